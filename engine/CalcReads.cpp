@@ -1,0 +1,83 @@
+#include "engine/CalcReads.h"
+
+#include <algorithm>
+
+#include "engine/Access.h"
+#include "engine/Engine.h"
+#include "engine/FormBase.h"
+#include "engine/Taxpayer.h"
+
+namespace ledger {
+
+namespace {
+
+Value readSource(const FieldData& f) {
+  switch (f.fieldType) {
+    case kText: case kSIN: case kIdNumber: case kPartnership: case kPartnership2: case kBusinessNumber:
+      return Value(f.value);
+    default:
+      return Value(f.numValue);
+  }
+}
+
+// The form type a sum, count or maximum walks: in the return that owns the
+// field being calculated, never the other one.
+FormBase* walkedForm(std::string_view form) {
+  FieldData* cur = engine().currCalculationField;
+  if (!cur || !cur->parent || !cur->parent->parent) return nullptr;
+  if (form.empty()) return cur->parent->parent;
+  Taxpayer* owner = cur->parent->taxpayer();
+  return owner ? owner->form(std::string(form)) : nullptr;
+}
+
+}  // namespace
+
+Value fieldValue(const std::string& field, std::string_view form) {
+  FieldData* cur = engine().currCalculationField;
+  if (!cur) return Value("");
+  const std::string key = form.empty() ? field : std::string(form) + "+" + field;
+  auto it = cur->calculationLocal.srcField.find(key);
+  if (it == cur->calculationLocal.srcField.end() || !it->second) return Value("");
+  return readSource(*it->second);
+}
+
+double fieldSumValue(const std::string& field, std::string_view form) {
+  double sum = 0;
+  if (FormBase* t = walkedForm(form))
+    for (FormData* c : t->formDatas)
+      if (FieldData* f = c->field(field)) sum += f->numValue;
+  return sum;
+}
+
+double fieldCountValue(const std::string& field, std::string_view form) {
+  double count = 0;
+  if (FormBase* t = walkedForm(form))
+    for (FormData* c : t->formDatas)
+      if (FieldData* f = c->field(field)) {
+        Value v = f->fieldValue();
+        if (v.isText() ? !v.text().empty() : v.num() != 0) count += 1;
+      }
+  return count;
+}
+
+double fieldMaxValue(const std::string& field, std::string_view form) {
+  double max = 0;
+  if (FormBase* t = walkedForm(form))
+    for (FormData* c : t->formDatas)
+      if (FieldData* f = c->field(field)) max = std::max(max, f->numValue);
+  return max;
+}
+
+Value fieldValue1_Call(const FormData* copy, const std::string& field, std::string_view form,
+                       std::string_view ret) {
+  FieldData* f = nullptr;
+  if (form.empty()) {
+    f = copy ? copy->field(field) : nullptr;
+  } else {
+    f = findField(field, std::string(form), std::string("0"),
+                  ret.empty() ? OptText() : OptText(std::string(ret)));
+  }
+  return f ? f->fieldValue() : Value("");
+}
+
+}  // namespace ledger

@@ -1,0 +1,24 @@
+#pragma once
+// What a calculation method reads: its declared sources (through the field
+// being calculated) and sums, counts and maxima over every copy of a form.
+// Reads never start a calculation.
+
+#include <string>
+#include <string_view>
+
+#include "engine/Value.h"
+
+namespace ledger {
+
+// A declared source: "field" in the same copy, or field of form `form`.
+Value fieldValue(const std::string& field, std::string_view form = {});
+double fieldSumValue(const std::string& field, std::string_view form = {});
+double fieldCountValue(const std::string& field, std::string_view form = {});
+double fieldMaxValue(const std::string& field, std::string_view form = {});
+class FormData;
+// For the interview: a field of the given copy, or, with a form name, of
+// copy 0 of that form in the given return ("0" or "1").
+Value fieldValue1_Call(const FormData* copy, const std::string& field, std::string_view form = {},
+                       std::string_view ret = {});
+
+}  // namespace ledger

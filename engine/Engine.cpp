@@ -1,0 +1,94 @@
+#include "engine/Engine.h"
+
+#include <cstdlib>
+
+#include "engine/Access.h"
+#include "engine/Helpers.h"
+#include "engine/Taxpayer.h"
+#include "forms/Registry.h"
+
+namespace ledger {
+
+namespace {
+
+// Alerts answer with their default button; nothing is shown or logged.
+class SilentPlatform : public Platform {
+ public:
+  AlertAnswer alert(const std::string&, const std::string&, AlertButtons buttons) override {
+    return buttons == AlertButtons::Ok ? AlertAnswer::Ok : AlertAnswer::Yes;
+  }
+  void status(const std::string&) override {}
+  void log(const std::string&) override {}
+};
+
+std::string defaultConfigDir() {
+  if (const char* dir = std::getenv("LEDGER_CONFIG_DIR"); dir && *dir) return dir;
+#ifdef LEDGER_BUILD_CONFIG_DIR
+  return LEDGER_BUILD_CONFIG_DIR;
+#else
+  return "config";
+#endif
+}
+
+std::unique_ptr<Engine>& instance() {
+  static std::unique_ptr<Engine> e = std::make_unique<Engine>();
+  return e;
+}
+
+}  // namespace
+
+Engine::Engine() : configDir(defaultConfigDir()), registry(registerAllForms) {}
+Engine::~Engine() = default;
+
+Engine& engine() { return *instance(); }
+
+void resetEngine() {
+  Platform* keep = instance() ? instance()->ui : nullptr;
+  instance().reset();
+  instance() = std::make_unique<Engine>();
+  instance()->ui = keep;
+}
+
+Platform& ui() {
+  static SilentPlatform silent;
+  Platform* p = engine().ui;
+  return p ? *p : silent;
+}
+
+void beginBatch() { ++engine().batchDepth; }
+void endBatch() {
+  if (engine().batchDepth > 0) --engine().batchDepth;
+}
+
+void startEngine() {
+  Engine& e = engine();
+  forms_init();
+  e.version = 1;
+  e.subVersion = 1;
+  e.miniVersion = 2;
+  e.packageCode = 1;
+  e.printWatermark = true;
+  e.initAllForm = 0;
+  e.calculation_inited = false;
+  e.taxpayers.clear();
+  e.taxpayers.push_back(std::make_unique<Taxpayer>(0));
+  e.taxpayers.push_back(std::make_unique<Taxpayer>(1));
+  for (int i = 0; i < 2; ++i) {
+    logLine("init taxpayer " + std::to_string(i));
+    e.currTaxpayer = i;
+    e.taxpayer(i).init_taxpayer();
+  }
+  for (int i = 0; i < 2; ++i) {
+    e.currTaxpayer = i;
+    e.taxpayer(i).add_calculation_fields();
+  }
+  e.calculation_inited = true;
+  for (int i = 0; i < 2; ++i) e.taxpayer(i).add_help();
+  for (int i = 0; i < 2; ++i) {
+    e.currTaxpayer = i;
+    e.taxpayer(i).init_field_values();
+  }
+  e.currTaxpayer = 0;
+}
+
+}  // namespace ledger

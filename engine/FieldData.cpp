@@ -1,0 +1,327 @@
+#include "engine/FieldData.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "engine/Engine.h"
+#include "engine/FormBase.h"
+#include "engine/FormData.h"
+#include "engine/Helpers.h"
+#include "engine/Access.h"
+#include "engine/Taxpayer.h"
+#include "engine/Validators.h"
+
+namespace ledger {
+
+namespace {
+
+double roundTo(double v, int decimals) {
+  const double scale = std::pow(10.0, decimals);
+  const double r = std::round(v * scale) / scale;
+  return r == 0 ? 0.0 : r;  // no negative zero
+}
+
+void removeAll(std::string& s, char c) {
+  std::erase(s, c);
+}
+
+// Pattern "000..." of a whole number: at least `width` digits, sign first.
+std::string zeroPadded(double number, int width) {
+  const double r = std::round(number);
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%0*.0f", width, std::fabs(r));
+  return (r < 0 ? "-" : "") + std::string(buf);
+}
+
+bool isNumericType(int type) {
+  switch (type) {
+    case kMoney: case kNumber: case kPercent: case kYear: case kYear2: case kMonth: case kDay:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+std::string FieldData::formatNumber(double number, int dec) {
+  if (dec < 0) dec = 0;
+  const double r = roundTo(number, dec);
+  char buf[512];
+  std::snprintf(buf, sizeof buf, "%.*f", dec, std::fabs(r));
+  std::string digits(buf);
+  std::string fraction;
+  if (auto dot = digits.find('.'); dot != std::string::npos) {
+    fraction = digits.substr(dot + 1);
+    digits.resize(dot);
+  }
+  const char group = engine().groupSep;
+  std::string out;
+  const std::size_t n = digits.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    out += digits[i];
+    const std::size_t left = n - i - 1;
+    if (left > 0 && left % 3 == 0) out += group;
+  }
+  if (dec > 0) {
+    out += engine().decimalSep;
+    out += fraction;
+  }
+  return (r < 0 ? "-" : "") + out;
+}
+
+bool FieldData::isNumericType() const { return ledger::isNumericType(fieldType); }
+
+std::string FieldData::key() const {
+  const std::string& form = parent && parent->parent ? parent->parent->formName : std::string();
+  return form + "+" + fieldName;
+}
+
+bool FieldData::compare(const FieldData& other) const { return key() < other.key(); }
+
+Value FieldData::fieldValue() const {
+  if (isNumericType()) {
+    if (isPercentScaled()) return Value(value);
+    return Value(numValue);
+  }
+  return Value(value);
+}
+
+Value FieldData::fieldRoundValue() const {
+  if (fieldType == kMoney) return Value(roundValue);
+  if (isNumericType()) return Value(numValue);
+  return Value(value);
+}
+
+void FieldData::parseAndDisplay(const std::string& text) {
+  std::string t = text;
+  const char group = engine().groupSep;
+  if (fieldType == kText && fieldSubType == kPostalCode) {
+    if (t.size() == 7 && t[3] == ' ') t = t.substr(0, 3) + t.substr(4);
+    for (char& c : t) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  }
+  switch (fieldType) {
+    case kText: case kPartnership: case kPartnership2: case kBusinessNumber: case kTaxShelter:
+      value = t;
+      dispValue = t;
+      break;
+    case kMoney: {
+      value = t;
+      removeAll(value, group);
+      removeAll(value, '$');
+      const double v = leadingNumber(value);
+      numValue = roundTo(v, 2);
+      roundValue = roundTo(v, fieldDec);
+      if (fieldSubType == kDecimals || fieldSubType == kDecimalsSigned)
+        dispValue = formatNumber(roundValue, fieldDec);
+      else
+        dispValue = formatNumber(numValue, 2);
+      if (isPercentScaled()) {
+        double p = 0;
+        if (parent)
+          if (FieldData* pf = parent->field("percentage_internal")) p = pf->numValue;
+        numValue = roundTo(v * p, 4);
+        roundValue = roundTo(v * p, fieldDec);
+      }
+      break;
+    }
+    case kNumber: {
+      value = t;
+      removeAll(value, group);
+      numValue = roundValue = roundTo(leadingNumber(value), fieldDec);
+      dispValue = formatNumber(numValue, fieldDec);
+      break;
+    }
+    case kPercent: {
+      value = t;
+      removeAll(value, '%');
+      removeAll(value, group);
+      numValue = roundTo(leadingNumber(value) / 100.0, fieldDec + 2);
+      dispValue = formatNumber(100.0 * numValue, fieldDec) + "%";
+      break;
+    }
+    case kFlagText:
+      value = t;
+      numValue = 0;
+      dispValue = t;
+      break;
+    case kSIN: {
+      value = t;
+      removeAll(value, '-');
+      numValue = std::round(leadingNumber(value));
+      const long long n = static_cast<long long>(numValue);
+      if (n == 0)
+        dispValue.clear();
+      else
+        dispValue = format("%03lld-%03lld-%03lld", n / 1000000, (n / 1000) % 1000, n % 1000);
+      break;
+    }
+    case kYear:
+      value = t;
+      numValue = std::round(leadingNumber(t));
+      dispValue = zeroPadded(numValue, 4);
+      break;
+    case kYear2: case kMonth: case kDay:
+      value = t;
+      numValue = std::round(leadingNumber(t));
+      dispValue = zeroPadded(numValue, 2);
+      break;
+    case kPhone: {
+      value = t;
+      std::erase_if(value, [](char c) { return c == '(' || c == ')' || c == ' ' || c == '-'; });
+      if (value.size() > 10) value.resize(10);
+      numValue = std::round(leadingNumber(value));
+      std::string d = format("%010.0f", std::fabs(numValue));
+      if (d.size() > 10) d = d.substr(d.size() - 10);
+      dispValue = "(" + d.substr(0, 3) + ") " + d.substr(3, 3) + "-" + d.substr(6);
+      break;
+    }
+    case kIdNumber:
+      if (t.empty()) {
+        value.clear();
+        dispValue.clear();
+        numValue = 0;
+      } else {
+        numValue = std::round(leadingNumber(t));
+        value = dispValue = zeroPadded(numValue, 8);
+      }
+      break;
+    default:
+      break;  // unknown type codes store nothing
+  }
+  // A zero, or nothing, leaves the page blank in the amount-like types.
+  const bool blankable = fieldType == kMoney || fieldType == kNumber || fieldType == kYear ||
+                         fieldType == kMonth || fieldType == kDay || fieldType == kIdNumber;
+  if (!t.empty() && (!blankable || numValue != 0)) return;
+  if (noAutoClear && !t.empty() && !engine().clearing) return;
+  dispValue.clear();
+}
+
+void FieldData::setFieldValue(const std::string& text) {
+  Engine& e = engine();
+  if (++e.counter == 1) {
+    e.depthLimitReported = false;
+    if (e.initDone && !e.inBatch()) info("Calculating...");
+  }
+  const double oldNum = numValue;
+  const std::string oldValue = value;
+  const std::string oldDisp = dispValue;
+
+  parseAndDisplay(text);
+
+  if (e.calculation_inited) {
+    bool changed = false;
+    if ((fieldType == kText || fieldType == kPartnership || fieldType == kPartnership2 ||
+         fieldType == kBusinessNumber) &&
+        value != oldValue)
+      changed = true;
+    else if (fieldType != kText && numValue != oldNum)
+      changed = true;
+    else if (noAutoClear)
+      changed = true;
+    if (changed) {
+      if (e.counter > kMaxCascadeDepth) {
+        if (!e.depthLimitReported) {
+          logLine("Calculation stopped: dependants nest deeper than " +
+                  std::to_string(kMaxCascadeDepth) + " levels at " + key());
+          e.depthLimitReported = true;
+        }
+      } else {
+        propagate();
+      }
+    }
+  }
+
+  if (e.initDone && parent && parent->parent && parent->parent->parent) {
+    bool stale;
+    if (isNumericType())
+      stale = numValue != oldNum || (noAutoClear && dispValue != oldDisp);
+    else
+      stale = value != oldValue;
+    if (stale) {
+      Taxpayer* owner = parent->parent->parent;
+      owner->returnReviewed = owner->reviewDone = owner->barcodeReviewDone = false;
+    }
+  }
+
+  if (--e.counter == 0 && e.initDone && !e.inBatch()) info("");
+}
+
+void FieldData::propagate() {
+  if (!calculation || calculation->destField.empty()) return;
+  // A snapshot: a calculation may add links while the walk runs.
+  std::vector<FieldData*> dependants;
+  dependants.reserve(calculation->destField.size());
+  for (const auto& [key, d] : calculation->destField) dependants.push_back(d);
+
+  Engine& e = engine();
+  for (FieldData* d : dependants) {
+    if (d->parent == parent) {
+      d->calculate();
+      continue;
+    }
+    FormBase* type = d->parent ? d->parent->parent : nullptr;
+    if (!type) continue;
+    const std::string& name = type->formName;
+    const bool mj = name.size() >= 2 && name.compare(name.size() - 2, 2, "MJ") == 0;
+    if (type->formType == "P" && !mj) {
+      const std::string j = name.substr(0, 2);
+      bool run = false;
+      if (e.clearing) {
+        for (const auto& p : e.visitedProvince) run = run || p == j;
+      } else if (j == e.currProvince) {
+        run = true;
+      } else if (getFieldValue(lineFromProvMJ(j), "T2203").num() != 0) {
+        run = true;
+      } else if (FieldData* col = findField("column2_" + j, "T2203")) {
+        run = !col->dispValue.empty();
+      }
+      if (run) d->calculate();
+    } else if (!type->formMultiFormData) {
+      d->calculate();
+    } else {
+      const std::vector<FormData*> copies = type->formDatas;
+      for (FormData* copy : copies)
+        if (FieldData* f = copy->field(d->fieldName)) f->calculate();
+    }
+  }
+}
+
+void FieldData::calculate() {
+  Engine& e = engine();
+  if (isPercentScaled()) {
+    setFieldValue(dispValue);
+    return;
+  }
+  FieldData* saved = e.currCalculationField;
+  e.currCalculationField = this;
+  if (!(spouse_field && (e.taxpayerNumber == 1 || e.clearing)) && parent) {
+    if (!inChart) {
+      if (!parent->methods().call(*parent, fieldName + "_cal"))
+        logLine("No calculation method: " + key() + "_cal");
+    } else {
+      const std::size_t n = fieldName.size();
+      std::string stem;
+      int row = 0;
+      if (n >= 2 && isNumeric(fieldName.substr(n - 2))) {
+        stem = fieldName.substr(0, n - 2);
+        row = static_cast<int>(leadingNumber(fieldName.substr(n - 2)));
+      } else if (n >= 1) {
+        stem = fieldName.substr(0, n - 1);
+        row = static_cast<int>(leadingNumber(fieldName.substr(n - 1)));
+      }
+      invoke_remote(stem + "_cal", row);
+    }
+  }
+  e.currCalculationField = saved;
+}
+
+void FieldData::invoke_remote(const std::string& stem, int row) {
+  if (!parent) return;
+  if (!parent->methods().callChart(*parent, stem, row))
+    logLine("No calculation method: " + key() + " (" + stem + ")");
+}
+
+bool FieldData::validate() { return validate_call(*this); }
+
+}  // namespace ledger

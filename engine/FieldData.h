@@ -1,0 +1,76 @@
+#pragma once
+// One field of one form copy: its type, its stored text, its numbers and the
+// text the form page shows. Storing a value parses it by type, formats its
+// display and passes a change on to every declared dependant at once.
+
+#include <string>
+
+#include "engine/FieldTypes.h"
+#include "engine/SrcFields.h"
+#include "engine/Value.h"
+
+namespace ledger {
+
+class FormData;
+
+class FieldData {
+ public:
+  FieldData() = default;
+  FieldData(const FieldData&) = delete;
+  FieldData& operator=(const FieldData&) = delete;
+
+  std::string fieldName;
+  int fieldType = kText;
+  int valueType = 0;  // 2: declared with a default value
+  int fieldSubType = 0;
+  int fieldDec = 0;
+  std::string value;      // cleaned text of the last store
+  std::string dispValue;  // what the page shows and the tax file keeps
+  double numValue = 0;
+  double roundValue = 0;
+  FormData* parent = nullptr;
+  bool inChart = false;
+  int pageNum = 0;
+  bool noAutoClear = false;
+  SrcFields* calculation = nullptr;  // dependants; shared by the copies of a form type
+  SrcFields calculationLocal;        // own sources
+  bool spouse_field = false;
+  std::string helpFile;
+  std::string label;  // the form's wording for the line, for pages and review texts
+
+  // Parse and display by type, then propagate a change.
+  void setFieldValue(const std::string& text);
+
+  // The value calculations and access functions read: the number for the
+  // numeric types, the text otherwise (and for percentage-scaled money).
+  Value fieldValue() const;
+  // What the filing and barcode writers read: the rounded money amount.
+  Value fieldRoundValue() const;
+  const std::string& fieldDispValue() const { return dispValue; }
+
+  // "#,##0" with `dec` decimals, "," grouping and "." decimals.
+  static std::string formatNumber(double number, int dec);
+
+  // Ordering by "FORM+field", for sorted field lists.
+  bool compare(const FieldData& other) const;
+  std::string key() const;  // "FORM+field"
+
+  // Runs the entry check of this field on engine().validValue.
+  bool validate();
+
+  // Recalculates this field by its calculation method.
+  void calculate();
+  // Runs the chart method `stem` on the copy with the row number.
+  void invoke_remote(const std::string& stem, int row);
+
+  bool isNumericType() const;
+  bool isPercentScaled() const {
+    return fieldType == kMoney && (fieldSubType == kScaled || fieldSubType == kScaledSigned);
+  }
+
+ private:
+  void parseAndDisplay(const std::string& text);
+  void propagate();
+};
+
+}  // namespace ledger

@@ -1,0 +1,139 @@
+#pragma once
+// A form type: one per form name and return. It owns the copies of a form,
+// carries the catalogue attributes and declares the dependencies.
+
+#include <initializer_list>
+#include <memory>
+#include <span>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/FormData.h"
+#include "engine/SrcFields.h"
+
+namespace ledger {
+
+class Taxpayer;
+
+class FormBase {
+ public:
+  FormBase(std::string name, std::string number = {}, bool deferrable = false);
+  virtual ~FormBase();
+  FormBase(const FormBase&) = delete;
+  FormBase& operator=(const FormBase&) = delete;
+
+  std::string formName;
+  std::string formAlias;
+  std::string formType;  // catalogue code: "D", "N", "P", "C" or empty
+  std::string formNumber;
+  std::string delFormData4ReFile;
+  std::string spouse_delFormData4ReFile;
+  Taxpayer* parent = nullptr;
+  bool formMultiFormData = false;
+  bool calculationInited = false;
+  bool internalField = false;  // deferred: internal fields wait for first use
+  bool deferrable = false;     // the form type may wait for its first use
+
+  // The visible copies, in order; the index is the copy number.
+  std::vector<FormData*> formDatas;
+  // The shared dependants record of each field name (not used by type "C").
+  std::unordered_map<std::string, SrcFields*> calculation;
+  FormData* tmpForm = nullptr;
+  FormData* calculationForm = nullptr;  // a removed copy 0 kept alive
+
+  // Post-construction set-up: deferral and copy 0 (none for child forms).
+  virtual void init();
+
+  // Makes a new copy of this form type's copy class.
+  virtual std::unique_ptr<FormData> newCopy() = 0;
+
+  // Builds a copy and appends it to `formDatas`.
+  virtual void add_formData();
+  virtual void add_cal_srcs() {}
+  virtual void add_internal_srcs() {}
+  // add_cal_srcs, and the internal fields' sources unless deferred.
+  void declareAllSources() {
+    add_cal_srcs();
+    if (!internalField) add_internal_srcs();
+  }
+
+  // Declares that field `dependant` of copy `calculationFormIndex` reads
+  // `source` (in the same copy, or in form `form`, or in "parent").
+  void add_field_src(const std::string& dependant, const std::string& source,
+                     const std::string& form = {});
+  // Same, with a source key "field", "FORM+field" or "parent+field".
+  void add_src_key(const std::string& dependant, const std::string& sourceKey);
+  void addPercentSrcDest(FieldData& dependant, FieldData& source, FieldData& percentage,
+                         const std::string& destKey, const std::string& percentKey);
+
+  FormData* copy(std::size_t index) const {
+    return index < formDatas.size() ? formDatas[index] : nullptr;
+  }
+  bool isChildForm() const { return childForm_; }
+
+  // Takes ownership of a copy (visible or not); copies are never destroyed
+  // while the program runs, so no reference to one can dangle.
+  FormData* adopt(std::unique_ptr<FormData> copy);
+  // A new dependants record owned by this form type.
+  SrcFields* newRecord();
+
+ protected:
+  bool childForm_ = false;
+
+ private:
+  std::vector<std::unique_ptr<FormData>> owned_;
+  std::vector<std::unique_ptr<SrcFields>> records_;
+};
+
+// The usual pair: a form type whose copies are of class Copy.
+template <class Copy>
+class FormTypeOf : public FormBase {
+ public:
+  using FormBase::FormBase;
+  std::unique_ptr<FormData> newCopy() override { return std::make_unique<Copy>(); }
+};
+
+// Child form types: copies are made as children of other copies.
+class FormBaseChild : public FormBase {
+ public:
+  FormBaseChild(std::string name, std::string number = {}, bool deferrable = false);
+  std::vector<FormData*> hideFormDatas;  // every child copy made, visible or dropped
+
+  void init() override;
+  // Builds a child copy, not yet visible.
+  virtual FormDataChild* add_hideFormData();
+  // Makes a child copy visible.
+  void add_formData(FormData* child);
+  using FormBase::add_formData;
+  // Drops a visible child copy (the form resets what it fed in its owner).
+  virtual void delete_formData(FormData* child);
+};
+
+class FormBLANKs : public FormTypeOf<FormBLANK> {
+ public:
+  FormBLANKs() : FormTypeOf("BLANK") {}
+};
+
+// ---- one calculated field: its method and the sources it reads, declared together
+template <class F>
+struct Calc {
+  const char* field;
+  void (F::*method)();
+  std::initializer_list<const char*> sources;  // "field", "FORM+field", "parent+field"
+};
+
+template <class F>
+MethodTable methodsOf(std::span<const Calc<F>> calcs) {
+  MethodTable table;
+  for (const auto& c : calcs) table.add(std::string(c.field) + "_cal", c.method);
+  return table;
+}
+
+template <class F>
+void declareSources(FormBase& type, std::span<const Calc<F>> calcs) {
+  for (const auto& c : calcs)
+    for (const char* key : c.sources) type.add_src_key(c.field, key);
+}
+
+}  // namespace ledger

@@ -1,0 +1,105 @@
+#pragma once
+// One copy of a form: its fields and the operations every form overrides
+// (declarations, initial values, entry checks, reactions, calculations).
+
+#include <array>
+#include <memory>
+#include <span>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/FieldData.h"
+#include "engine/MethodTable.h"
+
+namespace ledger {
+
+class FormBase;
+class FormDataChild;
+class Taxpayer;
+
+// One row of a form's field table.
+struct FieldSpec {
+  const char* name;
+  int type;
+  int subType = 0;
+  const char* dec = nullptr;  // decimals as text; none: 2 for money, 0 otherwise
+  int page = 0;               // 0: internal, on no page
+  const char* def = nullptr;  // default value
+  const char* label = nullptr;
+  bool inChart = false;
+  bool spouse = false;
+};
+
+class FormData {
+ public:
+  FormData() = default;
+  virtual ~FormData();
+  FormData(const FormData&) = delete;
+  FormData& operator=(const FormData&) = delete;
+
+  FormBase* parent = nullptr;
+  bool hasChildForm = false;
+  bool spouseField = false;
+  int pageNum = 0;
+  FormData* spouseForm = nullptr;
+  std::array<FormDataChild*, 3> childForms{};
+  bool add4ReFile = false;
+  bool spouse_add4ReFile = false;
+  std::string fields4ReFile;
+  std::string spouse_fields4ReFile;
+
+  // ---- the form contract
+  virtual void add_fields();
+  virtual void add_internal_fields() {}
+  virtual void init_value() {}
+  virtual bool form_validate(FieldData& field) { return true; }
+  virtual int printNum() { return -1; }
+  virtual void Form_Change(FieldData& field) {}
+  // The copy class's calculation methods by name.
+  virtual const MethodTable& methods() const;
+
+  // ---- fields
+  FieldData* field(const std::string& name) const;
+  // The copy's fields in declaration order.
+  const std::vector<FieldData*>& fields() const { return fieldOrder_; }
+  std::size_t fieldCount() const { return fieldOrder_.size(); }
+
+  void new_field(const std::string& name, int type, int subType = 0, const char* dec = nullptr,
+                 const char* def = nullptr, bool inChart = false, bool spouse = false);
+  // Declares the rows of a table, setting `pageNum` from each row.
+  void declare(std::span<const FieldSpec> specs);
+
+  // ---- helpers for calculation methods: store the result of the field being calculated
+  static void store(double amount);       // "%f"
+  static void storeWhole(double amount);  // "%.0f"
+  static void storeCents(double amount);  // "%.2f"
+  static void storeText(const std::string& text);
+
+  // ---- navigation
+  Taxpayer* taxpayer() const;
+  int copyIndex() const;  // position in the form type's copies, -1 when not there
+  const std::string& formName() const;
+
+  // Removes every link between the fields of this copy and other fields.
+  void unlinkAll();
+
+ private:
+  std::unordered_map<std::string, std::unique_ptr<FieldData>> fieldDatas_;
+  std::vector<FieldData*> fieldOrder_;
+  // Fields replaced by a second declaration of their name, kept so that no
+  // link to them can dangle.
+  std::vector<std::unique_ptr<FieldData>> retired_;
+};
+
+// A copy that belongs to a copy of another form (motor vehicle, capital cost).
+class FormDataChild : public FormData {
+ public:
+  FormData* parentForm = nullptr;
+  std::string parentFormName;
+};
+
+// The empty placeholder copy of "BLANK".
+class FormBLANK : public FormData {};
+
+}  // namespace ledger

@@ -1,0 +1,50 @@
+#pragma once
+// The form catalogue of one return ("form.lst"): which forms a return can
+// hold, in which order they are listed, their type codes and in-use marks.
+
+#include <string>
+#include <vector>
+
+namespace ledger {
+
+class Taxpayer;
+
+struct FormItem {
+  std::string formName;
+  std::string formType;   // "D", "N", "P" or "C"
+  std::string formMulti;  // "N" single copy, "Y" several
+  std::string formTitle;  // words joined by "_"
+  bool formUsed = false;
+};
+
+class formlist {
+ public:
+  static constexpr int kCapacity = 300;
+
+  explicit formlist(Taxpayer* owner = nullptr);
+
+  // Reads the catalogue: the engine's catalogue text when set, else
+  // "form.lst" in the config folder. A missing file gives an empty catalogue.
+  void loadFormList();
+  // Reads the catalogue from a text (CR LF line ends, empty line ends it).
+  void loadFromText(const std::string& text);
+
+  const std::string& getForm(int index) const;
+  const std::string& getFormType(int index) const;
+  const std::string& getMulti(int index) const;
+  const std::string& getFormTitle(int index) const;
+  bool getFormUsed(int index) const;
+  // Marks an entry in use; the first use of a deferred form type initialises it.
+  void setFormUsed(int index, bool used);
+  // Index of the first entry of that name, or -1.
+  int indexOf(const std::string& formName) const;
+
+  std::string forwardOne(const std::string& formName) const;
+  std::string backOne(const std::string& formName) const;
+
+  std::vector<FormItem> iFormList;
+  int iFormcount = 0;
+  Taxpayer* parent = nullptr;
+};
+
+}  // namespace ledger

@@ -1,0 +1,56 @@
+#pragma once
+// Message boxes and small helpers every form uses.
+
+#include <cstdint>
+#include <string>
+
+namespace ledger {
+
+// The message of a refused entry; gives the focus back to the editor.
+void setMsgBox(const std::string& text);
+void MsgBox(const std::string& text);
+// 1 for "Yes", 0 for "No".
+int getMsgBox(const std::string& question);
+// 1 for "Yes", 0 for "No", -1 for "Cancel".
+int getMsgBox1(const std::string& question);
+
+int getSpouse();
+int getSavedTaxpayer();
+
+bool isNumeric(const std::string& text);
+
+// A calendar day at midnight in the "EST" zone; out-of-range parts roll over.
+struct Date {
+  int year = 0, month = 0, day = 0;
+  std::int64_t dayNumber = 0;  // days since 1970-01-01
+  std::string text() const;    // "yyyy-MM-dd"
+  bool operator<(const Date& o) const { return dayNumber < o.dayNumber; }
+  bool operator==(const Date& o) const { return dayNumber == o.dayNumber; }
+};
+Date DateSerial(int year, int month, int day);
+bool isDate(int year, int month, int day);
+// Today in the "EST" zone.
+Date todayEST();
+
+bool getFlag(const std::string& name);
+bool getDisabled(const std::string& name);
+void setFlag(const std::string& name, bool value);
+void setFlagChild(int ret, const std::string& name, bool value);
+
+std::string Space(int count);
+
+bool validateField();
+bool validateField1();
+void openURL(const std::string& url);
+
+std::string lineFromProvMJ(const std::string& code);
+bool if_self_employ_province(const std::string& code);
+
+// printf-style formatting into a std::string.
+std::string format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+// Writes to the system log.
+void logLine(const std::string& line);
+// Shows a text in the status line.
+void info(const std::string& text);
+
+}  // namespace ledger

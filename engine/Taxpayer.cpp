@@ -1,0 +1,100 @@
+#include "engine/Taxpayer.h"
+
+#include "engine/Engine.h"
+#include "interview/model/InterviewFlags.h"
+#include "interview/model/InterviewPages.h"
+
+namespace ledger {
+
+Taxpayer::Taxpayer(int index)
+    : index(index),
+      interviewFlagsTree(std::make_unique<InterviewFlags>()),
+      interviewPages(std::make_unique<InterviewPages>()) {
+  interviewFlagsTree->init_flags();
+  interviewPages->init_pages();
+}
+
+Taxpayer::~Taxpayer() = default;
+
+void Taxpayer::init_taxpayer() {
+  reviewDone = false;
+  barcodeReviewDone = false;
+  init_forms();
+  formList = std::make_unique<formlist>(this);
+  formList->loadFormList();
+  for (int i = 0; i < formList->iFormcount; ++i) {
+    if (FormBase* t = form(formList->getForm(i))) {
+      t->formType = formList->getFormType(i);
+      t->formMultiFormData = formList->getMulti(i) != "N";
+    }
+  }
+}
+
+void Taxpayer::init_forms() {
+  allForms.removeAllObjects();
+  if (engine().registry) engine().registry(*this);
+}
+
+FormBase* Taxpayer::add_form(std::unique_ptr<FormBase> form, const std::string& name) {
+  FormBase* raw = form.get();
+  raw->parent = this;
+  owned_.push_back(std::move(form));
+  raw->init();
+  allForms.setObject(raw, name);
+  return raw;
+}
+
+void Taxpayer::add_calculation_fields() {
+  Engine& e = engine();
+  allForms.objectEnumerator();
+  while (FormBase* t = allForms.nextObject()) {
+    if (t->formType == "C") continue;
+    e.calculationFormIndex = 0;
+    if (t->formDatas.empty()) continue;  // a child form type before its first child
+    t->declareAllSources();
+  }
+  e.calculationFormIndex = 0;
+}
+
+void Taxpayer::init_field_values() {
+  for (FormBase* t : allForms.values()) {
+    if (t->internalField || t->formType == "C") continue;
+    const std::vector<FormData*> copies = t->formDatas;
+    for (FormData* c : copies) c->init_value();
+  }
+}
+
+void Taxpayer::add_field_help(const std::string& formName, const std::string& field,
+                              const std::string& anchor) {
+  if (FormBase* t = form(formName))
+    if (FormData* c0 = t->copy(0))
+      if (FieldData* f = c0->field(field)) f->helpFile = anchor;
+}
+
+InterviewFlags* Taxpayer::interviewFlags(const std::string& flagName) const {
+  if (!interviewFlagsTree) return nullptr;
+  for (const auto& a : interviewFlagsTree->children.values()) {
+    if (a->flagName == flagName) return a.get();
+    for (const auto& b : a->children.values()) {
+      if (b->flagName == flagName) return b.get();
+      for (const auto& c : b->children.values())
+        if (c->flagName == flagName) return c.get();
+    }
+  }
+  return nullptr;
+}
+
+void Taxpayer::reset_netfileResults() {
+  NetfileXML.clear();
+  ReFileXML.clear();
+}
+
+bool Taxpayer::isFiled() const {
+  if (!NetfileXML.empty()) return true;
+  if (FormBase* id = form("ID"))
+    if (FormData* c0 = id->copy(0))
+      if (FieldData* f = c0->field("ReFile")) return !f->value.empty();
+  return false;
+}
+
+}  // namespace ledger

@@ -1,0 +1,59 @@
+#pragma once
+// One return of the tax file: every registered form type with its copies,
+// the return's form catalogue, its interview trees and its review marks.
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/FormBase.h"
+#include "engine/FormList.h"
+#include "engine/MutableOrderedDictionary.h"
+
+namespace ledger {
+
+class InterviewFlags;
+class InterviewPages;
+
+class Taxpayer {
+ public:
+  explicit Taxpayer(int index);
+  ~Taxpayer();
+  Taxpayer(const Taxpayer&) = delete;
+  Taxpayer& operator=(const Taxpayer&) = delete;
+
+  int index;  // 0 principal, 1 spouse
+  MutableOrderedDictionary<FormBase*> allForms;
+  std::unique_ptr<formlist> formList;
+  std::unique_ptr<InterviewFlags> interviewFlagsTree;
+  std::unique_ptr<InterviewPages> interviewPages;
+  bool returnReviewed = false;
+  bool reviewDone = false;
+  bool barcodeReviewDone = false;
+  std::map<std::string, std::string> reviewedList;
+  std::string NetfileXML;
+  std::string ReFileXML;
+
+  void init_taxpayer();
+  void init_forms();
+  // Registers a form type under its name and runs its set-up.
+  FormBase* add_form(std::unique_ptr<FormBase> form, const std::string& name);
+  void add_calculation_fields();
+  void init_field_values();
+  void add_help();
+  void add_field_help(const std::string& form, const std::string& field, const std::string& anchor);
+  void addForm(const std::string& formName);
+  InterviewFlags* interviewFlags(const std::string& flagName) const;
+  void check_calculation();
+  void reset_netfileResults();
+
+  FormBase* form(const std::string& name) const { return allForms.objectForKey(name); }
+  // A return counts as filed when it has a filing result or a re-file mark.
+  bool isFiled() const;
+
+ private:
+  std::vector<std::unique_ptr<FormBase>> owned_;
+};
+
+}  // namespace ledger

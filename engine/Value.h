@@ -1,0 +1,42 @@
+#pragma once
+// What a field read hands out: a text, a number, or nothing at all (a field
+// that does not exist). Calculations convert it to a double; a text converts
+// by its leading number, 0 when it has none.
+
+#include <string>
+
+namespace ledger {
+
+// The leading decimal number of a text (after leading blanks, optional sign,
+// "." as the decimal point); 0 when the text has none or it is not finite.
+double leadingNumber(const std::string& text);
+
+class Value {
+ public:
+  Value() = default;
+  Value(double number) : kind_(Kind::Number), number_(number) {}
+  Value(std::string text) : kind_(Kind::Text), text_(std::move(text)) {}
+  Value(const char* text) : kind_(Kind::Text), text_(text) {}
+
+  bool absent() const { return kind_ == Kind::None; }
+  bool isNumber() const { return kind_ == Kind::Number; }
+  bool isText() const { return kind_ == Kind::Text; }
+
+  // The number, or the leading number of the text; 0 when absent.
+  double num() const { return kind_ == Kind::Number ? number_ : leadingNumber(text_); }
+  // The text; a number is written with "%f" trimmed of trailing zeros; "" when absent.
+  std::string text() const;
+
+  operator double() const { return num(); }
+
+  bool operator==(const char* t) const { return text() == t; }
+  bool operator==(const std::string& t) const { return text() == t; }
+
+ private:
+  enum class Kind { None, Text, Number };
+  Kind kind_ = Kind::None;
+  double number_ = 0;
+  std::string text_;
+};
+
+}  // namespace ledger

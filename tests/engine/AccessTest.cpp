@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include "engine/CalcReads.h"
+#include "engine/FieldData.h"
+#include "engine/FormBase.h"
+#include "tests/engine/TestForms.h"
+#include "tests/support/EngineFixture.h"
+
+namespace ledger::testing {
+namespace {
+
+class Access : public EngineTest {
+ protected:
+  void SetUp() override {
+    boot(registerTestForms, testCatalogue());
+    engine().current().addForm("SLIP");  // in use
+    engine().current().addForm("SLIP");  // copy 1
+    engine().current().addForm("SLIP");  // copy 2
+  }
+};
+
+TEST_F(Access, CopyAndReturnArguments) {
+  set("TOT", "line10400", "11", 0, 0);
+  set("TOT", "line10400", "22", 0, 1);
+  // Without a copy the return argument is ignored.
+  EXPECT_DOUBLE_EQ(getFieldValue("line10400", "TOT", std::nullopt, std::string("1")).num(), 11);
+  EXPECT_DOUBLE_EQ(getFieldValue("line10400", "TOT", std::string("0"), std::string("1")).num(), 22);
+  EXPECT_DOUBLE_EQ(getFieldValue("line10400", "TOT", std::string("")).num(), 11);
+  EXPECT_TRUE(getFieldValue("nosuch", "TOT").absent());
+  EXPECT_TRUE(getFieldValue("line10400", "NOFORM").absent());
+  EXPECT_TRUE(getFieldValue("box14", "SLIP", std::string("9")).absent());
+  setFieldValue("1", "box14", "SLIP", std::string("9"));  // no such copy: nothing happens
+}
+
+TEST_F(Access, RefileRecordsOnlyForShownChangesOutsideBatch) {
+  platform.clear();
+  setFieldValue("100", "line10400", "TOT");
+  ASSERT_EQ(platform.refileRecords.size(), 1u);
+  EXPECT_EQ(platform.refileRecords[0].first, "line10400");
+  EXPECT_EQ(platform.refileRecords[0].second, "");
+  setFieldValue("100.00", "line10400", "TOT");  // same display
+  EXPECT_EQ(platform.refileRecords.size(), 1u);
+  {
+    BatchMode batch;
+    setFieldValue("200", "line10400", "TOT");
+  }
+  EXPECT_EQ(platform.refileRecords.size(), 1u);
+}
+
+TEST_F(Access, SumsCountsAndMaxima) {
+  set("SLIP", "box14", "-5", 0);
+  set("SLIP", "box14", "-2", 1);
+  EXPECT_DOUBLE_EQ(getFieldMaxValue("box14", "SLIP"), 0);
+  set("SLIP", "box14", "10.004", 2);
+  EXPECT_DOUBLE_EQ(getFieldSumValue("box14", "SLIP"), 3);
+  EXPECT_DOUBLE_EQ(getRoundSumValue("box14", "SLIP"), getFieldSumValue("box14", "SLIP"));
+  set("SLIP", "name", "", 0);
+  set("SLIP", "name", "A", 1);
+  set("SLIP", "name", "0", 2);
+  EXPECT_DOUBLE_EQ(getFieldCountValue("name", "SLIP"), 2);
+  set("SLIP", "box14", "0", 0);
+  set("SLIP", "box14", "12.5", 1);
+  set("SLIP", "box14", "-3", 2);
+  EXPECT_DOUBLE_EQ(getFieldCountValue("box14", "SLIP"), 2);
+  EXPECT_DOUBLE_EQ(getFieldSumValue("box14", "NOFORM"), 0);
+}
+
+TEST_F(Access, CalculationReadsDeclaredSourcesOnly) {
+  set("TOT", "pct", "25");
+  set("TOT", "flag", "X");
+  set("TOT", "sin", "046454286");
+  engine().currCalculationField = findField("probe", "TOT");
+  EXPECT_DOUBLE_EQ(fieldValue("pct").num(), 0.25);
+  EXPECT_TRUE(fieldValue("flag").isNumber());
+  EXPECT_DOUBLE_EQ(fieldValue("flag").num(), 0);
+  EXPECT_EQ(fieldValue("sin").text(), "046454286");
+  EXPECT_EQ(fieldValue("line10100").text(), "");  // not declared by probe
+  EXPECT_DOUBLE_EQ(fieldCountValue("flag"), 1);
+  engine().currCalculationField = nullptr;
+}
+
+TEST_F(Access, AggregateReadsWalkTheCalculatedFieldsOwnReturn) {
+  set("SLIP", "box14", "100", 0, 1);
+  engine().currTaxpayer = 0;
+  engine().currCalculationField = findField("line10100", "TOT", std::string("0"), std::string("1"));
+  EXPECT_DOUBLE_EQ(fieldSumValue("box14", "SLIP"), 100);
+  EXPECT_DOUBLE_EQ(fieldMaxValue("box14", "SLIP"), 100);
+  // Without a form name: the field's own form, every copy.
+  engine().currCalculationField = findField("doubled", "SLIP", std::string("2"), std::string("0"));
+  set("SLIP", "box14", "1", 2);
+  set("SLIP", "box14", "2", 1);
+  EXPECT_DOUBLE_EQ(fieldSumValue("box14"), 3);
+  engine().currCalculationField = nullptr;
+}
+
+TEST_F(Access, SmallHelpers) {
+  EXPECT_EQ(extractNumber("T4 (12)"), 12);
+  EXPECT_EQ(extractNumber("T4"), -1);
+  EXPECT_EQ(extractNumber("T4 slip"), 0);
+  EXPECT_EQ(extractNumber("T4 )1("), 0);
+  FormBase* slip = engine().current().form("SLIP");
+  EXPECT_EQ(getFormIndex(slip->formDatas, slip->formDatas[1]), 1);
+  EXPECT_EQ(getFormIndex(slip->formDatas, nullptr), -1);
+  EXPECT_TRUE(isAFRMsgSlip("T4A(P)"));
+  EXPECT_FALSE(isAFRMsgSlip("T5008"));
+  EXPECT_TRUE(formUsed("SLIP"));
+  EXPECT_FALSE(formUsed("LATER"));
+}
+
+TEST_F(Access, CalExternalRecalculatesFieldsReadingOtherCopies) {
+  set("SLIP", "box14", "40");
+  FieldData* line = findField("line10100", "TOT");
+  line->numValue = 0;  // pretend it was never calculated
+  calExternal("TOT", 0);
+  EXPECT_DOUBLE_EQ(line->numValue, 40);
+}
+
+}  // namespace
+}  // namespace ledger::testing

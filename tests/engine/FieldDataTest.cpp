@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "engine/FieldData.h"
+#include "engine/FormData.h"
+#include "tests/engine/TestForms.h"
+#include "tests/support/EngineFixture.h"
+
+namespace ledger::testing {
+namespace {
+
+struct StoreCase {
+  int type;
+  int subType;
+  const char* dec;
+  const char* entry;
+  const char* value;
+  double num;
+  double round;  // NaN: untouched
+  const char* disp;
+};
+
+void PrintTo(const StoreCase& c, std::ostream* os) {
+  *os << "type " << c.type << "/" << c.subType << " entry '" << c.entry << "'";
+}
+
+class FieldStore : public ::testing::TestWithParam<StoreCase> {};
+
+TEST_P(FieldStore, ParsesStoresAndDisplaysByType) {
+  const StoreCase& c = GetParam();
+  resetEngine();
+  FieldData f;
+  f.fieldType = c.type;
+  f.fieldSubType = c.subType;
+  f.fieldDec = c.dec ? std::atoi(c.dec) : (c.type == kMoney ? 2 : 0);
+  f.roundValue = -99;
+  f.setFieldValue(c.entry);
+  EXPECT_EQ(f.value, c.value);
+  EXPECT_DOUBLE_EQ(f.numValue, c.num);
+  if (!std::isnan(c.round))
+    EXPECT_DOUBLE_EQ(f.roundValue, c.round);
+  else
+    EXPECT_EQ(f.roundValue, -99);
+  EXPECT_EQ(f.dispValue, c.disp);
+}
+
+constexpr double kUntouched = std::numeric_limits<double>::quiet_NaN();
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryType, FieldStore,
+    ::testing::Values(
+        StoreCase{kMoney, 0, nullptr, "$1,234.5", "1234.5", 1234.5, 1234.5, "1,234.50"},
+        StoreCase{kMoney, 0, nullptr, "1,234.50", "1234.50", 1234.5, 1234.5, "1,234.50"},
+        StoreCase{kMoney, 0, "0", "1234.567", "1234.567", 1234.57, 1235, "1,234.57"},
+        StoreCase{kMoney, kDecimals, "0", "1234.567", "1234.567", 1234.57, 1235, "1,235"},
+        StoreCase{kMoney, 0, nullptr, "0", "0", 0, 0, ""},
+        StoreCase{kMoney, 0, nullptr, "-5", "-5", -5, -5, "-5.00"},
+        StoreCase{kMoney, 0, nullptr, "-1234567.891", "-1234567.891", -1234567.89, -1234567.89,
+                  "-1,234,567.89"},
+        StoreCase{kMoney, 0, nullptr, "abc", "abc", 0, 0, ""},
+        StoreCase{kMoney, 0, nullptr, "12abc", "12abc", 12, 12, "12.00"},
+        StoreCase{kPercent, 0, nullptr, "15", "15", 0.15, kUntouched, "15%"},
+        StoreCase{kPercent, 0, nullptr, "12.5", "12.5", 0.13, kUntouched, "13%"},
+        StoreCase{kPercent, 0, nullptr, "0", "0", 0, kUntouched, "0%"},
+        StoreCase{kPercent, 0, "2", "33.3367%", "33.3367", 0.3334, kUntouched, "33.34%"},
+        StoreCase{kNumber, 0, "3", "1,000.1234", "1000.1234", 1000.123, 1000.123, "1,000.123"},
+        StoreCase{kNumber, 0, nullptr, "0", "0", 0, 0, ""},
+        StoreCase{kSIN, 0, nullptr, "012345678", "012345678", 12345678, kUntouched, "012-345-678"},
+        StoreCase{kSIN, 0, nullptr, "046-454-286", "046454286", 46454286, kUntouched, "046-454-286"},
+        StoreCase{kSIN, 0, nullptr, "", "", 0, kUntouched, ""},
+        StoreCase{kSIN, 0, nullptr, "1234567890", "1234567890", 1234567890, kUntouched,
+                  "1234-567-890"},
+        StoreCase{kPhone, 0, nullptr, "(613) 555-1234", "6135551234", 6135551234, kUntouched,
+                  "(613) 555-1234"},
+        StoreCase{kPhone, 0, nullptr, "613-555-1234 ext 5", "6135551234", 6135551234, kUntouched,
+                  "(613) 555-1234"},
+        StoreCase{kYear, 0, nullptr, "19", "19", 19, kUntouched, "0019"},
+        StoreCase{kYear, 0, nullptr, "2019", "2019", 2019, kUntouched, "2019"},
+        StoreCase{kYear2, 0, nullptr, "5", "5", 5, kUntouched, "05"},
+        StoreCase{kMonth, 0, nullptr, "13", "13", 13, kUntouched, "13"},
+        StoreCase{kMonth, 0, nullptr, "0", "0", 0, kUntouched, ""},
+        StoreCase{kDay, 0, nullptr, "7", "7", 7, kUntouched, "07"},
+        StoreCase{kIdNumber, 0, nullptr, "1234567", "01234567", 1234567, kUntouched, "01234567"},
+        StoreCase{kIdNumber, 0, nullptr, "", "", 0, kUntouched, ""},
+        StoreCase{kText, kPostalCode, nullptr, "k1a 0b1", "K1A0B1", 0, kUntouched, "K1A0B1"},
+        StoreCase{kText, kPostalCode, nullptr, "k1a0b1", "K1A0B1", 0, kUntouched, "K1A0B1"},
+        StoreCase{kText, 0, nullptr, "Jane Doe", "Jane Doe", 0, kUntouched, "Jane Doe"},
+        StoreCase{kFlagText, 0, nullptr, "X", "X", 0, kUntouched, "X"},
+        StoreCase{kBusinessNumber, 0, nullptr, "123456789RT0001", "123456789RT0001", 0, kUntouched,
+                  "123456789RT0001"}));
+
+TEST(FieldStoreDisplay, DisplayParsesBackToTheSameNumber) {
+  resetEngine();
+  for (int type : {kMoney, kNumber, kPercent, kSIN, kYear, kPhone, kIdNumber}) {
+    FieldData f;
+    f.fieldType = type;
+    f.fieldDec = type == kMoney ? 2 : 1;
+    f.setFieldValue("1234567.25");
+    const double n = f.numValue;
+    f.setFieldValue(f.dispValue);
+    EXPECT_DOUBLE_EQ(f.numValue, n) << "type " << type;
+  }
+}
+
+TEST(FieldStoreDisplay, UnknownTypeStoresNothingButBlanksOnEmpty) {
+  resetEngine();
+  FieldData f;
+  f.fieldType = 16;
+  f.value = "old";
+  f.dispValue = "old";
+  f.setFieldValue("new");
+  EXPECT_EQ(f.value, "old");
+  EXPECT_EQ(f.dispValue, "old");
+  f.setFieldValue("");
+  EXPECT_EQ(f.dispValue, "");
+}
+
+TEST(FieldStoreDisplay, NoAutoClearKeepsAZeroUnlessClearing) {
+  resetEngine();
+  FieldData f;
+  f.fieldType = kMoney;
+  f.fieldDec = 2;
+  f.noAutoClear = true;
+  f.setFieldValue("0");
+  EXPECT_EQ(f.dispValue, "0.00");
+  engine().clearing = true;
+  f.setFieldValue("0");
+  EXPECT_EQ(f.dispValue, "");
+}
+
+TEST(FieldStoreDisplay, HugeAndNonsenseEntriesNeverCrash) {
+  resetEngine();
+  FieldData f;
+  f.fieldType = kMoney;
+  f.fieldDec = 2;
+  f.setFieldValue(std::string(400, '9'));
+  EXPECT_EQ(f.numValue, 0);  // not a finite number: read as nothing
+  f.setFieldValue("1e5");
+  EXPECT_EQ(f.numValue, 1);
+  f.fieldType = kPhone;
+  f.setFieldValue("abc");
+  EXPECT_EQ(f.dispValue, "(000) 000-0000");
+}
+
+TEST(FormatNumber, PatternsWithGrouping) {
+  resetEngine();
+  EXPECT_EQ(FieldData::formatNumber(1000, 2), "1,000.00");
+  EXPECT_EQ(FieldData::formatNumber(1234567.891, 0), "1,234,568");
+  EXPECT_EQ(FieldData::formatNumber(-0.001, 2), "0.00");
+  EXPECT_EQ(FieldData::formatNumber(999.996, 2), "1,000.00");
+  EXPECT_EQ(FieldData::formatNumber(12.5, 4), "12.5000");
+}
+
+class FieldValueTest : public EngineTest {
+ protected:
+  void SetUp() override { boot(registerTestForms, testCatalogue()); }
+};
+
+TEST_F(FieldValueTest, PercentScaledAmountShowsTheEntryAndHoldsTheShare) {
+  set("SLIP", "percentage_internal", "50");
+  set("SLIP", "scaled", "1000");
+  FieldData* f = findField("scaled", "SLIP");
+  EXPECT_EQ(f->dispValue, "1,000.00");
+  EXPECT_DOUBLE_EQ(f->numValue, 500);
+  EXPECT_EQ(getFieldValue("scaled", "SLIP").text(), "1000");
+  // A dependant reads the share; a new percentage re-applies itself.
+  EXPECT_DOUBLE_EQ(num("share", "SLIP"), 500);
+  EXPECT_DOUBLE_EQ(num("slipShare", "TOT"), 500);
+  set("SLIP", "percentage_internal", "25");
+  EXPECT_EQ(f->dispValue, "1,000.00");
+  EXPECT_DOUBLE_EQ(f->numValue, 250);
+  EXPECT_DOUBLE_EQ(num("share", "SLIP"), 250);
+  EXPECT_DOUBLE_EQ(num("slipShare", "TOT"), 250);
+}
+
+TEST_F(FieldValueTest, DeclarationDefaultsAndDecimals) {
+  FieldData* pct = findField("percentage_internal", "SLIP");
+  EXPECT_EQ(pct->valueType, 2);
+  EXPECT_EQ(pct->fieldDec, 4);
+  EXPECT_EQ(findField("box14", "SLIP")->fieldDec, 2);
+  EXPECT_EQ(findField("calls", "TOT")->fieldDec, 0);
+  EXPECT_EQ(findField("box14", "SLIP")->pageNum, 1);
+  EXPECT_EQ(findField("doubled", "SLIP")->pageNum, 0);
+  EXPECT_EQ(getFieldValue("name", "SLIP").text(), "");
+  EXPECT_TRUE(getFieldValue("box14", "SLIP").isNumber());
+}
+
+}  // namespace
+}  // namespace ledger::testing

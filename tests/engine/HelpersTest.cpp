@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include "engine/Helpers.h"
+#include "engine/MutableOrderedDictionary.h"
+#include "tests/engine/TestForms.h"
+#include "tests/support/EngineFixture.h"
+
+namespace ledger::testing {
+namespace {
+
+class Helpers : public EngineTest {
+ protected:
+  void SetUp() override { boot(registerTestForms, testCatalogue()); }
+};
+
+TEST_F(Helpers, MessageBoxesUseTheirButtonsAndAnswers) {
+  platform.answer(AlertAnswer::No);
+  EXPECT_EQ(getMsgBox("Continue?"), 0);
+  EXPECT_EQ(getMsgBox("Continue?"), 1);  // default button
+  platform.answer(AlertAnswer::Cancel);
+  EXPECT_EQ(getMsgBox1("Save?"), -1);
+  platform.answer(AlertAnswer::No);
+  EXPECT_EQ(getMsgBox1("Save?"), 0);
+  MsgBox("100% sure");
+  ASSERT_EQ(platform.alerts.size(), 5u);
+  EXPECT_EQ(platform.alerts[0].buttons, AlertButtons::YesNo);
+  EXPECT_EQ(platform.alerts[2].buttons, AlertButtons::YesNoCancel);
+  EXPECT_EQ(platform.alerts[4].text, "100% sure");
+  EXPECT_EQ(platform.alerts[4].title, " ");
+}
+
+TEST_F(Helpers, RefusedEntryMessageReturnsFocusAndNamesTheImportField) {
+  setMsgBox("Line 31270 can't be greater than $5,000.");
+  EXPECT_EQ(platform.focusRequests, 1);
+  engine().importing = true;
+  engine().importField = "box14_1";
+  setMsgBox("Bad amount.");
+  EXPECT_EQ(platform.alerts.back().text, "Field validation error: box14_1\n\nBad amount.");
+}
+
+TEST(IsNumeric, Table) {
+  for (const char* t : {"", "0", "000", "007", "12.", "-5", "0.5", ".5", "12.50", "1.2345671"})
+    EXPECT_TRUE(isNumeric(t)) << t;
+  for (const char* t : {"abc", "1,000", "1e5", " 5", "5a", "1.2345678", "1.50.3"})
+    EXPECT_FALSE(isNumeric(t)) << t;
+}
+
+TEST(Dates, SerialRollsOverAndIsDateChecksRealDays) {
+  EXPECT_EQ(DateSerial(2019, 13, 1).text(), "2020-01-01");
+  EXPECT_EQ(DateSerial(2019, 2, 29).text(), "2019-03-01");
+  EXPECT_EQ(DateSerial(2019, 1, 0).text(), "2018-12-31");
+  EXPECT_EQ(DateSerial(2019, 0, 15).text(), "2018-12-15");
+  EXPECT_EQ(DateSerial(2020, 3, 1).dayNumber - DateSerial(2020, 2, 1).dayNumber, 29);
+  EXPECT_FALSE(isDate(2019, 2, 29));
+  EXPECT_TRUE(isDate(2020, 2, 29));
+  EXPECT_FALSE(isDate(2019, 13, 1));
+  EXPECT_FALSE(isDate(2019, 4, 31));
+  EXPECT_TRUE(DateSerial(2019, 12, 31) < DateSerial(2020, 1, 1));
+}
+
+TEST_F(Helpers, OtherReturnAndJurisdictionLines) {
+  EXPECT_EQ(getSpouse(), 1);
+  EXPECT_EQ(getSavedTaxpayer(), -1);
+  engine().taxpayerNumber = 2;
+  EXPECT_EQ(getSavedTaxpayer(), 1);
+  EXPECT_EQ(lineFromProvMJ("QC"), "line52140");
+  EXPECT_EQ(lineFromProvMJ("NU"), "line52230");
+  EXPECT_EQ(lineFromProvMJ("XX"), "");
+  EXPECT_FALSE(if_self_employ_province("NR"));
+  EXPECT_EQ(Space(3), "&nbsp;&nbsp;&nbsp;");
+  EXPECT_EQ(Space(0), "");
+}
+
+TEST_F(Helpers, ValidateFieldAsksTheEditorToCommit) {
+  EXPECT_TRUE(validateField());
+  EXPECT_EQ(platform.reviewCloses, 1);
+  EXPECT_EQ(platform.blurRequests, 1);
+  EXPECT_TRUE(validateField1());
+  EXPECT_EQ(platform.reviewCloses, 1);
+}
+
+TEST(OrderedDictionary, KeepsListOrderThroughInsertReplaceAndRemove) {
+  MutableOrderedDictionary<const char*> d;
+  const char* u = "U";
+  const char* v = "V";
+  const char* w = "W";
+  d.setObject(u, "x");
+  d.setObject(v, "y");
+  EXPECT_EQ(d.objectAtIndex(0), u);
+  EXPECT_EQ(d.objectAtIndex(1), v);
+  EXPECT_EQ(d.count(), 2u);
+  EXPECT_EQ(d.objectForKey("y"), v);
+  d.setObject(w, "z", 0);
+  EXPECT_EQ(d.objectAtIndex(0), w);
+  EXPECT_EQ(d.objectAtIndex(1), u);
+  EXPECT_EQ(d.objectAtIndex(2), v);
+  d.removeObjectAtIndex(2);
+  EXPECT_EQ(d.objectForKey("y"), nullptr);
+  EXPECT_EQ(d.count(), 2u);
+  d.sortUsing([](const char* a, const char* b) { return std::string(a) < b; });
+  EXPECT_EQ(d.objectAtIndex(0), u);
+  EXPECT_EQ(d.objectForKey("z"), w);
+  int seen = 0;
+  d.objectEnumerator();
+  while (d.nextObject()) ++seen;
+  EXPECT_EQ(seen, 2);
+  d.removeAllObjects();
+  EXPECT_EQ(d.count(), 0u);
+  EXPECT_EQ(d.objectForKey("x"), nullptr);
+}
+
+}  // namespace
+}  // namespace ledger::testing

@@ -1,0 +1,219 @@
+#include <gtest/gtest.h>
+
+#include "engine/CalcReads.h"
+#include "engine/FieldData.h"
+#include "engine/FormBase.h"
+#include "engine/Helpers.h"
+#include "tests/engine/TestForms.h"
+#include "tests/support/EngineFixture.h"
+
+namespace ledger::testing {
+namespace {
+
+class Propagation : public EngineTest {
+ protected:
+  void SetUp() override { boot(registerTestForms, testCatalogue()); }
+  FormBase* form(const char* name, int ret = 0) { return engine().taxpayer(ret).form(name); }
+};
+
+TEST_F(Propagation, SourceAndDependantKeys) {
+  FieldData* line = findField("line10100", "TOT");
+  FieldData* box = findField("box14", "SLIP");
+  ASSERT_TRUE(line->calculationLocal.srcField.count("SLIP+box14"));
+  EXPECT_EQ(line->calculationLocal.srcField["SLIP+box14"], box);
+  EXPECT_EQ(box->calculation->destField["TOT+line10100"], line);
+  FieldData* total = findField("line15000", "TOT");
+  EXPECT_EQ(total->calculationLocal.srcField["line10100"], line);
+  EXPECT_EQ(line->calculation->destField["line15000"], total);
+}
+
+TEST_F(Propagation, ValueReachesDependantsInCopyAcrossFormsAndCopies) {
+  set("SLIP", "box14", "1000");
+  EXPECT_DOUBLE_EQ(num("doubled", "SLIP"), 2000);
+  EXPECT_DOUBLE_EQ(num("line10100", "TOT"), 1000);
+  EXPECT_DOUBLE_EQ(num("line15000", "TOT"), 1000);
+  set("TOT", "line10400", "250.50");
+  EXPECT_DOUBLE_EQ(num("line15000", "TOT"), 1250.5);
+  EXPECT_EQ(disp("line15000", "TOT"), "1,250.50");
+
+  // A second slip: its change reaches the single-copy total once, and the
+  // same-form dependant in every copy.
+  engine().current().addForm("SLIP");
+  engine().current().addForm("SLIP");
+  ASSERT_EQ(form("SLIP")->formDatas.size(), 2u);
+  set("SLIP", "box14", "500", 1);
+  EXPECT_DOUBLE_EQ(num("line10100", "TOT"), 1500);
+  EXPECT_DOUBLE_EQ(num("doubled", "SLIP", 1), 1000);
+  EXPECT_DOUBLE_EQ(num("doubled", "SLIP", 0), 2000);
+  // "first" reads the declared copy 0 only.
+  EXPECT_DOUBLE_EQ(num("first", "TOT"), 1000);
+}
+
+TEST_F(Propagation, SameValueStopsTheCascade) {
+  set("TOT", "line10400", "20");
+  totalRecalculations() = 0;
+  set("TOT", "line10400", "20.00");  // the same number written another way
+  EXPECT_EQ(totalRecalculations(), 0);
+  set("TOT", "line10400", "21");
+  EXPECT_EQ(totalRecalculations(), 1);
+  // A recalculation that stores the same total ends the walk there.
+  set("SLIP", "box14", "0");
+  EXPECT_EQ(totalRecalculations(), 1);
+}
+
+TEST_F(Propagation, StatusLineShowsOnceForNestedStores) {
+  engine().initDone = true;
+  platform.clear();
+  set("SLIP", "box14", "10");  // SLIP -> TOT line10100 -> line15000 -> provincial
+  ASSERT_EQ(platform.statuses.size(), 2u);
+  EXPECT_EQ(platform.statuses[0], "Calculating...");
+  EXPECT_EQ(platform.statuses[1], "");
+  platform.clear();
+  {
+    BatchMode batch;
+    set("SLIP", "box14", "20");
+  }
+  EXPECT_TRUE(platform.statuses.empty());
+  EXPECT_EQ(engine().counter, 0);
+}
+
+TEST_F(Propagation, ChangeClearsOnlyTheOwningReturnsReviewMarks) {
+  engine().initDone = true;
+  for (int r = 0; r < 2; ++r) {
+    Taxpayer& t = engine().taxpayer(r);
+    t.returnReviewed = t.reviewDone = t.barcodeReviewDone = true;
+  }
+  set("TOT", "line10400", "5");
+  EXPECT_FALSE(engine().taxpayer(0).returnReviewed);
+  EXPECT_FALSE(engine().taxpayer(0).reviewDone);
+  EXPECT_FALSE(engine().taxpayer(0).barcodeReviewDone);
+  EXPECT_TRUE(engine().taxpayer(1).returnReviewed);
+  // Storing the same amount again leaves fresh marks alone.
+  engine().taxpayer(0).reviewDone = true;
+  set("TOT", "line10400", "5");
+  EXPECT_TRUE(engine().taxpayer(0).reviewDone);
+}
+
+TEST_F(Propagation, ProvincialFilter) {
+  engine().currProvince = "ON";
+  set("TOT", "line10400", "1000");
+  EXPECT_DOUBLE_EQ(num("tax", "ON428"), 100);
+  EXPECT_DOUBLE_EQ(num("tax", "AB428"), 0);      // another province: skipped
+  EXPECT_DOUBLE_EQ(num("tax", "AB428MJ"), 100);  // multiple-jurisdiction forms are not filtered
+  // Income allocated to Alberta on T2203 brings AB428 in.
+  set("T2203", "line52180", "10");
+  set("TOT", "line10400", "2000");
+  EXPECT_DOUBLE_EQ(num("tax", "AB428"), 200);
+  set("T2203", "line52180", "0");
+  set("TOT", "line10400", "3000");
+  EXPECT_DOUBLE_EQ(num("tax", "AB428"), 200);
+  // So does a displayed Alberta column.
+  set("T2203", "column2_AB", "1");
+  set("TOT", "line10400", "4000");
+  EXPECT_DOUBLE_EQ(num("tax", "AB428"), 400);
+  // While clearing, only visited provinces.
+  engine().clearing = true;
+  engine().visitedProvince = {"ON"};
+  set("T2203", "column2_AB", "");
+  set("TOT", "line10400", "5000");
+  EXPECT_DOUBLE_EQ(num("tax", "ON428"), 500);
+  EXPECT_DOUBLE_EQ(num("tax", "AB428"), 400);
+}
+
+TEST_F(Propagation, SpouseFieldsReadTheOtherReturnOnlyForACouple) {
+  FieldData* net = findField("spouseNet", "SPOUSE", std::string("0"), std::string("0"));
+  EXPECT_EQ(net->calculationLocal.srcField["TOT+line15000"],
+            findField("line15000", "TOT", std::string("0"), std::string("1")));
+  // Same-form spouse source: the other return's copy 0.
+  FieldData* same = findField("spouseSame", "SPOUSE", std::string("0"), std::string("0"));
+  EXPECT_EQ(same->calculationLocal.srcField["own"],
+            findField("own", "SPOUSE", std::string("0"), std::string("1")));
+
+  set("TOT", "line10400", "700", 0, 1);  // single file: not calculated
+  EXPECT_DOUBLE_EQ(num("spouseNet", "SPOUSE", 0, 0), 0);
+  engine().taxpayerNumber = 2;
+  set("TOT", "line10400", "800", 0, 1);
+  EXPECT_DOUBLE_EQ(num("spouseNet", "SPOUSE", 0, 0), 800);
+  set("SPOUSE", "own", "42", 0, 1);
+  EXPECT_DOUBLE_EQ(num("spouseSame", "SPOUSE", 0, 0), 42);
+}
+
+TEST_F(Propagation, CurrentCalculationFieldIsRestoredAroundASkippedSpouseField) {
+  FieldData* outer = findField("line15000", "TOT");
+  engine().currCalculationField = outer;
+  findField("spouseNet", "SPOUSE")->calculate();  // single file: skipped
+  EXPECT_EQ(engine().currCalculationField, outer);
+  EXPECT_DOUBLE_EQ(fieldValue("line10100").num(), num("line10100", "TOT"));
+  engine().currCalculationField = nullptr;
+}
+
+TEST_F(Propagation, StoreBeforeStartUpEndsDoesNotPropagate) {
+  engine().calculation_inited = false;
+  set("SLIP", "box14", "99");
+  EXPECT_DOUBLE_EQ(num("doubled", "SLIP"), 0);
+  EXPECT_EQ(disp("box14", "SLIP"), "99.00");
+}
+
+TEST_F(Propagation, ACycleIsCutOffAndLogged) {
+  set("LOOP", "a", "1");
+  EXPECT_EQ(engine().counter, 0);
+  bool reported = false;
+  for (const auto& l : platform.logLines) reported = reported || l.find("Calculation stopped") == 0;
+  EXPECT_TRUE(reported);
+}
+
+TEST_F(Propagation, MissingSourceIsLoggedAndSkipped) {
+  platform.clear();
+  engine().calculationFormIndex = 0;
+  form("TOT")->add_field_src("line10100", "nosuch", "SLIP");
+  EXPECT_TRUE(platform.logged("No object found for key: SLIP+nosuch"));
+  EXPECT_FALSE(findField("line10100", "TOT")->calculationLocal.srcField.count("SLIP+nosuch"));
+}
+
+TEST_F(Propagation, LongChainAndWideFan) {
+  set("CHAIN", "in", "1");
+  EXPECT_DOUBLE_EQ(num("c59", "CHAIN"), 61);
+  EXPECT_DOUBLE_EQ(num("f0", "CHAIN"), 2);
+  EXPECT_DOUBLE_EQ(num("f199", "CHAIN"), 2);
+}
+
+TEST_F(Propagation, DeferredFormWaitsForItsFirstUse) {
+  EXPECT_EQ(getFieldValue("hidden", "LATER").text(), "");
+  EXPECT_EQ(getFieldValue("visible", "LATER").text(), "");
+  set("LATER", "visible", "3");
+  EXPECT_EQ(disp("visible", "LATER"), "");  // writes to a deferred form are ignored
+  engine().current().addForm("LATER");
+  EXPECT_EQ(form("LATER")->formDatas.size(), 1u);
+  EXPECT_FALSE(form("LATER")->internalField);
+  EXPECT_DOUBLE_EQ(getFieldValue("hidden", "LATER").num(), 5);
+  EXPECT_EQ(std::count(platform.statuses.begin(), platform.statuses.end(), "Init form LATER..."), 1);
+  EXPECT_EQ(platform.statuses.back(), "");
+}
+
+TEST_F(Propagation, BatchModeAndLocalTaxpayerNest) {
+  {
+    BatchMode outer;
+    {
+      BatchMode inner;
+      EXPECT_TRUE(engine().inBatch());
+    }
+    EXPECT_TRUE(engine().inBatch());  // the inner use left the outer state
+  }
+  EXPECT_FALSE(engine().inBatch());
+
+  engine().currTaxpayer = 0;
+  engine().currCalculationField = findField("line15000", "TOT", std::string("0"), std::string("1"));
+  setLocalTaxpayer();
+  EXPECT_EQ(engine().currTaxpayer, 1);
+  engine().currCalculationField = findField("line15000", "TOT", std::string("0"), std::string("0"));
+  setLocalTaxpayer();
+  EXPECT_EQ(engine().currTaxpayer, 0);
+  restoreLocalTaxpayer();
+  EXPECT_EQ(engine().currTaxpayer, 1);
+  restoreLocalTaxpayer();
+  EXPECT_EQ(engine().currTaxpayer, 0);
+  engine().currCalculationField = nullptr;
+}
+
+}  // namespace
+}  // namespace ledger::testing

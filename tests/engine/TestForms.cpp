@@ -1,0 +1,273 @@
+#include "tests/engine/TestForms.h"
+
+#include "engine/CalcReads.h"
+#include "engine/Engine.h"
+
+namespace ledger::testing {
+
+int& totalRecalculations() {
+  static int n = 0;
+  return n;
+}
+
+namespace {
+
+// A slip: several copies, a percentage share and a scaled amount.
+class FormSLIP : public FormData {
+ public:
+  void add_fields() override {
+    FormData::add_fields();
+    static const FieldSpec kFields[] = {
+        {"box14", kMoney, 0, nullptr, 1},
+        {"box22", kMoney, 0, nullptr, 1},
+        {"name", kText, 0, nullptr, 1},
+        {"percentage_internal", kPercent, 0, "4", 1, "100"},
+        {"scaled", kMoney, kScaled, nullptr, 1},
+        {"doubled", kMoney, 0, nullptr, 0},
+        {"share", kMoney, 0, nullptr, 0},
+    };
+    declare(kFields);
+  }
+  void doubled_cal() { store(2 * fieldValue("box14")); }
+  void share_cal() { store(fieldValue("scaled")); }
+  const MethodTable& methods() const override;
+};
+
+const Calc<FormSLIP> kSlipCalcs[] = {
+    {"doubled", &FormSLIP::doubled_cal, {"box14"}},
+    {"share", &FormSLIP::share_cal, {"scaled"}},
+};
+const MethodTable& FormSLIP::methods() const {
+  static const MethodTable t = methodsOf<FormSLIP>(kSlipCalcs);
+  return t;
+}
+class FormSLIPs : public FormTypeOf<FormSLIP> {
+ public:
+  FormSLIPs() : FormTypeOf("SLIP") {}
+  void add_cal_srcs() override { declareSources<FormSLIP>(*this, kSlipCalcs); }
+};
+
+// A total that reads the first slip and all slips.
+class FormTOT : public FormData {
+ public:
+  void add_fields() override {
+    FormData::add_fields();
+    static const FieldSpec kFields[] = {
+        {"line10100", kMoney, 0, nullptr, 1}, {"line10400", kMoney, 0, nullptr, 1},
+        {"line15000", kMoney, 0, nullptr, 1}, {"first", kMoney, 0, nullptr, 1},
+        {"calls", kNumber, 0, nullptr, 0},    {"pct", kPercent, 0, nullptr, 1},
+        {"flag", kFlagText, 0, nullptr, 0},   {"sin", kSIN, 0, nullptr, 1},
+        {"probe", kMoney, 0, nullptr, 0},     {"slipShare", kMoney, 0, nullptr, 0},
+    };
+    declare(kFields);
+  }
+  void line10100_cal() { store(fieldSumValue("box14", "SLIP")); }
+  void line15000_cal() {
+    ++totalRecalculations();
+    store(fieldValue("line10100") + fieldValue("line10400"));
+  }
+  void first_cal() { store(fieldValue("box14", "SLIP")); }
+  void slipShare_cal() { store(fieldValue("scaled", "SLIP")); }
+  void probe_cal() {}
+  const MethodTable& methods() const override;
+};
+const Calc<FormTOT> kTotCalcs[] = {
+    {"line10100", &FormTOT::line10100_cal, {"SLIP+box14"}},
+    {"line15000", &FormTOT::line15000_cal, {"line10100", "line10400"}},
+    {"first", &FormTOT::first_cal, {"SLIP+box14"}},
+    {"slipShare", &FormTOT::slipShare_cal, {"SLIP+scaled"}},
+    {"probe", &FormTOT::probe_cal, {"pct", "flag", "sin"}},
+};
+const MethodTable& FormTOT::methods() const {
+  static const MethodTable t = methodsOf<FormTOT>(kTotCalcs);
+  return t;
+}
+class FormTOTs : public FormTypeOf<FormTOT> {
+ public:
+  FormTOTs() : FormTypeOf("TOT", "5000-R") {}
+  void add_cal_srcs() override { declareSources<FormTOT>(*this, kTotCalcs); }
+};
+
+// A provincial form: one field fed by the federal total.
+class FormPROV : public FormData {
+ public:
+  void add_fields() override {
+    FormData::add_fields();
+    new_field("tax", kMoney);
+  }
+  void tax_cal() { store(fieldValue("line15000", "TOT") * 0.1); }
+  const MethodTable& methods() const override {
+    static const MethodTable t = [] {
+      MethodTable m;
+      m.add("tax_cal", &FormPROV::tax_cal);
+      return m;
+    }();
+    return t;
+  }
+};
+class FormPROVs : public FormTypeOf<FormPROV> {
+ public:
+  explicit FormPROVs(std::string name) : FormTypeOf(std::move(name)) {}
+  void add_cal_srcs() override { add_field_src("tax", "line15000", "TOT"); }
+};
+
+class FormT2203 : public FormData {
+ public:
+  void add_fields() override {
+    FormData::add_fields();
+    new_field("line52180", kMoney);
+    new_field("line52150", kMoney);
+    new_field("column2_AB", kMoney);
+  }
+};
+class FormT2203s : public FormTypeOf<FormT2203> {
+ public:
+  FormT2203s() : FormTypeOf("T2203") {}
+};
+
+// Spouse fields: reads the other return's total.
+class FormSPOUSE : public FormData {
+ public:
+  void add_fields() override {
+    FormData::add_fields();
+    new_field("spouseNet", kMoney, 0, nullptr, nullptr, false, true);
+    new_field("spouseSame", kMoney, 0, nullptr, nullptr, false, true);
+    new_field("own", kMoney);
+  }
+  void spouseNet_cal() {
+    reads_ = fieldValue("line15000", "TOT");
+    store(reads_);
+  }
+  void spouseSame_cal() { store(fieldValue("own")); }
+  const MethodTable& methods() const override {
+    static const MethodTable t = [] {
+      MethodTable m;
+      m.add("spouseNet_cal", &FormSPOUSE::spouseNet_cal);
+      m.add("spouseSame_cal", &FormSPOUSE::spouseSame_cal);
+      return m;
+    }();
+    return t;
+  }
+  double reads_ = 0;
+};
+class FormSPOUSEs : public FormTypeOf<FormSPOUSE> {
+ public:
+  FormSPOUSEs() : FormTypeOf("SPOUSE") {}
+  void add_cal_srcs() override {
+    add_field_src("spouseNet", "line15000", "TOT");
+    add_field_src("spouseSame", "own");
+  }
+};
+
+// A chain of 60 fields and a fan of 200 fields, both fed by "in".
+constexpr int kChain = 60;
+constexpr int kFan = 200;
+class FormCHAIN : public FormData {
+ public:
+  void add_fields() override {
+    FormData::add_fields();
+    new_field("in", kMoney);
+    for (int i = 0; i < kChain; ++i) new_field("c" + std::to_string(i), kMoney);
+    for (int i = 0; i < kFan; ++i) new_field("f" + std::to_string(i), kMoney);
+  }
+  void link_cal() {
+    const std::string& name = engine().currCalculationField->fieldName;
+    const int i = std::stoi(name.substr(1));
+    const std::string src = name[0] == 'f' || i == 0 ? "in" : "c" + std::to_string(i - 1);
+    store(fieldValue(src) + 1);
+  }
+  const MethodTable& methods() const override {
+    static const MethodTable t = [] {
+      MethodTable m;
+      for (int i = 0; i < kChain; ++i) m.add("c" + std::to_string(i) + "_cal", &FormCHAIN::link_cal);
+      for (int i = 0; i < kFan; ++i) m.add("f" + std::to_string(i) + "_cal", &FormCHAIN::link_cal);
+      return m;
+    }();
+    return t;
+  }
+};
+class FormCHAINs : public FormTypeOf<FormCHAIN> {
+ public:
+  FormCHAINs() : FormTypeOf("CHAIN") {}
+  void add_cal_srcs() override {
+    for (int i = 0; i < kChain; ++i)
+      add_field_src("c" + std::to_string(i), i == 0 ? "in" : "c" + std::to_string(i - 1));
+    for (int i = 0; i < kFan; ++i) add_field_src("f" + std::to_string(i), "in");
+  }
+};
+
+// Two fields that feed each other and grow each turn: a declaration cycle.
+class FormLOOP : public FormData {
+ public:
+  void add_fields() override {
+    FormData::add_fields();
+    new_field("a", kNumber);
+    new_field("b", kNumber);
+  }
+  void a_cal() { store(fieldValue("b") + 1); }
+  void b_cal() { store(fieldValue("a") + 1); }
+  const MethodTable& methods() const override {
+    static const MethodTable t = [] {
+      MethodTable m;
+      m.add("a_cal", &FormLOOP::a_cal);
+      m.add("b_cal", &FormLOOP::b_cal);
+      return m;
+    }();
+    return t;
+  }
+};
+class FormLOOPs : public FormTypeOf<FormLOOP> {
+ public:
+  FormLOOPs() : FormTypeOf("LOOP") {}
+  void add_cal_srcs() override {
+    add_field_src("a", "b");
+    add_field_src("b", "a");
+  }
+};
+
+// A deferred form with an internal field.
+class FormLATER : public FormData {
+ public:
+  void add_fields() override {
+    FormData::add_fields();
+    pageNum = 1;
+    new_field("visible", kMoney);
+  }
+  void add_internal_fields() override { new_field("hidden", kMoney, 0, nullptr, "5"); }
+};
+class FormLATERs : public FormTypeOf<FormLATER> {
+ public:
+  FormLATERs() : FormTypeOf("LATER", "", true) {}
+};
+
+}  // namespace
+
+void registerTestForms(Taxpayer& t) {
+  t.add_form(std::make_unique<FormBLANKs>(), "BLANK");
+  t.add_form(std::make_unique<FormTOTs>(), "TOT");
+  t.add_form(std::make_unique<FormSLIPs>(), "SLIP");
+  t.add_form(std::make_unique<FormPROVs>("ON428"), "ON428");
+  t.add_form(std::make_unique<FormPROVs>("AB428"), "AB428");
+  t.add_form(std::make_unique<FormPROVs>("AB428MJ"), "AB428MJ");
+  t.add_form(std::make_unique<FormT2203s>(), "T2203");
+  t.add_form(std::make_unique<FormSPOUSEs>(), "SPOUSE");
+  t.add_form(std::make_unique<FormCHAINs>(), "CHAIN");
+  t.add_form(std::make_unique<FormLOOPs>(), "LOOP");
+  t.add_form(std::make_unique<FormLATERs>(), "LATER");
+}
+
+std::string testCatalogue() {
+  return "BLANK C N Blank\r\n"
+         "TOT D N Total\r\n"
+         "SLIP N Y Slip\r\n"
+         "ON428 P N Ontario_tax\r\n"
+         "AB428 P N Alberta_tax\r\n"
+         "AB428MJ P N Alberta_MJ\r\n"
+         "T2203 N N Multiple_jurisdictions\r\n"
+         "SPOUSE D N Spouse\r\n"
+         "CHAIN D N Chain\r\n"
+         "LOOP D N Loop\r\n"
+         "LATER N N Later\r\n";
+}
+
+}  // namespace ledger::testing

@@ -1,0 +1,18 @@
+#pragma once
+// Small forms that exercise the engine without the real tax forms.
+#include <string>
+
+#include "engine/FormBase.h"
+#include "engine/Taxpayer.h"
+
+namespace ledger::testing {
+
+// "SLIP" (multi-copy), "TOT" (single), "ON428"/"AB428" (provincial),
+// "T2203", "SPOUSE" (spouse fields), "CHAIN" (a long chain and a wide fan),
+// "LOOP" (a cycle whose value keeps changing), "LATER" (deferred).
+void registerTestForms(Taxpayer& t);
+std::string testCatalogue();
+// How often TOT line15000 was calculated since the last reset.
+int& totalRecalculations();
+
+}  // namespace ledger::testing

@@ -1,0 +1,41 @@
+#pragma once
+// A fresh engine for each test, talking to a scripted platform.
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "engine/Access.h"
+#include "engine/Engine.h"
+#include "engine/Taxpayer.h"
+#include "platform/ScriptedPlatform.h"
+
+namespace ledger::testing {
+
+// Resets the engine and installs `platform`; the registry and catalogue are
+// the program's own unless given.
+void freshEngine(ScriptedPlatform& platform, FormRegistry registry = {},
+                 std::optional<std::string> catalogue = std::nullopt);
+
+class EngineTest : public ::testing::Test {
+ protected:
+  // Boots the program's own registry and catalogue.
+  void SetUp() override { boot(); }
+  void TearDown() override { engine().ui = nullptr; }
+
+  void boot(FormRegistry registry = {}, std::optional<std::string> catalogue = std::nullopt) {
+    freshEngine(platform, std::move(registry), std::move(catalogue));
+    startEngine();
+  }
+  // Value shown on a field's page, "" when it does not exist.
+  std::string disp(const std::string& field, const std::string& form, int copy = 0, int ret = 0);
+  double num(const std::string& field, const std::string& form, int copy = 0, int ret = 0);
+  // Stores as an entry would (no entry check).
+  void set(const std::string& form, const std::string& field, const std::string& value, int copy = 0,
+           int ret = 0);
+
+  ScriptedPlatform platform;
+};
+
+}  // namespace ledger::testing
