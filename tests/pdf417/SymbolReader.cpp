@@ -130,6 +130,17 @@ std::vector<ReadRow> readRows(const std::string& svg) {
   return rows;
 }
 
+int firstNonZeroSyndrome(const std::vector<int>& codewords, int ecCount) {
+  int root = 1;
+  for (int j = 1; j <= ecCount; ++j) {
+    root = root * 3 % 929;
+    long value = 0;
+    for (int c : codewords) value = (value * root + c) % 929;
+    if (value != 0) return j;
+  }
+  return 0;
+}
+
 std::string latin1ToUtf8(const std::vector<std::uint8_t>& bytes) {
   std::string text;
   for (std::uint8_t b : bytes) {

@@ -46,6 +46,12 @@ struct ReadRow {
 };
 std::vector<ReadRow> readRows(const std::string& svg);
 
+// Whether a complete codeword list (data then error correction) is a
+// Reed-Solomon code word: read as a polynomial, c0 the highest term, it
+// must vanish at 3, 3^2, ..., 3^ecCount over GF(929). The first syndrome
+// that is not zero, or 0 when all are.
+int firstNonZeroSyndrome(const std::vector<int>& codewords, int ecCount);
+
 // The bytes of a text of character codes 0 to 255 written as UTF-8, the
 // encoder's input form.
 std::string latin1ToUtf8(const std::vector<std::uint8_t>& bytes);
