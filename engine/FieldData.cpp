@@ -15,8 +15,13 @@ namespace ledger {
 
 namespace {
 
+double powerOfTen(int decimals) {
+  static const double kPowers[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10};
+  return decimals >= 0 && decimals <= 10 ? kPowers[decimals] : std::pow(10.0, decimals);
+}
+
 double roundTo(double v, int decimals) {
-  const double scale = std::pow(10.0, decimals);
+  const double scale = powerOfTen(decimals);
   const double r = std::round(v * scale) / scale;
   return r == 0 ? 0.0 : r;  // no negative zero
 }
@@ -47,9 +52,7 @@ bool isNumericType(int type) {
 std::string FieldData::formatNumber(double number, int dec) {
   if (dec < 0) dec = 0;
   const double r = roundTo(number, dec);
-  char buf[512];
-  std::snprintf(buf, sizeof buf, "%.*f", dec, std::fabs(r));
-  std::string digits(buf);
+  std::string digits = fixedText(std::fabs(r), dec);
   std::string fraction;
   if (auto dot = digits.find('.'); dot != std::string::npos) {
     fraction = digits.substr(dot + 1);

@@ -83,7 +83,7 @@ void FormData::declare(std::span<const FieldSpec> specs) {
 }
 
 void FormData::store(double amount) {
-  if (FieldData* f = engine().currCalculationField) f->setFieldValue(format("%f", amount));
+  if (FieldData* f = engine().currCalculationField) f->setFieldValue(fixedText(amount, 6));
 }
 void FormData::storeWhole(double amount) {
   if (FieldData* f = engine().currCalculationField) f->setFieldValue(format("%.0f", amount));

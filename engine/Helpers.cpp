@@ -1,5 +1,6 @@
 #include "engine/Helpers.h"
 
+#include <charconv>
 #include <chrono>
 #include <cstdarg>
 #include <cstdio>
@@ -14,16 +15,32 @@
 namespace ledger {
 
 std::string format(const char* fmt, ...) {
+  char small[256];
   va_list args;
   va_start(args, fmt);
   va_list copy;
   va_copy(copy, args);
-  const int n = std::vsnprintf(nullptr, 0, fmt, copy);
+  const int n = std::vsnprintf(small, sizeof small, fmt, copy);
   va_end(copy);
-  std::string out(n > 0 ? static_cast<std::size_t>(n) : 0, '\0');
-  if (n > 0) std::vsnprintf(out.data(), out.size() + 1, fmt, args);
+  if (n < 0) {
+    va_end(args);
+    return {};
+  }
+  if (static_cast<std::size_t>(n) < sizeof small) {
+    va_end(args);
+    return std::string(small, static_cast<std::size_t>(n));
+  }
+  std::string out(static_cast<std::size_t>(n), '\0');
+  std::vsnprintf(out.data(), out.size() + 1, fmt, args);
   va_end(args);
   return out;
+}
+
+std::string fixedText(double v, int decimals) {
+  char buf[400];
+  auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, decimals);
+  if (res.ec != std::errc()) return format("%.*f", decimals, v);
+  return std::string(buf, res.ptr);
 }
 
 void logLine(const std::string& line) { ui().log(line); }

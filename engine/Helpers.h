@@ -48,6 +48,8 @@ bool if_self_employ_province(const std::string& code);
 
 // printf-style formatting into a std::string.
 std::string format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+// The "%.*f" text of a number ("%f" for 6 decimals), without printf's cost.
+std::string fixedText(double value, int decimals);
 // Writes to the system log.
 void logLine(const std::string& line);
 // Shows a text in the status line.
