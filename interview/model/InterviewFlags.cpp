@@ -3,29 +3,9 @@
 #include <vector>
 
 #include "interview/model/InterviewTables.h"
+#include "interview/model/TreeWalk.h"
 
 namespace ledger {
-namespace {
-
-template <class Node, class Fn>
-void walkFlags(Node& node, int depth, const Fn& fn) {
-  if (depth == 0) return;
-  for (const auto& child : node.children.values()) {
-    fn(*child);
-    walkFlags(*child, depth - 1, fn);
-  }
-}
-
-InterviewFlags* findBelow(const InterviewFlags& node, int depth, const std::string& name) {
-  if (depth == 0) return nullptr;
-  for (const auto& child : node.children.values()) {
-    if (child->flagName == name) return child.get();
-    if (InterviewFlags* f = findBelow(*child, depth - 1, name)) return f;
-  }
-  return nullptr;
-}
-
-}  // namespace
 
 std::shared_ptr<InterviewFlags> InterviewFlags::newFlag(const std::string& name,
                                                         InterviewFlags* parent, bool flag,
@@ -59,7 +39,8 @@ void InterviewFlags::clearAll() {
 
 InterviewFlags* InterviewFlags::find(const std::string& name) const {
   // Names are unique, so the first match is the only one.
-  return findBelow(*this, kDepth, name);
+  return interview::findBelow(*this, kDepth,
+                               [&](const InterviewFlags& f) { return f.flagName == name; });
 }
 
 void InterviewFlags::setFlagTree(bool value) {
@@ -69,11 +50,11 @@ void InterviewFlags::setFlagTree(bool value) {
 }
 
 void InterviewFlags::forEachFlag(const std::function<void(InterviewFlags&)>& fn) {
-  walkFlags(*this, kDepth, fn);
+  interview::walkBelow(*this, kDepth, [&](auto& f, int) { fn(f); });
 }
 
 void InterviewFlags::forEachFlag(const std::function<void(const InterviewFlags&)>& fn) const {
-  walkFlags(*this, kDepth, fn);
+  interview::walkBelow(*this, kDepth, [&](auto& f, int) { fn(f); });
 }
 
 bool InterviewFlags::setFlagNamed(const std::string& name, bool value) {

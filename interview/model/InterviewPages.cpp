@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "interview/model/InterviewTables.h"
+#include "interview/model/TreeWalk.h"
 
 namespace ledger {
 namespace {
@@ -43,24 +44,6 @@ void numberPositions(const InterviewPages& node, int depth) {
   for (std::size_t i = 0; i < pages.size(); ++i) {
     pages[i]->currIndex = static_cast<int>(i);
     numberPositions(*pages[i], depth - 1);
-  }
-}
-
-InterviewPages* findBelow(const InterviewPages& node, int depth, std::string_view name) {
-  if (depth == 0) return nullptr;
-  for (const auto& child : node.children.values()) {
-    if (child->pageName == name) return child.get();
-    if (InterviewPages* p = findBelow(*child, depth - 1, name)) return p;
-  }
-  return nullptr;
-}
-
-template <class Node, class Fn>
-void walkPages(Node& node, int level, const Fn& fn) {
-  if (level > InterviewPages::kDepth) return;
-  for (const auto& child : node.children.values()) {
-    fn(*child, level);
-    walkPages(*child, level + 1, fn);
   }
 }
 
@@ -115,7 +98,8 @@ void InterviewPages::addGoPages() {
 }
 
 InterviewPages* InterviewPages::findPage2(std::string_view name) const {
-  return findBelow(*this, kDepth, name);
+  return interview::findBelow(*this, kDepth,
+                               [&](const InterviewPages& p) { return p.pageName == name; });
 }
 
 bool InterviewPages::setShowed(std::string_view name) {
@@ -135,12 +119,12 @@ void InterviewPages::clearAll() {
 }
 
 void InterviewPages::forEachPage(const std::function<void(InterviewPages&, int)>& fn) {
-  walkPages(*this, 1, fn);
+  interview::walkBelow(*this, kDepth, fn);
 }
 
 void InterviewPages::forEachPage(
     const std::function<void(const InterviewPages&, int)>& fn) const {
-  walkPages(*this, 1, fn);
+  interview::walkBelow(*this, kDepth, fn);
 }
 
 void InterviewPages::forEachVisitedPage(
