@@ -45,6 +45,31 @@ class Platform {
   virtual void closeReviewWindow() {}
   virtual void openURL(const std::string& url) {}
 
+  // A two-button alert whose buttons carry their own texts; the first button
+  // is the default and answers Yes, the second answers No.
+  virtual AlertAnswer alertChoice(const std::string& title, const std::string& text,
+                                  const std::string& yesButton, const std::string& noButton) {
+    return alert(title, text, AlertButtons::YesNo);
+  }
+  // Closes the quick-jump window and marks it not shown.
+  virtual void quickJumpHide() {}
+  // Shows form "ID" in the form editor.
+  virtual void editorLoadID() {}
+  // Renames the item of return `ret` (pop-up index ret + 1) in the navigator's
+  // list of returns, selects it and shows that return.
+  virtual void navigatorRenameTaxpayer(int ret, const std::string& title) {}
+  // The interview page that follows `page` in return `ret` (show conditions
+  // applied, the page's form marked used); "" when there is none.
+  virtual std::string interviewNextPage(int ret, const std::string& page) { return {}; }
+  // Loads an interview page as a navigation: not an editor reload, not a GO link.
+  virtual void interviewLoadPage(const std::string& page) {}
+  // The work book's saved marital status of a couple's file: tens digit the
+  // status (1 married ... 6 single), units digit the change during the year.
+  virtual int workbookMaritalStatus() { return 0; }
+  // The work book's choice between Schedule 14 lines 60100 and 60101 from the
+  // province of residence.
+  virtual void workbookSetF6011() {}
+
  private:
   std::map<std::string, std::string> settings_;
 };

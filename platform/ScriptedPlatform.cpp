@@ -23,6 +23,21 @@ void ScriptedPlatform::editorAddField4ReFile(FieldData& field, const std::string
   refileRecords.emplace_back(field.fieldName, oldDisplay);
 }
 
+AlertAnswer ScriptedPlatform::alertChoice(const std::string& title, const std::string& text,
+                                          const std::string& yesButton, const std::string& noButton) {
+  const AlertAnswer a = alert(title, text, AlertButtons::YesNo);
+  alerts.back().yesButton = yesButton;
+  alerts.back().noButton = noButton;
+  return a;
+}
+
+std::string ScriptedPlatform::interviewNextPage(int ret, const std::string& page) {
+  nextPageRequests.push_back(page);
+  for (const auto& [from, to] : nextPages)
+    if (from == page) return to;
+  return {};
+}
+
 std::vector<std::string> ScriptedPlatform::alertTexts() const {
   std::vector<std::string> out;
   for (const auto& a : alerts) out.push_back(a.text);
@@ -41,6 +56,10 @@ void ScriptedPlatform::clear() {
   refileRecords.clear();
   openedURLs.clear();
   focusRequests = blurRequests = formListRebuilds = reviewCloses = 0;
+  quickJumpHides = idLoads = f6011Calls = 0;
+  taxpayerTitles.clear();
+  interviewLoads.clear();
+  nextPageRequests.clear();
 }
 
 }  // namespace ledger

@@ -17,6 +17,8 @@ class ScriptedPlatform : public Platform {
     std::string text;
     AlertButtons buttons;
     AlertAnswer answer;
+    std::string yesButton = {};  // own button texts of alertChoice
+    std::string noButton = {};
   };
 
   AlertAnswer alert(const std::string& title, const std::string& text,
@@ -29,6 +31,17 @@ class ScriptedPlatform : public Platform {
   void navigatorGenerateFormList() override { ++formListRebuilds; }
   void closeReviewWindow() override { ++reviewCloses; }
   void openURL(const std::string& url) override { openedURLs.push_back(url); }
+  AlertAnswer alertChoice(const std::string& title, const std::string& text,
+                          const std::string& yesButton, const std::string& noButton) override;
+  void quickJumpHide() override { ++quickJumpHides; }
+  void editorLoadID() override { ++idLoads; }
+  void navigatorRenameTaxpayer(int ret, const std::string& title) override {
+    taxpayerTitles.emplace_back(ret, title);
+  }
+  std::string interviewNextPage(int ret, const std::string& page) override;
+  void interviewLoadPage(const std::string& page) override { interviewLoads.push_back(page); }
+  int workbookMaritalStatus() override { return maritalStatus; }
+  void workbookSetF6011() override { ++f6011Calls; }
 
   // Queue the answers of the next alerts, in order.
   void answer(AlertAnswer a) { answers.push_back(a); }
@@ -47,6 +60,15 @@ class ScriptedPlatform : public Platform {
   int blurRequests = 0;
   int formListRebuilds = 0;
   int reviewCloses = 0;
+  int quickJumpHides = 0;
+  int idLoads = 0;
+  int f6011Calls = 0;
+  std::vector<std::pair<int, std::string>> taxpayerTitles;  // return, new title
+  std::vector<std::string> interviewLoads;
+  // The interview's answers to interviewNextPage, by page asked after (kept by clear()).
+  std::vector<std::pair<std::string, std::string>> nextPages;
+  std::vector<std::string> nextPageRequests;
+  int maritalStatus = 0;  // what workbookMaritalStatus answers (kept by clear())
 };
 
 }  // namespace ledger
