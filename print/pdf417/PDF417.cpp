@@ -1,5 +1,6 @@
 #include "print/pdf417/PDF417.h"
 
+#include <charconv>
 #include <cstdio>
 
 #include "print/pdf417/PDF417Patterns.h"
@@ -359,8 +360,25 @@ void PDF417::addBarWithHeight(bool bar, int modules, int& x, int y, int height) 
 }
 
 void PDF417::UserControl_Line(int x1, int y1, int x2, int y2, bool bar, int height) {
-  svgString_ += format("<line x1=\"%d\" y1=\"%d\" x2=\"%d\" y2=\"%d\" style=\"stroke:%s;stroke-width:%d;\" />",
-                       x1, y1, x2, y2, bar ? "rgb(0,0,0)" : "rgb(255,255,255)", height);
+  // <line x1="%d" y1="%d" x2="%d" y2="%d" style="stroke:%s;stroke-width:%d;" />,
+  // written piecewise: a symbol has thousands of these.
+  const auto number = [this](int value) {
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    svgString_.append(digits, end);
+  };
+  svgString_ += "<line x1=\"";
+  number(x1);
+  svgString_ += "\" y1=\"";
+  number(y1);
+  svgString_ += "\" x2=\"";
+  number(x2);
+  svgString_ += "\" y2=\"";
+  number(y2);
+  svgString_ += bar ? "\" style=\"stroke:rgb(0,0,0);stroke-width:"
+                    : "\" style=\"stroke:rgb(255,255,255);stroke-width:";
+  number(height);
+  svgString_ += ";\" />";
 }
 
 }  // namespace ledger

@@ -45,7 +45,7 @@ TEST(PDF417Codewords, ByteCompactionLatchAndGroups) {
   // correction, 14 columns; the rows come from the estimate
   // 5n/6 + 2 + (n mod 6) + 32 rounded up to whole rows, at least 3.
   const Case cases[] = {
-      {1, 901, 3, 3},     {3, 901, 3, 5},     {5, 901, 4, 7},   {6, 924, 3, 7},
+      {0, 901, 3, 2},     {1, 901, 3, 3},     {3, 901, 3, 5},     {5, 901, 4, 7},   {6, 924, 3, 7},
       {7, 901, 3, 8},     {12, 924, 4, 12},   {840, 924, 53, 702},
       {1068, 924, 66, 892},  // the longest text of one symbol: 924 codewords, no pad
   };
@@ -125,38 +125,6 @@ TEST(PDF417Codewords, TextNotSplitHasNoControlBlock) {
   const std::vector<int>& cw = pdf.codewords();
   EXPECT_EQ(std::count(cw.begin(), cw.begin() + cw[0], 928), 0);
   EXPECT_EQ(cw[cw[0] - 1], kPad);
-}
-
-TEST(PDF417Codewords, RowCountClamps) {
-  struct Case {
-    const char* what;
-    int length;
-    int columns;
-    int minRows;
-    int maxRows;
-    int rows;
-  };
-  const Case cases[] = {
-      {"an empty text still has three rows", 0, 14, 0, 0, 3},
-      {"three characters still have three rows", 3, 14, 0, 0, 3},
-      {"a least row count raises the rows", 3, 14, 20, 0, 20},
-      {"a least row count below the need changes nothing", 100, 14, 5, 0, 9},
-      // 23 bytes: estimate 58 codewords (5 rows), but 54 are enough.
-      {"a most row count lowers the generous estimate", 23, 14, 0, 4, 4},
-      // 65 bytes in one column: estimate 93 rows, 89 needed; a most row
-      // count above 90 is taken as 90.
-      {"a most row count above 90 is taken as 90", 65, 1, 0, 120, 90},
-      {"columns outside 1 to 30 are taken as 1", 10, 31, 0, 0, 46},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    PDF417 pdf;
-    pdf.m_code = text(c.length);
-    pdf.m_PDFColumns = c.columns;
-    pdf.m_pdfRows = c.minRows;
-    pdf.m_pdfMaxRows = c.maxRows;
-    EXPECT_EQ(paint(pdf).rows, c.rows);
-  }
 }
 
 TEST(PDF417Codewords, ErrorCorrectionCoversTheWholeSymbol) {

@@ -140,10 +140,15 @@ TEST(PDF417Decode, RowCountClamps) {
     int rows;
   };
   const Case cases[] = {
-      {"three rows at least", 2, 14, 0, 0, 3},
-      {"a least row count", 10, 14, 20, 0, 20},
-      {"a most row count under the estimate", 23, 14, 0, 4, 4},
-      {"a most row count above 90 taken as 90", 65, 1, 0, 120, 90},
+      {"three characters still have three rows", 3, 14, 0, 0, 3},
+      {"a least row count raises the rows", 10, 14, 20, 0, 20},
+      {"a least row count below the need changes nothing", 100, 14, 5, 0, 9},
+      // 23 bytes: estimate 58 codewords (5 rows), but 54 are enough.
+      {"a most row count lowers the generous estimate", 23, 14, 0, 4, 4},
+      // 65 bytes in one column: estimate 93 rows, 89 needed; a most row
+      // count above 90 is taken as 90.
+      {"a most row count above 90 is taken as 90", 65, 1, 0, 120, 90},
+      {"columns outside 1 to 30 are taken as 1", 10, 31, 0, 0, 46},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
