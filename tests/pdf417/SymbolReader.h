@@ -36,6 +36,7 @@ Decoded decodeSvg(const std::string& svg, int pixelsPerUnit = 2);
 
 // One drawn row read back: the codewords of its left indicator, its data
 // columns and its right indicator, found in the cluster table of its row.
+// The symbol must be drawn at one SVG unit per module (the default width).
 struct ReadRow {
   int x = 0;          // where the row starts
   int y = 0;          // the row's centre line
