@@ -1,0 +1,431 @@
+// The T1 return: its fields, start value, entry checks and reactions to a
+// user change. The calculated lines live in the section files
+// (FormT1_Income.cpp, FormT1_Credits.cpp, FormT1_Tax.cpp).
+#include "forms/federal/FormT1.h"
+
+#include <array>
+
+#include "engine/Access.h"
+#include "engine/Engine.h"
+#include "engine/FieldTypes.h"
+#include "engine/Helpers.h"
+#include "forms/Registry.h"
+
+namespace ledger {
+
+namespace {
+
+// Row builders for the field table: money with 2 decimals, whole-dollar money
+// (declared with decimals "0"), text, and the spouse variants whose sources
+// are read in the other return.
+constexpr FieldSpec M(const char* n, int page, const char* def = nullptr) {
+  return {n, kMoney, 0, nullptr, page, def};
+}
+constexpr FieldSpec W(const char* n, int page, const char* def = nullptr) {
+  return {n, kMoney, 0, "0", page, def};
+}
+constexpr FieldSpec T(const char* n, int page, const char* def = nullptr) {
+  return {n, kText, 0, nullptr, page, def};
+}
+constexpr FieldSpec spouse(FieldSpec s) {
+  s.spouse = true;
+  return s;
+}
+constexpr FieldSpec P(const char* n, int page, const char* dec, const char* def) {
+  return {n, kPercent, 0, dec, page, def};
+}
+
+const FieldSpec kFields[] = {
+    // ---- working fields, on no page
+    spouse(W("line11500_1", 0)),
+    M("line11500_under65", 0),
+    spouse(W("line12900_1", 0)),
+    spouse(W("line13000_1", 0)),
+    spouse(M("line14500_1", 0)),
+    M("line14500_2", 0),
+    M("adjusted_line11700", 0),
+    M("line15000_0", 0),
+    M("line15000_2", 0),
+    M("line23600_1", 0),
+    M("line23600_negative", 0),
+    M("line24500", 0),
+    M("line45200_internal", 0),
+    spouse(M("spouse_pension_tax", 0)),
+    M("line43700_QC_before_pension_split", 0),
+    M("line43700_before_pension_split", 0),
+    M("line23400_TOSI", 0),
+    M("line23600_TOSI", 0),
+    M("foreignCreditEntitle", 0),
+    {"disability_child", kNumber, 0, nullptr, 0},
+    spouse(T("spouse_claim30300", 0)),
+    M("line1", 0),
+    spouse(M("spouse_lineG_T1032", 0)),
+    spouse(M("spouse_lineN_T1032", 0)),
+    M("line33500_noSpouse", 0),
+    M("line31800_dependent", 0),
+    M("basic_federal_tax", 0),
+
+    // ---- page 1: total income
+    W("line10100", 1),
+    W("line10120", 1),
+    W("line10130", 1),
+    W("line10400", 1),
+    W("line10105", 1),
+    W("line11300", 1),
+    W("line11400", 1),
+    M("line11410", 1),
+    W("line11500", 1),
+    spouse(W("line11600", 1)),
+    W("line11700", 1),
+    W("line11701", 1),
+    W("line11900", 1),
+    W("line11905", 1),
+    W("line12000", 1),
+    W("line12010", 1),
+    W("line12100", 1),
+    W("line12200", 1),
+    W("line12500", 1),
+    W("line12599", 1),
+    W("line12600", 1),
+    W("line12700", 1),
+    W("line12799", 1),
+    W("line12800", 1),
+    W("line12900", 1),
+    T("other_income", 1),
+    W("line13000", 1),
+    W("line13010", 1),
+    W("line13499", 1),
+    W("line13500", 1),
+    W("line13699", 1),
+    W("line13700", 1),
+    W("line13899", 1),
+    W("line13900", 1),
+    W("line14099", 1),
+    W("line14100", 1),
+    W("line14299", 1),
+    W("line14300", 1),
+    W("line14400", 1),
+    W("line14500", 1),
+    W("line14600", 1),
+    M("line14700_1", 1),
+    M("line14700", 1),
+    W("line15000", 1),
+
+    // ---- page 2: net income and taxable income
+    M("line15000_1", 2),
+    W("line20600", 2),
+    W("line20700", 2),
+    W("line20800", 2),
+    W("line20810", 2),
+    W("line21000", 2),
+    W("line21200", 2),
+    W("line21300", 2),
+    W("line21400", 2),
+    W("line21500", 2),
+    W("line21699", 2),
+    W("line21700", 2),
+    W("line21900", 2),
+    W("line21999", 2),
+    W("line22000", 2),
+    W("line22100", 2),
+    M("line22200", 2),
+    M("line22215", 2),
+    M("line22300", 2),
+    W("line22400", 2),
+    W("line22900", 2),
+    W("line23100", 2),
+    T("other_deductions", 2),
+    W("line23200", 2),
+    M("line23300", 2),
+    M("line23300_1", 2),
+    M("line23400", 2),
+    M("line23500", 2),
+    M("line23600", 2),
+    W("line24400", 2),
+    W("line24900", 2),
+    W("line25000", 2),
+    W("line25100", 2),
+    W("line25200", 2),
+    W("line25300", 2),
+    W("line25400", 2),
+    W("line25500", 2),
+    T("additional_deductions", 2),
+    W("line25600", 2),
+    M("line25700", 2),
+    M("line25700_1", 2),
+    W("line26000", 2),
+
+    // ---- page 3: non-refundable tax credits
+    W("line30000", 3, "0"),
+    W("line30100", 3),
+    M("line30300_1", 3),
+    W("line30300", 3),
+    T("claim30300", 3),
+    W("line30425", 3),
+    M("line30400_1", 3),
+    W("line30400", 3),
+    W("line30450", 3),
+    {"line30499", kNumber, 0, "0", 3},
+    W("line30500", 3),
+    M("line30800", 3),
+    M("line31000", 3),
+    M("line31200", 3),
+    M("line31217", 3),
+    M("line31220", 3),
+    M("line31240", 3),
+    M("line31260", 3),
+    M("line31285", 3),
+    M("line31270", 3),
+    M("line31205", 3),
+    M("line31210", 3),
+    M("line31215", 3),
+    W("line31300", 3),
+    W("line31400", 3),
+    W("line31600", 3),
+    T("claim31600", 3),
+    W("line31800", 3),
+    W("line31900", 3),
+    W("line32300", 3),
+    W("line32400", 3),
+    W("line32600", 3),
+    W("line33099", 3),
+    M("line33099_1", 3),
+    M("line33099_2", 3),
+    W("line33199", 3),
+    M("line33200_1", 3),
+    W("line33200", 3),
+    W("line33500", 3),
+    P("line31", 3, nullptr, "15"),
+    P("line34_QC", 3, nullptr, "15"),
+    W("line33800", 3),
+    W("line34900", 3),
+    W("line35000", 3),
+
+    // ---- page 4: federal tax
+    M("line35", 4),
+    M("line38_QC", 4),
+    // The bracket chart: per column the threshold (line 2), the rate (line 4)
+    // and the tax on the income below the threshold (line 6) of the 2019 year.
+    M("col1_line1", 4), M("col1_line2", 4, "0"), M("col1_line3", 4),
+    P("col1_line4", 4, "0", "15"), M("col1_line5", 4), M("col1_line6", 4, "0"), M("col1_line7", 4),
+    M("col2_line1", 4), M("col2_line2", 4, "47630"), M("col2_line3", 4),
+    P("col2_line4", 4, "1", "20.5"), M("col2_line5", 4), M("col2_line6", 4, "7145"), M("col2_line7", 4),
+    M("col3_line1", 4), M("col3_line2", 4, "95259"), M("col3_line3", 4),
+    P("col3_line4", 4, "0", "26"), M("col3_line5", 4), M("col3_line6", 4, "16908"), M("col3_line7", 4),
+    M("col4_line1", 4), M("col4_line2", 4, "147667"), M("col4_line3", 4),
+    P("col4_line4", 4, "0", "29"), M("col4_line5", 4), M("col4_line6", 4, "30535"), M("col4_line7", 4),
+    M("col5_line1", 4), M("col5_line2", 4, "210371"), M("col5_line3", 4),
+    P("col5_line4", 4, "0", "33"), M("col5_line5", 4), M("col5_line6", 4, "48719"), M("col5_line7", 4),
+    M("line43", 4),
+    M("line46_QC", 4),
+    M("line40424", 4),
+    M("line40400", 4),
+    M("line40400_1", 4),
+    M("line35000_1", 4),
+    M("line40425", 4),
+    M("line40427", 4),
+    M("line49", 4),
+    M("line49_1", 4),
+    M("line52_QC", 4),
+    M("line52_1_QC", 4),
+    M("line42900", 4),
+    M("federal_surtax_outside", 4),
+    M("line40500", 4),
+    M("line40600", 4),
+    M("federal_logging_tax_credit", 4),
+    W("line40900", 4),
+    M("line41000", 4),
+    M("line41200", 4),
+    W("line41300", 4),
+    M("line41400", 4),
+    M("line41600", 4),
+    M("line41600_1", 4),
+    M("line41700", 4),
+    M("line41500", 4),
+    M("line41800", 4),
+    M("line42000", 4),
+
+    // ---- page 5: net federal tax, refundable credits, refund, signature
+    M("line42000_1", 5),
+    M("line42100", 5),
+    M("line42120", 5),
+    M("line42200", 5),
+    M("line42800_QC", 5),
+    M("line42800", 5),
+    M("line43200", 5),
+    M("line43500", 5),
+    M("line43700_QC", 5),
+    M("line43800_QC", 5),
+    M("line43900_1_QC", 5),
+    M("line43900_QC", 5),
+    M("line44000_QC", 5),
+    M("line45000_QC", 5),
+    M("lineB_QC", 5),
+    M("line45100_1_QC", 5),
+    M("line45100_QC", 5),
+    M("line45200_QC", 5),
+    M("line45400_QC", 5),
+    M("line45600_QC", 5),
+    M("line45700_QC", 5),
+    M("line47600_QC", 5),
+    M("line43700", 5),
+    M("line44000", 5, "0"),
+    M("line44100", 5),
+    M("line44800", 5),
+    M("line45110", 5),
+    M("line45000", 5),
+    M("line45200", 5),
+    M("line45300", 5),
+    M("line45400", 5),
+    M("line45600", 5),
+    M("line45700", 5),
+    M("line46800", 5),
+    M("line46900", 5),
+    M("line47600", 5),
+    M("line47900", 5),
+    M("line48200", 5),
+    M("line48200_1", 5),
+    M("line48400_48500", 5),
+    M("line48400", 5),
+    M("line48500", 5),
+    M("line486", 5),
+    M("ON_fund1", 5),
+    M("line46500", 5),
+    M("line46600", 5),
+    {"telephone", kPhone, 0, nullptr, 5},
+    T("date", 5),
+    T("fee_yes", 5),
+    T("fee_no", 5),
+    T("pro_name", 5),
+    {"pro_telephone", kPhone, 0, nullptr, 5},
+    T("efile_number", 5),
+    T("line48700", 5, ""),
+    T("line48800", 5, ""),
+};
+
+static_assert(std::size(kFields) == 277, "the T1 declares 277 fields");
+
+// The amount of the entry under check, read as the money parser reads it.
+double enteredAmount() {
+  std::string t = engine().validValue;
+  std::erase(t, engine().groupSep);
+  std::erase(t, '$');
+  return leadingNumber(t);
+}
+
+bool ticked(const Value& v) { return !v.text().empty(); }
+
+// Of two check boxes of one copy at most one is ticked: ticking one empties
+// the other; emptying one never ticks the other.
+void exclusivePair(FormData& copy, const char* a, const char* b, const FieldData& changed) {
+  if (changed.value.empty()) return;
+  const char* other = changed.fieldName == a ? b : changed.fieldName == b ? a : nullptr;
+  if (!other) return;
+  if (FieldData* f = copy.field(other); f && !f->value.empty()) f->setFieldValue("");
+}
+
+}  // namespace
+
+void FormT1::add_fields() {
+  FormData::add_fields();
+  declare(kFields);
+}
+
+// Where an entry of another form is held down by a line of this return, the
+// entry and the amount written in its place ("entry;written"), so that the
+// entry comes back once the line allows it again. Emptied with the return.
+void FormT1::add_internal_fields() {
+  new_field("held_T936_line68110", kText);
+  new_field("held_T691_line2", kText);
+  new_field("held_T691_line14", kText);
+}
+
+void FormT1::init_value() {
+  // The basic personal amount of the year.
+  if (FieldData* f = field("line30000")) f->setFieldValue("12069");
+}
+
+bool FormT1::form_validate(FieldData& f) {
+  const std::string& name = f.fieldName;
+  if (name == "line11600") {
+    if (enteredAmount() != 0 && engine().taxpayerNumber == 1) {
+      setMsgBox(
+          "To claim line 11600, you must first add your spouse tax return (as joint spousal tax "
+          "returns).\nAdd form T1032 in your spouse's tax return to split his/her pension income "
+          "to you.");
+      return false;
+    }
+  } else if (name == "line11700") {
+    if (enteredAmount() != 0 &&
+        (ticked(getFieldValue("married", "ID")) || ticked(getFieldValue("common_law", "ID"))) &&
+        getFieldValue("spouse_UCCB", "ID").num() != 0) {
+      setMsgBox(
+          "You can't claim UCCB since your spouse has claimed it.\nUCCB claimed by spouse can be "
+          "found in chart \"Information about your spouse or common-law partner\" on form ID.");
+      return false;
+    }
+  } else if (name == "line31270") {
+    if (enteredAmount() > 5000) {
+      setMsgBox("Line 31270 can't be greater than $5,000.");
+      return false;
+    }
+  }
+  return true;
+}
+
+void FormT1::Form_Change(FieldData& f) {
+  const std::string& name = f.fieldName;
+  Engine& e = engine();
+
+  // Only one of the two returns of a couple claims the credit.
+  if (name == "claim30300" && !f.value.empty() && e.taxpayerNumber > 1) {
+    const std::string other = std::to_string(getSavedTaxpayer());
+    if (ticked(getFieldValue("claim30300", "T1", std::string("0"), other))) {
+      MsgBox("You cannot claim the credit since your spouse has claimed. (form S1)");
+      f.setFieldValue("");
+    }
+  }
+
+  if (name == "claim31600") {
+    const std::string v = f.value;
+    setFieldValue(v, "line38103_yes", "S6", std::string("0"));
+    if (!v.empty()) setFieldValue("", "line38103_no", "S6", std::string("0"));
+  }
+
+  // Lines 31220 and 31240 exclude each other: the later entry wins.
+  if (name == "line31220" && f.numValue != 0) {
+    if (FieldData* o = field("line31240"); o && o->numValue != 0) o->setFieldValue("");
+  }
+  if (name == "line31240" && f.numValue != 0) {
+    if (FieldData* o = field("line31220"); o && o->numValue != 0) o->setFieldValue("");
+  }
+
+  exclusivePair(*this, "fee_yes", "fee_no", f);
+}
+
+namespace {
+
+// The calculated fields of every section, in declaration order.
+std::array<std::span<const Calc<FormT1>>, 3> sections() {
+  return {t1IncomeCalcs(), t1CreditCalcs(), t1TaxCalcs()};
+}
+
+}  // namespace
+
+const MethodTable& FormT1::methods() const {
+  static const MethodTable table = [] {
+    MethodTable t;
+    for (auto calcs : sections())
+      for (const auto& c : calcs) t.add(std::string(c.field) + "_cal", c.method);
+    return t;
+  }();
+  return table;
+}
+
+void FormT1s::add_cal_srcs() {
+  for (auto calcs : sections()) declareSources<FormT1>(*this, calcs);
+}
+
+LEDGER_FORM_FACTORY(FormT1s)
+
+}  // namespace ledger

@@ -1,0 +1,146 @@
+#pragma once
+// The T1 return: one copy per return holding every line of the federal
+// return. The copy class is split over several translation units, one per
+// section of the return; each section exports its table of calculated fields
+// (method and sources together), and the form merges them.
+
+#include <span>
+#include <string>
+
+#include "engine/FormBase.h"
+#include "engine/FormData.h"
+
+namespace ledger {
+
+class FormT1 : public FormData {
+ public:
+  void add_fields() override;
+  void add_internal_fields() override;
+  void init_value() override;
+  bool form_validate(FieldData& field) override;
+  int printNum() override { return -1; }  // printed from its own page list
+  void Form_Change(FieldData& field) override;
+  const MethodTable& methods() const override;
+
+  // ---- total income (FormT1_Income.cpp)
+  void line10100_cal();
+  void line10105_cal();
+  void line10120_cal();
+  void line10130_cal();
+  void line10400_cal();
+  void line11300_cal();
+  void line11400_cal();
+  void line11410_cal();
+  void line11500_1_cal();
+  void line11500_cal();
+  void line11500_under65_cal();
+  void line11600_cal();
+  void line11700_cal();
+  void line11701_cal();
+  void line11900_cal();
+  void line11905_cal();
+  void line12000_cal();
+  void line12010_cal();
+  void line12100_cal();
+  void line12200_cal();
+  void line12500_cal();
+  void line12599_cal();
+  void line12600_cal();
+  void line12700_cal();
+  void line12900_1_cal();
+  void line12900_cal();
+  void line13000_1_cal();
+  void line13000_cal();
+  void line13010_cal();
+  void line13499_cal();
+  void line13500_cal();
+  void line13699_cal();
+  void line13700_cal();
+  void line13899_cal();
+  void line13900_cal();
+  void line14099_cal();
+  void line14100_cal();
+  void line14299_cal();
+  void line14300_cal();
+  void line14400_cal();
+  void line14500_2_cal();
+  void line14500_1_cal();
+  void line14500_cal();
+  void line14600_cal();
+  void line14700_1_cal();
+  void line14700_cal();
+  void line15000_0_cal();
+  void line15000_cal();
+  void line15000_1_cal();
+  void line15000_2_cal();
+
+  // ---- deductions and net income (FormT1_Income.cpp)
+  void line20600_cal();
+  void line20700_cal();
+  void line20800_cal();
+  void line20810_cal();
+  void line21000_cal();
+  void line21200_cal();
+  void line21300_cal();
+  void line21400_cal();
+  void line21500_cal();
+  void line21699_cal();
+  void line21700_cal();
+  void line21900_cal();
+  void line22100_cal();
+  void line22200_cal();
+  void line22215_cal();
+  void line22300_cal();
+  void line22400_cal();
+  void line22900_cal();
+  void line23100_cal();
+  void line23200_cal();
+  void line23300_cal();
+  void line23300_1_cal();
+  void line23400_cal();
+  void line23400_TOSI_cal();
+  void line23500_cal();
+  void line23600_cal();
+  void line23600_negative_cal();
+  void line23600_TOSI_cal();
+  void line23600_1_cal();
+
+  // ---- taxable income (FormT1_Income.cpp)
+  void line24400_cal();
+  void line24500_cal();
+  void line24900_cal();
+  void line25000_cal();
+  void line25100_cal();
+  void line25200_cal();
+  void line25300_cal();
+  void line25400_cal();
+  void line25500_cal();
+  void line25600_cal();
+  void line25700_cal();
+  void line25700_1_cal();
+  void line26000_cal();
+
+  // ---- non-refundable credits (FormT1_Credits.cpp)
+
+  // ---- federal tax, refundable credits and refund (FormT1_Tax.cpp)
+
+ private:
+  // Holding down entries of other forms that are part of an income or
+  // deduction line (FormT1_Income.cpp).
+  void capT936();
+  void capT691(bool cap1, bool cap2);
+  void holdDown(const char* form, const char* field, const char* record, double cap);
+};
+
+// The calculated fields of each section, with their declared sources.
+std::span<const Calc<FormT1>> t1IncomeCalcs();  // FormT1_Income.cpp
+std::span<const Calc<FormT1>> t1CreditCalcs();  // FormT1_Credits.cpp
+std::span<const Calc<FormT1>> t1TaxCalcs();     // FormT1_Tax.cpp
+
+class FormT1s : public FormTypeOf<FormT1> {
+ public:
+  FormT1s() : FormTypeOf("T1", "5000-R") {}
+  void add_cal_srcs() override;
+};
+
+}  // namespace ledger
