@@ -7,6 +7,7 @@
 // that every implementation keeps compiling.
 
 #include <map>
+#include <optional>
 #include <string>
 
 namespace ledger {
@@ -44,6 +45,27 @@ class Platform {
   virtual void navigatorGenerateFormList() {}
   virtual void closeReviewWindow() {}
   virtual void openURL(const std::string& url) {}
+
+  // ---- tax file commands
+  // The open panel in `folder`, for one existing file of type `fileType`
+  // ("X19"): the chosen full path, none when cancelled.
+  virtual std::optional<std::string> openPanel(const std::string& folder,
+                                               const std::string& fileType) {
+    return std::nullopt;
+  }
+  // The save panel in `folder` proposing `proposedName`, requiring the type
+  // `fileType`: the chosen full path, none when cancelled.
+  virtual std::optional<std::string> savePanel(const std::string& folder,
+                                               const std::string& proposedName,
+                                               const std::string& fileType) {
+    return std::nullopt;
+  }
+  virtual void setWindowTitle(const std::string& title) {}
+  // The navigator's return selector: the texts of its two items; the first
+  // is selected.
+  virtual void navigatorSetTaxpayerItems(const std::string& first, const std::string& second) {}
+  // The Form menu's command that splits a copy between the spouses.
+  virtual void setFormSpouseCommandEnabled(bool enabled) {}
 
   // A two-button alert whose buttons carry their own texts; the first button
   // is the default and answers Yes, the second answers No.

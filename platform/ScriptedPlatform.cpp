@@ -38,6 +38,28 @@ std::string ScriptedPlatform::interviewNextPage(int ret, const std::string& page
   return {};
 }
 
+namespace {
+std::optional<std::string> nextAnswer(std::deque<std::optional<std::string>>& queue) {
+  if (queue.empty()) return std::nullopt;
+  std::optional<std::string> a = queue.front();
+  queue.pop_front();
+  return a;
+}
+}  // namespace
+
+std::optional<std::string> ScriptedPlatform::openPanel(const std::string& folder,
+                                                       const std::string& fileType) {
+  openPanels.push_back({folder, {}, fileType});
+  return nextAnswer(openAnswers);
+}
+
+std::optional<std::string> ScriptedPlatform::savePanel(const std::string& folder,
+                                                       const std::string& proposedName,
+                                                       const std::string& fileType) {
+  savePanels.push_back({folder, proposedName, fileType});
+  return nextAnswer(saveAnswers);
+}
+
 std::vector<std::string> ScriptedPlatform::alertTexts() const {
   std::vector<std::string> out;
   for (const auto& a : alerts) out.push_back(a.text);

@@ -3,6 +3,7 @@
 // alerts from a queue (the default button when the queue is empty).
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,28 @@ class ScriptedPlatform : public Platform {
   void navigatorGenerateFormList() override { ++formListRebuilds; }
   void closeReviewWindow() override { ++reviewCloses; }
   void openURL(const std::string& url) override { openedURLs.push_back(url); }
+
+  // Panels answer from their queues (cancelled when a queue is empty) and
+  // record how they were asked.
+  struct Panel {
+    std::string folder;
+    std::string proposedName;  // save panels only
+    std::string fileType;
+  };
+  std::optional<std::string> openPanel(const std::string& folder,
+                                       const std::string& fileType) override;
+  std::optional<std::string> savePanel(const std::string& folder, const std::string& proposedName,
+                                       const std::string& fileType) override;
+  void setWindowTitle(const std::string& title) override { windowTitle = title; }
+  void navigatorSetTaxpayerItems(const std::string& first, const std::string& second) override {
+    taxpayerItems = {first, second};
+  }
+  void setFormSpouseCommandEnabled(bool enabled) override { formSpouseEnabled = enabled; }
+  std::deque<std::optional<std::string>> openAnswers, saveAnswers;
+  std::vector<Panel> openPanels, savePanels;
+  std::string windowTitle;
+  std::pair<std::string, std::string> taxpayerItems;
+  bool formSpouseEnabled = false;
   AlertAnswer alertChoice(const std::string& title, const std::string& text,
                           const std::string& yesButton, const std::string& noButton) override;
   void quickJumpHide() override { ++quickJumpHides; }
