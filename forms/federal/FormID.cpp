@@ -1,0 +1,384 @@
+// Form "ID": fields, start values, entry checks and calculations.
+#include "forms/federal/FormID.h"
+
+#include <algorithm>
+
+#include "engine/Access.h"
+#include "engine/CalcReads.h"
+#include "engine/Engine.h"
+#include "engine/FieldData.h"
+#include "engine/FieldTypes.h"
+#include "engine/Helpers.h"
+#include "engine/Taxpayer.h"
+#include "forms/Registry.h"
+
+namespace ledger {
+
+namespace {
+
+constexpr bool kSpouse = true;
+
+// name, type, sub-type, decimals, page, default, label, in chart, spouse
+const FieldSpec kFields[] = {
+    // On no page: proration, the province copy and the filing status.
+    {"arrive", kNumber},
+    {"leave", kNumber},
+    {"diff", kNumber},
+    {"rate", kNumber, 0, "10", 0, "1"},
+    {"rateSpouse", kNumber, 0, "10", 0, "1", nullptr, false, kSpouse},
+    {"rateS2", kNumber, 0, "10", 0, "1"},
+    {"spouse_net_income_1", kMoney, 0, nullptr, 0, nullptr, nullptr, false, kSpouse},
+    {"adjusted_spouse_UCCB", kMoney},
+    {"dec31_province_internal", kText},
+    {"returnNetfiled", kText},
+    {"returnAmended", kText},
+    {"returnReNetfiled", kText},
+    {"T1135Netfiled", kText},
+    {"T1135Amended", kText},
+    {"T1135ReNetfiled", kText},
+    {"ReFile", kText},
+    {"AFRFlag", kText},
+    {"AFRDate", kText},
+    {"spouse_net_income_TOSI", kMoney},
+
+    // Page 1: identification.
+    {"first_name", kText, kName, nullptr, 1, nullptr, "First name and initial"},
+    {"last_name", kText, kName, nullptr, 1, nullptr, "Last name"},
+    {"street", kText, kStreet, nullptr, 1, nullptr, "Mailing address: Apt No. - Street No. Street name"},
+    {"PO_box", kText, 0, nullptr, 1, nullptr, "PO Box"},
+    {"RR", kText, 0, nullptr, 1, nullptr, "RR"},
+    {"city", kText, kCity, nullptr, 1, nullptr, "City"},
+    {"prov", kText, 0, nullptr, 1, nullptr, "Prov./Terr."},
+    {"postal_code", kText, kPostalCode, nullptr, 1, nullptr, "Postal code"},
+    {"email_address", kText, kEmail, nullptr, 1, nullptr, "Email address"},
+    {"email_confirm", kText, kEmail, nullptr, 1, nullptr, "Confirm email address"},
+    {"dec31_province", kText, 0, nullptr, 1, nullptr, "Province or territory of residence on December 31, 2019"},
+    {"sameAddress_yes", kText, 0, nullptr, 1, nullptr, "Same as mailing address: yes"},
+    {"sameAddress_no", kText, 0, nullptr, 1, nullptr, "Same as mailing address: no"},
+    {"move_year", kYear, 0, nullptr, 1, nullptr, "Date of move: year"},
+    {"move_month", kMonth, 0, nullptr, 1, nullptr, "Date of move: month"},
+    {"move_day", kDay, 0, nullptr, 1, nullptr, "Date of move: day"},
+    {"curr_province", kText, 0, nullptr, 1, nullptr, "Province or territory where you currently reside"},
+    {"self_employ_province", kText, 0, nullptr, 1, nullptr, "Province or territory of self-employment (MJ: more than one)"},
+    {"entry_month", kMonth, 0, nullptr, 1, nullptr, "Date of entry into Canada: month"},
+    {"entry_day", kDay, 0, nullptr, 1, nullptr, "Date of entry into Canada: day"},
+    {"departure_month", kMonth, 0, nullptr, 1, nullptr, "Date of departure from Canada: month"},
+    {"departure_day", kDay, 0, nullptr, 1, nullptr, "Date of departure from Canada: day"},
+    {"SIN", kSIN, 0, nullptr, 1, nullptr, "Social insurance number (SIN)"},
+    {"DOB_year", kYear, 0, nullptr, 1, nullptr, "Date of birth: year"},
+    {"DOB_month", kMonth, 0, nullptr, 1, nullptr, "Date of birth: month"},
+    {"DOB_day", kDay, 0, nullptr, 1, nullptr, "Date of birth: day"},
+    {"language_english", kText, 0, nullptr, 1, nullptr, "Language of correspondence: English"},
+    {"language_french", kText, 0, nullptr, 1, nullptr, "Language of correspondence: French"},
+    {"married", kText, 0, nullptr, 1, nullptr, "Marital status on December 31: married"},
+    {"common_law", kText, 0, nullptr, 1, nullptr, "Marital status on December 31: living common-law"},
+    {"widowed", kText, 0, nullptr, 1, nullptr, "Marital status on December 31: widowed"},
+    {"divorced", kText, 0, nullptr, 1, nullptr, "Marital status on December 31: divorced"},
+    {"separated", kText, 0, nullptr, 1, nullptr, "Marital status on December 31: separated"},
+    {"single", kText, 0, nullptr, 1, nullptr, "Marital status on December 31: single"},
+    {"spouse_SIN", kSIN, 0, nullptr, 1, nullptr, "Spouse's or common-law partner's SIN", false, kSpouse},
+    {"spouse_first_name", kText, kSpouseName, nullptr, 1, nullptr, "Spouse's or common-law partner's first name", false, kSpouse},
+    {"spouse_DOB_year", kYear, 0, nullptr, 1, nullptr, "Spouse's date of birth: year", false, kSpouse},
+    {"spouse_DOB_month", kMonth, 0, nullptr, 1, nullptr, "Spouse's date of birth: month", false, kSpouse},
+    {"spouse_DOB_day", kDay, 0, nullptr, 1, nullptr, "Spouse's date of birth: day", false, kSpouse},
+    {"spouse_net_income", kMoney, 0, nullptr, 1, nullptr, "Spouse's net income from line 23600 of their return", false, kSpouse},
+    {"spouse_UCCB", kMoney, 0, nullptr, 1, nullptr, "Amount of UCCB included on line 11700 of spouse's return", false, kSpouse},
+    {"spouse_UCCB_repayment", kMoney, 0, nullptr, 1, nullptr, "Amount of UCCB repayment included on line 21300 of spouse's return", false, kSpouse},
+    {"spouse_self_employed", kText, 0, nullptr, 1, nullptr, "Spouse was self-employed in 2019"},
+    {"deceased_year", kYear, 0, nullptr, 1, nullptr, "Date of death: year"},
+    {"deceased_month", kMonth, 0, nullptr, 1, nullptr, "Date of death: month"},
+    {"deceased_day", kDay, 0, nullptr, 1, nullptr, "Date of death: day"},
+
+    // Page 2: residency and questions.
+    {"YT_first_nation_yes", kText, 0, nullptr, 2, nullptr, "Resided on Yukon First Nation settlement land: yes"},
+    {"YT_first_nation_no", kText, 0, nullptr, 2, nullptr, "Resided on Yukon First Nation settlement land: no"},
+    {"YT_citizen_yes", kText, 0, nullptr, 2, nullptr, "Citizen of a Yukon First Nation: yes"},
+    {"YT_citizen_no", kText, 0, nullptr, 2, nullptr, "Citizen of a Yukon First Nation: no"},
+    {"YT_first_nation_name", kText, 0, nullptr, 2, nullptr, "Name of the Yukon First Nation"},
+    {"YT_first_nation_ID", kText, 0, nullptr, 2, nullptr, "Yukon First Nation code"},
+    {"NL_Inuit_land_yes", kText, 0, nullptr, 2, nullptr, "Resided on Labrador Inuit lands: yes"},
+    {"NL_Inuit_land_no", kText, 0, nullptr, 2, nullptr, "Resided on Labrador Inuit lands: no"},
+    {"NT_first_nation_yes", kText, 0, nullptr, 2, nullptr, "Resided on Tlicho lands: yes"},
+    {"NT_first_nation_no", kText, 0, nullptr, 2, nullptr, "Resided on Tlicho lands: no"},
+    {"NT_first_nation1_yes", kText, 0, nullptr, 2, nullptr, "Tlicho citizen: yes"},
+    {"NT_first_nation1_no", kText, 0, nullptr, 2, nullptr, "Tlicho citizen: no"},
+    {"NT_first_nation2_yes", kText, 0, nullptr, 2, nullptr, "Resided on Tlicho lands and a Tlicho citizen: yes"},
+    {"NT_first_nation2_no", kText, 0, nullptr, 2, nullptr, "Resided on Tlicho lands and a Tlicho citizen: no"},
+    {"BC_Nisgaa_land_yes", kText, 0, nullptr, 2, nullptr, "Resided on Nisga'a Lands: yes"},
+    {"BC_Nisgaa_land_no", kText, 0, nullptr, 2, nullptr, "Resided on Nisga'a Lands: no"},
+    {"BC_Nisgaa_citizen_yes", kText, 0, nullptr, 2, nullptr, "Nisga'a citizen: yes"},
+    {"BC_Nisgaa_citizen_no", kText, 0, nullptr, 2, nullptr, "Nisga'a citizen: no"},
+    {"citizen_yes", kText, 0, nullptr, 2, nullptr, "Canadian citizen: yes"},
+    {"citizen_no", kText, 0, nullptr, 2, nullptr, "Canadian citizen: no"},
+    {"election_canada_yes", kText, 0, nullptr, 2, nullptr, "Authorize the CRA to give information to Elections Canada: yes"},
+    {"election_canada_no", kText, 0, nullptr, 2, nullptr, "Authorize the CRA to give information to Elections Canada: no"},
+    {"foreign_property_yes", kText, 0, nullptr, 2, nullptr, "Owned or held specified foreign property costing more than CAN$100,000: yes"},
+    {"foreign_property_no", kText, 0, nullptr, 2, nullptr, "Owned or held specified foreign property costing more than CAN$100,000: no"},
+    {"taxExempt_income_yes", kText, 0, nullptr, 2, nullptr, "Had income exempt from tax under the Indian Act"},
+};
+
+const Calc<FormID> kCalcs[] = {
+    {"YT_first_nation_name", &FormID::YT_first_nation_name_cal, {"YT_first_nation_ID"}},
+    {"arrive", &FormID::arrive_cal, {"entry_month", "entry_day"}},
+    {"leave", &FormID::leave_cal, {"departure_month", "departure_day"}},
+    {"diff", &FormID::diff_cal, {"arrive", "leave"}},
+    {"rate", &FormID::rate_cal, {"diff", "APPENDIX+line52920", "APPENDIX+line52930"}},
+    {"rateSpouse", &FormID::rateSpouse_cal, {"rate"}},
+    {"rateS2", &FormID::rateS2_cal, {"rateSpouse", "rate"}},
+    {"dec31_province_internal", &FormID::dec31_province_internal_cal, {"dec31_province"}},
+    {"spouse_SIN", &FormID::spouse_SIN_cal, {"SIN"}},
+    {"spouse_first_name", &FormID::spouse_first_name_cal, {"first_name"}},
+    {"spouse_DOB_year", &FormID::spouse_DOB_year_cal, {"DOB_year"}},
+    {"spouse_DOB_month", &FormID::spouse_DOB_month_cal, {"DOB_month"}},
+    {"spouse_DOB_day", &FormID::spouse_DOB_day_cal, {"DOB_day"}},
+    {"spouse_net_income", &FormID::spouse_net_income_cal, {"T1+line23600"}},
+    {"spouse_net_income_1", &FormID::spouse_net_income_1_cal, {"T1+line23600_1"}},
+    {"spouse_net_income_TOSI", &FormID::spouse_net_income_TOSI_cal,
+     {"spouse_net_income", "APPENDIX+spouse_split_income"}},
+    {"spouse_UCCB", &FormID::spouse_UCCB_cal, {"T1+line11700"}},
+    {"spouse_UCCB_repayment", &FormID::spouse_UCCB_repayment_cal, {"T1+line21300"}},
+    {"adjusted_spouse_UCCB", &FormID::adjusted_spouse_UCCB_cal,
+     {"spouse_UCCB", "spouse_net_income", "spouse_UCCB_repayment"}},
+};
+
+struct FirstNation {
+  int code;
+  const char* name;
+};
+
+// Codes 11005 and 11008 have no name.
+const FirstNation kYukonFirstNations[] = {
+    {11001, "Carcross/Tagish"},
+    {11002, "Champagne and Aishihik"},
+    {11003, "Kluane"},
+    {11004, "Kwanlin Dun"},
+    {11006, "Little Salmon/Carmacks"},
+    {11007, "Nacho Nyak Dun"},
+    {11009, "Selkirk"},
+    {11010, "Ta\u2019an Kw\u00e4ch\u2019\u00e4n"},
+    {11011, "Teslin Tlingit"},
+    {11012, "Tr\u2019ond\u00ebk Hw\u00ebch\u2019in"},
+    {11013, "Vuntut Gwitchin"},
+};
+
+// Day of the common era (1 January of year 1 is day 1); only differences count.
+double dayOfEra(int year, int month, int day) {
+  constexpr std::int64_t kEpochDay = 719163;  // 1 January 1970
+  return static_cast<double>(DateSerial(year, month, day).dayNumber + kEpochDay);
+}
+
+// The amount an entry holds, as the money field will read it.
+double enteredAmount(std::string text) {
+  std::erase(text, engine().groupSep);
+  std::erase(text, '$');
+  return leadingNumber(text);
+}
+
+}  // namespace
+
+std::string yukonFirstNationName(int code) {
+  for (const FirstNation& n : kYukonFirstNations)
+    if (n.code == code) return n.name;
+  return {};
+}
+
+// ------------------------------------------------------------------ the copy
+
+void FormID::add_fields() {
+  FormData::add_fields();
+  declare(kFields);
+}
+
+void FormID::init_value() {
+  // Two changes of value, so that the proration is worked out once for a new return.
+  for (const char* day : {"entry_day", "departure_day"}) {
+    if (FieldData* f = field(day)) {
+      f->setFieldValue("1");
+      f->setFieldValue("0");
+    }
+  }
+  // An entered zero stays shown and always reaches its dependants.
+  for (const char* name : {"spouse_net_income", "spouse_UCCB", "spouse_UCCB_repayment"})
+    if (FieldData* f = field(name)) f->noAutoClear = true;
+}
+
+bool FormID::form_validate(FieldData& f) {
+  Engine& e = engine();
+  const std::string& entry = e.validValue;
+  const std::string& name = f.fieldName;
+
+  if (name == "SIN" || name == "spouse_SIN") {
+    std::string digits = entry;
+    std::erase(digits, '-');
+    const std::string other = text(name == "SIN" ? "spouse_SIN" : "SIN");
+    // An empty entry clears the number; it can equal nothing.
+    if (!digits.empty() && digits == other) {
+      setMsgBox("Your SIN cannot be same as your spouse's.");
+      return false;
+    }
+  } else if (name == "dec31_province") {
+    if (e.taxpayerNumber == 2) {
+      const Value spouseProvince =
+          getFieldValue("dec31_province", "ID", std::string("0"), std::to_string(getSavedTaxpayer()));
+      if (entry != spouseProvince.text()) {
+        setMsgBox("You cannot change province of residence since you have spousal return.");
+        return false;
+      }
+    }
+  } else if (name == "spouse_UCCB") {
+    const bool partner = !text("married").empty() || !text("common_law").empty();
+    if (enteredAmount(entry) != 0 && partner && getFieldValue("line11700", "T1").num() != 0) {
+      setMsgBox("Your spouse can't claim UCCB since you've claimed (line 11700 of form T1).");
+      return false;
+    }
+  } else if (name == "move_year") {
+    // An empty entry clears the year of move.
+    const int year = static_cast<int>(leadingNumber(entry));
+    if (year != 0 && year != currTaxYear && year != currTaxYear + 1) {
+      setMsgBox(format("Year of move can only be %i or %i.", currTaxYear, currTaxYear + 1));
+      return false;
+    }
+  }
+  return true;
+}
+
+bool FormID::checkMSEntry() {
+  if (engine().taxpayerNumber != 2) return false;
+  MsgBox("You cannot change marital status since you have spousal return.");
+  static const char* const kBoxes[] = {"married", "common_law", "widowed", "divorced", "separated", "single"};
+  for (const char* box : kBoxes) write("ID", box, "");
+  const int status = (ui().workbookMaritalStatus() / 10) % 10;
+  if (status >= 1 && status <= 6) write("ID", kBoxes[status - 1], "X");
+  return true;
+}
+
+void FormID::write(const std::string& form, const std::string& field, const std::string& value) const {
+  const Taxpayer* t = taxpayer();
+  const int ret = t ? t->index : engine().currTaxpayer;
+  setFieldValue(value, field, form, std::string("0"), std::to_string(ret));
+}
+
+std::string FormID::text(const std::string& name) const {
+  const FieldData* f = field(name);
+  return f ? f->value : std::string();
+}
+
+double FormID::number(const std::string& name) const {
+  const FieldData* f = field(name);
+  return f ? f->numValue : 0;
+}
+
+// -------------------------------------------------------------- calculations
+
+void FormID::YT_first_nation_name_cal() {
+  storeText(yukonFirstNationName(static_cast<int>(fieldValue("YT_first_nation_ID").num())));
+}
+
+void FormID::arrive_cal() {
+  const int month = static_cast<int>(fieldValue("entry_month").num());
+  const int day = static_cast<int>(fieldValue("entry_day").num());
+  if (month != 0 && day != 0)
+    store(dayOfEra(currTaxYear, month, day));
+  else
+    store(dayOfEra(currTaxYear, 1, 1));
+}
+
+void FormID::leave_cal() {
+  const int month = static_cast<int>(fieldValue("departure_month").num());
+  const int day = static_cast<int>(fieldValue("departure_day").num());
+  if (month != 0 && day != 0)
+    store(dayOfEra(currTaxYear, month, day));
+  else
+    store(dayOfEra(currTaxYear, 12, 31));
+}
+
+void FormID::diff_cal() {
+  // Days of residence, both ends counted.
+  const double d = fieldValue("leave").num() - fieldValue("arrive").num();
+  if (d > 0)
+    store(d + 1);
+  else
+    storeText("0");
+}
+
+void FormID::rate_cal() {
+  // Newcomers' income earned in and outside Canada: 90 % or more in Canada
+  // gives the whole-year amounts.
+  const double inCanada = fieldValue("line52920", "APPENDIX").num();
+  const double outside = fieldValue("line52930", "APPENDIX").num();
+  if (inCanada + outside <= 0) {
+    storeText("1");
+  } else if (inCanada / (inCanada + outside) >= 0.9) {
+    storeText("1");
+  } else {
+    const double daysInYear = dayOfEra(currTaxYear, 12, 31) - dayOfEra(currTaxYear, 1, 1) + 1;
+    store(fieldValue("diff").num() / daysInYear);
+  }
+}
+
+void FormID::rateSpouse_cal() { store(fieldValue("rate").num()); }
+
+void FormID::rateS2_cal() {
+  if (engine().taxpayerNumber == 2 && fieldValue("rateSpouse").num() != 1)
+    storeText("1");
+  else
+    store(fieldValue("rate").num());
+}
+
+void FormID::dec31_province_internal_cal() {
+  Engine& e = engine();
+  const std::string province = fieldValue("dec31_province").text();
+  e.storedProvince = e.currProvince;
+  e.currProvince = province;
+  storeText(province);
+}
+
+void FormID::spouse_SIN_cal() { storeText(fieldValue("SIN").text()); }
+
+void FormID::spouse_first_name_cal() {
+  std::string name = fieldValue("first_name").text();
+  if (const auto blank = name.find(' '); blank != std::string::npos) name.resize(blank);
+  storeText(name);
+}
+
+void FormID::spouse_DOB_year_cal() {
+  const double year = fieldValue("DOB_year").num();
+  storeWhole(year);
+  if (!engine().inBatch()) {
+    // The age amounts belong to the return this field is on.
+    setLocalTaxpayer();
+    spouse_DOB(static_cast<int>(year));
+    restoreLocalTaxpayer();
+  }
+}
+
+void FormID::spouse_DOB_month_cal() { storeWhole(fieldValue("DOB_month").num()); }
+void FormID::spouse_DOB_day_cal() { storeWhole(fieldValue("DOB_day").num()); }
+void FormID::spouse_net_income_cal() { store(fieldValue("line23600", "T1").num()); }
+void FormID::spouse_net_income_1_cal() { store(fieldValue("line23600_1", "T1").num()); }
+
+void FormID::spouse_net_income_TOSI_cal() {
+  store(fieldValue("spouse_net_income").num() + fieldValue("spouse_split_income", "APPENDIX").num());
+}
+
+void FormID::spouse_UCCB_cal() { store(fieldValue("line11700", "T1").num()); }
+void FormID::spouse_UCCB_repayment_cal() { store(fieldValue("line21300", "T1").num()); }
+
+void FormID::adjusted_spouse_UCCB_cal() {
+  const double uccb = fieldValue("spouse_UCCB").num();
+  const double income = fieldValue("spouse_net_income").num() + fieldValue("spouse_UCCB_repayment").num();
+  store(std::min(uccb, income));
+}
+
+const MethodTable& FormID::methods() const {
+  static const MethodTable t = methodsOf<FormID>(kCalcs);
+  return t;
+}
+
+// ------------------------------------------------------------------ the type
+
+void FormIDs::add_cal_srcs() { declareSources<FormID>(*this, kCalcs); }
+
+LEDGER_FORM_FACTORY(FormIDs)
+
+}  // namespace ledger

@@ -1,0 +1,81 @@
+#pragma once
+// Form "ID": who the return is for. Every return has one copy; the rest of
+// the program reads it by name: the province of residence on December 31
+// (which also sets the engine's current province), the marital status, the
+// part-year proration `rate` and the spouse's identity and income.
+
+#include <initializer_list>
+#include <string>
+
+#include "engine/FormBase.h"
+#include "engine/FormData.h"
+
+namespace ledger {
+
+class FormID : public FormData {
+ public:
+  void add_fields() override;
+  void init_value() override;
+  bool form_validate(FieldData& field) override;
+  int printNum() override { return -1; }
+  void Form_Change(FieldData& field) override;
+  const MethodTable& methods() const override;
+
+  // On a couple's file the marital status cannot change: shows why, puts the
+  // boxes back to the status saved in the work book and answers true.
+  bool checkMSEntry();
+  // Zeroes and caps the spouse age amounts of the Schedule 2 forms for a
+  // spouse born in `year` (0: not entered).
+  void spouse_DOB(int year);
+  void clearSpouseIndicators();
+  void clearSpouseFields();
+  void clearS2();
+
+  // ---- calculations
+  void YT_first_nation_name_cal();
+  void arrive_cal();
+  void leave_cal();
+  void diff_cal();
+  void rate_cal();
+  void rateSpouse_cal();
+  void rateS2_cal();
+  void dec31_province_internal_cal();
+  void spouse_SIN_cal();
+  void spouse_first_name_cal();
+  void spouse_DOB_year_cal();
+  void spouse_DOB_month_cal();
+  void spouse_DOB_day_cal();
+  void spouse_net_income_cal();
+  void spouse_net_income_1_cal();
+  void spouse_net_income_TOSI_cal();
+  void spouse_UCCB_cal();
+  void spouse_UCCB_repayment_cal();
+  void adjusted_spouse_UCCB_cal();
+
+ private:
+  void onProvinceChange(const std::string& province);
+  void renameReturn();
+  void askDeceasedSIN();
+  void askOnlineMail();
+  // Writes a field of copy 0 of a form of this copy's return.
+  void write(const std::string& form, const std::string& field, const std::string& value) const;
+  std::string text(const std::string& field) const;
+  double number(const std::string& field) const;
+};
+
+class FormIDs : public FormTypeOf<FormID> {
+ public:
+  FormIDs() : FormTypeOf("ID", "5000-R") {}
+  void add_cal_srcs() override;
+};
+
+// The name of a Yukon First Nation from its code; "" for a code without one.
+std::string yukonFirstNationName(int code);
+
+// Check boxes of one copy of which at most one is ticked: ticking `changed`
+// (any mark, or only "X" in either case when `tickedByX`) empties the other
+// boxes of the group; emptying a box never ticks another.
+void exclusiveBoxes(FormData& copy, std::initializer_list<const char*> group, FieldData& changed,
+                    bool tickedByX = false);
+
+}  // namespace ledger

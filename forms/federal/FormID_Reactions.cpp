@@ -1,0 +1,359 @@
+// Form "ID": what a change of one of its fields does to the rest of the
+// return, the interview and the windows.
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <string_view>
+
+#include "engine/Access.h"
+#include "engine/Engine.h"
+#include "engine/FieldData.h"
+#include "engine/FormList.h"
+#include "engine/Helpers.h"
+#include "engine/Taxpayer.h"
+#include "forms/federal/FormID.h"
+#include "interview/model/InterviewPages.h"
+
+namespace ledger {
+
+namespace {
+
+constexpr std::array<const char*, 6> kMaritalBoxes = {"married",  "common_law", "widowed",
+                                                      "divorced", "separated",  "single"};
+
+// The yes/no pairs of the form, each exclusive.
+constexpr std::array<std::array<const char*, 2>, 13> kPairs = {{
+    {"sameAddress_yes", "sameAddress_no"},
+    {"language_english", "language_french"},
+    {"NT_first_nation_yes", "NT_first_nation_no"},
+    {"NT_first_nation1_yes", "NT_first_nation1_no"},
+    {"NT_first_nation2_yes", "NT_first_nation2_no"},
+    {"NL_Inuit_land_yes", "NL_Inuit_land_no"},
+    {"YT_first_nation_yes", "YT_first_nation_no"},
+    {"YT_citizen_yes", "YT_citizen_no"},
+    {"BC_Nisgaa_land_yes", "BC_Nisgaa_land_no"},
+    {"BC_Nisgaa_citizen_yes", "BC_Nisgaa_citizen_no"},
+    {"citizen_yes", "citizen_no"},
+    {"election_canada_yes", "election_canada_no"},
+    {"foreign_property_yes", "foreign_property_no"},
+}};
+
+constexpr std::array<const char*, 13> kJurisdictions = {"AB", "BC", "MB", "NB", "NL", "NS", "NT",
+                                                        "NU", "ON", "PE", "QC", "SK", "YT"};
+
+// The spouse-transfer schedules whose spouse amounts follow the marital
+// status ("YT(S2)" keeps its own).
+constexpr std::array<const char*, 12> kS2Forms = {"S2",     "AB(S2)", "BC(S2)", "MB(S2)",
+                                                  "NB(S2)", "NL(S2)", "NS(S2)", "NT(S2)",
+                                                  "NU(S2)", "ON(S2)", "PE(S2)", "SK(S2)"};
+
+struct Cap {
+  const char* form;
+  const char* field;
+  double cap;
+};
+
+// The most that can be transferred from a spouse of 18 or older who has no
+// age amount to transfer.
+constexpr Cap kSpouseAmountCaps[] = {
+    {"S2", "line35700", 8416},      {"AB(S2)", "line59070", 14940}, {"BC(S2)", "line59070", 8012},
+    {"MB(S2)", "line59070", 6180},  {"NB(S2)", "line59070", 8310},  {"NL(S2)", "line59070", 6352},
+    {"NT(S2)", "line59070", 12011}, {"NS(S2)", "line59070", 7341},  {"ON(S2)", "line59070", 8549},
+    {"PE(S2)", "line59070", 6890},  {"SK(S2)", "line59070", 9464},  {"YT(S2)", "line59070", 8416},
+    {"NU(S2)", "line59070", 13618},
+};
+
+const char kT1135Note[] =
+    "You can now send form T1135 to CRA by using menu Tax Return->NETFILE Options->Directly Send "
+    "T1135 to CRA.";
+const char kNewcomerNote[] =
+    "Make sure to enter different types of income at section Newcomers to Canada on form APPENDIX.";
+const char kDeceasedSIN[] = "Ensure the SIN information is for the deceased person.";
+
+bool startsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
+bool endsWith(std::string_view s, std::string_view suffix) {
+  return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
+}
+
+std::string trimmed(const std::string& s) {
+  const auto b = std::find_if_not(s.begin(), s.end(), [](unsigned char c) { return std::isspace(c); });
+  const auto e = std::find_if_not(s.rbegin(), s.rend(), [](unsigned char c) { return std::isspace(c); }).base();
+  return b < e ? std::string(b, e) : std::string();
+}
+
+// The provincial credit forms the allocation of income to a jurisdiction
+// other than the province of residence brings into the return.
+void addCreditForms(Taxpayer& t, const std::string& code) {
+  if (code == engine().currProvince || !t.formList) return;
+  std::vector<std::string> forms;
+  if (code == "YT") forms = {"YT479", "YT(S14)"};
+  else if (code == "ON") forms = {"ON479", "ON479-A"};
+  else forms = {code + "479"};
+  for (const std::string& name : forms) {
+    const int i = t.formList->indexOf(name);
+    if (i >= 0 && !t.formList->getFormUsed(i)) t.addForm(name);
+  }
+}
+
+// Puts the province's own forms in use and takes other jurisdictions' forms
+// out of use. Multiple-jurisdiction forms, "ABIL" and "ON-WSA" keep their marks.
+void adjustSheets(Taxpayer& t, const std::string& province) {
+  formlist* list = t.formList.get();
+  if (!list) return;
+  const int ret = t.index;
+  const std::string selfEmployed =
+      getFieldValue("self_employ_province", "ID", std::string("0"), std::to_string(ret)).text();
+  auto use = [&](int i, const std::string& name) {
+    list->setFormUsed(i, true);
+    calExternal(name, 0);
+  };
+  for (int i = 0; i < list->iFormcount; ++i) {
+    const std::string name = list->getForm(i);
+    const std::string prefix = name.substr(0, 2);
+    const bool keepsMark = endsWith(name, "MJ") || name == "ABIL" || name == "ON-WSA";
+    if (name == "S10") {
+      if (province == "QC") use(i, name);
+      else list->setFormUsed(i, false);
+    } else if (name == "S14") {
+      if (province == "AB" || province == "MB" || province == "ON" || province == "SK") use(i, name);
+      else list->setFormUsed(i, false);
+    } else if (prefix == province && !keepsMark) {
+      use(i, name);
+    } else if (selfEmployed == "MJ" && (name == "ON479" || name == "MB479" || name == "BC479" ||
+                                        name == "YT479" || name == "NU479")) {
+      if (prefix == engine().currProvince) continue;
+      const bool allocated =
+          getFieldValue(lineFromProvMJ(prefix), "T2203", std::string("0"), std::to_string(ret)).num() != 0;
+      FieldData* column = findField("column2_" + prefix, "T2203", std::string("0"), std::to_string(ret));
+      if (!allocated && (!column || column->dispValue.empty())) list->setFormUsed(i, false);
+      else use(i, name);
+    } else if (!keepsMark && std::find(kJurisdictions.begin(), kJurisdictions.end(), prefix) !=
+                                 kJurisdictions.end()) {
+      list->setFormUsed(i, false);
+    }
+  }
+}
+
+void addVisitedProvince(const std::string& province) {
+  auto& visited = engine().visitedProvince;
+  if (!province.empty() && std::find(visited.begin(), visited.end(), province) == visited.end())
+    visited.push_back(province);
+}
+
+}  // namespace
+
+void exclusiveBoxes(FormData& copy, std::initializer_list<const char*> group, FieldData& changed,
+                    bool tickedByX) {
+  if (changed.parent != &copy) return;
+  const std::string& mark = changed.value;
+  const bool ticked = tickedByX ? (mark == "X" || mark == "x") : !mark.empty();
+  if (!ticked) return;
+  if (std::none_of(group.begin(), group.end(), [&](const char* n) { return changed.fieldName == n; }))
+    return;
+  for (const char* name : group) {
+    if (changed.fieldName == name) continue;
+    FieldData* box = copy.field(name);
+    if (box && !box->value.empty()) box->setFieldValue("");
+  }
+}
+
+void FormID::Form_Change(FieldData& f) {
+  Engine& e = engine();
+  const std::string& name = f.fieldName;
+  const bool batch = e.inBatch();
+  const auto is = [&](std::initializer_list<const char*> names) {
+    return std::any_of(names.begin(), names.end(), [&](const char* n) { return name == n; });
+  };
+  const bool marital = std::find_if(kMaritalBoxes.begin(), kMaritalBoxes.end(),
+                                    [&](const char* n) { return name == n; }) != kMaritalBoxes.end();
+
+  if (!batch) {
+    for (const auto& pair : kPairs) exclusiveBoxes(*this, {pair[0], pair[1]}, f);
+    if (name == "foreign_property_yes" && !f.value.empty()) MsgBox(kT1135Note);
+    exclusiveBoxes(*this, {"married", "common_law", "widowed", "divorced", "separated", "single"}, f,
+                   true);
+  }
+
+  if (name == "dec31_province") onProvinceChange(f.value);
+
+  if (marital && checkMSEntry()) return;
+
+  if (is({"married", "common_law"}) && !f.value.empty()) {
+    if (number("spouse_net_income") != 0 && !batch) {
+      write("T1", "claim30300", "X");
+      ui().workbookSetF6011();
+    }
+    write("MB479", "line7", "195");
+    clearSpouseIndicators();
+  }
+
+  if (is({"widowed", "divorced", "separated", "single"}) && !f.value.empty()) {
+    write("T1", "claim30300", "");
+    write("S14", "line60101", "");
+    clearSpouseIndicators();
+    clearSpouseFields();
+    clearS2();
+  }
+
+  if (name == "DOB_year") {
+    const int year = static_cast<int>(f.numValue);
+    // Credits that need an adult, or a taxpayer of a given age.
+    if (year > currTaxYear - 18 || year == 0) write("T1272", "line61770", "0");
+    if (year > currTaxYear - 14) write("BC479", "line60330", "0");
+    if (year > currTaxYear - 19 || year == 0) write("YT479", "line63810", "0");
+    if (year > currTaxYear - 14) write("NS428", "line61950", "0");
+    if (year > currTaxYear - 18) write("NT479", "line7", "0");
+  }
+
+  if (name == "spouse_DOB_year") spouse_DOB(static_cast<int>(f.numValue));
+
+  if (is({"first_name", "last_name"}) && !batch) renameReturn();
+
+  if (name == "spouse_net_income") {
+    const bool partner = !text("married").empty() || !text("common_law").empty();
+    if (!f.dispValue.empty() && partner) {
+      bool claim = !batch;
+      if (e.taxpayerNumber == 2) {
+        const int other = taxpayer() && taxpayer()->index == 0 ? 1 : 0;
+        const FieldData* spouseClaim = findField("claim30300", "T1", std::string("0"), std::to_string(other));
+        claim = claim && (!spouseClaim || spouseClaim->value.empty());
+      }
+      if (claim) {
+        write("T1", "claim30300", "X");
+        ui().workbookSetF6011();
+      }
+    } else if (f.dispValue.empty() && !batch) {
+      write("T1", "claim30300", "");
+      write("S14", "line60101", "");
+    }
+  }
+
+  if (name == "entry_day" && f.numValue != 0) MsgBox(kNewcomerNote);
+
+  if (name == "email_address" && !f.value.empty()) askOnlineMail();
+
+  if ((name == "SIN" && !f.value.empty() && number("deceased_year") != 0) ||
+      (name == "deceased_year" && f.numValue != 0 && !text("SIN").empty()))
+    askDeceasedSIN();
+}
+
+void FormID::onProvinceChange(const std::string& province) {
+  Taxpayer* t = taxpayer();
+  if (!t) return;
+  write("APPENDIX", "spouseNonResident", "");
+  addVisitedProvince(province);
+  adjustSheets(*t, province);
+
+  for (const char* code : kJurisdictions) {
+    const std::string ret = std::to_string(t->index);
+    const FieldData* col2 = findField(std::string("column2_") + code, "T2203", std::string("0"), ret);
+    const FieldData* col3 = findField(std::string("column3_") + code, "T2203", std::string("0"), ret);
+    if ((col2 && !col2->dispValue.empty()) || (col3 && !col3->dispValue.empty())) addCreditForms(*t, code);
+  }
+
+  ui().navigatorGenerateFormList();
+
+  // A province page, or a later part of the interview, no longer fits the new
+  // province: go back to the page after the province question.
+  if (InterviewPages* pages = t->interviewPages.get()) {
+    const std::string page = pages->currPage ? pages->currPage->pageName : std::string();
+    const bool provincePage = (page.size() == 8 && startsWith(page, "I4mn4")) || startsWith(page, "I4mn5");
+    const bool laterPart = startsWith(page, "I5") || startsWith(page, "I6");
+    const bool otherProvince = page.size() >= 2 && page.substr(page.size() - 2) != engine().currProvince;
+    if ((provincePage || laterPart) && (otherProvince || laterPart)) {
+      const std::string next = ui().interviewNextPage(t->index, "I4mn30");
+      if (!next.empty()) {
+        ui().interviewLoadPage(next);
+        pages->setShowed(next);
+      }
+    }
+  }
+
+  ui().quickJumpHide();
+  ui().closeReviewWindow();
+  ui().editorLoadID();
+}
+
+void FormID::renameReturn() {
+  const int ret = engine().currTaxpayer;
+  std::string title = format("%s %s", text("first_name").c_str(), text("last_name").c_str());
+  if (trimmed(title).empty()) title = format("Taxpayer %i", ret + 1);
+  ui().navigatorRenameTaxpayer(ret, title);
+}
+
+void FormID::askOnlineMail() {
+  const std::string sender = ui().setting("OnlineMailSender", "notification@cra-arc.gc.ca");
+  const std::string terms =
+      "By providing an email address, I understand I am registering for online mail and accept the "
+      "following Terms and Conditions.\n\n"
+      "Terms and Conditions\n\n"
+      "By providing your email address, you are registering for online mail and authorizing the Canada "
+      "Revenue Agency (CRA) to send you email notifications when there is mail for you to view on My "
+      "Account. Any notices and correspondence delivered online on My Account will be presumed to have "
+      "been sent on the date of that email notification. You understand and agree that your notice of "
+      "assessment and notice of reassessment and any future correspondence eligible for online delivery "
+      "will no longer be printed and mailed.\n\n"
+      "Once we have processed your return, CRA will send you a registration email notification to the "
+      "email address you have provided. CRA usually processes paper returns in four to six weeks and "
+      "returns filed electronically in as little as eight business days. To make sure you receive our "
+      "emails, add " + sender + " to your address book, contact list, or safe senders list.";
+  if (ui().alertChoice("Go green by going online!", terms, "I agree", "I don't agree") == AlertAnswer::No)
+    write("ID", "email_address", "");
+}
+
+void FormID::askDeceasedSIN() {
+  if (getMsgBox(kDeceasedSIN) == 0) write("ID", "SIN", "");
+}
+
+void FormID::spouse_DOB(int year) {
+  Taxpayer* t = taxpayer();
+  if (year == 0 || year > currTaxYear - 65) {
+    // Under 65: no age amount to transfer.
+    write("S2", "line35200", "0");
+    write("SK(S2)", "line59030", "0");
+    for (const char* form : kS2Forms) {
+      FormBase* type = t ? t->form(form) : nullptr;
+      if (!type || type->internalField) continue;
+      if (FormData* c0 = type->copy(0))
+        if (FieldData* amount = c0->field("line59020")) amount->setFieldValue("0");
+    }
+  }
+  if (year == 0 || year <= currTaxYear - 18) {
+    const std::string ret = std::to_string(t ? t->index : engine().currTaxpayer);
+    for (const Cap& c : kSpouseAmountCaps)
+      if (getFieldValue(c.field, c.form, std::string("0"), ret).num() > c.cap)
+        write(c.form, c.field, format("%.0f", c.cap));
+  }
+}
+
+void FormID::clearSpouseIndicators() {
+  static const char* const kMarks[] = {
+      "spouseNoIncome",    "marriageChange",    "marriedLastYear",   "commonLawLastYear",
+      "widowedLastYear",   "divorcedLastYear",  "separatedLastYear", "singleLastYear",
+      "marriedThisYear",   "commonLawThisYear", "widowedThisYear",   "divorcedThisYear",
+      "separatedThisYear", "singleThisYear",    "currYearSeparation"};
+  for (const char* mark : kMarks) write("APPENDIX", mark, "");
+}
+
+void FormID::clearSpouseFields() {
+  write("PE428", "line63360", "0");
+  write("NT479", "line62480", "0");
+}
+
+void FormID::clearS2() {
+  Taxpayer* t = taxpayer();
+  if (!t) return;
+  for (const char* form : kS2Forms) {
+    FormBase* type = t->form(form);
+    if (!type || type->internalField) continue;
+    FormData* c0 = type->copy(0);
+    if (!c0) continue;
+    for (FieldData* field : c0->fields()) {
+      if (!field->spouse_field) continue;
+      field->setFieldValue("0");
+      field->dispValue.clear();  // shown blank
+    }
+  }
+}
+
+}  // namespace ledger
