@@ -123,7 +123,9 @@ TEST(PDF417Decode, TextSplitIntoTwoMacroSegmentsJoinsBack) {
       EXPECT_EQ(d.sequenceIndex, segment);
       EXPECT_EQ(d.sequenceId, "104");
       // The terminator tells the reader the file has two segments.
-      if (segment == 1) EXPECT_EQ(d.sequenceSize, 2);
+      if (segment == 1) {
+        EXPECT_EQ(d.sequenceSize, 2);
+      }
       joined.append(d.bytes.begin(), d.bytes.end());
     }
     EXPECT_EQ(joined, whole);
