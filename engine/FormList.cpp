@@ -22,14 +22,17 @@ void formlist::loadFormList() {
     loadFromText(*e.catalogueText);
     return;
   }
-  std::ifstream in(e.configDir + "/form.lst", std::ios::binary);
-  if (!in) {
+  const std::string path = e.configDir + "/form.lst";
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  if (in) text << in.rdbuf();
+  if (!in || text.str().empty()) {
+    // No catalogue: no form is listed and every form type keeps an empty code.
+    logLine("Form catalogue not found or empty: " + path);
     iFormList.clear();
     iFormcount = 0;
     return;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
   loadFromText(text.str());
 }
 
@@ -37,21 +40,40 @@ void formlist::loadFromText(const std::string& text) {
   iFormList.clear();
   iFormcount = 0;
   std::size_t pos = 0;
-  while (pos <= text.size() && iFormcount < kCapacity) {
-    std::size_t end = text.find("\r\n", pos);
-    const std::string line = text.substr(pos, end == std::string::npos ? std::string::npos : end - pos);
-    if (line.empty()) break;
+  int lineNo = 0;
+  while (pos < text.size()) {
+    const std::size_t end = text.find("\r\n", pos);
+    const std::string line =
+        text.substr(pos, end == std::string::npos ? std::string::npos : end - pos);
+    if (line.empty()) break;  // an empty line ends the catalogue
+    ++lineNo;
+    if (iFormcount == kCapacity) {
+      logLine("form.lst: more than " + std::to_string(kCapacity) + " lines; the rest is ignored");
+      break;
+    }
     FormItem item;
     std::string* parts[] = {&item.formName, &item.formType, &item.formMulti, &item.formTitle};
     std::size_t field = 0, start = 0;
-    while (field < 4) {
+    for (; field < 4; ++field) {
       const std::size_t blank = line.find(' ', start);
-      *parts[field++] = line.substr(start, blank == std::string::npos ? std::string::npos : blank - start);
-      if (blank == std::string::npos) break;
+      *parts[field] =
+          line.substr(start, blank == std::string::npos ? std::string::npos : blank - start);
+      if (blank == std::string::npos) {
+        ++field;
+        break;
+      }
       start = blank + 1;
     }
-    iFormList.push_back(std::move(item));
-    ++iFormcount;
+    if (field < 4) {
+      logLine("form.lst line " + std::to_string(lineNo) + " has fewer than four fields: " + line);
+    } else if (parent && !parent->form(item.formName)) {
+      // Listing a form that no return holds would offer a form that cannot open.
+      logLine("form.lst line " + std::to_string(lineNo) + " names no registered form: " +
+              item.formName);
+    } else {
+      iFormList.push_back(std::move(item));
+      ++iFormcount;
+    }
     if (end == std::string::npos) break;
     pos = end + 2;
   }
@@ -84,30 +106,36 @@ void formlist::setFormUsed(int index, bool used) {
   FormItem& item = iFormList[static_cast<size_t>(index)];
   if (used && parent) {
     FormBase* t = parent->form(item.formName);
-    if (t && t->internalField && t->copy(0)) {
-      Engine& e = engine();
-      info("Init form " + item.formName + "...");
-      FormData* c0 = t->copy(0);
-      FormData* savedInit = e.currInitForm;
-      e.currInitForm = c0;
-      c0->pageNum = 0;
-      c0->add_internal_fields();
-      e.currInitForm = savedInit;
-      const int savedIndex = e.calculationFormIndex;
-      e.calculationFormIndex = 0;
-      t->add_internal_srcs();
-      e.calculationFormIndex = savedIndex;
-      t->internalField = false;
-      c0->init_value();
-      // calExternal works on the current return: run it on the form's own.
-      const int savedTaxpayer = e.currTaxpayer;
-      e.currTaxpayer = parent->index;
-      calExternal(item.formName, 0);
-      e.currTaxpayer = savedTaxpayer;
-      info("");
-    }
+    if (t && t->internalField && t->copy(0)) initialiseDeferred(*t, item.formName);
   }
+  // Taking a form out of use never undoes its initialisation.
   item.formUsed = used;
+}
+
+// The first use of a deferred form type: its internal fields, their sources
+// and the initial values of copy 0, then what copy 0 takes from other forms.
+void formlist::initialiseDeferred(FormBase& t, const std::string& name) {
+  Engine& e = engine();
+  info("Init form " + name + "...");
+  FormData* c0 = t.copy(0);
+  FormData* savedInit = e.currInitForm;
+  e.currInitForm = c0;
+  c0->add_internal_fields();
+  e.currInitForm = savedInit;
+  // Sources are declared while the type is still deferred, so that their
+  // dependants are linked as at start-up.
+  const int savedIndex = e.calculationFormIndex;
+  e.calculationFormIndex = 0;
+  t.add_internal_srcs();
+  t.internalField = false;
+  c0->init_value();
+  // calExternal works on the current return: run it on the form's own.
+  const int savedTaxpayer = e.currTaxpayer;
+  e.currTaxpayer = parent->index;
+  calExternal(name, 0);
+  e.currTaxpayer = savedTaxpayer;
+  e.calculationFormIndex = savedIndex;
+  info("");
 }
 
 std::string formlist::forwardOne(const std::string& name) const {

@@ -7,6 +7,7 @@
 
 namespace ledger {
 
+class FormBase;
 class Taxpayer;
 
 struct FormItem {
@@ -26,7 +27,10 @@ class formlist {
   // Reads the catalogue: the engine's catalogue text when set, else
   // "form.lst" in the config folder. A missing file gives an empty catalogue.
   void loadFormList();
-  // Reads the catalogue from a text (CR LF line ends, empty line ends it).
+  // Reads the catalogue from a text: CR LF line ends, an empty line ends it,
+  // at most kCapacity entries. Lines with fewer than four fields, and (once
+  // the catalogue belongs to a return) lines naming no registered form, are
+  // left out and logged.
   void loadFromText(const std::string& text);
 
   const std::string& getForm(int index) const;
@@ -42,9 +46,12 @@ class formlist {
   std::string forwardOne(const std::string& formName) const;
   std::string backOne(const std::string& formName) const;
 
-  std::vector<FormItem> iFormList;
+  std::vector<FormItem> iFormList;  // entries in file order, at most kCapacity
   int iFormcount = 0;
   Taxpayer* parent = nullptr;
+
+ private:
+  void initialiseDeferred(FormBase& form, const std::string& name);
 };
 
 }  // namespace ledger

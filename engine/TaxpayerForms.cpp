@@ -10,29 +10,33 @@ void Taxpayer::addForm(const std::string& name) {
   Engine& e = engine();
   if (!formList) return;
   const int i = formList->indexOf(name);
-  if (i < 0) return;
+  if (i < 0) return;  // not in the catalogue: nothing at all
   FormBase* t = form(name);
   if (!t) return;
-  auto markReFile = [&](FormData* c) {
-    c->add4ReFile = isFiled();
-    if (e.taxpayerNumber == 2) c->spouse_add4ReFile = e.taxpayer(index == 0 ? 1 : 0).isFiled();
+  // A copy added after this return (or, on a couple's file, the other one)
+  // was filed is recorded for the amended return.
+  auto markReFile = [&](FormData& c) {
+    if (isFiled()) c.add4ReFile = true;
+    if (e.taxpayerNumber == 2 && e.taxpayer(index == 0 ? 1 : 0).isFiled())
+      c.spouse_add4ReFile = true;
   };
   if (formList->getFormType(i) == "D" || formList->getFormUsed(i)) {
     t->add_formData();
-    FormData* c = t->formDatas.back();
-    const int saved = e.calculationFormIndex;
-    e.calculationFormIndex = static_cast<int>(t->formDatas.size()) - 1;
+    const int newIndex = static_cast<int>(t->formDatas.size()) - 1;
+    FormData& c = *t->formDatas.back();
+    // The new copy's sources and initial values are set with the index
+    // pointing at it, as its init_value may read it.
+    e.calculationFormIndex = newIndex;
     markReFile(c);
     t->declareAllSources();
-    e.calculationFormIndex = saved;
-    c->init_value();
+    c.init_value();
     const int savedTaxpayer = e.currTaxpayer;
     e.currTaxpayer = index;
-    calExternal(name, static_cast<int>(t->formDatas.size()) - 1);
+    calExternal(name, newIndex);
     e.currTaxpayer = savedTaxpayer;
   } else {
     formList->setFormUsed(i, true);
-    if (FormData* c0 = t->copy(0)) markReFile(c0);
+    if (FormData* c0 = t->copy(0)) markReFile(*c0);
   }
   if (index == e.currTaxpayer) ui().navigatorGenerateFormList();
 }
@@ -41,8 +45,10 @@ void Taxpayer::check_calculation() {
   Engine& e = engine();
   for (FormBase* t : allForms.values()) {
     if (t->internalField || t->formType == "C") continue;
-    for (FormData* c : t->formDatas) {
-      for (FieldData* f : c->fields()) {
+    const std::vector<FormData*> copies = t->formDatas;
+    for (FormData* c : copies) {
+      const std::vector<FieldData*> fields = c->fields();
+      for (FieldData* f : fields) {
         if (f->spouse_field && e.taxpayerNumber == 1) continue;
         if (f->calculationLocal.srcField.empty()) continue;
         f->calculate();
@@ -50,7 +56,5 @@ void Taxpayer::check_calculation() {
     }
   }
 }
-
-void Taxpayer::add_help() {}
 
 }  // namespace ledger

@@ -1,12 +1,325 @@
 #include "forms/Registry.h"
 
 #include "engine/FormBase.h"
+#include "engine/Helpers.h"
 #include "engine/Taxpayer.h"
+#include "forms/standin/StandinForm.h"
 
 namespace ledger {
 
-void registerAllForms(Taxpayer& t) {
-  t.add_form(std::make_unique<FormBLANKs>(), "BLANK");
+LEDGER_FORM_FACTORY(FormBLANKs)
+
+namespace {
+
+constexpr bool kDeferred = true;
+constexpr bool kAtStart = false;
+constexpr bool kMulti = true;
+constexpr bool kSingle = false;
+constexpr FormFactory STANDIN = nullptr;
+
+}  // namespace
+
+// A built form's type class, made through the factory its source file defines
+// (the declaration names ledger::make<cls>, so the table stays outside the
+// unnamed namespace).
+#define FORM(cls)                                    \
+  [] {                                               \
+    extern std::unique_ptr<FormBase> make##cls();    \
+    return make##cls();                              \
+  }
+
+// Catalogue type codes: "D" always part of the return, "N" added by the user,
+// "P" provincial (first two letters a jurisdiction code, or a
+// multiple-jurisdiction form), "C" child forms; "" internal forms that are
+// never listed (the blank page and the filing tables).
+const FormRegistration kForms[] = {
+    // Identification, return and worksheet
+    {"BLANK", kAtStart, "", kSingle, "", "", FORM(FormBLANKs)},
+    {"ID", kAtStart, "D", kSingle, "5000-R", "Identification and Other Information", FORM(FormIDs)},
+    {"T1", kAtStart, "D", kSingle, "5000-R", "T1 General Income Tax and Benefit Return", FORM(FormT1s)},
+    {"T1WS", kAtStart, "D", kSingle, "5000-D1", "Federal Worksheet", STANDIN},
+    // Federal schedules
+    {"S2", kAtStart, "N", kSingle, "5000-S2", "Schedule 2 Federal Amounts Transferred from Your Spouse or Common-law Partner", STANDIN},
+    {"S3", kAtStart, "D", kMulti, "5000-S3", "Schedule 3 Capital Gains or Losses", STANDIN},
+    {"S3A", kAtStart, "N", kMulti, "", "Schedule 3A Mutual Funds and Stock Transactions", STANDIN},
+    {"S5", kAtStart, "N", kSingle, "5000-S5", "Schedule 5 Amounts for Spouse or Common-law Partner and Dependants", STANDIN},
+    {"S5A", kAtStart, "N", kMulti, "5000-S5", "Schedule 5A Dependant and Child Amounts", STANDIN},
+    {"S5AMJ", kAtStart, "P", kMulti, "", "Schedule 5A Dependant Amounts for Multiple Jurisdictions", STANDIN},
+    {"S6", kAtStart, "N", kSingle, "5000-S6", "Schedule 6 Canada Workers Benefit", STANDIN},
+    {"S7", kAtStart, "N", kSingle, "5000-S7", "Schedule 7 RRSP and PRPP Unused Contributions Transfers and HBP or LLP Activities", STANDIN},
+    {"S8", kAtStart, "N", kSingle, "5000-S8", "Schedule 8 CPP and QPP Contributions", STANDIN},
+    {"S9", kAtStart, "N", kSingle, "5000-S9", "Schedule 9 Donations and Gifts", STANDIN},
+    {"S10", kAtStart, "N", kSingle, "5000-S10", "Schedule 10 EI and PPIP Premiums of Quebec Residents", STANDIN},
+    {"S11", kAtStart, "N", kSingle, "5000-S11", "Schedule 11 Federal Tuition Education and Textbook Amounts", STANDIN},
+    {"S13", kAtStart, "N", kSingle, "5000-S13", "Schedule 13 EI Premiums on Self-employment and Other Eligible Earnings", STANDIN},
+    {"S14", kAtStart, "N", kSingle, "5000-S14", "Schedule 14 Climate Action Incentive", STANDIN},
+    // Provincial and territorial forms
+    {"AB428", kAtStart, "P", kSingle, "5009-C", "Alberta Tax", STANDIN},
+    {"AB428WS", kDeferred, "P", kSingle, "5009-D", "Alberta Worksheet", STANDIN},
+    {"AB(S2)", kDeferred, "P", kSingle, "5009-S2", "Alberta Schedule 2 Amounts Transferred from Your Spouse or Common-law Partner", STANDIN},
+    {"AB(S11)", kDeferred, "P", kSingle, "5009-S11", "Alberta Schedule 11 Tuition and Education Amounts", STANDIN},
+    {"BC428", kAtStart, "P", kSingle, "5010-C", "British Columbia Tax", STANDIN},
+    {"BC479", kDeferred, "P", kSingle, "5010-TC", "British Columbia Credits", STANDIN},
+    {"BC428WS", kDeferred, "P", kSingle, "5010-D", "British Columbia Worksheet", STANDIN},
+    {"BC(S2)", kDeferred, "P", kSingle, "5010-S2", "British Columbia Schedule 2 Amounts Transferred from Your Spouse or Common-law Partner", STANDIN},
+    {"BC(S11)", kDeferred, "P", kSingle, "5010-S11", "British Columbia Schedule 11 Tuition and Education Amounts", STANDIN},
+    {"BC(S12)", kDeferred, "P", kSingle, "5010-S12", "British Columbia Schedule 12 Seniors Home Renovation Tax Credit", STANDIN},
+    {"MB428", kAtStart, "P", kSingle, "5007-C", "Manitoba Tax", STANDIN},
+    {"MB479", kDeferred, "P", kSingle, "5007-TC", "Manitoba Credits", STANDIN},
+    {"MB428WS", kDeferred, "P", kSingle, "5007-D", "Manitoba Worksheet", STANDIN},
+    {"MB(S2)", kDeferred, "P", kSingle, "5007-S2", "Manitoba Schedule 2 Amounts Transferred from Your Spouse or Common-law Partner", STANDIN},
+    {"MB(S11)", kDeferred, "P", kSingle, "5007-S11", "Manitoba Schedule 11 Tuition and Education Amounts", STANDIN},
+    {"NB428", kAtStart, "P", kSingle, "5004-C", "New Brunswick Tax", STANDIN},
+    {"NB428WS", kDeferred, "P", kSingle, "5004-D", "New Brunswick Worksheet", STANDIN},
+    {"NB(S2)", kDeferred, "P", kSingle, "5004-S2", "New Brunswick Schedule 2 Amounts Transferred from Your Spouse or Common-law Partner", STANDIN},
+    {"NB(S11)", kDeferred, "P", kSingle, "5004-S11", "New Brunswick Schedule 11 Tuition and Education Amounts", STANDIN},
+    {"NB(S12)", kDeferred, "P", kSingle, "5004-S12", "New Brunswick Schedule 12 Seniors Home Renovation Tax Credit", STANDIN},
+    {"NL428", kAtStart, "P", kSingle, "5001-C", "Newfoundland and Labrador Tax", STANDIN},
+    {"NL428WS", kDeferred, "P", kSingle, "5001-D", "Newfoundland and Labrador Worksheet", STANDIN},
+    {"NL(S2)", kDeferred, "P", kSingle, "5001-S2", "Newfoundland and Labrador Schedule 2 Amounts Transferred from Your Spouse or Common-law Partner", STANDIN},
+    {"NL(S11)", kDeferred, "P", kSingle, "5001-S11", "Newfoundland and Labrador Schedule 11 Tuition and Education Amounts", STANDIN},
+    {"NS428", kAtStart, "P", kSingle, "5003-C", "Nova Scotia Tax", STANDIN},
+    {"NS428WS", kDeferred, "P", kSingle, "5003-D", "Nova Scotia Worksheet", STANDIN},
+    {"NS(S2)", kDeferred, "P", kSingle, "5003-S2", "Nova Scotia Schedule 2 Amounts Transferred from Your Spouse or Common-law Partner", STANDIN},
+    {"NS(S11)", kDeferred, "P", kSingle, "5003-S11", "Nova Scotia Schedule 11 Tuition and Education Amounts", STANDIN},
+    {"NT428", kAtStart, "P", kSingle, "5012-C", "Northwest Territories Tax", STANDIN},
+    {"NT479", kDeferred, "P", kSingle, "5012-TC", "Northwest Territories Credits", STANDIN},
+    {"NT428WS", kDeferred, "P", kSingle, "5012-D", "Northwest Territories Worksheet", STANDIN},
+    {"NT(S2)", kDeferred, "P", kSingle, "5012-S2", "Northwest Territories Schedule 2 Amounts Transferred from Your Spouse or Common-law Partner", STANDIN},
+    {"NT(S11)", kDeferred, "P", kSingle, "5012-S11", "Northwest Territories Schedule 11 Tuition and Education Amounts", STANDIN},
+    {"NU428", kAtStart, "P", kSingle, "5014-C", "Nunavut Tax", STANDIN},
+    {"NU479", kDeferred, "P", kSingle, "5014-TC", "Nunavut Credits", STANDIN},
+    {"NU428WS", kDeferred, "P", kSingle, "5014-D", "Nunavut Worksheet", STANDIN},
+    {"NU(S2)", kDeferred, "P", kSingle, "5014-S2", "Nunavut Schedule 2 Amounts Transferred from Your Spouse or Common-law Partner", STANDIN},
+    {"NU(S11)", kDeferred, "P", kSingle, "5014-S11", "Nunavut Schedule 11 Tuition and Education Amounts", STANDIN},
+    {"ON428", kAtStart, "P", kSingle, "5006-C", "Ontario Tax", STANDIN},
+    {"ON428-A", kAtStart, "P", kSingle, "5006-A", "Ontario Low-income Individuals and Families Tax Credit", STANDIN},
+    {"ON-BEN", kAtStart, "P", kSingle, "5006-TG", "Ontario Trillium Benefit and Ontario Senior Homeowners Property Tax Grant Application", STANDIN},
+    {"ON479", kDeferred, "P", kSingle, "5006-TC", "Ontario Credits", STANDIN},
+    {"ON479-A", kAtStart, "P", kSingle, "5006-TCA", "Ontario Childcare Access and Relief from Expenses Tax Credit", STANDIN},
+    {"ON428WS", kDeferred, "P", kSingle, "5006-D", "Ontario Worksheet", STANDIN},
+    {"ON479WS", kDeferred, "P", kSingle, "5006-D1", "Ontario Worksheet ON479", STANDIN},
+    {"ON-WSA", kDeferred, "P", kSingle, "5006-D", "Worksheet for Apprenticeship Training and Co-operative Education Tax Credits", STANDIN},
+    {"ON(S2)", kDeferred, "P", kSingle, "5006-S2", "Ontario Schedule 2 Amounts Transferred from Your Spouse or Common-law Partner", STANDIN},
+    {"ON(S11)", kDeferred, "P", kSingle, "5006-S11", "Ontario Schedule 11 Tuition and Education Amounts", STANDIN},
+    {"PE428", kAtStart, "P", kSingle, "5002-C", "Prince Edward Island Tax", STANDIN},
+    {"PE428WS", kDeferred, "P", kSingle, "5002-D", "Prince Edward Island Worksheet", STANDIN},
+    {"PE(S2)", kDeferred, "P", kSingle, "5002-S2", "Prince Edward Island Schedule 2 Amounts Transferred from Your Spouse or Common-law Partner", STANDIN},
+    {"PE(S11)", kDeferred, "P", kSingle, "5002-S11", "Prince Edward Island Schedule 11 Tuition and Education Amounts", STANDIN},
+    {"SK428", kAtStart, "P", kSingle, "5008-C", "Saskatchewan Tax", STANDIN},
+    {"SK428WS", kAtStart, "P", kSingle, "5008-D", "Saskatchewan Worksheet", STANDIN},
+    {"SK(S2)", kDeferred, "P", kSingle, "5008-S2", "Saskatchewan Schedule 2 Amounts Transferred from Your Spouse or Common-law Partner", STANDIN},
+    {"SK(S11)", kDeferred, "P", kSingle, "5008-S11", "Saskatchewan Schedule 11 Tuition and Education Amounts", STANDIN},
+    {"YT428", kAtStart, "P", kSingle, "5011-C", "Yukon Tax", STANDIN},
+    {"YT479", kAtStart, "P", kSingle, "5011-TC", "Yukon Credits", STANDIN},
+    {"YT432", kDeferred, "P", kSingle, "5011-C1", "Yukon First Nations Tax", STANDIN},
+    {"YT428WS", kDeferred, "P", kSingle, "5011-D", "Yukon Worksheet", STANDIN},
+    {"YT(S2)", kDeferred, "P", kSingle, "5011-S2", "Yukon Schedule 2 Amounts Transferred from Your Spouse or Common-law Partner", STANDIN},
+    {"YT(S11)", kDeferred, "P", kSingle, "5011-S11", "Yukon Schedule 11 Tuition and Education Amounts", STANDIN},
+    {"YT(S14)", kAtStart, "P", kSingle, "5011-S14", "Yukon Schedule 14 Business Carbon Price Rebate", STANDIN},
+    // Slips, federal forms and statements
+    {"ABIL", kAtStart, "N", kSingle, "", "Allowable Business Investment Loss", STANDIN},
+    {"APPENDIX", kAtStart, "D", kSingle, "", "Appendix Other Lines and Marks", STANDIN},
+    {"CARRY", kAtStart, "N", kSingle, "", "Carry-forward Balances", STANDIN},
+    {"DONATION", kAtStart, "N", kMulti, "", "Charitable Donations and Gifts", STANDIN},
+    {"LOSS", kAtStart, "N", kSingle, "", "Loss Balances from Other Years", STANDIN},
+    {"MEDICAL", kDeferred, "N", kMulti, "", "Medical Expenses", STANDIN},
+    {"PRPP(R)", kAtStart, "N", kMulti, "", "PRPP Contribution Receipt", STANDIN},
+    {"RPP", kAtStart, "N", kSingle, "", "Registered Pension Plan Deduction", STANDIN},
+    {"RRSP(R)", kAtStart, "N", kMulti, "", "RRSP Contribution Receipt", STANDIN},
+    {"RRSPHIST", kAtStart, "N", kSingle, "", "RRSP Contribution History", STANDIN},
+    {"CPT20", kAtStart, "N", kSingle, "CPT20", "Election to Pay CPP Contributions", STANDIN},
+    {"GST370", kAtStart, "N", kMulti, "GST370", "Employee and Partner GST/HST Rebate Application", STANDIN},
+    {"RC210", kAtStart, "N", kMulti, "RC210", "Working Income Tax Benefit Advance Payments Statement", STANDIN},
+    {"RC267", kAtStart, "N", kSingle, "RC267", "Employee Contributions to a United States Retirement Plan", STANDIN},
+    {"RC268", kAtStart, "N", kSingle, "RC268", "Employee Contributions to a United States Retirement Plan Cross-border Commuters", STANDIN},
+    {"RC269", kAtStart, "N", kSingle, "RC269", "Employee Contributions to a Foreign Pension Plan or Social Security Arrangement", STANDIN},
+    {"RC359", kAtStart, "N", kMulti, "RC359", "Tax on Excess Employees Profit Sharing Plan Amounts", STANDIN},
+    {"RC360", kAtStart, "N", kSingle, "RC360", "Saskatchewan Graduate Tuition Tax Credit", STANDIN},
+    {"RC381", kAtStart, "N", kSingle, "RC381", "Inter-provincial Calculation for CPP and QPP Contributions and Overpayments", STANDIN},
+    {"RC383", kAtStart, "N", kSingle, "RC383", "Tax-exempt Earned Income and Contributions for a PRPP", STANDIN},
+    {"RC62", kAtStart, "N", kMulti, "RC62", "Universal Child Care Benefit Statement", STANDIN},
+    {"RENTASST", kAtStart, "N", kMulti, "", "Rent Assistance Benefit Statement", STANDIN},
+    {"RL-1", kAtStart, "N", kMulti, "RL-1", "Releve 1 Employment and Other Income", STANDIN},
+    {"SUM", kDeferred, "N", kSingle, "", "Summary", STANDIN},
+    {"T101", kAtStart, "N", kMulti, "T101", "Statement of Resource Expenses", STANDIN},
+    {"TL11ABCD", kAtStart, "N", kMulti, "TL11A", "Tuition and Enrolment Certificate Outside Canada", STANDIN},
+    {"T2202", kAtStart, "N", kMulti, "T2202", "Tuition and Enrolment Certificate", STANDIN},
+    {"T4", kAtStart, "N", kMulti, "T4", "Statement of Remuneration Paid", STANDIN},
+    {"T3", kAtStart, "N", kMulti, "T3", "Statement of Trust Income Allocations and Designations", STANDIN},
+    {"T4A", kAtStart, "N", kMulti, "T4A", "Statement of Pension Retirement Annuity and Other Income", STANDIN},
+    {"T4A(OAS)", kAtStart, "N", kMulti, "T4A(OAS)", "Statement of Old Age Security", STANDIN},
+    {"T4A(P)", kAtStart, "N", kMulti, "T4A(P)", "Statement of Canada Pension Plan Benefits", STANDIN},
+    {"T4A-RCA", kAtStart, "N", kMulti, "T4A-RCA", "Statement of Distributions from a Retirement Compensation Arrangement", STANDIN},
+    {"T4E", kAtStart, "N", kMulti, "T4E", "Statement of Employment Insurance and Other Benefits", STANDIN},
+    {"T4PS", kAtStart, "N", kMulti, "T4PS", "Statement of Employees Profit Sharing Plan Allocations and Payments", STANDIN},
+    {"T4RIF", kAtStart, "N", kMulti, "T4RIF", "Statement of Income from a Registered Retirement Income Fund", STANDIN},
+    {"T4RSP", kAtStart, "N", kMulti, "T4RSP", "Statement of RRSP Income", STANDIN},
+    {"T5", kAtStart, "N", kMulti, "T5", "Statement of Investment Income", STANDIN},
+    {"T5003", kAtStart, "N", kMulti, "T5003", "Statement of Tax Shelter Information", STANDIN},
+    {"T5007", kAtStart, "N", kMulti, "T5007", "Statement of Benefits", STANDIN},
+    {"T5008", kAtStart, "N", kMulti, "T5008", "Statement of Securities Transactions", STANDIN},
+    {"T5013", kAtStart, "N", kMulti, "T5013", "Statement of Partnership Income", STANDIN},
+    {"T224", kDeferred, "N", kSingle, "T224", "Nova Scotia Equity Tax Credit", STANDIN},
+    {"T225", kDeferred, "N", kSingle, "T225", "Nova Scotia Research and Development Tax Credit", STANDIN},
+    {"T1014", kDeferred, "N", kSingle, "T1014", "British Columbia Training Tax Credit", STANDIN},
+    {"T10141", kAtStart, "N", kSingle, "T1014-1", "British Columbia Training Tax Credit for Employers", STANDIN},
+    {"T10141WS", kDeferred, "N", kMulti, "T1014-1", "Worksheet for British Columbia Training Tax Credit for Employers", STANDIN},
+    {"T10142", kAtStart, "N", kSingle, "T1014-2", "British Columbia Shipbuilding and Ship Repair Industry Tax Credit", STANDIN},
+    {"T10142WS", kDeferred, "N", kMulti, "T1014-2", "Worksheet for British Columbia Shipbuilding and Ship Repair Industry Tax Credit", STANDIN},
+    {"T1032", kDeferred, "N", kSingle, "T1032", "Joint Election to Split Pension Income", STANDIN},
+    {"T1043", kDeferred, "N", kSingle, "T1043", "Deduction for Excess Registered Retirement Income Fund Amounts", STANDIN},
+    {"T1129", kDeferred, "N", kSingle, "T1129", "Newfoundland and Labrador Research and Development Tax Credit", STANDIN},
+    {"T1135", kDeferred, "N", kSingle, "T1135", "Foreign Income Verification Statement", STANDIN},
+    {"T1135A", kDeferred, "N", kMulti, "T1135", "Foreign Income Verification Statement Additional Properties", STANDIN},
+    {"T1139", kAtStart, "C", kMulti, "T1139", "Reconciliation of Business Income for Tax Purposes", STANDIN},
+    {"T1163", kDeferred, "N", kSingle, "T1163", "Statement A AgriStability and AgriInvest Programs Information", STANDIN},
+    {"T1164", kDeferred, "N", kMulti, "T1164", "Statement B AgriStability and AgriInvest Programs Information Additional Farming Operations", STANDIN},
+    {"T1170", kDeferred, "N", kSingle, "T1170", "Capital Gains on Gifts of Certain Capital Property", STANDIN},
+    {"T1172", kAtStart, "N", kSingle, "T1172", "Additional Tax on Accumulated Income Payments from RESPs", STANDIN},
+    {"T1175", kAtStart, "C", kMulti, "T1175", "Farming Calculation of Capital Cost Allowance and Business-use-of-home Expenses", STANDIN},
+    {"T1204", kAtStart, "N", kMulti, "T1204", "Government Service Contract Payments", STANDIN},
+    {"T1206", kAtStart, "N", kSingle, "T1206", "Tax on Split Income", STANDIN},
+    {"T1212", kAtStart, "N", kSingle, "T1212", "Statement of Deferred Security Options Benefits", STANDIN},
+    {"T1221", kAtStart, "N", kSingle, "T1221", "Ontario Focused Flow-through Share Resource Expenses", STANDIN},
+    {"T1223", kDeferred, "N", kSingle, "T1223", "Clergy Residence Deduction", STANDIN},
+    {"T1229", kAtStart, "N", kSingle, "T1229", "Statement of Exploration and Development Expenses and Depletion Allowance", STANDIN},
+    {"T1231", kAtStart, "N", kSingle, "T1231", "British Columbia Mining Flow-through Share Tax Credit", STANDIN},
+    {"T1232", kDeferred, "N", kSingle, "T1232", "British Columbia Mining Exploration Tax Credit Partnership Schedule", STANDIN},
+    {"T1237", kAtStart, "N", kSingle, "T1237", "Yukon Research and Development Tax Credit", STANDIN},
+    {"T1241", kAtStart, "N", kSingle, "T1241", "Manitoba Mineral Exploration Tax Credit", STANDIN},
+    {"T1249", kDeferred, "N", kSingle, "T1249", "Manitoba Community Enterprise Development Tax Credit", STANDIN},
+    {"T1255", kAtStart, "N", kMulti, "T1255", "Designation of a Property as a Principal Residence by the Legal Representative of a Deceased Individual", STANDIN},
+    {"T1256", kDeferred, "N", kSingle, "T1256", "Manitoba Small Business Venture Capital and Employee Share Purchase Tax Credits", STANDIN},
+    {"T12561", kDeferred, "N", kSingle, "T1256-1", "Manitoba Small Business Venture Capital Tax Credit", STANDIN},
+    {"T12562", kDeferred, "N", kSingle, "T1256-2", "Manitoba Employee Share Purchase Tax Credit", STANDIN},
+    {"T1258", kDeferred, "N", kSingle, "T1258", "Nova Scotia Equity Tax Credit Summary", STANDIN},
+    {"T1272", kDeferred, "N", kSingle, "T1272", "Newfoundland and Labrador Direct Equity Tax Credit", STANDIN},
+    {"T1273", kDeferred, "N", kSingle, "T1273", "Statement A Harmonized AgriStability and AgriInvest Programs Information", STANDIN},
+    {"T1274", kDeferred, "N", kMulti, "T1274", "Statement B Harmonized AgriStability and AgriInvest Programs Information Additional Farming Operations", STANDIN},
+    {"T1285", kDeferred, "N", kSingle, "T1285", "New Brunswick Small Business Investor Tax Credit", STANDIN},
+    {"T1297", kDeferred, "N", kSingle, "T1297", "Newfoundland and Labrador Resort Property Investment Tax Credit", STANDIN},
+    {"T1299", kDeferred, "N", kSingle, "T1299", "Manitoba Book Publishing Tax Credit", STANDIN},
+    {"T1A", kAtStart, "N", kSingle, "T1A", "Request for Loss Carryback", STANDIN},
+    {"T1-DD", kDeferred, "N", kSingle, "T1-DD", "Direct Deposit Request", FORM(FormT1_DDs)},
+    {"T1-M", kDeferred, "N", kMulti, "T1-M", "Moving Expenses Deduction", FORM(FormT1_Ms)},
+    {"T2017", kDeferred, "N", kSingle, "T2017", "Summary of Reserves on Dispositions of Capital Property", STANDIN},
+    {"T2036", kAtStart, "N", kMulti, "T2036", "Provincial or Territorial Foreign Tax Credit", STANDIN},
+    {"T2038(IND)", kDeferred, "N", kSingle, "T2038(IND)", "Investment Tax Credit", STANDIN},
+    {"T2042", kDeferred, "N", kMulti, "T2042", "Statement of Farming Activities", STANDIN},
+    {"T2091(IND)", kAtStart, "N", kMulti, "T2091(IND)", "Designation of a Property as a Principal Residence", STANDIN},
+    {"T2121", kDeferred, "N", kMulti, "T2121", "Statement of Fishing Activities", STANDIN},
+    {"T2125", kDeferred, "N", kMulti, "T2125", "Statement of Business or Professional Activities", STANDIN},
+    {"T2203", kAtStart, "N", kSingle, "T2203", "Provincial and Territorial Taxes Multiple Jurisdictions", STANDIN},
+    // Multiple-jurisdiction forms
+    {"AB428MJ", kAtStart, "P", kSingle, "9409-C", "Alberta Tax Multiple Jurisdictions", STANDIN},
+    {"AB(WS)MJ", kDeferred, "P", kSingle, "9409-D", "Alberta Worksheet Multiple Jurisdictions", STANDIN},
+    {"AB(S2)MJ", kDeferred, "P", kSingle, "9409-S2", "Alberta Schedule 2 Amounts Transferred from Your Spouse or Common-law Partner Multiple Jurisdictions", STANDIN},
+    {"AB(S11)MJ", kDeferred, "P", kSingle, "9409-S11", "Alberta Schedule 11 Tuition and Education Amounts Multiple Jurisdictions", STANDIN},
+    {"BC428MJ", kAtStart, "P", kSingle, "9410-C", "British Columbia Tax Multiple Jurisdictions", STANDIN},
+    {"BC(WS)MJ", kDeferred, "P", kSingle, "9410-D", "British Columbia Worksheet Multiple Jurisdictions", STANDIN},
+    {"BC(S2)MJ", kDeferred, "P", kSingle, "9410-S2", "British Columbia Schedule 2 Amounts Transferred from Your Spouse or Common-law Partner Multiple Jurisdictions", STANDIN},
+    {"BC(S11)MJ", kDeferred, "P", kSingle, "9410-S11", "British Columbia Schedule 11 Tuition and Education Amounts Multiple Jurisdictions", STANDIN},
+    {"MB428MJ", kAtStart, "P", kSingle, "9407-C", "Manitoba Tax Multiple Jurisdictions", STANDIN},
+    {"MB(WS)MJ", kDeferred, "P", kSingle, "9407-D", "Manitoba Worksheet Multiple Jurisdictions", STANDIN},
+    {"MB(S2)MJ", kDeferred, "P", kSingle, "9407-S2", "Manitoba Schedule 2 Amounts Transferred from Your Spouse or Common-law Partner Multiple Jurisdictions", STANDIN},
+    {"MB(S11)MJ", kDeferred, "P", kSingle, "9407-S11", "Manitoba Schedule 11 Tuition and Education Amounts Multiple Jurisdictions", STANDIN},
+    {"NB428MJ", kAtStart, "P", kSingle, "9404-C", "New Brunswick Tax Multiple Jurisdictions", STANDIN},
+    {"NB(WS)MJ", kDeferred, "P", kSingle, "9404-D", "New Brunswick Worksheet Multiple Jurisdictions", STANDIN},
+    {"NB(S2)MJ", kDeferred, "P", kSingle, "9404-S2", "New Brunswick Schedule 2 Amounts Transferred from Your Spouse or Common-law Partner Multiple Jurisdictions", STANDIN},
+    {"NB(S11)MJ", kDeferred, "P", kSingle, "9404-S11", "New Brunswick Schedule 11 Tuition and Education Amounts Multiple Jurisdictions", STANDIN},
+    {"NL428MJ", kAtStart, "P", kSingle, "9401-C", "Newfoundland and Labrador Tax Multiple Jurisdictions", STANDIN},
+    {"NL(WS)MJ", kDeferred, "P", kSingle, "9401-D", "Newfoundland and Labrador Worksheet Multiple Jurisdictions", STANDIN},
+    {"NL(S2)MJ", kDeferred, "P", kSingle, "9401-S2", "Newfoundland and Labrador Schedule 2 Amounts Transferred from Your Spouse or Common-law Partner Multiple Jurisdictions", STANDIN},
+    {"NL(S11)MJ", kDeferred, "P", kSingle, "9401-S11", "Newfoundland and Labrador Schedule 11 Tuition and Education Amounts Multiple Jurisdictions", STANDIN},
+    {"NS428MJ", kAtStart, "P", kSingle, "9403-C", "Nova Scotia Tax Multiple Jurisdictions", STANDIN},
+    {"NS(WS)MJ", kDeferred, "P", kSingle, "9403-D", "Nova Scotia Worksheet Multiple Jurisdictions", STANDIN},
+    {"NS(S2)MJ", kDeferred, "P", kSingle, "9403-S2", "Nova Scotia Schedule 2 Amounts Transferred from Your Spouse or Common-law Partner Multiple Jurisdictions", STANDIN},
+    {"NS(S11)MJ", kDeferred, "P", kSingle, "9403-S11", "Nova Scotia Schedule 11 Tuition and Education Amounts Multiple Jurisdictions", STANDIN},
+    {"NT428MJ", kAtStart, "P", kSingle, "9412-C", "Northwest Territories Tax Multiple Jurisdictions", STANDIN},
+    {"NT(WS)MJ", kDeferred, "P", kSingle, "9412-D", "Northwest Territories Worksheet Multiple Jurisdictions", STANDIN},
+    {"NT(S2)MJ", kDeferred, "P", kSingle, "9412-S2", "Northwest Territories Schedule 2 Amounts Transferred from Your Spouse or Common-law Partner Multiple Jurisdictions", STANDIN},
+    {"NT(S11)MJ", kDeferred, "P", kSingle, "9412-S11", "Northwest Territories Schedule 11 Tuition and Education Amounts Multiple Jurisdictions", STANDIN},
+    {"NU428MJ", kAtStart, "P", kSingle, "9414-C", "Nunavut Tax Multiple Jurisdictions", STANDIN},
+    {"NU(WS)MJ", kDeferred, "P", kSingle, "9414-D", "Nunavut Worksheet Multiple Jurisdictions", STANDIN},
+    {"NU(S2)MJ", kDeferred, "P", kSingle, "9414-S2", "Nunavut Schedule 2 Amounts Transferred from Your Spouse or Common-law Partner Multiple Jurisdictions", STANDIN},
+    {"NU(S11)MJ", kDeferred, "P", kSingle, "9414-S11", "Nunavut Schedule 11 Tuition and Education Amounts Multiple Jurisdictions", STANDIN},
+    {"ON428MJ", kAtStart, "P", kSingle, "9406-C", "Ontario Tax Multiple Jurisdictions", STANDIN},
+    {"ON428-AMJ", kAtStart, "P", kSingle, "5406-A", "Ontario Low-income Individuals and Families Tax Credit Multiple Jurisdictions", STANDIN},
+    {"ON(WS)MJ", kDeferred, "P", kSingle, "9406-D", "Ontario Worksheet Multiple Jurisdictions", STANDIN},
+    {"ON(S2)MJ", kDeferred, "P", kSingle, "9406-S2", "Ontario Schedule 2 Amounts Transferred from Your Spouse or Common-law Partner Multiple Jurisdictions", STANDIN},
+    {"ON(S11)MJ", kDeferred, "P", kSingle, "9406-S11", "Ontario Schedule 11 Tuition and Education Amounts Multiple Jurisdictions", STANDIN},
+    {"PE428MJ", kAtStart, "P", kSingle, "9402-C", "Prince Edward Island Tax Multiple Jurisdictions", STANDIN},
+    {"PE(WS)MJ", kDeferred, "P", kSingle, "9402-D", "Prince Edward Island Worksheet Multiple Jurisdictions", STANDIN},
+    {"PE(S2)MJ", kDeferred, "P", kSingle, "9402-S2", "Prince Edward Island Schedule 2 Amounts Transferred from Your Spouse or Common-law Partner Multiple Jurisdictions", STANDIN},
+    {"PE(S11)MJ", kDeferred, "P", kSingle, "9402-S11", "Prince Edward Island Schedule 11 Tuition and Education Amounts Multiple Jurisdictions", STANDIN},
+    {"SK428MJ", kAtStart, "P", kSingle, "9408-C", "Saskatchewan Tax Multiple Jurisdictions", STANDIN},
+    {"SK(WS)MJ", kAtStart, "P", kSingle, "9408-D", "Saskatchewan Worksheet Multiple Jurisdictions", STANDIN},
+    {"SK(S2)MJ", kDeferred, "P", kSingle, "9408-S2", "Saskatchewan Schedule 2 Amounts Transferred from Your Spouse or Common-law Partner Multiple Jurisdictions", STANDIN},
+    {"SK(S11)MJ", kDeferred, "P", kSingle, "9408-S11", "Saskatchewan Schedule 11 Tuition and Education Amounts Multiple Jurisdictions", STANDIN},
+    {"YT428MJ", kAtStart, "P", kSingle, "9411-C", "Yukon Tax Multiple Jurisdictions", STANDIN},
+    {"YT(WS)MJ", kDeferred, "P", kSingle, "9411-D", "Yukon Worksheet Multiple Jurisdictions", STANDIN},
+    {"YT(S2)MJ", kDeferred, "P", kSingle, "9411-S2", "Yukon Schedule 2 Amounts Transferred from Your Spouse or Common-law Partner Multiple Jurisdictions", STANDIN},
+    {"YT(S11)MJ", kDeferred, "P", kSingle, "9411-S11", "Yukon Schedule 11 Tuition and Education Amounts Multiple Jurisdictions", STANDIN},
+    // Further federal forms, child forms and filing tables
+    {"T2204", kAtStart, "N", kSingle, "T2204", "Employee Overpayment of Employment Insurance Premiums", STANDIN},
+    {"T2205", kAtStart, "N", kSingle, "T2205", "Amounts from a Spousal or Common-law Partner RRSP RRIF or SPP to Include in Income", STANDIN},
+    {"T2209", kAtStart, "N", kMulti, "T2209", "Federal Foreign Tax Credits", STANDIN},
+    {"T2222", kAtStart, "N", kSingle, "T2222", "Northern Residents Deductions", STANDIN},
+    {"T5004", kAtStart, "N", kSingle, "T5004", "Claim for Tax Shelter Loss or Deduction", STANDIN},
+    {"T657", kAtStart, "N", kSingle, "T657", "Calculation of Capital Gains Deduction", STANDIN},
+    {"T691", kAtStart, "N", kSingle, "T691", "Alternative Minimum Tax", STANDIN},
+    {"T746", kDeferred, "N", kSingle, "T746", "Calculating Your Deduction for Refund of Unused RRSP PRPP and SPP Contributions", STANDIN},
+    {"T776", kDeferred, "N", kMulti, "T776", "Statement of Real Estate Rentals", STANDIN},
+    {"T777", kDeferred, "N", kSingle, "T777", "Statement of Employment Expenses", STANDIN},
+    {"T778", kDeferred, "N", kSingle, "T778", "Child Care Expenses Deduction", STANDIN},
+    {"T88", kDeferred, "N", kSingle, "T88", "British Columbia Mining Exploration Tax Credit", STANDIN},
+    {"T89", kDeferred, "N", kSingle, "T89", "Alberta Stock Savings Plan and Political Contributions Credit", STANDIN},
+    {"T90", kAtStart, "N", kSingle, "T90", "Income Exempt from Tax under the Indian Act", STANDIN},
+    {"T929", kDeferred, "N", kSingle, "T929", "Disability Supports Deduction", STANDIN},
+    {"T936", kAtStart, "N", kSingle, "T936", "Calculation of Cumulative Net Investment Loss", STANDIN},
+    {"TL2", kAtStart, "N", kMulti, "TL2", "Claim for Meals and Lodging Expenses", STANDIN},
+    {"MOTOR", kAtStart, "C", kMulti, "", "Motor Vehicle Expenses", STANDIN},
+    {"Field", kAtStart, "", kSingle, "", "", STANDIN},
+    {"Sfield", kAtStart, "", kSingle, "", "", STANDIN},
+    {"Condense", kAtStart, "", kSingle, "", "", STANDIN},
+    {"X12", kAtStart, "", kSingle, "", "", STANDIN},
+};
+
+#undef FORM
+
+namespace {
+
+std::unique_ptr<FormBase> makeStandin(const FormRegistration& r) {
+  if (std::string(r.typeCode) == "C")
+    return std::make_unique<FormStandinChilds>(r.name, r.number, r.deferred);
+  return std::make_unique<FormStandins>(r.name, r.number, r.deferred);
+}
+
+}  // namespace
+
+std::span<const FormRegistration> formRegistry() { return kForms; }
+
+void registerAllForms(Taxpayer& taxpayer) {
+  for (const FormRegistration& r : kForms) {
+    std::unique_ptr<FormBase> form = r.make ? r.make() : makeStandin(r);
+    if (form->formName != r.name)
+      logLine("Form type " + form->formName + " registered as " + r.name);
+    taxpayer.add_form(std::move(form), r.name);
+  }
+}
+
+std::string formCatalogueText() {
+  std::string text;
+  for (const FormRegistration& r : kForms) {
+    if (!*r.typeCode) continue;
+    std::string title = r.title;
+    for (char& c : title)
+      if (c == ' ') c = '_';
+    text += std::string(r.name) + ' ' + r.typeCode + ' ' + (r.multiCopy ? "Y" : "N") + ' ' + title +
+            "\r\n";
+  }
+  return text;
 }
 
 }  // namespace ledger

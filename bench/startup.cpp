@@ -1,0 +1,24 @@
+// The whole engine start-up with both returns and every registered form
+// type: once per program start and once per test fixture.
+#include <benchmark/benchmark.h>
+
+#include "engine/Engine.h"
+#include "engine/Taxpayer.h"
+#include "platform/ScriptedPlatform.h"
+
+namespace {
+
+void BM_Startup(benchmark::State& state) {
+  ledger::ScriptedPlatform platform;
+  for (auto _ : state) {
+    ledger::resetEngine();
+    ledger::engine().ui = &platform;
+    ledger::startEngine();
+    benchmark::DoNotOptimize(ledger::engine().taxpayers.data());
+    platform.clear();
+  }
+  ledger::engine().ui = nullptr;
+}
+BENCHMARK(BM_Startup)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,48 @@
+#include "forms/standin/StandinForm.h"
+
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace ledger {
+
+namespace {
+
+// The rows of each form, in table order, indexed once.
+const std::unordered_map<std::string_view, std::vector<StandinField>>& byForm() {
+  static const auto index = [] {
+    std::unordered_map<std::string_view, std::vector<StandinField>> map;
+    for (const StandinField& row : allStandinFields()) map[row.form].push_back(row);
+    return map;
+  }();
+  return index;
+}
+
+void declareStandinFields(FormData& copy) {
+  for (const StandinField& f : standinFields(copy.formName()))
+    copy.new_field(f.name, f.type, f.subType, f.dec, f.def);
+}
+
+}  // namespace
+
+std::span<const StandinField> standinFields(const std::string& formName) {
+  const auto& map = byForm();
+  auto it = map.find(formName);
+  return it == map.end() ? std::span<const StandinField>{} : it->second;
+}
+
+void FormStandin::add_fields() {
+  FormData::add_fields();
+  declareStandinFields(*this);
+}
+
+void FormStandinChild::add_fields() {
+  FormData::add_fields();
+  declareStandinFields(*this);
+}
+
+bool isStandin(const FormBase& form) {
+  return dynamic_cast<const FormStandins*>(&form) || dynamic_cast<const FormStandinChilds*>(&form);
+}
+
+}  // namespace ledger

@@ -1,0 +1,221 @@
+// The program's own start-up: both returns with every form type of the
+// registry, the generated catalogue, and every declared source resolving.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "engine/FieldData.h"
+#include "forms/Registry.h"
+#include "forms/standin/StandinForm.h"
+#include "tests/support/EngineFixture.h"
+
+namespace ledger::testing {
+namespace {
+
+bool isChild(const std::string& name) {
+  return name == "MOTOR" || name == "T1139" || name == "T1175";
+}
+
+std::vector<std::string> missingSourceLines(const ScriptedPlatform& p) {
+  std::vector<std::string> out;
+  for (const std::string& line : p.logLines)
+    if (line.rfind("No object found for key: ", 0) == 0) out.push_back(line);
+  return out;
+}
+
+std::string joined(const std::vector<std::string>& lines) {
+  std::string s;
+  for (const auto& l : lines) s += l + "\n";
+  return s;
+}
+
+class StartupTest : public EngineTest {};
+
+TEST_F(StartupTest, BothReturnsHoldEveryFormTypeInRegistryOrder) {
+  const auto registry = formRegistry();
+  ASSERT_EQ(registry.size(), 245u);
+  Engine& e = engine();
+  ASSERT_EQ(e.taxpayers.size(), 2u);
+  for (int r = 0; r < 2; ++r) {
+    Taxpayer& t = e.taxpayer(r);
+    ASSERT_EQ(t.allForms.count(), 245u) << "return " << r;
+    for (std::size_t i = 0; i < registry.size(); ++i) {
+      FormBase* form = t.allForms.objectAtIndex(i);
+      ASSERT_NE(form, nullptr);
+      EXPECT_EQ(form->formName, registry[i].name) << "position " << i;
+      EXPECT_EQ(t.form(registry[i].name), form);
+      EXPECT_EQ(form->parent, &t);
+      EXPECT_EQ(form->formDatas.size(), isChild(form->formName) ? 0u : 1u) << form->formName;
+    }
+  }
+  EXPECT_EQ(e.currTaxpayer, 0);
+  EXPECT_TRUE(e.calculation_inited);
+}
+
+TEST_F(StartupTest, ExactlyTheFixedDeferredFormTypesWaitForFirstUse) {
+  const std::set<std::string> deferred = {
+      "AB428WS", "AB(S2)", "AB(S11)", "BC479", "BC428WS", "BC(S2)", "BC(S11)", "BC(S12)",
+      "MB479", "MB428WS", "MB(S2)", "MB(S11)", "NB428WS", "NB(S2)", "NB(S11)", "NB(S12)",
+      "NL428WS", "NL(S2)", "NL(S11)", "NS428WS", "NS(S2)", "NS(S11)", "NT479", "NT428WS",
+      "NT(S2)", "NT(S11)", "NU479", "NU428WS", "NU(S2)", "NU(S11)", "ON479", "ON428WS",
+      "ON479WS", "ON-WSA", "ON(S2)", "ON(S11)", "PE428WS", "PE(S2)", "PE(S11)", "SK(S2)",
+      "SK(S11)", "YT432", "YT428WS", "YT(S2)", "YT(S11)", "MEDICAL", "SUM", "T224", "T225",
+      "T1014", "T10141WS", "T10142WS", "T1032", "T1043", "T1129", "T1135", "T1135A", "T1163",
+      "T1164", "T1170", "T1223", "T1232", "T1249", "T1256", "T12561", "T12562", "T1258",
+      "T1272", "T1273", "T1274", "T1285", "T1297", "T1299", "T1-DD", "T1-M", "T2017",
+      "T2038(IND)", "T2042", "T2121", "T2125", "AB(WS)MJ", "AB(S2)MJ", "AB(S11)MJ",
+      "BC(WS)MJ", "BC(S2)MJ", "BC(S11)MJ", "MB(WS)MJ", "MB(S2)MJ", "MB(S11)MJ", "NB(WS)MJ",
+      "NB(S2)MJ", "NB(S11)MJ", "NL(WS)MJ", "NL(S2)MJ", "NL(S11)MJ", "NS(WS)MJ", "NS(S2)MJ",
+      "NS(S11)MJ", "NT(WS)MJ", "NT(S2)MJ", "NT(S11)MJ", "NU(WS)MJ", "NU(S2)MJ", "NU(S11)MJ",
+      "ON(WS)MJ", "ON(S2)MJ", "ON(S11)MJ", "PE(WS)MJ", "PE(S2)MJ", "PE(S11)MJ", "SK(S2)MJ",
+      "SK(S11)MJ", "YT(WS)MJ", "YT(S2)MJ", "YT(S11)MJ", "T746", "T776", "T777", "T778", "T88",
+      "T89", "T929"};
+  ASSERT_EQ(deferred.size(), 122u);
+  for (int r = 0; r < 2; ++r) {
+    std::set<std::string> found;
+    for (FormBase* form : engine().taxpayer(r).allForms.values())
+      if (form->internalField) found.insert(form->formName);
+    EXPECT_EQ(found, deferred) << "return " << r;
+  }
+  for (const FormRegistration& row : formRegistry())
+    EXPECT_EQ(row.deferred, deferred.count(row.name) == 1) << row.name;
+}
+
+TEST_F(StartupTest, InitTaxpayerIsLoggedBeforeEachReturnIsBuilt) {
+  // Record the last log line at the moment each return registers its forms.
+  std::vector<std::string> lastLineAtRegistration;
+  boot([&](Taxpayer& t) {
+    lastLineAtRegistration.push_back(platform.logLines.empty() ? "" : platform.logLines.back());
+    registerAllForms(t);
+  });
+  ASSERT_EQ(lastLineAtRegistration.size(), 2u);
+  EXPECT_EQ(lastLineAtRegistration[0], "init taxpayer 0");
+  EXPECT_EQ(lastLineAtRegistration[1], "init taxpayer 1");
+}
+
+TEST_F(StartupTest, EveryDeclaredSourceResolves) {
+  EXPECT_TRUE(missingSourceLines(platform).empty()) << joined(missingSourceLines(platform));
+  // The deferred form types declare the sources of their internal fields on
+  // first use: bring every one into use in both returns.
+  platform.logLines.clear();
+  for (int r = 0; r < 2; ++r) {
+    Taxpayer& t = engine().taxpayer(r);
+    engine().currTaxpayer = r;
+    for (int i = 0; i < t.formList->iFormcount; ++i) t.formList->setFormUsed(i, true);
+    for (FormBase* form : t.allForms.values())
+      EXPECT_FALSE(form->internalField) << form->formName << " still deferred in return " << r;
+  }
+  engine().currTaxpayer = 0;
+  EXPECT_TRUE(missingSourceLines(platform).empty()) << joined(missingSourceLines(platform));
+}
+
+TEST_F(StartupTest, CatalogueAttributesReachTheFormTypes) {
+  for (int r = 0; r < 2; ++r) {
+    for (const FormRegistration& row : formRegistry()) {
+      FormBase* form = engine().taxpayer(r).form(row.name);
+      ASSERT_NE(form, nullptr) << row.name;
+      EXPECT_EQ(form->formType, row.typeCode) << row.name;
+      EXPECT_EQ(form->formMultiFormData, *row.typeCode && row.multiCopy) << row.name;
+    }
+  }
+  Taxpayer& t = engine().taxpayer(0);
+  EXPECT_EQ(t.form("MOTOR")->formType, "C");
+  EXPECT_EQ(t.form("T4")->formType, "N");
+  EXPECT_TRUE(t.form("T4")->formMultiFormData);
+  EXPECT_EQ(t.form("ON428")->formType, "P");
+  EXPECT_EQ(t.form("ID")->formType, "D");
+  // Forms never listed keep an empty code.
+  EXPECT_EQ(t.form("BLANK")->formType, "");
+  EXPECT_EQ(t.form("Field")->formType, "");
+}
+
+TEST(GeneratedCatalogue, IsTheRegistrysCatalogueWithCrLfLines) {
+  const std::string path = std::string(LEDGER_BUILD_CONFIG_DIR) + "/form.lst";
+  std::ifstream in(path, std::ios::binary);
+  ASSERT_TRUE(in) << path;
+  std::ostringstream text;
+  text << in.rdbuf();
+  const std::string file = text.str();
+  EXPECT_EQ(file, formCatalogueText()) << "form.lst is older than the registry";
+
+  std::set<std::string> registered;
+  for (const FormRegistration& row : formRegistry()) registered.insert(row.name);
+  std::size_t pos = 0;
+  int lines = 0;
+  while (pos < file.size()) {
+    const std::size_t end = file.find("\r\n", pos);
+    ASSERT_NE(end, std::string::npos) << "last line without CR LF";
+    const std::string line = file.substr(pos, end - pos);
+    EXPECT_EQ(line.find('\n'), std::string::npos);
+    std::istringstream fields(line);
+    std::string name, type, multi, title, extra;
+    fields >> name >> type >> multi >> title;
+    EXPECT_FALSE(fields >> extra) << line;
+    EXPECT_EQ(registered.count(name), 1u) << name;
+    EXPECT_TRUE(type == "D" || type == "N" || type == "P" || type == "C") << line;
+    EXPECT_TRUE(multi == "Y" || multi == "N") << line;
+    EXPECT_FALSE(title.empty()) << line;
+    if (isChild(name)) {
+      EXPECT_EQ(type, "C") << name;
+    }
+    // The provincial filter keys on the first two letters: only forms of a
+    // jurisdiction, or multiple-jurisdiction forms, may be provincial.
+    if (type == "P") {
+      static const std::set<std::string> codes = {"AB", "BC", "MB", "NB", "NL", "NS", "NT",
+                                                  "NU", "ON", "PE", "SK", "YT"};
+      const bool mj = name.size() > 2 && name.substr(name.size() - 2) == "MJ";
+      EXPECT_TRUE(codes.count(name.substr(0, 2)) || mj) << name;
+    }
+    ++lines;
+    pos = end + 2;
+  }
+  EXPECT_LE(lines, 300);
+  EXPECT_EQ(lines, 240);  // every form but the blank page and the four filing tables
+}
+
+TEST(StandinTables, NameRegisteredFormsOnce) {
+  std::set<std::string> registered;
+  for (const FormRegistration& row : formRegistry()) registered.insert(row.name);
+  std::set<std::pair<std::string, std::string>> seen;
+  for (const StandinField& f : allStandinFields()) {
+    EXPECT_EQ(registered.count(f.form), 1u) << f.form << " " << f.name;
+    EXPECT_TRUE(seen.emplace(f.form, f.name).second) << "twice: " << f.form << " " << f.name;
+  }
+}
+
+TEST_F(StartupTest, StandinsDeclareTheFieldsOthersRead) {
+  Taxpayer& t = engine().taxpayer(1);
+  for (const char* name : {"T4", "T2203", "APPENDIX"}) {
+    FormBase* form = t.form(name);
+    if (!isStandin(*form)) continue;
+    for (const StandinField& f : standinFields(name)) {
+      FieldData* field = form->copy(0)->field(f.name);
+      ASSERT_NE(field, nullptr) << name << " " << f.name;
+      EXPECT_EQ(field->fieldType, f.type);
+    }
+  }
+  // A declared default is stored as the real form would store it.
+  if (isStandin(*t.form("ID"))) {
+    EXPECT_DOUBLE_EQ(num("rate", "ID", 0, 1), 1.0);
+  }
+}
+
+TEST(StartupWithoutCatalogue, BootsWithEmptyTypeCodes) {
+  ScriptedPlatform platform;
+  freshEngine(platform);
+  engine().configDir = "/nonexistent-ledgerline-config";
+  startEngine();
+  EXPECT_TRUE(platform.logged("Form catalogue not found or empty: /nonexistent-ledgerline-config/form.lst"));
+  Taxpayer& t = engine().taxpayer(0);
+  EXPECT_EQ(t.formList->iFormcount, 0);
+  for (FormBase* form : t.allForms.values()) EXPECT_EQ(form->formType, "") << form->formName;
+  // Nothing can be added without a catalogue.
+  t.addForm("T4");
+  EXPECT_EQ(t.form("T4")->formDatas.size(), 1u);
+  engine().ui = nullptr;
+}
+
+}  // namespace
+}  // namespace ledger::testing
