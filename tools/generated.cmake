@@ -8,10 +8,15 @@ add_executable(gen_formlist ${CMAKE_SOURCE_DIR}/tools/gen_formlist.cpp)
 target_link_libraries(gen_formlist PRIVATE ledger_core)
 
 file(GLOB_RECURSE LEDGER_CONFIG_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/config/*)
+set(_copy_config)
+if(IS_DIRECTORY ${CMAKE_SOURCE_DIR}/config)  # git keeps no empty folder
+  set(_copy_config COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/config
+                   ${LEDGER_BUILD_CONFIG})
+endif()
 add_custom_command(
   OUTPUT ${LEDGER_BUILD_CONFIG}/form.lst
   COMMAND ${CMAKE_COMMAND} -E make_directory ${LEDGER_BUILD_CONFIG}
-  COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/config ${LEDGER_BUILD_CONFIG}
+  ${_copy_config}
   COMMAND gen_formlist ${LEDGER_BUILD_CONFIG}/form.lst
   DEPENDS gen_formlist ${LEDGER_CONFIG_SOURCES}
   COMMENT "Generating config/form.lst"
