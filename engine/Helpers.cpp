@@ -83,7 +83,7 @@ bool isNumeric(const std::string& text) {
   std::size_t zeros = 0;
   while (zeros < t.size() && t[zeros] == '0') ++zeros;
   t.erase(0, zeros);
-  if (!t.empty() && t[0] == '.') t.insert(0, "0");
+  if (!t.empty() && t[0] == '.') t = "0" + t;
   while (!t.empty() && t.back() == '.') t.pop_back();
   return t.empty() || r.rfind(t, 0) == 0 || t.rfind(r, 0) == 0;
 }
@@ -208,13 +208,7 @@ void setFlag(const std::string& name, bool value) {
 }
 
 void setFlagChild(int ret, const std::string& name, bool value) {
-  InterviewFlags* f = flagIn(ret, name);
-  if (!f) return;
-  f->flag = value;
-  if (value) return;
-  std::vector<std::string> names;
-  for (const auto& c : f->children.values()) names.push_back(c->flagName);
-  for (const auto& n : names) setFlagChild(ret, n, false);
+  if (InterviewFlags* f = flagIn(ret, name)) f->setFlagTree(value);
 }
 
 // --------------------------------------------------------------------- misc

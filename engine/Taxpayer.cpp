@@ -72,16 +72,7 @@ void Taxpayer::add_field_help(const std::string& formName, const std::string& fi
 }
 
 InterviewFlags* Taxpayer::interviewFlags(const std::string& flagName) const {
-  if (!interviewFlagsTree) return nullptr;
-  for (const auto& a : interviewFlagsTree->children.values()) {
-    if (a->flagName == flagName) return a.get();
-    for (const auto& b : a->children.values()) {
-      if (b->flagName == flagName) return b.get();
-      for (const auto& c : b->children.values())
-        if (c->flagName == flagName) return c.get();
-    }
-  }
-  return nullptr;
+  return interviewFlagsTree ? interviewFlagsTree->find(flagName) : nullptr;
 }
 
 void Taxpayer::reset_netfileResults() {
