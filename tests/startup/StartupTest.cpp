@@ -111,6 +111,34 @@ TEST_F(StartupTest, EveryDeclaredSourceResolves) {
   EXPECT_TRUE(missingSourceLines(platform).empty()) << joined(missingSourceLines(platform));
 }
 
+// The check above relies on the engine logging every source that names
+// nothing; a form declaring one is caught.
+class FormBADREAD : public FormData {
+ public:
+  void add_fields() override {
+    FormData::add_fields();
+    new_field("reads", kMoney);
+  }
+};
+class FormBADREADs : public FormTypeOf<FormBADREAD> {
+ public:
+  FormBADREADs() : FormTypeOf("BADREAD") {}
+  void add_cal_srcs() override {
+    add_field_src("reads", "nosuchbox", "T4");
+    add_field_src("reads", "box14_1", "T4");
+  }
+};
+
+TEST_F(StartupTest, ASourceThatNamesNothingIsReported) {
+  boot([](Taxpayer& t) {
+    registerAllForms(t);
+    t.add_form(std::make_unique<FormBADREADs>(), "BADREAD");
+  });
+  EXPECT_EQ(missingSourceLines(platform),
+            (std::vector<std::string>{"No object found for key: T4+nosuchbox",
+                                      "No object found for key: T4+nosuchbox"}));
+}
+
 TEST_F(StartupTest, CatalogueAttributesReachTheFormTypes) {
   for (int r = 0; r < 2; ++r) {
     for (const FormRegistration& row : formRegistry()) {
