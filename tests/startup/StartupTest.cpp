@@ -228,6 +228,11 @@ TEST_F(StartupTest, StandinsDeclareTheFieldsOthersRead) {
   if (isStandin(*t.form("ID"))) {
     EXPECT_DOUBLE_EQ(num("rate", "ID", 0, 1), 1.0);
   }
+  // A slip standing in counts its share in full, as a new slip does.
+  if (isStandin(*t.form("T5"))) {
+    set("T5", "box13", "250", 0, 1);
+    EXPECT_DOUBLE_EQ(num("box13", "T5", 0, 1), 250);
+  }
 }
 
 TEST(StartupWithoutCatalogue, BootsWithEmptyTypeCodes) {
