@@ -106,6 +106,10 @@ TEST_F(StartupTest, EveryDeclaredSourceResolves) {
     for (int i = 0; i < t.formList->iFormcount; ++i) t.formList->setFormUsed(i, true);
     for (FormBase* form : t.allForms.values())
       EXPECT_FALSE(form->internalField) << form->formName << " still deferred in return " << r;
+    // A further copy of a multi-copy form declares its own sources.
+    for (int i = 0; i < t.formList->iFormcount; ++i)
+      if (t.formList->getMulti(i) == "Y" && t.formList->getFormType(i) != "C")
+        t.addForm(t.formList->getForm(i));
   }
   engine().currTaxpayer = 0;
   EXPECT_TRUE(missingSourceLines(platform).empty()) << joined(missingSourceLines(platform));
