@@ -1,0 +1,226 @@
+// The workbook's file commands: New, Open, Save, Save As, the re-file copy
+// and downloaded files, with the save question that protects unsaved work.
+
+#include <cstdlib>
+
+#include "engine/Access.h"
+#include "engine/Engine.h"
+#include "engine/FieldData.h"
+#include "engine/Helpers.h"
+#include "engine/Taxpayer.h"
+#include "interview/model/InterviewPages.h"
+#include "storage/FormClearing.h"
+#include "storage/TaxFileFormat.h"
+#include "storage/TaxFileReader.h"
+#include "storage/TaxFileWriter.h"
+#include "storage/WorkBook.h"
+
+namespace ledger {
+
+namespace {
+
+constexpr const char* kStartingDirectory = "StartingDirectory";
+
+std::string homeFolder() {
+  const char* home = std::getenv("HOME");
+  return home && *home ? home : "/";
+}
+
+std::string folderOf(const std::string& path) {
+  const auto slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string lastComponent(const std::string& path) {
+  const auto slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// "Smith.X19" becomes "Smith-R.X19"; the name is cut at its first and last
+// dots, so "a.b.X19" becomes "a-R.X19".
+std::string reFileName(const std::string& name) {
+  const auto first = name.find('.');
+  if (first == std::string::npos) return name + "-R";
+  return name.substr(0, first) + "-R." + name.substr(name.rfind('.') + 1);
+}
+
+void addVisitedProvince(const std::string& code) {
+  if (code.size() != 2) return;
+  std::string upper = code;
+  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  auto& visited = engine().visitedProvince;
+  for (const auto& p : visited)
+    if (p == upper) return;
+  visited.push_back(upper);
+}
+
+}  // namespace
+
+void WorkBook::Workbook_Open() {
+  Engine& e = engine();
+  BatchMode batch;
+  // The program's own number format, which follows no user setting.
+  const std::string thousand = FieldData::formatNumber(1000, 2);  // "1,000.00"
+  if (thousand.size() > 5) {
+    e.decimalSep = thousand[5];
+    e.groupSep = thousand[1];
+  }
+  initNonDeleteForms();
+  changeFileName(kNewTaxFileName);
+}
+
+void WorkBook::changeFileName(const std::string& name) {
+  ui().setWindowTitle("Ledgerline 2019 - " + name);
+  taxFileName = name;
+}
+
+bool WorkBook::checkSaved() {
+  if (saved) return true;
+  std::string question = "Do you want to save the changes you made to " + taxFileName + "?";
+  if (taxFileName == kNewTaxFileName)
+    question += "\n\n(You will need the .X19 file to review the tax return.)";
+  switch (getMsgBox1(question)) {
+    case 0:
+      saved = true;  // the changes are given up
+      return true;
+    case -1:
+      return false;
+    default:
+      saveTaxFile();
+      return saved;
+  }
+}
+
+void WorkBook::newTaxFile() {
+  if (!checkSaved()) return;
+  Engine& e = engine();
+  BatchMode batch;
+  clearReturns();
+  ui().setFormSpouseCommandEnabled(false);
+  changeFileName(kNewTaxFileName);
+  taxFileSaved = false;
+  ui().navigatorGenerateFormList();
+  e.taxpayerNumber = 1;
+  e.currTaxpayer = 0;
+  maritalStatus = 0;
+  e.currCopy = 0;
+  if (InterviewPages* pages = e.taxpayer(0).interviewPages.get()) {
+    pages->currPage = pages->findPage2("I2mn1");
+    pages->setShowed("I1mn2");
+    pages->setShowed("I2mn1");
+  }
+  for (auto& t : e.taxpayers) t->reset_netfileResults();
+  ui().interviewLoadPage("I2mn1");
+  ui().editorLoadID();
+  ui().navigatorSetTaxpayerItems("Taxpayer 1", "Add spouse return");
+  saved = true;
+}
+
+void WorkBook::openTaxFile() {
+  if (!checkSaved()) return;
+  openXMLFile();
+}
+
+void WorkBook::openXMLFile() {
+  const std::string folder = ui().setting(kStartingDirectory, homeFolder());
+  openPanelDidEnd(ui().openPanel(folder, kTaxFileType));
+}
+
+void WorkBook::openPanelDidEnd(const std::optional<std::string>& chosen) {
+  if (!chosen || chosen->empty()) return;
+  const std::string path = *chosen;
+  ui().setSetting(kStartingDirectory, folderOf(path));
+  // The whole file is read and checked before the returns are cleared: a
+  // bad file leaves the work in progress as it was.
+  TaxFile file;
+  std::string message;
+  if (!readTaxFile(path, file, message)) {
+    MsgBox(message);
+    return;
+  }
+  Engine& e = engine();
+  BatchMode batch;
+  clearReturns();
+  applyTaxFile(file, path);
+  if (InterviewPages* pages = e.taxpayer(0).interviewPages.get()) {
+    pages->setShowed("I1mn2");
+    pages->setShowed("I2mn1");
+  }
+  saved = true;
+  addVisitedProvince(getFieldValue("dec31_province", "ID", "0", "0").text());
+}
+
+void WorkBook::saveTaxFile() {
+  if (taxFileSaved)
+    saveTaxFileLocal(taxFileName);
+  else
+    saveAsTaxFile();
+}
+
+void WorkBook::saveAsTaxFile() {
+  ReFile = false;
+  saveXMLFile();
+}
+
+void WorkBook::saveAsReFile() {
+  ReFile = true;
+  saveXMLFile();
+}
+
+void WorkBook::saveXMLFile() {
+  std::string proposed = lastComponent(taxFileName);
+  if (ReFile) proposed = reFileName(proposed);
+  const std::optional<std::string> chosen = ui().savePanel(homeFolder(), proposed, kTaxFileType);
+  if (!chosen || chosen->empty()) return;
+  const std::string path = *chosen;
+  ui().setSetting(kStartingDirectory, folderOf(path));
+
+  Engine& e = engine();
+  // A re-file copy marks each return ready for re-filing; when the copy
+  // cannot be written, the marks and agency answers are put back.
+  struct Before {
+    std::string refile;
+    std::string refileXML;
+  };
+  std::vector<Before> before;
+  const bool reFile = ReFile;
+  if (reFile) {
+    ReFile = false;
+    for (int i = 0; i < e.taxpayerNumber; ++i) {
+      const std::string r = std::to_string(i);
+      FieldData* f = findField("ReFile", "ID", "0", r);
+      before.push_back({f ? f->value : std::string(), e.taxpayer(i).ReFileXML});
+      setFieldValue("Ready", "ReFile", "ID", "0", r);
+      e.taxpayer(i).ReFileXML.clear();
+    }
+  }
+  if (!saveTaxFileLocal(path)) {
+    BatchMode batch;
+    for (int i = 0; i < static_cast<int>(before.size()); ++i) {
+      setFieldValue(before[static_cast<size_t>(i)].refile, "ReFile", "ID", "0", std::to_string(i));
+      e.taxpayer(i).ReFileXML = before[static_cast<size_t>(i)].refileXML;
+    }
+    return;
+  }
+  changeFileName(path);
+  taxFileSaved = true;
+}
+
+bool WorkBook::saveTaxFileLocal(const std::string& path) { return writeXML(path); }
+
+void WorkBook::saveTDDFile(int method, const std::string& document) {
+  const std::optional<std::string> chosen =
+      ui().savePanel(homeFolder(), "", method == 1 ? "TD9" : "NA9");
+  if (!chosen || chosen->empty()) return;
+  ui().setSetting(kStartingDirectory, folderOf(*chosen));
+  saveTDDFileLocal(*chosen, document);
+}
+
+bool WorkBook::saveTDDFileLocal(const std::string& path, const std::string& document) {
+  if (writeFileAtomically(path, document)) return true;
+  MsgBox("Failed to save TDD file.");
+  return false;
+}
+
+}  // namespace ledger

@@ -1,0 +1,77 @@
+#pragma once
+// Reading a tax file into the two returns. Opening runs in two stages: the
+// whole file is parsed and checked first (layout, number of returns, form
+// and field names, value sizes, separators), and only a file that passes is
+// applied, after the caller has cleared the returns. A bad file therefore
+// leaves the work in progress as it was.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ledger {
+
+// A tax file as read, before anything of it reaches the returns.
+struct TaxFileField {
+  std::string name;
+  std::string type;  // "0" entered, "1" calculated, "2" declared default
+  std::string text;
+};
+struct TaxFileChild {
+  int slot = 0;  // 1 "T1139", 2 "T1175", 3 "MOTOR"; other slots are passed over
+  std::vector<TaxFileField> fields;
+};
+struct TaxFileCopy {
+  int spouseForm = 0;  // the principal's copy number (from 1) it is linked with; 0 none
+  bool add4ReFile = false;
+  bool spouse_add4ReFile = false;
+  std::string fields4ReFile;
+  std::string spouse_fields4ReFile;
+  std::vector<TaxFileField> fields;
+  std::vector<TaxFileChild> children;
+};
+struct TaxFileForm {
+  std::string name;
+  std::string delFormData4ReFile;
+  std::string spouse_delFormData4ReFile;
+  std::vector<TaxFileCopy> copies;
+};
+struct TaxFileFlag {
+  std::string name;
+  bool set = false;
+  bool disabled = false;
+};
+struct TaxFileReturn {
+  std::string NetfileXML;
+  std::string ReFileXML;
+  std::vector<TaxFileFlag> flags;
+  std::vector<std::string> pages;
+  std::vector<TaxFileForm> forms;
+};
+struct TaxFile {
+  std::optional<std::string> decimalSep;
+  std::optional<std::string> groupSep;
+  std::vector<TaxFileReturn> returns;
+};
+
+// Limits beyond which a file is refused rather than opened.
+inline constexpr std::size_t kMaxFieldText = 4096;
+inline constexpr std::size_t kMaxCopiesPerForm = 5000;
+inline constexpr double kMaxAmount = 1e13;
+
+// Stage one: parses the file and checks it against the returns' forms.
+// Changes nothing; false with the reason in `message`.
+bool readTaxFile(const std::string& path, TaxFile& file, std::string& message);
+// The same for a document held in memory.
+bool readTaxFileFromMemory(const std::string& bytes, const std::string& name, TaxFile& file,
+                           std::string& message);
+
+// Stage two: applies a checked file to returns the caller has just cleared,
+// then names the workbook after `path` and marks it saved.
+void applyTaxFile(const TaxFile& file, const std::string& path);
+
+// Open: checks the whole file, then clears the returns and reads it. A file
+// that fails its check shows why and leaves everything as it was.
+bool loadXML(const std::string& path);
+
+}  // namespace ledger

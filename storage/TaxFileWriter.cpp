@@ -1,0 +1,320 @@
+#include "storage/TaxFileWriter.h"
+
+#include <fcntl.h>
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <string_view>
+
+#include "engine/Engine.h"
+#include "engine/FieldData.h"
+#include "engine/FormBase.h"
+#include "engine/Helpers.h"
+#include "engine/Taxpayer.h"
+#include "interview/model/InterviewFlags.h"
+#include "interview/model/InterviewPages.h"
+#include "storage/TaxFileFormat.h"
+#include "storage/WorkBook.h"
+
+namespace ledger {
+
+namespace {
+
+const xmlChar* X(const char* s) { return reinterpret_cast<const xmlChar*>(s); }
+const xmlChar* X(const std::string& s) { return X(s.c_str()); }
+
+// Only what XML 1.0 can carry reaches the file: control characters other
+// than tab and line ends are dropped and broken UTF-8 becomes U+FFFD, so
+// that every file written can be read back.
+std::string xmlText(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c < 0x80) {
+      if (c >= 0x20 || c == '\t' || c == '\n' || c == '\r') out += static_cast<char>(c);
+      ++i;
+      continue;
+    }
+    const std::size_t len = c >= 0xF0 && c <= 0xF4 ? 4 : c >= 0xE0 ? 3 : c >= 0xC2 && c < 0xE0 ? 2 : 0;
+    bool ok = len > 0 && i + len <= text.size();
+    for (std::size_t k = 1; ok && k < len; ++k)
+      ok = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
+    if (ok && len == 3) {
+      const auto c1 = static_cast<unsigned char>(text[i + 1]);
+      ok = !(c == 0xE0 && c1 < 0xA0) && !(c == 0xED && c1 >= 0xA0) &&
+           !(c == 0xEF && c1 == 0xBF && static_cast<unsigned char>(text[i + 2]) >= 0xBE);
+    }
+    if (ok && len == 4) {
+      const auto c1 = static_cast<unsigned char>(text[i + 1]);
+      ok = !(c == 0xF0 && c1 < 0x90) && !(c == 0xF4 && c1 >= 0x90);
+    }
+    if (ok) {
+      out.append(text, i, len);
+      i += len;
+    } else {
+      out += "\xEF\xBF\xBD";
+      ++i;
+    }
+  }
+  return out;
+}
+
+void setAttr(xmlNode* node, const char* name, const std::string& value) {
+  xmlSetProp(node, X(name), X(xmlText(value)));
+}
+
+// The character data of a CDATA section cannot hold "]]>": such a text is
+// split over several sections, cut between "]]" and ">", which a reader
+// joins back into the same text.
+void appendCData(xmlDoc* doc, xmlNode* parent, const std::string& original) {
+  const std::string text = xmlText(original);
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t cut = text.find("]]>", start);
+    const std::size_t end = cut == std::string::npos ? text.size() : cut + 2;
+    xmlAddChild(parent, xmlNewCDataBlock(doc, X(text.c_str() + start), static_cast<int>(end - start)));
+    if (cut == std::string::npos) return;
+    start = end;
+  }
+}
+
+bool isCalculated(const FieldData& f) { return !f.calculationLocal.srcField.empty(); }
+
+// The "type" of a field: whether its value is the user's.
+std::string typeOf(const FieldData& f, bool child) {
+  if (isCalculated(f)) {
+    if (!child && f.spouse_field && engine().taxpayerNumber == 1) return "0";
+    return "1";
+  }
+  return std::to_string(f.valueType);
+}
+
+// A field is written when it shows a value, and also when it holds a
+// declared default the user emptied: otherwise reopening would bring the
+// default back.
+bool written(const FieldData& f) {
+  return !f.dispValue.empty() || (f.valueType == 2 && !isCalculated(f));
+}
+
+void appendField(xmlNode* parent, const FieldData& f, const std::string& text, bool child) {
+  xmlNode* node = xmlNewTextChild(parent, nullptr, X("field"), X(xmlText(text)));
+  setAttr(node, "name", f.fieldName);
+  setAttr(node, "type", typeOf(f, child));
+}
+
+bool formWritten(const Taxpayer& t, const FormBase& type) {
+  if (type.formName == "CARRY" || type.formName == "T1A") return true;
+  if (!t.formList) return false;
+  const int k = t.formList->indexOf(type.formName);
+  if (k < 0) return false;
+  const std::string& code = t.formList->getFormType(k);
+  return code == "D" || ((code == "N" || code == "P") && t.formList->getFormUsed(k));
+}
+
+int positionIn(const std::vector<FormData*>& copies, const FormData* copy) {
+  auto it = std::find(copies.begin(), copies.end(), copy);
+  return it == copies.end() ? -1 : static_cast<int>(it - copies.begin());
+}
+
+class Writer {
+ public:
+  explicit Writer(xmlDoc* doc) : doc_(doc) {}
+
+  void writeReturn(xmlNode* ret, Taxpayer& t) {
+    xmlNode* results = xmlNewChild(ret, nullptr, X("netfileResults"), nullptr);
+    if (!t.NetfileXML.empty())
+      appendCData(doc_, xmlNewChild(results, nullptr, X("NetfileXML"), nullptr), t.NetfileXML);
+    if (!t.ReFileXML.empty())
+      appendCData(doc_, xmlNewChild(results, nullptr, X("ReFileXML"), nullptr), t.ReFileXML);
+
+    xmlNode* flags = xmlNewChild(ret, nullptr, X("interviewFlag"), nullptr);
+    if (t.interviewFlagsTree)
+      t.interviewFlagsTree->forEachFlag([&](const InterviewFlags& f) {
+        if (!f.flag && !f.disabled) return;
+        xmlNode* node = xmlNewChild(flags, nullptr, X("flag"), nullptr);
+        setAttr(node, "name", f.flagName);
+        setAttr(node, "set", f.flag ? "-1" : "0");
+        setAttr(node, "disabled", f.disabled ? "-1" : "0");
+      });
+
+    xmlNode* pages = xmlNewChild(ret, nullptr, X("interviewPage"), nullptr);
+    if (t.interviewPages)
+      t.interviewPages->forEachVisitedPage([&](const InterviewPages& p) {
+        xmlNode* node = xmlNewChild(pages, nullptr, X("page"), nullptr);
+        setAttr(node, "name", p.pageName);
+        setAttr(node, "showed", "-1");
+      });
+
+    for (FormBase* type : t.allForms.values()) writeForm(ret, t, *type);
+  }
+
+ private:
+  void writeForm(xmlNode* ret, Taxpayer& t, FormBase& type) {
+    xmlNode* form = nullptr;
+    auto formNode = [&] {
+      if (!form) {
+        form = xmlNewChild(ret, nullptr, X("form"), nullptr);
+        setAttr(form, "name", type.formName);
+      }
+      return form;
+    };
+    if (!type.delFormData4ReFile.empty())
+      setAttr(formNode(), "delFormData4ReFile", type.delFormData4ReFile);
+    if (!type.spouse_delFormData4ReFile.empty())
+      setAttr(formNode(), "spouse_delFormData4ReFile", type.spouse_delFormData4ReFile);
+    if (!formWritten(t, type)) return;
+
+    for (std::size_t k = 0; k < type.formDatas.size(); ++k) {
+      FormData& copy = *type.formDatas[k];
+      xmlNode* data = nullptr;
+      auto dataNode = [&] {
+        if (!data) data = copyNode(formNode(), t, copy, static_cast<int>(k));
+        return data;
+      };
+      for (const FieldData* f : copy.fields())
+        if (written(*f)) appendField(dataNode(), *f, f->dispValue, false);
+
+      xmlNode* holder = nullptr;
+      for (std::size_t slot = 0; slot < copy.childForms.size(); ++slot) {
+        FormDataChild* child = copy.childForms[slot];
+        if (!child || !child->parent || positionIn(child->parent->formDatas, child) < 0) continue;
+        if (!holder) {
+          holder = xmlNewChild(dataNode(), nullptr, X("form"), nullptr);
+          setAttr(holder, "name", "child");
+        }
+        xmlNode* node = xmlNewChild(holder, nullptr, X("formData"), nullptr);
+        setAttr(node, "index", std::to_string(slot + 1));
+        for (const FieldData* f : child->fields())
+          if (written(*f)) appendField(node, *f, f->dispValue, true);
+      }
+    }
+  }
+
+  xmlNode* copyNode(xmlNode* form, Taxpayer& t, const FormData& copy, int k) {
+    xmlNode* data = xmlNewChild(form, nullptr, X("formData"), nullptr);
+    setAttr(data, "index", std::to_string(k + 1));
+    if (t.index == 1 && copy.spouseForm && copy.spouseForm->parent) {
+      const int linked = positionIn(copy.spouseForm->parent->formDatas, copy.spouseForm);
+      if (linked >= 0) setAttr(data, "spouseForm", std::to_string(linked + 1));
+    }
+    if (copy.add4ReFile) setAttr(data, "add4ReFile", "Y");
+    if (copy.spouse_add4ReFile) setAttr(data, "spouse_add4ReFile", "Y");
+    if (!copy.fields4ReFile.empty()) setAttr(data, "fields4ReFile", copy.fields4ReFile);
+    if (!copy.spouse_fields4ReFile.empty())
+      setAttr(data, "spouse_fields4ReFile", copy.spouse_fields4ReFile);
+    return data;
+  }
+
+  xmlDoc* doc_;
+};
+
+std::string dump(xmlDoc* doc) {
+  xmlChar* buf = nullptr;
+  int size = 0;
+  xmlDocDumpFormatMemoryEnc(doc, &buf, &size, "UTF-8", 0);
+  std::string out(buf ? reinterpret_cast<const char*>(buf) : "", buf ? static_cast<std::size_t>(size) : 0);
+  xmlFree(buf);
+  return out;
+}
+
+std::string folderOf(const std::string& path) {
+  const auto slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+bool writeAll(int fd, const std::string& bytes) {
+  std::string_view rest(bytes);
+  while (!rest.empty()) {
+    const ssize_t n = ::write(fd, rest.data(), rest.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    rest.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string taxFileText() {
+  const std::string& skeleton = returnXmlSkeleton();
+  XmlDocPtr doc(xmlReadMemory(skeleton.data(), static_cast<int>(skeleton.size()), nullptr, "UTF-8",
+                              XML_PARSE_NONET));
+  if (!doc) return {};
+  Engine& e = engine();
+  xmlNode* root = xmlDocGetRootElement(doc.get());
+  setAttr(root, "decimalSep", std::string(1, e.decimalSep));
+  setAttr(root, "groupSep", std::string(1, e.groupSep));
+  xmlNode* first = root->children;
+  while (first && first->type != XML_ELEMENT_NODE) first = first->next;
+  Writer writer(doc.get());
+  for (int i = 0; i < e.taxpayerNumber && i < static_cast<int>(e.taxpayers.size()); ++i) {
+    xmlNode* ret = i == 0 && first ? first : xmlNewChild(root, nullptr, X("return"), nullptr);
+    writer.writeReturn(ret, e.taxpayer(i));
+  }
+  return dump(doc.get());
+}
+
+bool writeFileAtomically(const std::string& path, const std::string& bytes) {
+  if (path.empty() || path.back() == '/') return false;
+  std::string temp = path + ".XXXXXX";
+  const int fd = ::mkstemp(temp.data());
+  if (fd < 0) return false;
+  bool ok = writeAll(fd, bytes) && ::fsync(fd) == 0;
+  ok = ::close(fd) == 0 && ok;
+  ok = ok && ::rename(temp.c_str(), path.c_str()) == 0;
+  if (!ok) {
+    ::unlink(temp.c_str());
+    return false;
+  }
+  // The rename itself reaches the disk with the folder.
+  const int dir = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY);
+  if (dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
+  }
+  return true;
+}
+
+bool writeXML(const std::string& path) {
+  const std::string text = taxFileText();
+  if (text.empty() || !writeFileAtomically(path, text)) {
+    MsgBox("Failed to save file.");
+    return false;
+  }
+  thisWorkBook().saved = true;
+  return true;
+}
+
+std::string xmlByFormData(const FormData& copy) {
+  XmlDocPtr doc(xmlNewDoc(X("1.0")));
+  xmlNode* root = xmlNewNode(nullptr, X("formData"));
+  xmlDocSetRootElement(doc.get(), root);
+  if (copy.spouseForm) setAttr(root, "spouseForm", "Y");
+  const bool child = dynamic_cast<const FormDataChild*>(&copy) != nullptr;
+  for (const FieldData* f : copy.fields()) {
+    // The filed value: the last entry of the change list that names the
+    // field, else what the field shows.
+    std::string filed = f->dispValue;
+    std::string_view list(copy.fields4ReFile);
+    while (!list.empty()) {
+      const std::size_t bar = list.find('|');
+      const std::string_view entry = list.substr(0, bar);
+      const std::size_t eq = entry.find('=');
+      if (eq != std::string_view::npos && entry.substr(0, eq) == f->fieldName) {
+        std::string_view v = entry.substr(eq + 1);
+        filed = std::string(v.substr(0, v.find('=')));
+      }
+      if (bar == std::string_view::npos) break;
+      list.remove_prefix(bar + 1);
+    }
+    if (!filed.empty()) appendField(root, *f, filed, child);
+  }
+  return dump(doc.get());
+}
+
+}  // namespace ledger

@@ -1,0 +1,29 @@
+#pragma once
+// Writing the returns in use as a tax file, and the XML snapshot of one copy
+// kept by the re-filing records.
+
+#include <string>
+
+namespace ledger {
+
+class FormData;
+
+// The whole tax file of the returns in use, as UTF-8 text.
+std::string taxFileText();
+
+// Writes the tax file to `path`: the text goes to a temporary file in the
+// same folder, is flushed to the disk and then renamed over `path`, so a
+// failed write leaves an existing file whole. Marks the workbook saved on
+// success; on failure shows "Failed to save file." and changes nothing.
+bool writeXML(const std::string& path);
+
+// Writes `bytes` to `path` the same safe way; false when any step failed
+// (the temporary file is then removed).
+bool writeFileAtomically(const std::string& path, const std::string& bytes);
+
+// The snapshot of one copy: a "formData" document whose fields carry the
+// filed values (from the copy's change list where it records them), as
+// UTF-8 text.
+std::string xmlByFormData(const FormData& copy);
+
+}  // namespace ledger

@@ -1,0 +1,180 @@
+// Files that must not open: each is refused with a message that says why,
+// and the work in progress stays exactly as it was.
+
+#include <gtest/gtest.h>
+
+#include "engine/Engine.h"
+#include "engine/FieldData.h"
+#include "storage/TaxFileFormat.h"
+#include "storage/TaxFileReader.h"
+#include "storage/TaxFileWriter.h"
+#include "storage/WorkBook.h"
+#include "tests/storage/StorageForms.h"
+
+namespace ledger::testing {
+namespace {
+
+const std::string kHead = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+
+std::string file(const std::string& returns, const std::string& doctype = {}) {
+  return kHead + doctype + "<file decimalSep=\".\" groupSep=\",\">" + returns + "</file>";
+}
+std::string oneReturn(const std::string& forms) { return "<return>" + forms + "</return>"; }
+std::string totField(const std::string& field, const std::string& value, const std::string& type = "0") {
+  return "<form name=\"TOT\"><formData index=\"1\"><field name=\"" + field + "\" type=\"" + type +
+         "\">" + value + "</field></formData></form>";
+}
+
+struct BadFile {
+  const char* name;
+  std::string content;
+  const char* reason;  // part of the message
+  bool parseFailure;   // "Failed to parse" rather than "Failed to validate"
+};
+
+std::vector<BadFile> badFiles() {
+  const std::string laughs =
+      "<!DOCTYPE file [<!ENTITY a \"ha\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">"
+      "<!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\"><!ENTITY d \"&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;\">]>";
+  return {
+      {"NotXml", "Name: Smith\nIncome: 1000\n", "line 1", true},
+      {"Empty", "", "", true},
+      {"Truncated", kHead + "<file><return><form name=\"TOT\">", "line", true},
+      {"WrongRoot", kHead + "<returns><return/></returns>", "its root element is \"returns\"", false},
+      {"NoReturn", file(""), "", false},
+      {"ThirdReturn", file(oneReturn("") + oneReturn("") + oneReturn("")), "holds 3 returns", false},
+      {"UnknownElement", file("<return><surprise/></return>"), "", false},
+      {"FieldOutsideCopy", file("<return><form name=\"TOT\"><field name=\"x\"/></form></return>"), "",
+       false},
+      {"UnknownForm",
+       file(oneReturn("<form name=\"NOSUCH\"><formData index=\"1\"><field name=\"a\" type=\"0\">1"
+                      "</field></formData></form>")),
+       "form NOSUCH", false},
+      {"UnknownField", file(oneReturn(totField("nosuch", "1"))),
+       "Can't find field nosuch on form TOT.", false},
+      {"UnknownChildField",
+       file(oneReturn("<form name=\"SLIP\"><formData index=\"1\"><form name=\"child\"><formData "
+                      "index=\"3\"><field name=\"wheels\" type=\"0\">4</field></formData></form>"
+                      "</formData></form>")),
+       "Can't find field wheels on form MOTOR.", false},
+      {"HugeAmount", file(oneReturn(totField("line10100", "1" + std::string(40, '0')))),
+       "field line10100 on form TOT is too large", false},
+      {"InfiniteAmount", file(oneReturn(totField("line10100", "1e400"))), "too large", false},
+      {"HugeSin",
+       file(oneReturn("<form name=\"ID\"><formData index=\"1\"><field name=\"sin\" type=\"0\">"
+                      "99999999999999999999999</field></formData></form>")),
+       "field sin on form ID is too large", false},
+      {"LongText", file(oneReturn(totField("note", std::string(5000, 'x')))),
+       "field note on form TOT is too long", false},
+      {"InternalEntity",
+       file(oneReturn(totField("note", "&boom;")), "<!DOCTYPE file [<!ENTITY boom \"BOOM\">]>"),
+       "declares entities", false},
+      // libxml2 stops the expansion itself, before the check of declarations
+      {"EntityExpansion", file(oneReturn(totField("note", "&d;")), laughs), "entity", true},
+      {"ExternalEntity",
+       file(oneReturn(totField("note", "&pw;")),
+            "<!DOCTYPE file [<!ENTITY pw SYSTEM \"file:///etc/passwd\">]>"),
+       "declares entities", false},
+      {"ParameterEntity",
+       file(oneReturn(""), "<!DOCTYPE file [<!ENTITY % ext SYSTEM \"http://127.0.0.1:9/x.dtd\"> %ext;]>"),
+       "", false},
+      {"OutsideDocumentType",
+       file(oneReturn(""), "<!DOCTYPE file SYSTEM \"http://127.0.0.1:9/return.dtd\">"),
+       "outside document type", false},
+      {"DigitSeparator",
+       kHead + "<file decimalSep=\"1\" groupSep=\",\">" + oneReturn("") + "</file>", "separators",
+       false},
+      {"SameSeparators",
+       kHead + "<file decimalSep=\",\" groupSep=\",\">" + oneReturn("") + "</file>", "separators",
+       false},
+      {"FormTwiceInOneReturn",
+       file(oneReturn(totField("line10100", "1") + totField("line10100", "2"))), "form TOT twice",
+       false},
+  };
+}
+
+class BadFileTest : public StorageTest, public ::testing::WithParamInterface<BadFile> {
+ protected:
+  // Work in progress: a named file with an unsaved change.
+  void SetUp() override {
+    StorageTest::SetUp();
+    set("TOT", "line10100", "777");
+    set("ID", "first_name", "Kept");
+    thisWorkBook().changeFileName(path("work.X19"));
+    thisWorkBook().taxFileSaved = true;
+    thisWorkBook().saved = false;
+    engine().taxpayer(0).addForm("SLIP");
+    platform.clear();
+  }
+};
+
+TEST_P(BadFileTest, IsRefusedWithItsReasonAndChangesNothing) {
+  const BadFile& bad = GetParam();
+  const std::string before = returnsSnapshot();
+  const std::string p = path(std::string(bad.name) + ".X19");
+  writeFile(p, bad.content);
+
+  thisWorkBook().openPanelDidEnd(p);
+
+  ASSERT_EQ(platform.alerts.size(), 1u);
+  const std::string& text = platform.alerts[0].text;
+  EXPECT_EQ(text.rfind(std::string(bad.parseFailure ? "Failed to parse " : "Failed to validate ") + p +
+                           "\n",
+                       0),
+            0u)
+      << text;
+  EXPECT_NE(text.find(bad.reason), std::string::npos) << text;
+  EXPECT_EQ(text.find("root:"), std::string::npos) << "an outside file was read: " << text;
+  EXPECT_EQ(returnsSnapshot(), before);
+  EXPECT_EQ(thisWorkBook().taxFileName, path("work.X19"));
+  EXPECT_FALSE(thisWorkBook().saved);
+  EXPECT_EQ(engine().taxpayerNumber, 1);
+  EXPECT_FALSE(engine().inBatch());
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, BadFileTest, ::testing::ValuesIn(badFiles()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StorageTest, AFileThatCannotBeReadIsRefused) {
+  thisWorkBook().openPanelDidEnd(path("missing.X19"));
+  ASSERT_EQ(platform.alerts.size(), 1u);
+  EXPECT_EQ(platform.alerts[0].text, "Failed to parse " + path("missing.X19") + "\nThe file cannot be read.");
+}
+
+TEST_F(StorageTest, AFileLargerThanAnyTaxFileIsRefusedUnread) {
+  std::string big = kHead + "<file><return>";
+  big.append(kMaxTaxFileBytes, ' ');
+  big += "</return></file>";
+  writeFile(path("big.X19"), big);
+  TaxFile f;
+  std::string message;
+  EXPECT_FALSE(readTaxFile(path("big.X19"), f, message));
+  EXPECT_NE(message.find("larger than a tax file can be"), std::string::npos);
+}
+
+TEST_F(StorageTest, TooManyCopiesOfAFormAreRefused) {
+  std::string copies;
+  for (std::size_t i = 0; i <= kMaxCopiesPerForm; ++i) copies += "<formData/>";
+  TaxFile f;
+  std::string message;
+  EXPECT_FALSE(readTaxFileFromMemory(file(oneReturn("<form name=\"SLIP\">" + copies + "</form>")), "m", f,
+                                     message));
+  EXPECT_NE(message.find("more copies of form SLIP"), std::string::npos) << message;
+}
+
+// Values the reader never applies (calculated values, forms of no interest)
+// do not stop a file from opening.
+TEST_F(StorageTest, UnknownNamesWithoutEnteredValuesArePassedOver) {
+  const std::string text =
+      file(oneReturn("<form name=\"OLDFORM\"><formData index=\"1\"><field name=\"a\" type=\"1\">5"
+                     "</field></formData></form><form name=\"TOT\"><formData index=\"1\"><field "
+                     "name=\"oldCalculated\" type=\"1\">9</field><field name=\"line10100\" "
+                     "type=\"0\">12</field></formData></form>"));
+  writeFile(path("old.X19"), text);
+  thisWorkBook().openPanelDidEnd(path("old.X19"));
+  EXPECT_TRUE(platform.alerts.empty()) << platform.alertTexts().front();
+  EXPECT_EQ(disp("line10100", "TOT"), "12.00");
+}
+
+}  // namespace
+}  // namespace ledger::testing

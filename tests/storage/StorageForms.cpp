@@ -1,0 +1,274 @@
+#include "tests/storage/StorageForms.h"
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/CalcReads.h"
+#include "engine/Engine.h"
+#include "engine/FieldData.h"
+#include "interview/model/InterviewFlags.h"
+#include "interview/model/InterviewPages.h"
+#include "storage/WorkBook.h"
+
+namespace ledger::testing {
+
+namespace {
+
+class FormSID : public FormData {
+ public:
+  void add_fields() override {
+    FormData::add_fields();
+    static const FieldSpec kFields[] = {
+        {"first_name", kText, kName, nullptr, 1},
+        {"last_name", kText, kName, nullptr, 1},
+        {"dec31_province", kText, 0, nullptr, 1},
+        {"married", kFlagText, 0, nullptr, 1},
+        {"common_law", kFlagText, 0, nullptr, 1},
+        {"commonLawThisYear", kFlagText, 0, nullptr, 1},
+        {"sin", kSIN, 0, nullptr, 1},
+        {"ReFile", kText, 0, nullptr, 0},
+    };
+    declare(kFields);
+  }
+};
+class FormSIDs : public FormTypeOf<FormSID> {
+ public:
+  FormSIDs() : FormTypeOf("ID") {}
+};
+
+// A return-wide form: an entered amount, a total of the slips, a rate with
+// a declared default, a note, and an amount read from the other return.
+class FormTOT : public FormData {
+ public:
+  void add_fields() override {
+    FormData::add_fields();
+    static const FieldSpec kFields[] = {
+        {"line10100", kMoney, 0, nullptr, 1},
+        {"slips", kMoney, 0, nullptr, 1},
+        {"rate", kPercent, 0, nullptr, 1, "50"},
+        {"note", kText, kFreeText, nullptr, 1},
+        {"count", kNumber, 0, nullptr, 1},
+        {"spouseNet", kMoney, 0, nullptr, 1, nullptr, nullptr, false, true},
+        {"line67180", kMoney, 0, nullptr, 1},
+        {"payable1", kMoney, 0, nullptr, 1},
+    };
+    declare(kFields);
+  }
+  void slips_cal() { store(fieldSumValue("share", "SLIP")); }
+  void spouseNet_cal() { store(fieldValue("line10100")); }
+  void line67180_cal() { store(fieldValue("payable1")); }
+  const MethodTable& methods() const override;
+};
+const Calc<FormTOT> kTotCalcs[] = {
+    {"slips", &FormTOT::slips_cal, {"SLIP+share"}},
+    {"spouseNet", &FormTOT::spouseNet_cal, {"line10100"}},
+    {"line67180", &FormTOT::line67180_cal, {"payable1"}},
+};
+const MethodTable& FormTOT::methods() const {
+  static const MethodTable t = methodsOf<FormTOT>(kTotCalcs);
+  return t;
+}
+class FormTOTs : public FormTypeOf<FormTOT> {
+ public:
+  FormTOTs() : FormTypeOf("TOT") {}
+  void add_cal_srcs() override { declareSources<FormTOT>(*this, kTotCalcs); }
+};
+
+// A slip: several copies, each with its share of the amount.
+class FormSLIP : public FormData {
+ public:
+  void add_fields() override {
+    FormData::add_fields();
+    static const FieldSpec kFields[] = {
+        {"box14", kMoney, 0, nullptr, 1},
+        {"payer", kText, kFreeText, nullptr, 1},
+        {"percentage_internal", kPercent, 0, "4", 1, "100"},
+        {"share", kMoney, 0, nullptr, 1},
+    };
+    declare(kFields);
+  }
+  void share_cal() { store(fieldValue("box14") * fieldValue("percentage_internal")); }
+  const MethodTable& methods() const override;
+};
+const Calc<FormSLIP> kSlipCalcs[] = {
+    {"share", &FormSLIP::share_cal, {"box14", "percentage_internal"}},
+};
+const MethodTable& FormSLIP::methods() const {
+  static const MethodTable t = methodsOf<FormSLIP>(kSlipCalcs);
+  return t;
+}
+class FormSLIPs : public FormTypeOf<FormSLIP> {
+ public:
+  FormSLIPs() : FormTypeOf("SLIP") {}
+  void add_cal_srcs() override { declareSources<FormSLIP>(*this, kSlipCalcs); }
+};
+
+// A child of a slip copy.
+class FormMOTOR : public FormDataChild {
+ public:
+  void add_fields() override {
+    FormData::add_fields();
+    static const FieldSpec kFields[] = {
+        {"km", kNumber, 0, nullptr, 1},
+        {"payerCopy", kText, 0, nullptr, 1},
+    };
+    declare(kFields);
+  }
+  void payerCopy_cal() { storeText(fieldValue("payer", "parent").text()); }
+  const MethodTable& methods() const override;
+};
+const Calc<FormMOTOR> kMotorCalcs[] = {
+    {"payerCopy", &FormMOTOR::payerCopy_cal, {"parent+payer"}},
+};
+const MethodTable& FormMOTOR::methods() const {
+  static const MethodTable t = methodsOf<FormMOTOR>(kMotorCalcs);
+  return t;
+}
+class FormMOTORs : public FormBaseChild {
+ public:
+  FormMOTORs() : FormBaseChild("MOTOR") {}
+  std::unique_ptr<FormData> newCopy() override { return std::make_unique<FormMOTOR>(); }
+  void add_cal_srcs() override { declareSources<FormMOTOR>(*this, kMotorCalcs); }
+};
+
+class FormCARRY : public FormData {
+ public:
+  void add_fields() override {
+    FormData::add_fields();
+    pageNum = 1;
+    new_field("RRSP1", kMoney);
+  }
+};
+class FormCARRYs : public FormTypeOf<FormCARRY> {
+ public:
+  FormCARRYs() : FormTypeOf("CARRY") {}
+};
+
+// A form whose fields wait for its first use.
+class FormLATER : public FormData {
+ public:
+  void add_fields() override {
+    FormData::add_fields();
+    pageNum = 1;
+    new_field("visible", kMoney);
+  }
+  void add_internal_fields() override { new_field("hidden", kMoney); }
+};
+class FormLATERs : public FormTypeOf<FormLATER> {
+ public:
+  FormLATERs() : FormTypeOf("LATER", "", true) {}
+};
+
+}  // namespace
+
+void registerStorageForms(Taxpayer& t) {
+  t.add_form(std::make_unique<FormBLANKs>(), "BLANK");
+  t.add_form(std::make_unique<FormSIDs>(), "ID");
+  t.add_form(std::make_unique<FormTOTs>(), "TOT");
+  t.add_form(std::make_unique<FormSLIPs>(), "SLIP");
+  t.add_form(std::make_unique<FormMOTORs>(), "MOTOR");
+  t.add_form(std::make_unique<FormCARRYs>(), "CARRY");
+  t.add_form(std::make_unique<FormLATERs>(), "LATER");
+}
+
+std::string storageCatalogue() {
+  return "BLANK C N Blank\r\n"
+         "ID D N Identification\r\n"
+         "TOT D N Total\r\n"
+         "SLIP N Y Slip\r\n"
+         "MOTOR C Y Motor_vehicle\r\n"
+         "CARRY N N Carry_forward\r\n"
+         "LATER N N Later\r\n";
+}
+
+FormDataChild* addMotorChild(FormData& parentCopy) {
+  Engine& e = engine();
+  Taxpayer* t = parentCopy.taxpayer();
+  auto* type = dynamic_cast<FormBaseChild*>(t->form("MOTOR"));
+  FormDataChild* child = type->add_hideFormData();
+  parentCopy.childForms[2] = child;
+  child->parentForm = &parentCopy;
+  child->parentFormName = parentCopy.formName();
+  type->add_formData(child);
+  e.calculationFormIndex = static_cast<int>(type->formDatas.size()) - 1;
+  type->declareAllSources();
+  child->init_value();
+  calExternal("MOTOR", e.calculationFormIndex);
+  e.calculationFormIndex = 0;
+  return child;
+}
+
+std::string returnsSnapshot() {
+  Engine& e = engine();
+  std::ostringstream out;
+  out << "returns " << e.taxpayerNumber << "\n";
+  for (int i = 0; i < e.taxpayerNumber; ++i) {
+    Taxpayer& t = e.taxpayer(i);
+    out << "return " << i << " netfile[" << t.NetfileXML << "] refile[" << t.ReFileXML << "]\n";
+    t.interviewFlagsTree->forEachFlag([&](const InterviewFlags& f) {
+      if (f.flag || f.disabled) out << " flag " << f.flagName << " " << f.flag << "\n";
+    });
+    t.interviewPages->forEachVisitedPage(
+        [&](const InterviewPages& p) { out << " page " << p.pageName << "\n"; });
+    for (int k = 0; k < t.formList->iFormcount; ++k)
+      if (t.formList->getFormUsed(k)) out << " used " << t.formList->getForm(k) << "\n";
+    for (FormBase* type : t.allForms.values()) {
+      if (type->isChildForm()) continue;
+      out << " form " << type->formName << " del[" << type->delFormData4ReFile << "] sdel["
+          << type->spouse_delFormData4ReFile << "]\n";
+      for (std::size_t c = 0; c < type->formDatas.size(); ++c) {
+        FormData& copy = *type->formDatas[c];
+        out << "  copy " << c << " add " << copy.add4ReFile << copy.spouse_add4ReFile << " f4r["
+            << copy.fields4ReFile << "] sf4r[" << copy.spouse_fields4ReFile << "]";
+        if (copy.spouseForm) out << " spouse " << copy.spouseForm->copyIndex();
+        out << "\n";
+        for (const FieldData* f : copy.fields())
+          if (!f->dispValue.empty()) out << "   " << f->fieldName << "=" << f->dispValue << "\n";
+        for (std::size_t s = 0; s < copy.childForms.size(); ++s) {
+          if (!copy.childForms[s]) continue;
+          out << "   child " << s + 1 << "\n";
+          for (const FieldData* f : copy.childForms[s]->fields())
+            if (!f->dispValue.empty()) out << "    " << f->fieldName << "=" << f->dispValue << "\n";
+        }
+      }
+    }
+  }
+  return out.str();
+}
+
+void StorageTest::SetUp() {
+  char templ[] = "/tmp/ledger-storage-XXXXXX";
+  dir_ = ::mkdtemp(templ);
+  ::setenv("HOME", dir_.c_str(), 1);
+  restart();
+}
+
+void StorageTest::TearDown() {
+  EngineTest::TearDown();
+  std::error_code ec;
+  std::filesystem::remove_all(dir_, ec);
+}
+
+void StorageTest::restart() {
+  boot(registerStorageForms, storageCatalogue());
+  engine().initDone = true;
+  resetWorkBook();
+  thisWorkBook().Workbook_Open();
+  platform.clear();
+}
+
+std::string StorageTest::readFile(const std::string& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void StorageTest::writeFile(const std::string& p, const std::string& text) {
+  std::ofstream(p, std::ios::binary) << text;
+}
+
+}  // namespace ledger::testing

@@ -1,0 +1,37 @@
+#pragma once
+// A small set of forms that has every kind of thing a tax file holds: a
+// return-wide form with a declared default and a spouse field, a multi-copy
+// slip with a share, a child form type, "CARRY", a provincial form, and a
+// small "ID" with the fields the file commands use.
+
+#include <string>
+
+#include "engine/Taxpayer.h"
+#include "tests/support/EngineFixture.h"
+
+namespace ledger::testing {
+
+void registerStorageForms(Taxpayer& t);
+std::string storageCatalogue();
+
+// Adds a child copy of form "MOTOR" (slot 3) to a copy, as the form editor does.
+FormDataChild* addMotorChild(FormData& parentCopy);
+
+// Every piece of state a tax file carries, as one comparable text.
+std::string returnsSnapshot();
+
+// A fresh engine on the storage forms and a freshly opened workbook.
+class StorageTest : public EngineTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+  // Starts the program again (a new engine and workbook), as a new run would.
+  void restart();
+  std::string path(const std::string& name) const { return dir_ + "/" + name; }
+  static std::string readFile(const std::string& path);
+  static void writeFile(const std::string& path, const std::string& text);
+
+  std::string dir_;
+};
+
+}  // namespace ledger::testing
