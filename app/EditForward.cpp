@@ -1,0 +1,247 @@
+#include "app/EditForward.h"
+
+#include <QTimer>
+
+#include "app/ViewEdit.h"
+#include "engine/Access.h"
+#include "engine/Engine.h"
+#include "engine/FieldData.h"
+#include "engine/FormBase.h"
+#include "engine/Helpers.h"
+#include "engine/Taxpayer.h"
+
+namespace ledger {
+
+namespace {
+
+std::string trimmed(const std::string& text) {
+  const std::size_t first = text.find_first_not_of(" \t");
+  if (first == std::string::npos) return {};
+  const std::size_t last = text.find_last_not_of(" \t");
+  return text.substr(first, last - first + 1);
+}
+
+// Counts the nesting of the entry road: events that a modal alert shown
+// within it lets through (the page's blur when the alert takes the focus)
+// must not start a second entry.
+class Nested {
+ public:
+  explicit Nested(int& depth) : depth_(depth) { ++depth_; }
+  ~Nested() { --depth_; }
+  Nested(const Nested&) = delete;
+  Nested& operator=(const Nested&) = delete;
+
+ private:
+  int& depth_;
+};
+
+}  // namespace
+
+EditForward::EditForward(ViewEdit& editor, QObject* parent)
+    : QObject(parent), editor_(editor), focusTimer_(new QTimer(this)) {
+  focusTimer_->setSingleShot(true);
+  focusTimer_->setInterval(100);
+  connect(focusTimer_, &QTimer::timeout, this, [this] { triggerTimer(); });
+}
+
+// ------------------------------------------------------------ page events
+
+void EditForward::eventFocus(const QString& name, const QString& value) {
+  if (!ready_) return;
+  const std::string n = name.toStdString();
+  // With a refusal pending only the refused input counts.
+  if (!validation && !sameAsRefused(n)) return;
+  pending_ = {true, n, value.toStdString()};
+}
+
+void EditForward::eventInput(const QString& name, const QString& value) {
+  if (!ready_) return;
+  const std::string n = name.toStdString();
+  if (!validation && !sameAsRefused(n)) return;
+  pending_ = {true, n, value.toStdString()};
+}
+
+void EditForward::eventBlur(const QString& name, const QString& value) {
+  if (!ready_ || processing_ > 0) return;
+  const std::string n = name.toStdString();
+  if (pending_.active && pending_.name == n) pending_.active = false;
+  if (committed_.active && committed_.name == n) {
+    // Already applied by forceBlur: this is the page catching up.
+    committed_.active = false;
+    return;
+  }
+  if (stopResponse2Blur) return;
+  processEvent(n, value.toStdString(), kInput);
+}
+
+void EditForward::eventDblclick(const QString& name) {
+  if (!ready_) return;
+  processEvent1(name.toStdString());
+}
+
+void EditForward::eventSelect(const QString& name, const QString& value) {
+  if (!ready_ || processing_ > 0) return;
+  processEvent(name.toStdString(), value.toStdString(), kSelect);
+}
+
+// ------------------------------------------------------------ page life
+
+void EditForward::pageLoading() {
+  ready_ = false;
+  elements_.clear();
+  pending_.active = false;
+  committed_.active = false;
+}
+
+void EditForward::pageReady(std::vector<std::pair<std::string, Kind>> elements) {
+  elements_ = std::move(elements);
+  pending_.active = false;
+  committed_.active = false;
+  ready_ = true;
+}
+
+bool EditForward::namedNode(const std::string& name, Kind kind) const {
+  for (const auto& [n, k] : elements_)
+    if (n == name) return k == kind;
+  return false;
+}
+
+FormData* EditForward::shownCopy() const {
+  Engine& e = engine();
+  if (e.taxpayers.empty()) return nullptr;
+  FormBase* type = e.current().form(e.currForm);
+  return type ? type->copy(static_cast<std::size_t>(e.currCopy)) : nullptr;
+}
+
+FieldData* EditForward::shownField(const std::string& name) const {
+  FormData* copy = shownCopy();
+  return copy ? copy->field(name) : nullptr;
+}
+
+bool EditForward::sameAsRefused(const std::string& name) const {
+  const Engine& e = engine();
+  return e.currForm == savedForm && e.currCopy == savedFormIndex && name == savedFieldName;
+}
+
+// ------------------------------------------------------------ the entry road
+
+void EditForward::processEvent(const std::string& name, const std::string& entered, Kind kind) {
+  Engine& e = engine();
+  // 1. With a refusal pending, only the refused field is heard.
+  if (!validation && !sameAsRefused(name)) return;
+  // 2. The element must be on the page shown.
+  if (!namedNode(name, kind)) return;
+  Nested nested(processing_);
+  e.validValue = entered;
+  // 3. The field of the copy shown.
+  FieldData* f = shownField(name);
+  if (!f) return;
+  // 4.
+  const std::string text = trimmed(entered);
+  std::string before;
+  bool cleared = false;
+  if (text.empty()) {
+    // 5. Emptying a field is never refused.
+    before = f->dispValue;
+    f->setFieldValue(f->noAutoClear ? entered : text);
+    cleared = true;
+  } else {
+    // 6. The field type's check, then the form's own.
+    if (!f->validate()) {
+      currValidField = name;
+      validation = false;
+      savedForm = e.currForm;
+      savedFormIndex = e.currCopy;
+      savedFieldName = name;
+      refusedEntry_ = entered;
+      if (kind == kInput) {
+        e.validationError = true;
+        focusTimer_->start();
+      } else {
+        editor_.restoreValue();  // puts the list back to the stored choice
+        e.validationError = false;
+        validation = true;
+      }
+      return;
+    }
+    e.validationError = false;
+    currValidField.clear();
+    before = f->dispValue;
+    f->setFieldValue(text);
+  }
+
+  // 7. Common to both roads.
+  const bool changed = f->dispValue != before;
+  if (changed)
+    if (FormData* copy = shownCopy()) copy->Form_Change(*f);
+  if (entered != before) editor_.restoreValue();
+  if (cleared) {
+    validation = true;
+    e.validationError = false;
+    currValidField.clear();
+  }
+  editor_.chartSetValues();
+  validation = true;
+
+  if (!changed) return;
+  const bool hasSources = !f->calculationLocal.srcField.empty();
+  const bool record = hasSources ? (f->spouse_field && e.taxpayerNumber != 2) : f->valueType != 2;
+  if (!record) return;
+  editor_.markUnsaved();
+  addField4ReFile(*f, before);
+  stampAmended();
+}
+
+void EditForward::stampAmended() {
+  const Engine& e = engine();
+  const std::string ret = std::to_string(e.currTaxpayer);
+  const std::string today = todayEST().text();
+  if (e.currForm == "T1135" || e.currForm == "T1135A") {
+    if (!getFieldValue("T1135Netfiled", "ID", "0", ret).text().empty())
+      setFieldValue(today, "T1135Amended", "ID", "0", ret);
+    return;
+  }
+  if (!getFieldValue("returnNetfiled", "ID", "0", ret).text().empty())
+    setFieldValue(today, "returnAmended", "ID", "0", ret);
+}
+
+void EditForward::addField4ReFile(FieldData& field, const std::string& oldDisplay) {
+  // The re-filing change records are kept by their own part of the program;
+  // until it is there a change after filing is marked by the amended date.
+  (void)field;
+  (void)oldDisplay;
+}
+
+void EditForward::processEvent1(const std::string& name) {
+  FieldData* f = shownField(name);
+  if (!f) return;
+  editor_.showFieldInfo(*f);
+}
+
+// ------------------------------------------------------------ focus
+
+void EditForward::setInputElementFocus(const std::string& name) {
+  editor_.bringToFront();
+  editor_.callPage("setInputElementFocus", {QString::fromStdString(name)});
+}
+
+void EditForward::forceBlur() {
+  if (ready_ && processing_ == 0) {
+    if (pending_.active) {
+      const Entry entry = pending_;
+      pending_.active = false;
+      // The page's own blur for this input comes later; it must not apply again.
+      committed_ = entry;
+      if (!stopResponse2Blur) processEvent(entry.name, entry.value, kInput);
+    } else if (!validation && !stopResponse2Blur) {
+      // The refused input has not reported its focus back yet: it is still
+      // the one being edited, with the text that was refused.
+      processEvent(savedFieldName, refusedEntry_, kInput);
+    }
+  }
+  editor_.callPage("forceBlur", {});
+}
+
+void EditForward::triggerTimer() { setInputElementFocus(savedFieldName); }
+
+}  // namespace ledger

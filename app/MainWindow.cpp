@@ -1,0 +1,82 @@
+#include "app/MainWindow.h"
+
+#include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QWebEngineView>
+
+#include "app/ViewEdit.h"
+
+namespace ledger {
+
+namespace {
+constexpr int kTabWidth = 49;
+}
+
+MainWindow::MainWindow() {
+  auto* central = new QWidget(this);
+  auto* column = new QVBoxLayout(central);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+
+  auto* bar = new QWidget(central);
+  auto* row = new QHBoxLayout(bar);
+  row->setContentsMargins(8, 4, 8, 4);
+  lblPage = new QLabel(bar);
+  QFont bold = lblPage->font();
+  bold.setBold(true);
+  lblPage->setFont(bold);
+  row->addWidget(lblPage);
+  row->addStretch(1);
+
+  pageArrowLeft = new QToolButton(bar);
+  pageArrowLeft->setArrowType(Qt::LeftArrow);
+  row->addWidget(pageArrowLeft);
+  tabGroup = new QButtonGroup(bar);
+  tabGroup->setExclusive(true);
+  for (int k = 0; k < kTabs; ++k) {
+    auto* b = new QToolButton(bar);
+    b->setCheckable(true);
+    b->setFixedWidth(kTabWidth);
+    b->setText(QStringLiteral("Page%1").arg(k + 1));
+    tabGroup->addButton(b, k);
+    row->addWidget(b);
+    tabPage[static_cast<std::size_t>(k)] = b;
+  }
+  pageArrowRight = new QToolButton(bar);
+  pageArrowRight->setArrowType(Qt::RightArrow);
+  row->addWidget(pageArrowRight);
+
+  row->addSpacing(16);
+  row->addWidget(new QLabel(tr("Zoom"), bar));
+  zoomBox = new QSpinBox(bar);
+  zoomBox->setRange(-5, 5);
+  row->addWidget(zoomBox);
+  column->addWidget(bar);
+
+  webView = new QWebEngineView(central);
+  column->addWidget(webView, 1);
+  setCentralWidget(central);
+  statusBar();
+  resize(1000, 760);
+
+  viewEdit_ = std::make_unique<ViewEdit>(*this);
+  connect(pageArrowLeft, &QToolButton::clicked, this, [this] { viewEdit_->leftPageButton_Click(); });
+  connect(pageArrowRight, &QToolButton::clicked, this, [this] { viewEdit_->rightPageButton_Click(); });
+  connect(tabGroup, &QButtonGroup::idClicked, this, [this](int id) { viewEdit_->tabPage_Click(id); });
+  connect(zoomBox, &QSpinBox::valueChanged, this, [this](int steps) { viewEdit_->setScrRate1(steps); });
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::setScrZoom(int steps) {
+  const QSignalBlocker quiet(zoomBox);
+  zoomBox->setValue(steps);
+}
+
+}  // namespace ledger

@@ -1,0 +1,106 @@
+#include "app/QtPlatform.h"
+
+#include <QDesktopServices>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QSettings>
+#include <QStatusBar>
+#include <QUrl>
+
+#include <cstdio>
+
+#include "app/EditForward.h"
+#include "app/ViewEdit.h"
+
+namespace ledger {
+
+namespace {
+
+// Alert texts are message formats: a literal percent sign is written "%%".
+QString messageText(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    out += text[i];
+    if (text[i] == '%' && i + 1 < text.size() && text[i + 1] == '%') ++i;
+  }
+  return QString::fromStdString(out);
+}
+
+}  // namespace
+
+void QtPlatform::attach(QMainWindow* window, ViewEdit* editor) {
+  window_ = window;
+  editor_ = editor;
+}
+
+AlertAnswer QtPlatform::alert(const std::string& title, const std::string& text,
+                              AlertButtons buttons) {
+  QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title), messageText(text),
+                  QMessageBox::NoButton, window_);
+  switch (buttons) {
+    case AlertButtons::Ok:
+      box.setStandardButtons(QMessageBox::Ok);
+      box.setDefaultButton(QMessageBox::Ok);
+      break;
+    case AlertButtons::YesNo:
+      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+      box.setDefaultButton(QMessageBox::Yes);
+      break;
+    case AlertButtons::YesNoCancel:
+      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+      box.setDefaultButton(QMessageBox::Yes);
+      box.setEscapeButton(QMessageBox::Cancel);
+      break;
+  }
+  switch (box.exec()) {
+    case QMessageBox::Yes: return AlertAnswer::Yes;
+    case QMessageBox::No: return AlertAnswer::No;
+    case QMessageBox::Cancel: return AlertAnswer::Cancel;
+    case QMessageBox::Ok: return AlertAnswer::Ok;
+    default:
+      // Closed without a button: the safe answer for the question asked.
+      return buttons == AlertButtons::Ok ? AlertAnswer::Ok
+             : buttons == AlertButtons::YesNo ? AlertAnswer::No
+                                              : AlertAnswer::Cancel;
+  }
+}
+
+void QtPlatform::status(const std::string& text) {
+  if (!window_) return;
+  if (text.empty())
+    window_->statusBar()->clearMessage();
+  else
+    window_->statusBar()->showMessage(QString::fromStdString(text));
+}
+
+void QtPlatform::log(const std::string& line) {
+  std::fprintf(stderr, "ledgerline: %s\n", line.c_str());
+  if (logObserver) logObserver(line);
+}
+
+std::string QtPlatform::setting(const std::string& key, const std::string& fallback) {
+  QSettings settings;
+  return settings.value(QString::fromStdString(key), QString::fromStdString(fallback))
+      .toString()
+      .toStdString();
+}
+
+void QtPlatform::setSetting(const std::string& key, const std::string& value) {
+  QSettings settings;
+  settings.setValue(QString::fromStdString(key), QString::fromStdString(value));
+}
+
+void QtPlatform::editorSetFocus() {
+  if (editor_) editor_->setFocus();
+}
+
+void QtPlatform::editorForceBlur() {
+  if (editor_) editor_->editForward().forceBlur();
+}
+
+void QtPlatform::openURL(const std::string& url) {
+  QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
+}
+
+}  // namespace ledger

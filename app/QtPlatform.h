@@ -1,0 +1,39 @@
+#pragma once
+// The desktop services the core asks for, on Qt: modal alerts with exactly
+// the buttons asked for, the main window's status line, the log, user
+// settings and the hooks into the form editor.
+
+#include <functional>
+#include <string>
+
+#include "platform/Platform.h"
+
+class QMainWindow;
+
+namespace ledger {
+
+class ViewEdit;
+
+class QtPlatform : public Platform {
+ public:
+  AlertAnswer alert(const std::string& title, const std::string& text,
+                    AlertButtons buttons) override;
+  void status(const std::string& text) override;
+  void log(const std::string& line) override;
+  std::string setting(const std::string& key, const std::string& fallback) override;
+  void setSetting(const std::string& key, const std::string& value) override;
+  void editorSetFocus() override;
+  void editorForceBlur() override;
+  void openURL(const std::string& url) override;
+
+  // The window the alerts and the status line belong to.
+  void attach(QMainWindow* window, ViewEdit* editor);
+  // Also hands every log line to this observer (tests).
+  std::function<void(const std::string&)> logObserver;
+
+ private:
+  QMainWindow* window_ = nullptr;
+  ViewEdit* editor_ = nullptr;
+};
+
+}  // namespace ledger

@@ -1,0 +1,473 @@
+#include "app/ViewEdit.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QDialog>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QLocale>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <QWebChannel>
+#include <QWebEngineHistory>
+#include <QWebEngineProfile>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
+#include <QWebEngineView>
+
+#include <cmath>
+
+#include "app/EditForward.h"
+#include "app/FormPage.h"
+#include "app/MainWindow.h"
+#include "engine/Access.h"
+#include "engine/Engine.h"
+#include "engine/FieldData.h"
+#include "engine/FormBase.h"
+#include "engine/Helpers.h"
+#include "engine/Taxpayer.h"
+#include "tools/pagegen/PageNames.h"
+
+namespace ledger {
+
+namespace {
+
+// One step of the web view's larger-text or smaller-text operation.
+constexpr double kZoomStep = 1.2;
+
+// Run after every load, in the page: stop when there is no body (the page
+// is reloaded), size the inputs, register the event handlers and list the
+// named elements.
+const char* const kPageInit = R"JS(
+(function () {
+  if (!document.body) return "no body";
+  if (typeof registerEventHandler !== "function") return "no script";
+  sizeInputs();
+  registerEventHandler();
+  return pageFieldNames();
+})()
+)JS";
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+// The web channel's own page-side library, injected into the program's pages
+// before their scripts run.
+QWebEngineScript channelScript() {
+  QFile file(":/qtwebchannel/qwebchannel.js");
+  QString source;
+  if (file.open(QIODevice::ReadOnly)) source = QString::fromUtf8(file.readAll());
+  QWebEngineScript script;
+  script.setName("qwebchannel");
+  script.setSourceCode(source);
+  script.setInjectionPoint(QWebEngineScript::DocumentCreation);
+  script.setWorldId(QWebEngineScript::MainWorld);
+  script.setRunsOnSubFrames(false);
+  return script;
+}
+
+}  // namespace
+
+ViewEdit::ViewEdit(MainWindow& window)
+    : QObject(&window),
+      window_(window),
+      editForward_(new EditForward(*this, this)),
+      // Off the record: the editor's pages leave no cache or cookies behind.
+      profile_(new QWebEngineProfile(this)),
+      page_(new FormPage(profile_, QString(), this)),
+      channel_(new QWebChannel(this)) {
+  profile_->scripts()->insert(channelScript());
+  channel_->registerObject(QStringLiteral("EditForward"), editForward_);
+  page_->setWebChannel(channel_);
+  window_.webView->setPage(page_);
+  window_.webView->setContextMenuPolicy(Qt::NoContextMenu);
+  connect(page_, &QWebEnginePage::loadFinished, this, &ViewEdit::onLoadFinished);
+
+  // The application-wide objects, in their order. Those of parts still to
+  // come (barcode strings, interview callbacks, quick-jump registry, the
+  // application delegate, the SOAP clients, the help window) are created
+  // by them; the current province starts empty.
+  engine().currProvince.clear();
+}
+
+ViewEdit::~ViewEdit() {
+  // The page must go before its profile.
+  window_.webView->setPage(nullptr);
+  delete page_;
+  page_ = nullptr;
+}
+
+QWebEngineView& ViewEdit::view() { return *window_.webView; }
+
+// ------------------------------------------------------------ start-up
+
+void ViewEdit::awakeFromNib(const std::string& configDir) {
+  init_windows();
+  Engine& e = engine();
+  e.configDir = configDir;
+  startEngine();
+  installDir_ = configDir;
+  if (installDir_.empty() || installDir_.back() != '/') installDir_ += '/';
+  editForward_->validation = true;
+  formDir_ = installDir_ + "Forms/";
+  helpDir_ = installDir_ + "HelpFiles/";
+  stepDir_ = installDir_ + "Pacewise/";
+  interviewDir_ = installDir_ + "Interview/";
+  printDir_ = installDir_ + "Print/";
+  page_->setOwnFolder(qs(formDir_));
+  readZoomRate();
+  initWindows();
+  loadID();
+}
+
+void ViewEdit::init_windows() {
+  // Opening the workbook: the separators the file records, learnt from a
+  // formatter that follows no user locale, and the window title.
+  const QLocale c = QLocale::c();
+  engine().decimalSep = c.decimalPoint().at(0).toLatin1();
+  engine().groupSep = c.groupSeparator().at(0).toLatin1();
+  fileName_ = "newtaxfile.X19";
+  saved_ = true;
+  window_.setWindowTitle(qs("Ledgerline 2019 - " + fileName_) + "[*]");
+  window_.setWindowModified(false);
+}
+
+void ViewEdit::initWindows() {
+  chartSetValues();
+  ui().navigatorGenerateFormList();
+  setScrRate();
+  setPrtRate();
+  engine().initDone = true;
+}
+
+void ViewEdit::markUnsaved() {
+  saved_ = false;
+  window_.setWindowModified(true);
+}
+
+// ------------------------------------------------------------ zoom
+
+void ViewEdit::readZoomRate() { zoom_.readFile(installDir_ + "zoom.lst"); }
+
+void ViewEdit::applyZoom(int steps) {
+  view().setZoomFactor(std::pow(kZoomStep, steps));
+}
+
+void ViewEdit::setScrRate() {
+  const int row = zoom_.zoomIndex(engine().currForm);
+  if (row >= 0) currZoomRate_ = zoom_.row(row).screen;
+  window_.setScrZoom(currZoomRate_);
+  applyZoom(currZoomRate_);
+}
+
+void ViewEdit::setScrRate1(int steps) {
+  const int row = zoom_.zoomIndex(engine().currForm);
+  if (row >= 0) zoom_.row(row).screen = steps;
+  loadForm(engine().currForm, engine().currCopy, currPageIndex_);
+}
+
+// ------------------------------------------------------------ loading
+
+std::string ViewEdit::idFormName(const std::string& form, int page) const {
+  const Engine& e = engine();
+  PageSituation s{e.currProvince, e.currCopy,
+                  [](const std::string& f, const std::string& field, int copy) {
+                    return getFieldValue(field, f, std::to_string(copy),
+                                         std::to_string(engine().currTaxpayer))
+                        .text();
+                  }};
+  return ledger::idFormName(form, page, s);
+}
+
+void ViewEdit::loadPageFile(const std::string& path) {
+  ++loadSerial_;
+  editForward_->pageLoading();
+  page_->load(QUrl::fromLocalFile(qs(path)));
+}
+
+void ViewEdit::loadUrl(const std::string& path) {
+  pageBase_ = 0;
+  loadPageFile(path);
+}
+
+void ViewEdit::loadID() {
+  Engine& e = engine();
+  e.currForm = "ID";
+  e.currCopy = 0;
+  currPageIndex_ = 1;
+  pageBase_ = 0;
+  loadPageFile(formDir_ + idFormName("ID", 0) + ".htm");
+}
+
+void ViewEdit::loadForm(const std::string& form, int copy, int page) {
+  // An entry still being typed on the page shown belongs to that page's
+  // form: commit it before the editor moves, and stay when it is refused.
+  if ((editForward_->hasPendingEntry() || !editForward_->validation) && !validateField1()) return;
+
+  Engine& e = engine();
+  info("Loading form...");
+  e.currForm = form;
+  e.currCopy = copy;
+  currPageIndex_ = page == 0 ? 1 : page;
+  if (freezePageBase_)
+    freezePageBase_ = false;
+  else
+    pageBase_ = 0;
+
+  Taxpayer& ret = e.current();
+  formlist& catalogue = *ret.formList;
+  const int row = catalogue.indexOf(form);
+  if (row >= 0 && catalogue.getFormType(row) != "D" && catalogue.getFormType(row) != "C" &&
+      !catalogue.getFormUsed(row)) {
+    if (copy == 0) {
+      catalogue.setFormUsed(row, true);
+      if (FormBase* type = ret.form(form)) {
+        if (FormData* c0 = type->copy(0)) {
+          if (ret.isFiled()) c0->add4ReFile = true;
+          if (e.taxpayerNumber == 2 && e.taxpayer(getSpouse()).isFiled()) c0->spouse_add4ReFile = true;
+        }
+      }
+      calExternal(form, 0);
+      ui().navigatorGenerateFormList();
+    } else {
+      e.currForm = "BLANK";
+      e.currCopy = 0;
+      currPageIndex_ = 1;
+    }
+  }
+  if (FormBase* type = ret.form(e.currForm)) {
+    if (!type->formDatas.empty() && static_cast<std::size_t>(e.currCopy) >= type->formDatas.size()) {
+      e.currCopy = 0;
+      currPageIndex_ = 1;
+    }
+  }
+  const std::string name =
+      currPageIndex_ == 1 ? idFormName(e.currForm) : idFormName(e.currForm, currPageIndex_);
+  loadPageFile(formDir_ + name + ".htm");
+}
+
+// ------------------------------------------------------------ page load
+
+void ViewEdit::onLoadFinished(bool ok) {
+  // A page that did not load keeps "Loading form..." in the status line and
+  // no bridge: nothing typed on the page left on screen is applied.
+  if (!ok || !page_->isOwnPage(page_->url())) return;
+  page_->history()->clear();
+  const int serial = loadSerial_;
+  const QString name = QUrl(page_->url()).fileName();
+  page_->runJavaScript(QString::fromUtf8(kPageInit), [this, serial, name](const QVariant& result) {
+    if (serial == loadSerial_) pageInitDone(result, name);
+  });
+}
+
+void ViewEdit::pageInitDone(const QVariant& result, const QString& pageName) {
+  if (result.toString() == "no body") {
+    page_->triggerAction(QWebEnginePage::Reload);
+    return;
+  }
+  if (result.typeId() != QMetaType::QVariantList) {
+    logLine("Form page without its page script: " + pageName.toStdString());
+    return;
+  }
+  // Zoom: bring the text back to normal, then apply the form's own steps.
+  currZoomRate_ = 0;
+  setScrRate();
+
+  std::vector<std::pair<std::string, EditForward::Kind>> elements;
+  for (const QVariant& item : result.toList()) {
+    const QVariantList pair = item.toList();
+    if (pair.size() != 2) continue;
+    elements.emplace_back(pair[0].toString().toStdString(), pair[1].toString() == "select"
+                                                                 ? EditForward::kSelect
+                                                                 : EditForward::kInput);
+  }
+  editForward_->pageReady(std::move(elements));
+  restoreValue();
+  chartSetValues();
+  drawPageTabs();
+  info("");
+
+  const Engine& e = engine();
+  if (showBlockDelay && formDelay == e.currForm) {
+    setNamedSpan(blockDelay);
+    showBlockDelay = false;
+  }
+  if (showFieldDelay && formDelay == e.currForm) {
+    showField(formDelay, fieldDelay, colorDelay);
+    showFieldDelay = false;
+  }
+  showAFRMessage();
+  emit pageShown(pageName);
+}
+
+void ViewEdit::showAFRMessage() {
+  const Engine& e = engine();
+  if (!isAFRMsgSlip(e.currForm) && e.currForm != "CARRY" && e.currForm != "LOSS" &&
+      e.currForm != "T657")
+    return;
+  const std::string text = getFieldValue("AFRMsg", e.currForm, std::to_string(e.currCopy)).text();
+  if (text.empty()) return;
+  auto* box = new QMessageBox(QMessageBox::Information, " ", qs(text), QMessageBox::Ok, &window_);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->setWindowModality(Qt::WindowModal);
+  box->open();
+}
+
+FormData* ViewEdit::shownCopy() const {
+  const Engine& e = engine();
+  FormBase* type = e.taxpayers.empty() ? nullptr : engine().current().form(e.currForm);
+  return type ? type->copy(static_cast<std::size_t>(e.currCopy)) : nullptr;
+}
+
+int ViewEdit::shownPageCount() const {
+  FormData* copy = shownCopy();
+  return copy ? formPageCount(*copy) : 1;
+}
+
+// ------------------------------------------------------------ filling
+
+void ViewEdit::restoreValue() {
+  if (!editForward_->isReady()) return;
+  FormData* copy = shownCopy();
+  if (!copy) return;
+  const bool couple = engine().taxpayerNumber == 2;
+  QJsonArray rows;
+  for (const auto& [name, kind] : editForward_->elements()) {
+    FieldData* f = copy->field(name);
+    if (!f) {
+      logLine(format("Can't find field %s", name.c_str()));
+      break;
+    }
+    // 0 open, 1 reads the spouse's return, 2 calculated, 3 calculated with help.
+    int lock = 0;
+    if (f->spouse_field) {
+      if (couple) lock = 1;
+    } else if (!f->calculationLocal.srcField.empty() || f->valueType == 2) {
+      lock = f->helpFile.empty() ? 2 : 3;
+    }
+    rows.append(QJsonArray{qs(name), qs(f->dispValue), lock});
+  }
+  callPage("applyValues", {rows.toVariantList()});
+}
+
+void ViewEdit::callPage(const char* function, const QVariantList& args) {
+  const QByteArray list = QJsonDocument(QJsonArray::fromVariantList(args)).toJson(QJsonDocument::Compact);
+  const QString fn = QString::fromLatin1(function);
+  page_->runJavaScript(QStringLiteral("if (typeof window.%1 === 'function') window.%1.apply(null, %2);")
+                           .arg(fn, QString::fromUtf8(list)));
+}
+
+// ------------------------------------------------------------ highlights
+
+void ViewEdit::showField(const std::string&, const std::string& field, int colour) {
+  callPage("showField", {qs(field), colour == 1 ? 1 : 2});
+}
+
+void ViewEdit::setNamedSpan(const std::string& block) { callPage("setNamedSpan", {qs(block)}); }
+void ViewEdit::clearSpan() { callPage("clearSpan", {}); }
+void ViewEdit::scrollToTD(const std::string& block) { callPage("scrollToElement", {qs(block)}); }
+void ViewEdit::scrollToField(const std::string& field) { callPage("scrollToField", {qs(field)}); }
+
+void ViewEdit::setFocus() { view().setFocus(Qt::OtherFocusReason); }
+
+void ViewEdit::bringToFront() {
+  window_.raise();
+  window_.activateWindow();
+  view().setFocus(Qt::OtherFocusReason);
+}
+
+void ViewEdit::showFieldInfo(FieldData& field) {
+  helpFile_ = field.helpFile;
+  // The list of source fields and its sheet come with go-to-source.
+}
+
+// ------------------------------------------------------------ page tabs
+
+void ViewEdit::drawPageTabs() {
+  const Engine& e = engine();
+  if (e.currForm == "BLANK") {
+    window_.lblPage->clear();
+    for (QToolButton* b : window_.tabPage) b->hide();
+    window_.pageArrowLeft->hide();
+    window_.pageArrowRight->hide();
+    return;
+  }
+  std::string label = e.currForm;
+  const formlist& catalogue = *engine().current().formList;
+  const int row = catalogue.indexOf(e.currForm);
+  if (row >= 0 && catalogue.getMulti(row) == "Y")
+    label += " (" + std::to_string(e.currCopy + 1) + ")";
+  window_.lblPage->setText(qs(label));
+  const int pages = shownPageCount();
+  const bool arrows = pages >= 6;
+  window_.pageArrowLeft->setVisible(arrows);
+  window_.pageArrowRight->setVisible(arrows);
+  const int segments = arrows ? MainWindow::kTabs : pages;
+  for (int k = 0; k < MainWindow::kTabs; ++k) window_.tabPage[static_cast<std::size_t>(k)]->setVisible(k < segments);
+  relabelTabs();
+}
+
+void ViewEdit::relabelTabs() {
+  const int selected = currPageIndex_ - 1 - pageBase_;
+  window_.tabGroup->setExclusive(false);
+  for (int k = 0; k < MainWindow::kTabs; ++k) {
+    QToolButton* b = window_.tabPage[static_cast<std::size_t>(k)];
+    b->setText(QStringLiteral("Page%1").arg(pageBase_ + k + 1));
+    b->setChecked(k == selected && b->isVisible());
+  }
+  window_.tabGroup->setExclusive(true);
+}
+
+void ViewEdit::leftPageButton_Click() {
+  if (!validateField1()) return;
+  if (pageBase_ > 0) --pageBase_;
+  relabelTabs();
+}
+
+void ViewEdit::rightPageButton_Click() {
+  if (!validateField1()) return;
+  if (pageBase_ + MainWindow::kTabs < shownPageCount()) ++pageBase_;
+  relabelTabs();
+}
+
+void ViewEdit::tabPage_Click(int segment) {
+  if (!validateField1()) {
+    relabelTabs();
+    return;
+  }
+  const int chosen = segment + 1 + pageBase_;
+  if (chosen == currPageIndex_) return;
+  currPageIndex_ = chosen;
+  freezePageBase_ = true;
+  loadForm(engine().currForm, engine().currCopy, chosen);
+}
+
+// ------------------------------------------------------------ wait panel
+
+void ViewEdit::showViewWait(const std::string& message) {
+  if (alertPanel_) {
+    alertPanel_->deleteLater();
+    alertPanel_ = nullptr;
+  }
+  auto* panel = new QDialog(&window_, Qt::Sheet);
+  panel->setWindowTitle(QString());
+  panel->setWindowModality(Qt::WindowModal);
+  auto* layout = new QVBoxLayout(panel);
+  layout->addWidget(new QLabel(qs(message), panel));
+  auto* spinner = new QProgressBar(panel);
+  spinner->setRange(0, 0);  // busy
+  spinner->setTextVisible(false);
+  layout->addWidget(spinner);
+  alertPanel_ = panel;
+  panel->open();
+}
+
+void ViewEdit::hideViewWait() {
+  if (alertPanel_) alertPanel_->done(1);
+}
+
+}  // namespace ledger

@@ -1,0 +1,137 @@
+#pragma once
+// The form editor's controller: the web view of the form pages, the resource
+// folders, the zoom table, the page label and tabs, pending highlights and
+// the start-up of the main window. Form pages are generated files in the
+// config folder; the bridge object "EditForward" is bound only to them.
+
+#include <QObject>
+#include <QString>
+#include <QVariantList>
+
+#include <memory>
+#include <string>
+
+#include "app/ZoomTable.h"
+
+class QWebChannel;
+class QWebEngineProfile;
+class QWebEngineView;
+class QDialog;
+
+namespace ledger {
+
+class EditForward;
+class FieldData;
+class FormData;
+class FormPage;
+class MainWindow;
+
+class ViewEdit : public QObject {
+  Q_OBJECT
+
+ public:
+  // Creates the bridge and the program's application-wide objects.
+  explicit ViewEdit(MainWindow& window);
+  ~ViewEdit() override;
+
+  // The start-up once the main window exists: workbook, engine, resource
+  // folders, zoom table, windows, then form "ID".
+  void awakeFromNib(const std::string& configDir);
+
+  // ---- choosing and loading pages
+  void loadForm(const std::string& form, int copy = 0, int page = 0);
+  void loadUrl(const std::string& path);
+  void loadID();
+  std::string idFormName(const std::string& form, int page = 0) const;
+
+  // ---- the page shown
+  void restoreValue();
+  void showField(const std::string& form, const std::string& field, int colour);
+  void setNamedSpan(const std::string& block);
+  void clearSpan();
+  void scrollToTD(const std::string& block);
+  void scrollToField(const std::string& field);
+  void setFocus();
+  void bringToFront();
+  // Calls a function of the page's shared script with its arguments.
+  void callPage(const char* function, const QVariantList& args);
+  EditForward& editForward() { return *editForward_; }
+  // Shows the help name and sources of a field (double click on its input).
+  void showFieldInfo(FieldData& field);
+
+  // ---- zoom
+  void readZoomRate();
+  int zoomIndex(const std::string& formName) const { return zoom_.zoomIndex(formName); }
+  void setScrRate();
+  void setScrRate1(int steps);
+  void setPrtRate() {}
+  int currZoomRate() const { return currZoomRate_; }
+  ZoomTable& zoomTable() { return zoom_; }
+
+  // ---- page tabs
+  void leftPageButton_Click();
+  void rightPageButton_Click();
+  void tabPage_Click(int segment);
+
+  // ---- wait panel
+  void showViewWait(const std::string& message);
+  void hideViewWait();
+
+  // ---- the return's file and summary
+  void markUnsaved();
+  bool saved() const { return saved_; }
+  const std::string& fileName() const { return fileName_; }
+  void chartSetValues() {}
+
+  // ---- what is shown (for the window and the tests)
+  int currPageIndex() const { return currPageIndex_; }
+  int pageBase() const { return pageBase_; }
+  QWebEngineView& view();
+  const std::string& formDir() const { return formDir_; }
+  const std::string& installDir() const { return installDir_; }
+  const std::string& helpFile() const { return helpFile_; }
+
+  // Pending highlights, carried out after the next load of `formDelay`.
+  bool showBlockDelay = false;
+  bool showFieldDelay = false;
+  std::string formDelay, blockDelay, fieldDelay;
+  int colorDelay = 1;
+
+ signals:
+  // A page has loaded and been filled: the window is ready for entry.
+  void pageShown(const QString& pageName);
+
+ private:
+  void init_windows();
+  void initWindows();
+  void loadPageFile(const std::string& path);
+  void onLoadFinished(bool ok);
+  void pageInitDone(const QVariant& result, const QString& pageName);
+  void drawPageTabs();
+  void relabelTabs();
+  void showAFRMessage();
+  void applyZoom(int steps);
+  FormData* shownCopy() const;
+  int shownPageCount() const;
+
+  MainWindow& window_;
+  EditForward* editForward_;
+  QWebEngineProfile* profile_;
+  FormPage* page_;
+  QWebChannel* channel_;
+  QDialog* alertPanel_ = nullptr;
+
+  std::string installDir_, formDir_, helpDir_, stepDir_, interviewDir_, printDir_;
+  std::string helpFile_;
+  std::string fileName_ = "newtaxfile.X19";
+  bool saved_ = true;
+
+  ZoomTable zoom_;
+  int currZoomRate_ = 0;
+  int currPageIndex_ = 1;
+  int pageBase_ = 0;
+  bool freezePageBase_ = false;
+  int loadSerial_ = 0;
+};
+
+}  // namespace ledger

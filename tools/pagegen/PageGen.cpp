@@ -1,0 +1,93 @@
+// Writes one HTML page per form page from the forms' own declarations (the
+// fields of each page in declaration order, their types, labels and line
+// numbers), under every page name the program can ask for.
+// Usage: pagegen <Forms output folder>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/FormBase.h"
+#include "engine/Taxpayer.h"
+#include "forms/Registry.h"
+#include "tools/pagegen/PageLayout.h"
+#include "tools/pagegen/PageNames.h"
+
+namespace fs = std::filesystem;
+using namespace ledger;
+
+namespace {
+
+// A copy to read the declarations from; child form types make none at start.
+FormData* declarations(FormBase& type) {
+  if (FormData* c = type.copy(0)) return c;
+  if (auto* child = dynamic_cast<FormBaseChild*>(&type)) return child->add_hideFormData();
+  return nullptr;
+}
+
+bool writeIfChanged(const fs::path& path, const std::string& text) {
+  {
+    std::ifstream in(path, std::ios::binary);
+    if (in) {
+      std::string old((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      if (old == text) return true;
+    }
+  }
+  const fs::path tmp = path.string() + ".tmp";
+  {
+    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+    out << text;
+    out.flush();
+    if (!out) return false;
+  }
+  std::error_code ec;
+  fs::rename(tmp, path, ec);
+  return !ec;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: %s <Forms folder>\n", argv[0]);
+    return 2;
+  }
+  const fs::path out = argv[1];
+  std::error_code ec;
+  fs::create_directories(out, ec);
+  if (ec) {
+    std::fprintf(stderr, "cannot create %s\n", out.c_str());
+    return 1;
+  }
+
+  engine().catalogueText = formCatalogueText();
+  startEngine();
+
+  std::map<std::string, const FormRegistration*> rows;
+  for (const FormRegistration& r : formRegistry()) rows[r.name] = &r;
+
+  int written = 0;
+  Taxpayer& ret = engine().taxpayer(0);
+  for (FormBase* type : ret.allForms.values()) {
+    FormData* copy = declarations(*type);
+    if (!copy) continue;
+    auto row = rows.find(type->formName);
+    PageHeading heading{type->formName, type->formNumber, {}};
+    if (row != rows.end()) heading.title = row->second->title;
+    const int pages = formPageCount(*copy);
+    for (int page = 1; page <= pages; ++page) {
+      const std::string html = formPageHtml(heading, *copy, page, pages);
+      for (const std::string& name : pageNameVariants(type->formName, page)) {
+        if (!writeIfChanged(out / (name + ".htm"), html)) {
+          std::fprintf(stderr, "cannot write %s.htm\n", name.c_str());
+          return 1;
+        }
+        ++written;
+      }
+    }
+  }
+  std::printf("pagegen: %d form pages in %s\n", written, out.c_str());
+  return 0;
+}

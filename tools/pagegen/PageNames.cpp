@@ -1,0 +1,112 @@
+#include "tools/pagegen/PageNames.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <map>
+#include <set>
+
+#include "engine/FieldData.h"
+#include "engine/FormData.h"
+
+namespace ledger {
+
+namespace {
+
+bool oneOf(const std::string& value, std::initializer_list<const char*> set) {
+  return std::any_of(set.begin(), set.end(), [&](const char* s) { return value == s; });
+}
+
+std::string read(const PageSituation& s, const char* form, const char* field, int copy) {
+  return s.field ? s.field(form, field, copy) : std::string();
+}
+
+// Every province and territory code, and "" for any other residence.
+const char* const kProvinces[] = {"AB", "BC", "MB", "NB", "NL", "NS", "NT",
+                                  "NU", "ON", "PE", "QC", "SK", "YT", ""};
+
+}  // namespace
+
+std::string idFormName(const std::string& form, int page, const PageSituation& s) {
+  const bool first = page <= 1;
+  const std::string& prov = s.province;
+  std::string name = first ? form : form + "-" + std::to_string(page);
+
+  // The rules run in order; a later rule that applies wins.
+  if (form == "ID" && first && oneOf(prov, {"BC", "NL", "NU", "NT", "ON", "PE", "QC", "SK", "YT"}))
+    name = "ID-" + prov;
+  if (form == "ID" && page == 2 && oneOf(prov, {"BC", "NL", "NT", "ON", "QC", "YT"}))
+    name = "ID-2-" + prov;
+  if (form == "T1" && page >= 2 && page <= 4 && prov == "QC")
+    name = "T1-" + std::to_string(page) + "-QC";
+  if (form == "T1" && page == 5) {
+    if (oneOf(prov, {"AB", "MB", "SK"})) name = "T1-5-S14";
+    if (oneOf(prov, {"ON", "QC", "YT"})) name = "T1-5-" + prov;
+  }
+  if (oneOf(form, {"S2", "S8", "S11"}) && prov == "QC") name += "-QC";
+  if (form == "S3" && page == 2 && s.copyIndex == 1) name = "S3-21";
+  if (form == "S5A" && page == 3 && oneOf(prov, {"BC", "ON"})) name = "S5A-3-" + prov;
+  if (form == "S5AMJ" && page == 2) {
+    const std::string p = read(s, "S5AMJ", "part3_province", s.copyIndex);
+    if (oneOf(p, {"BC", "ON"})) name = "S5AMJ-2" + p;
+  }
+  if (form == "SUM" && page == 4 &&
+      oneOf(prov, {"AB", "BC", "NB", "NL", "NS", "NT", "NU", "ON", "YT"}))
+    name = "SUM-4-" + prov;
+  if (form == "DONATION" && (page == 2 || page == 3)) name = "DONATE-" + std::to_string(page);
+  if (form == "S6" && page <= 3 && oneOf(prov, {"AB", "NU", "QC"}))
+    name = (first ? std::string("S6-") : "S6-" + std::to_string(page) + "-") + prov;
+  if (form == "S14" && page <= 2 && oneOf(prov, {"AB", "MB", "ON", "SK"}))
+    name = (first ? std::string("S14-") : std::string("S14-2-")) + prov;
+  if (form == "S5A" && first && oneOf(prov, {"ON", "BC", "MB", "YT"})) name = "S5A-" + prov;
+  if (form == "S5AMJ" && first) {
+    const std::string p = read(s, "S5AMJ", "part3_province", s.copyIndex);
+    if (oneOf(p, {"ON", "BC", "MB", "YT", "PE"})) name = "S5AMJ-" + p;
+  }
+  if (form == "T1135" && page == 2) {
+    auto filled = [&](const char* f) { return !read(s, "T1135", f, 0).empty(); };
+    if (filled("simplified") && filled("partA")) name = "T1135-2A";
+    if (filled("detailed") || (filled("simplified") && filled("partB"))) name = "T1135-2B";
+  }
+  return name;
+}
+
+std::vector<std::string> pageNameVariants(const std::string& form, int page) {
+  // Walk every situation the rules look at: each residence, the first and a
+  // later copy, and for the two forms that read their own fields every value
+  // those fields can take that a rule tests.
+  std::set<std::string> names;
+  std::vector<std::map<std::string, std::string>> scenarios{{}};
+  if (form == "S5AMJ") {
+    scenarios.clear();
+    for (const char* p : kProvinces) scenarios.push_back({{"part3_province", p}});
+  } else if (form == "T1135") {
+    scenarios.clear();
+    const char* flags[] = {"simplified", "partA", "partB", "detailed"};
+    for (int bits = 0; bits < 16; ++bits) {
+      std::map<std::string, std::string> m;
+      for (int i = 0; i < 4; ++i)
+        if (bits & (1 << i)) m[flags[i]] = "X";
+      scenarios.push_back(m);
+    }
+  }
+  for (const auto& scenario : scenarios) {
+    for (const char* prov : kProvinces) {
+      for (int copy = 0; copy < 2; ++copy) {
+        PageSituation s{prov, copy, [&](const std::string&, const std::string& f, int) {
+                          auto it = scenario.find(f);
+                          return it == scenario.end() ? std::string() : it->second;
+                        }};
+        names.insert(idFormName(form, page, s));
+      }
+    }
+  }
+  return {names.begin(), names.end()};
+}
+
+int formPageCount(const FormData& copy) {
+  int pages = 1;
+  for (const FieldData* f : copy.fields()) pages = std::max(pages, f->pageNum);
+  return pages;
+}
+
+}  // namespace ledger

@@ -1,0 +1,33 @@
+#pragma once
+// Which page file shows a form page. The program asks for one name in the
+// situation at hand; the page generator asks for every name a page can take,
+// so that each page the program can load exists. Both go through the same
+// rules, so they cannot drift apart.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace ledger {
+
+class FormData;
+
+// What the choice depends on besides the form and the page.
+struct PageSituation {
+  std::string province;  // province of residence on December 31
+  int copyIndex = 0;     // the copy shown
+  // A field of the current return: (form, field, copy) -> its text.
+  std::function<std::string(const std::string&, const std::string&, int)> field;
+};
+
+// The page name ("T1-2", "ID-ON", ...) of page `page` (0 or 1: the first).
+std::string idFormName(const std::string& form, int page, const PageSituation& situation);
+
+// Every page name that `idFormName` can give for that form and page.
+std::vector<std::string> pageNameVariants(const std::string& form, int page);
+
+// Number of pages of a form: the highest page its fields are declared on
+// (at least 1: every form has a first page, even one showing no field).
+int formPageCount(const FormData& copy);
+
+}  // namespace ledger

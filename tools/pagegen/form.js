@@ -1,0 +1,259 @@
+// The one script every form page shares. It reports each entry to the
+// program's bridge object "EditForward" (focus, every edit, leaving the
+// input, double clicks, choices in lists), each call carrying the element's
+// name and current value, and it carries out what the program asks of the
+// page: fill values and locks, highlight and scroll, move the focus.
+(function () {
+  "use strict";
+
+  var bridge = null;
+  var queue = [];
+  var registered = false;
+
+  function send(method, args) {
+    if (bridge) bridge[method].apply(bridge, args);
+    else queue.push([method, args]);
+  }
+
+  // The program injects qwebchannel.js and a transport into its own pages
+  // only; on any other page there is nothing to connect to.
+  function connect() {
+    if (typeof QWebChannel === "undefined" || !window.qt || !qt.webChannelTransport) return;
+    new QWebChannel(qt.webChannelTransport, function (channel) {
+      bridge = channel.objects.EditForward;
+      window.EditForward = bridge;
+      var pending = queue;
+      queue = [];
+      pending.forEach(function (c) { bridge[c[0]].apply(bridge, c[1]); });
+    });
+  }
+  connect();
+
+  function named(tag, name) {
+    var list = document.getElementsByTagName(tag);
+    for (var i = 0; i < list.length; i++)
+      if (list[i].getAttribute("name") === name) return list[i];
+    return null;
+  }
+
+  function namedElements() {
+    return document.querySelectorAll("input[name], select[name]");
+  }
+
+  function nextInput(el) {
+    var list = document.querySelectorAll("input[name]");
+    for (var i = 0; i < list.length; i++)
+      if (list[i] === el) return list[i + 1] || null;
+    return null;
+  }
+
+  window.registerEventHandler = function () {
+    if (registered) return;
+    registered = true;
+    var inputs = document.getElementsByTagName("input");
+    for (var i = 0; i < inputs.length; i++) {
+      var input = inputs[i];
+      if (!input.getAttribute("name")) continue;
+      input.addEventListener("focus", function (e) {
+        send("eventFocus", [e.target.name, e.target.value]);
+      });
+      input.addEventListener("input", function (e) {
+        send("eventInput", [e.target.name, e.target.value]);
+      });
+      input.addEventListener("blur", function (e) {
+        send("eventBlur", [e.target.name, e.target.value]);
+      });
+      input.addEventListener("dblclick", function (e) {
+        send("eventDblclick", [e.target.name]);
+      });
+      input.addEventListener("keydown", function (e) {
+        if (e.key !== "Enter") return;
+        e.preventDefault();
+        var next = nextInput(e.target);
+        if (next) next.focus(); else e.target.blur();
+      });
+    }
+    var selects = document.getElementsByTagName("select");
+    for (var j = 0; j < selects.length; j++) {
+      if (!selects[j].getAttribute("name")) continue;
+      selects[j].addEventListener("change", function (e) {
+        send("eventSelect", [e.target.name, e.target.value]);
+      });
+    }
+  };
+
+  // Width of every named input from its size and font, so that the boxes
+  // keep the proportions of the printed form whatever the zoom.
+  window.sizeInputs = function () {
+    var inputs = document.getElementsByTagName("input");
+    for (var i = 0; i < inputs.length; i++) {
+      var input = inputs[i];
+      if (!input.getAttribute("name")) continue;
+      var style = input.getAttribute("style") || "";
+      var size = parseInt(input.getAttribute("size"), 10) || 0;
+      var cs = window.getComputedStyle(input);
+      var pt = parseFloat(cs.fontSize) * 3 / 4;
+      var width = cs.fontFamily.indexOf("Arial Narrow") >= 0
+          ? size * pt * 0.5 + (size === 1 ? 10 : pt * 1.5)
+          : size * pt * 0.6 + pt * 3.5;
+      input.setAttribute("style", style + "; width:" + Math.trunc(width) + "px");
+    }
+  };
+
+  // The named inputs and lists in document order: [name, "input"|"select"].
+  window.pageFieldNames = function () {
+    var out = [];
+    var list = namedElements();
+    for (var i = 0; i < list.length; i++)
+      out.push([list[i].getAttribute("name"), list[i].tagName.toLowerCase()]);
+    return out;
+  };
+
+  function appendStyle(el, text) {
+    var style = el.getAttribute("style") || "";
+    if (style.slice(-text.length) !== text) el.setAttribute("style", style + text);
+  }
+
+  // Lock kinds: 0 open, 1 reads the spouse's return, 2 calculated,
+  // 3 calculated with a help page.
+  window.applyValues = function (rows) {
+    for (var i = 0; i < rows.length; i++) {
+      var name = rows[i][0], value = rows[i][1], lock = rows[i][2];
+      var input = named("input", name);
+      if (input) {
+        input.value = value;
+        if (lock === 1) {
+          input.setAttribute("readonly", "");
+          appendStyle(input, ";background:#CCFFCC");
+        } else if (lock === 2) {
+          input.setAttribute("readonly", "");
+          appendStyle(input, ";cursor:hand");
+          input.setAttribute("title", "Double-click to show related fields.");
+        } else if (lock === 3) {
+          input.setAttribute("readonly", "");
+          appendStyle(input, ";cursor:help");
+          input.setAttribute("title", "Double-click to show help info.");
+        }
+        continue;
+      }
+      var select = named("select", name);
+      if (select) select.value = value;
+    }
+  };
+
+  window.setInputElementFocus = function (name) {
+    var input = named("input", name);
+    if (input) input.focus();
+  };
+
+  window.forceBlur = function () {
+    var el = document.activeElement;
+    if (el && el !== document.body && el.blur) el.blur();
+  };
+
+  window.scrollToField = function (name) {
+    var input = named("input", name);
+    if (input) input.scrollIntoView({block: "center"});
+  };
+
+  function idTokens(el) {
+    var id = el.getAttribute("id");
+    return id ? id.split(" ") : [];
+  }
+
+  window.scrollToElement = function (name) {
+    var cells = document.getElementsByTagName("td");
+    for (var i = 0; i < cells.length; i++) {
+      if (idTokens(cells[i]).indexOf(name) >= 0) {
+        cells[i].scrollIntoView({block: "center"});
+        return;
+      }
+    }
+  };
+
+  var HIGHLIGHTS = ["background:#FFFF99;", "background:#99FF99;"];
+  function startsHighlighted(s) {
+    return s.indexOf(HIGHLIGHTS[0]) === 0 || s.indexOf(HIGHLIGHTS[1]) === 0;
+  }
+
+  // Highlights one field (code 1 entry yellow, otherwise calculated green);
+  // any earlier field highlight goes.
+  window.showField = function (name, code) {
+    var a = code === 1 ? "background:#FFFF99;" : "background:#99FF99;";
+    var b = ";" + a;
+    var lower = name.toLowerCase();
+    var inputs = document.getElementsByTagName("input");
+    for (var i = 0; i < inputs.length; i++) {
+      var input = inputs[i];
+      var s = input.getAttribute("style") || "";
+      if ((input.getAttribute("name") || "").toLowerCase() === lower) {
+        if (s.indexOf("background") === 0) s = s.substring(19);
+        if (s.slice(-b.length) === b) s = s.substring(0, s.length - 20);
+        input.setAttribute("style", s.indexOf("background:#CCFFCC") < 0 ? a + s : a + s + b);
+      } else if (startsHighlighted(s)) {
+        s = s.substring(19);
+        if (s.indexOf("background:#CCFFCC") >= 0) s = s.substring(0, s.length - 20);
+        input.setAttribute("style", s);
+      }
+    }
+    var selects = document.getElementsByTagName("select");
+    for (var j = 0; j < selects.length; j++) {
+      var sel = selects[j];
+      var cell = sel.parentElement;
+      var around = cell ? [cell.previousElementSibling, cell.nextElementSibling] : [];
+      var match = (sel.getAttribute("name") || "").toLowerCase() === lower;
+      around.forEach(function (c) {
+        if (!c) return;
+        var st = c.getAttribute("style") || "";
+        if (match) {
+          if (st.indexOf("background") === 0) st = st.substring(19);
+          c.setAttribute("style", a + st);
+          if (code === 1) c.setAttribute("bgcolor", "#FFFF99");
+        } else if (startsHighlighted(st)) {
+          c.setAttribute("style", st.substring(19));
+        }
+      });
+    }
+    window.scrollToField(name);
+  };
+
+  var BLOCK = "; background:#F0C2D2";
+
+  window.clearSpan = function () {
+    var cells = document.getElementsByTagName("td");
+    for (var i = 0; i < cells.length; i++) {
+      var s = cells[i].getAttribute("style") || "";
+      if (s.slice(-BLOCK.length) === BLOCK)
+        cells[i].setAttribute("style", s.substring(0, s.length - BLOCK.length));
+    }
+  };
+
+  function markBlock(cell) {
+    cell.setAttribute("style", (cell.getAttribute("style") || "") + BLOCK);
+  }
+
+  // A block opens at a cell whose id names it and runs over the following
+  // cells of the row until its "END"; ids may open and close several.
+  window.setNamedSpan = function (name) {
+    window.clearSpan();
+    window.scrollToElement(name);
+    var cells = document.getElementsByTagName("td");
+    for (var i = 0; i < cells.length; i++) {
+      var tokens = idTokens(cells[i]);
+      for (var t = 0; t < tokens.length; t++) {
+        if (tokens[t] !== name) continue;
+        var depth = 1;
+        for (var k = t + 1; k < tokens.length; k++) depth += tokens[k] === "END" ? -1 : 1;
+        markBlock(cells[i]);
+        var sib = cells[i].nextSibling;
+        while (sib && depth > 0) {
+          if (sib.nodeType === 1 && sib.tagName.toUpperCase() === "TD") {
+            idTokens(sib).forEach(function (tok) { depth += tok === "END" ? -1 : 1; });
+            markBlock(sib);
+          }
+          sib = sib.nextSibling;
+        }
+      }
+    }
+  };
+})();
