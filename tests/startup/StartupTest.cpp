@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/FieldData.h"
+#include "engine/Helpers.h"
 #include "forms/Registry.h"
 #include "forms/standin/StandinForm.h"
 #include "tests/support/EngineFixture.h"
@@ -141,6 +142,33 @@ TEST_F(StartupTest, ASourceThatNamesNothingIsReported) {
   EXPECT_EQ(missingSourceLines(platform),
             (std::vector<std::string>{"No object found for key: T4+nosuchbox",
                                       "No object found for key: T4+nosuchbox"}));
+}
+
+// Every field with declared sources is recalculated by its own method, found
+// by name: "<field>_cal", or for a chart row "<stem>_cal" with the row.
+TEST_F(StartupTest, EveryCalculatedFieldHasItsMethod) {
+  std::vector<std::string> missing;
+  for (int r = 0; r < 2; ++r) {
+    Taxpayer& t = engine().taxpayer(r);
+    for (int i = 0; i < t.formList->iFormcount; ++i) t.formList->setFormUsed(i, true);
+  }
+  for (FormBase* form : engine().taxpayer(0).allForms.values()) {
+    for (FormData* copy : form->formDatas) {
+      for (FieldData* f : copy->fields()) {
+        if (f->calculationLocal.srcField.empty() || f->isPercentScaled()) continue;
+        const std::string& n = f->fieldName;
+        bool found;
+        if (f->inChart) {
+          const std::size_t cut = n.size() >= 2 && isNumeric(n.substr(n.size() - 2)) ? 2 : 1;
+          found = copy->methods().hasChart(n.substr(0, n.size() - cut) + "_cal");
+        } else {
+          found = copy->methods().has(n + "_cal");
+        }
+        if (!found) missing.push_back(form->formName + " " + n);
+      }
+    }
+  }
+  EXPECT_TRUE(missing.empty()) << joined(missing);
 }
 
 TEST_F(StartupTest, CatalogueAttributesReachTheFormTypes) {
