@@ -1,0 +1,54 @@
+#pragma once
+// The engine booted with the program's forms, and an entry made the way the
+// form editor makes it: the form's own check, the store, then the copy's
+// reaction to the change.
+
+#include <string>
+
+#include "engine/FieldData.h"
+#include "engine/FormData.h"
+#include "engine/Taxpayer.h"
+#include "tests/support/EngineFixture.h"
+
+namespace ledger::testing {
+
+class IdTest : public EngineTest {
+ protected:
+  // True when the entry was accepted (and stored).
+  bool enter(const std::string& form, const std::string& field, const std::string& value, int copy = 0,
+             int ret = 0) {
+    FieldData* f = findField(field, form, std::to_string(copy), std::to_string(ret));
+    if (!f) {
+      ADD_FAILURE() << "no field " << form << "+" << field;
+      return false;
+    }
+    Engine& e = engine();
+    const int savedTaxpayer = e.currTaxpayer;
+    e.currTaxpayer = ret;
+    e.validValue = value;
+    bool ok = f->parent->form_validate(*f);
+    if (ok) {
+      set(form, field, value, copy, ret);
+      f->parent->Form_Change(*f);
+    }
+    e.currTaxpayer = savedTaxpayer;
+    return ok;
+  }
+  // A couple's file: the spouse's return is prepared too.
+  void makeCouple() { engine().taxpayerNumber = 2; }
+  // Puts a form of a return in use (a deferred form type is initialised).
+  void use(const std::string& form, int ret = 0) {
+    Engine& e = engine();
+    const int saved = e.currTaxpayer;
+    e.currTaxpayer = ret;
+    e.taxpayer(ret).addForm(form);
+    e.currTaxpayer = saved;
+  }
+  bool inUse(const std::string& form, int ret = 0) {
+    formlist* list = engine().taxpayer(ret).formList.get();
+    return list && list->getFormUsed(list->indexOf(form));
+  }
+  std::string lastAlert() const { return platform.alerts.empty() ? "" : platform.alerts.back().text; }
+};
+
+}  // namespace ledger::testing
