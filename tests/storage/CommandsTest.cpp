@@ -1,0 +1,272 @@
+// New, Open, Save, Save As and the re-file copy through scripted panels.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "engine/Engine.h"
+#include "engine/FieldData.h"
+#include "interview/model/InterviewPages.h"
+#include "storage/TaxFileFormat.h"
+#include "storage/TaxFileReader.h"
+#include "storage/TaxFileWriter.h"
+#include "storage/WorkBook.h"
+#include "tests/storage/StorageForms.h"
+
+namespace ledger::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Commands : public StorageTest {
+ protected:
+  WorkBook& book() { return thisWorkBook(); }
+  // A change made in the editor: the value, and the file marked unsaved.
+  void change(const std::string& form, const std::string& field, const std::string& value, int ret = 0) {
+    set(form, field, value, 0, ret);
+    book().saved = false;
+  }
+  std::vector<std::string> filesIn(const std::string& folder) {
+    std::vector<std::string> out;
+    for (const auto& e : fs::directory_iterator(folder)) out.push_back(e.path().filename());
+    std::sort(out.begin(), out.end());
+    return out;
+  }
+};
+
+TEST_F(Commands, OpeningTheWorkbookNamesTheNewReturnAndLearnsFixedSeparators) {
+  EXPECT_EQ(book().taxFileName, "newtaxfile.X19");
+  EXPECT_EQ(platform.windowTitle, "Ledgerline 2019 - newtaxfile.X19");
+  EXPECT_TRUE(book().saved);
+  EXPECT_FALSE(book().taxFileSaved);
+  EXPECT_EQ(engine().decimalSep, '.');
+  EXPECT_EQ(engine().groupSep, ',');
+}
+
+TEST_F(Commands, TheSaveQuestionNamesTheFileAndTellsANewReturnAboutTheFile) {
+  change("TOT", "line10100", "5");
+  platform.answer(AlertAnswer::Cancel);
+  EXPECT_FALSE(book().checkSaved());
+  EXPECT_EQ(platform.alerts.back().text,
+            "Do you want to save the changes you made to newtaxfile.X19?\n\n"
+            "(You will need the .X19 file to review the tax return.)");
+  EXPECT_EQ(platform.alerts.back().buttons, AlertButtons::YesNoCancel);
+
+  book().changeFileName(path("named.X19"));
+  platform.answer(AlertAnswer::Cancel);
+  EXPECT_FALSE(book().checkSaved());
+  EXPECT_EQ(platform.alerts.back().text,
+            "Do you want to save the changes you made to " + path("named.X19") + "?");
+  EXPECT_FALSE(book().saved);
+
+  platform.answer(AlertAnswer::No);
+  EXPECT_TRUE(book().checkSaved());
+  EXPECT_TRUE(book().saved);  // the changes were given up
+}
+
+TEST_F(Commands, YesToTheQuestionButCancelledPanelStopsTheCommand) {
+  change("TOT", "line10100", "5");
+  platform.answer(AlertAnswer::Yes);  // save: the panel is cancelled (no answer queued)
+  book().newTaxFile();
+  EXPECT_EQ(platform.savePanels.size(), 1u);
+  EXPECT_FALSE(book().saved);
+  EXPECT_EQ(disp("line10100", "TOT"), "5.00");
+}
+
+TEST_F(Commands, SaveOfANewReturnAsksForANameThenWritesThere) {
+  change("TOT", "line10100", "1234");
+  platform.saveAnswers.push_back(path("Smith.X19"));
+  book().saveTaxFile();
+  ASSERT_EQ(platform.savePanels.size(), 1u);
+  EXPECT_EQ(platform.savePanels[0].folder, dir_);  // the home folder
+  EXPECT_EQ(platform.savePanels[0].proposedName, "newtaxfile.X19");
+  EXPECT_EQ(platform.savePanels[0].fileType, "X19");
+  EXPECT_EQ(book().taxFileName, path("Smith.X19"));
+  EXPECT_EQ(platform.windowTitle, "Ledgerline 2019 - " + path("Smith.X19"));
+  EXPECT_TRUE(book().saved);
+  EXPECT_TRUE(book().taxFileSaved);
+  EXPECT_EQ(platform.setting("StartingDirectory", ""), dir_);
+  EXPECT_EQ(filesIn(dir_), std::vector<std::string>{"Smith.X19"});  // no temporary left behind
+
+  // The next Save writes at once, over the file.
+  change("TOT", "line10100", "99");
+  book().saveTaxFile();
+  EXPECT_EQ(platform.savePanels.size(), 1u);
+  EXPECT_TRUE(book().saved);
+  EXPECT_NE(readFile(path("Smith.X19")).find(">99.00</field>"), std::string::npos);
+}
+
+TEST_F(Commands, CancelledSaveAsChangesNothing) {
+  book().changeFileName(path("a.X19"));
+  book().taxFileSaved = true;
+  change("TOT", "line10100", "5");
+  book().saveAsTaxFile();
+  EXPECT_EQ(platform.savePanels.size(), 1u);
+  EXPECT_EQ(book().taxFileName, path("a.X19"));
+  EXPECT_EQ(platform.windowTitle, "Ledgerline 2019 - " + path("a.X19"));
+  EXPECT_FALSE(book().saved);
+  EXPECT_TRUE(fs::is_empty(dir_));
+}
+
+TEST_F(Commands, AFailedSaveKeepsTheOldFileTheNameAndTheUnsavedMark) {
+  // The old file is whole after a write that fails half-way: the target is
+  // replaced only by a complete temporary file.
+  fs::create_directory(path("blocked.X19"));
+  writeFile(path("blocked.X19") + "/keep", "old");
+  change("TOT", "line10100", "5");
+  platform.saveAnswers.push_back(path("blocked.X19"));
+  book().saveAsTaxFile();
+  ASSERT_EQ(platform.alertTexts(), std::vector<std::string>{"Failed to save file."});
+  EXPECT_EQ(readFile(path("blocked.X19") + "/keep"), "old");
+  EXPECT_EQ(filesIn(dir_), std::vector<std::string>{"blocked.X19"});  // temporary removed
+  EXPECT_EQ(book().taxFileName, "newtaxfile.X19");
+  EXPECT_EQ(platform.windowTitle, "Ledgerline 2019 - newtaxfile.X19");
+  EXPECT_FALSE(book().taxFileSaved);
+  EXPECT_FALSE(book().saved);
+
+  platform.clear();
+  platform.saveAnswers.push_back(path("no/such/folder/x.X19"));
+  book().saveAsTaxFile();
+  EXPECT_EQ(platform.alertTexts(), std::vector<std::string>{"Failed to save file."});
+  EXPECT_EQ(book().taxFileName, "newtaxfile.X19");
+}
+
+TEST_F(Commands, ASavedFileIsReadableByItsOwnerOnly) {
+  platform.saveAnswers.push_back(path("private.X19"));
+  book().saveAsTaxFile();
+  struct stat st {};
+  ASSERT_EQ(::stat(path("private.X19").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
+TEST_F(Commands, ReFileCopyOfACoupleMarksBothReturnsAndNamesTheCopy) {
+  engine().taxpayerNumber = 2;
+  engine().taxpayer(0).ReFileXML = "<answer/>";
+  engine().taxpayer(1).ReFileXML = "<answer/>";
+  book().changeFileName(path("a.b.X19"));
+  book().taxFileSaved = true;
+  platform.saveAnswers.push_back(path("a-R.X19"));
+  book().saveAsReFile();
+  ASSERT_EQ(platform.savePanels.size(), 1u);
+  EXPECT_EQ(platform.savePanels[0].proposedName, "a-R.X19");
+  EXPECT_EQ(disp("ReFile", "ID", 0, 0), "Ready");
+  EXPECT_EQ(disp("ReFile", "ID", 0, 1), "Ready");
+  EXPECT_EQ(engine().taxpayer(0).ReFileXML, "");
+  EXPECT_EQ(engine().taxpayer(1).ReFileXML, "");
+  EXPECT_FALSE(book().ReFile);
+  EXPECT_EQ(platform.windowTitle, "Ledgerline 2019 - " + path("a-R.X19"));
+  EXPECT_NE(readFile(path("a-R.X19")).find("<field name=\"ReFile\" type=\"0\">Ready</field>"),
+            std::string::npos);
+}
+
+TEST_F(Commands, AReFileCopyThatCannotBeWrittenPutsTheMarksBack) {
+  engine().taxpayer(0).ReFileXML = "<answer/>";
+  set("ID", "ReFile", "");
+  platform.saveAnswers.push_back(path("missing/x-R.X19"));
+  book().saveAsReFile();
+  EXPECT_EQ(disp("ReFile", "ID"), "");
+  EXPECT_EQ(engine().taxpayer(0).ReFileXML, "<answer/>");
+}
+
+TEST_F(Commands, ReFileNamesAreCutAtTheFirstAndLastDot) {
+  for (const auto& [name, proposed] : std::vector<std::pair<std::string, std::string>>{
+           {"Smith.X19", "Smith-R.X19"}, {"a.b.X19", "a-R.X19"}, {"newtaxfile.X19", "newtaxfile-R.X19"}}) {
+    platform.savePanels.clear();
+    book().changeFileName("/somewhere/" + name);
+    book().saveAsReFile();
+    ASSERT_EQ(platform.savePanels.size(), 1u);
+    EXPECT_EQ(platform.savePanels[0].proposedName, proposed);
+  }
+}
+
+TEST_F(Commands, CancelledOpenLeavesTheReturnsUntouched) {
+  change("TOT", "line10100", "5");
+  platform.answer(AlertAnswer::No);
+  book().openTaxFile();
+  ASSERT_EQ(platform.openPanels.size(), 1u);
+  EXPECT_EQ(platform.openPanels[0].folder, dir_);  // home: no folder stored yet
+  EXPECT_EQ(platform.openPanels[0].fileType, "X19");
+  EXPECT_EQ(disp("line10100", "TOT"), "5.00");
+}
+
+TEST_F(Commands, OpenReadsTheChosenFileAndRemembersItsFolder) {
+  fs::create_directory(path("returns"));
+  change("TOT", "line10100", "321");
+  change("ID", "dec31_province", "MB");
+  platform.saveAnswers.push_back(path("returns/mine.X19"));
+  book().saveAsTaxFile();
+  restart();
+
+  platform.setSetting("StartingDirectory", "/nowhere");
+  platform.openAnswers.push_back(path("returns/mine.X19"));
+  book().openTaxFile();
+  ASSERT_EQ(platform.openPanels.size(), 1u);
+  EXPECT_EQ(platform.openPanels[0].folder, "/nowhere");
+  EXPECT_EQ(platform.setting("StartingDirectory", ""), path("returns"));
+  EXPECT_EQ(disp("line10100", "TOT"), "321.00");
+  EXPECT_EQ(book().taxFileName, path("returns/mine.X19"));
+  EXPECT_EQ(platform.windowTitle, "Ledgerline 2019 - " + path("returns/mine.X19"));
+  EXPECT_TRUE(book().saved);
+  EXPECT_TRUE(book().taxFileSaved);
+  InterviewPages& pages = *engine().taxpayer(0).interviewPages;
+  EXPECT_TRUE(pages.getShowed("I1mn2"));
+  EXPECT_TRUE(pages.getShowed("I2mn1"));
+  EXPECT_EQ(pages.currPage, pages.findPage2("I2mn1"));
+  EXPECT_EQ(engine().visitedProvince, std::vector<std::string>{"MB"});
+  EXPECT_EQ(platform.interviewLoads.back(), "I2mn1");
+  EXPECT_EQ(platform.idLoads, 1);
+  EXPECT_EQ(platform.taxpayerItems, (std::pair<std::string, std::string>{"Taxpayer 1", "Add spouse return"}));
+}
+
+TEST_F(Commands, TheReturnSelectorShowsTheNamesOfACouple) {
+  engine().taxpayerNumber = 2;
+  set("ID", "first_name", "Ann", 0, 0);
+  set("ID", "last_name", "Lee", 0, 0);
+  ASSERT_TRUE(writeXML(path("couple.X19")));
+  restart();
+  ASSERT_TRUE(loadXML(path("couple.X19")));
+  EXPECT_EQ(platform.taxpayerItems, (std::pair<std::string, std::string>{"Ann Lee", "Taxpayer 2"}));
+  EXPECT_TRUE(platform.formSpouseEnabled);
+}
+
+TEST_F(Commands, NewAfterNoStartsAnEmptyNewReturn) {
+  book().changeFileName(path("old.X19"));
+  book().taxFileSaved = true;
+  change("TOT", "line10100", "5");
+  engine().taxpayerNumber = 2;
+  book().maritalStatus = 22;
+  engine().taxpayer(1).NetfileXML = "<filed/>";
+  platform.answer(AlertAnswer::No);
+  book().newTaxFile();
+  EXPECT_EQ(book().taxFileName, "newtaxfile.X19");
+  EXPECT_EQ(platform.windowTitle, "Ledgerline 2019 - newtaxfile.X19");
+  EXPECT_TRUE(book().saved);
+  EXPECT_FALSE(book().taxFileSaved);
+  EXPECT_EQ(engine().taxpayerNumber, 1);
+  EXPECT_EQ(book().maritalStatus, 0);
+  EXPECT_EQ(engine().taxpayer(1).NetfileXML, "");
+  EXPECT_FALSE(platform.formSpouseEnabled);
+  EXPECT_EQ(platform.taxpayerItems, (std::pair<std::string, std::string>{"Taxpayer 1", "Add spouse return"}));
+  EXPECT_TRUE(engine().taxpayer(0).interviewPages->getShowed("I1mn2"));
+
+  book().saveTaxFile();  // a new return: the panel
+  EXPECT_EQ(platform.savePanels.size(), 1u);
+}
+
+TEST_F(Commands, ADownloadedFileIsWrittenWhereChosenAndLeavesTheFileStateAlone) {
+  platform.saveAnswers.push_back(path("data.TD9"));
+  book().saveTDDFile(1, "<tdd/>");
+  ASSERT_EQ(platform.savePanels.size(), 1u);
+  EXPECT_EQ(platform.savePanels[0].fileType, "TD9");
+  EXPECT_EQ(readFile(path("data.TD9")), "<tdd/>");
+  EXPECT_EQ(book().taxFileName, "newtaxfile.X19");
+
+  platform.saveAnswers.push_back(path("gone/notice.NA9"));
+  book().saveTDDFile(2, "<noa/>");
+  EXPECT_EQ(platform.savePanels[1].fileType, "NA9");
+  EXPECT_EQ(platform.alertTexts(), std::vector<std::string>{"Failed to save TDD file."});
+}
+
+}  // namespace
+}  // namespace ledger::testing
