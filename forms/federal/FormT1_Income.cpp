@@ -1,8 +1,673 @@
-// T1 return: total income, deductions, net income and taxable income.
+// T1 return: total income (lines 10100 to 15000), deductions and net income
+// (lines 20600 to 23600, with the CPP and QPP deductions of lines 22200 and
+// 22215) and taxable income (lines 24400 to 26000).
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Access.h"
+#include "engine/CalcReads.h"
+#include "engine/Engine.h"
+#include "engine/Helpers.h"
 #include "forms/federal/FormT1.h"
 
 namespace ledger {
 
-std::span<const Calc<FormT1>> t1IncomeCalcs() { return {}; }
+namespace {
+
+// An own field or a declared source of another form (its first copy).
+double val(const char* field, const char* form = "") { return fieldValue(field, form).num(); }
+// A field summed over every copy of a form of this return.
+double sum(const char* form, const char* field) { return fieldSumValue(field, form); }
+bool ticked(const char* field, const char* form) { return !fieldValue(field, form).text().empty(); }
+double clamp0(double v) { return v < 0 ? 0 : v; }
+
+bool married() { return ticked("married", "ID") || ticked("common_law", "ID"); }
+bool quebec() { return engine().currProvince == "QC"; }
+
+// Earnings outside employment on which contributions are paid or elected.
+double selfEmployedEarnings() {
+  return val("line13500") + val("line13700") + val("line13900") + val("line14100") +
+         val("line14300") + val("line12200") + val("line11", "CPT20") + val("line12", "CPT20");
+}
+
+double cents(double v) { return std::round(v * 100) / 100; }
+
+}  // namespace
+
+// ---------------------------------------------------------------- total income
+
+void FormT1::line10100_cal() {
+  double v = sum("T4", "box14_1");
+  if (val("line23100") != 0) v -= sum("T4", "box30");
+  v += val("line65210", "T1212");
+  v -= val("line10130_1", "APPENDIX") - val("line10130_2", "APPENDIX");
+  store(clamp0(v));
+}
+
+void FormT1::line10105_cal() {
+  if (val("line31220", "T1") == 0 && val("line31240", "T1") == 0)
+    store(sum("T4", "box87"));
+  else
+    storeWhole(0);
+}
+
+void FormT1::line10120_cal() { store(sum("T4", "box42")); }
+void FormT1::line10130_cal() { store(val("line10130_1", "APPENDIX")); }
+
+void FormT1::line10400_cal() {
+  double v = sum("T5", "box17-104") + sum("T4PS", "box35") + sum("T4A", "line10400") +
+             val("line10400_7", "APPENDIX") + sum("T2209", "foreign_employment_income_not_from_slips");
+  if (val("line23100") != 0) v += sum("T4", "box30");
+  v += val("GST2", "CARRY");
+  store(v);
+}
+
+// The worksheet's age line is non-zero for a person 65 or older in the year.
+void FormT1::line11300_cal() {
+  if (val("line30100_line1", "T1WS") != 0)
+    store(sum("T4A(OAS)", "box18"));
+  else
+    storeWhole(0);
+}
+
+void FormT1::line11400_cal() { store(sum("T4A(P)", "line11400")); }
+void FormT1::line11410_cal() { store(sum("T4A(P)", "box16")); }
+void FormT1::line11500_1_cal() { store(val("line19", "T2205")); }
+
+void FormT1::line11500_cal() {
+  double a = clamp0(sum("T4A", "box016")) + sum("T3", "box31");
+  if (val("line30100_line1", "T1WS") > 0)
+    a += sum("T4RIF", "line130002") + sum("T5", "box19") + sum("T2205", "line20") + val("line11500_1");
+  store(a + sum("T4A", "line11500") + sum("T4A", "line11500_1") + sum("T5", "box191") +
+        sum("T4RIF", "line130001") + sum("APPENDIX", "line11500_3") +
+        sum("T2209", "foreign_pension_not_from_slips"));
+}
+
+void FormT1::line11500_under65_cal() {
+  store(sum("T4A", "box016") + sum("T3", "box31") + sum("T4A", "line11500_1") + sum("T5", "box191") +
+        sum("T4RIF", "line130001") + sum("APPENDIX", "line11500_3"));
+}
+
+void FormT1::line11600_cal() { store(val("lineG", "T1032")); }
+
+// Only one spouse of a couple claims the benefit.
+void FormT1::line11700_cal() {
+  if (married() && val("spouse_UCCB", "ID") != 0)
+    storeWhole(0);
+  else
+    store(sum("RC62", "line11700"));
+}
+
+void FormT1::line11701_cal() { store(sum("RC62", "line11701")); }
+void FormT1::line11900_cal() { store(sum("T4E", "line11900")); }
+void FormT1::line11905_cal() { store(sum("T4E", "box36") + val("line11905_1", "APPENDIX")); }
+void FormT1::line12000_cal() { store(sum("T1WS", "line12000")); }
+void FormT1::line12010_cal() { store(sum("T1WS", "line12010")); }
+
+// Annuity amounts of a person under 65 are investment income.
+void FormT1::line12100_cal() {
+  double v = sum("T1WS", "line12100");
+  if (val("line30100_line1", "T1WS") == 0) v += sum("T5", "box19");
+  store(v);
+}
+
+void FormT1::line12200_cal() {
+  store(sum("T5013", "box104") + val("line12200_1", "APPENDIX") + val("line12200_2", "APPENDIX"));
+}
+
+void FormT1::line12500_cal() { store(sum("T4A", "line12500")); }
+void FormT1::line12599_cal() { store(sum("T776", "line8299") + sum("T5013", "line12599")); }
+
+void FormT1::line12600_cal() {
+  store(sum("T776", "line9946") + sum("T5013", "box107") + sum("T5013", "box110") +
+        sum("T5003", "line12600"));
+}
+
+// A net capital loss stands on the line only in the year of death.
+void FormT1::line12700_cal() {
+  const double s = val("line19900", "S3") + val("line50410", "APPENDIX");
+  const bool deceased = static_cast<long long>(val("deceased_year", "ID")) != 0 &&
+                        static_cast<long long>(val("deceased_month", "ID")) != 0 &&
+                        static_cast<long long>(val("deceased_day", "ID")) != 0;
+  store(deceased ? s : clamp0(s));
+}
+
+void FormT1::line12900_1_cal() { store(val("line8", "T2205")); }
+
+void FormT1::line12900_cal() {
+  store(sum("T4RSP", "box16") + sum("T4RSP", "box18") + sum("T4RSP", "box34") +
+        sum("T4RSP", "line12900") + val("line9", "T2205") + val("field129", "S7") + val("line12900_1"));
+}
+
+void FormT1::line13000_1_cal() { store(val("line19", "T2205")); }
+
+void FormT1::line13000_cal() {
+  double v = sum("T5013", "box114") + sum("T3", "line13000") + sum("T4A", "line13000") +
+             sum("T4", "box66") + sum("T4", "box67") + sum("T4A-RCA", "box14") +
+             sum("T4A-RCA", "box16_1") + sum("T4A-RCA", "box18") + sum("T4A-RCA", "box20") +
+             sum("T4RIF", "line13000") + sum("T4A(P)", "line13000");
+  if (val("line30100_line1", "T1WS") == 0)
+    v += sum("T4RIF", "line130002") + sum("T2205", "line20") + val("line13000_1");
+  if (const double ccee = val("CCEE_lineA", "T1229"); ccee < 0) v += -ccee;
+  if (const double ccde = val("CCDE_lineA", "T1229"); ccde < 0) v += -ccde;
+  v += sum("T2209", "foreign_other_income_not_from_slips") + sum("APPENDIX", "line13000_3");
+  store(v);
+  if (!engine().inBatch()) {
+    setLocalTaxpayer();
+    // The recovery of exploration and development expenses is part of line 13000.
+    holdDown("T936", "line68110", "held_T936_line68110", v);
+    restoreLocalTaxpayer();
+  }
+}
+
+void FormT1::line13010_cal() {
+  const double s = sum("T4A", "educationAmount");
+  store(s > 500 ? s - 500 : 0);
+}
+
+void FormT1::line13499_cal() { store(sum("T2125", "line13499") + sum("T5013", "line13499")); }
+
+void FormT1::line13500_cal() {
+  store(sum("T2125", "line13500") + sum("T5013", "box116") + sum("T5003", "line13500"));
+}
+
+void FormT1::line13699_cal() { store(sum("T2125", "line13699") + sum("T5013", "line13699")); }
+void FormT1::line13700_cal() { store(sum("T2125", "line13700") + sum("T5013", "box120")); }
+void FormT1::line13899_cal() { store(sum("T2125", "line13899") + sum("T5013", "line13899")); }
+void FormT1::line13900_cal() { store(sum("T2125", "line13900") + sum("T5013", "box122")); }
+
+// The main statements are read from their one copy, the additional ones over all copies.
+void FormT1::line14099_cal() {
+  store(val("line9959", "T1163") + sum("T1164", "line9959") + val("line9959", "T1273") +
+        sum("T1274", "line9959") + sum("T2042", "line9659") + sum("T5013", "line14099"));
+}
+
+void FormT1::line14100_cal() {
+  store(val("line14100", "T1163") + sum("T1164", "line14100") + val("line14100", "T1273") +
+        sum("T1274", "line14100") + sum("T2042", "line14100") + sum("T5013", "box101") +
+        sum("T5013", "box124") + sum("T5003", "line14100"));
+}
+
+void FormT1::line14299_cal() { store(val("line8299", "T2121") + sum("T5013", "line14299")); }
+
+void FormT1::line14300_cal() {
+  store(val("line14300", "T2121") + sum("T5013", "box103") + sum("T5013", "box126") +
+        sum("T5003", "line14300"));
+}
+
+void FormT1::line14400_cal() { store(sum("T5007", "box10_1")); }
+void FormT1::line14500_2_cal() { store(sum("T5007", "box11")); }
+void FormT1::line14500_1_cal() { store(val("line14500_2")); }
+
+// Social assistance of a couple goes to the spouse with the higher net income.
+void FormT1::line14500_cal() {
+  const double own = val("line23600_1");
+  const double other = val("spouse_net_income_1", "ID");
+  double v = 0;
+  if (own == other)
+    v = val("line14500_2");
+  else if (own > other)
+    v = val("line14500_2") + val("line14500_1");
+  store(v + val("line14500_1", "APPENDIX"));
+}
+
+void FormT1::line14600_cal() {
+  long long year = static_cast<long long>(val("DOB_year", "ID"));
+  if (year == 0) year = currTaxYear;
+  if (year <= currTaxYear - 60)
+    store(sum("T4A(OAS)", "box21"));
+  else
+    storeWhole(0);
+}
+
+void FormT1::line14700_1_cal() { store(val("line14400") + val("line14500") + val("line14600")); }
+void FormT1::line14700_cal() { store(val("line14700_1")); }
+
+namespace {
+// The lines of total income before line 14700; the lines of amounts included
+// in them (10105, 10120, ...) are shown but not added.
+constexpr const char* kIncomeLines[] = {
+    "line10100", "line10400", "line11300", "line11400", "line11500", "line11600",
+    "line11700", "line11900", "line12000", "line12100", "line12200", "line12500",
+    "line12600", "line12700", "line12800", "line12900", "line13000", "line13010",
+    "line13500", "line13700", "line13900", "line14100", "line14300"};
+}  // namespace
+
+void FormT1::line15000_0_cal() {
+  double v = 0;
+  for (const char* line : kIncomeLines) v += val(line);
+  store(v);
+}
+
+void FormT1::line15000_cal() { store(val("line15000_0") + val("line14700")); }
+void FormT1::line15000_1_cal() { store(val("line15000")); }
+void FormT1::line15000_2_cal() { store(val("line15000_0") + val("line14400") + val("line14600")); }
+
+// ------------------------------------------------------ deductions, net income
+
+void FormT1::line20600_cal() {
+  store(sum("T4", "box52") + sum("T4A", "box034") + val("line51230", "RC267") +
+        val("line51230", "RC268") + val("line51230", "RC269"));
+}
+
+void FormT1::line20700_cal() {
+  store(val("line24", "RPP") + val("line51204", "RC267") + val("part1_line7", "RC268") +
+        val("partB_line8", "RC269"));
+}
+
+void FormT1::line20800_cal() { store(val("line20800", "S7")); }
+void FormT1::line20810_cal() { store(val("line12", "S7")); }
+void FormT1::line21000_cal() { store(val("lineG", "T1032")); }
+void FormT1::line21200_cal() { store(sum("T4", "box44") + val("line21200_1", "APPENDIX")); }
+void FormT1::line21300_cal() { store(sum("RC62", "box12")); }
+
+// Child care is claimed by the spouse with the lower net income.
+void FormT1::line21400_cal() {
+  if (married() && val("spouse_net_income", "ID") > val("line21_1", "T778"))
+    store(sum("T778", "line9"));
+  else
+    store(sum("T778", "line25"));
+}
+
+void FormT1::line21500_cal() { store(val("line12", "T929")); }
+
+void FormT1::line21699_cal() {
+  store(val("line21699_1", "APPENDIX") + sum("T5013", "box137") + sum("T5003", "line21700"));
+}
+
+void FormT1::line21700_cal() { store(sum("ABIL", "lineD")); }
+void FormT1::line21900_cal() { store(sum("T1-M", "line23") + val("moving2", "CARRY")); }
+
+void FormT1::line22100_cal() {
+  store(val("line22100", "T1WS"));
+  capT691(true, true);
+}
+
+void FormT1::line22200_cal() {
+  if (selfEmployedEarnings() == 0) {
+    storeWhole(0);
+  } else if (quebec()) {
+    if (sum("T4", "box16") != 0)
+      store(val("part5_line32", "RC381") > 0 ? val("part5_line51", "RC381") : val("part5_line38", "RC381"));
+    else if (val("line50329", "S8") == 0)
+      store(val("QCpart3_line11", "S8"));
+    else
+      store(val("QCpart4_line22", "S8") > 0 ? val("QCpart4_line41", "S8") : val("QCpart4_line28", "S8"));
+  } else {
+    if (sum("T4", "box17") != 0)
+      store(val("part4_line33", "RC381") > 0 ? val("part4_line52", "RC381") : val("part4_line39", "RC381"));
+    else if (val("line50339", "S8") == 0)
+      store(val("part4_line11", "S8"));
+    else
+      store(val("part5_line23", "S8") > 0 ? val("part5_line42", "S8") : val("part5_line29", "S8"));
+  }
+}
+
+void FormT1::line22215_cal() {
+  const bool both = val("RC381", "S8") == 1;
+  const bool earnings = selfEmployedEarnings() != 0;
+  const bool qc = quebec();
+  const char* form = both ? "RC381" : "S8";
+  const char* a;
+  const char* b;
+  if (both && earnings) {
+    a = qc ? "part5_line36" : "part4_line37";
+    b = qc ? "part5_line37" : "part4_line38";
+  } else if (both) {
+    a = "part3_line41";
+    b = "part3_line48";
+  } else if (earnings) {
+    a = qc ? "QCpart4_line26" : "part5_line27";
+    b = qc ? "QCpart4_line27" : "part5_line28";
+  } else {
+    a = qc ? "QCpart2_line8" : "part3_line8";
+    b = qc ? "QCpart2_line10" : "part3_line10";
+  }
+  store(std::min(val(a, form), val(b, form)));
+}
+
+void FormT1::line22300_cal() {
+  if (quebec())
+    store(val("line9", "S10"));
+  else
+    storeWhole(0);
+}
+
+void FormT1::line22400_cal() {
+  store(val("partIII_line4", "T1229"));
+  capT691(false, true);
+}
+
+void FormT1::line22900_cal() {
+  store(sum("T4", "box77") + sum("T4PS", "box36") + sum("T777", "line9368") + sum("TL2", "line12") +
+        sum("RC359", "line68210") + val("line22900_1", "APPENDIX"));
+}
+
+void FormT1::line23100_cal() { store(val("line23100", "T1223")); }
+
+void FormT1::line23200_cal() {
+  store(val("line68360", "T1206") + sum("T4RIF", "line23200") + sum("T4RSP", "line23200") +
+        sum("T4E", "box30") + sum("T4A(OAS)", "box20") + sum("T4A(P)", "exemptIncome") +
+        sum("T5003", "line23200") + sum("T1229", "partV_line1") + sum("T1043", "line9") +
+        val("line13", "T746") + val("line23200_5", "APPENDIX"));
+  capT691(true, true);
+}
+
+namespace {
+// The deductions added on line 23300; 20600, 20810 and 21699 are shown but not added.
+constexpr const char* kDeductionLines[] = {
+    "line20700", "line20800", "line21000", "line21200", "line21300", "line21400",
+    "line21500", "line21700", "line21900", "line22000", "line22100", "line22200",
+    "line22215", "line22400", "line22900", "line23100", "line23200"};
+}  // namespace
+
+void FormT1::line23300_cal() {
+  double v = 0;
+  for (const char* line : kDeductionLines) v += val(line);
+  if (quebec()) v += val("line22300");
+  store(v);
+}
+
+void FormT1::line23300_1_cal() { store(val("line23300")); }
+void FormT1::line23400_cal() { store(clamp0(val("line15000_1") - val("line23300_1"))); }
+void FormT1::line23400_TOSI_cal() { store(val("line23400") + val("line68360", "T1206")); }
+void FormT1::line23500_cal() { store(val("line23500_line21", "T1WS")); }
+void FormT1::line23600_cal() { store(clamp0(val("line23400") - val("line23500"))); }
+void FormT1::line23600_negative_cal() { store(val("line23400") - val("line23500")); }
+void FormT1::line23600_TOSI_cal() { store(val("line6", "T1206")); }
+
+void FormT1::line23600_1_cal() {
+  store(clamp0(val("line15000_2") - val("line23300_1") - val("line23500")));
+}
+
+// ------------------------------------------------------------ taxable income
+
+void FormT1::line24400_cal() { store(std::min(sum("T4", "box43"), val("line10100"))); }
+void FormT1::line24500_cal() { store(val("line24500", "S7")); }
+
+void FormT1::line24900_cal() {
+  store(0.5 * val("line65210", "T1212") + sum("T4", "box39") + sum("T4", "box41") +
+        val("line67914", "T691"));
+}
+
+void FormT1::line25000_cal() { store(val("line14700")); }
+void FormT1::line25100_cal() { store(val("limit_thisyear", "LOSS") + sum("T5013", "box109")); }
+
+// A farming loss of the year adds nothing from the restricted farm losses.
+void FormT1::line25200_cal() {
+  const double farm = clamp0(std::min(val("line14100"), val("restrictFarm_thisyear", "LOSS")));
+  store(val("nonCapital_thisyear", "LOSS") + farm + val("farm_thisyear", "LOSS"));
+}
+
+void FormT1::line25300_cal() { store(val("capital_thisyear", "LOSS")); }
+
+// The deduction of the last part of the form in use, within both limits of the form.
+void FormT1::line25400_cal() {
+  static constexpr const char* kParts[][2] = {
+      {"part3l_yes", "line129"}, {"part3k_yes", "line122"}, {"part3j_yes", "line112"},
+      {"part3i_yes", "line105"}, {"part3h_yes", "line98"},  {"part3g_yes", "line90"},
+      {"part3f_yes", "line81"},  {"part3e_yes", "line73"},  {"part3d_yes", "line64"},
+      {"part3c_yes", "line56"},  {"part3b_yes", "line47"},  {"part3a_yes", "line38"}};
+  double v = 0;
+  for (const auto& [flag, line] : kParts) {
+    if (ticked(flag, "T657")) {
+      v = val(line, "T657");
+      break;
+    }
+  }
+  v = std::min(v, val("line14", "T657"));
+  v = std::min(v, val("line31", "T657"));
+  store(v);
+}
+
+void FormT1::line25500_cal() { store(val("line20", "T2222")); }
+
+void FormT1::line25600_cal() {
+  const double assistance = sum("T4A", "tuitionAssistance");
+  store(sum("T4E", "box21") + (assistance > 500 ? assistance - 500 : 0) +
+        val("line25600_4", "APPENDIX") + 0.15 * val("line11500_1", "APPENDIX") +
+        0.5 * val("line11500_1_1", "APPENDIX"));
+}
+
+namespace {
+constexpr const char* kTaxableDeductions[] = {"line24400", "line24900", "line25000",
+                                              "line25100", "line25200", "line25300",
+                                              "line25400", "line25500", "line25600"};
+}  // namespace
+
+void FormT1::line25700_cal() {
+  double v = 0;
+  for (const char* line : kTaxableDeductions) v += val(line);
+  store(v);
+}
+
+void FormT1::line25700_1_cal() { store(val("line25700")); }
+void FormT1::line26000_cal() { store(clamp0(val("line23600") - val("line25700_1"))); }
+
+// ------------------------------------------------- entries held down by the T1
+
+// "T691" line 2 may not exceed lines 22100 + 23200 (cap 1), its line 14 not
+// lines 22100 + 22400 + 23200 (cap 2). Run after the line has stored its value.
+void FormT1::capT691(bool cap1, bool cap2) {
+  if (engine().inBatch()) return;
+  auto line = [this](const char* name) {
+    const FieldData* f = field(name);
+    return f ? f->numValue : 0.0;
+  };
+  setLocalTaxpayer();
+  if (cap1) holdDown("T691", "line2", "held_T691_line2", line("line22100") + line("line23200"));
+  if (cap2)
+    holdDown("T691", "line14", "held_T691_line14",
+             line("line22100") + line("line22400") + line("line23200"));
+  restoreLocalTaxpayer();
+}
+
+// Writes min(entry, cap) into the field of the first copy of `form`, where the
+// entry is what stood there before this return first lowered it. The entry is
+// remembered in `record` as long as it is held down, so that a passing dip of
+// the cap (a slip being re-entered, an amount being retyped) does not lose it:
+// once the cap allows it again, the entry comes back. A value that differs
+// from the one written here was put there by someone else and becomes the
+// new entry.
+void FormT1::holdDown(const char* form, const char* name, const char* record, double cap) {
+  FieldData* rec = field(record);
+  const double current = getFieldValue(name, form, std::string("0")).num();
+  double entry = current;
+  if (rec && !rec->value.empty()) {
+    const std::size_t semi = rec->value.find(';');
+    const double written =
+        semi == std::string::npos ? 0 : leadingNumber(rec->value.substr(semi + 1));
+    if (semi != std::string::npos && std::fabs(written - current) < 0.005)
+      entry = leadingNumber(rec->value);
+  }
+  const bool held = entry > cap;
+  const double wanted = held ? cap : entry;
+  if (cents(wanted) != current)
+    setFieldValue(fixedText(wanted, 6), name, form, std::string("0"));
+  if (!rec) return;
+  const double now = getFieldValue(name, form, std::string("0")).num();
+  rec->setFieldValue(held ? fixedText(entry, 2) + ";" + fixedText(now, 2) : std::string());
+}
+
+// ------------------------------------------------------------- declarations
+
+namespace {
+
+using T1 = FormT1;
+
+const Calc<FormT1> kCalcs[] = {
+    // total income
+    {"line10100", &T1::line10100_cal,
+     {"line23100", "T4+box14_1", "T4+box30", "T1212+line65210", "APPENDIX+line10130_1",
+      "APPENDIX+line10130_2"}},
+    {"line10105", &T1::line10105_cal, {"T1+line31220", "T1+line31240", "T4+box87"}},
+    {"line10120", &T1::line10120_cal, {"T4+box42"}},
+    {"line10130", &T1::line10130_cal, {"APPENDIX+line10130_1"}},
+    {"line10400", &T1::line10400_cal,
+     {"T5+box17-104", "T4PS+box35", "T4A+line10400", "APPENDIX+line10400_7",
+      "T2209+foreign_employment_income_not_from_slips", "line23100", "T4+box30", "CARRY+GST2"}},
+    {"line11300", &T1::line11300_cal, {"T4A(OAS)+box18", "T1WS+line30100_line1"}},
+    {"line11400", &T1::line11400_cal, {"T4A(P)+line11400"}},
+    {"line11410", &T1::line11410_cal, {"T4A(P)+box16"}},
+    {"line11500_1", &T1::line11500_1_cal, {"T2205+line19"}},
+    {"line11500", &T1::line11500_cal,
+     {"T4A+box016", "T3+box31", "T1WS+line30100_line1", "T4RIF+line130002", "T5+box19",
+      "T2205+line20", "line11500_1", "T5+box191", "T4A+line11500", "T4A+line11500_1",
+      "T4RIF+line130001", "APPENDIX+line11500_3", "T2209+foreign_pension_not_from_slips"}},
+    {"line11500_under65", &T1::line11500_under65_cal,
+     {"T4A+box016", "T3+box31", "line11500_1", "T5+box191", "T4A+line11500_1",
+      "T4RIF+line130001", "APPENDIX+line11500_3", "T2209+foreign_pension_not_from_slips"}},
+    {"line11600", &T1::line11600_cal, {"T1032+lineG"}},
+    {"line11700", &T1::line11700_cal,
+     {"ID+married", "ID+common_law", "ID+spouse_UCCB", "RC62+line11700"}},
+    {"line11701", &T1::line11701_cal, {"RC62+line11701"}},
+    {"line11900", &T1::line11900_cal, {"T4E+line11900"}},
+    {"line11905", &T1::line11905_cal, {"T4E+box36", "APPENDIX+line11905_1"}},
+    {"line12000", &T1::line12000_cal, {"T1WS+line12000"}},
+    {"line12010", &T1::line12010_cal, {"T1WS+line12010"}},
+    {"line12100", &T1::line12100_cal, {"T1WS+line12100", "T1WS+line30100_line1", "T5+box19"}},
+    {"line12200", &T1::line12200_cal,
+     {"T5013+box104", "APPENDIX+line12200_1", "APPENDIX+line12200_2"}},
+    {"line12500", &T1::line12500_cal, {"T4A+line12500"}},
+    {"line12599", &T1::line12599_cal, {"T776+line8299", "T5013+line12599"}},
+    {"line12600", &T1::line12600_cal,
+     {"T776+line9946", "T5013+box107", "T5013+box110", "T5003+line12600"}},
+    {"line12700", &T1::line12700_cal,
+     {"ID+deceased_year", "ID+deceased_month", "ID+deceased_day", "S3+line19900",
+      "APPENDIX+line50410"}},
+    {"line12900_1", &T1::line12900_1_cal, {"T2205+line8"}},
+    {"line12900", &T1::line12900_cal,
+     {"T4RSP+box16", "T4RSP+box18", "T4RSP+box28", "T4RSP+box34", "T4RSP+line12900",
+      "T2205+line9", "S7+field129", "line12900_1"}},
+    {"line13000_1", &T1::line13000_1_cal, {"T2205+line19"}},
+    {"line13000", &T1::line13000_cal,
+     {"T5013+box114", "T3+line13000", "T4A+line13000", "T4+box66", "T4+box67", "T4RIF+line13000",
+      "T1WS+line30100_line1", "T4A-RCA+box14", "T4A-RCA+box16_1", "T4A-RCA+box18",
+      "T4A-RCA+box20", "T4A(P)+line13000", "T4RIF+line130002", "T2205+line20", "line13000_1",
+      "T1229+CCEE_lineA", "T1229+CCDE_lineA", "T2209+foreign_other_income_not_from_slips",
+      "APPENDIX+line13000_3"}},
+    {"line13010", &T1::line13010_cal, {"T4A+educationAmount"}},
+    {"line13499", &T1::line13499_cal, {"T2125+line13499", "T5013+line13499"}},
+    {"line13500", &T1::line13500_cal, {"T2125+line13500", "T5013+box116", "T5003+line13500"}},
+    {"line13699", &T1::line13699_cal, {"T2125+line13699", "T5013+line13699"}},
+    {"line13700", &T1::line13700_cal, {"T2125+line13700", "T5013+box120"}},
+    {"line13899", &T1::line13899_cal, {"T2125+line13899", "T5013+line13899"}},
+    {"line13900", &T1::line13900_cal, {"T2125+line13900", "T5013+box122"}},
+    {"line14099", &T1::line14099_cal,
+     {"T1163+line9959", "T1164+line9959", "T1273+line9959", "T1274+line9959", "T2042+line9659",
+      "T5013+line14099"}},
+    {"line14100", &T1::line14100_cal,
+     {"T1163+line14100", "T1164+line14100", "T1273+line14100", "T1274+line14100",
+      "T2042+line14100", "T5013+box101", "T5013+box124", "T5003+line14100"}},
+    {"line14299", &T1::line14299_cal, {"T2121+line8299", "T5013+line14299"}},
+    {"line14300", &T1::line14300_cal,
+     {"T2121+line14300", "T5013+box103", "T5013+box126", "T5003+line14300"}},
+    {"line14400", &T1::line14400_cal, {"T5007+box10_1"}},
+    {"line14500_2", &T1::line14500_2_cal, {"T5007+box11"}},
+    {"line14500_1", &T1::line14500_1_cal, {"line14500_2"}},
+    {"line14500", &T1::line14500_cal,
+     {"line23600_1", "ID+spouse_net_income_1", "line14500_2", "line14500_1",
+      "APPENDIX+line14500_1"}},
+    {"line14600", &T1::line14600_cal, {"ID+DOB_year", "T4A(OAS)+box21"}},
+    {"line14700_1", &T1::line14700_1_cal, {"line14400", "line14500", "line14600"}},
+    {"line14700", &T1::line14700_cal, {"line14700_1"}},
+    {"line15000_0", &T1::line15000_0_cal,
+     {"line10100", "line10400", "line11300", "line11400", "line11500", "line11600", "line11700",
+      "line11900", "line12000", "line12100", "line12200", "line12500", "line12600", "line12700",
+      "line12800", "line12900", "line13000", "line13010", "line13500", "line13700", "line13900",
+      "line14100", "line14300"}},
+    {"line15000", &T1::line15000_cal, {"line15000_0", "line14700"}},
+    {"line15000_1", &T1::line15000_1_cal, {"line15000"}},
+    {"line15000_2", &T1::line15000_2_cal, {"line15000_0", "line14400", "line14600"}},
+
+    // deductions and net income
+    {"line20600", &T1::line20600_cal,
+     {"T4+box52", "T4A+box034", "RC267+line51230", "RC268+line51230", "RC269+line51230"}},
+    {"line20700", &T1::line20700_cal,
+     {"RPP+line24", "RC267+line51204", "RC268+part1_line7", "RC269+partB_line8"}},
+    {"line20800", &T1::line20800_cal, {"S7+line20800"}},
+    {"line20810", &T1::line20810_cal, {"S7+line12"}},
+    {"line21000", &T1::line21000_cal, {"T1032+lineG"}},
+    {"line21200", &T1::line21200_cal, {"T4+box44", "APPENDIX+line21200_1"}},
+    {"line21300", &T1::line21300_cal, {"RC62+box12"}},
+    {"line21400", &T1::line21400_cal,
+     {"ID+married", "ID+common_law", "ID+spouse_net_income", "T778+line21_1", "T778+line9",
+      "T778+line25"}},
+    {"line21500", &T1::line21500_cal, {"T929+line12"}},
+    {"line21699", &T1::line21699_cal,
+     {"APPENDIX+line21699_1", "T5013+box137", "T5003+line21700"}},
+    {"line21700", &T1::line21700_cal, {"ABIL+lineD"}},
+    {"line21900", &T1::line21900_cal, {"T1-M+line23", "CARRY+moving2"}},
+    {"line22100", &T1::line22100_cal, {"T1WS+line22100"}},
+    {"line22200", &T1::line22200_cal,
+     {"line13500", "line13700", "line13900", "line14100", "line14300", "line12200", "CPT20+line11",
+      "CPT20+line12", "ID+dec31_province_internal", "T4+box16", "RC381+part5_line32",
+      "RC381+part5_line44", "RC381+part5_line51", "RC381+part5_line38", "S8+line50329",
+      "S8+QCpart3_line11", "S8+QCpart4_line22", "S8+QCpart4_line34", "S8+QCpart4_line41",
+      "S8+QCpart4_line28", "T4+box17", "RC381+part4_line33", "RC381+part4_line34",
+      "RC381+part4_line52", "RC381+part4_line39", "S8+line50339", "S8+part4_line11",
+      "S8+part5_line23", "S8+part5_line35", "S8+part5_line42", "S8+part5_line29"}},
+    {"line22215", &T1::line22215_cal,
+     {"S8+RC381", "line13500", "line13700", "line13900", "line14100", "line14300", "line12200",
+      "CPT20+line11", "CPT20+line12", "ID+dec31_province_internal", "RC381+part4_line37",
+      "RC381+part4_line38", "RC381+part5_line36", "RC381+part5_line37", "RC381+part3_line41",
+      "RC381+part3_line48", "S8+part5_line27", "S8+part5_line28", "S8+QCpart4_line26",
+      "S8+QCpart4_line27", "S8+part3_line8", "S8+part3_line10", "S8+QCpart2_line8",
+      "S8+QCpart2_line10"}},
+    {"line22300", &T1::line22300_cal, {"ID+dec31_province_internal", "S10+line9"}},
+    {"line22400", &T1::line22400_cal, {"T1229+partIII_line4"}},
+    {"line22900", &T1::line22900_cal,
+     {"T4+box77", "T4PS+box36", "T777+line9368", "TL2+line12", "RC359+line68210",
+      "APPENDIX+line22900_1"}},
+    {"line23100", &T1::line23100_cal, {"T1223+line23100"}},
+    {"line23200", &T1::line23200_cal,
+     {"T1206+line68360", "T4RIF+line23200", "T4RSP+line23200", "T4E+box30", "T4A(OAS)+box20",
+      "T4A(P)+exemptIncome", "T5003+line23200", "T1229+partV_line1", "T1043+line9", "T746+line13",
+      "APPENDIX+line23200_5"}},
+    {"line23300", &T1::line23300_cal,
+     {"line20700", "line20800", "line21000", "line21200", "line21300", "line21400", "line21500",
+      "line21700", "line21900", "line22000", "line22100", "line22200", "line22215", "line22400",
+      "line22900", "line23100", "line23200", "ID+dec31_province_internal", "line22300"}},
+    {"line23300_1", &T1::line23300_1_cal, {"line23300"}},
+    {"line23400", &T1::line23400_cal, {"line15000_1", "line23300_1"}},
+    {"line23400_TOSI", &T1::line23400_TOSI_cal, {"line23400", "T1206+line68360"}},
+    {"line23500", &T1::line23500_cal, {"T1WS+line23500_line21"}},
+    {"line23600", &T1::line23600_cal, {"line23400", "line23500"}},
+    {"line23600_negative", &T1::line23600_negative_cal, {"line23400", "line23500"}},
+    {"line23600_TOSI", &T1::line23600_TOSI_cal, {"T1206+line6"}},
+    {"line23600_1", &T1::line23600_1_cal, {"line15000_2", "line23300_1", "line23500"}},
+
+    // taxable income
+    {"line24400", &T1::line24400_cal, {"line10100", "T4+box43"}},
+    {"line24500", &T1::line24500_cal, {"S7+line24500"}},
+    {"line24900", &T1::line24900_cal,
+     {"T1212+line65210", "T4+box39", "T4+box41", "T691+line67914"}},
+    {"line25000", &T1::line25000_cal, {"line14700"}},
+    {"line25100", &T1::line25100_cal, {"LOSS+limit_thisyear", "T5013+box109"}},
+    {"line25200", &T1::line25200_cal,
+     {"LOSS+nonCapital_thisyear", "LOSS+farm_thisyear", "LOSS+restrictFarm_thisyear",
+      "line14100"}},
+    {"line25300", &T1::line25300_cal, {"LOSS+capital_thisyear"}},
+    {"line25400", &T1::line25400_cal,
+     {"T657+part3l_yes", "T657+line129", "T657+part3k_yes", "T657+line122", "T657+part3j_yes",
+      "T657+line112", "T657+part3i_yes", "T657+line105", "T657+part3h_yes", "T657+line98",
+      "T657+part3g_yes", "T657+line90", "T657+part3f_yes", "T657+line81", "T657+part3e_yes",
+      "T657+line73", "T657+part3d_yes", "T657+line64", "T657+part3c_yes", "T657+line56",
+      "T657+part3b_yes", "T657+line47", "T657+part3a_yes", "T657+line38", "T657+line31",
+      "T657+line14"}},
+    {"line25500", &T1::line25500_cal, {"T2222+line20"}},
+    {"line25600", &T1::line25600_cal,
+     {"T4E+box21", "T4A+tuitionAssistance", "APPENDIX+line25600_4", "APPENDIX+line11500_1",
+      "APPENDIX+line11500_1_1"}},
+    {"line25700", &T1::line25700_cal,
+     {"line24400", "line24900", "line25000", "line25100", "line25200", "line25300", "line25400",
+      "line25500", "line25600"}},
+    {"line25700_1", &T1::line25700_1_cal, {"line25700"}},
+    {"line26000", &T1::line26000_cal, {"line23600", "line25700_1"}},
+};
+
+}  // namespace
+
+std::span<const Calc<FormT1>> t1IncomeCalcs() { return kCalcs; }
 
 }  // namespace ledger

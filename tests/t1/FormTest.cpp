@@ -1,0 +1,192 @@
+// The T1 form itself: its fields, start value, entry checks and reactions.
+#include <map>
+
+#include "engine/FieldTypes.h"
+#include "engine/FormData.h"
+#include "engine/Helpers.h"
+#include "forms/federal/FormT1.h"
+#include "forms/standin/StandinForm.h"
+#include "tests/t1/T1Fixture.h"
+
+namespace ledger::testing {
+namespace {
+
+using T1Form = T1Test;
+
+FormData& t1Copy(int ret = 0) { return *engine().taxpayer(ret).form("T1")->copy(0); }
+
+TEST_F(T1Form, IsTheBuiltFormInBothReturns) {
+  for (int ret : {0, 1}) {
+    FormBase* t = engine().taxpayer(ret).form("T1");
+    ASSERT_NE(t, nullptr);
+    EXPECT_NE(dynamic_cast<FormT1s*>(t), nullptr);
+    EXPECT_FALSE(isStandin(*t));
+    EXPECT_EQ(t->formNumber, "5000-R");
+    EXPECT_EQ(t->formDatas.size(), 1u);
+    EXPECT_EQ(t->copy(0)->printNum(), -1);
+  }
+}
+
+TEST_F(T1Form, DeclaresEveryLineOnItsPage) {
+  std::map<int, int> perPage;
+  int pageFields = 0;
+  for (const FieldData* f : t1Copy().fields()) {
+    if (f->fieldName.rfind("held_", 0) == 0) continue;  // the hold-down records
+    ++perPage[f->pageNum];
+    ++pageFields;
+    EXPECT_FALSE(f->inChart) << f->fieldName;
+  }
+  EXPECT_EQ(pageFields, 277);
+  EXPECT_EQ(perPage, (std::map<int, int>{{0, 27}, {1, 44}, {2, 42}, {3, 44}, {4, 65}, {5, 55}}));
+
+  struct Row {
+    const char* name;
+    int type, page, dec;
+    bool spouse;
+  };
+  const Row rows[] = {
+      {"line11500_1", kMoney, 0, 0, true},       {"line11500_under65", kMoney, 0, 2, false},
+      {"line14500_1", kMoney, 0, 2, true},       {"disability_child", kNumber, 0, 0, false},
+      {"spouse_claim30300", kText, 0, 0, true},  {"basic_federal_tax", kMoney, 0, 2, false},
+      {"line10100", kMoney, 1, 0, false},        {"line11410", kMoney, 1, 2, false},
+      {"line11600", kMoney, 1, 0, true},         {"other_income", kText, 1, 0, false},
+      {"line14700", kMoney, 1, 2, false},        {"line15000", kMoney, 1, 0, false},
+      {"line15000_1", kMoney, 2, 2, false},      {"line22200", kMoney, 2, 2, false},
+      {"line23200", kMoney, 2, 0, false},        {"line26000", kMoney, 2, 0, false},
+      {"line30499", kNumber, 3, 0, false},       {"line31", kPercent, 3, 0, false},
+      {"col2_line4", kPercent, 4, 1, false},     {"col3_line4", kPercent, 4, 0, false},
+      {"line40900", kMoney, 4, 0, false},        {"line42000", kMoney, 4, 2, false},
+      {"telephone", kPhone, 5, 0, false},        {"pro_telephone", kPhone, 5, 0, false},
+      {"line48800", kText, 5, 0, false},
+  };
+  for (const Row& r : rows) {
+    const FieldData* f = t1Copy().field(r.name);
+    ASSERT_NE(f, nullptr) << r.name;
+    EXPECT_EQ(f->fieldType, r.type) << r.name;
+    EXPECT_EQ(f->pageNum, r.page) << r.name;
+    EXPECT_EQ(f->fieldDec, r.dec) << r.name;
+    EXPECT_EQ(f->spouse_field, r.spouse) << r.name;
+  }
+}
+
+TEST_F(T1Form, BracketChartCarriesTheYearsThresholdsRatesAndTaxes) {
+  struct Col {
+    const char* col;
+    double threshold, rate, base;
+  };
+  const Col cols[] = {{"col1", 0, 15, 0},
+                      {"col2", 47630, 20.5, 7145},
+                      {"col3", 95259, 26, 16908},
+                      {"col4", 147667, 29, 30535},
+                      {"col5", 210371, 33, 48719}};
+  for (const Col& c : cols) {
+    const std::string col = c.col;
+    EXPECT_EQ(t1(col + "_line2"), c.threshold) << col;
+    EXPECT_DOUBLE_EQ(t1(col + "_line4"), c.rate / 100) << col;  // percent kept as a fraction
+    EXPECT_EQ(t1(col + "_line6"), c.base) << col;
+    for (const char* line : {"_line1", "_line3", "_line5", "_line7"}) {
+      const FieldData* f = t1Copy().field(col + line);
+      ASSERT_NE(f, nullptr);
+      EXPECT_EQ(f->value, "") << col << line;
+    }
+  }
+  EXPECT_DOUBLE_EQ(t1("line31"), 0.15);
+  EXPECT_DOUBLE_EQ(t1("line34_QC"), 0.15);
+  EXPECT_EQ(t1("line44000"), 0);
+}
+
+TEST_F(T1Form, NewReturnStartsWithTheBasicPersonalAmount) {
+  EXPECT_EQ(t1("line30000"), 12069);
+  EXPECT_EQ(disp("line30000", "T1"), "12,069.00");
+  EXPECT_EQ(t1("line30000", 1), 12069);
+}
+
+TEST_F(T1Form, SplitPensionNeedsTheSpouseReturn) {
+  EXPECT_TRUE(enter("T1", "line11600", "0"));
+  EXPECT_TRUE(platform.alerts.empty());
+  EXPECT_FALSE(enter("T1", "line11600", "1,200"));
+  EXPECT_EQ(lastAlert(),
+            "To claim line 11600, you must first add your spouse tax return (as joint spousal tax "
+            "returns).\nAdd form T1032 in your spouse's tax return to split his/her pension income "
+            "to you.");
+  EXPECT_EQ(t1("line11600"), 0);
+  couple();
+  EXPECT_TRUE(enter("T1", "line11600", "1200"));
+}
+
+TEST_F(T1Form, ChildCareBenefitRefusedWhenTheSpouseClaimedIt) {
+  const std::string message =
+      "You can't claim UCCB since your spouse has claimed it.\nUCCB claimed by spouse can be found "
+      "in chart \"Information about your spouse or common-law partner\" on form ID.";
+  set("ID", "spouse_UCCB", "300");
+  EXPECT_TRUE(enter("T1", "line11700", "500"));  // single: the spouse's amount plays no part
+  set("ID", "common_law", "X");
+  EXPECT_FALSE(enter("T1", "line11700", "500"));
+  EXPECT_EQ(lastAlert(), message);
+  EXPECT_TRUE(enter("T1", "line11700", "0"));
+  set("ID", "common_law", "");
+  set("ID", "married", "X");
+  EXPECT_FALSE(enter("T1", "line11700", "1"));
+  set("ID", "spouse_UCCB", "0");
+  EXPECT_TRUE(enter("T1", "line11700", "1"));
+}
+
+TEST_F(T1Form, EmergencyVolunteerAmountAtMostFiveThousand) {
+  EXPECT_TRUE(enter("T1", "line31270", "5000"));
+  EXPECT_TRUE(enter("T1", "line31270", "5,000.00"));
+  EXPECT_FALSE(enter("T1", "line31270", "5000.01"));
+  EXPECT_EQ(lastAlert(), "Line 31270 can't be greater than $5,000.");
+  EXPECT_EQ(t1("line31270"), 5000);
+}
+
+TEST_F(T1Form, OnlyOneSpouseTicksTheSpouseAmountBox) {
+  EXPECT_TRUE(enter("T1", "claim30300", "X"));  // single return: always allowed
+  EXPECT_EQ(disp("claim30300", "T1"), "X");
+  set("T1", "claim30300", "");
+
+  couple();
+  EXPECT_TRUE(enter("T1", "claim30300", "X", 1));
+  EXPECT_TRUE(platform.alerts.empty());
+  enter("T1", "claim30300", "X", 0);
+  EXPECT_EQ(lastAlert(), "You cannot claim the credit since your spouse has claimed. (form S1)");
+  EXPECT_EQ(disp("claim30300", "T1", 0, 0), "");
+  EXPECT_EQ(disp("claim30300", "T1", 0, 1), "X");
+}
+
+TEST_F(T1Form, CaregiverBoxIsCopiedToScheduleSix) {
+  set("S6", "line38103_no", "X");
+  enter("T1", "claim31600", "");  // unticking copies the empty value, leaves "no" alone
+  EXPECT_EQ(disp("line38103_yes", "S6"), "");
+  EXPECT_EQ(disp("line38103_no", "S6"), "X");
+  enter("T1", "claim31600", "X");
+  EXPECT_EQ(disp("line38103_yes", "S6"), "X");
+  EXPECT_EQ(disp("line38103_no", "S6"), "");
+  // The spouse's schedule is not touched.
+  EXPECT_EQ(disp("line38103_yes", "S6", 0, 1), "");
+}
+
+TEST_F(T1Form, VolunteerLinesExcludeEachOtherTheLaterEntryWins) {
+  enter("T1", "line31220", "3000");
+  enter("T1", "line31240", "0");  // 0 empties nothing
+  EXPECT_EQ(t1("line31220"), 3000);
+  enter("T1", "line31240", "3000");
+  EXPECT_EQ(t1("line31240"), 3000);
+  EXPECT_EQ(disp("line31220", "T1"), "");
+  enter("T1", "line31220", "1500");
+  EXPECT_EQ(t1("line31220"), 1500);
+  EXPECT_EQ(disp("line31240", "T1"), "");
+}
+
+TEST_F(T1Form, FeeBoxesExcludeEachOther) {
+  enter("T1", "fee_yes", "X");
+  enter("T1", "fee_no", "X");
+  EXPECT_EQ(disp("fee_yes", "T1"), "");
+  EXPECT_EQ(disp("fee_no", "T1"), "X");
+  enter("T1", "fee_yes", "X");
+  EXPECT_EQ(disp("fee_no", "T1"), "");
+  enter("T1", "fee_yes", "");  // emptying one never ticks the other
+  EXPECT_EQ(disp("fee_no", "T1"), "");
+}
+
+}  // namespace
+}  // namespace ledger::testing

@@ -1,0 +1,85 @@
+#pragma once
+// The real engine with the T1 among the stand-ins of the forms it reads:
+// tests set the stand-ins' fields as those forms would and read the T1 lines.
+
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/FieldData.h"
+#include "engine/FormBase.h"
+#include "engine/Taxpayer.h"
+#include "tests/support/EngineFixture.h"
+
+namespace ledger::testing {
+
+// The program's registry, but with the worksheet "T1WS" replaced by a form
+// that only declares the worksheet fields the T1 reads: the T1 tests set
+// them as the worksheet would, whatever the worksheet computes from the T1.
+void registerWithWorksheetInputs(Taxpayer& t);
+
+class T1Test : public EngineTest {
+ protected:
+  void SetUp() override { boot(registerWithWorksheetInputs); }
+
+  double t1(const std::string& line, int ret = 0) { return num(line, "T1", 0, ret); }
+
+  // Puts a form in use as the user does by opening it: a deferred form type
+  // reads as empty and ignores writes until then.
+  void use(const std::string& form, int ret = 0) {
+    Taxpayer& t = engine().taxpayer(ret);
+    if (FormBase* type = t.form(form); type && type->internalField) t.addForm(form);
+  }
+
+  // Stores as an entry would (no entry check), the form in use.
+  void set(const std::string& form, const std::string& field, const std::string& value,
+           int copy = 0, int ret = 0) {
+    use(form, ret);
+    EngineTest::set(form, field, value, copy, ret);
+  }
+
+  // Adds copies of a form until it has `count` (copy 0 exists from the start).
+  void copies(const std::string& form, std::size_t count, int ret = 0) {
+    use(form, ret);
+    Taxpayer& t = engine().taxpayer(ret);
+    FormBase* type = t.form(form);
+    ASSERT_NE(type, nullptr) << form;
+    for (int guard = 0; type->formDatas.size() < count && guard < 20; ++guard) t.addForm(form);
+    ASSERT_EQ(type->formDatas.size(), count) << form;
+  }
+
+  // What the form editor does with an entry: the check, then the store and
+  // the form's reaction. False when the entry was refused.
+  bool enter(const std::string& form, const std::string& field, const std::string& value,
+             int ret = 0) {
+    FieldData* f = findField(field, form, std::string("0"), std::to_string(ret));
+    if (!f) {
+      ADD_FAILURE() << "no field " << form << "+" << field;
+      return false;
+    }
+    Engine& e = engine();
+    const int saved = e.currTaxpayer;
+    e.currTaxpayer = ret;
+    e.validValue = value;
+    const bool ok = f->validate();
+    if (ok) {
+      f->setFieldValue(value);
+      f->parent->Form_Change(*f);
+    }
+    e.currTaxpayer = saved;
+    return ok;
+  }
+
+  // The province of residence on December 31, entered on the identification form.
+  void province(const std::string& code, int ret = 0) {
+    engine().currTaxpayer = ret;
+    set("ID", "dec31_province", code, 0, ret);
+  }
+
+  void couple() { engine().taxpayerNumber = 2; }
+
+  std::string lastAlert() const {
+    return platform.alerts.empty() ? std::string() : platform.alerts.back().text;
+  }
+};
+
+}  // namespace ledger::testing

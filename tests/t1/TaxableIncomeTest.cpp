@@ -1,0 +1,105 @@
+// Lines 24400 to 26000: the deductions from net income and taxable income.
+#include "tests/t1/T1Fixture.h"
+
+namespace ledger::testing {
+namespace {
+
+using TaxableIncome = T1Test;
+
+TEST_F(TaxableIncome, ForcesDeductionAtMostEmploymentIncome) {
+  set("T4", "box14_1", "800");
+  set("T4", "box43", "1000");
+  EXPECT_DOUBLE_EQ(t1("line24400"), 800);
+  set("T4", "box14_1", "1000");
+  EXPECT_DOUBLE_EQ(t1("line24400"), 1000);
+  set("T4", "box14_1", "5000");
+  EXPECT_DOUBLE_EQ(t1("line24400"), 1000);
+}
+
+TEST_F(TaxableIncome, SecurityOptionsAndOtherPayments) {
+  set("T1212", "line65210", "1001");
+  set("T4", "box39", "200");
+  set("T4", "box41", "300");
+  set("T691", "line67914", "40");
+  EXPECT_DOUBLE_EQ(t1("line24900"), 1040.50);  // 0.5 x 1001 + 200 + 300 + 40
+  set("T5007", "box10_1", "900");
+  set("T4A(OAS)", "box21", "100");
+  set("ID", "DOB_year", "1940");
+  EXPECT_DOUBLE_EQ(t1("line25000"), 1000);  // line 14700: 900 + 0 + 100
+}
+
+TEST_F(TaxableIncome, RestrictedFarmLossesOnlyAgainstFarmingIncome) {
+  set("LOSS", "nonCapital_thisyear", "2000");
+  set("LOSS", "farm_thisyear", "100");
+  set("LOSS", "restrictFarm_thisyear", "1000");
+  set("T1163", "line14100", "-500");
+  EXPECT_DOUBLE_EQ(t1("line25200"), 2100);  // the farming loss adds nothing
+  set("T1163", "line14100", "300");
+  EXPECT_DOUBLE_EQ(t1("line25200"), 2400);  // + 300
+  set("T1163", "line14100", "1500");
+  EXPECT_DOUBLE_EQ(t1("line25200"), 3100);  // + 1000, the restricted losses
+}
+
+TEST_F(TaxableIncome, AdditionalDeductions) {
+  set("T4E", "box21", "100");
+  set("APPENDIX", "line25600_4", "10");
+  set("APPENDIX", "line11500_1", "1000");   // 15 %: 150
+  set("APPENDIX", "line11500_1_1", "100");  // 50 %: 50
+  set("T4A", "tuitionAssistance", "500");
+  EXPECT_DOUBLE_EQ(t1("line25600"), 310);
+  set("T4A", "tuitionAssistance", "500.01");
+  EXPECT_DOUBLE_EQ(t1("line25600"), 310.01);
+}
+
+TEST_F(TaxableIncome, TaxableIncomeAfterTheNineDeductions) {
+  set("T4", "box14_1", "60000");
+  set("T4", "box43", "500");               // 24400
+  set("LOSS", "limit_thisyear", "100");    // 25100
+  set("LOSS", "capital_thisyear", "1000"); // 25300
+  set("T2222", "line20", "2000");          // 25500
+  set("S7", "line24500", "777");           // 24500: shown, not deducted
+  EXPECT_DOUBLE_EQ(t1("line24500"), 777);
+  EXPECT_DOUBLE_EQ(t1("line25700"), 3600);
+  EXPECT_DOUBLE_EQ(t1("line25700_1"), 3600);
+  EXPECT_DOUBLE_EQ(t1("line26000"), 56400);  // 60000 - 3600
+
+  set("LOSS", "nonCapital_thisyear", "70000");
+  EXPECT_DOUBLE_EQ(t1("line26000"), 0);
+}
+
+// ---- line 25400: the last part of T657 in use, within the form's two limits
+
+struct GainsCase {
+  const char* name;
+  std::vector<const char*> flags;
+  double line14, line31, expected;
+};
+
+class CapitalGainsDeduction : public T1Test, public ::testing::WithParamInterface<GainsCase> {};
+
+TEST_P(CapitalGainsDeduction, ChoosesAndLimits) {
+  const GainsCase& c = GetParam();
+  // Each part's result: part a 1000, b 2000, ... l 12000.
+  const char* lines[] = {"line38", "line47", "line56", "line64", "line73",  "line81",
+                         "line90", "line98", "line105", "line112", "line122", "line129"};
+  for (int i = 0; i < 12; ++i) set("T657", lines[i], std::to_string(1000 * (i + 1)));
+  set("T657", "line14", std::to_string(c.line14));
+  set("T657", "line31", std::to_string(c.line31));
+  for (const char* flag : c.flags) set("T657", flag, "X");
+  EXPECT_DOUBLE_EQ(t1("line25400"), c.expected) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CapitalGainsDeduction,
+    ::testing::Values(
+        GainsCase{"no part used", {}, 50000, 50000, 0},
+        GainsCase{"part a alone", {"part3a_yes"}, 50000, 50000, 1000},
+        GainsCase{"highest letter wins", {"part3a_yes", "part3c_yes", "part3l_yes"}, 50000, 50000, 12000},
+        GainsCase{"k before b", {"part3b_yes", "part3k_yes"}, 50000, 50000, 11000},
+        GainsCase{"limited by line 14", {"part3e_yes"}, 4500.5, 50000, 4500.5},
+        GainsCase{"limited by line 31", {"part3e_yes"}, 4500, 3000, 3000},
+        GainsCase{"line 31 above line 14", {"part3h_yes"}, 7000, 7500, 7000},
+        GainsCase{"equal to both limits", {"part3f_yes"}, 6000, 6000, 6000}));
+
+}  // namespace
+}  // namespace ledger::testing
