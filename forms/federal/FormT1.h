@@ -121,6 +121,47 @@ class FormT1 : public FormData {
   void line26000_cal();
 
   // ---- non-refundable credits (FormT1_Credits.cpp)
+  void line30000_cal();
+  void line30100_cal();
+  void line30300_1_cal();
+  void spouse_claim30300_cal();
+  void line30300_cal();
+  void line30425_cal();
+  void line30400_1_cal();
+  void line30400_cal();
+  void line30450_cal();
+  void line30499_cal();
+  void line30500_cal();
+  void line30800_cal();
+  void line31000_cal();
+  void line31200_cal();
+  void line31217_cal();
+  void line31260_cal();
+  void line31285_cal();
+  void line31205_cal();
+  void line31210_cal();
+  void line31215_cal();
+  void line31300_cal();
+  void spouse_lineG_T1032_cal();
+  void spouse_lineN_T1032_cal();
+  void line31400_cal();
+  void line31600_cal();
+  void line31800_cal();
+  void line31800_dependent_cal();
+  void line32300_cal();
+  void line32400_cal();
+  void line32600_cal();
+  void line33099_cal();
+  void line33099_1_cal();
+  void line33099_2_cal();
+  void line33199_cal();
+  void line33200_1_cal();
+  void line33200_cal();
+  void line33500_noSpouse_cal();
+  void line33500_cal();
+  void line33800_cal();
+  void line34900_cal();
+  void line35000_cal();
 
   // ---- federal tax, refundable credits and refund (FormT1_Tax.cpp)
 
