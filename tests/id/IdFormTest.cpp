@@ -26,6 +26,18 @@ TEST_F(IdTest, DeclaresNinetyFieldsOnNoPageAndTwoPages) {
   EXPECT_FALSE(platform.logged("No object found for key: ID+rate"));
 }
 
+TEST_F(IdTest, EverySourceResolvesAndEveryCalculationHasItsMethod) {
+  use("T1-DD");
+  use("T1-M");
+  use("T1-M");
+  set("ID", "first_name", "Ann");
+  set("ID", "entry_month", "3");
+  set("T1-M", "line4", "10", 1);
+  for (const std::string& line : platform.logLines)
+    for (const char* form : {"ID+", "T1-DD+", "T1-M+"})
+      EXPECT_EQ(line.find(form), std::string::npos) << line;
+}
+
 TEST_F(IdTest, NewReturnIsAFullYearResidentInBothReturns) {
   for (int ret : {0, 1}) {
     EXPECT_EQ(num("diff", "ID", 0, ret), 365) << ret;
