@@ -172,11 +172,13 @@ TEST_F(IdTest, MovingExpensesCopiesAndTheirTotals) {
   EXPECT_EQ(num("carryForward", "T1-M", 1), 0);
   EXPECT_EQ(getFieldSumValue("line23", "T1-M"), 1100);       // 400 + 700
   EXPECT_EQ(getFieldSumValue("carryForward", "T1-M"), 600);
+  EXPECT_EQ(num("line21900", "T1"), 1100);  // the deduction takes every move's claim
   // Changing the second move's expenses leaves the first alone.
   set("T1-M", "line7", "6000", 1);
   EXPECT_EQ(num("line23", "T1-M", 1), 5000);
   EXPECT_EQ(num("carryForward", "T1-M", 1), 1000);  // 6,000 − 5,000
   EXPECT_EQ(num("line23", "T1-M", 0), 400);
+  EXPECT_EQ(num("line21900", "T1"), 5400);  // 400 + 5,000
 }
 
 TEST_F(IdTest, MovingExpensesLine12AndTheReasonForTheMove) {
