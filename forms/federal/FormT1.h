@@ -168,9 +168,8 @@ class FormT1 : public FormData {
  private:
   // Holding down entries of other forms that are part of an income or
   // deduction line (FormT1_Income.cpp).
-  void capT936();
   void capT691(bool cap1, bool cap2);
-  void holdDown(const char* form, const char* field, const char* record, double cap);
+  void holdDown(const char* form, const char* field, const char* record, double line);
 };
 
 // The calculated fields of each section, with their declared sources.

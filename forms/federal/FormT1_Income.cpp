@@ -469,7 +469,11 @@ void FormT1::capT691(bool cap1, bool cap2) {
 // once the cap allows it again, the entry comes back. A value that differs
 // from the one written here was put there by someone else and becomes the
 // new entry.
-void FormT1::holdDown(const char* form, const char* name, const char* record, double cap) {
+//
+// A line below zero holds the entry at zero: these entries are amounts
+// included in the line, and an empty or zero entry never becomes negative.
+void FormT1::holdDown(const char* form, const char* name, const char* record, double line) {
+  const double cap = clamp0(line);
   FieldData* rec = field(record);
   const double current = getFieldValue(name, form, std::string("0")).num();
   double entry = current;

@@ -26,7 +26,9 @@ TEST_F(HeldEntries, RecoveryLoweredToOtherIncome) {
       {"800", "800", 800},          // equal: left alone
       {"800", "800.01", 800},       // one cent more: lowered
       {"250.75", "900", 250.75},    // lowered to the unrounded line
-      {"-100", "50", -100},         // a negative line 13000 is the limit too
+      {"-100", "50", 0},            // a negative line 13000 holds it at zero
+      {"-100", "0", 0},             // and never makes an empty entry negative
+      {"100", "-30", -30},          // a negative entry is within any limit
   };
   for (const RecoveryCase& c : cases) {
     SCOPED_TRACE(std::string(c.otherIncome) + " / " + c.entry);
@@ -118,7 +120,8 @@ INSTANTIATE_TEST_SUITE_P(
         MinimumTaxCase{"one cent more each", "1000", "300", "500", "1500.01", "1800.01", 1500, 1800},
         MinimumTaxCase{"line 2 lowered by line 22100", "200", "0", "0", "900", "100", 200, 100},
         MinimumTaxCase{"line 14 lowered by line 22400", "0", "250", "0", "0", "600", 0, 250},
-        MinimumTaxCase{"line 22400 leaves line 2 alone", "0", "5000", "0", "40", "0", 40, 0}));
+        MinimumTaxCase{"line 22400 leaves line 2 alone", "0", "5000", "0", "40", "0", 40, 0},
+        MinimumTaxCase{"negative deductions hold at zero", "0", "0", "-500", "0", "200", 0, 0}));
 
 TEST_F(HeldEntries, MinimumTaxEntriesComeBackWhenTheDeductionsRise) {
   set("T1WS", "line22100", "1000");

@@ -186,14 +186,43 @@ TEST_F(TotalIncome, SocialAssistanceSplitByTheHigherNetIncome) {
   set("APPENDIX", "line14500_1", "50");
   EXPECT_DOUBLE_EQ(t1("line14500_2"), 6000);
   EXPECT_DOUBLE_EQ(t1("line14500_1"), 4000);  // the spouse's own amount
+  EXPECT_DOUBLE_EQ(t1("line23600_1", 1), 0);  // without social assistance
+  EXPECT_DOUBLE_EQ(t1("line14500"), 6050);    // equal: own 6000 + 50
+  EXPECT_DOUBLE_EQ(t1("line14500", 1), 4000);
 
-  set("ID", "spouse_net_income_1", "0");
-  EXPECT_DOUBLE_EQ(t1("line14500"), 6050);  // equal: own 6000 + 50
-  set("ID", "spouse_net_income_1", "100");
-  EXPECT_DOUBLE_EQ(t1("line14500"), 50);  // spouse higher
-  set("T4", "box14_1", "20000");
+  set("T4", "box14_1", "100", 0, 1);  // the spouse now has the higher income
+  EXPECT_DOUBLE_EQ(num("spouse_net_income_1", "ID"), 100);
+  EXPECT_DOUBLE_EQ(t1("line14500"), 50);
+  EXPECT_DOUBLE_EQ(t1("line14500", 1), 10000);  // 4000 + 6000
+  EXPECT_DOUBLE_EQ(t1("line15000", 1), 10100);
+
+  set("T4", "box14_1", "20000", 0, 0);
   EXPECT_DOUBLE_EQ(t1("line23600_1"), 20000);
   EXPECT_DOUBLE_EQ(t1("line14500"), 10050);  // own higher: 6000 + 4000 + 50
+  EXPECT_DOUBLE_EQ(t1("line14500", 1), 0);
+}
+
+// For a couple, the return whose line 11700 is non-zero first keeps the benefit.
+TEST_F(TotalIncome, ChildCareBenefitOfACoupleStaysWithTheFirstClaim) {
+  couple();
+  for (int ret : {0, 1}) set("ID", "married", "X", 0, ret);
+  set("RC62", "line11700", "1200", 0, 0);
+  EXPECT_DOUBLE_EQ(t1("line11700", 0), 1200);
+  EXPECT_DOUBLE_EQ(num("spouse_UCCB", "ID", 0, 1), 1200);
+  set("RC62", "line11700", "900", 0, 1);
+  EXPECT_DOUBLE_EQ(t1("line11700", 1), 0);
+  EXPECT_DOUBLE_EQ(t1("line11700", 0), 1200);
+}
+
+// The age line is the worksheet of the return being calculated, whichever
+// return is shown.
+TEST_F(TotalIncome, OldAgePensionReadsItsOwnReturnsAgeLine) {
+  couple();
+  engine().currTaxpayer = 0;
+  set("T4A(OAS)", "box18", "7000", 0, 1);
+  set("T1WS", "line30100_line1", "7494", 0, 1);
+  EXPECT_DOUBLE_EQ(t1("line11300", 1), 7000);
+  EXPECT_DOUBLE_EQ(t1("line11300", 0), 0);
 }
 
 TEST_F(TotalIncome, TotalIncomeAddsTheReturnLinesOnly) {
