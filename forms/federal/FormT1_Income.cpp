@@ -9,25 +9,24 @@
 #include "engine/Engine.h"
 #include "engine/Helpers.h"
 #include "forms/federal/FormT1.h"
+#include "forms/federal/LineReads.h"
 
 namespace ledger {
 
 namespace {
 
-// An own field or a declared source of another form (its first copy).
-double val(const char* field, const char* form = "") { return fieldValue(field, form).num(); }
-// A field summed over every copy of a form of this return.
-double sum(const char* form, const char* field) { return fieldSumValue(field, form); }
-bool ticked(const char* field, const char* form) { return !fieldValue(field, form).text().empty(); }
-double clamp0(double v) { return v < 0 ? 0 : v; }
+using lines::amount;
+using lines::atLeastZero;
+using lines::ticked;
+using lines::total;
 
 bool married() { return ticked("married", "ID") || ticked("common_law", "ID"); }
 bool quebec() { return engine().currProvince == "QC"; }
 
 // Earnings outside employment on which contributions are paid or elected.
 double selfEmployedEarnings() {
-  return val("line13500") + val("line13700") + val("line13900") + val("line14100") +
-         val("line14300") + val("line12200") + val("line11", "CPT20") + val("line12", "CPT20");
+  return amount("line13500") + amount("line13700") + amount("line13900") + amount("line14100") +
+         amount("line14300") + amount("line12200") + amount("line11", "CPT20") + amount("line12", "CPT20");
 }
 
 double cents(double v) { return std::round(v * 100) / 100; }
@@ -37,120 +36,120 @@ double cents(double v) { return std::round(v * 100) / 100; }
 // ---------------------------------------------------------------- total income
 
 void FormT1::line10100_cal() {
-  double v = sum("T4", "box14_1");
-  if (val("line23100") != 0) v -= sum("T4", "box30");
-  v += val("line65210", "T1212");
-  v -= val("line10130_1", "APPENDIX") - val("line10130_2", "APPENDIX");
-  store(clamp0(v));
+  double v = total("T4", "box14_1");
+  if (amount("line23100") != 0) v -= total("T4", "box30");
+  v += amount("line65210", "T1212");
+  v -= amount("line10130_1", "APPENDIX") - amount("line10130_2", "APPENDIX");
+  store(atLeastZero(v));
 }
 
 void FormT1::line10105_cal() {
-  if (val("line31220", "T1") == 0 && val("line31240", "T1") == 0)
-    store(sum("T4", "box87"));
+  if (amount("line31220", "T1") == 0 && amount("line31240", "T1") == 0)
+    store(total("T4", "box87"));
   else
     storeWhole(0);
 }
 
-void FormT1::line10120_cal() { store(sum("T4", "box42")); }
-void FormT1::line10130_cal() { store(val("line10130_1", "APPENDIX")); }
+void FormT1::line10120_cal() { store(total("T4", "box42")); }
+void FormT1::line10130_cal() { store(amount("line10130_1", "APPENDIX")); }
 
 void FormT1::line10400_cal() {
-  double v = sum("T5", "box17-104") + sum("T4PS", "box35") + sum("T4A", "line10400") +
-             val("line10400_7", "APPENDIX") + sum("T2209", "foreign_employment_income_not_from_slips");
-  if (val("line23100") != 0) v += sum("T4", "box30");
-  v += val("GST2", "CARRY");
+  double v = total("T5", "box17-104") + total("T4PS", "box35") + total("T4A", "line10400") +
+             amount("line10400_7", "APPENDIX") + total("T2209", "foreign_employment_income_not_from_slips");
+  if (amount("line23100") != 0) v += total("T4", "box30");
+  v += amount("GST2", "CARRY");
   store(v);
 }
 
 // The worksheet's age line is non-zero for a person 65 or older in the year.
 void FormT1::line11300_cal() {
-  if (val("line30100_line1", "T1WS") != 0)
-    store(sum("T4A(OAS)", "box18"));
+  if (amount("line30100_line1", "T1WS") != 0)
+    store(total("T4A(OAS)", "box18"));
   else
     storeWhole(0);
 }
 
-void FormT1::line11400_cal() { store(sum("T4A(P)", "line11400")); }
-void FormT1::line11410_cal() { store(sum("T4A(P)", "box16")); }
-void FormT1::line11500_1_cal() { store(val("line19", "T2205")); }
+void FormT1::line11400_cal() { store(total("T4A(P)", "line11400")); }
+void FormT1::line11410_cal() { store(total("T4A(P)", "box16")); }
+void FormT1::line11500_1_cal() { store(amount("line19", "T2205")); }
 
 void FormT1::line11500_cal() {
-  double a = clamp0(sum("T4A", "box016")) + sum("T3", "box31");
-  if (val("line30100_line1", "T1WS") > 0)
-    a += sum("T4RIF", "line130002") + sum("T5", "box19") + sum("T2205", "line20") + val("line11500_1");
-  store(a + sum("T4A", "line11500") + sum("T4A", "line11500_1") + sum("T5", "box191") +
-        sum("T4RIF", "line130001") + sum("APPENDIX", "line11500_3") +
-        sum("T2209", "foreign_pension_not_from_slips"));
+  double a = atLeastZero(total("T4A", "box016")) + total("T3", "box31");
+  if (amount("line30100_line1", "T1WS") > 0)
+    a += total("T4RIF", "line130002") + total("T5", "box19") + total("T2205", "line20") + amount("line11500_1");
+  store(a + total("T4A", "line11500") + total("T4A", "line11500_1") + total("T5", "box191") +
+        total("T4RIF", "line130001") + total("APPENDIX", "line11500_3") +
+        total("T2209", "foreign_pension_not_from_slips"));
 }
 
 void FormT1::line11500_under65_cal() {
-  store(sum("T4A", "box016") + sum("T3", "box31") + sum("T4A", "line11500_1") + sum("T5", "box191") +
-        sum("T4RIF", "line130001") + sum("APPENDIX", "line11500_3"));
+  store(total("T4A", "box016") + total("T3", "box31") + total("T4A", "line11500_1") + total("T5", "box191") +
+        total("T4RIF", "line130001") + total("APPENDIX", "line11500_3"));
 }
 
-void FormT1::line11600_cal() { store(val("lineG", "T1032")); }
+void FormT1::line11600_cal() { store(amount("lineG", "T1032")); }
 
 // Only one spouse of a couple claims the benefit.
 void FormT1::line11700_cal() {
-  if (married() && val("spouse_UCCB", "ID") != 0)
+  if (married() && amount("spouse_UCCB", "ID") != 0)
     storeWhole(0);
   else
-    store(sum("RC62", "line11700"));
+    store(total("RC62", "line11700"));
 }
 
-void FormT1::line11701_cal() { store(sum("RC62", "line11701")); }
-void FormT1::line11900_cal() { store(sum("T4E", "line11900")); }
-void FormT1::line11905_cal() { store(sum("T4E", "box36") + val("line11905_1", "APPENDIX")); }
-void FormT1::line12000_cal() { store(sum("T1WS", "line12000")); }
-void FormT1::line12010_cal() { store(sum("T1WS", "line12010")); }
+void FormT1::line11701_cal() { store(total("RC62", "line11701")); }
+void FormT1::line11900_cal() { store(total("T4E", "line11900")); }
+void FormT1::line11905_cal() { store(total("T4E", "box36") + amount("line11905_1", "APPENDIX")); }
+void FormT1::line12000_cal() { store(total("T1WS", "line12000")); }
+void FormT1::line12010_cal() { store(total("T1WS", "line12010")); }
 
 // Annuity amounts of a person under 65 are investment income.
 void FormT1::line12100_cal() {
-  double v = sum("T1WS", "line12100");
-  if (val("line30100_line1", "T1WS") == 0) v += sum("T5", "box19");
+  double v = total("T1WS", "line12100");
+  if (amount("line30100_line1", "T1WS") == 0) v += total("T5", "box19");
   store(v);
 }
 
 void FormT1::line12200_cal() {
-  store(sum("T5013", "box104") + val("line12200_1", "APPENDIX") + val("line12200_2", "APPENDIX"));
+  store(total("T5013", "box104") + amount("line12200_1", "APPENDIX") + amount("line12200_2", "APPENDIX"));
 }
 
-void FormT1::line12500_cal() { store(sum("T4A", "line12500")); }
-void FormT1::line12599_cal() { store(sum("T776", "line8299") + sum("T5013", "line12599")); }
+void FormT1::line12500_cal() { store(total("T4A", "line12500")); }
+void FormT1::line12599_cal() { store(total("T776", "line8299") + total("T5013", "line12599")); }
 
 void FormT1::line12600_cal() {
-  store(sum("T776", "line9946") + sum("T5013", "box107") + sum("T5013", "box110") +
-        sum("T5003", "line12600"));
+  store(total("T776", "line9946") + total("T5013", "box107") + total("T5013", "box110") +
+        total("T5003", "line12600"));
 }
 
 // A net capital loss stands on the line only in the year of death.
 void FormT1::line12700_cal() {
-  const double s = val("line19900", "S3") + val("line50410", "APPENDIX");
-  const bool deceased = static_cast<long long>(val("deceased_year", "ID")) != 0 &&
-                        static_cast<long long>(val("deceased_month", "ID")) != 0 &&
-                        static_cast<long long>(val("deceased_day", "ID")) != 0;
-  store(deceased ? s : clamp0(s));
+  const double s = amount("line19900", "S3") + amount("line50410", "APPENDIX");
+  const bool deceased = static_cast<long long>(amount("deceased_year", "ID")) != 0 &&
+                        static_cast<long long>(amount("deceased_month", "ID")) != 0 &&
+                        static_cast<long long>(amount("deceased_day", "ID")) != 0;
+  store(deceased ? s : atLeastZero(s));
 }
 
-void FormT1::line12900_1_cal() { store(val("line8", "T2205")); }
+void FormT1::line12900_1_cal() { store(amount("line8", "T2205")); }
 
 void FormT1::line12900_cal() {
-  store(sum("T4RSP", "box16") + sum("T4RSP", "box18") + sum("T4RSP", "box34") +
-        sum("T4RSP", "line12900") + val("line9", "T2205") + val("field129", "S7") + val("line12900_1"));
+  store(total("T4RSP", "box16") + total("T4RSP", "box18") + total("T4RSP", "box34") +
+        total("T4RSP", "line12900") + amount("line9", "T2205") + amount("field129", "S7") + amount("line12900_1"));
 }
 
-void FormT1::line13000_1_cal() { store(val("line19", "T2205")); }
+void FormT1::line13000_1_cal() { store(amount("line19", "T2205")); }
 
 void FormT1::line13000_cal() {
-  double v = sum("T5013", "box114") + sum("T3", "line13000") + sum("T4A", "line13000") +
-             sum("T4", "box66") + sum("T4", "box67") + sum("T4A-RCA", "box14") +
-             sum("T4A-RCA", "box16_1") + sum("T4A-RCA", "box18") + sum("T4A-RCA", "box20") +
-             sum("T4RIF", "line13000") + sum("T4A(P)", "line13000");
-  if (val("line30100_line1", "T1WS") == 0)
-    v += sum("T4RIF", "line130002") + sum("T2205", "line20") + val("line13000_1");
-  if (const double ccee = val("CCEE_lineA", "T1229"); ccee < 0) v += -ccee;
-  if (const double ccde = val("CCDE_lineA", "T1229"); ccde < 0) v += -ccde;
-  v += sum("T2209", "foreign_other_income_not_from_slips") + sum("APPENDIX", "line13000_3");
+  double v = total("T5013", "box114") + total("T3", "line13000") + total("T4A", "line13000") +
+             total("T4", "box66") + total("T4", "box67") + total("T4A-RCA", "box14") +
+             total("T4A-RCA", "box16_1") + total("T4A-RCA", "box18") + total("T4A-RCA", "box20") +
+             total("T4RIF", "line13000") + total("T4A(P)", "line13000");
+  if (amount("line30100_line1", "T1WS") == 0)
+    v += total("T4RIF", "line130002") + total("T2205", "line20") + amount("line13000_1");
+  if (const double ccee = amount("CCEE_lineA", "T1229"); ccee < 0) v += -ccee;
+  if (const double ccde = amount("CCDE_lineA", "T1229"); ccde < 0) v += -ccde;
+  v += total("T2209", "foreign_other_income_not_from_slips") + total("APPENDIX", "line13000_3");
   store(v);
   if (!engine().inBatch()) {
     setLocalTaxpayer();
@@ -161,67 +160,67 @@ void FormT1::line13000_cal() {
 }
 
 void FormT1::line13010_cal() {
-  const double s = sum("T4A", "educationAmount");
+  const double s = total("T4A", "educationAmount");
   store(s > 500 ? s - 500 : 0);
 }
 
-void FormT1::line13499_cal() { store(sum("T2125", "line13499") + sum("T5013", "line13499")); }
+void FormT1::line13499_cal() { store(total("T2125", "line13499") + total("T5013", "line13499")); }
 
 void FormT1::line13500_cal() {
-  store(sum("T2125", "line13500") + sum("T5013", "box116") + sum("T5003", "line13500"));
+  store(total("T2125", "line13500") + total("T5013", "box116") + total("T5003", "line13500"));
 }
 
-void FormT1::line13699_cal() { store(sum("T2125", "line13699") + sum("T5013", "line13699")); }
-void FormT1::line13700_cal() { store(sum("T2125", "line13700") + sum("T5013", "box120")); }
-void FormT1::line13899_cal() { store(sum("T2125", "line13899") + sum("T5013", "line13899")); }
-void FormT1::line13900_cal() { store(sum("T2125", "line13900") + sum("T5013", "box122")); }
+void FormT1::line13699_cal() { store(total("T2125", "line13699") + total("T5013", "line13699")); }
+void FormT1::line13700_cal() { store(total("T2125", "line13700") + total("T5013", "box120")); }
+void FormT1::line13899_cal() { store(total("T2125", "line13899") + total("T5013", "line13899")); }
+void FormT1::line13900_cal() { store(total("T2125", "line13900") + total("T5013", "box122")); }
 
 // The main statements are read from their one copy, the additional ones over all copies.
 void FormT1::line14099_cal() {
-  store(val("line9959", "T1163") + sum("T1164", "line9959") + val("line9959", "T1273") +
-        sum("T1274", "line9959") + sum("T2042", "line9659") + sum("T5013", "line14099"));
+  store(amount("line9959", "T1163") + total("T1164", "line9959") + amount("line9959", "T1273") +
+        total("T1274", "line9959") + total("T2042", "line9659") + total("T5013", "line14099"));
 }
 
 void FormT1::line14100_cal() {
-  store(val("line14100", "T1163") + sum("T1164", "line14100") + val("line14100", "T1273") +
-        sum("T1274", "line14100") + sum("T2042", "line14100") + sum("T5013", "box101") +
-        sum("T5013", "box124") + sum("T5003", "line14100"));
+  store(amount("line14100", "T1163") + total("T1164", "line14100") + amount("line14100", "T1273") +
+        total("T1274", "line14100") + total("T2042", "line14100") + total("T5013", "box101") +
+        total("T5013", "box124") + total("T5003", "line14100"));
 }
 
-void FormT1::line14299_cal() { store(val("line8299", "T2121") + sum("T5013", "line14299")); }
+void FormT1::line14299_cal() { store(amount("line8299", "T2121") + total("T5013", "line14299")); }
 
 void FormT1::line14300_cal() {
-  store(val("line14300", "T2121") + sum("T5013", "box103") + sum("T5013", "box126") +
-        sum("T5003", "line14300"));
+  store(amount("line14300", "T2121") + total("T5013", "box103") + total("T5013", "box126") +
+        total("T5003", "line14300"));
 }
 
-void FormT1::line14400_cal() { store(sum("T5007", "box10_1")); }
-void FormT1::line14500_2_cal() { store(sum("T5007", "box11")); }
-void FormT1::line14500_1_cal() { store(val("line14500_2")); }
+void FormT1::line14400_cal() { store(total("T5007", "box10_1")); }
+void FormT1::line14500_2_cal() { store(total("T5007", "box11")); }
+void FormT1::line14500_1_cal() { store(amount("line14500_2")); }
 
 // Social assistance of a couple goes to the spouse with the higher net income.
 void FormT1::line14500_cal() {
-  const double own = val("line23600_1");
-  const double other = val("spouse_net_income_1", "ID");
+  const double own = amount("line23600_1");
+  const double other = amount("spouse_net_income_1", "ID");
   double v = 0;
   if (own == other)
-    v = val("line14500_2");
+    v = amount("line14500_2");
   else if (own > other)
-    v = val("line14500_2") + val("line14500_1");
-  store(v + val("line14500_1", "APPENDIX"));
+    v = amount("line14500_2") + amount("line14500_1");
+  store(v + amount("line14500_1", "APPENDIX"));
 }
 
 void FormT1::line14600_cal() {
-  long long year = static_cast<long long>(val("DOB_year", "ID"));
+  long long year = static_cast<long long>(amount("DOB_year", "ID"));
   if (year == 0) year = currTaxYear;
   if (year <= currTaxYear - 60)
-    store(sum("T4A(OAS)", "box21"));
+    store(total("T4A(OAS)", "box21"));
   else
     storeWhole(0);
 }
 
-void FormT1::line14700_1_cal() { store(val("line14400") + val("line14500") + val("line14600")); }
-void FormT1::line14700_cal() { store(val("line14700_1")); }
+void FormT1::line14700_1_cal() { store(amount("line14400") + amount("line14500") + amount("line14600")); }
+void FormT1::line14700_cal() { store(amount("line14700_1")); }
 
 namespace {
 // The lines of total income before line 14700; the lines of amounts included
@@ -235,51 +234,51 @@ constexpr const char* kIncomeLines[] = {
 
 void FormT1::line15000_0_cal() {
   double v = 0;
-  for (const char* line : kIncomeLines) v += val(line);
+  for (const char* line : kIncomeLines) v += amount(line);
   store(v);
 }
 
-void FormT1::line15000_cal() { store(val("line15000_0") + val("line14700")); }
-void FormT1::line15000_1_cal() { store(val("line15000")); }
-void FormT1::line15000_2_cal() { store(val("line15000_0") + val("line14400") + val("line14600")); }
+void FormT1::line15000_cal() { store(amount("line15000_0") + amount("line14700")); }
+void FormT1::line15000_1_cal() { store(amount("line15000")); }
+void FormT1::line15000_2_cal() { store(amount("line15000_0") + amount("line14400") + amount("line14600")); }
 
 // ------------------------------------------------------ deductions, net income
 
 void FormT1::line20600_cal() {
-  store(sum("T4", "box52") + sum("T4A", "box034") + val("line51230", "RC267") +
-        val("line51230", "RC268") + val("line51230", "RC269"));
+  store(total("T4", "box52") + total("T4A", "box034") + amount("line51230", "RC267") +
+        amount("line51230", "RC268") + amount("line51230", "RC269"));
 }
 
 void FormT1::line20700_cal() {
-  store(val("line24", "RPP") + val("line51204", "RC267") + val("part1_line7", "RC268") +
-        val("partB_line8", "RC269"));
+  store(amount("line24", "RPP") + amount("line51204", "RC267") + amount("part1_line7", "RC268") +
+        amount("partB_line8", "RC269"));
 }
 
-void FormT1::line20800_cal() { store(val("line20800", "S7")); }
-void FormT1::line20810_cal() { store(val("line12", "S7")); }
-void FormT1::line21000_cal() { store(val("lineG", "T1032")); }
-void FormT1::line21200_cal() { store(sum("T4", "box44") + val("line21200_1", "APPENDIX")); }
-void FormT1::line21300_cal() { store(sum("RC62", "box12")); }
+void FormT1::line20800_cal() { store(amount("line20800", "S7")); }
+void FormT1::line20810_cal() { store(amount("line12", "S7")); }
+void FormT1::line21000_cal() { store(amount("lineG", "T1032")); }
+void FormT1::line21200_cal() { store(total("T4", "box44") + amount("line21200_1", "APPENDIX")); }
+void FormT1::line21300_cal() { store(total("RC62", "box12")); }
 
 // Child care is claimed by the spouse with the lower net income.
 void FormT1::line21400_cal() {
-  if (married() && val("spouse_net_income", "ID") > val("line21_1", "T778"))
-    store(sum("T778", "line9"));
+  if (married() && amount("spouse_net_income", "ID") > amount("line21_1", "T778"))
+    store(total("T778", "line9"));
   else
-    store(sum("T778", "line25"));
+    store(total("T778", "line25"));
 }
 
-void FormT1::line21500_cal() { store(val("line12", "T929")); }
+void FormT1::line21500_cal() { store(amount("line12", "T929")); }
 
 void FormT1::line21699_cal() {
-  store(val("line21699_1", "APPENDIX") + sum("T5013", "box137") + sum("T5003", "line21700"));
+  store(amount("line21699_1", "APPENDIX") + total("T5013", "box137") + total("T5003", "line21700"));
 }
 
-void FormT1::line21700_cal() { store(sum("ABIL", "lineD")); }
-void FormT1::line21900_cal() { store(sum("T1-M", "line23") + val("moving2", "CARRY")); }
+void FormT1::line21700_cal() { store(total("ABIL", "lineD")); }
+void FormT1::line21900_cal() { store(total("T1-M", "line23") + amount("moving2", "CARRY")); }
 
 void FormT1::line22100_cal() {
-  store(val("line22100", "T1WS"));
+  store(amount("line22100", "T1WS"));
   capT691(true, true);
 }
 
@@ -287,24 +286,24 @@ void FormT1::line22200_cal() {
   if (selfEmployedEarnings() == 0) {
     storeWhole(0);
   } else if (quebec()) {
-    if (sum("T4", "box16") != 0)
-      store(val("part5_line32", "RC381") > 0 ? val("part5_line51", "RC381") : val("part5_line38", "RC381"));
-    else if (val("line50329", "S8") == 0)
-      store(val("QCpart3_line11", "S8"));
+    if (total("T4", "box16") != 0)
+      store(amount("part5_line32", "RC381") > 0 ? amount("part5_line51", "RC381") : amount("part5_line38", "RC381"));
+    else if (amount("line50329", "S8") == 0)
+      store(amount("QCpart3_line11", "S8"));
     else
-      store(val("QCpart4_line22", "S8") > 0 ? val("QCpart4_line41", "S8") : val("QCpart4_line28", "S8"));
+      store(amount("QCpart4_line22", "S8") > 0 ? amount("QCpart4_line41", "S8") : amount("QCpart4_line28", "S8"));
   } else {
-    if (sum("T4", "box17") != 0)
-      store(val("part4_line33", "RC381") > 0 ? val("part4_line52", "RC381") : val("part4_line39", "RC381"));
-    else if (val("line50339", "S8") == 0)
-      store(val("part4_line11", "S8"));
+    if (total("T4", "box17") != 0)
+      store(amount("part4_line33", "RC381") > 0 ? amount("part4_line52", "RC381") : amount("part4_line39", "RC381"));
+    else if (amount("line50339", "S8") == 0)
+      store(amount("part4_line11", "S8"));
     else
-      store(val("part5_line23", "S8") > 0 ? val("part5_line42", "S8") : val("part5_line29", "S8"));
+      store(amount("part5_line23", "S8") > 0 ? amount("part5_line42", "S8") : amount("part5_line29", "S8"));
   }
 }
 
 void FormT1::line22215_cal() {
-  const bool both = val("RC381", "S8") == 1;
+  const bool both = amount("RC381", "S8") == 1;
   const bool earnings = selfEmployedEarnings() != 0;
   const bool qc = quebec();
   const char* form = both ? "RC381" : "S8";
@@ -323,33 +322,33 @@ void FormT1::line22215_cal() {
     a = qc ? "QCpart2_line8" : "part3_line8";
     b = qc ? "QCpart2_line10" : "part3_line10";
   }
-  store(std::min(val(a, form), val(b, form)));
+  store(std::min(amount(a, form), amount(b, form)));
 }
 
 void FormT1::line22300_cal() {
   if (quebec())
-    store(val("line9", "S10"));
+    store(amount("line9", "S10"));
   else
     storeWhole(0);
 }
 
 void FormT1::line22400_cal() {
-  store(val("partIII_line4", "T1229"));
+  store(amount("partIII_line4", "T1229"));
   capT691(false, true);
 }
 
 void FormT1::line22900_cal() {
-  store(sum("T4", "box77") + sum("T4PS", "box36") + sum("T777", "line9368") + sum("TL2", "line12") +
-        sum("RC359", "line68210") + val("line22900_1", "APPENDIX"));
+  store(total("T4", "box77") + total("T4PS", "box36") + total("T777", "line9368") + total("TL2", "line12") +
+        total("RC359", "line68210") + amount("line22900_1", "APPENDIX"));
 }
 
-void FormT1::line23100_cal() { store(val("line23100", "T1223")); }
+void FormT1::line23100_cal() { store(amount("line23100", "T1223")); }
 
 void FormT1::line23200_cal() {
-  store(val("line68360", "T1206") + sum("T4RIF", "line23200") + sum("T4RSP", "line23200") +
-        sum("T4E", "box30") + sum("T4A(OAS)", "box20") + sum("T4A(P)", "exemptIncome") +
-        sum("T5003", "line23200") + sum("T1229", "partV_line1") + sum("T1043", "line9") +
-        val("line13", "T746") + val("line23200_5", "APPENDIX"));
+  store(amount("line68360", "T1206") + total("T4RIF", "line23200") + total("T4RSP", "line23200") +
+        total("T4E", "box30") + total("T4A(OAS)", "box20") + total("T4A(P)", "exemptIncome") +
+        total("T5003", "line23200") + total("T1229", "partV_line1") + total("T1043", "line9") +
+        amount("line13", "T746") + amount("line23200_5", "APPENDIX"));
   capT691(true, true);
 }
 
@@ -363,43 +362,43 @@ constexpr const char* kDeductionLines[] = {
 
 void FormT1::line23300_cal() {
   double v = 0;
-  for (const char* line : kDeductionLines) v += val(line);
-  if (quebec()) v += val("line22300");
+  for (const char* line : kDeductionLines) v += amount(line);
+  if (quebec()) v += amount("line22300");
   store(v);
 }
 
-void FormT1::line23300_1_cal() { store(val("line23300")); }
-void FormT1::line23400_cal() { store(clamp0(val("line15000_1") - val("line23300_1"))); }
-void FormT1::line23400_TOSI_cal() { store(val("line23400") + val("line68360", "T1206")); }
-void FormT1::line23500_cal() { store(val("line23500_line21", "T1WS")); }
-void FormT1::line23600_cal() { store(clamp0(val("line23400") - val("line23500"))); }
-void FormT1::line23600_negative_cal() { store(val("line23400") - val("line23500")); }
-void FormT1::line23600_TOSI_cal() { store(val("line6", "T1206")); }
+void FormT1::line23300_1_cal() { store(amount("line23300")); }
+void FormT1::line23400_cal() { store(atLeastZero(amount("line15000_1") - amount("line23300_1"))); }
+void FormT1::line23400_TOSI_cal() { store(amount("line23400") + amount("line68360", "T1206")); }
+void FormT1::line23500_cal() { store(amount("line23500_line21", "T1WS")); }
+void FormT1::line23600_cal() { store(atLeastZero(amount("line23400") - amount("line23500"))); }
+void FormT1::line23600_negative_cal() { store(amount("line23400") - amount("line23500")); }
+void FormT1::line23600_TOSI_cal() { store(amount("line6", "T1206")); }
 
 void FormT1::line23600_1_cal() {
-  store(clamp0(val("line15000_2") - val("line23300_1") - val("line23500")));
+  store(atLeastZero(amount("line15000_2") - amount("line23300_1") - amount("line23500")));
 }
 
 // ------------------------------------------------------------ taxable income
 
-void FormT1::line24400_cal() { store(std::min(sum("T4", "box43"), val("line10100"))); }
-void FormT1::line24500_cal() { store(val("line24500", "S7")); }
+void FormT1::line24400_cal() { store(std::min(total("T4", "box43"), amount("line10100"))); }
+void FormT1::line24500_cal() { store(amount("line24500", "S7")); }
 
 void FormT1::line24900_cal() {
-  store(0.5 * val("line65210", "T1212") + sum("T4", "box39") + sum("T4", "box41") +
-        val("line67914", "T691"));
+  store(0.5 * amount("line65210", "T1212") + total("T4", "box39") + total("T4", "box41") +
+        amount("line67914", "T691"));
 }
 
-void FormT1::line25000_cal() { store(val("line14700")); }
-void FormT1::line25100_cal() { store(val("limit_thisyear", "LOSS") + sum("T5013", "box109")); }
+void FormT1::line25000_cal() { store(amount("line14700")); }
+void FormT1::line25100_cal() { store(amount("limit_thisyear", "LOSS") + total("T5013", "box109")); }
 
 // A farming loss of the year adds nothing from the restricted farm losses.
 void FormT1::line25200_cal() {
-  const double farm = clamp0(std::min(val("line14100"), val("restrictFarm_thisyear", "LOSS")));
-  store(val("nonCapital_thisyear", "LOSS") + farm + val("farm_thisyear", "LOSS"));
+  const double farm = atLeastZero(std::min(amount("line14100"), amount("restrictFarm_thisyear", "LOSS")));
+  store(amount("nonCapital_thisyear", "LOSS") + farm + amount("farm_thisyear", "LOSS"));
 }
 
-void FormT1::line25300_cal() { store(val("capital_thisyear", "LOSS")); }
+void FormT1::line25300_cal() { store(amount("capital_thisyear", "LOSS")); }
 
 // The deduction of the last part of the form in use, within both limits of the form.
 void FormT1::line25400_cal() {
@@ -411,22 +410,22 @@ void FormT1::line25400_cal() {
   double v = 0;
   for (const auto& [flag, line] : kParts) {
     if (ticked(flag, "T657")) {
-      v = val(line, "T657");
+      v = amount(line, "T657");
       break;
     }
   }
-  v = std::min(v, val("line14", "T657"));
-  v = std::min(v, val("line31", "T657"));
+  v = std::min(v, amount("line14", "T657"));
+  v = std::min(v, amount("line31", "T657"));
   store(v);
 }
 
-void FormT1::line25500_cal() { store(val("line20", "T2222")); }
+void FormT1::line25500_cal() { store(amount("line20", "T2222")); }
 
 void FormT1::line25600_cal() {
-  const double assistance = sum("T4A", "tuitionAssistance");
-  store(sum("T4E", "box21") + (assistance > 500 ? assistance - 500 : 0) +
-        val("line25600_4", "APPENDIX") + 0.15 * val("line11500_1", "APPENDIX") +
-        0.5 * val("line11500_1_1", "APPENDIX"));
+  const double assistance = total("T4A", "tuitionAssistance");
+  store(total("T4E", "box21") + (assistance > 500 ? assistance - 500 : 0) +
+        amount("line25600_4", "APPENDIX") + 0.15 * amount("line11500_1", "APPENDIX") +
+        0.5 * amount("line11500_1_1", "APPENDIX"));
 }
 
 namespace {
@@ -437,12 +436,12 @@ constexpr const char* kTaxableDeductions[] = {"line24400", "line24900", "line250
 
 void FormT1::line25700_cal() {
   double v = 0;
-  for (const char* line : kTaxableDeductions) v += val(line);
+  for (const char* line : kTaxableDeductions) v += amount(line);
   store(v);
 }
 
-void FormT1::line25700_1_cal() { store(val("line25700")); }
-void FormT1::line26000_cal() { store(clamp0(val("line23600") - val("line25700_1"))); }
+void FormT1::line25700_1_cal() { store(amount("line25700")); }
+void FormT1::line26000_cal() { store(atLeastZero(amount("line23600") - amount("line25700_1"))); }
 
 // ------------------------------------------------- entries held down by the T1
 
@@ -473,7 +472,7 @@ void FormT1::capT691(bool cap1, bool cap2) {
 // A line below zero holds the entry at zero: these entries are amounts
 // included in the line, and an empty or zero entry never becomes negative.
 void FormT1::holdDown(const char* form, const char* name, const char* record, double line) {
-  const double cap = clamp0(line);
+  const double cap = atLeastZero(line);
   FieldData* rec = field(record);
   const double current = getFieldValue(name, form, std::string("0")).num();
   double entry = current;
