@@ -1,14 +1,427 @@
 #include "engine/Validators.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "engine/Access.h"
+#include "engine/EditorHooks.h"
+#include "engine/Engine.h"
 #include "engine/FieldData.h"
 #include "engine/FormData.h"
+#include "engine/Helpers.h"
 
 namespace ledger {
 
-// The type checks come with the entry validators; until then only the
-// form's own check runs.
+namespace {
+
+// ------------------------------------------------------------ characters
+
+// The entry as characters (code points). A byte that does not start a valid
+// UTF-8 sequence becomes U+FFFD, which no class admits.
+std::vector<char32_t> characters(std::string_view s) {
+  std::vector<char32_t> out;
+  out.reserve(s.size());
+  std::size_t i = 0;
+  while (i < s.size()) {
+    const auto b = static_cast<unsigned char>(s[i]);
+    int len = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 0;
+    char32_t c = len == 1 ? b : len == 2 ? (b & 0x1F) : len == 3 ? (b & 0x0F) : (b & 0x07);
+    bool ok = len > 0 && i + static_cast<std::size_t>(len) <= s.size();
+    for (int k = 1; ok && k < len; ++k) {
+      const auto cont = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
+      ok = (cont & 0xC0) == 0x80;
+      c = (c << 6) | (cont & 0x3F);
+    }
+    if (ok && ((len == 2 && c < 0x80) || (len == 3 && c < 0x800) || (len == 4 && c < 0x10000) ||
+               c > 0x10FFFF)) {
+      ok = false;  // over-long or out of range
+    }
+    if (!ok) {
+      out.push_back(0xFFFD);
+      ++i;
+    } else {
+      out.push_back(c);
+      i += static_cast<std::size_t>(len);
+    }
+  }
+  return out;
+}
+
+std::string utf8(char32_t c) {
+  std::string s;
+  if (c < 0x80) {
+    s += static_cast<char>(c);
+  } else if (c < 0x800) {
+    s += static_cast<char>(0xC0 | (c >> 6));
+    s += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    s += static_cast<char>(0xE0 | (c >> 12));
+    s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    s += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    s += static_cast<char>(0xF0 | (c >> 18));
+    s += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    s += static_cast<char>(0x80 | (c & 0x3F));
+  }
+  return s;
+}
+
+char32_t upper(char32_t c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; }
+bool isDigit(char32_t c) { return c >= '0' && c <= '9'; }
+bool isLetter(char32_t c) { return upper(c) >= 'A' && upper(c) <= 'Z'; }
+
+// A class of allowed characters, compared without regard to case; an
+// accented class also admits every character from 192 to 255.
+struct CharClass {
+  std::string_view allowed;
+  bool accented;
+  bool admits(char32_t c) const {
+    if (accented && c >= 192 && c <= 255) return true;
+    const char32_t u = upper(c);
+    return std::any_of(allowed.begin(), allowed.end(),
+                       [&](char a) { return upper(static_cast<unsigned char>(a)) == u; });
+  }
+};
+
+enum class Refusal { FormA, FormB };
+
+bool refuse(const std::string& message) {
+  setMsgBox(message);
+  return false;
+}
+
+// Checks every character; the first that fails is named in the message.
+bool classValid(const std::string& entry, CharClass cls, Refusal form) {
+  for (char32_t c : characters(entry)) {
+    if (cls.admits(c)) continue;
+    const char* lead = form == Refusal::FormA ? "Invalid character " : "Invalid character: ";
+    return refuse(std::string(lead) + "\"" + utf8(c) + "\" found in last field entered.");
+  }
+  return true;
+}
+
+constexpr CharClass kGeneral{"ABCDEFGHIJKLMNOPQRSTUVWXYZ1234567890 -'./&(),", true};
+constexpr CharClass kNameClass{"ABCDEFGHIJKLMNOPQRSTUVWXYZ -'.", true};
+constexpr CharClass kCityClass{"ABCDEFGHIJKLMNOPQRSTUVWXYZ1234567890 '.", true};
+constexpr CharClass kStreetClass{"ABCDEFGHIJKLMNOPQRSTUVWXYZ1234567890 -./,#()", true};
+constexpr CharClass kCareOfClass{"ABCDEFGHIJKLMNOPQRSTUVWXYZ1234567890 -'./&", true};
+constexpr CharClass kEmailClass{"ABCDEFGHIJKLMNOPQRSTUVWXYZ1234567890@.-_", true};
+constexpr CharClass kIntlPhoneClass{"1234567890().-X", false};
+constexpr CharClass kIntlPostalClass{"ABCDEFGHIJKLMNOPQRSTUVWXYZ1234567890-", false};
+
+bool startsOrEndsWith(const std::string& s, char c) { return !s.empty() && (s.front() == c || s.back() == c); }
+
+std::string upperText(const std::string& s) {
+  std::string u = s;
+  for (char& c : u)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return u;
+}
+
+// Street and care-of lines may not name a care-of or attention marker.
+bool noForbiddenMarker(const std::string& entry) {
+  static const char* kMarkers[] = {"A/S: ", "C/O: A/S:", "C/O:", "A/S ", "C/O ", "A/S", "C/O"};
+  const std::string u = upperText(entry);
+  for (const char* m : kMarkers)
+    if (u.find(m) != std::string::npos) return refuse(std::string("Invalid string: ") + m);
+  return true;
+}
+
+std::string without(std::string s, std::string_view chars) {
+  std::erase_if(s, [&](char c) { return chars.find(c) != std::string_view::npos; });
+  return s;
+}
+
+long long integerValue(const std::string& s) { return static_cast<long long>(leadingNumber(s)); }
+
+bool allDigits(const std::string& s) {
+  return std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The sign rule of the three amount validators.
+bool amountValid(std::string copy, int subType, std::size_t sources, bool spouseField,
+                 const char* notNumber, const char* negative) {
+  copy = without(std::move(copy), std::string(1, engine().groupSep));
+  if (!isNumeric(copy)) return refuse(notNumber);
+  if (leadingNumber(copy) < 0) {
+    const bool signedSubType = subType == kSigned || subType == kScaledSigned || subType == kDecimalsSigned;
+    const bool calculated = sources > 0 && !(spouseField && engine().taxpayerNumber == 1);
+    if (!signedSubType && !calculated) return refuse(negative);
+  }
+  return true;
+}
+
+bool rangeValid(const std::string& entry, long long low, long long high, const char* notNumber,
+                const char* outOfRange) {
+  if (!isNumeric(entry)) return refuse(notNumber);
+  const long long v = integerValue(entry);
+  if (v < low || v > high) return refuse(outOfRange);
+  return true;
+}
+
+// A fixed layout of digits ('N') and letters ('A').
+bool layoutValid(const std::string& entry, std::string_view layout, const char* lengthMessage,
+                 const char* layoutMessage) {
+  const std::vector<char32_t> c = characters(entry);
+  if (c.size() != layout.size()) return refuse(lengthMessage);
+  for (std::size_t i = 0; i < c.size(); ++i) {
+    const bool ok = layout[i] == 'N' ? isDigit(c[i]) : isLetter(c[i]);
+    if (!ok) return refuse(layoutMessage);
+  }
+  return true;
+}
+
+}  // namespace
+
+// ------------------------------------------------------------ the checks
+
 bool validate_call(FieldData& field) {
+  if (!enterValid(field)) return false;
+  Engine& e = engine();
+  if ((field.fieldType == kMoney || field.fieldType == kNumber) && !e.validValue.empty())
+    std::erase(e.validValue, e.groupSep);
+  // The copy that owns the field checks it: the copy shown in the editor
+  // when the editor asks, the imported copy when an import asks.
   return field.parent ? field.parent->form_validate(field) : true;
+}
+
+bool enterValid(const FieldData& field) {
+  const std::string& v = engine().validValue;
+  const std::size_t sources = field.calculationLocal.srcField.size();
+  switch (field.fieldType) {
+    case kText: return textValid(v, field.fieldSubType);
+    case kMoney: return moneyValid(v, field.fieldSubType, sources, field.spouse_field);
+    case kNumber: return numberValid(v, field.fieldSubType, sources, field.spouse_field);
+    case kPercent: return percentValid(v, field.fieldSubType, sources, field.spouse_field);
+    case kSIN: return SINValid(v);
+    case kYear: return yearValid(v);
+    case kYear2: return year2dValid(v);
+    case kMonth: return monthValid(v);
+    case kDay: return dayValid(v);
+    case kPhone: return phoneNumberValid(v);
+    case kIdNumber: return NISAPINValid(v);
+    case kPartnership: return PartnerNumValid(v);
+    case kPartnership2: return PartnerNumDualValid(v);
+    case kBusinessNumber: return BusinessNumValid(v);
+    case kTaxShelter: return TaxShelterNumValid(v);
+    default: return true;  // flag text and unknown codes
+  }
+}
+
+bool textValid(const std::string& entry, int subType) {
+  if (!entry.empty() && entry.front() == ' ') return refuse("Can't have leading space.");
+  if (!entry.empty() && entry.front() == '.') return refuse("Can't have leading period.");
+  switch (subType) {
+    case kName: return nameValid(entry);
+    case kSpouseName: return spouseNameValid(entry);
+    case kStreet: return streetValid(entry);
+    case kCity: return cityValid(entry);
+    case kPostalCode: return postalCodeValid(entry);
+    case kFreeText: return true;
+    case kCareOf: return careOfLineValid(entry);
+    case kEmail: return emailValid(entry);
+    case kZipCode: return USZipCode5Plus4Valid(entry);
+    case kIntlPhone: return InternationalPhoneValid(entry);
+    case kIntlPostalCode: return InternationalPostalCodeValid(entry);
+    default: return charValid(entry);
+  }
+}
+
+bool charValid(const std::string& entry) { return classValid(entry, kGeneral, Refusal::FormA); }
+bool nameValid(const std::string& entry) { return classValid(entry, kNameClass, Refusal::FormA); }
+bool spouseNameValid(const std::string& entry) { return classValid(entry, kNameClass, Refusal::FormA); }
+bool cityValid(const std::string& entry) { return classValid(entry, kCityClass, Refusal::FormA); }
+bool InternationalPhoneValid(const std::string& entry) {
+  return classValid(entry, kIntlPhoneClass, Refusal::FormA);
+}
+bool InternationalPostalCodeValid(const std::string& entry) {
+  return classValid(entry, kIntlPostalClass, Refusal::FormB);
+}
+
+bool streetValid(const std::string& entry) {
+  if (startsOrEndsWith(entry, '-')) return refuse("Can't have leading or trailing hyphen.");
+  if (startsOrEndsWith(entry, '/')) return refuse("Can't have leading or trailing slash.");
+  if (startsOrEndsWith(entry, '&')) return refuse("Can't have leading or trailing ampersand.");
+  if (startsOrEndsWith(entry, '#')) return refuse("Can't have leading or trailing pound symbol.");
+  if (!entry.empty() && entry.front() == ')') return refuse("Can't have leading right bracket.");
+  if (!entry.empty() && entry.back() == '(') return refuse("Can't have trailing left bracket.");
+  if (!classValid(entry, kStreetClass, Refusal::FormA)) return false;
+  return noForbiddenMarker(entry);
+}
+
+bool careOfLineValid(const std::string& entry) {
+  if (startsOrEndsWith(entry, '-')) return refuse("Can't have leading or trailing hyphen.");
+  if (startsOrEndsWith(entry, '\'')) return refuse("Can't have leading or trailing apostrophe.");
+  if (startsOrEndsWith(entry, '/')) return refuse("Can't have leading or trailing slash.");
+  if (startsOrEndsWith(entry, '&')) return refuse("Can't have leading or trailing ampersand.");
+  if (!classValid(entry, kCareOfClass, Refusal::FormA)) return false;
+  return noForbiddenMarker(entry);
+}
+
+bool emailValid(const std::string& entry) {
+  if (!classValid(entry, kEmailClass, Refusal::FormB)) return false;
+  const std::size_t at = entry.find('@');
+  if (at == std::string::npos) return refuse("Email must contain 1 and only 1 {@} At Sign.");
+  if (at == 0) return refuse("Email must contain at least 1 character before {@} At Sign.");
+  if (at == entry.size() - 1) return refuse("Email must contain at least 1 character after {@} At Sign.");
+  if (entry.find("@.") != std::string::npos || entry.find(".@") != std::string::npos)
+    return refuse("Email must not have any {.} period adjacent to the {@} At Sign.");
+  if (entry.find('@', at + 1) != std::string::npos)
+    return refuse("Email must contain 1 and only 1 {@} At Sign.");
+  if (entry.front() == '.') return refuse("Email must not start with {.} Period.");
+  if (entry.back() == '.') return refuse("Email must not end with {.} Period.");
+  if (entry.find("..") != std::string::npos) return refuse("Email must not contain {..} Adjacent Periods.");
+  if (entry.find('.', at + 1) == std::string::npos)
+    return refuse("Email must contain at least 1 {.} Period following {@} At Sign.");
+  return true;
+}
+
+bool postalCodeValid(const std::string& entry) {
+  std::vector<char32_t> c = characters(entry);
+  if (c.size() == 7 && c[3] == ' ') c.erase(c.begin() + 3);
+  if (c.size() != 6) return refuse("Postal Code must be six characters.");
+  for (std::size_t i = 0; i < 6; ++i) {
+    const bool ok = i % 2 == 0 ? isLetter(c[i]) : isDigit(c[i]);
+    if (!ok) return refuse("The format of Postal Code must be ANANAN.");
+  }
+  return true;
+}
+
+bool USZipCode5Plus4Valid(const std::string& entry) {
+  const std::vector<char32_t> c = characters(entry);
+  if (c.size() != 10) return refuse("US Zip Code (5 + 4) must be ten characters.");
+  for (std::size_t i = 0; i < 10; ++i) {
+    const bool ok = i == 5 ? c[i] == '-' : isDigit(c[i]);
+    if (!ok) return refuse("The format of US Zip Code (5 + 4) must be 99999-9999.");
+  }
+  return true;
+}
+
+bool moneyValid(const std::string& entry, int subType, std::size_t sources, bool spouseField) {
+  return amountValid(entry, subType, sources, spouseField, "Amount must be a number.",
+                     "Amount in this field can't be negative.");
+}
+bool numberValid(const std::string& entry, int subType, std::size_t sources, bool spouseField) {
+  return amountValid(entry, subType, sources, spouseField, "Field must be a number.",
+                     "Number in this field can't be negative.");
+}
+bool percentValid(const std::string& entry, int subType, std::size_t sources, bool spouseField) {
+  return amountValid(without(entry, "%"), subType, sources, spouseField, "Field must be a number.",
+                     "Number in this field can't be negative.");
+}
+
+// A social insurance number has exactly nine digits with a valid check
+// digit; no SIN is all zeros (that value would also be shown as no SIN).
+bool SINValid(const std::string& entry) {
+  const std::string digits = without(entry, "-");
+  if (!isNumeric(digits)) return refuse("SIN must be a number.");
+  if (digits.size() != 9 || !allDigits(digits)) return refuse("SIN must be 9 digits long.");
+  if (digits == "000000000") return refuse("SIN can't be 000-000-000.");
+  const int check = mod10(digits);
+  const int last = digits.back() - '0';
+  if (check == last) return true;
+  return refuse(format("SIN failed mod 10 test:%d<>%d.", check, last));
+}
+
+int mod10(const std::string& digits) {
+  std::string d = digits;
+  if (d.size() < 9) d.insert(0, 9 - d.size(), '0');
+  int sum = 0;
+  for (std::size_t i = 0; i + 1 < d.size(); ++i) {
+    int v = d[i] - '0';
+    if (i % 2 == 1) v *= 2;  // the 2nd, 4th, 6th and 8th digits
+    sum += v / 10 + v % 10;
+  }
+  return (10 - sum % 10) % 10;
+}
+
+int mod10_1(const std::string& digits) {
+  int sum = 0;
+  bool doubled = true;  // the digit just left of the last one
+  for (std::size_t i = digits.size(); i-- > 1;) {
+    int v = digits[i - 1] - '0';
+    if (doubled) v *= 2;
+    doubled = !doubled;
+    sum += v / 10 + v % 10;
+  }
+  return (10 - sum % 10) % 10;
+}
+
+bool NISAPINValid(const std::string& entry) {
+  if (!isNumeric(entry)) return refuse("AgriStability and AgriInvest Programs PIN must be a number.");
+  if (entry.size() != 8 || !allDigits(entry))
+    return refuse("AgriStability and AgriInvest Programs PIN must be 8 digits long.");
+  const int check = mod10_1(entry);
+  const int last = entry.back() - '0';
+  if (check != last)
+    return refuse(format("AgriStability and AgriInvest Programs PIN failed mod 10 test:%d<>%d.", check, last));
+  if (integerValue(entry) > 30000000)
+    return refuse("AgriStability and AgriInvest Programs PIN can't be greater than 30000000.");
+  return true;
+}
+
+bool phoneNumberValid(const std::string& entry) {
+  const std::string digits = without(entry, "() -");
+  if (!isNumeric(digits)) return refuse("Telephone number must be a number.");
+  if (digits.size() < 10) return refuse("Telephone number must be 10 digits.");
+  if (integerValue(digits.substr(0, 3)) < 100) return refuse("Area code of telephone number is not valid.");
+  return true;
+}
+
+bool yearValid(const std::string& entry) {
+  return rangeValid(entry, 1000, 9999, "Year must be a number.", "Not a valid year.");
+}
+bool year2dValid(const std::string& entry) {
+  return rangeValid(entry, 0, 99, "Year must be a number.", "Not a valid year (last 2 digits).");
+}
+bool monthValid(const std::string& entry) {
+  return rangeValid(entry, 1, 12, "Month must be a number.", "Not a valid month.");
+}
+bool dayValid(const std::string& entry) {
+  return rangeValid(entry, 1, 31, "Day must be a number.", "Not a valid day.");
+}
+
+bool PartnerNumValid(const std::string& entry) {
+  return layoutValid(entry, "NNNNNNNNN", "Partnership Number must be nine digits.",
+                     "The format of Partnership Number must be NNNNNNNNN.");
+}
+bool PartnerNumDualValid(const std::string& entry) { return PartnerNumValid(entry); }
+bool BusinessNumValid(const std::string& entry) {
+  return layoutValid(entry, "NNNNNNNNNAANNNN", "Account Number must be fifteen digits.",
+                     "The format of Account Number must be NNNNNNNNNAANNNN (9Ns-2As-4Ns).");
+}
+bool TaxShelterNumValid(const std::string& entry) {
+  return layoutValid(entry, "AANNNNNN", "Tax Shelter Number must be eight digits.",
+                     "The format of Tax Shelter Number must be AANNNNNN (2As-6Ns).");
+}
+
+// ------------------------------------------------- the identification form
+
+bool checkID() {
+  auto text = [](const char* field) {
+    FieldData* f = findField(field, "ID");
+    return f ? f->value : std::string();
+  };
+  auto whole = [](const char* field) {
+    FieldData* f = findField(field, "ID");
+    return f ? static_cast<long long>(f->numValue) : 0LL;
+  };
+  auto missing = [](const char* anchor, const char* message) {
+    if (editorHooks().setNamedSpan) editorHooks().setNamedSpan(anchor);
+    MsgBox(message);
+    return false;
+  };
+  static const char* kMarital[] = {"married", "common_law", "widowed", "divorced", "separated", "single"};
+  if (std::all_of(std::begin(kMarital), std::end(kMarital), [&](const char* n) { return text(n).empty(); }))
+    return missing("marital_status", "Please select your marital status on Dec. 31.");
+  if (whole("DOB_year") == 0 && whole("DOB_month") == 0 && whole("DOB_day") == 0)
+    return missing("date_of_birth", "Please enter your date of birth.");
+  if (text("dec31_province").empty())
+    return missing("province", "Please enter your province of residence on Dec. 31.");
+  return true;
 }
 
 }  // namespace ledger

@@ -1,7 +1,62 @@
 #pragma once
-// Entry checks: the rule of the field's type and sub-type, then the form's own.
+// Entry checks: the rule of the field's type (and, for text, its sub-type),
+// then the form's own check. Each validator works on its own copy of the
+// entry; a refusal shows its message (setMsgBox) and answers false.
+
+#include <string>
+
 namespace ledger {
+
 class FieldData;
-// Checks engine().validValue for the field; shows the message of a refusal.
+
+// The whole check of engine().validValue for the field. For money and
+// number fields the group separators are removed from validValue before
+// the form's own check reads it.
 bool validate_call(FieldData& field);
+// The first layer only: the rule of the field's type.
+bool enterValid(const FieldData& field);
+
+// ---- text, by sub-type
+bool textValid(const std::string& entry, int subType);
+bool charValid(const std::string& entry);
+bool nameValid(const std::string& entry);
+bool spouseNameValid(const std::string& entry);
+bool streetValid(const std::string& entry);
+bool careOfLineValid(const std::string& entry);
+bool cityValid(const std::string& entry);
+bool postalCodeValid(const std::string& entry);
+bool USZipCode5Plus4Valid(const std::string& entry);
+bool InternationalPhoneValid(const std::string& entry);
+bool InternationalPostalCodeValid(const std::string& entry);
+bool emailValid(const std::string& entry);
+
+// ---- amounts: the sign rule depends on the sub-type, on whether the field
+// is calculated (has declared sources) and on whether it is a spouse field
+bool moneyValid(const std::string& entry, int subType, std::size_t sources, bool spouseField);
+bool numberValid(const std::string& entry, int subType, std::size_t sources, bool spouseField);
+bool percentValid(const std::string& entry, int subType, std::size_t sources, bool spouseField);
+
+// ---- numbers with a fixed layout
+bool SINValid(const std::string& entry);
+bool NISAPINValid(const std::string& entry);
+bool phoneNumberValid(const std::string& entry);
+bool yearValid(const std::string& entry);
+bool year2dValid(const std::string& entry);
+bool monthValid(const std::string& entry);
+bool dayValid(const std::string& entry);
+bool PartnerNumValid(const std::string& entry);
+bool PartnerNumDualValid(const std::string& entry);
+bool BusinessNumValid(const std::string& entry);
+bool TaxShelterNumValid(const std::string& entry);
+
+// Check digits (Luhn). mod10 pads a short text on the left to nine digits
+// and doubles the 2nd, 4th, 6th and 8th digits; mod10_1 doubles every second
+// digit counting leftwards from the one before the last, for any length.
+int mod10(const std::string& digits);
+int mod10_1(const std::string& digits);
+
+// Completeness of the current return's identification form: marital
+// status, date of birth and province of residence.
+bool checkID();
+
 }  // namespace ledger

@@ -1,0 +1,482 @@
+#include "engine/Clearing.h"
+
+#include <algorithm>
+#include <cctype>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/Access.h"
+#include "engine/EditorHooks.h"
+#include "engine/Engine.h"
+#include "engine/FormBase.h"
+#include "engine/FormData.h"
+#include "engine/FormList.h"
+#include "engine/Helpers.h"
+#include "engine/Taxpayer.h"
+#include "interview/model/InterviewFlags.h"
+#include "interview/model/InterviewPages.h"
+
+#if __has_include("storage/TaxFileWriter.h") && __has_include("storage/WorkBook.h")
+#include "storage/TaxFileWriter.h"
+#include "storage/WorkBook.h"
+#define LEDGER_HAS_STORAGE 1
+#endif
+
+namespace ledger {
+
+EditorHooks& editorHooks() {
+  static EditorHooks hooks;
+  return hooks;
+}
+
+namespace {
+
+// ------------------------------------------------------------ work book
+
+void markUnsaved() {
+#ifdef LEDGER_HAS_STORAGE
+  thisWorkBook().saved = false;
+#endif
+}
+
+std::string snapshot(const FormData& copy) {
+#ifdef LEDGER_HAS_STORAGE
+  return xmlByFormData(copy);
+#else
+  return {};
+#endif
+}
+
+void refreshChart() {
+  EditorHooks& h = editorHooks();
+  if (h.chartSetValues && h.chartSetValues() && h.chartRePaint) h.chartRePaint();
+}
+
+void showPage(int page) {
+  if (editorHooks().setPageIndex) editorHooks().setPageIndex(page);
+}
+
+bool endsWith(const std::string& s, const char* suffix) {
+  const std::string t(suffix);
+  return s.size() >= t.size() && s.compare(s.size() - t.size(), t.size(), t) == 0;
+}
+
+// ------------------------------------------------------------ links
+
+bool inCopy(const FieldData* f, const FormData* c) { return f && f->parent == c; }
+
+// Every copy that can hold links: the visible copies of every form type of
+// both returns and the child copies made but not shown.
+template <class Fn>
+void forEachLiveCopy(Fn fn) {
+  for (auto& t : engine().taxpayers) {
+    std::unordered_set<const FormBase*> seen;
+    for (FormBase* type : t->allForms.values()) {
+      if (!type || !seen.insert(type).second) continue;
+      for (FormData* c : type->formDatas) fn(*c);
+      if (auto* child = dynamic_cast<FormBaseChild*>(type))
+        for (FormData* c : child->hideFormDatas)
+          if (getFormIndex(type->formDatas, c) < 0) fn(*c);
+    }
+  }
+}
+
+// True when `field` reads a field whose dependants record is `record`.
+bool readsThrough(const FieldData& field, const SrcFields& record) {
+  for (const auto& [key, src] : field.calculationLocal.srcField)
+    if (src && src->calculation == &record) return true;
+  return false;
+}
+
+// Moves every link that names a field of `gone` to the field of the same
+// name in `heir` (the new copy 0), where that field takes the same part, and
+// drops the rest; `gone` keeps no link of its own. Returns the fields
+// outside `gone` that read one of its fields.
+std::vector<FieldData*> detachCopy(FormData& gone, FormData* heir) {
+  auto heirOf = [&](const FieldData* f) -> FieldData* {
+    return heir && heir != &gone ? heir->field(f->fieldName) : nullptr;
+  };
+
+  for (FieldData* x : gone.fields()) {
+    SrcFields* record = x->calculation;
+    if (!record) continue;
+    const bool own = record == &x->calculationLocal;
+    for (auto it = record->destField.begin(); it != record->destField.end();) {
+      FieldData* d = it->second;
+      if (inCopy(d, &gone)) {
+        // A record shared by the form type's copies names the dependants
+        // of the copy that declared them: the heir declares them now.
+        if (!own) {
+          if (FieldData* h = heirOf(d)) {
+            it->second = h;
+            ++it;
+            continue;
+          }
+          it = record->destField.erase(it);
+          continue;
+        }
+      } else if (own && d) {
+        // The copy's own record: its outside dependants follow the heir.
+        if (FieldData* h = heirOf(x); h && h->calculation) h->calculation->destField.try_emplace(it->first, d);
+      }
+      ++it;
+    }
+  }
+
+  // Records of outside sources that list a field of the copy as dependant.
+  for (FieldData* x : gone.fields()) {
+    FieldData* h = heirOf(x);
+    for (const auto& [key, src] : x->calculationLocal.srcField) {
+      if (!src || inCopy(src, &gone) || !src->calculation) continue;
+      SrcFields& record = *src->calculation;
+      for (auto it = record.destField.begin(); it != record.destField.end();) {
+        if (it->second != x) {
+          ++it;
+        } else if (h && readsThrough(*h, record)) {
+          it->second = h;
+          ++it;
+        } else {
+          it = record.destField.erase(it);
+        }
+      }
+    }
+  }
+
+  // Fields elsewhere that read the copy.
+  std::vector<FieldData*> readers;
+  forEachLiveCopy([&](FormData& c) {
+    if (&c == &gone) return;
+    for (FieldData* f : c.fields()) {
+      bool touched = false;
+      auto& sources = f->calculationLocal.srcField;
+      for (auto it = sources.begin(); it != sources.end();) {
+        if (!inCopy(it->second, &gone)) {
+          ++it;
+          continue;
+        }
+        touched = true;
+        if (FieldData* hf = heirOf(it->second)) {
+          it->second = hf;
+          ++it;
+        } else {
+          it = sources.erase(it);
+        }
+      }
+      if (touched) readers.push_back(f);
+    }
+  });
+
+  for (FieldData* x : gone.fields()) {
+    x->calculationLocal.srcField.clear();
+    x->calculationLocal.destField.clear();
+    x->calculation = &x->calculationLocal;
+  }
+  return readers;
+}
+
+// Recalculates a dependant the way a change reaches it: in every copy of a
+// form type that takes several copies, else in its own copy.
+void recalcDependant(FieldData& d) {
+  FormBase* type = d.parent ? d.parent->parent : nullptr;
+  if (type && type->formMultiFormData && getFormIndex(type->formDatas, d.parent) >= 0) {
+    const std::vector<FormData*> copies = type->formDatas;
+    for (FormData* c : copies)
+      if (FieldData* f = c->field(d.fieldName)) f->calculate();
+  } else {
+    d.calculate();
+  }
+}
+
+// ------------------------------------------------------------ copies
+
+void clearReFileMarks(FormData& c) {
+  c.add4ReFile = false;
+  c.spouse_add4ReFile = false;
+  c.fields4ReFile.clear();
+  c.spouse_fields4ReFile.clear();
+}
+
+bool otherReturnFiled(const Taxpayer& own) {
+  Engine& e = engine();
+  if (e.taxpayerNumber != 2 || e.taxpayers.size() < 2) return false;
+  return e.taxpayer(own.index == 0 ? 1 : 0).isFiled();
+}
+
+// Empties what was entered in a copy (not calculated fields and not the
+// defaults shown on a page) and restores its initial values.
+void emptyEntries(FormData& c) {
+  for (FieldData* f : c.fields()) {
+    if (!f->calculationLocal.srcField.empty()) continue;
+    if (f->valueType == 2 && f->pageNum != 0) continue;
+    if (f->dispValue.empty()) continue;
+    f->setFieldValue("");
+  }
+  c.init_value();
+}
+
+// Removes the child copies of a copy: emptied, taken out of their form
+// type's copies (shown and hidden) and out of the slot.
+void removeChildCopies(FormData& owner, bool keepRecords) {
+  for (FormDataChild*& slot : owner.childForms) {
+    FormDataChild* child = slot;
+    if (!child) continue;
+    slot = nullptr;
+    auto* type = dynamic_cast<FormBaseChild*>(child->parent);
+    if (!type) continue;
+    const int index = getFormIndex(type->formDatas, child);
+    if (index >= 0) {
+      if (keepRecords) recordDeletion(*child, index + 1);
+      emptyEntries(*child);
+    }
+    std::erase(type->hideFormDatas, child);
+    removeCopy(*type, *child);
+  }
+}
+
+}  // namespace
+
+// ------------------------------------------------------------ shared
+
+void recordDeletion(FormData& copy, int number) {
+  FormBase* type = copy.parent;
+  Taxpayer* own = copy.taxpayer();
+  if (!type || !own) return;
+  const bool filed = own->isFiled();
+  const bool spouseFiled = otherReturnFiled(*own);
+  if (!filed && !spouseFiled) return;
+  const std::string entry = std::to_string(number) + "=" + snapshot(copy);
+  auto append = [&](std::string& list) { list += (list.empty() ? "" : "|") + entry; };
+  if (filed) {
+    if (!copy.add4ReFile) append(type->delFormData4ReFile);
+    copy.add4ReFile = false;
+    copy.fields4ReFile.clear();
+  }
+  if (spouseFiled) {
+    if (!copy.spouse_add4ReFile) append(type->spouse_delFormData4ReFile);
+    copy.spouse_add4ReFile = false;
+    copy.spouse_fields4ReFile.clear();
+  }
+}
+
+void removeCopy(FormBase& type, FormData& copy) {
+  // What the copy fed, to be recalculated once it is gone (a sum still held
+  // its defaults and calculated values).
+  std::vector<FieldData*> fed;
+  for (FieldData* x : copy.fields())
+    if (x->calculation)
+      for (const auto& [key, d] : x->calculation->destField)
+        if (d && !inCopy(d, &copy)) fed.push_back(d);
+
+  std::erase(type.formDatas, &copy);
+  FormData* heir = type.formDatas.empty() ? nullptr : type.formDatas.front();
+  std::vector<FieldData*> readers = detachCopy(copy, heir);
+
+  std::unordered_set<FieldData*> done;
+  for (FieldData* d : fed)
+    if (done.insert(d).second) recalcDependant(*d);
+  for (FieldData* f : readers)
+    if (done.insert(f).second) f->calculate();
+}
+
+// ------------------------------------------------------------ operations
+
+void clearFields(const std::string& formName, int copyIndex) {
+  FormBase* type = findForm(formName, engine().currTaxpayer);
+  FormData* c = type && copyIndex >= 0 ? type->copy(static_cast<std::size_t>(copyIndex)) : nullptr;
+  if (!c) return;
+  recordDeletion(*c, copyIndex + 1);
+  emptyEntries(*c);
+}
+
+void deleForm(const std::string& formName, int copyIndex) {
+  Engine& e = engine();
+  if (e.taxpayers.empty()) return;
+  Taxpayer& t = e.current();
+  FormBase* type = t.form(formName);
+  FormData* gone = type && copyIndex >= 0 ? type->copy(static_cast<std::size_t>(copyIndex)) : nullptr;
+  if (!gone) return;
+
+  removeChildCopies(*gone, true);
+
+  if (FormData* twin = gone->spouseForm) {
+    const bool both = getMsgBox("You have split the " + formName +
+                                " with your spouse. Do you also want to delete it from your spouse return?") == 1;
+    gone->spouseForm = nullptr;
+    if (twin->spouseForm == gone) twin->spouseForm = nullptr;
+    if (both) {
+      Taxpayer* other = twin->taxpayer();
+      const int twinIndex = twin->copyIndex();
+      if (other && twinIndex >= 0) {
+        const int saved = e.currTaxpayer;
+        e.currTaxpayer = other->index;
+        deleForm(formName, twinIndex);
+        e.currTaxpayer = saved;
+      }
+    } else if (FieldData* share = twin->field("percentage")) {
+      share->setFieldValue("");
+    }
+  }
+
+  formlist* list = t.formList.get();
+  if (type->formDatas.size() < 2) {
+    // A form always keeps its first copy: it is emptied and taken out of use.
+    const int i = list ? list->indexOf(formName) : -1;
+    if (i >= 0) {
+      clearFields(formName, copyIndex);
+      list->setFormUsed(i, false);
+    }
+    if (formName == "T2203" && list) {
+      for (int j = 0; j < list->iFormcount; ++j) {
+        const std::string& item = list->getForm(j);
+        if (endsWith(item, "MJ") && item != "S5AMJ" && list->getFormUsed(j)) {
+          clearFields(item, 0);
+          list->setFormUsed(j, false);
+        }
+      }
+    }
+    e.currCopy = 0;
+    e.currForm = list ? list->forwardOne(formName) : std::string("ID");
+  } else {
+    clearFields(formName, copyIndex);
+    if (copyIndex == 0 && !type->calculationForm) type->calculationForm = gone;
+    removeCopy(*type, *gone);
+    const int last = static_cast<int>(type->formDatas.size()) - 1;
+    e.currCopy = copyIndex > last ? last : copyIndex;
+    e.currForm = formName;
+  }
+  showPage(1);
+  markUnsaved();
+
+  const bool t1135 = formName == "T1135" || formName == "T1135A";
+  const FieldData* netfiled = findField(t1135 ? "T1135Netfiled" : "returnNetfiled", "ID");
+  if (netfiled && !netfiled->dispValue.empty())
+    setFieldValue(todayEST().text(), t1135 ? "T1135Amended" : "returnAmended", "ID");
+
+  refreshChart();
+}
+
+void clearForms() {
+  Engine& e = engine();
+  const bool wasClearing = e.clearing;
+  e.clearing = true;
+  BatchMode batch;
+  info("Clearing forms...");
+  if (editorHooks().clearNameBoxes) editorHooks().clearNameBoxes();
+
+  const int inUse = std::min<int>(e.taxpayerNumber, static_cast<int>(e.taxpayers.size()));
+  auto formTypes = [](Taxpayer& t) {
+    std::vector<FormBase*> types;
+    std::unordered_set<FormBase*> seen;
+    for (FormBase* type : t.allForms.values())
+      if (type && seen.insert(type).second) types.push_back(type);
+    return types;
+  };
+
+  for (int r = 0; r < inUse; ++r) {
+    e.currTaxpayer = r;
+    for (FormBase* type : formTypes(e.taxpayer(r))) {
+      type->delFormData4ReFile.clear();
+      type->spouse_delFormData4ReFile.clear();
+      const std::vector<FormData*> copies = type->formDatas;
+      for (FormData* c : copies) clearReFileMarks(*c);
+      if (type->formType == "C") continue;
+      for (FormData* c : copies) {
+        for (FieldData* f : c->fields()) {
+          if (f->dispValue.empty()) continue;
+          const bool kept = f->valueType == 2 || !f->calculationLocal.srcField.empty();
+          if (!kept || f->spouse_field) f->setFieldValue("");
+        }
+        // The file being left behind needs no deletion records.
+        removeChildCopies(*c, false);
+      }
+    }
+  }
+
+  for (int r = 0; r < inUse; ++r) {
+    e.currTaxpayer = r;
+    Taxpayer& t = e.taxpayer(r);
+    formlist* list = t.formList.get();
+    for (FormBase* type : formTypes(t)) {
+      if (type->formType != "C") {
+        for (FormData* c : type->formDatas) {
+          if (c->spouseForm && c->spouseForm->spouseForm == c) c->spouseForm->spouseForm = nullptr;
+          c->spouseForm = nullptr;
+        }
+        while (type->formDatas.size() > 1) removeCopy(*type, *type->formDatas.back());
+        if (!type->internalField && !type->formDatas.empty()) type->formDatas.front()->init_value();
+      }
+      const int i = list ? list->indexOf(type->formName) : -1;
+      if (i >= 0 && list->getFormType(i) != "D" && list->getFormUsed(i)) list->setFormUsed(i, false);
+    }
+  }
+
+  resetVisitedProvinces();
+  for (auto& t : e.taxpayers)
+    if (t->interviewFlagsTree) t->interviewFlagsTree->clearAll();
+  for (auto& t : e.taxpayers)
+    if (t->interviewPages) t->interviewPages->clearAll();
+  ui().quickJumpHide();
+  e.clearing = wasClearing;
+  if (editorHooks().restoreValue) editorHooks().restoreValue();
+  refreshChart();
+  info("");
+}
+
+bool formVisible(int ret, const std::string& formName) {
+  Engine& e = engine();
+  if (ret < 0 || ret >= static_cast<int>(e.taxpayers.size())) return false;
+  formlist* list = e.taxpayer(ret).formList.get();
+  const int i = list ? list->indexOf(formName) : -1;
+  if (i < 0) return false;
+  const std::string& code = list->getFormType(i);
+  if (code == "D") return true;
+  if (code == "N" || code == "P") return list->getFormUsed(i);
+  return false;
+}
+
+void recal_spouse() {
+  Engine& e = engine();
+  const int saved = e.currTaxpayer;
+  for (auto& t : e.taxpayers) {
+    // The province filter of the recalculations reads the return calculated.
+    e.currTaxpayer = t->index;
+    std::unordered_set<FormBase*> seen;
+    for (FormBase* type : t->allForms.values()) {
+      if (!type || !seen.insert(type).second) continue;
+      if (type->formName == "ID") {
+        FormData* first = type->copy(0);
+        if (!first || !first->spouseField || type->formType == "C" || type->formType == "P") continue;
+      }
+      const std::vector<FormData*> copies = type->formDatas;
+      for (FormData* c : copies) {
+        const std::vector<FieldData*> fields = c->fields();
+        for (FieldData* f : fields)
+          if (f->spouse_field) f->calculate();
+      }
+    }
+  }
+  e.currTaxpayer = saved;
+  markUnsaved();
+}
+
+// ------------------------------------------------------------ provinces
+
+void resetVisitedProvinces() { engine().visitedProvince.clear(); }
+
+void addProv(const std::string& code) {
+  if (code.size() != 2) return;
+  std::string up = code;
+  for (char& c : up) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  auto& visited = engine().visitedProvince;
+  if (std::find(visited.begin(), visited.end(), up) == visited.end()) visited.push_back(up);
+}
+
+bool foundProv(const std::string& text) {
+  if (text.empty()) return false;
+  std::string up = text.substr(0, 2);
+  for (char& c : up) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  const auto& visited = engine().visitedProvince;
+  return std::find(visited.begin(), visited.end(), up) != visited.end();
+}
+
+}  // namespace ledger

@@ -1,0 +1,184 @@
+#include "engine/OptionBoxes.h"
+
+#include <algorithm>
+#include <array>
+#include <initializer_list>
+#include <span>
+
+#include "engine/Access.h"
+#include "engine/Clearing.h"
+#include "engine/Engine.h"
+#include "engine/FormBase.h"
+#include "engine/FormData.h"
+#include "engine/FormList.h"
+#include "engine/Helpers.h"
+#include "engine/Taxpayer.h"
+
+namespace ledger {
+
+namespace {
+
+bool filled(const FieldData& f) {
+  const Value v = f.fieldValue();
+  return v.isText() ? !v.text().empty() : v.num() != 0;
+}
+
+bool oneOf(const std::string& name, std::initializer_list<const std::string*> group) {
+  return std::any_of(group.begin(), group.end(), [&](const std::string* n) { return *n == name; });
+}
+
+bool endsWith(const std::string& s, const char* suffix) {
+  const std::string t(suffix);
+  return s.size() >= t.size() && s.compare(s.size() - t.size(), t.size(), t) == 0;
+}
+
+}  // namespace
+
+// ------------------------------------------------------------ option boxes
+
+void clearOption(const std::string& name, FieldData& changed) {
+  if (name.empty() || name == changed.fieldName || !changed.parent) return;
+  FieldData* box = changed.parent->field(name);
+  if (box && filled(*box)) box->setFieldValue("");
+}
+
+void optionBox(const std::string& a, const std::string& b, FieldData& changed) {
+  if (!filled(changed)) return;  // emptying a box never fills the other
+  if (changed.fieldName == a)
+    clearOption(b, changed);
+  else if (changed.fieldName == b)
+    clearOption(a, changed);
+}
+
+void multiOptionBox(const std::string& n1, const std::string& n2, const std::string& n3,
+                    const std::string& n4, const std::string& n5, const std::string& n6,
+                    FieldData& changed) {
+  if (!oneOf(changed.fieldName, {&n1, &n2, &n3, &n4, &n5, &n6})) return;
+  std::string mark = changed.value;
+  for (char& c : mark) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  if (mark != "X") return;
+  for (const std::string* n : {&n1, &n2, &n3, &n4, &n5, &n6}) clearOption(*n, changed);
+}
+
+void multiOptionBox1(FieldData& changed, const std::string& n1, const std::string& n2,
+                     const std::string& n3, const std::string& n4, const std::string& n5) {
+  const std::array<const std::string*, 5> names = {&n1, &n2, &n3, &n4, &n5};
+  const std::size_t size = n3.empty() ? 2 : n4.empty() ? 3 : n5.empty() ? 4 : 5;
+  const auto group = std::span(names).first(size);
+  if (std::none_of(group.begin(), group.end(), [&](const std::string* n) { return *n == changed.fieldName; }))
+    return;
+  if (!filled(changed)) return;
+  for (const std::string* n : group) clearOption(*n, changed);
+}
+
+// ------------------------------------------------------------ child copies
+
+void setChildForm(FormData& owner, int slot, FormDataChild* child) {
+  if (slot >= 0 && slot < static_cast<int>(owner.childForms.size()))
+    owner.childForms[static_cast<std::size_t>(slot)] = child;
+}
+
+FormDataChild* childForm(const FormData& owner, int slot) {
+  if (slot < 0 || slot >= static_cast<int>(owner.childForms.size())) return nullptr;
+  return owner.childForms[static_cast<std::size_t>(slot)];
+}
+
+FormDataChild* getChildForm(const FormData* owner, int slot) { return owner ? childForm(*owner, slot) : nullptr; }
+
+void coupleForms(const std::string& trigger, const std::string& value, const std::string& ownerForm,
+                 const std::string& childFormName, int slot) {
+  Engine& e = engine();
+  FormBase* ownerType = findForm(ownerForm, e.currTaxpayer);
+  auto* childType = dynamic_cast<FormBaseChild*>(findForm(childFormName, e.currTaxpayer));
+  FormData* owner = ownerType && e.currCopy >= 0 ? ownerType->copy(static_cast<std::size_t>(e.currCopy)) : nullptr;
+  if (!owner || !childType || slot < 1 || slot > static_cast<int>(owner->childForms.size())) {
+    logLine("No child form " + childFormName + " for " + ownerForm + " (" + trigger + ")");
+    ui().navigatorGenerateFormList();
+    return;
+  }
+  FormDataChild*& held = owner->childForms[static_cast<std::size_t>(slot - 1)];
+  Taxpayer* own = ownerType->parent;
+  const bool filed = own && own->isFiled();
+  const bool spouseFiled =
+      own && e.taxpayerNumber == 2 && e.taxpayers.size() == 2 && e.taxpayer(own->index == 0 ? 1 : 0).isFiled();
+
+  if (!value.empty()) {
+    MsgBox("Child form " + childFormName + " is added.");
+    if (held) {
+      // Listed once only, even when the trigger is ticked again.
+      if (getFormIndex(childType->formDatas, held) < 0) childType->add_formData(held);
+      if (filed) held->add4ReFile = true;
+      if (spouseFiled) held->spouse_add4ReFile = true;
+    } else if (FormDataChild* child = childType->add_hideFormData()) {
+      held = child;
+      child->parentForm = owner;
+      child->parentFormName = ownerType->formName;
+      childType->add_formData(child);
+      const int index = static_cast<int>(childType->formDatas.size()) - 1;
+      const int savedIndex = e.calculationFormIndex;
+      e.calculationFormIndex = index;
+      childType->declareAllSources();
+      child->init_value();
+      e.calculationFormIndex = savedIndex;
+      if (filed) child->add4ReFile = true;
+      if (spouseFiled) child->spouse_add4ReFile = true;
+      calExternal(childFormName, index);
+    } else {
+      logLine("Child form " + childFormName + " has no child copy class");
+    }
+  } else if (FormDataChild* child = held) {
+    MsgBox("Child form " + childFormName + " is deleted.");
+    const int position = getFormIndex(childType->formDatas, child);
+    childType->delete_formData(child);
+    if (position >= 0) recordDeletion(*child, position + 1);
+    // Whatever the form type's own drop did, the copy is no longer shown and
+    // nothing reads it.
+    removeCopy(*childType, *child);
+    held = nullptr;
+  }
+  ui().navigatorGenerateFormList();
+}
+
+// ------------------------------------------------------------ provincial sheets
+
+void adjustSheets(const std::string& code) {
+  Engine& e = engine();
+  if (e.taxpayers.empty()) return;
+  formlist* list = e.current().formList.get();
+  if (!list) return;
+  static const std::array<const char*, 13> kJurisdictions = {"AB", "BC", "MB", "NB", "NL", "NS", "NT",
+                                                             "NU", "ON", "PE", "QC", "SK", "YT"};
+  const bool selfEmployedMJ = getFieldValue("self_employ_province", "ID").text() == "MJ";
+  auto use = [&](int i, const std::string& name) {
+    list->setFormUsed(i, true);
+    calExternal(name, 0);
+  };
+  for (int i = 0; i < list->iFormcount; ++i) {
+    const std::string name = list->getForm(i);
+    const std::string prefix = name.substr(0, 2);
+    // Multiple-jurisdiction forms, "ABIL" and "ON-WSA" follow other rules.
+    const bool keepsMark = endsWith(name, "MJ") || name == "ABIL" || name == "ON-WSA";
+    if (name == "S10") {
+      if (code == "QC") use(i, name);
+      else list->setFormUsed(i, false);
+    } else if (name == "S14") {
+      if (code == "AB" || code == "MB" || code == "ON" || code == "SK") use(i, name);
+      else list->setFormUsed(i, false);
+    } else if (prefix == code && !keepsMark) {
+      use(i, name);
+    } else if (selfEmployedMJ && (name == "ON479" || name == "MB479" || name == "BC479" ||
+                                  name == "YT479" || name == "NU479")) {
+      // A credit form of a jurisdiction with income allocated on T2203.
+      if (prefix == e.currProvince) continue;
+      const bool allocated = getFieldValue(lineFromProvMJ(prefix), "T2203").num() != 0;
+      const FieldData* column = findField("column2_" + prefix, "T2203");
+      if (!allocated && (!column || column->dispValue.empty())) list->setFormUsed(i, false);
+      else use(i, name);
+    } else if (!keepsMark &&
+               std::find(kJurisdictions.begin(), kJurisdictions.end(), prefix) != kJurisdictions.end()) {
+      list->setFormUsed(i, false);
+    }
+  }
+}
+
+}  // namespace ledger
