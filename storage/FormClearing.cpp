@@ -19,4 +19,10 @@ void recalSpouseFields() {
 #endif
 }
 
+void addVisitedProvince(const std::string& code) {
+#ifdef LEDGER_ENGINE_CLEARING
+  addProv(code);
+#endif
+}
+
 }  // namespace ledger

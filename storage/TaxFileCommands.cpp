@@ -45,16 +45,6 @@ std::string reFileName(const std::string& name) {
   return name.substr(0, first) + "-R." + name.substr(name.rfind('.') + 1);
 }
 
-void addVisitedProvince(const std::string& code) {
-  if (code.size() != 2) return;
-  std::string upper = code;
-  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  auto& visited = engine().visitedProvince;
-  for (const auto& p : visited)
-    if (p == upper) return;
-  visited.push_back(upper);
-}
-
 }  // namespace
 
 void WorkBook::Workbook_Open() {

@@ -219,6 +219,30 @@ TEST_F(Commands, OpenReadsTheChosenFileAndRemembersItsFolder) {
   EXPECT_EQ(platform.taxpayerItems, (std::pair<std::string, std::string>{"Taxpayer 1", "Add spouse return"}));
 }
 
+TEST_F(Commands, OpenReplacesTheWorkInProgressWhole) {
+  set("TOT", "line10100", "10");
+  ASSERT_TRUE(writeXML(path("small.X19")));
+  // Other work: a couple with slips and a child copy.
+  engine().taxpayerNumber = 2;
+  engine().taxpayer(0).addForm("SLIP");
+  engine().taxpayer(0).addForm("SLIP");
+  set("SLIP", "box14", "70", 1);
+  addMotorChild(*engine().taxpayer(0).form("SLIP")->formDatas[1]);
+  set("TOT", "note", "other work");
+  set("TOT", "line10100", "5", 0, 1);
+  book().saved = true;
+
+  platform.openAnswers.push_back(path("small.X19"));
+  book().openTaxFile();
+  EXPECT_TRUE(platform.alerts.empty());
+  EXPECT_EQ(engine().taxpayerNumber, 1);
+  EXPECT_EQ(engine().taxpayer(0).form("SLIP")->formDatas.size(), 1u);
+  EXPECT_TRUE(engine().taxpayer(0).form("MOTOR")->formDatas.empty());
+  EXPECT_EQ(disp("note", "TOT"), "");
+  EXPECT_EQ(disp("line10100", "TOT"), "10.00");
+  EXPECT_EQ(num("slips", "TOT"), 0);  // the other work's slip is gone
+}
+
 TEST_F(Commands, TheReturnSelectorShowsTheNamesOfACouple) {
   engine().taxpayerNumber = 2;
   set("ID", "first_name", "Ann", 0, 0);
@@ -244,6 +268,7 @@ TEST_F(Commands, NewAfterNoStartsAnEmptyNewReturn) {
   EXPECT_TRUE(book().saved);
   EXPECT_FALSE(book().taxFileSaved);
   EXPECT_EQ(engine().taxpayerNumber, 1);
+  EXPECT_EQ(disp("line10100", "TOT"), "");
   EXPECT_EQ(book().maritalStatus, 0);
   EXPECT_EQ(engine().taxpayer(1).NetfileXML, "");
   EXPECT_FALSE(platform.formSpouseEnabled);

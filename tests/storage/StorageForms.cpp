@@ -11,6 +11,7 @@
 #include "engine/FieldData.h"
 #include "interview/model/InterviewFlags.h"
 #include "interview/model/InterviewPages.h"
+#include "storage/TaxFileFormat.h"
 #include "storage/WorkBook.h"
 
 namespace ledger::testing {
@@ -256,6 +257,7 @@ void StorageTest::restart() {
   boot(registerStorageForms, storageCatalogue());
   engine().initDone = true;
   resetWorkBook();
+  taxFileSeparators() = {};  // what a new run starts with
   thisWorkBook().Workbook_Open();
   platform.clear();
 }

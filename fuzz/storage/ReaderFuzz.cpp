@@ -1,0 +1,58 @@
+// libFuzzer target: any bytes given to the tax file reader are either
+// refused with a message or read into the returns; a file that was read is
+// written again and must read back.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "engine/Engine.h"
+#include "platform/Platform.h"
+#include "storage/TaxFileReader.h"
+#include "storage/TaxFileWriter.h"
+#include "storage/WorkBook.h"
+
+namespace {
+
+class QuietPlatform : public ledger::Platform {
+ public:
+  ledger::AlertAnswer alert(const std::string&, const std::string&, ledger::AlertButtons) override {
+    return ledger::AlertAnswer::Ok;
+  }
+  void status(const std::string&) override {}
+  void log(const std::string&) override {}
+};
+
+QuietPlatform platform;
+
+void boot() {
+  ledger::resetEngine();
+  ledger::engine().ui = &platform;
+  ledger::startEngine();
+  ledger::resetWorkBook();
+  ledger::thisWorkBook().Workbook_Open();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  boot();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string bytes(reinterpret_cast<const char*>(data), size);
+  ledger::TaxFile file;
+  std::string message;
+  if (!ledger::readTaxFileFromMemory(bytes, "fuzz.X19", file, message)) {
+    if (message.empty()) std::abort();  // every refusal says why
+    return 0;
+  }
+  boot();
+  ledger::applyTaxFile(file, "fuzz.X19");
+  const std::string again = ledger::taxFileText();
+  ledger::TaxFile reread;
+  if (!ledger::readTaxFileFromMemory(again, "again.X19", reread, message)) std::abort();
+  return 0;
+}
