@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include "engine/FieldData.h"
+#include "engine/FormData.h"
+#include "engine/OptionBoxes.h"
+#include "tests/engine_ops/OpsForms.h"
+
+#if __has_include("storage/TaxFileWriter.h")
+#include "storage/TaxFileWriter.h"
+#define LEDGER_TEST_STORAGE 1
+#endif
+
+namespace ledger::testing {
+namespace {
+
+class OptionBoxes : public OpsTest {
+ protected:
+  // An entry in the editor: the store, then the copy's reaction.
+  void tick(const std::string& form, const std::string& field, const std::string& value, int copy = 0) {
+    set(form, field, value, copy);
+    FieldData* f = findField(field, form, std::to_string(copy));
+    f->parent->Form_Change(*f);
+  }
+};
+
+TEST_F(OptionBoxes, ExclusivePair) {
+  tick("ID", "sameAddress_no", "X");
+  tick("ID", "sameAddress_yes", "X");
+  EXPECT_EQ(disp("sameAddress_no", "ID"), "");
+  // Emptying one box never fills the other.
+  tick("ID", "sameAddress_yes", "");
+  EXPECT_EQ(disp("sameAddress_no", "ID"), "");
+  tick("ID", "sameAddress_no", "X");
+  EXPECT_EQ(disp("sameAddress_yes", "ID"), "");
+  EXPECT_EQ(disp("sameAddress_no", "ID"), "X");
+}
+
+TEST_F(OptionBoxes, GroupOfSixTickedByX) {
+  tick("ID", "married", "X");
+  tick("ID", "separated", "X");  // the handler runs for the six boxes
+  EXPECT_EQ(disp("married", "ID"), "");
+  tick("ID", "single", "x");     // either case counts
+  EXPECT_EQ(disp("separated", "ID"), "");
+  EXPECT_EQ(disp("single", "ID"), "x");
+  tick("ID", "widowed", "Y");    // another mark empties nothing
+  EXPECT_EQ(disp("single", "ID"), "x");
+  EXPECT_EQ(disp("widowed", "ID"), "Y");
+}
+
+TEST_F(OptionBoxes, GroupOfTwoToFive) {
+  FormData& id = *form("ID")->copy(0);
+  auto mark = [&](const char* name, const char* value) -> FieldData& {
+    FieldData& f = *id.field(name);
+    f.setFieldValue(value);
+    return f;
+  };
+  // Two names: an exclusive pair for any mark.
+  mark("married", "X");
+  multiOptionBox1(mark("single", "yes"), "married", "single");
+  EXPECT_EQ(id.field("married")->value, "");
+  // Three names: the fourth box is outside the group.
+  mark("married", "X");
+  mark("widowed", "X");
+  multiOptionBox1(mark("divorced", "1"), "married", "single", "divorced");
+  EXPECT_EQ(id.field("married")->value, "");
+  EXPECT_EQ(id.field("single")->value, "");
+  EXPECT_EQ(id.field("widowed")->value, "X");
+  // A field outside the group, or an empty one, changes nothing.
+  multiOptionBox1(*id.field("widowed"), "married", "divorced");
+  EXPECT_EQ(id.field("divorced")->value, "1");
+  multiOptionBox1(mark("married", ""), "married", "divorced");
+  EXPECT_EQ(id.field("divorced")->value, "1");
+  // clearOption never empties the changed box itself.
+  clearOption("divorced", *id.field("divorced"));
+  EXPECT_EQ(id.field("divorced")->value, "1");
+}
+
+TEST_F(OptionBoxes, ChildCopyAddedAndDroppedWithItsTrigger) {
+  addCopies("OWNER", 2);
+  engine().currCopy = 1;  // the editor shows the second statement
+  set("OWNER", "expense", "40", 1);
+  const int lists = platform.formListRebuilds;
+  tick("OWNER", "motor", "X", 1);
+  FormData* owner = form("OWNER")->copy(1);
+  FormDataChild* child = childForm(*owner, 2);
+  ASSERT_NE(child, nullptr);
+  EXPECT_EQ(getChildForm(owner, 2), child);
+  EXPECT_EQ(childForm(*form("OWNER")->copy(0), 2), nullptr);
+  EXPECT_EQ(child->parentForm, owner);
+  EXPECT_EQ(child->parentFormName, "OWNER");
+  EXPECT_EQ(copies("MOTOR"), 1u);
+  EXPECT_EQ(platform.alertTexts().back(), "Child form MOTOR is added.");
+  EXPECT_EQ(platform.formListRebuilds, lists + 1);
+  // The new copy was calculated from its owner at once: 0 km x 0.5 + 40.
+  EXPECT_DOUBLE_EQ(child->field("claim")->numValue, 40);
+  EXPECT_DOUBLE_EQ(num("motorClaim", "OWNER", 1), 40);
+  set("MOTOR", "km", "200");
+  EXPECT_DOUBLE_EQ(num("motorClaim", "OWNER", 1), 140);  // 200 x 0.5 + 40
+  EXPECT_DOUBLE_EQ(num("motorClaims", "TOT"), 140);
+  set("OWNER", "expense", "60", 1);
+  EXPECT_DOUBLE_EQ(num("motorClaim", "OWNER", 1), 160);
+
+  // Ticked again: no second copy.
+  tick("OWNER", "motor", "x", 1);
+  EXPECT_EQ(copies("MOTOR"), 1u);
+  EXPECT_EQ(childForm(*owner, 2), child);
+
+  tick("OWNER", "motor", "", 1);
+  EXPECT_EQ(platform.alertTexts().back(), "Child form MOTOR is deleted.");
+  EXPECT_EQ(copies("MOTOR"), 0u);
+  EXPECT_EQ(childForm(*owner, 2), nullptr);
+  EXPECT_EQ(num("motorClaim", "OWNER", 1), 0);  // the child's claim left its owner
+  EXPECT_DOUBLE_EQ(num("motorClaims", "TOT"), 0);
+  // The dropped copy follows its former owner no more.
+  set("OWNER", "expense", "90", 1);
+  EXPECT_DOUBLE_EQ(child->field("claim")->numValue, 160);
+
+  // Emptied again: only the navigator's list is rebuilt.
+  const std::size_t alerts = platform.alerts.size();
+  const int before = platform.formListRebuilds;
+  tick("OWNER", "motor", "", 1);
+  EXPECT_EQ(platform.alerts.size(), alerts);
+  EXPECT_EQ(platform.formListRebuilds, before + 1);
+}
+
+TEST_F(OptionBoxes, DroppingAChildOnAFiledReturnRecordsIt) {
+  addCopies("OWNER", 2);
+  for (int i = 0; i < 2; ++i) {
+    engine().currCopy = i;
+    tick("OWNER", "motor", "X", i);
+  }
+  markFiled(0);
+  FormData* first = form("MOTOR")->copy(0);
+#ifdef LEDGER_TEST_STORAGE
+  const std::string expected = "1=" + xmlByFormData(*first);
+#else
+  const std::string expected = "1=";
+#endif
+  engine().currCopy = 0;
+  tick("OWNER", "motor", "", 0);
+  EXPECT_EQ(form("MOTOR")->delFormData4ReFile, expected);
+  EXPECT_FALSE(first->add4ReFile);
+
+  // A child added after filing is marked, and its drop records nothing.
+  tick("OWNER", "motor", "X", 0);
+  FormData* added = childForm(*form("OWNER")->copy(0), 2);
+  ASSERT_NE(added, nullptr);
+  EXPECT_TRUE(added->add4ReFile);
+  tick("OWNER", "motor", "", 0);
+  EXPECT_EQ(form("MOTOR")->delFormData4ReFile, expected);
+}
+
+TEST_F(OptionBoxes, ProvincialSheetsFollowTheProvince) {
+  formlist& list = *engine().current().formList;
+  auto used = [&](const char* name) { return list.getFormUsed(list.indexOf(name)); };
+  for (const char* name : {"AB428", "S10", "ON428MJ"}) list.setFormUsed(list.indexOf(name), true);
+  // ON428 was not in play: its tax lags behind TOT's base.
+  engine().currProvince = "AB";
+  set("TOT", "base", "300");
+  ASSERT_DOUBLE_EQ(num("tax", "ON428"), 0);
+
+  adjustSheets("ON");
+  for (const char* name : {"ON428", "ON479", "S14", "ON428MJ"}) EXPECT_TRUE(used(name)) << name;
+  for (const char* name : {"AB428", "S10", "ABIL", "ON-WSA", "AB428MJ", "BC479"}) EXPECT_FALSE(used(name)) << name;
+  EXPECT_DOUBLE_EQ(num("tax", "ON428"), 30);  // recalculated when put in use: 10 % of 300
+
+  adjustSheets("QC");
+  EXPECT_TRUE(used("S10"));
+  EXPECT_FALSE(used("S14"));
+  EXPECT_FALSE(used("ON428"));
+  EXPECT_TRUE(used("ON428MJ"));
+}
+
+TEST_F(OptionBoxes, CreditFormsOfJurisdictionsWithAllocatedIncome) {
+  formlist& list = *engine().current().formList;
+  auto used = [&](const char* name) { return list.getFormUsed(list.indexOf(name)); };
+  engine().currProvince = "ON";
+  set("ID", "self_employ_province", "MJ");
+  set("T2203", "line52190", "1200");  // income allocated to British Columbia
+  adjustSheets("ON");
+  EXPECT_TRUE(used("BC479"));
+  set("T2203", "line52190", "");
+  set("T2203", "column2_BC", "5");
+  adjustSheets("ON");
+  EXPECT_TRUE(used("BC479"));
+  set("T2203", "column2_BC", "");
+  adjustSheets("ON");
+  EXPECT_FALSE(used("BC479"));
+  // AB479 is not one of the credit forms that follow T2203.
+  set("T2203", "line52180", "900");
+  adjustSheets("ON");
+  EXPECT_FALSE(used("AB479"));
+}
+
+}  // namespace
+}  // namespace ledger::testing
