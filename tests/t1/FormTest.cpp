@@ -1,5 +1,6 @@
 // The T1 form itself: its fields, start value, entry checks and reactions.
 #include <map>
+#include <set>
 
 #include "engine/FieldTypes.h"
 #include "engine/FormData.h"
@@ -67,6 +68,25 @@ TEST_F(T1Form, DeclaresEveryLineOnItsPage) {
     EXPECT_EQ(f->fieldDec, r.dec) << r.name;
     EXPECT_EQ(f->spouse_field, r.spouse) << r.name;
   }
+}
+
+TEST_F(T1Form, EveryIncomeAndDeductionLineHasItsCalculation) {
+  const std::set<std::string> entered = {"line12799", "line12800", "other_income", "line21999",
+                                         "line22000", "other_deductions", "additional_deductions"};
+  const std::set<std::string> working = {
+      "line11500_1", "line11500_under65", "line12900_1", "line13000_1", "line14500_1",
+      "line14500_2", "line15000_0", "line15000_2", "line23600_1", "line23600_negative",
+      "line24500", "line23400_TOSI", "line23600_TOSI"};
+  const MethodTable& methods = t1Copy().methods();
+  int calculated = 0;
+  for (const FieldData* f : t1Copy().fields()) {
+    const bool mine = f->pageNum == 1 || f->pageNum == 2 || working.count(f->fieldName);
+    if (!mine) continue;
+    const bool has = methods.has(f->fieldName + "_cal");
+    EXPECT_EQ(has, entered.count(f->fieldName) == 0) << f->fieldName;
+    calculated += has;
+  }
+  EXPECT_EQ(calculated, 44 + 42 - 7 + 13);
 }
 
 TEST_F(T1Form, BracketChartCarriesTheYearsThresholdsRatesAndTaxes) {
