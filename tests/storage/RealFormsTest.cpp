@@ -1,0 +1,80 @@
+// The program's own forms: a couple with every built form in use and every
+// entry field filled comes back whole.
+
+#include <gtest/gtest.h>
+
+#include "engine/Engine.h"
+#include "engine/FieldData.h"
+#include "engine/FormBase.h"
+#include "engine/Helpers.h"
+#include "interview/model/InterviewFlags.h"
+#include "storage/FormClearing.h"
+#include "storage/TaxFileFormat.h"
+#include "storage/TaxFileReader.h"
+#include "storage/TaxFileWriter.h"
+#include "storage/WorkBook.h"
+#include "tests/storage/FillFields.h"
+#include "tests/storage/StorageForms.h"
+
+namespace ledger::testing {
+namespace {
+
+class RealForms : public StorageTest {
+ protected:
+  void restart() {
+    boot();
+    engine().initDone = true;
+    resetWorkBook();
+    taxFileSeparators() = {};
+    thisWorkBook().Workbook_Open();
+    platform.clear();
+  }
+  void SetUp() override {
+    StorageTest::SetUp();
+    restart();
+  }
+};
+
+// The entered values of the identification form and the return.
+std::map<std::string, std::string> entries(int ret) {
+  std::map<std::string, std::string> out;
+  for (const char* form : {"ID", "T1"}) {
+    FormBase* type = engine().taxpayer(ret).form(form);
+    if (!type) continue;
+    for (const FieldData* f : type->formDatas.at(0)->fields())
+      if (f->pageNum != 0 && f->calculationLocal.srcField.empty())
+        out[std::string(form) + "+" + f->fieldName] = f->dispValue;
+  }
+  return out;
+}
+
+TEST_F(RealForms, ACoupleWithTheIdentificationFormAndTheReturnFilledComesBack) {
+  engine().taxpayerNumber = 2;
+  int filled = 0;
+  for (int ret = 0; ret < 2; ++ret)
+    for (const char* form : {"ID", "T1"})
+      if (FormBase* type = engine().taxpayer(ret).form(form))
+        filled += fillEntryFields(*type->formDatas.at(0), 7 * ret + 1);
+  ASSERT_GT(filled, 100);
+  // What adding the spouse's return does.
+  for (int ret = 0; ret < 2; ++ret) {
+    setFlagChild(ret, "spouse_together", true);
+    engine().taxpayer(ret).interviewFlags("spouse_together")->disabled = true;
+  }
+  recalSpouseFields();
+  const auto before0 = entries(0), before1 = entries(1);
+  const std::string written = taxFileText();
+  ASSERT_TRUE(writeXML(path("couple.X19")));
+
+  restart();
+  ASSERT_TRUE(loadXML(path("couple.X19"))) << platform.alertTexts().front();
+  EXPECT_TRUE(platform.alerts.empty()) << platform.alertTexts().front();
+  EXPECT_EQ(engine().taxpayerNumber, 2);
+  EXPECT_EQ(entries(0), before0);
+  EXPECT_EQ(entries(1), before1);
+  const std::string again = taxFileText();
+  EXPECT_TRUE(again == written) << "the reopened returns write another file";
+}
+
+}  // namespace
+}  // namespace ledger::testing
