@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/FieldTypes.h"
 #include "engine/Helpers.h"
+#include "engine/OptionBoxes.h"
 #include "forms/Registry.h"
 
 namespace ledger {
@@ -315,15 +316,6 @@ double enteredAmount() {
 
 bool ticked(const Value& v) { return !v.text().empty(); }
 
-// Of two check boxes of one copy at most one is ticked: ticking one empties
-// the other; emptying one never ticks the other.
-void exclusivePair(FormData& copy, const char* a, const char* b, const FieldData& changed) {
-  if (changed.value.empty()) return;
-  const char* other = changed.fieldName == a ? b : changed.fieldName == b ? a : nullptr;
-  if (!other) return;
-  if (FieldData* f = copy.field(other); f && !f->value.empty()) f->setFieldValue("");
-}
-
 }  // namespace
 
 void FormT1::add_fields() {
@@ -400,7 +392,7 @@ void FormT1::Form_Change(FieldData& f) {
     if (FieldData* o = field("line31220"); o && o->numValue != 0) o->setFieldValue("");
   }
 
-  exclusivePair(*this, "fee_yes", "fee_no", f);
+  optionBox("fee_yes", "fee_no", f);
 }
 
 namespace {
