@@ -37,6 +37,8 @@ class StartupTest : public EngineTest {};
 TEST_F(StartupTest, BothReturnsHoldEveryFormTypeInRegistryOrder) {
   const auto registry = formRegistry();
   ASSERT_EQ(registry.size(), 245u);
+  std::set<std::string> names;
+  for (const FormRegistration& row : registry) EXPECT_TRUE(names.insert(row.name).second) << row.name;
   Engine& e = engine();
   ASSERT_EQ(e.taxpayers.size(), 2u);
   for (int r = 0; r < 2; ++r) {
