@@ -91,8 +91,11 @@ bool readsThrough(const FieldData& field, const SrcFields& record) {
 // Moves every link that names a field of `gone` to the field of the same
 // name in `heir` (the new copy 0), where that field takes the same part, and
 // drops the rest; `gone` keeps no link of its own. Returns the fields
-// outside `gone` that read one of its fields.
-std::vector<FieldData*> detachCopy(FormData& gone, FormData* heir) {
+// outside `gone` that read one of its fields. Fields elsewhere read only the
+// first copy of a form, or their own owner copy, or copies of a form with
+// copy-local links; `findReaders` false says `gone` was none of those, and
+// spares the walk over both returns.
+std::vector<FieldData*> detachCopy(FormData& gone, FormData* heir, bool findReaders) {
   auto heirOf = [&](const FieldData* f) -> FieldData* {
     return heir && heir != &gone ? heir->field(f->fieldName) : nullptr;
   };
@@ -144,27 +147,29 @@ std::vector<FieldData*> detachCopy(FormData& gone, FormData* heir) {
 
   // Fields elsewhere that read the copy.
   std::vector<FieldData*> readers;
-  forEachLiveCopy([&](FormData& c) {
-    if (&c == &gone) return;
-    for (FieldData* f : c.fields()) {
-      bool touched = false;
-      auto& sources = f->calculationLocal.srcField;
-      for (auto it = sources.begin(); it != sources.end();) {
-        if (!inCopy(it->second, &gone)) {
-          ++it;
-          continue;
+  if (findReaders) {
+    forEachLiveCopy([&](FormData& c) {
+      if (&c == &gone) return;
+      for (FieldData* f : c.fields()) {
+        bool touched = false;
+        auto& sources = f->calculationLocal.srcField;
+        for (auto it = sources.begin(); it != sources.end();) {
+          if (!inCopy(it->second, &gone)) {
+            ++it;
+            continue;
+          }
+          touched = true;
+          if (FieldData* hf = heirOf(it->second)) {
+            it->second = hf;
+            ++it;
+          } else {
+            it = sources.erase(it);
+          }
         }
-        touched = true;
-        if (FieldData* hf = heirOf(it->second)) {
-          it->second = hf;
-          ++it;
-        } else {
-          it = sources.erase(it);
-        }
+        if (touched) readers.push_back(f);
       }
-      if (touched) readers.push_back(f);
-    }
-  });
+    });
+  }
 
   for (FieldData* x : gone.fields()) {
     x->calculationLocal.srcField.clear();
@@ -267,9 +272,11 @@ void removeCopy(FormBase& type, FormData& copy) {
       for (const auto& [key, d] : x->calculation->destField)
         if (d && !inCopy(d, &copy)) fed.push_back(d);
 
+  const int index = getFormIndex(type.formDatas, &copy);
+  const bool findReaders = index <= 0 || type.formType == "C" || type.isChildForm() || copy.hasChildForm;
   std::erase(type.formDatas, &copy);
   FormData* heir = type.formDatas.empty() ? nullptr : type.formDatas.front();
-  std::vector<FieldData*> readers = detachCopy(copy, heir);
+  std::vector<FieldData*> readers = detachCopy(copy, heir, findReaders);
 
   std::unordered_set<FieldData*> done;
   for (FieldData* d : fed)
