@@ -4,7 +4,6 @@
 // (which also sets the engine's current province), the marital status, the
 // part-year proration `rate` and the spouse's identity and income.
 
-#include <initializer_list>
 #include <string>
 
 #include "engine/FormBase.h"
@@ -71,11 +70,5 @@ class FormIDs : public FormTypeOf<FormID> {
 
 // The name of a Yukon First Nation from its code; "" for a code without one.
 std::string yukonFirstNationName(int code);
-
-// Check boxes of one copy of which at most one is ticked: ticking `changed`
-// (any mark, or only "X" in either case when `tickedByX`) empties the other
-// boxes of the group; emptying a box never ticks another.
-void exclusiveBoxes(FormData& copy, std::initializer_list<const char*> group, FieldData& changed,
-                    bool tickedByX = false);
 
 }  // namespace ledger

@@ -6,10 +6,12 @@
 #include <string_view>
 
 #include "engine/Access.h"
+#include "engine/Clearing.h"
 #include "engine/Engine.h"
 #include "engine/FieldData.h"
 #include "engine/FormList.h"
 #include "engine/Helpers.h"
+#include "engine/OptionBoxes.h"
 #include "engine/Taxpayer.h"
 #include "forms/federal/FormID.h"
 #include "interview/model/InterviewPages.h"
@@ -71,9 +73,6 @@ const char kNewcomerNote[] =
 const char kDeceasedSIN[] = "Ensure the SIN information is for the deceased person.";
 
 bool startsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
-bool endsWith(std::string_view s, std::string_view suffix) {
-  return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
-}
 
 std::string trimmed(const std::string& s) {
   const auto b = std::find_if_not(s.begin(), s.end(), [](unsigned char c) { return std::isspace(c); });
@@ -95,67 +94,7 @@ void addCreditForms(Taxpayer& t, const std::string& code) {
   }
 }
 
-// Puts the province's own forms in use and takes other jurisdictions' forms
-// out of use. Multiple-jurisdiction forms, "ABIL" and "ON-WSA" keep their marks.
-void adjustSheets(Taxpayer& t, const std::string& province) {
-  formlist* list = t.formList.get();
-  if (!list) return;
-  const int ret = t.index;
-  const std::string selfEmployed =
-      getFieldValue("self_employ_province", "ID", std::string("0"), std::to_string(ret)).text();
-  auto use = [&](int i, const std::string& name) {
-    list->setFormUsed(i, true);
-    calExternal(name, 0);
-  };
-  for (int i = 0; i < list->iFormcount; ++i) {
-    const std::string name = list->getForm(i);
-    const std::string prefix = name.substr(0, 2);
-    const bool keepsMark = endsWith(name, "MJ") || name == "ABIL" || name == "ON-WSA";
-    if (name == "S10") {
-      if (province == "QC") use(i, name);
-      else list->setFormUsed(i, false);
-    } else if (name == "S14") {
-      if (province == "AB" || province == "MB" || province == "ON" || province == "SK") use(i, name);
-      else list->setFormUsed(i, false);
-    } else if (prefix == province && !keepsMark) {
-      use(i, name);
-    } else if (selfEmployed == "MJ" && (name == "ON479" || name == "MB479" || name == "BC479" ||
-                                        name == "YT479" || name == "NU479")) {
-      if (prefix == engine().currProvince) continue;
-      const bool allocated =
-          getFieldValue(lineFromProvMJ(prefix), "T2203", std::string("0"), std::to_string(ret)).num() != 0;
-      FieldData* column = findField("column2_" + prefix, "T2203", std::string("0"), std::to_string(ret));
-      if (!allocated && (!column || column->dispValue.empty())) list->setFormUsed(i, false);
-      else use(i, name);
-    } else if (!keepsMark && std::find(kJurisdictions.begin(), kJurisdictions.end(), prefix) !=
-                                 kJurisdictions.end()) {
-      list->setFormUsed(i, false);
-    }
-  }
-}
-
-void addVisitedProvince(const std::string& province) {
-  auto& visited = engine().visitedProvince;
-  if (!province.empty() && std::find(visited.begin(), visited.end(), province) == visited.end())
-    visited.push_back(province);
-}
-
 }  // namespace
-
-void exclusiveBoxes(FormData& copy, std::initializer_list<const char*> group, FieldData& changed,
-                    bool tickedByX) {
-  if (changed.parent != &copy) return;
-  const std::string& mark = changed.value;
-  const bool ticked = tickedByX ? (mark == "X" || mark == "x") : !mark.empty();
-  if (!ticked) return;
-  if (std::none_of(group.begin(), group.end(), [&](const char* n) { return changed.fieldName == n; }))
-    return;
-  for (const char* name : group) {
-    if (changed.fieldName == name) continue;
-    FieldData* box = copy.field(name);
-    if (box && !box->value.empty()) box->setFieldValue("");
-  }
-}
 
 void FormID::Form_Change(FieldData& f) {
   Engine& e = engine();
@@ -168,10 +107,9 @@ void FormID::Form_Change(FieldData& f) {
                                     [&](const char* n) { return name == n; }) != kMaritalBoxes.end();
 
   if (!batch) {
-    for (const auto& pair : kPairs) exclusiveBoxes(*this, {pair[0], pair[1]}, f);
+    for (const auto& pair : kPairs) optionBox(pair[0], pair[1], f);
     if (name == "foreign_property_yes" && !f.value.empty()) MsgBox(kT1135Note);
-    exclusiveBoxes(*this, {"married", "common_law", "widowed", "divorced", "separated", "single"}, f,
-                   true);
+    multiOptionBox("married", "common_law", "widowed", "divorced", "separated", "single", f);
   }
 
   if (name == "dec31_province") onProvinceChange(f.value);
@@ -241,8 +179,8 @@ void FormID::onProvinceChange(const std::string& province) {
   Taxpayer* t = taxpayer();
   if (!t) return;
   write("APPENDIX", "spouseNonResident", "");
-  addVisitedProvince(province);
-  adjustSheets(*t, province);
+  addProv(province);
+  adjustSheets(province);
 
   for (const char* code : kJurisdictions) {
     const std::string ret = std::to_string(t->index);

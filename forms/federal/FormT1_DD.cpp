@@ -10,8 +10,8 @@
 #include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
 #include "engine/Helpers.h"
+#include "engine/OptionBoxes.h"
 #include "forms/Registry.h"
-#include "forms/federal/FormID.h"
 
 namespace ledger {
 
@@ -124,9 +124,9 @@ bool FormT1_DD::form_validate(FieldData& f) {
 
 void FormT1_DD::Form_Change(FieldData& f) {
   if (engine().inBatch()) return;
-  exclusiveBoxes(*this, {"new_address_yes", "new_address_no"}, f);
-  exclusiveBoxes(*this, {"line463_same_account", "line463_diff_account"}, f);
-  exclusiveBoxes(*this, {"line491_same_GST_account", "line492_same_CCTB_account", "line492_diff_account"}, f);
+  optionBox("new_address_yes", "new_address_no", f);
+  optionBox("line463_same_account", "line463_diff_account", f);
+  multiOptionBox1(f, "line491_same_GST_account", "line492_same_CCTB_account", "line492_diff_account");
 }
 
 const MethodTable& FormT1_DD::methods() const {

@@ -9,8 +9,8 @@
 #include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
 #include "engine/Helpers.h"
+#include "engine/OptionBoxes.h"
 #include "forms/Registry.h"
-#include "forms/federal/FormID.h"
 
 namespace ledger {
 
@@ -25,7 +25,7 @@ class FormT1_M : public FormData {
   void add_internal_fields() override;
   bool form_validate(FieldData& field) override;
   int printNum() override;
-  void Form_Change(FieldData& field) override { exclusiveBoxes(*this, {"employed", "study"}, field); }
+  void Form_Change(FieldData& field) override { optionBox("employed", "study", field); }
   const MethodTable& methods() const override;
 
   void first_name_cal() { storeText(fieldValue("first_name", "ID").text()); }
