@@ -1,7 +1,10 @@
 // Forms "T1-DD" (direct deposit) and "T1-M" (moving expenses).
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "engine/FormBase.h"
+#include "engine/Validators.h"
 #include "tests/id/IdFixture.h"
 
 namespace ledger::testing {
@@ -196,6 +199,32 @@ TEST_F(IdTest, MovingExpensesLine12AndTheReasonForTheMove) {
     enter("T1-M", "employed", "X");
   }
   EXPECT_EQ(disp("study", "T1-M"), "");
+}
+
+}  // namespace
+}  // namespace ledger::testing
+
+namespace ledger::testing {
+namespace {
+
+// The editor's check runs the type's rule first and then the form's own.
+TEST_F(IdTest, EditorCheckEndsInTheFormsOwnCheck) {
+  use("T1-DD");
+  set("ID", "spouse_SIN", "046454286");
+  const std::tuple<const char*, const char*, const char*, const char*> cases[] = {
+      {"ID", "SIN", "046-454-286", "Your SIN cannot be same as your spouse's."},
+      {"ID", "move_year", "2018", "Year of move can only be 2019 or 2020."},
+      {"T1-DD", "line460", "1234A", "Line 460 can only contain digits."},
+      {"T1-DD", "line461", "12", "Line 461 must be 3 digits."},
+  };
+  for (const auto& [form, field, entry, message] : cases) {
+    platform.clear();
+    engine().validValue = entry;
+    EXPECT_FALSE(validate_call(*findField(field, form, "0", "0"))) << field;
+    EXPECT_EQ(lastAlert(), message) << field;
+  }
+  engine().validValue = "12345";
+  EXPECT_TRUE(validate_call(*findField("line460", "T1-DD", "0", "0")));
 }
 
 }  // namespace
