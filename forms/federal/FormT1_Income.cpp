@@ -26,7 +26,8 @@ bool quebec() { return engine().currProvince == "QC"; }
 // Earnings outside employment on which contributions are paid or elected.
 double selfEmployedEarnings() {
   return amount("line13500") + amount("line13700") + amount("line13900") + amount("line14100") +
-         amount("line14300") + amount("line12200") + amount("line11", "CPT20") + amount("line12", "CPT20");
+         amount("line14300") + amount("line12200") + amount("line11", "CPT20") +
+         amount("line12", "CPT20");
 }
 
 double cents(double v) { return std::round(v * 100) / 100; }
@@ -55,7 +56,8 @@ void FormT1::line10130_cal() { store(amount("line10130_1", "APPENDIX")); }
 
 void FormT1::line10400_cal() {
   double v = total("T5", "box17-104") + total("T4PS", "box35") + total("T4A", "line10400") +
-             amount("line10400_7", "APPENDIX") + total("T2209", "foreign_employment_income_not_from_slips");
+             amount("line10400_7", "APPENDIX") +
+             total("T2209", "foreign_employment_income_not_from_slips");
   if (amount("line23100") != 0) v += total("T4", "box30");
   v += amount("GST2", "CARRY");
   store(v);
@@ -76,15 +78,16 @@ void FormT1::line11500_1_cal() { store(amount("line19", "T2205")); }
 void FormT1::line11500_cal() {
   double a = atLeastZero(total("T4A", "box016")) + total("T3", "box31");
   if (amount("line30100_line1", "T1WS") > 0)
-    a += total("T4RIF", "line130002") + total("T5", "box19") + total("T2205", "line20") + amount("line11500_1");
+    a += total("T4RIF", "line130002") + total("T5", "box19") + total("T2205", "line20") +
+         amount("line11500_1");
   store(a + total("T4A", "line11500") + total("T4A", "line11500_1") + total("T5", "box191") +
         total("T4RIF", "line130001") + total("APPENDIX", "line11500_3") +
         total("T2209", "foreign_pension_not_from_slips"));
 }
 
 void FormT1::line11500_under65_cal() {
-  store(total("T4A", "box016") + total("T3", "box31") + total("T4A", "line11500_1") + total("T5", "box191") +
-        total("T4RIF", "line130001") + total("APPENDIX", "line11500_3"));
+  store(total("T4A", "box016") + total("T3", "box31") + total("T4A", "line11500_1") +
+        total("T5", "box191") + total("T4RIF", "line130001") + total("APPENDIX", "line11500_3"));
 }
 
 void FormT1::line11600_cal() { store(amount("lineG", "T1032")); }
@@ -111,7 +114,8 @@ void FormT1::line12100_cal() {
 }
 
 void FormT1::line12200_cal() {
-  store(total("T5013", "box104") + amount("line12200_1", "APPENDIX") + amount("line12200_2", "APPENDIX"));
+  store(total("T5013", "box104") + amount("line12200_1", "APPENDIX") +
+        amount("line12200_2", "APPENDIX"));
 }
 
 void FormT1::line12500_cal() { store(total("T4A", "line12500")); }
@@ -135,7 +139,8 @@ void FormT1::line12900_1_cal() { store(amount("line8", "T2205")); }
 
 void FormT1::line12900_cal() {
   store(total("T4RSP", "box16") + total("T4RSP", "box18") + total("T4RSP", "box34") +
-        total("T4RSP", "line12900") + amount("line9", "T2205") + amount("field129", "S7") + amount("line12900_1"));
+        total("T4RSP", "line12900") + amount("line9", "T2205") + amount("field129", "S7") +
+        amount("line12900_1"));
 }
 
 void FormT1::line13000_1_cal() { store(amount("line19", "T2205")); }
@@ -219,7 +224,9 @@ void FormT1::line14600_cal() {
     storeWhole(0);
 }
 
-void FormT1::line14700_1_cal() { store(amount("line14400") + amount("line14500") + amount("line14600")); }
+void FormT1::line14700_1_cal() {
+  store(amount("line14400") + amount("line14500") + amount("line14600"));
+}
 void FormT1::line14700_cal() { store(amount("line14700_1")); }
 
 namespace {
@@ -240,7 +247,9 @@ void FormT1::line15000_0_cal() {
 
 void FormT1::line15000_cal() { store(amount("line15000_0") + amount("line14700")); }
 void FormT1::line15000_1_cal() { store(amount("line15000")); }
-void FormT1::line15000_2_cal() { store(amount("line15000_0") + amount("line14400") + amount("line14600")); }
+void FormT1::line15000_2_cal() {
+  store(amount("line15000_0") + amount("line14400") + amount("line14600"));
+}
 
 // ------------------------------------------------------ deductions, net income
 
@@ -287,18 +296,22 @@ void FormT1::line22200_cal() {
     storeWhole(0);
   } else if (quebec()) {
     if (total("T4", "box16") != 0)
-      store(amount("part5_line32", "RC381") > 0 ? amount("part5_line51", "RC381") : amount("part5_line38", "RC381"));
+      store(amount("part5_line32", "RC381") > 0 ? amount("part5_line51", "RC381")
+                                                : amount("part5_line38", "RC381"));
     else if (amount("line50329", "S8") == 0)
       store(amount("QCpart3_line11", "S8"));
     else
-      store(amount("QCpart4_line22", "S8") > 0 ? amount("QCpart4_line41", "S8") : amount("QCpart4_line28", "S8"));
+      store(amount("QCpart4_line22", "S8") > 0 ? amount("QCpart4_line41", "S8")
+                                               : amount("QCpart4_line28", "S8"));
   } else {
     if (total("T4", "box17") != 0)
-      store(amount("part4_line33", "RC381") > 0 ? amount("part4_line52", "RC381") : amount("part4_line39", "RC381"));
+      store(amount("part4_line33", "RC381") > 0 ? amount("part4_line52", "RC381")
+                                                : amount("part4_line39", "RC381"));
     else if (amount("line50339", "S8") == 0)
       store(amount("part4_line11", "S8"));
     else
-      store(amount("part5_line23", "S8") > 0 ? amount("part5_line42", "S8") : amount("part5_line29", "S8"));
+      store(amount("part5_line23", "S8") > 0 ? amount("part5_line42", "S8")
+                                             : amount("part5_line29", "S8"));
   }
 }
 
@@ -338,8 +351,8 @@ void FormT1::line22400_cal() {
 }
 
 void FormT1::line22900_cal() {
-  store(total("T4", "box77") + total("T4PS", "box36") + total("T777", "line9368") + total("TL2", "line12") +
-        total("RC359", "line68210") + amount("line22900_1", "APPENDIX"));
+  store(total("T4", "box77") + total("T4PS", "box36") + total("T777", "line9368") +
+        total("TL2", "line12") + total("RC359", "line68210") + amount("line22900_1", "APPENDIX"));
 }
 
 void FormT1::line23100_cal() { store(amount("line23100", "T1223")); }
@@ -394,7 +407,8 @@ void FormT1::line25100_cal() { store(amount("limit_thisyear", "LOSS") + total("T
 
 // A farming loss of the year adds nothing from the restricted farm losses.
 void FormT1::line25200_cal() {
-  const double farm = atLeastZero(std::min(amount("line14100"), amount("restrictFarm_thisyear", "LOSS")));
+  const double farm =
+      atLeastZero(std::min(amount("line14100"), amount("restrictFarm_thisyear", "LOSS")));
   store(amount("nonCapital_thisyear", "LOSS") + farm + amount("farm_thisyear", "LOSS"));
 }
 
@@ -485,8 +499,7 @@ void FormT1::holdDown(const char* form, const char* name, const char* record, do
   }
   const bool held = entry > cap;
   const double wanted = held ? cap : entry;
-  if (cents(wanted) != current)
-    setFieldValue(fixedText(wanted, 6), name, form, std::string("0"));
+  if (cents(wanted) != current) setFieldValue(fixedText(wanted, 6), name, form, std::string("0"));
   if (!rec) return;
   const double now = getFieldValue(name, form, std::string("0")).num();
   rec->setFieldValue(held ? fixedText(entry, 2) + ";" + fixedText(now, 2) : std::string());
@@ -500,28 +513,33 @@ using T1 = FormT1;
 
 const Calc<FormT1> kCalcs[] = {
     // total income
-    {"line10100", &T1::line10100_cal,
+    {"line10100",
+     &T1::line10100_cal,
      {"line23100", "T4+box14_1", "T4+box30", "T1212+line65210", "APPENDIX+line10130_1",
       "APPENDIX+line10130_2"}},
     {"line10105", &T1::line10105_cal, {"T1+line31220", "T1+line31240", "T4+box87"}},
     {"line10120", &T1::line10120_cal, {"T4+box42"}},
     {"line10130", &T1::line10130_cal, {"APPENDIX+line10130_1"}},
-    {"line10400", &T1::line10400_cal,
+    {"line10400",
+     &T1::line10400_cal,
      {"T5+box17-104", "T4PS+box35", "T4A+line10400", "APPENDIX+line10400_7",
       "T2209+foreign_employment_income_not_from_slips", "line23100", "T4+box30", "CARRY+GST2"}},
     {"line11300", &T1::line11300_cal, {"T4A(OAS)+box18", "T1WS+line30100_line1"}},
     {"line11400", &T1::line11400_cal, {"T4A(P)+line11400"}},
     {"line11410", &T1::line11410_cal, {"T4A(P)+box16"}},
     {"line11500_1", &T1::line11500_1_cal, {"T2205+line19"}},
-    {"line11500", &T1::line11500_cal,
+    {"line11500",
+     &T1::line11500_cal,
      {"T4A+box016", "T3+box31", "T1WS+line30100_line1", "T4RIF+line130002", "T5+box19",
       "T2205+line20", "line11500_1", "T5+box191", "T4A+line11500", "T4A+line11500_1",
       "T4RIF+line130001", "APPENDIX+line11500_3", "T2209+foreign_pension_not_from_slips"}},
-    {"line11500_under65", &T1::line11500_under65_cal,
-     {"T4A+box016", "T3+box31", "line11500_1", "T5+box191", "T4A+line11500_1",
-      "T4RIF+line130001", "APPENDIX+line11500_3", "T2209+foreign_pension_not_from_slips"}},
+    {"line11500_under65",
+     &T1::line11500_under65_cal,
+     {"T4A+box016", "T3+box31", "line11500_1", "T5+box191", "T4A+line11500_1", "T4RIF+line130001",
+      "APPENDIX+line11500_3", "T2209+foreign_pension_not_from_slips"}},
     {"line11600", &T1::line11600_cal, {"T1032+lineG"}},
-    {"line11700", &T1::line11700_cal,
+    {"line11700",
+     &T1::line11700_cal,
      {"ID+married", "ID+common_law", "ID+spouse_UCCB", "RC62+line11700"}},
     {"line11701", &T1::line11701_cal, {"RC62+line11701"}},
     {"line11900", &T1::line11900_cal, {"T4E+line11900"}},
@@ -529,26 +547,30 @@ const Calc<FormT1> kCalcs[] = {
     {"line12000", &T1::line12000_cal, {"T1WS+line12000"}},
     {"line12010", &T1::line12010_cal, {"T1WS+line12010"}},
     {"line12100", &T1::line12100_cal, {"T1WS+line12100", "T1WS+line30100_line1", "T5+box19"}},
-    {"line12200", &T1::line12200_cal,
+    {"line12200",
+     &T1::line12200_cal,
      {"T5013+box104", "APPENDIX+line12200_1", "APPENDIX+line12200_2"}},
     {"line12500", &T1::line12500_cal, {"T4A+line12500"}},
     {"line12599", &T1::line12599_cal, {"T776+line8299", "T5013+line12599"}},
-    {"line12600", &T1::line12600_cal,
+    {"line12600",
+     &T1::line12600_cal,
      {"T776+line9946", "T5013+box107", "T5013+box110", "T5003+line12600"}},
-    {"line12700", &T1::line12700_cal,
+    {"line12700",
+     &T1::line12700_cal,
      {"ID+deceased_year", "ID+deceased_month", "ID+deceased_day", "S3+line19900",
       "APPENDIX+line50410"}},
     {"line12900_1", &T1::line12900_1_cal, {"T2205+line8"}},
-    {"line12900", &T1::line12900_cal,
-     {"T4RSP+box16", "T4RSP+box18", "T4RSP+box28", "T4RSP+box34", "T4RSP+line12900",
-      "T2205+line9", "S7+field129", "line12900_1"}},
+    {"line12900",
+     &T1::line12900_cal,
+     {"T4RSP+box16", "T4RSP+box18", "T4RSP+box28", "T4RSP+box34", "T4RSP+line12900", "T2205+line9",
+      "S7+field129", "line12900_1"}},
     {"line13000_1", &T1::line13000_1_cal, {"T2205+line19"}},
-    {"line13000", &T1::line13000_cal,
+    {"line13000",
+     &T1::line13000_cal,
      {"T5013+box114", "T3+line13000", "T4A+line13000", "T4+box66", "T4+box67", "T4RIF+line13000",
-      "T1WS+line30100_line1", "T4A-RCA+box14", "T4A-RCA+box16_1", "T4A-RCA+box18",
-      "T4A-RCA+box20", "T4A(P)+line13000", "T4RIF+line130002", "T2205+line20", "line13000_1",
-      "T1229+CCEE_lineA", "T1229+CCDE_lineA", "T2209+foreign_other_income_not_from_slips",
-      "APPENDIX+line13000_3"}},
+      "T1WS+line30100_line1", "T4A-RCA+box14", "T4A-RCA+box16_1", "T4A-RCA+box18", "T4A-RCA+box20",
+      "T4A(P)+line13000", "T4RIF+line130002", "T2205+line20", "line13000_1", "T1229+CCEE_lineA",
+      "T1229+CCDE_lineA", "T2209+foreign_other_income_not_from_slips", "APPENDIX+line13000_3"}},
     {"line13010", &T1::line13010_cal, {"T4A+educationAmount"}},
     {"line13499", &T1::line13499_cal, {"T2125+line13499", "T5013+line13499"}},
     {"line13500", &T1::line13500_cal, {"T2125+line13500", "T5013+box116", "T5003+line13500"}},
@@ -556,78 +578,98 @@ const Calc<FormT1> kCalcs[] = {
     {"line13700", &T1::line13700_cal, {"T2125+line13700", "T5013+box120"}},
     {"line13899", &T1::line13899_cal, {"T2125+line13899", "T5013+line13899"}},
     {"line13900", &T1::line13900_cal, {"T2125+line13900", "T5013+box122"}},
-    {"line14099", &T1::line14099_cal,
+    {"line14099",
+     &T1::line14099_cal,
      {"T1163+line9959", "T1164+line9959", "T1273+line9959", "T1274+line9959", "T2042+line9659",
       "T5013+line14099"}},
-    {"line14100", &T1::line14100_cal,
-     {"T1163+line14100", "T1164+line14100", "T1273+line14100", "T1274+line14100",
-      "T2042+line14100", "T5013+box101", "T5013+box124", "T5003+line14100"}},
+    {"line14100",
+     &T1::line14100_cal,
+     {"T1163+line14100", "T1164+line14100", "T1273+line14100", "T1274+line14100", "T2042+line14100",
+      "T5013+box101", "T5013+box124", "T5003+line14100"}},
     {"line14299", &T1::line14299_cal, {"T2121+line8299", "T5013+line14299"}},
-    {"line14300", &T1::line14300_cal,
+    {"line14300",
+     &T1::line14300_cal,
      {"T2121+line14300", "T5013+box103", "T5013+box126", "T5003+line14300"}},
     {"line14400", &T1::line14400_cal, {"T5007+box10_1"}},
     {"line14500_2", &T1::line14500_2_cal, {"T5007+box11"}},
     {"line14500_1", &T1::line14500_1_cal, {"line14500_2"}},
-    {"line14500", &T1::line14500_cal,
+    {"line14500",
+     &T1::line14500_cal,
      {"line23600_1", "ID+spouse_net_income_1", "line14500_2", "line14500_1",
       "APPENDIX+line14500_1"}},
     {"line14600", &T1::line14600_cal, {"ID+DOB_year", "T4A(OAS)+box21"}},
     {"line14700_1", &T1::line14700_1_cal, {"line14400", "line14500", "line14600"}},
     {"line14700", &T1::line14700_cal, {"line14700_1"}},
-    {"line15000_0", &T1::line15000_0_cal,
-     {"line10100", "line10400", "line11300", "line11400", "line11500", "line11600", "line11700",
-      "line11900", "line12000", "line12100", "line12200", "line12500", "line12600", "line12700",
-      "line12800", "line12900", "line13000", "line13010", "line13500", "line13700", "line13900",
-      "line14100", "line14300"}},
+    {"line15000_0",
+     &T1::line15000_0_cal,
+     {"line10100", "line10400", "line11300", "line11400", "line11500", "line11600",
+      "line11700", "line11900", "line12000", "line12100", "line12200", "line12500",
+      "line12600", "line12700", "line12800", "line12900", "line13000", "line13010",
+      "line13500", "line13700", "line13900", "line14100", "line14300"}},
     {"line15000", &T1::line15000_cal, {"line15000_0", "line14700"}},
     {"line15000_1", &T1::line15000_1_cal, {"line15000"}},
     {"line15000_2", &T1::line15000_2_cal, {"line15000_0", "line14400", "line14600"}},
 
     // deductions and net income
-    {"line20600", &T1::line20600_cal,
+    {"line20600",
+     &T1::line20600_cal,
      {"T4+box52", "T4A+box034", "RC267+line51230", "RC268+line51230", "RC269+line51230"}},
-    {"line20700", &T1::line20700_cal,
+    {"line20700",
+     &T1::line20700_cal,
      {"RPP+line24", "RC267+line51204", "RC268+part1_line7", "RC269+partB_line8"}},
     {"line20800", &T1::line20800_cal, {"S7+line20800"}},
     {"line20810", &T1::line20810_cal, {"S7+line12"}},
     {"line21000", &T1::line21000_cal, {"T1032+lineG"}},
     {"line21200", &T1::line21200_cal, {"T4+box44", "APPENDIX+line21200_1"}},
     {"line21300", &T1::line21300_cal, {"RC62+box12"}},
-    {"line21400", &T1::line21400_cal,
+    {"line21400",
+     &T1::line21400_cal,
      {"ID+married", "ID+common_law", "ID+spouse_net_income", "T778+line21_1", "T778+line9",
       "T778+line25"}},
     {"line21500", &T1::line21500_cal, {"T929+line12"}},
-    {"line21699", &T1::line21699_cal,
-     {"APPENDIX+line21699_1", "T5013+box137", "T5003+line21700"}},
+    {"line21699", &T1::line21699_cal, {"APPENDIX+line21699_1", "T5013+box137", "T5003+line21700"}},
     {"line21700", &T1::line21700_cal, {"ABIL+lineD"}},
     {"line21900", &T1::line21900_cal, {"T1-M+line23", "CARRY+moving2"}},
     {"line22100", &T1::line22100_cal, {"T1WS+line22100"}},
-    {"line22200", &T1::line22200_cal,
-     {"line13500", "line13700", "line13900", "line14100", "line14300", "line12200", "CPT20+line11",
-      "CPT20+line12", "ID+dec31_province_internal", "T4+box16", "RC381+part5_line32",
-      "RC381+part5_line44", "RC381+part5_line51", "RC381+part5_line38", "S8+line50329",
-      "S8+QCpart3_line11", "S8+QCpart4_line22", "S8+QCpart4_line34", "S8+QCpart4_line41",
-      "S8+QCpart4_line28", "T4+box17", "RC381+part4_line33", "RC381+part4_line34",
-      "RC381+part4_line52", "RC381+part4_line39", "S8+line50339", "S8+part4_line11",
-      "S8+part5_line23", "S8+part5_line35", "S8+part5_line42", "S8+part5_line29"}},
-    {"line22215", &T1::line22215_cal,
-     {"S8+RC381", "line13500", "line13700", "line13900", "line14100", "line14300", "line12200",
-      "CPT20+line11", "CPT20+line12", "ID+dec31_province_internal", "RC381+part4_line37",
-      "RC381+part4_line38", "RC381+part5_line36", "RC381+part5_line37", "RC381+part3_line41",
-      "RC381+part3_line48", "S8+part5_line27", "S8+part5_line28", "S8+QCpart4_line26",
-      "S8+QCpart4_line27", "S8+part3_line8", "S8+part3_line10", "S8+QCpart2_line8",
-      "S8+QCpart2_line10"}},
+    {"line22200",
+     &T1::line22200_cal,
+     {"line13500",          "line13700",          "line13900",
+      "line14100",          "line14300",          "line12200",
+      "CPT20+line11",       "CPT20+line12",       "ID+dec31_province_internal",
+      "T4+box16",           "RC381+part5_line32", "RC381+part5_line44",
+      "RC381+part5_line51", "RC381+part5_line38", "S8+line50329",
+      "S8+QCpart3_line11",  "S8+QCpart4_line22",  "S8+QCpart4_line34",
+      "S8+QCpart4_line41",  "S8+QCpart4_line28",  "T4+box17",
+      "RC381+part4_line33", "RC381+part4_line34", "RC381+part4_line52",
+      "RC381+part4_line39", "S8+line50339",       "S8+part4_line11",
+      "S8+part5_line23",    "S8+part5_line35",    "S8+part5_line42",
+      "S8+part5_line29"}},
+    {"line22215", &T1::line22215_cal, {"S8+RC381",           "line13500",
+                                       "line13700",          "line13900",
+                                       "line14100",          "line14300",
+                                       "line12200",          "CPT20+line11",
+                                       "CPT20+line12",       "ID+dec31_province_internal",
+                                       "RC381+part4_line37", "RC381+part4_line38",
+                                       "RC381+part5_line36", "RC381+part5_line37",
+                                       "RC381+part3_line41", "RC381+part3_line48",
+                                       "S8+part5_line27",    "S8+part5_line28",
+                                       "S8+QCpart4_line26",  "S8+QCpart4_line27",
+                                       "S8+part3_line8",     "S8+part3_line10",
+                                       "S8+QCpart2_line8",   "S8+QCpart2_line10"}},
     {"line22300", &T1::line22300_cal, {"ID+dec31_province_internal", "S10+line9"}},
     {"line22400", &T1::line22400_cal, {"T1229+partIII_line4"}},
-    {"line22900", &T1::line22900_cal,
+    {"line22900",
+     &T1::line22900_cal,
      {"T4+box77", "T4PS+box36", "T777+line9368", "TL2+line12", "RC359+line68210",
       "APPENDIX+line22900_1"}},
     {"line23100", &T1::line23100_cal, {"T1223+line23100"}},
-    {"line23200", &T1::line23200_cal,
+    {"line23200",
+     &T1::line23200_cal,
      {"T1206+line68360", "T4RIF+line23200", "T4RSP+line23200", "T4E+box30", "T4A(OAS)+box20",
       "T4A(P)+exemptIncome", "T5003+line23200", "T1229+partV_line1", "T1043+line9", "T746+line13",
       "APPENDIX+line23200_5"}},
-    {"line23300", &T1::line23300_cal,
+    {"line23300",
+     &T1::line23300_cal,
      {"line20700", "line20800", "line21000", "line21200", "line21300", "line21400", "line21500",
       "line21700", "line21900", "line22000", "line22100", "line22200", "line22215", "line22400",
       "line22900", "line23100", "line23200", "ID+dec31_province_internal", "line22300"}},
@@ -643,26 +685,30 @@ const Calc<FormT1> kCalcs[] = {
     // taxable income
     {"line24400", &T1::line24400_cal, {"line10100", "T4+box43"}},
     {"line24500", &T1::line24500_cal, {"S7+line24500"}},
-    {"line24900", &T1::line24900_cal,
+    {"line24900",
+     &T1::line24900_cal,
      {"T1212+line65210", "T4+box39", "T4+box41", "T691+line67914"}},
     {"line25000", &T1::line25000_cal, {"line14700"}},
     {"line25100", &T1::line25100_cal, {"LOSS+limit_thisyear", "T5013+box109"}},
-    {"line25200", &T1::line25200_cal,
-     {"LOSS+nonCapital_thisyear", "LOSS+farm_thisyear", "LOSS+restrictFarm_thisyear",
-      "line14100"}},
+    {"line25200",
+     &T1::line25200_cal,
+     {"LOSS+nonCapital_thisyear", "LOSS+farm_thisyear", "LOSS+restrictFarm_thisyear", "line14100"}},
     {"line25300", &T1::line25300_cal, {"LOSS+capital_thisyear"}},
-    {"line25400", &T1::line25400_cal,
-     {"T657+part3l_yes", "T657+line129", "T657+part3k_yes", "T657+line122", "T657+part3j_yes",
-      "T657+line112", "T657+part3i_yes", "T657+line105", "T657+part3h_yes", "T657+line98",
-      "T657+part3g_yes", "T657+line90", "T657+part3f_yes", "T657+line81", "T657+part3e_yes",
-      "T657+line73", "T657+part3d_yes", "T657+line64", "T657+part3c_yes", "T657+line56",
-      "T657+part3b_yes", "T657+line47", "T657+part3a_yes", "T657+line38", "T657+line31",
+    {"line25400",
+     &T1::line25400_cal,
+     {"T657+part3l_yes", "T657+line129",    "T657+part3k_yes", "T657+line122",    "T657+part3j_yes",
+      "T657+line112",    "T657+part3i_yes", "T657+line105",    "T657+part3h_yes", "T657+line98",
+      "T657+part3g_yes", "T657+line90",     "T657+part3f_yes", "T657+line81",     "T657+part3e_yes",
+      "T657+line73",     "T657+part3d_yes", "T657+line64",     "T657+part3c_yes", "T657+line56",
+      "T657+part3b_yes", "T657+line47",     "T657+part3a_yes", "T657+line38",     "T657+line31",
       "T657+line14"}},
     {"line25500", &T1::line25500_cal, {"T2222+line20"}},
-    {"line25600", &T1::line25600_cal,
+    {"line25600",
+     &T1::line25600_cal,
      {"T4E+box21", "T4A+tuitionAssistance", "APPENDIX+line25600_4", "APPENDIX+line11500_1",
       "APPENDIX+line11500_1_1"}},
-    {"line25700", &T1::line25700_cal,
+    {"line25700",
+     &T1::line25700_cal,
      {"line24400", "line24900", "line25000", "line25100", "line25200", "line25300", "line25400",
       "line25500", "line25600"}},
     {"line25700_1", &T1::line25700_1_cal, {"line25700"}},

@@ -46,18 +46,18 @@ TEST_F(T1Form, DeclaresEveryLineOnItsPage) {
     bool spouse;
   };
   const Row rows[] = {
-      {"line11500_1", kMoney, 0, 0, true},       {"line11500_under65", kMoney, 0, 2, false},
-      {"line14500_1", kMoney, 0, 2, true},       {"disability_child", kNumber, 0, 0, false},
-      {"spouse_claim30300", kText, 0, 0, true},  {"basic_federal_tax", kMoney, 0, 2, false},
-      {"line10100", kMoney, 1, 0, false},        {"line11410", kMoney, 1, 2, false},
-      {"line11600", kMoney, 1, 0, true},         {"other_income", kText, 1, 0, false},
-      {"line14700", kMoney, 1, 2, false},        {"line15000", kMoney, 1, 0, false},
-      {"line15000_1", kMoney, 2, 2, false},      {"line22200", kMoney, 2, 2, false},
-      {"line23200", kMoney, 2, 0, false},        {"line26000", kMoney, 2, 0, false},
-      {"line30499", kNumber, 3, 0, false},       {"line31", kPercent, 3, 0, false},
-      {"col2_line4", kPercent, 4, 1, false},     {"col3_line4", kPercent, 4, 0, false},
-      {"line40900", kMoney, 4, 0, false},        {"line42000", kMoney, 4, 2, false},
-      {"telephone", kPhone, 5, 0, false},        {"pro_telephone", kPhone, 5, 0, false},
+      {"line11500_1", kMoney, 0, 0, true},      {"line11500_under65", kMoney, 0, 2, false},
+      {"line14500_1", kMoney, 0, 2, true},      {"disability_child", kNumber, 0, 0, false},
+      {"spouse_claim30300", kText, 0, 0, true}, {"basic_federal_tax", kMoney, 0, 2, false},
+      {"line10100", kMoney, 1, 0, false},       {"line11410", kMoney, 1, 2, false},
+      {"line11600", kMoney, 1, 0, true},        {"other_income", kText, 1, 0, false},
+      {"line14700", kMoney, 1, 2, false},       {"line15000", kMoney, 1, 0, false},
+      {"line15000_1", kMoney, 2, 2, false},     {"line22200", kMoney, 2, 2, false},
+      {"line23200", kMoney, 2, 0, false},       {"line26000", kMoney, 2, 0, false},
+      {"line30499", kNumber, 3, 0, false},      {"line31", kPercent, 3, 0, false},
+      {"col2_line4", kPercent, 4, 1, false},    {"col3_line4", kPercent, 4, 0, false},
+      {"line40900", kMoney, 4, 0, false},       {"line42000", kMoney, 4, 2, false},
+      {"telephone", kPhone, 5, 0, false},       {"pro_telephone", kPhone, 5, 0, false},
       {"line48800", kText, 5, 0, false},
   };
   for (const Row& r : rows) {
@@ -71,12 +71,13 @@ TEST_F(T1Form, DeclaresEveryLineOnItsPage) {
 }
 
 TEST_F(T1Form, EveryIncomeAndDeductionLineHasItsCalculation) {
-  const std::set<std::string> entered = {"line12799", "line12800", "other_income", "line21999",
-                                         "line22000", "other_deductions", "additional_deductions"};
+  const std::set<std::string> entered = {
+      "line12799", "line12800",        "other_income",         "line21999",
+      "line22000", "other_deductions", "additional_deductions"};
   const std::set<std::string> working = {
-      "line11500_1", "line11500_under65", "line12900_1", "line13000_1", "line14500_1",
-      "line14500_2", "line15000_0", "line15000_2", "line23600_1", "line23600_negative",
-      "line24500", "line23400_TOSI", "line23600_TOSI"};
+      "line11500_1", "line11500_under65", "line12900_1",   "line13000_1", "line14500_1",
+      "line14500_2", "line15000_0",       "line15000_2",   "line23600_1", "line23600_negative",
+      "line24500",   "line23400_TOSI",    "line23600_TOSI"};
   const MethodTable& methods = t1Copy().methods();
   int calculated = 0;
   for (const FieldData* f : t1Copy().fields()) {
@@ -87,6 +88,14 @@ TEST_F(T1Form, EveryIncomeAndDeductionLineHasItsCalculation) {
     calculated += has;
   }
   EXPECT_EQ(calculated, 44 + 42 - 7 + 13);
+}
+
+TEST_F(T1Form, LinesCarryTheirNumberAndWording) {
+  EXPECT_EQ(t1Copy().field("line10100")->label, "10100 Employment income");
+  EXPECT_EQ(t1Copy().field("line23600")->label, "23600 Net income");
+  EXPECT_EQ(t1Copy().field("line26000")->label, "26000 Taxable income");
+  for (const FieldData* f : t1Copy().fields())
+    if (!f->label.empty()) EXPECT_EQ(f->label.substr(0, 5), f->fieldName.substr(4, 5));
 }
 
 TEST_F(T1Form, BracketChartCarriesTheYearsThresholdsRatesAndTaxes) {

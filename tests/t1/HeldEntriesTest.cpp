@@ -10,7 +10,9 @@ namespace {
 
 using HeldEntries = T1Test;
 
-double t936(int ret = 0) { return getFieldValue("line68110", "T936", std::string("0"), std::to_string(ret)).num(); }
+double t936(int ret = 0) {
+  return getFieldValue("line68110", "T936", std::string("0"), std::to_string(ret)).num();
+}
 double t691(const char* line) { return getFieldValue(line, "T691", std::string("0")).num(); }
 
 // Line 13000 from one T3 slip amount.
@@ -22,13 +24,13 @@ struct RecoveryCase {
 
 TEST_F(HeldEntries, RecoveryLoweredToOtherIncome) {
   const RecoveryCase cases[] = {
-      {"1000", "800", 800},         // below line 13000: left alone
-      {"800", "800", 800},          // equal: left alone
-      {"800", "800.01", 800},       // one cent more: lowered
-      {"250.75", "900", 250.75},    // lowered to the unrounded line
-      {"-100", "50", 0},            // a negative line 13000 holds it at zero
-      {"-100", "0", 0},             // and never makes an empty entry negative
-      {"100", "-30", -30},          // a negative entry is within any limit
+      {"1000", "800", 800},       // below line 13000: left alone
+      {"800", "800", 800},        // equal: left alone
+      {"800", "800.01", 800},     // one cent more: lowered
+      {"250.75", "900", 250.75},  // lowered to the unrounded line
+      {"-100", "50", 0},          // a negative line 13000 holds it at zero
+      {"-100", "0", 0},           // and never makes an empty entry negative
+      {"100", "-30", -30},        // a negative entry is within any limit
   };
   for (const RecoveryCase& c : cases) {
     SCOPED_TRACE(std::string(c.otherIncome) + " / " + c.entry);
@@ -116,8 +118,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // S1 = 22100 + 23200, S2 = 22100 + 22400 + 23200
         MinimumTaxCase{"both within", "1000", "300", "500", "1200", "1700", 1200, 1700},
-        MinimumTaxCase{"both equal to their limits", "1000", "300", "500", "1500", "1800", 1500, 1800},
-        MinimumTaxCase{"one cent more each", "1000", "300", "500", "1500.01", "1800.01", 1500, 1800},
+        MinimumTaxCase{"both equal to their limits", "1000", "300", "500", "1500", "1800", 1500,
+                       1800},
+        MinimumTaxCase{"one cent more each", "1000", "300", "500", "1500.01", "1800.01", 1500,
+                       1800},
         MinimumTaxCase{"line 2 lowered by line 22100", "200", "0", "0", "900", "100", 200, 100},
         MinimumTaxCase{"line 14 lowered by line 22400", "0", "250", "0", "0", "600", 0, 250},
         MinimumTaxCase{"line 22400 leaves line 2 alone", "0", "5000", "0", "40", "0", 40, 0},

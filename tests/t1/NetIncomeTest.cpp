@@ -72,12 +72,12 @@ TEST_F(NetIncome, ParentalInsuranceDeductionOnlyForQuebecResidents) {
 }
 
 TEST_F(NetIncome, TotalDeductionsLeaveOutTheInformationLines) {
-  set("T4", "box52", "5000");       // 20600
-  set("S7", "line12", "700");       // 20810
+  set("T4", "box52", "5000");             // 20600
+  set("S7", "line12", "700");             // 20810
   set("APPENDIX", "line21699_1", "900");  // 21699
-  set("ABIL", "lineD", "450");      // 21700
-  set("S7", "line20800", "2000");   // 20800
-  set("T1", "line22000", "300");    // entered support payments
+  set("ABIL", "lineD", "450");            // 21700
+  set("S7", "line20800", "2000");         // 20800
+  set("T1", "line22000", "300");          // entered support payments
   EXPECT_DOUBLE_EQ(t1("line20810"), 700);
   EXPECT_DOUBLE_EQ(t1("line21699"), 900);
   EXPECT_DOUBLE_EQ(t1("line23300"), 2750);  // 2000 + 450 + 300
@@ -86,10 +86,10 @@ TEST_F(NetIncome, TotalDeductionsLeaveOutTheInformationLines) {
 
 TEST_F(NetIncome, NetIncomeAndItsVariants) {
   set("T4", "box14_1", "1000");
-  set("T5007", "box11", "6000");       // social assistance
-  set("S7", "line20800", "3000");      // RRSP deduction
+  set("T5007", "box11", "6000");   // social assistance
+  set("S7", "line20800", "3000");  // RRSP deduction
   set("T1WS", "line23500_line21", "500");
-  set("T1206", "line68360", "200");    // split income: deducted on line 23200
+  set("T1206", "line68360", "200");  // split income: deducted on line 23200
   set("T1206", "line6", "9999");
   // total 7000, deductions 3000 + 200: 23400 = 3800, 23600 = 3300
   EXPECT_DOUBLE_EQ(t1("line15000"), 7000);
@@ -153,25 +153,51 @@ TEST_P(CppDeduction, PicksTheResultOfTheCase) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, CppDeduction,
     ::testing::Values(
-        Contribution{"no self-employment earnings", "ON", "box17", {{"RC381+part4_line33", "5"}}, 0},
-        Contribution{"QC, CPP slip, test line above 0", "QC", "box16",
-                     {{"T2125+line13500", "9000"}, {"RC381+part5_line32", "0.01"}}, 101},
-        Contribution{"QC, CPP slip, test line 0", "QC", "box16", {{"T2125+line13500", "9000"}}, 102},
-        Contribution{"QC, only QPP, no 50329", "QC", nullptr,
-                     {{"CPT20+line11", "3000"}, {"S8+QCpart4_line22", "7"}}, 104},
-        Contribution{"QC, 50329, test line above 0", "QC", nullptr,
-                     {{"CPT20+line12", "3000"}, {"S8+line50329", "1"}, {"S8+QCpart4_line22", "7"}}, 105},
-        Contribution{"QC, 50329, test line 0", "QC", nullptr,
-                     {{"T5013+box104", "3000"}, {"S8+line50329", "1"}}, 106},
-        Contribution{"ON, QPP slip, test line above 0", "ON", "box17",
-                     {{"T2121+line14300", "100"}, {"RC381+part4_line33", "1"}}, 108},
+        Contribution{
+            "no self-employment earnings", "ON", "box17", {{"RC381+part4_line33", "5"}}, 0},
+        Contribution{"QC, CPP slip, test line above 0",
+                     "QC",
+                     "box16",
+                     {{"T2125+line13500", "9000"}, {"RC381+part5_line32", "0.01"}},
+                     101},
+        Contribution{
+            "QC, CPP slip, test line 0", "QC", "box16", {{"T2125+line13500", "9000"}}, 102},
+        Contribution{"QC, only QPP, no 50329",
+                     "QC",
+                     nullptr,
+                     {{"CPT20+line11", "3000"}, {"S8+QCpart4_line22", "7"}},
+                     104},
+        Contribution{"QC, 50329, test line above 0",
+                     "QC",
+                     nullptr,
+                     {{"CPT20+line12", "3000"}, {"S8+line50329", "1"}, {"S8+QCpart4_line22", "7"}},
+                     105},
+        Contribution{"QC, 50329, test line 0",
+                     "QC",
+                     nullptr,
+                     {{"T5013+box104", "3000"}, {"S8+line50329", "1"}},
+                     106},
+        Contribution{"ON, QPP slip, test line above 0",
+                     "ON",
+                     "box17",
+                     {{"T2121+line14300", "100"}, {"RC381+part4_line33", "1"}},
+                     108},
         Contribution{"ON, QPP slip, test line 0", "ON", "box17", {{"T2125+line13900", "100"}}, 109},
-        Contribution{"ON, a CPP slip is no reason for RC381", "ON", "box16",
-                     {{"T2125+line13700", "100"}, {"RC381+part4_line33", "1"}}, 111},
-        Contribution{"ON, 50339, test line above 0", "ON", nullptr,
-                     {{"T1163+line14100", "-100"}, {"S8+line50339", "5"}, {"S8+part5_line23", "1"}}, 112},
-        Contribution{"ON, 50339, test line 0", "ON", nullptr,
-                     {{"T1163+line14100", "250"}, {"S8+line50339", "5"}}, 113}));
+        Contribution{"ON, a CPP slip is no reason for RC381",
+                     "ON",
+                     "box16",
+                     {{"T2125+line13700", "100"}, {"RC381+part4_line33", "1"}},
+                     111},
+        Contribution{"ON, 50339, test line above 0",
+                     "ON",
+                     nullptr,
+                     {{"T1163+line14100", "-100"}, {"S8+line50339", "5"}, {"S8+part5_line23", "1"}},
+                     112},
+        Contribution{"ON, 50339, test line 0",
+                     "ON",
+                     nullptr,
+                     {{"T1163+line14100", "250"}, {"S8+line50339", "5"}},
+                     113}));
 
 // ---- line 22215: the lesser of the pair the case names
 

@@ -53,11 +53,11 @@ TEST_F(TaxableIncome, AdditionalDeductions) {
 
 TEST_F(TaxableIncome, TaxableIncomeAfterTheNineDeductions) {
   set("T4", "box14_1", "60000");
-  set("T4", "box43", "500");               // 24400
-  set("LOSS", "limit_thisyear", "100");    // 25100
-  set("LOSS", "capital_thisyear", "1000"); // 25300
-  set("T2222", "line20", "2000");          // 25500
-  set("S7", "line24500", "777");           // 24500: shown, not deducted
+  set("T4", "box43", "500");                // 24400
+  set("LOSS", "limit_thisyear", "100");     // 25100
+  set("LOSS", "capital_thisyear", "1000");  // 25300
+  set("T2222", "line20", "2000");           // 25500
+  set("S7", "line24500", "777");            // 24500: shown, not deducted
   EXPECT_DOUBLE_EQ(t1("line24500"), 777);
   EXPECT_DOUBLE_EQ(t1("line25700"), 3600);
   EXPECT_DOUBLE_EQ(t1("line25700_1"), 3600);
@@ -80,7 +80,7 @@ class CapitalGainsDeduction : public T1Test, public ::testing::WithParamInterfac
 TEST_P(CapitalGainsDeduction, ChoosesAndLimits) {
   const GainsCase& c = GetParam();
   // Each part's result: part a 1000, b 2000, ... l 12000.
-  const char* lines[] = {"line38", "line47", "line56", "line64", "line73",  "line81",
+  const char* lines[] = {"line38", "line47", "line56",  "line64",  "line73",  "line81",
                          "line90", "line98", "line105", "line112", "line122", "line129"};
   for (int i = 0; i < 12; ++i) set("T657", lines[i], std::to_string(1000 * (i + 1)));
   set("T657", "line14", std::to_string(c.line14));
@@ -94,7 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         GainsCase{"no part used", {}, 50000, 50000, 0},
         GainsCase{"part a alone", {"part3a_yes"}, 50000, 50000, 1000},
-        GainsCase{"highest letter wins", {"part3a_yes", "part3c_yes", "part3l_yes"}, 50000, 50000, 12000},
+        GainsCase{
+            "highest letter wins", {"part3a_yes", "part3c_yes", "part3l_yes"}, 50000, 50000, 12000},
         GainsCase{"k before b", {"part3b_yes", "part3k_yes"}, 50000, 50000, 11000},
         GainsCase{"limited by line 14", {"part3e_yes"}, 4500.5, 50000, 4500.5},
         GainsCase{"limited by line 31", {"part3e_yes"}, 4500, 3000, 3000},

@@ -227,7 +227,7 @@ TEST_F(TotalIncome, OldAgePensionReadsItsOwnReturnsAgeLine) {
 
 TEST_F(TotalIncome, TotalIncomeAddsTheReturnLinesOnly) {
   set("T4", "box14_1", "40000");
-  set("T4", "box42", "5000");     // commissions included in 10100: shown, not added
+  set("T4", "box42", "5000");  // commissions included in 10100: shown, not added
   set("T4A(P)", "line11400", "3000");
   set("T4A(P)", "box16", "900");  // disability part of 11400: shown, not added
   set("T4E", "line11900", "2000");
