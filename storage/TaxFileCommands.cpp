@@ -123,16 +123,9 @@ void WorkBook::openPanelDidEnd(const std::optional<std::string>& chosen) {
   ui().setSetting(kStartingDirectory, folderOf(path));
   // The whole file is read and checked before the returns are cleared: a
   // bad file leaves the work in progress as it was.
-  TaxFile file;
-  std::string message;
-  if (!readTaxFile(path, file, message)) {
-    MsgBox(message);
-    return;
-  }
+  if (!loadXML(path)) return;
   Engine& e = engine();
   BatchMode batch;
-  clearReturns();
-  applyTaxFile(file, path);
   if (InterviewPages* pages = e.taxpayer(0).interviewPages.get()) {
     pages->setShowed("I1mn2");
     pages->setShowed("I2mn1");

@@ -1,5 +1,6 @@
 #include "storage/TaxFileFormat.h"
 
+#include <libxml/globals.h>
 #include <libxml/parser.h>
 #include <libxml/valid.h>
 #include <libxml/xmlerror.h>
@@ -100,12 +101,35 @@ struct ErrorSink {
 // Routes libxml2's messages of this thread to a sink while it lives.
 class ScopedErrors {
  public:
-  explicit ScopedErrors(ErrorSink& sink) {
+  explicit ScopedErrors(ErrorSink& sink)
+      : previous_(xmlStructuredError), previousContext_(xmlStructuredErrorContext) {
     xmlSetStructuredErrorFunc(&sink, reinterpret_cast<xmlStructuredErrorFunc>(&ErrorSink::structured));
   }
-  ~ScopedErrors() { xmlSetStructuredErrorFunc(nullptr, nullptr); }
+  ~ScopedErrors() { xmlSetStructuredErrorFunc(previousContext_, previous_); }
   ScopedErrors(const ScopedErrors&) = delete;
   ScopedErrors& operator=(const ScopedErrors&) = delete;
+
+ private:
+  xmlStructuredErrorFunc previous_;
+  void* previousContext_;
+};
+
+// While a tax file is parsed nothing outside it is ever loaded, whatever
+// it refers to (the options already say so; this holds even where an
+// option would not).
+xmlParserInputPtr refuseOutsideInput(const char*, const char*, xmlParserCtxtPtr) { return nullptr; }
+
+class ScopedNoOutsideInput {
+ public:
+  ScopedNoOutsideInput() : previous_(xmlGetExternalEntityLoader()) {
+    xmlSetExternalEntityLoader(&refuseOutsideInput);
+  }
+  ~ScopedNoOutsideInput() { xmlSetExternalEntityLoader(previous_); }
+  ScopedNoOutsideInput(const ScopedNoOutsideInput&) = delete;
+  ScopedNoOutsideInput& operator=(const ScopedNoOutsideInput&) = delete;
+
+ private:
+  xmlExternalEntityLoader previous_;
 };
 
 // Tax files never use entities or an outside document type; a file that
@@ -160,6 +184,7 @@ XmlDocPtr createXMLDocumentFromMemory(const std::string& bytes, const std::strin
   XmlDocPtr doc;
   {
     ScopedErrors route(sink);
+    ScopedNoOutsideInput closed;
     // No network, no outside document type, entities kept as references
     // (never replaced), no default attributes from a document type.
     const int options = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
@@ -200,6 +225,7 @@ XmlDocPtr createXMLDocumentFromMemory(const std::string& bytes, const std::strin
   int valid;
   {
     ScopedErrors route(vsink);
+    ScopedNoOutsideInput closed;
     valid = xmlValidateDtd(vctxt, doc.get(), const_cast<xmlDtd*>(dtd));
   }
   xmlFreeValidCtxt(vctxt);
