@@ -213,43 +213,27 @@ const FieldSpec kFields[] = {
     // ---- page 4: federal tax
     M("line35", 4),
     M("line38_QC", 4),
-    // The bracket chart: per column the threshold (line 2), the rate (line 4)
-    // and the tax on the income below the threshold (line 6) of the 2019 year.
-    M("col1_line1", 4),
-    M("col1_line2", 4, "0"),
-    M("col1_line3", 4),
-    P("col1_line4", 4, "0", "15"),
-    M("col1_line5", 4),
-    M("col1_line6", 4, "0"),
-    M("col1_line7", 4),
-    M("col2_line1", 4),
-    M("col2_line2", 4, "47630"),
-    M("col2_line3", 4),
-    P("col2_line4", 4, "1", "20.5"),
-    M("col2_line5", 4),
-    M("col2_line6", 4, "7145"),
-    M("col2_line7", 4),
-    M("col3_line1", 4),
-    M("col3_line2", 4, "95259"),
-    M("col3_line3", 4),
-    P("col3_line4", 4, "0", "26"),
-    M("col3_line5", 4),
-    M("col3_line6", 4, "16908"),
-    M("col3_line7", 4),
-    M("col4_line1", 4),
-    M("col4_line2", 4, "147667"),
-    M("col4_line3", 4),
-    P("col4_line4", 4, "0", "29"),
-    M("col4_line5", 4),
-    M("col4_line6", 4, "30535"),
-    M("col4_line7", 4),
-    M("col5_line1", 4),
-    M("col5_line2", 4, "210371"),
-    M("col5_line3", 4),
-    P("col5_line4", 4, "0", "33"),
-    M("col5_line5", 4),
-    M("col5_line6", 4, "48719"),
-    M("col5_line7", 4),
+};
+
+// The federal bracket chart of the year, declared between line 38 and line 43
+// of page 4: per column its income (line 1), threshold (2), income above the
+// threshold (3), rate (4), tax on that income (5), tax below the threshold (6)
+// and the column's tax (7).
+struct Bracket {
+  const char* threshold;
+  const char* rateDecimals;
+  const char* rate;
+  const char* taxBelow;
+};
+constexpr Bracket kBrackets[] = {{"0", "0", "15", "0"},
+                                 {"47630", "1", "20.5", "7145"},
+                                 {"95259", "0", "26", "16908"},
+                                 {"147667", "0", "29", "30535"},
+                                 {"210371", "0", "33", "48719"}};
+constexpr int kChartPage = 4;
+constexpr int kChartLines = 7;
+
+const FieldSpec kFieldsAfterChart[] = {
     M("line43", 4),
     M("line46_QC", 4),
     M("line40424", 4),
@@ -337,7 +321,10 @@ const FieldSpec kFields[] = {
     T("line48800", 5, ""),
 };
 
-static_assert(std::size(kFields) == 277, "the T1 declares 277 fields");
+static_assert(std::size(kFields) + std::size(kBrackets) * kChartLines +
+                      std::size(kFieldsAfterChart) ==
+                  277,
+              "the T1 declares 277 fields");
 
 // The amount of the entry under check, read as the money parser reads it.
 double enteredAmount() {
@@ -354,6 +341,19 @@ bool ticked(const Value& v) { return !v.text().empty(); }
 void FormT1::add_fields() {
   FormData::add_fields();
   declare(kFields);
+  pageNum = kChartPage;
+  for (std::size_t c = 0; c < std::size(kBrackets); ++c) {
+    const Bracket& b = kBrackets[c];
+    const std::string col = "col" + std::to_string(c + 1) + "_line";
+    new_field(col + "1", kMoney);
+    new_field(col + "2", kMoney, 0, nullptr, b.threshold);
+    new_field(col + "3", kMoney);
+    new_field(col + "4", kPercent, 0, b.rateDecimals, b.rate);
+    new_field(col + "5", kMoney);
+    new_field(col + "6", kMoney, 0, nullptr, b.taxBelow);
+    new_field(col + "7", kMoney);
+  }
+  declare(kFieldsAfterChart);
 }
 
 // Where an entry of another form is held down by a line of this return, the
