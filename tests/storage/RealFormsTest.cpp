@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/Engine.h"
 #include "engine/FieldData.h"
 #include "engine/FormBase.h"
@@ -74,6 +76,19 @@ TEST_F(RealForms, ACoupleWithTheIdentificationFormAndTheReturnFilledComesBack) {
   EXPECT_EQ(entries(1), before1);
   const std::string again = taxFileText();
   EXPECT_TRUE(again == written) << "the reopened returns write another file";
+}
+
+// The fuzzer starts from these files; they must reach the reading of values.
+TEST_F(RealForms, TheFuzzSeedsOpen) {
+  const std::string folder = std::string(LEDGER_SOURCE_CONFIG_DIR) + "/../fuzz/storage/corpus";
+  int seeds = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    TaxFile f;
+    std::string message;
+    EXPECT_TRUE(readTaxFile(entry.path().string(), f, message)) << message;
+    ++seeds;
+  }
+  EXPECT_GE(seeds, 2);
 }
 
 }  // namespace
