@@ -346,6 +346,15 @@ void deleForm(const std::string& formName, int copyIndex) {
   } else {
     clearFields(formName, copyIndex);
     if (copyIndex == 0 && !type->calculationForm) type->calculationForm = gone;
+    // A child copy deleted on its own leaves its owner too: the child form
+    // takes back what it wrote there, and the owner's slot is emptied.
+    if (auto* childType = dynamic_cast<FormBaseChild*>(type)) {
+      childType->delete_formData(gone);
+      std::erase(childType->hideFormDatas, gone);
+      if (auto* child = dynamic_cast<FormDataChild*>(gone); child && child->parentForm)
+        for (FormDataChild*& slot : child->parentForm->childForms)
+          if (slot == child) slot = nullptr;
+    }
     removeCopy(*type, *gone);
     const int last = static_cast<int>(type->formDatas.size()) - 1;
     e.currCopy = copyIndex > last ? last : copyIndex;

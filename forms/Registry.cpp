@@ -37,7 +37,7 @@ const FormRegistration kForms[] = {
     {"BLANK", kAtStart, "", kSingle, "", "", FORM(FormBLANKs)},
     {"ID", kAtStart, "D", kSingle, "5000-R", "Identification and Other Information", FORM(FormIDs)},
     {"T1", kAtStart, "D", kSingle, "5000-R", "T1 General Income Tax and Benefit Return", FORM(FormT1s)},
-    {"T1WS", kAtStart, "D", kSingle, "5000-D1", "Federal Worksheet", STANDIN},
+    {"T1WS", kAtStart, "D", kSingle, "5000-D1", "Federal Worksheet", FORM(FormT1WSs)},
     // Federal schedules
     {"S2", kAtStart, "N", kSingle, "5000-S2", "Schedule 2 Federal Amounts Transferred from Your Spouse or Common-law Partner", STANDIN},
     {"S3", kAtStart, "D", kMulti, "5000-S3", "Schedule 3 Capital Gains or Losses", STANDIN},

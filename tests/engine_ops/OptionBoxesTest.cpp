@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "engine/Clearing.h"
 #include "engine/FieldData.h"
 #include "engine/FormData.h"
 #include "engine/OptionBoxes.h"
@@ -190,6 +193,33 @@ TEST_F(OptionBoxes, CreditFormsOfJurisdictionsWithAllocatedIncome) {
   set("T2203", "line52180", "900");
   adjustSheets("ON");
   EXPECT_FALSE(used("AB479"));
+}
+
+TEST_F(OptionBoxes, ChildCopyDeletedOnItsOwnLeavesItsOwner) {
+  addCopies("OWNER", 2);
+  for (int i = 0; i < 2; ++i) {
+    engine().currCopy = i;
+    set("OWNER", "expense", "10", i);
+    tick("OWNER", "motor", "X", i);
+  }
+  FormData* owner = form("OWNER")->copy(0);
+  FormDataChild* child = childForm(*owner, 2);
+  ASSERT_DOUBLE_EQ(num("motorClaims", "TOT"), 20);
+  deleForm("MOTOR", 0);
+  EXPECT_EQ(copies("MOTOR"), 1u);
+  EXPECT_EQ(childForm(*owner, 2), nullptr);
+  const auto& hidden = static_cast<FormBaseChild*>(form("MOTOR"))->hideFormDatas;
+  EXPECT_EQ(std::count(hidden.begin(), hidden.end(), child), 0);
+  EXPECT_EQ(disp("motorClaim", "OWNER", 0), "");  // the claim left with the child
+  EXPECT_DOUBLE_EQ(num("motorClaims", "TOT"), 10);
+  // The other owner's child still follows its owner.
+  set("OWNER", "expense", "30", 1);
+  EXPECT_DOUBLE_EQ(num("motorClaim", "OWNER", 1), 30);
+  // Ticking the box again makes a new child.
+  engine().currCopy = 0;
+  tick("OWNER", "motor", "X", 0);
+  EXPECT_NE(childForm(*owner, 2), child);
+  EXPECT_EQ(copies("MOTOR"), 2u);
 }
 
 }  // namespace
