@@ -7,6 +7,7 @@
 
 #include "engine/Engine.h"
 #include "engine/FieldData.h"
+#include "engine/FormList.h"
 #include "interview/model/InterviewFlags.h"
 #include "interview/model/InterviewPages.h"
 #include "storage/TaxFileFormat.h"
@@ -193,6 +194,42 @@ TEST_F(Format, AFieldOfADeferredFormIsKnownBeforeTheFormIsInUse) {
   open(kHead + "<file><return><form name=\"LATER\"><formData index=\"1\"><field name=\"hidden\" "
                "type=\"0\">8</field></formData></form></return></file>");
   EXPECT_EQ(disp("hidden", "LATER"), "8.00");
+}
+
+TEST_F(Format, TheProvinceOfResidenceFormsAreRecalculatedAndInUse) {
+  open(kHead + "<file><return><form name=\"ID\"><formData index=\"1\"><field "
+               "name=\"dec31_province\" type=\"0\">ON</field></formData></form><form name=\"TOT\">"
+               "<formData index=\"1\"><field name=\"line10100\" type=\"0\">1000</field></formData>"
+               "</form></return></file>");
+  formlist& list = *engine().taxpayer(0).formList;
+  EXPECT_TRUE(list.getFormUsed(list.indexOf("ON428")));
+  EXPECT_EQ(disp("tax", "ON428"), "100.00");  // 1,000 x 10%
+  EXPECT_EQ(engine().currProvince, "ON");
+}
+
+TEST_F(Format, ACopyWithOnlyCalculatedValuesIsKeptExceptOnCarry) {
+  open(kHead + "<file><return><form name=\"SLIP\"><formData index=\"1\"><field name=\"share\" "
+               "type=\"1\">5.00</field></formData><formData index=\"2\"><field name=\"share\" "
+               "type=\"1\">6.00</field></formData></form><form name=\"CARRY\"><formData "
+               "index=\"1\"><field name=\"RRSP1\" type=\"1\">7.00</field></formData></form>"
+               "</return></file>");
+  formlist& list = *engine().taxpayer(0).formList;
+  EXPECT_EQ(engine().taxpayer(0).form("SLIP")->formDatas.size(), 2u);
+  EXPECT_TRUE(list.getFormUsed(list.indexOf("SLIP")));
+  EXPECT_FALSE(list.getFormUsed(list.indexOf("CARRY")));
+  EXPECT_EQ(disp("RRSP1", "CARRY"), "");
+}
+
+TEST_F(Format, AnswersThatThisYearsFormsTakeAfreshAreEmptiedFirst) {
+  open(kHead + "<file><return><form name=\"S6\"><formData index=\"1\"><field name=\"amount\" "
+               "type=\"0\">9</field></formData></form><form name=\"S5A\"><formData index=\"1\">"
+               "<field name=\"name\" type=\"0\">Kid</field></formData><formData index=\"2\">"
+               "<field name=\"name\" type=\"0\">Other</field><field name=\"chart2_claim30500\" "
+               "type=\"2\">X</field></formData></form></return></file>");
+  EXPECT_EQ(disp("line38102_yes", "S6"), "");  // its initial value, not in the file
+  EXPECT_EQ(disp("amount", "S6"), "9.00");
+  EXPECT_EQ(disp("chart2_claim30500", "S5A", 0), "");
+  EXPECT_EQ(disp("chart2_claim30500", "S5A", 1), "X");  // held by the file
 }
 
 TEST_F(Format, TheSnapshotOfACopyCarriesItsFiledValues) {

@@ -46,6 +46,8 @@ const Case kCases[] = {
        enter("ID", "first_name", "Émile");
        enter("ID", "last_name", "O'Neil & <Sons>");
        enter("ID", "dec31_province", "ON");
+       engine().currProvince = "ON";  // what choosing the province does
+       engine().taxpayer(0).addForm("ON428");
        enter("ID", "sin", "046454286");
        enter("TOT", "line10100", "12345.67");
        enter("TOT", "note", "line one\nline two\ttabbed");
@@ -58,6 +60,7 @@ const Case kCases[] = {
        EXPECT_EQ(shown("TOT", "line10100"), "12,345.67");
        EXPECT_EQ(shown("TOT", "note"), "line one\nline two\ttabbed");
        EXPECT_EQ(engine().currProvince, "ON");
+       EXPECT_EQ(shown("ON428", "tax"), "1,234.57");  // 12,345.67 x 10%
      }},
     {"Couple",
      [] {

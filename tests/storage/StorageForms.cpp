@@ -163,6 +163,61 @@ class FormLATERs : public FormTypeOf<FormLATER> {
   FormLATERs() : FormTypeOf("LATER", "", true) {}
 };
 
+// A provincial form: a tax on the total, recalculated when the file's
+// province is its own.
+class FormPROV : public FormData {
+ public:
+  void add_fields() override {
+    FormData::add_fields();
+    pageNum = 1;
+    new_field("tax", kMoney);
+  }
+  void tax_cal() { store(fieldValue("line10100", "TOT") * 0.1); }
+  const MethodTable& methods() const override {
+    static const MethodTable t = [] {
+      MethodTable m;
+      m.add("tax_cal", &FormPROV::tax_cal);
+      return m;
+    }();
+    return t;
+  }
+};
+class FormPROVs : public FormTypeOf<FormPROV> {
+ public:
+  FormPROVs() : FormTypeOf("ON428") {}
+  void add_cal_srcs() override { add_field_src("tax", "line10100", "TOT"); }
+};
+
+// Forms with answers that older files may hold and this year's forms take
+// afresh: emptied before a restored copy's values are applied.
+class FormS6 : public FormData {
+ public:
+  void add_fields() override {
+    FormData::add_fields();
+    pageNum = 1;
+    new_field("line38102_yes", kFlagText);
+    new_field("amount", kMoney);
+  }
+  void init_value() override { field("line38102_yes")->setFieldValue("X"); }
+};
+class FormS6s : public FormTypeOf<FormS6> {
+ public:
+  FormS6s() : FormTypeOf("S6") {}
+};
+class FormS5A : public FormData {
+ public:
+  void add_fields() override {
+    FormData::add_fields();
+    pageNum = 1;
+    new_field("chart2_claim30500", kFlagText, 0, nullptr, "X");
+    new_field("name", kText);
+  }
+};
+class FormS5As : public FormTypeOf<FormS5A> {
+ public:
+  FormS5As() : FormTypeOf("S5A") {}
+};
+
 }  // namespace
 
 void registerStorageForms(Taxpayer& t) {
@@ -173,6 +228,9 @@ void registerStorageForms(Taxpayer& t) {
   t.add_form(std::make_unique<FormMOTORs>(), "MOTOR");
   t.add_form(std::make_unique<FormCARRYs>(), "CARRY");
   t.add_form(std::make_unique<FormLATERs>(), "LATER");
+  t.add_form(std::make_unique<FormPROVs>(), "ON428");
+  t.add_form(std::make_unique<FormS6s>(), "S6");
+  t.add_form(std::make_unique<FormS5As>(), "S5A");
 }
 
 std::string storageCatalogue() {
@@ -182,7 +240,10 @@ std::string storageCatalogue() {
          "SLIP N Y Slip\r\n"
          "MOTOR C Y Motor_vehicle\r\n"
          "CARRY N N Carry_forward\r\n"
-         "LATER N N Later\r\n";
+         "LATER N N Later\r\n"
+         "ON428 P N Ontario_tax\r\n"
+         "S6 N N Working_income_tax_benefit\r\n"
+         "S5A N Y Dependants\r\n";
 }
 
 FormDataChild* addMotorChild(FormData& parentCopy) {
