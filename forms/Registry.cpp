@@ -179,7 +179,7 @@ const FormRegistration kForms[] = {
     {"T1172", kAtStart, "N", kSingle, "", "Additional Tax on Accumulated Income Payments from RESPs", STANDIN},
     {"T1175", kAtStart, "C", kMulti, "", "Farming Calculation of Capital Cost Allowance and Business-use-of-home Expenses", STANDIN},
     {"T1204", kAtStart, "N", kMulti, "", "Government Service Contract Payments", STANDIN},
-    {"T1206", kAtStart, "N", kSingle, "", "Tax on Split Income", STANDIN},
+    {"T1206", kAtStart, "N", kSingle, "", "Tax on Split Income", FORM(FormT1206s)},
     {"T1212", kAtStart, "N", kSingle, "", "Statement of Deferred Security Options Benefits", STANDIN},
     {"T1221", kAtStart, "N", kSingle, "", "Ontario Focused Flow-through Share Resource Expenses", STANDIN},
     {"T1223", kDeferred, "N", kSingle, "", "Clergy Residence Deduction", STANDIN},

@@ -1,0 +1,208 @@
+// Form T1206: split income, the federal and provincial tax on it, and the
+// provincial tax of the province of residence carried into the return.
+#include "tests/t1tax/TaxFixture.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/FormBase.h"
+#include "forms/standin/StandinForm.h"
+
+namespace ledger::testing {
+namespace {
+
+using T1206 = TaxTest;
+
+TEST_F(T1206, IsTheBuiltFormInBothReturns) {
+  for (int r = 0; r < 2; ++r) {
+    FormBase* form = engine().taxpayer(r).form("T1206");
+    ASSERT_NE(form, nullptr);
+    EXPECT_FALSE(isStandin(*form));
+    ASSERT_EQ(form->formDatas.size(), 1u);
+    EXPECT_EQ(form->formDatas[0]->fieldCount(), 85u);
+  }
+}
+
+TEST_F(T1206, PrintedOnlyWithSplitIncome) {
+  FormData* copy = engine().taxpayer(0).form("T1206")->copy(0);
+  EXPECT_EQ(copy->printNum(), -1);
+  set("T1206", "line3_1", "10");
+  EXPECT_EQ(copy->printNum(), 0);
+}
+
+TEST_F(T1206, SplitIncomeOfAMinorAndOfAnAdult) {
+  set("T1206", "lineA", "100");
+  set("T1206", "lineB", "200");
+  set("T1206", "lineC", "500");         // line D: −300, line E: 0
+  EXPECT_DOUBLE_EQ(t1206("lineD"), -300);
+  EXPECT_DOUBLE_EQ(t1206("lineE"), 0);
+  set("T1206", "lineB", "1200");        // D 700, E 800
+  set("T1206", "lineF", "200");         // G 1000
+  EXPECT_DOUBLE_EQ(t1206("lineG"), 1000);
+  set("T1206", "line68330_1", "50");
+  set("T1206", "line3_1", "30");
+
+  set("ID", "DOB_year", "2002");        // under 18: grossed up as dividends
+  EXPECT_DOUBLE_EQ(t1206("line68330"), 1200);  // 50 + 1000 × 1.15
+  EXPECT_DOUBLE_EQ(t1206("line3"), 30);
+  EXPECT_DOUBLE_EQ(t1206("line68360"), 1230);
+  set("ID", "DOB_year", "2001");        // 18: half as a capital gain
+  EXPECT_DOUBLE_EQ(t1206("line68330"), 50);
+  EXPECT_DOUBLE_EQ(t1206("line3"), 530);       // 30 + 1000 × 0.5
+  EXPECT_DOUBLE_EQ(t1206("line68360"), 580);
+
+  set("T1", "line23600", "40000");
+  EXPECT_DOUBLE_EQ(t1206("line6"), 40580);
+}
+
+TEST_F(T1206, Reserves) {
+  set("T1206", "gain1", "1000");
+  set("T1206", "payable", "300");
+  EXPECT_DOUBLE_EQ(t1206("reserve1"), 0);      // no proceeds: no division
+  set("T1206", "proceeds", "1200");
+  EXPECT_DOUBLE_EQ(t1206("reserve1"), 250);    // 1000 × 300 / 1200
+  set("T1206", "gain2", "800");
+  set("T1206", "percentage", "12.5");          // a whole percentage: 13 %
+  EXPECT_DOUBLE_EQ(t1206("reserve2"), 104);    // 800 × 0.13
+}
+
+TEST_F(T1206, FederalTaxOnSplitIncome) {
+  province("AB");
+  set("ID", "DOB_year", "2005");
+  set("T1206", "line68330_1", "10000");        // taxable dividends
+  set("T1206", "line68340_1", "4000");         // of which other than eligible
+  EXPECT_DOUBLE_EQ(t1206("line8"), 3300);      // 10000 × 0.33
+  EXPECT_DOUBLE_EQ(t1206("line8A"), 22000);    // 3300 / 0.15
+  set("T1", "line31600", "1000");
+  set("T1", "line31800", "200");
+  EXPECT_DOUBLE_EQ(t1206("line12"), 180);      // 1200 × 0.15
+  EXPECT_DOUBLE_EQ(t1206("line13"), 3120);
+  EXPECT_DOUBLE_EQ(t1206("line16"), 6000);     // 10000 − 4000
+  // 4000 × 0.090301 + 6000 × 0.150198 = 361.20 + 901.19
+  EXPECT_DOUBLE_EQ(t1206("line19"), 1262.39);
+  EXPECT_DOUBLE_EQ(t1206("line20"), 1857.61);  // 3120 − 1262.39
+
+  set("T2209", "line43300", "2000");
+  set("T1206", "line68370", "500");
+  set("T2209", "amountCountry0", "300");       // T1 line 40500
+  EXPECT_DOUBLE_EQ(t1206("line68380"), 2000);
+  EXPECT_DOUBLE_EQ(t1206("line21"), 75);       // 500 / 2000 × 300
+  EXPECT_DOUBLE_EQ(t1206("line22"), 1782.61);
+  EXPECT_DOUBLE_EQ(t1206("line28"), 1782.61);  // line 27 (T1 40600 − 41600 + 41500) is smaller
+  EXPECT_DOUBLE_EQ(t1("line40424"), 3300);
+
+  set("T1206", "line68370", "0");
+  set("T2209", "line43300", "0");
+  set("T1206", "line68370", "500");            // no foreign income: no division
+  EXPECT_DOUBLE_EQ(t1206("line21"), 0);
+}
+
+struct Rates {
+  const char* province;
+  double top, lowest, eligible, other;  // lines 30, 31B, 39, 42 as fractions
+  const char* form;
+  const char* foreignCredit;
+  const char* tax;
+};
+
+const Rates kRates[] = {
+    {"NL", 0.183, 0.087, 0.054, 0.035, "NL428", "line60", "line94"},
+    {"PE", 0.167, 0.098, 0.105, 0.0274, "PE428", "line85", "line93"},
+    {"NS", 0.21, 0.0879, 0.0885, 0.0299, "NS428", "line50", "line86"},
+    {"NB", 0.203, 0.0968, 0.14, 0.0275, "NB428", "line57", "line88"},
+    {"ON", 0.2053, 0.0505, 0.10, 0.032863, "ON428", "line75", "line78"},
+    {"MB", 0.174, 0.108, 0.08, 0.007835, "MB428", "line67", "line76"},
+    {"SK", 0.145, 0.105, 0.11, 0.03362, "SK428", "line60", "line74"},
+    {"AB", 0.15, 0.10, 0.10, 0.0218, "AB428", "line57", "line61"},
+    {"BC", 0.168, 0.0506, 0.12, 0.0196, "BC428", "line59", "line80"},
+    {"YT", 0.15, 0.064, 0.1202, 0.023, "YT428", "line54", "line58"},
+    {"NT", 0.1405, 0.059, 0.115, 0.06, "NT428", "line55", "line59"},
+    {"NU", 0.115, 0.04, 0.0551, 0.0261, "NU428", "line56", "line59"},
+};
+
+// Split income of 10000 (of which 4000 other than eligible dividends and
+// 6000 eligible), a disability amount of 2000 on the 428 form, foreign
+// income of half the foreign income and a foreign credit of 100.
+TEST_F(T1206, ProvincialTaxOnSplitIncomeInEachJurisdiction) {
+  set("ID", "DOB_year", "2005");
+  set("T1206", "line68330_1", "10000");
+  set("T1206", "line68340_1", "4000");
+  set("T1206", "line68370_1", "300");
+  set("T2209", "line43300", "600");
+  for (const Rates& r : kRates) {
+    set(r.form, "line58440", "1500");
+    set(r.form, "line58480", "500");
+    set(r.form, r.foreignCredit, "100");
+    set(r.form, r.tax, "9000");
+  }
+  set("ON428", "line82", "9500");
+  for (const Rates& r : kRates) {
+    province(r.province);
+    SCOPED_TRACE(r.province);
+    EXPECT_DOUBLE_EQ(t1206("line30"), r.top);
+    EXPECT_DOUBLE_EQ(t1206("line31B"), r.lowest);
+    EXPECT_DOUBLE_EQ(t1206("line35"), r.lowest);
+    EXPECT_DOUBLE_EQ(t1206("line39"), r.eligible);
+    EXPECT_DOUBLE_EQ(t1206("line42"), r.other);
+    const double line31 = std::round(10000 * r.top * 100) / 100;
+    EXPECT_DOUBLE_EQ(t1206("line31"), line31);
+    EXPECT_NEAR(t1206("line31C"), line31 / r.lowest, 0.005);
+    EXPECT_DOUBLE_EQ(t1206("line34"), 2000);
+    const double line36 = std::round(2000 * r.lowest * 100) / 100;
+    EXPECT_DOUBLE_EQ(t1206("line36"), line36);
+    const double line40 = std::round(6000 * r.eligible * 100) / 100;
+    const double line43 = std::round(4000 * r.other * 100) / 100;
+    EXPECT_DOUBLE_EQ(t1206("line40"), line40);
+    EXPECT_DOUBLE_EQ(t1206("line43"), line43);
+    EXPECT_NEAR(t1206("line45"), line31 - line36 - line40 - line43, 0.005);
+    EXPECT_DOUBLE_EQ(t1206("line46"), 50);  // 300 / 600 × 100
+    EXPECT_DOUBLE_EQ(t1206("line48"), 9000);
+    // The provincial tax of the return: at least the tax on split income.
+    const double expected = std::string(r.province) == "ON" ? 9500 : std::max(t1206("line47"), 9000.0);
+    EXPECT_DOUBLE_EQ(t1206("line49"), expected);
+    EXPECT_DOUBLE_EQ(t1("line42800"), expected);
+  }
+}
+
+TEST_F(T1206, QuebecAndNonResidentsCarryNoProvincialTax) {
+  set("T1206", "line3_1", "5000");
+  set("BC428", "line80", "700");
+  province("BC");
+  EXPECT_DOUBLE_EQ(t1("line42800"), 840);     // 5000 × 0.168 is more than 700
+  for (const char* code : {"QC", "NR"}) {
+    province(code);
+    EXPECT_DOUBLE_EQ(t1206("line30"), 0) << code;
+    EXPECT_DOUBLE_EQ(t1206("line31C"), 0) << code;
+    EXPECT_DOUBLE_EQ(t1206("line32"), 0) << code;
+    EXPECT_DOUBLE_EQ(t1206("line48"), 0) << code;
+    EXPECT_DOUBLE_EQ(t1206("line49"), 0) << code;
+    EXPECT_DOUBLE_EQ(t1("line42800"), 0) << code;
+  }
+}
+
+TEST_F(T1206, NoSplitIncomeStillCarriesTheProvincialTax) {
+  province("MB");
+  set("MB428", "line76", "1234.56");
+  EXPECT_DOUBLE_EQ(t1206("line47"), 0);
+  EXPECT_DOUBLE_EQ(t1206("line49"), 1234.56);
+  EXPECT_DOUBLE_EQ(t1("line42800"), 1234.56);
+  set("MB428", "line76", "1300");
+  EXPECT_DOUBLE_EQ(t1("line42800"), 1300);
+  EXPECT_DOUBLE_EQ(t1("line42800_QC"), 1300);
+}
+
+TEST_F(T1206, NewfoundlandSpecialRateOnPartOfTheDividends) {
+  province("NL");
+  set("ID", "DOB_year", "2005");
+  set("T1206", "line68330_1", "1000");
+  set("T1206", "line68340_1", "1000");
+  set("T1206", "line41NL", "400");
+  EXPECT_DOUBLE_EQ(t1206("line43"), 37.40);   // 600 × 0.035 + 400 × 0.041
+  set("T1206", "line41NL", "1500");
+  EXPECT_DOUBLE_EQ(t1206("line43"), 61.50);   // 0 + 1500 × 0.041
+  province("PE");
+  EXPECT_DOUBLE_EQ(t1206("line43"), 27.40);   // 1000 × 0.0274
+}
+
+}  // namespace
+}  // namespace ledger::testing

@@ -1,0 +1,55 @@
+#pragma once
+// The program's own engine and registry; the forms the tax lines read that
+// are not built yet are stand-ins, whose fields the tests set as those forms
+// would.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/FormBase.h"
+#include "engine/Taxpayer.h"
+#include "tests/support/EngineFixture.h"
+
+namespace ledger::testing {
+
+class TaxTest : public EngineTest {
+ protected:
+  double t1(const std::string& line, int ret = 0) { return num(line, "T1", 0, ret); }
+  double t1206(const std::string& line, int ret = 0) { return num(line, "T1206", 0, ret); }
+
+  // Stores as an entry would (no entry check), with the form put in use first:
+  // a deferred form type ignores writes until then.
+  void set(const std::string& form, const std::string& field, const std::string& value,
+           int copy = 0, int ret = 0) {
+    Taxpayer& t = engine().taxpayer(ret);
+    if (FormBase* type = t.form(form); type && type->internalField) t.addForm(form);
+    EngineTest::set(form, field, value, copy, ret);
+  }
+
+  // Adds copies of a form until it has `count` (copy 0 exists from the start;
+  // the first use of a form the user adds only puts it in use).
+  void copies(const std::string& form, std::size_t count, int ret = 0) {
+    Taxpayer& t = engine().taxpayer(ret);
+    FormBase* type = t.form(form);
+    ASSERT_NE(type, nullptr) << form;
+    for (int guard = 0; type->formDatas.size() < count && guard < 20; ++guard) t.addForm(form);
+    ASSERT_EQ(type->formDatas.size(), count) << form;
+  }
+
+  // Taxable income and the federal non-refundable credits, as the lines
+  // before the tax section would give them.
+  void taxableIncome(const std::string& line26000, const std::string& line35000 = "0") {
+    set("T1", "line26000", line26000);
+    set("T1", "line35000", line35000);
+  }
+
+  // The province of residence on December 31, as entered on the identification form.
+  void province(const std::string& code, int ret = 0) {
+    engine().currTaxpayer = ret;
+    set("ID", "dec31_province", code, 0, ret);
+  }
+};
+
+}  // namespace ledger::testing
