@@ -20,7 +20,11 @@ void Taxpayer::addForm(const std::string& name) {
     if (e.taxpayerNumber == 2 && e.taxpayer(index == 0 ? 1 : 0).isFiled())
       c.spouse_add4ReFile = true;
   };
-  if (formList->getFormType(i) == "D" || formList->getFormUsed(i)) {
+  // A child form's copies belong to a copy of their owner and are made by
+  // it; a copy made here would have no owner to read from.
+  const bool addCopy =
+      (formList->getFormType(i) == "D" || formList->getFormUsed(i)) && !t->isChildForm();
+  if (addCopy) {
     t->add_formData();
     const int newIndex = static_cast<int>(t->formDatas.size()) - 1;
     FormData& c = *t->formDatas.back();
@@ -34,7 +38,7 @@ void Taxpayer::addForm(const std::string& name) {
     e.currTaxpayer = index;
     calExternal(name, newIndex);
     e.currTaxpayer = savedTaxpayer;
-  } else {
+  } else if (!formList->getFormUsed(i)) {
     formList->setFormUsed(i, true);
     if (FormData* c0 = t->copy(0)) markReFile(*c0);
   }

@@ -247,6 +247,13 @@ TEST_F(CatalogueTest, AddFormOfAnUnlistedNameDoesNothing) {
   EXPECT_EQ(platform.formListRebuilds, rebuilds);
 }
 
+TEST_F(CatalogueTest, AddFormNeverMakesAChildCopyWithoutItsOwner) {
+  ret(0).addForm("KID");
+  ret(0).addForm("KID");
+  EXPECT_EQ(type("KID").formDatas.size(), 0u);
+  EXPECT_TRUE(list().getFormUsed(index("KID")));
+}
+
 TEST_F(CatalogueTest, CopiesAddedAfterFilingAreMarkedForTheAmendedReturn) {
   ret(0).addForm("SLIPS");
   ret(0).addForm("SLIPS");
