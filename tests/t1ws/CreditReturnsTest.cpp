@@ -235,6 +235,32 @@ TEST_P(CreditReturns, EveryCreditLineAsWorkedOutByHand) {
   EXPECT_DOUBLE_EQ(t1("line35000"), e.line33800);  // no donations
 }
 
+// The return's own political credit takes the worksheet's column; the
+// federal tax of an employment income of 90,000 is far above 650, so it
+// does not limit the credit.
+struct PoliticalCredit {
+  const char* contributions;
+  double line41000;
+};
+
+class PoliticalCreditOnTheReturn : public WorksheetTest,
+                                   public ::testing::WithParamInterface<PoliticalCredit> {};
+
+TEST_P(PoliticalCreditOnTheReturn, FollowsTheWorksheetUpToTheMaximum) {
+  set("T1", "line10100", "90000");
+  set("T1", "line40900", GetParam().contributions);
+  ASSERT_GT(t1("line40600"), 650);
+  EXPECT_DOUBLE_EQ(t1("line41000"), GetParam().line41000);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bounds, PoliticalCreditOnTheReturn,
+    ::testing::Values(PoliticalCredit{"400", 300},      // 400 x 75%
+                      PoliticalCredit{"750", 475},      // 350 x 50% + 300
+                      PoliticalCredit{"1274", 649.65},  // 524 x 33.33% = 174.65, + 475
+                      PoliticalCredit{"1275", 650},     // the maximum from 1,275 on
+                      PoliticalCredit{"2000", 650}));
+
 INSTANTIATE_TEST_SUITE_P(Returns, CreditReturns, ::testing::ValuesIn(kReturns),
                          [](const auto& info) { return std::string(info.param.name); });
 
