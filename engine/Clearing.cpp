@@ -100,30 +100,43 @@ std::vector<FieldData*> detachCopy(FormData& gone, FormData* heir, bool findRead
     return heir && heir != &gone ? heir->field(f->fieldName) : nullptr;
   };
 
+  // The copy's own dependants records. A record that another copy of the
+  // form still uses (the form type's shared record) names the dependants of
+  // the copy that declared them: the heir, or that other copy, declares them
+  // now. A record the copy used alone passes its outside dependants to the
+  // heir's record and is emptied.
+  FormBase* type = gone.parent;
   for (FieldData* x : gone.fields()) {
     SrcFields* record = x->calculation;
     if (!record) continue;
-    const bool own = record == &x->calculationLocal;
+    FormData* sharer = nullptr;
+    if (record != &x->calculationLocal && type) {
+      auto uses = [&](const FormData* c) {
+        const FieldData* f = c && c != &gone ? c->field(x->fieldName) : nullptr;
+        return f && f->calculation == record;
+      };
+      if (uses(heir)) sharer = heir;
+      for (FormData* c : type->formDatas)
+        if (!sharer && uses(c)) sharer = c;
+    }
+    FieldData* h = heirOf(x);
     for (auto it = record->destField.begin(); it != record->destField.end();) {
       FieldData* d = it->second;
       if (inCopy(d, &gone)) {
-        // A record shared by the form type's copies names the dependants
-        // of the copy that declared them: the heir declares them now.
-        if (!own) {
-          if (FieldData* h = heirOf(d)) {
-            it->second = h;
+        if (sharer)
+          if (FieldData* s = sharer->field(d->fieldName)) {
+            it->second = s;
             ++it;
             continue;
           }
-          it = record->destField.erase(it);
-          continue;
-        }
-      } else if (own && d) {
-        // The copy's own record: its outside dependants follow the heir.
-        if (FieldData* h = heirOf(x); h && h->calculation) h->calculation->destField.try_emplace(it->first, d);
+        it = record->destField.erase(it);
+        continue;
       }
+      if (!sharer && d && h && h->calculation && h->calculation != record)
+        h->calculation->destField.try_emplace(it->first, d);
       ++it;
     }
+    if (!sharer && h) record->destField.clear();
   }
 
   // Records of outside sources that list a field of the copy as dependant.

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <numeric>
+#include <functional>
 #include <set>
 
 #include "engine/Clearing.h"
@@ -15,52 +15,47 @@
 namespace ledger::testing {
 namespace {
 
-// Every copy that can still take part in a calculation, in both returns.
-std::vector<FormData*> liveCopies() {
-  std::vector<FormData*> out;
-  for (auto& t : engine().taxpayers)
-    for (FormBase* type : t->allForms.values()) {
-      for (FormData* c : type->formDatas) out.push_back(c);
-      if (auto* child = dynamic_cast<FormBaseChild*>(type))
-        for (FormData* c : child->hideFormDatas)
-          if (std::find(out.begin(), out.end(), c) == out.end()) out.push_back(c);
-    }
-  return out;
-}
-
-// Descriptions of every link that touches one of the removed copies.
-std::vector<std::string> linksTouching(const std::set<const FormData*>& removed) {
-  std::vector<std::string> found;
-  auto gone = [&](const FieldData* f) { return f && removed.count(f->parent); };
-  for (FormData* c : liveCopies()) {
-    if (removed.count(c)) continue;
-    for (FieldData* f : c->fields()) {
-      for (const auto& [key, src] : f->calculationLocal.srcField)
-        if (gone(src)) found.push_back(f->key() + " reads " + key + " of a removed copy");
-      if (f->calculation)
-        for (const auto& [key, d] : f->calculation->destField)
-          if (gone(d)) found.push_back(f->key() + " lists removed dependant " + key);
-    }
-  }
-  for (auto& t : engine().taxpayers)
-    for (FormBase* type : t->allForms.values())
-      for (const auto& [name, record] : type->calculation)
-        for (const auto& [key, d] : record->destField)
-          if (gone(d)) found.push_back(type->formName + " record " + name + " lists removed " + key);
-  // The removed copies themselves keep no link.
-  for (const FormData* c : removed)
-    for (FieldData* f : c->fields())
-      if (!f->calculationLocal.srcField.empty() || !f->calculationLocal.destField.empty() ||
-          f->calculation != &f->calculationLocal)
-        found.push_back("removed " + f->key() + " still holds links");
-  return found;
-}
-
 class DeleteOrder : public OpsTest {
  protected:
   void SetUp() override {
     OpsTest::SetUp();
     engine().taxpayerNumber = 2;
+  }
+
+  struct Run {
+    std::vector<FormData*> original;  // the copies as made, by number
+    std::vector<int> left;            // the numbers still there, in order
+    std::set<const FormData*> removed;
+  };
+
+  // For every order of deleting three copies of `form` in return `ret`:
+  // a fresh engine, `fill`, then two deletions (the third copy is the last
+  // and stays), each followed by the link check and `check`; then `after`.
+  void everyOrder(const std::string& form, int ret, const std::function<void()>& fill,
+                  const std::function<void(const Run&)>& check, const std::function<void(Run&)>& after) {
+    std::vector<int> order = {0, 1, 2};
+    do {
+      SCOPED_TRACE(form + " deleted in the order " + std::to_string(order[0]) + std::to_string(order[1]) +
+                   std::to_string(order[2]));
+      SetUp();
+      fill();
+      Run run{this->form(form, ret)->formDatas, {0, 1, 2}, {}};
+      ASSERT_EQ(run.original.size(), 3u);
+      engine().currTaxpayer = ret;
+      for (std::size_t step = 0; step + 1 < order.size(); ++step) {
+        FormData* target = run.original[static_cast<std::size_t>(order[step])];
+        run.removed.insert(target);
+        for (FormDataChild* child : target->childForms)
+          if (child) run.removed.insert(child);
+        deleForm(form, target->copyIndex());
+        std::erase(run.left, order[step]);
+        EXPECT_EQ(linksTouching(run.removed), std::vector<std::string>{});
+        check(run);
+      }
+      engine().currTaxpayer = 0;
+      after(run);
+      TearDown();
+    } while (std::next_permutation(order.begin(), order.end()));
   }
 
   // Three slips in return 0: 100, 200, 300 with shares of 50 %, 25 % and
@@ -102,129 +97,116 @@ class DeleteOrder : public OpsTest {
   }
 };
 
-TEST_F(DeleteOrder, SlipsInEveryOrder) {
-  std::vector<int> order = {0, 1, 2};
-  do {
-    SCOPED_TRACE("order " + std::to_string(order[0]) + std::to_string(order[1]) + std::to_string(order[2]));
-    SetUp();
-    slips();
-    std::vector<FormData*> original = form("SLIP")->formDatas;
-    std::set<const FormData*> removed;
-    std::vector<int> left = {0, 1, 2};
-    for (std::size_t step = 0; step + 1 < order.size(); ++step) {
-      FormData* target = original[static_cast<std::size_t>(order[step])];
-      deleForm("SLIP", target->copyIndex());
-      removed.insert(target);
-      std::erase(left, order[step]);
-      EXPECT_EQ(linksTouching(removed), std::vector<std::string>{});
-      expectTotals(left);
-    }
+TEST_F(DeleteOrder, Slips) {
+  everyOrder("SLIP", 0, [&] { slips(); }, [&](const Run& run) { expectTotals(run.left); },
+             [&](Run& run) {
+               // The former sources of the removed copies change: only what remains follows.
+               set("TOT", "base", "8");
+               // A removed copy keeps what it last showed (base 7 + 1), recalculated no more.
+               for (const FormData* c : run.removed) EXPECT_DOUBLE_EQ(c->field("fromTot")->numValue, 8);
+               EXPECT_DOUBLE_EQ(num("fromTot", "SLIP"), 9);  // base + 1
+               ASSERT_EQ(form("SLIP")->copy(0), run.original[static_cast<std::size_t>(run.left.front())]);
+               set("SLIP", "box14", "1000", 0);
+               EXPECT_DOUBLE_EQ(num("doubled", "SLIP"), 2000);
+               EXPECT_DOUBLE_EQ(num("first", "TOT"), 1000);
+               EXPECT_DOUBLE_EQ(num("sum", "TOT"), 1000);
+               EXPECT_DOUBLE_EQ(num("otherFirst", "SLIP", 0, 1), 1000);
+               set("SLIP", "percentage_internal", "20", 0);
+               EXPECT_DOUBLE_EQ(num("share", "TOT"), 200);  // 1,000 x 20 %
+               for (const FormData* c : run.removed) EXPECT_DOUBLE_EQ(c->field("doubled")->numValue, 0);
 
-    // The former sources of the removed copies change: only what remains follows.
-    set("TOT", "base", "8");
-    // A removed copy keeps what it last showed (base 7 + 1), recalculated no more.
-    for (const FormData* c : removed) EXPECT_DOUBLE_EQ(c->field("fromTot")->numValue, 8);
-    EXPECT_DOUBLE_EQ(num("fromTot", "SLIP"), 9);  // base + 1
-    FormData* last = original[static_cast<std::size_t>(left.front())];
-    ASSERT_EQ(form("SLIP")->copy(0), last);
-    set("SLIP", "box14", "1000", 0);
-    EXPECT_DOUBLE_EQ(num("doubled", "SLIP"), 2000);
-    EXPECT_DOUBLE_EQ(num("first", "TOT"), 1000);
-    EXPECT_DOUBLE_EQ(num("sum", "TOT"), 1000);
-    EXPECT_DOUBLE_EQ(num("otherFirst", "SLIP", 0, 1), 1000);
-    set("SLIP", "percentage_internal", "20", 0);
-    EXPECT_DOUBLE_EQ(num("share", "TOT"), 200);  // 1,000 x 20 %
-    for (const FormData* c : removed) EXPECT_DOUBLE_EQ(c->field("doubled")->numValue, 0);
+               // Stores into a removed copy reach nothing.
+               for (const FormData* c : run.removed) {
+                 c->field("box14")->setFieldValue("5555");
+                 c->field("percentage_internal")->setFieldValue("90");
+               }
+               EXPECT_DOUBLE_EQ(num("sum", "TOT"), 1000);
+               EXPECT_DOUBLE_EQ(num("first", "TOT"), 1000);
+               EXPECT_DOUBLE_EQ(num("share", "TOT"), 200);
 
-    // Stores into a removed copy reach nothing.
-    for (const FormData* c : removed) {
-      c->field("box14")->setFieldValue("5555");
-      c->field("percentage_internal")->setFieldValue("90");
-    }
-    EXPECT_DOUBLE_EQ(num("sum", "TOT"), 1000);
-    EXPECT_DOUBLE_EQ(num("first", "TOT"), 1000);
-    EXPECT_DOUBLE_EQ(num("share", "TOT"), 200);
-
-    // The last one is only emptied.
-    deleForm("SLIP", 0);
-    ASSERT_EQ(copies("SLIP"), 1u);
-    EXPECT_DOUBLE_EQ(num("first", "TOT"), 0);
-    EXPECT_EQ(linksTouching(removed), std::vector<std::string>{});
-    TearDown();
-  } while (std::next_permutation(order.begin(), order.end()));
+               // The last one is only emptied.
+               deleForm("SLIP", 0);
+               ASSERT_EQ(copies("SLIP"), 1u);
+               EXPECT_DOUBLE_EQ(num("first", "TOT"), 0);
+               EXPECT_EQ(linksTouching(run.removed), std::vector<std::string>{});
+             });
 }
 
-TEST_F(DeleteOrder, SpouseReturnsSlipsInEveryOrder) {
+TEST_F(DeleteOrder, SpouseReturnsSlips) {
   // The readers live in the other return: return 0's copies read return 1's
   // first slip through their spouse field.
-  std::vector<int> order = {0, 1, 2};
-  do {
-    SetUp();
-    addCopies("SLIP", 2, 0);
-    addCopies("SLIP", 3, 1);
-    for (int i = 0; i < 3; ++i) set("SLIP", "box14", std::to_string(10 * (i + 1)), i, 1);
-    recal_spouse();
-    std::vector<FormData*> original = form("SLIP", 1)->formDatas;
-    std::set<const FormData*> removed;
-    std::vector<int> left = {0, 1, 2};
-    engine().currTaxpayer = 1;
-    for (std::size_t step = 0; step + 1 < order.size(); ++step) {
-      FormData* target = original[static_cast<std::size_t>(order[step])];
-      deleForm("SLIP", target->copyIndex());
-      removed.insert(target);
-      std::erase(left, order[step]);
-      EXPECT_EQ(linksTouching(removed), std::vector<std::string>{});
-      for (int copy = 0; copy < 2; ++copy)
-        EXPECT_DOUBLE_EQ(num("otherFirst", "SLIP", copy, 0), 10.0 * (left.front() + 1));
-    }
-    set("SLIP", "box14", "77", 0, 1);
-    for (int copy = 0; copy < 2; ++copy) EXPECT_DOUBLE_EQ(num("otherFirst", "SLIP", copy, 0), 77);
-    TearDown();
-  } while (std::next_permutation(order.begin(), order.end()));
+  everyOrder(
+      "SLIP", 1,
+      [&] {
+        addCopies("SLIP", 2, 0);
+        addCopies("SLIP", 3, 1);
+        for (int i = 0; i < 3; ++i) set("SLIP", "box14", std::to_string(10 * (i + 1)), i, 1);
+        recal_spouse();
+      },
+      [&](const Run& run) {
+        for (int copy = 0; copy < 2; ++copy)
+          EXPECT_DOUBLE_EQ(num("otherFirst", "SLIP", copy, 0), 10.0 * (run.left.front() + 1));
+      },
+      [&](Run&) {
+        set("SLIP", "box14", "77", 0, 1);
+        for (int copy = 0; copy < 2; ++copy) EXPECT_DOUBLE_EQ(num("otherFirst", "SLIP", copy, 0), 77);
+      });
 }
 
-TEST_F(DeleteOrder, StatementsWithChildCopiesInEveryOrder) {
-  std::vector<int> order = {0, 1, 2};
-  do {
-    SetUp();
-    addCopies("OWNER", 3);
-    std::vector<FormData*> owners = form("OWNER")->formDatas;
-    for (int i = 0; i < 3; ++i) {
-      engine().currCopy = i;
-      set("OWNER", "expense", std::to_string(10 * (i + 1)), i);
-      set("OWNER", "motor", "X", i);
-      owners[static_cast<std::size_t>(i)]->Form_Change(*findField("motor", "OWNER", std::to_string(i)));
-      set("MOTOR", "km", "100", i);  // claim: 100 x 0.5 + expense
-    }
-    ASSERT_EQ(copies("MOTOR"), 3u);
-    ASSERT_DOUBLE_EQ(num("motorClaims", "TOT"), 60 + 70 + 80);
-    std::vector<FormData*> children = form("MOTOR")->formDatas;
-    std::set<const FormData*> removed;
-    std::vector<int> left = {0, 1, 2};
-    for (std::size_t step = 0; step + 1 < order.size(); ++step) {
-      const auto gone = static_cast<std::size_t>(order[step]);
-      deleForm("OWNER", owners[gone]->copyIndex());
-      removed.insert(owners[gone]);
-      removed.insert(children[gone]);
-      std::erase(left, order[step]);
-      EXPECT_EQ(linksTouching(removed), std::vector<std::string>{});
-      EXPECT_EQ(copies("MOTOR"), left.size());
-      const auto& hidden = static_cast<FormBaseChild*>(form("MOTOR"))->hideFormDatas;
-      EXPECT_EQ(std::count(hidden.begin(), hidden.end(), children[gone]), 0);
-    }
-    // The remaining child still follows its own owner, and only it.
-    const auto kept = static_cast<std::size_t>(left.front());
-    FieldData* expense = owners[kept]->field("expense");
-    expense->setFieldValue("500");
-    EXPECT_DOUBLE_EQ(children[kept]->field("claim")->numValue, 550);  // 100 x 0.5 + 500
-    EXPECT_DOUBLE_EQ(owners[kept]->field("motorClaim")->numValue, 550);
-    for (const FormData* c : removed) {
-      if (c->formName() != "OWNER") continue;
-      const_cast<FormData*>(c)->field("expense")->setFieldValue("900");
-    }
-    EXPECT_DOUBLE_EQ(children[kept]->field("claim")->numValue, 550);
-    TearDown();
-  } while (std::next_permutation(order.begin(), order.end()));
+TEST_F(DeleteOrder, CopyLocalForm) {
+  // Each copy of a "C" form keeps its own dependants: TOT's reader of the
+  // first copy moves to the new first copy's record.
+  everyOrder(
+      "CLIST", 0,
+      [&] {
+        addCopies("CLIST", 3);
+        for (int i = 0; i < 3; ++i) set("CLIST", "amount", std::to_string(i + 1), i);
+        form("CLIST")->copy(0)->field("amount")->setFieldValue("1");
+      },
+      [&](const Run& run) { EXPECT_DOUBLE_EQ(num("clistFirst", "TOT"), run.left.front() + 1); },
+      [&](Run&) {
+        set("CLIST", "amount", "40", 0);
+        EXPECT_DOUBLE_EQ(num("clistFirst", "TOT"), 40);
+      });
+}
+
+TEST_F(DeleteOrder, StatementsWithChildCopies) {
+  everyOrder(
+      "OWNER", 0,
+      [&] {
+        addCopies("OWNER", 3);
+        for (int i = 0; i < 3; ++i) {
+          engine().currCopy = i;
+          set("OWNER", "expense", std::to_string(10 * (i + 1)), i);
+          set("OWNER", "motor", "X", i);
+          form("OWNER")->copy(static_cast<std::size_t>(i))->Form_Change(
+              *findField("motor", "OWNER", std::to_string(i)));
+          set("MOTOR", "km", "100", i);  // claim: 100 x 0.5 + expense
+        }
+        ASSERT_EQ(copies("MOTOR"), 3u);
+        ASSERT_DOUBLE_EQ(num("motorClaims", "TOT"), 60 + 70 + 80);
+      },
+      [&](const Run& run) {
+        EXPECT_EQ(copies("MOTOR"), run.left.size());
+        const auto& hidden = static_cast<FormBaseChild*>(form("MOTOR"))->hideFormDatas;
+        for (const FormData* c : run.removed) EXPECT_EQ(std::count(hidden.begin(), hidden.end(), c), 0);
+        double claims = 0;
+        for (int i : run.left) claims += 50 + 10 * (i + 1);
+        EXPECT_DOUBLE_EQ(num("motorClaims", "TOT"), claims);
+      },
+      [&](Run& run) {
+        // The remaining child still follows its own owner, and only it.
+        FormData* owner = run.original[static_cast<std::size_t>(run.left.front())];
+        FormDataChild* child = owner->childForms[2];
+        ASSERT_NE(child, nullptr);
+        owner->field("expense")->setFieldValue("500");
+        EXPECT_DOUBLE_EQ(child->field("claim")->numValue, 550);  // 100 x 0.5 + 500
+        EXPECT_DOUBLE_EQ(owner->field("motorClaim")->numValue, 550);
+        for (const FormData* c : run.removed)
+          if (c->formName() == "OWNER") const_cast<FormData*>(c)->field("expense")->setFieldValue("900");
+        EXPECT_DOUBLE_EQ(child->field("claim")->numValue, 550);
+        EXPECT_DOUBLE_EQ(num("motorClaims", "TOT"), 550);
+      });
 }
 
 }  // namespace

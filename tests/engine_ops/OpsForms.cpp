@@ -1,6 +1,7 @@
 #include "tests/engine_ops/OpsForms.h"
 
 #include <algorithm>
+#include <set>
 #include <span>
 #include <vector>
 
@@ -35,9 +36,13 @@ const FieldSpec kT2203Fields[] = {
 const FieldSpec kPlainFields[] = {
     {"entered", kMoney, 0, nullptr, 1},
 };
+const FieldSpec kClistFields[] = {
+    {"amount", kMoney, 0, nullptr, 1},
+};
 
 std::span<const FieldSpec> plainFields(const std::string& form) {
   if (form == "T2203") return kT2203Fields;
+  if (form == "CLIST") return kClistFields;
   return kPlainFields;
 }
 
@@ -177,6 +182,7 @@ class FormTOTops : public FormData {
         {"fixedSum", kMoney, 0, nullptr, 1},
         {"doubledSum", kMoney, 0, nullptr, 1},
         {"motorClaims", kMoney, 0, nullptr, 1},
+        {"clistFirst", kMoney, 0, nullptr, 1},
     };
     declare(kFields);
   }
@@ -187,6 +193,7 @@ class FormTOTops : public FormData {
   void fixedSum_cal() { store(fieldSumValue("fixed", "SLIP")); }
   void doubledSum_cal() { store(fieldSumValue("doubled", "SLIP")); }
   void motorClaims_cal() { store(fieldSumValue("motorClaim", "OWNER")); }
+  void clistFirst_cal() { store(fieldValue("amount", "CLIST")); }
   const MethodTable& methods() const override;
 };
 const Calc<FormTOTops> kTotCalcs[] = {
@@ -197,6 +204,7 @@ const Calc<FormTOTops> kTotCalcs[] = {
     {"fixedSum", &FormTOTops::fixedSum_cal, {"SLIP+fixed"}},
     {"doubledSum", &FormTOTops::doubledSum_cal, {"SLIP+doubled"}},
     {"motorClaims", &FormTOTops::motorClaims_cal, {"OWNER+motorClaim"}},
+    {"clistFirst", &FormTOTops::clistFirst_cal, {"CLIST+amount"}},
 };
 const MethodTable& FormTOTops::methods() const {
   static const MethodTable t = methodsOf<FormTOTops>(kTotCalcs);
@@ -298,6 +306,7 @@ void registerOpsForms(Taxpayer& t) {
   t.add_form(std::make_unique<FormOWNERs>(), "OWNER");
   t.add_form(std::make_unique<FormMOTORs>(), "MOTOR");
   t.add_form(std::make_unique<FormPlains>("T2203"), "T2203");
+  t.add_form(std::make_unique<FormPlains>("CLIST"), "CLIST");
   for (const char* name : {"S5AMJ", "AB428MJ", "ON428MJ", "ON-WSA", "ABIL", "AB479", "BC479", "S10", "S14",
                            "T1135", "T1135A"})
     t.add_form(std::make_unique<FormPlains>(name), name);
@@ -313,6 +322,7 @@ std::string opsCatalogue() {
          "OWNER N Y Statement\r\n"
          "MOTOR C Y Motor_vehicle\r\n"
          "T2203 N N Multiple_jurisdictions\r\n"
+         "CLIST C Y Copy_local_list\r\n"
          "S5AMJ P Y Dependants_MJ\r\n"
          "AB428MJ P N Alberta_MJ\r\n"
          "ON428MJ P N Ontario_MJ\r\n"
@@ -328,6 +338,49 @@ std::string opsCatalogue() {
          "T1135 N N Foreign_property\r\n"
          "T1135A N N Foreign_property_A\r\n"
          "LATER N N Later\r\n";
+}
+
+// Every copy that can still take part in a calculation, in both returns.
+namespace {
+std::vector<FormData*> liveCopies() {
+  std::vector<FormData*> out;
+  for (auto& t : engine().taxpayers)
+    for (FormBase* type : t->allForms.values()) {
+      for (FormData* c : type->formDatas) out.push_back(c);
+      if (auto* child = dynamic_cast<FormBaseChild*>(type))
+        for (FormData* c : child->hideFormDatas)
+          if (std::find(out.begin(), out.end(), c) == out.end()) out.push_back(c);
+    }
+  return out;
+}
+
+}  // namespace
+
+std::vector<std::string> linksTouching(const std::set<const FormData*>& removed) {
+  std::vector<std::string> found;
+  auto gone = [&](const FieldData* f) { return f && removed.count(f->parent); };
+  for (FormData* c : liveCopies()) {
+    if (removed.count(c)) continue;
+    for (FieldData* f : c->fields()) {
+      for (const auto& [key, src] : f->calculationLocal.srcField)
+        if (gone(src)) found.push_back(f->key() + " reads " + key + " of a removed copy");
+      if (f->calculation)
+        for (const auto& [key, d] : f->calculation->destField)
+          if (gone(d)) found.push_back(f->key() + " lists removed dependant " + key);
+    }
+  }
+  for (auto& t : engine().taxpayers)
+    for (FormBase* type : t->allForms.values())
+      for (const auto& [name, record] : type->calculation)
+        for (const auto& [key, d] : record->destField)
+          if (gone(d)) found.push_back(type->formName + " record " + name + " lists removed " + key);
+  // The removed copies themselves keep no link.
+  for (const FormData* c : removed)
+    for (FieldData* f : c->fields())
+      if (!f->calculationLocal.srcField.empty() || !f->calculationLocal.destField.empty() ||
+          f->calculation != &f->calculationLocal)
+        found.push_back("removed " + f->key() + " still holds links");
+  return found;
 }
 
 void OpsTest::SetUp() {

@@ -11,9 +11,13 @@
 //            over all copies (sum, fixedSum)
 //   "OWNER"  a statement whose "motor" box adds a "MOTOR" child (slot 3)
 //   "MOTOR"  the child: reads its owner, writes its claim into the owner
+//   "CLIST"  several copies with copy-local links (catalogue type "C"),
+//            its first copy read by TOT
 //   provincial and multiple-jurisdiction forms for the provincial sheets
 
+#include <set>
 #include <string>
+#include <vector>
 
 #include "tests/support/EngineFixture.h"
 
@@ -23,6 +27,10 @@ void registerOpsForms(Taxpayer& t);
 std::string opsCatalogue();
 // How often the deferred form "LATER" received its initial values.
 int& laterInitCount();
+
+// Descriptions of every link, in either return, that names a field of one of
+// the removed copies, and of every link a removed copy still holds.
+std::vector<std::string> linksTouching(const std::set<const FormData*>& removed);
 
 class OpsTest : public EngineTest {
  protected:
