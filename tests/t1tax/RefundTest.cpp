@@ -70,6 +70,21 @@ TEST_F(Refund, TaxDeductedFollowsTheSplitPension) {
   EXPECT_DOUBLE_EQ(t1("line43700_QC_before_pension_split"), 1100);  // no RL-1, no box 23
 }
 
+// The tax deducted on a pension split with the spouse leaves the return that
+// holds form T1032 and arrives in the spouse's.
+TEST_F(Refund, SplitPensionTaxArrivesInTheSpousesReturn) {
+  engine().taxpayerNumber = 2;
+  province("ON", 0);
+  province("ON", 1);
+  set("T4", "box22", "2000", 0, 0);
+  set("T4", "box22", "500", 0, 1);
+  set("T1032", "line68050", "300", 0, 1);
+  EXPECT_DOUBLE_EQ(t1("spouse_pension_tax", 0), 300);
+  EXPECT_DOUBLE_EQ(t1("line43700", 0), 2300);  // 2000 + 300
+  EXPECT_DOUBLE_EQ(t1("line43700", 1), 200);   // 500 − 300
+  EXPECT_DOUBLE_EQ(t1("line43700_QC", 0), 2300);
+}
+
 TEST_F(Refund, TaxTransferToQuebecAtMost45PercentOutsideBatchWork) {
   province("QC");
   set("T1", "line43800_QC", "500");
