@@ -177,7 +177,8 @@ void FormT1WS::line31600_line5_cal() {
 template <int Column>
 void FormT1WS::politicalLine1_cal() {
   const double contributions = amount("line40900", "T1");
-  const bool aboveLower = Column == 1 || contributions > kPoliticalUpper[Column - 2];
+  bool aboveLower = true;  // the first column takes every total up to its bound
+  if constexpr (Column > 1) aboveLower = contributions > kPoliticalUpper[Column - 2];
   if (aboveLower && contributions <= kPoliticalUpper[Column - 1])
     store(contributions);
   else
@@ -199,7 +200,7 @@ void FormT1WS::politicalLine7_cal() {
   const double line5 = politicalAmount(Column, 5);
   if (line5 == 0)
     storeWhole(0);
-  else if (Column == 3 && politicalAmount(Column, 1) >= kPoliticalMaximumFrom)
+  else if (Column == kPoliticalUpper.size() && politicalAmount(Column, 1) >= kPoliticalMaximumFrom)
     store(kPoliticalMaximumCredit);
   else
     store(line5 + politicalAmount(Column, 6));
