@@ -11,7 +11,6 @@
 #include "engine/FormBase.h"
 #include "engine/Taxpayer.h"
 #include "platform/ScriptedPlatform.h"
-#include "storage/FormClearing.h"
 #include "storage/TaxFileFormat.h"
 #include "storage/TaxFileReader.h"
 #include "storage/TaxFileWriter.h"

@@ -4,12 +4,12 @@
 #include <cstdlib>
 
 #include "engine/Access.h"
+#include "engine/Clearing.h"
 #include "engine/Engine.h"
 #include "engine/FieldData.h"
 #include "engine/Helpers.h"
 #include "engine/Taxpayer.h"
 #include "interview/model/InterviewPages.h"
-#include "storage/FormClearing.h"
 #include "storage/TaxFileFormat.h"
 #include "storage/TaxFileReader.h"
 #include "storage/TaxFileWriter.h"
@@ -24,12 +24,6 @@ constexpr const char* kStartingDirectory = "StartingDirectory";
 std::string homeFolder() {
   const char* home = std::getenv("HOME");
   return home && *home ? home : "/";
-}
-
-std::string folderOf(const std::string& path) {
-  const auto slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
 }
 
 std::string lastComponent(const std::string& path) {
@@ -86,7 +80,7 @@ void WorkBook::newTaxFile() {
   if (!checkSaved()) return;
   Engine& e = engine();
   BatchMode batch;
-  clearReturns();
+  clearForms();
   ui().setFormSpouseCommandEnabled(false);
   changeFileName(kNewTaxFileName);
   taxFileSaved = false;
@@ -131,7 +125,7 @@ void WorkBook::openPanelDidEnd(const std::optional<std::string>& chosen) {
     pages->setShowed("I2mn1");
   }
   saved = true;
-  addVisitedProvince(getFieldValue("dec31_province", "ID", "0", "0").text());
+  addProv(getFieldValue("dec31_province", "ID", "0", "0").text());
 }
 
 void WorkBook::saveTaxFile() {

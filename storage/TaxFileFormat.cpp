@@ -10,6 +10,7 @@
 #include <fstream>
 
 #include "engine/Engine.h"
+#include "engine/FieldData.h"
 
 namespace ledger {
 
@@ -282,6 +283,14 @@ std::string textOf(const xmlNode* node) {
 bool isElement(const xmlNode* node, const char* name) {
   return node && node->type == XML_ELEMENT_NODE &&
          std::strcmp(reinterpret_cast<const char*>(node->name), name) == 0;
+}
+
+bool isCalculated(const FieldData& field) { return !field.calculationLocal.srcField.empty(); }
+
+std::string folderOf(const std::string& path) {
+  const auto slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
 }
 
 }  // namespace ledger

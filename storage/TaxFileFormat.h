@@ -55,4 +55,12 @@ std::string attr(const xmlNode* node, const char* name, bool* present = nullptr)
 std::string textOf(const xmlNode* node);
 bool isElement(const xmlNode* node, const char* name);
 
+class FieldData;
+// A calculated field: one with declared sources; its value in a file is
+// never the user's.
+bool isCalculated(const FieldData& field);
+
+// The folder part of a path ("." when it has none).
+std::string folderOf(const std::string& path);
+
 }  // namespace ledger

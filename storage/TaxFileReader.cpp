@@ -7,6 +7,7 @@
 #include <set>
 
 #include "engine/Access.h"
+#include "engine/Clearing.h"
 #include "engine/Engine.h"
 #include "engine/FieldData.h"
 #include "engine/FormBase.h"
@@ -14,7 +15,6 @@
 #include "engine/Taxpayer.h"
 #include "interview/model/InterviewFlags.h"
 #include "interview/model/InterviewPages.h"
-#include "storage/FormClearing.h"
 #include "storage/TaxFileFormat.h"
 #include "storage/WorkBook.h"
 
@@ -319,8 +319,6 @@ void runFixUps(FormBase& type, bool everyCopy, int copyIndex) {
   }
 }
 
-bool isCalculated(const FieldData& f) { return !f.calculationLocal.srcField.empty(); }
-
 std::string forField(const FieldData& f, const std::string& text) {
   const TaxFileSeparators& s = taxFileSeparators();
   if (s.convSep && (f.fieldType == kMoney || f.fieldType == kNumber || f.fieldType == kPercent))
@@ -361,7 +359,7 @@ class Applier {
     }
 
     if (e.taxpayerNumber == 2) {
-      recalSpouseFields();
+      recal_spouse();
       for (int ret = 0; ret < 2; ++ret) {
         setFlagChild(ret, "spouse_together", true);
         if (InterviewFlags* f = e.taxpayer(ret).interviewFlags("spouse_together")) f->disabled = true;
@@ -593,7 +591,7 @@ bool loadXML(const std::string& path) {
     return false;
   }
   BatchMode batch;
-  clearReturns();
+  clearForms();
   applyTaxFile(file, path);
   return true;
 }

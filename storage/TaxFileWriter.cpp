@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <string_view>
 
+#include "engine/Clearing.h"
 #include "engine/Engine.h"
 #include "engine/FieldData.h"
 #include "engine/FormBase.h"
@@ -82,8 +83,6 @@ void appendCData(xmlDoc* doc, xmlNode* parent, const std::string& original) {
   }
 }
 
-bool isCalculated(const FieldData& f) { return !f.calculationLocal.srcField.empty(); }
-
 // The "type" of a field: whether its value is the user's.
 std::string typeOf(const FieldData& f, bool child) {
   if (isCalculated(f)) {
@@ -107,12 +106,7 @@ void appendField(xmlNode* parent, const FieldData& f, const std::string& text, b
 }
 
 bool formWritten(const Taxpayer& t, const FormBase& type) {
-  if (type.formName == "CARRY" || type.formName == "T1A") return true;
-  if (!t.formList) return false;
-  const int k = t.formList->indexOf(type.formName);
-  if (k < 0) return false;
-  const std::string& code = t.formList->getFormType(k);
-  return code == "D" || ((code == "N" || code == "P") && t.formList->getFormUsed(k));
+  return type.formName == "CARRY" || type.formName == "T1A" || formVisible(t.index, type.formName);
 }
 
 int positionIn(const std::vector<FormData*>& copies, const FormData* copy) {
@@ -219,12 +213,6 @@ std::string dump(xmlDoc* doc) {
   std::string out(buf ? reinterpret_cast<const char*>(buf) : "", buf ? static_cast<std::size_t>(size) : 0);
   xmlFree(buf);
   return out;
-}
-
-std::string folderOf(const std::string& path) {
-  const auto slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
 }
 
 bool writeAll(int fd, const std::string& bytes) {

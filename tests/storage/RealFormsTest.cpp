@@ -5,12 +5,12 @@
 
 #include <filesystem>
 
+#include "engine/Clearing.h"
 #include "engine/Engine.h"
 #include "engine/FieldData.h"
 #include "engine/FormBase.h"
 #include "engine/Helpers.h"
 #include "interview/model/InterviewFlags.h"
-#include "storage/FormClearing.h"
 #include "storage/TaxFileFormat.h"
 #include "storage/TaxFileReader.h"
 #include "storage/TaxFileWriter.h"
@@ -63,7 +63,7 @@ TEST_F(RealForms, ACoupleWithTheIdentificationFormAndTheReturnFilledComesBack) {
     setFlagChild(ret, "spouse_together", true);
     engine().taxpayer(ret).interviewFlags("spouse_together")->disabled = true;
   }
-  recalSpouseFields();
+  recal_spouse();
   const auto before0 = entries(0), before1 = entries(1);
   const std::string written = taxFileText();
   ASSERT_TRUE(writeXML(path("couple.X19")));
