@@ -46,7 +46,7 @@ const FormRegistration kForms[] = {
     {"S5A", kAtStart, "N", kMulti, "5000-S5", "Schedule 5A Dependant and Child Amounts", STANDIN},
     {"S5AMJ", kAtStart, "P", kMulti, "", "Schedule 5A Dependant Amounts for Multiple Jurisdictions", STANDIN},
     {"S6", kAtStart, "N", kSingle, "5000-S6", "Schedule 6 Canada Workers Benefit", STANDIN},
-    {"S7", kAtStart, "N", kSingle, "5000-S7", "Schedule 7 RRSP and PRPP Unused Contributions Transfers and HBP or LLP Activities", STANDIN},
+    {"S7", kAtStart, "N", kSingle, "5000-S7", "Schedule 7 RRSP and PRPP Unused Contributions Transfers and HBP or LLP Activities", FORM(FormS7s)},
     {"S8", kAtStart, "N", kSingle, "5000-S8", "Schedule 8 CPP and QPP Contributions", STANDIN},
     {"S9", kAtStart, "N", kSingle, "5000-S9", "Schedule 9 Donations and Gifts", STANDIN},
     {"S10", kAtStart, "N", kSingle, "5000-S10", "Schedule 10 EI and PPIP Premiums of Quebec Residents", STANDIN},

@@ -1,0 +1,95 @@
+#pragma once
+// The program's own registry, with the schedules built and the forms they
+// read either built or standing in: tests set the stand-ins' fields as
+// those forms would and read the schedules' lines.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/Access.h"
+#include "engine/Engine.h"
+#include "engine/FieldData.h"
+#include "engine/FormBase.h"
+#include "engine/FormData.h"
+#include "engine/Taxpayer.h"
+#include "tests/support/EngineFixture.h"
+
+namespace ledger::testing {
+
+class ScheduleTest : public EngineTest {
+ protected:
+  // Puts a form in use as the user does by opening it: a deferred form type
+  // reads as empty and ignores writes until then.
+  void use(const std::string& form, int ret = 0) {
+    Taxpayer& t = engine().taxpayer(ret);
+    if (FormBase* type = t.form(form); type && type->internalField) t.addForm(form);
+  }
+
+  // Stores as an entry would (no entry check), the form in use.
+  void set(const std::string& form, const std::string& field, const std::string& value,
+           int copy = 0, int ret = 0) {
+    use(form, ret);
+    EngineTest::set(form, field, value, copy, ret);
+  }
+
+  // Adds copies of a form until it has `count` (copy 0 exists from the start).
+  void copies(const std::string& form, std::size_t count, int ret = 0) {
+    use(form, ret);
+    Taxpayer& t = engine().taxpayer(ret);
+    FormBase* type = t.form(form);
+    ASSERT_NE(type, nullptr) << form;
+    for (int guard = 0; type->formDatas.size() < count && guard < 60; ++guard) t.addForm(form);
+    ASSERT_EQ(type->formDatas.size(), count) << form;
+  }
+
+  FormData* copyOf(const std::string& form, int copy = 0, int ret = 0) {
+    FormBase* type = engine().taxpayer(ret).form(form);
+    return type ? type->copy(static_cast<std::size_t>(copy)) : nullptr;
+  }
+
+  // What the form editor does with an entry: the check, then the store and
+  // the form's reaction. False when the entry was refused.
+  bool enter(const std::string& form, const std::string& field, const std::string& value,
+             int copy = 0, int ret = 0) {
+    FieldData* f = findField(field, form, std::to_string(copy), std::to_string(ret));
+    if (!f) {
+      ADD_FAILURE() << "no field " << form << "+" << field;
+      return false;
+    }
+    Engine& e = engine();
+    const int saved = e.currTaxpayer;
+    e.currTaxpayer = ret;
+    e.currForm = form;
+    e.currCopy = copy;
+    e.validValue = value;
+    const bool ok = f->validate();
+    if (ok) {
+      f->setFieldValue(value);
+      f->parent->Form_Change(*f);
+    }
+    e.currTaxpayer = saved;
+    return ok;
+  }
+
+  int printNum(const std::string& form, int copy = 0, int ret = 0) {
+    FormData* c = copyOf(form, copy, ret);
+    return c ? c->printNum() : -2;
+  }
+
+  // The province of residence on December 31, entered on the identification form.
+  void province(const std::string& code, int ret = 0) {
+    engine().currTaxpayer = ret;
+    set("ID", "dec31_province", code, 0, ret);
+  }
+
+  // Both returns prepared: spouse fields are calculated from the other return.
+  void couple() { engine().taxpayerNumber = 2; }
+
+  std::string lastAlert() const {
+    return platform.alerts.empty() ? std::string() : platform.alerts.back().text;
+  }
+  std::size_t alertCount() const { return platform.alerts.size(); }
+};
+
+}  // namespace ledger::testing
