@@ -158,6 +158,11 @@ TEST_F(Deleting, FiledReturnKeepsADeletionRecordOfCopiesThatExistedAtFiling) {
   const std::string first = "1=" + snapshotOf(*form("SLIP")->copy(0));
   deleForm("SLIP", 0);
   EXPECT_EQ(form("SLIP")->delFormData4ReFile, expected + "|" + first);
+  // Deleting the only copy empties it, which records it too.
+  const std::string only = "1=" + snapshotOf(*form("SLIP")->copy(0));
+  deleForm("SLIP", 0);
+  EXPECT_EQ(copies("SLIP"), 1u);
+  EXPECT_EQ(form("SLIP")->delFormData4ReFile, expected + "|" + first + "|" + only);
 #ifdef LEDGER_TEST_STORAGE
   EXPECT_NE(expected.find("150.00"), std::string::npos);  // the filed value, not the current one
 #endif
@@ -378,6 +383,16 @@ TEST_F(Clearing, RecalSpouseRecalculatesBothReturnsSpouseFields) {
 #ifdef LEDGER_TEST_STORAGE
   EXPECT_FALSE(thisWorkBook().saved);
 #endif
+
+  // The identification form's spouse fields wait while it is a provincial
+  // or child form type; every other form's are recalculated.
+  e.taxpayerNumber = 1;  // changes made while single reach no spouse field
+  set("SLIP", "box14", "11", 0, 1);
+  e.taxpayerNumber = 2;
+  form("ID", 0)->formType = "P";
+  recal_spouse();
+  EXPECT_DOUBLE_EQ(num("spouseSum", "ID", 0, 0), 9);
+  EXPECT_DOUBLE_EQ(num("otherFirst", "SLIP", 1, 0), 11);
 }
 
 TEST_F(Clearing, VisitedProvinces) {
