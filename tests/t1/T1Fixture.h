@@ -12,14 +12,14 @@
 
 namespace ledger::testing {
 
-// The program's registry, but with the worksheet "T1WS" replaced by a form
-// that only declares the worksheet fields the T1 reads: the T1 tests set
-// them as the worksheet would, whatever the worksheet computes from the T1.
-void registerWithWorksheetInputs(Taxpayer& t);
+// The program's registry, in which every form the T1 reads other than the
+// identification form keeps its fields but calculates nothing: the T1 tests
+// set them as those forms would, whatever the forms compute from the T1.
+void registerT1WithInputs(Taxpayer& t);
 
 class T1Test : public EngineTest {
  protected:
-  void SetUp() override { boot(registerWithWorksheetInputs); }
+  void SetUp() override { boot(registerT1WithInputs); }
 
   double t1(const std::string& line, int ret = 0) { return num(line, "T1", 0, ret); }
 
