@@ -397,7 +397,7 @@ class Applier {
     int j = -1;
     for (const TaxFileCopy& d : form.copies) {
       bool entered = false;
-      for (const TaxFileField& f : d.fields) entered = entered || f.type == "0";
+      for (const TaxFileField& f : d.fields) entered = entered || (f.type == "0" && !f.text.empty());
       if (!entered && (form.name == "CARRY" || form.name == "T1A")) continue;
       takeIntoUse(form.name, t);
       runFixUps(type, false, 0);
@@ -454,7 +454,7 @@ class Applier {
       MsgBox(format("Can't find field %s on form %s.", g.name.c_str(), copy.formName().c_str()));
       return;
     }
-    if (t.index == 1) addMaritalStatus(f->fieldName);
+    if (t.index == 1 && !g.text.empty()) addMaritalStatus(f->fieldName);
     if (isCalculated(*f) && !f->spouse_field) {
       // Two amounts that were entered where this year's forms calculate.
       const char* moved = f->fieldName == "line67180"   ? "payable1"

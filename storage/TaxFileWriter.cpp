@@ -92,11 +92,23 @@ std::string typeOf(const FieldData& f, bool child) {
   return std::to_string(f.valueType);
 }
 
-// A field is written when it shows a value, and also when it holds a
-// declared default the user emptied: otherwise reopening would bring the
-// default back.
-bool written(const FieldData& f) {
+// A copy is written when it holds something: a value shown, or a declared
+// default the user emptied (reopening would otherwise bring it back).
+bool holdsSomething(const FieldData& f) {
   return !f.dispValue.empty() || (f.valueType == 2 && !isCalculated(f));
+}
+
+// In a copy that is written, an empty field the user could have filled is
+// written too: it stays empty on reopening even where the form puts an
+// initial value.
+bool written(const FieldData& f) {
+  return holdsSomething(f) || (f.pageNum != 0 && !isCalculated(f));
+}
+
+bool copyHoldsSomething(const FormData& copy) {
+  for (const FieldData* f : copy.fields())
+    if (holdsSomething(*f)) return true;
+  return false;
 }
 
 void appendField(xmlNode* parent, const FieldData& f, const std::string& text, bool child) {
@@ -169,8 +181,9 @@ class Writer {
         if (!data) data = copyNode(formNode(), t, copy, static_cast<int>(k));
         return data;
       };
-      for (const FieldData* f : copy.fields())
-        if (written(*f)) appendField(dataNode(), *f, f->dispValue, false);
+      if (copyHoldsSomething(copy))
+        for (const FieldData* f : copy.fields())
+          if (written(*f)) appendField(dataNode(), *f, f->dispValue, false);
 
       xmlNode* holder = nullptr;
       for (std::size_t slot = 0; slot < copy.childForms.size(); ++slot) {
@@ -182,8 +195,9 @@ class Writer {
         }
         xmlNode* node = xmlNewChild(holder, nullptr, X("formData"), nullptr);
         setAttr(node, "index", std::to_string(slot + 1));
-        for (const FieldData* f : child->fields())
-          if (written(*f)) appendField(node, *f, f->dispValue, true);
+        if (copyHoldsSomething(*child))
+          for (const FieldData* f : child->fields())
+            if (written(*f)) appendField(node, *f, f->dispValue, true);
       }
     }
   }

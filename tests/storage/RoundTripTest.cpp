@@ -134,6 +134,12 @@ const Case kCases[] = {
        // 200 x 25% + 80 x 0%
        EXPECT_EQ(shown("TOT", "slips"), "50.00");
      }},
+    {"EmptiedInitialValue",
+     [] {
+       enter("ID", "first_name", "Ann");
+       enter("ID", "country", "");  // the form starts it as "CANADA"
+     },
+     [] { EXPECT_EQ(shown("ID", "country"), ""); }},
     {"ReFileLists",
      [] {
        addCopies("SLIP", 2);

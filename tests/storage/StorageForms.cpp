@@ -31,9 +31,11 @@ class FormSID : public FormData {
         {"commonLawThisYear", kFlagText, 0, nullptr, 1},
         {"sin", kSIN, 0, nullptr, 1},
         {"ReFile", kText, 0, nullptr, 0},
+        {"country", kText, 0, nullptr, 1},
     };
     declare(kFields);
   }
+  void init_value() override { field("country")->setFieldValue("CANADA"); }
 };
 class FormSIDs : public FormTypeOf<FormSID> {
  public:
