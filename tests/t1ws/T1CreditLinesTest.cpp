@@ -313,6 +313,24 @@ TEST_F(MedicalExpenses, ATransferAboveTheExpensesIsLoweredToThem) {
   set("MEDICAL", "total", "2500", 0);
   EXPECT_DOUBLE_EQ(toSpouse(), 1500);       // never raised again
   EXPECT_DOUBLE_EQ(t1("line33099"), 1000);  // 2500 - 1500
+  // A transfer entered above the expenses is lowered at once.
+  set("APPENDIX", "medicalToSpouse", "4000");
+  EXPECT_DOUBLE_EQ(toSpouse(), 2500);
+  EXPECT_DOUBLE_EQ(t1("line33099"), 0);
+}
+
+TEST_F(MedicalExpenses, TheTransferLoweredIsThatOfTheReturnCalculated) {
+  engine().taxpayerNumber = 2;
+  use("MEDICAL", 1, 1);
+  set("MEDICAL", "total", "3000", 0, 0);
+  set("MEDICAL", "total", "3000", 0, 1);
+  set("APPENDIX", "medicalToSpouse", "2000", 0, 0);
+  set("APPENDIX", "medicalToSpouse", "2000", 0, 1);
+  engine().currTaxpayer = 1;  // the spouse's return is shown
+  set("MEDICAL", "total", "800", 0, 0);
+  engine().currTaxpayer = 0;
+  EXPECT_DOUBLE_EQ(num("medicalToSpouse", "APPENDIX", 0, 0), 800);
+  EXPECT_DOUBLE_EQ(num("medicalToSpouse", "APPENDIX", 0, 1), 2000);
 }
 
 TEST_F(MedicalExpenses, TheTransferKeepsItsValueWhileAFileIsLoaded) {
