@@ -135,7 +135,11 @@ const Filer kFilers[] = {
      7023.00},   // 82247 − 75224
 };
 
-class SingleEmployedFiler : public TaxTest, public ::testing::WithParamInterface<Filer> {};
+// The program's own registry: every built form calculates.
+class SingleEmployedFiler : public TaxTest, public ::testing::WithParamInterface<Filer> {
+ protected:
+  void SetUp() override { boot(); }
+};
 
 TEST_P(SingleEmployedFiler, FromTheSlipToTheRefundOrBalanceOwing) {
   const Filer& f = GetParam();

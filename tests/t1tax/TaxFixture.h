@@ -1,7 +1,8 @@
 #pragma once
-// The program's own engine and registry; the forms the tax lines read that
-// are not built yet are stand-ins, whose fields the tests set as those forms
-// would.
+// The engine with the T1 and T1206 calculating and every other form they read
+// (other than the identification form) holding only what the test stores:
+// stand-ins, or built forms that calculate nothing. The tests set those
+// fields as the forms would.
 
 #include <gtest/gtest.h>
 
@@ -14,8 +15,13 @@
 
 namespace ledger::testing {
 
+// The program's registry with the forms around the T1 and T1206 as inputs.
+void registerTaxWithInputs(Taxpayer& t);
+
 class TaxTest : public EngineTest {
  protected:
+  void SetUp() override { boot(registerTaxWithInputs); }
+
   double t1(const std::string& line, int ret = 0) { return num(line, "T1", 0, ret); }
   double t1206(const std::string& line, int ret = 0) { return num(line, "T1206", 0, ret); }
 
