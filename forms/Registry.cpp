@@ -39,7 +39,7 @@ const FormRegistration kForms[] = {
     {"T1", kAtStart, "D", kSingle, "5000-R", "T1 General Income Tax and Benefit Return", FORM(FormT1s)},
     {"T1WS", kAtStart, "D", kSingle, "5000-D1", "Federal Worksheet", FORM(FormT1WSs)},
     // Federal schedules
-    {"S2", kAtStart, "N", kSingle, "5000-S2", "Schedule 2 Federal Amounts Transferred from Your Spouse or Common-law Partner", STANDIN},
+    {"S2", kAtStart, "N", kSingle, "5000-S2", "Schedule 2 Federal Amounts Transferred from Your Spouse or Common-law Partner", FORM(FormS2s)},
     {"S3", kAtStart, "D", kMulti, "5000-S3", "Schedule 3 Capital Gains or Losses", STANDIN},
     {"S3A", kAtStart, "N", kMulti, "", "Schedule 3A Mutual Funds and Stock Transactions", STANDIN},
     {"S5", kAtStart, "N", kSingle, "5000-S5", "Schedule 5 Amounts for Spouse or Common-law Partner and Dependants", STANDIN},
