@@ -48,7 +48,10 @@ TaxFileCopy readCopy(const xmlNode* d) {
   TaxFileCopy c;
   bool present = false;
   const std::string spouse = attr(d, "spouseForm", &present);
-  if (present) c.spouseForm = std::atoi(spouse.c_str());
+  if (present) {
+    const long n = std::strtol(spouse.c_str(), nullptr, 10);
+    c.spouseForm = n > 0 && n <= static_cast<long>(kMaxCopiesPerForm) ? static_cast<int>(n) : 0;
+  }
   attr(d, "add4ReFile", &c.add4ReFile);
   attr(d, "spouse_add4ReFile", &c.spouse_add4ReFile);
   c.fields4ReFile = attr(d, "fields4ReFile");
@@ -442,7 +445,8 @@ class Applier {
   void linkSpouse(const std::string& name, FormData& copy, int principalIndex) {
     FormBase* principal = engine().taxpayer(0).form(name);
     FormData* other = principal ? principal->copy(static_cast<std::size_t>(principalIndex)) : nullptr;
-    if (!other) return;
+    // A principal's copy is linked with one spouse's copy at most.
+    if (!other || other->spouseForm) return;
     copy.spouseForm = other;
     other->spouseForm = &copy;
   }

@@ -168,12 +168,14 @@ TEST_F(Format, SpouseCopiesAreLinkedBothWaysAndTheMaritalStatusRebuilt) {
                "name=\"commonLawThisYear\" type=\"0\">X</field></formData></form><form "
                "name=\"SLIP\"><formData index=\"1\" spouseForm=\"2\"><field name=\"box14\" "
                "type=\"0\">5</field></formData><formData index=\"2\" spouseForm=\"9\"><field "
-               "name=\"box14\" type=\"0\">6</field></formData></form></return></file>");
+               "name=\"box14\" type=\"0\">6</field></formData><formData index=\"3\" spouseForm=\"2\">"
+               "<field name=\"box14\" type=\"0\">7</field></formData></form></return></file>");
   FormBase& mine = *engine().taxpayer(0).form("SLIP");
   FormBase& theirs = *engine().taxpayer(1).form("SLIP");
   EXPECT_EQ(theirs.formDatas[0]->spouseForm, mine.formDatas[1]);
   EXPECT_EQ(mine.formDatas[1]->spouseForm, theirs.formDatas[0]);
   EXPECT_EQ(theirs.formDatas[1]->spouseForm, nullptr);  // no principal's copy 9
+  EXPECT_EQ(theirs.formDatas[2]->spouseForm, nullptr);  // copy 2 is taken already
   EXPECT_EQ(thisWorkBook().maritalStatus, 22);  // common-law, began this year
   EXPECT_EQ(engine().taxpayerNumber, 2);
 }
