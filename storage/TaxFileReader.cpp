@@ -200,6 +200,9 @@ class Checker {
         return "The file holds form " + form.name + " twice in one return.";
       if (form.copies.size() > kMaxCopiesPerForm)
         return "The file holds more copies of form " + form.name + " than the program can open.";
+      copies_ += form.copies.size();
+      for (const TaxFileCopy& c : form.copies) copies_ += c.children.size();
+      if (copies_ > kMaxCopiesPerFile) return "The file holds more copies than the program can open.";
       const FieldTypes& types = typesOf(*type);
       for (const TaxFileCopy& c : form.copies) {
         if (std::string why = checkFields(c.fields, types, form.name); !why.empty()) return why;
@@ -248,6 +251,7 @@ class Checker {
 
   const TaxFile& file_;
   std::map<const FormBase*, FieldTypes> cache_;
+  std::size_t copies_ = 0;
 };
 
 bool parseDocument(XmlDocPtr doc, TaxFile& file, const std::string& name, std::string& message) {

@@ -57,6 +57,7 @@ struct TaxFile {
 // Limits beyond which a file is refused rather than opened.
 inline constexpr std::size_t kMaxFieldText = 4096;
 inline constexpr std::size_t kMaxCopiesPerForm = 5000;
+inline constexpr std::size_t kMaxCopiesPerFile = 20000;
 inline constexpr double kMaxAmount = 1e13;
 
 // Stage one: parses the file and checks it against the returns' forms.

@@ -160,6 +160,15 @@ TEST_F(StorageTest, TooManyCopiesOfAFormAreRefused) {
   EXPECT_FALSE(readTaxFileFromMemory(file(oneReturn("<form name=\"SLIP\">" + copies + "</form>")), "m", f,
                                      message));
   EXPECT_NE(message.find("more copies of form SLIP"), std::string::npos) << message;
+
+  // Many forms each within the limit, too many together.
+  std::string forms;
+  std::string copiesEach;
+  for (std::size_t i = 0; i < kMaxCopiesPerForm; ++i) copiesEach += "<formData/>";
+  for (const char* name : {"TOT", "SLIP", "CARRY", "LATER", "S6"})
+    forms += std::string("<form name=\"") + name + "\">" + copiesEach + "</form>";
+  EXPECT_FALSE(readTaxFileFromMemory(file(oneReturn(forms)), "m", f, message));
+  EXPECT_NE(message.find("more copies than the program can open"), std::string::npos) << message;
 }
 
 // Values the reader never applies (calculated values, forms of no interest)
