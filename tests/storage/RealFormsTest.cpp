@@ -80,7 +80,8 @@ TEST_F(RealForms, ACoupleWithTheIdentificationFormAndTheReturnFilledComesBack) {
 
 // The fuzzer starts from these files; they must reach the reading of values.
 TEST_F(RealForms, TheFuzzSeedsOpen) {
-  const std::string folder = std::string(LEDGER_SOURCE_CONFIG_DIR) + "/../fuzz/storage/corpus";
+  const auto folder =
+      std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "fuzz/storage/corpus";
   int seeds = 0;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
     TaxFile f;
