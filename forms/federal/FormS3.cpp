@@ -1,0 +1,351 @@
+// Schedule 3: capital gains (or losses). Each copy holds one disposition per
+// section; the section totals add every copy of the return (so every copy
+// shows the same totals) with the capital gains of the slips, Schedule 3A
+// and the investment forms. The summary, lines A to 19900, belongs to the
+// first copy: line 19900, half of line 19700, is what T1 line 12700 reads.
+#include <algorithm>
+#include <iterator>
+
+#include "engine/FieldData.h"
+#include "engine/FieldTypes.h"
+#include "engine/FormBase.h"
+#include "engine/FormData.h"
+#include "engine/OptionBoxes.h"
+#include "forms/Registry.h"
+#include "forms/federal/LineReads.h"
+
+namespace ledger {
+
+using namespace lines;
+
+class FormS3 : public FormData {
+ public:
+  void add_fields() override;
+  int printNum() override;
+  void Form_Change(FieldData& f) override;
+  const MethodTable& methods() const override;
+
+  // The gain of this copy's disposition in section `S` (0-based).
+  template <int S>
+  void gain_cal();
+
+  void line10699_cal() { store(total("S3", "first_proceeds")); }
+  void line10700_cal() { store(total("S3", "first_gain") + total("T3", "line10700")); }
+  void line10999_cal() { store(total("S3", "second_farm_proceeds")); }
+  void line11000_cal() { store(total("S3", "second_farm_gain") + total("T3", "line11000")); }
+  void line12399_cal() { store(total("S3", "second_mortgage_proceeds")); }
+  void line12400_cal() { store(total("S3", "second_mortgage_gain")); }
+  void line13199_cal() {
+    store(total("S3", "third_proceeds") + total("S3A", "line13199_split") + total("T1170", "line68220"));
+  }
+  void line13200_cal() {
+    store(total("S3", "third_gain") + total("S3A", "line13200_split") + total("T1170", "line1"));
+  }
+  void line13599_cal() { store(total("S3", "forth_proceeds")); }
+  void line13800_cal() { store(total("S3", "forth_gain")); }
+  void line15199_cal() { store(total("S3", "fifth_proceeds") + total("T1170", "line68240")); }
+  void line15300_cal() { store(total("S3", "fifth_gain") + total("T1170", "line2")); }
+  void line15499_cal() { store(total("S3", "sixth_proceeds")); }
+  void line15500_cal() { store(total("S3", "sixth_gain")); }
+  void line15800_cal();
+  void lpp_losses_cal();
+  void line15900_cal();
+
+  void lineA_cal();
+  void lineB_cal() { store(amount("lineA")); }
+  void lineD_cal();
+  void line17400_cal();
+  void line17600_cal() { store(total("T3", "line17600") - amount("lineF", "T1206")); }
+  void lineG_cal();
+  void line17800_cal() { store(total("ABIL", "line15")); }
+  void line19100_cal();
+  void line19200_cal() { store(total("T2017", "line67060")); }
+  void line19700_cal();
+  void line19900_cal();
+  void line52300_cal();
+
+  void capital_property_donation_cal();
+  void capital_property_gain_cal();
+  void capital_property_gift_cal();
+
+ private:
+  bool first() const { return copyIndex() == 0; }
+  // A summary line: calculated in the first copy, 0 in every other.
+  template <class Fn>
+  void summary(Fn value) {
+    if (first())
+      store(value());
+    else
+      storeWhole(0);
+  }
+};
+
+namespace {
+
+constexpr FieldSpec M(const char* n, int page, const char* dec = nullptr, const char* label = nullptr) {
+  return {n, kMoney, 0, dec, page, nullptr, label};
+}
+constexpr FieldSpec Signed(const char* n) { return {n, kMoney, kSigned, nullptr, 1}; }
+constexpr FieldSpec T(const char* n, int page = 1, const char* label = nullptr) {
+  return {n, kText, 0, nullptr, page, nullptr, label};
+}
+constexpr FieldSpec N(const char* n) { return {n, kNumber, 0, nullptr, 1}; }
+constexpr FieldSpec Y(const char* n) { return {n, kYear, 0, nullptr, 1}; }
+
+const FieldSpec kFields[] = {
+    // ---- internal
+    M("line52300", 0, "0", "52300 Taxable capital gains eligible for the deduction"),
+    {"capital_property_gift", kNumber, 0, nullptr, 0},
+    M("capital_property_donation", 0),
+    M("capital_property_gain", 0),
+
+    // ---- page 1: the nine sections
+    N("first_no_of_shares"), T("first_name_of_corp"), Y("first_year"), M("first_proceeds", 1),
+    Signed("first_ACB"), M("first_expenses", 1), M("first_gain", 1),
+    M("line10699", 1, "0", "10699 Qualified small business corporation shares: proceeds"),
+    M("line10700", 1, "0", "10700 Qualified small business corporation shares: gain (or loss)"),
+
+    T("second_farm_address"), T("prov"), Y("second_farm_year"), M("second_farm_proceeds", 1),
+    Signed("second_farm_ACB"), M("second_farm_expenses", 1), M("second_farm_gain", 1),
+    M("line10999", 1, "0", "10999 Qualified farm or fishing property: proceeds"),
+    M("line11000", 1, "0", "11000 Qualified farm or fishing property: gain (or loss)"),
+
+    T("second_mortgage_address"), T("prov1"), Y("second_mortgage_year"),
+    M("second_mortgage_proceeds", 1), Signed("second_mortgage_ACB"),
+    M("second_mortgage_expenses", 1), M("second_mortgage_gain", 1),
+    M("line12399", 1, "0", "12399 Farm or fishing property mortgage foreclosures: proceeds"),
+    M("line12400", 1, "0", "12400 Farm or fishing property mortgage foreclosures: gain (or loss)"),
+
+    N("third_number"), T("third_name"), Y("third_year"), M("third_proceeds", 1),
+    Signed("third_ACB"), M("third_expenses", 1), M("third_gain", 1),
+    M("line13199", 1, "0", "13199 Publicly traded shares, mutual fund units: proceeds"),
+    M("line13200", 1, "0", "13200 Publicly traded shares, mutual fund units: gain (or loss)"),
+
+    T("forth_address"), T("prov4"), Y("forth_year"), M("forth_proceeds", 1), Signed("forth_ACB"),
+    M("forth_expenses", 1), M("forth_gain", 1),
+    M("line13599", 1, "0", "13599 Real estate and depreciable property: proceeds"),
+    M("line13800", 1, "0", "13800 Real estate and depreciable property: gain (or loss)"),
+    T("giftDonation", 1, "The property was given away"),
+
+    M("fifth_face_value", 1), T("fifth_matunity_date"), T("fifth_issuser"), Y("fifth_year"),
+    M("fifth_proceeds", 1), Signed("fifth_ACB"), M("fifth_expenses", 1), M("fifth_gain", 1),
+    M("line15199", 1, "0", "15199 Bonds, debentures and similar debt: proceeds"),
+    M("line15300", 1, "0", "15300 Bonds, debentures and similar debt: gain (or loss)"),
+
+    T("sixth_address"), T("prov6"), Y("sixth_year"), M("sixth_proceeds", 1), Signed("sixth_ACB"),
+    M("sixth_expenses", 1), M("sixth_gain", 1),
+    M("line15499", 1, "0", "15499 Other mortgage foreclosures: proceeds"),
+    M("line15500", 1, "0", "15500 Other mortgage foreclosures: gain (or loss)"),
+
+    T("seventh_desc"), Y("seventh_year"), M("seventh_proceeds", 1), Signed("seventh_ACB"),
+    M("seventh_expenses", 1), M("seventh_gain", 1),
+    T("personalLoss", 1, "A loss on this personal-use property is allowed"),
+    M("line15800", 1, "0", "15800 Personal-use property: gain"),
+
+    T("eighth_desc"), Y("eighth_year"), M("eighth_proceeds", 1), Signed("eighth_ACB"),
+    M("eighth_expenses", 1), M("eighth_gain", 1),
+    M("lpp_losses", 1, nullptr, "Listed personal property losses of other years applied"),
+    M("line15900", 1, "0", "15900 Listed personal property: net gain"),
+    M("lineA", 1, nullptr, "A Total of the gains (or losses) of the sections"),
+
+    // ---- page 2: summary
+    M("lineB", 2, nullptr, "B Amount from line A"),
+    M("line16100", 2, "0", "16100 Capital gains reduction on flow-through entities"),
+    M("lineD", 2, nullptr, "D Line B minus line 16100"),
+    M("line276", 2, "0", "276"),
+    M("line17400", 2, "0", "17400 Capital gains from T4PS, T5, T5013 slips"),
+    M("line17600", 2, "0", "17600 Capital gains from T3 slips"),
+    M("lineG", 2, nullptr, "G Line D plus line 17400 plus line 17600"),
+    M("line17800", 2, "0", "17800 Capital gains deduction for ABIL"),
+    M("line19100", 2, nullptr, "19100 Line G minus line 17800"),
+    M("line19200", 2, nullptr, "19200 Capital gains from reserves (T2017)"),
+    M("line19700", 2, nullptr, "19700 Total capital gains (or losses): line 19100 plus line 19200"),
+    M("line19900", 2, nullptr, "19900 Taxable capital gains: line 19700 x 50 %"),
+    T("box1", 2, "17900 answer 1"), T("box2", 2, "17900 answer 2"), T("box3", 2, "17900 answer 3"),
+};
+
+static_assert(std::size(kFields) == 101, "Schedule 3 declares 101 fields");
+
+// The fields of one disposition of a section, and its gain total.
+struct Section {
+  const char* proceeds;
+  const char* acb;
+  const char* expenses;
+  const char* gain;
+};
+
+constexpr Section kSections[] = {
+    {"first_proceeds", "first_ACB", "first_expenses", "first_gain"},
+    {"second_farm_proceeds", "second_farm_ACB", "second_farm_expenses", "second_farm_gain"},
+    {"second_mortgage_proceeds", "second_mortgage_ACB", "second_mortgage_expenses", "second_mortgage_gain"},
+    {"third_proceeds", "third_ACB", "third_expenses", "third_gain"},
+    {"forth_proceeds", "forth_ACB", "forth_expenses", "forth_gain"},
+    {"fifth_proceeds", "fifth_ACB", "fifth_expenses", "fifth_gain"},
+    {"sixth_proceeds", "sixth_ACB", "sixth_expenses", "sixth_gain"},
+    {"seventh_proceeds", "seventh_ACB", "seventh_expenses", "seventh_gain"},
+    {"eighth_proceeds", "eighth_ACB", "eighth_expenses", "eighth_gain"},
+};
+constexpr int kPersonalUse = 7;  // section 8: no loss unless allowed
+
+constexpr double kInclusionRate = 0.5;
+
+}  // namespace
+
+template <int S>
+void FormS3::gain_cal() {
+  const Section& s = kSections[S];
+  const double gain = amount(s.proceeds) - amount(s.acb) - amount(s.expenses);
+  if (S == kPersonalUse && gain < 0 && !ticked("personalLoss"))
+    store(0);
+  else
+    store(gain);
+}
+
+// Gains designated on principal residence forms count only when positive.
+void FormS3::line15800_cal() {
+  store(total("S3", "seventh_gain") + atLeastZero(total("T2091(IND)", "line56")) +
+        atLeastZero(total("T1255", "line56")));
+}
+
+// Listed personal property losses of other years only reduce net gains.
+void FormS3::lpp_losses_cal() {
+  store(std::min(atLeastZero(total("S3", "eighth_gain")), amount("personal_thisyear", "LOSS")));
+}
+
+void FormS3::line15900_cal() {
+  store(atLeastZero(total("S3", "eighth_gain") - amount("lpp_losses", "S3")));
+}
+
+void FormS3::lineA_cal() {
+  summary([] {
+    return amount("line10700") + amount("line11000") + amount("line12400") + amount("line13200") +
+           amount("line13800") + amount("line15300") + amount("line15500") + amount("line15800") +
+           atLeastZero(amount("line15900"));
+  });
+}
+
+void FormS3::lineD_cal() { summary([] { return amount("lineB") - total("S3", "line16100"); }); }
+
+void FormS3::line17400_cal() {
+  store(total("T5", "line17400") + total("T4PS", "box34") + amount("line17400_1", "APPENDIX") +
+        total("T5013", "box151"));
+}
+
+void FormS3::lineG_cal() {
+  summary([] { return amount("lineD") + amount("line17400") + amount("line17600"); });
+}
+void FormS3::line19100_cal() { summary([] { return amount("lineG") - amount("line17800"); }); }
+void FormS3::line19700_cal() { summary([] { return amount("line19100") + amount("line19200"); }); }
+// Not clamped: a net loss gives a negative line 19900.
+void FormS3::line19900_cal() { summary([] { return kInclusionRate * amount("line19700"); }); }
+
+// Half of the positive gains of the foreclosure sections, at most the
+// taxable capital gains (so 0 outside the first copy and for a net loss).
+void FormS3::line52300_cal() {
+  store(std::min(kInclusionRate * (atLeastZero(amount("line12400")) + atLeastZero(amount("line15500"))),
+                 atLeastZero(amount("line19900"))));
+}
+
+// A section 5 property given away feeds the donations form.
+void FormS3::capital_property_donation_cal() {
+  store(ticked("giftDonation") ? atLeastZero(amount("forth_proceeds")) : 0);
+}
+void FormS3::capital_property_gain_cal() {
+  store(ticked("giftDonation") ? atLeastZero(amount("forth_gain")) : 0);
+}
+void FormS3::capital_property_gift_cal() {
+  const bool gift =
+      ticked("giftDonation") && (amount("line13599") != 0 || amount("line13800") != 0);
+  storeWhole(gift ? 1 : 0);
+}
+
+void FormS3::add_fields() {
+  FormData::add_fields();
+  declare(kFields);
+}
+
+int FormS3::printNum() {
+  for (const FieldData* f : fields())
+    if (f->fieldType == kMoney && f->numValue != 0) return 0;
+  return -1;
+}
+
+// The answers of line 17900 exclude each other.
+void FormS3::Form_Change(FieldData& f) { multiOptionBox1(f, "box1", "box2", "box3"); }
+
+namespace {
+
+using F = FormS3;
+
+#define LEDGER_S3_GAIN(S, gainField, p, a, e) {gainField, &F::gain_cal<S>, {p, a, e}}
+
+const Calc<F> kCalcs[] = {
+    LEDGER_S3_GAIN(0, "first_gain", "first_proceeds", "first_ACB", "first_expenses"),
+    LEDGER_S3_GAIN(1, "second_farm_gain", "second_farm_proceeds", "second_farm_ACB", "second_farm_expenses"),
+    LEDGER_S3_GAIN(2, "second_mortgage_gain", "second_mortgage_proceeds", "second_mortgage_ACB",
+                   "second_mortgage_expenses"),
+    LEDGER_S3_GAIN(3, "third_gain", "third_proceeds", "third_ACB", "third_expenses"),
+    LEDGER_S3_GAIN(4, "forth_gain", "forth_proceeds", "forth_ACB", "forth_expenses"),
+    LEDGER_S3_GAIN(5, "fifth_gain", "fifth_proceeds", "fifth_ACB", "fifth_expenses"),
+    LEDGER_S3_GAIN(6, "sixth_gain", "sixth_proceeds", "sixth_ACB", "sixth_expenses"),
+    {"seventh_gain", &F::gain_cal<7>, {"seventh_proceeds", "seventh_ACB", "seventh_expenses", "personalLoss"}},
+    LEDGER_S3_GAIN(8, "eighth_gain", "eighth_proceeds", "eighth_ACB", "eighth_expenses"),
+
+    {"capital_property_donation", &F::capital_property_donation_cal, {"giftDonation", "forth_proceeds"}},
+    {"capital_property_gain", &F::capital_property_gain_cal, {"giftDonation", "forth_gain"}},
+    {"capital_property_gift", &F::capital_property_gift_cal, {"giftDonation", "line13599", "line13800"}},
+    {"lpp_losses", &F::lpp_losses_cal, {"eighth_gain", "LOSS+personal_thisyear"}},
+
+    {"line10699", &F::line10699_cal, {"S3+first_proceeds"}},
+    {"line10999", &F::line10999_cal, {"S3+second_farm_proceeds"}},
+    {"line12399", &F::line12399_cal, {"S3+second_mortgage_proceeds"}},
+    {"line13599", &F::line13599_cal, {"S3+forth_proceeds"}},
+    {"line15499", &F::line15499_cal, {"S3+sixth_proceeds"}},
+    {"line13199", &F::line13199_cal, {"S3+third_proceeds", "S3A+line13199_split", "T1170+line68220"}},
+    {"line15199", &F::line15199_cal, {"S3+fifth_proceeds", "T1170+line68240"}},
+    {"line10700", &F::line10700_cal, {"S3+first_gain", "T3+line10700"}},
+    {"line11000", &F::line11000_cal, {"S3+second_farm_gain", "T3+line11000"}},
+    {"line12400", &F::line12400_cal, {"S3+second_mortgage_gain"}},
+    {"line13800", &F::line13800_cal, {"S3+forth_gain"}},
+    {"line15500", &F::line15500_cal, {"S3+sixth_gain"}},
+    {"line13200", &F::line13200_cal, {"S3+third_gain", "S3A+line13200_split", "T1170+line1"}},
+    {"line15300", &F::line15300_cal, {"S3+fifth_gain", "T1170+line2"}},
+    {"line15800", &F::line15800_cal, {"S3+seventh_gain", "T2091(IND)+line56", "T1255+line56"}},
+    {"line15900", &F::line15900_cal, {"S3+eighth_gain", "S3+lpp_losses"}},
+
+    {"lineA", &F::lineA_cal,
+     {"line10700", "line11000", "line12400", "line13200", "line13800", "line15300", "line15500",
+      "line15800", "line15900"}},
+    {"lineB", &F::lineB_cal, {"lineA"}},
+    {"lineD", &F::lineD_cal, {"lineB", "line16100"}},
+    {"line17400", &F::line17400_cal, {"T5+line17400", "T4PS+box34", "T5013+box151", "APPENDIX+line17400_1"}},
+    // T3 box 21 is declared so that a change of it recalculates the line; the
+    // slip's own line 17600 already derives from it.
+    {"line17600", &F::line17600_cal, {"T3+line17600", "T3+box21", "T1206+lineF"}},
+    {"lineG", &F::lineG_cal, {"lineD", "line17400", "line17600"}},
+    {"line17800", &F::line17800_cal, {"ABIL+line15"}},
+    {"line19100", &F::line19100_cal, {"lineG", "line17800"}},
+    {"line19200", &F::line19200_cal, {"T2017+line67060"}},
+    {"line19700", &F::line19700_cal, {"line19100", "line19200"}},
+    {"line19900", &F::line19900_cal, {"line19700"}},
+    {"line52300", &F::line52300_cal, {"line12400", "line15500", "line19900"}},
+};
+
+#undef LEDGER_S3_GAIN
+
+}  // namespace
+
+const MethodTable& FormS3::methods() const {
+  static const MethodTable table = methodsOf<FormS3>(kCalcs);
+  return table;
+}
+
+class FormS3s : public FormTypeOf<FormS3> {
+ public:
+  FormS3s() : FormTypeOf("S3", "5000-S3") { formAlias = "Capital Gain Calculation"; }
+  void add_cal_srcs() override { declareSources<FormS3>(*this, kCalcs); }
+};
+
+LEDGER_FORM_FACTORY(FormS3s)
+
+}  // namespace ledger

@@ -1,0 +1,140 @@
+// Schedule 3A: dispositions of mutual fund units and shares, fifty rows per
+// copy and as many copies as needed. Each copy's proceeds and gains feed
+// Schedule 3 section 4 at the taxpayer's share of the copy. A copy shared
+// with the spouse is linked to the spouse's copy: every row entered on one is
+// copied into the other, where the spouse's own share applies.
+#include <string>
+
+#include "engine/Access.h"
+#include "engine/Engine.h"
+#include "engine/FieldData.h"
+#include "engine/FieldTypes.h"
+#include "engine/FormBase.h"
+#include "engine/FormData.h"
+#include "engine/Helpers.h"
+#include "engine/Taxpayer.h"
+#include "forms/Registry.h"
+#include "forms/federal/LineReads.h"
+
+namespace ledger {
+
+using namespace lines;
+
+namespace {
+
+constexpr int kRows = 50;
+
+// The seven fields of a row, in declaration order.
+struct RowField {
+  const char* base;
+  int type;
+  int subType;
+};
+constexpr RowField kRowFields[] = {
+    {"number", kNumber, 0}, {"name", kText, 0},       {"year", kText, 0},   {"proceed", kMoney, 0},
+    {"ACB", kMoney, kSigned}, {"expense", kMoney, 0}, {"gain", kMoney, 0},
+};
+
+std::string rowField(const char* base, int row) { return base + std::to_string(row); }
+
+}  // namespace
+
+class FormS3A : public FormData {
+ public:
+  void add_fields() override {
+    FormData::add_fields();
+    pageNum = 0;
+    new_field("line13199_split", kMoney, kScaledSigned);
+    new_field("line13200_split", kMoney, kScaledSigned);
+    new_field("percentage_internal", kPercent, 0, "4");
+    pageNum = 1;
+    for (int row = 1; row <= kRows; ++row)
+      for (const RowField& f : kRowFields)
+        new_field(rowField(f.base, row), f.type, f.subType, nullptr, nullptr, true);
+    new_field("line13199", kMoney);
+    new_field("line13200", kMoney);
+    new_field("percentage", kPercent, 0, "4");
+  }
+
+  void init_value() override { field("percentage_internal")->setFieldValue("100"); }
+
+  int printNum() override {
+    return field("line13199")->numValue != 0 || field("line13200")->numValue != 0 ? 0 : -1;
+  }
+
+  void Form_Change(FieldData& f) override;
+  const MethodTable& methods() const override;
+
+  // A row's gain or loss.
+  void gain_cal(int row) {
+    store(amount(rowField("proceed", row).c_str()) - amount(rowField("ACB", row).c_str()) -
+          amount(rowField("expense", row).c_str()));
+  }
+
+  // The copy's totals, also written at the copy's share into the fields that
+  // Schedule 3 adds up.
+  void line13199_cal() { storeTotalAndShare("proceed", "line13199_split"); }
+  void line13200_cal() { storeTotalAndShare("gain", "line13200_split"); }
+
+  // An empty or zero share counts the copy in full.
+  void percentage_internal_cal() {
+    const double share = amount("percentage") * 100;
+    store(share == 0 ? 100 : share);
+  }
+
+ private:
+  void storeTotalAndShare(const char* base, const char* split) {
+    double sum = 0;
+    for (int row = 1; row <= kRows; ++row) sum += amount(rowField(base, row).c_str());
+    store(sum);
+    if (FieldData* total = engine().currCalculationField)
+      if (FieldData* f = field(split)) f->setFieldValue(fixedText(total->numValue, 6));
+  }
+};
+
+void FormS3A::Form_Change(FieldData& f) {
+  FormData* other = spouseForm;
+  if (!other || !other->taxpayer()) return;
+  if (f.fieldName == "percentage") {
+    MsgBox("You might need to adjust the percentage of corresponding S3A in your spousal return as well.");
+    return;
+  }
+  const int copy = other->copyIndex();
+  if (copy < 0) return;
+  setFieldValue(f.dispValue, f.fieldName, "S3A", std::to_string(copy),
+                std::to_string(other->taxpayer()->index));
+}
+
+const MethodTable& FormS3A::methods() const {
+  static const MethodTable table = [] {
+    MethodTable t;
+    t.add("gain_cal", &FormS3A::gain_cal);
+    t.add("line13199_cal", &FormS3A::line13199_cal);
+    t.add("line13200_cal", &FormS3A::line13200_cal);
+    t.add("percentage_internal_cal", &FormS3A::percentage_internal_cal);
+    return t;
+  }();
+  return table;
+}
+
+class FormS3As : public FormTypeOf<FormS3A> {
+ public:
+  FormS3As() : FormTypeOf("S3A") { formAlias = "Mutual Funds/Stocks Transations"; }
+  void add_cal_srcs() override {
+    for (int row = 1; row <= kRows; ++row) {
+      const std::string gain = rowField("gain", row);
+      add_field_src(gain, rowField("proceed", row));
+      add_field_src(gain, rowField("ACB", row));
+      add_field_src(gain, rowField("expense", row));
+      add_field_src("line13199", rowField("proceed", row));
+      add_field_src("line13200", gain);
+    }
+    add_field_src("percentage_internal", "percentage");
+    add_field_src("line13199_split", "line13199");
+    add_field_src("line13200_split", "line13200");
+  }
+};
+
+LEDGER_FORM_FACTORY(FormS3As)
+
+}  // namespace ledger
