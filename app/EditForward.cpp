@@ -50,6 +50,8 @@ void EditForward::eventFocus(const QString& name, const QString& value) {
   if (!ready_) return;
   const std::string n = name.toStdString();
   // With a refusal pending only the refused input counts.
+  // The page reports in order: a blur that forceBlur caused came before this.
+  committed_.active = false;
   if (!validation && !sameAsRefused(n)) return;
   pending_ = {true, n, value.toStdString()};
 }
@@ -65,7 +67,7 @@ void EditForward::eventBlur(const QString& name, const QString& value) {
   if (!ready_ || processing_ > 0) return;
   const std::string n = name.toStdString();
   if (pending_.active && pending_.name == n) pending_.active = false;
-  if (committed_.active && committed_.name == n) {
+  if (committed_.active && committed_.name == n && committed_.value == value.toStdString()) {
     // Already applied by forceBlur: this is the page catching up.
     committed_.active = false;
     return;
@@ -236,6 +238,7 @@ void EditForward::forceBlur() {
     } else if (!validation && !stopResponse2Blur) {
       // The refused input has not reported its focus back yet: it is still
       // the one being edited, with the text that was refused.
+      committed_ = {true, savedFieldName, refusedEntry_};
       processEvent(savedFieldName, refusedEntry_, kInput);
     }
   }

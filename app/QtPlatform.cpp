@@ -1,6 +1,8 @@
 #include "app/QtPlatform.h"
 
 #include <QDesktopServices>
+#include <QFileDialog>
+#include <QPushButton>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QSettings>
@@ -11,6 +13,7 @@
 
 #include "app/EditForward.h"
 #include "app/ViewEdit.h"
+#include "storage/WorkBook.h"
 
 namespace ledger {
 
@@ -102,5 +105,53 @@ void QtPlatform::editorForceBlur() {
 void QtPlatform::openURL(const std::string& url) {
   QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
 }
+
+void QtPlatform::setWindowTitle(const std::string& title) {
+  if (window_) window_->setWindowTitle(QString::fromStdString(title));
+}
+
+void QtPlatform::editorLoadID() {
+  if (editor_) editor_->loadID();
+}
+
+AlertAnswer QtPlatform::alertChoice(const std::string& title, const std::string& text,
+                                    const std::string& yesButton, const std::string& noButton) {
+  QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title), messageText(text),
+                  QMessageBox::NoButton, window_);
+  QPushButton* yes = box.addButton(QString::fromStdString(yesButton), QMessageBox::YesRole);
+  QPushButton* no = box.addButton(QString::fromStdString(noButton), QMessageBox::NoRole);
+  box.setDefaultButton(yes);
+  box.setEscapeButton(no);
+  box.exec();
+  return box.clickedButton() == yes ? AlertAnswer::Yes : AlertAnswer::No;
+}
+
+namespace {
+QString typeFilter(const std::string& fileType) {
+  const QString t = QString::fromStdString(fileType);
+  return QStringLiteral("%1 files (*.%1 *.%2)").arg(t, t.toLower());
+}
+}  // namespace
+
+std::optional<std::string> QtPlatform::openPanel(const std::string& folder,
+                                                 const std::string& fileType) {
+  const QString path = QFileDialog::getOpenFileName(window_, QString(), QString::fromStdString(folder),
+                                                    typeFilter(fileType));
+  if (path.isEmpty()) return std::nullopt;
+  return path.toStdString();
+}
+
+std::optional<std::string> QtPlatform::savePanel(const std::string& folder,
+                                                 const std::string& proposedName,
+                                                 const std::string& fileType) {
+  QFileDialog dialog(window_, QString(), QString::fromStdString(folder), typeFilter(fileType));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setDefaultSuffix(QString::fromStdString(fileType));
+  dialog.selectFile(QString::fromStdString(proposedName));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().first().toStdString();
+}
+
+int QtPlatform::workbookMaritalStatus() { return thisWorkBook().maritalStatus; }
 
 }  // namespace ledger

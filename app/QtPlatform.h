@@ -4,6 +4,7 @@
 // settings and the hooks into the form editor.
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/Platform.h"
@@ -25,6 +26,15 @@ class QtPlatform : public Platform {
   void editorSetFocus() override;
   void editorForceBlur() override;
   void openURL(const std::string& url) override;
+  void setWindowTitle(const std::string& title) override;
+  void editorLoadID() override;
+  AlertAnswer alertChoice(const std::string& title, const std::string& text,
+                          const std::string& yesButton, const std::string& noButton) override;
+  std::optional<std::string> openPanel(const std::string& folder,
+                                       const std::string& fileType) override;
+  std::optional<std::string> savePanel(const std::string& folder, const std::string& proposedName,
+                                       const std::string& fileType) override;
+  int workbookMaritalStatus() override;
 
   // The window the alerts and the status line belong to.
   void attach(QMainWindow* window, ViewEdit* editor);

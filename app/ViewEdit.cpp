@@ -7,7 +7,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
-#include <QLocale>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QToolButton>
@@ -31,6 +30,7 @@
 #include "engine/FormBase.h"
 #include "engine/Helpers.h"
 #include "engine/Taxpayer.h"
+#include "storage/WorkBook.h"
 #include "tools/pagegen/PageNames.h"
 
 namespace ledger {
@@ -124,17 +124,7 @@ void ViewEdit::awakeFromNib(const std::string& configDir) {
   loadID();
 }
 
-void ViewEdit::init_windows() {
-  // Opening the workbook: the separators the file records, learnt from a
-  // formatter that follows no user locale, and the window title.
-  const QLocale c = QLocale::c();
-  engine().decimalSep = c.decimalPoint().at(0).toLatin1();
-  engine().groupSep = c.groupSeparator().at(0).toLatin1();
-  fileName_ = "newtaxfile.X19";
-  saved_ = true;
-  window_.setWindowTitle(qs("Ledgerline 2019 - " + fileName_) + "[*]");
-  window_.setWindowModified(false);
-}
+void ViewEdit::init_windows() { thisWorkBook().Workbook_Open(); }
 
 void ViewEdit::initWindows() {
   chartSetValues();
@@ -144,10 +134,7 @@ void ViewEdit::initWindows() {
   engine().initDone = true;
 }
 
-void ViewEdit::markUnsaved() {
-  saved_ = false;
-  window_.setWindowModified(true);
-}
+void ViewEdit::markUnsaved() { thisWorkBook().saved = false; }
 
 // ------------------------------------------------------------ zoom
 
@@ -351,7 +338,9 @@ void ViewEdit::restoreValue() {
     }
     rows.append(QJsonArray{qs(name), qs(f->dispValue), lock});
   }
-  callPage("applyValues", {rows.toVariantList()});
+  QVariantList args;
+  args.append(QVariant(rows.toVariantList()));
+  callPage("applyValues", args);
 }
 
 void ViewEdit::callPage(const char* function, const QVariantList& args) {

@@ -79,8 +79,6 @@ class ViewEdit : public QObject {
 
   // ---- the return's file and summary
   void markUnsaved();
-  bool saved() const { return saved_; }
-  const std::string& fileName() const { return fileName_; }
   void chartSetValues() {}
 
   // ---- what is shown (for the window and the tests)
@@ -123,8 +121,6 @@ class ViewEdit : public QObject {
 
   std::string installDir_, formDir_, helpDir_, stepDir_, interviewDir_, printDir_;
   std::string helpFile_;
-  std::string fileName_ = "newtaxfile.X19";
-  bool saved_ = true;
 
   ZoomTable zoom_;
   int currZoomRate_ = 0;

@@ -53,7 +53,7 @@ TEST_F(PageFilesTest, EveryPageExistsAndShowsExactlyTheFieldsDeclaredOnIt) {
     const int pages = formPageCount(*copy);
     for (int page = 1; page <= pages; ++page) {
       std::vector<std::string> declared;
-      for (const FieldData* f : pageFields(*copy, page)) declared.push_back(f->fieldName);
+      for (const FieldData* f : pageFields(*type, *copy, page)) declared.push_back(f->fieldName);
       for (const std::string& name : pageNameVariants(type->formName, page)) {
         const fs::path file = formsDir() / (name + ".htm");
         ASSERT_TRUE(fs::exists(file)) << "missing page " << file;

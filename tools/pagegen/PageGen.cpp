@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
     if (row != rows.end()) heading.title = row->second->title;
     const int pages = formPageCount(*copy);
     for (int page = 1; page <= pages; ++page) {
-      const std::string html = formPageHtml(heading, *copy, page, pages);
+      const std::string html = formPageHtml(heading, *type, *copy, page, pages);
       for (const std::string& name : pageNameVariants(type->formName, page)) {
         if (!writeIfChanged(out / (name + ".htm"), html)) {
           std::fprintf(stderr, "cannot write %s.htm\n", name.c_str());

@@ -5,6 +5,7 @@
 #include "engine/FieldData.h"
 #include "engine/FieldTypes.h"
 #include "engine/FormData.h"
+#include "forms/standin/StandinForm.h"
 
 namespace ledger {
 
@@ -30,6 +31,25 @@ const char* typeClass(const FieldData& f) {
   }
 }
 
+// A field name as words, for a field declared without a label:
+// "first_name" reads "First name", "box14_1" reads "Box 14 1".
+std::string wording(const std::string& name) {
+  std::string out;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    const char c = name[i];
+    if (c == '_') {
+      out += ' ';
+      continue;
+    }
+    if (i > 0 && std::isdigit(static_cast<unsigned char>(c)) &&
+        std::isalpha(static_cast<unsigned char>(name[i - 1])))
+      out += ' ';
+    out += c;
+  }
+  if (!out.empty()) out[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(out[0])));
+  return out;
+}
+
 }  // namespace
 
 std::string htmlEscape(const std::string& text) {
@@ -48,10 +68,11 @@ std::string htmlEscape(const std::string& text) {
   return out;
 }
 
-std::vector<const FieldData*> pageFields(const FormData& copy, int page) {
+std::vector<const FieldData*> pageFields(const FormBase& type, const FormData& copy, int page) {
+  const bool standin = isStandin(type);
   std::vector<const FieldData*> out;
   for (const FieldData* f : copy.fields())
-    if (f->pageNum == page) out.push_back(f);
+    if (standin ? page == 1 : f->pageNum == page) out.push_back(f);
   return out;
 }
 
@@ -93,11 +114,12 @@ LineLabel lineLabel(const FieldData& f) {
         allDigits(f.fieldName.substr(4)))
       out.line = f.fieldName.substr(4);
   }
-  if (out.text.empty()) out.text = out.line.empty() ? f.fieldName : "Line " + out.line;
+  if (out.text.empty()) out.text = out.line.empty() ? wording(f.fieldName) : "Line " + out.line;
   return out;
 }
 
-std::string formPageHtml(const PageHeading& h, const FormData& copy, int page, int pages) {
+std::string formPageHtml(const PageHeading& h, const FormBase& type, const FormData& copy, int page,
+                         int pages) {
   std::string html;
   html += "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n";
   html += "<title>" + htmlEscape(h.form) + " - Page " + std::to_string(page) + "</title>\n";
@@ -109,7 +131,10 @@ std::string formPageHtml(const PageHeading& h, const FormData& copy, int page, i
   html += "  <div class=\"form-page\">Page " + std::to_string(page) + " of " +
           std::to_string(pages) + "</div>\n</div>\n";
 
-  const auto fields = pageFields(copy, page);
+  const auto fields = pageFields(type, copy, page);
+  if (isStandin(type))
+    html += "<p class=\"form-note\">This form is not complete yet: only the amounts that other "
+            "forms read from it are shown.</p>\n";
   if (fields.empty()) {
     html += "<p class=\"form-empty\">No entries on this page.</p>\n";
   } else {

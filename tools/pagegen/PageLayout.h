@@ -11,6 +11,7 @@
 namespace ledger {
 
 class FieldData;
+class FormBase;
 class FormData;
 
 struct PageHeading {
@@ -19,8 +20,10 @@ struct PageHeading {
   std::string title;   // the catalogue title
 };
 
-// The fields a page shows, in declaration order.
-std::vector<const FieldData*> pageFields(const FormData& copy, int page);
+// The fields a page shows, in declaration order. A form not built yet has
+// one page with the fields other forms read from it, so that those amounts
+// can be entered until the form itself comes.
+std::vector<const FieldData*> pageFields(const FormBase& type, const FormData& copy, int page);
 
 // Width of a field's entry box in characters (the input's "size").
 int inputSize(const FieldData& field);
@@ -32,7 +35,8 @@ struct LineLabel {
 };
 LineLabel lineLabel(const FieldData& field);
 
-std::string formPageHtml(const PageHeading& heading, const FormData& copy, int page, int pages);
+std::string formPageHtml(const PageHeading& heading, const FormBase& type, const FormData& copy,
+                         int page, int pages);
 
 // Text made safe for HTML content and attribute values.
 std::string htmlEscape(const std::string& text);
