@@ -218,6 +218,44 @@ TEST_F(Validators, CheckDigits) {
   EXPECT_EQ(mod10_1("79927398713"), 3);
 }
 
+TEST_F(Validators, EachFieldTypeHasItsRule) {
+  struct Row {
+    int type, subType;
+    const char* entry;
+    const char* message;  // "" when accepted
+  };
+  const Row rows[] = {
+      {kText, kEmail, "anne", "Email must contain 1 and only 1 {@} At Sign."},
+      {kText, kPostalCode, "K1A", "Postal Code must be six characters."},
+      {kMoney, kPlain, "x", "Amount must be a number."},
+      {kNumber, kPlain, "x", "Field must be a number."},
+      {kPercent, kPlain, "-1%", "Number in this field can't be negative."},
+      {kFlagText, 0, "%%", ""},
+      {kSIN, 0, "12", "SIN must be 9 digits long."},
+      {kYear, 0, "999", "Not a valid year."},
+      {kYear2, 0, "100", "Not a valid year (last 2 digits)."},
+      {kMonth, 0, "13", "Not a valid month."},
+      {kDay, 0, "32", "Not a valid day."},
+      {kPhone, 0, "123", "Telephone number must be 10 digits."},
+      {kIdNumber, 0, "1", "AgriStability and AgriInvest Programs PIN must be 8 digits long."},
+      {kPartnership, 0, "1", "Partnership Number must be nine digits."},
+      {kPartnership2, 0, "1", "Partnership Number must be nine digits."},
+      {kBusinessNumber, 0, "1", "Account Number must be fifteen digits."},
+      {kTaxShelter, 0, "1", "Tax Shelter Number must be eight digits."},
+      {42, 0, "%%", ""},
+  };
+  for (const Row& r : rows) {
+    FieldData f;
+    f.fieldType = r.type;
+    f.fieldSubType = r.subType;
+    expect({"type", [&](const std::string& s) {
+              engine().validValue = s;
+              return enterValid(f);
+            },
+            r.entry, r.message});
+  }
+}
+
 // The whole entry check through a field of a form: type rule first, then
 // the form's own check on the entry without group separators.
 class EntryCheck : public OpsTest {};
