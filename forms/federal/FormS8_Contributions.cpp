@@ -1,0 +1,388 @@
+// Schedule 8 contribution lines. The QPP lines repeat the CPP lines line for
+// line with their own field names, rates and base share, so each line is
+// written once, against a plan, and registered under both names:
+//
+//   CPP part 3 (employment)       "part3_lineN"   QPP part 2  "QCpart2_lineN"
+//   CPP part 4 (self-employment)  "part4_lineN"   QPP part 3  "QCpart3_lineN"
+//   CPP part 5 (besides T4)       "part5_lineN"   QPP part 4  "QCpart4_line(N-1)"
+//
+// Inside a line, "e:N", "s:N" and "b:N" name line N of these parts by the CPP
+// numbering, and "@..." the few lines each plan names on its own. Every
+// contribution splits into the base part (a credit) and the enhanced part (a
+// deduction); of the self-employed contributions half the base part is a
+// credit and the rest is deducted.
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <unordered_map>
+
+#include "engine/CalcReads.h"
+#include "engine/Engine.h"
+#include "engine/FieldData.h"
+#include "forms/federal/FormS8.h"
+#include "forms/federal/LineReads.h"
+
+namespace ledger {
+
+using lines::atLeastZero;
+using lines::total;
+
+namespace {
+
+struct Plan {
+  const char* employment;  // stems of the three parts
+  const char* self;
+  const char* besides;
+  int besidesShift;        // QPP part 4 is numbered one below CPP part 5
+  bool qpp;
+  double baseShare;        // base part of the employee contribution
+  double employeeRate;     // in percent
+  double selfRate;         // employee and employer together
+  // Lines each plan names on its own.
+  std::unordered_map<std::string, std::string> named;
+};
+
+const Plan kCpp = {"part3_line", "part4_line", "part5_line", 0, false, 0.970588, 5.1, 0.102,
+                   {{"@earnings", "line50339"},
+                    {"@withheld", "line50340"},
+                    {"@self", "part4_line1"},
+                    {"@elected", "line50373"},
+                    {"@exemption", "part5_line12"}}};
+const Plan kQpp = {"QCpart2_line", "QCpart3_line", "QCpart4_line", 1, true, 0.972973, 5.55, 0.111,
+                   {{"@earnings", "line50329"},
+                    {"@withheld", "line50330"},
+                    {"@self", "line50371_QC"},
+                    {"@elected", "line50373_QC"},
+                    {"@exemption", "QCpart2_line4"}}};
+
+// A line reference of a plan as a field name or source key.
+std::string resolve(const Plan& p, const std::string& ref) {
+  if (ref.size() > 2 && ref[1] == ':') {
+    const std::string rest = ref.substr(2);  // "9" or "8_1"
+    switch (ref[0]) {
+      case 'e': return p.employment + rest;
+      case 's': return p.self + rest;
+      case 'b': {
+        const std::size_t cut = rest.find('_');
+        const int n = std::atoi(rest.substr(0, cut).c_str()) - p.besidesShift;
+        return p.besides + std::to_string(n) + (cut == std::string::npos ? "" : rest.substr(cut));
+      }
+    }
+  }
+  if (ref[0] == '@') return p.named.at(ref);
+  return ref;
+}
+
+// One line written for both plans: its reference, its method and the
+// references it reads. A source marked "cpp:" is declared by the CPP line only.
+struct PlanLine {
+  const char* line;
+  void (FormS8::*method)();
+  std::initializer_list<const char*> sources;
+};
+
+using F = FormS8;
+
+#define LEDGER_S8_ZERO_TEST                                                                  \
+  "T1+line12200", "T1+line13500", "T1+line13700", "T1+line13900", "T1+line14100", "T1+line14300", \
+      "CPT20+line11", "CPT20+line12"
+
+const PlanLine kPlanLines[] = {
+    // ---- employment income
+    {"e:3", &F::part3_line3_cal, {"e:1", "@earnings"}},
+    {"e:4", &F::part3_line4_cal, {"e:4_1"}},
+    {"e:5", &F::part3_line5_cal, {"e:3", "e:4", "e:5_1"}},
+    {"@withheld", &F::line50340_cal, {"T4+CPPQPPContribution"}},
+    {"e:8", &F::part3_line8_cal, {"@withheld", "e:7"}},
+    {"e:9", &F::part3_line9_cal, {"e:5", "e:9_1", "ID+dec31_province_internal"}},
+    {"e:10", &F::part3_line10_cal, {"e:5"}},
+    {"e:11", &F::part3_line11_cal, {"e:9", "e:10"}},
+    {"e:12", &F::part3_line12_cal, {"@withheld", "e:11"}},
+    // ---- self-employment and other earnings without pensionable employment earnings
+    {"s:3", &F::part4_line3_cal, {"@self", "@elected", "CPPContributionLimit", "prorate"}},
+    {"s:4", &F::part4_line4_cal, {"b:12"}},
+    {"s:5", &F::part4_line5_cal, {"s:3", "s:4"}},
+    {"s:7", &F::part4_line7_cal, {"s:5", "s:6"}},
+    {"s:8", &F::part4_line8_cal, {"s:7"}},
+    {"s:9", &F::part4_line9_cal, {"s:7", "s:8"}},
+    {"s:10", &F::part4_line10_cal, {"s:8"}},
+    {"s:11", &F::part4_line11_cal, {"s:9", "s:10"}},
+    // ---- self-employment and other earnings besides pensionable employment earnings
+    {"b:5", &F::part5_line5_cal, {"@withheld"}},
+    {"b:6", &F::part5_line6_cal, {"b:5"}},
+    {"b:7", &F::part5_line7_cal, {"e:11"}},
+    {"b:8_1", &F::part5_line8_1_cal, {"b:6", "b:7"}},
+    {"b:8", &F::part5_line8_cal, {"b:8_1"}},
+    {"b:9", &F::part5_line9_cal, {"b:5", "b:6", "b:7", "b:8"}},
+    {"b:10", &F::part5_line10_cal, {"b:9"}},
+    {"b:11", &F::part5_line11_cal, {"e:1"}},
+    {"b:13", &F::part5_line13_cal, {"b:11", "b:12"}},
+    {"b:14", &F::part5_line14_cal, {"b:10"}},
+    {"b:15", &F::part5_line15_cal, {"b:13", "b:14"}},
+    {"b:16", &F::part5_line16_cal, {"b:4", "b:15"}},
+    {"b:17", &F::part5_line17_cal, {"@exemption", "@earnings", "cpp:ID+dec31_province_internal"}},
+    {"b:18", &F::part5_line18_cal, {"b:4", "b:13"}},
+    {"b:19_1", &F::part5_line19_1_cal, {"b:17", "b:18"}},
+    {"b:19", &F::part5_line19_cal, {"b:19_1"}},
+    {"b:20", &F::part5_line20_cal, {"b:16", "b:19", "CPPContributionLimit", "CPPStartRate", "prorate"}},
+    {"b:21", &F::part5_line21_cal, {"b:20"}},
+    {"b:22", &F::part5_line22_cal, {"e:12"}},
+    {"b:23_1", &F::part5_line23_1_cal, {LEDGER_S8_ZERO_TEST, "b:21", "b:22"}},
+    {"b:23", &F::part5_line23_cal, {"b:23_1"}},
+    {"b:24", &F::part5_line24_cal, {"e:7"}},
+    {"b:25", &F::part5_line25_cal, {"e:9"}},
+    {"b:26", &F::part5_line26_cal, {"b:24", "b:25"}},
+    {"b:27", &F::part5_line27_cal, {"e:8"}},
+    {"b:28", &F::part5_line28_cal, {"e:10"}},
+    {"b:29", &F::part5_line29_cal, {"b:27", "b:28"}},
+    {"b:30", &F::part5_line30_cal, {"b:23_1"}},
+    {"b:31", &F::part5_line31_cal, {"b:30"}},
+    {"b:32", &F::part5_line32_cal, {"b:31"}},
+    {"b:33", &F::part5_line33_cal, {"b:31", "b:32"}},
+    {"b:34", &F::part5_line34_cal, {"b:26", "b:32"}},
+    {"b:35", &F::part5_line35_cal, {"b:29", "b:33"}},
+    {"b:36", &F::part5_line36_cal, {"b:23"}},
+    {"b:37", &F::part5_line37_cal, {"b:36"}},
+    {"b:38", &F::part5_line38_cal, {"b:36", "b:37"}},
+    {"b:39", &F::part5_line39_cal, {"b:37"}},
+    {"b:40", &F::part5_line40_cal, {"b:38", "b:39"}},
+    {"b:41", &F::part5_line41_cal, {"b:26", "b:39"}},
+    {"b:42", &F::part5_line42_cal, {"b:29", "b:40"}},
+};
+
+// The field names of each plan's lines, to find the plan of the line being calculated.
+const std::unordered_map<std::string, const Plan*>& linePlans() {
+  static const std::unordered_map<std::string, const Plan*> plans = [] {
+    std::unordered_map<std::string, const Plan*> m;
+    for (const PlanLine& l : kPlanLines)
+      for (const Plan* p : {&kCpp, &kQpp}) m[resolve(*p, l.line)] = p;
+    return m;
+  }();
+  return plans;
+}
+
+// The plan of the line being calculated; only the lines written for both
+// plans ask (the lines of one plan name their sources themselves).
+const Plan& plan() {
+  const auto& plans = linePlans();
+  auto it = plans.find(engine().currCalculationField->fieldName);
+  return it != plans.end() ? *it->second : kCpp;
+}
+
+// Line `ref` of the plan of the line being calculated, a declared source.
+double l(const char* ref) {
+  const std::string key = resolve(plan(), ref);
+  const std::size_t plus = key.find('+');
+  if (plus == std::string::npos) return fieldValue(key).num();
+  return fieldValue(key.substr(plus + 1), key.substr(0, plus)).num();
+}
+
+bool quebec() { return engine().currProvince == "QC"; }
+
+double limit() { return fieldValue("CPPContributionLimit").num(); }
+
+}  // namespace
+
+// ------------------------------------------------- lines of one plan only
+
+// CPP pensionable earnings; none when contributions went to both plans
+// (form RC381 takes over).
+void FormS8::line50339_cal() {
+  if (fieldValue("RC381", "S8").num() == 1) return storeWhole(0);
+  double v = total("T4", "line50339_RC381");
+  if (fieldValue("employment_type3", "CPT20").text() == "P")
+    v += std::min(fieldValue("T4_employment_income3", "CPT20").num(),
+                  fieldValue("CPPContributionLimit", "S8").num());
+  store(v);
+}
+
+void FormS8::line50329_cal() {
+  if (fieldValue("RC381", "S8").num() == 1) return storeWhole(0);
+  store(total("T4", "line50329_RC381"));
+}
+
+// Base part withheld: 4.95 of the 5.1 points, or of the Quebec rate for a
+// resident of Quebec.
+void FormS8::part3_line7_cal() {
+  store(fieldValue("line50340").num() * (quebec() ? kQpp.baseShare : kCpp.baseShare));
+}
+void FormS8::QCpart2_line7_cal() { store(fieldValue("line50330").num() * kQpp.baseShare); }
+
+void FormS8::line50373_cal() { store(fieldValue("line11", "CPT20").num()); }
+void FormS8::line50373_QC_cal() { store(fieldValue("wc445_line3").num()); }
+void FormS8::part4_line1_cal() { store(fieldValue("part5_line1").num()); }
+void FormS8::line50371_QC_cal() { store(atLeastZero(fieldValue("sl_line27").num())); }
+
+// Self-employment earnings for the CPP, for the months contributions are due.
+void FormS8::part5_line1_cal() {
+  const double e = fieldValue("line13500", "T1").num() + fieldValue("line13700", "T1").num() +
+                   fieldValue("line13900", "T1").num() + fieldValue("line14100", "T1").num() +
+                   fieldValue("line14300", "T1").num() + fieldValue("line12200", "T1").num() -
+                   total("T2125", "noLine5554");
+  if (e <= 0 || fieldValue("deceased_year", "ID").num() == currTaxYear || quebec()) return store(e);
+  if (fieldValue("CPPStart").num() != 1) return store(e * fieldValue("prorate_selfEmploy").num());
+  double k = fieldValue("line_A").num();
+  const int restart = static_cast<int>(fieldValue("line50374").num());
+  const int revokeMonth = static_cast<int>(fieldValue("CPT30_revoke_month").num());
+  if (restart != 0 && fieldValue("CPT30_revoke_year").num() == currTaxYear && revokeMonth != 0 &&
+      restart <= revokeMonth)
+    k = std::max<double>(13 - restart, k);
+  store(e * k / 12);
+}
+
+void FormS8::line50399_cal() {
+  if (quebec()) return storeWhole(0);
+  store(fieldValue("line12", "CPT20").num());
+}
+
+void FormS8::part5_line4_cal() {
+  store(atLeastZero(fieldValue("part5_line1").num() + fieldValue("line50373").num() +
+                    fieldValue("line50399").num()));
+}
+void FormS8::QCpart4_line3_cal() {
+  store(atLeastZero(fieldValue("line50371_QC").num() + fieldValue("line50373_QC").num()));
+}
+
+// The basic exemption besides employment, for the months of self-employment.
+void FormS8::part5_line12_cal() {
+  double v = fieldValue("part3_line4").num();
+  if (v > 0 && !quebec()) v = std::min(v, fieldValue("prorate_selfEmploy").num() * 3500);
+  store(v);
+}
+void FormS8::QCpart4_line11_cal() { store(fieldValue("QCpart2_line4").num()); }
+
+// ------------------------------------------- employment income, both plans
+
+void FormS8::part3_line3_cal() { store(std::min(l("e:1"), l("@earnings"))); }
+void FormS8::part3_line4_cal() { store(l("e:4_1")); }
+void FormS8::part3_line5_cal() { store(std::min(atLeastZero(l("e:3") - l("e:4")), l("e:5_1"))); }
+void FormS8::line50340_cal() { store(total("T4", "CPPQPPContribution")); }
+void FormS8::part3_line8_cal() { store(atLeastZero(l("@withheld") - l("e:7"))); }
+// Base contributions required: 4.95 % (5.4 % for a resident of Quebec).
+void FormS8::part3_line9_cal() {
+  store(std::min(l("e:5") * (quebec() ? 0.054 : 0.0495), l("e:9_1")));
+}
+void FormS8::part3_line10_cal() { store(l("e:5") * 0.0015); }
+void FormS8::part3_line11_cal() { store(l("e:9") + l("e:10")); }
+void FormS8::part3_line12_cal() { store(atLeastZero(l("@withheld") - l("e:11"))); }
+
+// ------------------------------------ self-employment without employment
+
+void FormS8::part4_line3_cal() {
+  store(std::min(l("@self") + l("@elected"), limit() * fieldValue("prorate").num()));
+}
+void FormS8::part4_line4_cal() { store(l("b:12")); }
+void FormS8::part4_line5_cal() { store(atLeastZero(l("s:3") - l("s:4"))); }
+void FormS8::part4_line7_cal() { store(l("s:5") * l("s:6")); }
+void FormS8::part4_line8_cal() { store(l("s:7") * plan().baseShare); }
+void FormS8::part4_line9_cal() { store(atLeastZero(l("s:7") - l("s:8"))); }
+void FormS8::part4_line10_cal() { store(l("s:8") * 0.5); }
+void FormS8::part4_line11_cal() { store(l("s:9") + l("s:10")); }
+
+// ------------------------------------- self-employment besides employment
+
+void FormS8::part5_line5_cal() { store(l("@withheld")); }
+void FormS8::part5_line6_cal() { store(l("b:5")); }
+void FormS8::part5_line7_cal() { store(l("e:11")); }
+void FormS8::part5_line8_1_cal() { store(atLeastZero(l("b:6") - l("b:7"))); }
+void FormS8::part5_line8_cal() { store(l("b:8_1")); }
+void FormS8::part5_line9_cal() {
+  store(atLeastZero(l("b:7") <= l("b:6") ? l("b:5") - l("b:8") : l("b:7")));
+}
+// Employment earnings the contributions withheld cover.
+void FormS8::part5_line10_cal() { store(l("b:9") * 100 / plan().employeeRate); }
+void FormS8::part5_line11_cal() { store(l("e:1")); }
+void FormS8::part5_line13_cal() { store(atLeastZero(l("b:11") - l("b:12"))); }
+void FormS8::part5_line14_cal() { store(l("b:10")); }
+void FormS8::part5_line15_cal() { store(atLeastZero(l("b:13") - l("b:14"))); }
+void FormS8::part5_line16_cal() { store(std::min(l("b:4"), l("b:15"))); }
+void FormS8::part5_line17_cal() { store(atLeastZero(l("@exemption") - l("@earnings"))); }
+void FormS8::part5_line18_cal() { store(atLeastZero(l("b:4") - l("b:13"))); }
+void FormS8::part5_line19_1_cal() { store(atLeastZero(l("b:17") - l("b:18"))); }
+void FormS8::part5_line19_cal() { store(l("b:19_1")); }
+void FormS8::part5_line20_cal() {
+  const double cap = (limit() - fieldValue("CPPStartRate").num() * 3500) * fieldValue("prorate").num();
+  store(std::min(atLeastZero(l("b:16") - l("b:19")), cap));
+}
+void FormS8::part5_line21_cal() { store(l("b:20") * plan().selfRate); }
+// Twice the employment overpayment is set against the self-employed contributions.
+void FormS8::part5_line22_cal() {
+  const double v = l("e:12") * 2;
+  if (plan().qpp && v <= 0) return storeWhole(0);
+  store(v);
+}
+// Kept negative: a negative balance is an overpayment (line 30).
+void FormS8::part5_line23_1_cal() {
+  const bool none = l("T1+line12200") == 0 && l("T1+line13500") == 0 && l("T1+line13700") == 0 &&
+                    l("T1+line13900") == 0 && l("T1+line14100") == 0 && l("T1+line14300") == 0 &&
+                    l("CPT20+line11") == 0 && l("CPT20+line12") == 0;
+  store(none ? 0 : l("b:21") - l("b:22"));
+}
+void FormS8::part5_line23_cal() { store(atLeastZero(l("b:23_1"))); }
+void FormS8::part5_line24_cal() { store(l("e:7")); }
+void FormS8::part5_line25_cal() { store(l("e:9")); }
+void FormS8::part5_line26_cal() { store(atLeastZero(l("b:24") - l("b:25"))); }
+void FormS8::part5_line27_cal() { store(l("e:8")); }
+void FormS8::part5_line28_cal() { store(l("e:10")); }
+void FormS8::part5_line29_cal() { store(atLeastZero(l("b:27") - l("b:28"))); }
+void FormS8::part5_line30_cal() { store(l("b:23_1") < 0 ? -l("b:23_1") : 0); }
+void FormS8::part5_line31_cal() { store(l("b:30") * 0.5); }
+void FormS8::part5_line32_cal() { store(l("b:31") * plan().baseShare); }
+void FormS8::part5_line33_cal() { store(atLeastZero(l("b:31") - l("b:32"))); }
+void FormS8::part5_line34_cal() { store(atLeastZero(l("b:26") - l("b:32"))); }
+void FormS8::part5_line35_cal() { store(atLeastZero(l("b:29") - l("b:33"))); }
+void FormS8::part5_line36_cal() { store(l("b:23")); }
+void FormS8::part5_line37_cal() { store(l("b:36") * plan().baseShare); }
+void FormS8::part5_line38_cal() { store(atLeastZero(l("b:36") - l("b:37"))); }
+void FormS8::part5_line39_cal() { store(l("b:37") * 0.5); }
+void FormS8::part5_line40_cal() { store(l("b:38") + l("b:39")); }
+void FormS8::part5_line41_cal() { store(l("b:26") + l("b:39")); }
+void FormS8::part5_line42_cal() { store(l("b:29") + l("b:40")); }
+
+namespace {
+
+std::vector<S8Calc> contributionCalcs() {
+  std::vector<S8Calc> calcs = {
+      {"line50339", &F::line50339_cal,
+       {"S8+RC381", "S8+CPPContributionLimit", "T4+line50339_RC381", "CPT20+employment_type3",
+        "CPT20+T4_employment_income3"}},
+      {"line50329", &F::line50329_cal, {"S8+RC381", "T4+line50329_RC381"}},
+      {"part3_line7", &F::part3_line7_cal, {"line50340", "ID+dec31_province_internal"}},
+      {"QCpart2_line7", &F::QCpart2_line7_cal, {"line50330"}},
+      {"line50373", &F::line50373_cal, {"CPT20+line11"}},
+      {"line50373_QC", &F::line50373_QC_cal, {"wc445_line3"}},
+      {"part4_line1", &F::part4_line1_cal, {"part5_line1"}},
+      {"line50371_QC", &F::line50371_QC_cal, {"sl_line27"}},
+      {"part5_line1", &F::part5_line1_cal,
+       {"T1+line13500", "T1+line13700", "T1+line13900", "T1+line14100", "T1+line14300",
+        "T1+line12200", "T2125+noLine5554", "ID+deceased_year", "ID+dec31_province_internal",
+        "CPPStart", "prorate_selfEmploy", "line_A", "line50374", "CPT30_revoke_year",
+        "CPT30_revoke_month"}},
+      {"line50399", &F::line50399_cal, {"CPT20+line12", "ID+dec31_province_internal"}},
+      {"part5_line4", &F::part5_line4_cal, {"part5_line1", "line50373", "line50399"}},
+      {"QCpart4_line3", &F::QCpart4_line3_cal, {"line50371_QC", "line50373_QC"}},
+      {"part5_line12", &F::part5_line12_cal,
+       {"part3_line4", "prorate_selfEmploy", "ID+dec31_province_internal"}},
+      {"QCpart4_line11", &F::QCpart4_line11_cal, {"QCpart2_line4"}},
+  };
+  for (const PlanLine& line : kPlanLines)
+    for (const Plan* p : {&kCpp, &kQpp}) {
+      S8Calc c{resolve(*p, line.line), line.method, {}};
+      for (std::string ref : line.sources) {
+        const bool cppOnly = ref.rfind("cpp:", 0) == 0;
+        if (cppOnly && p->qpp) continue;
+        c.sources.push_back(resolve(*p, cppOnly ? ref.substr(4) : ref));
+      }
+      calcs.push_back(std::move(c));
+    }
+  return calcs;
+}
+
+}  // namespace
+
+const std::vector<S8Calc>& s8ContributionCalcs() {
+  static const std::vector<S8Calc> calcs = contributionCalcs();
+  return calcs;
+}
+
+}  // namespace ledger

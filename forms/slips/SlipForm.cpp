@@ -1,0 +1,129 @@
+#include "forms/slips/SlipForm.h"
+
+#include "engine/CalcReads.h"
+#include "engine/FieldData.h"
+#include "engine/Helpers.h"
+#include "engine/OptionBoxes.h"
+
+namespace ledger {
+
+namespace {
+
+const char kDownload[] = "CRATDDHTML";
+const char kNotes[] = "AFRMsg";
+const char kTrigger[] = "trigger";
+
+std::string accumulator(const char* code) { return std::string("ibox") + code; }
+std::string published(const char* code) { return std::string("box") + code; }
+
+bool startsWith(const std::string& s, const char* p) { return s.rfind(p, 0) == 0; }
+bool endsWith(const std::string& s, const std::string& e) {
+  return s.size() >= e.size() && s.compare(s.size() - e.size(), e.size(), e) == 0;
+}
+
+}  // namespace
+
+std::string SlipForm::codeField(int pair) { return format("add_box%i_num", pair); }
+std::string SlipForm::amountField(int pair) { return format("add_box%i_amount", pair); }
+
+void SlipForm::add_fields() {
+  FormData::add_fields();
+  const SlipLayout& l = layout_;
+  if (l.download) {
+    pageNum = 0;
+    new_field(kDownload, kText);
+  }
+  declare(l.page1);
+  const int codeType = l.codeKind == SlipCodeKind::Number ? kNumber : kText;
+  for (int n = 1; n <= l.pairs; ++n) {
+    pageNum = 1;
+    new_field(codeField(n), codeType);
+    new_field(amountField(n), kMoney);
+  }
+  declare(l.page1AfterPairs);
+  if (l.pairs > 0) {
+    pageNum = 0;
+    for (const char* code : l.codes) new_field(accumulator(code), kMoney);
+    new_field(kTrigger, kMoney);
+    for (const char* code : l.codes) new_field(published(code), kMoney);
+  }
+  declare(l.page0);
+  if (l.notes) {
+    pageNum = 0;
+    new_field(kNotes, kText);
+  }
+}
+
+// Slips go to the agency in the taxpayer's own hands, not with the return,
+// except the few that carry a claim of their own.
+int SlipForm::printNum() {
+  if (!layout_.printedWhen) return -1;
+  const FieldData* f = field(layout_.printedWhen);
+  return f && f->numValue != 0 ? 0 : -1;
+}
+
+std::string SlipForm::pairCode(const FieldData& code) const {
+  if (layout_.codeKind == SlipCodeKind::Text) return code.value;
+  return code.numValue != 0 ? format("%.0f", code.numValue) : std::string();
+}
+
+void SlipForm::Form_Change(FieldData& f) {
+  for (const SlipExclusivePair& p : layout_.exclusive) optionBox(p.first, p.second, f);
+  if (!f.value.empty())
+    for (const SlipTickAdvice& a : layout_.tickAdvice)
+      if (f.fieldName == a.field) MsgBox(a.message);
+  if (startsWith(f.fieldName, "add") && endsWith(f.fieldName, "num")) {
+    const std::string code = pairCode(f);
+    if (code.empty()) return;
+    for (const SlipCodeAdvice& a : layout_.codeAdvice)
+      for (const char* c : a.codes)
+        if (code == c) MsgBox(a.message);
+  }
+}
+
+void SlipForm::sinCopy_cal() { storeText(fieldValue("SIN", "ID").text()); }
+
+// Distributes the other-information pairs over the code table: the
+// accumulators start from zero at every run, so a pair that is cleared or
+// given another code drops out of its old total; two pairs with one code add
+// up; a code the table lacks is ignored.
+void SlipForm::trigger_cal() {
+  const SlipLayout& l = layout_;
+  for (const char* code : l.codes)
+    if (FieldData* acc = field(accumulator(code)); acc && acc->numValue != 0)
+      acc->setFieldValue("0");
+  for (int n = 1; n <= l.pairs; ++n) {
+    const Value code = fieldValue(codeField(n));
+    std::string text;
+    if (l.codeKind == SlipCodeKind::Text)
+      text = code.text();
+    else if (code.num() != 0)
+      text = format("%.0f", code.num());
+    if (text.empty()) continue;
+    FieldData* acc = field("ibox" + text);
+    if (!acc) continue;
+    acc->setFieldValue(fixedText(acc->numValue + fieldValue(amountField(n)).num(), 6));
+  }
+  for (const char* code : l.codes)
+    if (FieldData* out = field(published(code)))
+      if (const FieldData* acc = field(accumulator(code))) out->setFieldValue(fixedText(acc->numValue, 6));
+}
+
+void SlipForm::addFrameMethods(MethodTable& table, const SlipLayout& l) {
+  if (l.sinCopy) table.add(std::string(l.sinCopy) + "_cal", &SlipForm::sinCopy_cal);
+  if (l.pairs == 0) return;
+  table.add(std::string(kTrigger) + "_cal", &SlipForm::trigger_cal);
+  for (const char* code : l.codes) table.add(published(code) + "_cal", &SlipForm::published_cal);
+}
+
+void SlipForm::declareFrameSources(FormBase& type, const SlipLayout& l) {
+  if (l.sinCopy) type.add_src_key(l.sinCopy, "ID+SIN");
+  if (l.pairs == 0) return;
+  for (int n = 1; n <= l.pairs; ++n) {
+    type.add_src_key(kTrigger, codeField(n));
+    type.add_src_key(kTrigger, amountField(n));
+  }
+  for (const char* code : l.codes) type.add_src_key(published(code), kTrigger);
+}
+
+}  // namespace ledger

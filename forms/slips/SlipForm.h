@@ -1,0 +1,144 @@
+#pragma once
+// The frame every information slip is built on. A slip is one copy per slip
+// received; it holds the slip's boxes and a few values it works out for
+// itself, and other forms read those as sums over every copy.
+//
+// A slip describes itself with a `SlipLayout` (its field tables, its code
+// table of the other-information area, its exclusive tick boxes, its advice
+// messages and whether it is ever printed) and its own calculations; the
+// frame adds what all slips share:
+//   - "CRATDDHTML" (the downloaded slip's markup) as the first field and
+//     "AFRMsg" (notes of the tax-data import) as the last, where the slip has them;
+//   - the SIN copy under the slip's own name for it ("SIN", "box12", ...),
+//     always the SIN of the identification form;
+//   - the other-information pairs "add_boxN_num" / "add_boxN_amount", their
+//     accumulators "ibox<code>", "trigger" and the published "box<code>";
+//   - the entry reactions (exclusive pairs, advice) and the print rule.
+#include <initializer_list>
+#include <span>
+#include <string>
+
+#include "engine/FieldTypes.h"
+#include "engine/FormBase.h"
+#include "engine/FormData.h"
+#include "engine/MethodTable.h"
+
+namespace ledger {
+
+// The code written in an other-information area: a box number (number
+// field) or a text code (text field).
+enum class SlipCodeKind { Number, Text };
+
+// Two tick boxes of which at most one is ticked.
+struct SlipExclusivePair {
+  const char* first;
+  const char* second;
+};
+
+// A plain message shown when the user ticks a box.
+struct SlipTickAdvice {
+  const char* field;
+  const char* message;
+};
+
+// A plain message shown when the user writes one of these codes in a pair.
+struct SlipCodeAdvice {
+  std::initializer_list<const char*> codes;
+  const char* message;
+};
+
+struct SlipLayout {
+  bool download = false;  // has "CRATDDHTML"
+  bool notes = false;     // has "AFRMsg"
+  // The SIN copy's field name, declared by the slip's page-1 table (slipRows::sinCopy);
+  // nullptr when the slip has none.
+  const char* sinCopy = nullptr;
+  // Other-information pairs and the code table they are distributed by.
+  int pairs = 0;
+  SlipCodeKind codeKind = SlipCodeKind::Number;
+  std::span<const char* const> codes;
+  // Field tables in declaration order: the slip's boxes before the pairs,
+  // those after them, and the worked-out values after the published codes.
+  std::span<const FieldSpec> page1;
+  std::span<const FieldSpec> page1AfterPairs;
+  std::span<const FieldSpec> page0;
+  // Reactions to the user's entries.
+  std::span<const SlipExclusivePair> exclusive;
+  std::span<const SlipTickAdvice> tickAdvice;
+  std::span<const SlipCodeAdvice> codeAdvice;
+  // The copy is printed with the return when this line is not 0; nullptr:
+  // never printed.
+  const char* printedWhen = nullptr;
+};
+
+// Rows of the shared fields, for the slips' tables.
+namespace slipRows {
+constexpr FieldSpec sinCopy(const char* name, int page = 1) {
+  return {name, kSIN, 0, nullptr, page, nullptr, "Social insurance number"};
+}
+constexpr FieldSpec yearText(int page = 1) {
+  return {"year", kText, 0, nullptr, page, nullptr, "Year"};
+}
+constexpr FieldSpec yearNumber(int page = 1) {
+  return {"year", kYear, 0, nullptr, page, nullptr, "Year"};
+}
+}  // namespace slipRows
+
+class SlipForm : public FormData {
+ public:
+  explicit SlipForm(const SlipLayout& layout) : layout_(layout) {}
+
+  void add_fields() override;
+  int printNum() override;
+  void Form_Change(FieldData& f) override;
+
+  const SlipLayout& layout() const { return layout_; }
+
+  // The names of the generated fields.
+  static std::string codeField(int pair);    // "add_box<N>_num"
+  static std::string amountField(int pair);  // "add_box<N>_amount"
+
+  // ---- the frame's calculations
+  void sinCopy_cal();
+  void trigger_cal();
+  // A published code field is written by trigger_cal; its own recalculation
+  // keeps what trigger_cal wrote.
+  void published_cal() {}
+
+  // The frame's methods and sources, added to those of each slip.
+  static void addFrameMethods(MethodTable& table, const SlipLayout& layout);
+  static void declareFrameSources(FormBase& type, const SlipLayout& layout);
+
+ private:
+  // The code of a pair as the code table writes it; "" when none.
+  std::string pairCode(const FieldData& code) const;
+
+  const SlipLayout& layout_;
+};
+
+// The type class of a slip: the form name only (no number, no caption, not
+// deferred), and the frame's sources with the slip's own.
+template <class Copy>
+class SlipForms : public FormTypeOf<Copy> {
+ public:
+  SlipForms(const char* name, const SlipLayout& layout, std::span<const Calc<Copy>> calcs)
+      : FormTypeOf<Copy>(name), layout_(layout), calcs_(calcs) {}
+  void add_cal_srcs() override {
+    SlipForm::declareFrameSources(*this, layout_);
+    declareSources<Copy>(*this, calcs_);
+  }
+
+ private:
+  const SlipLayout& layout_;
+  std::span<const Calc<Copy>> calcs_;
+};
+
+// The method table of a slip: its own calculations and the frame's.
+template <class Copy>
+MethodTable slipMethods(const SlipLayout& layout, std::span<const Calc<Copy>> calcs) {
+  MethodTable table = methodsOf<Copy>(calcs);
+  SlipForm::addFrameMethods(table, layout);
+  return table;
+}
+
+}  // namespace ledger
