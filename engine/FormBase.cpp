@@ -26,9 +26,9 @@ SrcFields* FormBase::newRecord() {
   return records_.back().get();
 }
 
-void FormBase::add_formData() {
+FormData* FormBase::buildCopy(std::unique_ptr<FormData> made) {
   Engine& e = engine();
-  tmpForm = adopt(newCopy());
+  tmpForm = adopt(std::move(made));
   tmpForm->parent = this;
   FormData* saved = e.currInitForm;
   e.currInitForm = tmpForm;
@@ -39,10 +39,13 @@ void FormBase::add_formData() {
     tmpForm->add_internal_fields();
   }
   e.currInitForm = saved;
-  formDatas.push_back(tmpForm);
+  FormData* built = tmpForm;
   tmpForm = nullptr;
   calculationInited = true;
+  return built;
 }
+
+void FormBase::add_formData() { formDatas.push_back(buildCopy(newCopy())); }
 
 void FormBase::add_src_key(const std::string& dependant, const std::string& sourceKey) {
   const auto plus = sourceKey.find('+');
@@ -120,25 +123,11 @@ FormBaseChild::FormBaseChild(std::string name, std::string number, bool deferrab
 void FormBaseChild::init() { FormBase::init(); }
 
 FormDataChild* FormBaseChild::add_hideFormData() {
-  Engine& e = engine();
   std::unique_ptr<FormData> made = newCopy();
-  auto* child = dynamic_cast<FormDataChild*>(made.get());
-  if (!child) return nullptr;
-  tmpForm = adopt(std::move(made));
-  tmpForm->parent = this;
-  FormData* saved = e.currInitForm;
-  e.currInitForm = tmpForm;
-  tmpForm->add_fields();
-  if (!internalField) {
-    e.currInitForm = tmpForm;
-    tmpForm->pageNum = 0;
-    tmpForm->add_internal_fields();
-  }
-  e.currInitForm = saved;
-  hideFormDatas.push_back(tmpForm);
-  tmpForm = nullptr;
-  calculationInited = true;
-  return child;
+  if (!dynamic_cast<FormDataChild*>(made.get())) return nullptr;
+  FormData* built = buildCopy(std::move(made));
+  hideFormDatas.push_back(built);
+  return static_cast<FormDataChild*>(built);
 }
 
 void FormBaseChild::add_formData(FormData* child) { formDatas.push_back(child); }

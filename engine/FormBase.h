@@ -79,6 +79,9 @@ class FormBase {
   SrcFields* newRecord();
 
  protected:
+  // Makes `made` a copy of this form type: its fields, and its internal
+  // fields unless the form type is deferred. Not yet listed anywhere.
+  FormData* buildCopy(std::unique_ptr<FormData> made);
   bool childForm_ = false;
 
  private:
