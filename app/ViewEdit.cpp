@@ -25,6 +25,7 @@
 #include "app/FormPage.h"
 #include "app/MainWindow.h"
 #include "engine/Access.h"
+#include "engine/EditorHooks.h"
 #include "engine/Engine.h"
 #include "engine/FieldData.h"
 #include "engine/FormBase.h"
@@ -87,6 +88,11 @@ ViewEdit::ViewEdit(MainWindow& window)
   window_.webView->setContextMenuPolicy(Qt::NoContextMenu);
   connect(page_, &QWebEnginePage::loadFinished, this, &ViewEdit::onLoadFinished);
 
+  EditorHooks& hooks = editorHooks();
+  hooks.restoreValue = [this] { restoreValue(); };
+  hooks.setPageIndex = [this](int page) { currPageIndex_ = page; };
+  hooks.setNamedSpan = [this](const std::string& anchor) { setNamedSpan(anchor); };
+
   // The application-wide objects, in their order. Those of parts still to
   // come (barcode strings, interview callbacks, quick-jump registry, the
   // application delegate, the SOAP clients, the help window) are created
@@ -95,6 +101,10 @@ ViewEdit::ViewEdit(MainWindow& window)
 }
 
 ViewEdit::~ViewEdit() {
+  EditorHooks& hooks = editorHooks();
+  hooks.restoreValue = nullptr;
+  hooks.setPageIndex = nullptr;
+  hooks.setNamedSpan = nullptr;
   // The page must go before its profile.
   window_.webView->setPage(nullptr);
   delete page_;
