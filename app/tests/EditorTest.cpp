@@ -1,0 +1,133 @@
+// The form editor around its pages: which page file a form shows, the first
+// use of a form, zoom, and the bridge kept to the program's own pages.
+#include <QSpinBox>
+#include <QUrl>
+
+#include <cmath>
+
+#include "app/tests/WindowFixture.h"
+#include "app/ZoomTable.h"
+#include "engine/FormBase.h"
+#include "engine/Taxpayer.h"
+
+namespace ledger::testing {
+namespace {
+
+using EditorTest = WindowTest;
+
+TEST_F(EditorTest, ProvinceOfResidenceChoosesThePageFile) {
+  engine().currProvince = "ON";
+  show("ID");
+  EXPECT_EQ(shown.back(), "ID-ON.htm");
+  show("ID", 2);
+  EXPECT_EQ(shown.back(), "ID-2-ON.htm");
+  engine().currProvince = "AB";
+  show("ID", 2);
+  EXPECT_EQ(shown.back(), "ID-2.htm");
+  engine().currProvince = "SK";
+  show("T1", 5);
+  EXPECT_EQ(shown.back(), "T1-5-S14.htm");
+}
+
+TEST_F(EditorTest, FirstUseOfAFormMarksItUsedAndALaterCopyShowsTheBlankPage) {
+  formlist& catalogue = *engine().current().formList;
+  const int t4 = catalogue.indexOf("T4");
+  ASSERT_GE(t4, 0);
+  ASSERT_FALSE(catalogue.getFormUsed(t4));
+  // A second copy of a form never opened: the empty page, no label, no tabs.
+  const std::size_t before = shown.size();
+  edit().loadForm("T4", 1);
+  ASSERT_TRUE(waitFor([&] { return shown.size() > before; }));
+  EXPECT_EQ(shown.back(), "BLANK.htm");
+  EXPECT_EQ(engine().currForm, "BLANK");
+  EXPECT_TRUE(window->lblPage->text().isEmpty());
+  EXPECT_FALSE(window->tabPage[0]->isVisible());
+  EXPECT_FALSE(catalogue.getFormUsed(t4));
+
+  show("T4");
+  EXPECT_TRUE(catalogue.getFormUsed(t4));
+  EXPECT_EQ(shown.back(), "T4.htm");
+  // A copy beyond the last one shows copy 0.
+  const std::size_t again = shown.size();
+  edit().loadForm("T4", 5, 1);
+  ASSERT_TRUE(waitFor([&] { return shown.size() > again; }));
+  EXPECT_EQ(engine().currCopy, 0);
+  EXPECT_EQ(window->lblPage->text().toStdString(), "T4 (1)");
+}
+
+TEST_F(EditorTest, ZoomStepsOfAFormApplyToItsPagesOnly) {
+  edit().zoomTable().readText("T1 2 0\r\nS2 -1 0\r\n");
+  show("T1");
+  EXPECT_EQ(edit().currZoomRate(), 2);
+  EXPECT_NEAR(edit().view().zoomFactor(), 1.44, 1e-6);  // two steps of 1.2
+  EXPECT_EQ(window->zoomBox->value(), 2);
+  show("ID");
+  EXPECT_EQ(edit().currZoomRate(), 0);
+  EXPECT_NEAR(edit().view().zoomFactor(), 1.0, 1e-6);
+  show("T1");
+  // The zoom box gives T1 one step, for the rest of the run.
+  const std::size_t before = shown.size();
+  window->zoomBox->setValue(1);
+  ASSERT_TRUE(waitFor([&] { return shown.size() > before; }));
+  EXPECT_NEAR(edit().view().zoomFactor(), 1.2, 1e-6);
+  EXPECT_EQ(edit().zoomTable().row(edit().zoomIndex("T1")).screen, 1);
+}
+
+TEST_F(EditorTest, TheEditorStaysOnTheProgramsOwnPages) {
+  const QUrl own = edit().view().page()->url();
+  ASSERT_TRUE(own.isLocalFile());
+  js("location.href = 'https://www.example.com/'");
+  js("location.href = 'file:///etc/passwd'");
+  waitFor([] { return false; }, 500);
+  EXPECT_EQ(edit().view().page()->url(), own);
+  EXPECT_TRUE(edit().editForward().isReady());
+}
+
+TEST_F(EditorTest, CalculatedAndDefaultFieldsAreLockedWithTheirHint) {
+  show("T1");
+  EXPECT_EQ(js("document.getElementsByName('line15000')[0].title").toString().toStdString(),
+            "Double-click to show related fields.");
+  EXPECT_TRUE(js("document.getElementsByName('line15000')[0].getAttribute('style')")
+                  .toString()
+                  .contains(";cursor:hand"));
+  // An entry field stays open and carries no lock.
+  EXPECT_FALSE(js("document.getElementsByName('line12800')[0].readOnly").toBool());
+  EXPECT_TRUE(js("document.getElementsByName('line12800')[0].title").toString().isEmpty());
+}
+
+struct ZoomCase {
+  const char* text;
+  int rows;
+  const char* form;
+  int index;
+  int screen;
+};
+
+TEST(ZoomTableTest, ReadsRowsUntilAnEmptyLine) {
+  const ZoomCase cases[] = {
+      {"T1 2 0\r\nS5A -1 3\r\n", 2, "S5A", 1, -1},
+      {"T1 2 0\r\nS5A -1 3\r\n\r\nS2 4 4\r\n", 2, "S2", -1, 0},  // an empty line ends the table
+      {"T1 x 0\r\n", 1, "T1", 0, 0},                              // not a number reads 0
+      {"T1\r\n", 1, "T1", 0, 0},                                  // fewer fields: no zoom
+      {"T1 3 1\r\n", 1, "T1 (2)", 0, 3},                          // the name before a blank
+      {"t1 3 1\r\n", 1, "T1", -1, 0},                             // case matters
+      {"", 0, "T1", -1, 0},
+  };
+  for (const ZoomCase& c : cases) {
+    ZoomTable t;
+    t.readText(c.text);
+    EXPECT_EQ(t.count(), c.rows) << c.text;
+    EXPECT_EQ(t.zoomIndex(c.form), c.index) << c.text;
+    if (c.index >= 0) EXPECT_EQ(t.row(c.index).screen, c.screen) << c.text;
+  }
+  std::string many;
+  for (int i = 0; i < 310; ++i) many += "F" + std::to_string(i) + " 1 1\r\n";
+  ZoomTable t;
+  t.readText(many);
+  EXPECT_EQ(t.count(), ZoomTable::kCapacity);
+  EXPECT_FALSE(t.readFile("/nonexistent/zoom.lst"));
+  EXPECT_EQ(t.count(), 0);
+}
+
+}  // namespace
+}  // namespace ledger::testing

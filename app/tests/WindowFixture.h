@@ -1,0 +1,153 @@
+#pragma once
+// The real main window under the offscreen platform, started as the program
+// starts it, with helpers that act on its page as a user would.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QToolButton>
+#include <QStatusBar>
+#include <QTimer>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/EditForward.h"
+#include "app/MainWindow.h"
+#include "app/QtPlatform.h"
+#include "app/ViewEdit.h"
+#include "engine/Access.h"
+#include "engine/Engine.h"
+#include "engine/FieldData.h"
+#include "engine/Helpers.h"
+#include "storage/WorkBook.h"
+
+namespace ledger::testing {
+
+
+inline std::string configDir() {
+  const char* dir = std::getenv("LEDGER_CONFIG_DIR");
+  return dir && *dir ? dir : LEDGER_BUILD_CONFIG_DIR;
+}
+
+// Runs the event loop until `done` holds or the time is up.
+inline bool waitFor(const std::function<bool()>& done, int ms = 10000) {
+  QElapsedTimer clock;
+  clock.start();
+  while (!done()) {
+    if (clock.elapsed() > ms) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
+  return true;
+}
+
+class WindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    resetEngine();
+    resetWorkBook();
+    platform.logObserver = [this](const std::string& line) { log.push_back(line); };
+    engine().ui = &platform;
+    window = std::make_unique<MainWindow>();
+    platform.attach(window.get(), &window->viewEdit());
+    QObject::connect(&window->viewEdit(), &ViewEdit::pageShown,
+                     [this](const QString& name) { shown.push_back(name.toStdString()); });
+    // Alerts are modal: answer each with its default button and keep its text,
+    // so that no test can hang on one.
+    QObject::connect(&alertAnswerer, &QTimer::timeout, [this] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        alerts.push_back(box->text().toStdString());
+        box->done(box->defaultButton() ? box->standardButton(box->defaultButton()) : QMessageBox::Ok);
+      }
+    });
+    alertAnswerer.start(50);
+    window->show();
+    // Typing needs a focused page, as it has under the user's hands.
+    window->activateWindow();
+    QApplication::setActiveWindow(window.get());
+    edit().awakeFromNib(configDir());
+    ASSERT_TRUE(waitFor([this] { return !shown.empty(); })) << "form ID never finished loading";
+  }
+
+  void TearDown() override {
+    window.reset();
+    engine().ui = nullptr;
+  }
+
+  ViewEdit& edit() { return window->viewEdit(); }
+
+  QVariant js(const QString& code) {
+    QVariant result;
+    bool done = false;
+    edit().view().page()->runJavaScript(code, [&](const QVariant& v) {
+      result = v;
+      done = true;
+    });
+    waitFor([&] { return done; });
+    return result;
+  }
+
+  QString pageValue(const char* name) {
+    return js(QStringLiteral("document.getElementsByName('%1')[0].value").arg(name)).toString();
+  }
+
+  void show(const std::string& form, int page = 0) {
+    const std::size_t before = shown.size();
+    edit().loadForm(form, 0, page);
+    ASSERT_TRUE(waitFor([&] { return shown.size() > before; })) << form << " never loaded";
+    edit().setFocus();
+    ASSERT_TRUE(waitFor([&] { return js("document.hasFocus()").toBool(); })) << "page has no focus";
+  }
+
+  // Types into an input as a user does: focus, the keystrokes' edits, leaving it.
+  void type(const char* name, const char* text) {
+    js(QStringLiteral(R"(
+      (function () {
+        var e = document.getElementsByName('%1')[0];
+        e.focus();
+        e.value = '';
+        var text = '%2';
+        for (var i = 0; i < text.length; i++) {
+          e.value += text[i];
+          e.dispatchEvent(new Event('input'));
+        }
+        e.blur();
+      })())")
+           .arg(name, text));
+  }
+
+  void screenshot(const char* file) {
+    QDir().mkpath(LEDGER_UI_ARTIFACT_DIR);
+    // Let the compositor draw the filled page.
+    waitFor([] { return false; }, 400);
+    const QImage image = window->grab().toImage();
+    ASSERT_FALSE(image.isNull());
+    ASSERT_TRUE(image.save(QStringLiteral(LEDGER_UI_ARTIFACT_DIR "/%1").arg(file)));
+  }
+
+  bool logged(const std::string& prefix) const {
+    return std::any_of(log.begin(), log.end(),
+                       [&](const std::string& l) { return l.rfind(prefix, 0) == 0; });
+  }
+
+  QtPlatform platform;
+  QTimer alertAnswerer;
+  std::vector<std::string> alerts;
+  std::vector<std::string> log;
+  std::vector<std::string> shown;
+  std::unique_ptr<MainWindow> window;
+};
+
+}  // namespace ledger::testing
