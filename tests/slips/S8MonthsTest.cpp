@@ -1,0 +1,119 @@
+// Schedule 8: the months of the year in which contributions are due, the
+// part-year factor and the year's maximums they scale. 2019 figures:
+// maximum pensionable earnings 57,400, basic exemption 3,500, CPP employee
+// rate 5.1 %, so a full year's maximum contribution is
+// (57,400 - 3,500) x 5.1 % = 53,900 x 0.051 = 2,748.90.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/slips/SlipsFixture.h"
+
+namespace ledger::testing {
+namespace {
+
+struct MonthCase {
+  const char* name;
+  int bornYear, bornMonth;
+  int diedMonth;            // 0: alive; otherwise died in that month of 2019
+  int electionYear;         // CPT30 election to stop contributing (0: none)
+  int electionMonth;
+  double month, monthQPP, prorate;
+  // part3_line1, part3_line4_1, part3_line5_1, part3_line9_1
+  double earnings, exemption, contributory, contribution;
+};
+
+class S8Months : public SlipsTest, public ::testing::WithParamInterface<MonthCase> {};
+
+TEST_P(S8Months, MonthsFactorAndMaximums) {
+  const MonthCase& c = GetParam();
+  province("ON");
+  born(c.bornYear, c.bornMonth);
+  if (c.diedMonth) died(2019, c.diedMonth);
+  if (c.electionYear) {
+    set("S8", "CPT30_year", std::to_string(c.electionYear));
+    set("S8", "CPT30_month", std::to_string(c.electionMonth));
+  }
+  EXPECT_DOUBLE_EQ(s8("month"), c.month);
+  EXPECT_DOUBLE_EQ(s8("monthQPP"), c.monthQPP);
+  EXPECT_DOUBLE_EQ(s8("line_A"), c.month);
+  EXPECT_NEAR(s8("prorate"), c.prorate, 1e-9);
+  EXPECT_NEAR(s8("part3_line1"), c.earnings, kCent);
+  EXPECT_NEAR(s8("part3_line4_1"), c.exemption, kCent);
+  EXPECT_NEAR(s8("part3_line5_1"), c.contributory, kCent);
+  EXPECT_NEAR(s8("part3_line9_1"), c.contribution, kCent);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, S8Months,
+    ::testing::Values(
+        // Aged 39 all year: 12 months, the full maximums.
+        MonthCase{"full_year", 1980, 5, 0, 0, 0, 12, 12, 1, 57400, 3500, 53900, 2748.90},
+        // Turned 18 in April: May to December, 12 - 4 = 8 months;
+        // 57,400 x 8/12 = 38,266.67; 3,500 x 8/12 = 2,333.33;
+        // 53,900 x 8/12 = 35,933.33; 2,748.90 x 8/12 = 1,832.60.
+        MonthCase{"turned_18_in_april", 2001, 4, 0, 0, 0, 8, 8, 8.0 / 12, 38266.67, 2333.33,
+                  35933.33, 1832.60},
+        // Turned 70 in April, no election: January to April, 4 months;
+        // 57,400 / 3 = 19,133.33; 3,500 / 3 = 1,166.67; 53,900 / 3 = 17,966.67;
+        // 2,748.90 / 3 = 916.30. The QPP has no upper age.
+        MonthCase{"turned_70_in_april", 1949, 4, 0, 0, 0, 4, 12, 4.0 / 12, 19133.33, 1166.67,
+                  17966.67, 916.30},
+        // Under 18 all year: no month, every maximum 0.
+        MonthCase{"aged_17", 2002, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+        // Over 70 all year: no CPP month (the QPP still counts 12).
+        MonthCase{"aged_71", 1948, 4, 0, 0, 0, 0, 12, 0, 0, 0, 0, 0},
+        // Died in June aged 40: 6 months; 57,400 x 6/12 = 28,700;
+        // 3,500 / 2 = 1,750; 53,900 / 2 = 26,950; 2,748.90 / 2 = 1,374.45.
+        MonthCase{"died_in_june", 1979, 3, 6, 0, 0, 6, 6, 0.5, 28700, 1750, 26950, 1374.45},
+        // Turned 70 in October and elected on CPT30 to stop in June of 2019:
+        // the lesser of 10 and 6 is 6 months, the same maximums as above.
+        MonthCase{"election_this_year", 1949, 10, 0, 2019, 6, 6, 12, 0.5, 28700, 1750, 26950,
+                  1374.45},
+        // The same election made in 2018: no month left in 2019.
+        MonthCase{"election_last_year", 1949, 10, 0, 2018, 6, 0, 12, 0, 0, 0, 0, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A CPP retirement pension for the whole year or none: no pension start,
+// so the start rate is 1 and the maximums are not reduced by it.
+TEST_F(S8Months, NoRetirementMonthsMeansNoPensionStart) {
+  t4(0, "box14", "30000");
+  EXPECT_DOUBLE_EQ(s8("CPPStart"), 0);
+  EXPECT_DOUBLE_EQ(s8("CPPStartRate"), 1);
+}
+
+// A Quebec resident is held to the QPP months; with none, all eight
+// maximums of both plans are 0.
+TEST_F(S8Months, QuebecResidentUsesTheQppMonths) {
+  province("QC");
+  born(2002, 1);
+  for (const char* f : {"QCpart2_line1", "QCpart2_line4_1", "QCpart2_line5_1", "QCpart2_line9_1",
+                        "part3_line1", "part3_line4_1", "part3_line5_1", "part3_line9_1"})
+    EXPECT_DOUBLE_EQ(s8(f), 0) << f;
+  // Aged 71: no CPP month, but 12 QPP months: the QPP maximum is
+  // 53,900 x 5.55 % = 2,991.45.
+  born(1948, 1);
+  EXPECT_NEAR(s8("QCpart2_line1"), 57400, kCent);
+  EXPECT_NEAR(s8("QCpart2_line9_1"), 2991.45, kCent);
+}
+
+// An Ontario resident whose only slip withheld QPP: form RC381 takes over,
+// and the maximums are those of the full year whatever the months say.
+TEST_F(S8Months, QppOnlyOutsideQuebecTakesTheFullYearMaximums) {
+  province("ON");
+  died(2019, 3);
+  EXPECT_DOUBLE_EQ(s8("month"), 3);
+  t4(0, "box14", "30000");
+  t4(0, "box17", "1500");
+  t4(0, "province", "QC");
+  EXPECT_DOUBLE_EQ(s8("RC381"), 1);
+  EXPECT_NEAR(s8("part3_line1"), 57400, kCent);
+  EXPECT_NEAR(s8("part3_line5_1"), 53900, kCent);
+  EXPECT_NEAR(s8("part3_line9_1"), 2748.90, kCent);
+  EXPECT_NEAR(s8("QCpart2_line1"), 57400, kCent);
+  EXPECT_DOUBLE_EQ(s8("line50339"), 0);
+  EXPECT_EQ(printNum("S8"), -1);  // RC381 is printed instead
+}
+
+}  // namespace
+}  // namespace ledger::testing
