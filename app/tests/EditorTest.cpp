@@ -95,6 +95,85 @@ TEST_F(EditorTest, CalculatedAndDefaultFieldsAreLockedWithTheirHint) {
   EXPECT_TRUE(js("document.getElementsByName('line12800')[0].title").toString().isEmpty());
 }
 
+TEST_F(EditorTest, OneFieldHighlightAtATimeAndTheLockedBackgroundKept) {
+  show("T1");
+  edit().showField("T1", "line12800", 1);
+  edit().showField("T1", "line15000", 2);
+  waitFor([] { return false; }, 200);
+  const auto style = [&](const char* name) {
+    return js(QStringLiteral("document.getElementsByName('%1')[0].getAttribute('style')").arg(name))
+        .toString()
+        .toStdString();
+  };
+  EXPECT_EQ(style("line12800").rfind("background:#FFFF99;", 0), std::string::npos);
+  EXPECT_EQ(style("line15000").rfind("background:#99FF99;", 0), 0u) << style("line15000");
+  // A locked spouse input highlighted yellow keeps its lock colour after it,
+  // overridden by a trailing copy of the highlight.
+  js("var e = document.getElementsByName('line12800')[0];"
+     "e.setAttribute('style', 'width:10px;background:#CCFFCC');");
+  edit().showField("T1", "LINE12800", 1);  // names match ignoring case
+  waitFor([] { return false; }, 200);
+  EXPECT_EQ(style("line12800"), "background:#FFFF99;width:10px;background:#CCFFCC;background:#FFFF99;");
+  EXPECT_EQ(style("line15000").find("#99FF99"), std::string::npos);
+}
+
+TEST_F(EditorTest, ABlockRunsOverTheCellsOfItsRowUntilItsEnd) {
+  show("T1");
+  js("var t = document.createElement('table'); t.innerHTML ="
+     " '<tr><td id=\"B1\">a</td><td>b</td><td id=\"END\">c</td><td>d</td></tr>'"
+     " + '<tr><td id=\"B1 END\">e</td><td>f</td></tr>'"
+     " + '<tr><td id=\"B1 B2\">g</td><td id=\"END\">h</td><td id=\"END\">i</td><td>j</td></tr>';"
+     " t.id = 'blocks'; document.body.appendChild(t);");
+  edit().setNamedSpan("B1");
+  waitFor([] { return false; }, 200);
+  const QString marked = js(
+      "Array.from(document.querySelectorAll('#blocks td')).map(function (c) {"
+      " return (c.getAttribute('style') || '').indexOf('#F0C2D2') >= 0 ? c.textContent : ''; }).join('')")
+                             .toString();
+  EXPECT_EQ(marked.toStdString(), "abceghi");
+  edit().clearSpan();
+  waitFor([] { return false; }, 200);
+  EXPECT_EQ(js("document.querySelectorAll('#blocks td[style*=\"F0C2D2\"]').length").toInt(), 0);
+}
+
+TEST_F(EditorTest, InputWidthFollowsItsSizeAndFont) {
+  const QString widths = js(R"((function () {
+    var out = [];
+    [[10, 'Arial Narrow'], [10, 'Helvetica'], [1, 'Arial Narrow']].forEach(function (c) {
+      var e = document.createElement('input');
+      e.setAttribute('name', 'probe');
+      e.setAttribute('size', c[0]);
+      e.style.fontFamily = c[1];
+      e.style.fontSize = '16px';
+      document.body.appendChild(e);
+    });
+    sizeInputs();
+    document.getElementsByName('probe').forEach(function (e) {
+      out.push(e.getAttribute('style').split('width:').pop());
+    });
+    return out.join(' ');
+  })())")
+                            .toString();
+  // 16 px is 12 pt: 10 x 12 x 0.5 + 18 = 78; 10 x 12 x 0.6 + 42 = 114; 1 x 12 x 0.5 + 10 = 16
+  EXPECT_EQ(widths.toStdString(), "78px 114px 16px");
+}
+
+TEST_F(EditorTest, APendingHighlightWaitsForItsOwnForm) {
+  show("T1");
+  edit().showFieldDelay = true;
+  edit().formDelay = "ID";
+  edit().fieldDelay = "first_name";
+  edit().colorDelay = 1;
+  show("T1", 2);
+  EXPECT_TRUE(edit().showFieldDelay);
+  show("ID");
+  EXPECT_FALSE(edit().showFieldDelay);
+  waitFor([] { return false; }, 200);
+  EXPECT_TRUE(js("document.getElementsByName('first_name')[0].getAttribute('style')")
+                  .toString()
+                  .startsWith("background:#FFFF99;"));
+}
+
 struct ZoomCase {
   const char* text;
   int rows;

@@ -101,6 +101,23 @@ TEST_F(WindowTest, CommittingAnEntryDoesNotWaitOnThePage) {
   EXPECT_DOUBLE_EQ(getFieldValue("line12800", "T1").num(), 700.0);
 }
 
+TEST_F(WindowTest, AChangeToAFiledReturnStampsItsAmendedDate) {
+  setFieldValue("2020-03-02", "returnNetfiled", "ID", "0", "0");
+  ASSERT_FALSE(getFieldValue("returnNetfiled", "ID").text().empty());
+  thisWorkBook().saved = true;
+  show("T1");
+  // Leaving the input as it was shown changes nothing.
+  type("line12800", "");
+  waitFor([] { return false; }, 300);
+  EXPECT_TRUE(getFieldValue("returnAmended", "ID").text().empty());
+  EXPECT_TRUE(thisWorkBook().saved);
+
+  type("line12800", "1000");
+  ASSERT_TRUE(waitFor([&] { return pageValue("line12800") == "1,000.00"; }));
+  EXPECT_EQ(getFieldValue("returnAmended", "ID").text(), todayEST().text());
+  EXPECT_FALSE(thisWorkBook().saved);
+}
+
 TEST_F(WindowTest, PageTabsMoveBetweenThePagesOfAForm) {
   show("T1");
   EXPECT_TRUE(window->tabPage[0]->isChecked());
