@@ -109,26 +109,4 @@ const std::string& FormData::formName() const {
   return parent ? parent->formName : none;
 }
 
-void FormData::unlinkAll() {
-  auto inCopy = [this](const FieldData* f) { return f && f->parent == this; };
-  for (FieldData* f : fieldOrder_) {
-    // Sources no longer list this copy's fields among their dependants.
-    for (auto& [key, src] : f->calculationLocal.srcField) {
-      if (!src || !src->calculation) continue;
-      std::erase_if(src->calculation->destField, [&](const auto& kv) { return kv.second == f; });
-    }
-    // Dependants elsewhere no longer read this copy's fields.
-    if (f->calculation) {
-      for (auto& [key, dst] : f->calculation->destField) {
-        if (!dst || inCopy(dst)) continue;
-        std::erase_if(dst->calculationLocal.srcField, [&](const auto& kv) { return inCopy(kv.second); });
-      }
-    }
-  }
-  for (FieldData* f : fieldOrder_) {
-    f->calculationLocal.srcField.clear();
-    if (f->calculation == &f->calculationLocal) f->calculationLocal.destField.clear();
-  }
-}
-
 }  // namespace ledger

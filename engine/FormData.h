@@ -81,9 +81,6 @@ class FormData {
   int copyIndex() const;  // position in the form type's copies, -1 when not there
   const std::string& formName() const;
 
-  // Removes every link between the fields of this copy and other fields.
-  void unlinkAll();
-
  private:
   std::unordered_map<std::string, std::unique_ptr<FieldData>> fieldDatas_;
   std::vector<FieldData*> fieldOrder_;
