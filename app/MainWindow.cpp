@@ -1,6 +1,7 @@
 #include "app/MainWindow.h"
 
 #include <QButtonGroup>
+#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSignalBlocker>
@@ -11,6 +12,8 @@
 #include <QWebEngineView>
 
 #include "app/ViewEdit.h"
+#include "engine/Helpers.h"
+#include "storage/WorkBook.h"
 
 namespace ledger {
 
@@ -73,6 +76,14 @@ MainWindow::MainWindow() {
 }
 
 MainWindow::~MainWindow() = default;
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  if (!validateField() || !thisWorkBook().checkSaved()) {
+    event->ignore();
+    return;
+  }
+  event->accept();
+}
 
 void MainWindow::setScrZoom(int steps) {
   const QSignalBlocker quiet(zoomBox);

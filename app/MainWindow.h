@@ -39,6 +39,11 @@ class MainWindow : public QMainWindow {
   // Shows the zoom steps in the zoom box without sending them back.
   void setScrZoom(int steps);
 
+ protected:
+  // Closing the window first commits the entry being edited (a refused one
+  // keeps the window open), then asks to save unsaved changes.
+  void closeEvent(QCloseEvent* event) override;
+
  private:
   std::unique_ptr<ViewEdit> viewEdit_;
 };

@@ -9,6 +9,8 @@
 #include <QStatusBar>
 #include <QUrl>
 
+#include <syslog.h>
+
 #include <cstdio>
 
 #include "app/EditForward.h"
@@ -79,6 +81,7 @@ void QtPlatform::status(const std::string& text) {
 
 void QtPlatform::log(const std::string& line) {
   std::fprintf(stderr, "ledgerline: %s\n", line.c_str());
+  syslog(LOG_INFO, "%s", line.c_str());
   if (logObserver) logObserver(line);
 }
 

@@ -1,6 +1,8 @@
 // Ledgerline 2019: the program's entry.
 #include <QApplication>
 
+#include <syslog.h>
+
 #include "app/Application.h"
 #include "app/MainWindow.h"
 #include "app/QtPlatform.h"
@@ -11,6 +13,7 @@
 int main(int argc, char** argv) {
   using namespace ledger;
   prepareWebEngine();
+  openlog("ledgerline", LOG_PID, LOG_USER);
   QtPlatform platform;
   engine().ui = &platform;
   logLine(format("Build number: %f", toolkitVersionNumber()));

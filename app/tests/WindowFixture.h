@@ -69,7 +69,12 @@ class WindowTest : public ::testing::Test {
     QObject::connect(&alertAnswerer, &QTimer::timeout, [this] {
       if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
         alerts.push_back(box->text().toStdString());
-        box->done(box->defaultButton() ? box->standardButton(box->defaultButton()) : QMessageBox::Ok);
+        if (answerWith) {
+          box->done(answerWith);
+        } else {
+          box->done(box->defaultButton() ? box->standardButton(box->defaultButton())
+                                         : QMessageBox::Ok);
+        }
       }
     });
     alertAnswerer.start(50);
@@ -145,6 +150,7 @@ class WindowTest : public ::testing::Test {
   QtPlatform platform;
   QTimer alertAnswerer;
   std::vector<std::string> alerts;
+  QMessageBox::StandardButton answerWith = QMessageBox::NoButton;  // none: the default button
   std::vector<std::string> log;
   std::vector<std::string> shown;
   std::unique_ptr<MainWindow> window;

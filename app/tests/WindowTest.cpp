@@ -118,6 +118,23 @@ TEST_F(WindowTest, AChangeToAFiledReturnStampsItsAmendedDate) {
   EXPECT_FALSE(thisWorkBook().saved);
 }
 
+TEST_F(WindowTest, ClosingTheWindowAsksToSaveAndCancelKeepsItOpen) {
+  EXPECT_TRUE(window->close());  // nothing to save
+  window->show();
+  show("T1");
+  type("line12800", "250");
+  ASSERT_TRUE(waitFor([&] { return pageValue("line12800") == "250.00"; }));
+  answerWith = QMessageBox::Cancel;
+  EXPECT_FALSE(window->close());
+  EXPECT_TRUE(window->isVisible());
+  ASSERT_FALSE(alerts.empty());
+  EXPECT_EQ(alerts.back(),
+            "Do you want to save the changes you made to newtaxfile.X19?\n\n"
+            "(You will need the .X19 file to review the tax return.)");
+  answerWith = QMessageBox::No;  // give the changes up
+  EXPECT_TRUE(window->close());
+}
+
 TEST_F(WindowTest, PageTabsMoveBetweenThePagesOfAForm) {
   show("T1");
   EXPECT_TRUE(window->tabPage[0]->isChecked());
