@@ -117,3 +117,59 @@ TEST_F(S8Months, QppOnlyOutsideQuebecTakesTheFullYearMaximums) {
 
 }  // namespace
 }  // namespace ledger::testing
+
+namespace ledger::testing {
+namespace {
+
+class S8Pension : public SlipsTest {
+ protected:
+  void SetUp() override {
+    SlipsTest::SetUp();
+    province("ON");
+  }
+};
+
+// Four months of CPP disability benefits leave 12 - 4 = 8 months.
+TEST_F(S8Pension, MonthsOfBenefitsAreNotContributoryMonths) {
+  set("T4A(P)", "exemptMonth", "4");
+  EXPECT_DOUBLE_EQ(s8("month"), 8);
+  EXPECT_NEAR(s8("prorate"), 8.0 / 12, 1e-9);
+  EXPECT_NEAR(s8("part3_line1"), 38266.67, kCent);  // 57,400 x 8/12
+}
+
+// Aged 65 with a retirement pension for the last 6 months and 21,750 of
+// earnings: the uncovered months are 12 - 6 = 6, rate 6/12 = 0.5; 57,400 x
+// 0.5 = 28,700 exceeds the earnings, so the start rate stays 0.5. The year's
+// earnings maximum stands, the exemption is 0.5 x 3,500 = 1,750, the
+// contributory maximum 57,400 - 1,750 = 55,650 and the contribution maximum
+// 55,650 x 5.1 % = 2,838.15.
+TEST_F(S8Pension, RetirementPensionStartingInTheYearScalesTheExemption) {
+  born(1954, 3);
+  t4(0, "province", "ON");
+  t4(0, "box14", "21750");
+  t4(0, "box16", "800");
+  set("T4A(P)", "box23_CPP", "6");
+  EXPECT_DOUBLE_EQ(s8("CPPStart"), 1);
+  EXPECT_NEAR(s8("CPPStartRate"), 0.5, 1e-9);
+  EXPECT_DOUBLE_EQ(s8("prorate"), 1);
+  EXPECT_NEAR(s8("part3_line1"), 57400, kCent);
+  EXPECT_NEAR(s8("part3_line4_1"), 1750, kCent);
+  EXPECT_NEAR(s8("part3_line5_1"), 55650, kCent);
+  EXPECT_NEAR(s8("part3_line9_1"), 2838.15, kCent);
+  // Required on 21,750: (21,750 - 1,750) x 4.95 % = 990 base and
+  // 20,000 x 0.15 % = 30 enhanced.
+  EXPECT_NEAR(s8("part3_line5"), 20000, kCent);
+  EXPECT_NEAR(s8("part3_line9"), 990, kCent);
+  EXPECT_NEAR(s8("part3_line10"), 30, kCent);
+}
+
+// A pension for the whole year is no pension start.
+TEST_F(S8Pension, PensionAllYearIsNoStart) {
+  born(1954, 3);
+  set("T4A(P)", "box23_CPP", "12");
+  EXPECT_DOUBLE_EQ(s8("CPPStart"), 0);
+  EXPECT_DOUBLE_EQ(s8("CPPStartRate"), 1);
+}
+
+}  // namespace
+}  // namespace ledger::testing
