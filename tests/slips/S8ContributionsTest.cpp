@@ -200,8 +200,11 @@ TEST_F(S8, QppBesidesEmployment) {
   EXPECT_NEAR(s8("QCpart4_line36"), 828.49, kCent);
   EXPECT_NEAR(s8("QCpart4_line37"), 23.01, kCent);
   EXPECT_EQ(printNum("S8"), 1);
-  // Quebec self-employment does not enter the CPP's part 5 exemption cap.
+  // For a resident of Quebec the CPP's line 1 is not prorated and no other
+  // earnings are elected for the CPP.
   EXPECT_NEAR(s8("part5_line1"), 10000, kCent);
+  set("CPT20", "line12", "2000");
+  EXPECT_DOUBLE_EQ(s8("line50399"), 0);
 }
 
 TEST_F(S8, QuebecBusinessLossKeepsTheSummaryNegative) {

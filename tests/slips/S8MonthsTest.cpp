@@ -173,3 +173,32 @@ TEST_F(S8Pension, PensionAllYearIsNoStart) {
 
 }  // namespace
 }  // namespace ledger::testing
+
+namespace ledger::testing {
+namespace {
+
+class S8Election : public SlipsTest {};
+
+// Turned 70 in October and elected on the schedule to stop contributing on
+// self-employment earnings from April: self-employment counts 4 - 1 = 3
+// months (3/12 = 0.25), so 20,000 of business income gives 20,000 x 0.25 =
+// 5,000 on line 1. Employment income earned outside Quebec keeps the CPP
+// going on employment: that factor counts the 10 months to the birthday.
+TEST_F(S8Election, StoppingOnSelfEmploymentLeavesEmploymentGoing) {
+  province("ON");
+  born(1949, 10);
+  set("S8", "line50372", "4");
+  set("T1", "line13500", "20000");
+  EXPECT_NEAR(s8("prorate_selfEmploy"), 0.25, 1e-9);
+  EXPECT_NEAR(s8("prorate"), 0.25, 1e-9);  // no employment income: the election counts
+  EXPECT_NEAR(s8("part5_line1"), 5000, kCent);
+
+  t4(0, "province", "ON");
+  t4(0, "box14", "10000");
+  EXPECT_NEAR(s8("nonQCEmploymentIncome"), 10000, kCent);
+  EXPECT_NEAR(s8("prorate"), 10.0 / 12, 1e-9);
+  EXPECT_NEAR(s8("prorate_selfEmploy"), 0.25, 1e-9);
+}
+
+}  // namespace
+}  // namespace ledger::testing
