@@ -43,7 +43,7 @@ const FormRegistration kForms[] = {
     {"S3", kAtStart, "D", kMulti, "5000-S3", "Schedule 3 Capital Gains or Losses", FORM(FormS3s)},
     {"S3A", kAtStart, "N", kMulti, "", "Schedule 3A Mutual Funds and Stock Transactions", FORM(FormS3As)},
     {"S5", kAtStart, "N", kSingle, "5000-S5", "Schedule 5 Amounts for Spouse or Common-law Partner and Dependants", STANDIN},
-    {"S5A", kAtStart, "N", kMulti, "5000-S5", "Schedule 5A Dependant and Child Amounts", STANDIN},
+    {"S5A", kAtStart, "N", kMulti, "5000-S5", "Schedule 5A Dependant and Child Amounts", FORM(FormS5As)},
     {"S5AMJ", kAtStart, "P", kMulti, "", "Schedule 5A Dependant Amounts for Multiple Jurisdictions", STANDIN},
     {"S6", kAtStart, "N", kSingle, "5000-S6", "Schedule 6 Canada Workers Benefit", STANDIN},
     {"S7", kAtStart, "N", kSingle, "5000-S7", "Schedule 7 RRSP and PRPP Unused Contributions Transfers and HBP or LLP Activities", FORM(FormS7s)},

@@ -1,0 +1,598 @@
+// Schedule 5A: the dependant chart, its checks and the federal amounts of
+// each dependant. The provincial and territorial worksheets of page 3 are in
+// FormS5A_Provincial.cpp.
+#include "forms/federal/FormS5A.h"
+
+#include <algorithm>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "engine/Access.h"
+#include "engine/Engine.h"
+#include "engine/FieldData.h"
+#include "engine/FieldTypes.h"
+#include "engine/Helpers.h"
+#include "engine/OptionBoxes.h"
+#include "engine/Taxpayer.h"
+#include "forms/Registry.h"
+#include "forms/federal/LineReads.h"
+#include "interview/model/InterviewPages.h"
+
+namespace ledger {
+
+using lines::amount;
+using lines::atLeastZero;
+
+namespace s5a {
+
+bool ticked(const char* box) { return lines::ticked(box); }
+int birthYear() { return static_cast<int>(amount("chart2_year")); }
+double rate() { return amount("rate", "ID"); }
+double limitedBy(double value, const char* limit) {
+  const double l = amount(limit);
+  return l != 0 && l <= value ? l : value;
+}
+bool relationshipIs(std::initializer_list<const char*> names) {
+  const std::string r = fieldValue("chart2_relationship").text();
+  return std::any_of(names.begin(), names.end(), [&](const char* n) { return r == n; });
+}
+int ageAtYearEnd() { return currTaxYear - birthYear(); }
+
+}  // namespace s5a
+
+using namespace s5a;
+
+namespace {
+
+// The 2019 federal amounts.
+constexpr double kEligibleDependantAmount = 12069;
+constexpr double kCaregiverAddition = 2230;  // also the line 30500 amount
+constexpr double kCaregiverBase = 23906;
+constexpr double kCaregiverMaximum = 7140;
+constexpr double kCaregiverLeastNetIncome = 7159;
+constexpr double kDisabilitySupplement = 4909;
+constexpr double kDisabilityAmount = 8416;
+constexpr double kMedicalCostMaximum = 10000;
+constexpr double kMedicalVanRate = 0.2;
+constexpr double kMedicalVanMaximum = 5000;
+constexpr double kMedicalMovingMaximum = 2000;
+constexpr double kMedicalThresholdRate = 0.03;
+constexpr double kMedicalThresholdMaximum = 2352;
+
+constexpr int kAdultBirthYear = currTaxYear - 18;   // 2001: born then or earlier is 18 or older
+constexpr int kSeniorBirthYear = currTaxYear - 65;  // 1954
+
+constexpr FieldSpec M(const char* n, int page, const char* def = nullptr, const char* label = nullptr) {
+  return {n, kMoney, 0, nullptr, page, def, label};
+}
+constexpr FieldSpec N(const char* n, int page) { return {n, kNumber, 0, nullptr, page}; }
+constexpr FieldSpec T(const char* n, int page = 1, const char* label = nullptr) {
+  return {n, kText, 0, nullptr, page, nullptr, label};
+}
+constexpr FieldSpec Name(const char* n, const char* label) { return {n, kText, kName, nullptr, 1, nullptr, label}; }
+constexpr FieldSpec Of(const char* n, int type) { return {n, type, 0, nullptr, 1}; }
+
+const FieldSpec kFields[] = {
+    // ---- internal
+    M("chart2_amount31300_1", 0), M("chart2_amount58330_1", 0), N("chart2_line30499", 0),
+    M("chart58480_line7_2", 0), M("line33199_ONCost", 0), M("line33199_ONVan", 0),
+    M("line33199_ONMoving", 0), N("disability_child", 0), N("dependent_child", 0),
+    M("line30300_line1_prt", 0, "12069"), M("line30425_line1_prt", 0, "23906"),
+    M("line30400_line1_prt", 0, "12069"), M("line30450_line1_prt", 0, "23906"),
+    M("line58180_YT", 0), M("line58189_YT", 0),
+
+    // ---- page 1: the dependant chart
+    T("FCA_yes", 1, "The dependant needs care because of an infirmity: yes"),
+    T("FCA_no", 1, "The dependant needs care because of an infirmity: no"),
+    Name("chart2_last_name", "Last name"), Name("chart2_first_name", "First name"),
+    T("chart2_address1", 1, "Address"), T("chart2_address2"),
+    T("chart2_relationship", 1, "Relationship to you"),
+    T("chart2_infirmity_yes", 1, "Infirmity: yes"), T("chart2_infirmity_no", 1, "Infirmity: no"),
+    T("chart2_claim30400"), T("chart2_claim30450"), T("chart2_claim58175"), T("chart2_claim58400"),
+    T("chart2_claim31800"), T("chart2_claim33199"), T("chart2_claim32400"), T("chart2_claim58600"),
+    T("chart2_claim31300"), T("chart2_claim58330"), T("chart2_claim63800"), T("chart2_claim30500"),
+    T("chart2_claim58326"),
+    Of("chart2_year", kYear), Of("chart2_month", kMonth), Of("chart2_day", kDay),
+    {"chart2_net_income", kMoney, kSigned, nullptr, 1, nullptr, "Net income of the dependant"},
+    M("chart2_net_income_1", 1), M("chart2_net_income_2", 1),
+    M("chart2_amount30400", 1, nullptr, "30400 Amount for an eligible dependant"),
+    M("chart2_amount30450", 1, nullptr, "30450 Canada caregiver amount for other infirm dependants age 18 or older"),
+    M("chart2_amount58175", 1), M("chart2_amount58400", 1),
+    M("chart2_amount31800", 1, nullptr, "31800 Disability amount transferred from a dependant"),
+    M("chart2_amount33199", 1, nullptr, "33199 Allowable amount of medical expenses for other dependants"),
+    M("chart2_amount32400", 1, nullptr, "32400 Tuition amount transferred from a child"),
+    M("chart2_amount58600", 1), M("chart2_amount31300", 1, nullptr, "31300 Adoption expenses"),
+    M("chart2_amount58330", 1), M("chart2_amount63800", 1), M("chart2_amount58326", 1),
+    M("chart2_amount30500", 1, nullptr, "30500 Canada caregiver amount for infirm children under 18"),
+    T("line55220"), Of("marital_status_month", kMonth), Of("marital_status_day", kDay), T("line55290"),
+    Of("marital_status_month1", kMonth), Of("marital_status_day1", kDay),
+    M("line30300_line1", 1), M("line51090", 1), M("line30300_line3", 1), M("line30300_line4", 1),
+    M("line30300_line5", 1),
+    T("line30400_name"), T("line30400_address"), Of("line30400_year", kYear),
+    T("line30400_relationship"), T("line30400_infirmity_yes"), T("line30400_infirmity_no"),
+    T("line30450_name"), T("line30450_address"), Of("line30450_year", kYear), T("line30450_relationship"),
+
+    // ---- page 2: federal worksheets
+    M("line30425_line1", 2, nullptr, "Base amount"), M("line30425_line2", 2, nullptr, "Dependant's net income"),
+    M("line30425_line3", 2), M("line30425_line4", 2, nullptr, "Amount claimed on line 30400"),
+    M("line30425_line5", 2, nullptr, "30425 Canada caregiver amount for an eligible dependant"),
+    M("line30400_line1", 2, nullptr, "Base amount"), M("line51100", 2, nullptr, "51100 Canada caregiver amount"),
+    M("line30400_line3", 2), M("line51106", 2, nullptr, "51106 Dependant's net income"),
+    M("line30400_line5", 2, nullptr, "30400 Amount for an eligible dependant"),
+    M("line30450_line1", 2, nullptr, "Base amount"), M("line30450_line2", 2, nullptr, "Dependant's net income"),
+    M("line30450_line3", 2, nullptr, "30450 Canada caregiver amount"), M("line30450_line3_1", 2),
+    N("line51120_1", 2), N("line51120", 2),
+    M("line31600_line1", 2, nullptr, "Supplement for a person under 18"),
+    M("line31600_line2", 2, nullptr, "Child care and attendant care expenses claimed"),
+    M("line31600_line3", 2, "2875", "Threshold"), M("line31600_line4", 2), M("line31600_line4_1", 2),
+    M("line31600_line5", 2, nullptr, "Supplement"),
+    M("line31800_line1", 2, nullptr, "Disability amount"), M("line31800_line2", 2, nullptr, "Supplement"),
+    M("line31800_line3", 2), M("line31800_line4", 2), M("line31800_line5", 2), M("line31800_line6", 2),
+    M("line31800_line7", 2, nullptr, "31800 Disability amount transferred"), M("line31800_line7_1", 2),
+    M("line33199_line1", 2, nullptr, "Medical expenses for this dependant"),
+    M("line33199_cost1", 2), M("line33199_van1", 2), M("line33199_moving1", 2), M("line33199_cost", 2),
+    M("line33199_van", 2), M("line33199_moving", 2),
+    M("line33199_line2", 2, nullptr, "3 % of the dependant's net income, at most $2,352"),
+    M("line33199_line3", 2), M("line33199_line4", 2, nullptr, "33199 Allowable amount"),
+
+    // ---- page 3: provincial and territorial worksheets
+    M("chart58185_line1", 3), M("chart58185_line2", 3), M("chart58185_line3", 3), M("chart58185_line4", 3),
+    M("chart58185_line5", 3), M("chart58185_line5_1", 3),
+    M("chart58200_line1", 3), M("chart58200_line2", 3), M("chart58200_line3", 3), M("chart58200_line4", 3),
+    M("chart58200_line5", 3), M("chart58200_line5_1", 3),
+    M("chart58175_line1", 3), M("chart58175_line2", 3), M("chart58175_line3", 3), M("chart58175_line4", 3),
+    M("chart58175_line5", 3), M("chart58175_line5_1", 3),
+    M("chart58400_line1", 3), M("chart58400_line2", 3), M("chart58400_line3", 3), M("chart58400_line4", 3),
+    M("chart58400_line5", 3), M("chart58400_line5_1", 3),
+    M("chart58480_line1", 3), M("chart58480_line2", 3), M("chart58480_line3", 3), M("chart58480_line4", 3),
+    M("chart58480_line5", 3), M("chart58480_line6_1", 3), M("chart58480_line6", 3), M("chart58480_line7", 3),
+    M("chart58480_line7_1", 3),
+    M("chart58729_line1", 3), M("chart58729_line2", 3), M("chart58729_line3", 3),
+};
+
+static_assert(std::size(kFields) == 153, "Schedule 5A declares 153 fields");
+
+std::string joined(const char* a, const char* b) {
+  return fieldValue(a).text() + " " + fieldValue(b).text();
+}
+
+// A worksheet copy of a chart entry, filled only while its claim is ticked.
+void copyWhileClaimed(const char* claim, const std::string& text) {
+  FormData::storeText(ticked(claim) ? text : std::string());
+}
+
+}  // namespace
+
+// ------------------------------------------------------------ worksheet copies
+
+void FormS5A::line30400_name_cal() {
+  copyWhileClaimed("chart2_claim30400", joined("chart2_first_name", "chart2_last_name"));
+}
+void FormS5A::line30400_address_cal() {
+  copyWhileClaimed("chart2_claim30400", joined("chart2_address1", "chart2_address2"));
+}
+void FormS5A::line30400_year_cal() { copyWhileClaimed("chart2_claim30400", format("%i", birthYear())); }
+void FormS5A::line30400_relationship_cal() {
+  copyWhileClaimed("chart2_claim30400", fieldValue("chart2_relationship").text());
+}
+void FormS5A::line30400_infirmity_yes_cal() {
+  copyWhileClaimed("chart2_claim30400", fieldValue("chart2_infirmity_yes").text());
+}
+void FormS5A::line30400_infirmity_no_cal() {
+  copyWhileClaimed("chart2_claim30400", fieldValue("chart2_infirmity_no").text());
+}
+void FormS5A::line30450_name_cal() {
+  copyWhileClaimed("chart2_claim30450", joined("chart2_first_name", "chart2_last_name"));
+}
+void FormS5A::line30450_address_cal() {
+  copyWhileClaimed("chart2_claim30450", joined("chart2_address1", "chart2_address2"));
+}
+void FormS5A::line30450_year_cal() { copyWhileClaimed("chart2_claim30450", format("%i", birthYear())); }
+void FormS5A::line30450_relationship_cal() {
+  copyWhileClaimed("chart2_claim30450", fieldValue("chart2_relationship").text());
+}
+
+// ------------------------------------------------------------ net income
+
+// A negative net income counts as 0; the benefit designated to a dependant
+// counts only for the eligible dependant.
+void FormS5A::chart2_net_income_1_cal() {
+  const double own = atLeastZero(amount("chart2_net_income"));
+  store(ticked("chart2_claim30400") ? own + amount("line11701", "T1") : own);
+}
+void FormS5A::chart2_net_income_2_cal() {
+  const double own = atLeastZero(amount("chart2_net_income"));
+  store(ticked("chart2_claim30400") ? own + amount("line11701", "T1") : 0);
+}
+
+// ------------------------------------------------------------ line 30400
+
+void FormS5A::line30400_line1_cal() {
+  const bool relative = relationshipIs({"parent", "grandparent"}) ||
+                        (relationshipIs({"child", "grandchild", "brother", "sister"}) &&
+                         (ticked("chart2_infirmity_yes") || birthYear() >= kAdultBirthYear));
+  if (ticked("chart2_claim30400") && relative)
+    store(kEligibleDependantAmount);
+  else
+    storeWhole(0);
+}
+
+void FormS5A::line51100_cal() {
+  if (ticked("FCA_yes") && amount("line30400_line1") != 0 && amount("chart2_amount30500") == 0)
+    store(kCaregiverAddition);
+  else
+    storeWhole(0);
+}
+
+void FormS5A::line30400_line3_cal() { store((amount("line30400_line1") + amount("line51100")) * rate()); }
+
+void FormS5A::line51106_cal() {
+  if (amount("line30400_line1") != 0)
+    store(amount("chart2_net_income_1"));
+  else
+    storeWhole(0);
+}
+
+void FormS5A::line30400_line5_cal() { store(atLeastZero(amount("line30400_line3") - amount("line51106"))); }
+void FormS5A::chart2_amount30400_cal() { store(amount("line30400_line5")); }
+
+// ------------------------------------------------------------ line 30425
+
+void FormS5A::line30425_line1_cal() {
+  if (amount("line30400_line1") != 0 && amount("line51100") != 0 &&
+      amount("chart2_net_income_1") >= kCaregiverLeastNetIncome && birthYear() <= kAdultBirthYear)
+    store(kCaregiverBase);
+  else
+    store(0);
+}
+void FormS5A::line30425_line2_cal() { store(amount("chart2_net_income_1")); }
+// The cap applies before prorating.
+void FormS5A::line30425_line3_cal() {
+  store(std::min(atLeastZero(amount("line30425_line1") - amount("line30425_line2")), kCaregiverMaximum) *
+        rate());
+}
+void FormS5A::line30425_line4_cal() { store(amount("line30400_line5")); }
+void FormS5A::line30425_line5_cal() {
+  store(atLeastZero(amount("line30425_line3") - amount("line30425_line4")));
+}
+
+// ------------------------------------------------------------ line 30450
+
+// No line 30450 amount for a dependant who already yields a line 30400 amount.
+void FormS5A::line30450_line1_cal() {
+  const int y = birthYear();
+  if (y != 0 && !fieldValue("chart2_relationship").text().empty() && y <= kAdultBirthYear &&
+      ticked("chart2_infirmity_yes") && ticked("chart2_claim30450") && amount("line30400_line5") == 0)
+    store(kCaregiverBase * rate());
+  else
+    storeWhole(0);
+}
+void FormS5A::line30450_line2_cal() { store(amount("chart2_net_income_1")); }
+// The base was prorated on line 1, the cap is prorated here.
+void FormS5A::line30450_line3_cal() {
+  const double v = atLeastZero(
+      limitedBy(amount("line30450_line1") - amount("line30450_line2"), "line30450_line3_1"));
+  store(std::min(v, kCaregiverMaximum * rate()));
+}
+void FormS5A::chart2_amount30450_cal() { store(amount("line30450_line3")); }
+void FormS5A::line51120_1_cal() {
+  if (amount("line30450_line3") != 0)
+    store(1);
+  else
+    storeWhole(0);
+}
+// The number of dependants with a line 30450 amount, counted by Schedule 5.
+void FormS5A::line51120_cal() { store(amount("line51120", "S5")); }
+
+// ------------------------------------------------------------ line 30500
+
+void FormS5A::chart2_amount30500_cal() {
+  if (ticked("chart2_claim30500") && ageAtYearEnd() < 18 && ticked("FCA_yes"))
+    store(kCaregiverAddition);
+  else
+    store(0);
+}
+void FormS5A::chart2_line30499_cal() {
+  store(amount("chart2_amount30500") != 0 && ticked("FCA_yes") ? 1 : 0);
+}
+
+// ------------------------------------------------------------ line 31800
+
+void FormS5A::line31600_line1_cal() {
+  if (ticked("chart2_claim31800") && birthYear() > kAdultBirthYear)
+    store(kDisabilitySupplement);
+  else
+    storeWhole(0);
+}
+void FormS5A::line31600_line4_1_cal() {
+  store(atLeastZero(amount("line31600_line2") - amount("line31600_line3")));
+}
+void FormS5A::line31600_line4_cal() { store(amount("line31600_line4_1")); }
+void FormS5A::line31600_line5_cal() { store(atLeastZero(amount("line31600_line1") - amount("line31600_line4"))); }
+void FormS5A::line31800_line1_cal() {
+  if (ticked("chart2_claim31800"))
+    store(kDisabilityAmount * rate());
+  else
+    storeWhole(0);
+}
+void FormS5A::line31800_line2_cal() { store(amount("line31600_line5")); }
+void FormS5A::line31800_line3_cal() { store(amount("line31800_line1") + amount("line31800_line2")); }
+void FormS5A::line31800_line5_cal() { store(amount("line31800_line3") + amount("line31800_line4")); }
+void FormS5A::line31800_line7_cal() {
+  store(atLeastZero(limitedBy(amount("line31800_line5") - amount("line31800_line6"), "line31800_line7_1")));
+}
+// Never more than the dependant's disability amount with the supplement.
+void FormS5A::chart2_amount31800_cal() {
+  store(std::min(amount("line31800_line7"), amount("line31800_line3")));
+}
+
+// ------------------------------------------------------------ line 33199
+
+void FormS5A::line33199_cost_cal() { store(std::min(amount("line33199_cost1"), kMedicalCostMaximum)); }
+void FormS5A::line33199_van_cal() {
+  store(std::min(kMedicalVanRate * amount("line33199_van1"), kMedicalVanMaximum));
+}
+void FormS5A::line33199_moving_cal() { store(std::min(amount("line33199_moving1"), kMedicalMovingMaximum)); }
+void FormS5A::line33199_line2_cal() {
+  store(std::min(kMedicalThresholdRate * amount("chart2_net_income_1"), kMedicalThresholdMaximum));
+}
+void FormS5A::line33199_line3_cal() {
+  store(atLeastZero(amount("line33199_line1") + amount("line33199_cost") + amount("line33199_van") +
+                    amount("line33199_moving") - amount("line33199_line2")));
+}
+void FormS5A::line33199_line4_cal() {
+  store(ticked("chart2_claim33199") ? amount("line33199_line3") : 0);
+}
+void FormS5A::chart2_amount33199_cal() { store(amount("line33199_line4")); }
+
+// ------------------------------------------------------------ child markers
+
+void FormS5A::disability_child_cal() {
+  if (relationshipIs({"child"}) && ticked("chart2_claim31800"))
+    store(1);
+  else
+    storeWhole(0);
+}
+void FormS5A::dependent_child_cal() {
+  if (relationshipIs({"child"}))
+    store(1);
+  else
+    storeWhole(0);
+}
+
+// ------------------------------------------------------------ the copy
+
+void FormS5A::add_fields() {
+  FormData::add_fields();
+  declare(kFields);
+}
+
+void FormS5A::init_value() {
+  field("chart2_net_income")->noAutoClear = true;
+  field("chart58480_line6_1")->noAutoClear = true;
+  field("chart2_claim30500")->setFieldValue("30500");
+}
+
+int FormS5A::printNum() {
+  for (const char* n : {"chart2_amount30400", "chart2_amount30450", "chart2_amount58400"})
+    if (field(n)->numValue != 0) return 1;
+  return -1;
+}
+
+namespace {
+
+bool refuse(const std::string& message) {
+  setMsgBox(message);
+  return false;
+}
+
+bool idTicked(const char* box) { return !getFieldValue(box, "ID").text().empty(); }
+
+// The provinces whose adoption expenses amount can be entered per child, and
+// the most for each child.
+struct AdoptionCap {
+  const char* province;
+  double cap;
+  const char* text;
+};
+constexpr AdoptionCap kAdoptionCaps[] = {
+    {"ON", 12910, "The maximum claim for each child is $12,910 for "},
+    {"BC", 16255, "The maximum claim for each child is $16,255 for "},
+    {"YT", 16255, "The maximum claim for each child is $16,255 for "},
+    {"AB", 13247, "The maximum claim for each child is $13,247 for "},
+    {"MB", 10000, "The maximum claim for each child is $10,000 for "},
+    {"NL", 12704, "The maximum claim for each child is $12,704 for "},
+};
+
+const char kFollowFederalAdoption[] =
+    "Your marital status is not married or living common-law, or, you are resident of BC or YT.\n"
+    "In this case, provincial adoption expenses amount will be calculated based on federal adoption "
+    "expenses amount.\n"
+    "Please enter line 31300 instead of line 58330.";
+
+bool checkProvincialAdoption(double value) {
+  const std::string& p = engine().currProvince;
+  const AdoptionCap* cap = nullptr;
+  for (const AdoptionCap& c : kAdoptionCaps)
+    if (p == c.province) cap = &c;
+  if (!cap) {
+    if (p.empty()) return refuse("First select your province of residence on December 31 on form ID.");
+    return refuse("You can't claim adoption expenses tax credit for " + p + ".");
+  }
+  if (value > cap->cap) return refuse(cap->text + p + ".");
+  if (!(idTicked("married") || idTicked("common_law")) || p == "BC" || p == "YT")
+    return refuse(kFollowFederalAdoption);
+  return true;
+}
+
+}  // namespace
+
+// The checks look at the field being entered, the amount typed and the year
+// of birth already in the copy. Clearing a box or an amount is always
+// accepted, so that a claim that no longer applies can be taken back.
+bool FormS5A::form_validate(FieldData& f) {
+  const std::string& entry = engine().validValue;
+  const double value = leadingNumber(entry);
+  if (entry.empty() || (f.isNumericType() && value == 0)) return true;
+
+  const std::string& name = f.fieldName;
+  const int y = static_cast<int>(field("chart2_year")->numValue);
+  const std::string relationship = field("chart2_relationship")->value;
+  const bool disabledMinor = !field("chart2_claim31800")->value.empty() && y > kAdultBirthYear;
+
+  if (name == "chart2_amount32400" && value > 5000)
+    return refuse("You can claim maximum $5,000 for each child.");
+  if (name == "chart2_amount58600") {
+    if (engine().currProvince == "ON") {
+      if (value > 7033) return refuse("You can claim maximum $7,033 for each child.");
+    } else if (value > 5000) {
+      return refuse("You can claim maximum $5,000 for each child.");
+    }
+  }
+  if (name == "chart2_claim30450" && y != 0 && y > kAdultBirthYear)
+    return refuse("You can't claim line 30450 for a dependant under 18.");
+  if (name == "chart2_claim58400") {
+    if (y != 0 && y > kAdultBirthYear) return refuse("You can't claim line 58400 for a dependant under 18.");
+    if (y != 0 && (relationship == "parent" || relationship == "grandparent") && y > kSeniorBirthYear &&
+        field("chart2_infirmity_yes")->value.empty())
+      return refuse("You can't claim line 58400 for a parent/grandparent under 65.");
+  }
+  if (name == "chart2_claim30400" && getFieldCountValue("chart2_claim30400", "S5A") != 0)
+    return refuse("You can only claim line 30400 for one dependant.");
+  if (name == "chart2_amount31300" && value > 16255)
+    return refuse("The maximum claim for each child is $16,255.");
+  if (name == "chart2_amount58330") return checkProvincialAdoption(value);
+  if (name == "chart2_amount63800") {
+    if (disabledMinor && value > 1500)
+      return refuse("The maximum claim for each child with disabilities and under 18 is $1500.");
+    if (!disabledMinor && value > 1000)
+      return refuse(
+          "The maximum claim for each child is $1000.\n"
+          "For child with disabilities and under 18, first claim line 31800.");
+  }
+  if (name == "chart2_amount58326") {
+    if (disabledMinor && value > 1000)
+      return refuse("The maximum claim for each child with disabilities and under 18 is $1000.");
+    if (!disabledMinor && value > 500)
+      return refuse(
+          "The maximum claim for each child is $500.\n"
+          "For child with disabilities and under 18, first claim line 31800.");
+  }
+  return true;
+}
+
+void FormS5A::Form_Change(FieldData& f) {
+  optionBox("FCA_yes", "FCA_no", f);
+  optionBox("chart2_infirmity_yes", "chart2_infirmity_no", f);
+  const std::string& name = f.fieldName;
+  const bool nowTicked = !f.value.empty();
+  // The interview's own dependant pages already walk through the worksheets.
+  const auto outsideInterview = [] {
+    const InterviewPages* pages = engine().current().interviewPages.get();
+    const InterviewPages* page = pages ? pages->currPage : nullptr;
+    return !page || page->formName != "S5A";
+  };
+  if (name == "chart2_claim31800" && nowTicked && outsideInterview())
+    MsgBox(
+        "Please also enter chart for line 31800 and chart for line 31600 (dependent return) on page 2.\n"
+        "Use chart for line 58480 on page 3 to calculate provincial credit.");
+  if (name == "chart2_claim33199" && nowTicked && outsideInterview())
+    MsgBox("Please enter chart for line 33199 on page 2.");
+  if (name == "chart2_claim30500" && nowTicked && field("chart2_year")->numValue == 0)
+    MsgBox("Please enter in the chart date of birth for the child to claim line 30500.");
+}
+
+namespace {
+
+using F = FormS5A;
+
+const Calc<F> kFederalCalcs[] = {
+    {"line30400_name", &F::line30400_name_cal, {"chart2_claim30400", "chart2_first_name", "chart2_last_name"}},
+    {"line30400_address", &F::line30400_address_cal, {"chart2_claim30400", "chart2_address1", "chart2_address2"}},
+    {"line30400_year", &F::line30400_year_cal, {"chart2_claim30400", "chart2_year"}},
+    {"line30400_relationship", &F::line30400_relationship_cal, {"chart2_claim30400", "chart2_relationship"}},
+    {"line30400_infirmity_yes", &F::line30400_infirmity_yes_cal, {"chart2_claim30400", "chart2_infirmity_yes"}},
+    {"line30400_infirmity_no", &F::line30400_infirmity_no_cal, {"chart2_claim30400", "chart2_infirmity_no"}},
+    {"line30450_name", &F::line30450_name_cal, {"chart2_claim30450", "chart2_first_name", "chart2_last_name"}},
+    {"line30450_address", &F::line30450_address_cal, {"chart2_claim30450", "chart2_address1", "chart2_address2"}},
+    {"line30450_year", &F::line30450_year_cal, {"chart2_claim30450", "chart2_year"}},
+    {"line30450_relationship", &F::line30450_relationship_cal, {"chart2_claim30450", "chart2_relationship"}},
+
+    {"chart2_net_income_1", &F::chart2_net_income_1_cal, {"chart2_net_income", "chart2_claim30400", "T1+line11701"}},
+    {"chart2_net_income_2", &F::chart2_net_income_2_cal, {"chart2_net_income", "chart2_claim30400", "T1+line11701"}},
+
+    {"line30400_line1", &F::line30400_line1_cal,
+     {"chart2_claim30400", "chart2_relationship", "chart2_infirmity_yes", "chart2_year"}},
+    {"line51100", &F::line51100_cal, {"FCA_yes", "line30400_line1", "chart2_amount30500"}},
+    {"line30400_line3", &F::line30400_line3_cal, {"line30400_line1", "line51100", "ID+rate"}},
+    {"line51106", &F::line51106_cal, {"chart2_net_income_1", "line30400_line1"}},
+    {"line30400_line5", &F::line30400_line5_cal, {"line30400_line3", "line51106"}},
+    {"chart2_amount30400", &F::chart2_amount30400_cal, {"line30400_line5", "chart2_claim30400"}},
+
+    {"line30425_line1", &F::line30425_line1_cal,
+     {"line30400_line1", "line51100", "chart2_net_income_1", "chart2_year"}},
+    {"line30425_line2", &F::line30425_line2_cal, {"chart2_net_income_1"}},
+    {"line30425_line3", &F::line30425_line3_cal, {"line30425_line1", "line30425_line2", "ID+rate"}},
+    {"line30425_line4", &F::line30425_line4_cal, {"line30400_line5"}},
+    {"line30425_line5", &F::line30425_line5_cal, {"line30425_line3", "line30425_line4"}},
+
+    {"line30450_line1", &F::line30450_line1_cal,
+     {"chart2_year", "chart2_relationship", "chart2_infirmity_yes", "chart2_claim30450", "line30400_line5",
+      "ID+rate"}},
+    {"line30450_line2", &F::line30450_line2_cal, {"chart2_net_income_1"}},
+    {"line30450_line3", &F::line30450_line3_cal, {"line30450_line1", "line30450_line2", "line30450_line3_1", "ID+rate"}},
+    {"chart2_amount30450", &F::chart2_amount30450_cal, {"line30450_line3"}},
+    {"line51120_1", &F::line51120_1_cal, {"line30450_line3"}},
+    {"line51120", &F::line51120_cal, {"S5+line51120"}},
+
+    {"chart2_amount30500", &F::chart2_amount30500_cal, {"chart2_claim30500", "chart2_year", "FCA_yes"}},
+    {"chart2_line30499", &F::chart2_line30499_cal, {"chart2_amount30500", "FCA_yes"}},
+
+    {"line31600_line1", &F::line31600_line1_cal, {"chart2_claim31800", "chart2_year"}},
+    {"line31600_line4_1", &F::line31600_line4_1_cal, {"line31600_line2", "line31600_line3"}},
+    {"line31600_line4", &F::line31600_line4_cal, {"line31600_line4_1"}},
+    {"line31600_line5", &F::line31600_line5_cal, {"line31600_line1", "line31600_line4"}},
+    {"line31800_line1", &F::line31800_line1_cal, {"chart2_claim31800", "ID+rate"}},
+    {"line31800_line2", &F::line31800_line2_cal, {"line31600_line5"}},
+    {"line31800_line3", &F::line31800_line3_cal, {"line31800_line1", "line31800_line2"}},
+    {"line31800_line5", &F::line31800_line5_cal, {"line31800_line3", "line31800_line4"}},
+    {"line31800_line7", &F::line31800_line7_cal, {"line31800_line5", "line31800_line6", "line31800_line7_1"}},
+    {"chart2_amount31800", &F::chart2_amount31800_cal, {"line31800_line7", "line31800_line3"}},
+
+    {"line33199_cost", &F::line33199_cost_cal, {"line33199_cost1"}},
+    {"line33199_van", &F::line33199_van_cal, {"line33199_van1"}},
+    {"line33199_moving", &F::line33199_moving_cal, {"line33199_moving1"}},
+    {"line33199_line2", &F::line33199_line2_cal, {"chart2_net_income_1"}},
+    {"line33199_line3", &F::line33199_line3_cal,
+     {"line33199_line1", "line33199_cost", "line33199_van", "line33199_moving", "line33199_line2"}},
+    {"line33199_line4", &F::line33199_line4_cal, {"line33199_line3", "chart2_claim33199"}},
+    {"chart2_amount33199", &F::chart2_amount33199_cal, {"line33199_line4"}},
+
+    {"disability_child", &F::disability_child_cal, {"chart2_relationship", "chart2_claim31800"}},
+    {"dependent_child", &F::dependent_child_cal, {"chart2_relationship"}},
+};
+
+}  // namespace
+
+const MethodTable& FormS5A::methods() const {
+  static const MethodTable table = [] {
+    MethodTable t = methodsOf<FormS5A>(kFederalCalcs);
+    for (const auto& c : provincialS5ACalcs()) t.add(std::string(c.field) + "_cal", c.method);
+    return t;
+  }();
+  return table;
+}
+
+class FormS5As : public FormTypeOf<FormS5A> {
+ public:
+  FormS5As() : FormTypeOf("S5A", "5000-S5") { formAlias = "Dependant/Child's Amounts"; }
+  void add_cal_srcs() override {
+    declareSources<FormS5A>(*this, kFederalCalcs);
+    declareSources<FormS5A>(*this, provincialS5ACalcs());
+  }
+};
+
+LEDGER_FORM_FACTORY(FormS5As)
+
+}  // namespace ledger

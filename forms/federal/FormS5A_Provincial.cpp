@@ -1,0 +1,365 @@
+// Schedule 5A: the provincial and territorial amounts of each dependant,
+// worked out for the province of residence from one table of the year's
+// amounts per jurisdiction. The 428 form of the province sums the results.
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/FieldData.h"
+#include "forms/federal/FormS5A.h"
+#include "forms/federal/LineReads.h"
+
+namespace ledger {
+
+using lines::amount;
+using lines::atLeastZero;
+using namespace s5a;
+
+namespace {
+
+// The 2019 amounts of one jurisdiction. A claim cap left empty means the
+// line has no cap there.
+struct Jurisdiction {
+  const char* code;
+  double infirmBase, infirmCap;            // line 58200
+  double caregiverBase, caregiverCap;      // line 58400
+  double disabilityBase, supplement;       // line 58480
+  double careThreshold;                    // line 58480: care expenses above it reduce the supplement
+  double medicalThresholdCap;              // line 58729: the most 3 % of net income can be
+  std::optional<double> medicalClaimCap;   // line 58729
+  double adoptionCap;                      // line 58330
+};
+
+constexpr std::nullopt_t kNoCap = std::nullopt;
+
+const Jurisdiction kJurisdictions[] = {
+    {"AB", 18619, 11212, 29038, 11212, 14940, 11212, 3057, 2503, kNoCap, 13247},
+    {"BC", 0, 0, 0, 0, 8012, 4674, 2714, 2221, kNoCap, 16255},
+    {"MB", 8720, 3605, 15917, 3605, 6180, 3605, 2112, 1728, kNoCap, 10000},
+    {"NB", 11725, 4847, 21402, 4848, 8310, 4848, 2839, 2323, kNoCap, 0},
+    {"NL", 9414, 2990, 17599, 2990, 6352, 2989, 2541, 2050, kNoCap, 12704},
+    {"NS", 8481, 2798, 18575, 4898, 7341, 3449, 2346, 1637, kNoCap, 0},
+    {"NT", 11875, 4909, 21676, 4910, 12011, 4909, 2875, 2352, 5000, 0},
+    {"NU", 11875, 4909, 21676, 4910, 13618, 4909, 2875, 0, 0, 0},
+    {"ON", 0, 0, 0, 0, 8549, 4987, 2920, 2395, 12910, 12910},
+    {"PE", 7412, 2446, 14399, 2446, 6890, 4019, 2354, 1678, kNoCap, 0},
+    {"SK", 16179, 9464, 25628, 9464, 9464, 9464, 2772, 0, 0, 0},
+    {"YT", 0, 0, 0, 0, 0, 0, 0, 0, 0, 16255},
+};
+// Quebec, a non-resident, several jurisdictions or none yet: no amounts.
+const Jurisdiction kElsewhere = {"", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+
+const Jurisdiction& residence() {
+  for (const Jurisdiction& j : kJurisdictions)
+    if (engine().currProvince == j.code) return j;
+  return kElsewhere;
+}
+bool resident(const char* code) { return engine().currProvince == code; }
+
+// The jurisdictions whose 428 form claims an amount for an eligible dependant
+// that the infirm dependant and caregiver worksheets take off.
+constexpr const char* kEligibleDependantForms[] = {"AB", "MB", "NB", "NL", "NS", "NT", "NU", "PE", "SK", "YT"};
+
+// British Columbia caregiver amount, read by BC428 whatever the province.
+constexpr double kBCCaregiverBase = 20494;
+constexpr double kBCCaregiverCap = 4674;
+// Ontario caregiver amount.
+constexpr double kONCaregiverBase = 22051;
+constexpr double kONCaregiverCap = 4987;
+// Ontario's medical expenses above the federal caps, and their own caps.
+constexpr double kONCostCap = 4633;
+constexpr double kONVanCap = 2317;
+constexpr double kONMovingCap = 927;
+constexpr double kFederalCostCap = 10000;
+constexpr double kFederalVanRate = 0.2;
+constexpr double kFederalVanCap = 5000;
+constexpr double kFederalMovingCap = 2000;
+constexpr double kMedicalThresholdRate = 0.03;
+// Yukon lines 58180 and 58189.
+constexpr double kYTCaregiverBase = 23906;
+constexpr double kYTCaregiverCap = 7140;
+constexpr double kYTInfirmChild = 2230;
+
+constexpr int kAdultBirthYear = currTaxYear - 18;
+constexpr int kSeniorBirthYear = currTaxYear - 65;
+
+// Line 3 of every worksheet: clamped at zero first, then the prorated cap.
+double cappedLine3(const char* line1, const char* line2, double cap) {
+  return std::min(atLeastZero(amount(line1) - amount(line2)), cap * rate());
+}
+// Line 5 of every worksheet: line 3 less line 4, held to the entered limit,
+// then clamped at zero.
+double line5(const char* line3, const char* line4, const char* limit) {
+  return atLeastZero(limitedBy(amount(line3) - amount(line4), limit));
+}
+
+// The caregiver conditions shared by lines 58400 and 58175: an adult with a
+// relationship, the claim ticked, and a parent or grandparent of 65 or older
+// or an infirm dependant.
+bool caregiverClaim(const char* claim) {
+  const int y = birthYear();
+  return y != 0 && y <= kAdultBirthYear && !fieldValue("chart2_relationship").text().empty() &&
+         ticked(claim) &&
+         ((relationshipIs({"parent", "grandparent"}) && y <= kSeniorBirthYear) || ticked("chart2_infirmity_yes"));
+}
+
+// The 428 form's own amount for an eligible dependant, taken off when this
+// dependant is the one claimed there.
+double eligibleDependantClaimed() {
+  if (!ticked("chart2_claim30400")) return 0;
+  for (const char* code : kEligibleDependantForms)
+    if (resident(code)) return amount("line58160", (std::string(code) + "428").c_str());
+  return 0;
+}
+
+bool spouseRelationship() { return relationshipIs({"spouse", "common-law partner"}); }
+bool single() { return !lines::ticked("married", "ID") && !lines::ticked("common_law", "ID"); }
+
+}  // namespace
+
+// ------------------------------------------------------------ line 58200
+
+// No infirm-dependant amount for a dependant who yields a caregiver amount.
+void FormS5A::chart58200_line1_cal() {
+  if (amount("line30450_line1") != 0 && amount("chart58400_line5") == 0)
+    store(residence().infirmBase * rate());
+  else
+    storeWhole(0);
+}
+void FormS5A::chart58200_line2_cal() { store(amount("chart2_net_income_1")); }
+void FormS5A::chart58200_line3_cal() {
+  store(cappedLine3("chart58200_line1", "chart58200_line2", residence().infirmCap));
+}
+void FormS5A::chart58200_line4_cal() { store(eligibleDependantClaimed()); }
+void FormS5A::chart58200_line5_cal() { store(line5("chart58200_line3", "chart58200_line4", "chart58200_line5_1")); }
+
+// ------------------------------------------------------------ line 58400
+
+void FormS5A::chart58400_line1_cal() {
+  if (caregiverClaim("chart2_claim58400"))
+    store(residence().caregiverBase * rate());
+  else
+    storeWhole(0);
+}
+void FormS5A::chart58400_line2_cal() { store(amount("chart2_net_income_1")); }
+void FormS5A::chart58400_line3_cal() {
+  store(cappedLine3("chart58400_line1", "chart58400_line2", residence().caregiverCap));
+}
+void FormS5A::chart58400_line4_cal() { store(eligibleDependantClaimed()); }
+void FormS5A::chart58400_line5_cal() { store(line5("chart58400_line3", "chart58400_line4", "chart58400_line5_1")); }
+void FormS5A::chart2_amount58400_cal() { store(amount("chart58400_line5")); }
+
+// ------------------------------------------------------------ British Columbia, line 58175
+
+void FormS5A::chart58175_line1_cal() {
+  if (caregiverClaim("chart2_claim58175"))
+    store(kBCCaregiverBase * rate());
+  else
+    storeWhole(0);
+}
+// A spouse's net income is the one on the identification form.
+void FormS5A::chart58175_line2_cal() {
+  store(spouseRelationship() ? amount("spouse_net_income", "ID") : amount("chart2_net_income_1"));
+}
+void FormS5A::chart58175_line3_cal() { store(cappedLine3("chart58175_line1", "chart58175_line2", kBCCaregiverCap)); }
+void FormS5A::chart58175_line4_cal() {
+  if (spouseRelationship())
+    store(amount("line58120", "BC428"));
+  else if (ticked("chart2_claim30400"))
+    store(amount("line58160", "BC428"));
+  else
+    store(0);
+}
+void FormS5A::chart58175_line5_cal() { store(line5("chart58175_line3", "chart58175_line4", "chart58175_line5_1")); }
+void FormS5A::chart2_amount58175_cal() { store(amount("chart58175_line5")); }
+
+// ------------------------------------------------------------ Ontario, line 58185
+
+void FormS5A::chart58185_line1_cal() {
+  const bool adultDependant = amount("line30400_line1") != 0 && ageAtYearEnd() >= 18;
+  if (adultDependant || amount("line30450_line1") != 0)
+    store((resident("ON") ? kONCaregiverBase : 0) * rate());
+  else
+    storeWhole(0);
+}
+void FormS5A::chart58185_line2_cal() { store(amount("chart2_net_income_1")); }
+void FormS5A::chart58185_line3_cal() {
+  store(cappedLine3("chart58185_line1", "chart58185_line2", resident("ON") ? kONCaregiverCap : 0));
+}
+void FormS5A::chart58185_line4_cal() {
+  double claimed = 0;
+  if (resident("ON") && ticked("chart2_claim30400")) {
+    claimed = amount("line58160", "ON428");
+    if (relationshipIs({"spouse"})) claimed += amount("line58120", "ON428");
+  }
+  store(claimed);
+}
+void FormS5A::chart58185_line5_cal() { store(line5("chart58185_line3", "chart58185_line4", "chart58185_line5_1")); }
+
+// ------------------------------------------------------------ line 58480
+
+void FormS5A::chart58480_line1_cal() {
+  if (amount("line31800_line1") != 0)
+    store(residence().disabilityBase * rate());
+  else
+    storeWhole(0);
+}
+// The supplement of a dependant under 18, less care expenses above the
+// province's threshold; not prorated.
+void FormS5A::chart58480_line2_cal() {
+  if (amount("line31800_line1") == 0) {
+    storeWhole(0);
+    return;
+  }
+  const Jurisdiction& j = residence();
+  const double supplement = amount("line31600_line1") != 0 ? j.supplement : 0;
+  store(atLeastZero(supplement - atLeastZero(amount("line31600_line2") - j.careThreshold)));
+}
+void FormS5A::chart58480_line3_cal() { store(amount("chart58480_line1") + amount("chart58480_line2")); }
+void FormS5A::chart58480_line5_cal() { store(amount("chart58480_line3") + amount("chart58480_line4")); }
+// An entered replacement, zero included, stands in for the federal line 6.
+void FormS5A::chart58480_line6_cal() {
+  const FieldData* replacement = field("chart58480_line6_1");
+  if (replacement && !replacement->dispValue.empty())
+    store(replacement->numValue);
+  else
+    store(amount("line31800_line6"));
+}
+// Yukon takes the federal worksheet.
+void FormS5A::chart58480_line7_cal() {
+  const double v = resident("YT") ? amount("line31800_line5") - amount("line31800_line6")
+                                  : amount("chart58480_line5") - amount("chart58480_line6");
+  store(atLeastZero(limitedBy(v, "chart58480_line7_1")));
+}
+void FormS5A::chart58480_line7_2_cal() {
+  const double most = resident("YT") ? amount("line31800_line3") : amount("chart58480_line3");
+  store(std::min(amount("chart58480_line7"), most));
+}
+
+// ------------------------------------------------------------ line 58729
+
+void FormS5A::line33199_ONCost_cal() {
+  store(std::min(atLeastZero(amount("line33199_cost1") - kFederalCostCap), kONCostCap));
+}
+void FormS5A::line33199_ONVan_cal() {
+  store(std::min(atLeastZero(kFederalVanRate * amount("line33199_van1") - kFederalVanCap), kONVanCap));
+}
+void FormS5A::line33199_ONMoving_cal() {
+  store(std::min(atLeastZero(amount("line33199_moving1") - kFederalMovingCap), kONMovingCap));
+}
+void FormS5A::chart58729_line1_cal() {
+  double expenses = amount("line33199_line1") + amount("line33199_cost") + amount("line33199_van") +
+                    amount("line33199_moving");
+  if (resident("ON"))
+    expenses += amount("line33199_ONCost") + amount("line33199_ONVan") + amount("line33199_ONMoving");
+  store(expenses);
+}
+void FormS5A::chart58729_line2_cal() {
+  store(std::min(kMedicalThresholdRate * amount("chart2_net_income_1"), residence().medicalThresholdCap));
+}
+void FormS5A::chart58729_line3_cal() {
+  double allowed = atLeastZero(amount("chart58729_line1") - amount("chart58729_line2"));
+  if (const auto cap = residence().medicalClaimCap) allowed = std::min(allowed, *cap);
+  store(ticked("chart2_claim33199") ? allowed : 0);
+}
+
+// ------------------------------------------------------------ Yukon
+
+void FormS5A::line58180_YT_cal() {
+  if (single() && amount("chart2_amount30400") != 0 && ticked("chart2_infirmity_yes") && ageAtYearEnd() >= 18)
+    store(std::min(atLeastZero(kYTCaregiverBase * rate() - amount("chart2_net_income_1")), kYTCaregiverCap * rate()));
+  else
+    storeWhole(0);
+}
+void FormS5A::line58189_YT_cal() {
+  if (single() && amount("chart2_amount30400") != 0 && ticked("chart2_infirmity_yes") && ageAtYearEnd() < 18 &&
+      amount("chart2_amount30500") == 0)
+    store(kYTInfirmChild * rate());
+  else
+    storeWhole(0);
+}
+
+// ------------------------------------------------------------ adoption
+
+void FormS5A::chart2_amount58330_1_cal() {
+  store(std::min(amount("chart2_amount31300"), residence().adoptionCap));
+}
+
+namespace {
+
+using F = FormS5A;
+
+#define LEDGER_ELIGIBLE_DEPENDANT_428                                                                  \
+  "AB428+line58160", "MB428+line58160", "NB428+line58160", "NL428+line58160", "NS428+line58160",       \
+      "NT428+line58160", "NU428+line58160", "PE428+line58160", "SK428+line58160", "YT428+line58160"
+
+constexpr const char* kProvince = "ID+dec31_province_internal";
+
+const Calc<F> kCalcs[] = {
+    {"chart58200_line1", &F::chart58200_line1_cal, {"line30450_line1", "chart58400_line5", "ID+rate", kProvince}},
+    {"chart58200_line2", &F::chart58200_line2_cal, {"chart2_net_income_1"}},
+    {"chart58200_line3", &F::chart58200_line3_cal, {"chart58200_line1", "chart58200_line2", "ID+rate", kProvince}},
+    {"chart58200_line4", &F::chart58200_line4_cal, {"chart2_claim30400", kProvince, LEDGER_ELIGIBLE_DEPENDANT_428}},
+    {"chart58200_line5", &F::chart58200_line5_cal, {"chart58200_line3", "chart58200_line4", "chart58200_line5_1"}},
+
+    {"chart58400_line1", &F::chart58400_line1_cal,
+     {"chart2_year", "chart2_relationship", "chart2_claim58400", "chart2_infirmity_yes", "ID+rate", kProvince}},
+    {"chart58400_line2", &F::chart58400_line2_cal, {"chart2_net_income_1"}},
+    {"chart58400_line3", &F::chart58400_line3_cal, {"chart58400_line1", "chart58400_line2", "ID+rate", kProvince}},
+    {"chart58400_line4", &F::chart58400_line4_cal, {"chart2_claim30400", kProvince, LEDGER_ELIGIBLE_DEPENDANT_428}},
+    {"chart58400_line5", &F::chart58400_line5_cal, {"chart58400_line3", "chart58400_line4", "chart58400_line5_1"}},
+    {"chart2_amount58400", &F::chart2_amount58400_cal, {"chart58400_line5"}},
+
+    {"chart58175_line1", &F::chart58175_line1_cal,
+     {"chart2_year", "chart2_relationship", "chart2_claim58175", "chart2_infirmity_yes", "ID+rate"}},
+    {"chart58175_line2", &F::chart58175_line2_cal, {"chart2_relationship", "ID+spouse_net_income", "chart2_net_income_1"}},
+    {"chart58175_line3", &F::chart58175_line3_cal, {"chart58175_line1", "chart58175_line2", "ID+rate"}},
+    {"chart58175_line4", &F::chart58175_line4_cal,
+     {"chart2_relationship", "chart2_claim30400", "BC428+line58120", "BC428+line58160"}},
+    {"chart58175_line5", &F::chart58175_line5_cal, {"chart58175_line3", "chart58175_line4", "chart58175_line5_1"}},
+    {"chart2_amount58175", &F::chart2_amount58175_cal, {"chart58175_line5"}},
+
+    {"chart58185_line1", &F::chart58185_line1_cal,
+     {"line30400_line1", "chart2_year", "line30450_line1", "ID+rate", kProvince}},
+    {"chart58185_line2", &F::chart58185_line2_cal, {"chart2_net_income_1"}},
+    {"chart58185_line3", &F::chart58185_line3_cal, {"chart58185_line1", "chart58185_line2", "ID+rate", kProvince}},
+    {"chart58185_line4", &F::chart58185_line4_cal,
+     {"chart2_claim30400", "chart2_relationship", "ON428+line58160", "ON428+line58120", kProvince}},
+    {"chart58185_line5", &F::chart58185_line5_cal, {"chart58185_line3", "chart58185_line4", "chart58185_line5_1"}},
+
+    {"chart58480_line1", &F::chart58480_line1_cal, {"line31800_line1", "ID+rate", kProvince}},
+    {"chart58480_line2", &F::chart58480_line2_cal, {"line31800_line1", "line31600_line1", "line31600_line2", kProvince}},
+    {"chart58480_line3", &F::chart58480_line3_cal, {"chart58480_line1", "chart58480_line2"}},
+    {"chart58480_line5", &F::chart58480_line5_cal, {"chart58480_line3", "chart58480_line4"}},
+    {"chart58480_line6", &F::chart58480_line6_cal, {"chart58480_line6_1", "line31800_line6"}},
+    {"chart58480_line7", &F::chart58480_line7_cal,
+     {"line31800_line5", "line31800_line6", "chart58480_line5", "chart58480_line6", "chart58480_line7_1", kProvince}},
+    {"chart58480_line7_2", &F::chart58480_line7_2_cal, {"chart58480_line7", "line31800_line3", "chart58480_line3", kProvince}},
+
+    {"line33199_ONCost", &F::line33199_ONCost_cal, {"line33199_cost1"}},
+    {"line33199_ONVan", &F::line33199_ONVan_cal, {"line33199_van1"}},
+    {"line33199_ONMoving", &F::line33199_ONMoving_cal, {"line33199_moving1"}},
+    {"chart58729_line1", &F::chart58729_line1_cal,
+     {"line33199_line1", "line33199_cost", "line33199_van", "line33199_moving", "line33199_ONCost", "line33199_ONVan",
+      "line33199_ONMoving", kProvince}},
+    {"chart58729_line2", &F::chart58729_line2_cal, {"chart2_net_income_1", kProvince}},
+    {"chart58729_line3", &F::chart58729_line3_cal, {"chart58729_line1", "chart58729_line2", "chart2_claim33199", kProvince}},
+
+    {"line58180_YT", &F::line58180_YT_cal,
+     {"ID+married", "ID+common_law", "chart2_amount30400", "chart2_infirmity_yes", "chart2_year", "chart2_net_income_1",
+      "ID+rate"}},
+    {"line58189_YT", &F::line58189_YT_cal,
+     {"ID+married", "ID+common_law", "chart2_amount30400", "chart2_infirmity_yes", "chart2_year", "chart2_amount30500",
+      "ID+rate"}},
+
+    {"chart2_amount58330_1", &F::chart2_amount58330_1_cal, {"chart2_amount31300", kProvince}},
+};
+
+#undef LEDGER_ELIGIBLE_DEPENDANT_428
+
+}  // namespace
+
+std::span<const Calc<FormS5A>> provincialS5ACalcs() { return kCalcs; }
+
+}  // namespace ledger

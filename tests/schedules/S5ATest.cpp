@@ -1,0 +1,659 @@
+// Schedule 5A: each dependant's federal amounts, the entry checks and
+// reactions, and the provincial and territorial amounts of every
+// jurisdiction. Figures worked out by hand from the schedule's amounts.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/schedules/ScheduleFixture.h"
+
+namespace ledger::testing {
+namespace {
+
+class S5A : public ScheduleTest {
+ protected:
+  double s5a(const std::string& line, int copy = 0) { return num(line, "S5A", copy); }
+  // A dependant's chart entries of one copy.
+  void dependant(const char* relationship, const char* year, const char* netIncome, int copy = 0) {
+    set("S5A", "chart2_relationship", relationship, copy);
+    set("S5A", "chart2_year", year, copy);
+    set("S5A", "chart2_net_income", netIncome, copy);
+  }
+  void tick(const char* box, int copy = 0) { set("S5A", box, "X", copy); }
+};
+
+// ------------------------------------------------------------ line 30400 and 30425
+
+struct EligibleCase {
+  const char* name;
+  const char* relationship;
+  const char* year;
+  bool infirm;
+  bool caregiver;  // FCA_yes
+  const char* netIncome;
+  double line1, line51100, line5, line30425;
+};
+
+class S5AEligible : public S5A, public ::testing::WithParamInterface<EligibleCase> {};
+
+TEST_P(S5AEligible, AmountForAnEligibleDependant) {
+  const EligibleCase& c = GetParam();
+  dependant(c.relationship, c.year, c.netIncome);
+  if (c.infirm) tick("chart2_infirmity_yes");
+  if (c.caregiver) tick("FCA_yes");
+  tick("chart2_claim30400");
+  EXPECT_DOUBLE_EQ(s5a("line30400_line1"), c.line1);
+  EXPECT_DOUBLE_EQ(s5a("line51100"), c.line51100);
+  EXPECT_DOUBLE_EQ(s5a("chart2_amount30400"), c.line5);
+  EXPECT_DOUBLE_EQ(s5a("line30425_line5"), c.line30425);
+  EXPECT_DOUBLE_EQ(num("line30425", "T1"), c.line30425);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, S5AEligible,
+    ::testing::Values(
+        // 12069 + 2230 = 14299 - 5000 = 9299; net income under 7159: no line 30425.
+        EligibleCase{"parent_low_income", "parent", "1950", false, true, "5000", 12069, 2230, 9299, 0},
+        // 14299 - 10000 = 4299; 30425: min(23906 - 10000, 7140) = 7140 - 4299 = 2841.
+        EligibleCase{"parent_with_caregiver", "parent", "1950", false, true, "10000", 12069, 2230, 4299, 2841},
+        // Just under the least net income: 14299 - 7158.99 = 7140.01 and no line 30425.
+        EligibleCase{"under_least_income", "parent", "1950", false, true, "7158.99", 12069, 2230, 7140.01, 0},
+        // Without the caregiver answer: 12069 - 3000 = 9069, no line 30425.
+        EligibleCase{"no_caregiver", "grandparent", "1940", false, false, "3000", 12069, 0, 9069, 0},
+        // A child born in 2001 passes the age test of line 30400 (2001 or later).
+        EligibleCase{"child_born_2001", "child", "2001", false, false, "0", 12069, 0, 12069, 0},
+        // A brother born in 2000 only with an infirmity.
+        EligibleCase{"adult_brother", "brother", "2000", false, false, "0", 0, 0, 0, 0},
+        EligibleCase{"infirm_adult_sister", "sister", "2000", true, false, "1000", 12069, 0, 11069, 0},
+        // Any other relationship gives nothing.
+        EligibleCase{"other_relationship", "friend", "1950", true, true, "0", 0, 0, 0, 0},
+        EligibleCase{"empty_relationship", "", "1950", true, true, "0", 0, 0, 0, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(S5A, EligibleDependantProratedAndReadByTheReturn) {
+  set("ID", "rate", "0.5");
+  dependant("parent", "1950", "2000");
+  tick("FCA_yes");
+  tick("chart2_claim30400");
+  // (12069 + 2230) x 0.5 = 7149.50 - 2000 = 5149.50.
+  EXPECT_DOUBLE_EQ(s5a("line30400_line3"), 7149.5);
+  EXPECT_DOUBLE_EQ(s5a("chart2_amount30400"), 5149.5);
+  EXPECT_DOUBLE_EQ(num("line30400", "T1"), 5149.5);
+  EXPECT_EQ(printNum("S5A"), 1);
+  // The worksheet copies of the chart follow the claim.
+  set("S5A", "chart2_first_name", "Ann");
+  set("S5A", "chart2_last_name", "Lee");
+  EXPECT_EQ(disp("line30400_name", "S5A"), "Ann Lee");
+  EXPECT_EQ(disp("line30400_year", "S5A"), "1950");
+  EXPECT_EQ(disp("line30400_relationship", "S5A"), "parent");
+  set("S5A", "chart2_claim30400", "");
+  EXPECT_EQ(disp("line30400_name", "S5A"), "");
+  EXPECT_DOUBLE_EQ(num("line30400", "T1"), 0);
+}
+
+TEST_F(S5A, NetIncomeNeverBelowZeroAndTheDesignatedBenefitOnlyForTheEligibleDependant) {
+  set("RC62", "line11701", "300");
+  ASSERT_DOUBLE_EQ(num("line11701", "T1"), 300);
+  dependant("parent", "1950", "-500");
+  EXPECT_DOUBLE_EQ(s5a("chart2_net_income_1"), 0);
+  EXPECT_DOUBLE_EQ(s5a("chart2_net_income_2"), 0);
+  tick("chart2_claim30400");
+  EXPECT_DOUBLE_EQ(s5a("chart2_net_income_1"), 300);  // 0 + 300
+  EXPECT_DOUBLE_EQ(s5a("chart2_net_income_2"), 300);
+  EXPECT_DOUBLE_EQ(s5a("line51106"), 300);
+}
+
+// ------------------------------------------------------------ line 30450
+
+struct InfirmAdultCase {
+  const char* name;
+  const char* year;
+  const char* netIncome;
+  const char* limit;  // line30450_line3_1
+  double line1, line3;
+};
+
+class S5AInfirmAdult : public S5A, public ::testing::WithParamInterface<InfirmAdultCase> {};
+
+TEST_P(S5AInfirmAdult, CaregiverAmountForAnInfirmAdult) {
+  const InfirmAdultCase& c = GetParam();
+  dependant("brother", c.year, c.netIncome);
+  tick("chart2_infirmity_yes");
+  tick("chart2_claim30450");
+  set("S5A", "line30450_line3_1", c.limit);
+  EXPECT_DOUBLE_EQ(s5a("line30450_line1"), c.line1);
+  EXPECT_DOUBLE_EQ(s5a("chart2_amount30450"), c.line3);
+  EXPECT_DOUBLE_EQ(s5a("line51120_1"), c.line3 != 0 ? 1 : 0);
+  EXPECT_DOUBLE_EQ(num("line30450", "T1"), c.line3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, S5AInfirmAdult,
+    ::testing::Values(
+        // 23906 - 20000 = 3906, under the 7140 cap.
+        InfirmAdultCase{"partial", "1960", "20000", "0", 23906, 3906},
+        // 23906 - 10000 = 13906, capped at 7140.
+        InfirmAdultCase{"capped", "1960", "10000", "0", 23906, 7140},
+        // A limit of 5000 below 13906 holds it there.
+        InfirmAdultCase{"limited", "1960", "10000", "5000", 23906, 5000},
+        // A limit above the amount changes nothing; the cap still applies.
+        InfirmAdultCase{"limit_above", "1960", "10000", "20000", 23906, 7140},
+        // Born in 2001: 18 at the end of the year.
+        InfirmAdultCase{"born_2001", "2001", "0", "0", 23906, 7140},
+        InfirmAdultCase{"born_2002", "2002", "0", "0", 0, 0},
+        InfirmAdultCase{"no_birth_year", "", "0", "0", 0, 0},
+        // Income above the base: nothing.
+        InfirmAdultCase{"high_income", "1960", "30000", "0", 23906, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(S5A, InfirmAdultAmountProratedAndNotWithTheEligibleDependantAmount) {
+  set("ID", "rate", "0.5");
+  dependant("parent", "1950", "10000");
+  tick("chart2_infirmity_yes");
+  tick("chart2_claim30450");
+  // 23906 x 0.5 = 11953 - 10000 = 1953, under 7140 x 0.5 = 3570.
+  EXPECT_DOUBLE_EQ(s5a("line30450_line3"), 1953);
+  set("S5A", "chart2_net_income", "0");
+  EXPECT_DOUBLE_EQ(s5a("line30450_line3"), 3570);  // 11953 capped at 3570
+  tick("chart2_claim30400");  // now an eligible dependant: 12069 x 0.5 = 6034.50
+  EXPECT_DOUBLE_EQ(s5a("chart2_amount30400"), 6034.5);
+  EXPECT_DOUBLE_EQ(s5a("line30450_line1"), 0);
+  EXPECT_DOUBLE_EQ(s5a("chart2_amount30450"), 0);
+}
+
+// ------------------------------------------------------------ line 30500
+
+TEST_F(S5A, InfirmChildUnder18) {
+  EXPECT_EQ(disp("chart2_claim30500", "S5A"), "30500");  // ticked from the start
+  dependant("child", "2010", "0");
+  EXPECT_DOUBLE_EQ(s5a("chart2_amount30500"), 0);  // no caregiver answer yet
+  tick("FCA_yes");
+  EXPECT_DOUBLE_EQ(s5a("chart2_amount30500"), 2230);
+  EXPECT_DOUBLE_EQ(s5a("chart2_line30499"), 1);
+  EXPECT_DOUBLE_EQ(num("line30499", "T1"), 1);
+  set("S5A", "chart2_year", "2001");
+  EXPECT_DOUBLE_EQ(s5a("chart2_amount30500"), 0);
+  set("S5A", "chart2_year", "");
+  EXPECT_DOUBLE_EQ(s5a("chart2_amount30500"), 0);  // an empty year never qualifies
+  // A second copy starts with the box ticked too.
+  copies("S5A", 2);
+  EXPECT_EQ(disp("chart2_claim30500", "S5A", 1), "30500");
+}
+
+TEST_F(S5A, CaregiverAdditionNotWhereTheChildAmountIsClaimed) {
+  dependant("child", "2010", "0");
+  tick("FCA_yes");
+  tick("chart2_claim30400");
+  EXPECT_DOUBLE_EQ(s5a("chart2_amount30500"), 2230);
+  EXPECT_DOUBLE_EQ(s5a("line51100"), 0);
+  EXPECT_DOUBLE_EQ(s5a("chart2_amount30400"), 12069);
+}
+
+// ------------------------------------------------------------ line 31800
+
+struct DisabilityCase {
+  const char* name;
+  const char* year;
+  const char* careExpenses;  // line31600_line2
+  const char* line4;
+  const char* line6;
+  const char* limit;  // line31800_line7_1
+  double supplement, line3, amount;
+};
+
+class S5ADisability : public S5A, public ::testing::WithParamInterface<DisabilityCase> {};
+
+TEST_P(S5ADisability, DisabilityAmountTransferred) {
+  const DisabilityCase& c = GetParam();
+  dependant("child", c.year, "0");
+  tick("chart2_claim31800");
+  set("S5A", "line31600_line2", c.careExpenses);
+  set("S5A", "line31800_line4", c.line4);
+  set("S5A", "line31800_line6", c.line6);
+  set("S5A", "line31800_line7_1", c.limit);
+  EXPECT_DOUBLE_EQ(s5a("line31600_line5"), c.supplement);
+  EXPECT_DOUBLE_EQ(s5a("line31800_line3"), c.line3);
+  EXPECT_DOUBLE_EQ(s5a("chart2_amount31800"), c.amount);
+  EXPECT_DOUBLE_EQ(num("line31800", "T1"), c.amount);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, S5ADisability,
+    ::testing::Values(
+        // Under 18: 4909 - (3000 - 2875) = 4784; 8416 + 4784 = 13200.
+        DisabilityCase{"minor_with_care", "2010", "3000", "0", "0", "0", 4784, 13200, 13200},
+        // Care expenses under the threshold leave the whole supplement: 8416 + 4909.
+        DisabilityCase{"minor_little_care", "2010", "1000", "0", "0", "0", 4909, 13325, 13325},
+        // Care expenses that use up the supplement: 4909 - (9000 - 2875) < 0.
+        DisabilityCase{"supplement_used_up", "2010", "9000", "0", "0", "0", 0, 8416, 8416},
+        // Born in 2001: no supplement.
+        DisabilityCase{"adult", "2001", "0", "0", "0", "0", 0, 8416, 8416},
+        // Line 6 used by the dependant: 13200 - 1000 = 12200.
+        DisabilityCase{"dependant_uses_part", "2010", "3000", "0", "1000", "0", 4784, 13200, 12200},
+        // Line 4 adds to line 5 (13700), but the amount stays at most line 3.
+        DisabilityCase{"line4_capped_by_line3", "2010", "3000", "500", "0", "0", 4784, 13200, 13200},
+        // An entered limit of 5000.
+        DisabilityCase{"limited", "2010", "3000", "0", "0", "5000", 4784, 13200, 5000}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(S5A, DisabledChildMarkerAndProratedAmount) {
+  set("ID", "rate", "0.5");
+  dependant("child", "2001", "0");
+  tick("chart2_claim31800");
+  EXPECT_DOUBLE_EQ(s5a("chart2_amount31800"), 4208);  // 8416 x 0.5
+  EXPECT_DOUBLE_EQ(s5a("disability_child"), 1);
+  EXPECT_DOUBLE_EQ(s5a("dependent_child"), 1);
+  EXPECT_DOUBLE_EQ(num("disability_child", "T1"), 1);
+  EXPECT_EQ(printNum("S5A"), -1);  // only a line 31800 claim
+  set("S5A", "chart2_relationship", "grandchild");
+  EXPECT_DOUBLE_EQ(s5a("disability_child"), 0);
+  EXPECT_DOUBLE_EQ(s5a("dependent_child"), 0);
+}
+
+// ------------------------------------------------------------ line 33199
+
+struct MedicalCase {
+  const char* name;
+  const char* netIncome;
+  bool claimed;
+  double line2, amount;
+};
+
+class S5AMedical : public S5A, public ::testing::WithParamInterface<MedicalCase> {};
+
+TEST_P(S5AMedical, MedicalExpensesForOtherDependants) {
+  const MedicalCase& c = GetParam();
+  dependant("parent", "1950", c.netIncome);
+  if (c.claimed) tick("chart2_claim33199");
+  set("S5A", "line33199_line1", "5000");
+  set("S5A", "line33199_cost1", "12000");   // capped at 10000
+  set("S5A", "line33199_van1", "30000");    // 20 % = 6000, capped at 5000
+  set("S5A", "line33199_moving1", "2500");  // capped at 2000
+  EXPECT_DOUBLE_EQ(s5a("line33199_line2"), c.line2);
+  EXPECT_DOUBLE_EQ(s5a("chart2_amount33199"), c.amount);
+  EXPECT_DOUBLE_EQ(num("line33199", "T1"), c.amount);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, S5AMedical,
+    ::testing::Values(
+        // 5000 + 10000 + 5000 + 2000 = 22000 - 3 % of 50000 (1500) = 20500.
+        MedicalCase{"three_percent", "50000", true, 1500, 20500},
+        // 3 % of 100000 = 3000, held to 2352: 22000 - 2352 = 19648.
+        MedicalCase{"threshold_cap", "100000", true, 2352, 19648},
+        MedicalCase{"not_claimed", "50000", false, 1500, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ------------------------------------------------------------ entry checks
+
+struct EntryCase {
+  const char* name;
+  const char* province;
+  bool married;
+  const char* field;
+  const char* value;
+  const char* message;  // "" when accepted
+};
+
+class S5AEntry : public S5A, public ::testing::WithParamInterface<EntryCase> {};
+
+TEST_P(S5AEntry, Caps) {
+  const EntryCase& c = GetParam();
+  if (*c.province) province(c.province);
+  if (c.married) set("ID", "married", "X");
+  const std::size_t before = alertCount();
+  const bool accepted = enter("S5A", c.field, c.value);
+  EXPECT_EQ(accepted, *c.message == 0);
+  if (*c.message) {
+    ASSERT_GT(alertCount(), before);
+    EXPECT_EQ(lastAlert(), c.message);
+  }
+}
+
+const char kFollowFederal[] =
+    "Your marital status is not married or living common-law, or, you are resident of BC or YT.\n"
+    "In this case, provincial adoption expenses amount will be calculated based on federal adoption "
+    "expenses amount.\n"
+    "Please enter line 31300 instead of line 58330.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, S5AEntry,
+    ::testing::Values(
+        EntryCase{"tuition_at_cap", "", false, "chart2_amount32400", "5000", ""},
+        EntryCase{"tuition_over_cap", "", false, "chart2_amount32400", "5000.01",
+                  "You can claim maximum $5,000 for each child."},
+        EntryCase{"ontario_tuition_at_cap", "ON", false, "chart2_amount58600", "7033", ""},
+        EntryCase{"ontario_tuition_over_cap", "ON", false, "chart2_amount58600", "7033.01",
+                  "You can claim maximum $7,033 for each child."},
+        EntryCase{"provincial_tuition_over_cap", "AB", false, "chart2_amount58600", "5000.01",
+                  "You can claim maximum $5,000 for each child."},
+        EntryCase{"adoption_at_cap", "", false, "chart2_amount31300", "16255", ""},
+        EntryCase{"adoption_over_cap", "", false, "chart2_amount31300", "16255.01",
+                  "The maximum claim for each child is $16,255."},
+        EntryCase{"ontario_adoption_married", "ON", true, "chart2_amount58330", "12910", ""},
+        EntryCase{"ontario_adoption_over_cap", "ON", true, "chart2_amount58330", "12910.01",
+                  "The maximum claim for each child is $12,910 for ON."},
+        EntryCase{"alberta_adoption_over_cap", "AB", true, "chart2_amount58330", "13247.01",
+                  "The maximum claim for each child is $13,247 for AB."},
+        EntryCase{"manitoba_adoption_over_cap", "MB", true, "chart2_amount58330", "10000.01",
+                  "The maximum claim for each child is $10,000 for MB."},
+        EntryCase{"newfoundland_adoption_over_cap", "NL", true, "chart2_amount58330", "12704.01",
+                  "The maximum claim for each child is $12,704 for NL."},
+        EntryCase{"adoption_unmarried", "ON", false, "chart2_amount58330", "100", kFollowFederal},
+        EntryCase{"bc_adoption_married", "BC", true, "chart2_amount58330", "100", kFollowFederal},
+        EntryCase{"yukon_adoption_over_cap", "YT", true, "chart2_amount58330", "16255.01",
+                  "The maximum claim for each child is $16,255 for YT."},
+        EntryCase{"adoption_no_credit", "NS", true, "chart2_amount58330", "100",
+                  "You can't claim adoption expenses tax credit for NS."},
+        EntryCase{"adoption_no_province", "", true, "chart2_amount58330", "100",
+                  "First select your province of residence on December 31 on form ID."},
+        EntryCase{"fitness_at_cap", "", false, "chart2_amount63800", "1000", ""},
+        EntryCase{"fitness_over_cap", "", false, "chart2_amount63800", "1000.01",
+                  "The maximum claim for each child is $1000.\n"
+                  "For child with disabilities and under 18, first claim line 31800."},
+        EntryCase{"activity_over_cap", "", false, "chart2_amount58326", "500.01",
+                  "The maximum claim for each child is $500.\n"
+                  "For child with disabilities and under 18, first claim line 31800."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(S5A, ChildAmountCapsOfADisabledChildUnder18) {
+  dependant("child", "2010", "0");
+  tick("chart2_claim31800");
+  EXPECT_TRUE(enter("S5A", "chart2_amount63800", "1500"));
+  EXPECT_FALSE(enter("S5A", "chart2_amount63800", "1500.01"));
+  EXPECT_EQ(lastAlert(), "The maximum claim for each child with disabilities and under 18 is $1500.");
+  EXPECT_TRUE(enter("S5A", "chart2_amount58326", "1000"));
+  EXPECT_FALSE(enter("S5A", "chart2_amount58326", "1000.01"));
+  EXPECT_EQ(lastAlert(), "The maximum claim for each child with disabilities and under 18 is $1000.");
+}
+
+TEST_F(S5A, ClaimBoxesCheckTheYearOfBirth) {
+  dependant("child", "2002", "0");
+  EXPECT_FALSE(enter("S5A", "chart2_claim30450", "X"));
+  EXPECT_EQ(lastAlert(), "You can't claim line 30450 for a dependant under 18.");
+  EXPECT_FALSE(enter("S5A", "chart2_claim58400", "X"));
+  EXPECT_EQ(lastAlert(), "You can't claim line 58400 for a dependant under 18.");
+  dependant("parent", "1960", "0");
+  EXPECT_FALSE(enter("S5A", "chart2_claim58400", "X"));
+  EXPECT_EQ(lastAlert(), "You can't claim line 58400 for a parent/grandparent under 65.");
+  set("S5A", "chart2_infirmity_yes", "X");
+  EXPECT_TRUE(enter("S5A", "chart2_claim58400", "X"));
+  set("S5A", "chart2_infirmity_yes", "");
+  set("S5A", "chart2_year", "1954");
+  EXPECT_TRUE(enter("S5A", "chart2_claim58400", "X"));
+  // Without a year of birth the boxes are accepted.
+  set("S5A", "chart2_year", "");
+  EXPECT_TRUE(enter("S5A", "chart2_claim30450", "X"));
+}
+
+TEST_F(S5A, LineThirtyFourHundredForOneDependantOnly) {
+  copies("S5A", 2);
+  EXPECT_TRUE(enter("S5A", "chart2_claim30400", "X", 0));
+  EXPECT_FALSE(enter("S5A", "chart2_claim30400", "X", 1));
+  EXPECT_EQ(lastAlert(), "You can only claim line 30400 for one dependant.");
+  EXPECT_EQ(disp("chart2_claim30400", "S5A", 1), "");
+  // Taking the claim back is always accepted; then the other copy may claim.
+  EXPECT_TRUE(enter("S5A", "chart2_claim30400", "", 0));
+  EXPECT_TRUE(enter("S5A", "chart2_claim30400", "X", 1));
+}
+
+TEST_F(S5A, AClaimThatNoLongerAppliesCanBeTakenBack) {
+  province("BC");
+  set("ID", "married", "X");
+  set("S5A", "chart2_amount58330", "500");  // entered before a move to British Columbia
+  EXPECT_TRUE(enter("S5A", "chart2_amount58330", "0"));
+  set("S5A", "chart2_claim30450", "X");
+  set("S5A", "chart2_year", "2005");
+  EXPECT_TRUE(enter("S5A", "chart2_claim30450", ""));
+}
+
+// ------------------------------------------------------------ reactions and printing
+
+TEST_F(S5A, ExclusiveAnswersAndReminders) {
+  EXPECT_TRUE(enter("S5A", "FCA_yes", "X"));
+  EXPECT_TRUE(enter("S5A", "FCA_no", "X"));
+  EXPECT_EQ(disp("FCA_yes", "S5A"), "");
+  EXPECT_TRUE(enter("S5A", "chart2_infirmity_yes", "X"));
+  EXPECT_TRUE(enter("S5A", "chart2_infirmity_no", "X"));
+  EXPECT_EQ(disp("chart2_infirmity_yes", "S5A"), "");
+
+  std::size_t before = alertCount();
+  EXPECT_TRUE(enter("S5A", "chart2_claim31800", "X"));
+  ASSERT_EQ(alertCount(), before + 1);
+  EXPECT_EQ(lastAlert(),
+            "Please also enter chart for line 31800 and chart for line 31600 (dependent return) on page 2.\n"
+            "Use chart for line 58480 on page 3 to calculate provincial credit.");
+  EXPECT_TRUE(enter("S5A", "chart2_claim33199", "X"));
+  EXPECT_EQ(lastAlert(), "Please enter chart for line 33199 on page 2.");
+  EXPECT_TRUE(enter("S5A", "chart2_claim30500", ""));
+  before = alertCount();
+  EXPECT_TRUE(enter("S5A", "chart2_claim30500", "X"));
+  ASSERT_EQ(alertCount(), before + 1);
+  EXPECT_EQ(lastAlert(), "Please enter in the chart date of birth for the child to claim line 30500.");
+  set("S5A", "chart2_year", "2010");
+  before = alertCount();
+  EXPECT_TRUE(enter("S5A", "chart2_claim30500", "30500"));
+  EXPECT_EQ(alertCount(), before);
+}
+
+TEST_F(S5A, EmptyCopyIsNotPrinted) { EXPECT_EQ(printNum("S5A"), -1); }
+
+// ------------------------------------------------------------ provincial and territorial amounts
+
+// Four dependants, one per copy, and the province chosen afterwards, so
+// that the change of province recalculates them:
+//  0: a parent born in 1950, not infirm, caregiver claim 58400, net income 1000;
+//  1: an infirm brother born in 1960 with a line 30450 claim, net income 1000;
+//  2: a child born in 2010 with a disability claim and 3000 of care expenses;
+//  3: a parent with 20000 of medical expenses claimed and net income 100000.
+struct ProvinceCase {
+  const char* province;
+  double caregiver1, caregiver3;  // chart58400 lines 1 and 3
+  double infirm3;                 // chart58200 line 3
+  double disability1, disability2;
+  double medical3;
+};
+
+class S5AProvince : public S5A, public ::testing::WithParamInterface<ProvinceCase> {};
+
+TEST_P(S5AProvince, AmountsOfTheProvinceOfResidence) {
+  const ProvinceCase& c = GetParam();
+  copies("S5A", 4);
+  dependant("parent", "1950", "1000", 0);
+  tick("chart2_claim58400", 0);
+  dependant("brother", "1960", "1000", 1);
+  tick("chart2_infirmity_yes", 1);
+  tick("chart2_claim30450", 1);
+  dependant("child", "2010", "0", 2);
+  tick("chart2_claim31800", 2);
+  set("S5A", "line31600_line2", "3000", 2);
+  dependant("parent", "1950", "100000", 3);
+  tick("chart2_claim33199", 3);
+  set("S5A", "line33199_line1", "20000", 3);
+  province(c.province);
+
+  EXPECT_DOUBLE_EQ(s5a("chart58400_line1", 0), c.caregiver1);
+  EXPECT_DOUBLE_EQ(s5a("chart58400_line3", 0), c.caregiver3);
+  EXPECT_DOUBLE_EQ(s5a("chart2_amount58400", 0), c.caregiver3);
+  EXPECT_DOUBLE_EQ(s5a("chart58200_line5", 1), c.infirm3);
+  EXPECT_DOUBLE_EQ(s5a("chart58480_line1", 2), c.disability1);
+  EXPECT_DOUBLE_EQ(s5a("chart58480_line2", 2), c.disability2);
+  // Yukon takes the federal worksheet: 8416 + (4909 - (3000 - 2875)) = 13200.
+  EXPECT_DOUBLE_EQ(s5a("chart58480_line7_2", 2),
+                   c.province == std::string("YT") ? 13200 : c.disability1 + c.disability2);
+  EXPECT_DOUBLE_EQ(s5a("chart58729_line3", 3), c.medical3);
+}
+
+// Caregiver line 3 = min(base - 1000, cap); infirm line 3 = min(base - 1000, cap);
+// disability line 2 = supplement - max(0, 3000 - threshold);
+// medical line 3 = 20000 - min(3 % of 100000, cap of 3 %), then the claim cap.
+INSTANTIATE_TEST_SUITE_P(
+    Jurisdictions, S5AProvince,
+    ::testing::Values(
+        ProvinceCase{"AB", 29038, 11212, 11212, 14940, 11212, 17497},       // 3000 < 3057; 20000 - 2503
+        ProvinceCase{"BC", 0, 0, 0, 8012, 4388, 17779},                     // 4674 - 286; 20000 - 2221
+        ProvinceCase{"MB", 15917, 3605, 3605, 6180, 2717, 18272},           // 3605 - 888; 20000 - 1728
+        ProvinceCase{"NB", 21402, 4848, 4847, 8310, 4687, 17677},           // 4848 - 161; 20000 - 2323
+        ProvinceCase{"NL", 17599, 2990, 2990, 6352, 2530, 17950},           // 2989 - 459; 20000 - 2050
+        ProvinceCase{"NS", 18575, 4898, 2798, 7341, 2795, 18363},           // 3449 - 654; 20000 - 1637
+        ProvinceCase{"NT", 21676, 4910, 4909, 12011, 4784, 5000},           // 4909 - 125; capped at 5000
+        ProvinceCase{"NU", 21676, 4910, 4909, 13618, 4784, 0},              // no medical amount
+        ProvinceCase{"ON", 0, 0, 0, 8549, 4907, 12910},                     // 4987 - 80; capped at 12910
+        ProvinceCase{"PE", 14399, 2446, 2446, 6890, 3373, 18322},           // 4019 - 646; 20000 - 1678
+        ProvinceCase{"SK", 25628, 9464, 9464, 9464, 9236, 0},               // 9464 - 228; no medical amount
+        ProvinceCase{"YT", 0, 0, 0, 0, 0, 0},                               // federal worksheet instead
+        ProvinceCase{"QC", 0, 0, 0, 0, 0, 0}),
+    [](const auto& info) { return std::string(info.param.province); });
+
+TEST_F(S5A, CaregiverAmountTakesPrecedenceOverTheInfirmDependantAmount) {
+  province("AB");
+  set("ID", "rate", "0.5");
+  dependant("parent", "1950", "10000");
+  tick("chart2_claim58400");
+  // 29038 x 0.5 = 14519 - 10000 = 4519, under 11212 x 0.5 = 5606: whether or not infirm.
+  EXPECT_DOUBLE_EQ(s5a("chart58400_line1"), 14519);
+  EXPECT_DOUBLE_EQ(s5a("chart58400_line5"), 4519);
+  tick("chart2_infirmity_yes");
+  tick("chart2_claim30450");
+  ASSERT_NE(s5a("line30450_line1"), 0);
+  EXPECT_EQ(disp("chart58200_line1", "S5A"), "");  // a whole zero
+  EXPECT_DOUBLE_EQ(s5a("chart58200_line1"), 0);
+  // Income that leaves no caregiver amount brings the infirm dependant base back.
+  set("S5A", "chart2_net_income", "20000");
+  EXPECT_DOUBLE_EQ(s5a("chart58400_line5"), 0);
+  EXPECT_DOUBLE_EQ(s5a("chart58200_line1"), 9309.5);  // 18619 x 0.5
+}
+
+TEST_F(S5A, EligibleDependantClaimedOnThe428IsTakenOff) {
+  province("MB");
+  set("MB428", "line58160", "2000");
+  dependant("parent", "1950", "1000");
+  tick("chart2_claim58400");
+  EXPECT_DOUBLE_EQ(s5a("chart58400_line4"), 0);  // not the eligible dependant
+  tick("chart2_claim30400");
+  EXPECT_DOUBLE_EQ(s5a("chart58400_line4"), 2000);
+  EXPECT_DOUBLE_EQ(s5a("chart58400_line5"), 1605);  // 3605 - 2000
+  set("S5A", "chart58400_line5_1", "1000");
+  EXPECT_DOUBLE_EQ(s5a("chart58400_line5"), 1000);  // the entered limit
+}
+
+TEST_F(S5A, OntarioCaregiverAmount) {
+  province("ON");
+  dependant("brother", "1960", "10000");
+  tick("chart2_infirmity_yes");
+  tick("chart2_claim30450");
+  EXPECT_DOUBLE_EQ(s5a("chart58185_line1"), 22051);
+  EXPECT_DOUBLE_EQ(s5a("chart58185_line5"), 4987);  // min(22051 - 10000, 4987)
+  // Claimed as the eligible dependant on ON428 too.
+  set("ON428", "line58160", "1500");
+  set("S5A", "chart2_claim30450", "");
+  tick("chart2_claim30400");
+  EXPECT_DOUBLE_EQ(s5a("chart58185_line1"), 22051);  // an adult eligible dependant
+  EXPECT_DOUBLE_EQ(s5a("chart58185_line4"), 1500);
+  EXPECT_DOUBLE_EQ(s5a("chart58185_line5"), 3487);  // 4987 - 1500
+  province("AB");
+  EXPECT_DOUBLE_EQ(s5a("chart58185_line1"), 0);
+  EXPECT_DOUBLE_EQ(s5a("chart58185_line5"), 0);
+}
+
+TEST_F(S5A, BritishColumbiaCaregiverAmountForASpouseWhateverTheProvince) {
+  province("ON");
+  set("ID", "spouse_net_income", "10000");
+  set("BC428", "line58120", "1000");
+  dependant("spouse", "1950", "0");
+  tick("chart2_infirmity_yes");
+  tick("chart2_claim58175");
+  EXPECT_DOUBLE_EQ(s5a("chart58175_line1"), 20494);
+  EXPECT_DOUBLE_EQ(s5a("chart58175_line2"), 10000);  // the spouse's net income
+  EXPECT_DOUBLE_EQ(s5a("chart58175_line3"), 4674);   // min(10494, 4674)
+  EXPECT_DOUBLE_EQ(s5a("chart2_amount58175"), 3674); // 4674 - 1000
+}
+
+TEST_F(S5A, YukonTakesTheFederalDisabilityWorksheet) {
+  province("YT");
+  dependant("child", "2010", "0");
+  tick("chart2_claim31800");
+  set("S5A", "line31600_line2", "3000");
+  set("S5A", "line31800_line4", "500");
+  set("S5A", "line31800_line6", "1000");
+  for (const char* line : {"chart58480_line1", "chart58480_line2", "chart58480_line3"})
+    EXPECT_DOUBLE_EQ(s5a(line), 0) << line;
+  // Federal line 5 = 13200 + 500 = 13700; line 6 1000: 12700, at most line 3 (13200).
+  EXPECT_DOUBLE_EQ(s5a("chart58480_line7"), 12700);
+  EXPECT_DOUBLE_EQ(s5a("chart58480_line7_2"), 12700);
+  set("S5A", "line31800_line6", "0");
+  EXPECT_DOUBLE_EQ(s5a("chart58480_line7"), 13700);
+  EXPECT_DOUBLE_EQ(s5a("chart58480_line7_2"), 13200);
+}
+
+TEST_F(S5A, ReplacementOfLineSixZeroIncluded) {
+  province("AB");
+  dependant("child", "2001", "0");
+  tick("chart2_claim31800");
+  set("S5A", "line31800_line6", "1000");
+  EXPECT_DOUBLE_EQ(s5a("chart58480_line6"), 1000);
+  EXPECT_DOUBLE_EQ(s5a("chart58480_line7"), 13940);  // 14940 - 1000
+  set("S5A", "chart58480_line6_1", "0");
+  EXPECT_DOUBLE_EQ(s5a("chart58480_line6"), 0);
+  EXPECT_DOUBLE_EQ(s5a("chart58480_line7"), 14940);
+  set("S5A", "chart58480_line6_1", "");
+  EXPECT_DOUBLE_EQ(s5a("chart58480_line6"), 1000);
+}
+
+TEST_F(S5A, OntarioMedicalExpensesAboveTheFederalCaps) {
+  province("ON");
+  dependant("parent", "1950", "0");
+  tick("chart2_claim33199");
+  set("S5A", "line33199_cost1", "16000");
+  set("S5A", "line33199_van1", "40000");     // 8000 - 5000 = 3000, capped at 2317
+  set("S5A", "line33199_moving1", "2500");   // 500
+  EXPECT_DOUBLE_EQ(s5a("line33199_cost"), 10000);
+  EXPECT_DOUBLE_EQ(s5a("line33199_ONCost"), 4633);  // 6000, capped at 4633
+  EXPECT_DOUBLE_EQ(s5a("line33199_ONVan"), 2317);
+  EXPECT_DOUBLE_EQ(s5a("line33199_ONMoving"), 500);
+  // 10000 + 5000 + 2000 + 4633 + 2317 + 500 = 24450, capped at 12910.
+  EXPECT_DOUBLE_EQ(s5a("chart58729_line1"), 24450);
+  EXPECT_DOUBLE_EQ(s5a("chart58729_line3"), 12910);
+  province("AB");
+  EXPECT_DOUBLE_EQ(s5a("chart58729_line1"), 17000);  // without the Ontario additions
+  EXPECT_DOUBLE_EQ(s5a("chart58729_line3"), 17000);  // no cap in Alberta
+}
+
+TEST_F(S5A, YukonDependantLinesOfASingleTaxpayer) {
+  dependant("parent", "1950", "10000");
+  tick("chart2_infirmity_yes");
+  tick("chart2_claim30400");
+  ASSERT_NE(s5a("chart2_amount30400"), 0);  // 12069 - 10000 = 2069
+  EXPECT_DOUBLE_EQ(s5a("line58180_YT"), 7140);  // min(23906 - 10000, 7140)
+  EXPECT_DOUBLE_EQ(s5a("line58189_YT"), 0);     // an adult
+  set("ID", "married", "X");
+  EXPECT_DOUBLE_EQ(s5a("line58180_YT"), 0);
+  set("ID", "married", "");
+  dependant("child", "2010", "0");
+  EXPECT_DOUBLE_EQ(s5a("line58180_YT"), 0);
+  EXPECT_DOUBLE_EQ(s5a("line58189_YT"), 2230);  // no line 30500 amount without the caregiver answer
+}
+
+TEST_F(S5A, ProvincialAdoptionAmountFollowsTheFederalOne) {
+  set("S5A", "chart2_amount31300", "15000");
+  province("AB");
+  EXPECT_DOUBLE_EQ(s5a("chart2_amount58330_1"), 13247);  // the Alberta cap
+  province("BC");
+  EXPECT_DOUBLE_EQ(s5a("chart2_amount58330_1"), 15000);
+  province("NS");
+  EXPECT_DOUBLE_EQ(s5a("chart2_amount58330_1"), 0);
+}
+
+TEST_F(S5A, NoProvinceNoProvincialAmounts) {
+  dependant("parent", "1950", "0");
+  tick("chart2_claim58400");
+  tick("chart2_claim31800");
+  tick("chart2_claim33199");
+  set("S5A", "line33199_line1", "1000");
+  for (const char* line : {"chart58400_line5", "chart58480_line7_2", "chart58729_line3", "chart58185_line5"})
+    EXPECT_DOUBLE_EQ(s5a(line), 0) << line;
+}
+
+}  // namespace
+}  // namespace ledger::testing
