@@ -135,6 +135,16 @@ TEST_F(WindowTest, ClosingTheWindowAsksToSaveAndCancelKeepsItOpen) {
   EXPECT_TRUE(window->close());
 }
 
+TEST_F(WindowTest, AlertsShowTheirButtonsAndALiteralPercentSign) {
+  answerWith = QMessageBox::No;
+  EXPECT_EQ(platform.alert(" ", "Claim 50%% of the amount?", AlertButtons::YesNo), AlertAnswer::No);
+  EXPECT_EQ(alerts.back(), "Claim 50% of the amount?");
+  answerWith = QMessageBox::Cancel;
+  EXPECT_EQ(platform.alert(" ", "Save?", AlertButtons::YesNoCancel), AlertAnswer::Cancel);
+  answerWith = QMessageBox::NoButton;
+  EXPECT_EQ(platform.alert(" ", "Done.", AlertButtons::Ok), AlertAnswer::Ok);
+}
+
 TEST_F(WindowTest, PageTabsMoveBetweenThePagesOfAForm) {
   show("T1");
   EXPECT_TRUE(window->tabPage[0]->isChecked());

@@ -125,6 +125,7 @@ std::string formPageHtml(const PageHeading& h, const FormBase& type, const FormD
   html += "<title>" + htmlEscape(h.form) + " - Page " + std::to_string(page) + "</title>\n";
   html += "<link rel=\"stylesheet\" href=\"../CSS/form.css\">\n";
   html += "<script src=\"form.js\"></script>\n</head>\n<body>\n";
+  if (h.form == "BLANK") return html + "</body>\n</html>\n";  // the empty page
   html += "<div class=\"form-head\">\n";
   html += "  <div class=\"form-number\">" + htmlEscape(h.number) + "</div>\n";
   html += "  <h1>" + htmlEscape(h.title.empty() ? h.form : h.title) + "</h1>\n";
