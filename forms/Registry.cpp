@@ -32,6 +32,14 @@ constexpr FormFactory STANDIN = nullptr;
 // "P" provincial (first two letters a jurisdiction code, or a
 // multiple-jurisdiction form), "C" child forms; "" internal forms that are
 // never listed (the blank page and the filing tables).
+//
+// The recalculation filter of provincial forms keys on the first two letters
+// of the name (names ending in "MJ" pass it), so no other form is "P": not
+// "S10" and "S14" (put in use by province, yet recalculated like any
+// schedule), "ABIL", nor the provincial credit forms named after their agency
+// number. "D" forms never wait for a first use, so none of them is deferred;
+// "APPENDIX" is "D" because the marks and amounts entered on it must always
+// be saved.
 const FormRegistration kForms[] = {
     // Identification, return and worksheet
     {"BLANK", kAtStart, "", kSingle, "", "", FORM(FormBLANKs)},
@@ -44,7 +52,7 @@ const FormRegistration kForms[] = {
     {"S3A", kAtStart, "N", kMulti, "", "Schedule 3A Mutual Funds and Stock Transactions", FORM(FormS3As)},
     {"S5", kAtStart, "N", kSingle, "5000-S5", "Schedule 5 Amounts for Spouse or Common-law Partner and Dependants", STANDIN},
     {"S5A", kAtStart, "N", kMulti, "5000-S5", "Schedule 5A Dependant and Child Amounts", FORM(FormS5As)},
-    {"S5AMJ", kAtStart, "P", kMulti, "", "Schedule 5A Dependant Amounts for Multiple Jurisdictions", STANDIN},
+    {"S5AMJ", kAtStart, "P", kMulti, "5000-S5", "Schedule 5A Dependant Amounts for Multiple Jurisdictions", STANDIN},
     {"S6", kAtStart, "N", kSingle, "5000-S6", "Schedule 6 Canada Workers Benefit", STANDIN},
     {"S7", kAtStart, "N", kSingle, "5000-S7", "Schedule 7 RRSP and PRPP Unused Contributions Transfers and HBP or LLP Activities", FORM(FormS7s)},
     {"S8", kAtStart, "N", kSingle, "5000-S8", "Schedule 8 CPP and QPP Contributions", FORM(FormS8s)},
