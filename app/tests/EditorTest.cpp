@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "app/tests/WindowFixture.h"
+#include "app/EditForward.h"
 #include "app/ZoomTable.h"
 #include "engine/FormBase.h"
 #include "engine/Taxpayer.h"
@@ -172,6 +173,45 @@ TEST_F(EditorTest, APendingHighlightWaitsForItsOwnForm) {
   EXPECT_TRUE(js("document.getElementsByName('first_name')[0].getAttribute('style')")
                   .toString()
                   .startsWith("background:#FFFF99;"));
+}
+
+TEST_F(EditorTest, ASpouseFieldIsOpenOnASingleReturnAndLockedForACouple) {
+  show("T1");
+  // Line 11600 reads the spouse's return.
+  EXPECT_FALSE(js("document.getElementsByName('line11600')[0].readOnly").toBool());
+  engine().taxpayerNumber = 2;
+  edit().restoreValue();
+  waitFor([] { return false; }, 200);
+  EXPECT_TRUE(js("document.getElementsByName('line11600')[0].readOnly").toBool());
+  EXPECT_TRUE(js("document.getElementsByName('line11600')[0].getAttribute('style')")
+                  .toString()
+                  .endsWith(";background:#CCFFCC"));
+  engine().taxpayerNumber = 1;
+}
+
+TEST_F(EditorTest, ARefusedChoiceInAListPutsTheListBackAndLeavesNoRefusal) {
+  show("T1");
+  // A list bound to line 11600, which a single return may not claim.
+  js("var s = document.createElement('select'); s.setAttribute('name', 'line11600');"
+     "s.innerHTML = '<option value=\"\"></option><option value=\"5.00\">5.00</option>';"
+     "document.getElementsByName('line11600')[0].replaceWith(s); s.value = '5.00';");
+  std::vector<std::pair<std::string, EditForward::Kind>> elements = edit().editForward().elements();
+  for (auto& [name, kind] : elements)
+    if (name == "line11600") kind = EditForward::kSelect;
+  edit().editForward().pageReady(elements);
+  edit().editForward().processEvent("line11600", "5.00", EditForward::kSelect);
+  ASSERT_FALSE(alerts.empty());
+  EXPECT_TRUE(edit().editForward().validation);
+  EXPECT_FALSE(engine().validationError);
+  EXPECT_EQ(edit().editForward().currValidField, "line11600");
+  EXPECT_EQ(getFieldValue("line11600", "T1").num(), 0.0);
+  ASSERT_TRUE(waitFor([&] { return pageValue("line11600").isEmpty(); }));
+  // Other entries go on as usual once the page has the focus back from the alert.
+  window->activateWindow();
+  edit().setFocus();
+  ASSERT_TRUE(waitFor([&] { return js("document.hasFocus()").toBool(); }));
+  type("line12800", "10");
+  ASSERT_TRUE(waitFor([&] { return pageValue("line12800") == "10.00"; }));
 }
 
 struct ZoomCase {
