@@ -6,11 +6,14 @@
 #include <algorithm>
 #include <iterator>
 
+#include "engine/Access.h"
+#include "engine/Engine.h"
 #include "engine/FieldData.h"
 #include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
 #include "engine/OptionBoxes.h"
+#include "engine/Taxpayer.h"
 #include "forms/Registry.h"
 #include "forms/federal/LineReads.h"
 
@@ -271,7 +274,16 @@ int FormS3::printNum() {
 }
 
 // The answers of line 17900 exclude each other.
-void FormS3::Form_Change(FieldData& f) { multiOptionBox1(f, "box1", "box2", "box3"); }
+//
+// Every copy shows the section totals of all copies, but a change in the
+// first copy recalculates only that copy's own totals: the other copies are
+// brought up to date here.
+void FormS3::Form_Change(FieldData& f) {
+  multiOptionBox1(f, "box1", "box2", "box3");
+  const Taxpayer* owner = taxpayer();
+  if (copyIndex() != 0 || !owner || owner->index != engine().currTaxpayer) return;
+  for (std::size_t i = 1; i < parent->formDatas.size(); ++i) calExternal("S3", static_cast<int>(i));
+}
 
 namespace {
 

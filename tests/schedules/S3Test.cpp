@@ -157,6 +157,19 @@ TEST_F(S3, SummaryOnlyInTheFirstCopy) {
   EXPECT_DOUBLE_EQ(s3("line19900"), 1320);  // (2000 + 600 + 40) x 0.5
 }
 
+TEST_F(S3, EveryCopyShowsTheTotalsAfterAnEntryInTheFirstCopy) {
+  copies("S3", 2);
+  set("S3", "giftDonation", "X", 1);
+  EXPECT_TRUE(enter("S3", "sixth_proceeds", "600"));
+  EXPECT_TRUE(enter("S3", "forth_proceeds", "900"));
+  for (int copy : {0, 1}) {
+    EXPECT_DOUBLE_EQ(s3("line15500", copy), 600) << copy;
+    EXPECT_DOUBLE_EQ(s3("line13599", copy), 900) << copy;
+  }
+  // The second copy's gift now stands on non-zero section 5 totals.
+  EXPECT_DOUBLE_EQ(s3("capital_property_gift", 1), 1);
+}
+
 TEST_F(S3, GiftOfSectionFiveProperty) {
   set("S3", "giftDonation", "X");
   EXPECT_DOUBLE_EQ(s3("capital_property_gift"), 0);  // nothing disposed of
