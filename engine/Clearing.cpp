@@ -411,8 +411,15 @@ void clearForms() {
       if (type->formType == "C") continue;
       for (FormData* c : copies) {
         for (FieldData* f : c->fields()) {
+          const bool calculated = !f->calculationLocal.srcField.empty();
+          if (f->valueType == 2 && !calculated && !f->spouse_field) {
+            // A declared default the user changed (a slip's share, say) must
+            // not carry over into the next file.
+            if (f->value != f->defaultValue) f->setFieldValue(f->defaultValue);
+            continue;
+          }
           if (f->dispValue.empty()) continue;
-          const bool kept = f->valueType == 2 || !f->calculationLocal.srcField.empty();
+          const bool kept = f->valueType == 2 || calculated;
           if (!kept || f->spouse_field) f->setFieldValue("");
         }
         // The file being left behind needs no deletion records.

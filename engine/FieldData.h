@@ -22,6 +22,7 @@ class FieldData {
   std::string fieldName;
   int fieldType = kText;
   int valueType = 0;  // 2: declared with a default value
+  std::string defaultValue;  // the declared default, when valueType is 2
   int fieldSubType = 0;
   int fieldDec = 0;
   std::string value;      // cleaned text of the last store

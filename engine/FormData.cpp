@@ -69,6 +69,7 @@ void FormData::new_field(const std::string& name, int type, int subType, const c
   if (def) {
     raw->setFieldValue(def);
     raw->valueType = 2;
+    raw->defaultValue = def;
   }
   if (copyLocal) raw->calculation = &raw->calculationLocal;
 }

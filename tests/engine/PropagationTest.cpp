@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/CalcReads.h"
+#include "engine/Clearing.h"
 #include "engine/FieldData.h"
 #include "engine/FormBase.h"
 #include "engine/Helpers.h"
@@ -213,6 +214,19 @@ TEST_F(Propagation, BatchModeAndLocalTaxpayerNest) {
   restoreLocalTaxpayer();
   EXPECT_EQ(engine().currTaxpayer, 0);
   engine().currCalculationField = nullptr;
+}
+
+TEST_F(Propagation, ClearingRestoresDefaultsTheUserChanged) {
+  engine().current().addForm("SLIP");
+  set("SLIP", "percentage_internal", "50");
+  set("SLIP", "scaled", "1000");
+  clearForms();
+  EXPECT_EQ(disp("percentage_internal", "SLIP"), "100.0000%");
+  set("SLIP", "percentage_internal", "");  // an emptied default
+  clearForms();
+  EXPECT_EQ(disp("percentage_internal", "SLIP"), "100.0000%");
+  set("SLIP", "scaled", "1000");
+  EXPECT_DOUBLE_EQ(num("scaled", "SLIP"), 1000);
 }
 
 }  // namespace

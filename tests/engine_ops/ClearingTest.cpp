@@ -267,7 +267,8 @@ TEST_F(Clearing, EmptiesEveryReturnInUse) {
     EXPECT_EQ(copies("SLIP", r), 1u);
     EXPECT_EQ(disp("box14", "SLIP", 0, r), "");
     EXPECT_EQ(disp("doubled", "SLIP", 0, r), "");  // calculated: followed its source
-    EXPECT_EQ(disp("fixed", "SLIP", 0, r), "30.00");  // a declared default is kept
+    // A changed default goes back to the declared one: the next file must not inherit it.
+    EXPECT_EQ(disp("fixed", "SLIP", 0, r), "10.00");
     EXPECT_EQ(disp("otherFirst", "SLIP", 0, r), "");  // spouse fields are emptied
     EXPECT_EQ(form("SLIP", r)->copy(0)->spouseForm, nullptr);
     EXPECT_EQ(form("SLIP", r)->delFormData4ReFile, "");
@@ -277,7 +278,7 @@ TEST_F(Clearing, EmptiesEveryReturnInUse) {
   }
   EXPECT_EQ(disp("spouseSum", "ID"), "");
   EXPECT_EQ(disp("base", "TOT"), "");
-  EXPECT_DOUBLE_EQ(num("fixedSum", "TOT"), 30);  // the one remaining slip's default
+  EXPECT_DOUBLE_EQ(num("fixedSum", "TOT"), 10);  // the one remaining slip's default
   EXPECT_EQ(copies("MOTOR"), 0u);
   EXPECT_EQ(form("OWNER")->copy(0)->childForms[2], nullptr);
   EXPECT_EQ(form("MOTOR")->spouse_delFormData4ReFile, "");
