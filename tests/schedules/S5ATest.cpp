@@ -437,6 +437,21 @@ TEST_F(S5A, ExclusiveAnswersAndReminders) {
   EXPECT_EQ(alertCount(), before);
 }
 
+TEST_F(S5A, ReturnAddsTheAmountsOfEveryDependant) {
+  copies("S5A", 2);
+  set("S5A", "chart2_amount31300", "2000", 0);
+  set("S5A", "chart2_amount31300", "3000", 1);
+  set("S5A", "chart2_amount32400", "4000", 1);
+  dependant("child", "2001", "0", 0);
+  tick("chart2_claim31800", 0);
+  dependant("child", "2000", "0", 1);
+  tick("chart2_claim31800", 1);
+  EXPECT_DOUBLE_EQ(num("line31300", "T1"), 5000);   // 2000 + 3000
+  EXPECT_DOUBLE_EQ(num("line32400", "T1"), 4000);
+  EXPECT_DOUBLE_EQ(num("line31800", "T1"), 16832);  // 8416 + 8416
+  EXPECT_DOUBLE_EQ(num("disability_child", "T1"), 2);
+}
+
 TEST_F(S5A, EmptyCopyIsNotPrinted) { EXPECT_EQ(printNum("S5A"), -1); }
 
 // ------------------------------------------------------------ provincial and territorial amounts
