@@ -46,7 +46,7 @@ class FormS9 : public FormData {
   }
   void line34000_cal();
   void line34200_cal();
-  void line15_cal() { store(amount("line34000") + amount("line34200")); }
+  void line15_cal();
   void line16_cal() { store(std::min(amount("line15"), kFirstTier)); }
   void line17_cal() { store(atLeastZero(amount("line15") - amount("line16"))); }
   void line18_cal() { store(amount("line17")); }
@@ -231,6 +231,10 @@ void FormS9::line34200_cal() {
   if (excess < 0) gifts += excess;
   store(gifts - amount("transferTo2", "DONATION") + amount("transferFrom2", "DONATION"));
 }
+
+// The gifts may have fallen below zero by the amount carried forward; the
+// total claimed never does, so the credit is never negative.
+void FormS9::line15_cal() { store(atLeastZero(amount("line34000") + amount("line34200"))); }
 
 void FormS9::line5_cal() {
   store(atLeastZero(amount("line1_3") - amount("transferTo1", "DONATION") +
