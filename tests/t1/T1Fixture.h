@@ -9,17 +9,13 @@
 #include "engine/FormBase.h"
 #include "engine/Taxpayer.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/InputsRegistry.h"
 
 namespace ledger::testing {
 
-// The program's registry, in which every form the T1 reads other than the
-// identification form keeps its fields but calculates nothing: the T1 tests
-// set them as those forms would, whatever the forms compute from the T1.
-void registerT1WithInputs(Taxpayer& t);
-
 class T1Test : public EngineTest {
  protected:
-  void SetUp() override { boot(registerT1WithInputs); }
+  void SetUp() override { boot(registryCalculating({"T1", "ID"})); }
 
   double t1(const std::string& line, int ret = 0) { return num(line, "T1", 0, ret); }
 

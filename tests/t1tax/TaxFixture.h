@@ -12,15 +12,13 @@
 #include "engine/FormBase.h"
 #include "engine/Taxpayer.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/InputsRegistry.h"
 
 namespace ledger::testing {
 
-// The program's registry with the forms around the T1 and T1206 as inputs.
-void registerTaxWithInputs(Taxpayer& t);
-
 class TaxTest : public EngineTest {
  protected:
-  void SetUp() override { boot(registerTaxWithInputs); }
+  void SetUp() override { boot(registryCalculating({"T1", "T1206", "ID"})); }
 
   double t1(const std::string& line, int ret = 0) { return num(line, "T1", 0, ret); }
   double t1206(const std::string& line, int ret = 0) { return num(line, "T1206", 0, ret); }

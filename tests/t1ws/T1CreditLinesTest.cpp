@@ -9,12 +9,18 @@
 
 #include "engine/Engine.h"
 #include "engine/Helpers.h"
+#include "tests/support/InputsRegistry.h"
 #include "tests/t1ws/WorksheetFixture.h"
 
 namespace ledger::testing {
 namespace {
 
-class T1Credits : public WorksheetTest {};
+// The T1 and its worksheet calculate; the forms around them are inputs the
+// tests set, so a real Schedule 8 or slip cannot recompute what a case gives.
+class T1Credits : public WorksheetTest {
+ protected:
+  void SetUp() override { boot(registryCalculating({"T1", "T1WS", "ID"})); }
+};
 
 TEST_F(T1Credits, BasicPersonalAmountIsProrated) {
   EXPECT_DOUBLE_EQ(t1("line30000"), 12069);

@@ -1,0 +1,45 @@
+#include "tests/support/InputsRegistry.h"
+
+#include <set>
+
+#include "engine/FormBase.h"
+#include "engine/Taxpayer.h"
+#include "forms/Registry.h"
+#include "forms/standin/StandinForm.h"
+
+namespace ledger::testing {
+
+namespace {
+
+class InputsOnly : public FormBase {
+ public:
+  explicit InputsOnly(std::unique_ptr<FormBase> real)
+      : FormBase(real->formName, real->formNumber, real->deferrable), real_(std::move(real)) {}
+  std::unique_ptr<FormData> newCopy() override { return real_->newCopy(); }
+
+ private:
+  std::unique_ptr<FormBase> real_;
+};
+
+}  // namespace
+
+FormRegistry registryCalculating(std::initializer_list<const char*> calculatedForms) {
+  std::set<std::string> calculated(calculatedForms.begin(), calculatedForms.end());
+  calculated.insert("BLANK");
+  return [calculated](Taxpayer& t) {
+    for (const FormRegistration& r : formRegistry()) {
+      std::unique_ptr<FormBase> form;
+      if (r.make && calculated.count(r.name))
+        form = r.make();
+      else if (r.make)
+        form = std::make_unique<InputsOnly>(r.make());
+      else if (std::string(r.typeCode) == "C")
+        form = std::make_unique<FormStandinChilds>(r.name, r.number, r.deferred);
+      else
+        form = std::make_unique<FormStandins>(r.name, r.number, r.deferred);
+      t.add_form(std::move(form), r.name);
+    }
+  };
+}
+
+}  // namespace ledger::testing
