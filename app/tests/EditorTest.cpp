@@ -1,5 +1,6 @@
 // The form editor around its pages: which page file a form shows, the first
 // use of a form, zoom, and the bridge kept to the program's own pages.
+#include <QPointer>
 #include <QSpinBox>
 #include <QUrl>
 
@@ -212,6 +213,20 @@ TEST_F(EditorTest, ARefusedChoiceInAListPutsTheListBackAndLeavesNoRefusal) {
   ASSERT_TRUE(waitFor([&] { return js("document.hasFocus()").toBool(); }));
   type("line12800", "10");
   ASSERT_TRUE(waitFor([&] { return pageValue("line12800") == "10.00"; }));
+}
+
+TEST_F(EditorTest, ThePageSeesOnlyTheBridgesEventCalls) {
+  const QString kinds = js("['eventBlur', 'eventFocus', 'eventInput', 'eventSelect', 'eventDblclick',"
+                           " 'processEvent', 'pageReady', 'forceBlur', 'setInputElementFocus']"
+                           ".map(function (m) { return typeof EditForward[m]; }).join(' ')")
+                            .toString();
+  EXPECT_EQ(kinds.toStdString(),
+            "function function function function function undefined undefined undefined undefined");
+  // The channel keeps a registered object alive whatever a page asks.
+  QPointer<EditForward> bridge(&edit().editForward());
+  js("EditForward.deleteLater()");
+  waitFor([] { return false; }, 300);
+  EXPECT_FALSE(bridge.isNull());
 }
 
 struct ZoomCase {
