@@ -5,16 +5,18 @@
 // The 2019 amounts used: CPP 5.1 % of earnings over the basic exemption of
 // 3,500 up to 57,400 (at most 2,748.90), of which 4.95 % is the base part
 // (credit, line 30800) and 0.15 % the enhanced part (deduction, line 22215);
-// EI 1.62 % of earnings up to 53,100 (at most 860.22). Credits: basic
+// EI 1.62 % of earnings up to 53,100 (at most 860.22). Canada workers benefit
+// (Schedule 6): 26 % of working income over 3,000, at most 1,355, less 12 % of
+// net income over 12,820; nothing from 50,000 up. Credits: basic
 // personal amount 12,069, Canada employment amount at most 1,222, at 15 %.
 // Federal chart: 15 % up to 47,630; 20.5 % over it (base 7,145); 26 % over
 // 95,259 (base 16,908); 29 % over 147,667 (base 30,535); 33 % over 210,371
 // (base 48,719). Every line keeps its amount to the cent.
 //
-// The forms not built yet are given as they would be worked out: the T4 slip,
-// Schedule 8 (CPP), form T2204 (EI), Schedule 14 (climate action incentive of
-// an Ontario single adult, 224) and the Ontario tax of form ON428 (line 82),
-// an amount entered here as that form would give it.
+// The slip is entered on the T4; Schedule 8 (CPP), Schedule 6 (Canada workers
+// benefit) and Schedule 14 (climate action incentive of an Ontario single
+// adult, 224) work from it. The forms not built yet are given as they would
+// be worked out: form T2204 (EI) and the Ontario tax of form ON428 (line 82).
 #include "tests/t1tax/TaxFixture.h"
 
 #include <string>
@@ -61,8 +63,10 @@ const Filer kFilers[] = {
      300,        // 42800: Ontario tax through T1206
      1131.53,    // 43500: 831.53 + 300
      1400,       // 43700: T4 box 22
-     1624,       // 48200: 1400 + 224
-     492.47,     // 48400: 1624 − 1131.53 refunded
+     2120.37,    // 48200: 1400 + 224 + 496.37 Canada workers benefit (Schedule 6:
+                 //   0.26 × (20000 − 3000) = 4420, at most 1355, less
+                 //   0.12 × (19975.25 − 12820) = 858.63)
+     988.84,     // 48400: 2120.37 − 1131.53 refunded
      0},
     {"Employed50000", "50000",
      "2301.75",  // (50000 − 3500) × 0.0495
@@ -152,18 +156,16 @@ TEST_P(SingleEmployedFiler, FromTheSlipToTheRefundOrBalanceOwing) {
   set("T4", "box16", f.cpp);
   set("T4", "box18", f.ei);
   set("T4", "box22", f.withheld);
-  // Schedule 8, employment only: base contributions on lines 7 and 9, the
-  // enhanced part on lines 8 and 10, no overpayment.
-  set("S8", "part3_line7", f.cppBase);
-  set("S8", "part3_line9", f.cppBase);
-  set("S8", "part3_line8", f.cppEnhanced);
-  set("S8", "part3_line10", f.cppEnhanced);
   // Form T2204: premiums deducted and payable, the year's maximum, no overpayment.
   set("T2204", "part2_line7", f.ei);
   set("T2204", "part2_line9", f.ei);
   set("T2204", "part2_line10", "860.22");
-  set("S14", "line7", "224");
   set("ON428", "line82", f.ontarioTax);
+
+  // Schedule 8 works out the base and enhanced contributions from the slip,
+  // Schedule 14 the climate action incentive of an Ontario single adult.
+  EXPECT_DOUBLE_EQ(num("part3_line7", "S8"), std::stod(f.cppBase));
+  EXPECT_DOUBLE_EQ(num("part3_line8", "S8"), std::stod(f.cppEnhanced));
 
   EXPECT_DOUBLE_EQ(t1("line10100"), f.line15000);
   EXPECT_DOUBLE_EQ(t1("line15000"), f.line15000);
