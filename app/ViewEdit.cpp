@@ -31,6 +31,7 @@
 #include "engine/FormBase.h"
 #include "engine/Helpers.h"
 #include "engine/Taxpayer.h"
+#include "print/pdf417/PDF417.h"
 #include "storage/WorkBook.h"
 #include "tools/pagegen/PageNames.h"
 
@@ -93,11 +94,15 @@ ViewEdit::ViewEdit(MainWindow& window)
   hooks.setPageIndex = [this](int page) { currPageIndex_ = page; };
   hooks.setNamedSpan = [this](const std::string& anchor) { setNamedSpan(anchor); };
 
-  // The application-wide objects, in their order. Those of parts still to
-  // come (barcode strings, interview callbacks, quick-jump registry, the
-  // application delegate, the SOAP clients, the help window) are created
-  // by them; the current province starts empty.
+  // The application-wide objects, in their order: the current province
+  // (empty), the workbook, the barcode encoder and the external address.
+  // Those of parts still to come (barcode strings, interview callbacks,
+  // quick-jump registry, the application delegate, the SOAP clients, the
+  // help window) are created by them.
   engine().currProvince.clear();
+  thisWorkBook();
+  encoder_ = std::make_unique<PDF417>();
+  externalAddress_ = "0.0.0.0";
 }
 
 ViewEdit::~ViewEdit() {

@@ -22,6 +22,7 @@ namespace ledger {
 
 class EditForward;
 class FieldData;
+class PDF417;
 class FormData;
 class FormPage;
 class MainWindow;
@@ -118,6 +119,10 @@ class ViewEdit : public QObject {
   FormPage* page_;
   QWebChannel* channel_;
   QDialog* alertPanel_ = nullptr;
+
+  // Application-wide objects that live from start-up to exit.
+  std::unique_ptr<PDF417> encoder_;
+  std::string externalAddress_;
 
   std::string installDir_, formDir_, helpDir_, stepDir_, interviewDir_, printDir_;
   std::string helpFile_;
