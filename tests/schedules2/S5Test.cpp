@@ -74,6 +74,15 @@ TEST_F(S5, SingleReturnNeedsTheSpouseIncomeEntered) {
   EXPECT_DOUBLE_EQ(s5("line30300_line5"), 12069);
 }
 
+// With the spouse's return prepared, the spouse's income is known even when
+// nothing shows on the identification form.
+TEST_F(S5, PreparedSpouseReturnCountsAsKnownIncome) {
+  couple();
+  claim();
+  EXPECT_DOUBLE_EQ(s5("line30300_line1"), 12069);
+  EXPECT_DOUBLE_EQ(s5("line30300_line5"), 12069);
+}
+
 // Resident half the year: (12069 + 2230) x 0.5 = 7149.50 less the income of
 // that part of the year from the appendix (4000) = 3149.50; caregiver
 // 23906 x 0.5 = 11953 - 4000 = 7953, held to 7140 x 0.5 = 3570;

@@ -308,6 +308,27 @@ TEST_F(S6Couple, SpouseColumnComesFromTheOtherReturn) {
   EXPECT_DOUBLE_EQ(s6("line3_col2", 1), 9000);
 }
 
+// The exempt income of column 2 counts when this return asks for it; the
+// answer reaches the spouse's figures through the other return.
+TEST_F(S6Couple, SpouseExemptIncomeFollowsThisReturnsAnswer) {
+  set("S6", "line38101_yes", "X", 0, 0);
+  set("T90", "line10000", "500", 0, 1);
+  set("T90", "line10026", "800", 0, 1);
+  set("T1", "line10105", "100", 0, 1);
+  EXPECT_DOUBLE_EQ(s6("line38107", 0), 0);
+  EXPECT_DOUBLE_EQ(s6("line38109", 0), 0);
+  set("S6", "line38105_yes", "X", 0, 0);
+  // 500 + 100 = 600 of working income; 800 + 100 = 900 of exempt net income.
+  EXPECT_DOUBLE_EQ(s6("line38107", 0), 600);
+  EXPECT_DOUBLE_EQ(s6("line38109", 0), 900);
+  EXPECT_DOUBLE_EQ(s6("line38108", 0), 600);
+  EXPECT_DOUBLE_EQ(s6("line12_col2", 0), 900);
+  // The spouse's own answer does not open this return's column.
+  set("S6", "line38105_yes", "", 0, 0);
+  set("S6", "line38105_yes", "X", 0, 1);
+  EXPECT_DOUBLE_EQ(s6("line38107", 0), 0);
+}
+
 TEST_F(S6Couple, OnlyOneSpouseClaimsTheBasicAmount) {
   // Both returns start with the claim ticked; the spouse's tick is refused.
   ASSERT_EQ(disp("line38102_yes", "S6", 0, 0), "X");
