@@ -16,11 +16,8 @@
 #include "interview/model/InterviewFlags.h"
 #include "interview/model/InterviewPages.h"
 
-#if __has_include("storage/TaxFileWriter.h") && __has_include("storage/WorkBook.h")
 #include "storage/TaxFileWriter.h"
 #include "storage/WorkBook.h"
-#define LEDGER_HAS_STORAGE 1
-#endif
 
 namespace ledger {
 
@@ -33,19 +30,9 @@ namespace {
 
 // ------------------------------------------------------------ work book
 
-void markUnsaved() {
-#ifdef LEDGER_HAS_STORAGE
-  thisWorkBook().saved = false;
-#endif
-}
+void markUnsaved() { thisWorkBook().saved = false; }
 
-std::string snapshot(const FormData& copy) {
-#ifdef LEDGER_HAS_STORAGE
-  return xmlByFormData(copy);
-#else
-  return {};
-#endif
-}
+std::string snapshot(const FormData& copy) { return xmlByFormData(copy); }
 
 void refreshChart() {
   EditorHooks& h = editorHooks();

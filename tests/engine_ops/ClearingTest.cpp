@@ -8,21 +8,14 @@
 #include "interview/model/InterviewFlags.h"
 #include "tests/engine_ops/OpsForms.h"
 
-#if __has_include("storage/TaxFileWriter.h") && __has_include("storage/WorkBook.h")
 #include "storage/TaxFileWriter.h"
 #include "storage/WorkBook.h"
-#define LEDGER_TEST_STORAGE 1
-#endif
 
 namespace ledger::testing {
 namespace {
 
 std::string snapshotOf(const FormData& copy) {
-#ifdef LEDGER_TEST_STORAGE
   return xmlByFormData(copy);
-#else
-  return {};
-#endif
 }
 
 class Deleting : public OpsTest {
@@ -163,9 +156,7 @@ TEST_F(Deleting, FiledReturnKeepsADeletionRecordOfCopiesThatExistedAtFiling) {
   deleForm("SLIP", 0);
   EXPECT_EQ(copies("SLIP"), 1u);
   EXPECT_EQ(form("SLIP")->delFormData4ReFile, expected + "|" + first + "|" + only);
-#ifdef LEDGER_TEST_STORAGE
   EXPECT_NE(expected.find("150.00"), std::string::npos);  // the filed value, not the current one
-#endif
 }
 
 TEST_F(Deleting, UnfiledReturnRecordsNothingAndTheSpouseFilingHasItsOwnList) {
@@ -197,17 +188,13 @@ TEST_F(Deleting, MarksTheFileUnsavedAndRefreshesTheChart) {
   int charts = 0, paints = 0;
   editorHooks().chartSetValues = [&] { return ++charts == 2; };
   editorHooks().chartRePaint = [&] { ++paints; };
-#ifdef LEDGER_TEST_STORAGE
   thisWorkBook().saved = true;
-#endif
   threeSlips();
   deleForm("SLIP", 1);
   deleForm("SLIP", 1);
   EXPECT_EQ(charts, 2);
   EXPECT_EQ(paints, 1);  // repainted only when the chart has something to show
-#ifdef LEDGER_TEST_STORAGE
   EXPECT_FALSE(thisWorkBook().saved);
-#endif
   // An unknown form or copy changes nothing.
   deleForm("NOSUCH", 0);
   deleForm("SLIP", 7);
@@ -373,17 +360,13 @@ TEST_F(Clearing, RecalSpouseRecalculatesBothReturnsSpouseFields) {
   set("SLIP", "box14", "9", 0, 1);
   EXPECT_EQ(disp("spouseSum", "ID", 0, 1), "");  // single return: not calculated
   e.taxpayerNumber = 2;
-#ifdef LEDGER_TEST_STORAGE
   thisWorkBook().saved = true;
-#endif
   recal_spouse();
   EXPECT_DOUBLE_EQ(num("spouseSum", "ID", 0, 1), 140);  // return 0's slips: 100 + 40
   EXPECT_DOUBLE_EQ(num("spouseSum", "ID", 0, 0), 9);
   EXPECT_DOUBLE_EQ(num("otherFirst", "SLIP", 0, 1), 100);
   EXPECT_DOUBLE_EQ(num("otherFirst", "SLIP", 1, 0), 9);  // every copy
-#ifdef LEDGER_TEST_STORAGE
   EXPECT_FALSE(thisWorkBook().saved);
-#endif
 
   // The identification form's spouse fields wait while it is a provincial
   // or child form type; every other form's are recalculated.

@@ -8,10 +8,7 @@
 #include "engine/OptionBoxes.h"
 #include "tests/engine_ops/OpsForms.h"
 
-#if __has_include("storage/TaxFileWriter.h")
 #include "storage/TaxFileWriter.h"
-#define LEDGER_TEST_STORAGE 1
-#endif
 
 namespace ledger::testing {
 namespace {
@@ -134,11 +131,7 @@ TEST_F(OptionBoxes, DroppingAChildOnAFiledReturnRecordsIt) {
   }
   markFiled(0);
   FormData* first = form("MOTOR")->copy(0);
-#ifdef LEDGER_TEST_STORAGE
   const std::string expected = "1=" + xmlByFormData(*first);
-#else
-  const std::string expected = "1=";
-#endif
   engine().currCopy = 0;
   tick("OWNER", "motor", "", 0);
   EXPECT_EQ(form("MOTOR")->delFormData4ReFile, expected);
