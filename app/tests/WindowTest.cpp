@@ -25,9 +25,9 @@ TEST_F(WindowTest, EmploymentIncomeTypedOnASlipRecalculatesTheT1) {
   show("T4");
   EXPECT_EQ(shown.back(), "T4.htm");
   EXPECT_EQ(window->lblPage->text().toStdString(), "T4 (1)");
-  type("box14_1", "52345.67");
-  ASSERT_TRUE(waitFor([&] { return pageValue("box14_1") == "52,345.67"; }))
-      << "box 14 shows " << pageValue("box14_1").toStdString();
+  type("box14", "52345.67");
+  ASSERT_TRUE(waitFor([&] { return pageValue("box14") == "52,345.67"; }))
+      << "box 14 shows " << pageValue("box14").toStdString();
   EXPECT_FALSE(thisWorkBook().saved);
 
   show("T1");
@@ -44,8 +44,8 @@ TEST_F(WindowTest, EmploymentIncomeTypedOnASlipRecalculatesTheT1) {
 
 TEST_F(WindowTest, AnEntryOnTheT1PageRecalculatesTotalIncomeAtOnce) {
   show("T4");
-  type("box14_1", "40000");
-  ASSERT_TRUE(waitFor([&] { return pageValue("box14_1") == "40,000.00"; }));
+  type("box14", "40000");
+  ASSERT_TRUE(waitFor([&] { return pageValue("box14") == "40,000.00"; }));
   show("T1");
   // Line 12800, taxable support payments, is typed on the T1 itself.
   ASSERT_FALSE(js("document.getElementsByName('line12800')[0].readOnly").toBool());
