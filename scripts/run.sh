@@ -4,5 +4,5 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build --parallel --target ledger
-exec build/app/ledger "$@"
+cmake --build build --parallel --target ledgerline
+exec build/app/ledgerline "$@"

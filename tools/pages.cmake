@@ -32,7 +32,7 @@ if(TARGET ledger_config)
 endif()
 
 # The page tests and the program read the pages: building them builds the pages.
-foreach(_t test_pages ledger test_ui)
+foreach(_t test_pages ledgerline test_ui)
   if(TARGET ${_t})
     add_dependencies(${_t} ledger_form_pages)
   endif()

@@ -13,7 +13,7 @@ add_custom_command(
   COMMENT "Generating config/HelpFiles/return.xml"
   VERBATIM)
 add_custom_target(ledger_return_xml ALL DEPENDS ${LEDGER_RETURN_XML})
-foreach(_t test_storage bench_storage)
+foreach(_t test_storage bench_storage ledgerline)
   if(TARGET ${_t})
     add_dependencies(${_t} ledger_return_xml)
   endif()
