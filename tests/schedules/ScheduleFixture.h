@@ -19,28 +19,11 @@ namespace ledger::testing {
 
 class ScheduleTest : public EngineTest {
  protected:
-  // Puts a form in use as the user does by opening it: a deferred form type
-  // reads as empty and ignores writes until then.
-  void use(const std::string& form, int ret = 0) {
-    Taxpayer& t = engine().taxpayer(ret);
-    if (FormBase* type = t.form(form); type && type->internalField) t.addForm(form);
-  }
-
   // Stores as an entry would (no entry check), the form in use.
   void set(const std::string& form, const std::string& field, const std::string& value,
            int copy = 0, int ret = 0) {
     use(form, ret);
     EngineTest::set(form, field, value, copy, ret);
-  }
-
-  // Adds copies of a form until it has `count` (copy 0 exists from the start).
-  void copies(const std::string& form, std::size_t count, int ret = 0) {
-    use(form, ret);
-    Taxpayer& t = engine().taxpayer(ret);
-    FormBase* type = t.form(form);
-    ASSERT_NE(type, nullptr) << form;
-    for (int guard = 0; type->formDatas.size() < count && guard < 60; ++guard) t.addForm(form);
-    ASSERT_EQ(type->formDatas.size(), count) << form;
   }
 
   FormData* copyOf(const std::string& form, int copy = 0, int ret = 0) {

@@ -1,6 +1,7 @@
 #include "tests/support/EngineFixture.h"
 
 #include "engine/FieldData.h"
+#include "engine/FormBase.h"
 
 namespace ledger::testing {
 
@@ -25,6 +26,20 @@ double EngineTest::num(const std::string& field, const std::string& form, int co
 void EngineTest::set(const std::string& form, const std::string& field, const std::string& value,
                      int copy, int ret) {
   setFieldValue(value, field, form, std::to_string(copy), std::to_string(ret));
+}
+
+void EngineTest::use(const std::string& form, int ret) {
+  Taxpayer& t = engine().taxpayer(ret);
+  if (FormBase* type = t.form(form); type && type->internalField) t.addForm(form);
+}
+
+void EngineTest::copies(const std::string& form, std::size_t count, int ret) {
+  use(form, ret);
+  Taxpayer& t = engine().taxpayer(ret);
+  FormBase* type = t.form(form);
+  ASSERT_NE(type, nullptr) << form;
+  for (int guard = 0; type->formDatas.size() < count && guard < 60; ++guard) t.addForm(form);
+  ASSERT_EQ(type->formDatas.size(), count) << form;
 }
 
 }  // namespace ledger::testing

@@ -31,6 +31,12 @@ class EngineTest : public ::testing::Test {
   // Value shown on a field's page, "" when it does not exist.
   std::string disp(const std::string& field, const std::string& form, int copy = 0, int ret = 0);
   double num(const std::string& field, const std::string& form, int copy = 0, int ret = 0);
+  // Puts a form in use as the user does by opening it: a deferred form type
+  // reads as empty and ignores writes until then.
+  void use(const std::string& form, int ret = 0);
+  // Adds copies of a form until it has `count` (copy 0 exists from the start;
+  // the first use of a form the user adds only puts it in use).
+  void copies(const std::string& form, std::size_t count, int ret = 0);
   // Stores as an entry would (no entry check).
   void set(const std::string& form, const std::string& field, const std::string& value, int copy = 0,
            int ret = 0);

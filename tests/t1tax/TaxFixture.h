@@ -27,19 +27,8 @@ class TaxTest : public EngineTest {
   // a deferred form type ignores writes until then.
   void set(const std::string& form, const std::string& field, const std::string& value,
            int copy = 0, int ret = 0) {
-    Taxpayer& t = engine().taxpayer(ret);
-    if (FormBase* type = t.form(form); type && type->internalField) t.addForm(form);
+    use(form, ret);
     EngineTest::set(form, field, value, copy, ret);
-  }
-
-  // Adds copies of a form until it has `count` (copy 0 exists from the start;
-  // the first use of a form the user adds only puts it in use).
-  void copies(const std::string& form, std::size_t count, int ret = 0) {
-    Taxpayer& t = engine().taxpayer(ret);
-    FormBase* type = t.form(form);
-    ASSERT_NE(type, nullptr) << form;
-    for (int guard = 0; type->formDatas.size() < count && guard < 20; ++guard) t.addForm(form);
-    ASSERT_EQ(type->formDatas.size(), count) << form;
   }
 
   // Taxable income and the federal non-refundable credits, as the lines
