@@ -270,7 +270,7 @@ const FormRegistration kForms[] = {
     {"YT(S2)MJ", kDeferred, "P", kSingle, "9411-S2", "Yukon Schedule 2 Amounts Transferred from Your Spouse or Common-law Partner Multiple Jurisdictions", STANDIN},
     {"YT(S11)MJ", kDeferred, "P", kSingle, "9411-S11", "Yukon Schedule 11 Tuition and Education Amounts Multiple Jurisdictions", STANDIN},
     // Further federal forms, child forms and filing tables
-    {"T2204", kAtStart, "N", kSingle, "", "Employee Overpayment of Employment Insurance Premiums", STANDIN},
+    {"T2204", kAtStart, "N", kSingle, "", "Employee Overpayment of Employment Insurance Premiums", FORM(FormT2204s)},
     {"T2205", kAtStart, "N", kSingle, "", "Amounts from a Spousal or Common-law Partner RRSP RRIF or SPP to Include in Income", STANDIN},
     {"T2209", kAtStart, "N", kMulti, "", "Federal Foreign Tax Credits", STANDIN},
     {"T2222", kAtStart, "N", kSingle, "", "Northern Residents Deductions", STANDIN},

@@ -15,8 +15,8 @@
 //
 // The slip is entered on the T4; Schedule 8 (CPP), Schedule 6 (Canada workers
 // benefit) and Schedule 14 (climate action incentive of an Ontario single
-// adult, 224) work from it. The forms not built yet are given as they would
-// be worked out: form T2204 (EI) and the Ontario tax of form ON428 (line 82).
+// adult, 224) and form T2204 (EI) work from it. The Ontario tax of form ON428
+// (line 82), not built yet, is given as it would be worked out.
 #include "tests/t1tax/TaxFixture.h"
 
 #include <string>
@@ -156,10 +156,6 @@ TEST_P(SingleEmployedFiler, FromTheSlipToTheRefundOrBalanceOwing) {
   set("T4", "box16", f.cpp);
   set("T4", "box18", f.ei);
   set("T4", "box22", f.withheld);
-  // Form T2204: premiums deducted and payable, the year's maximum, no overpayment.
-  set("T2204", "part2_line7", f.ei);
-  set("T2204", "part2_line9", f.ei);
-  set("T2204", "part2_line10", "860.22");
   set("ON428", "line82", f.ontarioTax);
 
   // Schedule 8 works out the base and enhanced contributions from the slip,
