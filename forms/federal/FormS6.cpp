@@ -249,6 +249,9 @@ void FormS6::init_value() {
   field("line36")->setFieldValue("24111");
   field("line38")->setFieldValue("12");
   for (const char* name : kSpouseEntries) field(name)->noAutoClear = true;
+  // Worked out now rather than at the first change of marital status, so a
+  // return without a spouse is the same whether new or reopened.
+  field("spouseNonEligible")->calculate();
 }
 
 int FormS6::printNum() { return field("line42")->numValue != 0 ? 0 : -1; }

@@ -363,6 +363,8 @@ void FormT1::add_internal_fields() {
   new_field("held_T936_line68110", kText);
   new_field("held_T691_line2", kText);
   new_field("held_T691_line14", kText);
+  new_field("held_T1_line43800_QC", kText);
+  new_field("held_APPENDIX_medicalToSpouse", kText);
 }
 
 void FormT1::init_value() {

@@ -2,6 +2,7 @@
 // the working totals they feed.
 #include <algorithm>
 
+#include "engine/Access.h"
 #include "engine/Engine.h"
 #include "engine/FieldData.h"
 #include "engine/Helpers.h"
@@ -233,8 +234,9 @@ void FormT1::line32600_cal() {
 
 // Medical expenses of the return, plus those the spouse transfers here, less
 // those transferred to the spouse (never more than the expenses themselves).
-// A transfer to the spouse larger than the expenses is lowered to them, as if
-// the user had entered it, except while a file is loaded or cleared.
+// A transfer to the spouse larger than the expenses is held down to them,
+// except while a file is loaded or cleared; the entry comes back once the
+// expenses allow it again.
 void FormT1::line33099_cal() {
   const double expenses = total("MEDICAL", "total");
   const double toSpouse = amount("medicalToSpouse", "APPENDIX");
@@ -242,10 +244,9 @@ void FormT1::line33099_cal() {
   store(expenses + fromSpouse - std::min(expenses, toSpouse));
 
   if (engine().inBatch()) return;
-  FormBase* appendix = taxpayer() ? taxpayer()->form("APPENDIX") : nullptr;
-  FormData* copy0 = appendix ? appendix->copy(0) : nullptr;
-  FieldData* transfer = copy0 ? copy0->field("medicalToSpouse") : nullptr;
-  if (transfer && transfer->numValue > expenses) transfer->setFieldValue(fixedText(expenses, 6));
+  setLocalTaxpayer();
+  holdDown("APPENDIX", "medicalToSpouse", "held_APPENDIX_medicalToSpouse", expenses);
+  restoreLocalTaxpayer();
 }
 
 void FormT1::line33099_1_cal() {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/Access.h"
 #include "engine/Engine.h"
 #include "engine/FieldData.h"
 #include "engine/FormBase.h"
@@ -481,15 +482,17 @@ void FormT1::adjusted_line11700_cal() {
 void FormT1::line43700_QC_before_pension_split_cal() { store(taxDeductedOnSlips()); }
 
 // The tax transfer to Quebec (line 43800) is at most 45 % of the tax
-// deducted: an entry above it is lowered, except while a file is loaded.
+// deducted: an entry above it is held down, except while a file is loaded.
+// The entry is kept, so it comes back once the tax deducted allows it again,
+// and a negative tax deducted holds it at zero.
 void FormT1::line43700_QC_cal() {
   store(amount("line43700_QC_before_pension_split") - amount("line68050", "T1032") +
         amount("spouse_pension_tax"));
-  FieldData* transfer = field("line43800_QC");
   FieldData* deducted = engine().currCalculationField;
-  if (!transfer || !deducted) return;
-  const double cap = kQuebecTaxTransferShare * deducted->numValue;
-  if (transfer->numValue > cap && !engine().inBatch()) transfer->setFieldValue(fixedText(cap, 6));
+  if (!deducted || engine().inBatch()) return;
+  setLocalTaxpayer();
+  holdDown("T1", "line43800_QC", "held_T1_line43800_QC", kQuebecTaxTransferShare * deducted->numValue);
+  restoreLocalTaxpayer();
 }
 
 void FormT1::line43900_1_QC_cal() {

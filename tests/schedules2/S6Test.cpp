@@ -254,6 +254,17 @@ TEST_F(S6, SpouseEligibilityFromMaritalStatusAndResidence) {
   EXPECT_EQ(disp("spouseNonEligible", "S6"), "");
 }
 
+// A new return with no spouse is already not eligible for the spouse's
+// column: the answer does not wait for a change of marital status, so the
+// benefit is the same before and after the file is reopened.
+TEST_F(S6, NoSpouseIsNotEligibleFromTheStart) {
+  EXPECT_EQ(disp("spouseNonEligible", "S6"), "1");
+  province("ON");
+  set("S6", "line38101_yes", "X");
+  set("ID", "spouse_net_income_TOSI", "30000");
+  EXPECT_DOUBLE_EQ(s6("line9_col2"), 0);
+}
+
 // A single return: the spouse's working income is entered by hand; the
 // spouse's net income still comes from the identification form.
 TEST_F(S6, SingleReturnUsesTheEnteredSpouseColumn) {

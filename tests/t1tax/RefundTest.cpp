@@ -104,6 +104,25 @@ TEST_F(Refund, TaxTransferToQuebecAtMost45PercentOutsideBatchWork) {
   EXPECT_DOUBLE_EQ(t1("line43900_QC"), 200);
 }
 
+// A pension split that turns the tax deducted negative holds the transfer
+// at zero; once the split is removed the entered transfer is back.
+TEST_F(Refund, TaxTransferToQuebecIsHeldAtZeroAndComesBack) {
+  province("QC");
+  set("T4", "box22", "1000");
+  set("T1", "line43800_QC", "180");
+  set("T1032", "line68050", "1500");  // 1000 - 1500 = -500 deducted
+  EXPECT_DOUBLE_EQ(t1("line43700_QC"), -500);
+  EXPECT_DOUBLE_EQ(t1("line43800_QC"), 0);
+  EXPECT_DOUBLE_EQ(t1("line43900_QC"), 0);
+  set("T1032", "line68050", "");
+  EXPECT_DOUBLE_EQ(t1("line43800_QC"), 180);
+  EXPECT_DOUBLE_EQ(t1("line43900_QC"), 820);  // 1000 - 180
+  set("T4", "box22", "300");                    // cap 135
+  EXPECT_DOUBLE_EQ(t1("line43800_QC"), 135);
+  set("T4", "box22", "1000");
+  EXPECT_DOUBLE_EQ(t1("line43800_QC"), 180);
+}
+
 TEST_F(Refund, QuebecResidentCountsOnlyTheQuebecCredits) {
   province("QC");
   set("T4", "box22", "1000");         // 43700_QC 1000; line 43900_QC 1000

@@ -317,8 +317,12 @@ TEST_F(MedicalExpenses, ATransferAboveTheExpensesIsLoweredToThem) {
   EXPECT_DOUBLE_EQ(toSpouse(), 1500);       // lowered to the new total
   EXPECT_DOUBLE_EQ(t1("line33099"), 0);     // 1500 - min(1500, 1500)
   set("MEDICAL", "total", "2500", 0);
-  EXPECT_DOUBLE_EQ(toSpouse(), 1500);       // never raised again
-  EXPECT_DOUBLE_EQ(t1("line33099"), 1000);  // 2500 - 1500
+  EXPECT_DOUBLE_EQ(toSpouse(), 2000);       // the entry comes back
+  EXPECT_DOUBLE_EQ(t1("line33099"), 500);   // 2500 - 2000
+  set("MEDICAL", "total", "-100", 0);
+  EXPECT_DOUBLE_EQ(toSpouse(), 0);          // held at zero, never negative
+  set("MEDICAL", "total", "2500", 0);
+  EXPECT_DOUBLE_EQ(toSpouse(), 2000);
   // A transfer entered above the expenses is lowered at once.
   set("APPENDIX", "medicalToSpouse", "4000");
   EXPECT_DOUBLE_EQ(toSpouse(), 2500);
