@@ -138,7 +138,14 @@ void storeText(const std::string& text) { FormData::storeText(text); }
 
 // ---- what the month rules read
 int year(const char* field, const char* form = "") { return static_cast<int>(amount(field, form)); }
-int birthYear() { return year("DOB_year", "ID"); }
+// Without a year of birth the taxpayer counts as contributing the whole year
+// (older than 18 and younger than 70 all year): an empty year read as 0 would
+// make every month one of age 70 or more and refund all the CPP withheld.
+constexpr int kContributingAllYear = currTaxYear - 40;
+int birthYear() {
+  const int b = year("DOB_year", "ID");
+  return b == 0 ? kContributingAllYear : b;
+}
 int birthMonth() { return year("DOB_month", "ID"); }
 int deathYear() { return year("deceased_year", "ID"); }
 int deathMonth() { return year("deceased_month", "ID"); }

@@ -200,5 +200,21 @@ TEST_F(S8Election, StoppingOnSelfEmploymentLeavesEmploymentGoing) {
   EXPECT_NEAR(s8("prorate_selfEmploy"), 0.25, 1e-9);
 }
 
+// No date of birth yet: the whole year counts, so the CPP withheld is what is
+// due and not refunded. 40,000 earned, 1,800 withheld: (40,000 - 3,500) x
+// 5.1 % = 1,861.50 due, more than withheld, so no overpayment.
+TEST_F(SlipsTest, WithoutABirthDateTheWholeYearCounts) {
+  province("ON");
+  set("ID", "DOB_year", "");
+  set("ID", "DOB_month", "");
+  t4(0, "province", "ON");
+  t4(0, "box14", "40000");
+  t4(0, "box16", "1800");
+  EXPECT_DOUBLE_EQ(s8("month"), 12);
+  EXPECT_NEAR(s8("prorate"), 1, 1e-9);
+  EXPECT_NEAR(s8("part3_line9_1"), 2748.90, kCent);
+  EXPECT_NEAR(t1("line44800"), 0, kCent);
+}
+
 }  // namespace
 }  // namespace ledger::testing

@@ -11,8 +11,7 @@ namespace ledger::testing {
 
 class SlipsTest : public ScheduleTest {
  protected:
-  // Born in the middle of the working years unless a test says otherwise:
-  // the month rules count no month for a taxpayer with no birth date.
+  // Born in the middle of the working years unless a test says otherwise.
   void SetUp() override {
     ScheduleTest::SetUp();
     born(1980, 5);
