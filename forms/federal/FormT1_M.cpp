@@ -32,9 +32,10 @@ class FormT1_M : public FormData {
   void last_name_cal() { storeText(fieldValue("last_name", "ID").text()); }
   void SIN_cal() { storeText(fieldValue("SIN", "ID").text()); }
 
-  // Line 3: how much closer the new home is.
+  // Line 3: how much closer the new home is, from the distances as entered
+  // (whole kilometres on the page, but 39.6 km is not 40).
   void distance_line3_cal() {
-    store(std::max(0.0, fieldValue("distance_line1").num() - fieldValue("distance_line2").num()));
+    store(std::max(0.0, distance("distance_line1") - distance("distance_line2")));
   }
   // Line 19: lines 4 to 18.
   void line19_cal() {
@@ -46,17 +47,25 @@ class FormT1_M : public FormData {
   void line21_cal() { store(std::max(0.0, fieldValue("line19").num() - fieldValue("line20").num())); }
   // Line 23: the claim, at most the eligible income of line 22.
   void line23_cal() {
-    if (fieldValue("distance_line3").num() < kMinimumDistance)
+    if (distance("distance_line3") < kMinimumDistance)
       storeText("0");
     else
       store(std::min(fieldValue("line21").num(), fieldValue("line22").num()));
   }
   // What line 22 could not absorb, for next year.
   void carryForward_cal() {
-    if (fieldValue("distance_line3").num() < kMinimumDistance)
+    if (distance("distance_line3") < kMinimumDistance)
       storeText("0");
     else
       store(std::max(0.0, fieldValue("line21").num() - fieldValue("line22").num()));
+  }
+
+ private:
+  // A distance of this copy as entered or stored, before the page's rounding
+  // to whole kilometres.
+  double distance(const char* name) const {
+    const FieldData* f = field(name);
+    return f ? leadingNumber(f->value) : 0;
   }
 };
 

@@ -141,6 +141,10 @@ INSTANTIATE_TEST_SUITE_P(
              480, 3000, 2500, 2500, 0},
         // Reimbursed beyond the expenses: line 21 is 0.
         Move{"500", "20", {{"line6", "800"}, {"line20", "1000"}, {"line22", "9000"}}, 480, 800, 0, 0, 0},
+        // 100 − 60.4 = 39.6 km, shown as 40 but short of it: nothing claimed.
+        Move{"100", "60.4", {{"line4", "3000"}, {"line22", "2000"}}, 40, 3000, 3000, 0, 0},
+        // 100.4 − 60.4 = 40 km exactly qualifies.
+        Move{"100.4", "60.4", {{"line4", "3000"}, {"line22", "2000"}}, 40, 3000, 3000, 2000, 1000},
         // Line 2 beyond line 1: no distance.
         Move{"20", "50", {{"line4", "800"}, {"line22", "9000"}}, 0, 800, 800, 0, 0},
         // Every expense line counts: 4 + 5 + ... + 18 = 15 lines of 100 = 1,500.
