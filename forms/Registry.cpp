@@ -129,7 +129,7 @@ const FormRegistration kForms[] = {
     {"ABIL", kAtStart, "N", kSingle, "", "Allowable Business Investment Loss", STANDIN},
     {"APPENDIX", kAtStart, "D", kSingle, "", "Appendix Other Lines and Marks", STANDIN},
     {"CARRY", kAtStart, "N", kSingle, "", "Carry-forward Balances", STANDIN},
-    {"DONATION", kAtStart, "N", kSingle, "", "Charitable Donations and Gifts", STANDIN},
+    {"DONATION", kAtStart, "N", kSingle, "", "Charitable Donations and Gifts", FORM(FormDONATIONs)},
     {"LOSS", kAtStart, "N", kSingle, "", "Loss Balances from Other Years", STANDIN},
     {"MEDICAL", kDeferred, "N", kMulti, "", "Medical Expenses", STANDIN},
     {"PRPP(R)", kAtStart, "N", kMulti, "", "PRPP Contribution Receipt", STANDIN},

@@ -1,0 +1,30 @@
+#include "forms/common/EntryCeilings.h"
+
+#include "engine/Engine.h"
+#include "engine/Helpers.h"
+#include "engine/Value.h"
+
+namespace ledger {
+
+bool withinCeiling(FormData& copy, const FieldData& f, std::span<const EntryCeiling> ceilings) {
+  for (const EntryCeiling& c : ceilings) {
+    if (f.fieldName != c.entry) continue;
+    const FieldData* ceiling = copy.field(c.ceiling);
+    if (ceiling && leadingNumber(engine().validValue) > ceiling->numValue) {
+      setMsgBox(c.message);
+      return false;
+    }
+    return true;
+  }
+  return true;
+}
+
+void lowerToCeiling(FieldData* entry, double ceiling) {
+  // A ceiling below zero holds the entry at zero: an amount claimed,
+  // carried or transferred is never negative.
+  if (ceiling < 0) ceiling = 0;
+  if (!entry || engine().inBatch() || entry->numValue <= ceiling) return;
+  entry->setFieldValue(fixedText(ceiling, 6));
+}
+
+}  // namespace ledger

@@ -1,0 +1,43 @@
+#include "forms/common/RowRuns.h"
+
+#include "engine/CalcReads.h"
+#include "engine/FieldData.h"
+#include "engine/FormBase.h"
+
+namespace ledger {
+
+std::string rowName(const char* stem, int row, const char* suffix) {
+  return std::string(stem) + std::to_string(row) + suffix;
+}
+
+void declareRuns(FormData& copy, std::span<const FieldRun> runs) {
+  for (const FieldRun& run : runs) {
+    const FieldSpec& s = run.spec;
+    copy.pageNum = s.page;
+    if (run.last < run.first) {
+      copy.declare(std::span<const FieldSpec>(&s, 1));
+      continue;
+    }
+    for (int row = run.first; row <= run.last; ++row) {
+      const std::string name = rowName(s.name, row, run.suffix);
+      copy.new_field(name, s.type, s.subType, s.dec, s.def, s.inChart, s.spouse);
+      if (s.label)
+        if (FieldData* f = copy.field(name))
+          f->label = std::string(s.label) + " (row " + std::to_string(row) + ")";
+    }
+  }
+}
+
+double rowSum(const char* stem, int first, int last, const char* suffix, const char* form) {
+  double sum = 0;
+  for (int row = first; row <= last; ++row) sum += fieldValue(rowName(stem, row, suffix), form).num();
+  return sum;
+}
+
+void addRowSources(FormBase& type, const std::string& dependant, const char* stem, int first,
+                   int last, const char* suffix, const std::string& form) {
+  for (int row = first; row <= last; ++row)
+    type.add_field_src(dependant, rowName(stem, row, suffix), form);
+}
+
+}  // namespace ledger
