@@ -131,7 +131,7 @@ const FormRegistration kForms[] = {
     {"CARRY", kAtStart, "N", kSingle, "", "Carry-forward Balances", STANDIN},
     {"DONATION", kAtStart, "N", kSingle, "", "Charitable Donations and Gifts", FORM(FormDONATIONs)},
     {"LOSS", kAtStart, "N", kSingle, "", "Loss Balances from Other Years", STANDIN},
-    {"MEDICAL", kDeferred, "N", kMulti, "", "Medical Expenses", STANDIN},
+    {"MEDICAL", kDeferred, "N", kMulti, "", "Medical Expenses", FORM(FormMEDICALs)},
     {"PRPP(R)", kAtStart, "N", kMulti, "", "PRPP Contribution Receipt", STANDIN},
     {"RPP", kAtStart, "N", kSingle, "", "Registered Pension Plan Deduction", STANDIN},
     {"RRSP(R)", kAtStart, "N", kMulti, "", "RRSP Contribution Receipt", STANDIN},

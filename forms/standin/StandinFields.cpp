@@ -315,7 +315,6 @@ const StandinField kRows[] = {
     {"LOSS", "personal_amount4", kMoney},
     {"LOSS", "personal_amount5", kMoney},
     {"LOSS", "personal_amount6", kMoney},
-    {"MEDICAL", "total", kMoney},
     {"PRPP(R)", "employer_amount", kMoney},
     {"PRPP(R)", "prior_year_amount", kMoney},
     {"PRPP(R)", "curr_year_amount", kMoney},
