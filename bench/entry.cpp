@@ -1,0 +1,70 @@
+// A real entry: a couple's return with ID, T4, S8, S6, S14 and the T1 forms
+// in use; employment income typed into T4 box 14 and line 48400 read back,
+// the whole cascade of the slip through the return.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "bench/BenchMemory.h"
+#include "engine/Access.h"
+#include "engine/Engine.h"
+#include "engine/Taxpayer.h"
+#include "platform/ScriptedPlatform.h"
+
+namespace {
+
+using namespace ledger;
+
+ScriptedPlatform platform;
+
+void coupleInUse() {
+  resetEngine();
+  engine().ui = &platform;
+  startEngine();
+  Engine& e = engine();
+  e.taxpayerNumber = 2;
+  for (int ret = 0; ret < 2; ++ret) {
+    e.currTaxpayer = ret;
+    Taxpayer& t = e.taxpayer(ret);
+    for (const char* form : {"T4", "S8", "S6", "S14"})
+      if (FormBase* type = t.form(form); type && type->internalField) t.addForm(form);
+    setFieldValue("ON", "dec31_province", "ID");
+    setFieldValue("1980", "DOB_year", "ID");
+    setFieldValue("ON", "province", "T4");
+    setFieldValue("1500", "box16", "T4");
+  }
+  e.currTaxpayer = 0;
+}
+
+void BM_RealEntryT4Box14(benchmark::State& state) {
+  coupleInUse();
+  int i = 0;
+  for (auto _ : state) {
+    setFieldValue(std::to_string(40000 + (++i % 1000)) + ".25", "box14", "T4");
+    benchmark::DoNotOptimize(getFieldValue("line48400", "T1").num());
+  }
+  platform.clear();
+}
+BENCHMARK(BM_RealEntryT4Box14)->Unit(benchmark::kMicrosecond);
+
+// What a started engine with both returns keeps in memory.
+void BM_StartedEngineMemory(benchmark::State& state) {
+  double heap = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    resetEngine();
+    engine().taxpayers.clear();
+    const double before = bench::heapInUse();
+    state.ResumeTiming();
+    engine().ui = &platform;
+    startEngine();
+    state.PauseTiming();
+    heap = bench::heapInUse() - before;
+    state.ResumeTiming();
+  }
+  state.counters["heap_MB"] = heap / 1e6;
+  platform.clear();
+}
+BENCHMARK(BM_StartedEngineMemory)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
