@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdarg>
 #include <cstdio>
+#include <locale.h>
 #include <vector>
 
 #include "engine/Access.h"
@@ -14,7 +15,31 @@
 
 namespace ledger {
 
+namespace {
+
+// printf under the "C" numeric locale: the program writes "." as its decimal
+// point whatever locale the desktop gave the process.
+class ClassicNumbers {
+ public:
+  ClassicNumbers() : saved_(classic() ? uselocale(classic()) : nullptr) {}
+  ~ClassicNumbers() {
+    if (saved_) uselocale(saved_);
+  }
+  ClassicNumbers(const ClassicNumbers&) = delete;
+  ClassicNumbers& operator=(const ClassicNumbers&) = delete;
+
+ private:
+  static locale_t classic() {
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    return c;
+  }
+  locale_t saved_;
+};
+
+}  // namespace
+
 std::string format(const char* fmt, ...) {
+  ClassicNumbers classic;
   char small[256];
   va_list args;
   va_start(args, fmt);
@@ -41,6 +66,10 @@ std::string fixedText(double v, int decimals) {
   auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, decimals);
   if (res.ec != std::errc()) return format("%.*f", decimals, v);
   return std::string(buf, res.ptr);
+}
+
+int wholeOrZero(double v) {
+  return v > -2147483648.0 && v < 2147483648.0 ? static_cast<int>(v) : 0;
 }
 
 void logLine(const std::string& line) { ui().log(line); }
@@ -78,7 +107,7 @@ int getSavedTaxpayer() { return engine().taxpayerNumber == 1 ? -1 : getSpouse();
 // ------------------------------------------------------------------ numbers
 
 bool isNumeric(const std::string& text) {
-  const std::string r = format("%f", leadingNumber(text));
+  const std::string r = fixedText(leadingNumber(text), 6);
   std::string t = text;
   std::size_t zeros = 0;
   while (zeros < t.size() && t[zeros] == '0') ++zeros;

@@ -46,10 +46,14 @@ void openURL(const std::string& url);
 std::string lineFromProvMJ(const std::string& code);
 bool if_self_employ_province(const std::string& code);
 
-// printf-style formatting into a std::string.
+// printf-style formatting into a std::string, with "." as the decimal point
+// whatever the process locale.
 std::string format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 // The "%.*f" text of a number ("%f" for 6 decimals), without printf's cost.
 std::string fixedText(double value, int decimals);
+// The whole part of a number as an int; 0 when it does not fit one (a code
+// typed too long must not become undefined behaviour).
+int wholeOrZero(double value);
 // Writes to the system log.
 void logLine(const std::string& line);
 // Shows a text in the status line.

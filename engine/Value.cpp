@@ -1,9 +1,9 @@
 #include "engine/Value.h"
 
-#include <cctype>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
+
+#include "engine/Helpers.h"
 
 namespace ledger {
 
@@ -14,15 +14,19 @@ double leadingNumber(const std::string& text) {
   const std::size_t start = i;
   if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
   std::size_t digits = 0;
-  while (i < n && std::isdigit(static_cast<unsigned char>(text[i]))) ++i, ++digits;
+  while (i < n && (text[i] >= '0' && text[i] <= '9')) ++i, ++digits;
   if (i < n && text[i] == '.') {
     ++i;
-    while (i < n && std::isdigit(static_cast<unsigned char>(text[i]))) ++i, ++digits;
+    while (i < n && (text[i] >= '0' && text[i] <= '9')) ++i, ++digits;
   }
   if (digits == 0) return 0;
-  const std::string number = text.substr(start, i - start);
-  const double v = std::strtod(number.c_str(), nullptr);
-  return std::isfinite(v) ? v : 0;
+  // from_chars reads "." whatever the process locale says, and takes no "+".
+  const char* first = text.data() + start;
+  if (*first == '+') ++first;
+  double v = 0;
+  const auto res = std::from_chars(first, text.data() + i, v, std::chars_format::fixed);
+  if (res.ec != std::errc()) return 0;
+  return std::fabs(v) < kNumberCeiling ? v : 0;
 }
 
 std::string Value::text() const {
@@ -32,9 +36,7 @@ std::string Value::text() const {
     case Kind::None:
       return {};
     case Kind::Number: {
-      char buf[64];
-      std::snprintf(buf, sizeof buf, "%f", number_);
-      std::string s(buf);
+      std::string s = fixedText(number_, 6);
       if (s.find('.') != std::string::npos) {
         while (!s.empty() && s.back() == '0') s.pop_back();
         if (!s.empty() && s.back() == '.') s.pop_back();

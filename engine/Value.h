@@ -7,8 +7,14 @@
 
 namespace ledger {
 
+// No number of a return comes near this: a text whose number reaches it reads
+// as 0, so that no amount overflows into "inf" when it is scaled or rounded
+// and every whole number fits the integer types.
+inline constexpr double kNumberCeiling = 1e15;
+
 // The leading decimal number of a text (after leading blanks, optional sign,
-// "." as the decimal point); 0 when the text has none or it is not finite.
+// "." as the decimal point whatever the process locale); 0 when the text has
+// none or its magnitude reaches kNumberCeiling.
 double leadingNumber(const std::string& text);
 
 class Value {

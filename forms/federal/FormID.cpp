@@ -271,7 +271,7 @@ double FormID::number(const std::string& name) const {
 // -------------------------------------------------------------- calculations
 
 void FormID::YT_first_nation_name_cal() {
-  storeText(yukonFirstNationName(static_cast<int>(fieldValue("YT_first_nation_ID").num())));
+  storeText(yukonFirstNationName(wholeOrZero(fieldValue("YT_first_nation_ID").num())));
 }
 
 void FormID::arrive_cal() {

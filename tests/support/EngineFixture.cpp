@@ -1,9 +1,18 @@
 #include "tests/support/EngineFixture.h"
 
+#include <clocale>
+
 #include "engine/FieldData.h"
 #include "engine/FormBase.h"
 
 namespace ledger::testing {
+
+namespace {
+// The desktop program takes its number locale from the environment (Qt sets
+// it); the engine tests do the same, so that a run under a comma-decimal
+// locale proves the engine does not depend on it.
+const bool kLocaleFromEnvironment = std::setlocale(LC_ALL, "") != nullptr;
+}  // namespace
 
 void freshEngine(ScriptedPlatform& platform, FormRegistry registry, std::optional<std::string> catalogue) {
   resetEngine();
