@@ -33,6 +33,7 @@ void SlipForm::add_fields() {
     pageNum = 0;
     new_field(kDownload, kText);
   }
+  declare(l.page0First);
   declare(l.page1);
   const int codeType = l.codeKind == SlipCodeKind::Number ? kNumber : kText;
   for (int n = 1; n <= l.pairs; ++n) {
@@ -43,7 +44,8 @@ void SlipForm::add_fields() {
   declare(l.page1AfterPairs);
   if (l.pairs > 0) {
     pageNum = 0;
-    for (const char* code : l.codes) new_field(accumulator(code), kMoney);
+    if (l.accumulate)
+      for (const char* code : l.codes) new_field(accumulator(code), kMoney);
     new_field(kTrigger, kMoney);
     for (const char* code : l.codes) new_field(published(code), kMoney);
   }
@@ -62,6 +64,12 @@ int SlipForm::printNum() {
   return f && f->numValue != 0 ? 0 : -1;
 }
 
+bool SlipForm::isCode(const std::string& code) const {
+  for (const char* c : layout_.codes)
+    if (code == c) return true;
+  return false;
+}
+
 std::string SlipForm::pairCode(const FieldData& code) const {
   if (layout_.codeKind == SlipCodeKind::Text) return code.value;
   return code.numValue != 0 ? format("%.0f", code.numValue) : std::string();
@@ -69,7 +77,8 @@ std::string SlipForm::pairCode(const FieldData& code) const {
 
 void SlipForm::Form_Change(FieldData& f) {
   for (const SlipExclusivePair& p : layout_.exclusive) optionBox(p.first, p.second, f);
-  if (!f.value.empty())
+  const bool entered = f.isNumericType() ? f.numValue != 0 : !f.value.empty();
+  if (entered)
     for (const SlipTickAdvice& a : layout_.tickAdvice)
       if (f.fieldName == a.field) MsgBox(a.message);
   if (startsWith(f.fieldName, "add") && endsWith(f.fieldName, "num")) {
@@ -89,9 +98,11 @@ void SlipForm::sinCopy_cal() { storeText(fieldValue("SIN", "ID").text()); }
 // up; a code the table lacks is ignored.
 void SlipForm::trigger_cal() {
   const SlipLayout& l = layout_;
+  const auto target = [&](const std::string& code) {
+    return field((l.accumulate ? "ibox" : "box") + code);
+  };
   for (const char* code : l.codes)
-    if (FieldData* acc = field(accumulator(code)); acc && acc->numValue != 0)
-      acc->setFieldValue("0");
+    if (FieldData* acc = target(code); acc && acc->numValue != 0) acc->setFieldValue("0");
   for (int n = 1; n <= l.pairs; ++n) {
     const Value code = fieldValue(codeField(n));
     std::string text;
@@ -100,10 +111,11 @@ void SlipForm::trigger_cal() {
     else if (code.num() != 0)
       text = format("%.0f", code.num());
     if (text.empty()) continue;
-    FieldData* acc = field("ibox" + text);
-    if (!acc) continue;
+    FieldData* acc = target(text);
+    if (!acc || !isCode(text)) continue;
     acc->setFieldValue(fixedText(acc->numValue + fieldValue(amountField(n)).num(), 6));
   }
+  if (!l.accumulate) return;
   for (const char* code : l.codes)
     if (FieldData* out = field(published(code)))
       if (const FieldData* acc = field(accumulator(code))) out->setFieldValue(fixedText(acc->numValue, 6));

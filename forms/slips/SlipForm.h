@@ -12,7 +12,8 @@
 //   - the SIN copy under the slip's own name for it ("SIN", "box12", ...),
 //     always the SIN of the identification form;
 //   - the other-information pairs "add_boxN_num" / "add_boxN_amount", their
-//     accumulators "ibox<code>", "trigger" and the published "box<code>";
+//     accumulators "ibox<code>" (unless the slip adds straight into the
+//     published boxes), "trigger" and the published "box<code>";
 //   - the entry reactions (exclusive pairs, advice) and the print rule.
 #include <initializer_list>
 #include <span>
@@ -35,7 +36,8 @@ struct SlipExclusivePair {
   const char* second;
 };
 
-// A plain message shown when the user ticks a box.
+// A plain message shown when the user ticks a box, or enters an amount
+// other than 0 in a money box.
 struct SlipTickAdvice {
   const char* field;
   const char* message;
@@ -56,19 +58,24 @@ struct SlipLayout {
   // Other-information pairs and the code table they are distributed by.
   int pairs = 0;
   SlipCodeKind codeKind = SlipCodeKind::Number;
-  std::span<const char* const> codes;
-  // Field tables in declaration order: the slip's boxes before the pairs,
-  // those after them, and the worked-out values after the published codes.
-  std::span<const FieldSpec> page1;
-  std::span<const FieldSpec> page1AfterPairs;
-  std::span<const FieldSpec> page0;
+  std::span<const char* const> codes = {};
+  // Field tables in declaration order: worked-out values the slip declares
+  // first (after "CRATDDHTML"), the slip's boxes before the pairs, those
+  // after them, and the worked-out values after the published codes.
+  std::span<const FieldSpec> page0First = {};
+  std::span<const FieldSpec> page1 = {};
+  std::span<const FieldSpec> page1AfterPairs = {};
+  std::span<const FieldSpec> page0 = {};
   // Reactions to the user's entries.
-  std::span<const SlipExclusivePair> exclusive;
-  std::span<const SlipTickAdvice> tickAdvice;
-  std::span<const SlipCodeAdvice> codeAdvice;
+  std::span<const SlipExclusivePair> exclusive = {};
+  std::span<const SlipTickAdvice> tickAdvice = {};
+  std::span<const SlipCodeAdvice> codeAdvice = {};
   // The copy is printed with the return when this line is not 0; nullptr:
   // never printed.
   const char* printedWhen = nullptr;
+  // False: a pair adds straight into the published "box<code>" of its code,
+  // without the "ibox<code>" accumulators.
+  bool accumulate = true;
 };
 
 // Rows of the shared fields, for the slips' tables.
@@ -112,6 +119,8 @@ class SlipForm : public FormData {
  private:
   // The code of a pair as the code table writes it; "" when none.
   std::string pairCode(const FieldData& code) const;
+  // The code is in the slip's code table (a page-1 box of the same name is not).
+  bool isCode(const std::string& code) const;
 
   const SlipLayout& layout_;
 };

@@ -1,0 +1,23 @@
+#include "forms/slips/PensionSlip.h"
+
+#include "forms/federal/LineReads.h"
+
+namespace ledger {
+
+using namespace lines;
+
+bool PensionSlip::aged() { return amount("line30100_line1", "T1WS") != 0; }
+
+PensionRoute PensionSlip::route() {
+  if (ticked("death_of_spouse")) return PensionRoute::OnSpouseDeath;
+  return aged() ? PensionRoute::Pension : PensionRoute::NotPension;
+}
+
+PensionRoute PensionSlip::spouseRoute() {
+  if (ticked("death_of_spouse")) return PensionRoute::OnSpouseDeath;
+  return amount("spouse_line30100_line1") != 0 ? PensionRoute::Pension : PensionRoute::NotPension;
+}
+
+void PensionSlip::spouse_line30100_line1_cal() { store(amount("line30100_line1", "T1WS")); }
+
+}  // namespace ledger
