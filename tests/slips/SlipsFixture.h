@@ -33,6 +33,16 @@ class SlipsTest : public ScheduleTest {
   }
   std::size_t slipCount() { return engine().taxpayer(0).form("T4")->formDatas.size(); }
 
+  // A box of copy `copy` of any slip form (copies added as needed).
+  void on(const std::string& form, int copy, const std::string& field, const std::string& value,
+          int ret = 0) {
+    use(form, ret);
+    const std::size_t have = engine().taxpayer(ret).form(form)->formDatas.size();
+    if (static_cast<std::size_t>(copy) + 1 > have) copies(form, copy + 1, ret);
+    set(form, field, value, copy, ret);
+  }
+  void aged() { born(1950, 3); }  // 69 at the end of the year
+
   double slip(const std::string& field, int copy = 0) { return num(field, "T4", copy); }
   double s8(const std::string& line) { return num(line, "S8"); }
   double t1(const std::string& line) { return num(line, "T1"); }
