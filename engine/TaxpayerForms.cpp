@@ -1,10 +1,32 @@
 // Adding copies and full recalculation of a return.
+#include <unordered_set>
+
 #include "engine/Access.h"
 #include "engine/Engine.h"
 #include "engine/Helpers.h"
+#include "engine/Limits.h"
 #include "engine/Taxpayer.h"
 
 namespace ledger {
+
+namespace {
+
+// A copy more than the tax file can keep is refused here, where it is added.
+bool roomForACopy(const FormBase& type) {
+  Engine& e = engine();
+  std::size_t all = 0;
+  std::unordered_set<const FormBase*> seen;  // a form type can be listed under two names
+  for (int r = 0; r < e.taxpayerNumber && r < static_cast<int>(e.taxpayers.size()); ++r)
+    for (FormBase* t : e.taxpayer(r).allForms.values())
+      if (seen.insert(t).second) all += t->formDatas.size();
+  if (type.formDatas.size() < kMaxCopiesPerForm && all < kMaxCopiesPerFile) return true;
+  MsgBox(format("A return can't hold more than %zu copies of form %s, nor a file more than %zu "
+                "copies in all.",
+                kMaxCopiesPerForm, type.formName.c_str(), kMaxCopiesPerFile));
+  return false;
+}
+
+}  // namespace
 
 void Taxpayer::addForm(const std::string& name) {
   Engine& e = engine();
@@ -24,6 +46,7 @@ void Taxpayer::addForm(const std::string& name) {
   // it; a copy made here would have no owner to read from.
   const bool addCopy =
       (formList->getFormType(i) == "D" || formList->getFormUsed(i)) && !t->isChildForm();
+  if (addCopy && !roomForACopy(*t)) return;
   if (addCopy) {
     t->add_formData();
     const int newIndex = static_cast<int>(t->formDatas.size()) - 1;

@@ -1,6 +1,7 @@
 #include "engine/Validators.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "engine/FieldData.h"
 #include "engine/FormData.h"
 #include "engine/Helpers.h"
+#include "engine/Limits.h"
 
 namespace ledger {
 
@@ -143,9 +145,12 @@ bool allDigits(const std::string& s) {
 
 // The sign rule of the three amount validators.
 bool amountValid(std::string copy, int subType, std::size_t sources, bool spouseField,
-                 const char* notNumber, const char* negative) {
+                 const char* notNumber, const char* negative, const char* tooLarge) {
   copy = without(std::move(copy), std::string(1, engine().groupSep));
   if (!isNumeric(copy)) return refuse(notNumber);
+  // Beyond this no amount of a return goes, and the tax file keeps none.
+  if (std::abs(leadingNumber(copy)) >= kMaxAmount)
+    return refuse(std::string(tooLarge) + kMaxAmountText + ".");
   if (leadingNumber(copy) < 0) {
     const bool signedSubType = subType == kSigned || subType == kScaledSigned || subType == kDecimalsSigned;
     const bool calculated = sources > 0 && !(spouseField && engine().taxpayerNumber == 1);
@@ -189,13 +194,20 @@ bool validate_call(FieldData& field) {
 }
 
 bool enterValid(const FieldData& field) {
-  const std::string& v = engine().validValue;
-  const std::size_t sources = field.calculationLocal.srcField.size();
-  switch (field.fieldType) {
-    case kText: return textValid(v, field.fieldSubType);
-    case kMoney: return moneyValid(v, field.fieldSubType, sources, field.spouse_field);
-    case kNumber: return numberValid(v, field.fieldSubType, sources, field.spouse_field);
-    case kPercent: return percentValid(v, field.fieldSubType, sources, field.spouse_field);
+  return typeRuleValid(engine().validValue, field.fieldType, field.fieldSubType,
+                       field.calculationLocal.srcField.size(), field.spouse_field);
+}
+
+bool typeRuleValid(const std::string& v, int fieldType, int subType, std::size_t sources,
+                   bool spouseField) {
+  // No field keeps more than the tax file can carry.
+  if (!textFits(v))
+    return refuse(format("An entry can't be longer than %zu characters.", kMaxTextLength));
+  switch (fieldType) {
+    case kText: return textValid(v, subType);
+    case kMoney: return moneyValid(v, subType, sources, spouseField);
+    case kNumber: return numberValid(v, subType, sources, spouseField);
+    case kPercent: return percentValid(v, subType, sources, spouseField);
     case kSIN: return SINValid(v);
     case kYear: return yearValid(v);
     case kYear2: return year2dValid(v);
@@ -302,15 +314,15 @@ bool USZipCode5Plus4Valid(const std::string& entry) {
 
 bool moneyValid(const std::string& entry, int subType, std::size_t sources, bool spouseField) {
   return amountValid(entry, subType, sources, spouseField, "Amount must be a number.",
-                     "Amount in this field can't be negative.");
+                     "Amount in this field can't be negative.", "Amount must be less than ");
 }
 bool numberValid(const std::string& entry, int subType, std::size_t sources, bool spouseField) {
   return amountValid(entry, subType, sources, spouseField, "Field must be a number.",
-                     "Number in this field can't be negative.");
+                     "Number in this field can't be negative.", "Number must be less than ");
 }
 bool percentValid(const std::string& entry, int subType, std::size_t sources, bool spouseField) {
   return amountValid(without(entry, "%"), subType, sources, spouseField, "Field must be a number.",
-                     "Number in this field can't be negative.");
+                     "Number in this field can't be negative.", "Number must be less than ");
 }
 
 // A social insurance number has exactly nine digits with a valid check

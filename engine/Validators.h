@@ -15,6 +15,11 @@ class FieldData;
 bool validate_call(FieldData& field);
 // The first layer only: the rule of the field's type.
 bool enterValid(const FieldData& field);
+// The same rule for an entry and the attributes of a field that need not
+// exist yet (the tax file reader checks a file's values before applying
+// them): its type, sub-type, number of declared sources and spouse flag.
+bool typeRuleValid(const std::string& entry, int fieldType, int subType, std::size_t sources,
+                   bool spouseField);
 
 // ---- text, by sub-type
 bool textValid(const std::string& entry, int subType);

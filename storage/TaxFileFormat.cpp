@@ -2,15 +2,23 @@
 
 #include <libxml/globals.h>
 #include <libxml/parser.h>
+#include <fcntl.h>
 #include <libxml/valid.h>
 #include <libxml/xmlerror.h>
+#include <libxml/xmlreader.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
 #include <cstdarg>
 #include <cstring>
-#include <fstream>
 
 #include "engine/Engine.h"
 #include "engine/FieldData.h"
+#include "engine/Validators.h"
+#include "platform/Platform.h"
 
 namespace ledger {
 
@@ -35,7 +43,7 @@ const std::string& returnXmlSkeleton() {
       "<!ATTLIST page name CDATA #REQUIRED showed CDATA #IMPLIED>\n"
       "<!ELEMENT form (formData*)>\n"
       "<!ATTLIST form name CDATA #REQUIRED delFormData4ReFile CDATA #IMPLIED\n"
-      "  spouse_delFormData4ReFile CDATA #IMPLIED>\n"
+      "  spouse_delFormData4ReFile CDATA #IMPLIED inUse CDATA #IMPLIED>\n"
       "<!ELEMENT formData (field*, form?)>\n"
       "<!ATTLIST formData index CDATA #IMPLIED spouseForm CDATA #IMPLIED\n"
       "  add4ReFile CDATA #IMPLIED spouse_add4ReFile CDATA #IMPLIED\n"
@@ -176,6 +184,12 @@ XmlDocPtr createXMLDocumentFromMemory(const std::string& bytes, const std::strin
     message = parseFailed + "The file is larger than a tax file can be.";
     return nullptr;
   }
+  Markup markup;
+  bool formFailure = false;
+  if (std::string why = precheckMarkup(bytes, markup, formFailure); !why.empty()) {
+    message = (formFailure ? parseFailed : invalid) + why;
+    return nullptr;
+  }
   xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
   if (!ctxt) {
     message = "Failed to allocate parser context\n";
@@ -238,29 +252,427 @@ XmlDocPtr createXMLDocumentFromMemory(const std::string& bytes, const std::strin
   return doc;
 }
 
+bool readFileBytes(const std::string& path, std::string& bytes, std::string& message) {
+  const std::string failed = "Failed to parse " + path + "\n";
+  // Opened without waiting: a pipe or a device named like a tax file must
+  // not hold Open up.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) {
+    message = failed + (errno == EISDIR ? "It is a folder, not a tax file." : "The file cannot be read.");
+    return false;
+  }
+  struct stat st {};
+  bool ok = ::fstat(fd, &st) == 0;
+  if (ok && S_ISDIR(st.st_mode)) {
+    message = failed + "It is a folder, not a tax file.";
+    ok = false;
+  } else if (ok && !S_ISREG(st.st_mode)) {
+    message = failed + "It is not a regular file.";
+    ok = false;
+  } else if (ok && static_cast<std::uint64_t>(st.st_size) > kMaxTaxFileBytes) {
+    message = failed + "The file is larger than a tax file can be.";
+    ok = false;
+  } else if (!ok) {
+    message = failed + "The file cannot be read.";
+  }
+  if (ok) {
+    // Read up to one byte past the limit, in case the file grew meanwhile.
+    bytes.assign(static_cast<std::size_t>(st.st_size) + 1, '\0');
+    std::size_t have = 0;
+    for (;;) {
+      if (have == bytes.size()) {
+        if (bytes.size() > kMaxTaxFileBytes) break;
+        bytes.resize(std::min(bytes.size() * 2, kMaxTaxFileBytes + 1));
+      }
+      const ssize_t n = ::read(fd, bytes.data() + have, bytes.size() - have);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) {
+        ok = false;
+        message = failed + "The file cannot be read.";
+        break;
+      }
+      if (n == 0) break;
+      have += static_cast<std::size_t>(n);
+    }
+    bytes.resize(have);
+    if (ok && have > kMaxTaxFileBytes) {
+      ok = false;
+      message = failed + "The file is larger than a tax file can be.";
+    }
+  }
+  ::close(fd);
+  if (!ok) bytes.clear();
+  return ok;
+}
+
 XmlDocPtr createXMLDocumentFromFile(const std::string& path, std::string& message) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    message = "Failed to parse " + path + "\nThe file cannot be read.";
-    return nullptr;
-  }
-  in.seekg(0, std::ios::end);
-  const std::streamoff size = in.tellg();
-  if (size < 0) {
-    message = "Failed to parse " + path + "\nThe file cannot be read.";
-    return nullptr;
-  }
-  if (static_cast<std::size_t>(size) > kMaxTaxFileBytes) {
-    message = "Failed to parse " + path + "\nThe file is larger than a tax file can be.";
-    return nullptr;
-  }
-  in.seekg(0);
-  std::string bytes(static_cast<std::size_t>(size), '\0');
-  if (!in.read(bytes.data(), size)) {
-    message = "Failed to parse " + path + "\nThe file cannot be read.";
-    return nullptr;
-  }
+  std::string bytes;
+  if (!readFileBytes(path, bytes, message)) return nullptr;
   return createXMLDocumentFromMemory(bytes, path, message);
+}
+
+namespace {
+
+// Keeps the message of a check instead of showing it.
+class KeptMessage : public Platform {
+ public:
+  std::string text;
+  AlertAnswer alert(const std::string&, const std::string& t, AlertButtons) override {
+    if (text.empty()) text = t;
+    return AlertAnswer::Ok;
+  }
+  void status(const std::string&) override {}
+  void log(const std::string&) override {}
+};
+
+}  // namespace
+
+std::string valueRefusal(const std::string& text, int fieldType, int subType, std::size_t sources,
+                         bool spouseField, int taxpayerNumber) {
+  if (text.empty()) return {};
+  Engine& e = engine();
+  KeptMessage kept;
+  Platform* const shown = e.ui;
+  const int number = e.taxpayerNumber;
+  const bool importing = e.importing;
+  e.ui = &kept;
+  e.taxpayerNumber = taxpayerNumber;
+  e.importing = false;
+  const bool ok = typeRuleValid(text, fieldType, subType, sources, spouseField);
+  e.ui = shown;
+  e.taxpayerNumber = number;
+  e.importing = importing;
+  if (ok) return {};
+  return kept.text.empty() ? "The value is not valid." : kept.text;
+}
+
+std::string readableName(std::string_view name) {
+  constexpr std::size_t kShown = 60;
+  if (characterCount(name) <= kShown) return std::string(name);
+  std::size_t chars = 0, i = 0;
+  for (; i < name.size(); ++i) {
+    if ((static_cast<unsigned char>(name[i]) & 0xC0) != 0x80 && chars++ == kShown) break;
+  }
+  return std::string(name.substr(0, i)) + "\xE2\x80\xA6";  // an ellipsis
+}
+
+// ------------------------------------------------------------ the markup check
+
+namespace {
+
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+class MarkupScan {
+ public:
+  MarkupScan(std::string_view b, Markup& m) : b_(b), m_(m) {}
+
+  // "" when fine; else the reason, with parseFailure_ telling its kind.
+  std::string run() {
+    if (b_.find('\0') != std::string_view::npos) return form("The file is not an XML document.");
+    std::size_t i = b_.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+    bool rootSeen = false;
+    bool placed = false;
+    while ((i = b_.find('<', i)) != std::string_view::npos) {
+      if (starts(i, "<!--")) {
+        i = after(i + 4, "-->");
+      } else if (starts(i, "<![CDATA[")) {
+        i = after(i + 9, "]]>");
+      } else if (starts(i, "<?")) {
+        i = after(i + 2, "?>");
+      } else if (starts(i, "<!DOCTYPE")) {
+        if (rootSeen || placed) return form("The document type is declared in the wrong place.");
+        const std::size_t end = doctypeEnd(i + 9);
+        if (end == std::string_view::npos) return form("The document type declaration is not closed.");
+        const std::string_view decl = b_.substr(i, end - i);
+        const std::size_t subset = decl.find('[');
+        const std::string_view head = decl.substr(0, subset);
+        if (head.find("SYSTEM") != std::string_view::npos || head.find("PUBLIC") != std::string_view::npos)
+          return layout("The file refers to an outside document type.");
+        if (decl.find("<!ENTITY") != std::string_view::npos) return layout("The file declares entities.");
+        m_.doctypeBegin = i;
+        m_.doctypeEnd = end;
+        m_.doctypeLineBreaks = static_cast<std::size_t>(std::count(decl.begin(), decl.end(), '\n'));
+        placed = true;
+        i = end;
+      } else if (starts(i, "<!")) {
+        return form("The file holds markup a tax file never has.");
+      } else if (starts(i, "</")) {
+        const std::size_t end = b_.find('>', i);
+        if (end == std::string_view::npos) return form("The file ends inside a tag.");
+        if (end - i - 2 > kMaxNameLength) return layout(longName());
+        i = end + 1;
+      } else {
+        if (!rootSeen && !placed) {
+          m_.doctypeBegin = m_.doctypeEnd = i;
+          placed = true;
+        }
+        if (!rootSeen) {
+          std::size_t k = i + 1;
+          while (k < b_.size() && k - i <= kMaxNameLength && !isSpace(b_[k]) && b_[k] != '/' && b_[k] != '>') ++k;
+          m_.rootName = std::string(b_.substr(i + 1, k - i - 1));
+        }
+        rootSeen = true;
+        if (++elements_ > kMaxElements) return layout("The file holds more elements than a tax file can.");
+        std::string why = startTag(i);
+        if (!why.empty()) return why;
+      }
+      if (i == std::string_view::npos) return form("The file ends inside markup.");
+    }
+    if (!rootSeen) return form("The file is not an XML document.");
+    return {};
+  }
+
+  bool parseFailure = false;
+
+ private:
+  bool starts(std::size_t i, std::string_view what) const { return b_.compare(i, what.size(), what) == 0; }
+  std::size_t after(std::size_t from, std::string_view what) const {
+    const std::size_t at = b_.find(what, from);
+    return at == std::string_view::npos ? at : at + what.size();
+  }
+  std::string form(std::string why) {
+    parseFailure = true;
+    return why;
+  }
+  std::string layout(std::string why) {
+    parseFailure = false;
+    return why;
+  }
+  static std::string longName() {
+    return "A name in the file is longer than " + std::to_string(kMaxNameLength) + " characters.";
+  }
+
+  // The end of a declaration begun before `from`: its '>' outside quotes and
+  // outside the internal subset.
+  std::size_t doctypeEnd(std::size_t from) const {
+    int depth = 0;
+    char quote = 0;
+    for (std::size_t k = from; k < b_.size(); ++k) {
+      const char c = b_[k];
+      if (quote) {
+        if (c == quote) quote = 0;
+      } else if (c == '"' || c == '\'') {
+        quote = c;
+      } else if (c == '[') {
+        ++depth;
+      } else if (c == ']') {
+        --depth;
+      } else if (c == '>' && depth <= 0) {
+        return k + 1;
+      }
+    }
+    return std::string_view::npos;
+  }
+
+  // A start tag at i: its name, then each attribute name and quoted value.
+  std::string startTag(std::size_t& i) {
+    std::size_t k = i + 1;
+    const std::size_t nameBegin = k;
+    while (k < b_.size() && !isSpace(b_[k]) && b_[k] != '/' && b_[k] != '>') ++k;
+    if (k - nameBegin > kMaxNameLength) return layout(longName());
+    std::size_t attributes = 0;
+    for (;;) {
+      while (k < b_.size() && isSpace(b_[k])) ++k;
+      if (k >= b_.size()) return form("The file ends inside a tag.");
+      if (b_[k] == '>') break;
+      if (b_[k] == '/') {
+        ++k;
+        continue;
+      }
+      const std::size_t attrBegin = k;
+      while (k < b_.size() && b_[k] != '=' && !isSpace(b_[k]) && b_[k] != '>' && b_[k] != '/') ++k;
+      if (k - attrBegin > kMaxNameLength) return layout(longName());
+      while (k < b_.size() && isSpace(b_[k])) ++k;
+      if (k >= b_.size() || b_[k] != '=') return form("An attribute in the file has no value.");
+      ++k;
+      while (k < b_.size() && isSpace(b_[k])) ++k;
+      if (k >= b_.size() || (b_[k] != '"' && b_[k] != '\'')) return form("An attribute value is not quoted.");
+      const std::size_t close = b_.find(b_[k], k + 1);
+      if (close == std::string_view::npos) return form("The file ends inside a tag.");
+      k = close + 1;
+      if (++attributes > kMaxAttributesPerElement)
+        return layout("An element of the file has more than " + std::to_string(kMaxAttributesPerElement) +
+                      " attributes.");
+    }
+    i = k + 1;
+    return {};
+  }
+
+  std::string_view b_;
+  Markup& m_;
+  std::size_t elements_ = 0;
+};
+
+}  // namespace
+
+std::string precheckMarkup(std::string_view bytes, Markup& markup, bool& parseFailure) {
+  MarkupScan scan(bytes, markup);
+  std::string why = scan.run();
+  parseFailure = scan.parseFailure;
+  return why;
+}
+
+// ------------------------------------------------------------ the streaming read
+
+namespace {
+
+// The program's document type on one line, to stand where the file's was.
+const std::string& programDoctypeLine() {
+  static const std::string line = [] {
+    const std::string& s = returnXmlSkeleton();
+    const std::size_t begin = s.find("<!DOCTYPE");
+    const std::size_t end = s.find("]>", begin) + 2;
+    std::string out = s.substr(begin, end - begin);
+    for (char& c : out)
+      if (c == '\n') c = ' ';
+    return out;
+  }();
+  return line;
+}
+
+// The document as the parser sees it: the file before its declaration, the
+// program's declaration (with the line breaks of the one put aside, so line
+// numbers in messages stay the file's), the file after it.
+struct Pieces {
+  std::string_view parts[4];
+  int at = 0;
+  std::size_t offset = 0;
+  static int read(void* self, char* out, int len) {
+    auto* p = static_cast<Pieces*>(self);
+    int given = 0;
+    while (given < len && p->at < 4) {
+      const std::string_view part = p->parts[p->at];
+      const std::size_t n = std::min<std::size_t>(part.size() - p->offset, static_cast<std::size_t>(len - given));
+      std::memcpy(out + given, part.data() + p->offset, n);
+      given += static_cast<int>(n);
+      p->offset += n;
+      if (p->offset == part.size()) {
+        ++p->at;
+        p->offset = 0;
+      }
+    }
+    return given;
+  }
+  static int close(void*) { return 0; }
+};
+
+struct StreamErrors {
+  std::string first;
+  bool validity = false;
+  static void handler(void* self, xmlErrorPtr err) {
+    auto* sink = static_cast<StreamErrors*>(self);
+    if (!sink->first.empty() || !err || err->level == XML_ERR_WARNING) return;
+    std::string text = err->message ? err->message : "The file is not an XML document.";
+    while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
+    if (err->line > 0) text = "line " + std::to_string(err->line) + ": " + text;
+    sink->first = readableName(text);
+    sink->validity = err->domain == XML_FROM_VALID || err->domain == XML_FROM_DTD;
+  }
+};
+
+struct ReaderFree {
+  void operator()(xmlTextReader* r) const { xmlFreeTextReader(r); }
+};
+
+}  // namespace
+
+bool streamTaxFile(const std::string& bytes, const std::string& name, MarkupVisitor& visitor,
+                   std::string& message) {
+  const std::string parseFailed = "Failed to parse " + name + "\n";
+  const std::string invalid = "Failed to validate " + name + "\n";
+  if (bytes.size() > kMaxTaxFileBytes) {
+    message = parseFailed + "The file is larger than a tax file can be.";
+    return false;
+  }
+  Markup markup;
+  bool formFailure = false;
+  if (std::string why = precheckMarkup(bytes, markup, formFailure); !why.empty()) {
+    message = (formFailure ? parseFailed : invalid) + why;
+    return false;
+  }
+  if (markup.rootName != "file") {
+    message = invalid + "The file is not a tax file: its root element is \"" + readableName(markup.rootName) +
+              "\", not \"file\".";
+    return false;
+  }
+  static const std::string kBreaks(64, '\n');
+  std::string breaks;
+  for (std::size_t n = markup.doctypeLineBreaks; n > 0;) {
+    const std::size_t k = std::min(n, kBreaks.size());
+    breaks += kBreaks.substr(0, k);
+    n -= k;
+  }
+  const std::string_view all(bytes);
+  Pieces pieces{{all.substr(0, markup.doctypeBegin), programDoctypeLine(), breaks,
+                 all.substr(markup.doctypeEnd)}};
+  // No network, no entity replaced, no attribute defaults: the program's
+  // document type only says what is valid.
+  const int options = XML_PARSE_DTDVALID | XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
+  StreamErrors errors;
+  std::string refusal;
+  bool rootChecked = false;
+  int ret = 0;
+  {
+    ScopedNoOutsideInput closed;
+    std::unique_ptr<xmlTextReader, ReaderFree> reader(
+        xmlReaderForIO(&Pieces::read, &Pieces::close, &pieces, nullptr, nullptr, options));
+    if (!reader) {
+      message = "Failed to allocate parser context\n";
+      return false;
+    }
+    xmlTextReaderSetStructuredErrorHandler(reader.get(), &StreamErrors::handler, &errors);
+    xmlTextReader* r = reader.get();
+    while ((ret = xmlTextReaderRead(r)) == 1) {
+      const int type = xmlTextReaderNodeType(r);
+      const int depth = xmlTextReaderDepth(r);
+      if (type == XML_READER_TYPE_ELEMENT) {
+        const char* local = reinterpret_cast<const char*>(xmlTextReaderConstName(r));
+        const std::string_view elementName = local ? local : "";
+        if (!rootChecked) {
+          rootChecked = true;
+          if (elementName != "file") {
+            refusal = "The file is not a tax file: its root element is \"" + readableName(elementName) +
+                      "\", not \"file\".";
+            break;
+          }
+        }
+        if (!errors.first.empty()) break;
+        const MarkupVisitor::Attribute attribute = [r](const char* a) -> std::optional<std::string> {
+          xmlChar* v = xmlTextReaderGetAttribute(r, reinterpret_cast<const xmlChar*>(a));
+          if (!v) return std::nullopt;
+          std::string out(reinterpret_cast<const char*>(v));
+          xmlFree(v);
+          return out;
+        };
+        refusal = visitor.start(depth, elementName, attribute, xmlTextReaderIsEmptyElement(r) == 1);
+      } else if (type == XML_READER_TYPE_TEXT || type == XML_READER_TYPE_CDATA ||
+                 type == XML_READER_TYPE_SIGNIFICANT_WHITESPACE) {
+        const char* v = reinterpret_cast<const char*>(xmlTextReaderConstValue(r));
+        refusal = visitor.text(depth, v ? v : "");
+      } else if (type == XML_READER_TYPE_END_ELEMENT) {
+        const char* local = reinterpret_cast<const char*>(xmlTextReaderConstName(r));
+        refusal = visitor.end(depth, local ? local : "");
+      } else if (type == XML_READER_TYPE_ENTITY_REFERENCE) {
+        refusal = "The file uses entities.";
+      }
+      if (!refusal.empty() || !errors.first.empty()) break;
+    }
+    if (refusal.empty() && errors.first.empty() && ret == 0 && xmlTextReaderIsValid(r) != 1)
+      errors.first = "The file does not have the layout of a tax file.", errors.validity = true;
+  }
+  if (!refusal.empty()) {
+    message = invalid + refusal;
+    return false;
+  }
+  if (!errors.first.empty()) {
+    message = (errors.validity ? invalid : parseFailed) + errors.first;
+    return false;
+  }
+  if (ret != 0) {
+    message = parseFailed + "The file is not an XML document.";
+    return false;
+  }
+  return true;
 }
 
 std::string attr(const xmlNode* node, const char* name, bool* present) {

@@ -7,8 +7,13 @@
 
 #include <libxml/tree.h>
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
+
+#include "engine/Limits.h"
 
 namespace ledger {
 
@@ -46,8 +51,58 @@ XmlDocPtr createXMLDocumentFromFile(const std::string& path, std::string& messag
 XmlDocPtr createXMLDocumentFromMemory(const std::string& bytes, const std::string& name,
                                       std::string& message);
 
-// The largest tax file the program opens.
-inline constexpr std::size_t kMaxTaxFileBytes = 64u << 20;
+// The bytes of a file the program may open: a regular file (a folder, a
+// pipe or a device is refused at once, without waiting on it) no larger than
+// a tax file can be. On failure `message` is whole ("Failed to parse <path>",
+// a line break, the reason).
+bool readFileBytes(const std::string& path, std::string& bytes, std::string& message);
+
+// Looks over a document's markup before any parser builds it, so that no
+// file can make the parser slow or large: the number of elements, the
+// attributes of one element and the length of names are bounded, and a
+// document type that declares entities or refers to an outside one is
+// refused. Gives "" when the document may be parsed, else the reason;
+// `parseFailure` tells whether the reason is one of form (the file is not
+// XML) rather than of layout.
+struct Markup {
+  // Where the file's own document type declaration lies, or where the
+  // program's goes (before the root element) when the file has none.
+  std::size_t doctypeBegin = 0;
+  std::size_t doctypeEnd = 0;
+  std::size_t doctypeLineBreaks = 0;
+  std::string rootName;  // the first element's name
+};
+std::string precheckMarkup(std::string_view bytes, Markup& markup, bool& parseFailure);
+
+// One node of a document as the streaming reader meets it.
+class MarkupVisitor {
+ public:
+  virtual ~MarkupVisitor() = default;
+  // The attribute of the element being started, none when absent.
+  using Attribute = std::function<std::optional<std::string>(const char*)>;
+  // Each gives "" to go on, or the reason the file is refused.
+  virtual std::string start(int depth, std::string_view name, const Attribute& attribute,
+                            bool empty) = 0;
+  virtual std::string text(int depth, std::string_view content) = 0;
+  virtual std::string end(int depth, std::string_view name) = 0;
+};
+
+// Reads a tax file held in memory node by node, checked as it goes against
+// the program's document type, never the file's (whose declaration is put
+// aside unread): memory stays near the size of what the visitor keeps.
+// False with `message` whole ("Failed to parse <name>" or "Failed to
+// validate <name>", a line break, the reason).
+bool streamTaxFile(const std::string& bytes, const std::string& name, MarkupVisitor& visitor,
+                   std::string& message);
+
+// The rule of a field's type (the entry check) for a value a tax file holds:
+// "" when it passes, else the check's own message. `taxpayerNumber` is that
+// of the file, on which the sign rule of spouse fields depends.
+std::string valueRefusal(const std::string& text, int fieldType, int subType, std::size_t sources,
+                         bool spouseField, int taxpayerNumber);
+
+// A name read from a file, cut to a length a message can show.
+std::string readableName(std::string_view name);
 
 // Text of an attribute, "" when absent; `present` tells which.
 std::string attr(const xmlNode* node, const char* name, bool* present = nullptr);

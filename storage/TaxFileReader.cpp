@@ -16,6 +16,7 @@
 #include "interview/model/InterviewFlags.h"
 #include "interview/model/InterviewPages.h"
 #include "storage/TaxFileFormat.h"
+#include "storage/TaxFileWriter.h"
 #include "storage/WorkBook.h"
 
 namespace ledger {
@@ -37,66 +38,129 @@ int slotOf(const std::string& index) {
   return 0;
 }
 
-std::vector<TaxFileField> readFields(const xmlNode* copy) {
-  std::vector<TaxFileField> out;
-  for (const xmlNode* n = copy->children; n; n = n->next)
-    if (isElement(n, "field")) out.push_back({attr(n, "name"), attr(n, "type"), textOf(n)});
-  return out;
-}
+bool restored(const std::string& type) { return type == "0" || type == "2"; }
 
-TaxFileCopy readCopy(const xmlNode* d) {
-  TaxFileCopy c;
-  bool present = false;
-  const std::string spouse = attr(d, "spouseForm", &present);
-  if (present) {
-    const long n = std::strtol(spouse.c_str(), nullptr, 10);
-    c.spouseForm = n > 0 && n <= static_cast<long>(kMaxCopiesPerForm) ? static_cast<int>(n) : 0;
-  }
-  attr(d, "add4ReFile", &c.add4ReFile);
-  attr(d, "spouse_add4ReFile", &c.spouse_add4ReFile);
-  c.fields4ReFile = attr(d, "fields4ReFile");
-  c.spouse_fields4ReFile = attr(d, "spouse_fields4ReFile");
-  c.fields = readFields(d);
-  for (const xmlNode* n = d->children; n; n = n->next) {
-    if (!isElement(n, "form")) continue;
-    for (const xmlNode* h = n->children; h; h = h->next)
-      if (isElement(h, "formData")) c.children.push_back({slotOf(attr(h, "index")), readFields(h)});
-  }
-  return c;
-}
+// Builds the file's returns as the streaming reader meets its elements
+// (their order is already checked against the document type). Only what
+// the reader may apply is kept, so memory follows what the file restores.
+class Builder : public MarkupVisitor {
+ public:
+  explicit Builder(TaxFile& out) : out_(out) {}
 
-TaxFileReturn readReturn(const xmlNode* r) {
-  TaxFileReturn out;
-  for (const xmlNode* n = r->children; n; n = n->next) {
-    if (n->type != XML_ELEMENT_NODE) continue;
-    if (isElement(n, "netfileResults")) {
-      for (const xmlNode* x = n->children; x; x = x->next) {
-        if (isElement(x, "NetfileXML")) out.NetfileXML = textOf(x);
-        if (isElement(x, "ReFileXML")) out.ReFileXML = textOf(x);
-      }
-    } else if (isElement(n, "interviewFlag")) {
-      for (const xmlNode* f = n->children; f; f = f->next) {
-        if (!isElement(f, "flag")) continue;
-        bool hasSet = false, hasDisabled = false;
-        const std::string set = attr(f, "set", &hasSet);
-        const std::string disabled = attr(f, "disabled", &hasDisabled);
-        out.flags.push_back({attr(f, "name"), hasSet && set != "0", hasDisabled && disabled != "0"});
-      }
-    } else if (isElement(n, "interviewPage")) {
-      for (const xmlNode* p = n->children; p; p = p->next)
-        if (isElement(p, "page")) out.pages.push_back(attr(p, "name"));
-    } else if (isElement(n, "form")) {
-      TaxFileForm form;
-      form.name = attr(n, "name");
-      form.delFormData4ReFile = attr(n, "delFormData4ReFile");
-      form.spouse_delFormData4ReFile = attr(n, "spouse_delFormData4ReFile");
-      for (const xmlNode* d = n->children; d; d = d->next)
-        if (isElement(d, "formData")) form.copies.push_back(readCopy(d));
-      out.forms.push_back(std::move(form));
+  std::size_t returns = 0;
+
+  std::string start(int depth, std::string_view name, const Attribute& attribute, bool empty) override {
+    path_.resize(static_cast<std::size_t>(depth));
+    path_.emplace_back(name);
+    auto parentIs = [&](const char* p) { return depth > 0 && path_[static_cast<std::size_t>(depth) - 1] == p; };
+    if (depth == 0) {
+      out_.decimalSep = attribute("decimalSep");
+      out_.groupSep = attribute("groupSep");
+      return {};
     }
+    if (depth == 1) {
+      ret_ = ++returns <= 2 ? &out_.returns.emplace_back() : nullptr;
+      return {};
+    }
+    if (!ret_) return {};
+    if (depth == 2 && name == "form") {
+      form_ = &ret_->forms.emplace_back();
+      form_->name = attribute("name").value_or("");
+      form_->delFormData4ReFile = attribute("delFormData4ReFile").value_or("");
+      form_->spouse_delFormData4ReFile = attribute("spouse_delFormData4ReFile").value_or("");
+      form_->inUse = attribute("inUse").value_or("") != "N";
+    } else if (depth == 3 && parentIs("netfileResults")) {
+      answer_ = name == "NetfileXML" ? &ret_->NetfileXML : &ret_->ReFileXML;
+      answer_->clear();
+    } else if (depth == 3 && name == "flag") {
+      const auto set = attribute("set");
+      const auto disabled = attribute("disabled");
+      ret_->flags.push_back({attribute("name").value_or(""), set && *set != "0", disabled && *disabled != "0"});
+    } else if (depth == 3 && name == "page") {
+      ret_->pages.push_back(attribute("name").value_or(""));
+    } else if (depth == 3 && name == "formData" && form_) {
+      copy_ = &form_->copies.emplace_back();
+      if (const auto spouse = attribute("spouseForm")) {
+        const long n = std::strtol(spouse->c_str(), nullptr, 10);
+        copy_->spouseForm = n > 0 && n <= static_cast<long>(kMaxCopiesPerForm) ? static_cast<int>(n) : 0;
+      }
+      copy_->add4ReFile = attribute("add4ReFile").has_value();
+      copy_->spouse_add4ReFile = attribute("spouse_add4ReFile").has_value();
+      copy_->fields4ReFile = attribute("fields4ReFile").value_or("");
+      copy_->spouse_fields4ReFile = attribute("spouse_fields4ReFile").value_or("");
+    } else if (depth == 4 && name == "field" && copy_) {
+      return beginField(depth, attribute, copy_->fields, form_->name, empty);
+    } else if (depth == 5 && name == "formData" && copy_) {
+      child_ = &copy_->children.emplace_back();
+      child_->slot = slotOf(attribute("index").value_or(""));
+    } else if (depth == 6 && name == "field" && child_) {
+      const char* childName = child_->slot ? kChildForms[child_->slot - 1] : "child";
+      return beginField(depth, attribute, child_->fields, childName, empty);
+    }
+    return {};
   }
-  return out;
-}
+
+  std::string text(int depth, std::string_view content) override {
+    if (field_ && depth == fieldDepth_ + 1) {
+      if (!keep_) return {};
+      field_->text += content;
+      if (!textFits(field_->text))
+        return "The value of field " + readableName(field_->name) + " on form " + readableName(fieldForm_) +
+               " is longer than " + std::to_string(kMaxTextLength) + " characters.";
+    } else if (answer_ && depth == 4) {
+      *answer_ += content;
+      if (!agencyAnswerFits(*answer_))
+        return "The agency's answer kept in return " + std::to_string(returns) + " is longer than " +
+               std::to_string(kMaxAgencyAnswerBytes) + " bytes.";
+    }
+    return {};
+  }
+
+  std::string end(int depth, std::string_view name) override {
+    if (field_ && depth == fieldDepth_) endField();
+    if (depth == 3 && answer_) answer_ = nullptr;
+    if (depth == 5 && name == "formData") child_ = nullptr;
+    return {};
+  }
+
+ private:
+  std::string beginField(int depth, const Attribute& attribute, std::vector<TaxFileField>& into,
+                         const std::string& formName, bool empty) {
+    std::string type = attribute("type").value_or("");
+    keep_ = restored(type);
+    if (!keep_) {
+      if (!empty) {
+        field_ = &scratch_;
+        fieldDepth_ = depth;
+      }
+      return {};
+    }
+    field_ = &into.emplace_back();
+    field_->name = attribute("name").value_or("");
+    field_->type = std::move(type);
+    fieldForm_ = formName;
+    fieldDepth_ = depth;
+    if (empty) endField();
+    return {};
+  }
+  void endField() {
+    field_ = nullptr;
+    keep_ = false;
+  }
+
+  TaxFile& out_;
+  std::vector<std::string> path_;
+  TaxFileReturn* ret_ = nullptr;
+  TaxFileForm* form_ = nullptr;
+  TaxFileCopy* copy_ = nullptr;
+  TaxFileChild* child_ = nullptr;
+  TaxFileField* field_ = nullptr;
+  TaxFileField scratch_;
+  std::string fieldForm_;
+  int fieldDepth_ = 0;
+  bool keep_ = false;
+  std::string* answer_ = nullptr;
+};
 
 // A separator is one character (one UTF-8 sequence), neither a digit nor a sign.
 bool goodSeparator(const std::string& s) {
@@ -107,18 +171,30 @@ bool goodSeparator(const std::string& s) {
   return !(len == 1 && (std::isdigit(lead) || lead == '-' || lead == '+'));
 }
 
-// What the check needs to know of a form type's fields: name to type.
-using FieldTypes = std::map<std::string, int, std::less<>>;
+// What the check needs to know of a form type's fields: the attributes the
+// rule of a field's type depends on.
+struct FieldRule {
+  int type = kText;
+  int subType = 0;
+  std::size_t sources = 0;
+  bool spouseField = false;
+};
+using FieldRules = std::map<std::string, FieldRule, std::less<>>;
 
-void collect(const FormData& copy, FieldTypes& out) {
-  for (const FieldData* f : copy.fields()) out.emplace(f->fieldName, f->fieldType);
+void collect(const FormData& copy, FieldRules& out) {
+  for (const FieldData* f : copy.fields())
+    out.emplace(f->fieldName, FieldRule{f->fieldType, f->fieldSubType, f->calculationLocal.srcField.size(),
+                                        f->spouse_field});
 }
 
 // The fields every copy of the form type has. A deferred or child form type
 // has no complete copy to look at: a detached copy is declared for the
-// look-up (no form type, so its fields link to nothing) and dropped.
-FieldTypes fieldTypesOf(FormBase& type) {
-  FieldTypes out;
+// look-up (no form type, so its fields link to nothing) and dropped. Its
+// fields then show no sources; a value the writer marks as entered is never
+// one of a calculated field, except a spouse field on a single return,
+// whose rule is that of an entry anyway.
+FieldRules fieldRulesOf(FormBase& type) {
+  FieldRules out;
   if (FormData* c0 = type.copy(0)) collect(*c0, out);
   if (type.copy(0) && !type.internalField && !type.isChildForm()) return out;
   Engine& e = engine();
@@ -135,29 +211,7 @@ FieldTypes fieldTypesOf(FormBase& type) {
   return out;
 }
 
-bool isTextType(int type) {
-  return type == kText || type == kFlagText || type == kPartnership || type == kPartnership2 ||
-         type == kBusinessNumber || type == kTaxShelter;
-}
-
-bool restored(const TaxFileField& f) { return f.type == "0" || f.type == "2"; }
-
-// A numeric value too large for any amount on a return (or for the number
-// types' conversions) is refused with the file.
-bool tooLarge(const std::string& text, int type, const TaxFile& file) {
-  std::string t = text;
-  if (file.decimalSep && file.groupSep)
-    t = convertSeparators(t, *file.decimalSep, *file.groupSep);
-  std::string digits;
-  for (char c : t)
-    if (c != engine().groupSep && c != '$' && c != '%' && !(type == kSIN && c == '-')) digits += c;
-  const char* begin = digits.c_str();
-  while (*begin == ' ') ++begin;
-  char* end = nullptr;
-  const double v = std::strtod(begin, &end);
-  if (end == begin) return false;  // not a number: the field's own parsing reads 0
-  return !std::isfinite(v) || std::fabs(v) >= kMaxAmount;
-}
+bool restored(const TaxFileField& f) { return restored(f.type); }
 
 class Checker {
  public:
@@ -165,15 +219,14 @@ class Checker {
 
   std::string check() {
     if (file_.returns.empty()) return "The file holds no return.";
-    if (file_.returns.size() > 2)
-      return "The file holds " + std::to_string(file_.returns.size()) +
-             " returns; a tax file holds the principal's return and at most the spouse's.";
     if (file_.decimalSep || file_.groupSep) {
       const std::string d = file_.decimalSep.value_or(taxFileSeparators().fileDecimalSep);
       const std::string g = file_.groupSep.value_or(taxFileSeparators().fileGroupSep);
       if (!goodSeparator(d) || !goodSeparator(g) || d == g)
-        return "The file's decimal and group separators (\"" + d + "\", \"" + g +
-               "\") cannot be told apart from the numbers.";
+        return "The file's decimal and group separators (\"" + readableName(d) + "\", \"" +
+               readableName(g) + "\") cannot be told apart from the numbers.";
+      decimal_ = d;
+      group_ = g;
     }
     Engine& e = engine();
     for (std::size_t i = 0; i < file_.returns.size(); ++i) {
@@ -186,26 +239,46 @@ class Checker {
   }
 
  private:
+  static bool holdsValue(const std::vector<TaxFileField>& fields) {
+    for (const TaxFileField& f : fields)
+      if (!f.text.empty()) return true;
+    return false;
+  }
+
+  // A form this program does not know (renamed or dropped since the file
+  // was written) is passed over when it holds no value.
+  std::string unknownForm(const std::string& name, bool holds) {
+    if (holds) return "The file holds form " + readableName(name) + ", which this program does not know.";
+    logLine("Tax file: form " + readableName(name) + ", unknown to this program, holds no value; passed over.");
+    return {};
+  }
+
   std::string checkReturn(const TaxFileReturn& r, Taxpayer& t) {
     std::set<std::string> seen;
     for (const TaxFileForm& form : r.forms) {
       FormBase* type = t.form(form.name);
       if (!type) {
-        for (const TaxFileCopy& c : form.copies)
-          for (const TaxFileField& f : c.fields)
-            if (restored(f)) return "The file holds form " + form.name + ", which this program does not know.";
+        bool holds = false;
+        for (const TaxFileCopy& c : form.copies) {
+          holds = holds || holdsValue(c.fields);
+          for (const TaxFileChild& child : c.children) holds = holds || holdsValue(child.fields);
+        }
+        if (std::string why = unknownForm(form.name, holds); !why.empty()) return why;
         continue;
       }
       if (!seen.insert(form.name).second)
-        return "The file holds form " + form.name + " twice in one return.";
+        return "The file holds form " + readableName(form.name) + " twice in one return.";
       if (form.copies.size() > kMaxCopiesPerForm)
         return "The file holds more copies of form " + form.name + " than the program can open.";
+      if (form.copies.size() > 1 && !type->formMultiFormData && !type->isChildForm())
+        return "The file holds " + std::to_string(form.copies.size()) + " copies of form " + form.name +
+               ", which has only one.";
       copies_ += form.copies.size();
       for (const TaxFileCopy& c : form.copies) copies_ += c.children.size();
       if (copies_ > kMaxCopiesPerFile) return "The file holds more copies than the program can open.";
-      const FieldTypes& types = typesOf(*type);
+      const FieldRules& rules = rulesOf(*type);
       for (const TaxFileCopy& c : form.copies) {
-        if (std::string why = checkFields(c.fields, types, form.name); !why.empty()) return why;
+        if (std::string why = checkFields(c.fields, rules, form.name); !why.empty()) return why;
         std::set<int> slots;
         for (const TaxFileChild& child : c.children) {
           if (child.slot == 0) continue;
@@ -214,14 +287,10 @@ class Checker {
           const char* childName = kChildForms[child.slot - 1];
           auto* childType = dynamic_cast<FormBaseChild*>(t.form(childName));
           if (!childType) {
-            for (const TaxFileField& f : child.fields)
-              if (restored(f))
-                return std::string("The file holds form ") + childName +
-                       ", which this program does not know.";
+            if (std::string why = unknownForm(childName, holdsValue(child.fields)); !why.empty()) return why;
             continue;
           }
-          if (std::string why = checkFields(child.fields, typesOf(*childType), childName);
-              !why.empty())
+          if (std::string why = checkFields(child.fields, rulesOf(*childType), childName); !why.empty())
             return why;
         }
       }
@@ -229,45 +298,50 @@ class Checker {
     return {};
   }
 
-  std::string checkFields(const std::vector<TaxFileField>& fields, const FieldTypes& types,
+  // Every value the reader would apply meets the rule of its field's type,
+  // as a typed value does.
+  std::string checkFields(const std::vector<TaxFileField>& fields, const FieldRules& rules,
                           const std::string& formName) {
     for (const TaxFileField& f : fields) {
-      if (f.text.size() > kMaxFieldText)
-        return "The value of field " + f.name + " on form " + formName + " is too long.";
-      if (!restored(f)) continue;
-      auto it = types.find(f.name);
-      if (it == types.end()) return format("Can't find field %s on form %s.", f.name.c_str(), formName.c_str());
-      if (!isTextType(it->second) && tooLarge(f.text, it->second, file_))
-        return "The value of field " + f.name + " on form " + formName + " is too large.";
+      auto it = rules.find(f.name);
+      if (it == rules.end()) {
+        if (!f.text.empty())
+          return format("Can't find field %s on form %s.", readableName(f.name).c_str(), formName.c_str());
+        logLine("Tax file: field " + readableName(f.name) + " of form " + formName +
+                ", unknown to this program, holds no value; passed over.");
+        continue;
+      }
+      const FieldRule& rule = it->second;
+      const bool numeric = rule.type == kMoney || rule.type == kNumber || rule.type == kPercent;
+      const std::string value =
+          numeric && !decimal_.empty() ? convertSeparators(f.text, decimal_, group_) : f.text;
+      const std::string why =
+          valueRefusal(value, rule.type, rule.subType, rule.sources, rule.spouseField,
+                       static_cast<int>(file_.returns.size()));
+      if (!why.empty())
+        return "The value of field " + f.name + " on form " + formName + " is refused: " + why;
     }
     return {};
   }
 
-  const FieldTypes& typesOf(FormBase& type) {
+  const FieldRules& rulesOf(FormBase& type) {
     auto it = cache_.find(&type);
-    if (it == cache_.end()) it = cache_.emplace(&type, fieldTypesOf(type)).first;
+    if (it == cache_.end()) it = cache_.emplace(&type, fieldRulesOf(type)).first;
     return it->second;
   }
 
   const TaxFile& file_;
-  std::map<const FormBase*, FieldTypes> cache_;
+  std::string decimal_, group_;
+  std::map<const FormBase*, FieldRules> cache_;
   std::size_t copies_ = 0;
 };
 
-bool parseDocument(XmlDocPtr doc, TaxFile& file, const std::string& name, std::string& message) {
-  if (!doc) return false;
-  const xmlNode* root = xmlDocGetRootElement(doc.get());
+bool parseTaxFile(const std::string& bytes, TaxFile& file, const std::string& name, std::string& message) {
   TaxFile out;
-  bool present = false;
-  std::string sep = attr(root, "decimalSep", &present);
-  if (present) out.decimalSep = sep;
-  sep = attr(root, "groupSep", &present);
-  if (present) out.groupSep = sep;
-  std::size_t returns = 0;
-  for (const xmlNode* n = root->children; n; n = n->next)
-    if (isElement(n, "return") && ++returns <= 2) out.returns.push_back(readReturn(n));
-  if (returns > 2) {
-    message = "Failed to validate " + name + "\nThe file holds " + std::to_string(returns) +
+  Builder builder(out);
+  if (!streamTaxFile(bytes, name, builder, message)) return false;
+  if (builder.returns > 2) {
+    message = "Failed to validate " + name + "\nThe file holds " + std::to_string(builder.returns) +
               " returns; a tax file holds the principal's return and at most the spouse's.";
     return false;
   }
@@ -290,7 +364,6 @@ struct FixUp {
 };
 const FixUp kFixUps[] = {
     {"S6", false, {"line38102_yes"}},
-    {"S14", false, {"line60100"}},
     {"T657", false, {"part3a_yes", "part3b_yes", "part3c_yes", "part3d_yes", "part3e_yes",
                      "part3f_yes", "part3g_yes", "part3h_yes", "part3i_yes", "part3j_yes",
                      "part3k_yes", "part3l_yes"}},
@@ -406,7 +479,10 @@ class Applier {
       bool entered = false;
       for (const TaxFileField& f : d.fields) entered = entered || (f.type == "0" && !f.text.empty());
       if (!entered && (form.name == "CARRY" || form.name == "T1A")) continue;
-      takeIntoUse(form.name, t);
+      if (form.inUse)
+        takeIntoUse(form.name, t);
+      else
+        completeDeferred(form.name, type, t);
       runFixUps(type, false, 0);
       ++j;
       FormData* copy = nullptr;
@@ -446,6 +522,17 @@ class Applier {
     }
   }
 
+  // A form that held values without being in use stays out of use; a
+  // deferred one is completed so that its fields can take them.
+  void completeDeferred(const std::string& name, FormBase& type, Taxpayer& t) {
+    formlist* list = t.formList.get();
+    if (!list || !type.internalField) return;
+    const int k = list->indexOf(name);
+    if (k < 0 || list->getFormUsed(k)) return;
+    list->setFormUsed(k, true);
+    list->setFormUsed(k, false);
+  }
+
   void linkSpouse(const std::string& name, FormData& copy, int principalIndex) {
     FormBase* principal = engine().taxpayer(0).form(name);
     FormData* other = principal ? principal->copy(static_cast<std::size_t>(principalIndex)) : nullptr;
@@ -458,10 +545,7 @@ class Applier {
   void readField(const TaxFileField& g, FormData& copy, Taxpayer& t) {
     if (!restored(g)) return;
     FieldData* f = copy.field(g.name);
-    if (!f) {
-      MsgBox(format("Can't find field %s on form %s.", g.name.c_str(), copy.formName().c_str()));
-      return;
-    }
+    if (!f) return;  // an empty entry of a field this program no longer has
     if (t.index == 1 && !g.text.empty()) addMaritalStatus(f->fieldName);
     if (isCalculated(*f) && !f->spouse_field) {
       // Two amounts that were entered where this year's forms calculate.
@@ -494,10 +578,7 @@ class Applier {
     for (const TaxFileField& g : h.fields) {
       if (!restored(g)) continue;
       FieldData* f = child->field(g.name);
-      if (!f) {
-        MsgBox(format("Can't find field %s on form %s.", g.name.c_str(), childName));
-        continue;
-      }
+      if (!f) continue;  // an empty entry of a field this program no longer has
       if (!isCalculated(*f) || f->spouse_field) f->setFieldValue(forField(*f, g.text));
     }
   }
@@ -582,16 +663,20 @@ class Applier {
 
 bool readTaxFileFromMemory(const std::string& bytes, const std::string& name, TaxFile& file,
                            std::string& message) {
-  return parseDocument(createXMLDocumentFromMemory(bytes, name, message), file, name, message);
+  return parseTaxFile(bytes, file, name, message);
 }
 
 bool readTaxFile(const std::string& path, TaxFile& file, std::string& message) {
-  return parseDocument(createXMLDocumentFromFile(path, message), file, path, message);
+  std::string bytes;
+  if (!readFileBytes(path, bytes, message)) return false;
+  return parseTaxFile(bytes, file, path, message);
 }
 
 void applyTaxFile(const TaxFile& file, const std::string& path) { Applier(file).run(path); }
 
 bool loadXML(const std::string& path) {
+  // What an interrupted save of this file left beside it goes first.
+  removeStaleTemporaries(path);
   TaxFile file;
   std::string message;
   if (!readTaxFile(path, file, message)) {

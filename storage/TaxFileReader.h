@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/Limits.h"
+
 namespace ledger {
 
 // A tax file as read, before anything of it reaches the returns.
@@ -34,6 +36,7 @@ struct TaxFileForm {
   std::string name;
   std::string delFormData4ReFile;
   std::string spouse_delFormData4ReFile;
+  bool inUse = true;  // false: the form held values without being in use
   std::vector<TaxFileCopy> copies;
 };
 struct TaxFileFlag {
@@ -53,12 +56,6 @@ struct TaxFile {
   std::optional<std::string> groupSep;
   std::vector<TaxFileReturn> returns;
 };
-
-// Limits beyond which a file is refused rather than opened.
-inline constexpr std::size_t kMaxFieldText = 4096;
-inline constexpr std::size_t kMaxCopiesPerForm = 5000;
-inline constexpr std::size_t kMaxCopiesPerFile = 20000;
-inline constexpr double kMaxAmount = 1e13;
 
 // Stage one: parses the file and checks it against the returns' forms.
 // Changes nothing; false with the reason in `message`.

@@ -1,9 +1,14 @@
 #include "storage/TaxFileWriter.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cctype>
+#include <climits>
 
 #include <algorithm>
 #include <cerrno>
@@ -13,7 +18,9 @@
 #include "engine/Engine.h"
 #include "engine/FieldData.h"
 #include "engine/FormBase.h"
+#include "engine/FormList.h"
 #include "engine/Helpers.h"
+#include "engine/Limits.h"
 #include "engine/Taxpayer.h"
 #include "interview/model/InterviewFlags.h"
 #include "interview/model/InterviewPages.h"
@@ -117,8 +124,54 @@ void appendField(xmlNode* parent, const FieldData& f, const std::string& text, b
   setAttr(node, "type", typeOf(f, child));
 }
 
+// An entry a user, an import, the interview or a calculation left in a copy
+// (not what the copy's own calculations give).
+bool holdsEntry(const FormData& copy) {
+  for (const FieldData* f : copy.fields()) {
+    const bool entry = !isCalculated(*f) || (f->spouse_field && engine().taxpayerNumber == 1);
+    if (entry && holdsSomething(*f)) return true;
+  }
+  return false;
+}
+
+// A form of the catalogue that can be in use ("N", "P") and is not.
+bool outOfUse(const Taxpayer& t, const FormBase& type) {
+  const formlist* list = t.formList.get();
+  const int i = list ? list->indexOf(type.formName) : -1;
+  if (i < 0) return false;
+  const std::string& code = list->getFormType(i);
+  return (code == "N" || code == "P") && !list->getFormUsed(i);
+}
+
+// Whatever differs from a form's initial state is kept, in use or not: a
+// form out of use is written when one of its copies holds an entry (a value
+// set by a calculation of another form, an import or the interview, an
+// answer emptied when the spouse's return was added), and marked so that it
+// stays out of use on reopening.
 bool formWritten(const Taxpayer& t, const FormBase& type) {
-  return type.formName == "CARRY" || type.formName == "T1A" || formVisible(t.index, type.formName);
+  if (type.formName == "CARRY" || type.formName == "T1A" || formVisible(t.index, type.formName)) return true;
+  if (!outOfUse(t, type)) return false;
+  for (const FormData* c : type.formDatas)
+    if (holdsEntry(*c)) return true;
+  return false;
+}
+
+// A copy as the reader will apply it: a value it would refuse (one that
+// reached the field without the entry check) stops the save, so that no
+// file is written that the program cannot reopen.
+std::string refusedValue(const FormData& copy, bool child) {
+  for (const FieldData* f : copy.fields()) {
+    if (f->dispValue.empty()) continue;
+    const std::string type = typeOf(*f, child);
+    if (type != "0" && type != "2") continue;
+    const std::string why = valueRefusal(f->dispValue, f->fieldType, f->fieldSubType,
+                                         f->calculationLocal.srcField.size(), f->spouse_field,
+                                         engine().taxpayerNumber);
+    if (!why.empty())
+      return "The value of field " + f->fieldName + " on form " + copy.formName() + " can't be kept: " + why +
+             " Correct it and save again.";
+  }
+  return {};
 }
 
 int positionIn(const std::vector<FormData*>& copies, const FormData* copy) {
@@ -130,7 +183,14 @@ class Writer {
  public:
   explicit Writer(xmlDoc* doc) : doc_(doc) {}
 
+  // Why the file would not reopen; "" when it will.
+  std::string refusal;
+
   void writeReturn(xmlNode* ret, Taxpayer& t) {
+    for (const std::string* answer : {&t.NetfileXML, &t.ReFileXML})
+      if (!agencyAnswerFits(*answer) && refusal.empty())
+        refusal = "The agency's answer kept in return " + std::to_string(t.index + 1) + " is longer than " +
+                  std::to_string(kMaxAgencyAnswerBytes) + " bytes.";
     xmlNode* results = xmlNewChild(ret, nullptr, X("netfileResults"), nullptr);
     if (!t.NetfileXML.empty())
       appendCData(doc_, xmlNewChild(results, nullptr, X("NetfileXML"), nullptr), t.NetfileXML);
@@ -173,17 +233,24 @@ class Writer {
     if (!type.spouse_delFormData4ReFile.empty())
       setAttr(formNode(), "spouse_delFormData4ReFile", type.spouse_delFormData4ReFile);
     if (!formWritten(t, type)) return;
+    const bool out = outOfUse(t, type);
+    if (out) setAttr(formNode(), "inUse", "N");
 
-    for (std::size_t k = 0; k < type.formDatas.size(); ++k) {
+    // A form that takes one copy is read back with one.
+    const std::size_t copies = type.formMultiFormData ? type.formDatas.size()
+                                                      : std::min<std::size_t>(type.formDatas.size(), 1);
+    for (std::size_t k = 0; k < copies; ++k) {
       FormData& copy = *type.formDatas[k];
       xmlNode* data = nullptr;
       auto dataNode = [&] {
         if (!data) data = copyNode(formNode(), t, copy, static_cast<int>(k));
         return data;
       };
-      if (copyHoldsSomething(copy))
+      if (out ? holdsEntry(copy) : copyHoldsSomething(copy)) {
+        if (refusal.empty()) refusal = refusedValue(copy, false);
         for (const FieldData* f : copy.fields())
           if (written(*f)) appendField(dataNode(), *f, f->dispValue, false);
+      }
 
       xmlNode* holder = nullptr;
       for (std::size_t slot = 0; slot < copy.childForms.size(); ++slot) {
@@ -195,6 +262,7 @@ class Writer {
         }
         xmlNode* node = xmlNewChild(holder, nullptr, X("formData"), nullptr);
         setAttr(node, "index", std::to_string(slot + 1));
+        if (copyHoldsSomething(*child) && refusal.empty()) refusal = refusedValue(*child, true);
         if (copyHoldsSomething(*child))
           for (const FieldData* f : child->fields())
             if (written(*f)) appendField(node, *f, f->dispValue, true);
@@ -242,7 +310,9 @@ bool writeAll(int fd, const std::string& bytes) {
 
 }  // namespace
 
-std::string taxFileText() {
+namespace {
+
+std::string buildTaxFile(std::string& refusal) {
   const std::string& skeleton = returnXmlSkeleton();
   XmlDocPtr doc(xmlReadMemory(skeleton.data(), static_cast<int>(skeleton.size()), nullptr, "UTF-8",
                               XML_PARSE_NONET));
@@ -258,40 +328,125 @@ std::string taxFileText() {
     xmlNode* ret = i == 0 && first ? first : xmlNewChild(root, nullptr, X("return"), nullptr);
     writer.writeReturn(ret, e.taxpayer(i));
   }
-  return dump(doc.get());
+  refusal = writer.refusal;
+  std::string text = dump(doc.get());
+  if (refusal.empty() && text.size() > kMaxTaxFileBytes)
+    refusal = "The returns are larger than a tax file can be.";
+  return text;
 }
 
-bool writeFileAtomically(const std::string& path, const std::string& bytes) {
-  if (path.empty() || path.back() == '/') return false;
-  std::string temp = path + ".XXXXXX";
+// The file a path names, through any symbolic links (a link to a file not
+// yet there names that file), so that saving replaces the file and keeps
+// the link.
+std::string resolveLinks(std::string path) {
+  for (int hops = 0; hops < 40; ++hops) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+    std::string target(PATH_MAX, '\0');
+    const ssize_t n = ::readlink(path.c_str(), target.data(), target.size());
+    if (n <= 0) return path;
+    target.resize(static_cast<std::size_t>(n));
+    path = target.front() == '/' ? target : folderOf(path) + "/" + target;
+  }
+  return path;
+}
+
+bool isTemporaryOf(const std::string& entry, const std::string& base) {
+  if (entry.size() != base.size() + 7 || entry.compare(0, base.size(), base) != 0 || entry[base.size()] != '.')
+    return false;
+  for (std::size_t i = base.size() + 1; i < entry.size(); ++i)
+    if (!std::isalnum(static_cast<unsigned char>(entry[i]))) return false;
+  return true;
+}
+
+std::string lastPart(const std::string& path) {
+  const auto slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
+void removeStaleTemporaries(const std::string& path) {
+  const std::string target = resolveLinks(path);
+  const std::string folder = folderOf(target);
+  const std::string base = lastPart(target);
+  if (base.empty()) return;
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return;
+  const uid_t me = ::geteuid();
+  while (const dirent* d = ::readdir(dir)) {
+    const std::string entry = d->d_name;
+    if (!isTemporaryOf(entry, base)) continue;
+    const std::string full = folder + "/" + entry;
+    struct stat st {};
+    // Only what a save of ours left: a regular file of this user.
+    if (::lstat(full.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == me) ::unlink(full.c_str());
+  }
+  ::closedir(dir);
+}
+
+std::string taxFileText() {
+  std::string refusal;
+  return buildTaxFile(refusal);
+}
+
+bool writeFileAtomically(const std::string& path, const std::string& bytes, std::string* reason) {
+  auto fail = [&](const char* why) {
+    if (reason) *reason = why;
+    return false;
+  };
+  if (path.empty() || path.back() == '/') return fail("Choose a file name, not a folder.");
+  const std::string target = resolveLinks(path);
+  struct stat st {};
+  if (::stat(target.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+    return fail("The name chosen is that of a folder; choose a file name.");
+  // The temporary's name is the file's own with seven characters more.
+  const long nameMax = ::pathconf(folderOf(target).c_str(), _PC_NAME_MAX);
+  if (lastPart(target).size() + 7 > static_cast<std::size_t>(nameMax > 0 ? nameMax : NAME_MAX))
+    return fail("The file name is too long to save under; choose a shorter name.");
+  removeStaleTemporaries(target);
+  std::string temp = target + ".XXXXXX";
   const int fd = ::mkstemp(temp.data());
-  if (fd < 0) return false;
+  if (fd < 0) {
+    if (errno == ENAMETOOLONG) return fail("The file name is too long to save under; choose a shorter name.");
+    return fail("The folder cannot be written to.");
+  }
   bool ok = writeAll(fd, bytes) && ::fsync(fd) == 0;
   ok = ::close(fd) == 0 && ok;
-  ok = ok && ::rename(temp.c_str(), path.c_str()) == 0;
+  ok = ok && ::rename(temp.c_str(), target.c_str()) == 0;
   if (!ok) {
     ::unlink(temp.c_str());
-    return false;
+    return fail("The file could not be written whole; the file that was there is unchanged.");
   }
-  // The rename itself reaches the disk with the folder.
-  const int dir = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY);
-  if (dir >= 0) {
-    ::fsync(dir);
-    ::close(dir);
-  }
+  // The rename itself reaches the disk with the folder; a folder that does
+  // not take fsync at all (EINVAL) has nothing to flush.
+  const int dir = ::open(folderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir < 0) return fail("The folder could not be written to the disk.");
+  const bool synced = ::fsync(dir) == 0 || errno == EINVAL;
+  ::close(dir);
+  if (!synced) return fail("The folder could not be written to the disk.");
   return true;
 }
 
 bool writeXML(const std::string& path) {
-  const std::string text = taxFileText();
-  if (text.empty() || !writeFileAtomically(path, text)) {
+  std::string refusal;
+  const std::string text = buildTaxFile(refusal);
+  if (text.empty()) {
     MsgBox("Failed to save file.");
+    return false;
+  }
+  if (!refusal.empty()) {
+    MsgBox("Failed to save file.\n" + refusal);
+    return false;
+  }
+  std::string why;
+  if (!writeFileAtomically(path, text, &why)) {
+    MsgBox("Failed to save file." + (why.empty() ? std::string() : "\n" + why));
     return false;
   }
   thisWorkBook().saved = true;
   return true;
 }
-
 std::string xmlByFormData(const FormData& copy) {
   XmlDocPtr doc(xmlNewDoc(X("1.0")));
   xmlNode* root = xmlNewNode(nullptr, X("formData"));

@@ -14,12 +14,21 @@ std::string taxFileText();
 // Writes the tax file to `path`: the text goes to a temporary file in the
 // same folder, is flushed to the disk and then renamed over `path`, so a
 // failed write leaves an existing file whole. Marks the workbook saved on
-// success; on failure shows "Failed to save file." and changes nothing.
+// success; on failure shows "Failed to save file." with the reason and
+// changes nothing. Returns that the reader would refuse (a value beyond the
+// entry checks, too large a file) are not written.
 bool writeXML(const std::string& path);
 
 // Writes `bytes` to `path` the same safe way; false when any step failed
-// (the temporary file is then removed).
-bool writeFileAtomically(const std::string& path, const std::string& bytes);
+// (the temporary file is then removed), with the reason in `reason`. Through
+// a symbolic link the file it names is replaced and the link kept;
+// temporaries an interrupted save of the same file left are removed first.
+bool writeFileAtomically(const std::string& path, const std::string& bytes,
+                         std::string* reason = nullptr);
+
+// Removes what interrupted saves of this file left beside it ("<name>." and
+// six letters or digits, a regular file of this user).
+void removeStaleTemporaries(const std::string& path);
 
 // The snapshot of one copy: a "formData" document whose fields carry the
 // filed values (from the copy's change list where it records them), as

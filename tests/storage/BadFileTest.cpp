@@ -37,7 +37,7 @@ std::vector<BadFile> badFiles() {
       "<!DOCTYPE file [<!ENTITY a \"ha\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">"
       "<!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\"><!ENTITY d \"&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;\">]>";
   return {
-      {"NotXml", "Name: Smith\nIncome: 1000\n", "line 1", true},
+      {"NotXml", "Name: Smith\nIncome: 1000\n", "not an XML document", true},
       {"Empty", "", "", true},
       {"Truncated", kHead + "<file><return><form name=\"TOT\">", "line", true},
       {"WrongRoot", kHead + "<returns><return/></returns>", "its root element is \"returns\"", false},
@@ -58,19 +58,18 @@ std::vector<BadFile> badFiles() {
                       "</formData></form>")),
        "Can't find field wheels on form MOTOR.", false},
       {"HugeAmount", file(oneReturn(totField("line10100", "1" + std::string(40, '0')))),
-       "field line10100 on form TOT is too large", false},
-      {"InfiniteAmount", file(oneReturn(totField("line10100", "1e400"))), "too large", false},
+       "field line10100 on form TOT is refused: Amount must be a number.", false},
+      {"InfiniteAmount", file(oneReturn(totField("line10100", "1e400"))), "on form TOT is refused", false},
       {"HugeSin",
        file(oneReturn("<form name=\"ID\"><formData index=\"1\"><field name=\"sin\" type=\"0\">"
                       "99999999999999999999999</field></formData></form>")),
-       "field sin on form ID is too large", false},
+       "field sin on form ID is refused: SIN must be a number.", false},
       {"LongText", file(oneReturn(totField("note", std::string(5000, 'x')))),
-       "field note on form TOT is too long", false},
+       "field note on form TOT is longer than 4096 characters", false},
       {"InternalEntity",
        file(oneReturn(totField("note", "&boom;")), "<!DOCTYPE file [<!ENTITY boom \"BOOM\">]>"),
        "declares entities", false},
-      // libxml2 stops the expansion itself, before the check of declarations
-      {"EntityExpansion", file(oneReturn(totField("note", "&d;")), laughs), "entity", true},
+      {"EntityExpansion", file(oneReturn(totField("note", "&d;")), laughs), "declares entities", false},
       {"ExternalEntity",
        file(oneReturn(totField("note", "&pw;")),
             "<!DOCTYPE file [<!ENTITY pw SYSTEM \"file:///etc/passwd\">]>"),
@@ -161,13 +160,14 @@ TEST_F(StorageTest, TooManyCopiesOfAFormAreRefused) {
                                      message));
   EXPECT_NE(message.find("more copies of form SLIP"), std::string::npos) << message;
 
-  // Many forms each within the limit, too many together.
-  std::string forms;
+  // Forms each within the limit, too many together (a child copy counts).
   std::string copiesEach;
   for (std::size_t i = 0; i < kMaxCopiesPerForm; ++i) copiesEach += "<formData/>";
-  for (const char* name : {"TOT", "SLIP", "CARRY", "LATER", "S6"})
-    forms += std::string("<form name=\"") + name + "\">" + copiesEach + "</form>";
-  EXPECT_FALSE(readTaxFileFromMemory(file(oneReturn(forms)), "m", f, message));
+  const std::string forms = "<form name=\"SLIP\">" + copiesEach + "</form><form name=\"S5A\">" + copiesEach + "</form>";
+  const std::string withChild =
+      "<form name=\"SLIP\"><formData><form name=\"child\"><formData index=\"3\"/></form></formData>" +
+      copiesEach.substr(11) + "</form><form name=\"S5A\">" + copiesEach + "</form>";
+  EXPECT_FALSE(readTaxFileFromMemory(file(oneReturn(forms) + oneReturn(withChild)), "m", f, message));
   EXPECT_NE(message.find("more copies than the program can open"), std::string::npos) << message;
 }
 

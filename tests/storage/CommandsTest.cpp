@@ -117,7 +117,8 @@ TEST_F(Commands, AFailedSaveKeepsTheOldFileTheNameAndTheUnsavedMark) {
   change("TOT", "line10100", "5");
   platform.saveAnswers.push_back(path("blocked.X19"));
   book().saveAsTaxFile();
-  ASSERT_EQ(platform.alertTexts(), std::vector<std::string>{"Failed to save file."});
+  ASSERT_EQ(platform.alertTexts(),
+            std::vector<std::string>{"Failed to save file.\nThe name chosen is that of a folder; choose a file name."});
   EXPECT_EQ(readFile(path("blocked.X19") + "/keep"), "old");
   EXPECT_EQ(filesIn(dir_), std::vector<std::string>{"blocked.X19"});  // temporary removed
   EXPECT_EQ(book().taxFileName, "newtaxfile.X19");
@@ -128,7 +129,7 @@ TEST_F(Commands, AFailedSaveKeepsTheOldFileTheNameAndTheUnsavedMark) {
   platform.clear();
   platform.saveAnswers.push_back(path("no/such/folder/x.X19"));
   book().saveAsTaxFile();
-  EXPECT_EQ(platform.alertTexts(), std::vector<std::string>{"Failed to save file."});
+  EXPECT_EQ(platform.alertTexts(), std::vector<std::string>{"Failed to save file.\nThe folder cannot be written to."});
   EXPECT_EQ(book().taxFileName, "newtaxfile.X19");
 }
 

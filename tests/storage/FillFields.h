@@ -10,6 +10,25 @@
 
 namespace ledger::testing {
 
+// A value the entry check of the field's type accepts, as the editor would
+// have let it in.
+inline std::string sampleText(const FieldData& f, const std::string& n) {
+  switch (f.fieldSubType) {
+    case kName:
+    case kSpouseName: return "Entry O'Neil-" + std::string(1, static_cast<char>('A' + n[1] - '0'));
+    case kStreet: return n + " Main St.";
+    case kCity: return "St. John's";
+    case kPostalCode: return "K1A 0B" + n.substr(1);
+    case kFreeText: return "Entry " + n + " & <" + f.fieldName + ">";
+    case kCareOf: return "Ann & Bob " + n;
+    case kEmail: return "entry" + n + "@example.ca";
+    case kZipCode: return "12345-67" + n;
+    case kIntlPhone: return "44-20-7946-00" + n;
+    case kIntlPostalCode: return "SW1A-" + n;
+    default: return "Entry " + n + " & (" + f.fieldName.substr(0, 1) + ")";
+  }
+}
+
 inline std::string sampleValue(const FieldData& f, int salt) {
   const std::string n = std::to_string(salt % 90 + 10);
   switch (f.fieldType) {
@@ -23,7 +42,12 @@ inline std::string sampleValue(const FieldData& f, int salt) {
     case kMonth: return std::to_string(salt % 12 + 1);
     case kDay: return std::to_string(salt % 28 + 1);
     case kPhone: return "6135551234";
-    case kIdNumber: return "12345678";
+    case kIdNumber: return "12345674";
+    case kPartnership:
+    case kPartnership2: return "123456789";
+    case kBusinessNumber: return "123456789RC0001";
+    case kTaxShelter: return "TS123456";
+    case kText: return sampleText(f, n);
     default: return "Entry " + n + " & <" + f.fieldName + ">";
   }
 }

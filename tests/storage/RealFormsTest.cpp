@@ -66,7 +66,7 @@ TEST_F(RealForms, ACoupleWithTheIdentificationFormAndTheReturnFilledComesBack) {
   recal_spouse();
   const auto before0 = entries(0), before1 = entries(1);
   const std::string written = taxFileText();
-  ASSERT_TRUE(writeXML(path("couple.X19")));
+  ASSERT_TRUE(writeXML(path("couple.X19"))) << platform.alertTexts().front();
 
   restart();
   ASSERT_TRUE(loadXML(path("couple.X19"))) << platform.alertTexts().front();

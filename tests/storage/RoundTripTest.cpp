@@ -44,21 +44,21 @@ const Case kCases[] = {
     {"SingleReturn",
      [] {
        enter("ID", "first_name", "Émile");
-       enter("ID", "last_name", "O'Neil & <Sons>");
+       enter("ID", "last_name", "O'Neil");
        enter("ID", "dec31_province", "ON");
        engine().currProvince = "ON";  // what choosing the province does
        engine().taxpayer(0).addForm("ON428");
        enter("ID", "sin", "046454286");
        enter("TOT", "line10100", "12345.67");
-       enter("TOT", "note", "line one\nline two\ttabbed");
+       enter("TOT", "note", "line one & <two>\nline two\ttabbed");
        enter("TOT", "count", "3");
      },
      [] {
        EXPECT_EQ(shown("ID", "first_name"), "Émile");
-       EXPECT_EQ(shown("ID", "last_name"), "O'Neil & <Sons>");
+       EXPECT_EQ(shown("ID", "last_name"), "O'Neil");
        EXPECT_EQ(shown("ID", "sin"), "046-454-286");
        EXPECT_EQ(shown("TOT", "line10100"), "12,345.67");
-       EXPECT_EQ(shown("TOT", "note"), "line one\nline two\ttabbed");
+       EXPECT_EQ(shown("TOT", "note"), "line one & <two>\nline two\ttabbed");
        EXPECT_EQ(engine().currProvince, "ON");
        EXPECT_EQ(shown("ON428", "tax"), "1,234.57");  // 12,345.67 x 10%
      }},
@@ -194,7 +194,7 @@ TEST_P(RoundTrip, ComesBackWholeAndWritesTheSameFile) {
   GetParam().build();
   const std::string before = returnsSnapshot();
   const std::string written = taxFileText();
-  ASSERT_TRUE(writeXML(path("case.X19")));
+  ASSERT_TRUE(writeXML(path("case.X19"))) << platform.alertTexts().front();
   EXPECT_EQ(readFile(path("case.X19")), written);
 
   restart();

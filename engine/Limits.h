@@ -1,0 +1,40 @@
+#pragma once
+// The one table of limits on what a return can hold. The entry checks refuse
+// what lies beyond them, the tax file writer never writes beyond them and
+// the reader refuses a file that does; so whatever the editor accepts the
+// file keeps, and whatever the program writes it reopens.
+
+#include <cstddef>
+#include <string_view>
+
+namespace ledger {
+
+// Characters (not bytes) in one text value.
+inline constexpr std::size_t kMaxTextLength = 4096;
+// Amounts, numbers and percentages stay below this in size.
+inline constexpr double kMaxAmount = 1e13;
+inline constexpr const char* kMaxAmountText = "10,000,000,000,000";
+// Copies of one form type in one return, and of all forms in one file.
+inline constexpr std::size_t kMaxCopiesPerForm = 5000;
+inline constexpr std::size_t kMaxCopiesPerFile = 20000;
+// Bytes of one stored answer of the agency (NETFILE, ReFILE).
+inline constexpr std::size_t kMaxAgencyAnswerBytes = 1u << 20;
+
+// The tax file itself.
+inline constexpr std::size_t kMaxTaxFileBytes = 64u << 20;
+inline constexpr std::size_t kMaxAttributesPerElement = 16;
+inline constexpr std::size_t kMaxNameLength = 256;
+inline constexpr std::size_t kMaxElements = 4'000'000;
+
+// The number of characters of a UTF-8 text (a stray byte counts as one).
+inline std::size_t characterCount(std::string_view text) {
+  std::size_t n = 0;
+  for (char c : text)
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
+  return n;
+}
+
+inline bool textFits(std::string_view text) { return characterCount(text) <= kMaxTextLength; }
+inline bool agencyAnswerFits(std::string_view text) { return text.size() <= kMaxAgencyAnswerBytes; }
+
+}  // namespace ledger
