@@ -175,7 +175,7 @@ const FormRegistration kForms[] = {
     {"T10141WS", kDeferred, "N", kMulti, "T1014-1", "Worksheet for British Columbia Training Tax Credit for Employers", STANDIN},
     {"T10142", kAtStart, "N", kSingle, "T1014-2", "British Columbia Shipbuilding and Ship Repair Industry Tax Credit", STANDIN},
     {"T10142WS", kDeferred, "N", kMulti, "T1014-2", "Worksheet for British Columbia Shipbuilding and Ship Repair Industry Tax Credit", STANDIN},
-    {"T1032", kDeferred, "N", kSingle, "", "Joint Election to Split Pension Income", STANDIN},
+    {"T1032", kDeferred, "N", kSingle, "", "Joint Election to Split Pension Income", FORM(FormT1032s)},
     {"T1043", kDeferred, "N", kSingle, "", "Deduction for Excess Registered Retirement Income Fund Amounts", STANDIN},
     {"T1129", kDeferred, "N", kSingle, "", "Newfoundland and Labrador Research and Development Tax Credit", STANDIN},
     {"T1135", kDeferred, "N", kSingle, "", "Foreign Income Verification Statement", STANDIN},
