@@ -280,7 +280,7 @@ const FormRegistration kForms[] = {
     {"T746", kDeferred, "N", kSingle, "", "Calculating Your Deduction for Refund of Unused RRSP PRPP and SPP Contributions", STANDIN},
     {"T776", kDeferred, "N", kMulti, "", "Statement of Real Estate Rentals", STANDIN},
     {"T777", kDeferred, "N", kSingle, "", "Statement of Employment Expenses", STANDIN},
-    {"T778", kDeferred, "N", kSingle, "", "Child Care Expenses Deduction", STANDIN},
+    {"T778", kDeferred, "N", kSingle, "", "Child Care Expenses Deduction", FORM(FormT778s)},
     {"T88", kDeferred, "N", kSingle, "", "British Columbia Mining Exploration Tax Credit", STANDIN},
     {"T89", kDeferred, "N", kSingle, "", "Alberta Stock Savings Plan and Political Contributions Credit", STANDIN},
     {"T90", kAtStart, "N", kSingle, "", "Income Exempt from Tax under the Indian Act", STANDIN},
