@@ -133,7 +133,7 @@ const FormRegistration kForms[] = {
     {"LOSS", kAtStart, "N", kSingle, "", "Loss Balances from Other Years", STANDIN},
     {"MEDICAL", kDeferred, "N", kMulti, "", "Medical Expenses", FORM(FormMEDICALs)},
     {"PRPP(R)", kAtStart, "N", kMulti, "", "PRPP Contribution Receipt", STANDIN},
-    {"RPP", kAtStart, "N", kSingle, "", "Registered Pension Plan Deduction", STANDIN},
+    {"RPP", kAtStart, "N", kSingle, "", "Registered Pension Plan Deduction", FORM(FormRPPs)},
     {"RRSP(R)", kAtStart, "N", kMulti, "", "RRSP Contribution Receipt", STANDIN},
     {"RRSPHIST", kAtStart, "N", kSingle, "", "RRSP Contribution History", STANDIN},
     {"CPT20", kAtStart, "N", kSingle, "", "Election to Pay CPP Contributions", STANDIN},
