@@ -10,6 +10,7 @@
 #include "engine/Helpers.h"
 #include "engine/Taxpayer.h"
 #include "interview/model/InterviewPages.h"
+#include "review/core/ReviewList.h"
 #include "storage/TaxFileFormat.h"
 #include "storage/TaxFileReader.h"
 #include "storage/TaxFileWriter.h"
@@ -80,6 +81,7 @@ void WorkBook::newTaxFile() {
   if (!checkSaved()) return;
   Engine& e = engine();
   BatchMode batch;
+  review::reviewList().forget();
   clearForms();
   ui().setFormSpouseCommandEnabled(false);
   changeFileName(kNewTaxFileName);
@@ -118,6 +120,7 @@ void WorkBook::openPanelDidEnd(const std::optional<std::string>& chosen) {
   // The whole file is read and checked before the returns are cleared: a
   // bad file leaves the work in progress as it was.
   if (!loadXML(path)) return;
+  review::reviewList().forget();
   Engine& e = engine();
   BatchMode batch;
   if (InterviewPages* pages = e.taxpayer(0).interviewPages.get()) {

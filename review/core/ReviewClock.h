@@ -1,0 +1,28 @@
+#pragma once
+// The review's sense of time. Dates entered on the return are compared with
+// today, and filing deadlines with the current moment, both in Eastern
+// Standard Time (UTC-5 all year). The clock is injected so that a review gives
+// the same items on every day it is tested.
+
+#include <cstdint>
+#include <functional>
+
+#include "engine/Helpers.h"
+
+namespace ledger::review {
+
+// Seconds since 1970-01-01 00:00:00 UTC.
+using Clock = std::function<std::int64_t()>;
+
+// Installs a clock; an empty one goes back to the computer's clock.
+void setClock(Clock clock);
+std::int64_t now();
+
+// Today's day in Eastern Standard Time.
+Date today();
+// A valid date whose day comes after today.
+bool laterThanToday(int year, int month, int day);
+// The current moment is past 00:00:00 EST of that day.
+bool deadlinePassed(int year, int month, int day);
+
+}  // namespace ledger::review

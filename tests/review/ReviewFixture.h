@@ -1,0 +1,98 @@
+#pragma once
+// A fresh engine with the program's registry, a fresh review list and a
+// fixed clock, with helpers that read the rows a review made.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Helpers.h"
+#include "review/core/ReviewClock.h"
+#include "review/core/ReviewList.h"
+#include "review/core/ReviewReads.h"
+#include "review/core/ReviewRun.h"
+#include "storage/WorkBook.h"
+#include "tests/support/EngineFixture.h"
+
+namespace ledger::testing {
+
+// 2020-03-15 12:00:00 UTC, a day of the filing season.
+constexpr std::int64_t kMarch15 = 1584273600;
+
+struct Found {
+  std::string kind;
+  std::string message;  // without the Review suffix
+  std::string form;
+  std::string field;
+  int copy;  // 0-based
+  bool operator==(const Found&) const = default;
+};
+
+inline std::ostream& operator<<(std::ostream& os, const Found& f) {
+  return os << f.kind << " " << f.form << "/" << f.field << "#" << f.copy << " \"" << f.message << "\"";
+}
+
+class ReviewTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    resetWorkBook();
+    review::resetReview();
+    review::clearUnresolvedReads();
+    at(kMarch15);
+    engine().initDone = true;
+  }
+  void TearDown() override {
+    review::setClock({});
+    review::resetReview();
+    EngineTest::TearDown();
+  }
+
+  void at(std::int64_t seconds) {
+    review::setClock([seconds] { return seconds; });
+  }
+
+  // Reviews the current return and gives its rows in window order.
+  std::vector<Found> review() {
+    review::review_return();
+    return found();
+  }
+
+  static std::vector<Found> found() {
+    std::vector<Found> out;
+    const review::ReviewList& list = review::reviewList();
+    for (const review::ReviewRow& r : list.rows) {
+      const review::FieldKey& k = list.jumps.at(static_cast<std::size_t>(r.item - 1));
+      std::string message = r.text;
+      const std::string suffix = review::kReviewSuffix;
+      if (r.kind == "Review" && message.size() >= suffix.size() &&
+          message.compare(message.size() - suffix.size(), suffix.size(), suffix) == 0)
+        message.resize(message.size() - suffix.size());
+      out.push_back({r.kind, message, k.form, k.field, k.copy});
+    }
+    return out;
+  }
+
+  // The rows a review gives whose message begins with `start`.
+  std::vector<Found> reviewFor(const std::string& start) {
+    std::vector<Found> out;
+    for (const Found& f : review())
+      if (f.message.rfind(start, 0) == 0) out.push_back(f);
+    return out;
+  }
+
+  // The rows whose item points at this form.
+  std::vector<Found> reviewOn(const std::string& form) {
+    std::vector<Found> out;
+    for (const Found& f : review())
+      if (f.form == form) out.push_back(f);
+    return out;
+  }
+
+  void province(const std::string& code, int ret = 0) {
+    set("ID", "dec31_province", code, 0, ret);
+    if (ret == engine().currTaxpayer) engine().currProvince = code;
+  }
+};
+
+}  // namespace ledger::testing
