@@ -15,6 +15,7 @@
 
 #include "app/EditForward.h"
 #include "app/ViewEdit.h"
+#include "review/core/ReviewList.h"
 #include "storage/WorkBook.h"
 
 namespace ledger {
@@ -156,5 +157,9 @@ std::optional<std::string> QtPlatform::savePanel(const std::string& folder,
 }
 
 int QtPlatform::workbookMaritalStatus() { return thisWorkBook().maritalStatus; }
+
+void QtPlatform::closeReviewWindow() {
+  if (review::ReviewView* view = review::reviewList().view) view->close();
+}
 
 }  // namespace ledger

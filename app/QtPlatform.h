@@ -35,6 +35,7 @@ class QtPlatform : public Platform {
   std::optional<std::string> savePanel(const std::string& folder, const std::string& proposedName,
                                        const std::string& fileType) override;
   int workbookMaritalStatus() override;
+  void closeReviewWindow() override;
 
   // The window the alerts and the status line belong to.
   void attach(QMainWindow* window, ViewEdit* editor);

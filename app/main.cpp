@@ -7,6 +7,7 @@
 #include "app/MainWindow.h"
 #include "app/QtPlatform.h"
 #include "app/ViewEdit.h"
+#include "app/ViewReview.h"
 #include "engine/Engine.h"
 #include "engine/Helpers.h"
 
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
 
   MainWindow window;
   platform.attach(&window, &window.viewEdit());
+  ViewReview review(window);
   bool ready = false;
   QObject::connect(&window.viewEdit(), &ViewEdit::pageShown, &window, [&ready] {
     if (ready) return;

@@ -1,0 +1,102 @@
+// The review window on the real main window: the menu command, the rows,
+// ticks, the jump to a field and Done.
+#include "app/tests/WindowFixture.h"
+
+#include <QAction>
+#include <QPlainTextEdit>
+#include <QTableWidget>
+
+#include "app/ViewReview.h"
+#include "engine/Taxpayer.h"
+#include "review/core/ReviewClock.h"
+#include "review/core/ReviewList.h"
+
+namespace ledger::testing {
+namespace {
+
+class ReviewWindowTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    review::resetReview();
+    review::setClock([] { return std::int64_t{1584273600}; });  // 2020-03-15
+    reviewWindow = std::make_unique<ViewReview>(*window);
+    // What the review command asks of form ID before it starts.
+    setFieldValue("X", "single", "ID");
+    setFieldValue("1980", "DOB_year", "ID");
+    setFieldValue("4", "DOB_month", "ID");
+    setFieldValue("2", "DOB_day", "ID");
+    setFieldValue("ON", "dec31_province", "ID");
+  }
+  void TearDown() override {
+    reviewWindow.reset();
+    review::setClock({});
+    review::resetReview();
+    WindowTest::TearDown();
+  }
+  QString cell(int row, int column) { return reviewWindow->table->item(row, column)->text(); }
+
+  std::unique_ptr<ViewReview> reviewWindow;
+};
+
+TEST_F(ReviewWindowTest, TheReviewCommandListsTheFindingsAndJumpsToTheirFields) {
+  // A name with markup: rows show it as it was typed.
+  setFieldValue("<b>pat</b>@example.com", "email_address", "ID");
+  setFieldValue("091234567", "SIN", "ID");
+  reviewWindow->reviewCommand->trigger();
+  ASSERT_TRUE(waitFor([&] { return reviewWindow->isVisible(); }));
+  QTableWidget& table = *reviewWindow->table;
+  ASSERT_EQ(table.rowCount(), 3);
+  EXPECT_EQ(cell(0, 1).trimmed(), "Error");
+  EXPECT_EQ(cell(1, 1).trimmed(), "Error");
+  EXPECT_EQ(cell(2, 1).trimmed(), "Review");
+  EXPECT_EQ(cell(1, 2), "The confirmation email does not match your email address.");
+  EXPECT_EQ(cell(0, 0), "1");
+  EXPECT_TRUE(reviewWindow->text1->toPlainText().startsWith("Error:  2      Review:  1"));
+  EXPECT_FALSE(reviewWindow->cmdRefresh->isEnabled());
+  QDir().mkpath(LEDGER_UI_ARTIFACT_DIR);
+  waitFor([] { return false; }, 300);
+  ASSERT_TRUE(reviewWindow->grab().save(QStringLiteral(LEDGER_UI_ARTIFACT_DIR "/review-window.png")));
+
+  // Selecting a row shows its whole text.
+  emit table.cellClicked(2, 2);
+  EXPECT_TRUE(reviewWindow->text1->toPlainText().startsWith("NETFILE now accepts"));
+
+  // Ticking the Review row remembers it; an Error row refuses its tick.
+  table.item(2, 0)->setCheckState(Qt::Checked);
+  EXPECT_EQ(engine().current().reviewedList.size(), 1u);
+  table.item(0, 0)->setCheckState(Qt::Checked);
+  ASSERT_TRUE(waitFor([&] { return !alerts.empty(); }));
+  EXPECT_EQ(alerts.back(), review::kErrorTickRefused);
+  EXPECT_EQ(table.item(0, 0)->checkState(), Qt::Unchecked);
+
+  // A double click takes the editor to the field.
+  const std::size_t loaded = shown.size();
+  edit().loadForm("T1");
+  ASSERT_TRUE(waitFor([&] { return shown.size() > loaded; }));
+  const std::size_t before = shown.size();
+  emit table.cellDoubleClicked(1, 2);
+  ASSERT_TRUE(waitFor([&] { return shown.size() > before; })) << "the form never loaded";
+  EXPECT_EQ(engine().currForm, "ID");
+
+  // Done with Errors left keeps the return from filing.
+  reviewWindow->cmdDone->click();
+  EXPECT_FALSE(reviewWindow->isVisible());
+  EXPECT_FALSE(engine().current().reviewDone);
+  EXPECT_FALSE(engine().current().barcodeReviewDone);
+}
+
+TEST_F(ReviewWindowTest, ACompleteReturnIsDoneAfterItsReviewItemsAreTicked) {
+  setFieldValue("X", "NoPriorYear", "APPENDIX");
+  reviewWindow->reviewCommand->trigger();
+  ASSERT_TRUE(waitFor([&] { return reviewWindow->isVisible(); }));
+  EXPECT_EQ(reviewWindow->table->rowCount(), 0);
+  EXPECT_TRUE(reviewWindow->text1->toPlainText().endsWith(
+      "You can then proceed to send your tax return directly to CRA."));
+  reviewWindow->cmdDone->click();
+  EXPECT_TRUE(engine().current().reviewDone);
+  EXPECT_TRUE(engine().current().barcodeReviewDone);
+}
+
+}  // namespace
+}  // namespace ledger::testing
