@@ -13,8 +13,6 @@ const StandinField kRows[] = {
     // ---- read or pointed at by the review checks
     {"T1170", "line68230", kMoney},
     {"T1170", "line68250", kMoney},
-    {"T1170", "mutual_fund_col6_line1", kMoney},
-    {"T1170", "bond_col6_line1", kMoney},
     {"T90", "line11", kMoney},
     {"T90", "line14", kMoney},
     {"T90", "line15", kMoney},
