@@ -2,6 +2,9 @@
 // and the work in progress stays exactly as it was.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
 
 #include "engine/Engine.h"
 #include "engine/FieldData.h"
@@ -14,6 +17,8 @@
 namespace ledger::testing {
 namespace {
 
+namespace fs = std::filesystem;
+
 const std::string kHead = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
 
 std::string file(const std::string& returns, const std::string& doctype = {}) {
@@ -23,6 +28,16 @@ std::string oneReturn(const std::string& forms) { return "<return>" + forms + "<
 std::string totField(const std::string& field, const std::string& value, const std::string& type = "0") {
   return "<form name=\"TOT\"><formData index=\"1\"><field name=\"" + field + "\" type=\"" + type +
          "\">" + value + "</field></formData></form>";
+}
+
+std::string idField(const std::string& field, const std::string& value) {
+  return "<form name=\"ID\"><formData index=\"1\"><field name=\"" + field + "\" type=\"0\">" + value +
+         "</field></formData></form>";
+}
+std::string manyAttributes(int n) {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += " a" + std::to_string(i) + "=\"\"";
+  return out;
 }
 
 struct BadFile {
@@ -86,6 +101,33 @@ std::vector<BadFile> badFiles() {
       {"SameSeparators",
        kHead + "<file decimalSep=\",\" groupSep=\",\">" + oneReturn("") + "</file>", "separators",
        false},
+      // Markup that would make the parser slow or large is refused before it runs.
+      {"ManyAttributes", file(oneReturn("<form name=\"TOT\"><formData><field name=\"note\" type=\"0\"" +
+                                        manyAttributes(80000) + ">x</field></formData></form>")),
+       "more than 16 attributes", false},
+      {"LongElementName", file(oneReturn("<" + std::string(2000, 'f') + "/>")), "longer than 256 characters",
+       false},
+      // Values meet the rule of their field's type, as typed values do.
+      {"SinCheckDigit", file(oneReturn(idField("sin", "046454287"))),
+       "field sin on form ID is refused: SIN failed mod 10 test:6<>7.", false},
+      {"Month13", file(oneReturn(idField("DOB_month", "13"))),
+       "field DOB_month on form ID is refused: Not a valid month.", false},
+      {"NegativeSlipBox", file(oneReturn("<form name=\"SLIP\"><formData><field name=\"box14\" type=\"0\">-50.00"
+                                         "</field></formData></form>")),
+       "field box14 on form SLIP is refused: Amount in this field can't be negative.", false},
+      {"AmountAtTheLimit", file(oneReturn(totField("line10100", "10,000,000,000,000.00"))),
+       "Amount must be less than 10,000,000,000,000.", false},
+      {"TwoCopiesOfId", file(oneReturn("<form name=\"ID\"><formData/><formData/></form>")),
+       "2 copies of form ID, which has only one", false},
+      // The file's own document type changes nothing of what is valid.
+      {"OwnDocumentTypeAdmitsMore",
+       file("<return><surprise/></return>", "<!DOCTYPE file [<!ELEMENT file ANY><!ELEMENT return ANY>"
+                                            "<!ELEMENT surprise EMPTY>]>"),
+       "surprise", false},
+      {"AgencyAnswerTooLong",
+       file("<return><netfileResults><NetfileXML><![CDATA[" + std::string(kMaxAgencyAnswerBytes + 1, 'a') +
+            "]]></NetfileXML></netfileResults></return>"),
+       "answer kept in return 1 is longer than", false},
       {"FormTwiceInOneReturn",
        file(oneReturn(totField("line10100", "1") + totField("line10100", "2"))), "form TOT twice",
        false},
@@ -174,15 +216,56 @@ TEST_F(StorageTest, TooManyCopiesOfAFormAreRefused) {
 // Values the reader never applies (calculated values, forms of no interest)
 // do not stop a file from opening.
 TEST_F(StorageTest, UnknownNamesWithoutEnteredValuesArePassedOver) {
+  // Calculated values, and empty entries of a renamed field or form.
   const std::string text =
       file(oneReturn("<form name=\"OLDFORM\"><formData index=\"1\"><field name=\"a\" type=\"1\">5"
-                     "</field></formData></form><form name=\"TOT\"><formData index=\"1\"><field "
-                     "name=\"oldCalculated\" type=\"1\">9</field><field name=\"line10100\" "
-                     "type=\"0\">12</field></formData></form>"));
+                     "</field><field name=\"b\" type=\"0\"></field></formData></form><form name=\"TOT\">"
+                     "<formData index=\"1\"><field name=\"oldCalculated\" type=\"1\">9</field><field "
+                     "name=\"oldEntry\" type=\"0\"/><field name=\"line10100\" type=\"0\">12</field>"
+                     "</formData></form>"));
   writeFile(path("old.X19"), text);
   thisWorkBook().openPanelDidEnd(path("old.X19"));
   EXPECT_TRUE(platform.alerts.empty()) << platform.alertTexts().front();
   EXPECT_EQ(disp("line10100", "TOT"), "12.00");
+  int logged = 0;
+  for (const std::string& line : platform.logLines)
+    logged += line.find("OLDFORM") != std::string::npos || line.find("oldEntry") != std::string::npos;
+  EXPECT_EQ(logged, 2);
+}
+
+TEST_F(StorageTest, OnlyARegularFileIsOpened) {
+  // A pipe would block a plain open for ever; a folder is no file at all.
+  const std::string fifo = path("pipe.X19");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  fs::create_directory(path("folder.X19"));
+  for (const auto& [p, reason] : {std::pair{fifo, "It is not a regular file."},
+                                  std::pair{path("folder.X19"), "It is a folder, not a tax file."}}) {
+    platform.clear();
+    thisWorkBook().openPanelDidEnd(p);
+    EXPECT_EQ(platform.alertTexts(), std::vector<std::string>{"Failed to parse " + p + "\n" + reason});
+  }
+}
+
+TEST_F(StorageTest, AMessageQuotingANameFromTheFileStaysReadable) {
+  const std::string name(1 << 20, 'n');
+  TaxFile f;
+  std::string message;
+  ASSERT_FALSE(readTaxFileFromMemory(file(oneReturn(totField(name, "1"))), "m", f, message));
+  EXPECT_NE(message.find("Can't find field nnnn"), std::string::npos) << message.substr(0, 200);
+  EXPECT_LT(message.size(), 200u);
+}
+
+// Only the program's document type counts: a default the file's own would
+// give (marking every field entered) is not taken.
+TEST_F(StorageTest, TheFilesOwnDocumentTypeAddsNoDefaults) {
+  set("TOT", "line10100", "5");
+  const std::string text =
+      file(oneReturn("<form name=\"TOT\"><formData><field name=\"line10100\">99</field></formData></form>"),
+           "<!DOCTYPE file [<!ATTLIST field type CDATA \"0\">]>");
+  writeFile(path("defaults.X19"), text);
+  thisWorkBook().openPanelDidEnd(path("defaults.X19"));
+  EXPECT_TRUE(platform.alerts.empty()) << platform.alertTexts().front();
+  EXPECT_EQ(disp("line10100", "TOT"), "");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "engine/Engine.h"
 #include "engine/FieldData.h"
+#include "engine/FormList.h"
 #include "engine/Helpers.h"
 #include "interview/model/InterviewFlags.h"
 #include "interview/model/InterviewPages.h"
@@ -183,6 +184,20 @@ const Case kCases[] = {
     {"SpouseFieldOnASingleReturn",
      [] { enter("TOT", "spouseNet", "750"); },
      [] { EXPECT_EQ(shown("TOT", "spouseNet"), "750.00"); }},
+    // A value set in a form that is not in use (by another form's
+    // calculation, the import, adding the spouse's return) is kept, and the
+    // form stays out of use.
+    {"FormOutOfUseKeepsWhatItHolds",
+     [] {
+       enter("S6", "line38102_yes", "");  // its initial value, emptied
+       enter("S6", "amount", "520");
+     },
+     [] {
+       EXPECT_EQ(shown("S6", "line38102_yes"), "");
+       EXPECT_EQ(shown("S6", "amount"), "520.00");
+       formlist& list = *engine().taxpayer(0).formList;
+       EXPECT_FALSE(list.getFormUsed(list.indexOf("S6")));
+     }},
     {"EnteredAmountWhereTheFormNowCalculates",
      [] { enter("TOT", "payable1", "42"); },
      [] { EXPECT_EQ(shown("TOT", "line67180"), "42.00"); }},

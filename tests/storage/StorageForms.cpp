@@ -30,6 +30,7 @@ class FormSID : public FormData {
         {"common_law", kFlagText, 0, nullptr, 1},
         {"commonLawThisYear", kFlagText, 0, nullptr, 1},
         {"sin", kSIN, 0, nullptr, 1},
+        {"DOB_month", kMonth, 0, nullptr, 1},
         {"ReFile", kText, 0, nullptr, 0},
         {"country", kText, 0, nullptr, 1},
     };

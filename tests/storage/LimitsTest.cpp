@@ -1,0 +1,158 @@
+// The one table of limits: what the entry checks let in, the file keeps and
+// reopens; what they refuse, no file holds. And saving leaves nothing behind.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/Engine.h"
+#include "engine/FieldData.h"
+#include "engine/FieldTypes.h"
+#include "engine/FormBase.h"
+#include "engine/Limits.h"
+#include "engine/Validators.h"
+#include "storage/TaxFileFormat.h"
+#include "storage/TaxFileReader.h"
+#include "storage/TaxFileWriter.h"
+#include "storage/WorkBook.h"
+#include "tests/storage/StorageForms.h"
+
+namespace ledger::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> filesIn(const std::string& folder) {
+  std::vector<std::string> out;
+  for (const auto& e : fs::directory_iterator(folder)) out.push_back(e.path().filename());
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+class Limits : public StorageTest {};
+
+// The entry check of each kind of value at and just past its limit.
+TEST_F(Limits, TheEntryChecksStopAtTheLimits) {
+  const std::string longest = std::string(kMaxTextLength - 1, 'a') + "\xC3\xA9";  // 4,096 characters
+  struct Entry {
+    const char* what;
+    int type;
+    int subType;
+    std::string text;
+    bool accepted;
+  };
+  const Entry entries[] = {
+      {"longest free text", kText, kFreeText, longest, true},
+      {"one character more", kText, kFreeText, longest + "a", false},
+      {"longest tick box text", kFlagText, 0, std::string(kMaxTextLength, 'X'), true},
+      {"largest amount", kMoney, kPlain, "9,999,999,999,999.99", true},
+      {"smallest amount refused", kMoney, kPlain, "10000000000000", false},
+      {"negative amount beyond", kMoney, kSigned, "-10000000000000", false},
+      {"largest negative amount", kMoney, kSigned, "-9999999999999.99", true},
+      {"number beyond", kNumber, kPlain, "1e13", false},
+      {"percentage beyond", kPercent, kPlain, "10000000000000%", false},
+  };
+  for (const Entry& e : entries) {
+    platform.clear();
+    EXPECT_EQ(typeRuleValid(e.text, e.type, e.subType, 0, false), e.accepted) << e.what;
+    EXPECT_EQ(platform.alerts.size(), e.accepted ? 0u : 1u) << e.what;
+  }
+  EXPECT_EQ(platform.alertTexts(), std::vector<std::string>{"Number must be less than 10,000,000,000,000."});
+}
+
+TEST_F(Limits, TheLargestValueOfEveryLimitComesBack) {
+  const std::string longest = "\xC3\xA9" + std::string(kMaxTextLength - 1, 'z');
+  set("TOT", "note", longest);
+  set("TOT", "line10100", "9999999999999.99");
+  set("TOT", "count", "9999999999999");
+  std::string answer(kMaxAgencyAnswerBytes - 3, 'r');
+  answer += "]]>";
+  engine().taxpayer(0).NetfileXML = answer;
+  engine().taxpayer(0).ReFileXML = answer;
+  Taxpayer& t = engine().taxpayer(0);
+  FormBase* slips = t.form("SLIP");
+  while (slips->formDatas.size() < kMaxCopiesPerForm) t.addForm("SLIP");
+  set("SLIP", "box14", "1", static_cast<int>(kMaxCopiesPerForm) - 1);
+  platform.clear();
+  t.addForm("SLIP");  // one copy more than a file keeps
+  EXPECT_EQ(slips->formDatas.size(), kMaxCopiesPerForm);
+  ASSERT_EQ(platform.alerts.size(), 1u);
+  EXPECT_NE(platform.alerts[0].text.find("more than 5000 copies of form SLIP"), std::string::npos);
+
+  const std::string before = returnsSnapshot();
+  ASSERT_TRUE(writeXML(path("limits.X19"))) << platform.alertTexts().front();
+  restart();
+  ASSERT_TRUE(loadXML(path("limits.X19"))) << platform.alertTexts().front();
+  EXPECT_EQ(returnsSnapshot(), before);
+  EXPECT_EQ(disp("note", "TOT"), longest);
+  EXPECT_EQ(disp("line10100", "TOT"), "9,999,999,999,999.99");
+  EXPECT_EQ(engine().taxpayer(0).NetfileXML, answer);
+  EXPECT_EQ(engine().taxpayer(0).form("SLIP")->formDatas.size(), kMaxCopiesPerForm);
+}
+
+// A value that reached a field past the entry check (say by an import) is
+// not written into a file that would then not open.
+TEST_F(Limits, AValueTheReaderWouldRefuseStopsTheSave) {
+  writeFile(path("kept.X19"), "old");
+  set("SLIP", "box14", "-40");
+  EXPECT_FALSE(writeXML(path("kept.X19")));
+  EXPECT_EQ(platform.alertTexts(),
+            std::vector<std::string>{"Failed to save file.\nThe value of field box14 on form SLIP can't be kept: "
+                                     "Amount in this field can't be negative. Correct it and save again."});
+  EXPECT_EQ(readFile(path("kept.X19")), "old");
+
+  platform.clear();
+  set("SLIP", "box14", "40");
+  engine().taxpayer(0).NetfileXML.assign(kMaxAgencyAnswerBytes + 1, 'a');
+  EXPECT_FALSE(writeXML(path("kept.X19")));
+  ASSERT_EQ(platform.alerts.size(), 1u);
+  EXPECT_NE(platform.alerts[0].text.find("answer kept in return 1 is longer than"), std::string::npos);
+}
+
+// A save killed between writing the temporary and renaming it leaves the
+// temporary (the whole return, readable by its owner only); the next save
+// or open of that file removes it, and nothing else.
+TEST_F(Limits, WhatAKilledSaveLeftIsRemovedByTheNextSaveOrOpen) {
+  const std::string file = path("mine.X19");
+  auto leaveTemporary = [&](const char* suffix) {
+    writeFile(file + suffix, "half a return");
+    ::chmod((file + suffix).c_str(), 0600);
+  };
+  leaveTemporary(".aB3xY9");
+  writeFile(file + ".notes", "the user's own");
+  writeFile(path("other.X19.Qw12Er"), "another file's");
+  set("TOT", "line10100", "10");
+  ASSERT_TRUE(writeXML(file));
+  EXPECT_EQ(filesIn(dir_), (std::vector<std::string>{"mine.X19", "mine.X19.notes", "other.X19.Qw12Er"}));
+
+  leaveTemporary(".Zz0000");
+  restart();
+  ASSERT_TRUE(loadXML(file));
+  EXPECT_EQ(filesIn(dir_), (std::vector<std::string>{"mine.X19", "mine.X19.notes", "other.X19.Qw12Er"}));
+  EXPECT_EQ(disp("line10100", "TOT"), "10.00");
+}
+
+TEST_F(Limits, SavingThroughALinkReplacesTheFileItNamesAndKeepsTheLink) {
+  fs::create_directory(path("real"));
+  writeFile(path("real/target.X19"), "old");
+  fs::create_symlink("real/target.X19", path("link.X19"));
+  set("TOT", "line10100", "7");
+  ASSERT_TRUE(writeXML(path("link.X19")));
+  EXPECT_TRUE(fs::is_symlink(path("link.X19")));
+  EXPECT_NE(readFile(path("real/target.X19")).find("line10100"), std::string::npos);
+  EXPECT_EQ(filesIn(path("real")), std::vector<std::string>{"target.X19"});
+}
+
+TEST_F(Limits, ANameTooLongForTheTemporaryGetsAClearMessage) {
+  const std::string name = std::string(250, 'n') + ".X19";
+  EXPECT_FALSE(writeXML(path(name)));
+  EXPECT_EQ(platform.alertTexts(), std::vector<std::string>{"Failed to save file.\nThe file name is too long to "
+                                                            "save under; choose a shorter name."});
+  EXPECT_EQ(filesIn(dir_), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace ledger::testing
