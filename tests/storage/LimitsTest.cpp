@@ -73,14 +73,15 @@ TEST_F(Limits, TheLargestValueOfEveryLimitComesBack) {
   engine().taxpayer(0).NetfileXML = answer;
   engine().taxpayer(0).ReFileXML = answer;
   Taxpayer& t = engine().taxpayer(0);
-  FormBase* slips = t.form("SLIP");
-  while (slips->formDatas.size() < kMaxCopiesPerForm) t.addForm("SLIP");
-  set("SLIP", "box14", "1", static_cast<int>(kMaxCopiesPerForm) - 1);
+  FormBase* dependants = t.form("S5A");
+  t.addForm("S5A");  // in use
+  while (dependants->formDatas.size() < kMaxCopiesPerForm) t.addForm("S5A");
+  set("S5A", "name", "Last", static_cast<int>(kMaxCopiesPerForm) - 1);
   platform.clear();
-  t.addForm("SLIP");  // one copy more than a file keeps
-  EXPECT_EQ(slips->formDatas.size(), kMaxCopiesPerForm);
+  t.addForm("S5A");  // one copy more than a file keeps
+  EXPECT_EQ(dependants->formDatas.size(), kMaxCopiesPerForm);
   ASSERT_EQ(platform.alerts.size(), 1u);
-  EXPECT_NE(platform.alerts[0].text.find("more than 5000 copies of form SLIP"), std::string::npos);
+  EXPECT_NE(platform.alerts[0].text.find("more than 5000 copies of form S5A"), std::string::npos);
 
   const std::string before = returnsSnapshot();
   ASSERT_TRUE(writeXML(path("limits.X19"))) << platform.alertTexts().front();
@@ -90,7 +91,8 @@ TEST_F(Limits, TheLargestValueOfEveryLimitComesBack) {
   EXPECT_EQ(disp("note", "TOT"), longest);
   EXPECT_EQ(disp("line10100", "TOT"), "9,999,999,999,999.99");
   EXPECT_EQ(engine().taxpayer(0).NetfileXML, answer);
-  EXPECT_EQ(engine().taxpayer(0).form("SLIP")->formDatas.size(), kMaxCopiesPerForm);
+  EXPECT_EQ(engine().taxpayer(0).form("S5A")->formDatas.size(), kMaxCopiesPerForm);
+  EXPECT_EQ(disp("name", "S5A", static_cast<int>(kMaxCopiesPerForm) - 1), "Last");
 }
 
 // A value that reached a field past the entry check (say by an import) is
