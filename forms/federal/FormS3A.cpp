@@ -14,6 +14,7 @@
 #include "engine/Helpers.h"
 #include "engine/Taxpayer.h"
 #include "forms/Registry.h"
+#include "forms/common/ShareSplit.h"
 #include "forms/federal/LineReads.h"
 
 namespace ledger {
@@ -62,7 +63,8 @@ class FormS3A : public FormData {
     return field("line13199")->numValue != 0 || field("line13200")->numValue != 0 ? 0 : -1;
   }
 
-  void Form_Change(FieldData& f) override;
+  bool form_validate(FieldData& f) override { return share::checkEntry(*this, f); }
+  void Form_Change(FieldData& f) override { share::afterEntry(*this, f, "S3A"); }
   const MethodTable& methods() const override;
 
   // A row's gain or loss.
@@ -76,11 +78,7 @@ class FormS3A : public FormData {
   void line13199_cal() { storeTotalAndShare("proceed", "line13199_split"); }
   void line13200_cal() { storeTotalAndShare("gain", "line13200_split"); }
 
-  // An empty or zero share counts the copy in full.
-  void percentage_internal_cal() {
-    const double share = amount("percentage") * 100;
-    store(share == 0 ? 100 : share);
-  }
+  void percentage_internal_cal() { share::storeApplied(*this); }
 
  private:
   void storeTotalAndShare(const char* base, const char* split) {
@@ -91,19 +89,6 @@ class FormS3A : public FormData {
       if (FieldData* f = field(split)) f->setFieldValue(fixedText(total->numValue, 6));
   }
 };
-
-void FormS3A::Form_Change(FieldData& f) {
-  FormData* other = spouseForm;
-  if (!other || !other->taxpayer()) return;
-  if (f.fieldName == "percentage") {
-    MsgBox("You might need to adjust the percentage of corresponding S3A in your spousal return as well.");
-    return;
-  }
-  const int copy = other->copyIndex();
-  if (copy < 0) return;
-  setFieldValue(f.dispValue, f.fieldName, "S3A", std::to_string(copy),
-                std::to_string(other->taxpayer()->index));
-}
 
 const MethodTable& FormS3A::methods() const {
   static const MethodTable table = [] {

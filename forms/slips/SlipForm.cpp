@@ -47,7 +47,7 @@ void SlipForm::add_fields() {
     if (l.accumulate)
       for (const char* code : l.codes) new_field(accumulator(code), kMoney);
     new_field(kTrigger, kMoney);
-    for (const char* code : l.codes) new_field(published(code), kMoney);
+    for (const char* code : l.codes) new_field(published(code), kMoney, isSplit(code) ? kScaled : 0);
   }
   declare(l.page0);
   if (l.notes) {
@@ -62,6 +62,12 @@ int SlipForm::printNum() {
   if (!layout_.printedWhen) return -1;
   const FieldData* f = field(layout_.printedWhen);
   return f && f->numValue != 0 ? 0 : -1;
+}
+
+bool SlipForm::isSplit(const char* code) const {
+  for (const char* c : layout_.splitCodes)
+    if (std::string(code) == c) return true;
+  return false;
 }
 
 bool SlipForm::isCode(const std::string& code) const {
@@ -115,10 +121,12 @@ void SlipForm::trigger_cal() {
     if (!acc || !isCode(text)) continue;
     acc->setFieldValue(fixedText(acc->numValue + fieldValue(amountField(n)).num(), 6));
   }
-  if (!l.accumulate) return;
-  for (const char* code : l.codes)
-    if (FieldData* out = field(published(code)))
-      if (const FieldData* acc = field(accumulator(code))) out->setFieldValue(fixedText(acc->numValue, 6));
+  if (l.accumulate)
+    for (const char* code : l.codes)
+      if (FieldData* out = field(published(code)))
+        if (const FieldData* acc = field(accumulator(code)))
+          out->setFieldValue(fixedText(acc->numValue, 6));
+  afterSpread();
 }
 
 void SlipForm::addFrameMethods(MethodTable& table, const SlipLayout& l) {
@@ -135,6 +143,7 @@ void SlipForm::declareFrameSources(FormBase& type, const SlipLayout& l) {
     type.add_src_key(kTrigger, codeField(n));
     type.add_src_key(kTrigger, amountField(n));
   }
+  for (const char* also : l.triggerAlso) type.add_src_key(kTrigger, also);
   for (const char* code : l.codes) type.add_src_key(published(code), kTrigger);
 }
 

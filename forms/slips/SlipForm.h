@@ -76,6 +76,11 @@ struct SlipLayout {
   // False: a pair adds straight into the published "box<code>" of its code,
   // without the "ibox<code>" accumulators.
   bool accumulate = true;
+  // Codes whose published box counts at the copy's share of a slip shared
+  // with the spouse (money sub-type 8); the others count in full.
+  std::span<const char* const> splitCodes = {};
+  // Further sources of "trigger" besides the pairs (a flag, the share).
+  std::span<const char* const> triggerAlso = {};
 };
 
 // Rows of the shared fields, for the slips' tables.
@@ -108,6 +113,9 @@ class SlipForm : public FormData {
   // ---- the frame's calculations
   void sinCopy_cal();
   void trigger_cal();
+  // Runs at the end of trigger_cal, for a slip that moves published amounts
+  // further (T5 box 19 on the spouse's death).
+  virtual void afterSpread() {}
   // A published code field is written by trigger_cal; its own recalculation
   // keeps what trigger_cal wrote.
   void published_cal() {}
@@ -121,6 +129,7 @@ class SlipForm : public FormData {
   std::string pairCode(const FieldData& code) const;
   // The code is in the slip's code table (a page-1 box of the same name is not).
   bool isCode(const std::string& code) const;
+  bool isSplit(const char* code) const;
 
   const SlipLayout& layout_;
 };

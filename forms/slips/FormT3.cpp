@@ -1,0 +1,185 @@
+// T3 slip, statement of trust income allocations: one copy per slip, which
+// may be shared with the spouse. Six other-information pairs carry box
+// numbers; the copy works out its other income and its Schedule 3 lines and
+// files the foreign amounts under a country slot for form T2209.
+#include <iterator>
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/FieldData.h"
+#include "engine/Helpers.h"
+#include "forms/Registry.h"
+#include "forms/common/FieldRows.h"
+#include "forms/common/ShareSplit.h"
+#include "forms/federal/LineReads.h"
+#include "forms/slips/SlipForm.h"
+
+namespace ledger {
+
+using namespace lines;
+
+extern const SlipLayout kT3Layout;
+
+namespace {
+
+constexpr const char* kForeign[] = {"box24", "box25", "box33", "box34"};
+
+}  // namespace
+
+class FormT3 : public SlipForm {
+ public:
+  FormT3() : SlipForm(kT3Layout) {}
+  void add_fields() override {
+    SlipForm::add_fields();
+    share::declareSlots(*this, kForeign);
+  }
+  void init_value() override { field("percentage_internal")->setFieldValue("100"); }
+  bool form_validate(FieldData& f) override;
+  void Form_Change(FieldData& f) override {
+    share::countryAdvice(f);
+    share::afterEntry(*this, f, "T3");
+    SlipForm::Form_Change(f);
+  }
+  const MethodTable& methods() const override;
+
+  void percentage_internal_cal() { share::storeApplied(*this); }
+  void trigger1_cal() {
+    share::fillSlots(*this, kForeign, static_cast<int>(amount("foreign_country")));
+  }
+  // Box 35 counts whole; box 26 adds only what exceeds boxes 31 and 35.
+  void line13000_cal() {
+    const double a = ticked("communalOrganization") ? 0 : amount("box26");
+    double t = atLeastZero(a - amount("box31"));
+    t = atLeastZero(t - amount("box35"));
+    store(amount("box22") + t + amount("box35"));
+  }
+  void line17600_cal() { store(amount("box21") - amount("box30") - amount("box37")); }
+  void line10700_cal() { farm() ? storeWhole(0) : store(amount("box30")); }
+  void line11000_cal() { farm() ? store(amount("box30")) : storeWhole(0); }
+
+ private:
+  static bool farm() { return ticked("box30isfarm"); }
+};
+
+namespace {
+
+using rows::text;
+
+constexpr FieldSpec split(const char* name, const char* label, int subType = kScaled) {
+  return {name, kMoney, subType, nullptr, 1, nullptr, label};
+}
+
+const FieldSpec kPage1[] = {
+    slipRows::yearText(),
+    split("box49", "49 Actual amount of eligible dividends"),
+    split("box50", "50 Taxable amount of eligible dividends"),
+    split("box51", "51 Dividend tax credit for eligible dividends"),
+    split("box23", "23 Actual amount of dividends other than eligible"),
+    split("box32", "32 Taxable amount of dividends other than eligible"),
+    split("box39", "39 Dividend tax credit for dividends other than eligible"),
+    split("box21", "21 Capital gains", kScaledSigned),
+    split("box30", "30 Capital gains eligible for deduction"),
+    split("box26", "26 Other income"),
+    text("trust_year_ending_year", 1, "Year end of the trust: year"),
+    text("trust_year_ending_month", 1, "Month"),
+    slipRows::sinCopy("box12"),
+    text("box14", 1, "14 Account number"),
+    text("box16", 1, "16 Report code"),
+    text("box18", 1, "18 Beneficiary code"),
+};
+
+const FieldSpec kPage1AfterPairs[] = {
+    text("footnotes1", 1, "Footnotes"), text("footnotes2", 1), text("footnotes3", 1),
+    text("footnotes4", 1), text("footnotes5", 1),
+    text("trust_name1", 1, "Trust's name and address"), text("trust_name2", 1),
+    text("trust_name3", 1), text("trust_name4", 1), text("trust_name5", 1),
+    text("trust_name6", 1), text("trust_name7", 1), text("trust_name8", 1),
+    text("trust_name9", 1),
+    text("recipient_name", 1, "Recipient's name"),
+    {"foreign_country", kNumber, 0, nullptr, 1, nullptr, "Foreign country number (0 to 4)"},
+    share::enteredRow(),
+    text("box30isfarm", 1, "Box 30 is from farm property"),
+    text("communalOrganization", 1, "Box 26 is not counted as other income (communal organization)"),
+};
+
+const FieldSpec kPage0[] = {
+    rows::money("line13000", 0),
+    rows::money("line17600", 0),
+    rows::money("line10700", 0),
+    rows::money("line11000", 0),
+    rows::money("trigger1", 0),
+    share::appliedRow(),
+};
+
+constexpr const char* kCodes[] = {"22", "24", "25", "31", "33", "34", "35", "37", "38",
+                                  "40", "41", "42", "43", "45", "46", "47", "48"};
+static_assert(std::size(kCodes) == 17, "the T3 has 17 other-information boxes");
+constexpr const char* kSplitCodes[] = {"24", "25", "33", "34", "37", "38"};
+constexpr const char* kTriggerAlso[] = {"percentage_internal"};
+
+}  // namespace
+
+const SlipLayout kT3Layout = {
+    .download = true,
+    .notes = true,
+    .sinCopy = "box12",
+    .pairs = 6,
+    .codeKind = SlipCodeKind::Number,
+    .codes = kCodes,
+    .page1 = kPage1,
+    .page1AfterPairs = kPage1AfterPairs,
+    .page0 = kPage0,
+    .splitCodes = kSplitCodes,
+    .triggerAlso = kTriggerAlso,
+};
+
+// Boxes 35 and 24 are accepted with a word on how to report them, shown the
+// way a refusal is so that it is read before moving on.
+bool FormT3::form_validate(FieldData& f) {
+  if (!share::checkEntry(*this, f)) return false;
+  const std::string& n = f.fieldName;
+  if (n.rfind("add_box", 0) != 0 || n.size() < 4 || n.compare(n.size() - 4, 4, "_num") != 0)
+    return true;
+  const std::string& v = engine().validValue;
+  if (v == "35")
+    setMsgBox(
+        "You may be able to exclude up to $10,000 from income. The total tax-free amount for all "
+        "years cannot be more than $10,000.\nEnter death benefits exceed the tax-free amount.");
+  else if (v == "24")
+    setMsgBox(
+        "Please also use form T2125 to add the foreign business income to your tax return. Enter "
+        "following info on T2125.\n\n 1. Business name - your name\n 2. Fiscal period - January "
+        "1st to December 31st\n 3. Industry code - 526912\n 4. Only enter on line 8000 of T2125 "
+        "the amount from box 24 of T3 and don't enter other lines on T2125.\n\n(Unselect and "
+        "reselect box 24 to show the message.)");
+  return true;
+}
+
+namespace {
+
+using F = FormT3;
+
+const Calc<F> kCalcs[] = {
+    {"percentage_internal", &F::percentage_internal_cal, {"percentage"}},
+    {"trigger1", &F::trigger1_cal, {"foreign_country", "box24", "box25", "box33", "box34"}},
+    {"line13000", &F::line13000_cal, {"communalOrganization", "box22", "box26", "box31", "box35"}},
+    {"line17600", &F::line17600_cal, {"box21", "box30", "box37"}},
+    {"line10700", &F::line10700_cal, {"box30isfarm", "box30"}},
+    {"line11000", &F::line11000_cal, {"box30isfarm", "box30"}},
+};
+
+}  // namespace
+
+const MethodTable& FormT3::methods() const {
+  static const MethodTable t = slipMethods<F>(kT3Layout, kCalcs);
+  return t;
+}
+
+class FormT3s : public SlipForms<FormT3> {
+ public:
+  FormT3s() : SlipForms("T3", kT3Layout, kCalcs) {}
+};
+
+LEDGER_FORM_FACTORY(FormT3s)
+
+}  // namespace ledger

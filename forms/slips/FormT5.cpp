@@ -1,0 +1,165 @@
+// T5 slip, statement of investment income: one copy per slip, which may be
+// shared with the spouse. The three other-information pairs carry text
+// codes; box 19 moves to box 191 when it was received on the spouse's
+// death; the foreign amounts go to a country slot for form T2209.
+#include <iterator>
+#include <string>
+
+#include "engine/FieldData.h"
+#include "engine/Helpers.h"
+#include "forms/Registry.h"
+#include "forms/common/FieldRows.h"
+#include "forms/common/ShareSplit.h"
+#include "forms/federal/LineReads.h"
+#include "forms/slips/SlipForm.h"
+
+namespace ledger {
+
+using namespace lines;
+
+extern const SlipLayout kT5Layout;
+
+namespace {
+
+constexpr const char* kForeign[] = {"box15", "box16"};
+
+}  // namespace
+
+class FormT5 : public SlipForm {
+ public:
+  FormT5() : SlipForm(kT5Layout) {}
+  void add_fields() override {
+    SlipForm::add_fields();
+    share::declareSlots(*this, kForeign);
+  }
+  void init_value() override { field("percentage_internal")->setFieldValue("100"); }
+  bool form_validate(FieldData& f) override { return share::checkEntry(*this, f); }
+  void Form_Change(FieldData& f) override {
+    share::countryAdvice(f);
+    share::afterEntry(*this, f, "T5");
+    SlipForm::Form_Change(f);
+  }
+  const MethodTable& methods() const override;
+
+  void percentage_internal_cal() { share::storeApplied(*this); }
+  void trigger1_cal() {
+    share::fillSlots(*this, kForeign, static_cast<int>(amount("foreign_country")));
+  }
+  void line17400_cal() { store(amount("box18") + amount("box40") + amount("box41")); }
+
+  // Box 19 received because of the spouse's death is pension income at any
+  // age: it moves to box 191, adding to what code 191 already gives.
+  void afterSpread() override {
+    if (!ticked("death_of_spouse")) return;
+    FieldData* from = field("box19");
+    FieldData* to = field("box191");
+    const double moved = leadingNumber(from->value);
+    if (moved == 0) return;
+    to->setFieldValue(fixedText(leadingNumber(to->value) + moved, 6));
+    from->setFieldValue("0");
+  }
+};
+
+namespace {
+
+using rows::text;
+
+// Split amounts count at the copy's share.
+constexpr FieldSpec split(const char* name, const char* label, int subType = kScaled) {
+  return {name, kMoney, subType, nullptr, 1, nullptr, label};
+}
+
+const FieldSpec kPage1[] = {
+    slipRows::yearText(),
+    split("box24", "24 Actual amount of eligible dividends"),
+    split("box25", "25 Taxable amount of eligible dividends"),
+    split("box26", "26 Dividend tax credit for eligible dividends"),
+    split("box10", "10 Actual amount of dividends other than eligible"),
+    split("box11", "11 Taxable amount of dividends other than eligible"),
+    split("box12", "12 Dividend tax credit for dividends other than eligible"),
+    split("box13", "13 Interest from Canadian sources"),
+    split("box18", "18 Capital gains dividends", kScaledSigned),
+    text("box21", 1, "21 Report code"),
+    slipRows::sinCopy("box22"),
+    text("box23", 1, "23 Recipient type"),
+};
+
+const FieldSpec kPage1AfterPairs[] = {
+    text("recipient_name1", 1, "Recipient's name and address"),
+    text("recipient_name2", 1), text("recipient_name3", 1), text("recipient_name4", 1),
+    text("recipient_name5", 1), text("recipient_name6", 1), text("recipient_name7", 1),
+    text("recipient_name8", 1), text("recipient_name9", 1), text("recipient_name10", 1),
+    text("payer_name1", 1, "Payer's name and address"),
+    text("payer_name2", 1), text("payer_name3", 1), text("payer_name4", 1),
+    text("payer_name5", 1), text("payer_name6", 1), text("payer_name7", 1),
+    text("payer_name8", 1), text("payer_name9", 1), text("payer_name10", 1),
+    text("box27", 1, "27 Foreign currency"),
+    text("box28", 1, "28 Transit number"),
+    text("box29", 1, "29 Recipient account number"),
+    text("death_of_spouse", 1, "Box 19 received because of the spouse's or common-law partner's death"),
+    {"foreign_country", kNumber, 0, nullptr, 1, nullptr, "Foreign country number (0 to 4)"},
+    share::enteredRow(),
+};
+
+const FieldSpec kPage0[] = {
+    rows::money("line17400", 0),
+    rows::money("trigger1", 0),
+    share::appliedRow(),
+};
+
+constexpr const char* kCodes[] = {"14", "15", "16", "17-104", "17-121", "17-135",
+                                  "19", "20", "30", "40", "41", "191"};
+static_assert(std::size(kCodes) == 12, "the T5 has 12 other-information codes");
+// Code 20 counts in full on both returns.
+constexpr const char* kSplitCodes[] = {"14", "15", "16", "17-104", "17-121", "17-135",
+                                       "19", "30", "40", "41", "191"};
+constexpr const char* kTriggerAlso[] = {"death_of_spouse", "percentage_internal"};
+
+const SlipCodeAdvice kCodeAdvice[] = {
+    {{"17-135"},
+     "You need to use form T2125 to claim your royalties that have expenses associated with "
+     "them."},
+};
+
+}  // namespace
+
+const SlipLayout kT5Layout = {
+    .download = true,
+    .notes = true,
+    .sinCopy = "box22",
+    .pairs = 3,
+    .codeKind = SlipCodeKind::Text,
+    .codes = kCodes,
+    .page1 = kPage1,
+    .page1AfterPairs = kPage1AfterPairs,
+    .page0 = kPage0,
+    .codeAdvice = kCodeAdvice,
+    .splitCodes = kSplitCodes,
+    .triggerAlso = kTriggerAlso,
+};
+
+namespace {
+
+using F = FormT5;
+
+const Calc<F> kCalcs[] = {
+    {"percentage_internal", &F::percentage_internal_cal, {"percentage"}},
+    {"trigger1", &F::trigger1_cal, {"foreign_country", "box15", "box16"}},
+    {"line17400", &F::line17400_cal, {"box18", "box40", "box41"}},
+};
+
+}  // namespace
+
+const MethodTable& FormT5::methods() const {
+  static const MethodTable t = slipMethods<F>(kT5Layout, kCalcs);
+  return t;
+}
+
+class FormT5s : public SlipForms<FormT5> {
+ public:
+  FormT5s() : SlipForms("T5", kT5Layout, kCalcs) {}
+};
+
+LEDGER_FORM_FACTORY(FormT5s)
+
+}  // namespace ledger
