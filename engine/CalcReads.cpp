@@ -41,6 +41,15 @@ Value fieldValue(const std::string& field, std::string_view form) {
   return readSource(*it->second);
 }
 
+std::string fieldShownText(const std::string& field, std::string_view form) {
+  FieldData* cur = engine().currCalculationField;
+  if (!cur) return {};
+  const std::string key = form.empty() ? field : std::string(form) + "+" + field;
+  auto it = cur->calculationLocal.srcField.find(key);
+  if (it == cur->calculationLocal.srcField.end() || !it->second) return {};
+  return it->second->dispValue;
+}
+
 double fieldSumValue(const std::string& field, std::string_view form) {
   double sum = 0;
   if (FormBase* t = walkedForm(form))

@@ -542,13 +542,14 @@ TEST_F(S5A, CaregiverAmountTakesPrecedenceOverTheInfirmDependantAmount) {
 
 TEST_F(S5A, EligibleDependantClaimedOnThe428IsTakenOff) {
   province("MB");
-  set("MB428", "line58160", "2000");
-  dependant("parent", "1950", "1000");
+  dependant("parent", "1950", "8000");
   tick("chart2_claim58400");
   EXPECT_DOUBLE_EQ(s5a("chart58400_line4"), 0);  // not the eligible dependant
   tick("chart2_claim30400");
-  EXPECT_DOUBLE_EQ(s5a("chart58400_line4"), 2000);
-  EXPECT_DOUBLE_EQ(s5a("chart58400_line5"), 1605);  // 3605 - 2000
+  // MB428 line 58160: 9134 - 8000 of the dependant's net income.
+  EXPECT_DOUBLE_EQ(num("line58160", "MB428"), 1134);
+  EXPECT_DOUBLE_EQ(s5a("chart58400_line4"), 1134);
+  EXPECT_DOUBLE_EQ(s5a("chart58400_line5"), 2471);  // 3605 - 1134
   set("S5A", "chart58400_line5_1", "1000");
   EXPECT_DOUBLE_EQ(s5a("chart58400_line5"), 1000);  // the entered limit
 }

@@ -1,0 +1,46 @@
+#include "forms/provincial/common/CalcList.h"
+
+namespace ledger::prov {
+
+const char* FieldList::keep(const std::string& s) {
+  strings_.push_back(s);
+  return strings_.back().c_str();
+}
+
+void FieldList::add(const std::string& name, int type, const char* dec, int page, const char* def,
+                    const std::string& label, bool spouse) {
+  FieldSpec spec{keep(name), type, 0, keepOrNull(dec), page, keepOrNull(def),
+                 label.empty() ? nullptr : keep(label)};
+  spec.spouse = spouse;
+  rows_.push_back(spec);
+}
+
+bool FieldList::has(const std::string& name) const {
+  for (const FieldSpec& r : rows_)
+    if (name == r.name) return true;
+  return false;
+}
+
+void CalcList::also(const std::string& field, std::initializer_list<std::string> sources) {
+  for (Row& r : rows_)
+    if (r.field == field) r.sources.insert(r.sources.end(), sources.begin(), sources.end());
+}
+
+void CalcList::declare(FormBase& type) const {
+  for (const Row& r : rows_)
+    for (const std::string& key : r.sources) type.add_src_key(r.field, key);
+}
+
+MethodTable CalcList::methods() const {
+  MethodTable table;
+  for (const Row& r : rows_) r.bind(table);
+  return table;
+}
+
+bool CalcList::has(const std::string& field) const {
+  for (const Row& r : rows_)
+    if (r.field == field) return true;
+  return false;
+}
+
+}  // namespace ledger::prov

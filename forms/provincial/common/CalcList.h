@@ -1,0 +1,82 @@
+#pragma once
+// Field tables and calculation tables built at start-up rather than written
+// as constant arrays: a provincial form's fields and sources depend on its
+// jurisdiction's constants (its form names, the lines it has, the columns of
+// its chart), so the shared frame makes them once per jurisdiction.
+
+#include <deque>
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "engine/FieldTypes.h"
+#include "engine/FormBase.h"
+#include "engine/FormData.h"
+#include "engine/MethodTable.h"
+
+namespace ledger::prov {
+
+// A field table whose names and labels it owns.
+class FieldList {
+ public:
+  // Adds a row; `dec`, `def` and `label` may be null.
+  void add(const std::string& name, int type, const char* dec, int page, const char* def,
+           const std::string& label = {}, bool spouse = false);
+  void money(const std::string& name, int page, const std::string& label = {}, const char* def = nullptr) {
+    add(name, kMoney, nullptr, page, def, label);
+  }
+  void whole(const std::string& name, int page, const std::string& label = {}, const char* def = nullptr) {
+    add(name, kMoney, "0", page, def, label);
+  }
+  void text(const std::string& name, int page, const std::string& label = {}) {
+    add(name, kText, nullptr, page, nullptr, label);
+  }
+  const std::vector<FieldSpec>& rows() const { return rows_; }
+  bool has(const std::string& name) const;
+
+ private:
+  const char* keep(const std::string& s);
+  const char* keepOrNull(const char* s) { return s ? keep(s) : nullptr; }
+  std::deque<std::string> strings_;  // stable storage for the rows' texts
+  std::vector<FieldSpec> rows_;
+};
+
+// The calculated fields of a form: each with its method and the sources it
+// reads, declared together. Adding a field a second time replaces its row,
+// so a jurisdiction can give a shared line its own rule.
+class CalcList {
+ public:
+  template <class F>
+  void add(const std::string& field, void (F::*method)(), std::vector<std::string> sources) {
+    Row row{field, [field, method](MethodTable& t) { t.add(field + "_cal", method); },
+            std::move(sources)};
+    for (Row& r : rows_)
+      if (r.field == field) {
+        r = std::move(row);
+        return;
+      }
+    rows_.push_back(std::move(row));
+  }
+  // Adds sources to a field's row (a trigger that the rule does not read).
+  void also(const std::string& field, std::initializer_list<std::string> sources);
+
+  void declare(FormBase& type) const;
+  MethodTable methods() const;
+  bool has(const std::string& field) const;
+
+ private:
+  struct Row {
+    std::string field;
+    std::function<void(MethodTable&)> bind;
+    std::vector<std::string> sources;
+  };
+  std::vector<Row> rows_;
+};
+
+// "FORM+field", the key of a source in another form.
+inline std::string src(const std::string& form, const std::string& field) {
+  return form + "+" + field;
+}
+
+}  // namespace ledger::prov

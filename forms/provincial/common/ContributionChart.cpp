@@ -1,0 +1,76 @@
+#include "forms/provincial/common/ContributionChart.h"
+
+#include <cstdlib>
+
+#include "engine/CalcReads.h"
+#include "engine/Engine.h"
+#include "engine/FieldData.h"
+#include "engine/FormData.h"
+#include "engine/Helpers.h"
+
+namespace ledger::prov {
+
+namespace {
+
+std::string whole(double v) { return format("%.0f", v); }
+
+double amount(const std::string& field, const std::string& form = {}) {
+  return fieldValue(field, form).num();
+}
+
+}  // namespace
+
+void addContributionResults(const ContributionChart& c, FieldList& out) {
+  for (std::size_t k = 1; k <= c.bands.size(); ++k) out.money(c.cell(static_cast<int>(k), 7), c.page);
+}
+
+void addContributionRows(const ContributionChart& c, FieldList& out) {
+  for (std::size_t k = 1; k <= c.bands.size(); ++k) {
+    const int col = static_cast<int>(k);
+    const ContributionBand& b = c.bands[k - 1];
+    out.money(c.cell(col, 1), c.page);
+    out.money(c.cell(col, 2), c.page, {}, whole(b.floor).c_str());
+    out.money(c.cell(col, 3), c.page);
+    out.add(c.cell(col, 4), kPercent, b.rateDec, c.page, b.rate);
+    out.money(c.cell(col, 5), c.page);
+    out.money(c.cell(col, 6), c.page, {}, whole(b.baseCredit).c_str());
+  }
+}
+
+void contributionCell(const ContributionChart& c) {
+  const FieldData* f = engine().currCalculationField;
+  if (!f) return;
+  // "<prefix><column>_line<row>"
+  const std::string& name = f->fieldName;
+  const std::size_t cut = name.rfind("_line");
+  if (cut == std::string::npos || name.compare(0, std::string(c.prefix).size(), c.prefix) != 0) return;
+  const int col = std::atoi(name.c_str() + std::string(c.prefix).size());
+  const int row = std::atoi(name.c_str() + cut + 5);
+  if (col < 1 || col > static_cast<int>(c.bands.size())) return;
+  const ContributionBand& band = c.bands[static_cast<std::size_t>(col - 1)];
+  const auto plus = std::string(c.contributions).find('+');
+  switch (row) {
+    case 1: {
+      const double x = amount(std::string(c.contributions).substr(plus + 1),
+                              std::string(c.contributions).substr(0, plus));
+      const bool inBand = col == 1 ? x <= band.ceiling : x > band.floor && x <= band.ceiling;
+      if (inBand) FormData::store(x); else FormData::storeWhole(0);
+      break;
+    }
+    case 3:
+      if (amount(c.cell(col, 1)) != 0) FormData::store(amount(c.cell(col, 1)) - amount(c.cell(col, 2)));
+      else FormData::storeWhole(0);
+      break;
+    case 5:
+      FormData::store(amount(c.cell(col, 3)) * amount(c.cell(col, 4)));
+      break;
+    case 7:
+      if (amount(c.cell(col, 5)) != 0) FormData::store(amount(c.cell(col, 5)) + amount(c.cell(col, 6)));
+      else FormData::storeWhole(0);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace ledger::prov

@@ -1,0 +1,489 @@
+// The shared 428 frame: fields, rules and sources of the lines every
+// provincial and territorial tax form has.
+#include "forms/provincial/common/Form428.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <map>
+#include <utility>
+
+#include "engine/CalcReads.h"
+#include "engine/Engine.h"
+#include "engine/Helpers.h"
+
+namespace ledger::prov {
+
+// ------------------------------------------------------------------ reads
+
+double residenceRate() { return fieldValue("rate", "ID").num(); }
+
+double bankruptRate() {
+  if (fieldShownText("bankruptRate", "APPENDIX").empty()) return 1;
+  return fieldValue("bankruptRate", "APPENDIX").num();
+}
+
+bool marriedOnID() {
+  return !fieldValue("married", "ID").text().empty() ||
+         !fieldValue("common_law", "ID").text().empty();
+}
+
+double Form428::amount(const std::string& field, const std::string& form) const {
+  return fieldValue(field, form).num();
+}
+
+bool Form428::resident() const { return engine().currProvince == j_.code; }
+
+std::string Form428::chartField(int column, int row) {
+  return "col" + std::to_string(column) + "_line" + std::to_string(row);
+}
+
+namespace {
+
+double atLeastZero(double v) { return v < 0 ? 0 : v; }
+
+bool ticked(const std::string& field, const std::string& form) {
+  return !fieldValue(field, form).text().empty();
+}
+
+// The usual wording of the credit lines.
+const std::map<std::string, const char*>& usualLabels() {
+  static const std::map<std::string, const char*> labels = {
+      {"line58040", "58040 Basic personal amount"},
+      {"line58080", "58080 Age amount"},
+      {"line58120", "58120 Spouse or common-law partner amount"},
+      {"line58160", "58160 Amount for an eligible dependant"},
+      {"line58185", "58185 Caregiver amount"},
+      {"line58200", "58200 Amount for infirm dependants age 18 or older"},
+      {"line58240", "58240 CPP or QPP contributions through employment"},
+      {"line58280", "58280 CPP or QPP contributions on self-employment and other earnings"},
+      {"line58300", "58300 Employment insurance premiums"},
+      {"line58305", "58305 Employment insurance premiums on self-employment and other eligible earnings"},
+      {"line58315", "58315 Volunteer firefighters' amount"},
+      {"line58316", "58316 Search and rescue volunteers' amount"},
+      {"line58325", "58325 Fitness amount"},
+      {"line58326", "58326 Children's arts amount"},
+      {"line58330", "58330 Adoption expenses"},
+      {"line58360", "58360 Pension income amount"},
+      {"line58400", "58400 Caregiver amount"},
+      {"line58440", "58440 Disability amount for self"},
+      {"line58480", "58480 Disability amount transferred from a dependant"},
+      {"line58520", "58520 Interest paid on your student loans"},
+      {"line58560", "58560 Your tuition and education amounts"},
+      {"line58600", "58600 Tuition amounts transferred from a child"},
+      {"line58640", "58640 Amounts transferred from your spouse or common-law partner"},
+  };
+  return labels;
+}
+
+std::string labelOf(const CreditLine& c) {
+  if (c.label) return c.label;
+  auto it = usualLabels().find(c.name);
+  return it == usualLabels().end() ? std::string() : it->second;
+}
+
+// Default texts of the chart: whole dollars, and the rate in percent with
+// as many decimals as it has.
+std::string wholeText(double v) { return format("%.0f", v); }
+std::string percentText(double fraction) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.4f", fraction * 100);
+  std::string s = buf;
+  while (!s.empty() && s.back() == '0') s.pop_back();
+  if (!s.empty() && s.back() == '.') s.pop_back();
+  return s;
+}
+std::string decimalsOf(const std::string& text) {
+  const auto dot = text.find('.');
+  return std::to_string(dot == std::string::npos ? 0 : text.size() - dot - 1);
+}
+
+constexpr int kMaxColumns = 8;
+
+}  // namespace
+
+// ------------------------------------------------------------------ fields
+
+void Form428::addFields(const Jurisdiction428& j, FieldList& out) {
+  out.money("line58800_noSpouse", 0, "Total of the credit amounts without the transfer from the spouse");
+  out.money("line58480_dependent", 0);
+
+  const int p1 = j.creditPage;
+  out.whole("line58040", p1, usualLabels().at("line58040"), "0");
+  out.whole("line58080", p1, usualLabels().at("line58080"));
+  out.whole("line58120", p1, usualLabels().at("line58120"));
+  out.money("line58120_1", p1, "Base amount", "0");
+  out.money("line58120_2", p1, "Spouse's or common-law partner's net income");
+  out.money("line58120_3", p1, "Base amount minus net income");
+  out.whole("line58160", p1, usualLabels().at("line58160"));
+  out.money("line58160_1", p1, "Base amount", "0");
+  out.money("line58160_2", p1, "Dependant's net income");
+  out.money("line58160_3", p1, "Base amount minus net income");
+  out.money("line9", p1, "9 Add lines 58040 to 58160");
+  for (const CreditLine& c : j.credits) out.add(c.name, kMoney, c.dec, p1, nullptr, labelOf(c));
+  out.money(j.subtotal, p1, std::string(j.subtotal).substr(4) + " Add line 9 and the amounts above");
+
+  const int p2 = j.medicalPage;
+  out.money(j.subtotalCopy, p2, std::string(j.subtotalCopy).substr(4) + " Amount from line " +
+                                    std::string(j.subtotal).substr(4));
+  out.whole("line58689", p2, "58689 Medical expenses for self, spouse or common-law partner, and your dependent children");
+  out.money("line58689_1", p2, "3 % of net income or the maximum, whichever is less");
+  out.money("line58689_2", p2, "Medical expenses above the threshold");
+  out.whole("line58729", p2, "58729 Allowable amount of medical expenses for other dependants");
+  out.whole("line58769", p2, "58769 Total medical expenses");
+  out.money("line58769_1", p2);
+  out.whole("line58800", p2, "58800 Total of the credit amounts");
+  out.add(j.rateField, kPercent, decimalsOf(j.rateDefault).c_str(), p2, j.rateDefault, "Credit rate");
+  out.whole("line58840", p2, "58840 Total credit amounts at the credit rate");
+  out.money(j.donationLow, p2, "Credit on the first $200 of donations");
+  out.money(j.donationLowBase, p2, "Donations up to $200");
+  out.money(j.donationHigh, p2, "Credit on donations above $200");
+  out.money(j.donationHighBase, p2, "Donations above $200");
+  out.whole("line58969", p2, "58969 Donations and gifts");
+  out.money("line58969_1", p2);
+  out.money("line61500", p2, "61500 Non-refundable tax credits");
+
+  const int p3 = j.chartPage;
+  out.money(j.taxable, p3, "Taxable income from line 26000 of your return");
+  for (std::size_t k = 0; k < j.chart.size(); ++k) {
+    const int col = static_cast<int>(k) + 1;
+    const Bracket& b = j.chart[k];
+    const std::string rate = percentText(b.rate);
+    out.money(chartField(col, 1), p3);
+    out.money(chartField(col, 2), p3, {}, wholeText(b.threshold).c_str());
+    out.money(chartField(col, 3), p3);
+    out.add(chartField(col, 4), kPercent, decimalsOf(rate).c_str(), p3, rate.c_str());
+    out.money(chartField(col, 5), p3);
+    out.money(chartField(col, 6), p3, {}, wholeText(b.base).c_str());
+    out.money(chartField(col, 7), p3);
+  }
+  out.money(j.taxOnIncome, p3, "Tax on taxable income");
+}
+
+void Form428::init_value() {
+  const std::string spouseBase = wholeText(j_.spouseBase);
+  if (FieldData* f = field("line58040")) f->setFieldValue(wholeText(j_.basic));
+  if (FieldData* f = field("line58120_1")) f->setFieldValue(spouseBase);
+  if (FieldData* f = field("line58160_1")) f->setFieldValue(spouseBase);
+}
+
+// ------------------------------------------------------------- the credits
+
+void Form428::line58040_cal() { store(j_.basic * residenceRate() * bankruptRate()); }
+void Form428::line58080_cal() { store(amount("line58080_line7", j_.worksheet())); }
+void Form428::line58120_1_cal() { store(j_.spouseBase * residenceRate()); }
+
+// A part-year resident's spouse's income is the one entered for the period
+// of residence.
+void Form428::line58120_2_cal() {
+  if (residenceRate() == 1)
+    store(amount("spouse_net_income_TOSI", "ID"));
+  else
+    store(amount("line52630", "APPENDIX"));
+}
+
+void Form428::line58120_3_cal() {
+  double v = atLeastZero(amount("line58120_1") - amount("line58120_2"));
+  if (j_.spouseCap > 0) v = std::min(v, j_.spouseCap * residenceRate());
+  store(v);
+}
+
+// Claimed only with the federal spouse amount and a spouse's net income
+// shown on form ID (an entered 0 counts; no entry does not).
+void Form428::line58120_cal() {
+  if (!ticked("claim30300", "T1") || fieldShownText("spouse_net_income", "ID").empty()) {
+    storeWhole(0);
+    return;
+  }
+  store(amount("line58120_3") * bankruptRate());
+}
+
+void Form428::line58160_1_cal() {
+  if (fieldCountValue("chart2_claim30400", "S5A") != 0)
+    store(j_.spouseBase * residenceRate());
+  else
+    storeWhole(0);
+}
+
+void Form428::line58160_2_cal() { store(amount("line30400_1", "T1")); }
+void Form428::line58160_3_cal() { store(atLeastZero(amount("line58160_1") - amount("line58160_2"))); }
+
+// Not with a spouse amount; a married person only when the marriage did not
+// hold all year or a dependant copy says why the claim is made.
+void Form428::line58160_cal() {
+  double v = 0;
+  if (amount("line58120") == 0) {
+    const bool married = marriedOnID();
+    const bool bothLastYear =
+        ticked("marriedLastYear", "APPENDIX") && ticked("commonLawLastYear", "APPENDIX");
+    if (!married || (ticked("marriageChange", "APPENDIX") && !bothLastYear) ||
+        ticked("currYearSeparation", "APPENDIX") ||
+        (married && fieldCountValue("line55290", "S5A") != 0))
+      v = amount("line58160_3");
+  }
+  if (fieldSumValue("line30400_line1", "S5A") == 0) v = 0;
+  store(v * bankruptRate());
+}
+
+void Form428::line9_cal() {
+  store(amount("line58040") + amount("line58080") + amount("line58120") + amount("line58160"));
+}
+
+void Form428::residentDependants(const char* s5aField, bool prorated) {
+  if (!resident()) {
+    storeWhole(0);
+    return;
+  }
+  store(fieldSumValue(s5aField, "S5A") * (prorated ? bankruptRate() : 1));
+}
+
+void Form428::line58185_cal() { residentDependants("chart58185_line5", true); }
+void Form428::line58200_cal() { residentDependants("chart58200_line5", true); }
+void Form428::line58400_cal() { residentDependants("chart58400_line5", true); }
+void Form428::line58480_cal() { residentDependants("chart58480_line7_2", true); }
+void Form428::line58729_cal() { residentDependants("chart58729_line3", false); }
+
+void Form428::line58240_cal() { store(amount("line30800", "T1")); }
+void Form428::line58280_cal() { store(amount("line31000", "T1")); }
+void Form428::line58300_cal() { store(amount("line31200", "T1")); }
+void Form428::line58305_cal() { store(amount("line31217", "T1")); }
+void Form428::line58315_cal() { store(amount("line31220", "T1")); }
+void Form428::line58316_cal() { store(amount("line31240", "T1")); }
+void Form428::line58326_cal() { store(fieldSumValue("chart2_amount58326", "S5A")); }
+
+void Form428::line58330_cal() {
+  store(fieldSumValue(marriedOnID() ? "chart2_amount58330" : "chart2_amount58330_1", "S5A"));
+}
+
+void Form428::line58360_cal() { store(std::min(amount("line31400", "T1"), j_.pensionMax)); }
+
+void Form428::line58440_cal() {
+  if (amount("line31600", "T1") == 0) {
+    store(0);
+    return;
+  }
+  const double r = residenceRate();
+  store(std::min(j_.disability * r + amount("line58440_line5", j_.worksheet()), j_.disabilityMax * r) *
+        bankruptRate());
+}
+
+void Form428::line58520_cal() { store(amount("line31900", "T1")); }
+void Form428::line58560_cal() { store(amount(j_.s11Claim, j_.schedule11())); }
+
+void Form428::line58600_cal() {
+  store(fieldSumValue("chart2_amount58600", "S5A") * residenceRate() * bankruptRate());
+}
+
+void Form428::line58640_cal() {
+  if (marriedOnID() || amount("line57730", "APPENDIX") == 1)
+    store(fieldSumValue(j_.s2Transfer, j_.schedule2()) * bankruptRate());
+  else
+    storeWhole(0);
+}
+
+void Form428::subtotal_cal() {
+  double v = amount("line9");
+  for (const CreditLine& c : j_.credits) v += amount(c.name);
+  store(v);
+}
+
+void Form428::subtotalCopy_cal() { store(amount(j_.subtotal)); }
+
+// ------------------------------------------------ medical expenses, totals
+
+void Form428::line58689_cal() { store(amount("line33099", "T1")); }
+void Form428::line58689_1_cal() { store(std::min(0.03 * amount("line23600", "T1"), j_.medicalMax)); }
+void Form428::line58689_2_cal() { store(atLeastZero(amount("line58689") - amount("line58689_1"))); }
+void Form428::line58769_cal() { store(amount("line58689_2") + amount("line58729")); }
+void Form428::line58769_1_cal() { store(amount("line58769")); }
+
+void Form428::line58800_noSpouse_cal() {
+  double v = amount("line58040") + amount("line58080") + amount("line58120") + amount("line58160");
+  for (const CreditLine& c : j_.credits)
+    if (!c.afterTransfer && std::string(c.name) != "line58640") v += amount(c.name);
+  store(v + amount("line58769_1") + amount("line51200", "RC269"));
+}
+
+// The amounts before the disability amount, the base of the transfer of a
+// dependant's disability amount.
+void Form428::line58480_dependent_cal() {
+  double v = amount("line58040") + amount("line58080") + amount("line58120") + amount("line58160");
+  for (const CreditLine& c : j_.credits) {
+    if (std::string(c.name) == "line58440") break;
+    v += amount(c.name);
+  }
+  store(v);
+}
+
+void Form428::line58800_cal() {
+  double v = amount("line58800_noSpouse");
+  for (const CreditLine& c : j_.credits)
+    if (c.afterTransfer || std::string(c.name) == "line58640") v += amount(c.name);
+  store(v);
+}
+
+void Form428::line58840_cal() { store(amount("line58800") * amount(j_.rateField)); }
+void Form428::donationLowBase_cal() { store(amount("line16", "S9")); }
+void Form428::donationLow_cal() { store(amount(j_.donationLowBase) * j_.donationLowRate); }
+void Form428::donationHighBase_cal() { store(amount("line17", "S9")); }
+void Form428::donationHigh_cal() { store(amount(j_.donationHighBase) * j_.donationHighRate); }
+void Form428::line58969_cal() { store(amount(j_.donationLow) + amount(j_.donationHigh)); }
+void Form428::line58969_1_cal() { store(amount("line58969")); }
+void Form428::line61500_cal() { store(amount("line58840") + amount("line58969_1")); }
+
+// ------------------------------------------------------------- the chart
+
+void Form428::taxable_cal() { store(amount("line26000", "T1")); }
+
+// The column's test uses the year's bracket thresholds, not the floors shown
+// in row 2, so an edited floor changes the column's arithmetic only.
+template <int K>
+void Form428::chartIncome_cal() {
+  const double income = amount(j_.taxable);
+  store(bracketIndex(j_.chart, income) == K - 1 ? income : 0);
+}
+
+template <int K>
+void Form428::chartExcess_cal() {
+  store(atLeastZero(amount(chartField(K, 1)) - amount(chartField(K, 2))));
+}
+
+template <int K>
+void Form428::chartProduct_cal() {
+  store(amount(chartField(K, 3)) * amount(chartField(K, 4)));
+}
+
+template <int K>
+void Form428::chartTax_cal() {
+  if (amount(chartField(K, 1)) != 0)
+    store(amount(chartField(K, 5)) + amount(chartField(K, 6)));
+  else
+    store(0);
+}
+
+void Form428::taxOnIncome_cal() {
+  double v = 0;
+  for (std::size_t k = 1; k <= j_.chart.size(); ++k) v += amount(chartField(static_cast<int>(k), 7));
+  store(v);
+}
+
+// ------------------------------------------------------------- the sources
+
+namespace {
+
+using F = Form428;
+using Method = void (Form428::*)();
+
+struct ChartMethods {
+  Method income, excess, product, tax;
+};
+
+template <std::size_t... I>
+constexpr std::array<ChartMethods, sizeof...(I)> chartMethods(std::index_sequence<I...>) {
+  return {ChartMethods{&F::chartIncome_cal<I + 1>, &F::chartExcess_cal<I + 1>,
+                       &F::chartProduct_cal<I + 1>, &F::chartTax_cal<I + 1>}...};
+}
+
+constexpr auto kChartMethods = chartMethods(std::make_index_sequence<kMaxColumns>{});
+
+const std::string kProvince = "ID+dec31_province_internal";
+
+}  // namespace
+
+void Form428::addCalcs(const Jurisdiction428& j, CalcList& c) {
+  const std::string ws = j.worksheet();
+
+  c.add("line58040", &F::line58040_cal, {kRate, kBankruptRate});
+  c.add("line58080", &F::line58080_cal, {src(ws, "line58080_line7")});
+  c.add("line58120_1", &F::line58120_1_cal, {kRate});
+  c.add("line58120_2", &F::line58120_2_cal, {kRate, "ID+spouse_net_income_TOSI", "APPENDIX+line52630"});
+  c.add("line58120_3", &F::line58120_3_cal, {"line58120_1", "line58120_2", kRate});
+  c.add("line58120", &F::line58120_cal,
+        {"line58120_3", "T1+claim30300", "ID+spouse_net_income", kBankruptRate});
+  // The claim mark is declared with the amount, so ticking the box alone
+  // brings the base amount in.
+  c.add("line58160_1", &F::line58160_1_cal, {"S5A+chart2_claim30400", "S5A+chart2_amount30400", kRate});
+  c.add("line58160_2", &F::line58160_2_cal, {"T1+line30400_1"});
+  c.add("line58160_3", &F::line58160_3_cal, {"line58160_1", "line58160_2"});
+  c.add("line58160", &F::line58160_cal,
+        {"line58160_3", "line58120", "ID+married", "ID+common_law", "APPENDIX+marriageChange",
+         "APPENDIX+marriedLastYear", "APPENDIX+commonLawLastYear", "APPENDIX+currYearSeparation",
+         "S5A+line30400_line1", "S5A+line55290", kBankruptRate, kRate});
+  c.add("line9", &F::line9_cal, {"line58040", "line58080", "line58120", "line58160"});
+
+  // The usual credit lines after line 9, by name.
+  const std::map<std::string, std::pair<Method, std::vector<std::string>>> usual = {
+      {"line58185", {&F::line58185_cal, {kProvince, "S5A+chart58185_line5", kBankruptRate}}},
+      {"line58200", {&F::line58200_cal, {kProvince, "S5A+chart58200_line5", kBankruptRate}}},
+      {"line58240", {&F::line58240_cal, {"T1+line30800"}}},
+      {"line58280", {&F::line58280_cal, {"T1+line31000"}}},
+      {"line58300", {&F::line58300_cal, {"T1+line31200"}}},
+      {"line58305", {&F::line58305_cal, {"T1+line31217"}}},
+      {"line58315", {&F::line58315_cal, {"T1+line31220"}}},
+      {"line58316", {&F::line58316_cal, {"T1+line31240"}}},
+      {"line58326", {&F::line58326_cal, {"S5A+chart2_amount58326"}}},
+      {"line58330",
+       {&F::line58330_cal,
+        {"ID+married", "ID+common_law", "S5A+chart2_amount58330", "S5A+chart2_amount58330_1"}}},
+      {"line58360", {&F::line58360_cal, {"T1+line31400"}}},
+      {"line58400", {&F::line58400_cal, {kProvince, "S5A+chart58400_line5", kBankruptRate}}},
+      {"line58440",
+       {&F::line58440_cal, {"T1+line31600", kRate, src(ws, "line58440_line5"), kBankruptRate}}},
+      {"line58480", {&F::line58480_cal, {kProvince, "S5A+chart58480_line7_2", kBankruptRate}}},
+      {"line58520", {&F::line58520_cal, {"T1+line31900"}}},
+      {"line58560", {&F::line58560_cal, {src(j.schedule11(), j.s11Claim)}}},
+      {"line58600", {&F::line58600_cal, {"S5A+chart2_amount58600", kRate, kBankruptRate}}},
+      {"line58640",
+       {&F::line58640_cal,
+        {"ID+married", "ID+common_law", "APPENDIX+line57730", src(j.schedule2(), j.s2Transfer),
+         kBankruptRate}}},
+  };
+  std::vector<std::string> subtotal{"line9"}, noSpouse{"line58040", "line58080", "line58120", "line58160"},
+      dependent = noSpouse, total{"line58800_noSpouse"};
+  bool beforeDisability = true;
+  for (const CreditLine& line : j.credits) {
+    const std::string name = line.name;
+    if (auto it = usual.find(name); it != usual.end()) c.add(name, it->second.first, it->second.second);
+    subtotal.push_back(name);
+    if (name == "line58440") beforeDisability = false;
+    if (beforeDisability) dependent.push_back(name);
+    (line.afterTransfer || name == "line58640" ? total : noSpouse).push_back(name);
+  }
+  noSpouse.push_back("line58769_1");
+  noSpouse.push_back("RC269+line51200");
+  c.add(j.subtotal, &F::subtotal_cal, subtotal);
+  c.add(j.subtotalCopy, &F::subtotalCopy_cal, {j.subtotal});
+
+  c.add("line58689", &F::line58689_cal, {"T1+line33099"});
+  c.add("line58689_1", &F::line58689_1_cal, {"T1+line23600"});
+  c.add("line58689_2", &F::line58689_2_cal, {"line58689", "line58689_1"});
+  c.add("line58729", &F::line58729_cal, {kProvince, "S5A+chart58729_line3"});
+  c.add("line58769", &F::line58769_cal, {"line58689_2", "line58729"});
+  c.add("line58769_1", &F::line58769_1_cal, {"line58769"});
+  c.add("line58800_noSpouse", &F::line58800_noSpouse_cal, noSpouse);
+  c.add("line58480_dependent", &F::line58480_dependent_cal, dependent);
+  c.add("line58800", &F::line58800_cal, total);
+  c.add("line58840", &F::line58840_cal, {"line58800", j.rateField});
+  c.add(j.donationLowBase, &F::donationLowBase_cal, {"S9+line16"});
+  c.add(j.donationLow, &F::donationLow_cal, {j.donationLowBase});
+  c.add(j.donationHighBase, &F::donationHighBase_cal, {"S9+line17"});
+  c.add(j.donationHigh, &F::donationHigh_cal, {j.donationHighBase});
+  c.add("line58969", &F::line58969_cal, {j.donationLow, j.donationHigh});
+  c.add("line58969_1", &F::line58969_1_cal, {"line58969"});
+  c.add("line61500", &F::line61500_cal, {"line58840", "line58969_1"});
+
+  c.add(j.taxable, &F::taxable_cal, {"T1+line26000"});
+  std::vector<std::string> columns;
+  for (std::size_t k = 0; k < j.chart.size() && k < kChartMethods.size(); ++k) {
+    const int col = static_cast<int>(k) + 1;
+    const ChartMethods& m = kChartMethods[k];
+    c.add(chartField(col, 1), m.income, {j.taxable});
+    c.add(chartField(col, 3), m.excess, {chartField(col, 1), chartField(col, 2)});
+    c.add(chartField(col, 5), m.product, {chartField(col, 3), chartField(col, 4)});
+    c.add(chartField(col, 7), m.tax, {chartField(col, 1), chartField(col, 5), chartField(col, 6)});
+    columns.push_back(chartField(col, 7));
+  }
+  c.add(j.taxOnIncome, &F::taxOnIncome_cal, columns);
+}
+
+}  // namespace ledger::prov

@@ -1,0 +1,179 @@
+#pragma once
+// The provincial and territorial tax and credits form (the "428" of every
+// jurisdiction but Quebec), written once. Every 428 form has the same
+// skeleton: the basic, age, spouse and eligible-dependant amounts (line 9),
+// the credit lines that follow them, the medical expenses, the total of the
+// credit amounts at the lowest rate, the donations credit (line 61500), and
+// the tax chart on taxable income. What differs between jurisdictions is a
+// constants table (`Jurisdiction428`): the year's amounts, which credit lines
+// the form carries and in what order, the names of the few lines whose
+// numbers differ, the chart's brackets and the pages. A jurisdiction's own
+// source file holds its table and the lines truly its own (its tax after
+// credits, its reductions and benefits), which it adds to the frame's fields
+// and calculations; it may also give a shared line a rule of its own.
+
+#include <string>
+#include <vector>
+
+#include "engine/FormData.h"
+#include "forms/common/Brackets.h"
+#include "forms/provincial/common/CalcList.h"
+
+namespace ledger::prov {
+
+// A credit line that follows line 9 on the form. The frame knows the rule of
+// each usual line by its name (list in Form428.cpp); a name it does not know
+// is the jurisdiction's own: an entry, or calculated by the jurisdiction.
+struct CreditLine {
+  const char* name;
+  const char* dec = "0";         // "0" whole dollars, nullptr cents
+  const char* label = nullptr;   // nullptr: the usual wording
+  // Added to the total with the spouse's transfer (line 58640), so left out
+  // of `line58800_noSpouse`.
+  bool afterTransfer = false;
+};
+
+struct Jurisdiction428 {
+  const char* code;    // "MB": the forms are "MB428", "MB428WS", "MB(S2)", "MB(S11)"
+  const char* number;  // agency form number of the 428 form
+
+  // ---- the year's amounts (before proration by the residence factor)
+  double basic;          // line 58040
+  double spouseBase;     // lines 58120 and 58160: base amount
+  double spouseCap;      // line 58120 at most this (× rate); 0: no limit of its own
+  double pensionMax;     // line 58360
+  double disability;     // line 58440: base amount
+  double disabilityMax;  // line 58440 with the supplement, at most
+  double medicalMax;     // medical expense threshold, at most
+  double donationLowRate, donationHighRate;  // on the first 200 and on the rest
+
+  // ---- the credit lines after line 9, in the form's order
+  std::vector<CreditLine> credits;
+
+  // ---- the lines whose numbers differ between the forms
+  const char* subtotal;      // line 9 plus the credit lines (MB "line29")
+  const char* subtotalCopy;  // its copy at the head of the medical section (MB "line30")
+  const char* rateField;     // the credit rate (MB "line37"), a percent entry
+  const char* rateDefault;   // its default text ("10.8")
+  const char* donationLow;   // credit on the first 200 of donations (MB "line39")
+  const char* donationLowBase;   // the first 200 (MB "line39_1")
+  const char* donationHigh;      // credit on the rest (MB "line40")
+  const char* donationHighBase;  // the rest (MB "line40_1")
+  const char* taxable;       // taxable income at the head of the chart (MB "line43")
+  const char* taxOnIncome;   // tax on taxable income, the chart's total (MB "line51")
+  const char* s2Transfer;    // the line of the spouse-transfer schedule that line 58640 sums
+  const char* s11Claim;      // the line of the tuition schedule that line 58560 copies
+
+  // ---- the tax chart on taxable income (thresholds are the columns' tests)
+  std::vector<Bracket> chart;
+
+  // ---- pages
+  int creditPage = 1;   // line 58040 to the subtotal
+  int medicalPage = 1;  // the subtotal's copy to line 61500
+  int chartPage = 2;    // the chart
+
+  std::string form428() const { return std::string(code) + "428"; }
+  std::string worksheet() const { return std::string(code) + "428WS"; }
+  std::string schedule2() const { return std::string(code) + "(S2)"; }
+  std::string schedule11() const { return std::string(code) + "(S11)"; }
+};
+
+// The copy class every 428 form derives from.
+class Form428 : public FormData {
+ public:
+  explicit Form428(const Jurisdiction428& j) : j_(j) {}
+  const Jurisdiction428& jurisdiction() const { return j_; }
+
+  // The frame's fields, declared in the form's order: page 0 totals, the
+  // credits, the medical expenses, the donations and the chart.
+  static void addFields(const Jurisdiction428& j, FieldList& out);
+  // The frame's calculations with their declared sources.
+  static void addCalcs(const Jurisdiction428& j, CalcList& out);
+  // The initial values of the amounts whose calculation waits for a source.
+  void init_value() override;
+  int printNum() override { return 0; }
+
+  // The chart's column K of `col<K>_line<row>`.
+  static std::string chartField(int column, int row);
+
+  // ---- the frame's lines
+  void line58040_cal();
+  void line58080_cal();
+  void line58120_1_cal();
+  void line58120_2_cal();
+  void line58120_3_cal();
+  void line58120_cal();
+  void line58160_1_cal();
+  void line58160_2_cal();
+  void line58160_3_cal();
+  void line58160_cal();
+  void line9_cal();
+  void line58185_cal();
+  void line58200_cal();
+  void line58240_cal();
+  void line58280_cal();
+  void line58300_cal();
+  void line58305_cal();
+  void line58315_cal();
+  void line58316_cal();
+  void line58326_cal();
+  void line58330_cal();
+  void line58360_cal();
+  void line58400_cal();
+  void line58440_cal();
+  void line58480_cal();
+  void line58520_cal();
+  void line58560_cal();
+  void line58600_cal();
+  void line58640_cal();
+  void subtotal_cal();
+  void subtotalCopy_cal();
+  void line58689_cal();
+  void line58689_1_cal();
+  void line58689_2_cal();
+  void line58729_cal();
+  void line58769_cal();
+  void line58769_1_cal();
+  void line58800_noSpouse_cal();
+  void line58480_dependent_cal();
+  void line58800_cal();
+  void line58840_cal();
+  void donationLowBase_cal();
+  void donationLow_cal();
+  void donationHighBase_cal();
+  void donationHigh_cal();
+  void line58969_cal();
+  void line58969_1_cal();
+  void line61500_cal();
+  void taxable_cal();
+  template <int K> void chartIncome_cal();
+  template <int K> void chartExcess_cal();
+  template <int K> void chartProduct_cal();
+  template <int K> void chartTax_cal();
+  void taxOnIncome_cal();
+
+ protected:
+  // This jurisdiction, where the province of residence is tested.
+  bool resident() const;
+  // A line of the S5A copies, for a resident only, × the bankruptcy factor.
+  void residentDependants(const char* s5aField, bool prorated);
+  double amount(const std::string& field, const std::string& form = {}) const;
+
+  const Jurisdiction428& j_;
+};
+
+// ---- reads shared by the provincial forms
+
+// The residence factor of form ID (1 for a full-year resident).
+double residenceRate();
+// The bankruptcy factor of APPENDIX: 1 whenever it holds nothing, so that a
+// cleared appendix never takes every credit away.
+double bankruptRate();
+// Married or living common-law on form ID.
+bool marriedOnID();
+
+// The sources of `residenceRate` and `bankruptRate`.
+inline const char* const kRate = "ID+rate";
+inline const char* const kBankruptRate = "APPENDIX+bankruptRate";
+
+}  // namespace ledger::prov

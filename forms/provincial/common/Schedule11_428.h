@@ -1,0 +1,75 @@
+#pragma once
+// The provincial tuition and education schedule ("MB(S11)", ...), written
+// once for the jurisdictions that have this year's amounts and a transfer:
+// the unused amounts of earlier years are claimed first, then this year's
+// amounts, both within the room the provincial tax leaves after the other
+// credit amounts; what this year's amounts leave may be transferred, at most
+// the year's maximum; the rest is carried forward.
+
+#include <string>
+#include <vector>
+
+#include "engine/FormData.h"
+#include "forms/provincial/common/CalcList.h"
+#include "forms/provincial/common/Form428.h"
+
+namespace ledger::prov {
+
+struct Schedule11_428 {
+  const Jurisdiction428& form;
+  const char* number;
+  double partTimeMonthly;   // education amount per part-time month
+  double fullTimeMonthly;   // per full-time month
+  double transferMax;       // line 17: this year's amounts transferable at most
+  // The 428 lines that make the other credit amounts (line 8).
+  std::vector<const char*> otherCredits;
+
+  std::string name() const { return form.schedule11(); }
+};
+
+class FormSchedule11_428 : public FormData {
+ public:
+  explicit FormSchedule11_428(const Schedule11_428& s) : s_(s) {}
+
+  static void addResultFields(const Schedule11_428& s, FieldList& out);
+  static void addWorkingFields(const Schedule11_428& s, FieldList& out);
+  static void addCalcs(const Schedule11_428& s, CalcList& out);
+
+  bool form_validate(FieldData& f) override;
+  int printNum() override;
+
+  // Brings an entered transfer above line 19 down to it. The calculation of
+  // line 19 does it at once outside batch work; after a file is opened or
+  // imported it is done once for the loaded values.
+  void holdTransfer();
+
+  void line1_cal();
+  void line59140_cal();
+  void line59160_1_cal();
+  void line59160_cal();
+  void line59180_1_cal();
+  void line59180_cal();
+  void line5_1_cal();
+  void line5_cal();
+  void line6_cal();
+  void line7_cal();
+  void line8_cal();
+  void line9_cal();
+  void line10_1_cal();
+  void line10_cal();
+  void line11_cal();
+  void line12_cal();
+  void line13_cal();
+  void line14_cal();
+  void line15_cal();
+  void line16_cal();
+  void line17_cal();
+  void line18_cal();
+  void line19_cal();
+  void line21_cal();
+
+ protected:
+  const Schedule11_428& s_;
+};
+
+}  // namespace ledger::prov

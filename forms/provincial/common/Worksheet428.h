@@ -1,0 +1,78 @@
+#pragma once
+// The provincial worksheet ("MB428WS", "ON428WS", ...), written once: the
+// charts every worksheet has (the age amount of line 58080, the disability
+// supplement of a person under 18 of line 58440 and the dividend tax credit
+// of line 61520), parameterised by the jurisdiction's amounts and rates. A
+// jurisdiction adds its own charts (Manitoba's political contribution credit,
+// Ontario's additional tax for minimum tax purposes) to the frame's.
+//
+// The worksheet waits for its first use: its result lines exist from the
+// start (the 428 form declares them as sources), its working lines and every
+// source come with the first use.
+
+#include "engine/FormData.h"
+#include "forms/provincial/common/CalcList.h"
+#include "forms/provincial/common/ContributionChart.h"
+
+namespace ledger::prov {
+
+struct Worksheet428 {
+  const char* code;  // "MB"
+  double ageMax;             // chart of line 58080, line 1
+  double ageThreshold;       // line 3
+  double supplementMax;      // chart of line 58440, line 1
+  double supplementThreshold;  // line 3
+  double dividendEligible;   // on eligible dividends, as a fraction
+  double dividendOther;      // on other than eligible dividends, as a fraction
+  int agePage = 1, supplementPage = 1, dividendPage = 2;
+  // The political contribution chart, where the worksheet has it.
+  const ContributionChart* contributions = nullptr;
+
+  std::string name() const { return std::string(code) + "428WS"; }
+};
+
+class FormWorksheet428 : public FormData {
+ public:
+  explicit FormWorksheet428(const Worksheet428& w) : w_(w) {}
+  int printNum() override { return -1; }
+
+  // The result lines (declared at registration) and the working lines.
+  static void addResultFields(const Worksheet428& w, FieldList& out);
+  static void addWorkingFields(const Worksheet428& w, FieldList& out);
+  static void addCalcs(const Worksheet428& w, CalcList& out);
+
+  void line58080_line1_cal();
+  void line58080_line2_cal();
+  void line58080_line3_cal();
+  void line58080_line4_cal();
+  void line58080_line6_1_cal();
+  void line58080_line6_cal();
+  void line58080_line7_cal();
+  void line58440_line1_cal();
+  void line58440_line2_cal();
+  void line58440_line3_cal();
+  void line58440_line4_1_cal();
+  void line58440_line4_cal();
+  void line58440_line5_cal();
+  void line61520_line0_1_cal();
+  void line61520_line0_cal();
+  void line61520_line1_cal();
+  void line61520_line2_cal();
+  void line61520_line3_cal();
+  void line61520_line4_cal();
+  void line61520_line5_cal();
+  void line61520_line6_cal();
+  void contribution_cal();
+
+ protected:
+  const Worksheet428& w_;
+};
+
+// Net income added for a bankruptcy year: the in-bankruptcy and
+// post-bankruptcy incomes when the appendix records a bankruptcy of this
+// year with its date; otherwise 0.
+double bankruptcyIncome();
+// Its sources.
+extern const std::vector<std::string> kBankruptcySources;
+
+}  // namespace ledger::prov

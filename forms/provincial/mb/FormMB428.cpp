@@ -1,0 +1,347 @@
+// Form MB428, Manitoba tax and credits: the shared 428 frame with Manitoba's
+// amounts, then Manitoba's own lines: the tax after credits and reductions
+// (line 76, which reaches T1 line 42800 through T1206) and the family tax
+// benefit of page 3 (line 12, the credit amount of line 61470).
+#include <algorithm>
+#include <string>
+
+#include "engine/CalcReads.h"
+#include "engine/Engine.h"
+#include "engine/FieldData.h"
+#include "engine/Helpers.h"
+#include "forms/Registry.h"
+#include "forms/provincial/common/Form428.h"
+#include "forms/provincial/common/ProvincialForm.h"
+#include "forms/provincial/common/Worksheet428.h"
+#include "forms/provincial/mb/Manitoba.h"
+
+namespace ledger {
+
+using namespace prov;
+
+const Jurisdiction428& prov::manitoba428() {
+  static const Jurisdiction428 j{
+      .code = "MB",
+      .number = "5007-C",
+      .basic = 9626,
+      .spouseBase = 9134,
+      .spouseCap = 0,
+      .pensionMax = 1000,
+      .disability = 6180,
+      .disabilityMax = 9785,
+      .medicalMax = 1728,
+      .donationLowRate = 0.108,
+      .donationHighRate = 0.174,
+      .credits =
+          {
+              {"line58200"}, {"line58240", nullptr}, {"line58280", nullptr}, {"line58300", nullptr},
+              {"line58305", nullptr}, {"line58315", nullptr}, {"line58316", nullptr}, {"line58325"},
+              {"line58326"}, {"line58330", nullptr}, {"line58360"}, {"line58400"}, {"line58440"},
+              {"line58480"}, {"line58520"}, {"line58560"}, {"line58600"}, {"line58640"},
+              {"line61470", "0", "61470 Family tax benefit amount", true},
+          },
+      .subtotal = "line29",
+      .subtotalCopy = "line30",
+      .rateField = "line37",
+      .rateDefault = "10.8",
+      .donationLow = "line39",
+      .donationLowBase = "line39_1",
+      .donationHigh = "line40",
+      .donationHighBase = "line40_1",
+      .taxable = "line43",
+      .taxOnIncome = "line51",
+      .s2Transfer = "line9",
+      .s11Claim = "line13",
+      .chart = {{0, 0.108, 0}, {32670, 0.1275, 3528}, {70610, 0.174, 8366}},
+      .creditPage = 1,
+      .medicalPage = 1,
+      .chartPage = 2,
+  };
+  return j;
+}
+
+namespace {
+
+// The year's Manitoba constants of Manitoba's own lines.
+constexpr double kMinimumTaxCarryoverRate = 0.5;  // line 61540
+constexpr double kAdditionalTaxRate = 0.5;        // line 60
+constexpr double kContributionsCeiling = 2325;    // line 63: above it the maximum
+constexpr double kContributionCreditMax = 1000;
+constexpr double kLabourFundsMax = 1800;          // line 60800
+constexpr double kBenefitAmount = 2065;           // family tax benefit, each amount
+constexpr double kBenefitDisability = 2752;
+constexpr double kBenefitIncomeRate = 0.09;
+// A spouse amount of at most half a dollar counts as none.
+constexpr double kSpouseAmountFloor = 0.5;
+
+double amount(const std::string& field, const std::string& form = {}) {
+  return fieldValue(field, form).num();
+}
+double atLeastZero(double v) { return v < 0 ? 0 : v; }
+
+}  // namespace
+
+class FormMB428 : public Form428 {
+ public:
+  FormMB428() : Form428(manitoba428()) {}
+  static FieldList buildFields();
+  static CalcList buildCalcs();
+
+  void add_fields() override {
+    FormData::add_fields();
+    declare(TablesOf<FormMB428>::fields().rows());
+  }
+  void init_value() override {
+    Form428::init_value();
+    if (FieldData* f = field("line1")) f->setFieldValue(format("%.0f", kBenefitAmount));
+  }
+  bool form_validate(FieldData& f) override;
+  const MethodTable& methods() const override { return TablesOf<FormMB428>::methods(); }
+
+  // ---- tax after credits and reductions (page 2)
+  void line61510_cal() { store(amount("line31", "T1206")); }
+  void line53_cal() { store(amount("line51") + amount("line61510")); }
+  void line61500_1_cal() { store(amount("line61500")); }
+  void line61520_cal();
+  void line61540_1_cal() { store(amount("line40427", "T1")); }
+  void line61540_cal() { store(amount("line61540_1") * kMinimumTaxCarryoverRate); }
+  void line57_1_cal() { store(amount("line61500_1") + amount("line61520") + amount("line61540")); }
+  void line57_cal() { store(amount("line57_1")); }
+  void line58_cal() { store(atLeastZero(amount("line53") - amount("line57"))); }
+  void line59_cal() { store(amount("line58")); }
+  void line60_1_cal() { store(atLeastZero(amount("line111", "T691") - amount("line114", "T691"))); }
+  void line60_cal() { store(amount("line60_1") * kAdditionalTaxRate); }
+  void line61_cal() { store(amount("line59") + amount("line60")); }
+  void line63_cal();
+  void line64_cal() { store(atLeastZero(amount("line61") - amount("line63"))); }
+  void line66_cal() { store(atLeastZero(amount("line64") - amount("line60800"))); }
+  void line67_cal();
+  void line68_cal() { store(atLeastZero(amount("line66") - amount("line67"))); }
+  void line60830_cal() { store(amount("line7", "T1256")); }
+  void line70_cal() { store(atLeastZero(amount("line68") - amount("line60830"))); }
+  void line60850_cal() { store(amount("line6", "T12561")); }
+  void line72_cal() { store(atLeastZero(amount("line70") - amount("line60850"))); }
+  void line60860_cal() { store(amount("line14", "T12562")); }
+  void line74_cal() { store(atLeastZero(amount("line72") - amount("line60860"))); }
+  void line60920_cal() { store(amount("line8", "T1241")); }
+  void line76_cal() { store(atLeastZero(amount("line74") - amount("line60920"))); }
+
+  // ---- family tax benefit (page 3)
+  void line2_cal();
+  void line3_cal();
+  void line4_cal();
+  void line60700_cal();
+  void line60710_cal();
+  void line60720_1_cal() { store(amount("line60720") * kBenefitDisability); }
+  void line60740_1_cal() { store(amount("line60740") * kBenefitDisability); }
+  void line60760_1_cal() { store(amount("line60760") * kBenefitDisability); }
+  void line10_cal();
+  void line11_1_cal();
+  void line11_cal() { store(amount("line11_1") * kBenefitIncomeRate); }
+  void line12_cal() { store(atLeastZero(amount("line10") - amount("line11")) * bankruptRate()); }
+  void line61470_cal() { store(amount("line12")); }
+};
+
+void FormMB428::line61520_cal() {
+  const std::string ws = manitoba428().worksheet();
+  store(amount("line12010", "T1WS") != 0 ? amount("line61520_line6", ws) : amount("line61520_line0", ws));
+}
+
+void FormMB428::line63_cal() {
+  if (amount("line61794") > kContributionsCeiling) {
+    store(kContributionCreditMax);
+    return;
+  }
+  const std::string ws = manitoba428().worksheet();
+  store(amount("line63_col1_line7", ws) + amount("line63_col2_line7", ws) + amount("line63_col3_line7", ws));
+}
+
+// The foreign tax credit: the largest amount of each country over the T2036
+// copies; none while the additional tax for minimum tax purposes applies.
+void FormMB428::line67_cal() {
+  if (amount("line60") != 0) {
+    storeWhole(0);
+    return;
+  }
+  double v = 0;
+  for (int k = 0; k < 5; ++k) v += fieldMaxValue("amountCountry" + std::to_string(k), "T2036");
+  store(v);
+}
+
+void FormMB428::line2_cal() {
+  if (marriedOnID() && amount("line58120") > kSpouseAmountFloor)
+    store(kBenefitAmount);
+  else
+    storeWhole(0);
+}
+
+void FormMB428::line3_cal() {
+  if (amount("line58160") != 0) store(kBenefitAmount); else storeWhole(0);
+}
+
+void FormMB428::line4_cal() {
+  if (amount("line30100_line1", "T1WS") != 0) store(kBenefitAmount); else storeWhole(0);
+}
+
+// The spouse's age amount counts when part of it is transferred.
+void FormMB428::line60700_cal() {
+  const double age = amount("line59020", "MB(S2)");
+  if (marriedOnID() && age != 0 && age > amount("line59120_1", "MB(S2)") && amount("line9", "MB(S2)") != 0)
+    store(kBenefitAmount);
+  else
+    storeWhole(0);
+}
+
+void FormMB428::line60710_cal() {
+  const double transferred = amount("line9", "MB(S2)");
+  if (marriedOnID() && amount("line59070", "MB(S2)") != 0 && transferred > amount("line59090", "MB(S2)") &&
+      transferred != 0)
+    store(kBenefitDisability);
+  else
+    storeWhole(0);
+}
+
+void FormMB428::line10_cal() {
+  store(amount("line1") + amount("line2") + amount("line3") + amount("line4") + amount("line60700") +
+        amount("line60710") + amount("line60720_1") + amount("line60740_1") + amount("line60760_1"));
+}
+
+void FormMB428::line11_1_cal() {
+  double bankrupt = 0;
+  if (!fieldValue("preBankrupt", "APPENDIX").text().empty())
+    bankrupt = amount("inBankruptcyNetIncome", "APPENDIX") + amount("postBankruptcyNetIncome", "APPENDIX");
+  store(atLeastZero(amount("line23600", "T1") + bankrupt));
+}
+
+bool FormMB428::form_validate(FieldData& f) {
+  if (f.fieldName == "line60800" && leadingNumber(engine().validValue) > kLabourFundsMax) {
+    setMsgBox("Line 60800 can't be more than $1,800.");
+    return false;
+  }
+  return true;
+}
+
+FieldList FormMB428::buildFields() {
+  FieldList f;
+  Form428::addFields(manitoba428(), f);
+  // ---- page 2, after the tax on taxable income
+  f.money("line61510", 2, "61510 Manitoba tax on split income");
+  f.money("line53", 2, "53 Line 51 plus line 61510");
+  f.money("line61500_1", 2, "61500 Manitoba non-refundable tax credits");
+  f.money("line61520", 2, "61520 Manitoba dividend tax credit");
+  f.money("line61520_1", 2);
+  f.money("line61540", 2, "61540 Manitoba minimum tax carryover");
+  f.money("line61540_1", 2, "Federal minimum tax carryover applied (line 40427)");
+  f.money("line57", 2, "57 Add lines 61500, 61520 and 61540");
+  f.money("line57_1", 2);
+  f.money("line58", 2, "58 Line 53 minus line 57 (if negative, enter 0)");
+  f.money("line59", 2, "59 Amount from line 58");
+  f.money("line60", 2, "60 Manitoba additional tax for minimum tax purposes");
+  f.money("line60_1", 2, "Federal amount for the additional tax");
+  f.money("line61", 2, "61 Line 59 plus line 60");
+  f.whole("line61794", 2, "Manitoba political contributions made in 2019");
+  f.money("line63", 2, "63 Manitoba political contribution tax credit");
+  f.money("line64", 2, "64 Line 61 minus line 63 (if negative, enter 0)");
+  f.money("line60800", 2, "60800 Labour-sponsored funds tax credit");
+  f.money("line66", 2, "66 Line 64 minus line 60800 (if negative, enter 0)");
+  f.money("line67", 2, "67 Manitoba foreign tax credit");
+  f.money("line68", 2, "68 Line 66 minus line 67 (if negative, enter 0)");
+  f.money("line60830", 2, "60830 Community enterprise development tax credit");
+  f.money("line70", 2, "70 Line 68 minus line 60830 (if negative, enter 0)");
+  f.money("line60850", 2, "60850 Small business venture capital tax credit");
+  f.money("line72", 2, "72 Line 70 minus line 60850 (if negative, enter 0)");
+  f.money("line60860", 2, "60860 Employee share purchase tax credit");
+  f.money("line74", 2, "74 Line 72 minus line 60860 (if negative, enter 0)");
+  f.money("line60920", 2, "60920 Manitoba mineral exploration tax credit");
+  f.money("line76", 2, "76 Manitoba tax");
+  // ---- page 3, the family tax benefit
+  f.money("line1", 3, "1 Basic amount", "0");
+  f.money("line2", 3, "2 Amount for spouse or common-law partner");
+  f.money("line3", 3, "3 Amount for an eligible dependant");
+  f.money("line4", 3, "4 Age amount");
+  f.whole("line60700", 3, "60700 Age amount transferred from your spouse or common-law partner");
+  f.whole("line60710", 3, "60710 Disability amount transferred from your spouse or common-law partner");
+  f.add("line60720", kNumber, nullptr, 3, nullptr, "60720 Number of dependants");
+  f.money("line60720_1", 3);
+  f.add("line60740", kNumber, nullptr, 3, nullptr, "60740 Number of dependants");
+  f.money("line60740_1", 3);
+  f.add("line60760", kNumber, nullptr, 3, nullptr, "60760 Number of dependants");
+  f.money("line60760_1", 3);
+  f.money("line10", 3, "10 Add lines 1 to 60760");
+  f.money("line11", 3, "11 Line 11_1 x 9 %");
+  f.money("line11_1", 3, "Net income");
+  f.money("line12", 3, "12 Manitoba family tax benefit");
+  for (int n = 1; n <= 5; ++n)
+    for (const char* suffix : {"_name", "_relationship", "_year", "_month", "_day", "_SIN"})
+      f.text("child" + std::to_string(n) + suffix, 3);
+  return f;
+}
+
+CalcList FormMB428::buildCalcs() {
+  using F = FormMB428;
+  CalcList c;
+  const Jurisdiction428& j = manitoba428();
+  Form428::addCalcs(j, c);
+  const std::string ws = j.worksheet();
+  c.add("line61470", &F::line61470_cal, {"line12"});
+
+  c.add("line61510", &F::line61510_cal, {"T1206+line31"});
+  c.add("line53", &F::line53_cal, {"line51", "line61510"});
+  c.add("line61500_1", &F::line61500_1_cal, {"line61500"});
+  c.add("line61520", &F::line61520_cal,
+        {"T1WS+line12010", src(ws, "line61520_line6"), src(ws, "line61520_line0")});
+  c.add("line61540_1", &F::line61540_1_cal, {"T1+line40427"});
+  c.add("line61540", &F::line61540_cal, {"line61540_1"});
+  c.add("line57_1", &F::line57_1_cal, {"line61500_1", "line61520", "line61540"});
+  c.add("line57", &F::line57_cal, {"line57_1"});
+  c.add("line58", &F::line58_cal, {"line53", "line57"});
+  c.add("line59", &F::line59_cal, {"line58"});
+  c.add("line60_1", &F::line60_1_cal, {"T691+line111", "T691+line114"});
+  c.add("line60", &F::line60_cal, {"line60_1"});
+  c.add("line61", &F::line61_cal, {"line59", "line60"});
+  c.add("line63", &F::line63_cal,
+        {"line61794", src(ws, "line63_col1_line7"), src(ws, "line63_col2_line7"), src(ws, "line63_col3_line7")});
+  c.add("line64", &F::line64_cal, {"line61", "line63"});
+  c.add("line66", &F::line66_cal, {"line64", "line60800"});
+  c.add("line67", &F::line67_cal,
+        {"line60", "T2036+amountCountry0", "T2036+amountCountry1", "T2036+amountCountry2",
+         "T2036+amountCountry3", "T2036+amountCountry4"});
+  c.add("line68", &F::line68_cal, {"line66", "line67"});
+  c.add("line60830", &F::line60830_cal, {"T1256+line7"});
+  c.add("line70", &F::line70_cal, {"line68", "line60830"});
+  c.add("line60850", &F::line60850_cal, {"T12561+line6"});
+  c.add("line72", &F::line72_cal, {"line70", "line60850"});
+  c.add("line60860", &F::line60860_cal, {"T12562+line14"});
+  c.add("line74", &F::line74_cal, {"line72", "line60860"});
+  c.add("line60920", &F::line60920_cal, {"T1241+line8"});
+  c.add("line76", &F::line76_cal, {"line74", "line60920"});
+
+  c.add("line2", &F::line2_cal, {"ID+married", "ID+common_law", "line58120"});
+  c.add("line3", &F::line3_cal, {"line58160"});
+  c.add("line4", &F::line4_cal, {"T1WS+line30100_line1"});
+  c.add("line60700", &F::line60700_cal,
+        {"ID+married", "ID+common_law", "MB(S2)+line59020", "MB(S2)+line59120_1", "MB(S2)+line9"});
+  c.add("line60710", &F::line60710_cal,
+        {"ID+married", "ID+common_law", "MB(S2)+line59070", "MB(S2)+line9", "MB(S2)+line59090"});
+  c.add("line60720_1", &F::line60720_1_cal, {"line60720"});
+  c.add("line60740_1", &F::line60740_1_cal, {"line60740"});
+  c.add("line60760_1", &F::line60760_1_cal, {"line60760"});
+  c.add("line10", &F::line10_cal,
+        {"line1", "line2", "line3", "line4", "line60700", "line60710", "line60720_1", "line60740_1",
+         "line60760_1"});
+  c.add("line11_1", &F::line11_1_cal,
+        {"T1+line23600", "APPENDIX+preBankrupt", "APPENDIX+inBankruptcyNetIncome",
+         "APPENDIX+postBankruptcyNetIncome"});
+  c.add("line11", &F::line11_cal, {"line11_1"});
+  c.add("line12", &F::line12_cal, {"line10", "line11", kBankruptRate});
+  return c;
+}
+
+class FormMB428s : public AtStartType<FormMB428> {
+ public:
+  FormMB428s() : AtStartType("MB428", "5007-C") {}
+};
+
+LEDGER_FORM_FACTORY(FormMB428s)
+
+}  // namespace ledger
