@@ -167,7 +167,7 @@ const FormRegistration kForms[] = {
     {"T5003", kAtStart, "N", kMulti, "", "Statement of Tax Shelter Information", FORM(FormT5003s)},
     {"T5007", kAtStart, "N", kMulti, "", "Statement of Benefits", FORM(FormT5007s)},
     {"T5008", kAtStart, "N", kMulti, "", "Statement of Securities Transactions", FORM(FormT5008s)},
-    {"T5013", kAtStart, "N", kMulti, "", "Statement of Partnership Income", STANDIN},
+    {"T5013", kAtStart, "N", kMulti, "", "Statement of Partnership Income", FORM(FormT5013s)},
     {"T224", kDeferred, "N", kSingle, "", "Nova Scotia Equity Tax Credit", STANDIN},
     {"T225", kDeferred, "N", kSingle, "", "Nova Scotia Research and Development Tax Credit", STANDIN},
     {"T1014", kDeferred, "N", kSingle, "", "British Columbia Training Tax Credit", STANDIN},

@@ -89,4 +89,10 @@ void fillSlots(FormData& copy, std::span<const char* const> boxes, int slot) {
       f->setFieldValue(fixedText(fieldValue(box).num(), 6));
 }
 
+void addToSlot(FormData& copy, const char* base, int slot, double amount) {
+  if (slot < 0 || slot >= kSlots) return;
+  if (FieldData* f = copy.field(slotField(base, slot)))
+    f->setFieldValue(fixedText(f->numValue + amount, 6));
+}
+
 }  // namespace ledger::share

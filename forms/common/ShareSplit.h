@@ -51,4 +51,8 @@ void declareSlots(FormData& copy, std::span<const char* const> boxes);
 // others; a slot outside 0 to 4 leaves every slot at 0.
 void fillSlots(FormData& copy, std::span<const char* const> boxes, int slot);
 
+// Adds `amount` into slot `slot` of `base`: rows of one box and country add
+// up. A slot outside 0 to 4 takes nothing.
+void addToSlot(FormData& copy, const char* base, int slot, double amount);
+
 }  // namespace ledger::share

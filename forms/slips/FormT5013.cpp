@@ -1,0 +1,378 @@
+// T5013 slip: its twelve coded amount rows and four coded text rows spread
+// into one field per box code, the foreign amounts by country, and what each
+// copy works out from its boxes: gross income by kind, earned income,
+// positive self-employment income, the statement mark, the address on one
+// line and the parts of boxes 186 and 187.
+#include "forms/slips/FormT5013.h"
+
+#include <algorithm>
+#include <cctype>
+#include <iterator>
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/FieldData.h"
+#include "engine/Helpers.h"
+#include "forms/Registry.h"
+#include "forms/common/ShareSplit.h"
+#include "forms/federal/LineReads.h"
+
+namespace ledger {
+
+using namespace lines;
+
+namespace {
+
+constexpr int kAmountRows = 12;
+constexpr int kTextRows = 4;
+constexpr int kCountries = 3;
+
+// Box codes that take an amount, in the slip's order.
+struct CodeRange {
+  int first;
+  int last;
+};
+constexpr CodeRange kAmountCodes[] = {{101, 114}, {116, 137}, {142, 146}, {149, 177},
+                                      {179, 188}, {190, 204}, {206, 216}, {220, 225}};
+// Box codes that take a text; a text row writes into these only.
+constexpr const char* kTextCodes[] = {"115", "138", "139", "140", "141", "147", "189"};
+
+// Declaration order of the box fields on page 0: runs of codes with their kind.
+enum class Kind { Money, Signed, Text };
+struct BoxRun {
+  int first;
+  int last;
+  Kind kind;
+};
+constexpr BoxRun kBoxOrder[] = {
+    {101, 107, Kind::Signed}, {108, 109, Kind::Money},  {113, 113, Kind::Money},
+    {116, 116, Kind::Signed}, {120, 120, Kind::Signed}, {122, 122, Kind::Signed},
+    {124, 124, Kind::Signed}, {126, 126, Kind::Signed}, {114, 114, Kind::Signed},
+    {115, 115, Kind::Text},   {118, 119, Kind::Money},  {121, 121, Kind::Money},
+    {123, 123, Kind::Money},  {125, 125, Kind::Money},  {127, 127, Kind::Money},
+    {149, 150, Kind::Money},  {110, 110, Kind::Signed}, {111, 112, Kind::Money},
+    {117, 117, Kind::Money},  {129, 134, Kind::Money},  {128, 128, Kind::Money},
+    {135, 137, Kind::Money},  {138, 141, Kind::Text},   {142, 146, Kind::Money},
+    {147, 147, Kind::Text},   {210, 216, Kind::Money},  {151, 151, Kind::Signed},
+    {152, 159, Kind::Money},  {222, 225, Kind::Money},  {160, 172, Kind::Money},
+    {220, 221, Kind::Money},  {173, 177, Kind::Money},  {179, 186, Kind::Money},
+};
+// Parts of boxes 186 and 187 by the code in box 189, with the rate claimed.
+struct Part {
+  const char* suffix;
+  const char* code;  // box 189, compared in upper case; "" for an empty box
+  double rate;
+};
+constexpr Part kParts[] = {{"_0", "", 1},      {"_4B", "4B", 1},   {"_5", "5", 0.05},
+                           {"_6", "6", 0.10},  {"_7", "7", 0.25},  {"_12", "12", 0.10}};
+constexpr BoxRun kBoxOrderAfterParts[] = {
+    {206, 209, Kind::Money}, {190, 204, Kind::Money}};
+
+// Foreign amounts by country: the code of the row and the slot field's name.
+struct ForeignBox {
+  const char* code;
+  const char* base;
+};
+constexpr ForeignBox kForeign[] = {
+    {"171", "nonBusi431"}, {"135", "nonBusi433"}, {"172", "busi431"}};
+
+// Provinces, territories and Canada: no foreign country to number.
+constexpr const char* kDomestic[] = {"CAD", "AB", "BC", "MB", "NB", "NL", "NS",
+                                     "NT", "NU",  "ON", "QC", "PE", "SK", "YT"};
+
+std::string code3(int code) { return std::to_string(code); }
+std::string amountRow(const char* what, int n) { return format("add_box%d_%s", n, what); }
+std::string textRow(const char* what, int n) {
+  return *what ? format("other_box%d_%s", n, what) : format("other_box%d", n);
+}
+std::string upper(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return s;
+}
+bool isTextCode(const std::string& code) {
+  return std::find(std::begin(kTextCodes), std::end(kTextCodes), code) != std::end(kTextCodes);
+}
+template <class Fn>
+void forEachAmountCode(Fn fn) {
+  for (const CodeRange& r : kAmountCodes)
+    for (int c = r.first; c <= r.last; ++c) fn(code3(c));
+}
+
+double positive(const char* box) { return atLeastZero(amount(box)); }
+bool nonZero(std::initializer_list<const char*> boxes) {
+  for (const char* b : boxes)
+    if (amount(b) != 0) return true;
+  return false;
+}
+
+}  // namespace
+
+FormT5013::FormT5013() : SlipForm(kT5013Layout) { add_netfile_fields(); }
+
+void FormT5013::add_fields() {
+  SlipForm::add_fields();
+  pageNum = 0;
+  new_field("netfile", kText);
+  new_field("only_income", kMoney);
+  forEachAmountCode([&](const std::string& c) { new_field("ibox" + c, kMoney); });
+  new_field("trigger", kMoney);
+  for (const char* line : {"line12599", "line13499", "line13699", "line13899", "line14099",
+                           "line14299", "earnedIncome"})
+    new_field(line, kMoney);
+  for (const ForeignBox& f : kForeign)
+    for (int k = 0; k < share::kSlots; ++k) new_field(share::slotField(f.base, k), kMoney);
+  const auto declareRuns = [&](std::span<const BoxRun> runs) {
+    for (const BoxRun& r : runs)
+      for (int c = r.first; c <= r.last; ++c)
+        new_field("box" + code3(c), r.kind == Kind::Text ? kText : kMoney,
+                  r.kind == Kind::Signed ? kSigned : 0);
+  };
+  declareRuns(kBoxOrder);
+  for (const char* box : {"box186", "box187"}) {
+    if (std::string(box) == "box187") new_field(box, kMoney);
+    for (const Part& p : kParts) new_field(std::string(box) + p.suffix, kMoney);
+  }
+  new_field("box188", kMoney);
+  new_field("box189", kText);
+  declareRuns(kBoxOrderAfterParts);
+
+  pageNum = 1;
+  new_field("communalOrg", kText);
+  for (const char* end : {"start", "end"}) {
+    new_field(format("fiscal_%s_year", end), kYear);
+    new_field(format("fiscal_%s_month", end), kMonth);
+    new_field(format("fiscal_%s_day", end), kDay);
+  }
+  new_field("box001", kPartnership2);
+  new_field("tax_shelter_id", kText);
+  for (const char* b : {"box004", "box002", "box003"}) new_field(b, kText);
+  new_field("box005", kPercent, 0, "2");
+  new_field("box006", kSIN);
+  for (const char* t : {"partner_last_name", "partner_first_name", "partner_initiales",
+                        "partnership_name", "partnership_address", "partnership_address1",
+                        "partnership_address2"})
+    new_field(t, kText);
+  new_field("postal_code", kText, kPostalCode);
+  new_field("industry_code", kText);
+  new_field("business_number", kBusinessNumber);
+  new_field("accounting_method_cash", kText);
+  new_field("accounting_method_accrual", kText);
+  for (const char* b : {"box010", "box020", "box030"}) new_field(b, kMoney, kSigned);
+  new_field("box040", kMoney);
+  for (int n = 1; n <= kAmountRows; ++n) {
+    new_field(amountRow("num", n), kText);
+    new_field(amountRow("code", n), kText);
+    new_field(amountRow("amount", n), kMoney, kSigned);
+  }
+  for (int n = 1; n <= kTextRows; ++n) {
+    new_field(textRow("num", n), kText);
+    new_field(textRow("code", n), kText);
+    new_field(textRow("", n), kText);
+  }
+  for (int j = 1; j <= kCountries; ++j) new_field(format("foreign_country_code%d", j), kText);
+}
+
+// A new slip is marked as kept on the accrual method.
+void FormT5013::init_value() { field("accounting_method_accrual")->setFieldValue("X"); }
+
+// The partner's share is a part of the partnership: at most 100 %.
+bool FormT5013::form_validate(FieldData& f) {
+  if (f.fieldName != "box005") return true;
+  std::string entry = engine().validValue;
+  std::erase(entry, '%');
+  if (leadingNumber(entry) <= 100) return true;
+  setMsgBox("Box 005 can't be greater than 100%.");
+  return false;
+}
+
+void FormT5013::Form_Change(FieldData& f) {
+  SlipForm::Form_Change(f);  // the accounting method's two marks; codes 186 and 187
+  const std::string& n = f.fieldName;
+  const bool countryCode = n.rfind("add_box", 0) == 0 && n.size() > 5 &&
+                           n.compare(n.size() - 5, 5, "_code") == 0;
+  if (!countryCode || f.value.empty()) return;
+  const std::string c = upper(f.value);
+  if (std::find(std::begin(kDomestic), std::end(kDomestic), c) == std::end(kDomestic))
+    MsgBox("If you have foreign income from more than one country, assign the code a foreign "
+           "country number (at bottom of the form).");
+}
+
+// Spreads the rows over the boxes. The copy's own box, accumulator and
+// country fields are written by name; the rows are read as sources.
+void FormT5013::trigger_cal() {
+  // 1. Reset.
+  forEachAmountCode([&](const std::string& c) { field("ibox" + c)->setFieldValue("0"); });
+  for (const char* t : kTextCodes) field(std::string("box") + t)->setFieldValue("");
+  for (const ForeignBox& f : kForeign)
+    for (int k = 0; k <= kCountries; ++k)
+      if (FieldData* slot = field(share::slotField(f.base, k)); slot && slot->numValue != 0)
+        slot->setFieldValue("0");
+  // 2. Amount rows into their accumulators; rows of one code add up.
+  for (int n = 1; n <= kAmountRows; ++n) {
+    const std::string code = fieldValue(amountRow("num", n)).text();
+    if (code.empty()) continue;
+    if (FieldData* acc = field("ibox" + code))
+      acc->setFieldValue(fixedText(acc->numValue + fieldValue(amountRow("amount", n)).num(), 6));
+  }
+  // 3. Publish.
+  forEachAmountCode([&](const std::string& c) {
+    field("box" + c)->setFieldValue(fixedText(field("ibox" + c)->numValue, 6));
+  });
+  // 4. Text rows, joined in row order, into the slip's text boxes only: a
+  // row coded like an amount box or the SIN copy writes nothing.
+  for (int n = 1; n <= kTextRows; ++n) {
+    const std::string code = fieldValue(textRow("num", n)).text();
+    if (!isTextCode(code)) continue;
+    FieldData* box = field("box" + code);
+    box->setFieldValue(box->value + fieldValue(textRow("", n)).text());
+  }
+  // 5. Foreign amounts by country number: the first country field with the
+  // row's code, or 0 for any other country. Rows of one box and country add up.
+  std::string countries[kCountries + 1];
+  for (int j = 1; j <= kCountries; ++j)
+    countries[j] = upper(fieldValue(format("foreign_country_code%d", j)).text());
+  for (int n = 1; n <= kAmountRows; ++n) {
+    const std::string country = upper(fieldValue(amountRow("code", n)).text());
+    if (country.empty()) continue;
+    int slot = 0;
+    for (int j = 1; j <= kCountries && slot == 0; ++j)
+      if (country == countries[j]) slot = j;
+    const std::string code = fieldValue(amountRow("num", n)).text();
+    for (const ForeignBox& f : kForeign)
+      if (code == f.code) share::addToSlot(*this, f.base, slot, fieldValue(amountRow("amount", n)).num());
+  }
+}
+
+// ------------------------------------------------------------ derived amounts
+
+void FormT5013::partnership_address_cal() {
+  storeText(fieldValue("partnership_address1").text() + " " +
+            fieldValue("partnership_address2").text());
+}
+
+void FormT5013::earnedIncome_cal() {
+  store(amount("box116") + amount("box120") + amount("box122") + amount("box124") +
+        amount("box126"));
+}
+
+void FormT5013::only_income_cal() {
+  store(positive("box101") + positive("box103") + positive("box116") + positive("box120") +
+        positive("box122") + positive("box124") + positive("box126"));
+}
+
+void FormT5013::netfile_cal() {
+  const bool statement = nonZero({"box101", "box103", "box107", "box110", "box116", "box120",
+                                  "box122", "box124", "box126"});
+  storeText(statement ? "1" : "");
+}
+
+// Gross income on the line of the slip's kind of income: rental apart;
+// then business over professional over commission over farming and fishing.
+void FormT5013::line12599_cal() {
+  nonZero({"box107", "box110"}) ? store(amount("box117")) : storeWhole(0);
+}
+void FormT5013::line13499_cal() { nonZero({"box116"}) ? store(amount("box118")) : storeWhole(0); }
+void FormT5013::line13699_cal() {
+  !nonZero({"box116"}) && nonZero({"box120"}) ? store(amount("box121")) : storeWhole(0);
+}
+void FormT5013::line13899_cal() {
+  !nonZero({"box116", "box120"}) && nonZero({"box122"}) ? store(amount("box123")) : storeWhole(0);
+}
+void FormT5013::line14099_cal() {
+  !nonZero({"box116", "box120", "box122"}) && nonZero({"box101", "box124"})
+      ? store(amount("box125"))
+      : storeWhole(0);
+}
+void FormT5013::line14299_cal() {
+  !nonZero({"box116", "box120", "box122", "box124"}) && nonZero({"box103", "box126"})
+      ? store(amount("box127"))
+      : storeWhole(0);
+}
+
+// box186_0 ... box187_12: the box (the name's first six letters) at the
+// rate of the part whose code box 189 holds.
+void FormT5013::boxPart_cal() {
+  const std::string& name = engine().currCalculationField->fieldName;
+  const std::string box = name.substr(0, 6);
+  const std::string suffix = name.substr(6);
+  const std::string selected = fieldValue("box189").text();
+  for (const Part& p : kParts) {
+    if (suffix != p.suffix) continue;
+    const bool match = std::string(p.code) == "4B" ? upper(selected) == "4B" : selected == p.code;
+    return match ? store(amount(box.c_str()) * p.rate) : storeWhole(0);
+  }
+  storeWhole(0);
+}
+
+// ------------------------------------------------------------ registration
+
+namespace {
+
+const SlipExclusivePair kExclusive[] = {{"accounting_method_cash", "accounting_method_accrual"}};
+const SlipCodeAdvice kCodeAdvice[] = {
+    {{"186", "187"}, "Please add form T2038(IND) to claim Investment Tax Credit."}};
+
+using F = FormT5013;
+
+#define LEDGER_T5013_PART(box, suffix) {box suffix, &F::boxPart_cal, {"box189", box}}
+
+const Calc<F> kCalcs[] = {
+    {"only_income", &F::only_income_cal,
+     {"communalOrg", "box101", "box103", "box116", "box120", "box122", "box124", "box126"}},
+    LEDGER_T5013_PART("box186", "_0"), LEDGER_T5013_PART("box186", "_4B"),
+    LEDGER_T5013_PART("box186", "_5"), LEDGER_T5013_PART("box186", "_6"),
+    LEDGER_T5013_PART("box186", "_7"), LEDGER_T5013_PART("box186", "_12"),
+    LEDGER_T5013_PART("box187", "_0"), LEDGER_T5013_PART("box187", "_4B"),
+    LEDGER_T5013_PART("box187", "_5"), LEDGER_T5013_PART("box187", "_6"),
+    LEDGER_T5013_PART("box187", "_7"), LEDGER_T5013_PART("box187", "_12"),
+    {"partnership_address", &F::partnership_address_cal,
+     {"partnership_address1", "partnership_address2"}},
+    {"earnedIncome", &F::earnedIncome_cal, {"box116", "box120", "box122", "box124", "box126"}},
+    {"netfile", &F::netfile_cal,
+     {"box101", "box103", "box107", "box110", "box116", "box120", "box122", "box124", "box126"}},
+    {"line12599", &F::line12599_cal, {"box107", "box110", "box117"}},
+    {"line13499", &F::line13499_cal, {"box116", "box118"}},
+    {"line13699", &F::line13699_cal, {"box116", "box120", "box121"}},
+    {"line13899", &F::line13899_cal, {"box116", "box120", "box122", "box123"}},
+    {"line14099", &F::line14099_cal, {"box116", "box120", "box122", "box101", "box124", "box125"}},
+    {"line14299", &F::line14299_cal,
+     {"box116", "box120", "box122", "box124", "box103", "box126", "box127"}},
+};
+
+#undef LEDGER_T5013_PART
+
+}  // namespace
+
+const SlipLayout kT5013Layout = {
+    .sinCopy = "box006",
+    .codeKind = SlipCodeKind::Text,
+    .exclusive = kExclusive,
+    .codeAdvice = kCodeAdvice,
+};
+
+const MethodTable& FormT5013::methods() const {
+  static const MethodTable t = [] {
+    MethodTable m = slipMethods<F>(kT5013Layout, kCalcs);
+    m.add("trigger_cal", &F::trigger_cal);
+    return m;
+  }();
+  return t;
+}
+
+class FormT5013s : public SlipForms<FormT5013> {
+ public:
+  FormT5013s() : SlipForms("T5013", kT5013Layout, kCalcs) {}
+  void add_cal_srcs() override {
+    SlipForms::add_cal_srcs();
+    for (int n = 1; n <= kAmountRows; ++n)
+      for (const char* what : {"num", "code", "amount"}) add_src_key("trigger", amountRow(what, n));
+    for (int n = 1; n <= kTextRows; ++n)
+      for (const char* what : {"num", "code", ""}) add_src_key("trigger", textRow(what, n));
+    for (int j = 1; j <= kCountries; ++j)
+      add_src_key("trigger", format("foreign_country_code%d", j));
+  }
+};
+
+LEDGER_FORM_FACTORY(FormT5013s)
+
+}  // namespace ledger
