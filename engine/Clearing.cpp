@@ -12,6 +12,7 @@
 #include "engine/FormData.h"
 #include "engine/FormList.h"
 #include "engine/Helpers.h"
+#include "engine/ReFileFormat.h"
 #include "engine/Taxpayer.h"
 #include "interview/model/InterviewFlags.h"
 #include "interview/model/InterviewPages.h"
@@ -249,7 +250,7 @@ void recordDeletion(FormData& copy, int number) {
   const bool filed = own->isFiled();
   const bool spouseFiled = otherReturnFiled(*own);
   if (!filed && !spouseFiled) return;
-  const std::string entry = std::to_string(number) + "=" + snapshot(copy);
+  const std::string entry = refile::deletionEntry(number, snapshot(copy));
   auto append = [&](std::string& list) { list += (list.empty() ? "" : "|") + entry; };
   if (filed) {
     if (!copy.add4ReFile) append(type->delFormData4ReFile);

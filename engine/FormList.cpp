@@ -138,6 +138,11 @@ void formlist::initialiseDeferred(FormBase& t, const std::string& name) {
   info("");
 }
 
+void formlist::completeDeferred(const std::string& name) {
+  FormBase* t = parent ? parent->form(name) : nullptr;
+  if (t && t->internalField && t->copy(0)) initialiseDeferred(*t, name);
+}
+
 std::string formlist::forwardOne(const std::string& name) const {
   bool passed = false;
   for (int i = 0; i < iFormcount; ++i) {

@@ -43,6 +43,10 @@ class formlist {
   // Index of the first entry of that name, or -1.
   int indexOf(const std::string& formName) const;
 
+  // Completes a deferred form type of this return without marking it used
+  // (listing the sources of one of its fields needs its internal fields).
+  void completeDeferred(const std::string& formName);
+
   std::string forwardOne(const std::string& formName) const;
   std::string backOne(const std::string& formName) const;
 

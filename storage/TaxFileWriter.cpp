@@ -21,6 +21,7 @@
 #include "engine/FormList.h"
 #include "engine/Helpers.h"
 #include "engine/Limits.h"
+#include "engine/ReFileFormat.h"
 #include "engine/Taxpayer.h"
 #include "interview/model/InterviewFlags.h"
 #include "interview/model/InterviewPages.h"
@@ -454,21 +455,10 @@ std::string xmlByFormData(const FormData& copy) {
   if (copy.spouseForm) setAttr(root, "spouseForm", "Y");
   const bool child = dynamic_cast<const FormDataChild*>(&copy) != nullptr;
   for (const FieldData* f : copy.fields()) {
-    // The filed value: the last entry of the change list that names the
-    // field, else what the field shows.
+    // The filed value: what the change list recorded for the field, else
+    // what the field shows.
     std::string filed = f->dispValue;
-    std::string_view list(copy.fields4ReFile);
-    while (!list.empty()) {
-      const std::size_t bar = list.find('|');
-      const std::string_view entry = list.substr(0, bar);
-      const std::size_t eq = entry.find('=');
-      if (eq != std::string_view::npos && entry.substr(0, eq) == f->fieldName) {
-        std::string_view v = entry.substr(eq + 1);
-        filed = std::string(v.substr(0, v.find('=')));
-      }
-      if (bar == std::string_view::npos) break;
-      list.remove_prefix(bar + 1);
-    }
+    refile::recordedText(copy.fields4ReFile, f->fieldName, filed);
     if (!filed.empty()) appendField(root, *f, filed, child);
   }
   return dump(doc.get());

@@ -1,0 +1,29 @@
+#pragma once
+// The text formats of the re-filing change records, shared by the engine
+// (deleted copies), the tax file (snapshots) and the editor (change lists).
+//
+// Changed-field lists ("fields4ReFile") hold "name=text" entries separated by
+// "|"; the text is escaped ("%25", "%7C", "%3D") so that a "%", "|" or "="
+// in it reads back the same. Deleted-copy lists ("delFormData4ReFile") hold
+// "n=<snapshot XML>" entries separated by "|"; a "|" inside the XML is
+// written as the character reference "&#124;", which parses to the same text.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace ledger::refile {
+
+std::string escapeValue(const std::string& text);
+std::string unescapeValue(const std::string& text);
+// The entries of a changed-field list, texts unescaped, in list order.
+std::vector<std::pair<std::string, std::string>> parseChangedFields(const std::string& list);
+// The text a changed-field list recorded for `field`; none when it has no entry.
+bool recordedText(const std::string& list, const std::string& field, std::string& text);
+
+// One entry of a deleted-copy list.
+std::string deletionEntry(int number, const std::string& snapshotXml);
+// The entries of a deleted-copy list: the copy number's text and the XML.
+std::vector<std::pair<std::string, std::string>> parseDeletedCopies(const std::string& list);
+
+}  // namespace ledger::refile

@@ -1,0 +1,41 @@
+#include "platform/Paths.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+
+namespace ledger {
+
+namespace {
+
+bool makePrivateDir(const std::string& dir) {
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  if (ec || !std::filesystem::is_directory(dir)) return false;
+  return ::chmod(dir.c_str(), 0700) == 0 || errno == EPERM;
+}
+
+}  // namespace
+
+std::string userDataDir(const std::string& sub) {
+  std::string base;
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') {
+    base = xdg;
+  } else if (const char* home = std::getenv("HOME"); home && *home) {
+    base = std::string(home) + "/.local/share";
+  } else {
+    return {};
+  }
+  std::string dir = base + "/ledgerline";
+  if (!makePrivateDir(dir)) return {};
+  if (!sub.empty()) {
+    dir += "/" + sub;
+    if (!makePrivateDir(dir)) return {};
+  }
+  return dir;
+}
+
+}  // namespace ledger

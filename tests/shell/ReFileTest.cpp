@@ -1,0 +1,162 @@
+// The re-filing change records: what is recorded after a filing, the change
+// list made of them and the change log page.
+
+#include <gtest/gtest.h>
+
+#include "app/core/ReFile.h"
+#include "engine/Clearing.h"
+#include "engine/FieldData.h"
+#include "engine/FormBase.h"
+#include "engine/Taxpayer.h"
+#include "tests/support/EngineFixture.h"
+
+namespace ledger::testing {
+namespace {
+
+class ReFileTest : public EngineTest {
+ protected:
+  FieldData& field(const std::string& form, const std::string& name, int copy = 0, int ret = 0) {
+    FieldData* f = findField(name, form, std::to_string(copy), std::to_string(ret));
+    EXPECT_NE(f, nullptr) << form << "+" << name;
+    return *f;
+  }
+  // An edit of the return being edited, as the editor records it.
+  void edit(const std::string& form, const std::string& name, const std::string& value, int copy = 0) {
+    FieldData& f = field(form, name, copy, engine().currTaxpayer);
+    const std::string before = f.dispValue;
+    f.setFieldValue(value);
+    refile::addField4ReFile(f, before);
+  }
+  void file(int ret) { engine().taxpayer(ret).NetfileXML = "<confirmation/>"; }
+  FormData& copyOf(const std::string& form, int copy = 0, int ret = 0) {
+    return *engine().taxpayer(ret).form(form)->copy(static_cast<std::size_t>(copy));
+  }
+};
+
+TEST_F(ReFileTest, AFieldChangedTwiceKeepsTheTextItHadWhenFiled) {
+  set("T4", "box14", "1000");
+  file(0);
+  edit("T4", "box14", "1250");
+  edit("T4", "box14", "1500");
+  EXPECT_EQ(copyOf("T4").fields4ReFile, "box14=1,000.00");
+}
+
+TEST_F(ReFileTest, NothingIsRecordedForAReturnThatIsNotFiled) {
+  edit("T4", "box14", "1250");
+  EXPECT_EQ(copyOf("T4").fields4ReFile, "");
+  EXPECT_EQ(copyOf("T4").spouse_fields4ReFile, "");
+}
+
+TEST_F(ReFileTest, FieldsOnNoPageAndCopiesAddedSinceTheFilingAreNotListed) {
+  file(0);
+  FieldData& hidden = field("T4", "box14_1");
+  ASSERT_EQ(hidden.pageNum, 0);
+  refile::addField4ReFile(hidden, "1");
+  copyOf("T4").add4ReFile = true;
+  edit("T4", "box14", "10");
+  EXPECT_EQ(copyOf("T4").fields4ReFile, "");
+}
+
+TEST_F(ReFileTest, ACoupleWhereOnlyTheOtherReturnWasFiledKeepsSpouseRecordsOnly) {
+  engine().taxpayerNumber = 2;
+  file(1);
+  edit("T4", "box14", "500");
+  EXPECT_EQ(copyOf("T4").fields4ReFile, "");
+  EXPECT_EQ(copyOf("T4").spouse_fields4ReFile, "box14=");
+  // Shown while the other return is edited, with the suffix; not while this one is.
+  EXPECT_TRUE(refile::changeList().empty());
+  engine().currTaxpayer = 1;
+  EXPECT_EQ(refile::changeList(), std::vector<std::string>{"Field Changed:\tT4(1) --> box14 (spouse return)"});
+}
+
+TEST_F(ReFileTest, TextsHoldingSeparatorsReadBackWhole) {
+  set("ID", "first_name", "A|B=C%7C");
+  file(0);
+  edit("ID", "first_name", "Anne");
+  edit("ID", "city", "x");
+  const auto entries = refile::parseChangedFields(copyOf("ID").fields4ReFile);
+  ASSERT_EQ(entries.size(), 2u);
+  EXPECT_EQ(entries[0], std::make_pair(std::string("first_name"), std::string("A|B=C%7C")));
+  EXPECT_EQ(entries[1], std::make_pair(std::string("city"), std::string("")));
+}
+
+TEST_F(ReFileTest, TheChangeListPutsAddedThenDeletedThenChangedRows) {
+  copies("T4", 2);
+  file(0);
+  edit("T1", "line10400", "5");
+  edit("T4", "box14", "7", 1);
+  copyOf("T4", 1).add4ReFile = false;
+  engine().current().form("S2")->delFormData4ReFile = "1=<form/>";
+  engine().current().form("T4")->delFormData4ReFile = "3=<form/>|4=<form/>";
+  engine().current().form("T1")->delFormData4ReFile = "1=<snapshot/>";  // the filing snapshot
+  copyOf("S6").add4ReFile = true;
+  EXPECT_EQ(refile::changeList(), (std::vector<std::string>{
+                                      "Form   Added:\tS6",
+                                      "Form Deleted:\tS2",
+                                      "Form Deleted:\tT4(3)",
+                                      "Form Deleted:\tT4(4)",
+                                      "Field Changed:\tT1 --> line10400",
+                                      "Field Changed:\tT4(2) --> box14",
+                                  }));
+}
+
+TEST_F(ReFileTest, TheLogShowsDifferencesOfAmountsAndLeavesOutFieldsChangedBack) {
+  set("T1", "line10400", "1000");
+  set("ID", "spouse_net_income", "");
+  set("T1", "line13000", "40");
+  file(0);
+  edit("T1", "line10400", "1250");
+  edit("ID", "spouse_net_income", "0");
+  edit("T1", "line13000", "41");
+  edit("T1", "line13000", "40");
+  const std::string page = refile::changeLogPage("<start>");
+  EXPECT_NE(page.find("<td class='fieldName'>line10400</td>\n\t\t\t<td>1,000.00</td>\n\t\t\t<td>1,250.00</td>\n"
+                      "\t\t\t<td>250.00</td>\n"),
+            std::string::npos)
+      << page;
+  EXPECT_NE(page.find("<td class='fieldName'>spouse_net_income</td>\n\t\t\t<td></td>\n\t\t\t<td>0.00</td>\n\t\t\t<td></td>\n"),
+            std::string::npos)
+      << page;
+  EXPECT_EQ(page.find("line13000"), std::string::npos);
+  EXPECT_EQ(page.rfind("<start>", 0), 0u);
+  EXPECT_NE(page.find("<h2>Changed Field</h2>"), std::string::npos);
+  EXPECT_EQ(page.find("<h2>Added Form"), std::string::npos);
+}
+
+TEST_F(ReFileTest, TheLogListsADeletedCopyFromItsSnapshotAsText) {
+  file(0);
+  engine().current().form("T4")->delFormData4ReFile =
+      "2=<formData><field name=\"box14\">&lt;b&gt;5&#124;0</field><field name=\"box22\">3=4</field></formData>";
+  const std::string page = refile::changeLogPage("");
+  EXPECT_NE(page.find("<h2>Deleted Form</h2>"), std::string::npos);
+  EXPECT_NE(page.find("<td class='fieldName'>box14</td>\n\t\t\t<td>&lt;b&gt;5|0</td>"), std::string::npos) << page;
+  EXPECT_NE(page.find("<td class='fieldName'>box22</td>\n\t\t\t<td>3=4</td>"), std::string::npos) << page;
+}
+
+TEST_F(ReFileTest, ASnapshotThatDoesNotParseIsReportedAndThePageStillEnds) {
+  file(0);
+  engine().current().form("T4")->delFormData4ReFile = "1=<formData><field";
+  std::string error;
+  const std::string page = refile::changeLogPage("", &error);
+  EXPECT_EQ(error, "Failed to parse change log data for T4\n");
+  EXPECT_NE(page.find("</table>\n</body>\n</html>"), std::string::npos);
+  engine().current().form("T4")->delFormData4ReFile = "1=<formData><field>1</field></formData>";
+  refile::changeLogPage("", &error);
+  EXPECT_EQ(error, "Failed to locate field name for T4\n");
+}
+
+TEST_F(ReFileTest, DeletingACopyOfAFiledReturnKeepsASnapshotWhoseBarsReadBack) {
+  copies("T4", 2);
+  set("T4", "box14", "100", 1);
+  set("T4", "employer_name1", "A | B", 1);
+  file(0);
+  deleForm("T4", 1);
+  const auto entries = refile::parseDeletedCopies(engine().current().form("T4")->delFormData4ReFile);
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(entries[0].first, "2");
+  const std::string page = refile::changeLogPage("");
+  EXPECT_NE(page.find("A | B"), std::string::npos) << page;
+}
+
+}  // namespace
+}  // namespace ledger::testing

@@ -1,0 +1,108 @@
+// Switching between the two returns and adding the spouse's return.
+
+#include <gtest/gtest.h>
+
+#include "app/core/SpouseReturn.h"
+#include "engine/Engine.h"
+#include "engine/Helpers.h"
+#include "engine/Taxpayer.h"
+#include "storage/WorkBook.h"
+#include "tests/support/EngineFixture.h"
+
+namespace ledger::testing {
+namespace {
+
+class SpouseReturnTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    thisWorkBook().maritalStatus = 0;
+  }
+  void principal(const std::string& province = "ON") {
+    set("ID", "dec31_province", province);
+    engine().currProvince = province;
+  }
+};
+
+TEST_F(SpouseReturnTest, RefusalsComeInOrderAndChangeNothing) {
+  EXPECT_EQ(chooseReturn(2), ReturnChoice::Refused);
+  EXPECT_EQ(platform.alertTexts().back(), "Enter your marital status on form ID.");
+  set("ID", "single", "X");
+  EXPECT_EQ(chooseReturn(2), ReturnChoice::Refused);
+  EXPECT_EQ(platform.alertTexts().back().rfind("Your marital status on December 31 is not married", 0), 0u);
+  set("ID", "single", "");
+  set("ID", "married", "X");
+  engine().currProvince = "";
+  EXPECT_EQ(chooseReturn(2), ReturnChoice::Refused);
+  EXPECT_EQ(platform.alertTexts().back(),
+            "Select your residence on December 31 on form ID. You cannot change the field after adding spousal return.");
+  EXPECT_EQ(engine().taxpayerNumber, 1);
+  EXPECT_EQ(engine().currTaxpayer, 0);
+}
+
+TEST_F(SpouseReturnTest, NoToTheConfirmationKeepsOneReturn) {
+  set("ID", "married", "X");
+  principal();
+  platform.answer(AlertAnswer::No);
+  EXPECT_EQ(chooseReturn(2), ReturnChoice::Refused);
+  EXPECT_EQ(engine().taxpayerNumber, 1);
+  EXPECT_EQ(thisWorkBook().maritalStatus, 10);
+}
+
+TEST_F(SpouseReturnTest, AddingTheSpouseCopiesIdentificationAndStatus) {
+  set("ID", "married", "X");
+  principal("ON");
+  set("ID", "spouse_first_name", "Marie");
+  set("ID", "spouse_DOB_month", "4");
+  set("ID", "city", "Ottawa");
+  set("S14", "line60100", "150");
+  platform.answer(AlertAnswer::Yes);
+  EXPECT_EQ(chooseReturn(2), ReturnChoice::Added);
+  EXPECT_EQ(engine().taxpayerNumber, 2);
+  EXPECT_EQ(engine().currTaxpayer, 1);
+  EXPECT_EQ(disp("first_name", "ID", 0, 1), "Marie");
+  EXPECT_EQ(disp("city", "ID", 0, 1), "Ottawa");
+  EXPECT_EQ(disp("married", "ID", 0, 1), "X");
+  EXPECT_EQ(num("DOB_month", "ID", 0, 1), 4);
+  EXPECT_EQ(num("DOB_year", "ID", 0, 1), 0);  // empty on the principal's return: written as 0
+  EXPECT_EQ(disp("dec31_province", "ID", 0, 1), "ON");
+  EXPECT_EQ(num("line60100", "S14", 0, 1), 0);
+  EXPECT_TRUE(platform.formSpouseEnabled);
+  EXPECT_EQ(thisWorkBook().maritalStatus, 10);
+  EXPECT_TRUE(getFlag("spouse_together"));
+}
+
+TEST_F(SpouseReturnTest, AStatusChangedInTheYearCarriesToTheSpousesAppendix) {
+  set("ID", "separated", "X");
+  principal("AB");
+  set("APPENDIX", "marriageChange", "X");
+  set("APPENDIX", "marriedThisYear", "X");
+  platform.answer(AlertAnswer::Yes);
+  ASSERT_EQ(chooseReturn(2), ReturnChoice::Added);
+  EXPECT_EQ(thisWorkBook().maritalStatus, 51);
+  EXPECT_EQ(disp("separated", "ID", 0, 1), "X");
+  EXPECT_EQ(disp("marriageChange", "APPENDIX", 0, 1), "X");
+  EXPECT_EQ(disp("marriedThisYear", "APPENDIX", 0, 1), "X");
+  // The province's forms are in use in the spouse's return, but not its MJ forms.
+  const formlist& catalogue = *engine().taxpayer(1).formList;
+  EXPECT_TRUE(catalogue.getFormUsed(catalogue.indexOf("AB428")));
+  EXPECT_FALSE(catalogue.getFormUsed(catalogue.indexOf("AB428MJ")));
+  EXPECT_FALSE(catalogue.getFormUsed(catalogue.indexOf("ABIL")));
+}
+
+TEST_F(SpouseReturnTest, WithTwoReturnsTheSelectorSwitchesBetweenThem) {
+  set("ID", "married", "X");
+  principal();
+  platform.answer(AlertAnswer::Yes);
+  ASSERT_EQ(chooseReturn(2), ReturnChoice::Added);
+  EXPECT_EQ(chooseReturn(2), ReturnChoice::Nothing);
+  EXPECT_EQ(chooseReturn(1), ReturnChoice::Switched);
+  EXPECT_EQ(engine().currTaxpayer, 0);
+  EXPECT_EQ(chooseReturn(0), ReturnChoice::Nothing);
+  EXPECT_EQ(engine().currTaxpayer, 0);
+  EXPECT_EQ(chooseReturn(2), ReturnChoice::Switched);
+  EXPECT_EQ(engine().currTaxpayer, 1);
+}
+
+}  // namespace
+}  // namespace ledger::testing
