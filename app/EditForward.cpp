@@ -3,6 +3,7 @@
 #include <QTimer>
 
 #include "app/ViewEdit.h"
+#include "app/core/ReFile.h"
 #include "engine/Access.h"
 #include "engine/Engine.h"
 #include "engine/FieldData.h"
@@ -208,10 +209,7 @@ void EditForward::stampAmended() {
 }
 
 void EditForward::addField4ReFile(FieldData& field, const std::string& oldDisplay) {
-  // The re-filing change records are kept by their own part of the program;
-  // until it is there a change after filing is marked by the amended date.
-  (void)field;
-  (void)oldDisplay;
+  refile::addField4ReFile(field, oldDisplay);
 }
 
 void EditForward::processEvent1(const std::string& name) {

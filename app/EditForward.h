@@ -58,7 +58,7 @@ class EditForward : public QObject {
   // then takes the focus out of the page's input.
   void forceBlur();
   void triggerTimer();
-  // Records a change for re-filing (the change records come with re-filing).
+  // Records a change for re-filing.
   void addField4ReFile(FieldData& field, const std::string& oldDisplay);
 
   // True while an entry is being typed (the page reported a focus or an edit).

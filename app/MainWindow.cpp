@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QDockWidget>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSignalBlocker>
@@ -12,6 +13,7 @@
 #include <QWebEngineView>
 
 #include "app/ViewEdit.h"
+#include "app/ViewNavigate.h"
 #include "engine/Helpers.h"
 #include "storage/WorkBook.h"
 
@@ -66,9 +68,16 @@ MainWindow::MainWindow() {
   column->addWidget(webView, 1);
   setCentralWidget(central);
   statusBar();
-  resize(1000, 760);
+  resize(1200, 760);
 
   viewEdit_ = std::make_unique<ViewEdit>(*this);
+  auto* dock = new QDockWidget(tr("Navigator"), this);
+  dock->setObjectName("navigator");
+  dock->setFeatures(QDockWidget::DockWidgetMovable);
+  viewNavigate_ = new ViewNavigate(*viewEdit_, dock);
+  dock->setWidget(viewNavigate_);
+  addDockWidget(Qt::LeftDockWidgetArea, dock);
+  viewEdit_->setNavigator(viewNavigate_);
   connect(pageArrowLeft, &QToolButton::clicked, this, [this] { viewEdit_->leftPageButton_Click(); });
   connect(pageArrowRight, &QToolButton::clicked, this, [this] { viewEdit_->rightPageButton_Click(); });
   connect(tabGroup, &QButtonGroup::idClicked, this, [this](int id) { viewEdit_->tabPage_Click(id); });

@@ -16,6 +16,7 @@ class QWebEngineView;
 namespace ledger {
 
 class ViewEdit;
+class ViewNavigate;
 
 class MainWindow : public QMainWindow {
   Q_OBJECT
@@ -27,6 +28,7 @@ class MainWindow : public QMainWindow {
   ~MainWindow() override;
 
   ViewEdit& viewEdit() { return *viewEdit_; }
+  ViewNavigate& viewNavigate() { return *viewNavigate_; }
 
   QWebEngineView* webView = nullptr;
   QLabel* lblPage = nullptr;
@@ -46,6 +48,7 @@ class MainWindow : public QMainWindow {
 
  private:
   std::unique_ptr<ViewEdit> viewEdit_;
+  ViewNavigate* viewNavigate_ = nullptr;
 };
 
 }  // namespace ledger

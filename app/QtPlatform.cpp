@@ -16,6 +16,8 @@
 #include "app/EditForward.h"
 #include "app/ViewEdit.h"
 #include "review/core/ReviewList.h"
+#include "app/ViewNavigate.h"
+#include "app/core/ReFile.h"
 #include "storage/WorkBook.h"
 
 namespace ledger {
@@ -160,6 +162,22 @@ int QtPlatform::workbookMaritalStatus() { return thisWorkBook().maritalStatus; }
 
 void QtPlatform::closeReviewWindow() {
   if (review::ReviewView* view = review::reviewList().view) view->close();
+}
+
+void QtPlatform::editorAddField4ReFile(FieldData& field, const std::string& oldDisplay) {
+  refile::addField4ReFile(field, oldDisplay);
+}
+
+void QtPlatform::navigatorGenerateFormList() {
+  if (editor_ && editor_->navigator()) editor_->navigator()->generateFormList();
+}
+
+void QtPlatform::navigatorSetTaxpayerItems(const std::string& first, const std::string& second) {
+  if (editor_ && editor_->navigator()) editor_->navigator()->setTaxpayerItems(first, second);
+}
+
+void QtPlatform::navigatorRenameTaxpayer(int ret, const std::string& title) {
+  if (editor_ && editor_->navigator()) editor_->navigator()->renameTaxpayer(ret, title);
 }
 
 }  // namespace ledger

@@ -36,6 +36,10 @@ class QtPlatform : public Platform {
                                        const std::string& fileType) override;
   int workbookMaritalStatus() override;
   void closeReviewWindow() override;
+  void editorAddField4ReFile(FieldData& field, const std::string& oldDisplay) override;
+  void navigatorGenerateFormList() override;
+  void navigatorSetTaxpayerItems(const std::string& first, const std::string& second) override;
+  void navigatorRenameTaxpayer(int ret, const std::string& title) override;
 
   // The window the alerts and the status line belong to.
   void attach(QMainWindow* window, ViewEdit* editor);

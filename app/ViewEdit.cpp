@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QProgressBar>
+#include <QTextBrowser>
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -24,6 +25,9 @@
 #include "app/EditForward.h"
 #include "app/FormPage.h"
 #include "app/MainWindow.h"
+#include "app/SourceSheet.h"
+#include "app/ViewNavigate.h"
+#include "app/core/FieldSources.h"
 #include "engine/Access.h"
 #include "engine/EditorHooks.h"
 #include "engine/Engine.h"
@@ -143,6 +147,7 @@ void ViewEdit::init_windows() { thisWorkBook().Workbook_Open(); }
 
 void ViewEdit::initWindows() {
   chartSetValues();
+  if (navigator_) navigator_->initFormList();
   ui().navigatorGenerateFormList();
   setScrRate();
   setPrtRate();
@@ -386,7 +391,56 @@ void ViewEdit::bringToFront() {
 
 void ViewEdit::showFieldInfo(FieldData& field) {
   helpFile_ = field.helpFile;
-  // The list of source fields and its sheet come with go-to-source.
+  sourceSheet().showSources(field);
+}
+
+void ViewEdit::showChangeList() { sourceSheet().showChangeList(); }
+
+SourceSheet& ViewEdit::sourceSheet() {
+  if (!sourceSheet_) sourceSheet_ = new SourceSheet(*this, &window_);
+  return *sourceSheet_;
+}
+
+void ViewEdit::jumpTo(const JumpTarget& t) {
+  Engine& e = engine();
+  bool switched = false;
+  if (t.switchReturn && e.taxpayerNumber == 2 && navigator_) {
+    const int before = e.currTaxpayer;
+    navigator_->switchTo(2 - e.currTaxpayer);
+    switched = e.currTaxpayer != before;
+    if (!switched) return;  // the entry being edited was refused
+  }
+  if (!switched && t.form == e.currForm && t.copy == e.currCopy && t.page == currPageIndex_) {
+    if (!t.field.empty()) showField(t.form, t.field, t.colour);
+    return;
+  }
+  takeFormIntoUse(t.form, t.dException);
+  showFieldDelay = !t.field.empty();
+  formDelay = t.form;
+  fieldDelay = t.field;
+  colorDelay = t.colour;
+  if (navigator_) navigator_->idForm(t.form + " (" + std::to_string(t.copy + 1) + ")");
+  loadForm(t.form, t.copy, t.page);
+}
+
+void ViewEdit::showHelpPage(const std::string& path) {
+  // Pages of the program's own help and the change log are plain documents:
+  // shown without scripts, in a window of their own.
+  if (!helpWindow_) {
+    helpWindow_ = new QDialog(&window_);
+    helpWindow_->setWindowTitle(tr("Help"));
+    helpWindow_->resize(720, 560);
+    auto* column = new QVBoxLayout(helpWindow_);
+    auto* browser = new QTextBrowser(helpWindow_);
+    browser->setObjectName("helpBrowser");
+    browser->setOpenLinks(false);
+    column->addWidget(browser);
+  }
+  auto* browser = helpWindow_->findChild<QTextBrowser*>("helpBrowser");
+  QFile file(qs(path));
+  browser->setHtml(file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString());
+  helpWindow_->show();
+  helpWindow_->raise();
 }
 
 // ------------------------------------------------------------ page tabs

@@ -26,6 +26,9 @@ class PDF417;
 class FormData;
 class FormPage;
 class MainWindow;
+class SourceSheet;
+class ViewNavigate;
+struct JumpTarget;
 
 class ViewEdit : public QObject {
   Q_OBJECT
@@ -59,6 +62,18 @@ class ViewEdit : public QObject {
   EditForward& editForward() { return *editForward_; }
   // Shows the help name and sources of a field (double click on its input).
   void showFieldInfo(FieldData& field);
+  // Shows the re-filing change list in the same sheet.
+  void showChangeList();
+  // Goes to a source or a change-list row: switches returns when it lies in
+  // the other one, takes its form into use, loads its page and highlights it.
+  void jumpTo(const JumpTarget& target);
+  // Shows a page of the help folder, or a page made at run time, as text.
+  void showHelpPage(const std::string& path);
+  SourceSheet& sourceSheet();
+
+  // ---- the navigator beside the editor (set by the main window)
+  void setNavigator(ViewNavigate* navigator) { navigator_ = navigator; }
+  ViewNavigate* navigator() const { return navigator_; }
 
   // ---- zoom
   void readZoomRate();
@@ -89,6 +104,7 @@ class ViewEdit : public QObject {
   const std::string& formDir() const { return formDir_; }
   const std::string& installDir() const { return installDir_; }
   const std::string& helpFile() const { return helpFile_; }
+  const std::string& stepDir() const { return stepDir_; }
 
   // Pending highlights, carried out after the next load of `formDelay`.
   bool showBlockDelay = false;
@@ -119,6 +135,9 @@ class ViewEdit : public QObject {
   FormPage* page_;
   QWebChannel* channel_;
   QDialog* alertPanel_ = nullptr;
+  ViewNavigate* navigator_ = nullptr;
+  SourceSheet* sourceSheet_ = nullptr;
+  QDialog* helpWindow_ = nullptr;
 
   // Application-wide objects that live from start-up to exit.
   std::unique_ptr<PDF417> encoder_;

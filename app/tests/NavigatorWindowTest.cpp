@@ -1,0 +1,146 @@
+// The navigator beside the editor, switching returns, adding the spouse's
+// return and following a calculated field to where its value comes from.
+#include <QComboBox>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "app/SourceSheet.h"
+#include "app/ViewNavigate.h"
+#include "app/tests/WindowFixture.h"
+#include "engine/FormBase.h"
+#include "engine/Taxpayer.h"
+
+namespace ledger::testing {
+namespace {
+
+class NavigatorWindowTest : public WindowTest {
+ protected:
+  ViewNavigate& nav() { return window->viewNavigate(); }
+  QStringList entries() {
+    QStringList out;
+    for (int k = 0; k < nav().lstTaxReturn->count(); ++k) out << nav().lstTaxReturn->item(k)->text();
+    return out;
+  }
+  // Double-clicks an entry of the list and waits for its page.
+  void open(const QString& entry) {
+    const auto found = nav().lstTaxReturn->findItems(entry, Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1) << entry.toStdString();
+    nav().lstTaxReturn->setCurrentItem(found[0]);
+    const std::size_t before = shown.size();
+    nav().lstTaxReturn_dblClick();
+    ASSERT_TRUE(waitFor([&] { return shown.size() > before; })) << entry.toStdString() << " never loaded";
+  }
+  void waitForPage(std::size_t before) {
+    ASSERT_TRUE(waitFor([&] { return shown.size() > before; })) << "no page loaded";
+  }
+  // Chooses a row of the source sheet whose text starts with `prefix`.
+  void follow(const QString& prefix) {
+    SourceSheet& sheet = edit().sourceSheet();
+    ASSERT_TRUE(sheet.isVisible());
+    int row = -1;
+    for (int k = 0; k < sheet.List1->count(); ++k)
+      if (sheet.List1->item(k)->text().startsWith(prefix)) row = k;
+    ASSERT_GE(row, 0) << prefix.toStdString();
+    sheet.List1->setCurrentRow(row);
+    sheet.cmdOK_Click();
+  }
+};
+
+TEST_F(NavigatorWindowTest, TheListOpensItsFormsAndShowsCopiesAsTheyAreAdded) {
+  // Forms open once form ID says who files.
+  nav().lstTaxReturn->setCurrentItem(nav().lstTaxReturn->findItems("T1", Qt::MatchExactly)[0]);
+  nav().lstTaxReturn_dblClick();
+  ASSERT_TRUE(waitFor([&] { return !alerts.empty(); }));
+  EXPECT_EQ(alerts.back(), "Please select your marital status on Dec. 31.");
+  EXPECT_EQ(nav().lstTaxReturn->currentRow(), 0);
+  setFieldValue("X", "single", "ID");
+  setFieldValue("1980", "DOB_year", "ID");
+  setFieldValue("ON", "dec31_province", "ID");
+  EXPECT_TRUE(entries().contains("ID"));
+  EXPECT_TRUE(entries().contains("T1"));
+  open("T1");
+  EXPECT_EQ(shown.back(), "T1.htm");
+  // The slip list adds a T4 slip, then a second one.
+  const int t4 = nav().cmbSlip->findText("T4");
+  ASSERT_GT(t4, 0);
+  nav().cmbSlip->setCurrentIndex(t4);
+  std::size_t before = shown.size();
+  nav().cmbSlip_click();
+  waitForPage(before);
+  EXPECT_EQ(shown.back(), "T4.htm");
+  EXPECT_TRUE(entries().contains("T4 (1)"));
+  before = shown.size();
+  nav().cmbSlip_click();
+  waitForPage(before);
+  EXPECT_TRUE(entries().contains("T4 (2)"));
+  EXPECT_EQ(engine().currCopy, 1);
+  EXPECT_EQ(nav().lstTaxReturn->currentItem()->text(), "T4 (2)");
+  // The entry of the form on screen says so.
+  open("T1");
+  nav().lstTaxReturn->setCurrentItem(nav().lstTaxReturn->findItems("T1", Qt::MatchExactly)[0]);
+  const std::size_t shownAlerts = alerts.size();
+  nav().lstTaxReturn_dblClick();
+  ASSERT_TRUE(waitFor([&] { return alerts.size() > shownAlerts; }));
+  EXPECT_EQ(alerts.back(), "You are currently at form T1.");
+  open("T4 (1)");
+  EXPECT_EQ(engine().currCopy, 0);
+  screenshot("navigator.png");
+}
+
+TEST_F(NavigatorWindowTest, AddingTheSpouseReturnThenSwitchingBackAndForth) {
+  setFieldValue("X", "married", "ID");
+  setFieldValue("ON", "dec31_province", "ID");
+  engine().currProvince = "ON";
+  setFieldValue("Marie", "spouse_first_name", "ID");
+  EXPECT_EQ(nav().cmbTaxpayer->itemText(2), "Add spouse return");
+  std::size_t before = shown.size();
+  nav().chooseTaxpayer(2);  // the confirmation is answered Yes
+  waitForPage(before);
+  EXPECT_EQ(engine().taxpayerNumber, 2);
+  EXPECT_EQ(engine().currTaxpayer, 1);
+  EXPECT_EQ(nav().cmbTaxpayer->currentIndex(), 2);
+  EXPECT_EQ(pageValue("first_name").toStdString(), "Marie");
+
+  before = shown.size();
+  nav().chooseTaxpayer(1);
+  waitForPage(before);
+  EXPECT_EQ(engine().currTaxpayer, 0);
+  EXPECT_EQ(nav().cmbTaxpayer->currentIndex(), 1);
+  EXPECT_EQ(pageValue("spouse_first_name").toStdString(), "Marie");
+  before = shown.size();
+  nav().chooseTaxpayer(2);
+  waitForPage(before);
+  EXPECT_EQ(engine().currTaxpayer, 1);
+}
+
+TEST_F(NavigatorWindowTest, ASingleReturnRefusesASpouseWithoutAMaritalStatus) {
+  nav().chooseTaxpayer(2);
+  ASSERT_TRUE(waitFor([&] { return !alerts.empty(); }));
+  EXPECT_EQ(alerts.back(), "Enter your marital status on form ID.");
+  EXPECT_EQ(engine().taxpayerNumber, 1);
+  EXPECT_EQ(nav().cmbTaxpayer->currentIndex(), 1);
+}
+
+TEST_F(NavigatorWindowTest, TotalIncomeLeadsBackToBox14OfTheSlip) {
+  show("T4");
+  type("box14", "30000");
+  ASSERT_TRUE(waitFor([&] { return pageValue("box14") == "30,000.00"; }));
+  show("T1");
+  FieldData* total = findField("line15000", "T1");
+  ASSERT_NE(total, nullptr);
+  edit().showFieldInfo(*total);
+  follow("T1 --> line10100");
+  // Employment income, on the T1 itself: highlighted where it is.
+  FieldData* employment = findField("line10100", "T1");
+  edit().showFieldInfo(*employment);
+  const std::size_t before = shown.size();
+  follow("T4 --> box14  <><><>");
+  waitForPage(before);
+  EXPECT_EQ(shown.back(), "T4.htm");
+  ASSERT_TRUE(waitFor([&] {
+    return js("document.getElementsByName('box14')[0].getAttribute('style') || ''").toString().contains("#FFFF99");
+  }));
+}
+
+}  // namespace
+}  // namespace ledger::testing
