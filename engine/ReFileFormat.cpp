@@ -60,17 +60,20 @@ std::string unescapeValue(const std::string& text) {
 
 std::vector<std::pair<std::string, std::string>> parseChangedFields(const std::string& list) {
   std::vector<std::pair<std::string, std::string>> out = entries(list);
-  for (auto& [name, text] : out) text = unescapeValue(text);
+  // A bare "=" in a text can only come from a list written without escapes:
+  // such a text ends there, as it always did.
+  for (auto& [name, text] : out) text = unescapeValue(text.substr(0, text.find('=')));
   return out;
 }
 
 bool recordedText(const std::string& list, const std::string& field, std::string& text) {
+  bool found = false;
   for (const auto& [name, value] : parseChangedFields(list))
     if (name == field) {
       text = value;
-      return true;
+      found = true;
     }
-  return false;
+  return found;
 }
 
 std::string deletionEntry(int number, const std::string& snapshotXml) {

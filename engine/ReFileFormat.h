@@ -18,7 +18,8 @@ std::string escapeValue(const std::string& text);
 std::string unescapeValue(const std::string& text);
 // The entries of a changed-field list, texts unescaped, in list order.
 std::vector<std::pair<std::string, std::string>> parseChangedFields(const std::string& list);
-// The text a changed-field list recorded for `field`; none when it has no entry.
+// The text a changed-field list recorded for `field` (its last entry); false
+// when it has none.
 bool recordedText(const std::string& list, const std::string& field, std::string& text);
 
 // One entry of a deleted-copy list.
