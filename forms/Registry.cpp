@@ -274,7 +274,7 @@ const FormRegistration kForms[] = {
     {"T2205", kAtStart, "N", kSingle, "", "Amounts from a Spousal or Common-law Partner RRSP RRIF or SPP to Include in Income", STANDIN},
     {"T2209", kAtStart, "N", kMulti, "", "Federal Foreign Tax Credits", STANDIN},
     {"T2222", kAtStart, "N", kSingle, "", "Northern Residents Deductions", STANDIN},
-    {"T5004", kAtStart, "N", kSingle, "", "Claim for Tax Shelter Loss or Deduction", STANDIN},
+    {"T5004", kAtStart, "N", kSingle, "", "Claim for Tax Shelter Loss or Deduction", FORM(FormT5004s)},
     {"T657", kAtStart, "N", kSingle, "", "Calculation of Capital Gains Deduction", STANDIN},
     {"T691", kAtStart, "N", kSingle, "", "Alternative Minimum Tax", STANDIN},
     {"T746", kDeferred, "N", kSingle, "", "Calculating Your Deduction for Refund of Unused RRSP PRPP and SPP Contributions", STANDIN},

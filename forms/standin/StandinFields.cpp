@@ -822,7 +822,6 @@ const StandinField kRows[] = {
     {"T2222", "line19", kMoney},
     {"T2222", "line67507", kMoney},
     {"T2222", "line67529", kMoney},
-    {"T5004", "trigger", kMoney},
     {"T657", "part3a_yes", kText},
     {"T657", "part3l_yes", kText},
     {"T657", "line38", kMoney},
