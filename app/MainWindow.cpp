@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <QWebEngineView>
 
+#include "app/MainMenu.h"
 #include "app/ViewEdit.h"
 #include "app/ViewNavigate.h"
 #include "engine/Helpers.h"
@@ -78,6 +79,7 @@ MainWindow::MainWindow() {
   dock->setWidget(viewNavigate_);
   addDockWidget(Qt::LeftDockWidgetArea, dock);
   viewEdit_->setNavigator(viewNavigate_);
+  mainMenu_ = new MainMenu(*this);
   connect(pageArrowLeft, &QToolButton::clicked, this, [this] { viewEdit_->leftPageButton_Click(); });
   connect(pageArrowRight, &QToolButton::clicked, this, [this] { viewEdit_->rightPageButton_Click(); });
   connect(tabGroup, &QButtonGroup::idClicked, this, [this](int id) { viewEdit_->tabPage_Click(id); });

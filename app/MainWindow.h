@@ -15,6 +15,7 @@ class QWebEngineView;
 
 namespace ledger {
 
+class MainMenu;
 class ViewEdit;
 class ViewNavigate;
 
@@ -29,6 +30,7 @@ class MainWindow : public QMainWindow {
 
   ViewEdit& viewEdit() { return *viewEdit_; }
   ViewNavigate& viewNavigate() { return *viewNavigate_; }
+  MainMenu& mainMenu() { return *mainMenu_; }
 
   QWebEngineView* webView = nullptr;
   QLabel* lblPage = nullptr;
@@ -49,6 +51,7 @@ class MainWindow : public QMainWindow {
  private:
   std::unique_ptr<ViewEdit> viewEdit_;
   ViewNavigate* viewNavigate_ = nullptr;
+  MainMenu* mainMenu_ = nullptr;
 };
 
 }  // namespace ledger

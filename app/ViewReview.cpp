@@ -9,6 +9,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "app/MainMenu.h"
 #include "app/MainWindow.h"
 #include "app/ViewEdit.h"
 #include "review/core/ReviewEditor.h"
@@ -70,9 +71,7 @@ ViewReview::ViewReview(MainWindow& main) : QWidget(nullptr, Qt::Window), main_(m
           [](int row, int) { review::reviewList().gotoSource(row); });
 
   // The editor's command, and what the jump asks of the editor.
-  QMenu* menu = main_.menuBar()->addMenu(tr("Tax Return"));
-  reviewCommand = menu->addAction(tr("Review Tax Return"));
-  connect(reviewCommand, &QAction::triggered, this, [] { review::mnuTaxReturnReviewTaxReturn_Click(); });
+  reviewCommand = main_.mainMenu().action("Review Tax Return");
 
   review::ReviewEditor& ed = review::reviewEditor();
   ViewEdit* edit = &main_.viewEdit();

@@ -1,0 +1,207 @@
+#include "app/MainMenu.h"
+
+#include <QAction>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "app/MainWindow.h"
+#include "app/ViewEdit.h"
+#include "app/ViewNavigate.h"
+#include "app/ViewSearch.h"
+#include "app/core/FormCommands.h"
+#include "engine/Engine.h"
+#include "engine/FormBase.h"
+#include "engine/Helpers.h"
+#include "engine/Taxpayer.h"
+#include "engine/Validators.h"
+#include "review/core/ReviewRun.h"
+#include "storage/WorkBook.h"
+
+namespace ledger {
+
+MainMenu::MainMenu(MainWindow& window) : QObject(&window), window_(window) {
+  QMenuBar* bar = window.menuBar();
+
+  QMenu* file = bar->addMenu(tr("&File"));
+  add(file, "New", &MainMenu::mnuFileNew_Click, QKeySequence(QKeySequence::New));
+  add(file, "Open...", &MainMenu::mnuFileOpen_Click, QKeySequence(QKeySequence::Open));
+  addUnavailable(file, "Start from Last Year's Return...");
+  file->addSeparator();
+  add(file, "Save", &MainMenu::mnuFileSave_Click, QKeySequence(QKeySequence::Save));
+  add(file, "Save As...", &MainMenu::mnuFileSaveAs_Click, QKeySequence(QKeySequence::SaveAs));
+  add(file, "Save for ReFILE", &MainMenu::mnuFileSaveReFile_Click);
+  file->addSeparator();
+  addUnavailable(file, "Print...")->setShortcut(QKeySequence::Print);
+  file->addSeparator();
+  QAction* quit = file->addAction(tr("Quit"));
+  quit->setShortcut(QKeySequence::Quit);
+  quit->setMenuRole(QAction::QuitRole);
+  connect(quit, &QAction::triggered, &window, &QWidget::close);
+  actions_["Quit"] = quit;
+
+  QMenu* taxReturn = bar->addMenu(tr("&Tax Return"));
+  QAction* review = taxReturn->addAction(tr("Review Tax Return"));
+  connect(review, &QAction::triggered, this, [] { review::mnuTaxReturnReviewTaxReturn_Click(); });
+  actions_["Review Tax Return"] = review;
+  add(taxReturn, "ReFILE Change List", &MainMenu::mnuTaxReturnChangeList_Click);
+  add(taxReturn, "Summary", &MainMenu::mnuSummary_Click);
+  taxReturn->addSeparator();
+  // The agency's online services come with electronic filing.
+  addUnavailable(taxReturn, "Download Tax Data from CRA...");
+  addUnavailable(taxReturn, "Import Downloaded Tax Data...");
+  addUnavailable(taxReturn, "Change Address with CRA...");
+  addUnavailable(taxReturn, "Direct Deposit with CRA...");
+  addUnavailable(taxReturn, "Download Notice of Assessment...");
+  addUnavailable(taxReturn, "Show Downloaded Notice of Assessment...");
+  taxReturn->addSeparator();
+  addUnavailable(taxReturn, "NETFILE Tax Return to CRA");
+  addUnavailable(taxReturn, "File T1135 to CRA");
+  QMenu* netfile = taxReturn->addMenu(tr("Netfile Options"));
+  addUnavailable(netfile, "Create Netfile for Tax Return");
+  addUnavailable(netfile, "Create Netfile for T1135");
+  addUnavailable(netfile, "ReFILE Amended Return to CRA");
+  addUnavailable(netfile, "Create ReFILE Netfile");
+
+  QMenu* form = bar->addMenu(tr("F&orm"));
+  add(form, "Find Form...", &MainMenu::mnuFormSearch_Click, QKeySequence(QKeySequence::Find));
+  form->addSeparator();
+  add(form, "New Copy", &MainMenu::mnuFormNewCopy_Click, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N));
+  add(form, "Next Copy", &MainMenu::mnuFormNextCopy_Click, QKeySequence(Qt::CTRL | Qt::Key_PageDown));
+  add(form, "Previous Copy", &MainMenu::mnuFormPreviousCopy_Click, QKeySequence(Qt::CTRL | Qt::Key_PageUp));
+  add(form, "Delete Form", &MainMenu::mnuFormDelete_Click);
+  form->addSeparator();
+  add(form, "Split T3/T5/S3A between Spouses", &MainMenu::mnuFormSpouse_Click);
+  form->addSeparator();
+  addUnavailable(form, "Import Form...");
+  addUnavailable(form, "Export Form...");
+
+  QMenu* help = bar->addMenu(tr("&Help"));
+  addUnavailable(help, "Questions and Answers");
+  addUnavailable(help, "Check for Updates...");
+
+  for (QMenu* menu : {file, taxReturn, form, help, netfile})
+    connect(menu, &QMenu::aboutToShow, this, [this] { updateEnabling(); });
+  // Shortcuts work without the menu open: keep the items current as pages change.
+  connect(&window.viewEdit(), &ViewEdit::pageShown, this, [this] { updateEnabling(); });
+  updateEnabling();
+}
+
+QAction* MainMenu::add(QMenu* menu, const char* title, void (MainMenu::*handler)(), const QKeySequence& key) {
+  QAction* a = menu->addAction(tr(title));
+  if (!key.isEmpty()) a->setShortcut(key);
+  connect(a, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+  actions_[title] = a;
+  return a;
+}
+
+QAction* MainMenu::addUnavailable(QMenu* menu, const char* title) {
+  QAction* a = menu->addAction(tr(title));
+  a->setEnabled(false);
+  a->setToolTip(tr("This program does not offer this service."));
+  actions_[title] = a;
+  unavailable_[title] = true;
+  return a;
+}
+
+QAction* MainMenu::action(const std::string& title) const {
+  auto it = actions_.find(title);
+  return it == actions_.end() ? nullptr : it->second;
+}
+
+void MainMenu::updateEnabling() {
+  const bool ready = !engine().taxpayers.empty();
+  for (auto& [title, a] : actions_) {
+    if (unavailable_.count(title)) continue;
+    a->setEnabled(ready && menuItemEnabled(title));
+  }
+  if (ready && engine().current().form(engine().currForm)) {
+    const FormBase* type = engine().current().form(engine().currForm);
+    const bool multi = type->formMultiFormData;
+    action("New Copy")->setEnabled(multi);
+    action("Next Copy")->setEnabled(multi && engine().currCopy + 1 < static_cast<int>(type->formDatas.size()));
+    action("Previous Copy")->setEnabled(multi && engine().currCopy > 0);
+  }
+}
+
+ViewSearch& MainMenu::search() {
+  if (!search_) search_ = new ViewSearch(window_.viewEdit(), &window_);
+  return *search_;
+}
+
+// ------------------------------------------------------------ File
+
+void MainMenu::mnuFileNew_Click() {
+  if (validateField()) thisWorkBook().newTaxFile();
+}
+void MainMenu::mnuFileOpen_Click() {
+  if (validateField()) thisWorkBook().openTaxFile();
+}
+void MainMenu::mnuFileSave_Click() {
+  if (validateField()) thisWorkBook().saveTaxFile();
+}
+void MainMenu::mnuFileSaveAs_Click() {
+  if (validateField()) thisWorkBook().saveAsTaxFile();
+}
+void MainMenu::mnuFileSaveReFile_Click() {
+  if (validateField()) thisWorkBook().saveAsReFile();
+}
+
+// ------------------------------------------------------------ Tax Return
+
+void MainMenu::mnuTaxReturnChangeList_Click() {
+  if (!validateField() || !checkID()) return;
+  window_.viewEdit().showChangeList();
+}
+
+void MainMenu::mnuSummary_Click() {
+  if (!validateField() || !checkID()) return;
+  const OpenForm open = selector("SUM");
+  if (!open.load) return;
+  window_.viewEdit().loadForm(open.form, 0, 1);
+  window_.viewNavigate().idForm(open.form);
+}
+
+// ------------------------------------------------------------ Form
+
+void MainMenu::mnuFormSearch_Click() {
+  if (!validateField() || !checkID()) return;
+  search().showSearch();
+}
+
+void MainMenu::mnuFormDelete_Click() {
+  window_.viewNavigate().idForm(shownCopyCaption());
+  if (!deleteShownCopy()) return;
+  const Engine& e = engine();
+  window_.viewEdit().loadForm(e.currForm, e.currCopy, 1);
+  window_.viewNavigate().generateFormList();
+}
+
+void MainMenu::mnuFormSpouse_Click() {
+  if (!validateField()) return;
+  const Engine& e = engine();
+  if (split2Spouse(e.currForm, e.currCopy) == -1) return;
+  window_.viewEdit().loadForm(e.currForm, e.currCopy, window_.viewEdit().currPageIndex());
+}
+
+void MainMenu::mnuFormNewCopy_Click() {
+  if (!validateField() || !checkID()) return;
+  window_.viewNavigate().selectForm(engine().currForm);
+}
+
+void MainMenu::showCopy(int step) {
+  if (!validateField()) return;
+  Engine& e = engine();
+  const FormBase* type = e.current().form(e.currForm);
+  if (!type || !type->formMultiFormData) return;
+  const int copy = e.currCopy + step;
+  if (copy < 0 || copy >= static_cast<int>(type->formDatas.size())) return;
+  const std::string form = e.currForm;
+  window_.viewEdit().loadForm(form, copy, 1);
+  window_.viewNavigate().idForm(form + " (" + std::to_string(copy + 1) + ")");
+}
+
+void MainMenu::mnuFormNextCopy_Click() { showCopy(1); }
+void MainMenu::mnuFormPreviousCopy_Click() { showCopy(-1); }
+
+}  // namespace ledger

@@ -1,0 +1,60 @@
+#pragma once
+// The main menu: the File, Tax Return, Form and Help commands of the form
+// editor with their keyboard shortcuts and enabling. Every command first
+// commits the entry being edited; a command whose service the program does
+// not have is shown and disabled.
+
+#include <QKeySequence>
+#include <QObject>
+
+#include <map>
+#include <string>
+
+class QAction;
+class QMenu;
+
+namespace ledger {
+
+class MainWindow;
+class ViewSearch;
+
+class MainMenu : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit MainMenu(MainWindow& window);
+
+  // The action of that title (as shown, without "&"), or nullptr.
+  QAction* action(const std::string& title) const;
+  // Sets every item's enabled state for the return as it is now.
+  void updateEnabling();
+
+  // ---- commands (also driven by tests)
+  void mnuFileNew_Click();
+  void mnuFileOpen_Click();
+  void mnuFileSave_Click();
+  void mnuFileSaveAs_Click();
+  void mnuFileSaveReFile_Click();
+  void mnuTaxReturnChangeList_Click();
+  void mnuSummary_Click();
+  void mnuFormSearch_Click();
+  void mnuFormDelete_Click();
+  void mnuFormSpouse_Click();
+  void mnuFormNewCopy_Click();
+  void mnuFormNextCopy_Click();
+  void mnuFormPreviousCopy_Click();
+
+  ViewSearch& search();
+
+ private:
+  QAction* add(QMenu* menu, const char* title, void (MainMenu::*handler)(), const QKeySequence& key = {});
+  QAction* addUnavailable(QMenu* menu, const char* title);
+  void showCopy(int step);
+
+  MainWindow& window_;
+  ViewSearch* search_ = nullptr;
+  std::map<std::string, QAction*> actions_;
+  std::map<std::string, bool> unavailable_;
+};
+
+}  // namespace ledger

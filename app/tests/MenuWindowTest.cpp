@@ -1,0 +1,106 @@
+// The main menu on the real window: the commands' enabling in the states
+// that matter, the form search, copies added, stepped through and deleted.
+#include <QAction>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTableWidget>
+
+#include "app/MainMenu.h"
+#include "app/ViewNavigate.h"
+#include "app/ViewSearch.h"
+#include "app/tests/WindowFixture.h"
+#include "engine/FormBase.h"
+#include "engine/Taxpayer.h"
+
+namespace ledger::testing {
+namespace {
+
+class MenuWindowTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    setFieldValue("X", "single", "ID");
+    setFieldValue("1980", "DOB_year", "ID");
+    setFieldValue("ON", "dec31_province", "ID");
+  }
+  MainMenu& menu() { return window->mainMenu(); }
+  bool enabled(const char* title) {
+    menu().updateEnabling();
+    QAction* a = menu().action(title);
+    EXPECT_NE(a, nullptr) << title;
+    return a && a->isEnabled();
+  }
+  void trigger(const char* title) {
+    const std::size_t before = shown.size();
+    menu().action(title)->trigger();
+    ASSERT_TRUE(waitFor([&] { return shown.size() > before; })) << title << ": no page loaded";
+  }
+};
+
+TEST_F(MenuWindowTest, CommandsAreEnabledByTheStateOfTheReturn) {
+  // Commands of services the program lacks are shown, never silent.
+  EXPECT_FALSE(enabled("Download Tax Data from CRA..."));
+  EXPECT_FALSE(enabled("Create Netfile for Tax Return"));
+  EXPECT_TRUE(enabled("Save"));
+  EXPECT_TRUE(enabled("Review Tax Return"));
+  // A single return: no split; a single-copy form: no copies.
+  EXPECT_FALSE(enabled("Split T3/T5/S3A between Spouses"));
+  EXPECT_FALSE(enabled("New Copy"));
+  EXPECT_FALSE(enabled("ReFILE Change List"));
+  // A multi-copy form shown.
+  window->viewNavigate().selectForm("T4");
+  ASSERT_TRUE(waitFor([&] { return shown.back() == "T4.htm"; }));
+  EXPECT_TRUE(enabled("New Copy"));
+  EXPECT_FALSE(enabled("Next Copy"));
+  EXPECT_FALSE(enabled("Previous Copy"));
+  // A couple.
+  engine().taxpayerNumber = 2;
+  EXPECT_TRUE(enabled("Split T3/T5/S3A between Spouses"));
+  EXPECT_EQ(menu().action("Save")->shortcut(), QKeySequence(QKeySequence::Save));
+  EXPECT_EQ(menu().action("Find Form...")->shortcut(), QKeySequence(QKeySequence::Find));
+}
+
+TEST_F(MenuWindowTest, SearchingForTuitionFindsTheCertificateAndOpensIt) {
+  menu().mnuFormSearch_Click();
+  ViewSearch& search = menu().search();
+  ASSERT_TRUE(search.isVisible());
+  EXPECT_GT(search.ListView1->rowCount(), 100);
+  // Typing narrows the list at once.
+  search.Text1->setText("tuition");
+  ASSERT_GE(search.ListView1->rowCount(), 1);
+  bool listed = false;
+  for (int r = 0; r < search.ListView1->rowCount(); ++r)
+    listed = listed || search.ListView1->item(r, 0)->text() == "T2202";
+  EXPECT_TRUE(listed);
+  search.Text1->setText("T2202");
+  ASSERT_EQ(search.ListView1->item(0, 0)->text(), "T2202");
+  const std::size_t before = shown.size();
+  search.ListView1_dblClick(0);
+  ASSERT_TRUE(waitFor([&] { return shown.size() > before; }));
+  EXPECT_EQ(engine().currForm, "T2202");
+  EXPECT_FALSE(search.isVisible());
+}
+
+TEST_F(MenuWindowTest, CopiesAreAddedSteppedThroughAndDeletedFromTheMenu) {
+  window->viewNavigate().selectForm("T4");
+  ASSERT_TRUE(waitFor([&] { return shown.back() == "T4.htm"; }));
+  trigger("New Copy");
+  EXPECT_EQ(engine().currCopy, 1);
+  EXPECT_EQ(engine().current().form("T4")->formDatas.size(), 2u);
+  trigger("Previous Copy");
+  EXPECT_EQ(engine().currCopy, 0);
+  trigger("Next Copy");
+  EXPECT_EQ(engine().currCopy, 1);
+  // Delete asks first (the default answer is Yes).
+  trigger("Delete Form");
+  EXPECT_EQ(alerts.back(), "T4 (2) will be permanently deleted.");
+  EXPECT_EQ(engine().current().form("T4")->formDatas.size(), 1u);
+  QStringList entries;
+  for (int k = 0; k < window->viewNavigate().lstTaxReturn->count(); ++k)
+    entries << window->viewNavigate().lstTaxReturn->item(k)->text();
+  EXPECT_TRUE(entries.contains("T4 (1)"));
+  EXPECT_FALSE(entries.contains("T4 (2)"));
+}
+
+}  // namespace
+}  // namespace ledger::testing
