@@ -73,7 +73,7 @@ const FormRegistration kForms[] = {
     {"BC(S11)", kDeferred, "P", kSingle, "5010-S11", "British Columbia Schedule 11 Tuition and Education Amounts", STANDIN},
     {"BC(S12)", kDeferred, "P", kSingle, "5010-S12", "British Columbia Schedule 12 Seniors Home Renovation Tax Credit", STANDIN},
     {"MB428", kAtStart, "P", kSingle, "5007-C", "Manitoba Tax", FORM(FormMB428s)},
-    {"MB479", kDeferred, "P", kSingle, "5007-TC", "Manitoba Credits", STANDIN},
+    {"MB479", kDeferred, "P", kSingle, "5007-TC", "Manitoba Credits", FORM(FormMB479s)},
     {"MB428WS", kDeferred, "P", kSingle, "5007-D", "Manitoba Worksheet", FORM(FormMB_WS_s)},
     {"MB(S2)", kDeferred, "P", kSingle, "5007-S2", "Manitoba Schedule 2 Amounts Transferred from Your Spouse or Common-law Partner", FORM(FormMB_S2_s)},
     {"MB(S11)", kDeferred, "P", kSingle, "5007-S11", "Manitoba Schedule 11 Tuition and Education Amounts", FORM(FormMB_S11_s)},
