@@ -310,6 +310,7 @@ const StandinField kRows[] = {
     {"T1256", "line4", kMoney},
     {"T1299", "line17", kMoney},
     {"RENTASST", "shelter_benefit", kMoney},
+    {"APPENDIX", "noMBAssistance", kText},
     {"APPENDIX", "claim31600", kText},
     {"APPENDIX", "spouseT2201", kText},
     {"APPENDIX", "noSpouseT2201", kText},
