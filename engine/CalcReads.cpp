@@ -58,6 +58,11 @@ double fieldSumValue(const std::string& field, std::string_view form) {
   return sum;
 }
 
+int formCopyCount(std::string_view form) {
+  FormBase* t = walkedForm(form);
+  return t ? static_cast<int>(t->formDatas.size()) : 0;
+}
+
 double fieldCountValue(const std::string& field, std::string_view form) {
   double count = 0;
   if (FormBase* t = walkedForm(form))

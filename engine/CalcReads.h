@@ -18,6 +18,8 @@ double fieldMaxValue(const std::string& field, std::string_view form = {});
 // The text a declared source shows on its page ("" when it holds nothing):
 // for the few rules that tell an empty field from an entered 0.
 std::string fieldShownText(const std::string& field, std::string_view form = {});
+// The number of copies of a form in the return being calculated.
+int formCopyCount(std::string_view form);
 class FormData;
 // For the interview: a field of the given copy, or, with a form name, of
 // copy 0 of that form in the given return ("0" or "1").
