@@ -12,9 +12,6 @@ namespace ledger::review {
 
 namespace {
 
-constexpr int kError = 1;
-constexpr int kReview = 0;
-
 std::string countryField(const char* stem, int column) { return stem + std::to_string(column); }
 
 bool EPSSIN() {
@@ -113,16 +110,7 @@ bool EPST2209() {
                     "T2209 for more than three country. Please print out your tax return and mail it to CRA.",
                     kError, "line12", "T2209");
 
-  const int n = copies("T2209");
-  if (amount("APPENDIX", "line11500_1") != 0 || amount("APPENDIX", "line11500_1_1") != 0 ||
-      amount("APPENDIX", "line25600_0") != 0) {
-    for (int c = 0; c < n; ++c)
-      if (copyAmount("T2209", c, "line43100") != 0 && copyAmount("T2209", c, "included_in_line25600") == 0)
-        add_review_list("You have claimed US and/or other foreign pension income deductions (under tax treaty) on "
-                        "line 25600 of T1. Please check if you should also enter them on T2209 (" +
-                            std::to_string(c + 1) + ").",
-                        kReview, "included_in_line25600", "T2209", c + 1);
-  }
+  treatyPensionItems();
 
   int provincial = 0;
   for (int d = 0; d < 5; ++d)
@@ -133,6 +121,7 @@ bool EPST2209() {
                         " foreign country(s). Use form T2036 for each foreign country to claim the credit.",
                     kReview, "foreign_country", "T2036");
 
+  const int n = copies("T2209");
   for (int c = 0; c < n; ++c) {
     const std::string name = "T2209 (" + std::to_string(c + 1) + ")";
     if (copyAmount("T2209", c, "line43100") != 0 && copyAmount("T2209", c, "line43300") == 0)
@@ -273,5 +262,18 @@ constexpr ReviewCheck kChecks[] = {
 }  // namespace
 
 std::span<const ReviewCheck> netfileChecks() { return kChecks; }
+
+void treatyPensionItems() {
+  if (amount("APPENDIX", "line11500_1") == 0 && amount("APPENDIX", "line11500_1_1") == 0 &&
+      amount("APPENDIX", "line25600_0") == 0)
+    return;
+  const int n = copies("T2209");
+  for (int c = 0; c < n; ++c)
+    if (copyAmount("T2209", c, "line43100") != 0 && copyAmount("T2209", c, "included_in_line25600") == 0)
+      add_review_list("You have claimed US and/or other foreign pension income deductions (under tax treaty) on line "
+                      "25600 of T1. Please check if you should also enter them on T2209 (" +
+                          std::to_string(c + 1) + ").",
+                      kReview, "included_in_line25600", "T2209", c + 1);
+}
 
 }  // namespace ledger::review

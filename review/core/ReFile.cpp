@@ -100,8 +100,6 @@ std::string getFieldValue4ReFile(const std::string& field, const std::string& fo
 
 namespace {
 
-constexpr int kError = 1;
-
 double filed(const std::string& field, const std::string& form) {
   return leadingNumber(getFieldValue4ReFile(field, form));
 }

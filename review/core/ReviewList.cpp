@@ -1,5 +1,7 @@
 #include "review/core/ReviewList.h"
 
+#include <set>
+
 #include "engine/Access.h"
 #include "engine/Engine.h"
 #include "engine/FieldData.h"
@@ -32,8 +34,28 @@ bool validRow(const ReviewList& list, int row) {
   return row >= 0 && row < static_cast<int>(list.rows.size());
 }
 
+// What the check running now has listed: one check never lists the same
+// text on the same field twice.
+struct CheckScope {
+  bool open = false;
+  std::set<std::string> listed;
+};
+
+CheckScope& scope() {
+  static CheckScope s;
+  return s;
+}
+
+bool listedByThisCheck(const std::string& message, int isError, const FieldKey& key) {
+  CheckScope& s = scope();
+  if (!s.open) return false;
+  std::string id = (isError ? "E|" : "R|") + key.form + "|" + key.field + "|" + std::to_string(key.copy) + "|" + message;
+  return !s.listed.insert(std::move(id)).second;
+}
+
 // The adder's common part: the jump key, the item number and the row.
 void addItem(const std::string& message, int isError, FieldKey key) {
+  if (listedByThisCheck(message, isError, key)) return;
   WorkBook& wb = thisWorkBook();
   ReviewList& list = reviewList();
   list.jumps.push_back(std::move(key));
@@ -65,6 +87,16 @@ bool firstTime(const FieldKey& key) {
 }  // namespace
 
 ReviewList& reviewList() { return *listSlot(); }
+
+void beginCheck() {
+  scope().open = true;
+  scope().listed.clear();
+}
+
+void endCheck() {
+  scope().open = false;
+  scope().listed.clear();
+}
 
 void resetReview() {
   listSlot() = std::make_unique<ReviewList>();

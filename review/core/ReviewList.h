@@ -100,6 +100,11 @@ ReviewList& reviewList();
 // A fresh list and run state (tests; paired with resetEngine).
 void resetReview();
 
+// Between these, the items of one check: the same text on the same field is
+// listed once.
+void beginCheck();
+void endCheck();
+
 // ---- the adders the checks use (copy numbers count from 1; 0 is the first copy)
 void add_review_list(const std::string& message, int isError, const std::string& field,
                      const std::string& form, int copyNumber = 0);

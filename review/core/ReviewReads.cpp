@@ -92,21 +92,33 @@ int copies(const std::string& form) {
   return type ? static_cast<int>(type->formDatas.size()) : 0;
 }
 
-FieldData* copyField(const std::string& form, int index, const std::string& field) {
-  check(engine().currTaxpayer, form, field);
-  FormBase* type = findForm(form, engine().currTaxpayer);
+FieldData* copyFieldIn(int ret, const std::string& form, int index, const std::string& field) {
+  check(ret, form, field);
+  FormBase* type = findForm(form, ret);
   if (!type || type->internalField) return nullptr;
-  return findField(field, form, std::to_string(index), mine());
+  return findField(field, form, std::to_string(index), retText(ret));
 }
 
-double copyAmount(const std::string& form, int index, const std::string& field) {
-  FieldData* f = copyField(form, index, field);
+double copyAmountIn(int ret, const std::string& form, int index, const std::string& field) {
+  FieldData* f = copyFieldIn(ret, form, index, field);
   return f ? f->fieldValue().num() : 0;
 }
 
-std::string copyText(const std::string& form, int index, const std::string& field) {
-  FieldData* f = copyField(form, index, field);
+std::string copyTextIn(int ret, const std::string& form, int index, const std::string& field) {
+  FieldData* f = copyFieldIn(ret, form, index, field);
   return f ? f->fieldValue().text() : std::string();
+}
+
+FieldData* copyField(const std::string& form, int index, const std::string& field) {
+  return copyFieldIn(engine().currTaxpayer, form, index, field);
+}
+
+double copyAmount(const std::string& form, int index, const std::string& field) {
+  return copyAmountIn(engine().currTaxpayer, form, index, field);
+}
+
+std::string copyText(const std::string& form, int index, const std::string& field) {
+  return copyTextIn(engine().currTaxpayer, form, index, field);
 }
 
 const std::set<std::string>& unresolvedReads() { return misses(); }
@@ -125,6 +137,12 @@ bool inUse(const std::string& form) {
   if (!list) return false;
   const int index = list->indexOf(form);
   return index >= 0 && list->getFormUsed(index);
+}
+
+bool inUseOrUnlistedIn(int ret, const std::string& form) {
+  formlist* list = engine().taxpayer(ret).formList.get();
+  const int index = list ? list->indexOf(form) : -1;
+  return index < 0 || list->getFormUsed(index);
 }
 
 void clearBox(const std::string& form, const std::string& field) {

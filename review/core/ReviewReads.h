@@ -34,7 +34,12 @@ FieldData* copyField(const std::string& form, int index, const std::string& fiel
 double copyAmount(const std::string& form, int index, const std::string& field);
 std::string copyText(const std::string& form, int index, const std::string& field);
 
-// ---- a given return (0 the principal, 1 the spouse), first copy
+// ---- a given return (0 the principal, 1 the spouse)
+FieldData* copyFieldIn(int ret, const std::string& form, int index, const std::string& field);
+double copyAmountIn(int ret, const std::string& form, int index, const std::string& field);
+std::string copyTextIn(int ret, const std::string& form, int index, const std::string& field);
+bool inUseOrUnlistedIn(int ret, const std::string& form);
+// First copy:
 double amountIn(int ret, const std::string& form, const std::string& field);
 std::string textIn(int ret, const std::string& form, const std::string& field);
 std::string shownIn(int ret, const std::string& form, const std::string& field);

@@ -55,7 +55,8 @@ constexpr std::string_view kReFile[] = {"EPSReFileNewcomer"sv, "EPSReFileSplitPe
 const std::unordered_map<std::string_view, CheckFn>& builtChecks() {
   static const auto table = [] {
     std::unordered_map<std::string_view, CheckFn> map;
-    for (auto family : {netfileChecks(), refileChecks()})
+    for (auto family : {netfileChecks(), refileChecks(), identificationChecks(), spouseChecks(), t1LineChecks(),
+                        cppChecks(), pensionChecks(), scheduleChecks(), dependantChecks()})
       for (const ReviewCheck& c : family) map.emplace(c.name, c.run);
     return map;
   }();
@@ -66,7 +67,9 @@ void runChain(std::span<const std::string_view> chain) {
   WorkBook& wb = thisWorkBook();
   for (std::string_view name : chain) {
     auto it = builtChecks().find(name);
+    beginCheck();
     wb.EPSPassed = it == builtChecks().end() || it->second();
+    endCheck();
     if (!wb.EPSPassed) return;
   }
 }

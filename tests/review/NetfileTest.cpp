@@ -177,8 +177,10 @@ TEST_F(NetfileTest, TreatyExemptForeignPensionPointsAtEachCopyNotIncluded) {
   const char* start = "You have claimed US and/or other foreign pension income deductions";
   EXPECT_TRUE(reviewFor(start).empty());
   set("APPENDIX", "line25600_0", "900");
+  // The NETFILE check and the RRSP check both ask.
   const auto rows = reviewFor(start);
-  ASSERT_EQ(rows.size(), 1u);
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0], rows[1]);
   EXPECT_EQ(rows[0].copy, 0);
   EXPECT_EQ(rows[0].kind, "Review");
   EXPECT_NE(rows[0].message.find("enter them on T2209 (1)."), std::string::npos);

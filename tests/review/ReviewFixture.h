@@ -89,6 +89,18 @@ class ReviewTest : public EngineTest {
     return out;
   }
 
+  // Answers the questions every return is asked, so that an empty return
+  // has no findings: prior-year filing, refund to instalments, foreign
+  // property, no income, and the eligibility questions of the working
+  // income benefit.
+  void quiet(int ret = 0) {
+    set("APPENDIX", "NoPriorYear", "X", 0, ret);
+    set("APPENDIX", "noRefundCarry", "X", 0, ret);
+    set("APPENDIX", "noIncome", "X", 0, ret);
+    set("ID", "foreign_property_no", "X", 0, ret);
+    for (const char* q : {"q1_no", "q2_no", "q3_no"}) set("S6", q, "X", 0, ret);
+  }
+
   void province(const std::string& code, int ret = 0) {
     set("ID", "dec31_province", code, 0, ret);
     if (ret == engine().currTaxpayer) engine().currProvince = code;

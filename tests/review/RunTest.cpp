@@ -23,6 +23,12 @@ constexpr const char* kPriorYear =
 
 class RunTest : public ReviewTest {
  protected:
+  // Only the prior-year question is left for the review to ask.
+  void SetUp() override {
+    ReviewTest::SetUp();
+    quiet();
+    set("APPENDIX", "NoPriorYear", "");
+  }
   // A return whose only finding is the one a check gives on every return
   // until it is answered.
   void answerPriorYear() { set("APPENDIX", "NoPriorYear", "X"); }
@@ -148,7 +154,7 @@ TEST_F(RunTest, DoneLetsOnlyTheGstCreditErrorPassForTheBarcode) {
 
 TEST_F(RunTest, DoneMarksTheReturnThatWasReviewedNotTheOneShownNow) {
   engine().taxpayerNumber = 2;
-  set("APPENDIX", "NoPriorYear", "X", 0, 1);
+  quiet(1);
   engine().currTaxpayer = 1;
   EXPECT_TRUE(review().empty());
   // The user moves the editor to the principal's return before clicking Done.

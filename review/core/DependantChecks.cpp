@@ -1,0 +1,263 @@
+// The working income tax benefit on schedule 6, the dependant chart S5A and
+// the limits on the number of children and dependants.
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/FieldData.h"
+#include "review/core/ReviewChecks.h"
+#include "review/core/ReviewList.h"
+#include "review/core/ReviewReads.h"
+
+namespace ledger::review {
+
+namespace {
+
+// Minimum working income and income limit of the benefit, by province of
+// residence, without and with the disability supplement box.
+struct BenefitLimits {
+  const char* province;
+  double minimum, limit, minimumDisabled, limitDisabled;
+};
+
+constexpr BenefitLimits kBenefitLimits[] = {
+    {"QC", 2400, 23458.40, 2400, 18305}, {"AB", 2760, 25308, 2760, 29341}, {"BC", 4750, 25308, 4750, 36075},
+    {"NU", 6000, 47875, 6000, 49000},    {nullptr, 3000, 24111, 3000, 36483},
+};
+
+const BenefitLimits& benefitLimits(const std::string& code) {
+  for (const BenefitLimits& b : kBenefitLimits)
+    if (!b.province || code == b.province) return b;
+  return kBenefitLimits[std::size(kBenefitLimits) - 1];
+}
+
+bool s6(const char* box) { return ticked("S6", box); }
+
+// Column 2 of S6: the spouse's amounts.
+constexpr const char* kColumn2[] = {"line3_col2", "line38106", "line5_col2", "line38107", "line38109"};
+
+void spouseColumn() {
+  const bool married = ticked("ID", "married") || ticked("ID", "common_law");
+  const bool widowed = ticked("ID", "widowed");
+  const bool spouse = married || (widowed && amount("APPENDIX", "line55220_1") == 1);
+  const bool eligibleSpouse = s6("line38101_yes");
+  const bool nonResident = ticked("APPENDIX", "spouseNonResident");
+  if ((married || widowed) && !answered("S6", "line38101_yes", "line38101_no"))
+    add_review_list("Your marital status is married, living common-law or widowed.\nPlease designate if you have an "
+                    "eligible spouse for Working Income Tax Benefit in S6.",
+                    kError, "line38101_yes", "S6");
+  if (widowed && amount("APPENDIX", "line55220_1") == 0 && eligibleSpouse)
+    add_review_list("You are widowed on Dec. 31. You also try to designate an eligible spouse for Working Income Tax "
+                    "Benefit in S6.\nIf you are married or living common-law at any time from July 1 to Dec. 31 of the "
+                    "tax year, designate your marital status change details on form APPENDIX.",
+                    kReview, "marriageChange", "APPENDIX");
+  if (!spouse || nonResident) {
+    for (const char* f : kColumn2)
+      if (amount("S6", f) != 0) {
+        add_review_list("Your marital status is NOT married or living common-law, or, your spouse is non-resident "
+                        "(form APPENDIX).\nAlso, you are NOT, widowed on Dec. 31 (form ID) and married or living "
+                        "common-law at any time from July 1 to Dec. 31 of the tax year (form APPENDIX).\nYou can't "
+                        "enter lines on column 2 of S6.",
+                        kError, f, "S6");
+        break;
+      }
+  }
+  if (spouse && !nonResident && eligibleSpouse) {
+    for (const char* f : kColumn2)
+      if (shown("S6", f).empty()) {
+        add_review_list("You claimed eligible spouse on line 38101 of S6. Please enter all lines on column 2 of S6. "
+                        "Enter 0 if an amount is zero.",
+                        kError, f, "S6");
+        break;
+      }
+  }
+  if (!spouse && eligibleSpouse)
+    add_review_list("Your marital status is NOT married or living common-law.\nAlso, you are not, widowed on Dec. 31 "
+                    "(form ID) and married or living common-law at any time from July 1 to Dec. 31 of the tax year "
+                    "(form APPENDIX).\nYou can't designate an eligible spouse for Working Income Tax Benefit in S6.",
+                    kError, "line38101_yes", "S6");
+  if (nonResident && eligibleSpouse)
+    add_review_list("You indicate that your spouse or common-law partner was a non-resident in year " +
+                        std::to_string(currTaxYear) +
+                        " on form APPENDIX.\nYou can't designate an eligible spouse for Working Income Tax Benefit in "
+                        "S6.",
+                    kError, "line38101_yes", "S6");
+  if (!eligibleSpouse &&
+      (amount("S6", "line38106") != 0 || amount("S6", "line38107") != 0 || amount("S6", "line38109") != 0))
+    add_review_list("You don't designate that you have an eligible spouse for Working Income Tax Benefit in S6.\nYou "
+                    "can't enter amounts on column 2 of S6.",
+                    kError, "line38101_yes", "S6");
+  if (s6("line38104_yes") && !eligibleSpouse)
+    add_review_list("To designate eligible spouse qualify for disability amount (line 38104 of S6), you first need to "
+                    "designate that you have an eligible spouse for Working Income Tax Benefit (line 38101 of S6).",
+                    kError, "line38101_yes", "S6");
+  if (amount("S6", "line38108") != 0 && ticked("APPENDIX", "spouseNoIncome"))
+    add_review_list("You have designated on line 9918 of form APPENDIX that spouse has no income. Don't enter income "
+                    "on column 2 for spouse on S6.",
+                    kError, "line38108", "S6");
+}
+
+void taxExemptIncome() {
+  struct Exempt {
+    const char* form;
+    const char* field;
+    const char* message;
+  };
+  static const Exempt kExempt[] = {
+      {"T1", "line10105", "You have entered line 10105 of form T1 for tax-exempt income."},
+      {"T90", "line10000", "You have entered line 10000 of form T90 for tax-exempt income."},
+      {"T90", "line10026", "You have entered line 10026 of form T90 for tax-exempt income."},
+      {"S6", "line38107", "You have entered line 38107 of form S6 for spouse's tax-exempt income."},
+      {"S6", "line38109", "You have entered line 38109 of form S6 for spouse's tax-exempt income."},
+  };
+  const bool include = s6("line38105_yes");
+  if (!include && !s6("line38105_no")) {
+    for (const Exempt& e : kExempt)
+      if (amount(e.form, e.field) != 0)
+        add_review_list(std::string(e.message) +
+                            " Please designate if you choose to include tax-exempt income in calculating the CWB at "
+                            "line 38105 of S6.",
+                        kError, "line38105_yes", "S6");
+    return;
+  }
+  if (!include) return;
+  for (const Exempt& e : kExempt)
+    if (amount(e.form, e.field) != 0) return;
+  add_review_list("You have chosen to include tax-exempt income in calculating the CWB at line 38105 of S6. Please "
+                  "enter at least one of the following fields:\nFor self: line 10105 of T1, and, lines 10000 and "
+                  "10026 of T90\nFor spouse: lines 38107 and 38109 of S6",
+                  kError, "line38105_yes", "S6");
+}
+
+bool EPSS6() {
+  const bool claimed = s6("line38102_yes");
+  if (claimed || s6("line38103_yes")) {
+    for (const char* q : {"q1", "q2", "q3"})
+      if (!answered("S6", std::string(q) + "_yes", std::string(q) + "_no")) {
+        add_review_list("Please answer the questions on S6 to determine your eligibility of WITB.", kError,
+                        std::string(q) + "_yes", "S6");
+        break;
+      }
+  }
+  const bool notEligible = s6("q1_yes") || s6("q2_yes") || s6("q3_yes");
+  if (notEligible) {
+    if (claimed || s6("line38103_yes"))
+      add_review_list("This return is not eligible for the WITB credit. Don't claim line 38102 and 38103 of S6.",
+                      kError, claimed ? "line38102_yes" : "line38103_yes", "S6");
+  } else {
+    const bool newcomer = whole("ID", "entry_month") != 0 && whole("ID", "entry_day") != 0;
+    const long long died = whole("ID", "deceased_year");
+    if (!newcomer && (died == 0 || (died == currTaxYear && whole("ID", "deceased_month") > 6))) {
+      const BenefitLimits& b = benefitLimits(text("ID", "dec31_province"));
+      const bool disabled = s6("line38100_yes");
+      if (amount("S6", "line8") > (disabled ? b.minimumDisabled : b.minimum) &&
+          amount("S6", "line15") < (disabled ? b.limitDisabled : b.limit) && !claimed)
+        add_review_list("This return may be eligible for the WITB. Please complete Schedule 6.", kReview,
+                        "line38102_yes", "S6");
+    }
+  }
+  if (!claimed || (amount("S6", "line28") == 0 && amount("S6", "line42") == 0)) return true;
+  if (amount("S6", "line7_col1") < 910)
+    add_review_list("Your working income (line 7 of Schedule 6) is less than $910. You can't claim WITB.\nNote: your "
+                    "spouse (if applicable) might be able to claim the WITB if his/her working income is greater than "
+                    "$910.",
+                    kError, "line38102_yes", "S6");
+  spouseColumn();
+  taxExemptIncome();
+  return true;
+}
+
+bool EPSF305() {
+  if (!inUseOrUnlisted("S5A")) return true;
+  const int n = copies("S5A");
+  for (int c = 0; c < n; ++c) {
+    FieldData* income = copyField("S5A", c, "chart2_net_income");
+    if (copyAmount("S5A", c, "chart2_claim30400") != 0 && (!income || income->dispValue.empty()))
+      add_review_list("You claimed line 30400, amount for an eligible dependant, on form S5A (" + std::to_string(c + 1) +
+                          "). Please enter net income of the dependant. If the dependant has no income, enter 0.",
+                      kError, "chart2_net_income", "S5A", c + 1);
+  }
+  return true;
+}
+
+bool EPSF306() { return true; }
+
+// The other return's S5A copies for the same child (same last and first
+// names, exactly), with a claim on `field` that together passes `maximum`.
+template <class Add>
+void sameChildOverMaximum(const char* field, double maximum, Add add) {
+  const int other = otherReturn();
+  const int mine = copies("S5A");
+  for (int c = 0; c < mine; ++c) {
+    const std::string last = copyText("S5A", c, "chart2_last_name");
+    const std::string first = copyText("S5A", c, "chart2_first_name");
+    const double claim = copyAmount("S5A", c, field);
+    for (int o = 0; FieldData* f = copyFieldIn(other, "S5A", o, "chart2_last_name"); ++o) {
+      if (f->fieldValue().text() != last || copyTextIn(other, "S5A", o, "chart2_first_name") != first) continue;
+      if (claim + copyAmountIn(other, "S5A", o, field) > maximum) add(c);
+    }
+  }
+}
+
+bool bothUseS5A() {
+  if (!couple() || !inUseOrUnlisted("S5A")) return false;
+  return inUseOrUnlistedIn(otherReturn(), "S5A");
+}
+
+bool EPSF313() {
+  if (!bothUseS5A()) return true;
+  sameChildOverMaximum("chart2_amount31300", 16255, [](int c) {
+    add_review_list("The combined maximum claim for adoption expenses on line 31300 of S5A from both return is $16,255 "
+                    "for each child.",
+                    kError, "chart2_amount31300", "S5A", c + 1);
+  });
+  return true;
+}
+
+bool EPSF58330() {
+  static const std::pair<const char*, double> kMaximum[] = {{"ON", 12910}, {"BC", 16255}, {"YT", 16255},
+                                                            {"AB", 13247}, {"MB", 10000}, {"NL", 12704}};
+  double maximum = 0;
+  for (const auto& [code, amount] : kMaximum)
+    if (province() == code) maximum = amount;
+  if (maximum == 0 || !bothUseS5A()) return true;
+  const std::string message = "The combined maximum claim for " + province() +
+                              " adoption expenses on line 58330 of S5A from both return is $" +
+                              FieldData::formatNumber(maximum, 2) + " for each child.";
+  sameChildOverMaximum("chart2_amount58330", maximum,
+                       [&](int c) { add_review_list(message, kError, "chart2_amount58330", "S5A", c + 1); });
+  return true;
+}
+
+bool EPSF318() {
+  if (count("S5A", "chart2_amount31800") > 10)
+    add_review_list("You cannot make a claim on line 31800 for more than 10 dependants.", kError, "chart2_amount31800",
+                    "S5A");
+  return true;
+}
+
+bool EPSF352() {
+  if (amount("T1", "line30499") > 22)
+    add_review_list("You are not eligible to NETFILE since you are claiming more than 22 children on line 30499 of "
+                    "form S1.  Please print out your tax return and mail it to CRA.",
+                    kError, "line30499", "T1");
+  return true;
+}
+
+bool EPSF5112() {
+  if (amount("S5", "line51120") > 22)
+    add_review_list("You are not eligible to NETFILE since you are claiming Canada caregiver amount (CCA) for more than "
+                    "22 children on line 30450 of form S1.  Please print out your tax return and mail it to CRA.",
+                    kError, "line30450", "T1");
+  return true;
+}
+
+constexpr ReviewCheck kChecks[] = {
+    {"EPSS6", &EPSS6},     {"EPSF305", &EPSF305},     {"EPSF306", &EPSF306}, {"EPSF313", &EPSF313},
+    {"EPSF58330", &EPSF58330}, {"EPSF318", &EPSF318}, {"EPSF352", &EPSF352}, {"EPSF5112", &EPSF5112},
+};
+
+}  // namespace
+
+std::span<const ReviewCheck> dependantChecks() { return kChecks; }
+
+}  // namespace ledger::review
