@@ -90,6 +90,12 @@ std::span<const std::string_view> netfileChain() { return kNetfile; }
 std::span<const std::string_view> refileChain() { return kReFile; }
 bool checkBuilt(std::string_view name) { return builtChecks().count(name) > 0; }
 
+std::vector<std::string_view> builtCheckNames() {
+  std::vector<std::string_view> names;
+  for (const auto& [name, run] : builtChecks()) names.push_back(name);
+  return names;
+}
+
 void setFilingFieldPass(FilingFieldPass pass) { filingPass() = std::move(pass); }
 
 void EPS() {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace ledger::review {
 
@@ -31,5 +32,7 @@ std::span<const std::string_view> netfileChain();
 std::span<const std::string_view> refileChain();
 // True when a check of that name is built.
 bool checkBuilt(std::string_view name);
+// The names of every built check, in no particular order.
+std::vector<std::string_view> builtCheckNames();
 
 }  // namespace ledger::review

@@ -20,7 +20,11 @@ TEST_F(ReviewTest, EveryFieldTheChecksReadIsDeclared) {
     engine().currTaxpayer = ret;
     // A re-filed return runs its own chain too.
     set("ID", "ReFile", "Ready", 0, ret);
-    review::review_return();
+    // Checks read the forms of the province of residence.
+    for (const char* code : {"", "NL", "PE", "NS", "NB", "QC", "ON", "MB", "SK", "AB", "BC", "YT", "NT", "NU"}) {
+      province(code, ret);
+      review::review_return();
+    }
     for (const review::FieldKey& k : review::reviewList().jumps)
       if (!review::resolve(k)) targets += k.form + "+" + k.field + "\n";
   }

@@ -3,16 +3,20 @@
 // fixed clock, with helpers that read the rows a review made.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "engine/FormList.h"
 #include "engine/Helpers.h"
+#include "engine/Taxpayer.h"
 #include "review/core/ReviewClock.h"
 #include "review/core/ReviewList.h"
 #include "review/core/ReviewReads.h"
 #include "review/core/ReviewRun.h"
 #include "storage/WorkBook.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/InputsRegistry.h"
 
 namespace ledger::testing {
 
@@ -32,10 +36,43 @@ inline std::ostream& operator<<(std::ostream& os, const Found& f) {
   return os << f.kind << " " << f.form << "/" << f.field << "#" << f.copy << " \"" << f.message << "\"";
 }
 
+// One entry a case makes before it reviews.
+struct Input {
+  const char* form;
+  const char* field;
+  const char* value;
+  int copy = 0;
+};
+
 class ReviewTest : public EngineTest {
  protected:
+  // Makes the entries, putting each form in use and adding the copies named.
+  void given(std::initializer_list<Input> inputs, int ret = 0) {
+    for (const Input& in : inputs) {
+      copies(in.form, std::max<std::size_t>(static_cast<std::size_t>(in.copy) + 1,
+                                             engine().taxpayer(ret).form(in.form)->formDatas.size()),
+             ret);
+      // In use, as a form the user opened.
+      formlist& list = *engine().taxpayer(ret).formList;
+      if (const int index = list.indexOf(in.form); index >= 0 && !list.getFormUsed(index))
+        list.setFormUsed(index, true);
+      set(in.form, in.field, in.value, in.copy, ret);
+      if (std::string(in.form) == "ID" && std::string(in.field) == "dec31_province" &&
+          ret == engine().currTaxpayer)
+        engine().currProvince = in.value;
+    }
+  }
+  // The targets ("FORM/field#copy") of the items whose message begins so.
+  std::vector<std::string> targets(const std::string& start) {
+    std::vector<std::string> out;
+    for (const Found& f : reviewFor(start)) out.push_back(f.form + "/" + f.field + "#" + std::to_string(f.copy));
+    return out;
+  }
+
+  // Every form keeps its fields as inputs: a check's case sets the lines it
+  // reads as the forms would have calculated them.
   void SetUp() override {
-    EngineTest::SetUp();
+    boot(registryCalculating({}));
     resetWorkBook();
     review::resetReview();
     review::clearUnresolvedReads();

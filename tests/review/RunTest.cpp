@@ -222,6 +222,8 @@ TEST_F(RunTest, EveryBuiltCheckHasOneChainPosition) {
   EXPECT_EQ(review::generalChain().size(), 114u);
   EXPECT_EQ(review::netfileChain().size(), 11u);
   EXPECT_EQ(review::refileChain().size(), 2u);
+  // A built check whose name no chain gives would never run.
+  for (std::string_view n : review::builtCheckNames()) EXPECT_TRUE(names.count(n)) << n;
   for (std::string_view n : review::netfileChain()) EXPECT_TRUE(review::checkBuilt(n)) << n;
   for (std::string_view n : review::refileChain()) EXPECT_TRUE(review::checkBuilt(n)) << n;
 }

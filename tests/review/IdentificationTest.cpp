@@ -1,0 +1,140 @@
+// Form ID's answers and dates, and the questions of APPENDIX every return
+// answers.
+#include "tests/review/ReviewFixture.h"
+
+namespace ledger::testing {
+namespace {
+
+using IdentificationTest = ReviewTest;
+using Targets = std::vector<std::string>;
+
+TEST_F(IdentificationTest, OldAgeSecurityByYearOfBirth) {
+  const char* oas = "Confirm you did not receive Old Age Security";
+  const char* supplement = "You can only claim net federal supplements";
+  set("T1", "line14600", "300");
+  struct Case {
+    const char* born;
+    Targets oasItem, supplementItem;
+  } cases[] = {
+      {"", {}, {}},
+      {"1954", {"APPENDIX/noOAS#0"}, {}},
+      {"1955", {}, {}},
+      {"1959", {}, {}},
+      {"1960", {}, {"T4A(OAS)/box21#0"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.born);
+    set("ID", "DOB_year", c.born);
+    EXPECT_EQ(targets(oas), c.oasItem);
+    EXPECT_EQ(targets(supplement), c.supplementItem);
+  }
+  set("ID", "DOB_year", "1950");
+  set("APPENDIX", "noOAS", "X");
+  EXPECT_TRUE(targets(oas).empty());
+  set("APPENDIX", "noOAS", "");
+  set("T1", "line11300", "7000");
+  EXPECT_TRUE(targets(oas).empty());
+}
+
+TEST_F(IdentificationTest, DatesOfBirthMoveAndEntry) {
+  struct Case {
+    const char* form;
+    const char *year, *month, *day;
+    const char* start;
+    bool item;
+  } cases[] = {
+      {"DOB", "1980", "2", "29", "Date of birth on form ID has a wrong format.", false},
+      {"DOB", "1981", "2", "29", "Date of birth on form ID has a wrong format.", true},
+      {"DOB", "1980", "4", "31", "Date of birth on form ID has a wrong format.", true},
+      {"DOB", "1980", "4", "", "Date of birth on form ID has a wrong format.", false},
+      // The clock says 2020-03-15 (Eastern time).
+      {"move", "2020", "3", "15", "Date of move on form ID can't be greater than today.", false},
+      {"move", "2020", "3", "16", "Date of move on form ID can't be greater than today.", true},
+      {"move", "2020", "2", "30", "Date of move on form ID can't be greater than today.", false},
+      {"move", "2020", "2", "30", "Date of move on form ID has a wrong format.", true},
+      {"move", "2021", "2", "30", "Date of move on form ID has a wrong format.", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.form) + " " + c.year + "-" + c.month + "-" + c.day + " " + c.start);
+    const std::string stem = std::string(c.form) + "_";
+    set("ID", stem + "year", c.year);
+    set("ID", stem + "month", c.month);
+    set("ID", stem + "day", c.day);
+    EXPECT_EQ(reviewFor(c.start).size(), c.item ? 1u : 0u);
+  }
+}
+
+TEST_F(IdentificationTest, TodayIsTheEasternDayOfTheClock) {
+  set("ID", "move_year", "2020");
+  set("ID", "move_month", "3");
+  set("ID", "move_day", "16");
+  const char* later = "Date of move on form ID can't be greater than today.";
+  at(1584334800 - 1);  // 2020-03-16 00:00 EST less a second
+  EXPECT_EQ(reviewFor(later).size(), 1u);
+  at(1584334800);
+  EXPECT_TRUE(reviewFor(later).empty());
+}
+
+TEST_F(IdentificationTest, ANewcomerConfirmsEntryAndIncomeSinceArrival) {
+  set("ID", "entry_month", "3");
+  EXPECT_TRUE(reviewFor("Please confirm that the date you immigrated").empty());
+  set("ID", "entry_day", "15");
+  set("T1", "line11500", "400");
+  set("T1", "line12600", "100");
+  set("APPENDIX", "line52930", "10");
+  std::vector<Found> rows;
+  for (const Found& f : review())
+    if (f.message.find("entry date") != std::string::npos || f.message.find("immigrated") != std::string::npos)
+      rows.push_back(f);
+  ASSERT_EQ(rows.size(), 4u);
+  EXPECT_EQ((std::vector<std::string>{rows[0].field, rows[1].field, rows[2].field, rows[3].field}),
+            (std::vector<std::string>{"line52920", "line11500", "line12600", "entry_month"}));
+  EXPECT_EQ(rows[1].message.substr(0, 44), "You have claimed amount on line 11500 of for");
+  EXPECT_EQ(rows[3].message, "Please confirm that the date you immigrated is in tax year 2019.");
+  EXPECT_EQ(rows[3].kind, "Review");
+  set("APPENDIX", "line52920", "20");
+  EXPECT_TRUE(reviewFor("You have entered entry date on form ID.").empty());
+  // A date of entry after today.
+  at(1546300800 + 86400 * 30);  // 2019-01-31
+  EXPECT_EQ(reviewFor("Date of entry on form ID can't be greater than today.").size(), 1u);
+}
+
+TEST_F(IdentificationTest, DateOfDeathOnOneOrBothReturns) {
+  const char* one = "You have entered date of death on form ID.\n";
+  const char* both = "You have entered date of death on form ID for both";
+  set("ID", "deceased_month", "7");
+  EXPECT_EQ(reviewFor(one).size(), 1u);
+  EXPECT_TRUE(reviewFor(both).empty());
+  engine().taxpayerNumber = 2;
+  set("ID", "deceased_year", "2019", 0, 1);
+  EXPECT_EQ(reviewFor(both).size(), 1u);
+  engine().currTaxpayer = 1;
+  EXPECT_EQ(reviewFor(both).size(), 1u);
+  // Only the other return has one: nothing in this one.
+  set("ID", "deceased_month", "", 0, 0);
+  engine().currTaxpayer = 0;
+  EXPECT_TRUE(reviewFor(one).empty());
+}
+
+TEST_F(IdentificationTest, NoIncomeMustBeConfirmedAndOnlyThen) {
+  const char* confirm = "There is no income from line 10100 to line 15000";
+  const char* contradiction = "You indicated you have no income at line 9915";
+  EXPECT_EQ(reviewFor(confirm).size(), 1u);
+  set("APPENDIX", "noIncome", "X");
+  EXPECT_TRUE(reviewFor(confirm).empty());
+  EXPECT_TRUE(reviewFor(contradiction).empty());
+  set("T1", "line12800", "50");
+  EXPECT_EQ(reviewFor(contradiction).size(), 1u);
+}
+
+TEST_F(IdentificationTest, ForeignPropertyAndInstalmentQuestions) {
+  EXPECT_EQ(targets("Did you own or hold foreign property"), (Targets{"ID/foreign_property_yes#0"}));
+  EXPECT_EQ(targets("Instalments are periodic"), (Targets{"APPENDIX/refundCarry#0"}));
+  set("ID", "foreign_property_no", "X");
+  set("APPENDIX", "refundCarry", "X");
+  EXPECT_TRUE(targets("Did you own or hold foreign property").empty());
+  EXPECT_TRUE(targets("Instalments are periodic").empty());
+}
+
+}  // namespace
+}  // namespace ledger::testing

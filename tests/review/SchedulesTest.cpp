@@ -1,0 +1,128 @@
+// The federal schedules, with S2 and S11 against the provincial schedules.
+#include "tests/review/ReviewFixture.h"
+
+namespace ledger::testing {
+namespace {
+
+using SchedulesTest = ReviewTest;
+using Targets = std::vector<std::string>;
+
+TEST_F(SchedulesTest, TransfersFromTheSpouseNeedTheSpousesIncome) {
+  given({{"S2", "line6", "500"}});
+  const char* income = "You have claimed amount(s) transferred from spouse on S2 or provincial S2.";
+  EXPECT_EQ(targets(income), (Targets{"S2/line7#0", "S2/line8#0"}));
+  set("S2", "line7", "12000");
+  set("S2", "line8", "300");
+  EXPECT_TRUE(targets(income).empty());
+  // The province of self-employment "MJ" leaves S2 to its own check.
+  set("S2", "line7", "");
+  set("ID", "self_employ_province", "MJ");
+  EXPECT_TRUE(targets(income).empty());
+}
+
+TEST_F(SchedulesTest, TheProvincialScheduleOfTheProvinceOfResidence) {
+  given({{"S2", "line6", "500"}, {"S2", "line7", "12000"}, {"S2", "line8", "300"}});
+  struct Case {
+    const char* province;
+    Targets items;
+  } cases[] = {
+      {"ON", {"ON(S2)/line5#0", "ON(S2)/line6#0"}},
+      {"AB", {"AB(S2)/line7#0"}},
+      {"NB", {"NB(S2)/line5#0", "NB(S2)/line6#0"}},
+      {"SK", {"SK(S2)/line7#0", "SK(S2)/line8#0"}},
+      {"QC", {}},
+      {"", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.province);
+    province(c.province);
+    EXPECT_EQ(targets("You have claimed amount(s) transferred from spouse on S2 or " + std::string(c.province) +
+                      "(S2)."),
+              c.items);
+  }
+  province("ON");
+  EXPECT_EQ(reviewFor("You have claimed amount(s) transferred from spouse on S2 or ON(S2).")[0].message,
+            "You have claimed amount(s) transferred from spouse on S2 or ON(S2).\nPlease enter line 5 of ON(S2).");
+  // A couple's provincial schedules are not compared here.
+  engine().taxpayerNumber = 2;
+  EXPECT_TRUE(targets("You have claimed amount(s) transferred from spouse on S2 or ON(S2).").empty());
+}
+
+TEST_F(SchedulesTest, FederalAndProvincialTransfersGoTogether) {
+  province("MB");
+  given({{"S2", "line35200", "100"}, {"MB(S2)", "line59050", "100"}});
+  const std::vector<Found> rows = reviewFor("A claim at line");
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0].form + "/" + rows[0].field, "S2/line35500");
+  EXPECT_EQ(rows[0].kind, "Error");
+  EXPECT_EQ(rows[1].form + "/" + rows[1].field, "MB(S2)/line59020");
+  EXPECT_EQ(rows[1].kind, "Review");
+}
+
+TEST_F(SchedulesTest, TheDisabilityAmountOfTheSpouseNeedsTheT2201Answer) {
+  given({{"S2", "line35700", "800"}});
+  EXPECT_EQ(targets("You claimed line 35700 on S2.\n"), (Targets{"APPENDIX/spouseT2201#0"}));
+  set("APPENDIX", "noSpouseT2201", "X");
+  EXPECT_TRUE(targets("You claimed line 35700 on S2.\n").empty());
+  EXPECT_EQ(targets("You can't claim line 35700 on S2").size(), 1u);
+  const char* might = "You might be able to claim line 35700 on S2.";
+  set("APPENDIX", "noSpouseT2201", "");
+  set("S2", "line35700", "");
+  set("T1", "line31600", "8000", 0, 1);
+  EXPECT_TRUE(targets(might).empty());
+  engine().taxpayerNumber = 2;
+  EXPECT_EQ(targets(might), (Targets{"APPENDIX/spouseT2201#0"}));
+}
+
+TEST_F(SchedulesTest, PrincipalResidenceDesignations) {
+  struct Case {
+    const char* box;
+    int designated;
+    Targets items;
+  } cases[] = {
+      {"box3", 1, {"S3/box3#0"}}, {"box3", 2, {}}, {"box1", 2, {"S3/box1#0"}},
+      {"box1", 0, {"S3/box1#0"}}, {"", 1, {"S3/box1#0"}}, {"box2", 1, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.box) + " " + std::to_string(c.designated));
+    for (const char* b : {"box1", "box2", "box3"}) set("S3", b, std::string(b) == c.box ? "X" : "");
+    given({{"T2091(IND)", "line9956", "", 1}});
+    for (int copy = 0; copy < 2; ++copy) set("T2091(IND)", "line9956", copy < c.designated ? "1000" : "", copy);
+    EXPECT_EQ(targets("An entry at line 17900") .size() + targets("If the entry at field 17900").size(),
+              c.items.size());
+    std::vector<std::string> all = targets("An entry at line 17900");
+    for (const std::string& t : targets("If the entry at field 17900")) all.push_back(t);
+    EXPECT_EQ(all, c.items);
+  }
+}
+
+TEST_F(SchedulesTest, DonationsAndTuitionTransferLimits) {
+  given({{"S9", "line34210", "100"}, {"S9", "line15", "100"}});
+  EXPECT_TRUE(targets("Line 34210 of S9").empty());
+  set("S9", "line34210", "100.01");
+  EXPECT_EQ(targets("Line 34210 of S9"), (Targets{"S9/line34210#0"}));
+
+  given({{"S11", "line32700", "500"}});
+  province("AB");
+  const auto rows = reviewFor("You entered line 32700");
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].form + "/" + rows[0].field, "AB(S11)/line59200");
+  EXPECT_EQ(rows[0].message.substr(rows[0].message.size() - 9), "person.\n\n");
+  for (const char* code : {"ON", "SK", "QC"}) {
+    province(code);
+    EXPECT_TRUE(reviewFor("You entered line 32700").empty()) << code;
+  }
+}
+
+TEST_F(SchedulesTest, ScheduleFourteenOfTheProvincesThatHaveIt) {
+  // Line 60100 starts claimed; here it was taken away.
+  given({{"S14", "line60100", ""}, {"S14", "line60104_no", "X"}, {"S14", "line60101", "100"}});
+  province("BC");
+  EXPECT_TRUE(targets("To claim line").empty());
+  province("AB");
+  EXPECT_EQ(targets("To claim line 60104 of Schedule 14"), (Targets{"S14/line60100#0"}));
+  EXPECT_EQ(targets("To claim line 60101 of Schedule 14, you need to be married"), (Targets{"S14/line60101#0"}));
+}
+
+}  // namespace
+}  // namespace ledger::testing
