@@ -27,6 +27,12 @@ class ReviewWindowTest : public WindowTest {
     setFieldValue("4", "DOB_month", "ID");
     setFieldValue("2", "DOB_day", "ID");
     setFieldValue("ON", "dec31_province", "ID");
+    engine().currProvince = "ON";
+    // The questions every return answers.
+    setFieldValue("X", "noRefundCarry", "APPENDIX");
+    setFieldValue("X", "noIncome", "APPENDIX");
+    setFieldValue("X", "foreign_property_no", "ID");
+    for (const char* q : {"q1_no", "q2_no", "q3_no"}) setFieldValue("X", q, "S6");
   }
   void TearDown() override {
     reviewWindow.reset();
@@ -90,6 +96,7 @@ TEST_F(ReviewWindowTest, ACompleteReturnIsDoneAfterItsReviewItemsAreTicked) {
   setFieldValue("X", "NoPriorYear", "APPENDIX");
   reviewWindow->reviewCommand->trigger();
   ASSERT_TRUE(waitFor([&] { return reviewWindow->isVisible(); }));
+  for (int r = 0; r < reviewWindow->table->rowCount(); ++r) ADD_FAILURE() << cell(r, 2).toStdString();
   EXPECT_EQ(reviewWindow->table->rowCount(), 0);
   EXPECT_TRUE(reviewWindow->text1->toPlainText().endsWith(
       "You can then proceed to send your tax return directly to CRA."));
