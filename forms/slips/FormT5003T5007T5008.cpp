@@ -190,7 +190,6 @@ extern const SlipLayout kT5008Layout;
 class FormT5008 : public SlipForm {
  public:
   FormT5008() : SlipForm(kT5008Layout) {}
-  void add_fields() override;
   const MethodTable& methods() const override;
 };
 
@@ -215,8 +214,14 @@ const FieldSpec kT5008Page1[] = {
     text("box24", 1, "24 Date of settlement"),
 };
 
-constexpr int kRecipients = 10;
-constexpr int kDealerLines = 9;
+// The names of up to ten recipients, then the dealer's nine lines.
+const FieldSpec kRecipient[] = {
+    text("recipient%d_last_name", 1, "Recipient's last name"),
+    text("recipient%d_first_name", 1, "Recipient's first name"),
+    text("recipient%d_initials", 1, "Initials"),
+};
+const FieldSpec kDealer[] = {text("dealer_name%d", 1, "Dealer's name and address")};
+const SlipRowGroup kT5008Rows[] = {{kRecipient, 10}, {kDealer, 9}};
 
 }  // namespace
 
@@ -224,19 +229,8 @@ const SlipLayout kT5008Layout = {
     .download = true,
     .sinCopy = "box12",
     .page1 = kT5008Page1,
+    .rowGroups = kT5008Rows,
 };
-
-// The names of up to ten recipients, then the dealer's nine lines.
-void FormT5008::add_fields() {
-  SlipForm::add_fields();
-  pageNum = 1;
-  for (int n = 1; n <= kRecipients; ++n) {
-    new_field(format("recipient%d_last_name", n), kText);
-    new_field(format("recipient%d_first_name", n), kText);
-    new_field(format("recipient%d_initials", n), kText);
-  }
-  for (int n = 1; n <= kDealerLines; ++n) new_field(format("dealer_name%d", n), kText);
-}
 
 const MethodTable& FormT5008::methods() const {
   static const MethodTable t = slipMethods<FormT5008>(kT5008Layout, {});

@@ -66,7 +66,6 @@ const ShelterCandidate kShelterRows[] = {
 class FormT5004 : public SlipForm {
  public:
   FormT5004() : SlipForm(kT5004Layout) {}
-  void add_fields() override;
   int printNum() override { return field("line67650")->numValue != 0 ? 0 : -1; }
   const MethodTable& methods() const override;
 
@@ -99,6 +98,16 @@ const FieldSpec kPage1[] = {
     slipRows::sinCopy("investor_id_number"),
     text("address", 1, "Address"),
 };
+const FieldSpec kRow[] = {
+    text("tax_shelter_id_number%d", 1, "Tax shelter identification number"),
+    text("tax_shelter_name%d", 1, "Name of the tax shelter"),
+    text("purchase_year%d", 1, "Year of acquisition"),
+    text("purchase_month%d", 1, "Month of acquisition"),
+    money("loss%d", 1, "Amount of loss or deduction"),
+    text("line%d", 1, "Line claimed"),
+};
+const SlipRowGroup kRows9[] = {{kRow, kRows}};
+const FieldSpec kTotal[] = {rows::wholeMoney("line67650", 1, "67650 Total")};
 
 }  // namespace
 
@@ -106,22 +115,10 @@ const SlipLayout kT5004Layout = {
     .sinCopy = "investor_id_number",
     .page0First = kPage0,
     .page1 = kPage1,
+    .rowGroups = kRows9,
+    .page1AfterPairs = kTotal,
     .printedWhen = "line67650",
 };
-
-void FormT5004::add_fields() {
-  SlipForm::add_fields();
-  pageNum = 1;
-  for (int n = 1; n <= kRows; ++n) {
-    new_field(rowField("tax_shelter_id_number", n), kText);
-    new_field(rowField("tax_shelter_name", n), kText);
-    new_field(rowField("purchase_year", n), kText);
-    new_field(rowField("purchase_month", n), kText);
-    new_field(rowField("loss", n), kMoney);
-    new_field(rowField("line", n), kText);
-  }
-  new_field("line67650", kMoney, 0, "0");
-}
 
 // Every candidate of the slips of this return, T5013 copies first, then
 // T5003 copies, each in copy order.

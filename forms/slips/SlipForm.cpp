@@ -35,6 +35,12 @@ void SlipForm::add_fields() {
   }
   declare(l.page0First);
   declare(l.page1);
+  for (const SlipRowGroup& g : l.rowGroups)
+    for (int row = 1; row <= g.count; ++row)
+      for (const FieldSpec& c : g.cells) {
+        pageNum = c.page;
+        new_field(format(c.name, row), c.type, c.subType, c.dec, c.def, c.inChart, c.spouse);
+      }
   const int codeType = l.codeKind == SlipCodeKind::Number ? kNumber : kText;
   for (int n = 1; n <= l.pairs; ++n) {
     pageNum = 1;

@@ -49,6 +49,13 @@ struct SlipCodeAdvice {
   const char* message;
 };
 
+// Numbered rows of a slip: for row 1 to `count`, each cell, named by its
+// pattern with the row number ("tuition%d" gives "tuition1" ...).
+struct SlipRowGroup {
+  std::span<const FieldSpec> cells;
+  int count = 0;
+};
+
 struct SlipLayout {
   bool download = false;  // has "CRATDDHTML"
   bool notes = false;     // has "AFRMsg"
@@ -64,6 +71,8 @@ struct SlipLayout {
   // after them, and the worked-out values after the published codes.
   std::span<const FieldSpec> page0First = {};
   std::span<const FieldSpec> page1 = {};
+  // Numbered rows, declared row by row after the slip's boxes.
+  std::span<const SlipRowGroup> rowGroups = {};
   std::span<const FieldSpec> page1AfterPairs = {};
   std::span<const FieldSpec> page0 = {};
   // Reactions to the user's entries.
@@ -135,20 +144,21 @@ class SlipForm : public FormData {
 };
 
 // The type class of a slip: the form name only (no number, no caption, not
-// deferred), and the frame's sources with the slip's own.
-template <class Copy>
+// deferred), and the frame's sources with the slip's own. `Calcs` is the
+// class that holds the calculations, when several slips share them.
+template <class Copy, class Calcs = Copy>
 class SlipForms : public FormTypeOf<Copy> {
  public:
-  SlipForms(const char* name, const SlipLayout& layout, std::span<const Calc<Copy>> calcs)
+  SlipForms(const char* name, const SlipLayout& layout, std::span<const Calc<Calcs>> calcs)
       : FormTypeOf<Copy>(name), layout_(layout), calcs_(calcs) {}
   void add_cal_srcs() override {
     SlipForm::declareFrameSources(*this, layout_);
-    declareSources<Copy>(*this, calcs_);
+    declareSources<Calcs>(*this, calcs_);
   }
 
  private:
   const SlipLayout& layout_;
-  std::span<const Calc<Copy>> calcs_;
+  std::span<const Calc<Calcs>> calcs_;
 };
 
 // The method table of a slip: its own calculations and the frame's.
