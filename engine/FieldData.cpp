@@ -1,7 +1,9 @@
 #include "engine/FieldData.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <string_view>
 
 #include "engine/Engine.h"
 #include "engine/FormBase.h"
@@ -20,9 +22,37 @@ double powerOfTen(int decimals) {
   return decimals >= 0 && decimals <= 10 ? kPowers[decimals] : std::pow(10.0, decimals);
 }
 
+// Rounds as the number's shortest decimal text reads, halves away from zero:
+// 15247.145 is 15247.15, although its binary value lies just below the half.
 double roundTo(double v, int decimals) {
   const double scale = powerOfTen(decimals);
-  const double r = std::round(v * scale) / scale;
+  double r = std::round(v * scale) / scale;
+  if (std::isfinite(v) && std::fabs(v) * scale < 1e17 && decimals >= 0) {
+    char buf[64];
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::fixed);
+    if (ec == std::errc()) {
+      const std::string_view text(buf, static_cast<std::size_t>(end - buf));
+      const std::size_t dot = text.find('.');
+      long long kept = 0;
+      bool up = false;
+      std::size_t after = 0;
+      for (std::size_t k = 0; k < text.size(); ++k) {
+        if (k == dot) continue;
+        const int digit = text[k] - '0';
+        if (dot != std::string_view::npos && k > dot) {
+          ++after;
+          if (after > static_cast<std::size_t>(decimals)) {
+            up = digit >= 5;
+            break;
+          }
+        }
+        kept = kept * 10 + digit;
+      }
+      for (; after < static_cast<std::size_t>(decimals); ++after) kept *= 10;
+      if (up) ++kept;
+      r = std::copysign(static_cast<double>(kept) / scale, v);
+    }
+  }
   return r == 0 ? 0.0 : r;  // no negative zero
 }
 

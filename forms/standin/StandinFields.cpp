@@ -10,6 +10,9 @@ namespace ledger {
 namespace {
 
 const StandinField kRows[] = {
+    // ---- read by the Saskatchewan forms
+    {"T1237", "line28", kMoney},
+    {"RC360", "line10", kMoney},
     // ---- read or pointed at by the review checks
     {"T1170", "line68230", kMoney},
     {"T1170", "line68250", kMoney},
@@ -289,14 +292,6 @@ const StandinField kRows[] = {
     {"PE428", "line58160", kMoney},
     {"PE(S2)", "line59020", kMoney, 0, "0"},
     {"PE(S2)", "line59070", kMoney, 0, "0"},
-    {"SK428", "line58440", kMoney},
-    {"SK428", "line58480", kMoney},
-    {"SK428", "line60", kMoney},
-    {"SK428", "line74", kMoney},
-    {"SK428", "line58160", kMoney},
-    {"SK(S2)", "line59020", kMoney, 0, "0"},
-    {"SK(S2)", "line59070", kMoney, 0, "0"},
-    {"SK(S2)", "line59030", kMoney},
     {"YT428", "line54", kMoney},
     {"YT428", "line58", kMoney},
     {"YT428", "line58440", kMoney},

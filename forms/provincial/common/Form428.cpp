@@ -28,6 +28,29 @@ bool marriedOnID() {
          !fieldValue("common_law", "ID").text().empty();
 }
 
+double worksheetDividendCredit(const Jurisdiction428& j) {
+  const std::string ws = j.worksheet();
+  return fieldValue("line12010", "T1WS").num() != 0 ? fieldValue("line61520_line6", ws).num()
+                                                     : fieldValue("line61520_line0", ws).num();
+}
+
+std::vector<std::string> worksheetDividendCreditSources(const Jurisdiction428& j) {
+  const std::string ws = j.worksheet();
+  return {"T1WS+line12010", ws + "+line61520_line6", ws + "+line61520_line0"};
+}
+
+double foreignTaxByCountry() {
+  double v = 0;
+  for (int k = 0; k < 5; ++k) v += std::max(0.0, fieldMaxValue("amountCountry" + std::to_string(k), "T2036"));
+  return v;
+}
+
+std::vector<std::string> foreignTaxByCountrySources() {
+  std::vector<std::string> out;
+  for (int k = 0; k < 5; ++k) out.push_back("T2036+amountCountry" + std::to_string(k));
+  return out;
+}
+
 double Form428::amount(const std::string& field, const std::string& form) const {
   return fieldValue(field, form).num();
 }
@@ -220,6 +243,7 @@ void Form428::line58160_cal() {
         ticked("currYearSeparation", "APPENDIX") ||
         (married && fieldCountValue("line55290", "S5A") != 0))
       v = amount("line58160_3");
+    if (j_.dependantCap > 0) v = std::min(v, j_.dependantCap * residenceRate());
   }
   if (fieldSumValue("line30400_line1", "S5A") == 0) v = 0;
   store(v * bankruptRate());

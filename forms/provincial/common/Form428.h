@@ -41,6 +41,7 @@ struct Jurisdiction428 {
   double basic;          // line 58040
   double spouseBase;     // lines 58120 and 58160: base amount
   double spouseCap;      // line 58120 at most this (× rate); 0: no limit of its own
+  double dependantCap = 0;  // line 58160 at most this (× rate); 0: no limit of its own
   double pensionMax;     // line 58360
   double disability;     // line 58440: base amount
   double disabilityMax;  // line 58440 with the supplement, at most
@@ -171,6 +172,15 @@ double residenceRate();
 double bankruptRate();
 // Married or living common-law on form ID.
 bool marriedOnID();
+
+// The dividend tax credit of the jurisdiction's worksheet: its line 6 with
+// dividends other than eligible ones, its line 0 otherwise.
+double worksheetDividendCredit(const Jurisdiction428& j);
+std::vector<std::string> worksheetDividendCreditSources(const Jurisdiction428& j);
+// The provincial foreign tax credit: the largest amount of each country over
+// the T2036 copies, added up.
+double foreignTaxByCountry();
+std::vector<std::string> foreignTaxByCountrySources();
 
 // The sources of `residenceRate` and `bankruptRate`.
 inline const char* const kRate = "ID+rate";

@@ -1,0 +1,312 @@
+// Form SK428, Saskatchewan tax and credits: the shared 428 frame with
+// Saskatchewan's amounts and its own credit lines (children, the senior
+// supplement, the home buyers' amount), then its tax after credits down to
+// line 74, which reaches T1 line 42800 through T1206, and the mineral
+// exploration credit lines of page 3.
+#include <algorithm>
+#include <string>
+
+#include "engine/CalcReads.h"
+#include "engine/Engine.h"
+#include "engine/FieldData.h"
+#include "engine/Helpers.h"
+#include "forms/Registry.h"
+#include "forms/provincial/common/Form428.h"
+#include "forms/provincial/common/ProvincialForm.h"
+#include "forms/provincial/sk/Saskatchewan.h"
+
+namespace ledger {
+
+using namespace prov;
+
+const Jurisdiction428& prov::saskatchewan428() {
+  static const Jurisdiction428 j{
+      .code = "SK",
+      .number = "5008-C",
+      .basic = 16065,
+      .spouseBase = 17672,
+      .spouseCap = 16065,
+      .dependantCap = 16065,
+      .pensionMax = 1000,
+      .disability = 9464,
+      .disabilityMax = 18928,
+      .medicalMax = 2268,
+      .donationLowRate = 0.105,
+      .donationHighRate = 0.145,
+      .credits =
+          {
+              {"line58200"},
+              {"line58210", "0", "58210 Amount for dependent children born in 2001 or later"},
+              {"line58220", "0", "58220 Senior supplementary amount"},
+              {"line58240", nullptr}, {"line58280", nullptr}, {"line58300", nullptr}, {"line58305", nullptr},
+              {"line58357", nullptr, "58357 Home buyers' amount"},
+              {"line58360"}, {"line58400"}, {"line58440"}, {"line58480"}, {"line58520"}, {"line58560"},
+              {"line58640"},
+          },
+      .subtotal = "line25",
+      .subtotalCopy = "line26",
+      .rateField = "line33",
+      .rateDefault = "10.5",
+      .donationLow = "line35",
+      .donationLowBase = "line35_1",
+      .donationHigh = "line36",
+      .donationHighBase = "line36_1",
+      .taxable = "line39",
+      .taxOnIncome = "line47",
+      .s2Transfer = "line10",
+      .s11Claim = "line5",
+      .chart = {{0, 0.105, 0}, {45225, 0.125, 4749}, {129214, 0.145, 15247}},
+      .creditPage = 1,
+      .medicalPage = 1,
+      .chartPage = 2,
+  };
+  return j;
+}
+
+namespace {
+
+// The year's Saskatchewan constants of its own lines.
+constexpr double kChildAmount = 6094;           // line 58210, each child
+constexpr double kSeniorSupplement = 1292;      // line 58220
+constexpr double kHomeBuyersMax = 10000;        // line 58357
+constexpr double kMinimumTaxRate = 0.5;         // lines 61540 and 58
+constexpr double kContributionsCeiling = 1275;  // line 63: from it the maximum
+constexpr double kContributionCreditMax = 650;
+constexpr double kLabourCreditMax = 875;        // lines 65, 66 and 63557
+
+double amount(const std::string& field, const std::string& form = {}) {
+  return fieldValue(field, form).num();
+}
+double atLeastZero(double v) { return v < 0 ? 0 : v; }
+
+std::string limitText(double v) { return FieldData::formatNumber(v, 0); }
+
+}  // namespace
+
+class FormSK428 : public Form428 {
+ public:
+  FormSK428() : Form428(saskatchewan428()) {}
+  static FieldList buildFields();
+  static CalcList buildCalcs();
+
+  void add_fields() override {
+    FormData::add_fields();
+    declare(TablesOf<FormSK428>::fields().rows());
+  }
+  bool form_validate(FieldData& f) override;
+  const MethodTable& methods() const override { return TablesOf<FormSK428>::methods(); }
+
+  // ---- Saskatchewan's own credit lines (page 1)
+  void line58210_cal();
+  void line58220_cal() {
+    if (amount("line30100_line1", "T1WS") != 0)
+      store(kSeniorSupplement * residenceRate() * bankruptRate());
+    else
+      storeWhole(0);
+  }
+  // Medical expenses of other dependants: the federal amount, for a resident.
+  void line58729_cal() {
+    if (!resident()) {
+      storeWhole(0);
+      return;
+    }
+    store(fieldSumValue("line33199", "T1"));
+  }
+
+  // ---- tax after credits (page 2)
+  void line61499_cal() { store(amount("line28", "T1237")); }
+  // A reduction larger than the tax leaves no tax, never a negative one.
+  void line49_cal() { store(atLeastZero(amount("line47") - amount("line61499"))); }
+  void line61510_cal() { store(amount("line31", "T1206")); }
+  void line51_cal() { store(amount("line49") + amount("line61510")); }
+  void line52_cal() { store(amount("line51")); }
+  void line61500_1_cal() { store(amount("line61500")); }
+  void line61520_cal() { store(worksheetDividendCredit(saskatchewan428())); }
+  void line61540_1_cal() { store(amount("line40427", "T1")); }
+  void line61540_cal() { store(kMinimumTaxRate * amount("line61540_1")); }
+  void line56_1_cal() {
+    store(amount("line61500_1") + amount("line61520") + amount("line6153") + amount("line61540"));
+  }
+  void line56_cal() { store(amount("line56_1")); }
+  void line57_cal() { store(atLeastZero(amount("line52") - amount("line56"))); }
+  void line58_1_cal() { store(atLeastZero(amount("line111", "T691") - amount("line114", "T691"))); }
+  void line58_cal() { store(kMinimumTaxRate * amount("line58_1")); }
+  void line59_cal() { store(amount("line57") + amount("line58")); }
+  void line60_cal() { store(foreignTaxByCountry()); }
+  void line61_cal() { store(atLeastZero(amount("line59") - amount("line60"))); }
+  void line63_cal();
+  void line64_cal() { store(atLeastZero(amount("line61") - amount("line63"))); }
+  void line63557_cal() { store(std::min(amount("line65") + amount("line66"), kLabourCreditMax)); }
+  void line63557_1_cal() { store(amount("line63557")); }
+  void line68_cal() { store(atLeastZero(amount("line64") - amount("line63557_1"))); }
+
+  // ---- page 3
+  void line71_1_cal() { store(amount("line63600") + amount("line70")); }
+  void line71_cal() { store(amount("line71_1")); }
+  void line72_cal() { store(atLeastZero(amount("line68") - amount("line71"))); }
+  void line63640_cal() { store(amount("line10", "RC360")); }
+  void line74_cal() { store(atLeastZero(amount("line72") - amount("line63640"))); }
+  void line75_cal() { store(amount("line71")); }
+  void line76_cal() { store(amount("line68")); }
+  void line77_cal() { store(atLeastZero(amount("line75") - amount("line76"))); }
+};
+
+// Not for a taxpayer who died in the year (a complete date of death).
+void FormSK428::line58210_cal() {
+  if (amount("deceased_year", "ID") != 0 && amount("deceased_month", "ID") != 0 &&
+      amount("deceased_day", "ID") != 0) {
+    storeWhole(0);
+    return;
+  }
+  store(amount("line58209") * kChildAmount * residenceRate() * bankruptRate());
+}
+
+// Contributions of 1,275 or more earn the whole credit: the chart's third
+// band would give 649.98 at 1,275 itself.
+void FormSK428::line63_cal() {
+  if (amount("line63554") >= kContributionsCeiling) {
+    store(kContributionCreditMax);
+    return;
+  }
+  const std::string ws = saskatchewan428().worksheet();
+  store(amount("line63_col1_line7", ws) + amount("line63_col2_line7", ws) + amount("line63_col3_line7", ws));
+}
+
+bool FormSK428::form_validate(FieldData& f) {
+  const double value = leadingNumber(engine().validValue);
+  const std::string& name = f.fieldName;
+  auto refuse = [](const std::string& message) {
+    setMsgBox(message);
+    return false;
+  };
+  if (name == "line58357" && value > kHomeBuyersMax)
+    return refuse("Line 58357 can't be greater than $" + limitText(kHomeBuyersMax) + ".");
+  if (name == "line65" && value > kLabourCreditMax)
+    return refuse("Line 65 can't be greater than $" + limitText(kLabourCreditMax) + ".");
+  if (name == "line66" && value > kLabourCreditMax)
+    return refuse("Line 66 can't be greater than $" + limitText(kLabourCreditMax) + ".");
+  static const char* const kExcessLines[] = {"line63601", "line63602", "line63603"};
+  if (std::find(std::begin(kExcessLines), std::end(kExcessLines), name) != std::end(kExcessLines)) {
+    double sum = value;
+    for (const char* other : kExcessLines)
+      if (name != other)
+        if (const FieldData* o = field(other)) sum += o->numValue;
+    const FieldData* limit = field("line77");
+    if (sum > (limit ? limit->numValue : 0) + 1e-9)
+      return refuse("Sum of lines 63601, 63602 and 63603 can't be greater than line 77.");
+  }
+  return true;
+}
+
+FieldList FormSK428::buildFields() {
+  FieldList f;
+  Form428::addFields(saskatchewan428(), f);
+  f.add("line58209", kNumber, nullptr, 1, nullptr, "Number of dependent children born in 2001 or later");
+  // ---- page 2, after the tax on taxable income
+  f.money("line61499", 2, "61499 Saskatchewan tax reduction (form T1237)");
+  f.money("line49", 2, "49 Line 47 minus line 61499 (if negative, enter 0)");
+  f.money("line61510", 2, "61510 Saskatchewan tax on split income");
+  f.money("line51", 2, "51 Line 49 plus line 61510");
+  f.money("line52", 2, "52 Amount from line 51");
+  f.money("line61500_1", 2, "61500 Saskatchewan non-refundable tax credits");
+  f.money("line61520", 2, "61520 Saskatchewan dividend tax credit");
+  f.money("line61520_1", 2);
+  f.money("line6153", 2, "6153 Other credit");
+  f.money("line6153_1", 2);
+  f.money("line61540", 2, "61540 Saskatchewan minimum tax carryover");
+  f.money("line61540_1", 2, "Federal minimum tax carryover applied (line 40427)");
+  f.money("line56", 2, "56 Add lines 61500 to 61540");
+  f.money("line56_1", 2);
+  f.money("line57", 2, "57 Line 52 minus line 56 (if negative, enter 0)");
+  f.money("line58", 2, "58 Saskatchewan additional tax for minimum tax purposes");
+  f.money("line58_1", 2, "Federal amount for the additional tax");
+  f.money("line59", 2, "59 Line 57 plus line 58");
+  f.money("line60", 2, "60 Provincial foreign tax credit (form T2036)");
+  f.money("line61", 2, "61 Line 59 minus line 60 (if negative, enter 0)");
+  f.whole("line63554", 2, "63554 Saskatchewan political contributions made in 2019", "0");
+  f.money("line63", 2, "63 Saskatchewan political contribution tax credit");
+  f.money("line64", 2, "64 Line 61 minus line 63 (if negative, enter 0)");
+  f.money("line65", 2, "65 Labour-sponsored venture capital tax credit (first certificate)");
+  f.money("line66", 2, "66 Labour-sponsored venture capital tax credit (second certificate)");
+  f.money("line63557", 2, "63557 Labour-sponsored venture capital tax credit (maximum $875)");
+  f.money("line63557_1", 2);
+  f.money("line68", 2, "68 Line 64 minus line 63557 (if negative, enter 0)");
+  // ---- page 3
+  f.money("line63600", 3, "63600 Saskatchewan mineral exploration tax credit");
+  f.money("line70", 3, "70 Mineral exploration tax credit carried forward");
+  f.money("line71", 3, "71 Line 63600 plus line 70");
+  f.money("line71_1", 3);
+  f.money("line72", 3, "72 Line 68 minus line 71 (if negative, enter 0)");
+  f.money("line63640", 3, "63640 Saskatchewan graduate tuition tax credit (form RC360)");
+  f.money("line74", 3, "74 Saskatchewan tax");
+  f.money("line75", 3, "75 Amount from line 71");
+  f.money("line76", 3, "76 Amount from line 68");
+  f.money("line77", 3, "77 Unused mineral exploration tax credit (line 75 minus line 76)");
+  f.money("line63601", 3, "63601 Unused credit carried forward: first part");
+  f.money("line63602", 3, "63602 Unused credit carried forward: second part");
+  f.money("line63603", 3, "63603 Unused credit carried forward: third part");
+  for (int n = 1; n <= 5; ++n) {
+    const std::string row = "child" + std::to_string(n);
+    f.text(row + "_name", 3, "Child's name");
+    f.text(row + "_relationship", 3, "Relationship to you");
+    f.add(row + "_DOB_year", kYear, nullptr, 3, nullptr, "Year of birth");
+    f.add(row + "_DOB_month", kMonth, nullptr, 3, nullptr, "Month of birth");
+    f.add(row + "_DOB_day", kDay, nullptr, 3, nullptr, "Day of birth");
+    f.add(row + "_SIN", kSIN, nullptr, 3, nullptr, "Social insurance number");
+  }
+  return f;
+}
+
+CalcList FormSK428::buildCalcs() {
+  using F = FormSK428;
+  CalcList c;
+  const Jurisdiction428& j = saskatchewan428();
+  Form428::addCalcs(j, c);
+  const std::string ws = j.worksheet();
+  c.add("line58210", &F::line58210_cal,
+        {"ID+deceased_year", "ID+deceased_month", "ID+deceased_day", "line58209", kRate, kBankruptRate});
+  c.add("line58220", &F::line58220_cal, {"T1WS+line30100_line1", kRate, kBankruptRate});
+  c.add("line58729", &F::line58729_cal, {"ID+dec31_province_internal", "T1+line33199"});
+
+  c.add("line61499", &F::line61499_cal, {"T1237+line28"});
+  c.add("line49", &F::line49_cal, {"line47", "line61499"});
+  c.add("line61510", &F::line61510_cal, {"T1206+line31"});
+  c.add("line51", &F::line51_cal, {"line49", "line61510"});
+  c.add("line52", &F::line52_cal, {"line51"});
+  c.add("line61500_1", &F::line61500_1_cal, {"line61500"});
+  c.add("line61520", &F::line61520_cal, worksheetDividendCreditSources(j));
+  c.add("line61540_1", &F::line61540_1_cal, {"T1+line40427"});
+  c.add("line61540", &F::line61540_cal, {"line61540_1"});
+  c.add("line56_1", &F::line56_1_cal, {"line61500_1", "line61520", "line6153", "line61540"});
+  c.add("line56", &F::line56_cal, {"line56_1"});
+  c.add("line57", &F::line57_cal, {"line52", "line56"});
+  c.add("line58_1", &F::line58_1_cal, {"T691+line111", "T691+line114"});
+  c.add("line58", &F::line58_cal, {"line58_1"});
+  c.add("line59", &F::line59_cal, {"line57", "line58"});
+  c.add("line60", &F::line60_cal, foreignTaxByCountrySources());
+  c.add("line61", &F::line61_cal, {"line59", "line60"});
+  c.add("line63", &F::line63_cal,
+        {"line63554", src(ws, "line63_col1_line7"), src(ws, "line63_col2_line7"), src(ws, "line63_col3_line7")});
+  c.add("line64", &F::line64_cal, {"line61", "line63"});
+  c.add("line63557", &F::line63557_cal, {"line65", "line66"});
+  c.add("line63557_1", &F::line63557_1_cal, {"line63557"});
+  c.add("line68", &F::line68_cal, {"line64", "line63557_1"});
+  c.add("line71_1", &F::line71_1_cal, {"line63600", "line70"});
+  c.add("line71", &F::line71_cal, {"line71_1"});
+  c.add("line72", &F::line72_cal, {"line68", "line71"});
+  c.add("line63640", &F::line63640_cal, {"RC360+line10"});
+  c.add("line74", &F::line74_cal, {"line72", "line63640"});
+  c.add("line75", &F::line75_cal, {"line71"});
+  c.add("line76", &F::line76_cal, {"line68"});
+  c.add("line77", &F::line77_cal, {"line75", "line76"});
+  return c;
+}
+
+class FormSK428s : public AtStartType<FormSK428> {
+ public:
+  FormSK428s() : AtStartType("SK428", "5008-C") {}
+};
+
+LEDGER_FORM_FACTORY(FormSK428s)
+
+}  // namespace ledger

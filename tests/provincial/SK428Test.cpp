@@ -1,0 +1,338 @@
+// The Saskatchewan forms: the SK428 chart and credits, its tax after
+// credits, the worksheet, schedules 2 and 11, and a return from the slip to
+// the balance owing. Figures worked out by hand from the forms' 2019 amounts
+// and rates: brackets 10.5 % to 45,225, 12.5 % (base 4,749) to 129,214,
+// 14.5 % (base 15,247) above; basic 16,065; spouse base 17,672 capped at
+// 16,065; credit rate 10.5 %; donations 10.5 % and 14.5 %.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/Clearing.h"
+#include "engine/Engine.h"
+#include "tests/provincial/ProvincialFixture.h"
+#include "tests/t1tax/TaxFixture.h"
+
+namespace ledger::testing {
+namespace {
+
+class SK428 : public ProvincialTest {
+ protected:
+  void SetUp() override { bootProvince("SK", {"ID", "SK428", "SK428WS", "SK(S2)", "SK(S11)"}); }
+  double sk(const std::string& line, int ret = 0) { return value("SK428", line, ret); }
+  double ws(const std::string& line) { return value("SK428WS", line); }
+  // An entry as the editor checks it: true when accepted (and stored).
+  bool enter(const std::string& form, const std::string& field, const std::string& text) {
+    FieldData* f = findField(field, form, "0", "0");
+    EXPECT_NE(f, nullptr) << form << "+" << field;
+    engine().validValue = text;
+    if (!f->validate()) return false;
+    f->setFieldValue(text);
+    return true;
+  }
+};
+
+// Money is kept to the cent, halves rounded away from zero.
+
+// ------------------------------------------------------------------ chart
+
+TEST_F(SK428, TaxOnTaxableIncomeByBracket) {
+  const struct {
+    const char* taxable;
+    double line47;
+  } cases[] = {
+      {"0", 0},
+      {"30000", 3150},             // 30000 × 10.5 %
+      {"45225", 4748.63},          // the threshold stays in the first bracket: 4748.625
+      {"45226", 4749.13},          // 4749 + 1 × 12.5 %
+      {"50000", 5345.88},          // 4749 + 4775 × 12.5 % = 5345.875
+      {"129214", 15247.63},        // 4749 + 83989 × 12.5 % = 15247.625
+      {"129215", 15247.15},        // 15247 + 1 × 14.5 % = 15247.145, the half up
+      {"200000", 25510.97},        // 15247 + 70786 × 14.5 %
+  };
+  for (const auto& c : cases) {
+    set("T1", "line26000", c.taxable);
+    EXPECT_NEAR(sk("line47"), c.line47, 1e-6) << c.taxable;
+  }
+}
+
+// ---------------------------------------------------------------- credits
+
+TEST_F(SK428, AFullYearReturnWithNothingElseClaimsTheBasicAmount) {
+  set("T1", "line26000", "1000");
+  EXPECT_DOUBLE_EQ(sk("line58040"), 16065);
+  EXPECT_DOUBLE_EQ(sk("line58800"), 16065);
+  EXPECT_NEAR(sk("line58840"), 1686.83, 1e-9);  // 16065 × 10.5 % = 1686.825
+  EXPECT_NEAR(sk("line61500"), 1686.83, 1e-9);
+  set("ID", "rate", "0.5");
+  EXPECT_DOUBLE_EQ(sk("line58040"), 8032.5);
+  EXPECT_DOUBLE_EQ(sk("line58120_1"), 8836);
+}
+
+TEST_F(SK428, SpouseAmountIsCappedAtTheBasicAmount) {
+  tick("T1", "claim30300");
+  const struct {
+    const char* income;
+    double line58120;
+  } cases[] = {{"5000", 12672}, {"0", 16065}, {"17672", 0}, {"20000", 0}};
+  for (const auto& c : cases) {
+    set("ID", "spouse_net_income_TOSI", c.income);
+    set("ID", "spouse_net_income", c.income);
+    EXPECT_DOUBLE_EQ(sk("line58120"), c.line58120) << c.income;
+  }
+}
+
+TEST_F(SK428, EligibleDependantAmountIsCappedAtTheBasicAmount) {
+  set("S5A", "chart2_claim30400", "X");
+  set("S5A", "chart2_amount30400", "1");
+  set("S5A", "line30400_line1", "12069");
+  set("T1", "line30400_1", "0");
+  EXPECT_DOUBLE_EQ(sk("line58160_3"), 17672);
+  EXPECT_DOUBLE_EQ(sk("line58160"), 16065);  // the single parent's cap
+  set("T1", "line30400_1", "5000");
+  EXPECT_DOUBLE_EQ(sk("line58160"), 12672);
+}
+
+TEST_F(SK428, SaskatchewansOwnCreditLines) {
+  set("SK428", "line58209", "2");
+  EXPECT_DOUBLE_EQ(sk("line58210"), 12188);  // 2 × 6094
+  set("ID", "deceased_year", "2019");
+  set("ID", "deceased_month", "6");
+  EXPECT_DOUBLE_EQ(sk("line58210"), 12188);  // no complete date of death yet
+  set("ID", "deceased_day", "3");
+  EXPECT_DOUBLE_EQ(sk("line58210"), 0);
+  set("T1WS", "line30100_line1", "7494");
+  EXPECT_DOUBLE_EQ(sk("line58220"), 1292);
+  set("T1", "line31400", "2000");
+  EXPECT_DOUBLE_EQ(sk("line58360"), 1000);
+  // Medical threshold: 3 % of net income, at most 2,268.
+  set("T1", "line33099", "3000");
+  set("T1", "line23600", "100000");
+  EXPECT_DOUBLE_EQ(sk("line58689_1"), 2268);
+  set("T1", "line23600", "50000");
+  EXPECT_DOUBLE_EQ(sk("line58689_1"), 1500);
+  EXPECT_DOUBLE_EQ(sk("line58689_2"), 1500);
+  // Donations: 200 at 10.5 % and 1,000 at 14.5 %.
+  set("S9", "line16", "200");
+  set("S9", "line17", "1000");
+  EXPECT_NEAR(sk("line58969"), 166, 1e-9);
+}
+
+TEST_F(SK428, OtherDependantsMedicalExpensesOnlyForAResident) {
+  province("MB");
+  set("T1", "line33199", "700");
+  EXPECT_DOUBLE_EQ(sk("line58729"), 0);
+  province("SK");
+  EXPECT_DOUBLE_EQ(sk("line58729"), 700);
+}
+
+TEST_F(SK428, DisabilityAmountWithTheSupplement) {
+  set("T1WS", "line31600_line1", "8416");
+  set("T1WS", "line31600_line2", "0");
+  EXPECT_DOUBLE_EQ(ws("line58440_line5"), 9464);
+  EXPECT_DOUBLE_EQ(sk("line58440"), 0);  // no federal disability amount
+  set("T1", "line31600", "8416");
+  EXPECT_DOUBLE_EQ(sk("line58440"), 18928);  // 9464 + 9464, the cap
+  set("T1WS", "line31600_line2", "3772");    // 1,000 of care over 2,772
+  EXPECT_DOUBLE_EQ(sk("line58440"), 17928);
+}
+
+// ------------------------------------------------------------- worksheet
+
+TEST_F(SK428, WorksheetAgeAmount) {
+  set("T1WS", "line30100_line1", "7494");
+  set("T1", "line23600_TOSI", "50000");
+  // 4894 − (50000 − 36430) × 15 % = 4894 − 2035.50
+  EXPECT_DOUBLE_EQ(ws("line58080_line7"), 2858.5);
+  EXPECT_DOUBLE_EQ(sk("line58080"), 2858.5);
+  set("T1", "line23600_TOSI", "80000");
+  EXPECT_DOUBLE_EQ(sk("line58080"), 0);
+}
+
+// ------------------------------------------------- tax after the credits
+
+TEST_F(SK428, DividendCreditOfEitherKind) {
+  set("T1", "line12000", "1000");
+  set("T1WS", "line12010", "0");
+  EXPECT_NEAR(sk("line61520"), 110, 1e-9);
+  set("T1WS", "line12010", "400");
+  set("T1", "line12010", "400");
+  EXPECT_NEAR(sk("line61520"), 79.45, 1e-9);  // 400 × 3.362 % = 13.448, + 600 × 11 %
+}
+
+TEST_F(SK428, PoliticalContributionCredit) {
+  const struct {
+    const char* given;
+    double credit;
+  } cases[] = {
+      {"400", 300},           // 75 % of 400
+      {"750", 475},           // 300 + 350 × 50 %
+      {"1000", 558.33},       // 475 + 250 × 33.33 % = 475 + 83.325
+      {"1275", 650},          // the maximum: the band itself gives 649.98
+      {"1276", 650},
+  };
+  for (const auto& c : cases) {
+    set("SK428", "line63554", c.given);
+    EXPECT_NEAR(sk("line63"), c.credit, 1e-9) << c.given;
+  }
+}
+
+TEST_F(SK428, TaxDownToLine74) {
+  set("T1", "line26000", "50000");  // line 47: 5,345.88
+  set("T1", "line40427", "1000");   // line 61540: 500
+  set("SK428", "line65", "875");
+  set("SK428", "line66", "875");
+  EXPECT_DOUBLE_EQ(sk("line63557"), 875);
+  // 5345.88 − (1686.83 + 500) = 3159.05; less 875
+  EXPECT_NEAR(sk("line57"), 3159.05, 1e-9);
+  EXPECT_NEAR(sk("line68"), 2284.05, 1e-9);
+  set("SK428", "line63600", "2000");
+  set("SK428", "line70", "500");
+  EXPECT_NEAR(sk("line72"), 0, 1e-9);
+  EXPECT_NEAR(sk("line74"), 0, 1e-9);
+  EXPECT_NEAR(sk("line77"), 215.95, 1e-9);  // 2500 − 2284.05 left over
+}
+
+TEST_F(SK428, AReductionLargerThanTheTaxLeavesNoNegativeTax) {
+  set("T1", "line26000", "30000");  // line 47: 3,150
+  set("T1237", "line28", "5000");
+  EXPECT_DOUBLE_EQ(sk("line49"), 0);
+  EXPECT_DOUBLE_EQ(sk("line74"), 0);
+}
+
+TEST_F(SK428, EntryLimits) {
+  EXPECT_TRUE(enter("SK428", "line58357", "10000"));
+  EXPECT_FALSE(enter("SK428", "line58357", "10000.01"));
+  EXPECT_EQ(platform.alertTexts().back(), "Line 58357 can't be greater than $10,000.");
+  EXPECT_FALSE(enter("SK428", "line65", "876"));
+  EXPECT_EQ(platform.alertTexts().back(), "Line 65 can't be greater than $875.");
+  // The unused mineral credit (line 77) bounds the three parts together.
+  set("T1", "line26000", "30000");
+  set("SK428", "line63600", "4000");
+  const double excess = sk("line77");
+  ASSERT_GT(excess, 0);
+  EXPECT_TRUE(enter("SK428", "line63601", "1000"));
+  EXPECT_TRUE(enter("SK428", "line63602", std::to_string(excess - 1000)));
+  EXPECT_FALSE(enter("SK428", "line63603", "0.01"));
+  EXPECT_EQ(platform.alertTexts().back(), "Sum of lines 63601, 63602 and 63603 can't be greater than line 77.");
+}
+
+// ------------------------------------------------------------ schedules
+
+TEST_F(SK428, Schedule2PensionAndItsEntryChecks) {
+  set("S2", "line35500", "2000");
+  EXPECT_DOUBLE_EQ(value("SK(S2)", "line59050"), 1000);
+  set("ID", "married", "X");
+  set("ID", "spouse_DOB_year", "1950");
+  EXPECT_TRUE(enter("SK(S2)", "line59010", "134068"));
+  EXPECT_FALSE(enter("SK(S2)", "line59010", "134068.01"));
+  EXPECT_EQ(platform.alertTexts().back(), "You can't claim more than 22 children (maximum $6,094 for each child).");
+  EXPECT_FALSE(enter("SK(S2)", "line59030", "1293"));
+  EXPECT_EQ(platform.alertTexts().back(), "Line 59030 can't be more than $1,292.");
+  set("SK428", "line58209", "1");
+  EXPECT_FALSE(enter("SK(S2)", "line59010", "6094"));
+  EXPECT_EQ(platform.alertTexts().back(),
+            "Your spouse can't claim this credit since you have claimed line 58210 on form SK428.");
+  EXPECT_TRUE(enter("SK(S2)", "line59010", "0"));
+}
+
+TEST_F(SK428, Schedule2AddsTheSpousesProratedAmounts) {
+  // A single return: the spouse's amounts as entered.
+  set("ID", "rateS2", "1");
+  set("SK(S2)", "line59010", "6094");
+  set("SK(S2)", "line59020", "4894");
+  set("SK(S2)", "line59030", "1292");
+  set("S2", "line35500", "600");
+  EXPECT_DOUBLE_EQ(value("SK(S2)", "line6"), 12880);  // 6094 + 4894 + 1292 + 600
+  set("ID", "rateS2", "0.5");
+  EXPECT_DOUBLE_EQ(value("SK(S2)", "line6"), 6740);   // 12280 / 2 + 600
+}
+
+TEST_F(SK428, Schedule11ClaimsWhatTheRoomAllows) {
+  const struct {
+    const char* taxable;
+    const char* carried;
+    double claimed, carriedOn;
+  } cases[] = {
+      {"18565", "4000", 2500, 1500},  // room 18565 − 16065
+      {"22065", "4000", 4000, 0},     // room 6000
+      {"10000", "4000", 0, 4000},     // no room
+      {"30000", "0", 0, 0},
+  };
+  for (const auto& c : cases) {
+    set("T1", "line26000", c.taxable);
+    set("CARRY", "provincialTuition1", c.carried);
+    EXPECT_DOUBLE_EQ(value("SK(S11)", "line5"), c.claimed) << c.taxable;
+    EXPECT_DOUBLE_EQ(value("SK(S11)", "line8"), c.carriedOn) << c.taxable;
+    EXPECT_DOUBLE_EQ(sk("line58560"), c.claimed) << c.taxable;
+  }
+}
+
+// A couple: the spouse, 70 with no income, transfers the age amount (4,894)
+// and the senior supplementary amount (1,292) that the spouse's own basic
+// amount leaves unused; this return's tax with its own credits is above
+// them, so the whole 6,186 comes over.
+TEST_F(SK428, ACoupleTransfersTheSpousesUnusedAmounts) {
+  engine().taxpayerNumber = 2;
+  for (int ret = 0; ret < 2; ++ret) {
+    set("ID", "married", "X", 0, ret);
+    set("ID", "rateS2", "1", 0, ret);
+  }
+  // The spouse's return: age amounts from the worksheet, no taxable income.
+  set("T1WS", "line30100_line1", "7494", 0, 1);
+  set("T1", "line23600_TOSI", "0", 0, 1);
+  set("T1", "line26000", "0", 0, 1);
+  EXPECT_DOUBLE_EQ(value("SK428", "line58080", 1), 4894);
+  EXPECT_DOUBLE_EQ(value("SK428", "line58220", 1), 1292);
+  // This return: taxable income 49,930.25, CPP 2,301.75 and EI 810.
+  set("T1", "line26000", "49930.25");
+  set("T1", "line30800", "2301.75");
+  set("T1", "line31200", "810");
+  recal_spouse();  // as adding the spouse's return does
+  EXPECT_DOUBLE_EQ(value("SK(S2)", "line7"), 0);
+  EXPECT_DOUBLE_EQ(value("SK(S2)", "line8"), 16065);
+  EXPECT_DOUBLE_EQ(value("SK(S2)", "line59120_1"), 0);
+  EXPECT_DOUBLE_EQ(value("SK(S2)", "line6"), 6186);
+  EXPECT_DOUBLE_EQ(value("SK(S2)", "line10"), 6186);
+  EXPECT_DOUBLE_EQ(sk("line58640"), 6186);
+  // (16065 + 2301.75 + 810 + 6186) × 10.5 % = 2663.08875
+  EXPECT_NEAR(sk("line61500"), 2663.09, 1e-9);
+  // 5337.16 − 2663.09
+  EXPECT_NEAR(sk("line74"), 2674.07, 1e-9);
+}
+
+// --------------------------------------------------- a whole return
+
+class SaskatchewanReturn : public TaxTest {
+ protected:
+  void SetUp() override { boot(); }
+};
+
+// Employment income of 50,000 with CPP and EI withheld: the federal lines are
+// those of the same Ontario filer (taxable income 49,930.25, federal tax
+// 5,156.14); the Saskatchewan tax is worked out here.
+TEST_F(SaskatchewanReturn, EmployedAt50000FromTheSlipToTheBalanceOwing) {
+  province("SK");
+  set("ID", "DOB_year", "1985");
+  set("T4", "box14", "50000");
+  set("T4", "box14_1", "50000");
+  set("T4", "box16", "2371.50");
+  set("T4", "box18", "810.00");
+  set("T4", "box22", "7000");
+  EXPECT_DOUBLE_EQ(t1("line26000"), 49930.25);
+  EXPECT_DOUBLE_EQ(t1("line42000"), 5156.14);
+  // 4749 + (49930.25 − 45225) × 12.5 % = 4749 + 588.15625
+  EXPECT_NEAR(num("line47", "SK428"), 5337.16, 1e-9);
+  // (16065 + 2301.75 + 810) × 10.5 % = 2013.55875
+  EXPECT_NEAR(num("line61500", "SK428"), 2013.56, 1e-9);
+  // 5337.16 − 2013.56
+  EXPECT_NEAR(num("line74", "SK428"), 3323.60, 1e-9);
+  EXPECT_NEAR(t1206("line48"), 3323.60, 1e-9);
+  EXPECT_NEAR(t1("line42800"), 3323.60, 1e-9);
+  EXPECT_DOUBLE_EQ(t1("line45110"), 405);  // Saskatchewan single adult
+  // Owing: 5156.14 + 3323.60 − (7000 + 405)
+  EXPECT_NEAR(t1("line48500"), 1074.74, 1e-9);
+}
+
+}  // namespace
+}  // namespace ledger::testing
