@@ -10,9 +10,8 @@
 #include "engine/Helpers.h"
 #include "forms/Registry.h"
 #include "forms/common/FieldRows.h"
-#include "forms/common/ShareSplit.h"
 #include "forms/federal/LineReads.h"
-#include "forms/slips/SlipForm.h"
+#include "forms/slips/SharedSlip.h"
 
 namespace ledger {
 
@@ -26,26 +25,12 @@ constexpr const char* kForeign[] = {"box24", "box25", "box33", "box34"};
 
 }  // namespace
 
-class FormT3 : public SlipForm {
+class FormT3 : public SharedSlip {
  public:
-  FormT3() : SlipForm(kT3Layout) {}
-  void add_fields() override {
-    SlipForm::add_fields();
-    share::declareSlots(*this, kForeign);
-  }
-  void init_value() override { field("percentage_internal")->setFieldValue("100"); }
+  FormT3() : SharedSlip(kT3Layout, kForeign, "T3") {}
   bool form_validate(FieldData& f) override;
-  void Form_Change(FieldData& f) override {
-    share::countryAdvice(f);
-    share::afterEntry(*this, f, "T3");
-    SlipForm::Form_Change(f);
-  }
   const MethodTable& methods() const override;
 
-  void percentage_internal_cal() { share::storeApplied(*this); }
-  void trigger1_cal() {
-    share::fillSlots(*this, kForeign, static_cast<int>(amount("foreign_country")));
-  }
   // Box 35 counts whole; box 26 adds only what exceeds boxes 31 and 35.
   void line13000_cal() {
     const double a = ticked("communalOrganization") ? 0 : amount("box26");
@@ -65,21 +50,17 @@ namespace {
 
 using rows::text;
 
-constexpr FieldSpec split(const char* name, const char* label, int subType = kScaled) {
-  return {name, kMoney, subType, nullptr, 1, nullptr, label};
-}
-
 const FieldSpec kPage1[] = {
     slipRows::yearText(),
-    split("box49", "49 Actual amount of eligible dividends"),
-    split("box50", "50 Taxable amount of eligible dividends"),
-    split("box51", "51 Dividend tax credit for eligible dividends"),
-    split("box23", "23 Actual amount of dividends other than eligible"),
-    split("box32", "32 Taxable amount of dividends other than eligible"),
-    split("box39", "39 Dividend tax credit for dividends other than eligible"),
-    split("box21", "21 Capital gains", kScaledSigned),
-    split("box30", "30 Capital gains eligible for deduction"),
-    split("box26", "26 Other income"),
+    splitMoney("box49", "49 Actual amount of eligible dividends"),
+    splitMoney("box50", "50 Taxable amount of eligible dividends"),
+    splitMoney("box51", "51 Dividend tax credit for eligible dividends"),
+    splitMoney("box23", "23 Actual amount of dividends other than eligible"),
+    splitMoney("box32", "32 Taxable amount of dividends other than eligible"),
+    splitMoney("box39", "39 Dividend tax credit for dividends other than eligible"),
+    splitMoney("box21", "21 Capital gains", kScaledSigned),
+    splitMoney("box30", "30 Capital gains eligible for deduction"),
+    splitMoney("box26", "26 Other income"),
     text("trust_year_ending_year", 1, "Year end of the trust: year"),
     text("trust_year_ending_month", 1, "Month"),
     slipRows::sinCopy("box12"),
@@ -136,10 +117,8 @@ const SlipLayout kT3Layout = {
 // Boxes 35 and 24 are accepted with a word on how to report them, shown the
 // way a refusal is so that it is read before moving on.
 bool FormT3::form_validate(FieldData& f) {
-  if (!share::checkEntry(*this, f)) return false;
-  const std::string& n = f.fieldName;
-  if (n.rfind("add_box", 0) != 0 || n.size() < 4 || n.compare(n.size() - 4, 4, "_num") != 0)
-    return true;
+  if (!SharedSlip::form_validate(f)) return false;
+  if (!isPairCode(f.fieldName)) return true;
   const std::string& v = engine().validValue;
   if (v == "35")
     setMsgBox(

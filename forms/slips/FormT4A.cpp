@@ -205,9 +205,7 @@ void FormT4A::line53450_cal() {
 
 // Codes 014 and 036 are the agency's own.
 bool FormT4A::form_validate(FieldData& f) {
-  const std::string& n = f.fieldName;
-  if (n.rfind("add_box", 0) != 0 || n.size() < 4 || n.compare(n.size() - 4, 4, "_num") != 0)
-    return true;
+  if (!isPairCode(f.fieldName)) return true;
   const std::string& v = engine().validValue;
   if (v == "014" || v == "036") {
     setMsgBox("Don't enter box 014 or box 036. These boxes are used by CRA only.");

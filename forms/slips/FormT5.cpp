@@ -9,9 +9,8 @@
 #include "engine/Helpers.h"
 #include "forms/Registry.h"
 #include "forms/common/FieldRows.h"
-#include "forms/common/ShareSplit.h"
 #include "forms/federal/LineReads.h"
-#include "forms/slips/SlipForm.h"
+#include "forms/slips/SharedSlip.h"
 
 namespace ledger {
 
@@ -25,26 +24,11 @@ constexpr const char* kForeign[] = {"box15", "box16"};
 
 }  // namespace
 
-class FormT5 : public SlipForm {
+class FormT5 : public SharedSlip {
  public:
-  FormT5() : SlipForm(kT5Layout) {}
-  void add_fields() override {
-    SlipForm::add_fields();
-    share::declareSlots(*this, kForeign);
-  }
-  void init_value() override { field("percentage_internal")->setFieldValue("100"); }
-  bool form_validate(FieldData& f) override { return share::checkEntry(*this, f); }
-  void Form_Change(FieldData& f) override {
-    share::countryAdvice(f);
-    share::afterEntry(*this, f, "T5");
-    SlipForm::Form_Change(f);
-  }
+  FormT5() : SharedSlip(kT5Layout, kForeign, "T5") {}
   const MethodTable& methods() const override;
 
-  void percentage_internal_cal() { share::storeApplied(*this); }
-  void trigger1_cal() {
-    share::fillSlots(*this, kForeign, static_cast<int>(amount("foreign_country")));
-  }
   void line17400_cal() { store(amount("box18") + amount("box40") + amount("box41")); }
 
   // Box 19 received because of the spouse's death is pension income at any
@@ -64,21 +48,16 @@ namespace {
 
 using rows::text;
 
-// Split amounts count at the copy's share.
-constexpr FieldSpec split(const char* name, const char* label, int subType = kScaled) {
-  return {name, kMoney, subType, nullptr, 1, nullptr, label};
-}
-
 const FieldSpec kPage1[] = {
     slipRows::yearText(),
-    split("box24", "24 Actual amount of eligible dividends"),
-    split("box25", "25 Taxable amount of eligible dividends"),
-    split("box26", "26 Dividend tax credit for eligible dividends"),
-    split("box10", "10 Actual amount of dividends other than eligible"),
-    split("box11", "11 Taxable amount of dividends other than eligible"),
-    split("box12", "12 Dividend tax credit for dividends other than eligible"),
-    split("box13", "13 Interest from Canadian sources"),
-    split("box18", "18 Capital gains dividends", kScaledSigned),
+    splitMoney("box24", "24 Actual amount of eligible dividends"),
+    splitMoney("box25", "25 Taxable amount of eligible dividends"),
+    splitMoney("box26", "26 Dividend tax credit for eligible dividends"),
+    splitMoney("box10", "10 Actual amount of dividends other than eligible"),
+    splitMoney("box11", "11 Taxable amount of dividends other than eligible"),
+    splitMoney("box12", "12 Dividend tax credit for dividends other than eligible"),
+    splitMoney("box13", "13 Interest from Canadian sources"),
+    splitMoney("box18", "18 Capital gains dividends", kScaledSigned),
     text("box21", 1, "21 Report code"),
     slipRows::sinCopy("box22"),
     text("box23", 1, "23 Recipient type"),

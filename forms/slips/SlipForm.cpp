@@ -25,6 +25,9 @@ bool endsWith(const std::string& s, const std::string& e) {
 
 std::string SlipForm::codeField(int pair) { return format("add_box%i_num", pair); }
 std::string SlipForm::amountField(int pair) { return format("add_box%i_amount", pair); }
+bool SlipForm::isPairCode(const std::string& name) {
+  return startsWith(name, "add_box") && endsWith(name, "_num");
+}
 
 void SlipForm::add_fields() {
   FormData::add_fields();
@@ -93,7 +96,7 @@ void SlipForm::Form_Change(FieldData& f) {
   if (entered)
     for (const SlipTickAdvice& a : layout_.tickAdvice)
       if (f.fieldName == a.field) MsgBox(a.message);
-  if (startsWith(f.fieldName, "add") && endsWith(f.fieldName, "num")) {
+  if (isPairCode(f.fieldName)) {
     const std::string code = pairCode(f);
     if (code.empty()) return;
     for (const SlipCodeAdvice& a : layout_.codeAdvice)

@@ -118,6 +118,8 @@ class SlipForm : public FormData {
   // The names of the generated fields.
   static std::string codeField(int pair);    // "add_box<N>_num"
   static std::string amountField(int pair);  // "add_box<N>_amount"
+  // The field is the code of a pair ("add_box<N>_num").
+  static bool isPairCode(const std::string& fieldName);
 
   // ---- the frame's calculations
   void sinCopy_cal();

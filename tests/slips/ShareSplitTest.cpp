@@ -58,6 +58,19 @@ TEST_F(ShareSplit, LinkedCopiesMirrorEntriesAndEachCountsItsShare) {
   EXPECT_NEAR(interest(0), 1000, kCent);
 }
 
+// The linked copy takes the entry as stored, without reacting to it: one
+// country message, not one from each return.
+TEST_F(ShareSplit, TheLinkedCopyTakesTheEntryWithoutItsOwnReactions) {
+  linkedT5("60", "40");
+  const std::size_t before = alertCount();
+  ASSERT_TRUE(enter("T5", "foreign_country", "2"));
+  EXPECT_EQ(alertCount(), before + 1);
+  EXPECT_DOUBLE_EQ(num("foreign_country", "T5", 0, 1), 2);
+  ASSERT_TRUE(enter("T5", "add_box1_num", "17-135", 0, 1));
+  EXPECT_EQ(alertCount(), before + 2);  // the royalty advice, in the spouse's return only
+  EXPECT_EQ(disp("add_box1_num", "T5"), "17-135");
+}
+
 // A share of 0 counts nothing: with 100 and 0 on the linked copies the slip
 // is counted once, not in both returns.
 TEST_F(ShareSplit, AShareOfZeroCountsNothing) {

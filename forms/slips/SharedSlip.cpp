@@ -1,0 +1,16 @@
+#include "forms/slips/SharedSlip.h"
+
+#include "engine/FieldData.h"
+#include "forms/federal/LineReads.h"
+
+namespace ledger {
+
+void SharedSlip::init_value() {
+  if (FieldData* f = field("percentage_internal")) f->setFieldValue("100");
+}
+
+void SharedSlip::trigger1_cal() {
+  share::fillSlots(*this, foreign_, static_cast<int>(lines::amount("foreign_country")));
+}
+
+}  // namespace ledger
