@@ -279,7 +279,7 @@ const FormRegistration kForms[] = {
     {"T691", kAtStart, "N", kSingle, "", "Alternative Minimum Tax", STANDIN},
     {"T746", kDeferred, "N", kSingle, "", "Calculating Your Deduction for Refund of Unused RRSP PRPP and SPP Contributions", FORM(FormT746s)},
     {"T776", kDeferred, "N", kMulti, "", "Statement of Real Estate Rentals", STANDIN},
-    {"T777", kDeferred, "N", kSingle, "", "Statement of Employment Expenses", STANDIN},
+    {"T777", kDeferred, "N", kSingle, "", "Statement of Employment Expenses", FORM(FormT777s)},
     {"T778", kDeferred, "N", kSingle, "", "Child Care Expenses Deduction", FORM(FormT778s)},
     {"T88", kDeferred, "N", kSingle, "", "British Columbia Mining Exploration Tax Credit", STANDIN},
     {"T89", kDeferred, "N", kSingle, "", "Alberta Stock Savings Plan and Political Contributions Credit", STANDIN},
