@@ -556,18 +556,18 @@ TEST_F(S5A, EligibleDependantClaimedOnThe428IsTakenOff) {
 
 TEST_F(S5A, OntarioCaregiverAmount) {
   province("ON");
-  dependant("brother", "1960", "10000");
+  dependant("brother", "1960", "8000");
   tick("chart2_infirmity_yes");
   tick("chart2_claim30450");
   EXPECT_DOUBLE_EQ(s5a("chart58185_line1"), 22051);
-  EXPECT_DOUBLE_EQ(s5a("chart58185_line5"), 4987);  // min(22051 - 10000, 4987)
-  // Claimed as the eligible dependant on ON428 too.
-  set("ON428", "line58160", "1500");
+  EXPECT_DOUBLE_EQ(s5a("chart58185_line5"), 4987);  // min(22051 - 8000, 4987)
+  // Claimed as the eligible dependant on ON428 too: 9883 - 8000 there.
   set("S5A", "chart2_claim30450", "");
   tick("chart2_claim30400");
+  EXPECT_DOUBLE_EQ(num("line58160", "ON428"), 1883);
   EXPECT_DOUBLE_EQ(s5a("chart58185_line1"), 22051);  // an adult eligible dependant
-  EXPECT_DOUBLE_EQ(s5a("chart58185_line4"), 1500);
-  EXPECT_DOUBLE_EQ(s5a("chart58185_line5"), 3487);  // 4987 - 1500
+  EXPECT_DOUBLE_EQ(s5a("chart58185_line4"), 1883);
+  EXPECT_DOUBLE_EQ(s5a("chart58185_line5"), 3104);  // 4987 - 1883
   province("AB");
   EXPECT_DOUBLE_EQ(s5a("chart58185_line1"), 0);
   EXPECT_DOUBLE_EQ(s5a("chart58185_line5"), 0);

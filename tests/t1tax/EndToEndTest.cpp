@@ -16,7 +16,7 @@
 // The slip is entered on the T4; Schedule 8 (CPP), Schedule 6 (Canada workers
 // benefit) and Schedule 14 (climate action incentive of an Ontario single
 // adult, 224) and form T2204 (EI) work from it. The Ontario tax of form ON428
-// (line 82), not built yet, is given as it would be worked out.
+// (line 82) is worked out line by line in tests/provincial/OntarioReturnTest.cpp.
 #include "tests/t1tax/TaxFixture.h"
 
 #include <string>
@@ -33,7 +33,7 @@ struct Filer {
   const char* cpp;         // T4 box 16: base + enhanced
   const char* ei;          // T4 box 18
   const char* withheld;    // T4 box 22
-  const char* ontarioTax;  // ON428 line 82
+  const char* ontarioTax;  // ON428 line 82, as the form works it out
   // ---- expected lines of the T1
   double line15000, line22215, line23600, line26000;
   double line30800, line31200, line31260, line33500, line35000;
@@ -47,7 +47,7 @@ const Filer kFilers[] = {
      "24.75",    // (20000 − 3500) × 0.0015
      "841.50",   // (20000 − 3500) × 0.051
      "324.00",   // 20000 × 0.0162
-     "1400", "300",
+     "1400", "0",
      20000,      // 15000: employment income only
      24.75,      // 22215: the enhanced CPP
      19975.25,   // 23600: 20000 − 24.75
@@ -60,20 +60,20 @@ const Filer kFilers[] = {
      2996.29,    // 40400: 19975.25 × 0.15 = 2996.2875
      831.53,     // 42900: 2996.29 − 2164.76
      831.53,     // 42000: no other credit
-     300,        // 42800: Ontario tax through T1206
-     1131.53,    // 43500: 831.53 + 300
+     0,          // 42800: Ontario tax through T1206 (the low-income credit takes it all)
+     831.53,     // 43500: 831.53 + 0
      1400,       // 43700: T4 box 22
      2120.37,    // 48200: 1400 + 224 + 496.37 Canada workers benefit (Schedule 6:
                  //   0.26 × (20000 − 3000) = 4420, at most 1355, less
                  //   0.12 × (19975.25 − 12820) = 858.63)
-     988.84,     // 48400: 2120.37 − 1131.53 refunded
+     1288.84,    // 48400: 2120.37 − 831.53 refunded
      0},
     {"Employed50000", "50000",
      "2301.75",  // (50000 − 3500) × 0.0495
      "69.75",    // 46500 × 0.0015
      "2371.50",  // 46500 × 0.051
      "810.00",   // 50000 × 0.0162
-     "7000", "2100",
+     "7000", "2676.69",
      50000,
      69.75,
      49930.25,   // 50000 − 69.75
@@ -86,18 +86,18 @@ const Filer kFilers[] = {
      7616.55,    // (49930.25 − 47630) × 0.205 = 471.55125, + 7145
      5156.14,    // 7616.55 − 2460.41
      5156.14,
-     2100,
-     7256.14,    // 5156.14 + 2100
+     2676.69,
+     7832.83,    // 5156.14 + 2676.69
      7000,
      7224,       // 7000 + 224
      0,
-     32.14},     // 48500: 7256.14 − 7224 owing
+     608.83},    // 48500: 7832.83 − 7224 owing
     {"Employed100000", "100000",
      "2668.05",  // (57400 − 3500) × 0.0495, the maximum
      "80.85",    // 53900 × 0.0015
      "2748.90",  // 53900 × 0.051
      "860.22",   // 53100 × 0.0162, the maximum
-     "20000", "6000",
+     "20000", "8340.51",
      100000,
      80.85,
      99919.15,   // 100000 − 80.85
@@ -110,15 +110,15 @@ const Filer kFilers[] = {
      18119.64,   // (99919.15 − 95259) × 0.26 = 1211.639, + 16908
      15596.75,   // 18119.64 − 2522.89
      15596.75,
-     6000,
-     21596.75,   // 15596.75 + 6000
+     8340.51,
+     23937.26,   // 15596.75 + 8340.51
      20000,
      20224,      // 20000 + 224
      0,
-     1372.75},   // 21596.75 − 20224
+     3713.26},   // 23937.26 − 20224
     {"Employed250000", "250000",
      "2668.05", "80.85", "2748.90", "860.22",  // the maxima
-     "75000", "23000",
+     "75000", "36630.27",
      250000,
      80.85,
      249919.15,  // 250000 − 80.85
@@ -131,12 +131,12 @@ const Filer kFilers[] = {
      61769.89,   // (249919.15 − 210371) × 0.33 = 13050.8895, + 48719
      59247.00,   // 61769.89 − 2522.89
      59247.00,
-     23000,
-     82247.00,   // 59247 + 23000
+     36630.27,
+     95877.27,   // 59247 + 36630.27
      75000,
      75224,      // 75000 + 224
      0,
-     7023.00},   // 82247 − 75224
+     20653.27},  // 95877.27 − 75224
 };
 
 // The program's own registry: every built form calculates.
@@ -156,7 +156,7 @@ TEST_P(SingleEmployedFiler, FromTheSlipToTheRefundOrBalanceOwing) {
   set("T4", "box16", f.cpp);
   set("T4", "box18", f.ei);
   set("T4", "box22", f.withheld);
-  set("ON428", "line82", f.ontarioTax);
+  EXPECT_DOUBLE_EQ(num("line82", "ON428"), std::stod(f.ontarioTax));
 
   // Schedule 8 works out the base and enhanced contributions from the slip,
   // Schedule 14 the climate action incentive of an Ontario single adult.

@@ -180,7 +180,7 @@ void Form428::addFields(const Jurisdiction428& j, FieldList& out) {
     out.money(chartField(col, 6), p3, {}, wholeText(b.base).c_str());
     out.money(chartField(col, 7), p3);
   }
-  out.money(j.taxOnIncome, p3, "Tax on taxable income");
+  out.money(j.taxOnIncome, j.taxPage ? j.taxPage : p3, "Tax on taxable income");
 }
 
 void Form428::init_value() {

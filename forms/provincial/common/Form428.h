@@ -72,6 +72,7 @@ struct Jurisdiction428 {
   int creditPage = 1;   // line 58040 to the subtotal
   int medicalPage = 1;  // the subtotal's copy to line 61500
   int chartPage = 2;    // the chart
+  int taxPage = 0;      // the tax on taxable income; 0: the chart's page
 
   std::string form428() const { return std::string(code) + "428"; }
   std::string worksheet() const { return std::string(code) + "428WS"; }

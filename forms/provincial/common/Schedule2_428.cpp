@@ -29,7 +29,7 @@ std::string limitMessage(const char* line, double limit) {
 
 }  // namespace
 
-double incomeAtLowestRate(const Jurisdiction428& j) {
+double incomeAtLowestRate(const Jurisdiction428& j, bool withSplitIncome) {
   const std::string f = j.form428();
   const double taxable = amount(j.taxable, f);
   double base = taxable;
@@ -37,13 +37,15 @@ double incomeAtLowestRate(const Jurisdiction428& j) {
     const double lowestRate = amount("col1_line4", f);
     base = lowestRate != 0 ? amount(j.taxOnIncome, f) / lowestRate : 0;
   }
-  return base + amount("line31C", "T1206");
+  return base + (withSplitIncome ? amount("line31C", "T1206") : 0);
 }
 
-std::vector<std::string> incomeAtLowestRateSources(const Jurisdiction428& j) {
+std::vector<std::string> incomeAtLowestRateSources(const Jurisdiction428& j, bool withSplitIncome) {
   const std::string f = j.form428();
-  return {src(f, j.taxable), src(f, "col2_line2"), src(f, j.taxOnIncome), src(f, "col1_line4"),
-          "T1206+line31C"};
+  std::vector<std::string> sources = {src(f, j.taxable), src(f, "col2_line2"), src(f, j.taxOnIncome),
+                                      src(f, "col1_line4")};
+  if (withSplitIncome) sources.push_back("T1206+line31C");
+  return sources;
 }
 
 void FormSchedule2_428::addResultFields(const Schedule2_428& s, FieldList& out) {

@@ -77,9 +77,10 @@ class FormSchedule2_428 : public FormData {
 
 // The spouse's taxable income as a schedule 2 or 11 counts it: taxable
 // income up to the second bracket, above it the tax on taxable income at the
-// lowest rate, plus the split income taxed on T1206. A lowest rate of 0 (an
-// edited chart) gives 0 for the quotient, never a division by zero.
-double incomeAtLowestRate(const Jurisdiction428& j);
-std::vector<std::string> incomeAtLowestRateSources(const Jurisdiction428& j);
+// lowest rate, plus (where the schedule counts it) the split income taxed on
+// T1206. A lowest rate of 0 (an edited chart) gives 0 for the quotient,
+// never a division by zero.
+double incomeAtLowestRate(const Jurisdiction428& j, bool withSplitIncome = true);
+std::vector<std::string> incomeAtLowestRateSources(const Jurisdiction428& j, bool withSplitIncome = true);
 
 }  // namespace ledger::prov

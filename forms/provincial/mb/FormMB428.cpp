@@ -142,10 +142,7 @@ class FormMB428 : public Form428 {
   void line61470_cal() { store(amount("line12")); }
 };
 
-void FormMB428::line61520_cal() {
-  const std::string ws = manitoba428().worksheet();
-  store(amount("line12010", "T1WS") != 0 ? amount("line61520_line6", ws) : amount("line61520_line0", ws));
-}
+void FormMB428::line61520_cal() { store(worksheetDividendCredit(manitoba428())); }
 
 void FormMB428::line63_cal() {
   if (amount("line61794") > kContributionsCeiling) {
@@ -159,13 +156,10 @@ void FormMB428::line63_cal() {
 // The foreign tax credit: the largest amount of each country over the T2036
 // copies; none while the additional tax for minimum tax purposes applies.
 void FormMB428::line67_cal() {
-  if (amount("line60") != 0) {
+  if (amount("line60") != 0)
     storeWhole(0);
-    return;
-  }
-  double v = 0;
-  for (int k = 0; k < 5; ++k) v += fieldMaxValue("amountCountry" + std::to_string(k), "T2036");
-  store(v);
+  else
+    store(foreignTaxByCountry());
 }
 
 void FormMB428::line2_cal() {
@@ -288,8 +282,7 @@ CalcList FormMB428::buildCalcs() {
   c.add("line61510", &F::line61510_cal, {"T1206+line31"});
   c.add("line53", &F::line53_cal, {"line51", "line61510"});
   c.add("line61500_1", &F::line61500_1_cal, {"line61500"});
-  c.add("line61520", &F::line61520_cal,
-        {"T1WS+line12010", src(ws, "line61520_line6"), src(ws, "line61520_line0")});
+  c.add("line61520", &F::line61520_cal, worksheetDividendCreditSources(j));
   c.add("line61540_1", &F::line61540_1_cal, {"T1+line40427"});
   c.add("line61540", &F::line61540_cal, {"line61540_1"});
   c.add("line57_1", &F::line57_1_cal, {"line61500_1", "line61520", "line61540"});
@@ -303,9 +296,9 @@ CalcList FormMB428::buildCalcs() {
         {"line61794", src(ws, "line63_col1_line7"), src(ws, "line63_col2_line7"), src(ws, "line63_col3_line7")});
   c.add("line64", &F::line64_cal, {"line61", "line63"});
   c.add("line66", &F::line66_cal, {"line64", "line60800"});
-  c.add("line67", &F::line67_cal,
-        {"line60", "T2036+amountCountry0", "T2036+amountCountry1", "T2036+amountCountry2",
-         "T2036+amountCountry3", "T2036+amountCountry4"});
+  std::vector<std::string> foreign = foreignTaxByCountrySources();
+  foreign.push_back("line60");
+  c.add("line67", &F::line67_cal, foreign);
   c.add("line68", &F::line68_cal, {"line66", "line67"});
   c.add("line60830", &F::line60830_cal, {"T1256+line7"});
   c.add("line70", &F::line70_cal, {"line68", "line60830"});

@@ -1,0 +1,395 @@
+// Form ON428, Ontario tax and credits: the shared 428 frame with Ontario's
+// amounts, then Ontario's own lines: the tax after credits, the minimum tax
+// carryover, the surtax, the dividend tax credit, the tax reduction, the
+// foreign tax credit, the low-income credit of ON428-A, the farmers' food
+// donation credit and the health premium, to line 82, the Ontario tax that
+// reaches T1 line 42800 through T1206.
+#include <algorithm>
+#include <string>
+
+#include "engine/CalcReads.h"
+#include "engine/Engine.h"
+#include "engine/FieldData.h"
+#include "forms/Registry.h"
+#include "forms/provincial/common/Form428.h"
+#include "forms/provincial/common/ProvincialForm.h"
+#include "forms/provincial/on/Ontario.h"
+
+namespace ledger {
+
+using namespace prov;
+
+const Jurisdiction428& prov::ontario428() {
+  static const Jurisdiction428 j{
+      .code = "ON",
+      .number = "5006-C",
+      .basic = 10582,
+      .spouseBase = 9883,
+      .spouseCap = 8985,
+      .dependantCap = 8985,
+      .pensionMax = 1463,
+      .disability = 8549,
+      .disabilityMax = 13536,
+      .medicalMax = 2395,
+      .donationLowRate = 0.0505,
+      .donationHighRate = 0.1116,
+      .credits =
+          {
+              {"line58185"}, {"line58240", nullptr}, {"line58280", nullptr}, {"line58300", nullptr},
+              {"line58305", nullptr}, {"line58330"}, {"line58360"}, {"line58440"}, {"line58480"},
+              {"line58520"}, {"line58560"}, {"line58640"},
+          },
+      .subtotal = "line22",
+      .subtotalCopy = "line23",
+      .rateField = "line30",
+      .rateDefault = "5.05",
+      .donationLow = "line32",
+      .donationLowBase = "line32_1",
+      .donationHigh = "line33",
+      .donationHighBase = "line33_1",
+      .taxable = "line36",
+      .taxOnIncome = "line44",
+      .s2Transfer = "line8",
+      .s11Claim = "line5",
+      .chart = {{0, 0.0505, 0},
+                {43906, 0.0915, 2217},
+                {87813, 0.1116, 6235},
+                {150000, 0.1216, 13175},
+                {220000, 0.1316, 21687}},
+      .creditPage = 1,
+      .medicalPage = 2,
+      .chartPage = 2,
+      .taxPage = 3,
+  };
+  return j;
+}
+
+namespace {
+
+// The year's Ontario constants of Ontario's own lines.
+constexpr double kCarryoverRate = 0.3367;      // line 52, of the federal carryover
+constexpr double kSurtaxFirst = 4740, kSurtaxFirstRate = 0.2;
+constexpr double kSurtaxSecond = 6067, kSurtaxSecondRate = 0.36;
+constexpr double kReductionPerDependant = 452;  // lines 60969 and 60970
+constexpr double kFarmersCreditRate = 0.25;     // line 62150
+
+// The health premium: a flat amount between the bands, and within a band
+// its lower step plus a share of the income above its floor.
+struct PremiumBand {
+  double floor, ceiling, rate, base;  // base: the premium below the band
+};
+constexpr PremiumBand kPremiumBands[] = {
+    {20000, 25000, 0.06, 0},
+    {36000, 38500, 0.06, 300},
+    {48000, 48600, 0.25, 450},
+    {72000, 72600, 0.25, 600},
+    {200000, 200600, 0.25, 750},
+};
+constexpr double kPremiumMaximum = 900;
+
+double amount(const std::string& field, const std::string& form = {}) {
+  return fieldValue(field, form).num();
+}
+bool ticked(const std::string& field, const std::string& form = {}) {
+  return !fieldValue(field, form).text().empty();
+}
+double atLeastZero(double v) { return v < 0 ? 0 : v; }
+
+std::string premiumCell(int row, int col) {
+  return "OHP_line" + std::to_string(row) + "_col" + std::to_string(col);
+}
+
+}  // namespace
+
+class FormON428 : public Form428 {
+ public:
+  FormON428() : Form428(ontario428()) {}
+  static FieldList buildFields();
+  static CalcList buildCalcs();
+
+  void add_fields() override {
+    FormData::add_fields();
+    declare(TablesOf<FormON428>::fields().rows());
+  }
+  void init_value() override {
+    Form428::init_value();
+    if (FieldData* f = field("line67")) f->setFieldValue("244");
+  }
+  int printNum() override { return 2; }
+  const MethodTable& methods() const override { return TablesOf<FormON428>::methods(); }
+
+  // ---- credits: Ontario's medical expenses include those of form MEDICAL
+  void line58689_cal() {
+    store(fieldSumValue("line33099", "T1") + fieldSumValue("ONcost", "MEDICAL") +
+          fieldSumValue("ONvan", "MEDICAL") + fieldSumValue("ONmoving", "MEDICAL"));
+  }
+  void line58800_1_cal() { store(amount("line58800")); }
+  void line58840_cal() { store(amount("line58800_1") * amount("line30")); }
+
+  // ---- the Ontario tax (page 3)
+  void line61510_cal() { store(amount("line31", "T1206")); }
+  void line46_cal() { store(amount("line44") + amount("line61510")); }
+  void line61500_1_cal() { store(amount("line61500")); }
+  void line48_cal() { store(atLeastZero(amount("line46") - amount("line61500_1"))); }
+  void line49_cal() { store(amount("line48")); }
+  void dividendCredit_cal();
+  void line51_cal() { store(atLeastZero(amount("line49") - amount("line50"))); }
+  void line52_1_cal() { store(amount("line40427", "T1")); }
+  void line52_cal() { store(amount("line52_1") * kCarryoverRate); }
+  void line61540_cal() { store(std::min(amount("line51"), amount("line52"))); }
+  void line54_cal() { store(atLeastZero(amount("line48") - amount("line61540"))); }
+  void line55_cal() { store(amount("line54")); }
+  void line56_cal() { store(amount("line61510")); }
+  void line57_cal() { store(atLeastZero(amount("line55") - amount("line56"))); }
+  void line58_1_cal() { store(amount("line57")); }
+  void line58_cal() { store(atLeastZero(amount("line58_1") - kSurtaxFirst) * kSurtaxFirstRate); }
+  void line59_1_cal() { store(amount("line57")); }
+  void line59_cal() { store(atLeastZero(amount("line59_1") - kSurtaxSecond) * kSurtaxSecondRate); }
+  void line60_1_cal() { store(amount("line58") + amount("line59")); }
+  void line60_cal() { store(amount("line60_1")); }
+  void line61_cal() { store(amount("line54") + amount("line60")); }
+  void line63_cal() { store(atLeastZero(amount("line61") - amount("line61520"))); }
+  void line64_cal() { store(amount("line64_line10", "ON428WS")); }
+  void line65_cal() { store(amount("line63") + amount("line64")); }
+
+  // ---- tax reduction and the Ontario tax (page 4)
+  void line66_cal() { store(amount("line65")); }
+  void line60969_1_cal() { store(amount("line60969") * kReductionPerDependant); }
+  void line60970_1_cal() { store(amount("line60970") * kReductionPerDependant); }
+  void line70_cal() {
+    store((amount("line67") + amount("line60969_1") + amount("line60970_1")) * residenceRate());
+  }
+  void line71_1_cal() { store(amount("line70")); }
+  void line71_cal() { store(amount("line71_1") * 2); }
+  void line72_cal() { store(amount("line66")); }
+  void line73_1_cal() { store(atLeastZero(amount("line71") - amount("line72"))); }
+  void line73_cal() {
+    if (amount("line64") == 0) store(amount("line73_1")); else storeWhole(0);
+  }
+  void line74_cal() { store(atLeastZero(amount("line66") - amount("line73"))); }
+  void line75_cal() { store(foreignTaxByCountry()); }
+  void line76_cal() { store(atLeastZero(amount("line74") - amount("line75"))); }
+  void line62140_cal();
+  // Never below the Ontario tax on split income net of its credits.
+  void line78_cal() {
+    store(std::max(atLeastZero(amount("line76") - amount("line62140")), amount("line47", "T1206")));
+  }
+  void line62150_1_cal() { store(amount("line62150") * kFarmersCreditRate); }
+  void line80_cal() { store(atLeastZero(amount("line78") - amount("line62150_1"))); }
+  void line81_cal();
+  void line82_cal() { store(amount("line80") + amount("line81")); }
+
+  // ---- the health premium chart (page 5)
+  void OHP_line1_cal() { store(amount("line26000", "T1")); }
+  void premium_cal();
+};
+
+// With dividends other than eligible dividends, the worksheet's chart;
+// otherwise its credit on eligible dividends alone.
+void FormON428::dividendCredit_cal() { store(worksheetDividendCredit(ontario428())); }
+
+// Not for a person in prison, with additional tax for minimum tax purposes,
+// before a bankruptcy, or who entered Canada during the year.
+void FormON428::line62140_cal() {
+  if (ticked("in_prison") || amount("line64") != 0 || ticked("preBankrupt", "APPENDIX") ||
+      (static_cast<int>(amount("entry_month", "ID")) != 0 && static_cast<int>(amount("entry_day", "ID")) != 0)) {
+    storeWhole(0);
+    return;
+  }
+  store(amount("line20", "ON428-A") + amount("line41", "ON428-A"));
+}
+
+void FormON428::line81_cal() {
+  const double x = amount("OHP_line1");
+  double premium = kPremiumMaximum;
+  if (x <= kPremiumBands[0].floor) {
+    premium = 0;
+  } else {
+    for (std::size_t i = 0; i < std::size(kPremiumBands); ++i) {
+      const PremiumBand& b = kPremiumBands[i];
+      const int row = static_cast<int>(i) + 1;
+      if (x <= b.ceiling) {
+        premium = row == 1 ? amount(premiumCell(1, 3)) : amount(premiumCell(row, 4));
+        break;
+      }
+      const double next = i + 1 < std::size(kPremiumBands) ? kPremiumBands[i + 1].floor : 0;
+      if (i + 1 < std::size(kPremiumBands) && x <= next) {
+        premium = kPremiumBands[i + 1].base;
+        break;
+      }
+    }
+  }
+  store(premium);
+}
+
+// One cell of the chart: column 1 the income in the row's band, column 2 its
+// excess over the floor, column 3 that excess at the row's rate, column 4
+// the row's premium.
+void FormON428::premium_cal() {
+  const FieldData* f = engine().currCalculationField;
+  if (!f) return;
+  const std::string& name = f->fieldName;  // "OHP_line<row>_col<col>"
+  const int row = name[8] - '0';
+  const int col = name.back() - '0';
+  if (row < 1 || row > static_cast<int>(std::size(kPremiumBands))) return;
+  const PremiumBand& b = kPremiumBands[row - 1];
+  switch (col) {
+    case 1: {
+      const double x = amount("OHP_line1");
+      store(x > b.floor && x <= b.ceiling ? x : 0);
+      break;
+    }
+    case 2: store(atLeastZero(amount(premiumCell(row, 1)) - b.floor)); break;
+    case 3: store(amount(premiumCell(row, 2)) * b.rate); break;
+    case 4:
+      store(amount(premiumCell(row, 1)) == 0 ? 0 : amount(premiumCell(row, 3)) + b.base);
+      break;
+    default: break;
+  }
+}
+
+FieldList FormON428::buildFields() {
+  FieldList f;
+  Form428::addFields(ontario428(), f);
+  for (const char* name : {"line45Foreign", "line51Foreign", "line53Foreign", "line57Foreign",
+                           "line66Foreign", "line67Foreign_1", "line67Foreign", "line68Foreign"})
+    f.money(name, 0);
+  f.money("line58800_1", 2);
+  f.money("cost_of_attendant_care", 2);
+  f.money("van_adapted_for_wheelchair", 2);
+  f.money("moving_expense_for_patient", 2);
+  // ---- page 3
+  f.money("line61510", 3, "61510 Ontario tax on split income");
+  f.money("line46", 3, "46 Line 44 plus line 61510");
+  f.money("line61500_1", 3, "61500 Ontario non-refundable tax credits");
+  f.money("line48", 3, "48 Line 46 minus line 61500 (if negative, enter 0)");
+  f.money("line49", 3, "49 Amount from line 48");
+  f.money("line50", 3, "50 Ontario dividend tax credit");
+  f.money("line51", 3, "51 Line 49 minus line 50 (if negative, enter 0)");
+  f.money("line52_1", 3, "Federal minimum tax carryover (line 40427)");
+  f.money("line52", 3, "52 Line 40427 x 33.67 %");
+  f.money("line61540", 3, "61540 Ontario minimum tax carryover");
+  f.money("line54", 3, "54 Line 48 minus line 61540 (if negative, enter 0)");
+  f.money("line55", 3, "55 Amount from line 54");
+  f.money("line56", 3, "56 Ontario tax on split income (line 61510)");
+  f.money("line57", 3, "57 Line 55 minus line 56 (if negative, enter 0)");
+  f.money("line58_1", 3);
+  f.money("line58", 3, "58 (Line 57 minus $4,740) x 20 %");
+  f.money("line59_1", 3);
+  f.money("line59", 3, "59 (Line 57 minus $6,067) x 36 %");
+  f.money("line60_1", 3);
+  f.money("line60", 3, "60 Ontario surtax");
+  f.money("line61", 3, "61 Line 54 plus line 60");
+  f.money("line61520", 3, "61520 Ontario dividend tax credit");
+  f.money("line63", 3, "63 Line 61 minus line 61520 (if negative, enter 0)");
+  f.money("line64", 3, "64 Ontario additional tax for minimum tax purposes");
+  f.money("line65", 3, "65 Line 63 plus line 64");
+  // ---- page 4
+  f.money("line66", 4, "66 Amount from line 65");
+  f.money("line67", 4, "67 Basic reduction", "0");
+  f.add("line60969", kNumber, nullptr, 4, nullptr, "60969 Number of dependent children born in 2001 or later");
+  f.money("line60969_1", 4);
+  f.add("line60970", kNumber, nullptr, 4, nullptr, "60970 Number of dependants with a mental or physical impairment");
+  f.money("line60970_1", 4);
+  f.money("line70", 4, "70 Add lines 67 to 60970");
+  f.money("line71_1", 4);
+  f.money("line71", 4, "71 Line 70 x 2");
+  f.money("line72", 4, "72 Amount from line 66");
+  f.money("line73_1", 4);
+  f.money("line73", 4, "73 Ontario tax reduction");
+  f.money("line74", 4, "74 Line 66 minus line 73 (if negative, enter 0)");
+  f.money("line75", 4, "75 Ontario foreign tax credit");
+  f.money("line76", 4, "76 Line 74 minus line 75 (if negative, enter 0)");
+  f.text("in_prison", 4, "In prison for 183 days or more in the year");
+  f.money("line62140", 4, "62140 Low-income individuals and families tax credit");
+  f.money("line78", 4, "78 Line 76 minus line 62140 (if negative, enter 0)");
+  f.money("line62150_1", 4, "Line 62150 x 25 %");
+  f.money("line62150", 4, "62150 Community food program donations made by farmers");
+  f.money("line80", 4, "80 Line 78 minus the farmers' credit (if negative, enter 0)");
+  f.money("line81", 4, "81 Ontario health premium");
+  f.money("line82", 4, "82 Ontario tax");
+  // ---- page 5
+  f.money("OHP_line1", 5, "Taxable income");
+  for (int col = 1; col <= 3; ++col) f.money(premiumCell(1, col), 5);
+  for (int row = 2; row <= 5; ++row)
+    for (int col = 1; col <= 4; ++col) f.money(premiumCell(row, col), 5);
+  return f;
+}
+
+CalcList FormON428::buildCalcs() {
+  using F = FormON428;
+  CalcList c;
+  const Jurisdiction428& j = ontario428();
+  Form428::addCalcs(j, c);
+  const std::string ws = j.worksheet();
+  c.add("line58689", &F::line58689_cal,
+        {"T1+line33099", "MEDICAL+ONcost", "MEDICAL+ONvan", "MEDICAL+ONmoving"});
+  c.add("line58800_1", &F::line58800_1_cal, {"line58800"});
+  c.add("line58840", &F::line58840_cal, {"line58800_1", "line30"});
+
+  const std::vector<std::string> dividends = worksheetDividendCreditSources(j);
+  c.add("line61510", &F::line61510_cal, {"T1206+line31"});
+  c.add("line46", &F::line46_cal, {"line44", "line61510"});
+  c.add("line61500_1", &F::line61500_1_cal, {"line61500"});
+  c.add("line48", &F::line48_cal, {"line46", "line61500_1"});
+  c.add("line49", &F::line49_cal, {"line48"});
+  c.add("line50", &F::dividendCredit_cal, dividends);
+  c.add("line51", &F::line51_cal, {"line49", "line50"});
+  c.add("line52_1", &F::line52_1_cal, {"T1+line40427"});
+  c.add("line52", &F::line52_cal, {"line52_1"});
+  c.add("line61540", &F::line61540_cal, {"line51", "line52"});
+  c.add("line54", &F::line54_cal, {"line48", "line61540"});
+  c.add("line55", &F::line55_cal, {"line54"});
+  c.add("line56", &F::line56_cal, {"line61510"});
+  c.add("line57", &F::line57_cal, {"line55", "line56"});
+  c.add("line58_1", &F::line58_1_cal, {"line57"});
+  c.add("line58", &F::line58_cal, {"line58_1"});
+  c.add("line59_1", &F::line59_1_cal, {"line57"});
+  c.add("line59", &F::line59_cal, {"line59_1"});
+  c.add("line60_1", &F::line60_1_cal, {"line58", "line59"});
+  c.add("line60", &F::line60_cal, {"line60_1"});
+  c.add("line61", &F::line61_cal, {"line54", "line60"});
+  c.add("line61520", &F::dividendCredit_cal, dividends);
+  c.add("line63", &F::line63_cal, {"line61", "line61520"});
+  c.add("line64", &F::line64_cal, {src(ws, "line64_line10")});
+  c.add("line65", &F::line65_cal, {"line63", "line64"});
+  c.add("line66", &F::line66_cal, {"line65"});
+  c.add("line60969_1", &F::line60969_1_cal, {"line60969"});
+  c.add("line60970_1", &F::line60970_1_cal, {"line60970"});
+  c.add("line70", &F::line70_cal, {"line67", "line60969_1", "line60970_1", kRate});
+  c.add("line71_1", &F::line71_1_cal, {"line70"});
+  c.add("line71", &F::line71_cal, {"line71_1"});
+  c.add("line72", &F::line72_cal, {"line66"});
+  c.add("line73_1", &F::line73_1_cal, {"line71", "line72"});
+  c.add("line73", &F::line73_cal, {"line64", "line73_1"});
+  c.add("line74", &F::line74_cal, {"line66", "line73"});
+  c.add("line75", &F::line75_cal, foreignTaxByCountrySources());
+  c.add("line76", &F::line76_cal, {"line74", "line75"});
+  c.add("line62140", &F::line62140_cal,
+        {"in_prison", "line64", "APPENDIX+preBankrupt", "ID+entry_month", "ID+entry_day", "ON428-A+line20",
+         "ON428-A+line41"});
+  c.add("line78", &F::line78_cal, {"line76", "line62140", "T1206+line47"});
+  c.add("line62150_1", &F::line62150_1_cal, {"line62150"});
+  c.add("line80", &F::line80_cal, {"line78", "line62150_1"});
+  c.add("line81", &F::line81_cal,
+        {"OHP_line1", premiumCell(1, 3), premiumCell(2, 4), premiumCell(3, 4), premiumCell(4, 4),
+         premiumCell(5, 4)});
+  c.add("line82", &F::line82_cal, {"line80", "line81"});
+  c.add("OHP_line1", &F::OHP_line1_cal, {"T1+line26000"});
+  for (int row = 1; row <= 5; ++row) {
+    c.add(premiumCell(row, 1), &F::premium_cal, {"OHP_line1"});
+    c.add(premiumCell(row, 2), &F::premium_cal, {premiumCell(row, 1)});
+    c.add(premiumCell(row, 3), &F::premium_cal, {premiumCell(row, 2)});
+    if (row > 1) c.add(premiumCell(row, 4), &F::premium_cal, {premiumCell(row, 3), premiumCell(row, 1)});
+  }
+  return c;
+}
+
+class FormON428s : public AtStartType<FormON428> {
+ public:
+  FormON428s() : AtStartType("ON428", "5006-C") {}
+};
+
+LEDGER_FORM_FACTORY(FormON428s)
+
+}  // namespace ledger

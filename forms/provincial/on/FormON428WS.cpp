@@ -1,0 +1,137 @@
+// Form ON428WS, the Ontario worksheet: the shared worksheet charts with
+// Ontario's amounts, and the chart of the Ontario additional tax for minimum
+// tax purposes (line 64 of ON428): the Ontario part of the federal additional
+// tax plus the surtax recomputed on the Ontario tax with it, less the surtax
+// already on ON428.
+#include <string>
+
+#include "engine/CalcReads.h"
+#include "forms/Registry.h"
+#include "forms/provincial/common/ProvincialForm.h"
+#include "forms/provincial/common/Worksheet428.h"
+
+namespace ledger {
+
+using namespace prov;
+
+namespace {
+
+const Worksheet428 kOntario{
+    .code = "ON",
+    .ageMax = 5166,
+    .ageThreshold = 38463,
+    .supplementMax = 4987,
+    .supplementThreshold = 2920,
+    .dividendEligible = 0.1,
+    .dividendOther = 0.032863,
+    .agePage = 1,
+    .supplementPage = 2,
+    .dividendPage = 3,
+};
+
+constexpr double kOntarioShare = 0.3367;  // of the federal additional tax
+constexpr double kSurtaxFirst = 4740, kSurtaxFirstRate = 0.2;
+constexpr double kSurtaxSecond = 6067, kSurtaxSecondRate = 0.36;
+
+double amount(const std::string& field, const std::string& form = {}) {
+  return fieldValue(field, form).num();
+}
+double atLeastZero(double v) { return v < 0 ? 0 : v; }
+
+}  // namespace
+
+class FormON_WS_ : public FormWorksheet428 {
+ public:
+  FormON_WS_() : FormWorksheet428(kOntario) {}
+  static FieldList buildResults();
+  static FieldList buildFields();
+  static CalcList buildCalcs();
+
+  void add_fields() override {
+    FormData::add_fields();
+    static const FieldList results = buildResults();
+    declare(results.rows());
+  }
+  void add_internal_fields() override { declare(TablesOf<FormON_WS_>::fields().rows()); }
+  const MethodTable& methods() const override { return TablesOf<FormON_WS_>::methods(); }
+
+  void line64_line1_1_cal() { store(amount("line98", "T691")); }
+  void line64_line1_cal() { store(amount("line64_line1_1") * kOntarioShare); }
+  void line64_line2_cal() { store(amount("line64_line1")); }
+  void line64_line3_cal() {
+    if (amount("line64_line1_1") != 0) store(amount("line57", "ON428")); else storeWhole(0);
+  }
+  void line64_line4_cal() { store(amount("line64_line2") + amount("line64_line3")); }
+  void line64_line5_1_cal() { store(amount("line64_line4")); }
+  void line64_line5_cal() {
+    store(atLeastZero(amount("line64_line5_1") - kSurtaxFirst) * kSurtaxFirstRate);
+  }
+  void line64_line6_1_cal() { store(amount("line64_line4")); }
+  void line64_line6_cal() {
+    store(atLeastZero(amount("line64_line6_1") - kSurtaxSecond) * kSurtaxSecondRate);
+  }
+  void line64_line7_cal() { store(amount("line64_line5") + amount("line64_line6")); }
+  void line64_line8_cal() {
+    if (amount("line64_line1_1") != 0) store(amount("line60", "ON428")); else storeWhole(0);
+  }
+  void line64_line9_1_cal() { store(atLeastZero(amount("line64_line7") - amount("line64_line8"))); }
+  void line64_line9_cal() { store(amount("line64_line9_1")); }
+  void line64_line10_cal() { store(amount("line64_line1") + amount("line64_line9")); }
+};
+
+FieldList FormON_WS_::buildResults() {
+  FieldList f;
+  FormWorksheet428::addResultFields(kOntario, f);
+  f.money("line64_line10", 3, "10 Ontario additional tax for minimum tax purposes");
+  for (const char* name : {"line3_col1_line7", "line3_col2_line7", "line3_col3_line7"}) f.money(name, 3);
+  return f;
+}
+
+FieldList FormON_WS_::buildFields() {
+  FieldList f;
+  FormWorksheet428::addWorkingFields(kOntario, f);
+  f.money("line64_line1_1", 3, "Federal additional tax for minimum tax purposes");
+  f.money("line64_line1", 3, "1 Line 1_1 x 33.67 %");
+  f.money("line64_line2", 3, "2 Amount from line 1");
+  f.money("line64_line3", 3, "3 Ontario tax subject to surtax (line 57 of ON428)");
+  f.money("line64_line4", 3, "4 Line 2 plus line 3");
+  f.money("line64_line5_1", 3);
+  f.money("line64_line5", 3, "5 (Line 4 minus $4,740) x 20 %");
+  f.money("line64_line6_1", 3);
+  f.money("line64_line6", 3, "6 (Line 4 minus $6,067) x 36 %");
+  f.money("line64_line7", 3, "7 Line 5 plus line 6");
+  f.money("line64_line8", 3, "8 Ontario surtax (line 60 of ON428)");
+  f.money("line64_line9_1", 3);
+  f.money("line64_line9", 3, "9 Line 7 minus line 8 (if negative, enter 0)");
+  return f;
+}
+
+CalcList FormON_WS_::buildCalcs() {
+  using F = FormON_WS_;
+  CalcList c;
+  FormWorksheet428::addCalcs(kOntario, c);
+  c.add("line64_line1_1", &F::line64_line1_1_cal, {"T691+line98"});
+  c.add("line64_line1", &F::line64_line1_cal, {"line64_line1_1"});
+  c.add("line64_line2", &F::line64_line2_cal, {"line64_line1"});
+  c.add("line64_line3", &F::line64_line3_cal, {"line64_line1_1", "ON428+line57"});
+  c.add("line64_line4", &F::line64_line4_cal, {"line64_line2", "line64_line3"});
+  c.add("line64_line5_1", &F::line64_line5_1_cal, {"line64_line4"});
+  c.add("line64_line5", &F::line64_line5_cal, {"line64_line5_1"});
+  c.add("line64_line6_1", &F::line64_line6_1_cal, {"line64_line4"});
+  c.add("line64_line6", &F::line64_line6_cal, {"line64_line6_1"});
+  c.add("line64_line7", &F::line64_line7_cal, {"line64_line5", "line64_line6"});
+  c.add("line64_line8", &F::line64_line8_cal, {"line64_line1_1", "ON428+line60"});
+  c.add("line64_line9_1", &F::line64_line9_1_cal, {"line64_line7", "line64_line8"});
+  c.add("line64_line9", &F::line64_line9_cal, {"line64_line9_1"});
+  c.add("line64_line10", &F::line64_line10_cal, {"line64_line1", "line64_line9"});
+  return c;
+}
+
+class FormON_WS_s : public DeferredType<FormON_WS_> {
+ public:
+  FormON_WS_s() : DeferredType("ON428WS", "5006-D") {}
+};
+
+LEDGER_FORM_FACTORY(FormON_WS_s)
+
+}  // namespace ledger

@@ -1,0 +1,204 @@
+// Form ON428-A, the Ontario low-income individuals and families tax credit:
+// 5.05 % of employment income, at most 850, less 10 % of the individual
+// adjusted income above 30,000 (page 1, a person without a spouse), or less
+// the larger of that and 10 % of the couple's adjusted income above 60,000
+// (page 2, a person with a spouse or common-law partner). ON428 line 62140
+// adds the two results; only one can be other than 0.
+#include <algorithm>
+#include <string>
+
+#include "engine/CalcReads.h"
+#include "engine/FieldData.h"
+#include "forms/Registry.h"
+#include "forms/provincial/common/Form428.h"
+#include "forms/provincial/common/ProvincialForm.h"
+
+namespace ledger {
+
+using namespace prov;
+
+namespace {
+
+constexpr double kCreditMaximum = 850;
+
+double amount(const std::string& field, const std::string& form = {}) {
+  return fieldValue(field, form).num();
+}
+double atLeastZero(double v) { return v < 0 ? 0 : v; }
+
+}  // namespace
+
+class FormON428_A : public FormData {
+ public:
+  static FieldList buildFields();
+  static CalcList buildCalcs();
+
+  void add_fields() override {
+    FormData::add_fields();
+    declare(TablesOf<FormON428_A>::fields().rows());
+  }
+  const MethodTable& methods() const override { return TablesOf<FormON428_A>::methods(); }
+  int printNum() override { return 0; }
+  // The rate comes from a default of ON428 that no entry may ever change:
+  // take it at once, or the credit would stay 0 until the chart is edited.
+  void init_value() override {
+    if (FieldData* f = field("line4")) f->calculate();
+  }
+
+  // ---- page 1
+  void line1_cal() { store(amount("line10100", "T1")); }
+  void line2_cal() { store(amount("line10400", "T1")); }
+  void line3_cal() { store(amount("line1") + amount("line2")); }
+  // The lowest Ontario rate, written back as a percent.
+  void line4_cal() { store(amount("col1_line4", "ON428") * 100); }
+  void line5_cal() { store(std::min(amount("line3") * amount("line4"), kCreditMaximum)); }
+  void line6_cal() { store(atLeastZero(amount("line23600_TOSI", "T1") - amount("line52300", "S3"))); }
+  void line7_cal() { store(amount("line21300", "T1")); }
+  void line8_cal() { store(amount("line23200_23", "APPENDIX")); }
+  void line9_1_cal() { store(amount("line6") + amount("line7") + amount("line8")); }
+  void line9_cal() { store(amount("line9_1")); }
+  void line10_cal() { store(amount("adjusted_line11700", "T1")); }
+  void line11_cal() { store(amount("line12500", "T1")); }
+  void line12_1_cal() { store(amount("line10") + amount("line11")); }
+  void line12_cal() { store(amount("line12_1")); }
+  void line13_cal() { store(atLeastZero(amount("line9") - amount("line12"))); }
+  void line14_cal() { store(marriedOnID() ? 0 : std::min(amount("line5"), kCreditMaximum)); }
+  void line15_cal() { store(amount("line13")); }
+  void line17_cal() { store(atLeastZero(amount("line15") - amount("line16"))); }
+  void line19_1_cal() { store(amount("line17") * amount("line18")); }
+  void line19_cal() { store(amount("line19_1")); }
+  void line20_cal() { store(atLeastZero(amount("line14") - amount("line19"))); }
+  // ---- page 2
+  void line21_cal() {
+    store(atLeastZero(amount("spouse_net_income_TOSI", "ID") - amount("line52300", "APPENDIX")));
+  }
+  void line22_cal() { store(amount("spouse_UCCB_repayment", "ID")); }
+  void line23_cal() { store(amount("line55380", "APPENDIX")); }
+  void line24_1_cal() { store(amount("line21") + amount("line22") + amount("line23")); }
+  void line24_cal() { store(amount("line24_1")); }
+  void line25_cal() { store(amount("adjusted_spouse_UCCB", "ID")); }
+  void line26_cal() { store(amount("line55370", "APPENDIX")); }
+  void line27_1_cal() { store(amount("line25") + amount("line26")); }
+  void line27_cal() { store(amount("line27_1")); }
+  void line28_cal() { store(atLeastZero(amount("line24") - amount("line27"))); }
+  void line29_cal() { store(marriedOnID() ? std::min(amount("line5"), kCreditMaximum) : 0); }
+  void line30_cal() { store(amount("line13")); }
+  void line32_cal() { store(atLeastZero(amount("line30") - amount("line31"))); }
+  void line33_cal() { store(amount("line30")); }
+  void line34_cal() { store(amount("line28")); }
+  void line35_cal() { store(amount("line33") + amount("line34")); }
+  void line37_cal() { store(atLeastZero(amount("line35") - amount("line36"))); }
+  void line38_cal() { store(std::max(amount("line32"), amount("line37"))); }
+  void line40_1_cal() { store(amount("line38") * amount("line39")); }
+  void line40_cal() { store(amount("line40_1")); }
+  void line41_cal() { store(atLeastZero(amount("line29") - amount("line40"))); }
+};
+
+FieldList FormON428_A::buildFields() {
+  FieldList f;
+  f.money("line1", 1, "1 Employment income (line 10100)");
+  f.money("line2", 1, "2 Other employment income (line 10400)");
+  f.money("line3", 1, "3 Line 1 plus line 2");
+  f.add("line4", kPercent, "2", 1, nullptr, "4 Rate");
+  f.money("line5", 1, "5 Line 3 x line 4 (maximum $850)");
+  f.money("line6", 1, "6 Net income minus the capital gains deduction");
+  f.money("line7", 1, "7 UCCB repayment (line 21300)");
+  f.money("line8", 1, "8 RDSP income repayment");
+  f.money("line9_1", 1);
+  f.money("line9", 1, "9 Add lines 6 to 8");
+  f.money("line10", 1, "10 UCCB income (line 11700)");
+  f.money("line11", 1, "11 RDSP income (line 12500)");
+  f.money("line12_1", 1);
+  f.money("line12", 1, "12 Line 10 plus line 11");
+  f.money("line13", 1, "13 Adjusted individual net income");
+  f.money("line14", 1, "14 Amount from line 5");
+  f.money("line15", 1, "15 Amount from line 13");
+  f.money("line16", 1, "16 Base amount", "30000");
+  f.money("line17", 1, "17 Line 15 minus line 16 (if negative, enter 0)");
+  f.add("line18", kPercent, "0", 1, "10", "18 Rate");
+  f.money("line19_1", 1);
+  f.money("line19", 1, "19 Line 17 x line 18");
+  f.money("line20", 1, "20 Line 14 minus line 19 (if negative, enter 0)");
+  f.money("line21", 2, "21 Spouse's net income minus the capital gains deduction");
+  f.money("line22", 2, "22 Spouse's UCCB repayment");
+  f.money("line23", 2, "23 Spouse's RDSP income repayment");
+  f.money("line24_1", 2);
+  f.money("line24", 2, "24 Add lines 21 to 23");
+  f.money("line25", 2, "25 Spouse's UCCB income");
+  f.money("line26", 2, "26 Spouse's RDSP income");
+  f.money("line27_1", 2);
+  f.money("line27", 2, "27 Line 25 plus line 26");
+  f.money("line28", 2, "28 Adjusted spouse's net income");
+  f.money("line29", 2, "29 Amount from line 5");
+  f.money("line30", 2, "30 Amount from line 13");
+  f.money("line31", 2, "31 Base amount", "30000");
+  f.money("line32", 2, "32 Line 30 minus line 31 (if negative, enter 0)");
+  f.money("line33", 2, "33 Amount from line 13");
+  f.money("line34", 2, "34 Amount from line 28");
+  f.money("line35", 2, "35 Adjusted family net income");
+  f.money("line36", 2, "36 Base amount", "60000");
+  f.money("line37", 2, "37 Line 35 minus line 36 (if negative, enter 0)");
+  f.money("line38", 2, "38 The larger of line 32 and line 37");
+  f.add("line39", kPercent, "0", 2, "10", "39 Rate");
+  f.money("line40_1", 2);
+  f.money("line40", 2, "40 Line 38 x line 39");
+  f.money("line41", 2, "41 Line 29 minus line 40 (if negative, enter 0)");
+  return f;
+}
+
+CalcList FormON428_A::buildCalcs() {
+  using F = FormON428_A;
+  CalcList c;
+  c.add("line1", &F::line1_cal, {"T1+line10100"});
+  c.add("line2", &F::line2_cal, {"T1+line10400"});
+  c.add("line3", &F::line3_cal, {"line1", "line2"});
+  c.add("line4", &F::line4_cal, {"ON428+col1_line4"});
+  c.add("line5", &F::line5_cal, {"line3", "line4"});
+  c.add("line6", &F::line6_cal, {"T1+line23600_TOSI", "S3+line52300"});
+  c.add("line7", &F::line7_cal, {"T1+line21300"});
+  c.add("line8", &F::line8_cal, {"APPENDIX+line23200_23"});
+  c.add("line9_1", &F::line9_1_cal, {"line6", "line7", "line8"});
+  c.add("line9", &F::line9_cal, {"line9_1"});
+  c.add("line10", &F::line10_cal, {"T1+adjusted_line11700"});
+  c.add("line11", &F::line11_cal, {"T1+line12500"});
+  c.add("line12_1", &F::line12_1_cal, {"line10", "line11"});
+  c.add("line12", &F::line12_cal, {"line12_1"});
+  c.add("line13", &F::line13_cal, {"line9", "line12"});
+  c.add("line14", &F::line14_cal, {"line5", "ID+married", "ID+common_law"});
+  c.add("line15", &F::line15_cal, {"line13"});
+  c.add("line17", &F::line17_cal, {"line15", "line16"});
+  c.add("line19_1", &F::line19_1_cal, {"line17", "line18"});
+  c.add("line19", &F::line19_cal, {"line19_1"});
+  c.add("line20", &F::line20_cal, {"line14", "line19"});
+  c.add("line21", &F::line21_cal, {"ID+spouse_net_income_TOSI", "APPENDIX+line52300"});
+  c.add("line22", &F::line22_cal, {"ID+spouse_UCCB_repayment"});
+  c.add("line23", &F::line23_cal, {"APPENDIX+line55380"});
+  c.add("line24_1", &F::line24_1_cal, {"line21", "line22", "line23"});
+  c.add("line24", &F::line24_cal, {"line24_1"});
+  c.add("line25", &F::line25_cal, {"ID+adjusted_spouse_UCCB"});
+  c.add("line26", &F::line26_cal, {"APPENDIX+line55370"});
+  c.add("line27_1", &F::line27_1_cal, {"line25", "line26"});
+  c.add("line27", &F::line27_cal, {"line27_1"});
+  c.add("line28", &F::line28_cal, {"line24", "line27"});
+  c.add("line29", &F::line29_cal, {"line5", "ID+married", "ID+common_law"});
+  c.add("line30", &F::line30_cal, {"line13"});
+  c.add("line32", &F::line32_cal, {"line31", "line30"});
+  c.add("line33", &F::line33_cal, {"line30"});
+  c.add("line34", &F::line34_cal, {"line28"});
+  c.add("line35", &F::line35_cal, {"line33", "line34"});
+  c.add("line37", &F::line37_cal, {"line35", "line36"});
+  c.add("line38", &F::line38_cal, {"line32", "line37"});
+  c.add("line40_1", &F::line40_1_cal, {"line38", "line39"});
+  c.add("line40", &F::line40_cal, {"line40_1"});
+  c.add("line41", &F::line41_cal, {"line29", "line40"});
+  return c;
+}
+
+class FormON428_As : public AtStartType<FormON428_A> {
+ public:
+  FormON428_As() : AtStartType("ON428-A", "5006-A") {}
+};
+
+LEDGER_FORM_FACTORY(FormON428_As)
+
+}  // namespace ledger
