@@ -82,12 +82,7 @@ bool eligibleForElection() {
          sum("T4A(P)", "box23_CPP") != 0;
 }
 
-bool selfEmploymentIncome() {
-  for (const char* line : {"line13499", "line13500", "line13699", "line13700", "line13899", "line13900", "line14099",
-                           "line14100", "line14299", "line14300"})
-    if (amount("T1", line) != 0) return true;
-  return false;
-}
+bool selfEmploymentIncome() { return t1SelfEmployment(); }
 
 bool employmentIncome() { return amount("S8", "nonQCEmploymentIncome") != 0; }
 double t4Employment() { return sum("T4", "box14noQC_1"); }

@@ -147,6 +147,17 @@ bool answered(const std::string& form, const std::string& yes, const std::string
   return ticked(form, yes) || ticked(form, no);
 }
 
+bool anyAmount(const std::string& form, std::initializer_list<const char*> fields) {
+  for (const char* f : fields)
+    if (amount(form, f) != 0) return true;
+  return false;
+}
+
+bool t1SelfEmployment() {
+  return anyAmount("T1", {"line13499", "line13699", "line13899", "line14099", "line14299", "line13500", "line13700",
+                          "line13900", "line14100", "line14300"});
+}
+
 bool inUseOrUnlisted(const std::string& form) { return inUseOrUnlistedIn(engine().currTaxpayer, form); }
 
 }  // namespace ledger::review

@@ -4,6 +4,7 @@
 // checks in their fixed order, and a chain position whose check is not built
 // adds nothing. A check answers yes to let its chain go on.
 
+#include <initializer_list>
 #include <span>
 #include <string>
 
@@ -30,6 +31,13 @@ std::span<const ReviewCheck> cppChecks();
 std::span<const ReviewCheck> pensionChecks();
 std::span<const ReviewCheck> scheduleChecks();
 std::span<const ReviewCheck> dependantChecks();
+std::span<const ReviewCheck> provincialChecks();
+std::span<const ReviewCheck> atlanticTerritorialChecks();
+std::span<const ReviewCheck> multiJurisdictionChecks();
+std::span<const ReviewCheck> investmentChecks();
+std::span<const ReviewCheck> selfEmploymentChecks();
+std::span<const ReviewCheck> fiscalPeriodChecks();
+std::span<const ReviewCheck> farmProgramChecks();
 
 // ---- terms several families use, read in the return under review
 // Married or living common-law on December 31 (form ID).
@@ -41,6 +49,15 @@ bool answered(const std::string& form, const std::string& yes, const std::string
 // One Review item per T2209 copy with foreign non-business tax but no treaty
 // pension included, when APPENDIX holds a treaty-exempt foreign pension.
 void treatyPensionItems();
+// Any of these amounts of the form is non-zero.
+bool anyAmount(const std::string& form, std::initializer_list<const char*> fields);
+// Gross or net business, professional, commission, farming or fishing
+// income on the T1 return.
+bool t1SelfEmployment();
+// Children 1 to 5 of a 428 form ("child1_year", and the months field named
+// "child1" + `monthStem`): a child with months claimed whose age by years is
+// `tooOld` or more is refused for line 58229.
+void youngChildren(const char* form, const char* monthStem, int tooOld);
 // The form's catalogue entry is in use, or the catalogue does not list it.
 bool inUseOrUnlisted(const std::string& form);
 

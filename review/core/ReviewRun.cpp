@@ -56,7 +56,9 @@ const std::unordered_map<std::string_view, CheckFn>& builtChecks() {
   static const auto table = [] {
     std::unordered_map<std::string_view, CheckFn> map;
     for (auto family : {netfileChecks(), refileChecks(), identificationChecks(), spouseChecks(), t1LineChecks(),
-                        cppChecks(), pensionChecks(), scheduleChecks(), dependantChecks()})
+                        cppChecks(), pensionChecks(), scheduleChecks(), dependantChecks(), provincialChecks(),
+                        atlanticTerritorialChecks(), multiJurisdictionChecks(), investmentChecks(),
+                        selfEmploymentChecks(), fiscalPeriodChecks(), farmProgramChecks()})
       for (const ReviewCheck& c : family) map.emplace(c.name, c.run);
     return map;
   }();
