@@ -1,0 +1,135 @@
+// Self-employment income, the statements and the slips of the self-employed.
+#include "tests/review/ReviewFixture.h"
+
+#include "engine/FormList.h"
+#include "engine/Taxpayer.h"
+
+namespace ledger::testing {
+namespace {
+
+using SelfEmploymentTest = ReviewTest;
+using Targets = std::vector<std::string>;
+
+TEST_F(SelfEmploymentTest, EachSelfEmploymentLineAsksItsQuestions) {
+  given({{"T1", "line13500", "500"}, {"T1", "line14300", "300"}});
+  EXPECT_EQ(targets("You claimed self-employment income on line"),
+            (Targets{"ID/self_employ_province#0", "ID/self_employ_province#0"}));
+  const auto rows = reviewFor("You entered field 1");
+  ASSERT_EQ(rows.size(), 8u);
+  EXPECT_EQ(rows[0].message.substr(0, 24), "You entered field 13500 ");
+  EXPECT_EQ(rows[4].message.substr(0, 24), "You entered field 14300 ");
+}
+
+TEST_F(SelfEmploymentTest, TheBusinessIsInTheProvinceOfResidence) {
+  given({{"T2125", "netfile", "1", 1}, {"T2125", "postal_code", "K2A1B1", 1}, {"ID", "dec31_province", "ON"},
+         {"ID", "self_employ_province", "ON"}});
+  const char* start = "The first 3 characters of the postal code";
+  EXPECT_TRUE(targets(start).empty());
+  province("QC");
+  EXPECT_EQ(targets(start), (Targets{"T2125/postal_code#1"}));
+  set("ID", "self_employ_province", "MJ");
+  EXPECT_TRUE(targets(start).empty());
+  set("ID", "self_employ_province", "NU");
+  province("NU");
+  set("T2125", "postal_code", "X0A0H0", 1);
+  EXPECT_TRUE(targets(start).empty());
+  province("NT");
+  EXPECT_EQ(targets(start).size(), 1u);
+}
+
+TEST_F(SelfEmploymentTest, FarmStatementsSharesAndPins) {
+  given({{"T1163", "your_share", "33.3333"}, {"T1163", "partner1_share", "33.3333"},
+         {"T1163", "partner2_share", "33.3333"}});
+  EXPECT_EQ(targets("The sum of the percentage share fields"), (Targets{"T1163/your_share#0"}));
+  set("T1163", "your_share", "60");
+  set("T1163", "partner1_share", "40");
+  set("T1163", "partner2_share", "");
+  EXPECT_TRUE(targets("The sum of the percentage share fields").empty());
+
+  given({{"T1163", "your_PIN", "12345678"}, {"T1163", "partner3_PIN", "12345678"}, {"T1163", "partner5_PIN", "87654321"},
+         {"T1163", "partner6_PIN", "87654321"}});
+  EXPECT_EQ(targets("Duplicate partner PIN"), (Targets{"T1163/your_PIN#0", "T1163/partner5_PIN#0"}));
+
+  given({{"T1274", "contract_number2", "A7", 2}, {"T1274", "contract_number5", "A7", 2}});
+  EXPECT_EQ(targets("Duplicate coontract"), (Targets{"T1274/contract_number2#2"}));
+}
+
+TEST_F(SelfEmploymentTest, T2125IncomeBoxesWalkedByKind) {
+  given({{"T2125", "line_D", "100", 0}, {"T2125", "line_A", "100", 1}, {"T2125", "line_D", "100", 1}});
+  EXPECT_EQ(targets("Tick box in part 3"), (Targets{"T2125/part1#1", "T2125/part2#0", "T2125/part2#1"}));
+  EXPECT_EQ(reviewFor("Tick box in part 3A")[0].message,
+            "Tick box in part 3A of form T2125 (2) if you have business income.");
+  formlist& list = *engine().current().formList;
+  list.setFormUsed(list.indexOf("T2125"), false);
+  EXPECT_TRUE(targets("Tick box in part 3").empty());
+}
+
+TEST_F(SelfEmploymentTest, T4SlipsOfTheSelfEmployed) {
+  given({{"T4", "employment_code", "11", 1}});
+  EXPECT_EQ(targets("Enter the self-employed placement agency income"), (Targets{"T4/add_box1_num#1"}));
+  set("T4", "box81", "500", 1);
+  EXPECT_EQ(targets("You have entered the self-employed placement agency income"), (Targets{"T4/add_box1_num#1"}));
+  EXPECT_EQ(targets("You have entered box 81, 82 or 83 of T4."), (Targets{"T4/employer_id#1"}));
+
+  province("QC");
+  given({{"T4", "province", "QC"}, {"T4", "box14", "2000"}});
+  EXPECT_TRUE(targets("Enter employee's PPIP premiums").empty());
+  set("T4", "box14", "2000.01");
+  EXPECT_EQ(targets("Enter employee's PPIP premiums"), (Targets{"T4/box55#0"}));
+  set("T4", "box55", "10");
+  EXPECT_TRUE(targets("Enter employee's PPIP premiums").empty());
+}
+
+TEST_F(SelfEmploymentTest, PartnershipLossesAndInvestmentExpenses) {
+  given({{"T1", "line12600", "900"}});
+  EXPECT_EQ(targets("You entered line 12200, net partnership income"), (Targets{"APPENDIX/limitPartnerLoss#0"}));
+  given({{"T936", "line68080", "30"}});
+  EXPECT_EQ(targets("You entered field 68080"), (Targets{"T936/line68080#0"}));
+  given({{"T4A", "box048", "100", 1}});
+  EXPECT_EQ(targets("You have entered box 048 of T4A"), (Targets{"T4A/box048#1"}));
+}
+
+// -------------------------------------------------------------- farm programs
+
+using FarmProgramTest = ReviewTest;
+
+TEST_F(FarmProgramTest, TheStatementFitsTheFarmstead) {
+  given({{"T1163", "netfile", "1", 0}, {"T1163", "province_of_main_farmstead", "MB", 0}, {"T1163", "netfile", "1", 1},
+         {"T1163", "province_of_main_farmstead", "QC", 1}});
+  EXPECT_EQ(targets("Use form T1273 instead of T1163"), (Targets{"T1163/province_of_main_farmstead#0"}));
+  EXPECT_TRUE(targets("When the province/territory of main farmstead is QC").empty());
+
+  given({{"T1273", "netfile", "1"}, {"T1273", "province_of_main_farmstead", "ON"}});
+  EXPECT_EQ(targets("When the province/territory of main farmstead is ON, you can't use Harmonized").size(), 1u);
+  set("T1273", "province_of_main_farmstead", "MB");
+  EXPECT_EQ(targets("Enter AgriStability and AgriInvest Programs supplementary"), (Targets{"T1273/PIN5#0"}));
+}
+
+TEST_F(FarmProgramTest, RowsOfSectionsSevenAndEight) {
+  given({{"T1274", "netfile", "1", 0}, {"T1274", "CAIS", "X", 0}, {"T1274", "section8_code3", "C1", 0}});
+  EXPECT_EQ(targets("Please enter column Units for row 3"), (Targets{"T1274/section8_unit3#0"}));
+  set("T1274", "section8_code11", "C2", 0);
+  EXPECT_EQ(targets("Use only first 10 rows of section 8"), (Targets{"T1274/section8_code11#0"}));
+  EXPECT_TRUE(targets("Please enter column Units").empty());
+  EXPECT_NE(reviewFor("Use only first 10 rows of section 8")[0].message.find("T1274.\nTo claim"), std::string::npos);
+}
+
+TEST_F(FarmProgramTest, ContactPersonAndLocationOfT1273) {
+  given({{"T1273", "netfile", "1"}, {"T1273", "contact_person", "X"}, {"T1273", "letter2contact_yes", "X"},
+         {"T1273", "contact_business_name", "Farm Co"}, {"T1273", "contact_address", "1 Rd"},
+         {"T1273", "contact_city", "Brandon"}, {"T1273", "contact_province", "MB"},
+         {"T1273", "contact_postal_code", "R7A1A1"}, {"T1273", "district_number", "12"}});
+  EXPECT_TRUE(reviewFor("Please designate if you want a copy").empty());
+  EXPECT_TRUE(reviewFor("You have selected to send a copy").empty());
+  EXPECT_TRUE(reviewFor("District number").empty());
+  set("T1273", "contact_business_name", "");
+  set("T1273", "contact_first_name", "Lee");
+  EXPECT_EQ(targets("You have selected to send a copy"), (Targets{"T1273/letter2contact_yes#0"}));
+  set("T1273", "district_number", "12A");
+  EXPECT_EQ(targets("District number"), (Targets{"T1273/district_number#0"}));
+  given({{"T1164", "netfile1", "1"}});
+  EXPECT_EQ(targets("To use form T1164"), (Targets{"T1163/farm_loss_type#0"}));
+}
+
+}  // namespace
+}  // namespace ledger::testing
