@@ -272,7 +272,7 @@ const FormRegistration kForms[] = {
     // Further federal forms, child forms and filing tables
     {"T2204", kAtStart, "N", kSingle, "", "Employee Overpayment of Employment Insurance Premiums", FORM(FormT2204s)},
     {"T2205", kAtStart, "N", kSingle, "", "Amounts from a Spousal or Common-law Partner RRSP RRIF or SPP to Include in Income", STANDIN},
-    {"T2209", kAtStart, "N", kMulti, "", "Federal Foreign Tax Credits", STANDIN},
+    {"T2209", kAtStart, "N", kMulti, "", "Federal Foreign Tax Credits", FORM(FormT2209s)},
     {"T2222", kAtStart, "N", kSingle, "", "Northern Residents Deductions", FORM(FormT2222s)},
     {"T5004", kAtStart, "N", kSingle, "", "Claim for Tax Shelter Loss or Deduction", FORM(FormT5004s)},
     {"T657", kAtStart, "N", kSingle, "", "Calculation of Capital Gains Deduction", STANDIN},

@@ -1,0 +1,166 @@
+// Form T2209: federal foreign tax credits by country slot. The credit on
+// non-business income is the least of the tax paid, the share of basic
+// federal tax that the foreign income bears to net income, and the federal
+// tax; the business credit likewise within what the non-business credit
+// leaves. The "M" series lowers the tax by Quebec's abatement of 16.5 % or a
+// Yukon First Nation's 95 %. The slips and the T1 are given; figures worked
+// out by hand.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/fedforms/FedFormsFixture.h"
+#include "tests/support/InputsRegistry.h"
+
+namespace ledger::testing {
+namespace {
+
+class T2209 : public FedFormTest {
+ protected:
+  void SetUp() override {
+    boot(registryCalculating({"T2209", "ID"}));
+    province("ON");
+    set("T1", "line23600", "50000");
+    set("T1", "basic_federal_tax", "6000");
+    set("T1", "line42900", "6000");
+  }
+  double ftc(const std::string& line) { return num(line, "T2209"); }
+  double slotField(const char* family, int slot) { return ftc(family + std::to_string(slot)); }
+};
+
+// One T3 slip of slot 0: 150 of tax on 1,000 of income; 1,000 / 50,000 x 6,000.
+TEST_F(T2209, SlipOfTheCopysSlot) {
+  set("T3", "box34_country0", "150");
+  set("T3", "box25_country0", "1000");
+  EXPECT_DOUBLE_EQ(ftc("line43100"), 150);
+  EXPECT_DOUBLE_EQ(ftc("line43300"), 1000);
+  EXPECT_DOUBLE_EQ(ftc("line2"), 120);
+  EXPECT_DOUBLE_EQ(ftc("line3"), 120);
+  EXPECT_DOUBLE_EQ(ftc("line12"), 120);
+  EXPECT_DOUBLE_EQ(slotField("amountCountry", 0), 120);
+  EXPECT_DOUBLE_EQ(slotField("line1_country", 0), 150);
+  EXPECT_DOUBLE_EQ(slotField("entitleCountry", 0), 120);
+  for (int k = 1; k < 5; ++k) EXPECT_DOUBLE_EQ(slotField("amountCountry", k), 0) << k;
+  EXPECT_EQ(printNum("T2209"), 0);
+  // The federal tax caps the credit.
+  set("T1", "line42900", "100");
+  EXPECT_DOUBLE_EQ(ftc("line3"), 100);
+  // A copy of slot 1 collects nothing from the slip of slot 0.
+  set("T2209", "foreign_country", "1");
+  EXPECT_DOUBLE_EQ(ftc("line43100"), 0);
+  set("T2209", "foreign_tax_not_from_slips", "50");
+  EXPECT_DOUBLE_EQ(ftc("line43100"), 50);
+  EXPECT_DOUBLE_EQ(ftc("line43300"), 0);
+  EXPECT_DOUBLE_EQ(ftc("line3"), 0);
+}
+
+TEST_F(T2209, SlipsNamingNoCountryCountInSlotZero) {
+  set("T4PS", "box39", "20");
+  set("T4PS", "box37", "100");
+  set("T4PS", "box38", "300");
+  EXPECT_DOUBLE_EQ(ftc("line43100"), 20);
+  EXPECT_DOUBLE_EQ(ftc("line43300"), 400);
+  set("T2209", "foreign_country", "2");
+  EXPECT_DOUBLE_EQ(ftc("line43100"), 0);
+  EXPECT_DOUBLE_EQ(ftc("line43300"), 0);
+}
+
+TEST_F(T2209, IncomeWithoutTaxGivesNoCredit) {
+  set("T3", "box25_country0", "1000");
+  set("T3", "box24_country0", "1000");
+  EXPECT_DOUBLE_EQ(ftc("line43300"), 0);
+  EXPECT_DOUBLE_EQ(ftc("line43900"), 0);
+  EXPECT_DOUBLE_EQ(ftc("line12"), 0);
+  EXPECT_EQ(printNum("T2209"), -1);
+  set("T1", "line23600", "0");
+  set("T3", "box34_country0", "100");
+  EXPECT_DOUBLE_EQ(ftc("line2"), 0);  // no net income: no share, no division
+}
+
+// Business: 300 of tax on 2,000 of income, 2,000 / 50,000 x 6,000 = 240.
+TEST_F(T2209, BusinessIncomeWithinWhatTheNonBusinessCreditLeaves) {
+  set("T3", "box33_country0", "300");
+  set("T3", "box24_country0", "2000");
+  EXPECT_DOUBLE_EQ(ftc("line43400"), 300);
+  EXPECT_DOUBLE_EQ(ftc("line43900"), 2000);
+  EXPECT_DOUBLE_EQ(ftc("line5"), 240);
+  EXPECT_DOUBLE_EQ(ftc("line10"), 6000);
+  EXPECT_DOUBLE_EQ(ftc("line11"), 240);
+  EXPECT_DOUBLE_EQ(ftc("line12"), 240);
+  EXPECT_DOUBLE_EQ(slotField("line4_country", 0), 300);
+  // A non-business credit of 6,000 leaves nothing of the federal tax.
+  set("T3", "box34_country0", "9000");
+  set("T3", "box25_country0", "50000");
+  EXPECT_DOUBLE_EQ(ftc("line3"), 6000);
+  EXPECT_DOUBLE_EQ(ftc("line10"), 0);
+  EXPECT_DOUBLE_EQ(ftc("line11"), 0);
+}
+
+struct ModifiedTaxCase {
+  const char* name;
+  const char* province;
+  const char* firstNation;
+  double mline2_3;
+};
+
+class T2209Modified : public T2209, public ::testing::WithParamInterface<ModifiedTaxCase> {};
+
+// Federal tax 10,000: Quebec 10,000 − 16.5 % = 8,350; Yukon First Nation
+// 10,000 − 95 % = 500.
+TEST_P(T2209Modified, ModifiedBasicFederalTax) {
+  const ModifiedTaxCase& c = GetParam();
+  province(c.province);
+  set("ID", "YT_first_nation_ID", c.firstNation);
+  set("T1", "line42900", "10000");
+  EXPECT_DOUBLE_EQ(ftc("Mline2_3"), c.mline2_3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, T2209Modified,
+    ::testing::Values(ModifiedTaxCase{"quebec", "QC", "", 8350},
+                      ModifiedTaxCase{"yukon_first_nation", "YT", "12345", 500},
+                      ModifiedTaxCase{"yukon", "YT", "", 10000},
+                      ModifiedTaxCase{"ontario", "ON", "12345", 10000}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Foreign income above the net income: the share is the whole tax, never
+// more. Quebec, federal tax 10,000 (8,350 after the abatement), 12,000 paid
+// on 60,000: the M credit is 8,350, not 60,000 / 50,000 x 8,350 = 10,020
+// held at the federal tax of 10,000.
+TEST_F(T2209, ShareOfTheTaxIsAtMostTheWholeTax) {
+  province("QC");
+  set("T1", "line42900", "10000");
+  set("T1", "basic_federal_tax", "8350");
+  set("T3", "box34_country0", "12000");
+  set("T3", "box25_country0", "60000");
+  EXPECT_DOUBLE_EQ(ftc("line2"), 8350);
+  EXPECT_DOUBLE_EQ(ftc("Mline2"), 8350);
+  EXPECT_DOUBLE_EQ(ftc("Mline3"), 8350);
+  EXPECT_DOUBLE_EQ(slotField("MamountCountry", 0), 8350);
+}
+
+TEST_F(T2209, ChangingTheSlotMovesTheResults) {
+  set("T2209", "foreign_country", "2");
+  set("T2209", "foreign_tax_not_from_slips", "100");
+  set("T2209", "foreign_other_income_not_from_slips", "1000");
+  EXPECT_DOUBLE_EQ(slotField("amountCountry", 2), 100);
+  EXPECT_DOUBLE_EQ(slotField("line2_1_country", 2), 1000);
+  set("T2209", "foreign_country", "3");
+  EXPECT_DOUBLE_EQ(slotField("amountCountry", 2), 0);
+  EXPECT_DOUBLE_EQ(slotField("line2_1_country", 2), 0);
+  EXPECT_DOUBLE_EQ(slotField("amountCountry", 3), 100);
+  set("T2209", "foreign_country", "7");  // no such slot: nothing written
+  for (int k = 0; k < 5; ++k) EXPECT_DOUBLE_EQ(slotField("amountCountry", k), 0) << k;
+}
+
+TEST_F(T2209, NetIncomeLessTheDeductions) {
+  set("T1206", "line68360", "1000");
+  set("T1", "line25300", "3000");
+  set("T4E", "box21", "500");
+  set("T2209", "included_in_line25600", "200");
+  EXPECT_DOUBLE_EQ(ftc("line2_2"), 47300);  // 50,000 + 1,000 − 3,000 − 500 − 200
+  EXPECT_DOUBLE_EQ(ftc("line2_2MJ"), 0);
+}
+
+}  // namespace
+}  // namespace ledger::testing
