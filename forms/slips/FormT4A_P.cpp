@@ -130,14 +130,10 @@ const FieldSpec kPage1[] = {
     money("box18", 1, "18 Death benefit"),
     money("box19", 1, "19 Post-retirement benefit"),
     text("benefit_number", 1, "Benefit number"),
-    text("recipient1", 1, "Recipient's name and address"),
-    text("recipient2", 1),
-    text("recipient3", 1),
-    text("recipient4", 1),
-    text("recipient5", 1),
-    text("recipient6", 1),
-    text("recipient7", 1),
-    text("recipient8", 1),
+};
+const FieldSpec kRecipientLine[] = {text("recipient%d", 1, "Recipient's name and address")};
+const SlipRowGroup kRecipient[] = {{kRecipientLine, 8}};
+const FieldSpec kPage1End[] = {
     money("exemptIncome", 1, "Tax-exempt CPP benefits included in box 20"),
 };
 
@@ -149,6 +145,8 @@ const SlipLayout kT4A_P_Layout = {
     .sinCopy = "box12",
     .page0First = kPage0,
     .page1 = kPage1,
+    .rowGroups = kRecipient,
+    .page1AfterPairs = kPage1End,
 };
 
 bool FormT4A_P_::form_validate(FieldData& f) {

@@ -35,17 +35,9 @@ const FieldSpec kOasPage1[] = {
     money("box23", 1, "23 Quebec income tax deducted"),
     slipRows::sinCopy("box12"),
     text("box13", 1, "13 Old age security number"),
-    text("recipient1", 1, "Recipient's name and address"),
-    text("recipient2", 1),
-    text("recipient3", 1),
-    text("recipient4", 1),
-    text("recipient5", 1),
-    text("recipient6", 1),
-    text("recipient7", 1),
-    text("recipient8", 1),
-    text("recipient9", 1),
-    text("recipient10", 1),
 };
+const FieldSpec kRecipientLine[] = {text("recipient%d", 1, "Recipient's name and address")};
+const SlipRowGroup kOasRecipient[] = {{kRecipientLine, 10}};
 
 }  // namespace
 
@@ -53,6 +45,7 @@ const SlipLayout kT4A_OAS_Layout = {
     .download = true,
     .sinCopy = "box12",
     .page1 = kOasPage1,
+    .rowGroups = kOasRecipient,
 };
 
 const MethodTable& FormT4A_OAS_::methods() const {
