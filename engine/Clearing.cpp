@@ -437,8 +437,12 @@ void clearForms() {
   resetVisitedProvinces();
   for (auto& t : e.taxpayers)
     if (t->interviewFlagsTree) t->interviewFlagsTree->clearAll();
-  for (auto& t : e.taxpayers)
-    if (t->interviewPages) t->interviewPages->clearAll();
+  for (auto& t : e.taxpayers) {
+    if (!t->interviewPages) continue;
+    t->interviewPages->clearAll();
+    // Links a condition re-pointed belong to the file being left.
+    t->interviewPages->resetGoPages();
+  }
   ui().quickJumpHide();
   e.clearing = wasClearing;
   if (editorHooks().restoreValue) editorHooks().restoreValue();

@@ -91,6 +91,9 @@ class Platform {
   // The work book's choice between Schedule 14 lines 60100 and 60101 from the
   // province of residence.
   virtual void workbookSetF6011() {}
+  // Runs a command of the form editor by its name ("mnuRRSP_Click", ...),
+  // as choosing it from the menu does.
+  virtual void editorCommand(const std::string& command) {}
 
  private:
   std::map<std::string, std::string> settings_;

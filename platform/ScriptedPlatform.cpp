@@ -81,6 +81,7 @@ void ScriptedPlatform::clear() {
   quickJumpHides = idLoads = f6011Calls = 0;
   taxpayerTitles.clear();
   interviewLoads.clear();
+  editorCommands.clear();
   nextPageRequests.clear();
 }
 

@@ -65,6 +65,7 @@ class ScriptedPlatform : public Platform {
   void interviewLoadPage(const std::string& page) override { interviewLoads.push_back(page); }
   int workbookMaritalStatus() override { return maritalStatus; }
   void workbookSetF6011() override { ++f6011Calls; }
+  void editorCommand(const std::string& command) override { editorCommands.push_back(command); }
 
   // Queue the answers of the next alerts, in order.
   void answer(AlertAnswer a) { answers.push_back(a); }
@@ -86,6 +87,7 @@ class ScriptedPlatform : public Platform {
   int quickJumpHides = 0;
   int idLoads = 0;
   int f6011Calls = 0;
+  std::vector<std::string> editorCommands;
   std::vector<std::pair<int, std::string>> taxpayerTitles;  // return, new title
   std::vector<std::string> interviewLoads;
   // The interview's answers to interviewNextPage, by page asked after (kept by clear()).

@@ -13,6 +13,7 @@
 #include "engine/FormBase.h"
 #include "engine/Helpers.h"
 #include "engine/Taxpayer.h"
+#include "interview/model/InterviewCallbacks.h"
 #include "interview/model/InterviewFlags.h"
 #include "interview/model/InterviewPages.h"
 #include "storage/TaxFileFormat.h"
@@ -464,8 +465,20 @@ class Applier {
       if (f.set) setFlagChild(t.index, f.name, true);
       if (f.disabled) setFlagChild(t.index, f.name, true);
     }
-    for (const std::string& page : r.pages)
-      if (t.interviewPages) t.interviewPages->setShowed(page);
+    for (const std::string& page : r.pages) {
+      if (!t.interviewPages) continue;
+      // A visited province topic page brings its province's pages back into
+      // the slot, so that its own pages' marks find them.
+      if (page.size() > 6 && page.compare(0, 6, "I4mn40") == 0) {
+        InterviewPages* init = t.interviewPages->children.objectForKey("I4mn36").get();
+        const int slot = init ? init->currIndex + 1 : 0;
+        if (init) {
+          interview::linkProvPages(page.substr(page.size() - 2), slot, 0);
+          interview::linkProvPages(page.substr(page.size() - 2), slot, 1);
+        }
+      }
+      t.interviewPages->setShowed(page);
+    }
     for (const TaxFileForm& form : r.forms)
       if (FormBase* type = t.form(form.name)) readForm(form, *type, t);
   }

@@ -76,6 +76,7 @@ void InterviewPages::init_pages() {
   addRows(interview::federalPageRows(), *this, children);
   currPage = children.objectAtIndex(0).get();
   setShowed("I2mn1");
+  emptySlot = children.objectForKey(std::string(interview::kProvinceSlotKey));
   init_province();
 }
 

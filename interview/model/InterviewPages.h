@@ -46,6 +46,9 @@ class InterviewPages {
   bool noJump = false;          // the quick-jump list does not jump to it
   bool dynamic = false;         // generated from its template on each request
   bool QJreRun = false;         // a quick jump reruns its condition first
+  // On the root: the empty page that holds the province slot until a
+  // province's list is put there.
+  std::shared_ptr<InterviewPages> emptySlot;
 
   // Pages lie at most this many levels below the root; every lookup by name,
   // the visited-mark reset and the numbering go exactly this deep.
@@ -98,6 +101,47 @@ class InterviewPages {
   // Points the form's existing entry at another page; the table never gains
   // an entry, so false for a form without one.
   bool repointGoPage(const std::string& formName, const std::string& pageName);
+  // Puts the GO table back as the tree was built (New and Open).
+  void resetGoPages();
+
+  // ---- the walk (sent to the root of a return's tree)
+  // The page to show after the one being left, conditions applied. Moves the
+  // current page of this root and of the root of the return current after
+  // the step, may switch the current return, puts the page's form into use,
+  // and at "I2mn2" may add the spouse's return. A step with nowhere to go
+  // (past the last page, an unknown page) stays on the page being left.
+  std::string nextPage(const std::string& leaving);
+  // The page to show before the one being left, conditions applied; the
+  // same moves, no form effects. Before the first page it stays there.
+  std::string priorPage(const std::string& leaving);
+  // The page after / before the named one, conditions applied; nullptr when
+  // the name is not in the tree or the tree gives nothing there.
+  InterviewPages* findPage(std::string_view name);
+  InterviewPages* findPage1(std::string_view name);
+  // The node itself when it may be shown, else the page shown in its place
+  // (direction 1 forward, 2 backward).
+  InterviewPages* check_condition(InterviewPages* node, int direction);
+  // The page after the node's subtree; nullptr past the last page.
+  InterviewPages* decidePage(InterviewPages* node);
+  // The last page of the node's subtree.
+  InterviewPages* lastChild(InterviewPages* node);
+  // The page before the node; nullptr before the first page.
+  InterviewPages* stepBefore(InterviewPages* node);
+
+  // ---- the quick-jump list (sent to the root of return 1's tree)
+  // Rebuilds the whole outline from the visited pages.
+  void jumplist1();
+  // Adds the named page's entry unless the outline has it already.
+  void add_point(const std::string& name);
+  // Inserts the page's entry at its place among its visited siblings' entries.
+  void addNode(InterviewPages* page);
+
+ private:
+  // nextPage and priorPage as nodes; nullptr when there is nowhere to go.
+  InterviewPages* stepForward(const std::string& leaving);
+  InterviewPages* stepBack(const std::string& leaving);
+  // Makes the page current here and, by name, in the return now current.
+  void moveTo(InterviewPages* page);
 };
 
 }  // namespace ledger

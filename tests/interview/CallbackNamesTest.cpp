@@ -78,20 +78,22 @@ class ShowConditionSeam : public ::testing::Test {
   InterviewPages page;
 };
 
-TEST_F(ShowConditionSeam, TestWithoutBodyShowsItsPage) {
-  EXPECT_EQ(interview::showConditions().ask("I3mn21", page), true);
+TEST_F(ShowConditionSeam, WithoutAnInstalledBodyTheTableAnswers) {
+  // No return holds the flag "Rental" here, so its page is not shown.
+  EXPECT_EQ(interview::showConditions().ask("I3mn21", page), false);
+  EXPECT_EQ(interview::showConditions().ask("I4mn31", page), false);  // never shown
 }
 
 TEST_F(ShowConditionSeam, InstalledBodyAnswersWithThePageItIsGiven) {
   InterviewPages* seen = nullptr;
   ASSERT_TRUE(interview::showConditions().install("I4mn31", [&](InterviewPages& p) {
     seen = &p;
-    return false;
+    return true;
   }));
-  EXPECT_EQ(interview::showConditions().ask("I4mn31", page), false);
+  EXPECT_EQ(interview::showConditions().ask("I4mn31", page), true);
   EXPECT_EQ(seen, &page);
   interview::showConditions().removeAll();
-  EXPECT_EQ(interview::showConditions().ask("I4mn31", page), true);
+  EXPECT_EQ(interview::showConditions().ask("I4mn31", page), false);
 }
 
 TEST_F(ShowConditionSeam, NamesOutsideTheTestsHaveNoAnswer) {

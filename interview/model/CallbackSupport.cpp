@@ -1,0 +1,108 @@
+#include "interview/model/CallbackSupport.h"
+
+#include "engine/Access.h"
+#include "engine/EditorHooks.h"
+#include "engine/Engine.h"
+#include "engine/FieldData.h"
+#include "engine/FormBase.h"
+#include "engine/FormData.h"
+#include "engine/FormList.h"
+#include "engine/Taxpayer.h"
+#include "interview/model/InterviewFlags.h"
+#include "interview/model/InterviewPages.h"
+#include "interview/model/InterviewSession.h"
+
+namespace ledger::interview::cb {
+
+bool flagOf(int ret, std::string_view name) {
+  Engine& e = engine();
+  if (ret < 0 || ret >= static_cast<int>(e.taxpayers.size())) return false;
+  InterviewFlags* f = e.taxpayer(ret).interviewFlags(std::string(name));
+  return f && f->flag;
+}
+
+bool flag(std::string_view name) { return flagOf(engine().currTaxpayer, name); }
+
+void writeFlag(int ret, std::string_view name, bool value) {
+  Engine& e = engine();
+  if (ret < 0 || ret >= static_cast<int>(e.taxpayers.size())) return;
+  if (InterviewFlags* f = e.taxpayer(ret).interviewFlags(std::string(name))) f->flag = value;
+}
+
+bool couple() { return engine().taxpayerNumber == 2; }
+int currentReturn() { return engine().currTaxpayer; }
+
+InterviewPages* currentPage() {
+  InterviewPages* root = engine().current().interviewPages.get();
+  return root ? root->currPage : nullptr;
+}
+
+FormData* pageCopy() {
+  InterviewPages* page = currentPage();
+  if (!page || page->formName.empty()) return nullptr;
+  FormBase* type = engine().current().form(page->formName);
+  return type ? type->copy(static_cast<std::size_t>(formIndexOrFirst())) : nullptr;
+}
+
+Value fieldOf(const std::string& field, const std::string& form, int copy) {
+  return getFieldValue(field, form, std::to_string(copy), std::to_string(engine().currTaxpayer));
+}
+
+Value copyField(const FormData* copy, const std::string& field) {
+  if (!copy) return Value();
+  FieldData* f = copy->field(field);
+  return f ? f->fieldValue() : Value();
+}
+
+bool filled(const Value& v) {
+  if (v.absent()) return false;
+  return v.isNumber() || !v.text().empty();
+}
+bool nonZero(const Value& v) { return v.num() != 0; }
+
+std::optional<std::string> money(double amount) {
+  if (amount == 0) return std::string();
+  return FieldData::formatNumber(amount, 2);
+}
+
+bool markField(const CallArg& arg, bool shown, const char* marker) {
+  FormData* copy = pageCopy();
+  FieldData* field = copy ? copy->field(marker) : nullptr;
+  const bool ticked = field && !field->value.empty();
+  if (!shown || ticked || !arg.mayWrite || !field) return shown;
+
+  field->setFieldValue("X");
+  if (editorHooks().restoreValue) editorHooks().restoreValue();
+  // The change handler finds its copy through the editor's copy index.
+  Engine& e = engine();
+  const int kept = e.currCopy;
+  e.currCopy = formIndexOrFirst();
+  session().currPageIndex = 1;
+  copy->Form_Change(*field);
+  e.currCopy = kept;
+  session().currPageIndex = 1;
+  return true;
+}
+
+bool record(const CallArg& arg, std::initializer_list<Recorded> pairs) {
+  if (!arg.mayWrite) return true;
+  FormData* copy = pageCopy();
+  for (const Recorded& r : pairs) {
+    const std::string text = copyField(copy, r.field).text();
+    writeFlag(engine().currTaxpayer, r.flag, r.isTrue ? text == "True" : !text.empty());
+  }
+  return true;
+}
+
+bool useFirstForm(const std::string& form) {
+  formlist* list = engine().current().formList.get();
+  if (!list) return false;
+  for (int i = 0; i < list->iFormcount; ++i) {
+    if (list->getForm(i) != form || list->getFormUsed(i)) continue;
+    list->setFormUsed(i, true);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace ledger::interview::cb

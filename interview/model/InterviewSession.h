@@ -1,0 +1,37 @@
+#pragma once
+// What the interview keeps between its steps beyond the page trees: the copy
+// of its form the interview pages are about, the steering marks that every
+// action loading an interview page sets for the after-load fill, and the
+// editor's page position as the interview last left it. One session lives as
+// long as the program; tests start each case from a fresh one.
+
+#include <optional>
+
+namespace ledger::interview {
+
+struct Session {
+  // The copy of its form the interview pages work on; none until a page or a
+  // link chooses one.
+  std::optional<int> interviewFormIndex;
+  bool noEditReload = false;    // the next fill leaves the editor alone
+  bool srcFieldSpouse = false;  // the next load comes from a jump into the other return
+  bool loadByGo = false;        // the next load comes from a GO link
+  bool loadByNavigate = false;  // the next load comes from a step of the walk
+  // The editor's page of the form shown (1 = the first) and whether a step
+  // of the interview changed it.
+  int currPageIndex = 1;
+  bool pageIndexChanged = false;
+  // The return of the last completed page fill.
+  int localTaxpayer = 0;
+};
+
+Session& session();
+void resetSession();
+
+// The interview form index as a copy index: copy 0 while none is chosen.
+int formIndexOrFirst();
+
+// The editor position reset of a step: the first copy, the first page.
+void resetEditorPosition();
+
+}  // namespace ledger::interview

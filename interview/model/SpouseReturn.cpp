@@ -1,0 +1,208 @@
+#include "interview/model/SpouseReturn.h"
+
+#include <array>
+#include <string>
+
+#include "engine/Access.h"
+#include "engine/Clearing.h"
+#include "engine/Engine.h"
+#include "engine/FormBase.h"
+#include "engine/FormData.h"
+#include "engine/FormList.h"
+#include "engine/Helpers.h"
+#include "engine/OptionBoxes.h"
+#include "engine/Taxpayer.h"
+#include "interview/model/InterviewFlags.h"
+#include "interview/model/InterviewPages.h"
+#include "interview/model/InterviewSession.h"
+#include "storage/WorkBook.h"
+
+namespace ledger::interview {
+namespace {
+
+// The marital status boxes of "ID", in the order of the status code's tens digit.
+constexpr std::array<const char*, 6> kStatusFields = {"married",  "common_law", "widowed",
+                                                      "divorced", "separated",  "single"};
+
+// Identification fields the spouse's return takes over from the principal's:
+// the field read in return 1, the field written in return 2, and whether it is
+// written as a whole number (an empty entry becomes "0").
+struct CopiedField {
+  const char* from;
+  const char* to;
+  bool whole;
+};
+constexpr CopiedField kCopied[] = {
+    {"dec31_province", "dec31_province", false},
+    {"spouse_SIN", "SIN", false},
+    {"spouse_first_name", "first_name", false},
+    {"spouse_DOB_year", "DOB_year", true},
+    {"spouse_DOB_month", "DOB_month", true},
+    {"spouse_DOB_day", "DOB_day", true},
+    {"street", "street", false},
+    {"PO_box", "PO_box", false},
+    {"RR", "RR", false},
+    {"city", "city", false},
+    {"prov", "prov", false},
+    {"postal_code", "postal_code", false},
+    {"move_year", "move_year", true},
+    {"move_month", "move_month", true},
+    {"move_day", "move_day", true},
+    {"sameAddress_yes", "sameAddress_yes", false},
+    {"sameAddress_no", "sameAddress_no", false},
+};
+
+// Provincial amounts that return 1 already carries for the couple: the
+// spouse's return gets 0 there.
+struct CoupleAmount {
+  const char* province;
+  const char* form;
+  const char* field;
+};
+constexpr CoupleAmount kCoupleAmounts[] = {
+    {"BC", "BC479", "line60330"}, {"MB", "MB479", "line7"},     {"NB", "NB428", "line61570"},
+    {"NL", "NL428", "line61870"}, {"NS", "NS428", "line61950"}, {"NT", "NT479", "line7"},
+    {"PE", "PE428", "line63370"},
+};
+
+const std::string kFirst = "0", kSecond = "1";
+
+std::string text(const char* field, const char* form, const std::string& ret) {
+  return getFieldValue(field, form, kFirst, ret).text();
+}
+double number(const char* field, const char* form, const std::string& ret) {
+  return getFieldValue(field, form, kFirst, ret).num();
+}
+void write(const std::string& value, const char* field, const char* form, const std::string& ret) {
+  setFieldValue(value, field, form, kFirst, ret);
+}
+
+bool endsWith(const std::string& s, const char* tail) {
+  const std::string t(tail);
+  return s.size() >= t.size() && s.compare(s.size() - t.size(), t.size(), t) == 0;
+}
+
+// Tens digit: the principal's status on December 31; units digit: a
+// marriage (1) or common-law union (2) during the year.
+int maritalCode(int previous) {
+  int code = previous;
+  for (std::size_t i = 0; i < kStatusFields.size(); ++i) {
+    if (!text(kStatusFields[i], "ID", kFirst).empty()) {
+      code = static_cast<int>(i) + 1;
+      break;
+    }
+  }
+  code *= 10;
+  if (!text("marriedThisYear", "APPENDIX", kFirst).empty())
+    code += 1;
+  else if (!text("commonLawThisYear", "APPENDIX", kFirst).empty())
+    code += 2;
+  return code;
+}
+
+void claimSpouseAmount() {
+  write("X", "claim30300", "T1", kFirst);
+  ui().workbookSetF6011();
+}
+
+// Return 2's forms: the forms of the province of residence come into use;
+// the other forms that read the principal's return are brought up to date.
+void useSpouseForms(const std::string& province) {
+  Taxpayer& spouse = engine().taxpayer(1);
+  formlist* list = spouse.formList.get();
+  if (!list) return;
+  for (int i = 0; i < list->iFormcount; ++i) {
+    const std::string name = list->getForm(i);
+    const bool mj = endsWith(name, "MJ");
+    if (!province.empty() && name.compare(0, 2, province) == 0 && !mj && name != "ABIL" &&
+        name != "ON-WSA") {
+      list->setFormUsed(i, true);
+      calExternal(name, 0);
+      continue;
+    }
+    const std::string& type = list->getFormType(i);
+    if (type == "C" || (type == "P" && !mj)) continue;
+    FormBase* form = spouse.form(name);
+    FormData* first = form ? form->copy(0) : nullptr;
+    if (first && first->spouseField) calExternal(name, 0);
+  }
+}
+
+void markCouple(int ret) {
+  Taxpayer& t = engine().taxpayer(ret);
+  if (InterviewFlags* f = t.interviewFlags("spouse_together")) {
+    f->setFlagTree(true);
+    f->disabled = true;
+  }
+  if (InterviewFlags* f = t.interviewFlags("only_person")) f->setFlagTree(false);
+}
+
+}  // namespace
+
+void addSpouseReturn() {
+  Engine& e = engine();
+  WorkBook& book = thisWorkBook();
+  info("Please wait. The system is adding a new taxpayer...");
+  {
+    BatchMode batch;
+    book.maritalStatus = maritalCode(book.maritalStatus);
+    const int tens = book.maritalStatus / 10;
+    const int units = book.maritalStatus % 10;
+
+    if (number("spouse_net_income", "ID", kFirst) == 0 && text("claim30300", "T1", kFirst).empty())
+      claimSpouseAmount();
+    e.taxpayerNumber = 2;
+    ui().setFormSpouseCommandEnabled(true);
+    // With two returns the claim is worked out again against the spouse's return.
+    if (!text("claim30300", "T1", kFirst).empty()) {
+      write("", "claim30300", "T1", kFirst);
+      claimSpouseAmount();
+    }
+
+    e.currTaxpayer = 1;
+    if (tens >= 1 && tens <= static_cast<int>(kStatusFields.size()))
+      write("X", kStatusFields[static_cast<std::size_t>(tens - 1)], "ID", kSecond);
+    e.taxpayer(1).addForm("APPENDIX");
+    if (units == 1 || units == 2) {
+      write("X", "marriageChange", "APPENDIX", kSecond);
+      write("X", units == 1 ? "marriedThisYear" : "commonLawThisYear", "APPENDIX", kSecond);
+    }
+
+    for (const CopiedField& f : kCopied) {
+      const Value v = getFieldValue(f.from, "ID", kFirst, kFirst);
+      write(f.whole ? std::to_string(static_cast<long long>(v.num())) : v.text(), f.to, "ID", kSecond);
+    }
+
+    useSpouseForms(text("dec31_province", "ID", kFirst));
+
+    if (!text("line38102_yes", "S6", kFirst).empty()) {
+      write("", "line38102_yes", "S6", kSecond);
+      if (units == 1 || units == 2) {
+        write("X", "line38101_yes", "S6", kSecond);
+        write("X", "line38101_yes", "S6", kFirst);
+      }
+    }
+    if (number("line60100", "S14", kFirst) != 0) write("0", "line60100", "S14", kSecond);
+    for (const CoupleAmount& a : kCoupleAmounts) {
+      if (e.currProvince == a.province && number(a.field, a.form, kFirst) != 0)
+        write("0", a.field, a.form, kSecond);
+    }
+
+    adjustSheets(e.currProvince);
+    ui().navigatorGenerateFormList();
+    recal_spouse();
+  }
+
+  markCouple(0);
+  markCouple(1);
+
+  // The navigator's selector names the new return and shows it.
+  Session& s = session();
+  s.loadByNavigate = true;
+  s.interviewFormIndex = 0;
+  ui().navigatorRenameTaxpayer(1, "Taxpayer 2");
+
+  if (InterviewPages* pages = e.taxpayer(1).interviewPages.get()) pages->setShowed("I2mn2");
+}
+
+}  // namespace ledger::interview

@@ -1,0 +1,179 @@
+// The walk over the page tree: which page the interview's arrows lead to, for
+// one return and for a couple, with the real page conditions.
+
+#include <gtest/gtest.h>
+
+#include "engine/Access.h"
+#include "engine/FieldData.h"
+#include "engine/FormList.h"
+#include "tests/interview/InterviewFixture.h"
+
+namespace ledger {
+namespace {
+
+using Step = std::pair<std::string, int>;
+
+class Walk : public testing::InterviewTest {};
+
+// One return, nothing ticked: the walk shows the pages without a condition,
+// the province's pages after "Init Province", and stops on the last page.
+TEST_F(Walk, SingleReturnFromStartToEnd) {
+  identify(0, "married", "ON");
+  standOn("I1mn1");
+  const std::vector<std::string> expected = {
+      "I1mn2",  "I2mn1",    "I2mn4",    "I2mn2",   "I2mn5",   "I2mn3",  "I3mn003", "I3mn001",
+      "I3mn002", "I3mn24",  "I3mn28",   "I3mn31",  "I3mn50",  "I4mn01", "I4mn20",  "I4mn1",
+      "I4mn30", "I4mn40ON", "I4mn49ON", "I4mn50ON", "I5mn1",  "I5mn2",  "I5mn10",  "I6mn1",
+      "I6mn4",  "I6mn6",    "I6mn2",    "I6mn3",   "I6mn3"};
+  EXPECT_EQ(walkForward(static_cast<int>(expected.size())), expected);
+  EXPECT_EQ(engine().currTaxpayer, 0);
+  EXPECT_EQ(currentTree().currPage->pageName, "I6mn3");
+}
+
+// The topic questions decide which pages come between "Enter Tax Slips" and
+// "Other Income".
+TEST_F(Walk, TopicFlagsBringTheirPages) {
+  struct Case {
+    std::vector<const char*> flags;
+    std::vector<std::string> pages;
+  };
+  const Case cases[] = {
+      {{}, {"I3mn24"}},
+      {{"Employement", "OtherEmployementIncome"}, {"I3mn01", "I3mn7", "I3mn24"}},
+      {{"Employement", "ClergyResidenceDeduction", "WageLoss"}, {"I3mn01", "I3mn3", "I3mn13", "I3mn24"}},
+      // A sub-topic without its topic is not reached.
+      {{"OtherEmployementIncome"}, {"I3mn24"}},
+      {{"Investment", "Dividends"}, {"I3mn11", "I3mn122", "I3mn24"}},
+      // A multi-copy topic page is shown; its detail pages are reached by its links.
+      {{"Rental"}, {"I3mn21", "I3mn24"}},
+      {{"Self-employement", "Business"}, {"I3mn02", "I3mn021", "I3mn24"}},
+      {{"Self-employement", "Farming"}, {"I3mn02", "I3mn041", "I3mn043", "I3mn24"}},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    identify(0);
+    for (const char* f : c.flags) setFlag(0, f);
+    standOn("I3mn002");
+    std::vector<std::string> pages;
+    for (int guard = 0; guard < 20 && (pages.empty() || pages.back() != "I3mn24"); ++guard)
+      pages.push_back(forward().first);
+    EXPECT_EQ(pages, c.pages) << (c.flags.empty() ? "no flags" : c.flags.front());
+  }
+}
+
+TEST_F(Walk, CoupleTakesEachSpousePageForBothReturns) {
+  coupleFile();
+  standOn("I2mn1", 0);
+  const std::vector<Step> expected = {
+      {"I2mn1", 1},   {"I2mn3", 0},   {"I2mn3", 1},  {"I3mn003", 0}, {"I3mn003", 1},
+      {"I3mn001", 0}, {"I3mn002", 0}, {"I3mn002", 1}, {"I3mn24", 0}, {"I3mn28", 0},
+      {"I3mn28", 1}};
+  std::vector<Step> steps;
+  for (std::size_t i = 0; i < expected.size(); ++i) steps.push_back(forward());
+  EXPECT_EQ(steps, expected);
+}
+
+TEST_F(Walk, CoupleIdentificationBackAndForth) {
+  coupleFile();
+  standOn("I2mn1", 0);
+  EXPECT_EQ(forward(), Step("I2mn1", 1));
+  EXPECT_EQ(forward(), Step("I2mn3", 0));
+  EXPECT_EQ(back(), Step("I2mn1", 1));
+  EXPECT_EQ(back(), Step("I2mn1", 0));
+  EXPECT_EQ(back(), Step("I1mn2", 0));
+  EXPECT_EQ(back(), Step("I1mn1", 0));
+  // Before the first page there is nothing: the walk stays there.
+  EXPECT_EQ(back(), Step("I1mn1", 0));
+  EXPECT_EQ(currentTree().currPage->pageName, "I1mn1");
+}
+
+TEST_F(Walk, IdentificationGate) {
+  standOn("I1mn1");
+  // The start pages need no identification.
+  EXPECT_EQ(forward().first, "I1mn2");
+  EXPECT_EQ(forward().first, "I2mn1");
+  EXPECT_EQ(forward().first, "I2mn1");
+  EXPECT_EQ(platform.alertTexts().back(), "Please select your marital status on Dec. 31.");
+  EXPECT_EQ(currentTree().currPage->pageName, "I2mn1");
+  // Standing further on, a refused identification leaves the current page.
+  standOn("I3mn28");
+  EXPECT_EQ(forward().first, "I2mn1");
+  EXPECT_EQ(currentTree().currPage->pageName, "I3mn28");
+}
+
+// The province slot: the walk never stops on an empty slot, whether no
+// province list fits (more than one jurisdiction) or none was chosen.
+TEST_F(Walk, ProvinceSlotWithoutAListIsPassedOver) {
+  identify(0, "married", "MJ");
+  standOn("I4mn30");
+  EXPECT_EQ(forward().first, "I5mn1");
+  EXPECT_EQ(back().first, "I4mn30");
+  EXPECT_EQ(tree(0).children.objectForKey("I4mn40")->pageName, "");
+}
+
+TEST_F(Walk, ProvinceChangeReplacesTheSlot) {
+  identify(0, "married", "ON");
+  standOn("I4mn30");
+  EXPECT_EQ(forward().first, "I4mn40ON");
+  set("ID", "dec31_province", "AB");
+  engine().currProvince = "AB";
+  standOn("I4mn30");
+  EXPECT_EQ(forward().first, "I4mn40AB");
+  EXPECT_EQ(tree(1).children.objectForKey("I4mn40")->pageName, "I4mn40AB");
+  // A province later unknown puts the empty slot back.
+  set("ID", "dec31_province", "Multiple Jurisdiction");
+  engine().currProvince = "MJ";
+  standOn("I4mn30");
+  EXPECT_EQ(forward().first, "I5mn1");
+}
+
+TEST_F(Walk, FormOfThePageComesIntoUse) {
+  identify(0);
+  formlist& list = *engine().taxpayer(0).formList;
+  const int t1135 = list.indexOf("T1135");
+  ASSERT_GE(t1135, 0);
+  ASSERT_FALSE(list.getFormUsed(t1135));
+  set("ID", "foreign_property_yes", "X");
+  standOn("I5mn10");
+  EXPECT_EQ(forward().first, "I5mn11");
+  EXPECT_TRUE(list.getFormUsed(t1135));
+  EXPECT_GT(platform.formListRebuilds, 0);
+  EXPECT_EQ(interview::session().interviewFormIndex, 0);
+
+  // A page without a form shows the blank form and resets the editor position.
+  engine().currCopy = 3;
+  interview::session().currPageIndex = 2;
+  standOn("I3mn001");
+  EXPECT_EQ(forward().first, "I3mn002");
+  EXPECT_EQ(engine().currForm, "BLANK");
+  EXPECT_EQ(engine().currCopy, 0);
+  EXPECT_EQ(interview::session().currPageIndex, 1);
+  EXPECT_TRUE(interview::session().pageIndexChanged);
+}
+
+TEST_F(Walk, PageWorkingOnItsCopyKeepsTheCopy) {
+  identify(0);
+  copies("T2125", 2);
+  engine().currCopy = 1;
+  interview::session().interviewFormIndex = 1;
+  standOn("I3mn022");
+  EXPECT_EQ(forward().first, "I3mn023");
+  EXPECT_EQ(engine().currCopy, 1);
+  EXPECT_EQ(interview::session().interviewFormIndex, 1);
+}
+
+// A multi-copy page: its detail pages lead back to it, and a forward step
+// from it passes over them.
+TEST_F(Walk, MultiCopyPageAndItsDetails) {
+  identify(0);
+  setFlag(0, "medical");
+  standOn("I4mn27");
+  EXPECT_EQ(forward().first, "I4mn29");
+  EXPECT_EQ(forward().first, "I4mn1");  // "Medical Expenses Supplement" is never shown
+  setFlag(0, "medical", false);
+  standOn("I4mn27");
+  EXPECT_EQ(forward().first, "I4mn1");
+}
+
+}  // namespace
+}  // namespace ledger
