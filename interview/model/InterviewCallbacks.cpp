@@ -467,6 +467,14 @@ constexpr CallbackName kCallbacks[] = {
     command("showNOA", "mnuTaxReturnShowNOA_Click"),
 };
 
+// A credit line of copy 0 of a provincial credit form of the current return,
+// read from the field itself: a form not used yet still answers from what
+// its declared fields hold (0 for a deferred line).
+double creditOf(const CallbackName& c) {
+  FormBase* type = engine().current().form(std::string(c.a));
+  return cb::copyField(type ? type->copy(0) : nullptr, std::string(c.b)).num();
+}
+
 // Guards alias chains against a table that names itself.
 int aliasDepth = 0;
 
@@ -505,7 +513,7 @@ bool familyAnswer(const CallbackName& c, const CallArg& arg) {
       if (filled(fieldOf(std::string(c.a), "S5A", copy))) return true;
       return !c.b.empty() && filled(fieldOf(std::string(c.b), "S5A", copy));
     }
-    case Family::CreditTest: return fieldOf(std::string(c.b), std::string(c.a)).num() != 0;
+    case Family::CreditTest: return creditOf(c) != 0;
     case Family::Custom: return c.test && c.test(arg);
     case Family::CreditAmount:
     case Family::Command: return false;
@@ -537,7 +545,7 @@ std::optional<std::string> value(std::string_view name, const CallArg& arg) {
   const CallbackName* c = findCallback(name);
   if (!c || c->kind != CallbackKind::Value) return std::nullopt;
   if (c->family == Family::CreditAmount)
-    return cb::money(cb::fieldOf(std::string(c->b), std::string(c->a)).num());
+    return cb::money(creditOf(*c));
   return c->value ? c->value(arg) : std::nullopt;
 }
 

@@ -6,6 +6,7 @@
 // long as the program; tests start each case from a fresh one.
 
 #include <optional>
+#include <string>
 
 namespace ledger::interview {
 
@@ -23,6 +24,8 @@ struct Session {
   bool pageIndexChanged = false;
   // The return of the last completed page fill.
   int localTaxpayer = 0;
+  // Where generated interview pages are written; the user's data folder when empty.
+  std::string generatedPagesDir;
 };
 
 Session& session();

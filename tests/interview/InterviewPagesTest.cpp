@@ -1,0 +1,180 @@
+// The interview pages generated at build time, and the pages built from
+// their templates while the program runs.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "engine/FieldData.h"
+#include "engine/FormBase.h"
+#include "engine/FormList.h"
+#include "interview/model/GeneratedPages.h"
+#include "tests/interview/InterviewFixture.h"
+#include "tests/interview/TreeHelpers.h"
+
+namespace fs = std::filesystem;
+
+namespace ledger {
+namespace {
+
+std::string readFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+class InterviewPageFiles : public testing::InterviewTest {
+ protected:
+  fs::path interviewDir() const { return fs::path(engine().configDir) / "Interview"; }
+  fs::path fileOf(const InterviewPages& p) const {
+    return p.dynamic ? interviewDir() / "templat" / (p.pageName + ".htm")
+                     : interviewDir() / (p.pageName + ".htm");
+  }
+  // Every id (or title) of the page's elements matching `pattern`, first group.
+  static std::vector<std::string> all(const std::string& html, const char* pattern) {
+    std::vector<std::string> out;
+    const std::regex re(pattern);
+    for (auto it = std::sregex_iterator(html.begin(), html.end(), re); it != std::sregex_iterator(); ++it)
+      out.push_back((*it)[1].str());
+    return out;
+  }
+  bool formHasField(const std::string& form, const std::string& field) {
+    FormBase* type = engine().taxpayer(0).form(form);
+    if (!type) return false;
+    use(form);
+    FormData* copy = type->copy(0);
+    return copy && copy->field(field);
+  }
+};
+
+// Every page a return can show has its file, and every element of it that
+// the program reacts to names a flag, a callback, a field of the page's form,
+// a GO link or a form of the catalogue that exists.
+TEST_F(InterviewPageFiles, EveryPageHasAFileWhoseElementsNameWhatExists) {
+  int pages = 0, dynamic = 0;
+  const formlist& catalogue = *engine().taxpayer(0).formList;
+  for (const InterviewPages* p : testing::everyPage(tree(0))) {
+    if (p->pageName.empty()) continue;
+    ++pages;
+    if (p->dynamic) ++dynamic;
+    const std::string html = readFile(fileOf(*p));
+    ASSERT_FALSE(html.empty()) << "no file for " << p->pageName;
+    EXPECT_NE(html.find("<title>" + p->title), std::string::npos) << p->pageName;
+    EXPECT_NE(html.find("title=\"FORWARD\""), std::string::npos) << p->pageName;
+
+    for (const std::string& id : all(html, "type=\"checkbox\" id=\"([^\"]+)\""))
+      EXPECT_NE(flagNode(0, id), nullptr) << p->pageName << ": check box " << id;
+    for (const std::string& id : all(html, "type=\"radio\"[^>]* id=\"([^\"]+)(?:Yes|No)\""))
+      EXPECT_NE(flagNode(0, id), nullptr) << p->pageName << ": answer " << id;
+    for (const std::string& name : all(html, "id=\"showfunction_([^\"]+)\"")) {
+      const interview::CallbackName* c = interview::findCallback(name);
+      ASSERT_NE(c, nullptr) << p->pageName << ": " << name;
+      EXPECT_EQ(c->kind, interview::CallbackKind::Test) << name;
+    }
+    for (const std::string& name : all(html, "id=\"functionvalue_([^\"]+)\"")) {
+      const interview::CallbackName* c = interview::findCallback(name);
+      ASSERT_NE(c, nullptr) << p->pageName << ": " << name;
+      EXPECT_EQ(c->kind, interview::CallbackKind::Value) << name;
+    }
+    for (const char* pattern : {"id=\"showfield_([^\"]+)\"", "id=\"fieldvalue_([^\"]+)\""})
+      for (const std::string& field : all(html, pattern))
+        EXPECT_TRUE(formHasField(p->formName, field)) << p->pageName << ": " << p->formName << " " << field;
+    for (const std::string& id : all(html, "<button id=\"([^\"]+)\"")) {
+      const interview::CallbackName* c = interview::findCallback(id);
+      ASSERT_NE(c, nullptr) << p->pageName << ": button " << id;
+      EXPECT_EQ(c->kind, interview::CallbackKind::Action) << id;
+    }
+    for (const std::string& form : all(html, "title=\"GO_([^\"]+)\""))
+      EXPECT_FALSE(tree(0).goPageFor(form).empty()) << p->pageName << ": GO " << form;
+    for (const char* pattern : {"id=\"frm_([^\"]+)\"", "id=\"form_([^\"]+)\""})
+      for (const std::string& form : all(html, pattern))
+        EXPECT_GE(catalogue.indexOf(form), 0) << p->pageName << ": form " << form;
+  }
+  EXPECT_EQ(pages, 330);
+  EXPECT_EQ(dynamic, 23);
+}
+
+TEST_F(InterviewPageFiles, TopicPagesAskTheirQuestions) {
+  const std::string topics = readFile(interviewDir() / "I3mn001.htm");
+  for (const char* flag : {"Employement", "Self-employement", "Investment", "Rental"})
+    EXPECT_NE(topics.find(std::string("type=\"checkbox\" id=\"") + flag + "\""), std::string::npos) << flag;
+  // A sub-topic's question carries the words of the page it opens.
+  const std::string credits = readFile(interviewDir() / "I4mn20.htm");
+  EXPECT_NE(credits.find("id=\"donation\"> Donations and Gifts I"), std::string::npos);
+  const std::string onTopics = readFile(interviewDir() / "I4mn40ON.htm");
+  EXPECT_NE(onTopics.find("id=\"ONPolitical\""), std::string::npos);
+  const std::string spouse = readFile(interviewDir() / "I2mn2.htm");
+  EXPECT_NE(spouse.find("id=\"spouse_togetherYes\""), std::string::npos);
+  const std::string medical = readFile(interviewDir() / "I4mn29.htm");
+  EXPECT_NE(medical.find("id=\"form_MEDICAL\""), std::string::npos);
+  EXPECT_NE(medical.find("id=\"frm_MEDICAL\""), std::string::npos);
+  EXPECT_NE(medical.find("<button id=\"medical\""), std::string::npos);
+}
+
+class GeneratedPage : public testing::InterviewTest {
+ protected:
+  void SetUp() override {
+    InterviewTest::SetUp();
+    out = fs::temp_directory_path() / ("ledger-interview-" + std::to_string(::getpid()));
+    fs::remove_all(out);
+    interview::session().generatedPagesDir = out.string();
+  }
+  void TearDown() override {
+    fs::remove_all(out);
+    InterviewTest::TearDown();
+  }
+  fs::path out;
+};
+
+TEST_F(GeneratedPage, SectionsByTheirTests) {
+  use("T2125");
+  set("T2125", "reconciliation", "X");
+  tree(0).findPage2("I3mn01")->formName = "T2125";
+  standOn("I3mn01");
+  engine().currForm = "T2125";
+  const std::string tmpl =
+      "<html>\r\n"
+      "  <span id=\"showfield_reconciliation\">\r\n"
+      "  kept text\r\n"
+      "  </span>\r\n"
+      "<span id=\"showfield_line13500\">\r\n"
+      "dropped money\r\n"
+      "<span id=\"inner\">\r\n"      // no nesting: an ordinary line of the section
+      "</span\r\n"                   // six characters: not a closing line
+      "</span>\r\n"
+      "<span id=\"showpagefunction_I4mn31\">\r\n"
+      "never\r\n"
+      "</span>\r\n"
+      "</html>\r\n";
+  const std::string page = interview::generatePage("I3mn01", tmpl);
+  EXPECT_EQ(page, "<html>\r\n  kept text\r\n</html>\r\n\r\n");
+  // Lines ending in LF alone make one line.
+  EXPECT_EQ(interview::generatePage("I3mn01", "<p>\nhello\n</p>"), "<p>\nhello\n</p>\r\n");
+}
+
+TEST_F(GeneratedPage, ProvincialSummaryFromTheReturn) {
+  use("BC479");
+  setFieldValue("1234.5", "line60510", "BC479", std::string("0"), std::string("0"));
+  engine().currProvince = "BC";
+  interview::linkProvPages("BC", tree(0).children.objectForKey("I4mn36")->currIndex + 1, 0);
+  standOn("I4mn50BC");
+  const std::string path = interview::genPage((fs::path(engine().configDir) / "Interview").string(), "I4mn50BC");
+  ASSERT_FALSE(path.empty());
+  EXPECT_EQ(fs::path(path).parent_path(), out);
+  EXPECT_EQ(fs::status(out).permissions() & fs::perms::all, fs::perms::owner_all);
+  const std::string page = readFile(path);
+  EXPECT_NE(page.find("Mining exploration tax credit"), std::string::npos);
+  EXPECT_EQ(page.find("Sales tax credit"), std::string::npos);
+  EXPECT_NE(page.find("functionvalue_BCCreditAmount"), std::string::npos);
+  EXPECT_EQ(page.find("Nunavut"), std::string::npos);
+  // A page that is not built anew has nothing to generate.
+  EXPECT_EQ(interview::genPage((fs::path(engine().configDir) / "Interview").string(), "I1mn1"), "");
+}
+
+}  // namespace
+}  // namespace ledger

@@ -1,0 +1,20 @@
+#pragma once
+// What each interview page says and asks: its lead text, its questions (flag
+// check boxes and yes/no answers), its form lists, links and buttons, and,
+// for a page generated at run time, its template's sections. Shared by the
+// page generator and the page tests.
+
+#include <string>
+
+namespace ledger {
+class InterviewPages;
+}
+
+namespace ledger::interview {
+
+// The page file of a static page.
+std::string interviewPageHtml(const InterviewPages& page);
+// The template of a dynamic page (CR LF lines, sections as genPage reads them).
+std::string interviewTemplateHtml(const InterviewPages& page);
+
+}  // namespace ledger::interview

@@ -1,0 +1,80 @@
+// Writes one HTML page per interview page of the tree (the federal pages and
+// every province's list) and, for the pages built anew each time they are
+// shown, their templates under "templat/".
+// Usage: interviewgen <Interview output folder>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "interview/model/InterviewPages.h"
+#include "tools/interviewgen/InterviewContent.h"
+
+namespace fs = std::filesystem;
+using namespace ledger;
+
+namespace {
+
+bool writeIfChanged(const fs::path& path, const std::string& text) {
+  {
+    std::ifstream in(path, std::ios::binary);
+    if (in) {
+      std::string old((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      if (old == text) return true;
+    }
+  }
+  const fs::path tmp = path.string() + ".tmp";
+  {
+    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+    out << text;
+    out.flush();
+    if (!out) return false;
+  }
+  std::error_code ec;
+  fs::rename(tmp, path, ec);
+  return !ec;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: %s <Interview folder>\n", argv[0]);
+    return 2;
+  }
+  const fs::path out = argv[1];
+  std::error_code ec;
+  fs::create_directories(out / "templat", ec);
+  if (ec) {
+    std::fprintf(stderr, "cannot create %s\n", out.c_str());
+    return 1;
+  }
+  InterviewPages root;
+  root.init_pages();
+  int pages = 0, templates = 0;
+  bool ok = true;
+  auto write = [&](const InterviewPages& p) {
+    if (p.pageName.empty()) return;  // the empty province slot has no page
+    if (p.dynamic) {
+      ok = writeIfChanged(out / "templat" / (p.pageName + ".htm"), interview::interviewTemplateHtml(p)) && ok;
+      ++templates;
+    } else {
+      ok = writeIfChanged(out / (p.pageName + ".htm"), interview::interviewPageHtml(p)) && ok;
+      ++pages;
+    }
+  };
+  root.forEachPage([&](const InterviewPages& p, int) { write(p); });
+  for (const char* code : {"AB", "BC", "MB", "NB", "NL", "NS", "NT", "NU", "ON", "PE", "QC", "SK", "YT"}) {
+    for (const auto& topic : root.provincePages(code)->values()) {
+      write(*topic);
+      topic->forEachPage([&](const InterviewPages& p, int) { write(p); });
+    }
+  }
+  if (!ok) {
+    std::fprintf(stderr, "interviewgen: cannot write into %s\n", out.c_str());
+    return 1;
+  }
+  std::printf("interviewgen: %d pages and %d templates in %s\n", pages, templates, out.c_str());
+  return 0;
+}
