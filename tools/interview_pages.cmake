@@ -5,7 +5,7 @@
 set(LEDGER_INTERVIEW_DIR ${CMAKE_BINARY_DIR}/config/Interview)
 
 add_library(ledger_interview_pages STATIC ${CMAKE_SOURCE_DIR}/tools/interviewgen/InterviewContent.cpp)
-target_link_libraries(ledger_interview_pages PUBLIC ledger_core)
+target_link_libraries(ledger_interview_pages PUBLIC ledger_core ledger_pages)
 
 add_executable(interviewgen ${CMAKE_SOURCE_DIR}/tools/interviewgen/InterviewGen.cpp)
 target_link_libraries(interviewgen PRIVATE ledger_interview_pages)

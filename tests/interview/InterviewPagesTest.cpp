@@ -15,6 +15,7 @@
 #include "interview/model/GeneratedPages.h"
 #include "tests/interview/InterviewFixture.h"
 #include "tests/interview/TreeHelpers.h"
+#include "tools/pagegen/PageLayout.h"
 
 namespace fs = std::filesystem;
 
@@ -64,7 +65,7 @@ TEST_F(InterviewPageFiles, EveryPageHasAFileWhoseElementsNameWhatExists) {
     if (p->dynamic) ++dynamic;
     const std::string html = readFile(fileOf(*p));
     ASSERT_FALSE(html.empty()) << "no file for " << p->pageName;
-    EXPECT_NE(html.find("<title>" + p->title), std::string::npos) << p->pageName;
+    EXPECT_NE(html.find("<title>" + htmlEscape(p->title)), std::string::npos) << p->pageName;
     EXPECT_NE(html.find("title=\"FORWARD\""), std::string::npos) << p->pageName;
 
     for (const std::string& id : all(html, "type=\"checkbox\" id=\"([^\"]+)\""))

@@ -7,6 +7,7 @@
 
 #include "interview/model/InterviewCallbacks.h"
 #include "interview/model/InterviewPages.h"
+#include "tools/pagegen/PageLayout.h"
 
 namespace ledger::interview {
 namespace {
@@ -88,19 +89,7 @@ const std::map<SV, SV>& leads() {
   return l;
 }
 
-std::string escaped(SV text) {
-  std::string out;
-  for (char c : text) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      default: out += c;
-    }
-  }
-  return out;
-}
+std::string escaped(SV text) { return htmlEscape(std::string(text)); }
 
 // The flag a sub-page's own condition reads, when it is one flag.
 SV flagOfCondition(const InterviewPages& page) {

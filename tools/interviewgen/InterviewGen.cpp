@@ -9,34 +9,12 @@
 #include <string>
 
 #include "interview/model/InterviewPages.h"
+#include "tools/GeneratedFile.h"
 #include "tools/interviewgen/InterviewContent.h"
 
 namespace fs = std::filesystem;
 using namespace ledger;
 
-namespace {
-
-bool writeIfChanged(const fs::path& path, const std::string& text) {
-  {
-    std::ifstream in(path, std::ios::binary);
-    if (in) {
-      std::string old((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-      if (old == text) return true;
-    }
-  }
-  const fs::path tmp = path.string() + ".tmp";
-  {
-    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.flush();
-    if (!out) return false;
-  }
-  std::error_code ec;
-  fs::rename(tmp, path, ec);
-  return !ec;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 2) {

@@ -12,6 +12,7 @@
 #include "engine/FormBase.h"
 #include "engine/Taxpayer.h"
 #include "forms/Registry.h"
+#include "tools/GeneratedFile.h"
 #include "tools/pagegen/PageLayout.h"
 #include "tools/pagegen/PageNames.h"
 
@@ -27,25 +28,6 @@ FormData* declarations(FormBase& type) {
   return nullptr;
 }
 
-bool writeIfChanged(const fs::path& path, const std::string& text) {
-  {
-    std::ifstream in(path, std::ios::binary);
-    if (in) {
-      std::string old((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-      if (old == text) return true;
-    }
-  }
-  const fs::path tmp = path.string() + ".tmp";
-  {
-    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.flush();
-    if (!out) return false;
-  }
-  std::error_code ec;
-  fs::rename(tmp, path, ec);
-  return !ec;
-}
 
 }  // namespace
 
