@@ -195,9 +195,7 @@ bool EPSNL428() {
 }
 
 bool separationAppliesNB(int ret) {
-  const bool any = !textIn(ret, "NB(S12)", "line60890").empty() || !textIn(ret, "NB(S12)", "line60890_1").empty() ||
-                   !textIn(ret, "NB(S12)", "line60890_2").empty();
-  return any && textIn(ret, "APPENDIX", "spouseNonResident").empty();
+  return separationApplies(ret, "NB(S12)", {"line60890", "line60890_1", "line60890_2"});
 }
 
 bool EPSNB428() {

@@ -56,13 +56,6 @@ void numberWithAmount(const char* number, const char* amountLine) {
     add_review_list("The entry in " + line + " must be a number.", kError, number, "BC479");
 }
 
-// Line 60890 (involuntary separation) applies to a return of the couple.
-bool separationApplies(int ret, const char* form, std::initializer_list<const char*> boxes) {
-  bool any = false;
-  for (const char* b : boxes) any = any || !textIn(ret, form, b).empty();
-  return any && textIn(ret, "APPENDIX", "spouseNonResident").empty();
-}
-
 bool EPSBC479() {
   if (province() != "BC") return true;
   const bool rebate = amount("BC479", "line60330") != 0;
@@ -283,5 +276,11 @@ constexpr ReviewCheck kChecks[] = {
 }  // namespace
 
 std::span<const ReviewCheck> provincialChecks() { return kChecks; }
+
+bool separationApplies(int ret, const char* form, std::initializer_list<const char*> boxes) {
+  bool any = false;
+  for (const char* b : boxes) any = any || !textIn(ret, form, b).empty();
+  return any && textIn(ret, "APPENDIX", "spouseNonResident").empty();
+}
 
 }  // namespace ledger::review

@@ -54,6 +54,9 @@ bool anyAmount(const std::string& form, std::initializer_list<const char*> field
 // Gross or net business, professional, commission, farming or fishing
 // income on the T1 return.
 bool t1SelfEmployment();
+// Involuntary separation (line 60890) applies to return `ret` of a couple:
+// one of the form's boxes is ticked and the spouse is not non-resident.
+bool separationApplies(int ret, const char* form, std::initializer_list<const char*> boxes);
 // Children 1 to 5 of a 428 form ("child1_year", and the months field named
 // "child1" + `monthStem`): a child with months claimed whose age by years is
 // `tooOld` or more is refused for line 58229.

@@ -227,6 +227,25 @@ bool employerOn(const char* form, const std::string& id) {
   return false;
 }
 
+// Self-employment boxes of T4 copy `c` need the statement of the same employer.
+void slipStatement(int c, std::initializer_list<const char*> boxes, const std::string& employer, const char* statement,
+                   const char* income) {
+  if (!anyOf("T4", c, boxes)) return;
+  const std::string list = std::string(boxes.begin()[0] + 3) + ", " + (boxes.begin()[1] + 3) + " or " +
+                           (boxes.begin()[2] + 3);
+  const std::string form = statement;
+  if (employer.empty())
+    add_review_list("You have entered box " + list + " of T4. Please make sure to use form " + form +
+                        " to calculate your net " + income + " income. Also, select the same Employer ID on the T4 "
+                        "and corresponding " + form + ".",
+                    kError, "employer_id", "T4", c + 1);
+  else if (!employerOn(statement, employer))
+    add_review_list("You have entered field Employer ID on T4. You also need to use form " + form +
+                        " to provide detail of the " + income + " income. Plus, select the same Employer ID on " + form +
+                        ".",
+                    kError, "employer_id", "T4", c + 1);
+}
+
 bool EPST4() {
   if (!inUse("T4")) return true;
   for (int c = 0; c < copies("T4"); ++c) {
@@ -256,26 +275,8 @@ bool EPST4() {
     if (box("line50339_RC381") > 3500 && box("box16") == 0)
       add_review_list("Please enter box 16 of T4.", kError, "box16", "T4", n);
     const std::string employer = copyText("T4", c, "employer_id");
-    if (anyOf("T4", c, {"box78", "box79", "box80"})) {
-      if (employer.empty())
-        add_review_list("You have entered box 78, 79 or 80 of T4. Please make sure to use form T2121 to calculate your "
-                        "net fishing income. Also, select the same Employer ID on the T4 and corresponding T2121.",
-                        kError, "employer_id", "T4", n);
-      else if (!employerOn("T2121", employer))
-        add_review_list("You have entered field Employer ID on T4. You also need to use form T2121 to provide detail of "
-                        "the fishing income. Plus, select the same Employer ID on T2121.",
-                        kError, "employer_id", "T4", n);
-    }
-    if (anyOf("T4", c, {"box81", "box82", "box83"})) {
-      if (employer.empty())
-        add_review_list("You have entered box 81, 82 or 83 of T4. Please make sure to use form T2125 to calculate your "
-                        "net business income. Also, select the same Employer ID on the T4 and corresponding T2125.",
-                        kError, "employer_id", "T4", n);
-      else if (!employerOn("T2125", employer))
-        add_review_list("You have entered field Employer ID on T4. You also need to use form T2125 to provide detail of "
-                        "the business income. Plus, select the same Employer ID on T2125.",
-                        kError, "employer_id", "T4", n);
-    }
+    slipStatement(c, {"box78", "box79", "box80"}, employer, "T2121", "fishing");
+    slipStatement(c, {"box81", "box82", "box83"}, employer, "T2125", "business");
     if (box("box85") != 0)
       add_review_list("You have entered box 85 of T4. Please conform that you have used form MEDICAL to enter premiums "
                       "for private health services plans.",

@@ -107,5 +107,14 @@ TEST_F(MultiJurisdictionTest, EachDependantHasItsScheduleForEachJurisdiction) {
   EXPECT_EQ(targets("Please enter last name of dependent"), (Targets{"S5A/chart2_last_name#2"}));
 }
 
+TEST_F(MultiJurisdictionTest, NamesTheUserTypedAreShownAsTyped) {
+  mj();
+  province("ON");
+  given({{"S5A", "chart2_last_name", "<b>%s%n</b>"}, {"S5A", "chart2_first_name", "%d"}});
+  const auto rows = reviewFor("Please add form S5AMJ");
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].message, "Please add form S5AMJ for dependent %d <b>%s%n</b> for province/territory ON.");
+}
+
 }  // namespace
 }  // namespace ledger::testing

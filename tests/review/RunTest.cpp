@@ -224,8 +224,8 @@ TEST_F(RunTest, EveryBuiltCheckHasOneChainPosition) {
   EXPECT_EQ(review::refileChain().size(), 2u);
   // A built check whose name no chain gives would never run.
   for (std::string_view n : review::builtCheckNames()) EXPECT_TRUE(names.count(n)) << n;
-  for (std::string_view n : review::netfileChain()) EXPECT_TRUE(review::checkBuilt(n)) << n;
-  for (std::string_view n : review::refileChain()) EXPECT_TRUE(review::checkBuilt(n)) << n;
+  for (auto chain : {review::generalChain(), review::netfileChain(), review::refileChain()})
+    for (std::string_view n : chain) EXPECT_TRUE(review::checkBuilt(n)) << n;
 }
 
 // ----------------------------------------------------------------- the jump

@@ -71,6 +71,20 @@ TEST_F(SelfEmploymentTest, T4SlipsOfTheSelfEmployed) {
   EXPECT_EQ(targets("You have entered the self-employed placement agency income"), (Targets{"T4/add_box1_num#1"}));
   EXPECT_EQ(targets("You have entered box 81, 82 or 83 of T4."), (Targets{"T4/employer_id#1"}));
 
+  given({{"T4", "box78", "700", 2}, {"T4", "employer_id", "E1", 2}, {"T2121", "employer_id", "E2"}});
+  auto rows = reviewFor("You have entered field Employer ID on T4.");
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].message,
+            "You have entered field Employer ID on T4. You also need to use form T2121 to provide detail of the "
+            "fishing income. Plus, select the same Employer ID on T2121.");
+  EXPECT_EQ(rows[0].copy, 2);
+  set("T2121", "employer_id", "E1");
+  EXPECT_TRUE(reviewFor("You have entered field Employer ID on T4.").empty());
+  set("T4", "employer_id", "", 2);
+  EXPECT_EQ(reviewFor("You have entered box 78, 79 or 80 of T4.")[0].message,
+            "You have entered box 78, 79 or 80 of T4. Please make sure to use form T2121 to calculate your net fishing "
+            "income. Also, select the same Employer ID on the T4 and corresponding T2121.");
+
   province("QC");
   given({{"T4", "province", "QC"}, {"T4", "box14", "2000"}});
   EXPECT_TRUE(targets("Enter employee's PPIP premiums").empty());
