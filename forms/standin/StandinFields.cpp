@@ -10,6 +10,15 @@ namespace ledger {
 namespace {
 
 const StandinField kRows[] = {
+    // ---- read by the Yukon forms
+    {"YT428WS", "line61520_line6", kMoney},
+    {"YT428WS", "line61520_line0", kMoney},
+    {"YT428WS", "line57_col1_line7", kMoney},
+    {"YT428WS", "line57_col2_line7", kMoney},
+    {"YT428WS", "line57_col3_line7", kMoney},
+    {"YT(S2)", "line10", kMoney},
+    {"YT(S11)", "line10", kMoney},
+    {"T691", "line120", kMoney},
     // ---- read by the Saskatchewan forms
     {"T1237", "line28", kMoney},
     {"RC360", "line10", kMoney},
@@ -1059,11 +1068,6 @@ const StandinField kRows[] = {
     {"PE428", "line58160", kMoney},
     {"PE(S2)", "line59020", kMoney, 0, "0"},
     {"PE(S2)", "line59070", kMoney, 0, "0"},
-    {"YT428", "line54", kMoney},
-    {"YT428", "line58", kMoney},
-    {"YT428", "line58440", kMoney},
-    {"YT428", "line58480", kMoney},
-    {"YT428", "line58160", kMoney},
     {"YT479", "line31", kMoney},
     {"YT479", "line27", kMoney},
     {"YT479", "line63840", kMoney},

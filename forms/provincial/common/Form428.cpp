@@ -135,14 +135,18 @@ void Form428::addFields(const Jurisdiction428& j, FieldList& out) {
   out.whole("line58040", p1, usualLabels().at("line58040"), "0");
   out.whole("line58080", p1, usualLabels().at("line58080"));
   out.whole("line58120", p1, usualLabels().at("line58120"));
-  out.money("line58120_1", p1, "Base amount", "0");
-  out.money("line58120_2", p1, "Spouse's or common-law partner's net income");
-  out.money("line58120_3", p1, "Base amount minus net income");
+  if (j.line9) {
+    out.money("line58120_1", p1, "Base amount", "0");
+    out.money("line58120_2", p1, "Spouse's or common-law partner's net income");
+    out.money("line58120_3", p1, "Base amount minus net income");
+  }
   out.whole("line58160", p1, usualLabels().at("line58160"));
-  out.money("line58160_1", p1, "Base amount", "0");
-  out.money("line58160_2", p1, "Dependant's net income");
-  out.money("line58160_3", p1, "Base amount minus net income");
-  out.money("line9", p1, "9 Add lines 58040 to 58160");
+  if (j.line9) {
+    out.money("line58160_1", p1, "Base amount", "0");
+    out.money("line58160_2", p1, "Dependant's net income");
+    out.money("line58160_3", p1, "Base amount minus net income");
+    out.money("line9", p1, "9 Add lines 58040 to 58160");
+  }
   for (const CreditLine& c : j.credits) out.add(c.name, kMoney, c.dec, p1, nullptr, labelOf(c));
   out.money(j.subtotal, p1, std::string(j.subtotal).substr(4) + " Add line 9 and the amounts above");
 
@@ -306,7 +310,8 @@ void Form428::line58640_cal() {
 }
 
 void Form428::subtotal_cal() {
-  double v = amount("line9");
+  double v = j_.line9 ? amount("line9")
+                      : amount("line58040") + amount("line58080") + amount("line58120") + amount("line58160");
   for (const CreditLine& c : j_.credits) v += amount(c.name);
   store(v);
 }
@@ -412,13 +417,8 @@ constexpr auto kChartMethods = chartMethods(std::make_index_sequence<kMaxColumns
 
 const std::string kProvince = "ID+dec31_province_internal";
 
-}  // namespace
-
-void Form428::addCalcs(const Jurisdiction428& j, CalcList& c) {
-  const std::string ws = j.worksheet();
-
-  c.add("line58040", &F::line58040_cal, {kRate, kBankruptRate});
-  c.add("line58080", &F::line58080_cal, {src(ws, "line58080_line7")});
+// The spouse and dependant amounts worked out on the form, and line 9.
+void addSpouseLines(CalcList& c) {
   c.add("line58120_1", &F::line58120_1_cal, {kRate});
   c.add("line58120_2", &F::line58120_2_cal, {kRate, "ID+spouse_net_income_TOSI", "APPENDIX+line52630"});
   c.add("line58120_3", &F::line58120_3_cal, {"line58120_1", "line58120_2", kRate});
@@ -434,6 +434,16 @@ void Form428::addCalcs(const Jurisdiction428& j, CalcList& c) {
          "APPENDIX+marriedLastYear", "APPENDIX+commonLawLastYear", "APPENDIX+currYearSeparation",
          "S5A+line30400_line1", "S5A+line55290", kBankruptRate, kRate});
   c.add("line9", &F::line9_cal, {"line58040", "line58080", "line58120", "line58160"});
+}
+
+}  // namespace
+
+void Form428::addCalcs(const Jurisdiction428& j, CalcList& c) {
+  const std::string ws = j.worksheet();
+
+  c.add("line58040", &F::line58040_cal, {kRate, kBankruptRate});
+  c.add("line58080", &F::line58080_cal, {src(ws, "line58080_line7")});
+  if (j.line9) addSpouseLines(c);
 
   // The usual credit lines after line 9, by name.
   const std::map<std::string, std::pair<Method, std::vector<std::string>>> usual = {
@@ -462,8 +472,9 @@ void Form428::addCalcs(const Jurisdiction428& j, CalcList& c) {
         {"ID+married", "ID+common_law", "APPENDIX+line57730", src(j.schedule2(), j.s2Transfer),
          kBankruptRate}}},
   };
-  std::vector<std::string> subtotal{"line9"}, noSpouse{"line58040", "line58080", "line58120", "line58160"},
-      dependent = noSpouse, total{"line58800_noSpouse"};
+  std::vector<std::string> noSpouse{"line58040", "line58080", "line58120", "line58160"},
+      subtotal = j.line9 ? std::vector<std::string>{"line9"} : noSpouse, dependent = noSpouse,
+      total{"line58800_noSpouse"};
   bool beforeDisability = true;
   for (const CreditLine& line : j.credits) {
     const std::string name = line.name;

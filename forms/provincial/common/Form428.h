@@ -68,6 +68,11 @@ struct Jurisdiction428 {
   // ---- the tax chart on taxable income (thresholds are the columns' tests)
   std::vector<Bracket> chart;
 
+  // false: the form has no line 9 and no working lines of the spouse and
+  // dependant amounts (the territories take those amounts from the T1); its
+  // subtotal then adds the four amounts directly.
+  bool line9 = true;
+
   // ---- pages
   int creditPage = 1;   // line 58040 to the subtotal
   int medicalPage = 1;  // the subtotal's copy to line 61500

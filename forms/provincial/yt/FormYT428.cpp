@@ -1,0 +1,217 @@
+// Form YT428, Yukon tax and credits: the shared 428 frame with Yukon's
+// amounts. Yukon takes its credit amounts as the federal return states them
+// (no line 9 and no working lines of its own for the spouse or dependant),
+// then its tax after credits down to line 58, which reaches T1 line 42800
+// through T1206.
+#include <string>
+
+#include "engine/CalcReads.h"
+#include "engine/Engine.h"
+#include "engine/FieldData.h"
+#include "engine/Helpers.h"
+#include "forms/Registry.h"
+#include "forms/provincial/common/Form428.h"
+#include "forms/provincial/common/ProvincialForm.h"
+#include "forms/provincial/yt/Yukon.h"
+
+namespace ledger {
+
+using namespace prov;
+
+const Jurisdiction428& prov::yukon428() {
+  static const Jurisdiction428 j{
+      .code = "YT",
+      .number = "5011-C",
+      .basic = 12069,
+      .spouseBase = 0,
+      .spouseCap = 0,
+      .pensionMax = 2000,
+      .disability = 8416,
+      .disabilityMax = 8416,
+      .medicalMax = 2352,
+      .donationLowRate = 0.064,
+      .donationHighRate = 0.128,
+      .credits =
+          {
+              {"line58170", "0", "58170 Canada caregiver amount for infirm children under 18 years of age"},
+              {"line58180", "0", "58180 Canada caregiver amount for spouse or common-law partner, or eligible dependant age 18 or older"},
+              {"line58189", "0", "58189 Canada caregiver amount for other infirm dependants age 18 or older"},
+              {"line58240", nullptr}, {"line58280", nullptr}, {"line58300", nullptr}, {"line58305", nullptr},
+              {"line58310", nullptr, "58310 Canada employment amount"},
+              {"line58326", "0"},
+              {"line58330", nullptr},
+              {"line58360"}, {"line58440"}, {"line58480"}, {"line58520"}, {"line58560"}, {"line58600"},
+              {"line58640"},
+          },
+      .subtotal = "line22",
+      .subtotalCopy = "line23",
+      .rateField = "line30",
+      .rateDefault = "6.4",
+      .donationLow = "line32",
+      .donationLowBase = "line32_1",
+      .donationHigh = "line33",
+      .donationHighBase = "line33_1",
+      .taxable = "line36",
+      .taxOnIncome = "line44",
+      .s2Transfer = "line10",
+      .s11Claim = "line10",
+      .chart = {{0, 0.064, 0},
+                {47630, 0.09, 3048},
+                {95259, 0.109, 7335},
+                {147667, 0.128, 13047},
+                {500000, 0.15, 58146}},
+      .line9 = false,
+      .creditPage = 1,
+      .medicalPage = 1,
+      .chartPage = 2,
+  };
+  return j;
+}
+
+namespace {
+
+// The share of the federal minimum tax amounts that Yukon takes (lines
+// 61540 and 52).
+constexpr double kMinimumTaxRate = 0.4267;
+constexpr double kContributionsCeiling = 1275;  // line 57: above it the maximum
+constexpr double kContributionCreditMax = 650;
+
+double amount(const std::string& field, const std::string& form = {}) {
+  return fieldValue(field, form).num();
+}
+double atLeastZero(double v) { return v < 0 ? 0 : v; }
+
+}  // namespace
+
+class FormYT428 : public Form428 {
+ public:
+  FormYT428() : Form428(yukon428()) {}
+  static FieldList buildFields();
+  static CalcList buildCalcs();
+
+  void add_fields() override {
+    FormData::add_fields();
+    declare(TablesOf<FormYT428>::fields().rows());
+  }
+  const MethodTable& methods() const override { return TablesOf<FormYT428>::methods(); }
+
+  // ---- credit amounts as the federal return states them (page 1)
+  void line58080_cal() { store(amount("line30100", "T1")); }
+  void line58120_cal() { store(amount("line30300", "T1")); }
+  void line58160_cal() { store(amount("line30400", "T1")); }
+  void line58170_cal() { store(amount("line30425", "T1")); }
+  void line58180_cal() { store(amount("line30450", "T1") + fieldSumValue("line58180_YT", "S5A")); }
+  void line58189_cal() { store(amount("line30500", "T1") + fieldSumValue("line58189_YT", "S5A")); }
+  void line58310_cal() { store(amount("line31260", "T1")); }
+  void line58330_cal() { store(amount("line31300", "T1")); }
+  void line58360_cal() { store(amount("line31400", "T1")); }
+  void line58440_cal() { store(amount("line31600", "T1")); }
+  // Medical expenses of other dependants: the federal amount, for a resident.
+  void line58729_cal() {
+    if (!resident()) {
+      storeWhole(0);
+      return;
+    }
+    store(fieldSumValue("line33199", "T1"));
+  }
+
+  // ---- tax after credits (page 2)
+  void line61510_cal() { store(amount("line31", "T1206")); }
+  void line46_cal() { store(amount("line44") + amount("line61510")); }
+  void line61500_1_cal() { store(amount("line61500")); }
+  void line61520_cal() { store(worksheetDividendCredit(yukon428())); }
+  void line61540_1_cal() { store(amount("line40427", "T1")); }
+  void line61540_cal() { store(amount("line61540_1") * kMinimumTaxRate); }
+  void line50_1_cal() { store(amount("line61500_1") + amount("line61520") + amount("line61540")); }
+  void line50_cal() { store(amount("line50_1")); }
+  void line51_cal() { store(atLeastZero(amount("line46") - amount("line50"))); }
+  void line52_1_cal() { store(amount("line120", "T691")); }
+  void line52_cal() { store(amount("line52_1") * kMinimumTaxRate); }
+  void line53_cal() { store(amount("line51") + amount("line52")); }
+  void line54_cal() { store(foreignTaxByCountry()); }
+  void line55_cal() { store(atLeastZero(amount("line53") - amount("line54"))); }
+  void line57_cal();
+  void line58_cal() { store(atLeastZero(amount("line55") - amount("line57"))); }
+};
+
+// Contributions above 1,275 earn the whole credit; up to it the worksheet's
+// three bands give it.
+void FormYT428::line57_cal() {
+  if (amount("line63850") > kContributionsCeiling) {
+    store(kContributionCreditMax);
+    return;
+  }
+  const std::string ws = yukon428().worksheet();
+  store(amount("line57_col1_line7", ws) + amount("line57_col2_line7", ws) + amount("line57_col3_line7", ws));
+}
+
+FieldList FormYT428::buildFields() {
+  FieldList f;
+  Form428::addFields(yukon428(), f);
+  // ---- page 2, after the tax on taxable income
+  f.money("line61510", 2, "61510 Yukon tax on split income (form T1206)");
+  f.money("line46", 2, "46 Line 44 plus line 61510");
+  f.money("line61500_1", 2, "61500 Yukon non-refundable tax credits");
+  f.money("line61520", 2, "61520 Yukon dividend tax credit");
+  f.money("line61540", 2, "61540 Yukon minimum tax carryover");
+  f.money("line61540_1", 2, "Federal minimum tax carryover applied (line 40427)");
+  f.money("line50", 2, "50 Add lines 61500 to 61540");
+  f.money("line50_1", 2);
+  f.money("line51", 2, "51 Line 46 minus line 50 (if negative, enter 0)");
+  f.money("line52", 2, "52 Yukon additional tax for minimum tax purposes");
+  f.money("line52_1", 2, "Federal additional tax for minimum tax purposes (form T691)");
+  f.money("line53", 2, "53 Line 51 plus line 52");
+  f.money("line54", 2, "54 Territorial foreign tax credit (form T2036)");
+  f.money("line55", 2, "55 Line 53 minus line 54 (if negative, enter 0)");
+  f.money("line63850", 2, "63850 Yukon political contributions made in 2019");
+  f.money("line57", 2, "57 Yukon political contribution tax credit");
+  f.money("line58", 2, "58 Yukon tax");
+  return f;
+}
+
+CalcList FormYT428::buildCalcs() {
+  using F = FormYT428;
+  CalcList c;
+  const Jurisdiction428& j = yukon428();
+  Form428::addCalcs(j, c);
+  const std::string ws = j.worksheet();
+  c.add("line58080", &F::line58080_cal, {"T1+line30100"});
+  c.add("line58120", &F::line58120_cal, {"T1+line30300"});
+  c.add("line58160", &F::line58160_cal, {"T1+line30400"});
+  c.add("line58170", &F::line58170_cal, {"T1+line30425"});
+  c.add("line58180", &F::line58180_cal, {"T1+line30450", "S5A+line58180_YT"});
+  c.add("line58189", &F::line58189_cal, {"T1+line30500", "S5A+line58189_YT"});
+  c.add("line58310", &F::line58310_cal, {"T1+line31260"});
+  c.add("line58330", &F::line58330_cal, {"T1+line31300"});
+  c.add("line58360", &F::line58360_cal, {"T1+line31400"});
+  c.add("line58440", &F::line58440_cal, {"T1+line31600"});
+  c.add("line58729", &F::line58729_cal, {"ID+dec31_province_internal", "T1+line33199"});
+
+  c.add("line61510", &F::line61510_cal, {"T1206+line31"});
+  c.add("line46", &F::line46_cal, {"line44", "line61510"});
+  c.add("line61500_1", &F::line61500_1_cal, {"line61500"});
+  c.add("line61520", &F::line61520_cal, worksheetDividendCreditSources(j));
+  c.add("line61540_1", &F::line61540_1_cal, {"T1+line40427"});
+  c.add("line61540", &F::line61540_cal, {"line61540_1"});
+  c.add("line50_1", &F::line50_1_cal, {"line61500_1", "line61520", "line61540"});
+  c.add("line50", &F::line50_cal, {"line50_1"});
+  c.add("line51", &F::line51_cal, {"line46", "line50"});
+  c.add("line52_1", &F::line52_1_cal, {"T691+line120"});
+  c.add("line52", &F::line52_cal, {"line52_1"});
+  c.add("line53", &F::line53_cal, {"line51", "line52"});
+  c.add("line54", &F::line54_cal, foreignTaxByCountrySources());
+  c.add("line55", &F::line55_cal, {"line53", "line54"});
+  c.add("line57", &F::line57_cal,
+        {"line63850", src(ws, "line57_col1_line7"), src(ws, "line57_col2_line7"), src(ws, "line57_col3_line7")});
+  c.add("line58", &F::line58_cal, {"line55", "line57"});
+  return c;
+}
+
+class FormYT428s : public AtStartType<FormYT428> {
+ public:
+  FormYT428s() : AtStartType("YT428", "5011-C") {}
+};
+
+LEDGER_FORM_FACTORY(FormYT428s)
+
+}  // namespace ledger
