@@ -17,24 +17,9 @@
 namespace ledger::testing {
 namespace {
 
-class ManitobaReturn : public ProvincialTest {
+class ManitobaReturn : public ProvincialReturnTest {
  protected:
-  void SetUp() override { boot(); }
-
-  void resident(int ret = 0) {
-    engine().currTaxpayer = ret;
-    ASSERT_TRUE(enter("ID", "dec31_province", "MB", 0, ret));
-    set("ID", "DOB_year", "1985", 0, ret);
-    engine().currTaxpayer = 0;
-  }
-  void slip(const char* employment, const char* cpp, const char* ei, const char* withheld, int ret = 0) {
-    set("T4", "box14", employment, 0, ret);
-    set("T4", "box14_1", employment, 0, ret);
-    set("T4", "box16", cpp, 0, ret);
-    set("T4", "box18", ei, 0, ret);
-    set("T4", "box22", withheld, 0, ret);
-  }
-  double t1(const std::string& line, int ret = 0) { return value("T1", line, ret); }
+  void resident(int ret = 0) { ProvincialReturnTest::resident("MB", ret); }
   double mb(const std::string& line, int ret = 0) { return value("MB428", line, ret); }
 };
 

@@ -17,24 +17,9 @@
 namespace ledger::testing {
 namespace {
 
-class OntarioReturn : public ProvincialTest {
+class OntarioReturn : public ProvincialReturnTest {
  protected:
-  void SetUp() override { boot(); }
-
-  void resident(int ret = 0) {
-    engine().currTaxpayer = ret;
-    ASSERT_TRUE(enter("ID", "dec31_province", "ON", 0, ret));
-    set("ID", "DOB_year", "1985", 0, ret);
-    engine().currTaxpayer = 0;
-  }
-  void slip(const char* employment, const char* cpp, const char* ei, const char* withheld, int ret = 0) {
-    set("T4", "box14", employment, 0, ret);
-    set("T4", "box14_1", employment, 0, ret);
-    set("T4", "box16", cpp, 0, ret);
-    set("T4", "box18", ei, 0, ret);
-    set("T4", "box22", withheld, 0, ret);
-  }
-  double t1(const std::string& line, int ret = 0) { return value("T1", line, ret); }
+  void resident(int ret = 0) { ProvincialReturnTest::resident("ON", ret); }
   double on(const std::string& line, int ret = 0) { return value("ON428", line, ret); }
 };
 
@@ -160,6 +145,23 @@ TEST_F(OntarioReturn, CoupleWithTheSpouseAmount) {
   EXPECT_DOUBLE_EQ(t1("line43500", 1), 0);
   EXPECT_NEAR(t1("line48500") - t1("line48400"),
               6525.43 - 7000 - t1("line45110") - t1("line45300"), 1e-9);
+}
+
+// The 50,000 filer above (balance owing 608.83) with 416 of political
+// contributions (ON479WS: 311.25 + 1 x 50 % = 311.75) and 1,000 of transit
+// (15 %: 150): 461.75 of Ontario credits on T1 line 47900.
+TEST_F(OntarioReturn, CreditsFromTheEntriesToTheRefund) {
+  resident();
+  slip("50000", "2371.50", "810.00", "7000");
+  ASSERT_TRUE(enter("ON479", "line63110", "416"));
+  ASSERT_TRUE(enter("ON479", "line63100", "1000"));
+  EXPECT_DOUBLE_EQ(value("ON479", "line4"), 311.75);
+  EXPECT_DOUBLE_EQ(value("ON479", "line63100_1"), 150);
+  EXPECT_DOUBLE_EQ(value("ON479", "line9"), 461.75);
+  EXPECT_DOUBLE_EQ(t1("line47900"), 461.75);
+  EXPECT_DOUBLE_EQ(t1("line43500"), 7832.83);
+  EXPECT_DOUBLE_EQ(t1("line48200"), 7224 + 461.75);
+  EXPECT_NEAR(t1("line48500"), 147.08, 1e-9);  // 7832.83 - 7685.75
 }
 
 }  // namespace

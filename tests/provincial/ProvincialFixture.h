@@ -32,4 +32,26 @@ class ProvincialTest : public ScheduleTest {
   void tick(const std::string& form, const std::string& box, int ret = 0) { set(form, box, "X", 0, ret); }
 };
 
+// A whole return with every program form calculating: a resident of one
+// province (born 1985) with a T4 slip.
+class ProvincialReturnTest : public ProvincialTest {
+ protected:
+  void SetUp() override { boot(); }
+
+  void resident(const char* code, int ret = 0) {
+    engine().currTaxpayer = ret;
+    ASSERT_TRUE(enter("ID", "dec31_province", code, 0, ret));
+    set("ID", "DOB_year", "1985", 0, ret);
+    engine().currTaxpayer = 0;
+  }
+  void slip(const char* employment, const char* cpp, const char* ei, const char* withheld, int ret = 0) {
+    set("T4", "box14", employment, 0, ret);
+    set("T4", "box14_1", employment, 0, ret);
+    set("T4", "box16", cpp, 0, ret);
+    set("T4", "box18", ei, 0, ret);
+    set("T4", "box22", withheld, 0, ret);
+  }
+  double t1(const std::string& line, int ret = 0) { return value("T1", line, ret); }
+};
+
 }  // namespace ledger::testing

@@ -12,7 +12,13 @@ namespace ledger::prov {
 
 namespace {
 
-std::string whole(double v) { return format("%.0f", v); }
+// As the chart prints it: whole dollars, or the cents it has.
+std::string amountText(double v) {
+  std::string s = format("%.2f", v);
+  while (s.back() == '0') s.pop_back();
+  if (s.back() == '.') s.pop_back();
+  return s;
+}
 
 double amount(const std::string& field, const std::string& form = {}) {
   return fieldValue(field, form).num();
@@ -29,11 +35,11 @@ void addContributionRows(const ContributionChart& c, FieldList& out) {
     const int col = static_cast<int>(k);
     const ContributionBand& b = c.bands[k - 1];
     out.money(c.cell(col, 1), c.page);
-    out.money(c.cell(col, 2), c.page, {}, whole(b.floor).c_str());
+    out.money(c.cell(col, 2), c.page, {}, amountText(b.floor).c_str());
     out.money(c.cell(col, 3), c.page);
     out.add(c.cell(col, 4), kPercent, b.rateDec, c.page, b.rate);
     out.money(c.cell(col, 5), c.page);
-    out.money(c.cell(col, 6), c.page, {}, whole(b.baseCredit).c_str());
+    out.money(c.cell(col, 6), c.page, {}, amountText(b.baseCredit).c_str());
   }
 }
 
@@ -64,10 +70,15 @@ void contributionCell(const ContributionChart& c) {
     case 5:
       FormData::store(amount(c.cell(col, 3)) * amount(c.cell(col, 4)));
       break;
-    case 7:
-      if (amount(c.cell(col, 5)) != 0) FormData::store(amount(c.cell(col, 5)) + amount(c.cell(col, 6)));
-      else FormData::storeWhole(0);
+    case 7: {
+      if (amount(c.cell(col, 5)) == 0) {
+        FormData::storeWhole(0);
+        break;
+      }
+      const double credit = amount(c.cell(col, 5)) + amount(c.cell(col, 6));
+      FormData::store(c.maximum > 0 && credit > c.maximum ? c.maximum : credit);
       break;
+    }
     default:
       break;
   }

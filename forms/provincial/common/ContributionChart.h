@@ -34,6 +34,10 @@ struct ContributionChart {
   const char* contributions;  // the source of the contributions ("MB428+line61794")
   std::vector<ContributionBand> bands;
   int page;
+  // The credit at most (row 7 of the last column); 0: the bands alone. A
+  // printed rate rounded down can leave the top of the last band a few
+  // cents over the credit's maximum.
+  double maximum = 0;
 
   std::string cell(int column, int row) const {
     return prefix + std::to_string(column) + "_line" + std::to_string(row);

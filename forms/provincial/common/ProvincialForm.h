@@ -8,8 +8,9 @@
 // read, declared at registration), `addWorkingFields` (declared at the first
 // use of a deferred form) and `addCalcs` (every calculation with its
 // sources). `FrameCopy<Frame, spec>` is then the whole copy class of a
-// jurisdiction that adds nothing; `DeferredType` and `AtStartType` are the
-// type classes.
+// jurisdiction that adds nothing; a form with lines of its own derives from
+// `DeferredCopy` or `AtStartCopy` and builds its tables; `DeferredType` and
+// `AtStartType` are the type classes.
 
 #include "engine/FormBase.h"
 #include "forms/provincial/common/CalcList.h"
@@ -34,12 +35,40 @@ struct TablesOf {
   }
 };
 
+// A copy class (derived from `Base`) whose tables `Copy` builds with
+// `buildResults()` (the lines declared at registration), `buildFields()`
+// (the lines declared at first use) and `buildCalcs()`.
+template <class Copy, class Base = FormData>
+class DeferredCopy : public Base {
+ public:
+  using Base::Base;
+  void add_fields() override {
+    FormData::add_fields();
+    static const FieldList results = Copy::buildResults();
+    this->declare(results.rows());
+  }
+  void add_internal_fields() override { this->declare(TablesOf<Copy>::fields().rows()); }
+  const MethodTable& methods() const override { return TablesOf<Copy>::methods(); }
+};
+
+// A copy class whose fields all exist from registration (`buildFields()`).
+template <class Copy, class Base = FormData>
+class AtStartCopy : public Base {
+ public:
+  using Base::Base;
+  void add_fields() override {
+    FormData::add_fields();
+    this->declare(TablesOf<Copy>::fields().rows());
+  }
+  const MethodTable& methods() const override { return TablesOf<Copy>::methods(); }
+};
+
 // The copy class of a frame with the constants `spec()`: its result lines at
 // registration, its working lines at first use.
 template <class Frame, auto spec>
-class FrameCopy : public Frame {
+class FrameCopy : public DeferredCopy<FrameCopy<Frame, spec>, Frame> {
  public:
-  FrameCopy() : Frame(spec()) {}
+  FrameCopy() : DeferredCopy<FrameCopy<Frame, spec>, Frame>(spec()) {}
 
   static FieldList buildResults() {
     FieldList f;
@@ -56,14 +85,6 @@ class FrameCopy : public Frame {
     Frame::addCalcs(spec(), c);
     return c;
   }
-
-  void add_fields() override {
-    FormData::add_fields();
-    static const FieldList results = buildResults();
-    this->declare(results.rows());
-  }
-  void add_internal_fields() override { this->declare(TablesOf<FrameCopy>::fields().rows()); }
-  const MethodTable& methods() const override { return TablesOf<FrameCopy>::methods(); }
 };
 
 // A form type that waits for its first use: every source is declared then.

@@ -81,22 +81,17 @@ double atLeastZero(double v) { return v < 0 ? 0 : v; }
 
 }  // namespace
 
-class FormMB428 : public Form428 {
+class FormMB428 : public AtStartCopy<FormMB428, Form428> {
  public:
-  FormMB428() : Form428(manitoba428()) {}
+  FormMB428() : AtStartCopy(manitoba428()) {}
   static FieldList buildFields();
   static CalcList buildCalcs();
 
-  void add_fields() override {
-    FormData::add_fields();
-    declare(TablesOf<FormMB428>::fields().rows());
-  }
   void init_value() override {
     Form428::init_value();
     if (FieldData* f = field("line1")) f->setFieldValue(format("%.0f", kBenefitAmount));
   }
   bool form_validate(FieldData& f) override;
-  const MethodTable& methods() const override { return TablesOf<FormMB428>::methods(); }
 
   // ---- tax after credits and reductions (page 2)
   void line61510_cal() { store(amount("line31", "T1206")); }

@@ -61,19 +61,12 @@ bool separationBox() {
 
 }  // namespace
 
-class FormMB479 : public FormData {
+class FormMB479 : public DeferredCopy<FormMB479> {
  public:
   static FieldList buildResults();
   static FieldList buildFields();
   static CalcList buildCalcs();
 
-  void add_fields() override {
-    FormData::add_fields();
-    static const FieldList results = buildResults();
-    declare(results.rows());
-  }
-  void add_internal_fields() override { declare(TablesOf<FormMB479>::fields().rows()); }
-  const MethodTable& methods() const override { return TablesOf<FormMB479>::methods(); }
   void init_value() override;
   bool form_validate(FieldData& f) override;
   void Form_Change(FieldData& f) override;

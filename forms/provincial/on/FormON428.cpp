@@ -101,22 +101,17 @@ std::string premiumCell(int row, int col) {
 
 }  // namespace
 
-class FormON428 : public Form428 {
+class FormON428 : public AtStartCopy<FormON428, Form428> {
  public:
-  FormON428() : Form428(ontario428()) {}
+  FormON428() : AtStartCopy(ontario428()) {}
   static FieldList buildFields();
   static CalcList buildCalcs();
 
-  void add_fields() override {
-    FormData::add_fields();
-    declare(TablesOf<FormON428>::fields().rows());
-  }
   void init_value() override {
     Form428::init_value();
     if (FieldData* f = field("line67")) f->setFieldValue("244");
   }
   int printNum() override { return 2; }
-  const MethodTable& methods() const override { return TablesOf<FormON428>::methods(); }
 
   // ---- credits: Ontario's medical expenses include those of form MEDICAL
   void line58689_cal() {

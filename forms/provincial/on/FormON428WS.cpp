@@ -40,20 +40,13 @@ double atLeastZero(double v) { return v < 0 ? 0 : v; }
 
 }  // namespace
 
-class FormON_WS_ : public FormWorksheet428 {
+class FormON_WS_ : public DeferredCopy<FormON_WS_, FormWorksheet428> {
  public:
-  FormON_WS_() : FormWorksheet428(kOntario) {}
+  FormON_WS_() : DeferredCopy(kOntario) {}
   static FieldList buildResults();
   static FieldList buildFields();
   static CalcList buildCalcs();
 
-  void add_fields() override {
-    FormData::add_fields();
-    static const FieldList results = buildResults();
-    declare(results.rows());
-  }
-  void add_internal_fields() override { declare(TablesOf<FormON_WS_>::fields().rows()); }
-  const MethodTable& methods() const override { return TablesOf<FormON_WS_>::methods(); }
 
   void line64_line1_1_cal() { store(amount("line98", "T691")); }
   void line64_line1_cal() { store(amount("line64_line1_1") * kOntarioShare); }

@@ -28,16 +28,11 @@ double atLeastZero(double v) { return v < 0 ? 0 : v; }
 
 }  // namespace
 
-class FormON428_A : public FormData {
+class FormON428_A : public AtStartCopy<FormON428_A> {
  public:
   static FieldList buildFields();
   static CalcList buildCalcs();
 
-  void add_fields() override {
-    FormData::add_fields();
-    declare(TablesOf<FormON428_A>::fields().rows());
-  }
-  const MethodTable& methods() const override { return TablesOf<FormON428_A>::methods(); }
   int printNum() override { return 0; }
   // The rate comes from a default of ON428 that no entry may ever change:
   // take it at once, or the credit would stay 0 until the chart is edited.

@@ -29,7 +29,7 @@ double amount(const std::string& field, const std::string& form = {}) {
 
 }  // namespace
 
-class FormON_S11_ : public FormData {
+class FormON_S11_ : public DeferredCopy<FormON_S11_> {
  public:
   static FieldList buildResults() {
     FieldList f;
@@ -49,13 +49,6 @@ class FormON_S11_ : public FormData {
   }
   static CalcList buildCalcs();
 
-  void add_fields() override {
-    FormData::add_fields();
-    static const FieldList results = buildResults();
-    declare(results.rows());
-  }
-  void add_internal_fields() override { declare(TablesOf<FormON_S11_>::fields().rows()); }
-  const MethodTable& methods() const override { return TablesOf<FormON_S11_>::methods(); }
   int printNum() override {
     const FieldData* f = field("line5");
     return f && f->numValue != 0 ? 0 : -1;

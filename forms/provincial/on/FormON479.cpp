@@ -1,0 +1,198 @@
+// Form ON479, Ontario credits, with its worksheet ON479WS: the child care
+// credit of ON479-A, the seniors' public transit credit, the political
+// contribution credit, the credit on the amount of T1221 and the
+// apprenticeship and co-operative education credits of ON-WSA, totalled in
+// line 9, which T1 line 47900 takes.
+#include <algorithm>
+#include <string>
+
+#include "engine/CalcReads.h"
+#include "engine/Engine.h"
+#include "engine/FieldData.h"
+#include "engine/Helpers.h"
+#include "engine/OptionBoxes.h"
+#include "forms/Registry.h"
+#include "forms/provincial/common/ContributionChart.h"
+#include "forms/provincial/common/ProvincialForm.h"
+
+namespace ledger {
+
+using namespace prov;
+
+namespace {
+
+constexpr double kTransitRate = 0.15;
+constexpr double kTransitMaximum = 3000;       // line 63100
+constexpr double kContributionsCeiling = 3149; // above it the maximum credit
+constexpr double kContributionCreditMax = 1384;
+constexpr double kT1221Rate = 0.05;
+
+// 75 % of the first 415, 50 % of the next 969, 33.33 % of the next 1,765;
+// the credit never passes 1,384 (the printed 33.33 % would give 1,384.02 at
+// the top of the last band).
+const ContributionChart kContributions{
+    .prefix = "line4_col",
+    .contributions = "ON479+line63110",
+    .bands = {{0, 415, "75", nullptr, 0},
+              {415, 1384, "50", nullptr, 311.25},
+              {1384, kContributionsCeiling, "33.33", "2", 795.75}},
+    .page = 1,
+    .maximum = kContributionCreditMax,
+};
+
+double amount(const std::string& field, const std::string& form = {}) {
+  return fieldValue(field, form).num();
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- ON479WS
+
+class FormON_WS1_ : public DeferredCopy<FormON_WS1_> {
+ public:
+  static FieldList buildResults() {
+    FieldList f;
+    addContributionResults(kContributions, f);
+    return f;
+  }
+  static FieldList buildFields() {
+    FieldList f;
+    addContributionRows(kContributions, f);
+    return f;
+  }
+  static CalcList buildCalcs() {
+    CalcList c;
+    addContributionCalcs(kContributions, c, &FormON_WS1_::contribution_cal);
+    return c;
+  }
+  int printNum() override { return -1; }
+
+  void contribution_cal() { contributionCell(kContributions); }
+};
+
+class FormON_WS1_s : public DeferredType<FormON_WS1_> {
+ public:
+  FormON_WS1_s() : DeferredType("ON479WS", "5006-D1") {}
+};
+
+LEDGER_FORM_FACTORY(FormON_WS1_s)
+
+// ------------------------------------------------------------------ ON479
+
+class FormON479 : public DeferredCopy<FormON479> {
+ public:
+  static FieldList buildResults();
+  static FieldList buildFields();
+  static CalcList buildCalcs();
+
+  int printNum() override { return 0; }
+  bool form_validate(FieldData& f) override;
+  void Form_Change(FieldData& f) override;
+
+  void line63050_cal() { store(fieldSumValue("line8", "ON479-A")); }
+  void line63100_1_cal() { store(amount("line63100") * kTransitRate); }
+  void line4_cal();
+  void line63220_cal() {
+    if (!fieldValue("preBankrupt", "APPENDIX").text().empty())
+      storeWhole(0);
+    else
+      store(amount("line11", "T1221"));
+  }
+  void line63220_1_cal() { store(amount("line63220") * kT1221Rate); }
+  void line6_cal() {
+    if (engine().currProvince == "ON")
+      store(amount("line63100_1") + amount("line4") + amount("line63220_1"));
+    else
+      storeWhole(0);
+  }
+  void line63255_cal() { store(fieldSumValue("ATTC_line16_2", "ON-WSA")); }
+  void line63260_cal() { store(fieldSumValue("CETC_line12_2", "ON-WSA")); }
+  void line63280_cal() { store(fieldSumValue("ATTC_line16_1", "ON-WSA")); }
+  void line63300_cal() { store(fieldSumValue("CETC_line12_1", "ON-WSA")); }
+  void line9_cal() {
+    store(amount("line63050") + amount("line6") + amount("line63280") + amount("line63300"));
+  }
+};
+
+void FormON479::line4_cal() {
+  if (amount("line63110") > kContributionsCeiling) {
+    store(kContributionCreditMax);
+    return;
+  }
+  store(std::min(amount("line4_col1_line7", "ON479WS") + amount("line4_col2_line7", "ON479WS") +
+                     amount("line4_col3_line7", "ON479WS"),
+                 kContributionCreditMax));
+}
+
+bool FormON479::form_validate(FieldData& f) {
+  if (f.fieldName == "line63100" && leadingNumber(engine().validValue) > kTransitMaximum) {
+    setMsgBox("You can claim maximum $3,000 on line 63100.");
+    return false;
+  }
+  if (f.fieldName == "line63270" && field("line63265_yes")->value.empty()) {
+    setMsgBox("Select Yes in line 63265.");
+    return false;
+  }
+  return true;
+}
+
+// The partnership number goes with the Yes answer of line 63265.
+void FormON479::Form_Change(FieldData& f) {
+  optionBox("line63265_yes", "line63265_no", f);
+  if ((f.fieldName == "line63265_yes" || f.fieldName == "line63265_no") &&
+      field("line63265_yes")->value.empty())
+    field("line63270")->setFieldValue("");
+}
+
+FieldList FormON479::buildResults() {
+  FieldList f;
+  f.whole("line63110", 1, "63110 Ontario political contributions made in 2019");
+  f.money("line63220_1", 1, "Line 63220 x 5 %");
+  f.money("line9", 1, "9 Total Ontario tax credits");
+  return f;
+}
+
+FieldList FormON479::buildFields() {
+  FieldList f;
+  f.money("line63050", 1, "63050 Childcare access and relief from expenses tax credit");
+  f.money("line63100", 1, "63100 Eligible public transit amount");
+  f.money("line63100_1", 1, "Line 63100 x 15 %");
+  f.money("line4", 1, "4 Ontario political contribution tax credit");
+  f.money("line63220", 1, "63220 Amount from form T1221");
+  f.money("line6", 1, "6 Add the credits above");
+  f.add("line63255", kNumber, nullptr, 1, nullptr, "63255 Number of apprenticeship training credits");
+  f.add("line63260", kNumber, nullptr, 1, nullptr, "63260 Number of co-operative education credits");
+  f.text("line63265_yes", 1, "63265 Yes");
+  f.text("line63265_no", 1, "63265 No");
+  f.add("line63270", kPartnership, nullptr, 1, nullptr, "63270 Partnership business number");
+  f.money("line63280", 1, "63280 Apprenticeship training tax credit");
+  f.money("line63300", 1, "63300 Co-operative education tax credit");
+  return f;
+}
+
+CalcList FormON479::buildCalcs() {
+  using F = FormON479;
+  CalcList c;
+  c.add("line63050", &F::line63050_cal, {"ON479-A+line8"});
+  c.add("line63100_1", &F::line63100_1_cal, {"line63100"});
+  c.add("line4", &F::line4_cal,
+        {"line63110", "ON479WS+line4_col1_line7", "ON479WS+line4_col2_line7", "ON479WS+line4_col3_line7"});
+  c.add("line63220", &F::line63220_cal, {"APPENDIX+preBankrupt", "T1221+line11"});
+  c.add("line63220_1", &F::line63220_1_cal, {"line63220"});
+  c.add("line6", &F::line6_cal, {"line63100_1", "line4", "line63220_1", "ID+dec31_province_internal"});
+  c.add("line63255", &F::line63255_cal, {"ON-WSA+ATTC_line16_2"});
+  c.add("line63260", &F::line63260_cal, {"ON-WSA+CETC_line12_2"});
+  c.add("line63280", &F::line63280_cal, {"ON-WSA+ATTC_line16_1"});
+  c.add("line63300", &F::line63300_cal, {"ON-WSA+CETC_line12_1"});
+  c.add("line9", &F::line9_cal, {"line63050", "line6", "line63280", "line63300"});
+  return c;
+}
+
+class FormON479s : public DeferredType<FormON479> {
+ public:
+  FormON479s() : DeferredType("ON479", "5006-TC") {}
+};
+
+LEDGER_FORM_FACTORY(FormON479s)
+
+}  // namespace ledger
