@@ -306,10 +306,7 @@ TEST_F(Manitoba, TransferLimitHoldsAfterBatchWork) {
   }
   EXPECT_DOUBLE_EQ(s11("line19"), 2000);
   EXPECT_DOUBLE_EQ(s11("line59200"), 3000);
-  auto* s11copy = dynamic_cast<prov::FormSchedule11_428*>(
-      engine().taxpayer(0).form("MB(S11)")->copy(0));
-  ASSERT_NE(s11copy, nullptr);
-  s11copy->holdTransfer();
+  prov::holdTuitionTransfers(engine().taxpayer(0));
   EXPECT_DOUBLE_EQ(s11("line59200"), 2000);
   EXPECT_DOUBLE_EQ(s11("line21"), 0);
 }

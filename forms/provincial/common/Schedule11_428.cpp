@@ -6,6 +6,7 @@
 #include "engine/CalcReads.h"
 #include "engine/Engine.h"
 #include "engine/Helpers.h"
+#include "engine/Taxpayer.h"
 #include "forms/provincial/common/Schedule2_428.h"
 
 namespace ledger::prov {
@@ -112,6 +113,13 @@ void FormSchedule11_428::holdTransfer() {
   const FieldData* maximum = field("line19");
   if (transfer && maximum && transfer->numValue > maximum->numValue)
     transfer->setFieldValue(format("%f", maximum->numValue));
+}
+
+void holdTuitionTransfers(Taxpayer& taxpayer) {
+  for (FormBase* type : taxpayer.allForms.values())
+    if (type && !type->internalField)
+      for (FormData* copy : type->formDatas)
+        if (auto* s11 = dynamic_cast<FormSchedule11_428*>(copy)) s11->holdTransfer();
 }
 
 void FormSchedule11_428::line21_cal() { store(amount("line16") - amount("line59200")); }

@@ -13,6 +13,10 @@
 #include "forms/provincial/common/CalcList.h"
 #include "forms/provincial/common/Form428.h"
 
+namespace ledger {
+class Taxpayer;
+}
+
 namespace ledger::prov {
 
 struct Schedule11_428 {
@@ -71,5 +75,10 @@ class FormSchedule11_428 : public FormData {
  protected:
   const Schedule11_428& s_;
 };
+
+// Applies the transfer limit of every provincial tuition schedule of a
+// return: the step to run once after a file is opened or imported (batch
+// work keeps the loaded transfers).
+void holdTuitionTransfers(Taxpayer& taxpayer);
 
 }  // namespace ledger::prov
