@@ -212,7 +212,7 @@ const FormRegistration kForms[] = {
     {"T1-DD", kDeferred, "N", kSingle, "", "Direct Deposit Request", FORM(FormT1_DDs)},
     {"T1-M", kDeferred, "N", kMulti, "", "Moving Expenses Deduction", FORM(FormT1_Ms)},
     {"T2017", kDeferred, "N", kSingle, "", "Summary of Reserves on Dispositions of Capital Property", STANDIN},
-    {"T2036", kAtStart, "N", kMulti, "", "Provincial or Territorial Foreign Tax Credit", STANDIN},
+    {"T2036", kAtStart, "N", kMulti, "", "Provincial or Territorial Foreign Tax Credit", FORM(FormT2036s)},
     {"T2038(IND)", kDeferred, "N", kSingle, "", "Investment Tax Credit", STANDIN},
     {"T2042", kDeferred, "N", kMulti, "", "Statement of Farming Activities", STANDIN},
     {"T2091(IND)", kAtStart, "N", kMulti, "T2091(IND)", "Designation of a Property as a Principal Residence", STANDIN},

@@ -15,12 +15,13 @@
 #include "engine/FieldData.h"
 #include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
+#include "engine/Access.h"
 #include "engine/FormData.h"
 #include "engine/Helpers.h"
 #include "engine/Value.h"
+#include "efile/core/FilingLines.h"
 #include "forms/Registry.h"
 #include "forms/common/FieldRows.h"
-#include "forms/common/FormDataSFD.h"
 #include "forms/common/LeaseLimits.h"
 #include "forms/common/RowRuns.h"
 #include "forms/federal/LineReads.h"
@@ -34,7 +35,12 @@ class FormT777 : public FormDataSFD {
   void add_fields() override;
   void add_internal_fields() override;
   void init_value() override;
-  void add_netfile_fields() override;
+  // The statement's coded filing lines, sorted by code for a new copy.
+  void add_netfile_fields();
+  FilingAnswer accessor(const std::string& name) const override {
+    if (name == "SIN") return FilingAnswer::ofText(getFieldValue("SIN", "ID").text());
+    return {};
+  }
   bool form_validate(FieldData& f) override;
   int printNum() override { return field("line9368")->numValue != 0 ? 0 : -1; }
   const MethodTable& methods() const override;
@@ -409,7 +415,7 @@ void FormT777::chartC_line7_cal() {
 }
 
 void FormT777::add_netfile_fields() {
-  clearFilingRows();
+  FilingLines::fieldCount = 0;
   for (const char* code : {"8862", "8520", "9281", "8523", "9200", "8910", "8810", "9270", "1770",
                            "9131", "1776", "1777", "9973", "9945", "9368"})
     add_netfile_field(code, "$", std::string("(line") + code + ")");
@@ -448,9 +454,10 @@ void FormT777::init_value() {
 }
 
 void FormT777::add_fields() {
-  FormDataSFD::add_fields();
+  FormData::add_fields();
   declare(kReadFields);
-  initFilingTable();
+  add_netfile_fields();
+  QuickSort(0, FilingLines::fieldCount - 1);
 }
 
 void FormT777::add_internal_fields() {

@@ -10,11 +10,12 @@
 #include "engine/FieldData.h"
 #include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
+#include "engine/Access.h"
 #include "engine/FormData.h"
 #include "engine/OptionBoxes.h"
+#include "efile/core/FilingLines.h"
 #include "forms/Registry.h"
 #include "forms/common/FieldRows.h"
-#include "forms/common/FormDataSFD.h"
 #include "forms/common/RowRuns.h"
 #include "forms/federal/LineReads.h"
 
@@ -26,7 +27,12 @@ class FormTL2 : public FormDataSFD {
  public:
   void add_fields() override;
   void add_internal_fields() override;
-  void add_netfile_fields() override;
+  // The statement's coded filing lines, sorted by code for a new copy.
+  void add_netfile_fields();
+  FilingAnswer accessor(const std::string& name) const override {
+    if (name == "SIN") return FilingAnswer::ofText(getFieldValue("SIN", "ID").text());
+    return {};
+  }
   int printNum() override { return field("line12")->numValue != 0 ? 0 : -1; }
   void Form_Change(FieldData& f) override;
   const MethodTable& methods() const override;
@@ -192,9 +198,10 @@ const Calc<F> kCalcs[] = {
 }  // namespace
 
 void FormTL2::add_fields() {
-  FormDataSFD::add_fields();
+  FormData::add_fields();
   declare(kReadFields);
-  initFilingTable();
+  add_netfile_fields();
+  QuickSort(0, FilingLines::fieldCount - 1);
 }
 
 // Declared by the engine right after add_fields (the form is not deferred).
@@ -215,7 +222,7 @@ void FormTL2::add_internal_fields() {
 }
 
 void FormTL2::add_netfile_fields() {
-  clearFilingRows();
+  FilingLines::fieldCount = 0;
   add_netfile_field("8523", "$", "(line8523)");
   add_netfile_field("8528", "$", "(line8528)");
   add_netfile_field("9200", "$", "(line9200)");

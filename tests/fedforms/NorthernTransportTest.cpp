@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "forms/common/FormDataSFD.h"
+#include "efile/core/FilingLines.h"
 #include "tests/fedforms/FedFormsFixture.h"
 #include "tests/support/InputsRegistry.h"
 
@@ -134,14 +134,14 @@ TEST_F(Transport, EmptyCopyIsNoStatement) {
 TEST_F(Transport, FilingRowsAndIdentification) {
   auto* copy = dynamic_cast<FormDataSFD*>(copyOf("TL2"));
   ASSERT_NE(copy, nullptr);
-  ASSERT_EQ(copy->netfileRowCount(), 3);
-  EXPECT_EQ(copy->filingRows()[0].code, "8523");
-  EXPECT_EQ(copy->filingRows()[1].source, "(line8528)");
-  EXPECT_EQ(copy->filingRows()[2].type, "$");
+  ASSERT_EQ(copy->FilingLines::fieldCount, 3);
+  EXPECT_EQ(copy->getNetfileFieldName(0), "8523");
+  EXPECT_EQ(copy->getNetfileFieldValueType(1), "(line8528)");
+  EXPECT_EQ(copy->getNetfileFieldType(2), "$");
   set("ID", "last_name", "Tremblay");
   EXPECT_EQ(disp("last_name", "TL2"), "Tremblay");
   set("ID", "SIN", "046454286");
-  EXPECT_EQ(copy->SIN(), "046454286");
+  EXPECT_EQ(copy->accessor("SIN").text, "046454286");
 }
 
 TEST_F(Transport, ChoiceBoxesExcludeEachOther) {

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "forms/common/FormDataSFD.h"
+#include "efile/core/FilingLines.h"
 #include "tests/fedforms/FedFormsFixture.h"
 
 namespace ledger::testing {
@@ -167,11 +167,12 @@ TEST_F(T777, WorkSpaceInTheHome) {
 TEST_F(T777, FilingRowsSortedByCode) {
   auto* copy = dynamic_cast<FormDataSFD*>(copyOf("T777"));
   ASSERT_NE(copy, nullptr);
-  ASSERT_EQ(copy->netfileRowCount(), 15);
-  EXPECT_EQ(copy->filingRows().front().code, "1770");
-  EXPECT_EQ(copy->filingRows()[12].code, "9368");
-  EXPECT_EQ(copy->filingRows().back().code, "9973");
-  EXPECT_EQ(copy->filingRows().back().source, "(line9973)");
+  ASSERT_EQ(copy->FilingLines::fieldCount, 15);
+  EXPECT_EQ(copy->getNetfileFieldName(0), "1770");
+  EXPECT_EQ(copy->getNetfileFieldName(12), "9368");
+  EXPECT_EQ(copy->getNetfileFieldName(14), "9973");
+  EXPECT_EQ(copy->getNetfileFieldValueType(14), "(line9973)");
+  EXPECT_EQ(copy->getNetfileFieldName(15), "");
   EXPECT_EQ(disp("netfile", "T777"), "");
   EXPECT_EQ(printNum("T777"), -1);
 }
