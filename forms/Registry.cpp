@@ -119,7 +119,7 @@ const FormRegistration kForms[] = {
     {"SK(S2)", kDeferred, "P", kSingle, "5008-S2", "Saskatchewan Schedule 2 Amounts Transferred from Your Spouse or Common-law Partner", FORM(FormSK_S2_s)},
     {"SK(S11)", kDeferred, "P", kSingle, "5008-S11", "Saskatchewan Schedule 11 Tuition and Education Amounts", FORM(FormSK_S11_s)},
     {"YT428", kAtStart, "P", kSingle, "5011-C", "Yukon Tax", FORM(FormYT428s)},
-    {"YT479", kAtStart, "P", kSingle, "5011-TC", "Yukon Credits", STANDIN},
+    {"YT479", kAtStart, "P", kSingle, "5011-TC", "Yukon Credits", FORM(FormYT479s)},
     {"YT432", kDeferred, "P", kSingle, "5011-C1", "Yukon First Nations Tax", STANDIN},
     {"YT428WS", kDeferred, "P", kSingle, "5011-D", "Yukon Worksheet", STANDIN},
     {"YT(S2)", kDeferred, "P", kSingle, "5011-S2", "Yukon Schedule 2 Amounts Transferred from Your Spouse or Common-law Partner", STANDIN},
