@@ -128,7 +128,7 @@ const FormRegistration kForms[] = {
     // Slips, federal forms and statements
     {"ABIL", kAtStart, "N", kSingle, "", "Allowable Business Investment Loss", STANDIN},
     {"APPENDIX", kAtStart, "D", kSingle, "", "Appendix Other Lines and Marks", STANDIN},
-    {"CARRY", kAtStart, "N", kSingle, "", "Carry-forward Balances", STANDIN},
+    {"CARRY", kAtStart, "N", kSingle, "", "Carry-forward Balances", FORM(FormCARRYs)},
     {"DONATION", kAtStart, "N", kSingle, "", "Charitable Donations and Gifts", FORM(FormDONATIONs)},
     {"LOSS", kAtStart, "N", kSingle, "", "Loss Balances from Other Years", STANDIN},
     {"MEDICAL", kDeferred, "N", kMulti, "", "Medical Expenses", FORM(FormMEDICALs)},
