@@ -124,7 +124,7 @@ const FormRegistration kForms[] = {
     {"YT428WS", kDeferred, "P", kSingle, "5011-D", "Yukon Worksheet", STANDIN},
     {"YT(S2)", kDeferred, "P", kSingle, "5011-S2", "Yukon Schedule 2 Amounts Transferred from Your Spouse or Common-law Partner", STANDIN},
     {"YT(S11)", kDeferred, "P", kSingle, "5011-S11", "Yukon Schedule 11 Tuition and Education Amounts", STANDIN},
-    {"YT(S14)", kAtStart, "P", kSingle, "5011-S14", "Yukon Schedule 14 Business Carbon Price Rebate", STANDIN},
+    {"YT(S14)", kAtStart, "P", kSingle, "5011-S14", "Yukon Schedule 14 Business Carbon Price Rebate", FORM(FormYT_S14_s)},
     // Slips, federal forms and statements
     {"ABIL", kAtStart, "N", kSingle, "", "Allowable Business Investment Loss", STANDIN},
     {"APPENDIX", kAtStart, "D", kSingle, "", "Appendix Other Lines and Marks", STANDIN},

@@ -19,7 +19,6 @@ const StandinField kRows[] = {
     {"YT(S2)", "line10", kMoney},
     {"YT(S11)", "line10", kMoney},
     {"T691", "line120", kMoney},
-    {"YT(S14)", "line26", kMoney},
     {"T1232", "line8", kMoney},
     {"T2203", "part5_line10", kMoney},
     // ---- read by the Saskatchewan forms
@@ -256,8 +255,6 @@ const StandinField kRows[] = {
     {"T691", "line67860", kMoney},
     {"T691", "line67918", kMoney},
     {"T936", "line68080", kMoney},
-    {"YT(S14)", "line63790_no", kText},
-    {"YT(S14)", "line63790_yes", kText},
     {"BC479", "line60490", kMoney},
     {"BC479", "line60491", kText},
     {"BC479", "line60495", kMoney},
