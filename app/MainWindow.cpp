@@ -34,6 +34,7 @@ MainWindow::MainWindow() {
   auto* row = new QHBoxLayout(bar);
   row->setContentsMargins(8, 4, 8, 4);
   lblPage = new QLabel(bar);
+  lblPage->setTextFormat(Qt::PlainText);
   QFont bold = lblPage->font();
   bold.setBold(true);
   lblPage->setFont(bold);

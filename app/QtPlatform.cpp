@@ -46,6 +46,8 @@ AlertAnswer QtPlatform::alert(const std::string& title, const std::string& text,
                               AlertButtons buttons) {
   QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title), messageText(text),
                   QMessageBox::NoButton, window_);
+  // Alert texts quote stored and downloaded text: never markup.
+  box.setTextFormat(Qt::PlainText);
   switch (buttons) {
     case AlertButtons::Ok:
       box.setStandardButtons(QMessageBox::Ok);
@@ -124,6 +126,7 @@ AlertAnswer QtPlatform::alertChoice(const std::string& title, const std::string&
                                     const std::string& yesButton, const std::string& noButton) {
   QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title), messageText(text),
                   QMessageBox::NoButton, window_);
+  box.setTextFormat(Qt::PlainText);
   QPushButton* yes = box.addButton(QString::fromStdString(yesButton), QMessageBox::YesRole);
   QPushButton* no = box.addButton(QString::fromStdString(noButton), QMessageBox::NoRole);
   box.setDefaultButton(yes);

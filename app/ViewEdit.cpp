@@ -319,6 +319,9 @@ void ViewEdit::showAFRMessage() {
   const std::string text = getFieldValue("AFRMsg", e.currForm, std::to_string(e.currCopy)).text();
   if (text.empty()) return;
   auto* box = new QMessageBox(QMessageBox::Information, " ", qs(text), QMessageBox::Ok, &window_);
+  // The agency's message comes from a file or a download: shown as text,
+  // so that no link or markup in it reaches the user.
+  box->setTextFormat(Qt::PlainText);
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->setWindowModality(Qt::WindowModal);
   box->open();
@@ -515,7 +518,9 @@ void ViewEdit::showViewWait(const std::string& message) {
   panel->setWindowTitle(QString());
   panel->setWindowModality(Qt::WindowModal);
   auto* layout = new QVBoxLayout(panel);
-  layout->addWidget(new QLabel(qs(message), panel));
+  auto* label = new QLabel(qs(message), panel);
+  label->setTextFormat(Qt::PlainText);
+  layout->addWidget(label);
   auto* spinner = new QProgressBar(panel);
   spinner->setRange(0, 0);  // busy
   spinner->setTextVisible(false);

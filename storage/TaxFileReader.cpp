@@ -179,13 +179,14 @@ struct FieldRule {
   int subType = 0;
   std::size_t sources = 0;
   bool spouseField = false;
+  bool onPage = false;  // an entry the user types; off a page, state the program keeps
 };
 using FieldRules = std::map<std::string, FieldRule, std::less<>>;
 
 void collect(const FormData& copy, FieldRules& out) {
   for (const FieldData* f : copy.fields())
     out.emplace(f->fieldName, FieldRule{f->fieldType, f->fieldSubType, f->calculationLocal.srcField.size(),
-                                        f->spouse_field});
+                                        f->spouse_field, f->pageNum != 0});
 }
 
 // The fields every copy of the form type has. A deferred or child form type
@@ -299,7 +300,7 @@ class Checker {
     return {};
   }
 
-  // Every value the reader would apply meets the rule of its field's type,
+  // Every entry the reader would apply meets the rule of its field's type,
   // as a typed value does.
   std::string checkFields(const std::vector<TaxFileField>& fields, const FieldRules& rules,
                           const std::string& formName) {
@@ -313,6 +314,9 @@ class Checker {
         continue;
       }
       const FieldRule& rule = it->second;
+      // What the program keeps off the pages (held entries, internal
+      // records) is its own state, never typed: only its size is bounded.
+      if (!rule.onPage) continue;
       const bool numeric = rule.type == kMoney || rule.type == kNumber || rule.type == kPercent;
       const std::string value =
           numeric && !decimal_.empty() ? convertSeparators(f.text, decimal_, group_) : f.text;

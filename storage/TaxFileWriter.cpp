@@ -12,6 +12,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <map>
+#include <memory>
+#include <set>
+#include <typeinfo>
 #include <string_view>
 
 #include "engine/Clearing.h"
@@ -125,12 +129,38 @@ void appendField(xmlNode* parent, const FieldData& f, const std::string& text, b
   setAttr(node, "type", typeOf(f, child));
 }
 
+// The fields a copy of this class starts with a value in (its init_value),
+// found once per copy class on a detached copy: nothing it sets reaches
+// another copy or form.
+const std::set<std::string>& initiallySet(FormBase& type, const FormData& sample) {
+  static std::map<std::string, std::set<std::string>> known;
+  const std::string key = typeid(sample).name();
+  auto it = known.find(key);
+  if (it != known.end()) return it->second;
+  std::set<std::string> set;
+  {
+    Engine& e = engine();
+    BatchMode batch;
+    std::unique_ptr<FormData> probe = type.newCopy();
+    FormData* savedInit = e.currInitForm;
+    e.currInitForm = probe.get();
+    probe->add_fields();
+    e.currInitForm = savedInit;
+    probe->init_value();
+    for (const FieldData* f : probe->fields())
+      if (!f->dispValue.empty()) set.insert(f->fieldName);
+  }
+  return known.emplace(key, std::move(set)).first->second;
+}
+
 // An entry a user, an import, the interview or a calculation left in a copy
-// (not what the copy's own calculations give).
-bool holdsEntry(const FormData& copy) {
+// (not what the copy's own calculations give), or an initial value emptied.
+bool holdsEntry(FormBase& type, const FormData& copy) {
   for (const FieldData* f : copy.fields()) {
     const bool entry = !isCalculated(*f) || (f->spouse_field && engine().taxpayerNumber == 1);
-    if (entry && holdsSomething(*f)) return true;
+    if (!entry) continue;
+    if (holdsSomething(*f)) return true;
+    if (f->pageNum != 0 && f->dispValue.empty() && initiallySet(type, copy).count(f->fieldName)) return true;
   }
   return false;
 }
@@ -153,7 +183,7 @@ bool formWritten(const Taxpayer& t, const FormBase& type) {
   if (type.formName == "CARRY" || type.formName == "T1A" || formVisible(t.index, type.formName)) return true;
   if (!outOfUse(t, type)) return false;
   for (const FormData* c : type.formDatas)
-    if (holdsEntry(*c)) return true;
+    if (holdsEntry(const_cast<FormBase&>(type), *c)) return true;
   return false;
 }
 
@@ -163,6 +193,13 @@ bool formWritten(const Taxpayer& t, const FormBase& type) {
 std::string refusedValue(const FormData& copy, bool child) {
   for (const FieldData* f : copy.fields()) {
     if (f->dispValue.empty()) continue;
+    if (f->pageNum == 0) {
+      // State the program keeps off the pages is bounded in size only.
+      if (!textFits(f->dispValue))
+        return "The value of field " + f->fieldName + " on form " + copy.formName() + " is longer than " +
+               std::to_string(kMaxTextLength) + " characters.";
+      continue;
+    }
     const std::string type = typeOf(*f, child);
     if (type != "0" && type != "2") continue;
     const std::string why = valueRefusal(f->dispValue, f->fieldType, f->fieldSubType,
@@ -247,7 +284,7 @@ class Writer {
         if (!data) data = copyNode(formNode(), t, copy, static_cast<int>(k));
         return data;
       };
-      if (out ? holdsEntry(copy) : copyHoldsSomething(copy)) {
+      if (out ? holdsEntry(type, copy) : copyHoldsSomething(copy)) {
         if (refusal.empty()) refusal = refusedValue(copy, false);
         for (const FieldData* f : copy.fields())
           if (written(*f)) appendField(dataNode(), *f, f->dispValue, false);

@@ -69,6 +69,7 @@ class WindowTest : public ::testing::Test {
     QObject::connect(&alertAnswerer, &QTimer::timeout, [this] {
       if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
         alerts.push_back(box->text().toStdString());
+        alertFormats.push_back(box->textFormat());
         if (answerWith) {
           box->done(answerWith);
         } else {
@@ -150,6 +151,7 @@ class WindowTest : public ::testing::Test {
   QtPlatform platform;
   QTimer alertAnswerer;
   std::vector<std::string> alerts;
+  std::vector<Qt::TextFormat> alertFormats;
   QMessageBox::StandardButton answerWith = QMessageBox::NoButton;  // none: the default button
   std::vector<std::string> log;
   std::vector<std::string> shown;

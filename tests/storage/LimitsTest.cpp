@@ -112,6 +112,7 @@ TEST_F(Limits, AValueTheReaderWouldRefuseStopsTheSave) {
   EXPECT_FALSE(writeXML(path("kept.X19")));
   ASSERT_EQ(platform.alerts.size(), 1u);
   EXPECT_NE(platform.alerts[0].text.find("answer kept in return 1 is longer than"), std::string::npos);
+  reopenCheck = false;  // the point of the test: no file for this return
 }
 
 // A save killed between writing the temporary and renaming it leaves the

@@ -4,6 +4,7 @@
 
 #include "engine/FieldData.h"
 #include "engine/FormBase.h"
+#include "storage/TaxFileFormat.h"
 
 namespace ledger::testing {
 
@@ -34,6 +35,18 @@ double EngineTest::num(const std::string& field, const std::string& form, int co
 
 void EngineTest::set(const std::string& form, const std::string& field, const std::string& value,
                      int copy, int ret) {
+  // A value put straight into a calculated field, or one the entry check
+  // refuses, makes a return no user could have entered: it is not one to
+  // save and reopen.
+  if (FieldData* f = findField(field, form, std::to_string(copy), std::to_string(ret))) {
+    const bool entry = f->calculationLocal.srcField.empty() || (f->spouse_field && engine().taxpayerNumber == 1);
+    if (!entry) reopenCheck = false;
+    if (entry && f->pageNum != 0 &&
+        !valueRefusal(value, f->fieldType, f->fieldSubType, f->calculationLocal.srcField.size(), f->spouse_field,
+                      engine().taxpayerNumber)
+             .empty())
+      reopenCheck = false;
+  }
   setFieldValue(value, field, form, std::to_string(copy), std::to_string(ret));
 }
 

@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/Taxpayer.h"
 #include "platform/ScriptedPlatform.h"
+#include "tests/support/ReopenCheck.h"
 
 namespace ledger::testing {
 
@@ -22,7 +23,13 @@ class EngineTest : public ::testing::Test {
  protected:
   // Boots the program's own registry and catalogue.
   void SetUp() override { boot(); }
-  void TearDown() override { engine().ui = nullptr; }
+  // A test that worked a return also saves and reopens it (ReopenCheck.h);
+  // a test whose state is no return a user could have clears reopenCheck
+  // (set() does when it writes into a calculated field).
+  void TearDown() override {
+    if (reopenCheck && !HasFailure()) expectReopensAsSaved();
+    engine().ui = nullptr;
+  }
 
   void boot(FormRegistry registry = {}, std::optional<std::string> catalogue = std::nullopt) {
     freshEngine(platform, std::move(registry), std::move(catalogue));
@@ -42,6 +49,7 @@ class EngineTest : public ::testing::Test {
            int ret = 0);
 
   ScriptedPlatform platform;
+  bool reopenCheck = true;
 };
 
 }  // namespace ledger::testing

@@ -1,0 +1,133 @@
+#include "tests/support/ReopenCheck.h"
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <unordered_set>
+
+#include "engine/Clearing.h"
+#include "engine/Engine.h"
+#include "engine/FieldData.h"
+#include "engine/FormBase.h"
+#include "engine/Taxpayer.h"
+#include "storage/TaxFileReader.h"
+#include "storage/TaxFileWriter.h"
+
+namespace ledger::testing {
+
+namespace {
+
+// Shown value of every field of every copy, by key. (Which forms are in use
+// is not compared: opening puts the province of residence's forms in use,
+// which tests that set the province directly never did.)
+std::map<std::string, std::string> everyField() {
+  std::map<std::string, std::string> out;
+  Engine& e = engine();
+  for (int r = 0; r < e.taxpayerNumber && r < static_cast<int>(e.taxpayers.size()); ++r) {
+    Taxpayer& t = e.taxpayer(r);
+    std::unordered_set<const FormBase*> seen;
+    for (FormBase* type : t.allForms.values()) {
+      if (!type || !seen.insert(type).second) continue;
+      const std::string form = std::to_string(r) + " " + type->formName;
+      out[form + " copies"] = std::to_string(type->formDatas.size());
+      for (std::size_t k = 0; k < type->formDatas.size(); ++k)
+        for (const FieldData* f : type->formDatas[k]->fields())
+          out[form + " (" + std::to_string(k + 1) + ") " + f->fieldName] = f->dispValue;
+    }
+  }
+  return out;
+}
+
+// Tests whose returns do not reopen exactly yet, each with why. They are
+// reported on the test's output instead of failing it; a line goes when its
+// cause is mended.
+struct Known {
+  const char* test;  // "Suite.Test", or "Suite." for the whole suite
+  const char* why;
+};
+const Known kKnown[] = {
+    // States built directly on test forms, not returns a user enters.
+    {"Clearing.", "engine test forms, states built directly"},
+    {"DeleteOrder.", "engine test forms, states built directly"},
+    {"Deleting.", "engine test forms, states built directly"},
+    {"EntryCheck.", "engine test forms, states built directly"},
+    {"OptionBoxes.", "engine test forms, states built directly"},
+    {"Propagation.ProvincialFilter", "a province's form calculated without being in use"},
+    {"CatalogueTest.", "copies added to forms that take one copy"},
+    {"StartupTest.EveryDeclaredSourceResolves", "copies added to forms that take one copy"},
+    {"OwnSlip.", "a test slip that is not in the form catalogue"},
+    // Faults of the forms found by this check.
+    {"S3.SummaryOnlyInTheFirstCopy", "Schedule 3's copy totals follow copy 0 only through the editor"},
+    {"S8Months.QuebecResidentUsesTheQppMonths", "Schedule 8 part3_line9_1 is calculated only on reopening"},
+    {"S10.", "Schedule 8 part3_line9_1 is calculated only on reopening"},
+    {"Cases/S10EI.", "Schedule 8 part3_line9_1 is calculated only on reopening"},
+    {"Cases/T2204Overpayment.PremiumsDeductedAgainstPremiumsPayable/quebec_maximum",
+     "Quebec premiums differ after reopening"},
+    {"Jurisdictions/S5AProvince.AmountsOfTheProvinceOfResidence/QC", "Quebec amounts differ after reopening"},
+    {"Moves/MovingExpensesTest.ClaimAndCarryForward/4", "moving expenses carried forward differ after reopening"},
+    {"JumpTest.ARowLoadsItsCopyAndHighlightsItsFieldOnceLoaded", "differs after reopening"},
+    {"T1Form.ChildCareBenefitRefusedWhenTheSpouseClaimedIt", "T1 lines differ after reopening"},
+};
+
+const char* knownDifference() {
+  const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  if (!info) return nullptr;
+  const std::string name = std::string(info->test_suite_name()) + "." + info->name();
+  for (const Known& k : kKnown) {
+    const std::string test = k.test;
+    if (test.back() == '.' ? name.rfind(test, 0) == 0 : name == test) return k.why;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void expectReopensAsSaved() {
+  Engine& e = engine();
+  if (e.taxpayers.empty() || !e.ui) return;
+  // A couple's spouse fields as adding the spouse's return leaves them (a
+  // test may have made the couple by setting the number of returns).
+  if (e.taxpayerNumber == 2) {
+    BatchMode batch;
+    recal_spouse();
+  }
+  const std::map<std::string, std::string> before = everyField();
+  const std::string text = taxFileText();
+  if (text.empty()) return;
+  TaxFile file;
+  std::string message;
+  if (!readTaxFileFromMemory(text, "reopened.X19", file, message)) {
+    if (const char* why = knownDifference()) {
+      std::cout << "[ reopen   ] known difference (" << why << "): " << message << "\n";
+      return;
+    }
+    ADD_FAILURE() << "the worked return saved as a file that does not reopen: " << message;
+    return;
+  }
+  {
+    BatchMode batch;
+    clearForms();
+    applyTaxFile(file, "reopened.X19");
+  }
+  const std::map<std::string, std::string> after = everyField();
+  std::ostringstream differences;
+  int count = 0;
+  for (const auto& [key, value] : before) {
+    auto it = after.find(key);
+    const std::string reopened = it == after.end() ? "<missing>" : it->second;
+    if (reopened == value) continue;
+    if (++count <= 20) differences << "\n  " << key << ": \"" << value << "\" saved, \"" << reopened << "\" reopened";
+  }
+  if (count == 0) return;
+  if (const char* why = knownDifference()) {
+    std::cout << "[ reopen   ] known difference (" << why << "), " << count << " fields:" << differences.str()
+              << "\n";
+    return;
+  }
+  ADD_FAILURE() << "fields that differ after saving and reopening the worked return:" << differences.str();
+}
+
+}  // namespace ledger::testing
