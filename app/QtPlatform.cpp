@@ -1,7 +1,9 @@
 #include "app/QtPlatform.h"
 
 #include <QDesktopServices>
+#include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QMainWindow>
 #include <QMessageBox>
@@ -9,6 +11,7 @@
 #include <QStatusBar>
 #include <QUrl>
 
+#include <sys/stat.h>
 #include <syslog.h>
 
 #include <cstdio>
@@ -100,6 +103,14 @@ std::string QtPlatform::setting(const std::string& key, const std::string& fallb
 void QtPlatform::setSetting(const std::string& key, const std::string& value) {
   QSettings settings;
   settings.setValue(QString::fromStdString(key), QString::fromStdString(value));
+  // The settings name the folders of the user's tax files: readable by
+  // their owner only, the file and the program's own folder of it.
+  const mode_t previous = ::umask(077);
+  settings.sync();
+  ::umask(previous);
+  const QByteArray file = QFile::encodeName(settings.fileName());
+  ::chmod(file.constData(), 0600);
+  ::chmod(QFile::encodeName(QFileInfo(settings.fileName()).absolutePath()).constData(), 0700);
 }
 
 void QtPlatform::editorSetFocus() {

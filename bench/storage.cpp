@@ -5,6 +5,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "engine/Engine.h"
@@ -30,25 +31,6 @@ struct CoupleFile {
   int fields = 0;
 };
 
-void fillEverything(CoupleFile& out) {
-  Engine& e = engine();
-  e.taxpayerNumber = 2;
-  for (int ret = 0; ret < 2; ++ret) {
-    Taxpayer& t = e.taxpayer(ret);
-    e.currTaxpayer = ret;
-    for (int k = 0; k < t.formList->iFormcount; ++k) {
-      const std::string name = t.formList->getForm(k);
-      const std::string& type = t.formList->getFormType(k);
-      if (type == "C") continue;
-      if (type != "D") t.addForm(name);
-      if (t.formList->getMulti(k) == "Y") t.addForm(name);
-    }
-    for (FormBase* type : t.allForms.values())
-      for (FormData* copy : type->formDatas) out.fields += testing::fillEntryFields(*copy, ret * 7 + 3);
-  }
-  e.currTaxpayer = 0;
-}
-
 CoupleFile& coupleFile() {
   static CoupleFile file = [] {
     CoupleFile f;
@@ -60,8 +42,8 @@ CoupleFile& coupleFile() {
     startEngine();
     resetWorkBook();
     thisWorkBook().Workbook_Open();
-    fillEverything(f);
-    writeXML(f.path);
+    f.fields = testing::fillEveryForm();
+    if (!writeXML(f.path)) std::abort();  // a return that cannot be saved measures nothing
     f.bytes = std::filesystem::file_size(f.path);
     return f;
   }();
@@ -94,5 +76,55 @@ void BM_OpenCoupleFile(benchmark::State& state) {
   if (!platform.alerts.empty()) state.SkipWithError(platform.alerts.front().text.c_str());
 }
 BENCHMARK(BM_OpenCoupleFile)->Unit(benchmark::kMillisecond);
+
+// Hostile files: each is refused (or opened) in well under a second, within
+// a small multiple of its size in memory.
+std::string hostileFile(const std::string& body) {
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<file decimalSep=\".\" groupSep=\",\"><return>" + body +
+         "</return></file>";
+}
+
+void readHostile(benchmark::State& state, const std::string& bytes, bool opens) {
+  for (auto _ : state) {
+    TaxFile file;
+    std::string message;
+    if (readTaxFileFromMemory(bytes, "hostile.X19", file, message) != opens) state.SkipWithError(message.c_str());
+  }
+  state.counters["file_MB"] = static_cast<double>(bytes.size()) / (1 << 20);
+}
+
+// 80,000 attributes on one field (0.9 MB).
+void BM_RefuseManyAttributes(benchmark::State& state) {
+  static const std::string bytes = [] {
+    std::string field = "<form name=\"T1\"><formData><field name=\"x\" type=\"0\"";
+    for (int i = 0; i < 80000; ++i) field += " a" + std::to_string(i) + "=\"\"";
+    return hostileFile(field + "/></formData></form>");
+  }();
+  readHostile(state, bytes, false);
+}
+BENCHMARK(BM_RefuseManyAttributes)->Unit(benchmark::kMillisecond);
+
+// A file near the size limit made of passed-over (calculated) fields.
+void BM_ReadPassedOverFields(benchmark::State& state) {
+  static const std::string bytes = [] {
+    coupleFile();  // the engine booted on the program's forms
+    std::string body = "<form name=\"T1\"><formData>";
+    const std::string field = "<field name=\"line15000\" type=\"1\">1</field>";
+    while (body.size() + field.size() < kMaxTaxFileBytes - 200) body += field;
+    return hostileFile(body + "</formData></form>");
+  }();
+  readHostile(state, bytes, true);
+}
+BENCHMARK(BM_ReadPassedOverFields)->Unit(benchmark::kMillisecond);
+
+// One field name of a megabyte.
+void BM_RefuseLongName(benchmark::State& state) {
+  static const std::string bytes =
+      hostileFile("<form name=\"T1\"><formData><field name=\"" + std::string(1 << 20, 'n') +
+                  "\" type=\"0\">1</field></formData></form>");
+  coupleFile();
+  readHostile(state, bytes, false);
+}
+BENCHMARK(BM_RefuseLongName)->Unit(benchmark::kMillisecond);
 
 }  // namespace

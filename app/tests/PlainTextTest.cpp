@@ -1,6 +1,13 @@
 // Nothing from a file or a download is shown as markup: a link written into
 // a stored message reaches the user as the text it is.
 
+#include <sys/stat.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QTemporaryDir>
+
 #include "app/tests/WindowFixture.h"
 
 namespace ledger::testing {
@@ -26,6 +33,21 @@ TEST_F(WindowTest, TheAgencysMessageOnASlipFromAFileIsShownAsText) {
   ASSERT_TRUE(waitFor([&] { return !alerts.empty(); })) << "the slip's message was not shown";
   EXPECT_EQ(alerts.back(), kLink);
   EXPECT_EQ(alertFormats.back(), Qt::PlainText);
+}
+
+TEST_F(WindowTest, TheSettingsFileAndItsFolderAreTheOwnersOnly) {
+  QTemporaryDir home;
+  ASSERT_TRUE(home.isValid());
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home.path());
+  platform.setSetting("StartingDirectory", "/home/someone/returns");
+  const QString file = QSettings().fileName();
+  ASSERT_TRUE(file.startsWith(home.path())) << file.toStdString();
+  struct stat st {};
+  ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+  ASSERT_EQ(::stat(QFile::encodeName(QFileInfo(file).absolutePath()).constData(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0700u);
+  EXPECT_EQ(platform.setting("StartingDirectory", ""), "/home/someone/returns");
 }
 
 }  // namespace

@@ -18,8 +18,8 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 cmake --build "$build" --target fuzz_storage_reader ledger_config
 corpus="$build/fuzz-corpus/storage"
 mkdir -p "$corpus" "$build/fuzz-artifacts"
-cp -n fuzz/storage/corpus/* "$corpus"/ 2>/dev/null || true
+cp -n fuzz/storage/corpus/* fuzz/storage/hostile/* "$corpus"/ 2>/dev/null || true
 LEDGER_CONFIG_DIR="$(cd "$build" && pwd)/config" ASAN_OPTIONS=detect_leaks=0 \
   "$build/fuzz_storage_reader" "$corpus" -dict=fuzz/storage/taxfile.dict \
-  -max_total_time="$seconds" -max_len=65536 -timeout=10 -rss_limit_mb=4096 \
+  -max_total_time="$seconds" -max_len=67108864 -timeout=10 -rss_limit_mb=4096 \
   -artifact_prefix="$build/fuzz-artifacts/" -print_final_stats=1

@@ -6,7 +6,11 @@
 
 #include "engine/FieldData.h"
 #include "engine/FieldTypes.h"
+#include "engine/Engine.h"
+#include "engine/FormBase.h"
 #include "engine/FormData.h"
+#include "engine/FormList.h"
+#include "engine/Taxpayer.h"
 
 namespace ledger::testing {
 
@@ -60,6 +64,29 @@ inline int fillEntryFields(FormData& copy, int salt) {
     f->setFieldValue(sampleValue(*f, salt + filled));
     ++filled;
   }
+  return filled;
+}
+
+// A couple with every form of the catalogue in use (two copies of each
+// multi-copy form) and every entry field filled; returns how many.
+inline int fillEveryForm() {
+  Engine& e = engine();
+  e.taxpayerNumber = 2;
+  int filled = 0;
+  for (int ret = 0; ret < 2; ++ret) {
+    Taxpayer& t = e.taxpayer(ret);
+    e.currTaxpayer = ret;
+    for (int k = 0; k < t.formList->iFormcount; ++k) {
+      const std::string name = t.formList->getForm(k);
+      const std::string& type = t.formList->getFormType(k);
+      if (type == "C") continue;
+      if (type != "D") t.addForm(name);
+      if (t.formList->getMulti(k) == "Y") t.addForm(name);
+    }
+    for (FormBase* type : t.allForms.values())
+      for (FormData* copy : type->formDatas) filled += fillEntryFields(*copy, ret * 7 + 3);
+  }
+  e.currTaxpayer = 0;
   return filled;
 }
 

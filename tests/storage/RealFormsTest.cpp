@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <set>
 
 #include "engine/Clearing.h"
 #include "engine/Engine.h"
@@ -36,6 +38,10 @@ class RealForms : public StorageTest {
     restart();
   }
 };
+
+std::filesystem::path seedFolder() {
+  return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "fuzz/storage/corpus";
+}
 
 // The entered values of the identification form and the return.
 std::map<std::string, std::string> entries(int ret) {
@@ -78,18 +84,49 @@ TEST_F(RealForms, ACoupleWithTheIdentificationFormAndTheReturnFilledComesBack) {
   EXPECT_TRUE(again == written) << "the reopened returns write another file";
 }
 
+// Every schedule and slip of the catalogue, in both returns: the file the
+// program writes reopens, and (after the test) every field comes back.
+// LEDGER_UPDATE_FUZZ_SEEDS=1 puts the file among the fuzzer's seeds.
+TEST_F(RealForms, ACoupleWithEveryFormInUseIsSavedAndReopens) {
+  ASSERT_GT(fillEveryForm(), 1000);
+  ASSERT_TRUE(writeXML(path("every.X19"))) << platform.alertTexts().front();
+  TaxFile f;
+  std::string message;
+  EXPECT_TRUE(readTaxFile(path("every.X19"), f, message)) << message;
+  if (std::getenv("LEDGER_UPDATE_FUZZ_SEEDS"))
+    std::filesystem::copy_file(path("every.X19"), seedFolder() / "couple-every-form.X19",
+                               std::filesystem::copy_options::overwrite_existing);
+}
+
 // The fuzzer starts from these files; they must reach the reading of values.
 TEST_F(RealForms, TheFuzzSeedsOpen) {
-  const auto folder =
-      std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "fuzz/storage/corpus";
   int seeds = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+  for (const auto& entry : std::filesystem::directory_iterator(seedFolder())) {
     TaxFile f;
     std::string message;
     EXPECT_TRUE(readTaxFile(entry.path().string(), f, message)) << message;
     ++seeds;
   }
-  EXPECT_GE(seeds, 2);
+  EXPECT_GE(seeds, 3);
+}
+
+// The fuzzer's seeds of hostile files: each is refused with its reason, but
+// for the two an older program could have written, which open.
+TEST_F(RealForms, TheHostileSeedsAreRefusedWithAReason) {
+  const std::set<std::string> opening = {"own-dtd-defaults.X19", "unknown-empty-entries.X19"};
+  int seeds = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(seedFolder().parent_path() / "hostile")) {
+    TaxFile f;
+    std::string message;
+    const std::string name = entry.path().filename();
+    EXPECT_EQ(readTaxFile(entry.path().string(), f, message), opening.count(name) == 1) << name << ": " << message;
+    if (!opening.count(name)) {
+      EXPECT_NE(message.find('\n'), std::string::npos) << name << ": " << message;
+      EXPECT_LT(message.size(), 400u) << name;
+    }
+    ++seeds;
+  }
+  EXPECT_GE(seeds, 15);
 }
 
 }  // namespace

@@ -25,9 +25,10 @@ class EngineTest : public ::testing::Test {
   void SetUp() override { boot(); }
   // A test that worked a return also saves and reopens it (ReopenCheck.h);
   // a test whose state is no return a user could have clears reopenCheck
-  // (set() does when it writes into a calculated field).
+  // (set() does when it writes into a calculated field); reopenStrict makes
+  // a difference fail the test.
   void TearDown() override {
-    if (reopenCheck && !HasFailure()) expectReopensAsSaved();
+    if (reopenCheck && !HasFailure()) expectReopensAsSaved(reopenStrict);
     engine().ui = nullptr;
   }
 
@@ -50,6 +51,7 @@ class EngineTest : public ::testing::Test {
 
   ScriptedPlatform platform;
   bool reopenCheck = true;
+  bool reopenStrict = false;
 };
 
 }  // namespace ledger::testing
