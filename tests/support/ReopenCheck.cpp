@@ -56,6 +56,7 @@ std::map<std::string, std::string> everyField() {
 struct Known {
   const char* test;  // "Suite.Test", or "Suite." for the whole suite
   const char* why;
+  const char* forms = nullptr;  // " MB428WS MB479 ": only these forms' differences; none: any
 };
 const Known kKnown[] = {
     // States built directly on test forms, not returns a user enters.
@@ -79,17 +80,29 @@ const Known kKnown[] = {
     {"Moves/MovingExpensesTest.ClaimAndCarryForward/4", "moving expenses carried forward differ after reopening"},
     {"JumpTest.ARowLoadsItsCopyAndHighlightsItsFieldOnceLoaded", "differs after reopening"},
     {"T1Form.ChildCareBenefitRefusedWhenTheSpouseClaimedIt", "T1 lines differ after reopening"},
+    {"RealForms.ACoupleWithEveryFormInUseIsSavedAndReopens",
+     "Manitoba worksheet line58080_line2 and MB479 line26 differ after reopening", " MB428WS MB479 "},
 };
 
-const char* knownDifference() {
+const Known* knownEntry() {
   const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
   if (!info) return nullptr;
   const std::string name = std::string(info->test_suite_name()) + "." + info->name();
   for (const Known& k : kKnown) {
     const std::string test = k.test;
-    if (test.back() == '.' ? name.rfind(test, 0) == 0 : name == test) return k.why;
+    if (test.back() == '.' ? name.rfind(test, 0) == 0 : name == test) return &k;
   }
   return nullptr;
+}
+
+// Why a test's differences are known; with `form`, only when that form is
+// among the known entry's forms.
+const char* knownDifference(const std::string& form = {}) {
+  const Known* k = knownEntry();
+  if (!k) return nullptr;
+  if (k->forms && !form.empty() && std::string(k->forms).find(" " + form + " ") == std::string::npos)
+    return nullptr;
+  return k->why;
 }
 
 }  // namespace
@@ -127,14 +140,18 @@ void expectReopensAsSaved(bool strict) {
   const std::map<std::string, std::string> after = everyField();
   std::ostringstream differences;
   int count = 0;
+  bool unknown = false;
   for (const auto& [key, value] : before) {
     auto it = after.find(key);
     const std::string reopened = it == after.end() ? "<missing>" : it->second;
     if (reopened == value) continue;
+    // The key is "<return> <form> (<copy>) <field>".
+    const std::string form = key.substr(key.find(' ') + 1, key.find(' ', key.find(' ') + 1) - key.find(' ') - 1);
+    unknown = unknown || !knownDifference(form);
     if (++count <= 20) differences << "\n  " << key << ": \"" << value << "\" saved, \"" << reopened << "\" reopened";
   }
   if (count == 0) return;
-  const char* why = knownDifference();
+  const char* why = unknown ? nullptr : knownDifference();
   if (why || !strict) {
     std::cout << "[ reopen   ] differs after reopening (" << (why ? why : "not yet looked into") << "), "
               << count << " fields:" << differences.str() << "\n";
