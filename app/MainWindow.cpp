@@ -15,6 +15,7 @@
 #include "app/MainMenu.h"
 #include "app/ViewEdit.h"
 #include "app/ViewNavigate.h"
+#include "app/ViewQuickJump.h"
 #include "engine/Helpers.h"
 #include "storage/WorkBook.h"
 
@@ -81,6 +82,8 @@ MainWindow::MainWindow() {
   addDockWidget(Qt::LeftDockWidgetArea, dock);
   viewEdit_->setNavigator(viewNavigate_);
   mainMenu_ = new MainMenu(*this);
+  viewQuickJump_ = new ViewQuickJump(*viewEdit_, this);
+  addDockWidget(Qt::RightDockWidgetArea, viewQuickJump_);
   connect(pageArrowLeft, &QToolButton::clicked, this, [this] { viewEdit_->leftPageButton_Click(); });
   connect(pageArrowRight, &QToolButton::clicked, this, [this] { viewEdit_->rightPageButton_Click(); });
   connect(tabGroup, &QButtonGroup::idClicked, this, [this](int id) { viewEdit_->tabPage_Click(id); });

@@ -18,6 +18,7 @@ namespace ledger {
 class MainMenu;
 class ViewEdit;
 class ViewNavigate;
+class ViewQuickJump;
 
 class MainWindow : public QMainWindow {
   Q_OBJECT
@@ -31,6 +32,7 @@ class MainWindow : public QMainWindow {
   ViewEdit& viewEdit() { return *viewEdit_; }
   ViewNavigate& viewNavigate() { return *viewNavigate_; }
   MainMenu& mainMenu() { return *mainMenu_; }
+  ViewQuickJump& viewQuickJump() { return *viewQuickJump_; }
 
   QWebEngineView* webView = nullptr;
   QLabel* lblPage = nullptr;
@@ -52,6 +54,7 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<ViewEdit> viewEdit_;
   ViewNavigate* viewNavigate_ = nullptr;
   MainMenu* mainMenu_ = nullptr;
+  ViewQuickJump* viewQuickJump_ = nullptr;
 };
 
 }  // namespace ledger

@@ -19,7 +19,9 @@
 #include "app/EditForward.h"
 #include "app/ViewEdit.h"
 #include "review/core/ReviewList.h"
+#include "app/MainWindow.h"
 #include "app/ViewNavigate.h"
+#include "app/ViewQuickJump.h"
 #include "app/core/ReFile.h"
 #include "storage/WorkBook.h"
 
@@ -180,6 +182,10 @@ void QtPlatform::closeReviewWindow() {
 
 void QtPlatform::editorAddField4ReFile(FieldData& field, const std::string& oldDisplay) {
   refile::addField4ReFile(field, oldDisplay);
+}
+
+void QtPlatform::quickJumpHide() {
+  if (auto* main = dynamic_cast<MainWindow*>(window_)) main->viewQuickJump().hideView();
 }
 
 void QtPlatform::navigatorGenerateFormList() {

@@ -38,6 +38,7 @@ class QtPlatform : public Platform {
   void closeReviewWindow() override;
   void editorAddField4ReFile(FieldData& field, const std::string& oldDisplay) override;
   void navigatorGenerateFormList() override;
+  void quickJumpHide() override;
   void navigatorSetTaxpayerItems(const std::string& first, const std::string& second) override;
   void navigatorRenameTaxpayer(int ret, const std::string& title) override;
 

@@ -182,6 +182,13 @@ void ViewNavigate::switchTo(int item) {
   putSelectorBack();
 }
 
+int ViewNavigate::selectedReturnItem() const { return cmbTaxpayer->currentIndex(); }
+
+void ViewNavigate::putSelectorOn(int item) {
+  const QSignalBlocker quiet(cmbTaxpayer);
+  cmbTaxpayer->setCurrentIndex(item);
+}
+
 void ViewNavigate::putSelectorBack() {
   const QSignalBlocker quiet(cmbTaxpayer);
   cmbTaxpayer->setCurrentIndex(engine().currTaxpayer + 1);

@@ -33,6 +33,9 @@ class ViewNavigate : public QWidget {
   void renameTaxpayer(int ret, const std::string& title);
   // Chooses a return as the user does with the selector (index = return + 1).
   void chooseTaxpayer(int item);
+  // The selector's item shown, and showing another without acting on it.
+  int selectedReturnItem() const;
+  void putSelectorOn(int item);
   // Makes a return of a couple current without reloading the page shown
   // (the caller loads the page it goes to).
   void switchTo(int item);

@@ -4,7 +4,12 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+
 #include "app/SourceSheet.h"
+#include "app/ViewQuickJump.h"
+#include "interview/model/InterviewPages.h"
 #include "app/ViewNavigate.h"
 #include "app/tests/WindowFixture.h"
 #include "engine/FormBase.h"
@@ -140,6 +145,39 @@ TEST_F(NavigatorWindowTest, TotalIncomeLeadsBackToBox14OfTheSlip) {
   ASSERT_TRUE(waitFor([&] {
     return js("document.getElementsByName('box14')[0].getAttribute('style') || ''").toString().contains("#FFFF99");
   }));
+}
+
+}  // namespace
+}  // namespace ledger::testing
+
+namespace ledger::testing {
+namespace {
+
+TEST_F(WindowTest, TheQuickJumpDrawerListsVisitedPagesAndGoesBackToOne) {
+  ViewQuickJump& drawer = window->viewQuickJump();
+  InterviewPages& principal = *engine().taxpayer(0).interviewPages;
+  ASSERT_TRUE(principal.setShowed("I2mn2"));
+  principal.jumplist1();
+  drawer.reloadQJTree();
+  drawer.showView();
+  EXPECT_TRUE(drawer.showed());
+  QTreeWidgetItem* root = drawer.treeViewJump->topLevelItem(0);
+  ASSERT_NE(root, nullptr);
+  EXPECT_EQ(root->text(0), "Interview Pages (visited)");
+  EXPECT_TRUE(root->isExpanded());
+  ASSERT_GT(root->childCount(), 0);
+  QTreeWidgetItem* page = nullptr;
+  for (QTreeWidgetItemIterator it(drawer.treeViewJump); *it; ++it)
+    if ((*it)->data(0, Qt::UserRole).toString() == "I2mn2") page = *it;
+  ASSERT_NE(page, nullptr);
+  engine().taxpayerNumber = 2;
+  engine().currTaxpayer = 1;
+  window->viewNavigate().putSelectorOn(2);
+  drawer.treeViewJump_Click(page);
+  EXPECT_EQ(engine().currTaxpayer, 0);
+  EXPECT_EQ(window->viewNavigate().cmbTaxpayer->currentIndex(), 1);
+  drawer.hideView();
+  EXPECT_FALSE(drawer.showed());
 }
 
 }  // namespace

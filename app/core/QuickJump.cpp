@@ -1,0 +1,36 @@
+#include "app/core/QuickJump.h"
+
+#include "engine/Engine.h"
+#include "engine/Taxpayer.h"
+#include "interview/model/InterviewCallbacks.h"
+#include "interview/model/InterviewPages.h"
+
+namespace ledger {
+
+QuickJumpTarget quickJump(const std::string& pageName) {
+  Engine& e = engine();
+  QuickJumpTarget t;
+  if (pageName.empty() || e.taxpayers.size() < 2) return t;
+  InterviewPages* principalTree = e.taxpayer(0).interviewPages.get();
+  InterviewPages* page = principalTree ? principalTree->findPage2(pageName) : nullptr;
+  if (!page || page->noJump) return t;
+  ui().closeReviewWindow();
+  t.ret = principalTree->getShowed(pageName) ? 0 : 1;
+  t.page = pageName;
+  t.jump = true;
+  e.currTaxpayer = t.ret;
+  e.currCopy = 0;
+  InterviewPages* tree = e.taxpayer(t.ret).interviewPages.get();
+  InterviewPages* node = tree ? tree->findPage2(pageName) : nullptr;
+  if (tree && node) {
+    tree->currPage = node;
+    if (node->QJreRun) interview::test(pageName, interview::CallArg{node, nullptr, true});
+  }
+  return t;
+}
+
+std::string quickJumpText(const std::string& title) {
+  return title.empty() ? "Interview Pages (visited)" : title;
+}
+
+}  // namespace ledger
