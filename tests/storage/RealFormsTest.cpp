@@ -12,6 +12,7 @@
 #include "engine/FieldData.h"
 #include "engine/FormBase.h"
 #include "engine/Helpers.h"
+#include "engine/OptionBoxes.h"
 #include "interview/model/InterviewFlags.h"
 #include "storage/TaxFileFormat.h"
 #include "storage/TaxFileReader.h"
@@ -64,6 +65,14 @@ TEST_F(RealForms, ACoupleWithTheIdentificationFormAndTheReturnFilledComesBack) {
       if (FormBase* type = engine().taxpayer(ret).form(form))
         filled += fillEntryFields(*type->formDatas.at(0), 7 * ret + 1);
   ASSERT_GT(filled, 100);
+  // A province the couple lives in, chosen as on form ID: its forms come into
+  // use and take what they read of other forms.
+  for (int ret = 0; ret < 2; ++ret) {
+    engine().currTaxpayer = ret;
+    setFieldValue("NS", "dec31_province", "ID", "0", std::to_string(ret));
+    adjustSheets("NS");
+  }
+  engine().currTaxpayer = 0;
   // What adding the spouse's return does.
   for (int ret = 0; ret < 2; ++ret) {
     setFlagChild(ret, "spouse_together", true);
@@ -82,6 +91,7 @@ TEST_F(RealForms, ACoupleWithTheIdentificationFormAndTheReturnFilledComesBack) {
   EXPECT_EQ(entries(1), before1);
   const std::string again = taxFileText();
   EXPECT_TRUE(again == written) << "the reopened returns write another file";
+
 }
 
 // Every schedule and slip of the catalogue, in both returns: the file the

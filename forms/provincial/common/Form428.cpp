@@ -148,11 +148,13 @@ void Form428::addFields(const Jurisdiction428& j, FieldList& out) {
     out.money("line9", p1, "9 Add lines 58040 to 58160");
   }
   for (const CreditLine& c : j.credits) out.add(c.name, kMoney, c.dec, p1, nullptr, labelOf(c));
-  out.money(j.subtotal, p1, std::string(j.subtotal).substr(4) + " Add line 9 and the amounts above");
+  if (j.subtotal)
+    out.money(j.subtotal, p1, std::string(j.subtotal).substr(4) + " Add line 9 and the amounts above");
 
   const int p2 = j.medicalPage;
-  out.money(j.subtotalCopy, p2, std::string(j.subtotalCopy).substr(4) + " Amount from line " +
-                                    std::string(j.subtotal).substr(4));
+  if (j.subtotal && j.subtotalCopy)
+    out.money(j.subtotalCopy, p2, std::string(j.subtotalCopy).substr(4) + " Amount from line " +
+                                      std::string(j.subtotal).substr(4));
   out.whole("line58689", p2, "58689 Medical expenses for self, spouse or common-law partner, and your dependent children");
   out.money("line58689_1", p2, "3 % of net income or the maximum, whichever is less");
   out.money("line58689_2", p2, "Medical expenses above the threshold");
@@ -486,8 +488,8 @@ void Form428::addCalcs(const Jurisdiction428& j, CalcList& c) {
   }
   noSpouse.push_back("line58769_1");
   noSpouse.push_back("RC269+line51200");
-  c.add(j.subtotal, &F::subtotal_cal, subtotal);
-  c.add(j.subtotalCopy, &F::subtotalCopy_cal, {j.subtotal});
+  if (j.subtotal) c.add(j.subtotal, &F::subtotal_cal, subtotal);
+  if (j.subtotal && j.subtotalCopy) c.add(j.subtotalCopy, &F::subtotalCopy_cal, {j.subtotal});
 
   c.add("line58689", &F::line58689_cal, {"T1+line33099"});
   c.add("line58689_1", &F::line58689_1_cal, {"T1+line23600"});

@@ -52,8 +52,8 @@ struct Jurisdiction428 {
   std::vector<CreditLine> credits;
 
   // ---- the lines whose numbers differ between the forms
-  const char* subtotal;      // line 9 plus the credit lines (MB "line29")
-  const char* subtotalCopy;  // its copy at the head of the medical section (MB "line30")
+  const char* subtotal;      // line 9 plus the credit lines (MB "line29"); nullptr: none
+  const char* subtotalCopy;  // its copy at the head of the medical section (MB "line30"); nullptr: none
   const char* rateField;     // the credit rate (MB "line37"), a percent entry
   const char* rateDefault;   // its default text ("10.8")
   const char* donationLow;   // credit on the first 200 of donations (MB "line39")

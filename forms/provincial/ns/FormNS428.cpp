@@ -1,0 +1,418 @@
+// Form NS428, Nova Scotia tax and credits: the shared 428 frame with Nova
+// Scotia's amounts (its basic, age, spouse and dependant amounts come with
+// their supplements from the worksheet), the amount for young children, then
+// its tax after credits, the adjusted family net income and low-income tax
+// reduction, and the credits taken off in turn down to line 86, which reaches
+// T1 line 42800 through T1206.
+#include <algorithm>
+#include <string>
+
+#include "engine/Access.h"
+#include "engine/CalcReads.h"
+#include "engine/Engine.h"
+#include "engine/FieldData.h"
+#include "engine/Helpers.h"
+#include "engine/Taxpayer.h"
+#include "forms/Registry.h"
+#include "forms/provincial/common/Form428.h"
+#include "forms/provincial/common/ProvincialForm.h"
+#include "forms/provincial/ns/NovaScotia.h"
+
+namespace ledger {
+
+using namespace prov;
+
+const Jurisdiction428& prov::novaScotia428() {
+  static const Jurisdiction428 j{
+      .code = "NS",
+      .number = "5003-C",
+      .basic = 8481,
+      .spouseBase = 9329,
+      .spouseCap = 8481,
+      .pensionMax = 1173,
+      .disability = 7341,
+      .disabilityMax = 10790,
+      .medicalMax = 1637,
+      .donationLowRate = 0.0879,
+      .donationHighRate = 0.21,
+      .credits =
+          {
+              {"line58200", nullptr},
+              {"line58230", nullptr, "58230 Amount for young children"},
+              {"line58240", nullptr}, {"line58280", nullptr}, {"line58300", nullptr}, {"line58305", nullptr},
+              {"line58360", nullptr}, {"line58400", nullptr}, {"line58440", nullptr}, {"line58480", nullptr},
+              {"line58520", nullptr}, {"line58560", nullptr}, {"line58600", nullptr}, {"line58640", nullptr},
+          },
+      .subtotal = nullptr,
+      .subtotalCopy = nullptr,
+      .rateField = "line25",
+      .rateDefault = "8.79",
+      .donationLow = "line28",
+      .donationLowBase = "line28_1",
+      .donationHigh = "line29",
+      .donationHighBase = "line29_1",
+      .taxable = "line32",
+      .taxOnIncome = "line40",
+      .s2Transfer = "line9",
+      .s11Claim = "line13",
+      .chart = {{0, 0.0879, 0},
+                {29590, 0.1495, 2601},
+                {59180, 0.1667, 7025},
+                {93000, 0.175, 12662},
+                {150000, 0.21, 22637}},
+      .line9 = false,
+      .creditPage = 1,
+      .medicalPage = 1,
+      .chartPage = 2,
+  };
+  return j;
+}
+
+namespace {
+
+// The year's Nova Scotia constants of its own lines.
+constexpr double kYoungChildMonth = 100;        // line 58230, each month
+constexpr double kMinimumTaxRate = 0.575;       // lines 61540 and 48
+constexpr double kReduction = 300;              // lines 61950, 61970, 61990
+constexpr double kReductionPerChild = 165;      // line 60999
+constexpr double kContributionRate = 0.75;      // line 62100
+constexpr double kContributionMax = 750;
+constexpr double kFoodBankRate = 0.25;          // line 62150
+constexpr double kLabourRate = 0.2;             // line 62180
+constexpr double kLabourMax = 2000;
+constexpr double kAgeCredit = 1000;             // line 85
+constexpr double kAgeCreditIncome = 23999.5;    // below it
+constexpr int kReductionMinimumAge = 14;        // line 61950
+
+const char kSpouseClaimed[] = "You cannot claim the credit since your spouse has claimed.";
+
+double amount(const std::string& field, const std::string& form = {}) {
+  return fieldValue(field, form).num();
+}
+double atLeastZero(double v) { return v < 0 ? 0 : v; }
+bool filled(const std::string& field, const std::string& form = {}) {
+  return !fieldValue(field, form).text().empty();
+}
+
+// A spouse or common-law partner for the year: married or common-law, or
+// widowed after a union begun in the year.
+bool unionInYear() {
+  return marriedOnID() || (filled("widowed", "ID") &&
+                           (filled("marriedThisYear", "APPENDIX") || filled("commonLawThisYear", "APPENDIX")));
+}
+bool spouseAmountClaimed() { return filled("claim30300", "T1") || filled("spouse_claim30300", "T1"); }
+
+}  // namespace
+
+class FormNS428 : public Form428 {
+ public:
+  FormNS428() : Form428(novaScotia428()) {}
+  static FieldList buildFields();
+  static CalcList buildCalcs();
+
+  void add_fields() override {
+    FormData::add_fields();
+    declare(TablesOf<FormNS428>::fields().rows());
+  }
+  void init_value() override {
+    if (FieldData* f = field("line61950")) f->setFieldValue(format("%.0f", kReduction));
+  }
+  bool form_validate(FieldData& f) override;
+  void Form_Change(FieldData& f) override;
+  const MethodTable& methods() const override { return TablesOf<FormNS428>::methods(); }
+
+  // ---- credits from the worksheet and the young children (page 1)
+  void line58040_cal() { store(amount("line58040_line9", "NS428WS")); }
+  void line58080_cal() { store(amount("line58080_line15", "NS428WS")); }
+  void line58120_cal() { store(amount("line58120_line13", "NS428WS")); }
+  void line58160_cal() { store(amount("line58160_line13", "NS428WS")); }
+  void total_month_cal() {
+    double v = 0;
+    for (int k = 1; k <= 5; ++k) v += amount("child" + std::to_string(k) + "_month1");
+    store(v);
+  }
+  void line58229_cal() { store(amount("total_month")); }
+  void line58230_cal() { store(amount("line58229") * kYoungChildMonth); }
+  void line27_cal() { store(amount("line58840")); }
+
+  // ---- tax after credits (page 2)
+  void line61510_cal() { store(amount("line31", "T1206")); }
+  void line42_cal() { store(amount("line40") + amount("line61510")); }
+  void line61500_1_cal() { store(amount("line61500")); }
+  void line61520_cal() { store(worksheetDividendCredit(novaScotia428())); }
+  void line61540_1_cal() { store(amount("line40427", "T1")); }
+  void line61540_cal() { store(amount("line61540_1") * kMinimumTaxRate); }
+  void line46_1_cal() { store(amount("line61500_1") + amount("line61520") + amount("line61540")); }
+  void line46_cal() { store(amount("line46_1")); }
+  void line47_cal() { store(atLeastZero(amount("line42") - amount("line46"))); }
+  void line48_1_cal() { store(amount("line120", "T691")); }
+  void line48_cal() { store(amount("line48_1") * kMinimumTaxRate); }
+  void line49_cal() { store(amount("line47") + amount("line48")); }
+  void line50_cal() { store(foreignTaxByCountry()); }
+  void line51_cal() { store(atLeastZero(amount("line49") - amount("line50"))); }
+
+  // ---- adjusted family net income
+  void col1_line52_cal() { store(atLeastZero(amount("line23600", "T1") - amount("line52300", "S3"))); }
+  void col2_line52_cal() { store(atLeastZero(amount("spouse_net_income", "ID") - amount("line52300", "APPENDIX"))); }
+  void col1_line53_cal() { store(amount("line21300", "T1") + amount("line23200_23", "APPENDIX")); }
+  void col2_line53_cal() { store(amount("spouse_UCCB_repayment", "ID") + amount("line55380", "APPENDIX")); }
+  void col1_line54_cal() { store(amount("col1_line52") + amount("col1_line53")); }
+  void col2_line54_cal() { store(amount("col2_line52") + amount("col2_line53")); }
+  void col1_line55_cal() { store(amount("adjusted_line11700", "T1") + amount("line12500", "T1")); }
+  void col2_line55_cal() {
+    const double uccb = amount("spouse_UCCB", "ID");
+    const double income = amount("spouse_net_income", "ID") + amount("spouse_UCCB_repayment", "ID");
+    store(std::min(uccb, income) + amount("line55370", "APPENDIX"));
+  }
+  void col1_line56_cal() { store(atLeastZero(amount("col1_line54") - amount("col1_line55"))); }
+  void col2_line56_cal() { store(atLeastZero(amount("col2_line54") - amount("col2_line55"))); }
+  // The spouse's income counts for a resident spouse of the year.
+  void line57_cal() {
+    const bool spouse = !filled("spouseNonResident", "APPENDIX") &&
+                        (marriedOnID() || (filled("widowed", "ID") &&
+                                           (filled("marriedThisYear", "APPENDIX") ||
+                                            filled("commonLawThisYear", "APPENDIX")) &&
+                                           spouseAmountClaimed()));
+    store(amount("col1_line56") + (spouse ? amount("col2_line56") : 0));
+  }
+
+  // ---- low-income tax reduction (page 3)
+  void line58_cal() { store(amount("line51")); }
+  void line61970_cal();
+  void line61990_cal() {
+    if (amount("line61950") != 0 && amount("line30400", "T1") != 0) store(kReduction); else storeWhole(0);
+  }
+  void line62_cal() { store(amount("line61950") + amount("line61970") + amount("line61990")); }
+  void line60999_1_cal() { store(amount("line60999") * kReductionPerChild); }
+  void line64_cal() { store(amount("line62") + amount("line60999_1")); }
+  void line65_cal() { store(amount("line57")); }
+  void line67_cal() { store(atLeastZero(amount("line65") - amount("line66"))); }
+  void line69_1_cal() { store(amount("line67") * amount("line68")); }
+  void line69_cal() { store(amount("line69_1")); }
+  void line70_1_cal() { store(atLeastZero(amount("line64") - amount("line69"))); }
+  void line70_cal() { store(amount("line70_1")); }
+  void line71_cal() { store(atLeastZero(amount("line58") - amount("line70"))); }
+
+  // ---- the credits after the reduction, in their order
+  void line62100_1_cal() { store(std::min(amount("line62100") * kContributionRate, kContributionMax)); }
+  void line73_cal() { store(atLeastZero(amount("line71") - amount("line62100_1"))); }
+  void line62150_1_cal() { store(amount("line62150") * kFoodBankRate); }
+  void line75_cal() { store(atLeastZero(amount("line73") - amount("line62150_1"))); }
+  void line76_cal() { store(amount("line75")); }
+  void line62180_cal() { store(std::min(amount("line62180_1") * kLabourRate, kLabourMax)); }
+  void line78_cal() { store(atLeastZero(amount("line76") - amount("line62180"))); }
+  void line79_cal() { store(amount("line6", "T1285")); }
+  void line80_cal() { store(atLeastZero(amount("line78") - amount("line79"))); }
+  void line81_cal() { store(amount("line3", "T225")); }
+  void line82_cal() { store(atLeastZero(amount("line80") - amount("line81"))); }
+  void line83_cal() { store(amount("line3", "T224")); }
+  void line84_cal() { store(atLeastZero(amount("line82") - amount("line83"))); }
+  void line85_cal() {
+    if (amount("line30100_line1", "T1WS") != 0 && amount("line32") < kAgeCreditIncome) store(kAgeCredit);
+    else storeWhole(0);
+  }
+  void line86_cal() { store(atLeastZero(amount("line84") - amount("line85"))); }
+};
+
+// With the basic reduction, for a spouse of the year who is not in prison,
+// lives in Canada, whose net income is shown and whose amount is claimed.
+void FormNS428::line61970_cal() {
+  const bool qualifies = !filled("spouse_in_prison") && amount("line61950") != 0 && unionInYear() &&
+                         spouseAmountClaimed() && !filled("spouseNonResident", "APPENDIX") &&
+                         !fieldShownText("spouse_net_income", "ID").empty();
+  if (qualifies) store(kReduction); else storeWhole(0);
+}
+
+bool FormNS428::form_validate(FieldData& f) {
+  if (f.fieldName != "line61950") return true;
+  if (getFieldValue("DOB_year", "ID", "0").num() > currTaxYear - kReductionMinimumAge) {
+    setMsgBox("You must be 14 or older to claim line 61950.");
+    return false;
+  }
+  return true;
+}
+
+// Only one of a couple keeps the basic reduction.
+void FormNS428::Form_Change(FieldData& f) {
+  Engine& e = engine();
+  if (f.fieldName != "line61950" || f.numValue == 0 || e.taxpayerNumber != 2) return;
+  const std::string other = std::to_string(1 - taxpayer()->index);
+  if (getFieldValue("line61950", "NS428", "0", other).num() == 0) return;
+  MsgBox(kSpouseClaimed);
+  f.setFieldValue("0");
+}
+
+FieldList FormNS428::buildFields() {
+  FieldList f;
+  Form428::addFields(novaScotia428(), f);
+  f.add("line58229", kNumber, nullptr, 1, "0", "58229 Number of months claimed for children under 6");
+  f.money("line27", 1, "27 Amount from line 58840");
+  // ---- page 2, after the tax on taxable income
+  f.money("line61510", 2, "61510 Nova Scotia tax on split income");
+  f.money("line42", 2, "42 Line 40 plus line 61510");
+  f.money("line61500_1", 2, "61500 Nova Scotia non-refundable tax credits");
+  f.money("line61520", 2, "61520 Nova Scotia dividend tax credit");
+  f.money("line6153", 2);
+  f.money("line6153_1", 2);
+  f.money("line61540", 2, "61540 Nova Scotia minimum tax carryover");
+  f.money("line61540_1", 2, "Federal minimum tax carryover applied (line 40427)");
+  f.money("line46", 2, "46 Add lines 61500, 61520 and 61540");
+  f.money("line46_1", 2);
+  f.money("line47", 2, "47 Line 42 minus line 46 (if negative, enter 0)");
+  f.money("line48", 2, "48 Nova Scotia additional tax for minimum tax purposes");
+  f.money("line48_1", 2, "Federal additional tax for minimum tax purposes");
+  f.money("line49", 2, "49 Line 47 plus line 48");
+  f.money("line50", 2, "50 Provincial foreign tax credit (form T2036)");
+  f.money("line51", 2, "51 Line 49 minus line 50 (if negative, enter 0)");
+  const char* const kIncomeLabels[] = {"52 Net income minus line 52300 of schedule 3",
+                                       "53 Universal child care benefit repayment and registered disability "
+                                       "savings plan income repayment",
+                                       "54 Line 52 plus line 53",
+                                       "55 Universal child care benefit and registered disability savings plan "
+                                       "income",
+                                       "56 Line 54 minus line 55 (if negative, enter 0)"};
+  for (int col = 1; col <= 2; ++col)
+    for (int line = 52; line <= 56; ++line)
+      f.money("col" + std::to_string(col) + "_line" + std::to_string(line), 2,
+              std::string(col == 1 ? "You: " : "Spouse: ") + kIncomeLabels[line - 52]);
+  f.money("line57", 2, "57 Adjusted family net income");
+  // ---- page 3, the low-income tax reduction and the credits after it
+  f.money("line58", 3, "58 Amount from line 51");
+  f.text("spouse_in_prison", 3, "Your spouse or common-law partner was in prison for 90 days or more");
+  f.money("line61950", 3, "61950 Basic reduction", "0");
+  f.money("line61970", 3, "61970 Reduction for a spouse or common-law partner", "0");
+  f.money("line61990", 3, "61990 Reduction for an eligible dependant", "0");
+  f.money("line62", 3, "62 Add lines 61950, 61970 and 61990");
+  f.add("line60999", kNumber, nullptr, 3, nullptr, "60999 Number of dependent children");
+  f.money("line60999_1", 3, "Reduction for dependent children ($165 each)");
+  f.money("line64", 3, "64 Line 62 plus the reduction for dependent children");
+  f.money("line65", 3, "65 Adjusted family net income (line 57)");
+  f.money("line66", 3, "66 Base amount", "15000");
+  f.money("line67", 3, "67 Line 65 minus line 66 (if negative, enter 0)");
+  f.add("line68", kPercent, "0", 3, "5", "68 Rate");
+  f.money("line69", 3, "69 Line 67 multiplied by the rate");
+  f.money("line69_1", 3);
+  f.money("line70", 3, "70 Nova Scotia low-income tax reduction (line 64 minus line 69)");
+  f.money("line70_1", 3);
+  f.money("line71", 3, "71 Line 58 minus line 70 (if negative, enter 0)");
+  f.money("line62100", 3, "62100 Nova Scotia political contributions");
+  f.money("line62100_1", 3, "Political contribution tax credit (75 %, at most $750)");
+  f.money("line73", 3, "73 Line 71 minus the political contribution tax credit (if negative, enter 0)");
+  f.money("line62150_1", 3, "Food bank tax credit for farmers (25 %)");
+  f.money("line62150", 3, "62150 Value of agricultural products donated to food banks");
+  f.money("line75", 3, "75 Line 73 minus the food bank tax credit (if negative, enter 0)");
+  f.money("line76", 3, "76 Amount from line 75");
+  f.money("line62180_1", 3, "Cost of labour-sponsored venture capital shares");
+  f.money("line62180", 3, "62180 Labour-sponsored venture capital tax credit (20 %, at most $2,000)");
+  f.money("line78", 3, "78 Line 76 minus line 62180 (if negative, enter 0)");
+  f.money("line79", 3, "79 Equity tax credit (form T1285)");
+  f.money("line80", 3, "80 Line 78 minus line 79 (if negative, enter 0)");
+  f.money("line81", 3, "81 Innovation equity tax credit (form T225)");
+  f.money("line82", 3, "82 Line 80 minus line 81 (if negative, enter 0)");
+  f.money("line83", 3, "83 Venture capital tax credit (form T224)");
+  f.money("line84", 3, "84 Line 82 minus line 83 (if negative, enter 0)");
+  f.money("line85", 3, "85 Age tax credit");
+  f.money("line86", 3, "86 Nova Scotia tax");
+  f.money("line62400", 3, "62400 Nova Scotia volunteer firefighters and ground search and rescue tax credit", "0");
+  for (int k = 1; k <= 5; ++k) {
+    const std::string row = "child" + std::to_string(k);
+    f.text(row + "_name", 3, "Child's name");
+    f.text(row + "_relationship", 3, "Relationship to you");
+    f.text(row + "_year", 3, "Year of birth");
+    f.text(row + "_month", 3, "Month of birth");
+    f.text(row + "_day", 3, "Day of birth");
+    f.add(row + "_month1", kMonth, nullptr, 3, nullptr, "Number of months claimed");
+  }
+  f.add("total_month", kNumber, nullptr, 3, nullptr, "Total months claimed");
+  return f;
+}
+
+CalcList FormNS428::buildCalcs() {
+  using F = FormNS428;
+  CalcList c;
+  const Jurisdiction428& j = novaScotia428();
+  Form428::addCalcs(j, c);
+  c.add("line58040", &F::line58040_cal, {"NS428WS+line58040_line9"});
+  c.add("line58080", &F::line58080_cal, {"NS428WS+line58080_line15"});
+  c.add("line58120", &F::line58120_cal, {"NS428WS+line58120_line13"});
+  c.add("line58160", &F::line58160_cal, {"NS428WS+line58160_line13"});
+  c.add("line58229", &F::line58229_cal, {"total_month"});
+  c.add("line58230", &F::line58230_cal, {"line58229"});
+  c.add("line27", &F::line27_cal, {"line58840"});
+
+  c.add("line61510", &F::line61510_cal, {"T1206+line31"});
+  c.add("line42", &F::line42_cal, {"line40", "line61510"});
+  c.add("line61500_1", &F::line61500_1_cal, {"line61500"});
+  c.add("line61520", &F::line61520_cal, worksheetDividendCreditSources(j));
+  c.add("line61540_1", &F::line61540_1_cal, {"T1+line40427"});
+  c.add("line61540", &F::line61540_cal, {"line61540_1"});
+  c.add("line46_1", &F::line46_1_cal, {"line61500_1", "line61520", "line61540"});
+  c.add("line46", &F::line46_cal, {"line46_1"});
+  c.add("line47", &F::line47_cal, {"line42", "line46"});
+  c.add("line48_1", &F::line48_1_cal, {"T691+line120"});
+  c.add("line48", &F::line48_cal, {"line48_1"});
+  c.add("line49", &F::line49_cal, {"line47", "line48"});
+  c.add("line50", &F::line50_cal, foreignTaxByCountrySources());
+  c.add("line51", &F::line51_cal, {"line49", "line50"});
+
+  c.add("col1_line52", &F::col1_line52_cal, {"T1+line23600", "S3+line52300"});
+  c.add("col2_line52", &F::col2_line52_cal, {"ID+spouse_net_income", "APPENDIX+line52300"});
+  c.add("col1_line53", &F::col1_line53_cal, {"T1+line21300", "APPENDIX+line23200_23"});
+  c.add("col2_line53", &F::col2_line53_cal, {"ID+spouse_UCCB_repayment", "APPENDIX+line55380"});
+  c.add("col1_line54", &F::col1_line54_cal, {"col1_line52", "col1_line53"});
+  c.add("col2_line54", &F::col2_line54_cal, {"col2_line52", "col2_line53"});
+  c.add("col1_line55", &F::col1_line55_cal, {"T1+adjusted_line11700", "T1+line12500"});
+  c.add("col2_line55", &F::col2_line55_cal,
+        {"ID+spouse_UCCB", "ID+spouse_net_income", "ID+spouse_UCCB_repayment", "APPENDIX+line55370"});
+  c.add("col1_line56", &F::col1_line56_cal, {"col1_line54", "col1_line55"});
+  c.add("col2_line56", &F::col2_line56_cal, {"col2_line54", "col2_line55"});
+  c.add("line57", &F::line57_cal,
+        {"col1_line56", "col2_line56", "APPENDIX+spouseNonResident", "APPENDIX+marriedThisYear",
+         "APPENDIX+commonLawThisYear", "ID+married", "ID+common_law", "ID+widowed", "T1+claim30300",
+         "T1+spouse_claim30300"});
+
+  c.add("line58", &F::line58_cal, {"line51"});
+  c.add("line61970", &F::line61970_cal,
+        {"spouse_in_prison", "line61950", "ID+married", "ID+common_law", "ID+widowed", "ID+spouse_net_income",
+         "APPENDIX+marriedThisYear", "APPENDIX+commonLawThisYear", "APPENDIX+spouseNonResident",
+         "T1+claim30300", "T1+spouse_claim30300"});
+  c.add("line61990", &F::line61990_cal, {"line61950", "T1+line30400"});
+  c.add("line62", &F::line62_cal, {"line61950", "line61970", "line61990"});
+  c.add("line60999_1", &F::line60999_1_cal, {"line60999"});
+  c.add("line64", &F::line64_cal, {"line62", "line60999_1"});
+  c.add("line65", &F::line65_cal, {"line57"});
+  c.add("line67", &F::line67_cal, {"line65", "line66"});
+  c.add("line69_1", &F::line69_1_cal, {"line67", "line68"});
+  c.add("line69", &F::line69_cal, {"line69_1"});
+  c.add("line70_1", &F::line70_1_cal, {"line64", "line69"});
+  c.add("line70", &F::line70_cal, {"line70_1"});
+  c.add("line71", &F::line71_cal, {"line58", "line70"});
+  c.add("line62100_1", &F::line62100_1_cal, {"line62100"});
+  c.add("line73", &F::line73_cal, {"line71", "line62100_1"});
+  c.add("line62150_1", &F::line62150_1_cal, {"line62150"});
+  c.add("line75", &F::line75_cal, {"line73", "line62150_1"});
+  c.add("line76", &F::line76_cal, {"line75"});
+  c.add("line62180", &F::line62180_cal, {"line62180_1"});
+  c.add("line78", &F::line78_cal, {"line76", "line62180"});
+  c.add("line79", &F::line79_cal, {"T1285+line6"});
+  c.add("line80", &F::line80_cal, {"line78", "line79"});
+  c.add("line81", &F::line81_cal, {"T225+line3"});
+  c.add("line82", &F::line82_cal, {"line80", "line81"});
+  c.add("line83", &F::line83_cal, {"T224+line3"});
+  c.add("line84", &F::line84_cal, {"line82", "line83"});
+  c.add("line85", &F::line85_cal, {"T1WS+line30100_line1", "line32"});
+  c.add("line86", &F::line86_cal, {"line84", "line85"});
+  std::vector<std::string> months;
+  for (int k = 1; k <= 5; ++k) months.push_back("child" + std::to_string(k) + "_month1");
+  c.add("total_month", &F::total_month_cal, months);
+  return c;
+}
+
+class FormNS428s : public AtStartType<FormNS428> {
+ public:
+  FormNS428s() : AtStartType("NS428", "5003-C") {}
+};
+
+LEDGER_FORM_FACTORY(FormNS428s)
+
+}  // namespace ledger

@@ -1,0 +1,243 @@
+// The Nova Scotia forms: the NS428 chart and credits, the worksheet with its
+// supplements, the low-income tax reduction, the credits taken off in turn,
+// T224 and T225, and a return from the slip to the balance owing. Figures
+// worked out by hand from the forms' 2019 amounts and rates: brackets 8.79 %
+// to 29,590, 14.95 % (base 2,601) to 59,180, 16.67 % (base 7,025) to 93,000,
+// 17.5 % (base 12,662) to 150,000, 21 % (base 22,637) above; credit rate
+// 8.79 %. Money is kept to the cent, halves rounded away from zero.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/FieldData.h"
+#include "engine/FormData.h"
+#include "engine/OptionBoxes.h"
+#include "tests/provincial/ProvincialFixture.h"
+#include "tests/t1tax/TaxFixture.h"
+
+namespace ledger::testing {
+namespace {
+
+// An entry as the editor applies it: the check, the store, the form's reaction.
+bool enterValue(const std::string& form, const std::string& field, const std::string& text, int ret = 0) {
+  FieldData* f = findField(field, form, "0", std::to_string(ret));
+  EXPECT_NE(f, nullptr) << form << "+" << field;
+  if (!f) return false;
+  engine().validValue = text;
+  if (!f->validate()) return false;
+  const std::string before = f->dispValue;
+  f->setFieldValue(text);
+  if (f->dispValue != before) f->parent->Form_Change(*f);
+  return true;
+}
+
+class NS428 : public ProvincialTest {
+ protected:
+  void SetUp() override {
+    bootProvince("NS", {"ID", "NS428", "NS428WS", "T224", "T225"});
+    adjustSheets("NS");  // as choosing the province on form ID does
+  }
+  double ns(const std::string& line, int ret = 0) { return value("NS428", line, ret); }
+  double ws(const std::string& line) { return value("NS428WS", line); }
+};
+
+TEST_F(NS428, TaxOnTaxableIncomeByBracket) {
+  const struct {
+    const char* taxable;
+    double line40;
+  } cases[] = {
+      {"0", 0},
+      {"29590", 2600.96},    // 29590 × 8.79 % = 2600.961
+      {"29591", 2601.15},    // 2601 + 1 × 14.95 %
+      {"50000", 5652.30},    // 2601 + 20410 × 14.95 % = 2601 + 3051.295
+      {"59180", 7024.71},    // 2601 + 29590 × 14.95 % = 2601 + 4423.705
+      {"93000", 12662.79},   // 7025 + 33820 × 16.67 % = 7025 + 5637.794
+      {"150000", 22637},     // 12662 + 57000 × 17.5 %
+      {"200000", 33137},     // 22637 + 50000 × 21 %
+  };
+  for (const auto& c : cases) {
+    set("T1", "line26000", c.taxable);
+    EXPECT_NEAR(ns("line40"), c.line40, 1e-9) << c.taxable;
+  }
+}
+
+TEST_F(NS428, BasicAmountWithItsSupplement) {
+  const struct {
+    const char* taxable;
+    double basic;
+  } cases[] = {{"20000", 11481}, {"25000", 11481}, {"50000", 9981}, {"75000", 8481}, {"90000", 8481}};
+  for (const auto& c : cases) {
+    set("T1", "line26000", c.taxable);
+    EXPECT_DOUBLE_EQ(ws("line58040_line9"), c.basic) << c.taxable;
+    EXPECT_DOUBLE_EQ(ns("line58040"), c.basic) << c.taxable;
+  }
+}
+
+TEST_F(NS428, AgeAmountWithItsSupplement) {
+  set("T1WS", "line30100_line1", "7494");
+  set("T1", "line23600", "40000");
+  set("T1", "line26000", "40000");
+  // 4141 − 9172 × 15 % = 2765.20; 1465 − 15000 × 2.93 % = 1025.50
+  EXPECT_DOUBLE_EQ(ws("line58080_line7"), 2765.2);
+  EXPECT_DOUBLE_EQ(ws("line58080_line14"), 1025.5);
+  EXPECT_DOUBLE_EQ(ns("line58080"), 3790.7);
+  set("T1WS", "line30100_line1", "0");  // under 65
+  EXPECT_DOUBLE_EQ(ns("line58080"), 0);
+}
+
+TEST_F(NS428, SpouseAmountWithItsSupplement) {
+  tick("T1", "claim30300");
+  set("ID", "spouse_net_income_TOSI", "500");
+  set("ID", "spouse_net_income", "500");
+  set("T1", "line26000", "30000");
+  EXPECT_DOUBLE_EQ(ws("line58120_line2"), 848);     // the floor
+  EXPECT_DOUBLE_EQ(ws("line58120_line3"), 8481);    // 9329 − 848
+  EXPECT_DOUBLE_EQ(ws("line58120_line12"), 2200);   // 3000 − 300 − 500
+  EXPECT_DOUBLE_EQ(ns("line58120"), 10681);
+  set("ID", "spouse_net_income", "");               // no spouse's income shown: no claim
+  EXPECT_DOUBLE_EQ(ns("line58120"), 0);
+}
+
+TEST_F(NS428, CreditLinesAndTheirLimits) {
+  set("T1", "line31400", "2000");
+  EXPECT_DOUBLE_EQ(ns("line58360"), 1173);
+  set("T1", "line23600", "40000");
+  set("T1", "line33099", "1000");
+  EXPECT_DOUBLE_EQ(ns("line58689_1"), 1200);
+  EXPECT_DOUBLE_EQ(ns("line58689_2"), 0);
+  set("T1", "line23600", "60000");
+  EXPECT_DOUBLE_EQ(ns("line58689_1"), 1637);
+  set("T1", "line31600", "8416");
+  set("T1WS", "line31600_line1", "8416");
+  set("T1WS", "line31600_line2", "0");
+  EXPECT_DOUBLE_EQ(ns("line58440"), 10790);  // 7341 + 3449
+  set("T1WS", "line31600_line2", "3000");    // 654 of care over 2,346
+  EXPECT_DOUBLE_EQ(ws("line58440_line5"), 2795);
+  EXPECT_DOUBLE_EQ(ns("line58440"), 10136);
+  // Donations: 200 at 8.79 % and 800 at 21 %.
+  set("S9", "line16", "200");
+  set("S9", "line17", "800");
+  EXPECT_NEAR(ns("line58969"), 185.58, 1e-9);
+  // Young children: 12 and 5 months.
+  set("NS428", "child1_month1", "12");
+  set("NS428", "child2_month1", "5");
+  EXPECT_DOUBLE_EQ(ns("line58229"), 17);
+  EXPECT_DOUBLE_EQ(ns("line58230"), 1700);
+}
+
+TEST_F(NS428, LowIncomeTaxReduction) {
+  const struct {
+    const char* income;
+    double reduction;
+  } cases[] = {{"15000", 300}, {"20000", 50}, {"21000", 0}, {"30000", 0}};
+  set("T1", "line26000", "30000");
+  for (const auto& c : cases) {
+    set("T1", "line23600", c.income);
+    EXPECT_NEAR(ns("line70"), c.reduction, 1e-9) << c.income;
+  }
+  set("T1", "line23600", "20000");
+  set("NS428", "line60999", "3");  // 3 children: 495 more
+  EXPECT_NEAR(ns("line70"), 545, 1e-9);
+}
+
+TEST_F(NS428, CreditsAfterTheReductionInTheirOrder) {
+  set("T1", "line26000", "100000");
+  set("T1", "line23600", "100000");
+  set("NS428", "line62100", "500");
+  EXPECT_DOUBLE_EQ(ns("line62100_1"), 375);
+  set("NS428", "line62100", "1200");
+  EXPECT_DOUBLE_EQ(ns("line62100_1"), 750);
+  set("NS428", "line62180_1", "15000");
+  EXPECT_DOUBLE_EQ(ns("line62180"), 2000);
+  set("NS428", "line62180_1", "5000");
+  EXPECT_DOUBLE_EQ(ns("line62180"), 1000);
+  // The two credit forms claim at most the tax left at their point.
+  use("T224");
+  use("T225");
+  const double left = ns("line80");
+  ASSERT_GT(left, 3000);
+  set("T225", "line62250", "3000");
+  EXPECT_DOUBLE_EQ(value("T225", "line3"), 3000);
+  EXPECT_DOUBLE_EQ(ns("line82"), left - 3000);
+  set("T224", "line62300", "100000");
+  EXPECT_DOUBLE_EQ(value("T224", "line3"), left - 3000);
+  EXPECT_DOUBLE_EQ(value("T224", "line6"), 100000 - (left - 3000));
+  EXPECT_DOUBLE_EQ(ns("line84"), 0);
+}
+
+TEST_F(NS428, InnovationEquityCreditAtMost112500) {
+  use("T225");
+  set("T1", "line26000", "800000");  // tax left well above 150,000
+  set("T1", "line23600", "800000");
+  ASSERT_GT(ns("line80"), 150000);
+  set("T225", "line62250", "200000");
+  EXPECT_DOUBLE_EQ(value("T225", "line3"), 112500);
+  EXPECT_DOUBLE_EQ(value("T225", "line6"), 87500);
+  EXPECT_TRUE(enterValue("T225", "line62250", "250000"));
+  EXPECT_FALSE(enterValue("T225", "line62250", "250000.01"));
+  EXPECT_EQ(platform.alertTexts().back(), "Line 62250 cannot be more than $250,000.");
+}
+
+TEST_F(NS428, AgeTaxCreditBelow23999_50) {
+  set("T1WS", "line30100_line1", "7494");
+  set("T1", "line26000", "23999");
+  EXPECT_DOUBLE_EQ(ns("line85"), 1000);
+  set("T1", "line26000", "24000");
+  EXPECT_DOUBLE_EQ(ns("line85"), 0);
+}
+
+TEST_F(NS428, BasicReductionNeeds14YearsAndOneSpouseOnly) {
+  set("ID", "DOB_year", "2006");
+  EXPECT_FALSE(enterValue("NS428", "line61950", "300"));
+  EXPECT_EQ(platform.alertTexts().back(), "You must be 14 or older to claim line 61950.");
+  set("ID", "DOB_year", "2005");
+  EXPECT_TRUE(enterValue("NS428", "line61950", "0"));
+  EXPECT_TRUE(enterValue("NS428", "line61950", "300"));
+  // A couple: the second return's claim is taken back.
+  engine().taxpayerNumber = 2;
+  set("NS428", "line61950", "300", 0, 1);
+  EXPECT_TRUE(enterValue("NS428", "line61950", "0"));
+  EXPECT_TRUE(enterValue("NS428", "line61950", "300"));
+  EXPECT_EQ(platform.alertTexts().back(), "You cannot claim the credit since your spouse has claimed.");
+  EXPECT_DOUBLE_EQ(ns("line61950"), 0);
+}
+
+// --------------------------------------------------- a whole return
+
+class NovaScotiaReturn : public TaxTest {
+ protected:
+  void SetUp() override { boot(); }
+};
+
+// Employment income of 50,000 with CPP and EI withheld: the federal lines are
+// those of the same Ontario filer (taxable income 49,930.25, federal tax
+// 5,156.14); the Nova Scotia tax is worked out here. Choosing the province
+// on form ID puts the Nova Scotia worksheet in use.
+TEST_F(NovaScotiaReturn, EmployedAt50000FromTheSlipToTheBalanceOwing) {
+  set("ID", "DOB_year", "1985");
+  ASSERT_TRUE(enterValue("ID", "dec31_province", "NS"));
+  set("T4", "box14", "50000");
+  set("T4", "box14_1", "50000");
+  set("T4", "box16", "2371.50");
+  set("T4", "box18", "810.00");
+  set("T4", "box22", "7000");
+  EXPECT_DOUBLE_EQ(t1("line26000"), 49930.25);
+  EXPECT_DOUBLE_EQ(t1("line42000"), 5156.14);
+  // 2601 + 20340.25 × 14.95 % = 2601 + 3040.867375
+  EXPECT_NEAR(num("line40", "NS428"), 5641.87, 1e-9);
+  // Basic: 8481 + 3000 − 24930.25 × 6 % (1495.82) = 9985.18
+  EXPECT_NEAR(num("line58040", "NS428"), 9985.18, 1e-9);
+  // (9985.18 + 2301.75 + 810) × 8.79 % = 1151.220147
+  EXPECT_NEAR(num("line61500", "NS428"), 1151.22, 1e-9);
+  // No low-income reduction at this income: 300 − 34930.25 × 5 % is below 0.
+  EXPECT_NEAR(num("line70", "NS428"), 0, 1e-9);
+  // 5641.87 − 1151.22
+  EXPECT_NEAR(num("line86", "NS428"), 4490.65, 1e-9);
+  EXPECT_NEAR(t1("line42800"), 4490.65, 1e-9);
+  // Owing: 5156.14 + 4490.65 − 7000
+  EXPECT_NEAR(t1("line48500"), 2646.79, 1e-9);
+}
+
+}  // namespace
+}  // namespace ledger::testing
