@@ -6,6 +6,7 @@
 #include "app/core/ReFile.h"
 #include "engine/Access.h"
 #include "engine/Engine.h"
+#include "engine/Entry.h"
 #include "engine/FieldData.h"
 #include "engine/FormBase.h"
 #include "engine/Helpers.h"
@@ -14,13 +15,6 @@
 namespace ledger {
 
 namespace {
-
-std::string trimmed(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(" \t");
-  if (first == std::string::npos) return {};
-  const std::size_t last = text.find_last_not_of(" \t");
-  return text.substr(first, last - first + 1);
-}
 
 // Counts the nesting of the entry road: events that a modal alert shown
 // within it lets through (the page's blur when the alert takes the focus)
@@ -139,50 +133,34 @@ void EditForward::processEvent(const std::string& name, const std::string& enter
   // 3. The field of the copy shown.
   FieldData* f = shownField(name);
   if (!f) return;
-  // 4.
-  const std::string text = trimmed(entered);
-  std::string before;
-  bool cleared = false;
-  if (text.empty()) {
-    // 5. Emptying a field is never refused.
-    before = f->dispValue;
-    f->setFieldValue(f->noAutoClear ? entered : text);
-    cleared = true;
-  } else {
-    // 6. The field type's check, then the form's own.
-    if (!f->validate()) {
-      currValidField = name;
-      validation = false;
-      savedForm = e.currForm;
-      savedFormIndex = e.currCopy;
-      savedFieldName = name;
-      refusedEntry_ = entered;
-      if (kind == kInput) {
-        e.validationError = true;
-        focusTimer_->start();
-      } else {
-        editor_.restoreValue();  // puts the list back to the stored choice
-        e.validationError = false;
-        validation = true;
-      }
-      return;
+  // 4 to 6. The entry: emptying a field is never refused; any other entry
+  // passes the field type's check and the form's own, then the form reacts.
+  // A refusal puts its own state back below.
+  e.validationError = false;
+  currValidField.clear();
+  const EntryResult entry = enterValue(*f, entered);
+  if (!entry.accepted) {
+    currValidField = name;
+    validation = false;
+    savedForm = e.currForm;
+    savedFormIndex = e.currCopy;
+    savedFieldName = name;
+    refusedEntry_ = entered;
+    if (kind == kInput) {
+      e.validationError = true;
+      focusTimer_->start();
+    } else {
+      editor_.restoreValue();  // puts the list back to the stored choice
+      e.validationError = false;
+      validation = true;
     }
-    e.validationError = false;
-    currValidField.clear();
-    before = f->dispValue;
-    f->setFieldValue(text);
+    return;
   }
+  const std::string& before = entry.before;
+  const bool changed = entry.changed;
 
   // 7. Common to both roads.
-  const bool changed = f->dispValue != before;
-  if (changed)
-    if (FormData* copy = shownCopy()) copy->Form_Change(*f);
   if (entered != before) editor_.restoreValue();
-  if (cleared) {
-    validation = true;
-    e.validationError = false;
-    currValidField.clear();
-  }
   editor_.chartSetValues();
   validation = true;
 

@@ -352,10 +352,11 @@ void ViewEdit::restoreValue() {
       logLine(format("Can't find field %s", name.c_str()));
       break;
     }
-    // 0 open, 1 reads the spouse's return, 2 calculated, 3 calculated with help.
+    // 0 open, 1 reads the spouse's return, 2 calculated, 3 calculated with
+    // help, 4 reads the spouse's return and has help.
     int lock = 0;
     if (f->spouse_field) {
-      if (couple) lock = 1;
+      if (couple) lock = f->helpFile.empty() ? 1 : 4;
     } else if (!f->calculationLocal.srcField.empty() || f->valueType == 2) {
       lock = f->helpFile.empty() ? 2 : 3;
     }

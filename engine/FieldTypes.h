@@ -37,6 +37,9 @@ enum TextSubType : int {
   kZipCode = 14,
   kIntlPhone = 15,
   kIntlPostalCode = 16,
+  kTickBox = 17,        // "X" or nothing
+  kProvinceCode = 18,   // a jurisdiction code ("ON"), or "NR" outside the country
+  kProvinceOrMJ = 19,   // the same, or "MJ" for more than one jurisdiction
 };
 
 // Amount sub-types (money, number, percent) choose the sign rule and, for

@@ -85,22 +85,23 @@ FormDataChild* childForm(const FormData& owner, int slot) {
 
 FormDataChild* getChildForm(const FormData* owner, int slot) { return owner ? childForm(*owner, slot) : nullptr; }
 
-void coupleForms(const std::string& trigger, const std::string& value, const std::string& ownerForm,
-                 const std::string& childFormName, int slot) {
+void coupleForms(FieldData& trigger, const std::string& childFormName, int slot) {
   Engine& e = engine();
-  FormBase* ownerType = findForm(ownerForm, e.currTaxpayer);
-  auto* childType = dynamic_cast<FormBaseChild*>(findForm(childFormName, e.currTaxpayer));
-  FormData* owner = ownerType && e.currCopy >= 0 ? ownerType->copy(static_cast<std::size_t>(e.currCopy)) : nullptr;
+  FormData* owner = trigger.parent;
+  FormBase* ownerType = owner ? owner->parent : nullptr;
+  Taxpayer* own = ownerType ? ownerType->parent : nullptr;
+  auto* childType = own ? dynamic_cast<FormBaseChild*>(own->form(childFormName)) : nullptr;
+  const std::string& value = trigger.value;
   if (!owner || !childType || slot < 1 || slot > static_cast<int>(owner->childForms.size())) {
-    logLine("No child form " + childFormName + " for " + ownerForm + " (" + trigger + ")");
+    logLine("No child form " + childFormName + " for " + (owner ? owner->formName() : std::string()) +
+            " (" + trigger.fieldName + ")");
     ui().navigatorGenerateFormList();
     return;
   }
   FormDataChild*& held = owner->childForms[static_cast<std::size_t>(slot - 1)];
-  Taxpayer* own = ownerType->parent;
-  const bool filed = own && own->isFiled();
+  const bool filed = own->isFiled();
   const bool spouseFiled =
-      own && e.taxpayerNumber == 2 && e.taxpayers.size() == 2 && e.taxpayer(own->index == 0 ? 1 : 0).isFiled();
+      e.taxpayerNumber == 2 && e.taxpayers.size() == 2 && e.taxpayer(own->index == 0 ? 1 : 0).isFiled();
 
   if (!value.empty()) {
     MsgBox("Child form " + childFormName + " is added.");
@@ -122,7 +123,10 @@ void coupleForms(const std::string& trigger, const std::string& value, const std
       e.calculationFormIndex = savedIndex;
       if (filed) child->add4ReFile = true;
       if (spouseFiled) child->spouse_add4ReFile = true;
+      const int savedTaxpayer = e.currTaxpayer;
+      e.currTaxpayer = own->index;
       calExternal(childFormName, index);
+      e.currTaxpayer = savedTaxpayer;
     } else {
       logLine("Child form " + childFormName + " has no child copy class");
     }
@@ -166,8 +170,8 @@ void adjustSheets(const std::string& code) {
       else list->setFormUsed(i, false);
     } else if (prefix == code && !keepsMark) {
       use(i, name);
-    } else if (selfEmployedMJ && (name == "ON479" || name == "MB479" || name == "BC479" ||
-                                  name == "YT479" || name == "NU479")) {
+    } else if (selfEmployedMJ && name.size() == 5 && endsWith(name, "479") &&
+               !creditForms479(prefix).empty()) {
       // A credit form of a jurisdiction with income allocated on T2203.
       if (prefix == e.currProvince) continue;
       const bool allocated = getFieldValue(lineFromProvMJ(prefix), "T2203").num() != 0;
@@ -180,5 +184,38 @@ void adjustSheets(const std::string& code) {
     }
   }
 }
+
+std::vector<std::string> creditForms479(const std::string& code) {
+  if (code == "MB" || code == "BC" || code == "NU") return {code + "479"};
+  if (code == "YT") return {"YT479", "YT(S14)"};
+  if (code == "ON") return {"ON479", "ON479-A"};
+  return {};
+}
+
+namespace {
+
+// Marks the jurisdiction's credit forms in or out of use in return `t`.
+void markForms479(Taxpayer& t, const std::string& code, bool inUse) {
+  Engine& e = engine();
+  if (code == e.currProvince || !t.formList) return;
+  for (const std::string& name : creditForms479(code)) {
+    const int i = t.formList->indexOf(name);
+    if (i < 0 || t.formList->getFormUsed(i) == inUse) continue;
+    if (!inUse) {
+      t.formList->setFormUsed(i, false);
+      continue;
+    }
+    t.addForm(name);
+    const int saved = e.currTaxpayer;
+    e.currTaxpayer = t.index;
+    calExternal(name, 0);
+    e.currTaxpayer = saved;
+  }
+}
+
+}  // namespace
+
+void addForm479(Taxpayer& t, const std::string& code) { markForms479(t, code, true); }
+void delForm479(Taxpayer& t, const std::string& code) { markForms479(t, code, false); }
 
 }  // namespace ledger

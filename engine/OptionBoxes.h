@@ -7,12 +7,14 @@
 // The boxes are found in the changed field's own copy.
 
 #include <string>
+#include <vector>
 
 namespace ledger {
 
 class FieldData;
 class FormData;
 class FormDataChild;
+class Taxpayer;
 
 // Empties box `name` of the changed field's copy when it is another box and
 // holds something.
@@ -36,16 +38,26 @@ void setChildForm(FormData& owner, int slot, FormDataChild* child);
 FormDataChild* childForm(const FormData& owner, int slot);
 FormDataChild* getChildForm(const FormData* owner, int slot);
 
-// Adds (trigger value not empty) or drops (empty) the child copy in slot
-// `slot` (1 to 3) of the copy of `ownerForm` shown in the editor, in the
-// current return.
-void coupleForms(const std::string& trigger, const std::string& value, const std::string& ownerForm,
-                 const std::string& childFormName, int slot);
+// Adds (the trigger holds something) or drops (it is empty) the child copy
+// in slot `slot` (1 to 3) of the copy that holds the trigger, in that copy's
+// return: an import or the interview changes copies the editor may not show.
+void coupleForms(FieldData& trigger, const std::string& childFormName, int slot);
 
 // Puts the current return's forms of jurisdiction `code` in use and takes
 // other jurisdictions' forms out of use ("S10" only for "QC", "S14" only
 // for "AB", "MB", "ON", "SK"); multiple-jurisdiction forms, "ABIL" and
 // "ON-WSA" keep their marks.
 void adjustSheets(const std::string& code);
+
+// The provincial credit forms that come with income allocated to a
+// jurisdiction other than the province of residence: "MB479", "BC479",
+// "NU479", "YT479" with "YT(S14)", "ON479" with "ON479-A"; none for the
+// other codes.
+std::vector<std::string> creditForms479(const std::string& code);
+// Puts the jurisdiction's credit forms in use in return `t` (and recalculates
+// what they read of other forms), or takes them out of use; nothing is done
+// for the province of residence.
+void addForm479(Taxpayer& t, const std::string& code);
+void delForm479(Taxpayer& t, const std::string& code);
 
 }  // namespace ledger

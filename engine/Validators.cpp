@@ -238,8 +238,29 @@ bool textValid(const std::string& entry, int subType) {
     case kZipCode: return USZipCode5Plus4Valid(entry);
     case kIntlPhone: return InternationalPhoneValid(entry);
     case kIntlPostalCode: return InternationalPostalCodeValid(entry);
+    case kTickBox: return tickBoxValid(entry);
+    case kProvinceCode: return provinceCodeValid(entry, false);
+    case kProvinceOrMJ: return provinceCodeValid(entry, true);
     default: return charValid(entry);
   }
+}
+
+// A tick box is ticked by "X" alone: any other text ("no") would read as ticked.
+bool tickBoxValid(const std::string& entry) {
+  if (entry.empty() || entry == "X" || entry == "x") return true;
+  return refuse("Enter X to tick this box, or leave it empty.");
+}
+
+// Only the codes tick a province's lines: "Ontario" or "on" would leave the
+// return without any provincial line.
+bool provinceCodeValid(const std::string& entry, bool multipleJurisdictions) {
+  if (entry.empty() || !lineFromProvMJ(entry).empty()) return true;
+  if (multipleJurisdictions && entry == "MJ") return true;
+  return refuse(multipleJurisdictions
+                    ? "Enter a province or territory code: NL, PE, NS, NB, QC, ON, MB, SK, AB, BC, YT, NT or NU, "
+                      "NR for outside Canada, or MJ for more than one."
+                    : "Enter a province or territory code: NL, PE, NS, NB, QC, ON, MB, SK, AB, BC, YT, NT or NU, "
+                      "or NR for outside Canada.");
 }
 
 bool charValid(const std::string& entry) { return classValid(entry, kGeneral, Refusal::FormA); }

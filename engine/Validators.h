@@ -34,6 +34,8 @@ bool USZipCode5Plus4Valid(const std::string& entry);
 bool InternationalPhoneValid(const std::string& entry);
 bool InternationalPostalCodeValid(const std::string& entry);
 bool emailValid(const std::string& entry);
+bool tickBoxValid(const std::string& entry);
+bool provinceCodeValid(const std::string& entry, bool multipleJurisdictions);
 
 // ---- amounts: the sign rule depends on the sub-type, on whether the field
 // is calculated (has declared sources) and on whether it is a spouse field

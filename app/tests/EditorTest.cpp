@@ -184,9 +184,13 @@ TEST_F(EditorTest, ASpouseFieldIsOpenOnASingleReturnAndLockedForACouple) {
   edit().restoreValue();
   waitFor([] { return false; }, 200);
   EXPECT_TRUE(js("document.getElementsByName('line11600')[0].readOnly").toBool());
-  EXPECT_TRUE(js("document.getElementsByName('line11600')[0].getAttribute('style')")
-                  .toString()
-                  .endsWith(";background:#CCFFCC"));
+  // Locked like a calculated field, and saying why.
+  const QString style =
+      js("document.getElementsByName('line11600')[0].getAttribute('style')").toString();
+  EXPECT_TRUE(style.contains(";background:#CCFFCC")) << style.toStdString();
+  EXPECT_TRUE(style.endsWith(";cursor:hand")) << style.toStdString();
+  EXPECT_EQ(js("document.getElementsByName('line11600')[0].title").toString().toStdString(),
+            "Double-click to show related fields.");
   engine().taxpayerNumber = 1;
 }
 

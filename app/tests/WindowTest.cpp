@@ -86,6 +86,24 @@ TEST_F(WindowTest, RefusedEntryShowsItsMessageAndKeepsTheField) {
   EXPECT_TRUE(edit().editForward().currValidField.empty());
 }
 
+// The refresh after an entry can land after the user has moved on and
+// started typing in the next input: that text is neither wiped nor lost.
+TEST_F(WindowTest, TypingInTheNextInputSurvivesTheRefresh) {
+  show("T1");
+  js(R"((function () {
+    var first = document.getElementsByName('line12800')[0];
+    first.focus(); first.value = '2500'; first.dispatchEvent(new Event('input'));
+    var next = document.getElementsByName('line12799')[0];
+    next.focus(); next.value = '300'; next.dispatchEvent(new Event('input'));
+  })())");
+  ASSERT_TRUE(waitFor([&] { return pageValue("line12800") == "2,500.00"; }));
+  EXPECT_EQ(pageValue("line12799").toStdString(), "300");
+  js("document.getElementsByName('line12799')[0].blur()");
+  ASSERT_TRUE(waitFor([&] { return getFieldValue("line12799", "T1").num() == 300.0; }))
+      << "line 12900 holds " << getFieldValue("line12799", "T1").text();
+  ASSERT_TRUE(waitFor([&] { return pageValue("line12799") == "300.00"; }));
+}
+
 TEST_F(WindowTest, CommittingAnEntryDoesNotWaitOnThePage) {
   show("T1");
   // Typed but not left: the bridge has the edit and commits it at once.

@@ -80,20 +80,6 @@ std::string trimmed(const std::string& s) {
   return b < e ? std::string(b, e) : std::string();
 }
 
-// The provincial credit forms the allocation of income to a jurisdiction
-// other than the province of residence brings into the return.
-void addCreditForms(Taxpayer& t, const std::string& code) {
-  if (code == engine().currProvince || !t.formList) return;
-  std::vector<std::string> forms;
-  if (code == "YT") forms = {"YT479", "YT(S14)"};
-  else if (code == "ON") forms = {"ON479", "ON479-A"};
-  else forms = {code + "479"};
-  for (const std::string& name : forms) {
-    const int i = t.formList->indexOf(name);
-    if (i >= 0 && !t.formList->getFormUsed(i)) t.addForm(name);
-  }
-}
-
 }  // namespace
 
 void FormID::Form_Change(FieldData& f) {
@@ -186,7 +172,7 @@ void FormID::onProvinceChange(const std::string& province) {
     const std::string ret = std::to_string(t->index);
     const FieldData* col2 = findField(std::string("column2_") + code, "T2203", std::string("0"), ret);
     const FieldData* col3 = findField(std::string("column3_") + code, "T2203", std::string("0"), ret);
-    if ((col2 && !col2->dispValue.empty()) || (col3 && !col3->dispValue.empty())) addCreditForms(*t, code);
+    if ((col2 && !col2->dispValue.empty()) || (col3 && !col3->dispValue.empty())) addForm479(*t, code);
   }
 
   ui().navigatorGenerateFormList();

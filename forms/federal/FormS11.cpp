@@ -91,7 +91,7 @@ const FieldSpec kFields[] = {
     money("line16", 1, "16 Amount from line 10"),
     money("line17", 1, "17 Maximum transferable amount: line 15 minus line 16"),
     wholeMoney("line32700", 1, "32700 Amount transferred to a spouse, parent or grandparent"),
-    text("line32700_1", 1, "32700 The transfer goes to the spouse or common-law partner"),
+    box("line32700_1", 1, "32700 The transfer goes to the spouse or common-law partner"),
     money("line19", 1, "19 Unused federal amount available to carry forward: line 14 minus line 32700"),
 };
 

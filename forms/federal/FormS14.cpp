@@ -72,7 +72,7 @@ constexpr double kRuralSupplementRate = 0.1;
 
 const FieldSpec kFields[] = {
     text("province", 0),
-    text("self_in_prison", 2, "Confined to a prison for 6 months or more in 2019"),
+    box("self_in_prison", 2, "Confined to a prison for 6 months or more in 2019"),
     text("spouseNotEligible", 2, "Spouse or common-law partner not eligible"),
     money("line60100", 2, "60100 Basic amount"),
     money("line60101", 2, "60101 Amount for a spouse or common-law partner"),
@@ -80,8 +80,8 @@ const FieldSpec kFields[] = {
     {"line60103", kNumber, 0, nullptr, 2, nullptr, "60103 Number of children"},
     money("line60103_1", 2, "Amount for the children"),
     money("line5", 2, "5 Add lines 60100 to 60103"),
-    text("line60104_yes", 2, "60104 Resident of a small and rural community: yes"),
-    text("line60104_no", 2, "60104 Resident of a small and rural community: no"),
+    box("line60104_yes", 2, "60104 Resident of a small and rural community: yes"),
+    box("line60104_no", 2, "60104 Resident of a small and rural community: no"),
     money("line6_1", 2, "Amount from line 5"),
     money("line6", 2, "6 Supplement for residents of small and rural communities: line 5 x 10%"),
     money("line7", 2, "7 Climate action incentive (to line 45110)"),

@@ -231,7 +231,7 @@ class FormOWNER : public FormData {
     declare(kFields);
   }
   void Form_Change(FieldData& f) override {
-    if (f.fieldName == "motor") coupleForms("motor", f.value, "OWNER", "MOTOR", 3);
+    if (f.fieldName == "motor") coupleForms(f, "MOTOR", 3);
   }
 };
 class FormOWNERs : public FormTypeOf<FormOWNER> {

@@ -188,6 +188,31 @@ TEST_F(OptionBoxes, CreditFormsOfJurisdictionsWithAllocatedIncome) {
   EXPECT_FALSE(used("AB479"));
 }
 
+// An import or the interview ticks the trigger of a copy the editor does
+// not show: the child belongs to that copy.
+TEST_F(OptionBoxes, ChildCopyBelongsToTheCopyWhoseTriggerChanged) {
+  addCopies("OWNER", 2);
+  engine().currCopy = 0;  // the editor shows the first statement
+  tick("OWNER", "motor", "X", 1);
+  EXPECT_EQ(childForm(*form("OWNER")->copy(0), 2), nullptr);
+  FormDataChild* child = childForm(*form("OWNER")->copy(1), 2);
+  ASSERT_NE(child, nullptr);
+  EXPECT_EQ(child->parentForm, form("OWNER")->copy(1));
+  tick("OWNER", "motor", "", 1);
+  EXPECT_EQ(childForm(*form("OWNER")->copy(1), 2), nullptr);
+  EXPECT_EQ(copies("MOTOR"), 0u);
+}
+
+TEST(CreditForms479, OnlyFiveJurisdictionsHaveThem) {
+  using List = std::vector<std::string>;
+  EXPECT_EQ(creditForms479("MB"), List{"MB479"});
+  EXPECT_EQ(creditForms479("BC"), List{"BC479"});
+  EXPECT_EQ(creditForms479("NU"), List{"NU479"});
+  EXPECT_EQ(creditForms479("YT"), (List{"YT479", "YT(S14)"}));
+  EXPECT_EQ(creditForms479("ON"), (List{"ON479", "ON479-A"}));
+  for (const char* none : {"NT", "AB", "SK", "QC", "NL", "NR", ""}) EXPECT_TRUE(creditForms479(none).empty()) << none;
+}
+
 TEST_F(OptionBoxes, ChildCopyDeletedOnItsOwnLeavesItsOwner) {
   addCopies("OWNER", 2);
   for (int i = 0; i < 2; ++i) {

@@ -14,26 +14,6 @@ namespace ledger::testing {
 
 class IdTest : public EngineTest {
  protected:
-  // True when the entry was accepted (and stored).
-  bool enter(const std::string& form, const std::string& field, const std::string& value, int copy = 0,
-             int ret = 0) {
-    FieldData* f = findField(field, form, std::to_string(copy), std::to_string(ret));
-    if (!f) {
-      ADD_FAILURE() << "no field " << form << "+" << field;
-      return false;
-    }
-    Engine& e = engine();
-    const int savedTaxpayer = e.currTaxpayer;
-    e.currTaxpayer = ret;
-    e.validValue = value;
-    bool ok = f->parent->form_validate(*f);
-    if (ok) {
-      set(form, field, value, copy, ret);
-      f->parent->Form_Change(*f);
-    }
-    e.currTaxpayer = savedTaxpayer;
-    return ok;
-  }
   // A couple's file: the spouse's return is prepared too.
   void makeCouple() { engine().taxpayerNumber = 2; }
   // Puts a form of a return in use (a deferred form type is initialised).

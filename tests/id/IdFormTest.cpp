@@ -160,6 +160,13 @@ const char kSameSIN[] = "Your SIN cannot be same as your spouse's.";
 const char kProvince[] = "You cannot change province of residence since you have spousal return.";
 const char kUCCB[] = "Your spouse can't claim UCCB since you've claimed (line 11700 of form T1).";
 const char kMoveYear[] = "Year of move can only be 2019 or 2020.";
+const char kProvinceCodes[] =
+    "Enter a province or territory code: NL, PE, NS, NB, QC, ON, MB, SK, AB, BC, YT, NT or NU, or NR for "
+    "outside Canada.";
+const char kProvinceCodesOrMJ[] =
+    "Enter a province or territory code: NL, PE, NS, NB, QC, ON, MB, SK, AB, BC, YT, NT or NU, NR for "
+    "outside Canada, or MJ for more than one.";
+const char kTickBox[] = "Enter X to tick this box, or leave it empty.";
 
 INSTANTIATE_TEST_SUITE_P(
     Entries, IdCheckTest,
@@ -171,6 +178,18 @@ INSTANTIATE_TEST_SUITE_P(
         Check{"ProvinceDiffersFromSpouses", true, {{"ID+dec31_province", "ON"}}, {{"ID+dec31_province", "ON"}}, "dec31_province", "AB", kProvince},
         Check{"ProvinceSameAsSpouses", true, {{"ID+dec31_province", "ON"}}, {{"ID+dec31_province", "ON"}}, "dec31_province", "ON", nullptr},
         Check{"ProvinceOnSingleReturn", false, {}, {{"ID+dec31_province", "ON"}}, "dec31_province", "AB", nullptr},
+        Check{"ProvinceWhenTheSpouseHasNone", true, {}, {}, "dec31_province", "AB", nullptr},
+        Check{"ProvinceByName", false, {}, {}, "dec31_province", "Ontario", kProvinceCodes},
+        Check{"ProvinceInLowerCase", false, {}, {}, "dec31_province", "on", kProvinceCodes},
+        Check{"ProvinceOutsideCanada", false, {}, {}, "dec31_province", "NR", nullptr},
+        Check{"ProvinceMJIsForSelfEmployment", false, {}, {}, "dec31_province", "MJ", kProvinceCodes},
+        Check{"SelfEmployedInSeveral", false, {}, {}, "self_employ_province", "MJ", nullptr},
+        Check{"SelfEmployedByName", false, {}, {}, "self_employ_province", "Quebec", kProvinceCodesOrMJ},
+        Check{"CurrentProvinceCleared", false, {}, {}, "curr_province", "", nullptr},
+        Check{"TickBoxX", false, {}, {}, "married", "X", nullptr},
+        Check{"TickBoxLowerX", false, {}, {}, "citizen_yes", "x", nullptr},
+        Check{"TickBoxNo", false, {}, {}, "citizen_yes", "no", kTickBox},
+        Check{"TickBoxYes", false, {}, {}, "married", "yes", kTickBox},
         Check{"SpouseUCCBWhenClaimedOnT1", false, {{"ID+married", "X"}, {"T1+line11700", "500"}}, {}, "spouse_UCCB", "1,000", kUCCB},
         Check{"SpouseUCCBZero", false, {{"ID+married", "X"}, {"T1+line11700", "500"}}, {}, "spouse_UCCB", "0", nullptr},
         Check{"SpouseUCCBCommonLaw", false, {{"ID+common_law", "X"}, {"T1+line11700", "500"}}, {}, "spouse_UCCB", "100", kUCCB},

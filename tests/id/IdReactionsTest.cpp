@@ -37,8 +37,8 @@ TEST_F(IdReactionTest, YesNoPairsAndMaritalBoxesAreExclusive) {
   enter("ID", "married", "X");
   enter("ID", "widowed", "x");  // a small x counts
   EXPECT_EQ(ticked(), "widowed");
-  enter("ID", "divorced", "Y");  // any other mark does not
-  EXPECT_EQ(ticked(), "widowed,divorced");
+  EXPECT_FALSE(enter("ID", "divorced", "Y"));  // any other mark is refused
+  EXPECT_EQ(ticked(), "widowed");
 }
 
 TEST_F(IdReactionTest, ForeignPropertyPointsToTheT1135Command) {
@@ -174,6 +174,8 @@ TEST_P(IdSpouseBirthTest, SpouseAgeAmountsAreZeroedAndCapped) {
   set("AB(S2)", "line59020", "300");
   set("NU(S2)", "line59070", "13000");
   set("SK(S2)", "line59030", "200");
+  // An entry reacts only when it changes the field: clearing needs a year first.
+  if (!*s.year) set("ID", "spouse_DOB_year", "1990");
   enter("ID", "spouse_DOB_year", s.year);
   EXPECT_EQ(num("line35200", "S2"), s.line35200);
   EXPECT_EQ(num("line59020", "AB(S2)"), s.line35200 == 0 ? 0 : 300);
@@ -244,6 +246,7 @@ TEST_F(IdReactionTest, OnlineMailTermsMustBeAccepted) {
   const std::pair<AlertAnswer, const char*> cases[] = {{AlertAnswer::Yes, "ann@example.com"},
                                                        {AlertAnswer::No, ""}};
   for (const auto& [answer, kept] : cases) {
+    set("ID", "email_address", "");
     platform.clear();
     platform.answer(answer);
     enter("ID", "email_address", "ann@example.com");
@@ -308,6 +311,22 @@ TEST_F(IdReactionTest, ProvinceChangeFollowsThroughFormsWindowsAndInterview) {
   EXPECT_EQ(platform.quickJumpHides, 1);
   EXPECT_EQ(platform.reviewCloses, 1);
   EXPECT_EQ(platform.idLoads, 1);
+}
+
+// Income allocated to other jurisdictions brings only their own credit
+// forms: Yukon's two, none for the Northwest Territories or Alberta.
+TEST_F(IdReactionTest, ProvinceChangeBringsTheCreditFormsOfAllocatedJurisdictions) {
+  set("T2203", "column2_YT", "300");
+  set("T2203", "column3_NT", "500");
+  set("T2203", "column2_AB", "200");
+  set("T2203", "column2_ON", "100");  // the new province of residence itself
+  enter("ID", "dec31_province", "ON");
+  EXPECT_TRUE(inUse("YT479"));
+  EXPECT_TRUE(inUse("YT(S14)"));
+  EXPECT_FALSE(inUse("NT479"));
+  EXPECT_FALSE(inUse("AB479"));
+  EXPECT_TRUE(inUse("ON479"));    // as the province of residence
+  EXPECT_TRUE(inUse("ON479-A"));
 }
 
 TEST_F(IdReactionTest, InterviewMovesOnlyFromPagesTheNewProvinceNoLongerFits) {

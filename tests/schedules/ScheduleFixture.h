@@ -31,30 +31,6 @@ class ScheduleTest : public EngineTest {
     return type ? type->copy(static_cast<std::size_t>(copy)) : nullptr;
   }
 
-  // What the form editor does with an entry: the check, then the store and
-  // the form's reaction. False when the entry was refused.
-  bool enter(const std::string& form, const std::string& field, const std::string& value,
-             int copy = 0, int ret = 0) {
-    FieldData* f = findField(field, form, std::to_string(copy), std::to_string(ret));
-    if (!f) {
-      ADD_FAILURE() << "no field " << form << "+" << field;
-      return false;
-    }
-    Engine& e = engine();
-    const int saved = e.currTaxpayer;
-    e.currTaxpayer = ret;
-    e.currForm = form;
-    e.currCopy = copy;
-    e.validValue = value;
-    const bool ok = f->validate();
-    if (ok) {
-      f->setFieldValue(value);
-      f->parent->Form_Change(*f);
-    }
-    e.currTaxpayer = saved;
-    return ok;
-  }
-
   int printNum(const std::string& form, int copy = 0, int ret = 0) {
     FormData* c = copyOf(form, copy, ret);
     return c ? c->printNum() : -2;

@@ -341,8 +341,10 @@ TEST_F(S6Couple, SpouseExemptIncomeFollowsThisReturnsAnswer) {
 }
 
 TEST_F(S6Couple, OnlyOneSpouseClaimsTheBasicAmount) {
-  // Both returns start with the claim ticked; the spouse's tick is refused.
+  // Both returns start with the claim ticked; ticking it again in the
+  // spouse's return after clearing it is refused.
   ASSERT_EQ(disp("line38102_yes", "S6", 0, 0), "X");
+  ASSERT_TRUE(enter("S6", "line38102_yes", "", 0, 1));
   ASSERT_TRUE(enter("S6", "line38102_yes", "X", 0, 1));
   EXPECT_EQ(lastAlert(), "You cannot claim the credit since your spouse has claimed. (form S6)");
   EXPECT_EQ(disp("line38102_yes", "S6", 0, 1), "");

@@ -2,6 +2,7 @@
 
 #include <clocale>
 
+#include "engine/Entry.h"
 #include "engine/FieldData.h"
 #include "engine/FormBase.h"
 #include "storage/TaxFileFormat.h"
@@ -48,6 +49,17 @@ void EngineTest::set(const std::string& form, const std::string& field, const st
       reopenCheck = false;
   }
   setFieldValue(value, field, form, std::to_string(copy), std::to_string(ret));
+}
+
+bool EngineTest::enter(const std::string& form, const std::string& field, const std::string& value,
+                       int copy, int ret) {
+  use(form, ret);
+  FieldData* f = findField(field, form, std::to_string(copy), std::to_string(ret));
+  if (!f) {
+    ADD_FAILURE() << "no field " << form << "+" << field;
+    return false;
+  }
+  return enterValue(*f, value).accepted;
 }
 
 void EngineTest::use(const std::string& form, int ret) {

@@ -45,6 +45,10 @@ class EngineTest : public ::testing::Test {
   // Adds copies of a form until it has `count` (copy 0 exists from the start;
   // the first use of a form the user adds only puts it in use).
   void copies(const std::string& form, std::size_t count, int ret = 0);
+  // Enters a value as the user does on the form's page (the entry check, the
+  // store, the form's reaction), the form in use first. False when refused.
+  bool enter(const std::string& form, const std::string& field, const std::string& value, int copy = 0,
+             int ret = 0);
   // Stores as an entry would (no entry check).
   void set(const std::string& form, const std::string& field, const std::string& value, int copy = 0,
            int ret = 0);

@@ -26,26 +26,10 @@ class T1Test : public EngineTest {
     EngineTest::set(form, field, value, copy, ret);
   }
 
-  // What the form editor does with an entry: the check, then the store and
-  // the form's reaction. False when the entry was refused.
+  // An entry on copy 0 of a form of return `ret`, as the user makes it.
   bool enter(const std::string& form, const std::string& field, const std::string& value,
              int ret = 0) {
-    FieldData* f = findField(field, form, std::string("0"), std::to_string(ret));
-    if (!f) {
-      ADD_FAILURE() << "no field " << form << "+" << field;
-      return false;
-    }
-    Engine& e = engine();
-    const int saved = e.currTaxpayer;
-    e.currTaxpayer = ret;
-    e.validValue = value;
-    const bool ok = f->validate();
-    if (ok) {
-      f->setFieldValue(value);
-      f->parent->Form_Change(*f);
-    }
-    e.currTaxpayer = saved;
-    return ok;
+    return EngineTest::enter(form, field, value, 0, ret);
   }
 
   // The province of residence on December 31, entered on the identification form.

@@ -115,25 +115,24 @@
   }
 
   // Lock kinds: 0 open, 1 reads the spouse's return, 2 calculated,
-  // 3 calculated with a help page.
+  // 3 calculated with a help page, 4 reads the spouse's return and has a
+  // help page. A locked input says why by its cursor and title.
+  // The input the user is typing in keeps its text: the refresh after the
+  // previous entry may land after the user has started on the next one.
   window.applyValues = function (rows) {
+    var typing = document.activeElement;
     for (var i = 0; i < rows.length; i++) {
       var name = rows[i][0], value = rows[i][1], lock = rows[i][2];
       var input = named("input", name);
       if (input) {
-        input.value = value;
-        if (lock === 1) {
-          input.setAttribute("readonly", "");
-          appendStyle(input, ";background:#CCFFCC");
-        } else if (lock === 2) {
-          input.setAttribute("readonly", "");
-          appendStyle(input, ";cursor:hand");
-          input.setAttribute("title", "Double-click to show related fields.");
-        } else if (lock === 3) {
-          input.setAttribute("readonly", "");
-          appendStyle(input, ";cursor:help");
-          input.setAttribute("title", "Double-click to show help info.");
-        }
+        if (input !== typing || lock !== 0) input.value = value;
+        if (lock === 0) continue;
+        input.setAttribute("readonly", "");
+        if (lock === 1 || lock === 4) appendStyle(input, ";background:#CCFFCC");
+        var help = lock === 3 || lock === 4;
+        appendStyle(input, help ? ";cursor:help" : ";cursor:hand");
+        input.setAttribute("title", help ? "Double-click to show help info."
+                                         : "Double-click to show related fields.");
         continue;
       }
       var select = named("select", name);

@@ -1,0 +1,57 @@
+#include "engine/Entry.h"
+
+#include "engine/Engine.h"
+#include "engine/FieldData.h"
+#include "engine/FormData.h"
+#include "engine/Taxpayer.h"
+
+namespace ledger {
+
+namespace {
+
+std::string trimmed(const std::string& text) {
+  const std::size_t first = text.find_first_not_of(" \t");
+  if (first == std::string::npos) return {};
+  const std::size_t last = text.find_last_not_of(" \t");
+  return text.substr(first, last - first + 1);
+}
+
+// The checks and reactions read the current return (the spouse's is "the
+// other one"): during the entry it is the return that owns the field.
+class OwnReturn {
+ public:
+  explicit OwnReturn(const FieldData& field) : saved_(engine().currTaxpayer) {
+    if (Taxpayer* t = field.parent ? field.parent->taxpayer() : nullptr) engine().currTaxpayer = t->index;
+  }
+  ~OwnReturn() { engine().currTaxpayer = saved_; }
+  OwnReturn(const OwnReturn&) = delete;
+  OwnReturn& operator=(const OwnReturn&) = delete;
+
+ private:
+  int saved_;
+};
+
+}  // namespace
+
+EntryResult enterValue(FieldData& field, const std::string& entered) {
+  Engine& e = engine();
+  OwnReturn own(field);
+  EntryResult r;
+  e.validValue = entered;
+  const std::string text = trimmed(entered);
+  if (text.empty()) {
+    r.before = field.dispValue;
+    field.setFieldValue(field.noAutoClear ? entered : text);
+    r.cleared = true;
+  } else {
+    if (!field.validate()) return r;
+    r.before = field.dispValue;
+    field.setFieldValue(text);
+  }
+  r.accepted = true;
+  r.changed = field.dispValue != r.before;
+  if (r.changed && field.parent) field.parent->Form_Change(field);
+  return r;
+}
+
+}  // namespace ledger

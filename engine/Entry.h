@@ -1,0 +1,29 @@
+#pragma once
+// Entering a value into a field, as the user does on a form page: the one
+// road the form editor, the imports, the interview and the tests all take,
+// so none of them rewrites the sequence (entry check, store, the form's
+// reaction) or runs it in another order.
+
+#include <string>
+
+namespace ledger {
+
+class FieldData;
+
+struct EntryResult {
+  bool accepted = false;  // false: refused by the entry check, nothing stored
+  bool cleared = false;   // the entry was empty (never refused)
+  bool changed = false;   // the shown value changed, and the form reacted
+  std::string before;     // the shown value before the entry
+};
+
+// Enters `entered` into `field`, in the return that owns the field:
+// 1. `validValue` holds the entry as typed;
+// 2. an entry empty after trimming blanks and tabs empties the field (a
+//    field marked `noAutoClear` keeps the text as typed);
+// 3. any other entry passes the check of its type and the form's own check
+//    (a refusal shows its message and stores nothing), then is stored trimmed;
+// 4. when the shown value changed, the owning copy's `Form_Change` runs.
+EntryResult enterValue(FieldData& field, const std::string& entered);
+
+}  // namespace ledger
