@@ -56,6 +56,9 @@ class FormData {
   virtual bool form_validate(FieldData& field) { return true; }
   virtual int printNum() { return -1; }
   virtual void Form_Change(FieldData& field) {}
+  // Applies, once after batch work, the limits that the copy's calculations
+  // apply only outside it (engine/BatchLimits.h).
+  virtual void applyLimits() {}
   // The copy class's calculation methods by name.
   virtual const MethodTable& methods() const;
 

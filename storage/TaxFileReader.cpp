@@ -8,6 +8,7 @@
 
 #include "engine/Access.h"
 #include "engine/Clearing.h"
+#include "engine/BatchLimits.h"
 #include "engine/Engine.h"
 #include "engine/FieldData.h"
 #include "engine/FormBase.h"
@@ -700,9 +701,12 @@ bool loadXML(const std::string& path) {
     MsgBox(message);
     return false;
   }
-  BatchMode batch;
-  clearForms();
-  applyTaxFile(file, path);
+  {
+    BatchMode batch;
+    clearForms();
+    applyTaxFile(file, path);
+  }
+  applyLimitsAfterBatch();
   return true;
 }
 

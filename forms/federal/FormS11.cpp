@@ -26,6 +26,8 @@ class FormS11 : public FormData {
   void add_fields() override;
   bool form_validate(FieldData& f) override;
   int printNum() override { return field("line4")->numValue != 0 ? 0 : -1; }
+  // A transfer read from a file above line 17 comes down to it.
+  void applyLimits() override { field("line17")->calculate(); }
   const MethodTable& methods() const override;
 
   void line1_cal() { store(amount("federalTuition1", "CARRY")); }

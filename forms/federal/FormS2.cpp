@@ -140,12 +140,14 @@ void FormS2::line35700_cal() {
     storeWhole(0);
 }
 
-// A tuition amount the spouse transfers to someone else is not available.
+// The spouse's tuition transfer comes here only when the spouse's Schedule 11
+// says it goes to the spouse; one line 32700 also serves a transfer to a
+// parent or grandparent, which must not be claimed here as well.
 void FormS2::line36000_cal() {
   if (ticked("line32700_1", "S11"))
-    storeWhole(0);
-  else
     store(amount("line32700", "S11"));
+  else
+    storeWhole(0);
 }
 
 void FormS2::line6_cal() {

@@ -32,24 +32,24 @@ class FormS3 : public FormData {
   template <int S>
   void gain_cal();
 
-  void line10699_cal() { store(total("S3", "first_proceeds")); }
-  void line10700_cal() { store(total("S3", "first_gain") + total("T3", "line10700")); }
-  void line10999_cal() { store(total("S3", "second_farm_proceeds")); }
-  void line11000_cal() { store(total("S3", "second_farm_gain") + total("T3", "line11000")); }
-  void line12399_cal() { store(total("S3", "second_mortgage_proceeds")); }
-  void line12400_cal() { store(total("S3", "second_mortgage_gain")); }
+  void line10699_cal() { storeTotal(total("S3", "first_proceeds")); }
+  void line10700_cal() { storeTotal(total("S3", "first_gain") + total("T3", "line10700")); }
+  void line10999_cal() { storeTotal(total("S3", "second_farm_proceeds")); }
+  void line11000_cal() { storeTotal(total("S3", "second_farm_gain") + total("T3", "line11000")); }
+  void line12399_cal() { storeTotal(total("S3", "second_mortgage_proceeds")); }
+  void line12400_cal() { storeTotal(total("S3", "second_mortgage_gain")); }
   void line13199_cal() {
-    store(total("S3", "third_proceeds") + total("S3A", "line13199_split") + total("T1170", "line68220"));
+    storeTotal(total("S3", "third_proceeds") + total("S3A", "line13199_split") + total("T1170", "line68220"));
   }
   void line13200_cal() {
-    store(total("S3", "third_gain") + total("S3A", "line13200_split") + total("T1170", "line1"));
+    storeTotal(total("S3", "third_gain") + total("S3A", "line13200_split") + total("T1170", "line1"));
   }
-  void line13599_cal() { store(total("S3", "forth_proceeds")); }
-  void line13800_cal() { store(total("S3", "forth_gain")); }
-  void line15199_cal() { store(total("S3", "fifth_proceeds") + total("T1170", "line68240")); }
-  void line15300_cal() { store(total("S3", "fifth_gain") + total("T1170", "line2")); }
-  void line15499_cal() { store(total("S3", "sixth_proceeds")); }
-  void line15500_cal() { store(total("S3", "sixth_gain")); }
+  void line13599_cal() { storeTotal(total("S3", "forth_proceeds")); }
+  void line13800_cal() { storeTotal(total("S3", "forth_gain")); }
+  void line15199_cal() { storeTotal(total("S3", "fifth_proceeds") + total("T1170", "line68240")); }
+  void line15300_cal() { storeTotal(total("S3", "fifth_gain") + total("T1170", "line2")); }
+  void line15499_cal() { storeTotal(total("S3", "sixth_proceeds")); }
+  void line15500_cal() { storeTotal(total("S3", "sixth_gain")); }
   void line15800_cal();
   void lpp_losses_cal();
   void line15900_cal();
@@ -73,6 +73,10 @@ class FormS3 : public FormData {
 
  private:
   bool first() const { return copyIndex() == 0; }
+  // A section total: every copy shows the total of all copies, so the first
+  // copy's result is the other copies' too, whatever wrote the amounts (an
+  // entry, an import, the interview or carry-forward).
+  void storeTotal(double value);
   // A summary line: calculated in the first copy, 0 in every other.
   template <class Fn>
   void summary(Fn value) {
@@ -206,7 +210,7 @@ void FormS3::gain_cal() {
 
 // Gains designated on principal residence forms count only when positive.
 void FormS3::line15800_cal() {
-  store(total("S3", "seventh_gain") + atLeastZero(total("T2091(IND)", "line56")) +
+  storeTotal(total("S3", "seventh_gain") + atLeastZero(total("T2091(IND)", "line56")) +
         atLeastZero(total("T1255", "line56")));
 }
 
@@ -216,7 +220,7 @@ void FormS3::lpp_losses_cal() {
 }
 
 void FormS3::line15900_cal() {
-  store(atLeastZero(total("S3", "eighth_gain") - amount("lpp_losses", "S3")));
+  storeTotal(atLeastZero(total("S3", "eighth_gain") - amount("lpp_losses", "S3")));
 }
 
 void FormS3::lineA_cal() {
@@ -273,17 +277,16 @@ int FormS3::printNum() {
   return -1;
 }
 
-// The answers of line 17900 exclude each other.
-//
-// Every copy shows the section totals of all copies, but a change in the
-// first copy recalculates only that copy's own totals: the other copies are
-// brought up to date here.
-void FormS3::Form_Change(FieldData& f) {
-  multiOptionBox1(f, "box1", "box2", "box3");
-  const Taxpayer* owner = taxpayer();
-  if (copyIndex() != 0 || !owner || owner->index != engine().currTaxpayer) return;
-  for (std::size_t i = 1; i < parent->formDatas.size(); ++i) calExternal("S3", static_cast<int>(i));
+void FormS3::storeTotal(double value) {
+  store(value);
+  const FieldData* self = engine().currCalculationField;
+  if (!first() || !self || !parent) return;
+  for (std::size_t i = 1; i < parent->formDatas.size(); ++i)
+    if (FieldData* same = parent->formDatas[i]->field(self->fieldName)) same->calculate();
 }
+
+// The answers of line 17900 exclude each other.
+void FormS3::Form_Change(FieldData& f) { multiOptionBox1(f, "box1", "box2", "box3"); }
 
 namespace {
 

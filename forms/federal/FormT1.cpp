@@ -367,6 +367,13 @@ void FormT1::add_internal_fields() {
   new_field("held_APPENDIX_medicalToSpouse", kText);
 }
 
+// Each of these lines holds an entry down as it calculates (outside batch
+// work): calculating them again applies the limits to what a file brought.
+void FormT1::applyLimits() {
+  for (const char* line : {"line13000", "line22100", "line33099", "line43700_QC"})
+    if (FieldData* f = field(line)) f->calculate();
+}
+
 void FormT1::init_value() {
   // The basic personal amount of the year.
   if (FieldData* f = field("line30000")) f->setFieldValue("12069");

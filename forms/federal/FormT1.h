@@ -16,6 +16,8 @@ class FormT1 : public FormData {
  public:
   void add_fields() override;
   void add_internal_fields() override;
+  // The entries of other forms that lines of this return hold down.
+  void applyLimits() override;
   void init_value() override;
   bool form_validate(FieldData& field) override;
   int printNum() override { return -1; }  // printed from its own page list

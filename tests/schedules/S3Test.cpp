@@ -157,10 +157,12 @@ TEST_F(S3, SummaryOnlyInTheFirstCopy) {
   EXPECT_DOUBLE_EQ(s3("line19900"), 1320);  // (2000 + 600 + 40) x 0.5
 }
 
-TEST_F(S3, EveryCopyShowsTheTotalsAfterAnEntryInTheFirstCopy) {
+// Whatever writes the first copy (an entry, or an import or the interview
+// storing the amount), every copy shows the new totals.
+TEST_F(S3, EveryCopyShowsTheTotalsWhateverWritesTheFirstCopy) {
   copies("S3", 2);
   set("S3", "giftDonation", "X", 1);
-  EXPECT_TRUE(enter("S3", "sixth_proceeds", "600"));
+  set("S3", "sixth_proceeds", "600");
   EXPECT_TRUE(enter("S3", "forth_proceeds", "900"));
   for (int copy : {0, 1}) {
     EXPECT_DOUBLE_EQ(s3("line15500", copy), 600) << copy;

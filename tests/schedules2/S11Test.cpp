@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "engine/BatchLimits.h"
 #include "tests/schedules/ScheduleFixture.h"
 
 namespace ledger::testing {
@@ -161,6 +162,10 @@ TEST_F(S11, CarryForwardNeverNegativeWhenTheTransferIsKept) {
   }
   EXPECT_DOUBLE_EQ(s11("line32700"), 3000);
   // 2000 - 3000 would be -1000.
+  EXPECT_DOUBLE_EQ(s11("line19"), 0);
+  // Once the batch work is over the limit holds again: 2000.
+  applyLimitsAfterBatch();
+  EXPECT_DOUBLE_EQ(s11("line32700"), 2000);
   EXPECT_DOUBLE_EQ(s11("line19"), 0);
 }
 

@@ -2,6 +2,8 @@
 // refund or balance owing, with the lines of residents of Quebec.
 #include "tests/t1tax/TaxFixture.h"
 
+#include "engine/BatchLimits.h"
+
 #include <vector>
 
 namespace ledger::testing {
@@ -121,6 +123,20 @@ TEST_F(Refund, TaxTransferToQuebecIsHeldAtZeroAndComesBack) {
   EXPECT_DOUBLE_EQ(t1("line43800_QC"), 135);
   set("T4", "box22", "1000");
   EXPECT_DOUBLE_EQ(t1("line43800_QC"), 180);
+}
+
+// A transfer read from a file above 45 % is held down once the file is in.
+TEST_F(Refund, TaxTransferToQuebecIsHeldDownAfterBatchWork) {
+  province("QC");
+  {
+    BatchMode batch;
+    set("T4", "box22", "1000");
+    set("T1", "line43800_QC", "800");
+  }
+  EXPECT_DOUBLE_EQ(t1("line43800_QC"), 800);
+  applyLimitsAfterBatch();
+  EXPECT_DOUBLE_EQ(t1("line43800_QC"), 450);
+  EXPECT_DOUBLE_EQ(t1("line43900_QC"), 550);
 }
 
 TEST_F(Refund, QuebecResidentCountsOnlyTheQuebecCredits) {
