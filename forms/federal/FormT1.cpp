@@ -359,12 +359,12 @@ void FormT1::add_fields() {
 // Where an entry of another form is held down by a line of this return, the
 // entry and the amount written in its place ("entry;written"), so that the
 // entry comes back once the line allows it again. Emptied with the return.
+// Free text: the record is the program's own, not an entry, and is saved
+// with the file as it stands.
 void FormT1::add_internal_fields() {
-  new_field("held_T936_line68110", kText);
-  new_field("held_T691_line2", kText);
-  new_field("held_T691_line14", kText);
-  new_field("held_T1_line43800_QC", kText);
-  new_field("held_APPENDIX_medicalToSpouse", kText);
+  for (const char* record : {"held_T936_line68110", "held_T691_line2", "held_T691_line14",
+                             "held_T1_line43800_QC", "held_APPENDIX_medicalToSpouse"})
+    new_field(record, kText, kFreeText);
 }
 
 // Each of these lines holds an entry down as it calculates (outside batch

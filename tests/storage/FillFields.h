@@ -29,6 +29,9 @@ inline std::string sampleText(const FieldData& f, const std::string& n) {
     case kZipCode: return "12345-67" + n;
     case kIntlPhone: return "44-20-7946-00" + n;
     case kIntlPostalCode: return "SW1A-" + n;
+    case kTickBox: return "X";
+    case kProvinceCode:
+    case kProvinceOrMJ: return "ON";
     default: return "Entry " + n + " & (" + f.fieldName.substr(0, 1) + ")";
   }
 }

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <set>
 
+#include "engine/BatchLimits.h"
 #include "engine/Clearing.h"
 #include "engine/Engine.h"
 #include "engine/FieldData.h"
@@ -79,6 +80,10 @@ TEST_F(RealForms, ACoupleWithTheIdentificationFormAndTheReturnFilledComesBack) {
     engine().taxpayer(ret).interviewFlags("spouse_together")->disabled = true;
   }
   recal_spouse();
+  // The filled amounts as the program keeps them outside batch work: an
+  // entry above its limit (the Quebec tax transfer) is held down, as opening
+  // the file would do.
+  applyLimitsAfterBatch();
   const auto before0 = entries(0), before1 = entries(1);
   const std::string written = taxFileText();
   ASSERT_TRUE(writeXML(path("couple.X19"))) << platform.alertTexts().front();
