@@ -209,6 +209,8 @@ TEST_F(MB479, OneBasicCreditForACouple) {
   couple();
   province("MB", 1);
   EXPECT_DOUBLE_EQ(mb("line7", 1), 195);
+  // An entry reacts only when it changes the line: it is cleared first.
+  EXPECT_TRUE(enter("MB479", "line7", ""));
   EXPECT_TRUE(enter("MB479", "line7", "195"));
   EXPECT_EQ(lastAlert(), "You cannot claim the credit since your spouse has claimed.");
   EXPECT_DOUBLE_EQ(mb("line7"), 0);
