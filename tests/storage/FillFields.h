@@ -30,8 +30,9 @@ inline std::string sampleText(const FieldData& f, const std::string& n) {
     case kIntlPhone: return "44-20-7946-00" + n;
     case kIntlPostalCode: return "SW1A-" + n;
     case kTickBox: return "X";
+    // Outside the country: a code, and no provincial form comes into use.
     case kProvinceCode:
-    case kProvinceOrMJ: return "ON";
+    case kProvinceOrMJ: return "NR";
     default: return "Entry " + n + " & (" + f.fieldName.substr(0, 1) + ")";
   }
 }
