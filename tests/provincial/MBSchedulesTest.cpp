@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/BatchLimits.h"
 #include "engine/Engine.h"
 #include "engine/FormBase.h"
 #include "engine/Taxpayer.h"
@@ -306,7 +307,7 @@ TEST_F(Manitoba, TransferLimitHoldsAfterBatchWork) {
   }
   EXPECT_DOUBLE_EQ(s11("line19"), 2000);
   EXPECT_DOUBLE_EQ(s11("line59200"), 3000);
-  prov::holdTuitionTransfers(engine().taxpayer(0));
+  applyLimitsAfterBatch();  // what opening or importing a file runs when it ends
   EXPECT_DOUBLE_EQ(s11("line59200"), 2000);
   EXPECT_DOUBLE_EQ(s11("line21"), 0);
 }

@@ -46,6 +46,8 @@ class FormSchedule11_428 : public FormData {
   // line 19 does it at once outside batch work; after a file is opened or
   // imported it is done once for the loaded values.
   void holdTransfer();
+  // The step run once after a file is opened or imported.
+  void applyLimits() override { holdTransfer(); }
 
   void line1_cal();
   void line59140_cal();
