@@ -54,12 +54,23 @@ INSTANTIATE_TEST_SUITE_P(
         ChartCase{"third_bracket", "100000", 0, 0, 13479.86, 13479.86}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(MB428, AnEditedFloorChangesItsColumnButNotTheChoiceOfColumn) {
+TEST_F(MB428, AnEditedThresholdChoosesTheColumnItsExcessUses) {
   set("T1", "line26000", "40000");
   set("MB428", "col2_line2", "30000");
-  // Still column 2 (the year's thresholds choose it): 3528 + 10000 x 12.75 %.
+  // 3528 + 10000 x 12.75 %
   EXPECT_DOUBLE_EQ(mb("col1_line7"), 0);
   EXPECT_DOUBLE_EQ(mb("col2_line7"), 4803);
+  // Between the edited and the year's threshold: column 2 by the edited
+  // one, 3528 + 1000 x 12.75 %.
+  set("T1", "line26000", "31000");
+  EXPECT_DOUBLE_EQ(mb("col1_line1"), 0);
+  EXPECT_DOUBLE_EQ(mb("col2_line7"), 3655.5);
+  // A threshold raised above the income keeps it in column 1: 34000 x 10.8 %.
+  set("MB428", "col2_line2", "35000");
+  set("T1", "line26000", "34000");
+  EXPECT_DOUBLE_EQ(mb("col2_line1"), 0);
+  EXPECT_DOUBLE_EQ(mb("col1_line7"), 3672);
+  EXPECT_DOUBLE_EQ(mb("line51"), 3672);
 }
 
 // ---------------------------------------------------------------- credits

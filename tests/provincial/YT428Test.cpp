@@ -53,14 +53,16 @@ TEST_F(YT428, TaxOnTaxableIncomeByColumn) {
   EXPECT_DOUBLE_EQ(yt("col4_line7"), 0);
 }
 
-TEST_F(YT428, AnEditedThresholdMovesTheExcessNotTheColumn) {
+TEST_F(YT428, AnEditedThresholdMovesTheColumnWithTheExcess) {
   set("YT428", "col2_line2", "50000");
   set("T1", "line26000", "60000");
   EXPECT_NEAR(yt("line44"), 3948, 1e-9);  // 3048 + 10000 × 9 %
-  set("T1", "line26000", "48000");        // still column 2, below the edited floor
-  EXPECT_DOUBLE_EQ(yt("col2_line1"), 48000);
-  EXPECT_DOUBLE_EQ(yt("col2_line3"), 0);
-  EXPECT_NEAR(yt("line44"), 3048, 1e-9);
+  // Below the edited threshold the income stays in column 1, whose tax it
+  // takes in full: never a column with nothing above its floor.
+  set("T1", "line26000", "48000");
+  EXPECT_DOUBLE_EQ(yt("col2_line1"), 0);
+  EXPECT_DOUBLE_EQ(yt("col1_line1"), 48000);
+  EXPECT_NEAR(yt("line44"), 3072, 1e-9);  // 48000 × 6.4 %
 }
 
 // ---------------------------------------------------------------- credits

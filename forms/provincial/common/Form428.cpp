@@ -198,7 +198,9 @@ void Form428::init_value() {
 
 // ------------------------------------------------------------- the credits
 
-void Form428::line58040_cal() { store(j_.basic * residenceRate() * bankruptRate()); }
+double Form428::creditBankruptRate() const { return j_.bankruptcyOnCredits ? bankruptRate() : 1; }
+
+void Form428::line58040_cal() { store(j_.basic * residenceRate() * creditBankruptRate()); }
 void Form428::line58080_cal() { store(amount("line58080_line7", j_.worksheet())); }
 void Form428::line58120_1_cal() { store(j_.spouseBase * residenceRate()); }
 
@@ -234,7 +236,15 @@ void Form428::line58160_1_cal() {
     storeWhole(0);
 }
 
-void Form428::line58160_2_cal() { store(amount("line30400_1", "T1")); }
+void Form428::line58160_2_cal() {
+  if (!j_.dependantIncomeOnS5A) {
+    store(amount("line30400_1", "T1"));
+  } else if (fieldCountValue("chart2_claim30400", "S5A") != 0) {
+    store(atLeastZero(fieldMaxValue("chart2_net_income_2", "S5A")));
+  } else {
+    storeWhole(0);
+  }
+}
 void Form428::line58160_3_cal() { store(atLeastZero(amount("line58160_1") - amount("line58160_2"))); }
 
 // Not with a spouse amount; a married person only when the marriage did not
@@ -264,7 +274,7 @@ void Form428::residentDependants(const char* s5aField, bool prorated) {
     storeWhole(0);
     return;
   }
-  store(fieldSumValue(s5aField, "S5A") * (prorated ? bankruptRate() : 1));
+  store(fieldSumValue(s5aField, "S5A") * (prorated ? creditBankruptRate() : 1));
 }
 
 void Form428::line58185_cal() { residentDependants("chart58185_line5", true); }
@@ -294,19 +304,19 @@ void Form428::line58440_cal() {
   }
   const double r = residenceRate();
   store(std::min(j_.disability * r + amount("line58440_line5", j_.worksheet()), j_.disabilityMax * r) *
-        bankruptRate());
+        creditBankruptRate());
 }
 
 void Form428::line58520_cal() { store(amount("line31900", "T1")); }
 void Form428::line58560_cal() { store(amount(j_.s11Claim, j_.schedule11())); }
 
 void Form428::line58600_cal() {
-  store(fieldSumValue("chart2_amount58600", "S5A") * residenceRate() * bankruptRate());
+  store(fieldSumValue("chart2_amount58600", "S5A") * residenceRate() * creditBankruptRate());
 }
 
 void Form428::line58640_cal() {
   if (marriedOnID() || amount("line57730", "APPENDIX") == 1)
-    store(fieldSumValue(j_.s2Transfer, j_.schedule2()) * bankruptRate());
+    store(fieldSumValue(j_.s2Transfer, j_.schedule2()) * creditBankruptRate());
   else
     storeWhole(0);
 }
@@ -366,12 +376,20 @@ void Form428::line61500_cal() { store(amount("line58840") + amount("line58969_1"
 
 void Form428::taxable_cal() { store(amount("line26000", "T1")); }
 
-// The column's test uses the year's bracket thresholds, not the floors shown
-// in row 2, so an edited floor changes the column's arithmetic only.
+// The column is chosen by the thresholds of row 2, the amounts the columns
+// subtract: an edited threshold moves the choice of column with it, so the
+// income never sits in a column below that column's floor.
+int Form428::chartColumn(double income) const {
+  int column = 1;
+  for (std::size_t k = 2; k <= j_.chart.size() && k <= kMaxColumns; ++k)
+    if (income > amount(chartField(static_cast<int>(k), 2))) column = static_cast<int>(k);
+  return column;
+}
+
 template <int K>
 void Form428::chartIncome_cal() {
   const double income = amount(j_.taxable);
-  store(bracketIndex(j_.chart, income) == K - 1 ? income : 0);
+  store(chartColumn(income) == K ? income : 0);
 }
 
 template <int K>
@@ -420,7 +438,7 @@ constexpr auto kChartMethods = chartMethods(std::make_index_sequence<kMaxColumns
 const std::string kProvince = "ID+dec31_province_internal";
 
 // The spouse and dependant amounts worked out on the form, and line 9.
-void addSpouseLines(CalcList& c) {
+void addSpouseLines(const Jurisdiction428& j, CalcList& c) {
   c.add("line58120_1", &F::line58120_1_cal, {kRate});
   c.add("line58120_2", &F::line58120_2_cal, {kRate, "ID+spouse_net_income_TOSI", "APPENDIX+line52630"});
   c.add("line58120_3", &F::line58120_3_cal, {"line58120_1", "line58120_2", kRate});
@@ -429,7 +447,11 @@ void addSpouseLines(CalcList& c) {
   // The claim mark is declared with the amount, so ticking the box alone
   // brings the base amount in.
   c.add("line58160_1", &F::line58160_1_cal, {"S5A+chart2_claim30400", "S5A+chart2_amount30400", kRate});
-  c.add("line58160_2", &F::line58160_2_cal, {"T1+line30400_1"});
+  if (j.dependantIncomeOnS5A)
+    c.add("line58160_2", &F::line58160_2_cal,
+          {"S5A+chart2_claim30400", "S5A+chart2_amount30400", "S5A+chart2_net_income_2"});
+  else
+    c.add("line58160_2", &F::line58160_2_cal, {"T1+line30400_1"});
   c.add("line58160_3", &F::line58160_3_cal, {"line58160_1", "line58160_2"});
   c.add("line58160", &F::line58160_cal,
         {"line58160_3", "line58120", "ID+married", "ID+common_law", "APPENDIX+marriageChange",
@@ -443,9 +465,15 @@ void addSpouseLines(CalcList& c) {
 void Form428::addCalcs(const Jurisdiction428& j, CalcList& c) {
   const std::string ws = j.worksheet();
 
-  c.add("line58040", &F::line58040_cal, {kRate, kBankruptRate});
+  // The credit lines' sources without the bankruptcy factor where the
+  // jurisdiction does not prorate them.
+  auto credit = [&j](std::vector<std::string> sources) {
+    if (!j.bankruptcyOnCredits) std::erase(sources, std::string(kBankruptRate));
+    return sources;
+  };
+  c.add("line58040", &F::line58040_cal, credit({kRate, kBankruptRate}));
   c.add("line58080", &F::line58080_cal, {src(ws, "line58080_line7")});
-  if (j.line9) addSpouseLines(c);
+  if (j.line9) addSpouseLines(j, c);
 
   // The usual credit lines after line 9, by name.
   const std::map<std::string, std::pair<Method, std::vector<std::string>>> usual = {
@@ -480,7 +508,7 @@ void Form428::addCalcs(const Jurisdiction428& j, CalcList& c) {
   bool beforeDisability = true;
   for (const CreditLine& line : j.credits) {
     const std::string name = line.name;
-    if (auto it = usual.find(name); it != usual.end()) c.add(name, it->second.first, it->second.second);
+    if (auto it = usual.find(name); it != usual.end()) c.add(name, it->second.first, credit(it->second.second));
     subtotal.push_back(name);
     if (name == "line58440") beforeDisability = false;
     if (beforeDisability) dependent.push_back(name);
@@ -510,11 +538,13 @@ void Form428::addCalcs(const Jurisdiction428& j, CalcList& c) {
   c.add("line61500", &F::line61500_cal, {"line58840", "line58969_1"});
 
   c.add(j.taxable, &F::taxable_cal, {"T1+line26000"});
-  std::vector<std::string> columns;
+  std::vector<std::string> columns, thresholds{j.taxable};
+  for (std::size_t k = 1; k < j.chart.size() && k < kChartMethods.size(); ++k)
+    thresholds.push_back(chartField(static_cast<int>(k) + 1, 2));
   for (std::size_t k = 0; k < j.chart.size() && k < kChartMethods.size(); ++k) {
     const int col = static_cast<int>(k) + 1;
     const ChartMethods& m = kChartMethods[k];
-    c.add(chartField(col, 1), m.income, {j.taxable});
+    c.add(chartField(col, 1), m.income, thresholds);
     c.add(chartField(col, 3), m.excess, {chartField(col, 1), chartField(col, 2)});
     c.add(chartField(col, 5), m.product, {chartField(col, 3), chartField(col, 4)});
     c.add(chartField(col, 7), m.tax, {chartField(col, 1), chartField(col, 5), chartField(col, 6)});

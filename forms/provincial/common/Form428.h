@@ -73,6 +73,14 @@ struct Jurisdiction428 {
   // subtotal then adds the four amounts directly.
   bool line9 = true;
 
+  // true: the dependant's net income of line 58160_2 is the largest one of
+  // the S5A copies, for a claim marked on S5A (Alberta, British Columbia);
+  // false: T1 line 30400_1.
+  bool dependantIncomeOnS5A = false;
+  // false: of the credit lines only the spouse and dependant amounts take the
+  // bankruptcy factor (British Columbia); true: every line that prorates.
+  bool bankruptcyOnCredits = true;
+
   // ---- pages
   int creditPage = 1;   // line 58040 to the subtotal
   int medicalPage = 1;  // the subtotal's copy to line 61500
@@ -164,6 +172,12 @@ class Form428 : public FormData {
   bool resident() const;
   // A line of the S5A copies, for a resident only, × the bankruptcy factor.
   void residentDependants(const char* s5aField, bool prorated);
+  // The bankruptcy factor of the credit lines other than the spouse and
+  // dependant amounts (1 where the jurisdiction does not prorate them).
+  double creditBankruptRate() const;
+  // The chart's column (1-based) that taxes `income`: the last one whose
+  // threshold (row 2, as the form holds it) the income exceeds.
+  int chartColumn(double income) const;
   double amount(const std::string& field, const std::string& form = {}) const;
 
   const Jurisdiction428& j_;
