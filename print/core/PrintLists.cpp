@@ -1,0 +1,121 @@
+#include "print/core/PrintLists.h"
+
+#include "engine/Access.h"
+#include "engine/Engine.h"
+#include "engine/FormBase.h"
+#include "engine/FormData.h"
+#include "engine/Helpers.h"
+#include "engine/Taxpayer.h"
+#include "print/core/Condense.h"
+#include "print/core/PrintNames.h"
+#include "storage/WorkBook.h"
+
+namespace ledger {
+
+Barcodes& barcodes() {
+  static Barcodes b;
+  return b;
+}
+
+bool checkReviewed(bool withBarcodes) {
+  const Taxpayer& t = engine().current();
+  if (!t.returnReviewed) {
+    const char* q =
+        withBarcodes
+            ? "You haven't reviewed your tax return after latest change. 2D barcode will not be "
+              "printed.\nPlease first use menu Tax Return->Review Tax Return.\n\nContinue to print "
+              "without review?"
+            : "You haven't reviewed your tax return after latest change.\nPlease first use menu Tax "
+              "Return->Review Tax Return.\n\nContinue to print without review?";
+    return getMsgBox(q) == 1;
+  }
+  if (!t.barcodeReviewDone)
+    return getMsgBox(
+               "There are Errors or unticked Review items. 2D barcode will not be printed.\nPlease "
+               "first use menu Tax Return->Review Tax Return.\n\nContinue to print?") == 1;
+  return true;
+}
+
+void barcodeGate() {
+  const Taxpayer& t = engine().current();
+  const bool entered = static_cast<int>(getFieldValue("entry_month", "ID").num()) != 0 &&
+                       static_cast<int>(getFieldValue("entry_day", "ID").num()) != 0;
+  Barcodes& b = barcodes();
+  if (!t.returnReviewed || !t.barcodeReviewDone || entered) {
+    for (std::string& s : b.text) s.clear();
+    return;
+  }
+  b.split.fill(false);
+  if (b.generate_2D) b.generate_2D();
+  if (b.run_generate_SFD_2D) b.run_generate_SFD_2D();
+}
+
+namespace {
+
+bool oneOf(const std::string& s, std::initializer_list<const char*> list) {
+  for (const char* v : list)
+    if (s == v) return true;
+  return false;
+}
+
+bool endsWith(const std::string& s, const char* tail) {
+  const std::string t = tail;
+  return s.size() >= t.size() && s.compare(s.size() - t.size(), t.size(), t) == 0;
+}
+
+bool skippedForMailing(const FormBase& type) {
+  const std::string& n = type.formName;
+  if (type.formType == "P" && !endsWith(n, "MJ") && n != "YT432") return true;
+  return oneOf(n, {"ID",    "BLANK", "Field", "Sfield", "S2",    "S3",    "S6",    "S7",    "S8",
+                   "S9",    "S10",   "S11",   "S13",    "S14",   "MOTOR", "T691",  "T778",  "T936",
+                   "T1170", "T1206", "T1212", "T2017",  "T2209", "T2222", "T5004", "RC267", "RC268",
+                   "RC269", "RC359", "RC381", "RC383"});
+}
+
+bool skippedForAll(const FormBase& type, const std::string& province) {
+  const std::string& n = type.formName;
+  if (type.formType == "P" && !endsWith(n, "MJ") &&
+      (province.size() != 2 || n.compare(0, 2, province) != 0))
+    return true;
+  return oneOf(n, {"ID", "BLANK", "Field", "Sfield", "Condense"});
+}
+
+void buildList(PrintRun run) {
+  WorkBook& wb = thisWorkBook();
+  wb.formCol.clear();
+  wb.printFileCol.clear();
+  const std::string province = engine().currProvince;
+  for (FormBase* type : engine().current().allForms.values()) {
+    if (run == PrintRun::Mailing ? skippedForMailing(*type) : skippedForAll(*type, province))
+      continue;
+    const bool t1 = type->formName == "T1";
+    for (FormData* copy : type->formDatas) {
+      if (!t1 && copy->printNum() < 0) continue;
+      if (run == PrintRun::AllForms && type->formName == "T1170") {
+        MsgBox("Use menu File->Print to print form T1170 individually. Use menu File->Page Setup "
+               "to change page orientation before printing form T1170.");
+        continue;
+      }
+      if (run == PrintRun::Mailing && type->formName == "T1032")
+        MsgBox("Please print an additional copy of T1032 for your spouse's tax return.");
+      wb.formCol.push_back(copy);
+      wb.printFileCol.push_back(printPageName(*copy, run, province, wb.pageCount));
+    }
+  }
+}
+
+}  // namespace
+
+void print4CRA(const std::string& formsDir, const std::string& helpDir,
+               const std::string& condensedDir) {
+  barcodeGate();
+  generate_condense(formsDir, helpDir, condensedDir);
+  buildList(PrintRun::Mailing);
+}
+
+void printAll() {
+  barcodeGate();
+  buildList(PrintRun::AllForms);
+}
+
+}  // namespace ledger

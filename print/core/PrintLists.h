@@ -1,0 +1,46 @@
+#pragma once
+// What a print run prints: the review question before it starts, the
+// barcode gate, and the two page lists of the WorkBook (the return for
+// mailing and every form in use), each entry a form copy and the print
+// page that shows it.
+
+#include <array>
+#include <functional>
+#include <string>
+
+namespace ledger {
+
+// The 2D barcode texts of the printed return: three pairs (pair 0 the
+// return, pair 1 the statements), index pair * 2 + symbol, with the flag
+// that a pair's text was split over its two symbols.
+struct Barcodes {
+  std::array<std::string, 6> text{};
+  std::array<bool, 6> split{};
+  // The builders of the texts; until they are installed the gate leaves the
+  // texts empty and the barcode slots print empty.
+  std::function<void()> generate_2D;
+  std::function<void()> run_generate_SFD_2D;
+};
+Barcodes& barcodes();
+
+// Asks, when the current return was not reviewed since its last change or
+// its review was left with open items, whether to print anyway. `barcodes`
+// says whether the run prints 2D barcodes (the wording names them). True
+// when the run may start.
+bool checkReviewed(bool barcodes);
+
+// The barcodes are left out of a return that was not reviewed, whose review
+// has open items, or that gives a date of entry into Canada: then all six
+// texts are emptied; otherwise the split flags are cleared and the texts
+// built.
+void barcodeGate();
+
+// The page list of the return printed for mailing into the WorkBook's
+// formCol and printFileCol; writes the condensed T1 pages first (into
+// `condensedDir`, from the templates of `formsDir` and `helpDir`).
+void print4CRA(const std::string& formsDir, const std::string& helpDir,
+               const std::string& condensedDir);
+// The page list of every form in use.
+void printAll();
+
+}  // namespace ledger

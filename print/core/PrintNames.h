@@ -1,0 +1,44 @@
+#pragma once
+// Which print page shows a form copy, and the small texts the printed pages
+// carry besides the field values: form numbers, province names, the form
+// code and the cents separator.
+
+#include <string>
+
+namespace ledger {
+
+class FormBase;
+class FormData;
+
+// The three kinds of print run.
+enum class PrintRun { CurrentForm, Mailing, AllForms };
+
+// The print page of one copy in a run ("T1-ON-C4", "S5A-1", "T1273-L").
+// `pageCount` is the number of condensed T1 pages written for the mailing
+// run (it picks the T1 page of that run).
+std::string printPageName(const FormData& copy, PrintRun run, const std::string& province,
+                          int pageCount);
+
+// Whether a T1273/T1274 copy uses the long page: one of its section 7 or
+// section 8 codes 11 to 50 is filled.
+bool longStatementPage(const FormData& copy);
+
+// The form number printed on page `page` of a form (the number counts the
+// header and footer blocks: page p of a copy is blocks 2p-1 and 2p).
+std::string getFormNumber(const std::string& formName, const std::string& formNumber, int page,
+                          const std::string& province);
+
+// "AB" gives "Alberta" and so on; any other text comes back unchanged.
+std::string getProvinceLocal(const std::string& code);
+
+// The form code text of the page footers.
+std::string RCCode();
+
+// The text with every "." written as the box-drawing line that separates
+// cents on the agency's forms.
+std::string replaceDecimal(const std::string& text);
+
+// The form year printed in form numbers.
+inline constexpr const char* currFormYear = "19";
+
+}  // namespace ledger

@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include "engine/FieldData.h"
+#include "engine/FormBase.h"
+#include "engine/FormData.h"
+#include "engine/Helpers.h"
+#include "print/core/PageFill.h"
+#include "print/core/PrintLists.h"
+#include "tests/support/EngineFixture.h"
+
+namespace ledger {
+namespace {
+
+TEST(InputWidth, FromCharacterCountAndFont) {
+  EXPECT_EQ(inputWidth(1, 16, "\"Arial Narrow\", sans-serif"), 16);  // 12 * 0.5 + 10
+  EXPECT_EQ(inputWidth(10, 16, "Arial"), 114);                      // 72 + 42
+  EXPECT_EQ(inputWidth(1, 16, "Arial"), 43);                        // 7.2 + 36
+}
+
+TEST(BoxStyle, DeclaredOrComputedWidth) {
+  int w = 0;
+  const std::string declared = boxStyle("color:red; width:114px", "10pt", "300px", 4, w);
+  EXPECT_EQ(w, 110);
+  EXPECT_NE(declared.find("width:110;"), std::string::npos);
+  EXPECT_NE(declared.find("height:10pt"), std::string::npos);
+  EXPECT_NE(declared.find("border-left:thin solid black"), std::string::npos);
+  // Without a declared width, the computed one follows every declaration.
+  const std::string computed = boxStyle("", "10pt", "100px", 24, w);
+  EXPECT_EQ(w, 76);
+  std::size_t n = 0;
+  for (auto at = computed.find(";width:76"); at != std::string::npos;
+       at = computed.find(";width:76", at + 1))
+    ++n;
+  EXPECT_EQ(n, 7u);  // "", four borders, the height and the empty tail each get one
+}
+
+TEST(LabelBox, BlackNumberCells) {
+  struct Case {
+    const char *bg, *text, *id;
+    int width;
+  } cases[] = {
+      {"rgb(0, 0, 0)", "10100", "lbl10100", 32},
+      {"rgb(51, 51, 51)", "+10100", "lbl10100", 38},
+      {"rgb(0, 0, 0)", "10100=", "lbl10100", 38},
+      {"rgb(0, 0, 0)", "\xC2\xA0 236 ", "lbl236", 28},
+      {"rgb(0, 0, 0)", "A1", nullptr, 0},
+      {"rgb(0, 0, 0)", "", nullptr, 0},
+      {"rgb(255, 255, 255)", "10100", nullptr, 0},
+  };
+  for (const Case& c : cases) {
+    const auto l = labelBox({c.bg, c.text});
+    if (!c.id) {
+      EXPECT_FALSE(l) << c.text;
+      continue;
+    }
+    ASSERT_TRUE(l) << c.text;
+    EXPECT_EQ(l->id, c.id);
+    const std::string w = std::to_string(c.width);
+    EXPECT_NE(l->script.find("Raphael(\"" + std::string(c.id) + "\", " + w + ",16)"), std::string::npos)
+        << l->script;
+    EXPECT_NE(l->script.find("paper.rect(0,0," + w + ",16)"), std::string::npos);
+  }
+  const auto six = labelBox({"rgb(0, 0, 0)", "+10100"});
+  EXPECT_NE(six->script.find("paper.text(19,8,\"+10100\")"), std::string::npos);
+}
+
+TEST(FrameScale, ClassNamePrefixes) {
+  std::string h;
+  EXPECT_EQ(frameScale("smallprint", h), 0.8);
+  EXPECT_EQ(h, "10pt");
+  EXPECT_EQ(frameScale("Small", h), 1);
+  EXPECT_EQ(frameScale("large", h), 0.4);
+  EXPECT_EQ(h, "9pt");
+  EXPECT_EQ(frameScale("medium x", h), 0.6);
+}
+
+TEST(ScaleRow, HeightsRoundedDownToQuarterPoints) {
+  const RowEdit e = scaleRow({"30", true, "color:red;height:20pt"}, 0.4);
+  EXPECT_EQ(e.height, "12");
+  EXPECT_EQ(e.style, ";color:red;height:7.50");
+  const RowEdit none = scaleRow({std::nullopt, false, std::nullopt}, 1);
+  EXPECT_FALSE(none.style);
+}
+
+class Filling : public testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    reopenCheck = false;
+    barcodes() = {};
+    set("ID", "first_name", "Ann");
+    set("ID", "last_name", "Lee");
+    set("ID", "SIN", "046454286");
+  }
+  FormData& copy(const std::string& form) { return *engine().current().form(form)->copy(0); }
+  static ScanElement element(const std::string& name, const std::string& style = "width:200px") {
+    return {name, style, std::string("10"), "16px", "Arial", "100px"};
+  }
+};
+
+TEST_F(Filling, ValuesShownInBoxes) {
+  ScanFrame frame;
+  frame.selects = {{"dec31_province", std::string("width:200px"), {}, "", "", "100px"},
+                   {"dec31_province", std::string("width:100px"), {}, "", "", "100px"}};
+  PageScan scan{{frame}, {}};
+  FormData& id = copy("ID");
+  id.field("dec31_province")->dispValue = "ON";
+  const PageFill fill = fillPage(scan, id, "ID");
+  ASSERT_EQ(fill.frames[0].selects.size(), 2u);
+  EXPECT_EQ(fill.frames[0].selects[0].html, "Ontario");
+  EXPECT_EQ(fill.frames[0].selects[1].html, "ON");
+}
+
+TEST_F(Filling, T1AmountsUseTheCentsSeparatorAndIdFramesReadFormID) {
+  set("T1", "line10100", "1234.56");
+  ScanFrame idFrame, t1Frame;
+  idFrame.inputs = {element("first_name")};
+  t1Frame.inputs = {element("line10100"), element("first_name")};
+  PageScan scan{{idFrame, ScanFrame{}, t1Frame}, {}};
+  const PageFill fill = fillPage(scan, copy("T1"), "T1");
+  EXPECT_EQ(fill.frames[0].inputs[0].html, "Ann");
+  ASSERT_EQ(fill.frames[2].inputs.size(), 1u);
+  EXPECT_EQ(fill.frames[2].inputs[0].html, "1,234&#9474;56");
+  EXPECT_NE(fill.frames[2].inputs[0].style.find("width:110;"), std::string::npos);
+  ASSERT_EQ(platform.alerts.size(), 1u);
+  EXPECT_EQ(platform.alerts[0].text, "Can't find field: first_name");
+}
+
+TEST_F(Filling, HeadersFootersAndPageNumbers) {
+  PageScan scan;
+  scan.frames.resize(3);
+  scan.blockIds = {"header", "footer", "header", "FOOTER1", "header", "footer2"};
+  const PageFill fill = fillPage(scan, copy("S3"), "S3");
+  ASSERT_EQ(fill.blocks.size(), 6u);
+  EXPECT_EQ(fill.blocks[0].html, "Ann Lee" + Space(40) + "046454286");
+  EXPECT_FALSE(fill.blocks[0].leftAligned);
+  EXPECT_NE(fill.blocks[1].html.find("Page 1/3"), std::string::npos);
+  EXPECT_NE(fill.blocks[3].html.find("Page 2/3"), std::string::npos);
+  EXPECT_NE(fill.blocks[3].html.find("See the privacy notice on your return."), std::string::npos);
+  EXPECT_NE(fill.blocks[5].html.find("Page 3/3"), std::string::npos);
+  EXPECT_TRUE(fill.blocks[5].leftAligned);
+}
+
+TEST_F(Filling, StatementPagesCountWithoutTheirFirstAndLast) {
+  auto text = [](int j, const char* id) { return blockText("T1273", j, 10, id); };
+  EXPECT_EQ(text(0, "header")->html.size(), 200u * 6);
+  EXPECT_EQ(text(9, "footer")->html.size(), 200u * 6);
+  EXPECT_NE(text(3, "footer1")->html.find("Page 1/3"), std::string::npos);
+  EXPECT_NE(text(7, "footer1")->html.find("Page 3/3"), std::string::npos);
+  EXPECT_FALSE(blockText("T1274", 3, 10, "footer0"));
+  EXPECT_FALSE(blockText("S3", 1, 2, "sidebar"));
+}
+
+TEST_F(Filling, WatermarkOfAFiledReturn) {
+  EXPECT_EQ(watermarkText("T1"), "");
+  set("ID", "returnNetfiled", "2020-03-01");
+  EXPECT_EQ(watermarkText("T1"), "DUPLICATE - DO NOT SEND BY MAIL");
+  EXPECT_EQ(watermarkText("T1135"), "");  // the T1135 has dates of its own
+  set("ID", "returnAmended", "2020-04-02");
+  EXPECT_EQ(watermarkText("T1"), "&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;AMENDED on 2020-04-02");
+  set("ID", "returnReNetfiled", "2020-05-03");
+  EXPECT_EQ(watermarkText("T1"),
+            "DUPLICATE OF AMENDED RETURN<br>SENT on 2020-05-03 - DO NOT<br>SEND BY MAIL");
+}
+
+TEST_F(Filling, BarcodePlaceholders) {
+  ScanFrame frame;
+  frame.svgParents = {"PDF41700", "PDF41701", "other"};
+  barcodes().text[0] = "0020 ABC-EOD";
+  const PageFill fill = fillPage({{frame}, {}}, copy("T1"), "T1");
+  ASSERT_EQ(fill.frames[0].barcodes.size(), 2u);
+  EXPECT_NE(fill.frames[0].barcodes[0].drawing.find("<line"), std::string::npos);
+  EXPECT_EQ(fill.frames[0].barcodes[1].drawing, "");  // cleared
+}
+
+}  // namespace
+}  // namespace ledger

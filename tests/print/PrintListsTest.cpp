@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/FormBase.h"
+#include "engine/FormData.h"
+#include "print/core/PrintCommands.h"
+#include "print/core/PrintLists.h"
+#include "storage/WorkBook.h"
+#include "tests/support/EngineFixture.h"
+
+namespace ledger {
+namespace {
+
+class PrintLists : public testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    reopenCheck = false;
+    resetWorkBook();
+    barcodes() = {};
+    barcodes().generate_2D = [] { barcodes().text[0] = "0042 return-EOD"; };
+    engine().currProvince = "ON";
+    dir = std::filesystem::temp_directory_path() / ("print-lists-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+  }
+  void TearDown() override {
+    std::filesystem::remove_all(dir);
+    barcodes() = {};
+    EngineTest::TearDown();
+  }
+  void reviewed(bool done) {
+    engine().current().returnReviewed = true;
+    engine().current().barcodeReviewDone = done;
+  }
+  std::vector<std::string> pages() const { return thisWorkBook().printFileCol; }
+  bool listed(const std::string& page) const {
+    const auto p = pages();
+    return std::find(p.begin(), p.end(), page) != p.end();
+  }
+  std::filesystem::path dir;
+};
+
+TEST_F(PrintLists, ReviewQuestionNamesTheBarcodeOnlyWhenTheRunPrintsOne) {
+  platform.answer(AlertAnswer::No);
+  EXPECT_FALSE(checkReviewed(true));
+  platform.answer(AlertAnswer::Yes);
+  EXPECT_TRUE(checkReviewed(false));
+  ASSERT_EQ(platform.alerts.size(), 2u);
+  EXPECT_NE(platform.alerts[0].text.find("2D barcode will not be printed"), std::string::npos);
+  EXPECT_EQ(platform.alerts[1].text.find("2D barcode"), std::string::npos);
+
+  reviewed(false);
+  platform.answer(AlertAnswer::Yes);
+  EXPECT_TRUE(checkReviewed(true));
+  EXPECT_EQ(platform.alerts.back().text.rfind("There are Errors or unticked Review items.", 0), 0u);
+
+  reviewed(true);
+  const std::size_t shown = platform.alerts.size();
+  EXPECT_TRUE(checkReviewed(true));
+  EXPECT_EQ(platform.alerts.size(), shown);  // no question for a finished review
+}
+
+TEST_F(PrintLists, BarcodeGate) {
+  struct Case {
+    bool reviewed, done;
+    const char *month, *day;
+    bool printed;
+  } cases[] = {
+      {false, false, "", "", false}, {true, false, "", "", false}, {true, true, "", "", true},
+      {true, true, "3", "15", false}, {true, true, "3", "0", true},
+  };
+  for (const Case& c : cases) {
+    engine().current().returnReviewed = c.reviewed;
+    engine().current().barcodeReviewDone = c.done;
+    setFieldValue(c.month, "entry_month", "ID");
+    setFieldValue(c.day, "entry_day", "ID");
+    engine().current().returnReviewed = c.reviewed;  // a stored change clears the marks
+    engine().current().barcodeReviewDone = c.done;
+    barcodes().text.fill("old");
+    barcodeGate();
+    EXPECT_EQ(barcodes().text[0], c.printed ? "0042 return-EOD" : "") << c.month << "/" << c.day;
+    EXPECT_EQ(barcodes().text[2], c.printed ? "old" : "");
+  }
+}
+
+TEST_F(PrintLists, MailingListLeavesOutTheProvincialFormsAndPrintsTheCondensedT1) {
+  print4CRA(dir.string(), dir.string(), dir.string());
+  ASSERT_FALSE(pages().empty());
+  EXPECT_EQ(pages().front(), "T1-ON-C4");  // empty templates: one condensed page
+  EXPECT_EQ(thisWorkBook().pageCount, 1);
+  EXPECT_TRUE(std::filesystem::exists(dir / "T1-C-3.htm"));
+  EXPECT_FALSE(listed("ON428"));
+  EXPECT_FALSE(listed("ID"));
+  EXPECT_EQ(thisWorkBook().formCol.size(), pages().size());
+}
+
+TEST_F(PrintLists, AllFormsListHoldsTheProvinceOfResidenceOnly) {
+  printAll();
+  ASSERT_FALSE(pages().empty());
+  EXPECT_EQ(pages().front(), "T1-ON");
+  EXPECT_TRUE(listed("ON428"));
+  EXPECT_FALSE(listed("AB428"));
+  EXPECT_FALSE(listed("Condense"));
+  for (FormData* copy : thisWorkBook().formCol)
+    if (copy->formName() != "T1") EXPECT_GE(copy->printNum(), 0) << copy->formName();
+}
+
+TEST_F(PrintLists, CurrentFormCommand) {
+  reviewed(true);
+  engine().currForm = "BLANK";
+  EXPECT_EQ(mnuFilePrint_Click(0).outcome, PrintJob::Outcome::Stopped);
+  EXPECT_EQ(platform.alerts.back().text, "First go to the form you want to print.");
+
+  engine().currForm = "ID";
+  engine().currProvince = "YT";
+  const PrintJob job = mnuFilePrint_Click(0);
+  ASSERT_EQ(job.outcome, PrintJob::Outcome::Start);
+  ASSERT_EQ(job.pages.size(), 1u);
+  EXPECT_EQ(job.pages[0].page, "T1-YT");
+  EXPECT_EQ(job.pages[0].copy, engine().current().form("T1")->copy(0));
+  EXPECT_EQ(engine().currPrintForm, "T1");
+  EXPECT_FALSE(thisWorkBook().inPrint);
+  EXPECT_EQ(barcodes().text[0], "0042 return-EOD");  // reviewed, no entry date
+}
+
+TEST_F(PrintLists, MailingCommandAsksAboutADateOfDeath) {
+  reviewed(true);
+  for (const char* f : {"deceased_year", "deceased_month", "deceased_day"})
+    setFieldValue(f == std::string("deceased_year") ? "2019" : "5", f, "ID");
+  reviewed(true);
+  platform.answer(AlertAnswer::No);
+  const PrintJob job = mnuFilePrint4CRA_Click({dir.string(), dir.string(), dir.string()});
+  EXPECT_EQ(job.outcome, PrintJob::Outcome::ShowDeathDate);
+  EXPECT_TRUE(job.pages.empty());
+
+  platform.answer(AlertAnswer::Yes);
+  const PrintJob yes = mnuFilePrint4CRA_Click({dir.string(), dir.string(), dir.string()});
+  EXPECT_EQ(yes.outcome, PrintJob::Outcome::Start);
+  EXPECT_TRUE(thisWorkBook().printForCRA);
+  EXPECT_TRUE(yes.collect);
+}
+
+}  // namespace
+}  // namespace ledger

@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include "engine/FieldData.h"
+#include "engine/FieldTypes.h"
+#include "engine/FormBase.h"
+#include "engine/FormData.h"
+#include "print/core/PrintCommands.h"
+#include "print/core/PrintNames.h"
+#include "tests/support/EngineFixture.h"
+
+namespace ledger {
+namespace {
+
+using testing::EngineTest;
+
+TEST(FormNumber, ProvincesPagesAndYear) {
+  struct Case {
+    const char *number, *province;
+    int page;
+    const char* shown;
+  } cases[] = {
+      {"5000-R", "PE", 1, "5000-R"},  {"5000-R", "MB", 1, "5015-R"},
+      {"5000-R", "ON", 3, "5006-R"},  {"5000-S14", "SK", 1, "5008-S4"},
+      {"5000-S6", "NS", 1, "5000-S6"}, {"5007-C", "MB", 6, "5007-A"},
+      {"5007-C", "MB", 4, "5007-C"},  {"T2203", "ON", 12, "9400-S2"},
+      {"T2203", "ON", 24, "T2203 (19)"}, {"T2203", "ON", 2, "T2203 E1 (19)"},
+      {"T2203", "ON", 22, "T2203 E3 (19)"}, {"T2091(IND)", "ON", 8, "T2091(IND)WS (19)"},
+      {"T2091(IND)", "ON", 2, "T2091(IND) (19)"}, {"T1135 (19)", "ON", 1, "T1135 (19)"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(getFormNumber("X", c.number, c.page, c.province), c.shown) << c.number << " p" << c.page;
+  EXPECT_EQ(getFormNumber("T1135", "", 1, "ON"), "T1135 (19)");
+}
+
+TEST(FormNumber, SmallServices) {
+  EXPECT_EQ(getProvinceLocal("AB"), "Alberta");
+  EXPECT_EQ(getProvinceLocal("MJ"), "Multiple Jurisdiction");
+  EXPECT_EQ(getProvinceLocal("ZZ"), "ZZ");
+  EXPECT_EQ(RCCode(), "          ");
+  EXPECT_EQ(replaceDecimal("1,234.56"), "1,234&#9474;56");
+}
+
+TEST(StyleSheets, ChosenByTheEngineVersionAsText) {
+  auto pair = [](const char* ua) { return printStyleSheets(ua).first; };
+  EXPECT_EQ(pair("Mozilla/5.0 AppleWebKit/533.17.8 (KHTML)"), "CSS/PRINT-Safari4.css");
+  EXPECT_EQ(pair("Mozilla/5.0 AppleWebKit/537.36 (KHTML, like Gecko)"), "CSS/PRINT-Safari5.css");
+  EXPECT_EQ(pair("Mozilla/5.0 AppleWebKit/601.7.8 (KHTML)"), "CSS/PRINT-Safari6.css");
+  EXPECT_EQ(pair("Mozilla/5.0 AppleWebKit/605.1.15 (KHTML)"), "CSS/PRINT-Safari10.css");
+  EXPECT_EQ(printStyleSheets("AppleWebKit/537.36 x").second, "CSS/STYLE-Safari5.css");
+}
+
+class PageNames : public EngineTest {
+ protected:
+  std::string name(const std::string& form, PrintRun run, const std::string& province,
+                   int pageCount = 1, int copy = 0) {
+    FormBase* type = engine().current().form(form);
+    return printPageName(*type->copy(static_cast<std::size_t>(copy)), run, province, pageCount);
+  }
+};
+
+TEST_F(PageNames, T1PageByRunProvinceAndCondensedCount) {
+  EXPECT_EQ(name("T1", PrintRun::Mailing, "ON", 1), "T1-ON-C4");
+  EXPECT_EQ(name("T1", PrintRun::Mailing, "AB", 4), "T1-AB-C7");
+  EXPECT_EQ(name("T1", PrintRun::Mailing, "ON", 5), "T1");
+  EXPECT_EQ(name("T1", PrintRun::Mailing, "NU", 2), "T1-C5");
+  EXPECT_EQ(name("T1", PrintRun::AllForms, "YT"), "T1-YT");
+  EXPECT_EQ(name("T1", PrintRun::AllForms, "NU"), "T1");
+  EXPECT_EQ(name("T1", PrintRun::CurrentForm, "NU"), "T1");
+  EXPECT_EQ(name("T1", PrintRun::CurrentForm, "YT"), "T1-YT");
+}
+
+TEST_F(PageNames, ProvincialVariantsOfSchedules) {
+  EXPECT_EQ(name("S14", PrintRun::CurrentForm, "SK"), "S14-SK");
+  EXPECT_EQ(name("S14", PrintRun::CurrentForm, "NS"), "S14");
+  EXPECT_EQ(name("S5A", PrintRun::Mailing, "ON"), "S5A-1");
+  EXPECT_EQ(name("S5A", PrintRun::AllForms, "BC"), "S5A-BC");
+  EXPECT_EQ(name("S2", PrintRun::AllForms, "QC"), "S2-QC");
+  EXPECT_EQ(name("S6", PrintRun::AllForms, "NU"), "S6-NU");
+  EXPECT_EQ(name("GST370", PrintRun::AllForms, "ON"), "GST370-1");
+  EXPECT_EQ(name("GST370", PrintRun::CurrentForm, "ON"), "GST370-2");
+  EXPECT_EQ(name("SUM", PrintRun::CurrentForm, "ON"), "SUM-ON");
+  EXPECT_EQ(name("SUM", PrintRun::CurrentForm, ""), "SUM");
+}
+
+TEST_F(PageNames, LongStatementPageWhenALateSectionCodeIsFilled) {
+  FormData copy;
+  engine().currInitForm = nullptr;
+  for (int n = 1; n <= 50; ++n) {
+    copy.new_field("section7_code" + std::to_string(n), kText);
+    copy.new_field("section8_code" + std::to_string(n), kText);
+  }
+  copy.field("section7_code10")->dispValue = "X";  // codes up to 10 do not count
+  EXPECT_FALSE(longStatementPage(copy));
+  copy.field("section8_code50")->dispValue = "X";
+  EXPECT_TRUE(longStatementPage(copy));
+}
+
+}  // namespace
+}  // namespace ledger
