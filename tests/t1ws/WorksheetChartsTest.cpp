@@ -172,11 +172,11 @@ TEST_F(WorksheetCharts, HomeAccessibilityExpensesStopAtTenThousand) {
 
 TEST_F(WorksheetCharts, PensionIncomeLessTheAmountsThatDoNotQualify) {
   use("T4RSP", 2);
-  set("T1", "line11500", "10000");
   set("T4A", "SPP_pension", "1000");
   set("APPENDIX", "line11500_1", "1000");
   set("APPENDIX", "line11500_1_1", "400");
   set("APPENDIX", "line25600_0", "100");
+  set("T1", "line11500", "10000");  // after the APPENDIX parts, which add into it
   set("T1WS", "line31400_line3", "50");
   set("T4RSP", "pensionAmount", "1500", 0);
   set("T4RSP", "pensionAmount1", "500", 1);
