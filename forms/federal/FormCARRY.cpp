@@ -145,10 +145,13 @@ double FormCARRY::provincialTuition(bool claimed) {
   return 0;
 }
 
-// The repayments keep an entered 0 shown.
+// The repayments keep an entered 0 shown. The rate tells an entered 0 from
+// nothing entered (LOSS converts the year 2000 losses by it), so emptying a
+// 0 reaches its readers too.
 void FormCARRY::init_value() {
   field("HBPRepay")->noAutoClear = true;
   field("LLPRepay")->noAutoClear = true;
+  field("IR")->noAutoClear = true;
 }
 
 bool FormCARRY::form_validate(FieldData& f) {
