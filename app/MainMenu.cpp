@@ -124,6 +124,31 @@ void MainMenu::updateEnabling() {
   }
 }
 
+void MainMenu::runCommand(const std::string& name) {
+  // The commands by the names interview buttons give.
+  static const std::map<std::string, std::string> kTitles = {
+      {"mnuTaxReturnReviewTaxReturn_Click", "Review Tax Return"},
+      {"mnuFileCarryForward_Click", "Start from Last Year's Return..."},
+      {"mnuTaxReturnCRATDD_Click", "Download Tax Data from CRA..."},
+      {"mnuTaxReturnImportTDD_Click", "Import Downloaded Tax Data..."},
+      {"mnuTaxReturnCRANOA_Click", "Download Notice of Assessment..."},
+      {"mnuTaxReturnShowNOA_Click", "Show Downloaded Notice of Assessment..."},
+      {"menuTaxReturnCRAWeb_Click", "NETFILE Tax Return to CRA"},
+      {"menuT1135CRAWeb_Click", "File T1135 to CRA"},
+      {"menuTaxReturnCreateNetfile_Click", "Create Netfile for Tax Return"},
+      {"menuTaxReturnCreateT1135_Click", "Create Netfile for T1135"},
+  };
+  updateEnabling();
+  auto it = kTitles.find(name);
+  QAction* a = it == kTitles.end() ? nullptr : action(it->second);
+  if (a && a->isEnabled()) {
+    a->trigger();
+    return;
+  }
+  if (!validateField()) return;
+  MsgBox("This program does not offer this service.");
+}
+
 ViewSearch& MainMenu::search() {
   if (!search_) search_ = new ViewSearch(window_.viewEdit(), &window_);
   return *search_;

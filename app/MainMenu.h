@@ -26,6 +26,10 @@ class MainMenu : public QObject {
 
   // The action of that title (as shown, without "&"), or nullptr.
   QAction* action(const std::string& title) const;
+  // Runs a command of the form editor by its name ("mnuRRSP_Click", ...), as
+  // choosing its item does; a command whose service the program does not
+  // offer says so.
+  void runCommand(const std::string& name);
   // Sets every item's enabled state for the return as it is now.
   void updateEnabling();
 

@@ -8,14 +8,18 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWebEngineView>
 
 #include "app/MainMenu.h"
 #include "app/ViewEdit.h"
+#include "app/ViewInterview.h"
 #include "app/ViewNavigate.h"
 #include "app/ViewQuickJump.h"
+#include "app/core/InterviewPane.h"
+#include "engine/Engine.h"
 #include "engine/Helpers.h"
 #include "storage/WorkBook.h"
 
@@ -23,7 +27,20 @@ namespace ledger {
 
 namespace {
 constexpr int kTabWidth = 49;
-}
+constexpr int kInterviewStretch = 2;
+constexpr int kEditorStretch = 3;
+
+// The zoom steps as the zoom box shows them: "+2", "0", "-3".
+class ZoomBox : public QSpinBox {
+ public:
+  using QSpinBox::QSpinBox;
+
+ protected:
+  QString textFromValue(int value) const override {
+    return value > 0 ? QStringLiteral("+%1").arg(value) : QString::number(value);
+  }
+};
+}  // namespace
 
 MainWindow::MainWindow() {
   auto* central = new QWidget(this);
@@ -31,7 +48,15 @@ MainWindow::MainWindow() {
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
 
-  auto* bar = new QWidget(central);
+  viewInterview_ = new ViewInterview(*this, central);
+  column->addWidget(viewInterview_, kInterviewStretch);
+  editorPane_ = new QWidget(central);
+  auto* editorColumn = new QVBoxLayout(editorPane_);
+  editorColumn->setContentsMargins(0, 0, 0, 0);
+  editorColumn->setSpacing(0);
+  column->addWidget(editorPane_, kEditorStretch);
+
+  auto* bar = new QWidget(editorPane_);
   auto* row = new QHBoxLayout(bar);
   row->setContentsMargins(8, 4, 8, 4);
   lblPage = new QLabel(bar);
@@ -62,13 +87,13 @@ MainWindow::MainWindow() {
 
   row->addSpacing(16);
   row->addWidget(new QLabel(tr("Zoom"), bar));
-  zoomBox = new QSpinBox(bar);
+  zoomBox = new ZoomBox(bar);
   zoomBox->setRange(-5, 5);
   row->addWidget(zoomBox);
-  column->addWidget(bar);
+  editorColumn->addWidget(bar);
 
-  webView = new QWebEngineView(central);
-  column->addWidget(webView, 1);
+  webView = new QWebEngineView(editorPane_);
+  editorColumn->addWidget(webView, 1);
   setCentralWidget(central);
   statusBar();
   resize(1200, 760);
@@ -93,11 +118,31 @@ MainWindow::MainWindow() {
 MainWindow::~MainWindow() = default;
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  if (!validateField() || !thisWorkBook().checkSaved()) {
+  if (!interview::Controller::windowShouldClose()) {
     event->ignore();
     return;
   }
   event->accept();
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() != QEvent::WindowStateChange || !(windowState() & Qt::WindowMinimized)) return;
+  validateField();
+  if (engine().validationError) {
+    // Deferred: the window system finishes the minimising first.
+    QTimer::singleShot(0, this, [this] { showNormal(); raise(); activateWindow(); });
+  }
+}
+
+void MainWindow::interviewCollapsed(bool collapsed) {
+  auto* column = static_cast<QVBoxLayout*>(centralWidget()->layout());
+  column->setStretchFactor(viewInterview_, collapsed ? 0 : kInterviewStretch);
+}
+
+void MainWindow::startInterview(const std::string& interviewDir) {
+  viewInterview_->setInterviewDir(interviewDir);
+  viewInterview_->controller().loadPage("I1mn1");
 }
 
 void MainWindow::setScrZoom(int steps) {

@@ -1,11 +1,13 @@
 #pragma once
-// The main window: the page label, the page tabs with their arrows and the
-// zoom box above the form editor's web view, and the status line.
+// The main window: the interview pane on top, then the page label, the page
+// tabs with their arrows and the zoom box above the form editor's web view,
+// and the status line.
 
 #include <QMainWindow>
 
 #include <array>
 #include <memory>
+#include <string>
 
 class QButtonGroup;
 class QLabel;
@@ -17,6 +19,7 @@ namespace ledger {
 
 class MainMenu;
 class ViewEdit;
+class ViewInterview;
 class ViewNavigate;
 class ViewQuickJump;
 
@@ -33,6 +36,12 @@ class MainWindow : public QMainWindow {
   ViewNavigate& viewNavigate() { return *viewNavigate_; }
   MainMenu& mainMenu() { return *mainMenu_; }
   ViewQuickJump& viewQuickJump() { return *viewQuickJump_; }
+  ViewInterview& viewInterview() { return *viewInterview_; }
+
+  // The interview pane collapsed to its title row gives its room to the editor.
+  void interviewCollapsed(bool collapsed);
+  // The start-up's first interview page, once the editor knows the resources.
+  void startInterview(const std::string& interviewDir);
 
   QWebEngineView* webView = nullptr;
   QLabel* lblPage = nullptr;
@@ -49,12 +58,16 @@ class MainWindow : public QMainWindow {
   // Closing the window first commits the entry being edited (a refused one
   // keeps the window open), then asks to save unsaved changes.
   void closeEvent(QCloseEvent* event) override;
+  // A window made small while an entry is refused comes back at once.
+  void changeEvent(QEvent* event) override;
 
  private:
   std::unique_ptr<ViewEdit> viewEdit_;
   ViewNavigate* viewNavigate_ = nullptr;
   MainMenu* mainMenu_ = nullptr;
   ViewQuickJump* viewQuickJump_ = nullptr;
+  ViewInterview* viewInterview_ = nullptr;
+  QWidget* editorPane_ = nullptr;
 };
 
 }  // namespace ledger

@@ -20,9 +20,15 @@
 #include "app/ViewEdit.h"
 #include "review/core/ReviewList.h"
 #include "app/MainWindow.h"
+#include "app/MainMenu.h"
+#include "app/ViewInterview.h"
 #include "app/ViewNavigate.h"
 #include "app/ViewQuickJump.h"
 #include "app/core/ReFile.h"
+#include "engine/Engine.h"
+#include "engine/Taxpayer.h"
+#include "interview/model/InterviewPages.h"
+#include "interview/model/InterviewSession.h"
 #include "storage/WorkBook.h"
 
 namespace ledger {
@@ -198,6 +204,30 @@ void QtPlatform::navigatorSetTaxpayerItems(const std::string& first, const std::
 
 void QtPlatform::navigatorRenameTaxpayer(int ret, const std::string& title) {
   if (editor_ && editor_->navigator()) editor_->navigator()->renameTaxpayer(ret, title);
+}
+
+std::string QtPlatform::interviewNextPage(int ret, const std::string& page) {
+  Engine& e = engine();
+  if (ret < 0 || ret >= static_cast<int>(e.taxpayers.size())) return {};
+  InterviewPages* tree = e.taxpayer(ret).interviewPages.get();
+  if (!tree) return {};
+  const std::string next = tree->nextPage(page);
+  // The page asked for is loaded as a step of the walk.
+  interview::Session& s = interview::session();
+  s.loadByNavigate = true;
+  s.loadByGo = false;
+  return next;
+}
+
+void QtPlatform::interviewLoadPage(const std::string& page) {
+  auto* main = dynamic_cast<MainWindow*>(window_);
+  if (!main) return;
+  interview::session().noEditReload = false;
+  main->viewInterview().controller().loadPage1(page);
+}
+
+void QtPlatform::editorCommand(const std::string& command) {
+  if (auto* main = dynamic_cast<MainWindow*>(window_)) main->mainMenu().runCommand(command);
 }
 
 }  // namespace ledger

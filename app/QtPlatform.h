@@ -41,6 +41,9 @@ class QtPlatform : public Platform {
   void quickJumpHide() override;
   void navigatorSetTaxpayerItems(const std::string& first, const std::string& second) override;
   void navigatorRenameTaxpayer(int ret, const std::string& title) override;
+  std::string interviewNextPage(int ret, const std::string& page) override;
+  void interviewLoadPage(const std::string& page) override;
+  void editorCommand(const std::string& command) override;
 
   // The window the alerts and the status line belong to.
   void attach(QMainWindow* window, ViewEdit* editor);

@@ -141,6 +141,7 @@ void ViewEdit::awakeFromNib(const std::string& configDir) {
   readZoomRate();
   initWindows();
   loadID();
+  window_.startInterview(interviewDir_);
 }
 
 void ViewEdit::init_windows() { thisWorkBook().Workbook_Open(); }

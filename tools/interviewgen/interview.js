@@ -1,7 +1,7 @@
 // The shared script of the interview pages. Every click, drag and drop is
 // reported to the program's bridge "InterviewForward" with a small
 // descriptor of the element; the program drives the page through
-// registerEventHandler, goBack and applyPatch.
+// registerEventHandler, goBack, snapshot, applyPatch and hidePopups.
 var InterviewForward = null;
 
 function describe(node) {
@@ -41,29 +41,47 @@ function registerEventHandler() {
 
 function goBack() { history.back(); }
 
-// The marked elements of the page, for the program's after-load fill.
+// The marked elements of the page, for the program's after-load fill; a
+// form list also gives its present markup.
+var MARKED = "span[id], ul[id], a[id], tr[id], input[id], body";
+
 function snapshot() {
   var out = [];
-  var all = document.querySelectorAll("span[id], ul[id], a[id], tr[id], input[id], body");
+  var all = document.querySelectorAll(MARKED);
   for (var i = 0; i < all.length; i++) {
     var e = all[i];
-    out.push({ index: i, tag: e.tagName, id: e.id || "", type: e.type || "" });
+    out.push({ index: i, tag: e.tagName, id: e.id || "", type: e.type || "",
+               html: e.tagName === "UL" ? e.innerHTML : "" });
   }
   return out;
 }
 
-// Applies the program's fill: a list of {index, html, style, childStyle, checked, disabled}.
+// Applies the program's fill: a list of {index, html, style, hideChildren,
+// checked, disabled}. Hidden children take their parent's style.
 function applyPatch(patch) {
-  var all = document.querySelectorAll("span[id], ul[id], a[id], tr[id], input[id], body");
+  var all = document.querySelectorAll(MARKED);
   for (var i = 0; i < patch.length; i++) {
     var p = patch[i], e = all[p.index];
     if (!e) continue;
     if (p.html !== undefined) e.innerHTML = p.html;
     if (p.style !== undefined) e.setAttribute("style", (e.getAttribute("style") || "") + p.style);
-    if (p.childStyle !== undefined)
-      for (var c = e.firstElementChild; c; c = c.nextElementSibling) c.setAttribute("style", p.childStyle);
+    if (p.hideChildren) {
+      var own = (e.getAttribute("style") || "") + ";display:none";
+      for (var c = e.firstElementChild; c; c = c.nextElementSibling) c.setAttribute("style", own);
+    }
     if (p.checked !== undefined) e.checked = p.checked;
     if (p.disabled !== undefined) e.disabled = p.disabled;
+  }
+}
+
+// Hides the page's pop-up boxes: "display: block" (any case) becomes
+// "display: none" in the style of each box "Popup".
+function hidePopups() {
+  var divs = document.getElementsByTagName("div");
+  for (var i = 0; i < divs.length; i++) {
+    var d = divs[i];
+    if (d.id !== "Popup" || !d.hasAttribute("style")) continue;
+    d.setAttribute("style", d.getAttribute("style").replace(/display: block/gi, "display: none"));
   }
 }
 
