@@ -130,6 +130,10 @@ void QtPlatform::editorForceBlur() {
 }
 
 void QtPlatform::openURL(const std::string& url) {
+  if (browserStandIn) {
+    browserStandIn(url);
+    return;
+  }
   QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
 }
 

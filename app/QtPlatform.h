@@ -49,6 +49,8 @@ class QtPlatform : public Platform {
   void attach(QMainWindow* window, ViewEdit* editor);
   // Also hands every log line to this observer (tests).
   std::function<void(const std::string&)> logObserver;
+  // Takes the addresses for the system browser in its place (tests).
+  std::function<void(const std::string&)> browserStandIn;
 
  private:
   QMainWindow* window_ = nullptr;

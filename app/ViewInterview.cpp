@@ -1,7 +1,6 @@
 #include "app/ViewInterview.h"
 
 #include <QButtonGroup>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -32,9 +31,9 @@
 
 namespace ledger {
 
-// The interview pane's page: it stays on the program's interview pages. A
-// link to the web opens in the system browser; anything else is refused, so
-// the bridge bound to this page is never reachable from another page.
+// The interview pane's page: it stays on the program's interview pages; any
+// other navigation is refused, so the bridge bound to this page is never
+// reachable from another page.
 class InterviewPage : public QWebEnginePage {
  public:
   InterviewPage(QWebEngineProfile* profile, QObject* parent) : QWebEnginePage(profile, parent) {}
@@ -57,17 +56,16 @@ class InterviewPage : public QWebEnginePage {
   }
 
  protected:
-  bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override {
+  bool acceptNavigationRequest(const QUrl& url, NavigationType, bool isMainFrame) override {
     if (!isMainFrame) return isOwnPage(url);
     if (url.scheme() == QLatin1String("data") && textPending_) {
       textPending_ = false;
       return true;
     }
     if (isOwnPage(url)) return true;
-    if (type == NavigationTypeLinkClicked && (url.scheme() == "https" || url.scheme() == "http"))
-      QDesktopServices::openUrl(url);
-    else
-      logLine("Interview: refused to open " + url.toString().toStdString());
+    // The page script hands every link to the program, which opens a page of
+    // the web in the system browser; a navigation of the page's own is refused.
+    logLine("Interview: refused to open " + url.toString().toStdString());
     return false;
   }
   void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString& message, int line,
@@ -238,6 +236,7 @@ void ViewInterview::hidePopups() { callPage(QStringLiteral("hidePopups")); }
 void ViewInterview::registerEventHandler() {
   callPage(QStringLiteral("registerEventHandler"));
   forward_->setListening(true);
+  ++fills_;
   emit pageFilled(qs(loading_));
 }
 

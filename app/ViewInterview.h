@@ -47,6 +47,8 @@ class ViewInterview : public QWidget, public interview::PaneHost {
   void cmbDown_Click();  // restore it
   void tbsInterview_Click(int segment);
   bool collapsed() const;
+  // Pages filled so far (tests wait on it).
+  int fills() const { return fills_; }
 
   QWebEngineView* viewInterview = nullptr;
   QLabel* lblTitle = nullptr;
@@ -94,6 +96,7 @@ class ViewInterview : public QWidget, public interview::PaneHost {
   std::string interviewDir_;
   std::string loading_;  // the page name of the load under way
   int serial_ = 0;
+  int fills_ = 0;
 };
 
 }  // namespace ledger

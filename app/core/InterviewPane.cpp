@@ -355,7 +355,12 @@ void Controller::fillFromSnapshot(const std::string& pageName, const std::vector
     return;
   }
   if (!fill.patch.empty()) host_.applyPatch(fill.patch);
-  if (fill.ended) return;
+  if (fill.ended) {
+    // The fill stops at a mark the page cannot serve, but the page keeps its
+    // arrows: a page that answered no click would leave the user stuck.
+    host_.registerEventHandler();
+    return;
+  }
   if (fill.section && host_.selectedSection() != *fill.section) host_.selectSection(*fill.section);
 
   // The editor is read before the follow-up may move it.

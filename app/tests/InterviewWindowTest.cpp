@@ -1,0 +1,273 @@
+// The interview pane of the real main window, driven offscreen by clicks on
+// its pages: walking a couple's interview, ticking a topic, following form
+// links into the editor, the bin, and links that leave the program's pages.
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QSpinBox>
+#include <QUrl>
+#include <QVariantMap>
+
+#include "app/InterviewForward.h"
+#include "app/ViewInterview.h"
+#include "app/ViewNavigate.h"
+#include "app/core/InterviewPane.h"
+#include "app/tests/WindowFixture.h"
+#include "engine/FormBase.h"
+#include "engine/FormList.h"
+#include "engine/Taxpayer.h"
+#include "interview/model/InterviewPages.h"
+#include "interview/model/InterviewSession.h"
+
+namespace ledger::testing {
+namespace {
+
+class InterviewWindowTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    if (HasFatalFailure()) return;
+    platform.browserStandIn = [this](const std::string& url) { opened.push_back(url); };
+    ASSERT_TRUE(waitFor([this] { return pane().fills() > 0; })) << "the first interview page never filled";
+    EXPECT_EQ(pane().controller().shownPage(), "I1mn1");
+  }
+  ViewInterview& pane() { return window->viewInterview(); }
+
+  QVariant pjs(const QString& code) {
+    QVariant result;
+    bool done = false;
+    pane().viewInterview->page()->runJavaScript(code, [&](const QVariant& v) {
+      result = v;
+      done = true;
+    });
+    waitFor([&] { return done; });
+    return result;
+  }
+
+  // Clicks the element of the interview page as the user does, then waits
+  // for the page that the click loads (when it loads one).
+  void click(const QString& selector, bool loads = true) {
+    const int before = pane().fills();
+    ASSERT_TRUE(pjs(QStringLiteral("(function(){var e=document.querySelector('%1'); if(!e) return false; e.click(); return true;})()")
+                        .arg(selector))
+                    .toBool())
+        << selector.toStdString() << " is not on " << pane().controller().shownPage();
+    if (loads)
+      ASSERT_TRUE(waitFor([&] { return pane().fills() > before; })) << "no page after " << selector.toStdString();
+  }
+  void forward() { click(QStringLiteral("img[title=\"FORWARD\"]")); }
+
+  void show(const std::string& page) {
+    Engine& e = engine();
+    InterviewPages& tree = *e.current().interviewPages;
+    tree.currPage = tree.findPage2(page);
+    tree.setShowed(page);
+    const int before = pane().fills();
+    pane().controller().loadPage1(page);
+    ASSERT_TRUE(waitFor([&] { return pane().fills() > before; })) << page << " never filled";
+  }
+
+  QString style(const char* id) {
+    return pjs(QStringLiteral("(document.getElementById('%1')||{getAttribute:function(){return 'absent'}}).getAttribute('style')").arg(id))
+        .toString();
+  }
+
+  void identifyPrincipal() {
+    setFieldValue("Ann", "first_name", "ID", "0", "0");
+    setFieldValue("Lee", "last_name", "ID", "0", "0");
+    setFieldValue("X", "married", "ID", "0", "0");
+    setFieldValue("1970", "DOB_year", "ID", "0", "0");
+    setFieldValue("5", "DOB_month", "ID", "0", "0");
+    setFieldValue("12", "DOB_day", "ID", "0", "0");
+    setFieldValue("ON", "dec31_province", "ID", "0", "0");
+    engine().currProvince = "ON";
+  }
+
+  std::vector<std::string> opened;  // handed to the system browser
+};
+
+TEST_F(InterviewWindowTest, TheFirstPagesOfACouplesInterviewByClicking) {
+  identifyPrincipal();
+  EXPECT_TRUE(pane().segments[0]->isChecked());
+  forward();
+  EXPECT_EQ(pane().controller().shownPage(), "I1mn2");
+  forward();
+  EXPECT_EQ(pane().controller().shownPage(), "I2mn1");
+  EXPECT_TRUE(pane().segments[1]->isChecked());
+  EXPECT_EQ(pjs("document.getElementById('couple1').textContent").toString(), "Ann Lee");
+  EXPECT_TRUE(style("couple1").contains("color:#00FF00"));
+  // A single return: the spouse's part of the caption is hidden.
+  EXPECT_TRUE(style("couple").contains("display:none"));
+  forward();
+  EXPECT_EQ(pane().controller().shownPage(), "I2mn4");
+  forward();
+  ASSERT_EQ(pane().controller().shownPage(), "I2mn2");
+
+  // The question about the spouse's return: "Yes" sets the flag and reloads.
+  click("#spouse_togetherYes");
+  EXPECT_TRUE(getFlag("spouse_together"));
+  EXPECT_TRUE(pjs("document.getElementById('spouse_togetherYes').checked").toBool());
+  screenshot("interview_spouse_question.png");
+
+  // Leaving it adds the spouse's return and goes to the spouse's identification.
+  forward();
+  EXPECT_EQ(engine().taxpayerNumber, 2);
+  EXPECT_EQ(engine().currTaxpayer, 1);
+  EXPECT_EQ(pane().controller().shownPage(), "I2mn1");
+  EXPECT_EQ(window->viewNavigate().selectedReturnItem(), 2);
+  EXPECT_TRUE(style("couple2").contains("color:#0000FF")) << style("couple2").toStdString();
+  EXPECT_FALSE(style("couple").contains("display:none"));
+  EXPECT_TRUE(pjs("document.body.getAttribute('style')").toString().contains("background:#FFFFC0"));
+  EXPECT_TRUE(engine().taxpayer(1).interviewPages->getShowed("I2mn1"));
+  screenshot("interview_spouse_identification.png");
+
+  // The spouse's identification is checked before the walk goes on.
+  setFieldValue("Sam", "first_name", "ID", "0", "1");
+  setFieldValue("Lee", "last_name", "ID", "0", "1");
+  setFieldValue("X", "married", "ID", "0", "1");
+  setFieldValue("1968", "DOB_year", "ID", "0", "1");
+  setFieldValue("3", "DOB_month", "ID", "0", "1");
+  setFieldValue("2", "DOB_day", "ID", "0", "1");
+  setFieldValue("ON", "dec31_province", "ID", "0", "1");
+  forward();
+  EXPECT_EQ(pane().controller().shownPage(), "I2mn3");
+  EXPECT_EQ(engine().currTaxpayer, 0);
+  EXPECT_EQ(window->viewNavigate().selectedReturnItem(), 1);
+  EXPECT_FALSE(pjs("document.body.getAttribute('style') || ''").toString().contains("FFFFC0"));
+
+  // Back steps return through the same pages without marking anything.
+  click(QStringLiteral("img[title=\"BACK\"]"));
+  EXPECT_EQ(pane().controller().shownPage(), "I2mn1");
+  EXPECT_EQ(engine().currTaxpayer, 1);
+}
+
+TEST_F(InterviewWindowTest, TickingATopicSetsItsFlagAndTheNextStepPutsItsFormInUse) {
+  identifyPrincipal();
+  show("I3mn001");
+  EXPECT_TRUE(pane().segments[2]->isChecked());
+  ASSERT_FALSE(getFlag("Employement"));
+  click("#Employement");
+  EXPECT_TRUE(getFlag("Employement"));
+  EXPECT_TRUE(pjs("document.getElementById('Employement').checked").toBool());
+
+  // Unticking asks first; "No" keeps the flag and the tick.
+  answerWith = QMessageBox::No;
+  click("#Employement");
+  EXPECT_TRUE(getFlag("Employement"));
+  EXPECT_TRUE(pjs("document.getElementById('Employement').checked").toBool());
+  ASSERT_FALSE(alerts.empty());
+  EXPECT_EQ(alerts.back().rfind("Uncheck a flag will NOT clear", 0), 0u);
+  answerWith = QMessageBox::NoButton;
+
+  // Walk on until a page with a form: the walk has put it into use and the
+  // editor shows it beside the page.
+  std::string form;
+  for (int step = 0; step < 6 && form.empty(); ++step) {
+    forward();
+    const InterviewPages* page = engine().current().interviewPages->currPage;
+    ASSERT_NE(page, nullptr);
+    form = page->formName;
+  }
+  ASSERT_FALSE(form.empty());
+  const formlist& catalogue = *engine().current().formList;
+  const int row = catalogue.indexOf(form);
+  ASSERT_GE(row, 0) << form;
+  EXPECT_TRUE(catalogue.getFormUsed(row) || catalogue.getFormType(row) == "D") << form;
+  EXPECT_TRUE(waitFor([&] { return engine().currForm == form; })) << "editor shows " << engine().currForm;
+  screenshot("interview_topic_form.png");
+}
+
+TEST_F(InterviewWindowTest, FormLinksAddACopyOpenItInTheEditorAndTheBinDeletesOnlyWhatWasDragged) {
+  identifyPrincipal();
+  // The business statements' page lists the copies of T2125.
+  const std::string page = "I3mn021";
+  std::string form;
+  show(page);
+  form = pjs("(document.querySelector('ul[id^=form_]')||{id:''}).id").toString().mid(5).toStdString();
+  ASSERT_FALSE(form.empty()) << "no form list on " << page;
+  FormBase* type = engine().current().form(form);
+  ASSERT_NE(type, nullptr);
+  const std::size_t before = type->formDatas.size();
+
+  const int fills = pane().fills();
+  click(QStringLiteral("img[id=\"frm_%1\"]").arg(QString::fromStdString(form)), false);
+  ASSERT_TRUE(waitFor([&] { return pane().fills() > fills; }));
+  const std::size_t copies = type->formDatas.size();
+  EXPECT_GE(copies, before);
+  ASSERT_TRUE(waitFor([&] {
+    return pjs(QStringLiteral("document.querySelectorAll('#form_%1 a[id=\"form_%1\"]').length").arg(QString::fromStdString(form)))
+               .toInt() == static_cast<int>(copies);
+  })) << "the list does not show the new copy";
+
+  // A second copy, then its list link opens it in the editor.
+  const int more = pane().fills();
+  click(QStringLiteral("img[id=\"frm_%1\"]").arg(QString::fromStdString(form)), false);
+  ASSERT_TRUE(waitFor([&] { return pane().fills() > more; }));
+  ASSERT_GE(type->formDatas.size(), 2u);
+  const std::size_t shownBefore = shown.size();
+  click(QStringLiteral("#form_%1 li:nth-child(2) a").arg(QString::fromStdString(form)), false);
+  ASSERT_TRUE(waitFor([&] { return shown.size() > shownBefore && engine().currForm == form; }));
+  EXPECT_EQ(engine().currCopy, 1);
+  screenshot("interview_form_list.png");
+
+  // Dragging the second item onto the bin deletes that copy after a "Yes".
+  interview::Controller& c = pane().controller();
+  const std::string caption = type->formAlias.empty() ? form : type->formAlias;
+  c.eventDragStart({"A", "form_" + form, "", "", "", "", "", caption + " (2)"});
+  EXPECT_EQ(c.dragBuffer(), form + " (2)");
+  const std::size_t count = type->formDatas.size();
+  answerWith = QMessageBox::Yes;
+  const int beforeDrop = pane().fills();
+  c.eventDrop({"SPAN", "bin"});
+  EXPECT_EQ(type->formDatas.size(), count - 1);
+  EXPECT_EQ(alerts.back(), caption + " (2) will be permanently deleted.");
+  EXPECT_TRUE(waitFor([&] { return pane().fills() > beforeDrop; })) << "the page's list is not redrawn";
+  // A second drop without a new drag deletes nothing.
+  const std::size_t asked = alerts.size();
+  c.eventDrop({"SPAN", "bin"});
+  EXPECT_EQ(type->formDatas.size(), count - 1);
+  EXPECT_EQ(alerts.size(), asked);
+  answerWith = QMessageBox::NoButton;
+}
+
+TEST_F(InterviewWindowTest, LinksOutsideTheProgramsPagesOpenInTheSystemBrowserNeverInThePane) {
+  interview::Controller& c = pane().controller();
+  c.eventLinkClick({"A", "", "", "https://www.canada.ca/taxes", "_blank"});
+  c.eventLinkClick({"A", "", "", "https://www.canada.ca/forms"});
+  c.eventLinkClick({"A", "", "", "file:///etc/passwd"});
+  EXPECT_EQ(opened, (std::vector<std::string>{"https://www.canada.ca/taxes", "https://www.canada.ca/forms"}));
+  waitFor([] { return false; }, 300);
+  EXPECT_EQ(pane().controller().shownPage(), "I1mn1");
+  EXPECT_TRUE(pane().viewInterview->url().isLocalFile());
+  EXPECT_TRUE(pane().viewInterview->url().toLocalFile().endsWith("/Interview/I1mn1.htm"));
+  // A page's own navigation to the web is refused too.
+  pjs("window.location.href = 'https://example.org/'");
+  waitFor([] { return false; }, 300);
+  EXPECT_TRUE(pane().viewInterview->url().toLocalFile().endsWith("/Interview/I1mn1.htm"));
+}
+
+TEST_F(InterviewWindowTest, CollapseGivesTheRoomToTheEditorAndTheSectionTabOnlyExplains) {
+  const int editorBefore = edit().view().height();
+  pane().cmbUp_Click();
+  EXPECT_TRUE(waitFor([&] { return edit().view().height() > editorBefore; }));
+  EXPECT_TRUE(pane().collapsed());
+  EXPECT_FALSE(pane().cmbUp->isVisible());
+  EXPECT_TRUE(pane().cmbDown->isVisible());
+  pane().cmbDown_Click();
+  EXPECT_TRUE(waitFor([&] { return edit().view().height() == editorBefore; }));
+  EXPECT_TRUE(pane().cmbUp->isVisible());
+
+  pane().segments[4]->click();
+  ASSERT_FALSE(alerts.empty());
+  EXPECT_EQ(alerts.back().rfind("You can only use three arrows", 0), 0u);
+  EXPECT_TRUE(pane().segments[0]->isChecked());
+
+  // The zoom box shows a plus sign before a positive step only.
+  window->setScrZoom(3);
+  EXPECT_EQ(window->zoomBox->text().toStdString(), "+3");
+  window->setScrZoom(-2);
+  EXPECT_EQ(window->zoomBox->text().toStdString(), "-2");
+}
+
+}  // namespace
+}  // namespace ledger::testing
