@@ -120,6 +120,8 @@ void formlist::initialiseDeferred(FormBase& t, const std::string& name) {
   FormData* c0 = t.copy(0);
   FormData* savedInit = e.currInitForm;
   e.currInitForm = c0;
+  // Internal fields lie on no page, as when a whole copy is built.
+  c0->pageNum = 0;
   c0->add_internal_fields();
   e.currInitForm = savedInit;
   // Sources are declared while the type is still deferred, so that their

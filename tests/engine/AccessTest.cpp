@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/Access.h"
 #include "engine/CalcReads.h"
 #include "engine/FieldData.h"
 #include "engine/FormBase.h"
@@ -48,8 +49,10 @@ TEST_F(Access, RefileRecordsOnlyForShownChangesOutsideBatch) {
 }
 
 TEST_F(Access, SumsCountsAndMaxima) {
+  // Every copy negative: the maximum starts from 0, not from a copy.
   set("SLIP", "box14", "-5", 0);
   set("SLIP", "box14", "-2", 1);
+  set("SLIP", "box14", "-1", 2);
   EXPECT_DOUBLE_EQ(getFieldMaxValue("box14", "SLIP"), 0);
   set("SLIP", "box14", "10.004", 2);
   EXPECT_DOUBLE_EQ(getFieldSumValue("box14", "SLIP"), 3);
@@ -62,7 +65,25 @@ TEST_F(Access, SumsCountsAndMaxima) {
   set("SLIP", "box14", "12.5", 1);
   set("SLIP", "box14", "-3", 2);
   EXPECT_DOUBLE_EQ(getFieldCountValue("box14", "SLIP"), 2);
+  // A percentage-scaled amount counts by its number, not by its text: a
+  // typed 0 is not counted.
+  set("SLIP", "scaled", "0", 0);
+  set("SLIP", "scaled", "5", 1);
+  set("SLIP", "scaled", "", 2);
+  EXPECT_DOUBLE_EQ(getFieldCountValue("scaled", "SLIP"), 1);
   EXPECT_DOUBLE_EQ(getFieldSumValue("box14", "NOFORM"), 0);
+}
+
+// calExternal works out again only the fields that read another copy: the
+// slips' total, not the line that adds two lines of its own copy.
+TEST_F(Access, CalExternalRecalculatesOnlyReadsOfOtherCopies) {
+  set("SLIP", "box14", "10", 0);
+  sumRecalculations() = 0;
+  totalRecalculations() = 0;
+  calExternal("TOT", 0);
+  EXPECT_EQ(sumRecalculations(), 1);
+  EXPECT_EQ(totalRecalculations(), 0);
+  EXPECT_DOUBLE_EQ(num("line10100", "TOT"), 10);
 }
 
 TEST_F(Access, CalculationReadsDeclaredSourcesOnly) {

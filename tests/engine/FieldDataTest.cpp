@@ -78,6 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "(613) 555-1234"},
         StoreCase{kYear, 0, nullptr, "19", "19", 19, kUntouched, "0019"},
         StoreCase{kYear, 0, nullptr, "2019", "2019", 2019, kUntouched, "2019"},
+        StoreCase{kYear, 0, nullptr, "0", "0", 0, kUntouched, ""},  // a year 0 shows nothing
+        StoreCase{kDay, 0, nullptr, "0", "0", 0, kUntouched, ""},
         StoreCase{kYear2, 0, nullptr, "5", "5", 5, kUntouched, "05"},
         StoreCase{kMonth, 0, nullptr, "13", "13", 13, kUntouched, "13"},
         StoreCase{kMonth, 0, nullptr, "0", "0", 0, kUntouched, ""},

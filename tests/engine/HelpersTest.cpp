@@ -79,6 +79,23 @@ TEST_F(Helpers, ValidateFieldAsksTheEditorToCommit) {
   EXPECT_EQ(platform.reviewCloses, 1);
 }
 
+// Storing under a key already present replaces the key's value; the old
+// value keeps its place in the list, and removing it leaves the key alone.
+TEST(OrderedDictionary, AKeyStoredAgainTakesTheNewValueAndTheListKeepsBoth) {
+  MutableOrderedDictionary<const char*> d;
+  const char* u = "U";
+  const char* v = "V";
+  d.setObject(u, "x");
+  d.setObject(v, "x");
+  EXPECT_EQ(d.objectForKey("x"), v);
+  ASSERT_EQ(d.count(), 2u);
+  EXPECT_EQ(d.objectAtIndex(0), u);
+  EXPECT_EQ(d.objectAtIndex(1), v);
+  d.removeObjectAtIndex(0);  // u: no key maps to it any more
+  EXPECT_EQ(d.objectForKey("x"), v);
+  EXPECT_EQ(d.objectAtIndex(0), v);
+}
+
 TEST(OrderedDictionary, KeepsListOrderThroughInsertReplaceAndRemove) {
   MutableOrderedDictionary<const char*> d;
   const char* u = "U";

@@ -57,9 +57,12 @@ TEST_F(Propagation, SameValueStopsTheCascade) {
   EXPECT_EQ(totalRecalculations(), 0);
   set("TOT", "line10400", "21");
   EXPECT_EQ(totalRecalculations(), 1);
-  // A recalculation that stores the same total ends the walk there.
+  // A recalculation that stores the same total ends the walk there: the
+  // empty box becoming "0" recalculates the sum, which stays 0.
+  sumRecalculations() = 0;
   set("SLIP", "box14", "0");
-  EXPECT_EQ(totalRecalculations(), 1);
+  EXPECT_EQ(sumRecalculations(), 1);    // the total was worked out again
+  EXPECT_EQ(totalRecalculations(), 1);  // and, unchanged, went no further
 }
 
 TEST_F(Propagation, StatusLineShowsOnceForNestedStores) {
@@ -187,6 +190,9 @@ TEST_F(Propagation, DeferredFormWaitsForItsFirstUse) {
   EXPECT_EQ(form("LATER")->formDatas.size(), 1u);
   EXPECT_FALSE(form("LATER")->internalField);
   EXPECT_DOUBLE_EQ(getFieldValue("hidden", "LATER").num(), 5);
+  // Internal fields lie on no page, as when a copy is built whole.
+  EXPECT_EQ(findField("hidden", "LATER")->pageNum, 0);
+  EXPECT_EQ(findField("visible", "LATER")->pageNum, 1);
   EXPECT_EQ(std::count(platform.statuses.begin(), platform.statuses.end(), "Init form LATER..."), 1);
   EXPECT_EQ(platform.statuses.back(), "");
 }

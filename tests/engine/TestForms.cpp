@@ -10,6 +10,11 @@ int& totalRecalculations() {
   return n;
 }
 
+int& sumRecalculations() {
+  static int n = 0;
+  return n;
+}
+
 namespace {
 
 // A slip: several copies, a percentage share and a scaled amount.
@@ -61,7 +66,10 @@ class FormTOT : public FormData {
     };
     declare(kFields);
   }
-  void line10100_cal() { store(fieldSumValue("box14", "SLIP")); }
+  void line10100_cal() {
+    ++sumRecalculations();
+    store(fieldSumValue("box14", "SLIP"));
+  }
   void line15000_cal() {
     ++totalRecalculations();
     store(fieldValue("line10100") + fieldValue("line10400"));

@@ -14,5 +14,7 @@ void registerTestForms(Taxpayer& t);
 std::string testCatalogue();
 // How often TOT line15000 was calculated since the last reset.
 int& totalRecalculations();
+// How often TOT line10100 (the sum of the slips) was calculated.
+int& sumRecalculations();
 
 }  // namespace ledger::testing

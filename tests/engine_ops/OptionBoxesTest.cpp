@@ -213,6 +213,41 @@ TEST(CreditForms479, OnlyFiveJurisdictionsHaveThem) {
   for (const char* none : {"NT", "AB", "SK", "QC", "NL", "NR", ""}) EXPECT_TRUE(creditForms479(none).empty()) << none;
 }
 
+// The multiple-jurisdiction rule for credit forms leaves the current
+// province's own credit form as it is, allocation or not.
+TEST_F(OptionBoxes, TheCurrentProvincesCreditFormKeepsItsMark) {
+  formlist& list = *engine().current().formList;
+  auto used = [&](const char* name) { return list.getFormUsed(list.indexOf(name)); };
+  engine().currProvince = "ON";
+  set("ID", "self_employ_province", "MJ");
+  list.setFormUsed(list.indexOf("ON479"), true);
+  list.setFormUsed(list.indexOf("BC479"), true);
+  adjustSheets("AB");
+  EXPECT_TRUE(used("ON479"));
+  EXPECT_FALSE(used("BC479"));  // nothing allocated to British Columbia
+}
+
+// Ticking the trigger again after the return was filed marks the child for
+// the amended return; the spouse's mark needs a couple's file with the
+// other return filed.
+TEST_F(OptionBoxes, ReTickingATriggerMarksTheChildForReFiling) {
+  tick("OWNER", "motor", "X");
+  FormDataChild* child = childForm(*form("OWNER")->copy(0), 2);
+  ASSERT_NE(child, nullptr);
+  EXPECT_FALSE(child->add4ReFile);
+  markFiled(0);
+  tick("OWNER", "motor", "x");
+  EXPECT_TRUE(child->add4ReFile);
+  EXPECT_FALSE(child->spouse_add4ReFile);
+  markFiled(1);  // the other return filed, on a single return
+  tick("OWNER", "motor", "X");
+  EXPECT_FALSE(child->spouse_add4ReFile);
+  engine().taxpayerNumber = 2;
+  tick("OWNER", "motor", "x");
+  EXPECT_TRUE(child->spouse_add4ReFile);
+  EXPECT_EQ(copies("MOTOR"), 1u);
+}
+
 TEST_F(OptionBoxes, ChildCopyDeletedOnItsOwnLeavesItsOwner) {
   addCopies("OWNER", 2);
   for (int i = 0; i < 2; ++i) {

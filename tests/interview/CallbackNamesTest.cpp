@@ -19,7 +19,9 @@ TEST(CallbackNames, AreUnique) {
   std::set<std::string_view> names;
   for (const auto& c : interview::callbackNames())
     EXPECT_TRUE(names.insert(c.name).second) << "twice: " << c.name;
-  EXPECT_EQ(findCallback("I3mn01"), findCallback("I3mn01"));
+  const interview::CallbackName* found = findCallback("I3mn01");
+  ASSERT_NE(found, nullptr);
+  EXPECT_EQ(found->name, "I3mn01");
   EXPECT_EQ(findCallback("I3mn01:"), nullptr);
   EXPECT_EQ(findCallback(""), nullptr);
 }

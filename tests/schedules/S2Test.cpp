@@ -155,7 +155,10 @@ TEST_F(S2Couple, NoTransferWhenOwnCreditsCoverOwnTax) {
   set("T1", "line40400", "3000");
   EXPECT_DOUBLE_EQ(s2("line10"), 0);
   set("T1", "line40400", "3000.01");
-  EXPECT_DOUBLE_EQ(s2("line10"), 2000 - s2("line36100_1"));
+  // The spouse's taxable income of 0 is below the own credits: line 36100 is
+  // 0, so the whole pension amount of 2000 is transferred.
+  EXPECT_DOUBLE_EQ(s2("line36100_1"), 0);
+  EXPECT_DOUBLE_EQ(s2("line10"), 2000);
   EXPECT_DOUBLE_EQ(num("line32600", "T1"), s2("line10"));
 }
 
