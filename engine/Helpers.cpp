@@ -1,5 +1,7 @@
 #include "engine/Helpers.h"
 
+#include <cctype>
+
 #include <charconv>
 #include <chrono>
 #include <cstdarg>
@@ -241,6 +243,15 @@ void setFlagChild(int ret, const std::string& name, bool value) {
 }
 
 // --------------------------------------------------------------------- misc
+
+bool endsWith(std::string_view text, std::string_view suffix) {
+  return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
+}
+
+std::string upperCased(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
 
 std::string Space(int count) {
   std::string out;

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace ledger {
 
@@ -38,6 +39,10 @@ void setFlag(const std::string& name, bool value);
 void setFlagChild(int ret, const std::string& name, bool value);
 
 std::string Space(int count);
+// The text ends with `suffix`.
+bool endsWith(std::string_view text, std::string_view suffix);
+// The text with its ASCII letters in upper case.
+std::string upperCased(std::string text);
 
 bool validateField();
 bool validateField1();

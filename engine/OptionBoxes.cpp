@@ -27,10 +27,6 @@ bool oneOf(const std::string& name, std::initializer_list<const std::string*> gr
   return std::any_of(group.begin(), group.end(), [&](const std::string* n) { return *n == name; });
 }
 
-bool endsWith(const std::string& s, const char* suffix) {
-  const std::string t(suffix);
-  return s.size() >= t.size() && s.compare(s.size() - t.size(), t.size(), t) == 0;
-}
 
 }  // namespace
 
@@ -54,9 +50,7 @@ void multiOptionBox(const std::string& n1, const std::string& n2, const std::str
                     const std::string& n4, const std::string& n5, const std::string& n6,
                     FieldData& changed) {
   if (!oneOf(changed.fieldName, {&n1, &n2, &n3, &n4, &n5, &n6})) return;
-  std::string mark = changed.value;
-  for (char& c : mark) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  if (mark != "X") return;
+  if (upperCased(changed.value) != "X") return;
   for (const std::string* n : {&n1, &n2, &n3, &n4, &n5, &n6}) clearOption(*n, changed);
 }
 
@@ -100,8 +94,7 @@ void coupleForms(FieldData& trigger, const std::string& childFormName, int slot)
   }
   FormDataChild*& held = owner->childForms[static_cast<std::size_t>(slot - 1)];
   const bool filed = own->isFiled();
-  const bool spouseFiled =
-      e.taxpayerNumber == 2 && e.taxpayers.size() == 2 && e.taxpayer(own->index == 0 ? 1 : 0).isFiled();
+  const bool spouseFiled = own->otherReturnFiled();
 
   if (!value.empty()) {
     MsgBox("Child form " + childFormName + " is added.");

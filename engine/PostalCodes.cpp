@@ -3,6 +3,8 @@
 #include <cctype>
 #include <string>
 
+#include "engine/Helpers.h"
+
 namespace ledger {
 
 std::string provinceOfPostalCode(const std::string& postal) {
@@ -21,8 +23,7 @@ std::string provinceOfPostalCode(const std::string& postal) {
     case 'V': return "BC";
     case 'Y': return "YT";
     case 'X': {
-      std::string p = postal.substr(0, 3);
-      for (char& c : p) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+      const std::string p = upperCased(postal.substr(0, 3));
       if (p == "X0A" || p == "X0B" || p == "X0C") return "NU";
       if (p == "X0E" || p == "X0G" || p == "X1A") return "NT";
       return {};

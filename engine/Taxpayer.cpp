@@ -88,4 +88,9 @@ bool Taxpayer::isFiled() const {
   return false;
 }
 
+bool Taxpayer::otherReturnFiled() const {
+  Engine& e = engine();
+  return e.taxpayerNumber == 2 && e.taxpayers.size() == 2 && e.taxpayer(index == 0 ? 1 : 0).isFiled();
+}
+
 }  // namespace ledger

@@ -9,7 +9,7 @@
 
 #include "engine/FormBase.h"
 #include "engine/FormList.h"
-#include "engine/MutableOrderedDictionary.h"
+#include "base/MutableOrderedDictionary.h"
 
 namespace ledger {
 
@@ -51,6 +51,8 @@ class Taxpayer {
   FormBase* form(const std::string& name) const { return allForms.objectForKey(name); }
   // A return counts as filed when it has a filing result or a re-file mark.
   bool isFiled() const;
+  // On a couple's file, the other return counts as filed.
+  bool otherReturnFiled() const;
 
  private:
   std::vector<std::unique_ptr<FormBase>> owned_;

@@ -39,8 +39,7 @@ void Taxpayer::addForm(const std::string& name) {
   // was filed is recorded for the amended return.
   auto markReFile = [&](FormData& c) {
     if (isFiled()) c.add4ReFile = true;
-    if (e.taxpayerNumber == 2 && e.taxpayer(index == 0 ? 1 : 0).isFiled())
-      c.spouse_add4ReFile = true;
+    if (otherReturnFiled()) c.spouse_add4ReFile = true;
   };
   // A child form's copies belong to a copy of their owner and are made by
   // it; a copy made here would have no owner to read from.

@@ -11,6 +11,7 @@
 #include "engine/Helpers.h"
 #include "engine/Taxpayer.h"
 #include "forms/Registry.h"
+#include "forms/federal/LineReads.h"
 
 namespace ledger {
 
@@ -167,12 +168,6 @@ double dayOfEra(int year, int month, int day) {
   return static_cast<double>(DateSerial(year, month, day).dayNumber + kEpochDay);
 }
 
-// The amount an entry holds, as the money field will read it.
-double enteredAmount(std::string text) {
-  std::erase(text, engine().groupSep);
-  std::erase(text, '$');
-  return leadingNumber(text);
-}
 
 }  // namespace
 
@@ -229,7 +224,7 @@ bool FormID::form_validate(FieldData& f) {
     }
   } else if (name == "spouse_UCCB") {
     const bool partner = !text("married").empty() || !text("common_law").empty();
-    if (enteredAmount(entry) != 0 && partner && getFieldValue("line11700", "T1").num() != 0) {
+    if (lines::enteredAmount() != 0 && partner && getFieldValue("line11700", "T1").num() != 0) {
       setMsgBox("Your spouse can't claim UCCB since you've claimed (line 11700 of form T1).");
       return false;
     }

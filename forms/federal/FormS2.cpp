@@ -88,7 +88,6 @@ constexpr const char* kSpouseCreditLines[] = {
     "line31260", "line31285", "line31270", "line31300", "line32300"};
 constexpr const char* kQuebecCreditLines[] = {"line31205", "line31210", "line31215"};
 
-bool quebec() { return engine().currProvince == "QC"; }
 
 const char kMaritalMessage[] =
     "You must be married or living common-law to claim the credit (form ID).\n"

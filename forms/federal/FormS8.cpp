@@ -133,7 +133,6 @@ constexpr const char* kMaximums[] = {"QCpart2_line1", "QCpart2_line4_1", "QCpart
                                      "QCpart2_line9_1", "part3_line1", "part3_line4_1",
                                      "part3_line5_1", "part3_line9_1"};
 
-bool quebec() { return engine().currProvince == "QC"; }
 void storeText(const std::string& text) { FormData::storeText(text); }
 
 // ---- what the month rules read

@@ -25,6 +25,7 @@
 namespace ledger {
 
 using lines::atLeastZero;
+using lines::quebec;
 using lines::total;
 
 namespace {
@@ -177,7 +178,6 @@ double l(const char* ref) {
   return fieldValue(key.substr(plus + 1), key.substr(0, plus)).num();
 }
 
-bool quebec() { return engine().currProvince == "QC"; }
 
 double limit() { return fieldValue("CPPContributionLimit").num(); }
 

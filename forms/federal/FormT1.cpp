@@ -11,6 +11,7 @@
 #include "engine/Helpers.h"
 #include "engine/OptionBoxes.h"
 #include "forms/Registry.h"
+#include "forms/federal/LineReads.h"
 
 namespace ledger {
 
@@ -326,13 +327,6 @@ static_assert(std::size(kFields) + std::size(kBrackets) * kChartLines +
                   277,
               "the T1 declares 277 fields");
 
-// The amount of the entry under check, read as the money parser reads it.
-double enteredAmount() {
-  std::string t = engine().validValue;
-  std::erase(t, engine().groupSep);
-  std::erase(t, '$');
-  return leadingNumber(t);
-}
 
 bool ticked(const Value& v) { return !v.text().empty(); }
 
@@ -382,7 +376,7 @@ void FormT1::init_value() {
 bool FormT1::form_validate(FieldData& f) {
   const std::string& name = f.fieldName;
   if (name == "line11600") {
-    if (enteredAmount() != 0 && engine().taxpayerNumber == 1) {
+    if (lines::enteredAmount() != 0 && engine().taxpayerNumber == 1) {
       setMsgBox(
           "To claim line 11600, you must first add your spouse tax return (as joint spousal tax "
           "returns).\nAdd form T1032 in your spouse's tax return to split his/her pension income "
@@ -390,7 +384,7 @@ bool FormT1::form_validate(FieldData& f) {
       return false;
     }
   } else if (name == "line11700") {
-    if (enteredAmount() != 0 &&
+    if (lines::enteredAmount() != 0 &&
         (ticked(getFieldValue("married", "ID")) || ticked(getFieldValue("common_law", "ID"))) &&
         getFieldValue("spouse_UCCB", "ID").num() != 0) {
       setMsgBox(
@@ -399,7 +393,7 @@ bool FormT1::form_validate(FieldData& f) {
       return false;
     }
   } else if (name == "line31270") {
-    if (enteredAmount() > 5000) {
+    if (lines::enteredAmount() > 5000) {
       setMsgBox("Line 31270 can't be greater than $5,000.");
       return false;
     }

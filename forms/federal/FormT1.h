@@ -15,6 +15,9 @@ namespace ledger {
 class FormT1 : public FormData {
  public:
   void add_fields() override;
+  // Earnings outside employment on which contributions are paid or elected
+  // (read from the T1 being calculated).
+  static double selfEmployedEarnings();
   void add_internal_fields() override;
   // The entries of other forms that lines of this return hold down.
   void applyLimits() override;

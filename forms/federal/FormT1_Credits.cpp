@@ -27,15 +27,9 @@ constexpr double kDisabilityWithSupplementMaximum = 13325;
 constexpr double kMedicalThresholdRate = 0.03;
 constexpr double kMedicalThresholdMaximum = 2352;
 
-bool quebec() { return engine().currProvince == "QC"; }
 bool married() { return ticked("married", "ID") || ticked("common_law", "ID"); }
 double rate() { return amount("rate", "ID"); }
 
-// Earnings outside employment on which contributions are paid or elected.
-double selfEmployedEarnings() {
-  return amount("line13500") + amount("line13700") + amount("line13900") + amount("line14100") +
-         amount("line14300") + amount("line12200") + amount("line11", "CPT20") + amount("line12", "CPT20");
-}
 
 double sumOf(std::span<const char* const> lines) {
   double sum = 0;
@@ -69,7 +63,7 @@ struct LinePair {
 
 LinePair contributionLines() {
   const bool rc381 = amount("RC381", "S8") == 1;
-  const bool selfEmployed = selfEmployedEarnings() != 0;
+  const bool selfEmployed = FormT1::selfEmployedEarnings() != 0;
   if (rc381) {
     if (!selfEmployed) return {"RC381", "part3_line38", "part3_line45"};
     return quebec() ? LinePair{"RC381", "part5_line33", "part5_line34"}
@@ -153,7 +147,7 @@ void FormT1::line30800_cal() {
 }
 
 void FormT1::line31000_cal() {
-  if (selfEmployedEarnings() == 0) {
+  if (FormT1::selfEmployedEarnings() == 0) {
     storeWhole(0);
     return;
   }

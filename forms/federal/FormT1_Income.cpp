@@ -18,21 +18,21 @@ namespace {
 using lines::amount;
 using lines::atLeastZero;
 using lines::ticked;
+using lines::quebec;
 using lines::total;
 
 bool married() { return ticked("married", "ID") || ticked("common_law", "ID"); }
-bool quebec() { return engine().currProvince == "QC"; }
 
-// Earnings outside employment on which contributions are paid or elected.
-double selfEmployedEarnings() {
-  return amount("line13500") + amount("line13700") + amount("line13900") + amount("line14100") +
-         amount("line14300") + amount("line12200") + amount("line11", "CPT20") +
-         amount("line12", "CPT20");
-}
 
 double cents(double v) { return std::round(v * 100) / 100; }
 
 }  // namespace
+
+double FormT1::selfEmployedEarnings() {
+  return amount("line13500") + amount("line13700") + amount("line13900") + amount("line14100") +
+         amount("line14300") + amount("line12200") + amount("line11", "CPT20") +
+         amount("line12", "CPT20");
+}
 
 // ---------------------------------------------------------------- total income
 
@@ -292,7 +292,7 @@ void FormT1::line22100_cal() {
 }
 
 void FormT1::line22200_cal() {
-  if (selfEmployedEarnings() == 0) {
+  if (FormT1::selfEmployedEarnings() == 0) {
     storeWhole(0);
   } else if (quebec()) {
     if (total("T4", "box16") != 0)
@@ -317,7 +317,7 @@ void FormT1::line22200_cal() {
 
 void FormT1::line22215_cal() {
   const bool both = amount("RC381", "S8") == 1;
-  const bool earnings = selfEmployedEarnings() != 0;
+  const bool earnings = FormT1::selfEmployedEarnings() != 0;
   const bool qc = quebec();
   const char* form = both ? "RC381" : "S8";
   const char* a;

@@ -35,16 +35,10 @@ constexpr double kSchoolSuppliesRate = 0.15;
 constexpr double kSchoolSuppliesMaximum = 1000;
 constexpr double kSmallestEiOverpayment = 1;  // 1.00 or less is not refunded
 
-bool quebec() { return engine().currProvince == "QC"; }
 bool province(const char* code) { return engine().currProvince == code; }
 bool multipleJurisdictions() { return fieldValue("self_employ_province", "ID").text() == "MJ"; }
 int whole(const char* field, const char* form) { return static_cast<int>(amount(field, form)); }
 
-// Earnings outside employment on which contributions are paid or elected.
-double selfEmployedEarnings() {
-  return amount("line13500") + amount("line13700") + amount("line13900") + amount("line14100") +
-         amount("line14300") + amount("line12200") + amount("line11", "CPT20") + amount("line12", "CPT20");
-}
 
 // Income tax deducted on the slips, the same for both sets of lines.
 double taxDeductedOnSlips() {
@@ -331,7 +325,7 @@ void FormT1::line44100_cal() {
 // CPP overpayment.
 void FormT1::line44800_cal() {
   const bool bothPlans = amount("RC381", "S8") == 1;
-  const bool employedOnly = selfEmployedEarnings() == 0;
+  const bool employedOnly = FormT1::selfEmployedEarnings() == 0;
   if (bothPlans && employedOnly)
     store(amount("part3_line50", "RC381"));
   else if (quebec())

@@ -1,9 +1,14 @@
 #pragma once
 // Short reads for calculation methods that read like the form: an amount of
 // a declared source, a total over every copy of a form of the return, a
-// ticked box, and the clamp at zero the forms write as "if negative, enter 0".
+// ticked box, the clamp at zero the forms write as "if negative, enter 0",
+// the province of residence being Quebec, and the amount of an entry under
+// check.
+
+#include <string>
 
 #include "engine/CalcReads.h"
+#include "engine/Engine.h"
 
 namespace ledger::lines {
 
@@ -18,5 +23,17 @@ inline bool ticked(const char* field, const char* form = "") {
   return !fieldValue(field, form).text().empty();
 }
 inline double atLeastZero(double v) { return v < 0 ? 0 : v; }
+
+// Quebec is the province of residence on December 31.
+inline bool quebec() { return engine().currProvince == "QC"; }
+
+// The amount of the entry under check (`validValue`), read as a money field
+// reads it: group separators and "$" left out.
+inline double enteredAmount() {
+  std::string t = engine().validValue;
+  std::erase(t, engine().groupSep);
+  std::erase(t, '$');
+  return leadingNumber(t);
+}
 
 }  // namespace ledger::lines

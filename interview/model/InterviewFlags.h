@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/MutableOrderedDictionary.h"
+#include "base/MutableOrderedDictionary.h"
 
 namespace ledger {
 

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "engine/MutableOrderedDictionary.h"
+#include "base/MutableOrderedDictionary.h"
 
 namespace ledger {
 

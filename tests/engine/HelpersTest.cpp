@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Helpers.h"
-#include "engine/MutableOrderedDictionary.h"
+#include "base/MutableOrderedDictionary.h"
 #include "tests/engine/TestForms.h"
 #include "tests/support/EngineFixture.h"
 
