@@ -26,7 +26,7 @@ MainMenu::MainMenu(MainWindow& window) : QObject(&window), window_(window) {
   QMenu* file = bar->addMenu(tr("&File"));
   add(file, "New", &MainMenu::mnuFileNew_Click, QKeySequence(QKeySequence::New));
   add(file, "Open...", &MainMenu::mnuFileOpen_Click, QKeySequence(QKeySequence::Open));
-  addUnavailable(file, "Start from Last Year's Return...");
+  add(file, "Start from Last Year's Return...", &MainMenu::mnuFileCarryForward_Click);
   file->addSeparator();
   add(file, "Save", &MainMenu::mnuFileSave_Click, QKeySequence(QKeySequence::Save));
   add(file, "Save As...", &MainMenu::mnuFileSaveAs_Click, QKeySequence(QKeySequence::SaveAs));
@@ -161,6 +161,9 @@ void MainMenu::mnuFileNew_Click() {
 }
 void MainMenu::mnuFileOpen_Click() {
   if (validateField()) thisWorkBook().openTaxFile();
+}
+void MainMenu::mnuFileCarryForward_Click() {
+  if (validateField()) thisWorkBook().openCarryForward();
 }
 void MainMenu::mnuFileSave_Click() {
   if (validateField()) thisWorkBook().saveTaxFile();

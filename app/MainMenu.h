@@ -36,6 +36,7 @@ class MainMenu : public QObject {
   // ---- commands (also driven by tests)
   void mnuFileNew_Click();
   void mnuFileOpen_Click();
+  void mnuFileCarryForward_Click();
   void mnuFileSave_Click();
   void mnuFileSaveAs_Click();
   void mnuFileSaveReFile_Click();

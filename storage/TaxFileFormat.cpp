@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdint>
 #include <cstdarg>
@@ -78,6 +79,18 @@ std::string convertSeparators(const std::string& text, const std::string& fileDe
     }
   }
   return out;
+}
+
+bool separatorsUsable(const std::string& decimal, const std::string& group) {
+  // Each one character (one UTF-8 sequence), neither a digit nor a sign.
+  auto usable = [](const std::string& s) {
+    if (s.empty() || s.size() > 4) return false;
+    const auto lead = static_cast<unsigned char>(s[0]);
+    const std::size_t len = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+    if (len != s.size()) return false;
+    return !(len == 1 && (std::isdigit(lead) || lead == '-' || lead == '+'));
+  };
+  return usable(decimal) && usable(group) && decimal != group;
 }
 
 namespace {

@@ -33,6 +33,10 @@ struct TaxFileSeparators {
 };
 TaxFileSeparators& taxFileSeparators();
 
+// True when a file's decimal and group separators can be told apart from the
+// numbers and from each other.
+bool separatorsUsable(const std::string& decimal, const std::string& group);
+
 // Rewrites a number written with the file's separators into the program's.
 std::string convertSeparators(const std::string& text, const std::string& fileDecimal,
                               const std::string& fileGroup);

@@ -164,15 +164,6 @@ class Builder : public MarkupVisitor {
   std::string* answer_ = nullptr;
 };
 
-// A separator is one character (one UTF-8 sequence), neither a digit nor a sign.
-bool goodSeparator(const std::string& s) {
-  if (s.empty() || s.size() > 4) return false;
-  const auto lead = static_cast<unsigned char>(s[0]);
-  const std::size_t len = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
-  if (len != s.size()) return false;
-  return !(len == 1 && (std::isdigit(lead) || lead == '-' || lead == '+'));
-}
-
 // What the check needs to know of a form type's fields: the attributes the
 // rule of a field's type depends on.
 struct FieldRule {
@@ -225,7 +216,7 @@ class Checker {
     if (file_.decimalSep || file_.groupSep) {
       const std::string d = file_.decimalSep.value_or(taxFileSeparators().fileDecimalSep);
       const std::string g = file_.groupSep.value_or(taxFileSeparators().fileGroupSep);
-      if (!goodSeparator(d) || !goodSeparator(g) || d == g)
+      if (!separatorsUsable(d, g))
         return "The file's decimal and group separators (\"" + readableName(d) + "\", \"" +
                readableName(g) + "\") cannot be told apart from the numbers.";
       decimal_ = d;

@@ -113,6 +113,16 @@ class WorkBook {
   // is 1, a notice of assessment ("NA9") otherwise.
   void saveTDDFile(int method, const std::string& document);
   bool saveTDDFileLocal(const std::string& path, const std::string& document);
+  // ---- carry-forward (storage/CarryForward.cpp)
+  // The open panel for last year's file ("X18").
+  void openCarryForward();
+  // The end of that panel (none: cancelled).
+  void openPanelDidEnd1(const std::optional<std::string>& path);
+  // Reads last year's file, asks which return to take when it holds two,
+  // and carries that return forward into the current one. A file that
+  // cannot be read changes nothing and says why.
+  void getTaxpayer(const std::string& path);
+
   // Names the workbook and the main window after a file name or path.
   void changeFileName(const std::string& name);
 

@@ -19,6 +19,29 @@ foreach(_t test_storage bench_storage ledgerline)
   endif()
 endforeach()
 
+# The carry templates "HelpFiles/<form>.car" of carry-forward, one per
+# statement form of last year, written by tools/gen_cartemplates.cpp.
+set(LEDGER_CAR_STAMP ${CMAKE_BINARY_DIR}/config/HelpFiles/.car.stamp)
+add_executable(gen_cartemplates ${CMAKE_SOURCE_DIR}/tools/gen_cartemplates.cpp)
+target_include_directories(gen_cartemplates PRIVATE ${CMAKE_SOURCE_DIR})
+add_custom_command(
+  OUTPUT ${LEDGER_CAR_STAMP}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/config/HelpFiles
+  COMMAND gen_cartemplates ${CMAKE_BINARY_DIR}/config/HelpFiles
+  COMMAND ${CMAKE_COMMAND} -E touch ${LEDGER_CAR_STAMP}
+  DEPENDS gen_cartemplates
+  COMMENT "Generating the carry templates config/HelpFiles/*.car"
+  VERBATIM)
+add_custom_target(ledger_car_templates ALL DEPENDS ${LEDGER_CAR_STAMP})
+if(TARGET ledger_config)
+  add_dependencies(ledger_car_templates ledger_config)
+endif()
+foreach(_t test_carryforward ledgerline)
+  if(TARGET ${_t})
+    add_dependencies(${_t} ledger_car_templates)
+  endif()
+endforeach()
+
 # The tax file reader's fuzz target (libFuzzer, clang only). tests/fuzz/run.sh
 # configures a build of its own with the sanitizer flags and runs it for a
 # bounded time.

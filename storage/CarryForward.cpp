@@ -1,0 +1,337 @@
+// Starting this year's return from last year's file: choosing the file and
+// the return, the identity checks, the identification form, the dependants,
+// and what the window shows afterwards.
+
+#include "storage/CarryForward.h"
+
+#include <cstdlib>
+
+#include "engine/Access.h"
+#include "engine/Clearing.h"
+#include "engine/EditorHooks.h"
+#include "engine/Engine.h"
+#include "engine/Entry.h"
+#include "engine/FieldData.h"
+#include "engine/FormBase.h"
+#include "engine/FormData.h"
+#include "engine/Helpers.h"
+#include "engine/Taxpayer.h"
+#include "storage/CarryCopies.h"
+#include "storage/LastYearFile.h"
+#include "storage/TaxFileFormat.h"
+#include "storage/WorkBook.h"
+
+namespace ledger {
+
+namespace {
+
+constexpr const char* kStartingDirectory = "StartingDirectory";
+constexpr const char* kLastYearType = "X18";
+// Lines of the closing message that name values not taken over.
+constexpr std::size_t kNotesShown = 12;
+
+std::string trimmed(const std::string& s) {
+  const auto first = s.find_first_not_of(" \t\r\n");
+  if (first == std::string::npos) return {};
+  return s.substr(first, s.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+std::string withoutDashes(std::string s) {
+  std::erase(s, '-');
+  return s;
+}
+
+// Identification taken over in every case, then marital status and spouse
+// (only while this year's file holds one return).
+const char* const kIdentification[] = {
+    "first_name", "last_name", "street",   "PO_box",           "city",            "prov",
+    "postal_code", "SIN",      "DOB_year", "DOB_month",        "DOB_day",         "language_english",
+    "language_french", "email_address"};
+const char* const kMarital[] = {"married",         "common_law",        "widowed",
+                                "divorced",        "separated",         "single",
+                                "spouse_SIN",      "spouse_first_name", "spouse_DOB_year",
+                                "spouse_DOB_month", "spouse_DOB_day"};
+const char* const kDependant[] = {"chart2_last_name",    "chart2_first_name",   "chart2_address1",
+                                  "chart2_address2",     "chart2_relationship", "chart2_infirmity_yes",
+                                  "chart2_year",         "chart2_month",        "chart2_day"};
+
+bool calculated(const FieldData& f) {
+  return !f.calculationLocal.srcField.empty() && !(f.spouse_field && engine().taxpayerNumber == 1);
+}
+
+bool holds(const FormData& c, const std::vector<CarryWrite>& writes) {
+  for (const auto& [name, text] : writes) {
+    const FieldData* f = c.field(name);
+    if (!f || shownAs(*f, text) != f->dispValue) return false;
+  }
+  return true;
+}
+
+// Nothing of the user's where the carry writes: a copy the user opened and
+// left empty (copy 0 of a form put in use) takes a copy of last year.
+bool blank(const FormData& c, const std::vector<CarryWrite>& writes) {
+  for (const auto& [name, text] : writes)
+    if (const FieldData* f = c.field(name); f && !f->dispValue.empty()) return false;
+  return true;
+}
+
+std::string lastComponent(const std::string& path) {
+  const auto slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
+std::string shownAs(const FieldData& like, const std::string& text) {
+  FieldData probe;
+  probe.fieldType = like.fieldType;
+  probe.fieldSubType = like.fieldSubType;
+  probe.fieldDec = like.fieldDec;
+  BatchMode batch;
+  const std::string t = trimmed(text);
+  probe.setFieldValue(t.empty() && like.noAutoClear ? text : t);
+  return probe.dispValue;
+}
+
+FormData* placeCopy(Taxpayer& t, const std::string& form, const std::vector<CarryWrite>& writes,
+                    std::set<const FormData*>& taken) {
+  FormBase* type = t.form(form);
+  formlist* list = t.formList.get();
+  if (!type || !list) return nullptr;
+  const int k = list->indexOf(form);
+  if (k < 0) return nullptr;
+  if (!list->getFormUsed(k)) t.addForm(form);
+  auto take = [&](FormData* c) {
+    taken.insert(c);
+    return c;
+  };
+  for (FormData* c : type->formDatas)
+    if (!taken.count(c) && holds(*c, writes)) return take(c);
+  for (FormData* c : type->formDatas)
+    if (!taken.count(c) && blank(*c, writes)) return take(c);
+  if (!type->formMultiFormData) return nullptr;
+  const std::size_t before = type->formDatas.size();
+  t.addForm(form);
+  return type->formDatas.size() > before ? take(type->formDatas.back()) : nullptr;
+}
+
+// ------------------------------------------------------------ the workbook
+
+void WorkBook::openCarryForward() {
+  const char* home = std::getenv("HOME");
+  const std::string folder = ui().setting(kStartingDirectory, home && *home ? home : "/");
+  openPanelDidEnd1(ui().openPanel(folder, kLastYearType));
+}
+
+void WorkBook::openPanelDidEnd1(const std::optional<std::string>& chosen) {
+  if (!chosen || chosen->empty()) return;
+  const std::string path = *chosen;
+  ui().setSetting(kStartingDirectory, folderOf(path));
+  getTaxpayer(path);
+}
+
+void WorkBook::getTaxpayer(const std::string& path) {
+  LastYearFile file;
+  std::string message;
+  if (!file.createXpathFromFile(path, message)) {
+    MsgBox(message);
+    return;
+  }
+  int n = 1;
+  if (file.returnCount() == 2) {
+    std::string buttons[2];
+    for (int k = 1; k <= 2; ++k) {
+      std::string name = file.xmlFieldValue("first_name", "ID", 1, k) + " " +
+                         file.xmlFieldValue("last_name", "ID", 1, k);
+      if (trimmed(name).empty()) name = "Taxpayer " + std::to_string(k);
+      buttons[k - 1] = name + "(" + file.xmlFieldValue("SIN", "ID", 1, k) + ")";
+    }
+    const std::string text = "Two taxpayers found in file \n    " + path +
+                             ".\nPlease select the taxpayer that you want to load into current tax return.";
+    n = ui().alertChoice(" ", text, buttons[0], buttons[1]) == AlertAnswer::No ? 2 : 1;
+  }
+  CarryForward run(file, n);
+  if (std::string why = run.refusal(); !why.empty()) {
+    MsgBox("Can't load carry forward information from " + lastComponent(path) + ".\n" + why);
+    return;
+  }
+  run.openCarryForward1();
+}
+
+// ------------------------------------------------------------ the run
+
+CarryForward::CarryForward(LastYearFile& file, int n) : file_(file), n_(n), t_(engine().current()) {}
+
+std::string CarryForward::text(const std::string& field, const std::string& form, int copy) {
+  return file_.xmlFieldValue(field, form, copy, n_);
+}
+
+double CarryForward::amount(const std::string& field, const std::string& form) {
+  return file_.xmlFieldAmount(field, form, 1, n_);
+}
+
+FormData* CarryForward::copy0(const std::string& form) {
+  FormBase* type = t_.form(form);
+  return type ? type->copy(0) : nullptr;
+}
+
+bool CarryForward::formInUse(const std::string& form) const {
+  const formlist* list = t_.formList.get();
+  const int k = list ? list->indexOf(form) : -1;
+  return k >= 0 && list->getFormUsed(k);
+}
+
+void CarryForward::put(FormData& copy, const std::string& name, const std::string& value) {
+  FieldData* f = copy.field(name);
+  if (!f) {
+    logLine("Carry-forward: form " + copy.formName() + " has no field " + name + "; passed over.");
+    return;
+  }
+  // A calculated line makes its own value.
+  if (calculated(*f)) return;
+  const std::string why = valueRefusal(trimmed(value), f->fieldType, f->fieldSubType,
+                                       f->calculationLocal.srcField.size(), f->spouse_field,
+                                       engine().taxpayerNumber);
+  if (!why.empty()) {
+    notes_.push_back("Field " + name + " of form " + copy.formName() + ": " + why);
+    return;
+  }
+  enterValue(*f, value);
+}
+
+void CarryForward::put(const std::string& form, const std::string& field, const std::string& value) {
+  if (FormData* c = copy0(form)) put(*c, field, value);
+}
+
+void CarryForward::putAmount(const std::string& form, const std::string& field, double value) {
+  put(form, field, format("%f", value));
+}
+
+std::string CarryForward::refusal() {
+  // Every copy of last year may become a copy of this year: the return must
+  // have room for them all before anything is written.
+  struct Target {
+    const char* form;
+    std::initializer_list<const char*> from;
+  };
+  static const Target kTargets[] = {
+      {"S5A", {"S5A"}},     {"T776", {"T776"}},   {"T1163", {"T1163"}},
+      {"T1164", {"T1164"}}, {"T1273", {"T1273"}}, {"T1274", {"T1274"}},
+      {"T2042", {"T2042"}}, {"T2121", {"T2121"}}, {"T2125", {"T2032", "T2124", "T2125"}}};
+  Engine& e = engine();
+  std::size_t all = 0;
+  for (int r = 0; r < e.taxpayerNumber; ++r)
+    for (FormBase* type : e.taxpayer(r).allForms.values()) all += type->formDatas.size();
+  for (const Target& target : kTargets) {
+    std::size_t incoming = 0;
+    for (const char* f : target.from) incoming += static_cast<std::size_t>(file_.xmlFormDataCount(f, n_));
+    const FormBase* type = t_.form(target.form);
+    const std::size_t have = type ? type->formDatas.size() : 0;
+    if (have + incoming > kMaxCopiesPerForm)
+      return format("Form %s would have more than %zu copies.", target.form, kMaxCopiesPerForm);
+    all += incoming;
+  }
+  if (all > kMaxCopiesPerFile)
+    return format("The file would hold more than %zu copies in all.", kMaxCopiesPerFile);
+  return {};
+}
+
+bool CarryForward::sinRefused() {
+  Engine& e = engine();
+  const std::string lastYear = withoutDashes(text("SIN", "ID"));
+  FieldData* sin = findField("SIN", "ID", "0", std::to_string(t_.index));
+  const std::string thisYear = sin ? withoutDashes(sin->value) : std::string();
+  auto refuse = [](const std::string& message) {
+    MsgBox(message);
+    if (editorHooks().restoreValue) editorHooks().restoreValue();
+    return true;
+  };
+  if (lastYear != thisYear && !trimmed(lastYear).empty() && !trimmed(thisYear).empty())
+    return refuse("Different SIN found: " + thisYear + " - " + lastYear +
+                  "\nCan't load carry forward information.\n\nFirst add joint spousal return if "
+                  "you'd like to carry forward second return of joint spouse returns.\nYou can then "
+                  "carry forward from the same file again.");
+  if (e.taxpayerNumber == 2) {
+    FieldData* other = findField("SIN", "ID", "0", std::to_string(t_.index == 0 ? 1 : 0));
+    const std::string spouse = other ? withoutDashes(other->value) : std::string();
+    if (!trimmed(lastYear).empty() && lastYear == spouse)
+      return refuse("SIN can't be the same as spouse's SIN: " + lastYear + " - " + spouse +
+                    "\nCan't load carry forward information.");
+  }
+  return false;
+}
+
+void CarryForward::openCarryForward1() {
+  if (sinRefused()) return;
+  // A return of last year without its identification form leaves this
+  // year's name, SIN and address alone: nothing there is last year's.
+  hasID_ = file_.xmlFormDataCount("ID", n_) > 0;
+  if (hasID_)
+    setIdentification();
+  else
+    notes_.push_back(
+        "Last year's file holds no identification form for this return: the name, SIN, address "
+        "and marital status were left as they are.");
+  setDependants();
+  for (const char* form : {"CARRY", "LOSS", "DONATION", "SUM"})
+    if (!formInUse(form)) t_.addForm(form);
+  setCARRYValues();
+  setLOSSValues();
+  setDonationValues();
+  setSUMValues();
+  setSelfEmployValues();
+  finish();
+}
+
+void CarryForward::setIdentification() {
+  Engine& e = engine();
+  FormData* id = copy0("ID");
+  if (!id) return;
+  for (const char* name : kIdentification) put(*id, name, text(name, "ID"));
+  const std::string province = text("dec31_province", "ID");
+  if (FieldData* f = id->field("dec31_province"); f && f->value.empty()) put(*id, "dec31_province", province);
+  put("CARRY", "dec31_province_prior", province);
+  // The age-dependent lines follow the year of birth even when it did not
+  // change.
+  if (FieldData* f = id->field("DOB_year")) id->Form_Change(*f);
+  put(*id, "curr_province", text("curr_province", "ID"));
+  if (e.taxpayerNumber != 2)
+    for (const char* name : kMarital) put(*id, name, text(name, "ID"));
+}
+
+void CarryForward::setDependants() {
+  std::set<const FormData*> taken;
+  const int count = file_.xmlFormDataCount("S5A", n_);
+  for (int i = 1; i <= count; ++i) {
+    std::vector<CarryWrite> writes;
+    for (const char* name : kDependant)
+      writes.emplace_back(name, file_.xmlFieldValue(name, "S5A", i, n_, "S5A"));
+    FormData* c = placeCopy(t_, "S5A", writes, taken);
+    if (!c) continue;
+    for (const auto& [name, value] : writes) put(*c, name, value);
+  }
+}
+
+void CarryForward::finish() {
+  WorkBook& book = thisWorkBook();
+  const std::string r = std::to_string(t_.index);
+  const std::string name =
+      getFieldValue("first_name", "ID", "0", r).text() + " " + getFieldValue("last_name", "ID", "0", r).text();
+  if (!trimmed(name).empty()) ui().navigatorRenameTaxpayer(t_.index, name);
+  EditorHooks& hooks = editorHooks();
+  if (hooks.restoreValue) hooks.restoreValue();
+  if (hooks.chartSetValues && hooks.chartSetValues() && hooks.chartRePaint) hooks.chartRePaint();
+  book.saved = false;
+  if (!getFieldValue("returnNetfiled", "ID", "0", r).text().empty())
+    put("ID", "returnAmended", todayEST().text());
+  ui().navigatorGenerateFormList();
+  const std::string province = getFieldValue("dec31_province", "ID", "0", r).text();
+  if (!province.empty()) addProv(province);
+  if (notes_.empty()) return;
+  std::string message = "Carry-forward is done, but not everything of last year's file was taken over:";
+  for (std::size_t i = 0; i < notes_.size() && i < kNotesShown; ++i) message += "\n" + notes_[i];
+  if (notes_.size() > kNotesShown) message += format("\n... and %zu more.", notes_.size() - kNotesShown);
+  MsgBox(message);
+}
+
+}  // namespace ledger

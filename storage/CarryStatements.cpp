@@ -1,0 +1,131 @@
+// Last year's business, professional, rental, farming and fishing statements
+// become this year's, one copy each. What each statement takes over is read
+// from its carry template ("HelpFiles/<form>.car"):
+//   - lines end with CR LF; a line empty after trimming is skipped, one whose
+//     first character is "#" is a comment;
+//   - a record is parts separated by "|", used exactly as written; the second
+//     part is the kind:
+//       "0" field|0        the same field, last year's text
+//       "1" field|1        the same field, last year's whole number plus one
+//                          (nothing written when it is 0)
+//       "2" old|2|new      last year's field "old" into this year's "new"
+//       "3" field|3|text   the constant text
+//     A record of another kind, or with fewer parts than its kind uses, is
+//     passed over.
+
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/Taxpayer.h"
+#include "storage/CarryCopies.h"
+#include "storage/CarryForward.h"
+#include "storage/CarryTemplate.h"
+#include "storage/LastYearFile.h"
+
+namespace ledger {
+
+namespace {
+
+// Last year's statement forms in the order they are carried, each with this
+// year's form; the older business statements go into "T2125" before last
+// year's own.
+struct Statement {
+  const char* lastYear;
+  const char* thisYear;
+};
+const Statement kStatements[] = {
+    {"T776", "T776"},   {"T1163", "T1163"}, {"T1164", "T1164"}, {"T1273", "T1273"},
+    {"T1274", "T1274"}, {"T2032", "T2125"}, {"T2042", "T2042"}, {"T2121", "T2121"},
+    {"T2124", "T2125"}, {"T2125", "T2125"},
+};
+
+std::vector<std::string> split(const std::string& line) {
+  std::vector<std::string> parts;
+  std::size_t from = 0;
+  for (std::size_t at; (at = line.find('|', from)) != std::string::npos; from = at + 1)
+    parts.push_back(line.substr(from, at - from));
+  parts.push_back(line.substr(from));
+  return parts;
+}
+
+bool emptyAfterTrim(const std::string& s) { return s.find_first_not_of(" \t\r\n") == std::string::npos; }
+
+// The largest whole number a year or count field could hold; beyond it a
+// value is no year and nothing is written.
+constexpr double kWholeLimit = 1e15;
+
+}  // namespace
+
+std::vector<CarryRecord> parseCarryTemplate(const std::string& text) {
+  std::vector<CarryRecord> out;
+  std::size_t from = 0;
+  while (from <= text.size()) {
+    std::size_t end = text.find("\r\n", from);
+    const std::string line = text.substr(from, end == std::string::npos ? std::string::npos : end - from);
+    from = end == std::string::npos ? text.size() + 1 : end + 2;
+    if (emptyAfterTrim(line) || line[0] == '#') continue;
+    const std::vector<std::string> parts = split(line);
+    if (parts.size() < 2) continue;
+    const std::string& kind = parts[1];
+    const bool needsThird = kind == "2" || kind == "3";
+    if (kind != "0" && kind != "1" && !needsThird) continue;
+    if (needsThird && parts.size() < 3) continue;
+    out.push_back({kind[0] - '0', parts[0], needsThird ? parts[2] : std::string()});
+  }
+  return out;
+}
+
+std::vector<CarryRecord> readCarryTemplate(const std::string& form) {
+  std::ifstream in(engine().configDir + "/HelpFiles/" + form + ".car", std::ios::binary);
+  if (!in) return {};
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return parseCarryTemplate(text);
+}
+
+void CarryForward::setSelfEmployValues() {
+  std::set<const FormData*> taken;
+  for (const Statement& s : kStatements) {
+    const int count = file_.xmlFormDataCount(s.lastYear, n_);
+    if (count == 0) continue;
+    const std::vector<CarryRecord> records = readCarryTemplate(s.lastYear);
+    for (int j = 1; j <= count; ++j) {
+      // What this statement brings, before a copy is chosen for it.
+      std::vector<CarryWrite> writes;
+      for (const CarryRecord& r : records) {
+        switch (r.kind) {
+          case 0:
+            writes.emplace_back(r.first, file_.xmlFieldValue(r.first, s.lastYear, j, n_, s.thisYear));
+            break;
+          case 1: {
+            const double whole = std::trunc(cDbl(file_.xmlFieldValue(r.first, s.lastYear, j, n_, s.thisYear)));
+            if (whole != 0 && std::fabs(whole) < kWholeLimit)
+              writes.emplace_back(r.first, std::to_string(static_cast<long long>(whole) + 1));
+            break;
+          }
+          case 2:
+            writes.emplace_back(r.third,
+                                file_.xmlFieldValue(r.first, s.lastYear, j, n_, s.thisYear, r.third));
+            break;
+          case 3:
+            writes.emplace_back(r.first, r.third);
+            break;
+        }
+      }
+      FormData* target = placeCopy(t_, s.thisYear, writes, taken);
+      if (!target) {
+        notes_.push_back(std::string("Form ") + s.thisYear + " already holds a statement of its own: " +
+                         "last year's " + s.lastYear + " statement " + std::to_string(j) +
+                         " was not carried forward.");
+        continue;
+      }
+      for (const auto& [field, value] : writes) put(*target, field, value);
+    }
+  }
+}
+
+}  // namespace ledger

@@ -1,0 +1,69 @@
+#pragma once
+// Last year's tax file (".X18"), open for one carry-forward. It is parsed the
+// way a tax file is (no network, no entities, no outside document type, the
+// program's own document type, the same size and shape limits) and then read
+// through lookups by return, form, copy and field, each numbered from 1 by
+// position in the file. Its forms and fields bear last year's names; the kind
+// of a value (whether its separators are converted) is taken from this
+// year's forms of the return being edited.
+
+#include <libxml/xpath.h>
+
+#include <string>
+
+#include "storage/TaxFileFormat.h"
+
+namespace ledger {
+
+class LastYearFile {
+ public:
+  LastYearFile() = default;
+  ~LastYearFile() { cleanupXpath(); }
+  LastYearFile(const LastYearFile&) = delete;
+  LastYearFile& operator=(const LastYearFile&) = delete;
+
+  // Parses and checks the file. False with the reason in `message`; nothing
+  // is kept then.
+  bool createXpathFromFile(const std::string& path, std::string& message);
+  // Releases the document. Never touches the XML library's global state, so
+  // nothing else that is parsing at the time is disturbed.
+  void cleanupXpath();
+  bool isOpen() const { return doc_ != nullptr; }
+
+  int returnCount() const { return returns_; }
+
+  // The text of a field, as it was shown last year. The kind of the value is
+  // that of `thisField` (or of `field` when none is given) on `thisForm` (or
+  // on `form` when none is given) in copy 0 of the return being edited; a
+  // line name ("line150") is money whatever this year's forms hold. Numbers
+  // are converted to the program's separators. "" when the file holds no such
+  // field.
+  std::string xmlFieldValue(const std::string& field, const std::string& form, int copy, int ret,
+                            const std::string& thisForm = {}, const std::string& thisField = {});
+  // The amount of a field to the nearest cent; 0 when absent or not a number.
+  double xmlFieldAmount(const std::string& field, const std::string& form, int copy, int ret);
+  // The number of copies of a form in a return; 0 when it holds none.
+  int xmlFormDataCount(const std::string& form, int ret);
+
+ private:
+  bool evaluateXpathExpression(const char* expression);
+  xmlNode* selectSingleNode(const char* expression);
+  xmlNodeSet* selectNodes(const char* expression);
+  void bind(const char* name, const std::string& text);
+  void bind(const char* name, int number);
+  std::string checkShape();
+
+  XmlDocPtr doc_;
+  xmlXPathContextPtr xpathCtx_ = nullptr;
+  xmlXPathObjectPtr xpathObj_ = nullptr;
+  int returns_ = 0;
+};
+
+// The number at the start of a text once the program's group separator is
+// taken out; 0 for an empty or non-numeric text.
+double cDbl(const std::string& text);
+// A line name of last year's return: "line" followed by a number
+// ("line101", "line484_485").
+bool isLine(const std::string& name);
+
+}  // namespace ledger

@@ -1,0 +1,34 @@
+#pragma once
+// The program's own forms with a freshly opened workbook, and last year's
+// files of the data folder carried forward through the open panel.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "tests/support/EngineFixture.h"
+
+namespace ledger::testing {
+
+class CarryTest : public EngineTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // A file of the data folder.
+  static std::string data(const std::string& name);
+  // Writes a file of its own for the test and gives its path.
+  std::string file(const std::string& name, const std::string& text);
+  // Chooses `path` in the open panel of last year's file.
+  void carry(const std::string& path);
+
+  // Every field shown, every copy and every mark of use, of both returns.
+  static std::string snapshot();
+  // Number of copies of a form of a return.
+  static std::size_t copyCount(const std::string& form, int ret = 0);
+
+  std::filesystem::path dir_;
+};
+
+}  // namespace ledger::testing

@@ -1,0 +1,330 @@
+// Last year's files carried forward into this year's return: every value
+// taken over is checked against what it must be, worked out by hand from
+// the fixtures in data/.
+
+#include <gtest/gtest.h>
+
+#include "engine/Engine.h"
+#include "engine/FieldData.h"
+#include "engine/Helpers.h"
+#include "storage/WorkBook.h"
+#include "tests/carryforward/CarryFixture.h"
+
+namespace ledger::testing {
+namespace {
+
+struct Expected {
+  const char* form;
+  const char* field;
+  double amount;
+};
+
+TEST_F(CarryTest, ASingleReturnTakesOverIdentificationBalancesAndTheSummary) {
+  carry(data("single.X18"));
+  // The only message: the terms of online mail, as the e-mail address comes in.
+  ASSERT_EQ(platform.alertTexts().size(), 1u) << platform.alertTexts().back();
+  EXPECT_EQ(platform.alertTexts()[0].rfind("By providing an email address", 0), 0u);
+
+  // Identification, as entered last year.
+  EXPECT_EQ(disp("first_name", "ID"), "ANNA");
+  EXPECT_EQ(disp("last_name", "ID"), "KOWALSKI");
+  EXPECT_EQ(disp("street", "ID"), "12 MAPLE ST");
+  EXPECT_EQ(disp("PO_box", "ID"), "44");
+  EXPECT_EQ(disp("city", "ID"), "CALGARY");
+  EXPECT_EQ(disp("prov", "ID"), "AB");
+  EXPECT_EQ(disp("postal_code", "ID"), "T2P1J9");
+  EXPECT_EQ(getFieldValue("SIN", "ID", "0", "0").text(), "046454286");
+  EXPECT_EQ(num("DOB_year", "ID"), 1961);
+  EXPECT_EQ(num("DOB_month", "ID"), 4);
+  EXPECT_EQ(num("DOB_day", "ID"), 17);
+  EXPECT_EQ(disp("language_english", "ID"), "X");
+  EXPECT_EQ(disp("email_address", "ID"), "anna@example.com");
+  EXPECT_EQ(disp("single", "ID"), "X");
+  EXPECT_EQ(disp("dec31_province", "ID"), "AB");
+  EXPECT_EQ(disp("curr_province", "ID"), "AB");
+  EXPECT_EQ(disp("rural_route", "ID"), "") << "the rural route is not carried";
+  EXPECT_EQ(disp("dec31_province_prior", "CARRY"), "AB");
+
+  const Expected amounts[] = {
+      // Carry-forward balances: what last year left for this year.
+      {"CARRY", "RRSP1", 3100},
+      {"CARRY", "moving1", 450},
+      {"CARRY", "GST1", 0},
+      {"CARRY", "federalTuition1", 1200},
+      {"CARRY", "provincialTuition1", 1300},
+      {"CARRY", "CNIL1", 700},
+      {"CARRY", "CNIL3", 800},
+      {"CARRY", "IR", 0.625},
+      {"CARRY", "AMT1", 90},
+      // Limited partnership: 100 claimed from the older row of 250.
+      {"LOSS", "limit_amount8687", 150},
+      {"LOSS", "limit_amount1", 400},
+      // Non-capital: 500 claimed uses up row 1 (300) and 200 of row 2; the
+      // rows move one year and last year's new loss (T1A) is the newest.
+      {"LOSS", "nonCapital_amount1", 200},
+      {"LOSS", "nonCapital_amount2", 1000},
+      {"LOSS", "nonCapital_amount3", 0},
+      {"LOSS", "nonCapital_amount9", 77},
+      {"LOSS", "nonCapital_amount10", 900},
+      // Farm: nothing claimed, row 1 (11) expires, row 2 moves to row 1.
+      {"LOSS", "farm_amount1", 22},
+      {"LOSS", "farm_amount2", 0},
+      {"LOSS", "farm_amount10", 80},
+      {"LOSS", "restrictFarm_amount1", 0},
+      {"LOSS", "restrictFarm_amount10", 3},
+      // Net capital losses stay in place at their original amounts:
+      // 750 / 0.75, 300 / (2/3), 1,250 x 62.5 x 2 / 100, row 5 plus T1A.
+      {"LOSS", "capital_amount1_1", 100},
+      {"LOSS", "capital_amount2_1", 1000},
+      {"LOSS", "capital_amount3_1", 450},
+      {"LOSS", "capital_amount4_1", 1562.5},
+      {"LOSS", "capital_amount5_1", 100},
+      // Listed personal property: 10 claimed uses up row 1 exactly.
+      {"LOSS", "personal_amount1", 35},
+      {"LOSS", "personal_amount2", 0},
+      {"LOSS", "personal_amount7", 5},
+      // Donations: 150 left covers last year's 100 and 50 of the 80 before.
+      {"DONATION", "chart03_amount1", 0},
+      {"DONATION", "chart03_amount3", 0},
+      {"DONATION", "chart03_amount4", 50},
+      {"DONATION", "chart03_amount5", 100},
+      // U.S.: 30 + 10 left covers last year's 25 and 15 of the 20 of row 4.
+      {"DONATION", "chart03_amount5_1", 25},
+      {"DONATION", "chart03_amount4_1", 0},
+      {"DONATION", "chart03_amount3_1", 15},
+      {"DONATION", "chart03_amount1_1", 0},
+      // Column 4 of the summary: last year's lines.
+      {"SUM", "employment_income4", 53500.25},
+      {"SUM", "pension_income4", 3000},
+      {"SUM", "other_income4", 15.5},
+      {"SUM", "total_income4", 56515.75},
+      {"SUM", "EI4", 0},
+      {"SUM", "federal_credits4", 2610.40},
+      {"SUM", "provincial_credits4", 2036.37},
+      {"SUM", "balance4", -1234.56},
+  };
+  for (const Expected& x : amounts) EXPECT_NEAR(num(x.field, x.form), x.amount, 1e-9) << x.form << " " << x.field;
+
+  EXPECT_FALSE(thisWorkBook().saved);
+  ASSERT_FALSE(platform.taxpayerTitles.empty());
+  EXPECT_EQ(platform.taxpayerTitles.back(), std::make_pair(0, std::string("ANNA KOWALSKI")));
+  EXPECT_NE(std::find(engine().visitedProvince.begin(), engine().visitedProvince.end(), "AB"),
+            engine().visitedProvince.end());
+}
+
+TEST_F(CarryTest, TheSameFileCarriedForwardAgainChangesNothing) {
+  carry(data("single.X18"));
+  const std::string once = snapshot();
+  carry(data("single.X18"));
+  EXPECT_EQ(snapshot(), once);
+  // Last year's new net capital loss is in the newest row once.
+  EXPECT_EQ(num("capital_amount5_1", "LOSS"), 100);
+}
+
+TEST_F(CarryTest, LastYearsNewCapitalLossIsCountedOnceWhenEveryOlderRowIsUsedUp) {
+  // 2,000 claimed last year uses up all five rows (100 + 200 + 300 + 400 +
+  // 500): what is left is last year's new loss alone, however often the
+  // file is carried forward.
+  const std::string path = file(
+      "capital.X18",
+      "<file><return><form name=\"LOSS\"><formData index=\"1\">"
+      "<field name=\"capital_thisyear\" type=\"0\">2000</field>"
+      "<field name=\"capital_amount1\" type=\"0\">100</field>"
+      "<field name=\"capital_amount2\" type=\"0\">200</field>"
+      "<field name=\"capital_amount3\" type=\"0\">300</field>"
+      "<field name=\"capital_amount4\" type=\"0\">400</field>"
+      "<field name=\"capital_amount5\" type=\"0\">500</field>"
+      "</formData></form><form name=\"T1A\"><formData index=\"1\">"
+      "<field name=\"sectionIII_result\" type=\"1\">60.00</field>"
+      "</formData></form></return></file>");
+  carry(path);
+  EXPECT_EQ(num("capital_amount5_1", "LOSS"), 60);
+  carry(path);
+  EXPECT_EQ(num("capital_amount5_1", "LOSS"), 60);
+  EXPECT_EQ(num("capital_amount1_1", "LOSS"), 0);
+}
+
+TEST_F(CarryTest, AnEnteredProvinceStaysWhileLastYearsIsStillRecorded) {
+  ASSERT_TRUE(enter("ID", "dec31_province", "ON"));
+  carry(data("single.X18"));
+  EXPECT_EQ(disp("dec31_province", "ID"), "ON");
+  EXPECT_EQ(disp("dec31_province_prior", "CARRY"), "AB");
+}
+
+TEST_F(CarryTest, AFiledReturnGetsTodayAsItsAmendmentDate) {
+  set("ID", "returnNetfiled", "2019-04-30");
+  carry(data("single.X18"));
+  EXPECT_EQ(disp("returnAmended", "ID"), todayEST().text());
+}
+
+TEST_F(CarryTest, ACoupleFileAsksWhichReturnAndBringsDependantsAndStatements) {
+  platform.answer(AlertAnswer::Yes);
+  carry(data("couple.X18"));
+  ASSERT_FALSE(platform.alerts.empty());
+  const auto& ask = platform.alerts.front();
+  EXPECT_EQ(ask.title, " ");
+  EXPECT_EQ(ask.text, "Two taxpayers found in file \n    " + data("couple.X18") +
+                          ".\nPlease select the taxpayer that you want to load into current tax return.");
+  EXPECT_EQ(ask.yesButton, "ANNA KOWALSKI(046-454-286)");
+  EXPECT_EQ(ask.noButton, "PIOTR KOWALSKI(130-692-544)");
+  EXPECT_EQ(platform.alerts.size(), 1u);
+
+  EXPECT_EQ(disp("first_name", "ID"), "ANNA");
+  EXPECT_EQ(disp("married", "ID"), "X");
+
+  // Three dependants, the third after a gap in last year's copy numbers.
+  ASSERT_EQ(copyCount("S5A"), 3u);
+  EXPECT_EQ(disp("chart2_first_name", "S5A", 0), "ADAM");
+  EXPECT_EQ(disp("chart2_first_name", "S5A", 1), "EVA");
+  EXPECT_EQ(disp("chart2_first_name", "S5A", 2), "JAN");
+  EXPECT_EQ(disp("chart2_relationship", "S5A", 2), "FATHER");
+  EXPECT_EQ(disp("chart2_infirmity_yes", "S5A", 2), "X");
+  EXPECT_EQ(num("chart2_year", "S5A", 1), 2008);
+  EXPECT_EQ(disp("chart2_address2", "S5A", 0), "CALGARY AB");
+
+  // The older business statements first, then last year's own.
+  ASSERT_EQ(copyCount("T2125"), 4u);
+  EXPECT_EQ(disp("business_name", "T2125", 0), "ANNA CONSULTING");
+  EXPECT_EQ(disp("business_name", "T2125", 1), "ANNA CRAFTS");
+  EXPECT_EQ(disp("business_name", "T2125", 2), "ANNA BAKERY");
+  EXPECT_EQ(disp("business_name", "T2125", 3), "ANNA DESIGN");
+  // Renamed fields of the professional statement.
+  EXPECT_EQ(disp("business_city", "T2125", 0), "CALGARY");
+  EXPECT_EQ(disp("main_product", "T2125", 0), "ADVICE");
+  EXPECT_EQ(num("line8300", "T2125", 0), 300);
+  EXPECT_EQ(num("fiscal_from_year", "T2125", 0), 2019);
+  for (int c = 1; c < 4; ++c) {
+    EXPECT_EQ(num("fiscal_from_year", "T2125", c), 2019) << c;
+    EXPECT_EQ(num("fiscal_to_year", "T2125", c), 2019) << c;
+    EXPECT_EQ(num("fiscal_to_month", "T2125", c), 12) << c;
+    EXPECT_EQ(num("line8300", "T2125", c), 1250) << "closing inventory opens this year";
+    EXPECT_EQ(num("cca_ucc_start1", "T2125", c), 4000) << c;
+    EXPECT_EQ(disp("cca_class1", "T2125", c), "8") << c;
+    EXPECT_EQ(num("your_share", "T2125", c), 1) << c;
+    EXPECT_EQ(disp("last_year_business", "T2125", c), "") << "a constant clears it";
+    EXPECT_EQ(disp("line8299", "T2125", c), "") << "the year's amounts start empty";
+  }
+
+  // Two rental statements; a year of nothing is not moved on.
+  ASSERT_EQ(copyCount("T776"), 2u);
+  EXPECT_EQ(disp("property_address", "T776", 0), "5 OAK AVE");
+  EXPECT_EQ(num("number_of_units", "T776", 0), 2);
+  EXPECT_EQ(num("your_share", "T776", 0), 0.5);
+  EXPECT_EQ(num("from_year", "T776", 0), 2019);
+  EXPECT_EQ(num("cca_ucc_start1", "T776", 0), 150000);
+  EXPECT_EQ(disp("property_address", "T776", 1), "9 ELM RD");
+  EXPECT_EQ(disp("from_year", "T776", 1), "");
+
+  // Carried forward again: the same copies, none added.
+  const std::string once = snapshot();
+  platform.answer(AlertAnswer::Yes);
+  carry(data("couple.X18"));
+  EXPECT_EQ(snapshot(), once);
+}
+
+TEST_F(CarryTest, TheAlternateButtonTakesTheSecondReturn) {
+  platform.answer(AlertAnswer::No);
+  carry(data("couple.X18"));
+  EXPECT_EQ(disp("first_name", "ID"), "PIOTR");
+  EXPECT_EQ(getFieldValue("SIN", "ID", "0", "0").text(), "130692544");
+  EXPECT_EQ(num("RRSP1", "CARRY"), 2000);
+  ASSERT_EQ(copyCount("T2125"), 1u);
+  EXPECT_EQ(disp("business_name", "T2125", 0), "PIOTR PLUMBING");
+  EXPECT_EQ(copyCount("S5A"), 1u);
+  EXPECT_EQ(disp("chart2_first_name", "S5A", 0), "");
+}
+
+TEST_F(CarryTest, FormsAlreadyInUseKeepTheUsersCopiesAndGainLastYears) {
+  ASSERT_TRUE(enter("S5A", "chart2_first_name", "MARTA"));
+  ASSERT_TRUE(enter("S5A", "chart2_year", "2012"));
+  use("T2125");
+  ASSERT_TRUE(enter("T2125", "business_name", "MY SHOP"));
+  ASSERT_TRUE(enter("T2125", "fiscal_from_year", "2019"));
+  platform.answer(AlertAnswer::Yes);
+  carry(data("couple.X18"));
+
+  ASSERT_EQ(copyCount("S5A"), 4u);
+  EXPECT_EQ(disp("chart2_first_name", "S5A", 0), "MARTA");
+  EXPECT_EQ(num("chart2_year", "S5A", 0), 2012);
+  EXPECT_EQ(disp("chart2_first_name", "S5A", 1), "ADAM");
+  EXPECT_EQ(disp("chart2_first_name", "S5A", 3), "JAN");
+
+  ASSERT_EQ(copyCount("T2125"), 5u);
+  EXPECT_EQ(disp("business_name", "T2125", 0), "MY SHOP");
+  EXPECT_EQ(disp("business_name", "T2125", 1), "ANNA CONSULTING");
+  EXPECT_EQ(disp("business_name", "T2125", 2), "ANNA CRAFTS");
+  EXPECT_EQ(disp("business_name", "T2125", 4), "ANNA DESIGN");
+}
+
+TEST_F(CarryTest, AFileWithoutTheIdentificationFormLeavesNameSinAndAddressAndSaysSo) {
+  ASSERT_TRUE(enter("ID", "first_name", "ANNA"));
+  ASSERT_TRUE(enter("ID", "street", "3 BIRCH LANE"));
+  ASSERT_TRUE(enter("ID", "SIN", "046454286"));
+  ASSERT_TRUE(enter("ID", "married", "X"));
+  const std::string path = file("noid.X18",
+                                "<file><return><form name=\"CARRY\"><formData index=\"1\">"
+                                "<field name=\"RRSP3\" type=\"1\">500.00</field>"
+                                "</formData></form></return></file>");
+  carry(path);
+  EXPECT_EQ(disp("first_name", "ID"), "ANNA");
+  EXPECT_EQ(disp("street", "ID"), "3 BIRCH LANE");
+  EXPECT_EQ(getFieldValue("SIN", "ID", "0", "0").text(), "046454286");
+  EXPECT_EQ(disp("married", "ID"), "X");
+  EXPECT_EQ(num("RRSP1", "CARRY"), 500);
+  ASSERT_EQ(platform.alertTexts().size(), 1u);
+  EXPECT_NE(platform.alertTexts()[0].find("holds no identification form"), std::string::npos);
+}
+
+TEST_F(CarryTest, AnotherPersonsFileIsRefusedAndChangesNothing) {
+  ASSERT_TRUE(enter("ID", "SIN", "130692544"));
+  const std::string before = snapshot();
+  carry(data("single.X18"));
+  EXPECT_EQ(snapshot(), before);
+  ASSERT_EQ(platform.alertTexts().size(), 1u);
+  EXPECT_EQ(platform.alertTexts()[0],
+            "Different SIN found: 130692544 - 046454286\nCan't load carry forward information.\n\n"
+            "First add joint spousal return if you'd like to carry forward second return of joint "
+            "spouse returns.\nYou can then carry forward from the same file again.");
+  EXPECT_TRUE(thisWorkBook().saved);
+}
+
+TEST_F(CarryTest, TheSameSinWrittenWithDashesIsTheSamePerson) {
+  ASSERT_TRUE(enter("ID", "SIN", "046454286"));
+  carry(data("single.X18"));
+  for (const std::string& text : platform.alertTexts()) EXPECT_EQ(text.find("SIN"), std::string::npos) << text;
+  EXPECT_EQ(disp("first_name", "ID"), "ANNA");
+}
+
+TEST_F(CarryTest, TheSpousesReturnCannotTakeThePrincipalsLastYear) {
+  engine().taxpayerNumber = 2;
+  ASSERT_TRUE(enter("ID", "SIN", "046454286", 0, 0));
+  engine().currTaxpayer = 1;
+  const std::string before = snapshot();
+  platform.answer(AlertAnswer::Yes);
+  carry(data("couple.X18"));
+  EXPECT_EQ(snapshot(), before);
+  ASSERT_EQ(platform.alertTexts().size(), 2u);
+  EXPECT_EQ(platform.alertTexts()[1],
+            "SIN can't be the same as spouse's SIN: 046454286 - 046454286\nCan't load carry forward "
+            "information.");
+  engine().currTaxpayer = 0;
+}
+
+TEST_F(CarryTest, ACouplePreparedTogetherKeepsItsMaritalFields) {
+  engine().taxpayerNumber = 2;
+  ASSERT_TRUE(enter("ID", "SIN", "046454286", 0, 0));
+  set("ID", "common_law", "X", 0, 1);
+  engine().currTaxpayer = 1;
+  platform.answer(AlertAnswer::No);
+  carry(data("couple.X18"));
+  EXPECT_EQ(disp("first_name", "ID", 0, 1), "PIOTR");
+  EXPECT_EQ(num("DOB_year", "ID", 0, 1), 1959);
+  EXPECT_EQ(disp("married", "ID", 0, 1), "") << "last year's marital status is not taken for a couple";
+  EXPECT_EQ(disp("common_law", "ID", 0, 1), "X");
+  EXPECT_EQ(num("RRSP1", "CARRY", 0, 1), 2000);
+  EXPECT_EQ(num("RRSP1", "CARRY", 0, 0), 0) << "the principal's return is not touched";
+  engine().currTaxpayer = 0;
+}
+
+}  // namespace
+}  // namespace ledger::testing

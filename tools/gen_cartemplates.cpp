@@ -1,0 +1,163 @@
+// Writes the carry templates "HelpFiles/<form>.car": for each statement form
+// of last year, the fields its statements take over into this year's form
+// (format in storage/CarryStatements.cpp). What a statement keeps from year
+// to year is its identity (names, address, codes, shares, partners), its
+// fiscal period moved one year on, and its closing balances as opening
+// balances; the amounts of the year itself start empty.
+
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "tools/GeneratedFile.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+void add(Lines& out, const Lines& more) { out.insert(out.end(), more.begin(), more.end()); }
+
+Lines same(std::initializer_list<const char*> fields) {
+  Lines out;
+  for (const char* f : fields) out.push_back(std::string(f) + "|0");
+  return out;
+}
+
+// The fiscal period: the years move on, month and day stay.
+Lines fiscalPeriod(const std::string& prefix = "fiscal_") {
+  Lines out;
+  for (const char* end : {"from_", "to_"}) {
+    out.push_back(prefix + end + "year|1");
+    out.push_back(prefix + end + "month|0");
+    out.push_back(prefix + end + "day|0");
+  }
+  return out;
+}
+
+// Capital cost allowance rows: the class stays, the undepreciated capital
+// cost at the end of last year is this year's at the start.
+Lines ccaRows(int rows) {
+  Lines out;
+  for (int i = 1; i <= rows; ++i) {
+    const std::string n = std::to_string(i);
+    out.push_back("cca_class" + n + "|0");
+    out.push_back("cca_ucc_end" + n + "|2|cca_ucc_start" + n);
+  }
+  return out;
+}
+
+Lines numbered(const std::string& stem, int rows, const std::string& suffix = "") {
+  Lines out;
+  for (int i = 1; i <= rows; ++i) out.push_back(stem + std::to_string(i) + suffix + "|0");
+  return out;
+}
+
+Lines business() {
+  Lines out = same({"business_name", "business_address", "business_city", "business_province",
+                    "postal_code", "main_product", "industry_code", "partnership_number", "your_share"});
+  add(out, fiscalPeriod());
+  out.push_back("line8500|2|line8300");  // closing inventory, this year's opening
+  add(out, ccaRows(5));
+  out.push_back("last_year_business|3|");  // a business that goes on has no last year yet
+  return out;
+}
+
+// The professional statement of earlier years, under this year's names.
+Lines professional() {
+  Lines out = {"profession_name|2|business_name",
+               "profession_address|2|business_address",
+               "profession_city|2|business_city",
+               "profession_province|2|business_province",
+               "profession_postal_code|2|postal_code",
+               "main_service|2|main_product"};
+  add(out, same({"industry_code", "partnership_number", "your_share"}));
+  add(out, fiscalPeriod());
+  out.push_back("work_in_progress_end|2|line8300");
+  add(out, ccaRows(5));
+  return out;
+}
+
+Lines rental() {
+  Lines out = same({"property_address", "property_city", "property_province", "property_postal_code",
+                    "number_of_units", "partnership_number", "your_share"});
+  add(out, fiscalPeriod(""));
+  add(out, ccaRows(3));
+  return out;
+}
+
+Lines farming() {
+  Lines out = same({"farm_name", "farm_address", "farm_city", "farm_province", "postal_code",
+                    "main_product", "industry_code", "partnership_number", "your_share"});
+  add(out, fiscalPeriod());
+  add(out, ccaRows(3));
+  return out;
+}
+
+Lines fishing() {
+  Lines out = same({"business_name", "business_address", "business_city", "business_province",
+                    "postal_code", "main_product", "industry_code", "partnership_number", "your_share"});
+  add(out, fiscalPeriod());
+  add(out, ccaRows(3));
+  return out;
+}
+
+// The farm program statements: the participant, the partners and the
+// period; statement A also the main farmstead (and, harmonized, the
+// contracts and the contact person).
+Lines farmProgram(bool statementA, bool harmonized) {
+  Lines out = same({"your_share"});
+  if (statementA) add(out, same({"your_PIN", "province_of_main_farmstead"}));
+  add(out, fiscalPeriod());
+  for (int i = 1; i <= 8; ++i) {
+    const std::string n = std::to_string(i);
+    if (statementA) out.push_back("partner" + n + "_PIN|0");
+    out.push_back("partner" + n + "_share|0");
+  }
+  if (harmonized) add(out, numbered("contract_number", 6));
+  if (harmonized && statementA)
+    add(out, same({"contact_first_name", "contact_last_name", "contact_business_name", "contact_address",
+                   "contact_city", "contact_province", "contact_postal_code"}));
+  return out;
+}
+
+struct Template {
+  const char* lastYearForm;
+  const char* thisYearForm;
+  Lines lines;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::cerr << "usage: gen_cartemplates <HelpFiles folder>\n";
+    return 2;
+  }
+  const std::vector<Template> templates = {
+      {"T776", "T776", rental()},
+      {"T1163", "T1163", farmProgram(true, false)},
+      {"T1164", "T1164", farmProgram(false, false)},
+      {"T1273", "T1273", farmProgram(true, true)},
+      {"T1274", "T1274", farmProgram(false, true)},
+      {"T2032", "T2125", professional()},
+      {"T2042", "T2042", farming()},
+      {"T2121", "T2121", fishing()},
+      {"T2124", "T2125", business()},
+      {"T2125", "T2125", business()},
+  };
+  const std::filesystem::path dir = argv[1];
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  for (const Template& t : templates) {
+    std::string text = std::string("# Carry template: last year's ") + t.lastYearForm + " into this year's " +
+                       t.thisYearForm + "\r\n# field|kind[|field or constant]\r\n";
+    for (const std::string& line : t.lines) text += line + "\r\n";
+    const std::filesystem::path file = dir / (std::string(t.lastYearForm) + ".car");
+    if (!ledger::writeIfChanged(file, text)) {
+      std::cerr << "gen_cartemplates: cannot write " << file << "\n";
+      return 1;
+    }
+  }
+  return 0;
+}
