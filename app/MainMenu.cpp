@@ -9,6 +9,7 @@
 #include "app/ViewEdit.h"
 #include "app/ViewNavigate.h"
 #include "app/ViewSearch.h"
+#include "print/ui/ViewPrint.h"
 #include "app/core/FormCommands.h"
 #include "engine/Engine.h"
 #include "engine/FormBase.h"
@@ -32,7 +33,9 @@ MainMenu::MainMenu(MainWindow& window) : QObject(&window), window_(window) {
   add(file, "Save As...", &MainMenu::mnuFileSaveAs_Click, QKeySequence(QKeySequence::SaveAs));
   add(file, "Save for ReFILE", &MainMenu::mnuFileSaveReFile_Click);
   file->addSeparator();
-  addUnavailable(file, "Print...")->setShortcut(QKeySequence::Print);
+  add(file, "Print...", &MainMenu::mnuFilePrint_Click, QKeySequence(QKeySequence::Print));
+  add(file, "Print Return for Mailing...", &MainMenu::mnuFilePrint4CRA_Click);
+  add(file, "Print All Forms...", &MainMenu::mnuFilePrintAll_Click);
   file->addSeparator();
   QAction* quit = file->addAction(tr("Quit"));
   quit->setShortcut(QKeySequence::Quit);
@@ -86,6 +89,30 @@ MainMenu::MainMenu(MainWindow& window) : QObject(&window), window_(window) {
   connect(&window.viewEdit(), &ViewEdit::pageShown, this, [this] { updateEnabling(); });
   updateEnabling();
 }
+
+// The print window, made on first use; a run goes on after the command returns.
+ViewPrint& MainMenu::print() {
+  if (!print_) {
+    print_ = new ViewPrint(&window_);
+    print_->setShowDeathDate([this] {
+      ViewEdit& edit = window_.viewEdit();
+      if (engine().currForm == "ID") {
+        edit.showField("ID", "deceased_year", 1);
+        return;
+      }
+      edit.showFieldDelay = true;
+      edit.formDelay = "ID";
+      edit.fieldDelay = "deceased_year";
+      edit.colorDelay = 1;
+      edit.loadForm("ID");
+    });
+  }
+  return *print_;
+}
+
+void MainMenu::mnuFilePrint_Click() { print().mnuFilePrint_Click(); }
+void MainMenu::mnuFilePrint4CRA_Click() { print().mnuFilePrint4CRA_Click(); }
+void MainMenu::mnuFilePrintAll_Click() { print().mnuFilePrintAll_Click(); }
 
 QAction* MainMenu::add(QMenu* menu, const char* title, void (MainMenu::*handler)(), const QKeySequence& key) {
   QAction* a = menu->addAction(tr(title));

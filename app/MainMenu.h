@@ -16,6 +16,7 @@ class QMenu;
 namespace ledger {
 
 class MainWindow;
+class ViewPrint;
 class ViewSearch;
 
 class MainMenu : public QObject {
@@ -48,6 +49,9 @@ class MainMenu : public QObject {
   void mnuFormNewCopy_Click();
   void mnuFormNextCopy_Click();
   void mnuFormPreviousCopy_Click();
+  void mnuFilePrint_Click();
+  void mnuFilePrint4CRA_Click();
+  void mnuFilePrintAll_Click();
 
   ViewSearch& search();
 
@@ -58,6 +62,8 @@ class MainMenu : public QObject {
 
   MainWindow& window_;
   ViewSearch* search_ = nullptr;
+  ViewPrint* print_ = nullptr;
+  ViewPrint& print();
   std::map<std::string, QAction*> actions_;
   std::map<std::string, bool> unavailable_;
 };

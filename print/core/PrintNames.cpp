@@ -154,4 +154,44 @@ std::string getFormNumber(const std::string& formName, const std::string& formNu
   return n + " (" + year + ")";
 }
 
+std::vector<std::string> printPageVariants(const std::string& form) {
+  static const char* const kAll[] = {"AB", "BC", "MB", "NB", "NL", "NS", "NT", "NU",
+                                     "ON", "PE", "QC", "SK", "YT"};
+  std::vector<std::string> out;
+  auto with = [&](std::initializer_list<const char*> provinces) {
+    out.push_back(form);
+    for (const char* p : provinces) out.push_back(form + "-" + p);
+  };
+  if (form == "T1") {
+    out.push_back("T1");
+    for (const char* p : kAll)
+      if (hasOwnT1Page(p)) out.push_back(std::string("T1-") + p);
+    for (int n = 4; n <= 7; ++n) {
+      out.push_back("T1-C" + std::to_string(n));
+      for (const char* p : kAll)
+        if (hasOwnT1Page(p)) out.push_back(std::string("T1-") + p + "-C" + std::to_string(n));
+    }
+  } else if (form == "T1273" || form == "T1274") {
+    out = {form, form + "L", form + "-L"};
+  } else if (oneOf(form, {"S2", "S8", "S11", "T1WS"})) {
+    with({"QC"});
+  } else if (form == "S5A") {
+    with({"1", "ON", "BC", "QC", "YT"});
+  } else if (form == "S6") {
+    with({"AB", "NU", "QC"});
+  } else if (form == "S14") {
+    with({"AB", "MB", "ON", "SK"});
+  } else if (form == "SUM") {
+    out.push_back(form);
+    for (const char* p : kAll) out.push_back(form + "-" + p);
+  } else if (form == "GST370") {
+    out = {"GST370-1", "GST370-2"};
+  } else if (form == "T1135A") {
+    out = {"T1135A", "T1135A-1"};
+  } else {
+    out.push_back(form);
+  }
+  return out;
+}
+
 }  // namespace ledger

@@ -4,6 +4,7 @@
 // code and the cents separator.
 
 #include <string>
+#include <vector>
 
 namespace ledger {
 
@@ -18,6 +19,10 @@ enum class PrintRun { CurrentForm, Mailing, AllForms };
 // run (it picks the T1 page of that run).
 std::string printPageName(const FormData& copy, PrintRun run, const std::string& province,
                           int pageCount);
+
+// Every page name printPageName can give for a form, in every run and
+// province (the print page generator writes a page under each).
+std::vector<std::string> printPageVariants(const std::string& form);
 
 // Whether a T1273/T1274 copy uses the long page: one of its section 7 or
 // section 8 codes 11 to 50 is filled.

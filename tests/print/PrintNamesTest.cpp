@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+
 #include "engine/FieldData.h"
 #include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
@@ -93,6 +97,34 @@ TEST_F(PageNames, LongStatementPageWhenALateSectionCodeIsFilled) {
   EXPECT_FALSE(longStatementPage(copy));
   copy.field("section8_code50")->dispValue = "X";
   EXPECT_TRUE(longStatementPage(copy));
+}
+
+}  // namespace
+}  // namespace ledger
+
+namespace ledger {
+namespace {
+
+// Every page a run can ask for is one the generator wrote.
+TEST_F(PageNames, EveryPageARunCanAskForExists) {
+  const char* config = std::getenv("LEDGER_CONFIG_DIR");
+  const std::string print = std::string(config && *config ? config : LEDGER_BUILD_CONFIG_DIR) + "/Print/";
+  const char* provinces[] = {"", "AB", "BC", "MB", "NB", "NL", "NS", "NT", "NU", "ON", "PE", "QC", "SK", "YT"};
+  int checked = 0;
+  for (FormBase* type : engine().current().allForms.values()) {
+    FormData* copy = type->copy(0);
+    if (!copy || type->formName == "BLANK") continue;
+    const auto variants = printPageVariants(type->formName);
+    for (PrintRun run : {PrintRun::CurrentForm, PrintRun::Mailing, PrintRun::AllForms})
+      for (const char* p : provinces)
+        for (int count : {1, 4, 5}) {
+          const std::string n = printPageName(*copy, run, p, count);
+          EXPECT_NE(std::find(variants.begin(), variants.end(), n), variants.end()) << n;
+          EXPECT_TRUE(std::filesystem::exists(print + n + ".htm")) << n;
+          ++checked;
+        }
+  }
+  EXPECT_GT(checked, 1000);
 }
 
 }  // namespace

@@ -1,0 +1,200 @@
+// Prints worked Ontario returns through the real web engine into a PDF and
+// reads the text back with pdftotext: the amounts on every page, the name
+// and SIN headers, the footers, and the number of pages.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
+
+#include <fstream>
+#include <iterator>
+
+#include "engine/Engine.h"
+#include "engine/FormBase.h"
+#include "engine/FormData.h"
+#include "engine/Taxpayer.h"
+#include "print/core/PrintLists.h"
+#include "print/ui/ViewPrint.h"
+#include "storage/WorkBook.h"
+#include "tests/support/EngineFixture.h"
+
+namespace ledger {
+namespace {
+
+class PrintRun : public testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    reopenCheck = false;
+    resetWorkBook();
+    barcodes() = {};
+    const char* config = std::getenv("LEDGER_CONFIG_DIR");
+    engine().configDir = std::string(config && *config ? config : LEDGER_BUILD_CONFIG_DIR) + "/";
+    ASSERT_TRUE(out.isValid());
+  }
+
+  // An Ontario resident born in 1985 with one T4 slip: 50,000 of employment
+  // income, 2,371.50 CPP, 810 EI and 7,000 tax withheld, which leaves a
+  // balance owing of 608.83 (worked out in tests/provincial/OntarioReturnTest).
+  void ontarioReturn(int ret, const char* first, const char* last, const char* sin) {
+    engine().currTaxpayer = ret;
+    ASSERT_TRUE(enter("ID", "dec31_province", "ON", 0, ret));
+    set("ID", "DOB_year", "1985", 0, ret);
+    set("ID", "first_name", first, 0, ret);
+    set("ID", "last_name", last, 0, ret);
+    set("ID", "SIN", sin, 0, ret);
+    set("T4", "box14", "50000", 0, ret);
+    set("T4", "box14_1", "50000", 0, ret);
+    set("T4", "box16", "2371.50", 0, ret);
+    set("T4", "box18", "810.00", 0, ret);
+    set("T4", "box22", "7000", 0, ret);
+    engine().current().returnReviewed = true;
+    engine().current().barcodeReviewDone = true;
+  }
+
+  // Runs a command to a PDF file; true when the run ended with the document.
+  bool run(void (ViewPrint::*command)(), const QString& file, ViewPrint* view = nullptr) {
+    QWidget window;
+    ViewPrint own(&window);
+    ViewPrint& v = view ? *view : own;
+    v.setOutputFile(file);
+    bool done = false, ended = false;
+    QEventLoop loop;
+    QObject::connect(&v, &ViewPrint::finished, &loop, [&](bool ok, const QString&) {
+      done = ok;
+      ended = true;
+      loop.quit();
+    });
+    QTimer::singleShot(150000, &loop, &QEventLoop::quit);
+    (v.*command)();
+    if (v.busy()) loop.exec();
+    return ended && done;
+  }
+
+  static QString tool(const QString& program, const QStringList& args) {
+    QProcess p;
+    p.start(program, args);
+    p.waitForFinished(60000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+  }
+  static QString text(const QString& pdf) { return tool("pdftotext", {"-layout", pdf, "-"}); }
+  static int pages(const QString& pdf) {
+    for (const QString& line : tool("pdfinfo", {pdf}).split('\n'))
+      if (line.startsWith("Pages:")) return line.mid(6).trimmed().toInt();
+    return -1;
+  }
+  // The sheets a run prints: one for each frame of its print pages.
+  static int framesOf(const std::vector<std::string>& pageNames) {
+    int n = 0;
+    for (const std::string& name : pageNames) {
+      std::ifstream in(engine().configDir + "Print/" + name + ".htm");
+      const std::string html((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      for (auto at = html.find("<iframe"); at != std::string::npos; at = html.find("<iframe", at + 1)) ++n;
+    }
+    return n;
+  }
+
+  QTemporaryDir out;
+};
+
+TEST_F(PrintRun, ReturnForMailingCarriesTheAmountsHeadersAndFooters) {
+  ontarioReturn(0, "Ann", "Lee", "046454286");
+  ASSERT_DOUBLE_EQ(getFieldValue("line48500", "T1").num(), 608.83);
+  const QString pdf = out.filePath("mailing.pdf");
+  ASSERT_TRUE(run(&ViewPrint::mnuFilePrint4CRA_Click, pdf));
+
+  const QString t = text(pdf);
+  const QStringList sheets = t.split('\f', Qt::SkipEmptyParts);
+  const std::vector<std::string> names = thisWorkBook().printFileCol;
+  ASSERT_FALSE(names.empty());
+  EXPECT_EQ(names.front(), "T1-ON-C4");
+  EXPECT_EQ(pages(pdf), framesOf(names));
+  EXPECT_EQ(sheets.size(), pages(pdf));
+  // Every sheet has the name and SIN header and a footer with its page number.
+  for (int i = 0; i < sheets.size(); ++i) {
+    EXPECT_TRUE(sheets[i].contains("Ann Lee")) << "sheet " << i + 1;
+    EXPECT_TRUE(sheets[i].contains("046454286")) << "sheet " << i + 1;
+    EXPECT_TRUE(sheets[i].contains(QRegularExpression("Page \\d+/\\d+"))) << "sheet " << i + 1;
+  }
+  // The T1 sheets: the Ontario form number, page 1 of 4, then the condensed
+  // lines with the cents separator.
+  EXPECT_TRUE(sheets[0].contains("5006-R"));
+  EXPECT_TRUE(sheets[0].contains("Page 1/4"));
+  EXPECT_TRUE(sheets[2].contains("Total income"));
+  EXPECT_TRUE(sheets[2].contains(QString::fromUtf8("50,000\u250200")));
+  EXPECT_TRUE(sheets[2].contains(QString::fromUtf8("608\u250283")));   // balance owing
+  EXPECT_TRUE(sheets[2].contains(QString::fromUtf8("7,000\u250200")));  // tax deducted
+  EXPECT_TRUE(sheets[2].contains("48500")) << sheets[2].toStdString();
+
+  // The first sheet as an image, kept with the build's artifacts.
+  QDir().mkpath(LEDGER_PRINT_ARTIFACT_DIR);
+  tool("pdftoppm", {"-png", "-r", "60", "-f", "1", "-l", "1", "-singlefile", pdf,
+                    QString(LEDGER_PRINT_ARTIFACT_DIR) + "/mailing-page1"});
+  EXPECT_TRUE(QFile::exists(QString(LEDGER_PRINT_ARTIFACT_DIR) + "/mailing-page1.png"));
+}
+
+TEST_F(PrintRun, EachReturnOfACouplePrintsItsOwnPages) {
+  ontarioReturn(1, "Bo", "Lee", "130692544");
+  ontarioReturn(0, "Ann", "Lee", "046454286");
+  ASSERT_TRUE(enter("ID", "married", "X", 0, 0));
+  ASSERT_TRUE(enter("ID", "married", "X", 0, 1));
+  engine().taxpayerNumber = 2;
+  for (int ret : {0, 1}) {
+    engine().currTaxpayer = ret;
+    engine().current().returnReviewed = true;
+    engine().current().barcodeReviewDone = true;
+    const QString pdf = out.filePath(QString("all-%1.pdf").arg(ret));
+    ASSERT_TRUE(run(&ViewPrint::mnuFilePrintAll_Click, pdf));
+    EXPECT_EQ(pages(pdf), framesOf(thisWorkBook().printFileCol)) << "return " << ret;
+    const QString t = text(pdf);
+    EXPECT_TRUE(t.contains(ret == 0 ? "Ann Lee" : "Bo Lee"));
+    EXPECT_FALSE(t.contains(ret == 0 ? "Bo Lee" : "Ann Lee"));
+    EXPECT_TRUE(t.contains(QString::fromUtf8("50,000\u250200")));
+  }
+}
+
+TEST_F(PrintRun, CancelAndMissingPagesLeaveNoScratchBehind) {
+  ontarioReturn(0, "Ann", "Lee", "046454286");
+  QWidget window;
+  ViewPrint view(&window);
+  view.setOutputFile(out.filePath("cancelled.pdf"));
+  bool ended = false, done = true;
+  QObject::connect(&view, &ViewPrint::finished, [&](bool ok, const QString&) {
+    ended = true;
+    done = ok;
+  });
+  view.mnuFilePrintAll_Click();
+  ASSERT_TRUE(view.busy());
+  const QString scratch = view.scratchFolder();
+  ASSERT_TRUE(QDir(scratch).exists());
+  QEventLoop loop;
+  QTimer::singleShot(1500, &loop, &QEventLoop::quit);
+  loop.exec();
+  view.buttonCancel_Click();
+  EXPECT_TRUE(ended);
+  EXPECT_FALSE(done);
+  EXPECT_FALSE(view.busy());
+  EXPECT_FALSE(QDir(scratch).exists());
+  EXPECT_FALSE(QFile::exists(out.filePath("cancelled.pdf")));
+
+  // A page file that is not there ends the run with a message.
+  PrintJob job;
+  job.outcome = PrintJob::Outcome::Start;
+  job.pages.push_back({engine().current().form("T1")->copy(0), "T1", "NoSuchPage"});
+  ended = false;
+  platform.alerts.clear();
+  view.start(job);
+  EXPECT_TRUE(ended);
+  EXPECT_FALSE(done);
+  ASSERT_EQ(platform.alerts.size(), 1u);
+  EXPECT_EQ(platform.alerts[0].text, "The print page \"NoSuchPage\" is missing.");
+}
+
+}  // namespace
+}  // namespace ledger

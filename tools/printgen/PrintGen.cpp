@@ -1,0 +1,174 @@
+// Writes the print pages from the forms' own declarations: one outer page
+// per form (under every page name a print run can ask for) holding each form
+// page as an inline frame, with a header block before and a footer block
+// after every frame. The T1 pages start with the two identification pages;
+// those of the mailing run hold the condensed pages written at print time.
+// Usage: printgen <Print output folder>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/FieldData.h"
+#include "engine/FormBase.h"
+#include "engine/Taxpayer.h"
+#include "forms/Registry.h"
+#include "print/core/PrintNames.h"
+#include "tools/GeneratedFile.h"
+#include "tools/pagegen/PageLayout.h"
+#include "tools/pagegen/PageNames.h"
+
+namespace fs = std::filesystem;
+using namespace ledger;
+
+namespace {
+
+FormData* declarations(FormBase& type) {
+  if (FormData* c = type.copy(0)) return c;
+  if (auto* child = dynamic_cast<FormBaseChild*>(&type)) return child->add_hideFormData();
+  return nullptr;
+}
+
+const char* const kFrameStyle =
+    "body{margin:8px 12px;font:9pt Arial,sans-serif;color:#000}"
+    "h1{font-size:12pt;margin:4px 0}.form-head{border-bottom:1px solid #000;margin-bottom:6px}"
+    ".form-number{float:right;font-size:8pt}.form-page{font-size:8pt}"
+    "table.lines{border-collapse:collapse;width:100%}"
+    "table.lines td{padding:1px 4px;vertical-align:middle}"
+    "td.label{width:60%}td.line{background:#000;color:#fff;font-weight:bold;text-align:center;"
+    "width:44px}td.entry{text-align:right}input{font:9pt Arial,sans-serif}"
+    "div[id^=header]{font:8pt Arial,sans-serif;white-space:nowrap;overflow:hidden;height:14px}"
+    ".barcodes{margin-top:10px}.barcodes svg{width:360px;height:200px}"
+    ".watermark{position:fixed;top:40%;left:10%;font:bold 28pt Arial,sans-serif;color:#999;"
+    "opacity:0.5;transform:rotate(-30deg)}";
+
+// One form page as the document of a frame.
+std::string frameHtml(const PageHeading& h, const FormBase& type, const FormData& copy, int page,
+                      int pages, bool barcodes) {
+  // No document type: the boxes' widths and heights are written without a
+  // unit, as the agency's form pages are.
+  std::string html = "<html><head><meta charset=\"utf-8\"><style>";
+  html += kFrameStyle;
+  html += "</style></head><body>";
+  html += "<div class=\"form-head\"><span class=\"form-number\">" + htmlEscape(h.number) + "</span>";
+  html += "<h1>" + htmlEscape(h.title.empty() ? h.form : h.title) + "</h1>";
+  html += "<span class=\"form-page\">Page " + std::to_string(page) + " of " +
+          std::to_string(pages) + "</span></div>";
+  html += "<table class=\"lines\">";
+  for (const FieldData* f : pageFields(type, copy, page)) {
+    const LineLabel l = lineLabel(*f);
+    html += "<tr height=\"20\"><td class=\"label\">" + htmlEscape(l.text) + "</td>";
+    html += "<td class=\"line\">" + htmlEscape(l.line) + "</td>";
+    html += "<td class=\"entry\"><input type=\"text\" name=\"" + htmlEscape(f->fieldName) +
+            "\" size=\"" + std::to_string(inputSize(*f)) + "\"></td></tr>";
+  }
+  html += "</table>";
+  if (barcodes)
+    html += "<div class=\"barcodes\"><div id=\"PDF41700\"><svg></svg></div>"
+            "<div id=\"PDF41701\"><svg></svg></div></div>";
+  return html + "</body></html>";
+}
+
+// A frame filled at print time from a page file of the run (condensed T1 pages).
+std::string runFrame(int condensed) {
+  return "<div id=\"header\"><span></span></div>\n<iframe data-condensed=\"" +
+         std::to_string(condensed) + "\" srcdoc=\"\"></iframe>\n"
+         "<div id=\"footer1\"><span></span></div>\n";
+}
+
+std::string frame(const std::string& doc, const std::string& footer) {
+  return "<div id=\"header\"><span></span></div>\n<iframe srcdoc=\"" + htmlEscape(doc) +
+         "\"></iframe>\n<div id=\"" + footer + "\"><span></span></div>\n";
+}
+
+std::string outerPage(const std::string& title, const std::string& frames) {
+  return "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>" +
+         htmlEscape(title) +
+         "</title>\n<link rel=\"stylesheet\" href=\"CSS/PRINT.css\">\n"
+         "<link rel=\"stylesheet\" href=\"CSS/STYLE.css\">\n"
+         "<script src=\"print.js\"></script>\n</head>\n<body>\n" +
+         frames + "</body>\n</html>\n";
+}
+
+struct FormPages {
+  PageHeading heading;
+  FormBase* type = nullptr;
+  FormData* copy = nullptr;
+  int pages = 0;
+  std::string page(int p, bool barcodes = false) const {
+    return frameHtml(heading, *type, *copy, p, pages, barcodes);
+  }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: %s <Print folder>\n", argv[0]);
+    return 2;
+  }
+  const fs::path out = argv[1];
+  std::error_code ec;
+  fs::create_directories(out, ec);
+  if (ec) {
+    std::fprintf(stderr, "cannot create %s\n", out.c_str());
+    return 1;
+  }
+  engine().catalogueText = formCatalogueText();
+  startEngine();
+
+  std::map<std::string, const FormRegistration*> rows;
+  for (const FormRegistration& r : formRegistry()) rows[r.name] = &r;
+  std::map<std::string, FormPages> forms;
+  Taxpayer& ret = engine().taxpayer(0);
+  for (FormBase* type : ret.allForms.values()) {
+    FormData* copy = declarations(*type);
+    if (!copy) continue;
+    FormPages fp{{type->formName, type->formNumber, {}}, type, copy, formPageCount(*copy)};
+    if (auto row = rows.find(type->formName); row != rows.end()) fp.heading.title = row->second->title;
+    forms[type->formName] = fp;
+  }
+
+  int written = 0;
+  auto emit = [&](const std::string& name, const std::string& html) {
+    if (!writeIfChanged(out / (name + ".htm"), html)) {
+      std::fprintf(stderr, "cannot write %s.htm\n", name.c_str());
+      std::exit(1);
+    }
+    ++written;
+  };
+
+  for (const auto& [name, fp] : forms) {
+    if (name == "T1") continue;
+    std::string frames;
+    for (int p = 1; p <= fp.pages; ++p) frames += frame(fp.page(p), "footer1");
+    const std::string html = outerPage(name, frames);
+    for (const std::string& variant : printPageVariants(name)) emit(variant, html);
+  }
+
+  // The return: the identification pages, then the T1's own pages, the last
+  // one with the 2D barcodes.
+  const FormPages& id = forms.at("ID");
+  const FormPages& t1 = forms.at("T1");
+  std::string idFrames = frame(id.page(1), "footer1");
+  idFrames += frame(id.pages >= 2 ? id.page(2) : std::string("<!DOCTYPE html><html><body></body></html>"),
+                    "footer1");
+  std::string full = idFrames;
+  for (int p = 1; p <= t1.pages; ++p) full += frame(t1.page(p, p == t1.pages), "footer1");
+  for (const std::string& variant : printPageVariants("T1")) {
+    const auto c = variant.rfind("-C");
+    if (c == std::string::npos || c + 2 >= variant.size()) {
+      emit(variant, outerPage(variant, full));
+      continue;
+    }
+    // "-C4" ... "-C7": the condensed pages 3 to n - 1, then the T1's last page.
+    const int n = std::stoi(variant.substr(c + 2));
+    std::string frames = idFrames;
+    for (int k = 3; k < n; ++k) frames += runFrame(k);
+    frames += frame(t1.page(t1.pages, true), "footer1");
+    emit(variant, outerPage(variant, frames));
+  }
+  std::printf("printgen: %d print pages in %s\n", written, out.c_str());
+  return 0;
+}

@@ -1,0 +1,158 @@
+// The print page script: reports what a loaded print page holds, then
+// applies the changes the program worked out from the return. The program
+// calls ledgerScan() and ledgerApply(fill) through runJavaScript.
+(function () {
+  'use strict';
+
+  function frames() { return Array.prototype.slice.call(document.getElementsByTagName('iframe')); }
+  function docOf(frame) { return frame.contentDocument; }
+  function all(doc, tag) { return Array.prototype.slice.call(doc.getElementsByTagName(tag)); }
+  function named(doc, tag) {
+    return all(doc, tag).filter(function (e) { return (e.getAttribute('name') || '') !== ''; });
+  }
+  function attr(e, name) { return e.hasAttribute(name) ? e.getAttribute(name) : null; }
+
+  // The vector drawing calls the label boxes use (Raphael's rect, text and attr).
+  function raphaelFor(doc) {
+    var ns = 'http://www.w3.org/2000/svg';
+    return function (id, w, h) {
+      var host = doc.getElementById(id);
+      var svg = doc.createElementNS(ns, 'svg');
+      svg.setAttribute('width', w);
+      svg.setAttribute('height', h);
+      host.appendChild(svg);
+      function shape(tag, attrs) {
+        var node = doc.createElementNS(ns, tag);
+        Object.keys(attrs).forEach(function (k) { node.setAttribute(k, attrs[k]); });
+        svg.appendChild(node);
+        var api = { node: node, attr: function (a) {
+          Object.keys(a).forEach(function (k) { node.setAttribute(k, a[k]); });
+          return api;
+        } };
+        return api;
+      }
+      return {
+        rect: function (x, y, rw, rh) { return shape('rect', { x: x, y: y, width: rw, height: rh }); },
+        text: function (x, y, t) {
+          var s = shape('text', { x: x, y: y, 'text-anchor': 'middle', 'dominant-baseline': 'central' });
+          s.node.textContent = t;
+          return s;
+        }
+      };
+    };
+  }
+
+  function scanElement(win, e, withSize) {
+    var cs = win.getComputedStyle(e);
+    var out = { name: e.getAttribute('name'), style: attr(e, 'style'),
+                fontSize: cs.fontSize, fontFamily: cs.fontFamily, width: cs.width };
+    if (withSize) out.size = attr(e, 'size');
+    return out;
+  }
+
+  window.ledgerScan = function () {
+    var scan = { frames: [], blocks: all(document, 'div').map(function (d) { return d.id || ''; }) };
+    frames().forEach(function (f) {
+      var doc = docOf(f), win = f.contentWindow;
+      var fr = { className: f.className || '', cells: [], selects: [], inputs: [], rows: [], svgs: [] };
+      if (doc) {
+        all(doc, 'td').forEach(function (td) {
+          fr.cells.push({ bg: win.getComputedStyle(td).backgroundColor, text: td.innerText });
+        });
+        fr.selects = named(doc, 'select').map(function (e) { return scanElement(win, e, false); });
+        fr.inputs = named(doc, 'input').map(function (e) { return scanElement(win, e, true); });
+        all(doc, 'tr').forEach(function (tr) {
+          var first = tr.firstElementChild;
+          fr.rows.push({ height: attr(tr, 'height'), hasElement: !!first,
+                         firstStyle: first ? attr(first, 'style') : null });
+        });
+        fr.svgs = all(doc, 'svg').map(function (s) {
+          return s.parentElement && s.parentElement.id ? s.parentElement.id : '';
+        });
+      }
+      scan.frames.push(fr);
+    });
+    return JSON.stringify(scan);
+  };
+
+  function insertAfter(ref, node) { ref.parentNode.insertBefore(node, ref.nextSibling); }
+
+  window.ledgerApply = function (fill) {
+    var fs = frames();
+    // The barcode placeholders by their parent's id, before anything is redrawn.
+    var placeholders = fs.map(function (f) {
+      var doc = docOf(f);
+      return doc ? all(doc, 'svg').map(function (s) { return s.parentElement ? s.parentElement.id : ''; }) : [];
+    });
+    fill.frames.forEach(function (ff, i) {
+      var f = fs[i], doc = f && docOf(f);
+      if (!doc) return;
+      f.contentWindow.Raphael = raphaelFor(doc);
+      var cells = all(doc, 'td'), rows = all(doc, 'tr');
+      var selects = named(doc, 'select'), inputs = named(doc, 'input');
+      ff.labels.forEach(function (l) {
+        var td = cells[l.cell];
+        td.id = l.id;
+        td.textContent = '';
+        var script = doc.createElement('script');
+        script.setAttribute('type', 'text/javascript');
+        script.textContent = l.script;
+        insertAfter(td, script);
+      });
+      ff.selects.forEach(function (s) {
+        var e = selects[s.index];
+        e.setAttribute('style', s.style);
+        e.innerHTML = s.html;
+        e.outerHTML = e.outerHTML.replace(/SELECT/gi, 'DIV');
+      });
+      ff.inputs.forEach(function (s) {
+        var e = inputs[s.index];
+        e.setAttribute('style', s.style);
+        e.outerHTML = e.outerHTML.replace(/INPUT/gi, 'DIV') + s.html + '</DIV>';
+      });
+      ff.rows.forEach(function (r) {
+        var tr = rows[r.row];
+        if (r.height !== undefined) tr.setAttribute('height', r.height);
+        if (r.style !== undefined) tr.firstElementChild.setAttribute('style', r.style);
+      });
+    });
+    // Headers and footers, then the watermark of a filed return.
+    var blocks = all(document, 'div');
+    fill.blocks.forEach(function (b) {
+      var d = blocks[b.block];
+      if (d.firstChild) d.firstChild.innerHTML = b.html;
+      if (b.left) d.setAttribute('style', 'text-align:left');
+    });
+    fill.frames.forEach(function (ff, i) {
+      var doc = fs[i] && docOf(fs[i]);
+      if (!doc || !ff.watermark) return;
+      var mark = doc.createElement('div');
+      mark.className = 'watermark';
+      mark.innerHTML = ff.watermark;
+      doc.getElementsByTagName('body')[0].appendChild(mark);
+    });
+    // The header blocks move into the frames they head.
+    var headers = [], divs = document.getElementsByTagName('div');
+    for (var k = 0; k < divs.length; k++) {
+      if (divs[k].id === 'header') {
+        headers.push(divs[k].outerHTML);
+        divs[k].outerHTML = '';
+      }
+    }
+    fs.forEach(function (f, n) {
+      var body = docOf(f) && docOf(f).getElementsByTagName('body')[0];
+      if (body && n < headers.length) body.innerHTML = headers[n] + body.innerHTML;
+    });
+    // The 2D barcodes.
+    fill.frames.forEach(function (ff, i) {
+      var doc = fs[i] && docOf(fs[i]);
+      if (!doc) return;
+      ff.barcodes.forEach(function (b) {
+        var host = doc.getElementById(placeholders[i][b.svg]);
+        var svg = host && host.getElementsByTagName('svg')[0];
+        if (svg) svg.innerHTML = b.drawing;
+      });
+    });
+    return true;
+  };
+})();
