@@ -1,0 +1,65 @@
+// Form AB(S2), Alberta amounts transferred from the spouse or common-law
+// partner: the shared schedule with Alberta's limits and tuition line; an
+// entered pension income amount is checked against Alberta's limit.
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/FieldData.h"
+#include "engine/Helpers.h"
+#include "forms/Registry.h"
+#include "forms/provincial/ab/Alberta.h"
+#include "forms/provincial/common/ProvincialForm.h"
+#include "forms/provincial/common/Schedule2_428.h"
+
+namespace ledger {
+
+using namespace prov;
+
+namespace {
+
+const Schedule2_428& albertaS2() {
+  static const Schedule2_428 s{
+      .form = alberta428(),
+      .number = "5009-S2",
+      .ageMax = 5397,
+      .pensionMax = 1491,
+      .disability = 14940,
+      .disabilityMinor = 26152,
+      .tuitionMax = 5000,
+      .total = "line5",
+      .taxable = "line6",
+      .credits = "line7",
+      .result = "line9",
+      .spouseCredits = {"line58040", "line58240", "line58280", "line58300", "line58305", "line58330",
+                        "line58560"},
+      .taxBeforeCredits = "line49",
+  };
+  return s;
+}
+
+}  // namespace
+
+class FormAB_S2_ : public FrameCopy<FormSchedule2_428, &albertaS2> {
+ public:
+  bool form_validate(FieldData& f) override {
+    if (f.fieldName == "line59050") {
+      const double value = leadingNumber(engine().validValue);
+      if (value == 0) return true;
+      if (value > albertaS2().pensionMax) {
+        setMsgBox("Line 59050 can't be more than $1,491.");
+        return false;
+      }
+      return married();
+    }
+    return FormSchedule2_428::form_validate(f);
+  }
+};
+
+class FormAB_S2_s : public DeferredType<FormAB_S2_> {
+ public:
+  FormAB_S2_s() : DeferredType("AB(S2)", "5009-S2") {}
+};
+
+LEDGER_FORM_FACTORY(FormAB_S2_s)
+
+}  // namespace ledger

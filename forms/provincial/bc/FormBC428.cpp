@@ -1,0 +1,270 @@
+// Form BC428, British Columbia tax and credits: the shared 428 frame with
+// British Columbia's amounts and six-bracket chart (only the spouse and
+// dependant amounts take the bankruptcy factor), its own credit lines (the
+// caregiver amount, the farmers' food donation credit), then its tax after
+// credits: the tax reduction for low incomes, the logging tax credit, the
+// political contribution, employee investment and mining flow-through
+// credits down to line 80, which reaches T1 line 42800 through T1206.
+#include <algorithm>
+#include <string>
+
+#include "engine/CalcReads.h"
+#include "engine/Engine.h"
+#include "forms/Registry.h"
+#include "forms/provincial/bc/BritishColumbia.h"
+#include "forms/provincial/common/Form428.h"
+#include "forms/provincial/common/ProvincialForm.h"
+
+namespace ledger {
+
+using namespace prov;
+
+const Jurisdiction428& prov::britishColumbia428() {
+  static const Jurisdiction428 j{
+      .code = "BC",
+      .number = "5010-C",
+      .basic = 10682,
+      .spouseBase = 10062,
+      .spouseCap = 9147,
+      .dependantCap = 9147,
+      .pensionMax = 1000,
+      .disability = 8012,
+      .disabilityMax = 12686,
+      .medicalMax = 2221,
+      .donationLowRate = 0.0506,
+      .donationHighRate = 0.168,
+      .credits =
+          {
+              {"line58175", nullptr, "58175 Caregiver amount"},
+              {"line58240", nullptr}, {"line58280", nullptr}, {"line58300", nullptr},
+              {"line58305", nullptr}, {"line58315", nullptr}, {"line58316", nullptr},
+              {"line58330", nullptr}, {"line58360"}, {"line58440"}, {"line58480"}, {"line58520"},
+              {"line58560"}, {"line58600"}, {"line58640"},
+          },
+      .subtotal = "line25",
+      .subtotalCopy = "line26",
+      .rateField = "line33",
+      .rateDefault = "5.06",
+      .donationLow = "line35",
+      .donationLowBase = "line35_1",
+      .donationHigh = "line36",
+      .donationHighBase = "line36_1",
+      .taxable = "line41",
+      .taxOnIncome = "line49",
+      .s2Transfer = "line9",
+      .s11Claim = "line10",
+      .chart = {{0, 0.0506, 0},
+                {40707, 0.077, 2060},
+                {81416, 0.105, 5195},
+                {93476, 0.1229, 6461},
+                {113506, 0.147, 8923},
+                {153900, 0.168, 14861}},
+      .dependantIncomeOnS5A = true,
+      .bankruptcyOnCredits = false,
+      .creditPage = 1,
+      .medicalPage = 2,
+      .chartPage = 2,
+      .taxPage = 3,
+  };
+  return j;
+}
+
+namespace {
+
+// The year's British Columbia constants of its own lines.
+constexpr double kFoodDonationRate = 0.25;         // line 58980
+constexpr double kMinimumTaxRate = 0.337;          // lines 61540 and 57
+constexpr double kReductionBase = 464;             // line 61
+constexpr double kReductionIncomeLimit = 33702;    // lines 61 and 62: from it no reduction
+constexpr double kContributionsCeiling = 1150;     // line 73: above it the maximum
+constexpr double kContributionCreditMax = 500;
+constexpr double kInvestmentCreditMax = 2000;      // line 77
+
+double atLeastZero(double v) { return v < 0 ? 0 : v; }
+
+}  // namespace
+
+class FormBC428 : public AtStartCopy<FormBC428, Form428> {
+ public:
+  FormBC428() : AtStartCopy(britishColumbia428()) {}
+  static FieldList buildFields();
+  static CalcList buildCalcs();
+
+  // ---- British Columbia's own credit lines
+  void line58175_cal() { residentDependants("chart58175_line5", false); }
+  void line58330_cal() { store(amount("line31300", "T1")); }
+  void line58800_1_cal() { store(amount("line58800")); }
+  void line58840_cal() { store(amount("line58800_1") * amount("line33")); }
+  void line38_cal() { store(amount("line58840") + amount("line58969_1")); }
+  void line58980_cal() { store(kFoodDonationRate * amount("line58980_1")); }
+  void line61500_cal() { store(amount("line38") + amount("line58980")); }
+
+  // ---- tax after credits (page 3)
+  void line61510_cal() { store(amount("line31", "T1206")); }
+  void line51_cal() { store(amount("line49") + amount("line61510")); }
+  void line61500_1_cal() { store(amount("line61500")); }
+  void line61520_cal() { store(worksheetDividendCredit(britishColumbia428())); }
+  void line61540_1_cal() { store(amount("line40427", "T1")); }
+  void line61540_cal() { store(kMinimumTaxRate * amount("line61540_1")); }
+  void line55_1_cal() { store(amount("line61500_1") + amount("line61520") + amount("line61540")); }
+  void line55_cal() { store(amount("line55_1")); }
+  void line56_cal() { store(atLeastZero(amount("line51") - amount("line55"))); }
+  void line57_1_cal() { store(atLeastZero(amount("line120", "T691"))); }
+  void line57_cal() { store(kMinimumTaxRate * amount("line57_1")); }
+  void line58_cal() { store(amount("line56") + amount("line57")); }
+  void line59_cal() { store(foreignTaxByCountry()); }
+  void line60_cal() { store(atLeastZero(amount("line58") - amount("line59"))); }
+  // The tax reduction: 464 less 3.56 % of net income above 20,668, for a
+  // net income below 33,702.
+  void line61_cal() {
+    if (amount("line23600_TOSI", "T1") < kReductionIncomeLimit)
+      store(kReductionBase);
+    else
+      storeWhole(0);
+  }
+  void line62_cal() {
+    const double income = amount("line23600_TOSI", "T1");
+    if (income < kReductionIncomeLimit)
+      store(income);
+    else
+      storeWhole(0);
+  }
+  void line64_cal() { store(atLeastZero(amount("line62") - amount("line63"))); }
+  void line66_1_cal() { store(amount("line64") * amount("line65")); }
+  void line66_cal() { store(amount("line66_1")); }
+  void line67_1_cal() { store(atLeastZero(amount("line61") - amount("line66"))); }
+  void line67_cal() { store(amount("line67_1")); }
+  void line68_cal() { store(atLeastZero(amount("line60") - amount("line67"))); }
+  // The logging tax credit: a third of the British Columbia logging tax, at
+  // most half the federal logging tax credit.
+  void line69_cal() {
+    store(std::min(amount("BCLoggingTax", "APPENDIX") / 3, amount("federal_logging_tax_credit", "T1") / 2));
+  }
+  void line70_cal() { store(atLeastZero(amount("line68") - amount("line69"))); }
+  void line71_cal() { store(amount("line70")); }
+  void line73_cal();
+  void line74_cal() { store(atLeastZero(amount("line71") - amount("line73"))); }
+  void line77_1_cal() { store(std::min(amount("line60450") + amount("line60470"), kInvestmentCreditMax)); }
+  void line77_cal() { store(amount("line77_1")); }
+  void line78_cal() { store(atLeastZero(amount("line74") - amount("line77"))); }
+  void line68810_cal() { store(amount("line9", "T1231")); }
+  void line80_cal() { store(atLeastZero(amount("line78") - amount("line68810"))); }
+};
+
+// Contributions above the chart's last band earn the whole credit.
+void FormBC428::line73_cal() {
+  if (amount("line60400") > kContributionsCeiling) {
+    store(kContributionCreditMax);
+    return;
+  }
+  const std::string ws = britishColumbia428().worksheet();
+  store(amount("line73_col1_line7", ws) + amount("line73_col2_line7", ws) + amount("line73_col3_line7", ws));
+}
+
+FieldList FormBC428::buildFields() {
+  FieldList f;
+  Form428::addFields(britishColumbia428(), f);
+  f.money("line58800_1", 2, "Amount from line 58800");
+  f.money("line38", 2, "38 Line 58840 plus line 58969");
+  f.money("line58980_1", 2, "Farmers' food donations");
+  f.whole("line58980", 2, "58980 Farmers' food donation tax credit (25 % of the donations)");
+  // ---- page 3
+  f.money("line61510", 3, "61510 British Columbia tax on split income (form T1206)");
+  f.money("line51", 3, "51 Line 49 plus line 61510");
+  f.money("line61500_1", 3, "61500 British Columbia non-refundable tax credits");
+  f.money("line61520", 3, "61520 British Columbia dividend tax credit");
+  f.money("line61540", 3, "61540 British Columbia minimum tax carryover");
+  f.money("line61540_1", 3, "Federal minimum tax carryover applied (line 40427)");
+  f.money("line55", 3, "55 Add lines 61500 to 61540");
+  f.money("line55_1", 3);
+  f.money("line56", 3, "56 Line 51 minus line 55 (if negative, enter 0)");
+  f.money("line57", 3, "57 British Columbia additional tax for minimum tax purposes");
+  f.money("line57_1", 3, "Federal amount for the additional tax (form T691)");
+  f.money("line58", 3, "58 Line 56 plus line 57");
+  f.money("line59", 3, "59 Provincial foreign tax credit (form T2036)");
+  f.money("line60", 3, "60 Line 58 minus line 59 (if negative, enter 0)");
+  f.money("line61", 3, "61 Basic reduction");
+  f.money("line62", 3, "62 Net income (line 23600 of your return)");
+  f.money("line63", 3, "63 Base amount", "20668");
+  f.money("line64", 3, "64 Line 62 minus line 63 (if negative, enter 0)");
+  f.add("line65", kPercent, "2", 3, "3.56", "65 Rate");
+  f.money("line66", 3, "66 Line 64 multiplied by the rate");
+  f.money("line66_1", 3);
+  f.money("line67", 3, "67 British Columbia tax reduction (line 61 minus line 66; if negative, enter 0)");
+  f.money("line67_1", 3);
+  f.money("line68", 3, "68 Line 60 minus line 67 (if negative, enter 0)");
+  f.money("line69", 3, "69 Logging tax credit");
+  f.money("line70", 3, "70 Line 68 minus line 69 (if negative, enter 0)");
+  // ---- page 4
+  f.money("line71", 4, "71 Amount from line 70");
+  f.whole("line60400", 4, "60400 British Columbia political contributions made in 2019");
+  f.money("line73", 4, "73 British Columbia political contribution tax credit");
+  f.money("line74", 4, "74 Line 71 minus line 73 (if negative, enter 0)");
+  f.money("line60450", 4, "60450 Employee share ownership plan tax credit (certificates ESOP 20)");
+  f.money("line60470", 4, "60470 Employee venture capital tax credit (certificates EVCC 30)");
+  f.money("line77", 4, "77 Employee investment tax credits (maximum $2,000)");
+  f.money("line77_1", 4);
+  f.money("line78", 4, "78 Line 74 minus line 77 (if negative, enter 0)");
+  f.money("line68810", 4, "68810 British Columbia mining flow-through share tax credit (form T1231)");
+  f.money("line80", 4, "80 British Columbia tax (line 78 minus line 68810; if negative, enter 0)");
+  return f;
+}
+
+CalcList FormBC428::buildCalcs() {
+  using F = FormBC428;
+  CalcList c;
+  const Jurisdiction428& j = britishColumbia428();
+  Form428::addCalcs(j, c);
+  const std::string ws = j.worksheet();
+  c.add("line58175", &F::line58175_cal, {"ID+dec31_province_internal", "S5A+chart58175_line5"});
+  c.add("line58330", &F::line58330_cal, {"T1+line31300"});
+  c.add("line58800_1", &F::line58800_1_cal, {"line58800"});
+  c.add("line58840", &F::line58840_cal, {"line58800_1", "line33"});
+  c.add("line38", &F::line38_cal, {"line58840", "line58969_1"});
+  c.add("line58980", &F::line58980_cal, {"line58980_1"});
+  c.add("line61500", &F::line61500_cal, {"line38", "line58980"});
+
+  c.add("line61510", &F::line61510_cal, {"T1206+line31"});
+  c.add("line51", &F::line51_cal, {"line49", "line61510"});
+  c.add("line61500_1", &F::line61500_1_cal, {"line61500"});
+  c.add("line61520", &F::line61520_cal, worksheetDividendCreditSources(j));
+  c.add("line61540_1", &F::line61540_1_cal, {"T1+line40427"});
+  c.add("line61540", &F::line61540_cal, {"line61540_1"});
+  c.add("line55_1", &F::line55_1_cal, {"line61500_1", "line61520", "line61540"});
+  c.add("line55", &F::line55_cal, {"line55_1"});
+  c.add("line56", &F::line56_cal, {"line51", "line55"});
+  c.add("line57_1", &F::line57_1_cal, {"T691+line120"});
+  c.add("line57", &F::line57_cal, {"line57_1"});
+  c.add("line58", &F::line58_cal, {"line56", "line57"});
+  c.add("line59", &F::line59_cal, foreignTaxByCountrySources());
+  c.add("line60", &F::line60_cal, {"line58", "line59"});
+  c.add("line61", &F::line61_cal, {"T1+line23600_TOSI"});
+  c.add("line62", &F::line62_cal, {"T1+line23600_TOSI"});
+  c.add("line64", &F::line64_cal, {"line62", "line63"});
+  c.add("line66_1", &F::line66_1_cal, {"line64", "line65"});
+  c.add("line66", &F::line66_cal, {"line66_1"});
+  c.add("line67_1", &F::line67_1_cal, {"line61", "line66"});
+  c.add("line67", &F::line67_cal, {"line67_1"});
+  c.add("line68", &F::line68_cal, {"line60", "line67"});
+  c.add("line69", &F::line69_cal, {"APPENDIX+BCLoggingTax", "T1+federal_logging_tax_credit"});
+  c.add("line70", &F::line70_cal, {"line68", "line69"});
+  c.add("line71", &F::line71_cal, {"line70"});
+  c.add("line73", &F::line73_cal,
+        {"line60400", src(ws, "line73_col1_line7"), src(ws, "line73_col2_line7"), src(ws, "line73_col3_line7")});
+  c.add("line74", &F::line74_cal, {"line71", "line73"});
+  c.add("line77_1", &F::line77_1_cal, {"line60450", "line60470"});
+  c.add("line77", &F::line77_cal, {"line77_1"});
+  c.add("line78", &F::line78_cal, {"line74", "line77"});
+  c.add("line68810", &F::line68810_cal, {"T1231+line9"});
+  c.add("line80", &F::line80_cal, {"line78", "line68810"});
+  return c;
+}
+
+class FormBC428s : public AtStartType<FormBC428> {
+ public:
+  FormBC428s() : AtStartType("BC428", "5010-C") {}
+};
+
+LEDGER_FORM_FACTORY(FormBC428s)
+
+}  // namespace ledger
