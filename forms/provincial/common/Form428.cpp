@@ -193,7 +193,10 @@ void Form428::init_value() {
   const std::string spouseBase = wholeText(j_.spouseBase);
   if (FieldData* f = field("line58040")) f->setFieldValue(wholeText(j_.basic));
   if (FieldData* f = field("line58120_1")) f->setFieldValue(spouseBase);
-  if (FieldData* f = field("line58160_1")) f->setFieldValue(spouseBase);
+  // Where the dependant's income comes from a claim marked on S5A, the base
+  // comes with the mark: no amount without a claim.
+  if (!j_.dependantIncomeOnS5A)
+    if (FieldData* f = field("line58160_1")) f->setFieldValue(spouseBase);
 }
 
 // ------------------------------------------------------------- the credits
