@@ -144,7 +144,8 @@ void WorkBook::getTaxpayer(const std::string& path) {
       std::string name = file.xmlFieldValue("first_name", "ID", 1, k) + " " +
                          file.xmlFieldValue("last_name", "ID", 1, k);
       if (trimmed(name).empty()) name = "Taxpayer " + std::to_string(k);
-      buttons[k - 1] = name + "(" + file.xmlFieldValue("SIN", "ID", 1, k) + ")";
+      // Texts of the file, cut to what a button can show.
+      buttons[k - 1] = readableName(name) + "(" + readableName(file.xmlFieldValue("SIN", "ID", 1, k)) + ")";
     }
     const std::string text = "Two taxpayers found in file \n    " + path +
                              ".\nPlease select the taxpayer that you want to load into current tax return.";
@@ -238,7 +239,7 @@ std::string CarryForward::refusal() {
 
 bool CarryForward::sinRefused() {
   Engine& e = engine();
-  const std::string lastYear = withoutDashes(text("SIN", "ID"));
+  const std::string lastYear = readableName(withoutDashes(text("SIN", "ID")));
   FieldData* sin = findField("SIN", "ID", "0", std::to_string(t_.index));
   const std::string thisYear = sin ? withoutDashes(sin->value) : std::string();
   auto refuse = [](const std::string& message) {

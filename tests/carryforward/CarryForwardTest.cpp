@@ -288,6 +288,21 @@ TEST_F(CarryTest, AnotherPersonsFileIsRefusedAndChangesNothing) {
   EXPECT_TRUE(thisWorkBook().saved);
 }
 
+TEST_F(CarryTest, TextsOfTheFileInMessagesAreCutToALength) {
+  ASSERT_TRUE(enter("ID", "SIN", "130692544"));
+  const std::string longSin(5000, '7');
+  const std::string path = file("long.X18", "<file><return><form name=\"ID\"><formData>"
+                                            "<field name=\"SIN\">" + longSin + "</field>"
+                                            "</formData></form></return><return/></file>");
+  platform.answer(AlertAnswer::Yes);
+  carry(path);
+  ASSERT_EQ(platform.alerts.size(), 2u);
+  EXPECT_LT(platform.alerts[0].yesButton.size(), 100u);
+  EXPECT_LT(platform.alerts[1].text.size(), 400u);
+  EXPECT_EQ(platform.alerts[1].text.rfind("Different SIN found: 130692544 - 7777", 0), 0u);
+  EXPECT_EQ(getFieldValue("SIN", "ID", "0", "0").text(), "130692544");
+}
+
 TEST_F(CarryTest, TheSameSinWrittenWithDashesIsTheSamePerson) {
   ASSERT_TRUE(enter("ID", "SIN", "046454286"));
   carry(data("single.X18"));
