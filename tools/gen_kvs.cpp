@@ -1,0 +1,65 @@
+// Writes the export descriptions "HelpFiles/<form>.kvs" of the forms whose
+// copies can be exported, from the forms' own declarations: the entry fields
+// of the form and of the child forms its copies own.
+// Usage: gen_kvs <HelpFiles folder>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/core/FormExchange.h"
+#include "engine/Engine.h"
+#include "engine/FieldData.h"
+#include "engine/FormBase.h"
+#include "engine/FormData.h"
+#include "engine/Taxpayer.h"
+#include "forms/Registry.h"
+#include "tools/GeneratedFile.h"
+
+namespace fs = std::filesystem;
+using namespace ledger;
+
+namespace {
+
+// A copy to read the declarations from; child form types make none at start.
+const FormData* declarations(FormBase* type) {
+  if (!type) return nullptr;
+  if (FormData* c = type->copy(0)) return c;
+  if (auto* child = dynamic_cast<FormBaseChild*>(type)) return child->add_hideFormData();
+  return nullptr;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: %s <HelpFiles folder>\n", argv[0]);
+    return 2;
+  }
+  const fs::path out = argv[1];
+  std::error_code ec;
+  fs::create_directories(out, ec);
+  engine().catalogueText = formCatalogueText();
+  startEngine();
+  Taxpayer& ret = engine().taxpayer(0);
+  // A copy that owns child copies says so by its marker fields, one per slot.
+  const char* const markers[] = {"reconciliation", "cca", "motor"};
+  const char* const childForms[] = {"T1139", "T1175", "MOTOR"};
+  for (const std::string& form : exchange::exportForms()) {
+    FormBase* type = ret.form(form);
+    if (type && type->internalField) ret.addForm(form);
+    const FormData* copy = declarations(ret.form(form));
+    if (!copy) {
+      std::fprintf(stderr, "gen_kvs: no form %s\n", form.c_str());
+      return 1;
+    }
+    std::vector<const FormData*> children(3, nullptr);
+    for (int slot = 0; slot < 3; ++slot)
+      if (copy->field(markers[slot])) children[static_cast<std::size_t>(slot)] = declarations(ret.form(childForms[slot]));
+    if (!writeIfChanged(out / (form + ".kvs"), exchange::describe(*copy, children))) {
+      std::fprintf(stderr, "gen_kvs: cannot write %s.kvs\n", form.c_str());
+      return 1;
+    }
+  }
+  return 0;
+}
