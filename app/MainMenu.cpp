@@ -11,6 +11,9 @@
 #include "app/ViewSearch.h"
 #include "print/ui/ViewPrint.h"
 #include "app/core/FormCommands.h"
+#include "app/core/FormExchange.h"
+#include "app/ViewInterview.h"
+#include "interview/model/InterviewSession.h"
 #include "engine/Engine.h"
 #include "engine/FormBase.h"
 #include "engine/Helpers.h"
@@ -76,8 +79,8 @@ MainMenu::MainMenu(MainWindow& window) : QObject(&window), window_(window) {
   form->addSeparator();
   add(form, "Split T3/T5/S3A between Spouses", &MainMenu::mnuFormSpouse_Click);
   form->addSeparator();
-  addUnavailable(form, "Import Form...");
-  addUnavailable(form, "Export Form...");
+  add(form, "Import Form...", &MainMenu::mnuFormImport_Click);
+  add(form, "Export Form...", &MainMenu::mnuFormExport_Click);
 
   QMenu* help = bar->addMenu(tr("&Help"));
   addUnavailable(help, "Questions and Answers");
@@ -254,6 +257,21 @@ void MainMenu::showCopy(int step) {
   const std::string form = e.currForm;
   window_.viewEdit().loadForm(form, copy, 1);
   window_.viewNavigate().idForm(form + " (" + std::to_string(copy + 1) + ")");
+}
+
+void MainMenu::mnuFormExport_Click() {
+  if (validateField()) exchange::exportForm(window_.viewEdit().helpDir());
+}
+
+void MainMenu::mnuFormImport_Click() {
+  if (!validateField() || !exchange::importForm()) return;
+  // The imported values show on the interview page and in the editor.
+  if (window_.isVisible()) {
+    interview::session().noEditReload = true;
+    window_.viewInterview().controller().refresh();
+  }
+  const Engine& e = engine();
+  window_.viewEdit().loadForm(e.currForm, e.currCopy, window_.viewEdit().currPageIndex());
 }
 
 void MainMenu::mnuFormNextCopy_Click() { showCopy(1); }

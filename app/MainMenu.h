@@ -52,6 +52,8 @@ class MainMenu : public QObject {
   void mnuFilePrint_Click();
   void mnuFilePrint4CRA_Click();
   void mnuFilePrintAll_Click();
+  void mnuFormExport_Click();
+  void mnuFormImport_Click();
 
   ViewSearch& search();
 

@@ -104,6 +104,7 @@ class ViewEdit : public QObject {
   const std::string& formDir() const { return formDir_; }
   const std::string& installDir() const { return installDir_; }
   const std::string& helpFile() const { return helpFile_; }
+  const std::string& helpDir() const { return helpDir_; }
   const std::string& stepDir() const { return stepDir_; }
 
   // Pending highlights, carried out after the next load of `formDelay`.
