@@ -5,7 +5,9 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "app/AppDelegate.h"
 #include "app/MainWindow.h"
+#include "app/ViewHelp.h"
 #include "app/ViewEdit.h"
 #include "app/ViewNavigate.h"
 #include "app/ViewSearch.h"
@@ -83,8 +85,8 @@ MainMenu::MainMenu(MainWindow& window) : QObject(&window), window_(window) {
   add(form, "Export Form...", &MainMenu::mnuFormExport_Click);
 
   QMenu* help = bar->addMenu(tr("&Help"));
-  addUnavailable(help, "Questions and Answers");
-  addUnavailable(help, "Check for Updates...");
+  add(help, "Questions and Answers", &MainMenu::mnuHelpFAQ_Click);
+  add(help, "Check for Updates...", &MainMenu::mnuUpdates_Click);
 
   for (QMenu* menu : {file, taxReturn, form, help, netfile})
     connect(menu, &QMenu::aboutToShow, this, [this] { updateEnabling(); });
@@ -275,6 +277,16 @@ void MainMenu::mnuFormImport_Click() {
 }
 
 void MainMenu::mnuFormNextCopy_Click() { showCopy(1); }
+
+// ------------------------------------------------------------ Help
+
+void MainMenu::mnuHelpFAQ_Click() {
+  if (!validateField()) return;
+  if (!window_.viewHelp().showPage(window_.viewEdit().helpDir() + "faq.htm"))
+    MsgBox("The questions and answers page is not installed.");
+}
+
+void MainMenu::mnuUpdates_Click() { window_.appDelegate().mnuUpdates_Click(); }
 void MainMenu::mnuFormPreviousCopy_Click() { showCopy(-1); }
 
 }  // namespace ledger

@@ -54,6 +54,8 @@ class MainMenu : public QObject {
   void mnuFilePrintAll_Click();
   void mnuFormExport_Click();
   void mnuFormImport_Click();
+  void mnuHelpFAQ_Click();
+  void mnuUpdates_Click();
 
   ViewSearch& search();
 

@@ -13,7 +13,10 @@
 #include <QVBoxLayout>
 #include <QWebEngineView>
 
+#include "app/AppDelegate.h"
 #include "app/MainMenu.h"
+#include "app/ViewHelp.h"
+#include "platform/Paths.h"
 #include "app/ViewEdit.h"
 #include "app/ViewInterview.h"
 #include "app/ViewNavigate.h"
@@ -106,6 +109,7 @@ MainWindow::MainWindow() {
   dock->setWidget(viewNavigate_);
   addDockWidget(Qt::LeftDockWidgetArea, dock);
   viewEdit_->setNavigator(viewNavigate_);
+  appDelegate_ = new AppDelegate(*this, this);
   mainMenu_ = new MainMenu(*this);
   viewQuickJump_ = new ViewQuickJump(*viewEdit_, this);
   addDockWidget(Qt::RightDockWidgetArea, viewQuickJump_);
@@ -133,6 +137,11 @@ void MainWindow::changeEvent(QEvent* event) {
     // Deferred: the window system finishes the minimising first.
     QTimer::singleShot(0, this, [this] { showNormal(); raise(); activateWindow(); });
   }
+}
+
+ViewHelp& MainWindow::viewHelp() {
+  if (!viewHelp_) viewHelp_ = new ViewHelp(viewEdit_->helpDir(), userDataDir(), this);
+  return *viewHelp_;
 }
 
 void MainWindow::interviewCollapsed(bool collapsed) {

@@ -17,7 +17,9 @@ class QWebEngineView;
 
 namespace ledger {
 
+class AppDelegate;
 class MainMenu;
+class ViewHelp;
 class ViewEdit;
 class ViewInterview;
 class ViewNavigate;
@@ -37,6 +39,9 @@ class MainWindow : public QMainWindow {
   MainMenu& mainMenu() { return *mainMenu_; }
   ViewQuickJump& viewQuickJump() { return *viewQuickJump_; }
   ViewInterview& viewInterview() { return *viewInterview_; }
+  AppDelegate& appDelegate() { return *appDelegate_; }
+  // The help window, made when first needed.
+  ViewHelp& viewHelp();
 
   // The interview pane collapsed to its title row gives its room to the editor.
   void interviewCollapsed(bool collapsed);
@@ -67,6 +72,8 @@ class MainWindow : public QMainWindow {
   MainMenu* mainMenu_ = nullptr;
   ViewQuickJump* viewQuickJump_ = nullptr;
   ViewInterview* viewInterview_ = nullptr;
+  AppDelegate* appDelegate_ = nullptr;
+  ViewHelp* viewHelp_ = nullptr;
   QWidget* editorPane_ = nullptr;
 };
 

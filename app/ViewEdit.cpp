@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QProgressBar>
-#include <QTextBrowser>
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -26,6 +25,7 @@
 #include "app/FormPage.h"
 #include "app/MainWindow.h"
 #include "app/SourceSheet.h"
+#include "app/ViewHelp.h"
 #include "app/ViewNavigate.h"
 #include "app/core/FieldSources.h"
 #include "engine/Access.h"
@@ -429,23 +429,9 @@ void ViewEdit::jumpTo(const JumpTarget& t) {
 }
 
 void ViewEdit::showHelpPage(const std::string& path) {
-  // Pages of the program's own help and the change log are plain documents:
-  // shown without scripts, in a window of their own.
-  if (!helpWindow_) {
-    helpWindow_ = new QDialog(&window_);
-    helpWindow_->setWindowTitle(tr("Help"));
-    helpWindow_->resize(720, 560);
-    auto* column = new QVBoxLayout(helpWindow_);
-    auto* browser = new QTextBrowser(helpWindow_);
-    browser->setObjectName("helpBrowser");
-    browser->setOpenLinks(false);
-    column->addWidget(browser);
-  }
-  auto* browser = helpWindow_->findChild<QTextBrowser*>("helpBrowser");
-  QFile file(qs(path));
-  browser->setHtml(file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString());
-  helpWindow_->show();
-  helpWindow_->raise();
+  // Pages of the program's own help and the change log are documents, shown
+  // in the help window.
+  window_.viewHelp().showPage(path);
 }
 
 // ------------------------------------------------------------ page tabs

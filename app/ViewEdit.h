@@ -138,7 +138,6 @@ class ViewEdit : public QObject {
   QDialog* alertPanel_ = nullptr;
   ViewNavigate* navigator_ = nullptr;
   SourceSheet* sourceSheet_ = nullptr;
-  QDialog* helpWindow_ = nullptr;
 
   // Application-wide objects that live from start-up to exit.
   std::unique_ptr<PDF417> encoder_;

@@ -3,6 +3,7 @@
 
 #include <syslog.h>
 
+#include "app/AppDelegate.h"
 #include "app/Application.h"
 #include "app/MainWindow.h"
 #include "app/QtPlatform.h"
@@ -35,7 +36,20 @@ int main(int argc, char** argv) {
   });
   window.viewEdit().awakeFromNib(findConfigDir());
   window.show();
+  // A tax file named on the command line (the desktop's "open with").
+  for (const QString& arg : QCoreApplication::arguments().mid(1)) {
+    if (arg.endsWith(".X19", Qt::CaseInsensitive)) {
+      window.appDelegate().openFile(arg.toStdString());
+      break;
+    }
+    if (arg.endsWith(".X18", Qt::CaseInsensitive)) {
+      MsgBox("Last year's tax file " + arg.toStdString() +
+             " is brought into this year's return with File > Start from Last Year's Return.");
+      break;
+    }
+  }
   const int result = app.exec();
+  window.appDelegate().applicationWillTerminate();
   engine().ui = nullptr;
   return result;
 }

@@ -1,0 +1,121 @@
+#include "app/ViewHelp.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineSettings>
+#include <QWebEngineView>
+
+#include "engine/Helpers.h"
+
+namespace ledger {
+
+namespace {
+
+QString folderPrefix(const std::string& dir) {
+  QString canonical = QFileInfo(QString::fromStdString(dir)).canonicalFilePath();
+  if (canonical.isEmpty()) return {};
+  return canonical.endsWith('/') ? canonical : canonical + '/';
+}
+
+bool isWebAddress(const QUrl& url) { return url.scheme() == "https" || url.scheme() == "http"; }
+
+// The page a link meant for a new window would open in: it hands a web
+// address to the system browser and opens nothing itself.
+class NewWindowPage : public QWebEnginePage {
+ public:
+  using QWebEnginePage::QWebEnginePage;
+
+ protected:
+  bool acceptNavigationRequest(const QUrl& url, NavigationType, bool) override {
+    if (isWebAddress(url)) openURL(url.toString().toStdString());
+    deleteLater();
+    return false;
+  }
+};
+
+}  // namespace
+
+class HelpPage : public QWebEnginePage {
+ public:
+  HelpPage(QWebEngineProfile* profile, QString helpDir, QString userDir, QObject* parent)
+      : QWebEnginePage(profile, parent), helpDir_(std::move(helpDir)), userDir_(std::move(userDir)) {}
+
+  bool isOwnPage(const QUrl& url) const {
+    if (!url.isLocalFile()) return false;
+    const QString path = QFileInfo(url.toLocalFile()).canonicalFilePath();
+    if (path.isEmpty()) return false;
+    return (!helpDir_.isEmpty() && path.startsWith(helpDir_)) || (!userDir_.isEmpty() && path.startsWith(userDir_));
+  }
+
+ protected:
+  bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool) override {
+    if (isOwnPage(url)) return true;
+    if (type == NavigationTypeLinkClicked && isWebAddress(url))
+      openURL(url.toString().toStdString());
+    else
+      logLine("Help window: refused to open " + url.toString().toStdString());
+    return false;
+  }
+  QWebEnginePage* createWindow(WebWindowType) override { return new NewWindowPage(profile(), this); }
+
+ private:
+  QString helpDir_, userDir_;
+};
+
+ViewHelp::ViewHelp(const std::string& helpDir, const std::string& userDir, QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      profile_(new QWebEngineProfile(this)),
+      page_(new HelpPage(profile_, folderPrefix(helpDir), folderPrefix(userDir), this)) {
+  setObjectName("viewHelp");
+  setWindowTitle(tr("Help"));
+  resize(760, 600);
+  // Help pages and the pages the program writes are documents: the agency's
+  // texts in them are shown as text, and nothing on them runs.
+  profile_->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
+  profile_->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(4, 4, 4, 4);
+  tlbPrint = new QToolButton(this);
+  tlbPrint->setText(tr("Print..."));
+  column->addWidget(tlbPrint, 0, Qt::AlignLeft);
+  wbHelpBrowser = new QWebEngineView(this);
+  wbHelpBrowser->setPage(page_);
+  column->addWidget(wbHelpBrowser, 1);
+  connect(tlbPrint, &QToolButton::clicked, this, [this] { mnuPrint_Click(); });
+  connect(page_, &QWebEnginePage::loadFinished, this, &ViewHelp::pageLoaded);
+}
+
+ViewHelp::~ViewHelp() {
+  wbHelpBrowser->setPage(nullptr);
+  delete page_;
+  page_ = nullptr;
+}
+
+bool ViewHelp::showPage(const std::string& path) {
+  const QUrl url = QUrl::fromLocalFile(QString::fromStdString(path));
+  if (!page_->isOwnPage(url)) {
+    logLine("Help window: no such help page " + path);
+    return false;
+  }
+  page_->load(url);
+  show();
+  raise();
+  return true;
+}
+
+void ViewHelp::mnuPrint_Click() {
+  printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  printer_->setPageMargins(QMarginsF(1, 18, 0, 0), QPageLayout::Point);
+  QPrintDialog dialog(printer_.get(), this);
+  if (dialog.exec() != QDialog::Accepted) return;
+  wbHelpBrowser->print(printer_.get());
+}
+
+}  // namespace ledger

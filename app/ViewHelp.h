@@ -1,0 +1,47 @@
+#pragma once
+// The help window: one web view for the program's own help pages (the help
+// folder and the pages the program writes into the user's folder), with a
+// print button. Its pages are documents: no script runs on them, and a link
+// to the web opens in the system browser, never in this window.
+
+#include <QWidget>
+
+#include <memory>
+#include <string>
+
+class QPrinter;
+class QToolButton;
+class QWebEngineProfile;
+class QWebEngineView;
+
+namespace ledger {
+
+class HelpPage;
+
+class ViewHelp : public QWidget {
+  Q_OBJECT
+
+ public:
+  // Pages are shown from these folders only.
+  ViewHelp(const std::string& helpDir, const std::string& userDir, QWidget* parent = nullptr);
+  ~ViewHelp() override;
+
+  // Shows the page file at `path` (in one of the two folders) and brings
+  // the window up; false, and nothing shown, for any other file.
+  bool showPage(const std::string& path);
+  // Prints the page shown through the system print dialog.
+  void mnuPrint_Click();
+
+  QWebEngineView* wbHelpBrowser = nullptr;
+  QToolButton* tlbPrint = nullptr;
+
+ signals:
+  void pageLoaded(bool ok);
+
+ private:
+  QWebEngineProfile* profile_;
+  HelpPage* page_;
+  std::unique_ptr<QPrinter> printer_;
+};
+
+}  // namespace ledger
