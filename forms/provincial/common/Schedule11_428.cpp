@@ -108,9 +108,11 @@ void FormSchedule11_428::line19_cal() {
   if (!engine().inBatch()) holdTransfer();
 }
 
-void FormSchedule11_428::holdTransfer() {
-  FieldData* transfer = field("line59200");
-  const FieldData* maximum = field("line19");
+void FormSchedule11_428::holdTransfer() { holdTransferWithin(*this, "line19"); }
+
+void holdTransferWithin(FormData& copy, const char* maximumLine) {
+  FieldData* transfer = copy.field("line59200");
+  const FieldData* maximum = copy.field(maximumLine);
   if (transfer && maximum && transfer->numValue > maximum->numValue)
     transfer->setFieldValue(format("%f", maximum->numValue));
 }
@@ -122,7 +124,9 @@ void holdTuitionTransfers(Taxpayer& taxpayer) {
         if (auto* s11 = dynamic_cast<FormSchedule11_428*>(copy)) s11->holdTransfer();
 }
 
-void FormSchedule11_428::line21_cal() { store(amount("line16") - amount("line59200")); }
+// Never below 0: a transfer loaded with a file may stand above the limit
+// until the limit is applied once the file is in.
+void FormSchedule11_428::line21_cal() { store(atLeastZero(amount("line16") - amount("line59200"))); }
 
 bool FormSchedule11_428::form_validate(FieldData& f) {
   if (f.fieldName != "line59200") return true;

@@ -78,6 +78,11 @@ class FormSchedule11_428 : public FormData {
   const Schedule11_428& s_;
 };
 
+// Brings `copy`'s entered transfer (line 59200) above its maximum
+// transferable line down to it: the rule of every provincial tuition
+// schedule, whatever the line of its maximum is numbered.
+void holdTransferWithin(FormData& copy, const char* maximumLine);
+
 // Applies the transfer limit of every provincial tuition schedule of a
 // return: the step to run once after a file is opened or imported (batch
 // work keeps the loaded transfers).

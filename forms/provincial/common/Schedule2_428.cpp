@@ -50,10 +50,10 @@ std::vector<std::string> incomeAtLowestRateSources(const Jurisdiction428& j, boo
 
 void FormSchedule2_428::addResultFields(const Schedule2_428& s, FieldList& out) {
   constexpr bool kSpouse = true;
-  out.add("line59020", kMoney, "0", 1, nullptr, "59020 Age amount", kSpouse);
-  out.add("line59070", kMoney, "0", 1, nullptr, "59070 Disability amount", kSpouse);
+  out.add("line59020", kMoney, s.amountDec, 1, nullptr, "59020 Age amount", kSpouse);
+  out.add("line59070", kMoney, s.amountDec, 1, nullptr, "59070 Disability amount", kSpouse);
   if (s.tuitionMax > 0)
-    out.add("line59090", kMoney, "0", 1, nullptr, "59090 Tuition and education amounts", kSpouse);
+    out.add("line59090", kMoney, s.amountDec, 1, nullptr, "59090 Tuition and education amounts", kSpouse);
   out.money(s.total, 1, std::string(s.total).substr(4) + " Total of the amounts above");
   out.money("line59120_1", 1, "Amount from line 59120");
   out.money(s.result, 1,
@@ -62,13 +62,13 @@ void FormSchedule2_428::addResultFields(const Schedule2_428& s, FieldList& out) 
 
 void FormSchedule2_428::addWorkingFields(const Schedule2_428& s, FieldList& out) {
   constexpr bool kSpouse = true;
-  out.add("line59050", kMoney, "0", 1, nullptr, "59050 Pension income amount");
+  out.add("line59050", kMoney, s.amountDec, 1, nullptr, "59050 Pension income amount");
   out.add(s.taxable, kMoney, nullptr, 1, nullptr,
           std::string(s.taxable).substr(4) + " Spouse's or common-law partner's taxable income", kSpouse);
   out.add(s.credits, kMoney, nullptr, 1, nullptr,
           std::string(s.credits).substr(4) + " Spouse's or common-law partner's non-refundable tax credits",
           kSpouse);
-  out.add("line59120", kMoney, "0", 1, nullptr, "59120 Line " + std::string(s.taxable).substr(4) +
+  out.add("line59120", kMoney, s.amountDec, 1, nullptr, "59120 Line " + std::string(s.taxable).substr(4) +
                                                      " minus line " + std::string(s.credits).substr(4) +
                                                      " (if negative, enter 0)");
 }
@@ -183,8 +183,8 @@ bool FormSchedule2_428::form_validate(FieldData& f) {
       setMsgBox("Your spouse must be 65 or older to claim the credit. (Form ID)");
       return false;
     }
-    if (value > s_.ageMax) {
-      setMsgBox(limitMessage("59020", s_.ageMax));
+    if (value > ageLimit()) {
+      setMsgBox(limitMessage("59020", ageLimit()));
       return false;
     }
     return married();
@@ -194,7 +194,7 @@ bool FormSchedule2_428::form_validate(FieldData& f) {
       setMsgBox(kNoSpouseBirthYear);
       return false;
     }
-    const double limit = birthYear > currTaxYear - 18 ? s_.disabilityMinor : s_.disability;
+    const double limit = disabilityLimit(birthYear > currTaxYear - 18);
     if (value > limit) {
       setMsgBox(limitMessage("59070", limit));
       return false;

@@ -40,6 +40,9 @@ struct Schedule2_428 {
   // This return's 428 line of tax before credits that line58800_noSpouse
   // at the lowest rate is compared with (MB "line53").
   const char* taxBeforeCredits;
+  // Decimals of the transferred amounts and of line 59120 ("0" whole
+  // dollars, nullptr cents).
+  const char* amountDec = "0";
 
   std::string name() const { return form.schedule2(); }
 };
@@ -72,6 +75,13 @@ class FormSchedule2_428 : public FormData {
   void result_cal();
 
  protected:
+  // The entry limits of lines 59020 and 59070 (a jurisdiction may lift them
+  // in some cases); infinity: no limit.
+  virtual double ageLimit() const { return s_.ageMax; }
+  virtual double disabilityLimit(bool minorSpouse) const {
+    return minorSpouse ? s_.disabilityMinor : s_.disability;
+  }
+
   const Schedule2_428& s_;
 };
 

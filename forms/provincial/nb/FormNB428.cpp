@@ -1,0 +1,353 @@
+// Form NB428, New Brunswick tax and credits: the shared 428 frame with New
+// Brunswick's amounts, then its tax after credits, the low-income tax
+// reduction that a couple shares (what one spouse's tax does not absorb
+// passes to the other return as line 61560), the political contribution,
+// labour-sponsored and small business investor credits, down to line 88,
+// which reaches T1 line 42800 through T1206.
+#include <algorithm>
+#include <string>
+
+#include "engine/CalcReads.h"
+#include "engine/Engine.h"
+#include "engine/FieldData.h"
+#include "engine/Helpers.h"
+#include "forms/Registry.h"
+#include "forms/provincial/common/CoupleCredit.h"
+#include "forms/provincial/common/Form428.h"
+#include "forms/provincial/common/ProvincialForm.h"
+#include "forms/provincial/nb/NewBrunswick.h"
+
+namespace ledger {
+
+using namespace prov;
+
+const Jurisdiction428& prov::newBrunswick428() {
+  static const Jurisdiction428 j{
+      .code = "NB",
+      .number = "5004-C",
+      .basic = 10264,
+      .spouseBase = 9588,
+      .spouseCap = 8716,
+      .dependantCap = 8716,
+      .pensionMax = 1000,
+      .disability = 8310,
+      .disabilityMax = 13158,
+      .medicalMax = 2323,
+      .donationLowRate = 0.0968,
+      .donationHighRate = 0.1795,
+      .credits =
+          {
+              {"line58200"},
+              {"line58240", nullptr}, {"line58280", nullptr}, {"line58300", nullptr}, {"line58305", nullptr},
+              {"line58360"}, {"line58400"}, {"line58440"}, {"line58480"}, {"line58520"}, {"line58560"},
+              {"line58600"}, {"line58640"},
+          },
+      .subtotal = "line23",
+      .subtotalCopy = "line24",
+      .rateField = "line31",
+      .rateDefault = "9.68",
+      .donationLow = "line33",
+      .donationLowBase = "line33_1",
+      .donationHigh = "line34",
+      .donationHighBase = "line34_1",
+      .taxable = "line37",
+      .taxOnIncome = "line45",
+      .s2Transfer = "line9",
+      .s11Claim = "line12",
+      .chart = {{0, 0.0968, 0},
+                {42592, 0.1482, 4123},
+                {85184, 0.1652, 10435},
+                {138491, 0.1784, 19241},
+                {157778, 0.203, 22682}},
+      .creditPage = 1,
+      .medicalPage = 1,
+      .chartPage = 2,
+  };
+  return j;
+}
+
+namespace {
+
+// The year's New Brunswick constants of its own lines.
+constexpr double kMinimumTaxRate = 0.57;        // lines 61540 and 55
+constexpr double kReduction = 665;              // lines 61570, 61580, 61590
+constexpr double kReductionMax = 1330;          // line 71
+constexpr double kContributionsCeiling = 1075;  // line 83: above it the maximum
+constexpr double kContributionCreditMax = 500;
+constexpr double kLabourCreditMax = 2000;       // line 61670
+
+const char kProvince[] = "ID+dec31_province_internal";
+const char kBothClaimed[] = "You can't claim both line 61560 and 61570.";
+
+double amount(const std::string& field, const std::string& form = {}) {
+  return fieldValue(field, form).num();
+}
+double atLeastZero(double v) { return v < 0 ? 0 : v; }
+bool filled(const std::string& field, const std::string& form = {}) {
+  return !fieldValue(field, form).text().empty();
+}
+
+}  // namespace
+
+class FormNB428 : public Form428 {
+ public:
+  FormNB428() : Form428(newBrunswick428()) {}
+  static FieldList buildFields();
+  static CalcList buildCalcs();
+
+  void add_fields() override {
+    FormData::add_fields();
+    declare(TablesOf<FormNB428>::fields().rows());
+  }
+  void init_value() override {
+    if (FieldData* f = field("line58040")) f->setFieldValue("10264");
+    if (FieldData* f = field("line58120_1")) f->setFieldValue("9588");
+    if (FieldData* f = field("line61570")) f->setFieldValue("665");
+  }
+  int printNum() override { return 2; }
+  bool form_validate(FieldData& f) override;
+  void Form_Change(FieldData& f) override { if (f.fieldName == "line61570") oneClaimPerCouple(f, "NB428"); }
+  const MethodTable& methods() const override { return TablesOf<FormNB428>::methods(); }
+
+  // ---- tax after credits (page 2)
+  void line61510_cal() { store(amount("line31", "T1206")); }
+  void line47_cal() { store(amount("line45") + amount("line61510")); }
+  void line61500_1_cal() { store(amount("line61500")); }
+  void line49_cal() { store(atLeastZero(amount("line47") - amount("line61500_1"))); }
+  void line50_cal() { store(amount("line49")); }
+  void line61520_cal() { store(worksheetDividendCredit(newBrunswick428())); }
+  void line61540_1_cal() { store(amount("line40427", "T1")); }
+  void line61540_cal() { store(amount("line61540_1") * kMinimumTaxRate); }
+  void line53_1_cal() { store(amount("line61520") + amount("line61540")); }
+  void line53_cal() { store(amount("line53_1")); }
+  void line54_cal() { store(atLeastZero(amount("line50") - amount("line53"))); }
+  void line55_1_cal() { store(atLeastZero(amount("line111", "T691") - amount("line114", "T691"))); }
+  void line55_cal() { store(amount("line55_1") * kMinimumTaxRate); }
+  void line56_cal() { store(amount("line54") + amount("line55")); }
+  void line57_cal() { store(foreignTaxByCountry()); }
+  void line58_cal() { store(atLeastZero(amount("line56") - amount("line57"))); }
+  // A spouse field: the spouse's line 81, read in the spouse's return.
+  void line61560_cal() { store(amount("line81")); }
+  void line60_cal() { store(atLeastZero(amount("line58") - amount("line61560"))); }
+
+  // ---- adjusted family net income (page 3)
+  void col1_line61_cal() { store(atLeastZero(amount("line23600_TOSI", "T1") - amount("line52300", "S3"))); }
+  void col2_line61_cal() {
+    store(atLeastZero(amount("spouse_net_income_TOSI", "ID") - amount("line52300", "APPENDIX")));
+  }
+  void col1_line62_cal() { store(amount("line21300", "T1") + amount("line23200_23", "APPENDIX")); }
+  void col2_line62_cal() { store(amount("spouse_UCCB_repayment", "ID") + amount("line55380", "APPENDIX")); }
+  void col1_line63_cal() { store(amount("col1_line61") + amount("col1_line62")); }
+  void col2_line63_cal() { store(amount("col2_line61") + amount("col2_line62")); }
+  void col1_line64_cal() { store(amount("adjusted_line11700", "T1") + amount("line12500", "T1")); }
+  void col2_line64_cal() {
+    const double income = amount("spouse_net_income", "ID") + amount("spouse_UCCB_repayment", "ID");
+    store(std::min(amount("spouse_UCCB", "ID"), income) + amount("line55370", "APPENDIX"));
+  }
+  void col1_line65_cal() { store(atLeastZero(amount("col1_line63") - amount("col1_line64"))); }
+  void col2_line65_cal() { store(atLeastZero(amount("col2_line63") - amount("col2_line64"))); }
+  void line66_cal() { store(amount("col1_line65") + (spouseIncomeCounts() ? amount("col2_line65") : 0)); }
+  void line67_cal() { store(amount("line60")); }
+
+  // ---- low-income tax reduction
+  // The reductions that follow the basic one are worked out for a resident
+  // only: the form of another province is recalculated in part when a file
+  // is loaded (an entered line recalculates the lines of its own copy), and
+  // its reductions must not then come from marks it never followed.
+  bool basicClaimed() const { return resident() && amount("line61570") != 0; }
+  void line61580_cal();
+  void line61590_cal() {
+    if (basicClaimed() && amount("line30400", "T1") != 0) store(kReduction); else storeWhole(0);
+  }
+  void line71_cal() {
+    store(std::min(amount("line61570") + amount("line61580") + amount("line61590"), kReductionMax));
+  }
+  void line72_cal() { store(amount("line66")); }
+  void line74_cal() { store(atLeastZero(amount("line72") - amount("line73"))); }
+  void line76_1_cal() { store(amount("line74") * amount("line75")); }
+  void line76_cal() { store(amount("line76_1")); }
+  void line77_1_cal() { store(atLeastZero(amount("line71") - amount("line76"))); }
+  void line77_cal() { store(amount("line77_1")); }
+  void line78_cal() { store(atLeastZero(amount("line67") - amount("line77"))); }
+  void line79_cal() { store(amount("line77")); }
+  void line80_cal() { store(amount("line58")); }
+  void line81_cal() { store(atLeastZero(amount("line79") - amount("line80"))); }
+
+  // ---- the credits after the reduction
+  void line83_cal() {
+    if (amount("line61550") > kContributionsCeiling) {
+      store(kContributionCreditMax);
+      return;
+    }
+    const std::string ws = newBrunswick428().worksheet();
+    store(amount("line83_col1_line7", ws) + amount("line83_col2_line7", ws) + amount("line83_col3_line7", ws));
+  }
+  void line84_cal() { store(atLeastZero(amount("line78") - amount("line83"))); }
+  void line86_cal() { store(atLeastZero(amount("line84") - amount("line61670"))); }
+  void line87_cal() { store(amount("line6", "T1258")); }
+  void line88_cal() { store(atLeastZero(amount("line86") - amount("line87"))); }
+};
+
+// With the basic reduction, for a spouse of the year who is not in prison,
+// lives in Canada and whose net income is shown, with the spouse amount
+// claimed and no eligible dependant claimed instead.
+void FormNB428::line61580_cal() {
+  const bool qualifies = !filled("spouse_in_prison") && basicClaimed() && spouseOfTheYear() &&
+                         spouseAmountClaimed() && amount("line30400", "T1") == 0 &&
+                         !filled("spouseNonResident", "APPENDIX") &&
+                         !fieldShownText("spouse_net_income", "ID").empty();
+  if (qualifies) store(kReduction); else storeWhole(0);
+}
+
+bool FormNB428::form_validate(FieldData& f) {
+  const std::string& name = f.fieldName;
+  if (name == "line61560") return exclusiveClaimValid(f, "line61570", kBothClaimed);
+  if (name == "line61570") return exclusiveClaimValid(f, "line61560", kBothClaimed);
+  if (name == "line61670" && leadingNumber(engine().validValue) > kLabourCreditMax) {
+    setMsgBox("Line 61670 can't be greater than $2000.");
+    return false;
+  }
+  return true;
+}
+
+FieldList FormNB428::buildFields() {
+  FieldList f;
+  Form428::addFields(newBrunswick428(), f);
+  // ---- page 2, after the tax on taxable income
+  f.money("line61510", 2, "61510 New Brunswick tax on split income");
+  f.money("line47", 2, "47 Line 45 plus line 61510");
+  f.money("line61500_1", 2, "61500 New Brunswick non-refundable tax credits");
+  f.money("line49", 2, "49 Line 47 minus line 61500 (if negative, enter 0)");
+  f.money("line50", 2, "50 Amount from line 49");
+  f.money("line61520", 2, "61520 New Brunswick dividend tax credit");
+  f.money("line6153", 2);
+  f.money("line6153_1", 2);
+  f.money("line61540", 2, "61540 New Brunswick minimum tax carryover");
+  f.money("line61540_1", 2, "Federal minimum tax carryover applied (line 40427)");
+  f.money("line53", 2, "53 Line 61520 plus line 61540");
+  f.money("line53_1", 2);
+  f.money("line54", 2, "54 Line 50 minus line 53 (if negative, enter 0)");
+  f.money("line55", 2, "55 New Brunswick additional tax for minimum tax purposes");
+  f.money("line55_1", 2, "Federal amount for the additional tax (form T691)");
+  f.money("line56", 2, "56 Line 54 plus line 55");
+  f.money("line57", 2, "57 Provincial foreign tax credit (form T2036)");
+  f.money("line58", 2, "58 Line 56 minus line 57 (if negative, enter 0)");
+  f.text("spouse_in_prison", 2, "Your spouse or common-law partner was in prison for 90 days or more");
+  f.add("line61560", kMoney, nullptr, 2, nullptr,
+        "61560 Low-income tax reduction claimed by your spouse or common-law partner", true);
+  f.money("line60", 2, "60 Line 58 minus line 61560 (if negative, enter 0)");
+  // ---- page 3
+  const char* const kIncomeLabels[] = {"61 Net income minus line 52300 of schedule 3",
+                                       "62 Universal child care benefit repayment and registered disability "
+                                       "savings plan income repayment",
+                                       "63 Line 61 plus line 62",
+                                       "64 Universal child care benefit and registered disability savings plan "
+                                       "income",
+                                       "65 Line 63 minus line 64 (if negative, enter 0)"};
+  for (int col = 1; col <= 2; ++col)
+    for (int line = 61; line <= 65; ++line)
+      f.money("col" + std::to_string(col) + "_line" + std::to_string(line), 3,
+              std::string(col == 1 ? "You: " : "Spouse: ") + kIncomeLabels[line - 61]);
+  f.money("line66", 3, "66 Adjusted family net income");
+  f.money("line67", 3, "67 Amount from line 60");
+  f.whole("line61570", 3, "61570 Basic reduction");
+  f.whole("line61580", 3, "61580 Reduction for your spouse or common-law partner");
+  f.whole("line61590", 3, "61590 Reduction for an eligible dependant");
+  f.money("line71", 3, "71 Add lines 61570 to 61590 (at most $1,330)");
+  f.money("line72", 3, "72 Adjusted family net income (line 66)");
+  f.money("line73", 3, "73 Base amount", "17130");
+  f.money("line74", 3, "74 Line 72 minus line 73 (if negative, enter 0)");
+  f.add("line75", kPercent, "0", 3, "3", "75 Rate");
+  f.money("line76", 3, "76 Line 74 multiplied by the rate");
+  f.money("line76_1", 3);
+  f.money("line77", 3, "77 New Brunswick low-income tax reduction (line 71 minus line 76)");
+  f.money("line77_1", 3);
+  f.money("line78", 3, "78 Line 67 minus line 77 (if negative, enter 0)");
+  f.money("line79", 3, "79 Amount from line 77");
+  f.money("line80", 3, "80 Amount from line 58");
+  f.money("line81", 3, "81 Unused reduction your spouse or common-law partner can claim (line 79 minus line 80)");
+  f.whole("line61550", 3, "61550 New Brunswick political contributions made in 2019");
+  f.money("line83", 3, "83 New Brunswick political contribution tax credit");
+  f.money("line84", 3, "84 Line 78 minus line 83 (if negative, enter 0)");
+  f.money("line61670", 3, "61670 Labour-sponsored venture capital tax credit (at most $2,000)");
+  f.money("line86", 3, "86 Line 84 minus line 61670 (if negative, enter 0)");
+  f.money("line87", 3, "87 Small business investor tax credit (form T1258)");
+  f.money("line88", 3, "88 New Brunswick tax");
+  return f;
+}
+
+CalcList FormNB428::buildCalcs() {
+  using F = FormNB428;
+  CalcList c;
+  const Jurisdiction428& j = newBrunswick428();
+  Form428::addCalcs(j, c);
+  const std::string ws = j.worksheet();
+
+  c.add("line61510", &F::line61510_cal, {"T1206+line31"});
+  c.add("line47", &F::line47_cal, {"line45", "line61510"});
+  c.add("line61500_1", &F::line61500_1_cal, {"line61500"});
+  c.add("line49", &F::line49_cal, {"line47", "line61500_1"});
+  c.add("line50", &F::line50_cal, {"line49"});
+  c.add("line61520", &F::line61520_cal, worksheetDividendCreditSources(j));
+  c.add("line61540_1", &F::line61540_1_cal, {"T1+line40427"});
+  c.add("line61540", &F::line61540_cal, {"line61540_1"});
+  c.add("line53_1", &F::line53_1_cal, {"line61520", "line61540"});
+  c.add("line53", &F::line53_cal, {"line53_1"});
+  c.add("line54", &F::line54_cal, {"line50", "line53"});
+  c.add("line55_1", &F::line55_1_cal, {"T691+line111", "T691+line114"});
+  c.add("line55", &F::line55_cal, {"line55_1"});
+  c.add("line56", &F::line56_cal, {"line54", "line55"});
+  c.add("line57", &F::line57_cal, foreignTaxByCountrySources());
+  c.add("line58", &F::line58_cal, {"line56", "line57"});
+  c.add("line61560", &F::line61560_cal, {"line81"});
+  c.add("line60", &F::line60_cal, {"line58", "line61560"});
+
+  c.add("col1_line61", &F::col1_line61_cal, {"T1+line23600_TOSI", "S3+line52300"});
+  c.add("col2_line61", &F::col2_line61_cal, {"ID+spouse_net_income_TOSI", "APPENDIX+line52300"});
+  c.add("col1_line62", &F::col1_line62_cal, {"T1+line21300", "APPENDIX+line23200_23"});
+  c.add("col2_line62", &F::col2_line62_cal, {"ID+spouse_UCCB_repayment", "APPENDIX+line55380"});
+  c.add("col1_line63", &F::col1_line63_cal, {"col1_line61", "col1_line62"});
+  c.add("col2_line63", &F::col2_line63_cal, {"col2_line61", "col2_line62"});
+  c.add("col1_line64", &F::col1_line64_cal, {"T1+adjusted_line11700", "T1+line12500"});
+  c.add("col2_line64", &F::col2_line64_cal,
+        {"ID+spouse_UCCB", "ID+spouse_net_income", "ID+spouse_UCCB_repayment", "APPENDIX+line55370"});
+  c.add("col1_line65", &F::col1_line65_cal, {"col1_line63", "col1_line64"});
+  c.add("col2_line65", &F::col2_line65_cal, {"col2_line63", "col2_line64"});
+  std::vector<std::string> family{"col1_line65", "col2_line65"};
+  family.insert(family.end(), kSpouseIncomeCountsSources.begin(), kSpouseIncomeCountsSources.end());
+  c.add("line66", &F::line66_cal, family);
+  c.add("line67", &F::line67_cal, {"line60"});
+
+  c.add("line61580", &F::line61580_cal,
+        {kProvince, "spouse_in_prison", "line61570", "ID+married", "ID+common_law", "ID+widowed", "APPENDIX+marriedThisYear",
+         "APPENDIX+commonLawThisYear", "T1+claim30300", "T1+spouse_claim30300", "T1+line30400",
+         "APPENDIX+spouseNonResident", "ID+spouse_net_income"});
+  c.add("line61590", &F::line61590_cal, {kProvince, "line61570", "T1+line30400"});
+  c.add("line71", &F::line71_cal, {"line61570", "line61580", "line61590"});
+  c.add("line72", &F::line72_cal, {"line66"});
+  c.add("line74", &F::line74_cal, {"line72", "line73"});
+  c.add("line76_1", &F::line76_1_cal, {"line74", "line75"});
+  c.add("line76", &F::line76_cal, {"line76_1"});
+  c.add("line77_1", &F::line77_1_cal, {"line71", "line76"});
+  c.add("line77", &F::line77_cal, {"line77_1"});
+  c.add("line78", &F::line78_cal, {"line67", "line77"});
+  c.add("line79", &F::line79_cal, {"line77"});
+  c.add("line80", &F::line80_cal, {"line58"});
+  c.add("line81", &F::line81_cal, {"line79", "line80"});
+  c.add("line83", &F::line83_cal,
+        {"line61550", src(ws, "line83_col1_line7"), src(ws, "line83_col2_line7"), src(ws, "line83_col3_line7")});
+  c.add("line84", &F::line84_cal, {"line78", "line83"});
+  c.add("line86", &F::line86_cal, {"line84", "line61670"});
+  c.add("line87", &F::line87_cal, {"T1258+line6"});
+  c.add("line88", &F::line88_cal, {"line86", "line87"});
+  return c;
+}
+
+class FormNB428s : public AtStartType<FormNB428> {
+ public:
+  FormNB428s() : AtStartType("NB428", "5004-C") {}
+};
+
+LEDGER_FORM_FACTORY(FormNB428s)
+
+}  // namespace ledger

@@ -1,0 +1,46 @@
+// Form NB(S2), New Brunswick amounts transferred from the spouse or
+// common-law partner: the shared schedule with New Brunswick's limits and
+// tuition line.
+#include "forms/Registry.h"
+#include "forms/provincial/common/Form428.h"
+#include "forms/provincial/common/ProvincialForm.h"
+#include "forms/provincial/common/Schedule2_428.h"
+#include "forms/provincial/nb/NewBrunswick.h"
+
+namespace ledger {
+
+using namespace prov;
+
+namespace {
+
+const Schedule2_428& newBrunswickS2() {
+  static const Schedule2_428 s{
+      .form = newBrunswick428(),
+      .number = "5004-S2",
+      .ageMax = 5012,
+      .pensionMax = 1000,
+      .disability = 8310,
+      .disabilityMinor = 13158,
+      .tuitionMax = 5000,
+      .total = "line5",
+      .taxable = "line6",
+      .credits = "line7",
+      .result = "line9",
+      .spouseCredits = {"line58040", "line58240", "line58280", "line58300", "line58305", "line58560"},
+      .taxBeforeCredits = "line47",
+  };
+  return s;
+}
+
+}  // namespace
+
+class FormNB_S2_ : public FrameCopy<FormSchedule2_428, &newBrunswickS2> {};
+
+class FormNB_S2_s : public DeferredType<FormNB_S2_> {
+ public:
+  FormNB_S2_s() : DeferredType("NB(S2)", "5004-S2") {}
+};
+
+LEDGER_FORM_FACTORY(FormNB_S2_s)
+
+}  // namespace ledger

@@ -1,0 +1,46 @@
+// Form NS(S2), Nova Scotia amounts transferred from the spouse or
+// common-law partner: the shared schedule with Nova Scotia's limits and
+// tuition line.
+#include "forms/Registry.h"
+#include "forms/provincial/common/Form428.h"
+#include "forms/provincial/common/ProvincialForm.h"
+#include "forms/provincial/common/Schedule2_428.h"
+#include "forms/provincial/ns/NovaScotia.h"
+
+namespace ledger {
+
+using namespace prov;
+
+namespace {
+
+const Schedule2_428& novaScotiaS2() {
+  static const Schedule2_428 s{
+      .form = novaScotia428(),
+      .number = "5003-S2",
+      .ageMax = 5606,
+      .pensionMax = 1173,
+      .disability = 7341,
+      .disabilityMinor = 10790,
+      .tuitionMax = 5000,
+      .total = "line5",
+      .taxable = "line6",
+      .credits = "line7",
+      .result = "line9",
+      .spouseCredits = {"line58040", "line58240", "line58280", "line58300", "line58305", "line58560"},
+      .taxBeforeCredits = "line42",
+  };
+  return s;
+}
+
+}  // namespace
+
+class FormNS_S2_ : public FrameCopy<FormSchedule2_428, &novaScotiaS2> {};
+
+class FormNS_S2_s : public DeferredType<FormNS_S2_> {
+ public:
+  FormNS_S2_s() : DeferredType("NS(S2)", "5003-S2") {}
+};
+
+LEDGER_FORM_FACTORY(FormNS_S2_s)
+
+}  // namespace ledger

@@ -1,0 +1,427 @@
+// Form PE428, Prince Edward Island tax and credits: the shared 428 frame
+// with the island's amounts, the amount for young children and line 58500,
+// then its tax after credits with the surtax, the low-income tax reduction
+// that a couple shares (what one spouse's tax does not absorb passes to the
+// other return as line 63360), the foreign tax, political contribution and
+// equity tax credits down to line 93, which reaches T1 line 42800 through
+// T1206, and the volunteer firefighters' credit of line 63510 that T1 line
+// 47900 takes.
+#include <algorithm>
+#include <string>
+
+#include "engine/Access.h"
+#include "engine/CalcReads.h"
+#include "engine/Engine.h"
+#include "engine/FieldData.h"
+#include "engine/Helpers.h"
+#include "forms/Registry.h"
+#include "forms/provincial/common/CoupleCredit.h"
+#include "forms/provincial/common/Form428.h"
+#include "forms/provincial/common/ProvincialForm.h"
+#include "forms/provincial/pe/PrinceEdwardIsland.h"
+
+namespace ledger {
+
+using namespace prov;
+
+const Jurisdiction428& prov::princeEdwardIsland428() {
+  static const Jurisdiction428 j{
+      .code = "PE",
+      .number = "5002-C",
+      .basic = 9160,
+      .spouseBase = 8558,
+      .spouseCap = 7780,
+      .dependantCap = 7780,
+      .pensionMax = 1000,
+      .disability = 6890,
+      .disabilityMax = 10909,
+      .medicalMax = 1678,
+      .donationLowRate = 0.098,
+      .donationHighRate = 0.167,
+      .credits =
+          {
+              {"line58200"},
+              {"line58230", "0", "58230 Amount for young children"},
+              {"line58240", nullptr}, {"line58280", nullptr}, {"line58300", nullptr}, {"line58305", nullptr},
+              {"line58360"}, {"line58400"}, {"line58440"}, {"line58480"},
+              {"line58500", "0", "58500 Teacher school supply amount"},
+              {"line58520"}, {"line58560"}, {"line58600"}, {"line58640"},
+          },
+      .subtotal = "line25",
+      .subtotalCopy = "line26",
+      .rateField = "line33",
+      .rateDefault = "9.8",
+      .donationLow = "line35",
+      .donationLowBase = "line35_1",
+      .donationHigh = "line36",
+      .donationHighBase = "line36_1",
+      .taxable = "line39",
+      .taxOnIncome = "line47",
+      .s2Transfer = "line9",
+      .s11Claim = "line13",
+      .chart = {{0, 0.098, 0}, {31984, 0.138, 3134}, {63969, 0.167, 7548}},
+      .creditPage = 1,
+      .medicalPage = 1,
+      .chartPage = 2,
+  };
+  return j;
+}
+
+namespace {
+
+// The year's Prince Edward Island constants of its own lines.
+constexpr double kYoungChildMonth = 100;        // line 58230, each month
+constexpr double kTeacherSuppliesMax = 500;     // line 58500
+constexpr double kMinimumTaxRate = 0.575;       // lines 61540 and 57
+constexpr double kSurtaxThreshold = 12500;      // line 59
+constexpr double kSurtaxRate = 0.1;
+constexpr double kReduction = 350;              // lines 63370, 63390, 63410
+constexpr double kAgeReduction = 250;           // lines 63380, 63400
+constexpr double kDependantReduction = 300;     // line 60999, each
+constexpr double kContributionsCeiling = 1150;  // line 88: above it the maximum
+constexpr double kContributionCreditMax = 500;
+constexpr double kEquityCreditMax = 7000;       // line 92
+constexpr double kFirefighterCredit = 500;      // line 63510
+constexpr int kSeniorAge = 65;
+
+const char kProvince[] = "ID+dec31_province_internal";
+const char kBothClaimed[] = "You can't claim both line 63370 and 63360.";
+
+double amount(const std::string& field, const std::string& form = {}) {
+  return fieldValue(field, form).num();
+}
+double atLeastZero(double v) { return v < 0 ? 0 : v; }
+bool filled(const std::string& field, const std::string& form = {}) {
+  return !fieldValue(field, form).text().empty();
+}
+
+}  // namespace
+
+class FormPE428 : public Form428 {
+ public:
+  FormPE428() : Form428(princeEdwardIsland428()) {}
+  static FieldList buildFields();
+  static CalcList buildCalcs();
+
+  void add_fields() override {
+    FormData::add_fields();
+    declare(TablesOf<FormPE428>::fields().rows());
+  }
+  void init_value() override {
+    if (FieldData* f = field("line58040")) f->setFieldValue("9160");
+    if (FieldData* f = field("line58120_1")) f->setFieldValue("8558");
+    if (FieldData* f = field("line63370")) f->setFieldValue("350");
+  }
+  bool form_validate(FieldData& f) override;
+  void Form_Change(FieldData& f) override { if (f.fieldName == "line63370") oneClaimPerCouple(f, "PE428"); }
+  const MethodTable& methods() const override { return TablesOf<FormPE428>::methods(); }
+
+  // ---- young children (page 1)
+  void total_children_months_cal() {
+    double v = 0;
+    for (int k = 1; k <= 5; ++k) v += amount("child" + std::to_string(k) + "_months");
+    store(v);
+  }
+  void line58229_cal() { store(amount("total_children_months")); }
+  void line58230_cal() { store(amount("line58229") * kYoungChildMonth); }
+
+  // ---- tax after credits (page 2)
+  void line61510_cal() { store(amount("line31", "T1206")); }
+  void line49_cal() { store(amount("line47") + amount("line61510")); }
+  void line61500_1_cal() { store(amount("line61500")); }
+  void line51_cal() { store(atLeastZero(amount("line49") - amount("line61500_1"))); }
+  void line52_cal() { store(amount("line51")); }
+  void line61520_cal() { store(worksheetDividendCredit(princeEdwardIsland428())); }
+  void line61540_1_cal() { store(amount("line40427", "T1")); }
+  void line61540_cal() { store(amount("line61540_1") * kMinimumTaxRate); }
+  void line55_1_cal() { store(amount("line61520") + amount("line61540")); }
+  void line55_cal() { store(amount("line55_1")); }
+  void line56_cal() { store(atLeastZero(amount("line52") - amount("line55"))); }
+  void line57_1_cal() { store(amount("line120", "T691")); }
+  void line57_cal() { store(amount("line57_1") * kMinimumTaxRate); }
+  void line58_cal() { store(amount("line56") + amount("line57")); }
+  void line59_1_cal() { store(amount("line58")); }
+  void line59_cal() { store(atLeastZero(amount("line59_1") - kSurtaxThreshold) * kSurtaxRate); }
+  void line60_cal() { store(amount("line58") + amount("line59")); }
+  // A spouse field: the spouse's line 97, read in the spouse's return.
+  void line63360_cal() { store(amount("line97")); }
+  void line62_cal() { store(atLeastZero(amount("line60") - amount("line63360"))); }
+
+  // ---- adjusted family net income
+  void col1_line63_cal() { store(atLeastZero(amount("line23600_TOSI", "T1") - amount("line52300", "S3"))); }
+  void col2_line63_cal() {
+    store(atLeastZero(amount("spouse_net_income_TOSI", "ID") - amount("line52300", "APPENDIX")));
+  }
+  void col1_line64_cal() { store(amount("line21300", "T1")); }
+  void col2_line64_cal() { store(amount("spouse_UCCB_repayment", "ID")); }
+  void col1_line65_cal() { store(amount("col1_line63") + amount("col1_line64")); }
+  void col2_line65_cal() { store(amount("col2_line63") + amount("col2_line64")); }
+  void col1_line66_cal() { store(amount("adjusted_line11700", "T1")); }
+  void col2_line66_cal() {
+    const double income = amount("spouse_net_income", "ID") + amount("spouse_UCCB_repayment", "ID");
+    store(std::min(amount("spouse_UCCB", "ID"), income));
+  }
+  void col1_line67_cal() { store(atLeastZero(amount("col1_line65") - amount("col1_line66"))); }
+  void col2_line67_cal() { store(atLeastZero(amount("col2_line65") - amount("col2_line66"))); }
+  void line68_cal() { store(amount("col1_line67") + (spouseIncomeCounts() ? amount("col2_line67") : 0)); }
+
+  // ---- low-income tax reduction (page 3)
+  // The reductions that need the basic one are worked out for a resident
+  // only: the form of another province is recalculated in part when a file
+  // is loaded (an entered line recalculates the lines of its own copy), and
+  // its reductions must not then come from marks it never followed.
+  bool basicClaimed() const { return resident() && amount("line63370") != 0; }
+  void line63380_cal() {
+    if (basicClaimed() && amount("line30100_line1", "T1WS") != 0) store(kAgeReduction); else storeWhole(0);
+  }
+  void line63390_cal();
+  void line63400_cal() {
+    const double born = amount("spouse_DOB_year", "ID");
+    if (amount("line63390") != 0 && born != 0 && born <= currTaxYear - kSeniorAge) store(kAgeReduction);
+    else storeWhole(0);
+  }
+  void line63410_cal() {
+    if (basicClaimed() && amount("line63390") == 0 && amount("line30400", "T1") != 0) store(kReduction);
+    else storeWhole(0);
+  }
+  void line60999_1_cal() {
+    if (basicClaimed()) store(amount("line60999") * kDependantReduction); else storeWhole(0);
+  }
+  void line75_cal() {
+    store(amount("line63380") + amount("line63400") + amount("line63370") + amount("line63390") +
+          amount("line63410") + amount("line60999_1"));
+  }
+  void line76_cal() { store(amount("line62")); }
+  void line77_cal() { store(amount("line75")); }
+  void line78_cal() { store(amount("line68")); }
+  void line80_cal() { store(atLeastZero(amount("line78") - amount("line79"))); }
+  void line82_1_cal() { store(amount("line80") * amount("line81")); }
+  void line82_cal() { store(amount("line82_1")); }
+  void line83_1_cal() { store(atLeastZero(amount("line77") - amount("line82"))); }
+  void line83_cal() { store(amount("line83_1")); }
+  void line84_cal() { store(atLeastZero(amount("line76") - amount("line83"))); }
+  void line95_cal() { store(amount("line83")); }
+  void line96_cal() { store(amount("line60")); }
+  void line97_cal() { store(atLeastZero(amount("line95") - amount("line96"))); }
+
+  // ---- the credits after the reduction
+  void line85_cal() { store(foreignTaxByCountry()); }
+  void line86_cal() { store(atLeastZero(amount("line84") - amount("line85"))); }
+  void line88_cal() {
+    if (amount("line63420") > kContributionsCeiling) {
+      store(kContributionCreditMax);
+      return;
+    }
+    const std::string ws = princeEdwardIsland428().worksheet();
+    store(amount("line88_col1_line7", ws) + amount("line88_col2_line7", ws) + amount("line88_col3_line7", ws));
+  }
+  void line89_cal() { store(atLeastZero(amount("line86") - amount("line88"))); }
+  void line92_1_cal() { store(std::min(amount("line63500") + amount("line91"), kEquityCreditMax)); }
+  void line92_cal() { store(amount("line92_1")); }
+  void line93_cal() { store(atLeastZero(amount("line89") - amount("line92"))); }
+  void line63510_cal() {
+    if (amount("line31220", "T1") != 0) store(kFirefighterCredit); else storeWhole(0);
+  }
+};
+
+// With the basic reduction, for a married or common-law spouse who is not in
+// prison, lives in Canada and whose net income is shown.
+void FormPE428::line63390_cal() {
+  const bool qualifies = !filled("spouse_in_prison") && basicClaimed() && marriedOnID() &&
+                         !filled("spouseNonResident", "APPENDIX") &&
+                         !fieldShownText("spouse_net_income", "ID").empty();
+  if (qualifies) store(kReduction); else storeWhole(0);
+}
+
+bool FormPE428::form_validate(FieldData& f) {
+  const std::string& name = f.fieldName;
+  if (name == "line58500" && leadingNumber(engine().validValue) > kTeacherSuppliesMax) {
+    setMsgBox("Line 58500 can't be greater than $500.");
+    return false;
+  }
+  if (name == "line63360") {
+    if (!exclusiveClaimValid(f, "line63370", kBothClaimed)) return false;
+    if (leadingNumber(engine().validValue) != 0 && getFieldValue("married", "ID").text().empty() &&
+        getFieldValue("common_law", "ID").text().empty()) {
+      setMsgBox("You must be married or living common law to claim the credit. (form ID)");
+      return false;
+    }
+    return true;
+  }
+  if (name == "line63370") return exclusiveClaimValid(f, "line63360", kBothClaimed);
+  return true;
+}
+
+FieldList FormPE428::buildFields() {
+  FieldList f;
+  Form428::addFields(princeEdwardIsland428(), f);
+  f.add("line58229", kNumber, nullptr, 1, nullptr, "58229 Number of months claimed for children under 6");
+  // ---- page 2, after the tax on taxable income
+  f.money("line61510", 2, "61510 Prince Edward Island tax on split income");
+  f.money("line49", 2, "49 Line 47 plus line 61510");
+  f.money("line61500_1", 2, "61500 Prince Edward Island non-refundable tax credits");
+  f.money("line51", 2, "51 Line 49 minus line 61500 (if negative, enter 0)");
+  f.money("line52", 2, "52 Amount from line 51");
+  f.money("line61520", 2, "61520 Prince Edward Island dividend tax credit");
+  f.money("line61520_1", 2);
+  f.money("line61540", 2, "61540 Prince Edward Island minimum tax carryover");
+  f.money("line61540_1", 2, "Federal minimum tax carryover applied (line 40427)");
+  f.money("line55", 2, "55 Line 61520 plus line 61540");
+  f.money("line55_1", 2);
+  f.money("line56", 2, "56 Line 52 minus line 55 (if negative, enter 0)");
+  f.money("line57", 2, "57 Prince Edward Island additional tax for minimum tax purposes");
+  f.money("line57_1", 2, "Federal amount for the additional tax (line 120 of form T691)");
+  f.money("line58", 2, "58 Line 56 plus line 57");
+  f.money("line59", 2, "59 Prince Edward Island surtax");
+  f.money("line59_1", 2, "Amount from line 58");
+  f.money("line60", 2, "60 Line 58 plus line 59");
+  f.add("line63360", kMoney, nullptr, 2, nullptr,
+        "63360 Low-income tax reduction transferred from your spouse or common-law partner", true);
+  f.money("line62", 2, "62 Line 60 minus line 63360 (if negative, enter 0)");
+  const char* const kIncomeLabels[] = {"63 Net income minus line 52300 of schedule 3",
+                                       "64 Universal child care benefit repayment and registered disability "
+                                       "savings plan income repayment",
+                                       "65 Line 63 plus line 64",
+                                       "66 Universal child care benefit and registered disability savings plan "
+                                       "income",
+                                       "67 Line 65 minus line 66 (if negative, enter 0)"};
+  for (int col = 1; col <= 2; ++col)
+    for (int line = 63; line <= 67; ++line)
+      f.money("col" + std::to_string(col) + "_line" + std::to_string(line), 2,
+              std::string(col == 1 ? "You: " : "Spouse: ") + kIncomeLabels[line - 63]);
+  f.money("line68", 2, "68 Adjusted family net income");
+  // ---- page 3
+  f.text("spouse_in_prison", 3, "Your spouse or common-law partner was in prison for 90 days or more");
+  f.whole("line63370", 3, "63370 Basic reduction");
+  f.whole("line63380", 3, "63380 Age reduction for yourself");
+  f.whole("line63400", 3, "63400 Age reduction for your spouse or common-law partner");
+  f.whole("line63390", 3, "63390 Reduction for your spouse or common-law partner");
+  f.whole("line63410", 3, "63410 Reduction for an eligible dependant");
+  f.add("line60999", kNumber, nullptr, 3, nullptr, "60999 Number of dependants");
+  f.money("line60999_1", 3, "Reduction for dependants ($300 each)");
+  f.money("line75", 3, "75 Total reductions");
+  f.money("line76", 3, "76 Amount from line 62");
+  f.money("line77", 3, "77 Amount from line 75");
+  f.money("line78", 3, "78 Adjusted family net income (line 68)");
+  f.money("line79", 3, "79 Base amount", "17000");
+  f.money("line80", 3, "80 Line 78 minus line 79 (if negative, enter 0)");
+  f.add("line81", kPercent, "0", 3, "5", "81 Rate");
+  f.money("line82", 3, "82 Line 80 multiplied by the rate");
+  f.money("line82_1", 3);
+  f.money("line83", 3, "83 Prince Edward Island low-income tax reduction (line 77 minus line 82)");
+  f.money("line83_1", 3);
+  f.money("line84", 3, "84 Line 76 minus line 83 (if negative, enter 0)");
+  f.money("line85", 3, "85 Provincial foreign tax credit (form T2036)");
+  f.money("line86", 3, "86 Line 84 minus line 85 (if negative, enter 0)");
+  f.whole("line63420", 3, "63420 Prince Edward Island political contributions made in 2019");
+  f.money("line88", 3, "88 Prince Edward Island political contribution tax credit");
+  f.money("line89", 3, "89 Line 86 minus line 88 (if negative, enter 0)");
+  f.money("line63500", 3, "63500 Equity tax credit");
+  f.money("line91", 3, "91 Equity tax credit carried forward");
+  f.money("line92_1", 3);
+  f.money("line92", 3, "92 Equity tax credit claimed (at most $7,000)");
+  f.money("line93", 3, "93 Prince Edward Island tax");
+  f.money("line63510", 3, "63510 Prince Edward Island volunteer firefighter tax credit");
+  f.money("line95", 3, "95 Amount from line 83");
+  f.money("line96", 3, "96 Amount from line 60");
+  f.money("line97", 3, "97 Unused reduction your spouse or common-law partner can claim (line 95 minus line 96)");
+  for (int k = 1; k <= 5; ++k) {
+    const std::string row = "child" + std::to_string(k);
+    f.text(row + "_name", 3, "Child's name");
+    f.text(row + "_relationship", 3, "Relationship to you");
+    f.add(row + "_year", kYear, nullptr, 3, nullptr, "Year of birth");
+    f.add(row + "_month", kMonth, nullptr, 3, nullptr, "Month of birth");
+    f.add(row + "_day", kDay, nullptr, 3, nullptr, "Day of birth");
+    f.add(row + "_months", kMonth, nullptr, 3, nullptr, "Number of months claimed");
+  }
+  f.add("total_children_months", kNumber, nullptr, 3, nullptr, "Total months claimed");
+  return f;
+}
+
+CalcList FormPE428::buildCalcs() {
+  using F = FormPE428;
+  CalcList c;
+  const Jurisdiction428& j = princeEdwardIsland428();
+  Form428::addCalcs(j, c);
+  const std::string ws = j.worksheet();
+  c.add("line58229", &F::line58229_cal, {"total_children_months"});
+  c.add("line58230", &F::line58230_cal, {"line58229"});
+
+  c.add("line61510", &F::line61510_cal, {"T1206+line31"});
+  c.add("line49", &F::line49_cal, {"line47", "line61510"});
+  c.add("line61500_1", &F::line61500_1_cal, {"line61500"});
+  c.add("line51", &F::line51_cal, {"line49", "line61500_1"});
+  c.add("line52", &F::line52_cal, {"line51"});
+  c.add("line61520", &F::line61520_cal, worksheetDividendCreditSources(j));
+  c.add("line61540_1", &F::line61540_1_cal, {"T1+line40427"});
+  c.add("line61540", &F::line61540_cal, {"line61540_1"});
+  c.add("line55_1", &F::line55_1_cal, {"line61520", "line61540"});
+  c.add("line55", &F::line55_cal, {"line55_1"});
+  c.add("line56", &F::line56_cal, {"line52", "line55"});
+  c.add("line57_1", &F::line57_1_cal, {"T691+line120"});
+  c.add("line57", &F::line57_cal, {"line57_1"});
+  c.add("line58", &F::line58_cal, {"line56", "line57"});
+  c.add("line59_1", &F::line59_1_cal, {"line58"});
+  c.add("line59", &F::line59_cal, {"line59_1"});
+  c.add("line60", &F::line60_cal, {"line58", "line59"});
+  c.add("line63360", &F::line63360_cal, {"line97"});
+  c.add("line62", &F::line62_cal, {"line60", "line63360"});
+
+  c.add("col1_line63", &F::col1_line63_cal, {"T1+line23600_TOSI", "S3+line52300"});
+  c.add("col2_line63", &F::col2_line63_cal, {"ID+spouse_net_income_TOSI", "APPENDIX+line52300"});
+  c.add("col1_line64", &F::col1_line64_cal, {"T1+line21300"});
+  c.add("col2_line64", &F::col2_line64_cal, {"ID+spouse_UCCB_repayment"});
+  c.add("col1_line65", &F::col1_line65_cal, {"col1_line63", "col1_line64"});
+  c.add("col2_line65", &F::col2_line65_cal, {"col2_line63", "col2_line64"});
+  c.add("col1_line66", &F::col1_line66_cal, {"T1+adjusted_line11700"});
+  c.add("col2_line66", &F::col2_line66_cal, {"ID+spouse_UCCB", "ID+spouse_net_income", "ID+spouse_UCCB_repayment"});
+  c.add("col1_line67", &F::col1_line67_cal, {"col1_line65", "col1_line66"});
+  c.add("col2_line67", &F::col2_line67_cal, {"col2_line65", "col2_line66"});
+  std::vector<std::string> family{"col1_line67", "col2_line67"};
+  family.insert(family.end(), kSpouseIncomeCountsSources.begin(), kSpouseIncomeCountsSources.end());
+  c.add("line68", &F::line68_cal, family);
+
+  c.add("line63380", &F::line63380_cal, {kProvince, "line63370", "T1WS+line30100_line1"});
+  c.add("line63390", &F::line63390_cal,
+        {kProvince, "spouse_in_prison", "line63370", "ID+married", "ID+common_law", "APPENDIX+spouseNonResident",
+         "ID+spouse_net_income"});
+  c.add("line63400", &F::line63400_cal, {"line63390", "ID+spouse_DOB_year"});
+  c.add("line63410", &F::line63410_cal, {kProvince, "line63370", "line63390", "T1+line30400"});
+  c.add("line60999_1", &F::line60999_1_cal, {kProvince, "line60999", "line63370"});
+  c.add("line75", &F::line75_cal,
+        {"line63380", "line63400", "line63370", "line63390", "line63410", "line60999_1"});
+  c.add("line76", &F::line76_cal, {"line62"});
+  c.add("line77", &F::line77_cal, {"line75"});
+  c.add("line78", &F::line78_cal, {"line68"});
+  c.add("line80", &F::line80_cal, {"line78", "line79"});
+  c.add("line82_1", &F::line82_1_cal, {"line80", "line81"});
+  c.add("line82", &F::line82_cal, {"line82_1"});
+  c.add("line83_1", &F::line83_1_cal, {"line77", "line82"});
+  c.add("line83", &F::line83_cal, {"line83_1"});
+  c.add("line84", &F::line84_cal, {"line76", "line83"});
+  c.add("line85", &F::line85_cal, foreignTaxByCountrySources());
+  c.add("line86", &F::line86_cal, {"line84", "line85"});
+  c.add("line88", &F::line88_cal,
+        {"line63420", src(ws, "line88_col1_line7"), src(ws, "line88_col2_line7"), src(ws, "line88_col3_line7")});
+  c.add("line89", &F::line89_cal, {"line86", "line88"});
+  c.add("line92_1", &F::line92_1_cal, {"line63500", "line91"});
+  c.add("line92", &F::line92_cal, {"line92_1"});
+  c.add("line93", &F::line93_cal, {"line89", "line92"});
+  c.add("line63510", &F::line63510_cal, {"T1+line31220"});
+  c.add("line95", &F::line95_cal, {"line83"});
+  c.add("line96", &F::line96_cal, {"line60"});
+  c.add("line97", &F::line97_cal, {"line95", "line96"});
+  std::vector<std::string> months;
+  for (int k = 1; k <= 5; ++k) months.push_back("child" + std::to_string(k) + "_months");
+  c.add("total_children_months", &F::total_children_months_cal, months);
+  return c;
+}
+
+class FormPE428s : public AtStartType<FormPE428> {
+ public:
+  FormPE428s() : AtStartType("PE428", "5002-C") {}
+};
+
+LEDGER_FORM_FACTORY(FormPE428s)
+
+}  // namespace ledger

@@ -1,0 +1,122 @@
+// Form PE(S2), Prince Edward Island amounts transferred from the spouse or
+// common-law partner: the shared schedule with Prince Edward Island's limits,
+// amounts kept to the cent, and the mark of a spouse who does not live on the
+// island, whose federal amounts then pass whole (single returns only: both
+// returns of a couple's file have one province).
+#include <algorithm>
+#include <limits>
+#include <string>
+
+#include "engine/Access.h"
+#include "engine/CalcReads.h"
+#include "engine/Engine.h"
+#include "engine/FieldData.h"
+#include "engine/Helpers.h"
+#include "forms/Registry.h"
+#include "forms/provincial/common/Form428.h"
+#include "forms/provincial/common/ProvincialForm.h"
+#include "forms/provincial/common/Schedule2_428.h"
+#include "forms/provincial/pe/PrinceEdwardIsland.h"
+
+namespace ledger {
+
+using namespace prov;
+
+namespace {
+
+constexpr double kAgeMaxOutside = 7494;  // line 59020 for a spouse living off the island
+
+const Schedule2_428& princeEdwardIslandS2() {
+  static const Schedule2_428 s{
+      .form = princeEdwardIsland428(),
+      .number = "5002-S2",
+      .ageMax = 3764,
+      .pensionMax = 1000,
+      .disability = 6890,
+      .disabilityMinor = 10909,
+      .tuitionMax = 5000,
+      .total = "line5",
+      .taxable = "line6",
+      .credits = "line7",
+      .result = "line9",
+      .spouseCredits = {"line58040", "line58240", "line58280", "line58300", "line58305", "line58560"},
+      .taxBeforeCredits = "line49",
+      .amountDec = nullptr,
+  };
+  return s;
+}
+
+}  // namespace
+
+class FormPE_S2_ : public DeferredCopy<FormPE_S2_, FormSchedule2_428> {
+ public:
+  FormPE_S2_() : DeferredCopy(princeEdwardIslandS2()) {}
+
+  static FieldList buildResults() {
+    FieldList f;
+    f.text("spouse_not_PE", 1, "Your spouse or common-law partner was not a resident of Prince Edward Island");
+    FormSchedule2_428::addResultFields(princeEdwardIslandS2(), f);
+    return f;
+  }
+  static FieldList buildFields() {
+    FieldList f;
+    FormSchedule2_428::addWorkingFields(princeEdwardIslandS2(), f);
+    return f;
+  }
+  static CalcList buildCalcs() {
+    CalcList c;
+    FormSchedule2_428::addCalcs(princeEdwardIslandS2(), c);
+    c.add("line59050", &FormPE_S2_::line59050_cal, {"S2+line35500", "spouse_not_PE"});
+    return c;
+  }
+
+  // The pension amount is held to the island's limit for a resident spouse.
+  void line59050_cal() {
+    const double federal = fieldValue("line35500", "S2").num();
+    store(outside() ? federal : std::min(federal, s_.pensionMax));
+  }
+
+  bool form_validate(FieldData& f) override {
+    if (f.fieldName == "spouse_not_PE" && engine().taxpayerNumber == 2) {
+      setMsgBox("This flag does not apply to joint spousal return since both returns must have the same "
+                "province of residence.");
+      return false;
+    }
+    return FormSchedule2_428::form_validate(f);
+  }
+
+  // Clearing the mark brings the entered amounts back within the island's
+  // limits.
+  void Form_Change(FieldData& f) override {
+    if (f.fieldName != "spouse_not_PE" || !f.dispValue.empty()) return;
+    if (FieldData* age = field("line59020"); age && age->numValue > s_.ageMax)
+      age->setFieldValue(format("%.0f", s_.ageMax));
+    if (FieldData* disability = field("line59070")) {
+      const double limit = FormSchedule2_428::disabilityLimit(minorSpouse());
+      if (disability->numValue > limit) disability->setFieldValue(format("%.0f", limit));
+    }
+  }
+
+ protected:
+  double ageLimit() const override { return outside() ? kAgeMaxOutside : s_.ageMax; }
+  double disabilityLimit(bool minorSpouse) const override {
+    if (outside()) return std::numeric_limits<double>::infinity();
+    return FormSchedule2_428::disabilityLimit(minorSpouse);
+  }
+
+ private:
+  bool outside() const {
+    const FieldData* mark = field("spouse_not_PE");
+    return mark && !mark->dispValue.empty();
+  }
+  static bool minorSpouse() { return getFieldValue("spouse_DOB_year", "ID").num() > currTaxYear - 18; }
+};
+
+class FormPE_S2_s : public DeferredType<FormPE_S2_> {
+ public:
+  FormPE_S2_s() : DeferredType("PE(S2)", "5002-S2") {}
+};
+
+LEDGER_FORM_FACTORY(FormPE_S2_s)
+
+}  // namespace ledger
