@@ -5,6 +5,7 @@
 // rate would change a refundable credit, so line 6 shows the rate and the
 // credit is worked out from the year's constants, at most 1,000.
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/CalcReads.h"
@@ -89,7 +90,8 @@ class FormNB_S12_ : public DeferredCopy<FormNB_S12_> {
   }
   // A rate that a file brings is shown as the year's rate again.
   void applyLimits() override {
-    if (FieldData* rate = field("line6"); rate && rate->dispValue != kRateText) rate->setFieldValue(kRateText);
+    if (FieldData* rate = field("line6"); rate && std::abs(rate->numValue - kCreditRate) > 1e-9)
+      rate->setFieldValue(kRateText);
   }
 
   void line1_cal() {
