@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "print/core/PrintText.h"
 #include "engine/Access.h"
 #include "engine/Engine.h"
 #include "engine/FieldData.h"
@@ -88,11 +89,6 @@ class EmptyTable : public FilingCodeTable {
   std::vector<FilingCodeRow> rows_;
 };
 
-std::string readText(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return {};
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 
 bool writeWhole(const fs::path& path, const std::string& text) {
   const fs::path tmp = path.string() + ".tmp";
@@ -107,23 +103,7 @@ bool writeWhole(const fs::path& path, const std::string& text) {
   return !ec;
 }
 
-std::vector<std::string> split(const std::string& s, const std::string& sep) {
-  std::vector<std::string> out;
-  std::size_t start = 0;
-  for (;;) {
-    const std::size_t at = s.find(sep, start);
-    if (at == std::string::npos) {
-      out.push_back(s.substr(start));
-      return out;
-    }
-    out.push_back(s.substr(start, at - start));
-    start = at + sep.size();
-  }
-}
 
-bool endsWith(const std::string& s, const std::string& tail) {
-  return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
-}
 
 // A value read from the return, as the decimal text the tables give.
 std::string valueText(const Value& v) { return v.isNumber() ? v.text() : v.text(); }
@@ -198,7 +178,7 @@ class Generator {
       : forms_(formsDir), help_(helpDir), out_(outDir) {
     CondenseTables& t = condenseTables();
     static const EmptyTable kEmpty;
-    fieldOwn_ = t.field ? nullptr : std::make_unique<T1LinesTable>();
+    fieldOwn_ = t.field ? nullptr : defaultFieldTable();
     tables_[0] = t.condense ? t.condense.get() : &kEmpty;
     tables_[1] = t.field ? t.field.get() : fieldOwn_.get();
     tables_[2] = t.sfield ? t.sfield.get() : &kEmpty;
@@ -210,9 +190,9 @@ class Generator {
     path_ = out_ / "T1-C-3.htm";
     std::string head, tail;
     bool afterInsert = false;
-    const std::string first = readText(forms_ / "T1-C.htm");
+    const std::string first = printtext::readFile((forms_ / "T1-C.htm").string());
     if (!first.empty()) {
-      auto lines = split(first, "\r\n");
+      auto lines = printtext::split(first, "\r\n");
       if (!lines.empty() && lines.back().empty()) lines.pop_back();
       for (const std::string& l : lines) {
         if (!afterInsert && l.find("insert point") != std::string::npos) {
@@ -227,7 +207,7 @@ class Generator {
     height_ = 102;
     wb.pageCount = 1;
 
-    for (const std::string& line : split(readText(help_ / "CONDENSE"), "\r\n")) dispatch(line);
+    for (const std::string& line : printtext::split(printtext::readFile((help_ / "CONDENSE").string()), "\r\n")) dispatch(line);
 
     closeGrid();
     while (height_ < 900) {
@@ -257,7 +237,7 @@ class Generator {
     WorkBook& wb = thisWorkBook();
     wb.currCondense += 1;
     write(page_ + tail_);
-    page_ = readText(forms_ / "T1-C1.htm");
+    page_ = printtext::readFile((forms_ / "T1-C1.htm").string());
     path_ = out_ / ("T1-C-" + std::to_string(wb.currCondense) + ".htm");
     wb.pageCount += 1;
     height_ = h + 17;
@@ -317,7 +297,7 @@ class Generator {
     std::string line = raw;
     while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
     if (line.empty() || line[0] == '#') return;
-    const auto f = split(line, "|");
+    const auto f = printtext::split(line, "|");
     const std::string& kind = f[0];
     auto at = [&](std::size_t i) { return i < f.size() ? f[i] : std::string(); };
     if (kind == "1") {
@@ -446,20 +426,20 @@ class Generator {
   Items resolve(const std::string& kind, const std::vector<std::string>& f) const {
     Items it;
     const bool grid = kind == "5";
-    const auto items = split(f.size() > 1 ? f[1] : std::string(), "\\");
-    const auto descs = split(f.size() > 2 ? f[2] : std::string(), "\\");
+    const auto items = printtext::split(f.size() > 1 ? f[1] : std::string(), "\\");
+    const auto descs = printtext::split(f.size() > 2 ? f[2] : std::string(), "\\");
     it.count = static_cast<int>(items.size());
     const std::string& province = engine().currProvince;
     for (int i = 0; i < 2 && i < it.count; ++i) {
       std::string number = items[static_cast<std::size_t>(i)];
       if (!grid) {
         if (static_cast<std::size_t>(i) < descs.size()) {
-          const auto d = split(descs[static_cast<std::size_t>(i)], "&");
+          const auto d = printtext::split(descs[static_cast<std::size_t>(i)], "&");
           it.desc[i] = d[0];
           if (d.size() == 2) it.second[i] = d[1];
         }
       } else {
-        const auto parts = split(number, ",");
+        const auto parts = printtext::split(number, ",");
         number = parts[0];
         if (parts.size() > 1) {
           bool resident = false;
@@ -495,7 +475,7 @@ class Generator {
                           const std::string& number) const {
     const std::string& s = r.source;
     if (!s.empty() && s[0] == '(') {
-      const auto parts = split(s.size() >= 2 ? s.substr(1, s.size() - 2) : std::string(), ",");
+      const auto parts = printtext::split(s.size() >= 2 ? s.substr(1, s.size() - 2) : std::string(), ",");
       if (parts.size() < 2) return "0";
       if (parts[1] != "province") return valueText(getFieldValue(parts[0], parts[1]));
       const std::string& prov = engine().currProvince;
@@ -504,7 +484,7 @@ class Generator {
       for (std::size_t p = 2; p < parts.size(); ++p) {
         const std::string& form = parts[p];
         if (prov.empty() || form.compare(0, prov.size(), prov) != 0) continue;
-        if (endsWith(form, "MJ") || endsWith(form, "MJR")) continue;
+        if (printtext::endsWith(form, "MJ") || printtext::endsWith(form, "MJR")) continue;
         if (mj && (form == prov + "428" || form == prov + "(S11)")) continue;
         Value v = getFieldValue(parts[0], form);
         if (v.isNumber() && form.size() >= 3 && form[form.size() - 3] == 'R')
@@ -519,7 +499,7 @@ class Generator {
   }
 
   fs::path forms_, help_, out_, path_;
-  std::unique_ptr<FilingCodeTable> fieldOwn_;
+  std::shared_ptr<const FilingCodeTable> fieldOwn_;
   const FilingCodeTable* tables_[3] = {};
   std::string page_, tail_, title_, subTitle_;
   std::optional<std::string> lastTitle_;
@@ -528,6 +508,8 @@ class Generator {
 };
 
 }  // namespace
+
+std::shared_ptr<const FilingCodeTable> defaultFieldTable() { return std::make_shared<T1LinesTable>(); }
 
 void generate_condense(const std::string& formsDir, const std::string& helpDir,
                        const std::string& outDir) {

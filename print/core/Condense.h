@@ -50,6 +50,9 @@ struct CondenseTables {
 };
 CondenseTables& condenseTables();
 
+// The T1's own lines as a "Field" table (read from the current return).
+std::shared_ptr<const FilingCodeTable> defaultFieldTable();
+
 // The row index of `number` in the table, or -1.
 int getField(const std::string& number, const FilingCodeTable& table);
 

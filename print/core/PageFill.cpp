@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "print/core/PrintText.h"
 #include "engine/Access.h"
 #include "engine/Engine.h"
 #include "engine/FieldData.h"
@@ -27,19 +28,6 @@ std::string lower(std::string s) {
   return s;
 }
 
-std::vector<std::string> split(const std::string& s, char sep) {
-  std::vector<std::string> out;
-  std::size_t start = 0;
-  for (;;) {
-    const std::size_t at = s.find(sep, start);
-    if (at == std::string::npos) {
-      out.push_back(s.substr(start));
-      return out;
-    }
-    out.push_back(s.substr(start, at - start));
-    start = at + 1;
-  }
-}
 
 // UTF-8 code points of a text.
 std::vector<char32_t> codePoints(const std::string& s) {
@@ -135,7 +123,7 @@ std::string boxStyle(const std::string& style, const std::string& fieldHeight,
   std::string out;
   bool widthSet = false;
   width = 0;
-  for (const std::string& decl : split(full, ';')) {
+  for (const std::string& decl : printtext::split(full, ";")) {
     std::string compact;
     for (char c : decl)
       if (c != ' ') compact += c;
@@ -197,7 +185,7 @@ RowEdit scaleRow(const ScanRow& row, double scale) {
   }
   if (!row.firstStyle) return e;
   std::string out;
-  for (const std::string& decl : split(*row.firstStyle, ';')) {
+  for (const std::string& decl : printtext::split(*row.firstStyle, ";")) {
     if (lower(decl.substr(0, 7)) == "height:") {
       const double x = std::strtod(decl.c_str() + 7, nullptr);
       const double v = static_cast<int>(x / 0.75 * scale) * 0.75;

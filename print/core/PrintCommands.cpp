@@ -37,7 +37,7 @@ PrintJob runOfList() {
 
 }  // namespace
 
-PrintJob mnuFilePrint_Click(int copyIndex) {
+PrintJob mnuFilePrint_Click(int copyIndex, const PrintFolders& folders) {
   PrintJob job;
   if (!commonStart(false)) return job;
   Engine& e = engine();
@@ -52,14 +52,7 @@ PrintJob mnuFilePrint_Click(int copyIndex) {
     const Taxpayer& t = e.current();
     const bool entered = static_cast<int>(getFieldValue("entry_month", "ID").num()) != 0 &&
                          static_cast<int>(getFieldValue("entry_day", "ID").num()) != 0;
-    Barcodes& b = barcodes();
-    if (t.returnReviewed && t.barcodeReviewDone && !entered) {
-      b.split.fill(false);
-      if (b.generate_2D) b.generate_2D();
-      if (b.run_generate_SFD_2D) b.run_generate_SFD_2D();
-    } else {
-      for (std::string& s : b.text) s.clear();
-    }
+    buildBarcodes(t.returnReviewed && t.barcodeReviewDone && !entered, folders.help);
     thisWorkBook().pageCount = 0;
   }
   FormBase* type = e.current().form(form);
@@ -87,11 +80,11 @@ PrintJob mnuFilePrint4CRA_Click(const PrintFolders& folders) {
   return runOfList();
 }
 
-PrintJob mnuFilePrintAll_Click() {
+PrintJob mnuFilePrintAll_Click(const PrintFolders& folders) {
   PrintJob job;
   if (!commonStart(false)) return job;
   setFlags(true, false, true);
-  printAll();
+  printAll(folders.help);
   return runOfList();
 }
 

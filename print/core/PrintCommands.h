@@ -33,9 +33,9 @@ struct PrintFolders {
   std::string forms, help, scratch;
 };
 
-PrintJob mnuFilePrint_Click(int copyIndex);
+PrintJob mnuFilePrint_Click(int copyIndex, const PrintFolders& folders);
 PrintJob mnuFilePrint4CRA_Click(const PrintFolders& folders);
-PrintJob mnuFilePrintAll_Click();
+PrintJob mnuFilePrintAll_Click(const PrintFolders& folders);
 
 // The prepared style sheet pair for the web engine's user agent text:
 // {"CSS/PRINT-Safari5.css", "CSS/STYLE-Safari5.css"} and so on.

@@ -1,11 +1,13 @@
 #include "print/core/PrintLists.h"
 
+#include "print/core/PrintText.h"
 #include "engine/Access.h"
 #include "engine/Engine.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
 #include "engine/Helpers.h"
 #include "engine/Taxpayer.h"
+#include "print/core/Barcode2D.h"
 #include "print/core/Condense.h"
 #include "print/core/PrintNames.h"
 #include "storage/WorkBook.h"
@@ -36,37 +38,32 @@ bool checkReviewed(bool withBarcodes) {
   return true;
 }
 
-void barcodeGate() {
-  const Taxpayer& t = engine().current();
-  const bool entered = static_cast<int>(getFieldValue("entry_month", "ID").num()) != 0 &&
-                       static_cast<int>(getFieldValue("entry_day", "ID").num()) != 0;
+void buildBarcodes(bool allowed, const std::string& helpDir) {
   Barcodes& b = barcodes();
-  if (!t.returnReviewed || !t.barcodeReviewDone || entered) {
+  if (!allowed) {
     for (std::string& s : b.text) s.clear();
     return;
   }
   b.split.fill(false);
-  if (b.generate_2D) b.generate_2D();
-  if (b.run_generate_SFD_2D) b.run_generate_SFD_2D();
+  generate_2D(helpDir);
+  run_generate_SFD_2D(helpDir);
+}
+
+void barcodeGate(const std::string& helpDir) {
+  const Taxpayer& t = engine().current();
+  const bool entered = static_cast<int>(getFieldValue("entry_month", "ID").num()) != 0 &&
+                       static_cast<int>(getFieldValue("entry_day", "ID").num()) != 0;
+  buildBarcodes(t.returnReviewed && t.barcodeReviewDone && !entered, helpDir);
 }
 
 namespace {
 
-bool oneOf(const std::string& s, std::initializer_list<const char*> list) {
-  for (const char* v : list)
-    if (s == v) return true;
-  return false;
-}
 
-bool endsWith(const std::string& s, const char* tail) {
-  const std::string t = tail;
-  return s.size() >= t.size() && s.compare(s.size() - t.size(), t.size(), t) == 0;
-}
 
 bool skippedForMailing(const FormBase& type) {
   const std::string& n = type.formName;
-  if (type.formType == "P" && !endsWith(n, "MJ") && n != "YT432") return true;
-  return oneOf(n, {"ID",    "BLANK", "Field", "Sfield", "S2",    "S3",    "S6",    "S7",    "S8",
+  if (type.formType == "P" && !printtext::endsWith(n, "MJ") && n != "YT432") return true;
+  return printtext::oneOf(n, {"ID",    "BLANK", "Field", "Sfield", "S2",    "S3",    "S6",    "S7",    "S8",
                    "S9",    "S10",   "S11",   "S13",    "S14",   "MOTOR", "T691",  "T778",  "T936",
                    "T1170", "T1206", "T1212", "T2017",  "T2209", "T2222", "T5004", "RC267", "RC268",
                    "RC269", "RC359", "RC381", "RC383"});
@@ -74,10 +71,10 @@ bool skippedForMailing(const FormBase& type) {
 
 bool skippedForAll(const FormBase& type, const std::string& province) {
   const std::string& n = type.formName;
-  if (type.formType == "P" && !endsWith(n, "MJ") &&
+  if (type.formType == "P" && !printtext::endsWith(n, "MJ") &&
       (province.size() != 2 || n.compare(0, 2, province) != 0))
     return true;
-  return oneOf(n, {"ID", "BLANK", "Field", "Sfield", "Condense"});
+  return printtext::oneOf(n, {"ID", "BLANK", "Field", "Sfield", "Condense"});
 }
 
 void buildList(PrintRun run) {
@@ -108,13 +105,13 @@ void buildList(PrintRun run) {
 
 void print4CRA(const std::string& formsDir, const std::string& helpDir,
                const std::string& condensedDir) {
-  barcodeGate();
+  barcodeGate(helpDir);
   generate_condense(formsDir, helpDir, condensedDir);
   buildList(PrintRun::Mailing);
 }
 
-void printAll() {
-  barcodeGate();
+void printAll(const std::string& helpDir) {
+  barcodeGate(helpDir);
   buildList(PrintRun::AllForms);
 }
 

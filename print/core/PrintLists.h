@@ -5,7 +5,6 @@
 // page that shows it.
 
 #include <array>
-#include <functional>
 #include <string>
 
 namespace ledger {
@@ -16,12 +15,12 @@ namespace ledger {
 struct Barcodes {
   std::array<std::string, 6> text{};
   std::array<bool, 6> split{};
-  // The builders of the texts; until they are installed the gate leaves the
-  // texts empty and the barcode slots print empty.
-  std::function<void()> generate_2D;
-  std::function<void()> run_generate_SFD_2D;
 };
 Barcodes& barcodes();
+
+// Builds the six texts from the templates of `helpDir` (split flags cleared
+// first), or empties them all when the current return may not carry them.
+void buildBarcodes(bool allowed, const std::string& helpDir);
 
 // Asks, when the current return was not reviewed since its last change or
 // its review was left with open items, whether to print anyway. `barcodes`
@@ -33,7 +32,7 @@ bool checkReviewed(bool barcodes);
 // has open items, or that gives a date of entry into Canada: then all six
 // texts are emptied; otherwise the split flags are cleared and the texts
 // built.
-void barcodeGate();
+void barcodeGate(const std::string& helpDir);
 
 // The page list of the return printed for mailing into the WorkBook's
 // formCol and printFileCol; writes the condensed T1 pages first (into
@@ -41,6 +40,6 @@ void barcodeGate();
 void print4CRA(const std::string& formsDir, const std::string& helpDir,
                const std::string& condensedDir);
 // The page list of every form in use.
-void printAll();
+void printAll(const std::string& helpDir);
 
 }  // namespace ledger

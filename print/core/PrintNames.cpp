@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdlib>
 
+#include "print/core/PrintText.h"
 #include "engine/FieldData.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
@@ -12,20 +13,15 @@ namespace ledger {
 
 namespace {
 
-bool oneOf(const std::string& s, std::initializer_list<const char*> list) {
-  for (const char* v : list)
-    if (s == v) return true;
-  return false;
-}
 
 // The provinces that have a T1 page of their own (Nunavut uses the plain one).
 bool hasOwnT1Page(const std::string& p) {
-  return oneOf(p, {"AB", "BC", "MB", "NB", "NL", "NS", "NT", "ON", "PE", "QC", "SK", "YT"});
+  return printtext::oneOf(p, {"AB", "BC", "MB", "NB", "NL", "NS", "NT", "ON", "PE", "QC", "SK", "YT"});
 }
 
 std::string provincialVariant(const std::string& form, const std::string& p,
                               std::initializer_list<const char*> provinces) {
-  return oneOf(p, provinces) ? form + "-" + p : form;
+  return printtext::oneOf(p, provinces) ? form + "-" + p : form;
 }
 
 }  // namespace
@@ -57,7 +53,7 @@ std::string printPageName(const FormData& copy, PrintRun run, const std::string&
     }
     return hasOwnT1Page(p) ? "T1-" + p : "T1";
   }
-  if (oneOf(form, {"S2", "S8", "S11"}) || (run != PrintRun::CurrentForm && form == "T1WS"))
+  if (printtext::oneOf(form, {"S2", "S8", "S11"}) || (run != PrintRun::CurrentForm && form == "T1WS"))
     return p == "QC" ? form + "-QC" : form;
   if (form == "S5A") return mailing ? "S5A-1" : provincialVariant(form, p, {"ON", "BC", "QC", "YT"});
   if (form == "S6") return provincialVariant(form, p, {"AB", "NU", "QC"});
@@ -173,7 +169,7 @@ std::vector<std::string> printPageVariants(const std::string& form) {
     }
   } else if (form == "T1273" || form == "T1274") {
     out = {form, form + "L", form + "-L"};
-  } else if (oneOf(form, {"S2", "S8", "S11", "T1WS"})) {
+  } else if (printtext::oneOf(form, {"S2", "S8", "S11", "T1WS"})) {
     with({"QC"});
   } else if (form == "S5A") {
     with({"1", "ON", "BC", "QC", "YT"});

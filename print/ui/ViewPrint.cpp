@@ -148,15 +148,18 @@ bool ViewPrint::makeScratch() {
   return true;
 }
 
+PrintFolders ViewPrint::folders() const {
+  return {configFolder("Forms/"), configFolder("HelpFiles/"), scratch_->path().toStdString() + "/"};
+}
+
 void ViewPrint::mnuFilePrint_Click() {
   if (running_ || !makeScratch()) return;
-  start(ledger::mnuFilePrint_Click(engine().currCopy));
+  start(ledger::mnuFilePrint_Click(engine().currCopy, folders()));
 }
 
 void ViewPrint::mnuFilePrint4CRA_Click() {
   if (running_ || !makeScratch()) return;
-  PrintJob job = ledger::mnuFilePrint4CRA_Click(
-      {configFolder("Forms/"), configFolder("HelpFiles/"), scratch_->path().toStdString() + "/"});
+  PrintJob job = ledger::mnuFilePrint4CRA_Click(folders());
   if (job.outcome == PrintJob::Outcome::ShowDeathDate) {
     scratch_.reset();
     if (showDeathDate_) showDeathDate_();
@@ -167,7 +170,7 @@ void ViewPrint::mnuFilePrint4CRA_Click() {
 
 void ViewPrint::mnuFilePrintAll_Click() {
   if (running_ || !makeScratch()) return;
-  start(ledger::mnuFilePrintAll_Click());
+  start(ledger::mnuFilePrintAll_Click(folders()));
 }
 
 void ViewPrint::start(PrintJob job) {

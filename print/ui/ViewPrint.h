@@ -64,6 +64,7 @@ class ViewPrint : public QObject {
   void finishRun();
   void stop(bool done, const QString& message);
   bool makeScratch();
+  PrintFolders folders() const;
   QString composePage(const std::string& name, QString& error) const;
 
   QWidget* window_;

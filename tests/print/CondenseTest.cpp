@@ -7,66 +7,38 @@
 
 #include "print/core/Condense.h"
 #include "storage/WorkBook.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/print/FakeTable.h"
+#include "tests/print/PrintFixture.h"
 
 namespace ledger {
 namespace {
 
 namespace fs = std::filesystem;
 
-// A filing-code table whose rows read their values from a map through "$" sources.
-class FakeTable : public FilingCodeTable {
- public:
-  void add(const std::string& number, const std::string& type, const std::string& value) {
-    rows_.push_back({number, type, "$v" + number});
-    values_["v" + number] = value;
-  }
-  const std::vector<FilingCodeRow>& rows() const override { return rows_; }
-  std::optional<std::string> callValue(const std::string& m) const override {
-    auto it = values_.find(m);
-    return it == values_.end() ? std::nullopt : std::optional<std::string>(it->second);
-  }
+using testing::FakeTable;
 
- private:
-  std::vector<FilingCodeRow> rows_;
-  std::map<std::string, std::string> values_;
-};
-
-class Condensed : public testing::EngineTest {
+class Condensed : public testing::PrintTest {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
-    reopenCheck = false;
-    resetWorkBook();
-    dir = fs::temp_directory_path() / ("condense-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
+    PrintTest::SetUp();
     write("T1-C.htm", "<html>\r\n<table>\r\n<!-- insert point -->\r\n</table>\r\n</html>\r\n");
     write("T1-C1.htm", "<html><table>\r\n");
     table = std::make_shared<FakeTable>();
     condenseTables() = {nullptr, table, nullptr};
   }
-  void TearDown() override {
-    condenseTables() = {};
-    fs::remove_all(dir);
-    EngineTest::TearDown();
-  }
-  void write(const std::string& name, const std::string& text) {
-    std::ofstream(dir / name, std::ios::binary) << text;
-  }
   std::string page(int n) {
-    std::ifstream in(dir / ("T1-C-" + std::to_string(n) + ".htm"), std::ios::binary);
+    std::ifstream in(folder / ("T1-C-" + std::to_string(n) + ".htm"), std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   }
   void generate(const std::string& layout) {
     write("CONDENSE", layout);
-    generate_condense(dir.string(), dir.string(), dir.string());
+    generate_condense(dir(), dir(), dir());
   }
   static int count(const std::string& text, const std::string& what) {
     int n = 0;
     for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
     return n;
   }
-  fs::path dir;
   std::shared_ptr<FakeTable> table;
 };
 

@@ -2,44 +2,40 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
 #include "print/core/PrintCommands.h"
 #include "print/core/PrintLists.h"
 #include "storage/WorkBook.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/print/PrintFixture.h"
 
 namespace ledger {
 namespace {
 
-class PrintLists : public testing::EngineTest {
+class PrintLists : public testing::PrintTest {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
-    reopenCheck = false;
-    resetWorkBook();
-    barcodes() = {};
-    barcodes().generate_2D = [] { barcodes().text[0] = "0042 return-EOD"; };
+    PrintTest::SetUp();
     engine().currProvince = "ON";
-    dir = std::filesystem::temp_directory_path() / ("print-lists-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-  }
-  void TearDown() override {
-    std::filesystem::remove_all(dir);
-    barcodes() = {};
-    EngineTest::TearDown();
+    write("2D", "5|0|@|HELLO\r\n");
   }
   void reviewed(bool done) {
     engine().current().returnReviewed = true;
     engine().current().barcodeReviewDone = done;
   }
+  // The return's barcode text was built from the template.
+  static bool built() {
+    const std::string& t = barcodes().text[0];
+    return t.size() > 12 && t.compare(4, 5, "HELLO") == 0 && t.compare(t.size() - 4, 4, "-EOD") == 0;
+  }
+  std::string help() const { return dir(); }
   std::vector<std::string> pages() const { return thisWorkBook().printFileCol; }
   bool listed(const std::string& page) const {
     const auto p = pages();
     return std::find(p.begin(), p.end(), page) != p.end();
   }
-  std::filesystem::path dir;
 };
 
 TEST_F(PrintLists, ReviewQuestionNamesTheBarcodeOnlyWhenTheRunPrintsOne) {
@@ -79,25 +75,28 @@ TEST_F(PrintLists, BarcodeGate) {
     engine().current().returnReviewed = c.reviewed;  // a stored change clears the marks
     engine().current().barcodeReviewDone = c.done;
     barcodes().text.fill("old");
-    barcodeGate();
-    EXPECT_EQ(barcodes().text[0], c.printed ? "0042 return-EOD" : "") << c.month << "/" << c.day;
-    EXPECT_EQ(barcodes().text[2], c.printed ? "old" : "");
+    barcodes().split.fill(true);
+    barcodeGate(help());
+    EXPECT_EQ(built(), c.printed) << c.month << "/" << c.day;
+    EXPECT_EQ(barcodes().text[1], "");
+    EXPECT_EQ(barcodes().text[2], "");  // no statement is marked
+    if (c.printed) EXPECT_FALSE(barcodes().split[0]);
   }
 }
 
 TEST_F(PrintLists, MailingListLeavesOutTheProvincialFormsAndPrintsTheCondensedT1) {
-  print4CRA(dir.string(), dir.string(), dir.string());
+  print4CRA(dir(), dir(), dir());
   ASSERT_FALSE(pages().empty());
   EXPECT_EQ(pages().front(), "T1-ON-C4");  // empty templates: one condensed page
   EXPECT_EQ(thisWorkBook().pageCount, 1);
-  EXPECT_TRUE(std::filesystem::exists(dir / "T1-C-3.htm"));
+  EXPECT_TRUE(std::filesystem::exists(folder / "T1-C-3.htm"));
   EXPECT_FALSE(listed("ON428"));
   EXPECT_FALSE(listed("ID"));
   EXPECT_EQ(thisWorkBook().formCol.size(), pages().size());
 }
 
 TEST_F(PrintLists, AllFormsListHoldsTheProvinceOfResidenceOnly) {
-  printAll();
+  printAll(help());
   ASSERT_FALSE(pages().empty());
   EXPECT_EQ(pages().front(), "T1-ON");
   EXPECT_TRUE(listed("ON428"));
@@ -110,19 +109,19 @@ TEST_F(PrintLists, AllFormsListHoldsTheProvinceOfResidenceOnly) {
 TEST_F(PrintLists, CurrentFormCommand) {
   reviewed(true);
   engine().currForm = "BLANK";
-  EXPECT_EQ(mnuFilePrint_Click(0).outcome, PrintJob::Outcome::Stopped);
+  EXPECT_EQ(mnuFilePrint_Click(0, {help(), help(), help()}).outcome, PrintJob::Outcome::Stopped);
   EXPECT_EQ(platform.alerts.back().text, "First go to the form you want to print.");
 
   engine().currForm = "ID";
   engine().currProvince = "YT";
-  const PrintJob job = mnuFilePrint_Click(0);
+  const PrintJob job = mnuFilePrint_Click(0, {help(), help(), help()});
   ASSERT_EQ(job.outcome, PrintJob::Outcome::Start);
   ASSERT_EQ(job.pages.size(), 1u);
   EXPECT_EQ(job.pages[0].page, "T1-YT");
   EXPECT_EQ(job.pages[0].copy, engine().current().form("T1")->copy(0));
   EXPECT_EQ(engine().currPrintForm, "T1");
   EXPECT_FALSE(thisWorkBook().inPrint);
-  EXPECT_EQ(barcodes().text[0], "0042 return-EOD");  // reviewed, no entry date
+  EXPECT_TRUE(built());  // reviewed, no entry date
 }
 
 TEST_F(PrintLists, MailingCommandAsksAboutADateOfDeath) {
@@ -131,12 +130,12 @@ TEST_F(PrintLists, MailingCommandAsksAboutADateOfDeath) {
     setFieldValue(f == std::string("deceased_year") ? "2019" : "5", f, "ID");
   reviewed(true);
   platform.answer(AlertAnswer::No);
-  const PrintJob job = mnuFilePrint4CRA_Click({dir.string(), dir.string(), dir.string()});
+  const PrintJob job = mnuFilePrint4CRA_Click({dir(), dir(), dir()});
   EXPECT_EQ(job.outcome, PrintJob::Outcome::ShowDeathDate);
   EXPECT_TRUE(job.pages.empty());
 
   platform.answer(AlertAnswer::Yes);
-  const PrintJob yes = mnuFilePrint4CRA_Click({dir.string(), dir.string(), dir.string()});
+  const PrintJob yes = mnuFilePrint4CRA_Click({dir(), dir(), dir()});
   EXPECT_EQ(yes.outcome, PrintJob::Outcome::Start);
   EXPECT_TRUE(thisWorkBook().printForCRA);
   EXPECT_TRUE(yes.collect);

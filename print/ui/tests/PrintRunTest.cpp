@@ -22,18 +22,15 @@
 #include "print/core/PrintLists.h"
 #include "print/ui/ViewPrint.h"
 #include "storage/WorkBook.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/print/PrintFixture.h"
 
 namespace ledger {
 namespace {
 
-class PrintRun : public testing::EngineTest {
+class PrintRun : public testing::PrintTest {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
-    reopenCheck = false;
-    resetWorkBook();
-    barcodes() = {};
+    PrintTest::SetUp();
     const char* config = std::getenv("LEDGER_CONFIG_DIR");
     engine().configDir = std::string(config && *config ? config : LEDGER_BUILD_CONFIG_DIR) + "/";
     ASSERT_TRUE(out.isValid());
