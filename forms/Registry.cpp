@@ -149,7 +149,7 @@ const FormRegistration kForms[] = {
     {"RC62", kAtStart, "N", kMulti, "", "Universal Child Care Benefit Statement", FORM(FormRC62s)},
     {"RENTASST", kAtStart, "N", kMulti, "", "Rent Assistance Benefit Statement", STANDIN},
     {"RL-1", kAtStart, "N", kMulti, "", "Releve 1 Employment and Other Income", FORM(FormRL_1s)},
-    {"SUM", kDeferred, "N", kSingle, "", "Summary", STANDIN},
+    {"SUM", kDeferred, "N", kSingle, "", "Summary", FORM(FormSUMs)},
     {"T101", kAtStart, "N", kMulti, "", "Statement of Resource Expenses", FORM(FormT101s)},
     {"TL11ABCD", kAtStart, "N", kMulti, "", "Tuition and Enrolment Certificate Outside Canada", FORM(FormTL11ABCDs)},
     {"T2202", kAtStart, "N", kMulti, "", "Tuition and Enrolment Certificate", FORM(FormT2202s)},

@@ -1,0 +1,540 @@
+// Form SUM, pages 0, 2, 3 and 4: the benefit estimates. Each line is a row
+// of one kind (a copy, a sum, an amount by child, a rate by children, an
+// income over a threshold, a reduction, a net amount, a payment), worked out
+// by the shared routines of forms/common/BenefitEstimates.h from the
+// constants of its benefit and jurisdiction; a reduction that belongs to one
+// province is 0 elsewhere. The rates are percent fields (read as fractions).
+#include <algorithm>
+#include <functional>
+#include <initializer_list>
+#include <iterator>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/Access.h"
+#include "engine/Engine.h"
+#include "engine/FieldData.h"
+#include "engine/FieldTypes.h"
+#include "engine/FormBase.h"
+#include "engine/FormData.h"
+#include "engine/Taxpayer.h"
+#include "forms/common/BenefitEstimates.h"
+#include "forms/federal/FormSUM.h"
+#include "forms/federal/LineReads.h"
+
+namespace ledger::sum {
+
+namespace {
+
+using namespace benefits;
+using lines::amount;
+using lines::ticked;
+
+// ------------------------------------------------------------------ fields
+
+struct Field {
+  const char* name;
+  int type = kMoney;
+  const char* dec = nullptr;
+  const char* def = nullptr;
+  bool spouse = false;
+};
+
+constexpr Field number(const char* name) { return {name, kNumber}; }
+constexpr Field percent(const char* name, const char* dec = nullptr, const char* def = nullptr) {
+  return {name, kPercent, dec, def};
+}
+constexpr Field money(const char* name, const char* def = nullptr) { return {name, kMoney, nullptr, def}; }
+
+const Field kPage0[] = {
+    number("childNumber"),
+    {"disability_child_spouse", kNumber, nullptr, nullptr, true},
+    {"spouse_working_income", kNumber, nullptr, nullptr, true},
+};
+
+const std::vector<Field>& page2() {
+  static const std::vector<Field> f = {
+      money("line1", "0"), money("line2"), number("line3"), money("line4"), number("line5_1"), money("line5"),
+      money("line6"), money("line7"), money("line8", gstCredit().supplementThreshold), money("line9"),
+      percent("line10", nullptr, gstCredit().supplementRate), money("line11_1"), money("line11"), money("line12"),
+      money("line13"), money("line14"), money("line15", gstCredit().reductionThreshold), money("line16"),
+      percent("line17", nullptr, gstCredit().reductionRate), money("line18_1"), money("line18"), money("line19"),
+      money("line20"),
+  };
+  return f;
+}
+
+const std::vector<Field>& page3() {
+  static const std::vector<Field> f = {
+      number("under6"), money("amount_under6"), number("6to17"), money("amount_6to17"), money("subtotal1"),
+      money("family_net_income1"), money("base_amount1", childBenefit().firstThreshold), money("difference1"),
+      percent("deduction_rate1", "1"), money("base_amount_deduction_1"), money("base_amount_deduction"),
+      money("family_net_income2"), money("base_amount2", childBenefit().secondThreshold), money("difference2"),
+      percent("deduction_rate2", "1"), money("base_amount_deduction1_1"), money("base_amount_deduction1"),
+      money("net_basic_benefit"), money("total_CDB"), money("family_net_income3"), money("base_amount3"),
+      money("difference3"), percent("deduction_rate3", "1"), money("CDB_deduction_1"), money("CDB_deduction"),
+      money("net_CDB_1"), money("net_CDB"), money("total_CCB"), money("monthly_CCB"),
+  };
+  return f;
+}
+
+const Field kPage4[] = {
+    money("family_working_income"), money("working_base_amount"), money("working_difference"),
+    percent("working_rate"), money("family_net_income4"), money("base_amount4"), money("difference4"),
+    percent("deduction_rate4", "4"), money("family_net_income5"), money("base_amount5"), money("difference5"),
+    percent("deduction_rate5", "4"), money("family_net_income6"), money("base_amount6"), money("difference6"),
+    percent("deduction_rate6", "1"), money("NCBS"),
+    // Alberta
+    money("ACB_child1"), money("ACB_child2"), money("ACB_child3"), money("ACB_child4"), money("total_ACB"),
+    money("ACB_deduction_1"), money("ACB_deduction"), money("net_ACB"), money("ACB_payment"),
+    money("AFETC_child1"), money("AFETC_child2"), money("AFETC_child3"), money("AFETC_child4"),
+    money("total_AFETC"), money("AFETC_maximum"), money("AFETC_allowable"), money("AFETC_deduction_1"),
+    money("AFETC_deduction"), money("net_AFETC"), money("AFETC_payment"),
+    // British Columbia
+    money("BCECTB_amount"), money("BCECTB_deduction_1"), money("BCECTB_deduction"), money("total_BCECTB"),
+    money("monthly_BCECTB"),
+    // New Brunswick
+    money("total_NBCTB"), money("NBCTB_deduction_1"), money("NBCTB_deduction"), money("net_NBCTB"),
+    money("NBWIS_earnedIncome"), money("NBWIS_baseAmount", "3750"), money("NBWIS_difference"),
+    percent("NBWIS_rate", nullptr, "4"), money("total_NBWIS"), money("NBWIS_deduction_1"),
+    money("NBWIS_deduction"), money("net_NBWIS_1"), money("net_NBWIS"), money("total_CTB_WIS"),
+    money("monthly_CTB_WIS"),
+    // Newfoundland and Labrador
+    money("NLCB_child1"), money("NLCB_child2"), money("NLCB_child3"), money("NLCB_addChild"),
+    money("net_NLCB_child1"), money("net_NLCB_child2"), money("net_NLCB_child3"), money("net_NLCB_addChild"),
+    money("total_NLCB"), money("monthly_NLCB"),
+    // Northwest Territories
+    number("NT_under6"), money("NWTCB_under6"), number("NT_6to17"), money("NWTCB_6to17"), money("NWTCB_subtotal"),
+    money("NWTCB_1"), money("NWTCB_2"), money("total_NWTCB"), money("monthly_NWTCB"),
+    // Nunavut
+    money("basic_NUCB"), money("TWS_lineB"), money("TWS_lineD"), money("TWS_lineE"), money("TWS_1"), money("TWS"),
+    money("total_NUCB"), money("monthly_NUCB"),
+    // Nova Scotia
+    money("NSCB_child1"), money("NSCB_child2"), money("NSCB_addChild"), money("total_NSCB"),
+    percent("NSCB_rate", "4"), money("NSCB_deduction_1"), money("NSCB_deduction"), money("net_NSCB"),
+    money("monthly_NSCB"),
+    // Ontario
+    money("total_OCB"), money("OCB_deduction_1"), money("OCB_deduction"), money("net_OCB"), money("monthly_OCB"),
+    // Yukon
+    money("total_YCB"), money("YCB_deduction_1"), money("YCB_deduction"), money("net_YCB"), money("monthly_YCB"),
+};
+
+// ------------------------------------------------------------------- rules
+
+using Sources = std::vector<std::string>;
+
+struct Estimate {
+  std::string field;
+  std::function<double()> rule;  // not a finite number: the line shows empty
+  Sources sources;
+};
+
+constexpr const char* kProvince = "ID+dec31_province_internal";
+constexpr const char* kWorkingForms[] = {"T1163", "T1164", "T1273", "T1274", "T2042", "T2121", "T2125", "T5013"};
+
+double value(const std::string& f) { return amount(f.c_str()); }
+int count(const std::string& f) { return static_cast<int>(value(f)); }
+int children() { return count("childNumber"); }
+bool resident(const char* province) { return engine().currProvince == province; }
+const ProvincialSteps& steps() { return provincialSteps(engine().currProvince.c_str()); }
+
+// The kinds of lines, each built from its fields' names.
+Estimate copyOf(const char* field, const char* from) {
+  return {field, [f = std::string(from)] { return value(f); }, {from}};
+}
+Estimate sumOf(const char* field, std::initializer_list<const char*> parts) {
+  Sources s(parts.begin(), parts.end());
+  return {field, [s] {
+            double total = 0;
+            for (const std::string& p : s) total += value(p);
+            return total;
+          },
+          s};
+}
+// An amount by a rate (a percent field); with a province, 0 for any other.
+Estimate product(const char* field, const char* amountField, const char* rateField, const char* province = nullptr) {
+  Sources s{amountField, rateField};
+  if (province) s.push_back(kProvince);
+  return {field, [a = std::string(amountField), r = std::string(rateField), province] {
+            if (province && !resident(province)) return 0.0;
+            return value(a) * value(r);
+          },
+          s};
+}
+Estimate net(const char* field, const char* gross, const char* reduction) {
+  return {field, [g = std::string(gross), r = std::string(reduction)] { return netOf(value(g), value(r)); },
+          {gross, reduction}};
+}
+Estimate payment(const char* field, const char* annual, int periods) {
+  return {field, [a = std::string(annual), periods] { return perPayment(value(a), periods); }, {annual}};
+}
+Estimate excess(const char* field, const char* income, const char* threshold) {
+  return {field, [i = std::string(income), t = std::string(threshold)] { return excessOver(value(i), value(t)); },
+          {income, threshold}};
+}
+// The amount for the nth child, or (n 0) for every child after the listed ones.
+Estimate childAmount(const char* field, const ChildScale& scale, int n) {
+  return {field, [&scale, n] {
+            return n > 0 ? amountForChild(scale, children(), n) : amountForFurtherChildren(scale, children());
+          },
+          {"childNumber"}};
+}
+// The amounts for all the children counted in `counted`.
+Estimate perChild(const char* field, const ChildScale& scale, const char* counted = "childNumber") {
+  return {field, [&scale, c = std::string(counted)] { return amountForChildren(scale, count(c)); }, {counted}};
+}
+Estimate fixed(const char* field, std::function<double()> rule, Sources sources) {
+  return {field, std::move(rule), std::move(sources)};
+}
+
+// Working income of one return: employment, other employment, the working
+// income of a registered disability savings plan and the earned income of
+// the business, farming, fishing and partnership statements.
+Sources workingSources() {
+  Sources s{"T1+line10100", "T1+line10400", "T1+line11410"};
+  for (const char* form : kWorkingForms) s.push_back(std::string(form) + "+earnedIncome");
+  return s;
+}
+double workingIncome(const char* ret) {
+  double sum = amount("line10100", "T1") + amount("line10400", "T1") + amount("line11410", "T1");
+  for (const char* form : kWorkingForms)
+    sum += ret ? getFieldSumValue("earnedIncome", form, std::string(ret)) : lines::total(form, "earnedIncome");
+  return std::max(0.0, sum);
+}
+
+// The adjusted family net income of the GST/HST credit.
+double adjustedFamilyIncome() {
+  const double own = amount("line23600", "T1") - amount("line11700", "T1") - amount("line12500", "T1") +
+                     amount("line21300", "T1") + amount("line23200_23", "APPENDIX");
+  if (value("line2") != 0)
+    return std::max(0.0, own + amount("spouse_net_income", "ID") - amount("spouse_UCCB", "ID") -
+                             amount("line55370", "APPENDIX") + amount("spouse_UCCB_repayment", "ID") +
+                             amount("line55380", "APPENDIX"));
+  if (value("line3") != 0) return std::max(0.0, own);
+  return amount("line23600", "T1");
+}
+
+std::vector<Estimate> buildEstimates() {
+  const GstCredit& gst = gstCredit();
+  const ChildBenefit& ccb = childBenefit();
+  const WorkingSupplement& tws = nunavutWorkersSupplement();
+  const ReducedByChild& nl = newfoundlandChildBenefit();
+  static const ChildScale kGstChildren{{}, 0, gstCredit().child};
+  static const ChildScale kUnder6{{}, 0, childBenefit().under6};
+  static const ChildScale k6to17{{}, 0, childBenefit().aged6to17};
+
+  std::vector<Estimate> e = {
+      // ---- page 0
+      sumOf("childNumber", {"under6", "6to17"}),
+      fixed("disability_child_spouse", [] { return amount("disability_child", "T1"); }, {"T1+disability_child"}),
+      fixed("spouse_working_income",
+            [] {
+              const Taxpayer* own = engine().currCalculationField->parent->taxpayer();
+              return workingIncome(own && own->index == 0 ? "1" : "0");
+            },
+            workingSources()),
+
+      // ---- page 2: the GST/HST credit
+      fixed("line2", [&gst] { return ticked("married", "ID") || ticked("common_law", "ID") ? gst.spouse : 0; },
+            {"ID+married", "ID+common_law"}),
+      // A single parent's first child counts as a spouse would.
+      fixed("line4",
+            [&gst] {
+              if (value("line3") == 0) return 0.0;
+              return value("line2") == 0 ? gst.spouse : gst.child;
+            },
+            {"line2", "line3"}),
+      fixed("line5_1", [] { return value("line3") != 0 ? value("line3") - 1 : 0; }, {"line3"}),
+      perChild("line5", kGstChildren, "line5_1"),
+      fixed("line6", [&gst] { return value("line2") == 0 && value("line3") != 0 ? gst.singleSupplement : 0; },
+            {"line2", "line3"}),
+      fixed("line7",
+            [] { return value("line2") == 0 && value("line3") == 0 ? amount("line23600", "T1") : 0; },
+            {"line2", "line3", "T1+line23600"}),
+      excess("line9", "line7", "line8"),
+      product("line11", "line9", "line10"),
+      fixed("line12", [&gst] { return std::min(value("line11"), gst.singleSupplement); }, {"line11"}),
+      sumOf("line13", {"line1", "line2", "line4", "line5", "line6", "line12"}),
+      fixed("line14", adjustedFamilyIncome,
+            {"T1+line23600", "T1+line11700", "T1+line12500", "T1+line21300", "ID+spouse_net_income",
+             "ID+spouse_UCCB", "ID+spouse_UCCB_repayment", "APPENDIX+line55370", "APPENDIX+line23200_23",
+             "APPENDIX+line55380", "line2", "line3"}),
+      excess("line16", "line14", "line15"),
+      product("line18_1", "line16", "line17"),
+      copyOf("line18", "line18_1"),
+      fixed("line19",
+            [] {
+              return netOf(value("line1") + value("line2") + value("line4") + value("line5") + value("line6") +
+                               value("line12"),
+                           value("line18"));
+            },
+            {"line1", "line2", "line4", "line5", "line6", "line12", "line18"}),
+      payment("line20", "line19", gst.payments),
+
+      // ---- page 3: the Canada child benefit
+      perChild("amount_under6", kUnder6, "under6"),
+      perChild("amount_6to17", k6to17, "6to17"),
+      sumOf("subtotal1", {"amount_under6", "amount_6to17"}),
+      fixed("family_net_income1", [] { return amount("line23600", "T1") + amount("spouse_net_income", "ID"); },
+            {"T1+line23600", "ID+spouse_net_income"}),
+      // The first step reduces the benefit for the income between the two
+      // thresholds only; the second step takes the income above.
+      fixed("difference1",
+            [] {
+              return excessOver(value("family_net_income1"), value("base_amount1"),
+                                value("base_amount2") - value("base_amount1"));
+            },
+            {"family_net_income1", "base_amount1", "base_amount2"}),
+      fixed("deduction_rate1", [&ccb] { return rateForChildren(ccb.firstRates, children()); }, {"childNumber"}),
+      product("base_amount_deduction_1", "difference1", "deduction_rate1"),
+      copyOf("base_amount_deduction", "base_amount_deduction_1"),
+      copyOf("family_net_income2", "family_net_income1"),
+      excess("difference2", "family_net_income2", "base_amount2"),
+      fixed("deduction_rate2", [&ccb] { return rateForChildren(ccb.secondRates, children()); }, {"childNumber"}),
+      product("base_amount_deduction1_1", "difference2", "deduction_rate2"),
+      copyOf("base_amount_deduction1", "base_amount_deduction1_1"),
+      fixed("net_basic_benefit",
+            [] { return netOf(value("subtotal1"), value("base_amount_deduction") + value("base_amount_deduction1")); },
+            {"subtotal1", "base_amount_deduction", "base_amount_deduction1"}),
+      fixed("total_CDB",
+            [&ccb] { return (amount("disability_child", "T1") + value("disability_child_spouse")) * ccb.disabilityAmount; },
+            {"T1+disability_child", "disability_child_spouse"}),
+      copyOf("family_net_income3", "family_net_income1"),
+      fixed("base_amount3", [&ccb] { return children() != 0 ? ccb.disabilityThreshold : 0; }, {"childNumber"}),
+      excess("difference3", "family_net_income3", "base_amount3"),
+      fixed("deduction_rate3", [&ccb] { return rateForChildren(ccb.disabilityRates, children()); }, {"childNumber"}),
+      product("CDB_deduction_1", "difference3", "deduction_rate3"),
+      copyOf("CDB_deduction", "CDB_deduction_1"),
+      net("net_CDB_1", "total_CDB", "CDB_deduction"),
+      copyOf("net_CDB", "net_CDB_1"),
+      sumOf("total_CCB", {"net_basic_benefit", "net_CDB"}),
+      payment("monthly_CCB", "total_CCB", ccb.payments),
+
+      // ---- page 4: the steps of the province of residence
+      fixed("family_working_income", [] { return workingIncome(nullptr) + value("spouse_working_income"); },
+            [] {
+              Sources s = workingSources();
+              s.push_back("spouse_working_income");
+              return s;
+            }()),
+      fixed("working_base_amount", [] { return steps().workingBase; }, {kProvince}),
+      excess("working_difference", "family_working_income", "working_base_amount"),
+      fixed("working_rate", [] { return steps().workingRate; }, {kProvince}),
+      copyOf("family_net_income4", "family_net_income1"),
+      fixed("base_amount4", [] { return steps().base4; }, {kProvince}),
+      fixed("difference4",
+            [] { return excessOver(value("family_net_income4"), value("base_amount4"), steps().cap4); },
+            {"family_net_income4", "base_amount4", kProvince}),
+      fixed("deduction_rate4",
+            [] {
+              const ProvincialSteps& s = steps();
+              return s.flatRate4 + rateForChildren(s.rate4, children()) + s.rate4PerUnder6 * value("under6");
+            },
+            {"childNumber", "under6", kProvince}),
+      copyOf("family_net_income5", "family_net_income1"),
+      fixed("base_amount5", [] { return steps().base5; }, {kProvince}),
+      excess("difference5", "family_net_income5", "base_amount5"),
+      fixed("deduction_rate5",
+            [] {
+              const ProvincialSteps& s = steps();
+              if (children() == 0) return 0.0;
+              if (s.spread5To != 0) return spreadRate(value("NWTCB_subtotal"), value("base_amount5"), s.spread5To);
+              return rateForChildren(s.rate5, children());
+            },
+            {"childNumber", "NWTCB_subtotal", "base_amount5", kProvince}),
+
+      // ---- Alberta child benefit and family employment tax credit
+      childAmount("ACB_child1", albertaChildBenefit().scale, 1),
+      childAmount("ACB_child2", albertaChildBenefit().scale, 2),
+      childAmount("ACB_child3", albertaChildBenefit().scale, 3),
+      childAmount("ACB_child4", albertaChildBenefit().scale, 4),
+      sumOf("total_ACB", {"ACB_child1", "ACB_child2", "ACB_child3", "ACB_child4"}),
+      product("ACB_deduction_1", "difference5", "deduction_rate5", "AB"),
+      copyOf("ACB_deduction", "ACB_deduction_1"),
+      net("net_ACB", "total_ACB", "ACB_deduction"),
+      payment("ACB_payment", "net_ACB", albertaChildBenefit().payments),
+      childAmount("AFETC_child1", albertaEmploymentCredit().scale, 1),
+      childAmount("AFETC_child2", albertaEmploymentCredit().scale, 2),
+      childAmount("AFETC_child3", albertaEmploymentCredit().scale, 3),
+      childAmount("AFETC_child4", albertaEmploymentCredit().scale, 4),
+      sumOf("total_AFETC", {"AFETC_child1", "AFETC_child2", "AFETC_child3", "AFETC_child4"}),
+      product("AFETC_maximum", "working_difference", "working_rate", "AB"),
+      fixed("AFETC_allowable",
+            [] {
+              return std::min({value("total_AFETC"), value("AFETC_maximum"), kAlbertaEmploymentCreditMaximum});
+            },
+            {"total_AFETC", "AFETC_maximum"}),
+      product("AFETC_deduction_1", "difference4", "deduction_rate4", "AB"),
+      copyOf("AFETC_deduction", "AFETC_deduction_1"),
+      net("net_AFETC", "AFETC_allowable", "AFETC_deduction"),
+      payment("AFETC_payment", "net_AFETC", albertaEmploymentCredit().payments),
+
+      // ---- British Columbia early childhood tax benefit
+      perChild("BCECTB_amount", bcEarlyChildhoodBenefit().scale, "under6"),
+      product("BCECTB_deduction_1", "difference4", "deduction_rate4", "BC"),
+      copyOf("BCECTB_deduction", "BCECTB_deduction_1"),
+      net("total_BCECTB", "BCECTB_amount", "BCECTB_deduction"),
+      payment("monthly_BCECTB", "total_BCECTB", bcEarlyChildhoodBenefit().payments),
+
+      // ---- New Brunswick child tax benefit and working income supplement
+      perChild("total_NBCTB", newBrunswickChildBenefit().scale),
+      product("NBCTB_deduction_1", "difference4", "deduction_rate4", "NB"),
+      copyOf("NBCTB_deduction", "NBCTB_deduction_1"),
+      net("net_NBCTB", "total_NBCTB", "NBCTB_deduction"),
+      product("total_NBWIS", "working_difference", "working_rate", "NB"),
+      product("NBWIS_deduction_1", "difference5", "deduction_rate5", "NB"),
+      copyOf("NBWIS_deduction", "NBWIS_deduction_1"),
+      fixed("net_NBWIS_1",
+            [] { return std::min(kNewBrunswickSupplementMaximum, netOf(value("total_NBWIS"), value("NBWIS_deduction"))); },
+            {"total_NBWIS", "NBWIS_deduction"}),
+      copyOf("net_NBWIS", "net_NBWIS_1"),
+      sumOf("total_CTB_WIS", {"net_NBCTB", "net_NBWIS"}),
+      payment("monthly_CTB_WIS", "total_CTB_WIS", newBrunswickChildBenefit().payments),
+
+      // ---- Newfoundland and Labrador child benefit: each child's own reduction
+      childAmount("NLCB_child1", nl.scale, 1),
+      childAmount("NLCB_child2", nl.scale, 2),
+      childAmount("NLCB_child3", nl.scale, 3),
+      childAmount("NLCB_addChild", nl.scale, 0),
+  };
+  const char* const kNlAmounts[] = {"NLCB_child1", "NLCB_child2", "NLCB_child3"};
+  const char* const kNlNets[] = {"net_NLCB_child1", "net_NLCB_child2", "net_NLCB_child3"};
+  for (int n = 1; n <= 3; ++n)
+    e.push_back(fixed(kNlNets[n - 1],
+                      [&nl, n, a = std::string(kNlAmounts[n - 1])] {
+                        if (children() < n) return 0.0;
+                        return netOf(value(a), value("difference4") * nl.rates[n - 1] / 100);
+                      },
+                      {"childNumber", kNlAmounts[n - 1], "difference4"}));
+  e.push_back(fixed("net_NLCB_addChild",
+                    [&nl] {
+                      const int further = children() - nl.scale.listed;
+                      if (further <= 0) return 0.0;
+                      const double rate = nl.furtherRate + nl.furtherRateStep * further;
+                      return netOf(value("NLCB_addChild"), value("difference4") * rate / 100);
+                    },
+                    {"childNumber", "NLCB_addChild", "difference4"}));
+  const std::vector<Estimate> rest = {
+      sumOf("total_NLCB", {"net_NLCB_child1", "net_NLCB_child2", "net_NLCB_child3", "net_NLCB_addChild"}),
+      payment("monthly_NLCB", "total_NLCB", nl.payments),
+
+      // ---- Northwest Territories child benefit
+      copyOf("NT_under6", "under6"),
+      fixed("NWTCB_under6", [] { return amountForGroup(northwestTerritoriesChildBenefit().under6, count("NT_under6")); },
+            {"NT_under6"}),
+      copyOf("NT_6to17", "6to17"),
+      fixed("NWTCB_6to17",
+            [] { return amountForGroup(northwestTerritoriesChildBenefit().aged6to17, count("NT_6to17")); },
+            {"NT_6to17"}),
+      sumOf("NWTCB_subtotal", {"NWTCB_under6", "NWTCB_6to17"}),
+      product("NWTCB_1", "difference5", "deduction_rate5", "NT"),
+      copyOf("NWTCB_2", "NWTCB_1"),
+      net("total_NWTCB", "NWTCB_subtotal", "NWTCB_2"),
+      payment("monthly_NWTCB", "total_NWTCB", northwestTerritoriesChildBenefit().payments),
+
+      // ---- Nunavut child benefit and territorial workers' supplement
+      perChild("basic_NUCB", nunavutChildBenefit().scale),
+      fixed("TWS_lineB", [&tws] { return supplementMaximum(tws, children()); }, {"childNumber"}),
+      fixed("TWS_lineD", [&tws] { return std::min(value("family_working_income"), tws.phaseInTo); },
+            {"family_working_income"}),
+      product("TWS_lineE", "difference5", "deduction_rate5", "NU"),
+      fixed("TWS_1",
+            [&tws] {
+              if (!resident(tws.province)) return 0.0;
+              return netOf(phasedIn(tws, value("TWS_lineB"), value("TWS_lineD")), value("TWS_lineE"));
+            },
+            {"TWS_lineB", "TWS_lineD", "TWS_lineE", kProvince}),
+      copyOf("TWS", "TWS_1"),
+      sumOf("total_NUCB", {"basic_NUCB", "TWS"}),
+      payment("monthly_NUCB", "total_NUCB", nunavutChildBenefit().payments),
+
+      // ---- Nova Scotia child benefit
+      childAmount("NSCB_child1", novaScotiaChildBenefit().scale, 1),
+      childAmount("NSCB_child2", novaScotiaChildBenefit().scale, 2),
+      childAmount("NSCB_addChild", novaScotiaChildBenefit().scale, 0),
+      sumOf("total_NSCB", {"NSCB_child1", "NSCB_child2", "NSCB_addChild"}),
+      fixed("NSCB_rate", [] { return rateForChildren(novaScotiaRates(), children()); }, {"childNumber"}),
+      product("NSCB_deduction_1", "difference4", "NSCB_rate"),
+      copyOf("NSCB_deduction", "NSCB_deduction_1"),
+      net("net_NSCB", "total_NSCB", "NSCB_deduction"),
+      payment("monthly_NSCB", "net_NSCB", novaScotiaChildBenefit().payments),
+
+      // ---- Ontario child benefit, for one month
+      perChild("total_OCB", ontarioChildBenefit().scale),
+      product("OCB_deduction_1", "difference4", "deduction_rate4", "ON"),
+      copyOf("OCB_deduction", "OCB_deduction_1"),
+      net("net_OCB", "total_OCB", "OCB_deduction"),
+      payment("monthly_OCB", "net_OCB", ontarioChildBenefit().payments),
+
+      // ---- Yukon child benefit
+      perChild("total_YCB", yukonChildBenefit().scale),
+      product("YCB_deduction_1", "difference4", "deduction_rate4", "YT"),
+      copyOf("YCB_deduction", "YCB_deduction_1"),
+      net("net_YCB", "total_YCB", "YCB_deduction"),
+      payment("monthly_YCB", "net_YCB", yukonChildBenefit().payments),
+  };
+  e.insert(e.end(), rest.begin(), rest.end());
+  return e;
+}
+
+const std::vector<Estimate>& estimates() {
+  static const std::vector<Estimate> e = buildEstimates();
+  return e;
+}
+
+const std::unordered_map<std::string, const Estimate*>& byField() {
+  static const auto map = [] {
+    std::unordered_map<std::string, const Estimate*> m;
+    for (const Estimate& e : estimates()) m[e.field] = &e;
+    return m;
+  }();
+  return map;
+}
+
+void declare(FormData& copy, const Field& f) {
+  copy.new_field(f.name, f.type, 0, f.dec, f.def, false, f.spouse);
+}
+
+}  // namespace
+
+void declareEstimateFields(FormData& copy, int page) {
+  copy.pageNum = page;
+  switch (page) {
+    case 0:
+      for (const Field& f : kPage0) declare(copy, f);
+      break;
+    case 2:
+      for (const Field& f : page2()) declare(copy, f);
+      break;
+    case 3:
+      for (const Field& f : page3()) declare(copy, f);
+      break;
+    case 4:
+      for (const Field& f : kPage4) declare(copy, f);
+      break;
+    default: break;
+  }
+}
+
+void declareEstimateSources(FormBase& type) {
+  for (const Estimate& e : estimates())
+    for (const std::string& key : e.sources) type.add_src_key(e.field, key);
+}
+
+void forEachEstimate(void (*add)(const std::string& field, void* context), void* context) {
+  for (const Estimate& e : estimates()) add(e.field, context);
+}
+
+bool calculateEstimate(const std::string& field) {
+  const auto it = byField().find(field);
+  if (it == byField().end()) return false;
+  const double v = it->second->rule();
+  if (workedOut(v))
+    FormData::store(v);
+  else
+    FormData::storeText("");
+  return true;
+}
+
+}  // namespace ledger::sum
