@@ -215,6 +215,27 @@ double adjustedFamilyIncome() {
   return amount("line23600", "T1");
 }
 
+// A provincial benefit by children, reduced in its own province by a step's
+// income excess and rate, then paid in instalments (`payment` null: paid
+// with another benefit).
+struct ReducedBenefitLines {
+  const char* gross;
+  const char* deduction1;
+  const char* deduction;
+  const char* net;
+  const char* payment;
+  int step;  // 4 or 5
+  const char* counted = "childNumber";
+};
+void addReducedBenefit(std::vector<Estimate>& e, const ProvincialChildBenefit& b, const ReducedBenefitLines& l) {
+  e.push_back(perChild(l.gross, b.scale, l.counted));
+  e.push_back(product(l.deduction1, l.step == 4 ? "difference4" : "difference5",
+                      l.step == 4 ? "deduction_rate4" : "deduction_rate5", b.province));
+  e.push_back(copyOf(l.deduction, l.deduction1));
+  e.push_back(net(l.net, l.gross, l.deduction));
+  if (l.payment) e.push_back(payment(l.payment, l.net, b.payments));
+}
+
 std::vector<Estimate> buildEstimates() {
   const GstCredit& gst = gstCredit();
   const ChildBenefit& ccb = childBenefit();
@@ -370,18 +391,15 @@ std::vector<Estimate> buildEstimates() {
       net("net_AFETC", "AFETC_allowable", "AFETC_deduction"),
       payment("AFETC_payment", "net_AFETC", albertaEmploymentCredit().payments),
 
-      // ---- British Columbia early childhood tax benefit
-      perChild("BCECTB_amount", bcEarlyChildhoodBenefit().scale, "under6"),
-      product("BCECTB_deduction_1", "difference4", "deduction_rate4", "BC"),
-      copyOf("BCECTB_deduction", "BCECTB_deduction_1"),
-      net("total_BCECTB", "BCECTB_amount", "BCECTB_deduction"),
-      payment("monthly_BCECTB", "total_BCECTB", bcEarlyChildhoodBenefit().payments),
-
-      // ---- New Brunswick child tax benefit and working income supplement
-      perChild("total_NBCTB", newBrunswickChildBenefit().scale),
-      product("NBCTB_deduction_1", "difference4", "deduction_rate4", "NB"),
-      copyOf("NBCTB_deduction", "NBCTB_deduction_1"),
-      net("net_NBCTB", "total_NBCTB", "NBCTB_deduction"),
+  };
+  // ---- British Columbia early childhood tax benefit (children under 6)
+  addReducedBenefit(e, bcEarlyChildhoodBenefit(),
+                    {"BCECTB_amount", "BCECTB_deduction_1", "BCECTB_deduction", "total_BCECTB", "monthly_BCECTB", 4,
+                     "under6"});
+  // ---- New Brunswick child tax benefit and working income supplement
+  addReducedBenefit(e, newBrunswickChildBenefit(),
+                    {"total_NBCTB", "NBCTB_deduction_1", "NBCTB_deduction", "net_NBCTB", nullptr, 4});
+  const std::vector<Estimate> eastern = {
       product("total_NBWIS", "working_difference", "working_rate", "NB"),
       product("NBWIS_deduction_1", "difference5", "deduction_rate5", "NB"),
       copyOf("NBWIS_deduction", "NBWIS_deduction_1"),
@@ -398,6 +416,7 @@ std::vector<Estimate> buildEstimates() {
       childAmount("NLCB_child3", nl.scale, 3),
       childAmount("NLCB_addChild", nl.scale, 0),
   };
+  e.insert(e.end(), eastern.begin(), eastern.end());
   const char* const kNlAmounts[] = {"NLCB_child1", "NLCB_child2", "NLCB_child3"};
   const char* const kNlNets[] = {"net_NLCB_child1", "net_NLCB_child2", "net_NLCB_child3"};
   for (int n = 1; n <= 3; ++n)
@@ -460,21 +479,14 @@ std::vector<Estimate> buildEstimates() {
       net("net_NSCB", "total_NSCB", "NSCB_deduction"),
       payment("monthly_NSCB", "net_NSCB", novaScotiaChildBenefit().payments),
 
-      // ---- Ontario child benefit, for one month
-      perChild("total_OCB", ontarioChildBenefit().scale),
-      product("OCB_deduction_1", "difference4", "deduction_rate4", "ON"),
-      copyOf("OCB_deduction", "OCB_deduction_1"),
-      net("net_OCB", "total_OCB", "OCB_deduction"),
-      payment("monthly_OCB", "net_OCB", ontarioChildBenefit().payments),
-
-      // ---- Yukon child benefit
-      perChild("total_YCB", yukonChildBenefit().scale),
-      product("YCB_deduction_1", "difference4", "deduction_rate4", "YT"),
-      copyOf("YCB_deduction", "YCB_deduction_1"),
-      net("net_YCB", "total_YCB", "YCB_deduction"),
-      payment("monthly_YCB", "net_YCB", yukonChildBenefit().payments),
   };
   e.insert(e.end(), rest.begin(), rest.end());
+  // ---- Ontario child benefit, for one month
+  addReducedBenefit(e, ontarioChildBenefit(),
+                    {"total_OCB", "OCB_deduction_1", "OCB_deduction", "net_OCB", "monthly_OCB", 4});
+  // ---- Yukon child benefit
+  addReducedBenefit(e, yukonChildBenefit(),
+                    {"total_YCB", "YCB_deduction_1", "YCB_deduction", "net_YCB", "monthly_YCB", 4});
   return e;
 }
 
