@@ -15,7 +15,6 @@
 #include "app/core/FormCommands.h"
 #include "app/core/FormExchange.h"
 #include "app/ViewInterview.h"
-#include "interview/model/InterviewSession.h"
 #include "engine/Engine.h"
 #include "engine/FormBase.h"
 #include "engine/Helpers.h"
@@ -235,6 +234,7 @@ void MainMenu::mnuFormDelete_Click() {
   const Engine& e = engine();
   window_.viewEdit().loadForm(e.currForm, e.currCopy, 1);
   window_.viewNavigate().generateFormList();
+  window_.viewEdit().refreshInterview();
 }
 
 void MainMenu::mnuFormSpouse_Click() {
@@ -242,6 +242,7 @@ void MainMenu::mnuFormSpouse_Click() {
   const Engine& e = engine();
   if (split2Spouse(e.currForm, e.currCopy) == -1) return;
   window_.viewEdit().loadForm(e.currForm, e.currCopy, window_.viewEdit().currPageIndex());
+  window_.viewEdit().refreshInterview();
 }
 
 void MainMenu::mnuFormNewCopy_Click() {
@@ -268,10 +269,7 @@ void MainMenu::mnuFormExport_Click() {
 void MainMenu::mnuFormImport_Click() {
   if (!validateField() || !exchange::importForm()) return;
   // The imported values show on the interview page and in the editor.
-  if (window_.isVisible()) {
-    interview::session().noEditReload = true;
-    window_.viewInterview().controller().refresh();
-  }
+  if (window_.isVisible()) window_.viewEdit().refreshInterview();
   const Engine& e = engine();
   window_.viewEdit().loadForm(e.currForm, e.currCopy, window_.viewEdit().currPageIndex());
 }

@@ -26,6 +26,7 @@
 #include "app/MainWindow.h"
 #include "app/SourceSheet.h"
 #include "app/ViewHelp.h"
+#include "app/ViewInterview.h"
 #include "app/ViewNavigate.h"
 #include "app/core/FieldSources.h"
 #include "engine/Access.h"
@@ -401,6 +402,8 @@ void ViewEdit::showFieldInfo(FieldData& field) {
 
 void ViewEdit::showChangeList() { sourceSheet().showChangeList(); }
 
+void ViewEdit::refreshInterview() { window_.viewInterview().refreshQuietly(); }
+
 SourceSheet& ViewEdit::sourceSheet() {
   if (!sourceSheet_) sourceSheet_ = new SourceSheet(*this, &window_);
   return *sourceSheet_;
@@ -414,6 +417,7 @@ void ViewEdit::jumpTo(const JumpTarget& t) {
     navigator_->switchTo(2 - e.currTaxpayer);
     switched = e.currTaxpayer != before;
     if (!switched) return;  // the entry being edited was refused
+    refreshInterview();
   }
   if (!switched && t.form == e.currForm && t.copy == e.currCopy && t.page == currPageIndex_) {
     if (!t.field.empty()) showField(t.form, t.field, t.colour);

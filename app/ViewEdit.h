@@ -70,6 +70,8 @@ class ViewEdit : public QObject {
   // Shows a page of the help folder, or a page made at run time, as text.
   void showHelpPage(const std::string& path);
   SourceSheet& sourceSheet();
+  // The interview page beside the editor shows the return as it now is.
+  void refreshInterview();
 
   // ---- the navigator beside the editor (set by the main window)
   void setNavigator(ViewNavigate* navigator) { navigator_ = navigator; }

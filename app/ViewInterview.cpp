@@ -193,6 +193,12 @@ void ViewInterview::cmbDown_Click() {
 
 bool ViewInterview::collapsed() const { return viewInterview->isHidden(); }
 
+void ViewInterview::refreshQuietly() {
+  if (controller_->shownPage().empty()) return;
+  interview::session().noEditReload = true;
+  controller_->refresh();
+}
+
 void ViewInterview::tbsInterview_Click(int segment) {
   MsgBox("You can only use three arrows at bottom of each interview page to go through interview pages.\n\n"
          "Use the arrow in the middle to directly jump to any previously visited interview page.");

@@ -47,6 +47,9 @@ class ViewInterview : public QWidget, public interview::PaneHost {
   void cmbDown_Click();  // restore it
   void tbsInterview_Click(int segment);
   bool collapsed() const;
+  // Fills the page shown again for the return as it now is, leaving the
+  // editor as it is (after the editor or the navigator changed the return).
+  void refreshQuietly();
   // Pages filled so far (tests wait on it).
   int fills() const { return fills_; }
 

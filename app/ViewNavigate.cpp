@@ -142,6 +142,8 @@ void ViewNavigate::selectForm(const std::string& name) {
   editor_.loadForm(r.form, r.copy, 1);
   idForm(r.entry);
   if (r.copy == 0) idForm(r.form);
+  // A copy added shows in the page's form lists.
+  editor_.refreshInterview();
 }
 
 void ViewNavigate::chooseFrom(QComboBox* chosen, QComboBox* other) {
@@ -198,11 +200,13 @@ void ViewNavigate::cmbTaxpayer_click() {
   switch (chooseReturn(cmbTaxpayer->currentIndex())) {
     case ReturnChoice::Switched:
       showAfterSwitch();
+      editor_.refreshInterview();
       break;
     case ReturnChoice::Added:
       if (cmbTaxpayer->count() > 2) cmbTaxpayer->setItemText(2, "Taxpayer 2");
       putSelectorBack();
       editor_.loadID();
+      editor_.refreshInterview();
       break;
     case ReturnChoice::Refused:
     case ReturnChoice::Nothing:

@@ -14,6 +14,7 @@
 #include "app/ViewEdit.h"
 #include "review/core/ReviewEditor.h"
 #include "review/core/ReviewRun.h"
+#include "interview/model/InterviewSession.h"
 
 namespace ledger {
 
@@ -87,6 +88,10 @@ ViewReview::ViewReview(MainWindow& main) : QWidget(nullptr, Qt::Window), main_(m
   };
   ed.currPageIndex = [edit] { return edit->currPageIndex(); };
   ed.bringToFront = [edit] { edit->bringToFront(); };
+  ed.clearLoadFlags = [] {
+    interview::session().loadByNavigate = false;
+    interview::session().loadByGo = false;
+  };
   changed();
 }
 

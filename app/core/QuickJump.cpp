@@ -4,6 +4,7 @@
 #include "engine/Taxpayer.h"
 #include "interview/model/InterviewCallbacks.h"
 #include "interview/model/InterviewPages.h"
+#include "interview/model/InterviewSession.h"
 
 namespace ledger {
 
@@ -20,6 +21,12 @@ QuickJumpTarget quickJump(const std::string& pageName) {
   t.jump = true;
   e.currTaxpayer = t.ret;
   e.currCopy = 0;
+  // The page loads as a step of the interview on the first copy of its form.
+  interview::Session& s = interview::session();
+  s.interviewFormIndex = 0;
+  s.loadByNavigate = true;
+  s.loadByGo = false;
+  s.noEditReload = false;
   InterviewPages* tree = e.taxpayer(t.ret).interviewPages.get();
   InterviewPages* node = tree ? tree->findPage2(pageName) : nullptr;
   if (tree && node) {

@@ -141,6 +141,23 @@ TEST_F(InterviewWindowTest, TheFirstPagesOfACouplesInterviewByClicking) {
   EXPECT_EQ(engine().currTaxpayer, 1);
 }
 
+TEST_F(InterviewWindowTest, TheNavigatorsReturnChoiceFillsThePageForThatReturn) {
+  identifyPrincipal();
+  int before = pane().fills();
+  window->viewNavigate().chooseTaxpayer(2);  // "Add spouse return"
+  ASSERT_EQ(engine().taxpayerNumber, 2);
+  ASSERT_TRUE(waitFor([&] { return pane().fills() > before; }));
+  EXPECT_FALSE(style("couple").contains("display:none"));
+  for (int item : {1, 2, 1}) {
+    before = pane().fills();
+    window->viewNavigate().chooseTaxpayer(item);
+    ASSERT_EQ(engine().currTaxpayer, item - 1);
+    ASSERT_TRUE(waitFor([&] { return pane().fills() > before; })) << item;
+    const bool tinted = pjs("document.body.getAttribute('style') || ''").toString().contains("FFFFC0");
+    EXPECT_EQ(tinted, item == 2) << item;
+  }
+}
+
 TEST_F(InterviewWindowTest, TickingATopicSetsItsFlagAndTheNextStepPutsItsFormInUse) {
   identifyPrincipal();
   show("I3mn001");
