@@ -39,6 +39,7 @@
 #include "print/pdf417/PDF417.h"
 #include "storage/WorkBook.h"
 #include "tools/pagegen/PageNames.h"
+#include "storage/CoreStartup.h"
 
 namespace ledger {
 
@@ -129,6 +130,7 @@ void ViewEdit::awakeFromNib(const std::string& configDir) {
   init_windows();
   Engine& e = engine();
   e.configDir = configDir;
+  installLedgerCore();
   startEngine();
   installDir_ = configDir;
   if (installDir_.empty() || installDir_.back() != '/') installDir_ += '/';

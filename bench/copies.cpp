@@ -15,6 +15,7 @@
 #include "storage/TaxFileReader.h"
 #include "storage/TaxFileWriter.h"
 #include "storage/WorkBook.h"
+#include "storage/CoreStartup.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ ScriptedPlatform platform;
 void freshProgram() {
   resetEngine();
   engine().ui = &platform;
+  installLedgerCore();
   startEngine();
   resetWorkBook();
   thisWorkBook().Workbook_Open();

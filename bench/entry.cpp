@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/Taxpayer.h"
 #include "platform/ScriptedPlatform.h"
+#include "storage/CoreStartup.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ ScriptedPlatform platform;
 void coupleInUse() {
   resetEngine();
   engine().ui = &platform;
+  installLedgerCore();
   startEngine();
   Engine& e = engine();
   e.taxpayerNumber = 2;

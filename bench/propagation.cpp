@@ -6,6 +6,7 @@
 #include "platform/ScriptedPlatform.h"
 #include "tests/engine/TestForms.h"
 #include "tests/support/EngineFixture.h"
+#include "storage/CoreStartup.h"
 
 namespace {
 
@@ -13,6 +14,7 @@ void BM_EntryReachesChainAndFan(benchmark::State& state) {
   ledger::ScriptedPlatform platform;
   ledger::testing::freshEngine(platform, ledger::testing::registerTestForms,
                                ledger::testing::testCatalogue());
+  ledger::installLedgerCore();
   ledger::startEngine();
   int i = 0;
   for (auto _ : state) {

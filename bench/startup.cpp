@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/Taxpayer.h"
 #include "platform/ScriptedPlatform.h"
+#include "storage/CoreStartup.h"
 
 namespace {
 
@@ -17,6 +18,7 @@ void BM_Startup(benchmark::State& state) {
     ledger::engine().ui = &platform;
     platform.clear();
     state.ResumeTiming();
+    ledger::installLedgerCore();
     ledger::startEngine();
     benchmark::DoNotOptimize(ledger::engine().taxpayers.data());
   }

@@ -17,6 +17,7 @@
 #include "storage/TaxFileWriter.h"
 #include "storage/WorkBook.h"
 #include "tests/storage/FillFields.h"
+#include "storage/CoreStartup.h"
 
 namespace {
 
@@ -39,6 +40,7 @@ CoupleFile& coupleFile() {
     f.path = f.folder + "/couple.X19";
     resetEngine();
     engine().ui = &platform;
+    installLedgerCore();
     startEngine();
     resetWorkBook();
     thisWorkBook().Workbook_Open();

@@ -14,11 +14,9 @@
 #include "engine/Helpers.h"
 #include "engine/ReFileFormat.h"
 #include "engine/Taxpayer.h"
+#include "engine/WorkBookLink.h"
 #include "interview/model/InterviewFlags.h"
 #include "interview/model/InterviewPages.h"
-
-#include "storage/TaxFileWriter.h"
-#include "storage/WorkBook.h"
 
 namespace ledger {
 
@@ -27,13 +25,22 @@ EditorHooks& editorHooks() {
   return hooks;
 }
 
+WorkBookLink& workBookLink() {
+  static WorkBookLink link;
+  return link;
+}
+
 namespace {
 
 // ------------------------------------------------------------ work book
 
-void markUnsaved() { thisWorkBook().saved = false; }
+void markUnsaved() {
+  if (workBookLink().markUnsaved) workBookLink().markUnsaved();
+}
 
-std::string snapshot(const FormData& copy) { return xmlByFormData(copy); }
+std::string snapshot(const FormData& copy) {
+  return workBookLink().snapshot ? workBookLink().snapshot(copy) : std::string();
+}
 
 void refreshChart() {
   EditorHooks& h = editorHooks();
@@ -42,11 +49,6 @@ void refreshChart() {
 
 void showPage(int page) {
   if (editorHooks().setPageIndex) editorHooks().setPageIndex(page);
-}
-
-bool endsWith(const std::string& s, const char* suffix) {
-  const std::string t(suffix);
-  return s.size() >= t.size() && s.compare(s.size() - t.size(), t.size(), t) == 0;
 }
 
 // ------------------------------------------------------------ links

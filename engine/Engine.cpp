@@ -5,7 +5,7 @@
 #include "engine/Access.h"
 #include "engine/Helpers.h"
 #include "engine/Taxpayer.h"
-#include "forms/Registry.h"
+#include <cstdio>
 
 namespace ledger {
 
@@ -30,6 +30,11 @@ std::string defaultConfigDir() {
 #endif
 }
 
+FormRegistry& installedRegistry() {
+  static FormRegistry registry;
+  return registry;
+}
+
 std::unique_ptr<Engine>& instance() {
   static std::unique_ptr<Engine> e = std::make_unique<Engine>();
   return e;
@@ -37,7 +42,12 @@ std::unique_ptr<Engine>& instance() {
 
 }  // namespace
 
-Engine::Engine() : configDir(defaultConfigDir()), registry(registerAllForms) {}
+Engine::Engine() : configDir(defaultConfigDir()), registry(installedRegistry()) {}
+
+void installFormRegistry(FormRegistry registry) {
+  installedRegistry() = registry;
+  if (instance() && !instance()->registry) instance()->registry = std::move(registry);
+}
 Engine::~Engine() = default;
 
 Engine& engine() { return *instance(); }
@@ -62,6 +72,8 @@ void endBatch() {
 
 void startEngine() {
   Engine& e = engine();
+  // A return with no form type is never what a caller wants; say why at once.
+  if (!e.registry) std::fputs("startEngine: no form registry installed (installLedgerCore)\n", stderr);
   forms_init();
   e.version = 1;
   e.subVersion = 1;

@@ -106,4 +106,10 @@ void endBatch();
 // Runs the engine start-up: both returns with every registered form type.
 void startEngine();
 
+// The registry every fresh engine starts with. The engine knows no form: the
+// program, each tool and the test support hand it the catalogue's registry
+// once at start-up (storage/CoreStartup.h), and resetEngine keeps it, as it
+// keeps the platform.
+void installFormRegistry(FormRegistry registry);
+
 }  // namespace ledger

@@ -12,6 +12,7 @@
 #include "storage/TaxFileReader.h"
 #include "storage/TaxFileWriter.h"
 #include "storage/WorkBook.h"
+#include "storage/CoreStartup.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ QuietPlatform platform;
 void boot() {
   ledger::resetEngine();
   ledger::engine().ui = &platform;
+  ledger::installLedgerCore();
   ledger::startEngine();
   ledger::resetWorkBook();
   ledger::thisWorkBook().Workbook_Open();

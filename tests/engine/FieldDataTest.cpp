@@ -175,6 +175,11 @@ TEST_F(FieldValueTest, PercentScaledAmountShowsTheEntryAndHoldsTheShare) {
   EXPECT_DOUBLE_EQ(f->numValue, 250);
   EXPECT_DOUBLE_EQ(num("share", "SLIP"), 250);
   EXPECT_DOUBLE_EQ(num("slipShare", "TOT"), 250);
+  // The share keeps four decimals: a partner's third of 1,000.01 is
+  // 333.336333..., held as 333.3363 (not the entry's 2 decimals, not unrounded).
+  set("SLIP", "percentage_internal", "33.3333");
+  set("SLIP", "scaled", "1000.01");
+  EXPECT_DOUBLE_EQ(f->numValue, 333.3363);
 }
 
 TEST_F(FieldValueTest, DeclarationDefaultsAndDecimals) {

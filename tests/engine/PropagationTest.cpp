@@ -62,6 +62,47 @@ TEST_F(Propagation, SameValueStopsTheCascade) {
   EXPECT_EQ(totalRecalculations(), 1);
 }
 
+// "floor" holds line10400 at 0 or more: a negative entry recalculates floor,
+// which stores the same 0 again, so nothing that reads floor runs.
+TEST_F(Propagation, ARecalculationStoringTheSameValueEndsTheWalk) {
+  set("TOT", "line10400", "-5");
+  floorRecalculations() = 0;
+  set("TOT", "line10400", "-7");
+  EXPECT_DOUBLE_EQ(num("floor", "TOT"), 0);
+  EXPECT_EQ(floorRecalculations(), 0);
+  set("TOT", "line10400", "3");
+  EXPECT_DOUBLE_EQ(num("afterFloor", "TOT"), 4);
+  EXPECT_EQ(floorRecalculations(), 1);
+}
+
+// A text field changes only when its text does.
+TEST_F(Propagation, StoringTheSameTextIsNotAChange) {
+  set("TOT", "label", "Smith");
+  labelRecalculations() = 0;
+  set("TOT", "label", "Smith");
+  EXPECT_EQ(labelRecalculations(), 0);
+  set("TOT", "label", "Smyth");
+  EXPECT_EQ(labelRecalculations(), 1);
+  EXPECT_DOUBLE_EQ(num("labelRead", "TOT"), 5);
+}
+
+// An amount the user must be able to leave at 0 (noAutoClear) shows "0.00"
+// where an ordinary amount shows nothing: going from empty to 0 changes the
+// page, so the review marks go; an ordinary amount's empty-to-0 does not.
+TEST_F(Propagation, AKeptZeroClearsTheReviewMarks) {
+  engine().initDone = true;
+  Taxpayer& t = engine().taxpayer(0);
+  t.returnReviewed = t.reviewDone = t.barcodeReviewDone = true;
+  set("TOT", "line10400", "0");
+  EXPECT_TRUE(t.returnReviewed);
+  findField("first", "TOT")->noAutoClear = true;
+  findField("first", "TOT")->setFieldValue("0");
+  EXPECT_EQ(disp("first", "TOT"), "0.00");
+  EXPECT_FALSE(t.returnReviewed);
+  EXPECT_FALSE(t.reviewDone);
+  EXPECT_FALSE(t.barcodeReviewDone);
+}
+
 TEST_F(Propagation, StatusLineShowsOnceForNestedStores) {
   engine().initDone = true;
   platform.clear();
@@ -112,13 +153,19 @@ TEST_F(Propagation, ProvincialFilter) {
   set("T2203", "column2_AB", "1");
   set("TOT", "line10400", "4000");
   EXPECT_DOUBLE_EQ(num("tax", "AB428"), 400);
-  // While clearing, only visited provinces.
+  // While clearing, only visited provinces, whatever the current one is:
+  // Alberta was visited and runs, Ontario, current but not visited, does not.
   engine().clearing = true;
-  engine().visitedProvince = {"ON"};
+  engine().visitedProvince = {"AB"};
   set("T2203", "column2_AB", "");
   set("TOT", "line10400", "5000");
-  EXPECT_DOUBLE_EQ(num("tax", "ON428"), 500);
-  EXPECT_DOUBLE_EQ(num("tax", "AB428"), 400);
+  EXPECT_DOUBLE_EQ(num("tax", "AB428"), 500);
+  EXPECT_DOUBLE_EQ(num("tax", "ON428"), 400);
+  engine().visitedProvince = {"ON"};
+  set("TOT", "line10400", "6000");
+  EXPECT_DOUBLE_EQ(num("tax", "ON428"), 600);
+  EXPECT_DOUBLE_EQ(num("tax", "AB428"), 500);
+  engine().clearing = false;
 }
 
 TEST_F(Propagation, SpouseFieldsReadTheOtherReturnOnlyForACouple) {
@@ -137,6 +184,14 @@ TEST_F(Propagation, SpouseFieldsReadTheOtherReturnOnlyForACouple) {
   EXPECT_DOUBLE_EQ(num("spouseNet", "SPOUSE", 0, 0), 800);
   set("SPOUSE", "own", "42", 0, 1);
   EXPECT_DOUBLE_EQ(num("spouseSame", "SPOUSE", 0, 0), 42);
+  // While the returns are cleared a spouse field is not calculated, even on
+  // a couple's file: the other return is being emptied under it.
+  engine().clearing = true;
+  set("TOT", "line10400", "900", 0, 1);
+  EXPECT_DOUBLE_EQ(num("spouseNet", "SPOUSE", 0, 0), 800);
+  engine().clearing = false;
+  set("TOT", "line10400", "950", 0, 1);
+  EXPECT_DOUBLE_EQ(num("spouseNet", "SPOUSE", 0, 0), 950);
 }
 
 TEST_F(Propagation, CurrentCalculationFieldIsRestoredAroundASkippedSpouseField) {

@@ -1,5 +1,7 @@
 #include "tests/engine/TestForms.h"
 
+#include <algorithm>
+
 #include "engine/CalcReads.h"
 #include "engine/Engine.h"
 
@@ -11,6 +13,16 @@ int& totalRecalculations() {
 }
 
 int& sumRecalculations() {
+  static int n = 0;
+  return n;
+}
+
+int& labelRecalculations() {
+  static int n = 0;
+  return n;
+}
+
+int& floorRecalculations() {
   static int n = 0;
   return n;
 }
@@ -63,6 +75,8 @@ class FormTOT : public FormData {
         {"calls", kNumber, 0, nullptr, 0},    {"pct", kPercent, 0, nullptr, 1},
         {"flag", kFlagText, 0, nullptr, 0},   {"sin", kSIN, 0, nullptr, 1},
         {"probe", kMoney, 0, nullptr, 0},     {"slipShare", kMoney, 0, nullptr, 0},
+        {"label", kText, 0, nullptr, 1},      {"labelRead", kMoney, 0, nullptr, 0},
+        {"floor", kMoney, 0, nullptr, 0},     {"afterFloor", kMoney, 0, nullptr, 0},
     };
     declare(kFields);
   }
@@ -77,6 +91,15 @@ class FormTOT : public FormData {
   void first_cal() { store(fieldValue("box14", "SLIP")); }
   void slipShare_cal() { store(fieldValue("scaled", "SLIP")); }
   void probe_cal() {}
+  void labelRead_cal() {
+    ++labelRecalculations();
+    store(static_cast<double>(fieldValue("label").text().size()));
+  }
+  void floor_cal() { store(std::max(0.0, fieldValue("line10400").num())); }
+  void afterFloor_cal() {
+    ++floorRecalculations();
+    store(fieldValue("floor").num() + 1);
+  }
   const MethodTable& methods() const override;
 };
 const Calc<FormTOT> kTotCalcs[] = {
@@ -85,6 +108,9 @@ const Calc<FormTOT> kTotCalcs[] = {
     {"first", &FormTOT::first_cal, {"SLIP+box14"}},
     {"slipShare", &FormTOT::slipShare_cal, {"SLIP+scaled"}},
     {"probe", &FormTOT::probe_cal, {"pct", "flag", "sin"}},
+    {"labelRead", &FormTOT::labelRead_cal, {"label"}},
+    {"floor", &FormTOT::floor_cal, {"line10400"}},
+    {"afterFloor", &FormTOT::afterFloor_cal, {"floor"}},
 };
 const MethodTable& FormTOT::methods() const {
   static const MethodTable t = methodsOf<FormTOT>(kTotCalcs);

@@ -16,5 +16,9 @@ std::string testCatalogue();
 int& totalRecalculations();
 // How often TOT line10100 (the sum of the slips) was calculated.
 int& sumRecalculations();
+// How often TOT's reads of its text "label" and of "floor" (line10400 held at
+// 0 or more) were calculated.
+int& labelRecalculations();
+int& floorRecalculations();
 
 }  // namespace ledger::testing

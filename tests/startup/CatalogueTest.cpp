@@ -10,6 +10,7 @@
 #include "engine/FormList.h"
 #include "tests/startup/CatalogueForms.h"
 #include "tests/support/EngineFixture.h"
+#include "storage/CoreStartup.h"
 
 namespace ledger::testing {
 namespace {
@@ -113,6 +114,7 @@ class CatalogueTest : public EngineTest {
 
 TEST_F(CatalogueTest, AnUnregisteredNameIsNotListed) {
   freshEngine(platform, registerCatalogueForms, "ID D N Identification\r\nT9 N Y Unknown\r\nT1 D N Return\r\n");
+  installLedgerCore();
   startEngine();
   EXPECT_EQ(list().iFormcount, 2);
   EXPECT_EQ(list().indexOf("T9"), -1);

@@ -11,6 +11,7 @@
 #include "forms/Registry.h"
 #include "forms/standin/StandinForm.h"
 #include "tests/support/EngineFixture.h"
+#include "storage/CoreStartup.h"
 
 namespace ledger::testing {
 namespace {
@@ -273,6 +274,7 @@ TEST(StartupWithoutCatalogue, BootsWithEmptyTypeCodes) {
   ScriptedPlatform platform;
   freshEngine(platform);
   engine().configDir = "/nonexistent-ledgerline-config";
+  installLedgerCore();
   startEngine();
   EXPECT_TRUE(platform.logged("Form catalogue not found or empty: /nonexistent-ledgerline-config/form.lst"));
   Taxpayer& t = engine().taxpayer(0);

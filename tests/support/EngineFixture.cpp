@@ -5,6 +5,7 @@
 #include "engine/Entry.h"
 #include "engine/FieldData.h"
 #include "engine/FormBase.h"
+#include "storage/CoreStartup.h"
 #include "storage/TaxFileFormat.h"
 
 namespace ledger::testing {
@@ -17,6 +18,7 @@ const bool kLocaleFromEnvironment = std::setlocale(LC_ALL, "") != nullptr;
 }  // namespace
 
 void freshEngine(ScriptedPlatform& platform, FormRegistry registry, std::optional<std::string> catalogue) {
+  installLedgerCore();
   resetEngine();
   Engine& e = engine();
   e.ui = &platform;

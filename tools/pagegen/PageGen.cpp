@@ -15,6 +15,7 @@
 #include "tools/GeneratedFile.h"
 #include "tools/pagegen/PageLayout.h"
 #include "tools/pagegen/PageNames.h"
+#include "storage/CoreStartup.h"
 
 namespace fs = std::filesystem;
 using namespace ledger;
@@ -45,6 +46,7 @@ int main(int argc, char** argv) {
   }
 
   engine().catalogueText = formCatalogueText();
+  installLedgerCore();
   startEngine();
 
   std::map<std::string, const FormRegistration*> rows;

@@ -1,0 +1,18 @@
+#include "storage/CoreStartup.h"
+
+#include "engine/Engine.h"
+#include "engine/WorkBookLink.h"
+#include "forms/Registry.h"
+#include "storage/TaxFileWriter.h"
+#include "storage/WorkBook.h"
+
+namespace ledger {
+
+void installLedgerCore() {
+  installFormRegistry(registerAllForms);
+  WorkBookLink& link = workBookLink();
+  link.markUnsaved = [] { thisWorkBook().saved = false; };
+  link.snapshot = [](const FormData& copy) { return xmlByFormData(copy); };
+}
+
+}  // namespace ledger
