@@ -18,6 +18,7 @@
 #include "tools/GeneratedFile.h"
 #include "tools/pagegen/PageLayout.h"
 #include "tools/pagegen/PageNames.h"
+#include "storage/CoreStartup.h"
 
 namespace fs = std::filesystem;
 using namespace ledger;
@@ -115,6 +116,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "cannot create %s\n", out.c_str());
     return 1;
   }
+  installLedgerCore();
   engine().catalogueText = formCatalogueText();
   startEngine();
 
