@@ -14,6 +14,7 @@
 #include "engine/FormData.h"
 #include "engine/Taxpayer.h"
 #include "forms/Registry.h"
+#include "storage/CoreStartup.h"
 #include "tools/GeneratedFile.h"
 
 namespace fs = std::filesystem;
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
   const fs::path out = argv[1];
   std::error_code ec;
   fs::create_directories(out, ec);
+  installLedgerCore();
   engine().catalogueText = formCatalogueText();
   startEngine();
   Taxpayer& ret = engine().taxpayer(0);
