@@ -1,5 +1,8 @@
 #include "forms/provincial/common/CoupleCredit.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "engine/Access.h"
 #include "engine/CalcReads.h"
 #include "engine/Engine.h"
@@ -14,6 +17,8 @@ namespace ledger::prov {
 namespace {
 
 bool filled(const std::string& field, const std::string& form) { return !fieldValue(field, form).text().empty(); }
+double amount(const std::string& field, const std::string& form = {}) { return fieldValue(field, form).num(); }
+double atLeastZero(double v) { return v < 0 ? 0 : v; }
 
 }  // namespace
 
@@ -50,6 +55,95 @@ bool exclusiveClaimValid(FieldData& f, const char* other, const std::string& mes
     return false;
   }
   return true;
+}
+
+// ------------------------------------------------ adjusted family net income
+
+void addFamilyIncomeFields(const FamilyIncomeChart& c, FieldList& out, int page) {
+  const auto line = [&c](int row) { return std::to_string(c.firstLine + row - 1); };
+  const std::string labels[] = {
+      "Net income minus line 52300 of schedule 3",
+      "Universal child care benefit repayment and registered disability savings plan income repayment",
+      "Line " + line(1) + " plus line " + line(2),
+      "Universal child care benefit and registered disability savings plan income",
+      "Line " + line(3) + " minus line " + line(4) + " (if negative, enter 0)"};
+  for (int column = 1; column <= 2; ++column)
+    for (int row = 1; row <= 5; ++row)
+      out.money(c.cell(column, row), page,
+                std::string(column == 1 ? "You: " : "Spouse: ") + line(row) + " " + labels[row - 1]);
+}
+
+std::vector<std::string> familyIncomeSources(const FamilyIncomeChart& c, int column, int row) {
+  const bool own = column == 1;
+  switch (row) {
+    case 1:
+      return own ? std::vector<std::string>{"T1+line23600_TOSI", "S3+line52300"}
+                 : std::vector<std::string>{"ID+spouse_net_income_TOSI", "APPENDIX+line52300"};
+    case 2: {
+      std::vector<std::string> v{own ? "T1+line21300" : "ID+spouse_UCCB_repayment"};
+      if (c.withDeductions) v.push_back(own ? "APPENDIX+line23200_23" : "APPENDIX+line55380");
+      return v;
+    }
+    case 3:
+    case 5:
+      return {c.cell(column, row - 2), c.cell(column, row - 1)};
+    case 4: {
+      std::vector<std::string> v =
+          own ? std::vector<std::string>{"T1+adjusted_line11700"}
+              : std::vector<std::string>{"ID+spouse_UCCB", "ID+spouse_net_income", "ID+spouse_UCCB_repayment"};
+      if (c.withDeductions) v.push_back(own ? "T1+line12500" : "APPENDIX+line55370");
+      return v;
+    }
+    default:
+      return {};
+  }
+}
+
+void familyIncomeCell(const FamilyIncomeChart& c) {
+  const FieldData* f = engine().currCalculationField;
+  if (!f || f->fieldName.rfind("col", 0) != 0) return;
+  const int column = std::atoi(f->fieldName.c_str() + 3);
+  const std::size_t cut = f->fieldName.find("_line");
+  if (cut == std::string::npos) return;
+  const int row = std::atoi(f->fieldName.c_str() + cut + 5) - c.firstLine + 1;
+  const bool own = column == 1;
+  double v = 0;
+  switch (row) {
+    case 1:
+      v = own ? amount("line23600_TOSI", "T1") - amount("line52300", "S3")
+              : amount("spouse_net_income_TOSI", "ID") - amount("line52300", "APPENDIX");
+      v = atLeastZero(v);
+      break;
+    case 2:
+      v = own ? amount("line21300", "T1") : amount("spouse_UCCB_repayment", "ID");
+      if (c.withDeductions) v += own ? amount("line23200_23", "APPENDIX") : amount("line55380", "APPENDIX");
+      break;
+    case 3:
+      v = amount(c.cell(column, 1)) + amount(c.cell(column, 2));
+      break;
+    case 4:
+      v = own ? amount("adjusted_line11700", "T1")
+              : std::min(amount("spouse_UCCB", "ID"),
+                         amount("spouse_net_income", "ID") + amount("spouse_UCCB_repayment", "ID"));
+      if (c.withDeductions) v += own ? amount("line12500", "T1") : amount("line55370", "APPENDIX");
+      break;
+    case 5:
+      v = atLeastZero(amount(c.cell(column, 3)) - amount(c.cell(column, 4)));
+      break;
+    default:
+      return;
+  }
+  FormData::store(v);
+}
+
+double familyIncome(const FamilyIncomeChart& c) {
+  return amount(c.cell(1, 5)) + (spouseIncomeCounts() ? amount(c.cell(2, 5)) : 0);
+}
+
+std::vector<std::string> familyIncomeTotalSources(const FamilyIncomeChart& c) {
+  std::vector<std::string> v{c.cell(1, 5), c.cell(2, 5)};
+  v.insert(v.end(), kSpouseIncomeCountsSources.begin(), kSpouseIncomeCountsSources.end());
+  return v;
 }
 
 }  // namespace ledger::prov

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "forms/provincial/common/CalcList.h"
+
 namespace ledger {
 class FieldData;
 }
@@ -34,5 +36,39 @@ void oneClaimPerCouple(FieldData& field, const std::string& form);
 // other holds an amount; an entry of 0 gives the claim up and is always
 // accepted. Answers false after showing the message.
 bool exclusiveClaimValid(FieldData& field, const char* other, const std::string& message);
+
+// The adjusted family net income chart: column 1 the taxpayer, column 2 the
+// spouse, five rows numbered from `firstLine` ("col1_line61" to
+// "col2_line65" on NB428):
+//   row 1  net income (split income included) less line 52300 of S3
+//   row 2  the universal child care benefit and disability savings plan
+//          repayments (with `withDeductions`, also the part of line 23200 the
+//          appendix keeps)
+//   row 3  row 1 + row 2
+//   row 4  the benefit and plan income (with `withDeductions`, also line 12500)
+//   row 5  row 3 − row 4, at least 0
+struct FamilyIncomeChart {
+  int firstLine;
+  bool withDeductions;
+  std::string cell(int column, int row) const {
+    return "col" + std::to_string(column) + "_line" + std::to_string(firstLine + row - 1);
+  }
+};
+
+void addFamilyIncomeFields(const FamilyIncomeChart& c, FieldList& out, int page);
+// Calculates the chart cell being calculated.
+void familyIncomeCell(const FamilyIncomeChart& c);
+std::vector<std::string> familyIncomeSources(const FamilyIncomeChart& c, int column, int row);
+// Declares the cells with `method`, the copy class's one-line call of
+// familyIncomeCell.
+template <class F>
+void addFamilyIncomeCalcs(const FamilyIncomeChart& c, CalcList& out, void (F::*method)()) {
+  for (int column = 1; column <= 2; ++column)
+    for (int row = 1; row <= 5; ++row) out.add(c.cell(column, row), method, familyIncomeSources(c, column, row));
+}
+// The family net income: the taxpayer's row 5, with the spouse's when it
+// counts (spouseIncomeCounts), and its sources.
+double familyIncome(const FamilyIncomeChart& c);
+std::vector<std::string> familyIncomeTotalSources(const FamilyIncomeChart& c);
 
 }  // namespace ledger::prov

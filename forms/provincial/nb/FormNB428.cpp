@@ -77,11 +77,10 @@ constexpr double kContributionCreditMax = 500;
 constexpr double kLabourCreditMax = 2000;       // line 61670
 
 const char kProvince[] = "ID+dec31_province_internal";
+// Lines 61 to 65, with the deductions of lines 23200 and 12500.
+const FamilyIncomeChart kFamilyIncome{61, true};
 const char kBothClaimed[] = "You can't claim both line 61560 and 61570.";
 
-double amount(const std::string& field, const std::string& form = {}) {
-  return fieldValue(field, form).num();
-}
 double atLeastZero(double v) { return v < 0 ? 0 : v; }
 bool filled(const std::string& field, const std::string& form = {}) {
   return !fieldValue(field, form).text().empty();
@@ -131,22 +130,8 @@ class FormNB428 : public Form428 {
   void line60_cal() { store(atLeastZero(amount("line58") - amount("line61560"))); }
 
   // ---- adjusted family net income (page 3)
-  void col1_line61_cal() { store(atLeastZero(amount("line23600_TOSI", "T1") - amount("line52300", "S3"))); }
-  void col2_line61_cal() {
-    store(atLeastZero(amount("spouse_net_income_TOSI", "ID") - amount("line52300", "APPENDIX")));
-  }
-  void col1_line62_cal() { store(amount("line21300", "T1") + amount("line23200_23", "APPENDIX")); }
-  void col2_line62_cal() { store(amount("spouse_UCCB_repayment", "ID") + amount("line55380", "APPENDIX")); }
-  void col1_line63_cal() { store(amount("col1_line61") + amount("col1_line62")); }
-  void col2_line63_cal() { store(amount("col2_line61") + amount("col2_line62")); }
-  void col1_line64_cal() { store(amount("adjusted_line11700", "T1") + amount("line12500", "T1")); }
-  void col2_line64_cal() {
-    const double income = amount("spouse_net_income", "ID") + amount("spouse_UCCB_repayment", "ID");
-    store(std::min(amount("spouse_UCCB", "ID"), income) + amount("line55370", "APPENDIX"));
-  }
-  void col1_line65_cal() { store(atLeastZero(amount("col1_line63") - amount("col1_line64"))); }
-  void col2_line65_cal() { store(atLeastZero(amount("col2_line63") - amount("col2_line64"))); }
-  void line66_cal() { store(amount("col1_line65") + (spouseIncomeCounts() ? amount("col2_line65") : 0)); }
+  void familyIncome_cal() { familyIncomeCell(kFamilyIncome); }
+  void line66_cal() { store(familyIncome(kFamilyIncome)); }
   void line67_cal() { store(amount("line60")); }
 
   // ---- low-income tax reduction
@@ -237,17 +222,7 @@ FieldList FormNB428::buildFields() {
         "61560 Low-income tax reduction claimed by your spouse or common-law partner", true);
   f.money("line60", 2, "60 Line 58 minus line 61560 (if negative, enter 0)");
   // ---- page 3
-  const char* const kIncomeLabels[] = {"61 Net income minus line 52300 of schedule 3",
-                                       "62 Universal child care benefit repayment and registered disability "
-                                       "savings plan income repayment",
-                                       "63 Line 61 plus line 62",
-                                       "64 Universal child care benefit and registered disability savings plan "
-                                       "income",
-                                       "65 Line 63 minus line 64 (if negative, enter 0)"};
-  for (int col = 1; col <= 2; ++col)
-    for (int line = 61; line <= 65; ++line)
-      f.money("col" + std::to_string(col) + "_line" + std::to_string(line), 3,
-              std::string(col == 1 ? "You: " : "Spouse: ") + kIncomeLabels[line - 61]);
+  addFamilyIncomeFields(kFamilyIncome, f, 3);
   f.money("line66", 3, "66 Adjusted family net income");
   f.money("line67", 3, "67 Amount from line 60");
   f.whole("line61570", 3, "61570 Basic reduction");
@@ -302,20 +277,8 @@ CalcList FormNB428::buildCalcs() {
   c.add("line61560", &F::line61560_cal, {"line81"});
   c.add("line60", &F::line60_cal, {"line58", "line61560"});
 
-  c.add("col1_line61", &F::col1_line61_cal, {"T1+line23600_TOSI", "S3+line52300"});
-  c.add("col2_line61", &F::col2_line61_cal, {"ID+spouse_net_income_TOSI", "APPENDIX+line52300"});
-  c.add("col1_line62", &F::col1_line62_cal, {"T1+line21300", "APPENDIX+line23200_23"});
-  c.add("col2_line62", &F::col2_line62_cal, {"ID+spouse_UCCB_repayment", "APPENDIX+line55380"});
-  c.add("col1_line63", &F::col1_line63_cal, {"col1_line61", "col1_line62"});
-  c.add("col2_line63", &F::col2_line63_cal, {"col2_line61", "col2_line62"});
-  c.add("col1_line64", &F::col1_line64_cal, {"T1+adjusted_line11700", "T1+line12500"});
-  c.add("col2_line64", &F::col2_line64_cal,
-        {"ID+spouse_UCCB", "ID+spouse_net_income", "ID+spouse_UCCB_repayment", "APPENDIX+line55370"});
-  c.add("col1_line65", &F::col1_line65_cal, {"col1_line63", "col1_line64"});
-  c.add("col2_line65", &F::col2_line65_cal, {"col2_line63", "col2_line64"});
-  std::vector<std::string> family{"col1_line65", "col2_line65"};
-  family.insert(family.end(), kSpouseIncomeCountsSources.begin(), kSpouseIncomeCountsSources.end());
-  c.add("line66", &F::line66_cal, family);
+  addFamilyIncomeCalcs(kFamilyIncome, c, &F::familyIncome_cal);
+  c.add("line66", &F::line66_cal, familyIncomeTotalSources(kFamilyIncome));
   c.add("line67", &F::line67_cal, {"line60"});
 
   c.add("line61580", &F::line61580_cal,

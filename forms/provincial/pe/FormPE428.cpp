@@ -85,11 +85,10 @@ constexpr double kFirefighterCredit = 500;      // line 63510
 constexpr int kSeniorAge = 65;
 
 const char kProvince[] = "ID+dec31_province_internal";
+// Lines 63 to 67.
+const FamilyIncomeChart kFamilyIncome{63, false};
 const char kBothClaimed[] = "You can't claim both line 63370 and 63360.";
 
-double amount(const std::string& field, const std::string& form = {}) {
-  return fieldValue(field, form).num();
-}
 double atLeastZero(double v) { return v < 0 ? 0 : v; }
 bool filled(const std::string& field, const std::string& form = {}) {
   return !fieldValue(field, form).text().empty();
@@ -148,22 +147,8 @@ class FormPE428 : public Form428 {
   void line62_cal() { store(atLeastZero(amount("line60") - amount("line63360"))); }
 
   // ---- adjusted family net income
-  void col1_line63_cal() { store(atLeastZero(amount("line23600_TOSI", "T1") - amount("line52300", "S3"))); }
-  void col2_line63_cal() {
-    store(atLeastZero(amount("spouse_net_income_TOSI", "ID") - amount("line52300", "APPENDIX")));
-  }
-  void col1_line64_cal() { store(amount("line21300", "T1")); }
-  void col2_line64_cal() { store(amount("spouse_UCCB_repayment", "ID")); }
-  void col1_line65_cal() { store(amount("col1_line63") + amount("col1_line64")); }
-  void col2_line65_cal() { store(amount("col2_line63") + amount("col2_line64")); }
-  void col1_line66_cal() { store(amount("adjusted_line11700", "T1")); }
-  void col2_line66_cal() {
-    const double income = amount("spouse_net_income", "ID") + amount("spouse_UCCB_repayment", "ID");
-    store(std::min(amount("spouse_UCCB", "ID"), income));
-  }
-  void col1_line67_cal() { store(atLeastZero(amount("col1_line65") - amount("col1_line66"))); }
-  void col2_line67_cal() { store(atLeastZero(amount("col2_line65") - amount("col2_line66"))); }
-  void line68_cal() { store(amount("col1_line67") + (spouseIncomeCounts() ? amount("col2_line67") : 0)); }
+  void familyIncome_cal() { familyIncomeCell(kFamilyIncome); }
+  void line68_cal() { store(familyIncome(kFamilyIncome)); }
 
   // ---- low-income tax reduction (page 3)
   // The reductions that need the basic one are worked out for a resident
@@ -278,17 +263,7 @@ FieldList FormPE428::buildFields() {
   f.add("line63360", kMoney, nullptr, 2, nullptr,
         "63360 Low-income tax reduction transferred from your spouse or common-law partner", true);
   f.money("line62", 2, "62 Line 60 minus line 63360 (if negative, enter 0)");
-  const char* const kIncomeLabels[] = {"63 Net income minus line 52300 of schedule 3",
-                                       "64 Universal child care benefit repayment and registered disability "
-                                       "savings plan income repayment",
-                                       "65 Line 63 plus line 64",
-                                       "66 Universal child care benefit and registered disability savings plan "
-                                       "income",
-                                       "67 Line 65 minus line 66 (if negative, enter 0)"};
-  for (int col = 1; col <= 2; ++col)
-    for (int line = 63; line <= 67; ++line)
-      f.money("col" + std::to_string(col) + "_line" + std::to_string(line), 2,
-              std::string(col == 1 ? "You: " : "Spouse: ") + kIncomeLabels[line - 63]);
+  addFamilyIncomeFields(kFamilyIncome, f, 2);
   f.money("line68", 2, "68 Adjusted family net income");
   // ---- page 3
   f.text("spouse_in_prison", 3, "Your spouse or common-law partner was in prison for 90 days or more");
@@ -367,19 +342,8 @@ CalcList FormPE428::buildCalcs() {
   c.add("line63360", &F::line63360_cal, {"line97"});
   c.add("line62", &F::line62_cal, {"line60", "line63360"});
 
-  c.add("col1_line63", &F::col1_line63_cal, {"T1+line23600_TOSI", "S3+line52300"});
-  c.add("col2_line63", &F::col2_line63_cal, {"ID+spouse_net_income_TOSI", "APPENDIX+line52300"});
-  c.add("col1_line64", &F::col1_line64_cal, {"T1+line21300"});
-  c.add("col2_line64", &F::col2_line64_cal, {"ID+spouse_UCCB_repayment"});
-  c.add("col1_line65", &F::col1_line65_cal, {"col1_line63", "col1_line64"});
-  c.add("col2_line65", &F::col2_line65_cal, {"col2_line63", "col2_line64"});
-  c.add("col1_line66", &F::col1_line66_cal, {"T1+adjusted_line11700"});
-  c.add("col2_line66", &F::col2_line66_cal, {"ID+spouse_UCCB", "ID+spouse_net_income", "ID+spouse_UCCB_repayment"});
-  c.add("col1_line67", &F::col1_line67_cal, {"col1_line65", "col1_line66"});
-  c.add("col2_line67", &F::col2_line67_cal, {"col2_line65", "col2_line66"});
-  std::vector<std::string> family{"col1_line67", "col2_line67"};
-  family.insert(family.end(), kSpouseIncomeCountsSources.begin(), kSpouseIncomeCountsSources.end());
-  c.add("line68", &F::line68_cal, family);
+  addFamilyIncomeCalcs(kFamilyIncome, c, &F::familyIncome_cal);
+  c.add("line68", &F::line68_cal, familyIncomeTotalSources(kFamilyIncome));
 
   c.add("line63380", &F::line63380_cal, {kProvince, "line63370", "T1WS+line30100_line1"});
   c.add("line63390", &F::line63390_cal,
