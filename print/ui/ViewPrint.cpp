@@ -210,7 +210,7 @@ QString ViewPrint::composePage(const std::string& name, QString& error) const {
   html.replace("href=\"CSS/PRINT.css\"", "href=\"" + q(styleSheets_.first) + "\"");
   html.replace("href=\"CSS/STYLE.css\"", "href=\"" + q(styleSheets_.second) + "\"");
   // The condensed T1 pages of this run, from the run's own folder.
-  static const QRegularExpression condensed("<iframe data-condensed=\"(\\d+)\" srcdoc=\"\">");
+  static const QRegularExpression condensed("<iframe scrolling=\"no\" data-condensed=\"(\\d+)\" srcdoc=\"\">");
   QString out;
   qsizetype last = 0;
   for (auto it = condensed.globalMatch(html); it.hasNext();) {
@@ -218,7 +218,7 @@ QString ViewPrint::composePage(const std::string& name, QString& error) const {
     QFile part(scratch_->filePath("T1-C-" + m.captured(1) + ".htm"));
     const QString text = part.open(QIODevice::ReadOnly) ? QString::fromUtf8(part.readAll()) : QString();
     out += html.mid(last, m.capturedStart() - last);
-    out += "<iframe srcdoc=\"" + htmlAttr(text) + "\">";
+    out += "<iframe scrolling=\"no\" srcdoc=\"" + htmlAttr(text) + "\">";
     last = m.capturedEnd();
   }
   out += html.mid(last);

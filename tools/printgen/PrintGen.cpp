@@ -73,13 +73,13 @@ std::string frameHtml(const PageHeading& h, const FormBase& type, const FormData
 
 // A frame filled at print time from a page file of the run (condensed T1 pages).
 std::string runFrame(int condensed) {
-  return "<div id=\"header\"><span></span></div>\n<iframe data-condensed=\"" +
+  return "<div id=\"header\"><span></span></div>\n<iframe scrolling=\"no\" data-condensed=\"" +
          std::to_string(condensed) + "\" srcdoc=\"\"></iframe>\n"
          "<div id=\"footer1\"><span></span></div>\n";
 }
 
 std::string frame(const std::string& doc, const std::string& footer) {
-  return "<div id=\"header\"><span></span></div>\n<iframe srcdoc=\"" + htmlEscape(doc) +
+  return "<div id=\"header\"><span></span></div>\n<iframe scrolling=\"no\" srcdoc=\"" + htmlEscape(doc) +
          "\"></iframe>\n<div id=\"" + footer + "\"><span></span></div>\n";
 }
 

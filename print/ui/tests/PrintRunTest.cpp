@@ -129,11 +129,14 @@ TEST_F(PrintRun, ReturnForMailingCarriesTheAmountsHeadersAndFooters) {
   EXPECT_TRUE(sheets[2].contains(QString::fromUtf8("7,000\u250200")));  // tax deducted
   EXPECT_TRUE(sheets[2].contains("48500")) << sheets[2].toStdString();
 
-  // The first sheet as an image, kept with the build's artifacts.
+  // The first sheet and the condensed sheet as images, kept with the build's artifacts.
   QDir().mkpath(LEDGER_PRINT_ARTIFACT_DIR);
-  tool("pdftoppm", {"-png", "-r", "60", "-f", "1", "-l", "1", "-singlefile", pdf,
-                    QString(LEDGER_PRINT_ARTIFACT_DIR) + "/mailing-page1"});
-  EXPECT_TRUE(QFile::exists(QString(LEDGER_PRINT_ARTIFACT_DIR) + "/mailing-page1.png"));
+  for (int sheet : {1, 3}) {
+    const QString name = QString(LEDGER_PRINT_ARTIFACT_DIR) + "/mailing-page" + QString::number(sheet);
+    tool("pdftoppm", {"-png", "-r", "60", "-f", QString::number(sheet), "-l", QString::number(sheet),
+                      "-singlefile", pdf, name});
+    EXPECT_TRUE(QFile::exists(name + ".png"));
+  }
 }
 
 TEST_F(PrintRun, EachReturnOfACouplePrintsItsOwnPages) {
