@@ -160,6 +160,8 @@ TEST_F(GeneratedPage, SectionsByTheirTests) {
 
 TEST_F(GeneratedPage, ProvincialSummaryFromTheReturn) {
   use("BC479");
+  // No sales tax credit claimed (the form starts with the basic 75).
+  setFieldValue("0", "line60330", "BC479", std::string("0"), std::string("0"));
   setFieldValue("1234.5", "line60510", "BC479", std::string("0"), std::string("0"));
   engine().currProvince = "BC";
   interview::linkProvPages("BC", tree(0).children.objectForKey("I4mn36")->currIndex + 1, 0);

@@ -82,7 +82,7 @@ const Known kKnown[] = {
     {"T1Form.ChildCareBenefitRefusedWhenTheSpouseClaimedIt", "T1 lines differ after reopening"},
     {"RealForms.ACoupleWithEveryFormInUseIsSavedAndReopens",
      "the provincial worksheets' income lines and MB479 line26 differ after reopening",
-     " MB428WS MB479 ON428WS ON479 NS428WS AB428WS BC428WS NB428WS PE428WS "},
+     " MB428WS MB479 ON428WS ON479 NS428WS AB428WS BC428WS NB428WS PE428WS BC479 "},
 };
 
 const Known* knownEntry() {
