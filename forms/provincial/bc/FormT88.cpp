@@ -63,16 +63,13 @@ class FormT88 : public DeferredCopy<FormT88> {
     f.money("line17", 2, "17 Line 15 minus line 16 (if negative, enter 0)");
     f.add("line18", kPercent, nullptr, 2, "10", "18 Rate");
     f.money("line19", 2, "19 Line 17 multiplied by the rate");
-    f.add("year", kYear, nullptr, 2, nullptr, "Year");
-    f.add("month", kMonth, nullptr, 2, nullptr, "Month");
-    f.add("day", kDay, nullptr, 2, nullptr, "Day");
+    addDateFields(f, 2);
     return f;
   }
   static CalcList buildCalcs() {
     using F = FormT88;
     CalcList c;
-    c.add("name", &F::name_cal, {kIdNameSources[0], kIdNameSources[1]});
-    c.add("SIN", &F::SIN_cal, {"ID+SIN"});
+    addIdCalcs(c, &F::name_cal, &F::SIN_cal);
     for (int col = 1; col <= 2; ++col) {
       std::vector<std::string> lines;
       for (int line = 1; line <= 5; ++line) lines.push_back(cell(col, line));

@@ -5,6 +5,7 @@
 #include "engine/CalcReads.h"
 #include "engine/Engine.h"
 #include "engine/FieldData.h"
+#include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
 
 namespace ledger::prov {
@@ -21,5 +22,11 @@ void storeIdName() {
 }
 
 void storeIdSIN() { FormData::storeText(fieldValue("SIN", "ID").text()); }
+
+void addDateFields(FieldList& f, int page) {
+  f.add("year", kYear, nullptr, page, nullptr, "Year");
+  f.add("month", kMonth, nullptr, page, nullptr, "Month");
+  f.add("day", kDay, nullptr, page, nullptr, "Day");
+}
 
 }  // namespace ledger::prov

@@ -5,6 +5,7 @@
 // form ID.
 
 #include "engine/FormData.h"
+#include "forms/provincial/common/CalcList.h"
 
 namespace ledger::prov {
 
@@ -15,6 +16,16 @@ int creditFormPrintNum(FormData& copy, const char* code, const char* field);
 // Stores the taxpayer's name ("first last") or SIN, as form ID holds them.
 void storeIdName();
 void storeIdSIN();
-inline const char* const kIdNameSources[] = {"ID+first_name", "ID+last_name"};
+
+// The rules of the copy's `name` and `SIN` fields, the class's one-line
+// calls of storeIdName and storeIdSIN.
+template <class F>
+void addIdCalcs(CalcList& c, void (F::*name)(), void (F::*sin)()) {
+  c.add("name", name, {"ID+first_name", "ID+last_name"});
+  c.add("SIN", sin, {"ID+SIN"});
+}
+
+// The date at the foot of the form: `year`, `month`, `day`.
+void addDateFields(FieldList& f, int page);
 
 }  // namespace ledger::prov

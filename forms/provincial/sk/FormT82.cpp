@@ -58,16 +58,13 @@ class FormT82 : public DeferredCopy<FormT82> {
     f.money("line28", 1, "28 Taxable income (line 26000 of your return)");
     f.money("line29", 1, "29 Amount from line 18");
     f.money("line30", 1, "30 Line 28 minus line 29 (if negative, enter 0)");
-    f.add("year", kYear, nullptr, 1, nullptr, "Year");
-    f.add("month", kMonth, nullptr, 1, nullptr, "Month");
-    f.add("day", kDay, nullptr, 1, nullptr, "Day");
+    addDateFields(f, 1);
     return f;
   }
   static CalcList buildCalcs() {
     using F = FormT82;
     CalcList c;
-    c.add("name", &F::name_cal, {kIdNameSources[0], kIdNameSources[1]});
-    c.add("SIN", &F::SIN_cal, {"ID+SIN"});
+    addIdCalcs(c, &F::name_cal, &F::SIN_cal);
     c.add("line3", &F::line3_cal, {"line1", "line2"});
     c.add("line5", &F::line5_cal, {"line3"});
     c.add("line6", &F::line6_cal, {"line4", "line5"});
