@@ -9,6 +9,7 @@
 #include "engine/FormBase.h"
 #include "storage/CarryForward.h"
 #include "storage/LastYearFile.h"
+#include "forms/federal/LossRates.h"
 
 namespace ledger {
 
@@ -155,9 +156,12 @@ double CarryForward::setCommonValues(const std::string& prefix, int rows) {
   double newest = 0;
   double inclusionRate = 0;
   if (prefix == "capital") {
+    // Last year's file may hold no year-2000 rate; that row's balance is
+    // then converted at the highest rate of that year, as this year's LOSS
+    // converts it back, rather than dropped. An entered 0 stays 0.
     std::string rate = text("IR", "CARRY");
     std::erase(rate, '%');
-    inclusionRate = cDbl(rate);
+    inclusionRate = rate.empty() ? kYear2000HighestRate * 100 : cDbl(rate);
   }
   for (int i = 1; i <= rows; ++i) {
     double a = amount(prefix + "_amount" + std::to_string(i), "LOSS");

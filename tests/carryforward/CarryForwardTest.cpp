@@ -144,6 +144,28 @@ TEST_F(CarryTest, LastYearsNewCapitalLossIsCountedOnceWhenEveryOlderRowIsUsedUp)
   EXPECT_EQ(num("capital_amount1_1", "LOSS"), 0);
 }
 
+// A year-2000 balance carried from a file with no rate on CARRY is converted
+// at that year's highest rate (1,250 x 0.75 x 2 = 1,875), the rate LOSS uses
+// to convert it back (1,875 / 1.5 = 1,250): nothing is dropped.
+TEST_F(CarryTest, AYear2000BalanceWithNoRateCarriesAtTheHighestRate) {
+  carry(file("norate.X18",
+             "<file><return><form name=\"LOSS\"><formData index=\"1\">"
+             "<field name=\"capital_amount4\" type=\"0\">1250</field>"
+             "</formData></form></return></file>"));
+  EXPECT_EQ(num("capital_amount4_1", "LOSS"), 1875);
+  EXPECT_EQ(num("capital_amount4", "LOSS"), 1250);
+}
+
+// An entered rate of 0 still gives 0.
+TEST_F(CarryTest, AYear2000BalanceWithAZeroRateCarriesNothing) {
+  carry(file("zerorate.X18",
+             "<file><return><form name=\"LOSS\"><formData index=\"1\">"
+             "<field name=\"capital_amount4\" type=\"0\">1250</field>"
+             "</formData></form><form name=\"CARRY\"><formData index=\"1\">"
+             "<field name=\"IR\" type=\"0\">0</field></formData></form></return></file>"));
+  EXPECT_EQ(num("capital_amount4_1", "LOSS"), 0);
+}
+
 TEST_F(CarryTest, AnEnteredProvinceStaysWhileLastYearsIsStillRecorded) {
   ASSERT_TRUE(enter("ID", "dec31_province", "ON"));
   carry(data("single.X18"));
