@@ -21,7 +21,10 @@ inline constexpr std::size_t kMaxCopiesPerFile = 20000;
 inline constexpr std::size_t kMaxAgencyAnswerBytes = 1u << 20;
 
 // The tax file itself.
-inline constexpr std::size_t kMaxTaxFileBytes = 64u << 20;
+// A couple with every form in use writes about 0.5 MB; the bound leaves room
+// for sixteen times that and keeps any file up to it readable in well under
+// a second, where 64 MB took five.
+inline constexpr std::size_t kMaxTaxFileBytes = 8u << 20;
 inline constexpr std::size_t kMaxAttributesPerElement = 16;
 inline constexpr std::size_t kMaxNameLength = 256;
 inline constexpr std::size_t kMaxElements = 4'000'000;

@@ -21,5 +21,5 @@ mkdir -p "$corpus" "$build/fuzz-artifacts"
 cp -n fuzz/storage/corpus/* fuzz/storage/hostile/* "$corpus"/ 2>/dev/null || true
 LEDGER_CONFIG_DIR="$(cd "$build" && pwd)/config" ASAN_OPTIONS=detect_leaks=0 \
   "$build/fuzz_storage_reader" "$corpus" -dict=fuzz/storage/taxfile.dict \
-  -max_total_time="$seconds" -max_len=67108864 -timeout=10 -rss_limit_mb=4096 \
+  -max_total_time="$seconds" -max_len=8388608 -timeout=10 -rss_limit_mb=4096 \
   -artifact_prefix="$build/fuzz-artifacts/" -print_final_stats=1
