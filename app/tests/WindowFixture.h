@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "app/EditForward.h"
+#include "app/ViewInterview.h"
 #include "app/MainWindow.h"
 #include "app/QtPlatform.h"
 #include "app/ViewEdit.h"
@@ -85,6 +86,12 @@ class WindowTest : public ::testing::Test {
     QApplication::setActiveWindow(window.get());
     edit().awakeFromNib(configDir());
     ASSERT_TRUE(waitFor([this] { return !shown.empty(); })) << "form ID never finished loading";
+    // The interview pane's first page loads beside the editor and, once
+    // filled, shows its form in the editor: let it finish, so a test's own
+    // page is never replaced by it.
+    ASSERT_TRUE(waitFor([this] { return window->viewInterview().fills() > 0; }))
+        << "the first interview page never filled";
+    ASSERT_TRUE(waitFor([this] { return edit().editForward().isReady(); })) << "the editor's page never settled";
   }
 
   void TearDown() override {
@@ -112,7 +119,13 @@ class WindowTest : public ::testing::Test {
   void show(const std::string& form, int page = 0) {
     const std::size_t before = shown.size();
     edit().loadForm(form, 0, page);
-    ASSERT_TRUE(waitFor([&] { return shown.size() > before; })) << form << " never loaded";
+    // A load still in flight from before (the start page of a new return)
+    // can finish first: wait for the form's own page.
+    auto isForm = [&](const std::string& page) {
+      return page.rfind(form + ".", 0) == 0 || page.rfind(form + "-", 0) == 0;
+    };
+    ASSERT_TRUE(waitFor([&] { return shown.size() > before && isForm(shown.back()); }))
+        << form << " never loaded";
     edit().setFocus();
     ASSERT_TRUE(waitFor([&] { return js("document.hasFocus()").toBool(); })) << "page has no focus";
   }
