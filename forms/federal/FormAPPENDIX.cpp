@@ -69,25 +69,15 @@ class FormAPPENDIX : public FormData {
 
 namespace {
 
-using rows::box;
 using rows::money;
+using rows::signedMoney;
+using rows::number;
 using rows::text;
+using rows::box;
+using rows::date;
+using rows::spouse;
 
 constexpr bool kSpouse = true;
-
-constexpr FieldSpec number(const char* name, int page, const char* dec = nullptr, const char* def = nullptr,
-                           const char* label = nullptr) {
-  return {name, kNumber, 0, dec, page, def, label};
-}
-constexpr FieldSpec signedMoney(const char* name, int page, const char* label) {
-  return {name, kMoney, kSigned, nullptr, page, nullptr, label};
-}
-constexpr FieldSpec spouseMoney(const char* name, const char* label) {
-  return {name, kMoney, 0, nullptr, 1, nullptr, label, false, kSpouse};
-}
-constexpr FieldSpec date(const char* stem, int type, int page, const char* label) {
-  return {stem, type, 0, nullptr, page, nullptr, label};
-}
 
 // The foreign pension amounts, each with five country columns.
 constexpr const char* kPensions[] = {"line11500_1", "line11500_1_1"};
@@ -98,7 +88,7 @@ const FieldRun kFields[] = {
     {number("line55220", 0)},
     {number("line55220_1", 0)},
     {{"spouseT2201_spouse", kText, 0, nullptr, 0, nullptr, nullptr, false, kSpouse}},
-    {number("bankruptRate", 0, "10", "0", "Proration factor of credits in the year of bankruptcy")},
+    {number("bankruptRate", 0, "Proration factor of credits in the year of bankruptcy", "10", "0")},
     {box("preBankrupt", 0, "Return for the period before the bankruptcy")},
     {date("bankrupt_year", kYear, 0, "Date of bankruptcy: year")},
     {date("bankrupt_month", kMonth, 0, "Date of bankruptcy: month")},
@@ -143,7 +133,7 @@ const FieldRun kFields[] = {
     {signedMoney("line52930", 1, "52930 Income from outside Canada while a non-resident")},
     {box("spouseT2201", 1, "The agency holds an approved T2201 for the spouse")},
     {box("noSpouseT2201", 1, "No approved T2201 for the spouse")},
-    {spouseMoney("spouse_split_income", "Spouse's split income")},
+    {spouse(money("spouse_split_income", 1, "Spouse's split income"))},
     {box("priorElection_yes", 1, "Prior election to stop CPP contributions: yes")},
     {box("priorElection_no", 1, "Prior election to stop CPP contributions: no")},
     {box("CPT30_yes", 1, "Election on CPT30: yes")},
@@ -169,7 +159,7 @@ const FieldRun kFields[] = {
     {money("line10400_6", 1, "Other employment income (third part)")},
     {text("line10400_61", 1, "Description")},
     {money("line10400_7", 1, "Total other employment income (T1 line 10400)")},
-    {number("foreign_country", 1, nullptr, nullptr, "Country column of the foreign pensions (0 to 4)")},
+    {number("foreign_country", 1, "Country column of the foreign pensions (0 to 4)")},
     {money("line11500_1", 1, "Foreign pension income (15 % deduction)")},
     {money("line11500_1_1", 1, "Foreign pension income (50 % deduction)")},
     {money("line11500_2", 1, "Other pensions and superannuation")},
@@ -206,7 +196,7 @@ const FieldRun kFields[] = {
     {money("line25600_3", 1, "Additional deductions (fourth part)")},
     {money("line25600_4", 1, "Total additional deductions (T1 line 25600)")},
     {money("medicalToSpouse", 1, "Medical expenses transferred to the spouse")},
-    {spouseMoney("medicalFromSpouse", "Medical expenses transferred from the spouse")},
+    {spouse(money("medicalFromSpouse", 1, "Medical expenses transferred from the spouse"))},
     {money("BCLoggingIncome", 1, "British Columbia logging income", "0")},
     {money("BCLoggingTax", 1, "British Columbia logging tax paid", "0")},
     {money("QCLoggingIncome", 1, "Quebec logging income", "0")},
@@ -214,14 +204,14 @@ const FieldRun kFields[] = {
     {money("line40900_1", 1, "40900 Federal political contributions")},
     {money("line68200", 1, "41800 Federal foreign tax credit on a specified foreign income")},
     {money("line50410", 1, "12700 Taxable capital gains")},
-    {spouseMoney("line52300", "52300 Spouse's capital gains deduction")},
-    {spouseMoney("line53440", "53440 Spouse's amount from T1032")},
+    {spouse(money("line52300", 1, "52300 Spouse's capital gains deduction"))},
+    {spouse(money("line53440", 1, "53440 Spouse's amount from T1032"))},
     {money("line53450", 1, "53450 Income with tax withheld")},
     {money("line53470", 1, "53470")},
     {money("line54950", 1, "54950")},
     {money("line55070", 1, "55070 Self-employment income that is not earned income")},
-    {spouseMoney("line55370", "55370 Spouse's universal child care benefit")},
-    {spouseMoney("line55380", "55380 Spouse's universal child care benefit repayment")},
+    {spouse(money("line55370", 1, "55370 Spouse's universal child care benefit"))},
+    {spouse(money("line55380", 1, "55380 Spouse's universal child care benefit repayment"))},
     {money("line55530", 1, "55530")},
     {money("line55630", 1, "55630")},
     {money("line55640", 1, "55640")},

@@ -90,12 +90,7 @@ namespace {
 using rows::money;
 using rows::percent;
 using rows::text;
-
-constexpr FieldSpec spouseMoney(const char* name, const char* label) {
-  FieldSpec s = money(name, 1, label);
-  s.spouse = true;
-  return s;
-}
+using rows::spouse;
 
 constexpr int kReceipts = FormDONATION::kReceipts;
 constexpr int kMoreReceipts = FormDONATION::kMoreReceipts;
@@ -133,11 +128,11 @@ const FieldRun kFields[] = {
     {money("transfer1_available_1", 1, "U.S. donations that may be transferred")},
     {money("transferTo1", 1, "Canadian donations transferred to the spouse")},
     {money("transferTo1_1", 1, "U.S. donations transferred to the spouse")},
-    {spouseMoney("transferFrom1", "Canadian donations transferred from the spouse")},
-    {spouseMoney("transferFrom1_1", "U.S. donations transferred from the spouse")},
+    {spouse(money("transferFrom1", 1, "Canadian donations transferred from the spouse"))},
+    {spouse(money("transferFrom1_1", 1, "U.S. donations transferred from the spouse"))},
     {money("transfer2_available", 1, "Cultural and ecological gifts that may be transferred")},
     {money("transferTo2", 1, "Cultural and ecological gifts transferred to the spouse")},
-    {spouseMoney("transferFrom2", "Cultural and ecological gifts transferred from the spouse")},
+    {spouse(money("transferFrom2", 1, "Cultural and ecological gifts transferred from the spouse"))},
     {money("transfer2_available_1", 1, nullptr, "0")},
     {money("transferTo2_1", 1, nullptr, "0")},
     {money("transferFrom2_1", 1, nullptr, "0")},

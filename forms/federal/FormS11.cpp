@@ -66,17 +66,13 @@ using namespace rows;
 
 constexpr double kTransferMaximum = 5000;
 
-constexpr FieldSpec months(const char* name, const char* label) {
-  return {name, kNumber, 0, "1", 1, nullptr, label};
-}
-
 const FieldSpec kFields[] = {
     money("line1", 1, "1 Unused federal tuition amount from your 2018 notice of assessment"),
     wholeMoney("line32000", 1, "32000 Eligible tuition fees"),
     wholeMoney("line32001", 1, "32001 Eligible tuition fees (certificates marked foreign)"),
     text("line32005", 1, "32005 Part-time months counted as full-time months (provincial schedules)"),
-    months("line32010", "32010 Number of months of part-time study"),
-    months("line32020", "32020 Number of months of full-time study"),
+    number("line32010", 1, "32010 Number of months of part-time study", "1"),
+    number("line32020", 1, "32020 Number of months of full-time study", "1"),
     money("line4", 1, "4 Total available: line 1 plus lines 32000 and 32001"),
     money("line5", 1, "5 Taxable income (line 26000), or the basis at the lowest rate"),
     money("line6", 1, "6 Non-refundable tax credit amounts claimed before tuition"),

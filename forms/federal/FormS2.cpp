@@ -18,6 +18,7 @@
 #include "engine/FormData.h"
 #include "engine/Helpers.h"
 #include "forms/Registry.h"
+#include "forms/common/FieldRows.h"
 #include "forms/federal/LineReads.h"
 
 namespace ledger {
@@ -51,24 +52,23 @@ class FormS2 : public FormData {
 
 namespace {
 
-constexpr bool kSpouse = true;
+using rows::money;
+using rows::wholeMoney;
+using rows::spouse;
 
-constexpr FieldSpec M(const char* n, const char* dec, bool spouse, const char* label) {
-  return {n, kMoney, 0, dec, 1, nullptr, label, false, spouse};
-}
 
 const FieldSpec kFields[] = {
-    M("line35200", "0", kSpouse, "35200 Age amount"),
-    M("line35300", "0", kSpouse, "35300 Canada caregiver amount for infirm children under 18"),
-    M("line35500", "0", kSpouse, "35500 Pension income amount"),
-    M("line35700", "0", kSpouse, "35700 Disability amount"),
-    M("line36000", "0", kSpouse, "36000 Tuition amount transferred"),
-    M("line6", "2", false, "6 Total of the amounts above"),
-    M("line7", "2", kSpouse, "7 Spouse's taxable income"),
-    M("line8", "2", kSpouse, "8 Spouse's non-refundable tax credit amounts"),
-    M("line36100", "0", false, "36100 Line 7 minus line 8 (if negative, enter 0)"),
-    M("line36100_1", "2", false, "Amount from line 36100"),
-    M("line10", "2", false, "10 Line 6 minus line 36100 (if negative, enter 0)"),
+    spouse(wholeMoney("line35200", 1, "35200 Age amount")),
+    spouse(wholeMoney("line35300", 1, "35300 Canada caregiver amount for infirm children under 18")),
+    spouse(wholeMoney("line35500", 1, "35500 Pension income amount")),
+    spouse(wholeMoney("line35700", 1, "35700 Disability amount")),
+    spouse(wholeMoney("line36000", 1, "36000 Tuition amount transferred")),
+    money("line6", 1, "6 Total of the amounts above"),
+    spouse(money("line7", 1, "7 Spouse's taxable income")),
+    spouse(money("line8", 1, "8 Spouse's non-refundable tax credit amounts")),
+    wholeMoney("line36100", 1, "36100 Line 7 minus line 8 (if negative, enter 0)"),
+    money("line36100_1", 1, "Amount from line 36100"),
+    money("line10", 1, "10 Line 6 minus line 36100 (if negative, enter 0)"),
 };
 
 static_assert(std::size(kFields) == 11, "Schedule 2 declares 11 fields");
@@ -87,7 +87,6 @@ constexpr const char* kSpouseCreditLines[] = {
     "line30000", "line30800", "line31000", "line31200", "line31217", "line31220", "line31240",
     "line31260", "line31285", "line31270", "line31300", "line32300"};
 constexpr const char* kQuebecCreditLines[] = {"line31205", "line31210", "line31215"};
-
 
 const char kMaritalMessage[] =
     "You must be married or living common-law to claim the credit (form ID).\n"

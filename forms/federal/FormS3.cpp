@@ -15,6 +15,7 @@
 #include "engine/OptionBoxes.h"
 #include "engine/Taxpayer.h"
 #include "forms/Registry.h"
+#include "forms/common/FieldRows.h"
 #include "forms/federal/LineReads.h"
 
 namespace ledger {
@@ -89,86 +90,83 @@ class FormS3 : public FormData {
 
 namespace {
 
-constexpr FieldSpec M(const char* n, int page, const char* dec = nullptr, const char* label = nullptr) {
-  return {n, kMoney, 0, dec, page, nullptr, label};
-}
-constexpr FieldSpec Signed(const char* n) { return {n, kMoney, kSigned, nullptr, 1}; }
-constexpr FieldSpec T(const char* n, int page = 1, const char* label = nullptr) {
-  return {n, kText, 0, nullptr, page, nullptr, label};
-}
-constexpr FieldSpec N(const char* n) { return {n, kNumber, 0, nullptr, 1}; }
-constexpr FieldSpec Y(const char* n) { return {n, kYear, 0, nullptr, 1}; }
+using rows::money;
+using rows::wholeMoney;
+using rows::signedMoney;
+using rows::number;
+using rows::text;
+using rows::date;
 
 const FieldSpec kFields[] = {
     // ---- internal
-    M("line52300", 0, "0", "52300 Taxable capital gains eligible for the deduction"),
+    wholeMoney("line52300", 0, "52300 Taxable capital gains eligible for the deduction"),
     {"capital_property_gift", kNumber, 0, nullptr, 0},
-    M("capital_property_donation", 0),
-    M("capital_property_gain", 0),
+    money("capital_property_donation", 0),
+    money("capital_property_gain", 0),
 
     // ---- page 1: the nine sections
-    N("first_no_of_shares"), T("first_name_of_corp"), Y("first_year"), M("first_proceeds", 1),
-    Signed("first_ACB"), M("first_expenses", 1), M("first_gain", 1),
-    M("line10699", 1, "0", "10699 Qualified small business corporation shares: proceeds"),
-    M("line10700", 1, "0", "10700 Qualified small business corporation shares: gain (or loss)"),
+    number("first_no_of_shares", 1), text("first_name_of_corp", 1), date("first_year", kYear, 1), money("first_proceeds", 1),
+    signedMoney("first_ACB", 1), money("first_expenses", 1), money("first_gain", 1),
+    wholeMoney("line10699", 1, "10699 Qualified small business corporation shares: proceeds"),
+    wholeMoney("line10700", 1, "10700 Qualified small business corporation shares: gain (or loss)"),
 
-    T("second_farm_address"), T("prov"), Y("second_farm_year"), M("second_farm_proceeds", 1),
-    Signed("second_farm_ACB"), M("second_farm_expenses", 1), M("second_farm_gain", 1),
-    M("line10999", 1, "0", "10999 Qualified farm or fishing property: proceeds"),
-    M("line11000", 1, "0", "11000 Qualified farm or fishing property: gain (or loss)"),
+    text("second_farm_address", 1), text("prov", 1), date("second_farm_year", kYear, 1), money("second_farm_proceeds", 1),
+    signedMoney("second_farm_ACB", 1), money("second_farm_expenses", 1), money("second_farm_gain", 1),
+    wholeMoney("line10999", 1, "10999 Qualified farm or fishing property: proceeds"),
+    wholeMoney("line11000", 1, "11000 Qualified farm or fishing property: gain (or loss)"),
 
-    T("second_mortgage_address"), T("prov1"), Y("second_mortgage_year"),
-    M("second_mortgage_proceeds", 1), Signed("second_mortgage_ACB"),
-    M("second_mortgage_expenses", 1), M("second_mortgage_gain", 1),
-    M("line12399", 1, "0", "12399 Farm or fishing property mortgage foreclosures: proceeds"),
-    M("line12400", 1, "0", "12400 Farm or fishing property mortgage foreclosures: gain (or loss)"),
+    text("second_mortgage_address", 1), text("prov1", 1), date("second_mortgage_year", kYear, 1),
+    money("second_mortgage_proceeds", 1), signedMoney("second_mortgage_ACB", 1),
+    money("second_mortgage_expenses", 1), money("second_mortgage_gain", 1),
+    wholeMoney("line12399", 1, "12399 Farm or fishing property mortgage foreclosures: proceeds"),
+    wholeMoney("line12400", 1, "12400 Farm or fishing property mortgage foreclosures: gain (or loss)"),
 
-    N("third_number"), T("third_name"), Y("third_year"), M("third_proceeds", 1),
-    Signed("third_ACB"), M("third_expenses", 1), M("third_gain", 1),
-    M("line13199", 1, "0", "13199 Publicly traded shares, mutual fund units: proceeds"),
-    M("line13200", 1, "0", "13200 Publicly traded shares, mutual fund units: gain (or loss)"),
+    number("third_number", 1), text("third_name", 1), date("third_year", kYear, 1), money("third_proceeds", 1),
+    signedMoney("third_ACB", 1), money("third_expenses", 1), money("third_gain", 1),
+    wholeMoney("line13199", 1, "13199 Publicly traded shares, mutual fund units: proceeds"),
+    wholeMoney("line13200", 1, "13200 Publicly traded shares, mutual fund units: gain (or loss)"),
 
-    T("forth_address"), T("prov4"), Y("forth_year"), M("forth_proceeds", 1), Signed("forth_ACB"),
-    M("forth_expenses", 1), M("forth_gain", 1),
-    M("line13599", 1, "0", "13599 Real estate and depreciable property: proceeds"),
-    M("line13800", 1, "0", "13800 Real estate and depreciable property: gain (or loss)"),
-    T("giftDonation", 1, "The property was given away"),
+    text("forth_address", 1), text("prov4", 1), date("forth_year", kYear, 1), money("forth_proceeds", 1), signedMoney("forth_ACB", 1),
+    money("forth_expenses", 1), money("forth_gain", 1),
+    wholeMoney("line13599", 1, "13599 Real estate and depreciable property: proceeds"),
+    wholeMoney("line13800", 1, "13800 Real estate and depreciable property: gain (or loss)"),
+    text("giftDonation", 1, "The property was given away"),
 
-    M("fifth_face_value", 1), T("fifth_matunity_date"), T("fifth_issuser"), Y("fifth_year"),
-    M("fifth_proceeds", 1), Signed("fifth_ACB"), M("fifth_expenses", 1), M("fifth_gain", 1),
-    M("line15199", 1, "0", "15199 Bonds, debentures and similar debt: proceeds"),
-    M("line15300", 1, "0", "15300 Bonds, debentures and similar debt: gain (or loss)"),
+    money("fifth_face_value", 1), text("fifth_matunity_date", 1), text("fifth_issuser", 1), date("fifth_year", kYear, 1),
+    money("fifth_proceeds", 1), signedMoney("fifth_ACB", 1), money("fifth_expenses", 1), money("fifth_gain", 1),
+    wholeMoney("line15199", 1, "15199 Bonds, debentures and similar debt: proceeds"),
+    wholeMoney("line15300", 1, "15300 Bonds, debentures and similar debt: gain (or loss)"),
 
-    T("sixth_address"), T("prov6"), Y("sixth_year"), M("sixth_proceeds", 1), Signed("sixth_ACB"),
-    M("sixth_expenses", 1), M("sixth_gain", 1),
-    M("line15499", 1, "0", "15499 Other mortgage foreclosures: proceeds"),
-    M("line15500", 1, "0", "15500 Other mortgage foreclosures: gain (or loss)"),
+    text("sixth_address", 1), text("prov6", 1), date("sixth_year", kYear, 1), money("sixth_proceeds", 1), signedMoney("sixth_ACB", 1),
+    money("sixth_expenses", 1), money("sixth_gain", 1),
+    wholeMoney("line15499", 1, "15499 Other mortgage foreclosures: proceeds"),
+    wholeMoney("line15500", 1, "15500 Other mortgage foreclosures: gain (or loss)"),
 
-    T("seventh_desc"), Y("seventh_year"), M("seventh_proceeds", 1), Signed("seventh_ACB"),
-    M("seventh_expenses", 1), M("seventh_gain", 1),
-    T("personalLoss", 1, "A loss on this personal-use property is allowed"),
-    M("line15800", 1, "0", "15800 Personal-use property: gain"),
+    text("seventh_desc", 1), date("seventh_year", kYear, 1), money("seventh_proceeds", 1), signedMoney("seventh_ACB", 1),
+    money("seventh_expenses", 1), money("seventh_gain", 1),
+    text("personalLoss", 1, "A loss on this personal-use property is allowed"),
+    wholeMoney("line15800", 1, "15800 Personal-use property: gain"),
 
-    T("eighth_desc"), Y("eighth_year"), M("eighth_proceeds", 1), Signed("eighth_ACB"),
-    M("eighth_expenses", 1), M("eighth_gain", 1),
-    M("lpp_losses", 1, nullptr, "Listed personal property losses of other years applied"),
-    M("line15900", 1, "0", "15900 Listed personal property: net gain"),
-    M("lineA", 1, nullptr, "A Total of the gains (or losses) of the sections"),
+    text("eighth_desc", 1), date("eighth_year", kYear, 1), money("eighth_proceeds", 1), signedMoney("eighth_ACB", 1),
+    money("eighth_expenses", 1), money("eighth_gain", 1),
+    money("lpp_losses", 1, "Listed personal property losses of other years applied"),
+    wholeMoney("line15900", 1, "15900 Listed personal property: net gain"),
+    money("lineA", 1, "A Total of the gains (or losses) of the sections"),
 
     // ---- page 2: summary
-    M("lineB", 2, nullptr, "B Amount from line A"),
-    M("line16100", 2, "0", "16100 Capital gains reduction on flow-through entities"),
-    M("lineD", 2, nullptr, "D Line B minus line 16100"),
-    M("line276", 2, "0", "276"),
-    M("line17400", 2, "0", "17400 Capital gains from T4PS, T5, T5013 slips"),
-    M("line17600", 2, "0", "17600 Capital gains from T3 slips"),
-    M("lineG", 2, nullptr, "G Line D plus line 17400 plus line 17600"),
-    M("line17800", 2, "0", "17800 Capital gains deduction for ABIL"),
-    M("line19100", 2, nullptr, "19100 Line G minus line 17800"),
-    M("line19200", 2, nullptr, "19200 Capital gains from reserves (T2017)"),
-    M("line19700", 2, nullptr, "19700 Total capital gains (or losses): line 19100 plus line 19200"),
-    M("line19900", 2, nullptr, "19900 Taxable capital gains: line 19700 x 50 %"),
-    T("box1", 2, "17900 answer 1"), T("box2", 2, "17900 answer 2"), T("box3", 2, "17900 answer 3"),
+    money("lineB", 2, "B Amount from line A"),
+    wholeMoney("line16100", 2, "16100 Capital gains reduction on flow-through entities"),
+    money("lineD", 2, "D Line B minus line 16100"),
+    wholeMoney("line276", 2, "276"),
+    wholeMoney("line17400", 2, "17400 Capital gains from T4PS, T5, T5013 slips"),
+    wholeMoney("line17600", 2, "17600 Capital gains from T3 slips"),
+    money("lineG", 2, "G Line D plus line 17400 plus line 17600"),
+    wholeMoney("line17800", 2, "17800 Capital gains deduction for ABIL"),
+    money("line19100", 2, "19100 Line G minus line 17800"),
+    money("line19200", 2, "19200 Capital gains from reserves (T2017)"),
+    money("line19700", 2, "19700 Total capital gains (or losses): line 19100 plus line 19200"),
+    money("line19900", 2, "19900 Taxable capital gains: line 19700 x 50 %"),
+    text("box1", 2, "17900 answer 1"), text("box2", 2, "17900 answer 2"), text("box3", 2, "17900 answer 3"),
 };
 
 static_assert(std::size(kFields) == 101, "Schedule 3 declares 101 fields");

@@ -65,17 +65,13 @@ namespace {
 
 using namespace rows;
 
-constexpr FieldSpec typed(const char* name, int type, const char* label) {
-  return {name, type, 0, nullptr, 1, nullptr, label};
-}
-
 const FieldSpec kFields[] = {
     text("line55220", 1, "55220 Marital status changed"),
-    typed("marital_status_month", kMonth, "Date of the change: month"),
-    typed("marital_status_day", kDay, "Date of the change: day"),
+    date("marital_status_month", kMonth, 1, "Date of the change: month"),
+    date("marital_status_day", kDay, 1, "Date of the change: day"),
     text("line55290", 1, "55290 Separated"),
-    typed("marital_status_month1", kMonth, "Date of separation: month"),
-    typed("marital_status_day1", kDay, "Date of separation: day"),
+    date("marital_status_month1", kMonth, 1, "Date of separation: month"),
+    date("marital_status_day1", kDay, 1, "Date of separation: day"),
     // ---- spouse or common-law partner amount
     money("line30300_line1", 1, "1 Base amount"),
     money("line30300_line1_prt", 1, "1 Base amount", "12069"),
@@ -93,7 +89,7 @@ const FieldSpec kFields[] = {
     // ---- eligible dependant (page only: the dependant chart is read)
     text("line30400_name", 1, "Name of the eligible dependant"),
     text("line30400_address", 1, "Address of the eligible dependant"),
-    typed("line30400_year", kYear, "Year of birth"),
+    date("line30400_year", kYear, 1, "Year of birth"),
     text("line30400_relationship", 1, "Relationship to you"),
     box("line30400_infirmity_yes", 1, "Dependant infirm: yes"),
     box("line30400_infirmity_no", 1, "Dependant infirm: no"),
@@ -106,13 +102,13 @@ const FieldSpec kFields[] = {
     // ---- caregiver amount for an infirm dependant (page only)
     text("line30450_name", 1, "Name of the infirm dependant"),
     text("line30450_address", 1, "Address of the infirm dependant"),
-    typed("line30450_year", kYear, "Year of birth"),
+    date("line30450_year", kYear, 1, "Year of birth"),
     text("line30450_relationship", 1, "Relationship to you"),
     money("line30450_line1", 1, "1 Base amount"),
     money("line30450_line1_prt", 1, "1 Base amount", "23906"),
     money("line30450_line2", 1, "2 Dependant's net income"),
     money("line30450_line3", 1, "3 Line 1 minus line 2 (maximum $7,140)"),
-    typed("line51120", kNumber, "51120 Number of children for whom the caregiver amount is claimed"),
+    number("line51120", 1, "51120 Number of children for whom the caregiver amount is claimed"),
 };
 
 static_assert(std::size(kFields) == 39, "Schedule 5 declares 39 fields");

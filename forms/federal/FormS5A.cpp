@@ -16,6 +16,7 @@
 #include "engine/OptionBoxes.h"
 #include "engine/Taxpayer.h"
 #include "forms/Registry.h"
+#include "forms/common/FieldRows.h"
 #include "forms/federal/LineReads.h"
 #include "interview/model/InterviewPages.h"
 
@@ -45,6 +46,12 @@ using namespace s5a;
 
 namespace {
 
+using rows::money;
+using rows::number;
+using rows::text;
+using rows::name;
+using rows::date;
+
 // The 2019 federal amounts.
 constexpr double kEligibleDependantAmount = 12069;
 constexpr double kCaregiverAddition = 2230;  // also the line 30500 amount
@@ -63,92 +70,82 @@ constexpr double kMedicalThresholdMaximum = 2352;
 constexpr int kAdultBirthYear = currTaxYear - 18;   // 2001: born then or earlier is 18 or older
 constexpr int kSeniorBirthYear = currTaxYear - 65;  // 1954
 
-constexpr FieldSpec M(const char* n, int page, const char* def = nullptr, const char* label = nullptr) {
-  return {n, kMoney, 0, nullptr, page, def, label};
-}
-constexpr FieldSpec N(const char* n, int page) { return {n, kNumber, 0, nullptr, page}; }
-constexpr FieldSpec T(const char* n, int page = 1, const char* label = nullptr) {
-  return {n, kText, 0, nullptr, page, nullptr, label};
-}
-constexpr FieldSpec Name(const char* n, const char* label) { return {n, kText, kName, nullptr, 1, nullptr, label}; }
-constexpr FieldSpec Of(const char* n, int type) { return {n, type, 0, nullptr, 1}; }
-
 const FieldSpec kFields[] = {
     // ---- internal
-    M("chart2_amount31300_1", 0), M("chart2_amount58330_1", 0), N("chart2_line30499", 0),
-    M("chart58480_line7_2", 0), M("line33199_ONCost", 0), M("line33199_ONVan", 0),
-    M("line33199_ONMoving", 0), N("disability_child", 0), N("dependent_child", 0),
-    M("line30300_line1_prt", 0, "12069"), M("line30425_line1_prt", 0, "23906"),
-    M("line30400_line1_prt", 0, "12069"), M("line30450_line1_prt", 0, "23906"),
-    M("line58180_YT", 0), M("line58189_YT", 0),
+    money("chart2_amount31300_1", 0), money("chart2_amount58330_1", 0), number("chart2_line30499", 0),
+    money("chart58480_line7_2", 0), money("line33199_ONCost", 0), money("line33199_ONVan", 0),
+    money("line33199_ONMoving", 0), number("disability_child", 0), number("dependent_child", 0),
+    money("line30300_line1_prt", 0, nullptr, "12069"), money("line30425_line1_prt", 0, nullptr, "23906"),
+    money("line30400_line1_prt", 0, nullptr, "12069"), money("line30450_line1_prt", 0, nullptr, "23906"),
+    money("line58180_YT", 0), money("line58189_YT", 0),
 
     // ---- page 1: the dependant chart
-    T("FCA_yes", 1, "The dependant needs care because of an infirmity: yes"),
-    T("FCA_no", 1, "The dependant needs care because of an infirmity: no"),
-    Name("chart2_last_name", "Last name"), Name("chart2_first_name", "First name"),
-    T("chart2_address1", 1, "Address"), T("chart2_address2"),
-    T("chart2_relationship", 1, "Relationship to you"),
-    T("chart2_infirmity_yes", 1, "Infirmity: yes"), T("chart2_infirmity_no", 1, "Infirmity: no"),
-    T("chart2_claim30400"), T("chart2_claim30450"), T("chart2_claim58175"), T("chart2_claim58400"),
-    T("chart2_claim31800"), T("chart2_claim33199"), T("chart2_claim32400"), T("chart2_claim58600"),
-    T("chart2_claim31300"), T("chart2_claim58330"), T("chart2_claim63800"), T("chart2_claim30500"),
-    T("chart2_claim58326"),
-    Of("chart2_year", kYear), Of("chart2_month", kMonth), Of("chart2_day", kDay),
+    text("FCA_yes", 1, "The dependant needs care because of an infirmity: yes"),
+    text("FCA_no", 1, "The dependant needs care because of an infirmity: no"),
+    name("chart2_last_name", 1, "Last name"), name("chart2_first_name", 1, "First name"),
+    text("chart2_address1", 1, "Address"), text("chart2_address2", 1),
+    text("chart2_relationship", 1, "Relationship to you"),
+    text("chart2_infirmity_yes", 1, "Infirmity: yes"), text("chart2_infirmity_no", 1, "Infirmity: no"),
+    text("chart2_claim30400", 1), text("chart2_claim30450", 1), text("chart2_claim58175", 1), text("chart2_claim58400", 1),
+    text("chart2_claim31800", 1), text("chart2_claim33199", 1), text("chart2_claim32400", 1), text("chart2_claim58600", 1),
+    text("chart2_claim31300", 1), text("chart2_claim58330", 1), text("chart2_claim63800", 1), text("chart2_claim30500", 1),
+    text("chart2_claim58326", 1),
+    date("chart2_year", kYear, 1), date("chart2_month", kMonth, 1), date("chart2_day", kDay, 1),
     {"chart2_net_income", kMoney, kSigned, nullptr, 1, nullptr, "Net income of the dependant"},
-    M("chart2_net_income_1", 1), M("chart2_net_income_2", 1),
-    M("chart2_amount30400", 1, nullptr, "30400 Amount for an eligible dependant"),
-    M("chart2_amount30450", 1, nullptr, "30450 Canada caregiver amount for other infirm dependants age 18 or older"),
-    M("chart2_amount58175", 1), M("chart2_amount58400", 1),
-    M("chart2_amount31800", 1, nullptr, "31800 Disability amount transferred from a dependant"),
-    M("chart2_amount33199", 1, nullptr, "33199 Allowable amount of medical expenses for other dependants"),
-    M("chart2_amount32400", 1, nullptr, "32400 Tuition amount transferred from a child"),
-    M("chart2_amount58600", 1), M("chart2_amount31300", 1, nullptr, "31300 Adoption expenses"),
-    M("chart2_amount58330", 1), M("chart2_amount63800", 1), M("chart2_amount58326", 1),
-    M("chart2_amount30500", 1, nullptr, "30500 Canada caregiver amount for infirm children under 18"),
-    T("line55220"), Of("marital_status_month", kMonth), Of("marital_status_day", kDay), T("line55290"),
-    Of("marital_status_month1", kMonth), Of("marital_status_day1", kDay),
-    M("line30300_line1", 1), M("line51090", 1), M("line30300_line3", 1), M("line30300_line4", 1),
-    M("line30300_line5", 1),
-    T("line30400_name"), T("line30400_address"), Of("line30400_year", kYear),
-    T("line30400_relationship"), T("line30400_infirmity_yes"), T("line30400_infirmity_no"),
-    T("line30450_name"), T("line30450_address"), Of("line30450_year", kYear), T("line30450_relationship"),
+    money("chart2_net_income_1", 1), money("chart2_net_income_2", 1),
+    money("chart2_amount30400", 1, "30400 Amount for an eligible dependant"),
+    money("chart2_amount30450", 1, "30450 Canada caregiver amount for other infirm dependants age 18 or older"),
+    money("chart2_amount58175", 1), money("chart2_amount58400", 1),
+    money("chart2_amount31800", 1, "31800 Disability amount transferred from a dependant"),
+    money("chart2_amount33199", 1, "33199 Allowable amount of medical expenses for other dependants"),
+    money("chart2_amount32400", 1, "32400 Tuition amount transferred from a child"),
+    money("chart2_amount58600", 1), money("chart2_amount31300", 1, "31300 Adoption expenses"),
+    money("chart2_amount58330", 1), money("chart2_amount63800", 1), money("chart2_amount58326", 1),
+    money("chart2_amount30500", 1, "30500 Canada caregiver amount for infirm children under 18"),
+    text("line55220", 1), date("marital_status_month", kMonth, 1), date("marital_status_day", kDay, 1), text("line55290", 1),
+    date("marital_status_month1", kMonth, 1), date("marital_status_day1", kDay, 1),
+    money("line30300_line1", 1), money("line51090", 1), money("line30300_line3", 1), money("line30300_line4", 1),
+    money("line30300_line5", 1),
+    text("line30400_name", 1), text("line30400_address", 1), date("line30400_year", kYear, 1),
+    text("line30400_relationship", 1), text("line30400_infirmity_yes", 1), text("line30400_infirmity_no", 1),
+    text("line30450_name", 1), text("line30450_address", 1), date("line30450_year", kYear, 1), text("line30450_relationship", 1),
 
     // ---- page 2: federal worksheets
-    M("line30425_line1", 2, nullptr, "Base amount"), M("line30425_line2", 2, nullptr, "Dependant's net income"),
-    M("line30425_line3", 2), M("line30425_line4", 2, nullptr, "Amount claimed on line 30400"),
-    M("line30425_line5", 2, nullptr, "30425 Canada caregiver amount for an eligible dependant"),
-    M("line30400_line1", 2, nullptr, "Base amount"), M("line51100", 2, nullptr, "51100 Canada caregiver amount"),
-    M("line30400_line3", 2), M("line51106", 2, nullptr, "51106 Dependant's net income"),
-    M("line30400_line5", 2, nullptr, "30400 Amount for an eligible dependant"),
-    M("line30450_line1", 2, nullptr, "Base amount"), M("line30450_line2", 2, nullptr, "Dependant's net income"),
-    M("line30450_line3", 2, nullptr, "30450 Canada caregiver amount"), M("line30450_line3_1", 2),
-    N("line51120_1", 2), N("line51120", 2),
-    M("line31600_line1", 2, nullptr, "Supplement for a person under 18"),
-    M("line31600_line2", 2, nullptr, "Child care and attendant care expenses claimed"),
-    M("line31600_line3", 2, "2875", "Threshold"), M("line31600_line4", 2), M("line31600_line4_1", 2),
-    M("line31600_line5", 2, nullptr, "Supplement"),
-    M("line31800_line1", 2, nullptr, "Disability amount"), M("line31800_line2", 2, nullptr, "Supplement"),
-    M("line31800_line3", 2), M("line31800_line4", 2), M("line31800_line5", 2), M("line31800_line6", 2),
-    M("line31800_line7", 2, nullptr, "31800 Disability amount transferred"), M("line31800_line7_1", 2),
-    M("line33199_line1", 2, nullptr, "Medical expenses for this dependant"),
-    M("line33199_cost1", 2), M("line33199_van1", 2), M("line33199_moving1", 2), M("line33199_cost", 2),
-    M("line33199_van", 2), M("line33199_moving", 2),
-    M("line33199_line2", 2, nullptr, "3 % of the dependant's net income, at most $2,352"),
-    M("line33199_line3", 2), M("line33199_line4", 2, nullptr, "33199 Allowable amount"),
+    money("line30425_line1", 2, "Base amount"), money("line30425_line2", 2, "Dependant's net income"),
+    money("line30425_line3", 2), money("line30425_line4", 2, "Amount claimed on line 30400"),
+    money("line30425_line5", 2, "30425 Canada caregiver amount for an eligible dependant"),
+    money("line30400_line1", 2, "Base amount"), money("line51100", 2, "51100 Canada caregiver amount"),
+    money("line30400_line3", 2), money("line51106", 2, "51106 Dependant's net income"),
+    money("line30400_line5", 2, "30400 Amount for an eligible dependant"),
+    money("line30450_line1", 2, "Base amount"), money("line30450_line2", 2, "Dependant's net income"),
+    money("line30450_line3", 2, "30450 Canada caregiver amount"), money("line30450_line3_1", 2),
+    number("line51120_1", 2), number("line51120", 2),
+    money("line31600_line1", 2, "Supplement for a person under 18"),
+    money("line31600_line2", 2, "Child care and attendant care expenses claimed"),
+    money("line31600_line3", 2, "Threshold", "2875"), money("line31600_line4", 2), money("line31600_line4_1", 2),
+    money("line31600_line5", 2, "Supplement"),
+    money("line31800_line1", 2, "Disability amount"), money("line31800_line2", 2, "Supplement"),
+    money("line31800_line3", 2), money("line31800_line4", 2), money("line31800_line5", 2), money("line31800_line6", 2),
+    money("line31800_line7", 2, "31800 Disability amount transferred"), money("line31800_line7_1", 2),
+    money("line33199_line1", 2, "Medical expenses for this dependant"),
+    money("line33199_cost1", 2), money("line33199_van1", 2), money("line33199_moving1", 2), money("line33199_cost", 2),
+    money("line33199_van", 2), money("line33199_moving", 2),
+    money("line33199_line2", 2, "3 % of the dependant's net income, at most $2,352"),
+    money("line33199_line3", 2), money("line33199_line4", 2, "33199 Allowable amount"),
 
     // ---- page 3: provincial and territorial worksheets
-    M("chart58185_line1", 3), M("chart58185_line2", 3), M("chart58185_line3", 3), M("chart58185_line4", 3),
-    M("chart58185_line5", 3), M("chart58185_line5_1", 3),
-    M("chart58200_line1", 3), M("chart58200_line2", 3), M("chart58200_line3", 3), M("chart58200_line4", 3),
-    M("chart58200_line5", 3), M("chart58200_line5_1", 3),
-    M("chart58175_line1", 3), M("chart58175_line2", 3), M("chart58175_line3", 3), M("chart58175_line4", 3),
-    M("chart58175_line5", 3), M("chart58175_line5_1", 3),
-    M("chart58400_line1", 3), M("chart58400_line2", 3), M("chart58400_line3", 3), M("chart58400_line4", 3),
-    M("chart58400_line5", 3), M("chart58400_line5_1", 3),
-    M("chart58480_line1", 3), M("chart58480_line2", 3), M("chart58480_line3", 3), M("chart58480_line4", 3),
-    M("chart58480_line5", 3), M("chart58480_line6_1", 3), M("chart58480_line6", 3), M("chart58480_line7", 3),
-    M("chart58480_line7_1", 3),
-    M("chart58729_line1", 3), M("chart58729_line2", 3), M("chart58729_line3", 3),
+    money("chart58185_line1", 3), money("chart58185_line2", 3), money("chart58185_line3", 3), money("chart58185_line4", 3),
+    money("chart58185_line5", 3), money("chart58185_line5_1", 3),
+    money("chart58200_line1", 3), money("chart58200_line2", 3), money("chart58200_line3", 3), money("chart58200_line4", 3),
+    money("chart58200_line5", 3), money("chart58200_line5_1", 3),
+    money("chart58175_line1", 3), money("chart58175_line2", 3), money("chart58175_line3", 3), money("chart58175_line4", 3),
+    money("chart58175_line5", 3), money("chart58175_line5_1", 3),
+    money("chart58400_line1", 3), money("chart58400_line2", 3), money("chart58400_line3", 3), money("chart58400_line4", 3),
+    money("chart58400_line5", 3), money("chart58400_line5_1", 3),
+    money("chart58480_line1", 3), money("chart58480_line2", 3), money("chart58480_line3", 3), money("chart58480_line4", 3),
+    money("chart58480_line5", 3), money("chart58480_line6_1", 3), money("chart58480_line6", 3), money("chart58480_line7", 3),
+    money("chart58480_line7_1", 3),
+    money("chart58729_line1", 3), money("chart58729_line2", 3), money("chart58729_line3", 3),
 };
 
 static_assert(std::size(kFields) == 153, "Schedule 5A declares 153 fields");

@@ -26,22 +26,13 @@ namespace {
 
 using namespace rows;
 
-constexpr bool kSpouse = true;
-
-constexpr FieldSpec spouseText(const char* name, int page) {
-  return {name, kText, 0, nullptr, page, nullptr, nullptr, false, kSpouse};
-}
-constexpr FieldSpec spouseMoney(const char* name, const char* label) {
-  return {name, kMoney, 0, nullptr, 2, nullptr, label, false, kSpouse};
-}
-
 const FieldSpec kFields[] = {
     {"forceSave", kNumber, 0, nullptr, 0, "1"},
     {"eligible", kNumber, 0, nullptr, 0},
-    spouseText("spouse_line38101_yes", 0),
+    spouse(text("spouse_line38101_yes", 0)),
     text("spouseNonEligible", 0),
-    spouseText("spouse_spouseNonEligible", 0),
-    spouseText("line38105_yes_spouse", 0),
+    spouse(text("spouse_spouseNonEligible", 0)),
+    spouse(text("line38105_yes_spouse", 0)),
 
     // ---- page 1: eligibility questions
     box("q1_yes", 1), box("q1_no", 1),
@@ -57,20 +48,20 @@ const FieldSpec kFields[] = {
     box("line38105_yes", 2, "38105 Exempt working income counted: yes"),
     box("line38105_no", 2, "38105 Exempt working income counted: no"),
     money("line3_col1", 2, "3 Employment income (lines 10100 and 10400), column 1"),
-    spouseMoney("line3_col2", "3 Employment income, column 2"),
+    spouse(money("line3_col2", 2, "3 Employment income, column 2")),
     money("line4_col1", 2, "4 Taxable part of scholarships (line 13010), column 1"),
-    spouseMoney("line38106", "38106 Taxable part of scholarships, column 2"),
+    spouse(money("line38106", 2, "38106 Taxable part of scholarships, column 2")),
     money("line5_col1", 2, "5 Net self-employment income, column 1"),
-    spouseMoney("line5_col2", "5 Net self-employment income, column 2"),
+    spouse(money("line5_col2", 2, "5 Net self-employment income, column 2")),
     money("line6_col1", 2, "6 Exempt working income, column 1"),
-    spouseMoney("line38107", "38107 Exempt working income, column 2"),
+    spouse(money("line38107", 2, "38107 Exempt working income, column 2")),
     money("line7_col1", 2, "7 Working income: add lines 3 to 6, column 1"),
     money("line38108", 2, "38108 Working income, column 2"),
     money("line8", 2, "8 Family working income: line 7 plus line 38108"),
     money("line9_col1", 2, "9 Net income less the amount from line 52300, column 1"),
     money("line9_col2", 2, "9 Net income less the amount from line 52300, column 2"),
     money("line10_col1", 2, "10 Exempt income, column 1"),
-    spouseMoney("line38109", "38109 Exempt income, column 2"),
+    spouse(money("line38109", 2, "38109 Exempt income, column 2")),
     money("line11_col1", 2, "11 UCCB and RDSP repayments, column 1"),
     money("line11_col2", 2, "11 UCCB and RDSP repayments, column 2"),
     money("line12_col1", 2, "12 Add lines 9 to 11, column 1"),

@@ -11,6 +11,7 @@
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
 #include "forms/Registry.h"
+#include "forms/common/FieldRows.h"
 #include "forms/federal/LineReads.h"
 
 namespace ledger {
@@ -57,50 +58,47 @@ class FormS7 : public FormData {
 
 namespace {
 
-constexpr FieldSpec M(const char* n, int page, const char* dec = nullptr, const char* label = nullptr) {
-  return {n, kMoney, 0, dec, page, nullptr, label};
-}
-constexpr FieldSpec Mark(const char* n, int page, const char* label) {
-  return {n, kText, 0, nullptr, page, nullptr, label};
-}
+using rows::money;
+using rows::wholeMoney;
+using rows::text;
 
 const FieldSpec kFields[] = {
-    M("field129", 0, nullptr, "HBP and LLP repayments required but not designated"),
-    M("line24600_1", 0, "0", "HBP repayment required this year"),
-    M("line24620_1", 0, "0", "LLP repayment required this year"),
+    money("field129", 0, "HBP and LLP repayments required but not designated"),
+    wholeMoney("line24600_1", 0, "HBP repayment required this year"),
+    wholeMoney("line24620_1", 0, "LLP repayment required this year"),
 
     // ---- page 1: contributions
-    M("RRSPLimit", 1, nullptr, "RRSP/PRPP deduction limit for 2019"),
-    M("line1", 1, nullptr, "1 Unused RRSP/PRPP contributions from previous years"),
-    M("line2", 1, nullptr, "2 Contributions made from March 2, 2019, to December 31, 2019"),
-    M("line3", 1, nullptr, "3 Contributions made from January 1, 2020, to March 2, 2020"),
-    M("line24500", 1, "0", "24500 Total contributions: line 2 plus line 3"),
-    M("line24500_1", 1),
-    M("line5", 1, nullptr, "5 Total available: line 1 plus line 24500"),
+    money("RRSPLimit", 1, "RRSP/PRPP deduction limit for 2019"),
+    money("line1", 1, "1 Unused RRSP/PRPP contributions from previous years"),
+    money("line2", 1, "2 Contributions made from March 2, 2019, to December 31, 2019"),
+    money("line3", 1, "3 Contributions made from January 1, 2020, to March 2, 2020"),
+    wholeMoney("line24500", 1, "24500 Total contributions: line 2 plus line 3"),
+    money("line24500_1", 1),
+    money("line5", 1, "5 Total available: line 1 plus line 24500"),
 
     // ---- page 2: repayments and the deduction
-    M("line6", 2, nullptr, "6 Amount from line 5"),
-    M("line24600", 2, "0", "24600 Repayments under the Home Buyers' Plan"),
-    M("line24620", 2, "0", "24620 Repayments under the Lifelong Learning Plan"),
-    M("line9", 2, nullptr, "9 Line 24600 plus line 24620"),
-    M("line9_1", 2),
-    M("line10", 2, nullptr, "10 Line 6 minus line 9 (if negative, enter 0)"),
-    M("line11", 2, nullptr, "11 RRSP/PRPP deduction limit for 2019"),
-    M("line12", 2, nullptr, "12 Employer PRPP contributions"),
-    M("line13", 2, nullptr, "13 Line 11 minus line 12 (if negative, enter 0)"),
-    M("line15", 2, nullptr, "15 Contributions you are deducting for 2019"),
-    M("line15_1", 2, nullptr, "Amount you choose to deduct (empty: as much as allowed)"),
-    M("line24640", 2, "0", "24640 Transfers"),
-    M("line16", 2, nullptr, "16 Line 15 plus line 24640"),
-    M("line20800", 2, nullptr, "20800 RRSP/PRPP deduction: the smaller of line 10 and line 16"),
-    M("line18", 2, nullptr, "18 Unused contributions available to carry forward: line 10 minus line 20800"),
+    money("line6", 2, "6 Amount from line 5"),
+    wholeMoney("line24600", 2, "24600 Repayments under the Home Buyers' Plan"),
+    wholeMoney("line24620", 2, "24620 Repayments under the Lifelong Learning Plan"),
+    money("line9", 2, "9 Line 24600 plus line 24620"),
+    money("line9_1", 2),
+    money("line10", 2, "10 Line 6 minus line 9 (if negative, enter 0)"),
+    money("line11", 2, "11 RRSP/PRPP deduction limit for 2019"),
+    money("line12", 2, "12 Employer PRPP contributions"),
+    money("line13", 2, "13 Line 11 minus line 12 (if negative, enter 0)"),
+    money("line15", 2, "15 Contributions you are deducting for 2019"),
+    money("line15_1", 2, "Amount you choose to deduct (empty: as much as allowed)"),
+    wholeMoney("line24640", 2, "24640 Transfers"),
+    money("line16", 2, "16 Line 15 plus line 24640"),
+    money("line20800", 2, "20800 RRSP/PRPP deduction: the smaller of line 10 and line 16"),
+    money("line18", 2, "18 Unused contributions available to carry forward: line 10 minus line 20800"),
 
     // ---- page 3: withdrawals
-    M("line24700", 3, "0", "24700 Withdrawals under the Home Buyers' Plan"),
-    Mark("line25900", 3, "25900 HBP withdrawal mark"),
-    M("line26300", 3, "0", "26300 Withdrawals under the Lifelong Learning Plan"),
-    Mark("line26400", 3, "26400 LLP withdrawal mark"),
-    M("line26700", 3, "0", "26700"),
+    wholeMoney("line24700", 3, "24700 Withdrawals under the Home Buyers' Plan"),
+    text("line25900", 3, "25900 HBP withdrawal mark"),
+    wholeMoney("line26300", 3, "26300 Withdrawals under the Lifelong Learning Plan"),
+    text("line26400", 3, "26400 LLP withdrawal mark"),
+    wholeMoney("line26700", 3, "26700"),
 };
 
 static_assert(std::size(kFields) == 30, "Schedule 7 declares 30 fields");

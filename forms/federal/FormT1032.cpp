@@ -111,20 +111,14 @@ class FormT1032 : public FormData {
 namespace {
 
 using rows::money;
-using rows::percent;
-using rows::text;
 using rows::wholeMoney;
-
-constexpr FieldSpec spouse(FieldSpec s) {
-  s.spouse = true;
-  return s;
-}
-constexpr FieldSpec number(const char* name, int page) { return {name, kNumber, 0, nullptr, page}; }
-constexpr FieldSpec name(const char* n, const char* label) { return {n, kText, kName, nullptr, 1, nullptr, label}; }
-constexpr FieldSpec postalCode(const char* n, const char* label) {
-  return {n, kText, kPostalCode, nullptr, 1, nullptr, label};
-}
-constexpr FieldSpec sin(const char* n, const char* label) { return {n, kSIN, 0, nullptr, 1, nullptr, label}; }
+using rows::percent;
+using rows::number;
+using rows::text;
+using rows::name;
+using rows::sin;
+using rows::postalCode;
+using rows::spouse;
 
 // Always present: what other forms read.
 const FieldSpec kReadFields[] = {
@@ -148,16 +142,16 @@ const FieldSpec kFields[] = {
     money("lineB_1", 0), money("lineC_2", 0), money("lineD_1", 0), money("lineE_2", 0),
     money("lineF_1", 0), number("lineM_eligible", 0), number("lineM_eligible_internal", 0),
     text("year", 1, "Tax year"),
-    name("last_name", "Pensioner's last name"),
-    name("first_name", "Pensioner's first name"),
-    sin("SIN", "Pensioner's social insurance number"),
+    name("last_name", 1, "Pensioner's last name"),
+    name("first_name", 1, "Pensioner's first name"),
+    sin("SIN", 1, "Pensioner's social insurance number"),
     text("address", 1, "Pensioner's address"),
-    postalCode("postal_code", "Pensioner's postal code"),
-    spouse(name("spouse_last_name", "Transferee's last name")),
-    spouse(name("spouse_first_name", "Transferee's first name")),
-    spouse(sin("spouse_SIN", "Transferee's social insurance number")),
+    postalCode("postal_code", 1, "Pensioner's postal code"),
+    spouse(name("spouse_last_name", 1, "Transferee's last name")),
+    spouse(name("spouse_first_name", 1, "Transferee's first name")),
+    spouse(sin("spouse_SIN", 1, "Transferee's social insurance number")),
     text("spouse_address", 1, "Transferee's address"),
-    postalCode("spouse_postal_code", "Transferee's postal code"),
+    postalCode("spouse_postal_code", 1, "Transferee's postal code"),
     money("lineA1", 1, "A Eligible pension income less line 68025"),
     money("line68026", 1, "68026 T4A-RCA box 17 amounts"),
     money("line68026_1", 1),

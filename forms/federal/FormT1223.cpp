@@ -47,14 +47,9 @@ class FormT1223 : public FormData {
 namespace {
 
 using rows::money;
+using rows::number;
 using rows::text;
-
-constexpr FieldSpec box(const char* name, const char* label) {
-  return {name, kText, kFreeText, nullptr, 1, nullptr, label};
-}
-constexpr FieldSpec number(const char* name, int page, const char* label) {
-  return {name, kNumber, 0, nullptr, page, nullptr, label};
-}
+using rows::freeText;
 
 const FieldSpec kReadFields[] = {money("line23100", 0, "23100 Clergy residence deduction")};
 
@@ -67,36 +62,36 @@ const FieldSpec kFields[] = {
     text("home_adress2", 1),
     text("address_of_residence1", 1, "Address of the residence"),
     text("address_of_residence2", 1),
-    box("member_of_clergy", "Member of the clergy"),
+    freeText("member_of_clergy", 1, "Member of the clergy"),
     text("title1", 1, "Title"),
     text("title2", 1),
-    box("regular_minister", "Regular minister of a religious denomination"),
+    freeText("regular_minister", 1, "Regular minister of a religious denomination"),
     text("spiritual_duty1", 1, "Spiritual duties"),
     text("spiritual_duty2", 1),
-    box("member_of_religious_order", "Member of a religious order"),
+    freeText("member_of_religious_order", 1, "Member of a religious order"),
     text("name_of_order", 1, "Name of the order"),
-    box("full_time_yes", "Full-time service: yes"),
-    box("full_time_no", "Full-time service: no"),
-    box("restriction_yes", "Restrictions: yes"),
-    box("restriction_no", "Restrictions: no"),
+    freeText("full_time_yes", 1, "Full-time service: yes"),
+    freeText("full_time_no", 1, "Full-time service: no"),
+    freeText("restriction_yes", 1, "Restrictions: yes"),
+    freeText("restriction_no", 1, "Restrictions: no"),
     text("restrctions", 1, "Restrictions"),
     text("admitted_to_order1", 1, "Admitted to the order"),
     text("admitted_to_order2", 1),
     text("admitted_to_order3", 1),
-    box("standard_of_conduct_yes", "Standard of conduct: yes"),
-    box("standard_of_conduct_no", "Standard of conduct: no"),
-    box("standard_exclusive_yes", "Exclusively: yes"),
-    box("standard_exclusive_no", "Exclusively: no"),
-    box("in_charge", "In charge of a diocese, parish or congregation"),
-    box("ministering", "Ministering to a diocese, parish or congregation"),
-    box("engaged_exclusively", "Engaged exclusively in full-time administrative service"),
+    freeText("standard_of_conduct_yes", 1, "Standard of conduct: yes"),
+    freeText("standard_of_conduct_no", 1, "Standard of conduct: no"),
+    freeText("standard_exclusive_yes", 1, "Exclusively: yes"),
+    freeText("standard_exclusive_no", 1, "Exclusively: no"),
+    freeText("in_charge", 1, "In charge of a diocese, parish or congregation"),
+    freeText("ministering", 1, "Ministering to a diocese, parish or congregation"),
+    freeText("engaged_exclusively", 1, "Engaged exclusively in full-time administrative service"),
     text("name_of_organization1", 1, "Name of the organization"),
     text("name_of_organization2", 1),
     text("job_title1", 1, "Job title"),
     text("job_title2", 1),
     text("job_title3", 1),
-    box("free_accommodation_yes", "Free accommodation: yes"),
-    box("free_accommodation_no", "Free accommodation: no"),
+    freeText("free_accommodation_yes", 1, "Free accommodation: yes"),
+    freeText("free_accommodation_no", 1, "Free accommodation: no"),
     text("name_of_employer", 2, "Name of the employer"),
     text("authorized_person", 2, "Authorized person"),
     text("certification_date", 2, "Date"),

@@ -140,11 +140,8 @@ class FormT1A : public FormData {
 namespace {
 
 using rows::money;
+using rows::wholeMoney;
 using rows::text;
-
-constexpr FieldSpec wholeMoney(const char* name, int page, const char* label) {
-  return {name, kMoney, 0, "0", page, nullptr, label};
-}
 
 const FieldRun kFields[] = {
     {text("name", 1, "Name")},

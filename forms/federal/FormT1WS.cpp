@@ -14,6 +14,7 @@
 #include "engine/FieldTypes.h"
 #include "engine/Helpers.h"
 #include "forms/Registry.h"
+#include "forms/common/FieldRows.h"
 #include "forms/federal/LineReads.h"
 
 namespace ledger {
@@ -21,6 +22,9 @@ namespace ledger {
 using namespace lines;
 
 namespace {
+
+using rows::money;
+using rows::text;
 
 // The old age security repayment takes this share of the adjusted net income
 // above the base amount of line 16.
@@ -30,140 +34,133 @@ constexpr int kExpenseRows = 16;     // rows of the home accessibility list
 constexpr int kInterestRows = 10;    // entered interest lines
 constexpr int kPoliticalColumns = 3;
 
-constexpr FieldSpec M(const char* n, int page, const char* label, const char* def = nullptr) {
-  return {n, kMoney, 0, nullptr, page, def, label};
-}
-constexpr FieldSpec T(const char* n, int page, const char* label) {
-  return {n, kText, 0, nullptr, page, nullptr, label};
-}
-
 const FieldSpec kPage0[] = {
-    M("line31400_line1_1", 0, "Pension income that qualifies before age 65"),
-    M("line31400_line6_1", 0, "Pension income before age 65 minus the amounts that do not qualify"),
-    M("line31400_line7_1", 0, "Annuity payments before age 65 that qualify"),
-    M("line31400_lineA_1", 0, "Eligible pension income before age 65"),
+    money("line31400_line1_1", 0, "Pension income that qualifies before age 65"),
+    money("line31400_line6_1", 0, "Pension income before age 65 minus the amounts that do not qualify"),
+    money("line31400_line7_1", 0, "Annuity payments before age 65 that qualify"),
+    money("line31400_lineA_1", 0, "Eligible pension income before age 65"),
 };
 
 const FieldSpec kDividends[] = {
-    T("dividend_desc1", 1, "Other than eligible dividends: slips"),
-    T("dividend_desc2", 1, "Other than eligible dividends: description"),
-    T("dividend_desc3", 1, "Other than eligible dividends: description"),
-    T("dividend_desc4", 1, "Other than eligible dividends: note"),
-    M("dividend1", 1, "Taxable other than eligible dividends from slips"),
-    M("dividend2", 1, "Other taxable other than eligible dividends"),
-    M("dividend3", 1, "Other taxable other than eligible dividends"),
-    M("line12010", 1, "12010 Taxable amount of other than eligible dividends"),
-    T("dividend_desc5", 1, "Eligible dividends: slips"),
-    T("dividend_desc6", 1, "Eligible dividends: description"),
-    T("dividend_desc7", 1, "Eligible dividends: description"),
-    M("dividend5", 1, "Taxable eligible dividends from slips"),
-    M("dividend6", 1, "Other taxable eligible dividends"),
-    M("dividend7", 1, "Other taxable eligible dividends"),
-    M("line12000", 1, "12000 Taxable amount of dividends (eligible and other than eligible)"),
+    text("dividend_desc1", 1, "Other than eligible dividends: slips"),
+    text("dividend_desc2", 1, "Other than eligible dividends: description"),
+    text("dividend_desc3", 1, "Other than eligible dividends: description"),
+    text("dividend_desc4", 1, "Other than eligible dividends: note"),
+    money("dividend1", 1, "Taxable other than eligible dividends from slips"),
+    money("dividend2", 1, "Other taxable other than eligible dividends"),
+    money("dividend3", 1, "Other taxable other than eligible dividends"),
+    money("line12010", 1, "12010 Taxable amount of other than eligible dividends"),
+    text("dividend_desc5", 1, "Eligible dividends: slips"),
+    text("dividend_desc6", 1, "Eligible dividends: description"),
+    text("dividend_desc7", 1, "Eligible dividends: description"),
+    money("dividend5", 1, "Taxable eligible dividends from slips"),
+    money("dividend6", 1, "Other taxable eligible dividends"),
+    money("dividend7", 1, "Other taxable eligible dividends"),
+    money("line12000", 1, "12000 Taxable amount of dividends (eligible and other than eligible)"),
 };
 
 const FieldSpec kForeignInterestDesc[] = {
-    T("foreign_interest_desc", 1, "Foreign interest and investment income: description"),
+    text("foreign_interest_desc", 1, "Foreign interest and investment income: description"),
 };
 
 const FieldSpec kInterestAndCharges[] = {
-    M("foreign_interest", 1, "Foreign interest and investment income"),
+    money("foreign_interest", 1, "Foreign interest and investment income"),
     {"line12100", kMoney, 0, "0", 1, nullptr, "12100 Interest and other investment income"},
-    T("carrying_charge_desc1", 1, "Carrying charges: description"),
-    T("carrying_charge_desc2", 1, "Carrying charges: description"),
-    T("interest_expenses_desc", 1, "Interest expenses: description"),
-    T("other_expenses_desc", 1, "Other expenses: description"),
-    M("carrying_charge1", 1, "Carrying charges from slips"),
-    M("carrying_charge11", 1, "Carrying charges counted on line 2 of form T691"),
-    M("carrying_charge12", 1, "Carrying charges counted on line 14 of form T691"),
-    M("carrying_charge2", 1, "Other carrying charges"),
-    M("interest_expenses", 1, "Interest expenses"),
-    M("other_expenses", 1, "Other expenses"),
-    M("line22100", 1, "22100 Carrying charges, interest expenses and other expenses"),
-    M("bank_interest", 1, "Interest from bank accounts"),
-    M("bond_interest", 1, "Interest from bonds"),
-    M("trust_interest", 1, "Interest from trusts"),
-    M("mortgage_interest", 1, "Interest from mortgages"),
-    M("joint_account", 1, "Interest from joint accounts"),
+    text("carrying_charge_desc1", 1, "Carrying charges: description"),
+    text("carrying_charge_desc2", 1, "Carrying charges: description"),
+    text("interest_expenses_desc", 1, "Interest expenses: description"),
+    text("other_expenses_desc", 1, "Other expenses: description"),
+    money("carrying_charge1", 1, "Carrying charges from slips"),
+    money("carrying_charge11", 1, "Carrying charges counted on line 2 of form T691"),
+    money("carrying_charge12", 1, "Carrying charges counted on line 14 of form T691"),
+    money("carrying_charge2", 1, "Other carrying charges"),
+    money("interest_expenses", 1, "Interest expenses"),
+    money("other_expenses", 1, "Other expenses"),
+    money("line22100", 1, "22100 Carrying charges, interest expenses and other expenses"),
+    money("bank_interest", 1, "Interest from bank accounts"),
+    money("bond_interest", 1, "Interest from bonds"),
+    money("trust_interest", 1, "Interest from trusts"),
+    money("mortgage_interest", 1, "Interest from mortgages"),
+    money("joint_account", 1, "Interest from joint accounts"),
 };
 
 const FieldSpec kPage2[] = {
-    M("line23500_line1", 2, "1 Old age security pension (line 11300)"),
-    M("line23500_line2", 2, "2 Net federal supplements (line 14600)"),
-    M("line23500_line3", 2, "3 Line 1 plus line 2"),
-    M("line23500_line4", 2, "4 Old age security already recovered (T4A(OAS) box 20)"),
-    M("line23500_line5", 2, "5 Line 3 minus line 4"),
-    M("line23500_line6", 2, "6 Net income before adjustments (line 23400)"),
-    M("line23500_line7", 2, "7 Employment insurance benefits to repay"),
-    M("line23500_line8", 2, "8 Universal child care benefit (line 11700)"),
-    M("line23500_line9", 2, "9 Registered disability savings plan income (line 12500)"),
-    M("line23500_line10_1", 2, "Lines 7, 8 and 9"),
-    M("line23500_line10", 2, "10 Total of lines 7, 8 and 9"),
-    M("line23500_line11", 2, "11 Line 6 minus line 10"),
-    M("line23500_line12", 2, "12 Universal child care benefit repayment (line 21300)"),
-    M("line23500_line13", 2, "13 Registered disability savings plan income repaid"),
-    M("line23500_line14_1", 2, "Lines 12 and 13"),
-    M("line23500_line14", 2, "14 Line 12 plus line 13"),
-    M("line23500_line15", 2, "15 Adjusted net income: line 11 plus line 14"),
-    M("line23500_line16", 2, "16 Base amount", "77580"),
-    M("line23500_line17", 2, "17 Line 15 minus line 16"),
-    M("line23500_line18", 2, "18 Line 17 multiplied by 15%"),
-    M("line23500_line19", 2, "19 Old age security repayment: the smaller of line 5 and line 18"),
-    M("line23500_line20", 2, "20 Employment insurance repayment (line 7)"),
-    M("line23500_line21", 2, "21 Social benefits repayment: line 19 plus line 20"),
-    M("line30100_line1", 2, "1 Maximum age amount"),
-    M("line30100_line2", 2, "2 Net income (line 23600)"),
-    M("line30100_line3", 2, "3 Base amount", "37790"),
-    M("line30100_line4", 2, "4 Line 2 minus line 3"),
-    M("line30100_line5", 2, "5 Line 4 multiplied by 15%"),
-    M("line30100_line6", 2, "30100 Age amount: line 1 minus line 5"),
+    money("line23500_line1", 2, "1 Old age security pension (line 11300)"),
+    money("line23500_line2", 2, "2 Net federal supplements (line 14600)"),
+    money("line23500_line3", 2, "3 Line 1 plus line 2"),
+    money("line23500_line4", 2, "4 Old age security already recovered (T4A(OAS) box 20)"),
+    money("line23500_line5", 2, "5 Line 3 minus line 4"),
+    money("line23500_line6", 2, "6 Net income before adjustments (line 23400)"),
+    money("line23500_line7", 2, "7 Employment insurance benefits to repay"),
+    money("line23500_line8", 2, "8 Universal child care benefit (line 11700)"),
+    money("line23500_line9", 2, "9 Registered disability savings plan income (line 12500)"),
+    money("line23500_line10_1", 2, "Lines 7, 8 and 9"),
+    money("line23500_line10", 2, "10 Total of lines 7, 8 and 9"),
+    money("line23500_line11", 2, "11 Line 6 minus line 10"),
+    money("line23500_line12", 2, "12 Universal child care benefit repayment (line 21300)"),
+    money("line23500_line13", 2, "13 Registered disability savings plan income repaid"),
+    money("line23500_line14_1", 2, "Lines 12 and 13"),
+    money("line23500_line14", 2, "14 Line 12 plus line 13"),
+    money("line23500_line15", 2, "15 Adjusted net income: line 11 plus line 14"),
+    money("line23500_line16", 2, "16 Base amount", "77580"),
+    money("line23500_line17", 2, "17 Line 15 minus line 16"),
+    money("line23500_line18", 2, "18 Line 17 multiplied by 15%"),
+    money("line23500_line19", 2, "19 Old age security repayment: the smaller of line 5 and line 18"),
+    money("line23500_line20", 2, "20 Employment insurance repayment (line 7)"),
+    money("line23500_line21", 2, "21 Social benefits repayment: line 19 plus line 20"),
+    money("line30100_line1", 2, "1 Maximum age amount"),
+    money("line30100_line2", 2, "2 Net income (line 23600)"),
+    money("line30100_line3", 2, "3 Base amount", "37790"),
+    money("line30100_line4", 2, "4 Line 2 minus line 3"),
+    money("line30100_line5", 2, "5 Line 4 multiplied by 15%"),
+    money("line30100_line6", 2, "30100 Age amount: line 1 minus line 5"),
 };
 
 const FieldSpec kPage3Totals[] = {
-    M("line1", 3, "1 Total eligible home accessibility expenses"),
-    M("line2", 3, "2 The smaller of line 1 and $10,000"),
-    M("line3", 3, "3 Expenses claimed by other eligible individuals"),
-    M("line4", 3, "31285 Home accessibility expenses: line 2 minus line 3"),
-    M("line31400_line1", 3, "1 Pension income (line 11500) minus T4A pension amounts marked SPP"),
-    M("line31400_line2", 3, "2 Amounts included on line 11500 that do not qualify"),
-    M("line31400_line3", 3, "3 Other amounts that do not qualify"),
-    M("line31400_line4", 3, "4 Further amounts that do not qualify"),
-    M("line31400_line5_1", 3, "Lines 2, 3 and 4"),
-    M("line31400_line5", 3, "5 Total of lines 2, 3 and 4"),
-    M("line31400_line6", 3, "6 Line 1 minus line 5"),
-    M("line31400_line7", 3, "7 Annuity payments from RRSP slips that qualify"),
-    M("line31400_lineA", 3, "31400 Eligible pension income: line 6 plus line 7"),
+    money("line1", 3, "1 Total eligible home accessibility expenses"),
+    money("line2", 3, "2 The smaller of line 1 and $10,000"),
+    money("line3", 3, "3 Expenses claimed by other eligible individuals"),
+    money("line4", 3, "31285 Home accessibility expenses: line 2 minus line 3"),
+    money("line31400_line1", 3, "1 Pension income (line 11500) minus T4A pension amounts marked SPP"),
+    money("line31400_line2", 3, "2 Amounts included on line 11500 that do not qualify"),
+    money("line31400_line3", 3, "3 Other amounts that do not qualify"),
+    money("line31400_line4", 3, "4 Further amounts that do not qualify"),
+    money("line31400_line5_1", 3, "Lines 2, 3 and 4"),
+    money("line31400_line5", 3, "5 Total of lines 2, 3 and 4"),
+    money("line31400_line6", 3, "6 Line 1 minus line 5"),
+    money("line31400_line7", 3, "7 Annuity payments from RRSP slips that qualify"),
+    money("line31400_lineA", 3, "31400 Eligible pension income: line 6 plus line 7"),
 };
 
 const FieldSpec kPage4[] = {
-    M("line31600_line1", 4, "1 Maximum supplement"),
-    M("line31600_line2", 4, "2 Child care and attendant care expenses"),
-    M("line31600_line3", 4, "3 Base amount", "2875"),
-    M("line31600_line4_1", 4, "Line 2 minus line 3"),
-    M("line31600_line4", 4, "4 Line 2 minus line 3"),
-    M("line31600_line5", 4, "5 Supplement: line 1 minus line 4"),
+    money("line31600_line1", 4, "1 Maximum supplement"),
+    money("line31600_line2", 4, "2 Child care and attendant care expenses"),
+    money("line31600_line3", 4, "3 Base amount", "2875"),
+    money("line31600_line4_1", 4, "Line 2 minus line 3"),
+    money("line31600_line4", 4, "4 Line 2 minus line 3"),
+    money("line31600_line5", 4, "5 Supplement: line 1 minus line 4"),
 };
 
 const FieldSpec kPage6[] = {
-    M("line45200_line1", 6, "1 Net income (line 23600)"),
-    M("line45200_line2", 6, "2 Spouse's net income"),
-    M("line45200_line3_1", 6, "Line 1 plus line 2"),
-    M("line45200_line3", 6, "3 Line 1 plus line 2"),
-    M("line45200_line4", 6, "4 Universal child care benefits of you and your spouse"),
-    M("line45200_line5", 6, "5 Registered disability savings plan income of you and your spouse"),
-    M("line45200_line6_1", 6, "Line 4 plus line 5"),
-    M("line45200_line6", 6, "6 Line 4 plus line 5"),
-    M("line45200_line7", 6, "7 Line 3 minus line 6"),
-    M("line45200_line8", 6, "8 Universal child care benefit repayments"),
-    M("line45200_line9", 6, "9 Registered disability savings plan income repaid"),
-    M("line45200_line10_1", 6, "Line 8 plus line 9"),
-    M("line45200_line10", 6, "10 Line 8 plus line 9"),
-    M("line45200_line11", 6, "11 Adjusted family net income: line 7 plus line 10"),
-    M("line45200_line12", 6, "12 Base amount", "27639"),
-    M("line45200_line13", 6, "13 Line 11 minus line 12"),
-    M("line45200_line14", 6, "14 25% of lines 21500 and 33200 (at most $1,248)"),
-    M("line45200_line15", 6, "15 Line 13 multiplied by 5%"),
-    M("line45200_line16", 6, "16 Supplement: line 14 minus line 15"),
+    money("line45200_line1", 6, "1 Net income (line 23600)"),
+    money("line45200_line2", 6, "2 Spouse's net income"),
+    money("line45200_line3_1", 6, "Line 1 plus line 2"),
+    money("line45200_line3", 6, "3 Line 1 plus line 2"),
+    money("line45200_line4", 6, "4 Universal child care benefits of you and your spouse"),
+    money("line45200_line5", 6, "5 Registered disability savings plan income of you and your spouse"),
+    money("line45200_line6_1", 6, "Line 4 plus line 5"),
+    money("line45200_line6", 6, "6 Line 4 plus line 5"),
+    money("line45200_line7", 6, "7 Line 3 minus line 6"),
+    money("line45200_line8", 6, "8 Universal child care benefit repayments"),
+    money("line45200_line9", 6, "9 Registered disability savings plan income repaid"),
+    money("line45200_line10_1", 6, "Line 8 plus line 9"),
+    money("line45200_line10", 6, "10 Line 8 plus line 9"),
+    money("line45200_line11", 6, "11 Adjusted family net income: line 7 plus line 10"),
+    money("line45200_line12", 6, "12 Base amount", "27639"),
+    money("line45200_line13", 6, "13 Line 11 minus line 12"),
+    money("line45200_line14", 6, "14 25% of lines 21500 and 33200 (at most $1,248)"),
+    money("line45200_line15", 6, "15 Line 13 multiplied by 5%"),
+    money("line45200_line16", 6, "16 Supplement: line 14 minus line 15"),
 };
 
 // Line 2, rate and credit on line 2 of each political contribution column.
@@ -191,20 +188,20 @@ std::vector<FieldSpec> buildFields() {
   add(kPage0);
   add(kDividends);
   for (int i = 1; i <= kInterestRows; ++i)
-    rows.push_back(T(keep(format("interest_desc%d", i)), 1, "Interest and investment income: description"));
+    rows.push_back(text(keep(format("interest_desc%d", i)), 1, "Interest and investment income: description"));
   add(kForeignInterestDesc);
-  rows.push_back(M("interest1", 1, "Interest and other investment income from slips"));
+  rows.push_back(money("interest1", 1, "Interest and other investment income from slips"));
   for (int i = 2; i <= kInterestRows; ++i)
-    rows.push_back(M(keep(format("interest%d", i)), 1, "Other interest and investment income"));
+    rows.push_back(money(keep(format("interest%d", i)), 1, "Other interest and investment income"));
   add(kInterestAndCharges);
   add(kPage2);
   for (int i = 1; i <= kExpenseRows; ++i) {
     const std::string row = format("Expense %d: ", i);
-    rows.push_back(T(keep(format("%s%d", "date", i)), 3, keep(row + "date")));
-    rows.push_back(T(keep(format("%s%d", "name", i)), 3, keep(row + "paid to")));
-    rows.push_back(T(keep(format("%s%d", "GST", i)), 3, keep(row + "GST/HST registration number")));
-    rows.push_back(T(keep(format("%s%d", "desc", i)), 3, keep(row + "description")));
-    rows.push_back(M(keep(format("%s%d", "amount", i)), 3, keep(row + "amount")));
+    rows.push_back(text(keep(format("%s%d", "date", i)), 3, keep(row + "date")));
+    rows.push_back(text(keep(format("%s%d", "name", i)), 3, keep(row + "paid to")));
+    rows.push_back(text(keep(format("%s%d", "GST", i)), 3, keep(row + "GST/HST registration number")));
+    rows.push_back(text(keep(format("%s%d", "desc", i)), 3, keep(row + "description")));
+    rows.push_back(money(keep(format("%s%d", "amount", i)), 3, keep(row + "amount")));
   }
   add(kPage3Totals);
   add(kPage4);
@@ -212,13 +209,13 @@ std::vector<FieldSpec> buildFields() {
     const PoliticalColumn& d = kPoliticalDefaults[static_cast<std::size_t>(c - 1)];
     auto name = [&](int line) { return keep(format("line41000_col%d_line%d", c, line)); };
     auto label = [&](const char* text) { return keep(format("Column %d: %s", c, text)); };
-    rows.push_back(M(name(1), 5, label("1 Total federal political contributions (line 40900)")));
-    rows.push_back(M(name(2), 5, label("2 Amount of the column's lower bound"), d.line2));
-    rows.push_back(M(name(3), 5, label("3 Line 1 minus line 2")));
+    rows.push_back(money(name(1), 5, label("1 Total federal political contributions (line 40900)")));
+    rows.push_back(money(name(2), 5, label("2 Amount of the column's lower bound"), d.line2));
+    rows.push_back(money(name(3), 5, label("3 Line 1 minus line 2")));
     rows.push_back({name(4), kPercent, 0, d.rateDecimals, 5, d.rate, label("4 Rate")});
-    rows.push_back(M(name(5), 5, label("5 Line 3 multiplied by line 4")));
-    rows.push_back(M(name(6), 5, label("6 Credit on the amount of line 2"), d.line6));
-    rows.push_back(M(name(7), 5, label("7 Credit: line 5 plus line 6")));
+    rows.push_back(money(name(5), 5, label("5 Line 3 multiplied by line 4")));
+    rows.push_back(money(name(6), 5, label("6 Credit on the amount of line 2"), d.line6));
+    rows.push_back(money(name(7), 5, label("7 Credit: line 5 plus line 6")));
   }
   add(kPage6);
   return rows;

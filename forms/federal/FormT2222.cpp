@@ -74,36 +74,28 @@ class FormT2222 : public FormData {
 namespace {
 
 using rows::money;
-using rows::text;
 using rows::wholeMoney;
+using rows::number;
+using rows::text;
+using rows::date;
+using rows::chart;
 
 constexpr int kTrips = FormT2222::kTrips;
-
-constexpr FieldSpec number(const char* name, int page, const char* label = nullptr,
-                           bool inChart = false) {
-  return {name, kNumber, 0, nullptr, page, nullptr, label, inChart};
-}
-constexpr FieldSpec dated(const char* name, int type, const char* label = nullptr) {
-  return {name, type, 0, nullptr, 1, nullptr, label};
-}
-constexpr FieldSpec tripCell(const char* name, const char* label) {
-  return {name, kMoney, 0, nullptr, 2, nullptr, label, true};
-}
 
 const FieldSpec kReadFields[] = {money("line20", 2, "20 Northern residents deductions")};
 
 const FieldSpec kPage1[] = {
-    number("zoneA_number_of_days", 0, nullptr, true),
-    number("zoneB_number_of_days", 0, nullptr, true),
+    chart(number("zoneA_number_of_days", 0)),
+    chart(number("zoneB_number_of_days", 0)),
     text("zone_1", 1, "Zone of the first period"),
     text("zone_2", 1, "Zone of the second period"),
     text("tax_year", 1, "Tax year"),
-    dated("from_year1", kYear, "From: year"), dated("from_year2", kYear),
-    dated("from_month1", kMonth, "From: month"), dated("from_month2", kMonth),
-    dated("from_day1", kDay, "From: day"), dated("from_day2", kDay),
-    dated("to_year1", kYear, "To: year"), dated("to_year2", kYear),
-    dated("to_month1", kMonth, "To: month"), dated("to_month2", kMonth),
-    dated("to_day1", kDay, "To: day"), dated("to_day2", kDay),
+    date("from_year1", kYear, 1, "From: year"), date("from_year2", kYear, 1),
+    date("from_month1", kMonth, 1, "From: month"), date("from_month2", kMonth, 1),
+    date("from_day1", kDay, 1, "From: day"), date("from_day2", kDay, 1),
+    date("to_year1", kYear, 1, "To: year"), date("to_year2", kYear, 1),
+    date("to_month1", kMonth, 1, "To: month"), date("to_month2", kMonth, 1),
+    date("to_day1", kDay, 1, "To: day"), date("to_day2", kDay, 1),
     text("place1", 1, "Place"), text("province1", 1, "Province"),
     text("place2", 1, "Place"), text("province2", 1, "Province"),
     number("line1_1", 1, "Days in zone A (basic amount)"),
@@ -138,11 +130,11 @@ const FieldSpec kTripRow[] = {
     text("col1_trip", 2, "Name of the traveller"),
     text("zone", 2, "Zone (A or B)"),
     text("col2_trip", 2, "Dates and purpose"),
-    tripCell("col3_trip", "Travel expenses"),
-    tripCell("col4_trip", "Travel benefits"),
-    tripCell("col5_trip", "Lowest return airfare"),
-    tripCell("col6_trip", "Zone A amount"),
-    tripCell("col7_trip", "Zone B amount"),
+    chart(money("col3_trip", 2, "Travel expenses")),
+    chart(money("col4_trip", 2, "Travel benefits")),
+    chart(money("col5_trip", 2, "Lowest return airfare")),
+    chart(money("col6_trip", 2, "Zone A amount")),
+    chart(money("col7_trip", 2, "Zone B amount")),
 };
 
 const FieldSpec kTravel[] = {

@@ -151,19 +151,14 @@ class FormT777 : public FormDataSFD {
 namespace {
 
 using rows::money;
-using rows::percent;
-using rows::text;
 using rows::wholeMoney;
+using rows::percent;
+using rows::number;
+using rows::text;
+using rows::chart;
 
 constexpr int kAreaARows = FormT777::kAreaARows;
 constexpr int kAreaBRows = FormT777::kAreaBRows;
-
-constexpr FieldSpec number(const char* name, int page, const char* label = nullptr) {
-  return {name, kNumber, 0, nullptr, page, nullptr, label};
-}
-constexpr FieldSpec chartMoney(const char* name, const char* label) {
-  return {name, kMoney, 0, nullptr, 3, nullptr, label, true};
-}
 
 // The thirteen coded expense lines that line 2 totals.
 constexpr const char* kExpenseLines[] = {"line8862", "line8520", "line9281", "line8523", "line9200",
@@ -249,30 +244,30 @@ const FieldSpec kAreaAClasses[] = {
 };
 
 const FieldSpec kAreaARow[] = {
-    chartMoney("start_UCC", "Undepreciated capital cost at the start of the year"),
-    chartMoney("cost_of_addition", "Cost of additions"),
-    chartMoney("AIIP_addition", "Cost of additions that are accelerated investment incentive property"),
-    chartMoney("proceeds_of_disposition", "Proceeds of dispositions"),
-    chartMoney("after_UCC", "Undepreciated capital cost after additions and dispositions"),
-    chartMoney("AIIP_reduction", "Proceeds of dispositions available to reduce the additions"),
-    chartMoney("UCC_adjustment", "Adjustment for accelerated investment incentive property"),
-    chartMoney("adjustment", "Adjustment for current-year additions"),
-    chartMoney("base_amount", "Base amount for the capital cost allowance"),
-    chartMoney("CCA_claim", "Capital cost allowance claimed (empty: the maximum)"),
-    chartMoney("CCA", "Capital cost allowance"),
-    chartMoney("end_UCC", "Undepreciated capital cost at the end of the year"),
+    chart(money("start_UCC", 3, "Undepreciated capital cost at the start of the year")),
+    chart(money("cost_of_addition", 3, "Cost of additions")),
+    chart(money("AIIP_addition", 3, "Cost of additions that are accelerated investment incentive property")),
+    chart(money("proceeds_of_disposition", 3, "Proceeds of dispositions")),
+    chart(money("after_UCC", 3, "Undepreciated capital cost after additions and dispositions")),
+    chart(money("AIIP_reduction", 3, "Proceeds of dispositions available to reduce the additions")),
+    chart(money("UCC_adjustment", 3, "Adjustment for accelerated investment incentive property")),
+    chart(money("adjustment", 3, "Adjustment for current-year additions")),
+    chart(money("base_amount", 3, "Base amount for the capital cost allowance")),
+    chart(money("CCA_claim", 3, "Capital cost allowance claimed (empty: the maximum)")),
+    chart(money("CCA", 3, "Capital cost allowance")),
+    chart(money("end_UCC", 3, "Undepreciated capital cost at the end of the year")),
 };
 
 const FieldSpec kAreaBRow[] = {
     {"partB_date", kText, 0, nullptr, 3, nullptr, "Date acquired", true},
-    chartMoney("partB_cost_of_vehicle", "Cost of the vehicle"),
-    chartMoney("partB_start_UCC", "Undepreciated capital cost at the start of the year"),
-    chartMoney("partB_cost_of_acquisition", "Cost of acquisition"),
-    chartMoney("partB_proceed_of_disposition", "Proceeds of disposition"),
-    chartMoney("partB_base_amount", "Base amount for the capital cost allowance"),
-    chartMoney("partB_claim", "Capital cost allowance claimed (empty: the maximum)"),
-    chartMoney("partB_CCA", "Capital cost allowance at 30%"),
-    chartMoney("partB_end_UCC", "Undepreciated capital cost at the end of the year"),
+    chart(money("partB_cost_of_vehicle", 3, "Cost of the vehicle")),
+    chart(money("partB_start_UCC", 3, "Undepreciated capital cost at the start of the year")),
+    chart(money("partB_cost_of_acquisition", 3, "Cost of acquisition")),
+    chart(money("partB_proceed_of_disposition", 3, "Proceeds of disposition")),
+    chart(money("partB_base_amount", 3, "Base amount for the capital cost allowance")),
+    chart(money("partB_claim", 3, "Capital cost allowance claimed (empty: the maximum)")),
+    chart(money("partB_CCA", 3, "Capital cost allowance at 30%")),
+    chart(money("partB_end_UCC", 3, "Undepreciated capital cost at the end of the year")),
 };
 
 const FieldSpec kPage4[] = {

@@ -109,17 +109,13 @@ class FormT778 : public FormData {
 namespace {
 
 using rows::money;
-using rows::text;
 using rows::wholeMoney;
+using rows::number;
+using rows::text;
+using rows::date;
+using rows::chart;
 
 constexpr int kChildren = FormT778::kChildren;
-
-constexpr FieldSpec number(const char* name, int page, const char* label = nullptr) {
-  return {name, kNumber, 0, nullptr, page, nullptr, label};
-}
-constexpr FieldSpec cell(const char* name, int type, const char* label) {
-  return {name, type, 0, nullptr, 1, nullptr, label, true};
-}
 
 constexpr const char* kSituations[] = {"partC_situation_a", "partC_situation_b",
                                        "partC_situation_c", "partC_situation_d",
@@ -136,16 +132,16 @@ const FieldRun kFields[] = {
     {money("line9971", 0)},
     {money("line9972", 0)},
     {money("line55300", 0)},
-    {cell("name_child", kText, "Child's name"), 1, kChildren},
-    {cell("infirmity_child", kText, "Mental or physical infirmity"), 1, kChildren},
-    {cell("claim_disability_child", kText, "Disability amount can be claimed"), 1, kChildren},
-    {cell("year_child", kYear, "Year of birth"), 1, kChildren},
-    {cell("month_child", kMonth, "Month of birth"), 1, kChildren},
-    {cell("day_child", kDay, "Day of birth"), 1, kChildren},
-    {cell("first_name_child", kText, "First name"), 1, kChildren},
-    {cell("expense_child", kMoney, "Child care expenses"), 1, kChildren},
-    {cell("organization_child", kText, "Organization or individual paid"), 1, kChildren},
-    {cell("number_of_weeks_child", kNumber, "Number of weeks"), 1, kChildren},
+    {chart(text("name_child", 1, "Child's name")), 1, kChildren},
+    {chart(text("infirmity_child", 1, "Mental or physical infirmity")), 1, kChildren},
+    {chart(text("claim_disability_child", 1, "Disability amount can be claimed")), 1, kChildren},
+    {chart(date("year_child", kYear, 1, "Year of birth")), 1, kChildren},
+    {chart(date("month_child", kMonth, 1, "Month of birth")), 1, kChildren},
+    {chart(date("day_child", kDay, 1, "Day of birth")), 1, kChildren},
+    {chart(text("first_name_child", 1, "First name")), 1, kChildren},
+    {chart(money("expense_child", 1, "Child care expenses")), 1, kChildren},
+    {chart(text("organization_child", 1, "Organization or individual paid")), 1, kChildren},
+    {chart(number("number_of_weeks_child", 1, "Number of weeks")), 1, kChildren},
     {wholeMoney("line67954", 1, "67954 Expenses for children born in 2013 or later")},
     {wholeMoney("line67950", 1, "67950 Total child care expenses")},
     {money("line1", 1, "1 Children born in 2013 or later x $8,000")},

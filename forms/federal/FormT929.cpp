@@ -49,6 +49,8 @@ class FormT929 : public FormData {
 namespace {
 
 using rows::money;
+using rows::text;
+using rows::chart;
 
 constexpr int kRows = FormT929::kRows;
 
@@ -60,10 +62,6 @@ constexpr const char* kDeductions[] = {"line20700", "line20800", "line21200", "l
                                        "line23100", "line23200", "line23500"};
 
 const FieldSpec kReadFields[] = {money("line12", 1, "12 Disability supports deduction")};
-
-constexpr FieldSpec cell(const char* name, int type, const char* label) {
-  return {name, type, 0, nullptr, 1, nullptr, label, true};
-}
 
 const FieldSpec kLines[] = {
     money("line1", 1, "1 Total expenses"),
@@ -133,9 +131,9 @@ void FormT929::add_fields() {
 void FormT929::add_internal_fields() {
   pageNum = 1;
   for (int row = 1; row <= kRows; ++row) {
-    const FieldRun cells[] = {{cell("service", kText, "Support service or device"), row, row},
-                              {cell("amount", kMoney, "Amount paid"), row, row},
-                              {cell("reimburse", kMoney, "Amount reimbursed"), row, row}};
+    const FieldRun cells[] = {{chart(text("service", 1, "Support service or device")), row, row},
+                              {chart(money("amount", 1, "Amount paid")), row, row},
+                              {chart(money("reimburse", 1, "Amount reimbursed")), row, row}};
     declareRuns(*this, cells);
   }
   declare(kLines);

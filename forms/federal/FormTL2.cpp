@@ -69,14 +69,11 @@ class FormTL2 : public FormDataSFD {
 namespace {
 
 using rows::money;
-using rows::text;
 using rows::wholeMoney;
+using rows::number;
+using rows::text;
 
 constexpr int kRows = FormTL2::kRows;
-
-constexpr FieldSpec number(const char* name, const char* label = nullptr) {
-  return {name, kNumber, 0, nullptr, 1, nullptr, label};
-}
 
 const FieldSpec kReadFields[] = {
     text("netfile", 0),
@@ -103,15 +100,15 @@ struct LogColumn {
   bool both;
 };
 const LogColumn kLogColumns[] = {
-    {number("day", "Day"), true},
-    {number("trip", "Trip"), true},
-    {number("hour", "Hour"), true},
+    {number("day", 1, "Day"), true},
+    {number("trip", 1, "Trip"), true},
+    {number("hour", 1, "Hour"), true},
     {text("home_terminal", 1, "Home terminal"), true},
     {text("away", 1, "Place away"), true},
     {text("service", 1, "Service"), false},
-    {number("meal_no", "Number of meals"), true},
+    {number("meal_no", 1, "Number of meals"), true},
     {money("meal_cost", 1, "Cost of the meals"), true},
-    {number("lodging_no", "Number of nights"), true},
+    {number("lodging_no", 1, "Number of nights"), true},
     {money("lodging_cost", 1, "Cost of the lodging"), true},
 };
 

@@ -11,6 +11,7 @@ namespace ledger {
 
 using namespace lines;
 using rows::money;
+using rows::signedMoney;
 using rows::text;
 
 // ------------------------------------------------------------ T4A(OAS)
@@ -143,10 +144,6 @@ class FormT4PS : public SlipForm {
 
 namespace {
 
-constexpr FieldSpec signedMoney(const char* name, const char* label) {
-  return {name, kMoney, kSigned, nullptr, 1, nullptr, label};
-}
-
 const FieldSpec kPsPage1[] = {
     slipRows::yearText(),
     text("employer_name1", 1, "Payer's name"),
@@ -157,14 +154,14 @@ const FieldSpec kPsPage1[] = {
     money("box30", 1, "30 Specified employee"),
     money("box31", 1, "31 Actual amount of dividends other than eligible"),
     money("box32", 1, "32 Taxable amount of dividends other than eligible"),
-    signedMoney("box34", "34 Capital gains or losses"),
+    signedMoney("box34", 1, "34 Capital gains or losses"),
     money("box35", 1, "35 Other employment income"),
     money("box36", 1, "36 Forfeited amounts"),
     money("box24", 1, "24 Actual amount of eligible dividends"),
     money("box25", 1, "25 Taxable amount of eligible dividends"),
     money("box26", 1, "26 Dividend tax credit for eligible dividends"),
     money("box37", 1, "37 Foreign capital gains or losses"),
-    signedMoney("box38", "38 Foreign capital gains or losses"),
+    signedMoney("box38", 1, "38 Foreign capital gains or losses"),
     money("box39", 1, "39 Foreign non-business income"),
     text("box40_yes", 1, "40 Yes"),
     text("box40_no", 1, "40 No"),
