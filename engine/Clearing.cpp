@@ -55,6 +55,13 @@ void showPage(int page) {
 
 bool inCopy(const FieldData* f, const FormData* c) { return f && f->parent == c; }
 
+// A dependant listed under a plain field name reads its source in its own
+// copy; in a form with several copies it is named by the copy that declared it.
+bool sameCopyLink(const std::string& key, const FieldData& d, const FormBase& type) {
+  return key.find('+') == std::string::npos && d.parent && d.parent->parent == &type &&
+         type.formMultiFormData;
+}
+
 // Every copy that can hold links: the visible copies of every form type of
 // both returns and the child copies made but not shown.
 template <class Fn>
@@ -269,11 +276,13 @@ void recordDeletion(FormData& copy, int number) {
 void removeCopy(FormBase& type, FormData& copy) {
   // What the copy fed, to be recalculated once it is gone (a sum still held
   // its defaults and calculated values).
+  // A dependant of the form's shared record that reads the field in its own
+  // copy stands for the field of the removed copy itself: nothing to redo.
   std::vector<FieldData*> fed;
   for (FieldData* x : copy.fields())
     if (x->calculation)
       for (const auto& [key, d] : x->calculation->destField)
-        if (d && !inCopy(d, &copy)) fed.push_back(d);
+        if (d && !inCopy(d, &copy) && !sameCopyLink(key, *d, type)) fed.push_back(d);
 
   const int index = getFormIndex(type.formDatas, &copy);
   const bool findReaders = index <= 0 || type.formType == "C" || type.isChildForm() || copy.hasChildForm;

@@ -283,18 +283,33 @@ void FieldData::setFieldValue(const std::string& text) {
 void FieldData::propagate() {
   if (!calculation || calculation->destField.empty()) return;
   // A snapshot: a calculation may add links while the walk runs.
+  // A dependant that reads this field in its own copy is named in the
+  // record of the copy that declared it; here it is the field of the same
+  // name in this copy, and no other copy of the form is touched by the
+  // change.
   std::vector<FieldData*> dependants;
+  std::vector<char> sameCopy;
   dependants.reserve(calculation->destField.size());
-  for (const auto& [key, d] : calculation->destField) dependants.push_back(d);
+  sameCopy.reserve(calculation->destField.size());
+  for (const auto& [key, d] : calculation->destField) {
+    dependants.push_back(d);
+    sameCopy.push_back(key.find('+') == std::string::npos);
+  }
 
   Engine& e = engine();
-  for (FieldData* d : dependants) {
+  FormBase* ownType = parent ? parent->parent : nullptr;
+  for (std::size_t k = 0; k < dependants.size(); ++k) {
+    FieldData* d = dependants[k];
     if (d->parent == parent) {
       d->calculate();
       continue;
     }
     FormBase* type = d->parent ? d->parent->parent : nullptr;
     if (!type) continue;
+    if (sameCopy[k] && type == ownType && type->formMultiFormData) {
+      if (FieldData* own = parent->field(d->fieldName)) own->calculate();
+      continue;
+    }
     const std::string& name = type->formName;
     const bool mj = name.size() >= 2 && name.compare(name.size() - 2, 2, "MJ") == 0;
     if (type->formType == "P" && !mj) {

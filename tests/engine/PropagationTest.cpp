@@ -50,6 +50,34 @@ TEST_F(Propagation, ValueReachesDependantsInCopyAcrossFormsAndCopies) {
   EXPECT_DOUBLE_EQ(num("first", "TOT"), 1000);
 }
 
+// A field reading its own copy is worked out in the copy that changed only:
+// with many copies, a change must not redo the same line on every other copy
+// (that made opening a file of many slips grow with the square of its copies).
+TEST_F(Propagation, ASameCopyDependantRunsInTheChangedCopyOnly) {
+  copies("SLIP", 4);
+  for (int c = 0; c < 4; ++c) set("SLIP", "box14", std::to_string(100 * (c + 1)), c);
+  doubledRecalculations() = 0;
+  sumRecalculations() = 0;
+  set("SLIP", "box14", "1000", 2);
+  EXPECT_EQ(doubledRecalculations(), 1);
+  EXPECT_EQ(sumRecalculations(), 1);
+  EXPECT_DOUBLE_EQ(num("doubled", "SLIP", 2), 2000);
+  EXPECT_DOUBLE_EQ(num("doubled", "SLIP", 0), 200);
+  EXPECT_DOUBLE_EQ(num("doubled", "SLIP", 3), 800);
+  EXPECT_DOUBLE_EQ(num("line10100", "TOT"), 100 + 200 + 1000 + 400);
+
+  // Removing a copy empties its entries (its own line follows, once) and
+  // redoes what read it elsewhere (the total), not the other copies' lines.
+  doubledRecalculations() = 0;
+  deleForm("SLIP", 1);
+  EXPECT_EQ(doubledRecalculations(), 1);
+  EXPECT_DOUBLE_EQ(num("line10100", "TOT"), 100 + 1000 + 400);
+  EXPECT_DOUBLE_EQ(num("doubled", "SLIP", 1), 2000);
+  set("SLIP", "box14", "7", 1);
+  EXPECT_DOUBLE_EQ(num("doubled", "SLIP", 1), 14);
+  EXPECT_DOUBLE_EQ(num("line10100", "TOT"), 100 + 7 + 400);
+}
+
 TEST_F(Propagation, SameValueStopsTheCascade) {
   set("TOT", "line10400", "20");
   totalRecalculations() = 0;

@@ -27,6 +27,11 @@ int& floorRecalculations() {
   return n;
 }
 
+int& doubledRecalculations() {
+  static int n = 0;
+  return n;
+}
+
 namespace {
 
 // A slip: several copies, a percentage share and a scaled amount.
@@ -45,7 +50,10 @@ class FormSLIP : public FormData {
     };
     declare(kFields);
   }
-  void doubled_cal() { store(2 * fieldValue("box14")); }
+  void doubled_cal() {
+    ++doubledRecalculations();
+    store(2 * fieldValue("box14"));
+  }
   void share_cal() { store(fieldValue("scaled")); }
   const MethodTable& methods() const override;
 };

@@ -20,5 +20,7 @@ int& sumRecalculations();
 // 0 or more) were calculated.
 int& labelRecalculations();
 int& floorRecalculations();
+// How often SLIP "doubled" (twice its own copy's box14) was calculated, in any copy.
+int& doubledRecalculations();
 
 }  // namespace ledger::testing
