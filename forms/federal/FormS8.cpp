@@ -336,45 +336,48 @@ void FormS8::prorate_selfEmploy_cal() { storeFactor(false, 12 - largestSlip("exe
 
 // Writes the year's maximums at the head of the employment parts. They go
 // through each field's own store so that the lines under them recalculate;
-// the trigger itself never holds a value.
+// the trigger itself never holds a value. The contribution maximum of the
+// plan the taxpayer does not belong to is written as 0: left as it was, it
+// would keep whatever an earlier province or month count gave it, and a
+// return would calculate differently depending on the order it was filled
+// in (or reopened).
 void FormS8::trigger_cal() {
   const double limit = amount("CPPContributionLimit");
   const double startRate = amount("CPPStartRate");
   const double months = quebec() ? amount("monthQPP") : amount("month");
   auto put = [this](const char* name, double v) { field(name)->setFieldValue(fixedText(v, 6)); };
-  auto putStartRated = [&] {
-    const double exemption = startRate * kExemption;
-    for (const char* part : {"QCpart2_line", "part3_line"}) {
-      put((std::string(part) + "1").c_str(), limit);
-      put((std::string(part) + "4_1").c_str(), exemption);
-      put((std::string(part) + "5_1").c_str(), limit - exemption);
+  // The same maximums at the head of QPP part 2 and CPP part 3.
+  auto putBoth = [&](double earnings, double exemption) {
+    put("QCpart2_line1", earnings);
+    put("QCpart2_line4_1", exemption);
+    put("QCpart2_line5_1", earnings - exemption);
+    put("part3_line1", earnings);
+    put("part3_line4_1", exemption);
+    put("part3_line5_1", earnings - exemption);
+  };
+  auto putPlanMaximum = [&](double contributory) {
+    if (quebec()) {
+      put("QCpart2_line9_1", contributory * kQppRate);
+      put("part3_line9_1", 0);
+    } else {
+      put("part3_line9_1", contributory * kCppRate);
+      put("QCpart2_line9_1", 0);
     }
-    return limit - exemption;
   };
 
   const bool qppOnEmploymentOnly = !quebec() && total("T4", "box16") == 0 &&
                                    total("T4", "box17") != 0 && selfEmploymentLines() == 0;
-  if (qppOnEmploymentOnly) {
-    put("part3_line9_1", putStartRated() * kCppRate);
-  } else if (startRate != 1) {
-    const double contributory = putStartRated();
-    if (quebec())
-      put("QCpart2_line9_1", contributory * kQppRate);
-    else
-      put("part3_line9_1", contributory * kCppRate);
+  // QPP withheld on employment outside Quebec only (form RC381 takes
+  // over): the full year's maximums, as for a pension that started.
+  if (qppOnEmploymentOnly || startRate != 1) {
+    putBoth(limit, startRate * kExemption);
+    putPlanMaximum(limit - startRate * kExemption);
   } else if (months < 1 || months > 12) {
     for (const char* name : kMaximums) field(name)->setFieldValue("0");
   } else {
     const double p = months / 12;
-    for (const char* part : {"QCpart2_line", "part3_line"}) {
-      put((std::string(part) + "1").c_str(), limit * p);
-      put((std::string(part) + "4_1").c_str(), kExemption * p);
-      put((std::string(part) + "5_1").c_str(), (limit - kExemption) * p);
-    }
-    if (quebec())
-      put("QCpart2_line9_1", (limit - kExemption) * kQppRate * p);
-    else
-      put("part3_line9_1", (limit - kExemption) * kCppRate * p);
+    putBoth(limit * p, kExemption * p);
+    putPlanMaximum((limit - kExemption) * p);
   }
 }
 

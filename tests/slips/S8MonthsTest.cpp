@@ -97,6 +97,22 @@ TEST_F(S8Months, QuebecResidentUsesTheQppMonths) {
   EXPECT_NEAR(s8("QCpart2_line9_1"), 2991.45, kCent);
 }
 
+// The maximum of the plan the taxpayer does not belong to is 0 whatever was
+// filled in first: a return moved from Ontario to Quebec keeps no CPP
+// maximum, and one moved back keeps no QPP maximum.
+TEST_F(S8Months, TheOtherPlansMaximumDoesNotOutliveAChangeOfProvince) {
+  born(1980, 5);
+  province("ON");
+  EXPECT_NEAR(s8("part3_line9_1"), 2748.90, kCent);  // 53,900 x 5.1 %
+  EXPECT_DOUBLE_EQ(s8("QCpart2_line9_1"), 0);
+  province("QC");
+  EXPECT_NEAR(s8("QCpart2_line9_1"), 2991.45, kCent);  // 53,900 x 5.55 %
+  EXPECT_DOUBLE_EQ(s8("part3_line9_1"), 0);
+  province("ON");
+  EXPECT_NEAR(s8("part3_line9_1"), 2748.90, kCent);
+  EXPECT_DOUBLE_EQ(s8("QCpart2_line9_1"), 0);
+}
+
 // An Ontario resident whose only slip withheld QPP: form RC381 takes over,
 // and the maximums are those of the full year whatever the months say.
 TEST_F(S8Months, QppOnlyOutsideQuebecTakesTheFullYearMaximums) {

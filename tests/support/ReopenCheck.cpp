@@ -70,13 +70,6 @@ const Known kKnown[] = {
     {"StartupTest.EveryDeclaredSourceResolves", "copies added to forms that take one copy"},
     {"OwnSlip.", "a test slip that is not in the form catalogue"},
     // Faults of the forms found by this check.
-    {"S3.SummaryOnlyInTheFirstCopy", "Schedule 3's copy totals follow copy 0 only through the editor"},
-    {"S8Months.QuebecResidentUsesTheQppMonths", "Schedule 8 part3_line9_1 is calculated only on reopening"},
-    {"S10.", "Schedule 8 part3_line9_1 is calculated only on reopening"},
-    {"Cases/S10EI.", "Schedule 8 part3_line9_1 is calculated only on reopening"},
-    {"Cases/T2204Overpayment.PremiumsDeductedAgainstPremiumsPayable/quebec_maximum",
-     "Quebec premiums differ after reopening"},
-    {"Jurisdictions/S5AProvince.AmountsOfTheProvinceOfResidence/QC", "Quebec amounts differ after reopening"},
     {"Moves/MovingExpensesTest.ClaimAndCarryForward/4", "moving expenses carried forward differ after reopening"},
     {"JumpTest.ARowLoadsItsCopyAndHighlightsItsFieldOnceLoaded", "differs after reopening"},
     {"T1Form.ChildCareBenefitRefusedWhenTheSpouseClaimedIt", "T1 lines differ after reopening"},
