@@ -33,13 +33,19 @@ std::map<std::string, std::string> everyField() {
     for (FormBase* type : t.allForms.values()) {
       if (!type || !seen.insert(type).second) continue;
       const std::string form = std::to_string(r) + " " + type->formName;
-      // A copy holding nothing is not kept by the file (the copies after it
-      // move up): only copies with a value are compared, in their order.
+      // A copy holding nothing is not kept by the file (the copies after it,
+      // the first one too, move up): only copies with a value are compared,
+      // in their order, and the first copy also when no copy holds anything.
+      auto holds = [](const FormData* copy) {
+        for (const FieldData* f : copy->fields())
+          if (!f->dispValue.empty()) return true;
+        return false;
+      };
+      bool any = false;
+      for (const FormData* copy : type->formDatas) any = any || holds(copy);
       std::size_t k = 0;
       for (const FormData* copy : type->formDatas) {
-        bool holds = false;
-        for (const FieldData* f : copy->fields()) holds = holds || !f->dispValue.empty();
-        if (!holds && copy != type->formDatas.front()) continue;
+        if (any ? !holds(copy) : copy != type->formDatas.front()) continue;
         ++k;
         for (const FieldData* f : copy->fields())
           out[form + " (" + std::to_string(k) + ") " + f->fieldName] = f->dispValue;
@@ -71,7 +77,6 @@ const Known kKnown[] = {
     {"OwnSlip.", "a test slip that is not in the form catalogue"},
     // Faults of the forms found by this check.
     {"Moves/MovingExpensesTest.ClaimAndCarryForward/4", "moving expenses carried forward differ after reopening"},
-    {"JumpTest.ARowLoadsItsCopyAndHighlightsItsFieldOnceLoaded", "differs after reopening"},
     {"T1Form.ChildCareBenefitRefusedWhenTheSpouseClaimedIt", "T1 lines differ after reopening"},
     {"RealForms.ACoupleWithEveryFormInUseIsSavedAndReopens",
      "the provincial worksheets' income lines and MB479 line26 differ after reopening",
