@@ -158,6 +158,12 @@ TEST_F(T1Form, ChildCareBenefitRefusedWhenTheSpouseClaimedIt) {
   EXPECT_FALSE(enter("T1", "line11700", "1"));
   set("ID", "spouse_UCCB", "0");
   EXPECT_TRUE(enter("T1", "line11700", "1"));
+  // Line 11700 is calculated: what stands on it comes from the benefit
+  // statement, which nothing now keeps from the line.
+  set("RC62", "line11700", "1");
+  EXPECT_DOUBLE_EQ(t1("line11700"), 1);
+  set("ID", "spouse_UCCB", "300");
+  EXPECT_DOUBLE_EQ(t1("line11700"), 0);
 }
 
 TEST_F(T1Form, EmergencyVolunteerAmountAtMostFiveThousand) {
