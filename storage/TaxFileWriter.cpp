@@ -123,6 +123,19 @@ bool copyHoldsSomething(const FormData& copy) {
   return false;
 }
 
+// The text a field is saved as: what it shows, except an entered number or
+// amount the page shows rounded (a distance of 60.4 km shown as 60), whose
+// entry is kept as made so that the rules that read it find it again.
+std::string savedText(const FieldData& f) {
+  if (f.dispValue.empty() || isCalculated(f) || (f.fieldType != kNumber && f.fieldType != kMoney))
+    return f.dispValue;
+  std::string shown = f.dispValue;
+  std::erase(shown, engine().groupSep);
+  std::erase(shown, '$');
+  const bool plain = !f.value.empty() && f.value.find_first_not_of("-.0123456789") == std::string::npos;
+  return !plain || leadingNumber(f.value) == leadingNumber(shown) ? f.dispValue : f.value;
+}
+
 void appendField(xmlNode* parent, const FieldData& f, const std::string& text, bool child) {
   xmlNode* node = xmlNewTextChild(parent, nullptr, X("field"), X(xmlText(text)));
   setAttr(node, "name", f.fieldName);
@@ -202,7 +215,7 @@ std::string refusedValue(const FormData& copy, bool child) {
     }
     const std::string type = typeOf(*f, child);
     if (type != "0" && type != "2") continue;
-    const std::string why = valueRefusal(f->dispValue, f->fieldType, f->fieldSubType,
+    const std::string why = valueRefusal(savedText(*f), f->fieldType, f->fieldSubType,
                                          f->calculationLocal.srcField.size(), f->spouse_field,
                                          engine().taxpayerNumber);
     if (!why.empty())
@@ -287,7 +300,7 @@ class Writer {
       if (out ? holdsEntry(type, copy) : copyHoldsSomething(copy)) {
         if (refusal.empty()) refusal = refusedValue(copy, false);
         for (const FieldData* f : copy.fields())
-          if (written(*f)) appendField(dataNode(), *f, f->dispValue, false);
+          if (written(*f)) appendField(dataNode(), *f, savedText(*f), false);
       }
 
       xmlNode* holder = nullptr;
@@ -303,7 +316,7 @@ class Writer {
         if (copyHoldsSomething(*child) && refusal.empty()) refusal = refusedValue(*child, true);
         if (copyHoldsSomething(*child))
           for (const FieldData* f : child->fields())
-            if (written(*f)) appendField(node, *f, f->dispValue, true);
+            if (written(*f)) appendField(node, *f, savedText(*f), true);
       }
     }
   }

@@ -99,6 +99,25 @@ TEST_F(RealForms, ACoupleWithTheIdentificationFormAndTheReturnFilledComesBack) {
 
 }
 
+// An entry the page shows rounded is saved as entered: a move 100 - 60.4 =
+// 39.6 km closer is short of the 40 km rule (shown as 40), and must not
+// become 40 km and a claim of min(3,000, 2,000) = 2,000 once reopened.
+TEST_F(RealForms, AnEntryShownRoundedReopensAsEntered) {
+  ASSERT_TRUE(enter("T1-M", "distance_line1", "100"));
+  ASSERT_TRUE(enter("T1-M", "distance_line2", "60.4"));
+  ASSERT_TRUE(enter("T1-M", "line4", "3000"));
+  ASSERT_TRUE(enter("T1-M", "line22", "2000"));
+  EXPECT_EQ(disp("distance_line2", "T1-M"), "60");
+  EXPECT_EQ(num("line23", "T1-M"), 0);
+  ASSERT_TRUE(writeXML(path("move.X19"))) << platform.alertTexts().front();
+  restart();
+  ASSERT_TRUE(loadXML(path("move.X19"))) << platform.alertTexts().front();
+  EXPECT_EQ(disp("distance_line2", "T1-M"), "60");
+  EXPECT_EQ(num("line23", "T1-M"), 0);
+  EXPECT_EQ(num("carryForward", "T1-M"), 0);
+  EXPECT_EQ(num("line21900", "T1"), 0);
+}
+
 // Every schedule and slip of the catalogue, in both returns: the file the
 // program writes reopens, and (after the test) every field comes back.
 // LEDGER_UPDATE_FUZZ_SEEDS=1 puts the file among the fuzzer's seeds.

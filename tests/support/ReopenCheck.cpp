@@ -76,7 +76,6 @@ const Known kKnown[] = {
     {"StartupTest.EveryDeclaredSourceResolves", "copies added to forms that take one copy"},
     {"OwnSlip.", "a test slip that is not in the form catalogue"},
     // Faults of the forms found by this check.
-    {"Moves/MovingExpensesTest.ClaimAndCarryForward/4", "moving expenses carried forward differ after reopening"},
     {"RealForms.ACoupleWithEveryFormInUseIsSavedAndReopens",
      "the provincial worksheets' income lines and MB479 line26 differ after reopening",
      " MB428WS MB479 ON428WS ON479 NS428WS AB428WS BC428WS NB428WS PE428WS BC479 "},
