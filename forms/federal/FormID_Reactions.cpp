@@ -44,10 +44,10 @@ constexpr std::array<const char*, 13> kJurisdictions = {"AB", "BC", "MB", "NB", 
                                                         "NU", "ON", "PE", "QC", "SK", "YT"};
 
 // The spouse-transfer schedules whose spouse amounts follow the marital
-// status ("YT(S2)" keeps its own).
-constexpr std::array<const char*, 12> kS2Forms = {"S2",     "AB(S2)", "BC(S2)", "MB(S2)",
-                                                  "NB(S2)", "NL(S2)", "NS(S2)", "NT(S2)",
-                                                  "NU(S2)", "ON(S2)", "PE(S2)", "SK(S2)"};
+// status and the spouse's age.
+constexpr std::array<const char*, 13> kS2Forms = {"S2",     "AB(S2)", "BC(S2)", "MB(S2)", "NB(S2)",
+                                                  "NL(S2)", "NS(S2)", "NT(S2)", "NU(S2)", "ON(S2)",
+                                                  "PE(S2)", "SK(S2)", "YT(S2)"};
 
 struct Cap {
   const char* form;

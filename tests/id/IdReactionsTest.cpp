@@ -119,7 +119,10 @@ TEST_F(IdReactionTest, SingleClearsTheSpouseAmounts) {
   EXPECT_EQ(num("line35700", "S2"), 0);
   EXPECT_EQ(disp("line35700", "S2"), "");  // shown blank
   EXPECT_EQ(num("line59020", "ON(S2)"), 0);
-  EXPECT_EQ(num("line59020", "YT(S2)"), 400);  // Yukon's schedule keeps its amounts
+  // Yukon's schedule is cleared like the others: an amount entered for a
+  // spouse must not stay on the return of a single taxpayer.
+  EXPECT_EQ(num("line59020", "YT(S2)"), 0);
+  EXPECT_EQ(disp("line59020", "YT(S2)"), "");
 }
 
 struct BirthYear {
@@ -167,19 +170,23 @@ class IdSpouseBirthTest : public IdTest, public ::testing::WithParamInterface<Sp
 
 TEST_P(IdSpouseBirthTest, SpouseAgeAmountsAreZeroedAndCapped) {
   const SpouseBirth& s = GetParam();
-  for (const char* form : {"S2", "AB(S2)", "NU(S2)", "SK(S2)"}) use(form);
+  for (const char* form : {"S2", "AB(S2)", "NU(S2)", "SK(S2)", "YT(S2)"}) use(form);
   set("S2", "line35200", "500");
   set("S2", "line35700", "9000");
   set("AB(S2)", "line59070", "20000");
   set("AB(S2)", "line59020", "300");
   set("NU(S2)", "line59070", "13000");
   set("SK(S2)", "line59030", "200");
+  set("YT(S2)", "line59020", "250");
+  set("YT(S2)", "line59070", "9000");
   // An entry reacts only when it changes the field: clearing needs a year first.
   if (!*s.year) set("ID", "spouse_DOB_year", "1990");
   enter("ID", "spouse_DOB_year", s.year);
   EXPECT_EQ(num("line35200", "S2"), s.line35200);
   EXPECT_EQ(num("line59020", "AB(S2)"), s.line35200 == 0 ? 0 : 300);
   EXPECT_EQ(num("line59030", "SK(S2)"), s.line35200 == 0 ? 0 : 200);
+  EXPECT_EQ(num("line59020", "YT(S2)"), s.line35200 == 0 ? 0 : 250);  // Yukon's too
+  EXPECT_EQ(num("line59070", "YT(S2)"), s.line35700);                 // capped at 8,416 as on S2
   EXPECT_EQ(num("line35700", "S2"), s.line35700);
   EXPECT_EQ(num("line59070", "AB(S2)"), s.ab59070);
   EXPECT_EQ(num("line59070", "NU(S2)"), s.nu59070);

@@ -63,6 +63,8 @@ void FormSchedule2_428::addResultFields(const Schedule2_428& s, FieldList& out) 
 void FormSchedule2_428::addWorkingFields(const Schedule2_428& s, FieldList& out) {
   constexpr bool kSpouse = true;
   out.add("line59050", kMoney, s.amountDec, 1, nullptr, "59050 Pension income amount");
+  if (s.scaledLine)
+    out.add(s.scaledLine, kMoney, s.amountDec, 1, nullptr, s.scaledLabel ? s.scaledLabel : "", s.scaledFromSpouse);
   out.add(s.taxable, kMoney, nullptr, 1, nullptr,
           std::string(s.taxable).substr(4) + " Spouse's or common-law partner's taxable income", kSpouse);
   out.add(s.credits, kMoney, nullptr, 1, nullptr,
@@ -104,8 +106,17 @@ void FormSchedule2_428::line59090_cal() {
     store(amount("line59200", s11));
 }
 
+void FormSchedule2_428::scaled_cal() {
+  if (!s_.scaledSource) return;
+  const std::string key = s_.scaledSource;
+  const auto plus = key.find('+');
+  store(amount(key.substr(plus + 1), key.substr(0, plus)));
+}
+
 void FormSchedule2_428::total_cal() {
-  double v = amount("line59020") * amount("rateS2", "ID") + amount("line59050") + amount("line59070");
+  const double rate = amount("rateS2", "ID");
+  double v = amount("line59020") * rate + amount("line59050") + amount("line59070");
+  if (s_.scaledLine) v += amount(s_.scaledLine) * rate;
   if (s_.tuitionMax > 0) v += amount("line59090");
   store(v);
 }
@@ -140,6 +151,10 @@ void FormSchedule2_428::addCalcs(const Schedule2_428& s, CalcList& c) {
   c.add("line59050", &F::line59050_cal, {"S2+line35500"});
   c.add("line59070", &F::line59070_cal, {"APPENDIX+spouseT2201_spouse", src(f, "line58440")});
   std::vector<std::string> total{"line59020", "ID+rateS2", "line59050", "line59070"};
+  if (s.scaledLine) {
+    c.add(s.scaledLine, &F::scaled_cal, {s.scaledSource});
+    total.push_back(s.scaledLine);
+  }
   if (s.tuitionMax > 0) {
     const std::string s11 = s.form.schedule11();
     c.add("line59090", &F::line59090_cal, {src(s11, "line59200_1"), src(s11, "line59200")});

@@ -43,6 +43,14 @@ struct Schedule2_428 {
   // Decimals of the transferred amounts and of line 59120 ("0" whole
   // dollars, nullptr cents).
   const char* amountDec = "0";
+  // A further amount the total counts at the share of the year, like the age
+  // amount (Yukon's line 59040, the federal amount for infirm children):
+  // its line, the "FORM+field" it takes, and whether that is read in the
+  // spouse's return. nullptr: the schedule has none.
+  const char* scaledLine = nullptr;
+  const char* scaledSource = nullptr;
+  bool scaledFromSpouse = false;
+  const char* scaledLabel = nullptr;
 
   std::string name() const { return form.schedule2(); }
 };
@@ -67,6 +75,7 @@ class FormSchedule2_428 : public FormData {
   void line59050_cal();
   void line59070_cal();
   void line59090_cal();
+  void scaled_cal();
   void total_cal();
   void taxable_cal();
   void credits_cal();

@@ -31,8 +31,10 @@ double bankruptcyIncome() {
 }
 
 void FormWorksheet428::addResultFields(const Worksheet428& w, FieldList& out) {
-  out.money("line58080_line7", w.agePage, "7 Age amount");
-  out.money("line58440_line5", w.supplementPage, "5 Supplement for a person under 18");
+  if (w.ageAndSupplement) {
+    out.money("line58080_line7", w.agePage, "7 Age amount");
+    out.money("line58440_line5", w.supplementPage, "5 Supplement for a person under 18");
+  }
   out.money("line61520_line0", w.dividendPage, "Dividend tax credit when all dividends are eligible");
   out.money("line61520_line6", w.dividendPage, "6 Dividend tax credit");
   if (w.contributions) addContributionResults(*w.contributions, out);
@@ -42,18 +44,20 @@ void FormWorksheet428::addWorkingFields(const Worksheet428& w, FieldList& out) {
   const int a = w.agePage, s = w.supplementPage, d = w.dividendPage;
   const std::string threshold = std::to_string(static_cast<long long>(w.ageThreshold));
   const std::string expenses = std::to_string(static_cast<long long>(w.supplementThreshold));
-  out.money("line58080_line1", a, "1 Maximum amount");
-  out.money("line58080_line2", a, "2 Net income");
-  out.money("line58080_line3", a, "3 Base amount", threshold.c_str());
-  out.money("line58080_line4", a, "4 Line 2 minus line 3 (if negative, enter 0)");
-  out.add("line58080_line5", kPercent, nullptr, a, "15", "5 Rate");
-  out.money("line58080_line6_1", a);
-  out.money("line58080_line6", a, "6 Line 4 multiplied by the rate");
-  out.money("line58440_line1", s, "1 Maximum supplement");
-  out.money("line58440_line2", s, "2 Child care and attendant care expenses claimed for this person");
-  out.money("line58440_line3", s, "3 Base amount", expenses.c_str());
-  out.money("line58440_line4", s, "4 Line 2 minus line 3 (if negative, enter 0)");
-  out.money("line58440_line4_1", s);
+  if (w.ageAndSupplement) {
+    out.money("line58080_line1", a, "1 Maximum amount");
+    out.money("line58080_line2", a, "2 Net income");
+    out.money("line58080_line3", a, "3 Base amount", threshold.c_str());
+    out.money("line58080_line4", a, "4 Line 2 minus line 3 (if negative, enter 0)");
+    out.add("line58080_line5", kPercent, nullptr, a, "15", "5 Rate");
+    out.money("line58080_line6_1", a);
+    out.money("line58080_line6", a, "6 Line 4 multiplied by the rate");
+    out.money("line58440_line1", s, "1 Maximum supplement");
+    out.money("line58440_line2", s, "2 Child care and attendant care expenses claimed for this person");
+    out.money("line58440_line3", s, "3 Base amount", expenses.c_str());
+    out.money("line58440_line4", s, "4 Line 2 minus line 3 (if negative, enter 0)");
+    out.money("line58440_line4_1", s);
+  }
   out.money("line61520_line0_1", d, "Taxable amount of dividends");
   out.money("line61520_line1", d, "1 Taxable amount of all dividends");
   out.money("line61520_line2", d, "2 Taxable amount of dividends other than eligible dividends");
@@ -133,22 +137,24 @@ void FormWorksheet428::contribution_cal() {
 
 void FormWorksheet428::addCalcs(const Worksheet428& w, CalcList& c) {
   using F = FormWorksheet428;
-  std::vector<std::string> netIncome = kBankruptcySources;
-  netIncome.insert(netIncome.end(), {"T1+line23600_TOSI", "S3+line52300"});
 
-  c.add("line58080_line1", &F::line58080_line1_cal, {"T1WS+line30100_line1", kRate});
-  c.add("line58080_line2", &F::line58080_line2_cal, netIncome);
-  c.add("line58080_line3", &F::line58080_line3_cal, {kRate});
-  c.add("line58080_line4", &F::line58080_line4_cal, {"line58080_line2", "line58080_line3"});
-  c.add("line58080_line6_1", &F::line58080_line6_1_cal, {"line58080_line4", "line58080_line5"});
-  c.add("line58080_line6", &F::line58080_line6_cal, {"line58080_line6_1"});
-  c.add("line58080_line7", &F::line58080_line7_cal, {"line58080_line1", "line58080_line6", kBankruptRate});
-  c.add("line58440_line1", &F::line58440_line1_cal, {"T1WS+line31600_line1", kRate});
-  c.add("line58440_line2", &F::line58440_line2_cal, {"T1WS+line31600_line2"});
-  c.add("line58440_line3", &F::line58440_line3_cal, {kRate});
-  c.add("line58440_line4_1", &F::line58440_line4_1_cal, {"line58440_line2", "line58440_line3"});
-  c.add("line58440_line4", &F::line58440_line4_cal, {"line58440_line4_1"});
-  c.add("line58440_line5", &F::line58440_line5_cal, {"line58440_line1", "line58440_line4"});
+  if (w.ageAndSupplement) {
+    std::vector<std::string> netIncome = kBankruptcySources;
+    netIncome.insert(netIncome.end(), {"T1+line23600_TOSI", "S3+line52300"});
+    c.add("line58080_line1", &F::line58080_line1_cal, {"T1WS+line30100_line1", kRate});
+    c.add("line58080_line2", &F::line58080_line2_cal, netIncome);
+    c.add("line58080_line3", &F::line58080_line3_cal, {kRate});
+    c.add("line58080_line4", &F::line58080_line4_cal, {"line58080_line2", "line58080_line3"});
+    c.add("line58080_line6_1", &F::line58080_line6_1_cal, {"line58080_line4", "line58080_line5"});
+    c.add("line58080_line6", &F::line58080_line6_cal, {"line58080_line6_1"});
+    c.add("line58080_line7", &F::line58080_line7_cal, {"line58080_line1", "line58080_line6", kBankruptRate});
+    c.add("line58440_line1", &F::line58440_line1_cal, {"T1WS+line31600_line1", kRate});
+    c.add("line58440_line2", &F::line58440_line2_cal, {"T1WS+line31600_line2"});
+    c.add("line58440_line3", &F::line58440_line3_cal, {kRate});
+    c.add("line58440_line4_1", &F::line58440_line4_1_cal, {"line58440_line2", "line58440_line3"});
+    c.add("line58440_line4", &F::line58440_line4_cal, {"line58440_line4_1"});
+    c.add("line58440_line5", &F::line58440_line5_cal, {"line58440_line1", "line58440_line4"});
+  }
   c.add("line61520_line0_1", &F::line61520_line0_1_cal, {"T1+line12000"});
   c.add("line61520_line0", &F::line61520_line0_cal, {"line61520_line0_1"});
   c.add("line61520_line1", &F::line61520_line1_cal, {"T1+line12000", "T1+line12010"});

@@ -27,6 +27,9 @@ struct Worksheet428 {
   int agePage = 1, supplementPage = 1, dividendPage = 2;
   // The political contribution chart, where the worksheet has it.
   const ContributionChart* contributions = nullptr;
+  // false: the worksheet has no age amount and no disability supplement
+  // chart (the 428 form takes those amounts from the federal return).
+  bool ageAndSupplement = true;
 
   std::string name() const { return std::string(code) + "428WS"; }
 };

@@ -1,0 +1,138 @@
+// The shared tuition schedule of the jurisdictions with no education amount.
+#include "forms/provincial/common/TuitionSchedule11.h"
+
+#include <algorithm>
+
+#include "engine/CalcReads.h"
+#include "engine/Engine.h"
+#include "engine/FieldData.h"
+#include "engine/Helpers.h"
+#include "forms/provincial/common/Schedule11_428.h"
+#include "forms/provincial/common/Schedule2_428.h"
+#include "platform/Platform.h"
+
+namespace ledger::prov {
+
+namespace {
+
+double amount(const std::string& field, const std::string& form = {}) {
+  return fieldValue(field, form).num();
+}
+double atLeastZero(double v) { return v < 0 ? 0 : v; }
+
+std::string number(const TuitionSchedule11& s, int k) { return std::to_string(s.first() + k); }
+
+}  // namespace
+
+void FormTuitionSchedule11::addResultFields(const TuitionSchedule11& s, FieldList& out) {
+  out.money(s.line(4), 1, number(s, 4) + " Unused amounts of earlier years claimed this year");
+  out.money(s.line(7), 1, number(s, 7) + " Total tuition amounts claimed this year");
+  out.whole("line59200", 1, "59200 Transfer to a designated individual");
+  out.text("line59200_1", 1, "The amount is not transferred to the spouse or common-law partner");
+  out.money(s.line(13), 1, number(s, 13) + " Maximum transferable");
+  out.money(s.line(15), 1, number(s, 15) + " Unused amounts available for future years");
+}
+
+void FormTuitionSchedule11::addWorkingFields(const TuitionSchedule11& s, FieldList& out) {
+  out.money("line1", 1, "1 Unused tuition amounts from your notice of assessment");
+  if (s.enteredEarlierAmounts) {
+    out.whole("line59141", 1, "59141 Unused tuition amounts of earlier years not on your notice of assessment");
+    out.money("line3", 1, "3 Line 1 plus line 59141");
+  }
+  out.whole("line59140", 1, "59140 Eligible tuition fees");
+  out.money(s.line(0), 1, number(s, 0) + " Total available amounts");
+  out.money(s.line(1), 1, number(s, 1) + " Taxable income on which tax is payable");
+  out.money(s.line(2), 1, number(s, 2) + " Other non-refundable tax credit amounts");
+  out.money(s.line(3), 1, number(s, 3) + " Line " + number(s, 1) + " minus line " + number(s, 2) +
+                               " (if negative, enter 0)");
+  out.money(s.line(4) + "_1", 1);
+  out.money(s.line(5), 1, number(s, 5) + " Line " + number(s, 3) + " minus line " + number(s, 4));
+  out.money(s.line(6), 1, number(s, 6) + " Current-year amounts claimed");
+  out.money(s.line(8), 1, number(s, 8) + " Total available amounts (line " + number(s, 0) + ")");
+  out.money(s.line(9), 1, number(s, 9) + " Total amounts claimed (line " + number(s, 7) + ")");
+  out.money(s.line(10), 1, number(s, 10) + " Line " + number(s, 8) + " minus line " + number(s, 9));
+  out.money(s.line(11), 1, number(s, 11) + " Current-year tuition fees, at most $5,000");
+  out.money(s.line(12), 1, number(s, 12) + " Current-year amounts claimed (line " + number(s, 6) + ")");
+}
+
+int FormTuitionSchedule11::printNum() {
+  const FieldData* f = field(s_.line(0));
+  return f && f->numValue != 0 ? 0 : -1;
+}
+
+bool FormTuitionSchedule11::form_validate(FieldData& f) {
+  if (f.fieldName != "line59200") return true;
+  const FieldData* maximum = field(s_.line(13));
+  if (maximum && leadingNumber(engine().validValue) > maximum->numValue) {
+    setMsgBox("Line 59200 can't be greater than line " + number(s_, 13) + ".");
+    return false;
+  }
+  return true;
+}
+
+void FormTuitionSchedule11::applyLimits() { holdTransferWithin(*this, s_.line(13).c_str()); }
+
+void FormTuitionSchedule11::line1_cal() { store(amount("provincialTuition1", "CARRY")); }
+void FormTuitionSchedule11::line3_cal() { store(amount("line1") + amount("line59141")); }
+void FormTuitionSchedule11::line59140_cal() { store(amount("line32000", "S11") + amount("line32001", "S11")); }
+void FormTuitionSchedule11::available_cal() { store(amount(s_.carried()) + amount("line59140")); }
+void FormTuitionSchedule11::base_cal() { store(incomeAtLowestRate(s_.form)); }
+void FormTuitionSchedule11::otherCredits_cal() {
+  double v = amount("line51200", "RC269");
+  for (const char* line : s_.otherCredits) v += amount(line, s_.form.form428());
+  store(v);
+}
+void FormTuitionSchedule11::room_cal() { store(atLeastZero(amount(s_.line(1)) - amount(s_.line(2)))); }
+void FormTuitionSchedule11::carriedClaimed1_cal() {
+  store(std::min(amount(s_.carried()), amount(s_.line(3))));
+}
+void FormTuitionSchedule11::carriedClaimed_cal() { store(amount(s_.line(4) + "_1")); }
+void FormTuitionSchedule11::roomLeft_cal() { store(amount(s_.line(3)) - amount(s_.line(4) + "_1")); }
+void FormTuitionSchedule11::feesClaimed_cal() { store(std::min(amount("line59140"), amount(s_.line(5)))); }
+void FormTuitionSchedule11::claimed_cal() { store(amount(s_.line(4)) + amount(s_.line(6))); }
+void FormTuitionSchedule11::availableAgain_cal() { store(amount(s_.line(0))); }
+void FormTuitionSchedule11::claimedAgain_cal() { store(amount(s_.line(7))); }
+void FormTuitionSchedule11::unused_cal() { store(amount(s_.line(8)) - amount(s_.line(9))); }
+void FormTuitionSchedule11::transferable_cal() { store(std::min(amount("line59140"), s_.transferMax)); }
+void FormTuitionSchedule11::feesClaimedAgain_cal() { store(amount(s_.line(6))); }
+
+// A transfer above the new maximum comes down to it at once, except in batch
+// work (applyLimits does it once the file is in).
+void FormTuitionSchedule11::maximum_cal() {
+  store(atLeastZero(amount(s_.line(11)) - amount(s_.line(12))));
+  if (!engine().inBatch()) applyLimits();
+}
+
+// Never below 0, even while a loaded transfer waits for its limit.
+void FormTuitionSchedule11::carriedForward_cal() {
+  store(atLeastZero(amount(s_.line(10)) - amount("line59200")));
+}
+
+void FormTuitionSchedule11::addCalcs(const TuitionSchedule11& s, CalcList& c) {
+  using F = FormTuitionSchedule11;
+  const auto l = [&s](int k) { return s.line(k); };
+  c.add("line1", &F::line1_cal, {"CARRY+provincialTuition1"});
+  if (s.enteredEarlierAmounts) c.add("line3", &F::line3_cal, {"line1", "line59141"});
+  c.add("line59140", &F::line59140_cal, {"S11+line32000", "S11+line32001"});
+  c.add(l(0), &F::available_cal, {s.carried(), "line59140"});
+  c.add(l(1), &F::base_cal, incomeAtLowestRateSources(s.form));
+  std::vector<std::string> credits;
+  for (const char* line : s.otherCredits) credits.push_back(src(s.form.form428(), line));
+  credits.push_back("RC269+line51200");
+  c.add(l(2), &F::otherCredits_cal, credits);
+  c.add(l(3), &F::room_cal, {l(1), l(2)});
+  c.add(l(4) + "_1", &F::carriedClaimed1_cal, {s.carried(), l(3)});
+  c.add(l(4), &F::carriedClaimed_cal, {l(4) + "_1"});
+  c.add(l(5), &F::roomLeft_cal, {l(3), l(4) + "_1"});
+  c.add(l(6), &F::feesClaimed_cal, {"line59140", l(5)});
+  c.add(l(7), &F::claimed_cal, {l(4), l(6)});
+  c.add(l(8), &F::availableAgain_cal, {l(0)});
+  c.add(l(9), &F::claimedAgain_cal, {l(7)});
+  c.add(l(10), &F::unused_cal, {l(8), l(9)});
+  c.add(l(11), &F::transferable_cal, {"line59140"});
+  c.add(l(12), &F::feesClaimedAgain_cal, {l(6)});
+  c.add(l(13), &F::maximum_cal, {l(11), l(12)});
+  c.add(l(15), &F::carriedForward_cal, {l(10), "line59200"});
+}
+
+}  // namespace ledger::prov

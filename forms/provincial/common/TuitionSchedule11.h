@@ -1,0 +1,88 @@
+#pragma once
+// The tuition schedule of a jurisdiction that has no education amount
+// ("NB(S11)", "YT(S11)"): this year's amount is the tuition fees alone, so
+// its lines are numbered apart from the schedule with monthly amounts. The
+// unused amounts of earlier years are claimed first, then this year's fees,
+// both within the room the provincial tax leaves after the other credit
+// amounts; the fees not claimed may be transferred, at most the year's
+// maximum; the rest is carried forward.
+//
+// The lines run on from `first`, the line of the total available amounts:
+//   first       the amounts carried from earlier years plus this year's fees
+//   first + 1   the taxable income at the lowest rate
+//   first + 2   the other credit amounts
+//   first + 3   the room left (not below 0)
+//   first + 4   the carried amounts claimed
+//   first + 5   the room they leave
+//   first + 6   this year's fees claimed
+//   first + 7   the total claimed (to the 428 form's line 58560)
+//   first + 8 … first + 10   available, claimed, unused
+//   first + 11  this year's fees, at most the transfer maximum
+//   first + 12  this year's fees claimed again
+//   first + 13  the maximum transferable
+//   first + 15  the amount carried forward
+// New Brunswick lets the user add earlier years' amounts that are not on the
+// notice of assessment (line 59141), which makes its first line 5.
+
+#include <string>
+#include <vector>
+
+#include "engine/FormData.h"
+#include "forms/provincial/common/CalcList.h"
+#include "forms/provincial/common/Form428.h"
+
+namespace ledger::prov {
+
+struct TuitionSchedule11 {
+  const Jurisdiction428& form;
+  const char* number;
+  double transferMax;
+  // The 428 lines that make the other credit amounts.
+  std::vector<const char*> otherCredits;
+  // Line 59141 and its line 3 (line 1 plus line 59141) before the fees.
+  bool enteredEarlierAmounts = false;
+
+  int first() const { return enteredEarlierAmounts ? 5 : 3; }
+  // "line<first + k>"
+  std::string line(int k) const { return "line" + std::to_string(first() + k); }
+  // The amounts carried from earlier years.
+  std::string carried() const { return enteredEarlierAmounts ? "line3" : "line1"; }
+};
+
+class FormTuitionSchedule11 : public FormData {
+ public:
+  explicit FormTuitionSchedule11(const TuitionSchedule11& s) : s_(s) {}
+
+  static void addResultFields(const TuitionSchedule11& s, FieldList& out);
+  static void addWorkingFields(const TuitionSchedule11& s, FieldList& out);
+  static void addCalcs(const TuitionSchedule11& s, CalcList& out);
+
+  bool form_validate(FieldData& f) override;
+  int printNum() override;
+  void applyLimits() override;
+
+  void line1_cal();
+  void line3_cal();
+  void line59140_cal();
+  void available_cal();
+  void base_cal();
+  void otherCredits_cal();
+  void room_cal();
+  void carriedClaimed1_cal();
+  void carriedClaimed_cal();
+  void roomLeft_cal();
+  void feesClaimed_cal();
+  void claimed_cal();
+  void availableAgain_cal();
+  void claimedAgain_cal();
+  void unused_cal();
+  void transferable_cal();
+  void feesClaimedAgain_cal();
+  void maximum_cal();
+  void carriedForward_cal();
+
+ protected:
+  const TuitionSchedule11& s_;
+};
+
+}  // namespace ledger::prov
