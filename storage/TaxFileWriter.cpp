@@ -195,6 +195,9 @@ bool outOfUse(const Taxpayer& t, const FormBase& type) {
 bool formWritten(const Taxpayer& t, const FormBase& type) {
   if (type.formName == "CARRY" || type.formName == "T1A" || formVisible(t.index, type.formName)) return true;
   if (!outOfUse(t, type)) return false;
+  // A form still waiting for its first use ignores every write: it holds
+  // only its declared defaults, which reopening gives it again.
+  if (type.internalField) return false;
   for (const FormData* c : type.formDatas)
     if (holdsEntry(const_cast<FormBase&>(type), *c)) return true;
   return false;
