@@ -4,6 +4,8 @@
 #include "forms/federal/FormT1.h"
 
 #include <array>
+#include <string>
+#include <vector>
 
 #include "engine/Access.h"
 #include "engine/Engine.h"
@@ -20,6 +22,7 @@ namespace {
 
 using rows::money;
 using rows::wholeMoney;
+using rows::number;
 using rows::percent;
 using rows::text;
 using rows::spouse;
@@ -80,7 +83,7 @@ const FieldSpec kFields[] = {
     wholeMoney("line12799", 1, "12799 Support payments received"),
     wholeMoney("line12800", 1, "12800 Support payments, taxable amount"),
     wholeMoney("line12900", 1, "12900 RRSP income"),
-    text("other_income", 1),
+    text("other_income", 1, "13000 Other income: specify"),
     wholeMoney("line13000", 1, "13000 Other income"),
     wholeMoney("line13010", 1, "13010 Taxable scholarships, fellowships, bursaries and artists' project grants"),
     wholeMoney("line13499", 1, "13499 Gross business income"),
@@ -96,12 +99,12 @@ const FieldSpec kFields[] = {
     wholeMoney("line14400", 1, "14400 Workers' compensation benefits"),
     wholeMoney("line14500", 1, "14500 Social assistance payments"),
     wholeMoney("line14600", 1, "14600 Net federal supplements"),
-    money("line14700_1", 1),
+    money("line14700_1", 1, "Lines 14400, 14500 and 14600 added"),
     money("line14700", 1, "14700 Add lines 14400, 14500 and 14600"),
     wholeMoney("line15000", 1, "15000 Total income"),
 
     // ---- page 2: net income and taxable income
-    money("line15000_1", 2),
+    money("line15000_1", 2, "Total income from line 15000"),
     wholeMoney("line20600", 2, "20600 Pension adjustment"),
     wholeMoney("line20700", 2, "20700 Registered pension plan deduction"),
     wholeMoney("line20800", 2, "20800 RRSP deduction"),
@@ -123,10 +126,10 @@ const FieldSpec kFields[] = {
     wholeMoney("line22400", 2, "22400 Exploration and development expenses"),
     wholeMoney("line22900", 2, "22900 Other employment expenses"),
     wholeMoney("line23100", 2, "23100 Clergy residence deduction"),
-    text("other_deductions", 2),
+    text("other_deductions", 2, "23200 Other deductions: specify"),
     wholeMoney("line23200", 2, "23200 Other deductions"),
     money("line23300", 2, "23300 Total deductions"),
-    money("line23300_1", 2),
+    money("line23300_1", 2, "Total deductions from line 23300"),
     money("line23400", 2, "23400 Net income before adjustments"),
     money("line23500", 2, "23500 Social benefits repayment"),
     money("line23600", 2, "23600 Net income"),
@@ -138,61 +141,61 @@ const FieldSpec kFields[] = {
     wholeMoney("line25300", 2, "25300 Net capital losses of other years"),
     wholeMoney("line25400", 2, "25400 Capital gains deduction"),
     wholeMoney("line25500", 2, "25500 Northern residents deductions"),
-    text("additional_deductions", 2),
+    text("additional_deductions", 2, "25600 Additional deductions: specify"),
     wholeMoney("line25600", 2, "25600 Additional deductions"),
     money("line25700", 2, "25700 Total of lines 24400 to 25600"),
-    money("line25700_1", 2),
+    money("line25700_1", 2, "Total of lines 24400 to 25600 from line 25700"),
     wholeMoney("line26000", 2, "26000 Taxable income"),
 
     // ---- page 3: non-refundable tax credits
-    wholeMoney("line30000", 3, nullptr, "0"),
-    wholeMoney("line30100", 3),
-    money("line30300_1", 3),
-    wholeMoney("line30300", 3),
-    text("claim30300", 3),
-    wholeMoney("line30425", 3),
-    money("line30400_1", 3),
-    wholeMoney("line30400", 3),
-    wholeMoney("line30450", 3),
-    {"line30499", kNumber, 0, "0", 3},
-    wholeMoney("line30500", 3),
-    money("line30800", 3),
-    money("line31000", 3),
-    money("line31200", 3),
-    money("line31217", 3),
-    money("line31220", 3),
-    money("line31240", 3),
-    money("line31260", 3),
-    money("line31285", 3),
-    money("line31270", 3),
-    money("line31205", 3),
-    money("line31210", 3),
-    money("line31215", 3),
-    wholeMoney("line31300", 3),
-    wholeMoney("line31400", 3),
-    wholeMoney("line31600", 3),
-    text("claim31600", 3),
-    wholeMoney("line31800", 3),
-    wholeMoney("line31900", 3),
-    wholeMoney("line32300", 3),
-    wholeMoney("line32400", 3),
-    wholeMoney("line32600", 3),
-    wholeMoney("line33099", 3),
-    money("line33099_1", 3),
-    money("line33099_2", 3),
-    wholeMoney("line33199", 3),
-    money("line33200_1", 3),
-    wholeMoney("line33200", 3),
-    wholeMoney("line33500", 3),
-    percent("line31", 3, nullptr, nullptr, "15"),
-    percent("line34_QC", 3, nullptr, nullptr, "15"),
-    wholeMoney("line33800", 3),
-    wholeMoney("line34900", 3),
-    wholeMoney("line35000", 3),
+    wholeMoney("line30000", 3, "30000 Basic personal amount", "0"),
+    wholeMoney("line30100", 3, "30100 Age amount (if you were born in 1954 or earlier)"),
+    money("line30300_1", 3, "Spouse's or common-law partner's net income"),
+    wholeMoney("line30300", 3, "30300 Spouse or common-law partner amount"),
+    text("claim30300", 3, "Claim the spouse or common-law partner amount on this return"),
+    wholeMoney("line30425", 3, "30425 Canada caregiver amount for spouse or common-law partner, or eligible dependant age 18 or older"),
+    money("line30400_1", 3, "Eligible dependant's net income"),
+    wholeMoney("line30400", 3, "30400 Amount for an eligible dependant"),
+    wholeMoney("line30450", 3, "30450 Canada caregiver amount for other infirm dependants age 18 or older"),
+    number("line30499", 3, "30499 Number of children born in 2002 or later for whom you are claiming the Canada caregiver amount", "0"),
+    wholeMoney("line30500", 3, "30500 Canada caregiver amount for infirm children under 18 years of age"),
+    money("line30800", 3, "30800 Base CPP or QPP contributions through employment income"),
+    money("line31000", 3, "31000 Base CPP or QPP contributions on self-employment income and other earnings"),
+    money("line31200", 3, "31200 Employment insurance premiums through employment"),
+    money("line31217", 3, "31217 Employment insurance premiums on self-employment and other eligible earnings"),
+    money("line31220", 3, "31220 Volunteer firefighters' amount"),
+    money("line31240", 3, "31240 Search and rescue volunteers' amount"),
+    money("line31260", 3, "31260 Canada employment amount"),
+    money("line31285", 3, "31285 Home accessibility expenses"),
+    money("line31270", 3, "31270 Home buyers' amount"),
+    money("line31205", 3, "31205 Provincial parental insurance plan (PPIP) premiums paid"),
+    money("line31210", 3, "31210 PPIP premiums payable on employment income"),
+    money("line31215", 3, "31215 PPIP premiums payable on self-employment income"),
+    wholeMoney("line31300", 3, "31300 Adoption expenses"),
+    wholeMoney("line31400", 3, "31400 Pension income amount"),
+    wholeMoney("line31600", 3, "31600 Disability amount for self"),
+    text("claim31600", 3, "Claim the disability amount for self (Form T2201 approved)"),
+    wholeMoney("line31800", 3, "31800 Disability amount transferred from a dependant"),
+    wholeMoney("line31900", 3, "31900 Interest paid on your student loans"),
+    wholeMoney("line32300", 3, "32300 Your tuition, education and textbook amounts"),
+    wholeMoney("line32400", 3, "32400 Tuition amount transferred from a child"),
+    wholeMoney("line32600", 3, "32600 Amounts transferred from your spouse or common-law partner"),
+    wholeMoney("line33099", 3, "33099 Medical expenses for self, spouse or common-law partner, and your dependent children born in 2002 or later"),
+    money("line33099_1", 3, "$2,352 or 3% of line 23600, whichever is less"),
+    money("line33099_2", 3, "Line 33099 minus the lesser amount (if negative, enter 0)"),
+    wholeMoney("line33199", 3, "33199 Allowable amount of medical expenses for other dependants"),
+    money("line33200_1", 3, "Medical expenses: the amount above plus line 33199"),
+    wholeMoney("line33200", 3, "33200 Allowable portion of medical expenses"),
+    wholeMoney("line33500", 3, "33500 Total of lines 30000 to 33200"),
+    percent("line31", 3, nullptr, "Rate of the federal non-refundable tax credits", "15"),
+    percent("line34_QC", 3, nullptr, "Rate of the federal non-refundable tax credits (residents of Quebec)", "15"),
+    wholeMoney("line33800", 3, "33800 Line 33500 multiplied by the rate"),
+    wholeMoney("line34900", 3, "34900 Donations and gifts"),
+    wholeMoney("line35000", 3, "35000 Total federal non-refundable tax credits"),
 
     // ---- page 4: federal tax
-    money("line35", 4),
-    money("line38_QC", 4),
+    money("line35", 4, "Taxable income from line 26000"),
+    money("line38_QC", 4, "Taxable income from line 26000 (residents of Quebec)"),
 };
 
 // The federal bracket chart of the year, declared between line 38 and line 43
@@ -204,101 +207,142 @@ struct Bracket {
   const char* rateDecimals;
   const char* rate;
   const char* taxBelow;
+  const char* range;  // the taxable income the column takes, as the form words it
 };
-constexpr Bracket kBrackets[] = {{"0", "0", "15", "0"},
-                                 {"47630", "1", "20.5", "7145"},
-                                 {"95259", "0", "26", "16908"},
-                                 {"147667", "0", "29", "30535"},
-                                 {"210371", "0", "33", "48719"}};
+constexpr Bracket kBrackets[] = {{"0", "0", "15", "0", "$47,630 or less"},
+                                 {"47630", "1", "20.5", "7145", "more than $47,630 up to $95,259"},
+                                 {"95259", "0", "26", "16908", "more than $95,259 up to $147,667"},
+                                 {"147667", "0", "29", "30535", "more than $147,667 up to $210,371"},
+                                 {"210371", "0", "33", "48719", "more than $210,371"}};
 constexpr int kChartPage = 4;
 constexpr int kChartLines = 7;
+constexpr const char* kChartLineWords[kChartLines] = {
+    "1 Amount from line 26000",
+    "2 Amount of the bracket's lower limit",
+    "3 Line 1 minus line 2 (if negative, enter 0)",
+    "4 Rate",
+    "5 Line 3 multiplied by the rate on line 4",
+    "6 Tax on the amount of line 2",
+    "7 Line 5 plus line 6"};
+
+// The chart's rows, column by column, line 1 to line 7: "col3_line4" is the
+// rate of column 3.
+const std::vector<FieldSpec>& chartRows() {
+  static const std::vector<std::string> texts = [] {
+    std::vector<std::string> t;
+    for (std::size_t c = 0; c < std::size(kBrackets); ++c)
+      for (int line = 1; line <= kChartLines; ++line) {
+        t.push_back("col" + std::to_string(c + 1) + "_line" + std::to_string(line));
+        t.push_back("Column " + std::to_string(c + 1) + " (taxable income " + kBrackets[c].range +
+                    "): " + kChartLineWords[line - 1]);
+      }
+    return t;
+  }();
+  static const std::vector<FieldSpec> rows = [] {
+    std::vector<FieldSpec> r;
+    std::size_t at = 0;
+    for (const Bracket& b : kBrackets)
+      for (int line = 1; line <= kChartLines; ++line, at += 2) {
+        const char* name = texts[at].c_str();
+        const char* label = texts[at + 1].c_str();
+        switch (line) {
+          case 2: r.push_back(money(name, kChartPage, label, b.threshold)); break;
+          case 4: r.push_back(percent(name, kChartPage, b.rateDecimals, label, b.rate)); break;
+          case 6: r.push_back(money(name, kChartPage, label, b.taxBelow)); break;
+          default: r.push_back(money(name, kChartPage, label));
+        }
+      }
+    return r;
+  }();
+  return rows;
+}
 
 const FieldSpec kFieldsAfterChart[] = {
-    money("line43", 4),
-    money("line46_QC", 4),
-    money("line40424", 4),
-    money("line40400", 4),
-    money("line40400_1", 4),
-    money("line35000_1", 4),
-    money("line40425", 4),
-    money("line40427", 4),
-    money("line49", 4),
-    money("line49_1", 4),
-    money("line52_QC", 4),
-    money("line52_1_QC", 4),
-    money("line42900", 4),
-    money("federal_surtax_outside", 4),
-    money("line40500", 4),
-    money("line40600", 4),
-    money("federal_logging_tax_credit", 4),
-    wholeMoney("line40900", 4),
-    money("line41000", 4),
-    money("line41200", 4),
-    wholeMoney("line41300", 4),
-    money("line41400", 4),
-    money("line41600", 4),
-    money("line41600_1", 4),
-    money("line41700", 4),
-    money("line41500", 4),
-    money("line41800", 4),
-    money("line42000", 4),
+    money("line43", 4, "Tax on taxable income: line 7 of the column used"),
+    money("line46_QC", 4, "Tax on taxable income: line 7 of the column used (residents of Quebec)"),
+    money("line40424", 4, "40424 Federal tax on split income (from Form T1206)"),
+    money("line40400", 4, "40400 Federal tax on taxable income and split income"),
+    money("line40400_1", 4, "Tax on taxable income plus line 40424"),
+    money("line35000_1", 4, "Total federal non-refundable tax credits from line 35000"),
+    money("line40425", 4, "40425 Federal dividend tax credit"),
+    money("line40427", 4, "40427 Minimum tax carryover"),
+    money("line49", 4, "Total of lines 35000, 40425 and 40427"),
+    money("line49_1", 4, "Lines 35000, 40425 and 40427 added"),
+    money("line52_QC", 4, "Total of lines 35000, 40425 and 40427 (residents of Quebec)"),
+    money("line52_1_QC", 4, "Lines 35000, 40425 and 40427 added (residents of Quebec)"),
+    money("line42900", 4, "42900 Basic federal tax"),
+    money("federal_surtax_outside", 4, "Federal surtax on income earned outside Canada (Form T2203)"),
+    money("line40500", 4, "40500 Federal foreign tax credit"),
+    money("line40600", 4, "40600 Federal tax"),
+    money("federal_logging_tax_credit", 4, "Federal logging tax credit"),
+    wholeMoney("line40900", 4, "40900 Total federal political contributions"),
+    money("line41000", 4, "41000 Federal political contribution tax credit"),
+    money("line41200", 4, "41200 Investment tax credit"),
+    wholeMoney("line41300", 4, "41300 Labour-sponsored funds tax credit: net cost of shares"),
+    money("line41400", 4, "41400 Labour-sponsored funds tax credit"),
+    money("line41600", 4, "41600 Total of lines 41000, 41200 and 41400"),
+    money("line41600_1", 4, "Federal credits from line 41600"),
+    money("line41700", 4, "41700 Line 40600 minus line 41600 (if negative, enter 0)"),
+    money("line41500", 4, "41500 Advance Canada workers benefit payments"),
+    money("line41800", 4, "41800 Special taxes"),
+    money("line42000", 4, "42000 Net federal tax"),
 
     // ---- page 5: net federal tax, refundable credits, refund, signature
-    money("line42000_1", 5),
-    money("line42100", 5),
-    money("line42120", 5),
-    money("line42200", 5),
-    money("line42800_QC", 5),
-    money("line42800", 5),
-    money("line43200", 5),
-    money("line43500", 5),
-    money("line43700_QC", 5),
-    money("line43800_QC", 5),
-    money("line43900_1_QC", 5),
-    money("line43900_QC", 5),
-    money("line44000_QC", 5),
-    money("line45000_QC", 5),
-    money("lineB_QC", 5),
-    money("line45100_1_QC", 5),
-    money("line45100_QC", 5),
-    money("line45200_QC", 5),
-    money("line45400_QC", 5),
-    money("line45600_QC", 5),
-    money("line45700_QC", 5),
-    money("line47600_QC", 5),
-    money("line43700", 5),
-    money("line44000", 5, nullptr, "0"),
-    money("line44100", 5),
-    money("line44800", 5),
-    money("line45110", 5),
-    money("line45000", 5),
-    money("line45200", 5),
-    money("line45300", 5),
-    money("line45400", 5),
-    money("line45600", 5),
-    money("line45700", 5),
-    money("line46800", 5),
-    money("line46900", 5),
-    money("line47600", 5),
-    money("line47900", 5),
-    money("line48200", 5),
-    money("line48200_1", 5),
-    money("line48400_48500", 5),
-    money("line48400", 5),
-    money("line48500", 5),
-    money("line486", 5),
-    money("ON_fund1", 5),
-    money("line46500", 5),
-    money("line46600", 5),
-    {"telephone", kPhone, 0, nullptr, 5},
-    text("date", 5),
-    text("fee_yes", 5),
-    text("fee_no", 5),
-    text("pro_name", 5),
-    {"pro_telephone", kPhone, 0, nullptr, 5},
-    text("efile_number", 5),
-    text("line48700", 5, nullptr, ""),
-    text("line48800", 5, nullptr, ""),
+    money("line42000_1", 5, "Net federal tax from line 42000"),
+    money("line42100", 5, "42100 CPP contributions payable on self-employment income and other earnings"),
+    money("line42120", 5, "42120 Employment insurance premiums payable on self-employment and other eligible earnings"),
+    money("line42200", 5, "42200 Social benefits repayment"),
+    money("line42800_QC", 5, "42800 Provincial or territorial tax (residents of Quebec)"),
+    money("line42800", 5, "42800 Provincial or territorial tax"),
+    money("line43200", 5, "43200 Yukon First Nations tax"),
+    money("line43500", 5, "43500 Total payable"),
+    money("line43700_QC", 5, "43700 Total income tax deducted (residents of Quebec)"),
+    money("line43800_QC", 5, "43800 Tax transfer for residents of Quebec"),
+    money("line43900_1_QC", 5, "Line 43700 minus line 43800 (if negative, enter 0)"),
+    money("line43900_QC", 5, "43900 Income tax deducted after the tax transfer"),
+    money("line44000_QC", 5, "44000 Refundable Quebec abatement (residents of Quebec)"),
+    money("line45000_QC", 5, "45000 Employment insurance overpayment (residents of Quebec)"),
+    money("lineB_QC", 5, "PPIP premiums payable on employment income from line 31210"),
+    money("line45100_1_QC", 5, "Line 45000 minus the PPIP premiums (if negative, enter 0)"),
+    money("line45100_QC", 5, "45100 Employment insurance overpayment less the PPIP premiums"),
+    money("line45200_QC", 5, "45200 Refundable medical expense supplement (residents of Quebec)"),
+    money("line45400_QC", 5, "45400 Refund of investment tax credit (residents of Quebec)"),
+    money("line45600_QC", 5, "45600 Part XII.2 trust tax credit (residents of Quebec)"),
+    money("line45700_QC", 5, "45700 Employee and partner GST/HST rebate (residents of Quebec)"),
+    money("line47600_QC", 5, "47600 Tax paid by instalments (residents of Quebec)"),
+    money("line43700", 5, "43700 Total income tax deducted"),
+    money("line44000", 5, "44000 Refundable Quebec abatement", "0"),
+    money("line44100", 5, "44100 Yukon First Nations abatement"),
+    money("line44800", 5, "44800 CPP overpayment"),
+    money("line45110", 5, "45110 Climate action incentive"),
+    money("line45000", 5, "45000 Employment insurance overpayment"),
+    money("line45200", 5, "45200 Refundable medical expense supplement"),
+    money("line45300", 5, "45300 Canada workers benefit"),
+    money("line45400", 5, "45400 Refund of investment tax credit"),
+    money("line45600", 5, "45600 Part XII.2 trust tax credit"),
+    money("line45700", 5, "45700 Employee and partner GST/HST rebate"),
+    money("line46800", 5, "46800 Eligible educator school supply tax credit: supplies expenses"),
+    money("line46900", 5, "46900 Eligible educator school supply tax credit: line 46800 multiplied by 15%"),
+    money("line47600", 5, "47600 Tax paid by instalments"),
+    money("line47900", 5, "47900 Provincial or territorial credits"),
+    money("line48200", 5, "48200 Total credits"),
+    money("line48200_1", 5, "Total credits from line 48200"),
+    money("line48400_48500", 5, "Line 43500 minus line 48200 (a refund is below zero)"),
+    money("line48400", 5, "48400 Refund"),
+    money("line48500", 5, "48500 Balance owing"),
+    money("line486", 5, "Amount enclosed"),
+    money("ON_fund1", 5, "Refund that can go to the Ontario opportunities fund"),
+    money("line46500", 5, "46500 Donation to the Ontario opportunities fund"),
+    money("line46600", 5, "46600 Refund left after the donation"),
+    {"telephone", kPhone, 0, nullptr, 5, nullptr, "Telephone number"},
+    text("date", 5, "Date"),
+    text("fee_yes", 5, "49000 Were you charged a fee for the preparation of this return? Yes"),
+    text("fee_no", 5, "49000 Were you charged a fee for the preparation of this return? No"),
+    text("pro_name", 5, "Name of the preparer"),
+    {"pro_telephone", kPhone, 0, nullptr, 5, nullptr, "Preparer's telephone number"},
+    text("efile_number", 5, "48900 EFILE number"),
+    text("line48700", 5, "48700 Do not use this area", ""),
+    text("line48800", 5, "48800 Do not use this area", ""),
 };
 
 static_assert(std::size(kFields) + std::size(kBrackets) * kChartLines +
@@ -313,18 +357,7 @@ bool ticked(const Value& v) { return !v.text().empty(); }
 void FormT1::add_fields() {
   FormData::add_fields();
   declare(kFields);
-  pageNum = kChartPage;
-  for (std::size_t c = 0; c < std::size(kBrackets); ++c) {
-    const Bracket& b = kBrackets[c];
-    const std::string col = "col" + std::to_string(c + 1) + "_line";
-    new_field(col + "1", kMoney);
-    new_field(col + "2", kMoney, 0, nullptr, b.threshold);
-    new_field(col + "3", kMoney);
-    new_field(col + "4", kPercent, 0, b.rateDecimals, b.rate);
-    new_field(col + "5", kMoney);
-    new_field(col + "6", kMoney, 0, nullptr, b.taxBelow);
-    new_field(col + "7", kMoney);
-  }
+  declare(chartRows());
   declare(kFieldsAfterChart);
 }
 

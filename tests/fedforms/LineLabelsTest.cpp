@@ -1,0 +1,89 @@
+// The wording the return's main forms show beside their fields: every field
+// on a page has one, a field named after a line of the return shows that
+// line's number first, and no two fields of one page read alike.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "engine/FormBase.h"
+#include "engine/Taxpayer.h"
+#include "tests/support/EngineFixture.h"
+
+namespace ledger::testing {
+namespace {
+
+class LineLabels : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    reopenCheck = false;  // reads the declarations only: no return is worked
+  }
+  const FormData& declarations(const char* form) {
+    FormBase* type = engine().taxpayer(0).form(form);
+    EXPECT_NE(type, nullptr) << form;
+    use(form);
+    return *type->copy(0);
+  }
+};
+
+// "line31260" is line 31260 of the return; "line31260_1", "line35" are not.
+std::string lineNumberOf(const std::string& field) {
+  if (field.size() != 9 || field.rfind("line", 0) != 0) return {};
+  for (char c : field.substr(4))
+    if (c < '0' || c > '9') return {};
+  return field.substr(4);
+}
+
+TEST_F(LineLabels, EveryShownFieldOfTheMainFormsHasItsOwnWording) {
+  for (const char* form : {"T1", "S3", "S5A"}) {
+    std::map<std::pair<int, std::string>, std::string> seen;  // (page, label) -> field
+    for (const FieldData* f : declarations(form).fields()) {
+      if (f->pageNum == 0) continue;
+      SCOPED_TRACE(std::string(form) + " " + f->fieldName);
+      EXPECT_FALSE(f->label.empty());
+      const std::string line = lineNumberOf(f->fieldName);
+      if (!line.empty()) EXPECT_EQ(f->label.substr(0, 6), line + " ") << f->label;
+      auto [at, added] = seen.emplace(std::make_pair(f->pageNum, f->label), f->fieldName);
+      EXPECT_TRUE(added) << "reads like " << at->second << ": " << f->label;
+    }
+  }
+}
+
+TEST_F(LineLabels, TheWorksheetLinesCarryTheirLineNumbers) {
+  for (const char* form : {"T1WS", "S5", "S2"}) {
+    for (const FieldData* f : declarations(form).fields()) {
+      const std::string line = lineNumberOf(f->fieldName);
+      if (f->pageNum == 0 || line.empty()) continue;
+      EXPECT_EQ(f->label.substr(0, 6), line + " ") << form << " " << f->fieldName << ": " << f->label;
+    }
+  }
+}
+
+// The tax chart's rows name the bracket of their column; the words must
+// agree with the thresholds the chart calculates with.
+TEST_F(LineLabels, TheFederalTaxChartWordsTheBracketsItCalculates) {
+  const FormData& t1 = declarations("T1");
+  auto dollars = [&](int column) {  // "47630" reads "$47,630"
+    std::string d = t1.field("col" + std::to_string(column) + "_line2")->defaultValue;
+    for (int at = static_cast<int>(d.size()) - 3; at > 0; at -= 3) d.insert(at, ",");
+    return "$" + d;
+  };
+  for (int c = 1; c <= 5; ++c) {
+    const std::string prefix = "col" + std::to_string(c) + "_line";
+    const std::string range = c == 1   ? dollars(2) + " or less"
+                              : c == 5 ? "more than " + dollars(5)
+                                       : "more than " + dollars(c) + " up to " + dollars(c + 1);
+    for (int line = 1; line <= 7; ++line) {
+      const std::string& label = t1.field(prefix + std::to_string(line))->label;
+      EXPECT_EQ(label.rfind("Column " + std::to_string(c) + " (taxable income " + range + "): " +
+                                std::to_string(line) + " ",
+                            0),
+                0u)
+          << label;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace ledger::testing
