@@ -94,8 +94,14 @@ TEST_F(T1Form, LinesCarryTheirNumberAndWording) {
   EXPECT_EQ(t1Copy().field("line10100")->label, "10100 Employment income");
   EXPECT_EQ(t1Copy().field("line23600")->label, "23600 Net income");
   EXPECT_EQ(t1Copy().field("line26000")->label, "26000 Taxable income");
-  for (const FieldData* f : t1Copy().fields())
-    if (!f->label.empty()) EXPECT_EQ(f->label.substr(0, 5), f->fieldName.substr(4, 5));
+  // A field named after a line ("line31260", not "line31260_1" nor
+  // "other_income") shows that line's number first.
+  for (const FieldData* f : t1Copy().fields()) {
+    const std::string& n = f->fieldName;
+    const bool line = n.size() == 9 && n.rfind("line", 0) == 0 &&
+                      n.find_first_not_of("0123456789", 4) == std::string::npos;
+    if (line && !f->label.empty()) EXPECT_EQ(f->label.substr(0, 5), n.substr(4, 5)) << n;
+  }
 }
 
 TEST_F(T1Form, BracketChartCarriesTheYearsThresholdsRatesAndTaxes) {
