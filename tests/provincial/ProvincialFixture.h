@@ -52,6 +52,8 @@ class ProvincialReturnTest : public ProvincialTest {
     set("T4", "box22", withheld, 0, ret);
   }
   double t1(const std::string& line, int ret = 0) { return value("T1", line, ret); }
+  // The refund (line 48400), or the balance owing (line 48500) as a negative amount.
+  double refund(int ret = 0) { return t1("line48400", ret) - t1("line48500", ret); }
 };
 
 }  // namespace ledger::testing

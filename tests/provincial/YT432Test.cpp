@@ -33,17 +33,17 @@ struct FirstNationCase {
 const FirstNationCase kCases[] = {
     {"NoFirstNationCode", "", "", "0", "4000", "0", "0", {"300", "150", "50"}, 0, 0, 0, 0, 0, 0, 0},
     // 10000 × 95 %; (4000 − 500) × 95 % = 3325; 9500 + 3325
-    {"FederalAndYukonTax", "5", "", "0", "4000", "0", "0", {"300", "150", "50"},
+    {"FederalAndYukonTax", "11004", "", "0", "4000", "0", "0", {"300", "150", "50"},
      10000, 9500, 4000, 500, 3500, 3325, 12825},
     // A Yukon minimum tax switches line 1 to the federal tax of T691: 12000 × 95 %
-    {"MinimumTax", "5", "", "200", "4000", "0", "0", {"300", "150", "50"},
+    {"MinimumTax", "11004", "", "200", "4000", "0", "0", {"300", "150", "50"},
      12000, 11400, 4000, 500, 3500, 3325, 14725},
     // Credits above the Yukon tax leave only the federal share.
-    {"CreditsAboveTheYukonTax", "5", "", "0", "4000", "0", "0", {"3000", "1000", "500"},
+    {"CreditsAboveTheYukonTax", "11004", "", "0", "4000", "0", "0", {"3000", "1000", "500"},
      10000, 9500, 4000, 4500, 0, 0, 9500},
     // 60 % allocated to Yukon: 10000 × 95 % × 60 %; the Yukon tax of YT428MJ:
     // (3000 − 500) × 95 % = 2375
-    {"MultipleJurisdictions", "5", "MJ", "0", "4000", "3000", "60", {"300", "150", "50"},
+    {"MultipleJurisdictions", "11004", "MJ", "0", "4000", "3000", "60", {"300", "150", "50"},
      10000, 5700, 3000, 500, 2500, 2375, 8075},
 };
 
@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, YT432Case, ::testing::ValuesIn(kCases),
 TEST_F(YT432, ClearingTheCodeClearsEveryLine) {
   set("T1", "line42900", "10000");
   set("YT428", "line55", "4000");
-  set("ID", "YT_first_nation_ID", "5");
+  set("ID", "YT_first_nation_ID", "11004");
   ASSERT_DOUBLE_EQ(fn("line9"), 13300);  // no credits: 9500 + 4000 × 95 %
   set("ID", "YT_first_nation_ID", "");
   EXPECT_DOUBLE_EQ(fn("line3"), 0);
@@ -89,7 +89,7 @@ TEST_F(YT432, ClearingTheCodeClearsEveryLine) {
 
 TEST_F(YT432, NotPrintedOutsideYukon) {
   set("T1", "line42900", "10000");
-  set("ID", "YT_first_nation_ID", "5");
+  set("ID", "YT_first_nation_ID", "11004");
   ASSERT_EQ(printNum("YT432"), 0);
   province("BC");
   EXPECT_EQ(printNum("YT432"), -1);
