@@ -101,12 +101,27 @@ TEST_F(S5, PartYearResident) {
   EXPECT_DOUBLE_EQ(s5("line30425_line5"), 420.50);
 }
 
-TEST_F(S5, ChildrenCountedOnTheDependantChart) {
+// Line 51120 counts the dependants of Schedule 5A with a line 30450 amount:
+// an infirm adult's 23,906 less the dependant's net income, at most 7,140.
+// Incomes of 10,000 (13,906, held to 7,140) and 20,000 (3,906) give one;
+// 30,000 gives none.
+TEST_F(S5, DependantsWithACaregiverAmountCounted) {
   EXPECT_DOUBLE_EQ(s5("line51120"), 0);
-  copies("S5A", 2);
-  set("S5A", "line51120_1", "1", 0);
-  set("S5A", "line51120_1", "2", 1);
-  EXPECT_DOUBLE_EQ(s5("line51120"), 3);
+  copies("S5A", 3);
+  const char* incomes[] = {"10000", "30000", "20000"};
+  for (int copy = 0; copy < 3; ++copy) {
+    set("S5A", "chart2_relationship", "Parent", copy);
+    set("S5A", "chart2_year", "1950", copy);
+    set("S5A", "chart2_infirmity_yes", "X", copy);
+    set("S5A", "chart2_claim30450", "X", copy);
+    set("S5A", "chart2_net_income_1", incomes[copy], copy);
+  }
+  EXPECT_DOUBLE_EQ(num("line30450_line3", "S5A", 0), 7140);
+  EXPECT_DOUBLE_EQ(num("line30450_line3", "S5A", 1), 0);
+  EXPECT_DOUBLE_EQ(num("line30450_line3", "S5A", 2), 3906);
+  EXPECT_DOUBLE_EQ(s5("line51120"), 2);
+  set("S5A", "chart2_net_income_1", "40000", 2);
+  EXPECT_DOUBLE_EQ(s5("line51120"), 1);
 }
 
 }  // namespace
