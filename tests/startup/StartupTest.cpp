@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <sstream>
 
@@ -35,7 +36,38 @@ std::string joined(const std::vector<std::string>& lines) {
 
 class StartupTest : public EngineTest {};
 
-TEST_F(StartupTest, BothReturnsHoldEveryFormTypeInRegistryOrder) {
+// The fixed order of the form types, the same in both returns (tax files,
+// the catalogue and the print lists follow it).
+const char* const kFormOrder[] = {
+      "BLANK", "ID", "T1", "T1WS", "S2", "S3", "S3A", "S5", "S5A", "S5AMJ", "S6", "S7", "S8", "S9",
+      "S10", "S11", "S13", "S14", "AB428", "AB428WS", "AB(S2)", "AB(S11)", "BC428", "BC479", "BC428WS",
+      "BC(S2)", "BC(S11)", "BC(S12)", "MB428", "MB479", "MB428WS", "MB(S2)", "MB(S11)", "NB428",
+      "NB428WS", "NB(S2)", "NB(S11)", "NB(S12)", "NL428", "NL428WS", "NL(S2)", "NL(S11)", "NS428",
+      "NS428WS", "NS(S2)", "NS(S11)", "NT428", "NT479", "NT428WS", "NT(S2)", "NT(S11)", "NU428",
+      "NU479", "NU428WS", "NU(S2)", "NU(S11)", "ON428", "ON428-A", "ON-BEN", "ON479", "ON479-A",
+      "ON428WS", "ON479WS", "ON-WSA", "ON(S2)", "ON(S11)", "PE428", "PE428WS", "PE(S2)", "PE(S11)",
+      "SK428", "SK428WS", "SK(S2)", "SK(S11)", "YT428", "YT479", "YT432", "YT428WS", "YT(S2)",
+      "YT(S11)", "YT(S14)", "ABIL", "APPENDIX", "CARRY", "DONATION", "LOSS", "MEDICAL", "PRPP(R)",
+      "RPP", "RRSP(R)", "RRSPHIST", "CPT20", "GST370", "RC210", "RC267", "RC268", "RC269", "RC359",
+      "RC360", "RC381", "RC383", "RC62", "RENTASST", "RL-1", "SUM", "T101", "TL11ABCD", "T2202", "T4",
+      "T3", "T4A", "T4A(OAS)", "T4A(P)", "T4A-RCA", "T4E", "T4PS", "T4RIF", "T4RSP", "T5", "T5003",
+      "T5007", "T5008", "T5013", "T224", "T225", "T1014", "T10141", "T10141WS", "T10142", "T10142WS",
+      "T1032", "T1043", "T1129", "T1135", "T1135A", "T1139", "T1163", "T1164", "T1170", "T1172",
+      "T1175", "T1204", "T1206", "T1212", "T1221", "T1223", "T1229", "T1231", "T1232", "T1237",
+      "T1241", "T1249", "T1255", "T1256", "T12561", "T12562", "T1258", "T1272", "T1273", "T1274",
+      "T1285", "T1297", "T1299", "T1A", "T1-DD", "T1-M", "T2017", "T2036", "T2038(IND)", "T2042",
+      "T2091(IND)", "T2121", "T2125", "T2203", "AB428MJ", "AB(WS)MJ", "AB(S2)MJ", "AB(S11)MJ",
+      "BC428MJ", "BC(WS)MJ", "BC(S2)MJ", "BC(S11)MJ", "MB428MJ", "MB(WS)MJ", "MB(S2)MJ", "MB(S11)MJ",
+      "NB428MJ", "NB(WS)MJ", "NB(S2)MJ", "NB(S11)MJ", "NL428MJ", "NL(WS)MJ", "NL(S2)MJ", "NL(S11)MJ",
+      "NS428MJ", "NS(WS)MJ", "NS(S2)MJ", "NS(S11)MJ", "NT428MJ", "NT(WS)MJ", "NT(S2)MJ", "NT(S11)MJ",
+      "NU428MJ", "NU(WS)MJ", "NU(S2)MJ", "NU(S11)MJ", "ON428MJ", "ON428-AMJ", "ON(WS)MJ", "ON(S2)MJ",
+      "ON(S11)MJ", "PE428MJ", "PE(WS)MJ", "PE(S2)MJ", "PE(S11)MJ", "SK428MJ", "SK(WS)MJ", "SK(S2)MJ",
+      "SK(S11)MJ", "YT428MJ", "YT(WS)MJ", "YT(S2)MJ", "YT(S11)MJ", "T2204", "T2205", "T2209", "T2222",
+      "T5004", "T657", "T691", "T746", "T776", "T777", "T778", "T88", "T89", "T90", "T929", "T936",
+      "TL2", "MOTOR", "Field", "Sfield", "Condense", "X12"};
+
+TEST_F(StartupTest, BothReturnsHoldEveryFormTypeInTheFixedOrder) {
+  ASSERT_EQ(std::size(kFormOrder), 245u);
   const auto registry = formRegistry();
   ASSERT_EQ(registry.size(), 245u);
   std::set<std::string> names;
@@ -45,11 +77,11 @@ TEST_F(StartupTest, BothReturnsHoldEveryFormTypeInRegistryOrder) {
   for (int r = 0; r < 2; ++r) {
     Taxpayer& t = e.taxpayer(r);
     ASSERT_EQ(t.allForms.count(), 245u) << "return " << r;
-    for (std::size_t i = 0; i < registry.size(); ++i) {
+    for (std::size_t i = 0; i < std::size(kFormOrder); ++i) {
       FormBase* form = t.allForms.objectAtIndex(i);
       ASSERT_NE(form, nullptr);
-      EXPECT_EQ(form->formName, registry[i].name) << "position " << i;
-      EXPECT_EQ(t.form(registry[i].name), form);
+      EXPECT_EQ(form->formName, kFormOrder[i]) << "position " << i;
+      EXPECT_EQ(t.form(kFormOrder[i]), form);
       EXPECT_EQ(form->parent, &t);
       EXPECT_EQ(form->formDatas.size(), isChild(form->formName) ? 0u : 1u) << form->formName;
     }
