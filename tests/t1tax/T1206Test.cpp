@@ -2,8 +2,8 @@
 // provincial tax of the province of residence carried into the return.
 #include "tests/t1tax/TaxFixture.h"
 
-#include <algorithm>
-#include <cmath>
+
+#include <string>
 
 #include "engine/FormBase.h"
 #include "forms/standin/StandinForm.h"
@@ -97,32 +97,50 @@ TEST_F(T1206, FederalTaxOnSplitIncome) {
   EXPECT_DOUBLE_EQ(t1206("line21"), 0);
 }
 
+// Split income of 10000 (of which 4000 other than eligible dividends and
+// 6000 eligible), a disability amount of 2000 on the 428 form, foreign
+// income of half the foreign income and a foreign credit of 100. Worked by
+// hand from each jurisdiction's rates: line 31 = 10,000 x top rate, line 31C
+// = line 31 / lowest rate, line 36 = 2,000 x lowest rate, line 40 = 6,000 x
+// eligible rate, line 43 = 4,000 x other rate (each to the cent), line 45 =
+// 31 - 36 - 40 - 43, line 47 = line 45 - the foreign credit 300 / 600 x 100
+// = 50.
 struct Rates {
   const char* province;
   double top, lowest, eligible, other;  // lines 30, 31B, 39, 42 as fractions
   const char* form;
   const char* foreignCredit;
   const char* tax;
+  double line31, line31C, line36, line40, line43, line45, line47;
 };
 
 const Rates kRates[] = {
-    {"NL", 0.183, 0.087, 0.054, 0.035, "NL428", "line60", "line94"},
-    {"PE", 0.167, 0.098, 0.105, 0.0274, "PE428", "line85", "line93"},
-    {"NS", 0.21, 0.0879, 0.0885, 0.0299, "NS428", "line50", "line86"},
-    {"NB", 0.203, 0.0968, 0.14, 0.0275, "NB428", "line57", "line88"},
-    {"ON", 0.2053, 0.0505, 0.10, 0.032863, "ON428", "line75", "line78"},
-    {"MB", 0.174, 0.108, 0.08, 0.007835, "MB428", "line67", "line76"},
-    {"SK", 0.145, 0.105, 0.11, 0.03362, "SK428", "line60", "line74"},
-    {"AB", 0.15, 0.10, 0.10, 0.0218, "AB428", "line57", "line61"},
-    {"BC", 0.168, 0.0506, 0.12, 0.0196, "BC428", "line59", "line80"},
-    {"YT", 0.15, 0.064, 0.1202, 0.023, "YT428", "line54", "line58"},
-    {"NT", 0.1405, 0.059, 0.115, 0.06, "NT428", "line55", "line59"},
-    {"NU", 0.115, 0.04, 0.0551, 0.0261, "NU428", "line56", "line59"},
+    {"NL", 0.183, 0.087, 0.054, 0.035, "NL428", "line60", "line94",
+     1830, 21034.48, 174, 324, 140, 1192, 1142},
+    {"PE", 0.167, 0.098, 0.105, 0.0274, "PE428", "line85", "line93",
+     1670, 17040.82, 196, 630, 109.60, 734.40, 684.40},
+    {"NS", 0.21, 0.0879, 0.0885, 0.0299, "NS428", "line50", "line86",
+     2100, 23890.78, 175.80, 531, 119.60, 1273.60, 1223.60},
+    {"NB", 0.203, 0.0968, 0.14, 0.0275, "NB428", "line57", "line88",
+     2030, 20971.07, 193.60, 840, 110, 886.40, 836.40},
+    {"ON", 0.2053, 0.0505, 0.10, 0.032863, "ON428", "line75", "line78",
+     2053, 40653.47, 101, 600, 131.45, 1220.55, 1170.55},
+    {"MB", 0.174, 0.108, 0.08, 0.007835, "MB428", "line67", "line76",
+     1740, 16111.11, 216, 480, 31.34, 1012.66, 962.66},
+    {"SK", 0.145, 0.105, 0.11, 0.03362, "SK428", "line60", "line74",
+     1450, 13809.52, 210, 660, 134.48, 445.52, 395.52},
+    {"AB", 0.15, 0.10, 0.10, 0.0218, "AB428", "line57", "line61",
+     1500, 15000, 200, 600, 87.20, 612.80, 562.80},
+    {"BC", 0.168, 0.0506, 0.12, 0.0196, "BC428", "line59", "line80",
+     1680, 33201.58, 101.20, 720, 78.40, 780.40, 730.40},
+    {"YT", 0.15, 0.064, 0.1202, 0.023, "YT428", "line54", "line58",
+     1500, 23437.50, 128, 721.20, 92, 558.80, 508.80},
+    {"NT", 0.1405, 0.059, 0.115, 0.06, "NT428", "line55", "line59",
+     1405, 23813.56, 118, 690, 240, 357, 307},
+    {"NU", 0.115, 0.04, 0.0551, 0.0261, "NU428", "line56", "line59",
+     1150, 28750, 80, 330.60, 104.40, 635, 585},
 };
 
-// Split income of 10000 (of which 4000 other than eligible dividends and
-// 6000 eligible), a disability amount of 2000 on the 428 form, foreign
-// income of half the foreign income and a foreign credit of 100.
 TEST_F(T1206, ProvincialTaxOnSplitIncomeInEachJurisdiction) {
   set("ID", "DOB_year", "2005");
   set("T1206", "line68330_1", "10000");
@@ -144,21 +162,19 @@ TEST_F(T1206, ProvincialTaxOnSplitIncomeInEachJurisdiction) {
     EXPECT_DOUBLE_EQ(t1206("line35"), r.lowest);
     EXPECT_DOUBLE_EQ(t1206("line39"), r.eligible);
     EXPECT_DOUBLE_EQ(t1206("line42"), r.other);
-    const double line31 = std::round(10000 * r.top * 100) / 100;
-    EXPECT_DOUBLE_EQ(t1206("line31"), line31);
-    EXPECT_NEAR(t1206("line31C"), line31 / r.lowest, 0.005);
+    EXPECT_DOUBLE_EQ(t1206("line31"), r.line31);
+    EXPECT_NEAR(t1206("line31C"), r.line31C, 0.005);
     EXPECT_DOUBLE_EQ(t1206("line34"), 2000);
-    const double line36 = std::round(2000 * r.lowest * 100) / 100;
-    EXPECT_DOUBLE_EQ(t1206("line36"), line36);
-    const double line40 = std::round(6000 * r.eligible * 100) / 100;
-    const double line43 = std::round(4000 * r.other * 100) / 100;
-    EXPECT_DOUBLE_EQ(t1206("line40"), line40);
-    EXPECT_DOUBLE_EQ(t1206("line43"), line43);
-    EXPECT_NEAR(t1206("line45"), line31 - line36 - line40 - line43, 0.005);
-    EXPECT_DOUBLE_EQ(t1206("line46"), 50);  // 300 / 600 × 100
+    EXPECT_DOUBLE_EQ(t1206("line36"), r.line36);
+    EXPECT_DOUBLE_EQ(t1206("line40"), r.line40);
+    EXPECT_DOUBLE_EQ(t1206("line43"), r.line43);
+    EXPECT_NEAR(t1206("line45"), r.line45, 0.005);
+    EXPECT_DOUBLE_EQ(t1206("line46"), 50);
+    EXPECT_NEAR(t1206("line47"), r.line47, 0.005);
     EXPECT_DOUBLE_EQ(t1206("line48"), 9000);
-    // The provincial tax of the return: at least the tax on split income.
-    const double expected = std::string(r.province) == "ON" ? 9500 : std::max(t1206("line47"), 9000.0);
+    // The provincial tax of the return: the 428 form's 9,000 is more than
+    // the tax on split income; Ontario's line 82 already holds both.
+    const double expected = std::string(r.province) == "ON" ? 9500 : 9000;
     EXPECT_DOUBLE_EQ(t1206("line49"), expected);
     EXPECT_DOUBLE_EQ(t1("line42800"), expected);
   }
