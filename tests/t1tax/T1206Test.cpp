@@ -2,7 +2,6 @@
 // provincial tax of the province of residence carried into the return.
 #include "tests/t1tax/TaxFixture.h"
 
-
 #include <string>
 
 #include "engine/FormBase.h"
