@@ -2,6 +2,7 @@
 // advice it gives. Figures are the slip's own boxes run through its rules.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -156,6 +157,93 @@ TEST_F(T4, CodeAdviceNamesTheFormToUse) {
   ASSERT_TRUE(enter("T4", "add_box3_num", "42"));
   ASSERT_TRUE(enter("T4", "add_box3_amount", "85"));  // an amount, not a code
   EXPECT_EQ(alertCount(), shown);
+}
+
+// Code 71, employment income exempt under the Indian Act, of 6,000 beside
+// 30,000 in box 14: filing line 53470 and the income earned outside Quebec
+// take it; the CPP earnings and the EI insurable earnings only when the
+// slip says contributions were withheld on it.
+TEST_F(T4, TaxExemptIncomeOfCodeSeventyOne) {
+  t4(0, "province", "ON");
+  t4(0, "box14", "30000");
+  t4(0, "add_box1_num", "71");
+  t4(0, "add_box1_amount", "6000");
+  EXPECT_DOUBLE_EQ(slip("box71"), 6000);
+  EXPECT_DOUBLE_EQ(slip("line53470"), 6000);
+  EXPECT_DOUBLE_EQ(slip("box14noQC"), 36000);
+  EXPECT_DOUBLE_EQ(slip("box14noQC_1"), 30000);
+  EXPECT_DOUBLE_EQ(slip("line5554"), 30000);
+  EXPECT_DOUBLE_EQ(slip("line54780"), 30000);
+  t4(0, "CPP_withheld_on_tax_exempt_income", "X");
+  EXPECT_DOUBLE_EQ(slip("line5554"), 36000);
+  EXPECT_DOUBLE_EQ(slip("line54780"), 30000);
+  t4(0, "EI_withheld_on_tax_exempt_income", "X");
+  EXPECT_DOUBLE_EQ(slip("line54780"), 36000);
+  // Only the exempt income in Quebec: still a Quebec earnings slip.
+  t4(0, "province", "QC");
+  t4(0, "box14", "");
+  EXPECT_DOUBLE_EQ(slip("box14noQC"), 0);
+  EXPECT_DOUBLE_EQ(slip("line5548Count"), 1);
+}
+
+// Line 53470 adds the self-employed earnings of code 81 of a slip with
+// employment code 11 (a placement agency's worker) that shows no box 14 but
+// withheld contributions or premiums: 2,000 of code 71 and 4,000 of code 81.
+TEST_F(T4, PlacementAgencyEarningsJoinLine53470) {
+  struct Case {
+    const char* code;
+    const char* box14;
+    const char* withheldBox;
+    double line53470;
+  };
+  const Case cases[] = {
+      {"11", "", "box18", 6000},     {"11", "", "box16", 6000}, {"11", "", "box17", 6000},
+      {"11", "", nullptr, 2000},     // nothing withheld
+      {"11", "100", "box18", 2000},  // box 14 holds earnings
+      {"12", "", "box18", 2000},     // another employment code
+  };
+  // One slip per case: the rule reads the slip's own boxes only.
+  for (int k = 0; k < static_cast<int>(std::size(cases)); ++k) {
+    const Case& c = cases[k];
+    t4(k, "add_box1_num", "71");
+    t4(k, "add_box1_amount", "2000");
+    t4(k, "add_box2_num", "81");
+    t4(k, "add_box2_amount", "4000");
+    t4(k, "employment_code", c.code);
+    t4(k, "box14", c.box14);
+    if (c.withheldBox) t4(k, c.withheldBox, "150");
+  }
+  for (int k = 0; k < static_cast<int>(std::size(cases)); ++k) {
+    const Case& c = cases[k];
+    EXPECT_DOUBLE_EQ(slip("line53470", k), c.line53470)
+        << c.code << " " << c.box14 << " " << (c.withheldBox ? c.withheldBox : "-");
+  }
+}
+
+// Line 50270, the PPIP premiums of box 55 (400): left out of an EI-exempt
+// slip unless its income is a shareholder's under the Schedule 13 agreement.
+TEST_F(T4, PpipPremiumsOfLine50270) {
+  t4(0, "box55", "400");
+  EXPECT_DOUBLE_EQ(slip("line50270"), 400);
+  t4(0, "EI_exempt", "X");
+  EXPECT_DOUBLE_EQ(slip("line50270"), 0);
+  t4(0, "voting_shares", "X");
+  EXPECT_DOUBLE_EQ(slip("line50270"), 0);  // no agreement yet
+  set("S13", "agreement", "X");
+  EXPECT_DOUBLE_EQ(slip("line50270"), 400);
+  t4(0, "voting_shares", "");
+  EXPECT_DOUBLE_EQ(slip("line50270"), 0);
+}
+
+// Line 53450 takes the fishing income of code 78 (5,000) of a slip on which
+// income tax was deducted (box 22), and nothing otherwise.
+TEST_F(T4, FishingIncomeWithTaxDeductedOnLine53450) {
+  t4(0, "add_box1_num", "78");
+  t4(0, "add_box1_amount", "5000");
+  EXPECT_DOUBLE_EQ(slip("box78"), 5000);
+  EXPECT_DOUBLE_EQ(slip("line53450"), 0);
+  t4(0, "box22", "750");
+  EXPECT_DOUBLE_EQ(slip("line53450"), 5000);
 }
 
 }  // namespace
