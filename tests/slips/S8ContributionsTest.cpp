@@ -174,6 +174,26 @@ TEST_F(S8, EmploymentOverpaymentSetAgainstSelfEmployment) {
   EXPECT_NEAR(t1("line44800"), 24.50, kCent);
 }
 
+// A Quebec resident self-employed only: 20,000 of business income, less the
+// basic exemption 3,500, is 16,500 of contributory earnings at 11.1 % =
+// 1,831.50; the base part 1,831.50 x 0.972973 = 1,782, the enhanced part
+// 49.50. Half the base part, 891, is the credit of line 31000; the rest,
+// 891 + 49.50 = 940.50, is deducted.
+TEST_F(S8, QppOnSelfEmploymentOnly) {
+  province("QC");
+  set("T1", "line13500", "20000");
+  EXPECT_NEAR(s8("line50371_QC"), 20000, kCent);
+  EXPECT_NEAR(s8("QCpart3_line3"), 20000, kCent);
+  EXPECT_NEAR(s8("QCpart3_line4"), 3500, kCent);
+  EXPECT_NEAR(s8("QCpart3_line5"), 16500, kCent);
+  EXPECT_NEAR(s8("QCpart3_line7"), 1831.50, kCent);
+  EXPECT_NEAR(s8("QCpart3_line8"), 1782, kCent);
+  EXPECT_NEAR(s8("QCpart3_line9"), 49.50, kCent);
+  EXPECT_NEAR(s8("QCpart3_line10"), 891, kCent);
+  EXPECT_NEAR(s8("QCpart3_line11"), 940.50, kCent);
+  EXPECT_NEAR(t1("line31000"), 891, kCent);
+}
+
 // Quebec resident, Quebec slip of 30,000 with 1,600 of QPP withheld and
 // 10,000 of business income. Part 2: 26,500 contributory; required
 // 26,500 x 5.4 % = 1,431 + 26,500 x 0.15 % = 39.75 = 1,470.75; overpaid

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "tests/slips/SlipsFixture.h"
 
@@ -179,6 +181,47 @@ TEST_F(S8Pension, RetirementPensionStartingInTheYearScalesTheExemption) {
   EXPECT_NEAR(s8("part3_line10"), 30, kCent);
 }
 
+// A retirement pension for the last 6 months (share 6/12 = 0.5) and 30,000
+// earned: 57,400 x 0.5 = 28,700 is below the earnings, so the share grows
+// by the lesser of the pension months 6/12 and the earnings over it,
+// (30,000 - 28,700) / 3,500 = 0.371429: 0.871429. Exemption 0.871429 x
+// 3,500 = 3,050, contributory maximum 57,400 - 3,050 = 54,350, contribution
+// maximum 54,350 x 5.1 % = 2,771.85. Months elected out of the plan lower
+// the pension months the share may grow by: an election on CPT30 in
+// September of the year leaves (6 - 3) / 12 = 0.25, so 0.75: exemption
+// 2,625, maximums 54,775 and 2,793.53; revoked in May, the 5 months before
+// the revocation leave (6 - 5) / 12: 0.583333, exemption 2,041.67,
+// maximums 55,358.33 and 2,823.28 (to the cent).
+TEST_F(S8Pension, EarningsAboveThePensionShareRaiseTheStartRate) {
+  born(1954, 3);
+  t4(0, "province", "ON");
+  t4(0, "box14", "30000");
+  t4(0, "box16", "1500");
+  set("T4A(P)", "box23_CPP", "6");
+  struct Step {
+    const char* field;
+    const char* value;
+    double rate, exemption, contributory, contribution;
+  };
+  const Step steps[] = {
+      {nullptr, nullptr, 0.8714285714, 3050, 54350, 2771.85},
+      {"CPT30_year", "2019", 0.8714285714, 3050, 54350, 2771.85},  // no month yet: no election
+      {"CPT30_month", "9", 0.75, 2625, 54775, 2793.53},
+      {"CPT30_revoke_year", "2019", 0.75, 2625, 54775, 2793.53},
+      {"CPT30_revoke_month", "5", 0.5833333333, 2041.67, 55358.33, 2823.28},
+  };
+  for (const Step& st : steps) {
+    if (st.field) set("S8", st.field, st.value);
+    SCOPED_TRACE(st.field ? std::string(st.field) + " " + st.value : "no election");
+    EXPECT_DOUBLE_EQ(s8("CPPStart"), 1);
+    EXPECT_NEAR(s8("CPPStartRate"), st.rate, 1e-9);
+    EXPECT_NEAR(s8("part3_line1"), 57400, kCent);
+    EXPECT_NEAR(s8("part3_line4_1"), st.exemption, kCent);
+    EXPECT_NEAR(s8("part3_line5_1"), st.contributory, kCent);
+    EXPECT_NEAR(s8("part3_line9_1"), st.contribution, kCent);
+  }
+}
+
 // A pension for the whole year is no pension start.
 TEST_F(S8Pension, PensionAllYearIsNoStart) {
   born(1954, 3);
@@ -194,6 +237,56 @@ namespace ledger::testing {
 namespace {
 
 class S8Election : public SlipsTest {};
+
+// Turned 70 in November, no employment income: the months up to the 70th
+// birthday (11) unless an election or a revocation says otherwise. The
+// elections on CPT30 and their revocation count for the months and the
+// part-year factor; the elections on this schedule (to stop from a month,
+// "line50372", or to start again, "line50374") for the factor only.
+struct ElectionCase {
+  const char* name;
+  std::vector<std::pair<const char*, const char*>> entries;  // on S8
+  double month, prorate;
+};
+
+class S8Elections : public SlipsTest, public ::testing::WithParamInterface<ElectionCase> {};
+
+TEST_P(S8Elections, MonthsAndFactorAtSeventy) {
+  const ElectionCase& c = GetParam();
+  province("ON");
+  born(1949, 11);
+  for (const auto& [field, value] : c.entries) set("S8", field, value);
+  EXPECT_DOUBLE_EQ(s8("month"), c.month);
+  EXPECT_NEAR(s8("prorate"), c.prorate, 1e-9);
+  EXPECT_NEAR(s8("prorate_selfEmploy"), c.prorate, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AtSeventy, S8Elections,
+    ::testing::Values(
+        ElectionCase{"none", {}, 11, 11.0 / 12},
+        // Elected on CPT30 in an earlier year: no month at all.
+        ElectionCase{"cpt30_earlier_year", {{"CPT30_year", "2018"}, {"CPT30_month", "11"}}, 0, 0},
+        // Elected in April of the year: 4 months.
+        ElectionCase{"cpt30_april", {{"CPT30_year", "2019"}, {"CPT30_month", "4"}}, 4, 4.0 / 12},
+        // The earlier election revoked in June: 12 - 6 = 6 months.
+        ElectionCase{"cpt30_revoked_in_june",
+                     {{"CPT30_year", "2018"}, {"CPT30_month", "11"}, {"CPT30_revoke_year", "2019"},
+                      {"CPT30_revoke_month", "6"}},
+                     6, 6.0 / 12},
+        // Revoked in an earlier year: the whole year again, up to the birthday.
+        ElectionCase{"cpt30_revoked_earlier",
+                     {{"CPT30_year", "2017"}, {"CPT30_month", "11"}, {"CPT30_revoke_year", "2018"},
+                      {"CPT30_revoke_month", "6"}},
+                     11, 11.0 / 12},
+        // Elected on this schedule from May: the months before it, 5 - 1 = 4.
+        ElectionCase{"schedule_may", {{"S8_year", "2019"}, {"S8_month", "5"}}, 11, 4.0 / 12},
+        ElectionCase{"schedule_earlier_year", {{"S8_year", "2018"}, {"S8_month", "5"}}, 11, 0},
+        // Stopped from June: 6 - 1 = 5 months.
+        ElectionCase{"stopped_june", {{"line50372", "6"}}, 11, 5.0 / 12},
+        // Started again in March: 12 - 3 + 1 = 10 months.
+        ElectionCase{"started_march", {{"line50374", "3"}}, 11, 10.0 / 12}),
+    [](const ::testing::TestParamInfo<ElectionCase>& info) { return std::string(info.param.name); });
 
 // Turned 70 in October and elected on the schedule to stop contributing on
 // self-employment earnings from April: self-employment counts 4 - 1 = 3
