@@ -28,60 +28,61 @@ namespace {
 
 struct ChartRow {
   const char* name;
+  const char* words;               // what the row shows, for the page
   std::vector<const char*> lines;  // the T1 lines whose sum fills columns 1 and 2
 };
 
 // Rows 22 and 35 have rules of their own (below).
 const ChartRow kRows[] = {
-    {"employment_income", {"line10100", "line10400"}},
-    {"pension_income", {"line11300", "line11400", "line11500", "line11600"}},
-    {"EI", {"line11900"}},
-    {"investment_income", {"line12000", "line12100"}},
-    {"partner_income", {"line12200"}},
-    {"rental_income", {"line12600"}},
-    {"capital_gain", {"line12700"}},
-    {"support_payment", {"line12800"}},
-    {"RRSP_income", {"line12900"}},
-    {"other_income", {"line13000", "line13010", "line11700", "line12500"}},
-    {"selfEmployment_income", {"line13500", "line13700", "line13900", "line14100", "line14300"}},
-    {"social_assistance", {"line14700"}},
-    {"total_income", {"line15000"}},
-    {"RPP_deduction", {"line20700", "line20800", "line21000"}},
-    {"union", {"line21200"}},
-    {"child_care", {"line21400"}},
-    {"disability_support", {"line21500"}},
-    {"ABIL", {"line21700"}},
-    {"moving", {"line21900"}},
-    {"supportPayment", {"line22000"}},
-    {"carrying_charge", {"line22100"}},
-    {"selfEmploy_CPP", {"line22200", "line22215", "line22300"}},
-    {"EDE", {"line22400"}},
-    {"employment_expenses", {"line22900"}},
-    {"clergy_residence", {"line23100"}},
-    {"social_benefits", {"line23500"}},
-    {"net_income", {"line23600"}},
-    {"security_options", {"line24900"}},
-    {"other_year_losses", {"line25100", "line25200", "line25300"}},
-    {"capital_gains_deduction", {"line25400"}},
-    {"other_deductions", {"line23200", "line24400", "line25000", "line25600", "line21300"}},
-    {"northern_residents", {"line25500"}},
-    {"taxable_income", {"line26000"}},
-    {"federal_credits", {"line35000"}},
-    {"provincial_credits", {}},
-    {"federal_tax", {"line42000"}},
-    {"selfEmployment_CPP", {"line42100"}},
-    {"selfEmployment_EI", {"line42120"}},
-    {"socialBenefits_repayment", {"line42200"}},
-    {"provincial_tax", {"line42800"}},
-    {"total_payable", {"line43500"}},
-    {"tax_deducted", {"line43700"}},
-    {"cppEI_overpayment", {"line44800", "line45000"}},
-    {"medial_supplement", {"line45200"}},
-    {"other_credits", {"line44100", "line45110", "line45300", "line45400", "line45600", "line45700", "line46900"}},
-    {"instalments", {"line47600"}},
-    {"provincal_credits", {"line47900"}},
-    {"total_credits", {"line48200"}},
-    {"balance", {"line48400_48500"}},
+    {"employment_income", "Employment income and other employment income", {"line10100", "line10400"}},
+    {"pension_income", "Old age security pension, CPP or QPP benefits, other pensions and elected split-pension amount", {"line11300", "line11400", "line11500", "line11600"}},
+    {"EI", "Employment insurance and other benefits", {"line11900"}},
+    {"investment_income", "Taxable dividends, interest and other investment income", {"line12000", "line12100"}},
+    {"partner_income", "Net partnership income of a limited or non-active partner", {"line12200"}},
+    {"rental_income", "Net rental income", {"line12600"}},
+    {"capital_gain", "Taxable capital gains", {"line12700"}},
+    {"support_payment", "Support payments received", {"line12800"}},
+    {"RRSP_income", "RRSP income", {"line12900"}},
+    {"other_income", "Other income, taxable scholarships, universal child care benefit and RDSP income", {"line13000", "line13010", "line11700", "line12500"}},
+    {"selfEmployment_income", "Net business, professional, commission, farming and fishing income", {"line13500", "line13700", "line13900", "line14100", "line14300"}},
+    {"social_assistance", "Workers' compensation, social assistance and net federal supplements", {"line14700"}},
+    {"total_income", "Total income", {"line15000"}},
+    {"RPP_deduction", "Pension plan, RRSP and PRPP, and split-pension deductions", {"line20700", "line20800", "line21000"}},
+    {"union", "Union and professional dues", {"line21200"}},
+    {"child_care", "Child care expenses", {"line21400"}},
+    {"disability_support", "Disability supports deduction", {"line21500"}},
+    {"ABIL", "Allowable business investment loss", {"line21700"}},
+    {"moving", "Moving expenses", {"line21900"}},
+    {"supportPayment", "Support payments made: allowable deduction", {"line22000"}},
+    {"carrying_charge", "Carrying charges and interest expenses", {"line22100"}},
+    {"selfEmploy_CPP", "Deductions for CPP or QPP contributions on self-employment income, enhanced contributions and PPIP premiums", {"line22200", "line22215", "line22300"}},
+    {"EDE", "Exploration and development expenses", {"line22400"}},
+    {"employment_expenses", "Other employment expenses", {"line22900"}},
+    {"clergy_residence", "Clergy residence deduction", {"line23100"}},
+    {"social_benefits", "Social benefits repayment (deduction)", {"line23500"}},
+    {"net_income", "Net income", {"line23600"}},
+    {"security_options", "Security options deductions", {"line24900"}},
+    {"other_year_losses", "Limited partnership, non-capital and net capital losses of other years", {"line25100", "line25200", "line25300"}},
+    {"capital_gains_deduction", "Capital gains deduction", {"line25400"}},
+    {"other_deductions", "Other deductions, Canadian Armed Forces and police deduction, other payments deduction, additional deductions and UCCB repayment", {"line23200", "line24400", "line25000", "line25600", "line21300"}},
+    {"northern_residents", "Northern residents deductions", {"line25500"}},
+    {"taxable_income", "Taxable income", {"line26000"}},
+    {"federal_credits", "Total federal non-refundable tax credits", {"line35000"}},
+    {"provincial_credits", "Provincial or territorial non-refundable tax credits", {}},
+    {"federal_tax", "Net federal tax", {"line42000"}},
+    {"selfEmployment_CPP", "CPP contributions payable on self-employment and other earnings", {"line42100"}},
+    {"selfEmployment_EI", "EI premiums payable on self-employment and other eligible earnings", {"line42120"}},
+    {"socialBenefits_repayment", "Social benefits repayment (payable)", {"line42200"}},
+    {"provincial_tax", "Provincial or territorial tax", {"line42800"}},
+    {"total_payable", "Total payable", {"line43500"}},
+    {"tax_deducted", "Total income tax deducted", {"line43700"}},
+    {"cppEI_overpayment", "CPP overpayment and EI overpayment", {"line44800", "line45000"}},
+    {"medial_supplement", "Refundable medical expense supplement", {"line45200"}},
+    {"other_credits", "Yukon First Nations abatement, climate action incentive, Canada workers benefit and other refundable credits", {"line44100", "line45110", "line45300", "line45400", "line45600", "line45700", "line46900"}},
+    {"instalments", "Tax paid by instalments", {"line47600"}},
+    {"provincal_credits", "Provincial or territorial credits (refundable)", {"line47900"}},
+    {"total_credits", "Total credits", {"line48200"}},
+    {"balance", "Total payable minus total credits (a refund is below zero)", {"line48400_48500"}},
 };
 
 constexpr int kColumns = 5;
@@ -89,6 +90,17 @@ constexpr const char* kQuebecOnlyLine = "line22300";  // row selfEmploy_CPP
 constexpr const char* kProvinces428[] = {"AB", "BC", "MB", "NB", "NL", "NS", "NT", "NU", "ON", "PE", "SK", "YT"};
 
 std::string cell(const char* row, int column) { return std::string(row) + std::to_string(column); }
+
+constexpr const char* kColumnWords[kColumns] = {"this return", "spouse's or common-law partner's return",
+                                               "family", "last year", "change from last year"};
+
+// "15000 Total income: last year": a row that shows one line of the return
+// leads with that line's number.
+std::string cellLabel(const ChartRow& r, int column) {
+  std::string label = std::string(r.words) + ": " + kColumnWords[column - 1];
+  if (r.lines.size() == 1 && std::string(r.lines[0]).size() == 9) label = std::string(r.lines[0] + 4) + " " + label;
+  return label;
+}
 
 const ChartRow* rowOf(const std::string& cellName) {
   const std::string stem = cellName.substr(0, cellName.size() - 1);
@@ -142,14 +154,17 @@ void FormSUM::add_fields() {
   FormData::add_fields();
   pageNum = 3;
   new_field("childCare_deduction_1", kMoney);
+  field("childCare_deduction_1")->label = "Child care expenses deduction";
 }
 
 void FormSUM::add_internal_fields() {
   sum::declareEstimateFields(*this, 0);
   pageNum = 1;
   for (int column = 1; column <= kColumns; ++column)
-    for (const ChartRow& r : kRows)
+    for (const ChartRow& r : kRows) {
       new_field(cell(r.name, column), kMoney, kSigned, nullptr, nullptr, true, column == 2);
+      field(cell(r.name, column))->label = cellLabel(r, column);
+    }
   for (int page : {2, 3, 4}) sum::declareEstimateFields(*this, page);
 }
 
