@@ -30,10 +30,16 @@ struct RowField {
   const char* base;
   int type;
   int subType;
+  const char* words;  // the column's heading on the form
 };
 constexpr RowField kRowFields[] = {
-    {"number", kNumber, 0}, {"name", kText, 0},       {"year", kText, 0},   {"proceed", kMoney, 0},
-    {"ACB", kMoney, kSigned}, {"expense", kMoney, 0}, {"gain", kMoney, 0},
+    {"number", kNumber, 0, "Number of shares or units"},
+    {"name", kText, 0, "Name of fund or corporation and class of shares"},
+    {"year", kText, 0, "Year of acquisition"},
+    {"proceed", kMoney, 0, "Proceeds of disposition"},
+    {"ACB", kMoney, kSigned, "Adjusted cost base"},
+    {"expense", kMoney, 0, "Outlays and expenses (from dispositions)"},
+    {"gain", kMoney, 0, "Gain (or loss)"},
 };
 
 std::string rowField(const char* base, int row) { return base + std::to_string(row); }
@@ -50,11 +56,17 @@ class FormS3A : public FormData {
     new_field("percentage_internal", kPercent, 0, "4");
     pageNum = 1;
     for (int row = 1; row <= kRows; ++row)
-      for (const RowField& f : kRowFields)
-        new_field(rowField(f.base, row), f.type, f.subType, nullptr, nullptr, true);
+      for (const RowField& f : kRowFields) {
+        const std::string name = rowField(f.base, row);
+        new_field(name, f.type, f.subType, nullptr, nullptr, true);
+        field(name)->label = std::string(f.words) + " (row " + std::to_string(row) + ")";
+      }
     new_field("line13199", kMoney);
+    field("line13199")->label = "13199 Publicly traded shares, mutual fund units: proceeds";
     new_field("line13200", kMoney);
+    field("line13200")->label = "13200 Publicly traded shares, mutual fund units: gain (or loss)";
     new_field("percentage", kPercent, 0, "4");
+    field("percentage")->label = "Your share of these dispositions (%)";
   }
 
   void init_value() override { field("percentage_internal")->setFieldValue("100"); }

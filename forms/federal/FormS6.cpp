@@ -35,9 +35,9 @@ const FieldSpec kFields[] = {
     spouse(text("line38105_yes_spouse", 0)),
 
     // ---- page 1: eligibility questions
-    box("q1_yes", 1), box("q1_no", 1),
-    box("q2_yes", 1), box("q2_no", 1),
-    box("q3_yes", 1), box("q3_no", 1),
+    box("q1_yes", 1, "Question 1: Were you a full-time student for more than 13 weeks in 2019? Yes"), box("q1_no", 1, "Question 1: Were you a full-time student for more than 13 weeks in 2019? No"),
+    box("q2_yes", 1, "Question 2: Were you confined to a prison or similar institution for 90 days or more in 2019? Yes"), box("q2_no", 1, "Question 2: Were you confined to a prison or similar institution for 90 days or more in 2019? No"),
+    box("q3_yes", 1, "Question 3: Were you exempt from tax in Canada at any time in 2019 as an officer or servant of another country? Yes"), box("q3_no", 1, "Question 3: Were you exempt from tax in Canada at any time in 2019 as an officer or servant of another country? No"),
 
     // ---- page 2: working income and net income
     box("self_in_prison", 2, "Confined to a prison for 90 days or more in 2019"),

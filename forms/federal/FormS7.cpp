@@ -73,7 +73,7 @@ const FieldSpec kFields[] = {
     money("line2", 1, "2 Contributions made from March 2, 2019, to December 31, 2019"),
     money("line3", 1, "3 Contributions made from January 1, 2020, to March 2, 2020"),
     wholeMoney("line24500", 1, "24500 Total contributions: line 2 plus line 3"),
-    money("line24500_1", 1),
+    money("line24500_1", 1, "Total contributions from line 24500"),
     money("line5", 1, "5 Total available: line 1 plus line 24500"),
 
     // ---- page 2: repayments and the deduction
@@ -81,7 +81,7 @@ const FieldSpec kFields[] = {
     wholeMoney("line24600", 2, "24600 Repayments under the Home Buyers' Plan"),
     wholeMoney("line24620", 2, "24620 Repayments under the Lifelong Learning Plan"),
     money("line9", 2, "9 Line 24600 plus line 24620"),
-    money("line9_1", 2),
+    money("line9_1", 2, "Line 24600 plus line 24620, worked out"),
     money("line10", 2, "10 Line 6 minus line 9 (if negative, enter 0)"),
     money("line11", 2, "11 RRSP/PRPP deduction limit for 2019"),
     money("line12", 2, "12 Employer PRPP contributions"),

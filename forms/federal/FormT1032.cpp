@@ -154,7 +154,7 @@ const FieldSpec kFields[] = {
     postalCode("spouse_postal_code", 1, "Transferee's postal code"),
     money("lineA1", 1, "A Eligible pension income less line 68025"),
     money("line68026", 1, "68026 T4A-RCA box 17 amounts"),
-    money("line68026_1", 1),
+    money("line68026_1", 1, "T4A-RCA box 17 amounts, as entered"),
     money("line68026_2", 1, "T4A box 128 amounts of a pensioner 65 or older"),
     money("line68026_3", 1, "Line 68026 plus the amount above"),
     money("line68026_4", 1, "$105,895 minus line A (if negative, enter 0)"),

@@ -45,7 +45,7 @@ const FieldSpec kFields[] = {
     money("line2", 1, "2 Part of line 1 deducted in earlier years"),
     money("line3", 1, "3 Part of line 1 withdrawn in earlier years"),
     money("line4", 1, "4 Line 2 plus line 3"),
-    money("line4_1", 1),
+    money("line4_1", 1, "Line 2 plus line 3, worked out"),
     money("line5", 1, "5 Line 1 minus line 4"),
     money("line6", 1, "6 Amount withdrawn from the RRIF this year"),
     money("line7", 1, "7 Minimum amount for the year"),
