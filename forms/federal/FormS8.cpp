@@ -25,26 +25,21 @@ constexpr double kExemption = 3500;
 constexpr double kCppRate = 0.051;
 constexpr double kQppRate = 0.0555;
 
-// A run of fields of one type: the name alone, or the stem numbered from
-// `first` to `last` ("QCpart2_line7" to "QCpart2_line12").
+// A field of the schedule, each named in full so that a line is found by
+// its name.
 struct FieldRun {
   const char* name;
   int type;
   int page;
-  int first = 0;
-  int last = -1;  // below first: the name alone
   const char* dec = nullptr;
   const char* def = nullptr;
 };
 
 constexpr FieldRun one(const char* name, int type, int page, const char* dec = nullptr,
                        const char* def = nullptr) {
-  return {name, type, page, 0, -1, dec, def};
+  return {name, type, page, dec, def};
 }
 constexpr FieldRun money(const char* name, int page) { return one(name, kMoney, page); }
-constexpr FieldRun moneyRun(const char* stem, int first, int last, int page) {
-  return {stem, kMoney, page, first, last};
-}
 
 const FieldRun kFields[] = {
     // ---- page 0: internal
@@ -84,47 +79,77 @@ const FieldRun kFields[] = {
     money("QCpart2_line4_1", 2),
     money("QCpart2_line5", 2),
     money("line50330", 2),
-    moneyRun("QCpart2_line", 7, 12, 2),
+    money("QCpart2_line7", 2), money("QCpart2_line8", 2), money("QCpart2_line9", 2),
+    money("QCpart2_line10", 2), money("QCpart2_line11", 2), money("QCpart2_line12", 2),
     // ---- page 3: CPP contributions on employment income; QPP on self-employment
     money("part3_line1", 3),
     money("line50339", 3),
-    moneyRun("part3_line", 3, 5, 3),
+    money("part3_line3", 3), money("part3_line4", 3), money("part3_line5", 3),
     money("line50340", 3),
-    moneyRun("part3_line", 7, 12, 3),
-    moneyRun("QCpart3_line", 3, 5, 3),
+    money("part3_line7", 3), money("part3_line8", 3), money("part3_line9", 3),
+    money("part3_line10", 3), money("part3_line11", 3), money("part3_line12", 3),
+    money("QCpart3_line3", 3), money("QCpart3_line4", 3), money("QCpart3_line5", 3),
     one("QCpart3_line6", kPercent, 3, "1", "11.1"),
-    moneyRun("QCpart3_line", 7, 11, 3),
+    money("QCpart3_line7", 3), money("QCpart3_line8", 3), money("QCpart3_line9", 3),
+    money("QCpart3_line10", 3), money("QCpart3_line11", 3),
     // ---- page 4: CPP on self-employment; QPP besides employment
     money("part4_line1", 4),
-    moneyRun("part4_line", 3, 5, 4),
+    money("part4_line3", 4), money("part4_line4", 4), money("part4_line5", 4),
     one("part4_line6", kPercent, 4, "1", "10.2"),
-    moneyRun("part4_line", 7, 11, 4),
+    money("part4_line7", 4), money("part4_line8", 4), money("part4_line9", 4),
+    money("part4_line10", 4), money("part4_line11", 4),
     money("line50371_QC", 4),
     money("line50373_QC", 4),
-    moneyRun("QCpart4_line", 3, 6, 4),
+    money("QCpart4_line3", 4), money("QCpart4_line4", 4), money("QCpart4_line5", 4),
+    money("QCpart4_line6", 4),
     money("QCpart4_line7_1", 4),
-    moneyRun("QCpart4_line", 7, 17, 4),
+    money("QCpart4_line7", 4), money("QCpart4_line8", 4), money("QCpart4_line9", 4),
+    money("QCpart4_line10", 4), money("QCpart4_line11", 4), money("QCpart4_line12", 4),
+    money("QCpart4_line13", 4), money("QCpart4_line14", 4), money("QCpart4_line15", 4),
+    money("QCpart4_line16", 4), money("QCpart4_line17", 4),
     money("QCpart4_line18_1", 4),
-    moneyRun("QCpart4_line", 18, 22, 4),
+    money("QCpart4_line18", 4), money("QCpart4_line19", 4), money("QCpart4_line20", 4),
+    money("QCpart4_line21", 4), money("QCpart4_line22", 4),
     // ---- page 5: CPP besides employment; QPP overpayment and split
     money("part5_line1", 5),
     money("line50373", 5),
     money("line50399", 5),
-    moneyRun("part5_line", 4, 7, 5),
+    money("part5_line4", 5), money("part5_line5", 5), money("part5_line6", 5),
+    money("part5_line7", 5),
     money("part5_line8_1", 5),
-    moneyRun("part5_line", 8, 18, 5),
+    money("part5_line8", 5), money("part5_line9", 5), money("part5_line10", 5),
+    money("part5_line11", 5), money("part5_line12", 5), money("part5_line13", 5),
+    money("part5_line14", 5), money("part5_line15", 5), money("part5_line16", 5),
+    money("part5_line17", 5), money("part5_line18", 5),
     money("part5_line19_1", 5),
-    moneyRun("part5_line", 19, 23, 5),
-    moneyRun("QCpart4_line", 23, 41, 5),
+    money("part5_line19", 5), money("part5_line20", 5), money("part5_line21", 5),
+    money("part5_line22", 5), money("part5_line23", 5),
+    money("QCpart4_line23", 5), money("QCpart4_line24", 5), money("QCpart4_line25", 5),
+    money("QCpart4_line26", 5), money("QCpart4_line27", 5), money("QCpart4_line28", 5),
+    money("QCpart4_line29", 5), money("QCpart4_line30", 5), money("QCpart4_line31", 5),
+    money("QCpart4_line32", 5), money("QCpart4_line33", 5), money("QCpart4_line34", 5),
+    money("QCpart4_line35", 5), money("QCpart4_line36", 5), money("QCpart4_line37", 5),
+    money("QCpart4_line38", 5), money("QCpart4_line39", 5), money("QCpart4_line40", 5),
+    money("QCpart4_line41", 5),
     // ---- page 6: CPP overpayment and split; Quebec self-employment worksheet
-    moneyRun("part5_line", 24, 42, 6),
-    moneyRun("sl_line", 12, 16, 6),
-    moneyRun("sl_line", 22, 29, 6),
+    money("part5_line24", 6), money("part5_line25", 6), money("part5_line26", 6),
+    money("part5_line27", 6), money("part5_line28", 6), money("part5_line29", 6),
+    money("part5_line30", 6), money("part5_line31", 6), money("part5_line32", 6),
+    money("part5_line33", 6), money("part5_line34", 6), money("part5_line35", 6),
+    money("part5_line36", 6), money("part5_line37", 6), money("part5_line38", 6),
+    money("part5_line39", 6), money("part5_line40", 6), money("part5_line41", 6),
+    money("part5_line42", 6),
+    money("sl_line12", 6), money("sl_line13", 6), money("sl_line14", 6), money("sl_line15", 6),
+    money("sl_line16", 6),
+    money("sl_line22", 6), money("sl_line23", 6), money("sl_line24", 6), money("sl_line25", 6),
+    money("sl_line26", 6), money("sl_line27", 6), money("sl_line28", 6), money("sl_line29", 6),
     money("sl_line34", 6),
     money("sl_line40", 6),
-    moneyRun("wc445_line", 1, 4, 6),
+    money("wc445_line1", 6), money("wc445_line2", 6), money("wc445_line3", 6),
+    money("wc445_line4", 6),
     one("wc445_line4_1", kNumber, 6, "5", "18.01801"),
-    moneyRun("wc445_line", 5, 8, 6),
+    money("wc445_line5", 6), money("wc445_line6", 6), money("wc445_line7", 6),
+    money("wc445_line8", 6),
     money("wc445_line15", 6),
 };
 
@@ -212,10 +237,7 @@ void FormS8::add_fields() {
   FormData::add_fields();
   for (const FieldRun& r : kFields) {
     pageNum = r.page;
-    if (r.last < r.first)
-      new_field(r.name, r.type, 0, r.dec, r.def);
-    else
-      for (int n = r.first; n <= r.last; ++n) new_field(r.name + std::to_string(n), r.type, 0, r.dec, r.def);
+    new_field(r.name, r.type, 0, r.dec, r.def);
   }
 }
 

@@ -7,12 +7,12 @@
 //   CPP part 5 (besides T4)       "part5_lineN"   QPP part 4  "QCpart4_line(N-1)"
 //
 // Inside a line, "e:N", "s:N" and "b:N" name line N of these parts by the CPP
-// numbering, and "@..." the few lines each plan names on its own. Every
+// numbering, and "@..." the few lines each plan names on its own; the table
+// kLineNames gives each its field in both plans. Every
 // contribution splits into the base part (a credit) and the enhanced part (a
 // deduction); of the self-employed contributions half the base part is a
 // credit and the rest is deducted.
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 #include <unordered_map>
 
@@ -31,47 +31,106 @@ using lines::total;
 namespace {
 
 struct Plan {
-  const char* employment;  // stems of the three parts
-  const char* self;
-  const char* besides;
-  int besidesShift;        // QPP part 4 is numbered one below CPP part 5
   bool qpp;
   double baseShare;        // base part of the employee contribution
   double employeeRate;     // in percent
   double selfRate;         // employee and employer together
-  // Lines each plan names on its own.
-  std::unordered_map<std::string, std::string> named;
 };
 
-const Plan kCpp = {"part3_line", "part4_line", "part5_line", 0, false, 0.970588, 5.1, 0.102,
-                   {{"@earnings", "line50339"},
-                    {"@withheld", "line50340"},
-                    {"@self", "part4_line1"},
-                    {"@elected", "line50373"},
-                    {"@exemption", "part5_line12"}}};
-const Plan kQpp = {"QCpart2_line", "QCpart3_line", "QCpart4_line", 1, true, 0.972973, 5.55, 0.111,
-                   {{"@earnings", "line50329"},
-                    {"@withheld", "line50330"},
-                    {"@self", "line50371_QC"},
-                    {"@elected", "line50373_QC"},
-                    {"@exemption", "QCpart2_line4"}}};
+const Plan kCpp = {false, 0.970588, 5.1, 0.102};
+const Plan kQpp = {true, 0.972973, 5.55, 0.111};
 
-// A line reference of a plan as a field name or source key.
+// Every line reference with its field in each plan, written out so that a
+// line is found by its name.
+struct LineNames {
+  const char* ref;
+  const char* cpp;
+  const char* qpp;
+};
+
+const LineNames kLineNames[] = {
+    {"e:1", "part3_line1", "QCpart2_line1"},
+    {"e:3", "part3_line3", "QCpart2_line3"},
+    {"e:4", "part3_line4", "QCpart2_line4"},
+    {"e:4_1", "part3_line4_1", "QCpart2_line4_1"},
+    {"e:5", "part3_line5", "QCpart2_line5"},
+    {"e:5_1", "part3_line5_1", "QCpart2_line5_1"},
+    {"e:7", "part3_line7", "QCpart2_line7"},
+    {"e:8", "part3_line8", "QCpart2_line8"},
+    {"e:9", "part3_line9", "QCpart2_line9"},
+    {"e:9_1", "part3_line9_1", "QCpart2_line9_1"},
+    {"e:10", "part3_line10", "QCpart2_line10"},
+    {"e:11", "part3_line11", "QCpart2_line11"},
+    {"e:12", "part3_line12", "QCpart2_line12"},
+    {"s:3", "part4_line3", "QCpart3_line3"},
+    {"s:4", "part4_line4", "QCpart3_line4"},
+    {"s:5", "part4_line5", "QCpart3_line5"},
+    {"s:6", "part4_line6", "QCpart3_line6"},
+    {"s:7", "part4_line7", "QCpart3_line7"},
+    {"s:8", "part4_line8", "QCpart3_line8"},
+    {"s:9", "part4_line9", "QCpart3_line9"},
+    {"s:10", "part4_line10", "QCpart3_line10"},
+    {"s:11", "part4_line11", "QCpart3_line11"},
+    {"b:4", "part5_line4", "QCpart4_line3"},
+    {"b:5", "part5_line5", "QCpart4_line4"},
+    {"b:6", "part5_line6", "QCpart4_line5"},
+    {"b:7", "part5_line7", "QCpart4_line6"},
+    {"b:8", "part5_line8", "QCpart4_line7"},
+    {"b:8_1", "part5_line8_1", "QCpart4_line7_1"},
+    {"b:9", "part5_line9", "QCpart4_line8"},
+    {"b:10", "part5_line10", "QCpart4_line9"},
+    {"b:11", "part5_line11", "QCpart4_line10"},
+    {"b:12", "part5_line12", "QCpart4_line11"},
+    {"b:13", "part5_line13", "QCpart4_line12"},
+    {"b:14", "part5_line14", "QCpart4_line13"},
+    {"b:15", "part5_line15", "QCpart4_line14"},
+    {"b:16", "part5_line16", "QCpart4_line15"},
+    {"b:17", "part5_line17", "QCpart4_line16"},
+    {"b:18", "part5_line18", "QCpart4_line17"},
+    {"b:19", "part5_line19", "QCpart4_line18"},
+    {"b:19_1", "part5_line19_1", "QCpart4_line18_1"},
+    {"b:20", "part5_line20", "QCpart4_line19"},
+    {"b:21", "part5_line21", "QCpart4_line20"},
+    {"b:22", "part5_line22", "QCpart4_line21"},
+    {"b:23", "part5_line23", "QCpart4_line22"},
+    {"b:23_1", "part5_line23_1", "QCpart4_line22_1"},
+    {"b:24", "part5_line24", "QCpart4_line23"},
+    {"b:25", "part5_line25", "QCpart4_line24"},
+    {"b:26", "part5_line26", "QCpart4_line25"},
+    {"b:27", "part5_line27", "QCpart4_line26"},
+    {"b:28", "part5_line28", "QCpart4_line27"},
+    {"b:29", "part5_line29", "QCpart4_line28"},
+    {"b:30", "part5_line30", "QCpart4_line29"},
+    {"b:31", "part5_line31", "QCpart4_line30"},
+    {"b:32", "part5_line32", "QCpart4_line31"},
+    {"b:33", "part5_line33", "QCpart4_line32"},
+    {"b:34", "part5_line34", "QCpart4_line33"},
+    {"b:35", "part5_line35", "QCpart4_line34"},
+    {"b:36", "part5_line36", "QCpart4_line35"},
+    {"b:37", "part5_line37", "QCpart4_line36"},
+    {"b:38", "part5_line38", "QCpart4_line37"},
+    {"b:39", "part5_line39", "QCpart4_line38"},
+    {"b:40", "part5_line40", "QCpart4_line39"},
+    {"b:41", "part5_line41", "QCpart4_line40"},
+    {"b:42", "part5_line42", "QCpart4_line41"},
+    {"@earnings", "line50339", "line50329"},
+    {"@withheld", "line50340", "line50330"},
+    {"@self", "part4_line1", "line50371_QC"},
+    {"@elected", "line50373", "line50373_QC"},
+    {"@exemption", "part5_line12", "QCpart2_line4"},
+};
+
+// A line reference of a plan as a field name or source key; any other text
+// (another form's field) is the key itself.
 std::string resolve(const Plan& p, const std::string& ref) {
-  if (ref.size() > 2 && ref[1] == ':') {
-    const std::string rest = ref.substr(2);  // "9" or "8_1"
-    switch (ref[0]) {
-      case 'e': return p.employment + rest;
-      case 's': return p.self + rest;
-      case 'b': {
-        const std::size_t cut = rest.find('_');
-        const int n = std::atoi(rest.substr(0, cut).c_str()) - p.besidesShift;
-        return p.besides + std::to_string(n) + (cut == std::string::npos ? "" : rest.substr(cut));
-      }
-    }
-  }
-  if (ref[0] == '@') return p.named.at(ref);
-  return ref;
+  static const std::unordered_map<std::string, const LineNames*> byRef = [] {
+    std::unordered_map<std::string, const LineNames*> m;
+    for (const LineNames& n : kLineNames) m[n.ref] = &n;
+    return m;
+  }();
+  auto it = byRef.find(ref);
+  if (it == byRef.end()) return ref;
+  return p.qpp ? it->second->qpp : it->second->cpp;
 }
 
 // One line written for both plans: its reference, its method and the
