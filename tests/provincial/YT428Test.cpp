@@ -171,7 +171,7 @@ TEST_F(YT428, GiftsOfOneThousand) {
 // ------------------------------------------------- tax after the credits
 
 TEST_F(YT428, PoliticalContributionCreditIsCappedAt650) {
-  // The worksheet's three bands (stand-in amounts) up to 1,275.
+  // The worksheet's three bands up to 1,275 (held here: the worksheet does not calculate).
   set("YT428WS", "line57_col1_line7", "300");
   set("YT428WS", "line57_col2_line7", "212.50");
   set("YT428WS", "line57_col3_line7", "137.48");
