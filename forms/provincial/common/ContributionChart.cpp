@@ -50,7 +50,7 @@ void contributionCell(const ContributionChart& c) {
   const std::string& name = f->fieldName;
   const std::size_t cut = name.rfind("_line");
   if (cut == std::string::npos || name.compare(0, std::string(c.prefix).size(), c.prefix) != 0) return;
-  const int col = std::atoi(name.c_str() + std::string(c.prefix).size());
+  const int col = c.single ? 1 : std::atoi(name.c_str() + std::string(c.prefix).size());
   const int row = std::atoi(name.c_str() + cut + 5);
   if (col < 1 || col > static_cast<int>(c.bands.size())) return;
   const ContributionBand& band = c.bands[static_cast<std::size_t>(col - 1)];
@@ -59,7 +59,7 @@ void contributionCell(const ContributionChart& c) {
     case 1: {
       const double x = amount(std::string(c.contributions).substr(plus + 1),
                               std::string(c.contributions).substr(0, plus));
-      const bool inBand = col == 1 ? x <= band.ceiling : x > band.floor && x <= band.ceiling;
+      const bool inBand = band.floor == 0 ? x <= band.ceiling : x > band.floor && x <= band.ceiling;
       if (inBand) FormData::store(x); else FormData::storeWhole(0);
       break;
     }

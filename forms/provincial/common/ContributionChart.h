@@ -22,7 +22,7 @@
 namespace ledger::prov {
 
 struct ContributionBand {
-  double floor;    // the band holds contributions above this
+  double floor;    // the band holds contributions above this (from 0 when 0)
   double ceiling;  // and up to this
   const char* rate;   // percent text, as the chart prints it ("75")
   const char* rateDec;
@@ -38,8 +38,11 @@ struct ContributionChart {
   // printed rate rounded down can leave the top of the last band a few
   // cents over the credit's maximum.
   double maximum = 0;
+  // One column whose cells carry no column number ("line58_line1" ...).
+  bool single = false;
 
   std::string cell(int column, int row) const {
+    if (single) return prefix + std::string("line") + std::to_string(row);
     return prefix + std::to_string(column) + "_line" + std::to_string(row);
   }
 };

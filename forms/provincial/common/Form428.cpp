@@ -20,7 +20,7 @@ double residenceRate() { return fieldValue("rate", "ID").num(); }
 
 double bankruptRate() {
   if (fieldShownText("bankruptRate", "APPENDIX").empty()) return 1;
-  return fieldValue("bankruptRate", "APPENDIX").num();
+  return std::clamp(fieldValue("bankruptRate", "APPENDIX").num(), 0.0, 1.0);
 }
 
 bool marriedOnID() {
@@ -37,6 +37,17 @@ double worksheetDividendCredit(const Jurisdiction428& j) {
 std::vector<std::string> worksheetDividendCreditSources(const Jurisdiction428& j) {
   const std::string ws = j.worksheet();
   return {"T1WS+line12010", ws + "+line61520_line6", ws + "+line61520_line0"};
+}
+
+double returnDividendCredit(const Jurisdiction428& j) {
+  const std::string ws = j.worksheet();
+  return fieldValue("line12010", "T1").num() != 0 ? fieldValue("line61520_line6", ws).num()
+                                                   : fieldValue("line61520_line0", ws).num();
+}
+
+std::vector<std::string> returnDividendCreditSources(const Jurisdiction428& j) {
+  const std::string ws = j.worksheet();
+  return {"T1+line12010", ws + "+line61520_line6", ws + "+line61520_line0"};
 }
 
 double foreignTaxByCountry() {

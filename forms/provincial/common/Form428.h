@@ -33,6 +33,28 @@ struct CreditLine {
   bool afterTransfer = false;
 };
 
+// The lines after the tax on taxable income that the territorial forms
+// share, down to the tax after the foreign tax credit: the tax on split
+// income added, the credits, dividend credit and minimum tax carryover taken
+// off, the jurisdiction's share of the federal additional tax for minimum
+// tax purposes added, the foreign tax credit taken off. Lines 61510, 61500_1,
+// 61520, 61540 and 61540_1 carry the same numbers on every form; the others
+// are named here.
+struct TaxAfterCredits {
+  const char* withSplit;      // tax on taxable income plus line 61510 (NT "line47")
+  const char* credits;        // lines 61500 to 61540 added (NT "line51")
+  const char* credits_1;      // its working copy (NT "line51_1")
+  const char* afterCredits;   // withSplit less credits, not below 0 (NT "line52")
+  const char* additional;     // the share of the federal additional tax (NT "line53")
+  const char* additional_1;   // the federal additional tax, T691 line 120 (NT "line53_1")
+  const char* beforeForeign;  // afterCredits plus additional (NT "line54")
+  const char* foreign;        // the foreign tax credit (NT "line55")
+  const char* afterForeign;   // beforeForeign less foreign, not below 0 (NT "line56")
+  double minimumTaxShare;     // of line 61540 and of the additional tax
+  const char* name;           // the jurisdiction in the labels ("Northwest Territories")
+  int page = 2;
+};
+
 struct Jurisdiction428 {
   const char* code;    // "MB": the forms are "MB428", "MB428WS", "MB(S2)", "MB(S11)"
   const char* number;  // agency form number of the 428 form
@@ -87,6 +109,10 @@ struct Jurisdiction428 {
   int chartPage = 2;    // the chart
   int taxPage = 0;      // the tax on taxable income; 0: the chart's page
 
+  // The shared lines after the tax on taxable income, where the form has
+  // them (`Form428::addTaxAfterCredits`); nullptr: the form writes its own.
+  const TaxAfterCredits* afterCredits = nullptr;
+
   std::string form428() const { return std::string(code) + "428"; }
   std::string worksheet() const { return std::string(code) + "428WS"; }
   std::string schedule2() const { return std::string(code) + "(S2)"; }
@@ -104,6 +130,9 @@ class Form428 : public FormData {
   static void addFields(const Jurisdiction428& j, FieldList& out);
   // The frame's calculations with their declared sources.
   static void addCalcs(const Jurisdiction428& j, CalcList& out);
+  // The shared lines after the tax on taxable income (`j.afterCredits`).
+  static void addTaxAfterCreditsFields(const Jurisdiction428& j, FieldList& out);
+  static void addTaxAfterCreditsCalcs(const Jurisdiction428& j, CalcList& out);
   // The initial values of the amounts whose calculation waits for a source.
   void init_value() override;
   int printNum() override { return 0; }
@@ -167,6 +196,22 @@ class Form428 : public FormData {
   template <int K> void chartTax_cal();
   void taxOnIncome_cal();
 
+  // ---- the shared lines after the tax on taxable income
+  void line61510_cal();
+  void withSplit_cal();
+  void line61500_1_cal();
+  void line61520_cal();
+  void line61540_1_cal();
+  void line61540_cal();
+  void credits_1_cal();
+  void credits_cal();
+  void afterCredits_cal();
+  void additional_1_cal();
+  void additional_cal();
+  void beforeForeign_cal();
+  void foreign_cal();
+  void afterForeign_cal();
+
  protected:
   // This jurisdiction, where the province of residence is tested.
   bool resident() const;
@@ -188,7 +233,8 @@ class Form428 : public FormData {
 // The residence factor of form ID (1 for a full-year resident).
 double residenceRate();
 // The bankruptcy factor of APPENDIX: 1 whenever it holds nothing, so that a
-// cleared appendix never takes every credit away.
+// cleared appendix never takes every credit away, and kept within 0 to 1, so
+// that a factor a file brings can neither raise a credit nor turn it negative.
 double bankruptRate();
 // Married or living common-law on form ID.
 bool marriedOnID();
@@ -197,6 +243,11 @@ bool marriedOnID();
 // dividends other than eligible ones, its line 0 otherwise.
 double worksheetDividendCredit(const Jurisdiction428& j);
 std::vector<std::string> worksheetDividendCreditSources(const Jurisdiction428& j);
+// The same credit chosen by the return's total of dividends other than
+// eligible dividends (T1 line 12010), which every T1WS copy adds to, rather
+// than by the first worksheet copy alone.
+double returnDividendCredit(const Jurisdiction428& j);
+std::vector<std::string> returnDividendCreditSources(const Jurisdiction428& j);
 // The provincial foreign tax credit: the largest amount of each country over
 // the T2036 copies, added up.
 double foreignTaxByCountry();

@@ -1,0 +1,45 @@
+// Form NT(S2), Northwest Territories amounts transferred from the spouse or
+// common-law partner: the shared schedule with the territory's limits and
+// tuition line.
+#include "forms/Registry.h"
+#include "forms/provincial/common/ProvincialForm.h"
+#include "forms/provincial/common/Schedule2_428.h"
+#include "forms/provincial/nt/NorthwestTerritories.h"
+
+namespace ledger {
+
+using namespace prov;
+
+namespace {
+
+const Schedule2_428& northwestTerritoriesS2() {
+  static const Schedule2_428 s{
+      .form = northwestTerritories428(),
+      .number = "5012-S2",
+      .ageMax = 7245,
+      .pensionMax = 1000,
+      .disability = 12011,
+      .disabilityMinor = 16920,
+      .tuitionMax = 5000,
+      .total = "line5",
+      .taxable = "line6",
+      .credits = "line7",
+      .result = "line9",
+      .spouseCredits = {"line58040", "line58240", "line58280", "line58300", "line58305", "line58560"},
+      .taxBeforeCredits = "line47",
+  };
+  return s;
+}
+
+}  // namespace
+
+class FormNT_S2_ : public FrameCopy<FormSchedule2_428, &northwestTerritoriesS2> {};
+
+class FormNT_S2_s : public DeferredType<FormNT_S2_> {
+ public:
+  FormNT_S2_s() : DeferredType("NT(S2)", "5012-S2") {}
+};
+
+LEDGER_FORM_FACTORY(FormNT_S2_s)
+
+}  // namespace ledger

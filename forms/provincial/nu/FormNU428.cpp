@@ -1,0 +1,168 @@
+// Form NU428, Nunavut tax and credits: the shared 428 frame with Nunavut's
+// amounts and its amount for young children (counted from the children
+// listed on page 2), the shared lines after the tax on taxable income, and
+// the Nunavut tax (line 59), which reaches T1 line 42800 through T1206 and
+// limits the political contribution credit of NU479.
+#include <string>
+
+#include "engine/CalcReads.h"
+#include "engine/Engine.h"
+#include "engine/FieldTypes.h"
+#include "engine/Helpers.h"
+#include "forms/Registry.h"
+#include "forms/provincial/common/Form428.h"
+#include "forms/provincial/common/ProvincialForm.h"
+#include "forms/provincial/nu/Nunavut.h"
+
+namespace ledger {
+
+using namespace prov;
+
+namespace {
+
+const TaxAfterCredits kAfterCredits{
+    .withSplit = "line48",
+    .credits = "line52",
+    .credits_1 = "line52_1",
+    .afterCredits = "line53",
+    .additional = "line54",
+    .additional_1 = "line54_1",
+    .beforeForeign = "line55",
+    .foreign = "line56",
+    .afterForeign = "line57",
+    .minimumTaxShare = 0.45,
+    .name = "Nunavut",
+};
+
+// The amount for young children: 1,200 for each child born in the last six
+// years, of the ten children the form lists.
+constexpr double kYoungChildAmount = 1200;
+constexpr int kYoungChildAge = 6;
+constexpr int kChildren = 10;
+
+double atLeastZero(double v) { return v < 0 ? 0 : v; }
+
+std::string childField(int i, const char* suffix) { return "child" + std::to_string(i) + suffix; }
+
+}  // namespace
+
+const Jurisdiction428& prov::nunavut428() {
+  static const Jurisdiction428 j{
+      .code = "NU",
+      .number = "5014-C",
+      .basic = 16000,
+      .spouseBase = 16000,
+      .spouseCap = 0,
+      .pensionMax = 2000,
+      .disability = 13618,
+      .disabilityMax = 18527,
+      .medicalMax = 2352,
+      .donationLowRate = 0.04,
+      .donationHighRate = 0.115,
+      .credits =
+          {
+              {"line58200"}, {"line58230", nullptr, "58230 Amount for young children less than 6 years of age"},
+              {"line58240", nullptr}, {"line58280", nullptr}, {"line58300", nullptr}, {"line58305", nullptr},
+              {"line58360"}, {"line58400"}, {"line58440"}, {"line58480"}, {"line58520"}, {"line58560"},
+              {"line58600"}, {"line58640"},
+          },
+      .subtotal = "line24",
+      .subtotalCopy = "line25",
+      .rateField = "line32",
+      .rateDefault = "4",
+      .donationLow = "line34",
+      .donationLowBase = "line34_1",
+      .donationHigh = "line35",
+      .donationHighBase = "line35_1",
+      .taxable = "line38",
+      .taxOnIncome = "line46",
+      .s2Transfer = "line10",
+      .s11Claim = "line17",
+      .chart = {{0, 0.04, 0}, {45414, 0.07, 1817}, {90829, 0.09, 4996}, {147667, 0.115, 10111}},
+      .creditPage = 1,
+      .medicalPage = 1,
+      .chartPage = 2,
+      .afterCredits = &kAfterCredits,
+  };
+  return j;
+}
+
+class FormNU428 : public AtStartCopy<FormNU428, Form428> {
+ public:
+  FormNU428() : AtStartCopy(nunavut428()) {}
+  static FieldList buildFields();
+  static CalcList buildCalcs();
+
+  void line63710_cal();
+  void line58230_cal() {
+    store(amount("line63710") * kYoungChildAmount * residenceRate() * bankruptRate());
+  }
+  // The pension income amount is the federal one, not capped again.
+  void line58360_cal() { store(amount("line31400", "T1")); }
+  // Medical expenses of other dependants: the federal amount, for a resident.
+  void line58729_cal() {
+    if (resident())
+      store(fieldSumValue("line33199", "T1"));
+    else
+      storeWhole(0);
+  }
+  void line59_cal() { store(atLeastZero(amount("line57") - amount("line62290"))); }
+};
+
+// The listed children with a name who were born in the last six years.
+void FormNU428::line63710_cal() {
+  int count = 0;
+  for (int i = 1; i <= kChildren; ++i)
+    if (!fieldValue(childField(i, "_name")).text().empty() &&
+        static_cast<int>(amount(childField(i, "_year"))) >= currTaxYear - kYoungChildAge)
+      ++count;
+  storeText(format("%d", count));
+}
+
+FieldList FormNU428::buildFields() {
+  FieldList f;
+  const Jurisdiction428& j = nunavut428();
+  Form428::addFields(j, f);
+  f.add("line63710", kNumber, nullptr, 1, nullptr, "63710 Number of children born in 2013 or later");
+  Form428::addTaxAfterCreditsFields(j, f);
+  f.money("line62290", 2, "62290 Volunteer firefighters' tax credit");
+  f.money("line59", 2, "59 Nunavut tax");
+  for (int i = 1; i <= kChildren; ++i) {
+    const std::string n = std::to_string(i);
+    f.add(childField(i, "_name"), kText, nullptr, 2, nullptr, "Child " + n + ": name");
+    f.add(childField(i, "_relationship"), kText, nullptr, 2, nullptr, "Child " + n + ": relationship");
+    f.add(childField(i, "_year"), kYear, nullptr, 2, nullptr, "Child " + n + ": year of birth");
+    f.add(childField(i, "_month"), kMonth, nullptr, 2, nullptr, "Child " + n + ": month of birth");
+    f.add(childField(i, "_day"), kDay, nullptr, 2, nullptr, "Child " + n + ": day of birth");
+    f.add(childField(i, "_SIN"), kSIN, nullptr, 2, nullptr, "Child " + n + ": social insurance number");
+  }
+  return f;
+}
+
+CalcList FormNU428::buildCalcs() {
+  using F = FormNU428;
+  CalcList c;
+  const Jurisdiction428& j = nunavut428();
+  Form428::addCalcs(j, c);
+  Form428::addTaxAfterCreditsCalcs(j, c);
+  std::vector<std::string> children;
+  for (int i = 1; i <= kChildren; ++i) {
+    children.push_back(childField(i, "_name"));
+    children.push_back(childField(i, "_year"));
+  }
+  c.add("line63710", &F::line63710_cal, children);
+  c.add("line58230", &F::line58230_cal, {"line63710", kRate, kBankruptRate});
+  c.add("line58360", &F::line58360_cal, {"T1+line31400"});
+  c.add("line58729", &F::line58729_cal, {"ID+dec31_province_internal", "T1+line33199"});
+  c.add("line59", &F::line59_cal, {"line57", "line62290"});
+  return c;
+}
+
+class FormNU428s : public AtStartType<FormNU428> {
+ public:
+  FormNU428s() : AtStartType("NU428", "5014-C") {}
+};
+
+LEDGER_FORM_FACTORY(FormNU428s)
+
+}  // namespace ledger

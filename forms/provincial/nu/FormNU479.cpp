@@ -1,0 +1,198 @@
+// Form NU479, Nunavut credits: the cost of living tax credit (2 % of
+// adjusted net income, at most 1,500), a single parent's additional amount
+// (2 % of the income above 75,000, at most 255.12) and the political
+// contribution tax credit, limited to the Nunavut tax the other two leave.
+// Line 21, their total, reaches T1 line 47900 for a resident of Nunavut, and
+// for a return that allocates income to Nunavut on T2203, which then keeps
+// only the political contribution credit.
+#include <algorithm>
+#include <string>
+
+#include "engine/CalcReads.h"
+#include "engine/Engine.h"
+#include "engine/FieldData.h"
+#include "engine/FieldTypes.h"
+#include "forms/Registry.h"
+#include "forms/provincial/common/ContributionChart.h"
+#include "forms/provincial/common/ProvincialForm.h"
+
+namespace ledger {
+
+using namespace prov;
+
+namespace {
+
+constexpr double kCostOfLivingMax = 1500;   // line 8
+constexpr double kSingleParentMax = 255.12;  // line 63940
+constexpr double kContributionsInFull = 100;  // line 16
+constexpr double kContributionsCeiling = 900;
+constexpr double kContributionCreditMax = 500;
+
+// 50 % of the contributions above the first 100.
+const ContributionChart kContributions{
+    .prefix = "line16_",
+    .contributions = "NU479+line63991",
+    .bands = {{100, 900, "50", nullptr, 100}},
+    .page = 1,
+    .single = true,
+};
+
+double amount(const std::string& field, const std::string& form = {}) {
+  return fieldValue(field, form).num();
+}
+bool ticked(const std::string& field, const std::string& form = {}) {
+  return !fieldValue(field, form).text().empty();
+}
+double atLeastZero(double v) { return v < 0 ? 0 : v; }
+bool resident() { return engine().currProvince == "NU"; }
+bool multiJurisdictional() { return fieldValue("self_employ_province", "ID").text() == "MJ"; }
+
+}  // namespace
+
+class FormNU479 : public DeferredCopy<FormNU479> {
+ public:
+  static FieldList buildResults();
+  static FieldList buildFields();
+  static CalcList buildCalcs();
+  int printNum() override { return 0; }
+
+  // ---- adjusted net income: on a multi-jurisdictional return, the income
+  // allocated to Nunavut
+  void line1_cal() {
+    store(multiJurisdictional() ? amount("line52230", "T2203") : amount("line23600", "T1"));
+  }
+  void line2_cal() { store(amount("line24400", "T1") + amount("line25000", "T1")); }
+  void line3_cal() { store(atLeastZero(amount("line1") - amount("line2"))); }
+  void line62450_1_cal() {
+    store(0.15 * amount("line11500_1", "APPENDIX") + 0.5 * amount("line11500_1_1", "APPENDIX"));
+  }
+  void line5_cal() { store(atLeastZero(amount("line3") - amount("line62450_1") - amount("line62450"))); }
+
+  // ---- cost of living tax credit
+  void line6_cal() {
+    if (ticked("preBankrupt", "APPENDIX"))
+      storeWhole(0);
+    else
+      store(amount("line5"));
+  }
+  void line8_1_cal() { store(std::min(kCostOfLivingMax, amount("line6") * amount("line7"))); }
+  void line8_cal() { store(amount("line8_1")); }
+
+  // ---- single parent's additional amount: claimed on the form, or a child
+  // claimed as eligible dependant
+  void line9_cal() {
+    const bool parentAlone = ticked("claim_single_parent") || (fieldSumValue("dependent_child", "S5A") != 0 &&
+                                                               amount("line30400", "T1") != 0);
+    if (!ticked("preBankrupt", "APPENDIX") && parentAlone)
+      store(amount("line5"));
+    else
+      storeWhole(0);
+  }
+  void line11_cal() { store(atLeastZero(amount("line9") - amount("line10"))); }
+  void line63940_cal() { store(std::min(kSingleParentMax, amount("line11") * amount("line12"))); }
+  void line63940_1_cal() { store(amount("line63940")); }
+  void line63990_cal() {
+    if (resident())
+      store(amount("line8") + amount("line63940_1"));
+    else
+      storeWhole(0);
+  }
+
+  // ---- political contribution tax credit, within the Nunavut tax left
+  void line16_cal() {
+    const double x = amount("line63991");
+    if (x <= kContributionsInFull)
+      store(x);
+    else if (x <= kContributionsCeiling)
+      store(amount("line16_line7"));
+    else
+      store(kContributionCreditMax);
+  }
+  void chart_cal() { contributionCell(kContributions); }
+  void line17_cal() {
+    store(multiJurisdictional() ? amount("part5_line12", "T2203") : amount("line59", "NU428"));
+  }
+  void line18_cal() {
+    if (resident())
+      store(amount("line63990"));
+    else
+      storeWhole(0);
+  }
+  void line19_cal() { store(atLeastZero(amount("line17") - amount("line18"))); }
+  void line20_cal() { store(std::min(amount("line16"), amount("line19"))); }
+  void line21_cal() { store(resident() ? amount("line63990") + amount("line20") : amount("line20")); }
+};
+
+FieldList FormNU479::buildResults() {
+  FieldList f;
+  f.money("line5", 1, "5 Adjusted net income");
+  f.whole("line63991", 1, "63991 Nunavut political contributions made in 2019");
+  f.money("line21", 1, "21 Nunavut credits");
+  return f;
+}
+
+FieldList FormNU479::buildFields() {
+  FieldList f;
+  f.money("line1", 1, "1 Net income (line 23600 of your return)");
+  f.money("line2", 1, "2 Lines 24400 and 25000 of your return");
+  f.money("line3", 1, "3 Line 1 minus line 2 (if negative, enter 0)");
+  f.money("line62450_1", 1, "Exempt part of foreign pension income");
+  f.money("line62450", 1, "62450 Other amounts deducted from income");
+  f.money("line6", 1, "6 Income for the cost of living tax credit");
+  f.add("line7", kPercent, nullptr, 1, "2", "7 Rate");
+  f.money("line8_1", 1);
+  f.money("line8", 1, "8 Cost of living tax credit (maximum $1,500)");
+  f.money("line9", 1, "9 Income for the single parent's additional amount");
+  f.text("claim_single_parent", 1, "I claim the single parent's additional amount");
+  f.money("line10", 1, "10 Threshold", "75000");
+  f.money("line11", 1, "11 Line 9 minus line 10 (if negative, enter 0)");
+  f.add("line12", kPercent, nullptr, 1, "2", "12 Rate");
+  f.money("line63940", 1, "63940 Single parent's additional amount (maximum $255.12)");
+  f.money("line63940_1", 1);
+  f.money("line63990", 1, "63990 Nunavut cost of living credits");
+  f.money("line16", 1, "16 Political contribution tax credit");
+  f.money("line17", 1, "17 Nunavut tax");
+  f.money("line18", 1, "18 Amount from line 63990");
+  f.money("line19", 1, "19 Line 17 minus line 18 (if negative, enter 0)");
+  f.money("line20", 1, "20 Nunavut political contribution tax credit");
+  addContributionRows(kContributions, f);
+  addContributionResults(kContributions, f);
+  return f;
+}
+
+CalcList FormNU479::buildCalcs() {
+  using F = FormNU479;
+  CalcList c;
+  const char* const province = "ID+dec31_province_internal";
+  c.add("line1", &F::line1_cal, {"ID+self_employ_province", "T2203+line52230", "T1+line23600"});
+  c.add("line2", &F::line2_cal, {"T1+line24400", "T1+line25000"});
+  c.add("line3", &F::line3_cal, {"line1", "line2"});
+  c.add("line62450_1", &F::line62450_1_cal, {"APPENDIX+line11500_1", "APPENDIX+line11500_1_1"});
+  c.add("line5", &F::line5_cal, {"line3", "line62450_1", "line62450"});
+  c.add("line6", &F::line6_cal, {"APPENDIX+preBankrupt", "line5"});
+  c.add("line8_1", &F::line8_1_cal, {"line6", "line7"});
+  c.add("line8", &F::line8_cal, {"line8_1"});
+  c.add("line9", &F::line9_cal,
+        {"APPENDIX+preBankrupt", "claim_single_parent", "S5A+dependent_child", "T1+line30400", "line5"});
+  c.add("line11", &F::line11_cal, {"line9", "line10"});
+  c.add("line63940", &F::line63940_cal, {"line11", "line12"});
+  c.add("line63940_1", &F::line63940_1_cal, {"line63940"});
+  c.add("line63990", &F::line63990_cal, {province, "line8", "line63940_1"});
+  addContributionCalcs(kContributions, c, &F::chart_cal);
+  c.add("line16", &F::line16_cal, {"line63991", "line16_line7"});
+  c.add("line17", &F::line17_cal, {"ID+self_employ_province", "T2203+part5_line12", "NU428+line59"});
+  c.add("line18", &F::line18_cal, {province, "line63990"});
+  c.add("line19", &F::line19_cal, {"line17", "line18"});
+  c.add("line20", &F::line20_cal, {"line16", "line19"});
+  c.add("line21", &F::line21_cal, {province, "line63990", "line20"});
+  return c;
+}
+
+class FormNU479s : public DeferredType<FormNU479> {
+ public:
+  FormNU479s() : DeferredType("NU479", "5014-TC") {}
+};
+
+LEDGER_FORM_FACTORY(FormNU479s)
+
+}  // namespace ledger

@@ -1,0 +1,80 @@
+// Form NU(S2), Nunavut amounts transferred from the spouse or common-law
+// partner: the shared schedule with Nunavut's limits, its uncapped pension
+// amount and the spouse's amount for young children (line 59000), which a
+// taxpayer who claims that amount on NU428 cannot take as well.
+#include <limits>
+
+#include "engine/Access.h"
+#include "engine/Engine.h"
+#include "engine/FieldData.h"
+#include "engine/Helpers.h"
+#include "forms/Registry.h"
+#include "forms/provincial/common/ProvincialForm.h"
+#include "forms/provincial/common/Schedule2_428.h"
+#include "forms/provincial/nu/Nunavut.h"
+
+namespace ledger {
+
+using namespace prov;
+
+namespace {
+
+// 22 children at 1,200 each.
+constexpr double kYoungChildrenMax = 26400;
+
+const Schedule2_428& nunavutS2() {
+  static const Schedule2_428 s{
+      .form = nunavut428(),
+      .number = "5014-S2",
+      .ageMax = 10214,
+      .pensionMax = std::numeric_limits<double>::infinity(),
+      .disability = 13618,
+      .disabilityMinor = 18527,
+      .tuitionMax = 5000,
+      .total = "line6",
+      .taxable = "line7",
+      .credits = "line8",
+      .result = "line10",
+      .spouseCredits = {"line58040", "line58240", "line58280", "line58300", "line58305", "line58560"},
+      .taxBeforeCredits = "line48",
+      .scaledLine = "line59000",
+      .scaledSource = "NU428+line58230",
+      .scaledFromSpouse = true,
+      .scaledLabel = "59000 Amount for young children less than 6 years of age",
+  };
+  return s;
+}
+
+}  // namespace
+
+class FormNU_S2_ : public FrameCopy<FormSchedule2_428, &nunavutS2> {
+ public:
+  bool form_validate(FieldData& f) override;
+};
+
+// The spouse's amount for young children: only with a spouse, not beside
+// this return's own claim of it on NU428, and for at most 22 children.
+bool FormNU_S2_::form_validate(FieldData& f) {
+  if (f.fieldName != "line59000") return FormSchedule2_428::form_validate(f);
+  const double value = leadingNumber(engine().validValue);
+  if (value == 0) return true;
+  if (!married()) return false;
+  if (getFieldValue("line63710", "NU428").num() != 0) {
+    MsgBox("You have claimed line 63710 of NU428. You can't claim line 59000.");
+    return false;
+  }
+  if (value > kYoungChildrenMax) {
+    setMsgBox("You can't claim more than 22 children (maximum $1,200 for each child).");
+    return false;
+  }
+  return true;
+}
+
+class FormNU_S2_s : public DeferredType<FormNU_S2_> {
+ public:
+  FormNU_S2_s() : DeferredType("NU(S2)", "5014-S2") {}
+};
+
+LEDGER_FORM_FACTORY(FormNU_S2_s)
+
+}  // namespace ledger
