@@ -71,7 +71,9 @@ void contributionCell(const ContributionChart& c) {
       FormData::store(amount(c.cell(col, 3)) * amount(c.cell(col, 4)));
       break;
     case 7: {
-      if (amount(c.cell(col, 5)) == 0) {
+      // The column that holds the amount gives its base credit even when
+      // the few cents above its floor earn nothing at its rate.
+      if (amount(c.cell(col, 1)) == 0) {
         FormData::storeWhole(0);
         break;
       }

@@ -9,7 +9,7 @@
 //   row 4  the rate (a default percent)
 //   row 5  row 3 × row 4
 //   row 6  the credit up to the floor (a default)
-//   row 7  row 5 + row 6 when row 5 is not 0, else 0
+//   row 7  row 5 + row 6 when row 1 is not 0, else 0
 //
 // Contributions above the last band leave every column at 0: the form that
 // reads the chart then gives its maximum itself.
@@ -63,7 +63,7 @@ void addContributionCalcs(const ContributionChart& c, CalcList& out, void (F::*m
     out.add(c.cell(col, 1), method, {c.contributions});
     out.add(c.cell(col, 3), method, {c.cell(col, 1), c.cell(col, 2)});
     out.add(c.cell(col, 5), method, {c.cell(col, 3), c.cell(col, 4)});
-    out.add(c.cell(col, 7), method, {c.cell(col, 5), c.cell(col, 6)});
+    out.add(c.cell(col, 7), method, {c.cell(col, 1), c.cell(col, 5), c.cell(col, 6)});
   }
 }
 
