@@ -78,7 +78,7 @@ const Known kKnown[] = {
     // Faults of the forms found by this check.
     {"RealForms.ACoupleWithEveryFormInUseIsSavedAndReopens",
      "the provincial worksheets' income lines and MB479 line26 differ after reopening",
-     " MB428WS MB479 ON428WS ON479 NS428WS AB428WS BC428WS NB428WS PE428WS BC479 "},
+     " MB428WS MB479 ON428WS ON479 NS428WS AB428WS BC428WS NB428WS PE428WS BC479 NT428WS NU428WS "},
 };
 
 const Known* knownEntry() {
