@@ -156,12 +156,17 @@ std::optional<LabelEdit> labelBox(const ScanCell& cell) {
   const int w = shown.size() == 6 ? 38 : shown.size() == 5 ? 32 : 28;
   LabelEdit e;
   e.id = "lbl" + k;
-  e.script = "try { var paper = Raphael(\"lbl" + k + "\", " + std::to_string(w) +
-             ",16);var rect1 = paper.rect(0,0," + std::to_string(w) +
-             ",16).attr({fill: \"black\"});var rect1 = paper.text(" + std::to_string(w / 2) +
-             ",8,\"" + text +
+  // A five-digit number in bold 12 px Arial is a little wider than its 32 px
+  // box: the label's text is shrunk to fit, so no digit of the line number
+  // is cut off on the printed return.
+  const std::string W = std::to_string(w);
+  e.script = "try { var paper = Raphael(\"lbl" + k + "\", " + W + ",16);var rect1 = paper.rect(0,0," + W +
+             ",16).attr({fill: \"black\"});var label = paper.text(" + std::to_string(w / 2) + ",8,\"" +
+             text +
              "\").attr({fill: \"white\", \"font-size\": 12, \"font-family\": \"Arial, sans-serif\", "
-             "\"font-weight\": \"bold\"});}catch (e) {}";
+             "\"font-weight\": \"bold\"});var bw = label.getBBox().width;if (bw > " +
+             std::to_string(w - 3) + ") label.attr({\"font-size\": 12 * " + std::to_string(w - 3) +
+             " / bw});}catch (e) {}";
   return e;
 }
 

@@ -12,7 +12,7 @@
   }
   function attr(e, name) { return e.hasAttribute(name) ? e.getAttribute(name) : null; }
 
-  // The vector drawing calls the label boxes use (Raphael's rect, text and attr).
+  // The vector drawing calls the label boxes use (Raphael's rect, text, attr and getBBox).
   function raphaelFor(doc) {
     var ns = 'http://www.w3.org/2000/svg';
     return function (id, w, h) {
@@ -28,7 +28,7 @@
         var api = { node: node, attr: function (a) {
           Object.keys(a).forEach(function (k) { node.setAttribute(k, a[k]); });
           return api;
-        } };
+        }, getBBox: function () { return node.getBBox(); } };
         return api;
       }
       return {
@@ -98,6 +98,20 @@
         script.setAttribute('type', 'text/javascript');
         script.textContent = l.script;
         insertAfter(td, script);
+        // The drawing is scaled down to its cell where the cell is narrower
+        // (a row of many columns), so the amount box beside it never
+        // covers the line number.
+        var svg = td.querySelector('svg');
+        if (svg) {
+          var cs = f.contentWindow.getComputedStyle(td);
+          var room = td.clientWidth - parseFloat(cs.paddingLeft) - parseFloat(cs.paddingRight);
+          var w = +svg.getAttribute('width'), h = +svg.getAttribute('height');
+          if (room > 0 && w > room) {
+            svg.setAttribute('viewBox', '0 0 ' + w + ' ' + h);
+            svg.setAttribute('width', room);
+            svg.setAttribute('height', h * room / w);
+          }
+        }
       });
       ff.selects.forEach(function (s) {
         var e = selects[s.index];

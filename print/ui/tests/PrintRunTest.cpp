@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -100,6 +101,41 @@ class PrintRun : public testing::PrintTest {
   QTemporaryDir out;
 };
 
+// The black line-number boxes of a rendered sheet whose white text reaches
+// the box's left or right edge: a number cut off by its box. A box is found
+// by its top and bottom edges, full black rows the text never reaches.
+std::vector<QString> clippedLabels(const QImage& page) {
+  auto dark = [&](int x, int y) { return qGray(page.pixel(x, y)) < 60; };
+  std::vector<QString> clipped;
+  for (int y = 1; y + 1 < page.height(); ++y) {
+    for (int x = 0; x < page.width(); ++x) {
+      if (!dark(x, y) || (x > 0 && dark(x - 1, y)) || dark(x, y - 1)) continue;
+      int x1 = x;
+      while (x1 + 1 < page.width() && dark(x1 + 1, y)) ++x1;
+      const int width = x1 - x + 1;
+      if (width < 30 || width > 120) { x = x1; continue; }
+      // The bottom edge: the next full black row of the same span whose row
+      // below is not black.
+      int bottom = -1;
+      for (int yy = y + 8; yy < std::min(page.height() - 1, y + 60) && bottom < 0; ++yy) {
+        bool full = true;
+        for (int xx = x; xx <= x1 && full; ++xx) full = dark(xx, yy);
+        if (full && !dark(x + width / 2, yy + 1)) bottom = yy;
+      }
+      if (bottom < 0) { x = x1; continue; }
+      bool inked = false;  // the box holds text
+      for (int yy = y; yy <= bottom && !inked; ++yy)
+        for (int xx = x; xx <= x1 && !inked; ++xx) inked = !dark(xx, yy);
+      bool edge = false;
+      for (int yy = y; yy <= bottom; ++yy)
+        edge = edge || !dark(x, yy) || !dark(x1, yy);
+      if (inked && edge) clipped.push_back(QString("box at %1,%2").arg(x).arg(y));
+      x = x1;
+    }
+  }
+  return clipped;
+}
+
 TEST_F(PrintRun, ReturnForMailingCarriesTheAmountsHeadersAndFooters) {
   ontarioReturn(0, "Ann", "Lee", "046454286");
   ASSERT_DOUBLE_EQ(getFieldValue("line48500", "T1").num(), 608.83);
@@ -128,6 +164,17 @@ TEST_F(PrintRun, ReturnForMailingCarriesTheAmountsHeadersAndFooters) {
   EXPECT_TRUE(sheets[2].contains(QString::fromUtf8("608\u250283")));   // balance owing
   EXPECT_TRUE(sheets[2].contains(QString::fromUtf8("7,000\u250200")));  // tax deducted
   EXPECT_TRUE(sheets[2].contains("48500")) << sheets[2].toStdString();
+
+  // Every line number on the condensed sheet shows whole in its black box.
+  {
+    const QString base = out.filePath("condensed");
+    tool("pdftoppm", {"-png", "-r", "200", "-f", "3", "-l", "3", "-singlefile", pdf, base});
+    QImage page(base + ".png");
+    ASSERT_FALSE(page.isNull());
+    page = page.convertToFormat(QImage::Format_RGB32);
+    const std::vector<QString> cut = clippedLabels(page);
+    EXPECT_TRUE(cut.empty()) << cut.size() << " line numbers cut off, first " << cut.front().toStdString();
+  }
 
   // The first sheet and the condensed sheet as images, kept with the build's artifacts.
   QDir().mkpath(LEDGER_PRINT_ARTIFACT_DIR);
