@@ -20,6 +20,7 @@
 #include "engine/FormData.h"
 #include "engine/Taxpayer.h"
 #include "forms/common/BenefitEstimates.h"
+#include "forms/common/FieldRows.h"
 #include "forms/federal/FormSUM.h"
 #include "forms/federal/LineReads.h"
 
@@ -33,91 +34,194 @@ using lines::ticked;
 
 // ------------------------------------------------------------------ fields
 
-struct Field {
-  const char* name;
-  int type = kMoney;
-  const char* dec = nullptr;
-  const char* def = nullptr;
-  bool spouse = false;
+using rows::money;
+using rows::number;
+using rows::percent;
+using rows::spouse;
+
+const FieldSpec kPage0[] = {
+    number("childNumber", 0),
+    spouse(number("disability_child_spouse", 0)),
+    spouse(number("spouse_working_income", 0)),
 };
 
-constexpr Field number(const char* name) { return {name, kNumber}; }
-constexpr Field percent(const char* name, const char* dec = nullptr, const char* def = nullptr) {
-  return {name, kPercent, dec, def};
-}
-constexpr Field money(const char* name, const char* def = nullptr) { return {name, kMoney, nullptr, def}; }
-
-const Field kPage0[] = {
-    number("childNumber"),
-    {"disability_child_spouse", kNumber, nullptr, nullptr, true},
-    {"spouse_working_income", kNumber, nullptr, nullptr, true},
-};
-
-const std::vector<Field>& page2() {
-  static const std::vector<Field> f = {
-      money("line1", "0"), money("line2"), number("line3"), money("line4"), number("line5_1"), money("line5"),
-      money("line6"), money("line7"), money("line8", gstCredit().supplementThreshold), money("line9"),
-      percent("line10", nullptr, gstCredit().supplementRate), money("line11_1"), money("line11"), money("line12"),
-      money("line13"), money("line14"), money("line15", gstCredit().reductionThreshold), money("line16"),
-      percent("line17", nullptr, gstCredit().reductionRate), money("line18_1"), money("line18"), money("line19"),
-      money("line20"),
+const std::vector<FieldSpec>& page2() {
+  static const std::vector<FieldSpec> f = {
+      money("line1", 2, "1 Basic credit", "0"),
+      money("line2", 2, "2 Credit for the spouse or common-law partner"),
+      number("line3", 2, "3 Number of children for the credit"),
+      money("line4", 2, "4 Credit for the first child"),
+      number("line5_1", 2, "Number of further children"),
+      money("line5", 2, "5 Credit for the further children"),
+      money("line6", 2, "6 Supplement of a single parent"),
+      money("line7", 2, "7 Net income of a single person without children"),
+      money("line8", 2, "8 Supplement threshold", gstCredit().supplementThreshold),
+      money("line9", 2, "9 Income over the supplement threshold"),
+      percent("line10", 2, nullptr, "10 Supplement rate", gstCredit().supplementRate),
+      money("line11_1", 2, "Supplement before its cap, entered"),
+      money("line11", 2, "11 Supplement before its cap"),
+      money("line12", 2, "12 Supplement of a single person without children"),
+      money("line13", 2, "13 Credit before the reduction"),
+      money("line14", 2, "14 Adjusted family net income"),
+      money("line15", 2, "15 Reduction threshold", gstCredit().reductionThreshold),
+      money("line16", 2, "16 Income over the reduction threshold"),
+      percent("line17", 2, nullptr, "17 Reduction rate", gstCredit().reductionRate),
+      money("line18_1", 2, "Reduction, worked out"),
+      money("line18", 2, "18 Reduction"),
+      money("line19", 2, "19 Annual credit"),
+      money("line20", 2, "20 Quarterly payment"),
   };
   return f;
 }
 
-const std::vector<Field>& page3() {
-  static const std::vector<Field> f = {
-      number("under6"), money("amount_under6"), number("6to17"), money("amount_6to17"), money("subtotal1"),
-      money("family_net_income1"), money("base_amount1", childBenefit().firstThreshold), money("difference1"),
-      percent("deduction_rate1", "1"), money("base_amount_deduction_1"), money("base_amount_deduction"),
-      money("family_net_income2"), money("base_amount2", childBenefit().secondThreshold), money("difference2"),
-      percent("deduction_rate2", "1"), money("base_amount_deduction1_1"), money("base_amount_deduction1"),
-      money("net_basic_benefit"), money("total_CDB"), money("family_net_income3"), money("base_amount3"),
-      money("difference3"), percent("deduction_rate3", "1"), money("CDB_deduction_1"), money("CDB_deduction"),
-      money("net_CDB_1"), money("net_CDB"), money("total_CCB"), money("monthly_CCB"),
+const std::vector<FieldSpec>& page3() {
+  static const std::vector<FieldSpec> f = {
+      number("under6", 3, "Number of children under 6"),
+      money("amount_under6", 3, "Basic benefit for the children under 6"),
+      number("6to17", 3, "Number of children aged 6 to 17"),
+      money("amount_6to17", 3, "Basic benefit for the children aged 6 to 17"),
+      money("subtotal1", 3, "Basic benefit"),
+      money("family_net_income1", 3, "Family net income, first reduction step"),
+      money("base_amount1", 3, "First threshold", childBenefit().firstThreshold),
+      money("difference1", 3, "Income over the first threshold"),
+      percent("deduction_rate1", 3, "1", "First reduction rate"),
+      money("base_amount_deduction_1", 3, "First reduction, worked out"),
+      money("base_amount_deduction", 3, "First reduction"),
+      money("family_net_income2", 3, "Family net income, second step"),
+      money("base_amount2", 3, "Second threshold", childBenefit().secondThreshold),
+      money("difference2", 3, "Income over the second threshold"),
+      percent("deduction_rate2", 3, "1", "Second reduction rate"),
+      money("base_amount_deduction1_1", 3, "Second reduction, worked out"),
+      money("base_amount_deduction1", 3, "Second reduction"),
+      money("net_basic_benefit", 3, "Basic benefit after both reductions"),
+      money("total_CDB", 3, "Child disability benefit before its reduction"),
+      money("family_net_income3", 3, "Family net income, disability step"),
+      money("base_amount3", 3, "Disability benefit threshold"),
+      money("difference3", 3, "Income over the disability benefit threshold"),
+      percent("deduction_rate3", 3, "1", "Disability benefit reduction rate"),
+      money("CDB_deduction_1", 3, "Disability benefit reduction, worked out"),
+      money("CDB_deduction", 3, "Disability benefit reduction"),
+      money("net_CDB_1", 3, "Disability benefit after its reduction, worked out"),
+      money("net_CDB", 3, "Disability benefit after its reduction"),
+      money("total_CCB", 3, "Annual Canada child benefit"),
+      money("monthly_CCB", 3, "Canada child benefit: monthly payment"),
   };
   return f;
 }
 
-const Field kPage4[] = {
-    money("family_working_income"), money("working_base_amount"), money("working_difference"),
-    percent("working_rate"), money("family_net_income4"), money("base_amount4"), money("difference4"),
-    percent("deduction_rate4", "4"), money("family_net_income5"), money("base_amount5"), money("difference5"),
-    percent("deduction_rate5", "4"), money("family_net_income6"), money("base_amount6"), money("difference6"),
-    percent("deduction_rate6", "1"), money("NCBS"),
+const FieldSpec kPage4[] = {
+    money("family_working_income", 4, "Working income of the family"),
+    money("working_base_amount", 4, "Working income threshold of the province"),
+    money("working_difference", 4, "Working income over the threshold"),
+    percent("working_rate", 4, nullptr, "Phase-in rate of the province"),
+    money("family_net_income4", 4, "Family net income, step 4"),
+    money("base_amount4", 4, "Step 4 threshold of the province"),
+    money("difference4", 4, "Income over the step 4 threshold"),
+    percent("deduction_rate4", 4, "4", "Step 4 rate of the province"),
+    money("family_net_income5", 4, "Family net income, step 5"),
+    money("base_amount5", 4, "Step 5 threshold of the province"),
+    money("difference5", 4, "Income over the step 5 threshold"),
+    percent("deduction_rate5", 4, "4", "Step 5 rate of the province"),
+    money("family_net_income6", 4, "Family net income, step 6"),
+    money("base_amount6", 4, "Step 6 threshold of the province"),
+    money("difference6", 4, "Income over the step 6 threshold"),
+    percent("deduction_rate6", 4, "1", "Step 6 rate of the province"),
+    money("NCBS", 4, "National child benefit supplement"),
     // Alberta
-    money("ACB_child1"), money("ACB_child2"), money("ACB_child3"), money("ACB_child4"), money("total_ACB"),
-    money("ACB_deduction_1"), money("ACB_deduction"), money("net_ACB"), money("ACB_payment"),
-    money("AFETC_child1"), money("AFETC_child2"), money("AFETC_child3"), money("AFETC_child4"),
-    money("total_AFETC"), money("AFETC_maximum"), money("AFETC_allowable"), money("AFETC_deduction_1"),
-    money("AFETC_deduction"), money("net_AFETC"), money("AFETC_payment"),
+    money("ACB_child1", 4, "Alberta child benefit for the first child"),
+    money("ACB_child2", 4, "Alberta child benefit for the second child"),
+    money("ACB_child3", 4, "Alberta child benefit for the third child"),
+    money("ACB_child4", 4, "Alberta child benefit for the fourth child"),
+    money("total_ACB", 4, "Alberta child benefit before its reduction"),
+    money("ACB_deduction_1", 4, "Alberta child benefit: reduction, worked out"),
+    money("ACB_deduction", 4, "Alberta child benefit: reduction"),
+    money("net_ACB", 4, "Alberta child benefit"),
+    money("ACB_payment", 4, "Alberta child benefit: quarterly payment"),
+    money("AFETC_child1", 4, "Alberta family employment tax credit for the first child"),
+    money("AFETC_child2", 4, "Alberta family employment tax credit for the second child"),
+    money("AFETC_child3", 4, "Alberta family employment tax credit for the third child"),
+    money("AFETC_child4", 4, "Alberta family employment tax credit for the fourth child"),
+    money("total_AFETC", 4, "Alberta family employment tax credit: credit by children"),
+    money("AFETC_maximum", 4, "Alberta family employment tax credit: credit earned by working income"),
+    money("AFETC_allowable", 4, "Alberta family employment tax credit: credit before its reduction"),
+    money("AFETC_deduction_1", 4, "Alberta family employment tax credit: reduction, worked out"),
+    money("AFETC_deduction", 4, "Alberta family employment tax credit: reduction"),
+    money("net_AFETC", 4, "Alberta family employment tax credit"),
+    money("AFETC_payment", 4, "Alberta family employment tax credit: half-yearly payment"),
     // British Columbia
-    money("BCECTB_amount"), money("BCECTB_deduction_1"), money("BCECTB_deduction"), money("total_BCECTB"),
-    money("monthly_BCECTB"),
+    money("BCECTB_amount", 4, "British Columbia early childhood tax benefit before its reduction"),
+    money("BCECTB_deduction_1", 4, "British Columbia early childhood tax benefit: reduction, worked out"),
+    money("BCECTB_deduction", 4, "British Columbia early childhood tax benefit: reduction"),
+    money("total_BCECTB", 4, "British Columbia early childhood tax benefit: annual benefit"),
+    money("monthly_BCECTB", 4, "British Columbia early childhood tax benefit: monthly payment"),
     // New Brunswick
-    money("total_NBCTB"), money("NBCTB_deduction_1"), money("NBCTB_deduction"), money("net_NBCTB"),
-    money("NBWIS_earnedIncome"), money("NBWIS_baseAmount", "3750"), money("NBWIS_difference"),
-    percent("NBWIS_rate", nullptr, "4"), money("total_NBWIS"), money("NBWIS_deduction_1"),
-    money("NBWIS_deduction"), money("net_NBWIS_1"), money("net_NBWIS"), money("total_CTB_WIS"),
-    money("monthly_CTB_WIS"),
+    money("total_NBCTB", 4, "New Brunswick child tax benefit before its reduction"),
+    money("NBCTB_deduction_1", 4, "New Brunswick child tax benefit: reduction, worked out"),
+    money("NBCTB_deduction", 4, "New Brunswick child tax benefit: reduction"),
+    money("net_NBCTB", 4, "New Brunswick child tax benefit"),
+    money("NBWIS_earnedIncome", 4, "New Brunswick working income supplement: earned income"),
+    money("NBWIS_baseAmount", 4, "New Brunswick working income supplement: threshold", "3750"),
+    money("NBWIS_difference", 4, "New Brunswick working income supplement: earned income over the threshold"),
+    percent("NBWIS_rate", 4, nullptr, "New Brunswick working income supplement: rate", "4"),
+    money("total_NBWIS", 4, "New Brunswick working income supplement: amount earned by working income"),
+    money("NBWIS_deduction_1", 4, "New Brunswick working income supplement: reduction, worked out"),
+    money("NBWIS_deduction", 4, "New Brunswick working income supplement: reduction"),
+    money("net_NBWIS_1", 4, "New Brunswick working income supplement, worked out"),
+    money("net_NBWIS", 4, "New Brunswick working income supplement"),
+    money("total_CTB_WIS", 4, "New Brunswick child tax benefit and working income supplement: annual total of the two"),
+    money("monthly_CTB_WIS", 4, "New Brunswick child tax benefit and working income supplement: monthly payment"),
     // Newfoundland and Labrador
-    money("NLCB_child1"), money("NLCB_child2"), money("NLCB_child3"), money("NLCB_addChild"),
-    money("net_NLCB_child1"), money("net_NLCB_child2"), money("net_NLCB_child3"), money("net_NLCB_addChild"),
-    money("total_NLCB"), money("monthly_NLCB"),
+    money("NLCB_child1", 4, "Newfoundland and Labrador child benefit for the first child"),
+    money("NLCB_child2", 4, "Newfoundland and Labrador child benefit for the second child"),
+    money("NLCB_child3", 4, "Newfoundland and Labrador child benefit for the third child"),
+    money("NLCB_addChild", 4, "Newfoundland and Labrador child benefit for the fourth and further children"),
+    money("net_NLCB_child1", 4, "Newfoundland and Labrador child benefit for the first child, after its reduction"),
+    money("net_NLCB_child2", 4, "Newfoundland and Labrador child benefit for the second child, after its reduction"),
+    money("net_NLCB_child3", 4, "Newfoundland and Labrador child benefit for the third child, after its reduction"),
+    money("net_NLCB_addChild", 4, "Newfoundland and Labrador child benefit for the fourth and further children, after their reduction"),
+    money("total_NLCB", 4, "Newfoundland and Labrador child benefit: annual benefit"),
+    money("monthly_NLCB", 4, "Newfoundland and Labrador child benefit: monthly payment"),
     // Northwest Territories
-    number("NT_under6"), money("NWTCB_under6"), number("NT_6to17"), money("NWTCB_6to17"), money("NWTCB_subtotal"),
-    money("NWTCB_1"), money("NWTCB_2"), money("total_NWTCB"), money("monthly_NWTCB"),
+    number("NT_under6", 4, "Northwest Territories: number of children under 6"),
+    money("NWTCB_under6", 4, "Northwest Territories child benefit: benefit for the children under 6"),
+    number("NT_6to17", 4, "Northwest Territories: number of children aged 6 to 17"),
+    money("NWTCB_6to17", 4, "Northwest Territories child benefit: benefit for the children aged 6 to 17"),
+    money("NWTCB_subtotal", 4, "Northwest Territories child benefit: benefit before its reduction"),
+    money("NWTCB_1", 4, "Northwest Territories child benefit: reduction, worked out"),
+    money("NWTCB_2", 4, "Northwest Territories child benefit: reduction"),
+    money("total_NWTCB", 4, "Northwest Territories child benefit: annual benefit"),
+    money("monthly_NWTCB", 4, "Northwest Territories child benefit: monthly payment"),
     // Nunavut
-    money("basic_NUCB"), money("TWS_lineB"), money("TWS_lineD"), money("TWS_lineE"), money("TWS_1"), money("TWS"),
-    money("total_NUCB"), money("monthly_NUCB"),
+    money("basic_NUCB", 4, "Nunavut child benefit, basic amount"),
+    money("TWS_lineB", 4, "Territorial workers' supplement, maximum by children"),
+    money("TWS_lineD", 4, "Territorial workers' supplement: working income, capped"),
+    money("TWS_lineE", 4, "Territorial workers' supplement: supplement reduction"),
+    money("TWS_1", 4, "Territorial workers' supplement, worked out"),
+    money("TWS", 4, "Territorial workers' supplement"),
+    money("total_NUCB", 4, "Nunavut child benefit: annual benefit"),
+    money("monthly_NUCB", 4, "Nunavut child benefit: monthly payment"),
     // Nova Scotia
-    money("NSCB_child1"), money("NSCB_child2"), money("NSCB_addChild"), money("total_NSCB"),
-    percent("NSCB_rate", "4"), money("NSCB_deduction_1"), money("NSCB_deduction"), money("net_NSCB"),
-    money("monthly_NSCB"),
+    money("NSCB_child1", 4, "Nova Scotia child benefit for the first child"),
+    money("NSCB_child2", 4, "Nova Scotia child benefit for the second child"),
+    money("NSCB_addChild", 4, "Nova Scotia child benefit for the third and further children"),
+    money("total_NSCB", 4, "Nova Scotia child benefit: benefit before its reduction"),
+    percent("NSCB_rate", 4, "4", "Nova Scotia child benefit: reduction rate"),
+    money("NSCB_deduction_1", 4, "Nova Scotia child benefit: reduction, worked out"),
+    money("NSCB_deduction", 4, "Nova Scotia child benefit: reduction"),
+    money("net_NSCB", 4, "Nova Scotia child benefit: annual benefit"),
+    money("monthly_NSCB", 4, "Nova Scotia child benefit: monthly payment"),
     // Ontario
-    money("total_OCB"), money("OCB_deduction_1"), money("OCB_deduction"), money("net_OCB"), money("monthly_OCB"),
+    money("total_OCB", 4, "Ontario child benefit for one month, before its reduction"),
+    money("OCB_deduction_1", 4, "Ontario child benefit: monthly reduction, worked out"),
+    money("OCB_deduction", 4, "Ontario child benefit: monthly reduction"),
+    money("net_OCB", 4, "Ontario child benefit: monthly benefit"),
+    money("monthly_OCB", 4, "Ontario child benefit: monthly payment"),
     // Yukon
-    money("total_YCB"), money("YCB_deduction_1"), money("YCB_deduction"), money("net_YCB"), money("monthly_YCB"),
+    money("total_YCB", 4, "Yukon child benefit before its reduction"),
+    money("YCB_deduction_1", 4, "Yukon child benefit: reduction, worked out"),
+    money("YCB_deduction", 4, "Yukon child benefit: reduction"),
+    money("net_YCB", 4, "Yukon child benefit: annual benefit"),
+    money("monthly_YCB", 4, "Yukon child benefit: monthly payment"),
 };
 
 // ------------------------------------------------------------------- rules
@@ -279,7 +383,10 @@ std::vector<Estimate> buildEstimates() {
       sumOf("line13", {"line1", "line2", "line4", "line5", "line6", "line12"}),
       fixed("line14", adjustedFamilyIncome,
             {"T1+line23600", "T1+line11700", "T1+line12500", "T1+line21300", "ID+spouse_net_income",
-             "ID+spouse_UCCB", "ID+spouse_UCCB_repayment", "APPENDIX+line55370", "APPENDIX+line23200_23",
+             "ID+spouse_UCCB",
+             "ID+spouse_UCCB_repayment",
+             "APPENDIX+line55370",
+             "APPENDIX+line23200_23",
              "APPENDIX+line55380", "line2", "line3"}),
       excess("line16", "line14", "line15"),
       product("line18_1", "line16", "line17"),
@@ -504,27 +611,16 @@ const std::unordered_map<std::string, const Estimate*>& byField() {
   return map;
 }
 
-void declare(FormData& copy, const Field& f) {
-  copy.new_field(f.name, f.type, 0, f.dec, f.def, false, f.spouse);
-}
 
 }  // namespace
 
 void declareEstimateFields(FormData& copy, int page) {
   copy.pageNum = page;
   switch (page) {
-    case 0:
-      for (const Field& f : kPage0) declare(copy, f);
-      break;
-    case 2:
-      for (const Field& f : page2()) declare(copy, f);
-      break;
-    case 3:
-      for (const Field& f : page3()) declare(copy, f);
-      break;
-    case 4:
-      for (const Field& f : kPage4) declare(copy, f);
-      break;
+    case 0: copy.declare(kPage0); break;
+    case 2: copy.declare(page2()); break;
+    case 3: copy.declare(page3()); break;
+    case 4: copy.declare(kPage4); break;
     default: break;
   }
 }
