@@ -211,12 +211,6 @@ void clearReFileMarks(FormData& c) {
   c.spouse_fields4ReFile.clear();
 }
 
-bool otherReturnFiled(const Taxpayer& own) {
-  Engine& e = engine();
-  if (e.taxpayerNumber != 2 || e.taxpayers.size() < 2) return false;
-  return e.taxpayer(own.index == 0 ? 1 : 0).isFiled();
-}
-
 // Empties what was entered in a copy (not calculated fields and not the
 // defaults shown on a page) and restores its initial values.
 void emptyEntries(FormData& c) {
@@ -257,7 +251,7 @@ void recordDeletion(FormData& copy, int number) {
   Taxpayer* own = copy.taxpayer();
   if (!type || !own) return;
   const bool filed = own->isFiled();
-  const bool spouseFiled = otherReturnFiled(*own);
+  const bool spouseFiled = own->otherReturnFiled();
   if (!filed && !spouseFiled) return;
   const std::string entry = refile::deletionEntry(number, snapshot(copy));
   auto append = [&](std::string& list) { list += (list.empty() ? "" : "|") + entry; };

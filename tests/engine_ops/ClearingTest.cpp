@@ -163,11 +163,14 @@ TEST_F(Deleting, UnfiledReturnRecordsNothingAndTheSpouseFilingHasItsOwnList) {
   threeSlips();
   deleForm("SLIP", 1);
   EXPECT_EQ(form("SLIP")->delFormData4ReFile, "");
-  engine().taxpayerNumber = 2;
+  // The other return's filing counts only on a couple's file.
   markFiled(1);
   deleForm("SLIP", 1);
+  EXPECT_EQ(form("SLIP")->spouse_delFormData4ReFile, "");
+  engine().taxpayerNumber = 2;
+  deleForm("SLIP", 0);
   EXPECT_EQ(form("SLIP")->delFormData4ReFile, "");
-  EXPECT_EQ(form("SLIP")->spouse_delFormData4ReFile.substr(0, 2), "2=");
+  EXPECT_EQ(form("SLIP")->spouse_delFormData4ReFile.substr(0, 2), "1=");
 }
 
 TEST_F(Deleting, FiledReturnGetsItsAmendmentDate) {
