@@ -30,24 +30,35 @@ FormBase* walkedForm(std::string_view form) {
   return owner ? owner->form(std::string(form)) : nullptr;
 }
 
+// The declared source of the field being calculated, nullptr when it has none.
+const FieldData* declaredSource(const std::string& field, std::string_view form) {
+  FieldData* cur = engine().currCalculationField;
+  if (!cur) return nullptr;
+  const auto& sources = cur->calculationLocal.srcField;
+  if (form.empty()) {
+    auto it = sources.find(field);
+    return it == sources.end() ? nullptr : it->second;
+  }
+  // One key buffer for every read: building "FORM+field" allocates nothing
+  // once it has grown to the longest key.
+  static thread_local std::string key;
+  key.assign(form);
+  key += '+';
+  key += field;
+  auto it = sources.find(key);
+  return it == sources.end() ? nullptr : it->second;
+}
+
 }  // namespace
 
 Value fieldValue(const std::string& field, std::string_view form) {
-  FieldData* cur = engine().currCalculationField;
-  if (!cur) return Value("");
-  const std::string key = form.empty() ? field : std::string(form) + "+" + field;
-  auto it = cur->calculationLocal.srcField.find(key);
-  if (it == cur->calculationLocal.srcField.end() || !it->second) return Value("");
-  return readSource(*it->second);
+  const FieldData* src = declaredSource(field, form);
+  return src ? readSource(*src) : Value("");
 }
 
 std::string fieldShownText(const std::string& field, std::string_view form) {
-  FieldData* cur = engine().currCalculationField;
-  if (!cur) return {};
-  const std::string key = form.empty() ? field : std::string(form) + "+" + field;
-  auto it = cur->calculationLocal.srcField.find(key);
-  if (it == cur->calculationLocal.srcField.end() || !it->second) return {};
-  return it->second->dispValue;
+  const FieldData* src = declaredSource(field, form);
+  return src ? src->dispValue : std::string();
 }
 
 double fieldSumValue(const std::string& field, std::string_view form) {

@@ -26,6 +26,14 @@ double powerOfTen(int decimals) {
 // 15247.145 is 15247.15, although its binary value lies just below the half.
 double roundTo(double v, int decimals) {
   const double scale = powerOfTen(decimals);
+  // Already a number of at most `decimals` decimals: below 2^52 units of the
+  // last decimal no other such number reads as the same double, so the
+  // decimal text below would give v back.
+  constexpr double kExactUnits = 4503599627370496.0;  // 2^52
+  if (decimals >= 0 && decimals <= 10 && std::fabs(v) * scale < kExactUnits) {
+    const double units = std::nearbyint(v * scale);
+    if (units / scale == v) return v == 0 ? 0.0 : v;
+  }
   double r = std::round(v * scale) / scale;
   if (std::isfinite(v) && std::fabs(v) * scale < 1e17 && decimals >= 0) {
     char buf[64];
@@ -82,14 +90,38 @@ bool isNumericType(int type) {
 std::string FieldData::formatNumber(double number, int dec) {
   if (dec < 0) dec = 0;
   const double r = roundTo(number, dec);
-  std::string digits = fixedText(std::fabs(r), dec);
-  std::string fraction;
-  if (auto dot = digits.find('.'); dot != std::string::npos) {
-    fraction = digits.substr(dot + 1);
-    digits.resize(dot);
+  // The digits of |r| to `dec` decimals: r is the double nearest a number of
+  // `dec` decimals, so below 2^52 units its whole count of units is that
+  // number exactly; larger amounts take the general conversion.
+  char buf[400];
+  std::size_t len = 0;
+  const double scale = powerOfTen(dec);
+  if (dec <= 10 && std::fabs(r) * scale < 4503599627370496.0) {
+    const auto units = static_cast<unsigned long long>(std::llround(std::fabs(r) * scale));
+    char whole[32];
+    const auto [end, ec] = std::to_chars(whole, whole + sizeof whole, units);
+    std::size_t n = static_cast<std::size_t>(end - whole);
+    const std::size_t want = static_cast<std::size_t>(dec) + 1;  // at least "0" before the point
+    const std::size_t pad = n < want ? want - n : 0;
+    for (std::size_t k = 0; k < pad; ++k) buf[len++] = '0';
+    for (std::size_t k = 0; k < n; ++k) buf[len++] = whole[k];
+    if (dec > 0) {
+      for (std::size_t k = 0; k < static_cast<std::size_t>(dec); ++k) buf[len - k] = buf[len - k - 1];
+      buf[len - static_cast<std::size_t>(dec)] = '.';
+      ++len;
+    }
+  } else {
+    const std::string text = fixedText(std::fabs(r), dec);
+    len = std::min(text.size(), sizeof buf);
+    std::copy_n(text.data(), len, buf);
   }
+  const std::string_view digitsAll(buf, len);
+  const std::size_t dot = digitsAll.find('.');
+  const std::string_view digits = digitsAll.substr(0, dot);
   const char group = engine().groupSep;
   std::string out;
+  out.reserve(len + len / 3 + 2);
+  if (r < 0) out += '-';
   const std::size_t n = digits.size();
   for (std::size_t i = 0; i < n; ++i) {
     out += digits[i];
@@ -98,9 +130,9 @@ std::string FieldData::formatNumber(double number, int dec) {
   }
   if (dec > 0) {
     out += engine().decimalSep;
-    out += fraction;
+    if (dot != std::string_view::npos) out += digitsAll.substr(dot + 1);
   }
-  return (r < 0 ? "-" : "") + out;
+  return out;
 }
 
 bool FieldData::isNumericType() const { return ledger::isNumericType(fieldType); }
@@ -127,12 +159,19 @@ Value FieldData::fieldRoundValue() const {
 }
 
 void FieldData::parseAndDisplay(const std::string& text) {
-  std::string t = text;
-  const char group = engine().groupSep;
-  if (fieldType == kText && fieldSubType == kPostalCode) {
-    if (t.size() == 7 && t[3] == ' ') t = t.substr(0, 3) + t.substr(4);
-    for (char& c : t) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  // A copy only where the text is rewritten or is one of the texts stored
+  // below (a recalculation stores its own display again).
+  const bool postal = fieldType == kText && fieldSubType == kPostalCode;
+  std::string own;
+  if (postal || &text == &value || &text == &dispValue) {
+    own = text;
+    if (postal) {
+      if (own.size() == 7 && own[3] == ' ') own = own.substr(0, 3) + own.substr(4);
+      for (char& c : own) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
   }
+  const std::string& t = postal || &text == &value || &text == &dispValue ? own : text;
+  const char group = engine().groupSep;
   switch (fieldType) {
     case kText: case kPartnership: case kPartnership2: case kBusinessNumber: case kTaxShelter:
       value = t;
@@ -236,9 +275,15 @@ void FieldData::setFieldValue(const std::string& text) {
     e.depthLimitReported = false;
     if (e.initDone && !e.inBatch()) info("Calculating...");
   }
+  // Only what the checks below compare is kept: the text of a text-like
+  // field, the display of a numeric one.
   const double oldNum = numValue;
-  const std::string oldValue = value;
-  const std::string oldDisp = dispValue;
+  const bool numeric = isNumericType();
+  std::string oldValue, oldDisp;
+  if (numeric)
+    oldDisp = dispValue;
+  else
+    oldValue = value;
 
   parseAndDisplay(text);
 
@@ -267,7 +312,7 @@ void FieldData::setFieldValue(const std::string& text) {
 
   if (e.initDone && parent && parent->parent && parent->parent->parent) {
     bool stale;
-    if (isNumericType())
+    if (numeric)
       stale = numValue != oldNum || (noAutoClear && dispValue != oldDisp);
     else
       stale = value != oldValue;
@@ -287,26 +332,35 @@ void FieldData::propagate() {
   // record of the copy that declared it; here it is the field of the same
   // name in this copy, and no other copy of the form is touched by the
   // change.
-  std::vector<FieldData*> dependants;
-  std::vector<char> sameCopy;
-  dependants.reserve(calculation->destField.size());
-  sameCopy.reserve(calculation->destField.size());
-  for (const auto& [key, d] : calculation->destField) {
-    dependants.push_back(d);
-    sameCopy.push_back(key.find('+') == std::string::npos);
+  // The snapshot lives on the stack unless the field has many dependants.
+  struct Dependant {
+    FieldData* field;
+    bool sameCopy;
+  };
+  constexpr std::size_t kOnStack = 48;
+  Dependant onStack[kOnStack];
+  std::vector<Dependant> onHeap;
+  const std::size_t count = calculation->destField.size();
+  Dependant* dependants = onStack;
+  if (count > kOnStack) {
+    onHeap.resize(count);
+    dependants = onHeap.data();
   }
+  std::size_t k = 0;
+  for (const auto& [key, d] : calculation->destField)
+    dependants[k++] = {d, key.find('+') == std::string::npos};
 
   Engine& e = engine();
   FormBase* ownType = parent ? parent->parent : nullptr;
-  for (std::size_t k = 0; k < dependants.size(); ++k) {
-    FieldData* d = dependants[k];
+  for (k = 0; k < count; ++k) {
+    FieldData* d = dependants[k].field;
     if (d->parent == parent) {
       d->calculate();
       continue;
     }
     FormBase* type = d->parent ? d->parent->parent : nullptr;
     if (!type) continue;
-    if (sameCopy[k] && type == ownType && type->formMultiFormData) {
+    if (dependants[k].sameCopy && type == ownType && type->formMultiFormData) {
       if (FieldData* own = parent->field(d->fieldName)) own->calculate();
       continue;
     }
@@ -335,6 +389,28 @@ void FieldData::propagate() {
   }
 }
 
+// A chart cell "<stem><row>": the row is the last two digits when both are
+// digits, else the last character.
+std::string FieldData::chartMethod(int& row) const {
+  const std::size_t n = fieldName.size();
+  row = 0;
+  if (n >= 2 && isNumeric(fieldName.substr(n - 2))) {
+    row = static_cast<int>(leadingNumber(fieldName.substr(n - 2)));
+    return fieldName.substr(0, n - 2) + "_cal";
+  }
+  if (n >= 1) row = static_cast<int>(leadingNumber(fieldName.substr(n - 1)));
+  return (n >= 1 ? fieldName.substr(0, n - 1) : std::string()) + "_cal";
+}
+
+void FieldData::resolveMethod(const MethodTable& table) {
+  methodTable_ = &table;
+  methodOfChart_ = inChart;
+  if (inChart)
+    method_ = table.findChart(chartMethod(chartRow_));
+  else
+    method_ = table.find(fieldName + "_cal");
+}
+
 void FieldData::calculate() {
   Engine& e = engine();
   if (isPercentScaled()) {
@@ -344,22 +420,16 @@ void FieldData::calculate() {
   FieldData* saved = e.currCalculationField;
   e.currCalculationField = this;
   if (!(spouse_field && (e.taxpayerNumber == 1 || e.clearing)) && parent) {
-    if (!inChart) {
-      if (!parent->methods().call(*parent, fieldName + "_cal"))
-        logLine("No calculation method: " + key() + "_cal");
-    } else {
-      const std::size_t n = fieldName.size();
-      std::string stem;
-      int row = 0;
-      if (n >= 2 && isNumeric(fieldName.substr(n - 2))) {
-        stem = fieldName.substr(0, n - 2);
-        row = static_cast<int>(leadingNumber(fieldName.substr(n - 2)));
-      } else if (n >= 1) {
-        stem = fieldName.substr(0, n - 1);
-        row = static_cast<int>(leadingNumber(fieldName.substr(n - 1)));
-      }
-      invoke_remote(stem + "_cal", row);
-    }
+    const MethodTable& table = parent->methods();
+    if (methodTable_ != &table || methodOfChart_ != inChart) resolveMethod(table);
+    int row = 0;
+    if (!method_)
+      logLine(inChart ? "No calculation method: " + key() + " (" + chartMethod(row) + ")"
+                      : "No calculation method: " + key() + "_cal");
+    else if (inChart)
+      (*static_cast<const MethodTable::Chart*>(method_))(*parent, chartRow_);
+    else
+      (*static_cast<const MethodTable::Plain*>(method_))(*parent);
   }
   e.currCalculationField = saved;
 }

@@ -12,6 +12,7 @@
 namespace ledger {
 
 class FormData;
+class MethodTable;
 
 class FieldData {
  public:
@@ -72,6 +73,16 @@ class FieldData {
  private:
   void parseAndDisplay(const std::string& text);
   void propagate();
+  // Finds the calculation method in the copy class's table, once per table.
+  void resolveMethod(const MethodTable& table);
+
+  // A chart cell's method name and row.
+  std::string chartMethod(int& row) const;
+
+  const MethodTable* methodTable_ = nullptr;  // the table the method was found in
+  const void* method_ = nullptr;              // its entry; nullptr: the table has none
+  int chartRow_ = 0;                          // the row a chart method is called with
+  bool methodOfChart_ = false;                // what inChart was when it was found
 };
 
 }  // namespace ledger

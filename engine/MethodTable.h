@@ -22,18 +22,29 @@ class MethodTable {
     chart_[name] = [method](FormData& copy, int row) { (static_cast<F&>(copy).*method)(row); };
   }
 
+  using Plain = std::function<void(FormData&)>;
+  using Chart = std::function<void(FormData&, int)>;
+
   // Runs the named method on the copy; false when the table has no such name.
   bool call(FormData& copy, const std::string& name) const {
-    auto it = plain_.find(name);
-    if (it == plain_.end()) return false;
-    it->second(copy);
-    return true;
+    const Plain* m = find(name);
+    if (m) (*m)(copy);
+    return m != nullptr;
   }
   bool callChart(FormData& copy, const std::string& name, int row) const {
+    const Chart* m = findChart(name);
+    if (m) (*m)(copy, row);
+    return m != nullptr;
+  }
+  // The named method, nullptr when the table has none; it stays valid as
+  // long as the table does (tables are built once and never changed).
+  const Plain* find(const std::string& name) const {
+    auto it = plain_.find(name);
+    return it == plain_.end() ? nullptr : &it->second;
+  }
+  const Chart* findChart(const std::string& name) const {
     auto it = chart_.find(name);
-    if (it == chart_.end()) return false;
-    it->second(copy, row);
-    return true;
+    return it == chart_.end() ? nullptr : &it->second;
   }
   bool has(const std::string& name) const { return plain_.count(name) != 0; }
   bool hasChart(const std::string& name) const { return chart_.count(name) != 0; }
@@ -46,8 +57,8 @@ class MethodTable {
   }
 
  private:
-  std::unordered_map<std::string, std::function<void(FormData&)>> plain_;
-  std::unordered_map<std::string, std::function<void(FormData&, int)>> chart_;
+  std::unordered_map<std::string, Plain> plain_;
+  std::unordered_map<std::string, Chart> chart_;
 };
 
 }  // namespace ledger

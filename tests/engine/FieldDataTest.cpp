@@ -155,6 +155,33 @@ TEST(FormatNumber, PatternsWithGrouping) {
   EXPECT_EQ(FieldData::formatNumber(12.5, 4), "12.5000");
 }
 
+// Short decimals, halves that lie just below in binary, leading zeros of the
+// fraction, and amounts past 2^52 units of the last decimal (written by the
+// general conversion): each text worked out by hand.
+TEST(FormatNumber, EveryRangeOfAmountsAndDecimals) {
+  resetEngine();
+  const struct {
+    double number;
+    int dec;
+    const char* shown;
+  } cases[] = {
+      {0.07, 2, "0.07"},
+      {0.5, 4, "0.5000"},
+      {7, 3, "7.000"},
+      {0.005, 2, "0.01"},
+      {15247.145, 2, "15,247.15"},
+      {-1234.5, 0, "-1,235"},
+      {-0.07, 2, "-0.07"},
+      {1.15, 1, "1.2"},
+      {40000.25, 2, "40,000.25"},
+      {123456789012.34, 2, "123,456,789,012.34"},
+      {90000000000000.5, 2, "90,000,000,000,000.50"},
+      {999999999999999.0, 0, "999,999,999,999,999"},
+      {0.123456, 6, "0.123456"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FieldData::formatNumber(c.number, c.dec), c.shown) << c.number;
+}
+
 class FieldValueTest : public EngineTest {
  protected:
   void SetUp() override { boot(registerTestForms, testCatalogue()); }
