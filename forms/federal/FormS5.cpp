@@ -16,6 +16,7 @@
 #include "forms/Registry.h"
 #include "forms/common/FieldRows.h"
 #include "forms/federal/LineReads.h"
+#include "forms/federal/MaritalChangeRows.h"
 
 namespace ledger {
 
@@ -65,13 +66,8 @@ namespace {
 
 using namespace rows;
 
+// After the marital status change (MaritalChangeRows.h).
 const FieldSpec kFields[] = {
-    text("line55220", 1, "55220 Marital status changed"),
-    date("marital_status_month", kMonth, 1, "Date of the change: month"),
-    date("marital_status_day", kDay, 1, "Date of the change: day"),
-    text("line55290", 1, "55290 Separated"),
-    date("marital_status_month1", kMonth, 1, "Date of separation: month"),
-    date("marital_status_day1", kDay, 1, "Date of separation: day"),
     // ---- spouse or common-law partner amount
     money("line30300_line1", 1, "1 Base amount"),
     money("line30300_line1_prt", 1, "1 Base amount", "12069"),
@@ -111,7 +107,7 @@ const FieldSpec kFields[] = {
     number("line51120", 1, "51120 Number of children for whom the caregiver amount is claimed"),
 };
 
-static_assert(std::size(kFields) == 39, "Schedule 5 declares 39 fields");
+static_assert(std::size(maritalChange::kRows) + std::size(kFields) == 39, "Schedule 5 declares 39 fields");
 
 using F = FormS5;
 
@@ -136,6 +132,7 @@ const Calc<F> kCalcs[] = {
 
 void FormS5::add_fields() {
   FormData::add_fields();
+  declare(maritalChange::kRows);
   declare(kFields);
 }
 

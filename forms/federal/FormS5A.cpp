@@ -18,6 +18,7 @@
 #include "forms/Registry.h"
 #include "forms/common/FieldRows.h"
 #include "forms/federal/LineReads.h"
+#include "forms/federal/MaritalChangeRows.h"
 #include "interview/model/InterviewPages.h"
 
 namespace ledger {
@@ -123,12 +124,10 @@ const FieldSpec kFields[] = {
     money("chart2_amount63800", 1, "63800 Children's amounts (Yukon)"),
     money("chart2_amount58326", 1, "58326 Children's arts amount (provincial or territorial)"),
     money("chart2_amount30500", 1, "30500 Canada caregiver amount for infirm children under 18"),
-    text("line55220", 1, "55220 Marital status changed"),
-    date("marital_status_month", kMonth, 1, "Date of the change: month"),
-    date("marital_status_day", kDay, 1, "Date of the change: day"),
-    text("line55290", 1, "55290 Separated"),
-    date("marital_status_month1", kMonth, 1, "Date of separation: month"),
-    date("marital_status_day1", kDay, 1, "Date of separation: day"),
+};
+
+// After the marital status change (MaritalChangeRows.h).
+const FieldSpec kFieldsAfterMaritalChange[] = {
     money("line30300_line1", 1, "Spouse or common-law partner amount: 1 Base amount"),
     money("line51090", 1, "51090 Canada caregiver amount for an infirm spouse ($2,230)"),
     money("line30300_line3", 1, "Spouse or common-law partner amount: 3 Line 1 plus line 51090"),
@@ -226,7 +225,8 @@ const FieldSpec kFields[] = {
     money("chart58729_line3", 3, "Line 58729, medical expenses for other dependants (provincial or territorial): 3 Line 1 minus line 2 (if negative, enter 0)"),
 };
 
-static_assert(std::size(kFields) == 153, "Schedule 5A declares 153 fields");
+static_assert(std::size(kFields) + std::size(maritalChange::kRows) + std::size(kFieldsAfterMaritalChange) == 153,
+              "Schedule 5A declares 153 fields");
 
 std::string joined(const char* a, const char* b) {
   return fieldValue(a).text() + " " + fieldValue(b).text();
@@ -441,6 +441,8 @@ void FormS5A::dependent_child_cal() {
 void FormS5A::add_fields() {
   FormData::add_fields();
   declare(kFields);
+  declare(maritalChange::kRows);
+  declare(kFieldsAfterMaritalChange);
 }
 
 void FormS5A::init_value() {
