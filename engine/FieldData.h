@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/FieldShow.h"
 #include "engine/FieldTypes.h"
 #include "engine/SrcFields.h"
 #include "engine/Value.h"
@@ -39,6 +40,7 @@ class FieldData {
   bool spouse_field = false;
   std::string helpFile;
   std::string label;  // the form's wording for the line, for pages and review texts
+  FieldShow show;     // how the page shows it (the page generator reads it)
 
   // Parse and display by type, then propagate a change.
   void setFieldValue(const std::string& text);

@@ -78,8 +78,10 @@ void FormData::declare(std::span<const FieldSpec> specs) {
   for (const FieldSpec& s : specs) {
     pageNum = s.page;
     new_field(s.name, s.type, s.subType, s.dec, s.def, s.inChart, s.spouse);
-    if (s.label)
-      if (FieldData* f = field(s.name)) f->label = s.label;
+    FieldData* f = field(s.name);
+    if (!f) continue;
+    if (s.label) f->label = s.label;
+    f->show = s.show;
   }
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/FieldData.h"
+#include "engine/FieldShow.h"
 #include "engine/MethodTable.h"
 
 namespace ledger {
@@ -29,6 +30,47 @@ struct FieldSpec {
   const char* label = nullptr;
   bool inChart = false;
   bool spouse = false;
+  FieldShow show{};  // how the page shows it
+
+  // How the page shows the row, written after the row:
+  // `rows::money("line10100", 1, "...").under("Total income")`.
+  constexpr FieldSpec under(const char* heading) const {
+    FieldSpec s = *this;
+    s.show.heading = heading;
+    return s;
+  }
+  constexpr FieldSpec within(const char* subheading) const {
+    FieldSpec s = *this;
+    s.show.subheading = subheading;
+    return s;
+  }
+  constexpr FieldSpec among(std::span<const Choice> choices) const {
+    FieldSpec s = *this;
+    s.show.choices = choices;
+    return s;
+  }
+  constexpr FieldSpec answers(const BoxGroup& group, const char* answer) const {
+    FieldSpec s = *this;
+    s.show.group = &group;
+    s.show.answer = answer;
+    return s;
+  }
+  constexpr FieldSpec inner() const {
+    FieldSpec s = *this;
+    s.show.column = Column::Inner;
+    return s;
+  }
+  // A text field read as ticked when not empty, shown as a check box.
+  constexpr FieldSpec tick() const {
+    FieldSpec s = *this;
+    s.show.tick = true;
+    return s;
+  }
+  constexpr FieldSpec quebec() const {
+    FieldSpec s = *this;
+    s.show.quebecOnly = true;
+    return s;
+  }
 };
 
 class FormData {

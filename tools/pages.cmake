@@ -1,7 +1,8 @@
 # Form pages generated at build time into ${CMAKE_BINARY_DIR}/config/Forms:
 # one HTML page per form page, under every page name the program can load,
 # written from the forms' own declarations by tools/pagegen, with the shared
-# page script (Forms/form.js) and style sheet (CSS/form.css).
+# page script (Forms/form.js) and style sheet (CSS/form.css), and the zoom
+# table "zoom.lst" with a row for every form.
 
 set(LEDGER_PAGES_DIR ${CMAKE_BINARY_DIR}/config/Forms)
 
@@ -16,6 +17,7 @@ target_link_libraries(pagegen PRIVATE ledger_pages)
 
 add_custom_command(
   OUTPUT ${LEDGER_PAGES_DIR}/.pages.stamp
+  BYPRODUCTS ${CMAKE_BINARY_DIR}/config/zoom.lst
   COMMAND ${CMAKE_COMMAND} -E make_directory ${LEDGER_PAGES_DIR} ${CMAKE_BINARY_DIR}/config/CSS
   COMMAND pagegen ${LEDGER_PAGES_DIR}
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/tools/pagegen/form.js

@@ -52,24 +52,143 @@ TEST_F(PageFilesTest, EveryPageExistsAndShowsExactlyTheFieldsDeclaredOnIt) {
     ASSERT_NE(copy, nullptr) << type->formName;
     const int pages = formPageCount(*copy);
     for (int page = 1; page <= pages; ++page) {
-      std::vector<std::string> declared;
-      for (const FieldData* f : pageFields(*type, *copy, page)) declared.push_back(f->fieldName);
       for (const std::string& name : pageNameVariants(type->formName, page)) {
+        const bool quebec = pageShowsQuebecRows(type->formName, page, name);
+        std::set<std::string> declared;
+        for (const FieldData* f : pageFields(*type, *copy, page, quebec)) declared.insert(f->fieldName);
         const fs::path file = formsDir() / (name + ".htm");
         ASSERT_TRUE(fs::exists(file)) << "missing page " << file;
         const auto shown = pageInputNames(file);
-        for (const std::string& input : shown)
+        const std::set<std::string> shownSet(shown.begin(), shown.end());
+        EXPECT_EQ(shownSet.size(), shown.size()) << name << ".htm shows a field twice";
+        for (const std::string& input : shown) {
           EXPECT_NE(copy->field(input), nullptr)
               << name << ".htm: input \"" << input << "\" names no field of " << type->formName;
-        const std::set<std::string> shownSet(shown.begin(), shown.end());
+          EXPECT_TRUE(declared.count(input) || !copy->field(input))
+              << name << ".htm shows " << input << ", which is not declared for that page";
+        }
         for (const std::string& field : declared)
           EXPECT_TRUE(shownSet.count(field))
-              << type->formName << " field " << field << " (page " << page << ") is on no page";
+              << type->formName << " field " << field << " (page " << page << ") is not on "
+              << name << ".htm";
         ++pagesChecked;
       }
     }
   }
   EXPECT_GT(pagesChecked, 245);
+}
+
+std::string pageText(const std::string& name) {
+  std::ifstream in(formsDir() / (name + ".htm"));
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The table row of the page that holds the named element.
+std::string rowOf(const std::string& html, const std::string& name) {
+  const std::size_t at = html.find("name=\"" + name + "\"");
+  if (at == std::string::npos) return {};
+  const std::size_t begin = html.rfind("<tr", at);
+  const std::size_t end = html.find("</tr>", at);
+  return begin == std::string::npos || end == std::string::npos ? std::string()
+                                                                  : html.substr(begin, end - begin);
+}
+
+TEST_F(PageFilesTest, IdentificationPageGroupsItsQuestionsAsTheAgencysFormDoes) {
+  const std::string html = pageText("ID-ON");
+  // The sections, in the form's order.
+  std::size_t at = 0;
+  for (const char* heading : {"Identification", "Residence information", "Marital status",
+                              "Information about your spouse or common-law partner"}) {
+    const std::size_t found = html.find("<h2 class=\"section\">" + std::string(heading), at);
+    ASSERT_NE(found, std::string::npos) << heading << " missing or out of order";
+    at = found;
+  }
+  // The province is chosen from the jurisdictions, stored as their codes.
+  const std::string province = rowOf(html, "dec31_province");
+  EXPECT_NE(province.find("<select"), std::string::npos) << province;
+  for (const char* code : {"ON", "QC", "NU", "NR"})
+    EXPECT_NE(province.find("value=\"" + std::string(code) + "\""), std::string::npos) << code;
+  EXPECT_EQ(province.find("value=\"MJ\""), std::string::npos);
+  EXPECT_NE(rowOf(html, "self_employ_province").find("value=\"MJ\""), std::string::npos);
+  // The six marital status boxes are one list of their answers; each box is still its field.
+  const std::string marital = rowOf(html, "married");
+  EXPECT_NE(marital.find("Your marital status on December 31, 2019"), std::string::npos);
+  EXPECT_EQ(marital, rowOf(html, "single"));
+  EXPECT_NE(marital.find("<option value=\"common_law\">2 Living common-law</option>"),
+            std::string::npos);
+  // A yes/no pair is one question, not two text boxes.
+  const std::string same = rowOf(html, "sameAddress_yes");
+  EXPECT_EQ(same, rowOf(html, "sameAddress_no"));
+  EXPECT_NE(same.find(">Yes</option>"), std::string::npos);
+  EXPECT_NE(same.find(">No</option>"), std::string::npos);
+  // A date's year, month and day on one line.
+  const std::string birth = rowOf(html, "DOB_year");
+  EXPECT_EQ(birth, rowOf(html, "DOB_day"));
+  EXPECT_NE(birth.find(">Enter your date of birth</label>"), std::string::npos);
+  // A box ticked on its own is a check box storing "X".
+  EXPECT_NE(rowOf(html, "spouse_self_employed").find("type=\"checkbox\""), std::string::npos);
+  EXPECT_NE(rowOf(html, "spouse_self_employed").find("value=\"X\""), std::string::npos);
+  // Internal fields are not on the page.
+  for (const char* internal : {"rate", "dec31_province_internal", "returnNetfiled", "ReFile"})
+    EXPECT_TRUE(rowOf(html, internal).empty()) << internal;
+}
+
+TEST_F(PageFilesTest, SlipPageOffersTheSlipsProvincesAndCodes) {
+  const std::string html = pageText("T4");
+  const std::string province = rowOf(html, "province");
+  EXPECT_NE(province.find("<select"), std::string::npos);
+  for (const char* code : {"QC", "US", "ZZ"})
+    EXPECT_NE(province.find("value=\"" + std::string(code) + "\""), std::string::npos) << code;
+  EXPECT_NE(rowOf(html, "employment_code").find("value=\"17\""), std::string::npos);
+  // The other-information codes are the slip's own list.
+  const std::string code = rowOf(html, "add_box1_num");
+  EXPECT_NE(code.find("<select"), std::string::npos);
+  EXPECT_NE(code.find("value=\"40\""), std::string::npos);
+  EXPECT_EQ(code.find("value=\"14\""), std::string::npos);  // box 14 is a box of its own
+  EXPECT_NE(rowOf(html, "CPP_exempt").find("type=\"checkbox\""), std::string::npos);
+  // Amounts stand in the amount column beside their box number.
+  EXPECT_NE(rowOf(html, "box14").find("<td class=\"amount\"><input"), std::string::npos);
+}
+
+// A field a person sees must be worded, not named: "Add box1 num" is no
+// line of any form. The forms listed are those whose wording is done.
+TEST_F(PageFilesTest, NoShownFieldIsWordedByItsOwnName) {
+  const std::set<std::string> worded = {"ID", "T4"};
+  for (FormBase* type : engine().taxpayer(0).allForms.values()) {
+    if (!worded.count(type->formName)) continue;
+    FormData* copy = type->copy(0);
+    if (!copy)
+      if (auto* child = dynamic_cast<FormBaseChild*>(type)) copy = child->add_hideFormData();
+    ASSERT_NE(copy, nullptr);
+    for (int page = 1; page <= formPageCount(*copy); ++page)
+      for (const FieldData* f : pageFields(*type, *copy, page))
+        EXPECT_FALSE(f->label.empty() || f->label == f->fieldName)
+            << type->formName << " page " << page << " shows " << f->fieldName
+            << " without its wording";
+  }
+}
+
+TEST_F(PageFilesTest, ZoomTableHasARowForEveryForm) {
+  std::ifstream in(formsDir().parent_path() / "zoom.lst", std::ios::binary);
+  ASSERT_TRUE(in) << "zoom.lst is not installed";
+  std::stringstream text;
+  text << in.rdbuf();
+  const std::string zoom = text.str();
+  // Lines end in CR LF; an empty line would end the table early.
+  std::set<std::string> rows;
+  for (std::size_t at = 0; at < zoom.size();) {
+    const std::size_t end = zoom.find("\r\n", at);
+    ASSERT_NE(end, std::string::npos) << "a line without CR LF";
+    const std::string line = zoom.substr(at, end - at);
+    ASSERT_FALSE(line.empty()) << "an empty line before the end";
+    rows.insert(line);
+    at = end + 2;
+  }
+  EXPECT_LE(rows.size(), 300u);
+  for (FormBase* type : engine().taxpayer(0).allForms.values())
+    EXPECT_TRUE(rows.count(type->formName + " 0 0")) << type->formName << " has no zoom row";
 }
 
 TEST_F(PageFilesTest, SharedScriptAndStyleSheetAreInstalled) {

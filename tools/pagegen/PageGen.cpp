@@ -1,6 +1,7 @@
 // Writes one HTML page per form page from the forms' own declarations (the
-// fields of each page in declaration order, their types, labels and line
-// numbers), under every page name the program can ask for.
+// fields of each page in declaration order, their types, labels, line
+// numbers and how the page shows them), under every page name the program
+// can ask for, and the zoom table "zoom.lst" beside the Forms folder.
 // Usage: pagegen <Forms output folder>
 #include <cstdio>
 #include <filesystem>
@@ -62,15 +63,25 @@ int main(int argc, char** argv) {
     if (row != rows.end()) heading.title = row->second->title;
     const int pages = formPageCount(*copy);
     for (int page = 1; page <= pages; ++page) {
-      const std::string html = formPageHtml(heading, *type, *copy, page, pages);
+      const std::string all = formPageHtml(heading, *type, *copy, page, pages, true);
+      const std::string outsideQuebec = formPageHtml(heading, *type, *copy, page, pages, false);
       for (const std::string& name : pageNameVariants(type->formName, page)) {
-        if (!writeIfChanged(out / (name + ".htm"), html)) {
+        const bool quebec = pageShowsQuebecRows(type->formName, page, name);
+        if (!writeIfChanged(out / (name + ".htm"), quebec ? all : outsideQuebec)) {
           std::fprintf(stderr, "cannot write %s.htm\n", name.c_str());
           return 1;
         }
         ++written;
       }
     }
+  }
+  // The zoom table beside the pages: a row for every form, unzoomed, so that
+  // the zoom box's choice for a form holds for the rest of the run.
+  std::string zoom;
+  for (const FormRegistration& r : formRegistry()) zoom += std::string(r.name) + " 0 0\r\n";
+  if (!writeIfChanged(out.parent_path() / "zoom.lst", zoom)) {
+    std::fprintf(stderr, "cannot write zoom.lst\n");
+    return 1;
   }
   std::printf("pagegen: %d form pages in %s\n", written, out.c_str());
   return 0;

@@ -1,6 +1,8 @@
 #include "tools/pagegen/PageLayout.h"
 
 #include <cctype>
+#include <set>
+#include <span>
 
 #include "engine/FieldData.h"
 #include "engine/FieldTypes.h"
@@ -26,7 +28,6 @@ const char* typeClass(const FieldData& f) {
   if (isAmount(f)) return "amount";
   switch (f.fieldType) {
     case kYear: case kYear2: case kMonth: case kDay: return "date";
-    case kFlagText: return "box";
     default: return "text";
   }
 }
@@ -68,11 +69,15 @@ std::string htmlEscape(const std::string& text) {
   return out;
 }
 
-std::vector<const FieldData*> pageFields(const FormBase& type, const FormData& copy, int page) {
+std::vector<const FieldData*> pageFields(const FormBase& type, const FormData& copy, int page,
+                                        bool quebecRows) {
   const bool standin = isStandin(type);
   std::vector<const FieldData*> out;
-  for (const FieldData* f : copy.fields())
-    if (standin ? page == 1 : f->pageNum == page) out.push_back(f);
+  for (const FieldData* f : copy.fields()) {
+    if (!(standin ? page == 1 : f->pageNum == page)) continue;
+    if (f->show.quebecOnly && !quebecRows) continue;
+    out.push_back(f);
+  }
   return out;
 }
 
@@ -118,8 +123,197 @@ LineLabel lineLabel(const FieldData& f) {
   return out;
 }
 
+namespace {
+
+std::string attr(const char* name, const std::string& value) {
+  return std::string(" ") + name + "=\"" + htmlEscape(value) + "\"";
+}
+
+bool isDate(const FieldData& f) {
+  return f.fieldType == kYear || f.fieldType == kYear2 || f.fieldType == kMonth ||
+         f.fieldType == kDay;
+}
+
+// "DOB_year" -> "DOB": the name a date's year, month and day boxes share;
+// "" for a date field not named that way.
+std::string dateStem(const FieldData& f) {
+  for (const char* part : {"_year", "_month", "_day"}) {
+    const std::string suffix = part;
+    const std::string& n = f.fieldName;
+    if (n.size() > suffix.size() && n.compare(n.size() - suffix.size(), suffix.size(), suffix) == 0)
+      return n.substr(0, n.size() - suffix.size());
+  }
+  return {};
+}
+
+// "Date of birth: year" -> "Date of birth".
+std::string dateWording(const std::string& text) {
+  const std::size_t colon = text.rfind(": ");
+  if (colon == std::string::npos) return text;
+  const std::string tail = text.substr(colon + 2);
+  return tail == "year" || tail == "month" || tail == "day" ? text.substr(0, colon) : text;
+}
+
+const char* datePlaceholder(const FieldData& f) {
+  switch (f.fieldType) {
+    case kYear: return "YYYY";
+    case kYear2: return "YY";
+    case kMonth: return "MM";
+    default: return "DD";
+  }
+}
+
+std::span<const Choice> choicesOf(const FieldData& f) {
+  if (!f.show.choices.empty()) return f.show.choices;
+  if (f.fieldType == kText && f.fieldSubType == kProvinceCode) return provinceChoices();
+  if (f.fieldType == kText && f.fieldSubType == kProvinceOrMJ) return provinceOrMJChoices();
+  return {};
+}
+
+bool isTickBox(const FieldData& f) {
+  return (f.fieldType == kText && f.fieldSubType == kTickBox) || f.fieldType == kFlagText ||
+         f.show.tick;
+}
+
+std::string textInput(const FieldData& f, const std::string& extra = {}) {
+  return "<input type=\"text\"" + attr("id", f.fieldName) + attr("name", f.fieldName) +
+         attr("size", std::to_string(inputSize(f))) + attr("class", typeClass(f)) + extra +
+         " autocomplete=\"off\">";
+}
+
+std::string optionsOf(std::span<const Choice> choices) {
+  std::string out = "<option value=\"\"></option>";
+  for (const Choice& c : choices)
+    out += "<option" + attr("value", c.value) + ">" + htmlEscape(c.text) + "</option>";
+  return out;
+}
+
+// One table row: the wording, the line number and the entry cells.
+std::string row(const char* kind, const std::string& forId, const std::string& text,
+                const std::string& line, const std::string& cells) {
+  return std::string("<tr class=\"") + kind + "\"><td class=\"label\"><label" + attr("for", forId) +
+         ">" + htmlEscape(text) + "</label></td><td class=\"line\">" + htmlEscape(line) + "</td>" +
+         cells + "</tr>\n";
+}
+
+std::string wide(const std::string& content) {
+  return "<td class=\"entry\" colspan=\"2\">" + content + "</td>";
+}
+
+class PageWriter {
+ public:
+  explicit PageWriter(std::vector<const FieldData*> fields) : fields_(std::move(fields)) {}
+
+  std::string html() {
+    for (std::size_t i = 0; i < fields_.size(); ++i) {
+      const FieldData& f = *fields_[i];
+      if (f.show.heading) section(f.show.heading);
+      if (f.show.subheading) {
+        open();
+        out_ += "<tr class=\"subhead\"><td colspan=\"4\">" + htmlEscape(f.show.subheading) +
+                "</td></tr>\n";
+      }
+      if (f.show.group) {
+        group(f);
+      } else if (isDate(f) && !dateStem(f).empty()) {
+        i = date(i);
+      } else {
+        single(f);
+      }
+    }
+    close();
+    return out_;
+  }
+
+ private:
+  void section(const char* heading) {
+    close();
+    out_ += "<h2 class=\"section\">" + htmlEscape(heading) + "</h2>\n";
+  }
+  void open() {
+    if (!open_) out_ += "<table class=\"form-lines\">\n";
+    open_ = true;
+  }
+  void close() {
+    if (open_) out_ += "</table>\n";
+    open_ = false;
+  }
+
+  void single(const FieldData& f) {
+    open();
+    const LineLabel l = lineLabel(f);
+    if (isTickBox(f)) {
+      out_ += row("box", f.fieldName, l.text, l.line,
+                  wide("<input type=\"checkbox\"" + attr("id", f.fieldName) +
+                       attr("name", f.fieldName) + " value=\"X\" size=\"1\" class=\"box\">"));
+    } else if (const auto choices = choicesOf(f); !choices.empty()) {
+      out_ += row("choice", f.fieldName, l.text, l.line,
+                  wide("<select" + attr("id", f.fieldName) + attr("name", f.fieldName) + ">" +
+                       optionsOf(choices) + "</select>"));
+    } else if (isAmount(f)) {
+      const std::string cell = "<td class=\"amount\">" + textInput(f) + "</td>";
+      const std::string empty = "<td class=\"amount\"></td>";
+      out_ += row("amount", f.fieldName, l.text, l.line,
+                  f.show.column == Column::Inner ? cell + empty : empty + cell);
+    } else {
+      out_ += row(typeClass(f), f.fieldName, l.text, l.line, wide(textInput(f)));
+    }
+  }
+
+  // The year, month and day boxes of one date on one line; returns the
+  // index of the run's last field.
+  std::size_t date(std::size_t first) {
+    open();
+    const FieldData& f = *fields_[first];
+    const std::string stem = dateStem(f);
+    std::size_t last = first;
+    std::string inputs;
+    for (std::size_t j = first; j < fields_.size(); ++j) {
+      const FieldData& d = *fields_[j];
+      if (j > first && (!isDate(d) || dateStem(d) != stem || d.show.heading || d.show.group))
+        break;
+      if (!inputs.empty()) inputs += " ";
+      inputs += textInput(d, attr("placeholder", datePlaceholder(d)) +
+                                 attr("aria-label", lineLabel(d).text));
+      last = j;
+    }
+    const LineLabel l = lineLabel(f);
+    out_ += row("date", f.fieldName, dateWording(l.text), l.line, wide(inputs));
+    return last;
+  }
+
+  // The boxes of one group, wherever they are declared on the page, as one
+  // drop-down at the first of them.
+  void group(const FieldData& f) {
+    if (!shownGroups_.insert(f.show.group).second) return;
+    open();
+    std::string options = "<option value=\"\"></option>";
+    std::string boxes;
+    std::string names;
+    for (const FieldData* b : fields_) {
+      if (b->show.group != f.show.group) continue;
+      const std::string answer = b->show.answer ? b->show.answer : lineLabel(*b).text;
+      options += "<option" + attr("value", b->fieldName) + ">" + htmlEscape(answer) + "</option>";
+      boxes += "<input type=\"hidden\"" + attr("name", b->fieldName) + attr("data-group", f.fieldName) +
+               ">";
+      names += (names.empty() ? "" : " ") + b->fieldName;
+    }
+    const std::string id = f.fieldName + "_choice";
+    out_ += row("choice", id, f.show.group->question, lineLabel(f).line,
+                wide("<select class=\"group\"" + attr("id", id) + attr("data-boxes", names) + ">" +
+                     options + "</select>" + boxes));
+  }
+
+  std::vector<const FieldData*> fields_;
+  std::string out_;
+  bool open_ = false;
+  std::set<const BoxGroup*> shownGroups_;
+};
+
+}  // namespace
+
 std::string formPageHtml(const PageHeading& h, const FormBase& type, const FormData& copy, int page,
-                         int pages) {
+                         int pages, bool quebecRows) {
   std::string html;
   html += "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n";
   html += "<title>" + htmlEscape(h.form) + " - Page " + std::to_string(page) + "</title>\n";
@@ -132,28 +326,14 @@ std::string formPageHtml(const PageHeading& h, const FormBase& type, const FormD
   html += "  <div class=\"form-page\">Page " + std::to_string(page) + " of " +
           std::to_string(pages) + "</div>\n</div>\n";
 
-  const auto fields = pageFields(type, copy, page);
+  const auto fields = pageFields(type, copy, page, quebecRows);
   if (isStandin(type))
     html += "<p class=\"form-note\">This form is not complete yet: only the amounts that other "
             "forms read from it are shown.</p>\n";
-  if (fields.empty()) {
+  if (fields.empty())
     html += "<p class=\"form-empty\">No entries on this page.</p>\n";
-  } else {
-    html += "<table class=\"form-lines\">\n";
-    for (const FieldData* f : fields) {
-      const LineLabel l = lineLabel(*f);
-      const std::string name = htmlEscape(f->fieldName);
-      html += "<tr class=\"" + std::string(typeClass(*f)) + "\">";
-      html += "<td class=\"label\"><label for=\"" + name + "\">" + htmlEscape(l.text) +
-              "</label></td>";
-      html += "<td class=\"line\">" + htmlEscape(l.line) + "</td>";
-      html += "<td class=\"entry\"><input type=\"text\" id=\"" + name + "\" name=\"" + name +
-              "\" size=\"" + std::to_string(inputSize(*f)) + "\" class=\"" + typeClass(*f) +
-              "\" autocomplete=\"off\"></td>";
-      html += "</tr>\n";
-    }
-    html += "</table>\n";
-  }
+  else
+    html += PageWriter(fields).html();
   html += "</body>\n</html>\n";
   return html;
 }

@@ -1,9 +1,12 @@
 #pragma once
 // The HTML of one generated form page: a heading with the form's number,
-// title and page, then one row per field declared on that page, in
-// declaration order, with the form's wording and line number beside the
-// entry box. Inputs are named after the fields; the shared page script and
-// style sheet do the rest.
+// title and page, then the fields declared on that page in declaration
+// order, in the sections their declarations open, with the form's wording
+// and line number beside the entry: amounts in the inner or the right-hand
+// column, tick boxes as check boxes, fixed answers as drop-down lists, a
+// group of exclusive boxes as one list, a date's boxes on one line. Inputs
+// are named after the fields; the shared page script and style sheet do the
+// rest.
 
 #include <string>
 #include <vector>
@@ -20,10 +23,12 @@ struct PageHeading {
   std::string title;   // the catalogue title
 };
 
-// The fields a page shows, in declaration order. A form not built yet has
-// one page with the fields other forms read from it, so that those amounts
-// can be entered until the form itself comes.
-std::vector<const FieldData*> pageFields(const FormBase& type, const FormData& copy, int page);
+// The fields a page shows, in declaration order; rows marked for Quebec only
+// when `quebecRows`. A form not built yet has one page with the fields other
+// forms read from it, so that those amounts can be entered until the form
+// itself comes.
+std::vector<const FieldData*> pageFields(const FormBase& type, const FormData& copy, int page,
+                                        bool quebecRows = true);
 
 // Width of a field's entry box in characters (the input's "size").
 int inputSize(const FieldData& field);
@@ -36,7 +41,7 @@ struct LineLabel {
 LineLabel lineLabel(const FieldData& field);
 
 std::string formPageHtml(const PageHeading& heading, const FormBase& type, const FormData& copy,
-                         int page, int pages);
+                         int page, int pages, bool quebecRows = true);
 
 // Text made safe for HTML content and attribute values.
 std::string htmlEscape(const std::string& text);

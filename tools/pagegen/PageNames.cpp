@@ -70,11 +70,13 @@ std::string idFormName(const std::string& form, int page, const PageSituation& s
   return name;
 }
 
-std::vector<std::string> pageNameVariants(const std::string& form, int page) {
-  // Walk every situation the rules look at: each residence, the first and a
-  // later copy, and for the two forms that read their own fields every value
-  // those fields can take that a rule tests.
-  std::set<std::string> names;
+namespace {
+
+// Calls `visit(province, name)` for every situation the rules look at: each
+// residence, the first and a later copy, and for the two forms that read
+// their own fields every value those fields can take that a rule tests.
+template <typename Visit>
+void eachSituation(const std::string& form, int page, Visit visit) {
   std::vector<std::map<std::string, std::string>> scenarios{{}};
   if (form == "S5AMJ") {
     scenarios.clear();
@@ -96,11 +98,30 @@ std::vector<std::string> pageNameVariants(const std::string& form, int page) {
                           auto it = scenario.find(f);
                           return it == scenario.end() ? std::string() : it->second;
                         }};
-        names.insert(idFormName(form, page, s));
+        visit(std::string(prov), idFormName(form, page, s));
       }
     }
   }
+}
+
+}  // namespace
+
+std::vector<std::string> pageNameVariants(const std::string& form, int page) {
+  std::set<std::string> names;
+  eachSituation(form, page, [&](const std::string&, const std::string& name) { names.insert(name); });
   return {names.begin(), names.end()};
+}
+
+bool pageShowsQuebecRows(const std::string& form, int page, const std::string& name) {
+  std::set<std::string> quebec, elsewhere;
+  eachSituation(form, page, [&](const std::string& prov, const std::string& n) {
+    (prov == "QC" ? quebec : elsewhere).insert(n);
+  });
+  std::set<std::string> quebecOnly;
+  for (const std::string& n : quebec)
+    if (!elsewhere.count(n)) quebecOnly.insert(n);
+  // A page without a Quebec variant of its own shows its Quebec rows to all.
+  return quebecOnly.empty() || quebecOnly.count(name) > 0;
 }
 
 int formPageCount(const FormData& copy) {

@@ -26,6 +26,11 @@ std::string idFormName(const std::string& form, int page, const PageSituation& s
 // Every page name that `idFormName` can give for that form and page.
 std::vector<std::string> pageNameVariants(const std::string& form, int page);
 
+// Whether the page file `name` of that form and page shows the rows marked
+// for Quebec: the page's Quebec variant does, the others do not; a page
+// without a variant of its own for Quebec shows them under every name.
+bool pageShowsQuebecRows(const std::string& form, int page, const std::string& name);
+
 // Number of pages of a form: the highest page its fields are declared on
 // (at least 1: every form has a first page, even one showing no field).
 int formPageCount(const FormData& copy);

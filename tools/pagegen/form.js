@@ -41,10 +41,34 @@
   }
 
   function nextInput(el) {
-    var list = document.querySelectorAll("input[name]");
+    var list = document.querySelectorAll("input[name]:not([type=hidden])");
     for (var i = 0; i < list.length; i++)
       if (list[i] === el) return list[i + 1] || null;
     return null;
+  }
+
+  function isBox(el) { return el.type === "checkbox"; }
+  function isGroupBox(el) { return el.type === "hidden" && el.hasAttribute("data-group"); }
+
+  // A group's list: the boxes it stands for, by name.
+  function groupBoxes(select) {
+    return (select.getAttribute("data-boxes") || "").split(" ").filter(function (n) {
+      return n !== "";
+    }).map(function (n) { return named("input", n); }).filter(function (b) { return b; });
+  }
+
+  // A tick box and a group's list report as choices: the stored text is
+  // "X" or nothing, and a refused choice is simply put back.
+  function tickChanged(e) {
+    send("eventSelect", [e.target.name, e.target.checked ? "X" : ""]);
+  }
+  function groupChanged(e) {
+    var chosen = e.target.value;
+    groupBoxes(e.target).forEach(function (b) {
+      if (chosen === "" && b.value !== "") send("eventSelect", [b.name, ""]);
+    });
+    // The form keeps the group's boxes exclusive: ticking one clears the others.
+    if (chosen !== "") send("eventSelect", [chosen, "X"]);
   }
 
   window.registerEventHandler = function () {
@@ -53,7 +77,18 @@
     var inputs = document.getElementsByTagName("input");
     for (var i = 0; i < inputs.length; i++) {
       var input = inputs[i];
-      if (!input.getAttribute("name")) continue;
+      if (!input.getAttribute("name") || isGroupBox(input)) continue;
+      input.addEventListener("dblclick", function (e) {
+        send("eventDblclick", [e.target.name]);
+      });
+      if (isBox(input)) {
+        input.addEventListener("change", tickChanged);
+        // A locked box keeps its tick.
+        input.addEventListener("click", function (e) {
+          if (e.target.hasAttribute("data-locked")) e.preventDefault();
+        });
+        continue;
+      }
       input.addEventListener("focus", function (e) {
         send("eventFocus", [e.target.name, e.target.value]);
       });
@@ -62,9 +97,6 @@
       });
       input.addEventListener("blur", function (e) {
         send("eventBlur", [e.target.name, e.target.value]);
-      });
-      input.addEventListener("dblclick", function (e) {
-        send("eventDblclick", [e.target.name]);
       });
       input.addEventListener("keydown", function (e) {
         if (e.key !== "Enter") return;
@@ -75,6 +107,10 @@
     }
     var selects = document.getElementsByTagName("select");
     for (var j = 0; j < selects.length; j++) {
+      if (selects[j].classList.contains("group")) {
+        selects[j].addEventListener("change", groupChanged);
+        continue;
+      }
       if (!selects[j].getAttribute("name")) continue;
       selects[j].addEventListener("change", function (e) {
         send("eventSelect", [e.target.name, e.target.value]);
@@ -88,7 +124,7 @@
     var inputs = document.getElementsByTagName("input");
     for (var i = 0; i < inputs.length; i++) {
       var input = inputs[i];
-      if (!input.getAttribute("name")) continue;
+      if (!input.getAttribute("name") || input.type !== "text") continue;
       var style = input.getAttribute("style") || "";
       var size = parseInt(input.getAttribute("size"), 10) || 0;
       var cs = window.getComputedStyle(input);
@@ -101,13 +137,32 @@
   };
 
   // The named inputs and lists in document order: [name, "input"|"select"].
+  // Tick boxes and the boxes behind a group's list are chosen, not typed.
   window.pageFieldNames = function () {
     var out = [];
     var list = namedElements();
-    for (var i = 0; i < list.length; i++)
-      out.push([list[i].getAttribute("name"), list[i].tagName.toLowerCase()]);
+    for (var i = 0; i < list.length; i++) {
+      var el = list[i];
+      var choice = el.tagName.toLowerCase() === "select" || isBox(el) || isGroupBox(el);
+      out.push([el.getAttribute("name"), choice ? "select" : "input"]);
+    }
     return out;
   };
+
+  // A group's list shows the first of its boxes that is ticked; it is
+  // locked when one of its boxes is.
+  function refreshGroups() {
+    var selects = document.querySelectorAll("select.group");
+    for (var i = 0; i < selects.length; i++) {
+      var chosen = "", locked = false;
+      groupBoxes(selects[i]).forEach(function (b) {
+        if (chosen === "" && b.value !== "") chosen = b.name;
+        if (b.hasAttribute("data-locked")) locked = true;
+      });
+      selects[i].value = chosen;
+      selects[i].disabled = locked;
+    }
+  }
 
   function appendStyle(el, text) {
     var style = el.getAttribute("style") || "";
@@ -124,6 +179,15 @@
     for (var i = 0; i < rows.length; i++) {
       var name = rows[i][0], value = rows[i][1], lock = rows[i][2];
       var input = named("input", name);
+      if (input && (isBox(input) || isGroupBox(input))) {
+        if (isBox(input)) input.checked = value !== "";
+        else input.value = value;
+        if (lock !== 0) {
+          input.setAttribute("data-locked", "");
+          if (lock === 1 || lock === 4) appendStyle(input, ";outline:2px solid #CCFFCC");
+        }
+        continue;
+      }
       if (input) {
         if (input !== typing || lock !== 0) input.value = value;
         if (lock === 0) continue;
@@ -136,8 +200,23 @@
         continue;
       }
       var select = named("select", name);
-      if (select) select.value = value;
+      if (select) {
+        // A stored text the list does not offer (a file from elsewhere) is
+        // shown as it is, never silently replaced by an empty choice.
+        var offered = false;
+        for (var k = 0; k < select.options.length; k++)
+          if (select.options[k].value === value) offered = true;
+        if (!offered) {
+          var extra = document.createElement("option");
+          extra.value = value;
+          extra.textContent = value;
+          select.appendChild(extra);
+        }
+        select.value = value;
+        select.disabled = lock !== 0;
+      }
     }
+    refreshGroups();
   };
 
   window.setInputElementFocus = function (name) {
