@@ -19,6 +19,42 @@ namespace {
 
 constexpr bool kSpouse = true;
 
+// The questions the page asks once for each group of exclusive boxes.
+constexpr BoxGroup kSameAddress{"Is your home address the same as your mailing address?"};
+constexpr BoxGroup kLanguage{"Your language of correspondence"};
+constexpr BoxGroup kMaritalStatus{"Your marital status on December 31, 2019"};
+constexpr BoxGroup kYukonLand{"Did you reside on Yukon First Nation settlement land on December 31, 2019?"};
+constexpr BoxGroup kYukonCitizen{"Are you a citizen of a Yukon First Nation?"};
+constexpr BoxGroup kInuitLand{"Did you reside on Labrador Inuit Lands on December 31, 2019?"};
+constexpr BoxGroup kTlichoLand{"Did you reside on Tlicho lands on December 31, 2019?"};
+constexpr BoxGroup kTlichoCitizen{"Are you a Tlicho citizen?"};
+constexpr BoxGroup kTlichoBoth{"Did you reside on Tlicho lands and are you a Tlicho citizen?"};
+constexpr BoxGroup kNisgaaLand{"Did you reside on Nisga'a Lands on December 31, 2019?"};
+constexpr BoxGroup kNisgaaCitizen{"Are you a citizen of the Nisga'a Nation?"};
+constexpr BoxGroup kCitizen{"Are you a Canadian citizen?"};
+constexpr BoxGroup kElections{
+    "As a Canadian citizen, do you authorize the Canada Revenue Agency to give your name, address, "
+    "date of birth and citizenship to Elections Canada to update the National Register of "
+    "Electors?"};
+constexpr BoxGroup kForeignProperty{
+    "Did you own or hold specified foreign property where the total cost amount of all such "
+    "property, at any time in 2019, was more than CAN$100,000?"};
+
+// The Yukon First Nations by their number; numbers 11005 and 11008 have no name.
+constexpr Choice kYukonFirstNations[] = {
+    {"11001", "11001 Carcross/Tagish"},
+    {"11002", "11002 Champagne and Aishihik"},
+    {"11003", "11003 Kluane"},
+    {"11004", "11004 Kwanlin Dun"},
+    {"11006", "11006 Little Salmon/Carmacks"},
+    {"11007", "11007 Nacho Nyak Dun"},
+    {"11009", "11009 Selkirk"},
+    {"11010", "11010 Ta\u2019an Kw\u00e4ch\u2019\u00e4n"},
+    {"11011", "11011 Teslin Tlingit"},
+    {"11012", "11012 Tr\u2019ond\u00ebk Hw\u00ebch\u2019in"},
+    {"11013", "11013 Vuntut Gwitchin"},
+};
+
 // name, type, sub-type, decimals, page, default, label, in chart, spouse
 const FieldSpec kFields[] = {
     // On no page: proration, the province copy and the filing status.
@@ -43,79 +79,78 @@ const FieldSpec kFields[] = {
     {"spouse_net_income_TOSI", kMoney},
 
     // Page 1: identification.
-    {"first_name", kText, kName, nullptr, 1, nullptr, "First name and initial"},
+    FieldSpec{"first_name", kText, kName, nullptr, 1, nullptr, "First name and initial"}.under("Identification"),
     {"last_name", kText, kName, nullptr, 1, nullptr, "Last name"},
     {"street", kText, kStreet, nullptr, 1, nullptr, "Mailing address: Apt No. - Street No. Street name"},
     {"PO_box", kText, 0, nullptr, 1, nullptr, "PO Box"},
-    {"RR", kText, 0, nullptr, 1, nullptr, "RR"},
+    {"RR", kText, 0, nullptr, 1, nullptr, "RR (rural route)"},
     {"city", kText, kCity, nullptr, 1, nullptr, "City"},
-    {"prov", kText, 0, nullptr, 1, nullptr, "Prov./Terr."},
+    FieldSpec{"prov", kText, 0, nullptr, 1, nullptr, "Prov./Terr."}.among(provinceChoices()),
     {"postal_code", kText, kPostalCode, nullptr, 1, nullptr, "Postal code"},
-    {"email_address", kText, kEmail, nullptr, 1, nullptr, "Email address"},
-    {"email_confirm", kText, kEmail, nullptr, 1, nullptr, "Confirm email address"},
-    {"dec31_province", kText, kProvinceCode, nullptr, 1, nullptr, "Province or territory of residence on December 31, 2019"},
-    {"sameAddress_yes", kText, kTickBox, nullptr, 1, nullptr, "Same as mailing address: yes"},
-    {"sameAddress_no", kText, kTickBox, nullptr, 1, nullptr, "Same as mailing address: no"},
-    {"move_year", kYear, 0, nullptr, 1, nullptr, "Date of move: year"},
-    {"move_month", kMonth, 0, nullptr, 1, nullptr, "Date of move: month"},
-    {"move_day", kDay, 0, nullptr, 1, nullptr, "Date of move: day"},
-    {"curr_province", kText, kProvinceCode, nullptr, 1, nullptr, "Province or territory where you currently reside"},
-    {"self_employ_province", kText, kProvinceOrMJ, nullptr, 1, nullptr, "Province or territory of self-employment (MJ: more than one)"},
-    {"entry_month", kMonth, 0, nullptr, 1, nullptr, "Date of entry into Canada: month"},
-    {"entry_day", kDay, 0, nullptr, 1, nullptr, "Date of entry into Canada: day"},
-    {"departure_month", kMonth, 0, nullptr, 1, nullptr, "Date of departure from Canada: month"},
-    {"departure_day", kDay, 0, nullptr, 1, nullptr, "Date of departure from Canada: day"},
-    {"SIN", kSIN, 0, nullptr, 1, nullptr, "Social insurance number (SIN)"},
-    {"DOB_year", kYear, 0, nullptr, 1, nullptr, "Date of birth: year"},
-    {"DOB_month", kMonth, 0, nullptr, 1, nullptr, "Date of birth: month"},
-    {"DOB_day", kDay, 0, nullptr, 1, nullptr, "Date of birth: day"},
-    {"language_english", kText, kTickBox, nullptr, 1, nullptr, "Language of correspondence: English"},
-    {"language_french", kText, kTickBox, nullptr, 1, nullptr, "Language of correspondence: French"},
-    {"married", kText, kTickBox, nullptr, 1, nullptr, "Marital status on December 31: married"},
-    {"common_law", kText, kTickBox, nullptr, 1, nullptr, "Marital status on December 31: living common-law"},
-    {"widowed", kText, kTickBox, nullptr, 1, nullptr, "Marital status on December 31: widowed"},
-    {"divorced", kText, kTickBox, nullptr, 1, nullptr, "Marital status on December 31: divorced"},
-    {"separated", kText, kTickBox, nullptr, 1, nullptr, "Marital status on December 31: separated"},
-    {"single", kText, kTickBox, nullptr, 1, nullptr, "Marital status on December 31: single"},
-    {"spouse_SIN", kSIN, 0, nullptr, 1, nullptr, "Spouse's or common-law partner's SIN", false, kSpouse},
-    {"spouse_first_name", kText, kSpouseName, nullptr, 1, nullptr, "Spouse's or common-law partner's first name", false, kSpouse},
-    {"spouse_DOB_year", kYear, 0, nullptr, 1, nullptr, "Spouse's date of birth: year", false, kSpouse},
-    {"spouse_DOB_month", kMonth, 0, nullptr, 1, nullptr, "Spouse's date of birth: month", false, kSpouse},
-    {"spouse_DOB_day", kDay, 0, nullptr, 1, nullptr, "Spouse's date of birth: day", false, kSpouse},
-    {"spouse_net_income", kMoney, 0, nullptr, 1, nullptr, "Spouse's net income from line 23600 of their return", false, kSpouse},
-    {"spouse_UCCB", kMoney, 0, nullptr, 1, nullptr, "Amount of UCCB included on line 11700 of spouse's return", false, kSpouse},
-    {"spouse_UCCB_repayment", kMoney, 0, nullptr, 1, nullptr, "Amount of UCCB repayment included on line 21300 of spouse's return", false, kSpouse},
-    {"spouse_self_employed", kText, 0, nullptr, 1, nullptr, "Spouse was self-employed in 2019"},
-    {"deceased_year", kYear, 0, nullptr, 1, nullptr, "Date of death: year"},
-    {"deceased_month", kMonth, 0, nullptr, 1, nullptr, "Date of death: month"},
-    {"deceased_day", kDay, 0, nullptr, 1, nullptr, "Date of death: day"},
-
+    FieldSpec{"email_address", kText, kEmail, nullptr, 1, nullptr, "Enter an email address"}.under("Email address"),
+    {"email_confirm", kText, kEmail, nullptr, 1, nullptr, "Confirm the email address"},
+    FieldSpec{"dec31_province", kText, kProvinceCode, nullptr, 1, nullptr, "Enter your province or territory of residence on December 31, 2019"}.under("Residence information"),
+    FieldSpec{"sameAddress_yes", kText, kTickBox, nullptr, 1, nullptr, "Home address same as mailing address: yes"}.answers(kSameAddress, "Yes"),
+    FieldSpec{"sameAddress_no", kText, kTickBox, nullptr, 1, nullptr, "Home address same as mailing address: no"}.answers(kSameAddress, "No"),
+    {"move_year", kYear, 0, nullptr, 1, nullptr, "If you moved in 2019, enter the date of your move: year"},
+    {"move_month", kMonth, 0, nullptr, 1, nullptr, "If you moved in 2019, enter the date of your move: month"},
+    {"move_day", kDay, 0, nullptr, 1, nullptr, "If you moved in 2019, enter the date of your move: day"},
+    {"curr_province", kText, kProvinceCode, nullptr, 1, nullptr, "Enter the province or territory where you currently reside if it is not the same as your mailing address"},
+    {"self_employ_province", kText, kProvinceOrMJ, nullptr, 1, nullptr, "If you were self-employed in 2019, enter the province or territory of self-employment"},
+    {"entry_month", kMonth, 0, nullptr, 1, nullptr, "If you became a resident of Canada in 2019, enter the date of entry: month"},
+    {"entry_day", kDay, 0, nullptr, 1, nullptr, "If you became a resident of Canada in 2019, enter the date of entry: day"},
+    {"departure_month", kMonth, 0, nullptr, 1, nullptr, "If you ceased to be a resident of Canada in 2019, enter the date of departure: month"},
+    {"departure_day", kDay, 0, nullptr, 1, nullptr, "If you ceased to be a resident of Canada in 2019, enter the date of departure: day"},
+    FieldSpec{"SIN", kSIN, 0, nullptr, 1, nullptr, "Enter your social insurance number (SIN)"}.under("Your social insurance number, date of birth and language"),
+    {"DOB_year", kYear, 0, nullptr, 1, nullptr, "Enter your date of birth: year"},
+    {"DOB_month", kMonth, 0, nullptr, 1, nullptr, "Enter your date of birth: month"},
+    {"DOB_day", kDay, 0, nullptr, 1, nullptr, "Enter your date of birth: day"},
+    FieldSpec{"language_english", kText, kTickBox, nullptr, 1, nullptr, "Language of correspondence: English"}.answers(kLanguage, "English"),
+    FieldSpec{"language_french", kText, kTickBox, nullptr, 1, nullptr, "Language of correspondence: French"}.answers(kLanguage, "Fran\u00e7ais"),
+    FieldSpec{"married", kText, kTickBox, nullptr, 1, nullptr, "Marital status on December 31: married"}.under("Marital status").answers(kMaritalStatus, "1 Married"),
+    FieldSpec{"common_law", kText, kTickBox, nullptr, 1, nullptr, "Marital status on December 31: living common-law"}.answers(kMaritalStatus, "2 Living common-law"),
+    FieldSpec{"widowed", kText, kTickBox, nullptr, 1, nullptr, "Marital status on December 31: widowed"}.answers(kMaritalStatus, "3 Widowed"),
+    FieldSpec{"divorced", kText, kTickBox, nullptr, 1, nullptr, "Marital status on December 31: divorced"}.answers(kMaritalStatus, "4 Divorced"),
+    FieldSpec{"separated", kText, kTickBox, nullptr, 1, nullptr, "Marital status on December 31: separated"}.answers(kMaritalStatus, "5 Separated"),
+    FieldSpec{"single", kText, kTickBox, nullptr, 1, nullptr, "Marital status on December 31: single"}.answers(kMaritalStatus, "6 Single"),
+    FieldSpec{"spouse_SIN", kSIN, 0, nullptr, 1, nullptr, "Enter their SIN", false, kSpouse}.under("Information about your spouse or common-law partner (if you ticked box 1 or 2 above)"),
+    {"spouse_first_name", kText, kSpouseName, nullptr, 1, nullptr, "Enter their first name", false, kSpouse},
+    {"spouse_DOB_year", kYear, 0, nullptr, 1, nullptr, "Their date of birth: year", false, kSpouse},
+    {"spouse_DOB_month", kMonth, 0, nullptr, 1, nullptr, "Their date of birth: month", false, kSpouse},
+    {"spouse_DOB_day", kDay, 0, nullptr, 1, nullptr, "Their date of birth: day", false, kSpouse},
+    {"spouse_net_income", kMoney, 0, nullptr, 1, nullptr, "23600 Enter their net income for 2019 to claim certain credits", false, kSpouse},
+    {"spouse_UCCB", kMoney, 0, nullptr, 1, nullptr, "11700 Enter the amount of universal child care benefit (UCCB) from line 11700 of their return", false, kSpouse},
+    {"spouse_UCCB_repayment", kMoney, 0, nullptr, 1, nullptr, "21300 Enter the amount of UCCB repayment from line 21300 of their return", false, kSpouse},
+    FieldSpec{"spouse_self_employed", kText, 0, nullptr, 1, nullptr, "Tick this box if they were self-employed in 2019"}.tick(),
+    FieldSpec{"deceased_year", kYear, 0, nullptr, 1, nullptr, "Enter the date of death: year"}.under("If this return is for a deceased person"),
+    {"deceased_month", kMonth, 0, nullptr, 1, nullptr, "Enter the date of death: month"},
+    {"deceased_day", kDay, 0, nullptr, 1, nullptr, "Enter the date of death: day"},
     // Page 2: residency and questions.
-    {"YT_first_nation_yes", kText, kTickBox, nullptr, 2, nullptr, "Resided on Yukon First Nation settlement land: yes"},
-    {"YT_first_nation_no", kText, kTickBox, nullptr, 2, nullptr, "Resided on Yukon First Nation settlement land: no"},
-    {"YT_citizen_yes", kText, kTickBox, nullptr, 2, nullptr, "Citizen of a Yukon First Nation: yes"},
-    {"YT_citizen_no", kText, kTickBox, nullptr, 2, nullptr, "Citizen of a Yukon First Nation: no"},
+    FieldSpec{"YT_first_nation_yes", kText, kTickBox, nullptr, 2, nullptr, "Resided on Yukon First Nation settlement land: yes"}.under("Yukon First Nations").answers(kYukonLand, "Yes"),
+    FieldSpec{"YT_first_nation_no", kText, kTickBox, nullptr, 2, nullptr, "Resided on Yukon First Nation settlement land: no"}.answers(kYukonLand, "No"),
+    FieldSpec{"YT_citizen_yes", kText, kTickBox, nullptr, 2, nullptr, "Citizen of a Yukon First Nation: yes"}.answers(kYukonCitizen, "Yes"),
+    FieldSpec{"YT_citizen_no", kText, kTickBox, nullptr, 2, nullptr, "Citizen of a Yukon First Nation: no"}.answers(kYukonCitizen, "No"),
     {"YT_first_nation_name", kText, 0, nullptr, 2, nullptr, "Name of the Yukon First Nation"},
-    {"YT_first_nation_ID", kText, 0, nullptr, 2, nullptr, "Yukon First Nation code"},
-    {"NL_Inuit_land_yes", kText, kTickBox, nullptr, 2, nullptr, "Resided on Labrador Inuit lands: yes"},
-    {"NL_Inuit_land_no", kText, kTickBox, nullptr, 2, nullptr, "Resided on Labrador Inuit lands: no"},
-    {"NT_first_nation_yes", kText, kTickBox, nullptr, 2, nullptr, "Resided on Tlicho lands: yes"},
-    {"NT_first_nation_no", kText, kTickBox, nullptr, 2, nullptr, "Resided on Tlicho lands: no"},
-    {"NT_first_nation1_yes", kText, kTickBox, nullptr, 2, nullptr, "Tlicho citizen: yes"},
-    {"NT_first_nation1_no", kText, kTickBox, nullptr, 2, nullptr, "Tlicho citizen: no"},
-    {"NT_first_nation2_yes", kText, kTickBox, nullptr, 2, nullptr, "Resided on Tlicho lands and a Tlicho citizen: yes"},
-    {"NT_first_nation2_no", kText, kTickBox, nullptr, 2, nullptr, "Resided on Tlicho lands and a Tlicho citizen: no"},
-    {"BC_Nisgaa_land_yes", kText, kTickBox, nullptr, 2, nullptr, "Resided on Nisga'a Lands: yes"},
-    {"BC_Nisgaa_land_no", kText, kTickBox, nullptr, 2, nullptr, "Resided on Nisga'a Lands: no"},
-    {"BC_Nisgaa_citizen_yes", kText, kTickBox, nullptr, 2, nullptr, "Nisga'a citizen: yes"},
-    {"BC_Nisgaa_citizen_no", kText, kTickBox, nullptr, 2, nullptr, "Nisga'a citizen: no"},
-    {"citizen_yes", kText, kTickBox, nullptr, 2, nullptr, "Canadian citizen: yes"},
-    {"citizen_no", kText, kTickBox, nullptr, 2, nullptr, "Canadian citizen: no"},
-    {"election_canada_yes", kText, kTickBox, nullptr, 2, nullptr, "Authorize the CRA to give information to Elections Canada: yes"},
-    {"election_canada_no", kText, kTickBox, nullptr, 2, nullptr, "Authorize the CRA to give information to Elections Canada: no"},
-    {"foreign_property_yes", kText, kTickBox, nullptr, 2, nullptr, "Owned or held specified foreign property costing more than CAN$100,000: yes"},
-    {"foreign_property_no", kText, kTickBox, nullptr, 2, nullptr, "Owned or held specified foreign property costing more than CAN$100,000: no"},
-    {"taxExempt_income_yes", kText, kTickBox, nullptr, 2, nullptr, "Had income exempt from tax under the Indian Act"},
+    FieldSpec{"YT_first_nation_ID", kText, 0, nullptr, 2, nullptr, "Enter the number of the Yukon First Nation"}.among(kYukonFirstNations),
+    FieldSpec{"NL_Inuit_land_yes", kText, kTickBox, nullptr, 2, nullptr, "Resided on Labrador Inuit Lands: yes"}.under("Newfoundland and Labrador: Labrador Inuit Lands").answers(kInuitLand, "Yes"),
+    FieldSpec{"NL_Inuit_land_no", kText, kTickBox, nullptr, 2, nullptr, "Resided on Labrador Inuit Lands: no"}.answers(kInuitLand, "No"),
+    FieldSpec{"NT_first_nation_yes", kText, kTickBox, nullptr, 2, nullptr, "Resided on Tlicho lands: yes"}.under("Northwest Territories: Tlicho lands").answers(kTlichoLand, "Yes"),
+    FieldSpec{"NT_first_nation_no", kText, kTickBox, nullptr, 2, nullptr, "Resided on Tlicho lands: no"}.answers(kTlichoLand, "No"),
+    FieldSpec{"NT_first_nation1_yes", kText, kTickBox, nullptr, 2, nullptr, "Tlicho citizen: yes"}.answers(kTlichoCitizen, "Yes"),
+    FieldSpec{"NT_first_nation1_no", kText, kTickBox, nullptr, 2, nullptr, "Tlicho citizen: no"}.answers(kTlichoCitizen, "No"),
+    FieldSpec{"NT_first_nation2_yes", kText, kTickBox, nullptr, 2, nullptr, "Resided on Tlicho lands and a Tlicho citizen: yes"}.answers(kTlichoBoth, "Yes"),
+    FieldSpec{"NT_first_nation2_no", kText, kTickBox, nullptr, 2, nullptr, "Resided on Tlicho lands and a Tlicho citizen: no"}.answers(kTlichoBoth, "No"),
+    FieldSpec{"BC_Nisgaa_land_yes", kText, kTickBox, nullptr, 2, nullptr, "Resided on Nisga'a Lands: yes"}.under("British Columbia: Nisga'a Lands").answers(kNisgaaLand, "Yes"),
+    FieldSpec{"BC_Nisgaa_land_no", kText, kTickBox, nullptr, 2, nullptr, "Resided on Nisga'a Lands: no"}.answers(kNisgaaLand, "No"),
+    FieldSpec{"BC_Nisgaa_citizen_yes", kText, kTickBox, nullptr, 2, nullptr, "Nisga'a citizen: yes"}.answers(kNisgaaCitizen, "Yes"),
+    FieldSpec{"BC_Nisgaa_citizen_no", kText, kTickBox, nullptr, 2, nullptr, "Nisga'a citizen: no"}.answers(kNisgaaCitizen, "No"),
+    FieldSpec{"citizen_yes", kText, kTickBox, nullptr, 2, nullptr, "Canadian citizen: yes"}.under("Elections Canada").answers(kCitizen, "Yes"),
+    FieldSpec{"citizen_no", kText, kTickBox, nullptr, 2, nullptr, "Canadian citizen: no"}.answers(kCitizen, "No"),
+    FieldSpec{"election_canada_yes", kText, kTickBox, nullptr, 2, nullptr, "Authorize the CRA to give information to Elections Canada: yes"}.answers(kElections, "Yes"),
+    FieldSpec{"election_canada_no", kText, kTickBox, nullptr, 2, nullptr, "Authorize the CRA to give information to Elections Canada: no"}.answers(kElections, "No"),
+    FieldSpec{"foreign_property_yes", kText, kTickBox, nullptr, 2, nullptr, "Owned or held specified foreign property costing more than CAN$100,000: yes"}.under("Foreign property").answers(kForeignProperty, "Yes"),
+    FieldSpec{"foreign_property_no", kText, kTickBox, nullptr, 2, nullptr, "Owned or held specified foreign property costing more than CAN$100,000: no"}.answers(kForeignProperty, "No"),
+    FieldSpec{"taxExempt_income_yes", kText, kTickBox, nullptr, 2, nullptr, "Tick this box if you had income that is exempt under the Indian Act"}.under("Indian Act - Exempt income"),
 };
 
 const Calc<FormID> kCalcs[] = {
@@ -142,26 +177,6 @@ const Calc<FormID> kCalcs[] = {
      {"spouse_UCCB", "spouse_net_income", "spouse_UCCB_repayment"}},
 };
 
-struct FirstNation {
-  int code;
-  const char* name;
-};
-
-// Codes 11005 and 11008 have no name.
-const FirstNation kYukonFirstNations[] = {
-    {11001, "Carcross/Tagish"},
-    {11002, "Champagne and Aishihik"},
-    {11003, "Kluane"},
-    {11004, "Kwanlin Dun"},
-    {11006, "Little Salmon/Carmacks"},
-    {11007, "Nacho Nyak Dun"},
-    {11009, "Selkirk"},
-    {11010, "Ta\u2019an Kw\u00e4ch\u2019\u00e4n"},
-    {11011, "Teslin Tlingit"},
-    {11012, "Tr\u2019ond\u00ebk Hw\u00ebch\u2019in"},
-    {11013, "Vuntut Gwitchin"},
-};
-
 // Day of the common era (1 January of year 1 is day 1); only differences count.
 double dayOfEra(int year, int month, int day) {
   constexpr std::int64_t kEpochDay = 719163;  // 1 January 1970
@@ -172,8 +187,9 @@ double dayOfEra(int year, int month, int day) {
 }  // namespace
 
 std::string yukonFirstNationName(int code) {
-  for (const FirstNation& n : kYukonFirstNations)
-    if (n.code == code) return n.name;
+  const std::string number = std::to_string(code);
+  for (const Choice& n : kYukonFirstNations)
+    if (number == n.value) return n.text + number.size() + 1;  // the name after the number
   return {};
 }
 

@@ -76,15 +76,48 @@ using rows::text;
 constexpr FieldSpec worked(const char* name) { return money(name, 0); }
 constexpr FieldSpec count(const char* name) { return {name, kNumber, 0, nullptr, 0}; }
 
+// Box 10: a province or territory, the United States, or elsewhere.
+constexpr Choice kEmploymentProvinces[] = {
+    {"NL", "NL Newfoundland and Labrador"}, {"PE", "PE Prince Edward Island"},
+    {"NS", "NS Nova Scotia"},               {"NB", "NB New Brunswick"},
+    {"QC", "QC Quebec"},                    {"ON", "ON Ontario"},
+    {"MB", "MB Manitoba"},                  {"SK", "SK Saskatchewan"},
+    {"AB", "AB Alberta"},                   {"BC", "BC British Columbia"},
+    {"YT", "YT Yukon"},                     {"NT", "NT Northwest Territories"},
+    {"NU", "NU Nunavut"},                   {"US", "US United States"},
+    {"ZZ", "ZZ Other than Canada or the United States"},
+};
+
+// Box 29.
+constexpr Choice kEmploymentCodes[] = {
+    {"11", "11 Placement or employment agency"},
+    {"12", "12 Driver of taxi or other passenger-carrying vehicle"},
+    {"13", "13 Barber or hairdresser"},
+    {"14", "14 Withdrawal from a prescribed salary deferral arrangement plan"},
+    {"15", "15 Seasonal agricultural workers program"},
+    {"16", "16 Detached employee - social security agreement"},
+    {"17", "17 Fishers - self-employed"},
+};
+
+// The matching business or fishing statement, by its employer ID.
+constexpr Choice kEmployerIds[] = {{"1", "1"}, {"2", "2"}, {"3", "3"}};
+
 const FieldSpec kPage1[] = {
-    text("RCMP", 1, "RCMP member: a Quebec slip counted with the CPP"),
-    text("employer_id", 1, "Employer ID (1, 2 or 3) of the matching business or fishing statement"),
-    text("box26_reduce", 1, "Use box 14 for the pensionable earnings"),
-    text("employer_name1", 1, "Employer's name"),
-    text("employer_name2", 1),
-    text("employer_name3", 1),
+    text("employer_name1", 1, "Employer's name").under("Employer"),
+    text("employer_name2", 1, "Employer's name (second line)"),
+    text("employer_name3", 1, "Employer's name (third line)"),
     slipRows::yearText(),
-    money("box14", 1, "14 Employment income"),
+    text("business_number", 1, "54 Employer's account number"),
+    text("employee_last_name", 1, "Employee's last name").under("Employee"),
+    text("employee_first_name", 1, "Employee's first name"),
+    text("employee_initiales", 1, "Initials"),
+    slipRows::sinCopy("SIN"),
+    text("province", 1, "10 Province of employment").among(kEmploymentProvinces),
+    text("CPP_exempt", 1, "28 Exempt: CPP/QPP").tick(),
+    text("EI_exempt", 1, "28 Exempt: EI").tick(),
+    text("PPIP_exempt", 1, "28 Exempt: PPIP").tick(),
+    text("employment_code", 1, "29 Employment code").among(kEmploymentCodes),
+    money("box14", 1, "14 Employment income").under("Amounts"),
     money("box16", 1, "16 Employee's CPP contributions"),
     money("box17", 1, "17 Employee's QPP contributions"),
     money("box18", 1, "18 Employee's EI premiums"),
@@ -98,22 +131,20 @@ const FieldSpec kPage1[] = {
     money("box52", 1, "52 Pension adjustment"),
     money("box55", 1, "55 Employee's PPIP premiums"),
     money("box56", 1, "56 PPIP insurable earnings"),
-    text("business_number", 1, "Employer's account number"),
-    slipRows::sinCopy("SIN"),
-    text("CPP_exempt", 1, "28 Exempt: CPP/QPP"),
-    text("EI_exempt", 1, "28 Exempt: EI"),
-    text("PPIP_exempt", 1, "28 Exempt: PPIP"),
-    text("province", 1, "10 Province of employment"),
-    text("employment_code", 1, "29 Employment code"),
-    text("employee_last_name", 1, "Employee's last name"),
-    text("employee_first_name", 1, "Employee's first name"),
-    text("employee_initiales", 1, "Initials"),
+    text("RCMP", 1, "Tick if you are an RCMP member: a Quebec slip counted with the CPP")
+        .tick()
+        .under("About this slip"),
+    text("employer_id", 1, "Employer ID (1, 2 or 3) of the matching business or fishing statement")
+        .among(kEmployerIds),
+    text("box26_reduce", 1, "Tick to use box 14 for the pensionable earnings").tick(),
     text("CPP_withheld_on_tax_exempt_income", 1, "CPP contributions withheld on exempt income (code 71)"),
     text("EI_withheld_on_tax_exempt_income", 1, "EI premiums withheld on exempt income (code 71)"),
 };
 
 const FieldSpec kPage1AfterPairs[] = {
-    text("voting_shares", 1, "Employee controls more than 40% of the employer's voting shares"),
+    text("voting_shares", 1, "Tick if the employee controls more than 40% of the employer's voting shares")
+        .tick()
+        .under("Employee's shares"),
 };
 
 const FieldSpec kPage0[] = {

@@ -1,5 +1,9 @@
 #include "forms/slips/SlipForm.h"
 
+#include <map>
+#include <span>
+#include <vector>
+
 #include "engine/CalcReads.h"
 #include "engine/FieldData.h"
 #include "engine/Helpers.h"
@@ -15,6 +19,16 @@ const char kTrigger[] = "trigger";
 
 std::string accumulator(const char* code) { return std::string("ibox") + code; }
 std::string published(const char* code) { return std::string("box") + code; }
+
+// The codes of a slip's other-information area as the page's list offers
+// them, made once per slip layout and kept for the run.
+std::span<const Choice> codeChoices(const SlipLayout& l) {
+  static std::map<const SlipLayout*, std::vector<Choice>> made;
+  auto [it, fresh] = made.try_emplace(&l);
+  if (fresh)
+    for (const char* code : l.codes) it->second.push_back({code, code});
+  return it->second;
+}
 
 bool startsWith(const std::string& s, const char* p) { return s.rfind(p, 0) == 0; }
 bool endsWith(const std::string& s, const std::string& e) {
@@ -49,6 +63,14 @@ void SlipForm::add_fields() {
     pageNum = 1;
     new_field(codeField(n), codeType);
     new_field(amountField(n), kMoney);
+    // The slip's other-information area: a box code from the slip's list and its amount.
+    if (FieldData* code = field(codeField(n))) {
+      code->label = format("Other information %i: box", n);
+      if (n == 1) code->show.heading = "Other information";
+      if (!l.codes.empty()) code->show.choices = codeChoices(l);
+    }
+    if (FieldData* amount = field(amountField(n)))
+      amount->label = format("Other information %i: amount", n);
   }
   declare(l.page1AfterPairs);
   if (l.pairs > 0) {
