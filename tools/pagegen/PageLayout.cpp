@@ -107,10 +107,12 @@ int inputSize(const FieldData& f) {
 LineLabel lineLabel(const FieldData& f) {
   LineLabel out;
   std::string label = f.label;
-  // "10100 Employment income": the agency's line number leads the wording.
+  // "10100 Employment income", "3 Line 1 minus line 2", "14 Employment
+  // income": the agency's line (or a slip's box) number leads the wording. A
+  // four-digit head is a year, not a line.
   const std::size_t blank = label.find(' ');
   const std::string head = label.substr(0, blank);
-  if (head.size() == 5 && allDigits(head)) {
+  if ((head.size() == 5 || head.size() <= 3) && allDigits(head)) {
     out.line = head;
     out.text = blank == std::string::npos ? std::string() : label.substr(blank + 1);
   } else {
