@@ -20,7 +20,10 @@ namespace {
 
 class NT428 : public ProvincialTest {
  protected:
-  void SetUp() override { bootProvince("NT", {"ID", "NT428", "NT428WS", "NT(S2)", "NT(S11)"}); }
+  void SetUp() override {
+    bootProvince("NT", {"ID", "NT428", "NT428WS", "NT(S2)", "NT(S11)"});
+    use("NT479");  // in use with the territory, as entering the province does
+  }
   double nt(const std::string& line, int ret = 0) { return value("NT428", line, ret); }
   double ws(const std::string& line) { return value("NT428WS", line); }
 };

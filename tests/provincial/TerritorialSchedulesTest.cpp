@@ -26,6 +26,7 @@ class TerritorialS2 : public ProvincialTest, public ::testing::WithParamInterfac
     const std::string c = GetParam().code;
     bootProvince(c, {"ID", (c + "428").c_str(), (c + "428WS").c_str(), (c + "(S2)").c_str(),
                      (c + "(S11)").c_str()});
+    use((c + "479").c_str());  // in use with the territory, as entering the province does
   }
   std::string s2() const { return std::string(GetParam().code) + "(S2)"; }
   static std::string money(double v) { return std::to_string(static_cast<long long>(v)); }
@@ -64,7 +65,10 @@ INSTANTIATE_TEST_SUITE_P(Territories, TerritorialS2,
 
 class NTS2 : public ProvincialTest {
  protected:
-  void SetUp() override { bootProvince("NT", {"ID", "NT428", "NT428WS", "NT(S2)", "NT(S11)"}); }
+  void SetUp() override {
+    bootProvince("NT", {"ID", "NT428", "NT428WS", "NT(S2)", "NT(S11)"});
+    for (int ret = 0; ret < 2; ++ret) use("NT479", ret);  // as entering the province does
+  }
 };
 
 // The amounts entered on a single return: the pension amount at most

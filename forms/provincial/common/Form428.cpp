@@ -206,7 +206,7 @@ void Form428::init_value() {
   if (FieldData* f = field("line58120_1")) f->setFieldValue(spouseBase);
   // Where the dependant's income comes from a claim marked on S5A, the base
   // comes with the mark: no amount without a claim.
-  if (!j_.dependantIncomeOnS5A)
+  if (!j_.dependantIncomeOnS5A && j_.dependantBaseAtStart)
     if (FieldData* f = field("line58160_1")) f->setFieldValue(spouseBase);
 }
 

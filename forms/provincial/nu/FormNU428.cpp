@@ -83,6 +83,7 @@ const Jurisdiction428& prov::nunavut428() {
       .medicalPage = 1,
       .chartPage = 2,
       .afterCredits = &kAfterCredits,
+      .dependantBaseAtStart = false,
   };
   return j;
 }
