@@ -8,10 +8,11 @@ const char* FieldList::keep(const std::string& s) {
 }
 
 void FieldList::add(const std::string& name, int type, const char* dec, int page, const char* def,
-                    const std::string& label, bool spouse) {
+                    const std::string& label, bool spouse, bool inChart) {
   FieldSpec spec{keep(name), type, 0, keepOrNull(dec), page, keepOrNull(def),
                  label.empty() ? nullptr : keep(label)};
   spec.spouse = spouse;
+  spec.inChart = inChart;
   rows_.push_back(spec);
 }
 
@@ -19,6 +20,15 @@ bool FieldList::has(const std::string& name) const {
   for (const FieldSpec& r : rows_)
     if (name == r.name) return true;
   return false;
+}
+
+void CalcList::put(Row row) {
+  for (Row& r : rows_)
+    if (r.field == row.field) {
+      r = std::move(row);
+      return;
+    }
+  rows_.push_back(std::move(row));
 }
 
 void CalcList::also(const std::string& field, std::initializer_list<std::string> sources) {

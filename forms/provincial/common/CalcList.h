@@ -22,7 +22,9 @@ class FieldList {
  public:
   // Adds a row; `dec`, `def` and `label` may be null.
   void add(const std::string& name, int type, const char* dec, int page, const char* def,
-           const std::string& label = {}, bool spouse = false);
+           const std::string& label = {}, bool spouse = false, bool inChart = false);
+  // A money cell of a chart whose rows share one calculation method.
+  void chartCell(const std::string& name, int page) { add(name, kMoney, nullptr, page, nullptr, {}, false, true); }
   void money(const std::string& name, int page, const std::string& label = {}, const char* def = nullptr) {
     add(name, kMoney, nullptr, page, def, label);
   }
@@ -49,14 +51,14 @@ class CalcList {
  public:
   template <class F>
   void add(const std::string& field, void (F::*method)(), std::vector<std::string> sources) {
-    Row row{field, [field, method](MethodTable& t) { t.add(field + "_cal", method); },
-            std::move(sources)};
-    for (Row& r : rows_)
-      if (r.field == field) {
-        r = std::move(row);
-        return;
-      }
-    rows_.push_back(std::move(row));
+    put({field, [field, method](MethodTable& t) { t.add(field + "_cal", method); }, std::move(sources)});
+  }
+  // A chart cell: the engine runs `method` with the cell's row number, the
+  // method being named after the cell without its row (`stem` + "_cal").
+  template <class F>
+  void add(const std::string& field, const std::string& stem, void (F::*method)(int),
+           std::vector<std::string> sources) {
+    put({field, [stem, method](MethodTable& t) { t.add(stem + "_cal", method); }, std::move(sources)});
   }
   // Adds sources to a field's row (a trigger that the rule does not read).
   void also(const std::string& field, std::initializer_list<std::string> sources);
@@ -71,6 +73,8 @@ class CalcList {
     std::function<void(MethodTable&)> bind;
     std::vector<std::string> sources;
   };
+  // Adds a row, or replaces the row of the same field.
+  void put(Row row);
   std::vector<Row> rows_;
 };
 

@@ -35,8 +35,8 @@ void FormWorksheet428::addResultFields(const Worksheet428& w, FieldList& out) {
     out.money("line58080_line7", w.agePage, "7 Age amount");
     out.money("line58440_line5", w.supplementPage, "5 Supplement for a person under 18");
   }
-  out.money("line61520_line0", w.dividendPage, "Dividend tax credit when all dividends are eligible");
-  out.money("line61520_line6", w.dividendPage, "6 Dividend tax credit");
+  out.money(w.dividendAllCredit, w.dividendPage, "Dividend tax credit when all dividends are eligible");
+  out.money(w.dividend(6), w.dividendPage, "6 Dividend tax credit");
   if (w.contributions) addContributionResults(*w.contributions, out);
 }
 
@@ -58,12 +58,12 @@ void FormWorksheet428::addWorkingFields(const Worksheet428& w, FieldList& out) {
     out.money("line58440_line4", s, "4 Line 2 minus line 3 (if negative, enter 0)");
     out.money("line58440_line4_1", s);
   }
-  out.money("line61520_line0_1", d, "Taxable amount of dividends");
-  out.money("line61520_line1", d, "1 Taxable amount of all dividends");
-  out.money("line61520_line2", d, "2 Taxable amount of dividends other than eligible dividends");
-  out.money("line61520_line3", d, "3 Taxable amount of eligible dividends");
-  out.money("line61520_line4", d, "4 Credit on dividends other than eligible dividends");
-  out.money("line61520_line5", d, "5 Credit on eligible dividends");
+  out.money(w.dividendAll, d, "Taxable amount of dividends");
+  out.money(w.dividend(1), d, "1 Taxable amount of all dividends");
+  out.money(w.dividend(2), d, "2 Taxable amount of dividends other than eligible dividends");
+  out.money(w.dividend(3), d, "3 Taxable amount of eligible dividends");
+  out.money(w.dividend(4), d, "4 Credit on dividends other than eligible dividends");
+  out.money(w.dividend(5), d, "5 Credit on eligible dividends");
   if (w.contributions) addContributionRows(*w.contributions, out);
 }
 
@@ -77,7 +77,7 @@ void FormWorksheet428::line58080_line1_cal() {
 }
 
 void FormWorksheet428::line58080_line2_cal() {
-  store(atLeastZero(bankruptcyIncome() + amount("line23600_TOSI", "T1") - amount("line52300", "S3")));
+  store(atLeastZero(bankruptcyIncome() + amount(w_.netIncome, "T1") - amount("line52300", "S3")));
 }
 
 void FormWorksheet428::line58080_line3_cal() { store(w_.ageThreshold * residenceRate()); }
@@ -110,9 +110,7 @@ void FormWorksheet428::line58440_line5_cal() {
 // ---- dividend tax credit
 
 void FormWorksheet428::line61520_line0_1_cal() { store(amount("line12000", "T1")); }
-void FormWorksheet428::line61520_line0_cal() {
-  store(amount("line61520_line0_1") * w_.dividendEligible);
-}
+void FormWorksheet428::line61520_line0_cal() { store(amount(w_.dividendAll) * w_.dividendEligible); }
 void FormWorksheet428::line61520_line1_cal() {
   if (amount("line12010", "T1") != 0)
     store(amount("line12000", "T1"));
@@ -121,15 +119,11 @@ void FormWorksheet428::line61520_line1_cal() {
 }
 void FormWorksheet428::line61520_line2_cal() { store(amount("line12010", "T1")); }
 void FormWorksheet428::line61520_line3_cal() {
-  store(atLeastZero(amount("line61520_line1") - amount("line61520_line2")));
+  store(atLeastZero(amount(w_.dividend(1)) - amount(w_.dividend(2))));
 }
-void FormWorksheet428::line61520_line4_cal() { store(amount("line61520_line2") * w_.dividendOther); }
-void FormWorksheet428::line61520_line5_cal() {
-  store(amount("line61520_line3") * w_.dividendEligible);
-}
-void FormWorksheet428::line61520_line6_cal() {
-  store(amount("line61520_line4") + amount("line61520_line5"));
-}
+void FormWorksheet428::line61520_line4_cal() { store(amount(w_.dividend(2)) * w_.dividendOther); }
+void FormWorksheet428::line61520_line5_cal() { store(amount(w_.dividend(3)) * w_.dividendEligible); }
+void FormWorksheet428::line61520_line6_cal() { store(amount(w_.dividend(4)) + amount(w_.dividend(5))); }
 
 void FormWorksheet428::contribution_cal() {
   if (w_.contributions) contributionCell(*w_.contributions);
@@ -140,7 +134,7 @@ void FormWorksheet428::addCalcs(const Worksheet428& w, CalcList& c) {
 
   if (w.ageAndSupplement) {
     std::vector<std::string> netIncome = kBankruptcySources;
-    netIncome.insert(netIncome.end(), {"T1+line23600_TOSI", "S3+line52300"});
+    netIncome.insert(netIncome.end(), {src("T1", w.netIncome), "S3+line52300"});
     c.add("line58080_line1", &F::line58080_line1_cal, {"T1WS+line30100_line1", kRate});
     c.add("line58080_line2", &F::line58080_line2_cal, netIncome);
     c.add("line58080_line3", &F::line58080_line3_cal, {kRate});
@@ -155,14 +149,14 @@ void FormWorksheet428::addCalcs(const Worksheet428& w, CalcList& c) {
     c.add("line58440_line4", &F::line58440_line4_cal, {"line58440_line4_1"});
     c.add("line58440_line5", &F::line58440_line5_cal, {"line58440_line1", "line58440_line4"});
   }
-  c.add("line61520_line0_1", &F::line61520_line0_1_cal, {"T1+line12000"});
-  c.add("line61520_line0", &F::line61520_line0_cal, {"line61520_line0_1"});
-  c.add("line61520_line1", &F::line61520_line1_cal, {"T1+line12000", "T1+line12010"});
-  c.add("line61520_line2", &F::line61520_line2_cal, {"T1+line12010"});
-  c.add("line61520_line3", &F::line61520_line3_cal, {"line61520_line1", "line61520_line2"});
-  c.add("line61520_line4", &F::line61520_line4_cal, {"line61520_line2"});
-  c.add("line61520_line5", &F::line61520_line5_cal, {"line61520_line3"});
-  c.add("line61520_line6", &F::line61520_line6_cal, {"line61520_line4", "line61520_line5"});
+  c.add(w.dividendAll, &F::line61520_line0_1_cal, {"T1+line12000"});
+  c.add(w.dividendAllCredit, &F::line61520_line0_cal, {w.dividendAll});
+  c.add(w.dividend(1), &F::line61520_line1_cal, {"T1+line12000", "T1+line12010"});
+  c.add(w.dividend(2), &F::line61520_line2_cal, {"T1+line12010"});
+  c.add(w.dividend(3), &F::line61520_line3_cal, {w.dividend(1), w.dividend(2)});
+  c.add(w.dividend(4), &F::line61520_line4_cal, {w.dividend(2)});
+  c.add(w.dividend(5), &F::line61520_line5_cal, {w.dividend(3)});
+  c.add(w.dividend(6), &F::line61520_line6_cal, {w.dividend(4), w.dividend(5)});
   if (w.contributions) addContributionCalcs(*w.contributions, c, &F::contribution_cal);
 }
 

@@ -30,6 +30,16 @@ struct Worksheet428 {
   // false: the worksheet has no age amount and no disability supplement
   // chart (the 428 form takes those amounts from the federal return).
   bool ageAndSupplement = true;
+  // The T1 net income the age amount is reduced by.
+  const char* netIncome = "line23600_TOSI";
+  // The names of the dividend chart's lines: the taxable amount of all
+  // dividends and its credit as if all were eligible, then lines 1 to 6 as
+  // `dividendLine` followed by the number.
+  const char* dividendAll = "line61520_line0_1";
+  const char* dividendAllCredit = "line61520_line0";
+  const char* dividendLine = "line61520_line";
+
+  std::string dividend(int line) const { return dividendLine + std::to_string(line); }
 
   std::string name() const { return std::string(code) + "428WS"; }
 };

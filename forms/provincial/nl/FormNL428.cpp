@@ -1,0 +1,401 @@
+// Form NL428, Newfoundland and Labrador tax and credits: the shared 428 frame
+// with the province's amounts and its child care amount (line 58320), then
+// its tax after credits (the political contribution credit, the credits of
+// T1272 and T1297 and the credits entered on lines 61820 and 70), the
+// low-income tax reduction that a couple shares (what one spouse's tax does
+// not absorb passes to the other return as line 61860), and the levy on
+// taxable income above 50,000, down to line 94, which reaches T1 line 42800
+// through T1206.
+#include <algorithm>
+#include <string>
+
+#include "engine/CalcReads.h"
+#include "engine/Engine.h"
+#include "engine/FieldData.h"
+#include "engine/Helpers.h"
+#include "forms/Registry.h"
+#include "forms/provincial/common/CoupleCredit.h"
+#include "forms/provincial/common/Form428.h"
+#include "forms/provincial/common/ProvincialForm.h"
+#include "forms/provincial/nl/NewfoundlandLabrador.h"
+
+namespace ledger {
+
+using namespace prov;
+
+const Jurisdiction428& prov::newfoundland428() {
+  static const Jurisdiction428 j{
+      .code = "NL",
+      .number = "5001-C",
+      .basic = 9414,
+      .spouseBase = 8462,
+      .spouseCap = 7692,
+      .dependantCap = 7692,
+      .pensionMax = 1000,
+      .disability = 6352,
+      .disabilityMax = 9341,
+      .medicalMax = 2050,
+      .donationLowRate = 0.087,
+      .donationHighRate = 0.183,
+      .credits =
+          {
+              {"line58200"},
+              {"line58240", nullptr}, {"line58280", nullptr}, {"line58300", nullptr}, {"line58305", nullptr},
+              {"line58315"}, {"line58316"},
+              {"line58320", "0", "58320 Child care amount"},
+              {"line58330"}, {"line58360"}, {"line58400"}, {"line58440"}, {"line58480"}, {"line58520"},
+              {"line58560"}, {"line58600"}, {"line58640"},
+          },
+      .subtotal = "line27",
+      .subtotalCopy = "line28",
+      .rateField = "line35",
+      .rateDefault = "8.7",
+      .donationLow = "line37",
+      .donationLowBase = "line37_1",
+      .donationHigh = "line38",
+      .donationHighBase = "line38_1",
+      .taxable = "line41",
+      .taxOnIncome = "line49",
+      .s2Transfer = "line9",
+      .s11Claim = "line13",
+      .chart = {{0, 0.087, 0},
+                {37591, 0.145, 3270},
+                {75181, 0.158, 8721},
+                {134224, 0.173, 18050},
+                {187913, 0.183, 27338}},
+      .creditPage = 1,
+      .medicalPage = 1,
+      .chartPage = 2,
+  };
+  return j;
+}
+
+namespace {
+
+// The year's Newfoundland and Labrador constants of its own lines.
+constexpr double kMinimumTaxRate = 0.58;        // lines 61540 and 58
+constexpr double kContributionsCeiling = 1150;  // line 63: above it the maximum
+constexpr double kContributionCreditMax = 500;
+constexpr double kCreditsEnteredMax = 75000;    // line 61820
+constexpr double kBasicReduction = 850;         // line 61870
+constexpr double kFamilyReduction = 474;        // lines 61880 and 61890
+constexpr double kThresholdSingle = 20354;      // line 87
+constexpr double kThresholdFamily = 34417;
+
+// The levy on taxable income (page 4): each band adds 10 % of the income
+// above its floor to its base, at most 100 more than the base.
+struct LevyBand {
+  double floor, ceiling, base;  // ceiling 0: no upper limit
+};
+constexpr LevyBand kLevy[] = {
+    {50000, 55000, 0},       {55000, 60000, 100},     {60000, 65000, 200},     {65000, 70000, 300},
+    {70000, 75000, 400},     {75000, 80000, 500},     {80000, 100000, 600},    {100000, 125000, 700},
+    {125000, 175000, 800},   {175000, 250000, 900},   {250000, 300000, 1000},  {300000, 350000, 1100},
+    {350000, 400000, 1200},  {400000, 450000, 1300},  {450000, 500000, 1400},  {500000, 550000, 1500},
+    {550000, 600000, 1600},  {600000, 0, 1700},
+};
+constexpr int kLevyRows = static_cast<int>(std::size(kLevy));
+constexpr double kLevyRate = 0.1;
+constexpr double kLevyStep = 100;
+
+std::string levyCell(int column, int row) {
+  return "NLTDRI_col" + std::to_string(column) + "_line" + std::to_string(row);
+}
+
+const char kProvince[] = "ID+dec31_province_internal";
+// Lines 75 to 79, with the deductions of lines 23200 and 12500.
+const FamilyIncomeChart kFamilyIncome{75, true};
+const char kBothClaimed[] = "You can't claim both line 61860 and 61870.";
+
+double atLeastZero(double v) { return v < 0 ? 0 : v; }
+bool filled(const std::string& field, const std::string& form) { return !fieldValue(field, form).text().empty(); }
+// The spouse's net income is shown on form ID (an entered 0 counts).
+bool spouseIncomeShown() { return !fieldShownText("spouse_net_income", "ID").empty(); }
+
+}  // namespace
+
+class FormNL428 : public AtStartCopy<FormNL428, Form428> {
+ public:
+  FormNL428() : AtStartCopy(newfoundland428()) {}
+  static FieldList buildFields();
+  static CalcList buildCalcs();
+
+  void init_value() override {
+    if (FieldData* f = field("line58040")) f->setFieldValue("9414");
+    if (FieldData* f = field("line58120_1")) f->setFieldValue("8462");
+    if (FieldData* f = field("line87")) f->setFieldValue(format("%.0f", kThresholdSingle));
+    if (FieldData* f = field("line61870")) f->setFieldValue(format("%.0f", kBasicReduction));
+  }
+  bool form_validate(FieldData& f) override;
+  void Form_Change(FieldData& f) override {
+    if (f.fieldName == "line61870") oneClaimPerCouple(f, "NL428");
+  }
+
+  // ---- credits (page 1)
+  void line58320_cal() { store(amount("line21400", "T1")); }
+
+  // ---- tax after credits (page 2)
+  void line61510_cal() { store(amount("line31", "T1206")); }
+  void line51_cal() { store(amount("line49") + amount("line61510")); }
+  void line52_cal() { store(amount("line51")); }
+  void line61500_1_cal() { store(amount("line61500")); }
+  // The dividends other than eligible ones of the whole return (every T1
+  // worksheet copy) choose the worksheet's line.
+  void line61520_cal() {
+    const std::string ws = newfoundland428().worksheet();
+    store(amount("line12010", "T1") == 0 ? amount("line61520_1_line2", ws) : amount("line61520_2_line6", ws));
+  }
+  void line61540_1_cal() { store(amount("line40427", "T1")); }
+  void line61540_cal() { store(amount("line61540_1") * kMinimumTaxRate); }
+  void line56_1_cal() { store(amount("line61500_1") + amount("line61520") + amount("line61540")); }
+  void line56_cal() { store(amount("line56_1")); }
+  void line57_cal() { store(atLeastZero(amount("line52") - amount("line56"))); }
+  void line58_1_cal() { store(amount("line120", "T691")); }
+  void line58_cal() { store(amount("line58_1") * kMinimumTaxRate); }
+  void line59_cal() { store(amount("line57") + amount("line58")); }
+  void line60_cal() { store(foreignTaxByCountry()); }
+  void line61_cal() { store(amount("line59") - amount("line60")); }
+  void line63_cal() {
+    if (amount("line61750") > kContributionsCeiling) {
+      store(kContributionCreditMax);
+      return;
+    }
+    const std::string ws = newfoundland428().worksheet();
+    store(amount("line63_col1_line7", ws) + amount("line63_col2_line7", ws) + amount("line63_col3_line7", ws));
+  }
+  void line64_cal() { store(atLeastZero(amount("line61") - amount("line63"))); }
+  void line65_cal() { store(amount("line6", "T1272")); }
+  void line66_cal() { store(atLeastZero(amount("line64") - amount("line65"))); }
+  void line67_cal() { store(amount("line6", "T1297")); }
+  void line68_cal() { store(atLeastZero(amount("line66") - amount("line67"))); }
+  void line71_1_cal() { store(amount("line61820") + amount("line70")); }
+  void line71_cal() { store(amount("line71_1")); }
+  void line72_cal() { store(atLeastZero(amount("line68") - amount("line71"))); }
+  // A spouse field: the spouse's line 97, read in the spouse's return.
+  void line61860_cal() { store(amount("line97")); }
+  void line74_cal() { store(atLeastZero(amount("line72") - amount("line61860"))); }
+
+  // ---- low-income tax reduction (page 3)
+  void familyIncome_cal() { familyIncomeCell(kFamilyIncome); }
+  void line80_cal() {
+    const bool withSpouse = !filled("spouseNonResident", "APPENDIX") && spouseOfTheYear() &&
+                            spouseAmountClaimed() && spouseIncomeShown();
+    store(amount(kFamilyIncome.cell(1, 5)) + (withSpouse ? amount(kFamilyIncome.cell(2, 5)) : 0));
+  }
+  void line81_cal() { store(amount("line74")); }
+  // The reductions that need the basic one are worked out for a resident
+  // only: the form of another province is recalculated in part when a file
+  // is loaded, and its reductions must not then come from marks it never
+  // followed.
+  bool basicClaimed() const { return resident() && amount("line61870") != 0; }
+  void line61880_cal() {
+    const bool spouse = spouseOfTheYear() && spouseAmountClaimed() &&
+                        (spouseIncomeShown() || engine().taxpayerNumber == 2);
+    if (spouse && basicClaimed()) store(kFamilyReduction); else storeWhole(0);
+  }
+  void line61890_cal() {
+    if (basicClaimed() && amount("line58160") != 0) store(kFamilyReduction); else storeWhole(0);
+  }
+  void line85_cal() { store(amount("line61870") + amount("line61880") + amount("line61890")); }
+  void line86_cal() { store(amount("line80")); }
+  void line87_cal() {
+    store(amount("line61880") == 0 && amount("line61890") == 0 ? kThresholdSingle : kThresholdFamily);
+  }
+  void line88_cal() { store(atLeastZero(amount("line86") - amount("line87"))); }
+  void line90_1_cal() { store(amount("line88") * amount("line89")); }
+  void line90_cal() { store(amount("line90_1")); }
+  void line91_1_cal() { store(atLeastZero(amount("line85") - amount("line90"))); }
+  void line91_cal() { store(amount("line91_1")); }
+  void line92_cal() { store(atLeastZero(amount("line81") - amount("line91"))); }
+  void line93_cal() {
+    double v = 0;
+    for (int row = 1; row <= kLevyRows; ++row) v += amount(levyCell(4, row));
+    store(v);
+  }
+  void line94_cal() { store(amount("line92") + amount("line93")); }
+  void line95_cal() { store(amount("line91")); }
+  void line96_cal() { store(amount("line72")); }
+  void line97_cal() { store(atLeastZero(amount("line95") - amount("line96"))); }
+
+  // ---- the levy chart (page 4), one method per column for its 18 rows
+  void NLTDRI_line1_cal() { store(amount("line26000", "T1")); }
+  void NLTDRI_col1_line_cal(int row) {
+    const LevyBand* b = band(row);
+    const double income = amount("line26000", "T1");
+    if (b && income > b->floor && (b->ceiling == 0 || income <= b->ceiling)) store(income); else storeWhole(0);
+  }
+  void NLTDRI_col2_line_cal(int row) {
+    const LevyBand* b = band(row);
+    if (b && inBand(row)) store(amount(levyCell(1, row)) - b->floor); else storeWhole(0);
+  }
+  void NLTDRI_col3_line_cal(int row) {
+    if (inBand(row)) store(amount(levyCell(2, row)) * kLevyRate); else storeWhole(0);
+  }
+  void NLTDRI_col4_line_cal(int row) {
+    const LevyBand* b = band(row);
+    if (b && inBand(row)) store(std::min(b->base + amount(levyCell(3, row)), b->base + kLevyStep)); else store(0);
+  }
+
+ private:
+  static const LevyBand* band(int row) { return row >= 1 && row <= kLevyRows ? &kLevy[row - 1] : nullptr; }
+  bool inBand(int row) const { return amount(levyCell(1, row)) != 0; }
+};
+
+bool FormNL428::form_validate(FieldData& f) {
+  const std::string& name = f.fieldName;
+  if (name == "line61860") return exclusiveClaimValid(f, "line61870", kBothClaimed);
+  if (name == "line61870") return exclusiveClaimValid(f, "line61860", kBothClaimed);
+  if (name == "line61820" && leadingNumber(engine().validValue) > kCreditsEnteredMax) {
+    setMsgBox("Line 61820 can't be greater than $75,000.");
+    return false;
+  }
+  return true;
+}
+
+FieldList FormNL428::buildFields() {
+  FieldList f;
+  Form428::addFields(newfoundland428(), f);
+  // ---- page 2, after the tax on taxable income
+  f.money("line61510", 2, "61510 Newfoundland and Labrador tax on split income");
+  f.money("line51", 2, "51 Line 49 plus line 61510");
+  f.money("line52", 2, "52 Amount from line 51");
+  f.money("line61500_1", 2, "61500 Newfoundland and Labrador non-refundable tax credits");
+  f.money("line61520", 2, "61520 Newfoundland and Labrador dividend tax credit");
+  f.money("line61520_1", 2);
+  f.money("line6153", 2);
+  f.money("line6153_1", 2);
+  f.money("line61540", 2, "61540 Newfoundland and Labrador minimum tax carryover");
+  f.money("line61540_1", 2, "Federal minimum tax carryover applied (line 40427)");
+  f.money("line56", 2, "56 Line 61500 plus lines 61520 and 61540");
+  f.money("line56_1", 2);
+  f.money("line57", 2, "57 Line 52 minus line 56 (if negative, enter 0)");
+  f.money("line58", 2, "58 Newfoundland and Labrador additional tax for minimum tax purposes");
+  f.money("line58_1", 2, "Federal amount for the additional tax (line 120 of form T691)");
+  f.money("line59", 2, "59 Line 57 plus line 58");
+  f.money("line60", 2, "60 Provincial foreign tax credit (form T2036)");
+  f.money("line61", 2, "61 Line 59 minus line 60");
+  f.whole("line61750", 2, "61750 Newfoundland and Labrador political contributions made in 2019");
+  f.money("line63", 2, "63 Newfoundland and Labrador political contribution tax credit");
+  f.money("line64", 2, "64 Line 61 minus line 63 (if negative, enter 0)");
+  f.money("line65", 2, "65 Newfoundland and Labrador resort property investment tax credit (form T1272)");
+  f.money("line66", 2, "66 Line 64 minus line 65 (if negative, enter 0)");
+  f.money("line67", 2, "67 Newfoundland and Labrador venture capital tax credit (form T1297)");
+  f.money("line68", 2, "68 Line 66 minus line 67 (if negative, enter 0)");
+  f.money("line61820", 2, "61820 Newfoundland and Labrador research and development tax credit");
+  f.money("line70", 2, "70 Other Newfoundland and Labrador credits");
+  f.money("line71_1", 2);
+  f.money("line71", 2, "71 Line 61820 plus line 70");
+  f.money("line72", 2, "72 Line 68 minus line 71 (if negative, enter 0)");
+  f.add("line61860", kMoney, nullptr, 2, nullptr,
+        "61860 Low-income tax reduction transferred from your spouse or common-law partner", true);
+  f.money("line74", 2, "74 Line 72 minus line 61860 (if negative, enter 0)");
+  // ---- page 3
+  addFamilyIncomeFields(kFamilyIncome, f, 3);
+  f.money("line80", 3, "80 Adjusted family net income");
+  f.money("line81", 3, "81 Amount from line 74");
+  f.whole("line61870", 3, "61870 Basic reduction");
+  f.whole("line61880", 3, "61880 Reduction for your spouse or common-law partner");
+  f.whole("line61890", 3, "61890 Reduction for an eligible dependant");
+  f.money("line85", 3, "85 Total reductions");
+  f.money("line86", 3, "86 Adjusted family net income (line 80)");
+  f.money("line87", 3, "87 Income threshold");
+  f.money("line88", 3, "88 Line 86 minus line 87 (if negative, enter 0)");
+  f.add("line89", kPercent, "0", 3, "16", "89 Rate");
+  f.money("line90_1", 3);
+  f.money("line90", 3, "90 Line 88 multiplied by the rate");
+  f.money("line91_1", 3);
+  f.money("line91", 3, "91 Newfoundland and Labrador low-income tax reduction");
+  f.money("line92", 3, "92 Line 81 minus line 91 (if negative, enter 0)");
+  f.money("line93", 3, "93 Newfoundland and Labrador temporary deficit reduction levy");
+  f.money("line94", 3, "94 Newfoundland and Labrador tax");
+  f.money("line95", 3, "95 Amount from line 91");
+  f.money("line96", 3, "96 Amount from line 72");
+  f.money("line97", 3, "97 Unused reduction your spouse or common-law partner can claim (line 95 minus line 96)");
+  // ---- page 4
+  f.money("NLTDRI_line1", 4, "Taxable income from line 26000 of your return");
+  for (int row = 1; row <= kLevyRows; ++row)
+    for (int column = 1; column <= 4; ++column) f.chartCell(levyCell(column, row), 4);
+  return f;
+}
+
+CalcList FormNL428::buildCalcs() {
+  using F = FormNL428;
+  CalcList c;
+  const Jurisdiction428& j = newfoundland428();
+  Form428::addCalcs(j, c);
+  const std::string ws = j.worksheet();
+  c.add("line58320", &F::line58320_cal, {"T1+line21400"});
+
+  c.add("line61510", &F::line61510_cal, {"T1206+line31"});
+  c.add("line51", &F::line51_cal, {"line49", "line61510"});
+  c.add("line52", &F::line52_cal, {"line51"});
+  c.add("line61500_1", &F::line61500_1_cal, {"line61500"});
+  c.add("line61520", &F::line61520_cal, {"T1+line12010", src(ws, "line61520_1_line2"), src(ws, "line61520_2_line6")});
+  c.add("line61540_1", &F::line61540_1_cal, {"T1+line40427"});
+  c.add("line61540", &F::line61540_cal, {"line61540_1"});
+  c.add("line56_1", &F::line56_1_cal, {"line61500_1", "line61520", "line61540"});
+  c.add("line56", &F::line56_cal, {"line56_1"});
+  c.add("line57", &F::line57_cal, {"line52", "line56"});
+  c.add("line58_1", &F::line58_1_cal, {"T691+line120"});
+  c.add("line58", &F::line58_cal, {"line58_1"});
+  c.add("line59", &F::line59_cal, {"line57", "line58"});
+  c.add("line60", &F::line60_cal, foreignTaxByCountrySources());
+  c.add("line61", &F::line61_cal, {"line59", "line60"});
+  c.add("line63", &F::line63_cal,
+        {"line61750", src(ws, "line63_col1_line7"), src(ws, "line63_col2_line7"), src(ws, "line63_col3_line7")});
+  c.add("line64", &F::line64_cal, {"line61", "line63"});
+  c.add("line65", &F::line65_cal, {"T1272+line6"});
+  c.add("line66", &F::line66_cal, {"line64", "line65"});
+  c.add("line67", &F::line67_cal, {"T1297+line6"});
+  c.add("line68", &F::line68_cal, {"line66", "line67"});
+  c.add("line71_1", &F::line71_1_cal, {"line61820", "line70"});
+  c.add("line71", &F::line71_cal, {"line71_1"});
+  c.add("line72", &F::line72_cal, {"line68", "line71"});
+  c.add("line61860", &F::line61860_cal, {"line97"});
+  c.add("line74", &F::line74_cal, {"line72", "line61860"});
+
+  addFamilyIncomeCalcs(kFamilyIncome, c, &F::familyIncome_cal);
+  std::vector<std::string> family = familyIncomeTotalSources(kFamilyIncome);
+  family.push_back("ID+spouse_net_income");
+  c.add("line80", &F::line80_cal, family);
+  c.add("line81", &F::line81_cal, {"line74"});
+  std::vector<std::string> spouseReduction(kSpouseIncomeCountsSources.begin(), kSpouseIncomeCountsSources.end());
+  std::erase(spouseReduction, std::string("APPENDIX+spouseNonResident"));
+  spouseReduction.insert(spouseReduction.end(), {"ID+spouse_net_income", "line61870", kProvince});
+  c.add("line61880", &F::line61880_cal, spouseReduction);
+  c.add("line61890", &F::line61890_cal, {kProvince, "line61870", "line58160"});
+  c.add("line85", &F::line85_cal, {"line61870", "line61880", "line61890"});
+  c.add("line86", &F::line86_cal, {"line80"});
+  c.add("line87", &F::line87_cal, {"line61880", "line61890"});
+  c.add("line88", &F::line88_cal, {"line86", "line87"});
+  c.add("line90_1", &F::line90_1_cal, {"line88", "line89"});
+  c.add("line90", &F::line90_cal, {"line90_1"});
+  c.add("line91_1", &F::line91_1_cal, {"line85", "line90"});
+  c.add("line91", &F::line91_cal, {"line91_1"});
+  c.add("line92", &F::line92_cal, {"line81", "line91"});
+  std::vector<std::string> levy;
+  for (int row = 1; row <= kLevyRows; ++row) levy.push_back(levyCell(4, row));
+  c.add("line93", &F::line93_cal, levy);
+  c.add("line94", &F::line94_cal, {"line92", "line93"});
+  c.add("line95", &F::line95_cal, {"line91"});
+  c.add("line96", &F::line96_cal, {"line72"});
+  c.add("line97", &F::line97_cal, {"line95", "line96"});
+
+  c.add("NLTDRI_line1", &F::NLTDRI_line1_cal, {"T1+line26000"});
+  for (int row = 1; row <= kLevyRows; ++row) {
+    c.add(levyCell(1, row), "NLTDRI_col1_line", &F::NLTDRI_col1_line_cal, {"T1+line26000"});
+    c.add(levyCell(2, row), "NLTDRI_col2_line", &F::NLTDRI_col2_line_cal, {levyCell(1, row)});
+    c.add(levyCell(3, row), "NLTDRI_col3_line", &F::NLTDRI_col3_line_cal, {levyCell(1, row), levyCell(2, row)});
+    c.add(levyCell(4, row), "NLTDRI_col4_line", &F::NLTDRI_col4_line_cal, {levyCell(1, row), levyCell(3, row)});
+  }
+  return c;
+}
+
+class FormNL428s : public AtStartType<FormNL428> {
+ public:
+  FormNL428s() : AtStartType("NL428", "5001-C") {}
+};
+
+LEDGER_FORM_FACTORY(FormNL428s)
+
+}  // namespace ledger
