@@ -9,6 +9,7 @@
 #include <map>
 #include <utility>
 
+#include "engine/Access.h"
 #include "engine/CalcReads.h"
 #include "engine/Engine.h"
 #include "engine/Helpers.h"
@@ -22,6 +23,13 @@ double residenceRate() { return fieldValue("rate", "ID").num(); }
 double bankruptRate() {
   if (fieldShownText("bankruptRate", "APPENDIX").empty()) return 1;
   return std::clamp(fieldValue("bankruptRate", "APPENDIX").num(), 0.0, 1.0);
+}
+
+bool jurisdictionCalculates(const std::string& code) {
+  if (engine().currProvince == code) return true;
+  if (getFieldValue(lineFromProvMJ(code), "T2203").num() != 0) return true;
+  const FieldData* column = findField("column2_" + code, "T2203");
+  return column && !column->dispValue.empty();
 }
 
 bool marriedOnID() {

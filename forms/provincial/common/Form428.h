@@ -242,6 +242,10 @@ double residenceRate();
 double bankruptRate();
 // Married or living common-law on form ID.
 bool marriedOnID();
+// The forms of the jurisdiction follow their sources: it is the province of
+// residence, or income is allocated to it on T2203 (the engine's rule for
+// recalculating a provincial form).
+bool jurisdictionCalculates(const std::string& code);
 
 // The dividend tax credit of the jurisdiction's worksheet: its line 6 with
 // dividends other than eligible ones, its line 0 otherwise.

@@ -76,7 +76,14 @@ void FormWorksheet428::line58080_line1_cal() {
     storeWhole(0);
 }
 
+// The net income a worksheet first used for a jurisdiction that is not
+// calculating would be a snapshot of sources it then stops following (and
+// a reopened file would not show it): 0 until the jurisdiction calculates.
 void FormWorksheet428::line58080_line2_cal() {
+  if (!jurisdictionCalculates(w_.code)) {
+    store(0);
+    return;
+  }
   store(atLeastZero(bankruptcyIncome() + amount(w_.netIncome, "T1") - amount("line52300", "S3")));
 }
 
@@ -134,7 +141,7 @@ void FormWorksheet428::addCalcs(const Worksheet428& w, CalcList& c) {
 
   if (w.ageAndSupplement) {
     std::vector<std::string> netIncome = kBankruptcySources;
-    netIncome.insert(netIncome.end(), {src("T1", w.netIncome), "S3+line52300"});
+    netIncome.insert(netIncome.end(), {src("T1", w.netIncome), "S3+line52300", "ID+dec31_province_internal"});
     c.add("line58080_line1", &F::line58080_line1_cal, {"T1WS+line30100_line1", kRate});
     c.add("line58080_line2", &F::line58080_line2_cal, netIncome);
     c.add("line58080_line3", &F::line58080_line3_cal, {kRate});
