@@ -77,7 +77,8 @@ const Known kKnown[] = {
     {"OwnSlip.", "a test slip that is not in the form catalogue"},
     // Faults of the forms found by this check.
     {"RealForms.ACoupleWithEveryFormInUseIsSavedAndReopens",
-     "the provincial worksheets' income lines and MB479 line26 differ after reopening",
+     "forms of jurisdictions the couple does not live in follow their sources only in part: a "
+     "worksheet keeps the income it read when it came into use, MB479 line26 its initial value",
      " MB428WS MB479 ON428WS ON479 NS428WS AB428WS BC428WS NB428WS PE428WS BC479 NT428WS NU428WS "},
 };
 
