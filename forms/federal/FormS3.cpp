@@ -97,6 +97,9 @@ using rows::number;
 using rows::text;
 using rows::date;
 
+// Line 17900: at most one of its three boxes, kept so by the form.
+constexpr BoxGroup kPrincipalResidence{"17900 Disposition of a principal residence: box that applies"};
+
 const FieldSpec kFields[] = {
     // ---- internal
     wholeMoney("line52300", 0, "52300 Taxable capital gains eligible for the deduction"),
@@ -105,58 +108,58 @@ const FieldSpec kFields[] = {
     money("capital_property_gain", 0),
 
     // ---- page 1: the nine sections
-    number("first_no_of_shares", 1, "Qualified small business corporation shares: number of shares"),
+    number("first_no_of_shares", 1, "Qualified small business corporation shares: number of shares").under("1. Qualified small business corporation shares"),
     text("first_name_of_corp", 1, "Qualified small business corporation shares: name of corporation and class of shares"),
     date("first_year", kYear, 1, "Qualified small business corporation shares: year of acquisition"),
     money("first_proceeds", 1, "Qualified small business corporation shares: proceeds of disposition"),
     signedMoney("first_ACB", 1, "Qualified small business corporation shares: adjusted cost base"),
     money("first_expenses", 1, "Qualified small business corporation shares: outlays and expenses (from dispositions)"),
     money("first_gain", 1, "Qualified small business corporation shares: gain (or loss)"),
-    wholeMoney("line10699", 1, "10699 Qualified small business corporation shares: proceeds"),
+    wholeMoney("line10699", 1, "10699 Qualified small business corporation shares: proceeds").inner(),
     wholeMoney("line10700", 1, "10700 Qualified small business corporation shares: gain (or loss)"),
 
-    text("second_farm_address", 1, "Qualified farm or fishing property: address or legal description"),
+    text("second_farm_address", 1, "Qualified farm or fishing property: address or legal description").under("2. Qualified farm or fishing property"),
     text("prov", 1, "Qualified farm or fishing property: province or territory"),
     date("second_farm_year", kYear, 1, "Qualified farm or fishing property: year of acquisition"),
     money("second_farm_proceeds", 1, "Qualified farm or fishing property: proceeds of disposition"),
     signedMoney("second_farm_ACB", 1, "Qualified farm or fishing property: adjusted cost base"),
     money("second_farm_expenses", 1, "Qualified farm or fishing property: outlays and expenses (from dispositions)"),
     money("second_farm_gain", 1, "Qualified farm or fishing property: gain (or loss)"),
-    wholeMoney("line10999", 1, "10999 Qualified farm or fishing property: proceeds"),
+    wholeMoney("line10999", 1, "10999 Qualified farm or fishing property: proceeds").inner(),
     wholeMoney("line11000", 1, "11000 Qualified farm or fishing property: gain (or loss)"),
 
-    text("second_mortgage_address", 1, "Farm or fishing property mortgage foreclosures: address or legal description"),
+    text("second_mortgage_address", 1, "Farm or fishing property mortgage foreclosures: address or legal description").under("3. Mortgage foreclosures and conditional sales repossessions of qualified farm or fishing property"),
     text("prov1", 1, "Farm or fishing property mortgage foreclosures: province or territory"),
     date("second_mortgage_year", kYear, 1, "Farm or fishing property mortgage foreclosures: year of acquisition"),
     money("second_mortgage_proceeds", 1, "Farm or fishing property mortgage foreclosures: proceeds of disposition"),
     signedMoney("second_mortgage_ACB", 1, "Farm or fishing property mortgage foreclosures: adjusted cost base"),
     money("second_mortgage_expenses", 1, "Farm or fishing property mortgage foreclosures: outlays and expenses (from dispositions)"),
     money("second_mortgage_gain", 1, "Farm or fishing property mortgage foreclosures: gain (or loss)"),
-    wholeMoney("line12399", 1, "12399 Farm or fishing property mortgage foreclosures: proceeds"),
+    wholeMoney("line12399", 1, "12399 Farm or fishing property mortgage foreclosures: proceeds").inner(),
     wholeMoney("line12400", 1, "12400 Farm or fishing property mortgage foreclosures: gain (or loss)"),
 
-    number("third_number", 1, "Publicly traded shares, mutual fund units: number of shares or units"),
+    number("third_number", 1, "Publicly traded shares, mutual fund units: number of shares or units").under("4. Publicly traded shares, mutual fund units and other shares"),
     text("third_name", 1, "Publicly traded shares, mutual fund units: name of fund, corporation and class of shares"),
     date("third_year", kYear, 1, "Publicly traded shares, mutual fund units: year of acquisition"),
     money("third_proceeds", 1, "Publicly traded shares, mutual fund units: proceeds of disposition"),
     signedMoney("third_ACB", 1, "Publicly traded shares, mutual fund units: adjusted cost base"),
     money("third_expenses", 1, "Publicly traded shares, mutual fund units: outlays and expenses (from dispositions)"),
     money("third_gain", 1, "Publicly traded shares, mutual fund units: gain (or loss)"),
-    wholeMoney("line13199", 1, "13199 Publicly traded shares, mutual fund units: proceeds"),
+    wholeMoney("line13199", 1, "13199 Publicly traded shares, mutual fund units: proceeds").inner(),
     wholeMoney("line13200", 1, "13200 Publicly traded shares, mutual fund units: gain (or loss)"),
 
-    text("forth_address", 1, "Real estate and depreciable property: address or legal description"),
+    text("forth_address", 1, "Real estate and depreciable property: address or legal description").under("5. Real estate, depreciable property and other properties"),
     text("prov4", 1, "Real estate and depreciable property: province or territory"),
     date("forth_year", kYear, 1, "Real estate and depreciable property: year of acquisition"),
     money("forth_proceeds", 1, "Real estate and depreciable property: proceeds of disposition"),
     signedMoney("forth_ACB", 1, "Real estate and depreciable property: adjusted cost base"),
     money("forth_expenses", 1, "Real estate and depreciable property: outlays and expenses (from dispositions)"),
     money("forth_gain", 1, "Real estate and depreciable property: gain (or loss)"),
-    wholeMoney("line13599", 1, "13599 Real estate and depreciable property: proceeds"),
+    wholeMoney("line13599", 1, "13599 Real estate and depreciable property: proceeds").inner(),
     wholeMoney("line13800", 1, "13800 Real estate and depreciable property: gain (or loss)"),
-    text("giftDonation", 1, "The property was given away"),
+    text("giftDonation", 1, "The property was given away").tick(),
 
-    money("fifth_face_value", 1, "Bonds, debentures and similar debt: face value"),
+    money("fifth_face_value", 1, "Bonds, debentures and similar debt: face value").under("6. Bonds, debentures, promissory notes and other similar properties"),
     text("fifth_matunity_date", 1, "Bonds, debentures and similar debt: maturity date"),
     text("fifth_issuser", 1, "Bonds, debentures and similar debt: name of issuer"),
     date("fifth_year", kYear, 1, "Bonds, debentures and similar debt: year of acquisition"),
@@ -164,29 +167,29 @@ const FieldSpec kFields[] = {
     signedMoney("fifth_ACB", 1, "Bonds, debentures and similar debt: adjusted cost base"),
     money("fifth_expenses", 1, "Bonds, debentures and similar debt: outlays and expenses (from dispositions)"),
     money("fifth_gain", 1, "Bonds, debentures and similar debt: gain (or loss)"),
-    wholeMoney("line15199", 1, "15199 Bonds, debentures and similar debt: proceeds"),
+    wholeMoney("line15199", 1, "15199 Bonds, debentures and similar debt: proceeds").inner(),
     wholeMoney("line15300", 1, "15300 Bonds, debentures and similar debt: gain (or loss)"),
 
-    text("sixth_address", 1, "Other mortgage foreclosures: address or legal description"),
+    text("sixth_address", 1, "Other mortgage foreclosures: address or legal description").under("7. Other mortgage foreclosures and conditional sales repossessions"),
     text("prov6", 1, "Other mortgage foreclosures: province or territory"),
     date("sixth_year", kYear, 1, "Other mortgage foreclosures: year of acquisition"),
     money("sixth_proceeds", 1, "Other mortgage foreclosures: proceeds of disposition"),
     signedMoney("sixth_ACB", 1, "Other mortgage foreclosures: adjusted cost base"),
     money("sixth_expenses", 1, "Other mortgage foreclosures: outlays and expenses (from dispositions)"),
     money("sixth_gain", 1, "Other mortgage foreclosures: gain (or loss)"),
-    wholeMoney("line15499", 1, "15499 Other mortgage foreclosures: proceeds"),
+    wholeMoney("line15499", 1, "15499 Other mortgage foreclosures: proceeds").inner(),
     wholeMoney("line15500", 1, "15500 Other mortgage foreclosures: gain (or loss)"),
 
-    text("seventh_desc", 1, "Personal-use property: full description"),
+    text("seventh_desc", 1, "Personal-use property: full description").under("8. Personal-use property"),
     date("seventh_year", kYear, 1, "Personal-use property: year of acquisition"),
     money("seventh_proceeds", 1, "Personal-use property: proceeds of disposition"),
     signedMoney("seventh_ACB", 1, "Personal-use property: adjusted cost base"),
     money("seventh_expenses", 1, "Personal-use property: outlays and expenses (from dispositions)"),
     money("seventh_gain", 1, "Personal-use property: gain (or loss)"),
-    text("personalLoss", 1, "A loss on this personal-use property is allowed"),
+    text("personalLoss", 1, "A loss on this personal-use property is allowed").tick(),
     wholeMoney("line15800", 1, "15800 Personal-use property: gain"),
 
-    text("eighth_desc", 1, "Listed personal property: full description"),
+    text("eighth_desc", 1, "Listed personal property: full description").under("9. Listed personal property"),
     date("eighth_year", kYear, 1, "Listed personal property: year of acquisition"),
     money("eighth_proceeds", 1, "Listed personal property: proceeds of disposition"),
     signedMoney("eighth_ACB", 1, "Listed personal property: adjusted cost base"),
@@ -194,10 +197,10 @@ const FieldSpec kFields[] = {
     money("eighth_gain", 1, "Listed personal property: gain (or loss)"),
     money("lpp_losses", 1, "Listed personal property losses of other years applied"),
     wholeMoney("line15900", 1, "15900 Listed personal property: net gain"),
-    money("lineA", 1, "A Total of the gains (or losses) of the sections"),
+    money("lineA", 1, "A Total of the gains (or losses) of the sections").under("Total of the sections"),
 
     // ---- page 2: summary
-    money("lineB", 2, "B Amount from line A"),
+    money("lineB", 2, "B Amount from line A").under("Capital gains (or losses)"),
     wholeMoney("line16100", 2, "16100 Capital gains reduction on flow-through entities"),
     money("lineD", 2, "D Line B minus line 16100"),
     wholeMoney("line276", 2, "276"),
@@ -209,9 +212,9 @@ const FieldSpec kFields[] = {
     money("line19200", 2, "19200 Capital gains from reserves (T2017)"),
     money("line19700", 2, "19700 Total capital gains (or losses): line 19100 plus line 19200"),
     money("line19900", 2, "19900 Taxable capital gains: line 19700 x 50 %"),
-    text("box1", 2, "17900 answer 1"),
-    text("box2", 2, "17900 answer 2"),
-    text("box3", 2, "17900 answer 3"),
+    text("box1", 2, "17900 answer 1").answers(kPrincipalResidence, "1").under("Principal residence"),
+    text("box2", 2, "17900 answer 2").answers(kPrincipalResidence, "2"),
+    text("box3", 2, "17900 answer 3").answers(kPrincipalResidence, "3"),
 };
 
 static_assert(std::size(kFields) == 101, "Schedule 3 declares 101 fields");

@@ -26,6 +26,11 @@ namespace {
 
 using namespace rows;
 
+// The eligibility questions: each pair of boxes is kept exclusive by the form.
+constexpr BoxGroup kQ1{"Question 1: Were you a full-time student for more than 13 weeks in 2019?"};
+constexpr BoxGroup kQ2{"Question 2: Were you confined to a prison or similar institution for 90 days or more in 2019?"};
+constexpr BoxGroup kQ3{"Question 3: Were you exempt from tax in Canada at any time in 2019 as an officer or servant of another country?"};
+
 const FieldSpec kFields[] = {
     {"forceSave", kNumber, 0, nullptr, 0, "1"},
     {"eligible", kNumber, 0, nullptr, 0},
@@ -35,9 +40,9 @@ const FieldSpec kFields[] = {
     spouse(text("line38105_yes_spouse", 0)),
 
     // ---- page 1: eligibility questions
-    box("q1_yes", 1, "Question 1: Were you a full-time student for more than 13 weeks in 2019? Yes"), box("q1_no", 1, "Question 1: Were you a full-time student for more than 13 weeks in 2019? No"),
-    box("q2_yes", 1, "Question 2: Were you confined to a prison or similar institution for 90 days or more in 2019? Yes"), box("q2_no", 1, "Question 2: Were you confined to a prison or similar institution for 90 days or more in 2019? No"),
-    box("q3_yes", 1, "Question 3: Were you exempt from tax in Canada at any time in 2019 as an officer or servant of another country? Yes"), box("q3_no", 1, "Question 3: Were you exempt from tax in Canada at any time in 2019 as an officer or servant of another country? No"),
+    box("q1_yes", 1, "Question 1: Were you a full-time student for more than 13 weeks in 2019? Yes").under("Step 1 - Eligibility").answers(kQ1, "Yes"), box("q1_no", 1, "Question 1: Were you a full-time student for more than 13 weeks in 2019? No").answers(kQ1, "No"),
+    box("q2_yes", 1, "Question 2: Were you confined to a prison or similar institution for 90 days or more in 2019? Yes").answers(kQ2, "Yes"), box("q2_no", 1, "Question 2: Were you confined to a prison or similar institution for 90 days or more in 2019? No").answers(kQ2, "No"),
+    box("q3_yes", 1, "Question 3: Were you exempt from tax in Canada at any time in 2019 as an officer or servant of another country? Yes").answers(kQ3, "Yes"), box("q3_no", 1, "Question 3: Were you exempt from tax in Canada at any time in 2019 as an officer or servant of another country? No").answers(kQ3, "No"),
 
     // ---- page 2: working income and net income
     box("self_in_prison", 2, "Confined to a prison for 90 days or more in 2019"),

@@ -9,7 +9,7 @@
 namespace ledger::maritalChange {
 
 inline constexpr FieldSpec kRows[] = {
-    rows::text("line55220", 1, "55220 Marital status changed"),
+    rows::text("line55220", 1, "55220 Marital status changed").under("Change of marital status"),
     rows::date("marital_status_month", kMonth, 1, "Date of the change: month"),
     rows::date("marital_status_day", kDay, 1, "Date of the change: day"),
     rows::text("line55290", 1, "55290 Separated"),
