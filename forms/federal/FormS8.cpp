@@ -12,6 +12,7 @@
 #include "engine/FieldTypes.h"
 #include "engine/Helpers.h"
 #include "forms/Registry.h"
+#include "forms/common/FieldRows.h"
 #include "forms/federal/LineReads.h"
 
 namespace ledger {
@@ -25,34 +26,29 @@ constexpr double kExemption = 3500;
 constexpr double kCppRate = 0.051;
 constexpr double kQppRate = 0.0555;
 
-// A field of the schedule, each named in full so that a line is found by
-// its name.
-struct FieldRun {
-  const char* name;
-  int type;
-  int page;
-  const char* dec = nullptr;
-  const char* def = nullptr;
-};
+using rows::money;
 
-constexpr FieldRun one(const char* name, int type, int page, const char* dec = nullptr,
-                       const char* def = nullptr) {
-  return {name, type, page, dec, def};
+constexpr FieldSpec number(const char* name, int page, const char* dec = nullptr,
+                           const char* def = nullptr, const char* label = nullptr) {
+  return {name, kNumber, 0, dec, page, def, label};
 }
-constexpr FieldRun money(const char* name, int page) { return one(name, kMoney, page); }
+// A year or month of page 1.
+constexpr FieldSpec date(int type, const char* name, const char* label) {
+  return {name, type, 0, nullptr, 1, nullptr, label};
+}
 
-const FieldRun kFields[] = {
-    // ---- page 0: internal
-    one("CPPStart", kNumber, 0, nullptr, "0"),
-    one("CPPStartRate", kNumber, 0, "10"),
-    one("prorate", kNumber, 0, "10"),
-    one("prorate_selfEmploy", kNumber, 0, "10"),
-    one("CPPContributionLimit", kMoney, 0, nullptr, "57400"),
+const FieldSpec kFields[] = {
+    // On no page: the part-year factors, the months and the maximums the trigger writes.
+    number("CPPStart", 0, nullptr, "0"),
+    number("CPPStartRate", 0, "10"),
+    number("prorate", 0, "10"),
+    number("prorate_selfEmploy", 0, "10"),
+    {"CPPContributionLimit", kMoney, 0, nullptr, 0, "57400"},
     money("nonQCEmploymentIncome", 0),
-    one("month", kNumber, 0),
-    one("monthQPP", kNumber, 0),
-    one("trigger", kNumber, 0),
-    one("RC381", kNumber, 0),
+    number("month", 0),
+    number("monthQPP", 0),
+    number("trigger", 0),
+    number("RC381", 0),
     money("QCpart2_line5_1", 0),
     money("QCpart2_line9_1", 0),
     money("part3_line4_1", 0),
@@ -60,97 +56,197 @@ const FieldRun kFields[] = {
     money("part3_line9_1", 0),
     money("part5_line23_1", 0),
     money("QCpart4_line22_1", 0),
-    // ---- page 1: elections to stop or start contributing
-    one("CPT30_year", kYear, 1),
-    one("CPT30_month", kMonth, 1),
-    one("CPT30_revoke_year", kYear, 1),
-    one("CPT30_revoke_month", kMonth, 1),
-    one("S8_year", kYear, 1),
-    one("S8_month", kMonth, 1),
-    one("line50372", kMonth, 1),
-    one("line50374", kMonth, 1),
-    one("line_AQPP", kNumber, 1),
-    // ---- page 2: QPP contributions on employment income
-    one("line_A", kNumber, 2),
-    money("QCpart2_line1", 2),
-    money("line50329", 2),
-    money("QCpart2_line3", 2),
-    money("QCpart2_line4", 2),
-    money("QCpart2_line4_1", 2),
-    money("QCpart2_line5", 2),
-    money("line50330", 2),
-    money("QCpart2_line7", 2), money("QCpart2_line8", 2), money("QCpart2_line9", 2),
-    money("QCpart2_line10", 2), money("QCpart2_line11", 2), money("QCpart2_line12", 2),
-    // ---- page 3: CPP contributions on employment income; QPP on self-employment
-    money("part3_line1", 3),
-    money("line50339", 3),
-    money("part3_line3", 3), money("part3_line4", 3), money("part3_line5", 3),
-    money("line50340", 3),
-    money("part3_line7", 3), money("part3_line8", 3), money("part3_line9", 3),
-    money("part3_line10", 3), money("part3_line11", 3), money("part3_line12", 3),
-    money("QCpart3_line3", 3), money("QCpart3_line4", 3), money("QCpart3_line5", 3),
-    one("QCpart3_line6", kPercent, 3, "1", "11.1"),
-    money("QCpart3_line7", 3), money("QCpart3_line8", 3), money("QCpart3_line9", 3),
-    money("QCpart3_line10", 3), money("QCpart3_line11", 3),
-    // ---- page 4: CPP on self-employment; QPP besides employment
-    money("part4_line1", 4),
-    money("part4_line3", 4), money("part4_line4", 4), money("part4_line5", 4),
-    one("part4_line6", kPercent, 4, "1", "10.2"),
-    money("part4_line7", 4), money("part4_line8", 4), money("part4_line9", 4),
-    money("part4_line10", 4), money("part4_line11", 4),
-    money("line50371_QC", 4),
-    money("line50373_QC", 4),
-    money("QCpart4_line3", 4), money("QCpart4_line4", 4), money("QCpart4_line5", 4),
-    money("QCpart4_line6", 4),
-    money("QCpart4_line7_1", 4),
-    money("QCpart4_line7", 4), money("QCpart4_line8", 4), money("QCpart4_line9", 4),
-    money("QCpart4_line10", 4), money("QCpart4_line11", 4), money("QCpart4_line12", 4),
-    money("QCpart4_line13", 4), money("QCpart4_line14", 4), money("QCpart4_line15", 4),
-    money("QCpart4_line16", 4), money("QCpart4_line17", 4),
-    money("QCpart4_line18_1", 4),
-    money("QCpart4_line18", 4), money("QCpart4_line19", 4), money("QCpart4_line20", 4),
-    money("QCpart4_line21", 4), money("QCpart4_line22", 4),
-    // ---- page 5: CPP besides employment; QPP overpayment and split
-    money("part5_line1", 5),
-    money("line50373", 5),
-    money("line50399", 5),
-    money("part5_line4", 5), money("part5_line5", 5), money("part5_line6", 5),
-    money("part5_line7", 5),
-    money("part5_line8_1", 5),
-    money("part5_line8", 5), money("part5_line9", 5), money("part5_line10", 5),
-    money("part5_line11", 5), money("part5_line12", 5), money("part5_line13", 5),
-    money("part5_line14", 5), money("part5_line15", 5), money("part5_line16", 5),
-    money("part5_line17", 5), money("part5_line18", 5),
-    money("part5_line19_1", 5),
-    money("part5_line19", 5), money("part5_line20", 5), money("part5_line21", 5),
-    money("part5_line22", 5), money("part5_line23", 5),
-    money("QCpart4_line23", 5), money("QCpart4_line24", 5), money("QCpart4_line25", 5),
-    money("QCpart4_line26", 5), money("QCpart4_line27", 5), money("QCpart4_line28", 5),
-    money("QCpart4_line29", 5), money("QCpart4_line30", 5), money("QCpart4_line31", 5),
-    money("QCpart4_line32", 5), money("QCpart4_line33", 5), money("QCpart4_line34", 5),
-    money("QCpart4_line35", 5), money("QCpart4_line36", 5), money("QCpart4_line37", 5),
-    money("QCpart4_line38", 5), money("QCpart4_line39", 5), money("QCpart4_line40", 5),
-    money("QCpart4_line41", 5),
-    // ---- page 6: CPP overpayment and split; Quebec self-employment worksheet
-    money("part5_line24", 6), money("part5_line25", 6), money("part5_line26", 6),
-    money("part5_line27", 6), money("part5_line28", 6), money("part5_line29", 6),
-    money("part5_line30", 6), money("part5_line31", 6), money("part5_line32", 6),
-    money("part5_line33", 6), money("part5_line34", 6), money("part5_line35", 6),
-    money("part5_line36", 6), money("part5_line37", 6), money("part5_line38", 6),
-    money("part5_line39", 6), money("part5_line40", 6), money("part5_line41", 6),
-    money("part5_line42", 6),
-    money("sl_line12", 6), money("sl_line13", 6), money("sl_line14", 6), money("sl_line15", 6),
-    money("sl_line16", 6),
-    money("sl_line22", 6), money("sl_line23", 6), money("sl_line24", 6), money("sl_line25", 6),
-    money("sl_line26", 6), money("sl_line27", 6), money("sl_line28", 6), money("sl_line29", 6),
-    money("sl_line34", 6),
-    money("sl_line40", 6),
-    money("wc445_line1", 6), money("wc445_line2", 6), money("wc445_line3", 6),
-    money("wc445_line4", 6),
-    one("wc445_line4_1", kNumber, 6, "5", "18.01801"),
-    money("wc445_line5", 6), money("wc445_line6", 6), money("wc445_line7", 6),
-    money("wc445_line8", 6),
-    money("wc445_line15", 6),
+
+    // Page 1: elections to stop or start contributing.
+    date(kYear, "CPT30_year", "Date of your election on form CPT30 to stop contributing: year")
+        .under("Part 1 - Elections to stop contributing and revocations"),
+    date(kMonth, "CPT30_month", "Date of your election on form CPT30 to stop contributing: month"),
+    date(kYear, "CPT30_revoke_year", "Date you revoked an election made on form CPT30: year"),
+    date(kMonth, "CPT30_revoke_month", "Date you revoked an election made on form CPT30: month"),
+    date(kYear, "S8_year", "Date of an election to stop contributing made on Schedule 8 in an earlier year: year"),
+    date(kMonth, "S8_month", "Date of an election to stop contributing made on Schedule 8 in an earlier year: month"),
+    date(kMonth, "line50372", "50372 Month from which you elect to stop contributing on self-employment and other earnings"),
+    date(kMonth, "line50374", "50374 Month from which you revoke an election to stop contributing made in an earlier year"),
+    number("line_AQPP", 1, nullptr, nullptr, "Number of months in 2019 for which QPP contributions are due").quebec(),
+
+    // Page 2: QPP contributions on employment income.
+    number("line_A", 2, nullptr, nullptr, "A Number of months in 2019 for which CPP contributions are due")
+        .under("Months of contributions"),
+    money("QCpart2_line1", 2, "1 Maximum pensionable earnings for the months of contributions")
+        .under("Part 2 - QPP contributions on employment income").quebec(),
+    money("line50329", 2, "50329 QPP pensionable earnings (box 26 of your T4 slips)").quebec(),
+    money("QCpart2_line3", 2, "3 Pensionable earnings: the lesser of line 1 and line 50329").quebec(),
+    money("QCpart2_line4", 2, "4 Basic exemption").quebec(),
+    money("QCpart2_line4_1", 2, "Basic exemption for the months of contributions").quebec(),
+    money("QCpart2_line5", 2, "5 Earnings subject to contributions: line 3 minus line 4 (if negative, enter 0)").quebec(),
+    money("line50330", 2, "50330 QPP contributions withheld (boxes 16 and 17 of your T4 slips)").quebec(),
+    money("QCpart2_line7", 2, "7 Base QPP contributions withheld: line 50330 x 97.2973%").inner().quebec(),
+    money("QCpart2_line8", 2, "8 Enhanced QPP contributions withheld: line 50330 minus line 7").inner().quebec(),
+    money("QCpart2_line9", 2, "9 Base QPP contributions required: line 5 x 5.4% (maximum $2,910.60)").inner().quebec(),
+    money("QCpart2_line10", 2, "10 Enhanced QPP contributions required: line 5 x 0.15%").inner().quebec(),
+    money("QCpart2_line11", 2, "11 QPP contributions required: line 9 plus line 10").quebec(),
+    money("QCpart2_line12", 2, "12 QPP overpayment: line 50330 minus line 11 (if negative, enter 0)").quebec(),
+
+    // Page 3: CPP contributions on employment income; QPP on self-employment.
+    money("part3_line1", 3, "1 Maximum pensionable earnings for the months of contributions")
+        .under("Part 3 - CPP contributions on employment income"),
+    money("line50339", 3, "50339 CPP pensionable earnings (box 26, or box 14 if box 26 is blank, of your T4 slips)"),
+    money("part3_line3", 3, "3 Pensionable earnings: the lesser of line 1 and line 50339"),
+    money("part3_line4", 3, "4 Basic exemption"),
+    money("part3_line5", 3, "5 Earnings subject to contributions: line 3 minus line 4 (if negative, enter 0)"),
+    money("line50340", 3, "50340 CPP contributions withheld (boxes 16 and 17 of your T4 slips)"),
+    money("part3_line7", 3, "7 Base CPP contributions withheld: line 50340 x 97.0588%").inner(),
+    money("part3_line8", 3, "8 Enhanced CPP contributions withheld: line 50340 minus line 7").inner(),
+    money("part3_line9", 3, "9 Base CPP contributions required: line 5 x 4.95% (maximum $2,668.05)").inner(),
+    money("part3_line10", 3, "10 Enhanced CPP contributions required: line 5 x 0.15%").inner(),
+    money("part3_line11", 3, "11 CPP contributions required: line 9 plus line 10"),
+    money("part3_line12", 3, "12 CPP overpayment: line 50340 minus line 11 (if negative, enter 0)"),
+    money("QCpart3_line3", 3, "3 Self-employment and other earnings: line 50371 plus line 50373 (maximum for the months of contributions)")
+        .under("Part 3 - QPP contributions on self-employment and other earnings only").quebec(),
+    money("QCpart3_line4", 3, "4 Basic exemption").quebec(),
+    money("QCpart3_line5", 3, "5 Earnings subject to contributions: line 3 minus line 4 (if negative, enter 0)").quebec(),
+    FieldSpec{"QCpart3_line6", kPercent, 0, "1", 3, "11.1", "6 Contribution rate"}.quebec(),
+    money("QCpart3_line7", 3, "7 QPP contributions payable: line 5 x line 6").quebec(),
+    money("QCpart3_line8", 3, "8 Base contributions: line 7 x 97.2973%").inner().quebec(),
+    money("QCpart3_line9", 3, "9 Enhanced contributions: line 7 minus line 8").inner().quebec(),
+    money("QCpart3_line10", 3, "10 Half of the base contributions: line 8 x 50%").inner().quebec(),
+    money("QCpart3_line11", 3, "11 Deduction: line 9 plus line 10").quebec(),
+
+    // Page 4: CPP on self-employment; QPP besides employment.
+    money("part4_line1", 4, "1 Net self-employment earnings for the months of contributions")
+        .under("Part 4 - CPP contributions on self-employment and other earnings only"),
+    money("part4_line3", 4, "3 Line 1 plus line 50373 (maximum for the months of contributions)"),
+    money("part4_line4", 4, "4 Basic exemption"),
+    money("part4_line5", 4, "5 Earnings subject to contributions: line 3 minus line 4 (if negative, enter 0)"),
+    {"part4_line6", kPercent, 0, "1", 4, "10.2", "6 Contribution rate"},
+    money("part4_line7", 4, "7 CPP contributions payable: line 5 x line 6"),
+    money("part4_line8", 4, "8 Base contributions: line 7 x 97.0588%").inner(),
+    money("part4_line9", 4, "9 Enhanced contributions: line 7 minus line 8").inner(),
+    money("part4_line10", 4, "10 Half of the base contributions: line 8 x 50%").inner(),
+    money("part4_line11", 4, "11 Deduction: line 9 plus line 10"),
+    money("line50371_QC", 4, "50371 Net self-employment earnings in Quebec")
+        .under("Part 4 - QPP contributions on self-employment and other earnings besides employment income")
+        .quebec(),
+    money("line50373_QC", 4, "50373 Other earnings on which you elect to pay QPP contributions").quebec(),
+    money("QCpart4_line3", 4, "3 Line 50371 plus line 50373 (if negative, enter 0)").quebec(),
+    money("QCpart4_line4", 4, "4 QPP contributions withheld (line 50330)").quebec(),
+    money("QCpart4_line5", 4, "5 Amount from line 4").quebec(),
+    money("QCpart4_line6", 4, "6 QPP contributions required (line 11 of Part 2)").quebec(),
+    money("QCpart4_line7_1", 4, "Line 5 minus line 6 (if negative, enter 0)").quebec(),
+    money("QCpart4_line7", 4, "7 Amount from the line above").quebec(),
+    money("QCpart4_line8", 4, "8 Contributions withheld that are not overpaid").quebec(),
+    money("QCpart4_line9", 4, "9 Earnings those contributions cover: line 8 x 100 / 5.55").quebec(),
+    money("QCpart4_line10", 4, "10 Maximum pensionable earnings").quebec(),
+    money("QCpart4_line11", 4, "11 Basic exemption").quebec(),
+    money("QCpart4_line12", 4, "12 Line 10 minus line 11 (if negative, enter 0)").quebec(),
+    money("QCpart4_line13", 4, "13 Amount from line 9").quebec(),
+    money("QCpart4_line14", 4, "14 Line 12 minus line 13 (if negative, enter 0)").quebec(),
+    money("QCpart4_line15", 4, "15 The lesser of line 3 and line 14").quebec(),
+    money("QCpart4_line16", 4, "16 Basic exemption minus line 50329 (if negative, enter 0)").quebec(),
+    money("QCpart4_line17", 4, "17 Line 3 minus line 12 (if negative, enter 0)").quebec(),
+    money("QCpart4_line18_1", 4, "Line 16 minus line 17 (if negative, enter 0)").quebec(),
+    money("QCpart4_line18", 4, "18 Amount from the line above").quebec(),
+    money("QCpart4_line19", 4, "19 Line 15 minus line 18 (maximum for the months of contributions)").quebec(),
+    money("QCpart4_line20", 4, "20 Line 19 x 11.1%").quebec(),
+    money("QCpart4_line21", 4, "21 QPP overpayment on employment income x 2").quebec(),
+    money("QCpart4_line22", 4, "22 QPP contributions payable on self-employment and other earnings: line 20 minus line 21 (if negative, enter 0)").quebec(),
+
+    // Page 5: CPP besides employment; QPP overpayment and split.
+    money("part5_line1", 5, "1 Net self-employment earnings for the months of contributions")
+        .under("Part 5 - CPP contributions on self-employment and other earnings besides employment income"),
+    money("line50373", 5, "50373 Other earnings on which you elect to pay CPP contributions (form CPT20)"),
+    money("line50399", 5, "50399 Other earnings on which you elect to pay CPP contributions besides employment (form CPT20)"),
+    money("part5_line4", 5, "4 Line 1 plus line 50373 plus line 50399 (if negative, enter 0)"),
+    money("part5_line5", 5, "5 CPP contributions withheld (line 50340)"),
+    money("part5_line6", 5, "6 Amount from line 5"),
+    money("part5_line7", 5, "7 CPP contributions required (line 11 of Part 3)"),
+    money("part5_line8_1", 5, "Line 6 minus line 7 (if negative, enter 0)"),
+    money("part5_line8", 5, "8 Amount from the line above"),
+    money("part5_line9", 5, "9 Contributions withheld that are not overpaid"),
+    money("part5_line10", 5, "10 Earnings those contributions cover: line 9 x 100 / 5.1"),
+    money("part5_line11", 5, "11 Maximum pensionable earnings"),
+    money("part5_line12", 5, "12 Basic exemption"),
+    money("part5_line13", 5, "13 Line 11 minus line 12 (if negative, enter 0)"),
+    money("part5_line14", 5, "14 Amount from line 10"),
+    money("part5_line15", 5, "15 Line 13 minus line 14 (if negative, enter 0)"),
+    money("part5_line16", 5, "16 The lesser of line 4 and line 15"),
+    money("part5_line17", 5, "17 Basic exemption minus line 50339 (if negative, enter 0)"),
+    money("part5_line18", 5, "18 Line 4 minus line 13 (if negative, enter 0)"),
+    money("part5_line19_1", 5, "Line 17 minus line 18 (if negative, enter 0)"),
+    money("part5_line19", 5, "19 Amount from the line above"),
+    money("part5_line20", 5, "20 Line 16 minus line 19 (maximum for the months of contributions)"),
+    money("part5_line21", 5, "21 Line 20 x 10.2%"),
+    money("part5_line22", 5, "22 CPP overpayment on employment income x 2"),
+    money("part5_line23", 5, "23 CPP contributions payable on self-employment and other earnings: line 21 minus line 22 (if negative, enter 0)"),
+    money("QCpart4_line23", 5, "23 Base QPP contributions withheld (line 7 of Part 2)")
+        .under("Part 4 (continued) - QPP base and enhanced contributions").quebec(),
+    money("QCpart4_line24", 5, "24 Base QPP contributions required (line 9 of Part 2)").quebec(),
+    money("QCpart4_line25", 5, "25 Line 23 minus line 24 (if negative, enter 0)").quebec(),
+    money("QCpart4_line26", 5, "26 Enhanced QPP contributions withheld (line 8 of Part 2)").quebec(),
+    money("QCpart4_line27", 5, "27 Enhanced QPP contributions required (line 10 of Part 2)").quebec(),
+    money("QCpart4_line28", 5, "28 Line 26 minus line 27 (if negative, enter 0)").quebec(),
+    money("QCpart4_line29", 5, "29 Negative amount of line 22 before it is brought to 0").quebec(),
+    money("QCpart4_line30", 5, "30 QPP overpayment refunded: line 29 x 50%").quebec(),
+    money("QCpart4_line31", 5, "31 Base part: line 30 x 97.2973%").inner().quebec(),
+    money("QCpart4_line32", 5, "32 Enhanced part: line 30 minus line 31").inner().quebec(),
+    money("QCpart4_line33", 5, "33 Line 25 minus line 31 (if negative, enter 0)").quebec(),
+    money("QCpart4_line34", 5, "34 Line 28 minus line 32 (if negative, enter 0)").quebec(),
+    money("QCpart4_line35", 5, "35 QPP contributions payable (line 22)").quebec(),
+    money("QCpart4_line36", 5, "36 Base contributions: line 35 x 97.2973%").inner().quebec(),
+    money("QCpart4_line37", 5, "37 Enhanced contributions: line 35 minus line 36").inner().quebec(),
+    money("QCpart4_line38", 5, "38 Half of the base contributions: line 36 x 50%").inner().quebec(),
+    money("QCpart4_line39", 5, "39 Line 37 plus line 38").quebec(),
+    money("QCpart4_line40", 5, "40 Line 25 plus line 38").quebec(),
+    money("QCpart4_line41", 5, "41 Line 28 plus line 39").quebec(),
+
+    // Page 6: CPP overpayment and split; Quebec self-employment worksheet.
+    money("part5_line24", 6, "24 Base CPP contributions withheld (line 7 of Part 3)")
+        .under("Part 5 (continued) - CPP base and enhanced contributions"),
+    money("part5_line25", 6, "25 Base CPP contributions required (line 9 of Part 3)"),
+    money("part5_line26", 6, "26 Line 24 minus line 25 (if negative, enter 0)"),
+    money("part5_line27", 6, "27 Enhanced CPP contributions withheld (line 8 of Part 3)"),
+    money("part5_line28", 6, "28 Enhanced CPP contributions required (line 10 of Part 3)"),
+    money("part5_line29", 6, "29 Line 27 minus line 28 (if negative, enter 0)"),
+    money("part5_line30", 6, "30 Negative amount of line 23 before it is brought to 0"),
+    money("part5_line31", 6, "31 CPP overpayment refunded: line 30 x 50%"),
+    money("part5_line32", 6, "32 Base part: line 31 x 97.0588%").inner(),
+    money("part5_line33", 6, "33 Enhanced part: line 31 minus line 32").inner(),
+    money("part5_line34", 6, "34 Line 26 minus line 32 (if negative, enter 0)"),
+    money("part5_line35", 6, "35 Line 29 minus line 33 (if negative, enter 0)"),
+    money("part5_line36", 6, "36 CPP contributions payable (line 23)"),
+    money("part5_line37", 6, "37 Base contributions: line 36 x 97.0588%").inner(),
+    money("part5_line38", 6, "38 Enhanced contributions: line 36 minus line 37").inner(),
+    money("part5_line39", 6, "39 Half of the base contributions: line 37 x 50%").inner(),
+    money("part5_line40", 6, "40 Line 38 plus line 39"),
+    money("part5_line41", 6, "41 Line 26 plus line 39"),
+    money("part5_line42", 6, "42 Line 29 plus line 40"),
+    money("sl_line12", 6, "12 Gross business income (line 13499)")
+        .under("Quebec self-employment summary").within("Gross income").quebec(),
+    money("sl_line13", 6, "13 Gross farming income (line 14099)").quebec(),
+    money("sl_line14", 6, "14 Gross fishing income (line 14299)").quebec(),
+    money("sl_line15", 6, "15 Gross professional income (line 13699)").quebec(),
+    money("sl_line16", 6, "16 Gross commission income (line 13899)").quebec(),
+    money("sl_line22", 6, "22 Net business income (line 13500)").within("Net income").quebec(),
+    money("sl_line23", 6, "23 Net farming income (line 14100)").quebec(),
+    money("sl_line24", 6, "24 Net fishing income (line 14300)").quebec(),
+    money("sl_line25", 6, "25 Net professional income (line 13700)").quebec(),
+    money("sl_line26", 6, "26 Net commission income (line 13900)").quebec(),
+    money("sl_line27", 6, "27 Total net self-employment earnings").quebec(),
+    money("sl_line28", 6, "28 Adjustment to your self-employment earnings").quebec(),
+    money("sl_line29", 6, "29 Other adjustment to your self-employment earnings").quebec(),
+    money("sl_line34", 6, "34 Line 27 plus line 28 plus line 29").quebec(),
+    money("sl_line40", 6, "40 Earnings used for the worksheet").quebec(),
+    money("wc445_line1", 6, "1 Total net self-employment earnings (line 27 of the summary)")
+        .under("Worksheet - QPP contributions withheld and other earnings").quebec(),
+    money("wc445_line2", 6, "2 Amount from line 40 of the summary").quebec(),
+    money("wc445_line3", 6, "3 Other earnings on which you elect to pay QPP contributions").quebec(),
+    money("wc445_line4", 6, "4 QPP contributions withheld (box 17 of your T4 slips)").quebec(),
+    number("wc445_line4_1", 6, "5", "18.01801", "Earnings per dollar of contribution (1 / 5.55%)").quebec(),
+    money("wc445_line5", 6, "5 Earnings covered by the contributions withheld: line 4 x the factor above").quebec(),
+    money("wc445_line6", 6, "6 Basic exemption for the months of contributions").quebec(),
+    money("wc445_line7", 6, "7 Line 5 plus line 6").quebec(),
+    money("wc445_line8", 6, "8 Earnings on which contributions are to be made").quebec(),
+    money("wc445_line15", 6, "15 The lesser of line 7 and line 8").quebec(),
 };
 
 // Fields that trigger_cal writes, in the order the schedule shows them.
@@ -235,10 +331,7 @@ void storeFactor(bool testEmployment, double exemptMonths) {
 
 void FormS8::add_fields() {
   FormData::add_fields();
-  for (const FieldRun& r : kFields) {
-    pageNum = r.page;
-    new_field(r.name, r.type, 0, r.dec, r.def);
-  }
+  declare(kFields);
 }
 
 // ------------------------------------------------------------ who contributes

@@ -152,10 +152,28 @@ TEST_F(PageFilesTest, SlipPageOffersTheSlipsProvincesAndCodes) {
   EXPECT_NE(rowOf(html, "box14").find("<td class=\"amount\"><input"), std::string::npos);
 }
 
+TEST_F(PageFilesTest, QuebecRowsAreOnTheQuebecPageOnly) {
+  // Schedule 8's QPP lines are for residents of Quebec; the CPP months are for everyone.
+  const std::string other = pageText("S8-2");
+  const std::string quebec = pageText("S8-2-QC");
+  EXPECT_TRUE(rowOf(other, "QCpart2_line1").empty());
+  EXPECT_TRUE(rowOf(other, "line50329").empty());
+  EXPECT_FALSE(rowOf(quebec, "QCpart2_line1").empty());
+  EXPECT_FALSE(rowOf(quebec, "line50329").empty());
+  EXPECT_FALSE(rowOf(other, "line_A").empty());
+  EXPECT_FALSE(rowOf(quebec, "line_A").empty());
+  // A page with no Quebec variant of its own keeps its Quebec rows: the T4
+  // of a Quebec employer has QPP boxes whoever files it.
+  EXPECT_FALSE(rowOf(pageText("T4"), "box17").empty());
+  EXPECT_TRUE(pageShowsQuebecRows("T4", 1, "T4"));
+  EXPECT_FALSE(pageShowsQuebecRows("S8", 2, "S8-2"));
+  EXPECT_TRUE(pageShowsQuebecRows("S8", 2, "S8-2-QC"));
+}
+
 // A field a person sees must be worded, not named: "Add box1 num" is no
 // line of any form. The forms listed are those whose wording is done.
 TEST_F(PageFilesTest, NoShownFieldIsWordedByItsOwnName) {
-  const std::set<std::string> worded = {"ID", "T4"};
+  const std::set<std::string> worded = {"ID", "T4", "S8"};
   for (FormBase* type : engine().taxpayer(0).allForms.values()) {
     if (!worded.count(type->formName)) continue;
     FormData* copy = type->copy(0);

@@ -219,9 +219,21 @@
     refreshGroups();
   };
 
-  window.setInputElementFocus = function (name) {
+  // The element a person sees for a field: a box behind a group's list is
+  // seen as that list.
+  function shownElement(name) {
     var input = named("input", name);
-    if (input) input.focus();
+    if (input && isGroupBox(input)) {
+      var lists = document.querySelectorAll("select.group");
+      for (var i = 0; i < lists.length; i++)
+        if (groupBoxes(lists[i]).indexOf(input) >= 0) return lists[i];
+    }
+    return input;
+  }
+
+  window.setInputElementFocus = function (name) {
+    var el = shownElement(name);
+    if (el) el.focus();
   };
 
   window.forceBlur = function () {
@@ -230,8 +242,8 @@
   };
 
   window.scrollToField = function (name) {
-    var input = named("input", name);
-    if (input) input.scrollIntoView({block: "center"});
+    var el = shownElement(name);
+    if (el) el.scrollIntoView({block: "center"});
   };
 
   function idTokens(el) {
@@ -274,12 +286,13 @@
         input.setAttribute("style", s);
       }
     }
+    var target = shownElement(name);
     var selects = document.getElementsByTagName("select");
     for (var j = 0; j < selects.length; j++) {
       var sel = selects[j];
       var cell = sel.parentElement;
       var around = cell ? [cell.previousElementSibling, cell.nextElementSibling] : [];
-      var match = (sel.getAttribute("name") || "").toLowerCase() === lower;
+      var match = (sel.getAttribute("name") || "").toLowerCase() === lower || sel === target;
       around.forEach(function (c) {
         if (!c) return;
         var st = c.getAttribute("style") || "";
