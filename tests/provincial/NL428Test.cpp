@@ -415,6 +415,20 @@ TEST_F(NL428, CoupleClaimsTheBasicReductionOnce) {
   engine().currTaxpayer = 0;
 }
 
+// A worksheet first used while another province is the residence keeps no
+// net income it would then stop following; it takes the income up once the
+// province is Newfoundland and Labrador.
+TEST_F(ProvincialTest, WorksheetFirstUsedForAnotherProvinceHoldsNoIncome) {
+  boot(registryCalculating({"ID", "NL428", "NL428WS"}));
+  province("NS");
+  set("T1", "line23600", "40000");
+  use("NL428WS");
+  EXPECT_DOUBLE_EQ(value("NL428WS", "line58080_line2"), 0);
+  province("NL");
+  adjustSheets("NL");  // as choosing the province on form ID does
+  EXPECT_DOUBLE_EQ(value("NL428WS", "line58080_line2"), 40000);
+}
+
 // --------------------------------------------------- whole returns
 
 class NewfoundlandReturn : public ProvincialReturnTest {

@@ -110,6 +110,13 @@ TEST_F(NLSchedules, CoupleReadsTheSpousesReturn) {
   set("T1", "line26000", "40000", 0, 1);
   EXPECT_NEAR(s2("line6"), 3619.31 / 0.087, 0.005);
   set("T1", "line26000", "10000", 0, 1);
+  // The tuition the spouse designates for transfer, unless marked as going
+  // to someone else.
+  set("NL(S11)", "line59200", "3000", 0, 1);
+  EXPECT_DOUBLE_EQ(s2("line59090"), 3000);
+  EXPECT_DOUBLE_EQ(s2("line9"), 14775);
+  set("NL(S11)", "line59200_1", "X", 0, 1);
+  EXPECT_DOUBLE_EQ(s2("line59090"), 0);
   // A claimant whose own credits cover the own tax takes nothing.
   set("T1", "line26000", "9000", 0, 0);  // 783 under 819.02
   EXPECT_DOUBLE_EQ(s2("line9"), 0);
