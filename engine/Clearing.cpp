@@ -289,6 +289,17 @@ void removeCopy(FormBase& type, FormData& copy) {
     if (done.insert(d).second) recalcDependant(*d);
   for (FieldData* f : readers)
     if (done.insert(f).second) f->calculate();
+  type.retire(&copy);
+}
+
+std::size_t heldCopies() {
+  std::size_t held = 0;
+  for (auto& t : engine().taxpayers) {
+    std::unordered_set<const FormBase*> seen;
+    for (FormBase* type : t->allForms.values())
+      if (type && seen.insert(type).second) held += type->heldCopies();
+  }
+  return held;
 }
 
 // ------------------------------------------------------------ operations
@@ -438,6 +449,12 @@ void clearForms() {
       if (i >= 0 && list->getFormType(i) != "D" && list->getFormUsed(i)) list->setFormUsed(i, false);
     }
   }
+
+  // The copies of the file left behind (and those deleted while it was open)
+  // are linked from nowhere now: they are freed, so that opening file after
+  // file holds no more than the open one.
+  for (auto& t : e.taxpayers)
+    for (FormBase* type : formTypes(*t)) type->releaseRetired();
 
   resetVisitedProvinces();
   for (auto& t : e.taxpayers)

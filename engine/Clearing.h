@@ -8,6 +8,7 @@
 // dependants record names it afterwards. Links that stood for "copy 0 of
 // the form" pass to the copy that becomes copy 0.
 
+#include <cstddef>
 #include <string>
 
 namespace ledger {
@@ -49,6 +50,9 @@ bool foundProv(const std::string& text);
 // hands the links it held as copy 0 to the new copy 0, drops every other
 // link to it and recalculates what read it.
 void removeCopy(FormBase& type, FormData& copy);
+// Every copy the form types of both returns hold, shown, hidden or retired
+// and not yet freed.
+std::size_t heldCopies();
 
 // On a filed return (or the other return of a couple, when filed), a copy
 // that existed at filing leaves "number=snapshot" in its form type's

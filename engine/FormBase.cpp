@@ -1,5 +1,8 @@
 #include "engine/FormBase.h"
 
+#include <algorithm>
+#include <unordered_set>
+
 #include "engine/Engine.h"
 #include "engine/Helpers.h"
 #include "engine/Taxpayer.h"
@@ -24,6 +27,23 @@ FormData* FormBase::adopt(std::unique_ptr<FormData> copy) {
 SrcFields* FormBase::newRecord() {
   records_.push_back(std::make_unique<SrcFields>());
   return records_.back().get();
+}
+
+void FormBase::retire(FormData* copy) {
+  if (copy && std::find(retired_.begin(), retired_.end(), copy) == retired_.end())
+    retired_.push_back(copy);
+}
+
+void FormBase::releaseRetired() {
+  if (retired_.empty()) return;
+  // A copy shown again after it was retired stays.
+  std::erase_if(retired_, [&](FormData* c) {
+    return std::find(formDatas.begin(), formDatas.end(), c) != formDatas.end();
+  });
+  std::unordered_set<const FormData*> gone(retired_.begin(), retired_.end());
+  if (gone.count(calculationForm)) calculationForm = nullptr;
+  std::erase_if(owned_, [&](const std::unique_ptr<FormData>& c) { return gone.count(c.get()) != 0; });
+  retired_.clear();
 }
 
 FormData* FormBase::buildCopy(std::unique_ptr<FormData> made) {
@@ -133,5 +153,11 @@ FormDataChild* FormBaseChild::add_hideFormData() {
 void FormBaseChild::add_formData(FormData* child) { formDatas.push_back(child); }
 
 void FormBaseChild::delete_formData(FormData* child) {}
+
+void FormBaseChild::releaseRetired() {
+  for (FormData* c : retired_)
+    if (std::find(formDatas.begin(), formDatas.end(), c) == formDatas.end()) std::erase(hideFormDatas, c);
+  FormBase::releaseRetired();
+}
 
 }  // namespace ledger

@@ -72,17 +72,26 @@ class FormBase {
   }
   bool isChildForm() const { return childForm_; }
 
-  // Takes ownership of a copy (visible or not); copies are never destroyed
-  // while the program runs, so no reference to one can dangle.
+  // Takes ownership of a copy (visible or not); a copy is destroyed only
+  // once it is retired and released, so no link to one can dangle.
   FormData* adopt(std::unique_ptr<FormData> copy);
   // A new dependants record owned by this form type.
   SrcFields* newRecord();
+
+  // A copy taken out of the form type for good (nothing links to it any
+  // more) waits here until releaseRetired frees it: at New and Open, once
+  // the editor has left every copy of the file behind.
+  void retire(FormData* copy);
+  virtual void releaseRetired();
+  // The copies this form type holds, shown or not, retired ones included.
+  std::size_t heldCopies() const { return owned_.size(); }
 
  protected:
   // Makes `made` a copy of this form type: its fields, and its internal
   // fields unless the form type is deferred. Not yet listed anywhere.
   FormData* buildCopy(std::unique_ptr<FormData> made);
   bool childForm_ = false;
+  std::vector<FormData*> retired_;
 
  private:
   std::vector<std::unique_ptr<FormData>> owned_;
@@ -111,6 +120,7 @@ class FormBaseChild : public FormBase {
   using FormBase::add_formData;
   // Drops a visible child copy (the form resets what it fed in its owner).
   virtual void delete_formData(FormData* child);
+  void releaseRetired() override;
 };
 
 class FormBLANKs : public FormTypeOf<FormBLANK> {

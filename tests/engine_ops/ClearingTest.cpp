@@ -286,6 +286,39 @@ TEST_F(Clearing, EmptiesEveryReturnInUse) {
   EXPECT_EQ(e.currTaxpayer, 1);
 }
 
+// What New and Open leave behind is freed: slips added and deleted (the
+// first one too), a child copy its box dropped and one that went with its
+// owner's file. However often it is done, clearing ends holding the copies
+// of a fresh start, and the forms still calculate.
+TEST_F(Clearing, CopiesLeftBehindAreFreed) {
+  const std::size_t atStart = heldCopies();
+  for (int round = 0; round < 3; ++round) {
+    addCopies("SLIP", 4);
+    for (int c = 0; c < 4; ++c) set("SLIP", "box14", std::to_string(100 * (c + 1)), c);
+    deleForm("SLIP", 2);
+    deleForm("SLIP", 0);
+    addCopies("OWNER", 1);
+    FormData* owner = form("OWNER")->copy(0);
+    set("OWNER", "motor", "X");
+    owner->Form_Change(*findField("motor", "OWNER"));
+    set("OWNER", "motor", "");
+    owner->Form_Change(*findField("motor", "OWNER"));  // the child is dropped
+    set("OWNER", "motor", "X");
+    owner->Form_Change(*findField("motor", "OWNER"));  // and a new one made
+    ASSERT_EQ(copies("MOTOR"), 1u);
+    EXPECT_GT(heldCopies(), atStart + 4);
+
+    clearForms();
+    EXPECT_EQ(heldCopies(), atStart) << "round " << round;
+    EXPECT_EQ(form("SLIP")->calculationForm, nullptr);
+    EXPECT_TRUE(static_cast<FormBaseChild*>(form("MOTOR"))->hideFormDatas.empty());
+    set("SLIP", "box14", "50");
+    EXPECT_DOUBLE_EQ(num("doubled", "SLIP"), 100);
+    EXPECT_DOUBLE_EQ(num("sum", "TOT"), 50);
+    clearForms();
+  }
+}
+
 TEST_F(Clearing, LeavesBatchModeAsTheCallerHadIt) {
   {
     BatchMode loading;
