@@ -69,21 +69,21 @@ using namespace rows;
 // After the marital status change (MaritalChangeRows.h).
 const FieldSpec kFields[] = {
     // ---- spouse or common-law partner amount
-    money("line30300_line1", 1, "1 Base amount"),
+    money("line30300_line1", 1, "1 Base amount").under("Spouse or common-law partner amount (line 30300)"),
     money("line30300_line1_prt", 1, "1 Base amount", "12069"),
     money("line51090", 1, "51090 Canada caregiver amount for an infirm spouse ($2,230)"),
     money("line30300_line3", 1, "3 Line 1 plus line 51090, for the part of the year resident"),
     money("line30300_line4", 1, "4 Spouse's or common-law partner's net income"),
     money("line30300_line5", 1, "5 Line 3 minus line 4 (if negative, enter 0; to line 30300)"),
     // ---- Canada caregiver amount for the spouse
-    money("line30425_line1", 1, "1 Base amount"),
+    money("line30425_line1", 1, "1 Base amount").under("Canada caregiver amount for spouse or common-law partner (line 30425)"),
     money("line30425_line1_prt", 1, "1 Base amount", "23906"),
     money("line30425_line2", 1, "2 Spouse's or common-law partner's net income"),
     money("line30425_line3", 1, "3 Line 1 minus line 2 (maximum $7,140)"),
     money("line30425_line4", 1, "4 Amount from line 30300"),
     money("line30425_line5", 1, "5 Line 3 minus line 4 (if negative, enter 0; to line 30425)"),
     // ---- eligible dependant (page only: the dependant chart is read)
-    text("line30400_name", 1, "Name of the eligible dependant"),
+    text("line30400_name", 1, "Name of the eligible dependant").under("Amount for an eligible dependant (line 30400)"),
     text("line30400_address", 1, "Address of the eligible dependant"),
     date("line30400_year", kYear, 1, "Year of birth"),
     text("line30400_relationship", 1, "Relationship to you"),
@@ -96,7 +96,7 @@ const FieldSpec kFields[] = {
     money("line51106", 1, "51106 Dependant's net income"),
     money("line30400_line5", 1, "5 Line 3 minus line 51106 (if negative, enter 0)"),
     // ---- caregiver amount for an infirm dependant (page only)
-    text("line30450_name", 1, "Name of the infirm dependant"),
+    text("line30450_name", 1, "Name of the infirm dependant").under("Canada caregiver amount for other infirm dependants age 18 or older (line 30450)"),
     text("line30450_address", 1, "Address of the infirm dependant"),
     date("line30450_year", kYear, 1, "Year of birth"),
     text("line30450_relationship", 1, "Relationship to you"),

@@ -68,7 +68,7 @@ const FieldSpec kFields[] = {
     wholeMoney("line24620_1", 0, "LLP repayment required this year"),
 
     // ---- page 1: contributions
-    money("RRSPLimit", 1, "RRSP/PRPP deduction limit for 2019"),
+    money("RRSPLimit", 1, "RRSP/PRPP deduction limit for 2019").under("Contributions"),
     money("line1", 1, "1 Unused RRSP/PRPP contributions from previous years"),
     money("line2", 1, "2 Contributions made from March 2, 2019, to December 31, 2019"),
     money("line3", 1, "3 Contributions made from January 1, 2020, to March 2, 2020"),
@@ -77,7 +77,7 @@ const FieldSpec kFields[] = {
     money("line5", 1, "5 Total available: line 1 plus line 24500"),
 
     // ---- page 2: repayments and the deduction
-    money("line6", 2, "6 Amount from line 5"),
+    money("line6", 2, "6 Amount from line 5").under("Repayments and the deduction"),
     wholeMoney("line24600", 2, "24600 Repayments under the Home Buyers' Plan"),
     wholeMoney("line24620", 2, "24620 Repayments under the Lifelong Learning Plan"),
     money("line9", 2, "9 Line 24600 plus line 24620"),
@@ -94,7 +94,7 @@ const FieldSpec kFields[] = {
     money("line18", 2, "18 Unused contributions available to carry forward: line 10 minus line 20800"),
 
     // ---- page 3: withdrawals
-    wholeMoney("line24700", 3, "24700 Withdrawals under the Home Buyers' Plan"),
+    wholeMoney("line24700", 3, "24700 Withdrawals under the Home Buyers' Plan").under("Withdrawals"),
     text("line25900", 3, "25900 HBP withdrawal mark"),
     wholeMoney("line26300", 3, "26300 Withdrawals under the Lifelong Learning Plan"),
     text("line26400", 3, "26400 LLP withdrawal mark"),

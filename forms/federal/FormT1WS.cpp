@@ -42,7 +42,7 @@ const FieldSpec kPage0[] = {
 };
 
 const FieldSpec kDividends[] = {
-    text("dividend_desc1", 1, "Other than eligible dividends: slips"),
+    text("dividend_desc1", 1, "Other than eligible dividends: slips").under("Lines 12000 and 12010 - Taxable amount of dividends").within("Other than eligible dividends"),
     text("dividend_desc2", 1, "Other than eligible dividends: description"),
     text("dividend_desc3", 1, "Other than eligible dividends: description"),
     text("dividend_desc4", 1, "Other than eligible dividends: note"),
@@ -50,7 +50,7 @@ const FieldSpec kDividends[] = {
     money("dividend2", 1, "Other taxable other than eligible dividends"),
     money("dividend3", 1, "Other taxable other than eligible dividends"),
     money("line12010", 1, "12010 Taxable amount of other than eligible dividends"),
-    text("dividend_desc5", 1, "Eligible dividends: slips"),
+    text("dividend_desc5", 1, "Eligible dividends: slips").within("Eligible dividends"),
     text("dividend_desc6", 1, "Eligible dividends: description"),
     text("dividend_desc7", 1, "Eligible dividends: description"),
     money("dividend5", 1, "Taxable eligible dividends from slips"),
@@ -64,9 +64,9 @@ const FieldSpec kForeignInterestDesc[] = {
 };
 
 const FieldSpec kInterestAndCharges[] = {
-    money("foreign_interest", 1, "Foreign interest and investment income"),
+    money("foreign_interest", 1, "Foreign interest and investment income").inner(),
     {"line12100", kMoney, 0, "0", 1, nullptr, "12100 Interest and other investment income"},
-    text("carrying_charge_desc1", 1, "Carrying charges: description"),
+    text("carrying_charge_desc1", 1, "Carrying charges: description").under("Line 22100 - Carrying charges, interest expenses and other expenses"),
     text("carrying_charge_desc2", 1, "Carrying charges: description"),
     text("interest_expenses_desc", 1, "Interest expenses: description"),
     text("other_expenses_desc", 1, "Other expenses: description"),
@@ -77,7 +77,7 @@ const FieldSpec kInterestAndCharges[] = {
     money("interest_expenses", 1, "Interest expenses"),
     money("other_expenses", 1, "Other expenses"),
     money("line22100", 1, "22100 Carrying charges, interest expenses and other expenses"),
-    money("bank_interest", 1, "Interest from bank accounts"),
+    money("bank_interest", 1, "Interest from bank accounts").under("Interest and investment income by source"),
     money("bond_interest", 1, "Interest from bonds"),
     money("trust_interest", 1, "Interest from trusts"),
     money("mortgage_interest", 1, "Interest from mortgages"),
@@ -85,7 +85,7 @@ const FieldSpec kInterestAndCharges[] = {
 };
 
 const FieldSpec kPage2[] = {
-    money("line23500_line1", 2, "1 Old age security pension (line 11300)"),
+    money("line23500_line1", 2, "1 Old age security pension (line 11300)").under("Line 23500 - Social benefits repayment"),
     money("line23500_line2", 2, "2 Net federal supplements (line 14600)"),
     money("line23500_line3", 2, "3 Line 1 plus line 2"),
     money("line23500_line4", 2, "4 Old age security already recovered (T4A(OAS) box 20)"),
@@ -108,7 +108,7 @@ const FieldSpec kPage2[] = {
     money("line23500_line19", 2, "19 Old age security repayment: the smaller of line 5 and line 18"),
     money("line23500_line20", 2, "20 Employment insurance repayment (line 7)"),
     money("line23500_line21", 2, "21 Social benefits repayment: line 19 plus line 20"),
-    money("line30100_line1", 2, "1 Maximum age amount"),
+    money("line30100_line1", 2, "1 Maximum age amount").under("Line 30100 - Age amount"),
     money("line30100_line2", 2, "2 Net income (line 23600)"),
     money("line30100_line3", 2, "3 Base amount", "37790"),
     money("line30100_line4", 2, "4 Line 2 minus line 3"),
@@ -117,11 +117,11 @@ const FieldSpec kPage2[] = {
 };
 
 const FieldSpec kPage3Totals[] = {
-    money("line1", 3, "1 Total eligible home accessibility expenses"),
+    money("line1", 3, "1 Total eligible home accessibility expenses").within("Totals"),
     money("line2", 3, "2 The smaller of line 1 and $10,000"),
     money("line3", 3, "3 Expenses claimed by other eligible individuals"),
     money("line4", 3, "31285 Home accessibility expenses: line 2 minus line 3"),
-    money("line31400_line1", 3, "1 Pension income (line 11500) minus T4A pension amounts marked SPP"),
+    money("line31400_line1", 3, "1 Pension income (line 11500) minus T4A pension amounts marked SPP").under("Line 31400 - Pension income amount"),
     money("line31400_line2", 3, "2 Amounts included on line 11500 that do not qualify"),
     money("line31400_line3", 3, "3 Other amounts that do not qualify"),
     money("line31400_line4", 3, "4 Further amounts that do not qualify"),
@@ -133,7 +133,7 @@ const FieldSpec kPage3Totals[] = {
 };
 
 const FieldSpec kPage4[] = {
-    money("line31600_line1", 4, "1 Maximum supplement"),
+    money("line31600_line1", 4, "1 Maximum supplement").under("Line 31600 - Supplement for a person under 18"),
     money("line31600_line2", 4, "2 Child care and attendant care expenses"),
     money("line31600_line3", 4, "3 Base amount", "2875"),
     money("line31600_line4_1", 4, "Line 2 minus line 3"),
@@ -142,7 +142,7 @@ const FieldSpec kPage4[] = {
 };
 
 const FieldSpec kPage6[] = {
-    money("line45200_line1", 6, "1 Net income (line 23600)"),
+    money("line45200_line1", 6, "1 Net income (line 23600)").under("Line 45200 - Refundable medical expense supplement"),
     money("line45200_line2", 6, "2 Spouse's net income"),
     money("line45200_line3_1", 6, "Line 1 plus line 2"),
     money("line45200_line3", 6, "3 Line 1 plus line 2"),
@@ -188,7 +188,9 @@ std::vector<FieldSpec> buildFields() {
   add(kPage0);
   add(kDividends);
   for (int i = 1; i <= kInterestRows; ++i)
-    rows.push_back(text(keep(format("interest_desc%d", i)), 1, "Interest and investment income: description"));
+    rows.push_back(i == 1 ? text(keep(format("interest_desc%d", i)), 1, "Interest and investment income: description")
+                                .under("Line 12100 - Interest and other investment income")
+                          : text(keep(format("interest_desc%d", i)), 1, "Interest and investment income: description"));
   add(kForeignInterestDesc);
   rows.push_back(money("interest1", 1, "Interest and other investment income from slips"));
   for (int i = 2; i <= kInterestRows; ++i)
@@ -197,7 +199,8 @@ std::vector<FieldSpec> buildFields() {
   add(kPage2);
   for (int i = 1; i <= kExpenseRows; ++i) {
     const std::string row = format("Expense %d: ", i);
-    rows.push_back(text(keep(format("%s%d", "date", i)), 3, keep(row + "date")));
+    const FieldSpec date = text(keep(format("%s%d", "date", i)), 3, keep(row + "date"));
+    rows.push_back(i == 1 ? date.under("Line 31285 - Home accessibility expenses") : date);
     rows.push_back(text(keep(format("%s%d", "name", i)), 3, keep(row + "paid to")));
     rows.push_back(text(keep(format("%s%d", "GST", i)), 3, keep(row + "GST/HST registration number")));
     rows.push_back(text(keep(format("%s%d", "desc", i)), 3, keep(row + "description")));
@@ -209,7 +212,8 @@ std::vector<FieldSpec> buildFields() {
     const PoliticalColumn& d = kPoliticalDefaults[static_cast<std::size_t>(c - 1)];
     auto name = [&](int line) { return keep(format("line41000_col%d_line%d", c, line)); };
     auto label = [&](const char* text) { return keep(format("Column %d: %s", c, text)); };
-    rows.push_back(money(name(1), 5, label("1 Total federal political contributions (line 40900)")));
+    const FieldSpec first = money(name(1), 5, label("1 Total federal political contributions (line 40900)"));
+    rows.push_back(c == 1 ? first.under("Line 41000 - Federal political contribution tax credit") : first);
     rows.push_back(money(name(2), 5, label("2 Amount of the column's lower bound"), d.line2));
     rows.push_back(money(name(3), 5, label("3 Line 1 minus line 2")));
     rows.push_back({name(4), kPercent, 0, d.rateDecimals, 5, d.rate, label("4 Rate")});

@@ -60,6 +60,21 @@ TEST_F(LineLabels, TheWorksheetLinesCarryTheirLineNumbers) {
   }
 }
 
+// The rows of residents of Quebec ("line43700_QC") stand on the Quebec pages
+// only, and so do the parental insurance lines that only a Quebec return adds.
+TEST_F(LineLabels, QuebecRowsOfTheReturnAreMarkedForTheQuebecPagesOnly) {
+  int marked = 0;
+  for (const FieldData* f : declarations("T1").fields()) {
+    if (f->pageNum == 0) continue;
+    const std::string& n = f->fieldName;
+    const bool quebec = n.size() > 3 && n.compare(n.size() - 3, 3, "_QC") == 0;
+    const bool ppip = n == "line31205" || n == "line31210" || n == "line31215";
+    EXPECT_EQ(f->show.quebecOnly, quebec || ppip) << n;
+    marked += f->show.quebecOnly;
+  }
+  EXPECT_EQ(marked, 23);  // 20 rows named for Quebec and the three PPIP lines
+}
+
 // The tax chart's rows name the bracket of their column; the words must
 // agree with the thresholds the chart calculates with.
 TEST_F(LineLabels, TheFederalTaxChartWordsTheBracketsItCalculates) {
