@@ -171,11 +171,32 @@ TEST_F(PageFilesTest, QuebecRowsAreOnTheQuebecPageOnly) {
 }
 
 // A field a person sees must be worded, not named: "Add box1 num" is no
-// line of any form. The forms listed are those whose wording is done.
+// line of any form. Every form is held to it but those whose wording is
+// still to come, listed here; a form leaves the list when it is worded.
+const std::set<std::string>& formsNotYetWorded() {
+  static const std::set<std::string> forms = {
+      "AB(S2)MJ", "AB428", "AB428MJ", "AB428WS", "ABIL", "BC(S2)MJ", "BC428", "BC428MJ", "BC428WS",
+      "Field", "GST370", "MB(S2)MJ", "MB428", "MB428MJ", "MB428WS", "NB(S2)MJ", "NB428", "NB428MJ",
+      "NB428WS", "NL(S2)MJ", "NL428", "NL428MJ", "NL428WS", "NS(S2)MJ", "NS428", "NS428MJ",
+      "NT(S2)MJ", "NT428", "NT428MJ", "NT428WS", "NU(S2)MJ", "NU428", "NU428MJ", "ON(S2)MJ",
+      "ON-BEN", "ON428", "ON428-A", "ON428MJ", "ON428WS", "ON479WS", "PE(S2)MJ", "PE428", "PE428MJ",
+      "PE428WS", "RC267", "RC268", "RC269", "RC359", "RC360", "RC381", "RC383", "RC62", "RENTASST",
+      "S5AMJ", "SK(S2)MJ", "SK428", "SK428MJ", "SK428WS", "Sfield", "T101", "T1014", "T10141",
+      "T10142", "T1129", "T1135", "T1163", "T1164", "T1170", "T1172", "T1221", "T1229", "T1231",
+      "T1232", "T1237", "T1241", "T1249", "T1255", "T1256", "T12561", "T12562", "T1258", "T1272",
+      "T1273", "T1274", "T1285", "T1297", "T1299", "T2017", "T2038(IND)", "T2042", "T2091(IND)",
+      "T2121", "T2125", "T2202", "T2203", "T2205", "T3", "T4A", "T4A(OAS)", "T4A(P)", "T4E", "T4PS",
+      "T4RIF", "T5", "T5003", "T5004", "T5007", "T5008", "T5013", "T657", "T691", "T776", "T936",
+      "TL11ABCD", "YT(S14)", "YT(S2)MJ", "YT428", "YT428MJ", "YT428WS",
+  };
+  return forms;
+}
+
 TEST_F(PageFilesTest, NoShownFieldIsWordedByItsOwnName) {
-  const std::set<std::string> worded = {"ID", "T4", "S8"};
+  for (const char* done : {"ID", "T1", "T4", "S3", "S5A", "S8"})
+    EXPECT_FALSE(formsNotYetWorded().count(done)) << done;
   for (FormBase* type : engine().taxpayer(0).allForms.values()) {
-    if (!worded.count(type->formName)) continue;
+    if (formsNotYetWorded().count(type->formName)) continue;
     FormData* copy = type->copy(0);
     if (!copy)
       if (auto* child = dynamic_cast<FormBaseChild*>(type)) copy = child->add_hideFormData();
