@@ -37,22 +37,32 @@ struct CreditLine {
 // share, down to the tax after the foreign tax credit: the tax on split
 // income added, the credits, dividend credit and minimum tax carryover taken
 // off, the jurisdiction's share of the federal additional tax for minimum
-// tax purposes added, the foreign tax credit taken off. Lines 61510, 61500_1,
-// 61520, 61540 and 61540_1 carry the same numbers on every form; the others
-// are named here.
+// tax purposes added, the foreign tax credit taken off. Lines 61510,
+// 61500_1, 61520, 61540 and 61540_1 carry the same numbers on every form;
+// the others run on from `first` (NT 47, NU 48):
+//   first       the tax on taxable income plus line 61510
+//   first + 4   lines 61500 to 61540 added (with its working copy "_1")
+//   first + 5   first less first + 4, not below 0
+//   first + 6   the share of the federal additional tax (T691 line 120 in "_1")
+//   first + 7   first + 5 plus first + 6
+//   first + 8   the foreign tax credit
+//   first + 9   first + 7 less first + 8, not below 0
 struct TaxAfterCredits {
-  const char* withSplit;      // tax on taxable income plus line 61510 (NT "line47")
-  const char* credits;        // lines 61500 to 61540 added (NT "line51")
-  const char* credits_1;      // its working copy (NT "line51_1")
-  const char* afterCredits;   // withSplit less credits, not below 0 (NT "line52")
-  const char* additional;     // the share of the federal additional tax (NT "line53")
-  const char* additional_1;   // the federal additional tax, T691 line 120 (NT "line53_1")
-  const char* beforeForeign;  // afterCredits plus additional (NT "line54")
-  const char* foreign;        // the foreign tax credit (NT "line55")
-  const char* afterForeign;   // beforeForeign less foreign, not below 0 (NT "line56")
-  double minimumTaxShare;     // of line 61540 and of the additional tax
-  const char* name;           // the jurisdiction in the labels ("Northwest Territories")
+  int first;
+  double minimumTaxShare;  // of line 61540 and of the additional tax
+  const char* name;        // the jurisdiction in the labels ("Northwest Territories")
   int page = 2;
+
+  std::string line(int k) const { return "line" + std::to_string(first + k); }
+  std::string withSplit() const { return line(0); }
+  std::string credits() const { return line(4); }
+  std::string credits_1() const { return line(4) + "_1"; }
+  std::string afterCredits() const { return line(5); }
+  std::string additional() const { return line(6); }
+  std::string additional_1() const { return line(6) + "_1"; }
+  std::string beforeForeign() const { return line(7); }
+  std::string foreign() const { return line(8); }
+  std::string afterForeign() const { return line(9); }
 };
 
 struct Jurisdiction428 {

@@ -17,19 +17,7 @@ using namespace prov;
 
 namespace {
 
-const TaxAfterCredits kAfterCredits{
-    .withSplit = "line47",
-    .credits = "line51",
-    .credits_1 = "line51_1",
-    .afterCredits = "line52",
-    .additional = "line53",
-    .additional_1 = "line53_1",
-    .beforeForeign = "line54",
-    .foreign = "line55",
-    .afterForeign = "line56",
-    .minimumTaxShare = 0.45,
-    .name = "Northwest Territories",
-};
+const TaxAfterCredits kAfterCredits{.first = 47, .minimumTaxShare = 0.45, .name = "Northwest Territories"};
 
 // Political contributions: the first 100 in full, the worksheet's chart up
 // to 900, the maximum above.

@@ -17,6 +17,7 @@
 #include "engine/Taxpayer.h"
 #include "forms/Registry.h"
 #include "forms/provincial/common/ContributionChart.h"
+#include "forms/provincial/common/CostOfLiving479.h"
 #include "forms/provincial/common/Form428.h"
 #include "forms/provincial/common/ProvincialForm.h"
 
@@ -52,7 +53,7 @@ bool bankruptInYear() { return ticked("preBankrupt", "APPENDIX"); }
 
 }  // namespace
 
-class FormNT479 : public DeferredCopy<FormNT479> {
+class FormNT479 : public DeferredCopy<FormNT479, AdjustedIncome479> {
  public:
   static FieldList buildResults();
   static FieldList buildFields();
@@ -64,14 +65,8 @@ class FormNT479 : public DeferredCopy<FormNT479> {
   bool form_validate(FieldData& f) override;
   int printNum() override { return 0; }
 
-  // ---- adjusted net income
+  // ---- adjusted net income (lines 2 to 5 shared with NU479)
   void line1_cal() { store(amount("line23600", "T1")); }
-  void line2_cal() { store(amount("line24400", "T1") + amount("line25000", "T1")); }
-  void line3_cal() { store(atLeastZero(amount("line1") - amount("line2"))); }
-  void line62450_1_cal() {
-    store(0.15 * amount("line11500_1", "APPENDIX") + 0.5 * amount("line11500_1_1", "APPENDIX"));
-  }
-  void line5_cal() { store(atLeastZero(amount("line3") - amount("line62450_1") - amount("line62450"))); }
   void chart_cal() { contributionCell(kCreditChart); }
 
   // ---- the credit and the supplement
@@ -127,11 +122,7 @@ FieldList FormNT479::buildResults() {
 
 FieldList FormNT479::buildFields() {
   FieldList f;
-  f.money("line1", 1, "1 Net income (line 23600 of your return)");
-  f.money("line2", 1, "2 Lines 24400 and 25000 of your return");
-  f.money("line3", 1, "3 Line 1 minus line 2 (if negative, enter 0)");
-  f.money("line62450_1", 1, "Exempt part of foreign pension income");
-  f.whole("line62450", 1, "62450 Other amounts deducted from income");
+  AdjustedIncome479::addFields(f, 1, "0");
   f.whole("line62470", 1, "62470 Supplement amount for your spouse or common-law partner");
   f.money("line9_1", 1);
   f.money("line9", 1, "9 Line 7 plus line 62470");
@@ -177,10 +168,7 @@ CalcList FormNT479::buildCalcs() {
   using F = FormNT479;
   CalcList c;
   c.add("line1", &F::line1_cal, {"T1+line23600"});
-  c.add("line2", &F::line2_cal, {"T1+line24400", "T1+line25000"});
-  c.add("line3", &F::line3_cal, {"line1", "line2"});
-  c.add("line62450_1", &F::line62450_1_cal, {"APPENDIX+line11500_1", "APPENDIX+line11500_1_1"});
-  c.add("line5", &F::line5_cal, {"line3", "line62450_1", "line62450"});
+  AdjustedIncome479::addCalcs(c);
   addContributionCalcs(kCreditChart, c, &F::chart_cal);
   std::vector<std::string> columns{"APPENDIX+preBankrupt"};
   for (int col = 1; col <= 3; ++col) columns.push_back(kCreditChart.cell(col, 7));

@@ -20,19 +20,7 @@ using namespace prov;
 
 namespace {
 
-const TaxAfterCredits kAfterCredits{
-    .withSplit = "line48",
-    .credits = "line52",
-    .credits_1 = "line52_1",
-    .afterCredits = "line53",
-    .additional = "line54",
-    .additional_1 = "line54_1",
-    .beforeForeign = "line55",
-    .foreign = "line56",
-    .afterForeign = "line57",
-    .minimumTaxShare = 0.45,
-    .name = "Nunavut",
-};
+const TaxAfterCredits kAfterCredits{.first = 48, .minimumTaxShare = 0.45, .name = "Nunavut"};
 
 // The amount for young children: 1,200 for each child born in the last six
 // years, of the ten children the form lists.

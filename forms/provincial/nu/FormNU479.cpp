@@ -14,6 +14,7 @@
 #include "engine/FieldTypes.h"
 #include "forms/Registry.h"
 #include "forms/provincial/common/ContributionChart.h"
+#include "forms/provincial/common/CostOfLiving479.h"
 #include "forms/provincial/common/ProvincialForm.h"
 
 namespace ledger {
@@ -49,7 +50,7 @@ bool multiJurisdictional() { return fieldValue("self_employ_province", "ID").tex
 
 }  // namespace
 
-class FormNU479 : public DeferredCopy<FormNU479> {
+class FormNU479 : public DeferredCopy<FormNU479, AdjustedIncome479> {
  public:
   static FieldList buildResults();
   static FieldList buildFields();
@@ -61,12 +62,6 @@ class FormNU479 : public DeferredCopy<FormNU479> {
   void line1_cal() {
     store(multiJurisdictional() ? amount("line52230", "T2203") : amount("line23600", "T1"));
   }
-  void line2_cal() { store(amount("line24400", "T1") + amount("line25000", "T1")); }
-  void line3_cal() { store(atLeastZero(amount("line1") - amount("line2"))); }
-  void line62450_1_cal() {
-    store(0.15 * amount("line11500_1", "APPENDIX") + 0.5 * amount("line11500_1_1", "APPENDIX"));
-  }
-  void line5_cal() { store(atLeastZero(amount("line3") - amount("line62450_1") - amount("line62450"))); }
 
   // ---- cost of living tax credit
   void line6_cal() {
@@ -133,11 +128,7 @@ FieldList FormNU479::buildResults() {
 
 FieldList FormNU479::buildFields() {
   FieldList f;
-  f.money("line1", 1, "1 Net income (line 23600 of your return)");
-  f.money("line2", 1, "2 Lines 24400 and 25000 of your return");
-  f.money("line3", 1, "3 Line 1 minus line 2 (if negative, enter 0)");
-  f.money("line62450_1", 1, "Exempt part of foreign pension income");
-  f.money("line62450", 1, "62450 Other amounts deducted from income");
+  AdjustedIncome479::addFields(f, 1, nullptr);
   f.money("line6", 1, "6 Income for the cost of living tax credit");
   f.add("line7", kPercent, nullptr, 1, "2", "7 Rate");
   f.money("line8_1", 1);
@@ -165,10 +156,7 @@ CalcList FormNU479::buildCalcs() {
   CalcList c;
   const char* const province = "ID+dec31_province_internal";
   c.add("line1", &F::line1_cal, {"ID+self_employ_province", "T2203+line52230", "T1+line23600"});
-  c.add("line2", &F::line2_cal, {"T1+line24400", "T1+line25000"});
-  c.add("line3", &F::line3_cal, {"line1", "line2"});
-  c.add("line62450_1", &F::line62450_1_cal, {"APPENDIX+line11500_1", "APPENDIX+line11500_1_1"});
-  c.add("line5", &F::line5_cal, {"line3", "line62450_1", "line62450"});
+  AdjustedIncome479::addCalcs(c);
   c.add("line6", &F::line6_cal, {"APPENDIX+preBankrupt", "line5"});
   c.add("line8_1", &F::line8_1_cal, {"line6", "line7"});
   c.add("line8", &F::line8_cal, {"line8_1"});
