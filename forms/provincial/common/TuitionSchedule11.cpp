@@ -75,7 +75,7 @@ void FormTuitionSchedule11::applyLimits() { holdTransferWithin(*this, s_.line(13
 void FormTuitionSchedule11::line1_cal() { store(amount("provincialTuition1", "CARRY")); }
 void FormTuitionSchedule11::line3_cal() { store(amount("line1") + amount("line59141")); }
 void FormTuitionSchedule11::line59140_cal() { store(amount("line32000", "S11") + amount("line32001", "S11")); }
-void FormTuitionSchedule11::available_cal() { store(amount(s_.carried()) + amount("line59140")); }
+void FormTuitionSchedule11::available_cal() { store(amount(s_.carried()) + amount(s_.currentYear)); }
 void FormTuitionSchedule11::base_cal() { store(incomeAtLowestRate(s_.form)); }
 void FormTuitionSchedule11::otherCredits_cal() {
   double v = amount("line51200", "RC269");
@@ -88,12 +88,12 @@ void FormTuitionSchedule11::carriedClaimed1_cal() {
 }
 void FormTuitionSchedule11::carriedClaimed_cal() { store(amount(s_.line(4) + "_1")); }
 void FormTuitionSchedule11::roomLeft_cal() { store(amount(s_.line(3)) - amount(s_.line(4) + "_1")); }
-void FormTuitionSchedule11::feesClaimed_cal() { store(std::min(amount("line59140"), amount(s_.line(5)))); }
+void FormTuitionSchedule11::feesClaimed_cal() { store(std::min(amount(s_.currentYear), amount(s_.line(5)))); }
 void FormTuitionSchedule11::claimed_cal() { store(amount(s_.line(4)) + amount(s_.line(6))); }
 void FormTuitionSchedule11::availableAgain_cal() { store(amount(s_.line(0))); }
 void FormTuitionSchedule11::claimedAgain_cal() { store(amount(s_.line(7))); }
 void FormTuitionSchedule11::unused_cal() { store(amount(s_.line(8)) - amount(s_.line(9))); }
-void FormTuitionSchedule11::transferable_cal() { store(std::min(amount("line59140"), s_.transferMax)); }
+void FormTuitionSchedule11::transferable_cal() { store(std::min(amount(s_.currentYear), s_.transferMax)); }
 void FormTuitionSchedule11::feesClaimedAgain_cal() { store(amount(s_.line(6))); }
 
 // A transfer above the new maximum comes down to it at once, except in batch
@@ -114,7 +114,7 @@ void FormTuitionSchedule11::addCalcs(const TuitionSchedule11& s, CalcList& c) {
   c.add("line1", &F::line1_cal, {"CARRY+provincialTuition1"});
   if (s.enteredEarlierAmounts) c.add("line3", &F::line3_cal, {"line1", "line59141"});
   c.add("line59140", &F::line59140_cal, {"S11+line32000", "S11+line32001"});
-  c.add(l(0), &F::available_cal, {s.carried(), "line59140"});
+  c.add(l(0), &F::available_cal, {s.carried(), s.currentYear});
   c.add(l(1), &F::base_cal, incomeAtLowestRateSources(s.form));
   std::vector<std::string> credits;
   for (const char* line : s.otherCredits) credits.push_back(src(s.form.form428(), line));
@@ -124,12 +124,12 @@ void FormTuitionSchedule11::addCalcs(const TuitionSchedule11& s, CalcList& c) {
   c.add(l(4) + "_1", &F::carriedClaimed1_cal, {s.carried(), l(3)});
   c.add(l(4), &F::carriedClaimed_cal, {l(4) + "_1"});
   c.add(l(5), &F::roomLeft_cal, {l(3), l(4) + "_1"});
-  c.add(l(6), &F::feesClaimed_cal, {"line59140", l(5)});
+  c.add(l(6), &F::feesClaimed_cal, {s.currentYear, l(5)});
   c.add(l(7), &F::claimed_cal, {l(4), l(6)});
   c.add(l(8), &F::availableAgain_cal, {l(0)});
   c.add(l(9), &F::claimedAgain_cal, {l(7)});
   c.add(l(10), &F::unused_cal, {l(8), l(9)});
-  c.add(l(11), &F::transferable_cal, {"line59140"});
+  c.add(l(11), &F::transferable_cal, {s.currentYear});
   c.add(l(12), &F::feesClaimedAgain_cal, {l(6)});
   c.add(l(13), &F::maximum_cal, {l(11), l(12)});
   c.add(l(15), &F::carriedForward_cal, {l(10), "line59200"});

@@ -1,7 +1,9 @@
 #pragma once
 // The tuition schedule of a jurisdiction that has no education amount
 // ("NB(S11)", "YT(S11)"): this year's amount is the tuition fees alone, so
-// its lines are numbered apart from the schedule with monthly amounts. The
+// its lines are numbered apart from the schedule with monthly amounts.
+// Nunavut's schedule ("NU(S11)") runs the same lines on its own total of this
+// year's tuition, education and textbook amounts. The
 // unused amounts of earlier years are claimed first, then this year's fees,
 // both within the room the provincial tax leaves after the other credit
 // amounts; the fees not claimed may be transferred, at most the year's
@@ -41,8 +43,14 @@ struct TuitionSchedule11 {
   std::vector<const char*> otherCredits;
   // Line 59141 and its line 3 (line 1 plus line 59141) before the fees.
   bool enteredEarlierAmounts = false;
+  // This year's amounts: the tuition fees (line 59140), or a line of the
+  // jurisdiction's own that adds further amounts to them (Nunavut's
+  // education and textbook amounts, line 9), which then numbers the first
+  // line (`firstLine`, 0: the one that follows from the above).
+  const char* currentYear = "line59140";
+  int firstLine = 0;
 
-  int first() const { return enteredEarlierAmounts ? 5 : 3; }
+  int first() const { return firstLine ? firstLine : enteredEarlierAmounts ? 5 : 3; }
   // "line<first + k>"
   std::string line(int k) const { return "line" + std::to_string(first() + k); }
   // The amounts carried from earlier years.
