@@ -79,7 +79,7 @@ const Known kKnown[] = {
     {"RealForms.ACoupleWithEveryFormInUseIsSavedAndReopens",
      "forms of jurisdictions the couple does not live in follow their sources only in part: a "
      "worksheet keeps the income it read when it came into use, MB479 line26 its initial value",
-     " MB428WS MB479 ON428WS ON479 NS428WS AB428WS BC428WS NB428WS PE428WS BC479 NT428WS NU428WS "},
+     " MB428WS MB479 ON428WS ON479 NS428WS AB428WS BC428WS NB428WS PE428WS BC479 "},
 };
 
 const Known* knownEntry() {
