@@ -59,10 +59,13 @@ class FormS3A : public FormData {
       for (const RowField& f : kRowFields) {
         const std::string name = rowField(f.base, row);
         new_field(name, f.type, f.subType, nullptr, nullptr, true);
-        field(name)->label = std::string(f.words) + " (row " + std::to_string(row) + ")";
+        FieldData& d = *field(name);
+        d.label = std::string(f.words) + " (row " + std::to_string(row) + ")";
+        if (row == 1 && &f == &kRowFields[0]) d.show.heading = "Dispositions of shares and mutual fund units";
       }
     new_field("line13199", kMoney);
     field("line13199")->label = "13199 Publicly traded shares, mutual fund units: proceeds";
+    field("line13199")->show.heading = "Totals carried to Schedule 3";
     new_field("line13200", kMoney);
     field("line13200")->label = "13200 Publicly traded shares, mutual fund units: gain (or loss)";
     new_field("percentage", kPercent, 0, "4");

@@ -5,6 +5,7 @@
 // year. Nothing here clamps: losses, a refund and a decrease are negative.
 #include "forms/federal/FormSUM.h"
 
+#include <cctype>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -91,13 +92,15 @@ constexpr const char* kProvinces428[] = {"AB", "BC", "MB", "NB", "NL", "NS", "NT
 
 std::string cell(const char* row, int column) { return std::string(row) + std::to_string(column); }
 
-constexpr const char* kColumnWords[kColumns] = {"this return", "spouse's or common-law partner's return",
-                                               "family", "last year", "change from last year"};
+constexpr const char* kColumnHeadings[kColumns] = {"This return", "Spouse's or common-law partner's return",
+                                                  "Family", "Last year", "Change from last year"};
 
 // "15000 Total income: last year": a row that shows one line of the return
 // leads with that line's number.
 std::string cellLabel(const ChartRow& r, int column) {
-  std::string label = std::string(r.words) + ": " + kColumnWords[column - 1];
+  std::string column_words = kColumnHeadings[column - 1];  // its heading, read within a sentence
+  column_words[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(column_words[0])));
+  std::string label = std::string(r.words) + ": " + column_words;
   if (r.lines.size() == 1 && std::string(r.lines[0]).size() == 9) label = std::string(r.lines[0] + 4) + " " + label;
   return label;
 }
@@ -163,7 +166,9 @@ void FormSUM::add_internal_fields() {
   for (int column = 1; column <= kColumns; ++column)
     for (const ChartRow& r : kRows) {
       new_field(cell(r.name, column), kMoney, kSigned, nullptr, nullptr, true, column == 2);
-      field(cell(r.name, column))->label = cellLabel(r, column);
+      FieldData* f = field(cell(r.name, column));
+      f->label = cellLabel(r, column);
+      if (&r == &kRows[0]) f->show.heading = kColumnHeadings[column - 1];
     }
   for (int page : {2, 3, 4}) sum::declareEstimateFields(*this, page);
 }

@@ -47,7 +47,7 @@ const FieldSpec kPage0[] = {
 
 const std::vector<FieldSpec>& page2() {
   static const std::vector<FieldSpec> f = {
-      money("line1", 2, "1 Basic credit", "0"),
+      money("line1", 2, "1 Basic credit", "0").under("GST/HST credit estimate"),
       money("line2", 2, "2 Credit for the spouse or common-law partner"),
       number("line3", 2, "3 Number of children for the credit"),
       money("line4", 2, "4 Credit for the first child"),
@@ -76,7 +76,7 @@ const std::vector<FieldSpec>& page2() {
 
 const std::vector<FieldSpec>& page3() {
   static const std::vector<FieldSpec> f = {
-      number("under6", 3, "Number of children under 6"),
+      number("under6", 3, "Number of children under 6").under("Canada child benefit estimate"),
       money("amount_under6", 3, "Basic benefit for the children under 6"),
       number("6to17", 3, "Number of children aged 6 to 17"),
       money("amount_6to17", 3, "Basic benefit for the children aged 6 to 17"),
@@ -94,7 +94,7 @@ const std::vector<FieldSpec>& page3() {
       money("base_amount_deduction1_1", 3, "Second reduction, worked out"),
       money("base_amount_deduction1", 3, "Second reduction"),
       money("net_basic_benefit", 3, "Basic benefit after both reductions"),
-      money("total_CDB", 3, "Child disability benefit before its reduction"),
+      money("total_CDB", 3, "Child disability benefit before its reduction").within("Child disability benefit"),
       money("family_net_income3", 3, "Family net income, disability step"),
       money("base_amount3", 3, "Disability benefit threshold"),
       money("difference3", 3, "Income over the disability benefit threshold"),
@@ -103,14 +103,14 @@ const std::vector<FieldSpec>& page3() {
       money("CDB_deduction", 3, "Disability benefit reduction"),
       money("net_CDB_1", 3, "Disability benefit after its reduction, worked out"),
       money("net_CDB", 3, "Disability benefit after its reduction"),
-      money("total_CCB", 3, "Annual Canada child benefit"),
+      money("total_CCB", 3, "Annual Canada child benefit").within("Canada child benefit"),
       money("monthly_CCB", 3, "Canada child benefit: monthly payment"),
   };
   return f;
 }
 
 const FieldSpec kPage4[] = {
-    money("family_working_income", 4, "Working income of the family"),
+    money("family_working_income", 4, "Working income of the family").under("Provincial and territorial benefit steps"),
     money("working_base_amount", 4, "Working income threshold of the province"),
     money("working_difference", 4, "Working income over the threshold"),
     percent("working_rate", 4, nullptr, "Phase-in rate of the province"),
@@ -128,7 +128,7 @@ const FieldSpec kPage4[] = {
     percent("deduction_rate6", 4, "1", "Step 6 rate of the province"),
     money("NCBS", 4, "National child benefit supplement"),
     // Alberta
-    money("ACB_child1", 4, "Alberta child benefit for the first child"),
+    money("ACB_child1", 4, "Alberta child benefit for the first child").under("Alberta"),
     money("ACB_child2", 4, "Alberta child benefit for the second child"),
     money("ACB_child3", 4, "Alberta child benefit for the third child"),
     money("ACB_child4", 4, "Alberta child benefit for the fourth child"),
@@ -149,13 +149,13 @@ const FieldSpec kPage4[] = {
     money("net_AFETC", 4, "Alberta family employment tax credit"),
     money("AFETC_payment", 4, "Alberta family employment tax credit: half-yearly payment"),
     // British Columbia
-    money("BCECTB_amount", 4, "British Columbia early childhood tax benefit before its reduction"),
+    money("BCECTB_amount", 4, "British Columbia early childhood tax benefit before its reduction").under("British Columbia"),
     money("BCECTB_deduction_1", 4, "British Columbia early childhood tax benefit: reduction, worked out"),
     money("BCECTB_deduction", 4, "British Columbia early childhood tax benefit: reduction"),
     money("total_BCECTB", 4, "British Columbia early childhood tax benefit: annual benefit"),
     money("monthly_BCECTB", 4, "British Columbia early childhood tax benefit: monthly payment"),
     // New Brunswick
-    money("total_NBCTB", 4, "New Brunswick child tax benefit before its reduction"),
+    money("total_NBCTB", 4, "New Brunswick child tax benefit before its reduction").under("New Brunswick"),
     money("NBCTB_deduction_1", 4, "New Brunswick child tax benefit: reduction, worked out"),
     money("NBCTB_deduction", 4, "New Brunswick child tax benefit: reduction"),
     money("net_NBCTB", 4, "New Brunswick child tax benefit"),
@@ -171,7 +171,7 @@ const FieldSpec kPage4[] = {
     money("total_CTB_WIS", 4, "New Brunswick child tax benefit and working income supplement: annual total of the two"),
     money("monthly_CTB_WIS", 4, "New Brunswick child tax benefit and working income supplement: monthly payment"),
     // Newfoundland and Labrador
-    money("NLCB_child1", 4, "Newfoundland and Labrador child benefit for the first child"),
+    money("NLCB_child1", 4, "Newfoundland and Labrador child benefit for the first child").under("Newfoundland and Labrador"),
     money("NLCB_child2", 4, "Newfoundland and Labrador child benefit for the second child"),
     money("NLCB_child3", 4, "Newfoundland and Labrador child benefit for the third child"),
     money("NLCB_addChild", 4, "Newfoundland and Labrador child benefit for the fourth and further children"),
@@ -182,7 +182,7 @@ const FieldSpec kPage4[] = {
     money("total_NLCB", 4, "Newfoundland and Labrador child benefit: annual benefit"),
     money("monthly_NLCB", 4, "Newfoundland and Labrador child benefit: monthly payment"),
     // Northwest Territories
-    number("NT_under6", 4, "Northwest Territories: number of children under 6"),
+    number("NT_under6", 4, "Northwest Territories: number of children under 6").under("Northwest Territories"),
     money("NWTCB_under6", 4, "Northwest Territories child benefit: benefit for the children under 6"),
     number("NT_6to17", 4, "Northwest Territories: number of children aged 6 to 17"),
     money("NWTCB_6to17", 4, "Northwest Territories child benefit: benefit for the children aged 6 to 17"),
@@ -192,7 +192,7 @@ const FieldSpec kPage4[] = {
     money("total_NWTCB", 4, "Northwest Territories child benefit: annual benefit"),
     money("monthly_NWTCB", 4, "Northwest Territories child benefit: monthly payment"),
     // Nunavut
-    money("basic_NUCB", 4, "Nunavut child benefit, basic amount"),
+    money("basic_NUCB", 4, "Nunavut child benefit, basic amount").under("Nunavut"),
     money("TWS_lineB", 4, "Territorial workers' supplement, maximum by children"),
     money("TWS_lineD", 4, "Territorial workers' supplement: working income, capped"),
     money("TWS_lineE", 4, "Territorial workers' supplement: supplement reduction"),
@@ -201,7 +201,7 @@ const FieldSpec kPage4[] = {
     money("total_NUCB", 4, "Nunavut child benefit: annual benefit"),
     money("monthly_NUCB", 4, "Nunavut child benefit: monthly payment"),
     // Nova Scotia
-    money("NSCB_child1", 4, "Nova Scotia child benefit for the first child"),
+    money("NSCB_child1", 4, "Nova Scotia child benefit for the first child").under("Nova Scotia"),
     money("NSCB_child2", 4, "Nova Scotia child benefit for the second child"),
     money("NSCB_addChild", 4, "Nova Scotia child benefit for the third and further children"),
     money("total_NSCB", 4, "Nova Scotia child benefit: benefit before its reduction"),
@@ -211,13 +211,13 @@ const FieldSpec kPage4[] = {
     money("net_NSCB", 4, "Nova Scotia child benefit: annual benefit"),
     money("monthly_NSCB", 4, "Nova Scotia child benefit: monthly payment"),
     // Ontario
-    money("total_OCB", 4, "Ontario child benefit for one month, before its reduction"),
+    money("total_OCB", 4, "Ontario child benefit for one month, before its reduction").under("Ontario"),
     money("OCB_deduction_1", 4, "Ontario child benefit: monthly reduction, worked out"),
     money("OCB_deduction", 4, "Ontario child benefit: monthly reduction"),
     money("net_OCB", 4, "Ontario child benefit: monthly benefit"),
     money("monthly_OCB", 4, "Ontario child benefit: monthly payment"),
     // Yukon
-    money("total_YCB", 4, "Yukon child benefit before its reduction"),
+    money("total_YCB", 4, "Yukon child benefit before its reduction").under("Yukon"),
     money("YCB_deduction_1", 4, "Yukon child benefit: reduction, worked out"),
     money("YCB_deduction", 4, "Yukon child benefit: reduction"),
     money("net_YCB", 4, "Yukon child benefit: annual benefit"),
