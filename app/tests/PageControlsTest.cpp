@@ -2,6 +2,8 @@
 // drop-down lists and the lists of exclusive boxes store what the engine and
 // the tax file expect ("X" or nothing, the codes), and what is stored comes
 // back on the page. Also the screenshots of the pages a person fills in.
+#include <QSpinBox>
+
 #include "app/tests/WindowFixture.h"
 
 namespace ledger::testing {
@@ -97,6 +99,25 @@ TEST_F(PageControlsTest, APairCodeIsChosenFromTheSlipsList) {
   type("add_box1_amount", "250");
   // The taxable benefit of code 40 is part of the slip's employment income.
   ASSERT_TRUE(waitFor([] { return getFieldValue("box40", "T4").num() == 250; }));
+}
+
+// The zoom table the program ships has a row for every form, so the zoom box's
+// choice sticks to the form it was made on for the rest of the run.
+TEST_F(PageControlsTest, TheShippedZoomTableLetsTheZoomBoxHoldPerForm) {
+  ASSERT_GE(edit().zoomIndex("T1"), 0) << "zoom.lst has no row for T1";
+  ASSERT_GE(edit().zoomIndex("S8"), 0);
+  show("T1");
+  EXPECT_NEAR(edit().view().zoomFactor(), 1.0, 1e-6);
+  const std::size_t before = shown.size();
+  window->zoomBox->setValue(1);
+  ASSERT_TRUE(waitFor([&] { return shown.size() > before; }));
+  EXPECT_NEAR(edit().view().zoomFactor(), 1.2, 1e-6);
+  show("S8");
+  EXPECT_NEAR(edit().view().zoomFactor(), 1.0, 1e-6);
+  EXPECT_EQ(window->zoomBox->value(), 0);
+  show("T1", 2);
+  EXPECT_NEAR(edit().view().zoomFactor(), 1.2, 1e-6);
+  EXPECT_EQ(window->zoomBox->value(), 1);
 }
 
 // What a person sees, written into the build folder for review: each page
