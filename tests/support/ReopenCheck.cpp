@@ -75,11 +75,6 @@ const Known kKnown[] = {
     {"CatalogueTest.", "copies added to forms that take one copy"},
     {"StartupTest.EveryDeclaredSourceResolves", "copies added to forms that take one copy"},
     {"OwnSlip.", "a test slip that is not in the form catalogue"},
-    // Faults of the forms found by this check.
-    {"RealForms.ACoupleWithEveryFormInUseIsSavedAndReopens",
-     "forms of jurisdictions the couple does not live in follow their sources only in part: a "
-     "worksheet keeps the income it read when it came into use, MB479 line26 its initial value",
-     " MB428WS MB479 ON428WS ON479 NS428WS AB428WS BC428WS NB428WS PE428WS BC479 "},
 };
 
 const Known* knownEntry() {

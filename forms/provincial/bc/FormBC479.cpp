@@ -13,6 +13,7 @@
 #include "engine/FieldData.h"
 #include "engine/Helpers.h"
 #include "forms/Registry.h"
+#include "forms/provincial/common/Form428.h"
 #include "forms/provincial/common/ProvincialForm.h"
 
 namespace ledger {
@@ -63,7 +64,12 @@ class FormBC479 : public DeferredCopy<FormBC479> {
   int printNum() override { return 0; }
 
   // ---- adjusted family income
-  void col1_line1_cal() { store(atLeastZero(amount("line23600_TOSI", "T1") - amount("line52300", "S3"))); }
+  // The return's income only while British Columbia's forms follow their
+  // sources, so a form first used for another province keeps no snapshot.
+  void col1_line1_cal() {
+    if (!jurisdictionCalculates("BC")) return store(0);
+    store(atLeastZero(amount("line23600_TOSI", "T1") - amount("line52300", "S3")));
+  }
   void col2_line1_cal() {
     store(atLeastZero(amount("spouse_net_income_TOSI", "ID") - amount("line52300", "APPENDIX")));
   }
@@ -188,7 +194,7 @@ CalcList FormBC479::buildCalcs() {
     v.insert(v.end(), spouse.begin(), spouse.end());
     return v;
   };
-  c.add("col1_line1", &F::col1_line1_cal, {"T1+line23600_TOSI", "S3+line52300"});
+  c.add("col1_line1", &F::col1_line1_cal, {"T1+line23600_TOSI", "S3+line52300", "ID+dec31_province_internal"});
   c.add("col2_line1", &F::col2_line1_cal, {"ID+spouse_net_income_TOSI", "APPENDIX+line52300"});
   c.add("col1_line2", &F::col1_line2_cal, {"T1+line21300", "APPENDIX+line23200_23"});
   c.add("col2_line2", &F::col2_line2_cal, {"ID+spouse_UCCB_repayment", "APPENDIX+line55380"});

@@ -169,7 +169,10 @@ void FormMB479::init_value() {
   if (FieldData* f = field("line61140")) f->noAutoClear = true;
 }
 
+// The return's income only while Manitoba's forms follow their sources, so
+// a form first used for another province keeps no snapshot.
 void FormMB479::col1_line1_cal() {
+  if (!jurisdictionCalculates("MB")) return store(0);
   double v = amount("line23600", "T1");
   if (ticked("preBankrupt", "APPENDIX"))
     v += amount("inBankruptcyNetIncome", "APPENDIX") + amount("postBankruptcyNetIncome", "APPENDIX");
@@ -447,7 +450,7 @@ CalcList FormMB479::buildCalcs() {
   };
   c.add("col1_line1", &F::col1_line1_cal,
         {"T1+line23600", "APPENDIX+preBankrupt", "APPENDIX+inBankruptcyNetIncome",
-         "APPENDIX+postBankruptcyNetIncome"});
+         "APPENDIX+postBankruptcyNetIncome", "ID+dec31_province_internal"});
   c.add("col2_line1", &F::col2_line1_cal, {"ID+spouse_net_income"});
   c.add("col1_line2", &F::col1_line2_cal, {"T1+line21300", "APPENDIX+line23200_23"});
   c.add("col2_line2", &F::col2_line2_cal, {"ID+spouse_UCCB_repayment", "APPENDIX+line55380"});

@@ -55,7 +55,14 @@ std::vector<std::string> with(std::vector<std::string> a, std::initializer_list<
   return a;
 }
 
+// The income lines read the return only while Nova Scotia's forms follow
+// their sources: first used for another province, the worksheet would keep
+// a snapshot of income it then stops following (and a reopened file would
+// not show it).
+bool calculates() { return jurisdictionCalculates("NS"); }
+
 double taxableLessCapitalGains() {
+  if (!calculates()) return 0;
   return atLeastZero(amount("line26000", "T1") + bankruptcyAddition() - amount("line52300", "S3"));
 }
 
@@ -104,7 +111,7 @@ class FormNS_WS_ : public FormData {
   // ---- basic personal amount
   void line58040_line1_cal() { store(kBasic * rate()); }
   void line58040_line2_cal() { store(kSupplement * rate()); }
-  void line58040_line3_cal() { store(amount("line26000", "T1") + bankruptcyAddition()); }
+  void line58040_line3_cal() { store(calculates() ? amount("line26000", "T1") + bankruptcyAddition() : 0); }
   void line58040_line4_cal() { store(25000 * rate()); }
   void line58040_line5_cal() { store(atLeastZero(amount("line58040_line3") - amount("line58040_line4"))); }
   void line58040_line7_1_cal() { store(amount("line58040_line5") * amount("line58040_line6")); }
@@ -116,6 +123,7 @@ class FormNS_WS_ : public FormData {
   // ---- age amount
   void line58080_line1_cal() { over65() ? store(kAgeBase * rate()) : storeWhole(0); }
   void line58080_line2_cal() {
+    if (!calculates()) return store(0);
     store(atLeastZero(amount("line23600", "T1") + bankruptcyAddition() - amount("line52300", "S3")));
   }
   void line58080_line3_cal() { store(30828 * rate()); }
@@ -288,10 +296,11 @@ FieldList FormNS_WS_::buildFields() {
 CalcList FormNS_WS_::buildCalcs() {
   using F = FormNS_WS_;
   CalcList c;
-  const std::vector<std::string> taxable = with(kBankruptcy, {"T1+line26000", "S3+line52300"});
+  const std::vector<std::string> taxable =
+      with(kBankruptcy, {"T1+line26000", "S3+line52300", "ID+dec31_province_internal"});
   c.add("line58040_line1", &F::line58040_line1_cal, {kRate});
   c.add("line58040_line2", &F::line58040_line2_cal, {kRate});
-  c.add("line58040_line3", &F::line58040_line3_cal, with(kBankruptcy, {"T1+line26000"}));
+  c.add("line58040_line3", &F::line58040_line3_cal, with(kBankruptcy, {"T1+line26000", "ID+dec31_province_internal"}));
   c.add("line58040_line4", &F::line58040_line4_cal, {kRate});
   c.add("line58040_line5", &F::line58040_line5_cal, {"line58040_line3", "line58040_line4"});
   c.add("line58040_line7_1", &F::line58040_line7_1_cal, {"line58040_line5", "line58040_line6"});
@@ -301,7 +310,8 @@ CalcList FormNS_WS_::buildCalcs() {
   c.add("line58040_line9", &F::line58040_line9_cal, {"line58040_line1", "line58040_line8", kBankruptRate});
 
   c.add("line58080_line1", &F::line58080_line1_cal, {"T1WS+line30100_line1", kRate});
-  c.add("line58080_line2", &F::line58080_line2_cal, with(kBankruptcy, {"T1+line23600", "S3+line52300"}));
+  c.add("line58080_line2", &F::line58080_line2_cal,
+        with(kBankruptcy, {"T1+line23600", "S3+line52300", "ID+dec31_province_internal"}));
   c.add("line58080_line3", &F::line58080_line3_cal, {kRate});
   c.add("line58080_line4", &F::line58080_line4_cal, {"line58080_line2", "line58080_line3"});
   c.add("line58080_line6_1", &F::line58080_line6_1_cal, {"line58080_line4", "line58080_line5"});
