@@ -40,12 +40,15 @@ const FieldSpec kFields[] = {
     spouse(text("line38105_yes_spouse", 0)),
 
     // ---- page 1: eligibility questions
-    box("q1_yes", 1, "Question 1: Were you a full-time student for more than 13 weeks in 2019? Yes").under("Step 1 - Eligibility").answers(kQ1, "Yes"), box("q1_no", 1, "Question 1: Were you a full-time student for more than 13 weeks in 2019? No").answers(kQ1, "No"),
-    box("q2_yes", 1, "Question 2: Were you confined to a prison or similar institution for 90 days or more in 2019? Yes").answers(kQ2, "Yes"), box("q2_no", 1, "Question 2: Were you confined to a prison or similar institution for 90 days or more in 2019? No").answers(kQ2, "No"),
-    box("q3_yes", 1, "Question 3: Were you exempt from tax in Canada at any time in 2019 as an officer or servant of another country? Yes").answers(kQ3, "Yes"), box("q3_no", 1, "Question 3: Were you exempt from tax in Canada at any time in 2019 as an officer or servant of another country? No").answers(kQ3, "No"),
+    box("q1_yes", 1, "Question 1: Were you a full-time student for more than 13 weeks in 2019? Yes").under("Step 1 - Eligibility").answers(kQ1, "Yes"),
+    box("q1_no", 1, "Question 1: Were you a full-time student for more than 13 weeks in 2019? No").answers(kQ1, "No"),
+    box("q2_yes", 1, "Question 2: Were you confined to a prison or similar institution for 90 days or more in 2019? Yes").answers(kQ2, "Yes"),
+    box("q2_no", 1, "Question 2: Were you confined to a prison or similar institution for 90 days or more in 2019? No").answers(kQ2, "No"),
+    box("q3_yes", 1, "Question 3: Were you exempt from tax in Canada at any time in 2019 as an officer or servant of another country? Yes").answers(kQ3, "Yes"),
+    box("q3_no", 1, "Question 3: Were you exempt from tax in Canada at any time in 2019 as an officer or servant of another country? No").answers(kQ3, "No"),
 
     // ---- page 2: working income and net income
-    box("self_in_prison", 2, "Confined to a prison for 90 days or more in 2019"),
+    box("self_in_prison", 2, "Confined to a prison for 90 days or more in 2019").under("Working income and net income"),
     box("line38100_yes", 2, "38100 Eligible dependant: yes"),
     box("line38100_no", 2, "38100 Eligible dependant: no"),
     box("line38101_yes", 2, "38101 Eligible spouse or common-law partner: yes"),
@@ -84,7 +87,7 @@ const FieldSpec kFields[] = {
     box("line38104_no", 2, "38104 Eligible spouse also entitled to the disability amount: no"),
 
     // ---- page 3: basic benefit and disability supplement
-    money("line16", 3, "16 Working income: amount from line 8"),
+    money("line16", 3, "16 Working income: amount from line 8").under("Basic benefit and disability supplement"),
     money("line17", 3, "17 Base amount", "3000"),
     money("line18", 3, "18 Line 16 minus line 17 (if negative, enter 0)"),
     percent("line19", 3, "1", "19 Phase-in rate", "26"),

@@ -88,14 +88,14 @@ namespace {
 using namespace rows;
 
 const FieldSpec kFields[] = {
-    money("line34200_1", 1, "Cultural and ecological gifts of the year"),
+    money("line34200_1", 1, "Cultural and ecological gifts of the year").under("Donations and gifts"),
     money("line1_3", 1, "Charitable donations available, less the amount carried forward"),
     money("line1", 1, "1 Total eligible amount of charitable donations"),
     money("line32900", 1, "32900 Eligible amount of donations to government entities"),
     money("line33300", 1, "33300 Eligible amount of gifts to US charities (code 3)"),
     money("line33400", 1, "33400 Eligible amount of gifts to US charities"),
     money("line5", 1, "5 Charitable donations after the transfers with the spouse"),
-    money("line6", 1, "6 Net income (line 23600)"),
+    money("line6", 1, "6 Net income (line 23600)").under("Donation limit"),
     money("line7", 1, "7 Line 6 x 75%"),
     money("line33700", 1, "33700 Taxable capital gains of gifts of depreciable property"),
     wholeMoney("line33900", 1, "33900 Taxable capital gains of gifts of capital property"),
@@ -104,7 +104,7 @@ const FieldSpec kFields[] = {
     money("line12", 1, "12 Total donation limit: line 7 plus line 11 (maximum: line 23600)"),
     wholeMoney("line34000", 1, "34000 Allowable charitable donations and government gifts"),
     wholeMoney("line34200", 1, "34200 Cultural and ecological gifts"),
-    money("line15", 1, "15 Total donations and gifts: line 34000 plus line 34200"),
+    money("line15", 1, "15 Total donations and gifts: line 34000 plus line 34200").under("Federal donation and gift tax credit"),
     money("line16", 1, "16 The lesser of line 15 and $200"),
     money("line17", 1, "17 Line 15 minus line 16"),
     money("line18", 1, "18 Amount from line 17"),

@@ -21,7 +21,7 @@ const FieldSpec kFields[] = {
     money("line41NL", 0, "Amount taxed at the special Newfoundland and Labrador rate"),
 
     // ---- page 1: split income
-    money("lineA", 1, "A Taxable dividends from private corporations"),
+    money("lineA", 1, "A Taxable dividends from private corporations").under("Split income"),
     money("lineB", 1, "B Income from a partnership or trust"),
     money("lineC", 1, "C Losses of the partnership or trust"),
     money("lineD_1", 1, "Line B minus line C, worked out"),
@@ -47,7 +47,7 @@ const FieldSpec kFields[] = {
     money("line6", 1, "6 Line 68360 plus line 5"),
 
     // ---- page 2: federal tax on split income
-    money("line7", 2, "7 Split income (line 68360)"),
+    money("line7", 2, "7 Split income (line 68360)").under("Federal tax on split income"),
     money("line8", 2, "8 Line 7 x 33 %"),
     money("line8_1", 2, "Line 8, carried to line 8A"),
     money("line8A", 2, "8A Line 8 / 15 %"),
@@ -78,7 +78,7 @@ const FieldSpec kFields[] = {
     money("line28", 2, "28 The larger of line 22 and line 27"),
 
     // ---- page 3: provincial or territorial tax on split income
-    money("line29", 3, "29 Split income (line 68360)"),
+    money("line29", 3, "29 Split income (line 68360)").under("Provincial or territorial tax on split income"),
     percent("line30", 3, "2", "30 Top provincial or territorial rate"),
     money("line31", 3, "31 Line 29 x line 30"),
     money("line31A", 3, "Line 31, carried to line 31B"),
