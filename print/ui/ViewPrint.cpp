@@ -1,6 +1,7 @@
 #include "print/ui/ViewPrint.h"
 
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -18,7 +19,10 @@
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
+#include <QTimer>
 #include <QWidget>
+
+#include <algorithm>
 
 #include "engine/Engine.h"
 #include "engine/FormData.h"
@@ -132,7 +136,17 @@ void ViewPrint::makePage() {
   connect(page_, &QWebEnginePage::pdfPrintingFinished, this, &ViewPrint::pagePrinted);
 }
 
-ViewPrint::~ViewPrint() = default;
+ViewPrint::~ViewPrint() {
+  // A cancelled page still writing its PDF is waited for (it ends within the
+  // writing of one page), then deleted with this object.
+  if (retiring_.empty()) return;
+  QEventLoop wait;
+  QTimer limit;
+  limit.setSingleShot(true);
+  connect(&limit, &QTimer::timeout, &wait, &QEventLoop::quit);
+  limit.start(10000);
+  while (!retiring_.empty() && limit.isActive()) wait.processEvents(QEventLoop::WaitForMoreEvents, 100);
+}
 
 QString ViewPrint::scratchFolder() const { return scratch_ ? scratch_->path() : QString(); }
 
@@ -273,11 +287,13 @@ void ViewPrint::pageScanned(const QString& json) {
     if (run != run_ || !running_) return;
     const QPageLayout layout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
                              QMarginsF(1, 18, 0, 0), QPageLayout::Point);
+    printing_ = true;
     page_->printToPdf(scratch_->filePath("ALLPRT.pdf"), layout);
   });
 }
 
 void ViewPrint::pagePrinted(const QString& path, bool ok) {
+  printing_ = false;
   if (!running_) return;
   QFile file(path);
   if (ok && file.open(QIODevice::ReadOnly)) {
@@ -340,11 +356,27 @@ void ViewPrint::stop(bool done, const QString& message) {
   loadTimer_.stop();
   ++run_;
   if (page_) {
-    page_->disconnect(this);
-    page_->triggerAction(QWebEnginePage::Stop);
-    page_->setUrl(QUrl("about:blank"));  // the filled page holds the SIN
-    page_->deleteLater();
+    QWebEnginePage* page = page_;
     page_ = nullptr;
+    page->disconnect(this);
+    auto retire = [](QWebEnginePage* p) {
+      p->triggerAction(QWebEnginePage::Stop);
+      p->setUrl(QUrl("about:blank"));  // the filled page holds the SIN
+      p->deleteLater();
+    };
+    if (printing_) {
+      // Cancelled while the page is written out: it goes when the writing
+      // ends, and what it wrote with it.
+      retiring_.push_back(page);
+      connect(page, &QWebEnginePage::pdfPrintingFinished, this, [this, page, retire](const QString& path, bool) {
+        QFile::remove(path);
+        retiring_.erase(std::remove(retiring_.begin(), retiring_.end(), page), retiring_.end());
+        retire(page);
+      });
+    } else {
+      retire(page);
+    }
+    printing_ = false;
   }
   if (progress_) {
     progress_->disconnect(this);

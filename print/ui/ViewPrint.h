@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 #include <string>
 
 #include "print/core/PrintCommands.h"
@@ -45,6 +46,8 @@ class ViewPrint : public QObject {
   void setLoadTimeout(int ms) { loadTimeoutMs_ = ms; }
 
   bool busy() const { return running_; }
+  // A page is being written out as PDF at this moment.
+  bool writingPage() const { return printing_; }
   // The scratch folder of the run under way ("" when none).
   QString scratchFolder() const;
   void buttonCancel_Click();
@@ -78,6 +81,10 @@ class ViewPrint : public QObject {
   int run_ = 0;  // numbers the runs, so that a late answer of an old one is ignored
   bool running_ = false;
   bool loading_ = false;
+  bool printing_ = false;  // the page is being written out as PDF
+  // Pages of stopped runs still writing their PDF: deleting a page then
+  // brings the web engine down, so each goes once its writing is done.
+  std::vector<QWebEnginePage*> retiring_;
   int loadTimeoutMs_ = 30000;
   QString outputFile_;
   std::pair<std::string, std::string> styleSheets_;

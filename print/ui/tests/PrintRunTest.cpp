@@ -3,7 +3,9 @@
 // and SIN headers, the footers, and the number of pages.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QImage>
@@ -204,6 +206,35 @@ TEST_F(PrintRun, EachReturnOfACouplePrintsItsOwnPages) {
     EXPECT_FALSE(t.contains(ret == 0 ? "Bo Lee" : "Ann Lee"));
     EXPECT_TRUE(t.contains(QString::fromUtf8("50,000\u250200")));
   }
+}
+
+// Cancel pressed while a page is being written out as PDF: the run ends at
+// once, and the page goes only when its writing is done (deleting it in the
+// middle brought the whole program down).
+TEST_F(PrintRun, CancelWhileAPageIsWrittenOut) {
+  ontarioReturn(0, "Ann", "Lee", "046454286");
+  QWidget window;
+  QString scratch;
+  {
+    ViewPrint view(&window);
+    view.setOutputFile(out.filePath("cancelled.pdf"));
+    view.mnuFilePrintAll_Click();
+    ASSERT_TRUE(view.busy());
+    scratch = view.scratchFolder();
+    QElapsedTimer clock;
+    clock.start();
+    while (!view.writingPage() && view.busy() && clock.elapsed() < 30000)
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    ASSERT_TRUE(view.writingPage()) << "no page was ever written out";
+    view.buttonCancel_Click();
+    EXPECT_FALSE(view.busy());
+    EXPECT_FALSE(QDir(scratch).exists());
+  }  // the view goes while its cancelled page may still be writing
+  QEventLoop loop;
+  QTimer::singleShot(300, &loop, &QEventLoop::quit);
+  loop.exec();
+  EXPECT_FALSE(QDir(scratch).exists());
+  EXPECT_FALSE(QFile::exists(out.filePath("cancelled.pdf")));
 }
 
 TEST_F(PrintRun, CancelAndMissingPagesLeaveNoScratchBehind) {
