@@ -40,7 +40,7 @@ constexpr FieldSpec date(int type, const char* name, const char* label) {
 const FieldSpec kFields[] = {
     // On no page: the part-year factors, the months and the maximums the trigger writes.
     number("CPPStart", 0, nullptr, "0"),
-    number("CPPStartRate", 0, "10"),
+    number("CPPStartRate", 0, "10", "1"),
     number("prorate", 0, "10"),
     number("prorate_selfEmploy", 0, "10"),
     {"CPPContributionLimit", kMoney, 0, nullptr, 0, "57400"},

@@ -84,6 +84,20 @@ TEST_F(S8Months, NoRetirementMonthsMeansNoPensionStart) {
   EXPECT_DOUBLE_EQ(s8("CPPStartRate"), 1);
 }
 
+// A new return, before its birth date: no pension start, so the start rate
+// is already 1 when the first slip or business calculates the maximums; and
+// with no month to contribute in they stay 0, not the whole year's earnings
+// without the exemption (57,400 x 5.1 % = 2,927.40).
+class S8NewReturn : public ScheduleTest {};
+
+TEST_F(S8NewReturn, BeforeTheBirthDateTheStartRateIsOneAndNoMaximumApplies) {
+  use("T2125");
+  ASSERT_TRUE(enter("T2125", "business_name", "MY SHOP"));
+  ASSERT_TRUE(enter("T4", "box16", "100"));
+  EXPECT_DOUBLE_EQ(num("CPPStartRate", "S8"), 1);
+  for (const char* f : {"part3_line1", "part3_line4_1", "part3_line9_1"}) EXPECT_DOUBLE_EQ(num(f, "S8"), 0) << f;
+}
+
 // A Quebec resident is held to the QPP months; with none, all eight
 // maximums of both plans are 0.
 TEST_F(S8Months, QuebecResidentUsesTheQppMonths) {
