@@ -142,7 +142,8 @@ void addSpouseReturn(int marital) {
   if (status >= 1 && status <= 6) setSpouse("X", kMaritalBoxes[status - 1], "ID");
   const int change = marital % 10;
   if (change == 1 || change == 2) {
-    e.taxpayer(1).addForm("APPENDIX");
+    // APPENDIX is always in use and takes one copy: adding it again would
+    // give the spouse's return a second, empty one.
     setSpouse("X", "marriageChange", "APPENDIX");
     setSpouse("X", change == 1 ? "marriedThisYear" : "commonLawThisYear", "APPENDIX");
   }

@@ -19,7 +19,7 @@ class SpouseReturnTest : public EngineTest {
     thisWorkBook().maritalStatus = 0;
   }
   void principal(const std::string& province = "ON") {
-    set("ID", "dec31_province", province);
+    ASSERT_TRUE(enter("ID", "dec31_province", province));
     engine().currProvince = province;
   }
 };
@@ -27,11 +27,11 @@ class SpouseReturnTest : public EngineTest {
 TEST_F(SpouseReturnTest, RefusalsComeInOrderAndChangeNothing) {
   EXPECT_EQ(chooseReturn(2), ReturnChoice::Refused);
   EXPECT_EQ(platform.alertTexts().back(), "Enter your marital status on form ID.");
-  set("ID", "single", "X");
+  ASSERT_TRUE(enter("ID", "single", "X"));
   EXPECT_EQ(chooseReturn(2), ReturnChoice::Refused);
   EXPECT_EQ(platform.alertTexts().back().rfind("Your marital status on December 31 is not married", 0), 0u);
-  set("ID", "single", "");
-  set("ID", "married", "X");
+  ASSERT_TRUE(enter("ID", "single", ""));
+  ASSERT_TRUE(enter("ID", "married", "X"));
   engine().currProvince = "";
   EXPECT_EQ(chooseReturn(2), ReturnChoice::Refused);
   EXPECT_EQ(platform.alertTexts().back(),
@@ -41,7 +41,7 @@ TEST_F(SpouseReturnTest, RefusalsComeInOrderAndChangeNothing) {
 }
 
 TEST_F(SpouseReturnTest, NoToTheConfirmationKeepsOneReturn) {
-  set("ID", "married", "X");
+  ASSERT_TRUE(enter("ID", "married", "X"));
   principal();
   platform.answer(AlertAnswer::No);
   EXPECT_EQ(chooseReturn(2), ReturnChoice::Refused);
@@ -50,12 +50,12 @@ TEST_F(SpouseReturnTest, NoToTheConfirmationKeepsOneReturn) {
 }
 
 TEST_F(SpouseReturnTest, AddingTheSpouseCopiesIdentificationAndStatus) {
-  set("ID", "married", "X");
+  ASSERT_TRUE(enter("ID", "married", "X"));
   principal("ON");
-  set("ID", "spouse_first_name", "Marie");
-  set("ID", "spouse_DOB_month", "4");
-  set("ID", "city", "Ottawa");
-  set("S14", "line60100", "150");
+  ASSERT_TRUE(enter("ID", "spouse_first_name", "Marie"));
+  ASSERT_TRUE(enter("ID", "spouse_DOB_month", "4"));
+  ASSERT_TRUE(enter("ID", "city", "Ottawa"));
+  ASSERT_TRUE(enter("S14", "line60100", "150"));
   platform.answer(AlertAnswer::Yes);
   EXPECT_EQ(chooseReturn(2), ReturnChoice::Added);
   EXPECT_EQ(engine().taxpayerNumber, 2);
@@ -73,16 +73,17 @@ TEST_F(SpouseReturnTest, AddingTheSpouseCopiesIdentificationAndStatus) {
 }
 
 TEST_F(SpouseReturnTest, AStatusChangedInTheYearCarriesToTheSpousesAppendix) {
-  set("ID", "separated", "X");
+  ASSERT_TRUE(enter("ID", "separated", "X"));
   principal("AB");
-  set("APPENDIX", "marriageChange", "X");
-  set("APPENDIX", "marriedThisYear", "X");
+  ASSERT_TRUE(enter("APPENDIX", "marriageChange", "X"));
+  ASSERT_TRUE(enter("APPENDIX", "marriedThisYear", "X"));
   platform.answer(AlertAnswer::Yes);
   ASSERT_EQ(chooseReturn(2), ReturnChoice::Added);
   EXPECT_EQ(thisWorkBook().maritalStatus, 51);
   EXPECT_EQ(disp("separated", "ID", 0, 1), "X");
   EXPECT_EQ(disp("marriageChange", "APPENDIX", 0, 1), "X");
   EXPECT_EQ(disp("marriedThisYear", "APPENDIX", 0, 1), "X");
+  EXPECT_EQ(engine().taxpayer(1).form("APPENDIX")->formDatas.size(), 1u) << "the spouse's one APPENDIX";
   // The province's forms are in use in the spouse's return, but not its MJ forms.
   const formlist& catalogue = *engine().taxpayer(1).formList;
   EXPECT_TRUE(catalogue.getFormUsed(catalogue.indexOf("AB428")));
@@ -91,7 +92,7 @@ TEST_F(SpouseReturnTest, AStatusChangedInTheYearCarriesToTheSpousesAppendix) {
 }
 
 TEST_F(SpouseReturnTest, WithTwoReturnsTheSelectorSwitchesBetweenThem) {
-  set("ID", "married", "X");
+  ASSERT_TRUE(enter("ID", "married", "X"));
   principal();
   platform.answer(AlertAnswer::Yes);
   ASSERT_EQ(chooseReturn(2), ReturnChoice::Added);
