@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/core/SpouseReturn.h"
 #include "engine/Engine.h"
 #include "engine/FieldData.h"
 #include "engine/Helpers.h"
@@ -348,10 +349,11 @@ TEST_F(CarryTest, TheSpousesReturnCannotTakeThePrincipalsLastYear) {
 }
 
 TEST_F(CarryTest, ACouplePreparedTogetherKeepsItsMaritalFields) {
-  engine().taxpayerNumber = 2;
-  ASSERT_TRUE(enter("ID", "SIN", "046454286", 0, 0));
-  set("ID", "common_law", "X", 0, 1);
-  engine().currTaxpayer = 1;
+  ASSERT_TRUE(enter("ID", "SIN", "046454286"));
+  ASSERT_TRUE(enter("ID", "common_law", "X"));
+  ASSERT_TRUE(enter("ID", "dec31_province", "AB"));
+  platform.answer(AlertAnswer::Yes);
+  ASSERT_EQ(chooseReturn(2), ReturnChoice::Added);  // the spouse's return, now the one being prepared
   platform.answer(AlertAnswer::No);
   carry(data("couple.X18"));
   EXPECT_EQ(disp("first_name", "ID", 0, 1), "PIOTR");

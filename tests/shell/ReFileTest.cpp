@@ -83,7 +83,7 @@ TEST_F(ReFileTest, TextsHoldingSeparatorsReadBackWhole) {
 TEST_F(ReFileTest, TheChangeListPutsAddedThenDeletedThenChangedRows) {
   copies("T4", 2);
   file(0);
-  edit("T1", "line10400", "5");
+  edit("T1", "line12800", "5");
   edit("T4", "box14", "7", 1);
   copyOf("T4", 1).add4ReFile = false;
   engine().current().form("S2")->delFormData4ReFile = "1=<form/>";
@@ -95,7 +95,7 @@ TEST_F(ReFileTest, TheChangeListPutsAddedThenDeletedThenChangedRows) {
                                       "Form Deleted:\tS2",
                                       "Form Deleted:\tT4(3)",
                                       "Form Deleted:\tT4(4)",
-                                      "Field Changed:\tT1 --> line10400",
+                                      "Field Changed:\tT1 --> line12800",
                                       "Field Changed:\tT4(2) --> box14",
                                   }));
 }

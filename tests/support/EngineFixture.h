@@ -26,7 +26,8 @@ class EngineTest : public ::testing::Test {
   // A test that worked a return also saves and reopens it (ReopenCheck.h);
   // a test whose state is no return a user could have clears reopenCheck
   // (set() does when it writes into a calculated field); reopenStrict makes
-  // a difference fail the test.
+  // a difference fail the test, as it does in every test program but those
+  // built with LEDGER_REOPEN_REPORTED (CMakeLists.txt).
   void TearDown() override {
     if (reopenCheck && !HasFailure()) expectReopensAsSaved(reopenStrict);
     engine().ui = nullptr;
@@ -55,7 +56,11 @@ class EngineTest : public ::testing::Test {
 
   ScriptedPlatform platform;
   bool reopenCheck = true;
+#ifdef LEDGER_REOPEN_REPORTED
   bool reopenStrict = false;
+#else
+  bool reopenStrict = true;
+#endif
 };
 
 }  // namespace ledger::testing
