@@ -241,11 +241,18 @@ const std::vector<FieldSpec>& chartRows() {
       }
     return t;
   }();
+  static const std::vector<std::string> columns = [] {  // a heading over each column's lines
+    std::vector<std::string> t;
+    for (std::size_t c = 0; c < std::size(kBrackets); ++c)
+      t.push_back("Column " + std::to_string(c + 1) + ": taxable income " + kBrackets[c].range);
+    return t;
+  }();
   static const std::vector<FieldSpec> rows = [] {
     std::vector<FieldSpec> r;
     std::size_t at = 0;
-    for (const Bracket& b : kBrackets)
+    for (std::size_t c = 0; c < std::size(kBrackets); ++c)
       for (int line = 1; line <= kChartLines; ++line, at += 2) {
+        const Bracket& b = kBrackets[c];
         const char* name = texts[at].c_str();
         const char* label = texts[at + 1].c_str();
         switch (line) {
@@ -254,6 +261,7 @@ const std::vector<FieldSpec>& chartRows() {
           case 6: r.push_back(money(name, kChartPage, label, b.taxBelow)); break;
           default: r.push_back(money(name, kChartPage, label));
         }
+        if (line == 1) r.back() = r.back().within(columns[c].c_str());
       }
     return r;
   }();
