@@ -162,7 +162,8 @@ void addSpouseReturn() {
     e.currTaxpayer = 1;
     if (tens >= 1 && tens <= static_cast<int>(kStatusFields.size()))
       write("X", kStatusFields[static_cast<std::size_t>(tens - 1)], "ID", kSecond);
-    e.taxpayer(1).addForm("APPENDIX");
+    // APPENDIX is always in use and takes one copy: adding it would give
+    // the spouse's return a second, empty one.
     if (units == 1 || units == 2) {
       write("X", "marriageChange", "APPENDIX", kSecond);
       write("X", units == 1 ? "marriedThisYear" : "commonLawThisYear", "APPENDIX", kSecond);

@@ -48,11 +48,12 @@ class InterviewTest : public EngineTest {
   // A return that passes the identification check: a status, a date of
   // birth and a province of residence.
   void identify(int ret, const std::string& status = "married", const std::string& province = "ON") {
-    set("ID", status, "X", 0, ret);
-    set("ID", "DOB_year", "1970", 0, ret);
-    set("ID", "DOB_month", "5", 0, ret);
-    set("ID", "DOB_day", "12", 0, ret);
-    set("ID", "dec31_province", province, 0, ret);
+    for (const auto& [field, value] : {std::pair<const char*, std::string>{status.c_str(), "X"},
+                                        {"DOB_year", "1970"},
+                                        {"DOB_month", "5"},
+                                        {"DOB_day", "12"},
+                                        {"dec31_province", province}})
+      EXPECT_TRUE(enter("ID", field, value, 0, ret)) << field;
     engine().currProvince = province;
   }
   // A couple's file with both returns identified.

@@ -159,11 +159,10 @@ TEST_F(GeneratedPage, SectionsByTheirTests) {
 }
 
 TEST_F(GeneratedPage, ProvincialSummaryFromTheReturn) {
-  use("BC479");
+  ASSERT_TRUE(enter("ID", "dec31_province", "BC"));
   // No sales tax credit claimed (the form starts with the basic 75).
-  setFieldValue("0", "line60330", "BC479", std::string("0"), std::string("0"));
-  setFieldValue("1234.5", "line60510", "BC479", std::string("0"), std::string("0"));
-  engine().currProvince = "BC";
+  ASSERT_TRUE(enter("BC479", "line60330", "0"));
+  ASSERT_TRUE(enter("T88", "line22", "1234.5"));  // a partnership's mining credit
   interview::linkProvPages("BC", tree(0).children.objectForKey("I4mn36")->currIndex + 1, 0);
   standOn("I4mn50BC");
   const std::string path = interview::genPage((fs::path(engine().configDir) / "Interview").string(), "I4mn50BC");

@@ -20,6 +20,7 @@ class SpouseReturn : public testing::InterviewTest {
     set("ID", "city", "Kingston");
     setFlag(0, "spouse_together");
     standOn("I2mn2");
+    platform.statuses.clear();  // what identifying the principal showed
   }
   std::string stored(const std::string& field, const std::string& form, int ret) {
     FieldData* f = findField(field, form, std::string("0"), std::to_string(ret));
@@ -44,6 +45,7 @@ TEST_F(SpouseReturn, ForwardFromTheQuestionAddsTheSpouse) {
   EXPECT_EQ(stored("first_name", "ID", 1), "Ann");
   EXPECT_EQ(stored("city", "ID", 1), "Kingston");
   EXPECT_EQ(stored("dec31_province", "ID", 1), "ON");
+  EXPECT_EQ(e.taxpayer(1).form("APPENDIX")->formDatas.size(), 1u) << "the spouse's one APPENDIX";
   // No spouse date of birth: the spouse's return gets zeros, not blanks.
   EXPECT_EQ(num("DOB_year", "ID", 0, 1), 0);
   EXPECT_EQ(stored("DOB_month", "ID", 1), "0");

@@ -104,7 +104,10 @@ TEST_F(Walk, IdentificationGate) {
 // The province slot: the walk never stops on an empty slot, whether no
 // province list fits (more than one jurisdiction) or none was chosen.
 TEST_F(Walk, ProvinceSlotWithoutAListIsPassedOver) {
-  identify(0, "married", "MJ");
+  identify(0, "married", "ON");
+  // No return can be resident in "MJ": the slot is made to hold no list.
+  set("ID", "dec31_province", "MJ");
+  engine().currProvince = "MJ";
   standOn("I4mn30");
   EXPECT_EQ(forward().first, "I5mn1");
   EXPECT_EQ(back().first, "I4mn30");

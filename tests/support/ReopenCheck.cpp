@@ -75,6 +75,10 @@ const Known kKnown[] = {
     {"CatalogueTest.", "copies added to forms that take one copy"},
     {"StartupTest.EveryDeclaredSourceResolves", "copies added to forms that take one copy"},
     {"OwnSlip.", "a test slip that is not in the form catalogue"},
+    {"Callbacks.ProvincialCreditSummaries", "the credit totals the callbacks read are written straight into "
+                                            "calculated lines (BC479 line28, ON479 line9)"},
+    {"Callbacks.DependantAndQuebecCopyTests", "the amounts the callbacks read are written straight into "
+                                              "calculated lines (S5A chart2_amount30500, T1 line31205)"},
 };
 
 const Known* knownEntry() {
