@@ -23,12 +23,6 @@ using namespace ledger;
 
 namespace {
 
-// A copy to read the declarations from; child form types make none at start.
-FormData* declarations(FormBase& type) {
-  if (FormData* c = type.copy(0)) return c;
-  if (auto* child = dynamic_cast<FormBaseChild*>(&type)) return child->add_hideFormData();
-  return nullptr;
-}
 
 
 }  // namespace
@@ -56,7 +50,7 @@ int main(int argc, char** argv) {
   int written = 0;
   Taxpayer& ret = engine().taxpayer(0);
   for (FormBase* type : ret.allForms.values()) {
-    FormData* copy = declarations(*type);
+    FormData* copy = pageDeclarations(ret, *type);
     if (!copy) continue;
     auto row = rows.find(type->formName);
     PageHeading heading{type->formName, type->formNumber, {}};

@@ -6,10 +6,20 @@
 
 #include "engine/FieldData.h"
 #include "engine/FieldTypes.h"
+#include "engine/FormBase.h"
 #include "engine/FormData.h"
+#include "engine/FormList.h"
+#include "engine/Taxpayer.h"
 #include "forms/standin/StandinForm.h"
 
 namespace ledger {
+
+FormData* pageDeclarations(Taxpayer& ret, FormBase& type) {
+  ret.formList->completeDeferred(type.formName);
+  if (FormData* c = type.copy(0)) return c;
+  if (auto* child = dynamic_cast<FormBaseChild*>(&type)) return child->add_hideFormData();
+  return nullptr;
+}
 
 namespace {
 

@@ -16,6 +16,12 @@ namespace ledger {
 class FieldData;
 class FormBase;
 class FormData;
+class Taxpayer;
+
+// The copy a form's pages are laid out from, with every field declared: a
+// form that waits for its first use is completed first (it declares most of
+// its fields only then), a child form type gets its hidden copy.
+FormData* pageDeclarations(Taxpayer& ret, FormBase& type);
 
 struct PageHeading {
   std::string form;    // "T1"
