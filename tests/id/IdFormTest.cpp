@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/FieldData.h"
 #include "engine/Helpers.h"
 #include "tests/id/IdFixture.h"
 
@@ -140,8 +141,14 @@ TEST_P(IdCheckTest, EntryIsAcceptedOrRefusedWithItsMessage) {
   const Check& c = GetParam();
   for (int ret : {0, 1})
     for (const auto& [key, value] : ret == 0 ? c.given : c.spouseGiven) {
-      const std::string k = key;
-      set(k.substr(0, k.find('+')), k.substr(k.find('+') + 1), value, 0, ret);
+      const std::string k = key, form = k.substr(0, k.find('+')), field = k.substr(k.find('+') + 1);
+      // Entered as the user does; a line the return calculates is stored as
+      // given (and the return is then not one to reopen).
+      const FieldData* f = findField(field, form, "0", std::to_string(ret));
+      if (f && !f->calculationLocal.srcField.empty())
+        set(form, field, value, 0, ret);
+      else
+        EXPECT_TRUE(enter(form, field, value, 0, ret)) << key;
     }
   if (c.couple) makeCouple();
   platform.clear();

@@ -68,7 +68,7 @@ TEST_F(IdReactionTest, CoupleKeepsTheSavedMaritalStatus) {
 }
 
 TEST_F(IdReactionTest, MarriedOnASingleReturn) {
-  use("MB479");
+  ASSERT_TRUE(enter("ID", "dec31_province", "MB"));
   set("APPENDIX", "marriedLastYear", "X");
   set("APPENDIX", "currYearSeparation", "X");
   set("ID", "spouse_net_income", "20000");
@@ -85,6 +85,7 @@ TEST_F(IdReactionTest, MarriedOnASingleReturn) {
 TEST_F(IdReactionTest, CommonLawWithoutSpouseIncomeLeavesTheClaimAsItWas) {
   for (const char* claim : {"", "X"}) {
     boot();
+    ASSERT_TRUE(enter("ID", "dec31_province", "ON"));
     set("T1", "claim30300", claim);
     set("ID", "spouse_net_income", "0");
     enter("ID", "common_law", "X");

@@ -75,6 +75,9 @@ const Known kKnown[] = {
     {"CatalogueTest.", "copies added to forms that take one copy"},
     {"StartupTest.EveryDeclaredSourceResolves", "copies added to forms that take one copy"},
     {"OwnSlip.", "a test slip that is not in the form catalogue"},
+    {"Entries/IdCheckTest.EntryIsAcceptedOrRefusedWithItsMessage/ProvinceWhenTheSpouseHasNone",
+     "a couple made by setting the number of returns, the spouse's return without the province that "
+     "adding it copies"},
     {"Callbacks.ProvincialCreditSummaries", "the credit totals the callbacks read are written straight into "
                                             "calculated lines (BC479 line28, ON479 line9)"},
     {"Callbacks.DependantAndQuebecCopyTests", "the amounts the callbacks read are written straight into "
