@@ -39,7 +39,7 @@ class ScheduleTest : public EngineTest {
   // The province of residence on December 31, entered on the identification form.
   void province(const std::string& code, int ret = 0) {
     engine().currTaxpayer = ret;
-    set("ID", "dec31_province", code, 0, ret);
+    EXPECT_TRUE(enter("ID", "dec31_province", code, 0, ret)) << code;
   }
 
   // Both returns prepared: spouse fields are calculated from the other return.

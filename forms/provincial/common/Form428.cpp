@@ -213,10 +213,10 @@ void Form428::init_value() {
   const std::string spouseBase = wholeText(j_.spouseBase);
   if (FieldData* f = field("line58040")) f->setFieldValue(wholeText(j_.basic));
   if (FieldData* f = field("line58120_1")) f->setFieldValue(spouseBase);
-  // Where the dependant's income comes from a claim marked on S5A, the base
-  // comes with the mark: no amount without a claim.
-  if (!j_.dependantIncomeOnS5A && j_.dependantBaseAtStart)
-    if (FieldData* f = field("line58160_1")) f->setFieldValue(spouseBase);
+  // The dependant's base amount (line 58160_1) comes with a dependant
+  // claimed on S5A, by its calculation: it never starts at the base, so a
+  // form first shown, or reopened after the province changed, holds no
+  // amount nobody claimed.
 }
 
 // ------------------------------------------------------------- the credits

@@ -122,10 +122,6 @@ struct Jurisdiction428 {
   // The shared lines after the tax on taxable income, where the form has
   // them (`Form428::addTaxAfterCredits`); nullptr: the form writes its own.
   const TaxAfterCredits* afterCredits = nullptr;
-  // false: the dependant's base amount (line 58160_1) waits for its
-  // calculation, which gives it only with a claim on S5A, instead of
-  // starting at the base amount; a saved return then reopens the same.
-  bool dependantBaseAtStart = true;
 
   std::string form428() const { return std::string(code) + "428"; }
   std::string worksheet() const { return std::string(code) + "428WS"; }

@@ -65,7 +65,6 @@ const Jurisdiction428& prov::northwestTerritories428() {
       .medicalPage = 1,
       .chartPage = 2,
       .afterCredits = &kAfterCredits,
-      .dependantBaseAtStart = false,
   };
   return j;
 }

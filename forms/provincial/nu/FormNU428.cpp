@@ -71,7 +71,6 @@ const Jurisdiction428& prov::nunavut428() {
       .medicalPage = 1,
       .chartPage = 2,
       .afterCredits = &kAfterCredits,
-      .dependantBaseAtStart = false,
   };
   return j;
 }
