@@ -565,7 +565,14 @@ class Applier {
       f = moved && c0 ? c0->field(moved) : nullptr;
       if (!f) return;
     }
+    const bool wasBlank = f->value.empty();
     f->setFieldValue(forField(*f, g.text));
+    // An entered 0 where the field was blank changes no number, so the store
+    // recalculates nothing; the lines of the copy that tell an entered 0 from
+    // no entry (a slip's share of 0 %) are worked out again from it.
+    if (wasBlank && f->isNumericType() && f->numValue == 0 && !f->value.empty())
+      for (FieldData* d : copy.fields())
+        if (d->calculationLocal.srcField.count(f->fieldName)) d->calculate();
   }
 
   void readChild(const TaxFileChild& h, FormData& parentCopy, Taxpayer& t) {

@@ -5,7 +5,11 @@
 
 #include <string>
 
+#include "engine/Clearing.h"
+#include "engine/Engine.h"
 #include "engine/FormData.h"
+#include "storage/TaxFileReader.h"
+#include "storage/TaxFileWriter.h"
 #include "tests/slips/SlipsFixture.h"
 
 namespace ledger::testing {
@@ -80,6 +84,25 @@ TEST_F(ShareSplit, AShareOfZeroCountsNothing) {
   EXPECT_NEAR(interest(0), 1000, kCent);
   EXPECT_DOUBLE_EQ(interest(1), 0);
   EXPECT_DOUBLE_EQ(t5("percentage_internal", 1), 0);
+}
+
+// A share of 0 entered on a slip is kept by the file: the reopened slip
+// still counts nothing of its 1,000 of interest, not all of it.
+TEST_F(ShareSplit, AShareOfZeroComesBackFromTheFile) {
+  ASSERT_TRUE(enter("T5", "box13", "1000"));
+  ASSERT_TRUE(enter("T5", "percentage", "0"));
+  ASSERT_DOUBLE_EQ(interest(), 0);
+  TaxFile file;
+  std::string message;
+  ASSERT_TRUE(readTaxFileFromMemory(taxFileText(), "share.X19", file, message)) << message;
+  {
+    BatchMode batch;
+    clearForms();
+    applyTaxFile(file, "share.X19");
+  }
+  EXPECT_EQ(disp("percentage", "T5"), "0.0000%");
+  EXPECT_DOUBLE_EQ(t5("percentage_internal"), 0);
+  EXPECT_DOUBLE_EQ(interest(), 0);
 }
 
 TEST_F(ShareSplit, SharesAboveAHundredAreRefused) {
