@@ -310,7 +310,14 @@ TEST_F(InterviewPaneTest, ClicksAreClassifiedInTheirOrder) {
   EXPECT_EQ(host.backs, 1);
   pane.eventLinkClick(el("IMG", "", "Quick Jump"));
   EXPECT_EQ(host.quickJumps, 1);
+  // A button runs the command it names; one that names none runs nothing and asks nothing.
+  pane.eventLinkClick(el("BUTTON", "review"));
+  ASSERT_FALSE(platform.editorCommands.empty());
+  EXPECT_EQ(platform.editorCommands.back(), "mnuTaxReturnReviewTaxReturn_Click");
+  const std::size_t commands = platform.editorCommands.size(), asked = platform.alerts.size();
   pane.eventLinkClick(el("BUTTON", "noSuchAction"));
+  EXPECT_EQ(platform.editorCommands.size(), commands);
+  EXPECT_EQ(platform.alerts.size(), asked);
 }
 
 TEST_F(InterviewPaneTest, AFormListLinkOpensTheCopyItNames) {
