@@ -153,12 +153,8 @@ class FormBC428 : public AtStartCopy<FormBC428, Form428> {
 
 // Contributions above the chart's last band earn the whole credit.
 void FormBC428::line73_cal() {
-  if (amount("line60400") > kContributionsCeiling) {
-    store(kContributionCreditMax);
-    return;
-  }
-  const std::string ws = britishColumbia428().worksheet();
-  store(amount("line73_col1_line7", ws) + amount("line73_col2_line7", ws) + amount("line73_col3_line7", ws));
+  store(worksheetChartCredit(britishColumbia428(), "line73_col", amount("line60400"), kContributionsCeiling,
+                             kContributionCreditMax));
 }
 
 FieldList FormBC428::buildFields() {
@@ -215,7 +211,6 @@ CalcList FormBC428::buildCalcs() {
   CalcList c;
   const Jurisdiction428& j = britishColumbia428();
   Form428::addCalcs(j, c);
-  const std::string ws = j.worksheet();
   c.add("line58175", &F::line58175_cal, {"ID+dec31_province_internal", "S5A+chart58175_line5"});
   c.add("line58330", &F::line58330_cal, {"T1+line31300"});
   c.add("line58800_1", &F::line58800_1_cal, {"line58800"});
@@ -250,7 +245,7 @@ CalcList FormBC428::buildCalcs() {
   c.add("line70", &F::line70_cal, {"line68", "line69"});
   c.add("line71", &F::line71_cal, {"line70"});
   c.add("line73", &F::line73_cal,
-        {"line60400", src(ws, "line73_col1_line7"), src(ws, "line73_col2_line7"), src(ws, "line73_col3_line7")});
+        worksheetChartCreditSources(j, "line60400", "line73_col"));
   c.add("line74", &F::line74_cal, {"line71", "line73"});
   c.add("line77_1", &F::line77_1_cal, {"line60450", "line60470"});
   c.add("line77", &F::line77_cal, {"line77_1"});

@@ -59,6 +59,24 @@ std::vector<std::string> returnDividendCreditSources(const Jurisdiction428& j) {
   return {"T1+line12010", ws + "+line61520_line6", ws + "+line61520_line0"};
 }
 
+double worksheetChartCredit(const Jurisdiction428& j, const std::string& chart, double contributions,
+                            double ceiling, double maximum, bool fromCeiling) {
+  if (contributions > ceiling || (fromCeiling && contributions == ceiling)) return maximum;
+  const std::string ws = j.worksheet();
+  double credit = 0;
+  for (int column = 1; column <= 3; ++column)
+    credit += fieldValue(chart + std::to_string(column) + "_line7", ws).num();
+  return credit;
+}
+
+std::vector<std::string> worksheetChartCreditSources(const Jurisdiction428& j, const std::string& contributions,
+                                                     const std::string& chart) {
+  const std::string ws = j.worksheet();
+  std::vector<std::string> out{contributions};
+  for (int column = 1; column <= 3; ++column) out.push_back(ws + "+" + chart + std::to_string(column) + "_line7");
+  return out;
+}
+
 double foreignTaxByCountry() {
   double v = 0;
   for (int k = 0; k < 5; ++k) v += std::max(0.0, fieldMaxValue("amountCountry" + std::to_string(k), "T2036"));

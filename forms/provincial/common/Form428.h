@@ -262,6 +262,15 @@ std::vector<std::string> worksheetDividendCreditSources(const Jurisdiction428& j
 // than by the first worksheet copy alone.
 double returnDividendCredit(const Jurisdiction428& j);
 std::vector<std::string> returnDividendCreditSources(const Jurisdiction428& j);
+// The political contribution credit a form takes from the three-column chart
+// `chart` ("line63_col") of its worksheet: its maximum once the contributions
+// are above the chart's last band (with `fromCeiling`, at it too), else the
+// columns' row 7, of which only the column holding the contributions is not 0.
+double worksheetChartCredit(const Jurisdiction428& j, const std::string& chart, double contributions,
+                            double ceiling, double maximum, bool fromCeiling = false);
+// Its sources: the form's own contributions line and the three row-7 cells.
+std::vector<std::string> worksheetChartCreditSources(const Jurisdiction428& j, const std::string& contributions,
+                                                     const std::string& chart);
 // The provincial foreign tax credit: the largest amount of each country over
 // the T2036 copies, added up.
 double foreignTaxByCountry();

@@ -140,12 +140,8 @@ class FormMB428 : public AtStartCopy<FormMB428, Form428> {
 void FormMB428::line61520_cal() { store(worksheetDividendCredit(manitoba428())); }
 
 void FormMB428::line63_cal() {
-  if (amount("line61794") > kContributionsCeiling) {
-    store(kContributionCreditMax);
-    return;
-  }
-  const std::string ws = manitoba428().worksheet();
-  store(amount("line63_col1_line7", ws) + amount("line63_col2_line7", ws) + amount("line63_col3_line7", ws));
+  store(worksheetChartCredit(manitoba428(), "line63_col", amount("line61794"), kContributionsCeiling,
+                             kContributionCreditMax));
 }
 
 // The foreign tax credit: the largest amount of each country over the T2036
@@ -271,7 +267,6 @@ CalcList FormMB428::buildCalcs() {
   CalcList c;
   const Jurisdiction428& j = manitoba428();
   Form428::addCalcs(j, c);
-  const std::string ws = j.worksheet();
   c.add("line61470", &F::line61470_cal, {"line12"});
 
   c.add("line61510", &F::line61510_cal, {"T1206+line31"});
@@ -288,7 +283,7 @@ CalcList FormMB428::buildCalcs() {
   c.add("line60", &F::line60_cal, {"line60_1"});
   c.add("line61", &F::line61_cal, {"line59", "line60"});
   c.add("line63", &F::line63_cal,
-        {"line61794", src(ws, "line63_col1_line7"), src(ws, "line63_col2_line7"), src(ws, "line63_col3_line7")});
+        worksheetChartCreditSources(j, "line61794", "line63_col"));
   c.add("line64", &F::line64_cal, {"line61", "line63"});
   c.add("line66", &F::line66_cal, {"line64", "line60800"});
   std::vector<std::string> foreign = foreignTaxByCountrySources();

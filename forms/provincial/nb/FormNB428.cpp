@@ -160,12 +160,8 @@ class FormNB428 : public Form428 {
 
   // ---- the credits after the reduction
   void line83_cal() {
-    if (amount("line61550") > kContributionsCeiling) {
-      store(kContributionCreditMax);
-      return;
-    }
-    const std::string ws = newBrunswick428().worksheet();
-    store(amount("line83_col1_line7", ws) + amount("line83_col2_line7", ws) + amount("line83_col3_line7", ws));
+    store(worksheetChartCredit(newBrunswick428(), "line83_col", amount("line61550"), kContributionsCeiling,
+                               kContributionCreditMax));
   }
   void line84_cal() { store(atLeastZero(amount("line78") - amount("line83"))); }
   void line86_cal() { store(atLeastZero(amount("line84") - amount("line61670"))); }
@@ -256,7 +252,6 @@ CalcList FormNB428::buildCalcs() {
   CalcList c;
   const Jurisdiction428& j = newBrunswick428();
   Form428::addCalcs(j, c);
-  const std::string ws = j.worksheet();
 
   c.add("line61510", &F::line61510_cal, {"T1206+line31"});
   c.add("line47", &F::line47_cal, {"line45", "line61510"});
@@ -298,7 +293,7 @@ CalcList FormNB428::buildCalcs() {
   c.add("line80", &F::line80_cal, {"line58"});
   c.add("line81", &F::line81_cal, {"line79", "line80"});
   c.add("line83", &F::line83_cal,
-        {"line61550", src(ws, "line83_col1_line7"), src(ws, "line83_col2_line7"), src(ws, "line83_col3_line7")});
+        worksheetChartCreditSources(j, "line61550", "line83_col"));
   c.add("line84", &F::line84_cal, {"line78", "line83"});
   c.add("line86", &F::line86_cal, {"line84", "line61670"});
   c.add("line87", &F::line87_cal, {"T1258+line6"});

@@ -156,12 +156,8 @@ class FormNL428 : public AtStartCopy<FormNL428, Form428> {
   void line60_cal() { store(foreignTaxByCountry()); }
   void line61_cal() { store(amount("line59") - amount("line60")); }
   void line63_cal() {
-    if (amount("line61750") > kContributionsCeiling) {
-      store(kContributionCreditMax);
-      return;
-    }
-    const std::string ws = newfoundland428().worksheet();
-    store(amount("line63_col1_line7", ws) + amount("line63_col2_line7", ws) + amount("line63_col3_line7", ws));
+    store(worksheetChartCredit(newfoundland428(), "line63_col", amount("line61750"), kContributionsCeiling,
+                               kContributionCreditMax));
   }
   void line64_cal() { store(atLeastZero(amount("line61") - amount("line63"))); }
   void line65_cal() { store(amount("line6", "T1272")); }
@@ -342,7 +338,7 @@ CalcList FormNL428::buildCalcs() {
   c.add("line60", &F::line60_cal, foreignTaxByCountrySources());
   c.add("line61", &F::line61_cal, {"line59", "line60"});
   c.add("line63", &F::line63_cal,
-        {"line61750", src(ws, "line63_col1_line7"), src(ws, "line63_col2_line7"), src(ws, "line63_col3_line7")});
+        worksheetChartCreditSources(j, "line61750", "line63_col"));
   c.add("line64", &F::line64_cal, {"line61", "line63"});
   c.add("line65", &F::line65_cal, {"T1272+line6"});
   c.add("line66", &F::line66_cal, {"line64", "line65"});

@@ -193,12 +193,8 @@ class FormPE428 : public Form428 {
   void line85_cal() { store(foreignTaxByCountry()); }
   void line86_cal() { store(atLeastZero(amount("line84") - amount("line85"))); }
   void line88_cal() {
-    if (amount("line63420") > kContributionsCeiling) {
-      store(kContributionCreditMax);
-      return;
-    }
-    const std::string ws = princeEdwardIsland428().worksheet();
-    store(amount("line88_col1_line7", ws) + amount("line88_col2_line7", ws) + amount("line88_col3_line7", ws));
+    store(worksheetChartCredit(princeEdwardIsland428(), "line88_col", amount("line63420"), kContributionsCeiling,
+                               kContributionCreditMax));
   }
   void line89_cal() { store(atLeastZero(amount("line86") - amount("line88"))); }
   void line92_1_cal() { store(std::min(amount("line63500") + amount("line91"), kEquityCreditMax)); }
@@ -318,7 +314,6 @@ CalcList FormPE428::buildCalcs() {
   CalcList c;
   const Jurisdiction428& j = princeEdwardIsland428();
   Form428::addCalcs(j, c);
-  const std::string ws = j.worksheet();
   c.add("line58229", &F::line58229_cal, {"total_children_months"});
   c.add("line58230", &F::line58230_cal, {"line58229"});
 
@@ -366,7 +361,7 @@ CalcList FormPE428::buildCalcs() {
   c.add("line85", &F::line85_cal, foreignTaxByCountrySources());
   c.add("line86", &F::line86_cal, {"line84", "line85"});
   c.add("line88", &F::line88_cal,
-        {"line63420", src(ws, "line88_col1_line7"), src(ws, "line88_col2_line7"), src(ws, "line88_col3_line7")});
+        worksheetChartCreditSources(j, "line63420", "line88_col"));
   c.add("line89", &F::line89_cal, {"line86", "line88"});
   c.add("line92_1", &F::line92_1_cal, {"line63500", "line91"});
   c.add("line92", &F::line92_cal, {"line92_1"});

@@ -164,12 +164,8 @@ void FormSK428::line58210_cal() {
 // Contributions of 1,275 or more earn the whole credit: the chart's third
 // band would give 649.98 at 1,275 itself.
 void FormSK428::line63_cal() {
-  if (amount("line63554") >= kContributionsCeiling) {
-    store(kContributionCreditMax);
-    return;
-  }
-  const std::string ws = saskatchewan428().worksheet();
-  store(amount("line63_col1_line7", ws) + amount("line63_col2_line7", ws) + amount("line63_col3_line7", ws));
+  store(worksheetChartCredit(saskatchewan428(), "line63_col", amount("line63554"), kContributionsCeiling,
+                             kContributionCreditMax, true));
 }
 
 bool FormSK428::form_validate(FieldData& f) {
@@ -262,7 +258,6 @@ CalcList FormSK428::buildCalcs() {
   CalcList c;
   const Jurisdiction428& j = saskatchewan428();
   Form428::addCalcs(j, c);
-  const std::string ws = j.worksheet();
   c.add("line58210", &F::line58210_cal,
         {"ID+deceased_year", "ID+deceased_month", "ID+deceased_day", "line58209", kRate, kBankruptRate});
   c.add("line58220", &F::line58220_cal, {"T1WS+line30100_line1", kRate, kBankruptRate});
@@ -286,7 +281,7 @@ CalcList FormSK428::buildCalcs() {
   c.add("line60", &F::line60_cal, foreignTaxByCountrySources());
   c.add("line61", &F::line61_cal, {"line59", "line60"});
   c.add("line63", &F::line63_cal,
-        {"line63554", src(ws, "line63_col1_line7"), src(ws, "line63_col2_line7"), src(ws, "line63_col3_line7")});
+        worksheetChartCreditSources(j, "line63554", "line63_col"));
   c.add("line64", &F::line64_cal, {"line61", "line63"});
   c.add("line63557", &F::line63557_cal, {"line65", "line66"});
   c.add("line63557_1", &F::line63557_1_cal, {"line63557"});

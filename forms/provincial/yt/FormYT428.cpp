@@ -137,12 +137,8 @@ class FormYT428 : public Form428 {
 // Contributions above 1,275 earn the whole credit; up to it the worksheet's
 // three bands give it.
 void FormYT428::line57_cal() {
-  if (amount("line63850") > kContributionsCeiling) {
-    store(kContributionCreditMax);
-    return;
-  }
-  const std::string ws = yukon428().worksheet();
-  store(amount("line57_col1_line7", ws) + amount("line57_col2_line7", ws) + amount("line57_col3_line7", ws));
+  store(worksheetChartCredit(yukon428(), "line57_col", amount("line63850"), kContributionsCeiling,
+                             kContributionCreditMax));
 }
 
 FieldList FormYT428::buildFields() {
@@ -174,7 +170,6 @@ CalcList FormYT428::buildCalcs() {
   CalcList c;
   const Jurisdiction428& j = yukon428();
   Form428::addCalcs(j, c);
-  const std::string ws = j.worksheet();
   c.add("line58080", &F::line58080_cal, {"T1+line30100"});
   c.add("line58120", &F::line58120_cal, {"T1+line30300"});
   c.add("line58160", &F::line58160_cal, {"T1+line30400"});
@@ -202,7 +197,7 @@ CalcList FormYT428::buildCalcs() {
   c.add("line54", &F::line54_cal, foreignTaxByCountrySources());
   c.add("line55", &F::line55_cal, {"line53", "line54"});
   c.add("line57", &F::line57_cal,
-        {"line63850", src(ws, "line57_col1_line7"), src(ws, "line57_col2_line7"), src(ws, "line57_col3_line7")});
+        worksheetChartCreditSources(j, "line63850", "line57_col"));
   c.add("line58", &F::line58_cal, {"line55", "line57"});
   return c;
 }
