@@ -7,13 +7,46 @@ const char* FieldList::keep(const std::string& s) {
   return strings_.back().c_str();
 }
 
-void FieldList::add(const std::string& name, int type, const char* dec, int page, const char* def,
-                    const std::string& label, bool spouse, bool inChart) {
+RowShow FieldList::add(const std::string& name, int type, const char* dec, int page, const char* def,
+                       const std::string& label, bool spouse, bool inChart) {
   FieldSpec spec{keep(name), type, 0, keepOrNull(dec), page, keepOrNull(def),
                  label.empty() ? nullptr : keep(label)};
   spec.spouse = spouse;
   spec.inChart = inChart;
   rows_.push_back(spec);
+  return RowShow(*this, rows_.size() - 1);
+}
+
+FieldShow& RowShow::show() { return list_.rows_[row_].show; }
+
+RowShow& RowShow::under(const std::string& heading) {
+  show().heading = list_.keep(heading);
+  return *this;
+}
+RowShow& RowShow::within(const std::string& subheading) {
+  show().subheading = list_.keep(subheading);
+  return *this;
+}
+RowShow& RowShow::inner() {
+  show().column = Column::Inner;
+  return *this;
+}
+RowShow& RowShow::among(std::span<const Choice> choices) {
+  show().choices = choices;
+  return *this;
+}
+RowShow& RowShow::answers(const BoxGroup& group, const char* answer) {
+  show().group = &group;
+  show().answer = answer;
+  return *this;
+}
+RowShow& RowShow::tick() {
+  show().tick = true;
+  return *this;
+}
+RowShow& RowShow::quebec() {
+  show().quebecOnly = true;
+  return *this;
 }
 
 bool FieldList::has(const std::string& name) const {

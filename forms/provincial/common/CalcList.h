@@ -7,6 +7,7 @@
 #include <deque>
 #include <functional>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -17,27 +18,53 @@
 
 namespace ledger::prov {
 
+class FieldList;
+
+// How the page shows the row just added to a FieldList, written after it
+// like the builders of a constant table:
+// `out.money("line13", 1, "13 Total claimed").under("Part 2")`. The list
+// keeps the texts, so a frame may build them per jurisdiction.
+class RowShow {
+ public:
+  RowShow(FieldList& list, std::size_t row) : list_(list), row_(row) {}
+  RowShow& under(const std::string& heading);
+  RowShow& within(const std::string& subheading);
+  RowShow& inner();
+  RowShow& among(std::span<const Choice> choices);
+  RowShow& answers(const BoxGroup& group, const char* answer);
+  RowShow& tick();
+  RowShow& quebec();
+
+ private:
+  FieldShow& show();
+  FieldList& list_;
+  std::size_t row_;
+};
+
 // A field table whose names and labels it owns.
 class FieldList {
  public:
   // Adds a row; `dec`, `def` and `label` may be null.
-  void add(const std::string& name, int type, const char* dec, int page, const char* def,
-           const std::string& label = {}, bool spouse = false, bool inChart = false);
+  RowShow add(const std::string& name, int type, const char* dec, int page, const char* def,
+              const std::string& label = {}, bool spouse = false, bool inChart = false);
   // A money cell of a chart whose rows share one calculation method.
-  void chartCell(const std::string& name, int page) { add(name, kMoney, nullptr, page, nullptr, {}, false, true); }
-  void money(const std::string& name, int page, const std::string& label = {}, const char* def = nullptr) {
-    add(name, kMoney, nullptr, page, def, label);
+  RowShow chartCell(const std::string& name, int page, const std::string& label = {}) {
+    return add(name, kMoney, nullptr, page, nullptr, label, false, true);
   }
-  void whole(const std::string& name, int page, const std::string& label = {}, const char* def = nullptr) {
-    add(name, kMoney, "0", page, def, label);
+  RowShow money(const std::string& name, int page, const std::string& label = {}, const char* def = nullptr) {
+    return add(name, kMoney, nullptr, page, def, label);
   }
-  void text(const std::string& name, int page, const std::string& label = {}) {
-    add(name, kText, nullptr, page, nullptr, label);
+  RowShow whole(const std::string& name, int page, const std::string& label = {}, const char* def = nullptr) {
+    return add(name, kMoney, "0", page, def, label);
+  }
+  RowShow text(const std::string& name, int page, const std::string& label = {}) {
+    return add(name, kText, nullptr, page, nullptr, label);
   }
   const std::vector<FieldSpec>& rows() const { return rows_; }
   bool has(const std::string& name) const;
 
  private:
+  friend class RowShow;
   const char* keep(const std::string& s);
   const char* keepOrNull(const char* s) { return s ? keep(s) : nullptr; }
   std::deque<std::string> strings_;  // stable storage for the rows' texts
