@@ -36,33 +36,47 @@ class FormT1_DD : public FormData {
 
 namespace {
 
+constexpr BoxGroup kNewAddress{"Is this a new address?"};
+constexpr BoxGroup kChildBenefit{"Canada child benefit: which account?"};
+constexpr BoxGroup kOtherPayments{"Other payments: which account?"};
+
 const FieldSpec kFields[] = {
-    {"first_name", kText, 0, nullptr, 1, nullptr, "First name and initial"},
+    FieldSpec{"first_name", kText, 0, nullptr, 1, nullptr, "First name and initial"}.under("Identification"),
     {"last_name", kText, 0, nullptr, 1, nullptr, "Last name"},
     {"SIN", kSIN, 0, nullptr, 1, nullptr, "Social insurance number"},
-    {"address", kText, 0, nullptr, 1, nullptr, "Address"},
-    {"new_address_yes", kText, kTickBox, nullptr, 1, nullptr, "New address: yes"},
-    {"new_address_no", kText, kTickBox, nullptr, 1, nullptr, "New address: no"},
+    FieldSpec{"address", kText, 0, nullptr, 1, nullptr, "Mailing address: apartment, street number and name"}
+        .within("Address"),
+    FieldSpec{"new_address_yes", kText, kTickBox, nullptr, 1, nullptr, "New address: yes"}.answers(kNewAddress, "Yes"),
+    FieldSpec{"new_address_no", kText, kTickBox, nullptr, 1, nullptr, "New address: no"}.answers(kNewAddress, "No"),
     {"PObox", kText, 0, nullptr, 1, nullptr, "PO Box"},
-    {"RR", kText, 0, nullptr, 1, nullptr, "RR"},
+    {"RR", kText, 0, nullptr, 1, nullptr, "Rural route (RR)"},
     {"city", kText, 0, nullptr, 1, nullptr, "City"},
-    {"prov", kText, 0, nullptr, 1, nullptr, "Prov./Terr."},
+    FieldSpec{"prov", kText, 0, nullptr, 1, nullptr, "Province or territory"}.among(provinceChoices()),
     {"postal_code", kText, 0, nullptr, 1, nullptr, "Postal code"},
     {"move_year", kText, 0, nullptr, 1, nullptr, "Date of move: year"},
     {"move_month", kText, 0, nullptr, 1, nullptr, "Date of move: month"},
     {"move_day", kText, 0, nullptr, 1, nullptr, "Date of move: day"},
-    {"income_tax_gst", kText, 0, nullptr, 1, nullptr, "Income tax refund and GST/HST credit"},
+    FieldSpec{"income_tax_gst", kText, 0, nullptr, 1, nullptr,
+              "Deposit my income tax refund and GST/HST credit payments in this account"}
+        .under("Income tax refund and GST/HST credit"),
     {"line460", kText, 0, nullptr, 1, nullptr, "460 Branch number (5 digits)"},
     {"line461", kText, 0, nullptr, 1, nullptr, "461 Institution number (3 digits)"},
     {"line462", kText, 0, nullptr, 1, nullptr, "462 Account number (maximum 12 digits)"},
-    {"line463_same_account", kText, 0, nullptr, 1, nullptr, "463 Same account for the Canada child benefit"},
-    {"line463_diff_account", kText, 0, nullptr, 1, nullptr, "463 Different account for the Canada child benefit"},
+    FieldSpec{"line463_same_account", kText, 0, nullptr, 1, nullptr, "463 Same account for the Canada child benefit"}
+        .under("Canada child benefit")
+        .answers(kChildBenefit, "The same account as for the income tax refund"),
+    FieldSpec{"line463_diff_account", kText, 0, nullptr, 1, nullptr, "463 Different account for the Canada child benefit"}
+        .answers(kChildBenefit, "A different account"),
     {"line471", kText, 0, nullptr, 1, nullptr, "471 Branch number (5 digits)"},
     {"line472", kText, 0, nullptr, 1, nullptr, "472 Institution number (3 digits)"},
     {"line473", kText, 0, nullptr, 1, nullptr, "473 Account number (maximum 12 digits)"},
-    {"line491_same_GST_account", kText, 0, nullptr, 1, nullptr, "491 Same account as for the GST/HST credit"},
-    {"line492_same_CCTB_account", kText, 0, nullptr, 1, nullptr, "492 Same account as for the Canada child benefit"},
-    {"line492_diff_account", kText, 0, nullptr, 1, nullptr, "492 Different account"},
+    FieldSpec{"line491_same_GST_account", kText, 0, nullptr, 1, nullptr, "491 Same account as for the GST/HST credit"}
+        .under("Other payments")
+        .answers(kOtherPayments, "491 The same account as for the GST/HST credit"),
+    FieldSpec{"line492_same_CCTB_account", kText, 0, nullptr, 1, nullptr, "492 Same account as for the Canada child benefit"}
+        .answers(kOtherPayments, "492 The same account as for the Canada child benefit"),
+    FieldSpec{"line492_diff_account", kText, 0, nullptr, 1, nullptr, "492 Different account"}
+        .answers(kOtherPayments, "492 A different account"),
     {"line493", kText, 0, nullptr, 1, nullptr, "493 Branch number (5 digits)"},
     {"line494", kText, 0, nullptr, 1, nullptr, "494 Institution number (3 digits)"},
     {"line495", kText, 0, nullptr, 1, nullptr, "495 Account number (maximum 12 digits)"},

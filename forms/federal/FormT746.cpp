@@ -40,21 +40,31 @@ namespace {
 using rows::money;
 using rows::text;
 
-const FieldSpec kReadFields[] = {money("line13", 2, "13 Deduction: the lesser of line 4 and line 12")};
+// Line 13 exists before the form's first use (the return reads it), so it
+// comes first on its page.
+const FieldSpec kReadFields[] = {
+    money("line13", 2, "13 Deduction for the refund of unused contributions: line 4 or line 12, whichever is less "
+                       "(enter on line 23200 of your return)")
+        .under("Deduction"),
+};
 
 const FieldSpec kFields[] = {
-    text("line1", 1),
-    money("line2", 1, "2 Unused RRSP contributions"),
-    money("line3", 1, "3 Part of line 2 deducted or designated"),
+    text("line1", 1, "1 Year or years in which you made the unused contributions")
+        .under("Part 1 - Unused RRSP, PRPP and SPP contributions"),
+    money("line2", 1, "2 Unused RRSP, PRPP and SPP contributions made in the years on line 1"),
+    money("line3", 1, "3 Part of line 2 that you deducted, or designated as a transfer, for any year"),
     money("line4", 1, "4 Line 2 minus line 3 (if negative, enter 0)"),
-    text("line5", 1),
-    money("line6", 1, "6 Refund of excess contributions (T4RSP box 20)"),
-    money("line7", 1, "7 Withdrawal and commutation payments (T4RSP box 22)"),
-    money("line8", 1, "8 Excess amount (T4RIF box 24)"),
-    money("line9", 1, "9 Other amounts received"),
-    money("line10", 1, "10 Other amounts received"),
-    money("line11", 2, "11 Other amounts received"),
-    money("line12", 2, "12 Total of lines 6 to 11"),
+    text("line5", 1, "5 Year in which you received the refund of unused contributions")
+        .under("Part 2 - Refund of unused contributions received"),
+    money("line6", 1, "6 Refund of excess contributions (box 20 of your T4RSP slips)").inner(),
+    money("line7", 1, "7 Withdrawal and commutation payments (box 22 of your T4RSP slips)").inner(),
+    money("line8", 1, "8 Excess amount (box 24 of your T4RIF slips)").inner(),
+    money("line9", 1, "9 Unused PRPP contributions refunded to you").inner(),
+    money("line10", 1, "10 Unused SPP contributions refunded to you").inner(),
+    money("line11", 2, "11 Other unused contributions refunded to you")
+        .under("Part 2 - Refund of unused contributions received (continued)")
+        .inner(),
+    money("line12", 2, "12 Add lines 6 to 11"),
 };
 
 using F = FormT746;

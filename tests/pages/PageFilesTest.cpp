@@ -218,12 +218,7 @@ const std::set<std::string>& formsNotYetWorded() {
       "MB479",
       "NT479",
       "NU479",
-      "ON-BEN",
-      "T1-DD",
-      "T746",
       "T88",
-      "YT(S14)",
-      "YT432",
       // the slips and certificates
       "RC62",
       "T101",

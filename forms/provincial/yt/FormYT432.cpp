@@ -72,24 +72,29 @@ class FormYT432 : public DeferredCopy<FormYT432> {
   void line9_cal() { store(amount("line3") + amount("line8")); }
 };
 
+// The lines other forms read come first (they exist before the form's first
+// use); the working lines follow under their own heading.
 FieldList FormYT432::buildResults() {
   FieldList f;
-  f.add("line2", kPercent, nullptr, 1, "95", "2 First Nation's share of the basic federal tax");
-  f.money("line3", 1, "3 Basic federal tax shared with the First Nation (to line 44100)");
-  f.money("line8", 1, "8 Yukon tax shared with the First Nation (to line 63860 of form YT479)");
-  f.money("line9", 1, "9 Yukon First Nations tax (to line 43200)");
+  f.add("line2", kPercent, nullptr, 1, "95", "2 Yukon First Nation's share of the basic federal tax")
+      .under("Yukon First Nations tax");
+  f.money("line3", 1, "3 Federal tax payable to the Yukon First Nation: line 1 multiplied by line 2 (enter on line 44100)");
+  f.money("line8", 1, "8 Yukon tax payable to the Yukon First Nation: line 6 multiplied by line 7 (enter on line 63860 of form YT479)");
+  f.money("line9", 1, "9 Yukon First Nations tax: line 3 plus line 8 (enter on line 43200)");
   return f;
 }
 
 FieldList FormYT432::buildFields() {
   FieldList f;
-  f.money("line1", 1, "1 Basic federal tax");
-  f.money("line3_1", 1);
-  f.money("line4", 1, "4 Yukon tax");
+  f.money("line1", 1, "1 Basic federal tax (line 42900 of your return)")
+      .under("Calculation")
+      .within("Federal tax");
+  f.money("line3_1", 1, "Line 1 multiplied by line 2 (the part allocated to Yukon if you had income from more than one jurisdiction)");
+  f.money("line4", 1, "4 Yukon tax (line 55 of form YT428)").within("Yukon tax");
   f.money("line5", 1, "5 Yukon credits (lines 6, 19 and 63840 of form YT479)");
   f.money("line6", 1, "6 Line 4 minus line 5 (if negative, enter 0)");
-  f.add("line7", kPercent, nullptr, 1, "95", "7 First Nation's share of the Yukon tax");
-  f.money("line8_1", 1);
+  f.add("line7", kPercent, nullptr, 1, "95", "7 Yukon First Nation's share of the Yukon tax");
+  f.money("line8_1", 1, "Line 6 multiplied by line 7");
   return f;
 }
 

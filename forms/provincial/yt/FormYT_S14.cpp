@@ -117,41 +117,53 @@ bool FormYT_S14_::form_validate(FieldData& f) {
   return true;
 }
 
+namespace {
+constexpr BoxGroup kOutsideWhitehorse{"Did you reside outside of Whitehorse on December 31, 2019?"};
+}  // namespace
+
 FieldList FormYT_S14_::buildFields() {
   FieldList f;
-  f.text("line63790_yes", 1, "63790 Resided outside of Whitehorse on December 31: yes");
-  f.text("line63790_no", 1, "63790 Resided outside of Whitehorse on December 31: no");
-  f.money("line1", 2);
-  f.money("line2", 2);
+  f.text("line63790_yes", 1, "63790 Resided outside of Whitehorse on December 31, 2019: yes")
+      .under("Residence")
+      .answers(kOutsideWhitehorse, "Yes");
+  f.text("line63790_no", 1, "63790 Resided outside of Whitehorse on December 31, 2019: no")
+      .answers(kOutsideWhitehorse, "No");
+  f.money("line1", 2, "1 Capital cost of eligible Yukon assets of group 1")
+      .under("Calculating your rebate")
+      .within("Group 1 assets")
+      .inner();
+  f.money("line2", 2, "2 Capital cost of other eligible Yukon assets of group 1").inner();
   f.money("line3", 2, "3 Line 1 plus line 2");
-  f.add("line4", kPercent, "0", 2, "50");
+  f.add("line4", kPercent, "0", 2, "50", "4 Weighting of group 1 assets");
   f.money("line5", 2, "5 Line 3 multiplied by line 4");
-  f.money("line6", 2);
-  f.money("line7", 2);
+  f.money("line6", 2, "6 Capital cost of eligible Yukon assets of group 2").within("Group 2 assets").inner();
+  f.money("line7", 2, "7 Capital cost of other eligible Yukon assets of group 2").inner();
   f.money("line8", 2, "8 Line 6 plus line 7");
-  f.money("line9", 2);
-  f.money("line10", 2);
-  f.money("line11_1", 2);
+  f.money("line9", 2, "9 Capital cost of group 2 assets used partly in Yukon").inner();
+  f.money("line10", 2, "10 Capital cost of other group 2 assets used partly in Yukon").inner();
+  f.money("line11_1", 2, "Line 9 plus line 10").inner();
   f.money("line11", 2, "11 Line 9 plus line 10");
-  f.money("line12", 2);
-  f.money("line13", 2);
-  f.add("line14_1", kNumber, "6", 2, nullptr);
+  f.money("line12", 2, "12 Use of those assets in Yukon").inner();
+  f.money("line13", 2, "13 Total use of those assets").inner();
+  f.add("line14_1", kNumber, "6", 2, nullptr, "Line 12 divided by line 13 (if line 13 is 0, enter 0)");
   f.add("line14", kNumber, "6", 2, nullptr, "14 Line 12 divided by line 13");
-  f.money("line15_1", 2);
+  f.money("line15_1", 2, "Line 11 multiplied by line 14").inner();
   f.money("line15", 2, "15 Line 11 multiplied by line 14");
   f.money("line16", 2, "16 Line 8 plus line 15");
-  f.add("line17", kPercent, "0", 2, "250");
+  f.add("line17", kPercent, "0", 2, "250", "17 Weighting of group 2 assets");
   f.money("line18", 2, "18 Line 16 multiplied by line 17");
-  f.money("line19", 2);
-  f.money("line20", 2);
+  f.money("line19", 2, "19 Capital cost of eligible Yukon assets of group 3").within("Group 3 assets").inner();
+  f.money("line20", 2, "20 Capital cost of other eligible Yukon assets of group 3").inner();
   f.money("line21", 2, "21 Line 19 plus line 20");
-  f.add("line22", kPercent, "0", 2, "500");
+  f.add("line22", kPercent, "0", 2, "500", "22 Weighting of group 3 assets");
   f.money("line23", 2, "23 Line 21 multiplied by line 22");
-  f.money("line24", 2, "24 Add lines 5, 18 and 23");
-  f.add("line25", kPercent, "3", 2, "0.345");
-  f.money("line26", 2, "26 Yukon business carbon price rebate");
-  f.add("from_month", kMonth, nullptr, 2, nullptr, "Start date: month");
-  f.add("from_day", kDay, nullptr, 2, nullptr, "Start date: day");
+  f.money("line24", 2, "24 Add lines 5, 18 and 23").within("Rebate");
+  f.add("line25", kPercent, "3", 2, "0.345", "25 Rebate rate");
+  f.money("line26", 2,
+          "26 Yukon business carbon price rebate: line 24 multiplied by line 25, for the days from the start "
+          "date to December 31 (enter on line 63855 of form YT479)");
+  f.add("from_month", kMonth, nullptr, 2, nullptr, "Start date of your business in 2019 (if after July 1): month");
+  f.add("from_day", kDay, nullptr, 2, nullptr, "Start date of your business in 2019 (if after July 1): day");
   return f;
 }
 
