@@ -218,7 +218,6 @@ const std::set<std::string>& formsNotYetWorded() {
       "MB479",
       "NT479",
       "NU479",
-      "T88",
       // the slips and certificates
       "RC62",
       "T101",

@@ -27,42 +27,66 @@ std::string cell(int col, int line) { return "col" + std::to_string(col) + "_lin
 
 class FormT88 : public DeferredCopy<FormT88> {
  public:
+  // The credit lines exist before the form's first use (BC479 reads them),
+  // so they come first on their page.
   static FieldList buildResults() {
     FieldList f;
-    f.money("line20", 2, "20 Credit on column 1 expenditures (line 14)");
-    f.money("line21", 2, "21 Credit on column 2 expenditures (line 19)");
-    f.money("line22", 2, "22 Share of a partnership's credit (form T1249)");
-    f.money("line23", 2, "23 British Columbia mining exploration tax credit");
+    f.money("line20", 2, "20 Credit on all qualified mining exploration expenses (amount from line 14)")
+        .under("Part 4 - British Columbia mining exploration tax credit");
+    f.money("line21", 2, "21 Enhanced credit on expenses in prescribed areas (amount from line 19)");
+    f.money("line22", 2, "22 Your share of a partnership's credit (form T1249)");
+    f.money("line23", 2, "23 British Columbia mining exploration tax credit: add lines 20 to 22 (enter on line 60510 of form BC479)");
     return f;
   }
   static FieldList buildFields() {
     FieldList f;
-    f.text("name", 1, "Name");
+    f.text("name", 1, "Name").under("Part 1 - Identification");
     f.text("address", 1, "Address");
     f.add("SIN", kSIN, nullptr, 1, nullptr, "Social insurance number");
     f.text("certificate_number", 1, "Certificate number");
-    for (const char* stem : {"resource", "project_name", "mineral_title", "mining_division"})
-      for (int n = 1; n <= 4; ++n) f.text(stem + std::to_string(n), 1);
+    const char* const properties[][2] = {{"resource", "Resource"},
+                                         {"project_name", "Project name"},
+                                         {"mineral_title", "Mineral title or claim number"},
+                                         {"mining_division", "Mining division"}};
+    for (const auto& [stem, wording] : properties)
+      for (int n = 1; n <= 4; ++n) {
+        auto row = f.text(stem + std::to_string(n), 1, std::string(wording) + ", property " + std::to_string(n));
+        if (n == 1) row.within(wording);
+        if (stem == properties[0][0] && n == 1) row.under("Part 2 - Mineral properties");
+      }
+    // The kinds of expense of lines 1 to 4, the same in both columns.
+    const char* const expenses[] = {"1 Prospecting", "2 Geological, geophysical or geochemical surveys",
+                                    "3 Drilling by rotary, diamond, percussion or other methods",
+                                    "4 Trenching, digging test pits and preliminary sampling"};
+    const char* const columns[] = {"Column 1 - All qualified mining exploration expenses",
+                                   "Column 2 - Qualified mining exploration expenses in prescribed mountain pine "
+                                   "beetle affected areas"};
     for (int col = 1; col <= 2; ++col)
-      for (int line = 1; line <= 4; ++line) f.money(cell(col, line), 2);
-    f.text("other_expenses", 2, "Other expenses");
+      for (int line = 1; line <= 4; ++line) {
+        auto row = f.money(cell(col, line), 2, expenses[line - 1]);
+        row.inner();
+        if (line == 1) row.within(columns[col - 1]);
+        if (col == 1 && line == 1) row.under("Part 3 - Qualified mining exploration expenses");
+      }
+    f.text("other_expenses", 2, "Other expenses (specify)").within("Other expenses and assistance");
     for (int col = 1; col <= 2; ++col) {
-      f.money(cell(col, 5), 2, "5 Other expenses");
-      f.money(cell(col, 6), 2, "6 Total expenditures");
-      f.money(cell(col, 7), 2, "7 Assistance");
-      f.money(cell(col, 8), 2, "8 Assistance repaid");
-      f.money(cell(col, 9), 2, "9 Line 7 minus line 8 (if negative, enter 0)");
+      const std::string column = " (column " + std::to_string(col) + ")";
+      f.money(cell(col, 5), 2, "5 Other expenses" + column).inner();
+      f.money(cell(col, 6), 2, "6 Total expenses: add lines 1 to 5" + column);
+      f.money(cell(col, 7), 2, "7 Assistance you received or are entitled to receive" + column).inner();
+      f.money(cell(col, 8), 2, "8 Assistance you repaid" + column).inner();
+      f.money(cell(col, 9), 2, "9 Line 7 minus line 8 (if negative, enter 0)" + column);
     }
-    f.money("line10", 2, "10 Column 1 total expenditures");
-    f.money("line11", 2, "11 Column 1 reduction");
+    f.money("line10", 2, "10 Amount from line 6 of column 1").within("Credit on all qualified expenses");
+    f.money("line11", 2, "11 Amount from line 9 of column 1");
     f.money("line12", 2, "12 Line 10 minus line 11 (if negative, enter 0)");
-    f.add("line13", kPercent, nullptr, 2, "20", "13 Rate");
-    f.money("line14", 2, "14 Line 12 multiplied by the rate");
-    f.money("line15", 2, "15 Column 2 total expenditures");
-    f.money("line16", 2, "16 Column 2 reduction");
+    f.add("line13", kPercent, nullptr, 2, "20", "13 Credit rate");
+    f.money("line14", 2, "14 Line 12 multiplied by line 13");
+    f.money("line15", 2, "15 Amount from line 6 of column 2").within("Enhanced credit on expenses in prescribed areas");
+    f.money("line16", 2, "16 Amount from line 9 of column 2");
     f.money("line17", 2, "17 Line 15 minus line 16 (if negative, enter 0)");
-    f.add("line18", kPercent, nullptr, 2, "10", "18 Rate");
-    f.money("line19", 2, "19 Line 17 multiplied by the rate");
+    f.add("line18", kPercent, nullptr, 2, "10", "18 Enhanced credit rate");
+    f.money("line19", 2, "19 Line 17 multiplied by line 18");
     addDateFields(f, 2);
     return f;
   }

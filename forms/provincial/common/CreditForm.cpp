@@ -24,9 +24,9 @@ void storeIdName() {
 void storeIdSIN() { FormData::storeText(fieldValue("SIN", "ID").text()); }
 
 void addDateFields(FieldList& f, int page) {
-  f.add("year", kYear, nullptr, page, nullptr, "Year");
-  f.add("month", kMonth, nullptr, page, nullptr, "Month");
-  f.add("day", kDay, nullptr, page, nullptr, "Day");
+  f.add("year", kYear, nullptr, page, nullptr, "Date: year").under("Certification");
+  f.add("month", kMonth, nullptr, page, nullptr, "Date: month");
+  f.add("day", kDay, nullptr, page, nullptr, "Date: day");
 }
 
 }  // namespace ledger::prov
