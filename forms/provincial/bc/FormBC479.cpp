@@ -51,7 +51,11 @@ class FormBC479 : public DeferredCopy<FormBC479> {
  public:
   static FieldList buildResults() {
     FieldList f;
-    f.money("line28", 2, "28 British Columbia credits");
+    // It exists before the form's first use (the return reads it), so it
+    // leads its page.
+    f.money("line28", 2,
+            "28 British Columbia credits: add lines 16, 21, 60510 and 27 (enter on line 47900 of your return)")
+        .under("Total British Columbia credits");
     return f;
   }
   static FieldList buildFields();
@@ -146,43 +150,58 @@ class FormBC479 : public DeferredCopy<FormBC479> {
 FieldList FormBC479::buildFields() {
   FieldList f;
   static const char* const kIncomeLabels[] = {
-      "1 Net income minus the capital gains deduction", "2 Universal child care benefit repayment and other",
-      "3 Line 1 plus line 2", "4 Universal child care benefit and RDSP income", "5 Adjusted income"};
+      "1 Net income (line 23600 of the return) minus line 52300 of schedule 3",
+      "2 Universal child care benefit repayment (line 21300) and registered disability savings plan income "
+      "repayment (included on line 23200)",
+      "3 Line 1 plus line 2",
+      "4 Universal child care benefit (line 11700) and registered disability savings plan income (line 12500)",
+      "5 Adjusted income: line 3 minus line 4 (if negative, enter 0)"};
+  static const char* const kColumns[] = {"Column 1 - You", "Column 2 - Your spouse or common-law partner"};
   for (int col = 1; col <= 2; ++col)
-    for (int line = 1; line <= 5; ++line)
-      f.money("col" + std::to_string(col) + "_line" + std::to_string(line), 1,
-              std::string(col == 1 ? "You: " : "Spouse or common-law partner: ") + kIncomeLabels[line - 1]);
-  f.money("line6", 1, "6 Adjusted family income");
-  f.money("line7", 1, "7 Income threshold");
+    for (int line = 1; line <= 5; ++line) {
+      auto row = f.money("col" + std::to_string(col) + "_line" + std::to_string(line), 1,
+                         std::string(kIncomeLabels[line - 1]) + (col == 1 ? " (you)" : " (your spouse or common-law partner)"));
+      if (line == 1) row.within(kColumns[col - 1]);
+      if (col == 1 && line == 1) row.under("British Columbia sales tax credit");
+    }
+  f.money("line6", 1, "6 Adjusted family income: line 5 of column 1 plus line 5 of column 2").within("Sales tax credit");
+  f.money("line7", 1, "7 Base amount ($15,000, or $18,000 if you had a spouse or common-law partner)");
   f.money("line8", 1, "8 Line 6 minus line 7 (if negative, enter 0)");
-  f.money("line60330", 1, "60330 Basic sales tax credit", "0");
-  f.money("line60350", 1, "60350 Additional sales tax credit for your spouse or common-law partner", "0");
+  f.money("line60330", 1, "60330 Basic sales tax credit ($75)", "0").inner();
+  f.money("line60350", 1, "60350 Additional credit for your spouse or common-law partner ($75)", "0").inner();
   f.money("line11", 1, "11 Line 60330 plus line 60350");
-  f.money("line12", 1, "12 2 % of line 8");
-  f.money("line12_1", 1);
-  f.money("line13", 1, "13 Sales tax credit (line 11 minus line 12; if negative, enter 0)");
-  f.text("spouse_in_prison", 1, "Your spouse or common-law partner was confined to a prison");
-  f.text("line60890", 1, "60890 You and your spouse or common-law partner lived apart");
-  f.money("line60480", 1, "60480 Eligible seniors' home renovation expenses (schedule BC(S12))");
-  f.money("line60480_1", 1, "Seniors' home renovation tax credit (10 % of line 60480)");
+  f.money("line12", 1, "12 Line 8 multiplied by 2 %");
+  f.money("line12_1", 1, "Amount from line 8").inner();
+  f.money("line13", 1, "13 Sales tax credit: line 11 minus line 12 (if negative, enter 0)");
+  f.text("spouse_in_prison", 1,
+         "Your spouse or common-law partner was confined to a prison or similar institution for 90 days or more in 2019")
+      .tick();
+  f.text("line60890", 1, "60890 You and your spouse or common-law partner lived apart for reasons beyond your control")
+      .tick();
+  f.money("line60480", 1, "60480 Eligible seniors' home renovation expenses (line 5 of schedule BC(S12))")
+      .under("Seniors' home renovation tax credit")
+      .inner();
+  f.money("line60480_1", 1, "Seniors' home renovation tax credit: line 60480 multiplied by 10 %");
   f.money("line15", 1, "15 Line 13 plus the seniors' home renovation tax credit");
-  f.money("line16", 2, "16 Amount from line 15");
-  f.money("line17", 2, "17 Venture capital tax credit");
-  f.money("line60489", 2, "60489 Venture capital tax credit (carried back)");
-  f.text("line60489_1", 2, "Certificate");
-  f.money("line60490", 2, "60490 Venture capital tax credit (certificate)");
-  f.text("line60491", 2, "60491 Certificate number");
-  f.money("line60495", 2, "60495 Venture capital tax credit (second certificate)");
-  f.text("line60496", 2, "60496 Certificate number");
-  f.money("line21_1", 2);
+  f.money("line16", 2, "16 Amount from line 15").under("British Columbia credits");
+  f.money("line17", 2, "17 Venture capital tax credit").within("Venture capital tax credit").inner();
+  f.money("line60489", 2, "60489 Venture capital tax credit from certificates issued in the first 60 days of 2020")
+      .inner();
+  f.text("line60489_1", 2, "Certificate number for line 60489");
+  f.money("line60490", 2, "60490 Venture capital tax credit (certificate number on line 60491)").inner();
+  f.text("line60491", 2, "60491 Certificate number (9 digits)");
+  f.money("line60495", 2, "60495 Venture capital tax credit (certificate number on line 60496)").inner();
+  f.text("line60496", 2, "60496 Certificate number (9 digits)");
+  f.money("line21_1", 2, "Add lines 17 to 60495 (maximum $60,000 for lines 17 and 60489)").inner();
   f.money("line21", 2, "21 Venture capital tax credit (maximum $120,000)");
-  f.money("line60510", 2, "60510 Mining exploration tax credit (form T88)");
-  f.money("line60530", 2, "60530 Part of line 60510 from a partnership", "0");
-  f.money("line60550", 2, "60550 Training tax credit (individuals) (form T1014)");
-  f.money("line60560", 2, "60560 Training tax credit (employers) (form T1014-1)");
-  f.money("line60570", 2, "60570 Shipbuilding and ship repair industry tax credit (employers) (form T1014-2)");
+  f.money("line60510", 2, "60510 Mining exploration tax credit (form T88)").within("Other credits");
+  f.money("line60530", 2, "60530 Part of line 60510 from a partnership", "0").inner();
+  f.money("line60550", 2, "60550 Training tax credit (individuals) (form T1014)").inner();
+  f.money("line60560", 2, "60560 Training tax credit (employers) (form T1014-1)").inner();
+  f.money("line60570", 2, "60570 Shipbuilding and ship repair industry tax credit (employers) (form T1014-2)")
+      .inner();
   f.money("line27", 2, "27 Add lines 60550 to 60570");
-  f.money("line27_1", 2);
+  f.money("line27_1", 2, "Total of lines 60550 to 60570").inner();
   return f;
 }
 

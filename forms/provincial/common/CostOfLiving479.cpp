@@ -19,11 +19,14 @@ constexpr double kForeignPensionShare = 0.15, kTreatyPensionShare = 0.5;
 }  // namespace
 
 void AdjustedIncome479::addFields(FieldList& f, int page, const char* line62450Dec) {
-  f.money("line1", page, "1 Net income (line 23600 of your return)");
-  f.money("line2", page, "2 Lines 24400 and 25000 of your return");
+  f.money("line1", page, "1 Net income (line 23600 of your return)").under("Adjusted net income");
+  f.money("line2", page, "2 Amounts from lines 24400 and 25000 of your return");
   f.money("line3", page, "3 Line 1 minus line 2 (if negative, enter 0)");
-  f.money("line62450_1", page, "Exempt part of foreign pension income");
-  f.add("line62450", kMoney, line62450Dec, page, nullptr, "62450 Other amounts deducted from income");
+  f.money("line62450_1", page, "Exempt part of your foreign pension income (included on line 25600 of your return)")
+      .inner();
+  f.add("line62450", kMoney, line62450Dec, page, nullptr,
+        "62450 Other amounts deducted on line 25600 of your return")
+      .inner();
 }
 
 void AdjustedIncome479::line2_cal() { store(amount("line24400", "T1") + amount("line25000", "T1")); }

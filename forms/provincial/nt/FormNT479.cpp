@@ -108,31 +108,37 @@ class FormNT479 : public DeferredCopy<FormNT479, AdjustedIncome479> {
   void line62510_cal() { store(std::min(kCreditMax, amount("line62460") + amount("line62490_1"))); }
 };
 
+// The lines other forms read exist before the form's first use, so they
+// lead the page, above the steps that work them out.
 FieldList FormNT479::buildResults() {
   FieldList f;
   f.add("forceSave", kNumber, "0", 0, "1");
   f.add("loop_line7", kMoney, nullptr, 0, nullptr, "Spouse's or common-law partner's basic supplement amount",
         true);
-  f.money("line5", 1, "5 Adjusted net income");
-  f.money("line7", 1, "7 Basic cost of living supplement amount");
-  f.whole("line62460", 1, "62460 Cost of living tax credit");
-  f.whole("line62510", 1, "62510 Northwest Territories cost of living credits");
+  f.money("line5", 1, "5 Adjusted net income: line 3 minus line 62450 (if negative, enter 0)")
+      .under("Northwest Territories cost of living credits");
+  f.money("line7", 1, "7 Basic cost of living supplement amount ($350)");
+  f.whole("line62460", 1, "62460 Cost of living tax credit (maximum $942)");
+  f.whole("line62510", 1, "62510 Northwest Territories cost of living credits: line 62460 plus line 62490 (maximum $942)");
   return f;
 }
 
 FieldList FormNT479::buildFields() {
   FieldList f;
   AdjustedIncome479::addFields(f, 1, "0");
-  f.whole("line62470", 1, "62470 Supplement amount for your spouse or common-law partner");
-  f.money("line9_1", 1);
+  f.whole("line62470", 1, "62470 Supplement amount for your spouse or common-law partner ($350)")
+      .under("Cost of living supplement");
+  f.money("line9_1", 1, "Line 7 plus line 62470").inner();
   f.money("line9", 1, "9 Line 7 plus line 62470");
-  f.money("line62460_1", 1, "Cost of living tax credit (line 62460)");
+  f.money("line62460_1", 1, "Your cost of living tax credit (amount from line 62460)").inner();
   f.add("line62480", kMoney, "0", 1, nullptr,
-        "62480 Spouse's or common-law partner's cost of living tax credit", true);
-  f.money("line12_1", 1);
+        "62480 Your spouse's or common-law partner's cost of living tax credit (line 62460 of their form NT479)",
+        true)
+      .inner();
+  f.money("line12_1", 1, "Line 62460 plus line 62480").inner();
   f.money("line12", 1, "12 Line 62460 plus line 62480");
-  f.whole("line62490", 1, "62490 Cost of living supplement");
-  f.money("line62490_1", 1, "Cost of living supplement, 18 or older");
+  f.whole("line62490", 1, "62490 Cost of living supplement: line 9 minus line 12 (if negative, enter 0)");
+  f.money("line62490_1", 1, "Cost of living supplement you can claim (you were 18 or older at the end of 2019)");
   addContributionRows(kCreditChart, f);
   addContributionResults(kCreditChart, f);
   return f;

@@ -118,34 +118,39 @@ class FormNU479 : public DeferredCopy<FormNU479, AdjustedIncome479> {
   void line21_cal() { store(resident() ? amount("line63990") + amount("line20") : amount("line20")); }
 };
 
+// The lines other forms read exist before the form's first use, so they
+// lead the page, above the steps that work them out.
 FieldList FormNU479::buildResults() {
   FieldList f;
-  f.money("line5", 1, "5 Adjusted net income");
+  f.money("line5", 1, "5 Adjusted net income: line 3 minus line 62450 (if negative, enter 0)")
+      .under("Nunavut credits");
   f.whole("line63991", 1, "63991 Nunavut political contributions made in 2019");
-  f.money("line21", 1, "21 Nunavut credits");
+  f.money("line21", 1, "21 Nunavut credits: line 63990 plus line 20");
   return f;
 }
 
 FieldList FormNU479::buildFields() {
   FieldList f;
   AdjustedIncome479::addFields(f, 1, nullptr);
-  f.money("line6", 1, "6 Income for the cost of living tax credit");
+  f.money("line6", 1, "6 Amount from line 5").under("Cost of living tax credit");
   f.add("line7", kPercent, nullptr, 1, "2", "7 Rate");
-  f.money("line8_1", 1);
-  f.money("line8", 1, "8 Cost of living tax credit (maximum $1,500)");
-  f.money("line9", 1, "9 Income for the single parent's additional amount");
-  f.text("claim_single_parent", 1, "I claim the single parent's additional amount");
-  f.money("line10", 1, "10 Threshold", "75000");
+  f.money("line8_1", 1, "Line 6 multiplied by line 7 (maximum $1,500)").inner();
+  f.money("line8", 1, "8 Cost of living tax credit: line 6 multiplied by line 7 (maximum $1,500)");
+  f.money("line9", 1, "9 Amount from line 5").under("Single parent's additional amount");
+  f.text("claim_single_parent", 1, "You were a single parent on December 31, 2019").tick();
+  f.money("line10", 1, "10 Base amount", "75000");
   f.money("line11", 1, "11 Line 9 minus line 10 (if negative, enter 0)");
   f.add("line12", kPercent, nullptr, 1, "2", "12 Rate");
-  f.money("line63940", 1, "63940 Single parent's additional amount (maximum $255.12)");
-  f.money("line63940_1", 1);
-  f.money("line63990", 1, "63990 Nunavut cost of living credits");
-  f.money("line16", 1, "16 Political contribution tax credit");
-  f.money("line17", 1, "17 Nunavut tax");
+  f.money("line63940", 1, "63940 Single parent's additional amount: line 11 multiplied by line 12 (maximum $255.12)")
+      .inner();
+  f.money("line63940_1", 1, "Single parent's additional amount (amount from line 63940)");
+  f.money("line63990", 1, "63990 Nunavut cost of living tax credits: line 8 plus line 63940");
+  f.money("line16", 1, "16 Political contribution tax credit (from the chart below; maximum $500)")
+      .under("Nunavut political contribution tax credit");
+  f.money("line17", 1, "17 Nunavut tax (line 59 of form NU428)");
   f.money("line18", 1, "18 Amount from line 63990");
   f.money("line19", 1, "19 Line 17 minus line 18 (if negative, enter 0)");
-  f.money("line20", 1, "20 Nunavut political contribution tax credit");
+  f.money("line20", 1, "20 Nunavut political contribution tax credit: line 16 or line 19, whichever is less");
   addContributionRows(kContributions, f);
   addContributionResults(kContributions, f);
   return f;
