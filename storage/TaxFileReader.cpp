@@ -699,13 +699,19 @@ bool loadXML(const std::string& path) {
     MsgBox(message);
     return false;
   }
+  openTaxFile(file, path);
+  return true;
+}
+
+void openTaxFile(const TaxFile& file, const std::string& path) {
   {
     BatchMode batch;
     clearForms();
     applyTaxFile(file, path);
   }
+  // The limits calculations apply only outside batch work hold for what
+  // the file brought as well.
   applyLimitsAfterBatch();
-  return true;
 }
 
 }  // namespace ledger

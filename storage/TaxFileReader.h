@@ -68,6 +68,11 @@ bool readTaxFileFromMemory(const std::string& bytes, const std::string& name, Ta
 // then names the workbook after `path` and marks it saved.
 void applyTaxFile(const TaxFile& file, const std::string& path);
 
+// Opens a checked file as the program does: clears the returns, applies the
+// file and then the limits held back during batch work. Every open of a
+// tax file goes through here, so that none can differ from another.
+void openTaxFile(const TaxFile& file, const std::string& path);
+
 // Open: checks the whole file, then clears the returns and reads it. A file
 // that fails its check shows why and leaves everything as it was.
 bool loadXML(const std::string& path);

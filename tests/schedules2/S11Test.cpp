@@ -7,6 +7,8 @@
 #include <string>
 
 #include "engine/BatchLimits.h"
+#include "storage/TaxFileReader.h"
+#include "storage/TaxFileWriter.h"
 #include "tests/schedules/ScheduleFixture.h"
 
 namespace ledger::testing {
@@ -165,6 +167,26 @@ TEST_F(S11, CarryForwardNeverNegativeWhenTheTransferIsKept) {
   EXPECT_DOUBLE_EQ(s11("line19"), 0);
   // Once the batch work is over the limit holds again: 2000.
   applyLimitsAfterBatch();
+  EXPECT_DOUBLE_EQ(s11("line32700"), 2000);
+  EXPECT_DOUBLE_EQ(s11("line19"), 0);
+}
+
+// A file saved while the transfer stood above its limit (batch work had
+// lowered the fees) opens with the transfer held within it, as the program
+// opens any file.
+TEST_F(S11, AFileWithTheTransferAboveItsLimitOpensWithItHeld) {
+  fees("3000");
+  taxable("10000");
+  ASSERT_TRUE(enter("S11", "line32700", "3000"));
+  {
+    BatchMode batch;
+    fees("2000");
+  }
+  ASSERT_DOUBLE_EQ(s11("line32700"), 3000);
+  TaxFile file;
+  std::string message;
+  ASSERT_TRUE(readTaxFileFromMemory(taxFileText(), "limit.X19", file, message)) << message;
+  openTaxFile(file, "limit.X19");
   EXPECT_DOUBLE_EQ(s11("line32700"), 2000);
   EXPECT_DOUBLE_EQ(s11("line19"), 0);
 }

@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "engine/Clearing.h"
 #include "engine/Engine.h"
 #include "engine/FormData.h"
 #include "storage/TaxFileReader.h"
@@ -95,11 +94,7 @@ TEST_F(ShareSplit, AShareOfZeroComesBackFromTheFile) {
   TaxFile file;
   std::string message;
   ASSERT_TRUE(readTaxFileFromMemory(taxFileText(), "share.X19", file, message)) << message;
-  {
-    BatchMode batch;
-    clearForms();
-    applyTaxFile(file, "share.X19");
-  }
+  openTaxFile(file, "share.X19");
   EXPECT_EQ(disp("percentage", "T5"), "0.0000%");
   EXPECT_DOUBLE_EQ(t5("percentage_internal"), 0);
   EXPECT_DOUBLE_EQ(interest(), 0);

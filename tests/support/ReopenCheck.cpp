@@ -9,6 +9,7 @@
 #include <string>
 #include <unordered_set>
 
+#include "engine/BatchLimits.h"
 #include "engine/Clearing.h"
 #include "engine/Engine.h"
 #include "engine/FieldData.h"
@@ -117,6 +118,10 @@ void expectReopensAsSaved(bool strict) {
     BatchMode batch;
     recal_spouse();
   }
+  // The return as the program holds it once batch work is over: every batch
+  // the program runs (an open, an import, the carry-forward) ends by
+  // applying the limits held back during it, as a test's own batch may not.
+  applyLimitsAfterBatch();
   const std::map<std::string, std::string> before = everyField();
   const std::string text = taxFileText();
   if (text.empty()) return;
@@ -132,11 +137,8 @@ void expectReopensAsSaved(bool strict) {
     ADD_FAILURE() << "the worked return saved as a file that does not reopen: " << message;
     return;
   }
-  {
-    BatchMode batch;
-    clearForms();
-    applyTaxFile(file, "reopened.X19");
-  }
+  // Reopened exactly as the program opens a file.
+  openTaxFile(file, "reopened.X19");
   const std::map<std::string, std::string> after = everyField();
   std::ostringstream differences;
   int count = 0;
