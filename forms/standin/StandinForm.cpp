@@ -19,8 +19,13 @@ const std::unordered_map<std::string_view, std::vector<StandinField>>& byForm() 
 }
 
 void declareStandinFields(FormData& copy) {
-  for (const StandinField& f : standinFields(copy.formName()))
+  for (const StandinField& f : standinFields(copy.formName())) {
     copy.new_field(f.name, f.type, f.subType, f.dec, f.def);
+    FieldData* field = copy.field(f.name);
+    if (!field) continue;
+    if (f.label) field->label = f.label;
+    field->show = f.show;
+  }
 }
 
 }  // namespace
@@ -39,6 +44,12 @@ void FormStandin::add_fields() {
 void FormStandinChild::add_fields() {
   FormData::add_fields();
   declareStandinFields(*this);
+}
+
+bool standinShows(const std::string& formName, const std::string& fieldName) {
+  for (const StandinField& f : standinFields(formName))
+    if (fieldName == f.name) return f.shown;
+  return true;
 }
 
 bool isStandin(const FormBase& form) {

@@ -9,19 +9,47 @@
 #include <span>
 #include <string>
 
+#include "engine/FieldShow.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
 
 namespace ledger {
 
-// One field that other forms read from a form not built yet.
+// One field that other forms read from a form not built yet. Its page shows
+// it on page 1 with the form's wording of the line, unless the row is marked
+// `internal()`: a value no person enters, on no page.
 struct StandinField {
   const char* form;
   const char* name;
   int type;
+  const char* label = nullptr;  // the form's wording of the line, number leading
   int subType = 0;
   const char* dec = nullptr;  // decimals as text; none: the type's default
   const char* def = nullptr;  // the value the real form declares by default
+  FieldShow show{};
+  bool shown = true;
+
+  // How the page shows the row, written after it, as on a built form's table.
+  constexpr StandinField under(const char* heading) const {
+    StandinField s = *this;
+    s.show.heading = heading;
+    return s;
+  }
+  constexpr StandinField inner() const {
+    StandinField s = *this;
+    s.show.column = Column::Inner;
+    return s;
+  }
+  constexpr StandinField tick() const {
+    StandinField s = *this;
+    s.show.tick = true;
+    return s;
+  }
+  constexpr StandinField internal() const {
+    StandinField s = *this;
+    s.shown = false;
+    return s;
+  }
 };
 
 // The rows of one form (empty when no built form reads it).
@@ -56,5 +84,7 @@ class FormStandinChilds : public FormBaseChild {
 
 // True for a form type made by makeStandin (tests and diagnostics).
 bool isStandin(const FormBase& form);
+// False for a stand-in row marked internal: the page leaves it out.
+bool standinShows(const std::string& formName, const std::string& fieldName);
 
 }  // namespace ledger

@@ -84,7 +84,10 @@ std::vector<const FieldData*> pageFields(const FormBase& type, const FormData& c
   const bool standin = isStandin(type);
   std::vector<const FieldData*> out;
   for (const FieldData* f : copy.fields()) {
-    if (!(standin ? page == 1 : f->pageNum == page)) continue;
+    // A stand-in's fields all stand on its first page, but for the values
+    // no person enters.
+    if (!(standin ? page == 1 && standinShows(type.formName, f->fieldName) : f->pageNum == page))
+      continue;
     if (f->show.quebecOnly && !quebecRows) continue;
     out.push_back(f);
   }

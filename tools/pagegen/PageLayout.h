@@ -32,7 +32,7 @@ struct PageHeading {
 // The fields a page shows, in declaration order; rows marked for Quebec only
 // when `quebecRows`. A form not built yet has one page with the fields other
 // forms read from it, so that those amounts can be entered until the form
-// itself comes.
+// itself comes; its rows marked internal (values no person enters) stay off.
 std::vector<const FieldData*> pageFields(const FormBase& type, const FormData& copy, int page,
                                         bool quebecRows = true);
 

@@ -1,0 +1,77 @@
+// The page of a form not built yet: what a person can enter there, and what
+// stays off it.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "engine/FieldTypes.h"
+#include "engine/FormBase.h"
+#include "engine/Taxpayer.h"
+#include "forms/standin/StandinForm.h"
+#include "tests/support/EngineFixture.h"
+#include "tools/pagegen/PageLayout.h"
+
+namespace ledger {
+namespace {
+
+class StandinPageTest : public testing::EngineTest {
+ protected:
+  std::set<std::string> shown(const std::string& form) {
+    FormBase* type = engine().taxpayer(0).form(form);
+    FormData* copy = pageDeclarations(engine().taxpayer(0), *type);
+    std::set<std::string> names;
+    for (const FieldData* f : pageFields(*type, *copy, 1)) names.insert(f->fieldName);
+    return names;
+  }
+  std::string html(const std::string& form) {
+    FormBase* type = engine().taxpayer(0).form(form);
+    FormData* copy = pageDeclarations(engine().taxpayer(0), *type);
+    return formPageHtml({form, "", form}, *type, *copy, 1, 1);
+  }
+};
+
+TEST_F(StandinPageTest, ValuesNoPersonEntersStayOffThePageButRemainFields) {
+  struct Case {
+    const char* form;
+    const char* field;
+    bool onPage;
+  };
+  const Case cases[] = {
+      // the filing-line tables and the stamps of the filing are never entered
+      {"Field", "line17600", false},
+      {"Sfield", "line68140", false},
+      {"T657", "AFRMsg", false},
+      {"T1135", "T1135Netfiled", false},
+      // amounts the built forms get only from an entry stay enterable
+      {"T2125", "line8299", true},
+      {"T2125", "line13500", true},
+      {"T657", "line14", true},
+      {"T1135", "from_month", true},
+      {"T2203", "column2_ON", true},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(shown(c.form).count(c.field), c.onPage ? 1u : 0u) << c.form << " " << c.field;
+    // Off the page or not, the field is still declared for the forms that read it.
+    EXPECT_NE(engine().taxpayer(0).form(c.form)->copy(0)->field(c.field), nullptr)
+        << c.form << " " << c.field;
+  }
+  EXPECT_TRUE(shown("Field").empty());
+  EXPECT_NE(html("Field").find("No entries on this page."), std::string::npos);
+}
+
+TEST_F(StandinPageTest, TickedBoxesShowAsCheckBoxesAndKeepTheirStoredText) {
+  // The capital gains deduction's sections start answered yes; the page shows
+  // the answer as a ticked box while the engine keeps reading the text.
+  const std::string page = html("T657");
+  const std::size_t at = page.find("id=\"part3a_yes\"");
+  ASSERT_NE(at, std::string::npos);
+  const std::size_t open = page.rfind('<', at);
+  EXPECT_NE(page.substr(open, at - open).find("checkbox"), std::string::npos)
+      << page.substr(open, 200);
+  set("T657", "part3b_yes", "X");
+  EXPECT_EQ(disp("part3b_yes", "T657"), "X");
+}
+
+}  // namespace
+}  // namespace ledger
