@@ -214,7 +214,6 @@ const std::set<std::string>& formsNotYetWorded() {
       "YT(S11)",
       "YT428WS",
       // the provincial credit forms
-      "MB479",
       "NT479",
       "NU479",
       // the slips and certificates

@@ -312,129 +312,157 @@ void FormMB479::Form_Change(FieldData& f) {
   }
 }
 
+// Line 80 exists before the form's first use (the return reads it), so it
+// leads its page.
 FieldList FormMB479::buildResults() {
   FieldList f;
-  f.money("line80", 4, "80 Total Manitoba credits");
+  f.money("line80", 4, "80 Manitoba credits: line 78 plus line 61490 (enter on line 47900 of your return)")
+      .under("Total Manitoba credits");
   return f;
 }
 
 FieldList FormMB479::buildFields() {
   FieldList f;
   // ---- page 1
-  const char* cols[] = {"col1", "col2"};
-  for (const char* c : cols) {
+  const char* const columns[][2] = {{"col1", "Column 1 - You"},
+                                    {"col2", "Column 2 - Your spouse or common-law partner"}};
+  for (const auto& [c, heading] : columns) {
     const std::string p = c;
-    f.money(p + "_line1", 1, "1 Net income");
-    f.money(p + "_line2", 1, "2 Universal child care benefit and RDSP income repaid");
-    f.money(p + "_line3", 1, "3 Line 1 plus line 2");
-    f.money(p + "_line4", 1, "4 Universal child care benefit and RDSP income received");
-    f.money(p + "_line5", 1, "5 Line 3 minus line 4 (if negative, enter 0)");
+    const std::string whose = p == "col1" ? " (you)" : " (your spouse or common-law partner)";
+    auto first = f.money(p + "_line1", 1, "1 Net income (line 23600 of the return)" + whose);
+    first.within(heading);
+    if (p == "col1") first.under("Family net income");
+    f.money(p + "_line2", 1,
+            "2 Universal child care benefit repayment (line 21300) and registered disability savings plan income "
+            "repayment (included on line 23200)" + whose);
+    f.money(p + "_line3", 1, "3 Line 1 plus line 2" + whose);
+    f.money(p + "_line4", 1,
+            "4 Universal child care benefit (line 11700) and registered disability savings plan income (line 12500)" +
+                whose);
+    f.money(p + "_line5", 1, "5 Line 3 minus line 4 (if negative, enter 0)" + whose);
   }
-  f.money("line6", 1, "6 Family net income");
-  f.text("line60890", 1, "60890 Involuntarily separated");
-  f.text("line60890_1", 1);
-  f.text("line60890_2", 1);
-  f.text("spouse_in_prison", 1, "Spouse or common-law partner in prison");
-  f.money("line7", 1, "7 Basic credit");
-  f.money("line8", 1, "8 Age credit for self");
-  f.money("line9", 1, "9 Spouse or common-law partner credit");
-  f.money("line10", 1, "10 Age credit for spouse or common-law partner");
-  f.money("line11", 1, "11 Disability credit for spouse or common-law partner");
+  f.money("line6", 1, "6 Family net income: line 5 of column 1 plus line 5 of column 2").within("Family");
+  f.text("line60890", 1,
+         "60890 You and your spouse or common-law partner lived apart on December 31, 2019, for medical reasons")
+      .tick();
+  f.text("line60890_1", 1,
+         "60890 You and your spouse or common-law partner lived apart on December 31, 2019, because one of you "
+         "lived in a personal care home")
+      .tick();
+  f.text("line60890_2", 1,
+         "60890 You and your spouse or common-law partner lived apart on December 31, 2019, for another reason "
+         "beyond your control")
+      .tick();
+  f.text("spouse_in_prison", 1, "Your spouse or common-law partner was confined to a prison or similar institution")
+      .tick();
+  f.money("line7", 1, "7 Basic credit ($195)").under("Personal tax credit").inner();
+  f.money("line8", 1, "8 Age credit for yourself, if you were 65 or older ($113)").inner();
+  f.money("line9", 1, "9 Spouse or common-law partner credit ($195)").inner();
+  f.money("line10", 1, "10 Age credit for your spouse or common-law partner, 65 or older ($113)").inner();
+  f.money("line11", 1, "11 Disability credit for your spouse or common-law partner ($113)").inner();
   f.whole("line60900", 1, "60900 Add lines 9 to 11");
-  f.money("line60900_1", 1);
-  f.money("line13", 1, "13 Credit for an eligible dependant");
-  f.add("line60950", kNumber, nullptr, 1, nullptr, "60950 Number of dependants");
-  f.money("line60950_1", 1);
-  f.add("line60970", kNumber, nullptr, 1, nullptr, "60970 Number of dependants");
-  f.money("line60970_1", 1);
-  f.add("line60999", kNumber, nullptr, 1, nullptr, "60999 Number of dependants");
-  f.money("line60999_1", 1);
-  f.whole("line61050", 1, "61050 Total personal tax credits");
-  f.money("line18", 1, "18 1 % of family net income");
-  f.money("line18_1", 1);
-  f.money("line19", 1, "19 Personal tax credit");
+  f.money("line60900_1", 1, "Amount from line 60900").inner();
+  f.money("line13", 1, "13 Credit for an eligible dependant ($195)").inner();
+  f.add("line60950", kNumber, nullptr, 1, nullptr, "60950 Number of persons for the disability credit ($113 each)");
+  f.money("line60950_1", 1, "Disability credit: line 60950 multiplied by $113").inner();
+  f.add("line60970", kNumber, nullptr, 1, nullptr, "60970 Number of dependants for the dependant credit ($62 each)");
+  f.money("line60970_1", 1, "Dependant credit: line 60970 multiplied by $62").inner();
+  f.add("line60999", kNumber, nullptr, 1, nullptr, "60999 Number of other dependants ($26 each)");
+  f.money("line60999_1", 1, "Line 60999 multiplied by $26").inner();
+  f.whole("line61050", 1, "61050 Total personal tax credits: add lines 7, 8, 60900, 13 and the amounts for lines 60950 to 60999");
+  f.money("line18", 1, "18 1 % of family net income (line 6)");
+  f.money("line18_1", 1, "Family net income (line 6)").inner();
+  f.money("line19", 1, "19 Personal tax credit: line 61050 minus line 18 (if negative, enter 0)");
   // ---- page 2: the residences
   for (int n = 1; n <= 4; ++n) {
     const std::string r = "residence" + std::to_string(n);
-    f.text(r + "_address1", 2, "Address");
-    f.text(r + "_address2", 2);
-    f.add(r + "_num_of_month", kNumber, nullptr, 2, nullptr, "Number of months");
+    auto address = f.text(r + "_address1", 2, "Address of the residence");
+    if (n == 1) address.under("Principal residences in Manitoba in 2019");
+    address.within("Residence " + std::to_string(n));
+    f.text(r + "_address2", 2, "Address of the residence (continued)");
+    f.add(r + "_num_of_month", kNumber, nullptr, 2, nullptr, "Number of months you lived there in 2019");
     f.money(r + "_rent", 2, "Rent paid");
-    f.text(r + "_individual", 2);
-    f.text(r + "_landlord", 2, "Landlord");
-    f.text(r + "_roll_number", 2, "Roll number");
+    f.text(r + "_individual", 2, "Name of the person who paid the rent or the property taxes");
+    f.text(r + "_landlord", 2, "Name of landlord (if you rented)");
+    f.text(r + "_roll_number", 2, "Roll number of the property (if you owned it)");
   }
-  f.whole("line61100", 2, "61100 Rent paid");
-  f.money("line61100_1", 2, "20 % of line 61100");
-  f.whole("line61120", 2, "61120 Net school taxes and property taxes paid");
-  f.whole("line61140", 2, "61140 Education property tax credit advance");
-  f.whole("line61160", 2, "61160 Total occupancy cost");
-  f.money("line24", 2, "24 Seniors' maximum", "0");
-  f.money("line25", 2, "25 1 % of family net income");
-  f.money("line25_1", 2);
+  f.whole("line61100", 2, "61100 Rent paid in 2019 for your principal residence in Manitoba")
+      .under("Education property tax credit")
+      .inner();
+  f.money("line61100_1", 2, "Line 61100 multiplied by 20 %").inner();
+  f.whole("line61120", 2, "61120 Net school taxes and property taxes paid for 2019 for your principal residence in Manitoba")
+      .inner();
+  f.whole("line61140", 2, "61140 Education property tax credit advance received in 2019 (maximum $700)").inner();
+  f.whole("line61160", 2, "61160 Total occupancy cost: add the amount for line 61100 and lines 61120 and 61140");
+  f.money("line24", 2, "24 Senior's maximum credit, if you were 65 or older ($1,100)", "0");
+  f.money("line25", 2, "25 1 % of family net income (line 6)");
+  f.money("line25_1", 2, "Family net income (line 6)").inner();
   f.money("line26", 2, "26 Line 24 minus line 25 (if negative, enter 0)");
-  f.money("line27", 2, "27 Maximum credit");
+  f.money("line27", 2, "27 Maximum credit: $700, or line 26 if you or your spouse or common-law partner were 65 or older and it is more");
   f.money("line28", 2, "28 Line 61160 or line 27, whichever is less");
-  f.money("line29", 2, "29 Advance received (line 61140)");
-  f.money("line30", 2, "30 Education property tax credit");
-  f.money("line31", 2);
-  f.money("line61170", 2, "61170 School taxes for the seniors' rebate");
+  f.money("line29", 2, "29 Advance received (amount from line 61140)");
+  f.money("line30", 2, "30 Education property tax credit: line 28 minus line 29 (if negative, enter 0)");
+  f.money("line31", 2, "31 Amount from line 30");
+  f.money("line61170", 2, "61170 School taxes paid in 2019 for your principal residence in Manitoba")
+      .under("Seniors' school tax rebate");
   f.money("line33", 2, "33 Amount from line 28");
-  f.money("line34", 2, "34 Line 61170 minus line 33 (at most $470)");
-  f.money("line35", 2, "35 Family net income");
+  f.money("line34", 2, "34 Line 61170 minus line 33 (if negative, enter 0; maximum $470)");
+  f.money("line35", 2, "35 Family net income (line 6)");
   f.money("line36", 2, "36 Base amount", "40000");
   f.money("line37", 2, "37 Line 35 minus line 36 (if negative, enter 0)");
   f.add("line38", kPercent, nullptr, 2, "2", "38 Rate");
-  f.money("line39", 2, "39 Line 37 x 2 %");
-  f.money("line39_1", 2);
-  f.money("line40", 2, "40 Seniors' school tax rebate");
-  f.money("line40_1", 2);
+  f.money("line39", 2, "39 Line 37 multiplied by line 38");
+  f.money("line39_1", 2, "Line 37 multiplied by line 38").inner();
+  f.money("line40", 2, "40 Seniors' school tax rebate: line 34 minus line 39 (if negative, enter 0)");
+  f.money("line40_1", 2, "Line 34 minus line 39 (if negative, enter 0)").inner();
   f.money("line41", 2, "41 Line 31 plus line 40");
   // ---- page 3
-  f.money("line42", 3, "42 Amount from line 41");
-  f.whole("line61200", 3, "61200 School tax assistance for homeowners 55 or older");
-  f.whole("line61220", 3, "61220 School taxes paid");
+  f.money("line42", 3, "42 Amount from line 41").under("School tax assistance for homeowners and tenants 55 and older");
+  f.whole("line61200", 3, "61200 School tax assistance: $175 minus 2 % of family net income over $15,000 (if negative, enter 0)")
+      .inner();
+  f.whole("line61220", 3, "61220 School taxes paid for 2019 for your principal residence");
   f.money("line45", 3, "45 Base amount", "160");
   f.money("line46", 3, "46 Line 61220 minus line 45 (if negative, enter 0)");
-  f.money("line47", 3, "47 Other school tax reductions");
+  f.money("line47", 3, "47 Other school tax reductions received");
   f.money("line48", 3, "48 Line 46 minus line 47 (if negative, enter 0)");
-  f.money("line48_1", 3);
+  f.money("line48_1", 3, "Line 46 minus line 47 (if negative, enter 0)").inner();
   f.money("line49", 3, "49 Total occupancy cost (line 61160)");
   f.money("line50", 3, "50 Amount from line 28");
   f.money("line51", 3, "51 Line 49 minus line 50 (if negative, enter 0)");
-  f.money("line51_1", 3);
-  f.whole("line61240", 3, "61240 School tax assistance");
-  f.money("line53", 3, "53 Line 42 plus line 61240");
-  f.whole("line61250", 3, "61250 Shelter benefits received");
+  f.money("line51_1", 3, "Line 49 minus line 50 (if negative, enter 0)").inner();
+  f.whole("line61240", 3, "61240 School tax assistance: line 61200, 48 or 51, whichever is least");
+  f.money("line53", 3, "53 Line 42 plus line 61240").under("Shelter benefits and social assistance");
+  f.whole("line61250", 3, "61250 Shelter benefits received in 2019 (Rent Assist)");
   f.money("line55", 3, "55 Line 53 minus line 61250 (if negative, enter 0)");
   f.money("line56", 3, "56 Personal tax credit (line 19)");
   f.money("line57", 3, "57 Line 55 plus line 56");
-  f.text("MBBenefit", 3, "Manitoba social assistance received for the whole year");
-  f.add("line61255", kPercent, "2", 3, nullptr, "61255 Percentage of credits allowed");
-  f.money("line59", 3, "59 Line 57 x line 61255");
+  f.text("MBBenefit", 3, "You received Manitoba social assistance for all of 2019").tick();
+  f.add("line61255", kPercent, "2", 3, nullptr, "61255 Percentage of the credits allowed (box 14 of your T5007 slip)");
+  f.money("line59", 3, "59 Line 57 multiplied by line 61255");
   // ---- page 4
-  f.money("line60", 4, "60 Amount from line 59");
-  f.money("line61260", 4, "61260 Primary caregiver tax credit");
+  f.money("line60", 4, "60 Amount from line 59").under("Other Manitoba credits");
+  f.money("line61260", 4, "61260 Primary caregiver tax credit").inner();
   f.money("line62", 4, "62 Line 60 plus line 61260");
-  f.money("line61268", 4, "61268 Fertility treatment expenses");
-  f.money("line61268_1", 4, "Fertility treatment tax credit");
+  f.money("line61268", 4, "61268 Eligible fertility treatment expenses");
+  f.money("line61268_1", 4, "Fertility treatment tax credit: line 61268 multiplied by 40 % (maximum $8,000)").inner();
   f.money("line64", 4, "64 Line 62 plus the fertility treatment tax credit");
-  f.money("line61310", 4, "61310 Co-operative education and apprenticeship tax credits");
+  f.money("line61310", 4, "61310 Paid work experience tax credits (co-operative education and apprenticeship)")
+      .inner();
   f.money("line66", 4, "66 Line 64 plus line 61310");
-  f.money("line61340", 4, "61340 Odour-control tax credit");
+  f.money("line61340", 4, "61340 Odour-control tax credit").inner();
   f.money("line68", 4, "68 Line 66 plus line 61340");
-  f.money("line61380", 4, "61380 Green energy equipment tax credit: geothermal");
-  f.money("line61390", 4, "61390 Green energy equipment tax credit: solar");
+  f.money("line61380", 4, "61380 Green energy equipment tax credit: geothermal heat pump").inner();
+  f.money("line61390", 4, "61390 Green energy equipment tax credit: solar thermal").inner();
   f.money("line71", 4, "71 Line 61380 plus line 61390");
-  f.money("line71_1", 4);
+  f.money("line71_1", 4, "Line 61380 plus line 61390").inner();
   f.money("line72", 4, "72 Line 68 plus line 71");
-  f.money("line61430", 4, "61430 Book publishing tax credit");
+  f.money("line61430", 4, "61430 Book publishing tax credit (form T1299)").inner();
   f.money("line74", 4, "74 Line 72 plus line 61430");
-  f.money("line61480", 4, "61480 Cultural industries printing tax credit");
+  f.money("line61480", 4, "61480 Cultural industries printing tax credit").inner();
   f.money("line76", 4, "76 Line 74 plus line 61480");
-  f.money("line61484", 4, "61484 Community enterprise development tax credit");
+  f.money("line61484", 4, "61484 Community enterprise development tax credit (form T1256)").inner();
   f.money("line78", 4, "78 Line 76 plus line 61484");
-  f.money("line61490", 4, "61490 Employee share purchase tax credit");
+  f.money("line61490", 4, "61490 Employee share purchase tax credit (form T1256-2)").inner();
   return f;
 }
 
