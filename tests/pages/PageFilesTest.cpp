@@ -10,6 +10,8 @@
 #include <set>
 #include <sstream>
 
+#include "engine/Entry.h"
+#include "engine/FieldData.h"
 #include "engine/FormBase.h"
 #include "engine/Taxpayer.h"
 #include "tests/support/EngineFixture.h"
@@ -236,6 +238,36 @@ const std::set<std::string>& formsNotYetWorded() {
       "TL11ABCD",
   };
   return forms;
+}
+
+// A group's boxes are shown as one list, which can show one answer only:
+// ticking any box of a group must leave the group's other boxes empty, or
+// the page would hide a second answer the return still holds.
+TEST_F(PageFilesTest, TickingABoxOfAGroupClearsTheGroupsOtherBoxes) {
+  reopenCheck = false;  // every group of every form ticked in turn is no return anyone files
+  int groupsChecked = 0;
+  for (FormBase* type : engine().taxpayer(0).allForms.values()) {
+    use(type->formName);  // a form waiting for its first use takes no entry
+    FormData* copy = pageDeclarations(engine().taxpayer(0), *type);
+    ASSERT_NE(copy, nullptr);
+    std::map<const BoxGroup*, std::vector<std::string>> groups;
+    for (const FieldData* f : copy->fields())
+      if (f->pageNum > 0 && f->show.group) groups[f->show.group].push_back(f->fieldName);
+    for (const auto& [group, boxes] : groups) {
+      EXPECT_GE(boxes.size(), 2u) << type->formName << ": \"" << group->question << "\" has one answer";
+      // Each box in turn, the one before still ticked.
+      for (const std::string& box : boxes) {
+        if (!enterValue(*copy->field(box), "X").accepted) continue;
+        for (const std::string& other : boxes)
+          if (other != box)
+            EXPECT_TRUE(copy->field(other)->value.empty())
+                << type->formName << ": ticking " << box << " leaves " << other << " ticked";
+      }
+      for (const std::string& box : boxes) enterValue(*copy->field(box), "");
+      ++groupsChecked;
+    }
+  }
+  EXPECT_GT(groupsChecked, 10);
 }
 
 TEST_F(PageFilesTest, NoShownFieldIsWordedByItsOwnName) {
