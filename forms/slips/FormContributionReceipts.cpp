@@ -34,25 +34,27 @@ class FormPRPP_R_ : public SlipForm {
 namespace {
 
 const FieldSpec kRRSP[] = {
-    slipRows::yearText(),
-    money("curr_year_amount", 1, "Contributions in the first 60 days of 2020"),
+    slipRows::yearText().under("Receipt"),
+    money("curr_year_amount", 1, "Contributions in the first 60 days of 2020").under("Contributions"),
     money("prior_year_amount", 1, "Contributions from March 2 to December 31, 2019"),
-    slipRows::sinCopy("SIN"),
-    text("spouse_RRSP", 1, "Contribution to a spousal or common-law partner plan"),
-    text("contract_number", 1, "Contract number"),
+    slipRows::sinCopy("SIN").under("Contributor"),
+    text("spouse_RRSP", 1, "Tick if the contribution is to a spousal or common-law partner plan")
+        .tick(),
+    text("contract_number", 1, "Contract number").under("Plan"),
     text("issuer_name", 1, "Name of the issuer"),
     text("plan_number", 1, "Plan number"),
 };
 
 const FieldSpec kPRPP[] = {
-    text("issuer_name", 1, "Name of the issuer"),
+    text("issuer_name", 1, "Name of the issuer").under("Receipt"),
     slipRows::yearText(),
-    money("prior_year_amount", 1, "Contributions from March 2 to December 31, 2019"),
+    money("prior_year_amount", 1, "Contributions from March 2 to December 31, 2019")
+        .under("Contributions"),
     money("curr_year_amount", 1, "Contributions in the first 60 days of 2020"),
     money("curr_year_exempt_amount", 1, "Exempt amount of the first 60 days of 2020"),
     money("prior_year_exempt_amount", 1, "Exempt amount from March 2 to December 31, 2019"),
     money("employer_amount", 1, "Employer contributions"),
-    text("plan_number", 1, "Plan number"),
+    text("plan_number", 1, "Plan number").under("Plan"),
 };
 
 }  // namespace

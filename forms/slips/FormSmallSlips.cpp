@@ -54,19 +54,24 @@ const FieldSpec kRC62Page0[] = {
     {"qualify", kNumber, 0, nullptr, 0},
 };
 const FieldSpec kRC62Page1[] = {
-    text("designation", 1, "The benefit is designated to a dependant"),
-    slipRows::yearNumber(),
+    text("designation", 1, "Tick if the benefit is designated to a dependant")
+        .tick()
+        .under("About this slip"),
+    slipRows::yearNumber().under("Slip"),
     slipRows::sinCopy("SIN"),
-    money("box10", 1, "10 Amount of benefit paid"),
+    money("box10", 1, "10 Amount of benefit paid").under("Amounts"),
     money("box12", 1, "12 Amount of benefit repaid"),
 };
 // Ten rows of two year and amount pairs: "year11", "amount11", "year12", ...
 const FieldSpec kRC62Periods[] = {
-    {"year%d1", kYear, 0, nullptr, 1}, money("amount%d1", 1),
-    {"year%d2", kYear, 0, nullptr, 1}, money("amount%d2", 1),
+    FieldSpec{"year%d1", kYear, 0, nullptr, 1, nullptr, "Year"}.under("Benefit by year"),
+    money("amount%d1", 1, "Amount for that year"),
+    FieldSpec{"year%d2", kYear, 0, nullptr, 1, nullptr, "Year"},
+    money("amount%d2", 1, "Amount for that year"),
 };
-const FieldSpec kRC62Recipient[] = {text("recipient%d", 1, "Recipient's name and address")};
-const SlipRowGroup kRC62Rows[] = {{kRC62Periods, 10}, {kRC62Recipient, 9}};
+const FieldSpec kRC62Recipient[] = {
+    text("recipient%d", 1, "Recipient's name and address").under("Recipient")};
+const SlipRowGroup kRC62Rows[] = {{kRC62Periods, 10, "Row %d"}, {kRC62Recipient, 9}};
 
 const Calc<FormRC62> kRC62Calcs[] = {
     {"qualify", &FormRC62::qualify_cal, {"ID+married", "ID+common_law", "designation"}},
@@ -101,9 +106,9 @@ LEDGER_FORM_FACTORY(FormRC62s)
 namespace {
 
 const FieldSpec kRC210Page1[] = {
-    slipRows::yearNumber(),
+    slipRows::yearNumber().under("Slip"),
     slipRows::sinCopy("SIN"),
-    money("box10", 1, "10 Advance payments received"),
+    money("box10", 1, "10 Advance payments received").under("Amounts"),
 };
 
 }  // namespace
@@ -138,7 +143,7 @@ namespace {
 
 const FieldSpec kRL1Page0[] = {money("line53490", 0), money("line53500", 0)};
 const FieldSpec kRL1Page1[] = {
-    money("boxA", 1, "A Employment income"), money("boxB", 1, "B QPP contributions"),
+    money("boxA", 1, "A Employment income").under("Amounts"), money("boxB", 1, "B QPP contributions"),
     money("boxC", 1, "C EI premiums"),        money("boxD", 1, "D RPP contributions"),
     money("boxE", 1, "E Quebec income tax withheld"), money("boxF", 1, "F Union dues"),
     money("boxG", 1, "G Pensionable salary under the QPP"),
@@ -150,7 +155,7 @@ const FieldSpec kRL1Page1[] = {
     money("boxR", 1, "R Tax-exempt income"),  money("boxS", 1, "S Tips received"),
     money("boxT", 1, "T Tips allocated"),     money("boxU", 1, "U Phased retirement"),
     money("boxV", 1, "V Meals and lodging"),  money("boxW", 1, "W Motor vehicle"),
-    text("code", 1, "Code"),
+    text("code", 1, "Code").under("Slip"),
     slipRows::sinCopy("SIN"),
     text("ref_num", 1, "Reference number"),
 };
@@ -181,12 +186,12 @@ LEDGER_FORM_FACTORY(FormRL_1s)
 namespace {
 
 const FieldSpec kT101Page1[] = {
-    text("recipient_id", 1, "Recipient identification number"),
+    text("recipient_id", 1, "Recipient identification number").under("Statement"),
     text("effective_year", 1, "Effective date: year"),
-    text("effective_month", 1, "Month"),
-    text("effective_day", 1, "Day"),
+    text("effective_month", 1, "Effective date: month"),
+    text("effective_day", 1, "Effective date: day"),
     text("id_number", 1, "Identification number"),
-    money("box120", 1, "120 Canadian exploration expense"),
+    money("box120", 1, "120 Canadian exploration expense").under("Amounts"),
     money("box121", 1, "121 Canadian exploration expense: mining and oil and gas"),
     money("box124", 1, "124 Canadian development expense"),
     money("box125", 1, "125 Canadian development expense: renunciation"),
@@ -197,18 +202,18 @@ const FieldSpec kT101Page1[] = {
     money("box143", 1, "143 Amount of box 143"),
     money("box144", 1, "144 Amount of box 144"),
     money("box145", 1, "145 Amount of box 145"),
-    text("recipient_name", 1, "Recipient's name"),
+    text("recipient_name", 1, "Recipient's name").under("Names and addresses"),
     text("corporation_name1", 1, "Corporation's name and address"),
-    text("corporation_name2", 1),
-    text("corporation_name3", 1),
-    text("corporation_name4", 1),
-    text("corporation_name5", 1),
-    text("original", 1, "Original"),
-    text("reduction", 1, "Reduction"),
-    text("reclassification", 1, "Reclassification"),
-    text("reduction_reclassification", 1, "Reduction and reclassification"),
-    text("other_reason", 1, "Other reason"),
-    text("duplicate", 1, "Duplicate"),
+    text("corporation_name2", 1, "Corporation's name and address (line 2)"),
+    text("corporation_name3", 1, "Corporation's name and address (line 3)"),
+    text("corporation_name4", 1, "Corporation's name and address (line 4)"),
+    text("corporation_name5", 1, "Corporation's name and address (line 5)"),
+    text("original", 1, "Original").tick().under("Type of statement"),
+    text("reduction", 1, "Reduction").tick(),
+    text("reclassification", 1, "Reclassification").tick(),
+    text("reduction_reclassification", 1, "Reduction and reclassification").tick(),
+    text("other_reason", 1, "Other reason").tick(),
+    text("duplicate", 1, "Duplicate").tick(),
 };
 
 }  // namespace
@@ -230,13 +235,13 @@ LEDGER_FORM_FACTORY(FormT101s)
 namespace {
 
 const FieldSpec kT1204Page1[] = {
-    slipRows::yearText(),
+    slipRows::yearText().under("Slip"),
     text("box23", 1, "23 Report code"),
-    money("box82", 1, "82 Service fees or contract payments"),
+    money("box82", 1, "82 Service fees or contract payments").under("Amounts"),
     money("box84", 1, "84 Amount of box 84"),
-    slipRows::sinCopy("box12"),
+    slipRows::sinCopy("box12", "12 Social insurance number").under("Recipient"),
     text("box61", 1, "61 Business number"),
-    text("box86", 1, "86 Payer's program account number"),
+    text("box86", 1, "86 Payer's program account number").under("Payer"),
     text("payerName", 1, "Payer's name"),
     text("payerAcctNum", 1, "Payer's account number"),
 };

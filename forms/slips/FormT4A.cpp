@@ -99,20 +99,20 @@ const FieldSpec kPage0Lines[] = {
 };
 
 const FieldSpec kPage1[] = {
-    text("payer_name1", 1, "Payer's name and address"),
-    text("payer_name2", 1),
-    text("payer_name3", 1),
-    text("payer_name4", 1),
-    text("payer_name5", 1),
+    text("payer_name1", 1, "Payer's name").under("Payer"),
+    text("payer_name2", 1, "Payer's name (line 2)"),
+    text("payer_name3", 1, "Payer's name (line 3)"),
+    text("payer_name4", 1, "Payer's name (line 4)"),
+    text("payer_name5", 1, "Payer's name (line 5)"),
     text("account_number", 1, "Payer's account number"),
     slipRows::yearText(),
-    slipRows::sinCopy("SIN"),
+    slipRows::sinCopy("SIN", "012 Social insurance number").under("Recipient"),
     text("box061", 1, "061 Payer's program account number"),
-    text("box013", 1, "013 Recipient's number"),
+    text("box013", 1, "013 Recipient's program account number"),
     text("recipient_last_name", 1, "Recipient's last name"),
     text("recipient_first_name", 1, "Recipient's first name"),
     text("recipient_initiales", 1, "Initials"),
-    money("box016", 1, "016 Pension or superannuation"),
+    money("box016", 1, "016 Pension or superannuation").under("Amounts"),
     money("box018", 1, "018 Lump-sum payments"),
     money("box020", 1, "020 Self-employed commissions"),
     money("box022", 1, "022 Income tax deducted"),
@@ -121,12 +121,14 @@ const FieldSpec kPage1[] = {
 };
 
 const FieldSpec kPage1AfterPairs[] = {
-    text("education_amount_eligible", 1, "Education Amount Eligible"),
-    text("income_tax_withheld", 1, "Income tax was withheld on this slip's income"),
-    money("amount_tax_withheld", 1, "Amount on which tax was withheld"),
-    text("SPP", 1, "Box 016 is a pension the pension income amount leaves out"),
-    text("no130", 1, "Code 028 was claimed on a line other than 13000"),
-    text("death_of_spouse", 1, "Received because of the spouse's or common-law partner's death"),
+    text("education_amount_eligible", 1, "Education Amount Eligible").tick().under("About this slip"),
+    text("income_tax_withheld", 1, "Tick if income tax was withheld on this slip's income").tick(),
+    money("amount_tax_withheld", 1, "Amount of income on which tax was withheld"),
+    text("SPP", 1, "Tick if box 016 is a pension the pension income amount leaves out").tick(),
+    text("no130", 1, "Tick if code 028 was claimed on a line other than line 13000").tick(),
+    text("death_of_spouse", 1,
+         "Tick if received because of the death of your spouse or common-law partner")
+        .tick(),
     money("non_pension_tax", 1, "Part of box 022 that is not tax on pension income"),
 };
 

@@ -115,26 +115,26 @@ const FieldSpec kPage0[] = {
 };
 
 const FieldSpec kPage1[] = {
-    slipRows::yearText(),
-    text("QPP", 1, "QPP benefits"),
-    money("box20", 1, "20 Taxable CPP benefits"),
+    slipRows::yearText().under("Slip"),
+    text("QPP", 1, "Tick if the slip reports QPP benefits (issued by Retraite Québec)").tick(),
+    money("box20", 1, "20 Taxable CPP benefits").under("Amounts"),
     months("box21", 1, "21 Number of months for disability benefit"),
     money("box22", 1, "22 Income tax deducted"),
     months("box23", 1, "23 Number of months for retirement benefit"),
-    slipRows::sinCopy("box12"),
+    slipRows::sinCopy("box12", "12 Social insurance number").under("Recipient"),
     text("box13", 1, "13 Year of entitlement"),
-    money("box14", 1, "14 Retirement benefit"),
+    money("box14", 1, "14 Retirement benefit").under("Benefits included in box 20"),
     money("box15", 1, "15 Child benefit"),
     money("box16", 1, "16 Disability benefit"),
     money("box17", 1, "17 Survivor benefit"),
     money("box18", 1, "18 Death benefit"),
     money("box19", 1, "19 Post-retirement benefit"),
-    text("benefit_number", 1, "Benefit number"),
+    text("benefit_number", 1, "Benefit number").under("Recipient's name and address"),
 };
 const FieldSpec kRecipientLine[] = {text("recipient%d", 1, "Recipient's name and address")};
 const SlipRowGroup kRecipient[] = {{kRecipientLine, 8}};
 const FieldSpec kPage1End[] = {
-    money("exemptIncome", 1, "Tax-exempt CPP benefits included in box 20"),
+    money("exemptIncome", 1, "Tax-exempt CPP benefits included in box 20").under("About this slip"),
 };
 
 }  // namespace

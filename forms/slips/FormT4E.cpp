@@ -58,31 +58,35 @@ using rows::money;
 using rows::text;
 
 const FieldSpec kPage1[] = {
-    slipRows::yearText(),
+    slipRows::yearText().under("Slip"),
     rows::percent("box7", 1, nullptr, "7 Rate of benefit repayment"),
-    money("box14", 1, "14 Total benefits paid"),
+    money("box14", 1, "14 Total benefits paid").under("Amounts"),
     money("box15", 1, "15 Regular and other benefits paid"),
     money("box17", 1, "17 Employment benefits and support measures"),
     money("box20", 1, "20 Tax-exempt benefits"),
     money("box21", 1, "21 Training allowances"),
     money("box22", 1, "22 Income tax deducted"),
     money("box23", 1, "23 Quebec income tax deducted"),
-    slipRows::sinCopy("box12"),
-    text("payer_name1", 1, "Payer's name"),
-    text("payer_name2", 1),
+    slipRows::sinCopy("box12", "12 Social insurance number").under("Recipient"),
+    text("payer_name1", 1, "Payer's name").under("Payer"),
+    text("payer_name2", 1, "Payer's name (line 2)"),
 };
 
+// The repayment worksheet, once in English and once in French; both hold
+// the same values.
 const FieldSpec kPage1AfterPairs[] = {
-    money("repay_eng_line0", 1, "Repayable benefits (box 15 minus code 30)"),
+    money("repay_eng_line0", 1, "Repayable benefits: box 15 minus code 30")
+        .under("Benefit repayment at the 30% rate"),
     money("repay_eng_line1", 1, "Net income for the repayment"),
-    money("repay_eng_line2", 1, "Net income above 66,375"),
-    money("repay_eng_line3", 1, "The lesser of the two"),
-    money("repay_eng_line4", 1, "Benefit repayment: 30 % of the lesser"),
-    money("repay_fre_line0", 1),
-    money("repay_fre_line1", 1),
-    money("repay_fre_line2", 1),
-    money("repay_fre_line3", 1),
-    money("repay_fre_line4", 1),
+    money("repay_eng_line2", 1, "Net income above $66,375"),
+    money("repay_eng_line3", 1, "The lesser of the two amounts above"),
+    money("repay_eng_line4", 1, "Benefit repayment: 30% of the lesser amount"),
+    money("repay_fre_line0", 1, "Prestations remboursables : case 15 moins code 30")
+        .under("Remboursement des prestations au taux de 30 %"),
+    money("repay_fre_line1", 1, "Revenu net aux fins du remboursement"),
+    money("repay_fre_line2", 1, "Revenu net au-dessus de 66 375 $"),
+    money("repay_fre_line3", 1, "Le moins élevé des deux montants ci-dessus"),
+    money("repay_fre_line4", 1, "Remboursement des prestations : 30 % du montant le moins élevé"),
 };
 
 const FieldSpec kPage0[] = {money("line11900", 0)};

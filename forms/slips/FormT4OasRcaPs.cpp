@@ -27,14 +27,14 @@ class FormT4A_OAS_ : public SlipForm {
 namespace {
 
 const FieldSpec kOasPage1[] = {
-    slipRows::yearText(),
-    money("box18", 1, "18 Taxable pension paid"),
+    slipRows::yearText().under("Slip"),
+    money("box18", 1, "18 Taxable pension paid").under("Amounts"),
     money("box19", 1, "19 Gross pension paid"),
     money("box20", 1, "20 Overpayment recovered"),
     money("box21", 1, "21 Net supplements paid"),
     money("box22", 1, "22 Income tax deducted"),
     money("box23", 1, "23 Quebec income tax deducted"),
-    slipRows::sinCopy("box12"),
+    slipRows::sinCopy("box12", "12 Social insurance number").under("Recipient"),
     text("box13", 1, "13 Old age security number"),
 };
 const FieldSpec kRecipientLine[] = {text("recipient%d", 1, "Recipient's name and address")};
@@ -87,21 +87,22 @@ const FieldSpec kRcaPage0[] = {
 };
 
 const FieldSpec kRcaPage1[] = {
-    slipRows::yearText(),
-    money("box12", 1, "12 Amount of box 12"),
+    slipRows::yearText().under("Slip"),
+    money("box12", 1, "12 Amount of box 12").under("Amounts"),
     money("box14", 1, "14 Amount of box 14"),
     money("box16", 1, "16 Amount of box 16"),
     money("box17", 1, "17 Amount of box 17"),
-    text("no_income_include", 1, "Box 16 is not to be included in income"),
+    text("no_income_include", 1, "Tick if box 16 is not to be included in income").tick(),
     money("box18", 1, "18 Amount of box 18"),
     money("box20", 1, "20 Amount of box 20"),
     money("box22", 1, "22 Income tax deducted"),
-    slipRows::sinCopy("box24"),
+    slipRows::sinCopy("box24", "24 Social insurance number").under("Recipient"),
     text("recipient_last_name", 1, "Recipient's last name"),
     text("recipient_first_name", 1, "Recipient's first name"),
-    text("custodian_name", 1, "Custodian's name"),
+    text("custodian_name", 1, "Custodian's name").under("Custodian"),
     text("business_number", 1, "Account number"),
-    money("non_pension_tax", 1, "Part of box 22 that is not tax on pension income"),
+    money("non_pension_tax", 1, "Part of box 22 that is not tax on pension income")
+        .under("About this slip"),
 };
 
 const Calc<FormT4A_RCA> kRcaCalcs[] = {
@@ -144,16 +145,19 @@ class FormT4PS : public SlipForm {
 
 namespace {
 
+// Box 40 is a yes or no; form RC359 takes box 41 only from a slip answering yes.
+constexpr BoxGroup kBox40{"Box 40: yes or no"};
+
 const FieldSpec kPsPage1[] = {
-    slipRows::yearText(),
+    slipRows::yearText().under("Payer"),
     text("employer_name1", 1, "Payer's name"),
-    text("employer_name2", 1),
-    text("employer_name3", 1),
-    text("employer_name4", 1),
+    text("employer_name2", 1, "Payer's name (line 2)"),
+    text("employer_name3", 1, "Payer's name (line 3)"),
+    text("employer_name4", 1, "Payer's name (line 4)"),
     text("box54", 1, "54 Payer's account number"),
-    money("box30", 1, "30 Specified employee"),
-    money("box31", 1, "31 Actual amount of dividends other than eligible"),
-    money("box32", 1, "32 Taxable amount of dividends other than eligible"),
+    money("box30", 1, "30 Specified employee").under("Amounts"),
+    money("box31", 1, "31 Actual amount of dividends other than eligible dividends"),
+    money("box32", 1, "32 Taxable amount of dividends other than eligible dividends"),
     signedMoney("box34", 1, "34 Capital gains or losses"),
     money("box35", 1, "35 Other employment income"),
     money("box36", 1, "36 Forfeited amounts"),
@@ -163,14 +167,14 @@ const FieldSpec kPsPage1[] = {
     money("box37", 1, "37 Foreign capital gains or losses"),
     signedMoney("box38", 1, "38 Foreign capital gains or losses"),
     money("box39", 1, "39 Foreign non-business income"),
-    text("box40_yes", 1, "40 Yes"),
-    text("box40_no", 1, "40 No"),
+    text("box40_yes", 1, "40 Yes").answers(kBox40, "Yes"),
+    text("box40_no", 1, "40 No").answers(kBox40, "No"),
     money("box41", 1, "41 Excess EPSP amount"),
-    slipRows::sinCopy("box12"),
+    slipRows::sinCopy("box12", "12 Social insurance number").under("Employee"),
     text("employee_first_name", 1, "Employee's first name"),
     text("employee_last_name", 1, "Employee's last name"),
     text("employee_initials", 1, "Initials"),
-    text("plan_name", 1, "Name of the plan"),
+    text("plan_name", 1, "Name of the plan").under("Plan"),
 };
 
 const FieldSpec kPsPage0[] = {money("box41_1", 0)};

@@ -75,30 +75,33 @@ const FieldSpec kPage0[] = {
 };
 
 const FieldSpec kPage1[] = {
-    slipRows::yearText(),
-    text("income_tax_withheld", 1, "Income tax was withheld on box 22"),
-    money("box16", 1, "16 Taxable amounts"),
+    slipRows::yearText().under("Slip"),
+    text("income_tax_withheld", 1, "Tick if income tax was withheld on box 22").tick(),
+    money("box16", 1, "16 Taxable amounts").under("Amounts"),
     money("box18", 1, "18 Amounts deemed received by the annuitant - deceased"),
     money("box20", 1, "20 Excess amount"),
     {"box22", kMoney, kSigned, nullptr, 1, nullptr, "22 Other income or deductions"},
     money("box24", 1, "24 Excess amount or transfer to spouse"),
-    text("box26", 1, "26 Spouse or common-law partner annuitant"),
+    text("box26", 1, "26 Spouse or common-law partner annuitant").tick(),
     money("box28", 1, "28 Income tax deducted"),
-    text("box30_year", 1, "30 Date"),
-    text("box30_month", 1),
-    text("box30_day", 1),
+    text("box30_year", 1, "30 Date: year"),
+    text("box30_month", 1, "30 Date: month"),
+    text("box30_day", 1, "30 Date: day"),
     money("box35", 1, "35 Transfers on breakdown of marriage or common-law partnership"),
     {"box32", kSIN, 0, nullptr, 1, nullptr, "32 Social insurance number of box 32"},
-    slipRows::sinCopy("box12"),
+    slipRows::sinCopy("box12", "12 Social insurance number").under("Recipient"),
     text("box14", 1, "14 Contract number"),
-    text("box60", 1, "60 Name of payer"),
+    text("box60", 1, "60 Name of payer").under("Payer"),
     text("box61", 1, "61 Account number"),
     money("box36", 1, "36 Amount of box 36"),
-    text("recipient_first_name", 1, "Recipient's first name"),
+    text("recipient_first_name", 1, "Recipient's first name").under("Recipient's name"),
     text("recipient_last_name", 1, "Recipient's last name"),
     text("recipient_initials", 1, "Initials"),
-    text("death_of_spouse", 1, "Received because of the spouse's or common-law partner's death"),
-    text("deceased_RRIF", 1, "The fund of a deceased annuitant"),
+    text("death_of_spouse", 1,
+         "Tick if received because of the death of your spouse or common-law partner")
+        .tick()
+        .under("About this slip"),
+    text("deceased_RRIF", 1, "Tick if the fund is that of a deceased annuitant").tick(),
 };
 
 const SlipTickAdvice kAdvice[] = {

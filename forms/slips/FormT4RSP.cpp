@@ -53,9 +53,11 @@ const FieldSpec kPage0[] = {
     money("pension_tax", 0), spouseAgeTestRow(),           money("spouse_nonPensionAmount", 0),
 };
 
+constexpr BoxGroup kSpouseContributor{"Spouse or common-law partner contributor"};
+
 const FieldSpec kPage1[] = {
-    slipRows::yearText(),
-    money("box16", 1, "16 Annuity payments"),
+    slipRows::yearText().under("Slip"),
+    money("box16", 1, "16 Annuity payments").under("Amounts"),
     money("box18", 1, "18 Refund of premiums"),
     money("box20", 1, "20 Refund of excess contributions"),
     money("box22", 1, "22 Withdrawal and commutation payments"),
@@ -66,19 +68,23 @@ const FieldSpec kPage1[] = {
     money("box34", 1, "34 Amounts deemed received on death"),
     money("box27", 1, "27 HBP withdrawal"),
     money("box35", 1, "35 Transfers on breakdown of marriage or common-law partnership"),
-    text("box24_yes", 1, "24 Spouse or common-law partner contributor: yes"),
-    text("box24_no", 1, "24 No"),
+    text("box24_yes", 1, "24 Spouse or common-law partner contributor: yes")
+        .answers(kSpouseContributor, "Yes"),
+    text("box24_no", 1, "24 Spouse or common-law partner contributor: no")
+        .answers(kSpouseContributor, "No"),
     {"box36", kSIN, 0, nullptr, 1, nullptr, "36 Spouse's or common-law partner's SIN"},
-    text("recipient_last_name", 1, "Recipient's last name"),
+    text("recipient_last_name", 1, "Recipient's last name").under("Recipient"),
     text("recipient_first_name", 1, "Recipient's first name"),
     text("recipient_initials", 1, "Initials"),
-    slipRows::sinCopy("box12"),
+    slipRows::sinCopy("box12", "12 Social insurance number"),
     text("box14", 1, "14 Contract number"),
-    text("box60", 1, "60 Name of payer"),
+    text("box60", 1, "60 Name of payer").under("Payer"),
     text("box61", 1, "61 Account number"),
-    money("box40", 1, "40 Tax-paid amount"),
+    money("box40", 1, "40 Tax-paid amount").under("Other amounts"),
     text("death_of_spouse", 1,
-         "Box 16 received because of the spouse's or common-law partner's death"),
+         "Tick if box 16 was received because of the death of your spouse or common-law partner")
+        .tick()
+        .under("About this slip"),
 };
 
 const SlipExclusivePair kExclusive[] = {{"box24_yes", "box24_no"}};

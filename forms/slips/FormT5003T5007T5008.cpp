@@ -46,10 +46,11 @@ const FieldSpec kT5003Page0[] = {
 };
 
 const FieldSpec kT5003Page1[] = {
-    slipRows::yearNumber(),
+    slipRows::yearNumber().under("Slip"),
     text("box1", 1, "1 Tax shelter identification number"),
-    slipRows::sinCopy("box2"),
-    {"box3", kNumber, 0, nullptr, 1, nullptr, "3 Number of units acquired"},
+    slipRows::sinCopy("box2", "2 Social insurance number"),
+    FieldSpec{"box3", kNumber, 0, nullptr, 1, nullptr, "3 Number of units acquired"}
+        .under("Amounts"),
     money("box4", 1, "4 Cost per unit"),
     money("box5", 1, "5 Total cost of units"),
     money("box6", 1, "6 Limited-recourse amounts"),
@@ -61,14 +62,14 @@ const FieldSpec kT5003Page1[] = {
     text("box12", 1, "12 Line number for box 11"),
     money("box13", 1, "13 Gifting arrangement: eligible amount of gift"),
     money("box14", 1, "14 Gifting arrangement: eligible amount of political contribution"),
-    text("investor_name1", 1, "Investor's name and address"),
-    text("investor_name2", 1),
-    text("investor_name3", 1),
-    text("investor_name4", 1),
+    text("investor_name1", 1, "Investor's name and address").under("Names and addresses"),
+    text("investor_name2", 1, "Investor's name and address (line 2)"),
+    text("investor_name3", 1, "Investor's name and address (line 3)"),
+    text("investor_name4", 1, "Investor's name and address (line 4)"),
     text("tax_shelter_name1", 1, "Tax shelter's name and address"),
-    text("tax_shelter_name2", 1),
-    text("tax_shelter_name3", 1),
-    text("tax_shelter_name4", 1),
+    text("tax_shelter_name2", 1, "Tax shelter's name and address (line 2)"),
+    text("tax_shelter_name3", 1, "Tax shelter's name and address (line 3)"),
+    text("tax_shelter_name4", 1, "Tax shelter's name and address (line 4)"),
 };
 
 }  // namespace
@@ -129,22 +130,22 @@ const FieldSpec kT5007Page0[] = {
 };
 
 const FieldSpec kT5007Page1[] = {
-    slipRows::yearText(),
-    text("indian", 1, "The benefits are exempt under the Indian Act"),
-    money("box10", 1, "10 Amount of benefits"),
-    money("box11", 1, "11 Provincial or territorial social assistance payments"),
-    slipRows::sinCopy("box12"),
+    slipRows::yearText().under("Slip"),
+    text("indian", 1, "Tick if the benefits are exempt under the Indian Act").tick(),
+    money("box10", 1, "10 Workers' compensation benefits").under("Amounts"),
+    money("box11", 1, "11 Social assistance payments"),
+    slipRows::sinCopy("box12", "12 Social insurance number").under("Recipient"),
     text("box13", 1, "13 Recipient number"),
     rows::percent("box14", 1, "2", "14 Percentage of the benefit"),
     text("recipient_last_name", 1, "Recipient's last name"),
     text("recipient_first_name", 1, "Recipient's first name"),
     text("recipient_initials", 1, "Initials"),
-    text("payer_name1", 1, "Payer's name and address"),
-    text("payer_name2", 1),
-    text("payer_name3", 1),
-    text("payer_name4", 1),
-    text("payer_name5", 1),
-    text("payer_name6", 1),
+    text("payer_name1", 1, "Payer's name and address").under("Payer"),
+    text("payer_name2", 1, "Payer's name and address (line 2)"),
+    text("payer_name3", 1, "Payer's name and address (line 3)"),
+    text("payer_name4", 1, "Payer's name and address (line 4)"),
+    text("payer_name5", 1, "Payer's name and address (line 5)"),
+    text("payer_name6", 1, "Payer's name and address (line 6)"),
 };
 
 const Calc<FormT5007> kT5007Calcs[] = {
@@ -196,32 +197,33 @@ class FormT5008 : public SlipForm {
 namespace {
 
 const FieldSpec kT5008Page1[] = {
-    slipRows::yearText(),
+    slipRows::yearText().under("Slip"),
     text("box10", 1, "10 Type of transaction"),
     text("box11", 1, "11 Recipient type"),
-    slipRows::sinCopy("box12"),
+    slipRows::sinCopy("box12", "12 Social insurance number"),
     text("box13", 1, "13 Foreign currency"),
-    text("box14", 1, "14 Identification of securities"),
+    text("box14", 1, "14 Identification of securities").under("Securities"),
     text("box15", 1, "15 Type of security"),
     {"box16", kNumber, 0, nullptr, 1, nullptr, "16 Quantity of securities"},
     text("box17", 1, "17 ISIN or CUSIP number"),
     text("box18", 1, "18 Description of securities"),
-    money("box19", 1, "19 Face amount"),
+    money("box19", 1, "19 Face amount").under("Amounts"),
     money("box20", 1, "20 Cost or book value"),
     {"box21", kMoney, kSigned, nullptr, 1, nullptr, "21 Proceeds of disposition or settlement amount"},
-    text("box22", 1, "22 Recipient account number"),
+    text("box22", 1, "22 Recipient account number").under("Account"),
     {"box23", kNumber, 0, nullptr, 1, nullptr, "23 Payer's business number"},
     text("box24", 1, "24 Date of settlement"),
 };
 
 // The names of up to ten recipients, then the dealer's nine lines.
 const FieldSpec kRecipient[] = {
-    text("recipient%d_last_name", 1, "Recipient's last name"),
+    text("recipient%d_last_name", 1, "Recipient's last name").under("Recipients"),
     text("recipient%d_first_name", 1, "Recipient's first name"),
     text("recipient%d_initials", 1, "Initials"),
 };
-const FieldSpec kDealer[] = {text("dealer_name%d", 1, "Dealer's name and address")};
-const SlipRowGroup kT5008Rows[] = {{kRecipient, 10}, {kDealer, 9}};
+const FieldSpec kDealer[] = {
+    text("dealer_name%d", 1, "Dealer's name and address").under("Dealer")};
+const SlipRowGroup kT5008Rows[] = {{kRecipient, 10, "Recipient %d"}, {kDealer, 9}};
 
 }  // namespace
 

@@ -93,21 +93,23 @@ using rows::text;
 
 const FieldSpec kPage0[] = {money("trigger", 0)};
 const FieldSpec kPage1[] = {
-    slipRows::yearText(),
+    slipRows::yearText().under("Identification"),
     text("investor_name", 1, "Investor's name"),
     slipRows::sinCopy("investor_id_number"),
     text("address", 1, "Address"),
 };
 const FieldSpec kRow[] = {
-    text("tax_shelter_id_number%d", 1, "Tax shelter identification number"),
+    text("tax_shelter_id_number%d", 1, "Tax shelter identification number")
+        .under("Tax shelters, losses and deductions claimed"),
     text("tax_shelter_name%d", 1, "Name of the tax shelter"),
     text("purchase_year%d", 1, "Year of acquisition"),
     text("purchase_month%d", 1, "Month of acquisition"),
     money("loss%d", 1, "Amount of loss or deduction"),
-    text("line%d", 1, "Line claimed"),
+    text("line%d", 1, "Line of the return on which it is claimed"),
 };
-const SlipRowGroup kRows9[] = {{kRow, kRows}};
-const FieldSpec kTotal[] = {rows::wholeMoney("line67650", 1, "67650 Total")};
+const SlipRowGroup kRows9[] = {{kRow, kRows, "Tax shelter %d"}};
+const FieldSpec kTotal[] = {
+    rows::wholeMoney("line67650", 1, "67650 Total").under("Total of the losses and deductions")};
 
 }  // namespace
 

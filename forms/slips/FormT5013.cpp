@@ -170,6 +170,94 @@ void FormT5013::add_fields() {
     new_field(textRow("", n), kText);
   }
   for (int j = 1; j <= kCountries; ++j) new_field(format("foreign_country_code%d", j), kText);
+  wordPage();
+}
+
+namespace {
+
+struct Wording {
+  const char* field;
+  const char* label;
+  const char* heading = nullptr;
+};
+
+constexpr BoxGroup kAccountingMethod{"Accounting method"};
+
+constexpr Wording kWording[] = {
+    {"communalOrg", "Tick if the partnership is a communal organization", "About this slip"},
+    {"fiscal_start_year", "Partnership's fiscal period start: year", "Partnership"},
+    {"fiscal_start_month", "Partnership's fiscal period start: month"},
+    {"fiscal_start_day", "Partnership's fiscal period start: day"},
+    {"fiscal_end_year", "Partnership's fiscal period end: year"},
+    {"fiscal_end_month", "Partnership's fiscal period end: month"},
+    {"fiscal_end_day", "Partnership's fiscal period end: day"},
+    {"box001", "001 Partnership's account number"},
+    {"tax_shelter_id", "Tax shelter identification number"},
+    {"box004", "004 Recipient type", "Recipient"},
+    {"box002", "002 Partner code"},
+    {"box003", "003 Country code"},
+    {"box005", "005 Recipient's share of partnership (%)"},
+    {"box006", "006 Recipient's identification number"},
+    {"partner_last_name", "Partner's last name"},
+    {"partner_first_name", "Partner's first name"},
+    {"partner_initiales", "Initials"},
+    {"partnership_name", "Partnership's name", "Partnership's name and address"},
+    {"partnership_address", "Partnership's address"},
+    {"partnership_address1", "Partnership's address (line 1)"},
+    {"partnership_address2", "Partnership's address (line 2)"},
+    {"postal_code", "Postal code"},
+    {"industry_code", "Industry code", "Partnership's business"},
+    {"business_number", "Partnership's business number"},
+    {"accounting_method_cash", "Accounting method: cash"},
+    {"accounting_method_accrual", "Accounting method: accrual"},
+    {"box010", "010 Total limited partner's business income (loss)", "Amounts"},
+    {"box020", "020 Total business income (loss)"},
+    {"box030", "030 Total capital gains (losses)"},
+    {"box040", "040 Capital cost allowance"},
+};
+
+}  // namespace
+
+// The fields are declared in a loop above, so the page's wording is set
+// here on the declared fields; nothing the engine reads changes.
+void FormT5013::wordPage() {
+  for (const Wording& w : kWording)
+    if (FieldData* f = field(w.field)) {
+      f->label = w.label;
+      if (w.heading) f->show.heading = w.heading;
+    }
+  if (FieldData* f = field("communalOrg")) f->show.tick = true;
+  if (FieldData* f = field("accounting_method_cash")) {
+    f->show.group = &kAccountingMethod;
+    f->show.answer = "Cash";
+  }
+  if (FieldData* f = field("accounting_method_accrual")) {
+    f->show.group = &kAccountingMethod;
+    f->show.answer = "Accrual";
+  }
+  for (int n = 1; n <= kAmountRows; ++n) {
+    const auto word = [&](const char* what, const std::string& label) {
+      if (FieldData* f = field(amountRow(what, n))) f->label = label;
+    };
+    word("num", format("Other information %d: box", n));
+    word("code", format("Other information %d: country code", n));
+    word("amount", format("Other information %d: amount", n));
+  }
+  for (int n = 1; n <= kTextRows; ++n) {
+    const auto word = [&](const char* what, const std::string& label) {
+      if (FieldData* f = field(textRow(what, n))) f->label = label;
+    };
+    word("num", format("Other information in words %d: box", n));
+    word("code", format("Other information in words %d: code", n));
+    word("", format("Other information in words %d: text", n));
+  }
+  if (FieldData* f = field(amountRow("num", 1))) f->show.heading = "Other information";
+  if (FieldData* f = field(textRow("num", 1))) f->show.subheading = "Boxes that hold a text";
+  for (int j = 1; j <= kCountries; ++j)
+    if (FieldData* f = field(format("foreign_country_code%d", j))) {
+      f->label = format("Foreign country number %d: country code", j);
+      if (j == 1) f->show.heading = "Foreign countries";
+    }
 }
 
 // A new slip is marked as kept on the accrual method.

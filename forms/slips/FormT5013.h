@@ -42,6 +42,8 @@ class FormT5013 : public SlipForm, public FilingLines {
 
  private:
   void add_netfile_fields();
+  // The wording and sections of the slip's page.
+  void wordPage();
   // A field of this copy as entered (the writers call the accessors outside
   // any calculation).
   std::string text(const char* field) const;

@@ -39,11 +39,14 @@ namespace {
 using rows::money;
 
 const FieldSpec kLines[] = {
-    money("line1", 1, "1 Exempt employment income from T4 slips (box 71)"),
-    money("line2", 1, "2 Other exempt employment income"),
-    money("line3", 1, "3 Other exempt employment income"),
+    money("line1", 1, "1 Exempt employment income from T4 slips (box 71)")
+        .inner()
+        .under("Employment income exempt under the Indian Act"),
+    money("line2", 1, "2 Other exempt employment income").inner(),
+    money("line3", 1, "3 Other exempt employment income").inner(),
     money("line10000", 1, "10000 Total exempt employment income"),
-    money("line5", 1, "5 Exempt CPP or QPP benefits (T4A(P) slips)"),
+    money("line5", 1, "5 Exempt CPP or QPP benefits (T4A(P) slips)")
+        .under("Other income exempt under the Indian Act"),
     money("line6", 1, "6 Other exempt income"),
     money("line7", 1, "7 Exempt EI benefits (T4E slips, box 18)"),
     money("line10019", 1, "10019 Amount reported"),

@@ -3,6 +3,8 @@
 // four study periods and routes the fees to the domestic or the foreign
 // total; Schedule 11 adds the totals of every certificate and applies the
 // limits on months.
+#include <array>
+
 #include "forms/Registry.h"
 #include "forms/common/FieldRows.h"
 #include "forms/federal/LineReads.h"
@@ -58,42 +60,91 @@ const FieldSpec kTotals[] = {
     money("tuitionTotal_foreign", 0),
 };
 
-// One study period per row, "tuition1" to "tuition4".
-const FieldSpec kPeriod[] = {
-    cell(text("toYear%d", 1, "To: year")),   cell(text("toMonth%d", 1, "To: month")),
-    cell(text("fromYear%d", 1, "From: year")), cell(text("fromMonth%d", 1, "From: month")),
-    cell(money("tuition%d", 1, "Eligible tuition fees")),
-    months("partTime%d", 1, true, "Months part-time"),
-    months("fullTime%d", 1, true, "Months full-time"),
+// The wording the two certificates give their study periods and totals: the
+// T2202 numbers its boxes, the TL11 certificates do not.
+struct CertificateWords {
+  const char* to;
+  const char* toMonth;
+  const char* from;
+  const char* fromMonth;
+  const char* fees;
+  const char* partTime;
+  const char* fullTime;
+  const char* feesTotal;
+  const char* partTimeTotal;
+  const char* fullTimeTotal;
 };
-const SlipRowGroup kPeriods[] = {{kPeriod, 4}};
+
+constexpr CertificateWords kT2202Words{
+    "23 Session period to: year",
+    "23 Session period to: month",
+    "23 Session period from: year",
+    "23 Session period from: month",
+    "24 Eligible tuition fees, part-time and full-time",
+    "25 Number of months part-time",
+    "26 Number of months full-time",
+    "24 Total eligible tuition fees",
+    "25 Total number of months part-time",
+    "26 Total number of months full-time"};
+constexpr CertificateWords kTL11Words{
+    "Session to: year",
+    "Session to: month",
+    "Session from: year",
+    "Session from: month",
+    "Eligible tuition fees",
+    "Number of months part-time",
+    "Number of months full-time",
+    "Total eligible tuition fees",
+    "Total number of months part-time",
+    "Total number of months full-time"};
+
+// One study period per row, "tuition1" to "tuition4".
+constexpr std::array<FieldSpec, 7> periodCells(const CertificateWords& w) {
+  return {cell(text("toYear%d", 1, w.to)).under("Session periods"),
+          cell(text("toMonth%d", 1, w.toMonth)),
+          cell(text("fromYear%d", 1, w.from)),
+          cell(text("fromMonth%d", 1, w.fromMonth)),
+          cell(money("tuition%d", 1, w.fees)),
+          months("partTime%d", 1, true, w.partTime),
+          months("fullTime%d", 1, true, w.fullTime)};
+}
+constexpr auto kT2202Period = periodCells(kT2202Words);
+constexpr auto kTL11Period = periodCells(kTL11Words);
+const SlipRowGroup kT2202Periods[] = {{kT2202Period, 4, "Session period %d"}};
+const SlipRowGroup kTL11Periods[] = {{kTL11Period, 4, "Session period %d"}};
 
 const FieldSpec kT2202Header[] = {
-    slipRows::yearText(),
-    text("foreign", 1, "The fees are for studies outside Canada"),
-    text("name", 1, "Student's name"),
-    text("schoolType", 1, "School type"),
+    slipRows::yearText().under("Certificate"),
+    text("foreign", 1, "Tick if the fees are for studies outside Canada").tick(),
+    text("name", 1, "Student's name").under("Student"),
+    text("schoolType", 1, "School type").under("Educational institution"),
     text("flyingSchool", 1, "Flying school or club"),
     text("studentNumber", 1, "Student number"),
     text("acctNumber", 1, "Filer account number"),
 };
 const FieldSpec kTL11Header[] = {
-    text("foreign", 1, "The fees are for studies outside Canada"),
-    text("name", 1, "Student's name"),
+    text("foreign", 1, "Tick if the fees are for studies outside Canada")
+        .tick()
+        .under("Certificate"),
+    text("name", 1, "Student's name").under("Student"),
     text("studentNumber", 1, "Student number"),
 };
 
-#define LEDGER_CERTIFICATE_TOTALS                                                  \
-  money("tuitionTotal", 1, "Total eligible tuition fees"),                        \
-      months("partTimeTotal", 1, false, "Total months part-time"),                \
-      months("fullTimeTotal", 1, false, "Total months full-time"),                \
-      text("institution1", 1, "Name and address of the educational institution"), \
-      text("institution2", 1)
-
-const FieldSpec kT2202Footer[] = {LEDGER_CERTIFICATE_TOTALS, text("institution3", 1)};
-const FieldSpec kTL11Footer[] = {LEDGER_CERTIFICATE_TOTALS};
-
-#undef LEDGER_CERTIFICATE_TOTALS
+// The totals and the institution's first two lines, which both certificates have.
+constexpr std::array<FieldSpec, 5> footer(const CertificateWords& w) {
+  return {money("tuitionTotal", 1, w.feesTotal).under("Totals"),
+          months("partTimeTotal", 1, false, w.partTimeTotal),
+          months("fullTimeTotal", 1, false, w.fullTimeTotal),
+          text("institution1", 1, "Name and address of the educational institution")
+              .under("Educational institution's name and address"),
+          text("institution2", 1, "Name and address of the educational institution (line 2)")};
+}
+constexpr auto kT2202Totals = footer(kT2202Words);
+constexpr auto kTL11Footer = footer(kTL11Words);
+// The T2202 has a third line of the institution's address.
+const FieldSpec kT2202Footer[] = {
+    kT2202Totals[0], kT2202Totals[1], kT2202Totals[2], kT2202Totals[3], kT2202Totals[4],
+    text("institution3", 1, "Name and address of the educational institution (line 3)")};
 
 const Calc<C> kCalcs[] = {
     {"tuitionTotal", &C::tuitionTotal_cal, {"tuition1", "tuition2", "tuition3", "tuition4"}},
@@ -109,14 +160,14 @@ const SlipLayout kT2202Layout = {
     .download = true,
     .page0First = kTotals,
     .page1 = kT2202Header,
-    .rowGroups = kPeriods,
+    .rowGroups = kT2202Periods,
     .page1AfterPairs = kT2202Footer,
 };
 
 const SlipLayout kTL11ABCDLayout = {
     .page0First = kTotals,
     .page1 = kTL11Header,
-    .rowGroups = kPeriods,
+    .rowGroups = kTL11Periods,
     .page1AfterPairs = kTL11Footer,
 };
 

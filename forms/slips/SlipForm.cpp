@@ -1,6 +1,7 @@
 #include "forms/slips/SlipForm.h"
 
 #include <map>
+#include <set>
 #include <span>
 #include <vector>
 
@@ -30,6 +31,20 @@ std::span<const Choice> codeChoices(const SlipLayout& l) {
   return it->second;
 }
 
+// A text the page keeps for the run (a row's heading is made from a pattern).
+const char* kept(const std::string& text) {
+  static std::set<std::string> texts;
+  return texts.insert(text).first->c_str();
+}
+
+void wordRowCell(FieldData& f, const SlipRowGroup& g, const FieldSpec& c, bool first, int row) {
+  f.show = c.show;
+  if (row > 1) f.show.heading = nullptr;
+  if (g.rowHeading && first) f.show.subheading = kept(format(g.rowHeading, row));
+  if (!c.label) return;
+  f.label = g.rowHeading || row == 1 ? std::string(c.label) : format("%s (line %i)", c.label, row);
+}
+
 bool startsWith(const std::string& s, const char* p) { return s.rfind(p, 0) == 0; }
 bool endsWith(const std::string& s, const std::string& e) {
   return s.size() >= e.size() && s.compare(s.size() - e.size(), e.size(), e) == 0;
@@ -54,9 +69,12 @@ void SlipForm::add_fields() {
   declare(l.page1);
   for (const SlipRowGroup& g : l.rowGroups)
     for (int row = 1; row <= g.count; ++row)
-      for (const FieldSpec& c : g.cells) {
+      for (std::size_t cell = 0; cell < g.cells.size(); ++cell) {
+        const FieldSpec& c = g.cells[cell];
         pageNum = c.page;
-        new_field(format(c.name, row), c.type, c.subType, c.dec, c.def, c.inChart, c.spouse);
+        const std::string name = format(c.name, row);
+        new_field(name, c.type, c.subType, c.dec, c.def, c.inChart, c.spouse);
+        if (FieldData* f = field(name)) wordRowCell(*f, g, c, cell == 0, row);
       }
   const int codeType = l.codeKind == SlipCodeKind::Number ? kNumber : kText;
   for (int n = 1; n <= l.pairs; ++n) {

@@ -50,10 +50,15 @@ struct SlipCodeAdvice {
 };
 
 // Numbered rows of a slip: for row 1 to `count`, each cell, named by its
-// pattern with the row number ("tuition%d" gives "tuition1" ...).
+// pattern with the row number ("tuition%d" gives "tuition1" ...). A cell's
+// heading opens before row 1 only. With `rowHeading` ("Study period %d") each
+// row is a heading of its own and its cells keep their wording; without it
+// the rows are the lines of one block (a name and address), the first worded
+// as the cell, the others "<wording> (line N)".
 struct SlipRowGroup {
   std::span<const FieldSpec> cells;
   int count = 0;
+  const char* rowHeading = nullptr;
 };
 
 struct SlipLayout {
@@ -94,8 +99,9 @@ struct SlipLayout {
 
 // Rows of the shared fields, for the slips' tables.
 namespace slipRows {
-constexpr FieldSpec sinCopy(const char* name, int page = 1) {
-  return {name, kSIN, 0, nullptr, page, nullptr, "Social insurance number"};
+// `label` leads with the box number where the slip numbers the box ("12 ...").
+constexpr FieldSpec sinCopy(const char* name, const char* label = "Social insurance number") {
+  return {name, kSIN, 0, nullptr, 1, nullptr, label};
 }
 constexpr FieldSpec yearText(int page = 1) {
   return {"year", kText, 0, nullptr, page, nullptr, "Year"};

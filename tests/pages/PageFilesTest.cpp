@@ -152,6 +152,39 @@ TEST_F(PageFilesTest, SlipPageOffersTheSlipsProvincesAndCodes) {
   EXPECT_NE(rowOf(html, "box14").find("<td class=\"amount\"><input"), std::string::npos);
 }
 
+TEST_F(PageFilesTest, SlipRowsRepeatedByNumberAreWordedRowByRow) {
+  // A row of several boxes stands under its own heading, the rows in order.
+  const std::string t5008 = pageText("T5008");
+  std::size_t at = t5008.find("<h2 class=\"section\">Recipients");
+  ASSERT_NE(at, std::string::npos);
+  for (int row = 1; row <= 10; ++row) {
+    const std::string heading = ">Recipient " + std::to_string(row) + "</td>";
+    const std::size_t found = t5008.find(heading, at);
+    ASSERT_NE(found, std::string::npos) << heading << " missing or out of order";
+    EXPECT_LT(found, t5008.find("name=\"recipient" + std::to_string(row) + "_last_name\""));
+    at = found;
+  }
+  // The lines of one name and address block are told apart by their number.
+  EXPECT_NE(rowOf(t5008, "dealer_name1").find(">Dealer&#39;s name and address</label>"),
+            std::string::npos);
+  EXPECT_NE(rowOf(t5008, "dealer_name9").find(">Dealer&#39;s name and address (line 9)</label>"),
+            std::string::npos);
+  // The certificate's session periods keep the box numbers of the slip.
+  const std::string t2202 = pageText("T2202");
+  EXPECT_NE(t2202.find(">Session period 4</td>"), std::string::npos);
+  EXPECT_NE(rowOf(t2202, "tuition4").find("<td class=\"line\">24</td>"), std::string::npos);
+  EXPECT_EQ(pageText("TL11ABCD").find("<td class=\"line\">24</td>"), std::string::npos);
+  // The exclusive marks of a slip are one list of their answers.
+  const std::string t5013 = pageText("T5013");
+  const std::string method = rowOf(t5013, "accounting_method_cash");
+  EXPECT_EQ(method, rowOf(t5013, "accounting_method_accrual"));
+  EXPECT_NE(method.find(">Accrual</option>"), std::string::npos);
+  const std::string contributor = rowOf(pageText("T4RSP"), "box24_yes");
+  EXPECT_EQ(contributor, rowOf(pageText("T4RSP"), "box24_no"));
+  EXPECT_NE(contributor.find("<td class=\"line\">24</td>"), std::string::npos);
+  EXPECT_NE(rowOf(t5013, "communalOrg").find("type=\"checkbox\""), std::string::npos);
+}
+
 TEST_F(PageFilesTest, QuebecRowsAreOnTheQuebecPageOnly) {
   // Schedule 8's QPP lines are for residents of Quebec; the CPP months are for everyone.
   const std::string other = pageText("S8-2");
@@ -218,24 +251,6 @@ const std::set<std::string>& formsNotYetWorded() {
       // the provincial credit forms
       "NT479",
       "NU479",
-      // the slips and certificates
-      "RC62",
-      "T101",
-      "T2202",
-      "T3",
-      "T4A",
-      "T4A(OAS)",
-      "T4A(P)",
-      "T4E",
-      "T4PS",
-      "T4RIF",
-      "T5",
-      "T5003",
-      "T5004",
-      "T5007",
-      "T5008",
-      "T5013",
-      "TL11ABCD",
   };
   return forms;
 }
