@@ -13,6 +13,7 @@
 #include "engine/FieldData.h"
 #include "engine/Helpers.h"
 #include "forms/Registry.h"
+#include "forms/provincial/common/CoupleCredit.h"
 #include "forms/provincial/common/Form428.h"
 #include "forms/provincial/common/ProvincialForm.h"
 
@@ -149,21 +150,9 @@ class FormBC479 : public DeferredCopy<FormBC479> {
 
 FieldList FormBC479::buildFields() {
   FieldList f;
-  static const char* const kIncomeLabels[] = {
-      "1 Net income (line 23600 of the return) minus line 52300 of schedule 3",
-      "2 Universal child care benefit repayment (line 21300) and registered disability savings plan income "
-      "repayment (included on line 23200)",
-      "3 Line 1 plus line 2",
-      "4 Universal child care benefit (line 11700) and registered disability savings plan income (line 12500)",
-      "5 Adjusted income: line 3 minus line 4 (if negative, enter 0)"};
-  static const char* const kColumns[] = {"Column 1 - You", "Column 2 - Your spouse or common-law partner"};
-  for (int col = 1; col <= 2; ++col)
-    for (int line = 1; line <= 5; ++line) {
-      auto row = f.money("col" + std::to_string(col) + "_line" + std::to_string(line), 1,
-                         std::string(kIncomeLabels[line - 1]) + (col == 1 ? " (you)" : " (your spouse or common-law partner)"));
-      if (line == 1) row.within(kColumns[col - 1]);
-      if (col == 1 && line == 1) row.under("British Columbia sales tax credit");
-    }
+  // The family net income chart of the Atlantic forms, lines 1 to 5; its
+  // cells have rules of their own here.
+  addFamilyIncomeFields(FamilyIncomeChart{1, true}, f, 1, "British Columbia sales tax credit");
   f.money("line6", 1, "6 Adjusted family income: line 5 of column 1 plus line 5 of column 2").within("Sales tax credit");
   f.money("line7", 1, "7 Base amount ($15,000, or $18,000 if you had a spouse or common-law partner)");
   f.money("line8", 1, "8 Line 6 minus line 7 (if negative, enter 0)");

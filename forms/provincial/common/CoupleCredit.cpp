@@ -59,18 +59,25 @@ bool exclusiveClaimValid(FieldData& f, const char* other, const std::string& mes
 
 // ------------------------------------------------ adjusted family net income
 
-void addFamilyIncomeFields(const FamilyIncomeChart& c, FieldList& out, int page) {
+void addFamilyIncomeFields(const FamilyIncomeChart& c, FieldList& out, int page, const char* heading,
+                           const char* netIncome) {
   const auto line = [&c](int row) { return std::to_string(c.firstLine + row - 1); };
+  const std::string rdsp = c.withDeductions ? " and registered disability savings plan income" : "";
   const std::string labels[] = {
-      "Net income minus line 52300 of schedule 3",
-      "Universal child care benefit repayment and registered disability savings plan income repayment",
+      netIncome ? netIncome : "Net income (line 23600 of the return) minus line 52300 of schedule 3",
+      "Universal child care benefit repayment (line 21300)" +
+          (c.withDeductions ? rdsp + " repayment (included on line 23200)" : std::string()),
       "Line " + line(1) + " plus line " + line(2),
-      "Universal child care benefit and registered disability savings plan income",
+      "Universal child care benefit (line 11700)" + (c.withDeductions ? rdsp + " (line 12500)" : std::string()),
       "Line " + line(3) + " minus line " + line(4) + " (if negative, enter 0)"};
+  static const char* const kColumns[] = {"Column 1 - You", "Column 2 - Your spouse or common-law partner"};
   for (int column = 1; column <= 2; ++column)
-    for (int row = 1; row <= 5; ++row)
-      out.money(c.cell(column, row), page,
-                std::string(column == 1 ? "You: " : "Spouse: ") + line(row) + " " + labels[row - 1]);
+    for (int row = 1; row <= 5; ++row) {
+      RowShow shown = out.money(c.cell(column, row), page, line(row) + " " + labels[row - 1]);
+      if (row != 1) continue;
+      shown.within(kColumns[column - 1]);
+      if (column == 1 && heading) shown.under(heading);
+    }
 }
 
 std::vector<std::string> familyIncomeSources(const FamilyIncomeChart& c, int column, int row) {

@@ -55,7 +55,11 @@ struct FamilyIncomeChart {
   }
 };
 
-void addFamilyIncomeFields(const FamilyIncomeChart& c, FieldList& out, int page);
+// The chart's ten cells, column by column, worded with their line numbers
+// under the two column headings; `heading` opens a section before them, and
+// `netIncome` words row 1 where the form takes the net income unreduced.
+void addFamilyIncomeFields(const FamilyIncomeChart& c, FieldList& out, int page, const char* heading = nullptr,
+                           const char* netIncome = nullptr);
 // Calculates the chart cell being calculated.
 void familyIncomeCell(const FamilyIncomeChart& c);
 std::vector<std::string> familyIncomeSources(const FamilyIncomeChart& c, int column, int row);

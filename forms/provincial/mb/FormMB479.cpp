@@ -15,6 +15,7 @@
 #include "engine/Helpers.h"
 #include "engine/Taxpayer.h"
 #include "forms/Registry.h"
+#include "forms/provincial/common/CoupleCredit.h"
 #include "forms/provincial/common/Form428.h"
 #include "forms/provincial/common/ProvincialForm.h"
 
@@ -324,23 +325,10 @@ FieldList FormMB479::buildResults() {
 FieldList FormMB479::buildFields() {
   FieldList f;
   // ---- page 1
-  const char* const columns[][2] = {{"col1", "Column 1 - You"},
-                                    {"col2", "Column 2 - Your spouse or common-law partner"}};
-  for (const auto& [c, heading] : columns) {
-    const std::string p = c;
-    const std::string whose = p == "col1" ? " (you)" : " (your spouse or common-law partner)";
-    auto first = f.money(p + "_line1", 1, "1 Net income (line 23600 of the return)" + whose);
-    first.within(heading);
-    if (p == "col1") first.under("Family net income");
-    f.money(p + "_line2", 1,
-            "2 Universal child care benefit repayment (line 21300) and registered disability savings plan income "
-            "repayment (included on line 23200)" + whose);
-    f.money(p + "_line3", 1, "3 Line 1 plus line 2" + whose);
-    f.money(p + "_line4", 1,
-            "4 Universal child care benefit (line 11700) and registered disability savings plan income (line 12500)" +
-                whose);
-    f.money(p + "_line5", 1, "5 Line 3 minus line 4 (if negative, enter 0)" + whose);
-  }
+  // The family net income chart of the Atlantic forms, with lines 1 to 5 and
+  // the net income unreduced; its cells have rules of their own here.
+  addFamilyIncomeFields(FamilyIncomeChart{1, true}, f, 1, "Family net income",
+                        "Net income (line 23600 of the return)");
   f.money("line6", 1, "6 Family net income: line 5 of column 1 plus line 5 of column 2").within("Family");
   f.text("line60890", 1,
          "60890 You and your spouse or common-law partner lived apart on December 31, 2019, for medical reasons")

@@ -144,29 +144,48 @@ void FormON479::Form_Change(FieldData& f) {
     field("line63270")->setFieldValue("");
 }
 
+namespace {
+constexpr BoxGroup kPartnershipQuestion{"Are you claiming the credits as a member of a partnership?"};
+}  // namespace
+
+// The lines other forms read exist before the form's first use, so they
+// lead the page, above the steps that work them out.
 FieldList FormON479::buildResults() {
   FieldList f;
-  f.whole("line63110", 1, "63110 Ontario political contributions made in 2019");
-  f.money("line63220_1", 1, "Line 63220 x 5 %");
-  f.money("line9", 1, "9 Total Ontario tax credits");
+  f.whole("line63110", 1, "63110 Ontario political contributions made in 2019")
+      .under("Ontario tax credits")
+      .within("Ontario political contribution tax credit");
+  f.money("line63220_1", 1, "Ontario focused flow-through share tax credit: line 63220 multiplied by 5 %")
+      .within("Ontario focused flow-through share tax credit");
+  f.money("line9", 1, "9 Ontario tax credits: add lines 63050, 6, 63280 and 63300 (enter on line 47900 of your return)")
+      .within("Total Ontario tax credits");
   return f;
 }
 
 FieldList FormON479::buildFields() {
   FieldList f;
-  f.money("line63050", 1, "63050 Childcare access and relief from expenses tax credit");
-  f.money("line63100", 1, "63100 Eligible public transit amount");
-  f.money("line63100_1", 1, "Line 63100 x 15 %");
-  f.money("line4", 1, "4 Ontario political contribution tax credit");
-  f.money("line63220", 1, "63220 Amount from form T1221");
-  f.money("line6", 1, "6 Add the credits above");
-  f.add("line63255", kNumber, nullptr, 1, nullptr, "63255 Number of apprenticeship training credits");
-  f.add("line63260", kNumber, nullptr, 1, nullptr, "63260 Number of co-operative education credits");
-  f.text("line63265_yes", 1, "63265 Yes");
-  f.text("line63265_no", 1, "63265 No");
-  f.add("line63270", kPartnership, nullptr, 1, nullptr, "63270 Partnership business number");
-  f.money("line63280", 1, "63280 Apprenticeship training tax credit");
-  f.money("line63300", 1, "63300 Co-operative education tax credit");
+  f.money("line63050", 1, "63050 Ontario childcare access and relief from expenses (CARE) tax credit (form ON479-A)")
+      .under("Ontario childcare access and relief from expenses tax credit")
+      .inner();
+  f.money("line63100", 1, "63100 Eligible public transit expenses (maximum $3,000)")
+      .under("Ontario seniors' public transit tax credit")
+      .inner();
+  f.money("line63100_1", 1, "Ontario seniors' public transit tax credit: line 63100 multiplied by 15 %").inner();
+  f.money("line4", 1, "4 Ontario political contribution tax credit (chart of form ON479WS; maximum $1,384)")
+      .under("Ontario political contribution tax credit")
+      .inner();
+  f.money("line63220", 1, "63220 Ontario focused flow-through share expenses (form T1221)")
+      .under("Ontario focused flow-through share tax credit")
+      .inner();
+  f.money("line6", 1, "6 Add the public transit, political contribution and flow-through share credits");
+  f.add("line63255", kNumber, nullptr, 1, nullptr, "63255 Number of apprentices (form ON-WSA)")
+      .under("Ontario tax credits for self-employed individuals");
+  f.add("line63260", kNumber, nullptr, 1, nullptr, "63260 Number of co-operative education work placements (form ON-WSA)");
+  f.text("line63265_yes", 1, "63265 Yes").answers(kPartnershipQuestion, "Yes");
+  f.text("line63265_no", 1, "63265 No").answers(kPartnershipQuestion, "No");
+  f.add("line63270", kPartnership, nullptr, 1, nullptr, "63270 Business number of the partnership");
+  f.money("line63280", 1, "63280 Apprenticeship training tax credit (form ON-WSA)").inner();
+  f.money("line63300", 1, "63300 Co-operative education tax credit (form ON-WSA)").inner();
   return f;
 }
 

@@ -93,22 +93,33 @@ FieldList FormON479_A::buildFields() {
   f.money("column2_line1", 0);
   f.money("line63045", 0);
   f.money("column2_line3", 0);
-  f.money("column1_line1", 2, "1 Net income");
-  f.money("column1_line2", 2, "2 Child care expenses deduction");
-  f.money("column1_line3", 2, "3 Social benefits repayment");
-  f.money("column1_line4", 2, "4 Adjusted net income");
+  f.money("column1_line1", 2, "1 Net income (line 23600 of your return)")
+      .under("Step 1 - Adjusted family income")
+      .within("Column 1 - You");
+  f.money("column1_line2", 2, "2 Child care expenses deduction (line 21400 of your return)");
+  f.money("column1_line3", 2, "3 Social benefits repayment (line 23500 of your return)");
+  f.money("column1_line4", 2, "4 Adjusted net income: add lines 1 to 3");
   constexpr bool kSpouse = true;
-  f.add("spouse_line1", kMoney, "0", 2, nullptr, "Spouse's net income", kSpouse);
-  f.add("line63045_spouse", kMoney, "0", 2, nullptr, "63045 Spouse's child care expenses deduction", kSpouse);
-  f.add("spouse_line3", kMoney, "0", 2, nullptr, "Spouse's social benefits repayment", kSpouse);
-  f.money("other_line1", 2, "Other person's net income");
-  f.money("line63045_other", 2, "Other person's child care expenses deduction");
-  f.money("other_line3", 2, "Other person's social benefits repayment");
-  f.money("line63047", 2, "63047 Total of the second column");
-  f.money("line5", 2, "5 Adjusted family income");
-  f.money("line6", 2, "6 Your child care expenses deduction");
-  f.add("line7", kPercent, nullptr, 2, nullptr, "7 Rate");
-  f.money("line8", 2, "8 Childcare access and relief from expenses tax credit");
+  f.add("spouse_line1", kMoney, "0", 2, nullptr, "1 Net income of your spouse or common-law partner", kSpouse)
+      .within("Column 2 - Your spouse or common-law partner")
+      .inner();
+  f.add("line63045_spouse", kMoney, "0", 2, nullptr,
+        "63045 Child care expenses deduction of your spouse or common-law partner", kSpouse)
+      .inner();
+  f.add("spouse_line3", kMoney, "0", 2, nullptr, "3 Social benefits repayment of your spouse or common-law partner",
+        kSpouse)
+      .inner();
+  f.money("other_line1", 2, "1 Net income of the other person who claimed child care expenses for the child")
+      .within("Column 2 - Other person who claimed child care expenses")
+      .inner();
+  f.money("line63045_other", 2, "63045 Child care expenses deduction of the other person").inner();
+  f.money("other_line3", 2, "3 Social benefits repayment of the other person").inner();
+  f.money("line63047", 2, "63047 Adjusted net income of column 2: add lines 1 to 3").within("Adjusted family income");
+  f.money("line5", 2, "5 Adjusted family income: line 4 plus line 63047");
+  f.money("line6", 2, "6 Your child care expenses deduction (line 21400 of your return)")
+      .under("Step 2 - Ontario childcare access and relief from expenses tax credit");
+  f.add("line7", kPercent, nullptr, 2, nullptr, "7 Rate for your adjusted family income (from the chart)");
+  f.money("line8", 2, "8 CARE tax credit: line 6 multiplied by line 7 (enter on line 63050 of form ON479)");
   return f;
 }
 

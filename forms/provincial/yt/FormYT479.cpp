@@ -138,38 +138,42 @@ bool FormYT479::form_validate(FieldData& f) {
 
 FieldList FormYT479::buildFields() {
   FieldList f;
-  f.money("line63800", 1, "63800 Children's amounts");
-  f.money("line1", 1, "1 Children's credit");
-  f.money("line63810", 1, "63810 Credit of the year");
-  f.money("line3", 1, "3 Further amount of the credit");
+  f.money("line63800", 1, "63800 Children's amounts (chart 2 of schedule 5A)").under("Yukon children's tax credit");
+  f.money("line1", 1, "1 Yukon children's tax credit: line 63800 multiplied by the lowest Yukon tax rate");
+  f.money("line63810", 1, "63810 Small business investment tax credit for the year")
+      .under("Yukon small business investment tax credit")
+      .inner();
+  f.money("line3", 1, "3 Unused credit carried forward from previous years").inner();
   f.money("line4", 1, "4 Line 63810 plus line 3");
-  f.money("line5", 1, "5 Yukon tax");
-  f.money("line6", 1, "6 The least of lines 4, 5 and $25,000");
-  f.money("line7", 1, "7 Amount from line 4");
+  f.money("line5", 1, "5 Yukon tax (line 58 of form YT428)");
+  f.money("line6", 1, "6 Credit you can claim: line 4, line 5 or $25,000, whichever is least");
+  f.money("line7", 1, "7 Amount from line 4").within("Unused credit you can carry back");
   f.money("line8", 1, "8 Amount from line 6");
-  f.money("line9", 1, "9 Remaining credit (line 7 minus line 8)");
-  f.money("line63811", 1, "63811 Carried back: first part");
-  f.money("line63812", 1, "63812 Carried back: second part");
-  f.money("line63813", 1, "63813 Carried back: third part");
-  f.money("line63830", 1, "63830 Credit of the year (maximum $1,250)");
-  f.money("line14", 1, "14 Further amount of the credit");
+  f.money("line9", 1, "9 Unused credit: line 7 minus line 8 (if negative, enter 0)");
+  f.money("line63811", 1, "63811 Carried back to 2016").inner();
+  f.money("line63812", 1, "63812 Carried back to 2017").inner();
+  f.money("line63813", 1, "63813 Carried back to 2018").inner();
+  f.money("line63830", 1, "63830 Labour-sponsored venture capital corporation tax credit for the year (maximum $1,250)")
+      .under("Yukon labour-sponsored venture capital corporation tax credit")
+      .inner();
+  f.money("line14", 1, "14 Unused credit carried forward from previous years").inner();
   f.money("line15", 1, "15 Line 63830 plus line 14");
   f.money("line16", 1, "16 Amount from line 5");
   f.money("line17", 1, "17 Amount from line 6");
   f.money("line18", 1, "18 Line 16 minus line 17 (if negative, enter 0)");
-  f.money("line19", 1, "19 Line 15 or line 18, whichever is less");
-  f.money("line20", 1, "20 Amount from line 15");
+  f.money("line19", 1, "19 Credit you can claim: line 15 or line 18, whichever is less");
+  f.money("line20", 1, "20 Amount from line 15").within("Unused credit you can carry back");
   f.money("line21", 1, "21 Amount from line 19");
-  f.money("line22", 1, "22 Remaining credit (line 20 minus line 21)");
-  f.money("line63831", 1, "63831 Carried back: first part");
-  f.money("line63832", 1, "63832 Carried back: second part");
-  f.money("line63833", 1, "63833 Carried back: third part");
-  f.money("line26", 1, "26 Add lines 1, 6 and 19");
+  f.money("line22", 1, "22 Unused credit: line 20 minus line 21 (if negative, enter 0)");
+  f.money("line63831", 1, "63831 Carried back to 2016").inner();
+  f.money("line63832", 1, "63832 Carried back to 2017").inner();
+  f.money("line63833", 1, "63833 Carried back to 2018").inner();
+  f.money("line26", 1, "26 Add lines 1, 6 and 19").under("Yukon credits").inner();
   f.money("line27", 1, "27 Amount from line 26");
-  f.money("line63840", 1, "63840 Research and development tax credit (form T1232)");
-  f.money("line63855", 1, "63855 Business carbon price rebate (Yukon schedule 14)");
-  f.money("line63860", 1, "63860 First Nations tax credit (form YT432)");
-  f.money("line31", 1, "31 Yukon credits");
+  f.money("line63840", 1, "63840 Yukon research and development tax credit (form T1232)").inner();
+  f.money("line63855", 1, "63855 Yukon business carbon price rebate (Yukon schedule 14)").inner();
+  f.money("line63860", 1, "63860 Yukon First Nations tax credit (form YT432)").inner();
+  f.money("line31", 1, "31 Yukon credits: add lines 27 to 63860 (enter on line 47900 of your return)");
   return f;
 }
 
