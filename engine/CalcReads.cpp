@@ -34,19 +34,7 @@ FormBase* walkedForm(std::string_view form) {
 const FieldData* declaredSource(const std::string& field, std::string_view form) {
   FieldData* cur = engine().currCalculationField;
   if (!cur) return nullptr;
-  const auto& sources = cur->calculationLocal.srcField;
-  if (form.empty()) {
-    auto it = sources.find(field);
-    return it == sources.end() ? nullptr : it->second;
-  }
-  // One key buffer for every read: building "FORM+field" allocates nothing
-  // once it has grown to the longest key.
-  static thread_local std::string key;
-  key.assign(form);
-  key += '+';
-  key += field;
-  auto it = sources.find(key);
-  return it == sources.end() ? nullptr : it->second;
+  return cur->calculationLocal.srcField.find(form, field);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "engine/FieldData.h"
 
+#include <bit>
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <cstdio>
 #include <string_view>
@@ -159,6 +161,7 @@ Value FieldData::fieldRoundValue() const {
 }
 
 void FieldData::parseAndDisplay(const std::string& text) {
+  stored_.decimals = -1;
   // A copy only where the text is rewritten or is one of the texts stored
   // below (a recalculation stores its own display again).
   const bool postal = fieldType == kText && fieldSubType == kPostalCode;
@@ -323,6 +326,31 @@ void FieldData::setFieldValue(const std::string& text) {
   }
 
   if (--e.counter == 0 && e.initDone && !e.inBatch()) info("");
+}
+
+void FieldData::storeAmount(double amount, int decimals) {
+  Engine& e = engine();
+  const StoredAmount& s = stored_;
+  // Same text as the last store, and the field untouched since: parsing it
+  // again would leave every text and number as it is and pass nothing on.
+  if (s.decimals == decimals && std::bit_cast<std::uint64_t>(s.amount) == std::bit_cast<std::uint64_t>(amount) &&
+      s.num == numValue && s.valueSize == value.size() && s.dispSize == dispValue.size() &&
+      s.type == fieldType && s.group == e.groupSep && s.decimal == e.decimalSep && !noAutoClear &&
+      !isPercentScaled()) {
+    if (e.counter == 0) {
+      e.depthLimitReported = false;
+      if (e.initDone && !e.inBatch()) {
+        info("Calculating...");
+        info("");
+      }
+    }
+    return;
+  }
+  const std::string text = decimals == 6 ? fixedText(amount, 6) : format(decimals == 0 ? "%.0f" : "%.2f", amount);
+  setFieldValue(text);
+  // Remembered only when the field holds this very text (not a later store
+  // made by the cascade, nor a text the type rewrites).
+  if (value == text) stored_ = {amount, numValue, value.size(), dispValue.size(), decimals, fieldType, e.groupSep, e.decimalSep};
 }
 
 void FieldData::propagate() {

@@ -44,6 +44,11 @@ class FieldData {
 
   // Parse and display by type, then propagate a change.
   void setFieldValue(const std::string& text);
+  // Stores the text of an amount with `decimals` decimals ("%f", "%.0f",
+  // "%.2f"), the way a calculation stores its result. Storing again the
+  // amount whose text the field already holds changes nothing, and makes
+  // no text.
+  void storeAmount(double amount, int decimals);
 
   // The value calculations and access functions read: the number for the
   // numeric types, the text otherwise (and for percentage-scaled money).
@@ -85,6 +90,20 @@ class FieldData {
   const void* method_ = nullptr;              // its entry; nullptr: the table has none
   int chartRow_ = 0;                          // the row a chart method is called with
   bool methodOfChart_ = false;                // what inChart was when it was found
+
+  // The last amount stored by storeAmount and what its store left, while
+  // the field still holds exactly that (any other store forgets it).
+  struct StoredAmount {
+    double amount = 0;
+    double num = 0;
+    std::size_t valueSize = 0;
+    std::size_t dispSize = 0;
+    int decimals = -1;  // -1: none held
+    int type = 0;
+    char group = 0;
+    char decimal = 0;
+  };
+  StoredAmount stored_;
 };
 
 }  // namespace ledger

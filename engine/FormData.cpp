@@ -86,13 +86,13 @@ void FormData::declare(std::span<const FieldSpec> specs) {
 }
 
 void FormData::store(double amount) {
-  if (FieldData* f = engine().currCalculationField) f->setFieldValue(fixedText(amount, 6));
+  if (FieldData* f = engine().currCalculationField) f->storeAmount(amount, 6);
 }
 void FormData::storeWhole(double amount) {
-  if (FieldData* f = engine().currCalculationField) f->setFieldValue(format("%.0f", amount));
+  if (FieldData* f = engine().currCalculationField) f->storeAmount(amount, 0);
 }
 void FormData::storeCents(double amount) {
-  if (FieldData* f = engine().currCalculationField) f->setFieldValue(format("%.2f", amount));
+  if (FieldData* f = engine().currCalculationField) f->storeAmount(amount, 2);
 }
 void FormData::storeText(const std::string& text) {
   if (FieldData* f = engine().currCalculationField) f->setFieldValue(text);

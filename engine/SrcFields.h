@@ -3,17 +3,86 @@
 // dependant key). Keys are a field name, or "FORM+field", or "parent+field".
 // No code relies on an order among the links of one record.
 
+#include <cstring>
 #include <string>
-#include <unordered_map>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace ledger {
 
 class FieldData;
 
+// A field's links, kept side by side in one block: a field has a handful of
+// them, so a walk over a short array beats a hash map in time and memory and
+// costs one allocation per record instead of a node per link. It answers the
+// map operations the engine and its callers use; a key appears once.
+class LinkMap {
+ public:
+  using value_type = std::pair<std::string, FieldData*>;
+  using iterator = std::vector<value_type>::iterator;
+  using const_iterator = std::vector<value_type>::const_iterator;
+
+  iterator begin() { return links_.begin(); }
+  iterator end() { return links_.end(); }
+  const_iterator begin() const { return links_.begin(); }
+  const_iterator end() const { return links_.end(); }
+  std::size_t size() const { return links_.size(); }
+  bool empty() const { return links_.empty(); }
+  void clear() { links_.clear(); }
+
+  iterator find(std::string_view key) {
+    for (auto it = links_.begin(); it != links_.end(); ++it)
+      if (it->first.size() == key.size() && std::memcmp(it->first.data(), key.data(), key.size()) == 0)
+        return it;
+    return links_.end();
+  }
+  const_iterator find(std::string_view key) const { return const_cast<LinkMap*>(this)->find(key); }
+  // The link "form+field" (or "field" with no form), with no key text built.
+  FieldData* find(std::string_view form, std::string_view field) const {
+    if (form.empty()) {
+      auto it = find(field);
+      return it == end() ? nullptr : it->second;
+    }
+    const std::size_t n = form.size() + 1 + field.size();
+    for (const value_type& l : links_)
+      if (l.first.size() == n && l.first[form.size()] == '+' &&
+          std::memcmp(l.first.data(), form.data(), form.size()) == 0 &&
+          std::memcmp(l.first.data() + form.size() + 1, field.data(), field.size()) == 0)
+        return l.second;
+    return nullptr;
+  }
+  std::size_t count(std::string_view key) const { return find(key) == end() ? 0 : 1; }
+
+  FieldData*& operator[](std::string_view key) {
+    auto it = find(key);
+    if (it != links_.end()) return it->second;
+    links_.emplace_back(std::string(key), nullptr);
+    return links_.back().second;
+  }
+  std::pair<iterator, bool> try_emplace(std::string_view key, FieldData* field) {
+    auto it = find(key);
+    if (it != links_.end()) return {it, false};
+    links_.emplace_back(std::string(key), field);
+    return {links_.end() - 1, true};
+  }
+  iterator erase(iterator it) { return links_.erase(it); }
+  iterator erase(const_iterator it) { return links_.erase(it); }
+  std::size_t erase(std::string_view key) {
+    auto it = find(key);
+    if (it == links_.end()) return 0;
+    links_.erase(it);
+    return 1;
+  }
+
+ private:
+  std::vector<value_type> links_;
+};
+
 class SrcFields {
  public:
-  std::unordered_map<std::string, FieldData*> srcField;
-  std::unordered_map<std::string, FieldData*> destField;
+  LinkMap srcField;
+  LinkMap destField;
 };
 
 }  // namespace ledger
