@@ -135,6 +135,50 @@ TEST_F(PageFilesTest, IdentificationPageGroupsItsQuestionsAsTheAgencysFormDoes) 
     EXPECT_TRUE(rowOf(html, internal).empty()) << internal;
 }
 
+// The sections of `html` appear in this order.
+void expectSectionsInOrder(const std::string& html, std::initializer_list<std::string> headings) {
+  std::size_t at = 0;
+  for (const std::string& heading : headings) {
+    const std::size_t found = html.find(heading, at);
+    ASSERT_NE(found, std::string::npos) << heading << " missing or out of order";
+    at = found;
+  }
+}
+
+TEST_F(PageFilesTest, ProvincialWorksheetAndTuitionPagesFollowTheAgencysCharts) {
+  // The result lines, which exist before the worksheet is first used, stand
+  // first under their own heading; the charts follow in the form's order,
+  // each contribution column headed by its band and its rows by the rates.
+  const std::string ws = pageText("MB428WS-2");
+  expectSectionsInOrder(ws, {"<h2 class=\"section\">Amounts for Form MB428",
+                             "<h2 class=\"section\">Line 61520 - Manitoba dividend tax credit",
+                             "<h2 class=\"section\">Political contribution tax credit",
+                             "Column 1: contributions of $400 or less",
+                             "Column 2: contributions of more than $400 but not more than $750",
+                             "Column 3: contributions of more than $750 but not more than $2,325"});
+  EXPECT_NE(rowOf(ws, "line61520_line4").find("Line 2 multiplied by 0.7835%"), std::string::npos);
+  EXPECT_NE(rowOf(ws, "line61520_line5").find("Line 3 multiplied by 8%"), std::string::npos);
+  EXPECT_NE(rowOf(ws, "line61520_line4").find("<td class=\"amount\"><input"), std::string::npos);
+  // Each chart heads its columns by its own bands; a chart of one column has no column heads.
+  EXPECT_NE(pageText("ON479WS").find("more than $415 but not more than $1,384"), std::string::npos);
+  EXPECT_EQ(pageText("NT428WS-2").find("Column 1:"), std::string::npos);
+
+  // Schedule 11: the claim, then the transfer part; the mark of a transfer
+  // not to the spouse is a check box; this year's amounts add up in the
+  // inner column; the monthly amounts are the jurisdiction's.
+  const std::string s11 = pageText("MB(S11)");
+  expectSectionsInOrder(s11, {"<h2 class=\"section\">Amounts for Form MB428 and for future years",
+                              "<h2 class=\"section\">Amounts available and claimed",
+                              "<h2 class=\"section\">Transfer/carryforward of unused amount"});
+  EXPECT_NE(rowOf(s11, "line59200_1").find("type=\"checkbox\""), std::string::npos);
+  EXPECT_NE(rowOf(s11, "line59180").find("<td class=\"amount\"><input"), std::string::npos);
+  EXPECT_NE(rowOf(s11, "line59180").find("months x $400"), std::string::npos);
+  EXPECT_NE(rowOf(pageText("AB(S11)"), "line59180").find("months x $753"), std::string::npos);
+  // The schedules numbered apart word their own line numbers.
+  EXPECT_NE(rowOf(pageText("NB(S11)"), "line18").find("line 16 minus line 17"), std::string::npos);
+  EXPECT_NE(rowOf(pageText("NU(S11)"), "line23").find("line 21 minus line 22"), std::string::npos);
+}
+
 TEST_F(PageFilesTest, SlipPageOffersTheSlipsProvincesAndCodes) {
   const std::string html = pageText("T4");
   const std::string province = rowOf(html, "province");
@@ -222,32 +266,6 @@ const std::set<std::string>& formsNotYetWorded() {
       "PE428",
       "SK428",
       "YT428",
-      // the provincial worksheets and schedules 11 and 12
-      "AB(S11)",
-      "AB428WS",
-      "BC(S11)",
-      "BC(S12)",
-      "BC428WS",
-      "MB(S11)",
-      "MB428WS",
-      "NB(S11)",
-      "NB428WS",
-      "NL(S11)",
-      "NL428WS",
-      "NS(S11)",
-      "NS428WS",
-      "NT(S11)",
-      "NT428WS",
-      "NU(S11)",
-      "NU428WS",
-      "ON-WSA",
-      "ON428WS",
-      "ON479WS",
-      "PE(S11)",
-      "PE428WS",
-      "SK428WS",
-      "YT(S11)",
-      "YT428WS",
       // the provincial credit forms
       "NT479",
       "NU479",

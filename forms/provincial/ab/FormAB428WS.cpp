@@ -19,6 +19,7 @@ const ContributionChart kContributions{
     .contributions = "AB428+line60030",
     .bands = {{0, 200, "75", nullptr, 0}, {200, 1100, "50", nullptr, 150}, {1100, 2300, "33.33", "2", 600}},
     .page = 3,
+    .wording = &kPoliticalContributionWording,
 };
 
 const Worksheet428& albertaWS() {
@@ -46,8 +47,9 @@ class FormAB_WS_ : public DeferredCopy<FormAB_WS_, FormWorksheet428> {
   static FieldList buildResults() {
     FieldList f;
     FormWorksheet428::addResultFields(albertaWS(), f);
-    f.money("line58360_line7", 1, "Pension income amount");
-    f.money("line58969_line11", 2, "Donations and gifts");
+    f.money("line58360_line7", 1, "7 Pension income amount for line 58360 of Form AB428");
+    f.money("line58969_line11", 2, "11 Donations and gifts for line 58969 of Form AB428")
+        .under(FormWorksheet428::resultsHeading(albertaWS()));
     return f;
   }
   static FieldList buildFields() {

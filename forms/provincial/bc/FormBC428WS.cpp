@@ -22,6 +22,7 @@ const ContributionChart kContributions{
     .contributions = "BC428+line60400",
     .bands = {{0, 100, "75", nullptr, 0}, {100, 550, "50", nullptr, 75}, {550, 1150, "33.33", "2", 300}},
     .page = 2,
+    .wording = &kPoliticalContributionWording,
 };
 
 const Worksheet428& britishColumbiaWS() {
@@ -58,10 +59,11 @@ class FormBC_WS_ : public DeferredCopy<FormBC_WS_, FormWorksheet428> {
   static FieldList buildFields() {
     FieldList f;
     FormWorksheet428::addWorkingFields(britishColumbiaWS(), f);
-    f.money("line58160_line1", 1, "Amount for an eligible dependant: base amount");
-    f.money("line58160_line2", 1, "Amount for an eligible dependant: dependant's net income");
+    f.money("line58160_line1", 1, "1 Base amount").under("Line 58160 - Amount for an eligible dependant");
+    f.money("line58160_line2", 1, "2 Dependant's net income (at least the minimum amount)");
     f.money("BC_tax_before_overseas_employment_credit", 2,
-            "British Columbia tax before the overseas employment tax credit");
+            "British Columbia tax before the overseas employment tax credit")
+        .under("British Columbia overseas employment tax credit");
     f.money("federal_tax_before_overseas_employment_credit", 2,
             "Federal tax before the overseas employment tax credit");
     f.money("federal_overseas_employment_credit", 2, "Federal overseas employment tax credit");

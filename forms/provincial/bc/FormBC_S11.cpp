@@ -14,6 +14,7 @@
 #include "forms/Registry.h"
 #include "forms/provincial/bc/BritishColumbia.h"
 #include "forms/provincial/common/ProvincialForm.h"
+#include "forms/provincial/common/Schedule11_428.h"
 #include "forms/provincial/common/Schedule2_428.h"
 
 namespace ledger {
@@ -37,32 +38,36 @@ double atLeastZero(double v) { return v < 0 ? 0 : v; }
 
 class FormBC_S11_ : public DeferredCopy<FormBC_S11_> {
  public:
+  // The result lines come first on the page: they exist before the
+  // schedule is first used.
   static FieldList buildResults() {
+    const Jurisdiction428& bc = britishColumbia428();
+    const std::string amounts = tuitionAmounts(bc, "tuition amounts");
     FieldList f;
-    f.money("line7", 1, "7 Unused amounts of earlier years claimed this year");
-    f.money("line10", 1, "10 Total tuition amounts claimed this year");
-    f.whole("line59200", 1, "59200 Transfer to a designated individual");
-    f.text("line59200_1", 1, "The amount is not transferred to the spouse or common-law partner");
-    f.money("line16", 1, "16 Maximum transferable");
-    f.money("line18", 1, "18 Unused amounts available for future years");
+    f.money("line7", 1, "7 Unused " + amounts + " claimed for 2019: line 1 or line 6, whichever is less")
+        .under(tuitionResultsHeading(bc));
+    f.money("line10", 1, "10 Total 2019 tuition amounts claimed, for line 58560 of Form BC428: line 7 plus line 9");
+    addTransferRows(f);
+    f.money("line16", 1, "16 Maximum transferable: line 14 minus line 15 (if negative, enter 0)");
+    f.money("line18", 1, "18 Unused " + amounts + " available to carry forward to a future year: line 13 minus line 59200");
     return f;
   }
   static FieldList buildFields() {
+    const Jurisdiction428& bc = britishColumbia428();
     FieldList f;
-    f.money("line1", 1, "1 Unused tuition amounts from your notice of assessment");
-    f.whole("line59140", 1, "59140 Eligible tuition fees");
-    f.money("line3", 1, "3 Total available amounts");
-    f.money("line4", 1, "4 British Columbia tax otherwise payable, as income");
-    f.money("line5", 1, "5 Other non-refundable tax credit amounts");
-    f.money("line6", 1, "6 Line 4 minus line 5 (if negative, enter 0)");
-    f.money("line7_1", 1);
+    f.money("line1", 1, "1 Unused " + tuitionAmounts(bc, "tuition amounts") + " from your 2018 notice of assessment")
+        .under(kAvailableHeading);
+    f.whole("line59140", 1, "59140 Eligible tuition fees (Schedule 11, line 32000 plus line 32001)");
+    f.money("line3", 1, "3 Total available amounts: line 1 plus line 59140");
+    addClaimRoomRows(bc, 4, f);
+    f.money("line7_1", 1, "Line 1 or line 6, whichever is less").inner();
     f.money("line8", 1, "8 Line 6 minus line 7");
-    f.money("line9", 1, "9 Current-year tuition fees claimed");
-    f.money("line11", 1, "11 Total available amounts (line 3)");
-    f.money("line12", 1, "12 Total amounts claimed (line 10)");
-    f.money("line13", 1, "13 Line 11 minus line 12");
-    f.money("line14", 1, "14 Current-year tuition fees, at most 5,000");
-    f.money("line15", 1, "15 Current-year tuition fees claimed (line 9)");
+    f.money("line9", 1, "9 2019 tuition amounts claimed: line 59140 or line 8, whichever is less");
+    f.money("line11", 1, "11 Total available amounts: amount from line 3").under(kTransferHeading);
+    f.money("line12", 1, "12 Total amounts claimed: amount from line 10");
+    f.money("line13", 1, "13 Unused amounts: line 11 minus line 12");
+    f.money("line14", 1, "14 Line 59140 or $5,000, whichever is less");
+    f.money("line15", 1, "15 2019 tuition amounts claimed: amount from line 9");
     return f;
   }
   static CalcList buildCalcs() {

@@ -10,6 +10,7 @@
 #include "engine/FieldData.h"
 #include "forms/Registry.h"
 #include "forms/provincial/common/ProvincialForm.h"
+#include "forms/provincial/common/RenovationSchedule.h"
 
 namespace ledger {
 
@@ -28,28 +29,18 @@ std::string row(const char* stem, int n) { return stem + std::to_string(n); }
 
 class FormBC_S12_ : public DeferredCopy<FormBC_S12_> {
  public:
+  // The result comes first on the page: it exists before the schedule is
+  // first used.
   static FieldList buildResults() {
     FieldList f;
-    f.money("line5", 1, "5 Eligible expenditures (line 3 minus line 4; if negative, enter 0)");
+    f.money("line5", 1, "5 Eligible expenditures for line 60480 of Form BC479: line 3 minus line 4 (if negative, enter 0)")
+        .under("Amount for Form BC479");
     return f;
   }
   static FieldList buildFields() {
     FieldList f;
-    for (int n = 1; n <= kRows; ++n) {
-      f.text(row("date", n), 1, "Date");
-      f.text(row("name", n), 1, "Supplier's name");
-      f.text(row("GST", n), 1, "Supplier's GST/HST number");
-      f.text(row("desc", n), 1, "Description of the expenditure");
-      f.money(row("amount", n), 1, "Amount");
-    }
-    f.money("line1", 1, "1 Total expenditures");
-    f.money("line2", 1, "2 Amount taken off the total");
-    f.money("line3", 1, "3 Line 1 minus line 2 (maximum $10,000)");
-    f.money("line4", 1, "4 Amount taken off line 3");
-    f.text("same_address", 1, "Same address as on the return");
-    f.text("address1", 1, "Address of the eligible dwelling");
-    f.text("address2", 1);
-    f.text("address3", 1);
+    addExpenditureRows(f, kRows);
+    addDwellingRows(f);
     return f;
   }
   static CalcList buildCalcs() {

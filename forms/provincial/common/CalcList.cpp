@@ -1,5 +1,7 @@
 #include "forms/provincial/common/CalcList.h"
 
+#include <stdexcept>
+
 namespace ledger::prov {
 
 const char* FieldList::keep(const std::string& s) {
@@ -47,6 +49,17 @@ RowShow& RowShow::tick() {
 RowShow& RowShow::quebec() {
   show().quebecOnly = true;
   return *this;
+}
+
+RowShow FieldList::row(const std::string& name) {
+  for (std::size_t i = 0; i < rows_.size(); ++i)
+    if (name == rows_[i].name) return RowShow(*this, i);
+  throw std::logic_error("no row " + name);
+}
+
+void FieldList::relabel(const std::string& name, const std::string& label) {
+  for (FieldSpec& r : rows_)
+    if (name == r.name) r.label = keep(label);
 }
 
 bool FieldList::has(const std::string& name) const {

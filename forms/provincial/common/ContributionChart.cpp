@@ -1,5 +1,6 @@
 #include "forms/provincial/common/ContributionChart.h"
 
+#include <cmath>
 #include <cstdlib>
 
 #include "engine/CalcReads.h"
@@ -24,22 +25,60 @@ double amount(const std::string& field, const std::string& form = {}) {
   return fieldValue(field, form).num();
 }
 
+// "$1,575" or "$33.50", as the chart's column heads print their amounts.
+std::string dollars(double v) {
+  std::string whole = format("%.0f", std::floor(v));
+  for (int at = static_cast<int>(whole.size()) - 3; at > 0; at -= 3)
+    whole.insert(static_cast<std::size_t>(at), ",");
+  const std::string cents = format("%.2f", v - std::floor(v));
+  return "$" + whole + (cents == "0.00" ? "" : cents.substr(1));
+}
+
+// The band of contributions a column holds, as its head says it.
+std::string bandText(const ContributionBand& b) {
+  if (b.floor == 0) return dollars(b.ceiling) + " or less";
+  return "more than " + dollars(b.floor) + " but not more than " + dollars(b.ceiling);
+}
+
+// A row's wording: its number first, then its text, then the column where
+// the chart has several.
+std::string rowLabel(const ContributionChart& c, int column, int row) {
+  if (!c.wording) return {};
+  std::string label = std::to_string(row) + " " + c.wording->rows[row - 1];
+  if (!c.single) label += " (column " + std::to_string(column) + ")";
+  return label;
+}
+
 }  // namespace
 
+const ChartWording kPoliticalContributionWording{
+    "Political contribution tax credit",
+    "contributions",
+    {"Total political contributions", "Base amount", "Line 1 minus line 2", "Rate",
+     "Line 3 multiplied by the rate", "Credit on the base amount", "Political contribution tax credit: line 5 plus line 6"},
+};
+
 void addContributionResults(const ContributionChart& c, FieldList& out) {
-  for (std::size_t k = 1; k <= c.bands.size(); ++k) out.money(c.cell(static_cast<int>(k), 7), c.page);
+  for (std::size_t k = 1; k <= c.bands.size(); ++k) {
+    const int col = static_cast<int>(k);
+    out.money(c.cell(col, 7), c.page, rowLabel(c, col, 7));
+  }
 }
 
 void addContributionRows(const ContributionChart& c, FieldList& out) {
   for (std::size_t k = 1; k <= c.bands.size(); ++k) {
     const int col = static_cast<int>(k);
     const ContributionBand& b = c.bands[k - 1];
-    out.money(c.cell(col, 1), c.page);
-    out.money(c.cell(col, 2), c.page, {}, amountText(b.floor).c_str());
-    out.money(c.cell(col, 3), c.page);
-    out.add(c.cell(col, 4), kPercent, b.rateDec, c.page, b.rate);
-    out.money(c.cell(col, 5), c.page);
-    out.money(c.cell(col, 6), c.page, {}, amountText(b.baseCredit).c_str());
+    RowShow first = out.money(c.cell(col, 1), c.page, rowLabel(c, col, 1));
+    if (c.wording) {
+      if (col == 1) first.under(c.wording->title);
+      if (!c.single) first.within("Column " + std::to_string(col) + ": " + c.wording->bandOf + " of " + bandText(b));
+    }
+    out.money(c.cell(col, 2), c.page, rowLabel(c, col, 2), amountText(b.floor).c_str());
+    out.money(c.cell(col, 3), c.page, rowLabel(c, col, 3));
+    out.add(c.cell(col, 4), kPercent, b.rateDec, c.page, b.rate, rowLabel(c, col, 4));
+    out.money(c.cell(col, 5), c.page, rowLabel(c, col, 5));
+    out.money(c.cell(col, 6), c.page, rowLabel(c, col, 6), amountText(b.baseCredit).c_str());
   }
 }
 

@@ -29,6 +29,18 @@ struct ContributionBand {
   double baseCredit;
 };
 
+// What the chart's rows say: the title above its columns, what the bands
+// of the column heads count ("contributions": "Column 2: contributions of
+// more than $400 ...") and rows 1 to 7.
+struct ChartWording {
+  const char* title;
+  const char* bandOf;
+  const char* rows[7];
+};
+
+// The rows of a political contribution tax credit chart.
+extern const ChartWording kPoliticalContributionWording;
+
 struct ContributionChart {
   const char* prefix;         // "line63_col": fields "line63_col1_line1" ...
   const char* contributions;  // the source of the contributions ("MB428+line61794")
@@ -40,6 +52,8 @@ struct ContributionChart {
   double maximum = 0;
   // One column whose cells carry no column number ("line58_line1" ...).
   bool single = false;
+  // How the page words the rows; none: the form words them itself.
+  const ChartWording* wording = nullptr;
 
   std::string cell(int column, int row) const {
     if (single) return prefix + std::string("line") + std::to_string(row);

@@ -17,6 +17,13 @@
 
 namespace ledger::prov {
 
+// The jurisdiction's name for the page's wording ("MB": "Manitoba").
+inline std::string jurisdictionName(const char* code) {
+  for (const Choice& c : provinceChoices())
+    if (std::string(c.value) == code) return c.text;
+  return code;
+}
+
 // A copy class's tables, built once: `Copy::buildFields()` and
 // `Copy::buildCalcs()` make them.
 template <class Copy>

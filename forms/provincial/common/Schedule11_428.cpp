@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/Helpers.h"
 #include "engine/Taxpayer.h"
+#include "forms/provincial/common/ProvincialForm.h"
 #include "forms/provincial/common/Schedule2_428.h"
 
 namespace ledger::prov {
@@ -21,36 +22,74 @@ bool studentMarked() { return !fieldValue("line32005", "S11").text().empty(); }
 
 }  // namespace
 
-void FormSchedule11_428::addResultFields(const Schedule11_428&, FieldList& out) {
-  out.money("line10", 1, "10 Unused amounts of earlier years claimed this year");
-  out.money("line13", 1, "13 Total tuition and education amounts claimed this year");
-  out.whole("line59200", 1, "59200 Transfer to a designated individual");
-  out.text("line59200_1", 1, "The amount is not transferred to the spouse or common-law partner");
-  out.money("line19", 1, "19 Maximum transferable");
-  out.money("line21", 1, "21 Unused amounts available for future years");
+const char* const kAvailableHeading = "Amounts available and claimed";
+const char* const kTransferHeading = "Transfer/carryforward of unused amount";
+
+std::string tuitionAmounts(const Jurisdiction428& form, const char* kind) {
+  return jurisdictionName(form.code) + " " + kind;
 }
 
-void FormSchedule11_428::addWorkingFields(const Schedule11_428&, FieldList& out) {
-  out.money("line1", 1, "1 Unused tuition and education amounts from your notice of assessment");
-  out.whole("line59140", 1, "59140 Eligible tuition fees");
-  out.whole("line59160", 1, "59160 Education amount for part-time months");
-  out.add("line59160_1", kNumber, "1", 1, nullptr, "Number of part-time months");
-  out.whole("line59180", 1, "59180 Education amount for full-time months");
-  out.add("line59180_1", kNumber, "1", 1, nullptr, "Number of full-time months");
-  out.money("line5", 1, "5 Total current-year amounts");
-  out.money("line5_1", 1);
-  out.money("line6", 1, "6 Total available amounts");
-  out.money("line7", 1, "7 Taxable income on which tax is payable");
-  out.money("line8", 1, "8 Other non-refundable tax credit amounts");
-  out.money("line9", 1, "9 Line 7 minus line 8 (if negative, enter 0)");
-  out.money("line10_1", 1);
+std::string tuitionResultsHeading(const Jurisdiction428& form) {
+  return "Amounts for Form " + std::string(form.form428()) + " and for future years";
+}
+
+std::string wholeDollars(double v) {
+  std::string s = format("%.0f", v);
+  for (int at = static_cast<int>(s.size()) - 3; at > 0; at -= 3) s.insert(static_cast<std::size_t>(at), ",");
+  return s;
+}
+
+void addTransferRows(FieldList& out) {
+  out.whole("line59200", 1, "59200 Amount transferred to a designated individual");
+  out.text("line59200_1", 1, "The amount on line 59200 is not transferred to your spouse or common-law partner").tick();
+}
+
+void addClaimRoomRows(const Jurisdiction428& form, int first, FieldList& out) {
+  const std::string n = std::to_string(first), n1 = std::to_string(first + 1), n2 = std::to_string(first + 2);
+  const std::string name = jurisdictionName(form.code);
+  out.money("line" + n, 1, n + " Taxable income (line 26000 of your return), or the " + name +
+                               " tax on it as income at the lowest rate");
+  out.money("line" + n1, 1, n1 + " " + name + " non-refundable tax credits claimed before this amount, from Form " +
+                                form.form428());
+  out.money("line" + n2, 1, n2 + " Line " + n + " minus line " + n1 + " (if negative, enter 0)");
+}
+
+// The result lines come first on the page (they exist before the schedule
+// is first used): the claim for the 428 form, the transfer and the amount
+// carried forward.
+void FormSchedule11_428::addResultFields(const Schedule11_428& s, FieldList& out) {
+  const std::string form428 = "Form " + std::string(s.form.form428());
+  out.money("line10", 1, "10 Unused " + tuitionAmounts(s.form) + " claimed for 2019: line 1 or line 9, whichever is less")
+      .under(tuitionResultsHeading(s.form));
+  out.money("line13", 1, "13 Total 2019 tuition and education amounts claimed, for line 58560 of " + form428);
+  addTransferRows(out);
+  out.money("line19", 1, "19 Maximum transferable: line 17 minus line 18 (if negative, enter 0)");
+  out.money("line21", 1, "21 Unused " + tuitionAmounts(s.form) +
+                             " available to carry forward to a future year: line 16 minus line 59200");
+}
+
+void FormSchedule11_428::addWorkingFields(const Schedule11_428& s, FieldList& out) {
+  out.money("line1", 1, "1 Unused " + tuitionAmounts(s.form) + " from your 2018 notice of assessment")
+      .under(kAvailableHeading);
+  out.whole("line59140", 1, "59140 Eligible tuition fees (Schedule 11, line 32000 plus line 32001)").inner();
+  out.whole("line59160", 1, "59160 Education amount for part-time months: months x $" + wholeDollars(s.partTimeMonthly))
+      .inner();
+  out.add("line59160_1", kNumber, "1", 1, nullptr, "Number of months in 2019 as a part-time student");
+  out.whole("line59180", 1, "59180 Education amount for full-time months: months x $" + wholeDollars(s.fullTimeMonthly))
+      .inner();
+  out.add("line59180_1", kNumber, "1", 1, nullptr, "Number of months in 2019 as a full-time student");
+  out.money("line5", 1, "5 Total 2019 tuition and education amounts");
+  out.money("line5_1", 1, "Line 59140 plus line 59160 plus line 59180").inner();
+  out.money("line6", 1, "6 Total available amounts: line 1 plus line 5");
+  addClaimRoomRows(s.form, 7, out);
+  out.money("line10_1", 1, "Line 1 or line 9, whichever is less").inner();
   out.money("line11", 1, "11 Line 9 minus line 10");
-  out.money("line12", 1, "12 Current-year amounts claimed");
-  out.money("line14", 1, "14 Total available amounts (line 6)");
-  out.money("line15", 1, "15 Total amounts claimed (line 13)");
-  out.money("line16", 1, "16 Line 14 minus line 15");
-  out.money("line17", 1, "17 Current-year amounts, at most the maximum");
-  out.money("line18", 1, "18 Current-year amounts claimed (line 12)");
+  out.money("line12", 1, "12 2019 tuition and education amounts claimed: line 5 or line 11, whichever is less");
+  out.money("line14", 1, "14 Total available amounts: amount from line 6").under(kTransferHeading);
+  out.money("line15", 1, "15 Total amounts claimed: amount from line 13");
+  out.money("line16", 1, "16 Unused amounts: line 14 minus line 15");
+  out.money("line17", 1, "17 Line 5 or $" + wholeDollars(s.transferMax) + ", whichever is less");
+  out.money("line18", 1, "18 2019 tuition and education amounts claimed: amount from line 12");
 }
 
 int FormSchedule11_428::printNum() {

@@ -78,6 +78,22 @@ class FormSchedule11_428 : public FormData {
   const Schedule11_428& s_;
 };
 
+// The wording every provincial tuition schedule shares.
+extern const char* const kAvailableHeading;  // the claim's part
+extern const char* const kTransferHeading;   // the transfer's and carryforward's part
+// "Manitoba tuition and education amounts", or the kind given ("tuition
+// amounts").
+std::string tuitionAmounts(const Jurisdiction428& form, const char* kind = "tuition and education amounts");
+// The heading of the result lines, which stand first on the page.
+std::string tuitionResultsHeading(const Jurisdiction428& form);
+// "5,000"
+std::string wholeDollars(double v);
+// Line 59200 and its mark of a transfer not to the spouse.
+void addTransferRows(FieldList& out);
+// Lines `first` to `first` + 2: the taxable income, the credits claimed
+// before the tuition amounts and the room they leave.
+void addClaimRoomRows(const Jurisdiction428& form, int first, FieldList& out);
+
 // Brings `copy`'s entered transfer (line 59200) above its maximum
 // transferable line down to it: the rule of every provincial tuition
 // schedule, whatever the line of its maximum is numbered.

@@ -21,38 +21,51 @@ double amount(const std::string& field, const std::string& form = {}) {
 double atLeastZero(double v) { return v < 0 ? 0 : v; }
 
 std::string number(const TuitionSchedule11& s, int k) { return std::to_string(s.first() + k); }
+// "line 59140": a line of the schedule named by its field, as its wording says it.
+std::string lineOf(const std::string& field) { return "line " + field.substr(4); }
 
 }  // namespace
 
+// The result lines come first on the page (they exist before the schedule
+// is first used).
 void FormTuitionSchedule11::addResultFields(const TuitionSchedule11& s, FieldList& out) {
-  out.money(s.line(4), 1, number(s, 4) + " Unused amounts of earlier years claimed this year");
-  out.money(s.line(7), 1, number(s, 7) + " Total tuition amounts claimed this year");
-  out.whole("line59200", 1, "59200 Transfer to a designated individual");
-  out.text("line59200_1", 1, "The amount is not transferred to the spouse or common-law partner");
-  out.money(s.line(13), 1, number(s, 13) + " Maximum transferable");
-  out.money(s.line(15), 1, number(s, 15) + " Unused amounts available for future years");
+  const std::string amounts = tuitionAmounts(s.form, s.kind);
+  const std::string form428 = "Form " + s.form.form428();
+  out.money(s.line(4), 1, number(s, 4) + " Unused " + amounts + " claimed for 2019: " + lineOf(s.carried()) +
+                              " or line " + number(s, 3) + ", whichever is less")
+      .under(tuitionResultsHeading(s.form));
+  out.money(s.line(7), 1, number(s, 7) + " Total 2019 " + s.kind + " claimed, for line 58560 of " + form428 +
+                              ": line " + number(s, 4) + " plus line " + number(s, 6));
+  addTransferRows(out);
+  out.money(s.line(13), 1, number(s, 13) + " Maximum transferable: line " + number(s, 11) + " minus line " +
+                               number(s, 12) + " (if negative, enter 0)");
+  out.money(s.line(15), 1, number(s, 15) + " Unused " + amounts + " available to carry forward to a future year: line " +
+                               number(s, 10) + " minus line 59200");
 }
 
 void FormTuitionSchedule11::addWorkingFields(const TuitionSchedule11& s, FieldList& out) {
-  out.money("line1", 1, "1 Unused tuition amounts from your notice of assessment");
+  const std::string amounts = tuitionAmounts(s.form, s.kind);
+  out.money("line1", 1, "1 Unused " + amounts + " from your 2018 notice of assessment").under(kAvailableHeading);
   if (s.enteredEarlierAmounts) {
-    out.whole("line59141", 1, "59141 Unused tuition amounts of earlier years not on your notice of assessment");
+    out.whole("line59141", 1, "59141 Unused " + amounts + " of earlier years not shown on your notice of assessment");
     out.money("line3", 1, "3 Line 1 plus line 59141");
   }
-  out.whole("line59140", 1, "59140 Eligible tuition fees");
-  out.money(s.line(0), 1, number(s, 0) + " Total available amounts");
-  out.money(s.line(1), 1, number(s, 1) + " Taxable income on which tax is payable");
-  out.money(s.line(2), 1, number(s, 2) + " Other non-refundable tax credit amounts");
-  out.money(s.line(3), 1, number(s, 3) + " Line " + number(s, 1) + " minus line " + number(s, 2) +
-                               " (if negative, enter 0)");
-  out.money(s.line(4) + "_1", 1);
+  out.whole("line59140", 1, "59140 Eligible tuition fees (Schedule 11, line 32000 plus line 32001)");
+  out.money(s.line(0), 1, number(s, 0) + " Total available amounts: " + lineOf(s.carried()) + " plus " +
+                              lineOf(s.currentYear));
+  addClaimRoomRows(s.form, s.first() + 1, out);
+  out.money(s.line(4) + "_1", 1, "Line " + s.carried().substr(4) + " or line " + number(s, 3) + ", whichever is less")
+      .inner();
   out.money(s.line(5), 1, number(s, 5) + " Line " + number(s, 3) + " minus line " + number(s, 4));
-  out.money(s.line(6), 1, number(s, 6) + " Current-year amounts claimed");
-  out.money(s.line(8), 1, number(s, 8) + " Total available amounts (line " + number(s, 0) + ")");
-  out.money(s.line(9), 1, number(s, 9) + " Total amounts claimed (line " + number(s, 7) + ")");
-  out.money(s.line(10), 1, number(s, 10) + " Line " + number(s, 8) + " minus line " + number(s, 9));
-  out.money(s.line(11), 1, number(s, 11) + " Current-year tuition fees, at most $5,000");
-  out.money(s.line(12), 1, number(s, 12) + " Current-year amounts claimed (line " + number(s, 6) + ")");
+  out.money(s.line(6), 1, number(s, 6) + " 2019 " + s.kind + " claimed: " + lineOf(s.currentYear) + " or line " +
+                              number(s, 5) + ", whichever is less");
+  out.money(s.line(8), 1, number(s, 8) + " Total available amounts: amount from line " + number(s, 0))
+      .under(kTransferHeading);
+  out.money(s.line(9), 1, number(s, 9) + " Total amounts claimed: amount from line " + number(s, 7));
+  out.money(s.line(10), 1, number(s, 10) + " Unused amounts: line " + number(s, 8) + " minus line " + number(s, 9));
+  out.money(s.line(11), 1, number(s, 11) + " Line " + std::string(s.currentYear).substr(4) + " or $" + wholeDollars(s.transferMax) +
+                               ", whichever is less");
+  out.money(s.line(12), 1, number(s, 12) + " 2019 " + s.kind + " claimed: amount from line " + number(s, 6));
 }
 
 int FormTuitionSchedule11::printNum() {

@@ -49,6 +49,8 @@ struct TuitionSchedule11 {
   // line (`firstLine`, 0: the one that follows from the above).
   const char* currentYear = "line59140";
   int firstLine = 0;
+  // What the page calls this year's amounts.
+  const char* kind = "tuition amounts";
 
   int first() const { return firstLine ? firstLine : enteredEarlierAmounts ? 5 : 3; }
   // "line<first + k>"

@@ -2,10 +2,13 @@
 #include "forms/provincial/common/Worksheet428.h"
 
 #include <algorithm>
+#include <set>
 
 #include "engine/CalcReads.h"
 #include "engine/Engine.h"
+#include "engine/Helpers.h"
 #include "forms/provincial/common/Form428.h"
+#include "forms/provincial/common/ProvincialForm.h"
 
 namespace ledger::prov {
 
@@ -30,14 +33,33 @@ double bankruptcyIncome() {
   return amount("inBankruptcyNetIncome", "APPENDIX") + amount("postBankruptcyNetIncome", "APPENDIX");
 }
 
+namespace {
+
+// "0.7835%": a rate as the chart prints it.
+std::string percentText(double fraction) { return format("%g", fraction * 100) + "%"; }
+
+std::string form428(const Worksheet428& w) { return std::string("Form ") + w.code + "428"; }
+
+}  // namespace
+
+std::string FormWorksheet428::resultsHeading(const Worksheet428& w) { return "Amounts for " + form428(w); }
+
+// The result lines come first on their pages (they exist before the
+// worksheet is first used), under a heading of their own on each page.
 void FormWorksheet428::addResultFields(const Worksheet428& w, FieldList& out) {
+  const std::string to = form428(w);
   if (w.ageAndSupplement) {
-    out.money("line58080_line7", w.agePage, "7 Age amount");
-    out.money("line58440_line5", w.supplementPage, "5 Supplement for a person under 18");
+    out.money("line58080_line7", w.agePage, "7 Age amount for line 58080 of " + to + ": line 1 minus line 6");
+    out.money("line58440_line5", w.supplementPage,
+              "5 Supplement for a person under 18, for line 58440 of " + to + ": line 1 minus line 4");
   }
-  out.money(w.dividendAllCredit, w.dividendPage, "Dividend tax credit when all dividends are eligible");
-  out.money(w.dividend(6), w.dividendPage, "6 Dividend tax credit");
+  out.money(w.dividendAllCredit, w.dividendPage,
+            "Dividend tax credit for line 61520 of " + to + " when all dividends are eligible dividends");
+  out.money(w.dividend(6), w.dividendPage, "6 Dividend tax credit for line 61520 of " + to + ": line 4 plus line 5");
   if (w.contributions) addContributionResults(*w.contributions, out);
+  std::set<int> headed;
+  for (const FieldSpec& r : out.rows())
+    if (headed.insert(r.page).second) out.row(r.name).under(resultsHeading(w));
 }
 
 void FormWorksheet428::addWorkingFields(const Worksheet428& w, FieldList& out) {
@@ -45,25 +67,30 @@ void FormWorksheet428::addWorkingFields(const Worksheet428& w, FieldList& out) {
   const std::string threshold = std::to_string(static_cast<long long>(w.ageThreshold));
   const std::string expenses = std::to_string(static_cast<long long>(w.supplementThreshold));
   if (w.ageAndSupplement) {
-    out.money("line58080_line1", a, "1 Maximum amount");
-    out.money("line58080_line2", a, "2 Net income");
+    out.money("line58080_line1", a, "1 Maximum amount")
+        .under("Line 58080 - Age amount (if you were born in 1954 or earlier)");
+    out.money("line58080_line2", a, "2 Your net income (line 23600 of your return, less line 52300 of Schedule 3)");
     out.money("line58080_line3", a, "3 Base amount", threshold.c_str());
     out.money("line58080_line4", a, "4 Line 2 minus line 3 (if negative, enter 0)");
-    out.add("line58080_line5", kPercent, nullptr, a, "15", "5 Rate");
-    out.money("line58080_line6_1", a);
-    out.money("line58080_line6", a, "6 Line 4 multiplied by the rate");
-    out.money("line58440_line1", s, "1 Maximum supplement");
-    out.money("line58440_line2", s, "2 Child care and attendant care expenses claimed for this person");
+    out.add("line58080_line5", kPercent, nullptr, a, "15", "5 Applicable rate");
+    out.money("line58080_line6_1", a, "Line 4 multiplied by the rate on line 5").inner();
+    out.money("line58080_line6", a, "6 Amount from the line above");
+    out.money("line58440_line1", s, "1 Maximum supplement")
+        .under("Line 58440 - Disability amount supplement (if you were under 18 on December 31, 2019)");
+    out.money("line58440_line2", s,
+              "2 Child care and attendant care expenses claimed for you by anyone (lines 21400 and 21500)");
     out.money("line58440_line3", s, "3 Base amount", expenses.c_str());
     out.money("line58440_line4", s, "4 Line 2 minus line 3 (if negative, enter 0)");
-    out.money("line58440_line4_1", s);
+    out.money("line58440_line4_1", s, "Expenses above the base amount, for line 4").inner();
   }
-  out.money(w.dividendAll, d, "Taxable amount of dividends");
-  out.money(w.dividend(1), d, "1 Taxable amount of all dividends");
-  out.money(w.dividend(2), d, "2 Taxable amount of dividends other than eligible dividends");
-  out.money(w.dividend(3), d, "3 Taxable amount of eligible dividends");
-  out.money(w.dividend(4), d, "4 Credit on dividends other than eligible dividends");
-  out.money(w.dividend(5), d, "5 Credit on eligible dividends");
+  out.money(w.dividendAll, d, "Taxable amount of all dividends (line 12000 of your return), if all are eligible dividends")
+      .under("Line 61520 - " + jurisdictionName(w.code) + " dividend tax credit");
+  out.money(w.dividend(1), d, "1 Taxable amount of all dividends (line 12000 of your return)");
+  out.money(w.dividend(2), d,
+            "2 Taxable amount of dividends other than eligible dividends (line 12010 of your return)");
+  out.money(w.dividend(3), d, "3 Taxable amount of eligible dividends: line 1 minus line 2");
+  out.money(w.dividend(4), d, "4 Line 2 multiplied by " + percentText(w.dividendOther)).inner();
+  out.money(w.dividend(5), d, "5 Line 3 multiplied by " + percentText(w.dividendEligible)).inner();
   if (w.contributions) addContributionRows(*w.contributions, out);
 }
 

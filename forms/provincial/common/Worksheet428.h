@@ -53,6 +53,9 @@ class FormWorksheet428 : public FormData {
   static void addResultFields(const Worksheet428& w, FieldList& out);
   static void addWorkingFields(const Worksheet428& w, FieldList& out);
   static void addCalcs(const Worksheet428& w, CalcList& out);
+  // The heading of the result lines on each page ("Amounts for Form MB428"),
+  // for a jurisdiction's result on a page the frame has none on.
+  static std::string resultsHeading(const Worksheet428& w);
 
   void line58080_line1_cal();
   void line58080_line2_cal();

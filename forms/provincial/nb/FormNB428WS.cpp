@@ -20,6 +20,7 @@ const ContributionChart kContributions{
     .contributions = "NB428+line61550",
     .bands = {{0, 200, "75", nullptr, 0}, {200, 550, "50", nullptr, 150}, {550, 1075, "33.33", "2", 325}},
     .page = 2,
+    .wording = &kPoliticalContributionWording,
 };
 
 const Worksheet428& newBrunswickWS() {
@@ -39,6 +40,12 @@ const Worksheet428& newBrunswickWS() {
   return w;
 }
 
+// A line the page keeps for the user's own working, which no calculation
+// reads.
+std::string ownWorking(const char* line, int k) {
+  return std::to_string(k) + " Your own working for line " + line + " of Form NB428";
+}
+
 }  // namespace
 
 // The frame's charts, and the lines the page shows that no calculation uses.
@@ -53,9 +60,13 @@ class FormNB_WS_ : public DeferredCopy<FormNB_WS_, FormWorksheet428> {
   static FieldList buildFields() {
     FieldList f;
     FormWorksheet428::addWorkingFields(newBrunswickWS(), f);
-    for (int k = 1; k <= 4; ++k) f.money("line57_line" + std::to_string(k), 2);
-    f.money("line61560_line1", 2);
-    f.money("line61560_line2", 2);
+    for (int k = 1; k <= 4; ++k) {
+      RowShow row = f.money("line57_line" + std::to_string(k), 2, ownWorking("57", k));
+      if (k == 1) row.under("Line 57 - Provincial foreign tax credit");
+    }
+    f.money("line61560_line1", 2, ownWorking("61560", 1))
+        .under("Line 61560 - Low-income tax reduction transferred from your spouse or common-law partner");
+    f.money("line61560_line2", 2, ownWorking("61560", 2));
     return f;
   }
   static CalcList buildCalcs() {

@@ -15,6 +15,7 @@
 #include "engine/Helpers.h"
 #include "forms/Registry.h"
 #include "forms/provincial/common/ProvincialForm.h"
+#include "forms/provincial/common/RenovationSchedule.h"
 
 namespace ledger {
 
@@ -42,27 +43,13 @@ class FormNB_S12_ : public DeferredCopy<FormNB_S12_> {
   }
   static FieldList buildFields() {
     FieldList f;
-    for (int row = 1; row <= kRows; ++row) {
-      const std::string n = std::to_string(row);
-      f.text("date" + n, 1, "Date of the expenditure");
-      f.text("name" + n, 1, "Name of the supplier");
-      f.text("GST" + n, 1, "Supplier's GST/HST number");
-      f.text("desc" + n, 1, "Description of the expenditure");
-      f.money("amount" + n, 1, "Amount of the expenditure");
-    }
-    f.money("line1", 1, "1 Total expenditures");
-    f.money("line2", 1, "2 Amounts included on line 1 that are not eligible");
-    f.money("line3", 1, "3 Line 1 minus line 2 (at most $10,000)");
-    f.money("line4", 1, "4 Amounts claimed by others for the same expenditures");
+    addExpenditureRows(f, kRows);
     f.money("line60360", 1, "60360 Eligible expenditures (line 3 minus line 4)");
     f.add("line6", kPercent, "0", 1, kRateText, "6 Credit rate");
     f.text("line60890", 1, "Line 60890");
     f.text("line60890_1", 1, "Line 60890");
     f.text("line60890_2", 1, "Line 60890");
-    f.text("same_address", 1, "Same address as on your return");
-    f.text("address1", 1, "Address of the eligible dwelling");
-    f.text("address2", 1, "Address of the eligible dwelling");
-    f.text("address3", 1, "Address of the eligible dwelling");
+    addDwellingRows(f);
     return f;
   }
   static CalcList buildCalcs() {

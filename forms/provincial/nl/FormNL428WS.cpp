@@ -23,6 +23,7 @@ const ContributionChart kContributions{
     .contributions = "NL428+line61750",
     .bands = {{0, 100, "75", nullptr, 0}, {100, 550, "50", nullptr, 75}, {550, 1150, "33.33", "2", 300}},
     .page = 2,
+    .wording = &kPoliticalContributionWording,
 };
 
 const Worksheet428& newfoundlandWS() {
@@ -54,15 +55,18 @@ class FormNL_WS_ : public DeferredCopy<FormNL_WS_, FormWorksheet428> {
   static FieldList buildResults() {
     FieldList f;
     FormWorksheet428::addResultFields(newfoundlandWS(), f);
-    f.money("line61860_line3", 2);
+    f.money("line61860_line3", 2, "3 Line 1 minus line 2 (if negative, enter 0), for line 61860 of Form NL428");
     return f;
   }
   static FieldList buildFields() {
     FieldList f;
     FormWorksheet428::addWorkingFields(newfoundlandWS(), f);
-    for (int k = 3; k <= 5; ++k) f.money("line61520_1_line" + std::to_string(k), 2);
-    f.money("line61860_line1", 2);
-    f.money("line61860_line2", 2);
+    for (int k = 3; k <= 5; ++k)
+      f.money("line61520_1_line" + std::to_string(k), 2,
+              std::to_string(k) + " Your own working for the dividend tax credit if all dividends are eligible");
+    f.money("line61860_line1", 2, "1 Your spouse's or common-law partner's low-income tax reduction (line 91 of their Form NL428)")
+        .under("Line 61860 - Low-income tax reduction transferred from your spouse or common-law partner");
+    f.money("line61860_line2", 2, "2 Your spouse's or common-law partner's tax before the reduction (line 72 of their Form NL428)");
     return f;
   }
   static CalcList buildCalcs() {

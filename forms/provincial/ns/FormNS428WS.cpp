@@ -11,6 +11,7 @@
 #include "forms/Registry.h"
 #include "forms/provincial/common/Form428.h"
 #include "forms/provincial/common/ProvincialForm.h"
+#include "forms/provincial/common/Schedule11_428.h"
 
 namespace ledger {
 
@@ -215,15 +216,24 @@ class FormNS_WS_ : public FormData {
   }
 };
 
+// The result lines come first on their pages (they exist before the
+// worksheet is first used), each page's under a heading of its own.
 FieldList FormNS_WS_::buildResults() {
   FieldList f;
-  f.money("line58040_line9", 1, "9 Basic personal amount");
-  f.money("line58080_line15", 1, "15 Age amount");
-  f.money("line58120_line13", 2, "13 Spouse or common-law partner amount");
-  f.money("line58160_line13", 2, "13 Amount for an eligible dependant");
-  f.money("line58440_line5", 3, "5 Supplement for a person under 18");
-  f.money("line61520_line0", 4, "Dividend tax credit when all dividends are eligible");
-  f.money("line61520_line6", 4, "6 Dividend tax credit");
+  const char* const heading = "Amounts for Form NS428";
+  f.money("line58040_line9", 1, "9 Basic personal amount for line 58040 of Form NS428: line 1 plus line 8 (maximum $" +
+                                    wholeDollars(kBasicCap) + ")")
+      .under(heading);
+  f.money("line58080_line15", 1, "15 Age amount for line 58080 of Form NS428: line 7 plus line 14 (maximum $" +
+                                     wholeDollars(kAgeCap) + ")");
+  f.money("line58120_line13", 2, "13 Spouse or common-law partner amount for line 58120 of Form NS428: line 3 plus line 12")
+      .under(heading);
+  f.money("line58160_line13", 2, "13 Amount for an eligible dependant for line 58160 of Form NS428: line 3 plus line 12");
+  f.money("line58440_line5", 3, "5 Supplement for a person under 18, for line 58440 of Form NS428: line 1 minus line 4")
+      .under(heading);
+  f.money("line61520_line0", 4, "Dividend tax credit for line 61520 of Form NS428 when all dividends are eligible dividends")
+      .under(heading);
+  f.money("line61520_line6", 4, "6 Dividend tax credit for line 61520 of Form NS428: line 4 plus line 5");
   return f;
 }
 
@@ -232,64 +242,69 @@ FieldList FormNS_WS_::buildFields() {
   auto pct = [&f](const std::string& name, int page, const char* def, const char* dec, const std::string& label) {
     f.add(name, kPercent, dec, page, def, label);
   };
-  f.money("line58040_line1", 1, "1 Base amount");
+  f.money("line58040_line1", 1, "1 Basic personal amount").under("Line 58040 - Basic personal amount");
   f.money("line58040_line2", 1, "2 Maximum supplement");
-  f.money("line58040_line3", 1, "3 Taxable income");
-  f.money("line58040_line4", 1, "4 Income threshold", "25000");
+  f.money("line58040_line3", 1, "3 Taxable income (line 26000 of your return)");
+  f.money("line58040_line4", 1, "4 Base amount", "25000");
   f.money("line58040_line5", 1, "5 Line 3 minus line 4 (if negative, enter 0)");
-  pct("line58040_line6", 1, "6", nullptr, "6 Rate");
-  f.money("line58040_line7_1", 1);
-  f.money("line58040_line7", 1, "7 Line 5 multiplied by the rate");
-  f.money("line58040_line8_1", 1);
-  f.money("line58040_line8", 1, "8 Supplement (line 2 minus line 7, if negative, enter 0)");
-  f.money("line58080_line1", 1, "1 Age amount");
-  f.money("line58080_line2", 1, "2 Net income");
-  f.money("line58080_line3", 1, "3 Income threshold", "30828");
+  pct("line58040_line6", 1, "6", nullptr, "6 Applicable rate");
+  f.money("line58040_line7_1", 1, "Line 5 multiplied by the rate on line 6").inner();
+  f.money("line58040_line7", 1, "7 Amount from the line above");
+  f.money("line58040_line8_1", 1, "Line 2 minus line 7 (if negative, enter 0)").inner();
+  f.money("line58040_line8", 1, "8 Supplement: amount from the line above");
+  f.money("line58080_line1", 1, "1 Maximum amount")
+      .under("Line 58080 - Age amount (if you were born in 1954 or earlier)");
+  f.money("line58080_line2", 1, "2 Your net income (line 23600 of your return, less line 52300 of Schedule 3)");
+  f.money("line58080_line3", 1, "3 Base amount", "30828");
   f.money("line58080_line4", 1, "4 Line 2 minus line 3 (if negative, enter 0)");
-  pct("line58080_line5", 1, "15", nullptr, "5 Rate");
-  f.money("line58080_line6_1", 1);
-  f.money("line58080_line6", 1, "6 Line 4 multiplied by the rate");
+  pct("line58080_line5", 1, "15", nullptr, "5 Applicable rate");
+  f.money("line58080_line6_1", 1, "Line 4 multiplied by the rate on line 5").inner();
+  f.money("line58080_line6", 1, "6 Amount from the line above");
   f.money("line58080_line7", 1, "7 Line 1 minus line 6 (if negative, enter 0)");
-  f.money("line58080_line8", 1, "8 Age supplement");
-  f.money("line58080_line9", 1, "9 Taxable income");
-  f.money("line58080_line10", 1, "10 Income threshold", "25000");
+  f.money("line58080_line8", 1, "8 Maximum age supplement");
+  f.money("line58080_line9", 1, "9 Taxable income (line 26000 of your return, less line 52300 of Schedule 3)");
+  f.money("line58080_line10", 1, "10 Base amount", "25000");
   f.money("line58080_line11", 1, "11 Line 9 minus line 10 (if negative, enter 0)");
-  pct("line58080_line12", 1, "2.93", "2", "12 Rate");
-  f.money("line58080_line13_1", 1);
-  f.money("line58080_line13", 1, "13 Line 11 multiplied by the rate");
-  f.money("line58080_line14", 1, "14 Supplement (line 8 minus line 13, if negative, enter 0)");
-  f.money("line58080_line14_1", 1);
+  pct("line58080_line12", 1, "2.93", "2", "12 Applicable rate");
+  f.money("line58080_line13_1", 1, "Line 11 multiplied by the rate on line 12").inner();
+  f.money("line58080_line13", 1, "13 Amount from the line above");
+  f.money("line58080_line14", 1, "14 Age supplement: line 8 minus line 13 (if negative, enter 0)");
+  f.money("line58080_line14_1", 1, "Line 8 minus line 13 (if negative, enter 0)").inner();
   for (const char* s : {"58120", "58160"}) {
     const std::string p = std::string("line") + s + "_line";
     const bool spouse = std::string(s) == "58120";
-    f.money(p + "1", 2, "1 Base amount");
-    f.money(p + "2", 2, spouse ? "2 Spouse's net income (at least the floor)" : "2 Dependant's net income (at least the floor)");
-    f.money(p + "3_1", 2);
-    f.money(p + "3", 2, "3 Line 1 minus line 2 (if negative, enter 0)");
-    f.money(p + "4", 2, "4 Maximum supplement");
-    f.money(p + "5", 2, "5 Taxable income");
-    f.money(p + "6", 2, "6 Income threshold", "25000");
+    const std::string whose = spouse ? "Your spouse's or common-law partner's" : "Your eligible dependant's";
+    f.money(p + "1", 2, "1 Base amount")
+        .under(spouse ? "Line 58120 - Spouse or common-law partner amount" : "Line 58160 - Amount for an eligible dependant");
+    f.money(p + "2", 2, "2 " + whose + " net income (at least $" + wholeDollars(kIncomeFloor) + ")");
+    f.money(p + "3_1", 2, "Line 1 minus line 2 (if negative, enter 0; maximum $" + wholeDollars(kSpouseCap) + ")").inner();
+    f.money(p + "3", 2, "3 Amount from the line above");
+    f.money(p + "4", 2, "4 Maximum supplement").within("Supplement");
+    f.money(p + "5", 2, "5 Your taxable income (line 26000 of your return, less line 52300 of Schedule 3)");
+    f.money(p + "6", 2, "6 Base amount", "25000");
     f.money(p + "7", 2, "7 Line 5 minus line 6 (if negative, enter 0)");
-    pct(p + "8", 2, "6", nullptr, "8 Rate");
-    f.money(p + "9_1", 2);
-    f.money(p + "9", 2, "9 Line 7 multiplied by the rate");
+    pct(p + "8", 2, "6", nullptr, "8 Applicable rate");
+    f.money(p + "9_1", 2, "Line 7 multiplied by the rate on line 8").inner();
+    f.money(p + "9", 2, "9 Amount from the line above");
     f.money(p + "10", 2, "10 Line 4 minus line 9 (if negative, enter 0)");
-    f.money(p + "11_1", 2);
-    f.money(p + "11", 2, spouse ? "11 Spouse's net income" : "11 Dependant's net income");
-    f.money(p + "12_1", 2);
-    f.money(p + "12", 2, "12 Supplement (line 10 minus line 11, if negative, enter 0)");
+    f.money(p + "11_1", 2, "Your own working for line 11").inner();
+    f.money(p + "11", 2, "11 " + whose + " net income");
+    f.money(p + "12_1", 2, "Line 10 minus line 11 (if negative, enter 0)").inner();
+    f.money(p + "12", 2, "12 Supplement: amount from the line above");
   }
-  f.money("line58440_line1", 3, "1 Maximum supplement");
-  f.money("line58440_line2", 3, "2 Child care and attendant care expenses claimed for this person");
+  f.money("line58440_line1", 3, "1 Maximum supplement")
+      .under("Line 58440 - Disability amount supplement (if you were under 18 on December 31, 2019)");
+  f.money("line58440_line2", 3, "2 Child care and attendant care expenses claimed for you by anyone (lines 21400 and 21500)");
   f.money("line58440_line3", 3, "3 Base amount", "2346");
   f.money("line58440_line4", 3, "4 Line 2 minus line 3 (if negative, enter 0)");
-  f.money("line58440_line4_1", 3);
-  f.money("line61520_line0_1", 4, "Taxable amount of dividends");
-  f.money("line61520_line1", 4, "1 Taxable amount of all dividends");
-  f.money("line61520_line2", 4, "2 Taxable amount of dividends other than eligible dividends");
-  f.money("line61520_line3", 4, "3 Taxable amount of eligible dividends");
-  f.money("line61520_line4", 4, "4 Credit on other than eligible dividends");
-  f.money("line61520_line5", 4, "5 Credit on eligible dividends");
+  f.money("line58440_line4_1", 3, "Expenses above the base amount, for line 4").inner();
+  f.money("line61520_line0_1", 4, "Taxable amount of all dividends (line 12000 of your return), if all are eligible dividends")
+      .under("Line 61520 - Nova Scotia dividend tax credit");
+  f.money("line61520_line1", 4, "1 Taxable amount of all dividends (line 12000 of your return)");
+  f.money("line61520_line2", 4, "2 Taxable amount of dividends other than eligible dividends (line 12010 of your return)");
+  f.money("line61520_line3", 4, "3 Taxable amount of eligible dividends: line 1 minus line 2");
+  f.money("line61520_line4", 4, "4 Line 2 multiplied by 2.99%").inner();
+  f.money("line61520_line5", 4, "5 Line 3 multiplied by 8.85%").inner();
   return f;
 }
 

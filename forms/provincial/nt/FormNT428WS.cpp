@@ -21,6 +21,7 @@ const ContributionChart kContributions{
     .bands = {{100, 900, "50", nullptr, 100}},
     .page = 2,
     .single = true,
+    .wording = &kPoliticalContributionWording,
 };
 
 const Worksheet428& northwestTerritoriesWS() {

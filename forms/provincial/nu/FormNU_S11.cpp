@@ -10,6 +10,7 @@
 #include "engine/FieldTypes.h"
 #include "forms/Registry.h"
 #include "forms/provincial/common/ProvincialForm.h"
+#include "forms/provincial/common/Schedule11_428.h"
 #include "forms/provincial/common/TuitionSchedule11.h"
 #include "forms/provincial/nu/Nunavut.h"
 
@@ -31,6 +32,7 @@ const TuitionSchedule11& nunavutS11() {
                        "line58280", "line58300", "line58305", "line58360", "line58400", "line58440", "line58480"},
       .currentYear = "line9",
       .firstLine = 10,
+      .kind = "tuition, education and textbook amounts",
   };
   return s;
 }
@@ -80,21 +82,22 @@ class FormNU_S11_ : public FrameCopy<FormTuitionSchedule11, &nunavutS11> {
 FieldList FormNU_S11_::buildFields() {
   FieldList f;
   FormTuitionSchedule11::addWorkingFields(nunavutS11(), f);
-  auto months = [&f](const char* name) { f.add(name, kNumber, "1", 1, nullptr, "Number of months"); };
-  months("line3_1");
-  f.whole("line3", 1, "3 Education amount for part-time months");
-  months("line4_1");
-  f.whole("line4", 1, "4 Textbook amount for part-time months");
-  f.whole("line59160", 1, "59160 Education and textbook amounts for part-time months");
-  f.money("line59160_1", 1);
-  months("line6_1");
-  f.whole("line6", 1, "6 Education amount for full-time months");
-  months("line7_1");
-  f.whole("line7", 1, "7 Textbook amount for full-time months");
-  f.whole("line59180", 1, "59180 Education and textbook amounts for full-time months");
-  f.money("line59180_1", 1);
-  f.money("line9", 1, "9 Total tuition, education and textbook amounts of the year");
-  f.money("line9_1", 1);
+  auto months = [&f](const char* name, const char* label) { f.add(name, kNumber, "1", 1, nullptr, label); };
+  months("line3_1", "Number of months in 2019 as a part-time student");
+  f.row("line3_1").under("2019 tuition, education and textbook amounts");
+  f.whole("line3", 1, "3 Education amount for part-time months: months x $" + wholeDollars(kPartTimeEducation)).inner();
+  months("line4_1", "Number of part-time months for the textbook amount");
+  f.whole("line4", 1, "4 Textbook amount for part-time months: months x $" + wholeDollars(kPartTimeTextbook)).inner();
+  f.whole("line59160", 1, "59160 Education and textbook amounts for part-time months: line 3 plus line 4");
+  f.money("line59160_1", 1, "Line 3 plus line 4").inner();
+  months("line6_1", "Number of months in 2019 as a full-time student");
+  f.whole("line6", 1, "6 Education amount for full-time months: months x $" + wholeDollars(kFullTimeEducation)).inner();
+  months("line7_1", "Number of full-time months for the textbook amount");
+  f.whole("line7", 1, "7 Textbook amount for full-time months: months x $" + wholeDollars(kFullTimeTextbook)).inner();
+  f.whole("line59180", 1, "59180 Education and textbook amounts for full-time months: line 6 plus line 7");
+  f.money("line59180_1", 1, "Line 6 plus line 7").inner();
+  f.money("line9", 1, "9 Total 2019 tuition, education and textbook amounts");
+  f.money("line9_1", 1, "Line 59140 plus line 59160 plus line 59180").inner();
   return f;
 }
 

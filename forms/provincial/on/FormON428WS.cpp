@@ -75,27 +75,30 @@ class FormON_WS_ : public DeferredCopy<FormON_WS_, FormWorksheet428> {
 FieldList FormON_WS_::buildResults() {
   FieldList f;
   FormWorksheet428::addResultFields(kOntario, f);
-  f.money("line64_line10", 3, "10 Ontario additional tax for minimum tax purposes");
-  for (const char* name : {"line3_col1_line7", "line3_col2_line7", "line3_col3_line7"}) f.money(name, 3);
+  f.money("line64_line10", 3, "10 Ontario additional tax for minimum tax purposes, for line 64 of Form ON428: line 1 plus line 9");
+  for (int col = 1; col <= 3; ++col)
+    f.money("line3_col" + std::to_string(col) + "_line7", 3,
+            "Your own working for line 3 of Form ON428 (column " + std::to_string(col) + ")");
   return f;
 }
 
 FieldList FormON_WS_::buildFields() {
   FieldList f;
   FormWorksheet428::addWorkingFields(kOntario, f);
-  f.money("line64_line1_1", 3, "Federal additional tax for minimum tax purposes");
-  f.money("line64_line1", 3, "1 Line 1_1 x 33.67 %");
+  f.money("line64_line1_1", 3, "Federal additional tax for minimum tax purposes (line 98 of Form T691)")
+      .under("Line 64 - Ontario additional tax for minimum tax purposes");
+  f.money("line64_line1", 3, "1 Federal additional tax for minimum tax purposes multiplied by 33.67%");
   f.money("line64_line2", 3, "2 Amount from line 1");
-  f.money("line64_line3", 3, "3 Ontario tax subject to surtax (line 57 of ON428)");
+  f.money("line64_line3", 3, "3 Ontario tax (line 57 of Form ON428)");
   f.money("line64_line4", 3, "4 Line 2 plus line 3");
-  f.money("line64_line5_1", 3);
-  f.money("line64_line5", 3, "5 (Line 4 minus $4,740) x 20 %");
-  f.money("line64_line6_1", 3);
-  f.money("line64_line6", 3, "6 (Line 4 minus $6,067) x 36 %");
+  f.money("line64_line5_1", 3, "Amount from line 4, for line 5").inner();
+  f.money("line64_line5", 3, "5 Line 4 minus $4,740, multiplied by 20% (if negative, enter 0)");
+  f.money("line64_line6_1", 3, "Amount from line 4, for line 6").inner();
+  f.money("line64_line6", 3, "6 Line 4 minus $6,067, multiplied by 36% (if negative, enter 0)");
   f.money("line64_line7", 3, "7 Line 5 plus line 6");
-  f.money("line64_line8", 3, "8 Ontario surtax (line 60 of ON428)");
-  f.money("line64_line9_1", 3);
-  f.money("line64_line9", 3, "9 Line 7 minus line 8 (if negative, enter 0)");
+  f.money("line64_line8", 3, "8 Ontario surtax (line 60 of Form ON428)");
+  f.money("line64_line9_1", 3, "Line 7 minus line 8 (if negative, enter 0)").inner();
+  f.money("line64_line9", 3, "9 Amount from the line above");
   return f;
 }
 

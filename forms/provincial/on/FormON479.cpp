@@ -38,6 +38,7 @@ const ContributionChart kContributions{
               {1384, kContributionsCeiling, "33.33", "2", 795.75}},
     .page = 1,
     .maximum = kContributionCreditMax,
+    .wording = &kPoliticalContributionWording,
 };
 
 double amount(const std::string& field, const std::string& form = {}) {
@@ -53,6 +54,7 @@ class FormON_WS1_ : public DeferredCopy<FormON_WS1_> {
   static FieldList buildResults() {
     FieldList f;
     addContributionResults(kContributions, f);
+    f.row(kContributions.cell(1, 7)).under("Amounts for line 4 of Form ON479");
     return f;
   }
   static FieldList buildFields() {

@@ -95,46 +95,48 @@ FieldList FormON_WS_A::buildResults() {
   return f;
 }
 
+// The payroll lines the two credits share, numbered from `first`: the
+// payroll, its threshold, the excess, the band's width, the share passed.
+static void addPayrollRows(FieldList& f, const std::string& prefix, int first) {
+  const auto line = [&](int k) { return std::to_string(first + k); };
+  f.money(prefix + line(0), 1, line(0) + " Total salaries and wages paid in the year (your payroll)");
+  f.money(prefix + line(1), 1, line(1) + " Payroll threshold", "400000");
+  f.money(prefix + line(2), 1, line(2) + " Line " + line(0) + " minus line " + line(1) + " (if negative, enter 0)");
+  f.money(prefix + line(3), 1, line(3) + " Width of the payroll band", "200000");
+  f.add(prefix + line(4), kNumber, "6", 1, nullptr, line(4) + " Line " + line(2) + " divided by line " + line(3));
+  f.add(prefix + line(5), kNumber, "0", 1, "0", line(5) + " Full share");
+  f.add(prefix + line(6), kNumber, "6", 1, nullptr, line(6) + " Amount from line " + line(4));
+  f.add(prefix + line(7) + "_1", kNumber, "6", 1, nullptr,
+        "Line " + line(5) + " minus line " + line(6) + " (if negative, enter 0)");
+  f.add(prefix + line(7), kNumber, "6", 1, nullptr, line(7) + " Amount from the line above");
+}
+
 FieldList FormON_WS_A::buildFields() {
   FieldList f;
-  auto ratio = [&f](const char* name, const char* label) { f.add(name, kNumber, "6", 1, nullptr, label ? label : ""); };
-  f.money("ATTC_lineA", 1, "A Eligible expenditures for apprentices in the first 36 months");
-  f.money("ATTC_line1", 1, "1 Line A x 35 %");
-  f.money("ATTC_lineB", 1, "B Other eligible expenditures");
-  f.money("ATTC_line2", 1, "2 Line B x 25 %");
+  f.money("ATTC_lineA", 1, "A Eligible expenditures for an apprentice in the first 36 months of the apprenticeship")
+      .under("Apprenticeship training tax credit");
+  f.money("ATTC_line1", 1, "1 Line A multiplied by 35%").inner();
+  f.money("ATTC_lineB", 1, "B Other eligible expenditures for an apprentice");
+  f.money("ATTC_line2", 1, "2 Line B multiplied by 25%").inner();
   f.money("ATTC_line3", 1, "3 Line 1 plus line 2");
-  f.money("ATTC_line4_1", 1);
-  f.money("ATTC_line4", 1, "4 Line A x 10 %");
-  f.money("ATTC_line5_1", 1);
-  f.money("ATTC_line5", 1, "5 Line B x 5 %");
+  f.money("ATTC_line4_1", 1, "Amount from line A, for line 4").within("Additional credit for a payroll under $600,000");
+  f.money("ATTC_line4", 1, "4 Line A multiplied by 10%").inner();
+  f.money("ATTC_line5_1", 1, "Amount from line B, for line 5");
+  f.money("ATTC_line5", 1, "5 Line B multiplied by 5%").inner();
   f.money("ATTC_line6", 1, "6 Line 4 plus line 5");
-  f.money("ATTC_line7", 1, "7 Salaries and wages paid in the year");
-  f.money("ATTC_line8", 1, "8 Threshold", "400000");
-  f.money("ATTC_line9", 1, "9 Line 7 minus line 8 (if negative, enter 0)");
-  f.money("ATTC_line10", 1, "10 Width of the band", "200000");
-  ratio("ATTC_line11", "11 Line 9 / line 10");
-  f.add("ATTC_line12", kNumber, "0", 1, "0", "12");
-  ratio("ATTC_line13", "13 Amount from line 11");
-  ratio("ATTC_line14_1", nullptr);
-  ratio("ATTC_line14", "14 Line 12 minus line 13 (if negative, enter 0)");
-  f.money("ATTC_line15_1", 1);
-  f.money("ATTC_line15", 1, "15 Line 6 x line 14");
+  addPayrollRows(f, "ATTC_line", 7);
+  f.money("ATTC_line15_1", 1, "Line 6 multiplied by line 14").inner();
+  f.money("ATTC_line15", 1, "15 Amount from the line above");
   f.money("ATTC_line16", 1, "16 Apprenticeship training tax credit: line 3 plus line 15");
-  f.money("CETC_line1_1", 1, "Eligible expenditures for co-operative education placements");
-  f.money("CETC_line1", 1, "1 Expenditures x 25 %");
-  f.money("CETC_line2_1", 1);
-  f.money("CETC_line2", 1, "2 Expenditures x 5 %");
-  f.money("CETC_line3", 1, "3 Salaries and wages paid in the year");
-  f.money("CETC_line4", 1, "4 Threshold", "400000");
-  f.money("CETC_line5", 1, "5 Line 3 minus line 4 (if negative, enter 0)");
-  f.money("CETC_line6", 1, "6 Width of the band", "200000");
-  ratio("CETC_line7", "7 Line 5 / line 6");
-  f.add("CETC_line8", kNumber, "0", 1, "0", "8");
-  ratio("CETC_line9", "9 Amount from line 7");
-  ratio("CETC_line10_1", nullptr);
-  ratio("CETC_line10", "10 Line 8 minus line 9 (if negative, enter 0)");
-  f.money("CETC_line11_1", 1);
-  f.money("CETC_line11", 1, "11 Line 2 x line 10");
+  f.money("CETC_line1_1", 1, "Eligible expenditures for co-operative education work placements")
+      .under("Co-operative education tax credit");
+  f.money("CETC_line1", 1, "1 Eligible expenditures multiplied by 25%");
+  f.money("CETC_line2_1", 1, "Amount of the eligible expenditures, for line 2")
+      .within("Additional credit for a payroll under $600,000");
+  f.money("CETC_line2", 1, "2 Eligible expenditures multiplied by 5%");
+  addPayrollRows(f, "CETC_line", 3);
+  f.money("CETC_line11_1", 1, "Line 2 multiplied by line 10").inner();
+  f.money("CETC_line11", 1, "11 Amount from the line above");
   f.money("CETC_line12", 1, "12 Co-operative education tax credit: line 1 plus line 11");
   return f;
 }

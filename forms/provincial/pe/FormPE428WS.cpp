@@ -18,6 +18,7 @@ const ContributionChart kContributions{
     .contributions = "PE428+line63420",
     .bands = {{0, 100, "75", nullptr, 0}, {100, 550, "50", nullptr, 75}, {550, 1150, "33.33", "2", 300}},
     .page = 2,
+    .wording = &kPoliticalContributionWording,
 };
 
 const Worksheet428& princeEdwardIslandWS() {

@@ -18,6 +18,7 @@ const ContributionChart kContributions{
     .contributions = "SK428+line63554",
     .bands = {{0, 400, "75", nullptr, 0}, {400, 750, "50", nullptr, 300}, {750, 1275, "33.33", "2", 475}},
     .page = 2,
+    .wording = &kPoliticalContributionWording,
 };
 
 const Worksheet428& saskatchewanWS() {

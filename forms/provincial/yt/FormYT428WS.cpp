@@ -20,6 +20,7 @@ const ContributionChart kContributions{
     .contributions = "YT428+line63850",
     .bands = {{0, 400, "75", nullptr, 0}, {400, 750, "50", nullptr, 300}, {750, 1275, "33.33", "2", 475}},
     .page = 1,
+    .wording = &kPoliticalContributionWording,
 };
 
 const Worksheet428& yukonWS() {
@@ -51,15 +52,18 @@ class FormYT_WS_ : public DeferredCopy<FormYT_WS_, FormWorksheet428> {
   static FieldList buildResults() {
     FieldList f;
     FormWorksheet428::addResultFields(yukonWS(), f);
-    f.money("line7_9_line3", 1);
-    f.money("line17_19_line3", 1);
+    f.money("line7_9_line3", 1, "Your own working for lines 7 to 9 of Form YT428: result");
+    f.money("line17_19_line3", 1, "Your own working for lines 17 to 19 of Form YT428: result");
     return f;
   }
   static FieldList buildFields() {
     FieldList f;
     FormWorksheet428::addWorkingFields(yukonWS(), f);
-    for (const char* line : {"line7_9_line1", "line7_9_line2", "line17_19_line1", "line17_19_line2"})
-      f.money(line, 1);
+    f.money("line7_9_line1", 1, "Your own working for lines 7 to 9 of Form YT428: first amount")
+        .under("Your own working for Form YT428");
+    f.money("line7_9_line2", 1, "Your own working for lines 7 to 9 of Form YT428: second amount");
+    f.money("line17_19_line1", 1, "Your own working for lines 17 to 19 of Form YT428: first amount");
+    f.money("line17_19_line2", 1, "Your own working for lines 17 to 19 of Form YT428: second amount");
     return f;
   }
   static CalcList buildCalcs() {
