@@ -98,7 +98,9 @@ using rows::text;
 using rows::date;
 
 // Line 17900: at most one of its three boxes, kept so by the form.
-constexpr BoxGroup kPrincipalResidence{"17900 Disposition of a principal residence: box that applies"};
+constexpr BoxGroup kPrincipalResidence{
+    "You disposed of a property in 2019 for which you claim the principal residence "
+    "exemption: tick the box that applies"};
 
 const FieldSpec kFields[] = {
     // ---- internal
@@ -212,9 +214,14 @@ const FieldSpec kFields[] = {
     money("line19200", 2, "19200 Capital gains from reserves (T2017)"),
     money("line19700", 2, "19700 Total capital gains (or losses): line 19100 plus line 19200"),
     money("line19900", 2, "19900 Taxable capital gains: line 19700 x 50 %"),
-    text("box1", 2, "17900 answer 1").answers(kPrincipalResidence, "1").under("Principal residence"),
-    text("box2", 2, "17900 answer 2").answers(kPrincipalResidence, "2"),
-    text("box3", 2, "17900 answer 3").answers(kPrincipalResidence, "3"),
+    text("box1", 2, "17900 Box 1").under("Principal residence").answers(kPrincipalResidence,
+        "1 The property was your principal residence for every year you owned it"),
+    text("box2", 2, "17900 Box 2").answers(kPrincipalResidence,
+        "2 The property was not your principal residence for every year you owned it: "
+        "complete Form T2091(IND)"),
+    text("box3", 2, "17900 Box 3").answers(kPrincipalResidence,
+        "3 You were not resident in Canada in the year you acquired the property: "
+        "complete Form T2091(IND)"),
 };
 
 static_assert(std::size(kFields) == 101, "Schedule 3 declares 101 fields");

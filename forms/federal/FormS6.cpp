@@ -26,10 +26,30 @@ namespace {
 
 using namespace rows;
 
-// The eligibility questions: each pair of boxes is kept exclusive by the form.
-constexpr BoxGroup kQ1{"Question 1: Were you a full-time student for more than 13 weeks in 2019?"};
-constexpr BoxGroup kQ2{"Question 2: Were you confined to a prison or similar institution for 90 days or more in 2019?"};
-constexpr BoxGroup kQ3{"Question 3: Were you exempt from tax in Canada at any time in 2019 as an officer or servant of another country?"};
+// The eligibility questions and the answers about the family: each pair of
+// boxes is kept exclusive by the form.
+#define LEDGER_S6_Q1                                                                       \
+  "Question 1: Were you enrolled as a full-time student at a designated educational "      \
+  "institution for more than 13 weeks in 2019?"
+#define LEDGER_S6_Q2                                                                       \
+  "Question 2: Were you confined to a prison or similar institution for a period of 90 "   \
+  "days or more in 2019?"
+#define LEDGER_S6_Q3                                                                       \
+  "Question 3: Were you exempt from paying tax in Canada at any time in 2019 because you " \
+  "were an officer or servant of another country, such as a diplomat, or a family member " \
+  "or employee of such a person?"
+constexpr BoxGroup kQ1{LEDGER_S6_Q1};
+constexpr BoxGroup kQ2{LEDGER_S6_Q2};
+constexpr BoxGroup kQ3{LEDGER_S6_Q3};
+constexpr BoxGroup kDependant{"Did you have an eligible dependant on December 31, 2019?"};
+constexpr BoxGroup kSpouse{
+    "Did you have an eligible spouse or common-law partner on December 31, 2019?"};
+constexpr BoxGroup kExemptIncome{
+    "Do you want to include your working income that is exempt from tax?"};
+constexpr BoxGroup kBasic{"Do you want to claim the basic amount of the Canada workers benefit?"};
+constexpr BoxGroup kSupplement{"Do you want to claim the disability supplement?"};
+constexpr BoxGroup kSpouseDisability{
+    "Is your eligible spouse or common-law partner also entitled to the disability tax credit?"};
 
 const FieldSpec kFields[] = {
     {"forceSave", kNumber, 0, nullptr, 0, "1"},
@@ -40,21 +60,21 @@ const FieldSpec kFields[] = {
     spouse(text("line38105_yes_spouse", 0)),
 
     // ---- page 1: eligibility questions
-    box("q1_yes", 1, "Question 1: Were you a full-time student for more than 13 weeks in 2019? Yes").under("Step 1 - Eligibility").answers(kQ1, "Yes"),
-    box("q1_no", 1, "Question 1: Were you a full-time student for more than 13 weeks in 2019? No").answers(kQ1, "No"),
-    box("q2_yes", 1, "Question 2: Were you confined to a prison or similar institution for 90 days or more in 2019? Yes").answers(kQ2, "Yes"),
-    box("q2_no", 1, "Question 2: Were you confined to a prison or similar institution for 90 days or more in 2019? No").answers(kQ2, "No"),
-    box("q3_yes", 1, "Question 3: Were you exempt from tax in Canada at any time in 2019 as an officer or servant of another country? Yes").answers(kQ3, "Yes"),
-    box("q3_no", 1, "Question 3: Were you exempt from tax in Canada at any time in 2019 as an officer or servant of another country? No").answers(kQ3, "No"),
+    box("q1_yes", 1, LEDGER_S6_Q1 " Yes").under("Step 1 - Eligibility").answers(kQ1, "Yes"),
+    box("q1_no", 1, LEDGER_S6_Q1 " No").answers(kQ1, "No"),
+    box("q2_yes", 1, LEDGER_S6_Q2 " Yes").answers(kQ2, "Yes"),
+    box("q2_no", 1, LEDGER_S6_Q2 " No").answers(kQ2, "No"),
+    box("q3_yes", 1, LEDGER_S6_Q3 " Yes").answers(kQ3, "Yes"),
+    box("q3_no", 1, LEDGER_S6_Q3 " No").answers(kQ3, "No"),
 
     // ---- page 2: working income and net income
     box("self_in_prison", 2, "Confined to a prison for 90 days or more in 2019").under("Working income and net income"),
-    box("line38100_yes", 2, "38100 Eligible dependant: yes"),
-    box("line38100_no", 2, "38100 Eligible dependant: no"),
-    box("line38101_yes", 2, "38101 Eligible spouse or common-law partner: yes"),
-    box("line38101_no", 2, "38101 Eligible spouse or common-law partner: no"),
-    box("line38105_yes", 2, "38105 Exempt working income counted: yes"),
-    box("line38105_no", 2, "38105 Exempt working income counted: no"),
+    box("line38100_yes", 2, "38100 Eligible dependant: yes").answers(kDependant, "Yes"),
+    box("line38100_no", 2, "38100 Eligible dependant: no").answers(kDependant, "No"),
+    box("line38101_yes", 2, "38101 Eligible spouse or common-law partner: yes").answers(kSpouse, "Yes"),
+    box("line38101_no", 2, "38101 Eligible spouse or common-law partner: no").answers(kSpouse, "No"),
+    box("line38105_yes", 2, "38105 Exempt working income counted: yes").answers(kExemptIncome, "Yes"),
+    box("line38105_no", 2, "38105 Exempt working income counted: no").answers(kExemptIncome, "No"),
     money("line3_col1", 2, "3 Employment income (lines 10100 and 10400), column 1"),
     spouse(money("line3_col2", 2, "3 Employment income, column 2")),
     money("line4_col1", 2, "4 Taxable part of scholarships (line 13010), column 1"),
@@ -79,12 +99,12 @@ const FieldSpec kFields[] = {
     money("line14_col1", 2, "14 Adjusted net income: line 12 minus line 13, column 1"),
     money("line38110", 2, "38110 Adjusted net income, column 2"),
     money("line15", 2, "15 Adjusted family net income: line 14 plus line 38110"),
-    box("line38102_yes", 2, "38102 Claim the basic amount: yes"),
-    box("line38102_no", 2, "38102 Claim the basic amount: no"),
-    box("line38103_yes", 2, "38103 Claim the disability supplement: yes"),
-    box("line38103_no", 2, "38103 Claim the disability supplement: no"),
-    box("line38104_yes", 2, "38104 Eligible spouse also entitled to the disability amount: yes"),
-    box("line38104_no", 2, "38104 Eligible spouse also entitled to the disability amount: no"),
+    box("line38102_yes", 2, "38102 Claim the basic amount: yes").answers(kBasic, "Yes"),
+    box("line38102_no", 2, "38102 Claim the basic amount: no").answers(kBasic, "No"),
+    box("line38103_yes", 2, "38103 Claim the disability supplement: yes").answers(kSupplement, "Yes"),
+    box("line38103_no", 2, "38103 Claim the disability supplement: no").answers(kSupplement, "No"),
+    box("line38104_yes", 2, "38104 Eligible spouse also entitled to the disability amount: yes").answers(kSpouseDisability, "Yes"),
+    box("line38104_no", 2, "38104 Eligible spouse also entitled to the disability amount: no").answers(kSpouseDisability, "No"),
 
     // ---- page 3: basic benefit and disability supplement
     money("line16", 3, "16 Working income: amount from line 8").under("Basic benefit and disability supplement"),
@@ -121,6 +141,10 @@ const FieldSpec kFields[] = {
 };
 
 static_assert(std::size(kFields) == 80, "Schedule 6 declares 80 fields");
+
+#undef LEDGER_S6_Q1
+#undef LEDGER_S6_Q2
+#undef LEDGER_S6_Q3
 
 // The column-2 working-income lines the user enters on a single return.
 constexpr const char* kSpouseEntries[] = {"line3_col2", "line38106", "line5_col2", "line38107",
