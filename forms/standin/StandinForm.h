@@ -40,6 +40,11 @@ struct StandinField {
     s.show.column = Column::Inner;
     return s;
   }
+  constexpr StandinField among(std::span<const Choice> choices) const {
+    StandinField s = *this;
+    s.show.choices = choices;
+    return s;
+  }
   constexpr StandinField tick() const {
     StandinField s = *this;
     s.show.tick = true;
