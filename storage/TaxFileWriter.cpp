@@ -142,15 +142,15 @@ void appendField(xmlNode* parent, const FieldData& f, const std::string& text, b
   setAttr(node, "type", typeOf(f, child));
 }
 
-// The fields a copy of this class starts with a value in (its init_value),
-// found once per copy class on a detached copy: nothing it sets reaches
-// another copy or form.
-const std::set<std::string>& initiallySet(FormBase& type, const FormData& sample) {
-  static std::map<std::string, std::set<std::string>> known;
+// What each field of a copy of this class shows when the copy starts (its
+// declared defaults and init_value), found once per copy class on a
+// detached copy: nothing it sets reaches another copy or form.
+const std::map<std::string, std::string>& initialValues(FormBase& type, const FormData& sample) {
+  static std::map<std::string, std::map<std::string, std::string>> known;
   const std::string key = typeid(sample).name();
   auto it = known.find(key);
   if (it != known.end()) return it->second;
-  std::set<std::string> set;
+  std::map<std::string, std::string> values;
   {
     Engine& e = engine();
     BatchMode batch;
@@ -161,19 +161,23 @@ const std::set<std::string>& initiallySet(FormBase& type, const FormData& sample
     e.currInitForm = savedInit;
     probe->init_value();
     for (const FieldData* f : probe->fields())
-      if (!f->dispValue.empty()) set.insert(f->fieldName);
+      if (!f->dispValue.empty()) values[f->fieldName] = f->dispValue;
   }
-  return known.emplace(key, std::move(set)).first->second;
+  return known.emplace(key, std::move(values)).first->second;
 }
 
 // An entry a user, an import, the interview or a calculation left in a copy
-// (not what the copy's own calculations give), or an initial value emptied.
+// (not what the copy's own calculations give): a value other than the one
+// the copy starts with, an initial value emptied among them. A copy that
+// only holds what it started with reopens the same without being written.
 bool holdsEntry(FormBase& type, const FormData& copy) {
+  const std::map<std::string, std::string>& initial = initialValues(type, copy);
   for (const FieldData* f : copy.fields()) {
     const bool entry = !isCalculated(*f) || (f->spouse_field && engine().taxpayerNumber == 1);
     if (!entry) continue;
-    if (holdsSomething(*f)) return true;
-    if (f->pageNum != 0 && f->dispValue.empty() && initiallySet(type, copy).count(f->fieldName)) return true;
+    auto it = initial.find(f->fieldName);
+    const std::string start = it == initial.end() ? std::string() : it->second;
+    if (f->dispValue != start && (f->pageNum != 0 || !f->dispValue.empty())) return true;
   }
   return false;
 }

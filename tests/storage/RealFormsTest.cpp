@@ -118,6 +118,25 @@ TEST_F(RealForms, AnEntryShownRoundedReopensAsEntered) {
   EXPECT_EQ(num("line21900", "T1"), 0);
 }
 
+// Nova Scotia's form, not the residence's, holds only what it starts with (its
+// basic reduction of 300): the file leaves it out, so reopening does not
+// work out its spouse reduction from the marriage entered for Alberta.
+TEST_F(RealForms, AFormOutOfUseHoldingOnlyItsStartingValuesReopensUntouched) {
+  ASSERT_TRUE(enter("ID", "dec31_province", "AB"));
+  ASSERT_TRUE(enter("ID", "spouse_net_income", "20000"));
+  ASSERT_TRUE(enter("ID", "married", "X"));
+  ASSERT_EQ(disp("claim30300", "T1"), "X");
+  ASSERT_EQ(disp("line61970", "NS428"), "");
+  ASSERT_EQ(disp("line62", "NS428"), "300.00");
+  EXPECT_EQ(taxFileText().find("name=\"NS428\""), std::string::npos);
+  ASSERT_TRUE(writeXML(path("married.X19"))) << platform.alertTexts().front();
+  restart();
+  ASSERT_TRUE(loadXML(path("married.X19"))) << platform.alertTexts().front();
+  EXPECT_EQ(disp("married", "ID"), "X");
+  EXPECT_EQ(disp("line61970", "NS428"), "");
+  EXPECT_EQ(disp("line62", "NS428"), "300.00");
+}
+
 // Every schedule and slip of the catalogue, in both returns: the file the
 // program writes reopens, and (after the test) every field comes back.
 // LEDGER_UPDATE_FUZZ_SEEDS=1 puts the file among the fuzzer's seeds.
