@@ -82,24 +82,6 @@ bool endsWith(const std::string& s, const char* tail) {
   return s.size() >= t.size() && s.compare(s.size() - t.size(), t.size(), t) == 0;
 }
 
-// Tens digit: the principal's status on December 31; units digit: a
-// marriage (1) or common-law union (2) during the year.
-int maritalCode(int previous) {
-  int code = previous;
-  for (std::size_t i = 0; i < kStatusFields.size(); ++i) {
-    if (!text(kStatusFields[i], "ID", kFirst).empty()) {
-      code = static_cast<int>(i) + 1;
-      break;
-    }
-  }
-  code *= 10;
-  if (!text("marriedThisYear", "APPENDIX", kFirst).empty())
-    code += 1;
-  else if (!text("commonLawThisYear", "APPENDIX", kFirst).empty())
-    code += 2;
-  return code;
-}
-
 void claimSpouseAmount() {
   write("X", "claim30300", "T1", kFirst);
   ui().workbookSetF6011();
@@ -128,74 +110,89 @@ void useSpouseForms(const std::string& province) {
   }
 }
 
-void markCouple(int ret) {
-  Taxpayer& t = engine().taxpayer(ret);
-  if (InterviewFlags* f = t.interviewFlags("spouse_together")) {
-    f->setFlagTree(true);
-    f->disabled = true;
+}  // namespace
+
+int maritalCode(int previous) {
+  int code = previous;
+  for (std::size_t i = 0; i < kStatusFields.size(); ++i) {
+    if (!text(kStatusFields[i], "ID", kFirst).empty()) {
+      code = static_cast<int>(i) + 1;
+      break;
+    }
   }
-  if (InterviewFlags* f = t.interviewFlags("only_person")) f->setFlagTree(false);
+  code *= 10;
+  if (!text("marriedThisYear", "APPENDIX", kFirst).empty())
+    code += 1;
+  else if (!text("commonLawThisYear", "APPENDIX", kFirst).empty())
+    code += 2;
+  return code;
 }
 
-}  // namespace
+void startSpouseReturn(int marital) {
+  Engine& e = engine();
+  BatchMode batch;
+  const int tens = marital / 10;
+  const int units = marital % 10;
+
+  if (number("spouse_net_income", "ID", kFirst) == 0 && text("claim30300", "T1", kFirst).empty())
+    claimSpouseAmount();
+  e.taxpayerNumber = 2;
+  ui().setFormSpouseCommandEnabled(true);
+  // With two returns the claim is worked out again against the spouse's return.
+  if (!text("claim30300", "T1", kFirst).empty()) {
+    write("", "claim30300", "T1", kFirst);
+    claimSpouseAmount();
+  }
+
+  e.currTaxpayer = 1;
+  // Every value is read before the first write: a write can recalculate the
+  // principal's fields.
+  std::string copied[std::size(kCopied)];
+  for (std::size_t k = 0; k < std::size(kCopied); ++k) {
+    const Value v = getFieldValue(kCopied[k].from, "ID", kFirst, kFirst);
+    copied[k] = kCopied[k].whole ? std::to_string(static_cast<long long>(v.num())) : v.text();
+  }
+  for (std::size_t k = 0; k < std::size(kCopied); ++k) write(copied[k], kCopied[k].to, "ID", kSecond);
+  useSpouseForms(text("dec31_province", "ID", kFirst));
+
+  if (tens >= 1 && tens <= static_cast<int>(kStatusFields.size()))
+    write("X", kStatusFields[static_cast<std::size_t>(tens - 1)], "ID", kSecond);
+  // APPENDIX is always in use and takes one copy: adding it would give the
+  // spouse's return a second, empty one.
+  if (units == 1 || units == 2) {
+    write("X", "marriageChange", "APPENDIX", kSecond);
+    write("X", units == 1 ? "marriedThisYear" : "commonLawThisYear", "APPENDIX", kSecond);
+  }
+
+  if (!text("line38102_yes", "S6", kFirst).empty()) {
+    write("", "line38102_yes", "S6", kSecond);
+    if (units == 1 || units == 2) {
+      write("X", "line38101_yes", "S6", kSecond);
+      write("X", "line38101_yes", "S6", kFirst);
+    }
+  }
+  if (number("line60100", "S14", kFirst) != 0) write("0", "line60100", "S14", kSecond);
+  for (const CoupleAmount& a : kCoupleAmounts) {
+    if (e.currProvince == a.province && number(a.field, a.form, kFirst) != 0)
+      write("0", a.field, a.form, kSecond);
+  }
+
+  adjustSheets(e.currProvince);
+  ui().navigatorGenerateFormList();
+  recal_spouse();
+  for (int ret = 0; ret < 2; ++ret) {
+    setFlagChild(ret, "spouse_together", true);
+    if (InterviewFlags* f = e.taxpayer(ret).interviewFlags("spouse_together")) f->disabled = true;
+    setFlagChild(ret, "only_person", false);
+  }
+}
 
 void addSpouseReturn() {
   Engine& e = engine();
   WorkBook& book = thisWorkBook();
   info("Please wait. The system is adding a new taxpayer...");
-  {
-    BatchMode batch;
-    book.maritalStatus = maritalCode(book.maritalStatus);
-    const int tens = book.maritalStatus / 10;
-    const int units = book.maritalStatus % 10;
-
-    if (number("spouse_net_income", "ID", kFirst) == 0 && text("claim30300", "T1", kFirst).empty())
-      claimSpouseAmount();
-    e.taxpayerNumber = 2;
-    ui().setFormSpouseCommandEnabled(true);
-    // With two returns the claim is worked out again against the spouse's return.
-    if (!text("claim30300", "T1", kFirst).empty()) {
-      write("", "claim30300", "T1", kFirst);
-      claimSpouseAmount();
-    }
-
-    e.currTaxpayer = 1;
-    if (tens >= 1 && tens <= static_cast<int>(kStatusFields.size()))
-      write("X", kStatusFields[static_cast<std::size_t>(tens - 1)], "ID", kSecond);
-    // APPENDIX is always in use and takes one copy: adding it would give
-    // the spouse's return a second, empty one.
-    if (units == 1 || units == 2) {
-      write("X", "marriageChange", "APPENDIX", kSecond);
-      write("X", units == 1 ? "marriedThisYear" : "commonLawThisYear", "APPENDIX", kSecond);
-    }
-
-    for (const CopiedField& f : kCopied) {
-      const Value v = getFieldValue(f.from, "ID", kFirst, kFirst);
-      write(f.whole ? std::to_string(static_cast<long long>(v.num())) : v.text(), f.to, "ID", kSecond);
-    }
-
-    useSpouseForms(text("dec31_province", "ID", kFirst));
-
-    if (!text("line38102_yes", "S6", kFirst).empty()) {
-      write("", "line38102_yes", "S6", kSecond);
-      if (units == 1 || units == 2) {
-        write("X", "line38101_yes", "S6", kSecond);
-        write("X", "line38101_yes", "S6", kFirst);
-      }
-    }
-    if (number("line60100", "S14", kFirst) != 0) write("0", "line60100", "S14", kSecond);
-    for (const CoupleAmount& a : kCoupleAmounts) {
-      if (e.currProvince == a.province && number(a.field, a.form, kFirst) != 0)
-        write("0", a.field, a.form, kSecond);
-    }
-
-    adjustSheets(e.currProvince);
-    ui().navigatorGenerateFormList();
-    recal_spouse();
-  }
-
-  markCouple(0);
-  markCouple(1);
+  book.maritalStatus = maritalCode(book.maritalStatus);
+  startSpouseReturn(book.maritalStatus);
 
   // The navigator's selector names the new return and shows it.
   Session& s = session();
