@@ -57,11 +57,6 @@ RowShow FieldList::row(const std::string& name) {
   throw std::logic_error("no row " + name);
 }
 
-void FieldList::relabel(const std::string& name, const std::string& label) {
-  for (FieldSpec& r : rows_)
-    if (name == r.name) r.label = keep(label);
-}
-
 bool FieldList::has(const std::string& name) const {
   for (const FieldSpec& r : rows_)
     if (name == r.name) return true;

@@ -63,8 +63,6 @@ class FieldList {
   // The row already added under `name`, to show it otherwise (a frame's
   // row that a jurisdiction heads or words apart); the row must exist.
   RowShow row(const std::string& name);
-  // Words the row `name` anew.
-  void relabel(const std::string& name, const std::string& label);
   const std::vector<FieldSpec>& rows() const { return rows_; }
   bool has(const std::string& name) const;
 

@@ -54,6 +54,22 @@ void addClaimRoomRows(const Jurisdiction428& form, int first, FieldList& out) {
   out.money("line" + n2, 1, n2 + " Line " + n + " minus line " + n1 + " (if negative, enter 0)");
 }
 
+void addCarriedOnlyResults(const Jurisdiction428& form, FieldList& out) {
+  out.money("line5", 1, "5 Unused " + tuitionAmounts(form) + " claimed for 2019, for line 58560 of Form " +
+                            form.form428() + ": line 1 or line 4, whichever is less")
+      .under(tuitionResultsHeading(form));
+  out.money("line8", 1, "8 Unused " + tuitionAmounts(form) +
+                            " available to carry forward to a future year: line 6 minus line 7");
+}
+
+void addCarriedOnlyWorking(const Jurisdiction428& form, FieldList& out) {
+  out.money("line1", 1, "1 Unused " + tuitionAmounts(form) + " from your 2018 notice of assessment")
+      .under(kAvailableHeading);
+  addClaimRoomRows(form, 2, out);
+  out.money("line6", 1, "6 Amount from line 1").under("Carryforward of unused amount");
+  out.money("line7", 1, "7 Amount from line 5");
+}
+
 // The result lines come first on the page (they exist before the schedule
 // is first used): the claim for the 428 form, the transfer and the amount
 // carried forward.

@@ -94,6 +94,13 @@ void addTransferRows(FieldList& out);
 // before the tuition amounts and the room they leave.
 void addClaimRoomRows(const Jurisdiction428& form, int first, FieldList& out);
 
+// The schedule of a jurisdiction with no amounts of this year (ON(S11),
+// SK(S11)): line 1 carried from earlier years, the room of lines 2 to 4, the
+// claim of line 5 and the carryforward of lines 6 to 8. The results (lines
+// 5 and 8) stand first on the page.
+void addCarriedOnlyResults(const Jurisdiction428& form, FieldList& out);
+void addCarriedOnlyWorking(const Jurisdiction428& form, FieldList& out);
+
 // Brings `copy`'s entered transfer (line 59200) above its maximum
 // transferable line down to it: the rule of every provincial tuition
 // schedule, whatever the line of its maximum is numbered.

@@ -61,9 +61,11 @@ class FormNL_WS_ : public DeferredCopy<FormNL_WS_, FormWorksheet428> {
   static FieldList buildFields() {
     FieldList f;
     FormWorksheet428::addWorkingFields(newfoundlandWS(), f);
-    for (int k = 3; k <= 5; ++k)
-      f.money("line61520_1_line" + std::to_string(k), 2,
-              std::to_string(k) + " Your own working for the dividend tax credit if all dividends are eligible");
+    for (int k = 3; k <= 5; ++k) {
+      RowShow row = f.money("line61520_1_line" + std::to_string(k), 2,
+                            std::to_string(k) + " Your own working for the dividend tax credit if all dividends are eligible");
+      if (k == 3) row.under("Line 61520 - Your own working if all dividends are eligible dividends");
+    }
     f.money("line61860_line1", 2, "1 Your spouse's or common-law partner's low-income tax reduction (line 91 of their Form NL428)")
         .under("Line 61860 - Low-income tax reduction transferred from your spouse or common-law partner");
     f.money("line61860_line2", 2, "2 Your spouse's or common-law partner's tax before the reduction (line 72 of their Form NL428)");

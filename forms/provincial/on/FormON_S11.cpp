@@ -9,6 +9,7 @@
 #include "forms/Registry.h"
 #include "forms/provincial/common/Form428.h"
 #include "forms/provincial/common/ProvincialForm.h"
+#include "forms/provincial/common/Schedule11_428.h"
 #include "forms/provincial/common/Schedule2_428.h"
 #include "forms/provincial/on/Ontario.h"
 
@@ -33,18 +34,12 @@ class FormON_S11_ : public DeferredCopy<FormON_S11_> {
  public:
   static FieldList buildResults() {
     FieldList f;
-    f.money("line5", 1, "5 Unused amounts of earlier years claimed this year");
-    f.money("line8", 1, "8 Unused amounts available for future years");
+    addCarriedOnlyResults(ontario428(), f);
     return f;
   }
   static FieldList buildFields() {
     FieldList f;
-    f.money("line1", 1, "1 Unused Ontario tuition and education amounts from your notice of assessment");
-    f.money("line2", 1, "2 Taxable income on which Ontario tax is payable");
-    f.money("line3", 1, "3 Other Ontario non-refundable tax credit amounts");
-    f.money("line4", 1, "4 Line 2 minus line 3 (if negative, enter 0)");
-    f.money("line6", 1, "6 Amount from line 1");
-    f.money("line7", 1, "7 Amount from line 5");
+    addCarriedOnlyWorking(ontario428(), f);
     return f;
   }
   static CalcList buildCalcs();

@@ -9,6 +9,7 @@
 #include "engine/FieldData.h"
 #include "forms/Registry.h"
 #include "forms/provincial/common/ProvincialForm.h"
+#include "forms/provincial/common/Schedule11_428.h"
 #include "forms/provincial/common/Schedule2_428.h"
 #include "forms/provincial/sk/Saskatchewan.h"
 
@@ -34,18 +35,12 @@ class FormSK_S11_ : public FormData {
  public:
   static FieldList buildResults() {
     FieldList f;
-    f.money("line5", 1, "5 Amount claimed (the lesser of line 1 and line 4)");
-    f.money("line8", 1, "8 Unused amounts carried forward to a future year");
+    addCarriedOnlyResults(saskatchewan428(), f);
     return f;
   }
   static FieldList buildFields() {
     FieldList f;
-    f.money("line1", 1, "1 Unused Saskatchewan tuition and education amounts from your 2018 notice of assessment");
-    f.money("line2", 1, "2 Saskatchewan tax otherwise payable, as income");
-    f.money("line3", 1, "3 Saskatchewan non-refundable tax credits claimed before this amount");
-    f.money("line4", 1, "4 Line 2 minus line 3 (if negative, enter 0)");
-    f.money("line6", 1, "6 Amount from line 1");
-    f.money("line7", 1, "7 Amount from line 5");
+    addCarriedOnlyWorking(saskatchewan428(), f);
     return f;
   }
   static CalcList buildCalcs() {
