@@ -43,10 +43,15 @@ TEST_F(StandinPageTest, ValuesNoPersonEntersStayOffThePageButRemainFields) {
       {"Sfield", "line68140", false},
       {"T657", "AFRMsg", false},
       {"T1135", "T1135Netfiled", false},
+      // nor are lines a form does not have, which nothing reads from it
+      {"T691", "line41700", false},
+      {"RC267", "PA_line3", false},
       // amounts the built forms get only from an entry stay enterable
       {"T2125", "line8299", true},
       {"T2125", "line13500", true},
       {"T657", "line14", true},
+      {"T691", "line98", true},
+      {"RC267", "line51230", true},
       {"T1135", "from_month", true},
       {"T2203", "column2_ON", true},
   };
