@@ -266,9 +266,6 @@ const std::set<std::string>& formsNotYetWorded() {
       "PE428",
       "SK428",
       "YT428",
-      // the provincial credit forms
-      "NT479",
-      "NU479",
   };
   return forms;
 }

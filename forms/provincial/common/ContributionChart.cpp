@@ -37,6 +37,7 @@ std::string dollars(double v) {
 // The band of contributions a column holds, as its head says it.
 std::string bandText(const ContributionBand& b) {
   if (b.floor == 0) return dollars(b.ceiling) + " or less";
+  if (std::isinf(b.ceiling)) return "more than " + dollars(b.floor);  // a band with no top
   return "more than " + dollars(b.floor) + " but not more than " + dollars(b.ceiling);
 }
 

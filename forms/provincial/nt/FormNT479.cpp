@@ -31,6 +31,13 @@ constexpr double kCreditMax = 942;           // lines 62460 and 62510
 constexpr double kSupplement = 350;          // line 7 as set, and line 62470
 constexpr int kSupplementAge = 18;           // line 62490_1 and the entry of line 7
 
+const ChartWording kCreditChartWording{
+    "Chart for line 62460 - Cost of living tax credit",
+    "adjusted net income",
+    {"Adjusted net income (line 5)", "Base amount", "Line 1 minus line 2", "Rate", "Line 3 multiplied by line 4",
+     "Credit on the base amount", "Cost of living tax credit: line 5 plus line 6"},
+};
+
 // The cost of living tax credit: 2.6 % of adjusted net income up to 12,000,
 // 1.25 % of the next 36,000, 1 % above. Rows as every such chart has them.
 const ContributionChart kCreditChart{
@@ -40,6 +47,7 @@ const ContributionChart kCreditChart{
               {12000, 48000, "1.25", "2", 312},
               {48000, std::numeric_limits<double>::infinity(), "1", nullptr, 762}},
     .page = 1,
+    .wording = &kCreditChartWording,
 };
 
 double amount(const std::string& field, const std::string& form = {}) {

@@ -29,6 +29,13 @@ constexpr double kContributionsInFull = 100;  // line 16
 constexpr double kContributionsCeiling = 900;
 constexpr double kContributionCreditMax = 500;
 
+const ChartWording kContributionWording{
+    "Chart for line 16 - Contributions of more than $100 but not more than $900",
+    "contributions",
+    {"Nunavut political contributions (line 63991)", "Base amount", "Line 1 minus line 2", "Rate",
+     "Line 3 multiplied by line 4", "Credit on the base amount", "Political contribution tax credit: line 5 plus line 6"},
+};
+
 // 50 % of the contributions above the first 100.
 const ContributionChart kContributions{
     .prefix = "line16_",
@@ -36,6 +43,7 @@ const ContributionChart kContributions{
     .bands = {{100, 900, "50", nullptr, 100}},
     .page = 1,
     .single = true,
+    .wording = &kContributionWording,
 };
 
 double amount(const std::string& field, const std::string& form = {}) {
