@@ -270,6 +270,24 @@ const std::set<std::string>& formsNotYetWorded() {
   return forms;
 }
 
+// The credit forms' family income chart: its columns under their headings in
+// the form's order, and each cell's line number in the line column (a label
+// led by "You:" once hid it).
+TEST_F(PageFilesTest, FamilyIncomeColumnsStandUnderTheirHeadingsWithTheirLineNumbers) {
+  for (const char* page : {"BC479", "MB479", "NB428-3"}) {
+    const std::string html = pageText(page);
+    std::size_t at = 0;
+    for (const char* heading : {"Column 1 - You", "Column 2 - Your spouse or common-law partner"}) {
+      const std::size_t found = html.find(heading, at);
+      ASSERT_NE(found, std::string::npos) << page << ": " << heading << " missing or out of order";
+      at = found;
+    }
+  }
+  EXPECT_NE(rowOf(pageText("BC479"), "col2_line5").find("<td class=\"line\">5</td>"), std::string::npos);
+  EXPECT_NE(rowOf(pageText("NB428-3"), "col1_line61").find("<td class=\"line\">61</td>"), std::string::npos);
+  EXPECT_NE(rowOf(pageText("NB428-3"), "col2_line65").find("<td class=\"line\">65</td>"), std::string::npos);
+}
+
 // A group's boxes are shown as one list, which can show one answer only:
 // ticking any box of a group must leave the group's other boxes empty, or
 // the page would hide a second answer the return still holds.
