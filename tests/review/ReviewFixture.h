@@ -56,10 +56,10 @@ class ReviewTest : public EngineTest {
       formlist& list = *engine().taxpayer(ret).formList;
       if (const int index = list.indexOf(in.form); index >= 0 && !list.getFormUsed(index))
         list.setFormUsed(index, true);
-      set(in.form, in.field, in.value, in.copy, ret);
-      if (std::string(in.form) == "ID" && std::string(in.field) == "dec31_province" &&
-          ret == engine().currTaxpayer)
-        engine().currProvince = in.value;
+      if (std::string(in.form) == "ID" && std::string(in.field) == "dec31_province")
+        province(in.value, ret);
+      else
+        set(in.form, in.field, in.value, in.copy, ret);
     }
   }
   // The targets ("FORM/field#copy") of the items whose message begins so.
@@ -138,9 +138,17 @@ class ReviewTest : public EngineTest {
     for (const char* q : {"q1_no", "q2_no", "q3_no"}) set("S6", q, "X", 0, ret);
   }
 
+  // Entered as the user does, so that form ID's reaction puts the
+  // province's forms in use. The province of the return being edited is
+  // set first: with no form calculating, the identification's internal
+  // province does not set it. A province the entry check refuses (one
+  // return of a couple moved apart from the other) is stored as it is,
+  // and the return is then no one a user could make, not one to reopen.
   void province(const std::string& code, int ret = 0) {
-    set("ID", "dec31_province", code, 0, ret);
     if (ret == engine().currTaxpayer) engine().currProvince = code;
+    if (enter("ID", "dec31_province", code, 0, ret)) return;
+    reopenCheck = false;
+    setFieldValue(code, "dec31_province", "ID", "0", std::to_string(ret));
   }
 };
 

@@ -76,6 +76,7 @@ const Known kKnown[] = {
     {"CatalogueTest.", "copies added to forms that take one copy"},
     {"StartupTest.EveryDeclaredSourceResolves", "copies added to forms that take one copy"},
     {"OwnSlip.", "a test slip that is not in the form catalogue"},
+    {"FarmProgramTest.TheStatementFitsTheFarmstead", "a second copy of T1163, a form that takes one copy"},
     {"Entries/IdCheckTest.EntryIsAcceptedOrRefusedWithItsMessage/ProvinceWhenTheSpouseHasNone",
      "a couple made by setting the number of returns, the spouse's return without the province that "
      "adding it copies"},
