@@ -57,7 +57,7 @@ const FieldSpec kFields[] = {
     {"move_month", kText, 0, nullptr, 1, nullptr, "Date of move: month"},
     {"move_day", kText, 0, nullptr, 1, nullptr, "Date of move: day"},
     FieldSpec{"income_tax_gst", kText, 0, nullptr, 1, nullptr,
-              "Deposit my income tax refund and GST/HST credit payments in this account"}
+              "Income tax refund and GST/HST credit"}
         .under("Income tax refund and GST/HST credit"),
     {"line460", kText, 0, nullptr, 1, nullptr, "460 Branch number (5 digits)"},
     {"line461", kText, 0, nullptr, 1, nullptr, "461 Institution number (3 digits)"},

@@ -51,7 +51,6 @@ class FormT88 : public DeferredCopy<FormT88> {
     for (const auto& [stem, wording] : properties)
       for (int n = 1; n <= 4; ++n) {
         auto row = f.text(stem + std::to_string(n), 1, std::string(wording) + ", property " + std::to_string(n));
-        if (n == 1) row.within(wording);
         if (stem == properties[0][0] && n == 1) row.under("Part 2 - Mineral properties");
       }
     // The kinds of expense of lines 1 to 4, the same in both columns.
