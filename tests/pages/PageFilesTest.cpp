@@ -288,6 +288,21 @@ TEST_F(PageFilesTest, FamilyIncomeColumnsStandUnderTheirHeadingsWithTheirLineNum
   EXPECT_NE(rowOf(pageText("NB428-3"), "col2_line65").find("<td class=\"line\">65</td>"), std::string::npos);
 }
 
+// A chart's columns are headed by their bands; the last band of the
+// Northwest Territories cost of living credit has no top.
+TEST_F(PageFilesTest, ChartColumnsAreHeadedByTheirBands) {
+  const std::string html = pageText("NT479");
+  std::size_t at = 0;
+  for (const char* head : {"Column 1: adjusted net income of $12,000 or less",
+                           "Column 2: adjusted net income of more than $12,000 but not more than $48,000",
+                           "Column 3: adjusted net income of more than $48,000<"}) {
+    const std::size_t found = html.find(head, at);
+    ASSERT_NE(found, std::string::npos) << head << " missing or out of order";
+    at = found;
+  }
+  EXPECT_EQ(html.find("$inf"), std::string::npos);
+}
+
 // A group's boxes are shown as one list, which can show one answer only:
 // ticking any box of a group must leave the group's other boxes empty, or
 // the page would hide a second answer the return still holds.
