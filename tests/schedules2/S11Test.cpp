@@ -21,6 +21,15 @@ class S11 : public ScheduleTest {
   // Taxable income; the T1 credit lines stay at the basic personal amount
   // (12069) the return starts with.
   void taxable(const char* amount) { set("T1", "line26000", amount); }
+  // 3,000 of fees all transferred, then batch work (a file being read)
+  // lowers the fees to 2,000: the transfer is kept above its new limit.
+  void transferAboveItsLimit() {
+    fees("3000");
+    taxable("10000");
+    ASSERT_TRUE(enter("S11", "line32700", "3000"));
+    BatchMode batch;
+    fees("2000");
+  }
 };
 
 TEST_F(S11, NothingEnteredNothingPrinted) {
@@ -155,13 +164,7 @@ TEST_F(S11, LoweredFeesLowerTheTransfer) {
 // While a file is loaded the entered transfer is kept; the carry-forward
 // still never goes below zero.
 TEST_F(S11, CarryForwardNeverNegativeWhenTheTransferIsKept) {
-  fees("3000");
-  taxable("10000");
-  ASSERT_TRUE(enter("S11", "line32700", "3000"));
-  {
-    BatchMode batch;
-    fees("2000");
-  }
+  transferAboveItsLimit();
   EXPECT_DOUBLE_EQ(s11("line32700"), 3000);
   // 2000 - 3000 would be -1000.
   EXPECT_DOUBLE_EQ(s11("line19"), 0);
@@ -175,13 +178,7 @@ TEST_F(S11, CarryForwardNeverNegativeWhenTheTransferIsKept) {
 // lowered the fees) opens with the transfer held within it, as the program
 // opens any file.
 TEST_F(S11, AFileWithTheTransferAboveItsLimitOpensWithItHeld) {
-  fees("3000");
-  taxable("10000");
-  ASSERT_TRUE(enter("S11", "line32700", "3000"));
-  {
-    BatchMode batch;
-    fees("2000");
-  }
+  transferAboveItsLimit();
   ASSERT_DOUBLE_EQ(s11("line32700"), 3000);
   TaxFile file;
   std::string message;
