@@ -34,7 +34,13 @@ struct FieldShow {
   const char* answer = nullptr;      // ... with this text in the group's list
   Column column = Column::Right;
   bool tick = false;                 // a text field the user ticks ("X") or leaves empty
-  bool quebecOnly = false;           // shown on a page's Quebec variant only
+  bool quebecOnly = false;           // a row of Quebec: jurisdiction "QC"
+  // A row of one jurisdiction ("YT"): shown only on that jurisdiction's
+  // variant of a page that has one; a page without one shows it to everyone.
+  const char* jurisdiction = nullptr;
+
+  // The jurisdiction whose row this is; nullptr: a row for everyone.
+  constexpr const char* rowOf() const { return quebecOnly ? "QC" : jurisdiction; }
 };
 
 // The province and territory codes, with "NR" outside Canada.

@@ -71,6 +71,12 @@ struct FieldSpec {
     s.show.quebecOnly = true;
     return s;
   }
+  // A row of one jurisdiction's variant of the page ("YT"), as `quebec()` is of Quebec's.
+  constexpr FieldSpec onlyIn(const char* jurisdiction) const {
+    FieldSpec s = *this;
+    s.show.jurisdiction = jurisdiction;
+    return s;
+  }
 };
 
 class FormData {

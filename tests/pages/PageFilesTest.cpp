@@ -53,9 +53,11 @@ TEST_F(PageFilesTest, EveryPageExistsAndShowsExactlyTheFieldsDeclaredOnIt) {
     const int pages = formPageCount(*copy);
     for (int page = 1; page <= pages; ++page) {
       for (const std::string& name : pageNameVariants(type->formName, page)) {
-        const bool quebec = pageShowsQuebecRows(type->formName, page, name);
+        const RowsShown rows = [&](const std::string& jurisdiction) {
+          return pageShowsRowsOf(type->formName, page, name, jurisdiction);
+        };
         std::set<std::string> declared;
-        for (const FieldData* f : pageFields(*type, *copy, page, quebec)) declared.insert(f->fieldName);
+        for (const FieldData* f : pageFields(*type, *copy, page, rows)) declared.insert(f->fieldName);
         const fs::path file = formsDir() / (name + ".htm");
         ASSERT_TRUE(fs::exists(file)) << "missing page " << file;
         const auto shown = pageInputNames(file);
@@ -76,6 +78,35 @@ TEST_F(PageFilesTest, EveryPageExistsAndShowsExactlyTheFieldsDeclaredOnIt) {
     }
   }
   EXPECT_GT(pagesChecked, 245);
+}
+
+// A row kept for one jurisdiction is on the page every return of that
+// jurisdiction gets, whatever the copy or the answers: no field is left out
+// of every page a return can load.
+TEST_F(PageFilesTest, EveryResidenceGetsThePageWithItsOwnRows) {
+  int rowsChecked = 0;
+  for (FormBase* type : engine().taxpayer(0).allForms.values()) {
+    FormData* copy = pageDeclarations(engine().taxpayer(0), *type);
+    ASSERT_NE(copy, nullptr) << type->formName;
+    for (int page = 1; page <= formPageCount(*copy); ++page) {
+      std::vector<const FieldData*> own;
+      for (const FieldData* f : pageFields(*type, *copy, page))
+        if (f->show.rowOf()) own.push_back(f);
+      if (own.empty()) continue;
+      for (const auto& [province, name] : pageNamesByResidence(type->formName, page)) {
+        const auto inputs = pageInputNames(formsDir() / (name + ".htm"));
+        const std::set<std::string> shown(inputs.begin(), inputs.end());
+        for (const FieldData* f : own) {
+          if (province != f->show.rowOf()) continue;
+          EXPECT_TRUE(shown.count(f->fieldName))
+              << type->formName << " field " << f->fieldName << " is not on " << name
+              << ".htm, the page of a return of " << province;
+          ++rowsChecked;
+        }
+      }
+    }
+  }
+  EXPECT_GT(rowsChecked, 18);
 }
 
 std::string pageText(const std::string& name) {
@@ -227,6 +258,35 @@ TEST_F(PageFilesTest, SlipRowsRepeatedByNumberAreWordedRowByRow) {
   EXPECT_EQ(contributor, rowOf(pageText("T4RSP"), "box24_no"));
   EXPECT_NE(contributor.find("<td class=\"line\">24</td>"), std::string::npos);
   EXPECT_NE(rowOf(t5013, "communalOrg").find("type=\"checkbox\""), std::string::npos);
+}
+
+TEST_F(PageFilesTest, IdentificationPage2ShowsEachJurisdictionsOwnSectionOnItsVariantOnly) {
+  struct Section {
+    const char* page;
+    const char* heading;
+    const char* field;
+  };
+  const Section sections[] = {
+      {"ID-2-YT", "Yukon First Nations", "YT_first_nation_ID"},
+      {"ID-2-NL", "Newfoundland and Labrador: Labrador Inuit Lands", "NL_Inuit_land_yes"},
+      {"ID-2-NT", "Northwest Territories: Tlicho lands", "NT_first_nation2_no"},
+      {"ID-2-BC", "British Columbia: Nisga&#39;a Lands", "BC_Nisgaa_citizen_yes"},
+  };
+  for (const char* page : {"ID-2", "ID-2-YT", "ID-2-NL", "ID-2-NT", "ID-2-BC", "ID-2-ON", "ID-2-QC"}) {
+    const std::string html = pageText(page);
+    ASSERT_FALSE(html.empty()) << page;
+    for (const Section& s : sections) {
+      const bool own = std::string(page) == s.page;
+      EXPECT_EQ(html.find(std::string("<h2 class=\"section\">") + s.heading) != std::string::npos, own)
+          << page << ": " << s.heading;
+      EXPECT_EQ(!rowOf(html, s.field).empty(), own) << page << ": " << s.field;
+    }
+    // The sections for everyone stay on every variant.
+    EXPECT_FALSE(rowOf(html, "election_canada_yes").empty()) << page;
+    EXPECT_FALSE(rowOf(html, "foreign_property_no").empty()) << page;
+  }
+  // A return of Nunavut gets the page of the provinces without a section of their own.
+  EXPECT_EQ(idFormName("ID", 2, {"NU", 0, {}}), "ID-2");
 }
 
 TEST_F(PageFilesTest, QuebecRowsAreOnTheQuebecPageOnly) {

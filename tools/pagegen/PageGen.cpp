@@ -57,11 +57,12 @@ int main(int argc, char** argv) {
     if (row != rows.end()) heading.title = row->second->title;
     const int pages = formPageCount(*copy);
     for (int page = 1; page <= pages; ++page) {
-      const std::string all = formPageHtml(heading, *type, *copy, page, pages, true);
-      const std::string outsideQuebec = formPageHtml(heading, *type, *copy, page, pages, false);
       for (const std::string& name : pageNameVariants(type->formName, page)) {
-        const bool quebec = pageShowsQuebecRows(type->formName, page, name);
-        if (!writeIfChanged(out / (name + ".htm"), quebec ? all : outsideQuebec)) {
+        const RowsShown shown = [&](const std::string& jurisdiction) {
+          return pageShowsRowsOf(type->formName, page, name, jurisdiction);
+        };
+        if (!writeIfChanged(out / (name + ".htm"),
+                            formPageHtml(heading, *type, *copy, page, pages, shown))) {
           std::fprintf(stderr, "cannot write %s.htm\n", name.c_str());
           return 1;
         }

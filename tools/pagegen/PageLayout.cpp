@@ -80,7 +80,7 @@ std::string htmlEscape(const std::string& text) {
 }
 
 std::vector<const FieldData*> pageFields(const FormBase& type, const FormData& copy, int page,
-                                        bool quebecRows) {
+                                        const RowsShown& shown) {
   const bool standin = isStandin(type);
   std::vector<const FieldData*> out;
   for (const FieldData* f : copy.fields()) {
@@ -88,7 +88,7 @@ std::vector<const FieldData*> pageFields(const FormBase& type, const FormData& c
     // no person enters.
     if (!(standin ? page == 1 && standinShows(type.formName, f->fieldName) : f->pageNum == page))
       continue;
-    if (f->show.quebecOnly && !quebecRows) continue;
+    if (const char* j = f->show.rowOf(); j && shown && !shown(j)) continue;
     out.push_back(f);
   }
   return out;
@@ -328,7 +328,7 @@ class PageWriter {
 }  // namespace
 
 std::string formPageHtml(const PageHeading& h, const FormBase& type, const FormData& copy, int page,
-                         int pages, bool quebecRows) {
+                         int pages, const RowsShown& shown) {
   std::string html;
   html += "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n";
   html += "<title>" + htmlEscape(h.form) + " - Page " + std::to_string(page) + "</title>\n";
@@ -341,7 +341,7 @@ std::string formPageHtml(const PageHeading& h, const FormBase& type, const FormD
   html += "  <div class=\"form-page\">Page " + std::to_string(page) + " of " +
           std::to_string(pages) + "</div>\n</div>\n";
 
-  const auto fields = pageFields(type, copy, page, quebecRows);
+  const auto fields = pageFields(type, copy, page, shown);
   if (isStandin(type))
     html += "<p class=\"form-note\">This form is not complete yet: only the amounts that other "
             "forms read from it are shown.</p>\n";

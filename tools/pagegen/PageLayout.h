@@ -8,6 +8,7 @@
 // are named after the fields; the shared page script and style sheet do the
 // rest.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,12 +30,17 @@ struct PageHeading {
   std::string title;   // the catalogue title
 };
 
-// The fields a page shows, in declaration order; rows marked for Quebec only
-// when `quebecRows`. A form not built yet has one page with the fields other
-// forms read from it, so that those amounts can be entered until the form
-// itself comes; its rows marked internal (values no person enters) stay off.
+// Whether a page file shows the rows marked for one jurisdiction ("QC",
+// "YT"); none given: every row is shown.
+using RowsShown = std::function<bool(const std::string& jurisdiction)>;
+
+// The fields a page shows, in declaration order; a row marked for one
+// jurisdiction only when `shown` takes it. A form not built yet has one page
+// with the fields other forms read from it, so that those amounts can be
+// entered until the form itself comes; its rows marked internal (values no
+// person enters) stay off.
 std::vector<const FieldData*> pageFields(const FormBase& type, const FormData& copy, int page,
-                                        bool quebecRows = true);
+                                        const RowsShown& shown = {});
 
 // Width of a field's entry box in characters (the input's "size").
 int inputSize(const FieldData& field);
@@ -47,7 +53,7 @@ struct LineLabel {
 LineLabel lineLabel(const FieldData& field);
 
 std::string formPageHtml(const PageHeading& heading, const FormBase& type, const FormData& copy,
-                         int page, int pages, bool quebecRows = true);
+                         int page, int pages, const RowsShown& shown = {});
 
 // Text made safe for HTML content and attribute values.
 std::string htmlEscape(const std::string& text);

@@ -112,16 +112,30 @@ std::vector<std::string> pageNameVariants(const std::string& form, int page) {
   return {names.begin(), names.end()};
 }
 
-bool pageShowsQuebecRows(const std::string& form, int page, const std::string& name) {
-  std::set<std::string> quebec, elsewhere;
+std::vector<std::pair<std::string, std::string>> pageNamesByResidence(const std::string& form,
+                                                                      int page) {
+  std::set<std::pair<std::string, std::string>> pairs;
   eachSituation(form, page, [&](const std::string& prov, const std::string& n) {
-    (prov == "QC" ? quebec : elsewhere).insert(n);
+    pairs.insert({prov, n});
   });
-  std::set<std::string> quebecOnly;
-  for (const std::string& n : quebec)
-    if (!elsewhere.count(n)) quebecOnly.insert(n);
-  // A page without a Quebec variant of its own shows its Quebec rows to all.
-  return quebecOnly.empty() || quebecOnly.count(name) > 0;
+  return {pairs.begin(), pairs.end()};
+}
+
+bool pageShowsRowsOf(const std::string& form, int page, const std::string& name,
+                     const std::string& code) {
+  std::set<std::string> own, elsewhere;
+  eachSituation(form, page, [&](const std::string& prov, const std::string& n) {
+    (prov == code ? own : elsewhere).insert(n);
+  });
+  std::set<std::string> ownOnly;
+  for (const std::string& n : own)
+    if (!elsewhere.count(n)) ownOnly.insert(n);
+  // A page without a variant of its own for the jurisdiction shows its rows to all.
+  return ownOnly.empty() || ownOnly.count(name) > 0;
+}
+
+bool pageShowsQuebecRows(const std::string& form, int page, const std::string& name) {
+  return pageShowsRowsOf(form, page, name, "QC");
 }
 
 int formPageCount(const FormData& copy) {

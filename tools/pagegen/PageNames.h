@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ledger {
@@ -27,9 +28,18 @@ std::string idFormName(const std::string& form, int page, const PageSituation& s
 std::vector<std::string> pageNameVariants(const std::string& form, int page);
 
 // Whether the page file `name` of that form and page shows the rows marked
-// for Quebec: the page's Quebec variant does, the others do not; a page
-// without a variant of its own for Quebec shows them under every name.
+// for the jurisdiction `code` ("QC", "YT"): the page's variant for that
+// jurisdiction does, the others do not; a page without a variant of its own
+// for it shows them under every name.
+bool pageShowsRowsOf(const std::string& form, int page, const std::string& name,
+                     const std::string& code);
 bool pageShowsQuebecRows(const std::string& form, int page, const std::string& name);
+
+// The page name each residence gets for that form and page (the first and a
+// later copy, and the answers the rules test): (province, name) pairs, the
+// province "" for a residence outside Canada.
+std::vector<std::pair<std::string, std::string>> pageNamesByResidence(const std::string& form,
+                                                                      int page);
 
 // Number of pages of a form: the highest page its fields are declared on
 // (at least 1: every form has a first page, even one showing no field).
