@@ -307,25 +307,71 @@ TEST_F(PageFilesTest, QuebecRowsAreOnTheQuebecPageOnly) {
   EXPECT_TRUE(pageShowsQuebecRows("S8", 2, "S8-2-QC"));
 }
 
+// All the pages of a form, in page order.
+std::string formPagesText(const std::string& form) {
+  std::string text = pageText(form);
+  for (int page = 2; fs::exists(formsDir() / (form + "-" + std::to_string(page) + ".htm")); ++page)
+    text += pageText(form + "-" + std::to_string(page));
+  return text;
+}
+
+TEST_F(PageFilesTest, ProvincialTaxFormsShowTheFormsPartsAndChartColumnsInOrder) {
+  // Every 428 form in its three parts, named for its jurisdiction.
+  const std::pair<const char*, const char*> forms[] = {
+      {"AB428", "Alberta"},         {"BC428", "British Columbia"},
+      {"MB428", "Manitoba"},        {"NB428", "New Brunswick"},
+      {"NL428", "Newfoundland and Labrador"}, {"NS428", "Nova Scotia"},
+      {"NT428", "Northwest Territories"},     {"NU428", "Nunavut"},
+      {"ON428", "Ontario"},         {"PE428", "Prince Edward Island"},
+      {"SK428", "Saskatchewan"},    {"YT428", "Yukon"}};
+  for (const auto& [form, name] : forms) {
+    const std::string html = formPagesText(form);
+    std::size_t at = 0;
+    for (const std::string part : {"Part A - " + std::string(name) + " non-refundable tax credits",
+                                   "Part B - " + std::string(name) + " tax on taxable income",
+                                   "Part C - " + std::string(name) + " tax"}) {
+      const std::size_t found = html.find("<h2 class=\"section\">" + part, at);
+      ASSERT_NE(found, std::string::npos) << form << ": " << part << " missing or out of order";
+      at = found;
+    }
+  }
+  // Each column of the chart under the income it taxes, with its own
+  // threshold: Ontario's 2019 brackets.
+  const std::string on = formPagesText("ON428");
+  std::size_t at = 0;
+  const char* const columns[] = {
+      "Column 1: line 36 is $43,906 or less",
+      "Column 2: line 36 is more than $43,906 but not more than $87,813",
+      "Column 3: line 36 is more than $87,813 but not more than $150,000",
+      "Column 4: line 36 is more than $150,000 but not more than $220,000",
+      "Column 5: line 36 is more than $220,000"};
+  for (int col = 1; col <= 5; ++col) {
+    const std::size_t heading = on.find(std::string(">") + columns[col - 1] + "<", at);
+    ASSERT_NE(heading, std::string::npos) << columns[col - 1];
+    const std::string threshold = "name=\"col" + std::to_string(col) + "_line2\"";
+    EXPECT_GT(on.find(threshold), heading) << threshold;
+    at = heading;
+  }
+  EXPECT_NE(rowOf(on, "col3_line5").find("<td class=\"line\">41</td>"), std::string::npos);
+  // The working amounts of a credit stand in the inner column, the credit
+  // in the right-hand one.
+  const std::string inner = "autocomplete=\"off\"></td><td class=\"amount\"></td>";
+  EXPECT_NE(rowOf(on, "line58120_1").find(inner), std::string::npos);
+  EXPECT_EQ(rowOf(on, "line58120").find(inner), std::string::npos);
+  // The levy's last band has no upper limit; each band adds at most 100.
+  const std::string nl = formPagesText("NL428");
+  EXPECT_NE(nl.find(">Taxable income more than $600,000<"), std::string::npos);
+  EXPECT_NE(rowOf(nl, "NLTDRI_col4_line2").find("Levy: $100 plus the line above (at most $200)"),
+            std::string::npos);
+  // The box a person ticks is a check box.
+  EXPECT_NE(rowOf(formPagesText("NB428"), "spouse_in_prison").find("type=\"checkbox\""), std::string::npos);
+}
+
 // A field a person sees must be worded, not named: "Add box1 num" is no
 // line of any form. Every form is held to it but those whose wording is
 // still to come, listed here; a form leaves the list when it is worded.
 const std::set<std::string>& formsNotYetWorded() {
   static const std::set<std::string> forms = {
-      // the provincial tax forms (428)
-      "AB428",
-      "BC428",
-      "MB428",
-      "NB428",
-      "NL428",
-      "NS428",
-      "NT428",
-      "NU428",
-      "ON428",
-      "ON428-A",
-      "PE428",
-      "SK428",
-      "YT428",
   };
   return forms;
 }

@@ -116,28 +116,28 @@ void FormAB428::line60_cal() {
 FieldList FormAB428::buildFields() {
   FieldList f;
   Form428::addFields(alberta428(), f);
-  f.money("line61510", 2, "61510 Alberta tax on split income (form T1206)");
+  f.money("line61510", 2, "61510 Alberta tax on split income (form T1206)").under("Part C - Alberta tax");
   f.money("line48", 2, "48 Line 46 plus line 61510");
   // ---- page 3
-  f.money("line49", 3, "49 Amount from line 48");
-  f.money("line61500_1", 3, "61500 Alberta non-refundable tax credits");
-  f.money("line61520", 3, "61520 Alberta dividend tax credit");
-  f.money("line61540", 3, "61540 Alberta minimum tax carryover");
-  f.money("line61540_1", 3, "Federal minimum tax carryover applied (line 40427)");
+  f.money("line49", 3, "49 Amount from line 48").within("Alberta tax after credits");
+  f.money("line61500_1", 3, "61500 Alberta non-refundable tax credits (amount from line 61500)").inner();
+  f.money("line61520", 3, "61520 Alberta dividend tax credit").inner();
+  f.money("line61540", 3, "61540 Alberta minimum tax carryover").inner();
+  f.money("line61540_1", 3, "Federal minimum tax carryover applied (line 40427 of your return)").inner();
   f.money("line53", 3, "53 Add lines 61500 to 61540");
-  f.money("line53_1", 3);
+  f.money("line53_1", 3, "Total of lines 61500 to 61540").inner();
   f.money("line54", 3, "54 Line 49 minus line 53 (if negative, enter 0)");
-  f.money("line55", 3, "55 Alberta additional tax for minimum tax purposes");
-  f.money("line55_1", 3, "Federal amount for the additional tax (form T691)");
+  f.money("line55", 3, "55 Alberta additional tax for minimum tax purposes (35 % of the federal amount below)");
+  f.money("line55_1", 3, "Federal additional tax for minimum tax purposes: line 111 minus line 114 of form T691").inner();
   f.money("line56", 3, "56 Line 54 plus line 55");
   f.money("line57", 3, "57 Provincial foreign tax credit (form T2036)");
   f.money("line58", 3, "58 Line 56 minus line 57 (if negative, enter 0)");
-  f.whole("line60030", 3, "60030 Alberta political contributions made in 2019");
-  f.money("line60", 3, "60 Alberta political contribution tax credit");
+  f.whole("line60030", 3, "60030 Alberta political contributions made in 2019").within("Alberta political contribution tax credit").inner();
+  f.money("line60", 3, "60 Alberta political contribution tax credit (use the provincial worksheet; maximum $1,000)");
   f.money("line61", 3, "61 Alberta tax (line 58 minus line 60; if negative, enter 0)");
-  f.money("line60070", 3, "60070 Alberta stock savings plan tax credit");
-  f.money("line63", 3, "63 Other Alberta credit");
-  f.money("line64_1", 3);
+  f.money("line60070", 3, "60070 Alberta stock savings plan tax credit").within("Alberta credits").inner();
+  f.money("line63", 3, "63 Other Alberta credit").inner();
+  f.money("line64_1", 3, "Line 60070 plus line 63 (maximum $60,000)").inner();
   f.money("line64", 3, "64 Alberta credits (maximum $60,000)");
   return f;
 }

@@ -46,6 +46,10 @@ RowShow& RowShow::tick() {
   show().tick = true;
   return *this;
 }
+RowShow& RowShow::label(const std::string& text) {
+  list_.rows_[row_].label = text.empty() ? nullptr : list_.keep(text);
+  return *this;
+}
 RowShow& RowShow::quebec() {
   show().quebecOnly = true;
   return *this;

@@ -34,6 +34,8 @@ class RowShow {
   RowShow& answers(const BoxGroup& group, const char* answer);
   RowShow& tick();
   RowShow& quebec();
+  // Words a row another table declared (a jurisdiction's own text).
+  RowShow& label(const std::string& text);
 
  private:
   FieldShow& show();

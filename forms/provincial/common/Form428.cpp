@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -111,28 +112,33 @@ bool ticked(const std::string& field, const std::string& form) {
 const std::map<std::string, const char*>& usualLabels() {
   static const std::map<std::string, const char*> labels = {
       {"line58040", "58040 Basic personal amount"},
-      {"line58080", "58080 Age amount"},
+      {"line58080", "58080 Age amount (if you were born in 1954 or earlier) (use the provincial worksheet)"},
       {"line58120", "58120 Spouse or common-law partner amount"},
       {"line58160", "58160 Amount for an eligible dependant"},
-      {"line58185", "58185 Caregiver amount"},
-      {"line58200", "58200 Amount for infirm dependants age 18 or older"},
-      {"line58240", "58240 CPP or QPP contributions through employment"},
-      {"line58280", "58280 CPP or QPP contributions on self-employment and other earnings"},
-      {"line58300", "58300 Employment insurance premiums"},
-      {"line58305", "58305 Employment insurance premiums on self-employment and other eligible earnings"},
-      {"line58315", "58315 Volunteer firefighters' amount"},
-      {"line58316", "58316 Search and rescue volunteers' amount"},
-      {"line58325", "58325 Fitness amount"},
+      {"line58185", "58185 Caregiver amount (use the provincial worksheet)"},
+      {"line58200", "58200 Amount for infirm dependants age 18 or older (use the provincial worksheet)"},
+      {"line58240", "58240 CPP or QPP contributions through employment (amount from line 30800 of your return)"},
+      {"line58280",
+       "58280 CPP or QPP contributions on self-employment and other earnings (amount from line 31000 of your "
+       "return)"},
+      {"line58300", "58300 Employment insurance premiums through employment (amount from line 31200 of your return)"},
+      {"line58305",
+       "58305 Employment insurance premiums on self-employment and other eligible earnings (amount from line "
+       "31217 of your return)"},
+      {"line58315", "58315 Volunteer firefighters' amount (amount from line 31220 of your return)"},
+      {"line58316", "58316 Search and rescue volunteers' amount (amount from line 31240 of your return)"},
+      {"line58325", "58325 Child fitness amount"},
       {"line58326", "58326 Children's arts amount"},
       {"line58330", "58330 Adoption expenses"},
       {"line58360", "58360 Pension income amount"},
-      {"line58400", "58400 Caregiver amount"},
-      {"line58440", "58440 Disability amount for self"},
-      {"line58480", "58480 Disability amount transferred from a dependant"},
-      {"line58520", "58520 Interest paid on your student loans"},
-      {"line58560", "58560 Your tuition and education amounts"},
-      {"line58600", "58600 Tuition amounts transferred from a child"},
-      {"line58640", "58640 Amounts transferred from your spouse or common-law partner"},
+      {"line58400", "58400 Caregiver amount (use the provincial worksheet)"},
+      {"line58440", "58440 Disability amount for self (use the provincial worksheet if you were under 18)"},
+      {"line58480", "58480 Disability amount transferred from a dependant (use the provincial worksheet)"},
+      {"line58520", "58520 Interest paid on your student loans (amount from line 31900 of your return)"},
+      {"line58560", "58560 Your tuition and education amounts (attach the provincial Schedule 11)"},
+      {"line58600", "58600 Tuition and education amounts transferred from a child"},
+      {"line58640",
+       "58640 Amounts transferred from your spouse or common-law partner (attach the provincial Schedule 2)"},
   };
   return labels;
 }
@@ -163,68 +169,144 @@ constexpr int kMaxColumns = 8;
 
 }  // namespace
 
+std::string jurisdictionName(const std::string& code) {
+  for (const Choice& c : provinceChoices())
+    if (code == c.value) return c.text;
+  return code;
+}
+
+std::string lineNumber(const std::string& field) {
+  std::string number = field.rfind("line", 0) == 0 ? field.substr(4) : field;
+  return number.substr(0, number.find('_'));
+}
+
+std::string childWording(int k) { return "Child " + std::to_string(k) + ": "; }
+
+RowShow addChildRows(FieldList& out, int page, int k, const std::string& date, bool typedDate) {
+  const std::string row = "child" + std::to_string(k), child = childWording(k);
+  RowShow name = out.text(row + "_name", page, child + "name");
+  out.text(row + "_relationship", page, child + "relationship to you");
+  const std::string stem = row + date;
+  out.add(stem + "_year", typedDate ? kYear : kText, nullptr, page, nullptr, child + "date of birth: year");
+  out.add(stem + "_month", typedDate ? kMonth : kText, nullptr, page, nullptr, child + "date of birth: month");
+  out.add(stem + "_day", typedDate ? kDay : kText, nullptr, page, nullptr, child + "date of birth: day");
+  return name;
+}
+
+std::string dollars(double amount) {
+  std::string digits = format("%.0f", amount);
+  for (int at = static_cast<int>(digits.size()) - 3; at > 0 && std::isdigit(digits[at - 1]); at -= 3)
+    digits.insert(static_cast<std::size_t>(at), ",");
+  return digits;
+}
+
 // ------------------------------------------------------------------ fields
 
 void Form428::addFields(const Jurisdiction428& j, FieldList& out) {
   out.money("line58800_noSpouse", 0, "Total of the credit amounts without the transfer from the spouse");
   out.money("line58480_dependent", 0);
 
+  const std::string name = jurisdictionName(j.code);
   const int p1 = j.creditPage;
-  out.whole("line58040", p1, usualLabels().at("line58040"), "0");
+  out.whole("line58040", p1, usualLabels().at("line58040"), "0")
+      .under("Part A - " + name + " non-refundable tax credits");
   out.whole("line58080", p1, usualLabels().at("line58080"));
   out.whole("line58120", p1, usualLabels().at("line58120"));
   if (j.line9) {
-    out.money("line58120_1", p1, "Base amount", "0");
-    out.money("line58120_2", p1, "Spouse's or common-law partner's net income");
-    out.money("line58120_3", p1, "Base amount minus net income");
+    out.money("line58120_1", p1, "Base amount", "0").within("Spouse or common-law partner amount").inner();
+    out.money("line58120_2", p1, "Minus: your spouse's or common-law partner's net income from page 1 of your return")
+        .inner();
+    out.money("line58120_3", p1, "Result (if negative, enter \"0\")").inner();
   }
   out.whole("line58160", p1, usualLabels().at("line58160"));
   if (j.line9) {
-    out.money("line58160_1", p1, "Base amount", "0");
-    out.money("line58160_2", p1, "Dependant's net income");
-    out.money("line58160_3", p1, "Base amount minus net income");
-    out.money("line9", p1, "9 Add lines 58040 to 58160");
+    out.money("line58160_1", p1, "Base amount", "0").within("Amount for an eligible dependant").inner();
+    out.money("line58160_2", p1, "Minus: your dependant's net income from line 23600 of their return").inner();
+    out.money("line58160_3", p1, "Result (if negative, enter \"0\")").inner();
+    out.money("line9", p1, "9 Add lines 58040 to 58160").within("Total of the personal amounts");
   }
-  for (const CreditLine& c : j.credits) out.add(c.name, kMoney, c.dec, p1, nullptr, labelOf(c));
-  if (j.subtotal)
-    out.money(j.subtotal, p1, std::string(j.subtotal).substr(4) + " Add line 9 and the amounts above");
+  for (std::size_t k = 0; k < j.credits.size(); ++k) {
+    auto row = out.add(j.credits[k].name, kMoney, j.credits[k].dec, p1, nullptr, labelOf(j.credits[k]));
+    if (k == 0) row.within("Other credit amounts");
+  }
+  if (j.subtotal) {
+    std::string added = j.line9 ? "line 9" : "lines 58040 to 58160";
+    if (!j.credits.empty())
+      added += " and lines " + lineNumber(j.credits.front().name) + " to " + lineNumber(j.credits.back().name);
+    out.money(j.subtotal, p1, lineNumber(j.subtotal) + " Add " + added);
+  }
 
   const int p2 = j.medicalPage;
   if (j.subtotal && j.subtotalCopy)
-    out.money(j.subtotalCopy, p2, std::string(j.subtotalCopy).substr(4) + " Amount from line " +
-                                      std::string(j.subtotal).substr(4));
-  out.whole("line58689", p2, "58689 Medical expenses for self, spouse or common-law partner, and your dependent children");
-  out.money("line58689_1", p2, "3 % of net income or the maximum, whichever is less");
-  out.money("line58689_2", p2, "Medical expenses above the threshold");
-  out.whole("line58729", p2, "58729 Allowable amount of medical expenses for other dependants");
-  out.whole("line58769", p2, "58769 Total medical expenses");
-  out.money("line58769_1", p2);
-  out.whole("line58800", p2, "58800 Total of the credit amounts");
-  out.add(j.rateField, kPercent, decimalsOf(j.rateDefault).c_str(), p2, j.rateDefault, "Credit rate");
-  out.whole("line58840", p2, "58840 Total credit amounts at the credit rate");
-  out.money(j.donationLow, p2, "Credit on the first $200 of donations");
-  out.money(j.donationLowBase, p2, "Donations up to $200");
-  out.money(j.donationHigh, p2, "Credit on donations above $200");
-  out.money(j.donationHighBase, p2, "Donations above $200");
-  out.whole("line58969", p2, "58969 Donations and gifts");
-  out.money("line58969_1", p2);
-  out.money("line61500", p2, "61500 Non-refundable tax credits");
+    out.money(j.subtotalCopy, p2, lineNumber(j.subtotalCopy) + " Amount from line " + lineNumber(j.subtotal))
+        .within("Total of the amounts above");
+  out.whole("line58689", p2,
+            "58689 Medical expenses for self, spouse or common-law partner, and your dependent children born in "
+            "2002 or later")
+      .within("Medical expenses")
+      .inner();
+  out.money("line58689_1", p2,
+            "Enter $" + dollars(j.medicalMax) + " or 3 % of line 23600 of your return, whichever is less")
+      .inner();
+  out.money("line58689_2", p2, "Line 58689 minus the amount above (if negative, enter \"0\")").inner();
+  out.whole("line58729", p2, "58729 Allowable amount of medical expenses for other dependants").inner();
+  out.whole("line58769", p2, "58769 Add the two amounts above").inner();
+  out.money("line58769_1", p2, "Allowable medical expenses (amount from line 58769)");
+  out.whole("line58800", p2, "58800 Total of the credit amounts, with the allowable medical expenses")
+      .within("Total credit amounts");
+  out.add(j.rateField, kPercent, decimalsOf(j.rateDefault).c_str(), p2, j.rateDefault,
+          lineNumber(j.rateField) + " " + name + " non-refundable tax credit rate")
+      .inner();
+  out.whole("line58840", p2, "58840 Line 58800 multiplied by the credit rate");
+  out.money(j.donationLow, p2,
+            lineNumber(j.donationLow) + " Credit on the first $200 of donations (" +
+                percentText(j.donationLowRate) + " % of the amount below)")
+      .within("Donations and gifts")
+      .inner();
+  out.money(j.donationLowBase, p2, "Donations up to $200 (amount from line 16 of your federal Schedule 9)").inner();
+  out.money(j.donationHigh, p2,
+            lineNumber(j.donationHigh) + " Credit on donations above $200 (" + percentText(j.donationHighRate) +
+                " % of the amount below)")
+      .inner();
+  out.money(j.donationHighBase, p2, "Donations above $200 (amount from line 17 of your federal Schedule 9)")
+      .inner();
+  out.whole("line58969", p2,
+            "58969 Donations and gifts: line " + lineNumber(j.donationLow) + " plus line " + lineNumber(j.donationHigh))
+      .inner();
+  out.money("line58969_1", p2, "Donations and gifts credit (amount from line 58969)");
+  out.money("line61500", p2, "61500 " + name + " non-refundable tax credits: line 58840 plus line 58969")
+      .within(name + " non-refundable tax credits");
 
   const int p3 = j.chartPage;
-  out.money(j.taxable, p3, "Taxable income from line 26000 of your return");
+  const std::string taxable = lineNumber(j.taxable);
+  out.money(j.taxable, p3, taxable + " Taxable income from line 26000 of your return")
+      .under("Part B - " + name + " tax on taxable income");
+  auto rowLine = [&j](int row) { return std::to_string(std::stoi(lineNumber(j.taxable)) + row); };
   for (std::size_t k = 0; k < j.chart.size(); ++k) {
     const int col = static_cast<int>(k) + 1;
     const Bracket& b = j.chart[k];
     const std::string rate = percentText(b.rate);
-    out.money(chartField(col, 1), p3);
-    out.money(chartField(col, 2), p3, {}, wholeText(b.threshold).c_str());
-    out.money(chartField(col, 3), p3);
-    out.add(chartField(col, 4), kPercent, decimalsOf(rate).c_str(), p3, rate.c_str());
-    out.money(chartField(col, 5), p3);
-    out.money(chartField(col, 6), p3, {}, wholeText(b.base).c_str());
-    out.money(chartField(col, 7), p3);
+    std::string column = "Column " + std::to_string(col) + ": line " + taxable + " is ";
+    if (k + 1 == j.chart.size())
+      column += "more than $" + dollars(b.threshold);
+    else if (k == 0)
+      column += "$" + dollars(j.chart[1].threshold) + " or less";
+    else
+      column += "more than $" + dollars(b.threshold) + " but not more than $" + dollars(j.chart[k + 1].threshold);
+    out.money(chartField(col, 1), p3, rowLine(1) + " Amount from line " + taxable).within(column);
+    out.money(chartField(col, 2), p3, rowLine(2) + " Minus: the threshold of the column", wholeText(b.threshold).c_str());
+    out.money(chartField(col, 3), p3,
+              rowLine(3) + " Line " + rowLine(1) + " minus line " + rowLine(2) + " (cannot be negative)");
+    out.add(chartField(col, 4), kPercent, decimalsOf(rate).c_str(), p3, rate.c_str(), rowLine(4) + " Tax rate")
+        .inner();
+    out.money(chartField(col, 5), p3, rowLine(5) + " Line " + rowLine(3) + " multiplied by the rate on line " + rowLine(4));
+    out.money(chartField(col, 6), p3, rowLine(6) + " Plus: the tax on the threshold", wholeText(b.base).c_str());
+    out.money(chartField(col, 7), p3, rowLine(7) + " Line " + rowLine(5) + " plus line " + rowLine(6));
   }
-  out.money(j.taxOnIncome, j.taxPage ? j.taxPage : p3, "Tax on taxable income");
+  out.money(j.taxOnIncome, j.taxPage ? j.taxPage : p3,
+            lineNumber(j.taxOnIncome) + " " + name + " tax on taxable income (line " + rowLine(7) +
+                " of the column you completed)")
+      .within(name + " tax on taxable income");
 }
 
 void Form428::init_value() {

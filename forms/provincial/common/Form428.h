@@ -276,6 +276,23 @@ std::vector<std::string> worksheetChartCreditSources(const Jurisdiction428& j, c
 double foreignTaxByCountry();
 std::vector<std::string> foreignTaxByCountrySources();
 
+// ---- wording shared by the provincial forms' pages
+
+// "Manitoba" for "MB".
+std::string jurisdictionName(const std::string& code);
+// The line number a field is named after: "43" for "line43" or "line43_1".
+std::string lineNumber(const std::string& field);
+// Whole dollars with thousands separators, "43,906", for the wording.
+std::string dollars(double amount);
+
+// The rows naming child `k` of a form's list of children: "child<k>_name",
+// "child<k>_relationship" and the date of birth "child<k><date>_year",
+// "_month", "_day" (typed date boxes, or plain text where `typedDate` is
+// false), worded "Child 2: name". Returns the name's row, for a heading.
+RowShow addChildRows(FieldList& out, int page, int k, const std::string& date, bool typedDate);
+// "Child 2: " for child 2's own further rows.
+std::string childWording(int k);
+
 // The sources of `residenceRate` and `bankruptRate`.
 inline const char* const kRate = "ID+rate";
 inline const char* const kBankruptRate = "APPENDIX+bankruptRate";

@@ -20,19 +20,19 @@ void Form428::addTaxAfterCreditsFields(const Jurisdiction428& j, FieldList& f) {
   const std::string tax = std::string(j.taxOnIncome).substr(4);
   auto number = [](const std::string& line) { return line.substr(4); };
   const int p = t.page;
-  f.money("line61510", p, "61510 " + name + " tax on split income (form T1206)");
+  f.money("line61510", p, "61510 " + name + " tax on split income (form T1206)").under("Part C - " + name + " tax");
   f.money(t.withSplit(), p, number(t.withSplit()) + " Line " + tax + " plus line 61510");
-  f.money("line61500_1", p, "61500 " + name + " non-refundable tax credits");
-  f.money("line61520", p, "61520 " + name + " dividend tax credit");
-  f.money("line61540", p, "61540 " + name + " minimum tax carryover");
-  f.money("line61540_1", p, "Federal minimum tax carryover applied (line 40427)");
+  f.money("line61500_1", p, "61500 " + name + " non-refundable tax credits (amount from line 61500)").inner();
+  f.money("line61520", p, "61520 " + name + " dividend tax credit").inner();
+  f.money("line61540", p, "61540 " + name + " minimum tax carryover").inner();
+  f.money("line61540_1", p, "Federal minimum tax carryover applied (line 40427 of your return)").inner();
   f.money(t.credits(), p, number(t.credits()) + " Add lines 61500 to 61540");
-  f.money(t.credits_1(), p);
+  f.money(t.credits_1(), p, "Total of lines 61500 to 61540");
   f.money(t.afterCredits(), p,
           number(t.afterCredits()) + " Line " + number(t.withSplit()) + " minus line " + number(t.credits()) +
               " (if negative, enter 0)");
   f.money(t.additional(), p, number(t.additional()) + " " + name + " additional tax for minimum tax purposes");
-  f.money(t.additional_1(), p, "Federal additional tax for minimum tax purposes (form T691)");
+  f.money(t.additional_1(), p, "Federal additional tax for minimum tax purposes (line 120 of form T691)").inner();
   f.money(t.beforeForeign(), p,
           number(t.beforeForeign()) + " Line " + number(t.afterCredits()) + " plus line " + number(t.additional()));
   f.money(t.foreign(), p, number(t.foreign()) + " Territorial foreign tax credit (form T2036)");

@@ -210,55 +210,57 @@ FieldList FormMB428::buildFields() {
   FieldList f;
   Form428::addFields(manitoba428(), f);
   // ---- page 2, after the tax on taxable income
-  f.money("line61510", 2, "61510 Manitoba tax on split income");
+  f.money("line61510", 2, "61510 Manitoba tax on split income (form T1206)").under("Part C - Manitoba tax");
   f.money("line53", 2, "53 Line 51 plus line 61510");
-  f.money("line61500_1", 2, "61500 Manitoba non-refundable tax credits");
-  f.money("line61520", 2, "61520 Manitoba dividend tax credit");
-  f.money("line61520_1", 2);
-  f.money("line61540", 2, "61540 Manitoba minimum tax carryover");
-  f.money("line61540_1", 2, "Federal minimum tax carryover applied (line 40427)");
+  f.money("line61500_1", 2, "61500 Manitoba non-refundable tax credits (amount from line 61500)").inner();
+  f.money("line61520", 2, "61520 Manitoba dividend tax credit").inner();
+  f.money("line61520_1", 2, "Dividend tax credit: other amount").inner();
+  f.money("line61540", 2, "61540 Manitoba minimum tax carryover").inner();
+  f.money("line61540_1", 2, "Federal minimum tax carryover applied (line 40427 of your return)").inner();
   f.money("line57", 2, "57 Add lines 61500, 61520 and 61540");
-  f.money("line57_1", 2);
+  f.money("line57_1", 2, "Total of lines 61500, 61520 and 61540").inner();
   f.money("line58", 2, "58 Line 53 minus line 57 (if negative, enter 0)");
-  f.money("line59", 2, "59 Amount from line 58");
-  f.money("line60", 2, "60 Manitoba additional tax for minimum tax purposes");
-  f.money("line60_1", 2, "Federal amount for the additional tax");
+  f.money("line59", 2, "59 Amount from line 58").within("Manitoba tax after credits");
+  f.money("line60", 2, "60 Manitoba additional tax for minimum tax purposes (50 % of the federal amount below)");
+  f.money("line60_1", 2, "Federal additional tax for minimum tax purposes: line 111 minus line 114 of form T691").inner();
   f.money("line61", 2, "61 Line 59 plus line 60");
-  f.whole("line61794", 2, "Manitoba political contributions made in 2019");
-  f.money("line63", 2, "63 Manitoba political contribution tax credit");
+  f.whole("line61794", 2, "61794 Manitoba political contributions made in 2019").within("Manitoba political contribution tax credit").inner();
+  f.money("line63", 2, "63 Manitoba political contribution tax credit (use the provincial worksheet)");
   f.money("line64", 2, "64 Line 61 minus line 63 (if negative, enter 0)");
-  f.money("line60800", 2, "60800 Labour-sponsored funds tax credit");
+  f.money("line60800", 2, "60800 Labour-sponsored funds tax credit").within("Other Manitoba credits");
   f.money("line66", 2, "66 Line 64 minus line 60800 (if negative, enter 0)");
-  f.money("line67", 2, "67 Manitoba foreign tax credit");
+  f.money("line67", 2, "67 Manitoba foreign tax credit (form T2036)");
   f.money("line68", 2, "68 Line 66 minus line 67 (if negative, enter 0)");
-  f.money("line60830", 2, "60830 Community enterprise development tax credit");
+  f.money("line60830", 2, "60830 Community enterprise development tax credit (form T1256)");
   f.money("line70", 2, "70 Line 68 minus line 60830 (if negative, enter 0)");
-  f.money("line60850", 2, "60850 Small business venture capital tax credit");
+  f.money("line60850", 2, "60850 Small business venture capital tax credit (form T1256-1)");
   f.money("line72", 2, "72 Line 70 minus line 60850 (if negative, enter 0)");
-  f.money("line60860", 2, "60860 Employee share purchase tax credit");
+  f.money("line60860", 2, "60860 Employee share purchase tax credit (form T1256-2)");
   f.money("line74", 2, "74 Line 72 minus line 60860 (if negative, enter 0)");
-  f.money("line60920", 2, "60920 Manitoba mineral exploration tax credit");
-  f.money("line76", 2, "76 Manitoba tax");
+  f.money("line60920", 2, "60920 Manitoba mineral exploration tax credit (form T1241)");
+  f.money("line76", 2, "76 Manitoba tax: line 74 minus line 60920 (if negative, enter 0)");
   // ---- page 3, the family tax benefit
-  f.money("line1", 3, "1 Basic amount", "0");
-  f.money("line2", 3, "2 Amount for spouse or common-law partner");
-  f.money("line3", 3, "3 Amount for an eligible dependant");
-  f.money("line4", 3, "4 Age amount");
-  f.whole("line60700", 3, "60700 Age amount transferred from your spouse or common-law partner");
-  f.whole("line60710", 3, "60710 Disability amount transferred from your spouse or common-law partner");
-  f.add("line60720", kNumber, nullptr, 3, nullptr, "60720 Number of dependants");
-  f.money("line60720_1", 3);
-  f.add("line60740", kNumber, nullptr, 3, nullptr, "60740 Number of dependants");
-  f.money("line60740_1", 3);
-  f.add("line60760", kNumber, nullptr, 3, nullptr, "60760 Number of dependants");
-  f.money("line60760_1", 3);
-  f.money("line10", 3, "10 Add lines 1 to 60760");
-  f.money("line11", 3, "11 Line 11_1 x 9 %");
-  f.money("line11_1", 3, "Net income");
-  f.money("line12", 3, "12 Manitoba family tax benefit");
-  for (int n = 1; n <= 5; ++n)
-    for (const char* suffix : {"_name", "_relationship", "_year", "_month", "_day", "_SIN"})
-      f.text("child" + std::to_string(n) + suffix, 3);
+  f.money("line1", 3, "1 Basic amount", "0").under("Part D - Manitoba family tax benefit").inner();
+  f.money("line2", 3, "2 Amount for your spouse or common-law partner").inner();
+  f.money("line3", 3, "3 Amount for an eligible dependant").inner();
+  f.money("line4", 3, "4 Age amount for yourself (if you were born in 1954 or earlier)").inner();
+  f.whole("line60700", 3, "60700 Age amount transferred from your spouse or common-law partner").inner();
+  f.whole("line60710", 3, "60710 Disability amount transferred from your spouse or common-law partner").inner();
+  f.add("line60720", kNumber, nullptr, 3, nullptr, "60720 Number of dependants").inner();
+  f.money("line60720_1", 3, "Line 60720 multiplied by $2,752").inner();
+  f.add("line60740", kNumber, nullptr, 3, nullptr, "60740 Number of dependants").inner();
+  f.money("line60740_1", 3, "Line 60740 multiplied by $2,752").inner();
+  f.add("line60760", kNumber, nullptr, 3, nullptr, "60760 Number of dependants").inner();
+  f.money("line60760_1", 3, "Line 60760 multiplied by $2,752").inner();
+  f.money("line10", 3, "10 Add lines 1 to 4, 60700, 60710 and the amounts for lines 60720 to 60760");
+  f.money("line11", 3, "11 9 % of the net income below");
+  f.money("line11_1", 3, "Net income from line 23600 of your return (if negative, enter 0)").inner();
+  f.money("line12", 3, "12 Manitoba family tax benefit amount: line 10 minus line 11 (if negative, enter 0)");
+  for (int n = 1; n <= 5; ++n) {
+    auto name = addChildRows(f, 3, n, "", false);
+    if (n == 1) name.under("Dependants for the family tax benefit");
+    f.text("child" + std::to_string(n) + "_SIN", 3, childWording(n) + "social insurance number");
+  }
   return f;
 }
 

@@ -252,65 +252,77 @@ FieldList FormNL428::buildFields() {
   FieldList f;
   Form428::addFields(newfoundland428(), f);
   // ---- page 2, after the tax on taxable income
-  f.money("line61510", 2, "61510 Newfoundland and Labrador tax on split income");
+  f.money("line61510", 2, "61510 Newfoundland and Labrador tax on split income (form T1206)").under("Part C - Newfoundland and Labrador tax");
   f.money("line51", 2, "51 Line 49 plus line 61510");
-  f.money("line52", 2, "52 Amount from line 51");
-  f.money("line61500_1", 2, "61500 Newfoundland and Labrador non-refundable tax credits");
-  f.money("line61520", 2, "61520 Newfoundland and Labrador dividend tax credit");
-  f.money("line61520_1", 2);
-  f.money("line6153", 2);
-  f.money("line6153_1", 2);
-  f.money("line61540", 2, "61540 Newfoundland and Labrador minimum tax carryover");
-  f.money("line61540_1", 2, "Federal minimum tax carryover applied (line 40427)");
+  f.money("line52", 2, "52 Amount from line 51").within("Newfoundland and Labrador tax after credits");
+  f.money("line61500_1", 2, "61500 Newfoundland and Labrador non-refundable tax credits (amount from line 61500)").inner();
+  f.money("line61520", 2, "61520 Newfoundland and Labrador dividend tax credit").inner();
+  f.money("line61520_1", 2, "Dividend tax credit: other amount").inner();
+  f.money("line6153", 2, "Newfoundland and Labrador overseas employment tax credit").inner();
+  f.money("line6153_1", 2, "Federal overseas employment tax credit").inner();
+  f.money("line61540", 2, "61540 Newfoundland and Labrador minimum tax carryover").inner();
+  f.money("line61540_1", 2, "Federal minimum tax carryover applied (line 40427 of your return)").inner();
   f.money("line56", 2, "56 Line 61500 plus lines 61520 and 61540");
-  f.money("line56_1", 2);
+  f.money("line56_1", 2, "Total of lines 61500, 61520 and 61540").inner();
   f.money("line57", 2, "57 Line 52 minus line 56 (if negative, enter 0)");
   f.money("line58", 2, "58 Newfoundland and Labrador additional tax for minimum tax purposes");
-  f.money("line58_1", 2, "Federal amount for the additional tax (line 120 of form T691)");
+  f.money("line58_1", 2, "Federal additional tax for minimum tax purposes (line 120 of form T691)").inner();
   f.money("line59", 2, "59 Line 57 plus line 58");
   f.money("line60", 2, "60 Provincial foreign tax credit (form T2036)");
-  f.money("line61", 2, "61 Line 59 minus line 60");
-  f.whole("line61750", 2, "61750 Newfoundland and Labrador political contributions made in 2019");
-  f.money("line63", 2, "63 Newfoundland and Labrador political contribution tax credit");
+  f.money("line61", 2, "61 Line 59 minus line 60 (if negative, enter 0)");
+  f.whole("line61750", 2, "61750 Newfoundland and Labrador political contributions made in 2019").within("Newfoundland and Labrador political contribution tax credit").inner();
+  f.money("line63", 2, "63 Newfoundland and Labrador political contribution tax credit (use the provincial worksheet)");
   f.money("line64", 2, "64 Line 61 minus line 63 (if negative, enter 0)");
-  f.money("line65", 2, "65 Newfoundland and Labrador resort property investment tax credit (form T1272)");
+  f.money("line65", 2, "65 Newfoundland and Labrador resort property investment tax credit (form T1272)").within("Other Newfoundland and Labrador credits");
   f.money("line66", 2, "66 Line 64 minus line 65 (if negative, enter 0)");
   f.money("line67", 2, "67 Newfoundland and Labrador venture capital tax credit (form T1297)");
   f.money("line68", 2, "68 Line 66 minus line 67 (if negative, enter 0)");
-  f.money("line61820", 2, "61820 Newfoundland and Labrador research and development tax credit");
-  f.money("line70", 2, "70 Other Newfoundland and Labrador credits");
-  f.money("line71_1", 2);
+  f.money("line61820", 2, "61820 Newfoundland and Labrador research and development tax credit").inner();
+  f.money("line70", 2, "70 Other Newfoundland and Labrador credits").inner();
+  f.money("line71_1", 2, "Line 61820 plus line 70").inner();
   f.money("line71", 2, "71 Line 61820 plus line 70");
   f.money("line72", 2, "72 Line 68 minus line 71 (if negative, enter 0)");
   f.add("line61860", kMoney, nullptr, 2, nullptr,
-        "61860 Low-income tax reduction transferred from your spouse or common-law partner", true);
+        "61860 Low-income tax reduction transferred from your spouse or common-law partner", true).within("Low-income tax reduction transferred from your spouse or common-law partner");
   f.money("line74", 2, "74 Line 72 minus line 61860 (if negative, enter 0)");
   // ---- page 3
-  addFamilyIncomeFields(kFamilyIncome, f, 3);
-  f.money("line80", 3, "80 Adjusted family net income");
-  f.money("line81", 3, "81 Amount from line 74");
-  f.whole("line61870", 3, "61870 Basic reduction");
-  f.whole("line61880", 3, "61880 Reduction for your spouse or common-law partner");
-  f.whole("line61890", 3, "61890 Reduction for an eligible dependant");
-  f.money("line85", 3, "85 Total reductions");
-  f.money("line86", 3, "86 Adjusted family net income (line 80)");
-  f.money("line87", 3, "87 Income threshold");
-  f.money("line88", 3, "88 Line 86 minus line 87 (if negative, enter 0)");
-  f.add("line89", kPercent, "0", 3, "16", "89 Rate");
-  f.money("line90_1", 3);
-  f.money("line90", 3, "90 Line 88 multiplied by the rate");
-  f.money("line91_1", 3);
-  f.money("line91", 3, "91 Newfoundland and Labrador low-income tax reduction");
+  addFamilyIncomeFields(kFamilyIncome, f, 3, "Newfoundland and Labrador low-income tax reduction");
+  f.money("line80", 3, "80 Adjusted family net income").within("Adjusted family net income");
+  f.money("line81", 3, "81 Amount from line 74").within("Low-income tax reduction");
+  f.whole("line61870", 3, "61870 Basic reduction").inner();
+  f.whole("line61880", 3, "61880 Reduction for your spouse or common-law partner").inner();
+  f.whole("line61890", 3, "61890 Reduction for an eligible dependant").inner();
+  f.money("line85", 3, "85 Total reductions: add lines 61870 to 61890").inner();
+  f.money("line86", 3, "86 Adjusted family net income (line 80)").inner();
+  f.money("line87", 3, "87 Income threshold ($20,354, or $34,417 with a reduction for a spouse or an eligible dependant)").inner();
+  f.money("line88", 3, "88 Line 86 minus line 87 (if negative, enter 0)").inner();
+  f.add("line89", kPercent, "0", 3, "16", "89 Reduction rate").inner();
+  f.money("line90_1", 3, "Line 88 multiplied by the rate on line 89").inner();
+  f.money("line90", 3, "90 Line 88 multiplied by the rate").inner();
+  f.money("line91_1", 3, "Line 85 minus line 90 (if negative, enter 0)").inner();
+  f.money("line91", 3, "91 Newfoundland and Labrador low-income tax reduction: line 85 minus line 90 (if negative, enter 0)");
   f.money("line92", 3, "92 Line 81 minus line 91 (if negative, enter 0)");
-  f.money("line93", 3, "93 Newfoundland and Labrador temporary deficit reduction levy");
-  f.money("line94", 3, "94 Newfoundland and Labrador tax");
-  f.money("line95", 3, "95 Amount from line 91");
-  f.money("line96", 3, "96 Amount from line 72");
+  f.money("line93", 3, "93 Newfoundland and Labrador temporary deficit reduction levy (from the chart on page 4)").within("Newfoundland and Labrador tax");
+  f.money("line94", 3, "94 Newfoundland and Labrador tax: line 92 plus line 93");
+  f.money("line95", 3, "95 Amount from line 91").within("Unused low-income tax reduction").inner();
+  f.money("line96", 3, "96 Amount from line 72").inner();
   f.money("line97", 3, "97 Unused reduction your spouse or common-law partner can claim (line 95 minus line 96)");
   // ---- page 4
-  f.money("NLTDRI_line1", 4, "Taxable income from line 26000 of your return");
-  for (int row = 1; row <= kLevyRows; ++row)
-    for (int column = 1; column <= 4; ++column) f.chartCell(levyCell(column, row), 4);
+  f.money("NLTDRI_line1", 4, "Taxable income from line 26000 of your return").under("Newfoundland and Labrador temporary deficit reduction levy");
+  // One row of four cells per band of taxable income: the income in the
+  // band, its excess over the floor, 10 % of it, and the levy.
+  for (int row = 1; row <= kLevyRows; ++row) {
+    const LevyBand& b = kLevy[row - 1];
+    const std::string floor = dollars(b.floor);
+    f.chartCell(levyCell(1, row), 4, "Taxable income in the band")
+        .within(b.ceiling == 0 ? "Taxable income more than $" + floor
+                               : "Taxable income more than $" + floor + " but not more than $" + dollars(b.ceiling))
+        .inner();
+    f.chartCell(levyCell(2, row), 4, "Taxable income minus $" + floor).inner();
+    f.chartCell(levyCell(3, row), 4, "Line above multiplied by 10 %").inner();
+    f.chartCell(levyCell(4, row), 4,
+                "Levy: $" + dollars(b.base) + " plus the line above (at most $" + dollars(b.base + kLevyStep) + ")");
+  }
   return f;
 }
 

@@ -14,6 +14,7 @@
 #include "engine/Helpers.h"
 #include "engine/Taxpayer.h"
 #include "forms/Registry.h"
+#include "forms/provincial/common/CoupleCredit.h"
 #include "forms/provincial/common/Form428.h"
 #include "forms/provincial/common/ProvincialForm.h"
 #include "forms/provincial/ns/NovaScotia.h"
@@ -100,7 +101,6 @@ bool unionInYear() {
   return marriedOnID() || (filled("widowed", "ID") &&
                            (filled("marriedThisYear", "APPENDIX") || filled("commonLawThisYear", "APPENDIX")));
 }
-bool spouseAmountClaimed() { return filled("claim30300", "T1") || filled("spouse_claim30300", "T1"); }
 
 }  // namespace
 
@@ -245,64 +245,55 @@ void FormNS428::Form_Change(FieldData& f) {
 FieldList FormNS428::buildFields() {
   FieldList f;
   Form428::addFields(novaScotia428(), f);
-  f.add("line58229", kNumber, nullptr, 1, "0", "58229 Number of months claimed for children under 6");
+  f.add("line58229", kNumber, nullptr, 1, "0", "58229 Number of months claimed for children under 6").within("Amount for young children");
   f.money("line27", 1, "27 Amount from line 58840");
   // ---- page 2, after the tax on taxable income
-  f.money("line61510", 2, "61510 Nova Scotia tax on split income");
+  f.money("line61510", 2, "61510 Nova Scotia tax on split income (form T1206)").under("Part C - Nova Scotia tax");
   f.money("line42", 2, "42 Line 40 plus line 61510");
-  f.money("line61500_1", 2, "61500 Nova Scotia non-refundable tax credits");
-  f.money("line61520", 2, "61520 Nova Scotia dividend tax credit");
-  f.money("line6153", 2);
-  f.money("line6153_1", 2);
-  f.money("line61540", 2, "61540 Nova Scotia minimum tax carryover");
-  f.money("line61540_1", 2, "Federal minimum tax carryover applied (line 40427)");
+  f.money("line61500_1", 2, "61500 Nova Scotia non-refundable tax credits (amount from line 61500)").inner();
+  f.money("line61520", 2, "61520 Nova Scotia dividend tax credit").inner();
+  f.money("line6153", 2, "Nova Scotia overseas employment tax credit").inner();
+  f.money("line6153_1", 2, "Federal overseas employment tax credit").inner();
+  f.money("line61540", 2, "61540 Nova Scotia minimum tax carryover").inner();
+  f.money("line61540_1", 2, "Federal minimum tax carryover applied (line 40427 of your return)").inner();
   f.money("line46", 2, "46 Add lines 61500, 61520 and 61540");
-  f.money("line46_1", 2);
+  f.money("line46_1", 2, "Total of lines 61500, 61520 and 61540").inner();
   f.money("line47", 2, "47 Line 42 minus line 46 (if negative, enter 0)");
   f.money("line48", 2, "48 Nova Scotia additional tax for minimum tax purposes");
-  f.money("line48_1", 2, "Federal additional tax for minimum tax purposes");
+  f.money("line48_1", 2, "Federal additional tax for minimum tax purposes (form T691)").inner();
   f.money("line49", 2, "49 Line 47 plus line 48");
   f.money("line50", 2, "50 Provincial foreign tax credit (form T2036)");
   f.money("line51", 2, "51 Line 49 minus line 50 (if negative, enter 0)");
-  const char* const kIncomeLabels[] = {"52 Net income minus line 52300 of schedule 3",
-                                       "53 Universal child care benefit repayment and registered disability "
-                                       "savings plan income repayment",
-                                       "54 Line 52 plus line 53",
-                                       "55 Universal child care benefit and registered disability savings plan "
-                                       "income",
-                                       "56 Line 54 minus line 55 (if negative, enter 0)"};
-  for (int col = 1; col <= 2; ++col)
-    for (int line = 52; line <= 56; ++line)
-      f.money("col" + std::to_string(col) + "_line" + std::to_string(line), 2,
-              std::string(col == 1 ? "You: " : "Spouse: ") + kIncomeLabels[line - 52]);
-  f.money("line57", 2, "57 Adjusted family net income");
+  // The adjusted family net income chart, lines 52 to 56 for each spouse.
+  addFamilyIncomeFields(FamilyIncomeChart{52, true}, f, 2, "Adjusted family net income for the low-income tax reduction");
+  f.money("line57", 2, "57 Adjusted family net income").within("Adjusted family net income");
   // ---- page 3, the low-income tax reduction and the credits after it
-  f.money("line58", 3, "58 Amount from line 51");
-  f.text("spouse_in_prison", 3, "Your spouse or common-law partner was in prison for 90 days or more");
-  f.money("line61950", 3, "61950 Basic reduction", "0");
-  f.money("line61970", 3, "61970 Reduction for a spouse or common-law partner", "0");
-  f.money("line61990", 3, "61990 Reduction for an eligible dependant", "0");
-  f.money("line62", 3, "62 Add lines 61950, 61970 and 61990");
-  f.add("line60999", kNumber, nullptr, 3, nullptr, "60999 Number of dependent children");
-  f.money("line60999_1", 3, "Reduction for dependent children ($165 each)");
+  f.money("line58", 3, "58 Amount from line 51").under("Nova Scotia low-income tax reduction");
+  f.text("spouse_in_prison", 3, "Your spouse or common-law partner was in prison for 90 days or more").tick();
+  f.money("line61950", 3, "61950 Basic reduction", "0").inner();
+  f.money("line61970", 3, "61970 Reduction for a spouse or common-law partner", "0").inner();
+  f.money("line61990", 3, "61990 Reduction for an eligible dependant", "0").inner();
+  f.money("line62", 3, "62 Add lines 61950, 61970 and 61990").inner();
+  f.add("line60999", kNumber, nullptr, 3, nullptr, "60999 Number of dependent children").inner();
+  f.money("line60999_1", 3, "Reduction for dependent children ($165 each)").inner();
   f.money("line64", 3, "64 Line 62 plus the reduction for dependent children");
-  f.money("line65", 3, "65 Adjusted family net income (line 57)");
-  f.money("line66", 3, "66 Base amount", "15000");
-  f.money("line67", 3, "67 Line 65 minus line 66 (if negative, enter 0)");
-  f.add("line68", kPercent, "0", 3, "5", "68 Rate");
-  f.money("line69", 3, "69 Line 67 multiplied by the rate");
-  f.money("line69_1", 3);
+  f.money("line65", 3, "65 Adjusted family net income (line 57)").inner();
+  f.money("line66", 3, "66 Base amount", "15000").inner();
+  f.money("line67", 3, "67 Line 65 minus line 66 (if negative, enter 0)").inner();
+  f.add("line68", kPercent, "0", 3, "5", "68 Reduction rate").inner();
+  f.money("line69", 3, "69 Line 67 multiplied by the rate").inner();
+  f.money("line69_1", 3, "Line 67 multiplied by the rate on line 68").inner();
   f.money("line70", 3, "70 Nova Scotia low-income tax reduction (line 64 minus line 69)");
-  f.money("line70_1", 3);
+  f.money("line70_1", 3, "Line 64 minus line 69 (if negative, enter 0)").inner();
   f.money("line71", 3, "71 Line 58 minus line 70 (if negative, enter 0)");
-  f.money("line62100", 3, "62100 Nova Scotia political contributions");
+  f.money("line62100", 3, "62100 Nova Scotia political contributions made in 2019").within("Nova Scotia political contribution tax credit").inner();
   f.money("line62100_1", 3, "Political contribution tax credit (75 %, at most $750)");
   f.money("line73", 3, "73 Line 71 minus the political contribution tax credit (if negative, enter 0)");
-  f.money("line62150_1", 3, "Food bank tax credit for farmers (25 %)");
-  f.money("line62150", 3, "62150 Value of agricultural products donated to food banks");
+  f.money("line62150_1", 3, "Food bank tax credit for farmers (25 % of line 62150)").within("Food bank tax credit for farmers");
+  f.money("line62150", 3, "62150 Value of agricultural products donated to food banks").inner();
   f.money("line75", 3, "75 Line 73 minus the food bank tax credit (if negative, enter 0)");
-  f.money("line76", 3, "76 Amount from line 75");
-  f.money("line62180_1", 3, "Cost of labour-sponsored venture capital shares");
+  f.money("line76", 3, "76 Amount from line 75").within("Other Nova Scotia credits");
+  f.money("line62180_1", 3, "Cost of labour-sponsored venture capital shares bought").inner();
   f.money("line62180", 3, "62180 Labour-sponsored venture capital tax credit (20 %, at most $2,000)");
   f.money("line78", 3, "78 Line 76 minus line 62180 (if negative, enter 0)");
   f.money("line79", 3, "79 Equity tax credit (form T1285)");
@@ -313,15 +304,12 @@ FieldList FormNS428::buildFields() {
   f.money("line84", 3, "84 Line 82 minus line 83 (if negative, enter 0)");
   f.money("line85", 3, "85 Age tax credit");
   f.money("line86", 3, "86 Nova Scotia tax");
-  f.money("line62400", 3, "62400 Nova Scotia volunteer firefighters and ground search and rescue tax credit", "0");
+  f.money("line62400", 3, "62400 Nova Scotia volunteer firefighters and ground search and rescue tax credit", "0").within("Nova Scotia volunteer firefighters and ground search and rescue tax credit");
   for (int k = 1; k <= 5; ++k) {
-    const std::string row = "child" + std::to_string(k);
-    f.text(row + "_name", 3, "Child's name");
-    f.text(row + "_relationship", 3, "Relationship to you");
-    f.text(row + "_year", 3, "Year of birth");
-    f.text(row + "_month", 3, "Month of birth");
-    f.text(row + "_day", 3, "Day of birth");
-    f.add(row + "_month1", kMonth, nullptr, 3, nullptr, "Number of months claimed");
+    auto name = addChildRows(f, 3, k, "", false);
+    if (k == 1) name.under("Amount for young children: children under 6 years of age");
+    f.add("child" + std::to_string(k) + "_month1", kMonth, nullptr, 3, nullptr,
+          childWording(k) + "number of months claimed");
   }
   f.add("total_month", kNumber, nullptr, 3, nullptr, "Total months claimed");
   return f;

@@ -94,10 +94,10 @@ FieldList FormNT428::buildFields() {
   const Jurisdiction428& j = northwestTerritories428();
   Form428::addFields(j, f);
   Form428::addTaxAfterCreditsFields(j, f);
-  f.money("line61520_1", 2);
-  f.money("line62550", 2, "62550 Northwest Territories political contributions made in 2019");
-  f.money("line58", 2, "58 Northwest Territories political contribution tax credit");
-  f.money("line59", 2, "59 Northwest Territories tax");
+  f.money("line61520_1", 2, "Dividend tax credit: other amount").inner();
+  f.money("line62550", 2, "62550 Northwest Territories political contributions made in 2019").within("Northwest Territories political contribution tax credit").inner();
+  f.money("line58", 2, "58 Northwest Territories political contribution tax credit (use the territorial worksheet)");
+  f.money("line59", 2, "59 Northwest Territories tax: line 56 minus line 58 (if negative, enter 0)");
   return f;
 }
 

@@ -111,18 +111,14 @@ FieldList FormNU428::buildFields() {
   FieldList f;
   const Jurisdiction428& j = nunavut428();
   Form428::addFields(j, f);
-  f.add("line63710", kNumber, nullptr, 1, nullptr, "63710 Number of children born in 2013 or later");
+  f.add("line63710", kNumber, nullptr, 1, nullptr, "63710 Number of children born in 2013 or later").within("Amount for young children");
   Form428::addTaxAfterCreditsFields(j, f);
-  f.money("line62290", 2, "62290 Volunteer firefighters' tax credit");
-  f.money("line59", 2, "59 Nunavut tax");
+  f.money("line62290", 2, "62290 Volunteer firefighters' tax credit").within("Nunavut volunteer firefighters' tax credit");
+  f.money("line59", 2, "59 Nunavut tax: line 57 minus line 62290 (if negative, enter 0)");
   for (int i = 1; i <= kChildren; ++i) {
-    const std::string n = std::to_string(i);
-    f.add(childField(i, "_name"), kText, nullptr, 2, nullptr, "Child " + n + ": name");
-    f.add(childField(i, "_relationship"), kText, nullptr, 2, nullptr, "Child " + n + ": relationship");
-    f.add(childField(i, "_year"), kYear, nullptr, 2, nullptr, "Child " + n + ": year of birth");
-    f.add(childField(i, "_month"), kMonth, nullptr, 2, nullptr, "Child " + n + ": month of birth");
-    f.add(childField(i, "_day"), kDay, nullptr, 2, nullptr, "Child " + n + ": day of birth");
-    f.add(childField(i, "_SIN"), kSIN, nullptr, 2, nullptr, "Child " + n + ": social insurance number");
+    auto name = addChildRows(f, 2, i, "", true);
+    if (i == 1) name.under("Children born in 2013 or later");
+    f.add(childField(i, "_SIN"), kSIN, nullptr, 2, nullptr, childWording(i) + "social insurance number");
   }
   return f;
 }

@@ -10,6 +10,7 @@
 #include "engine/CalcReads.h"
 #include "engine/Engine.h"
 #include "engine/FieldData.h"
+#include "engine/Helpers.h"
 #include "forms/Registry.h"
 #include "forms/provincial/common/Form428.h"
 #include "forms/provincial/common/ProvincialForm.h"
@@ -249,65 +250,78 @@ FieldList FormON428::buildFields() {
   for (const char* name : {"line45Foreign", "line51Foreign", "line53Foreign", "line57Foreign",
                            "line66Foreign", "line67Foreign_1", "line67Foreign", "line68Foreign"})
     f.money(name, 0);
-  f.money("line58800_1", 2);
-  f.money("cost_of_attendant_care", 2);
-  f.money("van_adapted_for_wheelchair", 2);
-  f.money("moving_expense_for_patient", 2);
+  f.money("line58800_1", 2, "Amount from line 58800").under("Part A - Ontario non-refundable tax credits: amounts the credit rate applies to").inner();
+  f.money("cost_of_attendant_care", 2, "Ontario medical expenses: cost of attendant care").within("Ontario medical expenses");
+  f.money("van_adapted_for_wheelchair", 2, "Ontario medical expenses: cost of a van adapted for a wheelchair");
+  f.money("moving_expense_for_patient", 2, "Ontario medical expenses: moving expenses of a patient");
   // ---- page 3
-  f.money("line61510", 3, "61510 Ontario tax on split income");
+  f.money("line61510", 3, "61510 Ontario tax on split income (form T1206)").under("Part C - Ontario tax");
   f.money("line46", 3, "46 Line 44 plus line 61510");
-  f.money("line61500_1", 3, "61500 Ontario non-refundable tax credits");
+  f.money("line61500_1", 3, "61500 Ontario non-refundable tax credits (amount from line 61500)").inner();
   f.money("line48", 3, "48 Line 46 minus line 61500 (if negative, enter 0)");
-  f.money("line49", 3, "49 Amount from line 48");
-  f.money("line50", 3, "50 Ontario dividend tax credit");
+  f.money("line49", 3, "49 Amount from line 48").within("Ontario minimum tax carryover");
+  f.money("line50", 3, "50 Ontario dividend tax credit").inner();
   f.money("line51", 3, "51 Line 49 minus line 50 (if negative, enter 0)");
-  f.money("line52_1", 3, "Federal minimum tax carryover (line 40427)");
-  f.money("line52", 3, "52 Line 40427 x 33.67 %");
-  f.money("line61540", 3, "61540 Ontario minimum tax carryover");
+  f.money("line52_1", 3, "Federal minimum tax carryover applied (line 40427 of your return)").inner();
+  f.money("line52", 3, "52 Line 40427 multiplied by 33.67 %").inner();
+  f.money("line61540", 3, "61540 Ontario minimum tax carryover: line 51 or line 52, whichever is less");
   f.money("line54", 3, "54 Line 48 minus line 61540 (if negative, enter 0)");
-  f.money("line55", 3, "55 Amount from line 54");
-  f.money("line56", 3, "56 Ontario tax on split income (line 61510)");
+  f.money("line55", 3, "55 Amount from line 54").within("Ontario surtax").inner();
+  f.money("line56", 3, "56 Ontario tax on split income (line 61510)").inner();
   f.money("line57", 3, "57 Line 55 minus line 56 (if negative, enter 0)");
-  f.money("line58_1", 3);
-  f.money("line58", 3, "58 (Line 57 minus $4,740) x 20 %");
-  f.money("line59_1", 3);
-  f.money("line59", 3, "59 (Line 57 minus $6,067) x 36 %");
-  f.money("line60_1", 3);
-  f.money("line60", 3, "60 Ontario surtax");
+  f.money("line58_1", 3, "Amount from line 57").inner();
+  f.money("line58", 3, "58 Line 57 minus $4,740 (if negative, enter 0), multiplied by 20 %").inner();
+  f.money("line59_1", 3, "Amount from line 57").inner();
+  f.money("line59", 3, "59 Line 57 minus $6,067 (if negative, enter 0), multiplied by 36 %").inner();
+  f.money("line60_1", 3, "Line 58 plus line 59").inner();
+  f.money("line60", 3, "60 Ontario surtax (line 58 plus line 59)");
   f.money("line61", 3, "61 Line 54 plus line 60");
-  f.money("line61520", 3, "61520 Ontario dividend tax credit");
+  f.money("line61520", 3, "61520 Ontario dividend tax credit").within("Ontario tax after the dividend tax credit");
   f.money("line63", 3, "63 Line 61 minus line 61520 (if negative, enter 0)");
-  f.money("line64", 3, "64 Ontario additional tax for minimum tax purposes");
+  f.money("line64", 3, "64 Ontario additional tax for minimum tax purposes (use the provincial worksheet)");
   f.money("line65", 3, "65 Line 63 plus line 64");
   // ---- page 4
-  f.money("line66", 4, "66 Amount from line 65");
-  f.money("line67", 4, "67 Basic reduction", "0");
-  f.add("line60969", kNumber, nullptr, 4, nullptr, "60969 Number of dependent children born in 2001 or later");
-  f.money("line60969_1", 4);
-  f.add("line60970", kNumber, nullptr, 4, nullptr, "60970 Number of dependants with a mental or physical impairment");
-  f.money("line60970_1", 4);
-  f.money("line70", 4, "70 Add lines 67 to 60970");
-  f.money("line71_1", 4);
-  f.money("line71", 4, "71 Line 70 x 2");
-  f.money("line72", 4, "72 Amount from line 66");
-  f.money("line73_1", 4);
-  f.money("line73", 4, "73 Ontario tax reduction");
+  f.money("line66", 4, "66 Amount from line 65").within("Ontario tax reduction");
+  f.money("line67", 4, "67 Basic reduction", "0").inner();
+  f.add("line60969", kNumber, nullptr, 4, nullptr, "60969 Number of your dependent children born in 2001 or later").inner();
+  f.money("line60969_1", 4, "Line 60969 multiplied by $452").inner();
+  f.add("line60970", kNumber, nullptr, 4, nullptr, "60970 Number of your dependants with a mental or physical impairment").inner();
+  f.money("line60970_1", 4, "Line 60970 multiplied by $452").inner();
+  f.money("line70", 4, "70 Add line 67 and the amounts for lines 60969 and 60970").inner();
+  f.money("line71_1", 4, "Amount from line 70").inner();
+  f.money("line71", 4, "71 Line 70 multiplied by 2").inner();
+  f.money("line72", 4, "72 Amount from line 66").inner();
+  f.money("line73_1", 4, "Line 71 minus line 72 (if negative, enter 0)").inner();
+  f.money("line73", 4, "73 Ontario tax reduction (no reduction with an additional tax for minimum tax purposes on line 64)");
   f.money("line74", 4, "74 Line 66 minus line 73 (if negative, enter 0)");
-  f.money("line75", 4, "75 Ontario foreign tax credit");
+  f.money("line75", 4, "75 Ontario foreign tax credit (form T2036)").within("Ontario foreign tax credit");
   f.money("line76", 4, "76 Line 74 minus line 75 (if negative, enter 0)");
-  f.text("in_prison", 4, "In prison for 183 days or more in the year");
-  f.money("line62140", 4, "62140 Low-income individuals and families tax credit");
+  f.text("in_prison", 4, "You were confined to a prison for 183 days or more in 2019").within("Low-income individuals and families tax credit").tick();
+  f.money("line62140", 4, "62140 Low-income individuals and families tax credit (form ON428-A)");
   f.money("line78", 4, "78 Line 76 minus line 62140 (if negative, enter 0)");
-  f.money("line62150_1", 4, "Line 62150 x 25 %");
-  f.money("line62150", 4, "62150 Community food program donations made by farmers");
+  f.money("line62150_1", 4, "Line 62150 multiplied by 25 %").within("Community food program donation tax credit for farmers");
+  f.money("line62150", 4, "62150 Qualifying value of agricultural products donated to community food programs").inner();
   f.money("line80", 4, "80 Line 78 minus the farmers' credit (if negative, enter 0)");
-  f.money("line81", 4, "81 Ontario health premium");
-  f.money("line82", 4, "82 Ontario tax");
+  f.money("line81", 4, "81 Ontario health premium (from the chart below)").within("Ontario health premium");
+  f.money("line82", 4, "82 Ontario tax: line 80 plus line 81");
   // ---- page 5
-  f.money("OHP_line1", 5, "Taxable income");
-  for (int col = 1; col <= 3; ++col) f.money(premiumCell(1, col), 5);
-  for (int row = 2; row <= 5; ++row)
-    for (int col = 1; col <= 4; ++col) f.money(premiumCell(row, col), 5);
+  f.money("OHP_line1", 5, "Taxable income from line 26000 of your return").under("Ontario health premium chart");
+  // A band's row: the income in the band, its excess over the floor, the
+  // excess at the band's rate and, from the second band on, the premium.
+  for (int row = 1; row <= 5; ++row) {
+    const PremiumBand& b = kPremiumBands[row - 1];
+    const std::string floor = dollars(b.floor), rate = format("%.0f", b.rate * 100);
+    f.money(premiumCell(row, 1), 5, "Taxable income in the band")
+        .within("Taxable income more than $" + floor + " but not more than $" + dollars(b.ceiling))
+        .inner();
+    f.money(premiumCell(row, 2), 5, "Taxable income minus $" + floor).inner();
+    if (row == 1) {
+      f.money(premiumCell(row, 3), 5, "Premium: line above multiplied by " + rate + " %");
+      continue;
+    }
+    f.money(premiumCell(row, 3), 5, "Line above multiplied by " + rate + " %").inner();
+    f.money(premiumCell(row, 4), 5, "Premium: line above plus $" + dollars(b.base));
+  }
   return f;
 }
 

@@ -145,23 +145,23 @@ FieldList FormYT428::buildFields() {
   FieldList f;
   Form428::addFields(yukon428(), f);
   // ---- page 2, after the tax on taxable income
-  f.money("line61510", 2, "61510 Yukon tax on split income (form T1206)");
+  f.money("line61510", 2, "61510 Yukon tax on split income (form T1206)").under("Part C - Yukon tax");
   f.money("line46", 2, "46 Line 44 plus line 61510");
-  f.money("line61500_1", 2, "61500 Yukon non-refundable tax credits");
-  f.money("line61520", 2, "61520 Yukon dividend tax credit");
-  f.money("line61540", 2, "61540 Yukon minimum tax carryover");
-  f.money("line61540_1", 2, "Federal minimum tax carryover applied (line 40427)");
+  f.money("line61500_1", 2, "61500 Yukon non-refundable tax credits (amount from line 61500)").inner();
+  f.money("line61520", 2, "61520 Yukon dividend tax credit").inner();
+  f.money("line61540", 2, "61540 Yukon minimum tax carryover").inner();
+  f.money("line61540_1", 2, "Federal minimum tax carryover applied (line 40427 of your return)").inner();
   f.money("line50", 2, "50 Add lines 61500 to 61540");
-  f.money("line50_1", 2);
+  f.money("line50_1", 2, "Total of lines 61500 to 61540").inner();
   f.money("line51", 2, "51 Line 46 minus line 50 (if negative, enter 0)");
   f.money("line52", 2, "52 Yukon additional tax for minimum tax purposes");
-  f.money("line52_1", 2, "Federal additional tax for minimum tax purposes (form T691)");
+  f.money("line52_1", 2, "Federal additional tax for minimum tax purposes (form T691)").inner();
   f.money("line53", 2, "53 Line 51 plus line 52");
   f.money("line54", 2, "54 Territorial foreign tax credit (form T2036)");
   f.money("line55", 2, "55 Line 53 minus line 54 (if negative, enter 0)");
-  f.money("line63850", 2, "63850 Yukon political contributions made in 2019");
-  f.money("line57", 2, "57 Yukon political contribution tax credit");
-  f.money("line58", 2, "58 Yukon tax");
+  f.money("line63850", 2, "63850 Yukon political contributions made in 2019").within("Yukon political contribution tax credit").inner();
+  f.money("line57", 2, "57 Yukon political contribution tax credit (use the territorial worksheet)");
+  f.money("line58", 2, "58 Yukon tax: line 55 minus line 57 (if negative, enter 0)");
   return f;
 }
 
