@@ -236,7 +236,7 @@ namespace {
 
 const FieldSpec kT1204Page1[] = {
     slipRows::yearText().under("Slip"),
-    text("box23", 1, "23 Report code"),
+    text("box23", 1, "23 Report code").among(slipCodes::kReport),
     money("box82", 1, "82 Service fees or contract payments").under("Amounts"),
     money("box84", 1, "84 Amount of box 84"),
     slipRows::sinCopy("box12", "12 Social insurance number").under("Recipient"),

@@ -65,8 +65,8 @@ const FieldSpec kPage1[] = {
     text("trust_year_ending_month", 1, "Year end of the trust: month"),
     slipRows::sinCopy("box12", "12 Recipient identification number").under("Recipient"),
     text("box14", 1, "14 Account number"),
-    text("box16", 1, "16 Report code"),
-    text("box18", 1, "18 Beneficiary code"),
+    text("box16", 1, "16 Report code").among(slipCodes::kReport),
+    text("box18", 1, "18 Beneficiary code").among(slipCodes::kRecipientType),
 };
 
 const FieldSpec kPage1AfterPairs[] = {

@@ -58,9 +58,9 @@ const FieldSpec kPage1[] = {
     splitMoney("box12", "12 Dividend tax credit for dividends other than eligible dividends"),
     splitMoney("box13", "13 Interest from Canadian sources"),
     splitMoney("box18", "18 Capital gains dividends", kScaledSigned),
-    text("box21", 1, "21 Report code").under("Recipient"),
+    text("box21", 1, "21 Report code").among(slipCodes::kReport).under("Recipient"),
     slipRows::sinCopy("box22", "22 Recipient identification number"),
-    text("box23", 1, "23 Recipient type"),
+    text("box23", 1, "23 Recipient type").among(slipCodes::kRecipientType),
 };
 
 const FieldSpec kPage1AfterPairs[] = {

@@ -199,7 +199,7 @@ namespace {
 const FieldSpec kT5008Page1[] = {
     slipRows::yearText().under("Slip"),
     text("box10", 1, "10 Type of transaction"),
-    text("box11", 1, "11 Recipient type"),
+    text("box11", 1, "11 Recipient type").among(slipCodes::kRecipientType),
     slipRows::sinCopy("box12", "12 Social insurance number"),
     text("box13", 1, "13 Foreign currency"),
     text("box14", 1, "14 Identification of securities").under("Securities"),

@@ -118,7 +118,7 @@ const FieldSpec kT2202Header[] = {
     text("foreign", 1, "Tick if the fees are for studies outside Canada").tick(),
     text("name", 1, "Student's name").under("Student"),
     text("schoolType", 1, "School type").under("Educational institution"),
-    text("flyingSchool", 1, "Flying school or club"),
+    text("flyingSchool", 1, "Tick if the institution is a flying school or club").tick(),
     text("studentNumber", 1, "Student number"),
     text("acctNumber", 1, "Filer account number"),
 };

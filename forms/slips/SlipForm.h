@@ -97,6 +97,20 @@ struct SlipLayout {
   std::span<const char* const> triggerAlso = {};
 };
 
+// The answers of the code boxes several slips share.
+namespace slipCodes {
+// Whether the slip is the original, an amended or a cancelled one.
+inline constexpr Choice kReport[] = {{"O", "O Original"}, {"A", "A Amended"}, {"C", "C Cancelled"}};
+// Who the recipient (or the beneficiary) is.
+inline constexpr Choice kRecipientType[] = {
+    {"1", "1 Individual (other than a joint account)"},
+    {"2", "2 Joint account"},
+    {"3", "3 Corporation"},
+    {"4", "4 Association, trust, club or partnership"},
+    {"5", "5 Government, government enterprise, international organization or agency"},
+};
+}  // namespace slipCodes
+
 // Rows of the shared fields, for the slips' tables.
 namespace slipRows {
 // `label` leads with the box number where the slip numbers the box ("12 ...").

@@ -258,6 +258,11 @@ TEST_F(PageFilesTest, SlipRowsRepeatedByNumberAreWordedRowByRow) {
   EXPECT_EQ(contributor, rowOf(pageText("T4RSP"), "box24_no"));
   EXPECT_NE(contributor.find("<td class=\"line\">24</td>"), std::string::npos);
   EXPECT_NE(rowOf(t5013, "communalOrg").find("type=\"checkbox\""), std::string::npos);
+  // Codes the slips share are one list of the codes the slip prints.
+  EXPECT_NE(rowOf(pageText("T3"), "box16").find("<option value=\"C\">C Cancelled</option>"),
+            std::string::npos);
+  EXPECT_NE(rowOf(pageText("T5"), "box23").find("<option value=\"2\">2 Joint account</option>"),
+            std::string::npos);
 }
 
 TEST_F(PageFilesTest, IdentificationPage2ShowsEachJurisdictionsOwnSectionOnItsVariantOnly) {
