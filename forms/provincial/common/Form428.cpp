@@ -143,10 +143,28 @@ const std::map<std::string, const char*>& usualLabels() {
   return labels;
 }
 
-std::string labelOf(const CreditLine& c) {
+// The usual wording for the jurisdiction: a territory's forms speak of the
+// territorial worksheet and schedules.
+std::string usualLabel(const std::string& name, const Jurisdiction428& j) {
+  auto it = usualLabels().find(name);
+  std::string label = it == usualLabels().end() ? std::string() : it->second;
+  const std::string code = j.code;
+  if (code == "YT" || code == "NT" || code == "NU")
+    if (const auto at = label.find("provincial"); at != std::string::npos) label.replace(at, 10, "territorial");
+  return label;
+}
+
+// The usual wording, with the jurisdiction's own amount where the form
+// prints it.
+std::string labelOf(const CreditLine& c, const Jurisdiction428& j) {
   if (c.label) return c.label;
-  auto it = usualLabels().find(c.name);
-  return it == usualLabels().end() ? std::string() : it->second;
+  const std::string name = c.name;
+  if (name == "line58360") return "58360 Pension income amount (maximum $" + dollars(j.pensionMax) + ")";
+  if (name == "line58440")
+    return "58440 Disability amount for self (claim $" + dollars(j.disability) + ", or use the " +
+           (usualLabel(name, j).find("territorial") != std::string::npos ? "territorial" : "provincial") +
+           " worksheet if you were under 18)";
+  return usualLabel(name, j);
 }
 
 // Default texts of the chart: whole dollars, and the rate in percent with
@@ -208,25 +226,28 @@ void Form428::addFields(const Jurisdiction428& j, FieldList& out) {
 
   const std::string name = jurisdictionName(j.code);
   const int p1 = j.creditPage;
-  out.whole("line58040", p1, usualLabels().at("line58040"), "0")
+  out.whole("line58040", p1, usualLabel("line58040", j) + " (claim $" + dollars(j.basic) + ")", "0")
       .under("Part A - " + name + " non-refundable tax credits");
-  out.whole("line58080", p1, usualLabels().at("line58080"));
-  out.whole("line58120", p1, usualLabels().at("line58120"));
+  out.whole("line58080", p1, usualLabel("line58080", j));
+  // With its working lines, a credit opens its own subheading.
+  auto spouse = out.whole("line58120", p1, usualLabel("line58120", j));
   if (j.line9) {
-    out.money("line58120_1", p1, "Base amount", "0").within("Spouse or common-law partner amount").inner();
+    spouse.within("Spouse or common-law partner amount");
+    out.money("line58120_1", p1, "Base amount", "0").inner();
     out.money("line58120_2", p1, "Minus: your spouse's or common-law partner's net income from page 1 of your return")
         .inner();
     out.money("line58120_3", p1, "Result (if negative, enter \"0\")").inner();
   }
-  out.whole("line58160", p1, usualLabels().at("line58160"));
+  auto dependant = out.whole("line58160", p1, usualLabel("line58160", j));
   if (j.line9) {
-    out.money("line58160_1", p1, "Base amount", "0").within("Amount for an eligible dependant").inner();
+    dependant.within("Amount for an eligible dependant");
+    out.money("line58160_1", p1, "Base amount", "0").inner();
     out.money("line58160_2", p1, "Minus: your dependant's net income from line 23600 of their return").inner();
     out.money("line58160_3", p1, "Result (if negative, enter \"0\")").inner();
     out.money("line9", p1, "9 Add lines 58040 to 58160").within("Total of the personal amounts");
   }
   for (std::size_t k = 0; k < j.credits.size(); ++k) {
-    auto row = out.add(j.credits[k].name, kMoney, j.credits[k].dec, p1, nullptr, labelOf(j.credits[k]));
+    auto row = out.add(j.credits[k].name, kMoney, j.credits[k].dec, p1, nullptr, labelOf(j.credits[k], j));
     if (k == 0) row.within("Other credit amounts");
   }
   if (j.subtotal) {

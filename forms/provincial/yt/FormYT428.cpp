@@ -144,6 +144,10 @@ void FormYT428::line57_cal() {
 FieldList FormYT428::buildFields() {
   FieldList f;
   Form428::addFields(yukon428(), f);
+  // Yukon takes these amounts from the return as they are.
+  f.row("line58080").label("58080 Age amount (amount from line 30100 of your return)");
+  f.row("line58360").label("58360 Pension income amount (amount from line 31400 of your return)");
+  f.row("line58440").label("58440 Disability amount for self (amount from line 31600 of your return)");
   // ---- page 2, after the tax on taxable income
   f.money("line61510", 2, "61510 Yukon tax on split income (form T1206)").under("Part C - Yukon tax");
   f.money("line46", 2, "46 Line 44 plus line 61510");
