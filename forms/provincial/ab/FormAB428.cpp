@@ -121,9 +121,7 @@ FieldList FormAB428::buildFields() {
   // ---- page 3
   f.money("line49", 3, "49 Amount from line 48").within("Alberta tax after credits");
   f.money("line61500_1", 3, "61500 Alberta non-refundable tax credits (amount from line 61500)").inner();
-  f.money("line61520", 3, "61520 Alberta dividend tax credit").inner();
-  f.money("line61540", 3, "61540 Alberta minimum tax carryover").inner();
-  f.money("line61540_1", 3, "Federal minimum tax carryover applied (line 40427 of your return)").inner();
+  addDividendAndCarryoverRows(alberta428(), f, 3);
   f.money("line53", 3, "53 Add lines 61500 to 61540");
   f.money("line53_1", 3, "Total of lines 61500 to 61540").inner();
   f.money("line54", 3, "54 Line 49 minus line 53 (if negative, enter 0)");

@@ -169,9 +169,7 @@ FieldList FormBC428::buildFields() {
   f.money("line61510", 3, "61510 British Columbia tax on split income (form T1206)").under("Part C - British Columbia tax");
   f.money("line51", 3, "51 Line 49 plus line 61510");
   f.money("line61500_1", 3, "61500 British Columbia non-refundable tax credits (amount from line 38)").inner();
-  f.money("line61520", 3, "61520 British Columbia dividend tax credit").inner();
-  f.money("line61540", 3, "61540 British Columbia minimum tax carryover").inner();
-  f.money("line61540_1", 3, "Federal minimum tax carryover applied (line 40427 of your return)").inner();
+  addDividendAndCarryoverRows(britishColumbia428(), f, 3);
   f.money("line55", 3, "55 Add lines 61500 to 61540");
   f.money("line55_1", 3, "Total of lines 61500 to 61540").inner();
   f.money("line56", 3, "56 Line 51 minus line 55 (if negative, enter 0)");

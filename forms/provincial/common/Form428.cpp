@@ -198,6 +198,18 @@ std::string lineNumber(const std::string& field) {
   return number.substr(0, number.find('_'));
 }
 
+void addDividendAndCarryoverRows(const Jurisdiction428& j, FieldList& out, int page, CarryoverRows rows) {
+  const std::string name = jurisdictionName(j.code);
+  out.money("line61520", page, "61520 " + name + " dividend tax credit").inner();
+  if (rows.dividendEntry) out.money("line61520_1", page, "Dividend tax credit: other amount").inner();
+  if (rows.otherCredit) {
+    out.money("line6153", page, rows.otherCredit).inner();
+    out.money("line6153_1", page, rows.otherCreditFederal).inner();
+  }
+  out.money("line61540", page, "61540 " + name + " minimum tax carryover").inner();
+  out.money("line61540_1", page, "Federal minimum tax carryover applied (line 40427 of your return)").inner();
+}
+
 std::string childWording(int k) { return "Child " + std::to_string(k) + ": "; }
 
 RowShow addChildRows(FieldList& out, int page, int k, const std::string& date, bool typedDate) {

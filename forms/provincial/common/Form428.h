@@ -290,6 +290,19 @@ std::string dollars(double amount);
 // "_month", "_day" (typed date boxes, or plain text where `typedDate` is
 // false), worded "Child 2: name". Returns the name's row, for a heading.
 RowShow addChildRows(FieldList& out, int page, int k, const std::string& date, bool typedDate);
+// The dividend tax credit and minimum tax carryover rows that the forms'
+// tax after credits declare one after the other, in the inner column and
+// worded for the jurisdiction: line 61520, the entry line61520_1 where the
+// form has it, the other credit line6153 with its federal amount line6153_1
+// where `otherCredit` words it, then line 61540 and line61540_1 (the federal
+// carryover it is worked out from).
+struct CarryoverRows {
+  bool dividendEntry = false;
+  const char* otherCredit = nullptr;
+  const char* otherCreditFederal = nullptr;
+};
+void addDividendAndCarryoverRows(const Jurisdiction428& j, FieldList& out, int page, CarryoverRows rows = {});
+
 // "Child 2: " for child 2's own further rows.
 std::string childWording(int k);
 

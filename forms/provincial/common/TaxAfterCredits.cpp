@@ -23,9 +23,7 @@ void Form428::addTaxAfterCreditsFields(const Jurisdiction428& j, FieldList& f) {
   f.money("line61510", p, "61510 " + name + " tax on split income (form T1206)").under("Part C - " + name + " tax");
   f.money(t.withSplit(), p, number(t.withSplit()) + " Line " + tax + " plus line 61510");
   f.money("line61500_1", p, "61500 " + name + " non-refundable tax credits (amount from line 61500)").inner();
-  f.money("line61520", p, "61520 " + name + " dividend tax credit").inner();
-  f.money("line61540", p, "61540 " + name + " minimum tax carryover").inner();
-  f.money("line61540_1", p, "Federal minimum tax carryover applied (line 40427 of your return)").inner();
+  addDividendAndCarryoverRows(j, f, p);
   f.money(t.credits(), p, number(t.credits()) + " Add lines 61500 to 61540");
   f.money(t.credits_1(), p, "Total of lines 61500 to 61540");
   f.money(t.afterCredits(), p,

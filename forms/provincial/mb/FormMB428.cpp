@@ -213,10 +213,7 @@ FieldList FormMB428::buildFields() {
   f.money("line61510", 2, "61510 Manitoba tax on split income (form T1206)").under("Part C - Manitoba tax");
   f.money("line53", 2, "53 Line 51 plus line 61510");
   f.money("line61500_1", 2, "61500 Manitoba non-refundable tax credits (amount from line 61500)").inner();
-  f.money("line61520", 2, "61520 Manitoba dividend tax credit").inner();
-  f.money("line61520_1", 2, "Dividend tax credit: other amount").inner();
-  f.money("line61540", 2, "61540 Manitoba minimum tax carryover").inner();
-  f.money("line61540_1", 2, "Federal minimum tax carryover applied (line 40427 of your return)").inner();
+  addDividendAndCarryoverRows(manitoba428(), f, 2, {.dividendEntry = true});
   f.money("line57", 2, "57 Add lines 61500, 61520 and 61540");
   f.money("line57_1", 2, "Total of lines 61500, 61520 and 61540").inner();
   f.money("line58", 2, "58 Line 53 minus line 57 (if negative, enter 0)");

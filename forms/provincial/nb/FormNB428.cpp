@@ -200,11 +200,9 @@ FieldList FormNB428::buildFields() {
   f.money("line61500_1", 2, "61500 New Brunswick non-refundable tax credits (amount from line 61500)");
   f.money("line49", 2, "49 Line 47 minus line 61500 (if negative, enter 0)");
   f.money("line50", 2, "50 Amount from line 49").within("New Brunswick tax after credits");
-  f.money("line61520", 2, "61520 New Brunswick dividend tax credit").inner();
-  f.money("line6153", 2, "New Brunswick overseas employment tax credit").inner();
-  f.money("line6153_1", 2, "Federal overseas employment tax credit").inner();
-  f.money("line61540", 2, "61540 New Brunswick minimum tax carryover").inner();
-  f.money("line61540_1", 2, "Federal minimum tax carryover applied (line 40427 of your return)").inner();
+  addDividendAndCarryoverRows(newBrunswick428(), f, 2,
+                              {.otherCredit = "New Brunswick overseas employment tax credit",
+                               .otherCreditFederal = "Federal overseas employment tax credit"});
   f.money("line53", 2, "53 Line 61520 plus line 61540");
   f.money("line53_1", 2, "Line 61520 plus line 61540").inner();
   f.money("line54", 2, "54 Line 50 minus line 53 (if negative, enter 0)");

@@ -256,12 +256,10 @@ FieldList FormNL428::buildFields() {
   f.money("line51", 2, "51 Line 49 plus line 61510");
   f.money("line52", 2, "52 Amount from line 51").within("Newfoundland and Labrador tax after credits");
   f.money("line61500_1", 2, "61500 Newfoundland and Labrador non-refundable tax credits (amount from line 61500)").inner();
-  f.money("line61520", 2, "61520 Newfoundland and Labrador dividend tax credit").inner();
-  f.money("line61520_1", 2, "Dividend tax credit: other amount").inner();
-  f.money("line6153", 2, "Newfoundland and Labrador overseas employment tax credit").inner();
-  f.money("line6153_1", 2, "Federal overseas employment tax credit").inner();
-  f.money("line61540", 2, "61540 Newfoundland and Labrador minimum tax carryover").inner();
-  f.money("line61540_1", 2, "Federal minimum tax carryover applied (line 40427 of your return)").inner();
+  addDividendAndCarryoverRows(newfoundland428(), f, 2,
+                              {.dividendEntry = true,
+                               .otherCredit = "Newfoundland and Labrador overseas employment tax credit",
+                               .otherCreditFederal = "Federal overseas employment tax credit"});
   f.money("line56", 2, "56 Line 61500 plus lines 61520 and 61540");
   f.money("line56_1", 2, "Total of lines 61500, 61520 and 61540").inner();
   f.money("line57", 2, "57 Line 52 minus line 56 (if negative, enter 0)");

@@ -251,11 +251,9 @@ FieldList FormNS428::buildFields() {
   f.money("line61510", 2, "61510 Nova Scotia tax on split income (form T1206)").under("Part C - Nova Scotia tax");
   f.money("line42", 2, "42 Line 40 plus line 61510");
   f.money("line61500_1", 2, "61500 Nova Scotia non-refundable tax credits (amount from line 61500)").inner();
-  f.money("line61520", 2, "61520 Nova Scotia dividend tax credit").inner();
-  f.money("line6153", 2, "Nova Scotia overseas employment tax credit").inner();
-  f.money("line6153_1", 2, "Federal overseas employment tax credit").inner();
-  f.money("line61540", 2, "61540 Nova Scotia minimum tax carryover").inner();
-  f.money("line61540_1", 2, "Federal minimum tax carryover applied (line 40427 of your return)").inner();
+  addDividendAndCarryoverRows(novaScotia428(), f, 2,
+                              {.otherCredit = "Nova Scotia overseas employment tax credit",
+                               .otherCreditFederal = "Federal overseas employment tax credit"});
   f.money("line46", 2, "46 Add lines 61500, 61520 and 61540");
   f.money("line46_1", 2, "Total of lines 61500, 61520 and 61540").inner();
   f.money("line47", 2, "47 Line 42 minus line 46 (if negative, enter 0)");

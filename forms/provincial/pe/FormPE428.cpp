@@ -243,10 +243,7 @@ FieldList FormPE428::buildFields() {
   f.money("line61500_1", 2, "61500 Prince Edward Island non-refundable tax credits (amount from line 61500)");
   f.money("line51", 2, "51 Line 49 minus line 61500 (if negative, enter 0)");
   f.money("line52", 2, "52 Amount from line 51").within("Prince Edward Island tax after credits");
-  f.money("line61520", 2, "61520 Prince Edward Island dividend tax credit").inner();
-  f.money("line61520_1", 2, "Dividend tax credit: other amount").inner();
-  f.money("line61540", 2, "61540 Prince Edward Island minimum tax carryover").inner();
-  f.money("line61540_1", 2, "Federal minimum tax carryover applied (line 40427 of your return)").inner();
+  addDividendAndCarryoverRows(princeEdwardIsland428(), f, 2, {.dividendEntry = true});
   f.money("line55", 2, "55 Line 61520 plus line 61540");
   f.money("line55_1", 2, "Line 61520 plus line 61540").inner();
   f.money("line56", 2, "56 Line 52 minus line 55 (if negative, enter 0)");

@@ -152,9 +152,7 @@ FieldList FormYT428::buildFields() {
   f.money("line61510", 2, "61510 Yukon tax on split income (form T1206)").under("Part C - Yukon tax");
   f.money("line46", 2, "46 Line 44 plus line 61510");
   f.money("line61500_1", 2, "61500 Yukon non-refundable tax credits (amount from line 61500)").inner();
-  f.money("line61520", 2, "61520 Yukon dividend tax credit").inner();
-  f.money("line61540", 2, "61540 Yukon minimum tax carryover").inner();
-  f.money("line61540_1", 2, "Federal minimum tax carryover applied (line 40427 of your return)").inner();
+  addDividendAndCarryoverRows(yukon428(), f, 2);
   f.money("line50", 2, "50 Add lines 61500 to 61540");
   f.money("line50_1", 2, "Total of lines 61500 to 61540").inner();
   f.money("line51", 2, "51 Line 46 minus line 50 (if negative, enter 0)");
