@@ -8,6 +8,7 @@
 #include "bench/BenchMemory.h"
 #include "engine/Access.h"
 #include "engine/Engine.h"
+#include "engine/FieldDecl.h"
 #include "engine/Taxpayer.h"
 #include "platform/ScriptedPlatform.h"
 #include "storage/CoreStartup.h"
@@ -65,6 +66,9 @@ void BM_StartedEngineMemory(benchmark::State& state) {
     state.ResumeTiming();
   }
   state.counters["heap_MB"] = heap / 1e6;
+  // The declarations are shared with every engine of the process and made
+  // by the first start only: the first start holds them on top of heap_MB.
+  state.counters["declarations_MB"] = static_cast<double>(declarationBytes()) / 1e6;
   platform.clear();
 }
 BENCHMARK(BM_StartedEngineMemory)->Unit(benchmark::kMillisecond)->Iterations(3);

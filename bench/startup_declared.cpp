@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/FieldDecl.h"
 #include "engine/FormBase.h"
 #include "engine/Taxpayer.h"
 #include "forms/Registry.h"
@@ -105,6 +106,7 @@ void BM_StartupEveryFormDeclared(benchmark::State& state) {
     state.ResumeTiming();
   }
   state.counters["fields"] = static_cast<double>(fields);
+  state.counters["declarations_MB"] = static_cast<double>(declarationBytes()) / 1e6;
   state.counters["per_field_ns"] = benchmark::Counter(
       static_cast<double>(fields) * 1e-9,
       benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);

@@ -37,6 +37,7 @@ FormRegistry& installedRegistry() {
 
 std::unique_ptr<Engine>& instance() {
   static std::unique_ptr<Engine> e = std::make_unique<Engine>();
+  detail::activeEngine = e.get();
   return e;
 }
 
@@ -50,13 +51,18 @@ void installFormRegistry(FormRegistry registry) {
 }
 Engine::~Engine() = default;
 
-Engine& engine() { return *instance(); }
+namespace detail {
+Engine* activeEngine = nullptr;
+Engine& makeEngine() { return *instance(); }
+}  // namespace detail
 
 void resetEngine() {
   Platform* keep = instance() ? instance()->ui : nullptr;
+  detail::activeEngine = nullptr;
   instance().reset();
   instance() = std::make_unique<Engine>();
   instance()->ui = keep;
+  detail::activeEngine = instance().get();
 }
 
 Platform& ui() {

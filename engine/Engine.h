@@ -79,8 +79,18 @@ struct Engine {
   Taxpayer& current() { return taxpayer(currTaxpayer); }
 };
 
+namespace detail {
+// The engine in use once made; read on every field access, so kept where a
+// read costs one load.
+extern Engine* activeEngine;
+Engine& makeEngine();
+}  // namespace detail
+
 // The engine in use.
-Engine& engine();
+inline Engine& engine() {
+  Engine* e = detail::activeEngine;
+  return e ? *e : detail::makeEngine();
+}
 // Replaces the engine by a fresh one (tests and New use the returns again;
 // this is for a clean process-like state).
 void resetEngine();

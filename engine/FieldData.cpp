@@ -389,7 +389,7 @@ void FieldData::propagate() {
     FormBase* type = d->parent ? d->parent->parent : nullptr;
     if (!type) continue;
     if (dependants[k].sameCopy && type == ownType && type->formMultiFormData) {
-      if (FieldData* own = parent->field(d->fieldName)) own->calculate();
+      if (FieldData* own = parent->fieldAt(d->declaration().slot)) own->calculate();
       continue;
     }
     const std::string& name = type->formName;
@@ -411,8 +411,9 @@ void FieldData::propagate() {
       d->calculate();
     } else {
       const std::vector<FormData*> copies = type->formDatas;
+      const std::uint32_t slot = d->declaration().slot;
       for (FormData* copy : copies)
-        if (FieldData* f = copy->field(d->fieldName)) f->calculate();
+        if (FieldData* f = copy->fieldAt(slot)) f->calculate();
     }
   }
 }

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/FieldDecl.h"
 #include "engine/FieldShow.h"
 #include "engine/FieldTypes.h"
 #include "engine/SrcFields.h"
@@ -17,14 +18,20 @@ class MethodTable;
 
 class FieldData {
  public:
-  FieldData() = default;
+  // A field of no declaration (no name), as tests and probes make them.
+  FieldData() : FieldData(undeclaredField()) {}
+  // A field of a form copy; the declaration outlives it.
+  explicit FieldData(const FieldDecl& decl)
+      : fieldName(decl.name), defaultValue(decl.defaultValue), label(decl.label), show(decl.show),
+        decl_(&decl) {}
   FieldData(const FieldData&) = delete;
   FieldData& operator=(const FieldData&) = delete;
 
-  std::string fieldName;
+  // What the form type declared, shared by every copy: read as members.
+  const std::string& fieldName;
   int fieldType = kText;
   int valueType = 0;  // 2: declared with a default value
-  std::string defaultValue;  // the declared default, when valueType is 2
+  const std::string& defaultValue;  // the declared default, when valueType is 2
   int fieldSubType = 0;
   int fieldDec = 0;
   std::string value;      // cleaned text of the last store
@@ -38,9 +45,13 @@ class FieldData {
   SrcFields* calculation = nullptr;  // dependants; shared by the copies of a form type
   SrcFields calculationLocal;        // own sources
   bool spouse_field = false;
-  std::string helpFile;
-  std::string label;  // the form's wording for the line, for pages and review texts
-  FieldShow show;     // how the page shows it (the page generator reads it)
+  DeclText helpFile;  // the help page's anchor, given to the fields that have one
+  // The form's wording for the line, for pages and review texts: the
+  // declared one unless the form words this copy's field itself.
+  DeclText label;
+  FieldShow show;  // how the page shows it (the page generator reads it); a form may change it
+
+  const FieldDecl& declaration() const { return *decl_; }
 
   // Parse and display by type, then propagate a change.
   void setFieldValue(const std::string& text);
@@ -86,6 +97,7 @@ class FieldData {
   // A chart cell's method name and row.
   std::string chartMethod(int& row) const;
 
+  const FieldDecl* decl_;
   const MethodTable* methodTable_ = nullptr;  // the table the method was found in
   const void* method_ = nullptr;              // its entry; nullptr: the table has none
   int chartRow_ = 0;                          // the row a chart method is called with

@@ -25,8 +25,7 @@ FormData* FormBase::adopt(std::unique_ptr<FormData> copy) {
 }
 
 SrcFields* FormBase::newRecord() {
-  records_.push_back(std::make_unique<SrcFields>());
-  return records_.back().get();
+  return &records_.emplace_back();
 }
 
 void FormBase::retire(FormData* copy) {

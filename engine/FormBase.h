@@ -2,6 +2,7 @@
 // A form type: one per form name and return. It owns the copies of a form,
 // carries the catalogue attributes and declares the dependencies.
 
+#include <deque>
 #include <initializer_list>
 #include <memory>
 #include <span>
@@ -95,7 +96,7 @@ class FormBase {
 
  private:
   std::vector<std::unique_ptr<FormData>> owned_;
-  std::vector<std::unique_ptr<SrcFields>> records_;
+  std::deque<SrcFields> records_;  // in blocks: one allocation for many records
 };
 
 // The usual pair: a form type whose copies are of class Copy.

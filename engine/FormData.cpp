@@ -1,13 +1,28 @@
 #include "engine/FormData.h"
 
 #include <algorithm>
+#include <new>
 
 #include "engine/Engine.h"
+#include "engine/FieldDeclTable.h"
 #include "engine/FormBase.h"
 #include "engine/Helpers.h"
 #include "engine/Taxpayer.h"
 
 namespace ledger {
+
+// A run of fields made in place, one allocation for many fields.
+struct FormData::FieldBlock {
+  std::size_t used = 0;
+  std::size_t capacity = 0;
+  FieldData* fields = nullptr;
+};
+
+void FormData::BlockFree::operator()(FieldBlock* b) const {
+  for (std::size_t i = b->used; i-- > 0;) b->fields[i].~FieldData();
+  ::operator delete(static_cast<void*>(b->fields));
+  delete b;
+}
 
 FormData::~FormData() = default;
 
@@ -15,7 +30,9 @@ void FormData::add_fields() {
   hasChildForm = false;
   fields4ReFile.clear();
   spouse_fields4ReFile.clear();
-  fieldDatas_.clear();
+  // Fields declared before stay in their blocks, out of sight: nothing that
+  // still links to one can dangle.
+  bySlot_.clear();
   fieldOrder_.clear();
 }
 
@@ -24,19 +41,53 @@ const MethodTable& FormData::methods() const {
   return none;
 }
 
+DeclTable& FormData::ownDeclTable_() {
+  if (!table_) table_ = &declTable(parent ? std::string_view(parent->formName) : std::string_view());
+  return *table_;
+}
+
 FieldData* FormData::field(const std::string& name) const {
-  auto it = fieldDatas_.find(name);
-  return it == fieldDatas_.end() ? nullptr : it->second.get();
+  std::uint32_t slot = 0;
+  if (!table_ || !findSlot(*table_, name, slot) || slot >= bySlot_.size()) return nullptr;
+  return bySlot_[slot];
+}
+
+FieldData* FormData::newFieldOf_(FormData& copy, const FieldDecl& decl) {
+  auto& blocks = copy.blocks_;
+  if (blocks.empty() || blocks.back()->used == blocks.back()->capacity) {
+    // The first block of a copy holds every name its form has declared so
+    // far (all of them, from the second copy on); later blocks double.
+    std::size_t held = 0;
+    for (const auto& b : blocks) held += b->capacity;
+    const std::size_t known = copy.table_ ? declaredNames(*copy.table_) : 0;
+    const std::size_t capacity = std::max<std::size_t>(16, held == 0 ? known : held);
+    auto* b = new FieldBlock;
+    b->capacity = capacity;
+    b->fields = static_cast<FieldData*>(::operator new(capacity * sizeof(FieldData)));
+    blocks.emplace_back(b);
+  }
+  FieldBlock& b = *blocks.back();
+  FieldData* f = new (b.fields + b.used) FieldData(decl);
+  ++b.used;
+  return f;
 }
 
 void FormData::new_field(const std::string& name, int type, int subType, const char* dec,
                          const char* def, bool inChart, bool spouse) {
   Engine& e = engine();
   FormData* copy = e.currInitForm ? e.currInitForm : this;
-  auto f = std::make_unique<FieldData>();
+  const FieldDecl& decl =
+      declareFieldAt(copy->ownDeclTable_(), copy->fieldOrder_.size(), name, def, nullptr, FieldShow{});
+  makeField_(*copy, decl, type, subType, dec, def, inChart, spouse);
+}
+
+void FormData::makeField_(FormData& copyRef, const FieldDecl& decl, int type, int subType, const char* dec,
+                         const char* def, bool inChart, bool spouse) {
+  FormData* copy = &copyRef;
+  FieldData* raw = newFieldOf_(*copy, decl);
+  FieldData* f = raw;
   f->parent = copy;
   f->pageNum = copy->pageNum;
-  f->fieldName = name;
   f->fieldType = type;
   f->fieldSubType = subType;
   f->fieldDec = dec ? static_cast<int>(leadingNumber(dec)) : (type == kMoney ? 2 : 0);
@@ -47,41 +98,37 @@ void FormData::new_field(const std::string& name, int type, int subType, const c
   FormBase* t = copy->parent;
   const bool copyLocal = t && t->formType == "C";
   if (t && !copyLocal) {
-    SrcFields*& slot = t->calculation[name];
+    SrcFields*& slot = t->calculation[decl.name];
     if (!t->calculationInited || t->internalField || !slot) slot = t->newRecord();
     f->calculation = slot;
   }
-  FieldData* raw = f.get();
   if (!t) f->calculation = &f->calculationLocal;
 
-  // Stored before the default is set, so that a percentage-scaled default
-  // finds its copy.
-  auto it = copy->fieldDatas_.find(name);
-  if (it != copy->fieldDatas_.end()) {
-    std::replace(copy->fieldOrder_.begin(), copy->fieldOrder_.end(), it->second.get(), raw);
-    copy->retired_.push_back(std::move(it->second));
-    it->second = std::move(f);
-  } else {
+  // Listed before the default is set, so that a percentage-scaled default
+  // finds its copy. A second declaration of a name replaces the first.
+  if (copy->bySlot_.size() <= decl.slot) copy->bySlot_.resize(decl.slot + 1, nullptr);
+  FieldData*& listed = copy->bySlot_[decl.slot];
+  if (listed)
+    std::replace(copy->fieldOrder_.begin(), copy->fieldOrder_.end(), listed, raw);
+  else
     copy->fieldOrder_.push_back(raw);
-    copy->fieldDatas_.emplace(name, std::move(f));
-  }
+  listed = raw;
 
   if (def) {
     raw->setFieldValue(def);
     raw->valueType = 2;
-    raw->defaultValue = def;
   }
   if (copyLocal) raw->calculation = &raw->calculationLocal;
 }
 
 void FormData::declare(std::span<const FieldSpec> specs) {
+  Engine& e = engine();
   for (const FieldSpec& s : specs) {
     pageNum = s.page;
-    new_field(s.name, s.type, s.subType, s.dec, s.def, s.inChart, s.spouse);
-    FieldData* f = field(s.name);
-    if (!f) continue;
-    if (s.label) f->label = s.label;
-    f->show = s.show;
+    FormData* copy = e.currInitForm ? e.currInitForm : this;
+    const FieldDecl& decl =
+        declareFieldAt(copy->ownDeclTable_(), copy->fieldOrder_.size(), s.name, s.def, s.label, s.show);
+    makeField_(*copy, decl, s.type, s.subType, s.dec, s.def, s.inChart, s.spouse);
   }
 }
 

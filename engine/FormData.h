@@ -112,6 +112,9 @@ class FormData {
 
   // ---- fields
   FieldData* field(const std::string& name) const;
+  // The field at a declaration's slot: the field of that name, for a
+  // declaration of this copy's form.
+  FieldData* fieldAt(std::uint32_t slot) const { return slot < bySlot_.size() ? bySlot_[slot] : nullptr; }
   // The copy's fields in declaration order.
   const std::vector<FieldData*>& fields() const { return fieldOrder_; }
   std::size_t fieldCount() const { return fieldOrder_.size(); }
@@ -133,11 +136,24 @@ class FormData {
   const std::string& formName() const;
 
  private:
-  std::unordered_map<std::string, std::unique_ptr<FieldData>> fieldDatas_;
+  // Makes a field of `copy` (the copy being built) from its declaration,
+  // and lists it there.
+  static FieldData* newFieldOf_(FormData& copy, const FieldDecl& decl);
+  static void makeField_(FormData& copy, const FieldDecl& decl, int type, int subType, const char* dec,
+                        const char* def, bool inChart, bool spouse);
+  // The copy's table of declarations, found once from its form type.
+  DeclTable& ownDeclTable_();
+
+  // The fields live in a few blocks of the copy; a field's place in
+  // `bySlot_` is its name's place in the form's table, shared by the copies.
+  struct FieldBlock;
+  struct BlockFree {
+    void operator()(FieldBlock* b) const;
+  };
+  std::vector<std::unique_ptr<FieldBlock, BlockFree>> blocks_;
+  DeclTable* table_ = nullptr;
+  std::vector<FieldData*> bySlot_;
   std::vector<FieldData*> fieldOrder_;
-  // Fields replaced by a second declaration of their name, kept so that no
-  // link to them can dangle.
-  std::vector<std::unique_ptr<FieldData>> retired_;
 };
 
 // A copy that belongs to a copy of another form (motor vehicle, capital cost).

@@ -39,17 +39,25 @@ class LinkMap {
   }
   const_iterator find(std::string_view key) const { return const_cast<LinkMap*>(this)->find(key); }
   // The link "form+field" (or "field" with no form), with no key text built.
+  // A calculation reads its sources in the same order every time: the walk
+  // starts after the link found last, where the next read mostly is.
   FieldData* find(std::string_view form, std::string_view field) const {
-    if (form.empty()) {
-      auto it = find(field);
-      return it == end() ? nullptr : it->second;
+    const std::size_t count = links_.size();
+    const std::size_t n = form.empty() ? field.size() : form.size() + 1 + field.size();
+    std::size_t at = cursor_ < count ? cursor_ : 0;
+    for (std::size_t k = 0; k < count; ++k, ++at) {
+      if (at == count) at = 0;
+      const std::string& key = links_[at].first;
+      if (key.size() != n) continue;
+      const bool hit = form.empty() ? std::memcmp(key.data(), field.data(), n) == 0
+                                    : key[form.size()] == '+' &&
+                                          std::memcmp(key.data(), form.data(), form.size()) == 0 &&
+                                          std::memcmp(key.data() + form.size() + 1, field.data(), field.size()) == 0;
+      if (hit) {
+        cursor_ = at + 1;
+        return links_[at].second;
+      }
     }
-    const std::size_t n = form.size() + 1 + field.size();
-    for (const value_type& l : links_)
-      if (l.first.size() == n && l.first[form.size()] == '+' &&
-          std::memcmp(l.first.data(), form.data(), form.size()) == 0 &&
-          std::memcmp(l.first.data() + form.size() + 1, field.data(), field.size()) == 0)
-        return l.second;
     return nullptr;
   }
   std::size_t count(std::string_view key) const { return find(key) == end() ? 0 : 1; }
@@ -77,6 +85,7 @@ class LinkMap {
 
  private:
   std::vector<value_type> links_;
+  mutable std::size_t cursor_ = 0;  // where the next walk of find(form, field) starts
 };
 
 class SrcFields {

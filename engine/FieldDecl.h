@@ -1,0 +1,88 @@
+#pragma once
+// What a form type declares of a field once (its name, default, wording and
+// how its page shows it), shared by every copy of the form in both returns,
+// and the text of a field that reads its declaration until a form gives the
+// field its own.
+
+#include <cstdint>
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/FieldShow.h"
+
+namespace ledger {
+
+struct FieldDecl {
+  std::string name;
+  std::string defaultValue;
+  std::string label;
+  FieldShow show;
+  std::uint32_t slot = 0;  // the name's place among the form's field names
+};
+
+// The declarations of one form name. They live as long as the process: a
+// declaration is found again, not made again, when a form starts once more.
+class DeclTable;
+
+DeclTable& declTable(std::string_view formName);
+// The declaration with these attributes, made on first use.
+const FieldDecl& declareField(DeclTable& table, std::string_view name, const char* def, const char* label,
+                              const FieldShow& show);
+// The place of a field name in the table; false when no copy declared it.
+bool findSlot(const DeclTable& table, std::string_view name, std::uint32_t& slot);
+// How many field names the table holds.
+std::size_t declaredNames(const DeclTable& table);
+// The declaration of no field, for fields made outside a form.
+const FieldDecl& undeclaredField();
+// The memory every declaration of the process holds, for measurement.
+std::size_t declarationBytes();
+
+// A text of a field that reads its declaration until it is given one of its
+// own; it reads like the std::string it stands for.
+class DeclText {
+ public:
+  DeclText() = default;
+  explicit DeclText(const std::string& shared) : text_(&shared) {}
+  DeclText(const DeclText& other) { *this = other; }
+  DeclText& operator=(const DeclText& other) {
+    if (this != &other) {
+      if (other.own_) return *this = std::string(*other.own_);
+      own_.reset();
+      text_ = other.text_;
+    }
+    return *this;
+  }
+  DeclText& operator=(std::string text) {
+    own_ = std::make_unique<std::string>(std::move(text));
+    text_ = own_.get();
+    return *this;
+  }
+  DeclText& operator=(const char* text) { return *this = std::string(text ? text : ""); }
+
+  const std::string& str() const { return text_ ? *text_ : none(); }
+  operator const std::string&() const { return str(); }
+  bool empty() const { return str().empty(); }
+  std::size_t size() const { return str().size(); }
+  const char* c_str() const { return str().c_str(); }
+  std::string substr(std::size_t pos, std::size_t n = std::string::npos) const { return str().substr(pos, n); }
+
+  friend bool operator==(const DeclText& a, const std::string& b) { return a.str() == b; }
+  friend bool operator==(const DeclText& a, const char* b) { return a.str() == b; }
+  friend bool operator==(const std::string& a, const DeclText& b) { return a == b.str(); }
+  friend bool operator==(const char* a, const DeclText& b) { return b.str() == a; }
+  friend bool operator==(const DeclText& a, const DeclText& b) { return a.str() == b.str(); }
+  friend std::string operator+(const DeclText& a, const std::string& b) { return a.str() + b; }
+  friend std::string operator+(const std::string& a, const DeclText& b) { return a + b.str(); }
+  friend std::string operator+(const DeclText& a, const char* b) { return a.str() + b; }
+  friend std::string operator+(const char* a, const DeclText& b) { return a + b.str(); }
+  friend std::ostream& operator<<(std::ostream& out, const DeclText& t);
+
+ private:
+  static const std::string& none();
+  const std::string* text_ = nullptr;
+  std::unique_ptr<std::string> own_;
+};
+
+}  // namespace ledger
