@@ -270,12 +270,17 @@ TEST(GeneratedCatalogue, IsTheRegistrysCatalogueWithCrLfLines) {
   EXPECT_EQ(lines, 240);  // every form but the blank page and the four filing tables
 }
 
-TEST(StandinTables, NameRegisteredFormsOnce) {
-  std::set<std::string> registered;
-  for (const FormRegistration& row : formRegistry()) registered.insert(row.name);
+TEST(StandinTables, NameFormsStandingInOnce) {
+  std::set<std::string> registered, standingIn;
+  for (const FormRegistration& row : formRegistry()) {
+    registered.insert(row.name);
+    if (!row.make) standingIn.insert(row.name);
+  }
   std::set<std::pair<std::string, std::string>> seen;
   for (const StandinField& f : allStandinFields()) {
     EXPECT_EQ(registered.count(f.form), 1u) << f.form << " " << f.name;
+    // A built form declares its own fields: a row left for it is read by nothing.
+    EXPECT_EQ(standingIn.count(f.form), 1u) << "built, still standing in: " << f.form << " " << f.name;
     EXPECT_TRUE(seen.emplace(f.form, f.name).second) << "twice: " << f.form << " " << f.name;
   }
 }
