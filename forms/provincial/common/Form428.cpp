@@ -241,18 +241,16 @@ void Form428::addFields(const Jurisdiction428& j, FieldList& out) {
   out.whole("line58040", p1, usualLabel("line58040", j) + " (claim $" + dollars(j.basic) + ")", "0")
       .under("Part A - " + name + " non-refundable tax credits");
   out.whole("line58080", p1, usualLabel("line58080", j));
-  // With its working lines, a credit opens its own subheading.
-  auto spouse = out.whole("line58120", p1, usualLabel("line58120", j));
+  // A credit's working lines follow it in the inner column.
+  out.whole("line58120", p1, usualLabel("line58120", j));
   if (j.line9) {
-    spouse.within("Spouse or common-law partner amount");
     out.money("line58120_1", p1, "Base amount", "0").inner();
     out.money("line58120_2", p1, "Minus: your spouse's or common-law partner's net income from page 1 of your return")
         .inner();
     out.money("line58120_3", p1, "Result (if negative, enter \"0\")").inner();
   }
-  auto dependant = out.whole("line58160", p1, usualLabel("line58160", j));
+  out.whole("line58160", p1, usualLabel("line58160", j));
   if (j.line9) {
-    dependant.within("Amount for an eligible dependant");
     out.money("line58160_1", p1, "Base amount", "0").inner();
     out.money("line58160_2", p1, "Minus: your dependant's net income from line 23600 of their return").inner();
     out.money("line58160_3", p1, "Result (if negative, enter \"0\")").inner();
@@ -307,8 +305,7 @@ void Form428::addFields(const Jurisdiction428& j, FieldList& out) {
             "58969 Donations and gifts: line " + lineNumber(j.donationLow) + " plus line " + lineNumber(j.donationHigh))
       .inner();
   out.money("line58969_1", p2, "Donations and gifts credit (amount from line 58969)");
-  out.money("line61500", p2, "61500 " + name + " non-refundable tax credits: line 58840 plus line 58969")
-      .within(name + " non-refundable tax credits");
+  out.money("line61500", p2, "61500 " + name + " non-refundable tax credits: line 58840 plus line 58969");
 
   const int p3 = j.chartPage;
   const std::string taxable = lineNumber(j.taxable);

@@ -217,7 +217,7 @@ FieldList FormNB428::buildFields() {
   f.money("line60", 2, "60 Line 58 minus line 61560 (if negative, enter 0)");
   // ---- page 3
   addFamilyIncomeFields(kFamilyIncome, f, 3, "New Brunswick low-income tax reduction");
-  f.money("line66", 3, "66 Adjusted family net income").within("Adjusted family net income");
+  f.money("line66", 3, "66 Adjusted family net income").within("Total of both columns");
   f.money("line67", 3, "67 Amount from line 60");
   f.whole("line61570", 3, "61570 Basic reduction").inner();
   f.whole("line61580", 3, "61580 Reduction for your spouse or common-law partner").inner();

@@ -281,11 +281,11 @@ FieldList FormNL428::buildFields() {
   f.money("line71", 2, "71 Line 61820 plus line 70");
   f.money("line72", 2, "72 Line 68 minus line 71 (if negative, enter 0)");
   f.add("line61860", kMoney, nullptr, 2, nullptr,
-        "61860 Low-income tax reduction transferred from your spouse or common-law partner", true).within("Low-income tax reduction transferred from your spouse or common-law partner");
+        "61860 Low-income tax reduction transferred from your spouse or common-law partner", true).within("Reduction transferred from your spouse or common-law partner");
   f.money("line74", 2, "74 Line 72 minus line 61860 (if negative, enter 0)");
   // ---- page 3
   addFamilyIncomeFields(kFamilyIncome, f, 3, "Newfoundland and Labrador low-income tax reduction");
-  f.money("line80", 3, "80 Adjusted family net income").within("Adjusted family net income");
+  f.money("line80", 3, "80 Adjusted family net income").within("Total of both columns");
   f.money("line81", 3, "81 Amount from line 74").within("Low-income tax reduction");
   f.whole("line61870", 3, "61870 Basic reduction").inner();
   f.whole("line61880", 3, "61880 Reduction for your spouse or common-law partner").inner();

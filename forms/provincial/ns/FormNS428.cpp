@@ -264,7 +264,7 @@ FieldList FormNS428::buildFields() {
   f.money("line51", 2, "51 Line 49 minus line 50 (if negative, enter 0)");
   // The adjusted family net income chart, lines 52 to 56 for each spouse.
   addFamilyIncomeFields(FamilyIncomeChart{52, true}, f, 2, "Adjusted family net income for the low-income tax reduction");
-  f.money("line57", 2, "57 Adjusted family net income").within("Adjusted family net income");
+  f.money("line57", 2, "57 Adjusted family net income").within("Total of both columns");
   // ---- page 3, the low-income tax reduction and the credits after it
   f.money("line58", 3, "58 Amount from line 51").under("Nova Scotia low-income tax reduction");
   f.text("spouse_in_prison", 3, "Your spouse or common-law partner was in prison for 90 days or more").tick();

@@ -254,10 +254,10 @@ FieldList FormPE428::buildFields() {
   f.money("line59_1", 2, "Amount from line 58").inner();
   f.money("line60", 2, "60 Line 58 plus line 59");
   f.add("line63360", kMoney, nullptr, 2, nullptr,
-        "63360 Low-income tax reduction transferred from your spouse or common-law partner", true).within("Low-income tax reduction transferred from your spouse or common-law partner");
+        "63360 Low-income tax reduction transferred from your spouse or common-law partner", true).within("Reduction transferred from your spouse or common-law partner");
   f.money("line62", 2, "62 Line 60 minus line 63360 (if negative, enter 0)");
   addFamilyIncomeFields(kFamilyIncome, f, 2, "Adjusted family net income for the low-income tax reduction");
-  f.money("line68", 2, "68 Adjusted family net income").within("Adjusted family net income");
+  f.money("line68", 2, "68 Adjusted family net income").within("Total of both columns");
   // ---- page 3
   f.text("spouse_in_prison", 3, "Your spouse or common-law partner was in prison for 90 days or more").under("Prince Edward Island low-income tax reduction").tick();
   f.whole("line63370", 3, "63370 Basic reduction").inner();
