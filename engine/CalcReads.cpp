@@ -37,6 +37,24 @@ const FieldData* declaredSource(const std::string& field, std::string_view form)
   return cur->calculationLocal.srcField.find(form, field);
 }
 
+// Calls `fn` with the field of that name in each copy of the form type. The
+// name holds the same place in every copy of a form: it is looked up once.
+template <class Fn>
+void forEachCopyField(FormBase* t, const std::string& field, Fn fn) {
+  if (!t) return;
+  bool found = false;
+  std::uint32_t slot = 0;
+  for (FormData* c : t->formDatas) {
+    FieldData* f = found ? c->fieldAt(slot) : c->field(field);
+    if (!f) continue;
+    if (!found) {
+      slot = f->declaration().slot;
+      found = true;
+    }
+    fn(*f);
+  }
+}
+
 }  // namespace
 
 Value fieldValue(const std::string& field, std::string_view form) {
@@ -51,9 +69,7 @@ std::string fieldShownText(const std::string& field, std::string_view form) {
 
 double fieldSumValue(const std::string& field, std::string_view form) {
   double sum = 0;
-  if (FormBase* t = walkedForm(form))
-    for (FormData* c : t->formDatas)
-      if (FieldData* f = c->field(field)) sum += f->numValue;
+  forEachCopyField(walkedForm(form), field, [&](const FieldData& f) { sum += f.numValue; });
   return sum;
 }
 
@@ -64,20 +80,16 @@ int formCopyCount(std::string_view form) {
 
 double fieldCountValue(const std::string& field, std::string_view form) {
   double count = 0;
-  if (FormBase* t = walkedForm(form))
-    for (FormData* c : t->formDatas)
-      if (FieldData* f = c->field(field)) {
-        Value v = f->fieldValue();
-        if (v.isText() ? !v.text().empty() : v.num() != 0) count += 1;
-      }
+  forEachCopyField(walkedForm(form), field, [&](const FieldData& f) {
+    Value v = f.fieldValue();
+    if (v.isText() ? !v.text().empty() : v.num() != 0) count += 1;
+  });
   return count;
 }
 
 double fieldMaxValue(const std::string& field, std::string_view form) {
   double max = 0;
-  if (FormBase* t = walkedForm(form))
-    for (FormData* c : t->formDatas)
-      if (FieldData* f = c->field(field)) max = std::max(max, f->numValue);
+  forEachCopyField(walkedForm(form), field, [&](const FieldData& f) { max = std::max(max, f.numValue); });
   return max;
 }
 

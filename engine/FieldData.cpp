@@ -87,6 +87,25 @@ bool isNumericType(int type) {
   }
 }
 
+// A provincial form of a jurisdiction other than the one of residence works
+// out only while the multiple-jurisdiction form gives that jurisdiction an
+// amount, or shows something in its column. Both are read on the form's
+// first copy in the return being worked on (a form waiting for its first
+// use reads as giving nothing).
+bool otherJurisdictionWorked(std::string_view j) {
+  FormBase* t2203 = findForm("T2203", engine().currTaxpayer);
+  FormData* c0 = t2203 ? t2203->copy(0) : nullptr;
+  if (!c0) return false;
+  if (!t2203->internalField) {
+    const std::string line = lineFromProvMJ(std::string(j));
+    if (FieldData* f = c0->field(line); f && f->fieldValue().num() != 0) return true;
+  }
+  std::string column = "column2_";
+  column += j;
+  FieldData* col = c0->field(column);
+  return col && !col->dispValue.empty();
+}
+
 }  // namespace
 
 std::string FieldData::formatNumber(double number, int dec) {
@@ -395,16 +414,14 @@ void FieldData::propagate() {
     const std::string& name = type->formName;
     const bool mj = name.size() >= 2 && name.compare(name.size() - 2, 2, "MJ") == 0;
     if (type->formType == "P" && !mj) {
-      const std::string j = name.substr(0, 2);
+      const std::string_view j = std::string_view(name).substr(0, 2);
       bool run = false;
       if (e.clearing) {
         for (const auto& p : e.visitedProvince) run = run || p == j;
       } else if (j == e.currProvince) {
         run = true;
-      } else if (getFieldValue(lineFromProvMJ(j), "T2203").num() != 0) {
-        run = true;
-      } else if (FieldData* col = findField("column2_" + j, "T2203")) {
-        run = !col->dispValue.empty();
+      } else {
+        run = otherJurisdictionWorked(j);
       }
       if (run) d->calculate();
     } else if (!type->formMultiFormData) {
