@@ -298,14 +298,14 @@ void FieldData::setFieldValue(const std::string& text) {
     if (e.initDone && !e.inBatch()) info("Calculating...");
   }
   // Only what the checks below compare is kept: the text of a text-like
-  // field, the display of a numeric one.
+  // field, the display of a numeric one that keeps its zero.
   const double oldNum = numValue;
   const bool numeric = isNumericType();
   std::string oldValue, oldDisp;
-  if (numeric)
-    oldDisp = dispValue;
-  else
+  if (!numeric)
     oldValue = value;
+  else if (noAutoClear)
+    oldDisp = dispValue;
 
   parseAndDisplay(text);
 
