@@ -74,9 +74,6 @@ constexpr double kBenefitIncomeRate = 0.09;
 // A spouse amount of at most half a dollar counts as none.
 constexpr double kSpouseAmountFloor = 0.5;
 
-double amount(const std::string& field, const std::string& form = {}) {
-  return fieldValue(field, form).num();
-}
 double atLeastZero(double v) { return v < 0 ? 0 : v; }
 
 }  // namespace

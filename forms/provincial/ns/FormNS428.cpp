@@ -87,9 +87,6 @@ constexpr int kReductionMinimumAge = 14;        // line 61950
 
 const char kSpouseClaimed[] = "You cannot claim the credit since your spouse has claimed.";
 
-double amount(const std::string& field, const std::string& form = {}) {
-  return fieldValue(field, form).num();
-}
 double atLeastZero(double v) { return v < 0 ? 0 : v; }
 bool filled(const std::string& field, const std::string& form = {}) {
   return !fieldValue(field, form).text().empty();

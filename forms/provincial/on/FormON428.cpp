@@ -88,9 +88,6 @@ constexpr PremiumBand kPremiumBands[] = {
 };
 constexpr double kPremiumMaximum = 900;
 
-double amount(const std::string& field, const std::string& form = {}) {
-  return fieldValue(field, form).num();
-}
 bool ticked(const std::string& field, const std::string& form = {}) {
   return !fieldValue(field, form).text().empty();
 }

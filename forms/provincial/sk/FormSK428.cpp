@@ -74,9 +74,6 @@ constexpr double kContributionsCeiling = 1275;  // line 63: from it the maximum
 constexpr double kContributionCreditMax = 650;
 constexpr double kLabourCreditMax = 875;        // lines 65, 66 and 63557
 
-double amount(const std::string& field, const std::string& form = {}) {
-  return fieldValue(field, form).num();
-}
 double atLeastZero(double v) { return v < 0 ? 0 : v; }
 
 std::string limitText(double v) { return FieldData::formatNumber(v, 0); }

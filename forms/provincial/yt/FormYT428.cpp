@@ -76,9 +76,6 @@ constexpr double kMinimumTaxRate = 0.4267;
 constexpr double kContributionsCeiling = 1275;  // line 57: above it the maximum
 constexpr double kContributionCreditMax = 650;
 
-double amount(const std::string& field, const std::string& form = {}) {
-  return fieldValue(field, form).num();
-}
 double atLeastZero(double v) { return v < 0 ? 0 : v; }
 
 }  // namespace
