@@ -305,7 +305,6 @@ std::string returnsSnapshot() {
 }
 
 void StorageTest::SetUp() {
-  reopenStrict = true;
   char templ[] = "/tmp/ledger-storage-XXXXXX";
   dir_ = ::mkdtemp(templ);
   ::setenv("HOME", dir_.c_str(), 1);

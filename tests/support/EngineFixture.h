@@ -23,13 +23,12 @@ class EngineTest : public ::testing::Test {
  protected:
   // Boots the program's own registry and catalogue.
   void SetUp() override { boot(); }
-  // A test that worked a return also saves and reopens it (ReopenCheck.h);
-  // a test whose state is no return a user could have clears reopenCheck
-  // (set() does when it writes into a calculated field); reopenStrict makes
-  // a difference fail the test, as it does in every test program but those
-  // built with LEDGER_REOPEN_REPORTED (CMakeLists.txt).
+  // A test that worked a return also saves and reopens it (ReopenCheck.h),
+  // and a field that differs fails the test; a test whose state is no return
+  // a user could have clears reopenCheck (set() does when it writes into a
+  // calculated field).
   void TearDown() override {
-    if (reopenCheck && !HasFailure()) expectReopensAsSaved(reopenStrict);
+    if (reopenCheck && !HasFailure()) expectReopensAsSaved();
     engine().ui = nullptr;
   }
 
@@ -56,11 +55,6 @@ class EngineTest : public ::testing::Test {
 
   ScriptedPlatform platform;
   bool reopenCheck = true;
-#ifdef LEDGER_REOPEN_REPORTED
-  bool reopenStrict = false;
-#else
-  bool reopenStrict = true;
-#endif
 };
 
 }  // namespace ledger::testing
