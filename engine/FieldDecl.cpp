@@ -10,10 +10,65 @@
 
 namespace ledger {
 
+namespace {
+
+// Field name to its place: an open table of hashes beside the names, so a
+// look-up touches one compact entry and the name it confirms.
+class NameIndex {
+ public:
+  bool find(std::string_view name, std::uint32_t& slot) const {
+    if (entries_.empty()) return false;
+    const std::uint64_t h = hashOf(name);
+    const std::size_t mask = entries_.size() - 1;
+    for (std::size_t i = h & mask;; i = (i + 1) & mask) {
+      const Entry& e = entries_[i];
+      if (e.slot == kEmpty) return false;
+      if (e.hash == h && names_[e.slot] == name) {
+        slot = e.slot;
+        return true;
+      }
+    }
+  }
+  // Adds a name not held yet; its place is the count of names before it.
+  std::uint32_t add(std::string_view name) {
+    const auto slot = static_cast<std::uint32_t>(names_.size());
+    names_.emplace_back(name);
+    if ((names_.size()) * 2 > entries_.size()) grow();
+    else place(hashOf(name), slot);
+    return slot;
+  }
+  std::size_t size() const { return names_.size(); }
+  std::size_t bytes() const { return entries_.size() * sizeof(Entry) + names_.size() * sizeof(std::string); }
+
+ private:
+  static constexpr std::uint32_t kEmpty = 0xffffffffu;
+  struct Entry {
+    std::uint64_t hash = 0;
+    std::uint32_t slot = kEmpty;
+  };
+  static std::uint64_t hashOf(std::string_view name) { return std::hash<std::string_view>{}(name); }
+  void place(std::uint64_t h, std::uint32_t slot) {
+    const std::size_t mask = entries_.size() - 1;
+    std::size_t i = h & mask;
+    while (entries_[i].slot != kEmpty) i = (i + 1) & mask;
+    entries_[i] = {h, slot};
+  }
+  void grow() {
+    std::size_t n = entries_.empty() ? 64 : entries_.size() * 2;
+    while (n < names_.size() * 2) n *= 2;
+    entries_.assign(n, Entry{});
+    for (std::uint32_t k = 0; k < names_.size(); ++k) place(hashOf(names_[k]), k);
+  }
+  std::vector<Entry> entries_;
+  std::vector<std::string> names_;  // by place
+};
+
+}  // namespace
+
 class DeclTable {
  public:
   std::deque<FieldDecl> decls;  // never moved: fields refer to them
-  std::unordered_map<std::string_view, std::uint32_t> slots;
+  NameIndex slots;
   std::vector<std::vector<const FieldDecl*>> bySlot;  // the declarations of each name
   std::vector<const FieldDecl*> made;                 // in the order they were made
 };
@@ -59,9 +114,10 @@ DeclTable& declTable(std::string_view formName) {
 
 const FieldDecl& declareField(DeclTable& table, std::string_view name, const char* def, const char* label,
                               const FieldShow& show) {
-  auto it = table.slots.find(name);
-  if (it != table.slots.end()) {
-    for (const FieldDecl* d : table.bySlot[it->second])
+  std::uint32_t slot = 0;
+  const bool known = table.slots.find(name, slot);
+  if (known) {
+    for (const FieldDecl* d : table.bySlot[slot])
       if (sameText(d->defaultValue, def) && sameText(d->label, label) && sameShow(d->show, show)) return *d;
   }
   FieldDecl& d = table.decls.emplace_back();
@@ -69,12 +125,11 @@ const FieldDecl& declareField(DeclTable& table, std::string_view name, const cha
   if (def) d.defaultValue = def;
   if (label) d.label = label;
   d.show = show;
-  if (it == table.slots.end()) {
-    d.slot = static_cast<std::uint32_t>(table.bySlot.size());
+  if (!known) {
+    d.slot = table.slots.add(d.name);
     table.bySlot.emplace_back();
-    table.slots.emplace(d.name, d.slot);
   } else {
-    d.slot = it->second;
+    d.slot = slot;
   }
   table.bySlot[d.slot].push_back(&d);
   table.made.push_back(&d);
@@ -89,10 +144,7 @@ const FieldDecl& declareFieldAt(DeclTable& table, std::size_t position, std::str
 }
 
 bool findSlot(const DeclTable& table, std::string_view name, std::uint32_t& slot) {
-  auto it = table.slots.find(name);
-  if (it == table.slots.end()) return false;
-  slot = it->second;
-  return true;
+  return table.slots.find(name, slot);
 }
 
 std::size_t declaredNames(const DeclTable& table) { return table.bySlot.size(); }
@@ -108,7 +160,7 @@ std::size_t declarationBytes() {
   auto heap = [](const std::string& s) { return s.capacity() > 15 ? s.capacity() + 1 : 0; };
   std::size_t bytes = 0;
   for (const auto& [name, t] : r.tables) {
-    bytes += sizeof(DeclTable) + t->slots.size() * 48 + t->bySlot.size() * 32;
+    bytes += sizeof(DeclTable) + t->slots.bytes() + t->bySlot.size() * 32;
     for (const FieldDecl& d : t->decls)
       bytes += sizeof(FieldDecl) + sizeof(void*) + heap(d.name) + heap(d.defaultValue) + heap(d.label);
   }
