@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Access.h"
+#include "engine/CopySums.h"
 #include "engine/Engine.h"
 #include "engine/FormBase.h"
 #include "engine/Taxpayer.h"
@@ -68,9 +69,8 @@ std::string fieldShownText(const std::string& field, std::string_view form) {
 }
 
 double fieldSumValue(const std::string& field, std::string_view form) {
-  double sum = 0;
-  forEachCopyField(walkedForm(form), field, [&](const FieldData& f) { sum += f.numValue; });
-  return sum;
+  const FormBase* t = walkedForm(form);
+  return t ? sumOverCopies(*t, field) : 0;
 }
 
 int formCopyCount(std::string_view form) {

@@ -12,6 +12,7 @@
 #include "engine/FormData.h"
 #include "engine/Helpers.h"
 #include "engine/Access.h"
+#include "engine/CopySums.h"
 #include "engine/Taxpayer.h"
 #include "engine/Validators.h"
 
@@ -181,6 +182,7 @@ Value FieldData::fieldRoundValue() const {
 
 void FieldData::parseAndDisplay(const std::string& text) {
   stored_.decimals = -1;
+  const std::uint64_t amountBefore = std::bit_cast<std::uint64_t>(numValue);
   // A copy only where the text is rewritten or is one of the texts stored
   // below (a recalculation stores its own display again).
   const bool postal = fieldType == kText && fieldSubType == kPostalCode;
@@ -283,6 +285,7 @@ void FieldData::parseAndDisplay(const std::string& text) {
     default:
       break;  // unknown type codes store nothing
   }
+  if (std::bit_cast<std::uint64_t>(numValue) != amountBefore) copyAmountChanged(*this);
   // A zero, or nothing, leaves the page blank in the amount-like types.
   const bool blankable = fieldType == kMoney || fieldType == kNumber || fieldType == kYear ||
                          fieldType == kMonth || fieldType == kDay || fieldType == kIdNumber;

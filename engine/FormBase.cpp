@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "engine/CopySums.h"
 #include "engine/Engine.h"
 #include "engine/Helpers.h"
 #include "engine/Taxpayer.h"
@@ -12,7 +13,7 @@ namespace ledger {
 FormBase::FormBase(std::string name, std::string number, bool deferrable)
     : formName(std::move(name)), formNumber(std::move(number)), deferrable(deferrable) {}
 
-FormBase::~FormBase() = default;
+FormBase::~FormBase() { forgetCopySums(this); }
 
 void FormBase::init() {
   if (deferrable && engine().initAllForm == 0) internalField = true;

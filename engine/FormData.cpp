@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <new>
 
+#include "engine/CopySums.h"
 #include "engine/Engine.h"
 #include "engine/FieldDeclTable.h"
 #include "engine/FormBase.h"
@@ -24,7 +25,7 @@ void FormData::BlockFree::operator()(FieldBlock* b) const {
   delete b;
 }
 
-FormData::~FormData() = default;
+FormData::~FormData() { forgetCopySums(parent); }
 
 void FormData::add_fields() {
   hasChildForm = false;

@@ -1,0 +1,133 @@
+#include "engine/CopySums.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/FieldData.h"
+#include "engine/FormBase.h"
+#include "engine/FormData.h"
+
+namespace ledger {
+
+namespace {
+
+// The kept sum of one field (one place in the copies) of a form type.
+//
+// Adding nothing for a copy without the field is adding +0, which changes
+// no running total: a total is never -0, as it starts at +0 and a sum
+// that cancels to zero rounds to +0.
+struct KeptSum {
+  std::uint32_t slot = 0;
+  std::size_t first = 0;                   // the first copy that has the field, by name
+  const FieldData* firstField = nullptr;   // and that field
+  std::vector<const FormData*> copies;     // the copies covered, in order
+  std::vector<double> amounts;             // what each covered copy adds
+  std::vector<double> totals{0.0};         // totals[i]: the sum over copies[0, i)
+  std::size_t lastFound = 0;
+
+  const FieldData* fieldOf(std::size_t i) const {
+    if (i < first) return nullptr;
+    return i == first ? firstField : copies[i]->fieldAt(slot);
+  }
+  // Where a copy is among those covered (copies.size() when it is not).
+  // Stores during an open land on the newest copy, and clearing walks the
+  // copies in order: the last place found and the end are tried first.
+  std::size_t find(const FormData* c) {
+    const std::size_t n = copies.size();
+    for (std::size_t k : {lastFound, lastFound + 1, n - 1})
+      if (k < n && copies[k] == c) return lastFound = k;
+    for (std::size_t k = n; k-- > 0;)
+      if (copies[k] == c) return lastFound = k;
+    return n;
+  }
+  void keepCopies(std::size_t n) {
+    copies.resize(n);
+    amounts.resize(n);
+    keepTotals(n);
+  }
+  void keepTotals(std::size_t n) {
+    if (totals.size() > n + 1) totals.resize(n + 1);
+  }
+};
+
+struct TypeSums {
+  std::vector<KeptSum> sums;
+};
+
+// The engine calculates on one thread, so one table serves every return. It
+// is never freed: copies destroyed at exit still drop their sums from it.
+std::unordered_map<const FormBase*, TypeSums>& table() {
+  static auto* t = new std::unordered_map<const FormBase*, TypeSums>;
+  return *t;
+}
+
+KeptSum& keptSum(const FormBase& type, std::uint32_t slot) {
+  TypeSums& ts = table()[&type];
+  for (KeptSum& s : ts.sums)
+    if (s.slot == slot) return s;
+  ts.sums.push_back(KeptSum{});
+  ts.sums.back().slot = slot;
+  return ts.sums.back();
+}
+
+// How many of the covered copies are still the type's first copies.
+std::size_t copiesStillInPlace(const KeptSum& s, const std::vector<FormData*>& list) {
+  const std::size_t m = std::min(s.copies.size(), list.size());
+  if (m == s.copies.size() &&
+      std::memcmp(s.copies.data(), list.data(), m * sizeof(const FormData*)) == 0)
+    return m;
+  std::size_t same = 0;
+  while (same < m && s.copies[same] == list[same]) ++same;
+  return same;
+}
+
+}  // namespace
+
+double sumOverCopies(const FormBase& type, const std::string& field) {
+  const std::vector<FormData*>& list = type.formDatas;
+  std::size_t first = 0;
+  const FieldData* firstField = nullptr;
+  for (; first < list.size(); ++first)
+    if ((firstField = list[first]->field(field))) break;
+  if (!firstField) return 0;
+  KeptSum& s = keptSum(type, firstField->declaration().slot);
+  if (s.first != first || s.firstField != firstField) {
+    s.keepCopies(0);
+    s.first = first;
+    s.firstField = firstField;
+  }
+  s.keepCopies(copiesStillInPlace(s, list));
+  for (std::size_t i = s.copies.size(); i < list.size(); ++i) {
+    s.copies.push_back(list[i]);
+    const FieldData* f = s.fieldOf(i);
+    s.amounts.push_back(f ? f->numValue : 0.0);
+  }
+  for (std::size_t i = s.totals.size() - 1; i < s.amounts.size(); ++i)
+    s.totals.push_back(s.totals.back() + s.amounts[i]);
+  return s.totals.back();
+}
+
+void copyAmountChanged(const FieldData& f) {
+  auto& t = table();
+  if (t.empty() || !f.parent || !f.parent->parent) return;
+  auto it = t.find(f.parent->parent);
+  if (it == t.end()) return;
+  const std::uint32_t slot = f.declaration().slot;
+  for (KeptSum& s : it->second.sums) {
+    if (s.slot != slot) continue;
+    const std::size_t k = s.find(f.parent);
+    if (k == s.copies.size()) continue;
+    const FieldData* g = s.fieldOf(k);
+    s.amounts[k] = g ? g->numValue : 0.0;
+    s.keepTotals(k);
+  }
+}
+
+void forgetCopySums(const FormBase* type) {
+  if (type) table().erase(type);
+}
+
+}  // namespace ledger

@@ -1,0 +1,30 @@
+#pragma once
+// Sums of one field over every copy of a form type, kept from one read to
+// the next. Opening a file stores a slip box on copy after copy, and each
+// store recalculates totals that add that box over every copy: re-adding
+// every copy each time made opening grow with the square of the copies.
+//
+// A kept sum is a row of running totals in copy order, so it is exactly
+// what adding the copies one by one from the first gives. A changed amount
+// in copy k keeps the running totals before k; copies added, removed or
+// moved keep the totals up to the first copy that differs.
+
+#include <string>
+
+namespace ledger {
+
+class FieldData;
+class FormBase;
+class FormData;
+
+// The field `field` summed over the copies of `type`, as a loop over the
+// copies in order adds it (copies without the field add nothing).
+double sumOverCopies(const FormBase& type, const std::string& field);
+
+// A field's amount changed: the kept sums that hold it start again at its copy.
+void copyAmountChanged(const FieldData& f);
+// A form type or one of its copies goes away: its kept sums are dropped, so
+// that nothing made later at the same address reads them.
+void forgetCopySums(const FormBase* type);
+
+}  // namespace ledger
