@@ -1,0 +1,110 @@
+// A total over every copy of a form keeps running totals between reads. It
+// must stay exactly what adding the copies one by one from the first gives,
+// whatever happened to the copies in between.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/CalcReads.h"
+#include "engine/Clearing.h"
+#include "engine/FieldData.h"
+#include "engine/FormBase.h"
+#include "engine/Helpers.h"
+#include "tests/engine/TestForms.h"
+#include "tests/support/EngineFixture.h"
+
+namespace ledger::testing {
+namespace {
+
+class CopySums : public EngineTest {
+ protected:
+  void SetUp() override { boot(registerTestForms, testCatalogue()); }
+  FormBase* slips(int ret = 0) { return engine().taxpayer(ret).form("SLIP"); }
+
+  // Box 14 added over the slips in order, by name: the full re-sum.
+  double reSum(int ret = 0) {
+    double sum = 0;
+    for (FormData* c : slips(ret)->formDatas)
+      if (FieldData* f = c->field("box14")) sum += f->numValue;
+    return sum;
+  }
+  // The same total read as the return's total line reads it.
+  double kept(int ret = 0) {
+    FieldData* saved = engine().currCalculationField;
+    engine().currCalculationField =
+        findField("line10100", "TOT", std::string("0"), std::to_string(ret));
+    const double sum = fieldSumValue("box14", "SLIP");
+    engine().currCalculationField = saved;
+    return sum;
+  }
+  // The kept total equals the re-sum to the last bit, and the total line
+  // shows the amount worked out by hand.
+  void expectTotal(double byHand, const char* step) {
+    SCOPED_TRACE(step);
+    EXPECT_EQ(kept(), reSum());
+    EXPECT_DOUBLE_EQ(num("line10100", "TOT"), byHand);
+  }
+};
+
+// Amounts such as 0.10, 0.20 and 0.30 add to different last bits in
+// different orders, so a total kept by adding and taking away the change
+// of one copy would drift from the re-sum.
+TEST_F(CopySums, TotalsFollowEveryChangeOfTheCopies) {
+  copies("SLIP", 5);
+  const char* amounts[] = {"0.10", "0.20", "0.30", "1000.55", "2.05"};
+  for (int c = 0; c < 5; ++c) set("SLIP", "box14", amounts[c], c);
+  expectTotal(1003.20, "five slips entered in order");
+
+  set("SLIP", "box14", "0.70", 2);
+  expectTotal(1003.60, "a middle slip changed");
+  set("SLIP", "box14", "0.40", 0);
+  expectTotal(1003.90, "the first slip changed");
+
+  deleForm("SLIP", 0);
+  expectTotal(1003.50, "the first slip deleted");
+  deleForm("SLIP", 1);
+  expectTotal(1002.80, "a middle slip deleted");
+
+  copies("SLIP", 4);
+  set("SLIP", "box14", "5.25", 3);
+  expectTotal(1008.05, "a slip added");
+  set("SLIP", "box14", "", 0);
+  expectTotal(1007.85, "a slip's amount emptied");
+  set("SLIP", "box14", "-1000.55", 0);
+  expectTotal(7.30, "an amount that cancels another");
+}
+
+// Clearing frees the copies of the file left behind; copies made after it
+// may sit where freed ones were and must not inherit their amounts.
+TEST_F(CopySums, TotalsStartAgainAfterClearingAndOnNewCopies) {
+  copies("SLIP", 3);
+  for (int c = 0; c < 3; ++c) set("SLIP", "box14", std::to_string(100 * (c + 1)) + ".10", c);
+  expectTotal(600.30, "three slips");
+  clearForms();
+  EXPECT_EQ(slips()->formDatas.size(), 1u);
+  expectTotal(0, "after clearing");
+
+  copies("SLIP", 3);
+  set("SLIP", "box14", "12.34", 2);
+  expectTotal(12.34, "new slips, only the last filled");
+  set("SLIP", "box14", "1.01", 0);
+  expectTotal(13.35, "the first new slip filled");
+}
+
+// Each return keeps its own totals.
+TEST_F(CopySums, EachReturnSumsItsOwnSlips) {
+  ASSERT_GE(engine().taxpayers.size(), 2u);
+  copies("SLIP", 2);
+  copies("SLIP", 2, 1);
+  set("SLIP", "box14", "10.10", 0);
+  set("SLIP", "box14", "20.20", 1);
+  set("SLIP", "box14", "5.05", 1, 1);
+  EXPECT_EQ(kept(0), reSum(0));
+  EXPECT_EQ(kept(1), reSum(1));
+  EXPECT_DOUBLE_EQ(kept(0), 30.30);
+  EXPECT_DOUBLE_EQ(kept(1), 5.05);
+  EXPECT_DOUBLE_EQ(num("line10100", "TOT", 0, 1), 5.05);
+}
+
+}  // namespace
+}  // namespace ledger::testing
