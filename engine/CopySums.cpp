@@ -83,6 +83,9 @@ KeptSum& keptSum(const FormBase& type, std::uint32_t slot) {
   return ts.sums.back();
 }
 
+// Form types with fewer copies than this are summed afresh on every read.
+constexpr std::size_t kKeepFrom = 8;
+
 // How many of the covered copies are still the type's first copies.
 std::size_t copiesStillInPlace(const KeptSum& s, const std::vector<FormData*>& list) {
   const std::size_t m = std::min(s.copies.size(), list.size());
@@ -103,6 +106,16 @@ double sumOverCopies(const FormBase& type, const std::string& field) {
   for (; first < list.size(); ++first)
     if ((firstField = list[first]->field(field))) break;
   if (!firstField) return 0;
+  // A few copies are added at once: keeping totals for them (and telling
+  // them of every store) would cost more than it saves.
+  if (list.size() < kKeepFrom) {
+    double sum = 0;
+    sum += firstField->numValue;
+    const std::uint32_t slot = firstField->declaration().slot;
+    for (std::size_t i = first + 1; i < list.size(); ++i)
+      if (const FieldData* f = list[i]->fieldAt(slot)) sum += f->numValue;
+    return sum;
+  }
   KeptSum& s = keptSum(type, firstField->declaration().slot);
   if (s.first != first || s.firstField != firstField) {
     s.keepCopies(0);

@@ -48,12 +48,14 @@ class CopySums : public EngineTest {
 
 // Amounts such as 0.10, 0.20 and 0.30 add to different last bits in
 // different orders, so a total kept by adding and taking away the change
-// of one copy would drift from the re-sum.
+// of one copy would drift from the re-sum. A return of many slips keeps its
+// totals; one of a few sums them afresh, and going from one to the other
+// must lose nothing.
 TEST_F(CopySums, TotalsFollowEveryChangeOfTheCopies) {
-  copies("SLIP", 5);
+  copies("SLIP", 10);
   const char* amounts[] = {"0.10", "0.20", "0.30", "1000.55", "2.05"};
   for (int c = 0; c < 5; ++c) set("SLIP", "box14", amounts[c], c);
-  expectTotal(1003.20, "five slips entered in order");
+  expectTotal(1003.20, "five of ten slips entered in order");
 
   set("SLIP", "box14", "0.70", 2);
   expectTotal(1003.60, "a middle slip changed");
@@ -65,27 +67,36 @@ TEST_F(CopySums, TotalsFollowEveryChangeOfTheCopies) {
   deleForm("SLIP", 1);
   expectTotal(1002.80, "a middle slip deleted");
 
-  copies("SLIP", 4);
-  set("SLIP", "box14", "5.25", 3);
+  copies("SLIP", 9);
+  set("SLIP", "box14", "5.25", 8);
   expectTotal(1008.05, "a slip added");
   set("SLIP", "box14", "", 0);
   expectTotal(1007.85, "a slip's amount emptied");
   set("SLIP", "box14", "-1000.55", 0);
   expectTotal(7.30, "an amount that cancels another");
+
+  for (int i = 0; i < 5; ++i) deleForm("SLIP", 3);
+  ASSERT_EQ(slips()->formDatas.size(), 4u);
+  expectTotal(7.30, "down to four slips");
+  set("SLIP", "box14", "1.25", 3);
+  expectTotal(3.30, "a change among few slips");
+  copies("SLIP", 9);
+  set("SLIP", "box14", "1", 8);
+  expectTotal(4.30, "many slips again");
 }
 
 // Clearing frees the copies of the file left behind; copies made after it
 // may sit where freed ones were and must not inherit their amounts.
 TEST_F(CopySums, TotalsStartAgainAfterClearingAndOnNewCopies) {
-  copies("SLIP", 3);
+  copies("SLIP", 9);
   for (int c = 0; c < 3; ++c) set("SLIP", "box14", std::to_string(100 * (c + 1)) + ".10", c);
-  expectTotal(600.30, "three slips");
+  expectTotal(600.30, "three of nine slips filled");
   clearForms();
   EXPECT_EQ(slips()->formDatas.size(), 1u);
   expectTotal(0, "after clearing");
 
-  copies("SLIP", 3);
-  set("SLIP", "box14", "12.34", 2);
+  copies("SLIP", 9);
+  set("SLIP", "box14", "12.34", 8);
   expectTotal(12.34, "new slips, only the last filled");
   set("SLIP", "box14", "1.01", 0);
   expectTotal(13.35, "the first new slip filled");
@@ -94,8 +105,8 @@ TEST_F(CopySums, TotalsStartAgainAfterClearingAndOnNewCopies) {
 // Each return keeps its own totals.
 TEST_F(CopySums, EachReturnSumsItsOwnSlips) {
   ASSERT_GE(engine().taxpayers.size(), 2u);
-  copies("SLIP", 2);
-  copies("SLIP", 2, 1);
+  copies("SLIP", 9);
+  copies("SLIP", 9, 1);
   set("SLIP", "box14", "10.10", 0);
   set("SLIP", "box14", "20.20", 1);
   set("SLIP", "box14", "5.05", 1, 1);
