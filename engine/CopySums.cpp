@@ -89,6 +89,7 @@ constexpr std::size_t kKeepFrom = 8;
 // How many of the covered copies are still the type's first copies.
 std::size_t copiesStillInPlace(const KeptSum& s, const std::vector<FormData*>& list) {
   const std::size_t m = std::min(s.copies.size(), list.size());
+  if (m == 0) return 0;  // an empty vector's data() may be null, which memcmp must not get
   if (m == s.copies.size() &&
       std::memcmp(s.copies.data(), list.data(), m * sizeof(const FormData*)) == 0)
     return m;
