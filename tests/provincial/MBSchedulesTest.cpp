@@ -162,7 +162,9 @@ TEST_P(MBTransferEntry, EntryChecks) {
   if (c.married) tick("ID", "married");
   const bool accepted = enter("MB(S2)", c.field, c.value);
   EXPECT_EQ(accepted, c.message == nullptr);
-  if (c.message) EXPECT_EQ(lastAlert(), c.message);
+  if (c.message) {
+    EXPECT_EQ(lastAlert(), c.message);
+  }
 }
 
 const char kMarried[] =

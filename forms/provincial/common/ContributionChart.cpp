@@ -8,6 +8,7 @@
 #include "engine/FieldData.h"
 #include "engine/FormData.h"
 #include "engine/Helpers.h"
+#include "forms/provincial/common/AmountWording.h"
 
 namespace ledger::prov {
 
@@ -23,22 +24,6 @@ std::string amountText(double v) {
 
 double amount(const std::string& field, const std::string& form = {}) {
   return fieldValue(field, form).num();
-}
-
-// "$1,575" or "$33.50", as the chart's column heads print their amounts.
-std::string dollars(double v) {
-  std::string whole = format("%.0f", std::floor(v));
-  for (int at = static_cast<int>(whole.size()) - 3; at > 0; at -= 3)
-    whole.insert(static_cast<std::size_t>(at), ",");
-  const std::string cents = format("%.2f", v - std::floor(v));
-  return "$" + whole + (cents == "0.00" ? "" : cents.substr(1));
-}
-
-// The band of contributions a column holds, as its head says it.
-std::string bandText(const ContributionBand& b) {
-  if (b.floor == 0) return dollars(b.ceiling) + " or less";
-  if (std::isinf(b.ceiling)) return "more than " + dollars(b.floor);  // a band with no top
-  return "more than " + dollars(b.floor) + " but not more than " + dollars(b.ceiling);
 }
 
 // A row's wording: its number first, then its text, then the column where
@@ -73,7 +58,7 @@ void addContributionRows(const ContributionChart& c, FieldList& out) {
     RowShow first = out.money(c.cell(col, 1), c.page, rowLabel(c, col, 1));
     if (c.wording) {
       if (col == 1) first.under(c.wording->title);
-      if (!c.single) first.within("Column " + std::to_string(col) + ": " + c.wording->bandOf + " of " + bandText(b));
+      if (!c.single) first.within("Column " + std::to_string(col) + ": " + c.wording->bandOf + " of " + bandWording(b.floor, b.ceiling));
     }
     out.money(c.cell(col, 2), c.page, rowLabel(c, col, 2), amountText(b.floor).c_str());
     out.money(c.cell(col, 3), c.page, rowLabel(c, col, 3));

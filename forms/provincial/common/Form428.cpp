@@ -223,13 +223,6 @@ RowShow addChildRows(FieldList& out, int page, int k, const std::string& date, b
   return name;
 }
 
-std::string dollars(double amount) {
-  std::string digits = format("%.0f", amount);
-  for (int at = static_cast<int>(digits.size()) - 3; at > 0 && std::isdigit(digits[at - 1]); at -= 3)
-    digits.insert(static_cast<std::size_t>(at), ",");
-  return digits;
-}
-
 // ------------------------------------------------------------------ fields
 
 void Form428::addFields(const Jurisdiction428& j, FieldList& out) {
@@ -317,12 +310,8 @@ void Form428::addFields(const Jurisdiction428& j, FieldList& out) {
     const Bracket& b = j.chart[k];
     const std::string rate = percentText(b.rate);
     std::string column = "Column " + std::to_string(col) + ": line " + taxable + " is ";
-    if (k + 1 == j.chart.size())
-      column += "more than $" + dollars(b.threshold);
-    else if (k == 0)
-      column += "$" + dollars(j.chart[1].threshold) + " or less";
-    else
-      column += "more than $" + dollars(b.threshold) + " but not more than $" + dollars(j.chart[k + 1].threshold);
+    column += bandWording(k == 0 ? 0 : b.threshold,
+                          k + 1 == j.chart.size() ? INFINITY : j.chart[k + 1].threshold);
     out.money(chartField(col, 1), p3, rowLine(1) + " Amount from line " + taxable).within(column);
     out.money(chartField(col, 2), p3, rowLine(2) + " Minus: the threshold of the column", wholeText(b.threshold).c_str());
     out.money(chartField(col, 3), p3,

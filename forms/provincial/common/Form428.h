@@ -17,6 +17,7 @@
 
 #include "engine/FormData.h"
 #include "forms/common/Brackets.h"
+#include "forms/provincial/common/AmountWording.h"
 #include "forms/provincial/common/CalcList.h"
 
 namespace ledger::prov {
@@ -282,8 +283,6 @@ std::vector<std::string> foreignTaxByCountrySources();
 std::string jurisdictionName(const std::string& code);
 // The line number a field is named after: "43" for "line43" or "line43_1".
 std::string lineNumber(const std::string& field);
-// Whole dollars with thousands separators, "43,906", for the wording.
-std::string dollars(double amount);
 
 // The rows naming child `k` of a form's list of children: "child<k>_name",
 // "child<k>_relationship" and the date of birth "child<k><date>_year",

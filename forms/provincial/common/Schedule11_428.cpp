@@ -33,12 +33,6 @@ std::string tuitionResultsHeading(const Jurisdiction428& form) {
   return "Amounts for Form " + std::string(form.form428()) + " and for future years";
 }
 
-std::string wholeDollars(double v) {
-  std::string s = format("%.0f", v);
-  for (int at = static_cast<int>(s.size()) - 3; at > 0; at -= 3) s.insert(static_cast<std::size_t>(at), ",");
-  return s;
-}
-
 void addTransferRows(FieldList& out) {
   out.whole("line59200", 1, "59200 Amount transferred to a designated individual");
   out.text("line59200_1", 1, "The amount on line 59200 is not transferred to your spouse or common-law partner").tick();
@@ -88,10 +82,10 @@ void FormSchedule11_428::addWorkingFields(const Schedule11_428& s, FieldList& ou
   out.money("line1", 1, "1 Unused " + tuitionAmounts(s.form) + " from your 2018 notice of assessment")
       .under(kAvailableHeading);
   out.whole("line59140", 1, "59140 Eligible tuition fees (Schedule 11, line 32000 plus line 32001)").inner();
-  out.whole("line59160", 1, "59160 Education amount for part-time months: months x $" + wholeDollars(s.partTimeMonthly))
+  out.whole("line59160", 1, "59160 Education amount for part-time months: months x $" + dollars(s.partTimeMonthly))
       .inner();
   out.add("line59160_1", kNumber, "1", 1, nullptr, "Number of months in 2019 as a part-time student");
-  out.whole("line59180", 1, "59180 Education amount for full-time months: months x $" + wholeDollars(s.fullTimeMonthly))
+  out.whole("line59180", 1, "59180 Education amount for full-time months: months x $" + dollars(s.fullTimeMonthly))
       .inner();
   out.add("line59180_1", kNumber, "1", 1, nullptr, "Number of months in 2019 as a full-time student");
   out.money("line5", 1, "5 Total 2019 tuition and education amounts");
@@ -104,7 +98,7 @@ void FormSchedule11_428::addWorkingFields(const Schedule11_428& s, FieldList& ou
   out.money("line14", 1, "14 Total available amounts: amount from line 6").under(kTransferHeading);
   out.money("line15", 1, "15 Total amounts claimed: amount from line 13");
   out.money("line16", 1, "16 Unused amounts: line 14 minus line 15");
-  out.money("line17", 1, "17 Line 5 or $" + wholeDollars(s.transferMax) + ", whichever is less");
+  out.money("line17", 1, "17 Line 5 or $" + dollars(s.transferMax) + ", whichever is less");
   out.money("line18", 1, "18 2019 tuition and education amounts claimed: amount from line 12");
 }
 

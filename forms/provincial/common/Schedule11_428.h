@@ -86,8 +86,6 @@ extern const char* const kTransferHeading;   // the transfer's and carryforward'
 std::string tuitionAmounts(const Jurisdiction428& form, const char* kind = "tuition and education amounts");
 // The heading of the result lines, which stand first on the page.
 std::string tuitionResultsHeading(const Jurisdiction428& form);
-// "5,000"
-std::string wholeDollars(double v);
 // Line 59200 and its mark of a transfer not to the spouse.
 void addTransferRows(FieldList& out);
 // Lines `first` to `first` + 2: the taxable income, the credits claimed

@@ -63,7 +63,7 @@ void FormTuitionSchedule11::addWorkingFields(const TuitionSchedule11& s, FieldLi
       .under(kTransferHeading);
   out.money(s.line(9), 1, number(s, 9) + " Total amounts claimed: amount from line " + number(s, 7));
   out.money(s.line(10), 1, number(s, 10) + " Unused amounts: line " + number(s, 8) + " minus line " + number(s, 9));
-  out.money(s.line(11), 1, number(s, 11) + " Line " + std::string(s.currentYear).substr(4) + " or $" + wholeDollars(s.transferMax) +
+  out.money(s.line(11), 1, number(s, 11) + " Line " + std::string(s.currentYear).substr(4) + " or $" + dollars(s.transferMax) +
                                ", whichever is less");
   out.money(s.line(12), 1, number(s, 12) + " 2019 " + s.kind + " claimed: amount from line " + number(s, 6));
 }

@@ -6,6 +6,7 @@
 // not absorb passes to the other return as line 61860), and the levy on
 // taxable income above 50,000, down to line 94, which reaches T1 line 42800
 // through T1206.
+#include <cmath>
 #include <algorithm>
 #include <string>
 
@@ -313,8 +314,7 @@ FieldList FormNL428::buildFields() {
     const LevyBand& b = kLevy[row - 1];
     const std::string floor = dollars(b.floor);
     f.chartCell(levyCell(1, row), 4, "Taxable income in the band")
-        .within(b.ceiling == 0 ? "Taxable income more than $" + floor
-                               : "Taxable income more than $" + floor + " but not more than $" + dollars(b.ceiling))
+        .within("Taxable income " + bandWording(b.floor, b.ceiling == 0 ? INFINITY : b.ceiling))
         .inner();
     f.chartCell(levyCell(2, row), 4, "Taxable income minus $" + floor).inner();
     f.chartCell(levyCell(3, row), 4, "Line above multiplied by 10 %").inner();

@@ -222,10 +222,10 @@ FieldList FormNS_WS_::buildResults() {
   FieldList f;
   const char* const heading = "Amounts for Form NS428";
   f.money("line58040_line9", 1, "9 Basic personal amount for line 58040 of Form NS428: line 1 plus line 8 (maximum $" +
-                                    wholeDollars(kBasicCap) + ")")
+                                    dollars(kBasicCap) + ")")
       .under(heading);
   f.money("line58080_line15", 1, "15 Age amount for line 58080 of Form NS428: line 7 plus line 14 (maximum $" +
-                                     wholeDollars(kAgeCap) + ")");
+                                     dollars(kAgeCap) + ")");
   f.money("line58120_line13", 2, "13 Spouse or common-law partner amount for line 58120 of Form NS428: line 3 plus line 12")
       .under(heading);
   f.money("line58160_line13", 2, "13 Amount for an eligible dependant for line 58160 of Form NS428: line 3 plus line 12");
@@ -276,8 +276,8 @@ FieldList FormNS_WS_::buildFields() {
     const std::string whose = spouse ? "Your spouse's or common-law partner's" : "Your eligible dependant's";
     f.money(p + "1", 2, "1 Base amount")
         .under(spouse ? "Line 58120 - Spouse or common-law partner amount" : "Line 58160 - Amount for an eligible dependant");
-    f.money(p + "2", 2, "2 " + whose + " net income (at least $" + wholeDollars(kIncomeFloor) + ")");
-    f.money(p + "3_1", 2, "Line 1 minus line 2 (if negative, enter 0; maximum $" + wholeDollars(kSpouseCap) + ")").inner();
+    f.money(p + "2", 2, "2 " + whose + " net income (at least $" + dollars(kIncomeFloor) + ")");
+    f.money(p + "3_1", 2, "Line 1 minus line 2 (if negative, enter 0; maximum $" + dollars(kSpouseCap) + ")").inner();
     f.money(p + "3", 2, "3 Amount from the line above");
     f.money(p + "4", 2, "4 Maximum supplement").within("Supplement");
     f.money(p + "5", 2, "5 Your taxable income (line 26000 of your return, less line 52300 of Schedule 3)");

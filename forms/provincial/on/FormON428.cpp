@@ -4,6 +4,7 @@
 // foreign tax credit, the low-income credit of ON428-A, the farmers' food
 // donation credit and the health premium, to line 82, the Ontario tax that
 // reaches T1 line 42800 through T1206.
+#include <cmath>
 #include <algorithm>
 #include <string>
 
@@ -309,7 +310,7 @@ FieldList FormON428::buildFields() {
     const PremiumBand& b = kPremiumBands[row - 1];
     const std::string floor = dollars(b.floor), rate = format("%.0f", b.rate * 100);
     f.money(premiumCell(row, 1), 5, "Taxable income in the band")
-        .within("Taxable income more than $" + floor + " but not more than $" + dollars(b.ceiling))
+        .within("Taxable income " + bandWording(b.floor, b.ceiling))
         .inner();
     f.money(premiumCell(row, 2), 5, "Taxable income minus $" + floor).inner();
     if (row == 1) {
