@@ -14,6 +14,7 @@
 #include "engine/CalcReads.h"
 #include "engine/Engine.h"
 #include "engine/Helpers.h"
+#include "forms/provincial/common/ProvincialForm.h"
 
 namespace ledger::prov {
 

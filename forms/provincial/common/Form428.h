@@ -279,8 +279,6 @@ std::vector<std::string> foreignTaxByCountrySources();
 
 // ---- wording shared by the provincial forms' pages
 
-// "Manitoba" for "MB".
-std::string jurisdictionName(const std::string& code);
 // The line number a field is named after: "43" for "line43" or "line43_1".
 std::string lineNumber(const std::string& field);
 

@@ -18,11 +18,7 @@
 namespace ledger::prov {
 
 // The jurisdiction's name for the page's wording ("MB": "Manitoba").
-inline std::string jurisdictionName(const char* code) {
-  for (const Choice& c : provinceChoices())
-    if (std::string(c.value) == code) return c.text;
-  return code;
-}
+std::string jurisdictionName(const std::string& code);
 
 // A copy class's tables, built once: `Copy::buildFields()` and
 // `Copy::buildCalcs()` make them.
