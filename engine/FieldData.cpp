@@ -11,6 +11,7 @@
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
 #include "engine/Helpers.h"
+#include "engine/NumberText.h"
 #include "engine/Access.h"
 #include "engine/CopySums.h"
 #include "engine/Taxpayer.h"
@@ -19,53 +20,6 @@
 namespace ledger {
 
 namespace {
-
-double powerOfTen(int decimals) {
-  static const double kPowers[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10};
-  return decimals >= 0 && decimals <= 10 ? kPowers[decimals] : std::pow(10.0, decimals);
-}
-
-// Rounds as the number's shortest decimal text reads, halves away from zero:
-// 15247.145 is 15247.15, although its binary value lies just below the half.
-double roundTo(double v, int decimals) {
-  const double scale = powerOfTen(decimals);
-  // Already a number of at most `decimals` decimals: below 2^52 units of the
-  // last decimal no other such number reads as the same double, so the
-  // decimal text below would give v back.
-  constexpr double kExactUnits = 4503599627370496.0;  // 2^52
-  if (decimals >= 0 && decimals <= 10 && std::fabs(v) * scale < kExactUnits) {
-    const double units = std::nearbyint(v * scale);
-    if (units / scale == v) return v == 0 ? 0.0 : v;
-  }
-  double r = std::round(v * scale) / scale;
-  if (std::isfinite(v) && std::fabs(v) * scale < 1e17 && decimals >= 0) {
-    char buf[64];
-    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::fixed);
-    if (ec == std::errc()) {
-      const std::string_view text(buf, static_cast<std::size_t>(end - buf));
-      const std::size_t dot = text.find('.');
-      long long kept = 0;
-      bool up = false;
-      std::size_t after = 0;
-      for (std::size_t k = 0; k < text.size(); ++k) {
-        if (k == dot) continue;
-        const int digit = text[k] - '0';
-        if (dot != std::string_view::npos && k > dot) {
-          ++after;
-          if (after > static_cast<std::size_t>(decimals)) {
-            up = digit >= 5;
-            break;
-          }
-        }
-        kept = kept * 10 + digit;
-      }
-      for (; after < static_cast<std::size_t>(decimals); ++after) kept *= 10;
-      if (up) ++kept;
-      r = std::copysign(static_cast<double>(kept) / scale, v);
-    }
-  }
-  return r == 0 ? 0.0 : r;  // no negative zero
-}
 
 void removeAll(std::string& s, char c) {
   std::erase(s, c);
@@ -111,50 +65,32 @@ bool otherJurisdictionWorked(std::string_view j) {
 
 std::string FieldData::formatNumber(double number, int dec) {
   if (dec < 0) dec = 0;
-  const double r = roundTo(number, dec);
-  // The digits of |r| to `dec` decimals: r is the double nearest a number of
-  // `dec` decimals, so below 2^52 units its whole count of units is that
-  // number exactly; larger amounts take the general conversion.
-  char buf[400];
-  std::size_t len = 0;
-  const double scale = powerOfTen(dec);
-  if (dec <= 10 && std::fabs(r) * scale < 4503599627370496.0) {
-    const auto units = static_cast<unsigned long long>(std::llround(std::fabs(r) * scale));
-    char whole[32];
-    const auto [end, ec] = std::to_chars(whole, whole + sizeof whole, units);
-    std::size_t n = static_cast<std::size_t>(end - whole);
-    const std::size_t want = static_cast<std::size_t>(dec) + 1;  // at least "0" before the point
-    const std::size_t pad = n < want ? want - n : 0;
-    for (std::size_t k = 0; k < pad; ++k) buf[len++] = '0';
-    for (std::size_t k = 0; k < n; ++k) buf[len++] = whole[k];
-    if (dec > 0) {
-      for (std::size_t k = 0; k < static_cast<std::size_t>(dec); ++k) buf[len - k] = buf[len - k - 1];
-      buf[len - static_cast<std::size_t>(dec)] = '.';
-      ++len;
-    }
-  } else {
-    const std::string text = fixedText(std::fabs(r), dec);
-    len = std::min(text.size(), sizeof buf);
-    std::copy_n(text.data(), len, buf);
-  }
-  const std::string_view digitsAll(buf, len);
-  const std::size_t dot = digitsAll.find('.');
-  const std::string_view digits = digitsAll.substr(0, dot);
+  const double r = roundDecimal(number, dec);
+  // r is the double nearest a number of `dec` decimals, so its text with
+  // `dec` decimals is that number's digits.
+  char digits[kFixedTextRoom];
+  const std::size_t len = writeFixed(std::fabs(r), dec, digits);
+  // The whole part runs to the point (none in "inf" or "nan").
+  const std::size_t d = static_cast<std::size_t>(dec);
+  std::size_t whole = len;
+  if (dec > 0 && len > d && digits[len - d - 1] == '.')
+    whole = len - d - 1;
+  else if (dec > 0)
+    whole = std::min(len, std::string_view(digits, len).find('.'));
   const char group = engine().groupSep;
-  std::string out;
-  out.reserve(len + len / 3 + 2);
-  if (r < 0) out += '-';
-  const std::size_t n = digits.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    out += digits[i];
-    const std::size_t left = n - i - 1;
-    if (left > 0 && left % 3 == 0) out += group;
+  char out[kFixedTextRoom + kFixedTextRoom / 3 + 2];
+  std::size_t n = 0;
+  if (r < 0) out[n++] = '-';
+  for (std::size_t i = 0; i < whole; ++i) {
+    out[n++] = digits[i];
+    const std::size_t left = whole - i - 1;
+    if (left > 0 && left % 3 == 0) out[n++] = group;
   }
   if (dec > 0) {
-    out += engine().decimalSep;
-    if (dot != std::string_view::npos) out += digitsAll.substr(dot + 1);
+    out[n++] = engine().decimalSep;
+    for (std::size_t i = whole + 1; i < len; ++i) out[n++] = digits[i];
   }
-  return out;
+  return std::string(out, n);
 }
 
 bool FieldData::isNumericType() const { return ledger::isNumericType(fieldType); }
@@ -203,11 +139,10 @@ void FieldData::parseAndDisplay(const std::string& text) {
       break;
     case kMoney: {
       value = t;
-      removeAll(value, group);
-      removeAll(value, '$');
+      std::erase_if(value, [group](char c) { return c == group || c == '$'; });
       const double v = leadingNumber(value);
-      numValue = roundTo(v, 2);
-      roundValue = roundTo(v, fieldDec);
+      numValue = roundDecimal(v, 2);
+      roundValue = fieldDec == 2 ? numValue : roundDecimal(v, fieldDec);
       if (fieldSubType == kDecimals || fieldSubType == kDecimalsSigned)
         dispValue = formatNumber(roundValue, fieldDec);
       else
@@ -216,15 +151,15 @@ void FieldData::parseAndDisplay(const std::string& text) {
         double p = 0;
         if (parent)
           if (FieldData* pf = parent->field("percentage_internal")) p = pf->numValue;
-        numValue = roundTo(v * p, 4);
-        roundValue = roundTo(v * p, fieldDec);
+        numValue = roundDecimal(v * p, 4);
+        roundValue = roundDecimal(v * p, fieldDec);
       }
       break;
     }
     case kNumber: {
       value = t;
       removeAll(value, group);
-      numValue = roundValue = roundTo(leadingNumber(value), fieldDec);
+      numValue = roundValue = roundDecimal(leadingNumber(value), fieldDec);
       dispValue = formatNumber(numValue, fieldDec);
       break;
     }
@@ -232,7 +167,7 @@ void FieldData::parseAndDisplay(const std::string& text) {
       value = t;
       removeAll(value, '%');
       removeAll(value, group);
-      numValue = roundTo(leadingNumber(value) / 100.0, fieldDec + 2);
+      numValue = roundDecimal(leadingNumber(value) / 100.0, fieldDec + 2);
       dispValue = formatNumber(100.0 * numValue, fieldDec) + "%";
       break;
     }
@@ -368,7 +303,9 @@ void FieldData::storeAmount(double amount, int decimals) {
     }
     return;
   }
-  const std::string text = decimals == 6 ? fixedText(amount, 6) : format(decimals == 0 ? "%.0f" : "%.2f", amount);
+  // "%f", "%.0f" or "%.2f" as printf writes them in the C locale.
+  char buf[kFixedTextRoom];
+  const std::string text(buf, writeFixed(amount, decimals == 6 ? 6 : decimals == 0 ? 0 : 2, buf));
   setFieldValue(text);
   // Remembered only when the field holds this very text (not a later store
   // made by the cascade, nor a text the type rewrites).
@@ -396,12 +333,16 @@ void FieldData::propagate() {
     onHeap.resize(count);
     dependants = onHeap.data();
   }
+  // Whether a link names a plain field matters only for a dependant in
+  // another copy of this field's own form type.
+  FormBase* ownType = parent ? parent->parent : nullptr;
   std::size_t k = 0;
-  for (const auto& [key, d] : calculation->destField)
-    dependants[k++] = {d, key.find('+') == std::string::npos};
+  for (const auto& [key, d] : calculation->destField) {
+    const bool otherCopy = d->parent != parent && d->parent && d->parent->parent == ownType;
+    dependants[k++] = {d, otherCopy && key.find('+') == std::string::npos};
+  }
 
   Engine& e = engine();
-  FormBase* ownType = parent ? parent->parent : nullptr;
   for (k = 0; k < count; ++k) {
     FieldData* d = dependants[k].field;
     if (d->parent == parent) {
@@ -416,7 +357,7 @@ void FieldData::propagate() {
     }
     const std::string& name = type->formName;
     const bool mj = name.size() >= 2 && name.compare(name.size() - 2, 2, "MJ") == 0;
-    if (type->formType == "P" && !mj) {
+    if (type->formType.size() == 1 && type->formType[0] == 'P' && !mj) {
       const std::string_view j = std::string_view(name).substr(0, 2);
       bool run = false;
       if (e.clearing) {

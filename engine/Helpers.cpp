@@ -12,6 +12,7 @@
 #include "engine/Access.h"
 #include "engine/Engine.h"
 #include "engine/FormBase.h"
+#include "engine/NumberText.h"
 #include "engine/Taxpayer.h"
 #include "interview/model/InterviewFlags.h"
 
@@ -64,10 +65,8 @@ std::string format(const char* fmt, ...) {
 }
 
 std::string fixedText(double v, int decimals) {
-  char buf[400];
-  auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, decimals);
-  if (res.ec != std::errc()) return format("%.*f", decimals, v);
-  return std::string(buf, res.ptr);
+  char buf[kFixedTextRoom];
+  return std::string(buf, writeFixed(v, decimals, buf));
 }
 
 int wholeOrZero(double v) {

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/Helpers.h"
 
@@ -20,6 +21,28 @@ double leadingNumber(const std::string& text) {
     while (i < n && (text[i] >= '0' && text[i] <= '9')) ++i, ++digits;
   }
   if (digits == 0) return 0;
+  // Up to 15 digits and 22 decimals: the digits as a whole number and the
+  // power of ten are both exact doubles, so their quotient is the double
+  // nearest the text, as from_chars gives it.
+  if (digits <= 15) {
+    std::uint64_t whole = 0;
+    int decimals = 0;
+    bool afterPoint = false;
+    for (std::size_t k = start; k < i; ++k) {
+      const char c = text[k];
+      if (c == '.') {
+        afterPoint = true;
+      } else if (c >= '0' && c <= '9') {
+        whole = whole * 10 + static_cast<std::uint64_t>(c - '0');
+        decimals += afterPoint;
+      }
+    }
+    static const double kTens[] = {1,    1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                   1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const double magnitude = static_cast<double>(whole) / kTens[decimals];
+    const double v = text[start] == '-' ? -magnitude : magnitude;
+    return std::fabs(v) < kNumberCeiling ? v : 0;
+  }
   // from_chars reads "." whatever the process locale says, and takes no "+".
   const char* first = text.data() + start;
   if (*first == '+') ++first;

@@ -1,0 +1,126 @@
+#include "engine/NumberText.h"
+
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <string_view>
+
+namespace ledger {
+
+namespace {
+
+double powerOfTen(int decimals) {
+  static const double kPowers[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10};
+  return decimals >= 0 && decimals <= 10 ? kPowers[decimals] : std::pow(10.0, decimals);
+}
+
+constexpr std::uint64_t kTens[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+constexpr double kExactUnits = 4503599627370496.0;  // 2^52
+
+// The general conversion: the standard library's, or printf's when the
+// buffer could not take it.
+std::size_t generalFixed(double value, int decimals, char* out) {
+  const auto res = std::to_chars(out, out + kFixedTextRoom, value, std::chars_format::fixed, decimals);
+  if (res.ec == std::errc()) return static_cast<std::size_t>(res.ptr - out);
+  const int n = std::snprintf(out, kFixedTextRoom, "%.*f", decimals, value);
+  return n < 0 ? 0 : std::min(static_cast<std::size_t>(n), kFixedTextRoom - 1);
+}
+
+}  // namespace
+
+std::size_t writeFixed(double value, int decimals, char* out) {
+  // Amounts below 10^12 with at most 6 decimals: the value is m * 2^e
+  // exactly, so m * 10^d / 2^-e, rounded to the nearest with a tie to even,
+  // is the count of units of the last decimal printf writes. Below 10^12
+  // that count stays under 10^18.
+  if (!(decimals >= 0 && decimals <= 6 && std::fabs(value) < 1e12)) return generalFixed(value, decimals, out);
+  const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
+  const int exponent = static_cast<int>((bits >> 52) & 0x7ff);
+  const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+  const std::uint64_t m = exponent == 0 ? fraction : fraction | (std::uint64_t{1} << 52);
+  const int shift = exponent == 0 ? 1074 : 1075 - exponent;  // value = m / 2^shift; shift > 12 here
+  const unsigned __int128 scaled = static_cast<unsigned __int128>(m) * kTens[decimals];
+  std::uint64_t units = 0;
+  // Below 2^73 (m < 2^53, 10^6 < 2^20): a shift past 74 leaves less than a
+  // half of one unit.
+  if (shift < 75) {
+    units = static_cast<std::uint64_t>(scaled >> shift);
+    const unsigned __int128 rest = scaled - (static_cast<unsigned __int128>(units) << shift);
+    const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
+    if (rest > half || (rest == half && (units & 1))) ++units;
+  }
+  std::size_t len = 0;
+  if (std::signbit(value)) out[len++] = '-';
+  const std::uint64_t whole = units / kTens[decimals];
+  const std::uint64_t part = units % kTens[decimals];
+  len = static_cast<std::size_t>(std::to_chars(out + len, out + kFixedTextRoom, whole).ptr - out);
+  if (decimals > 0) {
+    out[len++] = '.';
+    std::uint64_t rest = part;
+    for (int k = decimals - 1; k >= 0; --k) {
+      out[len + static_cast<std::size_t>(k)] = static_cast<char>('0' + rest % 10);
+      rest /= 10;
+    }
+    len += static_cast<std::size_t>(decimals);
+  }
+  return len;
+}
+
+double roundDecimalByDigits(double v, int decimals) {
+  const double scale = powerOfTen(decimals);
+  double r = std::round(v * scale) / scale;
+  if (std::isfinite(v) && std::fabs(v) * scale < 1e17 && decimals >= 0) {
+    char buf[64];
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::fixed);
+    if (ec == std::errc()) {
+      const std::string_view text(buf, static_cast<std::size_t>(end - buf));
+      const std::size_t dot = text.find('.');
+      long long kept = 0;
+      bool up = false;
+      std::size_t after = 0;
+      for (std::size_t k = 0; k < text.size(); ++k) {
+        if (k == dot) continue;
+        const int digit = text[k] - '0';
+        if (dot != std::string_view::npos && k > dot) {
+          ++after;
+          if (after > static_cast<std::size_t>(decimals)) {
+            up = digit >= 5;
+            break;
+          }
+        }
+        kept = kept * 10 + digit;
+      }
+      for (; after < static_cast<std::size_t>(decimals); ++after) kept *= 10;
+      if (up) ++kept;
+      r = std::copysign(static_cast<double>(kept) / scale, v);
+    }
+  }
+  return r == 0 ? 0.0 : r;  // no negative zero
+}
+
+double roundDecimal(double v, int decimals) {
+  const double scale = powerOfTen(decimals);
+  if (decimals >= 0 && decimals <= 10 && std::fabs(v) * scale < kExactUnits) {
+    // Already a number of at most `decimals` decimals: below 2^52 units of
+    // the last decimal no other such number reads as the same double, so
+    // its decimal text would give v back.
+    const double units = std::nearbyint(v * scale);
+    if (units / scale == v) return v == 0 ? 0.0 : v;
+    // The digits round half up on the count of units the shortest text
+    // holds, which lies within 1.5 units in the last place of |v| * scale
+    // (the text within half a place of v, the product within half a place).
+    // Away from a half by more than that the product decides alike.
+    const double t = std::fabs(v) * scale;
+    const double whole = std::floor(t);
+    const double part = t - whole;  // exact below 2^52
+    if (std::fabs(part - 0.5) > std::ldexp(t, -48)) {
+      const double r = std::copysign((part > 0.5 ? whole + 1 : whole) / scale, v);
+      return r == 0 ? 0.0 : r;
+    }
+  }
+  return roundDecimalByDigits(v, decimals);
+}
+
+}  // namespace ledger
