@@ -28,28 +28,30 @@ class FieldData {
   FieldData& operator=(const FieldData&) = delete;
 
   // What the form type declared, shared by every copy: read as members.
+  // The members are ordered so that a field (a couple's file holds tens of
+  // thousands) wastes little room on padding.
   const std::string& fieldName;
-  int fieldType = kText;
-  int valueType = 0;  // 2: declared with a default value
   const std::string& defaultValue;  // the declared default, when valueType is 2
-  int fieldSubType = 0;
-  int fieldDec = 0;
   std::string value;      // cleaned text of the last store
   std::string dispValue;  // what the page shows and the tax file keeps
   double numValue = 0;
   double roundValue = 0;
   FormData* parent = nullptr;
-  bool inChart = false;
-  int pageNum = 0;
-  bool noAutoClear = false;
   SrcFields* calculation = nullptr;  // dependants; shared by the copies of a form type
   SrcFields calculationLocal;        // own sources
-  bool spouse_field = false;
   DeclText helpFile;  // the help page's anchor, given to the fields that have one
   // The form's wording for the line, for pages and review texts: the
   // declared one unless the form words this copy's field itself.
   DeclText label;
   FieldShow show;  // how the page shows it (the page generator reads it); a form may change it
+  int fieldType = kText;
+  int valueType = 0;  // 2: declared with a default value
+  int fieldSubType = 0;
+  int fieldDec = 0;
+  int pageNum = 0;
+  bool inChart = false;
+  bool noAutoClear = false;
+  bool spouse_field = false;
 
   const FieldDecl& declaration() const { return *decl_; }
 
@@ -97,11 +99,11 @@ class FieldData {
   // A chart cell's method name and row.
   std::string chartMethod(int& row) const;
 
+  bool methodOfChart_ = false;                // what inChart was when it was found
+  int chartRow_ = 0;                          // the row a chart method is called with
   const FieldDecl* decl_;
   const MethodTable* methodTable_ = nullptr;  // the table the method was found in
   const void* method_ = nullptr;              // its entry; nullptr: the table has none
-  int chartRow_ = 0;                          // the row a chart method is called with
-  bool methodOfChart_ = false;                // what inChart was when it was found
 
   // The last amount stored by storeAmount and what its store left, while
   // the field still holds exactly that (any other store forgets it).

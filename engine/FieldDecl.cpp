@@ -69,7 +69,7 @@ class DeclTable {
  public:
   std::deque<FieldDecl> decls;  // never moved: fields refer to them
   NameIndex slots;
-  std::vector<std::vector<const FieldDecl*>> bySlot;  // the declarations of each name
+  std::vector<FieldDecl*> bySlot;  // the first declaration of each name
   std::vector<const FieldDecl*> made;                 // in the order they were made
 };
 
@@ -116,9 +116,11 @@ const FieldDecl& declareField(DeclTable& table, std::string_view name, const cha
                               const FieldShow& show) {
   std::uint32_t slot = 0;
   const bool known = table.slots.find(name, slot);
+  FieldDecl** last = nullptr;
   if (known) {
-    for (const FieldDecl* d : table.bySlot[slot])
-      if (sameText(d->defaultValue, def) && sameText(d->label, label) && sameShow(d->show, show)) return *d;
+    for (last = &table.bySlot[slot]; *last; last = &(*last)->sameName)
+      if (sameText((*last)->defaultValue, def) && sameText((*last)->label, label) && sameShow((*last)->show, show))
+        return **last;
   }
   FieldDecl& d = table.decls.emplace_back();
   d.name = name;
@@ -127,11 +129,11 @@ const FieldDecl& declareField(DeclTable& table, std::string_view name, const cha
   d.show = show;
   if (!known) {
     d.slot = table.slots.add(d.name);
-    table.bySlot.emplace_back();
+    table.bySlot.push_back(&d);
   } else {
     d.slot = slot;
+    *last = &d;
   }
-  table.bySlot[d.slot].push_back(&d);
   table.made.push_back(&d);
   return d;
 }
@@ -149,6 +151,8 @@ bool findSlot(const DeclTable& table, std::string_view name, std::uint32_t& slot
 
 std::size_t declaredNames(const DeclTable& table) { return table.bySlot.size(); }
 
+const std::string& slotName(const DeclTable& table, std::uint32_t slot) { return table.bySlot[slot]->name; }
+
 const FieldDecl& undeclaredField() {
   static const FieldDecl* none = new FieldDecl;
   return *none;
@@ -160,7 +164,7 @@ std::size_t declarationBytes() {
   auto heap = [](const std::string& s) { return s.capacity() > 15 ? s.capacity() + 1 : 0; };
   std::size_t bytes = 0;
   for (const auto& [name, t] : r.tables) {
-    bytes += sizeof(DeclTable) + t->slots.bytes() + t->bySlot.size() * 32;
+    bytes += sizeof(DeclTable) + t->slots.bytes() + (t->bySlot.size() + t->made.size()) * sizeof(void*);
     for (const FieldDecl& d : t->decls)
       bytes += sizeof(FieldDecl) + sizeof(void*) + heap(d.name) + heap(d.defaultValue) + heap(d.label);
   }

@@ -20,6 +20,7 @@ struct FieldDecl {
   std::string label;
   FieldShow show;
   std::uint32_t slot = 0;  // the name's place among the form's field names
+  FieldDecl* sameName = nullptr;  // the next declaration of this name
 };
 
 // The declarations of one form name. They live as long as the process: a
@@ -32,6 +33,8 @@ const FieldDecl& declareField(DeclTable& table, std::string_view name, const cha
                               const FieldShow& show);
 // The place of a field name in the table; false when no copy declared it.
 bool findSlot(const DeclTable& table, std::string_view name, std::uint32_t& slot);
+// The field name at a place of the table.
+const std::string& slotName(const DeclTable& table, std::uint32_t slot);
 // How many field names the table holds.
 std::size_t declaredNames(const DeclTable& table);
 // The declaration of no field, for fields made outside a form.
@@ -44,24 +47,28 @@ std::size_t declarationBytes();
 class DeclText {
  public:
   DeclText() = default;
-  explicit DeclText(const std::string& shared) : text_(&shared) {}
+  explicit DeclText(const std::string& shared) : text_(reinterpret_cast<std::uintptr_t>(&shared)) {}
   DeclText(const DeclText& other) { *this = other; }
   DeclText& operator=(const DeclText& other) {
     if (this != &other) {
-      if (other.own_) return *this = std::string(*other.own_);
-      own_.reset();
+      if (other.owned()) return *this = std::string(other.str());
+      release();
       text_ = other.text_;
     }
     return *this;
   }
   DeclText& operator=(std::string text) {
-    own_ = std::make_unique<std::string>(std::move(text));
-    text_ = own_.get();
+    if (owned()) {
+      *held() = std::move(text);
+    } else {
+      text_ = reinterpret_cast<std::uintptr_t>(new std::string(std::move(text))) | kOwned;
+    }
     return *this;
   }
   DeclText& operator=(const char* text) { return *this = std::string(text ? text : ""); }
+  ~DeclText() { release(); }
 
-  const std::string& str() const { return text_ ? *text_ : none(); }
+  const std::string& str() const { return text_ ? *held() : none(); }
   operator const std::string&() const { return str(); }
   bool empty() const { return str().empty(); }
   std::size_t size() const { return str().size(); }
@@ -80,9 +87,17 @@ class DeclText {
   friend std::ostream& operator<<(std::ostream& out, const DeclText& t);
 
  private:
+  // One word: the text read, its lowest bit set when the field owns it (a
+  // string is never at an odd address).
+  static constexpr std::uintptr_t kOwned = 1;
   static const std::string& none();
-  const std::string* text_ = nullptr;
-  std::unique_ptr<std::string> own_;
+  bool owned() const { return (text_ & kOwned) != 0; }
+  std::string* held() const { return reinterpret_cast<std::string*>(text_ & ~kOwned); }
+  void release() {
+    if (owned()) delete held();
+    text_ = 0;
+  }
+  std::uintptr_t text_ = 0;
 };
 
 }  // namespace ledger

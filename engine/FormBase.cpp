@@ -10,6 +10,12 @@
 
 namespace ledger {
 
+std::size_t RecordTable::size() const {
+  std::size_t n = 0;
+  for (SrcFields* r : bySlot_) n += r != nullptr;
+  return n;
+}
+
 FormBase::FormBase(std::string name, std::string number, bool deferrable)
     : formName(std::move(name)), formNumber(std::move(number)), deferrable(deferrable) {}
 

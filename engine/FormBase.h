@@ -7,7 +7,6 @@
 #include <memory>
 #include <span>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/FormData.h"
@@ -16,6 +15,53 @@
 namespace ledger {
 
 class Taxpayer;
+
+// The shared dependants record of each field name of a form type, by the
+// name's place in the form (`FieldDecl::slot`): one pointer a name, no node
+// and no name kept. It reads as a map from field name to record.
+class RecordTable {
+ public:
+  // The record of the name at `slot`, nullptr while it has none.
+  SrcFields* at(std::uint32_t slot) const { return slot < bySlot_.size() ? bySlot_[slot] : nullptr; }
+  SrcFields*& slot(std::uint32_t slot) {
+    if (slot >= bySlot_.size()) bySlot_.resize(slot + 1, nullptr);
+    return bySlot_[slot];
+  }
+  std::size_t size() const;
+  bool empty() const { return size() == 0; }
+
+  // The names that have a record, as (name, record).
+  class const_iterator {
+   public:
+    std::pair<const std::string&, SrcFields*> operator*() const {
+      return {slotName(*table_->names_, at_), table_->bySlot_[at_]};
+    }
+    const_iterator& operator++() {
+      ++at_;
+      skip();
+      return *this;
+    }
+    bool operator==(const const_iterator& o) const { return at_ == o.at_; }
+
+   private:
+    friend class RecordTable;
+    const_iterator(const RecordTable* table, std::uint32_t at) : table_(table), at_(at) { skip(); }
+    void skip() {
+      while (at_ < table_->bySlot_.size() && !table_->bySlot_[at_]) ++at_;
+    }
+    const RecordTable* table_;
+    std::uint32_t at_;
+  };
+  const_iterator begin() const { return {this, 0}; }
+  const_iterator end() const { return {this, static_cast<std::uint32_t>(bySlot_.size())}; }
+
+  // The form's declarations, whose places index the records.
+  void bind(const DeclTable& names) { names_ = &names; }
+
+ private:
+  std::vector<SrcFields*> bySlot_;
+  const DeclTable* names_ = nullptr;
+};
 
 class FormBase {
  public:
@@ -39,7 +85,7 @@ class FormBase {
   // The visible copies, in order; the index is the copy number.
   std::vector<FormData*> formDatas;
   // The shared dependants record of each field name (not used by type "C").
-  std::unordered_map<std::string, SrcFields*> calculation;
+  RecordTable calculation;
   FormData* tmpForm = nullptr;
   FormData* calculationForm = nullptr;  // a removed copy 0 kept alive
 

@@ -61,7 +61,7 @@ FieldData* FormData::newFieldOf_(FormData& copy, const FieldDecl& decl) {
     std::size_t held = 0;
     for (const auto& b : blocks) held += b->capacity;
     const std::size_t known = copy.table_ ? declaredNames(*copy.table_) : 0;
-    const std::size_t capacity = std::max<std::size_t>(16, held == 0 ? known : held);
+    const std::size_t capacity = held > 0 ? held : known > 0 ? known : 16;
     auto* b = new FieldBlock;
     b->capacity = capacity;
     b->fields = static_cast<FieldData*>(::operator new(capacity * sizeof(FieldData)));
@@ -99,7 +99,8 @@ void FormData::makeField_(FormData& copyRef, const FieldDecl& decl, int type, in
   FormBase* t = copy->parent;
   const bool copyLocal = t && t->formType == "C";
   if (t && !copyLocal) {
-    SrcFields*& slot = t->calculation[decl.name];
+    t->calculation.bind(*copy->table_);
+    SrcFields*& slot = t->calculation.slot(decl.slot);
     if (!t->calculationInited || t->internalField || !slot) slot = t->newRecord();
     f->calculation = slot;
   }
