@@ -21,6 +21,8 @@ namespace ledger {
 
 namespace {
 
+const double kTensOfDecimals[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10};
+
 void removeAll(std::string& s, char c) {
   std::erase(s, c);
 }
@@ -69,7 +71,25 @@ std::string FieldData::formatNumber(double number, int dec) {
   // r is the double nearest a number of `dec` decimals, so its text with
   // `dec` decimals is that number's digits.
   char digits[kFixedTextRoom];
-  const std::size_t len = writeFixed(std::fabs(r), dec, digits);
+  std::size_t len = 0;
+  const double scale = dec <= 10 ? kTensOfDecimals[dec] : 0;
+  if (dec <= 10 && std::fabs(r) * scale < 1125899906842624.0) {
+    // Below 2^50 units |r| * scale lies within 0.375 of the whole count of
+    // units, so rounding it gives that count exactly. (Up to 2^52 it could
+    // be off by one, and show a wrong last digit.)
+    const auto units = static_cast<unsigned long long>(std::llround(std::fabs(r) * scale));
+    char count[32];
+    const std::size_t n = static_cast<std::size_t>(std::to_chars(count, count + sizeof count, units).ptr - count);
+    const std::size_t places = static_cast<std::size_t>(dec);
+    const std::size_t total = std::max(n, places + 1);  // at least "0" before the point
+    const std::size_t zeros = total - n;
+    for (std::size_t j = 0; j < total; ++j) {
+      if (j == total - places && places > 0) digits[len++] = '.';
+      digits[len++] = j < zeros ? '0' : count[j - zeros];
+    }
+  } else {
+    len = writeFixed(std::fabs(r), dec, digits);
+  }
   // The whole part runs to the point (none in "inf" or "nan").
   const std::size_t d = static_cast<std::size_t>(dec);
   std::size_t whole = len;

@@ -28,6 +28,26 @@ std::size_t generalFixed(double value, int decimals, char* out) {
   return n < 0 ? 0 : std::min(static_cast<std::size_t>(n), kFixedTextRoom - 1);
 }
 
+// The text of a count of units of the last of D decimals (D fixed, so the
+// divisions become multiplications).
+template <int D>
+std::size_t writeUnits(std::uint64_t units, bool negative, char* out) {
+  constexpr std::uint64_t kScale = kTens[D];
+  std::size_t len = 0;
+  if (negative) out[len++] = '-';
+  len = static_cast<std::size_t>(std::to_chars(out + len, out + kFixedTextRoom, units / kScale).ptr - out);
+  if constexpr (D > 0) {
+    out[len++] = '.';
+    std::uint64_t rest = units % kScale;
+    for (int k = D - 1; k >= 0; --k) {
+      out[len + static_cast<std::size_t>(k)] = static_cast<char>('0' + rest % 10);
+      rest /= 10;
+    }
+    len += D;
+  }
+  return len;
+}
+
 }  // namespace
 
 std::size_t writeFixed(double value, int decimals, char* out) {
@@ -51,21 +71,16 @@ std::size_t writeFixed(double value, int decimals, char* out) {
     const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
     if (rest > half || (rest == half && (units & 1))) ++units;
   }
-  std::size_t len = 0;
-  if (std::signbit(value)) out[len++] = '-';
-  const std::uint64_t whole = units / kTens[decimals];
-  const std::uint64_t part = units % kTens[decimals];
-  len = static_cast<std::size_t>(std::to_chars(out + len, out + kFixedTextRoom, whole).ptr - out);
-  if (decimals > 0) {
-    out[len++] = '.';
-    std::uint64_t rest = part;
-    for (int k = decimals - 1; k >= 0; --k) {
-      out[len + static_cast<std::size_t>(k)] = static_cast<char>('0' + rest % 10);
-      rest /= 10;
-    }
-    len += static_cast<std::size_t>(decimals);
+  const bool negative = std::signbit(value);
+  switch (decimals) {
+    case 0: return writeUnits<0>(units, negative, out);
+    case 1: return writeUnits<1>(units, negative, out);
+    case 2: return writeUnits<2>(units, negative, out);
+    case 3: return writeUnits<3>(units, negative, out);
+    case 4: return writeUnits<4>(units, negative, out);
+    case 5: return writeUnits<5>(units, negative, out);
+    default: return writeUnits<6>(units, negative, out);
   }
-  return len;
 }
 
 double roundDecimalByDigits(double v, int decimals) {

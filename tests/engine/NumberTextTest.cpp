@@ -163,5 +163,13 @@ TEST(NumberText, ShownAmountIsTheRoundedTextGrouped) {
   EXPECT_EQ(FieldData::formatNumber(std::numeric_limits<double>::infinity(), 2), "inf.");
 }
 
+// Near 2^52 units of the last decimal, the product of the amount and the
+// power of ten can round past a half: the count of units read from it was
+// one too many (428,515,098,858.3058).
+TEST(NumberText, AShownAmountNearTheLastExactUnitKeepsItsLastDigit) {
+  resetEngine();
+  EXPECT_EQ(FieldData::formatNumber(428515098858.30566, 4), "428,515,098,858.3057");
+}
+
 }  // namespace
 }  // namespace ledger::testing
