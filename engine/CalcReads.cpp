@@ -12,14 +12,17 @@ namespace ledger {
 
 namespace {
 
-Value readSource(const FieldData& f) {
+// The types a calculation reads as their text; the others as their number.
+bool readsAsText(const FieldData& f) {
   switch (f.fieldType) {
     case kText: case kSIN: case kIdNumber: case kPartnership: case kPartnership2: case kBusinessNumber:
-      return Value(f.value);
+      return true;
     default:
-      return Value(f.numValue);
+      return false;
   }
 }
+
+Value readSource(const FieldData& f) { return readsAsText(f) ? Value(f.value) : Value(f.numValue); }
 
 // The form type a sum, count or maximum walks: in the return that owns the
 // field being calculated, never the other one.
@@ -32,7 +35,7 @@ FormBase* walkedForm(std::string_view form) {
 }
 
 // The declared source of the field being calculated, nullptr when it has none.
-const FieldData* declaredSource(const std::string& field, std::string_view form) {
+const FieldData* declaredSource(std::string_view field, std::string_view form) {
   FieldData* cur = engine().currCalculationField;
   if (!cur) return nullptr;
   return cur->calculationLocal.srcField.find(form, field);
@@ -58,12 +61,18 @@ void forEachCopyField(FormBase* t, const std::string& field, Fn fn) {
 
 }  // namespace
 
-Value fieldValue(const std::string& field, std::string_view form) {
+Value fieldValue(std::string_view field, std::string_view form) {
   const FieldData* src = declaredSource(field, form);
   return src ? readSource(*src) : Value("");
 }
 
-std::string fieldShownText(const std::string& field, std::string_view form) {
+double fieldNumber(std::string_view field, std::string_view form) {
+  const FieldData* src = declaredSource(field, form);
+  if (!src) return 0;  // what the empty text of no source reads as
+  return readsAsText(*src) ? leadingNumber(src->value) : src->numValue;
+}
+
+std::string fieldShownText(std::string_view field, std::string_view form) {
   const FieldData* src = declaredSource(field, form);
   return src ? src->dispValue : std::string();
 }

@@ -11,13 +11,15 @@
 namespace ledger {
 
 // A declared source: "field" in the same copy, or field of form `form`.
-Value fieldValue(const std::string& field, std::string_view form = {});
+Value fieldValue(std::string_view field, std::string_view form = {});
+// The number of a declared source, as fieldValue(field, form).num() reads it.
+double fieldNumber(std::string_view field, std::string_view form = {});
 double fieldSumValue(const std::string& field, std::string_view form = {});
 double fieldCountValue(const std::string& field, std::string_view form = {});
 double fieldMaxValue(const std::string& field, std::string_view form = {});
 // The text a declared source shows on its page ("" when it holds nothing):
 // for the few rules that tell an empty field from an entered 0.
-std::string fieldShownText(const std::string& field, std::string_view form = {});
+std::string fieldShownText(std::string_view field, std::string_view form = {});
 // The number of copies of a form in the return being calculated.
 int formCopyCount(std::string_view form);
 class FormData;

@@ -47,7 +47,7 @@ DeclTable& FormData::ownDeclTable_() {
   return *table_;
 }
 
-FieldData* FormData::field(const std::string& name) const {
+FieldData* FormData::field(std::string_view name) const {
   std::uint32_t slot = 0;
   if (!table_ || !findSlot(*table_, name, slot) || slot >= bySlot_.size()) return nullptr;
   return bySlot_[slot];

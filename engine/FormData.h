@@ -111,7 +111,7 @@ class FormData {
   virtual const MethodTable& methods() const;
 
   // ---- fields
-  FieldData* field(const std::string& name) const;
+  FieldData* field(std::string_view name) const;
   // The field at a declaration's slot: the field of that name, for a
   // declaration of this copy's form.
   FieldData* fieldAt(std::uint32_t slot) const { return slot < bySlot_.size() ? bySlot_[slot] : nullptr; }

@@ -3,6 +3,7 @@
 // finds a field's calculation ("line15000_cal") or a chart row's method
 // ("NLTDRI_col1_line_cal" with the row) by name here, never by symbol lookup.
 
+#include <cstring>
 #include <functional>
 #include <string>
 #include <unordered_map>
@@ -11,19 +12,43 @@ namespace ledger {
 
 class FormData;
 
+// One entry: the member of the copy class and the one function of that class
+// that calls it, so a call is a plain function call and a member call.
+template <class... Args>
+class MethodOf {
+ public:
+  template <class F>
+  explicit MethodOf(void (F::*method)(Args...)) : call_(&callAs<F>) {
+    static_assert(sizeof method == sizeof member_, "a member function pointer of unusual size");
+    std::memcpy(member_, &method, sizeof method);
+  }
+  void operator()(FormData& copy, Args... args) const { call_(*this, copy, args...); }
+
+ private:
+  template <class F>
+  static void callAs(const MethodOf& m, FormData& copy, Args... args) {
+    void (F::*method)(Args...);
+    std::memcpy(&method, m.member_, sizeof method);
+    (static_cast<F&>(copy).*method)(args...);
+  }
+
+  void (*call_)(const MethodOf&, FormData&, Args...);
+  alignas(void (FormData::*)()) unsigned char member_[sizeof(void (FormData::*)())];
+};
+
 class MethodTable {
  public:
   template <class F>
   void add(const std::string& name, void (F::*method)()) {
-    plain_[name] = [method](FormData& copy) { (static_cast<F&>(copy).*method)(); };
+    plain_.insert_or_assign(name, Plain(method));
   }
   template <class F>
   void add(const std::string& name, void (F::*method)(int)) {
-    chart_[name] = [method](FormData& copy, int row) { (static_cast<F&>(copy).*method)(row); };
+    chart_.insert_or_assign(name, Chart(method));
   }
 
-  using Plain = std::function<void(FormData&)>;
-  using Chart = std::function<void(FormData&, int)>;
+  using Plain = MethodOf<>;
+  using Chart = MethodOf<int>;
 
   // Runs the named method on the copy; false when the table has no such name.
   bool call(FormData& copy, const std::string& name) const {

@@ -5,6 +5,8 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <string_view>
+#include <unordered_map>
 
 #include "engine/Access.h"
 #include "engine/Clearing.h"
@@ -173,9 +175,12 @@ struct FieldRule {
   bool spouseField = false;
   bool onPage = false;  // an entry the user types; off a page, state the program keeps
 };
-using FieldRules = std::map<std::string, FieldRule, std::less<>>;
+// By field name: the names are the declarations' own, which live as long as
+// the program, so no name is copied.
+using FieldRules = std::unordered_map<std::string_view, FieldRule>;
 
 void collect(const FormData& copy, FieldRules& out) {
+  out.reserve(out.size() + copy.fields().size());
   for (const FieldData* f : copy.fields())
     out.emplace(f->fieldName, FieldRule{f->fieldType, f->fieldSubType, f->calculationLocal.srcField.size(),
                                         f->spouse_field, f->pageNum != 0});
@@ -329,7 +334,7 @@ class Checker {
 
   const TaxFile& file_;
   std::string decimal_, group_;
-  std::map<const FormBase*, FieldRules> cache_;
+  std::unordered_map<const FormBase*, FieldRules> cache_;
   std::size_t copies_ = 0;
 };
 

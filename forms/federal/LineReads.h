@@ -13,9 +13,7 @@
 namespace ledger::lines {
 
 // A declared source: a field of this copy, or of copy 0 of `form`.
-inline double amount(const char* field, const char* form = "") {
-  return fieldValue(field, form).num();
-}
+inline double amount(const char* field, const char* form = "") { return fieldNumber(field, form); }
 // A field summed over every copy of a form of the return being calculated.
 inline double total(const char* form, const char* field) { return fieldSumValue(field, form); }
 // A check box (or any text) of a declared source holds something.
