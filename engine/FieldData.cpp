@@ -44,6 +44,23 @@ bool isNumericType(int type) {
   }
 }
 
+// T2203's line of a jurisdiction (lineFromProvMJ), kept once made: the
+// filter asks it on many stores.
+const std::string& lineOfJurisdiction(std::string_view j) {
+  constexpr int kLetters = 26;
+  static std::string kept[kLetters * kLetters];
+  static bool made[kLetters * kLetters] = {};
+  const bool letters = j.size() == 2 && j[0] >= 'A' && j[0] <= 'Z' && j[1] >= 'A' && j[1] <= 'Z';
+  static const std::string none;  // every code of the table is two capitals
+  if (!letters) return none;
+  const int k = (j[0] - 'A') * kLetters + (j[1] - 'A');
+  if (!made[k]) {
+    kept[k] = lineFromProvMJ(std::string(j));
+    made[k] = true;
+  }
+  return kept[k];
+}
+
 // A provincial form of a jurisdiction other than the one of residence works
 // out only while the multiple-jurisdiction form gives that jurisdiction an
 // amount, or shows something in its column. Both are read on the form's
@@ -54,8 +71,7 @@ bool otherJurisdictionWorked(std::string_view j) {
   FormData* c0 = t2203 ? t2203->copy(0) : nullptr;
   if (!c0) return false;
   if (!t2203->internalField) {
-    const std::string line = lineFromProvMJ(std::string(j));
-    if (FieldData* f = c0->field(line); f && f->fieldValue().num() != 0) return true;
+    if (FieldData* f = c0->field(lineOfJurisdiction(j)); f && f->fieldValue().num() != 0) return true;
   }
   std::string column = "column2_";
   column += j;
@@ -68,36 +84,36 @@ bool otherJurisdictionWorked(std::string_view j) {
 std::string FieldData::formatNumber(double number, int dec) {
   if (dec < 0) dec = 0;
   const double r = roundDecimal(number, dec);
-  // r is the double nearest a number of `dec` decimals, so its text with
-  // `dec` decimals is that number's digits.
-  char digits[kFixedTextRoom];
-  std::size_t len = 0;
+  const char group = engine().groupSep;
   const double scale = dec <= 10 ? kTensOfDecimals[dec] : 0;
   if (dec <= 10 && std::fabs(r) * scale < 1125899906842624.0) {
-    // Below 2^50 units |r| * scale lies within 0.375 of the whole count of
-    // units, so rounding it gives that count exactly. (Up to 2^52 it could
-    // be off by one, and show a wrong last digit.)
-    const auto units = static_cast<unsigned long long>(std::llround(std::fabs(r) * scale));
-    char count[32];
-    const std::size_t n = static_cast<std::size_t>(std::to_chars(count, count + sizeof count, units).ptr - count);
-    const std::size_t places = static_cast<std::size_t>(dec);
-    const std::size_t total = std::max(n, places + 1);  // at least "0" before the point
-    const std::size_t zeros = total - n;
-    for (std::size_t j = 0; j < total; ++j) {
-      if (j == total - places && places > 0) digits[len++] = '.';
-      digits[len++] = j < zeros ? '0' : count[j - zeros];
-    }
-  } else {
-    len = writeFixed(std::fabs(r), dec, digits);
+    // r is the double nearest a number of `dec` decimals. Below 2^50 units
+    // |r| * scale lies within 0.375 of that number's whole count of units,
+    // so rounding it gives the count exactly (up to 2^52 it could be off by
+    // one, and show a wrong last digit). Written from the last digit.
+    auto units = static_cast<unsigned long long>(std::llround(std::fabs(r) * scale));
+    char out[64];
+    char* p = out + sizeof out;
+    for (int k = 0; k < dec; ++k, units /= 10) *--p = static_cast<char>('0' + units % 10);
+    if (dec > 0) *--p = engine().decimalSep;
+    int inGroup = 0;
+    do {
+      if (inGroup == 3) {
+        *--p = group;
+        inGroup = 0;
+      }
+      *--p = static_cast<char>('0' + units % 10);
+      units /= 10;
+      ++inGroup;
+    } while (units != 0);
+    if (r < 0) *--p = '-';
+    return std::string(p, static_cast<std::size_t>(out + sizeof out - p));
   }
+  // Larger amounts and more decimals: the digits of |r| as printf writes them.
+  char digits[kFixedTextRoom];
+  const std::size_t len = writeFixed(std::fabs(r), dec, digits);
   // The whole part runs to the point (none in "inf" or "nan").
-  const std::size_t d = static_cast<std::size_t>(dec);
-  std::size_t whole = len;
-  if (dec > 0 && len > d && digits[len - d - 1] == '.')
-    whole = len - d - 1;
-  else if (dec > 0)
-    whole = std::min(len, std::string_view(digits, len).find('.'));
-  const char group = engine().groupSep;
+  const std::size_t whole = dec > 0 ? std::min(len, std::string_view(digits, len).find('.')) : len;
   char out[kFixedTextRoom + kFixedTextRoom / 3 + 2];
   std::size_t n = 0;
   if (r < 0) out[n++] = '-';
@@ -136,7 +152,7 @@ Value FieldData::fieldRoundValue() const {
   return Value(value);
 }
 
-void FieldData::parseAndDisplay(const std::string& text) {
+void FieldData::parseAndDisplay(const std::string& text, const double* number) {
   stored_.decimals = -1;
   const std::uint64_t amountBefore = std::bit_cast<std::uint64_t>(numValue);
   // A copy only where the text is rewritten or is one of the texts stored
@@ -160,7 +176,7 @@ void FieldData::parseAndDisplay(const std::string& text) {
     case kMoney: {
       value = t;
       std::erase_if(value, [group](char c) { return c == group || c == '$'; });
-      const double v = leadingNumber(value);
+      const double v = number ? *number : leadingNumber(value);
       numValue = roundDecimal(v, 2);
       roundValue = fieldDec == 2 ? numValue : roundDecimal(v, fieldDec);
       if (fieldSubType == kDecimals || fieldSubType == kDecimalsSigned)
@@ -179,7 +195,7 @@ void FieldData::parseAndDisplay(const std::string& text) {
     case kNumber: {
       value = t;
       removeAll(value, group);
-      numValue = roundValue = roundDecimal(leadingNumber(value), fieldDec);
+      numValue = roundValue = roundDecimal(number ? *number : leadingNumber(value), fieldDec);
       dispValue = formatNumber(numValue, fieldDec);
       break;
     }
@@ -187,7 +203,7 @@ void FieldData::parseAndDisplay(const std::string& text) {
       value = t;
       removeAll(value, '%');
       removeAll(value, group);
-      numValue = roundDecimal(leadingNumber(value) / 100.0, fieldDec + 2);
+      numValue = roundDecimal((number ? *number : leadingNumber(value)) / 100.0, fieldDec + 2);
       dispValue = formatNumber(100.0 * numValue, fieldDec) + "%";
       break;
     }
@@ -249,7 +265,9 @@ void FieldData::parseAndDisplay(const std::string& text) {
   dispValue.clear();
 }
 
-void FieldData::setFieldValue(const std::string& text) {
+void FieldData::setFieldValue(const std::string& text) { storeText(text, nullptr); }
+
+void FieldData::storeText(const std::string& text, const double* number) {
   Engine& e = engine();
   if (++e.counter == 1) {
     e.depthLimitReported = false;
@@ -265,7 +283,7 @@ void FieldData::setFieldValue(const std::string& text) {
   else if (noAutoClear)
     oldDisp = dispValue;
 
-  parseAndDisplay(text);
+  parseAndDisplay(text, number);
 
   if (e.calculation_inited) {
     bool changed = false;
@@ -323,10 +341,15 @@ void FieldData::storeAmount(double amount, int decimals) {
     }
     return;
   }
-  // "%f", "%.0f" or "%.2f" as printf writes them in the C locale.
+  // "%f", "%.0f" or "%.2f" as printf writes them in the C locale. A text of
+  // digits, "-" and "." reads as the number written, unless the group
+  // separator is one of those (a money field leaves it out).
   char buf[kFixedTextRoom];
-  const std::string text(buf, writeFixed(amount, decimals == 6 ? 6 : decimals == 0 ? 0 : 2, buf));
-  setFieldValue(text);
+  double reads = 0;
+  const std::string text(buf, writeFixedAndRead(amount, decimals == 6 ? 6 : decimals == 0 ? 0 : 2, buf, reads));
+  const char g = e.groupSep;
+  const bool known = !std::isnan(reads) && g != '-' && g != '.' && !(g >= '0' && g <= '9');
+  storeText(text, known ? &reads : nullptr);
   // Remembered only when the field holds this very text (not a later store
   // made by the cascade, nor a text the type rewrites).
   if (value == text) stored_ = {amount, numValue, value.size(), dispValue.size(), decimals, fieldType, e.groupSep, e.decimalSep};

@@ -91,7 +91,11 @@ class FieldData {
   }
 
  private:
-  void parseAndDisplay(const std::string& text);
+  // `number`, when given, is what the text reads as (leadingNumber), known
+  // to whoever made the text; the text holds nothing a numeric type leaves
+  // out.
+  void parseAndDisplay(const std::string& text, const double* number = nullptr);
+  void storeText(const std::string& text, const double* number);
   void propagate();
   // Finds the calculation method in the copy class's table, once per table.
   void resolveMethod(const MethodTable& table);

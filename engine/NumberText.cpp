@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <limits>
 #include <string_view>
 
 namespace ledger {
@@ -51,6 +52,12 @@ std::size_t writeUnits(std::uint64_t units, bool negative, char* out) {
 }  // namespace
 
 std::size_t writeFixed(double value, int decimals, char* out) {
+  double reads = 0;
+  return writeFixedAndRead(value, decimals, out, reads);
+}
+
+std::size_t writeFixedAndRead(double value, int decimals, char* out, double& reads) {
+  reads = std::numeric_limits<double>::quiet_NaN();
   // Amounts below 10^12 with at most 6 decimals: the value is m * 2^e
   // exactly, so m * 10^d / 2^-e, rounded to the nearest with a tie to even,
   // is the count of units of the last decimal printf writes. Below 10^12
@@ -72,6 +79,12 @@ std::size_t writeFixed(double value, int decimals, char* out) {
     if (rest > half || (rest == half && (units & 1))) ++units;
   }
   const bool negative = std::signbit(value);
+  // The text is the count of units over 10^decimals: below 2^53 units both
+  // are exact doubles, and their quotient is the double nearest the text.
+  if (units < (std::uint64_t{1} << 53)) {
+    const double magnitude = static_cast<double>(units) / static_cast<double>(kTens[decimals]);
+    reads = negative ? -magnitude : magnitude;
+  }
   switch (decimals) {
     case 0: return writeUnits<0>(units, negative, out);
     case 1: return writeUnits<1>(units, negative, out);

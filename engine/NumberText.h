@@ -16,6 +16,10 @@ inline constexpr std::size_t kFixedTextRoom = 400;
 // value rounded to the nearest, a tie to even, "-" for any negative value
 // (also -0). Returns the length; nothing is terminated.
 std::size_t writeFixed(double value, int decimals, char* out);
+// writeFixed, and in `reads` the number the text reads as (what
+// leadingNumber gives it) where the count of units is known exactly; NaN
+// where the text has to be read to tell.
+std::size_t writeFixedAndRead(double value, int decimals, char* out, double& reads);
 
 // Rounds as the number's shortest decimal text reads, halves away from zero:
 // 15247.145 is 15247.15, although its binary value lies just below the half.

@@ -13,6 +13,30 @@ namespace ledger {
 
 class FieldData;
 
+// Whether n bytes at a and b are the same: names are short, so words are
+// compared in place with no call (two overlapping words cover 8 to 16
+// bytes).
+inline bool sameBytes(const char* a, const char* b, std::size_t n) {
+  auto word = [](const char* p) {
+    std::uint64_t w;
+    std::memcpy(&w, p, sizeof w);
+    return w;
+  };
+  auto half = [](const char* p) {
+    std::uint32_t w;
+    std::memcpy(&w, p, sizeof w);
+    return w;
+  };
+  if (n >= 8 && n <= 16) return word(a) == word(b) && word(a + n - 8) == word(b + n - 8);
+  if (n >= 4 && n < 8) return half(a) == half(b) && half(a + n - 4) == half(b + n - 4);
+  if (n < 4) {
+    for (std::size_t k = 0; k < n; ++k)
+      if (a[k] != b[k]) return false;
+    return true;
+  }
+  return std::memcmp(a, b, n) == 0;
+}
+
 // A field's links, kept side by side in one block: a field has a handful of
 // them, so a walk over a short array beats a hash map in time and memory and
 // costs one allocation per record instead of a node per link. Most fields
@@ -41,7 +65,7 @@ class LinkMap {
 
   iterator find(std::string_view key) {
     for (iterator it = begin(), e = end(); it != e; ++it)
-      if (it->first.size() == key.size() && std::memcmp(it->first.data(), key.data(), key.size()) == 0)
+      if (it->first.size() == key.size() && sameBytes(it->first.data(), key.data(), key.size()))
         return it;
     return end();
   }
@@ -59,10 +83,10 @@ class LinkMap {
       if (at == count) at = 0;
       const std::string& key = all[at].first;
       if (key.size() != n) continue;
-      const bool hit = form.empty() ? std::memcmp(key.data(), field.data(), n) == 0
+      const bool hit = form.empty() ? sameBytes(key.data(), field.data(), n)
                                     : key[form.size()] == '+' &&
-                                          std::memcmp(key.data(), form.data(), form.size()) == 0 &&
-                                          std::memcmp(key.data() + form.size() + 1, field.data(), field.size()) == 0;
+                                          sameBytes(key.data() + form.size() + 1, field.data(), field.size()) &&
+                                          sameBytes(key.data(), form.data(), form.size());
       if (hit) {
         block_->cursor = static_cast<std::uint32_t>(at + 1);
         return all[at].second;

@@ -86,6 +86,26 @@ TEST(NumberText, FixedTextIsPrintfs) {
   EXPECT_EQ(fixedText(40000.25, 6), "40000.250000");
 }
 
+// A store takes the number its text reads as from the writer, not from
+// reading the text again: the two must agree to the bit.
+TEST(NumberText, TheNumberAWrittenTextReadsAsIsKnown) {
+  int known = 0;
+  for (const auto& amounts : {hardAmounts(), sweptAmounts()})
+    for (double v : amounts)
+      for (int d : {0, 2, 6}) {
+        char buf[kFixedTextRoom];
+        double reads = 0;
+        const std::string text(buf, writeFixedAndRead(v, d, buf, reads));
+        ASSERT_EQ(text, printfFixed(v, d));
+        if (std::isnan(reads)) continue;
+        ++known;
+        const double read = leadingNumber(text);
+        ASSERT_TRUE(std::bit_cast<std::uint64_t>(reads) == std::bit_cast<std::uint64_t>(read))
+            << text << ": " << reads << " against " << read;
+      }
+  EXPECT_GT(known, 400000);  // the amounts of a return are known, not read again
+}
+
 TEST(NumberText, RoundingIsTheDigitsRounding) {
   for (const auto& amounts : {hardAmounts(), sweptAmounts()})
     for (double v : amounts)
