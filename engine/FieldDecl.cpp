@@ -96,9 +96,21 @@ bool sameText(const std::string& held, const char* text) {
   return text ? held == text : held.empty();
 }
 
+std::uint64_t textHash(std::string_view text) { return std::hash<std::string_view>{}(text); }
+
+// The label given again from the text it was copied from is that text
+// still when its length and hash agree (a form's table, declared again for
+// another copy); any other text is compared.
+bool sameLabel(const FieldDecl& d, const char* label) {
+  if (!label) return d.label.empty();
+  if (label != d.labelFrom) return d.label == label;
+  const std::string_view text(label);
+  return text.size() == d.label.size() && textHash(text) == d.labelHash;
+}
+
 bool sameDecl(const FieldDecl& d, std::string_view name, const char* def, const char* label,
               const FieldShow& show) {
-  return d.name == name && sameText(d.defaultValue, def) && sameText(d.label, label) && sameShow(d.show, show);
+  return d.name == name && sameText(d.defaultValue, def) && sameLabel(d, label) && sameShow(d.show, show);
 }
 
 }  // namespace
@@ -119,13 +131,17 @@ const FieldDecl& declareField(DeclTable& table, std::string_view name, const cha
   FieldDecl** last = nullptr;
   if (known) {
     for (last = &table.bySlot[slot]; *last; last = &(*last)->sameName)
-      if (sameText((*last)->defaultValue, def) && sameText((*last)->label, label) && sameShow((*last)->show, show))
+      if (sameText((*last)->defaultValue, def) && sameLabel(**last, label) && sameShow((*last)->show, show))
         return **last;
   }
   FieldDecl& d = table.decls.emplace_back();
   d.name = name;
   if (def) d.defaultValue = def;
-  if (label) d.label = label;
+  if (label) {
+    d.label = label;
+    d.labelFrom = label;
+    d.labelHash = textHash(d.label);
+  }
   d.show = show;
   if (!known) {
     d.slot = table.slots.add(d.name);

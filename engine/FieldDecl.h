@@ -21,6 +21,11 @@ struct FieldDecl {
   FieldShow show;
   std::uint32_t slot = 0;  // the name's place among the form's field names
   FieldDecl* sameName = nullptr;  // the next declaration of this name
+  // The text the label was copied from, and the label's hash: a copy
+  // declaring from the same table again is matched without reading the
+  // label kept here.
+  const char* labelFrom = nullptr;
+  std::uint64_t labelHash = 0;
 };
 
 // The declarations of one form name. They live as long as the process: a

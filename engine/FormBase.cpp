@@ -16,6 +16,11 @@ std::size_t RecordTable::size() const {
   return n;
 }
 
+void RecordTable::grow(std::uint32_t slot) {
+  const std::size_t known = names_ ? declaredNames(*names_) : 0;
+  bySlot_.resize(std::max<std::size_t>(slot + 1, known), nullptr);
+}
+
 FormBase::FormBase(std::string name, std::string number, bool deferrable)
     : formName(std::move(name)), formNumber(std::move(number)), deferrable(deferrable) {}
 
@@ -73,24 +78,41 @@ FormData* FormBase::buildCopy(std::unique_ptr<FormData> made) {
 
 void FormBase::add_formData() { formDatas.push_back(buildCopy(newCopy())); }
 
-void FormBase::add_src_key(const std::string& dependant, const std::string& sourceKey) {
+void FormBase::add_src_key(std::string_view dependant, std::string_view sourceKey) {
   const auto plus = sourceKey.find('+');
-  if (plus == std::string::npos)
-    add_field_src(dependant, sourceKey);
+  if (plus == std::string_view::npos)
+    linkSource(dependant, sourceKey, {}, sourceKey);
   else
-    add_field_src(dependant, sourceKey.substr(plus + 1), sourceKey.substr(0, plus));
+    linkSource(dependant, sourceKey.substr(plus + 1), sourceKey.substr(0, plus), sourceKey);
 }
 
-void FormBase::add_field_src(const std::string& d, const std::string& s, const std::string& f) {
+void FormBase::add_field_src(std::string_view d, std::string_view s, std::string_view f) {
+  if (f.empty()) return linkSource(d, s, f, s);
+  std::string key;
+  key.reserve(f.size() + 1 + s.size());
+  key.append(f).append(1, '+').append(s);
+  linkSource(d, s, f, key);
+}
+
+FieldData* FormBase::dependantIn(const FormData& copy, std::string_view name) {
+  // Every copy of the form type gives a name the same place.
+  if (name == lastDependantName_ && !lastDependantName_.empty()) return copy.fieldAt(lastDependant_);
+  FieldData* found = copy.field(name);
+  if (found) {
+    lastDependantName_ = name;
+    lastDependant_ = found->declaration().slot;
+  }
+  return found;
+}
+
+void FormBase::linkSource(std::string_view d, std::string_view s, std::string_view f, std::string_view srcKey) {
   Engine& e = engine();
   FormData* copy = this->copy(static_cast<std::size_t>(e.calculationFormIndex));
-  FieldData* dep = copy ? copy->field(d) : nullptr;
-  const std::string srcKey = f.empty() ? s : f + "+" + s;
+  FieldData* dep = copy ? dependantIn(*copy, d) : nullptr;
   if (!dep) {
-    logLine("No object found for key: " + (f.empty() ? d : formName + "+" + d));
+    logLine("No object found for key: " + (f.empty() ? std::string(d) : formName + "+" + std::string(d)));
     return;
   }
-  const std::string destKey = f.empty() ? d : formName + "+" + d;
 
   FieldData* src = nullptr;
   auto otherReturn = [&]() -> Taxpayer* {
@@ -111,30 +133,33 @@ void FormBase::add_field_src(const std::string& d, const std::string& s, const s
   } else {
     Taxpayer* where = dep->spouse_field ? otherReturn() : parent;
     if (where)
-      if (FormBase* t = where->form(f))
+      if (FormBase* t = where->form(std::string(f)))
         if (FormData* c0 = t->copy(0)) src = c0->field(s);
   }
   if (!src) {
-    logLine("No object found for key: " + srcKey);
+    logLine("No object found for key: " + std::string(srcKey));
     return;
   }
 
   dep->calculationLocal.srcField[srcKey] = src;
   if (!src->calculation) return;
+  // The dependant's key: its name, or "FORM+name" from another form.
+  auto destKey = [&] { return f.empty() ? std::string(d) : formName + "+" + std::string(d); };
   if (!e.calculation_inited || internalField) {
-    src->calculation->destField[destKey] = dep;
+    const std::string key = destKey();
+    src->calculation->destField[key] = dep;
     if (src->isPercentScaled() && src->parent)
       if (FieldData* p = src->parent->field("percentage_internal"))
-        addPercentSrcDest(*dep, *src, *p, destKey,
-                          f.empty() ? "percentage_internal" : f + "+percentage_internal");
+        addPercentSrcDest(*dep, *src, *p, key,
+                          f.empty() ? std::string("percentage_internal") : std::string(f) + "+percentage_internal");
   } else if (f == "parent" ||
              (f.empty() && src->parent && src->parent->parent && src->parent->parent->formType == "C")) {
-    src->calculation->destField[destKey] = dep;
+    src->calculation->destField[destKey()] = dep;
   }
 }
 
 void FormBase::addPercentSrcDest(FieldData& dependant, FieldData& source, FieldData& percentage,
-                                 const std::string& destKey, const std::string& percentKey) {
+                                 std::string_view destKey, std::string_view percentKey) {
   dependant.calculationLocal.srcField[percentKey] = &percentage;
   if (!percentage.calculation) return;
   percentage.calculation->destField[destKey] = &dependant;

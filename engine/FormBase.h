@@ -7,6 +7,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/FormData.h"
@@ -24,7 +25,7 @@ class RecordTable {
   // The record of the name at `slot`, nullptr while it has none.
   SrcFields* at(std::uint32_t slot) const { return slot < bySlot_.size() ? bySlot_[slot] : nullptr; }
   SrcFields*& slot(std::uint32_t slot) {
-    if (slot >= bySlot_.size()) bySlot_.resize(slot + 1, nullptr);
+    if (slot >= bySlot_.size()) grow(slot);
     return bySlot_[slot];
   }
   std::size_t size() const;
@@ -59,6 +60,8 @@ class RecordTable {
   void bind(const DeclTable& names) { names_ = &names; }
 
  private:
+  // Room for `slot` and every name the form has declared so far.
+  void grow(std::uint32_t slot);
   std::vector<SrcFields*> bySlot_;
   const DeclTable* names_ = nullptr;
 };
@@ -107,12 +110,11 @@ class FormBase {
 
   // Declares that field `dependant` of copy `calculationFormIndex` reads
   // `source` (in the same copy, or in form `form`, or in "parent").
-  void add_field_src(const std::string& dependant, const std::string& source,
-                     const std::string& form = {});
+  void add_field_src(std::string_view dependant, std::string_view source, std::string_view form = {});
   // Same, with a source key "field", "FORM+field" or "parent+field".
-  void add_src_key(const std::string& dependant, const std::string& sourceKey);
+  void add_src_key(std::string_view dependant, std::string_view sourceKey);
   void addPercentSrcDest(FieldData& dependant, FieldData& source, FieldData& percentage,
-                         const std::string& destKey, const std::string& percentKey);
+                         std::string_view destKey, std::string_view percentKey);
 
   FormData* copy(std::size_t index) const {
     return index < formDatas.size() ? formDatas[index] : nullptr;
@@ -141,8 +143,19 @@ class FormBase {
   std::vector<FormData*> retired_;
 
  private:
+  // Links field `dependant` of the copy sources are declared for to the
+  // source `source` of form `form` ("" the same copy, "parent" the owner),
+  // listed under `sourceKey`.
+  void linkSource(std::string_view dependant, std::string_view source, std::string_view form,
+                  std::string_view sourceKey);
+  // The dependant's field in `copy`: a form declares the sources of one
+  // field one after the other, so the place found last is tried first.
+  FieldData* dependantIn(const FormData& copy, std::string_view name);
+
   std::vector<std::unique_ptr<FormData>> owned_;
   std::deque<SrcFields> records_;  // in blocks: one allocation for many records
+  std::string lastDependantName_;    // the dependant found last, and its place
+  std::uint32_t lastDependant_ = 0;
 };
 
 // The usual pair: a form type whose copies are of class Copy.

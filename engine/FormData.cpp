@@ -108,7 +108,12 @@ void FormData::makeField_(FormData& copyRef, const FieldDecl& decl, int type, in
 
   // Listed before the default is set, so that a percentage-scaled default
   // finds its copy. A second declaration of a name replaces the first.
-  if (copy->bySlot_.size() <= decl.slot) copy->bySlot_.resize(decl.slot + 1, nullptr);
+  if (copy->bySlot_.size() <= decl.slot) {
+    // Room at once for every name the form has declared so far.
+    const std::size_t known = declaredNames(*copy->table_);
+    copy->bySlot_.resize(std::max<std::size_t>(decl.slot + 1, known), nullptr);
+    if (copy->fieldOrder_.empty()) copy->fieldOrder_.reserve(known);
+  }
   FieldData*& listed = copy->bySlot_[decl.slot];
   if (listed)
     std::replace(copy->fieldOrder_.begin(), copy->fieldOrder_.end(), listed, raw);
