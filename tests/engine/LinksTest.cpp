@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Clearing.h"
+#include "engine/FieldData.h"
+#include "engine/FormBase.h"
+#include "tests/engine/TestForms.h"
+#include "tests/support/EngineFixture.h"
+
+namespace ledger::testing {
+namespace {
+
+// A form whose wording and default live in texts its program rewrites
+// between copies: the same addresses, the same lengths, other words.
+char gLabel[] = "Amount of slip A";
+char gDefault[] = "1";
+
+class FormRW : public FormData {
+ public:
+  void add_fields() override {
+    FormData::add_fields();
+    const FieldSpec rows[] = {{"amount", kMoney, 0, nullptr, 1, gDefault, gLabel}};
+    declare(rows);
+  }
+};
+class FormRWs : public FormTypeOf<FormRW> {
+ public:
+  FormRWs() : FormTypeOf("RW") {}
+};
+
+void registerWithRW(Taxpayer& t) {
+  registerTestForms(t);
+  t.add_form(std::make_unique<FormRWs>(), "RW");
+}
+
+class Links : public EngineTest {
+ protected:
+  void SetUp() override {
+    std::strcpy(gLabel, "Amount of slip A");
+    std::strcpy(gDefault, "1");
+    boot(registerWithRW, testCatalogue() + "RW N Y Rewritten\r\n");
+  }
+  void TearDown() override {
+    std::strcpy(gLabel, "Amount of slip A");
+    std::strcpy(gDefault, "1");
+    EngineTest::TearDown();
+  }
+};
+
+// A copy declared from the same texts, rewritten since, takes what they say
+// now; the copies declared before keep what they were declared with.
+TEST_F(Links, ACopyDeclaredFromRewrittenTextsTakesTheirNewWords) {
+  copies("RW", 1);
+  std::strcpy(gLabel, "Amount of slip B");
+  std::strcpy(gDefault, "2");
+  copies("RW", 2);
+  FieldData* first = findField("amount", "RW", "0", "0");
+  FieldData* second = findField("amount", "RW", "1", "0");
+  ASSERT_TRUE(first && second);
+  EXPECT_EQ(first->label, "Amount of slip A");
+  EXPECT_EQ(first->dispValue, "1.00");
+  EXPECT_EQ(second->label, "Amount of slip B");
+  EXPECT_EQ(second->dispValue, "2.00");
+  EXPECT_EQ(second->defaultValue, "2");
+  EXPECT_NE(&first->declaration(), &second->declaration());
+  EXPECT_EQ(first->declaration().slot, second->declaration().slot);
+  EXPECT_EQ(findField("amount", "RW", "0", "1")->label, "Amount of slip A");
+
+  // Only the wording rewritten.
+  std::strcpy(gLabel, "Amount of slip C");
+  copies("RW", 3);
+  FieldData* third = findField("amount", "RW", "2", "0");
+  ASSERT_TRUE(third);
+  EXPECT_EQ(third->label, "Amount of slip C");
+  EXPECT_EQ(third->dispValue, "2.00");
+  EXPECT_EQ(second->label, "Amount of slip B");
+  reopenCheck = false;  // the form's defaults differ between copies, which no file holds
+}
+
+// The form type's records read as a map from each field name to the record
+// its copies share, whatever order the names were declared in.
+TEST_F(Links, AFormTypesRecordsAreFoundByFieldName) {
+  for (int ret = 0; ret < 2; ++ret) {
+    FormBase* slip = engine().taxpayer(ret).form("SLIP");
+    ASSERT_TRUE(slip && slip->copy(0));
+    std::map<std::string, SrcFields*> byName;
+    for (const auto& [name, record] : slip->calculation) EXPECT_TRUE(byName.emplace(name, record).second) << name;
+    EXPECT_EQ(byName.size(), slip->calculation.size());
+    EXPECT_EQ(byName.size(), slip->copy(0)->fieldCount());
+    for (FieldData* f : slip->copy(0)->fields()) {
+      ASSERT_TRUE(byName.count(f->fieldName)) << f->fieldName;
+      EXPECT_EQ(byName[f->fieldName], f->calculation) << f->fieldName;
+    }
+    ASSERT_TRUE(byName.count("box14"));
+    EXPECT_EQ(byName["box14"]->destField.count("doubled"), 1u);
+  }
+}
+
+// Copies removed and added in the spouse's return relink there only.
+TEST_F(Links, CopiesRemovedAndAddedInTheSpousesReturnRelinkThere) {
+  copies("SLIP", 3, 1);
+  copies("SLIP", 2, 0);
+  for (int c = 0; c < 3; ++c) set("SLIP", "box14", std::to_string(100 * (c + 1)), c, 1);
+  set("SLIP", "box14", "11", 0, 0);
+  set("SLIP", "box14", "22", 1, 0);
+  engine().currTaxpayer = 1;
+  deleForm("SLIP", 0);
+  engine().current().addForm("SLIP");
+  engine().currTaxpayer = 0;
+  ASSERT_EQ(engine().taxpayer(1).form("SLIP")->formDatas.size(), 3u);
+  set("SLIP", "box14", "5", 2, 1);
+  set("SLIP", "box14", "7", 0, 1);
+  EXPECT_DOUBLE_EQ(num("doubled", "SLIP", 0, 1), 14);
+  EXPECT_DOUBLE_EQ(num("doubled", "SLIP", 1, 1), 600);
+  EXPECT_DOUBLE_EQ(num("doubled", "SLIP", 2, 1), 10);
+  EXPECT_DOUBLE_EQ(num("line10100", "TOT", 0, 1), 7 + 300 + 5);
+  EXPECT_DOUBLE_EQ(num("first", "TOT", 0, 1), 7);
+  // The principal's return is as it was.
+  EXPECT_DOUBLE_EQ(num("line10100", "TOT", 0, 0), 33);
+  EXPECT_DOUBLE_EQ(num("doubled", "SLIP", 1, 0), 44);
+  set("SLIP", "box14", "30", 1, 0);
+  EXPECT_DOUBLE_EQ(num("line10100", "TOT", 0, 0), 41);
+  EXPECT_DOUBLE_EQ(num("line10100", "TOT", 0, 1), 312);
+}
+
+// A field's links: kept through growth, found by key and by form and
+// field, removed one by one while walking them, and emptied.
+TEST(LinkMap, KeepsEachLinkThroughGrowthAndRemoval) {
+  std::vector<std::unique_ptr<FieldData>> fields;
+  for (int i = 0; i < 7; ++i) fields.push_back(std::make_unique<FieldData>());
+  const std::vector<std::string> keys = {"line10100", "T1+line15000", "parent+box14", "a", "FORM+b",
+                                         "a-key-longer-than-a-short-string", "Z+z"};
+  LinkMap links;
+  EXPECT_TRUE(links.empty());
+  EXPECT_EQ(links.begin(), links.end());
+  EXPECT_EQ(links.find("line10100"), links.end());
+  EXPECT_EQ(links.find("T1", "line15000"), nullptr);
+  for (std::size_t i = 0; i < keys.size(); ++i) links[keys[i]] = fields[i].get();
+  ASSERT_EQ(links.size(), keys.size());
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    ASSERT_NE(links.find(keys[i]), links.end()) << keys[i];
+    EXPECT_EQ(links.find(keys[i])->second, fields[i].get()) << keys[i];
+  }
+  EXPECT_EQ(links.find("T1", "line15000"), fields[1].get());
+  EXPECT_EQ(links.find("", "line10100"), fields[0].get());
+  EXPECT_EQ(links.find("parent", "box14"), fields[2].get());
+  EXPECT_EQ(links.find("FORM", "b"), fields[4].get());
+  EXPECT_EQ(links.find("T1", "line1500"), nullptr);
+  EXPECT_EQ(links.find("T", "1+line15000"), nullptr);
+
+  // A key given again keeps its one link.
+  EXPECT_FALSE(links.try_emplace("a", fields[0].get()).second);
+  EXPECT_EQ(links["a"], fields[3].get());
+  EXPECT_EQ(links.size(), keys.size());
+
+  // Removing the links of odd places while walking, as relinking does.
+  std::size_t place = 0;
+  for (auto it = links.begin(); it != links.end(); ++place) {
+    if (place % 2 == 1)
+      it = links.erase(it);
+    else
+      ++it;
+  }
+  std::vector<std::string> left;
+  for (const auto& [key, field] : links) left.push_back(key);
+  EXPECT_EQ(left, (std::vector<std::string>{"line10100", "parent+box14", "FORM+b", "Z+z"}));
+  EXPECT_EQ(links.find("Z", "z"), fields[6].get());
+  EXPECT_EQ(links.erase("FORM+b"), 1u);
+  EXPECT_EQ(links.erase("FORM+b"), 0u);
+  EXPECT_EQ(links.count("FORM+b"), 0u);
+  EXPECT_TRUE(links.try_emplace("FORM+b", fields[5].get()).second);
+  EXPECT_EQ(links.find("FORM", "b"), fields[5].get());
+
+  links.clear();
+  EXPECT_TRUE(links.empty());
+  EXPECT_EQ(links.find("line10100"), links.end());
+  links["again"] = fields[0].get();
+  EXPECT_EQ(links.size(), 1u);
+}
+
+}  // namespace
+}  // namespace ledger::testing
