@@ -4,6 +4,7 @@
 
 #include "engine/Access.h"
 #include "engine/Helpers.h"
+#include "engine/OtherJurisdictions.h"
 #include "engine/Taxpayer.h"
 #include <cstdio>
 
@@ -107,6 +108,7 @@ void startEngine() {
     e.taxpayer(i).init_field_values();
   }
   e.currTaxpayer = 0;
+  keepStartingState();
 }
 
 }  // namespace ledger

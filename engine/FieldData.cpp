@@ -14,6 +14,7 @@
 #include "engine/NumberText.h"
 #include "engine/Access.h"
 #include "engine/CopySums.h"
+#include "engine/OtherJurisdictions.h"
 #include "engine/Taxpayer.h"
 #include "engine/Validators.h"
 
@@ -42,41 +43,6 @@ bool isNumericType(int type) {
     default:
       return false;
   }
-}
-
-// T2203's line of a jurisdiction (lineFromProvMJ), kept once made: the
-// filter asks it on many stores.
-const std::string& lineOfJurisdiction(std::string_view j) {
-  constexpr int kLetters = 26;
-  static std::string kept[kLetters * kLetters];
-  static bool made[kLetters * kLetters] = {};
-  const bool letters = j.size() == 2 && j[0] >= 'A' && j[0] <= 'Z' && j[1] >= 'A' && j[1] <= 'Z';
-  static const std::string none;  // every code of the table is two capitals
-  if (!letters) return none;
-  const int k = (j[0] - 'A') * kLetters + (j[1] - 'A');
-  if (!made[k]) {
-    kept[k] = lineFromProvMJ(std::string(j));
-    made[k] = true;
-  }
-  return kept[k];
-}
-
-// A provincial form of a jurisdiction other than the one of residence works
-// out only while the multiple-jurisdiction form gives that jurisdiction an
-// amount, or shows something in its column. Both are read on the form's
-// first copy in the return being worked on (a form waiting for its first
-// use reads as giving nothing).
-bool otherJurisdictionWorked(std::string_view j) {
-  FormBase* t2203 = findForm("T2203", engine().currTaxpayer);
-  FormData* c0 = t2203 ? t2203->copy(0) : nullptr;
-  if (!c0) return false;
-  if (!t2203->internalField) {
-    if (FieldData* f = c0->field(lineOfJurisdiction(j)); f && f->fieldValue().num() != 0) return true;
-  }
-  std::string column = "column2_";
-  column += j;
-  FieldData* col = c0->field(column);
-  return col && !col->dispValue.empty();
 }
 
 }  // namespace
@@ -323,6 +289,18 @@ void FieldData::storeText(const std::string& text, const double* number) {
   if (--e.counter == 0 && e.initDone && !e.inBatch()) info("");
 }
 
+void FieldData::putBack(const Held& h) {
+  const auto before = std::bit_cast<std::uint64_t>(numValue);
+  value = h.value;
+  dispValue = h.dispValue;
+  numValue = h.numValue;
+  roundValue = h.roundValue;
+  stored_.decimals = -1;
+  if (std::bit_cast<std::uint64_t>(numValue) != before) copyAmountChanged(*this);
+}
+
+void FieldData::putBackText(const std::string& text) { parseAndDisplay(text); }
+
 void FieldData::storeAmount(double amount, int decimals) {
   Engine& e = engine();
   const StoredAmount& s = stored_;
@@ -408,7 +386,7 @@ void FieldData::propagate() {
       } else if (j == e.currProvince) {
         run = true;
       } else {
-        run = otherJurisdictionWorked(j);
+        run = jurisdictionOnT2203(j, e.currTaxpayer);
       }
       if (run) d->calculate();
     } else if (!type->formMultiFormData) {

@@ -63,6 +63,18 @@ class FieldData {
   // no text.
   void storeAmount(double amount, int decimals);
 
+  // What a field holds (its text, display and numbers), kept aside to be put
+  // back exactly.
+  struct Held {
+    std::string value, dispValue;
+    double numValue = 0, roundValue = 0;
+  };
+  Held held() const { return {value, dispValue, numValue, roundValue}; }
+  // Puts back what a field held, or a text parsed by type, passing nothing on:
+  // a form that takes no part in its return is restored so when a file opens.
+  void putBack(const Held& h);
+  void putBackText(const std::string& text);
+
   // The value calculations and access functions read: the number for the
   // numeric types, the text otherwise (and for percentage-scaled money).
   Value fieldValue() const;

@@ -2,12 +2,14 @@
 // A form type: one per form name and return. It owns the copies of a form,
 // carries the catalogue attributes and declares the dependencies.
 
+#include <cstdint>
 #include <deque>
 #include <initializer_list>
 #include <memory>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/FormData.h"
@@ -91,6 +93,9 @@ class FormBase {
   RecordTable calculation;
   FormData* tmpForm = nullptr;
   FormData* calculationForm = nullptr;  // a removed copy 0 kept alive
+  // What copy 0 of a provincial form held once the program had started, by
+  // field place, empty fields left out (engine/OtherJurisdictions.h).
+  std::vector<std::pair<std::uint32_t, FieldData::Held>> startingState;
 
   // Post-construction set-up: deferral and copy 0 (none for child forms).
   virtual void init();

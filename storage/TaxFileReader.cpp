@@ -15,6 +15,7 @@
 #include "engine/FieldData.h"
 #include "engine/FormBase.h"
 #include "engine/Helpers.h"
+#include "engine/OtherJurisdictions.h"
 #include "engine/Taxpayer.h"
 #include "interview/model/InterviewCallbacks.h"
 #include "interview/model/InterviewFlags.h"
@@ -70,6 +71,7 @@ class Builder : public MarkupVisitor {
     if (depth == 2 && name == "form") {
       form_ = &ret_->forms.emplace_back();
       form_->name = attribute("name").value_or("");
+      keepCalculated_ = mayBePutBackExactly(form_->name);
       form_->delFormData4ReFile = attribute("delFormData4ReFile").value_or("");
       form_->spouse_delFormData4ReFile = attribute("spouse_delFormData4ReFile").value_or("");
       form_->inUse = attribute("inUse").value_or("") != "N";
@@ -93,13 +95,13 @@ class Builder : public MarkupVisitor {
       copy_->fields4ReFile = attribute("fields4ReFile").value_or("");
       copy_->spouse_fields4ReFile = attribute("spouse_fields4ReFile").value_or("");
     } else if (depth == 4 && name == "field" && copy_) {
-      return beginField(depth, attribute, copy_->fields, form_->name, empty);
+      return beginField(depth, attribute, copy_->fields, form_->name, empty, keepCalculated_);
     } else if (depth == 5 && name == "formData" && copy_) {
       child_ = &copy_->children.emplace_back();
       child_->slot = slotOf(attribute("index").value_or(""));
     } else if (depth == 6 && name == "field" && child_) {
       const char* childName = child_->slot ? kChildForms[child_->slot - 1] : "child";
-      return beginField(depth, attribute, child_->fields, childName, empty);
+      return beginField(depth, attribute, child_->fields, childName, empty, false);
     }
     return {};
   }
@@ -108,6 +110,13 @@ class Builder : public MarkupVisitor {
     if (field_ && depth == fieldDepth_ + 1) {
       if (!keep_) return {};
       field_->text += content;
+      if (!textFits(field_->text) && field_->type == "1") {
+        // A calculated amount no field could hold is not put back.
+        into_->pop_back();
+        field_ = &scratch_;
+        keep_ = false;
+        return {};
+      }
       if (!textFits(field_->text))
         return "The value of field " + readableName(field_->name) + " on form " + readableName(fieldForm_) +
                " is longer than " + std::to_string(kMaxTextLength) + " characters.";
@@ -128,10 +137,20 @@ class Builder : public MarkupVisitor {
   }
 
  private:
+  // A provincial form of a jurisdiction that takes no part in its return is
+  // put back exactly as the file keeps it, its calculated lines included:
+  // those of a provincial form are kept.
+  static bool mayBePutBackExactly(const std::string& form) {
+    Engine& e = engine();
+    const FormBase* type = e.taxpayers.empty() ? nullptr : e.taxpayer(0).form(form);
+    return type && !jurisdictionOfForm(*type).empty();
+  }
+
   std::string beginField(int depth, const Attribute& attribute, std::vector<TaxFileField>& into,
-                         const std::string& formName, bool empty) {
+                         const std::string& formName, bool empty, bool keepCalculated) {
     std::string type = attribute("type").value_or("");
-    keep_ = restored(type);
+    keep_ = restored(type) || (keepCalculated && type == "1");
+    into_ = &into;
     if (!keep_) {
       if (!empty) {
         field_ = &scratch_;
@@ -159,7 +178,9 @@ class Builder : public MarkupVisitor {
   TaxFileCopy* copy_ = nullptr;
   TaxFileChild* child_ = nullptr;
   TaxFileField* field_ = nullptr;
+  std::vector<TaxFileField>* into_ = nullptr;
   TaxFileField scratch_;
+  bool keepCalculated_ = false;
   std::string fieldForm_;
   int fieldDepth_ = 0;
   bool keep_ = false;
@@ -302,6 +323,9 @@ class Checker {
   std::string checkFields(const std::vector<TaxFileField>& fields, const FieldRules& rules,
                           const std::string& formName) {
     for (const TaxFileField& f : fields) {
+      // A calculated value kept for a form put back exactly is checked as it
+      // is put back; one of a field this program no longer has is passed over.
+      if (!restored(f)) continue;
       auto it = rules.find(f.name);
       if (it == rules.end()) {
         if (!f.text.empty())
@@ -453,6 +477,8 @@ class Applier {
       e.currTaxpayer = i;
       recalculate(e.taxpayer(i));
     }
+    for (std::size_t i = 0; i < file_.returns.size(); ++i)
+      putBackOtherJurisdictions(file_.returns[i], e.taxpayer(static_cast<int>(i)));
     finish(path);
   }
 
@@ -601,6 +627,44 @@ class Applier {
       FieldData* f = child->field(g.name);
       if (!f) continue;  // an empty entry of a field this program no longer has
       if (!isCalculated(*f) || f->spouse_field) f->setFieldValue(forField(*f, g.text));
+    }
+  }
+
+  // The provincial forms that take no part in the return are put back as
+  // they were saved, after everything reading the file worked out (the
+  // fix-ups, the entries, the recalculations): what the file keeps of such a
+  // form, every field it leaves out empty; a form it leaves out as it stood
+  // at start-up. Nothing is passed on: no other form reads them.
+  void putBackOtherJurisdictions(const TaxFileReturn& r, Taxpayer& t) {
+    std::set<const FormBase*> seen;
+    for (FormBase* type : t.allForms.values()) {
+      if (!type || !seen.insert(type).second || !takesNoPart(t, *type)) continue;
+      const TaxFileForm* form = nullptr;
+      for (const TaxFileForm& f : r.forms)
+        if (f.name == type->formName) form = &f;
+      if (!form) {
+        putBackStartingState(*type);
+        continue;
+      }
+      for (std::size_t k = 0; k < type->formDatas.size(); ++k)
+        putBackCopy(*type->formDatas[k], k < form->copies.size() ? &form->copies[k] : nullptr);
+    }
+  }
+
+  void putBackCopy(FormData& copy, const TaxFileCopy* saved) {
+    std::map<std::string_view, const TaxFileField*> kept;
+    if (saved)
+      for (const TaxFileField& f : saved->fields) kept[f.name] = &f;
+    const int returns = engine().taxpayerNumber;
+    for (FieldData* f : copy.fields()) {
+      auto it = kept.find(f->fieldName);
+      const std::string text = it == kept.end() ? std::string() : forField(*f, it->second->text);
+      if (f->dispValue == text || (!text.empty() && f->value == text)) continue;
+      // A calculated value meets its field's type as an entry does, any sign allowed.
+      if (it != kept.end() && it->second->type == "1" &&
+          !valueRefusal(text, f->fieldType, f->fieldSubType, 1, f->spouse_field, returns).empty())
+        continue;
+      f->putBackText(text);
     }
   }
 

@@ -25,6 +25,7 @@
 #include "engine/FormList.h"
 #include "engine/Helpers.h"
 #include "engine/Limits.h"
+#include "engine/OtherJurisdictions.h"
 #include "engine/ReFileFormat.h"
 #include "engine/Taxpayer.h"
 #include "interview/model/InterviewFlags.h"
@@ -125,9 +126,11 @@ bool copyHoldsSomething(const FormData& copy) {
 
 // The text a field is saved as: what it shows, except an entered number or
 // amount the page shows rounded (a distance of 60.4 km shown as 60), whose
-// entry is kept as made so that the rules that read it find it again.
-std::string savedText(const FieldData& f) {
-  if (f.dispValue.empty() || isCalculated(f) || (f.fieldType != kNumber && f.fieldType != kMoney))
+// entry is kept as made so that the rules that read it find it again. A
+// form put back exactly on opening (`exact`) keeps its calculated amounts
+// so as well.
+std::string savedText(const FieldData& f, bool exact = false) {
+  if (f.dispValue.empty() || (isCalculated(f) && !exact) || (f.fieldType != kNumber && f.fieldType != kMoney))
     return f.dispValue;
   std::string shown = f.dispValue;
   std::erase(shown, engine().groupSep);
@@ -182,6 +185,11 @@ bool holdsEntry(FormBase& type, const FormData& copy) {
   return false;
 }
 
+bool inCatalogue(const Taxpayer& t, const FormBase& type) {
+  const formlist* list = t.formList.get();
+  return list && list->indexOf(type.formName) >= 0;
+}
+
 // A form of the catalogue that can be in use ("N", "P") and is not.
 bool outOfUse(const Taxpayer& t, const FormBase& type) {
   const formlist* list = t.formList.get();
@@ -192,16 +200,20 @@ bool outOfUse(const Taxpayer& t, const FormBase& type) {
 }
 
 // Whatever differs from a form's initial state is kept, in use or not: a
-// form out of use is written when one of its copies holds an entry (a value
-// set by a calculation of another form, an import or the interview, an
-// answer emptied when the spouse's return was added), and marked so that it
-// stays out of use on reopening.
+// form out of use (or outside the catalogue) is written when one of its
+// copies holds an entry (a value set by a calculation of another form, an
+// import or the interview, an answer emptied when the spouse's return was
+// added), and marked so that it stays out of use on reopening. A provincial
+// form that takes no part in the return is written whole unless it stands
+// as it did at start-up: opening puts it back exactly either way, so what
+// it worked out while its jurisdiction took part comes back too.
 bool formWritten(const Taxpayer& t, const FormBase& type) {
   if (type.formName == "CARRY" || type.formName == "T1A" || formVisible(t.index, type.formName)) return true;
-  if (!outOfUse(t, type)) return false;
   // A form still waiting for its first use ignores every write: it holds
   // only its declared defaults, which reopening gives it again.
   if (type.internalField) return false;
+  if (takesNoPart(t, type)) return !standsAsAtStart(type);
+  if (inCatalogue(t, type) && !outOfUse(t, type)) return false;
   for (const FormData* c : type.formDatas)
     if (holdsEntry(const_cast<FormBase&>(type), *c)) return true;
   return false;
@@ -293,6 +305,9 @@ class Writer {
     if (!formWritten(t, type)) return;
     const bool out = outOfUse(t, type);
     if (out) setAttr(formNode(), "inUse", "N");
+    // Put back exactly on opening: every copy holding something is kept
+    // whole, calculated amounts as they are held.
+    const bool exact = takesNoPart(t, type);
 
     // A form that takes one copy is read back with one.
     const std::size_t copies = type.formMultiFormData ? type.formDatas.size()
@@ -304,10 +319,10 @@ class Writer {
         if (!data) data = copyNode(formNode(), t, copy, static_cast<int>(k));
         return data;
       };
-      if (out ? holdsEntry(type, copy) : copyHoldsSomething(copy)) {
+      if (out && !exact ? holdsEntry(type, copy) : copyHoldsSomething(copy)) {
         if (refusal.empty()) refusal = refusedValue(copy, false);
         for (const FieldData* f : copy.fields())
-          if (written(*f)) appendField(dataNode(), *f, savedText(*f), false);
+          if (written(*f)) appendField(dataNode(), *f, savedText(*f, exact), false);
       }
 
       xmlNode* holder = nullptr;

@@ -25,8 +25,8 @@ class EngineTest : public ::testing::Test {
   void SetUp() override { boot(); }
   // A test that worked a return also saves and reopens it (ReopenCheck.h),
   // and a field that differs fails the test; a test whose state is no return
-  // a user could have clears reopenCheck (set() does when it writes into a
-  // calculated field).
+  // a user could have clears reopenCheck (set() and enter() do when they
+  // write into a calculated field, which its page keeps locked).
   void TearDown() override {
     if (reopenCheck && !HasFailure()) expectReopensAsSaved();
     engine().ui = nullptr;

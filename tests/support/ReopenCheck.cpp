@@ -65,9 +65,6 @@ struct Known {
   const char* why;
   const char* forms = nullptr;  // " MB428WS MB479 ": only these forms' differences; none: any
 };
-constexpr const char* kStaleProvince =
-    "another jurisdiction's form keeps lines worked out for it (open: the change of province does not yet "
-    "bring its forms back to their initial state)";
 const Known kKnown[] = {
     // States built directly on test forms, not returns a user enters.
     {"Clearing.", "engine test forms, states built directly"},
@@ -87,24 +84,6 @@ const Known kKnown[] = {
                                             "calculated lines (BC479 line28, ON479 line9)"},
     {"Callbacks.DependantAndQuebecCopyTests", "the amounts the callbacks read are written straight into "
                                               "calculated lines (S5A chart2_amount30500, T1 line31205)"},
-
-    // A fault still open, each test limited to the forms it shows in: a
-    // provincial form of a jurisdiction that no longer calculates (the
-    // province changed, or it never was the residence) keeps lines worked out
-    // earlier or from entries in its own copy, which the file does not keep.
-    {"S5A.OntarioCaregiverAmount", kStaleProvince, " ON428 ON(S11) "},
-    {"S5A.OntarioMedicalExpensesAboveTheFederalCaps", kStaleProvince, " ON428 "},
-    {"S5A.ProvincialAdoptionAmountFollowsTheFederalOne", kStaleProvince, " BC428 BC(S11) BC479 "},
-    {"S14.ProvinceChangeResetsTheAmounts", kStaleProvince, " MB479 "},
-    {"BC428.BritishColumbiasOwnCreditLines", kStaleProvince, " BC428 BC(S11) "},
-    {"BC428.SpouseTransferEntriesOnASingleReturn", kStaleProvince, " BC428 BC(S2) "},
-    {"BC479.MiningExplorationCredit", kStaleProvince, " BC479 "},
-    {"BC479.RenovationVentureCapitalAndEmployersCredits", kStaleProvince, " BC479 "},
-    {"NS428.BasicReductionNeeds14YearsAndOneSpouseOnly", kStaleProvince, " NS428 "},
-    {"ON479.AResidentOfAnotherProvinceKeepsTheSelfEmployedCredits", kStaleProvince, " ON479 "},
-    {"ON479.ChildCareCreditIntoLine63050", kStaleProvince, " ON479-A "},
-    {"Unregistered.T81LineFourIsLineTwoLessLineThree", kStaleProvince, " T81(IND) "},
-    {"YT432.NotPrintedOutsideYukon", kStaleProvince, " YT432 "},
 };
 
 const Known* knownEntry() {

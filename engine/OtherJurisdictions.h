@@ -1,0 +1,39 @@
+#pragma once
+// A provincial or territorial form of a jurisdiction that is neither the
+// return's residence nor given income on T2203 takes no part in the return:
+// no change made elsewhere reaches it, so it keeps what it worked out while
+// its jurisdiction did take part (or at start-up), and the user's entries in
+// it wait for the jurisdiction to come back, when choosing it works the form
+// out again. The tax file keeps such a form exactly as it stands and opening
+// puts it back so, working nothing out; a form that still stands as it did
+// at start-up is left out of the file and put back as it stood then.
+
+#include <string_view>
+
+namespace ledger {
+
+class FormBase;
+class Taxpayer;
+
+// The jurisdiction code a provincial form belongs to (its name's first two
+// letters, "BC" for BC428); "" for every other form and for the multiple-
+// jurisdiction forms, which always work out.
+std::string_view jurisdictionOfForm(const FormBase& type);
+
+// Whether T2203 of return `ret` gives jurisdiction `j` an amount or shows
+// something in its column (a T2203 waiting for its first use gives nothing).
+bool jurisdictionOnT2203(std::string_view j, int ret);
+
+// Whether `type` is a provincial form that takes no part in return `t`.
+bool takesNoPart(const Taxpayer& t, const FormBase& type);
+
+// Keeps what the first copy of every provincial form holds once the program
+// has started (the end of start-up calls it).
+void keepStartingState();
+// Whether the form has one copy at most and it shows what it showed at
+// start-up.
+bool standsAsAtStart(const FormBase& type);
+// Puts the form's first copy back as it stood at start-up, passing nothing on.
+void putBackStartingState(FormBase& type);
+
+}  // namespace ledger
