@@ -5,7 +5,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <set>
+#include <string>
 
 #include "engine/BatchLimits.h"
 #include "engine/Clearing.h"
@@ -39,7 +41,29 @@ class RealForms : public StorageTest {
     StorageTest::SetUp();
     restart();
   }
+  // A resident of British Columbia born in 1985 with employment income and
+  // 1,000 of farmers' food donations entered on BC428 (a 25 % credit).
+  void britishColumbian(const char* employment) {
+    ASSERT_TRUE(enter("ID", "dec31_province", "BC"));
+    ASSERT_TRUE(enter("ID", "DOB_year", "1985"));
+    ASSERT_TRUE(enter("T4", "box14", employment));
+    ASSERT_TRUE(enter("T4", "box14_1", employment));
+    ASSERT_TRUE(enter("BC428", "line58980_1", "1000"));
+  }
 };
+
+// What the first copy of British Columbia's forms shows, by "FORM+field"
+// (a form still waiting for its first use has fewer fields, all empty).
+std::map<std::string, std::string> britishColumbiasForms() {
+  std::map<std::string, std::string> out;
+  for (const char* form : {"BC428", "BC428WS", "BC(S2)", "BC(S11)", "BC479"}) {
+    FormBase* type = engine().taxpayer(0).form(form);
+    if (!type || type->formDatas.empty()) continue;
+    for (const FieldData* f : type->formDatas.front()->fields())
+      if (!f->dispValue.empty()) out[std::string(form) + "+" + f->fieldName] = f->dispValue;
+  }
+  return out;
+}
 
 std::filesystem::path seedFolder() {
   return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "fuzz/storage/corpus";
@@ -135,6 +159,65 @@ TEST_F(RealForms, AFormOutOfUseHoldingOnlyItsStartingValuesReopensUntouched) {
   EXPECT_EQ(disp("married", "ID"), "X");
   EXPECT_EQ(disp("line61970", "NS428"), "");
   EXPECT_EQ(disp("line62", "NS428"), "300.00");
+}
+
+// After a move to Alberta the income changes: British Columbia's forms take
+// no part in the return and keep what they worked out, and a new run opens
+// them exactly so (opening works nothing of them out). Chosen again, they are
+// worked out from the return as it stands, the entry kept: they are then
+// what a return entered for British Columbia from the start has.
+TEST_F(RealForms, TheFormerProvincesFormsReopenAsSavedAndComeBackWorkedOut) {
+  britishColumbian("30000");
+  ASSERT_EQ(num("line26000", "T1"), 30000);
+  EXPECT_EQ(num("line49", "BC428"), 1518);  // 30,000 x 5.06 %
+  EXPECT_EQ(num("line58980", "BC428"), 250);
+  ASSERT_TRUE(enter("ID", "dec31_province", "AB"));
+  ASSERT_TRUE(enter("T4", "box14", "35000"));
+  ASSERT_TRUE(enter("T4", "box14_1", "35000"));
+  ASSERT_EQ(num("line26000", "T1"), 35000);
+  EXPECT_EQ(num("col1_line1", "BC428"), 30000);
+  const auto saved = britishColumbiasForms();
+  const double albertaTax = num("line42800", "T1");
+  ASSERT_TRUE(writeXML(path("moved.X19"))) << platform.alertTexts().front();
+
+  restart();
+  ASSERT_TRUE(loadXML(path("moved.X19"))) << platform.alertTexts().front();
+  EXPECT_EQ(britishColumbiasForms(), saved);
+  EXPECT_EQ(num("line42800", "T1"), albertaTax);
+
+  ASSERT_TRUE(enter("ID", "dec31_province", "BC"));
+  EXPECT_EQ(num("col1_line1", "BC428"), 35000);
+  EXPECT_EQ(num("line49", "BC428"), 1771);  // 35,000 x 5.06 %
+  EXPECT_EQ(disp("line58980_1", "BC428"), "1,000.00");
+  EXPECT_EQ(num("line58980", "BC428"), 250);
+  const auto cameBack = britishColumbiasForms();
+  const double britishColumbiaTax = num("line42800", "T1");
+  restart();
+  britishColumbian("35000");
+  EXPECT_EQ(britishColumbiasForms(), cameBack);
+  EXPECT_EQ(num("line42800", "T1"), britishColumbiaTax);
+}
+
+// A form taking no part is put back as the file holds it, its calculated
+// lines too (as an earlier run worked them out), and nothing of it is worked
+// out again; a calculated value of a field this program does not know does
+// not stop the file from opening.
+TEST_F(RealForms, AFormTakingNoPartIsPutBackAsTheFileHoldsIt) {
+  britishColumbian("30000");
+  ASSERT_TRUE(enter("ID", "dec31_province", "AB"));
+  std::string text = taxFileText();
+  const std::string credit = "<field name=\"line58980\" type=\"1\">250.00</field>";
+  const auto at = text.find(credit);
+  ASSERT_NE(at, std::string::npos);
+  text.replace(at, credit.size(),
+               "<field name=\"line58980\" type=\"1\">260.00</field>"
+               "<field name=\"line58980_gone\" type=\"1\">5.00</field>");
+  writeFile(path("earlier.X19"), text);
+  restart();
+  ASSERT_TRUE(loadXML(path("earlier.X19"))) << platform.alertTexts().front();
+  EXPECT_EQ(disp("line58980", "BC428"), "260.00");
+  EXPECT_EQ(disp("line58980_1", "BC428"), "1,000.00");
+  EXPECT_EQ(num("line49", "BC428"), 1518);
 }
 
 // Every schedule and slip of the catalogue, in both returns: the file the
