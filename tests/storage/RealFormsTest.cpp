@@ -47,7 +47,6 @@ class RealForms : public StorageTest {
     ASSERT_TRUE(enter("ID", "dec31_province", "BC"));
     ASSERT_TRUE(enter("ID", "DOB_year", "1985"));
     ASSERT_TRUE(enter("T4", "box14", employment));
-    ASSERT_TRUE(enter("T4", "box14_1", employment));
     ASSERT_TRUE(enter("BC428", "line58980_1", "1000"));
   }
 };
@@ -173,7 +172,6 @@ TEST_F(RealForms, TheFormerProvincesFormsReopenAsSavedAndComeBackWorkedOut) {
   EXPECT_EQ(num("line58980", "BC428"), 250);
   ASSERT_TRUE(enter("ID", "dec31_province", "AB"));
   ASSERT_TRUE(enter("T4", "box14", "35000"));
-  ASSERT_TRUE(enter("T4", "box14_1", "35000"));
   ASSERT_EQ(num("line26000", "T1"), 35000);
   EXPECT_EQ(num("col1_line1", "BC428"), 30000);
   const auto saved = britishColumbiasForms();

@@ -61,11 +61,12 @@ bool EngineTest::enter(const std::string& form, const std::string& field, const 
     ADD_FAILURE() << "no field " << form << "+" << field;
     return false;
   }
-  // A calculated field is locked on its page: an amount entered into one
-  // makes a return no user could have entered, as set() does.
-  if (!f->calculationLocal.srcField.empty() && !(f->spouse_field && engine().taxpayerNumber == 1))
-    reopenCheck = false;
-  return enterValue(*f, value).accepted;
+  // A calculated field is locked on its page: an amount entered into one and
+  // accepted makes a return no user could have entered, as set() does.
+  const bool locked = !f->calculationLocal.srcField.empty() && !(f->spouse_field && engine().taxpayerNumber == 1);
+  const bool accepted = enterValue(*f, value).accepted;
+  if (locked && accepted) reopenCheck = false;
+  return accepted;
 }
 
 void EngineTest::use(const std::string& form, int ret) {
