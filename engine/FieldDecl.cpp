@@ -1,5 +1,6 @@
 #include "engine/FieldDecl.h"
 #include "engine/FieldDeclTable.h"
+#include "engine/SrcFields.h"
 
 #include <cstring>
 #include <deque>
@@ -175,10 +176,11 @@ const FieldDecl& undeclaredField() {
 }
 
 std::size_t declarationBytes() {
+  const std::size_t keys = linkKeyBytes();  // the links' kept keys are shared the same way
   Registry& r = registry();
   std::lock_guard<std::mutex> hold(r.lock);
   auto heap = [](const std::string& s) { return s.capacity() > 15 ? s.capacity() + 1 : 0; };
-  std::size_t bytes = 0;
+  std::size_t bytes = keys;
   for (const auto& [name, t] : r.tables) {
     bytes += sizeof(DeclTable) + t->slots.bytes() + (t->bySlot.size() + t->made.size()) * sizeof(void*);
     for (const FieldDecl& d : t->decls)

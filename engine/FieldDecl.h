@@ -44,7 +44,8 @@ const std::string& slotName(const DeclTable& table, std::uint32_t slot);
 std::size_t declaredNames(const DeclTable& table);
 // The declaration of no field, for fields made outside a form.
 const FieldDecl& undeclaredField();
-// The memory every declaration of the process holds, for measurement.
+// The memory every declaration of the process holds (with the kept keys
+// of the links), for measurement.
 std::size_t declarationBytes();
 
 // A text of a field that reads its declaration until it is given one of its

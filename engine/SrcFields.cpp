@@ -1,10 +1,50 @@
 #include "engine/SrcFields.h"
 
+#include <mutex>
 #include <new>
+#include <ostream>
+#include <unordered_set>
 
 namespace ledger {
 
-LinkMap::iterator LinkMap::append(std::string_view key, FieldData* field) {
+namespace {
+
+struct KeyHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+
+struct KeptKeys {
+  std::mutex lock;
+  std::unordered_set<std::string, KeyHash, std::equal_to<>> texts;  // nodes never move
+};
+
+KeptKeys& keptKeys() {
+  static KeptKeys* k = new KeptKeys;  // lives to the end of the process, past every link
+  return *k;
+}
+
+}  // namespace
+
+LinkKey LinkKey::of(std::string_view key) {
+  KeptKeys& k = keptKeys();
+  std::lock_guard<std::mutex> hold(k.lock);
+  auto it = k.texts.find(key);
+  if (it == k.texts.end()) it = k.texts.emplace(key).first;
+  return LinkKey(*it);
+}
+
+std::size_t linkKeyBytes() {
+  KeptKeys& k = keptKeys();
+  std::lock_guard<std::mutex> hold(k.lock);
+  std::size_t bytes = k.texts.bucket_count() * sizeof(void*);
+  for (const std::string& s : k.texts) bytes += 2 * sizeof(void*) + sizeof(std::string) + (s.capacity() > 15 ? s.capacity() + 1 : 0);
+  return bytes;
+}
+
+std::ostream& operator<<(std::ostream& out, const LinkKey& key) { return out << key.str(); }
+
+LinkMap::iterator LinkMap::append(const LinkKey& key, FieldData* field) {
   if (!block_ || block_->size == block_->capacity) {
     // Most fields hold one or two links of a kind: start with room for two.
     const std::uint32_t size = block_ ? block_->size : 0;
@@ -25,7 +65,7 @@ LinkMap::iterator LinkMap::append(std::string_view key, FieldData* field) {
     block_ = grown;
   }
   value_type* at = links() + block_->size;
-  new (at) value_type(std::string(key), field);
+  new (at) value_type(key, field);
   ++block_->size;
   return at;
 }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <iosfwd>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -37,6 +38,44 @@ inline bool sameBytes(const char* a, const char* b, std::size_t n) {
   return std::memcmp(a, b, n) == 0;
 }
 
+// The key of a link, its text kept once for the whole process: the links of
+// every copy and both returns that name the same source share it. It reads
+// like the std::string it stands for.
+class LinkKey {
+ public:
+  // The kept text of `key`, made on first use; it lives as long as the process.
+  static LinkKey of(std::string_view key);
+
+  const std::string& str() const { return *text_; }
+  operator const std::string&() const { return *text_; }
+  operator std::string_view() const { return *text_; }
+  std::size_t size() const { return text_->size(); }
+  bool empty() const { return text_->empty(); }
+  const char* data() const { return text_->data(); }
+  const char* c_str() const { return text_->c_str(); }
+  char operator[](std::size_t at) const { return (*text_)[at]; }
+  std::size_t find(char c, std::size_t from = 0) const { return text_->find(c, from); }
+  std::size_t find(std::string_view s, std::size_t from = 0) const { return text_->find(s, from); }
+  std::string substr(std::size_t from, std::size_t n = std::string::npos) const { return text_->substr(from, n); }
+
+  friend bool operator==(const LinkKey& a, const LinkKey& b) { return a.text_ == b.text_ || *a.text_ == *b.text_; }
+  friend bool operator==(const LinkKey& a, std::string_view b) { return *a.text_ == b; }
+  friend bool operator==(const LinkKey& a, const std::string& b) { return *a.text_ == b; }
+  friend bool operator==(const LinkKey& a, const char* b) { return *a.text_ == b; }
+  friend std::string operator+(const LinkKey& a, const std::string& b) { return *a.text_ + b; }
+  friend std::string operator+(const std::string& a, const LinkKey& b) { return a + *b.text_; }
+  friend std::string operator+(const LinkKey& a, const char* b) { return *a.text_ + b; }
+  friend std::string operator+(const char* a, const LinkKey& b) { return a + *b.text_; }
+  friend std::ostream& operator<<(std::ostream& out, const LinkKey& key);
+
+ private:
+  explicit LinkKey(const std::string& text) : text_(&text) {}
+  const std::string* text_;
+};
+
+// The memory the kept keys of the process hold, for measurement.
+std::size_t linkKeyBytes();
+
 // A field's links, kept side by side in one block: a field has a handful of
 // them, so a walk over a short array beats a hash map in time and memory and
 // costs one allocation per record instead of a node per link. Most fields
@@ -46,7 +85,7 @@ inline bool sameBytes(const char* a, const char* b, std::size_t n) {
 // callers use; a key appears once.
 class LinkMap {
  public:
-  using value_type = std::pair<std::string, FieldData*>;
+  using value_type = std::pair<LinkKey, FieldData*>;
   using iterator = value_type*;
   using const_iterator = const value_type*;
 
@@ -81,7 +120,7 @@ class LinkMap {
     std::size_t at = block_->cursor < count ? block_->cursor : 0;
     for (std::size_t k = 0; k < count; ++k, ++at) {
       if (at == count) at = 0;
-      const std::string& key = all[at].first;
+      const std::string& key = all[at].first.str();
       if (key.size() != n) continue;
       const bool hit = form.empty() ? sameBytes(key.data(), field.data(), n)
                                     : key[form.size()] == '+' &&
@@ -103,6 +142,11 @@ class LinkMap {
   }
   std::pair<iterator, bool> try_emplace(std::string_view key, FieldData* field) {
     iterator it = find(key);
+    if (it != end()) return {it, false};
+    return {append(key, field), true};
+  }
+  std::pair<iterator, bool> try_emplace(const LinkKey& key, FieldData* field) {
+    iterator it = find(key.str());
     if (it != end()) return {it, false};
     return {append(key, field), true};
   }
@@ -134,7 +178,8 @@ class LinkMap {
   value_type* links() const {
     return reinterpret_cast<value_type*>(reinterpret_cast<char*>(block_) + kHeader);
   }
-  iterator append(std::string_view key, FieldData* field);
+  iterator append(std::string_view key, FieldData* field) { return append(LinkKey::of(key), field); }
+  iterator append(const LinkKey& key, FieldData* field);
   void release();
 
   Block* block_ = nullptr;
