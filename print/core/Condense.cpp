@@ -1,7 +1,6 @@
 #include "print/core/Condense.h"
 
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -43,9 +42,8 @@ std::string groupedNumber(double value, int decimals) {
   const double scale = std::pow(10.0, decimals);
   double v = std::round(std::fabs(value) * scale) / scale;
   const bool negative = value < 0 && v != 0;
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
-  std::string digits = buf, frac;
+  // "." whatever the desktop's number locale, so that the point is found.
+  std::string digits = format("%.*f", decimals, v), frac;
   if (const auto dot = digits.find('.'); dot != std::string::npos) {
     frac = digits.substr(dot);
     digits.erase(dot);

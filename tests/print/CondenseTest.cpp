@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <string>
 
 #include "print/core/Condense.h"
 #include "storage/WorkBook.h"
@@ -141,6 +143,18 @@ TEST(GroupedNumber, CommasAndRounding) {
   EXPECT_EQ(groupedNumber(-1234.5, 0), "-1,235");
   EXPECT_EQ(groupedNumber(0, 2), "0.00");
   EXPECT_EQ(groupedNumber(999.995, 2), "1,000.00");
+}
+
+// A desktop with a comma-decimal number locale (fr_CA, that of many filers)
+// prints the same amounts: the point is found and the cents stay cents.
+TEST(GroupedNumber, TheSameUnderACommaDecimalLocale) {
+  const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+  if (!std::setlocale(LC_NUMERIC, "fr_CA.UTF-8")) GTEST_SKIP() << "no fr_CA.UTF-8 locale here";
+  const std::string amount = groupedNumber(1234567.125, 2);
+  const std::string whole = groupedNumber(-1234.5, 0);
+  std::setlocale(LC_NUMERIC, before.c_str());
+  EXPECT_EQ(amount, "1,234,567.13");
+  EXPECT_EQ(whole, "-1,235");
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include <array>
 #include <cctype>
 #include <cmath>
-#include <cstdio>
 #include <map>
 #include <utility>
 
@@ -172,9 +171,9 @@ std::string labelOf(const CreditLine& c, const Jurisdiction428& j) {
 // as many decimals as it has.
 std::string wholeText(double v) { return format("%.0f", v); }
 std::string percentText(double fraction) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.4f", fraction * 100);
-  std::string s = buf;
+  // Written with ".", whatever the desktop's number locale: the text is the
+  // field's default, which is parsed with "." as the decimal separator.
+  std::string s = format("%.4f", fraction * 100);
   while (!s.empty() && s.back() == '0') s.pop_back();
   if (!s.empty() && s.back() == '.') s.pop_back();
   return s;
