@@ -22,36 +22,73 @@ class FieldData {
   FieldData() : FieldData(undeclaredField()) {}
   // A field of a form copy; the declaration outlives it.
   explicit FieldData(const FieldDecl& decl)
-      : fieldName(decl.name), defaultValue(decl.defaultValue), label(decl.label), show(decl.show),
-        decl_(&decl) {}
+      : fieldName(decl.name), defaultValue(decl.defaultValue), decl_(&decl), label(decl.label),
+        show(decl.show) {}
   FieldData(const FieldData&) = delete;
   FieldData& operator=(const FieldData&) = delete;
 
-  // What the form type declared, shared by every copy: read as members.
-  // The members are ordered so that a field (a couple's file holds tens of
-  // thousands) wastes little room on padding.
-  const std::string& fieldName;
-  const std::string& defaultValue;  // the declared default, when valueType is 2
-  std::string value;      // cleaned text of the last store
-  std::string dispValue;  // what the page shows and the tax file keeps
-  double numValue = 0;
-  double roundValue = 0;
+  // The members are ordered by use: what a cascade reads on every field it
+  // reaches (its copy, its links, its method, its type and number, then its
+  // last store and its texts) stands together at the front, in as few cache
+  // lines as it fits, and what pages and files read comes last. Nothing is
+  // lost to padding. (A couple's file holds tens of thousands of fields.)
   FormData* parent = nullptr;
   SrcFields* calculation = nullptr;  // dependants; shared by the copies of a form type
-  SrcFields calculationLocal;        // own sources
+
+ private:
+  const MethodTable* methodTable_ = nullptr;  // the table the method was found in
+  const void* method_ = nullptr;              // its entry; nullptr: the table has none
+
+ public:
+  double numValue = 0;
+  int fieldType = kText;
+  int fieldSubType = 0;
+  int fieldDec = 0;
+
+ private:
+  int chartRow_ = 0;             // the row a chart method is called with
+  bool methodOfChart_ = false;   // what inChart was when it was found
+
+ public:
+  bool inChart = false;
+  bool noAutoClear = false;
+  bool spouse_field = false;
+  int valueType = 0;          // 2: declared with a default value
+  SrcFields calculationLocal;  // own sources
+
+ private:
+  // The last amount stored by storeAmount and what its store left, while
+  // the field still holds exactly that (any other store forgets it).
+  struct StoredAmount {
+    double amount = 0;
+    double num = 0;
+    std::size_t valueSize = 0;
+    std::size_t dispSize = 0;
+    int decimals = -1;  // -1: none held
+    int type = 0;
+    char group = 0;
+    char decimal = 0;
+  };
+  StoredAmount stored_;
+
+ public:
+  std::string value;      // cleaned text of the last store
+  std::string dispValue;  // what the page shows and the tax file keeps
+  double roundValue = 0;
+  // What the form type declared, shared by every copy: read as members.
+  const std::string& fieldName;
+  const std::string& defaultValue;  // the declared default, when valueType is 2
+
+ private:
+  const FieldDecl* decl_;
+
+ public:
   DeclText helpFile;  // the help page's anchor, given to the fields that have one
   // The form's wording for the line, for pages and review texts: the
   // declared one unless the form words this copy's field itself.
   DeclText label;
-  FieldShow show;  // how the page shows it (the page generator reads it); a form may change it
-  int fieldType = kText;
-  int valueType = 0;  // 2: declared with a default value
-  int fieldSubType = 0;
-  int fieldDec = 0;
   int pageNum = 0;
-  bool inChart = false;
-  bool noAutoClear = false;
-  bool spouse_field = false;
+  FieldShow show;  // how the page shows it (the page generator reads it); a form may change it
 
   const FieldDecl& declaration() const { return *decl_; }
 
@@ -114,26 +151,6 @@ class FieldData {
 
   // A chart cell's method name and row.
   std::string chartMethod(int& row) const;
-
-  bool methodOfChart_ = false;                // what inChart was when it was found
-  int chartRow_ = 0;                          // the row a chart method is called with
-  const FieldDecl* decl_;
-  const MethodTable* methodTable_ = nullptr;  // the table the method was found in
-  const void* method_ = nullptr;              // its entry; nullptr: the table has none
-
-  // The last amount stored by storeAmount and what its store left, while
-  // the field still holds exactly that (any other store forgets it).
-  struct StoredAmount {
-    double amount = 0;
-    double num = 0;
-    std::size_t valueSize = 0;
-    std::size_t dispSize = 0;
-    int decimals = -1;  // -1: none held
-    int type = 0;
-    char group = 0;
-    char decimal = 0;
-  };
-  StoredAmount stored_;
 };
 
 }  // namespace ledger

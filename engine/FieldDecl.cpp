@@ -2,6 +2,8 @@
 #include "engine/FieldDeclTable.h"
 #include "engine/SrcFields.h"
 
+#include "engine/Bytes.h"
+
 #include <cstring>
 #include <deque>
 #include <mutex>
@@ -24,7 +26,7 @@ class NameIndex {
     for (std::size_t i = h & mask;; i = (i + 1) & mask) {
       const Entry& e = entries_[i];
       if (e.slot == kEmpty) return false;
-      if (e.hash == h && names_[e.slot] == name) {
+      if (e.hash == h && sameName(names_[e.slot], name)) {
         slot = e.slot;
         return true;
       }
@@ -47,7 +49,7 @@ class NameIndex {
     std::uint64_t hash = 0;
     std::uint32_t slot = kEmpty;
   };
-  static std::uint64_t hashOf(std::string_view name) { return std::hash<std::string_view>{}(name); }
+  static std::uint64_t hashOf(std::string_view name) { return nameHash(name); }
   void place(std::uint64_t h, std::uint32_t slot) {
     const std::size_t mask = entries_.size() - 1;
     std::size_t i = h & mask;

@@ -10,33 +10,11 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/Bytes.h"
+
 namespace ledger {
 
 class FieldData;
-
-// Whether n bytes at a and b are the same: names are short, so words are
-// compared in place with no call (two overlapping words cover 8 to 16
-// bytes).
-inline bool sameBytes(const char* a, const char* b, std::size_t n) {
-  auto word = [](const char* p) {
-    std::uint64_t w;
-    std::memcpy(&w, p, sizeof w);
-    return w;
-  };
-  auto half = [](const char* p) {
-    std::uint32_t w;
-    std::memcpy(&w, p, sizeof w);
-    return w;
-  };
-  if (n >= 8 && n <= 16) return word(a) == word(b) && word(a + n - 8) == word(b + n - 8);
-  if (n >= 4 && n < 8) return half(a) == half(b) && half(a + n - 4) == half(b + n - 4);
-  if (n < 4) {
-    for (std::size_t k = 0; k < n; ++k)
-      if (a[k] != b[k]) return false;
-    return true;
-  }
-  return std::memcmp(a, b, n) == 0;
-}
 
 // The key of a link, its text kept once for the whole process: the links of
 // every copy and both returns that name the same source share it. It reads

@@ -1,0 +1,63 @@
+#pragma once
+// Byte compares and hashes for the short names the engine looks up (field
+// names, "FORM+field" keys), done in place with no library call.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+
+namespace ledger {
+
+// Whether n bytes at a and b are the same: names are short, so words are
+// compared in place (two overlapping words cover 8 to 16 bytes).
+inline bool sameBytes(const char* a, const char* b, std::size_t n) {
+  auto word = [](const char* p) {
+    std::uint64_t w;
+    std::memcpy(&w, p, sizeof w);
+    return w;
+  };
+  auto half = [](const char* p) {
+    std::uint32_t w;
+    std::memcpy(&w, p, sizeof w);
+    return w;
+  };
+  if (n >= 8 && n <= 16) return word(a) == word(b) && word(a + n - 8) == word(b + n - 8);
+  if (n >= 4 && n < 8) return half(a) == half(b) && half(a + n - 4) == half(b + n - 4);
+  if (n < 4) {
+    for (std::size_t k = 0; k < n; ++k)
+      if (a[k] != b[k]) return false;
+    return true;
+  }
+  return std::memcmp(a, b, n) == 0;
+}
+
+inline bool sameName(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && sameBytes(a.data(), b.data(), a.size());
+}
+
+// A hash of a name, a word at a time, mixed so that its low bits serve as a
+// table index.
+inline std::uint64_t nameHash(std::string_view name) {
+  const char* p = name.data();
+  std::size_t n = name.size();
+  std::uint64_t h = 0x9e3779b97f4a7c15ull ^ n;
+  auto mix = [&h](std::uint64_t w) {
+    h = (h ^ w) * 0xbf58476d1ce4e5b9ull;
+    h ^= h >> 31;
+  };
+  for (; n >= 8; p += 8, n -= 8) {
+    std::uint64_t w;
+    std::memcpy(&w, p, sizeof w);
+    mix(w);
+  }
+  if (n > 0) {
+    std::uint64_t w = 0;
+    for (std::size_t k = 0; k < n; ++k) w |= static_cast<std::uint64_t>(static_cast<unsigned char>(p[k])) << (8 * k);
+    mix(w);
+  }
+  h *= 0x94d049bb133111ebull;
+  return h ^ (h >> 32);
+}
+
+}  // namespace ledger

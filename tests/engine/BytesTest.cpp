@@ -1,0 +1,30 @@
+// Names are compared a word at a time: every byte of every length counts.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/Bytes.h"
+
+namespace ledger::testing {
+namespace {
+
+TEST(Bytes, EveryByteOfANameCounts) {
+  for (std::size_t n = 0; n <= 40; ++n) {
+    const std::string a = std::string("line58160_2 T2203+column2_ON abcdefghijkl").substr(0, n);
+    std::string b = a;
+    ASSERT_TRUE(sameName(a, b)) << n;
+    EXPECT_EQ(nameHash(a), nameHash(b));
+    for (std::size_t i = 0; i < n; ++i) {
+      b[i] = static_cast<char>(b[i] ^ 0x20);
+      EXPECT_FALSE(sameName(a, b)) << n << " differing at " << i;
+      EXPECT_FALSE(sameBytes(a.data(), b.data(), n)) << n << " differing at " << i;
+      b[i] = a[i];
+    }
+  }
+  EXPECT_FALSE(sameName("line10100", "line1010"));
+  EXPECT_NE(nameHash("line10100"), nameHash("line10400"));
+  EXPECT_NE(nameHash("ab"), nameHash(std::string("ab\0", 3)));
+}
+
+}  // namespace
+}  // namespace ledger::testing
