@@ -178,7 +178,7 @@ const FieldDecl& undeclaredField() {
 }
 
 std::size_t declarationBytes() {
-  const std::size_t keys = linkKeyBytes();  // the links' kept keys are shared the same way
+  const std::size_t keys = keptTextBytes();  // the kept texts are shared the same way
   Registry& r = registry();
   std::lock_guard<std::mutex> hold(r.lock);
   auto heap = [](const std::string& s) { return s.capacity() > 15 ? s.capacity() + 1 : 0; };

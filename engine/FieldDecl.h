@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "engine/FieldShow.h"
+#include "engine/SrcFields.h"
 
 namespace ledger {
 
@@ -49,32 +50,21 @@ const FieldDecl& undeclaredField();
 std::size_t declarationBytes();
 
 // A text of a field that reads its declaration until it is given one of its
-// own; it reads like the std::string it stands for.
+// own; it reads like the std::string it stands for. A text given to a field
+// is kept once for the process (`keptText`): the copies of both returns
+// that a form words alike share it.
 class DeclText {
  public:
   DeclText() = default;
-  explicit DeclText(const std::string& shared) : text_(reinterpret_cast<std::uintptr_t>(&shared)) {}
-  DeclText(const DeclText& other) { *this = other; }
-  DeclText& operator=(const DeclText& other) {
-    if (this != &other) {
-      if (other.owned()) return *this = std::string(other.str());
-      release();
-      text_ = other.text_;
-    }
+  explicit DeclText(const std::string& shared) : text_(&shared) {}
+  DeclText& operator=(std::string_view text) {
+    text_ = &keptText(text);
     return *this;
   }
-  DeclText& operator=(std::string text) {
-    if (owned()) {
-      *held() = std::move(text);
-    } else {
-      text_ = reinterpret_cast<std::uintptr_t>(new std::string(std::move(text))) | kOwned;
-    }
-    return *this;
-  }
-  DeclText& operator=(const char* text) { return *this = std::string(text ? text : ""); }
-  ~DeclText() { release(); }
+  DeclText& operator=(const std::string& text) { return *this = std::string_view(text); }
+  DeclText& operator=(const char* text) { return *this = std::string_view(text ? text : ""); }
 
-  const std::string& str() const { return text_ ? *held() : none(); }
+  const std::string& str() const { return text_ ? *text_ : none(); }
   operator const std::string&() const { return str(); }
   bool empty() const { return str().empty(); }
   std::size_t size() const { return str().size(); }
@@ -93,17 +83,8 @@ class DeclText {
   friend std::ostream& operator<<(std::ostream& out, const DeclText& t);
 
  private:
-  // One word: the text read, its lowest bit set when the field owns it (a
-  // string is never at an odd address).
-  static constexpr std::uintptr_t kOwned = 1;
   static const std::string& none();
-  bool owned() const { return (text_ & kOwned) != 0; }
-  std::string* held() const { return reinterpret_cast<std::string*>(text_ & ~kOwned); }
-  void release() {
-    if (owned()) delete held();
-    text_ = 0;
-  }
-  std::uintptr_t text_ = 0;
+  const std::string* text_ = nullptr;
 };
 
 }  // namespace ledger

@@ -3,7 +3,6 @@
 // carries the catalogue attributes and declares the dependencies.
 
 #include <cstdint>
-#include <deque>
 #include <initializer_list>
 #include <memory>
 #include <span>
@@ -129,8 +128,9 @@ class FormBase {
   // Takes ownership of a copy (visible or not); a copy is destroyed only
   // once it is retired and released, so no link to one can dangle.
   FormData* adopt(std::unique_ptr<FormData> copy);
-  // A new dependants record owned by this form type.
-  SrcFields* newRecord();
+  // A new dependants record owned by this form type; `expected` is how
+  // many the form type will likely want.
+  SrcFields* newRecord(std::size_t expected = 0);
 
   // A copy taken out of the form type for good (nothing links to it any
   // more) waits here until releaseRetired frees it: at New and Open, once
@@ -158,7 +158,15 @@ class FormBase {
   FieldData* dependantIn(const FormData& copy, std::string_view name);
 
   std::vector<std::unique_ptr<FormData>> owned_;
-  std::deque<SrcFields> records_;  // in blocks: one allocation for many records
+  // The records, in runs: the first holds as many as the form had names
+  // when it was made, each later run twice the one before; none before the
+  // first record.
+  struct RecordRun {
+    std::unique_ptr<SrcFields[]> records;
+    std::size_t used = 0;
+    std::size_t capacity = 0;
+  };
+  std::vector<RecordRun> records_;
   std::string lastDependantName_;    // the dependant found last, and its place
   std::uint32_t lastDependant_ = 0;
 };

@@ -101,7 +101,7 @@ void FormData::makeField_(FormData& copyRef, const FieldDecl& decl, int type, in
   if (t && !copyLocal) {
     t->calculation.bind(*copy->table_);
     SrcFields*& slot = t->calculation.slot(decl.slot);
-    if (!t->calculationInited || t->internalField || !slot) slot = t->newRecord();
+    if (!t->calculationInited || t->internalField || !slot) slot = t->newRecord(declaredNames(*copy->table_));
     f->calculation = slot;
   }
   if (!t) f->calculation = &f->calculationLocal;

@@ -14,28 +14,28 @@ struct KeyHash {
   std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
 };
 
-struct KeptKeys {
+struct KeptTexts {
   std::mutex lock;
   std::unordered_set<std::string, KeyHash, std::equal_to<>> texts;  // nodes never move
 };
 
-KeptKeys& keptKeys() {
-  static KeptKeys* k = new KeptKeys;  // lives to the end of the process, past every link
+KeptTexts& keptTexts() {
+  static KeptTexts* k = new KeptTexts;  // lives to the end of the process, past every holder
   return *k;
 }
 
 }  // namespace
 
-LinkKey LinkKey::of(std::string_view key) {
-  KeptKeys& k = keptKeys();
+const std::string& keptText(std::string_view text) {
+  KeptTexts& k = keptTexts();
   std::lock_guard<std::mutex> hold(k.lock);
-  auto it = k.texts.find(key);
-  if (it == k.texts.end()) it = k.texts.emplace(key).first;
-  return LinkKey(*it);
+  auto it = k.texts.find(text);
+  if (it == k.texts.end()) it = k.texts.emplace(text).first;
+  return *it;
 }
 
-std::size_t linkKeyBytes() {
-  KeptKeys& k = keptKeys();
+std::size_t keptTextBytes() {
+  KeptTexts& k = keptTexts();
   std::lock_guard<std::mutex> hold(k.lock);
   std::size_t bytes = k.texts.bucket_count() * sizeof(void*);
   for (const std::string& s : k.texts) bytes += 2 * sizeof(void*) + sizeof(std::string) + (s.capacity() > 15 ? s.capacity() + 1 : 0);
@@ -45,13 +45,13 @@ std::size_t linkKeyBytes() {
 std::ostream& operator<<(std::ostream& out, const LinkKey& key) { return out << key.str(); }
 
 LinkMap::iterator LinkMap::append(const LinkKey& key, FieldData* field) {
-  if (!block_ || block_->size == block_->capacity) {
-    // Most fields hold one or two links of a kind: start with room for two.
+  if (!block_ || block_->size == block_->capacity()) {
+    // Most fields hold one link of a kind: start with room for one.
     const std::uint32_t size = block_ ? block_->size : 0;
-    const std::uint32_t capacity = block_ ? block_->capacity * 2 : 2;
-    auto* grown = static_cast<Block*>(::operator new(kHeader + capacity * sizeof(value_type)));
+    const std::uint8_t room = block_ ? static_cast<std::uint8_t>(block_->room + 1) : 0;
+    auto* grown = static_cast<Block*>(::operator new(kHeader + (std::size_t{1} << room) * sizeof(value_type)));
     grown->size = size;
-    grown->capacity = capacity;
+    grown->room = room;
     grown->cursor = block_ ? block_->cursor : 0;
     auto* to = reinterpret_cast<value_type*>(reinterpret_cast<char*>(grown) + kHeader);
     if (block_) {

@@ -16,13 +16,21 @@ namespace ledger {
 
 class FieldData;
 
+// A text kept once for the whole process (a link's key, a wording a form
+// gives its fields): every holder of the same text shares it. It lives as
+// long as the process, so only texts the program makes, never what a user
+// enters, are kept.
+const std::string& keptText(std::string_view text);
+// The memory the kept texts of the process hold, for measurement.
+std::size_t keptTextBytes();
+
 // The key of a link, its text kept once for the whole process: the links of
 // every copy and both returns that name the same source share it. It reads
 // like the std::string it stands for.
 class LinkKey {
  public:
   // The kept text of `key`, made on first use; it lives as long as the process.
-  static LinkKey of(std::string_view key);
+  static LinkKey of(std::string_view key) { return LinkKey(keptText(key)); }
 
   const std::string& str() const { return *text_; }
   operator const std::string&() const { return *text_; }
@@ -51,8 +59,6 @@ class LinkKey {
   const std::string* text_;
 };
 
-// The memory the kept keys of the process hold, for measurement.
-std::size_t linkKeyBytes();
 
 // A field's links, kept side by side in one block: a field has a handful of
 // them, so a walk over a short array beats a hash map in time and memory and
@@ -105,7 +111,7 @@ class LinkMap {
                                           sameBytes(key.data() + form.size() + 1, field.data(), field.size()) &&
                                           sameBytes(key.data(), form.data(), form.size());
       if (hit) {
-        block_->cursor = static_cast<std::uint32_t>(at + 1);
+        block_->cursor = at + 1 <= 0xffff ? static_cast<std::uint16_t>(at + 1) : 0;
         return all[at].second;
       }
     }
@@ -147,8 +153,11 @@ class LinkMap {
  private:
   struct Block {
     std::uint32_t size;
-    std::uint32_t capacity;
-    mutable std::uint32_t cursor;  // where the next walk of find(form, field) starts
+    // Where the next walk of find(form, field) starts; only a hint, so a
+    // place past what it holds starts the walk at the first link.
+    mutable std::uint16_t cursor;
+    std::uint8_t room;  // room for 2^room links
+    std::uint32_t capacity() const { return 1u << room; }
   };
   // The links stand after the block's header, aligned for a string.
   static constexpr std::size_t kHeader = (sizeof(Block) + alignof(value_type) - 1) / alignof(value_type) *
