@@ -7,7 +7,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <clocale>
 #include <cstdio>
+#include <locale.h>
 #include <limits>
 #include <random>
 #include <string>
@@ -27,9 +29,14 @@ std::string quickFixed(double v, int decimals) {
   return std::string(buf, writeFixed(v, decimals, buf));
 }
 
+// printf as it writes in the C locale, whatever locale the tests run under
+// (CI runs them again under a comma-decimal one).
 std::string printfFixed(double v, int decimals) {
+  static const locale_t classic = newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(0));
+  const locale_t before = uselocale(classic);
   char buf[kFixedTextRoom + 10];
   const int n = std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
+  uselocale(before);
   return std::string(buf, static_cast<std::size_t>(n));
 }
 
