@@ -15,6 +15,7 @@
 #include "engine/FormList.h"
 #include "engine/Helpers.h"
 #include "engine/Taxpayer.h"
+#include "engine/Value.h"
 #include "platform/Paths.h"
 #include "storage/TaxFileWriter.h"
 
@@ -61,7 +62,8 @@ double amountOf(const std::string& text) {
   std::string digits;
   for (char c : text)
     if (c != engine().groupSep) digits += c;
-  return digits.empty() ? 0.0 : std::strtod(digits.c_str(), nullptr);
+  // Read with "." whatever the desktop's number locale, as the engine does.
+  return digits.empty() ? 0.0 : leadingNumber(digits);
 }
 
 std::string cell(const std::string& text) { return "\t\t\t<td>" + text + "</td>\n"; }

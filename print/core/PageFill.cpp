@@ -13,6 +13,7 @@
 #include "engine/FormData.h"
 #include "engine/Helpers.h"
 #include "engine/Taxpayer.h"
+#include "engine/Value.h"
 #include "print/core/PrintLists.h"
 #include "print/core/PrintNames.h"
 #include "print/pdf417/PDF417.h"
@@ -192,7 +193,8 @@ RowEdit scaleRow(const ScanRow& row, double scale) {
   std::string out;
   for (const std::string& decl : printtext::split(*row.firstStyle, ";")) {
     if (lower(decl.substr(0, 7)) == "height:") {
-      const double x = std::strtod(decl.c_str() + 7, nullptr);
+      // Style sizes are written with "." whatever the desktop's locale.
+      const double x = leadingNumber(decl.substr(7));
       const double v = static_cast<int>(x / 0.75 * scale) * 0.75;
       out += format(";height:%.2f", v);
     } else {
@@ -287,7 +289,7 @@ void fillElements(const std::vector<ScanElement>& elements, bool select, const F
       // The input widths step comes first: every named input has a width.
       style += "; width:" +
                std::to_string(inputWidth(leadingInt(el.size.value_or("0")),
-                                         std::strtod(el.fontSize.c_str(), nullptr), el.fontFamily)) +
+                                         leadingNumber(el.fontSize), el.fontFamily)) +
                "px";
     }
     int w = 0;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <string>
+
 #include "engine/FieldData.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
@@ -80,6 +83,16 @@ TEST(ScaleRow, HeightsRoundedDownToQuarterPoints) {
   EXPECT_EQ(e.style, ";color:red;height:7.50");
   const RowEdit none = scaleRow({std::nullopt, false, std::nullopt}, 1);
   EXPECT_FALSE(none.style);
+}
+
+// A desktop with a comma-decimal number locale (fr_CA, that of many filers)
+// scales the same rows: a height of 12.75pt is not read as 12.
+TEST(ScaleRow, TheSameUnderACommaDecimalLocale) {
+  const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+  if (!std::setlocale(LC_NUMERIC, "fr_CA.UTF-8")) GTEST_SKIP() << "no fr_CA.UTF-8 locale here";
+  const RowEdit e = scaleRow({"17", true, "height:12.75pt"}, 1);
+  std::setlocale(LC_NUMERIC, before.c_str());
+  EXPECT_EQ(e.style, ";height:12.75");
 }
 
 class Filling : public testing::EngineTest {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+
 #include "app/core/ReFile.h"
 #include "engine/Clearing.h"
 #include "engine/FieldData.h"
@@ -121,6 +123,20 @@ TEST_F(ReFileTest, TheLogShowsDifferencesOfAmountsAndLeavesOutFieldsChangedBack)
   EXPECT_EQ(page.rfind("<start>", 0), 0u);
   EXPECT_NE(page.find("<h2>Changed Field</h2>"), std::string::npos);
   EXPECT_EQ(page.find("<h2>Added Form"), std::string::npos);
+}
+
+// Under a comma-decimal desktop locale (fr_CA) the difference keeps its
+// cents: 1,000.25 to 1,250.75 is 250.50, not 250.00.
+TEST_F(ReFileTest, TheDifferenceKeepsItsCentsUnderACommaDecimalLocale) {
+  set("T1", "line10400", "1000.25");
+  file(0);
+  edit("T1", "line10400", "1250.75");
+  const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+  if (!std::setlocale(LC_NUMERIC, "fr_CA.UTF-8")) GTEST_SKIP() << "no fr_CA.UTF-8 locale here";
+  const std::string page = refile::changeLogPage("");
+  std::setlocale(LC_NUMERIC, before.c_str());
+  EXPECT_NE(page.find("<td>1,000.25</td>\n\t\t\t<td>1,250.75</td>\n\t\t\t<td>250.50</td>\n"), std::string::npos)
+      << page;
 }
 
 TEST_F(ReFileTest, TheLogListsADeletedCopyFromItsSnapshotAsText) {
