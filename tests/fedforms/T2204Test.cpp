@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/fedforms/FedFormsFixture.h"
+#include "tests/support/AmountText.h"
 
 namespace ledger::testing {
 namespace {
@@ -27,10 +28,10 @@ TEST_P(T2204Overpayment, PremiumsDeductedAgainstPremiumsPayable) {
   set("T4", "box24", c.insurable);
   set("T4", "box18", c.premiums);
   EXPECT_DOUBLE_EQ(num("part2_line1", "T2204"), c.line1);
-  EXPECT_DOUBLE_EQ(num("part2_line4", "T2204"), std::stod(c.premiums));
+  EXPECT_DOUBLE_EQ(num("part2_line4", "T2204"), amountOf(c.premiums));
   EXPECT_DOUBLE_EQ(num("part2_line7", "T2204"), c.line7);
   EXPECT_DOUBLE_EQ(num("part2_line8", "T2204"), c.line8);
-  EXPECT_DOUBLE_EQ(num("part2_line9", "T2204"), std::stod(c.premiums));
+  EXPECT_DOUBLE_EQ(num("part2_line9", "T2204"), amountOf(c.premiums));
   EXPECT_DOUBLE_EQ(num("part2_line10", "T2204"), c.line10);
   EXPECT_DOUBLE_EQ(num("part2_line11", "T2204"), c.line11);
   EXPECT_DOUBLE_EQ(num("part2_line12", "T2204"), c.line12);

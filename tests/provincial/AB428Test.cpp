@@ -11,6 +11,7 @@
 
 #include "engine/Engine.h"
 #include "tests/provincial/ProvincialFixture.h"
+#include "tests/support/AmountText.h"
 
 namespace ledger::testing {
 namespace {
@@ -50,7 +51,7 @@ TEST_F(AB428, TaxOnTaxableIncomeByBracket) {
     EXPECT_NEAR(ab("line46"), c.line46, 1e-9) << c.taxable;
     for (int k = 1; k <= 5; ++k) {
       const std::string col = "col" + std::to_string(k);
-      EXPECT_DOUBLE_EQ(ab(col + "_line1"), k == c.column ? std::stod(c.taxable) : 0) << c.taxable << " " << k;
+      EXPECT_DOUBLE_EQ(ab(col + "_line1"), k == c.column ? amountOf(c.taxable) : 0) << c.taxable << " " << k;
     }
   }
   // Columns without the income keep their constants.

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "tests/provincial/ProvincialFixture.h"
+#include "tests/support/AmountText.h"
 
 namespace ledger::testing {
 namespace {
@@ -94,7 +95,7 @@ TEST_P(Resident, FromTheSlipToTheRefundOrBalanceOwing) {
   EXPECT_DOUBLE_EQ(t1("line42800"), f.provincialTax);
   EXPECT_DOUBLE_EQ(t1("line43500"), f.line42900 + f.provincialTax);
   EXPECT_DOUBLE_EQ(t1("line45110"), f.line45110);
-  const double paid = std::stod(f.withheld) + f.line45110 + t1("line45300");
+  const double paid = amountOf(f.withheld) + f.line45110 + t1("line45300");
   EXPECT_NEAR(t1("line48200"), paid, 1e-9);
   EXPECT_NEAR(t1("line48400") - t1("line48500"), paid - (f.line42900 + f.provincialTax), 1e-9);
 }

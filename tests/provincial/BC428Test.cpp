@@ -12,6 +12,7 @@
 
 #include "engine/Engine.h"
 #include "tests/provincial/ProvincialFixture.h"
+#include "tests/support/AmountText.h"
 
 namespace ledger::testing {
 namespace {
@@ -48,7 +49,7 @@ TEST_F(BC428, TaxOnTaxableIncomeByBracket) {
     EXPECT_NEAR(bc("line49"), c.line49, 1e-9) << c.taxable;
     for (int k = 1; k <= 6; ++k) {
       const std::string col = "col" + std::to_string(k);
-      EXPECT_DOUBLE_EQ(bc(col + "_line1"), k == c.column ? std::stod(c.taxable) : 0) << c.taxable << " " << k;
+      EXPECT_DOUBLE_EQ(bc(col + "_line1"), k == c.column ? amountOf(c.taxable) : 0) << c.taxable << " " << k;
     }
   }
   EXPECT_NEAR(bc("col4_line4"), 0.1229, 1e-12);

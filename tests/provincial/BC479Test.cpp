@@ -10,6 +10,7 @@
 
 #include "engine/Engine.h"
 #include "tests/provincial/ProvincialFixture.h"
+#include "tests/support/AmountText.h"
 
 namespace ledger::testing {
 namespace {
@@ -43,7 +44,7 @@ TEST_F(BC479, SalesTaxCreditOfASinglePerson) {
   EXPECT_DOUBLE_EQ(bc("line60330"), 75);
   for (const auto& c : cases) {
     set("T1", "line23600_TOSI", c.income);
-    EXPECT_DOUBLE_EQ(bc("line6"), std::stod(c.income)) << c.income;
+    EXPECT_DOUBLE_EQ(bc("line6"), amountOf(c.income)) << c.income;
     EXPECT_DOUBLE_EQ(bc("line7"), 15000) << c.income;
     EXPECT_DOUBLE_EQ(bc("line8"), c.line8) << c.income;
     EXPECT_DOUBLE_EQ(bc("line12"), c.line12) << c.income;

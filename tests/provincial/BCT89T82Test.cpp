@@ -13,6 +13,7 @@
 #include "engine/Taxpayer.h"
 #include "forms/Registry.h"
 #include "tests/provincial/ProvincialFixture.h"
+#include "tests/support/AmountText.h"
 
 namespace ledger {
 std::unique_ptr<FormBase> makeFormT81_IND_s();
@@ -42,7 +43,7 @@ TEST_F(T89, CreditWithinTheAlbertaTax) {
   for (const auto& c : cases) {
     set("AB428", "line61", c.tax);
     set("T89", "line1", c.credit);
-    EXPECT_DOUBLE_EQ(t89("line2"), std::stod(c.tax)) << c.tax;
+    EXPECT_DOUBLE_EQ(t89("line2"), amountOf(c.tax)) << c.tax;
     EXPECT_DOUBLE_EQ(t89("line3"), c.line3) << c.tax;
     EXPECT_DOUBLE_EQ(t89("line4"), c.line4) << c.tax;
   }

@@ -12,6 +12,7 @@
 #include "engine/Engine.h"
 #include "tests/provincial/ProvincialFixture.h"
 #include "tests/t1tax/TaxFixture.h"
+#include "tests/support/AmountText.h"
 
 namespace ledger::testing {
 namespace {
@@ -212,7 +213,7 @@ TEST_F(SK428, EntryLimits) {
   const double excess = sk("line77");
   ASSERT_GT(excess, 0);
   EXPECT_TRUE(enter("SK428", "line63601", "1000"));
-  EXPECT_TRUE(enter("SK428", "line63602", std::to_string(excess - 1000)));
+  EXPECT_TRUE(enter("SK428", "line63602", amountText(excess - 1000)));
   EXPECT_FALSE(enter("SK428", "line63603", "0.01"));
   EXPECT_EQ(platform.alertTexts().back(), "Sum of lines 63601, 63602 and 63603 can't be greater than line 77.");
 }

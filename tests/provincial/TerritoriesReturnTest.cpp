@@ -17,6 +17,7 @@
 
 #include "engine/Clearing.h"
 #include "tests/provincial/ProvincialFixture.h"
+#include "tests/support/AmountText.h"
 
 namespace ledger::testing {
 namespace {
@@ -94,7 +95,7 @@ TEST_P(TerritoryResident, FromTheSlipToTheRefund) {
   EXPECT_DOUBLE_EQ(t1("line43500"), f.line42900 + f.territorialTax);
   EXPECT_DOUBLE_EQ(value(northwest() ? "NT479" : "NU479", northwest() ? "line62510" : "line21"), f.line47900);
   EXPECT_DOUBLE_EQ(t1("line47900"), f.line47900);
-  const double paid = std::stod(f.withheld) + t1("line45300") + f.line47900;
+  const double paid = amountOf(f.withheld) + t1("line45300") + f.line47900;
   EXPECT_NEAR(t1("line48200"), paid, 1e-9);
   EXPECT_NEAR(t1("line48400") - t1("line48500"), paid - (f.line42900 + f.territorialTax), 1e-9);
 }

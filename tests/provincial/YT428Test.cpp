@@ -12,6 +12,7 @@
 #include "engine/Engine.h"
 #include "tests/provincial/ProvincialFixture.h"
 #include "tests/t1tax/TaxFixture.h"
+#include "tests/support/AmountText.h"
 
 namespace ledger::testing {
 namespace {
@@ -107,7 +108,7 @@ TEST_F(YT428, CreditLinesTakeTheFederalAmounts) {
       {"T1", "line31900", "line58520", 350, false},
   };
   for (const auto& c : cases) {
-    set(c.form, c.source, std::to_string(c.amount));
+    set(c.form, c.source, amountText(c.amount));
     EXPECT_DOUBLE_EQ(yt(c.line), c.amount) << c.line;
     EXPECT_DOUBLE_EQ(yt("line22"), 12069 + c.amount) << c.line;
     EXPECT_DOUBLE_EQ(yt("line58800_noSpouse"), 12069 + c.amount) << c.line;

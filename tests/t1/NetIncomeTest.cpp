@@ -1,6 +1,7 @@
 // Lines 20600 to 23600: the deductions, net income and its variants, and the
 // choice of the CPP and QPP contribution deductions.
 #include "tests/t1/T1Fixture.h"
+#include "tests/support/AmountText.h"
 
 namespace ledger::testing {
 namespace {
@@ -136,7 +137,7 @@ TEST_P(CppDeduction, PicksTheResultOfTheCase) {
       {"RC381", "part4_line34"}, {"S8", "part4_line11"},    {"S8", "part5_line42"},
       {"S8", "part5_line29"},    {"S8", "part5_line35"}};
   double amount = 101;
-  for (const auto& [form, field] : candidates) set(form, field, std::to_string(amount++));
+  for (const auto& [form, field] : candidates) set(form, field, amountText(amount++));
   province(c.province);
   if (c.t4Box) set("T4", c.t4Box, "2000");
   for (const auto& [key, value] : c.entries) {

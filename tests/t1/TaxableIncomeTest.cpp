@@ -1,5 +1,6 @@
 // Lines 24400 to 26000: the deductions from net income and taxable income.
 #include "tests/t1/T1Fixture.h"
+#include "tests/support/AmountText.h"
 
 namespace ledger::testing {
 namespace {
@@ -83,8 +84,8 @@ TEST_P(CapitalGainsDeduction, ChoosesAndLimits) {
   const char* lines[] = {"line38", "line47", "line56",  "line64",  "line73",  "line81",
                          "line90", "line98", "line105", "line112", "line122", "line129"};
   for (int i = 0; i < 12; ++i) set("T657", lines[i], std::to_string(1000 * (i + 1)));
-  set("T657", "line14", std::to_string(c.line14));
-  set("T657", "line31", std::to_string(c.line31));
+  set("T657", "line14", amountText(c.line14));
+  set("T657", "line31", amountText(c.line31));
   for (const char* flag : c.flags) set("T657", flag, "X");
   EXPECT_DOUBLE_EQ(t1("line25400"), c.expected) << c.name;
 }

@@ -5,6 +5,7 @@
 
 #include "forms/common/Brackets.h"
 #include "tests/t1tax/TaxFixture.h"
+#include "tests/support/AmountText.h"
 
 namespace ledger::testing {
 namespace {
@@ -61,7 +62,7 @@ TEST_F(FederalChart, FieldDefaultsAreTheFederalTable) {
 
 TEST_F(FederalChart, OneColumnHoldsTheTaxableIncome) {
   for (const ChartCase& c : kFederalCases) {
-    set("T1", "line26000", std::to_string(c.income));
+    set("T1", "line26000", amountText(c.income));
     for (int n = 1; n <= 5; ++n) {
       const std::string col = "col" + std::to_string(n);
       const bool inUse = static_cast<std::size_t>(n - 1) == c.column && c.income != 0;

@@ -18,6 +18,7 @@
 // adult, 224) and form T2204 (EI) work from it. The Ontario tax of form ON428
 // (line 82) is worked out line by line in tests/provincial/OntarioReturnTest.cpp.
 #include "tests/t1tax/TaxFixture.h"
+#include "tests/support/AmountText.h"
 
 #include <string>
 
@@ -156,12 +157,12 @@ TEST_P(SingleEmployedFiler, FromTheSlipToTheRefundOrBalanceOwing) {
   set("T4", "box16", f.cpp);
   set("T4", "box18", f.ei);
   set("T4", "box22", f.withheld);
-  EXPECT_DOUBLE_EQ(num("line82", "ON428"), std::stod(f.ontarioTax));
+  EXPECT_DOUBLE_EQ(num("line82", "ON428"), amountOf(f.ontarioTax));
 
   // Schedule 8 works out the base and enhanced contributions from the slip,
   // Schedule 14 the climate action incentive of an Ontario single adult.
-  EXPECT_DOUBLE_EQ(num("part3_line7", "S8"), std::stod(f.cppBase));
-  EXPECT_DOUBLE_EQ(num("part3_line8", "S8"), std::stod(f.cppEnhanced));
+  EXPECT_DOUBLE_EQ(num("part3_line7", "S8"), amountOf(f.cppBase));
+  EXPECT_DOUBLE_EQ(num("part3_line8", "S8"), amountOf(f.cppEnhanced));
 
   EXPECT_DOUBLE_EQ(t1("line10100"), f.line15000);
   EXPECT_DOUBLE_EQ(t1("line15000"), f.line15000);

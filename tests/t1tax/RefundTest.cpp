@@ -3,6 +3,7 @@
 #include "tests/t1tax/TaxFixture.h"
 
 #include "engine/BatchLimits.h"
+#include "tests/support/AmountText.h"
 
 #include <vector>
 
@@ -317,7 +318,7 @@ TEST_F(Refund, ProvincialCreditOfTheResidentsJurisdiction) {
       {"AB", "AB428", "line64"},    {"BC", "BC479", "line28"},    {"YT", "YT479", "line31"},
       {"NT", "NT479", "line62510"}, {"NU", "NU479", "line21"}};
   double amount = 100;
-  for (const ProvinceCredit& c : credits) set(c.form, c.field, std::to_string(amount += 10));
+  for (const ProvinceCredit& c : credits) set(c.form, c.field, amountText(amount += 10));
   set("T89", "line3", "7");
   amount = 100;
   for (const ProvinceCredit& c : credits) {

@@ -1,0 +1,26 @@
+#include "tests/support/AmountText.h"
+
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <system_error>
+
+namespace ledger::testing {
+
+std::string amountText(double value) {
+  char buf[400];
+  const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
+  EXPECT_EQ(ec, std::errc()) << "no text for an amount";
+  return ec == std::errc() ? std::string(buf, end) : std::string();
+}
+
+double amountOf(std::string_view text) {
+  double value = 0;
+  const char* first = text.data();
+  const char* last = first + text.size();
+  const auto [end, ec] = std::from_chars(first, last, value);
+  EXPECT_TRUE(ec == std::errc() && end == last) << "not an amount: \"" << text << "\"";
+  return value;
+}
+
+}  // namespace ledger::testing
