@@ -376,10 +376,7 @@ void FieldData::propagate() {
       if (FieldData* own = parent->fieldAt(d->declaration().slot)) own->calculate();
       continue;
     }
-    const std::string& name = type->formName;
-    const bool mj = name.size() >= 2 && name.compare(name.size() - 2, 2, "MJ") == 0;
-    if (type->formType.size() == 1 && type->formType[0] == 'P' && !mj) {
-      const std::string_view j = std::string_view(name).substr(0, 2);
+    if (const std::string_view j = jurisdictionOfForm(*type); !j.empty()) {
       bool run = false;
       if (e.clearing) {
         for (const auto& p : e.visitedProvince) run = run || p == j;

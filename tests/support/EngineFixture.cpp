@@ -15,6 +15,13 @@ namespace {
 // it); the engine tests do the same, so that a run under a comma-decimal
 // locale proves the engine does not depend on it.
 const bool kLocaleFromEnvironment = std::setlocale(LC_ALL, "") != nullptr;
+
+// A calculated field, which its page keeps locked (the spouse's copy of a
+// field the spouse's own return holds excepted): a value written into one
+// makes a return no user could have entered.
+bool lockedOnItsPage(const FieldData& f) {
+  return !f.calculationLocal.srcField.empty() && !(f.spouse_field && engine().taxpayerNumber == 1);
+}
 }  // namespace
 
 void freshEngine(ScriptedPlatform& platform, FormRegistry registry, std::optional<std::string> catalogue) {
@@ -42,7 +49,7 @@ void EngineTest::set(const std::string& form, const std::string& field, const st
   // refuses, makes a return no user could have entered: it is not one to
   // save and reopen.
   if (FieldData* f = findField(field, form, std::to_string(copy), std::to_string(ret))) {
-    const bool entry = f->calculationLocal.srcField.empty() || (f->spouse_field && engine().taxpayerNumber == 1);
+    const bool entry = !lockedOnItsPage(*f);
     if (!entry) reopenCheck = false;
     if (entry && f->pageNum != 0 &&
         !valueRefusal(value, f->fieldType, f->fieldSubType, f->calculationLocal.srcField.size(), f->spouse_field,
@@ -63,7 +70,7 @@ bool EngineTest::enter(const std::string& form, const std::string& field, const 
   }
   // A calculated field is locked on its page: an amount entered into one and
   // accepted makes a return no user could have entered, as set() does.
-  const bool locked = !f->calculationLocal.srcField.empty() && !(f->spouse_field && engine().taxpayerNumber == 1);
+  const bool locked = lockedOnItsPage(*f);
   const bool accepted = enterValue(*f, value).accepted;
   if (locked && accepted) reopenCheck = false;
   return accepted;
