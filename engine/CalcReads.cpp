@@ -10,8 +10,6 @@
 
 namespace ledger {
 
-namespace {
-
 // The types a calculation reads as their text; the others as their number.
 bool readsAsText(const FieldData& f) {
   switch (f.fieldType) {
@@ -21,6 +19,8 @@ bool readsAsText(const FieldData& f) {
       return false;
   }
 }
+
+namespace {
 
 Value readSource(const FieldData& f) { return readsAsText(f) ? Value(f.value) : Value(f.numValue); }
 

@@ -10,6 +10,12 @@
 
 namespace ledger {
 
+class FieldData;
+
+// Whether a calculation reads a source as its text (the text types) or as
+// its number (every other type).
+bool readsAsText(const FieldData& source);
+
 // A declared source: "field" in the same copy, or field of form `form`.
 Value fieldValue(std::string_view field, std::string_view form = {});
 // The number of a declared source, as fieldValue(field, form).num() reads it.

@@ -3,6 +3,7 @@
 #include "engine/CalcReads.h"
 #include "engine/FieldData.h"
 #include "engine/FormBase.h"
+#include "engine/SourceRows.h"
 
 namespace ledger {
 
@@ -29,9 +30,7 @@ void declareRuns(FormData& copy, std::span<const FieldRun> runs) {
 }
 
 double rowSum(const char* stem, int first, int last, const char* suffix, const char* form) {
-  double sum = 0;
-  for (int row = first; row <= last; ++row) sum += fieldValue(rowName(stem, row, suffix), form).num();
-  return sum;
+  return sourceRunSum(stem, first, last, suffix, form);
 }
 
 void addRowSources(FormBase& type, const std::string& dependant, const char* stem, int first,

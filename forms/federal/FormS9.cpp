@@ -7,11 +7,13 @@
 #include <algorithm>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "engine/FieldData.h"
 #include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
+#include "engine/SourceRows.h"
 #include "forms/Registry.h"
 #include "forms/common/FieldRows.h"
 #include "forms/federal/LineReads.h"
@@ -137,6 +139,18 @@ std::string rowField(const DonationChart& chart, const char* part, int row, cons
   return std::string(chart.stem) + part + std::to_string(row) + suffix;
 }
 
+// The code and the amount of a column of every row of both charts, in turn:
+// the order the lines of that column read them.
+SourceRows columnRows(const char* suffix) {
+  std::vector<std::string> keys;
+  for (const DonationChart& chart : kCharts)
+    for (int row = 1; row <= chart.rows; ++row) {
+      keys.push_back("DONATION+" + rowField(chart, "_number", row));
+      keys.push_back("DONATION+" + rowField(chart, "_amount", row, suffix));
+    }
+  return SourceRows(keys);
+}
+
 // Rows 2 to 5 of the earlier-years chart: the donations that may still be
 // carried.
 constexpr const char* kCarriableRows[] = {"chart03_amount2", "chart03_amount3", "chart03_amount4",
@@ -190,14 +204,16 @@ const Calc<F> kCalcs[] = {
 }  // namespace
 
 double FormS9::donationRows(Column column, bool coded) {
+  static const SourceRows canadian = columnRows("");
+  static const SourceRows us = columnRows("_1");
+  const SourceRows& rows = column == kCanadian ? canadian : us;
   const char* code = column == kCanadian ? "2" : "3";
-  const char* suffix = column == kCanadian ? "" : "_1";
+  SourceRows::Reads read(rows);
   double sum = 0;
-  for (const DonationChart& chart : kCharts)
-    for (int row = 1; row <= chart.rows; ++row) {
-      const bool isCoded = fieldValue(rowField(chart, "_number", row), "DONATION").text() == code;
-      if (isCoded == coded) sum += fieldValue(rowField(chart, "_amount", row, suffix), "DONATION").num();
-    }
+  for (std::size_t i = 0; i < rows.size(); i += 2) {
+    const bool isCoded = read.text(i) == code;
+    if (isCoded == coded) sum += read.number(i + 1);
+  }
   return sum;
 }
 

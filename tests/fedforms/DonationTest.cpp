@@ -50,6 +50,37 @@ TEST_F(Donation, RowCodesSortTheReceiptsOnScheduleNine) {
   EXPECT_DOUBLE_EQ(s9("line33400"), 200);
 }
 
+// Every row of both charts counts, the last ones too, in the spouse's return
+// as in the principal's. Chart 01 rows 2 to 12 hold 10 x the row (770), rows
+// 3 and 12 coded "2" (150); chart 31 rows 1 to 53 hold the row (1,431), rows
+// 1 and 53 coded "2" (54). Line 1: 770 - 150 + 1,431 - 54 = 1,997.
+TEST_F(Donation, EveryRowOfBothChartsReachesScheduleNineInEitherReturn) {
+  couple();
+  for (int ret : {1, 0}) {
+    for (int row = 2; row <= 12; ++row)
+      set("DONATION", "chart01_amount" + std::to_string(row), std::to_string(10 * row), 0, ret);
+    for (int row = 1; row <= 53; ++row)
+      set("DONATION", "chart31_amount" + std::to_string(row), std::to_string(row), 0, ret);
+    for (const char* coded : {"chart01_number3", "chart01_number12", "chart31_number1", "chart31_number53"})
+      set("DONATION", coded, "2", 0, ret);
+    // U.S.: 400 in chart 31 row 52 coded "3", 100 in chart 01 row 12 (coded
+    // "2", so not "3"); a limit of 7,500 allows all 500.
+    set("DONATION", "chart31_number52", "3", 0, ret);
+    set("DONATION", "chart31_amount52_1", "400", 0, ret);
+    set("DONATION", "chart01_amount12_1", "100", 0, ret);
+    set("DONATION", "US_net_income", "10000", 0, ret);
+    EXPECT_DOUBLE_EQ(s9("line1", ret), 1997) << ret;
+    EXPECT_DOUBLE_EQ(s9("line32900", ret), 204) << ret;
+    EXPECT_DOUBLE_EQ(s9("line33300", ret), 400) << ret;
+    EXPECT_DOUBLE_EQ(s9("line33400", ret), 100) << ret;
+  }
+  // The last row's code taken off in the spouse's return moves its 53 to line 1 there only.
+  set("DONATION", "chart31_number53", "", 0, 1);
+  EXPECT_DOUBLE_EQ(s9("line1", 1), 2050);
+  EXPECT_DOUBLE_EQ(s9("line32900", 1), 151);
+  EXPECT_DOUBLE_EQ(s9("line1", 0), 1997);
+}
+
 struct UsLimitCase {
   const char* name;
   const char* unrestricted;

@@ -1,0 +1,169 @@
+#include "engine/SourceRows.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <iterator>
+
+#include "engine/CalcReads.h"
+#include "engine/Engine.h"
+#include "engine/FieldData.h"
+#include "engine/FieldDecl.h"
+#include "engine/FormData.h"
+#include "engine/Value.h"
+
+// LEDGER_CHECK_SOURCE_ROWS: every read is also made the slow way, by its
+// name, and the program stops at once where the two differ. For one run of
+// the whole test suite after a change here; never in a build that ships.
+
+namespace ledger {
+
+namespace {
+
+// The links of the field being calculated, nullptr outside a calculation.
+const LinkMap* calculationLinks() {
+  const FieldData* cur = engine().currCalculationField;
+  return cur ? &cur->calculationLocal.srcField : nullptr;
+}
+
+[[maybe_unused]] void mismatch(const char* what, std::string_view name) {
+  std::fprintf(stderr, "source rows: %s of \"%.*s\" differs from the read by name\n", what,
+               static_cast<int>(name.size()), name.data());
+  std::abort();
+}
+
+// The row number `digits` names, as std::to_string(row) writes it; false
+// for any other text (a leading zero, a sign on 0, no digit, too long).
+bool rowNumber(std::string_view digits, int& row) {
+  const bool negative = !digits.empty() && digits[0] == '-';
+  if (negative) digits.remove_prefix(1);
+  if (digits.empty() || digits.size() > 9) return false;
+  if (digits.size() > 1 && digits[0] == '0') return false;
+  if (negative && digits == "0") return false;
+  int n = 0;
+  for (char c : digits) {
+    if (c < '0' || c > '9') return false;
+    n = n * 10 + (c - '0');
+  }
+  row = negative ? -n : n;
+  return true;
+}
+
+}  // namespace
+
+double sourceNumber(const FieldData* source) {
+  if (!source) return 0;  // what the empty text of no source reads as
+  return readsAsText(*source) ? leadingNumber(source->value) : source->numValue;
+}
+
+std::string sourceText(const FieldData* source) {
+  if (!source) return std::string();
+  return readsAsText(*source) ? source->value : Value(source->numValue).text();
+}
+
+// ------------------------------------------------------------------ SourceRows
+
+SourceRows::SourceRows(const std::vector<std::string>& keys) {
+  keys_.reserve(keys.size());
+  for (const std::string& k : keys) keys_.push_back(&keptText(k));
+}
+
+const FieldData* SourceRows::Reads::operator[](std::size_t i) {
+  const LinkMap* links = calculationLinks();
+  if (!links) return nullptr;
+  const std::string& key = *rows_.keys_[i];
+  const FieldData* found = nullptr;
+  const std::size_t count = links->size();
+  if (count != 0) {
+    // Every link key is a kept text, the one text of its words for the
+    // process: the key's identity is its name.
+    const LinkMap::value_type* all = links->begin();
+    const char* wanted = key.data();
+    std::size_t at = next_ < count ? next_ : 0;
+    std::size_t k = 0;
+    for (; k < count; ++k, ++at) {
+      if (at == count) at = 0;
+      if (all[at].first.data() == wanted) break;
+    }
+    if (k < count) {
+      next_ = at + 1;
+      found = all[at].second;
+    } else if (auto it = links->find(std::string_view(key)); it != links->end()) {
+      found = it->second;  // a key not kept as the process's text of its words
+    }
+  }
+#ifdef LEDGER_CHECK_SOURCE_ROWS
+  const auto plus = key.find('+');
+  const FieldData* byName = plus == std::string::npos
+                                ? links->find(std::string_view(), std::string_view(key))
+                                : links->find(std::string_view(key).substr(0, plus),
+                                              std::string_view(key).substr(plus + 1));
+  if (byName != found) mismatch("the source", key);
+#endif
+  return found;
+}
+
+// ----------------------------------------------------------------- NamedFields
+
+NamedFields::NamedFields(std::string form, std::vector<std::string> names)
+    : form_(std::move(form)), names_(std::move(names)), slots_(names_.size(), kUnknown) {}
+
+FieldData* NamedFields::in(const FormData& copy, std::size_t i) const {
+  FieldData* found = nullptr;
+  if (slots_[i] == kUnknown) {
+    if (!table_) table_ = &declTable(form_);
+    std::uint32_t slot = 0;
+    if (findSlot(*table_, names_[i], slot)) slots_[i] = slot;
+  }
+  if (slots_[i] != kUnknown) found = copy.fieldAt(slots_[i]);
+#ifdef LEDGER_CHECK_SOURCE_ROWS
+  if (copy.parent && copy.formName() != form_) mismatch("the form", form_);
+  if (copy.field(names_[i]) != found) mismatch("the field", names_[i]);
+#endif
+  return found;
+}
+
+// --------------------------------------------------------------- sourceRunSum
+
+double sourceRunSum(std::string_view stem, int first, int last, std::string_view suffix,
+                    std::string_view form) {
+  if (last < first) return 0;
+  // Each row's amount, found in one walk of the links (a key appears once),
+  // then added in row order as reading the rows one by one does: a row with
+  // no source adds 0 like the empty text it reads.
+  const std::size_t rows = static_cast<std::size_t>(last) - static_cast<std::size_t>(first) + 1;
+  double local[128];
+  std::vector<double> more;
+  double* amounts = local;
+  if (rows > std::size(local)) {
+    more.assign(rows, 0.0);
+    amounts = more.data();
+  } else {
+    std::fill(local, local + rows, 0.0);
+  }
+  const std::size_t head = form.empty() ? stem.size() : form.size() + 1 + stem.size();
+  if (const LinkMap* links = calculationLinks())
+    for (const auto& [linkKey, source] : *links) {
+      const std::string_view key = linkKey;
+      if (key.size() <= head + suffix.size()) continue;
+      if (!form.empty() && (key[form.size()] != '+' || key.compare(0, form.size(), form) != 0)) continue;
+      if (key.compare(head - stem.size(), stem.size(), stem) != 0) continue;
+      if (key.compare(key.size() - suffix.size(), suffix.size(), suffix) != 0) continue;
+      int row = 0;
+      if (!rowNumber(key.substr(head, key.size() - head - suffix.size()), row)) continue;
+      if (row < first || row > last) continue;
+      amounts[row - first] = sourceNumber(source);
+    }
+  double sum = 0;
+  for (std::size_t r = 0; r < rows; ++r) sum += amounts[r];
+#ifdef LEDGER_CHECK_SOURCE_ROWS
+  double byName = 0;
+  for (int row = first; row <= last; ++row)
+    byName += fieldNumber(std::string(stem) + std::to_string(row) + std::string(suffix), form);
+  if (std::memcmp(&byName, &sum, sizeof sum) != 0) mismatch("the sum", stem);
+#endif
+  return sum;
+}
+
+}  // namespace ledger

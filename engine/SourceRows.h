@@ -1,0 +1,87 @@
+#pragma once
+// Fields a calculation names by a pattern (the rows of a chart, the boxes of
+// a slip by their code), named once for the process instead of a name text
+// made and looked up on every calculation, and read through the engine:
+//
+// - `SourceRows`: declared sources of the field being calculated, by their
+//   source keys ("field", "FORM+field"). A read gives exactly the link
+//   `fieldValue` reads (a key appears once among a field's links), found by
+//   its kept key's identity instead of comparing names, trying first the
+//   link after the one read last; the engine's relinking when copies come
+//   and go keeps the links themselves right.
+// - `NamedFields`: fields of one form's copies by name, found at the name's
+//   place (`FieldDecl::slot`), which is the same in every copy and never
+//   changes, instead of a look-up by name.
+// - `sourceRunSum`: the numbered rows of a run of declared sources (stem,
+//   row number, suffix) added in row order, found in one walk of the links.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ledger {
+
+class DeclTable;
+class FieldData;
+class FormBase;
+class FormData;
+
+// How a calculation reads a source it holds: what fieldValue(...).num() and
+// fieldValue(...).text() give for it (0 and "" for no source).
+double sourceNumber(const FieldData* source);
+std::string sourceText(const FieldData* source);
+
+class SourceRows {
+ public:
+  // The source keys, in the order a calculation mostly reads them.
+  explicit SourceRows(const std::vector<std::string>& keys);
+
+  std::size_t size() const { return keys_.size(); }
+  const std::string& key(std::size_t i) const { return *keys_[i]; }
+
+  // The declared sources of the field being calculated, read through this
+  // list. Make one per calculation: it keeps where the last read was found.
+  class Reads {
+   public:
+    explicit Reads(const SourceRows& rows) : rows_(rows) {}
+    // The source of key `i`, nullptr when the field has none of that key.
+    const FieldData* operator[](std::size_t i);
+    double number(std::size_t i) { return sourceNumber((*this)[i]); }
+    std::string text(std::size_t i) { return sourceText((*this)[i]); }
+
+   private:
+    const SourceRows& rows_;
+    std::size_t next_ = 0;
+  };
+
+ private:
+  std::vector<const std::string*> keys_;  // kept texts (keptText)
+};
+
+class NamedFields {
+ public:
+  // Names of fields of form `form`.
+  NamedFields(std::string form, std::vector<std::string> names);
+
+  std::size_t size() const { return names_.size(); }
+  const std::string& name(std::size_t i) const { return names_[i]; }
+  // copy.field(name(i)), for a copy of the form the names were given for.
+  FieldData* in(const FormData& copy, std::size_t i) const;
+
+ private:
+  static constexpr std::uint32_t kUnknown = 0xffffffffu;
+  std::string form_;
+  std::vector<std::string> names_;
+  // A name's place, found on first use; a name no copy has declared yet is
+  // looked for again on the next use.
+  mutable std::vector<std::uint32_t> slots_;
+  mutable const DeclTable* table_ = nullptr;
+};
+
+// What adding fieldValue(stem + row + suffix, form).num() over rows
+// first..last gives, in that order, for the field being calculated.
+double sourceRunSum(std::string_view stem, int first, int last, std::string_view suffix = {},
+                    std::string_view form = {});
+
+}  // namespace ledger
