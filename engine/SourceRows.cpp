@@ -124,6 +124,9 @@ FieldData* NamedFields::in(const FormData& copy, std::size_t i) const {
   return found;
 }
 
+std::uint32_t placeOf(const FieldData& field) { return field.declaration().slot; }
+const std::string& nameOf(const FieldData& field) { return field.fieldName; }
+
 // --------------------------------------------------------------- sourceRunSum
 
 double sourceRunSum(std::string_view stem, int first, int last, std::string_view suffix,

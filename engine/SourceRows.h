@@ -14,8 +14,13 @@
 //   changes, instead of a look-up by name.
 // - `sourceRunSum`: the numbered rows of a run of declared sources (stem,
 //   row number, suffix) added in row order, found in one walk of the links.
+// - `ByFieldPlace`: what a method shared by many fields of one form works out
+//   from the name of the field being calculated (the row of a chart's cell,
+//   the rule of a line), worked out once for each name and kept by its place.
 
 #include <cstdint>
+#include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -77,6 +82,34 @@ class NamedFields {
   // looked for again on the next use.
   mutable std::vector<std::uint32_t> slots_;
   mutable const DeclTable* table_ = nullptr;
+};
+
+// A field's place among its form's names, and its name.
+std::uint32_t placeOf(const FieldData& field);
+const std::string& nameOf(const FieldData& field);
+
+template <class T>
+class ByFieldPlace {
+ public:
+  using Make = T (*)(const std::string& fieldName);
+  explicit ByFieldPlace(Make make) : make_(make) {}
+
+  // make(field's name), for a field of the one form this is kept for: a
+  // name has one place in every copy of its form, for the whole process.
+  const T& of(const FieldData& field) {
+    const std::uint32_t place = placeOf(field);
+    if (place >= made_.size()) made_.resize(place + 1);
+    std::optional<T>& made = made_[place];
+    if (!made) made.emplace(make_(nameOf(field)));
+#ifdef LEDGER_CHECK_SOURCE_ROWS
+    if (!(make_(nameOf(field)) == *made)) std::abort();
+#endif
+    return *made;
+  }
+
+ private:
+  Make make_;
+  std::vector<std::optional<T>> made_;
 };
 
 // What adding fieldValue(stem + row + suffix, form).num() over rows

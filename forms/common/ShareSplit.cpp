@@ -91,8 +91,11 @@ void fillSlots(FormData& copy, std::span<const char* const> boxes, int slot) {
 
 void addToSlot(FormData& copy, const char* base, int slot, double amount) {
   if (slot < 0 || slot >= kSlots) return;
-  if (FieldData* f = copy.field(slotField(base, slot)))
-    f->setFieldValue(fixedText(f->numValue + amount, 6));
+  addToSlot(copy.field(slotField(base, slot)), amount);
+}
+
+void addToSlot(FieldData* f, double amount) {
+  if (f) f->setFieldValue(fixedText(f->numValue + amount, 6));
 }
 
 }  // namespace ledger::share

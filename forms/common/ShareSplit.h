@@ -54,5 +54,7 @@ void fillSlots(FormData& copy, std::span<const char* const> boxes, int slot);
 // Adds `amount` into slot `slot` of `base`: rows of one box and country add
 // up. A slot outside 0 to 4 takes nothing.
 void addToSlot(FormData& copy, const char* base, int slot, double amount);
+// Adds `amount` into a slot field found already (nothing when there is none).
+void addToSlot(FieldData* slotField, double amount);
 
 }  // namespace ledger::share

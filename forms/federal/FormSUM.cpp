@@ -5,6 +5,7 @@
 // year. Nothing here clamps: losses, a refund and a decrease are negative.
 #include "forms/federal/FormSUM.h"
 
+#include <algorithm>
 #include <cctype>
 #include <iterator>
 #include <string>
@@ -17,6 +18,7 @@
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
 #include "engine/Helpers.h"
+#include "engine/SourceRows.h"
 #include "engine/Taxpayer.h"
 #include "forms/Registry.h"
 #include "forms/federal/LineReads.h"
@@ -112,18 +114,69 @@ const ChartRow* rowOf(const std::string& cellName) {
   return nullptr;
 }
 
+// What a row reads, named once: its T1 lines (of the other return for
+// column 2) and its own cells of columns 1, 2 and 4.
+struct RowReads {
+  SourceRows lines;
+  SourceRows cells;
+  int quebecOnly = -1;  // the place among the lines of the one Quebec alone adds
+  bool provincialCredits = false;
+};
+enum CellSource { kColumn1, kColumn2, kColumn4 };
+
+const RowReads& readsOf(const ChartRow& row) {
+  static const std::vector<RowReads> all = [] {
+    std::vector<RowReads> reads;
+    for (const ChartRow& r : kRows) {
+      std::vector<std::string> lines;
+      int quebecOnly = -1;
+      for (const char* line : r.lines) {
+        if (std::string(r.name) == "selfEmploy_CPP" && std::string(line) == kQuebecOnlyLine)
+          quebecOnly = static_cast<int>(lines.size());
+        lines.push_back(std::string("T1+") + line);
+      }
+      reads.push_back({SourceRows(lines), SourceRows({cell(r.name, 1), cell(r.name, 2), cell(r.name, 4)}),
+                       quebecOnly, std::string(r.name) == "provincial_credits"});
+    }
+    return reads;
+  }();
+  return all[static_cast<std::size_t>(&row - kRows)];
+}
+
+// The 428 forms' line 61500, by the jurisdiction's place in kProvinces428.
+const SourceRows& provincialCreditSources() {
+  static const SourceRows sources = [] {
+    std::vector<std::string> keys;
+    for (const char* p : kProvinces428) keys.push_back(std::string(p) + "428+line61500");
+    return SourceRows(keys);
+  }();
+  return sources;
+}
+
+// The row of the cell being calculated, by the cell's name once for each cell.
+const ChartRow* rowOfCell(const FieldData& cell) {
+  static ByFieldPlace<const ChartRow*> rows(&rowOf);
+  return rows.of(cell);
+}
+
 // Columns 1 and 2: the T1 lines of the row (of the other return for column 2).
 double fromT1(const ChartRow& row) {
-  const std::string name = row.name;
+  const RowReads& reads = readsOf(row);
   const std::string& province = engine().currProvince;
-  if (name == "provincial_credits") {
+  if (reads.provincialCredits) {
     if (province.empty() || province == "QC") return 0;
-    return fieldValue("line61500", province + "428").num();
+    // A jurisdiction without a 428 form has no source: it reads as 0.
+    const auto* at = std::find_if(std::begin(kProvinces428), std::end(kProvinces428),
+                                  [&](const char* p) { return province == p; });
+    if (at == std::end(kProvinces428)) return 0;
+    SourceRows::Reads read(provincialCreditSources());
+    return read.number(static_cast<std::size_t>(at - std::begin(kProvinces428)));
   }
+  SourceRows::Reads read(reads.lines);
   double sum = 0;
-  for (const char* line : row.lines) {
-    if (name == "selfEmploy_CPP" && std::string(line) == kQuebecOnlyLine && province != "QC") continue;
-    sum += amount(line, "T1");
+  for (std::size_t i = 0; i < reads.lines.size(); ++i) {
+    if (static_cast<int>(i) == reads.quebecOnly && province != "QC") continue;
+    sum += read.number(i);
   }
   return sum;
 }
@@ -132,17 +185,17 @@ double fromT1(const ChartRow& row) {
 
 void FormSUM::chart_cal(int column) {
   const FieldData* current = engine().currCalculationField;
-  const ChartRow* row = current ? rowOf(current->fieldName) : nullptr;
+  const ChartRow* row = current ? rowOfCell(*current) : nullptr;
   if (!row) return;
+  SourceRows::Reads cells(readsOf(*row).cells);
   switch (column) {
     case 1:
     case 2:
-      if (std::string(row->name) == "provincial_credits" &&
-          (engine().currProvince.empty() || engine().currProvince == "QC"))
+      if (readsOf(*row).provincialCredits && (engine().currProvince.empty() || engine().currProvince == "QC"))
         return storeWhole(0);
       return store(fromT1(*row));
-    case 3: return store(amount(cell(row->name, 1).c_str()) + amount(cell(row->name, 2).c_str()));
-    case 5: return store(amount(cell(row->name, 1).c_str()) - amount(cell(row->name, 4).c_str()));
+    case 3: return store(cells.number(kColumn1) + cells.number(kColumn2));
+    case 5: return store(cells.number(kColumn1) - cells.number(kColumn4));
     default:
       MsgBox("Invalid column number: " + std::to_string(column));
       return store(0);
@@ -150,7 +203,7 @@ void FormSUM::chart_cal(int column) {
 }
 
 void FormSUM::estimate_cal() {
-  if (const FieldData* current = engine().currCalculationField) sum::calculateEstimate(current->fieldName);
+  if (const FieldData* current = engine().currCalculationField) sum::calculateEstimate(*current);
 }
 
 void FormSUM::add_fields() {

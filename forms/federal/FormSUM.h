@@ -35,7 +35,7 @@ void declareEstimateSources(FormBase& type);
 // Every calculated field of the estimates, for the copy's method table.
 void forEachEstimate(void (*add)(const std::string& field, void* context), void* context);
 // Calculates the estimate `field`; false when it is not one.
-bool calculateEstimate(const std::string& field);
+bool calculateEstimate(const FieldData& field);
 
 }  // namespace sum
 

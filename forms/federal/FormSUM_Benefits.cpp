@@ -18,6 +18,7 @@
 #include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
+#include "engine/SourceRows.h"
 #include "engine/Taxpayer.h"
 #include "forms/common/BenefitEstimates.h"
 #include "forms/common/FieldRows.h"
@@ -634,10 +635,15 @@ void forEachEstimate(void (*add)(const std::string& field, void* context), void*
   for (const Estimate& e : estimates()) add(e.field, context);
 }
 
-bool calculateEstimate(const std::string& field) {
-  const auto it = byField().find(field);
-  if (it == byField().end()) return false;
-  const double v = it->second->rule();
+bool calculateEstimate(const FieldData& field) {
+  // The estimate of each field, by its name once for each field.
+  static ByFieldPlace<const Estimate*> estimateOf([](const std::string& name) -> const Estimate* {
+    const auto it = byField().find(name);
+    return it == byField().end() ? nullptr : it->second;
+  });
+  const Estimate* estimate = estimateOf.of(field);
+  if (!estimate) return false;
+  const double v = estimate->rule();
   if (workedOut(v))
     FormData::store(v);
   else

@@ -9,10 +9,12 @@
 #include <cctype>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/FieldData.h"
 #include "engine/Helpers.h"
+#include "engine/SourceRows.h"
 #include "forms/Registry.h"
 #include "forms/common/ShareSplit.h"
 #include "forms/federal/LineReads.h"
@@ -89,13 +91,66 @@ std::string upper(std::string s) {
   for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return s;
 }
-bool isTextCode(const std::string& code) {
-  return std::find(std::begin(kTextCodes), std::end(kTextCodes), code) != std::end(kTextCodes);
+// The place of a text code among kTextCodes, -1 for any other text.
+int textCodeIndex(const std::string& code) {
+  const auto* at = std::find(std::begin(kTextCodes), std::end(kTextCodes), code);
+  return at == std::end(kTextCodes) ? -1 : static_cast<int>(at - std::begin(kTextCodes));
 }
 template <class Fn>
 void forEachAmountCode(Fn fn) {
   for (const CodeRange& r : kAmountCodes)
     for (int c = r.first; c <= r.last; ++c) fn(code3(c));
+}
+// The place of an amount code among the slip's amount codes in their order,
+// -1 for any other text: exactly the texts code3 writes for them.
+int amountCodeIndex(const std::string& code) {
+  if (code.size() != 3) return -1;
+  int c = 0;
+  for (char ch : code) {
+    if (ch < '0' || ch > '9') return -1;
+    c = c * 10 + (ch - '0');
+  }
+  int index = 0;
+  for (const CodeRange& r : kAmountCodes) {
+    if (c >= r.first && c <= r.last) return index + (c - r.first);
+    index += r.last - r.first + 1;
+  }
+  return -1;
+}
+
+// What the trigger reads and writes, named once: its row sources in the
+// order they are declared (the amount rows' box, country code and amount,
+// the text rows' box, code and text, the country codes), the accumulator
+// and published box of each amount code, the text boxes and the country
+// slots of each foreign box.
+enum RowPart { kNum, kCode, kWhat };
+std::size_t amountRowSource(int n, RowPart part) { return static_cast<std::size_t>(3 * (n - 1) + part); }
+std::size_t textRowSource(int n, RowPart part) { return static_cast<std::size_t>(3 * (kAmountRows + n - 1) + part); }
+std::size_t countrySource(int j) { return static_cast<std::size_t>(3 * (kAmountRows + kTextRows) + j - 1); }
+
+struct TriggerNames {
+  SourceRows rows;
+  NamedFields accumulators, boxes, textBoxes, slots;
+};
+const TriggerNames& triggerNames() {
+  static const TriggerNames names = [] {
+    std::vector<std::string> rows, accumulators, boxes, textBoxes, slots;
+    for (int n = 1; n <= kAmountRows; ++n)
+      for (const char* what : {"num", "code", "amount"}) rows.push_back(amountRow(what, n));
+    for (int n = 1; n <= kTextRows; ++n)
+      for (const char* what : {"num", "code", ""}) rows.push_back(textRow(what, n));
+    for (int j = 1; j <= kCountries; ++j) rows.push_back(format("foreign_country_code%d", j));
+    forEachAmountCode([&](const std::string& c) {
+      accumulators.push_back("ibox" + c);
+      boxes.push_back("box" + c);
+    });
+    for (const char* t : kTextCodes) textBoxes.push_back(std::string("box") + t);
+    for (const ForeignBox& f : kForeign)
+      for (int k = 0; k < share::kSlots; ++k) slots.push_back(share::slotField(f.base, k));
+    return TriggerNames{SourceRows(rows), NamedFields("T5013", accumulators), NamedFields("T5013", boxes),
+                        NamedFields("T5013", textBoxes), NamedFields("T5013", slots)};
+  }();
+  return names;
 }
 
 double positive(const char* box) { return atLeastZero(amount(box)); }
@@ -288,46 +343,47 @@ void FormT5013::Form_Change(FieldData& f) {
 // Spreads the rows over the boxes. The copy's own box, accumulator and
 // country fields are written by name; the rows are read as sources.
 void FormT5013::trigger_cal() {
+  const TriggerNames& names = triggerNames();
+  SourceRows::Reads read(names.rows);
+  const auto slotOf = [&](std::size_t foreign, int k) { return names.slots.in(*this, foreign * share::kSlots + k); };
   // 1. Reset.
-  forEachAmountCode([&](const std::string& c) { field("ibox" + c)->setFieldValue("0"); });
-  for (const char* t : kTextCodes) field(std::string("box") + t)->setFieldValue("");
-  for (const ForeignBox& f : kForeign)
+  for (std::size_t i = 0; i < names.accumulators.size(); ++i) names.accumulators.in(*this, i)->setFieldValue("0");
+  for (std::size_t i = 0; i < names.textBoxes.size(); ++i) names.textBoxes.in(*this, i)->setFieldValue("");
+  for (std::size_t f = 0; f < std::size(kForeign); ++f)
     for (int k = 0; k <= kCountries; ++k)
-      if (FieldData* slot = field(share::slotField(f.base, k)); slot && slot->numValue != 0)
-        slot->setFieldValue("0");
+      if (FieldData* slot = slotOf(f, k); slot && slot->numValue != 0) slot->setFieldValue("0");
   // 2. Amount rows into their accumulators; rows of one code add up.
   for (int n = 1; n <= kAmountRows; ++n) {
-    const std::string code = fieldValue(amountRow("num", n)).text();
+    const std::string code = read.text(amountRowSource(n, kNum));
     if (code.empty()) continue;
-    if (FieldData* acc = field("ibox" + code))
-      acc->setFieldValue(fixedText(acc->numValue + fieldValue(amountRow("amount", n)).num(), 6));
+    const int at = amountCodeIndex(code);
+    if (FieldData* acc = at < 0 ? nullptr : names.accumulators.in(*this, at))
+      acc->setFieldValue(fixedText(acc->numValue + read.number(amountRowSource(n, kWhat)), 6));
   }
   // 3. Publish.
-  forEachAmountCode([&](const std::string& c) {
-    field("box" + c)->setFieldValue(fixedText(field("ibox" + c)->numValue, 6));
-  });
+  for (std::size_t i = 0; i < names.boxes.size(); ++i)
+    names.boxes.in(*this, i)->setFieldValue(fixedText(names.accumulators.in(*this, i)->numValue, 6));
   // 4. Text rows, joined in row order, into the slip's text boxes only: a
   // row coded like an amount box or the SIN copy writes nothing.
   for (int n = 1; n <= kTextRows; ++n) {
-    const std::string code = fieldValue(textRow("num", n)).text();
-    if (!isTextCode(code)) continue;
-    FieldData* box = field("box" + code);
-    box->setFieldValue(box->value + fieldValue(textRow("", n)).text());
+    const int at = textCodeIndex(read.text(textRowSource(n, kNum)));
+    if (at < 0) continue;
+    FieldData* box = names.textBoxes.in(*this, at);
+    box->setFieldValue(box->value + read.text(textRowSource(n, kWhat)));
   }
   // 5. Foreign amounts by country number: the first country field with the
   // row's code, or 0 for any other country. Rows of one box and country add up.
   std::string countries[kCountries + 1];
-  for (int j = 1; j <= kCountries; ++j)
-    countries[j] = upper(fieldValue(format("foreign_country_code%d", j)).text());
+  for (int j = 1; j <= kCountries; ++j) countries[j] = upper(read.text(countrySource(j)));
   for (int n = 1; n <= kAmountRows; ++n) {
-    const std::string country = upper(fieldValue(amountRow("code", n)).text());
+    const std::string country = upper(read.text(amountRowSource(n, kCode)));
     if (country.empty()) continue;
     int slot = 0;
     for (int j = 1; j <= kCountries && slot == 0; ++j)
       if (country == countries[j]) slot = j;
-    const std::string code = fieldValue(amountRow("num", n)).text();
-    for (const ForeignBox& f : kForeign)
-      if (code == f.code) share::addToSlot(*this, f.base, slot, fieldValue(amountRow("amount", n)).num());
+    const std::string code = read.text(amountRowSource(n, kNum));
+    for (std::size_t f = 0; f < std::size(kForeign); ++f)
+      if (code == kForeign[f].code) share::addToSlot(slotOf(f, slot), read.number(amountRowSource(n, kWhat)));
   }
 }
 

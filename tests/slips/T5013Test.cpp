@@ -6,6 +6,7 @@
 #include <string>
 
 #include "efile/core/FilingLines.h"
+#include "engine/Clearing.h"
 #include "tests/slips/SlipsFixture.h"
 
 namespace ledger::testing {
@@ -46,6 +47,45 @@ TEST_F(T5013, AmountRowsOfOneCodeAddUp) {
   row(4, "115", "5");
   EXPECT_NEAR(p("box101"), 1000, kCent);
   EXPECT_EQ(disp("box115", "T5013"), "");
+}
+
+// The last rows and the codes at the ends of the runs of amount codes, on a
+// later copy and on the spouse's slip: 225 and 206 open and close runs, 178
+// falls between two runs (no box), 147 is a text box.
+TEST_F(T5013, EveryRowAndCodeRunOnEachCopyAndInEitherReturn) {
+  couple();
+  for (int ret : {0, 1}) {
+    const auto put = [&](int copy, const std::string& field, const std::string& value) {
+      on("T5013", copy, field, value, ret);
+    };
+    put(1, "add_box12_num", "225");
+    put(1, "add_box12_amount", "70");
+    put(1, "add_box11_num", "178");
+    put(1, "add_box11_amount", "5");
+    put(1, "add_box10_num", "206");
+    put(1, "add_box10_amount", "30");
+    put(1, "add_box9_num", "225");
+    put(1, "add_box9_amount", "-20");
+    put(1, "other_box4_num", "147");
+    put(1, "other_box4", "Z");
+    put(0, "add_box1_num", "204");
+    put(0, "add_box1_amount", "9");
+    EXPECT_NEAR(num("box225", "T5013", 1, ret), 50, kCent) << ret;  // 70 - 20
+    EXPECT_NEAR(num("box206", "T5013", 1, ret), 30, kCent) << ret;
+    EXPECT_EQ(disp("box147", "T5013", 1, ret), "Z") << ret;
+    EXPECT_DOUBLE_EQ(num("box225", "T5013", 0, ret), 0) << ret;
+    EXPECT_NEAR(num("box204", "T5013", 0, ret), 9, kCent) << ret;
+  }
+  // The spouse's first slip removed: the second, first now, spreads its
+  // rows as before, on a change too; the principal's slips are untouched.
+  engine().currTaxpayer = 1;
+  deleForm("T5013", 0);
+  engine().currTaxpayer = 0;
+  set("T5013", "add_box12_amount", "100", 0, 1);
+  EXPECT_NEAR(num("box225", "T5013", 0, 1), 80, kCent);  // 100 - 20
+  EXPECT_NEAR(num("box206", "T5013", 0, 1), 30, kCent);
+  EXPECT_NEAR(num("box225", "T5013", 1, 0), 50, kCent);
+  EXPECT_NEAR(num("box204", "T5013", 0, 0), 9, kCent);
 }
 
 TEST_F(T5013, TextRowsJoinInTheirBoxInRowOrder) {
