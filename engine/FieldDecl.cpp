@@ -15,55 +15,53 @@ namespace ledger {
 
 namespace {
 
-// Field name to its place: an open table of hashes beside the names, so a
-// look-up touches one compact entry and the name it confirms.
+// Field name to its place: an open table of hash tags beside the places,
+// so a look-up touches one compact entry and the declaration's name it
+// confirms. The names themselves are the declarations' own.
 class NameIndex {
  public:
-  bool find(std::string_view name, std::uint32_t& slot) const {
+  bool find(std::string_view name, const std::vector<FieldDecl*>& bySlot, std::uint32_t& slot) const {
     if (entries_.empty()) return false;
-    const std::uint64_t h = hashOf(name);
+    const std::uint64_t h = nameHash(name);
+    const std::uint32_t tag = tagOf(h);
     const std::size_t mask = entries_.size() - 1;
     for (std::size_t i = h & mask;; i = (i + 1) & mask) {
       const Entry& e = entries_[i];
       if (e.slot == kEmpty) return false;
-      if (e.hash == h && sameName(names_[e.slot], name)) {
+      if (e.tag == tag && sameName(bySlot[e.slot]->name, name)) {
         slot = e.slot;
         return true;
       }
     }
   }
-  // Adds a name not held yet; its place is the count of names before it.
-  std::uint32_t add(std::string_view name) {
-    const auto slot = static_cast<std::uint32_t>(names_.size());
-    names_.emplace_back(name);
-    if ((names_.size()) * 2 > entries_.size()) grow();
-    else place(hashOf(name), slot);
-    return slot;
+  // Adds the name of place `slot` (the count of names before it), not held yet.
+  void add(const std::vector<FieldDecl*>& bySlot, std::uint32_t slot) {
+    if ((std::size_t{slot} + 1) * 2 > entries_.size()) grow(bySlot, slot + 1);
+    else place(nameHash(bySlot[slot]->name), slot);
   }
-  std::size_t size() const { return names_.size(); }
-  std::size_t bytes() const { return entries_.size() * sizeof(Entry) + names_.size() * sizeof(std::string); }
+  std::size_t bytes() const { return entries_.capacity() * sizeof(Entry); }
 
  private:
   static constexpr std::uint32_t kEmpty = 0xffffffffu;
   struct Entry {
-    std::uint64_t hash = 0;
+    std::uint32_t tag = 0;
     std::uint32_t slot = kEmpty;
   };
-  static std::uint64_t hashOf(std::string_view name) { return nameHash(name); }
+  static std::uint32_t tagOf(std::uint64_t h) { return static_cast<std::uint32_t>(h >> 32); }
   void place(std::uint64_t h, std::uint32_t slot) {
     const std::size_t mask = entries_.size() - 1;
     std::size_t i = h & mask;
     while (entries_[i].slot != kEmpty) i = (i + 1) & mask;
-    entries_[i] = {h, slot};
+    entries_[i] = {tagOf(h), slot};
   }
-  void grow() {
-    std::size_t n = entries_.empty() ? 64 : entries_.size() * 2;
-    while (n < names_.size() * 2) n *= 2;
+  void grow(const std::vector<FieldDecl*>& bySlot, std::size_t names) {
+    std::size_t n = entries_.empty() ? 8 : entries_.size() * 2;
+    while (n < names * 2) n *= 2;
     entries_.assign(n, Entry{});
-    for (std::uint32_t k = 0; k < names_.size(); ++k) place(hashOf(names_[k]), k);
+    entries_.shrink_to_fit();
+    for (std::uint32_t k = 0; k < names; ++k) place(nameHash(bySlot[k]->name), k);
   }
   std::vector<Entry> entries_;
-  std::vector<std::string> names_;  // by place
 };
 
 }  // namespace
@@ -74,6 +72,7 @@ class DeclTable {
   NameIndex slots;
   std::vector<FieldDecl*> bySlot;  // the first declaration of each name
   std::vector<const FieldDecl*> made;                 // in the order they were made
+  std::vector<DeclaredSource> sources;
 };
 
 namespace {
@@ -130,7 +129,7 @@ DeclTable& declTable(std::string_view formName) {
 const FieldDecl& declareField(DeclTable& table, std::string_view name, const char* def, const char* label,
                               const FieldShow& show) {
   std::uint32_t slot = 0;
-  const bool known = table.slots.find(name, slot);
+  const bool known = table.slots.find(name, table.bySlot, slot);
   FieldDecl** last = nullptr;
   if (known) {
     for (last = &table.bySlot[slot]; *last; last = &(*last)->sameName)
@@ -147,8 +146,9 @@ const FieldDecl& declareField(DeclTable& table, std::string_view name, const cha
   }
   d.show = show;
   if (!known) {
-    d.slot = table.slots.add(d.name);
+    d.slot = static_cast<std::uint32_t>(table.bySlot.size());
     table.bySlot.push_back(&d);
+    table.slots.add(table.bySlot, d.slot);
   } else {
     d.slot = slot;
     *last = &d;
@@ -164,8 +164,10 @@ const FieldDecl& declareFieldAt(DeclTable& table, std::size_t position, std::str
   return declareField(table, name, def, label, show);
 }
 
+std::vector<DeclaredSource>& declaredSources(DeclTable& table) { return table.sources; }
+
 bool findSlot(const DeclTable& table, std::string_view name, std::uint32_t& slot) {
-  return table.slots.find(name, slot);
+  return table.slots.find(name, table.bySlot, slot);
 }
 
 std::size_t declaredNames(const DeclTable& table) { return table.bySlot.size(); }
@@ -184,7 +186,8 @@ std::size_t declarationBytes() {
   auto heap = [](const std::string& s) { return s.capacity() > 15 ? s.capacity() + 1 : 0; };
   std::size_t bytes = keys;
   for (const auto& [name, t] : r.tables) {
-    bytes += sizeof(DeclTable) + t->slots.bytes() + (t->bySlot.size() + t->made.size()) * sizeof(void*);
+    bytes += sizeof(DeclTable) + t->slots.bytes() + (t->bySlot.capacity() + t->made.capacity()) * sizeof(void*) +
+             t->sources.capacity() * sizeof(DeclaredSource);
     for (const FieldDecl& d : t->decls)
       bytes += sizeof(FieldDecl) + sizeof(void*) + heap(d.name) + heap(d.defaultValue) + heap(d.label);
   }

@@ -1,10 +1,13 @@
 #include "engine/FormBase.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <unordered_set>
 
 #include "engine/CopySums.h"
 #include "engine/Engine.h"
+#include "engine/FieldDeclTable.h"
 #include "engine/Helpers.h"
 #include "engine/Taxpayer.h"
 
@@ -110,56 +113,118 @@ FieldData* FormBase::dependantIn(const FormData& copy, std::string_view name) {
   return found;
 }
 
-void FormBase::linkSource(std::string_view d, std::string_view s, std::string_view f, std::string_view srcKey) {
+const FormData* FormBase::sourceCopy(const FormData& copy, const FieldData& dep, std::string_view f) const {
   Engine& e = engine();
-  FormData* copy = this->copy(static_cast<std::size_t>(e.calculationFormIndex));
-  FieldData* dep = copy ? dependantIn(*copy, d) : nullptr;
-  if (!dep) {
-    logLine("No object found for key: " + (f.empty() ? std::string(d) : formName + "+" + std::string(d)));
-    return;
-  }
-
-  FieldData* src = nullptr;
   auto otherReturn = [&]() -> Taxpayer* {
     if (!parent || e.taxpayers.size() < 2) return nullptr;
     return e.taxpayers[parent->index == 0 ? 1 : 0].get();
   };
   if (f.empty()) {
-    if (dep->spouse_field) {
-      if (Taxpayer* other = otherReturn())
-        if (FormBase* t = other->form(formName))
-          if (FormData* c0 = t->copy(0)) src = c0->field(s);
-    } else {
-      src = copy->field(s);
-    }
-  } else if (f == "parent") {
-    if (auto* child = dynamic_cast<FormDataChild*>(copy))
-      if (child->parentForm) src = child->parentForm->field(s);
-  } else {
-    Taxpayer* where = dep->spouse_field ? otherReturn() : parent;
-    if (where)
-      if (FormBase* t = where->form(std::string(f)))
-        if (FormData* c0 = t->copy(0)) src = c0->field(s);
+    if (!dep.spouse_field) return &copy;
+    if (Taxpayer* other = otherReturn())
+      if (FormBase* t = other->form(formName)) return t->copy(0);
+    return nullptr;
   }
+  if (f == "parent") {
+    if (auto* child = dynamic_cast<const FormDataChild*>(&copy)) return child->parentForm;
+    return nullptr;
+  }
+  Taxpayer* where = dep.spouse_field ? otherReturn() : parent;
+  if (where)
+    if (FormBase* t = where->form(std::string(f))) return t->copy(0);
+  return nullptr;
+}
+
+bool FormBase::linkDeclared(const FormData& copy, std::string_view d, std::string_view source, std::string_view f,
+                            std::string_view srcKey) {
+  DeclTable* table = copy.fieldDecls();
+  if (!table) return false;
+  std::vector<DeclaredSource>& sources = declaredSources(*table);
+  // The same words as the form declared there before: the key, and the
+  // dependant's name at its place.
+  auto sameAs = [&](std::size_t at) {
+    if (at >= sources.size()) return false;
+    const DeclaredSource& s = sources[at];
+    return s.key.size() == srcKey.size() && sameBytes(s.key.data(), srcKey.data(), srcKey.size()) &&
+           sameName(slotName(*table, s.dependantSlot), d);
+  };
+  // A copy added later declares its sources from the first again.
+  std::size_t at = sourceAt_;
+  if (!sameAs(at) && !sameAs(at = 0)) return false;
+  const DeclaredSource& s = sources[at];
+  FieldData* dep = copy.fieldAt(s.dependantSlot);
+  if (!dep) return false;
+  const FormData* from = sourceCopy(copy, *dep, f);
+  FieldData* src = from && from->fieldDecls() == s.sourceTable ? from->fieldAt(s.sourceSlot) : nullptr;
+  if (!src) return false;
+#ifdef LEDGER_CHECK_DECLARED_SOURCES
+  // A check build: the way by places must give what the way by names gives.
+  const std::string destKey = f.empty() ? std::string(d) : formName + "+" + std::string(d);
+  if (dep != copy.field(d) || src != from->field(source) || s.key.str() != srcKey || s.destKey.str() != destKey) {
+    std::fprintf(stderr, "declared source %s of %s+%s differs from its look-up by name\n", std::string(srcKey).c_str(),
+                 formName.c_str(), std::string(d).c_str());
+    std::abort();
+  }
+#endif
+  sourceAt_ = at + 1;
+  link(*dep, *src, d, f, s.key, &s.destKey);
+  return true;
+}
+
+void FormBase::linkSource(std::string_view d, std::string_view s, std::string_view f, std::string_view srcKey) {
+  Engine& e = engine();
+  FormData* copy = this->copy(static_cast<std::size_t>(e.calculationFormIndex));
+  if (copy && linkDeclared(*copy, d, s, f, srcKey)) return;
+  FieldData* dep = copy ? dependantIn(*copy, d) : nullptr;
+  if (!dep) {
+    logLine("No object found for key: " + (f.empty() ? std::string(d) : formName + "+" + std::string(d)));
+    return;
+  }
+  const FormData* from = sourceCopy(*copy, *dep, f);
+  FieldData* src = from ? from->field(s) : nullptr;
   if (!src) {
     logLine("No object found for key: " + std::string(srcKey));
     return;
   }
+  const LinkKey key = LinkKey::of(srcKey);
+  // Kept for the copies that declare the same again (this one's, the other
+  // return's, the next start's), when the form declares in its usual order.
+  DeclTable* table = copy->fieldDecls();
+  if (table && from->fieldDecls()) {
+    std::vector<DeclaredSource>& sources = declaredSources(*table);
+    if (sourceAt_ == sources.size()) {
+      const LinkKey destKey = LinkKey::of(f.empty() ? std::string(d) : formName + "+" + std::string(d));
+      sources.push_back({key, destKey, from->fieldDecls(), dep->declaration().slot, src->declaration().slot});
+      sourceAt_ = sources.size();
+    }
+  }
+  link(*dep, *src, d, f, key, nullptr);
+}
 
-  dep->calculationLocal.srcField[srcKey] = src;
-  if (!src->calculation) return;
+void FormBase::link(FieldData& dep, FieldData& src, std::string_view d, std::string_view f, const LinkKey& key,
+                    const LinkKey* destKey) {
+  Engine& e = engine();
+  auto source = dep.calculationLocal.srcField.try_emplace(key, &src);
+  if (!source.second) source.first->second = &src;
+  if (!src.calculation) return;
   // The dependant's key: its name, or "FORM+name" from another form.
-  auto destKey = [&] { return f.empty() ? std::string(d) : formName + "+" + std::string(d); };
+  auto destKeyOf = [&] {
+    return destKey ? *destKey : LinkKey::of(f.empty() ? std::string(d) : formName + "+" + std::string(d));
+  };
+  auto listDependant = [&](const LinkKey& k) {
+    auto it = src.calculation->destField.try_emplace(k, &dep);
+    if (!it.second) it.first->second = &dep;
+  };
   if (!e.calculation_inited || internalField) {
-    const std::string key = destKey();
-    src->calculation->destField[key] = dep;
-    if (src->isPercentScaled() && src->parent)
-      if (FieldData* p = src->parent->field("percentage_internal"))
-        addPercentSrcDest(*dep, *src, *p, key,
+    const LinkKey k = destKeyOf();
+    listDependant(k);
+    if (src.isPercentScaled() && src.parent)
+      if (FieldData* p = src.parent->field("percentage_internal"))
+        addPercentSrcDest(dep, src, *p, k.str(),
                           f.empty() ? std::string("percentage_internal") : std::string(f) + "+percentage_internal");
   } else if (f == "parent" ||
-             (f.empty() && src->parent && src->parent->parent && src->parent->parent->formType == "C")) {
-    src->calculation->destField[destKey()] = dep;
+             (f.empty() && src.parent && src.parent->parent && src.parent->parent->formType == "C")) {
+    listDependant(destKeyOf());
   }
 }
 

@@ -153,6 +153,16 @@ class FormBase {
   // listed under `sourceKey`.
   void linkSource(std::string_view dependant, std::string_view source, std::string_view form,
                   std::string_view sourceKey);
+  // The same through the way the form's copies declared it before; false
+  // when that way does not hold here (nothing is linked then).
+  bool linkDeclared(const FormData& copy, std::string_view dependant, std::string_view source,
+                    std::string_view form, std::string_view sourceKey);
+  // The copy `dependant`'s source in `form` is found in ("" the same copy or,
+  // for a spouse field, the other return's copy 0; "parent" the owner).
+  const FormData* sourceCopy(const FormData& copy, const FieldData& dependant, std::string_view form) const;
+  // Links the dependant to its found source, as linkSource does.
+  void link(FieldData& dep, FieldData& src, std::string_view dependant, std::string_view form,
+            const LinkKey& key, const LinkKey* destKey);
   // The dependant's field in `copy`: a form declares the sources of one
   // field one after the other, so the place found last is tried first.
   FieldData* dependantIn(const FormData& copy, std::string_view name);
@@ -169,6 +179,9 @@ class FormBase {
   std::vector<RecordRun> records_;
   std::string lastDependantName_;    // the dependant found last, and its place
   std::uint32_t lastDependant_ = 0;
+  // Where the next declared source stands among the form's, when its copies
+  // declare them in the same order again.
+  std::size_t sourceAt_ = 0;
 };
 
 // The usual pair: a form type whose copies are of class Copy.

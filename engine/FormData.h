@@ -119,6 +119,9 @@ class FormData {
   // The copy's fields in declaration order.
   const std::vector<FieldData*>& fields() const { return fieldOrder_; }
   std::size_t fieldCount() const { return fieldOrder_.size(); }
+  // The declarations of the copy's form, whose places index its fields;
+  // nullptr before its first field.
+  DeclTable* fieldDecls() const { return table_; }
 
   void new_field(const std::string& name, int type, int subType = 0, const char* dec = nullptr,
                  const char* def = nullptr, bool inChart = false, bool spouse = false);

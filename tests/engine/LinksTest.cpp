@@ -34,9 +34,43 @@ class FormRWs : public FormTypeOf<FormRW> {
   FormRWs() : FormTypeOf("RW") {}
 };
 
+// A form whose declared sources name a dependant and a key held in texts
+// its program rewrites between copies, and a source in another form.
+char gDependant[] = "total1";
+char gSourceKey[] = "a";
+
+class FormRS : public FormData {
+ public:
+  void add_fields() override {
+    FormData::add_fields();
+    const FieldSpec rows[] = {{"a", kMoney}, {"b", kMoney}, {"total1", kMoney}, {"total2", kMoney}};
+    declare(rows);
+  }
+};
+class FormRSs : public FormTypeOf<FormRS> {
+ public:
+  FormRSs() : FormTypeOf("RS") {}
+  void add_cal_srcs() override {
+    add_src_key(gDependant, gSourceKey);
+    add_src_key("b", "TOT+line10100");
+  }
+};
+
 void registerWithRW(Taxpayer& t) {
   registerTestForms(t);
   t.add_form(std::make_unique<FormRWs>(), "RW");
+  t.add_form(std::make_unique<FormRSs>(), "RS");
+}
+
+// Each source a field of copy `copy` of RS reads, as "key=form:copy:field".
+std::vector<std::string> sourcesOf(const std::string& field, int copy, int ret = 0) {
+  FormData* c = engine().taxpayer(ret).form("RS")->copy(copy);
+  std::vector<std::string> out;
+  for (const auto& [key, src] : c->field(field)->calculationLocal.srcField)
+    out.push_back(key.str() + "=" + src->parent->formName() + ":" + std::to_string(src->parent->copyIndex()) + ":" +
+                  src->fieldName);
+  std::sort(out.begin(), out.end());
+  return out;
 }
 
 class Links : public EngineTest {
@@ -44,11 +78,15 @@ class Links : public EngineTest {
   void SetUp() override {
     std::strcpy(gLabel, "Amount of slip A");
     std::strcpy(gDefault, "1");
-    boot(registerWithRW, testCatalogue() + "RW N Y Rewritten\r\n");
+    std::strcpy(gDependant, "total1");
+    std::strcpy(gSourceKey, "a");
+    boot(registerWithRW, testCatalogue() + "RW N Y Rewritten\r\nRS N Y Sources\r\n");
   }
   void TearDown() override {
     std::strcpy(gLabel, "Amount of slip A");
     std::strcpy(gDefault, "1");
+    std::strcpy(gDependant, "total1");
+    std::strcpy(gSourceKey, "a");
     EngineTest::TearDown();
   }
 };
@@ -81,6 +119,40 @@ TEST_F(Links, ACopyDeclaredFromRewrittenTextsTakesTheirNewWords) {
   EXPECT_EQ(third->dispValue, "2.00");
   EXPECT_EQ(second->label, "Amount of slip B");
   reopenCheck = false;  // the form's defaults differ between copies, which no file holds
+}
+
+// A copy declaring its sources from texts rewritten since the copies before
+// it links what they say now, in both returns and at the next start.
+TEST_F(Links, SourcesDeclaredFromRewrittenTextsLinkWhatTheySayNow) {
+  using V = std::vector<std::string>;
+  for (int ret = 0; ret < 2; ++ret) {
+    EXPECT_EQ(sourcesOf("total1", 0, ret), V{"a=RS:0:a"});
+    EXPECT_EQ(sourcesOf("b", 0, ret), V{"TOT+line10100=TOT:0:line10100"});
+  }
+  std::strcpy(gSourceKey, "b");
+  copies("RS", 2);
+  EXPECT_EQ(sourcesOf("total1", 1), V{"b=RS:1:b"});
+  std::strcpy(gDependant, "total2");
+  std::strcpy(gSourceKey, "a");
+  copies("RS", 3);
+  EXPECT_TRUE(sourcesOf("total1", 2).empty());
+  EXPECT_EQ(sourcesOf("total2", 2), V{"a=RS:2:a"});
+  EXPECT_EQ(sourcesOf("b", 2), V{"TOT+line10100=TOT:0:line10100"});
+  // The copies declared before keep their links.
+  EXPECT_EQ(sourcesOf("total1", 0), V{"a=RS:0:a"});
+  EXPECT_EQ(sourcesOf("total1", 1), V{"b=RS:1:b"});
+  EXPECT_TRUE(sourcesOf("total2", 1).empty());
+  // A record lists each copy's dependant once under its key.
+  EXPECT_EQ(engine().taxpayer(0).form("TOT")->copy(0)->field("line10100")->calculation->destField.count("RS+b"), 1u);
+
+  // The next start declares through what this one declared.
+  std::strcpy(gDependant, "total1");
+  std::strcpy(gSourceKey, "b");
+  boot(registerWithRW, testCatalogue() + "RW N Y Rewritten\r\nRS N Y Sources\r\n");
+  for (int ret = 0; ret < 2; ++ret) {
+    EXPECT_EQ(sourcesOf("total1", 0, ret), V{"b=RS:0:b"});
+    EXPECT_TRUE(sourcesOf("total2", 0, ret).empty());
+  }
 }
 
 // The form type's records read as a map from each field name to the record
