@@ -4,6 +4,7 @@
 // with the spouse is linked to the spouse's copy: every row entered on one is
 // copied into the other, where the spouse's own share applies.
 #include <string>
+#include <vector>
 
 #include "engine/Access.h"
 #include "engine/Engine.h"
@@ -12,6 +13,7 @@
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
 #include "engine/Helpers.h"
+#include "engine/SourceRows.h"
 #include "engine/Taxpayer.h"
 #include "forms/Registry.h"
 #include "forms/common/ShareSplit.h"
@@ -43,6 +45,17 @@ constexpr RowField kRowFields[] = {
 };
 
 std::string rowField(const char* base, int row) { return base + std::to_string(row); }
+
+// A row's proceeds, cost base and outlays, named once for every row.
+const SourceRows& gainSources() {
+  static const SourceRows sources = [] {
+    std::vector<std::string> keys;
+    for (int row = 1; row <= kRows; ++row)
+      for (const char* base : {"proceed", "ACB", "expense"}) keys.push_back(rowField(base, row));
+    return SourceRows(keys);
+  }();
+  return sources;
+}
 
 }  // namespace
 
@@ -84,24 +97,26 @@ class FormS3A : public FormData {
 
   // A row's gain or loss.
   void gain_cal(int row) {
-    store(amount(rowField("proceed", row).c_str()) - amount(rowField("ACB", row).c_str()) -
-          amount(rowField("expense", row).c_str()));
+    SourceRows::Reads read(gainSources());
+    const std::size_t at = static_cast<std::size_t>(3 * (row - 1));
+    store(read.number(at) - read.number(at + 1) - read.number(at + 2));
   }
 
   // The copy's totals, also written at the copy's share into the fields that
   // Schedule 3 adds up.
-  void line13199_cal() { storeTotalAndShare("proceed", "line13199_split"); }
-  void line13200_cal() { storeTotalAndShare("gain", "line13200_split"); }
+  void line13199_cal() { storeTotalAndShare("proceed", kProceedsSplit); }
+  void line13200_cal() { storeTotalAndShare("gain", kGainSplit); }
 
   void percentage_internal_cal() { share::storeApplied(*this); }
 
  private:
-  void storeTotalAndShare(const char* base, const char* split) {
-    double sum = 0;
-    for (int row = 1; row <= kRows; ++row) sum += amount(rowField(base, row).c_str());
-    store(sum);
+  // The fields Schedule 3 adds up, by their place in `splits`.
+  enum Split : std::size_t { kProceedsSplit, kGainSplit };
+  void storeTotalAndShare(const char* base, Split split) {
+    store(sourceRunSum(base, 1, kRows));
+    static const NamedFields splits("S3A", {"line13199_split", "line13200_split"});
     if (FieldData* total = engine().currCalculationField)
-      if (FieldData* f = field(split)) f->setFieldValue(fixedText(total->numValue, 6));
+      if (FieldData* f = splits.in(*this, split)) f->setFieldValue(fixedText(total->numValue, 6));
   }
 };
 

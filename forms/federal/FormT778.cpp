@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/FieldData.h"
@@ -17,6 +18,7 @@
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
 #include "engine/Helpers.h"
+#include "engine/SourceRows.h"
 #include "engine/Taxpayer.h"
 #include "engine/Value.h"
 #include "forms/Registry.h"
@@ -94,7 +96,7 @@ class FormT778 : public FormData {
 
  private:
   enum ChildClass { kYoung, kDisabled, kOlder, kFiledYoung, kFiledOlder };
-  bool inClass(int row, ChildClass c) const;
+  bool inClass(SourceRows::Reads& read, int row, ChildClass c) const;
   void storeCount(ChildClass c) const;
   double expensesOf(ChildClass c) const;
   bool situationTicked() const;
@@ -289,12 +291,29 @@ const ChartTotal kChartTotals[] = {
 
 std::string cellName(const char* column, int row) { return rowName(column, row); }
 
+// The cells of every child's row, named once: row by row, a column after the other.
+enum class ChildCell { Name, Disability, Infirmity, Year, Expense };
+constexpr int kCells = 5;
+constexpr const char* kChildColumns[kCells] = {"name_child", "claim_disability_child", "infirmity_child",
+                                               "year_child", "expense_child"};
+const SourceRows& childCells() {
+  static const SourceRows cells = [] {
+    std::vector<std::string> keys;
+    for (int row = 1; row <= kChildren; ++row)
+      for (const char* column : kChildColumns) keys.push_back(cellName(column, row));
+    return SourceRows(keys);
+  }();
+  return cells;
+}
+std::size_t childCell(int row, ChildCell c) { return static_cast<std::size_t>((row - 1) * kCells + static_cast<int>(c)); }
+
 }  // namespace
 
 // ---------------------------------------------------------------- children
 
 void FormT778::first_name_child_cal(int row) {
-  const std::string name = fieldValue(cellName("name_child", row)).text();
+  SourceRows::Reads read(childCells());
+  const std::string name = read.text(childCell(row, ChildCell::Name));
   storeText(name.substr(0, name.find(' ')));
 }
 
@@ -302,20 +321,21 @@ void FormT778::line67950_cal() { store(rowSum("expense_child", 1, kChildren)); }
 
 // Expenses for the children aged 6 or under, named or not.
 void FormT778::line67954_cal() {
+  SourceRows::Reads read(childCells());
   double sum = 0;
   for (int row = 1; row <= kChildren; ++row)
-    if (currTaxYear - amount(cellName("year_child", row).c_str()) <= 6)
-      sum += amount(cellName("expense_child", row).c_str());
+    if (currTaxYear - read.number(childCell(row, ChildCell::Year)) <= 6)
+      sum += read.number(childCell(row, ChildCell::Expense));
   store(sum);
 }
 
 // Each named child counts in one limit class only: at 11,000 when the
 // disability amount can be claimed for the child, else by age.
-bool FormT778::inClass(int row, ChildClass c) const {
-  const bool named = ticked(cellName("name_child", row).c_str());
-  const bool disabled = ticked(cellName("claim_disability_child", row).c_str());
-  const bool infirm = ticked(cellName("infirmity_child", row).c_str());
-  const int year = static_cast<int>(amount(cellName("year_child", row).c_str()));
+bool FormT778::inClass(SourceRows::Reads& read, int row, ChildClass c) const {
+  const bool named = !read.text(childCell(row, ChildCell::Name)).empty();
+  const bool disabled = !read.text(childCell(row, ChildCell::Disability)).empty();
+  const bool infirm = !read.text(childCell(row, ChildCell::Infirmity)).empty();
+  const int year = static_cast<int>(read.number(childCell(row, ChildCell::Year)));
   const int age = currTaxYear - year;
   switch (c) {
     case kYoung:
@@ -334,16 +354,18 @@ bool FormT778::inClass(int row, ChildClass c) const {
 }
 
 void FormT778::storeCount(ChildClass c) const {
+  SourceRows::Reads read(childCells());
   int count = 0;
   for (int row = 1; row <= kChildren; ++row)
-    if (inClass(row, c)) ++count;
+    if (inClass(read, row, c)) ++count;
   store(count);
 }
 
 double FormT778::expensesOf(ChildClass c) const {
+  SourceRows::Reads read(childCells());
   double sum = 0;
   for (int row = 1; row <= kChildren; ++row)
-    if (inClass(row, c)) sum += amount(cellName("expense_child", row).c_str());
+    if (inClass(read, row, c)) sum += read.number(childCell(row, ChildCell::Expense));
   return sum;
 }
 

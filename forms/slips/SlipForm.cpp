@@ -1,6 +1,7 @@
 #include "forms/slips/SlipForm.h"
 
 #include <map>
+#include <memory>
 #include <set>
 #include <span>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "engine/FieldData.h"
 #include "engine/Helpers.h"
 #include "engine/OptionBoxes.h"
+#include "engine/SourceRows.h"
 
 namespace ledger {
 
@@ -43,6 +45,42 @@ void wordRowCell(FieldData& f, const SlipRowGroup& g, const FieldSpec& c, bool f
   if (g.rowHeading && first) f.show.subheading = kept(format(g.rowHeading, row));
   if (!c.label) return;
   f.label = g.rowHeading || row == 1 ? std::string(c.label) : format("%s (line %i)", c.label, row);
+}
+
+// What the trigger of a slip reads and writes, named once for each slip
+// layout and form: the pairs' code and amount (in the order the frame
+// declares them), and for each code of the table the field a pair adds into,
+// its accumulator and its published box.
+struct TriggerNames {
+  SourceRows pairs;
+  NamedFields targets, accumulators, published;
+};
+
+std::vector<std::string> codeNames(const SlipLayout& l, std::string (*name)(const char*)) {
+  std::vector<std::string> names;
+  for (const char* code : l.codes) names.push_back(name(code));
+  return names;
+}
+
+const TriggerNames& triggerNames(const SlipLayout& l, const std::string& form) {
+  struct Made {
+    const SlipLayout* layout;
+    std::string form;
+    std::unique_ptr<TriggerNames> names;
+  };
+  static std::vector<Made> made;
+  for (const Made& m : made)
+    if (m.layout == &l && m.form == form) return *m.names;
+  std::vector<std::string> pairs;
+  for (int n = 1; n <= l.pairs; ++n) {
+    pairs.push_back(SlipForm::codeField(n));
+    pairs.push_back(SlipForm::amountField(n));
+  }
+  made.push_back({&l, form,
+                  std::make_unique<TriggerNames>(TriggerNames{
+                      SourceRows(pairs), NamedFields(form, codeNames(l, l.accumulate ? &accumulator : &published)),
+                      NamedFields(form, codeNames(l, &accumulator)), NamedFields(form, codeNames(l, &published))})});
+  return *made.back().names;
 }
 
 bool startsWith(const std::string& s, const char* p) { return s.rfind(p, 0) == 0; }
@@ -119,10 +157,10 @@ bool SlipForm::isSplit(const char* code) const {
   return false;
 }
 
-bool SlipForm::isCode(const std::string& code) const {
-  for (const char* c : layout_.codes)
-    if (code == c) return true;
-  return false;
+int SlipForm::codeIndex(const std::string& code) const {
+  for (std::size_t i = 0; i < layout_.codes.size(); ++i)
+    if (code == layout_.codes[i]) return static_cast<int>(i);
+  return -1;
 }
 
 std::string SlipForm::pairCode(const FieldData& code) const {
@@ -153,27 +191,28 @@ void SlipForm::sinCopy_cal() { storeText(fieldValue("SIN", "ID").text()); }
 // up; a code the table lacks is ignored.
 void SlipForm::trigger_cal() {
   const SlipLayout& l = layout_;
-  const auto target = [&](const std::string& code) {
-    return field((l.accumulate ? "ibox" : "box") + code);
-  };
-  for (const char* code : l.codes)
-    if (FieldData* acc = target(code); acc && acc->numValue != 0) acc->setFieldValue("0");
+  const TriggerNames& names = triggerNames(l, formName());
+  SourceRows::Reads read(names.pairs);
+  for (std::size_t i = 0; i < l.codes.size(); ++i)
+    if (FieldData* acc = names.targets.in(*this, i); acc && acc->numValue != 0) acc->setFieldValue("0");
   for (int n = 1; n <= l.pairs; ++n) {
-    const Value code = fieldValue(codeField(n));
+    const std::size_t pair = static_cast<std::size_t>(2 * (n - 1));
     std::string text;
     if (l.codeKind == SlipCodeKind::Text)
-      text = code.text();
-    else if (code.num() != 0)
-      text = format("%.0f", code.num());
+      text = read.text(pair);
+    else if (const double code = read.number(pair); code != 0)
+      text = format("%.0f", code);
     if (text.empty()) continue;
-    FieldData* acc = target(text);
-    if (!acc || !isCode(text)) continue;
-    acc->setFieldValue(fixedText(acc->numValue + fieldValue(amountField(n)).num(), 6));
+    // A code outside the table adds nowhere, whatever field its name makes.
+    const int at = codeIndex(text);
+    FieldData* acc = at < 0 ? nullptr : names.targets.in(*this, static_cast<std::size_t>(at));
+    if (!acc) continue;
+    acc->setFieldValue(fixedText(acc->numValue + read.number(pair + 1), 6));
   }
   if (l.accumulate)
-    for (const char* code : l.codes)
-      if (FieldData* out = field(published(code)))
-        if (const FieldData* acc = field(accumulator(code)))
+    for (std::size_t i = 0; i < l.codes.size(); ++i)
+      if (FieldData* out = names.published.in(*this, i))
+        if (const FieldData* acc = names.accumulators.in(*this, i))
           out->setFieldValue(fixedText(acc->numValue, 6));
   afterSpread();
 }

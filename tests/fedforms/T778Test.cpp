@@ -92,6 +92,34 @@ TEST_F(T778, ExpensesOfYoungChildrenAndFirstNames) {
   EXPECT_DOUBLE_EQ(t778("line7"), 5500);      // the expenses
 }
 
+// All eight rows in the spouse's return, each child in its class (2019):
+// young rows 1 (born 2015) and 6 (2013), older rows 2 (2010), 3 (2000,
+// infirm) and 8 (2012), disabled row 4; row 5 has no name, row 7 (2001) is
+// too old. The filing amounts: born after 2012 and not disabled, 1,000 +
+// 600; infirm or born 2003 to 2012, 2,000 + 3,000 + 4,000 + 800; disabled,
+// 4,000. Aged 6 or under, named or not: 1,000 + 500 + 600.
+TEST_F(T778, EveryRowCountsInItsClassInTheSpousesReturn) {
+  couple();
+  child(1, "Ann", "2015", "1000", "", "", 1);
+  child(2, "Ben", "2010", "2000", "", "", 1);
+  child(3, "Cal", "2000", "3000", "X", "", 1);
+  child(4, "Dee", "2005", "4000", "", "X", 1);
+  child(5, "", "2016", "500", "", "", 1);
+  child(6, "Eve", "2013", "600", "", "", 1);
+  child(7, "Fay", "2001", "700", "", "", 1);
+  child(8, "Gus Lee", "2012", "800", "", "", 1);
+  EXPECT_DOUBLE_EQ(t778("line1_1", 1), 2);
+  EXPECT_DOUBLE_EQ(t778("line67960_1", 1), 1);
+  EXPECT_DOUBLE_EQ(t778("line3_1", 1), 3);
+  EXPECT_DOUBLE_EQ(t778("line9903", 1), 1600);
+  EXPECT_DOUBLE_EQ(t778("line9971", 1), 9800);
+  EXPECT_DOUBLE_EQ(t778("line9972", 1), 4000);
+  EXPECT_DOUBLE_EQ(t778("line67954", 1), 2100);
+  EXPECT_DOUBLE_EQ(t778("line67950", 1), 12600);
+  EXPECT_EQ(disp("first_name_child8", "T778", 0, 1), "Gus");
+  EXPECT_DOUBLE_EQ(t778("line1_1", 0), 0);
+}
+
 // The limit of two thirds of earned income.
 TEST_F(T778, EarnedIncome) {
   child(1, "Ann", "2014", "8000");

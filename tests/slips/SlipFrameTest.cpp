@@ -72,6 +72,26 @@ TEST_F(SlipFrame, CodesOfEachSlipStayOnThatSlip) {
   EXPECT_DOUBLE_EQ(t1("line10120"), 450);
 }
 
+// The last pair and the codes at both ends of the T4A's table, on the
+// spouse's second slip: "196" twice (40 + 10), "014" once; "14" is no code.
+TEST_F(SlipFrame, TheLastPairAndTheTablesEndsOnTheSpousesSecondSlip) {
+  engine().taxpayerNumber = 2;
+  on("T4A", 1, "add_box12_num", "196", 1);
+  on("T4A", 1, "add_box12_amount", "40", 1);
+  on("T4A", 1, "add_box11_num", "014", 1);
+  on("T4A", 1, "add_box11_amount", "25", 1);
+  on("T4A", 1, "add_box10_num", "196", 1);
+  on("T4A", 1, "add_box10_amount", "10", 1);
+  on("T4A", 1, "add_box9_num", "14", 1);
+  on("T4A", 1, "add_box9_amount", "1000", 1);
+  EXPECT_DOUBLE_EQ(num("box196", "T4A", 1, 1), 50);
+  EXPECT_DOUBLE_EQ(num("box014", "T4A", 1, 1), 25);
+  EXPECT_DOUBLE_EQ(num("box196", "T4A", 0, 1), 0);
+  on("T4A", 1, "add_box12_num", "", 1);
+  EXPECT_DOUBLE_EQ(num("box196", "T4A", 1, 1), 10);
+  EXPECT_EQ(engine().taxpayer(0).form("T4A")->formDatas.size(), 1u);
+}
+
 // ------------------------------------------------------ a slip of its own
 
 // A slip with text codes, two exclusive boxes and a claim line that makes
