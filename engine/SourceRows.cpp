@@ -6,6 +6,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "engine/Bytes.h"
 #include "engine/CalcReads.h"
 #include "engine/Engine.h"
 #include "engine/FieldData.h"
@@ -69,8 +70,10 @@ SourceRows::SourceRows(const std::vector<std::string>& keys) {
   for (const std::string& k : keys) keys_.push_back(&keptText(k));
 }
 
+SourceRows::Reads::Reads(const SourceRows& rows) : rows_(rows), links_(calculationLinks()) {}
+
 const FieldData* SourceRows::Reads::operator[](std::size_t i) {
-  const LinkMap* links = calculationLinks();
+  const LinkMap* links = links_;
   if (!links) return nullptr;
   const std::string& key = *rows_.keys_[i];
   const FieldData* found = nullptr;
@@ -124,9 +127,6 @@ FieldData* NamedFields::in(const FormData& copy, std::size_t i) const {
   return found;
 }
 
-std::uint32_t placeOf(const FieldData& field) { return field.declaration().slot; }
-const std::string& nameOf(const FieldData& field) { return field.fieldName; }
-
 // --------------------------------------------------------------- sourceRunSum
 
 double sourceRunSum(std::string_view stem, int first, int last, std::string_view suffix,
@@ -150,9 +150,9 @@ double sourceRunSum(std::string_view stem, int first, int last, std::string_view
     for (const auto& [linkKey, source] : *links) {
       const std::string_view key = linkKey;
       if (key.size() <= head + suffix.size()) continue;
-      if (!form.empty() && (key[form.size()] != '+' || key.compare(0, form.size(), form) != 0)) continue;
-      if (key.compare(head - stem.size(), stem.size(), stem) != 0) continue;
-      if (key.compare(key.size() - suffix.size(), suffix.size(), suffix) != 0) continue;
+      if (!form.empty() && (key[form.size()] != '+' || !sameBytes(key.data(), form.data(), form.size()))) continue;
+      if (!sameBytes(key.data() + head - stem.size(), stem.data(), stem.size())) continue;
+      if (!sameBytes(key.data() + key.size() - suffix.size(), suffix.data(), suffix.size())) continue;
       int row = 0;
       if (!rowNumber(key.substr(head, key.size() - head - suffix.size()), row)) continue;
       if (row < first || row > last) continue;

@@ -25,10 +25,11 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/FieldData.h"
+
 namespace ledger {
 
 class DeclTable;
-class FieldData;
 class FormBase;
 class FormData;
 
@@ -49,7 +50,7 @@ class SourceRows {
   // list. Make one per calculation: it keeps where the last read was found.
   class Reads {
    public:
-    explicit Reads(const SourceRows& rows) : rows_(rows) {}
+    explicit Reads(const SourceRows& rows);
     // The source of key `i`, nullptr when the field has none of that key.
     const FieldData* operator[](std::size_t i);
     double number(std::size_t i) { return sourceNumber((*this)[i]); }
@@ -57,6 +58,9 @@ class SourceRows {
 
    private:
     const SourceRows& rows_;
+    // The links of the field being calculated (a field outlives its own
+    // calculation); what they hold is read afresh on every read.
+    const LinkMap* links_;
     std::size_t next_ = 0;
   };
 
@@ -84,9 +88,6 @@ class NamedFields {
   mutable const DeclTable* table_ = nullptr;
 };
 
-// A field's place among its form's names, and its name.
-std::uint32_t placeOf(const FieldData& field);
-const std::string& nameOf(const FieldData& field);
 
 template <class T>
 class ByFieldPlace {
@@ -97,12 +98,12 @@ class ByFieldPlace {
   // make(field's name), for a field of the one form this is kept for: a
   // name has one place in every copy of its form, for the whole process.
   const T& of(const FieldData& field) {
-    const std::uint32_t place = placeOf(field);
+    const std::uint32_t place = field.declaration().slot;
     if (place >= made_.size()) made_.resize(place + 1);
     std::optional<T>& made = made_[place];
-    if (!made) made.emplace(make_(nameOf(field)));
+    if (!made) made.emplace(make_(field.fieldName));
 #ifdef LEDGER_CHECK_SOURCE_ROWS
-    if (!(make_(nameOf(field)) == *made)) std::abort();
+    if (!(make_(field.fieldName) == *made)) std::abort();
 #endif
     return *made;
   }

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/FieldData.h"
@@ -17,6 +18,7 @@
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
 #include "engine/Helpers.h"
+#include "engine/SourceRows.h"
 #include "forms/Registry.h"
 #include "forms/common/FieldRows.h"
 #include "forms/common/RowRuns.h"
@@ -308,14 +310,25 @@ void FormT2209::line43900_cal() {
 // Every per-slot field back to 0, then the copy's slot filled; a slot
 // outside 0 to 4 fills none.
 void FormT2209::trigger_cal() {
-  for (int k = 0; k < kSlots; ++k)
+  // Each family's slot cells and line, named once: the cells of a family
+  // slot by slot, then the lines.
+  static const NamedFields names = [] {
+    std::vector<std::string> n;
     for (const SlotFamily& f : kFamilies)
-      if (FieldData* cell = field(rowName(f.family, k))) cell->setFieldValue("0");
+      for (int k = 0; k < kSlots; ++k) n.push_back(rowName(f.family, k));
+    for (const SlotFamily& f : kFamilies) n.push_back(f.line);
+    return NamedFields("T2209", n);
+  }();
+  constexpr std::size_t kFamilyCount = std::size(kFamilies);
+  const auto cellOf = [&](std::size_t family, int k) { return names.in(*this, family * kSlots + k); };
+  for (int k = 0; k < kSlots; ++k)
+    for (std::size_t f = 0; f < kFamilyCount; ++f)
+      if (FieldData* cell = cellOf(f, k)) cell->setFieldValue("0");
   const int k = slot();
   if (k < 0 || k >= kSlots) return;
-  for (const SlotFamily& f : kFamilies)
-    if (FieldData* cell = field(rowName(f.family, k)))
-      cell->setFieldValue(fixedText(field(f.line)->numValue, 6));
+  for (std::size_t f = 0; f < kFamilyCount; ++f)
+    if (FieldData* cell = cellOf(f, k))
+      cell->setFieldValue(fixedText(names.in(*this, kFamilyCount * kSlots + f)->numValue, 6));
 }
 
 void FormT2209::add_fields() {

@@ -3,15 +3,18 @@
 // return takes the amounts from the slips themselves; this form lists them
 // with the shelter, the line claimed and the year and month the user gives
 // for each shelter's acquisition, and totals them.
+#include <iterator>
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/Access.h"
 #include "engine/Engine.h"
 #include "engine/FieldData.h"
 #include "engine/FormBase.h"
 #include "engine/Helpers.h"
+#include "engine/SourceRows.h"
 #include "engine/Taxpayer.h"
 #include "forms/Registry.h"
 #include "forms/common/FieldRows.h"
@@ -29,6 +32,22 @@ namespace {
 constexpr int kRows = 9;
 
 std::string rowField(const char* base, int row) { return base + std::to_string(row); }
+
+// The cells of every row, named once: row by row, a column after the other.
+enum class Cell { Id, Name, Year, Month, Loss, Line };
+constexpr const char* kCellColumns[] = {"tax_shelter_id_number", "tax_shelter_name", "purchase_year",
+                                        "purchase_month", "loss", "line"};
+constexpr int kCellCount = static_cast<int>(std::size(kCellColumns));
+const NamedFields& rowCells() {
+  static const NamedFields cells = [] {
+    std::vector<std::string> names;
+    for (int n = 1; n <= kRows; ++n)
+      for (const char* column : kCellColumns) names.push_back(rowField(column, n));
+    return NamedFields("T5004", names);
+  }();
+  return cells;
+}
+std::size_t rowCell(int n, Cell c) { return static_cast<std::size_t>((n - 1) * kCellCount + static_cast<int>(c)); }
 
 // One row the slips give: the shelter, the amount and the line it is claimed on.
 struct Claim {
@@ -159,13 +178,14 @@ std::vector<Claim> FormT5004::claims() const {
 // Rebuilds the rows in this copy. The acquisition dates the user gave stay
 // with their shelter when the rows move; a row left empty keeps none.
 void FormT5004::trigger_cal() {
+  const NamedFields& cells = rowCells();
+  const auto cell = [&](int n, Cell c) { return cells.in(*this, rowCell(n, c)); };
   std::map<std::pair<std::string, std::string>, std::pair<std::string, std::string>> dates;
   for (int n = 1; n <= kRows; ++n) {
-    const std::string id = field(rowField("tax_shelter_id_number", n))->value;
-    const std::string name = field(rowField("tax_shelter_name", n))->value;
+    const std::string id = cell(n, Cell::Id)->value;
+    const std::string name = cell(n, Cell::Name)->value;
     if (id.empty() && name.empty()) continue;
-    const std::pair<std::string, std::string> entered{field(rowField("purchase_year", n))->value,
-                                                      field(rowField("purchase_month", n))->value};
+    const std::pair<std::string, std::string> entered{cell(n, Cell::Year)->value, cell(n, Cell::Month)->value};
     // A shelter with several rows keeps the date given on any of them.
     auto [it, added] = dates.try_emplace({id, name}, entered);
     if (!added && it->second.first.empty() && it->second.second.empty()) it->second = entered;
@@ -177,12 +197,12 @@ void FormT5004::trigger_cal() {
     const Claim& c = filled ? all[static_cast<std::size_t>(n - 1)] : empty;
     std::pair<std::string, std::string> date;
     if (auto it = dates.find({c.id, c.name}); filled && it != dates.end()) date = it->second;
-    field(rowField("tax_shelter_id_number", n))->setFieldValue(c.id);
-    field(rowField("tax_shelter_name", n))->setFieldValue(c.name);
-    field(rowField("purchase_year", n))->setFieldValue(date.first);
-    field(rowField("purchase_month", n))->setFieldValue(date.second);
-    field(rowField("loss", n))->setFieldValue(filled ? fixedText(c.loss, 6) : "0");
-    field(rowField("line", n))->setFieldValue(c.line);
+    cell(n, Cell::Id)->setFieldValue(c.id);
+    cell(n, Cell::Name)->setFieldValue(c.name);
+    cell(n, Cell::Year)->setFieldValue(date.first);
+    cell(n, Cell::Month)->setFieldValue(date.second);
+    cell(n, Cell::Loss)->setFieldValue(filled ? fixedText(c.loss, 6) : "0");
+    cell(n, Cell::Line)->setFieldValue(c.line);
   }
   const std::size_t over = all.size() > kRows ? all.size() - kRows : 0;
   if (over > 0 && dropped_ == 0 && !engine().inBatch())
