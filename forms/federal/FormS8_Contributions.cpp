@@ -13,12 +13,15 @@
 // deduction); of the self-employed contributions half the base part is a
 // credit and the rest is deducted.
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/CalcReads.h"
 #include "engine/Engine.h"
 #include "engine/FieldData.h"
+#include "engine/SourceRows.h"
 #include "forms/federal/FormS8.h"
 #include "forms/federal/LineReads.h"
 
@@ -210,27 +213,69 @@ const PlanLine kPlanLines[] = {
     {"b:42", &F::part5_line42_cal, {"b:29", "b:40"}},
 };
 
-// The field names of each plan's lines, to find the plan of the line being calculated.
-const std::unordered_map<std::string, const Plan*>& linePlans() {
-  static const std::unordered_map<std::string, const Plan*> plans = [] {
-    std::unordered_map<std::string, const Plan*> m;
-    for (const PlanLine& l : kPlanLines)
-      for (const Plan* p : {&kCpp, &kQpp}) m[resolve(*p, l.line)] = p;
-    return m;
+// A line written for both plans, as one field of it reads: its plan, and
+// the references of its sources ("cpp:" taken off) with their keys in that
+// plan, named once.
+struct LineReads {
+  const Plan* plan;
+  std::vector<const char*> refs;
+  SourceRows keys;
+};
+
+const std::vector<LineReads>& lineReads() {
+  static const std::vector<LineReads> all = [] {
+    std::vector<LineReads> reads;
+    for (const PlanLine& line : kPlanLines)
+      for (const Plan* p : {&kCpp, &kQpp}) {
+        std::vector<const char*> refs;
+        std::vector<std::string> keys;
+        for (const char* source : line.sources) {
+          const bool cppOnly = std::strncmp(source, "cpp:", 4) == 0;
+          if (cppOnly && p->qpp) continue;
+          refs.push_back(cppOnly ? source + 4 : source);
+          keys.push_back(resolve(*p, refs.back()));
+        }
+        reads.push_back({p, std::move(refs), SourceRows(keys)});
+      }
+    return reads;
   }();
-  return plans;
+  return all;
+}
+
+// The line of a field's name, the last one named so; nullptr for a line of one plan only.
+const LineReads* lineNamed(const std::string& name) {
+  const LineReads* found = nullptr;
+  std::size_t at = 0;
+  for (const PlanLine& line : kPlanLines)
+    for (const Plan* p : {&kCpp, &kQpp}) {
+      if (resolve(*p, line.line) == name) found = &lineReads()[at];
+      ++at;
+    }
+  return found;
+}
+
+// The line of the field being calculated, found by its name once for each field.
+const LineReads* lineOf(const FieldData& field) {
+  static ByFieldPlace<const LineReads*> lines(&lineNamed);
+  return lines.of(field);
 }
 
 // The plan of the line being calculated; only the lines written for both
 // plans ask (the lines of one plan name their sources themselves).
 const Plan& plan() {
-  const auto& plans = linePlans();
-  auto it = plans.find(engine().currCalculationField->fieldName);
-  return it != plans.end() ? *it->second : kCpp;
+  const LineReads* line = lineOf(*engine().currCalculationField);
+  return line ? *line->plan : kCpp;
 }
 
-// Line `ref` of the plan of the line being calculated, a declared source.
+// Line `ref` of the plan of the line being calculated, a declared source:
+// one of the line's own references is read through its key named once.
 double l(const char* ref) {
+  if (const LineReads* line = lineOf(*engine().currCalculationField))
+    for (std::size_t i = 0; i < line->refs.size(); ++i)
+      if (std::strcmp(line->refs[i], ref) == 0) {
+        SourceRows::Reads read(line->keys);
+        return read.number(i);
+      }
   const std::string key = resolve(plan(), ref);
   const std::size_t plus = key.find('+');
   if (plus == std::string::npos) return fieldValue(key).num();
