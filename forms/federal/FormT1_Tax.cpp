@@ -12,6 +12,7 @@
 #include "engine/Helpers.h"
 #include "engine/Taxpayer.h"
 #include "forms/common/Brackets.h"
+#include "forms/common/ChartCells.h"
 #include "forms/federal/FormT1.h"
 #include "forms/federal/LineReads.h"
 
@@ -45,12 +46,6 @@ double taxDeductedOnSlips() {
   return total("T4", "box22") + total("T4A", "box022") + total("T4E", "box22") + total("T4E", "box24") +
          total("T4A(P)", "box22") + total("T4A(OAS)", "box22") + total("T4A-RCA", "box22") +
          total("T4RSP", "box30") + total("T4RIF", "box28") + total("T5013", "box168");
-}
-
-// ---- the bracket chart: column N of the chart's fields
-
-std::string chartField(int column, int line) {
-  return "col" + std::to_string(column) + "_line" + std::to_string(line);
 }
 
 // ---- provincial and territorial refundable credits (line 47900)
@@ -107,18 +102,21 @@ void FormT1::chartIncome_cal() {
 
 template <int N>
 void FormT1::chartExcess_cal() {
-  store(atLeastZero(amount(chartField(N, 1).c_str()) - amount(chartField(N, 2).c_str())));
+  chart::Cells cell;
+  store(atLeastZero(cell(N, 1) - cell(N, 2)));
 }
 
 template <int N>
 void FormT1::chartRate_cal() {
-  store(amount(chartField(N, 3).c_str()) * amount(chartField(N, 4).c_str()));
+  chart::Cells cell;
+  store(cell(N, 3) * cell(N, 4));
 }
 
 template <int N>
 void FormT1::chartTax_cal() {
-  if (amount(chartField(N, 1).c_str()) != 0)
-    store(amount(chartField(N, 5).c_str()) + amount(chartField(N, 6).c_str()));
+  chart::Cells cell;
+  if (cell(N, 1) != 0)
+    store(cell(N, 5) + cell(N, 6));
   else
     store(0);
 }
@@ -127,8 +125,9 @@ namespace {
 
 // The tax of the column in use: the largest of the columns' taxes.
 double chartTax() {
+  chart::Cells cell;
   double tax = 0;
-  for (int n = 1; n <= 5; ++n) tax = std::max(tax, amount(chartField(n, 7).c_str()));
+  for (int n = 1; n <= 5; ++n) tax = std::max(tax, cell(n, 7));
   return tax;
 }
 

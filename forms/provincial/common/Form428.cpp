@@ -15,7 +15,7 @@
 #include "engine/CalcReads.h"
 #include "engine/Engine.h"
 #include "engine/Helpers.h"
-#include "engine/SourceRows.h"
+#include "forms/common/ChartCells.h"
 #include "forms/provincial/common/ProvincialForm.h"
 
 namespace ledger::prov {
@@ -99,9 +99,7 @@ double Form428::amount(const std::string& field, const std::string& form) const 
 
 bool Form428::resident() const { return engine().currProvince == j_.code; }
 
-std::string Form428::chartField(int column, int row) {
-  return "col" + std::to_string(column) + "_line" + std::to_string(row);
-}
+std::string Form428::chartField(int column, int row) { return chart::cellName(column, row); }
 
 namespace {
 
@@ -186,7 +184,7 @@ std::string decimalsOf(const std::string& text) {
   return std::to_string(dot == std::string::npos ? 0 : text.size() - dot - 1);
 }
 
-constexpr int kMaxColumns = 8;
+constexpr int kMaxColumns = chart::kMaxColumns;
 
 }  // namespace
 
@@ -521,37 +519,14 @@ void Form428::line61500_cal() { store(amount("line58840") + amount("line58969_1"
 
 void Form428::taxable_cal() { store(amount("line26000", "T1")); }
 
-namespace {
-
-// The chart's cells as sources of its own lines, named once: column by
-// column, rows 1 to 7.
-constexpr int kChartRows = 7;
-const SourceRows& chartCells() {
-  static const SourceRows cells = [] {
-    std::vector<std::string> keys;
-    for (int column = 1; column <= kMaxColumns; ++column)
-      for (int row = 1; row <= kChartRows; ++row) keys.push_back(Form428::chartField(column, row));
-    return SourceRows(keys);
-  }();
-  return cells;
-}
-
-// A cell of the chart as the field being calculated reads it.
-double chartAmount(SourceRows::Reads& read, int column, int row) {
-  if (column > kMaxColumns) return fieldValue(Form428::chartField(column, row)).num();
-  return read.number(static_cast<std::size_t>((column - 1) * kChartRows + row - 1));
-}
-
-}  // namespace
-
 // The column is chosen by the thresholds of row 2, the amounts the columns
 // subtract: an edited threshold moves the choice of column with it, so the
 // income never sits in a column below that column's floor.
 int Form428::chartColumn(double income) const {
-  SourceRows::Reads read(chartCells());
+  chart::Cells cell;
   int column = 1;
   for (std::size_t k = 2; k <= j_.chart.size() && k <= kMaxColumns; ++k)
-    if (income > chartAmount(read, static_cast<int>(k), 2)) column = static_cast<int>(k);
+    if (income > cell(static_cast<int>(k), 2)) column = static_cast<int>(k);
   return column;
 }
 
@@ -563,29 +538,29 @@ void Form428::chartIncome_cal() {
 
 template <int K>
 void Form428::chartExcess_cal() {
-  SourceRows::Reads read(chartCells());
-  store(atLeastZero(chartAmount(read, K, 1) - chartAmount(read, K, 2)));
+  chart::Cells cell;
+  store(atLeastZero(cell(K, 1) - cell(K, 2)));
 }
 
 template <int K>
 void Form428::chartProduct_cal() {
-  SourceRows::Reads read(chartCells());
-  store(chartAmount(read, K, 3) * chartAmount(read, K, 4));
+  chart::Cells cell;
+  store(cell(K, 3) * cell(K, 4));
 }
 
 template <int K>
 void Form428::chartTax_cal() {
-  SourceRows::Reads read(chartCells());
-  if (chartAmount(read, K, 1) != 0)
-    store(chartAmount(read, K, 5) + chartAmount(read, K, 6));
+  chart::Cells cell;
+  if (cell(K, 1) != 0)
+    store(cell(K, 5) + cell(K, 6));
   else
     store(0);
 }
 
 void Form428::taxOnIncome_cal() {
-  SourceRows::Reads read(chartCells());
+  chart::Cells cell;
   double v = 0;
-  for (std::size_t k = 1; k <= j_.chart.size(); ++k) v += chartAmount(read, static_cast<int>(k), 7);
+  for (std::size_t k = 1; k <= j_.chart.size(); ++k) v += cell(static_cast<int>(k), 7);
   store(v);
 }
 
