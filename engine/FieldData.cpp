@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string_view>
 
 #include "engine/Engine.h"
@@ -22,10 +23,8 @@ namespace ledger {
 
 namespace {
 
-const double kTensOfDecimals[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10};
-
-void removeAll(std::string& s, char c) {
-  std::erase(s, c);
+void removeAll(FieldText& s, char c) {
+  std::erase(s.edit(), c);
 }
 
 // Pattern "000..." of a whole number: at least `width` digits, sign first.
@@ -48,51 +47,8 @@ bool isNumericType(int type) {
 }  // namespace
 
 std::string FieldData::formatNumber(double number, int dec) {
-  if (dec < 0) dec = 0;
-  const double r = roundDecimal(number, dec);
-  const char group = engine().groupSep;
-  const double scale = dec <= 10 ? kTensOfDecimals[dec] : 0;
-  if (dec <= 10 && std::fabs(r) * scale < 1125899906842624.0) {
-    // r is the double nearest a number of `dec` decimals. Below 2^50 units
-    // |r| * scale lies within 0.375 of that number's whole count of units,
-    // so rounding it gives the count exactly (up to 2^52 it could be off by
-    // one, and show a wrong last digit). Written from the last digit.
-    auto units = static_cast<unsigned long long>(std::llround(std::fabs(r) * scale));
-    char out[64];
-    char* p = out + sizeof out;
-    for (int k = 0; k < dec; ++k, units /= 10) *--p = static_cast<char>('0' + units % 10);
-    if (dec > 0) *--p = engine().decimalSep;
-    int inGroup = 0;
-    do {
-      if (inGroup == 3) {
-        *--p = group;
-        inGroup = 0;
-      }
-      *--p = static_cast<char>('0' + units % 10);
-      units /= 10;
-      ++inGroup;
-    } while (units != 0);
-    if (r < 0) *--p = '-';
-    return std::string(p, static_cast<std::size_t>(out + sizeof out - p));
-  }
-  // Larger amounts and more decimals: the digits of |r| as printf writes them.
-  char digits[kFixedTextRoom];
-  const std::size_t len = writeFixed(std::fabs(r), dec, digits);
-  // The whole part runs to the point (none in "inf" or "nan").
-  const std::size_t whole = dec > 0 ? std::min(len, std::string_view(digits, len).find('.')) : len;
-  char out[kFixedTextRoom + kFixedTextRoom / 3 + 2];
-  std::size_t n = 0;
-  if (r < 0) out[n++] = '-';
-  for (std::size_t i = 0; i < whole; ++i) {
-    out[n++] = digits[i];
-    const std::size_t left = whole - i - 1;
-    if (left > 0 && left % 3 == 0) out[n++] = group;
-  }
-  if (dec > 0) {
-    out[n++] = engine().decimalSep;
-    for (std::size_t i = whole + 1; i < len; ++i) out[n++] = digits[i];
-  }
-  return std::string(out, n);
+  char out[kGroupedTextRoom];
+  return std::string(out, writeGrouped(number, dec, engine().groupSep, engine().decimalSep, out));
 }
 
 bool FieldData::isNumericType() const { return ledger::isNumericType(fieldType); }
@@ -119,21 +75,23 @@ Value FieldData::fieldRoundValue() const {
 }
 
 void FieldData::parseAndDisplay(const std::string& text, const double* number) {
-  stored_.decimals = -1;
+  value.held_ = dispValue.held_ = 0;
   const std::uint64_t amountBefore = std::bit_cast<std::uint64_t>(numValue);
   // A copy only where the text is rewritten or is one of the texts stored
   // below (a recalculation stores its own display again).
   const bool postal = fieldType == kText && fieldSubType == kPostalCode;
+  const bool own_text = &text == &value.text_ || &text == &dispValue.text_;
   std::string own;
-  if (postal || &text == &value || &text == &dispValue) {
+  if (postal || own_text) {
     own = text;
     if (postal) {
       if (own.size() == 7 && own[3] == ' ') own = own.substr(0, 3) + own.substr(4);
       for (char& c : own) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     }
   }
-  const std::string& t = postal || &text == &value || &text == &dispValue ? own : text;
+  const std::string& t = postal || own_text ? own : text;
   const char group = engine().groupSep;
+  const char decimal = engine().decimalSep;
   switch (fieldType) {
     case kText: case kPartnership: case kPartnership2: case kBusinessNumber: case kTaxShelter:
       value = t;
@@ -141,14 +99,10 @@ void FieldData::parseAndDisplay(const std::string& text, const double* number) {
       break;
     case kMoney: {
       value = t;
-      std::erase_if(value, [group](char c) { return c == group || c == '$'; });
+      std::erase_if(value.edit(), [group](char c) { return c == group || c == '$'; });
       const double v = number ? *number : leadingNumber(value);
-      numValue = roundDecimal(v, 2);
-      roundValue = fieldDec == 2 ? numValue : roundDecimal(v, fieldDec);
-      if (fieldSubType == kDecimals || fieldSubType == kDecimalsSigned)
-        dispValue = formatNumber(roundValue, fieldDec);
-      else
-        dispValue = formatNumber(numValue, 2);
+      amountNumbers(kMoney, fieldDec, v, numValue, roundValue);
+      amountDisplay(dispValue.edit(), kMoney, fieldSubType, fieldDec, numValue, roundValue, group, decimal);
       if (isPercentScaled()) {
         double p = 0;
         if (parent)
@@ -161,16 +115,16 @@ void FieldData::parseAndDisplay(const std::string& text, const double* number) {
     case kNumber: {
       value = t;
       removeAll(value, group);
-      numValue = roundValue = roundDecimal(number ? *number : leadingNumber(value), fieldDec);
-      dispValue = formatNumber(numValue, fieldDec);
+      amountNumbers(kNumber, fieldDec, number ? *number : leadingNumber(value), numValue, roundValue);
+      amountDisplay(dispValue.edit(), kNumber, fieldSubType, fieldDec, numValue, roundValue, group, decimal);
       break;
     }
     case kPercent: {
       value = t;
       removeAll(value, '%');
       removeAll(value, group);
-      numValue = roundDecimal((number ? *number : leadingNumber(value)) / 100.0, fieldDec + 2);
-      dispValue = formatNumber(100.0 * numValue, fieldDec) + "%";
+      amountNumbers(kPercent, fieldDec, number ? *number : leadingNumber(value), numValue, roundValue);
+      amountDisplay(dispValue.edit(), kPercent, fieldSubType, fieldDec, numValue, roundValue, group, decimal);
       break;
     }
     case kFlagText:
@@ -201,8 +155,8 @@ void FieldData::parseAndDisplay(const std::string& text, const double* number) {
       break;
     case kPhone: {
       value = t;
-      std::erase_if(value, [](char c) { return c == '(' || c == ')' || c == ' ' || c == '-'; });
-      if (value.size() > 10) value.resize(10);
+      std::erase_if(value.edit(), [](char c) { return c == '(' || c == ')' || c == ' ' || c == '-'; });
+      if (value.size() > 10) value.edit().resize(10);
       numValue = std::round(leadingNumber(value));
       std::string d = format("%010.0f", std::fabs(numValue));
       if (d.size() > 10) d = d.substr(d.size() - 10);
@@ -233,7 +187,8 @@ void FieldData::parseAndDisplay(const std::string& text, const double* number) {
 
 void FieldData::setFieldValue(const std::string& text) { storeText(text, nullptr); }
 
-void FieldData::storeText(const std::string& text, const double* number) {
+template <class Parse>
+void FieldData::storeWith(Parse&& parse) {
   Engine& e = engine();
   if (++e.counter == 1) {
     e.depthLimitReported = false;
@@ -249,7 +204,7 @@ void FieldData::storeText(const std::string& text, const double* number) {
   else if (noAutoClear)
     oldDisp = dispValue;
 
-  parseAndDisplay(text, number);
+  parse();
 
   if (e.calculation_inited) {
     bool changed = false;
@@ -289,27 +244,43 @@ void FieldData::storeText(const std::string& text, const double* number) {
   if (--e.counter == 0 && e.initDone && !e.inBatch()) info("");
 }
 
+void FieldData::storeText(const std::string& text, const double* number) {
+  storeWith([&] { parseAndDisplay(text, number); });
+}
+
 void FieldData::putBack(const Held& h) {
   const auto before = std::bit_cast<std::uint64_t>(numValue);
   value = h.value;
   dispValue = h.dispValue;
   numValue = h.numValue;
   roundValue = h.roundValue;
-  stored_.decimals = -1;
   if (std::bit_cast<std::uint64_t>(numValue) != before) copyAmountChanged(*this);
 }
 
 void FieldData::putBackText(const std::string& text) { parseAndDisplay(text); }
 
+bool FieldData::holdsAmount(std::uint64_t units, bool negative, int decimals) const {
+  const Engine& e = engine();
+  return value.held_ && dispValue.held_ && value.decimals_ == decimals && value.units_ == units &&
+         value.negative_ == negative && dispValue.type_ == fieldType && dispValue.subType_ == fieldSubType &&
+         dispValue.fieldDec_ == fieldDec && dispValue.group_ == e.groupSep &&
+         dispValue.decimal_ == e.decimalSep && storedNum_ == numValue && !noAutoClear && !isPercentScaled();
+}
+
 void FieldData::storeAmount(double amount, int decimals) {
   Engine& e = engine();
-  const StoredAmount& s = stored_;
+  const int dec = decimals == 6 ? 6 : decimals == 0 ? 0 : 2;
+  // "%f", "%.0f" or "%.2f" as printf writes them in the C locale, as a count
+  // of units of the last decimal. Two amounts of one count are one text.
+  std::uint64_t units = 0;
+  bool negative = false;
+  const bool counted = fixedUnits(amount, dec, units, negative);
   // Same text as the last store, and the field untouched since: parsing it
   // again would leave every text and number as it is and pass nothing on.
-  if (s.decimals == decimals && std::bit_cast<std::uint64_t>(s.amount) == std::bit_cast<std::uint64_t>(amount) &&
-      s.num == numValue && s.valueSize == value.size() && s.dispSize == dispValue.size() &&
-      s.type == fieldType && s.group == e.groupSep && s.decimal == e.decimalSep && !noAutoClear &&
-      !isPercentScaled()) {
+  if (counted && holdsAmount(units, negative, dec)) {
+#ifdef LEDGER_CHECK_LAZY_TEXTS
+    checkHeldText(amount, dec);
+#endif
     if (e.counter == 0) {
       e.depthLimitReported = false;
       if (e.initDone && !e.inBatch()) {
@@ -319,18 +290,88 @@ void FieldData::storeAmount(double amount, int decimals) {
     }
     return;
   }
-  // "%f", "%.0f" or "%.2f" as printf writes them in the C locale. A text of
-  // digits, "-" and "." reads as the number written, unless the group
-  // separator is one of those (a money field leaves it out).
+  // A text of digits, "-" and "." reads as the number written, unless the
+  // group separator is one of those (a money field leaves it out).
+  const char g = e.groupSep;
+  const bool plainGroup = g != '-' && g != '.' && !(g >= '0' && g <= '9');
+  // In money (unscaled), numbers and percentages the texts are made when
+  // read: what they are made from is kept.
+  const bool recordable = fieldDec >= 0 && fieldDec <= 15 && fieldSubType >= 0 && fieldSubType <= 127;
+  const bool kept = counted && plainGroup && recordable && !noAutoClear &&
+                    (fieldType == kNumber || fieldType == kPercent || (fieldType == kMoney && !isPercentScaled()));
+  if (kept) {
+    const double reads = unitsAmount(units, negative, dec);
+    storeWith([&] {
+#ifdef LEDGER_CHECK_LAZY_TEXTS
+      const FieldText valueBefore = value, dispBefore = dispValue;
+      const double numBefore = numValue, roundBefore = roundValue;
+      char buf[kFixedTextRoom];
+      parseAndDisplay(std::string(buf, writeFixed(amount, dec, buf)), &reads);
+      const std::string eagerValue = value.str(), eagerDisp = dispValue.str();
+      const double eagerNum = numValue, eagerRound = roundValue;
+      value.restore(valueBefore);
+      dispValue.restore(dispBefore);
+      numValue = numBefore;
+      roundValue = roundBefore;
+#endif
+      const std::uint64_t amountBefore = std::bit_cast<std::uint64_t>(numValue);
+      value.keepAmount(units, negative, dec);
+      dispValue.keepDisplay(units, negative, dec, fieldType, fieldSubType, fieldDec, g, e.decimalSep);
+      amountNumbers(fieldType, fieldDec, reads, numValue, roundValue);
+      if (std::bit_cast<std::uint64_t>(numValue) != amountBefore) copyAmountChanged(*this);
+#ifdef LEDGER_CHECK_LAZY_TEXTS
+      checkKeptTexts(eagerValue, eagerDisp, eagerNum, eagerRound);
+#endif
+    });
+    storedNum_ = numValue;
+    return;
+  }
   char buf[kFixedTextRoom];
   double reads = 0;
-  const std::string text(buf, writeFixedAndRead(amount, decimals == 6 ? 6 : decimals == 0 ? 0 : 2, buf, reads));
-  const char g = e.groupSep;
-  const bool known = !std::isnan(reads) && g != '-' && g != '.' && !(g >= '0' && g <= '9');
-  storeText(text, known ? &reads : nullptr);
+  const std::string text(buf, writeFixedAndRead(amount, dec, buf, reads));
+  storeText(text, !std::isnan(reads) && plainGroup ? &reads : nullptr);
   // Remembered only when the field holds this very text (not a later store
   // made by the cascade, nor a text the type rewrites).
-  if (value == text) stored_ = {amount, numValue, value.size(), dispValue.size(), decimals, fieldType, e.groupSep, e.decimalSep};
+  if (counted && recordable && value == text) {
+    value.units_ = dispValue.units_ = units;
+    value.negative_ = dispValue.negative_ = negative;
+    value.decimals_ = dispValue.decimals_ = static_cast<std::int8_t>(dec);
+    dispValue.type_ = static_cast<std::int8_t>(fieldType);
+    dispValue.subType_ = static_cast<std::int8_t>(fieldSubType);
+    dispValue.fieldDec_ = static_cast<std::int8_t>(fieldDec);
+    dispValue.group_ = e.groupSep;
+    dispValue.decimal_ = e.decimalSep;
+    value.held_ = dispValue.held_ = 1;
+    storedNum_ = numValue;
+  }
+}
+
+void FieldData::checkKeptTexts(const std::string& eagerValue, const std::string& eagerDisp, double eagerNum,
+                               double eagerRound) const {
+  std::string madeValue, madeDisp;
+  value.makeInto(madeValue);
+  dispValue.makeInto(madeDisp);
+  if (madeValue == eagerValue && madeDisp == eagerDisp &&
+      std::bit_cast<std::uint64_t>(numValue) == std::bit_cast<std::uint64_t>(eagerNum) &&
+      std::bit_cast<std::uint64_t>(roundValue) == std::bit_cast<std::uint64_t>(eagerRound))
+    return;
+  std::fprintf(stderr, "Kept texts of %s differ: value \"%s\" against \"%s\", display \"%s\" against \"%s\"\n",
+               key().c_str(), madeValue.c_str(), eagerValue.c_str(), madeDisp.c_str(), eagerDisp.c_str());
+  std::abort();
+}
+
+void FieldData::checkHeldText(double amount, int decimals) const {
+  char buf[kFixedTextRoom];
+  const std::string text(buf, writeFixed(amount, decimals, buf));
+  std::string held;
+  if (value.pending_)
+    value.makeInto(held);
+  else
+    held = value.text_;
+  if (held == text) return;
+  std::fprintf(stderr, "Store of %s taken as held: \"%s\" against \"%s\"\n", key().c_str(), text.c_str(),
+               held.c_str());
+  std::abort();
 }
 
 void FieldData::propagate() {

@@ -7,6 +7,7 @@
 
 #include "engine/FieldDecl.h"
 #include "engine/FieldShow.h"
+#include "engine/FieldText.h"
 #include "engine/FieldTypes.h"
 #include "engine/SrcFields.h"
 #include "engine/Value.h"
@@ -57,23 +58,14 @@ class FieldData {
   SrcFields calculationLocal;  // own sources
 
  private:
-  // The last amount stored by storeAmount and what its store left, while
-  // the field still holds exactly that (any other store forgets it).
-  struct StoredAmount {
-    double amount = 0;
-    double num = 0;
-    std::size_t valueSize = 0;
-    std::size_t dispSize = 0;
-    int decimals = -1;  // -1: none held
-    int type = 0;
-    char group = 0;
-    char decimal = 0;
-  };
-  StoredAmount stored_;
+  // numValue as the last store by storeAmount left it, while both texts
+  // still hold that store's (their `held_`): a store of the same text again
+  // is then known to change nothing.
+  double storedNum_ = 0;
 
  public:
-  std::string value;      // cleaned text of the last store
-  std::string dispValue;  // what the page shows and the tax file keeps
+  FieldText value;      // cleaned text of the last store
+  FieldText dispValue;  // what the page shows and the tax file keeps
   double roundValue = 0;
   // What the form type declared, shared by every copy: read as members.
   const std::string& fieldName;
@@ -145,6 +137,17 @@ class FieldData {
   // out.
   void parseAndDisplay(const std::string& text, const double* number = nullptr);
   void storeText(const std::string& text, const double* number);
+  // A store of what `parse` leaves, passed on when it changes the field.
+  template <class Parse>
+  void storeWith(Parse&& parse);
+  // Whether an amount of that count of units is kept untouched by both texts.
+  bool holdsAmount(std::uint64_t units, bool negative, int decimals) const;
+  // The checking build's proof that kept texts are what the store would
+  // have written at once, and that a held store has the same text: either
+  // stops the program on a difference.
+  void checkKeptTexts(const std::string& eagerValue, const std::string& eagerDisp, double eagerNum,
+                      double eagerRound) const;
+  void checkHeldText(double amount, int decimals) const;
   void propagate();
   // Finds the calculation method in the copy class's table, once per table.
   void resolveMethod(const MethodTable& table);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 #include <string_view>
 
@@ -32,7 +33,7 @@ std::size_t generalFixed(double value, int decimals, char* out) {
 // The text of a count of units of the last of D decimals (D fixed, so the
 // divisions become multiplications).
 template <int D>
-std::size_t writeUnits(std::uint64_t units, bool negative, char* out) {
+std::size_t writeUnitsOf(std::uint64_t units, bool negative, char* out) {
   constexpr std::uint64_t kScale = kTens[D];
   std::size_t len = 0;
   if (negative) out[len++] = '-';
@@ -49,20 +50,11 @@ std::size_t writeUnits(std::uint64_t units, bool negative, char* out) {
   return len;
 }
 
-}  // namespace
-
-std::size_t writeFixed(double value, int decimals, char* out) {
-  double reads = 0;
-  return writeFixedAndRead(value, decimals, out, reads);
-}
-
-std::size_t writeFixedAndRead(double value, int decimals, char* out, double& reads) {
-  reads = std::numeric_limits<double>::quiet_NaN();
-  // Amounts below 10^12 with at most 6 decimals: the value is m * 2^e
-  // exactly, so m * 10^d / 2^-e, rounded to the nearest with a tie to even,
-  // is the count of units of the last decimal printf writes. Below 10^12
-  // that count stays under 10^18.
-  if (!(decimals >= 0 && decimals <= 6 && std::fabs(value) < 1e12)) return generalFixed(value, decimals, out);
+// The count of units of the last of `decimals` decimals (0 to 6) in
+// |value| < 10^12: the value is m * 2^e exactly, so m * 10^d / 2^-e,
+// rounded to the nearest with a tie to even, is the count printf writes.
+// Below 10^12 that count stays under 10^18.
+std::uint64_t unitsOf(double value, int decimals) {
   const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
   const int exponent = static_cast<int>((bits >> 52) & 0x7ff);
   const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
@@ -78,22 +70,97 @@ std::size_t writeFixedAndRead(double value, int decimals, char* out, double& rea
     const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
     if (rest > half || (rest == half && (units & 1))) ++units;
   }
+  return units;
+}
+
+}  // namespace
+
+std::size_t writeFixed(double value, int decimals, char* out) {
+  double reads = 0;
+  return writeFixedAndRead(value, decimals, out, reads);
+}
+
+std::size_t writeFixedAndRead(double value, int decimals, char* out, double& reads) {
+  reads = std::numeric_limits<double>::quiet_NaN();
+  if (!(decimals >= 0 && decimals <= 6 && std::fabs(value) < 1e12)) return generalFixed(value, decimals, out);
+  const std::uint64_t units = unitsOf(value, decimals);
   const bool negative = std::signbit(value);
   // The text is the count of units over 10^decimals: below 2^53 units both
   // are exact doubles, and their quotient is the double nearest the text.
-  if (units < (std::uint64_t{1} << 53)) {
-    const double magnitude = static_cast<double>(units) / static_cast<double>(kTens[decimals]);
-    reads = negative ? -magnitude : magnitude;
-  }
+  if (units < (std::uint64_t{1} << 53)) reads = unitsAmount(units, negative, decimals);
+  return writeUnits(units, negative, decimals, out);
+}
+
+bool fixedUnits(double value, int decimals, std::uint64_t& units, bool& negative) {
+  if (!(decimals >= 0 && decimals <= 6 && std::fabs(value) < 1e12)) return false;
+  units = unitsOf(value, decimals);
+  negative = std::signbit(value);
+  return units < (std::uint64_t{1} << 53);
+}
+
+std::size_t writeUnits(std::uint64_t units, bool negative, int decimals, char* out) {
   switch (decimals) {
-    case 0: return writeUnits<0>(units, negative, out);
-    case 1: return writeUnits<1>(units, negative, out);
-    case 2: return writeUnits<2>(units, negative, out);
-    case 3: return writeUnits<3>(units, negative, out);
-    case 4: return writeUnits<4>(units, negative, out);
-    case 5: return writeUnits<5>(units, negative, out);
-    default: return writeUnits<6>(units, negative, out);
+    case 0: return writeUnitsOf<0>(units, negative, out);
+    case 1: return writeUnitsOf<1>(units, negative, out);
+    case 2: return writeUnitsOf<2>(units, negative, out);
+    case 3: return writeUnitsOf<3>(units, negative, out);
+    case 4: return writeUnitsOf<4>(units, negative, out);
+    case 5: return writeUnitsOf<5>(units, negative, out);
+    default: return writeUnitsOf<6>(units, negative, out);
   }
+}
+
+double unitsAmount(std::uint64_t units, bool negative, int decimals) {
+  const double magnitude = static_cast<double>(units) / static_cast<double>(kTens[decimals]);
+  return negative ? -magnitude : magnitude;
+}
+
+std::size_t writeGrouped(double number, int dec, char group, char decimal, char* out) {
+  if (dec < 0) dec = 0;
+  const double r = roundDecimal(number, dec);
+  const double scale = dec <= 10 ? powerOfTen(dec) : 0;
+  if (dec <= 10 && std::fabs(r) * scale < 1125899906842624.0) {
+    // r is the double nearest a number of `dec` decimals. Below 2^50 units
+    // |r| * scale lies within 0.375 of that number's whole count of units,
+    // so rounding it gives the count exactly (up to 2^52 it could be off by
+    // one, and show a wrong last digit). Written from the last digit.
+    auto units = static_cast<unsigned long long>(std::llround(std::fabs(r) * scale));
+    char buf[64];
+    char* p = buf + sizeof buf;
+    for (int k = 0; k < dec; ++k, units /= 10) *--p = static_cast<char>('0' + units % 10);
+    if (dec > 0) *--p = decimal;
+    int inGroup = 0;
+    do {
+      if (inGroup == 3) {
+        *--p = group;
+        inGroup = 0;
+      }
+      *--p = static_cast<char>('0' + units % 10);
+      units /= 10;
+      ++inGroup;
+    } while (units != 0);
+    if (r < 0) *--p = '-';
+    const auto n = static_cast<std::size_t>(buf + sizeof buf - p);
+    std::memcpy(out, p, n);
+    return n;
+  }
+  // Larger amounts and more decimals: the digits of |r| as printf writes them.
+  char digits[kFixedTextRoom];
+  const std::size_t len = writeFixed(std::fabs(r), dec, digits);
+  // The whole part runs to the point (none in "inf" or "nan").
+  const std::size_t whole = dec > 0 ? std::min(len, std::string_view(digits, len).find('.')) : len;
+  std::size_t n = 0;
+  if (r < 0) out[n++] = '-';
+  for (std::size_t i = 0; i < whole; ++i) {
+    out[n++] = digits[i];
+    const std::size_t left = whole - i - 1;
+    if (left > 0 && left % 3 == 0) out[n++] = group;
+  }
+  if (dec > 0) {
+    out[n++] = decimal;
+    for (std::size_t i = whole + 1; i < len; ++i) out[n++] = digits[i];
+  }
+  return n;
 }
 
 double roundDecimalByDigits(double v, int decimals) {

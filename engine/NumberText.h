@@ -5,6 +5,7 @@
 // conversion gives; the quick way is taken only where it provably agrees.
 
 #include <cstddef>
+#include <cstdint>
 
 namespace ledger {
 
@@ -20,6 +21,21 @@ std::size_t writeFixed(double value, int decimals, char* out);
 // leadingNumber gives it) where the count of units is known exactly; NaN
 // where the text has to be read to tell.
 std::size_t writeFixedAndRead(double value, int decimals, char* out, double& reads);
+
+// The count of units of the last decimal that writeFixed's text holds, and
+// its sign, where that count is known exactly and lies below 2^53 (so that
+// the text reads as unitsAmount of it); false otherwise.
+bool fixedUnits(double value, int decimals, std::uint64_t& units, bool& negative);
+// The text writeFixed makes from such a count (0 to 6 decimals).
+std::size_t writeUnits(std::uint64_t units, bool negative, int decimals, char* out);
+// The number such a text reads as: the double nearest units / 10^decimals.
+double unitsAmount(std::uint64_t units, bool negative, int decimals);
+
+// Room a buffer needs for any text writeGrouped makes.
+inline constexpr std::size_t kGroupedTextRoom = kFixedTextRoom + kFixedTextRoom / 3 + 2;
+// "#,##0" with `dec` decimals of the amount rounded (roundDecimal), `group`
+// between thousands and `decimal` before the decimals. Returns the length.
+std::size_t writeGrouped(double number, int dec, char group, char decimal, char* out);
 
 // Rounds as the number's shortest decimal text reads, halves away from zero:
 // 15247.145 is 15247.15, although its binary value lies just below the half.

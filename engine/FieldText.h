@@ -1,0 +1,177 @@
+#pragma once
+// A stored text of a field (its `value` or its `dispValue`), read like the
+// std::string it stands for. A calculation stores hundreds of amounts per
+// entry and almost none of their texts is read before the next entry writes
+// them again, so the text of a calculated amount is kept as what it is made
+// from (the count of units of its last decimal, and for a display the type,
+// decimals and separators in force at the store) and written on the first
+// read, to exactly the bytes the store would have written.
+
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+
+namespace ledger {
+
+class FieldData;
+
+class FieldText {
+ public:
+  FieldText() = default;
+  FieldText(const FieldText&) = default;
+  // A literal text, as where one stands in for a field's text ("f ? f->value : \"\"").
+  FieldText(const char* text) : text_(text) {}
+  // Storing a text over another is a plain store of its bytes.
+  FieldText& operator=(const FieldText& other) {
+    if (this != &other) assign(other.str());
+    return *this;
+  }
+  FieldText& operator=(const std::string& text) { return assign(text); }
+  FieldText& operator=(std::string&& text) {
+    edit() = std::move(text);
+    return *this;
+  }
+  FieldText& operator=(std::string_view text) { return assign(text); }
+  FieldText& operator=(const char* text) { return assign(std::string_view(text)); }
+
+  // The text, written first if it is still kept as an amount.
+  const std::string& str() const {
+    if (pending_) make();
+    return text_;
+  }
+  operator const std::string&() const { return str(); }
+  operator std::string_view() const { return str(); }
+
+  // The text to change in place; it is a plain text from then on.
+  std::string& edit() {
+    if (pending_) make();
+    held_ = 0;
+    return text_;
+  }
+  void clear() { edit().clear(); }
+  FieldText& operator+=(std::string_view more) {
+    edit() += more;
+    return *this;
+  }
+  FieldText& operator+=(char c) {
+    edit() += c;
+    return *this;
+  }
+
+  bool empty() const { return str().empty(); }
+  std::size_t size() const { return str().size(); }
+  std::size_t length() const { return str().size(); }
+  const char* data() const { return str().data(); }
+  const char* c_str() const { return str().c_str(); }
+  char operator[](std::size_t at) const { return str()[at]; }
+  char front() const { return str().front(); }
+  char back() const { return str().back(); }
+  std::string::const_iterator begin() const { return str().begin(); }
+  std::string::const_iterator end() const { return str().end(); }
+  std::size_t find(char c, std::size_t from = 0) const { return str().find(c, from); }
+  std::size_t find(std::string_view s, std::size_t from = 0) const { return str().find(s, from); }
+  std::size_t rfind(char c, std::size_t from = std::string::npos) const { return str().rfind(c, from); }
+  std::size_t find_first_of(std::string_view s, std::size_t from = 0) const { return str().find_first_of(s, from); }
+  std::size_t find_first_not_of(std::string_view s, std::size_t from = 0) const {
+    return str().find_first_not_of(s, from);
+  }
+  std::string substr(std::size_t from, std::size_t n = std::string::npos) const { return str().substr(from, n); }
+  int compare(std::string_view s) const { return std::string_view(str()).compare(s); }
+  bool starts_with(std::string_view s) const { return std::string_view(str()).starts_with(s); }
+  bool ends_with(std::string_view s) const { return std::string_view(str()).ends_with(s); }
+
+  friend bool operator==(const FieldText& a, const FieldText& b) { return a.str() == b.str(); }
+  friend bool operator==(const FieldText& a, const std::string& b) { return a.str() == b; }
+  friend bool operator==(const FieldText& a, std::string_view b) { return a.str() == b; }
+  friend bool operator==(const FieldText& a, const char* b) { return a.str() == b; }
+  friend bool operator<(const FieldText& a, const FieldText& b) { return a.str() < b.str(); }
+  friend bool operator<(const FieldText& a, const std::string& b) { return a.str() < b; }
+  friend bool operator<(const std::string& a, const FieldText& b) { return a < b.str(); }
+  friend std::string operator+(const FieldText& a, const FieldText& b) { return a.str() + b.str(); }
+  friend std::string operator+(const FieldText& a, const std::string& b) { return a.str() + b; }
+  friend std::string operator+(const std::string& a, const FieldText& b) { return a + b.str(); }
+  friend std::string operator+(const FieldText& a, const char* b) { return a.str() + b; }
+  friend std::string operator+(const char* a, const FieldText& b) { return a + b.str(); }
+  friend std::string operator+(const FieldText& a, char b) { return a.str() + b; }
+  friend std::string operator+(char a, const FieldText& b) { return a + b.str(); }
+  friend std::string operator+(std::string&& a, const FieldText& b) { return std::move(a) + b.str(); }
+  friend std::ostream& operator<<(std::ostream& out, const FieldText& t);
+
+ private:
+  friend class FieldData;
+
+  FieldText& assign(std::string_view text) {
+    pending_ = 0;
+    held_ = 0;
+    text_.assign(text.data(), text.size());
+    return *this;
+  }
+  // Keeps the text as the count of units of an amount stored with
+  // `decimals` decimals ("%.*f" of it); a display also keeps how the field
+  // showed it at the store.
+  void keepAmount(std::uint64_t units, bool negative, int decimals) {
+    units_ = units;
+    negative_ = negative;
+    decimals_ = static_cast<std::int8_t>(decimals);
+    pending_ = 1;
+    held_ = 1;
+    shown_ = false;
+  }
+  void keepDisplay(std::uint64_t units, bool negative, int decimals, int type, int subType, int fieldDec,
+                   char group, char decimal) {
+    keepAmount(units, negative, decimals);
+    shown_ = true;
+    type_ = static_cast<std::int8_t>(type);
+    subType_ = static_cast<std::int8_t>(subType);
+    fieldDec_ = static_cast<std::int8_t>(fieldDec);
+    group_ = group;
+    decimal_ = decimal;
+  }
+  // What the kept amount's text is (the whole text the store would make).
+  void makeInto(std::string& out) const;
+  void make() const {
+    makeInto(text_);
+    pending_ = 0;
+  }
+  // Back exactly as a copy had it, kept amount and all.
+  void restore(const FieldText& copy) {
+    text_ = copy.text_;
+    units_ = copy.units_;
+    pending_ = copy.pending_;
+    negative_ = copy.negative_;
+    held_ = copy.held_;
+    shown_ = copy.shown_;
+    decimals_ = copy.decimals_;
+    type_ = copy.type_;
+    subType_ = copy.subType_;
+    fieldDec_ = copy.fieldDec_;
+    group_ = copy.group_;
+    decimal_ = copy.decimal_;
+  }
+
+  mutable std::string text_;
+  // The kept amount: its count of units of the last of decimals_ decimals.
+  // It stays after the text is written, to tell a store of the same text.
+  std::uint64_t units_ = 0;
+  mutable std::uint8_t pending_ : 1 = 0;  // text_ is still to be written
+  std::uint8_t negative_ : 1 = 0;
+  // Nothing but the store of this amount has touched the text since.
+  std::uint8_t held_ : 1 = 0;
+  std::uint8_t shown_ : 1 = 0;  // a display (type_ and what follows are set)
+  std::int8_t decimals_ = -1;
+  std::int8_t type_ = 0;
+  std::int8_t subType_ = 0;
+  std::int8_t fieldDec_ = 0;
+  char group_ = 0;
+  char decimal_ = 0;
+};
+
+// What an amount stored in a numeric field sets: `num` and `round` as
+// parsing its text sets numValue and roundValue (a percentage keeps round).
+void amountNumbers(int type, int fieldDec, double amount, double& num, double& round);
+// The display of those numbers in the type, before a zero blanks it.
+void amountDisplay(std::string& out, int type, int subType, int fieldDec, double num, double round, char group,
+                   char decimal);
+
+}  // namespace ledger
