@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "efile/core/FilingLines.h"
 #include "engine/Clearing.h"
@@ -86,6 +87,30 @@ TEST_F(T5013, EveryRowAndCodeRunOnEachCopyAndInEitherReturn) {
   EXPECT_NEAR(num("box206", "T5013", 0, 1), 30, kCent);
   EXPECT_NEAR(num("box225", "T5013", 1, 0), 50, kCent);
   EXPECT_NEAR(num("box204", "T5013", 0, 0), 9, kCent);
+}
+
+// A row's code reaches the box of that name when the slip has an amount box
+// of it, for every code written as three digits and for texts near them;
+// any other text reaches none.
+TEST_F(T5013, EveryCodeTextReachesExactlyTheAmountBoxOfItsName) {
+  std::vector<std::string> codes;
+  for (int c = 0; c <= 999; ++c) codes.push_back(std::to_string(c));
+  for (const char* odd : {"0101", "01", "1O1", " 101", "101 ", "+101", "-101", "101.0", "225x", ""})
+    codes.push_back(odd);
+  row(1, "", "7");
+  const FormData* slip = copyOf("T5013");
+  for (const std::string& code : codes) {
+    on("T5013", 0, "add_box1_num", code);
+    double spread = 0;
+    for (const FieldData* f : slip->fields())
+      if (f->fieldName.rfind("ibox", 0) == 0) spread += f->numValue;
+    if (slip->field("ibox" + code)) {
+      EXPECT_NEAR(p("box" + code), 7, kCent) << code;
+      EXPECT_NEAR(spread, 7, kCent) << code;
+    } else {
+      EXPECT_DOUBLE_EQ(spread, 0) << code;
+    }
+  }
 }
 
 TEST_F(T5013, TextRowsJoinInTheirBoxInRowOrder) {
