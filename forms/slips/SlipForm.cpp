@@ -4,8 +4,10 @@
 #include <memory>
 #include <set>
 #include <span>
+#include <string_view>
 #include <vector>
 
+#include "engine/Bytes.h"
 #include "engine/CalcReads.h"
 #include "engine/FieldData.h"
 #include "engine/Helpers.h"
@@ -54,6 +56,14 @@ void wordRowCell(FieldData& f, const SlipRowGroup& g, const FieldSpec& c, bool f
 struct TriggerNames {
   SourceRows pairs;
   NamedFields targets, accumulators, published;
+  std::vector<std::string_view> codes;  // the code table, its lengths known
+
+  // The code's first place in the table, -1 when not there.
+  int codeIndex(std::string_view code) const {
+    for (std::size_t i = 0; i < codes.size(); ++i)
+      if (sameName(codes[i], code)) return static_cast<int>(i);
+    return -1;
+  }
 };
 
 std::vector<std::string> codeNames(const SlipLayout& l, std::string (*name)(const char*)) {
@@ -79,7 +89,8 @@ const TriggerNames& triggerNames(const SlipLayout& l, const std::string& form) {
   made.push_back({&l, form,
                   std::make_unique<TriggerNames>(TriggerNames{
                       SourceRows(pairs), NamedFields(form, codeNames(l, l.accumulate ? &accumulator : &published)),
-                      NamedFields(form, codeNames(l, &accumulator)), NamedFields(form, codeNames(l, &published))})});
+                      NamedFields(form, codeNames(l, &accumulator)), NamedFields(form, codeNames(l, &published)),
+                      std::vector<std::string_view>(l.codes.begin(), l.codes.end())})});
   return *made.back().names;
 }
 
@@ -157,12 +168,6 @@ bool SlipForm::isSplit(const char* code) const {
   return false;
 }
 
-int SlipForm::codeIndex(const std::string& code) const {
-  for (std::size_t i = 0; i < layout_.codes.size(); ++i)
-    if (code == layout_.codes[i]) return static_cast<int>(i);
-  return -1;
-}
-
 std::string SlipForm::pairCode(const FieldData& code) const {
   if (layout_.codeKind == SlipCodeKind::Text) return code.value;
   return code.numValue != 0 ? format("%.0f", code.numValue) : std::string();
@@ -204,7 +209,7 @@ void SlipForm::trigger_cal() {
       text = format("%.0f", code);
     if (text.empty()) continue;
     // A code outside the table adds nowhere, whatever field its name makes.
-    const int at = codeIndex(text);
+    const int at = names.codeIndex(text);
     FieldData* acc = at < 0 ? nullptr : names.targets.in(*this, static_cast<std::size_t>(at));
     if (!acc) continue;
     acc->setFieldValue(fixedText(acc->numValue + read.number(pair + 1), 6));

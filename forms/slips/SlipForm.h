@@ -158,9 +158,6 @@ class SlipForm : public FormData {
  private:
   // The code of a pair as the code table writes it; "" when none.
   std::string pairCode(const FieldData& code) const;
-  // The code's first place in the slip's code table (a page-1 box of the
-  // same name is not in it), -1 when not there.
-  int codeIndex(const std::string& code) const;
   bool isSplit(const char* code) const;
 
   const SlipLayout& layout_;
