@@ -80,7 +80,7 @@ class FieldData {
   // declared one unless the form words this copy's field itself.
   DeclText label;
   int pageNum = 0;
-  FieldShow show;  // how the page shows it (the page generator reads it); a form may change it
+  ShownAs show;  // how the page shows it (the page generator reads it); a form may change it
 
   const FieldDecl& declaration() const { return *decl_; }
 

@@ -88,12 +88,6 @@ Registry& registry() {
   return *r;
 }
 
-bool sameShow(const FieldShow& a, const FieldShow& b) {
-  return a.heading == b.heading && a.subheading == b.subheading && a.choices.data() == b.choices.data() &&
-         a.choices.size() == b.choices.size() && a.group == b.group && a.answer == b.answer &&
-         a.column == b.column && a.tick == b.tick && a.quebecOnly == b.quebecOnly;
-}
-
 bool sameText(const std::string& held, const char* text) {
   return text ? held == text : held.empty();
 }
@@ -112,7 +106,7 @@ bool sameLabel(const FieldDecl& d, const char* label) {
 
 bool sameDecl(const FieldDecl& d, std::string_view name, const char* def, const char* label,
               const FieldShow& show) {
-  return d.name == name && sameText(d.defaultValue, def) && sameLabel(d, label) && sameShow(d.show, show);
+  return d.name == name && sameText(d.defaultValue, def) && sameLabel(d, label) && sameView(d.show, show);
 }
 
 }  // namespace
@@ -133,7 +127,7 @@ const FieldDecl& declareField(DeclTable& table, std::string_view name, const cha
   FieldDecl** last = nullptr;
   if (known) {
     for (last = &table.bySlot[slot]; *last; last = &(*last)->sameName)
-      if (sameText((*last)->defaultValue, def) && sameLabel(**last, label) && sameShow((*last)->show, show))
+      if (sameText((*last)->defaultValue, def) && sameLabel(**last, label) && sameView((*last)->show, show))
         return **last;
   }
   FieldDecl& d = table.decls.emplace_back();

@@ -27,6 +27,27 @@ constexpr Choice kJurisdictions[] = {
 
 }  // namespace
 
+bool sameView(const FieldShow& a, const FieldShow& b) {
+  return a.heading == b.heading && a.subheading == b.subheading && a.choices.data() == b.choices.data() &&
+         a.choices.size() == b.choices.size() && a.group == b.group && a.answer == b.answer &&
+         a.column == b.column && a.tick == b.tick && a.quebecOnly == b.quebecOnly &&
+         a.jurisdiction == b.jurisdiction;
+}
+
+FieldShow& ShownAs::owned(std::uintptr_t& bits) {
+  if (!(bits & 1)) bits = reinterpret_cast<std::uintptr_t>(new FieldShow(seen(bits))) | 1;
+  return *reinterpret_cast<FieldShow*>(bits & ~std::uintptr_t{1});
+}
+
+ShownAs::~ShownAs() {
+  if (bits_ & 1) delete &owned(bits_);
+}
+
+ShownAs& ShownAs::operator=(const FieldShow& show) {
+  if (!sameView(get(), show)) owned(bits_) = show;
+  return *this;
+}
+
 std::span<const Choice> provinceChoices() {
   return std::span<const Choice>(kJurisdictions, std::size(kJurisdictions) - 1);
 }

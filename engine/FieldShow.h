@@ -3,6 +3,8 @@
 // and kept on the field for the page generator. The engine never reads it:
 // what is stored and calculated does not depend on how the page looks.
 
+#include <cstddef>
+#include <cstdint>
 #include <span>
 
 namespace ledger {
@@ -41,6 +43,71 @@ struct FieldShow {
 
   // The jurisdiction whose row this is; nullptr: a row for everyone.
   constexpr const char* rowOf() const { return quebecOnly ? "QC" : jurisdiction; }
+};
+
+// Whether two views show a field alike (the same texts, answers and marks).
+bool sameView(const FieldShow& a, const FieldShow& b);
+
+// How the page shows one field of a copy: its declaration's view until a
+// form changes it on this one field, which then holds a view of its own
+// (the copies of a form share one until then). It reads and is written like
+// the FieldShow it stands for: `f->show.heading = "..."`, `f->show.tick`,
+// `f->show = row.show`; a write that changes nothing keeps the shared view.
+class ShownAs {
+  // Each member below is a view of the one word every member of the union
+  // begins with: the view's address, its lowest bit set when the field owns it.
+  static const FieldShow& seen(std::uintptr_t bits) {
+    return *reinterpret_cast<const FieldShow*>(bits & ~std::uintptr_t{1});
+  }
+  static FieldShow& owned(std::uintptr_t& bits);
+
+  template <class T, T FieldShow::*M>
+  struct Member {
+    std::uintptr_t bits;
+    operator T() const { return seen(bits).*M; }
+    T operator->() const { return seen(bits).*M; }
+    Member& operator=(T v) {
+      if (!(seen(bits).*M == v)) owned(bits).*M = v;
+      return *this;
+    }
+    Member& operator=(const Member& other) { return *this = static_cast<T>(other); }
+  };
+  struct Choices {
+    std::uintptr_t bits;
+    operator std::span<const Choice>() const { return seen(bits).choices; }
+    Choices& operator=(std::span<const Choice> v) {
+      const std::span<const Choice> now = seen(bits).choices;
+      if (now.data() != v.data() || now.size() != v.size()) owned(bits).choices = v;
+      return *this;
+    }
+    Choices& operator=(const Choices& other) { return *this = static_cast<std::span<const Choice>>(other); }
+    bool empty() const { return seen(bits).choices.empty(); }
+    std::size_t size() const { return seen(bits).choices.size(); }
+  };
+
+ public:
+  explicit ShownAs(const FieldShow& declared) : bits_(reinterpret_cast<std::uintptr_t>(&declared)) {}
+  ~ShownAs();
+  ShownAs(const ShownAs&) = delete;
+  ShownAs& operator=(const ShownAs& other) { return *this = other.get(); }
+  ShownAs& operator=(const FieldShow& show);
+
+  const FieldShow& get() const { return seen(bits_); }
+  operator const FieldShow&() const { return get(); }
+  const char* rowOf() const { return get().rowOf(); }
+
+  union {
+    std::uintptr_t bits_;
+    Member<const char*, &FieldShow::heading> heading;
+    Member<const char*, &FieldShow::subheading> subheading;
+    Choices choices;
+    Member<const BoxGroup*, &FieldShow::group> group;
+    Member<const char*, &FieldShow::answer> answer;
+    Member<Column, &FieldShow::column> column;
+    Member<bool, &FieldShow::tick> tick;
+    Member<bool, &FieldShow::quebecOnly> quebecOnly;
+    Member<const char*, &FieldShow::jurisdiction> jurisdiction;
+  };
 };
 
 // The province and territory codes, with "NR" outside Canada.

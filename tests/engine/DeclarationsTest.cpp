@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Clearing.h"
+#include "engine/FieldDecl.h"
 #include "engine/FieldData.h"
 #include "engine/FormBase.h"
 #include "tests/engine/TestForms.h"
@@ -78,6 +79,73 @@ TEST_F(Declarations, SameCopyLinksFollowTheCopiesThatRemain) {
   EXPECT_DOUBLE_EQ(num("doubled", "SLIP", 2), 10);
   EXPECT_DOUBLE_EQ(num("line10100", "TOT"), 7 + 30 + 5);
   EXPECT_DOUBLE_EQ(num("first", "TOT"), 7);
+}
+
+// A view of the page a form gives one field (a heading, a tick box, a group's
+// answer, a whole row's view) is that field's only: the other fields of the
+// declaration keep showing it as declared.
+TEST(FieldViews, AViewAFormGivesOneFieldIsThatFieldsOnly) {
+  static const BoxGroup kGroup{"How are you paid?"};
+  static const Choice kCodes[] = {{"1", "One"}, {"2", "Two"}};
+  FieldShow declared;
+  declared.heading = "Declared heading";
+  declared.choices = kCodes;
+  const FieldDecl& decl = declareField(declTable("VIEWS"), "row", nullptr, nullptr, declared);
+  FieldData a(decl), b(decl);
+
+  a.show.heading = "Own heading";
+  a.show.tick = true;
+  a.show.group = &kGroup;
+  a.show.answer = "Cash";
+  EXPECT_STREQ(a.show.heading, "Own heading");
+  EXPECT_TRUE(a.show.tick);
+  EXPECT_EQ(a.show.group->question, kGroup.question);
+  EXPECT_STREQ(a.show.answer, "Cash");
+  EXPECT_EQ(a.show.choices.size(), 2u);  // what it did not change stays declared
+  EXPECT_STREQ(b.show.heading, "Declared heading");
+  EXPECT_FALSE(b.show.tick);
+  EXPECT_EQ(b.show.group, nullptr);
+  EXPECT_EQ(decl.show.heading, declared.heading);
+  EXPECT_FALSE(decl.show.tick);
+
+  // A whole view given to one field, then one member of it changed.
+  FieldShow row;
+  row.subheading = "Row 1";
+  row.column = Column::Inner;
+  b.show = row;
+  b.show.heading = nullptr;
+  EXPECT_STREQ(b.show.subheading, "Row 1");
+  EXPECT_EQ(b.show.column, Column::Inner);
+  EXPECT_TRUE(b.show.choices.empty());
+  EXPECT_EQ(b.show.heading, nullptr);
+  EXPECT_STREQ(a.show.heading, "Own heading");
+  EXPECT_EQ(a.show.subheading, nullptr);
+  EXPECT_EQ(a.show.column, Column::Right);
+
+  // A field's view copied from another's, then changed, leaves the other as it was.
+  FieldData c(decl);
+  c.show = a.show;
+  c.show.answer = "Accrual";
+  EXPECT_STREQ(c.show.heading, "Own heading");
+  EXPECT_STREQ(c.show.answer, "Accrual");
+  EXPECT_STREQ(a.show.answer, "Cash");
+  EXPECT_STREQ(FieldData(decl).show.heading, "Declared heading");
+}
+
+// A row declared for one jurisdiction's page and the same row for everyone
+// are two declarations: a copy declaring the row for everyone shows it to
+// everyone.
+TEST(FieldViews, ARowOfOneJurisdictionIsNotTheSameRowForEveryone) {
+  DeclTable& table = declTable("VIEWS-YT");
+  FieldShow yukon;
+  yukon.jurisdiction = "YT";
+  const FieldDecl& own = declareField(table, "line1", nullptr, "1 Credit", yukon);
+  const FieldDecl& all = declareField(table, "line1", nullptr, "1 Credit", FieldShow{});
+  EXPECT_NE(&own, &all);
+  EXPECT_EQ(own.slot, all.slot);
+  EXPECT_STREQ(own.show.rowOf(), "YT");
+  EXPECT_EQ(all.show.rowOf(), nullptr);
+  EXPECT_EQ(&declareField(table, "line1", nullptr, "1 Credit", yukon), &own);
 }
 
 }  // namespace

@@ -222,10 +222,11 @@ class PageWriter {
   std::string html() {
     for (std::size_t i = 0; i < fields_.size(); ++i) {
       const FieldData& f = *fields_[i];
-      if (f.show.heading) section(f.show.heading);
-      if (f.show.subheading) {
+      const FieldShow& show = f.show;
+      if (show.heading) section(show.heading);
+      if (show.subheading) {
         open();
-        out_ += "<tr class=\"subhead\"><td colspan=\"4\">" + htmlEscape(f.show.subheading) +
+        out_ += "<tr class=\"subhead\"><td colspan=\"4\">" + htmlEscape(show.subheading) +
                 "</td></tr>\n";
       }
       if (f.show.group) {
@@ -307,7 +308,8 @@ class PageWriter {
     std::string names;
     for (const FieldData* b : fields_) {
       if (b->show.group != f.show.group) continue;
-      const std::string answer = b->show.answer ? b->show.answer : lineLabel(*b).text;
+      const FieldShow& shown = b->show;
+      const std::string answer = shown.answer ? shown.answer : lineLabel(*b).text;
       options += "<option" + attr("value", b->fieldName) + ">" + htmlEscape(answer) + "</option>";
       boxes += "<input type=\"hidden\"" + attr("name", b->fieldName) + attr("data-group", f.fieldName) +
                ">";
