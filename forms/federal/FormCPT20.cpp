@@ -6,6 +6,9 @@
 // the T4 slips. Schedule 8 and the T1 take both into the contributions.
 #include <algorithm>
 #include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/FieldData.h"
@@ -13,6 +16,7 @@
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
 #include "engine/Helpers.h"
+#include "engine/SourceRows.h"
 #include "engine/Value.h"
 #include "forms/Registry.h"
 #include "forms/common/EntryCeilings.h"
@@ -76,8 +80,12 @@ class FormCPT20 : public FormData {
     return amount("CPPContributionLimit", "S8") * amount("prorate", "S8");
   }
   // The election is within the lesser of lines 4 and 10.
-  double electable() const {
-    return std::min(field("line4")->numValue, field("line10")->numValue);
+  double electable() const { return std::min(line(kLine4)->numValue, line(kLine10)->numValue); }
+  // Lines 4, 10 and 11 of this copy, named once.
+  enum Line : std::size_t { kLine4, kLine10, kLine11 };
+  FieldData* line(Line l) const {
+    static const NamedFields lines("CPT20", {"line4", "line10", "line11"});
+    return lines.in(*this, l);
   }
 };
 
@@ -178,6 +186,20 @@ const Calc<F> kCalcs[] = {
 }  // namespace
 
 double FormCPT20::rowTotal(const char* stem) {
+  // The three cells of each row that has a total, named once.
+  static const std::vector<std::pair<std::string, SourceRows>> rows = [] {
+    std::vector<std::pair<std::string, SourceRows>> r;
+    for (const char* row : {"T4_employment_income", "other_employment_income", "cpp_deduction", "qpp_deduction"}) {
+      const std::string s(row);
+      r.emplace_back(s, SourceRows({s + "1", s + "2", s + "3"}));
+    }
+    return r;
+  }();
+  for (const auto& [name, cells] : rows)
+    if (name == stem) {
+      SourceRows::Reads read(cells);
+      return read.number(0) + read.number(1) + read.number(2);
+    }
   const std::string s(stem);
   return amount((s + "1").c_str()) + amount((s + "2").c_str()) + amount((s + "3").c_str());
 }
@@ -185,12 +207,12 @@ double FormCPT20::rowTotal(const char* stem) {
 // Lines 4 and 10 bound the election: a lower bound brings line 11 down.
 void FormCPT20::line4_cal() {
   store(amount("line4_1"));
-  lowerToCeiling(field("line11"), electable());
+  lowerToCeiling(line(kLine11), electable());
 }
 
 void FormCPT20::line10_cal() {
   store(atLeastZero(amount("line7") - amount("line8") - amount("line9")));
-  lowerToCeiling(field("line11"), electable());
+  lowerToCeiling(line(kLine11), electable());
 }
 
 // The basic exemption, never more than the T4 earnings.

@@ -4,11 +4,13 @@
 // spouse's amounts (read from the spouse's return on a couple's file,
 // entered on a single return) and those of another person.
 #include <cmath>
+#include <iterator>
 #include <string>
 
 #include "engine/CalcReads.h"
 #include "engine/Engine.h"
 #include "engine/FieldData.h"
+#include "engine/SourceRows.h"
 #include "forms/Registry.h"
 #include "forms/provincial/common/Form428.h"
 #include "forms/provincial/common/ProvincialForm.h"
@@ -79,8 +81,9 @@ class FormON479_A : public AtStartCopy<FormON479_A> {
   // of a former spouse: they are emptied.
   void spouseColumn(const char* spouseLine, const char* otherLine) {
     if (!marriedOnID()) {
-      for (const char* name : kSpouseFields)
-        if (FieldData* f = field(name); f && !f->dispValue.empty()) f->setFieldValue("");
+      static const NamedFields spouseFields("ON479-A", {std::begin(kSpouseFields), std::end(kSpouseFields)});
+      for (std::size_t i = 0; i < spouseFields.size(); ++i)
+        if (FieldData* f = spouseFields.in(*this, i); f && !f->dispValue.empty()) f->setFieldValue("");
       store(amount(otherLine));
       return;
     }
