@@ -53,6 +53,16 @@ FieldData* FormData::field(std::string_view name) const {
   return bySlot_[slot];
 }
 
+FieldData* FormData::field(std::string_view name, NamePlace& place) const {
+  if (!table_) return nullptr;
+  if (place.table != table_) {
+    std::uint32_t slot = 0;
+    if (!findSlot(*table_, name, slot)) return nullptr;
+    place = {table_, slot};
+  }
+  return fieldAt(place.slot);
+}
+
 FieldData* FormData::newFieldOf_(FormData& copy, const FieldDecl& decl) {
   auto& blocks = copy.blocks_;
   if (blocks.empty() || blocks.back()->used == blocks.back()->capacity) {

@@ -113,6 +113,15 @@ class FormData {
 
   // ---- fields
   FieldData* field(std::string_view name) const;
+  // A name read again and again (always the same name through one place):
+  // the place answers without a look-up while it was found in this copy's
+  // table (the copies of a form share one), so a read made for the copies of
+  // many forms looks the name up only when the form changes.
+  struct NamePlace {
+    const DeclTable* table = nullptr;
+    std::uint32_t slot = 0;
+  };
+  FieldData* field(std::string_view name, NamePlace& place) const;
   // The field at a declaration's slot: the field of that name, for a
   // declaration of this copy's form.
   FieldData* fieldAt(std::uint32_t slot) const { return slot < bySlot_.size() ? bySlot_[slot] : nullptr; }

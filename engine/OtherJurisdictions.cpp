@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/FieldData.h"
 #include "engine/FormBase.h"
+#include "engine/FormData.h"
 #include "engine/Helpers.h"
 #include "engine/Taxpayer.h"
 
@@ -15,21 +16,54 @@ namespace ledger {
 
 namespace {
 
-// T2203's line of a jurisdiction (lineFromProvMJ), kept once made: the
-// provincial filter of every store asks it.
-const std::string& lineOfJurisdiction(std::string_view j) {
-  constexpr int kLetters = 26;
-  static std::string kept[kLetters * kLetters];
-  static bool made[kLetters * kLetters] = {};
+constexpr int kLetters = 26;
+
+// A jurisdiction code's place in the tables below, -1 for a code that is
+// not two capitals (none of the table's).
+int codeIndex(std::string_view j) {
   const bool letters = j.size() == 2 && j[0] >= 'A' && j[0] <= 'Z' && j[1] >= 'A' && j[1] <= 'Z';
-  static const std::string none;  // every code of the table is two capitals
-  if (!letters) return none;
-  const int k = (j[0] - 'A') * kLetters + (j[1] - 'A');
-  if (!made[k]) {
-    kept[k] = lineFromProvMJ(std::string(j));
-    made[k] = true;
+  return letters ? (j[0] - 'A') * kLetters + (j[1] - 'A') : -1;
+}
+
+// T2203's two fields of a jurisdiction, their names kept once made: the
+// provincial filter of every store asks them.
+struct JurisdictionNames {
+  std::string line;    // lineFromProvMJ
+  std::string column;  // "column2_" + code
+  bool made = false;
+};
+
+const JurisdictionNames* namesOfJurisdiction(std::string_view j) {
+  static JurisdictionNames kept[kLetters * kLetters];
+  const int k = codeIndex(j);
+  if (k < 0) return nullptr;
+  JurisdictionNames& n = kept[k];
+  if (!n.made) {
+    n.line = lineFromProvMJ(std::string(j));
+    n.column = "column2_" + std::string(j);
+    n.made = true;
   }
-  return kept[k];
+  return &n;
+}
+
+// T2203 of a return, kept while the return's forms stay as they were when
+// it was found (a version of a dictionary is never another's, so a return
+// made again at the same place finds it anew).
+FormBase* t2203Of(int ret) {
+  Engine& e = engine();
+  if (ret < 0 || ret >= static_cast<int>(e.taxpayers.size())) return nullptr;
+  const Taxpayer* owner = e.taxpayers[static_cast<std::size_t>(ret)].get();
+  struct Kept {
+    const Taxpayer* owner = nullptr;
+    std::uint64_t version = 0;
+    FormBase* type = nullptr;
+  };
+  static Kept kept[2];
+  if (ret >= 2) return findForm("T2203", ret);
+  Kept& k = kept[ret];
+  if (k.owner != owner || k.version != owner->allForms.version())
+    k = {owner, owner->allForms.version(), findForm("T2203", ret)};
+  return k.type;
 }
 
 // A field's place in the kept start-up state, or nullptr when it was empty.
@@ -44,20 +78,30 @@ const FieldData::Held* atStart(const FormBase& type, std::uint32_t slot) {
 
 std::string_view jurisdictionOfForm(const FormBase& type) {
   const std::string& name = type.formName;
-  if (type.formType != "P" || name.size() < 2 || endsWith(name, "MJ")) return {};
+  const std::string& kind = type.formType;
+  const std::size_t n = name.size();
+  if (kind.size() != 1 || kind[0] != 'P' || n < 2 || (name[n - 2] == 'M' && name[n - 1] == 'J')) return {};
   return std::string_view(name).substr(0, 2);
 }
 
 bool jurisdictionOnT2203(std::string_view j, int ret) {
-  FormBase* t2203 = findForm("T2203", ret);
+  FormBase* t2203 = t2203Of(ret);
   FormData* c0 = t2203 ? t2203->copy(0) : nullptr;
   if (!c0) return false;
-  if (!t2203->internalField) {
-    if (FieldData* f = c0->field(lineOfJurisdiction(j)); f && f->fieldValue().num() != 0) return true;
+  const int k = codeIndex(j);
+  if (k < 0) {
+    // Not a code of the table: it has no line (every code is two capitals).
+    if (!t2203->internalField)
+      if (FieldData* f = c0->field(""); f && f->fieldValue().num() != 0) return true;
+    FieldData* col = c0->field("column2_" + std::string(j));
+    return col && !col->dispValue.empty();
   }
-  std::string column = "column2_";
-  column += j;
-  FieldData* col = c0->field(column);
+  // The places of a jurisdiction's two fields, found once for T2203's table.
+  static FormData::NamePlace lineAt[kLetters * kLetters], columnAt[kLetters * kLetters];
+  const JurisdictionNames& names = *namesOfJurisdiction(j);
+  if (!t2203->internalField)
+    if (FieldData* f = c0->field(names.line, lineAt[k]); f && f->fieldValue().num() != 0) return true;
+  FieldData* col = c0->field(names.column, columnAt[k]);
   return col && !col->dispValue.empty();
 }
 

@@ -1,22 +1,42 @@
 #include "engine/SrcFields.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <mutex>
 #include <new>
 #include <ostream>
-#include <unordered_set>
+#include <vector>
 
 namespace ledger {
 
 namespace {
 
-struct KeyHash {
-  using is_transparent = void;
-  std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-};
-
+// The kept texts' numbers by text: an open table of numbers and hashes
+// (the texts themselves stand in their runs).
 struct KeptTexts {
   std::mutex lock;
-  std::unordered_set<std::string, KeyHash, std::equal_to<>> texts;  // nodes never move
+  struct Entry {
+    std::uint32_t number = kNone;
+    std::uint32_t hash = 0;
+  };
+  static constexpr std::uint32_t kNone = 0xffffffffu;
+  std::vector<Entry> entries;
+  std::uint32_t count = 0;
+  std::size_t longBytes = 0;  // what texts too long to stand in place hold
+
+  static std::uint32_t hashOf(std::string_view text) { return static_cast<std::uint32_t>(nameHash(text)); }
+  void place(Entry e) {
+    const std::size_t mask = entries.size() - 1;
+    std::size_t i = e.hash & mask;
+    while (entries[i].number != kNone) i = (i + 1) & mask;
+    entries[i] = e;
+  }
+  void grow() {
+    std::vector<Entry> old = std::move(entries);
+    entries.assign(old.empty() ? 1024 : old.size() * 2, Entry{});
+    for (const Entry& e : old)
+      if (e.number != kNone) place(e);
+  }
 };
 
 KeptTexts& keptTexts() {
@@ -26,20 +46,48 @@ KeptTexts& keptTexts() {
 
 }  // namespace
 
-const std::string& keptText(std::string_view text) {
+namespace detail {
+
+std::uint32_t keptTextNumber(std::string_view text) {
   KeptTexts& k = keptTexts();
   std::lock_guard<std::mutex> hold(k.lock);
-  auto it = k.texts.find(text);
-  if (it == k.texts.end()) it = k.texts.emplace(text).first;
-  return *it;
+  const std::uint32_t h = KeptTexts::hashOf(text);
+  if (!k.entries.empty()) {
+    const std::size_t mask = k.entries.size() - 1;
+    for (std::size_t i = h & mask; k.entries[i].number != KeptTexts::kNone; i = (i + 1) & mask) {
+      const KeptTexts::Entry& e = k.entries[i];
+      if (e.hash == h && keptTextAt(e.number) == text) return e.number;
+    }
+  }
+  const std::uint32_t number = k.count;
+  const std::size_t run = number >> kKeptRunBits;
+  if (run >= kKeptRuns) {
+    // Kept texts are the program's own: four thousand million of them is a fault.
+    std::fprintf(stderr, "Too many kept texts\n");
+    std::abort();
+  }
+  std::string* texts = keptRuns[run].load(std::memory_order_relaxed);
+  if (!texts) {
+    texts = static_cast<std::string*>(::operator new(kKeptRun * sizeof(std::string)));
+    keptRuns[run].store(texts, std::memory_order_release);
+  }
+  const std::string* made = new (texts + (number & (kKeptRun - 1))) std::string(text);
+  if (made->capacity() > 15) k.longBytes += made->capacity() + 1;
+  ++k.count;
+  if ((std::size_t{k.count} * 2) > k.entries.size()) k.grow();
+  k.place({number, h});
+  return number;
 }
+
+}  // namespace detail
+
+const std::string& keptText(std::string_view text) { return detail::keptTextAt(detail::keptTextNumber(text)); }
 
 std::size_t keptTextBytes() {
   KeptTexts& k = keptTexts();
   std::lock_guard<std::mutex> hold(k.lock);
-  std::size_t bytes = k.texts.bucket_count() * sizeof(void*);
-  for (const std::string& s : k.texts) bytes += 2 * sizeof(void*) + sizeof(std::string) + (s.capacity() > 15 ? s.capacity() + 1 : 0);
-  return bytes;
+  const std::size_t runs = (std::size_t{k.count} + detail::kKeptRun - 1) / detail::kKeptRun;
+  return k.entries.size() * sizeof(KeptTexts::Entry) + runs * detail::kKeptRun * sizeof(std::string) + k.longBytes;
 }
 
 std::ostream& operator<<(std::ostream& out, const LinkKey& key) { return out << key.str(); }

@@ -3,6 +3,7 @@
 // dependant key). Keys are a field name, or "FORM+field", or "parent+field".
 // No code relies on an order among the links of one record.
 
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <iosfwd>
@@ -24,39 +25,101 @@ const std::string& keptText(std::string_view text);
 // The memory the kept texts of the process hold, for measurement.
 std::size_t keptTextBytes();
 
+namespace detail {
+// The kept texts stand in runs of kKeptRun, never moved; a text's number
+// finds its run and its place there with no look-up.
+constexpr std::size_t kKeptRunBits = 10;
+constexpr std::size_t kKeptRun = std::size_t{1} << kKeptRunBits;
+constexpr std::size_t kKeptRuns = std::size_t{1} << 16;
+inline std::atomic<std::string*> keptRuns[kKeptRuns];
+// The number of a kept text, the text kept on first use.
+std::uint32_t keptTextNumber(std::string_view text);
+inline const std::string& keptTextAt(std::uint32_t number) {
+  return keptRuns[number >> kKeptRunBits].load(std::memory_order_acquire)[number & (kKeptRun - 1)];
+}
+}  // namespace detail
+
 // The key of a link, its text kept once for the whole process: the links of
 // every copy and both returns that name the same source share it. It reads
-// like the std::string it stands for.
+// like the std::string it stands for. Beside the kept text's number it holds
+// a tag of the text (its length and a mix of its last bytes): keys whose
+// tags differ differ, so a search passes most links without reading their
+// texts; a key whose tag agrees is compared in full.
 class LinkKey {
  public:
   // The kept text of `key`, made on first use; it lives as long as the process.
-  static LinkKey of(std::string_view key) { return LinkKey(keptText(key)); }
+  static LinkKey of(std::string_view key) { return LinkKey(detail::keptTextNumber(key), tagOf(key)); }
 
-  const std::string& str() const { return *text_; }
-  operator const std::string&() const { return *text_; }
-  operator std::string_view() const { return *text_; }
-  std::size_t size() const { return text_->size(); }
-  bool empty() const { return text_->empty(); }
-  const char* data() const { return text_->data(); }
-  const char* c_str() const { return text_->c_str(); }
-  char operator[](std::size_t at) const { return (*text_)[at]; }
-  std::size_t find(char c, std::size_t from = 0) const { return text_->find(c, from); }
-  std::size_t find(std::string_view s, std::size_t from = 0) const { return text_->find(s, from); }
-  std::string substr(std::size_t from, std::size_t n = std::string::npos) const { return text_->substr(from, n); }
+  // The tag of a key, and of the key "form+field" (or "field" with no form)
+  // without building it: both give the same tag for the same text.
+  static std::uint32_t tagOf(std::string_view key) {
+    return tagFrom(key.size(), key.size() >= 8 ? word(key.data() + key.size() - 8) : shortTail(key));
+  }
+  static std::uint32_t tagOf(std::string_view form, std::string_view field) {
+    if (form.empty()) return tagOf(field);
+    const std::size_t n = form.size() + 1 + field.size();
+    if (field.size() >= 8) return tagFrom(n, word(field.data() + field.size() - 8));
+    // The last (up to 8) bytes of "form+field" as they stand in the key:
+    // the end of the form, "+", the field.
+    const std::size_t fromForm = (n < 8 ? n : 8) - field.size() - 1;
+    std::uint64_t last = shortTail(form.substr(form.size() - fromForm)) |
+                         std::uint64_t{'+'} << (8 * fromForm);
+    if (!field.empty()) last |= shortTail(field) << (8 * (fromForm + 1));
+    return tagFrom(n, last);
+  }
 
-  friend bool operator==(const LinkKey& a, const LinkKey& b) { return a.text_ == b.text_ || *a.text_ == *b.text_; }
-  friend bool operator==(const LinkKey& a, std::string_view b) { return *a.text_ == b; }
-  friend bool operator==(const LinkKey& a, const std::string& b) { return *a.text_ == b; }
-  friend bool operator==(const LinkKey& a, const char* b) { return *a.text_ == b; }
-  friend std::string operator+(const LinkKey& a, const std::string& b) { return *a.text_ + b; }
-  friend std::string operator+(const std::string& a, const LinkKey& b) { return a + *b.text_; }
-  friend std::string operator+(const LinkKey& a, const char* b) { return *a.text_ + b; }
-  friend std::string operator+(const char* a, const LinkKey& b) { return a + *b.text_; }
+  std::uint32_t tag() const { return tag_; }
+  const std::string& str() const { return detail::keptTextAt(number_); }
+  operator const std::string&() const { return str(); }
+  operator std::string_view() const { return str(); }
+  std::size_t size() const { return str().size(); }
+  bool empty() const { return str().empty(); }
+  const char* data() const { return str().data(); }
+  const char* c_str() const { return str().c_str(); }
+  char operator[](std::size_t at) const { return str()[at]; }
+  std::size_t find(char c, std::size_t from = 0) const { return str().find(c, from); }
+  std::size_t find(std::string_view s, std::size_t from = 0) const { return str().find(s, from); }
+  std::string substr(std::size_t from, std::size_t n = std::string::npos) const { return str().substr(from, n); }
+
+  // A text is kept once: two keys are the same text when they are the same kept text.
+  friend bool operator==(const LinkKey& a, const LinkKey& b) { return a.number_ == b.number_; }
+  friend bool operator==(const LinkKey& a, std::string_view b) { return a.str() == b; }
+  friend bool operator==(const LinkKey& a, const std::string& b) { return a.str() == b; }
+  friend bool operator==(const LinkKey& a, const char* b) { return a.str() == b; }
+  friend std::string operator+(const LinkKey& a, const std::string& b) { return a.str() + b; }
+  friend std::string operator+(const std::string& a, const LinkKey& b) { return a + b.str(); }
+  friend std::string operator+(const LinkKey& a, const char* b) { return a.str() + b; }
+  friend std::string operator+(const char* a, const LinkKey& b) { return a + b.str(); }
   friend std::ostream& operator<<(std::ostream& out, const LinkKey& key);
 
  private:
-  explicit LinkKey(const std::string& text) : text_(&text) {}
-  const std::string* text_;
+  LinkKey(std::uint32_t number, std::uint32_t tag) : number_(number), tag_(tag) {}
+  static std::uint64_t word(const char* p) {
+    std::uint64_t w;
+    std::memcpy(&w, p, sizeof w);
+    return w;
+  }
+  // A text of fewer than 8 bytes as the low bytes of a word (overlapping
+  // loads put the same byte at the same place).
+  static std::uint64_t shortTail(std::string_view text) {
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t n = text.size();
+    if (n >= 4) {
+      std::uint32_t lo, hi;
+      std::memcpy(&lo, p, 4);
+      std::memcpy(&hi, p + n - 4, 4);
+      return std::uint64_t{lo} | std::uint64_t{hi} << (8 * (n - 4));
+    }
+    if (n == 0) return 0;
+    return std::uint64_t{p[0]} | std::uint64_t{p[n / 2]} << (8 * (n / 2)) | std::uint64_t{p[n - 1]} << (8 * (n - 1));
+  }
+  static std::uint32_t tagFrom(std::size_t size, std::uint64_t last) {
+    const auto length = static_cast<std::uint32_t>(size < 0xffff ? size : 0xffff);
+    return length << 16 | static_cast<std::uint32_t>((last * 0x9e3779b97f4a7c15ull) >> 48);
+  }
+
+  std::uint32_t number_;
+  std::uint32_t tag_;
 };
 
 
@@ -87,9 +150,12 @@ class LinkMap {
   void clear() { release(); }
 
   iterator find(std::string_view key) {
-    for (iterator it = begin(), e = end(); it != e; ++it)
-      if (it->first.size() == key.size() && sameBytes(it->first.data(), key.data(), key.size()))
-        return it;
+    const std::uint32_t tag = LinkKey::tagOf(key);
+    for (iterator it = begin(), e = end(); it != e; ++it) {
+      if (it->first.tag() != tag) continue;
+      const std::string& text = it->first.str();
+      if (text.size() == key.size() && sameBytes(text.data(), key.data(), key.size())) return it;
+    }
     return end();
   }
   const_iterator find(std::string_view key) const { return const_cast<LinkMap*>(this)->find(key); }
@@ -101,9 +167,11 @@ class LinkMap {
     const std::size_t count = block_->size;
     const value_type* all = links();
     const std::size_t n = form.empty() ? field.size() : form.size() + 1 + field.size();
+    const std::uint32_t tag = LinkKey::tagOf(form, field);
     std::size_t at = block_->cursor < count ? block_->cursor : 0;
     for (std::size_t k = 0; k < count; ++k, ++at) {
       if (at == count) at = 0;
+      if (all[at].first.tag() != tag) continue;
       const std::string& key = all[at].first.str();
       if (key.size() != n) continue;
       const bool hit = form.empty() ? sameBytes(key.data(), field.data(), n)
@@ -130,8 +198,8 @@ class LinkMap {
     return {append(key, field), true};
   }
   std::pair<iterator, bool> try_emplace(const LinkKey& key, FieldData* field) {
-    iterator it = find(key.str());
-    if (it != end()) return {it, false};
+    for (iterator it = begin(), e = end(); it != e; ++it)
+      if (it->first == key) return {it, false};
     return {append(key, field), true};
   }
   // Removes the link; the links after it move up one place.

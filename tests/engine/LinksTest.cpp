@@ -201,6 +201,26 @@ TEST_F(Links, CopiesRemovedAndAddedInTheSpousesReturnRelinkThere) {
   EXPECT_DOUBLE_EQ(num("line10100", "TOT", 0, 1), 312);
 }
 
+// One kept place serves a name read in the copies of many forms: each copy
+// answers with its own field of that name (or none), as a look-up does,
+// however the forms follow one another.
+TEST_F(Links, AKeptPlaceOfANameFindsTheFieldOfEachFormsCopy) {
+  copies("RW", 2);
+  std::vector<FormData*> all;
+  for (int ret = 0; ret < 2; ++ret)
+    for (FormBase* type : engine().taxpayer(ret).allForms.values())
+      for (FormData* c : type->formDatas) all.push_back(c);
+  ASSERT_GT(all.size(), 4u);
+  for (const char* name : {"amount", "box14", "line15000", "no-such-field", ""}) {
+    FormData::NamePlace place;
+    for (int round = 0; round < 2; ++round)
+      for (std::size_t i = 0; i < all.size(); ++i) {
+        FormData* c = all[round == 0 ? i : all.size() - 1 - i];
+        EXPECT_EQ(c->field(name, place), c->field(name)) << name << " in " << c->formName();
+      }
+  }
+}
+
 // A field's links: kept through growth, found by key and by form and
 // field, removed one by one while walking them, and emptied.
 TEST(LinkMap, KeepsEachLinkThroughGrowthAndRemoval) {
@@ -254,6 +274,57 @@ TEST(LinkMap, KeepsEachLinkThroughGrowthAndRemoval) {
   EXPECT_EQ(links.find("line10100"), links.end());
   links["again"] = fields[0].get();
   EXPECT_EQ(links.size(), 1u);
+}
+
+
+// A search passes a link whose tag differs without reading its text, so the
+// tag of "form+field" made without the key must be the key's own, whatever
+// the lengths (short fields take bytes of the form and the "+").
+TEST(LinkMap, AKeysTagIsTheSameMadeWholeOrFromItsFormAndField) {
+  const std::vector<std::pair<std::string, std::string>> parts = {
+      {"T1", "line15000"}, {"T1", "box14"}, {"T4", ""}, {"A", "b"}, {"AB", "c"}, {"ABCDEF", "g"},
+      {"ABCDEFG", ""}, {"parent", "x1234567"}, {"parent", "x123456"}, {"S", "1234567"}, {"FORM", "12345678"},
+      {"AB428", "line1"}, {"a-form-longer-than-a-word", "f"}, {"", "line10100"}, {"", "a"}, {"", ""},
+      {std::string(70000, 'L'), "long"}};
+  for (const auto& [form, field] : parts) {
+    const std::string key = form.empty() ? field : form + "+" + field;
+    EXPECT_EQ(LinkKey::tagOf(form, field), LinkKey::tagOf(key)) << key.substr(0, 40);
+    EXPECT_EQ(LinkKey::of(key).tag(), LinkKey::tagOf(key)) << key.substr(0, 40);
+  }
+}
+
+// Keys that share their length and their last eight bytes share a tag; they
+// are still told apart by their texts.
+TEST(LinkMap, KeysOfOneTagAreToldApartByTheirTexts) {
+  std::vector<std::unique_ptr<FieldData>> fields;
+  for (int i = 0; i < 4; ++i) fields.push_back(std::make_unique<FieldData>());
+  const std::vector<std::string> keys = {"S1+line15000", "S2+line15000", "T1+line15000", "XY+line15000"};
+  ASSERT_EQ(LinkKey::tagOf(keys[0]), LinkKey::tagOf(keys[3]));
+  LinkMap links;
+  for (std::size_t i = 0; i < keys.size(); ++i) links[keys[i]] = fields[i].get();
+  for (int round = 0; round < 2; ++round)  // the second round starts each walk elsewhere
+    for (std::size_t i = keys.size(); i-- > 0;) {
+      EXPECT_EQ(links.find(keys[i].substr(0, 2), "line15000"), fields[i].get()) << keys[i];
+      EXPECT_EQ(links.find(keys[i])->second, fields[i].get()) << keys[i];
+    }
+  EXPECT_EQ(links.find("S3", "line15000"), nullptr);
+  EXPECT_EQ(links.find("S3+line15000"), links.end());
+}
+
+// A kept text is one text for the process: the same words give the same
+// text, other words another, past the first run of kept texts.
+TEST(LinkMap, KeptTextsAreOneEachAndReadBackThroughGrowth) {
+  std::vector<std::string> words;
+  for (int i = 0; i < 5000; ++i) words.push_back("kept-text-test-" + std::to_string(i) + (i % 3 ? "" : "-and-longer"));
+  std::vector<const std::string*> kept;
+  for (const std::string& w : words) kept.push_back(&keptText(w));
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    EXPECT_EQ(*kept[i], words[i]);
+    EXPECT_EQ(&keptText(words[i]), kept[i]);
+    EXPECT_EQ(LinkKey::of(words[i]).str(), words[i]);
+    EXPECT_TRUE(LinkKey::of(words[i]) == LinkKey::of(std::string(words[i])));
+  }
+  EXPECT_FALSE(LinkKey::of(words[0]) == LinkKey::of(words[1]));
 }
 
 }  // namespace
