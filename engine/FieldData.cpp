@@ -229,13 +229,15 @@ void FieldData::storeWith(Parse&& parse) {
     }
   }
 
-  if (e.initDone && parent && parent->parent && parent->parent->parent) {
+  // A change makes the return's review stale (the owner is looked for only
+  // then: most stores change nothing).
+  if (e.initDone) {
     bool stale;
     if (numeric)
       stale = numValue != oldNum || (noAutoClear && dispValue != oldDisp);
     else
       stale = value != oldValue;
-    if (stale) {
+    if (stale && parent && parent->parent && parent->parent->parent) {
       Taxpayer* owner = parent->parent->parent;
       owner->returnReviewed = owner->reviewDone = owner->barcodeReviewDone = false;
     }
@@ -300,9 +302,9 @@ void FieldData::storeAmount(double amount, int decimals) {
   const bool kept = counted && plainGroup && recordable && !noAutoClear &&
                     (fieldType == kNumber || fieldType == kPercent || (fieldType == kMoney && !isPercentScaled()));
   if (kept) {
-    const double reads = unitsAmount(units, negative, dec);
     storeWith([&] {
 #ifdef LEDGER_CHECK_LAZY_TEXTS
+      const double reads = unitsAmount(units, negative, dec);
       const FieldText valueBefore = value, dispBefore = dispValue;
       const double numBefore = numValue, roundBefore = roundValue;
       char buf[kFixedTextRoom];
@@ -317,7 +319,7 @@ void FieldData::storeAmount(double amount, int decimals) {
       const std::uint64_t amountBefore = std::bit_cast<std::uint64_t>(numValue);
       value.keepAmount(units, negative, dec);
       dispValue.keepDisplay(units, negative, dec, fieldType, fieldSubType, fieldDec, g, e.decimalSep);
-      amountNumbers(fieldType, fieldDec, reads, numValue, roundValue);
+      keptNumbers(fieldType, fieldDec, units, negative, dec, numValue, roundValue);
       if (std::bit_cast<std::uint64_t>(numValue) != amountBefore) copyAmountChanged(*this);
 #ifdef LEDGER_CHECK_LAZY_TEXTS
       checkKeptTexts(eagerValue, eagerDisp, eagerNum, eagerRound);

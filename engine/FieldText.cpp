@@ -24,6 +24,55 @@ void amountNumbers(int type, int fieldDec, double amount, double& num, double& r
   }
 }
 
+namespace {
+
+constexpr std::uint64_t kTens[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000,
+                                   10000000000};
+
+// Whether `units` of the last of `from` decimals make a whole count below
+// 2^50 of the last of `to` decimals. Such a count N and 10^to are exact
+// doubles, so the amount's double (the one nearest N / 10^to) times 10^to
+// lies within a quarter of N, and roundDecimal gives the amount back.
+bool wholeAt(std::uint64_t units, int from, int to) {
+  constexpr std::uint64_t kLimit = std::uint64_t{1} << 50;
+  if (to < 0 || to > 10) return false;
+  if (from <= to) return units < kLimit / kTens[to - from];
+  switch (from - to) {  // constant divisors
+    case 1: return units % 10 == 0 && units / 10 < kLimit;
+    case 2: return units % 100 == 0 && units / 100 < kLimit;
+    case 3: return units % 1000 == 0 && units / 1000 < kLimit;
+    case 4: return units % 10000 == 0 && units / 10000 < kLimit;
+    case 5: return units % 100000 == 0 && units / 100000 < kLimit;
+    case 6: return units % 1000000 == 0 && units / 1000000 < kLimit;
+    default: return false;
+  }
+}
+
+// roundDecimal(amount, to) of the amount that count reads as.
+double roundedAt(double amount, std::uint64_t units, int from, int to) {
+  if (wholeAt(units, from, to)) return amount == 0 ? 0.0 : amount;
+  return roundDecimal(amount, to);
+}
+
+}  // namespace
+
+void keptNumbers(int type, int fieldDec, std::uint64_t units, bool negative, int decimals, double& num,
+                 double& round) {
+  const double amount = unitsAmount(units, negative, decimals);
+  switch (type) {
+    case kMoney:
+      num = roundedAt(amount, units, decimals, 2);
+      round = fieldDec == 2 ? num : roundedAt(amount, units, decimals, fieldDec);
+      break;
+    case kNumber:
+      num = round = roundedAt(amount, units, decimals, fieldDec);
+      break;
+    default:
+      amountNumbers(type, fieldDec, amount, num, round);
+      break;
+  }
+}
+
 void amountDisplay(std::string& out, int type, int subType, int fieldDec, double num, double round, char group,
                    char decimal) {
   char buf[kGroupedTextRoom + 1];
@@ -55,7 +104,7 @@ void FieldText::makeInto(std::string& out) const {
     return;
   }
   double num = 0, round = 0;
-  amountNumbers(type_, fieldDec_, unitsAmount(units_, negative_, decimals_), num, round);
+  keptNumbers(type_, fieldDec_, units_, negative_, decimals_, num, round);
   // A zero leaves the page blank in money and numbers.
   if ((type_ == kMoney || type_ == kNumber) && num == 0)
     out.clear();

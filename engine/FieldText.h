@@ -21,7 +21,7 @@ class FieldText {
   FieldText() = default;
   FieldText(const FieldText&) = default;
   // A literal text, as where one stands in for a field's text ("f ? f->value : \"\"").
-  FieldText(const char* text) : text_(text) {}
+  FieldText(const char* text) { text_ = text; }
   // Storing a text over another is a plain store of its bytes.
   FieldText& operator=(const FieldText& other) {
     if (this != &other) assign(other.str());
@@ -150,9 +150,9 @@ class FieldText {
     decimal_ = copy.decimal_;
   }
 
-  mutable std::string text_;
   // The kept amount: its count of units of the last of decimals_ decimals.
   // It stays after the text is written, to tell a store of the same text.
+  // (What a store reads and writes comes first, the text after it.)
   std::uint64_t units_ = 0;
   mutable std::uint8_t pending_ : 1 = 0;  // text_ is still to be written
   std::uint8_t negative_ : 1 = 0;
@@ -165,11 +165,16 @@ class FieldText {
   std::int8_t fieldDec_ = 0;
   char group_ = 0;
   char decimal_ = 0;
+  mutable std::string text_;
 };
 
 // What an amount stored in a numeric field sets: `num` and `round` as
 // parsing its text sets numValue and roundValue (a percentage keeps round).
 void amountNumbers(int type, int fieldDec, double amount, double& num, double& round);
+// The same for the amount a count of units of the last of `decimals`
+// decimals reads as.
+void keptNumbers(int type, int fieldDec, std::uint64_t units, bool negative, int decimals, double& num,
+                 double& round);
 // The display of those numbers in the type, before a zero blanks it.
 void amountDisplay(std::string& out, int type, int subType, int fieldDec, double num, double round, char group,
                    char decimal);

@@ -50,29 +50,6 @@ std::size_t writeUnitsOf(std::uint64_t units, bool negative, char* out) {
   return len;
 }
 
-// The count of units of the last of `decimals` decimals (0 to 6) in
-// |value| < 10^12: the value is m * 2^e exactly, so m * 10^d / 2^-e,
-// rounded to the nearest with a tie to even, is the count printf writes.
-// Below 10^12 that count stays under 10^18.
-std::uint64_t unitsOf(double value, int decimals) {
-  const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
-  const int exponent = static_cast<int>((bits >> 52) & 0x7ff);
-  const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
-  const std::uint64_t m = exponent == 0 ? fraction : fraction | (std::uint64_t{1} << 52);
-  const int shift = exponent == 0 ? 1074 : 1075 - exponent;  // value = m / 2^shift; shift > 12 here
-  const unsigned __int128 scaled = static_cast<unsigned __int128>(m) * kTens[decimals];
-  std::uint64_t units = 0;
-  // Below 2^73 (m < 2^53, 10^6 < 2^20): a shift past 74 leaves less than a
-  // half of one unit.
-  if (shift < 75) {
-    units = static_cast<std::uint64_t>(scaled >> shift);
-    const unsigned __int128 rest = scaled - (static_cast<unsigned __int128>(units) << shift);
-    const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
-    if (rest > half || (rest == half && (units & 1))) ++units;
-  }
-  return units;
-}
-
 }  // namespace
 
 std::size_t writeFixed(double value, int decimals, char* out) {
@@ -83,19 +60,12 @@ std::size_t writeFixed(double value, int decimals, char* out) {
 std::size_t writeFixedAndRead(double value, int decimals, char* out, double& reads) {
   reads = std::numeric_limits<double>::quiet_NaN();
   if (!(decimals >= 0 && decimals <= 6 && std::fabs(value) < 1e12)) return generalFixed(value, decimals, out);
-  const std::uint64_t units = unitsOf(value, decimals);
+  const std::uint64_t units = detail::unitsOf(value, decimals);
   const bool negative = std::signbit(value);
   // The text is the count of units over 10^decimals: below 2^53 units both
   // are exact doubles, and their quotient is the double nearest the text.
   if (units < (std::uint64_t{1} << 53)) reads = unitsAmount(units, negative, decimals);
   return writeUnits(units, negative, decimals, out);
-}
-
-bool fixedUnits(double value, int decimals, std::uint64_t& units, bool& negative) {
-  if (!(decimals >= 0 && decimals <= 6 && std::fabs(value) < 1e12)) return false;
-  units = unitsOf(value, decimals);
-  negative = std::signbit(value);
-  return units < (std::uint64_t{1} << 53);
 }
 
 std::size_t writeUnits(std::uint64_t units, bool negative, int decimals, char* out) {

@@ -27,7 +27,8 @@ struct Kind {
 
 const Kind kKinds[] = {
     {kMoney, kPlain, 2},    {kMoney, kSigned, 0},  {kMoney, kDecimals, 0}, {kMoney, kDecimals, 4},
-    {kMoney, kDecimalsSigned, 2}, {kNumber, kPlain, 0}, {kNumber, kPlain, 3}, {kPercent, kPlain, 0},
+    {kMoney, kDecimalsSigned, 2}, {kNumber, kPlain, 0}, {kNumber, kPlain, 3}, {kNumber, kPlain, 6},
+    {kNumber, kPlain, 10}, {kPercent, kPlain, 0},
     {kPercent, kPlain, 2},
 };
 
