@@ -30,7 +30,6 @@
 namespace ledger {
 
 class DeclTable;
-class FormBase;
 class FormData;
 
 // How a calculation reads a source it holds: what fieldValue(...).num() and
@@ -97,7 +96,8 @@ class ByFieldPlace {
 
   // make(field's name), for a field of the one form this is kept for: a
   // name has one place in every copy of its form, for the whole process.
-  const T& of(const FieldData& field) {
+  // Given by value: a later field may move what is kept.
+  T of(const FieldData& field) {
     const std::uint32_t place = field.declaration().slot;
     if (place >= made_.size()) made_.resize(place + 1);
     std::optional<T>& made = made_[place];
