@@ -92,7 +92,43 @@ bool sameText(const std::string& held, const char* text) {
   return text ? held == text : held.empty();
 }
 
-std::uint64_t textHash(std::string_view text) { return std::hash<std::string_view>{}(text); }
+std::uint64_t textHash(std::string_view text) { return nameHash(text); }
+
+// The page views of every declaration, each kept once for the process.
+struct KeptViews {
+  std::mutex lock;
+  std::deque<FieldShow> views;  // never moved: declarations refer to them
+  std::unordered_multimap<std::uint64_t, const FieldShow*> byHash;
+};
+
+KeptViews& keptViews() {
+  static KeptViews* k = new KeptViews;  // lives to the end of the process, past every declaration
+  return *k;
+}
+
+std::uint64_t viewHash(const FieldShow& v) {
+  std::uint64_t h = 0xcbf29ce484222325ull;
+  auto mix = [&h](std::uint64_t w) { h = (h ^ w) * 0x100000001b3ull; };
+  for (const void* p : {static_cast<const void*>(v.heading), static_cast<const void*>(v.subheading),
+                        static_cast<const void*>(v.choices.data()), static_cast<const void*>(v.group),
+                        static_cast<const void*>(v.answer), static_cast<const void*>(v.jurisdiction)})
+    mix(reinterpret_cast<std::uintptr_t>(p));
+  mix(v.choices.size());
+  mix(static_cast<std::uint64_t>(v.column) | std::uint64_t{v.tick} << 8 | std::uint64_t{v.quebecOnly} << 16);
+  return h;
+}
+
+const FieldShow& keptView(const FieldShow& view) {
+  KeptViews& k = keptViews();
+  std::lock_guard<std::mutex> hold(k.lock);
+  const std::uint64_t h = viewHash(view);
+  auto [from, to] = k.byHash.equal_range(h);
+  for (auto it = from; it != to; ++it)
+    if (sameView(*it->second, view)) return *it->second;
+  const FieldShow& kept = k.views.emplace_back(view);
+  k.byHash.emplace(h, &kept);
+  return kept;
+}
 
 // The label given again from the text it was copied from is that text
 // still when its length and hash agree (a form's table, declared again for
@@ -106,7 +142,7 @@ bool sameLabel(const FieldDecl& d, const char* label) {
 
 bool sameDecl(const FieldDecl& d, std::string_view name, const char* def, const char* label,
               const FieldShow& show) {
-  return d.name == name && sameText(d.defaultValue, def) && sameLabel(d, label) && sameView(d.show, show);
+  return sameName(d.name, name) && sameText(d.defaultValue, def) && sameLabel(d, label) && sameView(d.show, show);
 }
 
 }  // namespace
@@ -130,15 +166,7 @@ const FieldDecl& declareField(DeclTable& table, std::string_view name, const cha
       if (sameText((*last)->defaultValue, def) && sameLabel(**last, label) && sameView((*last)->show, show))
         return **last;
   }
-  FieldDecl& d = table.decls.emplace_back();
-  d.name = name;
-  if (def) d.defaultValue = def;
-  if (label) {
-    d.label = label;
-    d.labelFrom = label;
-    d.labelHash = textHash(d.label);
-  }
-  d.show = show;
+  FieldDecl& d = table.decls.emplace_back(name, keptText(def ? def : ""), label, keptView(show));
   if (!known) {
     d.slot = static_cast<std::uint32_t>(table.bySlot.size());
     table.bySlot.push_back(&d);
@@ -168,8 +196,17 @@ std::size_t declaredNames(const DeclTable& table) { return table.bySlot.size(); 
 
 const std::string& slotName(const DeclTable& table, std::uint32_t slot) { return table.bySlot[slot]->name; }
 
+FieldDecl::FieldDecl(std::string_view name, const std::string& defaultValue, const char* label,
+                     const FieldShow& show)
+    : name(name), defaultValue(defaultValue), show(show) {
+  if (!label) return;
+  this->label = label;
+  labelFrom = label;
+  labelHash = textHash(this->label);
+}
+
 const FieldDecl& undeclaredField() {
-  static const FieldDecl* none = new FieldDecl;
+  static const FieldDecl* none = new FieldDecl({}, keptText(""), nullptr, keptView(FieldShow{}));
   return *none;
 }
 
@@ -183,8 +220,11 @@ std::size_t declarationBytes() {
     bytes += sizeof(DeclTable) + t->slots.bytes() + (t->bySlot.capacity() + t->made.capacity()) * sizeof(void*) +
              t->sources.capacity() * sizeof(DeclaredSource);
     for (const FieldDecl& d : t->decls)
-      bytes += sizeof(FieldDecl) + sizeof(void*) + heap(d.name) + heap(d.defaultValue) + heap(d.label);
+      bytes += sizeof(FieldDecl) + sizeof(void*) + heap(d.name) + heap(d.label);
   }
+  KeptViews& k = keptViews();
+  std::lock_guard<std::mutex> holdViews(k.lock);
+  bytes += k.views.size() * (sizeof(FieldShow) + 4 * sizeof(void*)) + k.byHash.bucket_count() * sizeof(void*);
   return bytes;
 }
 

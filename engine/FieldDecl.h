@@ -16,17 +16,24 @@
 namespace ledger {
 
 struct FieldDecl {
+  FieldDecl(std::string_view name, const std::string& defaultValue, const char* label, const FieldShow& show);
+  FieldDecl(const FieldDecl&) = delete;
+  FieldDecl& operator=(const FieldDecl&) = delete;
+
+  // What a copy declaring the field again is matched by stands first, in
+  // one cache line: the name, the default, where the label came from and
+  // its hash, and the page view.
   std::string name;
-  std::string defaultValue;
-  std::string label;
-  FieldShow show;
-  std::uint32_t slot = 0;  // the name's place among the form's field names
-  FieldDecl* sameName = nullptr;  // the next declaration of this name
+  const std::string& defaultValue;  // kept once for the process
   // The text the label was copied from, and the label's hash: a copy
   // declaring from the same table again is matched without reading the
   // label kept here.
   const char* labelFrom = nullptr;
   std::uint64_t labelHash = 0;
+  const FieldShow& show;  // kept once for the process: most fields show alike
+  std::string label;
+  std::uint32_t slot = 0;  // the name's place among the form's field names
+  FieldDecl* sameName = nullptr;  // the next declaration of this name
 };
 
 // The declarations of one form name. They live as long as the process: a
