@@ -67,7 +67,7 @@ std::string sourceText(const FieldData* source) {
 
 SourceRows::SourceRows(const std::vector<std::string>& keys) {
   keys_.reserve(keys.size());
-  for (const std::string& k : keys) keys_.push_back(&keptText(k));
+  for (const std::string& k : keys) keys_.push_back(LinkKey::of(k));
 }
 
 SourceRows::Reads::Reads(const SourceRows& rows) : rows_(rows), links_(calculationLinks()) {}
@@ -75,25 +75,25 @@ SourceRows::Reads::Reads(const SourceRows& rows) : rows_(rows), links_(calculati
 const FieldData* SourceRows::Reads::operator[](std::size_t i) {
   const LinkMap* links = links_;
   if (!links) return nullptr;
-  const std::string& key = *rows_.keys_[i];
+  const LinkKey& wanted = rows_.keys_[i];
+  const std::string& key = wanted.str();
   const FieldData* found = nullptr;
   const std::size_t count = links->size();
   if (count != 0) {
-    // Every link key is a kept text, the one text of its words for the
-    // process: the key's identity is its name.
+    // Every link key is kept once for the process: the same words are the
+    // same key, told apart without reading the words.
     const LinkMap::value_type* all = links->begin();
-    const char* wanted = key.data();
     std::size_t at = next_ < count ? next_ : 0;
     std::size_t k = 0;
     for (; k < count; ++k, ++at) {
       if (at == count) at = 0;
-      if (all[at].first.data() == wanted) break;
+      if (all[at].first == wanted) break;
     }
     if (k < count) {
       next_ = at + 1;
       found = all[at].second;
     } else if (auto it = links->find(std::string_view(key)); it != links->end()) {
-      found = it->second;  // a key not kept as the process's text of its words
+      found = it->second;  // a key its words find where its kept form does not
     }
   }
 #ifdef LEDGER_CHECK_SOURCE_ROWS

@@ -6,8 +6,8 @@
 // - `SourceRows`: declared sources of the field being calculated, by their
 //   source keys ("field", "FORM+field"). A read gives exactly the link
 //   `fieldValue` reads (a key appears once among a field's links), found by
-//   its kept key's identity instead of comparing names, trying first the
-//   link after the one read last; the engine's relinking when copies come
+//   its kept key (`LinkKey`: the same text is the same key) instead of
+//   comparing names, trying first the link after the one read last; the engine's relinking when copies come
 //   and go keeps the links themselves right.
 // - `NamedFields`: fields of one form's copies by name, found at the name's
 //   place (`FieldDecl::slot`), which is the same in every copy and never
@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "engine/FieldData.h"
+#include "engine/SrcFields.h"
 
 namespace ledger {
 
@@ -43,7 +44,7 @@ class SourceRows {
   explicit SourceRows(const std::vector<std::string>& keys);
 
   std::size_t size() const { return keys_.size(); }
-  const std::string& key(std::size_t i) const { return *keys_[i]; }
+  const std::string& key(std::size_t i) const { return keys_[i].str(); }
 
   // The declared sources of the field being calculated, read through this
   // list. Make one per calculation: it keeps where the last read was found.
@@ -64,7 +65,7 @@ class SourceRows {
   };
 
  private:
-  std::vector<const std::string*> keys_;  // kept texts (keptText)
+  std::vector<LinkKey> keys_;  // kept once for the process, as link keys are
 };
 
 class NamedFields {
