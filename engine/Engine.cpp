@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "engine/Access.h"
+#include "engine/FieldDeclTable.h"
 #include "engine/Helpers.h"
 #include "engine/OtherJurisdictions.h"
 #include "engine/Taxpayer.h"
@@ -101,6 +102,7 @@ void startEngine() {
     e.currTaxpayer = i;
     e.taxpayer(i).add_calculation_fields();
   }
+  trimDeclaredSources();
   e.calculation_inited = true;
   for (int i = 0; i < 2; ++i) e.taxpayer(i).add_help();
   for (int i = 0; i < 2; ++i) {

@@ -68,10 +68,9 @@ class NameIndex {
 
 class DeclTable {
  public:
-  std::deque<FieldDecl> decls;  // never moved: fields refer to them
+  std::deque<FieldDecl> decls;  // in the order they were made; never moved: fields refer to them
   NameIndex slots;
   std::vector<FieldDecl*> bySlot;  // the first declaration of each name
-  std::vector<const FieldDecl*> made;                 // in the order they were made
   std::vector<DeclaredSource> sources;
 };
 
@@ -175,18 +174,24 @@ const FieldDecl& declareField(DeclTable& table, std::string_view name, const cha
     d.slot = slot;
     *last = &d;
   }
-  table.made.push_back(&d);
   return d;
 }
 
 const FieldDecl& declareFieldAt(DeclTable& table, std::size_t position, std::string_view name, const char* def,
                                 const char* label, const FieldShow& show) {
-  if (position < table.made.size() && sameDecl(*table.made[position], name, def, label, show))
-    return *table.made[position];
+  if (position < table.decls.size() && sameDecl(table.decls[position], name, def, label, show))
+    return table.decls[position];
   return declareField(table, name, def, label, show);
 }
 
 std::vector<DeclaredSource>& declaredSources(DeclTable& table) { return table.sources; }
+
+void trimDeclaredSources() {
+  Registry& r = registry();
+  std::lock_guard<std::mutex> hold(r.lock);
+  for (const auto& [name, t] : r.tables)
+    if (t->sources.capacity() > t->sources.size()) t->sources.shrink_to_fit();
+}
 
 bool findSlot(const DeclTable& table, std::string_view name, std::uint32_t& slot) {
   return table.slots.find(name, table.bySlot, slot);
@@ -217,7 +222,7 @@ std::size_t declarationBytes() {
   auto heap = [](const std::string& s) { return s.capacity() > 15 ? s.capacity() + 1 : 0; };
   std::size_t bytes = keys;
   for (const auto& [name, t] : r.tables) {
-    bytes += sizeof(DeclTable) + t->slots.bytes() + (t->bySlot.capacity() + t->made.capacity()) * sizeof(void*) +
+    bytes += sizeof(DeclTable) + t->slots.bytes() + t->bySlot.capacity() * sizeof(void*) +
              t->sources.capacity() * sizeof(DeclaredSource);
     for (const FieldDecl& d : t->decls)
       bytes += sizeof(FieldDecl) + sizeof(void*) + heap(d.name) + heap(d.label);

@@ -35,5 +35,8 @@ struct DeclaredSource {
 
 // The sources a form has declared, in the order it first declared them.
 std::vector<DeclaredSource>& declaredSources(DeclTable& table);
+// Gives back the room the lists of declared sources hold beyond what they
+// list, once a start has declared them.
+void trimDeclaredSources();
 
 }  // namespace ledger
