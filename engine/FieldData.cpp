@@ -468,6 +468,7 @@ void FieldData::calculate() {
     setFieldValue(dispValue);
     return;
   }
+  calculationLocal.srcField.prefetch();  // the method's first read walks it
   FieldData* saved = e.currCalculationField;
   e.currCalculationField = this;
   if (!(spouse_field && (e.taxpayerNumber == 1 || e.clearing)) && parent) {

@@ -5,6 +5,7 @@
 
 #include "engine/CopySums.h"
 #include "engine/Engine.h"
+#include "engine/FastReadCheck.h"
 #include "engine/FieldDeclTable.h"
 #include "engine/FormBase.h"
 #include "engine/Helpers.h"
@@ -54,13 +55,16 @@ FieldData* FormData::field(std::string_view name) const {
 }
 
 FieldData* FormData::field(std::string_view name, NamePlace& place) const {
-  if (!table_) return nullptr;
-  if (place.table != table_) {
+  FieldData* found = nullptr;
+  if (table_) {
     std::uint32_t slot = 0;
-    if (!findSlot(*table_, name, slot)) return nullptr;
-    place = {table_, slot};
+    if (place.table == table_)
+      found = fieldAt(place.slot);
+    else if (findSlot(*table_, name, slot))
+      place = {table_, slot}, found = fieldAt(slot);
   }
-  return fieldAt(place.slot);
+  if constexpr (kCheckFastReads) checkFastRead(found == field(name), "field by its kept place", name);
+  return found;
 }
 
 FieldData* FormData::newFieldOf_(FormData& copy, const FieldDecl& decl) {

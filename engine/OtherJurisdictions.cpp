@@ -6,6 +6,7 @@
 
 #include "engine/Access.h"
 #include "engine/Engine.h"
+#include "engine/FastReadCheck.h"
 #include "engine/FieldData.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
@@ -63,6 +64,7 @@ FormBase* t2203Of(int ret) {
   Kept& k = kept[ret];
   if (k.owner != owner || k.version != owner->allForms.version())
     k = {owner, owner->allForms.version(), findForm("T2203", ret)};
+  if constexpr (kCheckFastReads) checkFastRead(k.type == findForm("T2203", ret), "kept form", "T2203");
   return k.type;
 }
 
@@ -80,7 +82,10 @@ std::string_view jurisdictionOfForm(const FormBase& type) {
   const std::string& name = type.formName;
   const std::string& kind = type.formType;
   const std::size_t n = name.size();
-  if (kind.size() != 1 || kind[0] != 'P' || n < 2 || (name[n - 2] == 'M' && name[n - 1] == 'J')) return {};
+  const bool none = kind.size() != 1 || kind[0] != 'P' || n < 2 || (name[n - 2] == 'M' && name[n - 1] == 'J');
+  if constexpr (kCheckFastReads)
+    checkFastRead(none == (type.formType != "P" || n < 2 || endsWith(name, "MJ")), "jurisdiction of a form", name);
+  if (none) return {};
   return std::string_view(name).substr(0, 2);
 }
 

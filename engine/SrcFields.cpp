@@ -90,6 +90,12 @@ std::size_t keptTextBytes() {
   return k.entries.size() * sizeof(KeptTexts::Entry) + runs * detail::kKeptRun * sizeof(std::string) + k.longBytes;
 }
 
+void fastReadDiffers(std::string_view read, std::string_view name) {
+  std::fprintf(stderr, "Fast read differs from the plain read: %.*s, %.*s\n", static_cast<int>(read.size()),
+               read.data(), static_cast<int>(name.size()), name.data());
+  std::abort();
+}
+
 std::ostream& operator<<(std::ostream& out, const LinkKey& key) { return out << key.str(); }
 
 LinkMap::iterator LinkMap::append(const LinkKey& key, FieldData* field) {

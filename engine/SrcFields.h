@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "engine/Bytes.h"
+#include "engine/FastReadCheck.h"
 
 namespace ledger {
 
@@ -148,42 +149,38 @@ class LinkMap {
   std::size_t size() const { return block_ ? block_->size : 0; }
   bool empty() const { return size() == 0; }
   void clear() { release(); }
+  // Asks for the links' block ahead of a walk, so that loading it overlaps
+  // the work before the walk.
+  void prefetch() const {
+    if (block_) __builtin_prefetch(block_);
+  }
 
   iterator find(std::string_view key) {
     const std::uint32_t tag = LinkKey::tagOf(key);
+    iterator found = end();
     for (iterator it = begin(), e = end(); it != e; ++it) {
       if (it->first.tag() != tag) continue;
       const std::string& text = it->first.str();
-      if (text.size() == key.size() && sameBytes(text.data(), key.data(), key.size())) return it;
+      if (text.size() == key.size() && sameBytes(text.data(), key.data(), key.size())) {
+        found = it;
+        break;
+      }
     }
-    return end();
+    if constexpr (kCheckFastReads) checkFastRead(found == plainFind(key), "link by key", key);
+    return found;
   }
   const_iterator find(std::string_view key) const { return const_cast<LinkMap*>(this)->find(key); }
   // The link "form+field" (or "field" with no form), with no key text built.
   // A calculation reads its sources in the same order every time: the walk
   // starts after the link found last, where the next read mostly is.
   FieldData* find(std::string_view form, std::string_view field) const {
-    if (!block_) return nullptr;
-    const std::size_t count = block_->size;
-    const value_type* all = links();
-    const std::size_t n = form.empty() ? field.size() : form.size() + 1 + field.size();
-    const std::uint32_t tag = LinkKey::tagOf(form, field);
-    std::size_t at = block_->cursor < count ? block_->cursor : 0;
-    for (std::size_t k = 0; k < count; ++k, ++at) {
-      if (at == count) at = 0;
-      if (all[at].first.tag() != tag) continue;
-      const std::string& key = all[at].first.str();
-      if (key.size() != n) continue;
-      const bool hit = form.empty() ? sameBytes(key.data(), field.data(), n)
-                                    : key[form.size()] == '+' &&
-                                          sameBytes(key.data() + form.size() + 1, field.data(), field.size()) &&
-                                          sameBytes(key.data(), form.data(), form.size());
-      if (hit) {
-        block_->cursor = at + 1 <= 0xffff ? static_cast<std::uint16_t>(at + 1) : 0;
-        return all[at].second;
-      }
+    FieldData* found = findByTag(form, field);
+    if constexpr (kCheckFastReads) {
+      const std::string key = form.empty() ? std::string(field) : std::string(form) + "+" + std::string(field);
+      const_iterator plain = const_cast<LinkMap*>(this)->plainFind(key);
+      checkFastRead(found == (plain == end() ? nullptr : plain->second), "link by form and field", key);
     }
-    return nullptr;
+    return found;
   }
   std::size_t count(std::string_view key) const { return find(key) == end() ? 0 : 1; }
 
@@ -219,6 +216,35 @@ class LinkMap {
   }
 
  private:
+  FieldData* findByTag(std::string_view form, std::string_view field) const {
+    if (!block_) return nullptr;
+    const std::size_t count = block_->size;
+    const value_type* all = links();
+    const std::size_t n = form.empty() ? field.size() : form.size() + 1 + field.size();
+    const std::uint32_t tag = LinkKey::tagOf(form, field);
+    std::size_t at = block_->cursor < count ? block_->cursor : 0;
+    for (std::size_t k = 0; k < count; ++k, ++at) {
+      if (at == count) at = 0;
+      if (all[at].first.tag() != tag) continue;
+      const std::string& key = all[at].first.str();
+      if (key.size() != n) continue;
+      const bool hit = form.empty() ? sameBytes(key.data(), field.data(), n)
+                                    : key[form.size()] == '+' &&
+                                          sameBytes(key.data() + form.size() + 1, field.data(), field.size()) &&
+                                          sameBytes(key.data(), form.data(), form.size());
+      if (hit) {
+        block_->cursor = at + 1 <= 0xffff ? static_cast<std::uint16_t>(at + 1) : 0;
+        return all[at].second;
+      }
+    }
+    return nullptr;
+  }
+  // The link of that key by a walk comparing every text, for the check of the fast reads.
+  iterator plainFind(std::string_view key) {
+    for (iterator it = begin(), e = end(); it != e; ++it)
+      if (it->first.str() == key) return it;
+    return end();
+  }
   struct Block {
     std::uint32_t size;
     // Where the next walk of find(form, field) starts; only a hint, so a
