@@ -80,7 +80,7 @@ void FieldData::parseAndDisplay(const std::string& text, const double* number) {
   // A copy only where the text is rewritten or is one of the texts stored
   // below (a recalculation stores its own display again).
   const bool postal = fieldType == kText && fieldSubType == kPostalCode;
-  const bool own_text = &text == &value.text_ || &text == &dispValue.text_;
+  const bool own_text = (value.text_ && &text == value.text_) || (dispValue.text_ && &text == dispValue.text_);
   std::string own;
   if (postal || own_text) {
     own = text;
@@ -92,6 +92,9 @@ void FieldData::parseAndDisplay(const std::string& text, const double* number) {
   const std::string& t = postal || own_text ? own : text;
   const char group = engine().groupSep;
   const char decimal = engine().decimalSep;
+  // An amount's display is made only where the store does not blank it.
+  bool shown = false;
+  double shownNum = 0, shownRound = 0;
   switch (fieldType) {
     case kText: case kPartnership: case kPartnership2: case kBusinessNumber: case kTaxShelter:
       value = t;
@@ -102,7 +105,9 @@ void FieldData::parseAndDisplay(const std::string& text, const double* number) {
       std::erase_if(value.edit(), [group](char c) { return c == group || c == '$'; });
       const double v = number ? *number : leadingNumber(value);
       amountNumbers(kMoney, fieldDec, v, numValue, roundValue);
-      amountDisplay(dispValue.edit(), kMoney, fieldSubType, fieldDec, numValue, roundValue, group, decimal);
+      shown = true;
+      shownNum = numValue;
+      shownRound = roundValue;
       if (isPercentScaled()) {
         double p = 0;
         if (parent)
@@ -116,7 +121,9 @@ void FieldData::parseAndDisplay(const std::string& text, const double* number) {
       value = t;
       removeAll(value, group);
       amountNumbers(kNumber, fieldDec, number ? *number : leadingNumber(value), numValue, roundValue);
-      amountDisplay(dispValue.edit(), kNumber, fieldSubType, fieldDec, numValue, roundValue, group, decimal);
+      shown = true;
+      shownNum = numValue;
+      shownRound = roundValue;
       break;
     }
     case kPercent: {
@@ -124,7 +131,9 @@ void FieldData::parseAndDisplay(const std::string& text, const double* number) {
       removeAll(value, '%');
       removeAll(value, group);
       amountNumbers(kPercent, fieldDec, number ? *number : leadingNumber(value), numValue, roundValue);
-      amountDisplay(dispValue.edit(), kPercent, fieldSubType, fieldDec, numValue, roundValue, group, decimal);
+      shown = true;
+      shownNum = numValue;
+      shownRound = roundValue;
       break;
     }
     case kFlagText:
@@ -180,8 +189,11 @@ void FieldData::parseAndDisplay(const std::string& text, const double* number) {
   // A zero, or nothing, leaves the page blank in the amount-like types.
   const bool blankable = fieldType == kMoney || fieldType == kNumber || fieldType == kYear ||
                          fieldType == kMonth || fieldType == kDay || fieldType == kIdNumber;
-  if (!t.empty() && (!blankable || numValue != 0)) return;
-  if (noAutoClear && !t.empty() && !engine().clearing) return;
+  const bool kept =
+      (!t.empty() && (!blankable || numValue != 0)) || (noAutoClear && !t.empty() && !engine().clearing);
+  if (shown && kept)
+    amountDisplay(dispValue.overwrite(), fieldType, fieldSubType, fieldDec, shownNum, shownRound, group, decimal);
+  if (kept) return;
   dispValue.clear();
 }
 
@@ -369,7 +381,7 @@ void FieldData::checkHeldText(double amount, int decimals) const {
   if (value.pending_)
     value.makeInto(held);
   else
-    held = value.text_;
+    held = value.str();
   if (held == text) return;
   std::fprintf(stderr, "Store of %s taken as held: \"%s\" against \"%s\"\n", key().c_str(), text.c_str(),
                held.c_str());

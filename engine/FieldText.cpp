@@ -112,6 +112,21 @@ void FieldText::makeInto(std::string& out) const {
     amountDisplay(out, type_, subType_, fieldDec_, num, round, group_, decimal_);
 }
 
+void FieldText::make() const {
+  std::string made;
+  makeInto(made);
+  pending_ = 0;
+  if (text_)
+    *text_ = std::move(made);
+  else if (!made.empty())
+    text_ = new std::string(std::move(made));
+}
+
+const std::string& FieldText::noText() {
+  static const std::string none;
+  return none;
+}
+
 std::ostream& operator<<(std::ostream& out, const FieldText& t) { return out << t.str(); }
 
 }  // namespace ledger

@@ -19,9 +19,13 @@ class FieldData;
 class FieldText {
  public:
   FieldText() = default;
-  FieldText(const FieldText&) = default;
   // A literal text, as where one stands in for a field's text ("f ? f->value : \"\"").
-  FieldText(const char* text) { text_ = text; }
+  FieldText(const char* text) { assign(std::string_view(text ? text : "")); }
+  FieldText(const FieldText& other) {
+    keepAs(other);
+    if (other.text_) text_ = new std::string(*other.text_);
+  }
+  ~FieldText() { delete text_; }
   // Storing a text over another is a plain store of its bytes.
   FieldText& operator=(const FieldText& other) {
     if (this != &other) assign(other.str());
@@ -29,7 +33,12 @@ class FieldText {
   }
   FieldText& operator=(const std::string& text) { return assign(text); }
   FieldText& operator=(std::string&& text) {
-    edit() = std::move(text);
+    pending_ = 0;
+    held_ = 0;
+    if (text_)
+      *text_ = std::move(text);
+    else
+      text_ = new std::string(std::move(text));
     return *this;
   }
   FieldText& operator=(std::string_view text) { return assign(text); }
@@ -38,7 +47,7 @@ class FieldText {
   // The text, written first if it is still kept as an amount.
   const std::string& str() const {
     if (pending_) make();
-    return text_;
+    return text_ ? *text_ : noText();
   }
   operator const std::string&() const { return str(); }
   operator std::string_view() const { return str(); }
@@ -47,9 +56,14 @@ class FieldText {
   std::string& edit() {
     if (pending_) make();
     held_ = 0;
-    return text_;
+    if (!text_) text_ = new std::string;
+    return *text_;
   }
-  void clear() { edit().clear(); }
+  void clear() {
+    pending_ = 0;
+    held_ = 0;
+    if (text_) text_->clear();
+  }
   FieldText& operator+=(std::string_view more) {
     edit() += more;
     return *this;
@@ -101,10 +115,23 @@ class FieldText {
  private:
   friend class FieldData;
 
+  // The text to write anew: what it held is not made first.
+  std::string& overwrite() {
+    pending_ = 0;
+    held_ = 0;
+    if (!text_) text_ = new std::string;
+    return *text_;
+  }
+  // Most fields of a return hold no text at all: an empty text takes no
+  // room beyond the pointer.
+  static const std::string& noText();
   FieldText& assign(std::string_view text) {
     pending_ = 0;
     held_ = 0;
-    text_.assign(text.data(), text.size());
+    if (text_)
+      text_->assign(text.data(), text.size());
+    else if (!text.empty())
+      text_ = new std::string(text);
     return *this;
   }
   // Keeps the text as the count of units of an amount stored with
@@ -130,13 +157,17 @@ class FieldText {
   }
   // What the kept amount's text is (the whole text the store would make).
   void makeInto(std::string& out) const;
-  void make() const {
-    makeInto(text_);
-    pending_ = 0;
-  }
+  void make() const;
   // Back exactly as a copy had it, kept amount and all.
   void restore(const FieldText& copy) {
-    text_ = copy.text_;
+    if (copy.text_)
+      edit() = *copy.text_;
+    else if (text_)
+      text_->clear();
+    keepAs(copy);
+  }
+  // What the copy keeps of its amount, and whether its text is still to be written.
+  void keepAs(const FieldText& copy) {
     units_ = copy.units_;
     pending_ = copy.pending_;
     negative_ = copy.negative_;
@@ -165,7 +196,7 @@ class FieldText {
   std::int8_t fieldDec_ = 0;
   char group_ = 0;
   char decimal_ = 0;
-  mutable std::string text_;
+  mutable std::string* text_ = nullptr;  // nullptr: no text
 };
 
 // What an amount stored in a numeric field sets: `num` and `round` as
