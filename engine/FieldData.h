@@ -23,8 +23,7 @@ class FieldData {
   FieldData() : FieldData(undeclaredField()) {}
   // A field of a form copy; the declaration outlives it.
   explicit FieldData(const FieldDecl& decl)
-      : fieldName(decl.name), defaultValue(decl.defaultValue), decl_(&decl), label(decl.label),
-        show(decl.show) {}
+      : fieldName(decl.name), defaultValue(*decl.defaultValue), label(decl.label), show(*decl.show) {}
   FieldData(const FieldData&) = delete;
   FieldData& operator=(const FieldData&) = delete;
 
@@ -68,13 +67,10 @@ class FieldData {
   FieldText dispValue;  // what the page shows and the tax file keeps
   double roundValue = 0;
   // What the form type declared, shared by every copy: read as members.
+  // The name is the declaration's own, its first member: the declaration
+  // is found from it.
   const std::string& fieldName;
   const std::string& defaultValue;  // the declared default, when valueType is 2
-
- private:
-  const FieldDecl* decl_;
-
- public:
   DeclText helpFile;  // the help page's anchor, given to the fields that have one
   // The form's wording for the line, for pages and review texts: the
   // declared one unless the form words this copy's field itself.
@@ -82,7 +78,7 @@ class FieldData {
   int pageNum = 0;
   ShownAs show;  // how the page shows it (the page generator reads it); a form may change it
 
-  const FieldDecl& declaration() const { return *decl_; }
+  const FieldDecl& declaration() const { return *reinterpret_cast<const FieldDecl*>(&fieldName); }
 
   // Parse and display by type, then propagate a change.
   void setFieldValue(const std::string& text);

@@ -141,7 +141,7 @@ bool sameLabel(const FieldDecl& d, const char* label) {
 
 bool sameDecl(const FieldDecl& d, std::string_view name, const char* def, const char* label,
               const FieldShow& show) {
-  return sameName(d.name, name) && sameText(d.defaultValue, def) && sameLabel(d, label) && sameView(d.show, show);
+  return sameName(d.name, name) && sameText(*d.defaultValue, def) && sameLabel(d, label) && sameView(*d.show, show);
 }
 
 }  // namespace
@@ -162,7 +162,7 @@ const FieldDecl& declareField(DeclTable& table, std::string_view name, const cha
   FieldDecl** last = nullptr;
   if (known) {
     for (last = &table.bySlot[slot]; *last; last = &(*last)->sameName)
-      if (sameText((*last)->defaultValue, def) && sameLabel(**last, label) && sameView((*last)->show, show))
+      if (sameText(*(*last)->defaultValue, def) && sameLabel(**last, label) && sameView(*(*last)->show, show))
         return **last;
   }
   FieldDecl& d = table.decls.emplace_back(name, keptText(def ? def : ""), label, keptView(show));
@@ -203,7 +203,7 @@ const std::string& slotName(const DeclTable& table, std::uint32_t slot) { return
 
 FieldDecl::FieldDecl(std::string_view name, const std::string& defaultValue, const char* label,
                      const FieldShow& show)
-    : name(name), defaultValue(defaultValue), show(show) {
+    : name(name), defaultValue(&defaultValue), show(&show) {
   if (!label) return;
   this->label = label;
   labelFrom = label;

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/FieldShow.h"
 #include "engine/SrcFields.h"
@@ -23,18 +24,20 @@ struct FieldDecl {
   // What a copy declaring the field again is matched by stands first, in
   // one cache line: the name, the default, where the label came from and
   // its hash, and the page view.
-  std::string name;
-  const std::string& defaultValue;  // kept once for the process
+  std::string name;  // first: a field finds its declaration from its name (FieldData::declaration)
+  const std::string* defaultValue;  // kept once for the process
   // The text the label was copied from, and the label's hash: a copy
   // declaring from the same table again is matched without reading the
   // label kept here.
   const char* labelFrom = nullptr;
   std::uint64_t labelHash = 0;
-  const FieldShow& show;  // kept once for the process: most fields show alike
+  const FieldShow* show;  // kept once for the process: most fields show alike
   std::string label;
   std::uint32_t slot = 0;  // the name's place among the form's field names
   FieldDecl* sameName = nullptr;  // the next declaration of this name
 };
+
+static_assert(std::is_standard_layout_v<FieldDecl>, "a declaration is found from the address of its name");
 
 // The declarations of one form name. They live as long as the process: a
 // declaration is found again, not made again, when a form starts once more.

@@ -105,8 +105,8 @@ TEST(FieldViews, AViewAFormGivesOneFieldIsThatFieldsOnly) {
   EXPECT_STREQ(b.show.heading, "Declared heading");
   EXPECT_FALSE(b.show.tick);
   EXPECT_EQ(b.show.group, nullptr);
-  EXPECT_EQ(decl.show.heading, declared.heading);
-  EXPECT_FALSE(decl.show.tick);
+  EXPECT_EQ(decl.show->heading, declared.heading);
+  EXPECT_FALSE(decl.show->tick);
 
   // A whole view given to one field, then one member of it changed.
   FieldShow row;
@@ -143,8 +143,8 @@ TEST(FieldViews, ARowOfOneJurisdictionIsNotTheSameRowForEveryone) {
   const FieldDecl& all = declareField(table, "line1", nullptr, "1 Credit", FieldShow{});
   EXPECT_NE(&own, &all);
   EXPECT_EQ(own.slot, all.slot);
-  EXPECT_STREQ(own.show.rowOf(), "YT");
-  EXPECT_EQ(all.show.rowOf(), nullptr);
+  EXPECT_STREQ(own.show->rowOf(), "YT");
+  EXPECT_EQ(all.show->rowOf(), nullptr);
   EXPECT_EQ(&declareField(table, "line1", nullptr, "1 Credit", yukon), &own);
 }
 
