@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string_view>
 #include <unordered_map>
@@ -200,14 +201,20 @@ struct FieldRule {
 // the program, so no name is copied.
 using FieldRules = std::unordered_map<std::string_view, FieldRule>;
 
-void collect(const FormData& copy, FieldRules& out) {
-  out.reserve(out.size() + copy.fields().size());
-  for (const FieldData* f : copy.fields())
-    out.emplace(f->fieldName, FieldRule{f->fieldType, f->fieldSubType, f->calculationLocal.srcField.size(),
-                                        f->spouse_field, f->pageNum != 0});
+FieldRule ruleOf(const FieldData& f) {
+  return {f.fieldType, f.fieldSubType, f.calculationLocal.srcField.size(), f.spouse_field, f.pageNum != 0};
 }
 
-// The fields every copy of the form type has. A deferred or child form type
+void collect(const FormData& copy, FieldRules& out) {
+  out.reserve(out.size() + copy.fields().size());
+  for (const FieldData* f : copy.fields()) out.emplace(f->fieldName, ruleOf(*f));
+}
+
+// Whether the form type's first copy holds every field its copies have, so
+// that the check can ask that copy for a field by name.
+bool completeFirstCopy(FormBase& type) { return type.copy(0) && !type.internalField && !type.isChildForm(); }
+
+// The fields every copy of a deferred or child form type has. Such a type
 // has no complete copy to look at: a detached copy is declared for the
 // look-up (no form type, so its fields link to nothing) and dropped. Its
 // fields then show no sources; a value the writer marks as entered is never
@@ -216,7 +223,6 @@ void collect(const FormData& copy, FieldRules& out) {
 FieldRules fieldRulesOf(FormBase& type) {
   FieldRules out;
   if (FormData* c0 = type.copy(0)) collect(*c0, out);
-  if (type.copy(0) && !type.internalField && !type.isChildForm()) return out;
   Engine& e = engine();
   BatchMode batch;
   std::unique_ptr<FormData> probe = type.newCopy();
@@ -230,6 +236,23 @@ FieldRules fieldRulesOf(FormBase& type) {
   collect(*probe, out);
   return out;
 }
+
+// A form type's rules: its first copy's fields, found by name, where that
+// copy is complete (nothing is gathered for the fields the file leaves
+// out); else what a probe copy declares, gathered once.
+struct Rules {
+  const FormData* copy = nullptr;
+  FieldRules gathered;
+  std::optional<FieldRule> find(const std::string& name) const {
+    if (copy) {
+      if (const FieldData* f = copy->field(name)) return ruleOf(*f);
+      return std::nullopt;
+    }
+    auto it = gathered.find(name);
+    if (it == gathered.end()) return std::nullopt;
+    return it->second;
+  }
+};
 
 bool restored(const TaxFileField& f) { return restored(f.type); }
 
@@ -296,7 +319,7 @@ class Checker {
       copies_ += form.copies.size();
       for (const TaxFileCopy& c : form.copies) copies_ += c.children.size();
       if (copies_ > kMaxCopiesPerFile) return "The file holds more copies than the program can open.";
-      const FieldRules& rules = rulesOf(*type);
+      const Rules& rules = rulesOf(*type);
       for (const TaxFileCopy& c : form.copies) {
         if (std::string why = checkFields(c.fields, rules, form.name); !why.empty()) return why;
         std::set<int> slots;
@@ -320,27 +343,28 @@ class Checker {
 
   // Every entry the reader would apply meets the rule of its field's type,
   // as a typed value does.
-  std::string checkFields(const std::vector<TaxFileField>& fields, const FieldRules& rules,
+  std::string checkFields(const std::vector<TaxFileField>& fields, const Rules& rules,
                           const std::string& formName) {
     for (const TaxFileField& f : fields) {
       // A calculated value kept for a form put back exactly is checked as it
       // is put back; one of a field this program no longer has is passed over.
       if (!restored(f)) continue;
-      auto it = rules.find(f.name);
-      if (it == rules.end()) {
+      const std::optional<FieldRule> found = rules.find(f.name);
+      if (!found) {
         if (!f.text.empty())
           return format("Can't find field %s on form %s.", readableName(f.name).c_str(), formName.c_str());
         logLine("Tax file: field " + readableName(f.name) + " of form " + formName +
                 ", unknown to this program, holds no value; passed over.");
         continue;
       }
-      const FieldRule& rule = it->second;
+      const FieldRule& rule = *found;
       // What the program keeps off the pages (held entries, internal
       // records) is its own state, never typed: only its size is bounded.
       if (!rule.onPage) continue;
       const bool numeric = rule.type == kMoney || rule.type == kNumber || rule.type == kPercent;
-      const std::string value =
-          numeric && !decimal_.empty() ? convertSeparators(f.text, decimal_, group_) : f.text;
+      std::string converted;
+      if (numeric && !decimal_.empty()) converted = convertSeparators(f.text, decimal_, group_);
+      const std::string& value = numeric && !decimal_.empty() ? converted : f.text;
       const std::string why =
           valueRefusal(value, rule.type, rule.subType, rule.sources, rule.spouseField,
                        static_cast<int>(file_.returns.size()));
@@ -350,15 +374,22 @@ class Checker {
     return {};
   }
 
-  const FieldRules& rulesOf(FormBase& type) {
+  const Rules& rulesOf(FormBase& type) {
     auto it = cache_.find(&type);
-    if (it == cache_.end()) it = cache_.emplace(&type, fieldRulesOf(type)).first;
+    if (it == cache_.end()) {
+      Rules rules;
+      if (completeFirstCopy(type))
+        rules.copy = type.copy(0);
+      else
+        rules.gathered = fieldRulesOf(type);
+      it = cache_.emplace(&type, std::move(rules)).first;
+    }
     return it->second;
   }
 
   const TaxFile& file_;
   std::string decimal_, group_;
-  std::unordered_map<const FormBase*, FieldRules> cache_;
+  std::unordered_map<const FormBase*, Rules> cache_;
   std::size_t copies_ = 0;
 };
 
