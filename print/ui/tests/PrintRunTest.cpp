@@ -251,9 +251,18 @@ TEST_F(PrintRun, CancelAndMissingPagesLeaveNoScratchBehind) {
   ASSERT_TRUE(view.busy());
   const QString scratch = view.scratchFolder();
   ASSERT_TRUE(QDir(scratch).exists());
-  QEventLoop loop;
-  QTimer::singleShot(1500, &loop, &QEventLoop::quit);
-  loop.exec();
+  // Cancel between two pages: once the first page has been written out and
+  // before the next is. A fixed wait would let a fast machine finish the
+  // whole run first.
+  QElapsedTimer clock;
+  clock.start();
+  while (view.busy() && !view.writingPage() && clock.elapsed() < 30000)
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+  ASSERT_TRUE(view.writingPage()) << "no page was ever written out";
+  while (view.busy() && view.writingPage() && clock.elapsed() < 30000)
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+  ASSERT_TRUE(view.busy()) << "the run ended before it could be cancelled between pages";
+  ASSERT_FALSE(view.writingPage());
   view.buttonCancel_Click();
   EXPECT_TRUE(ended);
   EXPECT_FALSE(done);
