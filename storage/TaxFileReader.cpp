@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -683,16 +682,24 @@ class Applier {
   }
 
   void putBackCopy(FormData& copy, const TaxFileCopy* saved) {
-    std::map<std::string_view, const TaxFileField*> kept;
+    // What the file keeps of each field, by the field's place in its form
+    // (a copy has one field of a name; the last entry of a name holds).
+    std::vector<const TaxFileField*> kept;
     if (saved)
-      for (const TaxFileField& f : saved->fields) kept[f.name] = &f;
+      for (const TaxFileField& g : saved->fields)
+        if (const FieldData* f = copy.field(g.name)) {
+          const std::uint32_t slot = f->declaration().slot;
+          if (slot >= kept.size()) kept.resize(slot + 1, nullptr);
+          kept[slot] = &g;
+        }
     const int returns = engine().taxpayerNumber;
     for (FieldData* f : copy.fields()) {
-      auto it = kept.find(f->fieldName);
-      const std::string text = it == kept.end() ? std::string() : forField(*f, it->second->text);
+      const std::uint32_t slot = kept.empty() ? 0 : f->declaration().slot;
+      const TaxFileField* g = slot < kept.size() ? kept[slot] : nullptr;
+      const std::string text = g ? forField(*f, g->text) : std::string();
       if (f->dispValue == text || (!text.empty() && f->value == text)) continue;
       // A calculated value meets its field's type as an entry does, any sign allowed.
-      if (it != kept.end() && it->second->type == "1" &&
+      if (g && g->type == "1" &&
           !valueRefusal(text, f->fieldType, f->fieldSubType, 1, f->spouse_field, returns).empty())
         continue;
       f->putBackText(text);
