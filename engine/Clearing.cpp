@@ -419,7 +419,7 @@ void clearForms() {
           if (f->valueType == 2 && !calculated && !f->spouse_field) {
             // A declared default the user changed (a slip's share, say) must
             // not carry over into the next file.
-            if (f->value != f->defaultValue) f->setFieldValue(f->defaultValue);
+            if (f->value != f->defaultValue()) f->setFieldValue(f->defaultValue());
             continue;
           }
           if (f->dispValue.empty()) continue;

@@ -468,10 +468,13 @@ std::string FieldData::chartMethod(int& row) const {
 void FieldData::resolveMethod(const MethodTable& table) {
   methodTable_ = &table;
   methodOfChart_ = inChart;
-  if (inChart)
-    method_ = table.findChart(chartMethod(chartRow_));
-  else
+  if (inChart) {
+    int row = 0;
+    method_ = table.findChart(chartMethod(row));
+    chartRow_ = static_cast<std::int16_t>(row);
+  } else {
     method_ = table.find(fieldName + "_cal");
+  }
 }
 
 void FieldData::calculate() {

@@ -3,6 +3,7 @@
 // text the form page shows. Storing a value parses it by type, formats its
 // display and passes a change on to every declared dependant at once.
 
+#include <cstdint>
 #include <string>
 
 #include "engine/FieldDecl.h"
@@ -23,7 +24,7 @@ class FieldData {
   FieldData() : FieldData(undeclaredField()) {}
   // A field of a form copy; the declaration outlives it.
   explicit FieldData(const FieldDecl& decl)
-      : fieldName(decl.name), defaultValue(*decl.defaultValue), label(decl.label), show(*decl.show) {}
+      : fieldName(decl.name), label(decl.label), show(*decl.show) {}
   FieldData(const FieldData&) = delete;
   FieldData& operator=(const FieldData&) = delete;
 
@@ -41,19 +42,22 @@ class FieldData {
 
  public:
   double numValue = 0;
-  int fieldType = kText;
-  int fieldSubType = 0;
-  int fieldDec = 0;
+  // The small codes take two bytes each (a couple's file holds tens of
+  // thousands of fields); they read as the ints they stand for.
+  std::int16_t fieldType = kText;
+  std::int16_t fieldSubType = 0;
+  std::int16_t fieldDec = 0;
+  std::int16_t valueType = 0;  // 2: declared with a default value
+  std::int16_t pageNum = 0;
 
  private:
-  int chartRow_ = 0;             // the row a chart method is called with
+  std::int16_t chartRow_ = 0;    // the row a chart method is called with (two digits at most)
   bool methodOfChart_ = false;   // what inChart was when it was found
 
  public:
   bool inChart = false;
   bool noAutoClear = false;
   bool spouse_field = false;
-  int valueType = 0;          // 2: declared with a default value
   SrcFields calculationLocal;  // own sources
 
  private:
@@ -70,15 +74,15 @@ class FieldData {
   // The name is the declaration's own, its first member: the declaration
   // is found from it.
   const std::string& fieldName;
-  const std::string& defaultValue;  // the declared default, when valueType is 2
   DeclText helpFile;  // the help page's anchor, given to the fields that have one
   // The form's wording for the line, for pages and review texts: the
   // declared one unless the form words this copy's field itself.
   DeclText label;
-  int pageNum = 0;
   ShownAs show;  // how the page shows it (the page generator reads it); a form may change it
 
   const FieldDecl& declaration() const { return *reinterpret_cast<const FieldDecl*>(&fieldName); }
+  // The declared default, when valueType is 2.
+  const std::string& defaultValue() const { return *declaration().defaultValue; }
 
   // Parse and display by type, then propagate a change.
   void setFieldValue(const std::string& text);

@@ -28,9 +28,9 @@ TEST_F(Declarations, CopiesAndReturnsShareADeclarationButNotValues) {
   EXPECT_EQ(&mine->declaration(), &second->declaration());
   EXPECT_EQ(&mine->declaration(), &spouse->declaration());
   EXPECT_EQ(mine->fieldName, "box14");
-  EXPECT_EQ(spouse->defaultValue, "");
+  EXPECT_EQ(spouse->defaultValue(), "");
   EXPECT_EQ(findField("percentage_internal", "SLIP", "1", "1"), nullptr);  // no such copy
-  EXPECT_EQ(findField("percentage_internal", "SLIP", "0", "1")->defaultValue, "100");
+  EXPECT_EQ(findField("percentage_internal", "SLIP", "0", "1")->defaultValue(), "100");
 
   set("SLIP", "box14", "1200", 1);
   EXPECT_DOUBLE_EQ(num("box14", "SLIP", 1), 1200);

@@ -105,7 +105,7 @@ TEST_F(Links, ACopyDeclaredFromRewrittenTextsTakesTheirNewWords) {
   EXPECT_EQ(first->dispValue, "1.00");
   EXPECT_EQ(second->label, "Amount of slip B");
   EXPECT_EQ(second->dispValue, "2.00");
-  EXPECT_EQ(second->defaultValue, "2");
+  EXPECT_EQ(second->defaultValue(), "2");
   EXPECT_NE(&first->declaration(), &second->declaration());
   EXPECT_EQ(first->declaration().slot, second->declaration().slot);
   EXPECT_EQ(findField("amount", "RW", "0", "1")->label, "Amount of slip A");

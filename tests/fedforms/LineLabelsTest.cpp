@@ -80,7 +80,7 @@ TEST_F(LineLabels, QuebecRowsOfTheReturnAreMarkedForTheQuebecPagesOnly) {
 TEST_F(LineLabels, TheFederalTaxChartWordsTheBracketsItCalculates) {
   const FormData& t1 = declarations("T1");
   auto dollars = [&](int column) {  // "47630" reads "$47,630"
-    std::string d = t1.field("col" + std::to_string(column) + "_line2")->defaultValue;
+    std::string d = t1.field("col" + std::to_string(column) + "_line2")->defaultValue();
     for (int at = static_cast<int>(d.size()) - 3; at > 0; at -= 3) d.insert(at, ",");
     return "$" + d;
   };

@@ -140,7 +140,7 @@ bool pageShowsQuebecRows(const std::string& form, int page, const std::string& n
 
 int formPageCount(const FormData& copy) {
   int pages = 1;
-  for (const FieldData* f : copy.fields()) pages = std::max(pages, f->pageNum);
+  for (const FieldData* f : copy.fields()) pages = std::max(pages, static_cast<int>(f->pageNum));
   return pages;
 }
 
