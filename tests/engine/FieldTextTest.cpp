@@ -10,6 +10,7 @@
 
 #include "engine/Engine.h"
 #include "engine/FieldData.h"
+#include "tests/support/AmountText.h"
 #include "tests/support/EngineFixture.h"
 
 namespace ledger::testing {
@@ -38,12 +39,6 @@ void shape(FieldData& f, const Kind& k) {
   f.fieldDec = k.dec;
 }
 
-std::string printfText(double amount, int decimals) {
-  char buf[512];
-  std::snprintf(buf, sizeof buf, "%.*f", decimals, amount);
-  return buf;
-}
-
 std::vector<double> hardAmounts() {
   std::vector<double> v = {0.0, -0.0, 0.005, 0.015, 0.125, 0.0078125, 1.0000001, 1.0000002, 2.675,
                            15247.145, 1234567.891, 999999.995, 1e-9, 0.5, 1.5, 2.5, 1e11 + 0.5,
@@ -69,10 +64,10 @@ TEST(KeptTexts, AreTheTextsTheStoreWouldHaveWritten) {
         shape(lazy, k);
         shape(eager, k);
         lazy.storeAmount(amount, decimals);
-        eager.setFieldValue(printfText(amount, decimals));
+        eager.setFieldValue(printfFixed(amount, decimals));
         const std::string where = "type " + std::to_string(k.type) + "/" + std::to_string(k.subType) + "/" +
                                   std::to_string(k.dec) + " %." + std::to_string(decimals) + "f of " +
-                                  printfText(amount, 17);
+                                  printfFixed(amount, 17);
         // The display is read first: each text is made on its own.
         ASSERT_EQ(lazy.dispValue.str(), eager.dispValue.str()) << where;
         ASSERT_EQ(lazy.value.str(), eager.value.str()) << where;

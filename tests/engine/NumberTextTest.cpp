@@ -20,6 +20,7 @@
 #include "engine/Helpers.h"
 #include "engine/NumberText.h"
 #include "engine/Value.h"
+#include "tests/support/AmountText.h"
 
 namespace ledger::testing {
 namespace {
@@ -27,17 +28,6 @@ namespace {
 std::string quickFixed(double v, int decimals) {
   char buf[kFixedTextRoom];
   return std::string(buf, writeFixed(v, decimals, buf));
-}
-
-// printf as it writes in the C locale, whatever locale the tests run under
-// (CI runs them again under a comma-decimal one).
-std::string printfFixed(double v, int decimals) {
-  static const locale_t classic = newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(0));
-  const locale_t before = uselocale(classic);
-  char buf[kFixedTextRoom + 10];
-  const int n = std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
-  uselocale(before);
-  return std::string(buf, static_cast<std::size_t>(n));
 }
 
 // The amounts every check walks: each one, its neighbours in binary and its

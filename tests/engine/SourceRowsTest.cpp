@@ -14,6 +14,7 @@
 #include "engine/FormBase.h"
 #include "engine/SourceRows.h"
 #include "tests/engine/TestForms.h"
+#include "tests/support/AmountText.h"
 #include "tests/support/EngineFixture.h"
 
 namespace ledger::testing {
@@ -130,7 +131,7 @@ class SourceRowsTest : public EngineTest {
   void fill(int copy, int ret, const std::vector<std::pair<const char*, double>>& rows) {
     for (int r = 1; r <= kRows; ++r) {
       set("ROWS", row("code", r), rows[r - 1].first, copy, ret);
-      set("ROWS", row("amount", r), std::to_string(rows[r - 1].second), copy, ret);
+      set("ROWS", row("amount", r), amountText(rows[r - 1].second), copy, ret);
     }
   }
 };

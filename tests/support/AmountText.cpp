@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
+#include <clocale>
+#include <cstdio>
+#include <locale.h>
 #include <system_error>
 
 namespace ledger::testing {
@@ -21,6 +24,15 @@ double amountOf(std::string_view text) {
   const auto [end, ec] = std::from_chars(first, last, value);
   EXPECT_TRUE(ec == std::errc() && end == last) << "not an amount: \"" << text << "\"";
   return value;
+}
+
+std::string printfFixed(double value, int decimals) {
+  static const locale_t classic = newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(0));
+  const locale_t before = uselocale(classic);
+  char buf[512];
+  const int n = std::snprintf(buf, sizeof buf, "%.*f", decimals, value);
+  uselocale(before);
+  return std::string(buf, static_cast<std::size_t>(n < 0 ? 0 : n));
 }
 
 }  // namespace ledger::testing

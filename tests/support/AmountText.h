@@ -15,5 +15,8 @@ std::string amountText(double value);
 // The number a text with a point reads as; the test fails on a text that is
 // not wholly a number.
 double amountOf(std::string_view text);
+// printf's "%.*f" of `value` as it writes in the C locale, whatever locale
+// the tests run under: the reference the engine's own amount texts match.
+std::string printfFixed(double value, int decimals);
 
 }  // namespace ledger::testing
