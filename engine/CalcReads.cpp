@@ -66,10 +66,15 @@ Value fieldValue(std::string_view field, std::string_view form) {
   return src ? readSource(*src) : Value("");
 }
 
+double sourceNumber(const FieldData* source) {
+  if (!source) return 0;  // what the empty text of no source reads as
+  return readsAsText(*source) ? leadingNumber(source->value) : source->numValue;
+}
+
+std::string sourceText(const FieldData* source) { return source ? readSource(*source).text() : std::string(); }
+
 double fieldNumber(std::string_view field, std::string_view form) {
-  const FieldData* src = declaredSource(field, form);
-  if (!src) return 0;  // what the empty text of no source reads as
-  return readsAsText(*src) ? leadingNumber(src->value) : src->numValue;
+  return sourceNumber(declaredSource(field, form));
 }
 
 std::string fieldShownText(std::string_view field, std::string_view form) {

@@ -15,6 +15,10 @@ class FieldData;
 // Whether a calculation reads a source as its text (the text types) or as
 // its number (every other type).
 bool readsAsText(const FieldData& source);
+// How a calculation reads a source it holds: what fieldValue(...).num() and
+// fieldValue(...).text() give for it (0 and "" for no source).
+double sourceNumber(const FieldData* source);
+std::string sourceText(const FieldData* source);
 
 // A declared source: "field" in the same copy, or field of form `form`.
 Value fieldValue(std::string_view field, std::string_view form = {});

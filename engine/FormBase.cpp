@@ -113,6 +113,10 @@ FieldData* FormBase::dependantIn(const FormData& copy, std::string_view name) {
   return found;
 }
 
+std::string FormBase::dependantKey(std::string_view d, std::string_view f) const {
+  return f.empty() ? std::string(d) : formName + "+" + std::string(d);
+}
+
 const FormData* FormBase::sourceCopy(const FormData& copy, const FieldData& dep, std::string_view f) const {
   Engine& e = engine();
   auto otherReturn = [&]() -> Taxpayer* {
@@ -159,7 +163,7 @@ bool FormBase::linkDeclared(const FormData& copy, std::string_view d, std::strin
   if (!src) return false;
 #ifdef LEDGER_CHECK_DECLARED_SOURCES
   // A check build: the way by places must give what the way by names gives.
-  const std::string destKey = f.empty() ? std::string(d) : formName + "+" + std::string(d);
+  const std::string destKey = dependantKey(d, f);
   if (dep != copy.field(d) || src != from->field(source) || s.key.str() != srcKey || s.destKey.str() != destKey) {
     std::fprintf(stderr, "declared source %s of %s+%s differs from its look-up by name\n", std::string(srcKey).c_str(),
                  formName.c_str(), std::string(d).c_str());
@@ -177,7 +181,7 @@ void FormBase::linkSource(std::string_view d, std::string_view s, std::string_vi
   if (copy && linkDeclared(*copy, d, s, f, srcKey)) return;
   FieldData* dep = copy ? dependantIn(*copy, d) : nullptr;
   if (!dep) {
-    logLine("No object found for key: " + (f.empty() ? std::string(d) : formName + "+" + std::string(d)));
+    logLine("No object found for key: " + dependantKey(d, f));
     return;
   }
   const FormData* from = sourceCopy(*copy, *dep, f);
@@ -193,7 +197,7 @@ void FormBase::linkSource(std::string_view d, std::string_view s, std::string_vi
   if (table && from->fieldDecls()) {
     std::vector<DeclaredSource>& sources = declaredSources(*table);
     if (sourceAt_ == sources.size()) {
-      const LinkKey destKey = LinkKey::of(f.empty() ? std::string(d) : formName + "+" + std::string(d));
+      const LinkKey destKey = LinkKey::of(dependantKey(d, f));
       sources.push_back({key, destKey, from->fieldDecls(), dep->declaration().slot, src->declaration().slot});
       sourceAt_ = sources.size();
     }
@@ -209,7 +213,7 @@ void FormBase::link(FieldData& dep, FieldData& src, std::string_view d, std::str
   if (!src.calculation) return;
   // The dependant's key: its name, or "FORM+name" from another form.
   auto destKeyOf = [&] {
-    return destKey ? *destKey : LinkKey::of(f.empty() ? std::string(d) : formName + "+" + std::string(d));
+    return destKey ? *destKey : LinkKey::of(dependantKey(d, f));
   };
   auto listDependant = [&](const LinkKey& k) {
     auto it = src.calculation->destField.try_emplace(k, &dep);

@@ -157,6 +157,9 @@ class FormBase {
   // when that way does not hold here (nothing is linked then).
   bool linkDeclared(const FormData& copy, std::string_view dependant, std::string_view source,
                     std::string_view form, std::string_view sourceKey);
+  // The key a source lists its dependant under: its name, or "FORM+name"
+  // when the source stands in another form.
+  std::string dependantKey(std::string_view dependant, std::string_view form) const;
   // The copy `dependant`'s source in `form` is found in ("" the same copy or,
   // for a spouse field, the other return's copy 0; "parent" the owner).
   const FormData* sourceCopy(const FormData& copy, const FieldData& dependant, std::string_view form) const;

@@ -53,16 +53,6 @@ bool rowNumber(std::string_view digits, int& row) {
 
 }  // namespace
 
-double sourceNumber(const FieldData* source) {
-  if (!source) return 0;  // what the empty text of no source reads as
-  return readsAsText(*source) ? leadingNumber(source->value) : source->numValue;
-}
-
-std::string sourceText(const FieldData* source) {
-  if (!source) return std::string();
-  return readsAsText(*source) ? source->value : Value(source->numValue).text();
-}
-
 // ------------------------------------------------------------------ SourceRows
 
 SourceRows::SourceRows(const std::vector<std::string>& keys) {

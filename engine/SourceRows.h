@@ -25,6 +25,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/CalcReads.h"
 #include "engine/FieldData.h"
 #include "engine/SrcFields.h"
 
@@ -32,11 +33,6 @@ namespace ledger {
 
 class DeclTable;
 class FormData;
-
-// How a calculation reads a source it holds: what fieldValue(...).num() and
-// fieldValue(...).text() give for it (0 and "" for no source).
-double sourceNumber(const FieldData* source);
-std::string sourceText(const FieldData* source);
 
 class SourceRows {
  public:
