@@ -6,13 +6,27 @@
 
 namespace ledger {
 
-Taxpayer::Taxpayer(int index)
-    : index(index),
-      interviewFlagsTree(std::make_unique<InterviewFlags>()),
-      interviewPages(std::make_unique<InterviewPages>()) {
-  interviewFlagsTree->init_flags();
-  interviewPages->init_pages();
+namespace {
+// Building a tree reads only the interview's fixed rows, so a tree built late
+// is the tree a return gets at creation.
+void buildTree(InterviewFlags& tree) { tree.init_flags(); }
+void buildTree(InterviewPages& tree) { tree.init_pages(); }
+}  // namespace
+
+template <class Tree>
+TreeOnFirstUse<Tree>::~TreeOnFirstUse() = default;
+
+template <class Tree>
+Tree* TreeOnFirstUse<Tree>::make() const {
+  tree_ = std::make_unique<Tree>();
+  buildTree(*tree_);
+  return tree_.get();
 }
+
+template class TreeOnFirstUse<InterviewFlags>;
+template class TreeOnFirstUse<InterviewPages>;
+
+Taxpayer::Taxpayer(int index) : index(index) {}
 
 Taxpayer::~Taxpayer() = default;
 
@@ -72,7 +86,7 @@ void Taxpayer::add_field_help(const std::string& formName, const std::string& fi
 }
 
 InterviewFlags* Taxpayer::interviewFlags(const std::string& flagName) const {
-  return interviewFlagsTree ? interviewFlagsTree->find(flagName) : nullptr;
+  return interviewFlagsTree->find(flagName);
 }
 
 void Taxpayer::reset_netfileResults() {

@@ -16,6 +16,33 @@ namespace ledger {
 class InterviewFlags;
 class InterviewPages;
 
+// One of a return's interview trees, built the first time anything uses it:
+// the trees are the same fixed rows for every return, so a start that never
+// reaches the interview, a save or a clearing does not pay for them. Reads
+// like the owning pointer it stands for (`->`, `*`, `get()`); a return always
+// has its tree, so the test for one is always true.
+template <class Tree>
+class TreeOnFirstUse {
+ public:
+  TreeOnFirstUse() = default;
+  TreeOnFirstUse(const TreeOnFirstUse&) = delete;
+  TreeOnFirstUse& operator=(const TreeOnFirstUse&) = delete;
+  ~TreeOnFirstUse();
+
+  Tree* get() const { return tree_ ? tree_.get() : make(); }
+  Tree* operator->() const { return get(); }
+  Tree& operator*() const { return *get(); }
+  explicit operator bool() const { return true; }
+  // Whether the tree has been built yet (nothing else may depend on it).
+  bool made() const { return tree_ != nullptr; }
+
+ private:
+  Tree* make() const;
+  mutable std::unique_ptr<Tree> tree_;
+};
+extern template class TreeOnFirstUse<InterviewFlags>;
+extern template class TreeOnFirstUse<InterviewPages>;
+
 class Taxpayer {
  public:
   explicit Taxpayer(int index);
@@ -26,8 +53,8 @@ class Taxpayer {
   int index;  // 0 principal, 1 spouse
   MutableOrderedDictionary<FormBase*> allForms;
   std::unique_ptr<formlist> formList;
-  std::unique_ptr<InterviewFlags> interviewFlagsTree;
-  std::unique_ptr<InterviewPages> interviewPages;
+  TreeOnFirstUse<InterviewFlags> interviewFlagsTree;
+  TreeOnFirstUse<InterviewPages> interviewPages;
   bool returnReviewed = false;
   bool reviewDone = false;
   bool barcodeReviewDone = false;
