@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <string_view>
 
 #include "engine/Access.h"
 #include "engine/Engine.h"
@@ -39,12 +40,19 @@ void formlist::loadFormList() {
 void formlist::loadFromText(const std::string& text) {
   iFormList.clear();
   iFormcount = 0;
+  const std::string_view all(text);
+  constexpr std::string_view kLineEnd = "\r\n";
+  std::size_t lines = 0;
+  for (std::size_t at = all.find(kLineEnd); at != std::string_view::npos && lines < kCapacity;
+       at = all.find(kLineEnd, at + 2))
+    ++lines;
+  iFormList.reserve(lines + 1);
   std::size_t pos = 0;
   int lineNo = 0;
-  while (pos < text.size()) {
-    const std::size_t end = text.find("\r\n", pos);
-    const std::string line =
-        text.substr(pos, end == std::string::npos ? std::string::npos : end - pos);
+  while (pos < all.size()) {
+    const std::size_t end = all.find(kLineEnd, pos);
+    const std::string_view line =
+        all.substr(pos, end == std::string_view::npos ? std::string_view::npos : end - pos);
     if (line.empty()) break;  // an empty line ends the catalogue
     ++lineNo;
     if (iFormcount == kCapacity) {
@@ -56,16 +64,17 @@ void formlist::loadFromText(const std::string& text) {
     std::size_t field = 0, start = 0;
     for (; field < 4; ++field) {
       const std::size_t blank = line.find(' ', start);
-      *parts[field] =
-          line.substr(start, blank == std::string::npos ? std::string::npos : blank - start);
-      if (blank == std::string::npos) {
+      parts[field]->assign(
+          line.substr(start, blank == std::string_view::npos ? std::string_view::npos : blank - start));
+      if (blank == std::string_view::npos) {
         ++field;
         break;
       }
       start = blank + 1;
     }
     if (field < 4) {
-      logLine("form.lst line " + std::to_string(lineNo) + " has fewer than four fields: " + line);
+      logLine("form.lst line " + std::to_string(lineNo) + " has fewer than four fields: " +
+              std::string(line));
     } else if (parent && !parent->form(item.formName)) {
       // Listing a form that no return holds would offer a form that cannot open.
       logLine("form.lst line " + std::to_string(lineNo) + " names no registered form: " +
@@ -74,7 +83,7 @@ void formlist::loadFromText(const std::string& text) {
       iFormList.push_back(std::move(item));
       ++iFormcount;
     }
-    if (end == std::string::npos) break;
+    if (end == std::string_view::npos) break;
     pos = end + 2;
   }
 }

@@ -1,8 +1,9 @@
 #include "engine/OtherJurisdictions.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
-#include <unordered_set>
+#include <vector>
 
 #include "engine/Access.h"
 #include "engine/Engine.h"
@@ -119,18 +120,23 @@ bool takesNoPart(const Taxpayer& t, const FormBase& type) {
 }
 
 void keepStartingState() {
+  // What copy 0 of one form type holds, gathered here and then kept at its
+  // exact size: one allocation per form type.
+  std::vector<std::pair<std::uint32_t, FieldData::Held>> held;
   for (auto& t : engine().taxpayers) {
-    std::unordered_set<FormBase*> seen;
     for (FormBase* type : t->allForms.values()) {
-      if (!type || !seen.insert(type).second) continue;
+      // A form type listed twice is kept twice from the same copy: the same state.
+      if (!type) continue;
       type->startingState.clear();
       const FormData* c0 = type->copy(0);
-      if (jurisdictionOfForm(*type).empty() || !c0) continue;
+      if (!c0 || jurisdictionOfForm(*type).empty()) continue;
+      held.clear();
       for (const FieldData* f : c0->fields())
-        if (!f->value.empty() || !f->dispValue.empty() || f->numValue != 0)
-          type->startingState.emplace_back(f->declaration().slot, f->held());
-      std::sort(type->startingState.begin(), type->startingState.end(),
-                [](const auto& a, const auto& b) { return a.first < b.first; });
+        if (f->numValue != 0 || !f->value.empty() || !f->dispValue.empty())
+          held.emplace_back(f->declaration().slot, f->held());
+      const auto bySlot = [](const auto& a, const auto& b) { return a.first < b.first; };
+      if (!std::is_sorted(held.begin(), held.end(), bySlot)) std::sort(held.begin(), held.end(), bySlot);
+      type->startingState.assign(std::make_move_iterator(held.begin()), std::make_move_iterator(held.end()));
     }
   }
 }
