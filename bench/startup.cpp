@@ -2,8 +2,12 @@
 // type: once per program start and once per test fixture.
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 #include "engine/Engine.h"
 #include "engine/Taxpayer.h"
+#include "interview/model/InterviewFlags.h"
+#include "interview/model/InterviewPages.h"
 #include "platform/ScriptedPlatform.h"
 #include "storage/CoreStartup.h"
 
@@ -25,5 +29,23 @@ void BM_Startup(benchmark::State& state) {
   ledger::engine().ui = nullptr;
 }
 BENCHMARK(BM_Startup)->Unit(benchmark::kMillisecond);
+
+// A return's two interview trees, as its first use of the interview builds them.
+void BM_InterviewTreesOfAReturn(benchmark::State& state) {
+  for (auto _ : state) {
+    auto pages = std::make_unique<ledger::InterviewPages>();
+    auto flags = std::make_unique<ledger::InterviewFlags>();
+    pages->init_pages();
+    flags->init_flags();
+    benchmark::DoNotOptimize(pages.get());
+    benchmark::DoNotOptimize(flags.get());
+    // Freeing them is not part of building them.
+    state.PauseTiming();
+    pages.reset();
+    flags.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_InterviewTreesOfAReturn)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

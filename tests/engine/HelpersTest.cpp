@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <thread>
+#include <vector>
+
 #include "engine/Helpers.h"
 #include "base/MutableOrderedDictionary.h"
 #include "tests/engine/TestForms.h"
@@ -124,6 +128,41 @@ TEST(OrderedDictionary, KeepsListOrderThroughInsertReplaceAndRemove) {
   d.removeAllObjects();
   EXPECT_EQ(d.count(), 0u);
   EXPECT_EQ(d.objectForKey("x"), nullptr);
+}
+
+// A version names one state of one dictionary: dictionaries made and changed
+// on several threads, past the runs each thread numbers from, never share a
+// number, and a copy keeps its original's until either changes.
+TEST(OrderedDictionary, VersionsAreNeverGivenTwiceAcrossDictionariesAndThreads) {
+  constexpr int kThreads = 4;
+  constexpr int kDictionaries = 40000;  // two numbers each: together past a thread's run
+  std::vector<std::vector<std::uint64_t>> seen(kThreads);
+  std::vector<std::thread> threads;
+  for (int i = 0; i < kThreads; ++i)
+    threads.emplace_back([&seen, i] {
+      for (int k = 0; k < kDictionaries; ++k) {
+        MutableOrderedDictionary<const char*> d;
+        seen[i].push_back(d.version());
+        d.setObject("v", "k");
+        seen[i].push_back(d.version());
+      }
+    });
+  for (std::thread& t : threads) t.join();
+  std::vector<std::uint64_t> all;
+  for (const auto& one : seen) all.insert(all.end(), one.begin(), one.end());
+  ASSERT_EQ(all.size(), std::size_t{2} * kThreads * kDictionaries);
+  std::sort(all.begin(), all.end());
+  EXPECT_EQ(std::adjacent_find(all.begin(), all.end()), all.end());
+  EXPECT_EQ(std::count(all.begin(), all.end(), 0u), 0);
+
+  MutableOrderedDictionary<const char*> a;
+  a.setObject("v", "k");
+  MutableOrderedDictionary<const char*> b = a;
+  EXPECT_EQ(b.version(), a.version());
+  b.setObject("w", "l");
+  EXPECT_NE(b.version(), a.version());
+  EXPECT_FALSE(std::binary_search(all.begin(), all.end(), b.version()));
+  EXPECT_FALSE(std::binary_search(all.begin(), all.end(), a.version()));
 }
 
 }  // namespace
