@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "bench/BenchMemory.h"
 #include "engine/Engine.h"
 #include "engine/Taxpayer.h"
 #include "interview/model/InterviewFlags.h"
@@ -31,20 +32,31 @@ void BM_Startup(benchmark::State& state) {
 BENCHMARK(BM_Startup)->Unit(benchmark::kMillisecond);
 
 // A return's two interview trees, as its first use of the interview builds them.
+void buildTrees(std::unique_ptr<ledger::InterviewPages>& pages,
+                std::unique_ptr<ledger::InterviewFlags>& flags) {
+  pages = std::make_unique<ledger::InterviewPages>();
+  flags = std::make_unique<ledger::InterviewFlags>();
+  pages->init_pages();
+  flags->init_flags();
+  benchmark::DoNotOptimize(pages.get());
+  benchmark::DoNotOptimize(flags.get());
+}
+
 void BM_InterviewTreesOfAReturn(benchmark::State& state) {
+  std::unique_ptr<ledger::InterviewPages> pages;
+  std::unique_ptr<ledger::InterviewFlags> flags;
   for (auto _ : state) {
-    auto pages = std::make_unique<ledger::InterviewPages>();
-    auto flags = std::make_unique<ledger::InterviewFlags>();
-    pages->init_pages();
-    flags->init_flags();
-    benchmark::DoNotOptimize(pages.get());
-    benchmark::DoNotOptimize(flags.get());
+    buildTrees(pages, flags);
     // Freeing them is not part of building them.
     state.PauseTiming();
     pages.reset();
     flags.reset();
     state.ResumeTiming();
   }
+  // What the trees hold, measured once outside the timed builds.
+  const double before = ledger::bench::heapInUse();
+  buildTrees(pages, flags);
+  state.counters["heap_MB"] = (ledger::bench::heapInUse() - before) / 1e6;
 }
 BENCHMARK(BM_InterviewTreesOfAReturn)->Unit(benchmark::kMicrosecond);
 
