@@ -2,6 +2,10 @@
 // the help page at its anchor.
 #include "engine/HelpAnchors.h"
 
+#include <string_view>
+
+#include "engine/FieldData.h"
+#include "engine/FormData.h"
 #include "engine/Taxpayer.h"
 
 namespace ledger {
@@ -75,8 +79,20 @@ const HelpAnchor kAnchors[] = {
 }  // namespace
 
 void Taxpayer::add_help() {
-  for (const HelpAnchor& a : kAnchors)
-    for (const char* field : a.fields) add_field_help(a.form, field, a.anchor);
+  // As add_field_help for each field, with the form found once for a run of
+  // anchors of the same form.
+  std::string_view formName;
+  FormData* c0 = nullptr;
+  for (const HelpAnchor& a : kAnchors) {
+    if (a.form != formName) {
+      formName = a.form;
+      FormBase* t = form(a.form);
+      c0 = t ? t->copy(0) : nullptr;
+    }
+    if (!c0) continue;
+    for (const char* field : a.fields)
+      if (FieldData* f = c0->field(field)) f->helpFile = a.anchor;
+  }
 }
 
 std::span<const HelpAnchor> helpAnchors() { return kAnchors; }
