@@ -102,6 +102,13 @@ void FormBase::add_field_src(std::string_view d, std::string_view s, std::string
   linkSource(d, s, f, key);
 }
 
+LinkRun* FormBase::startRunOf(const FieldData& field) {
+  if (engine().calculation_inited) return nullptr;
+  const FormData* copy = field.parent;
+  const FormBase* type = copy ? copy->parent : nullptr;
+  return type && type->parent ? &type->parent->linkRun : nullptr;
+}
+
 FieldData* FormBase::dependantIn(const FormData& copy, std::string_view name) {
   // Every copy of the form type gives a name the same place.
   if (name == lastDependantName_ && !lastDependantName_.empty()) return copy.fieldAt(lastDependant_);
@@ -139,22 +146,96 @@ const FormData* FormBase::sourceCopy(const FormData& copy, const FieldData& dep,
   return nullptr;
 }
 
+bool FormBase::isDependantKey(const LinkKey& key, std::string_view d, std::string_view f) const {
+  const std::string& k = key.str();
+  if (f.empty()) return sameName(k, d);
+  const std::size_t n = formName.size();
+  return k.size() == n + 1 + d.size() && k[n] == '+' && sameBytes(k.data() + n + 1, d.data(), d.size()) &&
+         sameBytes(k.data(), formName.data(), n);
+}
+
+namespace {
+
+// How far ahead of the source being linked the walk asks for the record
+// block the link after next will grow.
+constexpr std::size_t kBlocksAhead = 4;
+
+}  // namespace
+
+void FormBase::prefetchDeclared(const FormData& copy, const std::vector<DeclaredSource>& sources,
+                                std::size_t from) const {
+  // The fields, records and kept keys the copy's links will touch were last
+  // used when the copy was declared, long before: ask for all of them at
+  // once, so that the waits overlap instead of adding up link by link.
+  const DeclTable* table = copy.fieldDecls();
+  for (std::size_t at = from; at < sources.size(); ++at) {
+    const DeclaredSource& s = sources[at];
+    s.key.prefetch();
+    s.destKey.prefetch();
+    if (const FieldData* dep = copy.fieldAt(s.dependantSlot)) {
+      __builtin_prefetch(dep);
+      __builtin_prefetch(&dep->calculationLocal);
+    }
+    // A source in the same copy, and the form type's record of its name.
+    if (s.sourceTable == table) {
+      if (const FieldData* src = copy.fieldAt(s.sourceSlot)) {
+        __builtin_prefetch(src);
+        __builtin_prefetch(&src->fieldSubType);
+      }
+      if (const SrcFields* record = calculation.at(s.sourceSlot)) __builtin_prefetch(record);
+    }
+  }
+}
+
+namespace {
+
+void prefetchLines(const void* data, std::size_t bytes) {
+  const char* p = static_cast<const char*>(data);
+  for (std::size_t at = 0; at < bytes; at += 64) __builtin_prefetch(p + at);
+}
+
+}  // namespace
+
+void FormBase::prefetchLinks(Prefetch what) const {
+  const FormData* c = copy(0);
+  DeclTable* table = c ? c->fieldDecls() : nullptr;
+  if (!table) return;
+  const std::vector<DeclaredSource>& sources = declaredSources(*table);
+  if (what == Prefetch::Tables) {
+    prefetchLines(sources.data(), sources.size() * sizeof(DeclaredSource));
+    prefetchLines(c->fieldPlaces().data(), c->fieldPlaces().size() * sizeof(FieldData*));
+    prefetchLines(calculation.places().data(), calculation.places().size() * sizeof(SrcFields*));
+  } else {
+    prefetchDeclared(*c, sources, 0);
+  }
+}
+
+void FormBase::prefetchBlock(const FormData& copy, const std::vector<DeclaredSource>& sources, std::size_t at) const {
+  if (at >= sources.size()) return;
+  const DeclaredSource& s = sources[at];
+  if (s.sourceTable == copy.fieldDecls())
+    if (const SrcFields* record = calculation.at(s.sourceSlot)) record->destField.prefetch();
+}
+
 bool FormBase::linkDeclared(const FormData& copy, std::string_view d, std::string_view source, std::string_view f,
                             std::string_view srcKey) {
   DeclTable* table = copy.fieldDecls();
   if (!table) return false;
   std::vector<DeclaredSource>& sources = declaredSources(*table);
   // The same words as the form declared there before: the key, and the
-  // dependant's name at its place.
+  // dependant's key (its name, or "FORM+name"), which holds the name at
+  // the dependant's place. Both are kept texts, compared by their bytes.
   auto sameAs = [&](std::size_t at) {
     if (at >= sources.size()) return false;
     const DeclaredSource& s = sources[at];
-    return s.key.size() == srcKey.size() && sameBytes(s.key.data(), srcKey.data(), srcKey.size()) &&
-           sameName(slotName(*table, s.dependantSlot), d);
+    const std::string& key = s.key.str();
+    return key.size() == srcKey.size() && sameBytes(key.data(), srcKey.data(), srcKey.size()) &&
+           isDependantKey(s.destKey, d, f);
   };
   // A copy added later declares its sources from the first again.
   std::size_t at = sourceAt_;
   if (!sameAs(at) && !sameAs(at = 0)) return false;
+  prefetchBlock(copy, sources, at + kBlocksAhead);
   const DeclaredSource& s = sources[at];
   FieldData* dep = copy.fieldAt(s.dependantSlot);
   if (!dep) return false;
@@ -171,6 +252,13 @@ bool FormBase::linkDeclared(const FormData& copy, std::string_view d, std::strin
   }
 #endif
   sourceAt_ = at + 1;
+  // The dependant's first link: room at once for the sources the form
+  // declares for it next (only a size; what is linked is decided per call).
+  if (dep->calculationLocal.srcField.empty()) {
+    std::size_t run = 1;
+    while (at + run < sources.size() && sources[at + run].dependantSlot == s.dependantSlot) ++run;
+    if (run > 1) dep->calculationLocal.srcField.reserve(run, startRunOf(*dep));
+  }
   link(*dep, *src, d, f, s.key, &s.destKey);
   return true;
 }
@@ -208,7 +296,7 @@ void FormBase::linkSource(std::string_view d, std::string_view s, std::string_vi
 void FormBase::link(FieldData& dep, FieldData& src, std::string_view d, std::string_view f, const LinkKey& key,
                     const LinkKey* destKey) {
   Engine& e = engine();
-  auto source = dep.calculationLocal.srcField.try_emplace(key, &src);
+  auto source = dep.calculationLocal.srcField.try_emplace(key, &src, startRunOf(dep));
   if (!source.second) source.first->second = &src;
   if (!src.calculation) return;
   // The dependant's key: its name, or "FORM+name" from another form.
@@ -216,7 +304,7 @@ void FormBase::link(FieldData& dep, FieldData& src, std::string_view d, std::str
     return destKey ? *destKey : LinkKey::of(dependantKey(d, f));
   };
   auto listDependant = [&](const LinkKey& k) {
-    auto it = src.calculation->destField.try_emplace(k, &dep);
+    auto it = src.calculation->destField.try_emplace(k, &dep, startRunOf(src));
     if (!it.second) it.first->second = &dep;
   };
   if (!e.calculation_inited || internalField) {

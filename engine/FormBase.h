@@ -17,6 +17,7 @@
 namespace ledger {
 
 class Taxpayer;
+struct DeclaredSource;
 
 // The shared dependants record of each field name of a form type, by the
 // name's place in the form (`FieldDecl::slot`): one pointer a name, no node
@@ -31,6 +32,8 @@ class RecordTable {
   }
   std::size_t size() const;
   bool empty() const { return size() == 0; }
+  // The records by place, as at() reads them.
+  const std::vector<SrcFields*>& places() const { return bySlot_; }
 
   // The names that have a record, as (name, record).
   class const_iterator {
@@ -106,6 +109,12 @@ class FormBase {
   virtual void add_formData();
   virtual void add_cal_srcs() {}
   virtual void add_internal_srcs() {}
+  // Asks for the memory declaring the sources of copy 0 will touch, ahead
+  // of declaring them: first the tables (the declared sources, the copy's
+  // fields and the records by place), then what they lead to (the fields,
+  // records and kept keys).
+  enum class Prefetch { Tables, Fields };
+  void prefetchLinks(Prefetch what) const;
   // add_cal_srcs, and the internal fields' sources unless deferred.
   void declareAllSources() {
     add_cal_srcs();
@@ -157,6 +166,12 @@ class FormBase {
   // when that way does not hold here (nothing is linked then).
   bool linkDeclared(const FormData& copy, std::string_view dependant, std::string_view source,
                     std::string_view form, std::string_view sourceKey);
+  // Whether `key` is the key a source lists `dependant` under.
+  bool isDependantKey(const LinkKey& key, std::string_view dependant, std::string_view form) const;
+  // Asks for the memory the declared sources from `from` on will touch.
+  void prefetchDeclared(const FormData& copy, const std::vector<DeclaredSource>& sources, std::size_t from) const;
+  // Asks for the block of the record the declared source at `at` grows.
+  void prefetchBlock(const FormData& copy, const std::vector<DeclaredSource>& sources, std::size_t at) const;
   // The key a source lists its dependant under: its name, or "FORM+name"
   // when the source stands in another form.
   std::string dependantKey(std::string_view dependant, std::string_view form) const;
@@ -166,6 +181,11 @@ class FormBase {
   // Links the dependant to its found source, as linkSource does.
   void link(FieldData& dep, FieldData& src, std::string_view dependant, std::string_view form,
             const LinkKey& key, const LinkKey* destKey);
+  // Where the link blocks of `field` (its own and its record's) come from
+  // while the program starts: the run of the return holding the field,
+  // which outlives its form types. Links made once started are made on
+  // their own (nullptr), so the run grows only at a start.
+  static LinkRun* startRunOf(const FieldData& field);
   // The dependant's field in `copy`: a form declares the sources of one
   // field one after the other, so the place found last is tried first.
   FieldData* dependantIn(const FormData& copy, std::string_view name);

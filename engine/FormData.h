@@ -125,6 +125,8 @@ class FormData {
   // The field at a declaration's slot: the field of that name, for a
   // declaration of this copy's form.
   FieldData* fieldAt(std::uint32_t slot) const { return slot < bySlot_.size() ? bySlot_[slot] : nullptr; }
+  // The fields by place, as fieldAt reads them.
+  const std::vector<FieldData*>& fieldPlaces() const { return bySlot_; }
   // The copy's fields in declaration order.
   const std::vector<FieldData*>& fields() const { return fieldOrder_; }
   std::size_t fieldCount() const { return fieldOrder_.size(); }

@@ -1,5 +1,6 @@
 #include "engine/SrcFields.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
@@ -98,37 +99,104 @@ void fastReadDiffers(std::string_view read, std::string_view name) {
 
 std::ostream& operator<<(std::ostream& out, const LinkKey& key) { return out << key.str(); }
 
-LinkMap::iterator LinkMap::append(const LinkKey& key, FieldData* field) {
-  if (!block_ || block_->size == block_->capacity()) {
-    // Most fields hold one link of a kind: start with room for one.
-    const std::uint32_t size = block_ ? block_->size : 0;
-    const std::uint8_t room = block_ ? static_cast<std::uint8_t>(block_->room + 1) : 0;
-    auto* grown = static_cast<Block*>(::operator new(kHeader + (std::size_t{1} << room) * sizeof(value_type)));
-    grown->size = size;
-    grown->room = room;
-    grown->cursor = block_ ? block_->cursor : 0;
-    auto* to = reinterpret_cast<value_type*>(reinterpret_cast<char*>(grown) + kHeader);
-    if (block_) {
-      value_type* from = links();
-      for (std::uint32_t k = 0; k < size; ++k) {
-        new (to + k) value_type(std::move(from[k]));
-        from[k].~value_type();
-      }
-      ::operator delete(static_cast<void*>(block_));
-    }
-    block_ = grown;
+struct LinkRun::Chunk {
+  Chunk* next;
+  std::size_t bytes;
+};
+
+namespace {
+// A run's chunks: large enough that a return's links take a few, small
+// enough that the room left in the last one stays small beside them.
+constexpr std::size_t kChunkBytes = 32 * 1024;
+}  // namespace
+
+LinkRun::~LinkRun() {
+  while (Chunk* c = chunks_) {
+    chunks_ = c->next;
+    ::operator delete(static_cast<void*>(c));
   }
+}
+
+void* LinkRun::take(std::size_t bytes, std::uint8_t room) {
+  if (room < std::size(free_) && free_[room]) {
+    void* block = free_[room];
+    free_[room] = *static_cast<void**>(block);
+    return block;
+  }
+  if (static_cast<std::size_t>(end_ - next_) < bytes) {
+    // The header keeps the blocks after it aligned as the blocks are.
+    const std::size_t header = (sizeof(Chunk) + 7) / 8 * 8;
+    const std::size_t size = std::max(kChunkBytes, header + bytes);
+    auto* c = static_cast<Chunk*>(::operator new(size));
+    c->next = chunks_;
+    c->bytes = size;
+    chunks_ = c;
+    next_ = reinterpret_cast<char*>(c) + header;
+    end_ = reinterpret_cast<char*>(c) + size;
+  }
+  void* block = next_;
+  next_ += bytes;
+  return block;
+}
+
+void LinkRun::giveBack(void* block, std::uint8_t room) {
+  if (room >= std::size(free_)) return;
+  // Only a block of this run's own chunks: one of another run must not
+  // outlive that run here.
+  const char* at = static_cast<const char*>(block);
+  const Chunk* c = chunks_;
+  while (c && !(at >= reinterpret_cast<const char*>(c) && at < reinterpret_cast<const char*>(c) + c->bytes)) c = c->next;
+  if (!c) return;
+  *static_cast<void**>(block) = free_[room];
+  free_[room] = block;
+}
+
+std::size_t LinkRun::bytes() const {
+  std::size_t n = 0;
+  for (const Chunk* c = chunks_; c; c = c->next) n += c->bytes;
+  return n;
+}
+
+LinkMap::iterator LinkMap::append(const LinkKey& key, FieldData* field, LinkRun* run) {
+  // Most fields hold one link of a kind: start with room for one.
+  if (!block_ || block_->size == block_->capacity()) grow(block_ ? std::size_t{block_->capacity()} * 2 : 1, run);
   value_type* at = links() + block_->size;
   new (at) value_type(key, field);
   ++block_->size;
   return at;
 }
 
+void LinkMap::grow(std::size_t n, LinkRun* run) {
+  std::uint8_t room = 0;
+  while ((std::size_t{1} << room) < n) ++room;
+  const std::size_t bytes = kHeader + (std::size_t{1} << room) * sizeof(value_type);
+  const std::uint32_t size = block_ ? block_->size : 0;
+  auto* grown = static_cast<Block*>(run ? run->take(bytes, room) : ::operator new(bytes));
+  grown->size = size;
+  grown->room = room;
+  grown->pooled = run != nullptr;
+  grown->cursor = block_ ? block_->cursor : 0;
+  auto* to = reinterpret_cast<value_type*>(reinterpret_cast<char*>(grown) + kHeader);
+  if (block_) {
+    value_type* from = links();
+    for (std::uint32_t k = 0; k < size; ++k) {
+      new (to + k) value_type(std::move(from[k]));
+      from[k].~value_type();
+    }
+    if (!block_->pooled)
+      ::operator delete(static_cast<void*>(block_));
+    else if (run)
+      run->giveBack(block_, block_->room);
+  }
+  block_ = grown;
+}
+
 void LinkMap::release() {
   if (!block_) return;
   value_type* all = links();
   for (std::uint32_t k = block_->size; k-- > 0;) all[k].~value_type();
-  ::operator delete(static_cast<void*>(block_));
+  // A block of a run is freed with its run.
+  if (!block_->pooled) ::operator delete(static_cast<void*>(block_));
   block_ = nullptr;
 }
 

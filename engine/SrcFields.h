@@ -71,6 +71,8 @@ class LinkKey {
 
   std::uint32_t tag() const { return tag_; }
   const std::string& str() const { return detail::keptTextAt(number_); }
+  // Asks for the kept text ahead of a compare with it.
+  void prefetch() const { __builtin_prefetch(&str()); }
   operator const std::string&() const { return str(); }
   operator std::string_view() const { return str(); }
   std::size_t size() const { return str().size(); }
@@ -123,6 +125,34 @@ class LinkKey {
   std::uint32_t tag_;
 };
 
+// Room for the link blocks of the fields and records one owner holds (a
+// return), taken in large runs instead of one allocation a block. A block
+// taken from a run is never freed on its own: the run frees them all with
+// itself, so it must outlive every map that holds one of its blocks. A block
+// given back (a map growing out of it) is taken again by the next block of
+// its size.
+class LinkRun {
+ public:
+  LinkRun() = default;
+  LinkRun(const LinkRun&) = delete;
+  LinkRun& operator=(const LinkRun&) = delete;
+  ~LinkRun();
+
+  // Room for a block of `bytes` (a multiple of 8) of size class `room`.
+  void* take(std::size_t bytes, std::uint8_t room);
+  // A block of size class `room` no map holds any more, taken again if it
+  // is one of this run's (a block of another run stays in its own).
+  void giveBack(void* block, std::uint8_t room);
+  // What the runs hold, for measurement.
+  std::size_t bytes() const;
+
+ private:
+  struct Chunk;
+  Chunk* chunks_ = nullptr;
+  char* next_ = nullptr;
+  char* end_ = nullptr;
+  void* free_[32] = {};
+};
 
 // A field's links, kept side by side in one block: a field has a handful of
 // them, so a walk over a short array beats a hash map in time and memory and
@@ -153,6 +183,11 @@ class LinkMap {
   // the work before the walk.
   void prefetch() const {
     if (block_) __builtin_prefetch(block_);
+  }
+  // Room for `n` links in all, made at once (links already held stay); a
+  // block made for them comes from `run` when one is given.
+  void reserve(std::size_t n, LinkRun* run = nullptr) {
+    if (n > (block_ ? block_->capacity() : 0)) grow(n, run);
   }
 
   iterator find(std::string_view key) {
@@ -194,10 +229,11 @@ class LinkMap {
     if (it != end()) return {it, false};
     return {append(key, field), true};
   }
-  std::pair<iterator, bool> try_emplace(const LinkKey& key, FieldData* field) {
+  // A block made for the link comes from `run` when one is given.
+  std::pair<iterator, bool> try_emplace(const LinkKey& key, FieldData* field, LinkRun* run = nullptr) {
     for (iterator it = begin(), e = end(); it != e; ++it)
       if (it->first == key) return {it, false};
-    return {append(key, field), true};
+    return {append(key, field, run), true};
   }
   // Removes the link; the links after it move up one place.
   iterator erase(const_iterator at) {
@@ -250,7 +286,8 @@ class LinkMap {
     // Where the next walk of find(form, field) starts; only a hint, so a
     // place past what it holds starts the walk at the first link.
     mutable std::uint16_t cursor;
-    std::uint8_t room;  // room for 2^room links
+    std::uint8_t room;    // room for 2^room links
+    std::uint8_t pooled;  // taken from a LinkRun, which frees it
     std::uint32_t capacity() const { return 1u << room; }
   };
   // The links stand after the block's header, aligned for a string.
@@ -260,7 +297,10 @@ class LinkMap {
     return reinterpret_cast<value_type*>(reinterpret_cast<char*>(block_) + kHeader);
   }
   iterator append(std::string_view key, FieldData* field) { return append(LinkKey::of(key), field); }
-  iterator append(const LinkKey& key, FieldData* field);
+  iterator append(const LinkKey& key, FieldData* field, LinkRun* run = nullptr);
+  // Moves the links into a block with room for at least `n`, from `run`
+  // when one is given.
+  void grow(std::size_t n, LinkRun* run);
   void release();
 
   Block* block_ = nullptr;

@@ -60,12 +60,21 @@ FormBase* Taxpayer::add_form(std::unique_ptr<FormBase> form, const std::string& 
 
 void Taxpayer::add_calculation_fields() {
   Engine& e = engine();
+  // The form types that declare sources now, in order. Each links copy 0,
+  // whose fields, records and tables were last touched when it was
+  // declared: the memory of the next form types' links is asked for ahead,
+  // the tables two form types ahead and what they lead to one ahead.
+  std::vector<FormBase*> types;
+  types.reserve(allForms.count());
   allForms.objectEnumerator();
-  while (FormBase* t = allForms.nextObject()) {
-    if (t->formType == "C") continue;
+  while (FormBase* t = allForms.nextObject())
+    if (t->formType != "C") types.push_back(t);
+  for (std::size_t i = 0; i < types.size(); ++i) {
+    if (i + 2 < types.size()) types[i + 2]->prefetchLinks(FormBase::Prefetch::Tables);
+    if (i + 1 < types.size()) types[i + 1]->prefetchLinks(FormBase::Prefetch::Fields);
     e.calculationFormIndex = 0;
-    if (t->formDatas.empty()) continue;  // a child form type before its first child
-    t->declareAllSources();
+    if (types[i]->formDatas.empty()) continue;  // a child form type before its first child
+    types[i]->declareAllSources();
   }
   e.calculationFormIndex = 0;
 }

@@ -61,6 +61,9 @@ class Taxpayer {
   std::map<std::string, std::string> reviewedList;
   std::string NetfileXML;
   std::string ReFileXML;
+  // The room the links made at start take, for the fields and records of
+  // this return's form types (declared before them: it outlives them).
+  LinkRun linkRun;
 
   void init_taxpayer();
   void init_forms();

@@ -277,6 +277,64 @@ TEST(LinkMap, KeepsEachLinkThroughGrowthAndRemoval) {
 }
 
 
+// Blocks taken from a run (the links a start makes): a map grows within its
+// run, a block it leaves is taken again by another map of that size without
+// touching the first map's links, a map grown with another run (or none)
+// leaves its block to its own run, and clearing, removing and relinking
+// work on a block of a run as on any other.
+TEST(LinkMap, BlocksOfARunKeepTheirLinksThroughGrowthReuseAndRelinking) {
+  std::vector<std::unique_ptr<FieldData>> fields;
+  for (int i = 0; i < 12; ++i) fields.push_back(std::make_unique<FieldData>());
+  auto key = [](int i) { return LinkKey::of("run+line" + std::to_string(10000 + 100 * i)); };
+  auto holds = [&](const LinkMap& links, int from, int to) {
+    if (links.size() != static_cast<std::size_t>(to - from)) return false;
+    for (int i = from; i < to; ++i) {
+      auto it = links.find(key(i).str());
+      if (it == links.end() || it->second != fields[i].get()) return false;
+    }
+    return true;
+  };
+  LinkRun mine;  // outlives the maps below
+  {
+    LinkMap grown, reusing, reserved, moved;
+    for (int i = 0; i < 5; ++i) EXPECT_TRUE(grown.try_emplace(key(i), fields[i].get(), &mine).second);
+    EXPECT_TRUE(holds(grown, 0, 5));
+    // The blocks of one, two and four links `grown` left behind.
+    for (int i = 5; i < 8; ++i) reusing.try_emplace(key(i), fields[i].get(), &mine);
+    EXPECT_TRUE(holds(grown, 0, 5));
+    EXPECT_TRUE(holds(reusing, 5, 8));
+    reserved.reserve(3, &mine);
+    for (int i = 8; i < 11; ++i) reserved.try_emplace(key(i), fields[i].get(), &mine);
+    EXPECT_TRUE(holds(reserved, 8, 11));
+
+    // Removing, clearing and relinking with no run.
+    EXPECT_EQ(grown.erase(key(2).str()), 1u);
+    EXPECT_EQ(grown.find(key(2).str()), grown.end());
+    EXPECT_EQ(grown.size(), 4u);
+    reusing.clear();
+    EXPECT_TRUE(reusing.empty());
+    for (int i = 0; i < 3; ++i) reusing[key(i).str()] = fields[i].get();
+    EXPECT_TRUE(holds(reusing, 0, 3));
+    EXPECT_TRUE(holds(reserved, 8, 11));
+  }
+  EXPECT_GT(mine.bytes(), 0u);
+
+  // A map grown with another run leaves its block to its own run: `other`
+  // must not hand out a block of `mine` (the sanitizer build sees it).
+  LinkRun other;
+  LinkMap fromOther;
+  {
+    LinkRun gone;
+    LinkMap moved;
+    for (int i = 0; i < 4; ++i) moved.try_emplace(key(i), fields[i].get(), &gone);
+    moved.try_emplace(key(4), fields[4].get(), &other);
+    EXPECT_TRUE(holds(moved, 0, 5));
+  }
+  for (int i = 5; i < 9; ++i) fromOther.try_emplace(key(i), fields[i].get(), &other);
+  EXPECT_TRUE(holds(fromOther, 5, 9));
+}
+
+
 // A search passes a link whose tag differs without reading its text, so the
 // tag of "form+field" made without the key must be the key's own, whatever
 // the lengths (short fields take bytes of the form and the "+").
