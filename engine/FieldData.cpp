@@ -6,7 +6,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <string_view>
+#include <unordered_map>
 
 #include "engine/Engine.h"
 #include "engine/FormBase.h"
@@ -15,6 +17,7 @@
 #include "engine/NumberText.h"
 #include "engine/Access.h"
 #include "engine/CopySums.h"
+#include "engine/DeclareCheck.h"
 #include "engine/OtherJurisdictions.h"
 #include "engine/Taxpayer.h"
 #include "engine/Validators.h"
@@ -260,6 +263,106 @@ void FieldData::storeWith(Parse&& parse) {
 
 void FieldData::storeText(const std::string& text, const double* number) {
   storeWith([&] { parseAndDisplay(text, number); });
+}
+
+namespace {
+
+// What the store of a default makes of a field no store has touched: its
+// texts as made (held or not), and its numbers.
+struct DefaultStore {
+  std::string value, dispValue;
+  bool valueMade = false, dispMade = false;  // the store left a text, empty or not
+  double numValue = 0, roundValue = 0;
+};
+
+// A default's kept text (the engine's own, never changed: known by its
+// address) with the field's shape and the separators it is stored under.
+struct DefaultShape {
+  const std::string* text;
+  int type, subType, fieldDec;
+  char group, decimal;
+  bool operator==(const DefaultShape&) const = default;
+};
+struct DefaultShapeHash {
+  std::size_t operator()(const DefaultShape& k) const {
+    std::uint64_t h = reinterpret_cast<std::uintptr_t>(k.text);
+    for (std::uint64_t w : {std::uint64_t(k.type), std::uint64_t(k.subType), std::uint64_t(k.fieldDec),
+                            std::uint64_t(static_cast<unsigned char>(k.group)) << 8 |
+                                static_cast<unsigned char>(k.decimal)})
+      h = (h ^ w) * 0x100000001b3ull;
+    return h ^ (h >> 29);
+  }
+};
+
+struct DefaultStores {
+  std::mutex lock;
+  std::unordered_map<DefaultShape, DefaultStore, DefaultShapeHash> made;
+};
+
+DefaultStores& defaultStores() {
+  static DefaultStores* d = new DefaultStores;  // lives to the end of the process
+  return *d;
+}
+
+}  // namespace
+
+void FieldData::storeDeclaredDefault(const std::string& text) {
+  // A percentage-scaled amount reads its copy, and only an untouched field
+  // is known to be what the store starts from.
+  const bool fresh = !value.text_ && !dispValue.text_ && !value.pending_ && !dispValue.pending_ &&
+                     std::bit_cast<std::uint64_t>(numValue) == 0 && std::bit_cast<std::uint64_t>(roundValue) == 0 &&
+                     !noAutoClear && !isPercentScaled();
+  if (!fresh) return setFieldValue(text);
+  const Engine& e = engine();
+  const DefaultShape shape{&text, fieldType, fieldSubType, fieldDec, e.groupSep, e.decimalSep};
+  DefaultStores& stores = defaultStores();
+  const DefaultStore* made = nullptr;
+  {
+    std::lock_guard<std::mutex> hold(stores.lock);
+    auto it = stores.made.find(shape);
+    if (it == stores.made.end()) {
+      // Made once on a field of the same shape that belongs to no copy.
+      FieldData probe;
+      probe.fieldType = fieldType;
+      probe.fieldSubType = fieldSubType;
+      probe.fieldDec = fieldDec;
+      probe.parseAndDisplay(text);
+      DefaultStore d;
+      d.valueMade = probe.value.text_ != nullptr;
+      d.dispMade = probe.dispValue.text_ != nullptr;
+      d.value = probe.value.str();
+      d.dispValue = probe.dispValue.str();
+      d.numValue = probe.numValue;
+      d.roundValue = probe.roundValue;
+      it = stores.made.emplace(shape, std::move(d)).first;
+    }
+    made = &it->second;  // entries never move nor change
+  }
+  storeWith([&] {
+#ifdef LEDGER_CHECK_DECLARED_FIELDS
+    parseAndDisplay(text);
+    const std::string eagerValue = value.str(), eagerDisp = dispValue.str();
+    const double eagerNum = numValue, eagerRound = roundValue;
+    const bool eagerValueMade = value.text_ != nullptr, eagerDispMade = dispValue.text_ != nullptr;
+    delete value.text_;
+    delete dispValue.text_;
+    value.text_ = dispValue.text_ = nullptr;
+    numValue = roundValue = 0;
+#endif
+    value.held_ = dispValue.held_ = 0;
+    if (made->valueMade) value.text_ = new std::string(made->value);
+    if (made->dispMade) dispValue.text_ = new std::string(made->dispValue);
+    numValue = made->numValue;
+    roundValue = made->roundValue;
+    if (std::bit_cast<std::uint64_t>(numValue) != 0) copyAmountChanged(*this);
+#ifdef LEDGER_CHECK_DECLARED_FIELDS
+    if (value.str() != eagerValue || dispValue.str() != eagerDisp || eagerValueMade != made->valueMade ||
+        eagerDispMade != made->dispMade ||
+        std::bit_cast<std::uint64_t>(numValue) != std::bit_cast<std::uint64_t>(eagerNum) ||
+        std::bit_cast<std::uint64_t>(roundValue) != std::bit_cast<std::uint64_t>(eagerRound))
+      declaredFieldDiffers("store of the declared default \"" + text + "\"", key());
+#endif
+  });
 }
 
 void FieldData::putBack(const Held& h) {

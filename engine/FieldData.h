@@ -23,8 +23,10 @@ class FieldData {
   // A field of no declaration (no name), as tests and probes make them.
   FieldData() : FieldData(undeclaredField()) {}
   // A field of a form copy; the declaration outlives it.
-  explicit FieldData(const FieldDecl& decl)
-      : fieldName(decl.name), label(decl.label), show(*decl.show) {}
+  explicit FieldData(const FieldDecl& decl) : FieldData(decl, *decl.show) {}
+  // The same, with the declaration's page view given (`*decl.show`).
+  FieldData(const FieldDecl& decl, const FieldShow& declaredView)
+      : fieldName(decl.name), label(decl.label), show(declaredView) {}
   FieldData(const FieldData&) = delete;
   FieldData& operator=(const FieldData&) = delete;
 
@@ -86,6 +88,13 @@ class FieldData {
 
   // Parse and display by type, then propagate a change.
   void setFieldValue(const std::string& text);
+  // Stores the declared default, as setFieldValue(defaultValue()) does, on a
+  // field just made from its declaration: what a default makes of a field of
+  // one type, sub-type and decimals under the separators in force is worked
+  // out once for the process and copied.
+  // `kept` is the declaration's default (`defaultValue()`), given by
+  // whoever knows it without reading the declaration.
+  void storeDeclaredDefault(const std::string& kept);
   // Stores the text of an amount with `decimals` decimals ("%f", "%.0f",
   // "%.2f"), the way a calculation stores its result. Storing again the
   // amount whose text the field already holds changes nothing, and makes

@@ -3,7 +3,10 @@
 #include "engine/SrcFields.h"
 
 #include "engine/Bytes.h"
+#include "engine/DeclareCheck.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <mutex>
@@ -72,6 +75,7 @@ class DeclTable {
   NameIndex slots;
   std::vector<FieldDecl*> bySlot;  // the first declaration of each name
   std::vector<DeclaredSource> sources;
+  std::vector<DeclaredRun> runs;
 };
 
 namespace {
@@ -184,6 +188,52 @@ const FieldDecl& declareFieldAt(DeclTable& table, std::size_t position, std::str
   return declareField(table, name, def, label, show);
 }
 
+const DeclaredRun* declaredRun(const DeclTable& table, const void* rows, std::size_t count) {
+  for (const DeclaredRun& r : table.runs)
+    if (r.rows == rows && r.count == count) return &r;
+  return nullptr;
+}
+
+void keepDeclaredRun(DeclTable& table, const void* rows, std::uint64_t words, std::span<const FieldDecl* const> made,
+                     std::size_t hint) {
+  const std::size_t n = made.size();
+  if (n == 0 || n > table.decls.size()) return;
+  auto standsAt = [&](std::size_t first) {
+    if (first + n > table.decls.size()) return false;
+    auto it = table.decls.begin() + static_cast<std::ptrdiff_t>(first);
+    for (std::size_t i = 0; i < n; ++i, ++it)
+      if (made[i] != &*it) return false;
+    return true;
+  };
+  std::size_t first = hint;
+  if (!standsAt(first) && !standsAt(first = table.decls.size() - n)) return;
+  for (std::size_t i = 1; i < n; ++i)
+    if (made[i]->slot != made[0]->slot + i) return;
+  DeclaredRun run{rows, n, words, first, made[0]->slot, made[0]->show, {}};
+  for (std::size_t i = 1; i < n; ++i)
+    if (made[i]->show != run.view) run.otherViews.emplace_back(static_cast<std::uint32_t>(i), made[i]->show);
+  run.otherViews.shrink_to_fit();
+  run.noDefault = &keptText("");
+  for (std::size_t i = 0; i < n; ++i)
+    if (made[i]->defaultValue != run.noDefault)
+      run.defaults.emplace_back(static_cast<std::uint32_t>(i), made[i]->defaultValue);
+  run.defaults.shrink_to_fit();
+  for (DeclaredRun& r : table.runs)
+    if (r.rows == rows && r.count == n) {
+      r = std::move(run);
+      return;
+    }
+  // A form building its table anew for every copy gives other addresses;
+  // a few runs are enough for the tables a form declares.
+  constexpr std::size_t kRunsPerForm = 16;
+  if (table.runs.size() < kRunsPerForm) table.runs.push_back(std::move(run));
+}
+
+void runDeclarations(const DeclTable& table, const DeclaredRun& run, const FieldDecl** out) {
+  auto it = table.decls.begin() + static_cast<std::ptrdiff_t>(run.first);
+  for (std::size_t i = 0; i < run.count; ++i, ++it) out[i] = &*it;
+}
+
 std::vector<DeclaredSource>& declaredSources(DeclTable& table) { return table.sources; }
 
 void trimDeclaredSources() {
@@ -223,7 +273,9 @@ std::size_t declarationBytes() {
   std::size_t bytes = keys;
   for (const auto& [name, t] : r.tables) {
     bytes += sizeof(DeclTable) + t->slots.bytes() + t->bySlot.capacity() * sizeof(void*) +
-             t->sources.capacity() * sizeof(DeclaredSource);
+             t->sources.capacity() * sizeof(DeclaredSource) + t->runs.capacity() * sizeof(DeclaredRun);
+    for (const DeclaredRun& run : t->runs)
+      bytes += run.otherViews.capacity() * sizeof(run.otherViews[0]) + run.defaults.capacity() * sizeof(run.defaults[0]);
     for (const FieldDecl& d : t->decls)
       bytes += sizeof(FieldDecl) + sizeof(void*) + heap(d.name) + heap(d.label);
   }
@@ -231,6 +283,12 @@ std::size_t declarationBytes() {
   std::lock_guard<std::mutex> holdViews(k.lock);
   bytes += k.views.size() * (sizeof(FieldShow) + 4 * sizeof(void*)) + k.byHash.bucket_count() * sizeof(void*);
   return bytes;
+}
+
+void declaredFieldDiffers(std::string_view what, std::string_view name) {
+  std::fprintf(stderr, "Field declared the fast way differs from the row-by-row way: %.*s, %.*s\n",
+               static_cast<int>(what.size()), what.data(), static_cast<int>(name.size()), name.data());
+  std::abort();
 }
 
 const std::string& DeclText::none() {

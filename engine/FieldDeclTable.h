@@ -6,6 +6,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/FieldDecl.h"
@@ -18,6 +20,40 @@ namespace ledger {
 // order wants there.
 const FieldDecl& declareFieldAt(DeclTable& table, std::size_t position, std::string_view name, const char* def,
                                 const char* label, const FieldShow& show);
+
+// A table of rows a form declares whole (FormData::declare), as it was
+// declared last: the declarations its rows made stand in the form's table
+// one after the other from `first`, and `words` is a hash of every word and
+// view the rows were matched by. The same table given again with the same
+// words (hashed again from the rows, never trusted by address) makes the
+// same declarations, which are then taken without matching row by row.
+// Their places in the form's names follow one another too, from `slot`,
+// and their page views are `view` but for the rows listed in `otherViews`
+// (in order), and their defaults (kept texts) are empty but for the rows
+// listed in `defaults`: a field is made from these without reading its
+// declaration.
+struct DeclaredRun {
+  const void* rows = nullptr;  // the form's table, as it was given
+  std::size_t count = 0;
+  std::uint64_t words = 0;
+  std::size_t first = 0;
+  std::uint32_t slot = 0;
+  const FieldShow* view = nullptr;
+  std::vector<std::pair<std::uint32_t, const FieldShow*>> otherViews;
+  const std::string* noDefault = nullptr;
+  std::vector<std::pair<std::uint32_t, const std::string*>> defaults;
+};
+
+// The run kept for a table of `count` rows at `rows`; nullptr when none.
+const DeclaredRun* declaredRun(const DeclTable& table, const void* rows, std::size_t count);
+// Keeps the run of the rows at `rows` when the declarations they made
+// (`made`, in order) stand one after the other in the table, beginning at
+// `hint` or at the table's last declarations, with places that follow one
+// another. A table kept before at the same address is kept anew.
+void keepDeclaredRun(DeclTable& table, const void* rows, std::uint64_t words, std::span<const FieldDecl* const> made,
+                     std::size_t hint);
+// The run's declarations, in order, into `out` (room for run.count).
+void runDeclarations(const DeclTable& table, const DeclaredRun& run, const FieldDecl** out);
 
 // One source a form declares for a field, as it resolved once: the
 // dependant's place in the form, the table of the copy the source was

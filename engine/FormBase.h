@@ -61,13 +61,15 @@ class RecordTable {
   const_iterator end() const { return {this, static_cast<std::uint32_t>(bySlot_.size())}; }
 
   // The form's declarations, whose places index the records.
-  void bind(const DeclTable& names) { names_ = &names; }
+  void bind(DeclTable& names) { names_ = &names; }
+  // nullptr before the form type's first record.
+  DeclTable* names() const { return names_; }
 
  private:
   // Room for `slot` and every name the form has declared so far.
   void grow(std::uint32_t slot);
   std::vector<SrcFields*> bySlot_;
-  const DeclTable* names_ = nullptr;
+  DeclTable* names_ = nullptr;
 };
 
 class FormBase {

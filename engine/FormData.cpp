@@ -1,9 +1,12 @@
 #include "engine/FormData.h"
 
 #include <algorithm>
+#include <cstring>
 #include <new>
 
+#include "engine/Bytes.h"
 #include "engine/CopySums.h"
+#include "engine/DeclareCheck.h"
 #include "engine/Engine.h"
 #include "engine/FastReadCheck.h"
 #include "engine/FieldDeclTable.h"
@@ -12,6 +15,75 @@
 #include "engine/Taxpayer.h"
 
 namespace ledger {
+
+namespace {
+
+// Two words mixed into one through their 128-bit product; the constants
+// keep a zero word (or a pointer, below 2^48) from zeroing the product.
+std::uint64_t mixed(std::uint64_t a, std::uint64_t b) {
+  const unsigned __int128 p =
+      static_cast<unsigned __int128>(a ^ 0xa0761d6478bd642full) * (b ^ 0xe7037ed1a0b428dbull);
+  return static_cast<std::uint64_t>(p) ^ static_cast<std::uint64_t>(p >> 64);
+}
+
+std::uint64_t load64(const char* p) {
+  std::uint64_t w;
+  std::memcpy(&w, p, sizeof w);
+  return w;
+}
+std::uint64_t load32(const char* p) {
+  std::uint32_t w;
+  std::memcpy(&w, p, sizeof w);
+  return w;
+}
+
+// A hash of a text's length and bytes (a missing text reads as an empty
+// one, as the match reads it). Each 16 bytes are mixed on their own, the
+// last 16 read where they end (overlapping the ones before), so the mixes
+// of a label run side by side.
+std::uint64_t textWords(const char* text) {
+  const std::size_t n = text ? std::strlen(text) : 0;
+  std::uint64_t h = mixed(n, 0x8ebc6af09c88c6e3ull);
+  if (n > 16) {
+    std::uint64_t salt = 0x589965cc75374cc3ull;
+    for (std::size_t at = 0; at + 16 < n; at += 16, salt += 0x9e3779b97f4a7c15ull)
+      h += mixed(load64(text + at) ^ salt, load64(text + at + 8));
+    return h + mixed(load64(text + n - 16), load64(text + n - 8) ^ 0x1d8e4e27c47d124full);
+  }
+  if (n >= 8) return h + mixed(load64(text), load64(text + n - 8) ^ 0x1d8e4e27c47d124full);
+  if (n >= 4) return h + mixed(load32(text), load32(text + n - 4) ^ 0x1d8e4e27c47d124full);
+  std::uint64_t w = 0;
+  for (std::size_t k = 0; k < n; ++k) w |= static_cast<std::uint64_t>(static_cast<unsigned char>(text[k])) << (8 * k);
+  return h + mixed(w, 0x1d8e4e27c47d124full);
+}
+
+std::uint64_t word(const void* p) { return reinterpret_cast<std::uintptr_t>(p); }
+
+// A hash of everything a row's declaration is matched by: the words of its
+// name, default and label (a missing text reads as an empty one, as the
+// match reads it) and its page view. The rows' own hashes are independent,
+// so the rows of a table are hashed side by side.
+std::uint64_t rowWords(const FieldSpec& s) {
+  const FieldShow& v = s.show;
+  const std::uint64_t marks =
+      static_cast<std::uint64_t>(v.column) | std::uint64_t{v.tick} << 8 | std::uint64_t{v.quebecOnly} << 16;
+  const std::uint64_t texts = mixed(textWords(s.name), textWords(s.def) + 0x2d358dccaa6c78a5ull) ^
+                              mixed(textWords(s.label), word(v.heading));
+  const std::uint64_t view = mixed(word(v.subheading), word(v.choices.data())) ^
+                             mixed(v.choices.size(), word(v.group) + 0x589965cc75374cc3ull) ^
+                             mixed(word(v.answer), word(v.jurisdiction) + 0x1d8e4e27c47d124full) ^
+                             mixed(marks, 0x8ebc6af09c88c6e3ull);
+  return texts + 0x9e3779b97f4a7c15ull * view;
+}
+
+// The rows' hashes in order.
+std::uint64_t tableWords(std::span<const FieldSpec> specs) {
+  std::uint64_t h = 0x243f6a8885a308d3ull ^ specs.size();
+  for (const FieldSpec& s : specs) h = (h + rowWords(s)) * 0xbf58476d1ce4e5b9ull;
+  return h ^ (h >> 31);
+}
+
+}  // namespace
 
 // A run of fields made in place, one allocation for many fields.
 struct FormData::FieldBlock {
@@ -44,6 +116,8 @@ const MethodTable& FormData::methods() const {
 }
 
 DeclTable& FormData::ownDeclTable_() {
+  // The form type knows its table once its first copy has fields.
+  if (!table_ && parent) table_ = parent->calculation.names();
   if (!table_) table_ = &declTable(parent ? std::string_view(parent->formName) : std::string_view());
   return *table_;
 }
@@ -67,24 +141,21 @@ FieldData* FormData::field(std::string_view name, NamePlace& place) const {
   return found;
 }
 
-FieldData* FormData::newFieldOf_(FormData& copy, const FieldDecl& decl) {
+FieldData* FormData::roomFor_(FormData& copy, std::size_t count) {
   auto& blocks = copy.blocks_;
-  if (blocks.empty() || blocks.back()->used == blocks.back()->capacity) {
+  if (blocks.empty() || blocks.back()->capacity - blocks.back()->used < count) {
     // The first block of a copy holds every name its form has declared so
     // far (all of them, from the second copy on); later blocks double.
     std::size_t held = 0;
     for (const auto& b : blocks) held += b->capacity;
     const std::size_t known = copy.table_ ? declaredNames(*copy.table_) : 0;
-    const std::size_t capacity = held > 0 ? held : known > 0 ? known : 16;
+    const std::size_t capacity = std::max(held > 0 ? held : known > 0 ? known : 16, count);
     auto* b = new FieldBlock;
     b->capacity = capacity;
     b->fields = static_cast<FieldData*>(::operator new(capacity * sizeof(FieldData)));
     blocks.emplace_back(b);
   }
-  FieldBlock& b = *blocks.back();
-  FieldData* f = new (b.fields + b.used) FieldData(decl);
-  ++b.used;
-  return f;
+  return blocks.back()->fields + blocks.back()->used;
 }
 
 void FormData::new_field(const std::string& name, int type, int subType, const char* dec,
@@ -96,10 +167,14 @@ void FormData::new_field(const std::string& name, int type, int subType, const c
   makeField_(*copy, decl, type, subType, dec, def, inChart, spouse);
 }
 
-void FormData::makeField_(FormData& copyRef, const FieldDecl& decl, int type, int subType, const char* dec,
-                         const char* def, bool inChart, bool spouse) {
+void FormData::makeField_(FormData& copyRef, const Declared& d, int type, int subType, const char* dec,
+                          const char* def, bool inChart, bool spouse) {
   FormData* copy = &copyRef;
-  FieldData* raw = newFieldOf_(*copy, decl);
+  const std::uint32_t slot = d.slot;
+  if (copy->blocks_.empty() || copy->blocks_.back()->used == copy->blocks_.back()->capacity) roomFor_(*copy, 1);
+  FieldBlock& block = *copy->blocks_.back();
+  FieldData* raw = new (block.fields + block.used) FieldData(d.decl, d.view);
+  ++block.used;
   FieldData* f = raw;
   f->parent = copy;
   f->pageNum = copy->pageNum;
@@ -114,21 +189,21 @@ void FormData::makeField_(FormData& copyRef, const FieldDecl& decl, int type, in
   const bool copyLocal = t && t->formType == "C";
   if (t && !copyLocal) {
     t->calculation.bind(*copy->table_);
-    SrcFields*& slot = t->calculation.slot(decl.slot);
-    if (!t->calculationInited || t->internalField || !slot) slot = t->newRecord(declaredNames(*copy->table_));
-    f->calculation = slot;
+    SrcFields*& record = t->calculation.slot(slot);
+    if (!t->calculationInited || t->internalField || !record) record = t->newRecord(declaredNames(*copy->table_));
+    f->calculation = record;
   }
   if (!t) f->calculation = &f->calculationLocal;
 
   // Listed before the default is set, so that a percentage-scaled default
   // finds its copy. A second declaration of a name replaces the first.
-  if (copy->bySlot_.size() <= decl.slot) {
+  if (copy->bySlot_.size() <= slot) {
     // Room at once for every name the form has declared so far.
     const std::size_t known = declaredNames(*copy->table_);
-    copy->bySlot_.resize(std::max<std::size_t>(decl.slot + 1, known), nullptr);
+    copy->bySlot_.resize(std::max<std::size_t>(slot + 1, known), nullptr);
     if (copy->fieldOrder_.empty()) copy->fieldOrder_.reserve(known);
   }
-  FieldData*& listed = copy->bySlot_[decl.slot];
+  FieldData*& listed = copy->bySlot_[slot];
   if (listed)
     std::replace(copy->fieldOrder_.begin(), copy->fieldOrder_.end(), listed, raw);
   else
@@ -136,7 +211,7 @@ void FormData::makeField_(FormData& copyRef, const FieldDecl& decl, int type, in
   listed = raw;
 
   if (def) {
-    raw->setFieldValue(def);
+    raw->storeDeclaredDefault(d.keptDefault);
     raw->valueType = 2;
   }
   if (copyLocal) raw->calculation = &raw->calculationLocal;
@@ -144,13 +219,67 @@ void FormData::makeField_(FormData& copyRef, const FieldDecl& decl, int type, in
 
 void FormData::declare(std::span<const FieldSpec> specs) {
   Engine& e = engine();
-  for (const FieldSpec& s : specs) {
+  if (specs.empty()) return;
+  FormData* copy = e.currInitForm ? e.currInitForm : this;
+  DeclTable& table = copy->ownDeclTable_();
+  const std::uint64_t words = tableWords(specs);
+  // The declarations of a table declared before with these very words.
+  constexpr std::size_t kOnStack = 256;
+  const FieldDecl* onStack[kOnStack];
+  std::vector<const FieldDecl*> onHeap;
+  const FieldDecl** made = onStack;
+  if (specs.size() > kOnStack) {
+    onHeap.resize(specs.size());
+    made = onHeap.data();
+  }
+  const DeclaredRun* run = copy == this ? declaredRun(table, specs.data(), specs.size()) : nullptr;
+  std::size_t i = 0;
+  if (run && run->words == words) {
+    runDeclarations(table, *run, made);
+    // The fields are written where they will stand, ahead of their making.
+    const char* room = reinterpret_cast<const char*>(roomFor_(*copy, specs.size()));
+    // A default's cascade that moves the copy being built ends the run.
+    constexpr std::size_t kAhead = 12;
+    auto writeAhead = [&](std::size_t k) {
+      const char* f = room + k * sizeof(FieldData);
+      for (std::size_t at = 0; at < sizeof(FieldData); at += 64) __builtin_prefetch(f + at, 1);
+    };
+    for (std::size_t k = 0; k < kAhead && k < specs.size(); ++k) writeAhead(k);
+    auto other = run->otherViews.begin();
+    auto given = run->defaults.begin();
+    for (; i < specs.size() && (e.currInitForm ? e.currInitForm : this) == copy; ++i) {
+      if (i + kAhead < specs.size()) writeAhead(i + kAhead);
+      const FieldSpec& s = specs[i];
+      pageNum = s.page;
+      const FieldShow* view = run->view;
+      if (other != run->otherViews.end() && other->first == i) view = (other++)->second;
+      const std::string* keptDefault = run->noDefault;
+      if (given != run->defaults.end() && given->first == i) keptDefault = (given++)->second;
+      const std::uint32_t slot = run->slot + static_cast<std::uint32_t>(i);
+      if constexpr (kCheckDeclaredFields) {
+        const FieldDecl& matched = declareFieldAt(table, fieldOrder_.size(), s.name, s.def, s.label, s.show);
+        checkDeclaredRun(*made[i], matched, s.name);
+        if (matched.slot != slot || matched.show != view || matched.defaultValue != keptDefault)
+          declaredFieldDiffers("place, view or default of the kept run", s.name);
+      }
+      makeField_(*copy, {*made[i], slot, *view, *keptDefault}, s.type, s.subType, s.dec, s.def, s.inChart, s.spouse);
+    }
+    if (i == specs.size()) return;
+  }
+  const std::size_t hint = copy->fieldOrder_.size();
+  bool oneCopy = i == 0 && copy == this;
+  for (; i < specs.size(); ++i) {
+    const FieldSpec& s = specs[i];
     pageNum = s.page;
-    FormData* copy = e.currInitForm ? e.currInitForm : this;
+    copy = e.currInitForm ? e.currInitForm : this;
+    oneCopy = oneCopy && copy == this;
     const FieldDecl& decl =
         declareFieldAt(copy->ownDeclTable_(), copy->fieldOrder_.size(), s.name, s.def, s.label, s.show);
+    made[i] = &decl;
     makeField_(*copy, decl, s.type, s.subType, s.dec, s.def, s.inChart, s.spouse);
   }
+  if (oneCopy && &copy->ownDeclTable_() == &table)
+    keepDeclaredRun(table, specs.data(), words, std::span<const FieldDecl* const>(made, specs.size()), hint);
 }
 
 void FormData::store(double amount) {

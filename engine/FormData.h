@@ -153,9 +153,23 @@ class FormData {
  private:
   // Makes a field of `copy` (the copy being built) from its declaration,
   // and lists it there.
-  static FieldData* newFieldOf_(FormData& copy, const FieldDecl& decl);
+  // Room in `copy`'s last block for `count` more fields; where the next stands.
+  static FieldData* roomFor_(FormData& copy, std::size_t count);
+  // `slot`, `view` and `keptDefault` are the declaration's (`decl.slot`,
+  // `*decl.show`, `*decl.defaultValue`), given by whoever knows them without
+  // reading it.
+  struct Declared {
+    const FieldDecl& decl;
+    std::uint32_t slot;
+    const FieldShow& view;
+    const std::string& keptDefault;
+  };
+  static void makeField_(FormData& copy, const Declared& d, int type, int subType, const char* dec, const char* def,
+                         bool inChart, bool spouse);
   static void makeField_(FormData& copy, const FieldDecl& decl, int type, int subType, const char* dec,
-                        const char* def, bool inChart, bool spouse);
+                         const char* def, bool inChart, bool spouse) {
+    makeField_(copy, {decl, decl.slot, *decl.show, *decl.defaultValue}, type, subType, dec, def, inChart, spouse);
+  }
   // The copy's table of declarations, found once from its form type.
   DeclTable& ownDeclTable_();
 

@@ -1,9 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <tuple>
+
 #include "engine/Clearing.h"
+#include "engine/Engine.h"
 #include "engine/FieldDecl.h"
 #include "engine/FieldData.h"
 #include "engine/FormBase.h"
+#include "engine/SrcFields.h"
 #include "tests/engine/TestForms.h"
 #include "tests/support/EngineFixture.h"
 
@@ -146,6 +154,153 @@ TEST(FieldViews, ARowOfOneJurisdictionIsNotTheSameRowForEveryone) {
   EXPECT_STREQ(own.show->rowOf(), "YT");
   EXPECT_EQ(all.show->rowOf(), nullptr);
   EXPECT_EQ(&declareField(table, "line1", nullptr, "1 Credit", yukon), &own);
+}
+
+// A form declaring a table that stands in static storage, whose words and
+// view its program rewrites between copies: the same table at the same
+// address, other words.
+char gRunName[] = "amount";
+char gRunLabel[] = "Amount of slip A";
+char gRunDefault[] = "1";
+const char kSlips[] = "Slips";
+const char kOtherSlips[] = "Other slips";
+FieldSpec gRunRows[] = {
+    {"first", kText, 0, nullptr, 1, nullptr, "First line"},
+    {gRunName, kMoney, 0, nullptr, 1, gRunDefault, gRunLabel},
+    {"last", kNumber, 0, "3", 1, "4", "Last line"},
+};
+
+void resetRunWords() {
+  std::strcpy(gRunName, "amount");
+  std::strcpy(gRunLabel, "Amount of slip A");
+  std::strcpy(gRunDefault, "1");
+  gRunRows[1].show.heading = kSlips;
+}
+
+class FormRUN : public FormData {
+ public:
+  void add_fields() override {
+    FormData::add_fields();
+    declare(gRunRows);
+  }
+};
+class FormRUNs : public FormTypeOf<FormRUN> {
+ public:
+  FormRUNs() : FormTypeOf("RUN") {}
+};
+
+void registerWithRUN(Taxpayer& t) {
+  registerTestForms(t);
+  t.add_form(std::make_unique<FormRUNs>(), "RUN");
+}
+
+class DeclaredRuns : public EngineTest {
+ protected:
+  void SetUp() override {
+    resetRunWords();
+    boot(registerWithRUN, testCatalogue() + "RUN N Y Rewritten table\r\n");
+  }
+  void TearDown() override {
+    resetRunWords();
+    EngineTest::TearDown();
+  }
+};
+
+// Each copy is declared from what the table says when it is made: a name, a
+// wording, a default or a view rewritten since the copies before (the table
+// still at its address) is taken, and the copies before keep theirs.
+TEST_F(DeclaredRuns, ATableDeclaredAgainWithRewrittenWordsTakesTheirNewWords) {
+  copies("RUN", 1);
+  std::strcpy(gRunName, "amounu");
+  std::strcpy(gRunLabel, "Amount of slip B");
+  std::strcpy(gRunDefault, "2");
+  gRunRows[1].show.heading = kOtherSlips;
+  copies("RUN", 2);
+  FieldData* first = findField("amount", "RUN", "0", "0");
+  FieldData* second = findField("amounu", "RUN", "1", "0");
+  ASSERT_TRUE(first && second);
+  EXPECT_EQ(findField("amount", "RUN", "1", "0"), nullptr);
+  EXPECT_EQ(findField("amounu", "RUN", "0", "0"), nullptr);
+  EXPECT_EQ(first->label, "Amount of slip A");
+  EXPECT_EQ(first->dispValue, "1.00");
+  EXPECT_STREQ(first->show.heading, kSlips);
+  EXPECT_EQ(second->label, "Amount of slip B");
+  EXPECT_EQ(second->dispValue, "2.00");
+  EXPECT_STREQ(second->show.heading, kOtherSlips);
+  EXPECT_EQ(engine().current().form("RUN")->copy(1)->fields().size(), 3u);
+
+  // The view alone given another heading (the words as at first).
+  resetRunWords();
+  gRunRows[1].show.heading = kOtherSlips;
+  copies("RUN", 3);
+  FieldData* third = findField("amount", "RUN", "2", "0");
+  ASSERT_TRUE(third);
+  EXPECT_EQ(third->label, "Amount of slip A");
+  EXPECT_STREQ(third->show.heading, kOtherSlips);
+  EXPECT_NE(&third->declaration(), &first->declaration());
+
+  // The words and view as at first: the first copy's declarations again.
+  resetRunWords();
+  copies("RUN", 4);
+  FieldData* fourth = findField("amount", "RUN", "3", "0");
+  ASSERT_TRUE(fourth);
+  EXPECT_EQ(&fourth->declaration(), &first->declaration());
+  EXPECT_EQ(fourth->dispValue, "1.00");
+  EXPECT_EQ(findField("last", "RUN", "3", "0")->dispValue, "4.000");
+  EXPECT_EQ(findField("amount", "RUN", "0", "1")->label, "Amount of slip A");
+  reopenCheck = false;  // the form's defaults differ between copies, which no file holds
+}
+
+// A default's store is worked out once for each shape of field and copied:
+// what the copy gives is compared with storing the text at once, over hard
+// texts, every type and the separators a user may choose, to the byte and
+// to the bit.
+TEST(DeclaredDefaults, AKeptStoreIsWhatStoringTheTextMakes) {
+  resetEngine();
+  const char* texts[] = {"",        "0",         "-0",          "1",          "100",        "1,234.5",
+                         "$12",     "0.005",     "2.675",       "-15247.145", "1e3",        "abc",
+                         " 7",      "12%",       "k1a 0b6",     "K1A0B6",     "123456789",  "046-454-286",
+                         "(613) 555-1234",       "2019",        "7",          "00012345",   "X",
+                         "NR",      "1.234,5",   "1 234,5",     "99999999999999999999", "-",  "."};
+  const std::tuple<int, int> shapes[] = {
+      {kText, kGeneralText}, {kText, kPostalCode}, {kText, kTickBox}, {kMoney, kPlain}, {kMoney, kSigned},
+      {kMoney, kDecimals}, {kMoney, kDecimalsSigned}, {kMoney, kScaled}, {kNumber, kPlain}, {kNumber, kSigned},
+      {kPercent, kPlain}, {kFlagText, 0}, {kSIN, 0}, {kYear, 0}, {kYear2, 0}, {kMonth, 0}, {kDay, 0},
+      {kPhone, 0}, {kIdNumber, 0}, {kPartnership, 0}, {kPartnership2, 0}, {kBusinessNumber, 0},
+      {kTaxShelter, 0}, {99, 0}};
+  const std::pair<char, char> separators[] = {{',', '.'}, {'.', ','}, {' ', ','}, {'\'', '.'}};
+  int compared = 0;
+  for (const auto& [group, decimal] : separators) {
+    engine().groupSep = group;
+    engine().decimalSep = decimal;
+    for (const char* text : texts)
+      for (const auto& [type, subType] : shapes)
+        for (int dec : {0, 2, 4}) {
+          auto shape = [&](FieldData& f) {
+            f.fieldType = type;
+            f.fieldSubType = subType;
+            f.fieldDec = dec;
+          };
+          FieldData eager, made, copied;
+          shape(eager);
+          shape(made);
+          shape(copied);
+          eager.setFieldValue(text);
+          made.storeDeclaredDefault(keptText(text));    // works the store out
+          copied.storeDeclaredDefault(keptText(text));  // copies it
+          for (const FieldData* f : {&made, &copied}) {
+            SCOPED_TRACE(std::string("\"") + text + "\" type " + std::to_string(type) + "/" +
+                         std::to_string(subType) + " dec " + std::to_string(dec) + " separators " + group + decimal);
+            EXPECT_EQ(f->value.str(), eager.value.str());
+            EXPECT_EQ(f->dispValue.str(), eager.dispValue.str());
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(f->numValue), std::bit_cast<std::uint64_t>(eager.numValue));
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(f->roundValue), std::bit_cast<std::uint64_t>(eager.roundValue));
+            ++compared;
+          }
+        }
+  }
+  EXPECT_EQ(compared, 4 * 29 * 24 * 3 * 2);
+  resetEngine();
 }
 
 }  // namespace
