@@ -82,6 +82,12 @@ void Taxpayer::add_calculation_fields() {
 void Taxpayer::init_field_values() {
   for (FormBase* t : allForms.values()) {
     if (t->internalField || t->formType == "C") continue;
+    // The copies as they stand now: a copy's initial values may add or drop
+    // copies. Most form types have one copy, which needs no list of its own.
+    if (t->formDatas.size() == 1) {
+      t->formDatas.front()->init_value();
+      continue;
+    }
     const std::vector<FormData*> copies = t->formDatas;
     for (FormData* c : copies) c->init_value();
   }
