@@ -315,9 +315,19 @@ void FieldData::storeDeclaredDefault(const std::string& text) {
   if (!fresh) return setFieldValue(text);
   const Engine& e = engine();
   const DefaultShape shape{&text, fieldType, fieldSubType, fieldDec, e.groupSep, e.decimalSep};
-  DefaultStores& stores = defaultStores();
+  // The shapes this thread stored last, in front of the process's table.
+  struct Recent {
+    DefaultShape shape;
+    const DefaultStore* made;
+  };
+  constexpr std::size_t kRecent = 8;
+  thread_local Recent recent[kRecent] = {};
+  thread_local std::size_t nextRecent = 0;
   const DefaultStore* made = nullptr;
-  {
+  for (const Recent& r : recent)
+    if (r.made && r.shape == shape) made = r.made;
+  DefaultStores& stores = defaultStores();
+  if (!made) {
     std::lock_guard<std::mutex> hold(stores.lock);
     auto it = stores.made.find(shape);
     if (it == stores.made.end()) {
@@ -337,6 +347,7 @@ void FieldData::storeDeclaredDefault(const std::string& text) {
       it = stores.made.emplace(shape, std::move(d)).first;
     }
     made = &it->second;  // entries never move nor change
+    recent[nextRecent++ % kRecent] = {shape, made};
   }
   storeWith([&] {
 #ifdef LEDGER_CHECK_DECLARED_FIELDS

@@ -190,6 +190,9 @@ class FieldText {
   // Nothing but the store of this amount has touched the text since.
   std::uint8_t held_ : 1 = 0;
   std::uint8_t shown_ : 1 = 0;  // a display (type_ and what follows are set)
+  // The byte's other bits, written with the marks so that a new text is made
+  // with whole stores (no read of memory not yet in the cache).
+  std::uint8_t unused_ : 4 = 0;
   std::int8_t decimals_ = -1;
   std::int8_t type_ = 0;
   std::int8_t subType_ = 0;

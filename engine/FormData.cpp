@@ -37,43 +37,44 @@ std::uint64_t load32(const char* p) {
   return w;
 }
 
-// A hash of a text's length and bytes (a missing text reads as an empty
-// one, as the match reads it). Each 16 bytes are mixed on their own, the
-// last 16 read where they end (overlapping the ones before), so the mixes
-// of a label run side by side.
-std::uint64_t textWords(const char* text) {
+// A hash of a text's bytes and length, `salt` telling which text of its row
+// it is (a missing text reads as an empty one, as the match reads it). Each
+// 16 bytes are mixed on their own (the last 16 read where they end, over
+// the ones before), so the mixes of a long label run side by side.
+std::uint64_t textWords(const char* text, std::uint64_t salt) {
   const std::size_t n = text ? std::strlen(text) : 0;
-  std::uint64_t h = mixed(n, 0x8ebc6af09c88c6e3ull);
   if (n > 16) {
-    std::uint64_t salt = 0x589965cc75374cc3ull;
-    for (std::size_t at = 0; at + 16 < n; at += 16, salt += 0x9e3779b97f4a7c15ull)
-      h += mixed(load64(text + at) ^ salt, load64(text + at + 8));
-    return h + mixed(load64(text + n - 16), load64(text + n - 8) ^ 0x1d8e4e27c47d124full);
+    std::uint64_t h = mixed(load64(text + n - 16) ^ salt, load64(text + n - 8) ^ n);
+    for (std::size_t at = 0; at + 16 < n; at += 16)
+      h += mixed(load64(text + at) ^ (salt += 0x9e3779b97f4a7c15ull), load64(text + at + 8));
+    return h;
   }
-  if (n >= 8) return h + mixed(load64(text), load64(text + n - 8) ^ 0x1d8e4e27c47d124full);
-  if (n >= 4) return h + mixed(load32(text), load32(text + n - 4) ^ 0x1d8e4e27c47d124full);
+  if (n >= 8) return mixed(load64(text) ^ salt, load64(text + n - 8) ^ n);
+  if (n >= 4) return mixed((load32(text) << 32 | load32(text + n - 4)) ^ salt, n);
   std::uint64_t w = 0;
   for (std::size_t k = 0; k < n; ++k) w |= static_cast<std::uint64_t>(static_cast<unsigned char>(text[k])) << (8 * k);
-  return h + mixed(w, 0x1d8e4e27c47d124full);
+  return mixed(w ^ salt, n);
 }
 
 std::uint64_t word(const void* p) { return reinterpret_cast<std::uintptr_t>(p); }
 
 // A hash of everything a row's declaration is matched by: the words of its
-// name, default and label (a missing text reads as an empty one, as the
-// match reads it) and its page view. The rows' own hashes are independent,
-// so the rows of a table are hashed side by side.
+// name, default and label and its page view (most rows show plainly: no
+// view to mix). The rows' own hashes are independent, so the rows of a
+// table are hashed side by side.
 std::uint64_t rowWords(const FieldSpec& s) {
   const FieldShow& v = s.show;
   const std::uint64_t marks =
       static_cast<std::uint64_t>(v.column) | std::uint64_t{v.tick} << 8 | std::uint64_t{v.quebecOnly} << 16;
-  const std::uint64_t texts = mixed(textWords(s.name), textWords(s.def) + 0x2d358dccaa6c78a5ull) ^
-                              mixed(textWords(s.label), word(v.heading));
-  const std::uint64_t view = mixed(word(v.subheading), word(v.choices.data())) ^
-                             mixed(v.choices.size(), word(v.group) + 0x589965cc75374cc3ull) ^
-                             mixed(word(v.answer), word(v.jurisdiction) + 0x1d8e4e27c47d124full) ^
-                             mixed(marks, 0x8ebc6af09c88c6e3ull);
-  return texts + 0x9e3779b97f4a7c15ull * view;
+  std::uint64_t h = textWords(s.name, 0x2d358dccaa6c78a5ull) + textWords(s.def, 0x8ebc6af09c88c6e3ull) +
+                    textWords(s.label, 0x589965cc75374cc3ull);
+  if (word(v.heading) | word(v.subheading) | word(v.choices.data()) | v.choices.size() | word(v.group) |
+      word(v.answer) | word(v.jurisdiction) | marks)
+    h += mixed(word(v.heading), word(v.subheading) ^ 0x1d8e4e27c47d124full) +
+         mixed(word(v.choices.data()) ^ 0x9e3779b97f4a7c15ull, v.choices.size()) +
+         mixed(word(v.group) ^ 0xbf58476d1ce4e5b9ull, word(v.answer)) +
+         mixed(word(v.jurisdiction) ^ 0x94d049bb133111ebull, marks);
+  return h;
 }
 
 // The rows' hashes in order.
