@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <utility>
 #include <string_view>
 
 #include "engine/Access.h"
@@ -25,16 +26,17 @@ void formlist::loadFormList() {
   }
   const std::string path = e.configDir + "/form.lst";
   std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  if (in) text << in.rdbuf();
-  if (!in || text.str().empty()) {
+  std::ostringstream read;
+  if (in) read << in.rdbuf();
+  const std::string text = std::move(read).str();
+  if (!in || text.empty()) {
     // No catalogue: no form is listed and every form type keeps an empty code.
     logLine("Form catalogue not found or empty: " + path);
     iFormList.clear();
     iFormcount = 0;
     return;
   }
-  loadFromText(text.str());
+  loadFromText(text);
 }
 
 void formlist::loadFromText(const std::string& text) {

@@ -8,7 +8,7 @@ namespace ledger {
 
 namespace {
 // Building a tree reads only the interview's fixed rows, so a tree built late
-// is the tree a return gets at creation.
+// is the tree of a new return.
 void buildTree(InterviewFlags& tree) { tree.init_flags(); }
 void buildTree(InterviewPages& tree) { tree.init_pages(); }
 }  // namespace

@@ -1,8 +1,9 @@
 #pragma once
 // The interview flag tree of one return: the yes/no answers to the
 // interview's topic questions, each a named node on one of three levels
-// below a nameless root. The tree is built once, when the return is created,
-// and afterwards only cleared, never reshaped.
+// below a nameless root. The tree is built once, the first time the return's
+// interview, file or clearing uses it, and afterwards only cleared, never
+// reshaped.
 
 #include <functional>
 #include <memory>
