@@ -209,7 +209,8 @@ class LinkMap {
   // A calculation reads its sources in the same order every time: the walk
   // starts after the link found last, where the next read mostly is.
   FieldData* find(std::string_view form, std::string_view field) const {
-    FieldData* found = findByTag(form, field);
+    FieldData* found = atCursor(form, field);
+    if (!found) found = findByTag(form, field);
     if constexpr (kCheckFastReads) {
       const std::string key = form.empty() ? std::string(field) : std::string(form) + "+" + std::string(field);
       const_iterator plain = const_cast<LinkMap*>(this)->plainFind(key);
@@ -252,23 +253,36 @@ class LinkMap {
   }
 
  private:
+  // Whether a key's text is "form+field" (or "field" with no form).
+  static bool sameKey(const std::string& key, std::string_view form, std::string_view field) {
+    if (form.empty()) return key.size() == field.size() && sameBytes(key.data(), field.data(), field.size());
+    return key.size() == form.size() + 1 + field.size() && key[form.size()] == '+' &&
+           sameBytes(key.data() + form.size() + 1, field.data(), field.size()) &&
+           sameBytes(key.data(), form.data(), form.size());
+  }
+  // The link at the cursor when it is the one asked for, nullptr otherwise:
+  // most reads are, so they need no tag and no walk. A key appears once, so
+  // it is the link the walk would find.
+  FieldData* atCursor(std::string_view form, std::string_view field) const {
+    if (!block_) return nullptr;
+    const std::size_t count = block_->size;
+    const std::size_t at = block_->cursor < count ? block_->cursor : 0;
+    if (at >= count) return nullptr;
+    const value_type& link = links()[at];
+    if (!sameKey(link.first.str(), form, field)) return nullptr;
+    block_->cursor = at + 1 <= 0xffff ? static_cast<std::uint16_t>(at + 1) : 0;
+    return link.second;
+  }
   FieldData* findByTag(std::string_view form, std::string_view field) const {
     if (!block_) return nullptr;
     const std::size_t count = block_->size;
     const value_type* all = links();
-    const std::size_t n = form.empty() ? field.size() : form.size() + 1 + field.size();
     const std::uint32_t tag = LinkKey::tagOf(form, field);
     std::size_t at = block_->cursor < count ? block_->cursor : 0;
     for (std::size_t k = 0; k < count; ++k, ++at) {
       if (at == count) at = 0;
       if (all[at].first.tag() != tag) continue;
-      const std::string& key = all[at].first.str();
-      if (key.size() != n) continue;
-      const bool hit = form.empty() ? sameBytes(key.data(), field.data(), n)
-                                    : key[form.size()] == '+' &&
-                                          sameBytes(key.data() + form.size() + 1, field.data(), field.size()) &&
-                                          sameBytes(key.data(), form.data(), form.size());
-      if (hit) {
+      if (sameKey(all[at].first.str(), form, field)) {
         block_->cursor = at + 1 <= 0xffff ? static_cast<std::uint16_t>(at + 1) : 0;
         return all[at].second;
       }
