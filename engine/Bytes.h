@@ -25,9 +25,8 @@ inline bool sameBytes(const char* a, const char* b, std::size_t n) {
   if (n >= 8 && n <= 16) return word(a) == word(b) && word(a + n - 8) == word(b + n - 8);
   if (n >= 4 && n < 8) return half(a) == half(b) && half(a + n - 4) == half(b + n - 4);
   if (n < 4) {
-    for (std::size_t k = 0; k < n; ++k)
-      if (a[k] != b[k]) return false;
-    return true;
+    // The first, middle and last bytes are every byte of 1 to 3.
+    return n == 0 || (a[0] == b[0] && a[n / 2] == b[n / 2] && a[n - 1] == b[n - 1]);
   }
   return std::memcmp(a, b, n) == 0;
 }

@@ -35,7 +35,8 @@ FormBase* walkedForm(std::string_view form) {
 }
 
 // The declared source of the field being calculated, nullptr when it has none.
-const FieldData* declaredSource(std::string_view field, std::string_view form) {
+// (Inline in each read: most reads find their link at the cursor.)
+[[gnu::always_inline]] inline const FieldData* declaredSource(std::string_view field, std::string_view form) {
   FieldData* cur = engine().currCalculationField;
   if (!cur) return nullptr;
   return cur->calculationLocal.srcField.find(form, field);

@@ -99,6 +99,29 @@ void fastReadDiffers(std::string_view read, std::string_view name) {
 
 std::ostream& operator<<(std::ostream& out, const LinkKey& key) { return out << key.str(); }
 
+FieldData* LinkMap::findByTag(std::string_view form, std::string_view field) const {
+  if (!block_) return nullptr;
+  const std::size_t count = block_->size;
+  const value_type* all = links();
+  const std::uint32_t tag = LinkKey::tagOf(form, field);
+  std::size_t at = block_->cursor < count ? block_->cursor : 0;
+  for (std::size_t k = 0; k < count; ++k, ++at) {
+    if (at == count) at = 0;
+    if (all[at].first.tag() != tag) continue;
+    if (sameKey(all[at].first.str(), form, field)) {
+      block_->cursor = at + 1 <= 0xffff ? static_cast<std::uint16_t>(at + 1) : 0;
+      return all[at].second;
+    }
+  }
+  return nullptr;
+}
+
+void LinkMap::checkFind(const FieldData* found, std::string_view form, std::string_view field) const {
+  const std::string key = form.empty() ? std::string(field) : std::string(form) + "+" + std::string(field);
+  const_iterator plain = const_cast<LinkMap*>(this)->plainFind(key);
+  checkFastRead(found == (plain == end() ? nullptr : plain->second), "link by form and field", key);
+}
+
 struct LinkRun::Chunk {
   Chunk* next;
   std::size_t bytes;

@@ -211,11 +211,7 @@ class LinkMap {
   FieldData* find(std::string_view form, std::string_view field) const {
     FieldData* found = atCursor(form, field);
     if (!found) found = findByTag(form, field);
-    if constexpr (kCheckFastReads) {
-      const std::string key = form.empty() ? std::string(field) : std::string(form) + "+" + std::string(field);
-      const_iterator plain = const_cast<LinkMap*>(this)->plainFind(key);
-      checkFastRead(found == (plain == end() ? nullptr : plain->second), "link by form and field", key);
-    }
+    if constexpr (kCheckFastReads) checkFind(found, form, field);
     return found;
   }
   std::size_t count(std::string_view key) const { return find(key) == end() ? 0 : 1; }
@@ -273,22 +269,10 @@ class LinkMap {
     block_->cursor = at + 1 <= 0xffff ? static_cast<std::uint16_t>(at + 1) : 0;
     return link.second;
   }
-  FieldData* findByTag(std::string_view form, std::string_view field) const {
-    if (!block_) return nullptr;
-    const std::size_t count = block_->size;
-    const value_type* all = links();
-    const std::uint32_t tag = LinkKey::tagOf(form, field);
-    std::size_t at = block_->cursor < count ? block_->cursor : 0;
-    for (std::size_t k = 0; k < count; ++k, ++at) {
-      if (at == count) at = 0;
-      if (all[at].first.tag() != tag) continue;
-      if (sameKey(all[at].first.str(), form, field)) {
-        block_->cursor = at + 1 <= 0xffff ? static_cast<std::uint16_t>(at + 1) : 0;
-        return all[at].second;
-      }
-    }
-    return nullptr;
-  }
+  // The checking build's proof of find(form, field) against a plain walk.
+  void checkFind(const FieldData* found, std::string_view form, std::string_view field) const;
+  // The link anywhere in the block, its tags compared first.
+  FieldData* findByTag(std::string_view form, std::string_view field) const;
   // The link of that key by a walk comparing every text, for the check of the fast reads.
   iterator plainFind(std::string_view key) {
     for (iterator it = begin(), e = end(); it != e; ++it)
