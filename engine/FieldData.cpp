@@ -6,8 +6,10 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <mutex>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 
 #include "engine/Engine.h"
@@ -202,7 +204,7 @@ void FieldData::parseAndDisplay(const std::string& text, const double* number) {
 
 void FieldData::setFieldValue(const std::string& text) { storeText(text, nullptr); }
 
-template <class Parse>
+template <bool kKeptAmount, class Parse>
 void FieldData::storeWith(Parse&& parse) {
   Engine& e = engine();
   if (++e.counter == 1) {
@@ -210,20 +212,24 @@ void FieldData::storeWith(Parse&& parse) {
     if (e.initDone && !e.inBatch()) info("Calculating...");
   }
   // Only what the checks below compare is kept: the text of a text-like
-  // field, the display of a numeric one that keeps its zero.
+  // field, the display of a numeric one that keeps its zero. A kept amount's
+  // field is numeric and keeps no zero: only its number is compared.
   const double oldNum = numValue;
-  const bool numeric = isNumericType();
+  const bool numeric = kKeptAmount || isNumericType();
   std::string oldValue, oldDisp;
-  if (!numeric)
-    oldValue = value;
-  else if (noAutoClear)
-    oldDisp = dispValue;
+  if constexpr (!kKeptAmount) {
+    if (!numeric)
+      oldValue = value;
+    else if (noAutoClear)
+      oldDisp = dispValue;
+  }
 
   parse();
 
   if (e.calculation_inited) {
     bool changed = false;
-    if ((fieldType == kText || fieldType == kPartnership || fieldType == kPartnership2 ||
+    if (!kKeptAmount &&
+        (fieldType == kText || fieldType == kPartnership || fieldType == kPartnership2 ||
          fieldType == kBusinessNumber) &&
         value != oldValue)
       changed = true;
@@ -262,7 +268,7 @@ void FieldData::storeWith(Parse&& parse) {
 }
 
 void FieldData::storeText(const std::string& text, const double* number) {
-  storeWith([&] { parseAndDisplay(text, number); });
+  storeWith<false>([&] { parseAndDisplay(text, number); });
 }
 
 namespace {
@@ -349,7 +355,7 @@ void FieldData::storeDeclaredDefault(const std::string& text) {
     made = &it->second;  // entries never move nor change
     recent[nextRecent++ % kRecent] = {shape, made};
   }
-  storeWith([&] {
+  storeWith<false>([&] {
 #ifdef LEDGER_CHECK_DECLARED_FIELDS
     parseAndDisplay(text);
     const std::string eagerValue = value.str(), eagerDisp = dispValue.str();
@@ -387,9 +393,9 @@ void FieldData::putBack(const Held& h) {
 
 void FieldData::putBackText(const std::string& text) { parseAndDisplay(text); }
 
-bool FieldData::holdsAmount(std::uint64_t units, bool negative, int decimals) const {
-  const Engine& e = engine();
-  return value.held_ && dispValue.held_ && value.decimals_ == decimals && value.units_ == units &&
+// The count of units first: a store that changes the field mostly differs there.
+inline bool FieldData::holdsAmount(std::uint64_t units, bool negative, int decimals, const Engine& e) const {
+  return value.units_ == units && value.held_ && dispValue.held_ && value.decimals_ == decimals &&
          value.negative_ == negative && dispValue.type_ == fieldType && dispValue.subType_ == fieldSubType &&
          dispValue.fieldDec_ == fieldDec && dispValue.group_ == e.groupSep &&
          dispValue.decimal_ == e.decimalSep && storedNum_ == numValue && !noAutoClear && !isPercentScaled();
@@ -405,7 +411,7 @@ void FieldData::storeAmount(double amount, int decimals) {
   const bool counted = fixedUnits(amount, dec, units, negative);
   // Same text as the last store, and the field untouched since: parsing it
   // again would leave every text and number as it is and pass nothing on.
-  if (counted && holdsAmount(units, negative, dec)) {
+  if (counted && holdsAmount(units, negative, dec, e)) {
 #ifdef LEDGER_CHECK_LAZY_TEXTS
     checkHeldText(amount, dec);
 #endif
@@ -428,7 +434,7 @@ void FieldData::storeAmount(double amount, int decimals) {
   const bool kept = counted && plainGroup && recordable && !noAutoClear &&
                     (fieldType == kNumber || fieldType == kPercent || (fieldType == kMoney && !isPercentScaled()));
   if (kept) {
-    storeWith([&] {
+    storeWith<true>([&] {
 #ifdef LEDGER_CHECK_LAZY_TEXTS
       const double reads = unitsAmount(units, negative, dec);
       const FieldText valueBefore = value, dispBefore = dispValue;
@@ -510,38 +516,44 @@ void FieldData::propagate() {
   // name in this copy, and no other copy of the form is touched by the
   // change.
   // The snapshot lives on the stack unless the field has many dependants.
-  struct Dependant {
-    FieldData* field;
-    bool sameCopy;
-  };
+  using Dependant = LinkMap::value_type;
   constexpr std::size_t kOnStack = 48;
-  Dependant onStack[kOnStack];
+  union Stack {
+    Stack() {}
+    Dependant links[kOnStack];
+  } onStack;
+  static_assert(std::is_trivially_copy_constructible_v<Dependant> && std::is_trivially_destructible_v<Dependant>);
+  const LinkMap& links = calculation->destField;
+  const std::size_t count = links.size();
   std::vector<Dependant> onHeap;
-  const std::size_t count = calculation->destField.size();
-  Dependant* dependants = onStack;
+  Dependant* dependants = onStack.links;
   if (count > kOnStack) {
-    onHeap.resize(count);
+    onHeap.assign(links.begin(), links.end());
     dependants = onHeap.data();
+  } else {
+    std::uninitialized_copy(links.begin(), links.end(), dependants);
   }
   // Whether a link names a plain field matters only for a dependant in
   // another copy of this field's own form type.
   FormBase* ownType = parent ? parent->parent : nullptr;
-  std::size_t k = 0;
-  for (const auto& [key, d] : calculation->destField) {
-    const bool otherCopy = d->parent != parent && d->parent && d->parent->parent == ownType;
-    dependants[k++] = {d, otherCopy && key.find('+') == std::string::npos};
-  }
 
   Engine& e = engine();
-  for (k = 0; k < count; ++k) {
-    FieldData* d = dependants[k].field;
+  // The jurisdiction the filter last found taking no part, while nothing has
+  // been calculated since: the filter reads only the return as it stands, so
+  // the next dependant of that jurisdiction is passed by without asking.
+  // (Dependants of one provincial form mostly come one after another.)
+  std::string_view passed;
+  for (std::size_t k = 0; k < count; ++k) {
+    FieldData* d = dependants[k].second;
     if (d->parent == parent) {
+      passed = {};
       d->calculate();
       continue;
     }
     FormBase* type = d->parent ? d->parent->parent : nullptr;
     if (!type) continue;
-    if (dependants[k].sameCopy && type == ownType && type->formMultiFormData) {
+    if (type == ownType && type->formMultiFormData && dependants[k].first.find('+') == std::string::npos) {
+      passed = {};
       if (FieldData* own = parent->fieldAt(d->declaration().slot)) own->calculate();
       continue;
     }
@@ -551,11 +563,20 @@ void FieldData::propagate() {
         for (const auto& p : e.visitedProvince) run = run || p == j;
       } else if (j == e.currProvince) {
         run = true;
+      } else if (!passed.empty() && j == passed) {
+        if constexpr (kCheckFastReads) checkFastRead(!jurisdictionOnT2203(j, e.currTaxpayer), "filter passed", j);
       } else {
         run = jurisdictionOnT2203(j, e.currTaxpayer);
+        if (!run) passed = j;
       }
-      if (run) d->calculate();
-    } else if (!type->formMultiFormData) {
+      if (run) {
+        passed = {};
+        d->calculate();
+      }
+      continue;
+    }
+    passed = {};
+    if (!type->formMultiFormData) {
       d->calculate();
     } else {
       const std::vector<FormData*> copies = type->formDatas;

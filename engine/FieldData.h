@@ -15,6 +15,7 @@
 
 namespace ledger {
 
+struct Engine;
 class FormData;
 class MethodTable;
 
@@ -146,11 +147,12 @@ class FieldData {
   // out.
   void parseAndDisplay(const std::string& text, const double* number = nullptr);
   void storeText(const std::string& text, const double* number);
-  // A store of what `parse` leaves, passed on when it changes the field.
-  template <class Parse>
+  // A store of what `parse` leaves, passed on when it changes the field;
+  // `kKeptAmount`: a kept amount's store (a numeric field keeping no zero).
+  template <bool kKeptAmount, class Parse>
   void storeWith(Parse&& parse);
   // Whether an amount of that count of units is kept untouched by both texts.
-  bool holdsAmount(std::uint64_t units, bool negative, int decimals) const;
+  bool holdsAmount(std::uint64_t units, bool negative, int decimals, const Engine& e) const;
   // The checking build's proof that kept texts are what the store would
   // have written at once, and that a held store has the same text: either
   // stops the program on a difference.
