@@ -73,8 +73,15 @@ class FieldText {
     return *this;
   }
 
-  bool empty() const { return str().empty(); }
-  std::size_t size() const { return str().size(); }
+  // Most fields hold no text: these answer without reaching the shared empty text.
+  bool empty() const {
+    if (pending_) make();
+    return !text_ || text_->empty();
+  }
+  std::size_t size() const {
+    if (pending_) make();
+    return text_ ? text_->size() : 0;
+  }
   std::size_t length() const { return str().size(); }
   const char* data() const { return str().data(); }
   const char* c_str() const { return str().c_str(); }
