@@ -331,7 +331,10 @@ void FieldData::storeDeclaredDefault(const std::string& text) {
   thread_local std::size_t nextRecent = 0;
   const DefaultStore* made = nullptr;
   for (const Recent& r : recent)
-    if (r.made && r.shape == shape) made = r.made;
+    if (r.made && r.shape == shape) {
+      made = r.made;
+      break;
+    }
   DefaultStores& stores = defaultStores();
   if (!made) {
     std::lock_guard<std::mutex> hold(stores.lock);

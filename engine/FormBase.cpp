@@ -39,11 +39,9 @@ FormData* FormBase::adopt(std::unique_ptr<FormData> copy) {
   return owned_.back().get();
 }
 
-SrcFields* FormBase::newRecord(std::size_t expected) {
-  if (records_.empty() || records_.back().used == records_.back().capacity) {
-    const std::size_t capacity = records_.empty() ? std::max<std::size_t>(expected, 4) : 2 * records_.back().capacity;
-    records_.push_back({std::make_unique<SrcFields[]>(capacity), 0, capacity});
-  }
+SrcFields* FormBase::newRecordRun_(std::size_t expected) {
+  const std::size_t capacity = records_.empty() ? std::max<std::size_t>(expected, 4) : 2 * records_.back().capacity;
+  records_.push_back({std::make_unique<SrcFields[]>(capacity), 0, capacity});
   RecordRun& run = records_.back();
   return &run.records[run.used++];
 }

@@ -141,7 +141,11 @@ class FormBase {
   FormData* adopt(std::unique_ptr<FormData> copy);
   // A new dependants record owned by this form type; `expected` is how
   // many the form type will likely want.
-  SrcFields* newRecord(std::size_t expected = 0);
+  SrcFields* newRecord(std::size_t expected = 0) {
+    if (records_.empty() || records_.back().used == records_.back().capacity) return newRecordRun_(expected);
+    RecordRun& run = records_.back();
+    return &run.records[run.used++];
+  }
 
   // A copy taken out of the form type for good (nothing links to it any
   // more) waits here until releaseRetired frees it: at New and Open, once
@@ -202,6 +206,8 @@ class FormBase {
     std::size_t capacity = 0;
   };
   std::vector<RecordRun> records_;
+  // The first record of a new run.
+  SrcFields* newRecordRun_(std::size_t expected);
   std::string lastDependantName_;    // the dependant found last, and its place
   std::uint32_t lastDependant_ = 0;
   // Where the next declared source stands among the form's, when its copies

@@ -41,7 +41,7 @@ std::uint64_t load32(const char* p) {
 // it is (a missing text reads as an empty one, as the match reads it). Each
 // 16 bytes are mixed on their own (the last 16 read where they end, over
 // the ones before), so the mixes of a long label run side by side.
-std::uint64_t textWords(const char* text, std::uint64_t salt) {
+[[gnu::always_inline]] inline std::uint64_t textWords(const char* text, std::uint64_t salt) {
   const std::size_t n = text ? std::strlen(text) : 0;
   if (n > 16) {
     std::uint64_t h = mixed(load64(text + n - 16) ^ salt, load64(text + n - 8) ^ n);
