@@ -1,5 +1,6 @@
 #include "engine/FieldText.h"
 
+#include <cmath>
 #include <ostream>
 
 #include "engine/FieldTypes.h"
@@ -48,9 +49,21 @@ bool wholeAt(std::uint64_t units, int from, int to) {
   }
 }
 
-// roundDecimal(amount, to) of the amount that count reads as.
+// roundDecimal(amount, to) of the amount that count reads as. Below 10^15
+// units the count's own digits are the amount's shortest text (a text of at
+// most 15 digits reads back from its double, so no two such texts share a
+// double), and roundDecimal rounds those digits half up: on the count that
+// is a division, and the result is the double nearest the rounded count's
+// amount, as roundDecimal makes it.
 double roundedAt(double amount, std::uint64_t units, int from, int to) {
   if (wholeAt(units, from, to)) return amount == 0 ? 0.0 : amount;
+  constexpr std::uint64_t kShortest = 1000000000000000;  // 10^15
+  if (to >= 0 && from > to && from - to <= 6 && units < kShortest) {
+    const std::uint64_t step = kTens[from - to];
+    const std::uint64_t kept = units / step + (units % step >= step / 2 ? 1 : 0);
+    const double r = std::copysign(static_cast<double>(kept) / static_cast<double>(kTens[to]), amount);
+    return r == 0 ? 0.0 : r;
+  }
   return roundDecimal(amount, to);
 }
 

@@ -10,6 +10,8 @@
 
 #include "engine/Engine.h"
 #include "engine/FieldData.h"
+#include "engine/FieldText.h"
+#include "engine/NumberText.h"
 #include "tests/support/AmountText.h"
 #include "tests/support/EngineFixture.h"
 
@@ -76,6 +78,36 @@ TEST(KeptTexts, AreTheTextsTheStoreWouldHaveWritten) {
         ASSERT_EQ(std::bit_cast<std::uint64_t>(lazy.roundValue), std::bit_cast<std::uint64_t>(eager.roundValue))
             << where;
       }
+}
+
+// The numbers a kept count sets are those its amount's text sets when read
+// (rounded as the shortest text reads): over counts at and beside a half of
+// the rounded decimal, at every magnitude up to past 10^15 units, where the
+// rounding on the count itself gives way to the general one.
+TEST(KeptTexts, NumbersOfACountAreThoseOfItsTextRead) {
+  std::vector<std::uint64_t> counts = {1, 4, 5, 6, 49, 50, 51, 499, 500, 501, 4999, 5000, 5001, 49999, 50000,
+                                       50001, 499999, 500000, 500001, 2675000, 15247145000};
+  for (std::uint64_t scale = 10; scale <= 100000000000000000; scale *= 10)
+    for (std::uint64_t half : {5ull, 50ull, 500ull, 5000ull, 50000ull, 500000ull})
+      for (std::uint64_t near : {scale - 1, scale, scale + 1})
+        for (std::int64_t d : {-1, 0, 1}) counts.push_back(near * 10 + half + static_cast<std::uint64_t>(d));
+  std::mt19937_64 gen(7);
+  for (int i = 0; i < 2000; ++i) counts.push_back(gen() % 2000000000000000ull);
+  for (int type : {kMoney, kNumber})
+    for (int fieldDec : {0, 1, 2, 3, 4, 5})
+      for (int decimals : {2, 6})
+        for (std::uint64_t units : counts) {
+          if (units >= (std::uint64_t{1} << 53)) continue;
+          for (bool negative : {false, true}) {
+            double keptNum = 0, keptRound = 0, readNum = 0, readRound = 0;
+            keptNumbers(type, fieldDec, units, negative, decimals, keptNum, keptRound);
+            amountNumbers(type, fieldDec, unitsAmount(units, negative, decimals), readNum, readRound);
+            const std::string where = std::to_string(units) + " units of " + std::to_string(decimals) +
+                                      " decimals, type " + std::to_string(type) + " at " + std::to_string(fieldDec);
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(keptNum), std::bit_cast<std::uint64_t>(readNum)) << where;
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(keptRound), std::bit_cast<std::uint64_t>(readRound)) << where;
+          }
+        }
 }
 
 TEST(KeptTexts, ShowTheSeparatorsAndShapeInForceAtTheStore) {
