@@ -104,16 +104,19 @@ FieldData* LinkMap::findByTag(std::string_view form, std::string_view field) con
   const std::size_t count = block_->size;
   const value_type* all = links();
   const std::uint32_t tag = LinkKey::tagOf(form, field);
-  std::size_t at = block_->cursor < count ? block_->cursor : 0;
-  for (std::size_t k = 0; k < count; ++k, ++at) {
-    if (at == count) at = 0;
-    if (all[at].first.tag() != tag) continue;
-    if (sameKey(all[at].first.str(), form, field)) {
+  // From the cursor to the end, then from the start to the cursor (a key
+  // appears once, so a link of no field found in the first run is the only one).
+  auto walk = [&](std::size_t first, std::size_t last) -> FieldData* {
+    for (std::size_t at = first; at < last; ++at) {
+      if (all[at].first.tag() != tag || !sameKey(all[at].first.str(), form, field)) continue;
       block_->cursor = at + 1 <= 0xffff ? static_cast<std::uint16_t>(at + 1) : 0;
       return all[at].second;
     }
-  }
-  return nullptr;
+    return nullptr;
+  };
+  const std::size_t from = block_->cursor < count ? block_->cursor : 0;
+  if (FieldData* found = walk(from, count)) return found;
+  return walk(0, from);
 }
 
 void LinkMap::checkFind(const FieldData* found, std::string_view form, std::string_view field) const {
