@@ -12,6 +12,7 @@
 #include <type_traits>
 #include <unordered_map>
 
+#include "engine/Bytes.h"
 #include "engine/Engine.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
@@ -216,22 +217,28 @@ void FieldData::storeWith(Parse&& parse) {
   // field is numeric and keeps no zero: only its number is compared.
   const double oldNum = numValue;
   const bool numeric = kKeptAmount || isNumericType();
-  std::string oldValue, oldDisp;
+  struct Texts {
+    std::string value, disp;
+  };
+  struct NoTexts {};
+  std::conditional_t<kKeptAmount, NoTexts, Texts> old;
   if constexpr (!kKeptAmount) {
     if (!numeric)
-      oldValue = value;
+      old.value = value;
     else if (noAutoClear)
-      oldDisp = dispValue;
+      old.disp = dispValue;
   }
 
   parse();
 
   if (e.calculation_inited) {
     bool changed = false;
-    if (!kKeptAmount &&
-        (fieldType == kText || fieldType == kPartnership || fieldType == kPartnership2 ||
-         fieldType == kBusinessNumber) &&
-        value != oldValue)
+    bool textChanged = false;
+    if constexpr (!kKeptAmount)
+      textChanged = (fieldType == kText || fieldType == kPartnership || fieldType == kPartnership2 ||
+                     fieldType == kBusinessNumber) &&
+                    value != old.value;
+    if (textChanged)
       changed = true;
     else if (fieldType != kText && numValue != oldNum)
       changed = true;
@@ -254,10 +261,12 @@ void FieldData::storeWith(Parse&& parse) {
   // then: most stores change nothing).
   if (e.initDone) {
     bool stale;
-    if (numeric)
-      stale = numValue != oldNum || (noAutoClear && dispValue != oldDisp);
+    if constexpr (kKeptAmount)
+      stale = numValue != oldNum || (noAutoClear && !dispValue.str().empty());
+    else if (numeric)
+      stale = numValue != oldNum || (noAutoClear && dispValue != old.disp);
     else
-      stale = value != oldValue;
+      stale = value != old.value;
     if (stale && parent && parent->parent && parent->parent->parent) {
       Taxpayer* owner = parent->parent->parent;
       owner->returnReviewed = owner->reviewDone = owner->barcodeReviewDone = false;
@@ -564,9 +573,9 @@ void FieldData::propagate() {
       bool run = false;
       if (e.clearing) {
         for (const auto& p : e.visitedProvince) run = run || p == j;
-      } else if (j == e.currProvince) {
+      } else if (sameName(j, e.currProvince)) {
         run = true;
-      } else if (!passed.empty() && j == passed) {
+      } else if (!passed.empty() && sameName(j, passed)) {
         if constexpr (kCheckFastReads) checkFastRead(!jurisdictionOnT2203(j, e.currTaxpayer), "filter passed", j);
       } else {
         run = jurisdictionOnT2203(j, e.currTaxpayer);
