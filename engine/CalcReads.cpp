@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "engine/Access.h"
+#include "engine/Bytes.h"
 #include "engine/CopySums.h"
+#include "engine/FastReadCheck.h"
 #include "engine/Engine.h"
 #include "engine/FormBase.h"
 #include "engine/Taxpayer.h"
@@ -24,14 +26,50 @@ namespace {
 
 Value readSource(const FieldData& f) { return readsAsText(f) ? Value(f.value) : Value(f.numValue); }
 
+// What fieldValue(...).num() gives for a source it holds.
+[[gnu::always_inline]] inline double numberOf(const FieldData& f) {
+  return readsAsText(f) ? leadingNumber(f.value) : f.numValue;
+}
+
 // The form type a sum, count or maximum walks: in the return that owns the
 // field being calculated, never the other one.
+// The form type of that name in a return, kept for the last names asked
+// while the return's forms stay as they were (a dictionary's version names
+// one state of one dictionary, so a return made again at the same place
+// finds its forms anew).
+FormBase* formNamed(const Taxpayer& owner, std::string_view form) {
+  struct Kept {
+    const Taxpayer* owner = nullptr;
+    std::uint64_t version = 0;
+    std::string name;
+    FormBase* type = nullptr;
+  };
+  constexpr std::size_t kKept = 8;
+  static Kept kept[kKept];
+  static std::size_t next = 0;
+  const std::uint64_t version = owner.allForms.version();
+  FormBase* type = nullptr;
+  bool found = false;
+  for (const Kept& k : kept)
+    if (k.owner == &owner && k.version == version && sameName(k.name, form)) {
+      type = k.type;
+      found = true;
+      break;
+    }
+  if (!found) {
+    type = owner.form(std::string(form));
+    kept[next++ % kKept] = {&owner, version, std::string(form), type};
+  }
+  if constexpr (kCheckFastReads) checkFastRead(type == owner.form(std::string(form)), "kept form", form);
+  return type;
+}
+
 FormBase* walkedForm(std::string_view form) {
   FieldData* cur = engine().currCalculationField;
   if (!cur || !cur->parent || !cur->parent->parent) return nullptr;
   if (form.empty()) return cur->parent->parent;
   Taxpayer* owner = cur->parent->taxpayer();
-  return owner ? owner->form(std::string(form)) : nullptr;
+  return owner ? formNamed(*owner, form) : nullptr;
 }
 
 // The declared source of the field being calculated, nullptr when it has none.
@@ -69,13 +107,14 @@ Value fieldValue(std::string_view field, std::string_view form) {
 
 double sourceNumber(const FieldData* source) {
   if (!source) return 0;  // what the empty text of no source reads as
-  return readsAsText(*source) ? leadingNumber(source->value) : source->numValue;
+  return numberOf(*source);
 }
 
 std::string sourceText(const FieldData* source) { return source ? readSource(*source).text() : std::string(); }
 
 double fieldNumber(std::string_view field, std::string_view form) {
-  return sourceNumber(declaredSource(field, form));
+  const FieldData* source = declaredSource(field, form);
+  return source ? numberOf(*source) : 0;
 }
 
 std::string fieldShownText(std::string_view field, std::string_view form) {
