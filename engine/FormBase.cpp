@@ -1,8 +1,10 @@
 #include "engine/FormBase.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <unordered_set>
 
 #include "engine/CopySums.h"
@@ -84,9 +86,40 @@ FormData* FormBase::buildCopy(std::unique_ptr<FormData> made) {
 
 void FormBase::add_formData() { formDatas.push_back(buildCopy(newCopy())); }
 
+namespace {
+
+// Where the first "+" of a key stands (its size when it has none), a word at
+// a time: keys are a few bytes, sooner found so than through a call.
+std::uint64_t plusBytes(const char* p) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+  std::uint64_t w;
+  std::memcpy(&w, p, sizeof w);
+  const std::uint64_t x = w ^ (kOnes * '+');
+  // The lowest byte flagged is the first "+" (a borrow flags bytes above it only).
+  return (x - kOnes) & ~x & (kOnes * 0x80);
+}
+
+std::size_t plusIn(std::string_view key) {
+  const char* p = key.data();
+  const std::size_t n = key.size();
+  if (n >= 8 && n <= 16) {
+    // Two words, the second ending with the key, cover it all.
+    if (const std::uint64_t at = plusBytes(p)) return std::countr_zero(at) / 8;
+    if (const std::uint64_t at = plusBytes(p + n - 8)) return n - 8 + std::countr_zero(at) / 8;
+    return n;
+  }
+  std::size_t at = 0;
+  for (; at + 8 <= n; at += 8)
+    if (const std::uint64_t found = plusBytes(p + at)) return at + std::countr_zero(found) / 8;
+  while (at < n && p[at] != '+') ++at;
+  return at;
+}
+
+}  // namespace
+
 void FormBase::add_src_key(std::string_view dependant, std::string_view sourceKey) {
-  const auto plus = sourceKey.find('+');
-  if (plus == std::string_view::npos)
+  const std::size_t plus = plusIn(sourceKey);
+  if (plus == sourceKey.size())
     linkSource(dependant, sourceKey, {}, sourceKey);
   else
     linkSource(dependant, sourceKey.substr(plus + 1), sourceKey.substr(0, plus), sourceKey);
@@ -144,9 +177,10 @@ const FormData* FormBase::sourceCopy(const FormData& copy, const FieldData& dep,
   return nullptr;
 }
 
-bool FormBase::isDependantKey(const LinkKey& key, std::string_view d, std::string_view f) const {
+inline bool FormBase::isDependantKey(const LinkKey& key, std::string_view d, std::string_view f) const {
   const std::string& k = key.str();
-  if (f.empty()) return sameName(k, d);
+  if (f.empty()) [[likely]]
+    return sameName(k, d);
   const std::size_t n = formName.size();
   return k.size() == n + 1 + d.size() && k[n] == '+' && sameBytes(k.data() + n + 1, d.data(), d.size()) &&
          sameBytes(k.data(), formName.data(), n);
@@ -165,15 +199,17 @@ void FormBase::prefetchDeclared(const FormData& copy, const std::vector<Declared
   // The fields, records and kept keys the copy's links will touch were last
   // used when the copy was declared, long before: ask for all of them at
   // once, so that the waits overlap instead of adding up link by link.
+  // (The kept keys are shared by every copy that links alike: most are at hand.)
   const DeclTable* table = copy.fieldDecls();
+  std::uint32_t lastDependant = ~0u;
   for (std::size_t at = from; at < sources.size(); ++at) {
     const DeclaredSource& s = sources[at];
-    s.key.prefetch();
-    s.destKey.prefetch();
-    if (const FieldData* dep = copy.fieldAt(s.dependantSlot)) {
-      __builtin_prefetch(dep);
-      __builtin_prefetch(&dep->calculationLocal);
-    }
+    if (s.dependantSlot != lastDependant)
+      if (const FieldData* dep = copy.fieldAt(s.dependantSlot)) {
+        __builtin_prefetch(&dep->spouse_field);
+        __builtin_prefetch(&dep->calculationLocal);
+      }
+    lastDependant = s.dependantSlot;
     // A source in the same copy, and the form type's record of its name.
     if (s.sourceTable == table) {
       if (const FieldData* src = copy.fieldAt(s.sourceSlot)) {
@@ -215,11 +251,16 @@ void FormBase::prefetchBlock(const FormData& copy, const std::vector<DeclaredSou
     if (const SrcFields* record = calculation.at(s.sourceSlot)) record->destField.prefetch();
 }
 
-bool FormBase::linkDeclared(const FormData& copy, std::string_view d, std::string_view source, std::string_view f,
-                            std::string_view srcKey) {
+[[gnu::always_inline]] inline bool FormBase::linkDeclared(const FormData& copy, std::string_view d, std::string_view source,
+                                   std::string_view f, std::string_view srcKey, LinkRun* run) {
   DeclTable* table = copy.fieldDecls();
   if (!table) return false;
-  std::vector<DeclaredSource>& sources = declaredSources(*table);
+  // A table's list stays where it is for the process.
+  if (table != walkTable_) {
+    walkTable_ = table;
+    walkSources_ = &declaredSources(*table);
+  }
+  const std::vector<DeclaredSource>& sources = *walkSources_;
   // The same words as the form declared there before: the key, and the
   // dependant's key (its name, or "FORM+name"), which holds the name at
   // the dependant's place. Both are kept texts, compared by their bytes.
@@ -237,7 +278,7 @@ bool FormBase::linkDeclared(const FormData& copy, std::string_view d, std::strin
   const DeclaredSource& s = sources[at];
   FieldData* dep = copy.fieldAt(s.dependantSlot);
   if (!dep) return false;
-  const FormData* from = sourceCopy(copy, *dep, f);
+  const FormData* from = f.empty() && !dep->spouse_field ? &copy : sourceCopy(copy, *dep, f);
   FieldData* src = from && from->fieldDecls() == s.sourceTable ? from->fieldAt(s.sourceSlot) : nullptr;
   if (!src) return false;
 #ifdef LEDGER_CHECK_DECLARED_SOURCES
@@ -253,18 +294,25 @@ bool FormBase::linkDeclared(const FormData& copy, std::string_view d, std::strin
   // The dependant's first link: room at once for the sources the form
   // declares for it next (only a size; what is linked is decided per call).
   if (dep->calculationLocal.srcField.empty()) {
-    std::size_t run = 1;
-    while (at + run < sources.size() && sources[at + run].dependantSlot == s.dependantSlot) ++run;
-    if (run > 1) dep->calculationLocal.srcField.reserve(run, startRunOf(*dep));
+    std::size_t room = 1;
+    while (at + room < sources.size() && sources[at + room].dependantSlot == s.dependantSlot) ++room;
+    if (room > 1) dep->calculationLocal.srcField.reserve(room, run);
   }
-  link(*dep, *src, d, f, s.key, &s.destKey);
+  link(*dep, *src, d, f, s.key, &s.destKey, run);
   return true;
 }
 
 void FormBase::linkSource(std::string_view d, std::string_view s, std::string_view f, std::string_view srcKey) {
   Engine& e = engine();
   FormData* copy = this->copy(static_cast<std::size_t>(e.calculationFormIndex));
-  if (copy && linkDeclared(*copy, d, s, f, srcKey)) return;
+  // The copy is this form type's, so its fields' links are this return's.
+  LinkRun* run = e.calculation_inited || !parent ? nullptr : &parent->linkRun;
+  if (copy && linkDeclared(*copy, d, s, f, srcKey, run)) return;
+  linkByName(copy, d, s, f, srcKey, run);
+}
+
+void FormBase::linkByName(FormData* copy, std::string_view d, std::string_view s, std::string_view f,
+                          std::string_view srcKey, LinkRun* run) {
   FieldData* dep = copy ? dependantIn(*copy, d) : nullptr;
   if (!dep) {
     logLine("No object found for key: " + dependantKey(d, f));
@@ -288,34 +336,28 @@ void FormBase::linkSource(std::string_view d, std::string_view s, std::string_vi
       sourceAt_ = sources.size();
     }
   }
-  link(*dep, *src, d, f, key, nullptr);
+  link(*dep, *src, d, f, key, nullptr, run);
 }
 
 void FormBase::link(FieldData& dep, FieldData& src, std::string_view d, std::string_view f, const LinkKey& key,
-                    const LinkKey* destKey) {
-  Engine& e = engine();
-  auto source = dep.calculationLocal.srcField.try_emplace(key, &src, startRunOf(dep));
+                    const LinkKey* destKey, LinkRun* run) {
+  auto source = dep.calculationLocal.srcField.try_emplace(key, &src, run);
   if (!source.second) source.first->second = &src;
   if (!src.calculation) return;
+  const bool starting = !engine().calculation_inited;
+  if (!starting && !internalField && f != "parent" &&
+      !(f.empty() && src.parent && src.parent->parent && src.parent->parent->formType == "C"))
+    return;
   // The dependant's key: its name, or "FORM+name" from another form.
-  auto destKeyOf = [&] {
-    return destKey ? *destKey : LinkKey::of(dependantKey(d, f));
-  };
-  auto listDependant = [&](const LinkKey& k) {
-    auto it = src.calculation->destField.try_emplace(k, &dep, startRunOf(src));
-    if (!it.second) it.first->second = &dep;
-  };
-  if (!e.calculation_inited || internalField) {
-    const LinkKey k = destKeyOf();
-    listDependant(k);
-    if (src.isPercentScaled() && src.parent)
-      if (FieldData* p = src.parent->field("percentage_internal"))
-        addPercentSrcDest(dep, src, *p, k.str(),
-                          f.empty() ? std::string("percentage_internal") : std::string(f) + "+percentage_internal");
-  } else if (f == "parent" ||
-             (f.empty() && src.parent && src.parent->parent && src.parent->parent->formType == "C")) {
-    listDependant(destKeyOf());
-  }
+  const LinkKey k = destKey ? *destKey : LinkKey::of(dependantKey(d, f));
+  // The source's record is held in the source's return.
+  LinkRun* held = !run || src.parent == dep.parent ? run : startRunOf(src);
+  auto listed = src.calculation->destField.try_emplace(k, &dep, held);
+  if (!listed.second) listed.first->second = &dep;
+  if ((starting || internalField) && src.isPercentScaled() && src.parent)
+    if (FieldData* p = src.parent->field("percentage_internal"))
+      addPercentSrcDest(dep, src, *p, k.str(),
+                        f.empty() ? std::string("percentage_internal") : std::string(f) + "+percentage_internal");
 }
 
 void FormBase::addPercentSrcDest(FieldData& dependant, FieldData& source, FieldData& percentage,

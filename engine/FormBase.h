@@ -168,10 +168,15 @@ class FormBase {
   // listed under `sourceKey`.
   void linkSource(std::string_view dependant, std::string_view source, std::string_view form,
                   std::string_view sourceKey);
+  // The same by the names, for what the way below does not link (its
+  // first time, another order, a text rewritten in place): kept as a
+  // declared source when it comes in the form's usual order.
+  [[gnu::noinline]] void linkByName(FormData* copy, std::string_view dependant, std::string_view source,
+                                    std::string_view form, std::string_view sourceKey, LinkRun* run);
   // The same through the way the form's copies declared it before; false
   // when that way does not hold here (nothing is linked then).
   bool linkDeclared(const FormData& copy, std::string_view dependant, std::string_view source,
-                    std::string_view form, std::string_view sourceKey);
+                    std::string_view form, std::string_view sourceKey, LinkRun* run);
   // Whether `key` is the key a source lists `dependant` under.
   bool isDependantKey(const LinkKey& key, std::string_view dependant, std::string_view form) const;
   // Asks for the memory the declared sources from `from` on will touch.
@@ -185,8 +190,9 @@ class FormBase {
   // for a spouse field, the other return's copy 0; "parent" the owner).
   const FormData* sourceCopy(const FormData& copy, const FieldData& dependant, std::string_view form) const;
   // Links the dependant to its found source, as linkSource does.
+  // `run` gives the dependant's link blocks (its return's run at a start).
   void link(FieldData& dep, FieldData& src, std::string_view dependant, std::string_view form,
-            const LinkKey& key, const LinkKey* destKey);
+            const LinkKey& key, const LinkKey* destKey, LinkRun* run);
   // Where the link blocks of `field` (its own and its record's) come from
   // while the program starts: the run of the return holding the field,
   // which outlives its form types. Links made once started are made on
@@ -213,6 +219,9 @@ class FormBase {
   // Where the next declared source stands among the form's, when its copies
   // declare them in the same order again.
   std::size_t sourceAt_ = 0;
+  // The table the last source was declared for, and its list.
+  const DeclTable* walkTable_ = nullptr;
+  const std::vector<DeclaredSource>* walkSources_ = nullptr;
 };
 
 // The usual pair: a form type whose copies are of class Copy.

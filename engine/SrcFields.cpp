@@ -143,30 +143,21 @@ LinkRun::~LinkRun() {
   }
 }
 
-void* LinkRun::take(std::size_t bytes, std::uint8_t room) {
-  if (room < std::size(free_) && free_[room]) {
-    void* block = free_[room];
-    free_[room] = *static_cast<void**>(block);
-    return block;
-  }
-  if (static_cast<std::size_t>(end_ - next_) < bytes) {
-    // The header keeps the blocks after it aligned as the blocks are.
-    const std::size_t header = (sizeof(Chunk) + 7) / 8 * 8;
-    const std::size_t size = std::max(kChunkBytes, header + bytes);
-    auto* c = static_cast<Chunk*>(::operator new(size));
-    c->next = chunks_;
-    c->bytes = size;
-    chunks_ = c;
-    next_ = reinterpret_cast<char*>(c) + header;
-    end_ = reinterpret_cast<char*>(c) + size;
-  }
-  void* block = next_;
-  next_ += bytes;
-  return block;
+void* LinkRun::takeNew(std::size_t bytes) {
+  // The header keeps the blocks after it aligned as the blocks are.
+  const std::size_t header = (sizeof(Chunk) + 7) / 8 * 8;
+  const std::size_t size = std::max(kChunkBytes, header + bytes);
+  auto* c = static_cast<Chunk*>(::operator new(size));
+  c->next = chunks_;
+  c->bytes = size;
+  chunks_ = c;
+  next_ = reinterpret_cast<char*>(c) + header + bytes;
+  end_ = reinterpret_cast<char*>(c) + size;
+  return reinterpret_cast<char*>(c) + header;
 }
 
 void LinkRun::giveBack(void* block, std::uint8_t room) {
-  if (room >= std::size(free_)) return;
+  if (room >= kClasses) return;
   // Only a block of this run's own chunks: one of another run must not
   // outlive that run here.
   const char* at = static_cast<const char*>(block);
@@ -193,8 +184,7 @@ LinkMap::iterator LinkMap::append(const LinkKey& key, FieldData* field, LinkRun*
 }
 
 void LinkMap::grow(std::size_t n, LinkRun* run) {
-  std::uint8_t room = 0;
-  while ((std::size_t{1} << room) < n) ++room;
+  const std::uint8_t room = roomFor(n);
   const std::size_t bytes = kHeader + (std::size_t{1} << room) * sizeof(value_type);
   const std::uint32_t size = block_ ? block_->size : 0;
   auto* grown = static_cast<Block*>(run ? run->take(bytes, room) : ::operator new(bytes));

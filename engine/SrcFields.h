@@ -139,7 +139,17 @@ class LinkRun {
   ~LinkRun();
 
   // Room for a block of `bytes` (a multiple of 8) of size class `room`.
-  void* take(std::size_t bytes, std::uint8_t room);
+  void* take(std::size_t bytes, std::uint8_t room) {
+    if (room < kClasses && free_[room]) {
+      void* block = free_[room];
+      free_[room] = *static_cast<void**>(block);
+      return block;
+    }
+    if (static_cast<std::size_t>(end_ - next_) < bytes) return takeNew(bytes);
+    void* block = next_;
+    next_ += bytes;
+    return block;
+  }
   // A block of size class `room` no map holds any more, taken again if it
   // is one of this run's (a block of another run stays in its own).
   void giveBack(void* block, std::uint8_t room);
@@ -148,10 +158,13 @@ class LinkRun {
 
  private:
   struct Chunk;
+  // Room from a new chunk, when the last has too little left.
+  void* takeNew(std::size_t bytes);
+  static constexpr std::size_t kClasses = 32;
   Chunk* chunks_ = nullptr;
   char* next_ = nullptr;
   char* end_ = nullptr;
-  void* free_[32] = {};
+  void* free_[kClasses] = {};  // blocks given back, by size class
 };
 
 // A field's links, kept side by side in one block: a field has a handful of
@@ -187,7 +200,10 @@ class LinkMap {
   // Room for `n` links in all, made at once (links already held stay); a
   // block made for them comes from `run` when one is given.
   void reserve(std::size_t n, LinkRun* run = nullptr) {
-    if (n > (block_ ? block_->capacity() : 0)) grow(n, run);
+    if (!block_ && run)
+      startIn(*run, roomFor(n));
+    else if (n > (block_ ? block_->capacity() : 0))
+      grow(n, run);
   }
 
   iterator find(std::string_view key) {
@@ -228,9 +244,19 @@ class LinkMap {
   }
   // A block made for the link comes from `run` when one is given.
   std::pair<iterator, bool> try_emplace(const LinkKey& key, FieldData* field, LinkRun* run = nullptr) {
-    for (iterator it = begin(), e = end(); it != e; ++it)
-      if (it->first == key) return {it, false};
-    return {append(key, field, run), true};
+    if (!block_) {
+      // The map's first link (most maps hold one): from the run, with no call.
+      if (!run) return {append(key, field, run), true};
+      startIn(*run, 0);
+    } else {
+      for (iterator it = begin(), e = end(); it != e; ++it)
+        if (it->first == key) return {it, false};
+      if (block_->size == block_->capacity()) return {append(key, field, run), true};
+    }
+    value_type* at = links() + block_->size;
+    new (at) value_type(key, field);
+    ++block_->size;
+    return {at, true};
   }
   // Removes the link; the links after it move up one place.
   iterator erase(const_iterator at) {
@@ -296,6 +322,21 @@ class LinkMap {
   }
   iterator append(std::string_view key, FieldData* field) { return append(LinkKey::of(key), field); }
   iterator append(const LinkKey& key, FieldData* field, LinkRun* run = nullptr);
+  // The size class of a block with room for `n` links.
+  static std::uint8_t roomFor(std::size_t n) {
+    std::uint8_t room = 0;
+    while ((std::size_t{1} << room) < n) ++room;
+    return room;
+  }
+  // An empty map's first block, of size class `room`, from `run`.
+  void startIn(LinkRun& run, std::uint8_t room) {
+    auto* b = static_cast<Block*>(run.take(kHeader + (std::size_t{1} << room) * sizeof(value_type), room));
+    b->size = 0;
+    b->cursor = 0;
+    b->room = room;
+    b->pooled = 1;
+    block_ = b;
+  }
   // Moves the links into a block with room for at least `n`, from `run`
   // when one is given.
   void grow(std::size_t n, LinkRun* run);
