@@ -539,11 +539,23 @@ void FieldData::propagate() {
   const std::size_t count = links.size();
   std::vector<Dependant> onHeap;
   Dependant* dependants = onStack.links;
-  if (count > kOnStack) {
-    onHeap.assign(links.begin(), links.end());
-    dependants = onHeap.data();
-  } else {
-    std::uninitialized_copy(links.begin(), links.end(), dependants);
+  const Dependant* all = links.begin();
+  // Most fields have a dependant or two: those are copied in place, not by
+  // a call.
+  switch (count) {
+    case 2:
+      new (dependants + 1) Dependant(all[1]);
+      [[fallthrough]];
+    case 1:
+      new (dependants) Dependant(all[0]);
+      break;
+    default:
+      if (count > kOnStack) {
+        onHeap.assign(links.begin(), links.end());
+        dependants = onHeap.data();
+      } else {
+        std::uninitialized_copy(links.begin(), links.end(), dependants);
+      }
   }
   // Whether a link names a plain field matters only for a dependant in
   // another copy of this field's own form type.
