@@ -379,8 +379,9 @@ void FieldData::storeDeclaredDefault(const std::string& text) {
     numValue = roundValue = 0;
 #endif
     value.held_ = dispValue.held_ = 0;
-    if (made->valueMade) value.text_ = new std::string(made->value);
-    if (made->dispMade) dispValue.text_ = new std::string(made->dispValue);
+    // Every field of this shape reads the one store's texts until it is written.
+    if (made->valueMade) value.share(made->value);
+    if (made->dispMade) dispValue.share(made->dispValue);
     numValue = made->numValue;
     roundValue = made->roundValue;
     if (std::bit_cast<std::uint64_t>(numValue) != 0) copyAmountChanged(*this);

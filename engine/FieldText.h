@@ -25,7 +25,9 @@ class FieldText {
     keepAs(other);
     if (other.text_) text_ = new std::string(*other.text_);
   }
-  ~FieldText() { delete text_; }
+  ~FieldText() {
+    if (!shared_) delete text_;
+  }
   // Storing a text over another is a plain store of its bytes.
   FieldText& operator=(const FieldText& other) {
     if (this != &other) assign(other.str());
@@ -35,6 +37,7 @@ class FieldText {
   FieldText& operator=(std::string&& text) {
     pending_ = 0;
     held_ = 0;
+    drop();
     if (text_)
       *text_ = std::move(text);
     else
@@ -56,12 +59,17 @@ class FieldText {
   std::string& edit() {
     if (pending_) make();
     held_ = 0;
+    if (shared_) {
+      shared_ = 0;
+      text_ = new std::string(*text_);
+    }
     if (!text_) text_ = new std::string;
     return *text_;
   }
   void clear() {
     pending_ = 0;
     held_ = 0;
+    drop();
     if (text_) text_->clear();
   }
   FieldText& operator+=(std::string_view more) {
@@ -126,15 +134,31 @@ class FieldText {
   std::string& overwrite() {
     pending_ = 0;
     held_ = 0;
+    drop();
     if (!text_) text_ = new std::string;
     return *text_;
   }
   // Most fields of a return hold no text at all: an empty text takes no
   // room beyond the pointer.
   static const std::string& noText();
+  // Reads `kept`, which outlives every field and never changes, until a write.
+  void share(const std::string& kept) {
+    if (!shared_) delete text_;
+    text_ = const_cast<std::string*>(&kept);
+    shared_ = 1;
+    pending_ = 0;
+  }
+  // Lets go of a shared text before a write that replaces it whole.
+  void drop() {
+    if (shared_) {
+      shared_ = 0;
+      text_ = nullptr;
+    }
+  }
   FieldText& assign(std::string_view text) {
     pending_ = 0;
     held_ = 0;
+    drop();
     if (text_)
       text_->assign(text.data(), text.size());
     else if (!text.empty())
@@ -145,6 +169,7 @@ class FieldText {
   // `decimals` decimals ("%.*f" of it); a display also keeps how the field
   // showed it at the store.
   void keepAmount(std::uint64_t units, bool negative, int decimals) {
+    drop();  // the text will be written into a buffer of its own
     units_ = units;
     negative_ = negative;
     decimals_ = static_cast<std::int8_t>(decimals);
@@ -169,8 +194,8 @@ class FieldText {
   void restore(const FieldText& copy) {
     if (copy.text_)
       edit() = *copy.text_;
-    else if (text_)
-      text_->clear();
+    else
+      clear();
     keepAs(copy);
   }
   // What the copy keeps of its amount, and whether its text is still to be written.
@@ -199,7 +224,11 @@ class FieldText {
   std::uint8_t shown_ : 1 = 0;  // a display (type_ and what follows are set)
   // The byte's other bits, written with the marks so that a new text is made
   // with whole stores (no read of memory not yet in the cache).
-  std::uint8_t unused_ : 4 = 0;
+  // text_ is a text the process keeps and never changes (a declared
+  // default's store, made once for every field of its shape): it is read
+  // in place, and any write first gives the field a text of its own.
+  std::uint8_t shared_ : 1 = 0;
+  std::uint8_t unused_ : 3 = 0;
   std::int8_t decimals_ = -1;
   std::int8_t type_ = 0;
   std::int8_t subType_ = 0;

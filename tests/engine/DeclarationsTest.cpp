@@ -3,6 +3,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <tuple>
 
@@ -300,6 +301,56 @@ TEST(DeclaredDefaults, AKeptStoreIsWhatStoringTheTextMakes) {
         }
   }
   EXPECT_EQ(compared, 4 * 29 * 24 * 3 * 2);
+  resetEngine();
+}
+
+// The fields of one shape read the same kept texts of their default's store
+// until one is written: a write, whichever way it comes, gives that field
+// the text the write makes on a field that stored the default itself, and
+// leaves the kept texts and every other field as they were.
+TEST(DeclaredDefaults, AWriteAfterTheDefaultChangesThatFieldOnly) {
+  resetEngine();
+  const std::string& def = keptText("1234.5");
+  struct Write {
+    const char* how;
+    std::function<void(FieldData&)> write;
+  };
+  const Write writes[] = {
+      {"a store of a text", [](FieldData& f) { f.setFieldValue("77"); }},
+      {"a store of an amount", [](FieldData& f) { f.storeAmount(5.25, 2); }},
+      {"an edit in place", [](FieldData& f) { f.value += "9"; }},
+      {"a display edited in place", [](FieldData& f) { f.dispValue += "!"; }},
+      {"a clear", [](FieldData& f) { f.value.clear(), f.dispValue.clear(); }},
+      {"a text moved in", [](FieldData& f) { f.value = std::string("moved in"); }},
+      {"a put-back", [](FieldData& f) { f.putBack({"3", "3.00", 3, 3}); }},
+      {"a put-back of a text", [](FieldData& f) { f.putBackText("12"); }},
+  };
+  for (const Write& w : writes) {
+    SCOPED_TRACE(w.how);
+    auto money = [](FieldData& f) {
+      f.fieldType = kMoney;
+      f.fieldDec = 2;
+    };
+    FieldData eager, written, other;
+    money(eager);
+    money(written);
+    money(other);
+    eager.setFieldValue(def);
+    written.storeDeclaredDefault(def);
+    other.storeDeclaredDefault(def);
+    ASSERT_EQ(other.dispValue.str(), "1,234.50");
+    w.write(eager);
+    w.write(written);
+    EXPECT_EQ(written.value.str(), eager.value.str());
+    EXPECT_EQ(written.dispValue.str(), eager.dispValue.str());
+    EXPECT_EQ(other.value.str(), "1234.5");
+    EXPECT_EQ(other.dispValue.str(), "1,234.50");
+    FieldData later;
+    money(later);
+    later.storeDeclaredDefault(def);
+    EXPECT_EQ(later.value.str(), "1234.5");
+    EXPECT_EQ(later.dispValue.str(), "1,234.50");
+  }
   resetEngine();
 }
 
