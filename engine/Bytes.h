@@ -9,21 +9,31 @@
 
 namespace ledger {
 
+// The 8 (or 4) bytes at p as one word, read wherever they stand.
+inline std::uint64_t load64(const char* p) {
+  std::uint64_t w;
+  std::memcpy(&w, p, sizeof w);
+  return w;
+}
+inline std::uint32_t load32(const char* p) {
+  std::uint32_t w;
+  std::memcpy(&w, p, sizeof w);
+  return w;
+}
+
+// Asks for every cache line of `bytes` at `data`, ahead of reading them
+// (or of writing them, when `forWrite`).
+template <bool forWrite = false>
+inline void prefetchLines(const void* data, std::size_t bytes) {
+  const char* p = static_cast<const char*>(data);
+  for (std::size_t at = 0; at < bytes; at += 64) __builtin_prefetch(p + at, forWrite ? 1 : 0);
+}
+
 // Whether n bytes at a and b are the same: names are short, so words are
 // compared in place (two overlapping words cover 8 to 16 bytes).
 inline bool sameBytes(const char* a, const char* b, std::size_t n) {
-  auto word = [](const char* p) {
-    std::uint64_t w;
-    std::memcpy(&w, p, sizeof w);
-    return w;
-  };
-  auto half = [](const char* p) {
-    std::uint32_t w;
-    std::memcpy(&w, p, sizeof w);
-    return w;
-  };
-  if (n >= 8 && n <= 16) return word(a) == word(b) && word(a + n - 8) == word(b + n - 8);
-  if (n >= 4 && n < 8) return half(a) == half(b) && half(a + n - 4) == half(b + n - 4);
+  if (n >= 8 && n <= 16) return load64(a) == load64(b) && load64(a + n - 8) == load64(b + n - 8);
+  if (n >= 4 && n < 8) return load32(a) == load32(b) && load32(a + n - 4) == load32(b + n - 4);
   if (n < 4) {
     // The first, middle and last bytes are every byte of 1 to 3.
     return n == 0 || (a[0] == b[0] && a[n / 2] == b[n / 2] && a[n - 1] == b[n - 1]);
@@ -45,11 +55,7 @@ inline std::uint64_t nameHash(std::string_view name) {
     h = (h ^ w) * 0xbf58476d1ce4e5b9ull;
     h ^= h >> 31;
   };
-  for (; n >= 8; p += 8, n -= 8) {
-    std::uint64_t w;
-    std::memcpy(&w, p, sizeof w);
-    mix(w);
-  }
+  for (; n >= 8; p += 8, n -= 8) mix(load64(p));
   if (n > 0) {
     std::uint64_t w = 0;
     for (std::size_t k = 0; k < n; ++k) w |= static_cast<std::uint64_t>(static_cast<unsigned char>(p[k])) << (8 * k);

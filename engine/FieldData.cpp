@@ -262,7 +262,7 @@ void FieldData::storeWith(Parse&& parse) {
   if (e.initDone) {
     bool stale;
     if constexpr (kKeptAmount)
-      stale = numValue != oldNum || (noAutoClear && !dispValue.str().empty());
+      stale = numValue != oldNum;  // a kept amount's field keeps no zero
     else if (numeric)
       stale = numValue != oldNum || (noAutoClear && dispValue != old.disp);
     else

@@ -92,9 +92,7 @@ namespace {
 // a time: keys are a few bytes, sooner found so than through a call.
 std::uint64_t plusBytes(const char* p) {
   constexpr std::uint64_t kOnes = 0x0101010101010101ull;
-  std::uint64_t w;
-  std::memcpy(&w, p, sizeof w);
-  const std::uint64_t x = w ^ (kOnes * '+');
+  const std::uint64_t x = load64(p) ^ (kOnes * '+');
   // The lowest byte flagged is the first "+" (a borrow flags bytes above it only).
   return (x - kOnes) & ~x & (kOnes * 0x80);
 }
@@ -220,15 +218,6 @@ void FormBase::prefetchDeclared(const FormData& copy, const std::vector<Declared
     }
   }
 }
-
-namespace {
-
-void prefetchLines(const void* data, std::size_t bytes) {
-  const char* p = static_cast<const char*>(data);
-  for (std::size_t at = 0; at < bytes; at += 64) __builtin_prefetch(p + at);
-}
-
-}  // namespace
 
 void FormBase::prefetchLinks(Prefetch what) const {
   const FormData* c = copy(0);

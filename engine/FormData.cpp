@@ -26,17 +26,6 @@ std::uint64_t mixed(std::uint64_t a, std::uint64_t b) {
   return static_cast<std::uint64_t>(p) ^ static_cast<std::uint64_t>(p >> 64);
 }
 
-std::uint64_t load64(const char* p) {
-  std::uint64_t w;
-  std::memcpy(&w, p, sizeof w);
-  return w;
-}
-std::uint64_t load32(const char* p) {
-  std::uint32_t w;
-  std::memcpy(&w, p, sizeof w);
-  return w;
-}
-
 // A hash of a text's bytes and length, `salt` telling which text of its row
 // it is (a missing text reads as an empty one, as the match reads it). Each
 // 16 bytes are mixed on their own (the last 16 read where they end, over
@@ -50,7 +39,7 @@ std::uint64_t load32(const char* p) {
     return h;
   }
   if (n >= 8) return mixed(load64(text) ^ salt, load64(text + n - 8) ^ n);
-  if (n >= 4) return mixed((load32(text) << 32 | load32(text + n - 4)) ^ salt, n);
+  if (n >= 4) return mixed((std::uint64_t{load32(text)} << 32 | load32(text + n - 4)) ^ salt, n);
   std::uint64_t w = 0;
   for (std::size_t k = 0; k < n; ++k) w |= static_cast<std::uint64_t>(static_cast<unsigned char>(text[k])) << (8 * k);
   return mixed(w ^ salt, n);
@@ -241,10 +230,7 @@ void FormData::declare(std::span<const FieldSpec> specs) {
     const char* room = reinterpret_cast<const char*>(roomFor_(*copy, specs.size()));
     // A default's cascade that moves the copy being built ends the run.
     constexpr std::size_t kAhead = 12;
-    auto writeAhead = [&](std::size_t k) {
-      const char* f = room + k * sizeof(FieldData);
-      for (std::size_t at = 0; at < sizeof(FieldData); at += 64) __builtin_prefetch(f + at, 1);
-    };
+    auto writeAhead = [&](std::size_t k) { prefetchLines<true>(room + k * sizeof(FieldData), sizeof(FieldData)); };
     for (std::size_t k = 0; k < kAhead && k < specs.size(); ++k) writeAhead(k);
     auto other = run->otherViews.begin();
     auto given = run->defaults.begin();

@@ -54,12 +54,12 @@ class LinkKey {
   // The tag of a key, and of the key "form+field" (or "field" with no form)
   // without building it: both give the same tag for the same text.
   static std::uint32_t tagOf(std::string_view key) {
-    return tagFrom(key.size(), key.size() >= 8 ? word(key.data() + key.size() - 8) : shortTail(key));
+    return tagFrom(key.size(), key.size() >= 8 ? load64(key.data() + key.size() - 8) : shortTail(key));
   }
   static std::uint32_t tagOf(std::string_view form, std::string_view field) {
     if (form.empty()) return tagOf(field);
     const std::size_t n = form.size() + 1 + field.size();
-    if (field.size() >= 8) return tagFrom(n, word(field.data() + field.size() - 8));
+    if (field.size() >= 8) return tagFrom(n, load64(field.data() + field.size() - 8));
     // The last (up to 8) bytes of "form+field" as they stand in the key:
     // the end of the form, "+", the field.
     const std::size_t fromForm = (n < 8 ? n : 8) - field.size() - 1;
@@ -97,22 +97,13 @@ class LinkKey {
 
  private:
   LinkKey(std::uint32_t number, std::uint32_t tag) : number_(number), tag_(tag) {}
-  static std::uint64_t word(const char* p) {
-    std::uint64_t w;
-    std::memcpy(&w, p, sizeof w);
-    return w;
-  }
   // A text of fewer than 8 bytes as the low bytes of a word (overlapping
   // loads put the same byte at the same place).
   static std::uint64_t shortTail(std::string_view text) {
     const auto* p = reinterpret_cast<const unsigned char*>(text.data());
     const std::size_t n = text.size();
-    if (n >= 4) {
-      std::uint32_t lo, hi;
-      std::memcpy(&lo, p, 4);
-      std::memcpy(&hi, p + n - 4, 4);
-      return std::uint64_t{lo} | std::uint64_t{hi} << (8 * (n - 4));
-    }
+    if (n >= 4)
+      return std::uint64_t{load32(text.data())} | std::uint64_t{load32(text.data() + n - 4)} << (8 * (n - 4));
     if (n == 0) return 0;
     return std::uint64_t{p[0]} | std::uint64_t{p[n / 2]} << (8 * (n / 2)) | std::uint64_t{p[n - 1]} << (8 * (n - 1));
   }
