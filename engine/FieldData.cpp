@@ -115,9 +115,7 @@ void FieldData::parseAndDisplay(const std::string& text, const double* number) {
       shownNum = numValue;
       shownRound = roundValue;
       if (isPercentScaled()) {
-        double p = 0;
-        if (parent)
-          if (FieldData* pf = parent->field("percentage_internal")) p = pf->numValue;
+        const double p = copyPercentage();
         numValue = roundDecimal(v * p, 4);
         roundValue = roundDecimal(v * p, fieldDec);
       }
@@ -203,7 +201,28 @@ void FieldData::parseAndDisplay(const std::string& text, const double* number) {
   dispValue.clear();
 }
 
+double FieldData::copyPercentage() const {
+  if (parent)
+    if (const FieldData* pf = parent->field("percentage_internal")) return pf->numValue;
+  return 0;
+}
+
 void FieldData::setFieldValue(const std::string& text) { storeText(text, nullptr); }
+
+namespace {
+
+// What a store that changes nothing still does: it counts as a calculation
+// begun and ended for the status line.
+void storeChangedNothing(Engine& e) {
+  if (e.counter != 0) return;
+  e.depthLimitReported = false;
+  if (e.initDone && !e.inBatch()) {
+    info("Calculating...");
+    info("");
+  }
+}
+
+}  // namespace
 
 template <bool kKeptAmount, class Parse>
 void FieldData::storeWith(Parse&& parse) {
@@ -277,7 +296,85 @@ void FieldData::storeWith(Parse&& parse) {
 }
 
 void FieldData::storeText(const std::string& text, const double* number) {
-  storeWith<false>([&] { parseAndDisplay(text, number); });
+  Engine& e = engine();
+  if (holdsText(text, e)) {
+#ifdef LEDGER_CHECK_HELD_STORES
+    checkHeldStore(text, number);
+#endif
+    storeChangedNothing(e);
+    return;
+  }
+  // A text of the field's own is rewritten by the parse: what it was is gone
+  // by the time the store is recorded.
+  const bool ownText = (value.text_ && &text == value.text_) || (dispValue.text_ && &text == dispValue.text_);
+  storeWith<false>([&] {
+    parseAndDisplay(text, number);
+    // Recorded before the change is passed on: whatever the cascade writes
+    // into this field afterwards lets go of the record.
+    if (!ownText) recordText(text, e);
+  });
+}
+
+// A field is recorded as holding a text's store when the parse kept the text
+// as its value: its display and numbers are then what the text, the field's
+// type, sub-type and decimals, the separators and (for a percentage-scaled
+// amount) its copy's percentage make of it. Nothing else goes in: a
+// no-auto-clear field passes every store on, and its display depends on
+// whether the returns are being cleared.
+void FieldData::recordText(const std::string& text, const Engine& e) {
+  const bool recordable = fieldType >= 0 && fieldType <= 127 && fieldDec >= 0 && fieldDec <= 15 &&
+                          fieldSubType >= 0 && fieldSubType <= 127;
+  if (noAutoClear || !recordable || value.pending_ || dispValue.pending_ || value.str() != text) return;
+  value.held_ = dispValue.held_ = 1;
+  value.decimals_ = dispValue.decimals_ = kHeldText;  // never an amount's record
+  value.units_ = isPercentScaled() ? std::bit_cast<std::uint64_t>(copyPercentage()) : 0;
+  dispValue.units_ = std::bit_cast<std::uint64_t>(roundValue);
+  dispValue.type_ = static_cast<std::int8_t>(fieldType);
+  dispValue.subType_ = static_cast<std::int8_t>(fieldSubType);
+  dispValue.fieldDec_ = static_cast<std::int8_t>(fieldDec);
+  dispValue.group_ = e.groupSep;
+  dispValue.decimal_ = e.decimalSep;
+  storedNum_ = numValue;
+}
+
+// Both texts untouched since a text's store was recorded, the numbers as it
+// left them, and what the parse reads besides the text as it was: storing
+// the same text again makes the same texts and numbers, and so passes
+// nothing on and leaves the review as it is.
+bool FieldData::holdsText(const std::string& text, const Engine& e) const {
+  return value.held_ && dispValue.held_ && value.decimals_ == kHeldText && dispValue.decimals_ == kHeldText &&
+         !value.pending_ && !dispValue.pending_ && !noAutoClear &&
+         std::bit_cast<std::uint64_t>(storedNum_) == std::bit_cast<std::uint64_t>(numValue) &&
+         dispValue.units_ == std::bit_cast<std::uint64_t>(roundValue) && dispValue.type_ == fieldType &&
+         dispValue.subType_ == fieldSubType && dispValue.fieldDec_ == fieldDec && dispValue.group_ == e.groupSep &&
+         dispValue.decimal_ == e.decimalSep &&
+         (!isPercentScaled() || value.units_ == std::bit_cast<std::uint64_t>(copyPercentage())) &&
+         value.str() == text;
+}
+
+// The checking build stores the text the full way on a copy of the field's
+// state and stops the program unless both texts and both numbers come out
+// the same.
+void FieldData::checkHeldStore(const std::string& text, const double* number) {
+  const std::string text0 = text;  // the text may be one of the field's own
+  const FieldText valueBefore = value, dispBefore = dispValue;
+  const std::string heldValue = value.str(), heldDisp = dispValue.str();
+  const double numBefore = numValue, roundBefore = roundValue, storedBefore = storedNum_;
+  parseAndDisplay(text0, number);
+  const bool same = value.str() == heldValue && dispValue.str() == heldDisp &&
+                    std::bit_cast<std::uint64_t>(numValue) == std::bit_cast<std::uint64_t>(numBefore) &&
+                    std::bit_cast<std::uint64_t>(roundValue) == std::bit_cast<std::uint64_t>(roundBefore);
+  if (!same) {
+    std::fprintf(stderr, "Store of \"%s\" in %s taken as held: value \"%s\" against \"%s\", display \"%s\" against \"%s\"\n",
+                 text0.c_str(), key().c_str(), value.str().c_str(), heldValue.c_str(), dispValue.str().c_str(),
+                 heldDisp.c_str());
+    std::abort();
+  }
+  value.restore(valueBefore);
+  dispValue.restore(dispBefore);
+  numValue = numBefore;
+  roundValue = roundBefore;
+  storedNum_ = storedBefore;
 }
 
 namespace {
@@ -428,13 +525,7 @@ void FieldData::storeAmount(double amount, int decimals) {
 #ifdef LEDGER_CHECK_LAZY_TEXTS
     checkHeldText(amount, dec);
 #endif
-    if (e.counter == 0) {
-      e.depthLimitReported = false;
-      if (e.initDone && !e.inBatch()) {
-        info("Calculating...");
-        info("");
-      }
-    }
+    storeChangedNothing(e);
     return;
   }
   // A text of digits, "-" and "." reads as the number written, unless the

@@ -64,9 +64,10 @@ class FieldData {
   SrcFields calculationLocal;  // own sources
 
  private:
-  // numValue as the last store by storeAmount left it, while both texts
-  // still hold that store's (their `held_`): a store of the same text again
-  // is then known to change nothing.
+  // numValue as the last recorded store left it (an amount's by
+  // storeAmount, or a text's that the field keeps as its value), while both
+  // texts still hold that store's (their `held_`): a store of the same text
+  // again is then known to change nothing.
   double storedNum_ = 0;
 
  public:
@@ -147,6 +148,16 @@ class FieldData {
   // out.
   void parseAndDisplay(const std::string& text, const double* number = nullptr);
   void storeText(const std::string& text, const double* number);
+  // The record of a text's store that a store of the same text again
+  // leaves as it is (`held_` on both texts, with what the parse read
+  // besides the text), and its test. A record of a text, not an amount,
+  // carries kHeldText as its decimals.
+  static constexpr std::int8_t kHeldText = -2;
+  void recordText(const std::string& text, const Engine& e);
+  bool holdsText(const std::string& text, const Engine& e) const;
+  void checkHeldStore(const std::string& text, const double* number);
+  // The percentage a percentage-scaled amount is scaled by: its copy's.
+  double copyPercentage() const;
   // A store of what `parse` leaves, passed on when it changes the field;
   // `kKeptAmount`: a kept amount's store (a numeric field keeping no zero).
   template <bool kKeptAmount, class Parse>

@@ -1,11 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <functional>
 #include <limits>
+#include <memory>
+#include <string>
+#include <vector>
 
+#include "engine/Engine.h"
 #include "engine/FieldData.h"
 #include "engine/FormData.h"
 #include "tests/engine/TestForms.h"
+#include "engine/Taxpayer.h"
 #include "tests/support/EngineFixture.h"
 
 namespace ledger::testing {
@@ -219,6 +227,126 @@ TEST_F(FieldValueTest, DeclarationDefaultsAndDecimals) {
   EXPECT_EQ(findField("doubled", "SLIP")->pageNum, 0);
   EXPECT_EQ(getFieldValue("name", "SLIP").text(), "");
   EXPECT_TRUE(getFieldValue("box14", "SLIP").isNumber());
+}
+
+// A store of the text a field already holds returns early. Whatever touched
+// the field since, or whatever else the parse reads, must make it store the
+// full way: each case stores a text, touches the field, and stores the text
+// again, and is compared with the same steps ending in the parse itself.
+struct HeldKind {
+  int type;
+  int subType;
+  int dec;
+};
+
+struct Touch {
+  const char* what;
+  std::function<void(FieldData&)> touch;
+};
+
+TEST(HeldStores, StoringTheHeldTextAgainIsWhatTheFullStoreMakes) {
+  const HeldKind kinds[] = {
+      {kText, 0, 0},          {kText, kPostalCode, 0}, {kMoney, kPlain, 2},  {kMoney, kSigned, 0},
+      {kMoney, kDecimals, 4}, {kNumber, kPlain, 0},    {kNumber, kPlain, 3}, {kPercent, kPlain, 2},
+      {kSIN, 0, 0},           {kYear, 0, 0},           {kMonth, 0, 0},       {kPhone, 0, 0},
+      {kIdNumber, 0, 0},      {kFlagText, 0, 0},       {kBusinessNumber, 0, 0}, {99, 0, 0},
+  };
+  const char* texts[] = {"",         "0",        "-0",           "0.000000",     "12",     "1,234.5",
+                         "1234.5",   "$12",      "1.234,5",      "12.345678",    "K1A 0B1", "K1A0B1",
+                         "k1a0b1",   "123-456-789", "123456789", "(613) 555-1212", "6135551212", "2019",
+                         "7",        "X",        "abc",          "-1e3"};
+  const Touch touches[] = {
+      {"nothing", [](FieldData&) {}},
+      {"separators", [](FieldData&) { engine().groupSep = '.', engine().decimalSep = ','; }},
+      {"blank group", [](FieldData&) { engine().groupSep = ' '; }},
+      {"type", [](FieldData& f) { f.fieldType = f.fieldType == kMoney ? kNumber : kMoney; }},
+      {"sub-type", [](FieldData& f) { f.fieldSubType = f.fieldSubType == kSigned ? kPlain : kSigned; }},
+      {"decimals", [](FieldData& f) { f.fieldDec = f.fieldDec == 2 ? 0 : 2; }},
+      {"number", [](FieldData& f) { f.numValue = 7; }},
+      {"negative zero", [](FieldData& f) { f.numValue = f.numValue == 0 ? -0.0 : 0.0; }},
+      {"rounded number", [](FieldData& f) { f.roundValue = 3; }},
+      {"value", [](FieldData& f) { f.value = "9"; }},
+      {"value in place", [](FieldData& f) { f.value.edit() += ""; }},
+      {"display", [](FieldData& f) { f.dispValue = "x"; }},
+      {"no auto clear", [](FieldData& f) { f.noAutoClear = true; }},
+      {"no auto clear while clearing", [](FieldData& f) {
+         f.noAutoClear = true;
+         engine().clearing = true;
+       }},
+      {"amount stored", [](FieldData& f) { f.storeAmount(5, 2); }},
+  };
+  int compared = 0;
+  for (const HeldKind& k : kinds)
+    for (const char* text : texts)
+      for (const Touch& t : touches) {
+        const auto steps = [&](bool full) {
+          resetEngine();
+          auto f = std::make_unique<FieldData>();
+          f->fieldType = k.type;
+          f->fieldSubType = k.subType;
+          f->fieldDec = k.dec;
+          f->setFieldValue(text);
+          t.touch(*f);
+          if (full)
+            f->putBackText(text);
+          else
+            f->setFieldValue(text);
+          return f;
+        };
+        const auto held = steps(false);
+        const auto full = steps(true);
+        const std::string what = std::string("type ") + std::to_string(k.type) + "/" + std::to_string(k.subType) +
+                                 "/" + std::to_string(k.dec) + " text '" + text + "' after touching " + t.what;
+        EXPECT_EQ(held->value.str(), full->value.str()) << what;
+        EXPECT_EQ(held->dispValue.str(), full->dispValue.str()) << what;
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(held->numValue), std::bit_cast<std::uint64_t>(full->numValue)) << what;
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(held->roundValue), std::bit_cast<std::uint64_t>(full->roundValue))
+            << what;
+        ++compared;
+      }
+  resetEngine();
+  EXPECT_EQ(compared, 16 * 22 * 15);
+}
+
+TEST_F(FieldValueTest, AHeldTextStoredAgainPassesOnOnlyWhatTheFullStoreWould) {
+  engine().initDone = true;
+  Taxpayer& t = engine().taxpayer(0);
+  FieldData* box = findField("box14", "SLIP");
+  FieldData* doubled = findField("doubled", "SLIP");
+  box->setFieldValue("10");
+  EXPECT_DOUBLE_EQ(doubled->numValue, 20);
+  // The same text again changes nothing: no dependant runs, the review stays.
+  t.returnReviewed = t.reviewDone = t.barcodeReviewDone = true;
+  doubledRecalculations() = 0;
+  box->setFieldValue("10");
+  EXPECT_EQ(doubledRecalculations(), 0);
+  EXPECT_TRUE(t.returnReviewed);
+  // A number changed behind the field's back: the store is a change again.
+  box->numValue = 3;
+  doubled->putBackText("0");
+  box->setFieldValue("10");
+  EXPECT_EQ(doubledRecalculations(), 1);
+  EXPECT_DOUBLE_EQ(doubled->numValue, 20);
+  EXPECT_FALSE(t.returnReviewed);
+  // A no-auto-clear field passes on every store.
+  box->noAutoClear = true;
+  box->setFieldValue("10");
+  EXPECT_EQ(doubledRecalculations(), 2);
+  box->noAutoClear = false;
+
+  // A scaled amount reads its copy's percentage: the same entry under a
+  // percentage changed without a cascade is stored again.
+  FieldData* scaled = findField("scaled", "SLIP");
+  FieldData* pct = findField("percentage_internal", "SLIP");
+  scaled->setFieldValue("1000");
+  scaled->setFieldValue("1000");
+  EXPECT_DOUBLE_EQ(scaled->numValue, 1000);
+  pct->putBackText("25");
+  scaled->setFieldValue("1000");
+  EXPECT_DOUBLE_EQ(scaled->numValue, 250);
+  EXPECT_DOUBLE_EQ(findField("share", "SLIP")->numValue, 250);
+  scaled->setFieldValue("1000");
+  EXPECT_DOUBLE_EQ(scaled->numValue, 250);
 }
 
 }  // namespace
