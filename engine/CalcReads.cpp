@@ -110,7 +110,11 @@ double sourceNumber(const FieldData* source) {
   return numberOf(*source);
 }
 
-std::string sourceText(const FieldData* source) { return source ? readSource(*source).text() : std::string(); }
+// What readSource(...).text() gives, with a text read as text copied once.
+std::string sourceText(const FieldData* source) {
+  if (!source) return std::string();
+  return readsAsText(*source) ? std::string(source->value.str()) : Value(source->numValue).text();
+}
 
 double fieldNumber(std::string_view field, std::string_view form) {
   const FieldData* source = declaredSource(field, form);

@@ -71,16 +71,24 @@ std::string utf8(char32_t c) {
   return s;
 }
 
-char32_t upper(char32_t c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; }
+constexpr char32_t upper(char32_t c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; }
 bool isDigit(char32_t c) { return c >= '0' && c <= '9'; }
 bool isLetter(char32_t c) { return upper(c) >= 'A' && upper(c) <= 'Z'; }
 
 // A class of allowed characters, compared without regard to case; an
 // accented class also admits every character from 192 to 255.
 struct CharClass {
+  constexpr CharClass(std::string_view allowedChars, bool accentedToo) : allowed(allowedChars), accented(accentedToo) {
+    for (char32_t c = 0; c < 128; ++c)
+      if (admitsByList(c)) ascii[c >> 6] |= std::uint64_t{1} << (c & 63);
+  }
   std::string_view allowed;
   bool accented;
-  bool admits(char32_t c) const {
+  // What the list admits of the ASCII characters, by code: an entry is
+  // checked a character at a time.
+  std::uint64_t ascii[2] = {0, 0};
+  bool admits(char32_t c) const { return c < 128 ? (ascii[c >> 6] >> (c & 63)) & 1 : admitsByList(c); }
+  constexpr bool admitsByList(char32_t c) const {
     if (accented && c >= 192 && c <= 255) return true;
     const char32_t u = upper(c);
     return std::any_of(allowed.begin(), allowed.end(),
@@ -96,12 +104,19 @@ bool refuse(const std::string& message) {
 }
 
 // Checks every character; the first that fails is named in the message.
-bool classValid(const std::string& entry, CharClass cls, Refusal form) {
-  for (char32_t c : characters(entry)) {
-    if (cls.admits(c)) continue;
+bool classValid(const std::string& entry, const CharClass& cls, Refusal form) {
+  const auto refused = [&](char32_t c) {
     const char* lead = form == Refusal::FormA ? "Invalid character " : "Invalid character: ";
     return refuse(std::string(lead) + "\"" + utf8(c) + "\" found in last field entered.");
+  };
+  // An entry of ASCII bytes alone (most are) is its own characters.
+  if (std::all_of(entry.begin(), entry.end(), [](char b) { return static_cast<unsigned char>(b) < 0x80; })) {
+    for (char b : entry)
+      if (!cls.admits(static_cast<unsigned char>(b))) return refused(static_cast<unsigned char>(b));
+    return true;
   }
+  for (char32_t c : characters(entry))
+    if (!cls.admits(c)) return refused(c);
   return true;
 }
 

@@ -362,7 +362,7 @@ void FormT5013::trigger_cal() {
   }
   // 3. Publish.
   for (std::size_t i = 0; i < names.boxes.size(); ++i)
-    names.boxes.in(*this, i)->setFieldValue(fixedText(names.accumulators.in(*this, i)->numValue, 6));
+    storeBoxTotal(*names.boxes.in(*this, i), names.accumulators.in(*this, i)->numValue);
   // 4. Text rows, joined in row order, into the slip's text boxes only: a
   // row coded like an amount box or the SIN copy writes nothing.
   for (int n = 1; n <= kTextRows; ++n) {

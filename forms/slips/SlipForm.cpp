@@ -1,5 +1,7 @@
 #include "forms/slips/SlipForm.h"
 
+#include <bit>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <set>
@@ -218,8 +220,16 @@ void SlipForm::trigger_cal() {
     for (std::size_t i = 0; i < l.codes.size(); ++i)
       if (FieldData* out = names.published.in(*this, i))
         if (const FieldData* acc = names.accumulators.in(*this, i))
-          out->setFieldValue(fixedText(acc->numValue, 6));
+          storeBoxTotal(*out, acc->numValue);
   afterSpread();
+}
+
+void SlipForm::storeBoxTotal(FieldData& box, double total) {
+  static const std::string zero = fixedText(0.0, 6);
+  if (std::bit_cast<std::uint64_t>(total) == 0)
+    box.setFieldValue(zero);
+  else
+    box.setFieldValue(fixedText(total, 6));
 }
 
 void SlipForm::addFrameMethods(MethodTable& table, const SlipLayout& l) {

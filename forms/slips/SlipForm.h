@@ -151,6 +151,10 @@ class SlipForm : public FormData {
   // keeps what trigger_cal wrote.
   void published_cal() {}
 
+  // Stores a spread box's total as its "%f" text; the text of a total of
+  // nothing (most boxes) is made once.
+  static void storeBoxTotal(FieldData& box, double total);
+
   // The frame's methods and sources, added to those of each slip.
   static void addFrameMethods(MethodTable& table, const SlipLayout& layout);
   static void declareFrameSources(FormBase& type, const SlipLayout& layout);

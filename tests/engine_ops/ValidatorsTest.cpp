@@ -118,6 +118,44 @@ TEST_F(Validators, TextBySubType) {
   for (const Case& c : cases) expect(c);
 }
 
+// An entry of ASCII characters alone is checked a character at a time
+// against each class's table (the rules that check the class alone); an entry with any other character goes through
+// the class's list. Each ASCII character is checked both ways: alone, and
+// after a character every accented class admits ("É"), and after one no
+// class admits (a broken byte), where the message names that one first.
+TEST_F(Validators, AnAsciiCharacterIsAdmittedAsItsClassListSays) {
+  struct Rule {
+    const char* name;
+    std::function<bool(const std::string&)> check;
+    bool accented;
+  };
+  const Rule rules[] = {
+      {"general", charValid, true},
+      {"name", nameValid, true},
+      {"city", cityValid, true},
+      {"phone", InternationalPhoneValid, false},
+      {"postal", InternationalPostalCodeValid, false},
+  };
+  const auto verdict = [&](const Rule& r, const std::string& entry) {
+    platform.clear();
+    const bool ok = r.check(entry);
+    return std::make_pair(ok, platform.alerts.empty() ? std::string() : platform.alerts[0].text);
+  };
+  int admitted = 0;
+  for (const Rule& r : rules)
+    for (int c = 1; c < 128; ++c) {
+      const std::string ch(1, static_cast<char>(c));
+      SCOPED_TRACE(std::string(r.name) + " with character " + std::to_string(c));
+      const auto alone = verdict(r, ch);
+      if (r.accented) EXPECT_EQ(verdict(r, "\xC3\x89" + ch), alone);
+      const auto broken = verdict(r, "\xFF" + ch);
+      EXPECT_FALSE(broken.first);
+      EXPECT_NE(broken.second.find("\xEF\xBF\xBD"), std::string::npos) << broken.second;
+      admitted += alone.first;
+    }
+  EXPECT_GT(admitted, 0);
+}
+
 TEST_F(Validators, AmountsAndTheirSignRule) {
   auto money = [](int sub, std::size_t sources, bool spouse) {
     return [=](const std::string& s) { return moneyValid(s, sub, sources, spouse); };
