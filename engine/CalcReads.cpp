@@ -116,6 +116,11 @@ std::string sourceText(const FieldData* source) {
   return readsAsText(*source) ? std::string(source->value.str()) : Value(source->numValue).text();
 }
 
+bool sourceTextIs(const FieldData* source, std::string_view text) {
+  if (!source) return text.empty();
+  return readsAsText(*source) ? std::string_view(source->value.str()) == text : Value(source->numValue).text() == text;
+}
+
 double fieldNumber(std::string_view field, std::string_view form) {
   const FieldData* source = declaredSource(field, form);
   return source ? numberOf(*source) : 0;

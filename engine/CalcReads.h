@@ -19,6 +19,8 @@ bool readsAsText(const FieldData& source);
 // fieldValue(...).text() give for it (0 and "" for no source).
 double sourceNumber(const FieldData* source);
 std::string sourceText(const FieldData* source);
+// sourceText(source) == text, without copying a text read as text.
+bool sourceTextIs(const FieldData* source, std::string_view text);
 
 // A declared source: "field" in the same copy, or field of form `form`.
 Value fieldValue(std::string_view field, std::string_view form = {});

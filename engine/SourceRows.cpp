@@ -62,7 +62,7 @@ SourceRows::SourceRows(const std::vector<std::string>& keys) {
 
 SourceRows::Reads::Reads(const SourceRows& rows) : rows_(rows), links_(calculationLinks()) {}
 
-const FieldData* SourceRows::Reads::operator[](std::size_t i) {
+const FieldData* SourceRows::Reads::find(std::size_t i) {
   const LinkMap* links = links_;
   if (!links) return nullptr;
   const LinkKey& wanted = rows_.keys_[i];
@@ -87,14 +87,19 @@ const FieldData* SourceRows::Reads::operator[](std::size_t i) {
     }
   }
 #ifdef LEDGER_CHECK_SOURCE_ROWS
-  const auto plus = key.find('+');
-  const FieldData* byName = plus == std::string::npos
-                                ? links->find(std::string_view(), std::string_view(key))
-                                : links->find(std::string_view(key).substr(0, plus),
-                                              std::string_view(key).substr(plus + 1));
-  if (byName != found) mismatch("the source", key);
+  checkRead(i, found);
 #endif
   return found;
+}
+
+void SourceRows::Reads::checkRead(std::size_t i, const FieldData* found) const {
+  const std::string& key = rows_.keys_[i].str();
+  const auto plus = key.find('+');
+  const FieldData* byName = plus == std::string::npos
+                                ? links_->find(std::string_view(), std::string_view(key))
+                                : links_->find(std::string_view(key).substr(0, plus),
+                                               std::string_view(key).substr(plus + 1));
+  if (byName != found) mismatch("the source", key);
 }
 
 // ----------------------------------------------------------------- NamedFields

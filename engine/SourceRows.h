@@ -48,11 +48,31 @@ class SourceRows {
    public:
     explicit Reads(const SourceRows& rows);
     // The source of key `i`, nullptr when the field has none of that key.
-    const FieldData* operator[](std::size_t i);
+    // Most reads find it at the link after the one read last: that one is
+    // tried inline.
+    const FieldData* operator[](std::size_t i) {
+      if (links_ && next_ < links_->size()) {
+        const LinkMap::value_type& at = links_->begin()[next_];
+        if (at.first == rows_.keys_[i]) {
+          ++next_;
+#ifdef LEDGER_CHECK_SOURCE_ROWS
+          checkRead(i, at.second);
+#endif
+          return at.second;
+        }
+      }
+      return find(i);
+    }
     double number(std::size_t i) { return sourceNumber((*this)[i]); }
     std::string text(std::size_t i) { return sourceText((*this)[i]); }
+    // text(i) == t, without copying the text.
+    bool textIs(std::size_t i, std::string_view t) { return sourceTextIs((*this)[i], t); }
 
    private:
+    const FieldData* find(std::size_t i);
+    // The checking build's read by name, which stops on a difference.
+    void checkRead(std::size_t i, const FieldData* found) const;
+
     const SourceRows& rows_;
     // The links of the field being calculated (a field outlives its own
     // calculation); what they hold is read afresh on every read.

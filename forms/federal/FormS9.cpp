@@ -211,7 +211,7 @@ double FormS9::donationRows(Column column, bool coded) {
   SourceRows::Reads read(rows);
   double sum = 0;
   for (std::size_t i = 0; i < rows.size(); i += 2) {
-    const bool isCoded = read.text(i) == code;
+    const bool isCoded = read.textIs(i, code);
     if (isCoded == coded) sum += read.number(i + 1);
   }
   return sum;

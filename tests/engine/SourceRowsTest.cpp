@@ -49,7 +49,8 @@ class FormREAD : public FormData {
   void add_fields() override {
     FormData::add_fields();
     pageNum = 1;
-    for (const char* f : {"coded", "codedByName", "run", "runByName", "runUS", "wide"}) new_field(f, kNumber, 0, "6");
+    for (const char* f : {"coded", "codedIs", "codedByName", "run", "runByName", "runUS", "wide"})
+      new_field(f, kNumber, 0, "6");
   }
   // The amounts of the rows coded "2".
   void coded_cal() {
@@ -57,6 +58,14 @@ class FormREAD : public FormData {
     double sum = 0;
     for (std::size_t i = 0; i < codedRows().size(); i += 2)
       if (read.text(i) == "2") sum += read.number(i + 1);
+    store(sum);
+  }
+  // The same, telling the code without copying its text.
+  void codedIs_cal() {
+    SourceRows::Reads read(codedRows());
+    double sum = 0;
+    for (std::size_t i = 0; i < codedRows().size(); i += 2)
+      if (read.textIs(i, "2")) sum += read.number(i + 1);
     store(sum);
   }
   void codedByName_cal() {
@@ -90,6 +99,7 @@ class FormREAD : public FormData {
     static const MethodTable t = [] {
       MethodTable m;
       m.add("coded_cal", &FormREAD::coded_cal);
+      m.add("codedIs_cal", &FormREAD::codedIs_cal);
       m.add("codedByName_cal", &FormREAD::codedByName_cal);
       m.add("run_cal", &FormREAD::run_cal);
       m.add("runByName_cal", &FormREAD::runByName_cal);
@@ -105,7 +115,7 @@ class FormREADs : public FormTypeOf<FormREAD> {
   FormREADs() : FormTypeOf("READ") {}
   void add_cal_srcs() override {
     for (int r = 1; r <= kRows; ++r)
-      for (const char* line : {"coded", "codedByName"}) {
+      for (const char* line : {"coded", "codedIs", "codedByName"}) {
         add_field_src(line, row("code", r), "ROWS");
         add_field_src(line, row("amount", r), "ROWS");
       }
@@ -167,6 +177,7 @@ TEST_F(SourceRowsTest, ReadsTheRowsOfTheFirstCopyInEachReturnAsTheReadsByName) {
   EXPECT_DOUBLE_EQ(read("coded", 0), 50);
   for (int ret = 0; ret < 2; ++ret) {
     EXPECT_EQ(disp("coded", "READ", 0, ret), disp("codedByName", "READ", 0, ret));
+    EXPECT_EQ(disp("codedIs", "READ", 0, ret), disp("codedByName", "READ", 0, ret));
     EXPECT_EQ(disp("run", "READ", 0, ret), disp("runByName", "READ", 0, ret));
   }
 }
