@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
+#include <memory>
 
 #include "engine/Bytes.h"
 #include "engine/CalcReads.h"
@@ -124,9 +125,61 @@ FieldData* NamedFields::in(const FormData& copy, std::size_t i) const {
 
 // --------------------------------------------------------------- sourceRunSum
 
+namespace {
+
+// A run of rows named once: the source keys of rows first..last in row order.
+struct NamedRun {
+  std::string stem, suffix, form;
+  int first = 0, last = 0;
+  std::unique_ptr<SourceRows> rows;
+};
+
+// The runs asked last, found again by what they name (compared in full);
+// a run no longer asked gives its place to a new one.
+const SourceRows& namedRun(std::string_view stem, int first, int last, std::string_view suffix,
+                           std::string_view form) {
+  constexpr std::size_t kKept = 32;
+  static NamedRun kept[kKept];
+  static std::size_t next = 0;
+  for (const NamedRun& r : kept)
+    if (r.rows && r.first == first && r.last == last && r.stem == stem && r.suffix == suffix && r.form == form)
+      return *r.rows;
+  std::vector<std::string> keys;
+  const std::string head = form.empty() ? std::string(stem) : std::string(form) + "+" + std::string(stem);
+  for (int row = first; row <= last; ++row) keys.push_back(head + std::to_string(row) + std::string(suffix));
+  NamedRun& r = kept[next++ % kKept];
+  r = {std::string(stem), std::string(suffix), std::string(form), first, last, std::make_unique<SourceRows>(keys)};
+  return *r.rows;
+}
+
+// The same sum from one walk of the links, each key read for its row.
+double walkedRunSum(std::string_view stem, int first, int last, std::string_view suffix, std::string_view form);
+
+}  // namespace
+
 double sourceRunSum(std::string_view stem, int first, int last, std::string_view suffix,
                     std::string_view form) {
   if (last < first) return 0;
+  if (first >= 0) {
+    // Row r's source is the link keyed by the row's number as written
+    // (no sign, no leading zero), the one key the walk below takes for it:
+    // the rows are read in their order through a run named once.
+    const SourceRows& rows = namedRun(stem, first, last, suffix, form);
+    SourceRows::Reads read(rows);
+    double sum = 0;
+    for (std::size_t r = 0; r < rows.size(); ++r) sum += read.number(r);
+#ifdef LEDGER_CHECK_SOURCE_ROWS
+    if (const double walked = walkedRunSum(stem, first, last, suffix, form); std::memcmp(&walked, &sum, sizeof sum) != 0)
+      mismatch("the run read in order", stem);
+#endif
+    return sum;
+  }
+  return walkedRunSum(stem, first, last, suffix, form);
+}
+
+namespace {
+
+double walkedRunSum(std::string_view stem, int first, int last, std::string_view suffix, std::string_view form) {
   // Each row's amount, found in one walk of the links (a key appears once),
   // then added in row order as reading the rows one by one does: a row with
   // no source adds 0 like the empty text it reads.
@@ -163,5 +216,7 @@ double sourceRunSum(std::string_view stem, int first, int last, std::string_view
 #endif
   return sum;
 }
+
+}  // namespace
 
 }  // namespace ledger

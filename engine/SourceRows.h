@@ -48,18 +48,20 @@ class SourceRows {
    public:
     explicit Reads(const SourceRows& rows);
     // The source of key `i`, nullptr when the field has none of that key.
-    // Most reads find it at the link after the one read last: that one is
-    // tried inline.
+    // Most reads find it at the link after the one read last, or the one
+    // after that (a row whose other part was not read): those two are tried
+    // inline, as the walk from there would find them first.
     const FieldData* operator[](std::size_t i) {
-      if (links_ && next_ < links_->size()) {
-        const LinkMap::value_type& at = links_->begin()[next_];
-        if (at.first == rows_.keys_[i]) {
-          ++next_;
+      if (links_) {
+        const std::size_t count = links_->size();
+        for (std::size_t at = next_; at < count && at < next_ + 2; ++at)
+          if (links_->begin()[at].first == rows_.keys_[i]) {
+            next_ = at + 1;
 #ifdef LEDGER_CHECK_SOURCE_ROWS
-          checkRead(i, at.second);
+            checkRead(i, links_->begin()[at].second);
 #endif
-          return at.second;
-        }
+            return links_->begin()[at].second;
+          }
       }
       return find(i);
     }
