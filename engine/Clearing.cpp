@@ -7,6 +7,7 @@
 
 #include "engine/Access.h"
 #include "engine/EditorHooks.h"
+#include "engine/FastReadCheck.h"
 #include "engine/Engine.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
@@ -93,8 +94,15 @@ bool readsThrough(const FieldData& field, const SrcFields& record) {
 // copy-local links; `findReaders` false says `gone` was none of those, and
 // spares the walk over both returns.
 std::vector<FieldData*> detachCopy(FormData& gone, FormData* heir, bool findReaders) {
+  // The field of the same name in another copy of the form, found at the
+  // name's place, which every copy of a form shares.
+  auto sameIn = [](const FormData& c, const FieldData& f) -> FieldData* {
+    FieldData* found = c.fieldAt(f.declaration().slot);
+    if constexpr (kCheckFastReads) checkFastRead(found == c.field(f.fieldName), "field at its place", f.fieldName);
+    return found;
+  };
   auto heirOf = [&](const FieldData* f) -> FieldData* {
-    return heir && heir != &gone ? heir->field(f->fieldName) : nullptr;
+    return heir && heir != &gone ? sameIn(*heir, *f) : nullptr;
   };
 
   // The copy's own dependants records. A record that another copy of the
@@ -109,7 +117,7 @@ std::vector<FieldData*> detachCopy(FormData& gone, FormData* heir, bool findRead
     FormData* sharer = nullptr;
     if (record != &x->calculationLocal && type) {
       auto uses = [&](const FormData* c) {
-        const FieldData* f = c && c != &gone ? c->field(x->fieldName) : nullptr;
+        const FieldData* f = c && c != &gone ? sameIn(*c, *x) : nullptr;
         return f && f->calculation == record;
       };
       if (uses(heir)) sharer = heir;
@@ -121,7 +129,7 @@ std::vector<FieldData*> detachCopy(FormData& gone, FormData* heir, bool findRead
       FieldData* d = it->second;
       if (inCopy(d, &gone)) {
         if (sharer)
-          if (FieldData* s = sharer->field(d->fieldName)) {
+          if (FieldData* s = sameIn(*sharer, *d)) {
             it->second = s;
             ++it;
             continue;

@@ -202,8 +202,11 @@ void FieldData::parseAndDisplay(const std::string& text, const double* number) {
 }
 
 double FieldData::copyPercentage() const {
+  // The copies of the few forms with scaled amounts share a table: the name
+  // keeps its place while the form stays the same.
+  static FormData::NamePlace place;
   if (parent)
-    if (const FieldData* pf = parent->field("percentage_internal")) return pf->numValue;
+    if (const FieldData* pf = parent->field("percentage_internal", place)) return pf->numValue;
   return 0;
 }
 

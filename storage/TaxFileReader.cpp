@@ -242,9 +242,17 @@ FieldRules fieldRulesOf(FormBase& type) {
 struct Rules {
   const FormData* copy = nullptr;
   FieldRules gathered;
-  std::optional<FieldRule> find(const std::string& name) const {
+  // The rule of an entry's field; an entry found in the first copy keeps
+  // the place its name was found at.
+  std::optional<FieldRule> find(const TaxFileField& entry) const {
+    const std::string& name = entry.name;
     if (copy) {
-      if (const FieldData* f = copy->field(name)) return ruleOf(*f);
+      FormData::NamePlace at;
+      if (const FieldData* f = copy->field(name, at)) {
+        entry.placeIn = at.table;
+        entry.place = at.slot;
+        return ruleOf(*f);
+      }
       return std::nullopt;
     }
     auto it = gathered.find(name);
@@ -348,7 +356,7 @@ class Checker {
       // A calculated value kept for a form put back exactly is checked as it
       // is put back; one of a field this program no longer has is passed over.
       if (!restored(f)) continue;
-      const std::optional<FieldRule> found = rules.find(f.name);
+      const std::optional<FieldRule> found = rules.find(f);
       if (!found) {
         if (!f.text.empty())
           return format("Can't find field %s on form %s.", readableName(f.name).c_str(), formName.c_str());
@@ -468,6 +476,14 @@ void addMaritalStatus(const std::string& name) {
       {"separated", 50}, {"single", 60},    {"marriedThisYear", 1}, {"commonLawThisYear", 2}};
   for (const auto& [field, code] : kCodes)
     if (name == field) thisWorkBook().maritalStatus += code;
+}
+
+// The copy's field of an entry's name: at the place the file check found
+// the name, while the copy's form declares by that table (the copies of a
+// form share one), else looked up by name.
+FieldData* fieldOf(const FormData& copy, const TaxFileField& entry) {
+  FormData::NamePlace at{entry.placeIn, entry.place};
+  return copy.field(entry.name, at);
 }
 
 class Applier {
@@ -614,7 +630,7 @@ class Applier {
 
   void readField(const TaxFileField& g, FormData& copy, Taxpayer& t) {
     if (!restored(g)) return;
-    FieldData* f = copy.field(g.name);
+    FieldData* f = fieldOf(copy, g);
     if (!f) return;  // an empty entry of a field this program no longer has
     if (t.index == 1 && !g.text.empty()) addMaritalStatus(f->fieldName);
     if (isCalculated(*f) && !f->spouse_field) {
@@ -687,7 +703,7 @@ class Applier {
     std::vector<const TaxFileField*> kept;
     if (saved)
       for (const TaxFileField& g : saved->fields)
-        if (const FieldData* f = copy.field(g.name)) {
+        if (const FieldData* f = fieldOf(copy, g)) {
           const std::uint32_t slot = f->declaration().slot;
           if (slot >= kept.size()) kept.resize(slot + 1, nullptr);
           kept[slot] = &g;

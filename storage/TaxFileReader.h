@@ -5,6 +5,7 @@
 // applied, after the caller has cleared the returns. A bad file therefore
 // leaves the work in progress as it was.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,11 +14,18 @@
 
 namespace ledger {
 
+class DeclTable;
+
 // A tax file as read, before anything of it reaches the returns.
 struct TaxFileField {
   std::string name;
   std::string type;  // "0" entered, "1" calculated, "2" declared default
   std::string text;
+  // Where the file check found the name in its form's declarations (a
+  // place of the table `placeIn`), so that the copies of that form find the
+  // field without looking the name up again; null when the check did not.
+  mutable const DeclTable* placeIn = nullptr;
+  mutable std::uint32_t place = 0;
 };
 struct TaxFileChild {
   int slot = 0;  // 1 "T1139", 2 "T1175", 3 "MOTOR"; other slots are passed over
