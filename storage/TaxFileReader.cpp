@@ -600,8 +600,9 @@ class Applier {
     formlist* list = t.formList.get();
     if (!list) return;
     for (int k = 0; k < list->iFormcount; ++k) {
+      if (list->getForm(k) != name) continue;
       const std::string& type = list->getFormType(k);
-      if (list->getForm(k) == name && (type == "N" || type == "P") && !list->getFormUsed(k)) {
+      if ((type == "N" || type == "P") && !list->getFormUsed(k)) {
         list->setFormUsed(k, true);
         return;
       }
