@@ -75,17 +75,20 @@ std::uint64_t tableWords(std::span<const FieldSpec> specs) {
 
 }  // namespace
 
-// A run of fields made in place, one allocation for many fields.
+// A run of fields made in place, one allocation for many fields: the
+// block's header, then its fields.
 struct FormData::FieldBlock {
   std::size_t used = 0;
   std::size_t capacity = 0;
   FieldData* fields = nullptr;
+  bool fromRoom = false;  // taken from a start room, which frees it
 };
 
 void FormData::BlockFree::operator()(FieldBlock* b) const {
   for (std::size_t i = b->used; i-- > 0;) b->fields[i].~FieldData();
-  ::operator delete(static_cast<void*>(b->fields));
-  delete b;
+  const bool fromRoom = b->fromRoom;
+  b->~FieldBlock();
+  if (!fromRoom) ::operator delete(static_cast<void*>(b));
 }
 
 FormData::~FormData() { forgetCopySums(parent); }
@@ -140,9 +143,19 @@ FieldData* FormData::roomFor_(FormData& copy, std::size_t count) {
     for (const auto& b : blocks) held += b->capacity;
     const std::size_t known = copy.table_ ? declaredNames(*copy.table_) : 0;
     const std::size_t capacity = std::max(held > 0 ? held : known > 0 ? known : 16, count);
-    auto* b = new FieldBlock;
+    // At a start, the block comes from its return's start room.
+    constexpr std::size_t kBlockHeader =
+        (sizeof(FieldBlock) + alignof(FieldData) - 1) / alignof(FieldData) * alignof(FieldData);
+    const std::size_t bytes = kBlockHeader + capacity * sizeof(FieldData);
+    FormBase* type = copy.parent;
+    StartRoom* room = type && type->parent ? type->parent->startRoomNow() : nullptr;
+    void* memory = room ? room->take(bytes) : nullptr;
+    const bool fromRoom = memory != nullptr;
+    if (!memory) memory = ::operator new(bytes);
+    auto* b = new (memory) FieldBlock;
     b->capacity = capacity;
-    b->fields = static_cast<FieldData*>(::operator new(capacity * sizeof(FieldData)));
+    b->fields = reinterpret_cast<FieldData*>(static_cast<char*>(memory) + kBlockHeader);
+    b->fromRoom = fromRoom;
     blocks.emplace_back(b);
   }
   return blocks.back()->fields + blocks.back()->used;

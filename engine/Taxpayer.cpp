@@ -26,7 +26,17 @@ Tree* TreeOnFirstUse<Tree>::make() const {
 template class TreeOnFirstUse<InterviewFlags>;
 template class TreeOnFirstUse<InterviewPages>;
 
-Taxpayer::Taxpayer(int index) : index(index) {}
+namespace {
+// How much the last start of each return took of its start room.
+std::atomic<std::size_t>& lastStartTaken(int index) {
+  static std::atomic<std::size_t> taken[2];
+  return taken[index == 0 ? 0 : 1];
+}
+}  // namespace
+
+Taxpayer::Taxpayer(int index) : index(index), startRoom(lastStartTaken(index)) {}
+
+StartRoom* Taxpayer::startRoomNow() { return engine().calculation_inited ? nullptr : &startRoom; }
 
 Taxpayer::~Taxpayer() = default;
 

@@ -9,6 +9,7 @@
 
 #include "engine/FormBase.h"
 #include "engine/FormList.h"
+#include "engine/StartRoom.h"
 #include "base/MutableOrderedDictionary.h"
 
 namespace ledger {
@@ -64,6 +65,13 @@ class Taxpayer {
   // The room the links made at start take, for the fields and records of
   // this return's form types (declared before them: it outlives them).
   LinkRun linkRun;
+  // The room the start takes the fields of the form types' first copies
+  // from (declared before the form types: it outlives them).
+  StartRoom startRoom;
+  // The start room while the program starts; nullptr once it has started
+  // (blocks made later are allocated on their own, so the room never grows
+  // after a start and repeated opens hold the same memory).
+  StartRoom* startRoomNow();
 
   void init_taxpayer();
   void init_forms();
