@@ -146,6 +146,14 @@ class FormBase {
     RecordRun& run = records_.back();
     return &run.records[run.used++];
   }
+  // The same, expecting as many as the form `names` declares (counted only
+  // when a new run is made).
+  SrcFields* newRecordFor(const DeclTable& names) {
+    if (records_.empty() || records_.back().used == records_.back().capacity)
+      return newRecordRun_(declaredNames(names));
+    RecordRun& run = records_.back();
+    return &run.records[run.used++];
+  }
 
   // A copy taken out of the form type for good (nothing links to it any
   // more) waits here until releaseRetired frees it: at New and Open, once

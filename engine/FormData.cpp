@@ -170,8 +170,9 @@ void FormData::new_field(const std::string& name, int type, int subType, const c
   makeField_(*copy, decl, type, subType, dec, def, inChart, spouse);
 }
 
-void FormData::makeField_(FormData& copyRef, const Declared& d, int type, int subType, const char* dec,
-                          const char* def, bool inChart, bool spouse) {
+// Made inline where a table's fields are made one after the other.
+[[gnu::always_inline]] inline void FormData::makeField_(FormData& copyRef, const Declared& d, int type, int subType,
+                                                        const char* dec, const char* def, bool inChart, bool spouse) {
   FormData* copy = &copyRef;
   const std::uint32_t slot = d.slot;
   if (copy->blocks_.empty() || copy->blocks_.back()->used == copy->blocks_.back()->capacity) roomFor_(*copy, 1);
@@ -193,7 +194,7 @@ void FormData::makeField_(FormData& copyRef, const Declared& d, int type, int su
   if (t && !copyLocal) {
     t->calculation.bind(*copy->table_);
     SrcFields*& record = t->calculation.slot(slot);
-    if (!t->calculationInited || t->internalField || !record) record = t->newRecord(declaredNames(*copy->table_));
+    if (!t->calculationInited || t->internalField || !record) record = t->newRecordFor(*copy->table_);
     f->calculation = record;
   }
   if (!t) f->calculation = &f->calculationLocal;
