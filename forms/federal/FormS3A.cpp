@@ -4,7 +4,6 @@
 // with the spouse is linked to the spouse's copy: every row entered on one is
 // copied into the other, where the spouse's own share applies.
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "engine/Access.h"
@@ -56,26 +55,6 @@ const SourceRows& gainSources() {
     return SourceRows(keys);
   }();
   return sources;
-}
-
-// A column's fifty rows, named once, and their total in row order (a row
-// with no source adds 0, as its empty text reads).
-const SourceRows& columnSources(const char* base) {
-  static const auto rowsOf = [](const char* b) {
-    std::vector<std::string> keys;
-    for (int row = 1; row <= kRows; ++row) keys.push_back(rowField(b, row));
-    return SourceRows(keys);
-  };
-  static const SourceRows proceeds = rowsOf("proceed"), gains = rowsOf("gain");
-  return std::string_view(base) == "proceed" ? proceeds : gains;
-}
-
-double columnTotal(const char* base) {
-  const SourceRows& rows = columnSources(base);
-  SourceRows::Reads read(rows);
-  double sum = 0;
-  for (std::size_t row = 0; row < rows.size(); ++row) sum += read.number(row);
-  return sum;
 }
 
 }  // namespace
@@ -134,7 +113,7 @@ class FormS3A : public FormData {
   // The fields Schedule 3 adds up, by their place in `splits`.
   enum Split : std::size_t { kProceedsSplit, kGainSplit };
   void storeTotalAndShare(const char* base, Split split) {
-    store(columnTotal(base));
+    store(sourceRunSum(base, 1, kRows));
     static const NamedFields splits("S3A", {"line13199_split", "line13200_split"});
     if (FieldData* total = engine().currCalculationField)
       if (FieldData* f = splits.in(*this, split)) f->setFieldValue(fixedText(total->numValue, 6));
