@@ -359,25 +359,27 @@ bool FieldData::holdsText(const std::string& text, const Engine& e) const {
 // state and stops the program unless both texts and both numbers come out
 // the same.
 void FieldData::checkHeldStore(const std::string& text, const double* number) {
-  const std::string text0 = text;  // the text may be one of the field's own
+  const FullStore full = storedAside(text, number);
+  if (full.value == value.str() && full.dispValue == dispValue.str() &&
+      std::bit_cast<std::uint64_t>(full.numValue) == std::bit_cast<std::uint64_t>(numValue) &&
+      std::bit_cast<std::uint64_t>(full.roundValue) == std::bit_cast<std::uint64_t>(roundValue))
+    return;
+  std::fprintf(stderr, "Store of \"%s\" in %s taken as held: value \"%s\" against \"%s\", display \"%s\" against \"%s\"\n",
+               text.c_str(), key().c_str(), full.value.c_str(), value.str().c_str(), full.dispValue.c_str(),
+               dispValue.str().c_str());
+  std::abort();
+}
+
+FieldData::FullStore FieldData::storedAside(std::string text, const double* number) {
   const FieldText valueBefore = value, dispBefore = dispValue;
-  const std::string heldValue = value.str(), heldDisp = dispValue.str();
-  const double numBefore = numValue, roundBefore = roundValue, storedBefore = storedNum_;
-  parseAndDisplay(text0, number);
-  const bool same = value.str() == heldValue && dispValue.str() == heldDisp &&
-                    std::bit_cast<std::uint64_t>(numValue) == std::bit_cast<std::uint64_t>(numBefore) &&
-                    std::bit_cast<std::uint64_t>(roundValue) == std::bit_cast<std::uint64_t>(roundBefore);
-  if (!same) {
-    std::fprintf(stderr, "Store of \"%s\" in %s taken as held: value \"%s\" against \"%s\", display \"%s\" against \"%s\"\n",
-                 text0.c_str(), key().c_str(), value.str().c_str(), heldValue.c_str(), dispValue.str().c_str(),
-                 heldDisp.c_str());
-    std::abort();
-  }
+  const double numBefore = numValue, roundBefore = roundValue;
+  parseAndDisplay(text, number);
+  FullStore full{value.str(), dispValue.str(), numValue, roundValue};
   value.restore(valueBefore);
   dispValue.restore(dispBefore);
   numValue = numBefore;
   roundValue = roundBefore;
-  storedNum_ = storedBefore;
+  return full;
 }
 
 namespace {
@@ -544,16 +546,8 @@ void FieldData::storeAmount(double amount, int decimals) {
     storeWith<true>([&] {
 #ifdef LEDGER_CHECK_LAZY_TEXTS
       const double reads = unitsAmount(units, negative, dec);
-      const FieldText valueBefore = value, dispBefore = dispValue;
-      const double numBefore = numValue, roundBefore = roundValue;
       char buf[kFixedTextRoom];
-      parseAndDisplay(std::string(buf, writeFixed(amount, dec, buf)), &reads);
-      const std::string eagerValue = value.str(), eagerDisp = dispValue.str();
-      const double eagerNum = numValue, eagerRound = roundValue;
-      value.restore(valueBefore);
-      dispValue.restore(dispBefore);
-      numValue = numBefore;
-      roundValue = roundBefore;
+      const FullStore eager = storedAside(std::string(buf, writeFixed(amount, dec, buf)), &reads);
 #endif
       const std::uint64_t amountBefore = std::bit_cast<std::uint64_t>(numValue);
       value.keepAmount(units, negative, dec);
@@ -561,7 +555,7 @@ void FieldData::storeAmount(double amount, int decimals) {
       keptNumbers(fieldType, fieldDec, units, negative, dec, numValue, roundValue);
       if (std::bit_cast<std::uint64_t>(numValue) != amountBefore) copyAmountChanged(*this);
 #ifdef LEDGER_CHECK_LAZY_TEXTS
-      checkKeptTexts(eagerValue, eagerDisp, eagerNum, eagerRound);
+      checkKeptTexts(eager);
 #endif
     });
     storedNum_ = numValue;
@@ -587,17 +581,16 @@ void FieldData::storeAmount(double amount, int decimals) {
   }
 }
 
-void FieldData::checkKeptTexts(const std::string& eagerValue, const std::string& eagerDisp, double eagerNum,
-                               double eagerRound) const {
+void FieldData::checkKeptTexts(const FullStore& eager) const {
   std::string madeValue, madeDisp;
   value.makeInto(madeValue);
   dispValue.makeInto(madeDisp);
-  if (madeValue == eagerValue && madeDisp == eagerDisp &&
-      std::bit_cast<std::uint64_t>(numValue) == std::bit_cast<std::uint64_t>(eagerNum) &&
-      std::bit_cast<std::uint64_t>(roundValue) == std::bit_cast<std::uint64_t>(eagerRound))
+  if (madeValue == eager.value && madeDisp == eager.dispValue &&
+      std::bit_cast<std::uint64_t>(numValue) == std::bit_cast<std::uint64_t>(eager.numValue) &&
+      std::bit_cast<std::uint64_t>(roundValue) == std::bit_cast<std::uint64_t>(eager.roundValue))
     return;
   std::fprintf(stderr, "Kept texts of %s differ: value \"%s\" against \"%s\", display \"%s\" against \"%s\"\n",
-               key().c_str(), madeValue.c_str(), eagerValue.c_str(), madeDisp.c_str(), eagerDisp.c_str());
+               key().c_str(), madeValue.c_str(), eager.value.c_str(), madeDisp.c_str(), eager.dispValue.c_str());
   std::abort();
 }
 

@@ -167,8 +167,14 @@ class FieldData {
   // The checking build's proof that kept texts are what the store would
   // have written at once, and that a held store has the same text: either
   // stops the program on a difference.
-  void checkKeptTexts(const std::string& eagerValue, const std::string& eagerDisp, double eagerNum,
-                      double eagerRound) const;
+  // What storing `text` the full way makes of the field as it stands (both
+  // texts and both numbers); the field is then put back exactly as it was.
+  struct FullStore {
+    std::string value, dispValue;
+    double numValue = 0, roundValue = 0;
+  };
+  FullStore storedAside(std::string text, const double* number);
+  void checkKeptTexts(const FullStore& eager) const;
   void checkHeldText(double amount, int decimals) const;
   void propagate();
   // Finds the calculation method in the copy class's table, once per table.
