@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/mman.h>
 
 #include <bit>
 #include <cstdint>
@@ -250,6 +251,160 @@ TEST_F(DeclaredRuns, ATableDeclaredAgainWithRewrittenWordsTakesTheirNewWords) {
   EXPECT_EQ(findField("last", "RUN", "3", "0")->dispValue, "4.000");
   EXPECT_EQ(findField("amount", "RUN", "0", "1")->label, "Amount of slip A");
   reopenCheck = false;  // the form's defaults differ between copies, which no file holds
+}
+
+// A table whose texts a form rewrites in place between copies, in the ways a
+// compare of the rows with the declarations kept for them could miss: one
+// byte more or less, a byte changed deep inside a long label, labels of 15,
+// 16 and 17 bytes on either side of one 16-byte compare, a default given
+// where there was none. Two of its texts end at the last byte of a page
+// whose next page cannot be read, so reading past their end would stop the
+// test.
+struct GuardedTexts {
+  static constexpr std::size_t kPage = 4096;
+  char* page = nullptr;
+  char* name = nullptr;   // "amount", its terminator the page's last byte
+  char* label = nullptr;  // 40 bytes, its terminator two bytes before the name
+  GuardedTexts() {
+    void* m = mmap(nullptr, 2 * kPage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (m == MAP_FAILED) return;
+    page = static_cast<char*>(m);
+    mprotect(page + kPage, kPage, PROT_NONE);
+    name = page + kPage - 7;
+    label = name - 2 - 41;
+    reset();
+  }
+  void reset() {
+    if (!page) return;
+    std::strcpy(name, "amount");
+    std::strcpy(label, "Amount the fortieth byte of which is: 40");
+  }
+};
+GuardedTexts& guardedTexts() {
+  static GuardedTexts t;
+  return t;
+}
+
+char gHardLong[64] = "A long label of more than two words: 33";
+char gHard15[32] = "Fifteen bytes.!";
+char gHard16[32] = "Sixteen bytes.!!";
+char gHard17[32] = "Seventeen bytes!!";
+FieldSpec gHardRows[] = {
+    {"first", kMoney, 0, nullptr, 1, nullptr, gHardLong},
+    {"amount", kMoney, 0, nullptr, 1, nullptr, "Page end"},
+    {"third", kMoney, 0, nullptr, 1, nullptr, gHard15},
+    {"fourth", kMoney, 0, nullptr, 1, nullptr, gHard16},
+    {"fifth", kNumber, 0, nullptr, 1, "5", gHard17},
+    {"sixth", kMoney, 0, nullptr, 1, nullptr, "Last"},
+};
+
+void resetHardRows() {
+  std::strcpy(gHardLong, "A long label of more than two words: 33");
+  std::strcpy(gHard15, "Fifteen bytes.!");
+  std::strcpy(gHard16, "Sixteen bytes.!!");
+  std::strcpy(gHard17, "Seventeen bytes!!");
+  guardedTexts().reset();
+  gHardRows[1].name = guardedTexts().name;
+  gHardRows[5].label = guardedTexts().label;
+  gHardRows[2].def = nullptr;
+}
+
+class FormHARD : public FormData {
+ public:
+  void add_fields() override {
+    FormData::add_fields();
+    declare(gHardRows);
+  }
+};
+class FormHARDs : public FormTypeOf<FormHARD> {
+ public:
+  FormHARDs() : FormTypeOf("HARD") {}
+};
+
+void registerWithHARD(Taxpayer& t) {
+  registerTestForms(t);
+  t.add_form(std::make_unique<FormHARDs>(), "HARD");
+}
+
+class RewrittenRows : public EngineTest {
+ protected:
+  void SetUp() override {
+    ASSERT_NE(guardedTexts().page, nullptr);
+    resetHardRows();
+    boot(registerWithHARD, testCatalogue() + "HARD N Y Rows rewritten in place\r\n");
+  }
+  void TearDown() override {
+    resetHardRows();
+    EngineTest::TearDown();
+  }
+};
+
+TEST_F(RewrittenRows, EachCopyTakesWhatItsRowsSayToTheLastByte) {
+  struct Case {
+    const char* what;
+    std::function<void()> rewrite;
+    std::size_t row;    // the one row that now says something else
+    const char* name;   // what it says now
+    const char* label;
+    const char* disp;   // its default's display
+  };
+  const Case cases[] = {
+      {"a byte deep in a long label", [] { gHardLong[30] = 'W'; }, 0, "first",
+       "A long label of more than two Words: 33", ""},
+      {"a long label one byte shorter", [] { gHardLong[38] = 0; }, 0, "first",
+       "A long label of more than two words: 3", ""},
+      {"a name at a page's end one byte shorter", [] { guardedTexts().name[5] = 0; }, 1, "amoun", "Page end", ""},
+      {"a name at a page's end, its first byte", [] { guardedTexts().name[0] = 'b'; }, 1, "bmount", "Page end",
+       ""},
+      {"a label of 15 bytes one longer", [] { std::strcpy(gHard15, "Fifteen bytes.!!"); }, 2, "third",
+       "Fifteen bytes.!!", ""},
+      {"a label of 15 bytes, its last byte", [] { gHard15[14] = '?'; }, 2, "third", "Fifteen bytes.?", ""},
+      {"a default where there was none", [] { gHardRows[2].def = "7"; }, 2, "third", "Fifteen bytes.!", "7.00"},
+      {"a label of 16 bytes one shorter", [] { gHard16[15] = 0; }, 3, "fourth", "Sixteen bytes.!", ""},
+      {"a label of 16 bytes one longer", [] { std::strcpy(gHard16, "Sixteen bytes.!!!"); }, 3, "fourth",
+       "Sixteen bytes.!!!", ""},
+      {"a label of 17 bytes, its first byte", [] { gHard17[0] = 's'; }, 4, "fifth", "seventeen bytes!!", "5"},
+      {"a label of 17 bytes one shorter", [] { gHard17[16] = 0; }, 4, "fifth", "Seventeen bytes!", "5"},
+      {"a label at a page's end, its 40th byte", [] { guardedTexts().label[39] = '5'; }, 5, "sixth",
+       "Amount the fortieth byte of which is: 45", ""},
+      {"a label at a page's end one byte shorter", [] { guardedTexts().label[39] = 0; }, 5, "sixth",
+       "Amount the fortieth byte of which is: 4", ""},
+  };
+  FormBase* type = engine().current().form("HARD");
+  ASSERT_TRUE(type);
+  std::size_t copy = 1;
+  auto declared = [&](std::size_t c, std::size_t row) -> const FieldDecl* {
+    const auto& fields = type->copy(c)->fields();
+    return row < fields.size() ? &fields[row]->declaration() : nullptr;
+  };
+  // Declared again as at first: the first copy's declarations.
+  copies("HARD", ++copy);
+  for (std::size_t row = 0; row < std::size(gHardRows); ++row)
+    EXPECT_EQ(declared(copy - 1, row), declared(0, row)) << row;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.rewrite();
+    copies("HARD", ++copy);
+    const FormData& made = *type->copy(copy - 1);
+    ASSERT_EQ(made.fields().size(), std::size(gHardRows));
+    for (std::size_t row = 0; row < std::size(gHardRows); ++row) {
+      const FieldData& f = *made.fields()[row];
+      if (row != c.row) {
+        EXPECT_EQ(&f.declaration(), declared(0, row)) << row;
+        continue;
+      }
+      EXPECT_NE(&f.declaration(), declared(0, row));
+      EXPECT_EQ(f.fieldName, c.name);
+      EXPECT_EQ(f.label, c.label);
+      EXPECT_EQ(f.dispValue, c.disp);
+    }
+    // As at first again: the first copy's declarations.
+    resetHardRows();
+    copies("HARD", ++copy);
+    for (std::size_t row = 0; row < std::size(gHardRows); ++row)
+      EXPECT_EQ(declared(copy - 1, row), declared(0, row)) << row;
+  }
+  reopenCheck = false;  // the copies' names differ, which no file of the form holds
 }
 
 // A default's store is worked out once for each shape of field and copied:
