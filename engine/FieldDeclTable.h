@@ -53,6 +53,19 @@ void keepDeclaredRun(DeclTable& table, const void* rows, std::span<const FieldDe
 // The run's declarations, in order, into `out` (room for run.count).
 void runDeclarations(const DeclTable& table, const DeclaredRun& run, const FieldDecl** out);
 
+// Grows a list by place (a copy's fields, a form type's records) to `n`
+// places, the new ones empty. A list with no room yet is made at its size
+// at once, its places zeroed in one go rather than filled one by one.
+template <class T>
+void growPlaces(std::vector<T*>& places, std::size_t n) {
+  if (places.empty() && places.capacity() < n) {
+    std::vector<T*> made(n);
+    places.swap(made);
+  } else {
+    places.resize(n, nullptr);
+  }
+}
+
 // One source a form declares for a field, as it resolved once: the
 // dependant's place in the form, the table of the copy the source was
 // found in and the source's place there, with the link's two keys. A copy

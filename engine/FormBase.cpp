@@ -23,7 +23,7 @@ std::size_t RecordTable::size() const {
 
 void RecordTable::grow(std::uint32_t slot) {
   const std::size_t known = names_ ? declaredNames(*names_) : 0;
-  bySlot_.resize(std::max<std::size_t>(slot + 1, known), nullptr);
+  growPlaces(bySlot_, std::max<std::size_t>(slot + 1, known));
 }
 
 FormBase::FormBase(std::string name, std::string number, bool deferrable)

@@ -1,6 +1,8 @@
 #include "engine/FormData.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstddef>
 #include <cstring>
 #include <new>
 
@@ -60,9 +62,19 @@ std::uint64_t word(const void* p) { return reinterpret_cast<std::uintptr_t>(p); 
 }
 
 // Whether a row's page view is the plain one (most rows show plainly).
+// Its three marks stand side by side and are read as one word (the bytes
+// after them are padding, masked away).
+static_assert(offsetof(FieldShow, tick) == offsetof(FieldShow, column) + 1 &&
+              offsetof(FieldShow, quebecOnly) == offsetof(FieldShow, column) + 2 &&
+              offsetof(FieldShow, jurisdiction) >= offsetof(FieldShow, column) + 8);
 [[gnu::always_inline]] inline bool plainView(const FieldShow& v) {
-  const std::uint64_t marks =
-      static_cast<std::uint64_t>(v.column) | std::uint64_t{v.tick} << 8 | std::uint64_t{v.quebecOnly} << 16;
+  std::uint64_t marks;
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(&marks, &v.column, sizeof marks);
+    marks &= 0xffffff;
+  } else {
+    marks = static_cast<std::uint64_t>(v.column) | std::uint64_t{v.tick} << 8 | std::uint64_t{v.quebecOnly} << 16;
+  }
   return (word(v.heading) | word(v.subheading) | word(v.choices.data()) | v.choices.size() | word(v.group) |
           word(v.answer) | word(v.jurisdiction) | marks) == 0;
 }
@@ -164,9 +176,16 @@ void FormData::new_field(const std::string& name, int type, int subType, const c
   makeField_(*copy, decl, type, subType, dec, def, inChart, spouse);
 }
 
+FormData::Making FormData::makingOf_(const FormData& copy) {
+  FormBase* t = copy.parent;
+  const bool copyLocal = t && t->formType == "C";
+  return {t, copyLocal, t && !copyLocal && (!t->calculationInited || t->internalField)};
+}
+
 // Made inline where a table's fields are made one after the other.
-[[gnu::always_inline]] inline void FormData::makeField_(FormData& copyRef, const Declared& d, int type, int subType,
-                                                        const char* dec, const char* def, bool inChart, bool spouse) {
+[[gnu::always_inline]] inline void FormData::makeField_(FormData& copyRef, const Making& m, const Declared& d,
+                                                        int type, int subType, const char* dec, const char* def,
+                                                        bool inChart, bool spouse) {
   FormData* copy = &copyRef;
   const std::uint32_t slot = d.slot;
   if (copy->blocks_.empty() || copy->blocks_.back()->used == copy->blocks_.back()->capacity) roomFor_(*copy, 1);
@@ -183,12 +202,11 @@ void FormData::new_field(const std::string& name, int type, int subType, const c
   f->spouse_field = spouse;
   if (spouse) copy->spouseField = true;
 
-  FormBase* t = copy->parent;
-  const bool copyLocal = t && t->formType == "C";
-  if (t && !copyLocal) {
+  FormBase* t = m.type;
+  if (t && !m.copyLocal) {
     t->calculation.bind(*copy->table_);
     SrcFields*& record = t->calculation.slot(slot);
-    if (!t->calculationInited || t->internalField || !record) record = t->newRecordFor(*copy->table_);
+    if (m.freshRecord || !record) record = t->newRecordFor(*copy->table_);
     f->calculation = record;
   }
   if (!t) f->calculation = &f->calculationLocal;
@@ -198,7 +216,7 @@ void FormData::new_field(const std::string& name, int type, int subType, const c
   if (copy->bySlot_.size() <= slot) {
     // Room at once for every name the form has declared so far.
     const std::size_t known = declaredNames(*copy->table_);
-    copy->bySlot_.resize(std::max<std::size_t>(slot + 1, known), nullptr);
+    growPlaces(copy->bySlot_, std::max<std::size_t>(slot + 1, known));
     if (copy->fieldOrder_.empty()) copy->fieldOrder_.reserve(known);
   }
   FieldData*& listed = copy->bySlot_[slot];
@@ -212,7 +230,7 @@ void FormData::new_field(const std::string& name, int type, int subType, const c
     raw->storeDeclaredDefault(d.keptDefault);
     raw->valueType = 2;
   }
-  if (copyLocal) raw->calculation = &raw->calculationLocal;
+  if (m.copyLocal) raw->calculation = &raw->calculationLocal;
 }
 
 void FormData::declare(std::span<const FieldSpec> specs) {
@@ -243,6 +261,7 @@ void FormData::declare(std::span<const FieldSpec> specs) {
     auto other = run->otherViews.begin();
     auto given = run->defaults.begin();
     const bool runViewPlain = plainView(*run->view);
+    Making making = makingOf_(*copy);
     // A row is made from the declaration kept at its place while it says
     // what that declaration says now (its texts compared in full, its view
     // by what the view holds): the row-by-row way would find that very
@@ -272,12 +291,16 @@ void FormData::declare(std::span<const FieldSpec> specs) {
         if (matched.slot != slot || matched.show != view || matched.defaultValue != keptDefault)
           declaredFieldDiffers("place, view or default of the kept run", s.name);
       }
-      makeField_(*copy, {d, slot, *view, *keptDefault}, s.type, s.subType, s.dec, s.def, s.inChart, s.spouse);
+      makeField_(*copy, making, {d, slot, *view, *keptDefault}, s.type, s.subType, s.dec, s.def, s.inChart,
+                 s.spouse);
       // Only a default's store (its cascade) can move the copy being built,
-      // which ends the run.
-      if (s.def && (e.currInitForm ? e.currInitForm : this) != copy) {
-        ++i;
-        break;
+      // which ends the run, or change its form type.
+      if (s.def) {
+        if ((e.currInitForm ? e.currInitForm : this) != copy) {
+          ++i;
+          break;
+        }
+        making = makingOf_(*copy);
       }
     }
     if (i == specs.size()) return;

@@ -151,10 +151,19 @@ class FormData {
   const std::string& formName() const;
 
  private:
-  // Makes a field of `copy` (the copy being built) from its declaration,
-  // and lists it there.
   // Room in `copy`'s last block for `count` more fields; where the next stands.
   static FieldData* roomFor_(FormData& copy, std::size_t count);
+  // How a new field of `copy` is given its dependants record: worked out
+  // once for the fields made one after the other, again after a default's
+  // store (whose cascade may change the form type).
+  struct Making {
+    FormBase* type;     // copy's form type; nullptr: the field keeps its own
+    bool copyLocal;     // a form of type "C": its own, once its default is set
+    bool freshRecord;   // a record of its own from the form type, whatever the name's holds
+  };
+  static Making makingOf_(const FormData& copy);
+  // Makes a field of `copy` (the copy being built) from its declaration,
+  // and lists it there.
   // `slot`, `view` and `keptDefault` are the declaration's (`decl.slot`,
   // `*decl.show`, `*decl.defaultValue`), given by whoever knows them without
   // reading it.
@@ -164,11 +173,12 @@ class FormData {
     const FieldShow& view;
     const std::string& keptDefault;
   };
-  static void makeField_(FormData& copy, const Declared& d, int type, int subType, const char* dec, const char* def,
-                         bool inChart, bool spouse);
+  static void makeField_(FormData& copy, const Making& m, const Declared& d, int type, int subType, const char* dec,
+                         const char* def, bool inChart, bool spouse);
   static void makeField_(FormData& copy, const FieldDecl& decl, int type, int subType, const char* dec,
                          const char* def, bool inChart, bool spouse) {
-    makeField_(copy, {decl, decl.slot, *decl.show, *decl.defaultValue}, type, subType, dec, def, inChart, spouse);
+    makeField_(copy, makingOf_(copy), {decl, decl.slot, *decl.show, *decl.defaultValue}, type, subType, dec, def,
+               inChart, spouse);
   }
   // The copy's table of declarations, found once from its form type.
   DeclTable& ownDeclTable_();
