@@ -5,12 +5,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <unordered_set>
 
 #include "engine/CopySums.h"
 #include "engine/Engine.h"
 #include "engine/FieldDeclTable.h"
 #include "engine/Helpers.h"
+#include "engine/StartRoom.h"
 #include "engine/Taxpayer.h"
 
 namespace ledger {
@@ -42,10 +44,27 @@ FormData* FormBase::adopt(std::unique_ptr<FormData> copy) {
 }
 
 SrcFields* FormBase::newRecordRun_(std::size_t expected) {
-  const std::size_t capacity = records_.empty() ? std::max<std::size_t>(expected, 4) : 2 * records_.back().capacity;
-  records_.push_back({std::make_unique<SrcFields[]>(capacity), 0, capacity});
-  RecordRun& run = records_.back();
+  const std::size_t capacity = records_.last ? 2 * records_.last->capacity : std::max<std::size_t>(expected, 4);
+  StartRoom* room = parent ? parent->startRoomNow() : nullptr;
+  void* memory = room ? room->take(capacity * sizeof(SrcFields)) : nullptr;
+  const bool fromRoom = memory != nullptr;
+  if (!memory) memory = ::operator new[](capacity * sizeof(SrcFields));
+  SrcFields* records = static_cast<SrcFields*>(memory);
+  for (std::size_t i = 0; i < capacity; ++i) new (records + i) SrcFields();
+  RecordRun& run = records_.last ? records_.more.emplace_back() : records_.first;
+  run = {records, 0, capacity, fromRoom};
+  records_.last = &run;
   return &run.records[run.used++];
+}
+
+FormBase::RecordRuns::~RecordRuns() {
+  auto release = [](RecordRun& run) {
+    if (!run.records) return;
+    for (std::size_t i = run.capacity; i-- > 0;) run.records[i].~SrcFields();
+    if (!run.fromRoom) ::operator delete[](static_cast<void*>(run.records));
+  };
+  release(first);
+  for (RecordRun& run : more) release(run);
 }
 
 void FormBase::retire(FormData* copy) {

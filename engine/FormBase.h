@@ -142,17 +142,16 @@ class FormBase {
   // A new dependants record owned by this form type; `expected` is how
   // many the form type will likely want.
   SrcFields* newRecord(std::size_t expected = 0) {
-    if (records_.empty() || records_.back().used == records_.back().capacity) return newRecordRun_(expected);
-    RecordRun& run = records_.back();
-    return &run.records[run.used++];
+    RecordRun* run = records_.last;
+    if (!run || run->used == run->capacity) return newRecordRun_(expected);
+    return &run->records[run->used++];
   }
   // The same, expecting as many as the form `names` declares (counted only
   // when a new run is made).
   SrcFields* newRecordFor(const DeclTable& names) {
-    if (records_.empty() || records_.back().used == records_.back().capacity)
-      return newRecordRun_(declaredNames(names));
-    RecordRun& run = records_.back();
-    return &run.records[run.used++];
+    RecordRun* run = records_.last;
+    if (!run || run->used == run->capacity) return newRecordRun_(declaredNames(names));
+    return &run->records[run->used++];
   }
 
   // A copy taken out of the form type for good (nothing links to it any
@@ -214,12 +213,26 @@ class FormBase {
   // The records, in runs: the first holds as many as the form had names
   // when it was made, each later run twice the one before; none before the
   // first record.
+  // The first run stands in the form type itself, the later ones in a list;
+  // at a start a run large enough to share the start room's chunks is
+  // taken from the return's room (which outlives its form types and frees
+  // it), any other is the run's own.
   struct RecordRun {
-    std::unique_ptr<SrcFields[]> records;
+    SrcFields* records = nullptr;
     std::size_t used = 0;
     std::size_t capacity = 0;
+    bool fromRoom = false;
   };
-  std::vector<RecordRun> records_;
+  struct RecordRuns {
+    RecordRuns() = default;
+    RecordRuns(const RecordRuns&) = delete;
+    RecordRuns& operator=(const RecordRuns&) = delete;
+    ~RecordRuns();
+    RecordRun first;
+    std::vector<RecordRun> more;
+    RecordRun* last = nullptr;  // where new records are taken; nullptr before the first
+  };
+  RecordRuns records_;
   // The first record of a new run.
   SrcFields* newRecordRun_(std::size_t expected);
   std::string lastDependantName_;    // the dependant found last, and its place
