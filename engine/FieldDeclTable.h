@@ -71,13 +71,29 @@ void growPlaces(std::vector<T*>& places, std::size_t n) {
 // found in and the source's place there, with the link's two keys. A copy
 // of the form declaring the same source again links through it without a
 // look-up by name, once its dependant's name (the one at that place) and
-// its key are seen to be the same words.
+// its key are seen to be the same words, split the same way.
 struct DeclaredSource {
+  // Where the source stands: the dependant's own copy, the owner of a
+  // child copy ("parent"), or copy 0 of another form.
+  enum Where : std::uint8_t { kSameCopy, kParent, kOtherForm };
+
   LinkKey key;      // as the form gave it: "field", "FORM+field" or "parent+field"
   LinkKey destKey;  // the dependant's key in the source's record
   const DeclTable* sourceTable;
   std::uint32_t dependantSlot;
   std::uint32_t sourceSlot;
+  // The sources declared one after the other for the same dependant, from
+  // this one on (the room its first link makes at once).
+  std::uint32_t room;
+  // How the call split the key: the form is its first `formSize` bytes,
+  // and the source's name the rest after the "+" that follows them
+  // (`afterPlus`) or, with no form, possibly the whole key. `firstPlus`:
+  // the split is at the key's first "+" (none: no form), the one
+  // add_src_key makes of these bytes.
+  std::uint16_t formSize;
+  Where where : 2;
+  bool afterPlus : 1;
+  bool firstPlus : 1;
 };
 
 // The sources a form has declared, in the order it first declared them.

@@ -134,21 +134,61 @@ std::size_t plusIn(std::string_view key) {
 
 }  // namespace
 
-void FormBase::add_src_key(std::string_view dependant, std::string_view sourceKey) {
-  const std::size_t plus = plusIn(sourceKey);
-  if (plus == sourceKey.size())
-    linkSource(dependant, sourceKey, {}, sourceKey);
-  else
-    linkSource(dependant, sourceKey.substr(plus + 1), sourceKey.substr(0, plus), sourceKey);
+namespace {
+
+using Where = DeclaredSource::Where;
+
+Where whereOf(std::string_view form) {
+  if (form.empty()) return DeclaredSource::kSameCopy;
+  return form == "parent" ? DeclaredSource::kParent : DeclaredSource::kOtherForm;
 }
 
-void FormBase::add_field_src(std::string_view d, std::string_view s, std::string_view f) {
-  if (f.empty()) return linkSource(d, s, f, s);
-  std::string key;
-  key.reserve(f.size() + 1 + s.size());
-  key.append(f).append(1, '+').append(s);
-  linkSource(d, s, f, key);
-}
+// The calls a form declares a source with, as linkKept matches them against
+// a declared source: the same key bytes, split the same way, so that the
+// form and source names the call stands for are the declared ones. Each
+// also gives its pieces, for the check build.
+
+// add_src_key's: the key as given, split at its first "+" (found only
+// when the pieces are asked for).
+struct KeyCall {
+  std::string_view key;
+  bool same(const DeclaredSource& s) const { return s.firstPlus && sameName(s.key.str(), key); }
+  std::string_view form() const {
+    const std::size_t plus = plusIn(key);
+    return plus == key.size() ? std::string_view() : key.substr(0, plus);
+  }
+  std::string_view source() const {
+    const std::size_t plus = plusIn(key);
+    return plus == key.size() ? key : key.substr(plus + 1);
+  }
+  std::string text() const { return std::string(key); }
+};
+
+// add_field_src's with a form: the key "form+source", compared with no
+// key text built.
+struct FormCall {
+  std::string_view form_, source_;
+  bool same(const DeclaredSource& s) const {
+    return s.afterPlus && s.formSize == form_.size() && isKeyOf(s.key.str(), form_, source_);
+  }
+  std::string_view form() const { return form_; }
+  std::string_view source() const { return source_; }
+  std::string text() const { return std::string(form_) + "+" + std::string(source_); }
+};
+
+// One whose pieces are given: the source's name is the key's end, after
+// a "+" when it is shorter than the key.
+struct SplitCall {
+  std::string_view form_, source_, key;
+  bool same(const DeclaredSource& s) const {
+    return s.formSize == form_.size() && s.afterPlus == (key.size() != source_.size()) && sameName(s.key.str(), key);
+  }
+  std::string_view form() const { return form_; }
+  std::string_view source() const { return source_; }
+  std::string text() const { return std::string(key); }
+};
+
+}  // namespace
 
 LinkRun* FormBase::startRunOf(const FieldData& field) {
   if (engine().calculation_inited) return nullptr;
@@ -194,9 +234,9 @@ const FormData* FormBase::sourceCopy(const FormData& copy, const FieldData& dep,
   return nullptr;
 }
 
-inline bool FormBase::isDependantKey(const LinkKey& key, std::string_view d, std::string_view f) const {
-  const std::string& k = key.str();
-  if (f.empty()) [[likely]]
+[[gnu::always_inline]] inline bool FormBase::isDependantKey(const DeclaredSource& s, std::string_view d) const {
+  const std::string& k = s.destKey.str();
+  if (s.where == DeclaredSource::kSameCopy) [[likely]]
     return sameName(k, d);
   const std::size_t n = formName.size();
   return k.size() == n + 1 + d.size() && k[n] == '+' && sameBytes(k.data() + n + 1, d.data(), d.size()) &&
@@ -259,9 +299,64 @@ void FormBase::prefetchBlock(const FormData& copy, const std::vector<DeclaredSou
     if (const SrcFields* record = calculation.at(s.sourceSlot)) record->destField.prefetch();
 }
 
-[[gnu::always_inline]] inline bool FormBase::linkDeclared(const FormData& copy, std::string_view d, std::string_view source,
-                                   std::string_view f, std::string_view srcKey, LinkRun* run) {
-  DeclTable* table = copy.fieldDecls();
+struct FormBase::LinkTo {
+  const LinkKey& key;
+  const LinkKey* destKey;  // nullptr: made from the names when needed
+  std::string_view dependant;
+  std::string_view form;
+  Where where;
+  // The source was found in the dependant's own copy.
+  bool sameCopy;
+  // The sources the form declares for the dependant from this one on,
+  // one after the other: the room its first link makes at once.
+  std::uint32_t room;
+};
+
+// Whether a link made once the program has started is listed in its
+// source's record too: a form type's internal fields, a source in the
+// owner, or one in the same copy of a form type of type "C".
+[[gnu::noinline]] static bool listedOnceStarted(const FormBase& type, const FieldData& src, Where where) {
+  return type.internalField || where == DeclaredSource::kParent ||
+         (where == DeclaredSource::kSameCopy && src.parent && src.parent->parent &&
+          src.parent->parent->formType == "C");
+}
+
+[[gnu::always_inline]] inline void FormBase::link(FieldData& dep, FieldData& src, const LinkTo& to, LinkRun* run) {
+  LinkMap& sources = dep.calculationLocal.srcField;
+  // The dependant's first link: room at once for the sources the form
+  // declares for it next (only a size; what is linked is decided per call).
+  if (to.room > 1 && sources.empty()) sources.reserve(to.room, run);
+  auto source = sources.try_emplace(to.key, &src, run);
+  if (!source.second) source.first->second = &src;
+  if (!src.calculation) return;
+  const bool starting = !engine().calculation_inited;
+  if (!starting && !listedOnceStarted(*this, src, to.where)) return;
+  // The dependant's key: its name, or "FORM+name" from another form.
+  const LinkKey k = to.destKey ? *to.destKey : keyOfDependant(to.dependant, to.form);
+  // The source's record is held in the source's return.
+  LinkRun* held = !run || to.sameCopy || src.parent == dep.parent ? run : startRunOf(src);
+  auto listed = src.calculation->destField.try_emplace(k, &dep, held);
+  if (!listed.second) listed.first->second = &dep;
+  if ((starting || internalField) && src.isPercentScaled() && src.parent) [[unlikely]]
+    linkPercentage(dep, src, k, to.form);
+}
+
+void FormBase::linkPercentage(FieldData& dep, FieldData& src, const LinkKey& destKey, std::string_view form) {
+  if (FieldData* p = src.parent->field("percentage_internal"))
+    addPercentSrcDest(dep, src, *p, destKey.str(),
+                      form.empty() ? std::string("percentage_internal") : std::string(form) + "+percentage_internal");
+}
+
+LinkKey FormBase::keyOfDependant(std::string_view dependant, std::string_view form) const {
+  return LinkKey::of(dependantKey(dependant, form));
+}
+
+template <class Call>
+[[gnu::always_inline]] inline bool FormBase::linkKept(std::string_view d, const Call& call) {
+  Engine& e = engine();
+  const FormData* copy = this->copy(static_cast<std::size_t>(e.calculationFormIndex));
+  if (!copy) return false;
+  DeclTable* table = copy->fieldDecls();
   if (!table) return false;
   // A table's list stays where it is for the process.
   if (table != walkTable_) {
@@ -269,53 +364,82 @@ void FormBase::prefetchBlock(const FormData& copy, const std::vector<DeclaredSou
     walkSources_ = &declaredSources(*table);
   }
   const std::vector<DeclaredSource>& sources = *walkSources_;
-  // The same words as the form declared there before: the key, and the
-  // dependant's key (its name, or "FORM+name"), which holds the name at
-  // the dependant's place. Both are kept texts, compared by their bytes.
-  auto sameAs = [&](std::size_t at) {
-    if (at >= sources.size()) return false;
-    const DeclaredSource& s = sources[at];
-    const std::string& key = s.key.str();
-    return key.size() == srcKey.size() && sameBytes(key.data(), srcKey.data(), srcKey.size()) &&
-           isDependantKey(s.destKey, d, f);
+  const DeclaredSource* const first = sources.data();
+  const DeclaredSource* const end = first + sources.size();
+  // The same words as the form declared there before: the key, split the
+  // same way, and the dependant's key (its name, or "FORM+name"), which
+  // holds the name at the dependant's place. Both are kept texts, compared
+  // by their bytes.
+  auto sameAs = [&](const DeclaredSource* at) __attribute__((always_inline)) {
+    return at < end && call.same(*at) && isDependantKey(*at, d);
   };
-  // A copy added later declares its sources from the first again.
-  std::size_t at = sourceAt_;
-  if (!sameAs(at) && !sameAs(at = 0)) return false;
-  prefetchBlock(copy, sources, at + kBlocksAhead);
-  const DeclaredSource& s = sources[at];
-  FieldData* dep = copy.fieldAt(s.dependantSlot);
+  const DeclaredSource* at = first + sourceAt_;
+  if (!sameAs(at)) [[unlikely]] {
+    // A copy added later declares its sources from the first again.
+    at = first;
+    if (!sameAs(at)) return false;
+  }
+  const DeclaredSource& s = *at;
+  FieldData* dep = copy->fieldAt(s.dependantSlot);
   if (!dep) return false;
-  const FormData* from = f.empty() && !dep->spouse_field ? &copy : sourceCopy(copy, *dep, f);
+  // The call's form: the key's first bytes, which are the call's.
+  std::string_view f;
+  const FormData* from = copy;
+  if (s.where != DeclaredSource::kSameCopy || dep->spouse_field) [[unlikely]] {
+    f = std::string_view(s.key.str().data(), s.formSize);
+    from = sourceCopy(*copy, *dep, f);
+  }
   FieldData* src = from && from->fieldDecls() == s.sourceTable ? from->fieldAt(s.sourceSlot) : nullptr;
   if (!src) return false;
 #ifdef LEDGER_CHECK_DECLARED_SOURCES
   // A check build: the way by places must give what the way by names gives.
-  const std::string destKey = dependantKey(d, f);
-  if (dep != copy.field(d) || src != from->field(source) || s.key.str() != srcKey || s.destKey.str() != destKey) {
-    std::fprintf(stderr, "declared source %s of %s+%s differs from its look-up by name\n", std::string(srcKey).c_str(),
-                 formName.c_str(), std::string(d).c_str());
-    std::abort();
+  {
+    const FieldData* byName = copy->field(d);
+    const FormData* fromByName = byName ? sourceCopy(*copy, *byName, call.form()) : nullptr;
+    if (dep != byName || !fromByName || src != fromByName->field(call.source()) || f != call.form() ||
+        s.key.str() != call.text() || s.destKey.str() != dependantKey(d, call.form()) ||
+        s.where != whereOf(call.form())) {
+      std::fprintf(stderr, "declared source %s of %s+%s differs from its look-up by name\n", call.text().c_str(),
+                   formName.c_str(), std::string(d).c_str());
+      std::abort();
+    }
   }
 #endif
-  sourceAt_ = at + 1;
-  // The dependant's first link: room at once for the sources the form
-  // declares for it next (only a size; what is linked is decided per call).
-  if (dep->calculationLocal.srcField.empty()) {
-    std::size_t room = 1;
-    while (at + room < sources.size() && sources[at + room].dependantSlot == s.dependantSlot) ++room;
-    if (room > 1) dep->calculationLocal.srcField.reserve(room, run);
-  }
-  link(*dep, *src, d, f, s.key, &s.destKey, run);
+  const std::size_t next = static_cast<std::size_t>(at - first) + 1;
+  sourceAt_ = next;
+  prefetchBlock(*copy, sources, next - 1 + kBlocksAhead);
+  // The copy is this form type's, so its fields' links are this return's.
+  LinkRun* run = e.calculation_inited || !parent ? nullptr : &parent->linkRun;
+  link(*dep, *src, {s.key, &s.destKey, d, f, s.where, from == copy, s.room}, run);
   return true;
+}
+
+void FormBase::add_src_key(std::string_view dependant, std::string_view sourceKey) {
+  if (linkKept(dependant, KeyCall{sourceKey})) [[likely]]
+    return;
+  const std::size_t plus = plusIn(sourceKey);
+  if (plus == sourceKey.size())
+    linkSource(dependant, sourceKey, {}, sourceKey);
+  else
+    linkSource(dependant, sourceKey.substr(plus + 1), sourceKey.substr(0, plus), sourceKey);
+}
+
+void FormBase::add_field_src(std::string_view d, std::string_view s, std::string_view f) {
+  if (f.empty()) {
+    if (linkKept(d, SplitCall{f, s, s})) return;
+    return linkSource(d, s, f, s);
+  }
+  if (linkKept(d, FormCall{f, s})) return;
+  std::string key;
+  key.reserve(f.size() + 1 + s.size());
+  key.append(f).append(1, '+').append(s);
+  linkSource(d, s, f, key);
 }
 
 void FormBase::linkSource(std::string_view d, std::string_view s, std::string_view f, std::string_view srcKey) {
   Engine& e = engine();
   FormData* copy = this->copy(static_cast<std::size_t>(e.calculationFormIndex));
-  // The copy is this form type's, so its fields' links are this return's.
   LinkRun* run = e.calculation_inited || !parent ? nullptr : &parent->linkRun;
-  if (copy && linkDeclared(*copy, d, s, f, srcKey, run)) return;
   linkByName(copy, d, s, f, srcKey, run);
 }
 
@@ -336,36 +460,22 @@ void FormBase::linkByName(FormData* copy, std::string_view d, std::string_view s
   // Kept for the copies that declare the same again (this one's, the other
   // return's, the next start's), when the form declares in its usual order.
   DeclTable* table = copy->fieldDecls();
-  if (table && from->fieldDecls()) {
+  if (table && from->fieldDecls() && f.size() <= 0xffff) {
     std::vector<DeclaredSource>& sources = declaredSources(*table);
     if (sourceAt_ == sources.size()) {
       const LinkKey destKey = LinkKey::of(dependantKey(d, f));
-      sources.push_back({key, destKey, from->fieldDecls(), dep->declaration().slot, src->declaration().slot});
+      const std::uint32_t slot = dep->declaration().slot;
+      // The dependant's run of sources grows by this one.
+      for (auto it = sources.rbegin(); it != sources.rend() && it->dependantSlot == slot; ++it) ++it->room;
+      const std::size_t plus = plusIn(srcKey);
+      const bool afterPlus = srcKey.size() != s.size();
+      const bool firstPlus = plus == srcKey.size() ? f.empty() && !afterPlus : f.size() == plus && afterPlus;
+      sources.push_back({key, destKey, from->fieldDecls(), slot, src->declaration().slot, 1,
+                         static_cast<std::uint16_t>(f.size()), whereOf(f), afterPlus, firstPlus});
       sourceAt_ = sources.size();
     }
   }
-  link(*dep, *src, d, f, key, nullptr, run);
-}
-
-void FormBase::link(FieldData& dep, FieldData& src, std::string_view d, std::string_view f, const LinkKey& key,
-                    const LinkKey* destKey, LinkRun* run) {
-  auto source = dep.calculationLocal.srcField.try_emplace(key, &src, run);
-  if (!source.second) source.first->second = &src;
-  if (!src.calculation) return;
-  const bool starting = !engine().calculation_inited;
-  if (!starting && !internalField && f != "parent" &&
-      !(f.empty() && src.parent && src.parent->parent && src.parent->parent->formType == "C"))
-    return;
-  // The dependant's key: its name, or "FORM+name" from another form.
-  const LinkKey k = destKey ? *destKey : LinkKey::of(dependantKey(d, f));
-  // The source's record is held in the source's return.
-  LinkRun* held = !run || src.parent == dep.parent ? run : startRunOf(src);
-  auto listed = src.calculation->destField.try_emplace(k, &dep, held);
-  if (!listed.second) listed.first->second = &dep;
-  if ((starting || internalField) && src.isPercentScaled() && src.parent)
-    if (FieldData* p = src.parent->field("percentage_internal"))
-      addPercentSrcDest(dep, src, *p, k.str(),
-                        f.empty() ? std::string("percentage_internal") : std::string(f) + "+percentage_internal");
+  link(*dep, *src, {key, nullptr, d, f, whereOf(f), from == copy, 1}, run);
 }
 
 void FormBase::addPercentSrcDest(FieldData& dependant, FieldData& source, FieldData& percentage,

@@ -172,7 +172,7 @@ class FormBase {
  private:
   // Links field `dependant` of the copy sources are declared for to the
   // source `source` of form `form` ("" the same copy, "parent" the owner),
-  // listed under `sourceKey`.
+  // listed under `sourceKey`, when linkKept did not.
   void linkSource(std::string_view dependant, std::string_view source, std::string_view form,
                   std::string_view sourceKey);
   // The same by the names, for what the way below does not link (its
@@ -180,12 +180,15 @@ class FormBase {
   // declared source when it comes in the form's usual order.
   [[gnu::noinline]] void linkByName(FormData* copy, std::string_view dependant, std::string_view source,
                                     std::string_view form, std::string_view sourceKey, LinkRun* run);
-  // The same through the way the form's copies declared it before; false
-  // when that way does not hold here (nothing is linked then).
-  bool linkDeclared(const FormData& copy, std::string_view dependant, std::string_view source,
-                    std::string_view form, std::string_view sourceKey, LinkRun* run);
-  // Whether `key` is the key a source lists `dependant` under.
-  bool isDependantKey(const LinkKey& key, std::string_view dependant, std::string_view form) const;
+  // The same through the way the form's copies declared it before, for a
+  // call (FormBase.cpp: its key, and how it splits it) that is the same as
+  // the one declared there; false when that way does not hold here
+  // (nothing is linked then).
+  template <class Call>
+  bool linkKept(std::string_view dependant, const Call& call);
+  // Whether the dependant of the declared source `s` is `dependant`: the
+  // key its source lists it under holds its name.
+  bool isDependantKey(const DeclaredSource& s, std::string_view dependant) const;
   // Asks for the memory the declared sources from `from` on will touch.
   void prefetchDeclared(const FormData& copy, const std::vector<DeclaredSource>& sources, std::size_t from) const;
   // Asks for the block of the record the declared source at `at` grows.
@@ -196,10 +199,16 @@ class FormBase {
   // The copy `dependant`'s source in `form` is found in ("" the same copy or,
   // for a spouse field, the other return's copy 0; "parent" the owner).
   const FormData* sourceCopy(const FormData& copy, const FieldData& dependant, std::string_view form) const;
+  // What a link is made of besides its two fields (FormBase.cpp).
+  struct LinkTo;
   // Links the dependant to its found source, as linkSource does.
   // `run` gives the dependant's link blocks (its return's run at a start).
-  void link(FieldData& dep, FieldData& src, std::string_view dependant, std::string_view form,
-            const LinkKey& key, const LinkKey* destKey, LinkRun* run);
+  void link(FieldData& dep, FieldData& src, const LinkTo& to, LinkRun* run);
+  // The rare parts of a link, out of the way of the usual one: a
+  // percentage-scaled source's percentage, and the dependant's key made
+  // from the names.
+  [[gnu::noinline]] void linkPercentage(FieldData& dep, FieldData& src, const LinkKey& destKey, std::string_view form);
+  [[gnu::noinline]] LinkKey keyOfDependant(std::string_view dependant, std::string_view form) const;
   // Where the link blocks of `field` (its own and its record's) come from
   // while the program starts: the run of the return holding the field,
   // which outlives its form types. Links made once started are made on

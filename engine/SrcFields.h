@@ -18,6 +18,15 @@ namespace ledger {
 
 class FieldData;
 
+// Whether a key's text is "form+field" (or "field" with no form), with no
+// key text built.
+inline bool isKeyOf(std::string_view key, std::string_view form, std::string_view field) {
+  if (form.empty()) return key.size() == field.size() && sameBytes(key.data(), field.data(), field.size());
+  return key.size() == form.size() + 1 + field.size() && key[form.size()] == '+' &&
+         sameBytes(key.data() + form.size() + 1, field.data(), field.size()) &&
+         sameBytes(key.data(), form.data(), form.size());
+}
+
 // A text kept once for the whole process (a link's key, a wording a form
 // gives its fields): every holder of the same text shares it. It lives as
 // long as the process, so only texts the program makes, never what a user
@@ -130,7 +139,7 @@ class LinkRun {
   ~LinkRun();
 
   // Room for a block of `bytes` (a multiple of 8) of size class `room`.
-  void* take(std::size_t bytes, std::uint8_t room) {
+  [[gnu::always_inline]] void* take(std::size_t bytes, std::uint8_t room) {
     if (room < kClasses && free_[room]) {
       void* block = free_[room];
       free_[room] = *static_cast<void**>(block);
@@ -190,7 +199,7 @@ class LinkMap {
   }
   // Room for `n` links in all, made at once (links already held stay); a
   // block made for them comes from `run` when one is given.
-  void reserve(std::size_t n, LinkRun* run = nullptr) {
+  [[gnu::always_inline]] void reserve(std::size_t n, LinkRun* run = nullptr) {
     if (!block_ && run)
       startIn(*run, roomFor(n));
     else if (n > (block_ ? block_->capacity() : 0))
@@ -234,7 +243,8 @@ class LinkMap {
     return {append(key, field), true};
   }
   // A block made for the link comes from `run` when one is given.
-  std::pair<iterator, bool> try_emplace(const LinkKey& key, FieldData* field, LinkRun* run = nullptr) {
+  [[gnu::always_inline]] std::pair<iterator, bool> try_emplace(const LinkKey& key, FieldData* field,
+                                                               LinkRun* run = nullptr) {
     if (!block_) {
       // The map's first link (most maps hold one): from the run, with no call.
       if (!run) return {append(key, field, run), true};
@@ -266,12 +276,8 @@ class LinkMap {
   }
 
  private:
-  // Whether a key's text is "form+field" (or "field" with no form).
   static bool sameKey(const std::string& key, std::string_view form, std::string_view field) {
-    if (form.empty()) return key.size() == field.size() && sameBytes(key.data(), field.data(), field.size());
-    return key.size() == form.size() + 1 + field.size() && key[form.size()] == '+' &&
-           sameBytes(key.data() + form.size() + 1, field.data(), field.size()) &&
-           sameBytes(key.data(), form.data(), form.size());
+    return isKeyOf(key, form, field);
   }
   // The link at the cursor when it is the one asked for, nullptr otherwise:
   // most reads are, so they need no tag and no walk. A key appears once, so
@@ -320,7 +326,7 @@ class LinkMap {
     return room;
   }
   // An empty map's first block, of size class `room`, from `run`.
-  void startIn(LinkRun& run, std::uint8_t room) {
+  [[gnu::always_inline]] void startIn(LinkRun& run, std::uint8_t room) {
     auto* b = static_cast<Block*>(run.take(kHeader + (std::size_t{1} << room) * sizeof(value_type), room));
     b->size = 0;
     b->cursor = 0;

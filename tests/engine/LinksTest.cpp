@@ -56,15 +56,42 @@ class FormRSs : public FormTypeOf<FormRS> {
   }
 };
 
+// A form naming sources by the same key bytes in two ways: "+a" is field
+// "a" of the same copy to add_src_key (split at its "+"), and the field
+// named "+a" to add_field_src with no form (the name whole). Which
+// dependant declares which way is switched between copies.
+bool gSplitSwapped = false;
+
+class FormSP : public FormData {
+ public:
+  void add_fields() override {
+    FormData::add_fields();
+    const FieldSpec rows[] = {{"a", kMoney}, {"+a", kMoney}, {"t1", kMoney}, {"t2", kMoney}, {"t3", kMoney}};
+    declare(rows);
+  }
+};
+class FormSPs : public FormTypeOf<FormSP> {
+ public:
+  FormSPs() : FormTypeOf("SP") {}
+  void add_cal_srcs() override {
+    add_src_key(gSplitSwapped ? "t2" : "t1", "+a");
+    add_field_src(gSplitSwapped ? "t1" : "t2", "+a");
+    // One link, named with a form piece by piece and then as one key.
+    add_field_src("t3", "line10100", "TOT");
+    add_src_key("t3", "TOT+line10100");
+  }
+};
+
 void registerWithRW(Taxpayer& t) {
   registerTestForms(t);
   t.add_form(std::make_unique<FormRWs>(), "RW");
   t.add_form(std::make_unique<FormRSs>(), "RS");
+  t.add_form(std::make_unique<FormSPs>(), "SP");
 }
 
 // Each source a field of copy `copy` of RS reads, as "key=form:copy:field".
-std::vector<std::string> sourcesOf(const std::string& field, int copy, int ret = 0) {
-  FormData* c = engine().taxpayer(ret).form("RS")->copy(copy);
+std::vector<std::string> sourcesOf(const std::string& field, int copy, int ret = 0, const char* form = "RS") {
+  FormData* c = engine().taxpayer(ret).form(form)->copy(copy);
   std::vector<std::string> out;
   for (const auto& [key, src] : c->field(field)->calculationLocal.srcField)
     out.push_back(key.str() + "=" + src->parent->formName() + ":" + std::to_string(src->parent->copyIndex()) + ":" +
@@ -73,6 +100,8 @@ std::vector<std::string> sourcesOf(const std::string& field, int copy, int ret =
   return out;
 }
 
+std::string linksCatalogue() { return testCatalogue() + "RW N Y Rewritten\r\nRS N Y Sources\r\nSP N Y Split\r\n"; }
+
 class Links : public EngineTest {
  protected:
   void SetUp() override {
@@ -80,13 +109,15 @@ class Links : public EngineTest {
     std::strcpy(gDefault, "1");
     std::strcpy(gDependant, "total1");
     std::strcpy(gSourceKey, "a");
-    boot(registerWithRW, testCatalogue() + "RW N Y Rewritten\r\nRS N Y Sources\r\n");
+    gSplitSwapped = false;
+    boot(registerWithRW, linksCatalogue());
   }
   void TearDown() override {
     std::strcpy(gLabel, "Amount of slip A");
     std::strcpy(gDefault, "1");
     std::strcpy(gDependant, "total1");
     std::strcpy(gSourceKey, "a");
+    gSplitSwapped = false;
     EngineTest::TearDown();
   }
 };
@@ -148,10 +179,40 @@ TEST_F(Links, SourcesDeclaredFromRewrittenTextsLinkWhatTheySayNow) {
   // The next start declares through what this one declared.
   std::strcpy(gDependant, "total1");
   std::strcpy(gSourceKey, "b");
-  boot(registerWithRW, testCatalogue() + "RW N Y Rewritten\r\nRS N Y Sources\r\n");
+  boot(registerWithRW, linksCatalogue());
   for (int ret = 0; ret < 2; ++ret) {
     EXPECT_EQ(sourcesOf("total1", 0, ret), V{"b=RS:0:b"});
     EXPECT_TRUE(sourcesOf("total2", 0, ret).empty());
+  }
+}
+
+// A call whose key has the bytes of one declared before, but splits it into
+// another form and source name, links what it names: the kept source is
+// taken only for the same key split the same way.
+TEST_F(Links, AKeyOfTheSameBytesSplitAnotherWayLinksWhatItNames) {
+  using V = std::vector<std::string>;
+  const V whole{"+a=SP:0:+a"}, split{"+a=SP:0:a"};
+  for (int ret = 0; ret < 2; ++ret) {
+    EXPECT_EQ(sourcesOf("t1", 0, ret, "SP"), split);
+    EXPECT_EQ(sourcesOf("t2", 0, ret, "SP"), whole);
+    EXPECT_EQ(sourcesOf("t3", 0, ret, "SP"), V{"TOT+line10100=TOT:0:line10100"});
+  }
+  gSplitSwapped = true;
+  copies("SP", 2);
+  EXPECT_EQ(sourcesOf("t1", 1, 0, "SP"), V{"+a=SP:1:+a"});
+  EXPECT_EQ(sourcesOf("t2", 1, 0, "SP"), V{"+a=SP:1:a"});
+  EXPECT_EQ(sourcesOf("t3", 1, 0, "SP"), V{"TOT+line10100=TOT:0:line10100"});
+  // The records list each dependant under its own key.
+  FormData* c1 = engine().taxpayer(0).form("SP")->copy(1);
+  EXPECT_EQ(c1->field("+a")->calculation->destField.count("t2"), 1u);
+  EXPECT_EQ(c1->field("a")->calculation->destField.count("t1"), 1u);
+  EXPECT_EQ(engine().taxpayer(0).form("TOT")->copy(0)->field("line10100")->calculation->destField.count("SP+t3"), 1u);
+
+  // The next start declares swapped from the first copy on, in both returns.
+  boot(registerWithRW, linksCatalogue());
+  for (int ret = 0; ret < 2; ++ret) {
+    EXPECT_EQ(sourcesOf("t1", 0, ret, "SP"), whole);
+    EXPECT_EQ(sourcesOf("t2", 0, ret, "SP"), split);
   }
 }
 
