@@ -1,5 +1,6 @@
 #include "engine/FormList.h"
 
+#include <cstdint>
 #include <fstream>
 #include <sstream>
 #include <utility>
@@ -14,7 +15,64 @@ namespace ledger {
 
 namespace {
 const std::string kEmpty;
+
+// Where the fields of each line of a catalogue text stand, up to its first
+// empty line. Each return of a start reads the same text: it is cut into
+// lines and fields once and cut again only when a text differs (compared
+// whole). What a return makes of the lines (the forms it holds, what it
+// logs) is worked out for it each time.
+struct CutLine {
+  std::uint32_t start = 0, size = 0;  // the whole line
+  std::uint32_t fields = 0;           // how many of the four it has
+  std::uint32_t at[4] = {}, length[4] = {};
+};
+struct CutText {
+  std::string text;
+  bool cut = false;
+  std::size_t lineEnds = 0;  // the line ends in the text, at most kCapacity
+  std::vector<CutLine> lines;
+};
+
+const CutText& cutOf(const std::string& text) {
+  thread_local CutText c;
+  if (c.cut && c.text == text) return c;
+  c.text = text;
+  c.cut = true;
+  c.lines.clear();
+  c.lineEnds = 0;
+  const std::string_view all(c.text);
+  constexpr std::string_view kLineEnd = "\r\n";
+  for (std::size_t at = all.find(kLineEnd); at != std::string_view::npos && c.lineEnds < formlist::kCapacity;
+       at = all.find(kLineEnd, at + 2))
+    ++c.lineEnds;
+  std::size_t pos = 0;
+  while (pos < all.size()) {
+    const std::size_t end = all.find(kLineEnd, pos);
+    const std::string_view line =
+        all.substr(pos, end == std::string_view::npos ? std::string_view::npos : end - pos);
+    if (line.empty()) break;  // an empty line ends the catalogue
+    CutLine& l = c.lines.emplace_back();
+    l.start = static_cast<std::uint32_t>(pos);
+    l.size = static_cast<std::uint32_t>(line.size());
+    std::size_t field = 0, start = 0;
+    for (; field < 4; ++field) {
+      const std::size_t blank = line.find(' ', start);
+      l.at[field] = static_cast<std::uint32_t>(pos + start);
+      l.length[field] =
+          static_cast<std::uint32_t>((blank == std::string_view::npos ? line.size() : blank) - start);
+      if (blank == std::string_view::npos) {
+        ++field;
+        break;
+      }
+      start = blank + 1;
+    }
+    l.fields = static_cast<std::uint32_t>(field);
+    if (end == std::string_view::npos) break;
+    pos = end + 2;
+  }
+  return c;
 }
+}  // namespace
 
 formlist::formlist(Taxpayer* owner) : parent(owner) {}
 
@@ -42,42 +100,25 @@ void formlist::loadFormList() {
 void formlist::loadFromText(const std::string& text) {
   iFormList.clear();
   iFormcount = 0;
-  const std::string_view all(text);
-  constexpr std::string_view kLineEnd = "\r\n";
-  std::size_t lines = 0;
-  for (std::size_t at = all.find(kLineEnd); at != std::string_view::npos && lines < kCapacity;
-       at = all.find(kLineEnd, at + 2))
-    ++lines;
-  iFormList.reserve(lines + 1);
-  std::size_t pos = 0;
+  const CutText& cut = cutOf(text);
+  iFormList.reserve(cut.lineEnds + 1);
+  const std::string_view all(cut.text);
   int lineNo = 0;
-  while (pos < all.size()) {
-    const std::size_t end = all.find(kLineEnd, pos);
-    const std::string_view line =
-        all.substr(pos, end == std::string_view::npos ? std::string_view::npos : end - pos);
-    if (line.empty()) break;  // an empty line ends the catalogue
+  for (const CutLine& l : cut.lines) {
     ++lineNo;
     if (iFormcount == kCapacity) {
       logLine("form.lst: more than " + std::to_string(kCapacity) + " lines; the rest is ignored");
       break;
     }
+    if (l.fields < 4) {
+      logLine("form.lst line " + std::to_string(lineNo) + " has fewer than four fields: " +
+              std::string(all.substr(l.start, l.size)));
+      continue;
+    }
     FormItem item;
     std::string* parts[] = {&item.formName, &item.formType, &item.formMulti, &item.formTitle};
-    std::size_t field = 0, start = 0;
-    for (; field < 4; ++field) {
-      const std::size_t blank = line.find(' ', start);
-      parts[field]->assign(
-          line.substr(start, blank == std::string_view::npos ? std::string_view::npos : blank - start));
-      if (blank == std::string_view::npos) {
-        ++field;
-        break;
-      }
-      start = blank + 1;
-    }
-    if (field < 4) {
-      logLine("form.lst line " + std::to_string(lineNo) + " has fewer than four fields: " +
-              std::string(line));
-    } else if (parent && !parent->form(item.formName)) {
+    for (std::size_t field = 0; field < 4; ++field) parts[field]->assign(all.substr(l.at[field], l.length[field]));
+    if (parent && !parent->form(item.formName)) {
       // Listing a form that no return holds would offer a form that cannot open.
       logLine("form.lst line " + std::to_string(lineNo) + " names no registered form: " +
               item.formName);
@@ -85,8 +126,6 @@ void formlist::loadFromText(const std::string& text) {
       iFormList.push_back(std::move(item));
       ++iFormcount;
     }
-    if (end == std::string_view::npos) break;
-    pos = end + 2;
   }
 }
 

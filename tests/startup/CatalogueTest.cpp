@@ -186,6 +186,42 @@ TEST_F(CatalogueTest, BackOneGivesTheFirstPresentEntryBeforeTheNamedOne) {
   EXPECT_EQ(n.backOne("C"), "B");
 }
 
+// A catalogue is cut into lines once for the returns that read the same
+// text: a text read after another, one of the same length with a byte
+// changed, or the first again, gives its own entries and log lines.
+TEST(CatalogueReadAgain, EachTextGivesItsOwnEntriesAndLogLines) {
+  ScriptedPlatform platform;
+  freshEngine(platform);
+  const std::string first = "ID D N Identification\r\nT4 N Y T4_Slip\r\nT5 N\r\n";
+  std::string changed = first;
+  changed[changed.find("T4 N Y")] = 'R';    // "R4": another name, the same length
+  changed[changed.find("T5 N") + 3] = ' ';  // "T5  ": three fields, one empty
+  struct Read {
+    const std::string& text;
+    const char* second;
+    const char* logged;
+  };
+  const Read reads[] = {
+      {first, "T4", "form.lst line 3 has fewer than four fields: T5 N"},
+      {first, "T4", "form.lst line 3 has fewer than four fields: T5 N"},
+      {changed, "R4", "form.lst line 3 has fewer than four fields: T5  "},
+      {first, "T4", "form.lst line 3 has fewer than four fields: T5 N"},
+  };
+  for (const Read& r : reads) {
+    platform.clear();
+    formlist list;
+    list.loadFromText(r.text);
+    ASSERT_EQ(list.iFormcount, 2);
+    EXPECT_EQ(list.getForm(0), "ID");
+    EXPECT_EQ(list.getFormTitle(0), "Identification");
+    EXPECT_EQ(list.getForm(1), r.second);
+    EXPECT_EQ(list.getMulti(1), "Y");
+    EXPECT_EQ(list.getFormTitle(1), "T4_Slip");
+    EXPECT_EQ(platform.logLines, std::vector<std::string>{r.logged});
+  }
+  engine().ui = nullptr;
+}
+
 // ------------------------------------------------------------ addForm
 
 TEST_F(CatalogueTest, AddFormOnAnAlwaysPresentFormAddsACopyEachTime) {
