@@ -173,7 +173,14 @@ void FormData::new_field(const std::string& name, int type, int subType, const c
   FormData* copy = e.currInitForm ? e.currInitForm : this;
   const FieldDecl& decl =
       declareFieldAt(copy->ownDeclTable_(), copy->fieldOrder_.size(), name, def, nullptr, FieldShow{});
-  makeField_(*copy, decl, type, subType, dec, def, inChart, spouse);
+  struct Row {
+    int type, subType;
+    const char* dec;
+    const char* def;
+    bool inChart, spouse;
+  };
+  makeField_(*copy, makingOf_(*copy), {decl, decl.slot, *decl.show, *decl.defaultValue},
+             Row{type, subType, dec, def, inChart, spouse});
 }
 
 FormData::Making FormData::makingOf_(const FormData& copy) {
@@ -183,9 +190,9 @@ FormData::Making FormData::makingOf_(const FormData& copy) {
 }
 
 // Made inline where a table's fields are made one after the other.
+template <class Row>
 [[gnu::always_inline]] inline void FormData::makeField_(FormData& copyRef, const Making& m, const Declared& d,
-                                                        int type, int subType, const char* dec, const char* def,
-                                                        bool inChart, bool spouse) {
+                                                        const Row& row) {
   FormData* copy = &copyRef;
   const std::uint32_t slot = d.slot;
   if (copy->blocks_.empty() || copy->blocks_.back()->used == copy->blocks_.back()->capacity) roomFor_(*copy, 1);
@@ -195,12 +202,12 @@ FormData::Making FormData::makingOf_(const FormData& copy) {
   FieldData* f = raw;
   f->parent = copy;
   f->pageNum = copy->pageNum;
-  f->fieldType = type;
-  f->fieldSubType = subType;
-  f->fieldDec = dec ? static_cast<int>(leadingNumber(dec)) : (type == kMoney ? 2 : 0);
-  f->inChart = inChart;
-  f->spouse_field = spouse;
-  if (spouse) copy->spouseField = true;
+  f->fieldType = row.type;
+  f->fieldSubType = row.subType;
+  f->fieldDec = row.dec ? static_cast<int>(leadingNumber(row.dec)) : (row.type == kMoney ? 2 : 0);
+  f->inChart = row.inChart;
+  f->spouse_field = row.spouse;
+  if (row.spouse) copy->spouseField = true;
 
   FormBase* t = m.type;
   if (t && !m.copyLocal) {
@@ -226,7 +233,7 @@ FormData::Making FormData::makingOf_(const FormData& copy) {
     copy->fieldOrder_.push_back(raw);
   listed = raw;
 
-  if (def) {
+  if (row.def) {
     raw->storeDeclaredDefault(d.keptDefault);
     raw->valueType = 2;
   }
@@ -258,9 +265,19 @@ void FormData::declare(std::span<const FieldSpec> specs) {
     constexpr std::size_t kAhead = 12;
     auto writeAhead = [&](std::size_t k) { prefetchLines<true>(room + k * sizeof(FieldData), sizeof(FieldData)); };
     for (std::size_t k = 0; k < kAhead && k < specs.size(); ++k) writeAhead(k);
+    // The rows whose view or default is not the run's usual one, in order:
+    // the next of each is known by its row.
+    constexpr std::size_t kNoRow = ~std::size_t{0};
     auto other = run->otherViews.begin();
+    const auto otherEnd = run->otherViews.end();
     auto given = run->defaults.begin();
-    const bool runViewPlain = plainView(*run->view);
+    const auto givenEnd = run->defaults.end();
+    std::size_t otherRow = other != otherEnd ? other->first : kNoRow;
+    std::size_t givenRow = given != givenEnd ? given->first : kNoRow;
+    const FieldShow* const runView = run->view;
+    const std::string* const noDefault = run->noDefault;
+    const std::uint32_t firstSlot = run->slot;
+    const bool runViewPlain = plainView(*runView);
     Making making = makingOf_(*copy);
     // A row is made from the declaration kept at its place while it says
     // what that declaration says now (its texts compared in full, its view
@@ -271,31 +288,35 @@ void FormData::declare(std::span<const FieldSpec> specs) {
     for (; i < specs.size(); ++i) {
       if (i + kAhead < specs.size()) writeAhead(i + kAhead);
       const FieldSpec& s = specs[i];
-      const FieldShow* view = run->view;
+      const FieldShow* view = runView;
       bool viewPlain = runViewPlain;
-      if (other != run->otherViews.end() && other->first == i) {
+      if (i == otherRow) {
         view = (other++)->second;
         viewPlain = plainView(*view);
+        otherRow = other != otherEnd ? other->first : kNoRow;
       }
-      const std::string* keptDefault = run->noDefault;
-      if (given != run->defaults.end() && given->first == i) keptDefault = (given++)->second;
+      const std::string* keptDefault = noDefault;
+      if (i == givenRow) {
+        keptDefault = (given++)->second;
+        givenRow = given != givenEnd ? given->first : kNoRow;
+      }
       const FieldDecl& d = *made[i];
       if (!(viewPlain ? plainView(s.show) : sameView(s.show, *view)) || !sameWords(s.def, *keptDefault) ||
           !sameWords(s.name, d.name) || !sameWords(s.label, d.label))
         break;
       pageNum = s.page;
-      const std::uint32_t slot = run->slot + static_cast<std::uint32_t>(i);
+      const std::uint32_t slot = firstSlot + static_cast<std::uint32_t>(i);
       if constexpr (kCheckDeclaredFields) {
         const FieldDecl& matched = declareFieldAt(table, fieldOrder_.size(), s.name, s.def, s.label, s.show);
         checkDeclaredRun(d, matched, s.name);
         if (matched.slot != slot || matched.show != view || matched.defaultValue != keptDefault)
           declaredFieldDiffers("place, view or default of the kept run", s.name);
       }
-      makeField_(*copy, making, {d, slot, *view, *keptDefault}, s.type, s.subType, s.dec, s.def, s.inChart,
-                 s.spouse);
+      const bool givesDefault = s.def != nullptr;
+      makeField_(*copy, making, {d, slot, *view, *keptDefault}, s);
       // Only a default's store (its cascade) can move the copy being built,
       // which ends the run, or change its form type.
-      if (s.def) {
+      if (givesDefault) {
         if ((e.currInitForm ? e.currInitForm : this) != copy) {
           ++i;
           break;
@@ -314,7 +335,7 @@ void FormData::declare(std::span<const FieldSpec> specs) {
     const FieldDecl& decl =
         declareFieldAt(copy->ownDeclTable_(), copy->fieldOrder_.size(), s.name, s.def, s.label, s.show);
     made[i] = &decl;
-    makeField_(*copy, decl, s.type, s.subType, s.dec, s.def, s.inChart, s.spouse);
+    makeField_(*copy, makingOf_(*copy), {decl, decl.slot, *decl.show, *decl.defaultValue}, s);
   }
   if (oneCopy && &copy->ownDeclTable_() == &table)
     keepDeclaredRun(table, specs.data(), std::span<const FieldDecl* const>(made, specs.size()), hint);

@@ -173,13 +173,10 @@ class FormData {
     const FieldShow& view;
     const std::string& keptDefault;
   };
-  static void makeField_(FormData& copy, const Making& m, const Declared& d, int type, int subType, const char* dec,
-                         const char* def, bool inChart, bool spouse);
-  static void makeField_(FormData& copy, const FieldDecl& decl, int type, int subType, const char* dec,
-                         const char* def, bool inChart, bool spouse) {
-    makeField_(copy, makingOf_(copy), {decl, decl.slot, *decl.show, *decl.defaultValue}, type, subType, dec, def,
-               inChart, spouse);
-  }
+  // `row` gives the field's codes as a table's row names them (`type`,
+  // `subType`, `dec`, `def`, `inChart`, `spouse`), read where they are used.
+  template <class Row>
+  static void makeField_(FormData& copy, const Making& m, const Declared& d, const Row& row);
   // The copy's table of declarations, found once from its form type.
   DeclTable& ownDeclTable_();
 
