@@ -186,6 +186,9 @@ void FormData::new_field(const std::string& name, int type, int subType, const c
 FormData::Making FormData::makingOf_(const FormData& copy) {
   FormBase* t = copy.parent;
   const bool copyLocal = t && t->formType == "C";
+  // The form type's records are indexed by the places of its table, the
+  // one every copy of the form declares in.
+  if (t && !copyLocal) t->calculation.bind(*copy.table_);
   return {t, copyLocal, t && !copyLocal && (!t->calculationInited || t->internalField)};
 }
 
@@ -195,8 +198,12 @@ template <class Row>
                                                         const Row& row) {
   FormData* copy = &copyRef;
   const std::uint32_t slot = d.slot;
-  if (copy->blocks_.empty() || copy->blocks_.back()->used == copy->blocks_.back()->capacity) roomFor_(*copy, 1);
-  FieldBlock& block = *copy->blocks_.back();
+  FieldBlock* room = m.room;
+  if (!room) {
+    if (copy->blocks_.empty() || copy->blocks_.back()->used == copy->blocks_.back()->capacity) roomFor_(*copy, 1);
+    room = copy->blocks_.back().get();
+  }
+  FieldBlock& block = *room;
   FieldData* raw = new (block.fields + block.used) FieldData(d.decl, d.view);
   ++block.used;
   FieldData* f = raw;
@@ -211,7 +218,6 @@ template <class Row>
 
   FormBase* t = m.type;
   if (t && !m.copyLocal) {
-    t->calculation.bind(*copy->table_);
     SrcFields*& record = t->calculation.slot(slot);
     if (m.freshRecord || !record) record = t->newRecordFor(*copy->table_);
     f->calculation = record;
@@ -278,7 +284,10 @@ void FormData::declare(std::span<const FieldSpec> specs) {
     const std::string* const noDefault = run->noDefault;
     const std::uint32_t firstSlot = run->slot;
     const bool runViewPlain = plainView(*runView);
+    // The last block has room for every row left until a default's
+    // cascade may have made fields of this copy too.
     Making making = makingOf_(*copy);
+    making.room = copy->blocks_.back().get();
     // A row is made from the declaration kept at its place while it says
     // what that declaration says now (its texts compared in full, its view
     // by what the view holds): the row-by-row way would find that very
@@ -322,6 +331,8 @@ void FormData::declare(std::span<const FieldSpec> specs) {
           break;
         }
         making = makingOf_(*copy);
+        const FieldBlock& last = *copy->blocks_.back();
+        if (last.capacity - last.used >= specs.size() - i - 1) making.room = copy->blocks_.back().get();
       }
     }
     if (i == specs.size()) return;

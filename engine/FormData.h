@@ -156,10 +156,14 @@ class FormData {
   // How a new field of `copy` is given its dependants record: worked out
   // once for the fields made one after the other, again after a default's
   // store (whose cascade may change the form type).
+  struct FieldBlock;
   struct Making {
     FormBase* type;     // copy's form type; nullptr: the field keeps its own
     bool copyLocal;     // a form of type "C": its own, once its default is set
     bool freshRecord;   // a record of its own from the form type, whatever the name's holds
+    // The copy's last block when it is known to have room for the field;
+    // nullptr: to be seen.
+    FieldBlock* room = nullptr;
   };
   static Making makingOf_(const FormData& copy);
   // Makes a field of `copy` (the copy being built) from its declaration,
@@ -182,7 +186,6 @@ class FormData {
 
   // The fields live in a few blocks of the copy; a field's place in
   // `bySlot_` is its name's place in the form's table, shared by the copies.
-  struct FieldBlock;
   struct BlockFree {
     void operator()(FieldBlock* b) const;
   };
