@@ -82,9 +82,6 @@ struct DeclaredSource {
   const DeclTable* sourceTable;
   std::uint32_t dependantSlot;
   std::uint32_t sourceSlot;
-  // The sources declared one after the other for the same dependant, from
-  // this one on (the room its first link makes at once).
-  std::uint32_t room;
   // How the call split the key: the form is its first `formSize` bytes,
   // and the source's name the rest after the "+" that follows them
   // (`afterPlus`) or, with no form, possibly the whole key. `firstPlus`:
@@ -94,6 +91,10 @@ struct DeclaredSource {
   Where where : 2;
   bool afterPlus : 1;
   bool firstPlus : 1;
+  // The size class (LinkMap::roomFor) of the sources declared one after
+  // the other for the same dependant from this one on: the room its first
+  // link makes at once.
+  std::uint8_t roomClass;
 };
 
 // The sources a form has declared, in the order it first declared them.

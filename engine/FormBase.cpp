@@ -307,9 +307,10 @@ struct FormBase::LinkTo {
   Where where;
   // The source was found in the dependant's own copy.
   bool sameCopy;
-  // The sources the form declares for the dependant from this one on,
-  // one after the other: the room its first link makes at once.
-  std::uint32_t room;
+  bool starting;  // the program is starting
+  // The size class of the room the dependant's first link makes at once
+  // (for the sources the form declares for it from this one on).
+  std::uint8_t roomClass;
 };
 
 // Whether a link made once the program has started is listed in its
@@ -325,11 +326,15 @@ struct FormBase::LinkTo {
   LinkMap& sources = dep.calculationLocal.srcField;
   // The dependant's first link: room at once for the sources the form
   // declares for it next (only a size; what is linked is decided per call).
-  if (to.room > 1 && sources.empty()) sources.reserve(to.room, run);
-  auto source = sources.try_emplace(to.key, &src, run);
-  if (!source.second) source.first->second = &src;
+  if (run && !sources.hasBlock()) {
+    sources.startWith(to.key, &src, *run, to.roomClass);
+  } else {
+    if (to.roomClass > 0 && sources.empty()) sources.reserve(std::size_t{1} << to.roomClass, run);
+    auto source = sources.try_emplace(to.key, &src, run);
+    if (!source.second) source.first->second = &src;
+  }
   if (!src.calculation) return;
-  const bool starting = !engine().calculation_inited;
+  const bool starting = to.starting;
   if (!starting && !listedOnceStarted(*this, src, to.where)) return;
   // The dependant's key: its name, or "FORM+name" from another form.
   const LinkKey k = to.destKey ? *to.destKey : keyOfDependant(to.dependant, to.form);
@@ -373,23 +378,26 @@ template <class Call>
   auto sameAs = [&](const DeclaredSource* at) __attribute__((always_inline)) {
     return at < end && call.same(*at) && isDependantKey(*at, d);
   };
-  const DeclaredSource* at = first + sourceAt_;
-  if (!sameAs(at)) [[unlikely]] {
+  std::size_t at = sourceAt_;
+  if (!sameAs(first + at)) [[unlikely]] {
     // A copy added later declares its sources from the first again.
-    at = first;
-    if (!sameAs(at)) return false;
+    at = 0;
+    if (!sameAs(first)) return false;
   }
-  const DeclaredSource& s = *at;
+  const DeclaredSource& s = first[at];
   FieldData* dep = copy->fieldAt(s.dependantSlot);
   if (!dep) return false;
   // The call's form: the key's first bytes, which are the call's.
   std::string_view f;
   const FormData* from = copy;
+  const DeclTable* fromTable = table;
   if (s.where != DeclaredSource::kSameCopy || dep->spouse_field) [[unlikely]] {
     f = std::string_view(s.key.str().data(), s.formSize);
     from = sourceCopy(*copy, *dep, f);
+    fromTable = from ? from->fieldDecls() : nullptr;
   }
-  FieldData* src = from && from->fieldDecls() == s.sourceTable ? from->fieldAt(s.sourceSlot) : nullptr;
+  // A kept source table is never null, so the copy is there when they agree.
+  FieldData* src = fromTable == s.sourceTable ? from->fieldAt(s.sourceSlot) : nullptr;
   if (!src) return false;
 #ifdef LEDGER_CHECK_DECLARED_SOURCES
   // A check build: the way by places must give what the way by names gives.
@@ -405,12 +413,12 @@ template <class Call>
     }
   }
 #endif
-  const std::size_t next = static_cast<std::size_t>(at - first) + 1;
-  sourceAt_ = next;
-  prefetchBlock(*copy, sources, next - 1 + kBlocksAhead);
+  sourceAt_ = at + 1;
+  prefetchBlock(*copy, sources, at + kBlocksAhead);
   // The copy is this form type's, so its fields' links are this return's.
-  LinkRun* run = e.calculation_inited || !parent ? nullptr : &parent->linkRun;
-  link(*dep, *src, {s.key, &s.destKey, d, f, s.where, from == copy, s.room}, run);
+  const bool starting = !e.calculation_inited;
+  LinkRun* run = !starting || !parent ? nullptr : &parent->linkRun;
+  link(*dep, *src, {s.key, &s.destKey, d, f, s.where, from == copy, starting, s.roomClass}, run);
   return true;
 }
 
@@ -465,17 +473,20 @@ void FormBase::linkByName(FormData* copy, std::string_view d, std::string_view s
     if (sourceAt_ == sources.size()) {
       const LinkKey destKey = LinkKey::of(dependantKey(d, f));
       const std::uint32_t slot = dep->declaration().slot;
-      // The dependant's run of sources grows by this one.
-      for (auto it = sources.rbegin(); it != sources.rend() && it->dependantSlot == slot; ++it) ++it->room;
+      // The dependant's run of sources grows by this one: each source of
+      // the run makes room for the sources from it to this one.
+      std::size_t room = 1;
+      for (auto it = sources.rbegin(); it != sources.rend() && it->dependantSlot == slot; ++it)
+        it->roomClass = LinkMap::roomFor(++room);
       const std::size_t plus = plusIn(srcKey);
       const bool afterPlus = srcKey.size() != s.size();
       const bool firstPlus = plus == srcKey.size() ? f.empty() && !afterPlus : f.size() == plus && afterPlus;
-      sources.push_back({key, destKey, from->fieldDecls(), slot, src->declaration().slot, 1,
-                         static_cast<std::uint16_t>(f.size()), whereOf(f), afterPlus, firstPlus});
+      sources.push_back({key, destKey, from->fieldDecls(), slot, src->declaration().slot,
+                         static_cast<std::uint16_t>(f.size()), whereOf(f), afterPlus, firstPlus, 0});
       sourceAt_ = sources.size();
     }
   }
-  link(*dep, *src, {key, nullptr, d, f, whereOf(f), from == copy, 1}, run);
+  link(*dep, *src, {key, nullptr, d, f, whereOf(f), from == copy, !engine().calculation_inited, 0}, run);
 }
 
 void FormBase::addPercentSrcDest(FieldData& dependant, FieldData& source, FieldData& percentage,

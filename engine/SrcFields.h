@@ -206,6 +206,22 @@ class LinkMap {
       grow(n, run);
   }
 
+  // Whether the map has its block (it may hold no link).
+  bool hasBlock() const { return block_ != nullptr; }
+  // The size class of a block with room for `n` links: room for 2^class.
+  static std::uint8_t roomFor(std::size_t n) {
+    std::uint8_t room = 0;
+    while ((std::size_t{1} << room) < n) ++room;
+    return room;
+  }
+  // The first link of a map with no block yet, in a block of size class
+  // `room` from `run`.
+  [[gnu::always_inline]] void startWith(const LinkKey& key, FieldData* field, LinkRun& run, std::uint8_t room) {
+    startIn(run, room);
+    new (links()) value_type(key, field);
+    block_->size = 1;
+  }
+
   iterator find(std::string_view key) {
     const std::uint32_t tag = LinkKey::tagOf(key);
     iterator found = end();
@@ -319,12 +335,6 @@ class LinkMap {
   }
   iterator append(std::string_view key, FieldData* field) { return append(LinkKey::of(key), field); }
   iterator append(const LinkKey& key, FieldData* field, LinkRun* run = nullptr);
-  // The size class of a block with room for `n` links.
-  static std::uint8_t roomFor(std::size_t n) {
-    std::uint8_t room = 0;
-    while ((std::size_t{1} << room) < n) ++room;
-    return room;
-  }
   // An empty map's first block, of size class `room`, from `run`.
   [[gnu::always_inline]] void startIn(LinkRun& run, std::uint8_t room) {
     auto* b = static_cast<Block*>(run.take(kHeader + (std::size_t{1} << room) * sizeof(value_type), room));
