@@ -240,7 +240,7 @@ class LinkMap {
   // The link "form+field" (or "field" with no form), with no key text built.
   // A calculation reads its sources in the same order every time: the walk
   // starts after the link found last, where the next read mostly is.
-  FieldData* find(std::string_view form, std::string_view field) const {
+  [[gnu::always_inline]] FieldData* find(std::string_view form, std::string_view field) const {
     FieldData* found = atCursor(form, field);
     if (!found) found = findByTag(form, field);
     if constexpr (kCheckFastReads) checkFind(found, form, field);
