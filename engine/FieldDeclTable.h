@@ -23,18 +23,19 @@ const FieldDecl& declareFieldAt(DeclTable& table, std::size_t position, std::str
 
 // A table of rows a form declares whole (FormData::declare), as it was
 // declared last: the declarations its rows made stand in the form's table
-// one after the other from `first`. The same table given again (found by
-// its address, but each row compared with the declaration at its place,
-// never trusted by address) makes the same declarations while its rows say
-// what they said, which are then taken without a look-up. Their places in
-// the form's names follow one another too, from `slot`, and their page
-// views are `view` but for the rows listed in `otherViews` (in order), and
-// their defaults (kept texts) are empty but for the rows listed in
-// `defaults`: a field is made from these and its declaration's name and
-// label.
+// one after the other from `first`, and `words` is a hash of every word and
+// view the rows were matched by. The same table given again with the same
+// words (hashed again from the rows, never trusted by address) makes the
+// same declarations, which are then taken without matching row by row.
+// Their places in the form's names follow one another too, from `slot`,
+// and their page views are `view` but for the rows listed in `otherViews`
+// (in order), and their defaults (kept texts) are empty but for the rows
+// listed in `defaults`: a field is made from these without reading its
+// declaration.
 struct DeclaredRun {
   const void* rows = nullptr;  // the form's table, as it was given
   std::size_t count = 0;
+  std::uint64_t words = 0;
   std::size_t first = 0;
   std::uint32_t slot = 0;
   const FieldShow* view = nullptr;
@@ -49,7 +50,8 @@ const DeclaredRun* declaredRun(const DeclTable& table, const void* rows, std::si
 // (`made`, in order) stand one after the other in the table, beginning at
 // `hint` or at the table's last declarations, with places that follow one
 // another. A table kept before at the same address is kept anew.
-void keepDeclaredRun(DeclTable& table, const void* rows, std::span<const FieldDecl* const> made, std::size_t hint);
+void keepDeclaredRun(DeclTable& table, const void* rows, std::uint64_t words, std::span<const FieldDecl* const> made,
+                     std::size_t hint);
 // The run's declarations, in order, into `out` (room for run.count).
 void runDeclarations(const DeclTable& table, const DeclaredRun& run, const FieldDecl** out);
 

@@ -6,9 +6,6 @@
 #include <cstring>
 #include <new>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include "engine/Bytes.h"
 #include "engine/CopySums.h"
@@ -24,59 +21,59 @@ namespace ledger {
 
 namespace {
 
-std::uint64_t word(const void* p) { return reinterpret_cast<std::uintptr_t>(p); }
-
-// Whether a row's text says what a kept text says, byte for byte up to
-// and with its terminator (a missing text reads as empty). The kept texts
-// of a table's rows hold no zero byte before their end (they were made from
-// the rows' texts), so a text that agrees there is that text exactly. The
-// row's text is compared 16 bytes at a time in place: those reads may pass
-// its end, but only within the page its first byte stands in (a text that
-// could reach the next page is measured and compared the usual way), so
-// they never touch memory that is not mapped. The kept text is read only
-// within its own buffer (a short one is held in its string's 16 bytes).
-[[gnu::no_sanitize_address]] inline bool sameWords(const char* text, const std::string& kept) {
-  const std::size_t n = kept.size();
-  if (!text) return n == 0;
-#if defined(__SSE2__)
-  constexpr std::size_t kPage = 4096;
-  const std::size_t inPage = reinterpret_cast<std::uintptr_t>(text) & (kPage - 1);
-  const char* k = kept.data();
-  auto same16 = [&](std::size_t at) {
-    return static_cast<unsigned>(
-        _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(text + at)),
-                                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(k + at)))));
-  };
-  if (n < 16) {
-    if (inPage + 16 <= kPage && kept.capacity() >= 15) {
-      const unsigned textAndEnd = (2u << n) - 1;
-      return (same16(0) & textAndEnd) == textAndEnd;
-    }
-  } else if (inPage + n + 1 <= kPage) {
-    unsigned all = same16(n + 1 - 16);
-    for (std::size_t at = 0; at + 16 <= n; at += 16) all &= same16(at);
-    return all == 0xffff;
-  }
-#endif
-  return std::strlen(text) == n && std::memcmp(text, kept.data(), n) == 0;
+// Two words mixed into one through their 128-bit product; the constants
+// keep a zero word (or a pointer, below 2^48) from zeroing the product.
+std::uint64_t mixed(std::uint64_t a, std::uint64_t b) {
+  const unsigned __int128 p =
+      static_cast<unsigned __int128>(a ^ 0xa0761d6478bd642full) * (b ^ 0xe7037ed1a0b428dbull);
+  return static_cast<std::uint64_t>(p) ^ static_cast<std::uint64_t>(p >> 64);
 }
 
-// Whether a row's page view is the plain one (most rows show plainly).
-// Its three marks stand side by side and are read as one word (the bytes
-// after them are padding, masked away).
-static_assert(offsetof(FieldShow, tick) == offsetof(FieldShow, column) + 1 &&
-              offsetof(FieldShow, quebecOnly) == offsetof(FieldShow, column) + 2 &&
-              offsetof(FieldShow, jurisdiction) >= offsetof(FieldShow, column) + 8);
-[[gnu::always_inline]] inline bool plainView(const FieldShow& v) {
-  std::uint64_t marks;
-  if constexpr (std::endian::native == std::endian::little) {
-    std::memcpy(&marks, &v.column, sizeof marks);
-    marks &= 0xffffff;
-  } else {
-    marks = static_cast<std::uint64_t>(v.column) | std::uint64_t{v.tick} << 8 | std::uint64_t{v.quebecOnly} << 16;
+// A hash of a text's bytes and length, `salt` telling which text of its row
+// it is (a missing text reads as an empty one, as the match reads it). Each
+// 16 bytes are mixed on their own (the last 16 read where they end, over
+// the ones before), so the mixes of a long label run side by side.
+[[gnu::always_inline]] inline std::uint64_t textWords(const char* text, std::uint64_t salt) {
+  const std::size_t n = text ? std::strlen(text) : 0;
+  if (n > 16) {
+    std::uint64_t h = mixed(load64(text + n - 16) ^ salt, load64(text + n - 8) ^ n);
+    for (std::size_t at = 0; at + 16 < n; at += 16)
+      h += mixed(load64(text + at) ^ (salt += 0x9e3779b97f4a7c15ull), load64(text + at + 8));
+    return h;
   }
-  return (word(v.heading) | word(v.subheading) | word(v.choices.data()) | v.choices.size() | word(v.group) |
-          word(v.answer) | word(v.jurisdiction) | marks) == 0;
+  if (n >= 8) return mixed(load64(text) ^ salt, load64(text + n - 8) ^ n);
+  if (n >= 4) return mixed((std::uint64_t{load32(text)} << 32 | load32(text + n - 4)) ^ salt, n);
+  std::uint64_t w = 0;
+  for (std::size_t k = 0; k < n; ++k) w |= static_cast<std::uint64_t>(static_cast<unsigned char>(text[k])) << (8 * k);
+  return mixed(w ^ salt, n);
+}
+
+std::uint64_t word(const void* p) { return reinterpret_cast<std::uintptr_t>(p); }
+
+// A hash of everything a row's declaration is matched by: the words of its
+// name, default and label and its page view (most rows show plainly: no
+// view to mix). The rows' own hashes are independent, so the rows of a
+// table are hashed side by side.
+std::uint64_t rowWords(const FieldSpec& s) {
+  const FieldShow& v = s.show;
+  const std::uint64_t marks =
+      static_cast<std::uint64_t>(v.column) | std::uint64_t{v.tick} << 8 | std::uint64_t{v.quebecOnly} << 16;
+  std::uint64_t h = textWords(s.name, 0x2d358dccaa6c78a5ull) + textWords(s.def, 0x8ebc6af09c88c6e3ull) +
+                    textWords(s.label, 0x589965cc75374cc3ull);
+  if (word(v.heading) | word(v.subheading) | word(v.choices.data()) | v.choices.size() | word(v.group) |
+      word(v.answer) | word(v.jurisdiction) | marks)
+    h += mixed(word(v.heading), word(v.subheading) ^ 0x1d8e4e27c47d124full) +
+         mixed(word(v.choices.data()) ^ 0x9e3779b97f4a7c15ull, v.choices.size()) +
+         mixed(word(v.group) ^ 0xbf58476d1ce4e5b9ull, word(v.answer)) +
+         mixed(word(v.jurisdiction) ^ 0x94d049bb133111ebull, marks);
+  return h;
+}
+
+// The rows' hashes in order.
+std::uint64_t tableWords(std::span<const FieldSpec> specs) {
+  std::uint64_t h = 0x243f6a8885a308d3ull ^ specs.size();
+  for (const FieldSpec& s : specs) h = (h + rowWords(s)) * 0xbf58476d1ce4e5b9ull;
+  return h ^ (h >> 31);
 }
 
 }  // namespace
@@ -252,7 +249,8 @@ void FormData::declare(std::span<const FieldSpec> specs) {
   FormData* copy = e.currInitForm ? e.currInitForm : this;
   DeclTable& table = copy->ownDeclTable_();
   const std::size_t hint = copy->fieldOrder_.size();
-  // The declarations of a table declared before at this address.
+  const std::uint64_t words = tableWords(specs);
+  // The declarations of a table declared before with these very words.
   constexpr std::size_t kOnStack = 256;
   const FieldDecl* onStack[kOnStack];
   std::vector<const FieldDecl*> onHeap;
@@ -264,7 +262,7 @@ void FormData::declare(std::span<const FieldSpec> specs) {
   const bool oneCopyAtFirst = copy == this;
   const DeclaredRun* run = oneCopyAtFirst ? declaredRun(table, specs.data(), specs.size()) : nullptr;
   std::size_t i = 0;
-  if (run) {
+  if (run && run->words == words) {
     runDeclarations(table, *run, made);
     // The fields are written where they will stand, ahead of their making.
     const char* room = reinterpret_cast<const char*>(roomFor_(*copy, specs.size()));
@@ -283,25 +281,16 @@ void FormData::declare(std::span<const FieldSpec> specs) {
     const FieldShow* const runView = run->view;
     const std::string* const noDefault = run->noDefault;
     const std::uint32_t firstSlot = run->slot;
-    const bool runViewPlain = plainView(*runView);
     // The last block has room for every row left until a default's
     // cascade may have made fields of this copy too.
     Making making = makingOf_(*copy);
     making.room = copy->blocks_.back().get();
-    // A row is made from the declaration kept at its place while it says
-    // what that declaration says now (its texts compared in full, its view
-    // by what the view holds): the row-by-row way would find that very
-    // declaration, the only one of the table with these words. The first
-    // row that says anything else, and every row after it, take the
-    // row-by-row way.
     for (; i < specs.size(); ++i) {
       if (i + kAhead < specs.size()) writeAhead(i + kAhead);
       const FieldSpec& s = specs[i];
       const FieldShow* view = runView;
-      bool viewPlain = runViewPlain;
       if (i == otherRow) {
         view = (other++)->second;
-        viewPlain = plainView(*view);
         otherRow = other != otherEnd ? other->first : kNoRow;
       }
       const std::string* keptDefault = noDefault;
@@ -310,9 +299,6 @@ void FormData::declare(std::span<const FieldSpec> specs) {
         givenRow = given != givenEnd ? given->first : kNoRow;
       }
       const FieldDecl& d = *made[i];
-      if (!(viewPlain ? plainView(s.show) : sameView(s.show, *view)) || !sameWords(s.def, *keptDefault) ||
-          !sameWords(s.name, d.name) || !sameWords(s.label, d.label))
-        break;
       pageNum = s.page;
       const std::uint32_t slot = firstSlot + static_cast<std::uint32_t>(i);
       if constexpr (kCheckDeclaredFields) {
@@ -349,7 +335,7 @@ void FormData::declare(std::span<const FieldSpec> specs) {
     makeField_(*copy, makingOf_(*copy), {decl, decl.slot, *decl.show, *decl.defaultValue}, s);
   }
   if (oneCopy && &copy->ownDeclTable_() == &table)
-    keepDeclaredRun(table, specs.data(), std::span<const FieldDecl* const>(made, specs.size()), hint);
+    keepDeclaredRun(table, specs.data(), words, std::span<const FieldDecl* const>(made, specs.size()), hint);
 }
 
 void FormData::store(double amount) {

@@ -254,7 +254,7 @@ TEST_F(DeclaredRuns, ATableDeclaredAgainWithRewrittenWordsTakesTheirNewWords) {
 }
 
 // A table whose texts a form rewrites in place between copies, in the ways a
-// compare of the rows with the declarations kept for them could miss: one
+// check of the rows against what was kept of them could miss: one
 // byte more or less, a byte changed deep inside a long label, labels of 15,
 // 16 and 17 bytes on either side of one 16-byte compare, a default given
 // where there was none. Two of its texts end at the last byte of a page
