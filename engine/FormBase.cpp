@@ -425,11 +425,14 @@ template <class Call>
 void FormBase::add_src_key(std::string_view dependant, std::string_view sourceKey) {
   if (linkKept(dependant, KeyCall{sourceKey})) [[likely]]
     return;
-  const std::size_t plus = plusIn(sourceKey);
-  if (plus == sourceKey.size())
-    linkSource(dependant, sourceKey, {}, sourceKey);
-  else
-    linkSource(dependant, sourceKey.substr(plus + 1), sourceKey.substr(0, plus), sourceKey);
+  // Out of the way of the usual call: the key split at its "+".
+  [this](std::string_view d, std::string_view key) __attribute__((noinline)) {
+    const std::size_t plus = plusIn(key);
+    if (plus == key.size())
+      linkSource(d, key, {}, key);
+    else
+      linkSource(d, key.substr(plus + 1), key.substr(0, plus), key);
+  }(dependant, sourceKey);
 }
 
 void FormBase::add_field_src(std::string_view d, std::string_view s, std::string_view f) {
