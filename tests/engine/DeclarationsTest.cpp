@@ -179,22 +179,24 @@ void resetRunWords() {
   gRunRows[1].show.heading = kSlips;
 }
 
-class FormRUN : public FormData {
+// A form that declares one table of rows, which the tests rewrite in place
+// between copies, and the registration of the test forms with it as `kName`.
+template <auto& kRows>
+class FormOfRows : public FormData {
  public:
   void add_fields() override {
     FormData::add_fields();
-    declare(gRunRows);
+    declare(kRows);
   }
 };
-class FormRUNs : public FormTypeOf<FormRUN> {
- public:
-  FormRUNs() : FormTypeOf("RUN") {}
-};
-
-void registerWithRUN(Taxpayer& t) {
+template <auto& kRows, const char* kName>
+void registerWithRows(Taxpayer& t) {
   registerTestForms(t);
-  t.add_form(std::make_unique<FormRUNs>(), "RUN");
+  t.add_form(std::make_unique<FormTypeOf<FormOfRows<kRows>>>(kName), kName);
 }
+
+constexpr char kRunForm[] = "RUN";
+constexpr auto registerWithRUN = registerWithRows<gRunRows, kRunForm>;
 
 class DeclaredRuns : public EngineTest {
  protected:
@@ -309,22 +311,8 @@ void resetHardRows() {
   gHardRows[2].def = nullptr;
 }
 
-class FormHARD : public FormData {
- public:
-  void add_fields() override {
-    FormData::add_fields();
-    declare(gHardRows);
-  }
-};
-class FormHARDs : public FormTypeOf<FormHARD> {
- public:
-  FormHARDs() : FormTypeOf("HARD") {}
-};
-
-void registerWithHARD(Taxpayer& t) {
-  registerTestForms(t);
-  t.add_form(std::make_unique<FormHARDs>(), "HARD");
-}
+constexpr char kHardForm[] = "HARD";
+constexpr auto registerWithHARD = registerWithRows<gHardRows, kHardForm>;
 
 class RewrittenRows : public EngineTest {
  protected:
