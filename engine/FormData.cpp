@@ -1,7 +1,6 @@
 #include "engine/FormData.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstddef>
 #include <cstring>
 #include <new>
