@@ -242,6 +242,137 @@ template <class Row>
   if (m.copyLocal) raw->calculation = &raw->calculationLocal;
 }
 
+namespace {
+// How many fields of a kept run are written where they will stand ahead of
+// their making.
+constexpr std::size_t kWriteAhead = 12;
+void writeAhead(const char* room, std::size_t k) {
+  prefetchLines<true>(room + k * sizeof(FieldData), sizeof(FieldData));
+}
+}  // namespace
+
+// A kept run's rows as they are made: the declarations taken for them, the
+// rows whose view or default is not the run's usual one (in order, the next
+// of each known by its row), and where the run's fields stand.
+struct FormData::KeptRows {
+  static constexpr std::size_t kNoRow = ~std::size_t{0};
+  using Views = std::pair<std::uint32_t, const FieldShow*>;
+  using Defaults = std::pair<std::uint32_t, const std::string*>;
+
+  std::span<const FieldSpec> specs;
+  const FieldDecl* const* made;
+  DeclTable& table;
+  std::uint32_t firstSlot;
+  const char* room;
+  const FieldShow* runView;
+  const std::string* noDefault;
+  const Views* other;
+  const Views* otherEnd;
+  const Defaults* given;
+  const Defaults* givenEnd;
+  std::size_t otherRow = kNoRow;
+  std::size_t givenRow = kNoRow;
+  // The last row's field and kept default.
+  FieldData* made_ = nullptr;
+  const std::string* keptDefault = nullptr;
+
+  void seeNext() {
+    otherRow = other != otherEnd ? other->first : kNoRow;
+    givenRow = given != givenEnd ? given->first : kNoRow;
+  }
+};
+
+std::size_t FormData::makeKeptRows_(FormData& copy, const Making& m, KeptRows& r, std::size_t i) {
+  const std::size_t n = r.specs.size();
+  // The copy's places and the form type's records have room for the run's
+  // last row, grown as the first row past their end would grow them.
+  const std::uint32_t lastSlot = r.firstSlot + static_cast<std::uint32_t>(n - 1);
+  if (copy.bySlot_.size() <= lastSlot) {
+    const std::size_t known = declaredNames(*copy.table_);
+    const bool atThisRow = copy.bySlot_.size() <= r.firstSlot + i;
+    growPlaces(copy.bySlot_, std::max<std::size_t>(lastSlot + 1, known));
+    if (atThisRow && copy.fieldOrder_.empty()) copy.fieldOrder_.reserve(known);
+  }
+  FieldData** const places = copy.bySlot_.data();
+  FormBase* const t = m.type;
+  SrcFields** const records = t && !m.copyLocal ? &t->calculation.slot(lastSlot) - lastSlot : nullptr;
+  // What the loop reads of the run, held apart from the fields it writes.
+  const FieldSpec* const specs = r.specs.data();
+  const FieldDecl* const* const made = r.made;
+  const std::uint32_t firstSlot = r.firstSlot;
+  const char* const ahead = r.room;
+  const FieldShow* const runView = r.runView;
+  const std::string* const noDefault = r.noDefault;
+  FieldBlock* const knownRoom = m.room;
+  const bool freshRecord = m.freshRecord, copyLocal = m.copyLocal;
+  const KeptRows::Views* other = r.other;
+  const KeptRows::Defaults* given = r.given;
+  std::size_t otherRow = r.otherRow, givenRow = r.givenRow;
+  for (; i < n; ++i) {
+    if (i + kWriteAhead < n) writeAhead(ahead, i + kWriteAhead);
+    const FieldSpec& s = specs[i];
+    const FieldShow* view = runView;
+    if (i == otherRow) {
+      view = (other++)->second;
+      otherRow = other != r.otherEnd ? other->first : KeptRows::kNoRow;
+    }
+    const std::string* keptDefault = noDefault;
+    if (i == givenRow) {
+      keptDefault = (given++)->second;
+      givenRow = given != r.givenEnd ? given->first : KeptRows::kNoRow;
+    }
+    const FieldDecl& d = *made[i];
+    const std::uint32_t slot = firstSlot + static_cast<std::uint32_t>(i);
+    if constexpr (kCheckDeclaredFields) {
+      const FieldDecl& matched = declareFieldAt(r.table, copy.fieldOrder_.size(), s.name, s.def, s.label, s.show);
+      checkDeclaredRun(d, matched, s.name);
+      if (matched.slot != slot || matched.show != view || matched.defaultValue != keptDefault)
+        declaredFieldDiffers("place, view or default of the kept run", s.name);
+    }
+    FieldBlock* room = knownRoom;
+    if (!room) {
+      if (copy.blocks_.back()->used == copy.blocks_.back()->capacity) roomFor_(copy, 1);
+      room = copy.blocks_.back().get();
+    }
+    FieldData* f = new (room->fields + room->used) FieldData(d, *view);
+    ++room->used;
+    f->parent = &copy;
+    f->pageNum = s.page;
+    f->fieldType = s.type;
+    f->fieldSubType = s.subType;
+    f->fieldDec = s.dec ? static_cast<int>(leadingNumber(s.dec)) : (s.type == kMoney ? 2 : 0);
+    f->inChart = s.inChart;
+    f->spouse_field = s.spouse;
+    if (s.spouse) copy.spouseField = true;
+    if (records) {
+      SrcFields*& record = records[slot];
+      if (freshRecord || !record) record = t->newRecordFor(*copy.table_);
+      f->calculation = record;
+    } else if (!t) {
+      f->calculation = &f->calculationLocal;
+    }
+    // Listed before its default is set, so that a percentage-scaled default
+    // finds its copy. A second declaration of a name replaces the first.
+    FieldData*& listed = places[slot];
+    if (listed)
+      std::replace(copy.fieldOrder_.begin(), copy.fieldOrder_.end(), listed, f);
+    else
+      copy.fieldOrder_.push_back(f);
+    listed = f;
+    if (s.def) {
+      copy.pageNum = s.page;
+      r.made_ = f;
+      r.keptDefault = keptDefault;
+      r.other = other, r.otherRow = otherRow, r.given = given, r.givenRow = givenRow;
+      return i;
+    }
+    if (copyLocal) f->calculation = &f->calculationLocal;
+  }
+  r.other = other, r.otherRow = otherRow, r.given = given, r.givenRow = givenRow;
+  copy.pageNum = r.specs[n - 1].page;
+  return n;
+}
+
 void FormData::declare(std::span<const FieldSpec> specs) {
   Engine& e = engine();
   if (specs.empty()) return;
@@ -265,60 +396,31 @@ void FormData::declare(std::span<const FieldSpec> specs) {
     runDeclarations(table, *run, made);
     // The fields are written where they will stand, ahead of their making.
     const char* room = reinterpret_cast<const char*>(roomFor_(*copy, specs.size()));
-    constexpr std::size_t kAhead = 12;
-    auto writeAhead = [&](std::size_t k) { prefetchLines<true>(room + k * sizeof(FieldData), sizeof(FieldData)); };
-    for (std::size_t k = 0; k < kAhead && k < specs.size(); ++k) writeAhead(k);
-    // The rows whose view or default is not the run's usual one, in order:
-    // the next of each is known by its row.
-    constexpr std::size_t kNoRow = ~std::size_t{0};
-    auto other = run->otherViews.begin();
-    const auto otherEnd = run->otherViews.end();
-    auto given = run->defaults.begin();
-    const auto givenEnd = run->defaults.end();
-    std::size_t otherRow = other != otherEnd ? other->first : kNoRow;
-    std::size_t givenRow = given != givenEnd ? given->first : kNoRow;
-    const FieldShow* const runView = run->view;
-    const std::string* const noDefault = run->noDefault;
-    const std::uint32_t firstSlot = run->slot;
+    for (std::size_t k = 0; k < kWriteAhead && k < specs.size(); ++k) writeAhead(room, k);
+    KeptRows rows{specs, made, table, run->slot, room, run->view, run->noDefault,
+                  run->otherViews.data(), run->otherViews.data() + run->otherViews.size(),
+                  run->defaults.data(), run->defaults.data() + run->defaults.size()};
+    rows.seeNext();
     // The last block has room for every row left until a default's
     // cascade may have made fields of this copy too.
     Making making = makingOf_(*copy);
     making.room = copy->blocks_.back().get();
-    for (; i < specs.size(); ++i) {
-      if (i + kAhead < specs.size()) writeAhead(i + kAhead);
-      const FieldSpec& s = specs[i];
-      const FieldShow* view = runView;
-      if (i == otherRow) {
-        view = (other++)->second;
-        otherRow = other != otherEnd ? other->first : kNoRow;
-      }
-      const std::string* keptDefault = noDefault;
-      if (i == givenRow) {
-        keptDefault = (given++)->second;
-        givenRow = given != givenEnd ? given->first : kNoRow;
-      }
-      const FieldDecl& d = *made[i];
-      pageNum = s.page;
-      const std::uint32_t slot = firstSlot + static_cast<std::uint32_t>(i);
-      if constexpr (kCheckDeclaredFields) {
-        const FieldDecl& matched = declareFieldAt(table, fieldOrder_.size(), s.name, s.def, s.label, s.show);
-        checkDeclaredRun(d, matched, s.name);
-        if (matched.slot != slot || matched.show != view || matched.defaultValue != keptDefault)
-          declaredFieldDiffers("place, view or default of the kept run", s.name);
-      }
-      const bool givesDefault = s.def != nullptr;
-      makeField_(*copy, making, {d, slot, *view, *keptDefault}, s);
+    while (i < specs.size()) {
+      i = makeKeptRows_(*copy, making, rows, i);
+      if (i == specs.size()) break;
+      // Row i gives a default: its field is made and listed, with every
+      // row before it, and its default is stored now.
+      FieldData& f = *rows.made_;
+      f.storeDeclaredDefault(*rows.keptDefault);
+      f.valueType = 2;
+      if (making.copyLocal) f.calculation = &f.calculationLocal;
+      ++i;
       // Only a default's store (its cascade) can move the copy being built,
       // which ends the run, or change its form type.
-      if (givesDefault) {
-        if ((e.currInitForm ? e.currInitForm : this) != copy) {
-          ++i;
-          break;
-        }
-        making = makingOf_(*copy);
-        const FieldBlock& last = *copy->blocks_.back();
-        if (last.capacity - last.used >= specs.size() - i - 1) making.room = copy->blocks_.back().get();
-      }
+      if ((e.currInitForm ? e.currInitForm : this) != copy) break;
+      making = makingOf_(*copy);
+      const FieldBlock& last = *copy->blocks_.back();
+      if (last.capacity - last.used >= specs.size() - i) making.room = copy->blocks_.back().get();
     }
     if (i == specs.size()) return;
   }

@@ -181,6 +181,12 @@ class FormData {
   // `subType`, `dec`, `def`, `inChart`, `spouse`), read where they are used.
   template <class Row>
   static void makeField_(FormData& copy, const Making& m, const Declared& d, const Row& row);
+  // Makes and lists the fields of a kept run's rows from row `i` on, up to
+  // the first that gives a default (whose default the caller stores) or to
+  // the end: the row after the last made. The rows are made as makeField_
+  // would make them one by one.
+  struct KeptRows;
+  static std::size_t makeKeptRows_(FormData& copy, const Making& m, KeptRows& rows, std::size_t i);
   // The copy's table of declarations, found once from its form type.
   DeclTable& ownDeclTable_();
 
