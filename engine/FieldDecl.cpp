@@ -229,9 +229,8 @@ void keepDeclaredRun(DeclTable& table, const void* rows, std::uint64_t words, st
   if (table.runs.size() < kRunsPerForm) table.runs.push_back(std::move(run));
 }
 
-void runDeclarations(const DeclTable& table, const DeclaredRun& run, const FieldDecl** out) {
-  auto it = table.decls.begin() + static_cast<std::ptrdiff_t>(run.first);
-  for (std::size_t i = 0; i < run.count; ++i, ++it) out[i] = &*it;
+RunDeclarations runDeclarations(const DeclTable& table, const DeclaredRun& run) {
+  return RunDeclarations(table.decls.cbegin() + static_cast<std::ptrdiff_t>(run.first));
 }
 
 std::vector<DeclaredSource>& declaredSources(DeclTable& table) { return table.sources; }

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <span>
 #include <utility>
 #include <vector>
@@ -52,8 +53,16 @@ const DeclaredRun* declaredRun(const DeclTable& table, const void* rows, std::si
 // another. A table kept before at the same address is kept anew.
 void keepDeclaredRun(DeclTable& table, const void* rows, std::uint64_t words, std::span<const FieldDecl* const> made,
                      std::size_t hint);
-// The run's declarations, in order, into `out` (room for run.count).
-void runDeclarations(const DeclTable& table, const DeclaredRun& run, const FieldDecl** out);
+// The run's declarations, read in order one after the other.
+class RunDeclarations {
+ public:
+  explicit RunDeclarations(std::deque<FieldDecl>::const_iterator first) : at_(first) {}
+  const FieldDecl& next() { return *at_++; }
+
+ private:
+  std::deque<FieldDecl>::const_iterator at_;
+};
+RunDeclarations runDeclarations(const DeclTable& table, const DeclaredRun& run);
 
 // Grows a list by place (a copy's fields, a form type's records) to `n`
 // places, the new ones empty. A list with no room yet is made at its size

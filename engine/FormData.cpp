@@ -260,7 +260,7 @@ struct FormData::KeptRows {
   using Defaults = std::pair<std::uint32_t, const std::string*>;
 
   std::span<const FieldSpec> specs;
-  const FieldDecl* const* made;
+  RunDeclarations decls;
   DeclTable& table;
   std::uint32_t firstSlot;
   const char* room;
@@ -298,7 +298,6 @@ std::size_t FormData::makeKeptRows_(FormData& copy, const Making& m, KeptRows& r
   SrcFields** const records = t && !m.copyLocal ? &t->calculation.slot(lastSlot) - lastSlot : nullptr;
   // What the loop reads of the run, held apart from the fields it writes.
   const FieldSpec* const specs = r.specs.data();
-  const FieldDecl* const* const made = r.made;
   const std::uint32_t firstSlot = r.firstSlot;
   const char* const ahead = r.room;
   const FieldShow* const runView = r.runView;
@@ -308,6 +307,7 @@ std::size_t FormData::makeKeptRows_(FormData& copy, const Making& m, KeptRows& r
   const KeptRows::Views* other = r.other;
   const KeptRows::Defaults* given = r.given;
   std::size_t otherRow = r.otherRow, givenRow = r.givenRow;
+  RunDeclarations decls = r.decls;
   for (; i < n; ++i) {
     if (i + kWriteAhead < n) writeAhead(ahead, i + kWriteAhead);
     const FieldSpec& s = specs[i];
@@ -321,7 +321,7 @@ std::size_t FormData::makeKeptRows_(FormData& copy, const Making& m, KeptRows& r
       keptDefault = (given++)->second;
       givenRow = given != r.givenEnd ? given->first : KeptRows::kNoRow;
     }
-    const FieldDecl& d = *made[i];
+    const FieldDecl& d = decls.next();
     const std::uint32_t slot = firstSlot + static_cast<std::uint32_t>(i);
     if constexpr (kCheckDeclaredFields) {
       const FieldDecl& matched = declareFieldAt(r.table, copy.fieldOrder_.size(), s.name, s.def, s.label, s.show);
@@ -363,12 +363,12 @@ std::size_t FormData::makeKeptRows_(FormData& copy, const Making& m, KeptRows& r
       copy.pageNum = s.page;
       r.made_ = f;
       r.keptDefault = keptDefault;
-      r.other = other, r.otherRow = otherRow, r.given = given, r.givenRow = givenRow;
+      r.other = other, r.otherRow = otherRow, r.given = given, r.givenRow = givenRow, r.decls = decls;
       return i;
     }
     if (copyLocal) f->calculation = &f->calculationLocal;
   }
-  r.other = other, r.otherRow = otherRow, r.given = given, r.givenRow = givenRow;
+  r.other = other, r.otherRow = otherRow, r.given = given, r.givenRow = givenRow, r.decls = decls;
   copy.pageNum = r.specs[n - 1].page;
   return n;
 }
@@ -393,11 +393,10 @@ void FormData::declare(std::span<const FieldSpec> specs) {
   const DeclaredRun* run = oneCopyAtFirst ? declaredRun(table, specs.data(), specs.size()) : nullptr;
   std::size_t i = 0;
   if (run && run->words == words) {
-    runDeclarations(table, *run, made);
     // The fields are written where they will stand, ahead of their making.
     const char* room = reinterpret_cast<const char*>(roomFor_(*copy, specs.size()));
     for (std::size_t k = 0; k < kWriteAhead && k < specs.size(); ++k) writeAhead(room, k);
-    KeptRows rows{specs, made, table, run->slot, room, run->view, run->noDefault,
+    KeptRows rows{specs, runDeclarations(table, *run), table, run->slot, room, run->view, run->noDefault,
                   run->otherViews.data(), run->otherViews.data() + run->otherViews.size(),
                   run->defaults.data(), run->defaults.data() + run->defaults.size()};
     rows.seeNext();
