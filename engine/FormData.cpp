@@ -28,50 +28,144 @@ std::uint64_t mixed(std::uint64_t a, std::uint64_t b) {
   return static_cast<std::uint64_t>(p) ^ static_cast<std::uint64_t>(p >> 64);
 }
 
-// A hash of a text's bytes and length, `salt` telling which text of its row
-// it is (a missing text reads as an empty one, as the match reads it). Each
-// 16 bytes are mixed on their own (the last 16 read where they end, over
-// the ones before), so the mixes of a long label run side by side.
-[[gnu::always_inline]] inline std::uint64_t textWords(const char* text, std::uint64_t salt) {
-  const std::size_t n = text ? std::strlen(text) : 0;
-  if (n > 16) {
-    std::uint64_t h = mixed(load64(text + n - 16) ^ salt, load64(text + n - 8) ^ n);
-    for (std::size_t at = 0; at + 16 < n; at += 16)
-      h += mixed(load64(text + at) ^ (salt += 0x9e3779b97f4a7c15ull), load64(text + at + 8));
-    return h;
+// The 128-bit products of pairs of words, each folded into one word and
+// added. Where the rows' texts are hashed neither word of a pair is ever
+// zero (no byte of a text is, and a salt changes only a word's low four
+// bytes), so a product changes with every byte of either word.
+struct Products {
+  std::uint64_t h = 0;
+  [[gnu::always_inline]] void add(std::uint64_t a, std::uint64_t b) {
+    const unsigned __int128 p = static_cast<unsigned __int128>(a) * b;
+    h += static_cast<std::uint64_t>(p) ^ static_cast<std::uint64_t>(p >> 64);
   }
-  if (n >= 8) return mixed(load64(text) ^ salt, load64(text + n - 8) ^ n);
-  if (n >= 4) return mixed((std::uint64_t{load32(text)} << 32 | load32(text + n - 4)) ^ salt, n);
-  std::uint64_t w = 0;
-  for (std::size_t k = 0; k < n; ++k) w |= static_cast<std::uint64_t>(static_cast<unsigned char>(text[k])) << (8 * k);
-  return mixed(w ^ salt, n);
+  void add(const Products& o) { h += o.h; }
+};
+
+// Which text of its row a text is, in a salt's fourth byte (a name's is
+// none); the low bytes tell the 16 bytes of a long text apart (their
+// offset, or 1 for the last 16). Below 2^31, so that a salt is an
+// instruction's own operand and leaves a word's top bytes as they are.
+constexpr std::uint32_t kNameSalt = 0;
+constexpr std::uint32_t kDefaultSalt = 0x4e000000;
+constexpr std::uint32_t kLabelSalt = 0x5b000000;
+constexpr std::uint64_t kShortText = 0x9e3779b97f4a7c15ull;
+
+// A text of 8 to 16 bytes: two words, the second ending with the text.
+[[gnu::always_inline]] inline void wordsOf8To16(Products& p, const char* text, std::size_t n, std::uint32_t salt) {
+  p.add(load64(text) ^ salt, load64(text + n - 8));
+}
+// A text of 17 to 48 bytes: its first 16, its last 16 and, past 32, the
+// 16 after the first.
+[[gnu::always_inline]] inline void wordsOf17To48(Products& p, const char* text, std::size_t n, std::uint32_t salt) {
+  p.add(load64(text) ^ salt, load64(text + 8));
+  p.add(load64(text + n - 16) ^ (salt ^ 1), load64(text + n - 8));
+  if (n > 32) p.add(load64(text + 16) ^ (salt ^ 16), load64(text + 24));
 }
 
-std::uint64_t word(const void* p) { return reinterpret_cast<std::uintptr_t>(p); }
+// The bytes of a text of 1 to 3 bytes: its first, middle and last are all
+// of them.
+[[gnu::always_inline]] inline std::uint64_t shortWord(const char* text, std::size_t n) {
+  const auto byte = [text](std::size_t k) { return std::uint64_t{static_cast<unsigned char>(text[k])}; };
+  return byte(0) | byte(n / 2) << 8 | byte(n - 1) << 16;
+}
 
-// A hash of everything a row's declaration is matched by: the words of its
-// name, default and label and its page view (most rows show plainly: no
-// view to mix). The rows' own hashes are independent, so the rows of a
-// table are hashed side by side.
-std::uint64_t rowWords(const FieldSpec& s) {
+// Every byte of a text of n bytes (none for an empty one), each 16 of a
+// long text told apart, as the two above take the texts of their lengths.
+// Its length is hashed with its row.
+[[gnu::noinline]] Products textWords(const char* text, std::size_t n, std::uint32_t salt) {
+  Products p;
+  if (n - 8 <= 8) {
+    wordsOf8To16(p, text, n, salt);
+  } else if (n - 17 <= 31) {
+    wordsOf17To48(p, text, n, salt);
+  } else if (n > 16) {
+    p.add(load64(text + n - 16) ^ (salt ^ 1), load64(text + n - 8));
+    for (std::size_t at = 0; at + 16 < n; at += 16) p.add(load64(text + at) ^ (salt ^ at), load64(text + at + 8));
+  } else if (n >= 4) {
+    p.add((std::uint64_t{load32(text)} << 32 | load32(text + n - 4)) ^ salt, kShortText);
+  } else if (n > 0) {
+    p.add(shortWord(text, n) ^ salt, kShortText);
+  }
+  return p;
+}
+
+// A row's page view as the eight words it stands in: every member, and the
+// marks (column, tick, Quebec) without the padding after them.
+constexpr std::size_t kMarksWord = offsetof(FieldShow, column) / 8;
+static_assert(sizeof(FieldShow) == 8 * 8 && offsetof(FieldShow, column) % 8 == 0 &&
+              offsetof(FieldShow, tick) == offsetof(FieldShow, column) + 1 &&
+              offsetof(FieldShow, quebecOnly) == offsetof(FieldShow, column) + 2 &&
+              offsetof(FieldShow, jurisdiction) == offsetof(FieldShow, column) + 8);
+
+[[gnu::always_inline]] inline std::uint64_t viewWord(const FieldShow& v, std::size_t k) {
+  const std::uint64_t w = load64(reinterpret_cast<const char*>(&v) + 8 * k);
+  return k == kMarksWord ? w & 0xffffff : w;
+}
+
+// Every word of a row's view OR-ed: none set for a row shown plainly.
+[[gnu::always_inline]] inline std::uint64_t anyViewWord(const FieldShow& v) {
+  return viewWord(v, 0) | viewWord(v, 1) | viewWord(v, 2) | viewWord(v, 3) | viewWord(v, 4) | viewWord(v, 5) |
+         viewWord(v, 6) | viewWord(v, 7);
+}
+
+// What most rows have none of: a default (its bytes and its length) and a
+// view (`anyView`: its words OR-ed).
+[[gnu::noinline]] std::uint64_t defaultAndViewWords(const FieldSpec& s, std::uint64_t anyView) {
+  std::uint64_t h = 0;
+  if (const char* d = s.def; d && *d) {
+    // Most defaults are a byte or two: their bytes and length make one word.
+    std::size_t n = 1;
+    while (n < 4 && d[n]) ++n;
+    Products p;
+    if (n < 4) {
+      p.add((shortWord(d, n) | n << 24) ^ kDefaultSalt, kShortText);
+    } else {
+      n += std::strlen(d + 4);
+      p = textWords(d, n, kDefaultSalt);
+      p.add(n ^ kDefaultSalt, kShortText);
+    }
+    h = p.h;
+  }
   const FieldShow& v = s.show;
-  const std::uint64_t marks =
-      static_cast<std::uint64_t>(v.column) | std::uint64_t{v.tick} << 8 | std::uint64_t{v.quebecOnly} << 16;
-  std::uint64_t h = textWords(s.name, 0x2d358dccaa6c78a5ull) + textWords(s.def, 0x8ebc6af09c88c6e3ull) +
-                    textWords(s.label, 0x589965cc75374cc3ull);
-  if (word(v.heading) | word(v.subheading) | word(v.choices.data()) | v.choices.size() | word(v.group) |
-      word(v.answer) | word(v.jurisdiction) | marks)
-    h += mixed(word(v.heading), word(v.subheading) ^ 0x1d8e4e27c47d124full) +
-         mixed(word(v.choices.data()) ^ 0x9e3779b97f4a7c15ull, v.choices.size()) +
-         mixed(word(v.group) ^ 0xbf58476d1ce4e5b9ull, word(v.answer)) +
-         mixed(word(v.jurisdiction) ^ 0x94d049bb133111ebull, marks);
+  if (anyView)
+    h += mixed(viewWord(v, 0), viewWord(v, 1) ^ 0x1d8e4e27c47d124full) +
+         mixed(viewWord(v, 2) ^ 0x9e3779b97f4a7c15ull, viewWord(v, 3)) +
+         mixed(viewWord(v, 4) ^ 0xbf58476d1ce4e5b9ull, viewWord(v, 5)) +
+         mixed(viewWord(v, 6) ^ 0x94d049bb133111ebull, viewWord(v, 7));
   return h;
 }
 
-// The rows' hashes in order.
-std::uint64_t tableWords(std::span<const FieldSpec> specs) {
+// A hash of everything the rows' declarations are matched by, in order:
+// each row's name, default and label (a missing one reads as an empty one,
+// as the match reads it), their lengths, and its page view. The lengths are
+// added whole (a label's above a name's), so that texts of other lengths
+// whose words happen to be the same still differ; the odd multiplier keeps
+// each row's place.
+[[gnu::noinline]] std::uint64_t tableWords(std::span<const FieldSpec> specs) {
+  constexpr std::int32_t kStep = -0x61c88645;  // 0x...9e3779bb: 3 modulo 4, so two rows swapped change the hash
   std::uint64_t h = 0x243f6a8885a308d3ull ^ specs.size();
-  for (const FieldSpec& s : specs) h = (h + rowWords(s)) * 0xbf58476d1ce4e5b9ull;
+  for (const FieldSpec& s : specs) {
+    Products p;
+    const std::size_t n = std::strlen(s.name);
+    if (n - 8 <= 8)
+      wordsOf8To16(p, s.name, n, kNameSalt);
+    else
+      p = textWords(s.name, n, kNameSalt);
+    std::uint64_t lengths = n;
+    if (s.label) {
+      const std::size_t labelN = std::strlen(s.label);
+      if (labelN - 17 <= 31)
+        wordsOf17To48(p, s.label, labelN, kLabelSalt);
+      else
+        p.add(textWords(s.label, labelN, kLabelSalt));
+      lengths += std::uint64_t{labelN} << 32;
+    }
+    std::uint64_t row = p.h + lengths;
+    const std::uint64_t anyView = anyViewWord(s.show);
+    if (reinterpret_cast<std::uintptr_t>(s.def) | anyView) [[unlikely]]
+      row += defaultAndViewWords(s, anyView);
+    h = (h + row) * static_cast<std::uint64_t>(std::int64_t{kStep});
+  }
   return h ^ (h >> 31);
 }
 

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 #include <sys/mman.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <tuple>
 
@@ -391,6 +393,116 @@ TEST_F(RewrittenRows, EachCopyTakesWhatItsRowsSayToTheLastByte) {
     copies("HARD", ++copy);
     for (std::size_t row = 0; row < std::size(gHardRows); ++row)
       EXPECT_EQ(declared(copy - 1, row), declared(0, row)) << row;
+  }
+  reopenCheck = false;  // the copies' names differ, which no file of the form holds
+}
+
+// A table rewritten in the ways a hash of its rows could miss: two rows of
+// the same lengths swapped, a text moved to another place of its row, the
+// two halves of a label swapped, and texts one byte longer whose words are
+// the same (a run of one letter) so that only their length tells them
+// apart. After each, every field must be what the rows say now, as a
+// declaration row by row makes it.
+char gMixName[16] = "abbbbbbbX";
+char gMixShortName[16] = "aaaa";
+char gMixLabel[64] = "Amount of slip AAmount of slip B";
+char gMixRun[64] = "aaaaaaaaaaaaaaaaaaaa";
+char gMixDefault[8] = "11";
+const FieldSpec kMixRows[] = {
+    {"alphabet", kMoney, 0, nullptr, 1, nullptr, gMixLabel},
+    {"bravo123", kMoney, 0, nullptr, 1, nullptr, "Amount of the second row"},
+    {"charlie1", kMoney, 0, nullptr, 1, nullptr, "Amount of the third row."},
+    {"delta", kText, 0, nullptr, 1, nullptr, "7"},
+    {gMixShortName, kMoney, 0, nullptr, 1, nullptr, gMixRun},
+    {gMixName, kNumber, 0, nullptr, 1, gMixDefault, "Named by a run"},
+    {"golf", kText, 0, nullptr, 1, nullptr, "hole"},
+};
+FieldSpec gMixRows[std::size(kMixRows)];
+
+void resetMixRows() {
+  std::strcpy(gMixName, "abbbbbbbX");
+  std::strcpy(gMixShortName, "aaaa");
+  std::strcpy(gMixLabel, "Amount of slip AAmount of slip B");
+  std::strcpy(gMixRun, "aaaaaaaaaaaaaaaaaaaa");
+  std::strcpy(gMixDefault, "11");
+  std::copy(std::begin(kMixRows), std::end(kMixRows), std::begin(gMixRows));
+}
+
+constexpr char kMixForm[] = "MIX";
+constexpr auto registerWithMIX = registerWithRows<gMixRows, kMixForm>;
+
+class RewrittenTable : public EngineTest {
+ protected:
+  void SetUp() override {
+    resetMixRows();
+    boot(registerWithMIX, testCatalogue() + "MIX N Y Rows moved and swapped\r\n");
+  }
+  void TearDown() override {
+    resetMixRows();
+    EngineTest::TearDown();
+  }
+};
+
+TEST_F(RewrittenTable, EachCopyIsMadeFromWhatItsRowsSayNow) {
+  static const char kHeading[] = "Slips";
+  struct Case {
+    const char* what;
+    std::function<void()> rewrite;
+  };
+  const Case cases[] = {
+      {"two rows of the same lengths swapped", [] { std::swap(gMixRows[1], gMixRows[2]); }},
+      {"a row's name and label of one length swapped", [] { std::swap(gMixRows[6].name, gMixRows[6].label); }},
+      {"a label moved to the default",
+       [] {
+         gMixRows[3].def = gMixRows[3].label;
+         gMixRows[3].label = nullptr;
+       }},
+      {"a default moved to the label",
+       [] {
+         gMixRows[5].label = gMixRows[5].def;
+         gMixRows[5].def = nullptr;
+       }},
+      {"the two 16-byte halves of a label swapped", [] { std::strcpy(gMixLabel, "Amount of slip BAmount of slip A"); }},
+      {"a name of 9 bytes made 10 with the same words", [] { std::strcpy(gMixName, "abbbbbbbbX"); }},
+      {"a name of 4 bytes made 5 with the same words", [] { std::strcpy(gMixShortName, "aaaaa"); }},
+      {"a label of 20 bytes made 21 with the same words", [] { std::strcat(gMixRun, "a"); }},
+      {"a default of 2 bytes made 3 with the same bytes", [] { std::strcpy(gMixDefault, "111"); }},
+      {"a byte of a name of 8 bytes", [] { gMixRows[1].name = "bravo124"; }},
+      {"a heading given to a row", [] { gMixRows[4].show.heading = kHeading; }},
+      {"a row ticked", [] { gMixRows[6].show.tick = true; }},
+      {"a row made Quebec's", [] { gMixRows[0].show.quebecOnly = true; }},
+  };
+  FormBase* type = engine().current().form("MIX");
+  ASSERT_TRUE(type);
+  std::size_t copy = 1;
+  auto expectRowsSayNow = [&](const FormData& made) {
+    ASSERT_EQ(made.fields().size(), std::size(gMixRows));
+    for (std::size_t row = 0; row < std::size(gMixRows); ++row) {
+      const FieldSpec& s = gMixRows[row];
+      const FieldData& f = *made.fields()[row];
+      EXPECT_EQ(f.fieldName, s.name) << row;
+      EXPECT_EQ(f.label, s.label ? s.label : "") << row;
+      EXPECT_EQ(f.defaultValue(), s.def ? s.def : "") << row;
+      EXPECT_EQ(f.show.heading, s.show.heading) << row;
+      EXPECT_EQ(f.show.tick, s.show.tick) << row;
+      EXPECT_EQ(f.show.rowOf(), s.show.rowOf()) << row;
+    }
+  };
+  auto sameAsFirst = [&](const FormData& made) {
+    for (std::size_t row = 0; row < std::size(gMixRows); ++row)
+      EXPECT_EQ(&made.fields()[row]->declaration(), &type->copy(0)->fields()[row]->declaration()) << row;
+  };
+  expectRowsSayNow(*type->copy(0));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.rewrite();
+    copies("MIX", ++copy);
+    expectRowsSayNow(*type->copy(copy - 1));
+    // As at first again: the first copy's declarations.
+    resetMixRows();
+    copies("MIX", ++copy);
+    expectRowsSayNow(*type->copy(copy - 1));
+    sameAsFirst(*type->copy(copy - 1));
   }
   reopenCheck = false;  // the copies' names differ, which no file of the form holds
 }
