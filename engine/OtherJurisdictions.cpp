@@ -123,19 +123,49 @@ void keepStartingState() {
   // What copy 0 of one form type holds, gathered here and then kept at its
   // exact size: one allocation per form type.
   std::vector<std::pair<std::uint32_t, FieldData::Held>> held;
+  // The walk reads what the start wrote long before (the form types and
+  // their fields): what it reads next is asked for ahead.
+  constexpr std::size_t kAhead = 8;
   for (auto& t : engine().taxpayers) {
-    for (FormBase* type : t->allForms.values()) {
+    const std::vector<FormBase*>& types = t->allForms.values();
+    for (std::size_t k = 0; k < types.size(); ++k) {
+      if (k + 2 < types.size() && types[k + 2]) {
+        const FormBase& next = *types[k + 2];
+        __builtin_prefetch(&next.formName);
+        __builtin_prefetch(&next.formType);
+        __builtin_prefetch(&next.formDatas);
+      }
+      FormBase* type = types[k];
       // A form type listed twice is kept twice from the same copy: the same state.
       if (!type) continue;
       type->startingState.clear();
       const FormData* c0 = type->copy(0);
       if (!c0 || jurisdictionOfForm(*type).empty()) continue;
       held.clear();
-      for (const FieldData* f : c0->fields())
-        if (f->numValue != 0 || !f->value.empty() || !f->dispValue.empty())
-          held.emplace_back(f->declaration().slot, f->held());
-      const auto bySlot = [](const auto& a, const auto& b) { return a.first < b.first; };
-      if (!std::is_sorted(held.begin(), held.end(), bySlot)) std::sort(held.begin(), held.end(), bySlot);
+      // By place, which is the field's declared slot: the state comes out in
+      // the order it is kept in, with no declaration read.
+      const std::vector<FieldData*>& places = c0->fieldPlaces();
+      for (std::size_t slot = 0; slot < places.size(); ++slot) {
+        if (slot + kAhead < places.size())
+          if (const FieldData* next = places[slot + kAhead]) {
+            __builtin_prefetch(&next->numValue);
+            __builtin_prefetch(&next->dispValue);
+          }
+        const FieldData* f = places[slot];
+        if (f && (f->numValue != 0 || !f->value.empty() || !f->dispValue.empty()))
+          held.emplace_back(static_cast<std::uint32_t>(slot), f->held());
+      }
+      if constexpr (kCheckFastReads) {
+        std::size_t listed = 0;
+        for (const FieldData* f : c0->fields()) {
+          checkFastRead(f->declaration().slot < places.size() && places[f->declaration().slot] == f,
+                        "a field stands at its declared place", f->fieldName);
+          ++listed;
+        }
+        checkFastRead(listed == static_cast<std::size_t>(std::count_if(places.begin(), places.end(),
+                                                                         [](const FieldData* f) { return f; })),
+                      "every field at a place is listed", type->formName);
+      }
       type->startingState.assign(std::make_move_iterator(held.begin()), std::make_move_iterator(held.end()));
     }
   }
