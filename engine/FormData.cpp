@@ -402,68 +402,88 @@ std::size_t FormData::makeKeptRows_(FormData& copy, const Making& m, KeptRows& r
   const KeptRows::Defaults* given = r.given;
   std::size_t otherRow = r.otherRow, givenRow = r.givenRow;
   RunDeclarations decls = r.decls;
-  for (; i < n; ++i) {
-    if (i + kWriteAhead < n) writeAhead(ahead, i + kWriteAhead);
-    const FieldSpec& s = specs[i];
-    const FieldShow* view = runView;
-    if (i == otherRow) {
-      view = (other++)->second;
-      otherRow = other != r.otherEnd ? other->first : KeptRows::kNoRow;
-    }
-    const std::string* keptDefault = noDefault;
-    if (i == givenRow) {
-      keptDefault = (given++)->second;
-      givenRow = given != r.givenEnd ? given->first : KeptRows::kNoRow;
-    }
-    const FieldDecl& d = decls.next();
-    const std::uint32_t slot = firstSlot + static_cast<std::uint32_t>(i);
-    if constexpr (kCheckDeclaredFields) {
-      const FieldDecl& matched = declareFieldAt(r.table, copy.fieldOrder_.size(), s.name, s.def, s.label, s.show);
-      checkDeclaredRun(d, matched, s.name);
-      if (matched.slot != slot || matched.show != view || matched.defaultValue != keptDefault)
-        declaredFieldDiffers("place, view or default of the kept run", s.name);
-    }
+  while (i < n) {
+    // The fields of the rows up to the next that gives a default are made
+    // first, one after the other in the room known to hold them (one row
+    // at a time where none is known), then given their records and listed
+    // in the same order.
     FieldBlock* room = knownRoom;
     if (!room) {
       if (copy.blocks_.back()->used == copy.blocks_.back()->capacity) roomFor_(copy, 1);
       room = copy.blocks_.back().get();
     }
-    FieldData* f = new (room->fields + room->used) FieldData(d, *view);
-    ++room->used;
-    f->parent = &copy;
-    f->pageNum = s.page;
-    f->fieldType = s.type;
-    f->fieldSubType = s.subType;
-    f->fieldDec = s.dec ? static_cast<int>(leadingNumber(s.dec)) : (s.type == kMoney ? 2 : 0);
-    f->inChart = s.inChart;
-    f->spouse_field = s.spouse;
-    if (s.spouse) copy.spouseField = true;
-    if (records) {
-      SrcFields*& record = records[slot];
-      if (freshRecord || !record) record = t->newRecordFor(*copy.table_);
-      f->calculation = record;
-    } else if (!t) {
-      f->calculation = &f->calculationLocal;
+    const std::size_t most = knownRoom ? n : i + 1;
+    FieldData* const first = room->fields + room->used;
+    std::size_t end = i;
+    bool givesDefault = false;
+    while (end < most) {
+      if (end + kWriteAhead < n) writeAhead(ahead, end + kWriteAhead);
+      const FieldSpec& s = specs[end];
+      const FieldShow* view = runView;
+      if (end == otherRow) {
+        view = (other++)->second;
+        otherRow = other != r.otherEnd ? other->first : KeptRows::kNoRow;
+      }
+      const std::string* keptDefault = noDefault;
+      if (end == givenRow) {
+        keptDefault = (given++)->second;
+        givenRow = given != r.givenEnd ? given->first : KeptRows::kNoRow;
+      }
+      const FieldDecl& d = decls.next();
+      if constexpr (kCheckDeclaredFields) {
+        const FieldDecl& matched =
+            declareFieldAt(r.table, copy.fieldOrder_.size() + (end - i), s.name, s.def, s.label, s.show);
+        checkDeclaredRun(d, matched, s.name);
+        if (matched.slot != firstSlot + end || matched.show != view || matched.defaultValue != keptDefault)
+          declaredFieldDiffers("place, view or default of the kept run", s.name);
+      }
+      FieldData* f = new (first + (end - i)) FieldData(d, *view);
+      f->parent = &copy;
+      f->pageNum = s.page;
+      f->fieldType = s.type;
+      f->fieldSubType = s.subType;
+      f->fieldDec = s.dec ? static_cast<int>(leadingNumber(s.dec)) : (s.type == kMoney ? 2 : 0);
+      f->inChart = s.inChart;
+      f->spouse_field = s.spouse;
+      if (s.spouse) copy.spouseField = true;
+      ++end;
+      if (s.def) {
+        givesDefault = true;
+        r.keptDefault = keptDefault;
+        break;
+      }
     }
-    // Listed before its default is set, so that a percentage-scaled default
-    // finds its copy. A second declaration of a name replaces the first.
-    FieldData*& listed = places[slot];
-    if (listed)
-      std::replace(copy.fieldOrder_.begin(), copy.fieldOrder_.end(), listed, f);
-    else
-      copy.fieldOrder_.push_back(f);
-    listed = f;
-    if (s.def) {
-      copy.pageNum = s.page;
-      r.made_ = f;
-      r.keptDefault = keptDefault;
-      r.other = other, r.otherRow = otherRow, r.given = given, r.givenRow = givenRow, r.decls = decls;
-      return i;
+    room->used += end - i;
+    for (std::size_t k = i; k < end; ++k) {
+      FieldData* f = first + (k - i);
+      const std::uint32_t slot = firstSlot + static_cast<std::uint32_t>(k);
+      if (records) {
+        SrcFields*& record = records[slot];
+        if (freshRecord || !record) record = t->newRecordFor(*copy.table_);
+        f->calculation = record;
+      } else if (!t) {
+        f->calculation = &f->calculationLocal;
+      }
+      // Listed before its default is set, so that a percentage-scaled
+      // default finds its copy. A second declaration of a name replaces
+      // the first.
+      FieldData*& listed = places[slot];
+      if (listed)
+        std::replace(copy.fieldOrder_.begin(), copy.fieldOrder_.end(), listed, f);
+      else
+        copy.fieldOrder_.push_back(f);
+      listed = f;
+      // A form of type "C" gives a field its own sources once its default is set.
+      if (copyLocal && !(givesDefault && k + 1 == end)) f->calculation = &f->calculationLocal;
     }
-    if (copyLocal) f->calculation = &f->calculationLocal;
+    copy.pageNum = specs[end - 1].page;
+    r.other = other, r.otherRow = otherRow, r.given = given, r.givenRow = givenRow, r.decls = decls;
+    if (givesDefault) {
+      r.made_ = first + (end - 1 - i);
+      return end - 1;
+    }
+    i = end;
   }
-  r.other = other, r.otherRow = otherRow, r.given = given, r.givenRow = givenRow, r.decls = decls;
-  copy.pageNum = r.specs[n - 1].page;
   return n;
 }
 
