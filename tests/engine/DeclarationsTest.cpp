@@ -197,20 +197,24 @@ void registerWithRows(Taxpayer& t) {
   t.add_form(std::make_unique<FormTypeOf<FormOfRows<kRows>>>(kName), kName);
 }
 
-constexpr char kRunForm[] = "RUN";
-constexpr auto registerWithRUN = registerWithRows<gRunRows, kRunForm>;
-
-class DeclaredRuns : public EngineTest {
+// The engine started with such a form (`kLine`: its catalogue line), its
+// rows as written before the test and again after it.
+template <auto kRegister, void (*kReset)(), const char* kLine>
+class RowsRewritten : public EngineTest {
  protected:
   void SetUp() override {
-    resetRunWords();
-    boot(registerWithRUN, testCatalogue() + "RUN N Y Rewritten table\r\n");
+    kReset();
+    boot(kRegister, testCatalogue() + kLine);
   }
   void TearDown() override {
-    resetRunWords();
+    kReset();
     EngineTest::TearDown();
   }
 };
+
+constexpr char kRunForm[] = "RUN";
+constexpr char kRunLine[] = "RUN N Y Rewritten table\r\n";
+using DeclaredRuns = RowsRewritten<registerWithRows<gRunRows, kRunForm>, resetRunWords, kRunLine>;
 
 // Each copy is declared from what the table says when it is made: a name, a
 // wording, a default or a view rewritten since the copies before (the table
@@ -314,18 +318,13 @@ void resetHardRows() {
 }
 
 constexpr char kHardForm[] = "HARD";
-constexpr auto registerWithHARD = registerWithRows<gHardRows, kHardForm>;
+constexpr char kHardLine[] = "HARD N Y Rows rewritten in place\r\n";
 
-class RewrittenRows : public EngineTest {
+class RewrittenRows : public RowsRewritten<registerWithRows<gHardRows, kHardForm>, resetHardRows, kHardLine> {
  protected:
   void SetUp() override {
     ASSERT_NE(guardedTexts().page, nullptr);
-    resetHardRows();
-    boot(registerWithHARD, testCatalogue() + "HARD N Y Rows rewritten in place\r\n");
-  }
-  void TearDown() override {
-    resetHardRows();
-    EngineTest::TearDown();
+    RowsRewritten::SetUp();
   }
 };
 
@@ -429,19 +428,8 @@ void resetMixRows() {
 }
 
 constexpr char kMixForm[] = "MIX";
-constexpr auto registerWithMIX = registerWithRows<gMixRows, kMixForm>;
-
-class RewrittenTable : public EngineTest {
- protected:
-  void SetUp() override {
-    resetMixRows();
-    boot(registerWithMIX, testCatalogue() + "MIX N Y Rows moved and swapped\r\n");
-  }
-  void TearDown() override {
-    resetMixRows();
-    EngineTest::TearDown();
-  }
-};
+constexpr char kMixLine[] = "MIX N Y Rows moved and swapped\r\n";
+using RewrittenTable = RowsRewritten<registerWithRows<gMixRows, kMixForm>, resetMixRows, kMixLine>;
 
 TEST_F(RewrittenTable, EachCopyIsMadeFromWhatItsRowsSayNow) {
   static const char kHeading[] = "Slips";
