@@ -398,11 +398,13 @@ TEST_F(RewrittenRows, EachCopyTakesWhatItsRowsSayToTheLastByte) {
 
 // A table rewritten in the ways a hash of its rows could miss: two rows of
 // the same lengths swapped, a text moved to another place of its row, the
-// two halves of a label swapped, and texts one byte longer whose words are
+// two halves of a label swapped, texts one byte longer whose words are
 // the same (a run of one letter) so that only their length tells them
-// apart. After each, every field must be what the rows say now, as a
-// declaration row by row makes it.
+// apart, and a name one byte longer whose last word differs from the one
+// before by just what its length differs by. After each, every field must
+// be what the rows say now, as a declaration row by row makes it.
 char gMixName[16] = "abbbbbbbX";
+char gMixOtherName[16] = "abaaaaaaX";
 char gMixShortName[16] = "aaaa";
 char gMixLabel[64] = "Amount of slip AAmount of slip B";
 char gMixRun[64] = "aaaaaaaaaaaaaaaaaaaa";
@@ -415,11 +417,13 @@ const FieldSpec kMixRows[] = {
     {gMixShortName, kMoney, 0, nullptr, 1, nullptr, gMixRun},
     {gMixName, kNumber, 0, nullptr, 1, gMixDefault, "Named by a run"},
     {"golf", kText, 0, nullptr, 1, nullptr, "hole"},
+    {gMixOtherName, kMoney, 0, nullptr, 1, nullptr, "Named so that its length and last word cancel"},
 };
 FieldSpec gMixRows[std::size(kMixRows)];
 
 void resetMixRows() {
   std::strcpy(gMixName, "abbbbbbbX");
+  std::strcpy(gMixOtherName, "abaaaaaaX");
   std::strcpy(gMixShortName, "aaaa");
   std::strcpy(gMixLabel, "Amount of slip AAmount of slip B");
   std::strcpy(gMixRun, "aaaaaaaaaaaaaaaaaaaa");
@@ -452,6 +456,10 @@ TEST_F(RewrittenTable, EachCopyIsMadeFromWhatItsRowsSayNow) {
        }},
       {"the two 16-byte halves of a label swapped", [] { std::strcpy(gMixLabel, "Amount of slip BAmount of slip A"); }},
       {"a name of 9 bytes made 10 with the same words", [] { std::strcpy(gMixName, "abbbbbbbbX"); }},
+      // Its last words, "baaaaaaX" and "aaaaaaaX", differ in their first byte
+      // by 9 ^ 10, the lengths.
+      {"a name of 9 bytes made 10 whose last word changes as its length",
+       [] { std::strcpy(gMixOtherName, "abaaaaaaaX"); }},
       {"a name of 4 bytes made 5 with the same words", [] { std::strcpy(gMixShortName, "aaaaa"); }},
       {"a label of 20 bytes made 21 with the same words", [] { std::strcat(gMixRun, "a"); }},
       {"a default of 2 bytes made 3 with the same bytes", [] { std::strcpy(gMixDefault, "111"); }},
