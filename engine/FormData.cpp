@@ -41,11 +41,13 @@ struct Products {
   void add(const Products& o) { h += o.h; }
 };
 
-// Which text of its row a text is, in a salt's fourth byte (a name's is
-// none); the low bytes tell the 16 bytes of a long text apart (their
-// offset, or 1 for the last 16). Below 2^31, so that a salt is an
-// instruction's own operand and leaves a word's top bytes as they are.
-constexpr std::uint32_t kNameSalt = 0;
+// Which text of its row a text is, in a salt's fourth byte; the low bytes
+// tell the 16 bytes of a long text apart (their offset, or 1 for the last
+// 16). Below 2^31, so that a salt is an instruction's own operand and
+// leaves a word's top bytes as they are. No salt is zero: a product of two
+// words is the same with the words swapped, so the first word of every
+// pair is salted ("amountA_amountB_" and "amountB_amountA_" differ).
+constexpr std::uint32_t kNameSalt = 0x37000000;
 constexpr std::uint32_t kDefaultSalt = 0x4e000000;
 constexpr std::uint32_t kLabelSalt = 0x5b000000;
 constexpr std::uint64_t kShortText = 0x9e3779b97f4a7c15ull;

@@ -400,11 +400,13 @@ TEST_F(RewrittenRows, EachCopyTakesWhatItsRowsSayToTheLastByte) {
 // the same lengths swapped, a text moved to another place of its row, the
 // two halves of a label swapped, texts one byte longer whose words are
 // the same (a run of one letter) so that only their length tells them
-// apart, and a name one byte longer whose last word differs from the one
-// before by just what its length differs by. After each, every field must
-// be what the rows say now, as a declaration row by row makes it.
+// apart, a name one byte longer whose last word differs from the one
+// before by just what its length differs by, and a name of two words
+// whose words swap places. After each, every field must be what the rows
+// say now, as a declaration row by row makes it.
 char gMixName[16] = "abbbbbbbX";
 char gMixOtherName[16] = "abaaaaaaX";
+char gMixTwoWords[24] = "amountA_amountB_";
 char gMixShortName[16] = "aaaa";
 char gMixLabel[64] = "Amount of slip AAmount of slip B";
 char gMixRun[64] = "aaaaaaaaaaaaaaaaaaaa";
@@ -418,12 +420,14 @@ const FieldSpec kMixRows[] = {
     {gMixName, kNumber, 0, nullptr, 1, gMixDefault, "Named by a run"},
     {"golf", kText, 0, nullptr, 1, nullptr, "hole"},
     {gMixOtherName, kMoney, 0, nullptr, 1, nullptr, "Named so that its length and last word cancel"},
+    {gMixTwoWords, kMoney, 0, nullptr, 1, nullptr, "Named by two words"},
 };
 FieldSpec gMixRows[std::size(kMixRows)];
 
 void resetMixRows() {
   std::strcpy(gMixName, "abbbbbbbX");
   std::strcpy(gMixOtherName, "abaaaaaaX");
+  std::strcpy(gMixTwoWords, "amountA_amountB_");
   std::strcpy(gMixShortName, "aaaa");
   std::strcpy(gMixLabel, "Amount of slip AAmount of slip B");
   std::strcpy(gMixRun, "aaaaaaaaaaaaaaaaaaaa");
@@ -460,6 +464,7 @@ TEST_F(RewrittenTable, EachCopyIsMadeFromWhatItsRowsSayNow) {
       // by 9 ^ 10, the lengths.
       {"a name of 9 bytes made 10 whose last word changes as its length",
        [] { std::strcpy(gMixOtherName, "abaaaaaaaX"); }},
+      {"the two 8-byte words of a 16-byte name swapped", [] { std::strcpy(gMixTwoWords, "amountB_amountA_"); }},
       {"a name of 4 bytes made 5 with the same words", [] { std::strcpy(gMixShortName, "aaaaa"); }},
       {"a label of 20 bytes made 21 with the same words", [] { std::strcat(gMixRun, "a"); }},
       {"a default of 2 bytes made 3 with the same bytes", [] { std::strcpy(gMixDefault, "111"); }},
