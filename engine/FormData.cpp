@@ -284,6 +284,19 @@ FormData::Making FormData::makingOf_(const FormData& copy) {
   return {t, copyLocal, t && !copyLocal && (!t->calculationInited || t->internalField)};
 }
 
+// A new field of `copy` takes its copy, page and the codes its row names.
+template <class Row>
+[[gnu::always_inline]] inline void FormData::giveRowCodes_(FieldData& f, FormData& copy, int page, const Row& row) {
+  f.parent = &copy;
+  f.pageNum = page;
+  f.fieldType = row.type;
+  f.fieldSubType = row.subType;
+  f.fieldDec = row.dec ? static_cast<int>(leadingNumber(row.dec)) : (row.type == kMoney ? 2 : 0);
+  f.inChart = row.inChart;
+  f.spouse_field = row.spouse;
+  if (row.spouse) copy.spouseField = true;
+}
+
 // Made inline where a table's fields are made one after the other.
 template <class Row>
 [[gnu::always_inline]] inline void FormData::makeField_(FormData& copyRef, const Making& m, const Declared& d,
@@ -299,14 +312,7 @@ template <class Row>
   FieldData* raw = new (block.fields + block.used) FieldData(d.decl, d.view);
   ++block.used;
   FieldData* f = raw;
-  f->parent = copy;
-  f->pageNum = copy->pageNum;
-  f->fieldType = row.type;
-  f->fieldSubType = row.subType;
-  f->fieldDec = row.dec ? static_cast<int>(leadingNumber(row.dec)) : (row.type == kMoney ? 2 : 0);
-  f->inChart = row.inChart;
-  f->spouse_field = row.spouse;
-  if (row.spouse) copy->spouseField = true;
+  giveRowCodes_(*f, *copy, copy->pageNum, row);
 
   FormBase* t = m.type;
   if (t && !m.copyLocal) {
@@ -440,14 +446,7 @@ std::size_t FormData::makeKeptRows_(FormData& copy, const Making& m, KeptRows& r
           declaredFieldDiffers("place, view or default of the kept run", s.name);
       }
       FieldData* f = new (first + (end - i)) FieldData(d, *view);
-      f->parent = &copy;
-      f->pageNum = s.page;
-      f->fieldType = s.type;
-      f->fieldSubType = s.subType;
-      f->fieldDec = s.dec ? static_cast<int>(leadingNumber(s.dec)) : (s.type == kMoney ? 2 : 0);
-      f->inChart = s.inChart;
-      f->spouse_field = s.spouse;
-      if (s.spouse) copy.spouseField = true;
+      giveRowCodes_(*f, copy, s.page, s);
       ++end;
       if (s.def) {
         givesDefault = true;

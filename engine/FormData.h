@@ -181,6 +181,8 @@ class FormData {
   // `subType`, `dec`, `def`, `inChart`, `spouse`), read where they are used.
   template <class Row>
   static void makeField_(FormData& copy, const Making& m, const Declared& d, const Row& row);
+  template <class Row>
+  static void giveRowCodes_(FieldData& f, FormData& copy, int page, const Row& row);
   // Makes and lists the fields of a kept run's rows from row `i` on, up to
   // the first that gives a default (whose default the caller stores) or to
   // the end: the row after the last made. The rows are made as makeField_
