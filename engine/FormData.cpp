@@ -375,12 +375,17 @@ struct FormData::KeptRows {
   std::size_t otherRow = kNoRow;
   std::size_t givenRow = kNoRow;
   // The last row's field and kept default.
-  FieldData* made_ = nullptr;
+  FieldData* lastMade = nullptr;
   const std::string* keptDefault = nullptr;
 
+  // The row of the entry at `at`; kNoRow past the last.
+  template <class Entry>
+  static std::size_t rowAt(const Entry* at, const Entry* end) {
+    return at != end ? at->first : kNoRow;
+  }
   void seeNext() {
-    otherRow = other != otherEnd ? other->first : kNoRow;
-    givenRow = given != givenEnd ? given->first : kNoRow;
+    otherRow = rowAt(other, otherEnd);
+    givenRow = rowAt(given, givenEnd);
   }
 };
 
@@ -430,12 +435,12 @@ std::size_t FormData::makeKeptRows_(FormData& copy, const Making& m, KeptRows& r
       const FieldShow* view = runView;
       if (end == otherRow) {
         view = (other++)->second;
-        otherRow = other != r.otherEnd ? other->first : KeptRows::kNoRow;
+        otherRow = KeptRows::rowAt(other, r.otherEnd);
       }
       const std::string* keptDefault = noDefault;
       if (end == givenRow) {
         keptDefault = (given++)->second;
-        givenRow = given != r.givenEnd ? given->first : KeptRows::kNoRow;
+        givenRow = KeptRows::rowAt(given, r.givenEnd);
       }
       const FieldDecl& d = decls.next();
       if constexpr (kCheckDeclaredFields) {
@@ -480,7 +485,7 @@ std::size_t FormData::makeKeptRows_(FormData& copy, const Making& m, KeptRows& r
     copy.pageNum = specs[end - 1].page;
     r.other = other, r.otherRow = otherRow, r.given = given, r.givenRow = givenRow, r.decls = decls;
     if (givesDefault) {
-      r.made_ = first + (end - 1 - i);
+      r.lastMade = first + (end - 1 - i);
       return end - 1;
     }
     i = end;
@@ -524,7 +529,7 @@ void FormData::declare(std::span<const FieldSpec> specs) {
       if (i == specs.size()) break;
       // Row i gives a default: its field is made and listed, with every
       // row before it, and its default is stored now.
-      FieldData& f = *rows.made_;
+      FieldData& f = *rows.lastMade;
       f.storeDeclaredDefault(*rows.keptDefault);
       f.valueType = 2;
       if (making.copyLocal) f.calculation = &f.calculationLocal;

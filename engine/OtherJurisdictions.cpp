@@ -156,14 +156,11 @@ void keepStartingState() {
           held.emplace_back(static_cast<std::uint32_t>(slot), f->held());
       }
       if constexpr (kCheckFastReads) {
-        std::size_t listed = 0;
-        for (const FieldData* f : c0->fields()) {
+        for (const FieldData* f : c0->fields())
           checkFastRead(f->declaration().slot < places.size() && places[f->declaration().slot] == f,
                         "a field stands at its declared place", f->fieldName);
-          ++listed;
-        }
-        checkFastRead(listed == static_cast<std::size_t>(std::count_if(places.begin(), places.end(),
-                                                                         [](const FieldData* f) { return f; })),
+        checkFastRead(c0->fields().size() == static_cast<std::size_t>(std::count_if(
+                                                 places.begin(), places.end(), [](const FieldData* f) { return f; })),
                       "every field at a place is listed", type->formName);
       }
       type->startingState.assign(std::make_move_iterator(held.begin()), std::make_move_iterator(held.end()));
