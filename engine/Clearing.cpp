@@ -21,6 +21,11 @@
 
 namespace ledger {
 
+void refreshChart() {
+  EditorHooks& h = editorHooks();
+  if (h.chartSetValues && h.chartSetValues() && h.chartRePaint) h.chartRePaint();
+}
+
 EditorHooks& editorHooks() {
   static EditorHooks hooks;
   return hooks;
@@ -41,11 +46,6 @@ void markUnsaved() {
 
 std::string snapshot(const FormData& copy) {
   return workBookLink().snapshot ? workBookLink().snapshot(copy) : std::string();
-}
-
-void refreshChart() {
-  EditorHooks& h = editorHooks();
-  if (h.chartSetValues && h.chartSetValues() && h.chartRePaint) h.chartRePaint();
 }
 
 void showPage(int page) {

@@ -14,10 +14,16 @@ struct EditorHooks {
   std::function<void()> restoreValue;    // refill the shown form page from the fields
   std::function<void(int page)> setPageIndex;               // the page shown, 1 = the first
   std::function<void(const std::string& anchor)> setNamedSpan;  // highlight a page anchor
-  std::function<bool()> chartSetValues;  // recompute the totals chart: true when it has bars
+  // The summary chart: read the seven totals again, true when one changed;
+  // redraw it.
+  std::function<bool()> chartSetValues;
   std::function<void()> chartRePaint;
 };
 
 EditorHooks& editorHooks();
+
+// What every operation that may change the return's values ends with: the
+// summary chart reads its totals again and redraws only when one changed.
+void refreshChart();
 
 }  // namespace ledger

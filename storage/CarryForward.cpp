@@ -319,9 +319,8 @@ void CarryForward::finish() {
   const std::string name =
       getFieldValue("first_name", "ID", "0", r).text() + " " + getFieldValue("last_name", "ID", "0", r).text();
   if (!trimmed(name).empty()) ui().navigatorRenameTaxpayer(t_.index, name);
-  EditorHooks& hooks = editorHooks();
-  if (hooks.restoreValue) hooks.restoreValue();
-  if (hooks.chartSetValues && hooks.chartSetValues() && hooks.chartRePaint) hooks.chartRePaint();
+  if (editorHooks().restoreValue) editorHooks().restoreValue();
+  refreshChart();
   book.saved = false;
   if (!getFieldValue("returnNetfiled", "ID", "0", r).text().empty())
     put("ID", "returnAmended", todayEST().text());
