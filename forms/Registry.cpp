@@ -288,7 +288,7 @@ const FormRegistration kForms[] = {
     {"T936", kAtStart, "N", kSingle, "", "Calculation of Cumulative Net Investment Loss", FORM(FormT936s)},
     {"TL2", kAtStart, "N", kMulti, "", "Claim for Meals and Lodging Expenses", FORM(FormTL2s)},
     {"MOTOR", kAtStart, "C", kMulti, "", "Motor Vehicle Expenses", STANDIN},
-    {"Field", kAtStart, "", kSingle, "", "", STANDIN},
+    {"Field", kAtStart, "", kSingle, "", "", FORM(FormFields)},
     {"Sfield", kAtStart, "", kSingle, "", "", STANDIN},
     {"Condense", kAtStart, "", kSingle, "", "", STANDIN},
     {"X12", kAtStart, "", kSingle, "", "", STANDIN},

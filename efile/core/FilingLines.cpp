@@ -1,6 +1,15 @@
 #include "efile/core/FilingLines.h"
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
+
+#include "engine/Access.h"
+#include "engine/Engine.h"
+#include "engine/FieldData.h"
+#include "engine/FormBase.h"
+#include "engine/Helpers.h"
+#include "engine/Taxpayer.h"
 
 namespace ledger {
 
@@ -8,17 +17,48 @@ namespace ledger {
 // read as empty, as the rest of a full table would.
 FilingLines::FilingLines() = default;
 
+void FilingLines::declareFilingLines() {
+  fieldCount = 0;
+  add_netfile_fields();
+  if (fieldCount >= 2) QuickSort(0, fieldCount - 1);
+  add_commodity_sale_fields();
+  add_commodity_purchase_fields();
+}
+
 bool FilingLines::add_netfile_field(const std::string& code, const std::string& type,
-                                    const std::string& source) {
+                                    const std::string& source, const std::string& mandatory,
+                                    const std::string& message, const std::string& location) {
   if (fieldCount < 0 || fieldCount >= kMaxLines) return false;
   if (lines_.size() <= static_cast<std::size_t>(fieldCount)) lines_.resize(static_cast<std::size_t>(fieldCount) + 1);
-  lines_[static_cast<std::size_t>(fieldCount)] = {code, type, source, "", "", ""};
+  lines_[static_cast<std::size_t>(fieldCount)] = {code, type, source, mandatory, message, location};
   ++fieldCount;
+  ++version_;
   return true;
 }
 
+bool FilingLines::addEntry(std::vector<Commodity>& table, int& count, Commodity entry) {
+  if (count < 0 || count >= kMaxCommodities) return false;
+  if (table.size() <= static_cast<std::size_t>(count)) table.resize(static_cast<std::size_t>(count) + 1);
+  table[static_cast<std::size_t>(count)] = std::move(entry);
+  ++count;
+  return true;
+}
+
+bool FilingLines::add_commodity_sale_field(const std::string& code, const std::string& type,
+                                           const std::string& source) {
+  return addEntry(sales_, commoditySaleCount, {code, type, source});
+}
+
+bool FilingLines::add_commodity_purchase_field(const std::string& code, const std::string& type,
+                                               const std::string& source) {
+  return addEntry(purchases_, commodityPurchaseCount, {code, type, source});
+}
+
 void FilingLines::QuickSort(int first, int last) {
-  if (last == 0) last = kMaxLines - 1;
+  if (last == 0) {
+    first = 0;
+    last = kMaxLines - 1;
+  }
   first = std::max(first, 0);
   last = std::min(last, kMaxLines - 1);
   if (first >= last) return;
@@ -26,11 +66,110 @@ void FilingLines::QuickSort(int first, int last) {
   if (lines_.size() <= static_cast<std::size_t>(last)) lines_.resize(static_cast<std::size_t>(last) + 1);
   std::stable_sort(lines_.begin() + first, lines_.begin() + last + 1,
                    [](const Line& a, const Line& b) { return a[0] < b[0]; });
+  ++version_;
 }
 
 std::string FilingLines::cell(int line, int column) const {
   if (line < 0 || static_cast<std::size_t>(line) >= lines_.size()) return {};
   return lines_[static_cast<std::size_t>(line)][static_cast<std::size_t>(column)];
+}
+
+bool FilingLines::setCell(int line, int column, const std::string& text) {
+  if (line < 0 || line >= kMaxLines) return false;
+  if (lines_.size() <= static_cast<std::size_t>(line)) lines_.resize(static_cast<std::size_t>(line) + 1);
+  lines_[static_cast<std::size_t>(line)][static_cast<std::size_t>(column)] = text;
+  ++version_;
+  return true;
+}
+
+std::string FilingLines::entry(const std::vector<Commodity>& table, int i, int column) {
+  if (i < 0 || static_cast<std::size_t>(i) >= table.size()) return {};
+  return table[static_cast<std::size_t>(i)][static_cast<std::size_t>(column)];
+}
+
+// ------------------------------------------------------------ reads
+
+namespace {
+
+int indexOr(const std::optional<std::string>& text, int fallback) {
+  if (!text || text->empty()) return fallback;
+  return static_cast<int>(leadingNumber(*text));
+}
+
+// The copy a read names, or nullptr; `waiting` when its form still waits
+// for its first use (its fields are not made yet).
+const FormData* namedCopy(const std::string& form, const std::optional<std::string>& copy,
+                          const std::optional<std::string>& ret, bool& waiting) {
+  waiting = false;
+  const FormBase* type = findForm(form, indexOr(ret, engine().currTaxpayer));
+  if (!type) return nullptr;
+  if (type->internalField) {
+    waiting = true;
+    return nullptr;
+  }
+  const int c = indexOr(copy, 0);
+  return c < 0 ? nullptr : type->copy(static_cast<std::size_t>(c));
+}
+
+}  // namespace
+
+double FormDataSFD::getRoundValue(const std::string& field, const std::string& form, OptText copy,
+                                  OptText ret) {
+  bool waiting = false;
+  const FormData* c = namedCopy(form, copy, ret, waiting);
+  if (!c) return 0;
+  const FieldData* f = c->field(field);
+  if (!f) {
+    MsgBox("Can't find field " + field + " on form " + form);
+    return 0;
+  }
+  return f->fieldRoundValue().num();
+}
+
+std::string FormDataSFD::getStringValue(const std::string& field, const std::string& form, OptText copy,
+                                        OptText ret) {
+  bool waiting = false;
+  const FormData* c = namedCopy(form, copy, ret, waiting);
+  const FieldData* f = c ? c->field(field) : nullptr;
+  return f ? f->fieldValue().text() : std::string();
+}
+
+const FormBase* FormDataSFD::ownedForm(const std::string& form) const {
+  if (form.empty()) return parent;
+  const Taxpayer* owner = taxpayer();
+  return owner ? owner->form(form) : nullptr;
+}
+
+double FormDataSFD::roundSumValue(const std::string& field, const std::string& form) const {
+  const FormBase* type = ownedForm(form);
+  double sum = 0;
+  if (type)
+    for (const FormData* c : type->formDatas)
+      if (const FieldData* f = c->field(field)) sum += f->fieldRoundValue().num();
+  return sum;
+}
+
+double FormDataSFD::roundMaxValue(const std::string& field, const std::string& form) const {
+  const FormBase* type = ownedForm(form);
+  double most = 0;
+  if (type)
+    for (const FormData* c : type->formDatas)
+      if (const FieldData* f = c->field(field)) most = std::max(most, f->fieldValue().num());
+  return most;
+}
+
+int FormDataSFD::getCode(int list, const std::string& code) {
+  if (code.empty()) return 0;
+  std::ifstream in(engine().configDir + "/Forms/NAICS/inducode" + std::to_string(list) + ".js",
+                   std::ios::binary);
+  if (!in) return 0;
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::size_t at = text.find("'>" + code + "\t");
+  if (at == std::string::npos) return 0;
+  // The position in characters, as the list's page script counts them.
+  int chars = 0;
+  for (std::size_t i = 0; i < at; ++i) chars += (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
+  return chars;
 }
 
 }  // namespace ledger

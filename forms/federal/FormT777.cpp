@@ -36,7 +36,7 @@ class FormT777 : public FormDataSFD {
   void add_internal_fields() override;
   void init_value() override;
   // The statement's coded filing lines, sorted by code for a new copy.
-  void add_netfile_fields();
+  void add_netfile_fields() override;
   FilingAnswer accessor(const std::string& name) const override {
     if (name == "SIN") return FilingAnswer::ofText(getFieldValue("SIN", "ID").text());
     return {};
@@ -451,8 +451,7 @@ void FormT777::init_value() {
 void FormT777::add_fields() {
   FormData::add_fields();
   declare(kReadFields);
-  add_netfile_fields();
-  QuickSort(0, FilingLines::fieldCount - 1);
+  declareFilingLines();
 }
 
 void FormT777::add_internal_fields() {

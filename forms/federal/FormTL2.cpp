@@ -28,7 +28,7 @@ class FormTL2 : public FormDataSFD {
   void add_fields() override;
   void add_internal_fields() override;
   // The statement's coded filing lines, sorted by code for a new copy.
-  void add_netfile_fields();
+  void add_netfile_fields() override;
   FilingAnswer accessor(const std::string& name) const override {
     if (name == "SIN") return FilingAnswer::ofText(getFieldValue("SIN", "ID").text());
     return {};
@@ -197,8 +197,7 @@ const Calc<F> kCalcs[] = {
 void FormTL2::add_fields() {
   FormData::add_fields();
   declare(kReadFields);
-  add_netfile_fields();
-  QuickSort(0, FilingLines::fieldCount - 1);
+  declareFilingLines();
 }
 
 // Declared by the engine right after add_fields (the form is not deferred).

@@ -162,7 +162,7 @@ bool nonZero(std::initializer_list<const char*> boxes) {
 
 }  // namespace
 
-FormT5013::FormT5013() : SlipForm(kT5013Layout) { add_netfile_fields(); }
+FormT5013::FormT5013() : SlipForm(kT5013Layout) { declareFilingLines(); }
 
 void FormT5013::add_fields() {
   SlipForm::add_fields();

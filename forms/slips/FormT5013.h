@@ -41,7 +41,7 @@ class FormT5013 : public SlipForm, public FilingLines {
   FilingAnswer accessor(const std::string& name) const override;
 
  private:
-  void add_netfile_fields();
+  void add_netfile_fields() override;
   // The wording and sections of the slip's page.
   void wordPage();
   // A field of this copy as entered (the writers call the accessors outside

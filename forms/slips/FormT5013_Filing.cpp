@@ -50,7 +50,6 @@ void FormT5013::add_netfile_fields() {
   add_netfile_field("8299", "$", "$line8299");
   add_netfile_field("9659", "$", "$line9659");
   add_netfile_field("9946", "$", "$line9946");
-  QuickSort(0, FilingLines::fieldCount - 1);
 }
 
 FilingAnswer FormT5013::accessor(const std::string& name) const {

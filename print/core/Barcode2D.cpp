@@ -305,8 +305,7 @@ void generate_2D(const std::string& helpDir) {
   }
   bool first = true;
   const CondenseTables& t = condenseTables();
-  const std::shared_ptr<const FilingCodeTable> fields = t.field ? t.field : defaultFieldTable();
-  tableRecords(*fields, body, first);
+  if (t.field) tableRecords(*t.field, body, first);
   if (t.sfield) tableRecords(*t.sfield, body, first);
   Barcodes& b = barcodes();
   b.text[0] = b.text[1] = "";

@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "print/core/PrintText.h"
+#include "efile/core/FilingLines.h"
 #include "engine/Access.h"
 #include "engine/Engine.h"
 #include "engine/FieldData.h"
@@ -58,25 +59,42 @@ std::string groupedNumber(double value, int decimals) {
 
 namespace {
 
-// The T1's own lines as a "Field" table: until the filing-code mapping is
-// installed, every T1 line field is known by its number and read in cents.
-class T1LinesTable : public FilingCodeTable {
+// The filing lines of copy 0 of a form of the current return, made into
+// rows again only when the copy or its lines changed since the last read.
+class ReturnTable : public FilingCodeTable {
  public:
-  T1LinesTable() {
-    const FormBase* t1 = engine().current().form("T1");
-    const FormData* copy = t1 ? t1->copy(0) : nullptr;
-    if (!copy) return;
-    for (const FieldData* f : copy->fields()) {
-      const std::string& n = f->fieldName;
-      if (n.size() != 9 || n.compare(0, 4, "line") != 0) continue;
-      if (n.find_first_not_of("0123456789", 4) != std::string::npos) continue;
-      rows_.push_back({n.substr(4), f->fieldType == kMoney ? "$/C" : "N", "(" + n + ",T1)"});
+  explicit ReturnTable(std::string form) : form_(std::move(form)) {}
+
+  const std::vector<FilingCodeRow>& rows() const override {
+    const FilingLines* lines = current();
+    if (lines != seen_ || (lines && lines->linesVersion() != version_)) {
+      rows_.clear();
+      for (int i = 0; lines && i < lines->fieldCount; ++i)
+        rows_.push_back({lines->getNetfileFieldName(i), lines->getNetfileFieldType(i),
+                         lines->getNetfileFieldValueType(i)});
+      seen_ = lines;
+      version_ = lines ? lines->linesVersion() : 0;
     }
+    return rows_;
   }
-  const std::vector<FilingCodeRow>& rows() const override { return rows_; }
+  std::optional<std::string> callValue(const std::string& method) const override {
+    const FilingLines* lines = current();
+    if (!lines) return std::nullopt;
+    const FilingAnswer a = lines->accessor(method);
+    if (a.kind == FilingAnswer::Kind::None) return std::nullopt;
+    return a.kind == FilingAnswer::Kind::YesNo ? std::string(a.yes ? "1" : "0") : a.text;
+  }
+  bool callLine(const std::string& method) const override { return callValue(method).has_value(); }
 
  private:
-  std::vector<FilingCodeRow> rows_;
+  const FilingLines* current() const {
+    const FormBase* type = engine().current().form(form_);
+    return type ? dynamic_cast<const FilingLines*>(type->copy(0)) : nullptr;
+  }
+  std::string form_;
+  mutable std::vector<FilingCodeRow> rows_;
+  mutable const FilingLines* seen_ = nullptr;
+  mutable std::uint64_t version_ = 0;
 };
 
 class EmptyTable : public FilingCodeTable {
@@ -176,9 +194,8 @@ class Generator {
       : forms_(formsDir), help_(helpDir), out_(outDir) {
     CondenseTables& t = condenseTables();
     static const EmptyTable kEmpty;
-    fieldOwn_ = t.field ? nullptr : defaultFieldTable();
     tables_[0] = t.condense ? t.condense.get() : &kEmpty;
-    tables_[1] = t.field ? t.field.get() : fieldOwn_.get();
+    tables_[1] = t.field ? t.field.get() : &kEmpty;
     tables_[2] = t.sfield ? t.sfield.get() : &kEmpty;
   }
 
@@ -497,7 +514,6 @@ class Generator {
   }
 
   fs::path forms_, help_, out_, path_;
-  std::shared_ptr<const FilingCodeTable> fieldOwn_;
   const FilingCodeTable* tables_[3] = {};
   std::string page_, tail_, title_, subTitle_;
   std::optional<std::string> lastTitle_;
@@ -507,7 +523,9 @@ class Generator {
 
 }  // namespace
 
-std::shared_ptr<const FilingCodeTable> defaultFieldTable() { return std::make_shared<T1LinesTable>(); }
+std::shared_ptr<const FilingCodeTable> returnTable(const std::string& form) {
+  return std::make_shared<ReturnTable>(form);
+}
 
 void generate_condense(const std::string& formsDir, const std::string& helpDir,
                        const std::string& outDir) {

@@ -42,16 +42,18 @@ struct CondenseFlags {
 };
 CondenseFlags& condenseFlags();
 
-// The three tables in the order they are searched. Until the filing-code
-// mapping installs its own, "Field" is the T1's own lines (every T1 field
-// "line" + number, in cents, read from the T1) and the other two are empty.
+// The coded filing lines of copy 0 of a form of the current return ("Field",
+// "Sfield", "Condense") as a table; empty while the form has none.
+std::shared_ptr<const FilingCodeTable> returnTable(const std::string& form);
+
+// The three tables in the order they are searched: by default the return's
+// own "Condense", "Field" and "Sfield"; a table set to nullptr is empty.
 struct CondenseTables {
-  std::shared_ptr<const FilingCodeTable> condense, field, sfield;
+  std::shared_ptr<const FilingCodeTable> condense = returnTable("Condense");
+  std::shared_ptr<const FilingCodeTable> field = returnTable("Field");
+  std::shared_ptr<const FilingCodeTable> sfield = returnTable("Sfield");
 };
 CondenseTables& condenseTables();
-
-// The T1's own lines as a "Field" table (read from the current return).
-std::shared_ptr<const FilingCodeTable> defaultFieldTable();
 
 // The row index of `number` in the table, or -1.
 int getField(const std::string& number, const FilingCodeTable& table);

@@ -39,7 +39,6 @@ TEST_F(StandinPageTest, ValuesNoPersonEntersStayOffThePageButRemainFields) {
   };
   const Case cases[] = {
       // the filing-line tables and the stamps of the filing are never entered
-      {"Field", "line17600", false},
       {"Sfield", "line68140", false},
       {"T657", "AFRMsg", false},
       {"T1135", "T1135Netfiled", false},
