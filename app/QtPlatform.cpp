@@ -15,6 +15,7 @@
 #include <syslog.h>
 
 #include <cstdio>
+#include <memory>
 
 #include "app/EditForward.h"
 #include "app/ViewEdit.h"
@@ -27,6 +28,7 @@
 #include "app/core/ReFile.h"
 #include "engine/Engine.h"
 #include "engine/Taxpayer.h"
+#include "platform/Paths.h"
 #include "interview/model/InterviewPages.h"
 #include "interview/model/InterviewSession.h"
 #include "storage/WorkBook.h"
@@ -101,15 +103,53 @@ void QtPlatform::log(const std::string& line) {
   if (logObserver) logObserver(line);
 }
 
+namespace {
+
+// Qt's file dialog keeps its last folder and history in the "QtProject"
+// settings that every Qt program of the user shares, readable by all: they
+// would name the folder of the tax files. While a dialog lives, the user's
+// settings folder is pointed at the program's private one instead; the
+// program's own settings are reached by their file's name meanwhile.
+QString& programSettingsFile() {
+  static QString file;
+  return file;
+}
+
+std::unique_ptr<QSettings> programSettings() {
+  if (programSettingsFile().isEmpty()) return std::make_unique<QSettings>();
+  return std::make_unique<QSettings>(programSettingsFile(), QSettings::NativeFormat);
+}
+
+}  // namespace
+
+PrivateDialogState::PrivateDialogState() {
+  const std::string dir = userDataDir("dialogs");
+  if (dir.empty()) return;
+  programSettingsFile() = QSettings().fileName();
+  // <user settings folder>/<organisation>/<application>.conf
+  userFolder_ = QFileInfo(QFileInfo(programSettingsFile()).absolutePath()).absolutePath();
+  privateFolder_ = QString::fromStdString(dir);
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, privateFolder_);
+}
+
+PrivateDialogState::~PrivateDialogState() {
+  if (privateFolder_.isEmpty()) return;
+  ::chmod(QFile::encodeName(privateFolder_ + "/QtProject.conf").constData(), 0600);
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, userFolder_);
+  programSettingsFile().clear();
+}
+
 std::string QtPlatform::setting(const std::string& key, const std::string& fallback) {
-  QSettings settings;
+  const auto held = programSettings();
+  QSettings& settings = *held;
   return settings.value(QString::fromStdString(key), QString::fromStdString(fallback))
       .toString()
       .toStdString();
 }
 
 void QtPlatform::setSetting(const std::string& key, const std::string& value) {
-  QSettings settings;
+  const auto held = programSettings();
+  QSettings& settings = *held;
   settings.setValue(QString::fromStdString(key), QString::fromStdString(value));
   // The settings name the folders of the user's tax files: readable by
   // their owner only, the file and the program's own folder of it.
@@ -167,6 +207,7 @@ QString typeFilter(const std::string& fileType) {
 
 std::optional<std::string> QtPlatform::openPanel(const std::string& folder,
                                                  const std::string& fileType) {
+  const PrivateDialogState privateState;
   const QString path = QFileDialog::getOpenFileName(window_, QString(), QString::fromStdString(folder),
                                                     typeFilter(fileType));
   if (path.isEmpty()) return std::nullopt;
@@ -176,6 +217,7 @@ std::optional<std::string> QtPlatform::openPanel(const std::string& folder,
 std::optional<std::string> QtPlatform::savePanel(const std::string& folder,
                                                  const std::string& proposedName,
                                                  const std::string& fileType) {
+  const PrivateDialogState privateState;  // outlives the dialog, which writes its state as it goes
   QFileDialog dialog(window_, QString(), QString::fromStdString(folder), typeFilter(fileType));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setDefaultSuffix(QString::fromStdString(fileType));

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include <QString>
+
 #include "platform/Platform.h"
 
 class QMainWindow;
@@ -14,6 +16,20 @@ class QMainWindow;
 namespace ledger {
 
 class ViewEdit;
+
+// For as long as it lives, Qt's file dialogs keep their state (last folder,
+// history) in the program's private folder, never in the settings every Qt
+// program of the user shares; the program's own settings stay where they are.
+class PrivateDialogState {
+ public:
+  PrivateDialogState();
+  ~PrivateDialogState();
+  PrivateDialogState(const PrivateDialogState&) = delete;
+  PrivateDialogState& operator=(const PrivateDialogState&) = delete;
+
+ private:
+  QString userFolder_, privateFolder_;
+};
 
 class QtPlatform : public Platform {
  public:

@@ -13,6 +13,8 @@
 #include <QWebEngineView>
 
 #include "engine/Helpers.h"
+#include "engine/Limits.h"
+#include "platform/Files.h"
 
 namespace ledger {
 
@@ -102,6 +104,11 @@ bool ViewHelp::showPage(const std::string& path) {
   const QUrl url = QUrl::fromLocalFile(QString::fromStdString(path));
   if (!page_->isOwnPage(url)) {
     logLine("Help window: no such help page " + path);
+    return false;
+  }
+  // The page is read by the web view: let it read only a page-sized regular file.
+  if (checkRegularFile(path, kMaxPageBytes) != FileRefusal::None) {
+    logLine("Help window: not a help page " + path);
     return false;
   }
   page_->load(url);

@@ -27,6 +27,8 @@
 #include "app/ViewNavigate.h"
 #include "app/ViewQuickJump.h"
 #include "engine/Helpers.h"
+#include "engine/Limits.h"
+#include "platform/Files.h"
 #include "interview/model/InterviewSession.h"
 
 namespace ledger {
@@ -225,12 +227,12 @@ void ViewInterview::showPage(const std::string& pageName, const std::string& pat
     page_->load(own);
     return;
   }
-  QFile file(qs(path));
-  if (!file.open(QIODevice::ReadOnly)) {
+  std::string text;
+  if (readRegularFile(path, kMaxPageBytes, text) != FileRefusal::None) {
     page_->load(own);
     return;
   }
-  page_->showText(QString::fromUtf8(file.readAll()), own);
+  page_->showText(QString::fromStdString(text), own);
 }
 
 void ViewInterview::reloadPage() { controller_->loadPage1(loading_); }

@@ -11,6 +11,8 @@
 #include "app/ViewReview.h"
 #include "engine/Engine.h"
 #include "engine/Helpers.h"
+#include "print/ui/ViewPrint.h"
+#include "storage/TaxFileWriter.h"
 
 int main(int argc, char** argv) {
   using namespace ledger;
@@ -24,6 +26,9 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QCoreApplication::setOrganizationName("Ledgerline");
   QCoreApplication::setApplicationName("Ledgerline 2019");
+  // What a killed run left behind holds names, SINs and amounts.
+  removeInterruptedSaves();
+  removeStaleScratchFolders();
 
   MainWindow window;
   platform.attach(&window, &window.viewEdit());

@@ -25,6 +25,9 @@ inline constexpr std::size_t kMaxAgencyAnswerBytes = 1u << 20;
 // for sixteen times that and keeps any file up to it readable in well under
 // a second, where 64 MB took five.
 inline constexpr std::size_t kMaxTaxFileBytes = 8u << 20;
+// A page the program shows from a file (help, interview, downloaded pages):
+// larger than any page it ships or writes.
+inline constexpr std::size_t kMaxPageBytes = 8u << 20;
 inline constexpr std::size_t kMaxAttributesPerElement = 16;
 inline constexpr std::size_t kMaxNameLength = 256;
 inline constexpr std::size_t kMaxElements = 4'000'000;

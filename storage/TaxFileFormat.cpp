@@ -1,5 +1,7 @@
 #include "storage/TaxFileFormat.h"
 
+#include "platform/Files.h"
+
 #include <libxml/globals.h>
 #include <libxml/parser.h>
 #include <fcntl.h>
@@ -267,55 +269,23 @@ XmlDocPtr createXMLDocumentFromMemory(const std::string& bytes, const std::strin
 
 bool readFileBytes(const std::string& path, std::string& bytes, std::string& message) {
   const std::string failed = "Failed to parse " + path + "\n";
-  // Opened without waiting: a pipe or a device named like a tax file must
-  // not hold Open up.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) {
-    message = failed + (errno == EISDIR ? "It is a folder, not a tax file." : "The file cannot be read.");
-    return false;
-  }
-  struct stat st {};
-  bool ok = ::fstat(fd, &st) == 0;
-  if (ok && S_ISDIR(st.st_mode)) {
-    message = failed + "It is a folder, not a tax file.";
-    ok = false;
-  } else if (ok && !S_ISREG(st.st_mode)) {
-    message = failed + "It is not a regular file.";
-    ok = false;
-  } else if (ok && static_cast<std::uint64_t>(st.st_size) > kMaxTaxFileBytes) {
-    message = failed + "The file is larger than a tax file can be.";
-    ok = false;
-  } else if (!ok) {
-    message = failed + "The file cannot be read.";
-  }
-  if (ok) {
-    // Read up to one byte past the limit, in case the file grew meanwhile.
-    bytes.assign(static_cast<std::size_t>(st.st_size) + 1, '\0');
-    std::size_t have = 0;
-    for (;;) {
-      if (have == bytes.size()) {
-        if (bytes.size() > kMaxTaxFileBytes) break;
-        bytes.resize(std::min(bytes.size() * 2, kMaxTaxFileBytes + 1));
-      }
-      const ssize_t n = ::read(fd, bytes.data() + have, bytes.size() - have);
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) {
-        ok = false;
-        message = failed + "The file cannot be read.";
-        break;
-      }
-      if (n == 0) break;
-      have += static_cast<std::size_t>(n);
-    }
-    bytes.resize(have);
-    if (ok && have > kMaxTaxFileBytes) {
-      ok = false;
+  switch (readRegularFile(path, kMaxTaxFileBytes, bytes)) {
+    case FileRefusal::None:
+      return true;
+    case FileRefusal::Folder:
+      message = failed + "It is a folder, not a tax file.";
+      break;
+    case FileRefusal::NotRegular:
+      message = failed + "It is not a regular file.";
+      break;
+    case FileRefusal::TooLarge:
       message = failed + "The file is larger than a tax file can be.";
-    }
+      break;
+    case FileRefusal::Unreadable:
+      message = failed + "The file cannot be read.";
+      break;
   }
-  ::close(fd);
-  if (!ok) bytes.clear();
-  return ok;
+  return false;
 }
 
 XmlDocPtr createXMLDocumentFromFile(const std::string& path, std::string& message) {
@@ -711,11 +681,5 @@ bool isElement(const xmlNode* node, const char* name) {
 }
 
 bool isCalculated(const FieldData& field) { return !field.calculationLocal.srcField.empty(); }
-
-std::string folderOf(const std::string& path) {
-  const auto slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
 
 }  // namespace ledger

@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "engine/Limits.h"
+#include "platform/Files.h"
 
 namespace ledger {
 
@@ -118,8 +119,5 @@ class FieldData;
 // A calculated field: one with declared sources; its value in a file is
 // never the user's.
 bool isCalculated(const FieldData& field);
-
-// The folder part of a path ("." when it has none).
-std::string folderOf(const std::string& path);
 
 }  // namespace ledger

@@ -30,6 +30,7 @@
 #include "engine/Taxpayer.h"
 #include "interview/model/InterviewFlags.h"
 #include "interview/model/InterviewPages.h"
+#include "platform/Paths.h"
 #include "storage/TaxFileFormat.h"
 #include "storage/WorkBook.h"
 
@@ -370,15 +371,18 @@ std::string dump(xmlDoc* doc) {
   return out;
 }
 
-bool writeAll(int fd, const std::string& bytes) {
-  std::string_view rest(bytes);
-  while (!rest.empty()) {
-    const ssize_t n = ::write(fd, rest.data(), rest.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    rest.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return true;
+
+}  // namespace
+
+namespace {
+
+// The tax files whose save is under way, one path a line, in the program's
+// private folder.
+constexpr std::size_t kMaxJournalBytes = 1u << 20;
+
+std::string savesJournal() {
+  const std::string dir = userDataDir();
+  return dir.empty() ? std::string() : dir + "/saves-under-way";
 }
 
 }  // namespace
@@ -408,97 +412,11 @@ std::string buildTaxFile(std::string& refusal) {
   return text;
 }
 
-// The file a path names, through any symbolic links (a link to a file not
-// yet there names that file), so that saving replaces the file and keeps
-// the link.
-std::string resolveLinks(std::string path) {
-  for (int hops = 0; hops < 40; ++hops) {
-    struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
-    std::string target(PATH_MAX, '\0');
-    const ssize_t n = ::readlink(path.c_str(), target.data(), target.size());
-    if (n <= 0) return path;
-    target.resize(static_cast<std::size_t>(n));
-    path = target.front() == '/' ? target : folderOf(path) + "/" + target;
-  }
-  return path;
-}
-
-bool isTemporaryOf(const std::string& entry, const std::string& base) {
-  if (entry.size() != base.size() + 7 || entry.compare(0, base.size(), base) != 0 || entry[base.size()] != '.')
-    return false;
-  for (std::size_t i = base.size() + 1; i < entry.size(); ++i)
-    if (!std::isalnum(static_cast<unsigned char>(entry[i]))) return false;
-  return true;
-}
-
-std::string lastPart(const std::string& path) {
-  const auto slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 }  // namespace
-
-void removeStaleTemporaries(const std::string& path) {
-  const std::string target = resolveLinks(path);
-  const std::string folder = folderOf(target);
-  const std::string base = lastPart(target);
-  if (base.empty()) return;
-  DIR* dir = ::opendir(folder.c_str());
-  if (!dir) return;
-  const uid_t me = ::geteuid();
-  while (const dirent* d = ::readdir(dir)) {
-    const std::string entry = d->d_name;
-    if (!isTemporaryOf(entry, base)) continue;
-    const std::string full = folder + "/" + entry;
-    struct stat st {};
-    // Only what a save of ours left: a regular file of this user.
-    if (::lstat(full.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == me) ::unlink(full.c_str());
-  }
-  ::closedir(dir);
-}
 
 std::string taxFileText() {
   std::string refusal;
   return buildTaxFile(refusal);
-}
-
-bool writeFileAtomically(const std::string& path, const std::string& bytes, std::string* reason) {
-  auto fail = [&](const char* why) {
-    if (reason) *reason = why;
-    return false;
-  };
-  if (path.empty() || path.back() == '/') return fail("Choose a file name, not a folder.");
-  const std::string target = resolveLinks(path);
-  struct stat st {};
-  if (::stat(target.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
-    return fail("The name chosen is that of a folder; choose a file name.");
-  // The temporary's name is the file's own with seven characters more.
-  const long nameMax = ::pathconf(folderOf(target).c_str(), _PC_NAME_MAX);
-  if (lastPart(target).size() + 7 > static_cast<std::size_t>(nameMax > 0 ? nameMax : NAME_MAX))
-    return fail("The file name is too long to save under; choose a shorter name.");
-  removeStaleTemporaries(target);
-  std::string temp = target + ".XXXXXX";
-  const int fd = ::mkstemp(temp.data());
-  if (fd < 0) {
-    if (errno == ENAMETOOLONG) return fail("The file name is too long to save under; choose a shorter name.");
-    return fail("The folder cannot be written to.");
-  }
-  bool ok = writeAll(fd, bytes) && ::fsync(fd) == 0;
-  ok = ::close(fd) == 0 && ok;
-  ok = ok && ::rename(temp.c_str(), target.c_str()) == 0;
-  if (!ok) {
-    ::unlink(temp.c_str());
-    return fail("The file could not be written whole; the file that was there is unchanged.");
-  }
-  // The rename itself reaches the disk with the folder; a folder that does
-  // not take fsync at all (EINVAL) has nothing to flush.
-  const int dir = ::open(folderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir < 0) return fail("The folder could not be written to the disk.");
-  const bool synced = ::fsync(dir) == 0 || errno == EINVAL;
-  ::close(dir);
-  if (!synced) return fail("The folder could not be written to the disk.");
-  return true;
 }
 
 bool writeXML(const std::string& path) {
@@ -513,12 +431,55 @@ bool writeXML(const std::string& path) {
     return false;
   }
   std::string why;
-  if (!writeFileAtomically(path, text, &why)) {
+  // Noted while it runs: a save killed midway leaves a temporary holding the
+  // SIN, which the next start removes.
+  noteSaveUnderWay(path, true);
+  const bool written = writeFileAtomically(path, text, &why);
+  noteSaveUnderWay(path, false);
+  if (!written) {
     MsgBox("Failed to save file." + (why.empty() ? std::string() : "\n" + why));
     return false;
   }
   thisWorkBook().saved = true;
   return true;
+}
+
+void noteSaveUnderWay(const std::string& path, bool underWay) {
+  const std::string journal = savesJournal();
+  if (journal.empty() || path.find('\n') != std::string::npos) return;
+  std::string text;
+  readRegularFile(journal, kMaxJournalBytes, text);
+  std::string kept;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const std::size_t end = std::min(text.find('\n', at), text.size());
+    if (end > at && text.compare(at, end - at, path) != 0) {
+      kept.append(text, at, end - at);
+      kept += '\n';
+    }
+    at = end + 1;
+  }
+  if (underWay) kept += path + "\n";
+  if (kept.empty()) {
+    ::unlink(journal.c_str());
+  } else {
+    writeFileAtomically(journal, kept);
+  }
+}
+
+
+void removeInterruptedSaves() {
+  const std::string journal = savesJournal();
+  if (journal.empty()) return;
+  std::string text;
+  readRegularFile(journal, kMaxJournalBytes, text);
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const std::size_t end = std::min(text.find('\n', at), text.size());
+    if (end > at) removeStaleTemporaries(text.substr(at, end - at));
+    at = end + 1;
+  }
+  ::unlink(journal.c_str());
 }
 std::string xmlByFormData(const FormData& copy) {
   XmlDocPtr doc(xmlNewDoc(X("1.0")));

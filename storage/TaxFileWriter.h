@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "platform/Files.h"
+
 namespace ledger {
 
 class FormData;
@@ -19,16 +21,13 @@ std::string taxFileText();
 // entry checks, too large a file) are not written.
 bool writeXML(const std::string& path);
 
-// Writes `bytes` to `path` the same safe way; false when any step failed
-// (the temporary file is then removed), with the reason in `reason`. Through
-// a symbolic link the file it names is replaced and the link kept;
-// temporaries an interrupted save of the same file left are removed first.
-bool writeFileAtomically(const std::string& path, const std::string& bytes,
-                         std::string* reason = nullptr);
+// Notes that a save of `path` is under way (true) or over (false).
+void noteSaveUnderWay(const std::string& path, bool underWay);
 
-// Removes what interrupted saves of this file left beside it ("<name>." and
-// six letters or digits, a regular file of this user).
-void removeStaleTemporaries(const std::string& path);
+// Removes the temporaries that saves killed midway left beside their tax
+// files (each save is noted in the program's private folder while it runs).
+// Called once at start.
+void removeInterruptedSaves();
 
 // The snapshot of one copy: a "formData" document whose fields carry the
 // filed values (from the copy's change list where it records them), as

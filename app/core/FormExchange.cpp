@@ -17,6 +17,8 @@
 #include "storage/WorkBook.h"
 #include "engine/OptionBoxes.h"
 #include "storage/TaxFileFormat.h"
+#include "storage/TaxFileWriter.h"
+#include "platform/Files.h"
 
 namespace ledger::exchange {
 
@@ -217,7 +219,7 @@ bool applyImport(const Import& import, std::string& refusal) {
 namespace {
 
 // Larger than any export file could be: a bigger file is not one.
-constexpr std::streamsize kMaxFileSize = 1 << 20;
+constexpr std::size_t kMaxFileSize = 1 << 20;
 
 FormData* shownCopy() {
   Engine& e = engine();
@@ -235,11 +237,6 @@ bool readFile(const std::string& path, std::string& text) {
 std::string home() {
   const char* h = std::getenv("HOME");
   return h && *h ? h : "/";
-}
-
-std::string folderOf(const std::string& path) {
-  const std::size_t cut = path.rfind('/');
-  return cut == std::string::npos ? std::string(".") : path.substr(0, cut == 0 ? 1 : cut);
 }
 
 }  // namespace
@@ -260,21 +257,12 @@ bool exportForm(const std::string& helpDir) {
   const auto path = ui().savePanel(home(), "", "IO9");
   if (!path) return false;
   const std::string text = exportText(description, *copy);
-  const std::string temporary = *path + ".part";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.flush();
-    if (!out) {
-      out.close();
-      std::remove(temporary.c_str());
-      MsgBox("Can't write " + *path + ".");
-      return false;
-    }
-  }
-  if (std::rename(temporary.c_str(), path->c_str()) != 0) {
-    std::remove(temporary.c_str());
-    MsgBox("Can't write " + *path + ".");
+  // Written like the return itself: a temporary of this user only, flushed,
+  // then renamed over the name chosen, so a planted link or a crash never
+  // leaves another file overwritten or half an export.
+  std::string why;
+  if (!writeFileAtomically(*path, text, &why)) {
+    MsgBox("Can't write " + *path + "." + (why.empty() ? std::string() : "\n" + why));
     return false;
   }
   return true;
@@ -285,16 +273,15 @@ int loadImportFile(const std::string& path) {
   FormData* copy = shownCopy();
   if (!copy) return 0;
   std::string text;
-  {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in || in.tellg() > kMaxFileSize) {
+  switch (readRegularFile(path, kMaxFileSize, text)) {
+    case FileRefusal::None:
+      break;
+    case FileRefusal::Unreadable:
+      MsgBox("The file can't be imported: " + path + " can't be read.");
+      return 0;
+    default:
       MsgBox("The file can't be imported: " + path + " can't be read as an export file.");
       return 0;
-    }
-  }
-  if (!readFile(path, text)) {
-    MsgBox("The file can't be imported: " + path + " can't be read.");
-    return 0;
   }
   const Import plan = readImport(text, e.currForm, *copy);
   if (!plan.message.empty()) {

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -47,6 +48,34 @@ TEST_F(WindowTest, TheSettingsFileAndItsFolderAreTheOwnersOnly) {
   EXPECT_EQ(st.st_mode & 0777, 0600u);
   ASSERT_EQ(::stat(QFile::encodeName(QFileInfo(file).absolutePath()).constData(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0700u);
+  EXPECT_EQ(platform.setting("StartingDirectory", ""), "/home/someone/returns");
+}
+
+TEST_F(WindowTest, AFileDialogKeepsItsStateInTheProgramsPrivateFolder) {
+  // Qt's dialogs write their last folder to the settings all Qt programs
+  // share, readable by anyone: that would name where the tax files are.
+  QTemporaryDir home, data;
+  ASSERT_TRUE(home.isValid() && data.isValid());
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home.path());
+  const QByteArray previousData = qgetenv("XDG_DATA_HOME");
+  qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
+  {
+    const PrivateDialogState privateState;
+    {
+      QFileDialog dialog(nullptr, QString(), QStringLiteral("/home/someone/returns"));
+      dialog.setOption(QFileDialog::DontUseNativeDialog);
+    }
+    platform.setSetting("StartingDirectory", "/home/someone/returns");
+  }
+  if (previousData.isNull()) qunsetenv("XDG_DATA_HOME"); else qputenv("XDG_DATA_HOME", previousData);
+  EXPECT_FALSE(QFile::exists(home.path() + "/QtProject.conf"));
+  const QString kept = data.path() + "/ledgerline/dialogs/QtProject.conf";
+  ASSERT_TRUE(QFile::exists(kept));
+  struct stat st {};
+  ASSERT_EQ(::stat(QFile::encodeName(kept).constData(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+  // The program's own settings stayed where they were, and are read there again.
+  EXPECT_TRUE(QSettings().fileName().startsWith(home.path()));
   EXPECT_EQ(platform.setting("StartingDirectory", ""), "/home/someone/returns");
 }
 

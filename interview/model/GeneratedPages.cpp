@@ -1,5 +1,8 @@
 #include "interview/model/GeneratedPages.h"
 
+#include "engine/Limits.h"
+#include "platform/Files.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -142,24 +145,11 @@ std::string genPage(const std::string& interviewDir, const std::string& pageName
   InterviewPages* root = engine().current().interviewPages.get();
   const InterviewPages* page = root ? root->findPage2(pageName) : nullptr;
   if (!page || !page->dynamic) return {};
-  std::string templateText;
-  {
-    std::ifstream in(templateDir(interviewDir) + pageName + ".htm", std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    templateText = text.str();  // a missing template gives an empty page
-  }
+  std::string templateText;  // a missing template gives an empty page
+  readRegularFile(templateDir(interviewDir) + pageName + ".htm", kMaxPageBytes, templateText);
+  // The page holds the filer's answers: written privately, like the return.
   const std::string path = generatedPagesDir() + pageName + ".htm";
-  const std::string tmp = path + ".tmp";
-  {
-    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    out << generatePage(pageName, templateText);
-    out.flush();
-    if (!out) return {};
-  }
-  std::error_code ec;
-  fs::rename(tmp, path, ec);
-  return ec ? std::string() : path;
+  return writeFileAtomically(path, generatePage(pageName, templateText)) ? path : std::string();
 }
 
 }  // namespace ledger::interview

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/Files.h"
 #include "print/core/PrintText.h"
 #include "efile/core/FilingLines.h"
 #include "engine/Access.h"
@@ -106,18 +107,9 @@ class EmptyTable : public FilingCodeTable {
 };
 
 
-bool writeWhole(const fs::path& path, const std::string& text) {
-  const fs::path tmp = path.string() + ".tmp";
-  {
-    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.flush();
-    if (!out) return false;
-  }
-  std::error_code ec;
-  fs::rename(tmp, path, ec);
-  return !ec;
-}
+// A condensed page holds the filer's name, SIN and amounts: written
+// privately, like the return.
+bool writeWhole(const fs::path& path, const std::string& text) { return writeFileAtomically(path.string(), text); }
 
 
 

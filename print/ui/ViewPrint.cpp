@@ -1,5 +1,6 @@
 #include "print/ui/ViewPrint.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
@@ -22,11 +23,17 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 
 #include "engine/Engine.h"
 #include "engine/FormData.h"
 #include "engine/Helpers.h"
+#include "platform/Files.h"
 #include "print/core/PageFill.h"
 #include "print/ui/PdfJoin.h"
 #include "storage/WorkBook.h"
@@ -113,7 +120,39 @@ std::string configFolder(const char* sub) {
   return dir + sub;
 }
 
+QDir scratchRoot() { return QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation)); }
+
+// A run's scratch folder names its process, so that a later start can tell
+// the folder of a run that was killed from one still printing.
+QString scratchPrefix(qint64 pid) { return QStringLiteral("ledgerline-print-%1-").arg(pid); }
+
+// The printed document holds the filer's name, SIN and amounts: the file
+// chosen gets it the way the return is saved, private to its owner.
+bool writePrivateCopy(const QString& from, const QString& to) {
+  QFile file(from);
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  const QByteArray bytes = file.readAll();
+  return writeFileAtomically(QFile::encodeName(to).toStdString(), bytes.toStdString());
+}
+
 }  // namespace
+
+void removeStaleScratchFolders() {
+  const uid_t me = ::geteuid();
+  const QFileInfoList folders = scratchRoot().entryInfoList(
+      {QStringLiteral("ledgerline-print-*")}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks);
+  for (const QFileInfo& info : folders) {
+    struct stat st {};
+    const QByteArray path = QFile::encodeName(info.absoluteFilePath());
+    if (::lstat(path.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != me) continue;
+    // "ledgerline-print-<pid>-XXXXXX": kept while that process runs.
+    const QStringList parts = info.fileName().mid(QStringLiteral("ledgerline-print-").size()).split('-');
+    bool numbered = false;
+    const qint64 pid = parts.size() == 2 ? parts.front().toLongLong(&numbered) : 0;
+    if (numbered && pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM)) continue;
+    QDir(info.absoluteFilePath()).removeRecursively();
+  }
+}
 
 ViewPrint::ViewPrint(QWidget* window) : QObject(window), window_(window) {
   loadTimer_.setSingleShot(true);
@@ -152,8 +191,8 @@ QString ViewPrint::scratchFolder() const { return scratch_ ? scratch_->path() : 
 
 bool ViewPrint::makeScratch() {
   // QTemporaryDir makes the folder with owner-only access.
-  scratch_ = std::make_unique<QTemporaryDir>(
-      QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation)).filePath("ledgerline-print-XXXXXX"));
+  removeStaleScratchFolders();
+  scratch_ = std::make_unique<QTemporaryDir>(scratchRoot().filePath(scratchPrefix(QCoreApplication::applicationPid()) + "XXXXXX"));
   if (!scratch_->isValid()) {
     scratch_.reset();
     MsgBox("Cannot create a temporary folder for printing.");
@@ -320,8 +359,7 @@ void ViewPrint::finishRun() {
   }
   progress_->hide();
   if (!outputFile_.isEmpty()) {
-    QFile::remove(outputFile_);
-    const bool copied = QFile::copy(joined, outputFile_);
+    const bool copied = writePrivateCopy(joined, outputFile_);
     stop(copied, copied ? QString() : tr("Cannot write %1.").arg(outputFile_));
     return;
   }
@@ -332,8 +370,7 @@ void ViewPrint::finishRun() {
     return;
   }
   if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
-    QFile::remove(printer.outputFileName());
-    const bool copied = QFile::copy(joined, printer.outputFileName());
+    const bool copied = writePrivateCopy(joined, printer.outputFileName());
     stop(copied, copied ? QString() : tr("Cannot write %1.").arg(printer.outputFileName()));
     return;
   }

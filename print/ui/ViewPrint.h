@@ -26,6 +26,11 @@ namespace ledger {
 
 class PdfJoin;
 
+// Removes the scratch folders this user's print runs left when their process
+// was killed midway (the folder of a run still printing is kept). Runs at
+// start and before each run.
+void removeStaleScratchFolders();
+
 class ViewPrint : public QObject {
   Q_OBJECT
 

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -148,6 +151,57 @@ TEST_F(FormExchangeTest, ExportIsOfferedOnTheStatementFormsOnly) {
   EXPECT_EQ(platform.alertTexts().back().rfind("Please first go to the form to be exported.", 0), 0u);
   EXPECT_TRUE(exchange::exportable("T2125"));
   EXPECT_FALSE(exchange::exportable("T4"));
+}
+
+TEST_F(FormExchangeTest, AnImportOfWhatIsNotARegularFileIsRefusedAtOnce) {
+  // A pipe with no writer would hold the window forever; a device or a folder
+  // is no export file whatever its name.
+  const std::string fifo = dir + "pipe.IO9";
+  ::unlink(fifo.c_str());
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string zero = dir + "zero.IO9";
+  ::unlink(zero.c_str());
+  ASSERT_EQ(::symlink("/dev/zero", zero.c_str()), 0);
+  const std::string folder = dir + "folder.IO9";
+  ::rmdir(folder.c_str());
+  ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
+  for (const std::string& path : {fifo, zero, folder}) {
+    SCOPED_TRACE(path);
+    EXPECT_EQ(exchange::loadImportFile(path), 0);
+    EXPECT_EQ(platform.alertTexts().back(),
+              "The file can't be imported: " + path + " can't be read as an export file.");
+    EXPECT_EQ(disp("name1", "S3A", 0), "");
+  }
+  ::unlink(fifo.c_str());
+  ::unlink(zero.c_str());
+  ::rmdir(folder.c_str());
+}
+
+TEST_F(FormExchangeTest, AnExportIsWrittenPrivatelyAndNeverThroughAPlantedTemporary) {
+  set("S3A", "name1", "Maple Fund", 0);
+  const std::string path = dir + "out.IO9";
+  const std::string target = dir + "victim.txt";
+  ::unlink(path.c_str());
+  write("victim.txt", "keep me");
+  // A link where an older export wrote its temporary must not be followed.
+  const std::string planted = path + ".part";
+  ::unlink(planted.c_str());
+  ASSERT_EQ(::symlink(target.c_str(), planted.c_str()), 0);
+  const mode_t before = ::umask(022);
+  platform.saveAnswers.push_back(path);
+  const bool written = exchange::exportForm(engine().configDir + "/HelpFiles/");
+  ::umask(before);
+  ASSERT_TRUE(written) << (platform.alertTexts().empty() ? "" : platform.alertTexts().back());
+  std::ifstream victim(target, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(victim), {}), "keep me");
+  std::ifstream out(path, std::ios::binary);
+  EXPECT_NE(std::string(std::istreambuf_iterator<char>(out), {}).find("name1= Maple Fund"), std::string::npos);
+  struct stat st {};
+  ASSERT_EQ(::stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u) << "the export holds the filer's amounts";
+  ::unlink(path.c_str());
+  ::unlink(planted.c_str());
+  ::unlink(target.c_str());
 }
 
 }  // namespace

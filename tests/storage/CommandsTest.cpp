@@ -27,12 +27,6 @@ class Commands : public StorageTest {
     set(form, field, value, 0, ret);
     book().saved = false;
   }
-  std::vector<std::string> filesIn(const std::string& folder) {
-    std::vector<std::string> out;
-    for (const auto& e : fs::directory_iterator(folder)) out.push_back(e.path().filename());
-    std::sort(out.begin(), out.end());
-    return out;
-  }
 };
 
 TEST_F(Commands, OpeningTheWorkbookNamesTheNewReturnAndLearnsFixedSeparators) {

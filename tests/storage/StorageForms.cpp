@@ -2,6 +2,7 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -331,6 +332,14 @@ std::string StorageTest::readFile(const std::string& p) {
   std::ostringstream s;
   s << in.rdbuf();
   return s.str();
+}
+
+std::vector<std::string> StorageTest::filesIn(const std::string& folder) {
+  std::vector<std::string> out;
+  for (const auto& e : std::filesystem::directory_iterator(folder))
+    if (e.path().filename() != ".local") out.push_back(e.path().filename());
+  std::sort(out.begin(), out.end());
+  return out;
 }
 
 void StorageTest::writeFile(const std::string& p, const std::string& text) {

@@ -5,6 +5,7 @@
 // small "ID" with the fields the file commands use.
 
 #include <string>
+#include <vector>
 
 #include "engine/Taxpayer.h"
 #include "tests/support/EngineFixture.h"
@@ -30,6 +31,9 @@ class StorageTest : public EngineTest {
   std::string path(const std::string& name) const { return dir_ + "/" + name; }
   static std::string readFile(const std::string& path);
   static void writeFile(const std::string& path, const std::string& text);
+  // What a folder holds, sorted, but the program's private data folder, which
+  // stands under the test's home (the test folder).
+  static std::vector<std::string> filesIn(const std::string& folder);
 
   std::string dir_;
 };

@@ -15,6 +15,12 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QStandardPaths>
+
 #include <fstream>
 #include <iterator>
 
@@ -142,7 +148,14 @@ TEST_F(PrintRun, ReturnForMailingCarriesTheAmountsHeadersAndFooters) {
   ontarioReturn(0, "Ann", "Lee", "046454286");
   ASSERT_DOUBLE_EQ(getFieldValue("line48500", "T1").num(), 608.83);
   const QString pdf = out.filePath("mailing.pdf");
-  ASSERT_TRUE(run(&ViewPrint::mnuFilePrint4CRA_Click, pdf));
+  const mode_t umaskBefore = ::umask(022);
+  const bool printed = run(&ViewPrint::mnuFilePrint4CRA_Click, pdf);
+  ::umask(umaskBefore);
+  ASSERT_TRUE(printed);
+  // The document holds the name and SIN: its owner's only.
+  struct stat st {};
+  ASSERT_EQ(::stat(QFile::encodeName(pdf).constData(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
 
   const QString t = text(pdf);
   const QStringList sheets = t.split('\f', Qt::SkipEmptyParts);
@@ -281,6 +294,28 @@ TEST_F(PrintRun, CancelAndMissingPagesLeaveNoScratchBehind) {
   EXPECT_FALSE(done);
   ASSERT_EQ(platform.alerts.size(), 1u);
   EXPECT_EQ(platform.alerts[0].text, "The print page \"NoSuchPage\" is missing.");
+}
+
+TEST(PrintScratch, AKilledRunsFolderIsRemovedAndARunningOnesKept) {
+  // A process that has ended: its pid names a run that was killed.
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ASSERT_GT(child, 0);
+  ::waitpid(child, nullptr, 0);
+  const QDir temp(QStandardPaths::writableLocation(QStandardPaths::TempLocation));
+  const QString killed = temp.filePath(QStringLiteral("ledgerline-print-%1-Ab12Cd").arg(child));
+  const QString running = temp.filePath(QStringLiteral("ledgerline-print-%1-Ef34Gh").arg(::getpid()));
+  for (const QString& folder : {killed, running}) {
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QFile scratch(folder + "/ALLPRT.pdf");
+    ASSERT_TRUE(scratch.open(QIODevice::WriteOnly));
+    scratch.write("046454286");
+  }
+  removeStaleScratchFolders();
+  EXPECT_FALSE(QDir(killed).exists());
+  EXPECT_TRUE(QDir(running).exists());
+  QDir(killed).removeRecursively();
+  QDir(running).removeRecursively();
 }
 
 }  // namespace

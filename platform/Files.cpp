@@ -1,0 +1,188 @@
+#include "platform/Files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cctype>
+#include <climits>
+#include <cstdint>
+#include <dirent.h>
+#include <string_view>
+
+namespace ledger {
+
+namespace {
+
+// Opens `path` for reading without blocking on a pipe or a terminal and tells
+// what it is; -1 with the refusal when it is not a regular file within the limit.
+int openRegular(const std::string& path, std::size_t maxBytes, struct stat& st, FileRefusal& why) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) {
+    why = errno == EISDIR ? FileRefusal::Folder : FileRefusal::Unreadable;
+    return -1;
+  }
+  why = FileRefusal::None;
+  if (::fstat(fd, &st) != 0) {
+    why = FileRefusal::Unreadable;
+  } else if (S_ISDIR(st.st_mode)) {
+    why = FileRefusal::Folder;
+  } else if (!S_ISREG(st.st_mode)) {
+    why = FileRefusal::NotRegular;
+  } else if (static_cast<std::uint64_t>(st.st_size) > maxBytes) {
+    why = FileRefusal::TooLarge;
+  }
+  if (why != FileRefusal::None) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+std::string lastPart(const std::string& path) {
+  const auto slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+bool writeAll(int fd, const std::string& bytes) {
+  std::string_view rest(bytes);
+  while (!rest.empty()) {
+    const ssize_t n = ::write(fd, rest.data(), rest.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    rest.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+// The file a path names, through any symbolic links (a link to a file not
+// yet there names that file), so that saving replaces the file and keeps
+// the link.
+std::string resolveLinks(std::string path) {
+  for (int hops = 0; hops < 40; ++hops) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+    std::string target(PATH_MAX, '\0');
+    const ssize_t n = ::readlink(path.c_str(), target.data(), target.size());
+    if (n <= 0) return path;
+    target.resize(static_cast<std::size_t>(n));
+    path = target.front() == '/' ? target : folderOf(path) + "/" + target;
+  }
+  return path;
+}
+
+bool isTemporaryOf(const std::string& entry, const std::string& base) {
+  if (entry.size() != base.size() + 7 || entry.compare(0, base.size(), base) != 0 || entry[base.size()] != '.')
+    return false;
+  for (std::size_t i = base.size() + 1; i < entry.size(); ++i)
+    if (!std::isalnum(static_cast<unsigned char>(entry[i]))) return false;
+  return true;
+}
+
+
+}  // namespace
+
+std::string folderOf(const std::string& path) {
+  const auto slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+void removeStaleTemporaries(const std::string& path) {
+  const std::string target = resolveLinks(path);
+  const std::string folder = folderOf(target);
+  const std::string base = lastPart(target);
+  if (base.empty()) return;
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return;
+  const uid_t me = ::geteuid();
+  while (const dirent* d = ::readdir(dir)) {
+    const std::string entry = d->d_name;
+    if (!isTemporaryOf(entry, base)) continue;
+    const std::string full = folder + "/" + entry;
+    struct stat st {};
+    // Only what a save of ours left: a regular file of this user.
+    if (::lstat(full.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == me) ::unlink(full.c_str());
+  }
+  ::closedir(dir);
+}
+
+bool writeFileAtomically(const std::string& path, const std::string& bytes, std::string* reason) {
+  auto fail = [&](const char* why) {
+    if (reason) *reason = why;
+    return false;
+  };
+  if (path.empty() || path.back() == '/') return fail("Choose a file name, not a folder.");
+  const std::string target = resolveLinks(path);
+  struct stat st {};
+  if (::stat(target.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+    return fail("The name chosen is that of a folder; choose a file name.");
+  // The temporary's name is the file's own with seven characters more.
+  const long nameMax = ::pathconf(folderOf(target).c_str(), _PC_NAME_MAX);
+  if (lastPart(target).size() + 7 > static_cast<std::size_t>(nameMax > 0 ? nameMax : NAME_MAX))
+    return fail("The file name is too long to save under; choose a shorter name.");
+  removeStaleTemporaries(target);
+  std::string temp = target + ".XXXXXX";
+  const int fd = ::mkstemp(temp.data());
+  if (fd < 0) {
+    if (errno == ENAMETOOLONG) return fail("The file name is too long to save under; choose a shorter name.");
+    return fail("The folder cannot be written to.");
+  }
+  bool ok = writeAll(fd, bytes) && ::fsync(fd) == 0;
+  ok = ::close(fd) == 0 && ok;
+  ok = ok && ::rename(temp.c_str(), target.c_str()) == 0;
+  if (!ok) {
+    ::unlink(temp.c_str());
+    return fail("The file could not be written whole; the file that was there is unchanged.");
+  }
+  // The rename itself reaches the disk with the folder; a folder that does
+  // not take fsync at all (EINVAL) has nothing to flush.
+  const int dir = ::open(folderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir < 0) return fail("The folder could not be written to the disk.");
+  const bool synced = ::fsync(dir) == 0 || errno == EINVAL;
+  ::close(dir);
+  if (!synced) return fail("The folder could not be written to the disk.");
+  return true;
+}
+
+FileRefusal checkRegularFile(const std::string& path, std::size_t maxBytes) {
+  struct stat st {};
+  FileRefusal why = FileRefusal::None;
+  const int fd = openRegular(path, maxBytes, st, why);
+  if (fd >= 0) ::close(fd);
+  return why;
+}
+
+FileRefusal readRegularFile(const std::string& path, std::size_t maxBytes, std::string& bytes) {
+  bytes.clear();
+  struct stat st {};
+  FileRefusal why = FileRefusal::None;
+  const int fd = openRegular(path, maxBytes, st, why);
+  if (fd < 0) return why;
+  // Room for one byte past the size, to see a file that grew meanwhile.
+  bytes.assign(static_cast<std::size_t>(st.st_size) + 1, '\0');
+  std::size_t have = 0;
+  for (;;) {
+    if (have == bytes.size()) {
+      if (bytes.size() > maxBytes) break;
+      bytes.resize(std::min(bytes.size() * 2, maxBytes + 1));
+    }
+    const ssize_t n = ::read(fd, bytes.data() + have, bytes.size() - have);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      why = FileRefusal::Unreadable;
+      break;
+    }
+    if (n == 0) break;
+    have += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  bytes.resize(have);
+  if (why == FileRefusal::None && have > maxBytes) why = FileRefusal::TooLarge;
+  if (why != FileRefusal::None) bytes.clear();
+  return why;
+}
+
+}  // namespace ledger

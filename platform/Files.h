@@ -1,0 +1,45 @@
+#pragma once
+// The one way the program reads a file a user chose or a page names: only a
+// regular file is read, opened without waiting (a pipe or a device named like
+// the file must not hold the program up), and never more than the caller's
+// limit, even when the file grows while it is read.
+
+#include <cstddef>
+#include <string>
+
+namespace ledger {
+
+enum class FileRefusal {
+  None,
+  Unreadable,   // missing, no permission, or a read that failed
+  Folder,       // a folder, not a file
+  NotRegular,   // a pipe, a device, a socket
+  TooLarge,     // more than the caller's limit
+};
+
+// Reads the whole file into `bytes`; on a refusal `bytes` is empty and the
+// reason is returned.
+FileRefusal readRegularFile(const std::string& path, std::size_t maxBytes, std::string& bytes);
+
+// The same checks without reading: the file is a regular file of at most
+// `maxBytes` (for files another component reads, a page the help window loads).
+FileRefusal checkRegularFile(const std::string& path, std::size_t maxBytes);
+
+// The folder part of a path ("." when it has none).
+std::string folderOf(const std::string& path);
+
+// Writes `bytes` to `path` the way the return itself is saved: a temporary
+// of this user only (mode 0600) in the same folder is flushed to the disk and
+// then renamed over `path`, so a failed write leaves an existing file whole;
+// false when any step failed (the temporary file is then removed), with the
+// reason in `reason`. Through a symbolic link the file it names is replaced
+// and the link kept; temporaries an interrupted save of the same file left
+// are removed first.
+bool writeFileAtomically(const std::string& path, const std::string& bytes,
+                         std::string* reason = nullptr);
+
+// Removes what interrupted saves of this file left beside it ("<name>." and
+// six letters or digits, a regular file of this user).
+void removeStaleTemporaries(const std::string& path);
+
+}  // namespace ledger
