@@ -144,7 +144,7 @@ const FormRegistration kForms[] = {
     {"RC269", kAtStart, "N", kSingle, "", "Employee Contributions to a Foreign Pension Plan or Social Security Arrangement", STANDIN},
     {"RC359", kAtStart, "N", kMulti, "", "Tax on Excess Employees Profit Sharing Plan Amounts", STANDIN},
     {"RC360", kAtStart, "N", kSingle, "", "Saskatchewan Graduate Tuition Tax Credit", STANDIN},
-    {"RC381", kAtStart, "N", kSingle, "", "Inter-provincial Calculation for CPP and QPP Contributions and Overpayments", STANDIN},
+    {"RC381", kAtStart, "N", kSingle, "", "Inter-provincial Calculation for CPP and QPP Contributions and Overpayments", FORM(FormRC381s)},
     {"RC383", kAtStart, "N", kSingle, "", "Tax-exempt Earned Income and Contributions for a PRPP", STANDIN},
     {"RC62", kAtStart, "N", kMulti, "", "Universal Child Care Benefit Statement", FORM(FormRC62s)},
     {"RENTASST", kAtStart, "N", kMulti, "", "Rent Assistance Benefit Statement", STANDIN},

@@ -76,22 +76,27 @@ LinePair contributionLines() {
                   : LinePair{"S8", "part3_line7", "part3_line9"};
 }
 
-// Line 31000: a test line of RC381 or Schedule 8 picks one of two results;
-// without slips that report contributions a single line of Schedule 8.
+// Line 31000: the sign of a test line of RC381 or Schedule 8 picks the
+// result; without slips that report contributions a single line of
+// Schedule 8. Only RC381's balance goes below 0 (Schedule 8 holds its test
+// lines at 0): then the refunded overpayment has reduced the credit.
 struct SelfEmployedChoice {
   const char* form;
   const char* test;     // nullptr: `whenPositive` is the result
   const char* whenPositive;
   const char* whenZero;
+  const char* whenNegative = nullptr;  // nullptr: as when zero
 };
 
 SelfEmployedChoice selfEmployedContributionLine() {
   if (quebec()) {
-    if (total("T4", "box16") != 0) return {"RC381", "part5_line32", "part5_line50", "part5_line35"};
+    if (total("T4", "box16") != 0)
+      return {"RC381", "part5_line32", "part5_line50", "part5_line35", "part5_line43"};
     if (amount("line50329", "S8") != 0) return {"S8", "QCpart4_line22", "QCpart4_line40", "QCpart4_line25"};
     return {"S8", nullptr, "QCpart3_line10", nullptr};
   }
-  if (total("T4", "box17") != 0) return {"RC381", "part4_line33", "part4_line51", "part4_line36"};
+  if (total("T4", "box17") != 0)
+    return {"RC381", "part4_line33", "part4_line51", "part4_line36", "part4_line44"};
   if (amount("line50339", "S8") != 0) return {"S8", "part5_line23", "part5_line41", "part5_line26"};
   return {"S8", nullptr, "part4_line10", nullptr};
 }
@@ -152,8 +157,11 @@ void FormT1::line31000_cal() {
     return;
   }
   const SelfEmployedChoice c = selfEmployedContributionLine();
-  if (!c.test || amount(c.test, c.form) > 0)
+  const double test = c.test ? amount(c.test, c.form) : 1;
+  if (test > 0)
     store(amount(c.whenPositive, c.form));
+  else if (test < 0 && c.whenNegative)
+    store(amount(c.whenNegative, c.form));
   else
     store(amount(c.whenZero, c.form));
 }

@@ -291,13 +291,23 @@ void FormT1::line22100_cal() {
   capT691(true, true);
 }
 
+namespace {
+
+// The deduction of form RC381 by the sign of its balance: a negative balance
+// (the doubled overpayment exceeded the contributions) is half refunded,
+// and its first additional part reduces the deduction.
+double bySign(double balance, const char* negative, const char* zero, const char* positive) {
+  return amount(balance < 0 ? negative : balance > 0 ? positive : zero, "RC381");
+}
+
+}  // namespace
+
 void FormT1::line22200_cal() {
   if (FormT1::selfEmployedEarnings() == 0) {
     storeWhole(0);
   } else if (quebec()) {
     if (total("T4", "box16") != 0)
-      store(amount("part5_line32", "RC381") > 0 ? amount("part5_line51", "RC381")
-                                                : amount("part5_line38", "RC381"));
+      store(bySign(amount("part5_line32", "RC381"), "part5_line44", "part5_line38", "part5_line51"));
     else if (amount("line50329", "S8") == 0)
       store(amount("QCpart3_line11", "S8"));
     else
@@ -305,8 +315,7 @@ void FormT1::line22200_cal() {
                                                : amount("QCpart4_line28", "S8"));
   } else {
     if (total("T4", "box17") != 0)
-      store(amount("part4_line33", "RC381") > 0 ? amount("part4_line52", "RC381")
-                                                : amount("part4_line39", "RC381"));
+      store(bySign(amount("part4_line33", "RC381"), "part4_line45", "part4_line39", "part4_line52"));
     else if (amount("line50339", "S8") == 0)
       store(amount("part4_line11", "S8"));
     else
@@ -640,7 +649,7 @@ const Calc<FormT1> kCalcs[] = {
       "RC381+part5_line51", "RC381+part5_line38", "S8+line50329",
       "S8+QCpart3_line11",  "S8+QCpart4_line22",  "S8+QCpart4_line34",
       "S8+QCpart4_line41",  "S8+QCpart4_line28",  "T4+box17",
-      "RC381+part4_line33", "RC381+part4_line34", "RC381+part4_line52",
+      "RC381+part4_line33", "RC381+part4_line34", "RC381+part4_line45", "RC381+part4_line52",
       "RC381+part4_line39", "S8+line50339",       "S8+part4_line11",
       "S8+part5_line23",    "S8+part5_line35",    "S8+part5_line42",
       "S8+part5_line29"}},
