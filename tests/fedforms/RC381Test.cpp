@@ -219,19 +219,19 @@ INSTANTIATE_TEST_SUITE_P(
         SelfEmploymentCase{"quebec_no_earnings", "QC", "", 0, 0, 243.42, 7.08, 0, 243.42, 7.08, 0, 243.42, 7.08,
                            0, 0, 0, 250.50},
         // 20,000 of business income fills the 7,900 of room left:
-        // 7,900 x 10.2 % = 805.80 less 501 set off = 304.80 payable, base part
-        // 295.84, half of it 147.92 to the credit (243.42 + 147.92), the rest
+        // 7,900 x 10.2 % = 805.80 less 501 set off = 304.80 payable, of which
+        // 295.84 base, half of it 147.92 to the credit (243.42 + 147.92), the rest
         // (8.96 + 147.92 + 7.08) to the deduction.
         SelfEmploymentCase{"ontario_payable", "ON", "20000", 20000, 304.80, 243.42, 7.08, 0, 243.42, 7.08, 304.80,
                            391.34, 163.96, 391.34, 163.96, 304.80, 0},
-        // Quebec: 7,900 x 11.1 % = 876.90 less 501 = 375.90, base part 365.74,
-        // half 182.87; no CPP payable on the T1.
+        // Quebec: 7,900 x 11.1 % = 876.90 less 501 = 375.90, of which 365.74
+        // base, half of it 182.87; no CPP payable on the T1.
         SelfEmploymentCase{"quebec_payable", "QC", "20000", 20000, 375.90, 243.42, 7.08, 0, 243.42, 7.08, 375.90,
                            426.29, 200.11, 426.29, 200.11, 0, 0},
         // A business loss: no earnings to charge, the whole 501 set off is a
         // negative balance and half of it, 250.50, is refunded (in Ontario,
-        // on line 44800); its base part 243.13 (Quebec 243.73) leaves 0.29
-        // of the credit (Quebec none), its first additional part 7.37
+        // on line 44800); of it 243.13 base (Quebec 243.73) leaves 0.29
+        // of the credit (Quebec none), and 7.37 first additional
         // (Quebec 6.77) leaves none of the deduction (Quebec 0.31).
         SelfEmploymentCase{"ontario_loss", "ON", "-5000", 0, -501, 243.42, 7.08, 250.50, 0.29, 0, 0, 243.42, 7.08,
                            0.29, 0, 0, 250.50},
