@@ -423,11 +423,13 @@ void FormT1::line25200_cal() {
 
 void FormT1::line25300_cal() { store(amount("capital_thisyear", "LOSS")); }
 
-// The deduction of the last part of the form in use, within both limits of the form.
+// The deduction of the last part of the form in use, within both limits of
+// the form: each part's total, which holds the deductions of the parts
+// before it.
 void FormT1::line25400_cal() {
   static constexpr const char* kParts[][2] = {
-      {"part3l_yes", "line129"}, {"part3k_yes", "line122"}, {"part3j_yes", "line112"},
-      {"part3i_yes", "line105"}, {"part3h_yes", "line98"},  {"part3g_yes", "line90"},
+      {"part3l_yes", "line129"}, {"part3k_yes", "line122"}, {"part3j_yes", "line115"},
+      {"part3i_yes", "line107"}, {"part3h_yes", "line98"},  {"part3g_yes", "line90"},
       {"part3f_yes", "line81"},  {"part3e_yes", "line73"},  {"part3d_yes", "line64"},
       {"part3c_yes", "line56"},  {"part3b_yes", "line47"},  {"part3a_yes", "line38"}};
   double v = 0;
@@ -706,7 +708,7 @@ const Calc<FormT1> kCalcs[] = {
     {"line25400",
      &T1::line25400_cal,
      {"T657+part3l_yes", "T657+line129",    "T657+part3k_yes", "T657+line122",    "T657+part3j_yes",
-      "T657+line112",    "T657+part3i_yes", "T657+line105",    "T657+part3h_yes", "T657+line98",
+      "T657+line115",    "T657+part3i_yes", "T657+line107",    "T657+part3h_yes", "T657+line98",
       "T657+part3g_yes", "T657+line90",     "T657+part3f_yes", "T657+line81",     "T657+part3e_yes",
       "T657+line73",     "T657+part3d_yes", "T657+line64",     "T657+part3c_yes", "T657+line56",
       "T657+part3b_yes", "T657+line47",     "T657+part3a_yes", "T657+line38",     "T657+line31",

@@ -82,10 +82,12 @@ TEST_P(CapitalGainsDeduction, ChoosesAndLimits) {
   const GainsCase& c = GetParam();
   // Each part's result: part a 1000, b 2000, ... l 12000.
   const char* lines[] = {"line38", "line47", "line56",  "line64",  "line73",  "line81",
-                         "line90", "line98", "line105", "line112", "line122", "line129"};
+                         "line90", "line98", "line107", "line115", "line122", "line129"};
   for (int i = 0; i < 12; ++i) set("T657", lines[i], std::to_string(1000 * (i + 1)));
   set("T657", "line14", amountText(c.line14));
   set("T657", "line31", amountText(c.line31));
+  // The form starts with every part answered yes: only the case's stay so.
+  for (char part = 'a'; part <= 'l'; ++part) set("T657", std::string("part3") + part + "_yes", "");
   for (const char* flag : c.flags) set("T657", flag, "X");
   EXPECT_DOUBLE_EQ(t1("line25400"), c.expected) << c.name;
 }
@@ -98,6 +100,9 @@ INSTANTIATE_TEST_SUITE_P(
         GainsCase{
             "highest letter wins", {"part3a_yes", "part3c_yes", "part3l_yes"}, 50000, 50000, 12000},
         GainsCase{"k before b", {"part3b_yes", "part3k_yes"}, 50000, 50000, 11000},
+        // Parts i and j by their totals, which hold the earlier deductions.
+        GainsCase{"part i's total", {"part3a_yes", "part3i_yes"}, 50000, 50000, 9000},
+        GainsCase{"part j's total", {"part3j_yes"}, 50000, 50000, 10000},
         GainsCase{"limited by line 14", {"part3e_yes"}, 4500.5, 50000, 4500.5},
         GainsCase{"limited by line 31", {"part3e_yes"}, 4500, 3000, 3000},
         GainsCase{"line 31 above line 14", {"part3h_yes"}, 7000, 7500, 7000},
