@@ -65,16 +65,17 @@ TEST_F(StandinPageTest, ValuesNoPersonEntersStayOffThePageButRemainFields) {
 }
 
 TEST_F(StandinPageTest, TickedBoxesShowAsCheckBoxesAndKeepTheirStoredText) {
-  // The capital gains deduction's sections start answered yes; the page shows
-  // the answer as a ticked box while the engine keeps reading the text.
-  const std::string page = html("T657");
-  const std::size_t at = page.find("id=\"part3a_yes\"");
+  // The foreign property statement's marks are texts its readers take as
+  // ticked when not empty; the page shows each as a check box while the
+  // engine keeps reading the text.
+  const std::string page = html("T1135");
+  const std::size_t at = page.find("id=\"currency\"");
   ASSERT_NE(at, std::string::npos);
   const std::size_t open = page.rfind('<', at);
   EXPECT_NE(page.substr(open, at - open).find("checkbox"), std::string::npos)
       << page.substr(open, 200);
-  set("T657", "part3b_yes", "X");
-  EXPECT_EQ(disp("part3b_yes", "T657"), "X");
+  set("T1135", "corporation", "X");
+  EXPECT_EQ(disp("corporation", "T1135"), "X");
 }
 
 TEST_F(StandinPageTest, FixedAnswersAreListsOfTheStoredCodes) {
