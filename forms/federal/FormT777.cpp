@@ -21,16 +21,18 @@
 #include "engine/Value.h"
 #include "efile/core/FilingLines.h"
 #include "forms/Registry.h"
+#include "forms/common/CapitalCost.h"
 #include "forms/common/FieldRows.h"
 #include "forms/common/LeaseLimits.h"
 #include "forms/common/RowRuns.h"
+#include "forms/common/VehicleCharts.h"
 #include "forms/federal/LineReads.h"
 
 namespace ledger {
 
 using namespace lines;
 
-class FormT777 : public FormDataSFD {
+class FormT777 : public BlockCalls<FormDataSFD> {
  public:
   void add_fields() override;
   void add_internal_fields() override;
@@ -83,56 +85,17 @@ class FormT777 : public FormDataSFD {
   void line25_cal() { store(amount("line25_5")); }
   void line25_6_cal() { store(atLeastZero(amount("line24") - amount("line25"))); }
 
-  // Capital cost allowance, area A (rows 1 to 4) and area B (rows 1 to 3)
-  void after_UCC_cal(int i) {
-    store(cell("start_UCC", i) + cell("cost_of_addition", i) - cell("proceeds_of_disposition", i));
-  }
-  void AIIP_reduction_cal(int i) {
-    store(atLeastZero(cell("proceeds_of_disposition", i) - cell("cost_of_addition", i) +
-                      cell("AIIP_addition", i)));
-  }
-  void UCC_adjustment_cal(int i);
-  void adjustment_cal(int i) {
-    store(atLeastZero(kHalfYear * (cell("cost_of_addition", i) - cell("AIIP_addition", i) -
-                                   cell("proceeds_of_disposition", i))));
-  }
-  void base_amount_cal(int i) {
-    store(atLeastZero(cell("after_UCC", i) + cell("UCC_adjustment", i) - cell("adjustment", i)));
-  }
-  void CCA_cal(int i) { store(claimed(cell("base_amount", i) * cell("rate", i), "CCA_claim", i)); }
-  void end_UCC_cal(int i) { store(atLeastZero(cell("after_UCC", i) - cell("CCA", i))); }
+  // Capital cost allowance of area B (rows 1 to 3); area A is the shared schedule.
   void partB_CCA_cal(int i) {
     store(claimed(cell("partB_base_amount", i) * kAreaBRate, "partB_claim", i));
   }
   void partB_total_CCA_cal() { store(rowSum("partB_CCA", 1, kAreaBRows)); }
 
-  // Interest chart B and lease chart C
-  void chartB_lineB_cal() { store(amount("chartB_lineB_1") * amount("chartB_lineB_2")); }
-  void chartB_line3_cal() { store(std::min(amount("chartB_lineA"), amount("chartB_lineB"))); }
-  void chartC_line4_1_cal() { store(leaseLimit(kPriceThreshold)); }
-  void chartC_line4_2_cal() { store(leaseLimit(kPriceThreshold)); }
-  void chartC_line6_1_cal() { store(leaseLimit(kMonthlyLimit)); }
-  void chartC_line6_2_cal() { store(leaseLimit(kMonthlyLimit)); }
-  void chartC_line7_1_cal() { store(leaseLimit(kCapitalCostLimit)); }
-  void chartC_line7_2_cal() { store(leaseLimit(kCapitalCostLimit)); }
-  void chartC_line5_1_cal();
-  void chartC_line5_cal() { store(amount("chartC_line5_1") * kLeasePriceShare); }
-  void chartC_line6_3_cal() {
-    store(amount("chartC_line6_1") * (1 + amount("gst")) / 30 * amount("chartC_line3"));
-  }
-  void chartC_line6_4_cal() { store(amount("chartC_line2")); }
-  void chartC_line6_cal() { store(atLeastZero(amount("chartC_line6_3") - amount("chartC_line6_4"))); }
-  void chartC_line7_cal();
-  void chartC_line8_cal() { store(std::min(amount("chartC_line6"), amount("chartC_line7"))); }
-
   static constexpr int kAreaARows = 4;
   static constexpr int kAreaBRows = 3;
   static constexpr double kMealShare = 0.5;
-  static constexpr double kHalfYear = 0.5;
   static constexpr double kAreaBRate = 0.3;
-  static constexpr double kLeasePriceShare = 0.85;
   static constexpr double kSuppliesLimit = 500;
-  enum LeaseColumn { kPriceThreshold = 1, kMonthlyLimit = 2, kCapitalCostLimit = 3 };
 
  private:
   static double cell(const char* stem, int row) { return amount(rowName(stem, row).c_str()); }
@@ -142,9 +105,6 @@ class FormT777 : public FormDataSFD {
     if (!fieldShownText(claim).empty() && amount(claim.c_str()) <= maximum)
       return amount(claim.c_str());
     return maximum;
-  }
-  static double leaseLimit(LeaseColumn column) {
-    return motor_lease_rates().find_rate(fieldValue("lease_year").text(), column);
   }
 };
 
@@ -243,21 +203,6 @@ const FieldSpec kAreaAClasses[] = {
     {"rate4", kPercent, 0, nullptr, 3, "40", "Rate", true},
 };
 
-const FieldSpec kAreaARow[] = {
-    chart(money("start_UCC", 3, "Undepreciated capital cost at the start of the year")),
-    chart(money("cost_of_addition", 3, "Cost of additions")),
-    chart(money("AIIP_addition", 3, "Cost of additions that are accelerated investment incentive property")),
-    chart(money("proceeds_of_disposition", 3, "Proceeds of dispositions")),
-    chart(money("after_UCC", 3, "Undepreciated capital cost after additions and dispositions")),
-    chart(money("AIIP_reduction", 3, "Proceeds of dispositions available to reduce the additions")),
-    chart(money("UCC_adjustment", 3, "Adjustment for accelerated investment incentive property")),
-    chart(money("adjustment", 3, "Adjustment for current-year additions")),
-    chart(money("base_amount", 3, "Base amount for the capital cost allowance")),
-    chart(money("CCA_claim", 3, "Capital cost allowance claimed (empty: the maximum)")),
-    chart(money("CCA", 3, "Capital cost allowance")),
-    chart(money("end_UCC", 3, "Undepreciated capital cost at the end of the year")),
-};
-
 const FieldSpec kAreaBRow[] = {
     {"partB_date", kText, 0, nullptr, 3, nullptr, "Date acquired", true},
     chart(money("partB_cost_of_vehicle", 3, "Cost of the vehicle")),
@@ -270,51 +215,47 @@ const FieldSpec kAreaBRow[] = {
     chart(money("partB_end_UCC", 3, "Undepreciated capital cost at the end of the year")),
 };
 
-const FieldSpec kPage4[] = {
+const FieldSpec kAreaBTotal[] = {
     money("partB_total_CCA", 3, "Total capital cost allowance of area B"),
-    money("chartB_lineA", 4, "A Interest paid for the year"),
-    money("chartB_lineB", 4, "B Daily limit x days"),
-    money("chartB_lineB_1", 4, "Daily interest limit", "10"),
-    number("chartB_lineB_2", 4, "Days for which interest was paid"),
-    money("chartB_line3", 4, "Interest: the lesser of A and B"),
-    money("chartC_line1", 4, "1 Total lease charges incurred in the year"),
-    money("chartC_line2", 4, "2 Total lease payments deducted in earlier years"),
-    number("chartC_line3", 4, "3 Days the vehicle was leased"),
-    money("chartC_line4", 4, "4 Manufacturer's list price"),
-    money("chartC_line4_1", 4, "Price threshold"),
-    money("chartC_line4_2", 4, "Price threshold"),
-    money("chartC_line5", 4, "5 The greater of the two amounts above x 85%"),
-    money("chartC_line5_1", 4, "The greater of the threshold with the sales taxes and line 4"),
-    money("chartC_line6", 4, "6 Lease limit for the days less line 2"),
-    money("chartC_line6_1", 4, "Monthly lease limit"),
-    money("chartC_line6_2", 4, "Monthly lease limit"),
-    money("chartC_line6_3", 4, "Monthly limit with the sales taxes / 30 x days"),
-    money("chartC_line6_4", 4, "Amount from line 2"),
-    money("chartC_line7", 4, "7 Capital cost limit with the sales taxes / line 5 x line 1"),
-    money("chartC_line7_1", 4, "Capital cost limit"),
-    money("chartC_line7_2", 4, "Capital cost limit"),
-    money("chartC_line8", 4, "8 Eligible leasing cost: the lesser of lines 6 and 7"),
-    text("lease_year", 4, "Period in which the lease was entered into"),
-    percent("gst", 4, "2", "Sales tax rate"),
 };
+
+// Area A's class rows without their class and rate (declared apart, with
+// their defaults), and the interest and lease charts on page 4.
+constexpr vehicle::ChartsLayout kCharts{4, false, true, false};
+
+const prov::FieldList& areaAFields() {
+  static const prov::FieldList list = [] {
+    prov::FieldList l;
+    capital_cost::addAreaAFields(l, kAreaARows, 3, false);
+    return l;
+  }();
+  return list;
+}
+
+const prov::FieldList& chartFields() {
+  static const prov::FieldList list = [] {
+    prov::FieldList l;
+    vehicle::addChartFields(l, kCharts);
+    return l;
+  }();
+  return list;
+}
+
+const prov::CalcList& blockCalcs() {
+  static const prov::CalcList list = [] {
+    prov::CalcList l;
+    capital_cost::addAreaACalcs<FormT777>(l, kAreaARows);
+    vehicle::addChartCalcs<FormT777>(l, kCharts);
+    return l;
+  }();
+  return list;
+}
 
 // A calculated chart cell with the cells of its own row that it reads.
 struct RowCalc {
   const char* stem;
   void (FormT777::*method)(int);
   std::initializer_list<const char*> sources;
-};
-const RowCalc kAreaACalcs[] = {
-    {"after_UCC", &FormT777::after_UCC_cal, {"start_UCC", "cost_of_addition", "proceeds_of_disposition"}},
-    {"AIIP_reduction", &FormT777::AIIP_reduction_cal,
-     {"proceeds_of_disposition", "cost_of_addition", "AIIP_addition"}},
-    {"UCC_adjustment", &FormT777::UCC_adjustment_cal,
-     {"areaA_class_number", "AIIP_addition", "AIIP_reduction"}},
-    {"adjustment", &FormT777::adjustment_cal,
-     {"cost_of_addition", "AIIP_addition", "proceeds_of_disposition"}},
-    {"base_amount", &FormT777::base_amount_cal, {"after_UCC", "UCC_adjustment", "adjustment"}},
-    {"end_UCC", &FormT777::end_UCC_cal, {"after_UCC", "CCA"}},
-    {"CCA", &FormT777::CCA_cal, {"base_amount", "rate", "CCA_claim"}},
 };
 const RowCalc kAreaBCalcs[] = {
     {"partB_CCA", &FormT777::partB_CCA_cal, {"partB_base_amount", "partB_claim"}},
@@ -350,21 +291,6 @@ const Calc<F> kCalcs[] = {
     {"line25", &F::line25_cal, {"line25_5"}},
     {"line25_6", &F::line25_6_cal, {"line24", "line25"}},
     {"partB_total_CCA", &F::partB_total_CCA_cal, {"partB_CCA1", "partB_CCA2", "partB_CCA3"}},
-    {"chartB_lineB", &F::chartB_lineB_cal, {"chartB_lineB_1", "chartB_lineB_2"}},
-    {"chartB_line3", &F::chartB_line3_cal, {"chartB_lineA", "chartB_lineB"}},
-    {"chartC_line4_1", &F::chartC_line4_1_cal, {"lease_year"}},
-    {"chartC_line4_2", &F::chartC_line4_2_cal, {"lease_year"}},
-    {"chartC_line6_1", &F::chartC_line6_1_cal, {"lease_year"}},
-    {"chartC_line6_2", &F::chartC_line6_2_cal, {"lease_year"}},
-    {"chartC_line7_1", &F::chartC_line7_1_cal, {"lease_year"}},
-    {"chartC_line7_2", &F::chartC_line7_2_cal, {"lease_year"}},
-    {"chartC_line5_1", &F::chartC_line5_1_cal, {"chartC_line4_1", "chartC_line4", "gst"}},
-    {"chartC_line5", &F::chartC_line5_cal, {"chartC_line5_1"}},
-    {"chartC_line6_3", &F::chartC_line6_3_cal, {"chartC_line3", "chartC_line6_1", "gst"}},
-    {"chartC_line6_4", &F::chartC_line6_4_cal, {"chartC_line2"}},
-    {"chartC_line6", &F::chartC_line6_cal, {"chartC_line6_3", "chartC_line6_4"}},
-    {"chartC_line7", &F::chartC_line7_cal, {"chartC_line7_1", "chartC_line5", "chartC_line1", "gst"}},
-    {"chartC_line8", &F::chartC_line8_cal, {"chartC_line6", "chartC_line7"}},
     {"netfile", &F::netfile_cal, {"line9368"}},
 };
 
@@ -384,29 +310,6 @@ void FormT777::line14_1_cal() {
   if (amount("line4_1") == 0) return storeWhole(0);
   const double share = std::min(amount("line3_1") / amount("line4_1"), 1.0);
   store(share * amount("line13"));
-}
-
-// Accelerated investment incentive property: 7/3 for class 43.1, in full for
-// classes 43.2 and 53, half for any other class (the text compared exactly).
-void FormT777::UCC_adjustment_cal(int i) {
-  const std::string klass = fieldValue(rowName("areaA_class_number", i)).text();
-  double factor = 0.5;
-  if (klass == "43.1")
-    factor = 7.0 / 3.0;
-  else if (klass == "43.2" || klass == "53")
-    factor = 1;
-  store(atLeastZero((cell("AIIP_addition", i) - cell("AIIP_reduction", i)) * factor));
-}
-
-void FormT777::chartC_line5_1_cal() {
-  const double threshold = amount("chartC_line4_1") * (1 + amount("gst"));
-  store(threshold > amount("chartC_line4") ? threshold : amount("chartC_line4"));
-}
-
-void FormT777::chartC_line7_cal() {
-  if (amount("chartC_line5") == 0) return storeWhole(0);
-  store(amount("chartC_line7_1") * (1 + amount("gst")) / amount("chartC_line5") *
-        amount("chartC_line1"));
 }
 
 void FormT777::add_netfile_fields() {
@@ -439,8 +342,7 @@ bool FormT777::form_validate(FieldData& f) {
 // An entered claim of 0 stays shown and claims nothing. The lease limits
 // of an empty period are those of the current period from the start.
 void FormT777::init_value() {
-  for (const char* line : {"chartC_line4_1", "chartC_line4_2", "chartC_line6_1", "chartC_line6_2",
-                           "chartC_line7_1", "chartC_line7_2"})
+  for (const char* line : vehicle::kLeaseLimitFields)
     if (FieldData* f = field(line)) f->calculate();
   for (int i = 1; i <= kAreaARows; ++i)
     if (FieldData* f = field(rowName("CCA_claim", i))) f->noAutoClear = true;
@@ -458,23 +360,20 @@ void FormT777::add_internal_fields() {
   declare(kPage1);
   declare(kPage2);
   declare(kAreaAClasses);
-  for (int row = 1; row <= kAreaARows; ++row)
-    for (const FieldSpec& c : kAreaARow) {
-      const FieldRun run[] = {{c, row, row}};
-      declareRuns(*this, run);
-    }
+  declare(areaAFields().rows());
   for (int row = 1; row <= kAreaBRows; ++row)
     for (const FieldSpec& c : kAreaBRow) {
       const FieldRun run[] = {{c, row, row}};
       declareRuns(*this, run);
     }
-  declare(kPage4);
+  declare(kAreaBTotal);
+  declare(chartFields().rows());
 }
 
 const MethodTable& FormT777::methods() const {
   static const MethodTable table = [] {
-    MethodTable t = methodsOf<FormT777>(kCalcs);
-    for (const RowCalc& c : kAreaACalcs) t.add(std::string(c.stem) + "_cal", c.method);
+    MethodTable t = blockCalcs().methods();
+    for (const Calc<FormT777>& c : kCalcs) t.add(std::string(c.field) + "_cal", c.method);
     for (const RowCalc& c : kAreaBCalcs) t.add(std::string(c.stem) + "_cal", c.method);
     return t;
   }();
@@ -490,6 +389,7 @@ class FormT777s : public FormTypeOf<FormT777> {
   }
   void add_internal_srcs() override {
     declareSources<FormT777>(*this, kCalcs);
+    blockCalcs().declare(*this);
     for (const char* line : kExpenseLines) add_field_src("line2", line);
     addRowSources(*this, "line13", "line", 5, 12);
     addRowSources(*this, "line22", "line", 17, 21);
@@ -498,7 +398,6 @@ class FormT777s : public FormTypeOf<FormT777> {
         for (int row = 1; row <= rows; ++row)
           for (const char* source : c.sources) add_field_src(rowName(c.stem, row), rowName(source, row));
     };
-    rowSources(kAreaACalcs, kAreaARows);
     rowSources(kAreaBCalcs, kAreaBRows);
   }
 };

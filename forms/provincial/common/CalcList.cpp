@@ -55,6 +55,18 @@ RowShow& RowShow::quebec() {
   return *this;
 }
 
+RowShow FieldList::add(const FieldSpec& spec) {
+  FieldSpec kept = spec;
+  kept.name = keep(spec.name);
+  kept.dec = keepOrNull(spec.dec);
+  kept.def = keepOrNull(spec.def);
+  kept.label = keepOrNull(spec.label);
+  if (spec.show.heading) kept.show.heading = keep(spec.show.heading);
+  if (spec.show.subheading) kept.show.subheading = keep(spec.show.subheading);
+  rows_.push_back(kept);
+  return RowShow(*this, rows_.size() - 1);
+}
+
 RowShow FieldList::row(const std::string& name) {
   for (std::size_t i = 0; i < rows_.size(); ++i)
     if (name == rows_[i].name) return RowShow(*this, i);

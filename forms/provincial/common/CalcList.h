@@ -49,6 +49,9 @@ class FieldList {
   // Adds a row; `dec`, `def` and `label` may be null.
   RowShow add(const std::string& name, int type, const char* dec, int page, const char* def,
               const std::string& label = {}, bool spouse = false, bool inChart = false);
+  // Adds a row written with the builders of a constant table (rows::money,
+  // rows::box, ...), its texts kept by the list.
+  RowShow add(const FieldSpec& spec);
   // A money cell of a chart whose rows share one calculation method.
   RowShow chartCell(const std::string& name, int page, const std::string& label = {}) {
     return add(name, kMoney, nullptr, page, nullptr, label, false, true);

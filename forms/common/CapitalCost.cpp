@@ -1,0 +1,157 @@
+#include "forms/common/CapitalCost.h"
+
+#include <iterator>
+
+#include "engine/CalcReads.h"
+#include "engine/FieldTypes.h"
+#include "engine/FormData.h"
+#include "forms/common/FieldRows.h"
+#include "forms/federal/LineReads.h"
+
+namespace ledger::capital_cost {
+
+using lines::atLeastZero;
+
+namespace {
+
+double cell(const char* stem, int row) { return fieldNumber(rowName(stem, row)); }
+
+struct ClassFactor {
+  const char* klass;
+  double factor;
+};
+// Rate x (1 + factor) = 1 for each: class 43.1 at 30 %, 43.2 and 53 at 50 %,
+// class 54 at 30 % and class 55 at 40 %.
+constexpr ClassFactor kFullFirstYear[] = {
+    {"43.1", 7.0 / 3.0}, {"43.2", 1}, {"53", 1}, {"54", 7.0 / 3.0}, {"55", 1.5}};
+constexpr double kOtherClasses = 0.5;
+constexpr double kHalfYear = 0.5;
+
+}  // namespace
+
+double classFactor(std::string_view klass) {
+  for (const ClassFactor& c : kFullFirstYear)
+    if (klass == c.klass) return c.factor;
+  return kOtherClasses;
+}
+
+void afterUCC(int row) {
+  FormData::store(cell("start_UCC", row) + cell("cost_of_addition", row) - cell("proceeds_of_disposition", row));
+}
+
+void aiipReduction(int row) {
+  FormData::store(atLeastZero(cell("proceeds_of_disposition", row) - cell("cost_of_addition", row) +
+                              cell("AIIP_addition", row)));
+}
+
+void uccAdjustment(int row) {
+  const double factor = classFactor(fieldValue(rowName("areaA_class_number", row)).text());
+  FormData::store(atLeastZero((cell("AIIP_addition", row) - cell("AIIP_reduction", row)) * factor));
+}
+
+void halfYearAdjustment(int row) {
+  FormData::store(atLeastZero(kHalfYear * (cell("cost_of_addition", row) - cell("AIIP_addition", row) -
+                                           cell("proceeds_of_disposition", row))));
+}
+
+void baseAmount(int row) {
+  FormData::store(atLeastZero(cell("after_UCC", row) + cell("UCC_adjustment", row) - cell("adjustment", row)));
+}
+
+// The claim shown decides: an empty one takes the whole allowance, an entered
+// 0 claims nothing, a larger one is held to the allowance.
+void cca(int row) {
+  const double allowance = cell("base_amount", row) * cell("rate", row);
+  const std::string claim = rowName("CCA_claim", row);
+  if (!fieldShownText(claim).empty() && fieldNumber(claim) <= allowance)
+    return FormData::store(fieldNumber(claim));
+  FormData::store(allowance);
+}
+
+void endUCC(int row) { FormData::store(atLeastZero(cell("after_UCC", row) - cell("CCA", row))); }
+
+double totalCCA(int rows) { return rowSum("CCA", 1, rows); }
+
+void addAreaAFields(prov::FieldList& out, int rows, int page, bool withClassAndRate) {
+  using namespace rows;
+  const FieldSpec cells[] = {
+      text("areaA_class_number", page, "Class number"),
+      money("start_UCC", page, "Undepreciated capital cost at the start of the year"),
+      money("cost_of_addition", page, "Cost of additions in the year"),
+      money("AIIP_addition", page,
+            "Cost of additions that are accelerated investment incentive property (acquired after "
+            "November 20, 2018)"),
+      money("proceeds_of_disposition", page, "Proceeds of dispositions in the year"),
+      money("after_UCC", page, "Undepreciated capital cost after additions and dispositions"),
+      money("AIIP_reduction", page, "Proceeds of dispositions available to reduce the additions of AIIP"),
+      money("UCC_adjustment", page, "UCC adjustment for the accelerated investment incentive property"),
+      money("adjustment", page, "Adjustment for current-year additions (half-year rule)"),
+      money("base_amount", page, "Base amount for the capital cost allowance"),
+      percent("rate", page, "2", "Rate (%)"),
+      money("CCA_claim", page, "Capital cost allowance claimed (empty: the maximum)"),
+      money("CCA", page, "Capital cost allowance for the year"),
+      money("end_UCC", page, "Undepreciated capital cost at the end of the year"),
+  };
+  for (int row = 1; row <= rows; ++row)
+    for (const FieldSpec& c : cells) {
+      const std::string stem = c.name;
+      if (!withClassAndRate && (stem == "areaA_class_number" || stem == "rate")) continue;
+      FieldSpec s = chart(c);
+      const std::string name = rowName(c.name, row);
+      const std::string label = std::string(c.label) + " (class row " + std::to_string(row) + ")";
+      s.name = name.c_str();
+      s.label = label.c_str();
+      auto shown = out.add(s);
+      if (row == 1 && stem == "areaA_class_number")
+        shown.under("Area A - Calculation of capital cost allowance claim");
+    }
+}
+
+std::string areaStem(const Area& area, const char* column) {
+  return std::string("area") + area.letter + "_" + column;
+}
+
+void addAreaFields(prov::FieldList& out, const AreasLayout& layout, const Area& area) {
+  static constexpr const char* kHeadings[] = {
+      "Area B - Details of equipment additions in the year",
+      "Area C - Details of building additions in the year",
+      "Area D - Details of equipment dispositions in the year",
+      "Area E - Details of building dispositions in the year"};
+  const int index = static_cast<int>(&area - kAreas);
+  const int page = layout.pages[index];
+  const bool equipment = area.letter == 'B' || area.letter == 'D';
+  for (int row = 1; row <= layout.rows; ++row) {
+    const std::string n = " (row " + std::to_string(row) + ")";
+    auto first = out.add(areaStem(area, "class_number") + std::to_string(row), kText, nullptr, page, nullptr,
+                         "Class number" + n);
+    if (row == 1) first.under(kHeadings[index]);
+    out.add(areaStem(area, "property") + std::to_string(row), kText, nullptr, page, nullptr,
+            std::string(equipment ? "Property details" : "Property address") + n);
+    if (area.proceeds)
+      out.add(areaStem(area, "proceed") + std::to_string(row), kMoney, nullptr, page, nullptr,
+              "Proceeds of disposition" + n);
+    else
+      out.add(areaStem(area, "total_cost") + std::to_string(row), kMoney, nullptr, page, nullptr,
+              "Total cost" + n);
+    out.add(areaStem(area, layout.personal) + std::to_string(row), kMoney, nullptr, page, nullptr,
+            layout.personalLabel + n);
+    out.add(areaStem(area, layout.remainder) + std::to_string(row), kMoney, nullptr, page, nullptr,
+            layout.remainderLabel + n);
+  }
+  const char* dec = layout.wholeTotals ? "0" : nullptr;
+  static constexpr const char* kTotals[] = {
+      "Total equipment additions in the year", "Total building additions in the year",
+      "Total proceeds of equipment dispositions in the year", "Total proceeds of building dispositions in the year"};
+  out.add(area.total, kMoney, dec, page, nullptr, std::string(area.total + 4) + " " + kTotals[index]);
+  if (area.letter != 'E') return;
+  out.add("line9923", kMoney, dec, page, nullptr, "9923 Total of the capital cost of additions of the year");
+  out.add("line9924", kMoney, dec, page, nullptr, "9924 Total of the proceeds of dispositions of the year");
+}
+
+void areaRemainder(const AreasLayout& layout, const Area& area, int row) {
+  const std::string amount = areaStem(area, area.proceeds ? "proceed" : "total_cost");
+  const std::string personal = areaStem(area, layout.personal);
+  FormData::store(atLeastZero(cell(amount.c_str(), row) - cell(personal.c_str(), row)));
+}
+
+}  // namespace ledger::capital_cost

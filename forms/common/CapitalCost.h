@@ -1,0 +1,145 @@
+#pragma once
+// The capital cost allowance schedule of the statements (business, rental,
+// farming, fishing, employment expenses): area A, one row per class, and
+// areas B to E, the additions and dispositions of the year by property.
+//
+// Area A, row r: the undepreciated capital cost (UCC) after additions and
+// dispositions, the accelerated investment incentive adjustment on the
+// additions the user marks as such (AIIP), the half-year adjustment on the
+// others, the base, the CCA (the smaller of the base at the rate and an
+// entered claim, an empty claim taking the whole) and the closing UCC, never
+// below 0. A form chooses how many rows and on which page; its fields are
+// the block's cells "<prefix><row>", calculated by one method per prefix.
+//
+// Areas B to E: each row takes the personal part off its cost (B, C) or its
+// proceeds (D, E), never below 0; an area's total is its filing line. The
+// forms name the personal and remaining columns (business part, rental
+// portion) and the number of rows.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "forms/common/BlockCalls.h"
+#include "forms/common/RowRuns.h"
+#include "forms/provincial/common/CalcList.h"
+
+namespace ledger::capital_cost {
+
+// The factor of the accelerated investment incentive adjustment, by the class
+// exactly as typed: classes 43.1, 43.2, 53 and the zero-emission vehicles of
+// classes 54 and 55 are written off in full in the first year (their rate
+// times (1 + factor) is 1), any other class at one and a half times its rate.
+double classFactor(std::string_view klass);
+
+// Area A, row `row` of the field being calculated.
+void afterUCC(int row);
+void aiipReduction(int row);
+void uccAdjustment(int row);
+void halfYearAdjustment(int row);
+void baseAmount(int row);
+void cca(int row);
+void endUCC(int row);
+// CCA1 + ... + CCA<rows>, declared as sources of the field being calculated.
+double totalCCA(int rows);
+
+// Declares area A's cells of rows 1 to `rows` on `page`, row by row; a form
+// whose class and rate of every row come apart (with defaults of its own)
+// leaves them out.
+void addAreaAFields(prov::FieldList& out, int rows, int page, bool withClassAndRate = true);
+
+// The area A calculations of rows 1 to `rows`, each with the cells of its row
+// that it reads, bound as members of the copy class `Copy` (a BlockCalls).
+template <class Copy>
+void addAreaACalcs(prov::CalcList& calcs, int rows) {
+  struct Cell {
+    const char* stem;
+    void (Copy::*method)(int);
+    std::initializer_list<const char*> sources;
+  };
+  const Cell cells[] = {
+      {"after_UCC", &Copy::template blockRow<&afterUCC>,
+       {"start_UCC", "cost_of_addition", "proceeds_of_disposition"}},
+      {"AIIP_reduction", &Copy::template blockRow<&aiipReduction>,
+       {"proceeds_of_disposition", "cost_of_addition", "AIIP_addition"}},
+      {"UCC_adjustment", &Copy::template blockRow<&uccAdjustment>,
+       {"areaA_class_number", "AIIP_addition", "AIIP_reduction"}},
+      {"adjustment", &Copy::template blockRow<&halfYearAdjustment>,
+       {"cost_of_addition", "AIIP_addition", "proceeds_of_disposition"}},
+      {"base_amount", &Copy::template blockRow<&baseAmount>, {"after_UCC", "UCC_adjustment", "adjustment"}},
+      {"end_UCC", &Copy::template blockRow<&endUCC>, {"after_UCC", "CCA"}},
+      {"CCA", &Copy::template blockRow<&cca>, {"base_amount", "rate", "CCA_claim"}},
+  };
+  for (const Cell& c : cells)
+    for (int row = 1; row <= rows; ++row) {
+      std::vector<std::string> sources;
+      for (const char* s : c.sources) sources.push_back(rowName(s, row));
+      calcs.add(rowName(c.stem, row), c.stem, c.method, std::move(sources));
+    }
+}
+
+// One of areas B to E: its letter, whether its rows hold proceeds (D, E)
+// rather than a cost (B, C), and its total's field.
+struct Area {
+  char letter;
+  bool proceeds;
+  const char* total;
+};
+inline constexpr Area kAreas[] = {
+    {'B', false, "line9925"}, {'C', false, "line9927"}, {'D', true, "line9926"}, {'E', true, "line9928"}};
+
+// How a statement lays out areas B to E: rows per area, the names of the
+// personal and remaining columns, whole-dollar totals or cents, and the page
+// of each area.
+struct AreasLayout {
+  int rows;
+  const char* personal;   // "personal_part": areaB_personal_part1
+  const char* remainder;  // "business_part": areaB_business_part1
+  const char* personalLabel;   // "Personal part"
+  const char* remainderLabel;  // "Business part"
+  bool wholeTotals;
+  int pages[4];           // areas B, C, D, E
+};
+
+// "area<letter>_<column>".
+std::string areaStem(const Area& area, const char* column);
+
+// Declares area `area`'s rows and its total; after area E, lines 9923 and
+// 9924 (entered, filed with the totals) on area E's page.
+void addAreaFields(prov::FieldList& out, const AreasLayout& layout, const Area& area);
+
+// The remainder of row `row` of an area: its cost or proceeds less its
+// personal part, never below 0.
+void areaRemainder(const AreasLayout& layout, const Area& area, int row);
+
+template <const AreasLayout& L, int I>
+void areaRemainderOf(int row) {
+  areaRemainder(L, kAreas[I], row);
+}
+template <const AreasLayout& L, int I>
+void areaTotalOf() {
+  FormData::store(rowSum(areaStem(kAreas[I], L.remainder).c_str(), 1, L.rows));
+}
+
+// The calculations of areas B to E: each row's remainder from its cost or
+// proceeds and its personal part (one method per area, named after the
+// remainder's stem), then each area's total from its remainders.
+template <class Copy, const AreasLayout& L, int I = 0>
+void addAreaCalcs(prov::CalcList& calcs) {
+  if constexpr (I < 4) {
+    const Area& area = kAreas[I];
+    const std::string amount = areaStem(area, area.proceeds ? "proceed" : "total_cost");
+    const std::string personal = areaStem(area, L.personal);
+    const std::string remainder = areaStem(area, L.remainder);
+    std::vector<std::string> remainders;
+    for (int row = 1; row <= L.rows; ++row) {
+      calcs.add(rowName(remainder.c_str(), row), remainder, &Copy::template blockRow<&areaRemainderOf<L, I>>,
+                {rowName(amount.c_str(), row), rowName(personal.c_str(), row)});
+      remainders.push_back(rowName(remainder.c_str(), row));
+    }
+    calcs.add(area.total, &Copy::template blockCall<&areaTotalOf<L, I>>, std::move(remainders));
+    addAreaCalcs<Copy, L, I + 1>(calcs);
+  }
+}
+
+}  // namespace ledger::capital_cost
