@@ -217,7 +217,7 @@ const FormRegistration kForms[] = {
     {"T2042", kDeferred, "N", kMulti, "", "Statement of Farming Activities", STANDIN},
     {"T2091(IND)", kAtStart, "N", kMulti, "T2091(IND)", "Designation of a Property as a Principal Residence", STANDIN},
     {"T2121", kDeferred, "N", kMulti, "", "Statement of Fishing Activities", STANDIN},
-    {"T2125", kDeferred, "N", kMulti, "", "Statement of Business or Professional Activities", STANDIN},
+    {"T2125", kDeferred, "N", kMulti, "", "Statement of Business or Professional Activities", FORM(FormT2125s)},
     {"T2203", kAtStart, "N", kSingle, "", "Provincial and Territorial Taxes Multiple Jurisdictions", STANDIN},
     // Multiple-jurisdiction forms
     {"AB428MJ", kAtStart, "P", kSingle, "9409-C", "Alberta Tax Multiple Jurisdictions", STANDIN},

@@ -53,28 +53,53 @@ Lines numbered(const std::string& stem, int rows, const std::string& suffix = ""
   return out;
 }
 
-Lines business() {
-  Lines out = same({"business_name", "business_address", "business_city", "business_province",
-                    "postal_code", "main_product", "industry_code", "partnership_number", "your_share"});
-  add(out, fiscalPeriod());
-  out.push_back("line8500|2|line8300");  // closing inventory, this year's opening
-  add(out, ccaRows(5));
-  out.push_back("last_year_business|3|");  // a business that goes on has no last year yet
+// The class rows of the statements' capital cost allowance schedule: the
+// class and its rate stay, last year's closing balance opens this year.
+Lines classRows(int rows) {
+  Lines out;
+  for (int i = 1; i <= rows; ++i) {
+    const std::string n = std::to_string(i);
+    out.push_back("areaA_class_number" + n + "|0");
+    out.push_back("rate" + n + "|0");
+    out.push_back("end_UCC" + n + "|2|start_UCC" + n);
+  }
   return out;
 }
 
-// The professional statement of earlier years, under this year's names.
+// The partners of a partnership: who they are and their shares.
+Lines partners(int count) {
+  Lines out;
+  for (int i = 1; i <= count; ++i)
+    for (const char* part : {"_first_name", "_last_name", "_percentage", "_address"})
+      out.push_back("partner" + std::to_string(i) + part + "|0");
+  return out;
+}
+
+Lines business() {
+  Lines out = same({"business_name", "business_number", "business_address", "city", "postal_code",
+                    "main_product", "industry_code", "tax_shelter_id_number", "partnership_id_number",
+                    "percentage_of_partnership"});
+  add(out, fiscalPeriod());
+  out.push_back("line8500|2|line8300");  // closing inventory, this year's opening
+  add(out, classRows(8));
+  add(out, partners(8));
+  return out;
+}
+
+// The professional statement of earlier years, under this year's names:
+// the work in progress at its year end is this year's at the start.
 Lines professional() {
   Lines out = {"profession_name|2|business_name",
                "profession_address|2|business_address",
-               "profession_city|2|business_city",
-               "profession_province|2|business_province",
+               "profession_city|2|city",
                "profession_postal_code|2|postal_code",
-               "main_service|2|main_product"};
-  add(out, same({"industry_code", "partnership_number", "your_share"}));
+               "main_service|2|main_product",
+               "partnership_number|2|partnership_id_number",
+               "your_share|2|percentage_of_partnership"};
+  add(out, same({"industry_code"}));
   add(out, fiscalPeriod());
-  out.push_back("work_in_progress_end|2|line8300");
-  add(out, ccaRows(5));
+  out.push_back("work_in_progress_end|2|part2_line_ii");
+  add(out, classRows(8));
   return out;
 }
 

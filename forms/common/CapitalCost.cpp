@@ -120,23 +120,21 @@ void addAreaFields(prov::FieldList& out, const AreasLayout& layout, const Area& 
   const int index = static_cast<int>(&area - kAreas);
   const int page = layout.pages[index];
   const bool equipment = area.letter == 'B' || area.letter == 'D';
+  // Every cell of a row is a chart cell, as in area A.
+  const auto cell = [&](const char* column, int type, int row, const std::string& label) {
+    return out.add(areaStem(area, column) + std::to_string(row), type, nullptr, page, nullptr, label, false, true);
+  };
   for (int row = 1; row <= layout.rows; ++row) {
     const std::string n = " (row " + std::to_string(row) + ")";
-    auto first = out.add(areaStem(area, "class_number") + std::to_string(row), kText, nullptr, page, nullptr,
-                         "Class number" + n);
+    auto first = cell("class_number", kText, row, "Class number" + n);
     if (row == 1) first.under(kHeadings[index]);
-    out.add(areaStem(area, "property") + std::to_string(row), kText, nullptr, page, nullptr,
-            std::string(equipment ? "Property details" : "Property address") + n);
+    cell("property", kText, row, std::string(equipment ? "Property details" : "Property address") + n);
     if (area.proceeds)
-      out.add(areaStem(area, "proceed") + std::to_string(row), kMoney, nullptr, page, nullptr,
-              "Proceeds of disposition" + n);
+      cell("proceed", kMoney, row, "Proceeds of disposition" + n);
     else
-      out.add(areaStem(area, "total_cost") + std::to_string(row), kMoney, nullptr, page, nullptr,
-              "Total cost" + n);
-    out.add(areaStem(area, layout.personal) + std::to_string(row), kMoney, nullptr, page, nullptr,
-            layout.personalLabel + n);
-    out.add(areaStem(area, layout.remainder) + std::to_string(row), kMoney, nullptr, page, nullptr,
-            layout.remainderLabel + n);
+      cell("total_cost", kMoney, row, "Total cost" + n);
+    cell(layout.personal, kMoney, row, layout.personalLabel + n);
+    cell(layout.remainder, kMoney, row, layout.remainderLabel + n);
   }
   const char* dec = layout.wholeTotals ? "0" : nullptr;
   static constexpr const char* kTotals[] = {

@@ -212,19 +212,20 @@ TEST_F(CarryTest, ACoupleFileAsksWhichReturnAndBringsDependantsAndStatements) {
   EXPECT_EQ(disp("business_name", "T2125", 2), "ANNA BAKERY");
   EXPECT_EQ(disp("business_name", "T2125", 3), "ANNA DESIGN");
   // Renamed fields of the professional statement.
-  EXPECT_EQ(disp("business_city", "T2125", 0), "CALGARY");
+  EXPECT_EQ(disp("city", "T2125", 0), "CALGARY");
   EXPECT_EQ(disp("main_product", "T2125", 0), "ADVICE");
-  EXPECT_EQ(num("line8300", "T2125", 0), 300);
+  EXPECT_EQ(num("part2_line_ii", "T2125", 0), 300) << "work in progress at the end opens this year";
   EXPECT_EQ(num("fiscal_from_year", "T2125", 0), 2019);
   for (int c = 1; c < 4; ++c) {
     EXPECT_EQ(num("fiscal_from_year", "T2125", c), 2019) << c;
     EXPECT_EQ(num("fiscal_to_year", "T2125", c), 2019) << c;
     EXPECT_EQ(num("fiscal_to_month", "T2125", c), 12) << c;
     EXPECT_EQ(num("line8300", "T2125", c), 1250) << "closing inventory opens this year";
-    EXPECT_EQ(num("cca_ucc_start1", "T2125", c), 4000) << c;
-    EXPECT_EQ(disp("cca_class1", "T2125", c), "8") << c;
-    EXPECT_EQ(num("your_share", "T2125", c), 1) << c;
-    EXPECT_EQ(disp("last_year_business", "T2125", c), "") << "a constant clears it";
+    EXPECT_EQ(num("start_UCC1", "T2125", c), 4000) << c;
+    EXPECT_EQ(disp("areaA_class_number1", "T2125", c), "8") << c;
+    EXPECT_EQ(num("rate1", "T2125", c), 0.2) << c;
+    EXPECT_EQ(num("percentage_of_partnership", "T2125", c), 1) << c;
+    EXPECT_EQ(disp("last_year_business_no", "T2125", c), "") << "last year's answer is not taken over";
     EXPECT_EQ(disp("line8299", "T2125", c), "") << "the year's amounts start empty";
   }
 

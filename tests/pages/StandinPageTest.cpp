@@ -46,8 +46,7 @@ TEST_F(StandinPageTest, ValuesNoPersonEntersStayOffThePageButRemainFields) {
       {"T691", "line41700", false},
       {"RC267", "PA_line3", false},
       // amounts the built forms get only from an entry stay enterable
-      {"T2125", "line8299", true},
-      {"T2125", "line13500", true},
+      {"T776", "to_year", true},
       {"T657", "line14", true},
       {"T691", "line98", true},
       {"RC267", "line51230", true},

@@ -1,0 +1,204 @@
+// Form T2125: gross income, the cost of goods sold, expenses with the vehicle
+// chart and the capital cost allowance, the partner's share and the
+// business-use-of-home claim, and what reaches the return. Figures worked
+// out by hand; the CPP on self-employment is 10.2 % of the earnings above
+// 3,500, of which 4.95 % (the employer's share of the base plan) is the
+// credit of line 31000 and the rest the deduction of line 22200.
+#include <gtest/gtest.h>
+
+#include "tests/business/BusinessFixture.h"
+
+namespace ledger::testing {
+namespace {
+
+class T2125 : public BusinessTest {
+ protected:
+  // The worked business: sales 62,150; goods 5,000 + 10,000 - 3,000;
+  // advertising 1,000; 15,000 of 20,000 km on vehicle costs of 5,000; a
+  // class 10 pool of 10,000 with 4,000 added at 30 %; home costs of 2,400,
+  // 600 of them personal.
+  void workedBusiness() {
+    province("ON");
+    born(1980);
+    t2125("part1", "X");
+    t2125("line_A", "62150");
+    t2125("line8300", "5000");
+    t2125("line8320", "10000");
+    t2125("line8500", "3000");
+    t2125("line8521", "1000");
+    t2125("chartA_line1", "15000");
+    t2125("chartA_line2", "20000");
+    t2125("chartA_line3", "5000");
+    t2125("areaA_class_number1", "10");
+    t2125("start_UCC1", "10000");
+    t2125("cost_of_addition1", "4000");
+    t2125("rate1", "30");
+    t2125("home_expense1", "2400");
+    t2125("home_expense9", "600");
+  }
+};
+
+TEST_F(T2125, WorkedBusinessReachesTheReturnAndScheduleEight) {
+  workedBusiness();
+  EXPECT_DOUBLE_EQ(line("line8299"), 62150);
+  EXPECT_DOUBLE_EQ(line("line8518"), 12000);
+  EXPECT_DOUBLE_EQ(line("line8519"), 50150);
+  EXPECT_DOUBLE_EQ(line("line9281"), 3750);
+  EXPECT_DOUBLE_EQ(line("CCA1"), 3600);
+  EXPECT_DOUBLE_EQ(line("line9936"), 3600);
+  EXPECT_DOUBLE_EQ(line("line9368"), 8350);
+  EXPECT_DOUBLE_EQ(line("line9369"), 41800);
+  EXPECT_DOUBLE_EQ(line("home_expense16"), 1800);
+  EXPECT_DOUBLE_EQ(line("line9945"), 1800);
+  EXPECT_DOUBLE_EQ(line("line9946"), 40000);
+  EXPECT_DOUBLE_EQ(t1("line13499"), 62150);
+  EXPECT_DOUBLE_EQ(t1("line13500"), 40000);
+  // (40,000 - 3,500) x 10.2 % = 3,723.00: 36,500 x 4.95 % = 1,806.75 is the
+  // credit, the other 1,916.25 the deduction.
+  EXPECT_DOUBLE_EQ(t1("line22200"), 1916.25);
+  EXPECT_DOUBLE_EQ(t1("line31000"), 1806.75);
+  EXPECT_DOUBLE_EQ(t1("line42100"), 3723.00);
+  EXPECT_DOUBLE_EQ(line("only_income"), 40000);
+  EXPECT_DOUBLE_EQ(line("earnedIncome"), 40000);
+  EXPECT_EQ(printNum("T2125"), 0);
+
+  // A second activity, professional, at a loss of 1,000: 39,000 of
+  // earnings, (39,000 - 3,500) x 10.2 % = 3,621.00.
+  copies("T2125", 2);
+  t2125("part2", "X", 1);
+  t2125("line_D", "5000", 1);
+  t2125("line8810", "6000", 1);
+  EXPECT_DOUBLE_EQ(line("line13699", 1), 5000);
+  EXPECT_DOUBLE_EQ(t1("line13700"), -1000);
+  EXPECT_DOUBLE_EQ(t1("line15000"), 39000);
+  EXPECT_DOUBLE_EQ(t1("line22200"), 1863.75);
+  EXPECT_DOUBLE_EQ(t1("line31000"), 1757.25);
+  EXPECT_DOUBLE_EQ(t1("line42100"), 3621.00);
+  // Each copy floors its own working income before the forms add them.
+  EXPECT_DOUBLE_EQ(line("only_income", 0), 40000);
+  EXPECT_DOUBLE_EQ(line("only_income", 1), 0);
+  EXPECT_DOUBLE_EQ(line("earnedIncome", 1), 0);
+}
+
+TEST_F(T2125, GrossIncomeFollowsTheTickedPart) {
+  t2125("line_A", "1000");
+  t2125("line_D", "700");
+  t2125("line8230", "50");
+  t2125("line8300", "400");
+  t2125("line8521", "100");
+  // Neither part ticked: only the other income, less the expenses.
+  EXPECT_DOUBLE_EQ(line("line_C"), 0);
+  EXPECT_DOUBLE_EQ(line("line_F"), 0);
+  EXPECT_DOUBLE_EQ(line("line8299"), 50);
+  EXPECT_DOUBLE_EQ(line("line_K"), 0);
+  EXPECT_DOUBLE_EQ(line("line9369"), -100);
+  // Business income: the cost of goods sold comes off.
+  t2125("part1", "X");
+  EXPECT_DOUBLE_EQ(line("line8299"), 1050);
+  EXPECT_DOUBLE_EQ(line("line_K"), 650);
+  // Professional income: it does not, and ticking part 3B clears part 3A.
+  t2125("part2", "X");
+  EXPECT_EQ(disp("part1", "T2125"), "");
+  EXPECT_DOUBLE_EQ(line("line8299"), 750);
+  EXPECT_DOUBLE_EQ(line("line_K"), 750);
+  // Work in progress: the start less the end, never below 0.
+  t2125("part2_line_ii", "100");
+  t2125("part2_line_iii", "300");
+  EXPECT_DOUBLE_EQ(line("part2_line_iv"), 0);
+  t2125("part2_line_iii", "40");
+  EXPECT_DOUBLE_EQ(line("part2_line_iv"), 60);
+  EXPECT_DOUBLE_EQ(line("line_F"), 760);
+}
+
+TEST_F(T2125, ExclusiveBoxesAndTheFirstUse) {
+  EXPECT_EQ(printNum("T2125"), -1) << "a form never used is not printed";
+  t2125("accounting_method_cash", "X");
+  EXPECT_EQ(disp("accounting_method_accrual", "T2125"), "") << "accrual was the first value";
+  t2125("last_year_business_yes", "X");
+  t2125("last_year_business_no", "X");
+  EXPECT_EQ(disp("last_year_business_yes", "T2125"), "");
+  EXPECT_EQ(disp("line_in_T1", "T2125"), "13500");
+  EXPECT_EQ(printNum("T2125"), -1) << "no income and no expenses";
+  t2125("line8521", "10");
+  EXPECT_EQ(printNum("T2125"), 0);
+}
+
+// An entry above 100 % is refused and the old value stays.
+TEST_F(T2125, PercentagesAboveOneHundredAreRefused) {
+  t2125("website_percentage", "100");
+  EXPECT_FALSE(enter("T2125", "website_percentage", "101"));
+  EXPECT_EQ(lastAlert(), "Percentage of gross income from website can't be greater than 100%.");
+  EXPECT_DOUBLE_EQ(line("website_percentage"), 1);
+  t2125("percentage_of_partnership", "25");
+  EXPECT_FALSE(enter("T2125", "percentage_of_partnership", "100.5"));
+  EXPECT_EQ(lastAlert(), "Percentage of partnership can't be greater than 100%.");
+  EXPECT_DOUBLE_EQ(line("percentage_of_partnership"), 0.25);
+  // The share applies: a quarter of 8,000.
+  t2125("part1", "X");
+  t2125("line_A", "8000");
+  EXPECT_DOUBLE_EQ(line("line_M"), 2000);
+  t2125("percentage_of_partnership", "100");
+  EXPECT_DOUBLE_EQ(line("line_M"), 8000);
+}
+
+struct HomeCase {
+  const char* name;
+  const char* sales, *expenses, *home, *personal;
+  double claim, carried, net;
+};
+
+class T2125Home : public T2125, public ::testing::WithParamInterface<HomeCase> {};
+
+// The home claim is held to the income left after the other deductions,
+// and is never below 0.
+TEST_P(T2125Home, ClaimHeldToTheIncomeLeft) {
+  const HomeCase& c = GetParam();
+  t2125("part1", "X");
+  t2125("line_A", c.sales);
+  t2125("line8521", c.expenses);
+  t2125("home_expense1", c.home);
+  t2125("home_expense9", c.personal);
+  EXPECT_DOUBLE_EQ(line("home_expense16"), c.claim);
+  EXPECT_DOUBLE_EQ(line("home_expense15"), c.carried);
+  EXPECT_DOUBLE_EQ(line("line9945"), c.claim);
+  EXPECT_DOUBLE_EQ(line("line9946"), c.net);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, T2125Home,
+    ::testing::Values(HomeCase{"loss", "500", "1000", "1000", "", 0, 1000, -500},
+                      HomeCase{"more_than_the_income", "600", "", "1000", "", 600, 400, 0},
+                      HomeCase{"within_the_income", "5000", "", "1000", "", 1000, 0, 4000},
+                      // A personal part above the costs claims nothing, not a negative amount.
+                      HomeCase{"personal_part_above_the_costs", "5000", "", "300", "500", 0, 0, 5000}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The capital cost allowance line takes the personal part and the home's
+// allowance off the schedule's total, and never goes below 0.
+TEST_F(T2125, CapitalCostAllowanceLineNeverBelowZero) {
+  t2125("start_UCC1", "10000");
+  t2125("rate1", "30");
+  EXPECT_DOUBLE_EQ(line("total_CCA"), 3000);
+  t2125("personal_part", "1000");
+  t2125("home_expense11", "500");
+  EXPECT_DOUBLE_EQ(line("line9936"), 1500);
+  t2125("personal_part", "2800");
+  EXPECT_DOUBLE_EQ(line("line9936"), 0);
+}
+
+// Motor vehicle expenses: chart A, plus form MOTOR's expenses only while the
+// statement is coupled to it.
+TEST_F(T2125, MotorVehicleExpenses) {
+  t2125("chartA_line1", "25000");
+  t2125("chartA_line2", "20000");
+  t2125("chartA_line3", "5000");
+  // More business kilometres than in all: the whole of the costs, no more.
+  EXPECT_DOUBLE_EQ(line("chartA_line12"), 5000);
+  set("T2125", "motor_expense", "700");
+  EXPECT_DOUBLE_EQ(line("line9281"), 5000);
+  t2125("motor", "X");
+  EXPECT_DOUBLE_EQ(line("line9281"), 5700);
+}
+
+}  // namespace
+}  // namespace ledger::testing
