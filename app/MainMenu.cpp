@@ -15,6 +15,7 @@
 #include "app/core/FormCommands.h"
 #include "app/core/FormExchange.h"
 #include "app/ViewInterview.h"
+#include "planner/ViewRRSP.h"
 #include "engine/Engine.h"
 #include "engine/FormBase.h"
 #include "engine/Helpers.h"
@@ -53,6 +54,7 @@ MainMenu::MainMenu(MainWindow& window) : QObject(&window), window_(window) {
   actions_["Review Tax Return"] = review;
   add(taxReturn, "ReFILE Change List", &MainMenu::mnuTaxReturnChangeList_Click);
   add(taxReturn, "Summary", &MainMenu::mnuSummary_Click);
+  add(taxReturn, "RRSP Planner...", &MainMenu::mnuRRSP_Click);
   taxReturn->addSeparator();
   // The agency's online services come with electronic filing.
   addUnavailable(taxReturn, "Download Tax Data from CRA...");
@@ -160,6 +162,7 @@ void MainMenu::runCommand(const std::string& name) {
   static const std::map<std::string, std::string> kTitles = {
       {"mnuTaxReturnReviewTaxReturn_Click", "Review Tax Return"},
       {"mnuFileCarryForward_Click", "Start from Last Year's Return..."},
+      {"mnuRRSP_Click", "RRSP Planner..."},
       {"mnuTaxReturnCRATDD_Click", "Download Tax Data from CRA..."},
       {"mnuTaxReturnImportTDD_Click", "Import Downloaded Tax Data..."},
       {"mnuTaxReturnCRANOA_Click", "Download Notice of Assessment..."},
@@ -220,6 +223,8 @@ void MainMenu::mnuSummary_Click() {
   window_.viewEdit().loadForm(open.form, 0, 1);
   window_.viewNavigate().idForm(open.form);
 }
+
+void MainMenu::mnuRRSP_Click() { window_.viewRRSP().mnuRRSP_Click(); }
 
 // ------------------------------------------------------------ Form
 

@@ -43,6 +43,7 @@ class MainMenu : public QObject {
   void mnuFileSaveReFile_Click();
   void mnuTaxReturnChangeList_Click();
   void mnuSummary_Click();
+  void mnuRRSP_Click();
   void mnuFormSearch_Click();
   void mnuFormDelete_Click();
   void mnuFormSpouse_Click();

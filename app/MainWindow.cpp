@@ -24,6 +24,8 @@
 #include "app/core/InterviewPane.h"
 #include "engine/Engine.h"
 #include "engine/Helpers.h"
+#include "planner/ViewChart.h"
+#include "planner/ViewRRSP.h"
 #include "storage/WorkBook.h"
 
 namespace ledger {
@@ -109,6 +111,13 @@ MainWindow::MainWindow() {
   dock->setWidget(viewNavigate_);
   addDockWidget(Qt::LeftDockWidgetArea, dock);
   viewEdit_->setNavigator(viewNavigate_);
+  auto* summary = new QDockWidget(tr("Summary"), this);
+  summary->setObjectName("summary");
+  summary->setFeatures(QDockWidget::DockWidgetMovable);
+  viewChart_ = new ViewChart(summary);
+  summary->setWidget(viewChart_);
+  addDockWidget(Qt::LeftDockWidgetArea, summary);
+  viewRRSP_ = new ViewRRSP(*this, viewChart_);
   appDelegate_ = new AppDelegate(*this, this);
   mainMenu_ = new MainMenu(*this);
   viewQuickJump_ = new ViewQuickJump(*viewEdit_, this);

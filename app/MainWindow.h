@@ -24,6 +24,8 @@ class ViewEdit;
 class ViewInterview;
 class ViewNavigate;
 class ViewQuickJump;
+class ViewChart;
+class ViewRRSP;
 
 class MainWindow : public QMainWindow {
   Q_OBJECT
@@ -40,6 +42,9 @@ class MainWindow : public QMainWindow {
   ViewQuickJump& viewQuickJump() { return *viewQuickJump_; }
   ViewInterview& viewInterview() { return *viewInterview_; }
   AppDelegate& appDelegate() { return *appDelegate_; }
+  // The summary chart beside the editor and the RRSP planner's sheet.
+  ViewChart& viewChart() { return *viewChart_; }
+  ViewRRSP& viewRRSP() { return *viewRRSP_; }
   // The help window, made when first needed.
   ViewHelp& viewHelp();
 
@@ -74,6 +79,8 @@ class MainWindow : public QMainWindow {
   ViewInterview* viewInterview_ = nullptr;
   AppDelegate* appDelegate_ = nullptr;
   ViewHelp* viewHelp_ = nullptr;
+  ViewChart* viewChart_ = nullptr;
+  ViewRRSP* viewRRSP_ = nullptr;
   QWidget* editorPane_ = nullptr;
 };
 

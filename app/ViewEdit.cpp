@@ -150,7 +150,8 @@ void ViewEdit::awakeFromNib(const std::string& configDir) {
 void ViewEdit::init_windows() { thisWorkBook().Workbook_Open(); }
 
 void ViewEdit::initWindows() {
-  chartSetValues();
+  // The chart's first drawing comes with the window's: its totals only.
+  if (editorHooks().chartSetValues) editorHooks().chartSetValues();
   if (navigator_) navigator_->initFormList();
   ui().navigatorGenerateFormList();
   setScrRate();
@@ -159,6 +160,8 @@ void ViewEdit::initWindows() {
 }
 
 void ViewEdit::markUnsaved() { thisWorkBook().saved = false; }
+
+void ViewEdit::chartSetValues() { refreshChart(); }
 
 // ------------------------------------------------------------ zoom
 

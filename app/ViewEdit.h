@@ -97,7 +97,8 @@ class ViewEdit : public QObject {
 
   // ---- the return's file and summary
   void markUnsaved();
-  void chartSetValues() {}
+  // The summary chart reads its totals again and redraws when one changed.
+  void chartSetValues();
 
   // ---- what is shown (for the window and the tests)
   int currPageIndex() const { return currPageIndex_; }

@@ -19,9 +19,7 @@ class MenuWindowTest : public WindowTest {
  protected:
   void SetUp() override {
     WindowTest::SetUp();
-    setFieldValue("X", "single", "ID");
-    setFieldValue("1980", "DOB_year", "ID");
-    setFieldValue("ON", "dec31_province", "ID");
+    identify();
   }
   MainMenu& menu() { return window->mainMenu(); }
   bool enabled(const char* title) {

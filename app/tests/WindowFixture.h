@@ -101,6 +101,13 @@ class WindowTest : public ::testing::Test {
 
   ViewEdit& edit() { return window->viewEdit(); }
 
+  // What the identification check asks for: a single Ontario resident born in 1980.
+  void identify() {
+    setFieldValue("X", "single", "ID");
+    setFieldValue("1980", "DOB_year", "ID");
+    setFieldValue("ON", "dec31_province", "ID");
+  }
+
   QVariant js(const QString& code) {
     QVariant result;
     bool done = false;

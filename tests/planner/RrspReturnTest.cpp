@@ -4,16 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <map>
 #include <string>
 
 #include "app/core/ReFile.h"
 #include "engine/EditorHooks.h"
-#include "engine/FormBase.h"
-#include "engine/FormData.h"
 #include "planner/core/RrspPlanner.h"
 #include "storage/WorkBook.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/ReturnPicture.h"
 
 namespace ledger::testing {
 namespace {
@@ -27,24 +25,6 @@ class RecordingPlatform : public ScriptedPlatform {
     refile::addField4ReFile(field, oldDisplay);
   }
 };
-
-// Every field of every copy of both returns, with its copy's re-file records.
-std::map<std::string, std::string> picture() {
-  std::map<std::string, std::string> all;
-  for (auto& t : engine().taxpayers)
-    for (std::size_t k = 0; k < t->allForms.count(); ++k) {
-      FormBase* type = t->allForms.objectAtIndex(k);
-      if (!type) continue;
-      for (std::size_t c = 0; c < type->formDatas.size(); ++c) {
-        const FormData& copy = *type->formDatas[c];
-        const std::string at = std::to_string(t->index) + "/" + type->formName + "/" + std::to_string(c) + "/";
-        all[at + "#refile"] = copy.fields4ReFile + "|" + copy.spouse_fields4ReFile;
-        for (const FieldData* f : copy.fields())
-          if (f) all[at + f->fieldName] = f->value.str() + "|" + f->dispValue.str();
-      }
-    }
-  return all;
-}
 
 class RrspReturn : public EngineTest {
  protected:
@@ -84,13 +64,13 @@ TEST_F(RrspReturn, OpeningChecksInOrder) {
             "planner.");
   // A negative total income passes; no deduction limit asks whether to go on.
   ASSERT_TRUE(enter("T1", "line13000", "-500"));
-  const auto before = picture();
+  const auto before = returnPicture();
   recording.answer(AlertAnswer::No);
   EXPECT_FALSE(rrsp.mayOpen());
   EXPECT_EQ(recording.alertTexts().back(),
             "RRSP planner will not check your RRSP over contribution since you have not entered RRSP deduction limit "
             "on form S7.");
-  EXPECT_EQ(picture(), before);
+  EXPECT_EQ(returnPicture(), before);
   recording.answer(AlertAnswer::Yes);
   EXPECT_TRUE(rrsp.mayOpen());
 }
@@ -103,11 +83,11 @@ TEST_F(RrspReturn, SweepEvaluateAndCloseLeaveNoTrace) {
   thisWorkBook().saved = true;
   int restores = 0;
   editorHooks().restoreValue = [&] { ++restores; };
-  const auto opened = picture();
+  const auto opened = returnPicture();
 
   ASSERT_TRUE(rrsp.mayOpen());
   rrsp.genList(400, 200);
-  EXPECT_EQ(picture(), opened);
+  EXPECT_EQ(returnPicture(), opened);
   EXPECT_TRUE(thisWorkBook().saved);
   EXPECT_TRUE(engine().taxpayer(0).returnReviewed);
   EXPECT_TRUE(engine().taxpayer(0).reviewDone);
@@ -141,7 +121,7 @@ TEST_F(RrspReturn, SweepEvaluateAndCloseLeaveNoTrace) {
   EXPECT_EQ(recording.alertTexts().size(), alerts);
 
   rrsp.close();
-  EXPECT_EQ(picture(), opened);
+  EXPECT_EQ(returnPicture(), opened);
   EXPECT_TRUE(thisWorkBook().saved);
   EXPECT_TRUE(engine().taxpayer(0).returnReviewed);
   EXPECT_EQ(restores, 3);
@@ -152,11 +132,11 @@ TEST_F(RrspReturn, AnEmptyLineStaysEmpty) {
   // Line 3 empty (no receipt) stays empty, not "0", after a sweep.
   ontarioEmployee("");
   ASSERT_EQ(findField("line3", "S7")->value.str(), "");
-  const auto opened = picture();
+  const auto opened = returnPicture();
   ASSERT_TRUE(rrsp.mayOpen());
   rrsp.genList(300, 300);
   EXPECT_EQ(findField("line3", "S7")->value.str(), "");
-  EXPECT_EQ(picture(), opened);
+  EXPECT_EQ(returnPicture(), opened);
 }
 
 }  // namespace

@@ -1,0 +1,176 @@
+// The summary chart and the RRSP planner on the real window: the chart
+// redraws once for an operation that changes a total and never for one that
+// does not; the planner's sheet opens from the interview's command, draws
+// the sweep, evaluates and closes, leaving the return as it was opened.
+#include <QBarSet>
+#include <QChartView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QScatterSeries>
+#include <QSlider>
+#include <QStackedBarSeries>
+#include <QValueAxis>
+
+#include "app/MainMenu.h"
+#include "app/tests/WindowFixture.h"
+#include "app/core/FieldSources.h"
+#include "engine/EditorHooks.h"
+#include "engine/Entry.h"
+#include "planner/PlannerGraph.h"
+#include "planner/ViewChart.h"
+#include "planner/ViewRRSP.h"
+#include "tests/support/ReturnPicture.h"
+
+namespace ledger::testing {
+namespace {
+
+class PlannerWindowTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    identify();
+  }
+  ViewChart& chart() { return window->viewChart(); }
+  ViewRRSP& sheet() { return window->viewRRSP(); }
+  // An entry on a form the user has in use, through the entry road.
+  void entry(const char* form, const char* field, const char* text) {
+    takeFormIntoUse(form, false);
+    FieldData* f = findField(field, form);
+    ASSERT_NE(f, nullptr) << form << " " << field;
+    ASSERT_TRUE(enterValue(*f, text).accepted) << form << " " << field;
+  }
+  // Lets what the window does after an operation finish.
+  void settle() { waitFor([] { return false; }, 300); }
+};
+
+TEST_F(PlannerWindowTest, SummaryChartRedrawsOnlyWhenATotalChanges) {
+  // The set-up's identification (an Ontario resident's climate action
+  // incentive) shows first.
+  refreshChart();
+  const int start = chart().redraws();
+  // A page loaded that changes nothing.
+  show("T4");
+  settle();
+  EXPECT_EQ(chart().redraws(), start);
+
+  // An entry that changes total income (employment income on the T4): one
+  // redraw, with the page's refresh after it.
+  type("box14", "50000");
+  ASSERT_TRUE(waitFor([&] { return chart().redraws() == start + 1; }));
+  settle();
+  EXPECT_EQ(chart().redraws(), start + 1);
+  EXPECT_DOUBLE_EQ(chart().model().values()[0], 50000);
+  // 50,000 is 5 units of 10,000: step 0.5, 11 lines from 0 to 50,000.
+  EXPECT_DOUBLE_EQ(chart().valueAxis()->min(), 0);
+  EXPECT_DOUBLE_EQ(chart().valueAxis()->max(), 50000);
+  EXPECT_EQ(chart().valueAxis()->tickCount(), 11);
+  EXPECT_DOUBLE_EQ(chart().series()->barSets()[0]->at(0), 50000);
+  EXPECT_EQ(chart().lblNumbers[0]->text(), "50,000.00");
+  EXPECT_EQ(chart().lblUnitNums[1]->text(), "50000.00");
+  // The same amount again, and another page: nothing changed.
+  type("box14", "50000");
+  show("T1");
+  settle();
+  EXPECT_EQ(chart().redraws(), start + 1);
+  QDir().mkpath(LEDGER_UI_ARTIFACT_DIR);
+  ASSERT_TRUE(chart().grab().save(QStringLiteral(LEDGER_UI_ARTIFACT_DIR "/summary-chart.png")));
+
+  // New clears the forms: the totals fall back to 0, one redraw.
+  answerWith = QMessageBox::No;  // do not save
+  window->mainMenu().mnuFileNew_Click();
+  settle();
+  answerWith = QMessageBox::NoButton;
+  EXPECT_EQ(chart().redraws(), start + 2);
+  EXPECT_EQ(chart().model().values(), (planner::BarValues{0, 0, 0, 0, 0, 0, 0}));
+}
+
+TEST_F(PlannerWindowTest, RrspPlannerSweepsEvaluatesAndClosesWithoutATrace) {
+  entry("T4", "box14", "60000");
+  entry("T4", "box22", "9000");
+  entry("RRSP(R)", "curr_year_amount", "2000");
+  entry("S7", "RRSPLimit", "10000");
+  refreshChart();
+  thisWorkBook().saved = true;
+  const auto opened = returnPicture();
+  const int redraws = chart().redraws();
+
+  // The interview's RRSP button reaches the planner through the editor's command.
+  const std::size_t pages = shown.size();
+  window->mainMenu().runCommand("mnuRRSP_Click");
+  ASSERT_TRUE(sheet().isVisible());
+  EXPECT_TRUE(sheet().isModal());
+  ASSERT_TRUE(waitFor([&] { return shown.size() > pages && shown.back().rfind("S7", 0) == 0; }));
+  EXPECT_EQ(returnPicture(), opened);
+  EXPECT_TRUE(thisWorkBook().saved);
+  EXPECT_TRUE(alerts.empty());
+
+  // The graph's series hold the sweep's points where its scales put them.
+  const planner::Sweep& s = sheet().planner().sweep();
+  const QList<QPointF> curve = sheet().picture1->curve()->points();
+  ASSERT_EQ(curve.size(), planner::kPoints);
+  ASSERT_EQ(sheet().picture1->dropLines().size(), static_cast<std::size_t>(planner::kLastPoint));
+  for (int i = 0; i <= planner::kLastPoint; ++i) {
+    EXPECT_DOUBLE_EQ(curve[i].x(), static_cast<double>(s.scale.x(s.points[i].x))) << i;
+    EXPECT_DOUBLE_EQ(curve[i].y(), static_cast<double>(s.scale.y(s.points[i].y))) << i;
+    if (i > 0) {
+      const QList<QPointF> drop = sheet().picture1->dropLines()[static_cast<std::size_t>(i - 1)]->points();
+      ASSERT_EQ(drop.size(), 2);
+      EXPECT_DOUBLE_EQ(drop[0].y(), s.scale.ybase);
+      EXPECT_EQ(drop[1], curve[i]);
+    }
+  }
+  // A refund falls below the horizontal axis; the room of 10,000 is marked on it.
+  EXPECT_LT(s.points[planner::kLastPoint].y, 0);
+  ASSERT_EQ(sheet().picture1->limitMarker()->count(), 1);
+  EXPECT_DOUBLE_EQ(sheet().picture1->limitMarker()->at(0).x(), static_cast<double>(s.scale.x(10000)));
+  // The marker line ends on the curve at the slider's amount.
+  const QList<QPointF> marker = sheet().picture1->marker()->points();
+  ASSERT_EQ(marker.size(), 2);
+  EXPECT_DOUBLE_EQ(marker[1].y(), static_cast<double>(s.scale.y(s.yValue(s.valueBuff))));
+  EXPECT_EQ(sheet().RRSPText[4]->text().toStdString(), sheet().planner().readouts().amountText);
+
+  // Moving the slider moves the mark; a second opening while the sheet is up does nothing.
+  sheet().RRSPHScroll1->setValue(sheet().RRSPHScroll1->maximum() / 2);
+  const int moved = sheet().RRSPHScroll1->value();
+  window->mainMenu().runCommand("mnuRRSP_Click");
+  EXPECT_EQ(sheet().RRSPHScroll1->value(), moved);
+  EXPECT_DOUBLE_EQ(sheet().planner().sweep().currValue, moved * s.scrollRate);
+  // Escape does not end the sheet: only Close does.
+  QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QCoreApplication::sendEvent(&sheet(), &escape);
+  EXPECT_TRUE(sheet().isVisible());
+  settle();
+  ASSERT_TRUE(sheet().grab().save(QStringLiteral(LEDGER_UI_ARTIFACT_DIR "/rrsp-planner.png")));
+
+  // Evaluate at no contribution: the return's balance is the first point's.
+  sheet().RRSPHScroll1->setValue(0);
+  sheet().cmdEvaluate->click();
+  EXPECT_DOUBLE_EQ(getFieldValue("line3", "S7").num(), 0);
+  EXPECT_DOUBLE_EQ(getFieldValue("line48400_48500", "T1").num(), s.points[0].y);
+  EXPECT_EQ(chart().redraws(), redraws + 1);
+  EXPECT_TRUE(alerts.empty());
+  // Evaluate above the room: the warning.
+  sheet().RRSPHScroll1->setValue(sheet().RRSPHScroll1->maximum());
+  sheet().cmdEvaluate->click();
+  ASSERT_TRUE(waitFor([&] { return !alerts.empty(); }));
+  EXPECT_EQ(alerts.back(), "You will have RRSP over contribution if current RRSP contribution is claimed.");
+
+  sheet().cmdClose->click();
+  EXPECT_FALSE(sheet().isVisible());
+  EXPECT_EQ(returnPicture(), opened);
+  EXPECT_TRUE(thisWorkBook().saved);
+  EXPECT_EQ(chart().redraws(), redraws + 3);
+}
+
+TEST_F(PlannerWindowTest, RrspPlannerRefusedWithoutIncomeOpensNothing) {
+  window->mainMenu().action("RRSP Planner...")->trigger();
+  ASSERT_TRUE(waitFor([&] { return !alerts.empty(); }));
+  EXPECT_EQ(alerts.back(),
+            "Total income (line 15000 on form T1) is zero.\nPlease first enter your income before running RRSP "
+            "planner.");
+  EXPECT_FALSE(sheet().isVisible());
+}
+
+}  // namespace
+}  // namespace ledger::testing

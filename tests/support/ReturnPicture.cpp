@@ -1,0 +1,28 @@
+#include "tests/support/ReturnPicture.h"
+
+#include "engine/Engine.h"
+#include "engine/FieldData.h"
+#include "engine/FormBase.h"
+#include "engine/FormData.h"
+#include "engine/Taxpayer.h"
+
+namespace ledger::testing {
+
+std::map<std::string, std::string> returnPicture() {
+  std::map<std::string, std::string> all;
+  for (auto& t : engine().taxpayers)
+    for (std::size_t k = 0; k < t->allForms.count(); ++k) {
+      FormBase* type = t->allForms.objectAtIndex(k);
+      if (!type) continue;
+      for (std::size_t c = 0; c < type->formDatas.size(); ++c) {
+        const FormData& copy = *type->formDatas[c];
+        const std::string at = std::to_string(t->index) + "/" + type->formName + "/" + std::to_string(c) + "/";
+        all[at + "#refile"] = copy.fields4ReFile + "|" + copy.spouse_fields4ReFile;
+        for (const FieldData* f : copy.fields())
+          if (f) all[at + f->fieldName] = f->value.str() + "|" + f->dispValue.str();
+      }
+    }
+  return all;
+}
+
+}  // namespace ledger::testing
