@@ -284,6 +284,11 @@ std::string lineFromProvMJ(const std::string& code) {
   return {};
 }
 
+bool namedForJurisdiction(std::string_view formName, std::string_view code) {
+  if (code.size() != 2 || formName.substr(0, 2) != code) return false;
+  return formName != "ABIL" && formName != "ON-WSA";
+}
+
 bool postalCodeInProvince(const std::string& prefix, const std::string& code);
 
 bool if_self_employ_province(const std::string& code) {

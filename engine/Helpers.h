@@ -49,6 +49,11 @@ bool validateField1();
 void openURL(const std::string& url);
 
 std::string lineFromProvMJ(const std::string& code);
+// Whether a form belongs to jurisdiction `code` ("AB", "ON", ...) by the
+// first two letters of its name, which is how the forms of a province are
+// told by name. "ABIL" and "ON-WSA" only begin like a code: they are never
+// taken for a jurisdiction's form.
+bool namedForJurisdiction(std::string_view formName, std::string_view code);
 bool if_self_employ_province(const std::string& code);
 
 // printf-style formatting into a std::string, with "." as the decimal point

@@ -153,15 +153,16 @@ void adjustSheets(const std::string& code) {
   for (int i = 0; i < list->iFormcount; ++i) {
     const std::string name = list->getForm(i);
     const std::string prefix = name.substr(0, 2);
-    // Multiple-jurisdiction forms, "ABIL" and "ON-WSA" follow other rules.
-    const bool keepsMark = endsWith(name, "MJ") || name == "ABIL" || name == "ON-WSA";
+    // Multiple-jurisdiction forms follow other rules, and so do the forms
+    // whose names only begin like a code.
+    const bool ofJurisdiction = !endsWith(name, "MJ") && namedForJurisdiction(name, prefix);
     if (name == "S10") {
       if (code == "QC") use(i, name);
       else list->setFormUsed(i, false);
     } else if (name == "S14") {
       if (code == "AB" || code == "MB" || code == "ON" || code == "SK") use(i, name);
       else list->setFormUsed(i, false);
-    } else if (prefix == code && !keepsMark) {
+    } else if (ofJurisdiction && prefix == code) {
       use(i, name);
     } else if (selfEmployedMJ && name.size() == 5 && endsWith(name, "479") &&
                !creditForms479(prefix).empty()) {
@@ -171,7 +172,7 @@ void adjustSheets(const std::string& code) {
       const FieldData* column = findField("column2_" + prefix, "T2203");
       if (!allocated && (!column || column->dispValue.empty())) list->setFormUsed(i, false);
       else use(i, name);
-    } else if (!keepsMark &&
+    } else if (ofJurisdiction &&
                std::find(kJurisdictions.begin(), kJurisdictions.end(), prefix) != kJurisdictions.end()) {
       list->setFormUsed(i, false);
     }

@@ -747,7 +747,7 @@ class Applier {
       const std::string x = name.substr(0, 2);
       const std::string s = name.substr(name.size() - 2);
       const std::string& type = list->getFormType(k);
-      if (x == e.currProvince && s != "MJ" && name != "ABIL" && name != "ON-WSA") {
+      if (s != "MJ" && namedForJurisdiction(name, e.currProvince)) {
         recalc(name, k);
       } else if (getFieldValue("self_employ_province", "ID", "0", std::to_string(t.index)).text() ==
                      "MJ" &&

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/Engine.h"
+#include "engine/Helpers.h"
 
 namespace ledger {
 
@@ -22,9 +23,7 @@ void WorkBook::initNonDeleteForms() {
 bool WorkBook::deletable(const std::string& shownName) const {
   bool answer = true;
   const std::string& province = engine().currProvince;
-  if (!province.empty() && shownName.compare(0, 2, province) == 0 && shownName != "ABIL" &&
-      shownName != "ON-WSA")
-    answer = false;
+  if (namedForJurisdiction(shownName, province)) answer = false;
   if (shownName.size() > 6 && shownName.compare(0, 6, "ON-WSA") == 0) answer = true;
   if (std::find(nonDeleteForms.begin(), nonDeleteForms.end(), shownName) != nonDeleteForms.end())
     return false;

@@ -96,8 +96,7 @@ void useSpouseForms(const std::string& province) {
   for (int i = 0; i < list->iFormcount; ++i) {
     const std::string name = list->getForm(i);
     const bool mj = endsWith(name, "MJ");
-    if (!province.empty() && name.compare(0, 2, province) == 0 && !mj && name != "ABIL" &&
-        name != "ON-WSA") {
+    if (!mj && namedForJurisdiction(name, province)) {
       list->setFormUsed(i, true);
       calExternal(name, 0);
       continue;

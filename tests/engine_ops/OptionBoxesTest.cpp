@@ -5,6 +5,7 @@
 #include "engine/Clearing.h"
 #include "engine/FieldData.h"
 #include "engine/FormData.h"
+#include "engine/Helpers.h"
 #include "engine/OptionBoxes.h"
 #include "tests/engine_ops/OpsForms.h"
 
@@ -165,6 +166,22 @@ TEST_F(OptionBoxes, ProvincialSheetsFollowTheProvince) {
   EXPECT_FALSE(used("S14"));
   EXPECT_FALSE(used("ON428"));
   EXPECT_TRUE(used("ON428MJ"));
+}
+
+// The one rule that tells a jurisdiction's forms by their names.
+TEST(FormsOfAJurisdiction, AreToldByTheFirstTwoLettersWithTwoExceptions) {
+  struct Case {
+    const char* form;
+    const char* code;
+    bool ofIt;
+  };
+  const Case cases[] = {
+      {"AB428", "AB", true},   {"AB(S2)", "AB", true}, {"AB428MJ", "AB", true},
+      {"ABIL", "AB", false},   {"ON-WSA", "ON", false}, {"ON428", "ON", true},
+      {"ON428", "AB", false},  {"AB428", "", false},   {"A", "A", false},
+      {"AB428", "ABI", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(namedForJurisdiction(c.form, c.code), c.ofIt) << c.form << " " << c.code;
 }
 
 TEST_F(OptionBoxes, CreditFormsOfJurisdictionsWithAllocatedIncome) {
