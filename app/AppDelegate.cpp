@@ -1,5 +1,7 @@
 #include "app/AppDelegate.h"
 
+#include <memory>
+
 #include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -45,7 +47,9 @@ void AppDelegate::mnuUpdates_Click() {
 
 void AppDelegate::checkForUpdates(const std::string& address, std::function<void()> done) {
   const QUrl url(QString::fromStdString(address));
-  if (!url.isValid() || (url.scheme() != "https" && url.scheme() != "http")) {
+  const bool allowHttp = ui().setting(update::kAllowLoopbackHttpKey, "") == "1";
+  if (!url.isValid() ||
+      !update::fetchableAddress(url.scheme().toStdString(), url.host().toStdString(), allowHttp)) {
     MsgBox(update::kNoAddressText);
     if (done) done();
     return;
@@ -55,13 +59,25 @@ void AppDelegate::checkForUpdates(const std::string& address, std::function<void
   request.setTransferTimeout(timeoutMs);
   request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
   QNetworkReply* reply = network_->get(request);
-  connect(reply, &QNetworkReply::finished, this, [this, reply, done = std::move(done)] {
+  // The answer is taken as it arrives, never buffered whole: past the size of
+  // a version page it is no version page, and the transfer stops.
+  auto body = std::make_shared<QByteArray>();
+  auto tooLarge = std::make_shared<bool>(false);
+  connect(reply, &QNetworkReply::readyRead, this, [reply, body, tooLarge] {
+    if (*tooLarge) return;
+    body->append(reply->read(static_cast<qint64>(update::kMaxVersionPageBytes + 1) - body->size()));
+    if (static_cast<std::size_t>(body->size()) > update::kMaxVersionPageBytes) {
+      *tooLarge = true;
+      reply->abort();
+    }
+  });
+  connect(reply, &QNetworkReply::finished, this, [this, reply, body, tooLarge, done = std::move(done)] {
     reply->deleteLater();
     info("");
-    const bool fetched = reply->error() == QNetworkReply::NoError;
-    // A version page is small: a larger answer is no version page.
-    const QByteArray body = fetched ? reply->read(1 << 20) : QByteArray();
-    const update::Outcome o = update::outcome(fetched, body.toStdString());
+    if (!*tooLarge) body->append(reply->read(static_cast<qint64>(update::kMaxVersionPageBytes + 1) - body->size()));
+    const bool fetched = reply->error() == QNetworkReply::NoError && !*tooLarge &&
+                         static_cast<std::size_t>(body->size()) <= update::kMaxVersionPageBytes;
+    const update::Outcome o = update::outcome(fetched, fetched ? body->toStdString() : std::string());
     if (!o.offersUpdate) {
       MsgBox(o.message);
     } else if (getMsgBox(o.message) == 1) {

@@ -109,7 +109,15 @@ void removeStaleTemporaries(const std::string& path) {
   ::closedir(dir);
 }
 
-bool writeFileAtomically(const std::string& path, const std::string& bytes, std::string* reason) {
+namespace {
+FolderSync folderSync = nullptr;
+}  // namespace
+
+void setFolderSyncForTesting(FolderSync sync) { folderSync = sync; }
+
+bool writeFileAtomically(const std::string& path, const std::string& bytes, std::string* reason,
+                         bool* replaced) {
+  if (replaced) *replaced = false;
   auto fail = [&](const char* why) {
     if (reason) *reason = why;
     return false;
@@ -137,11 +145,12 @@ bool writeFileAtomically(const std::string& path, const std::string& bytes, std:
     ::unlink(temp.c_str());
     return fail("The file could not be written whole; the file that was there is unchanged.");
   }
+  if (replaced) *replaced = true;
   // The rename itself reaches the disk with the folder; a folder that does
   // not take fsync at all (EINVAL) has nothing to flush.
   const int dir = ::open(folderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir < 0) return fail("The folder could not be written to the disk.");
-  const bool synced = ::fsync(dir) == 0 || errno == EINVAL;
+  const bool synced = (folderSync ? folderSync(dir) : ::fsync(dir)) == 0 || errno == EINVAL;
   ::close(dir);
   if (!synced) return fail("The folder could not be written to the disk.");
   return true;

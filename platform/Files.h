@@ -35,8 +35,15 @@ std::string folderOf(const std::string& path);
 // reason in `reason`. Through a symbolic link the file it names is replaced
 // and the link kept; temporaries an interrupted save of the same file left
 // are removed first.
+// `replaced` tells whether the new file took the old one's place, which it
+// may have done although a later step (flushing the folder) failed.
 bool writeFileAtomically(const std::string& path, const std::string& bytes,
-                         std::string* reason = nullptr);
+                         std::string* reason = nullptr, bool* replaced = nullptr);
+
+// Tests stand in for the flush of the folder after the rename, to see what a
+// failing disk does (nullptr: the system's).
+using FolderSync = int (*)(int fd);
+void setFolderSyncForTesting(FolderSync sync);
 
 // Removes what interrupted saves of this file left beside it ("<name>." and
 // six letters or digits, a regular file of this user).

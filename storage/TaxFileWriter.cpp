@@ -434,8 +434,16 @@ bool writeXML(const std::string& path) {
   // Noted while it runs: a save killed midway leaves a temporary holding the
   // SIN, which the next start removes.
   noteSaveUnderWay(path, true);
-  const bool written = writeFileAtomically(path, text, &why);
+  bool replaced = false;
+  const bool written = writeFileAtomically(path, text, &why, &replaced);
   noteSaveUnderWay(path, false);
+  if (!written && replaced) {
+    // The file holds the return; only the disk's confirmation is missing.
+    MsgBox("The return was written to " + path + ", but it may not be on the disk yet: " +
+           "the disk did not confirm the save. Save again before you turn the computer off.");
+    thisWorkBook().saved = true;
+    return true;
+  }
   if (!written) {
     MsgBox("Failed to save file." + (why.empty() ? std::string() : "\n" + why));
     return false;

@@ -83,6 +83,12 @@ bool newer(const Release& page, const Release& ours) {
   return false;
 }
 
+bool fetchableAddress(const std::string& scheme, const std::string& host, bool allowLoopbackHttp) {
+  if (scheme == "https") return !host.empty();
+  const bool loopback = host == "127.0.0.1" || host == "localhost" || host == "::1";
+  return scheme == "http" && allowLoopbackHttp && loopback;
+}
+
 Outcome outcome(bool fetched, const std::string& html) {
   const std::optional<std::string> value = fetched ? versionValue(html) : std::nullopt;
   if (!value) return {kOfflineText, false};

@@ -3,6 +3,7 @@
 // comparing its release with this one, and the messages. The page is fetched
 // by the Qt side from the address in the settings.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -37,6 +38,18 @@ inline constexpr const char* kOfflineText =
 inline constexpr const char* kLatestText = "No update found. You are using the latest version of Ledgerline.";
 inline constexpr const char* kUpdateText =
     "An update is ready. Ledgerline will now be closed in order to install the update.";
+// The version page is fetched over https only; a test's stand-in of the
+// maker's server on this computer may be reached over plain http when this
+// setting is "1".
+constexpr const char* kAllowLoopbackHttpKey = "UpdateAllowLoopbackHttp";
+
+// A version page is small: an answer larger than this is no version page and
+// is not read further.
+constexpr std::size_t kMaxVersionPageBytes = 1u << 20;
+
+// The address may be fetched: https, or http to this computer when allowed.
+bool fetchableAddress(const std::string& scheme, const std::string& host, bool allowLoopbackHttp);
+
 inline constexpr const char* kNoAddressText =
     "The update check has no address of the version page in its settings.";
 

@@ -3,7 +3,12 @@
 
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QWebEngineView>
+
+#include <sys/stat.h>
 
 #include <fstream>
 
@@ -43,8 +48,51 @@ class StandInServer {
   QTcpServer server_;
 };
 
+// Streams an answer far larger than any version page, as fast as the
+// client takes it, and counts what it could send.
+class FloodServer {
+ public:
+  FloodServer() {
+    server_.listen(QHostAddress::LocalHost, 0);
+    QObject::connect(&server_, &QTcpServer::newConnection, [this] {
+      while (QTcpSocket* s = server_.nextPendingConnection()) {
+        QObject::connect(s, &QTcpSocket::readyRead, s, [this, s] {
+          s->readAll();
+          const QByteArray head = "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nContent-Length: 1073741824\r\n\r\n";
+          s->write(head);
+          more(s);
+        });
+        QObject::connect(s, &QTcpSocket::bytesWritten, s, [this, s](qint64) { more(s); });
+      }
+    });
+  }
+  std::string address() const { return "http://127.0.0.1:" + std::to_string(server_.serverPort()) + "/version.htm"; }
+  qint64 sent = 0;
+
+ private:
+  void more(QTcpSocket* s) {
+    if (s->state() != QAbstractSocket::ConnectedState || sent >= (1LL << 30) || s->bytesToWrite() > 0) return;
+    const QByteArray chunk(64 * 1024, 'x');
+    sent += s->write(chunk);
+  }
+  QTcpServer server_;
+};
+
 class AppWindowTest : public WindowTest {
  protected:
+  // The stand-ins answer over plain http on this computer, which a test's
+  // settings allow; the settings live in the test's own folder.
+  void SetUp() override {
+    WindowTest::SetUp();
+    ASSERT_TRUE(settingsHome.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsHome.path());
+    platform.setSetting(update::kAllowLoopbackHttpKey, "1");
+  }
+  void TearDown() override {
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    WindowTest::TearDown();
+  }
   // Runs the check and waits for its answer.
   void check(const std::string& address, int timeoutMs = 5000) {
     bool done = false;
@@ -52,6 +100,7 @@ class AppWindowTest : public WindowTest {
     window->appDelegate().checkForUpdates(address, [&] { done = true; });
     ASSERT_TRUE(waitFor([&] { return done; }, 15000)) << "the check never answered";
   }
+  QTemporaryDir settingsHome;
   std::string versionPage(const char* value) {
     return std::string("<html><body><input id=\"version\" value=\"") + value + "\"></body></html>";
   }
@@ -99,6 +148,30 @@ TEST_F(AppWindowTest, NoServerOrASilentOneIsReportedAsOffline) {
   EXPECT_FALSE(window->appDelegate().closeByUpdate());
 }
 
+TEST_F(AppWindowTest, TheUpdateCheckFetchesOverHttpsOnlyButFromAStandInAllowedByTheSettings) {
+  StandInServer same(versionPage("1.1.2 (1)"));
+  platform.setSetting(update::kAllowLoopbackHttpKey, "");
+  check(same.address());
+  EXPECT_EQ(alerts.back(), update::kNoAddressText);
+  EXPECT_EQ(same.requests, 0);
+  // Allowed, plain http still reaches this computer only; nothing is fetched.
+  platform.setSetting(update::kAllowLoopbackHttpKey, "1");
+  check("http://example.invalid/version.htm");
+  EXPECT_EQ(alerts.back(), update::kNoAddressText);
+  EXPECT_TRUE(update::fetchableAddress("https", "example.invalid", false));
+  EXPECT_FALSE(update::fetchableAddress("http", "localhost", false));
+  EXPECT_TRUE(update::fetchableAddress("http", "localhost", true));
+}
+
+TEST_F(AppWindowTest, AnAnswerLargerThanAVersionPageIsNotReadOn) {
+  FloodServer flood;
+  check(flood.address(), 30000);
+  EXPECT_EQ(alerts.back(), update::kOfflineText);
+  // What the system's buffers took aside, the program stopped taking the
+  // answer soon after its first megabyte, far short of the gigabyte offered.
+  EXPECT_LT(flood.sent, 64LL << 20);
+}
+
 TEST_F(AppWindowTest, TheHelpWindowShowsTheProgramsOwnPagesOnly) {
   ViewHelp& help = window->viewHelp();
   EXPECT_FALSE(help.showPage("/etc/hostname"));
@@ -116,6 +189,13 @@ TEST_F(AppWindowTest, TheHelpWindowShowsTheProgramsOwnPagesOnly) {
   EXPECT_TRUE(help.isVisible());
   EXPECT_EQ(help.wbHelpBrowser->title().toStdString(), "Help");
   std::remove((userDataDir() + "/help-test.htm").c_str());
+  // A pipe named like a page in the program's folder would hold the page's
+  // loading forever: only a regular file is shown.
+  const std::string pipe = userDataDir() + "/help-pipe.htm";
+  std::remove(pipe.c_str());
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  EXPECT_FALSE(help.showPage(pipe));
+  std::remove(pipe.c_str());
 }
 
 TEST_F(AppWindowTest, AFileHandedOverWithUnsavedChangesAsksAndCancelKeepsTheOpenFile) {

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 
 #include "engine/Engine.h"
@@ -150,6 +151,24 @@ TEST_F(Limits, WhatAKilledSaveLeftIsRemovedAtTheNextStart) {
   EXPECT_EQ(filesIn(dir_), (std::vector<std::string>{"data", "ended.X19.Cd4Ef5", "mine.X19.notes"}));
   EXPECT_EQ(filesIn(path("data/ledgerline")), std::vector<std::string>{}) << "the note of the save is gone too";
   if (previous) ::setenv("XDG_DATA_HOME", kept.c_str(), 1); else ::unsetenv("XDG_DATA_HOME");
+}
+
+TEST_F(Limits, ASaveTheDiskDidNotConfirmSaysTheReturnWasWrittenAndKeepsItSaved) {
+  setFolderSyncForTesting([](int) {
+    errno = EIO;
+    return -1;
+  });
+  set("TOT", "line10100", "12");
+  thisWorkBook().saved = false;
+  const bool saved = writeXML(path("late.X19"));
+  setFolderSyncForTesting(nullptr);
+  EXPECT_TRUE(saved);
+  EXPECT_TRUE(thisWorkBook().saved) << "the file holds the return: the work is not left as if unsaved";
+  ASSERT_EQ(platform.alertTexts().size(), 1u);
+  EXPECT_EQ(platform.alertTexts()[0], "The return was written to " + path("late.X19") +
+                                          ", but it may not be on the disk yet: the disk did not confirm "
+                                          "the save. Save again before you turn the computer off.");
+  EXPECT_NE(readFile(path("late.X19")).find("line10100"), std::string::npos);
 }
 
 TEST_F(Limits, SavingThroughALinkReplacesTheFileItNamesAndKeepsTheLink) {
