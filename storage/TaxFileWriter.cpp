@@ -125,17 +125,20 @@ bool copyHoldsSomething(const FormData& copy) {
   return false;
 }
 
-// The text a field is saved as: what it shows, except an entered number or
-// amount the page shows rounded (a distance of 60.4 km shown as 60), whose
+// The text a field is saved as: what it shows, except an entered number,
+// amount or percentage the page shows rounded (a distance of 60.4 km shown as
+// 60, the largest percentage an entry takes shown as the amount limit), whose
 // entry is kept as made so that the rules that read it find it again. A
 // form put back exactly on opening (`exact`) keeps its calculated amounts
 // so as well.
 std::string savedText(const FieldData& f, bool exact = false) {
-  if (f.dispValue.empty() || (isCalculated(f) && !exact) || (f.fieldType != kNumber && f.fieldType != kMoney))
+  if (f.dispValue.empty() || (isCalculated(f) && !exact) ||
+      (f.fieldType != kNumber && f.fieldType != kMoney && f.fieldType != kPercent))
     return f.dispValue;
   std::string shown = f.dispValue;
   std::erase(shown, engine().groupSep);
   std::erase(shown, '$');
+  std::erase(shown, '%');
   const bool plain = !f.value.empty() && f.value.find_first_not_of("-.0123456789") == std::string::npos;
   return !plain || leadingNumber(f.value) == leadingNumber(shown) ? f.dispValue : f.value;
 }

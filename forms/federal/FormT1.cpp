@@ -414,6 +414,14 @@ bool FormT1::form_validate(FieldData& f) {
           "found in chart \"Information about your spouse or common-law partner\" on form ID.");
       return false;
     }
+  } else if (name == "line43800_QC") {
+    // Opening a file holds the transfer within its ceiling: an entry above it
+    // would show one balance now and another once saved and reopened.
+    const double ceiling = quebecTaxTransferCeiling();
+    if (lines::enteredAmount() > ceiling + 0.005) {
+      setMsgBox("Line 43800 can't be more than 45% of line 43700 ($" + FieldData::formatNumber(ceiling, 2) + ").");
+      return false;
+    }
   } else if (name == "line31270") {
     if (lines::enteredAmount() > 5000) {
       setMsgBox("Line 31270 can't be greater than $5,000.");

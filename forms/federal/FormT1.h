@@ -258,6 +258,9 @@ class FormT1 : public FormData {
   // deduction line (FormT1_Income.cpp).
   void capT691(bool cap1, bool cap2);
   void holdDown(const char* form, const char* field, const char* record, double line);
+  // The most the tax transfer to Quebec (line 43800) may be: 45 % of the tax
+  // deducted, never below 0.
+  double quebecTaxTransferCeiling();
 };
 
 // The calculated fields of each section, with their declared sources.

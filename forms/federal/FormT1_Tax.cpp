@@ -488,6 +488,11 @@ void FormT1::line43700_QC_cal() {
   restoreLocalTaxpayer();
 }
 
+double FormT1::quebecTaxTransferCeiling() {
+  const FieldData* deducted = field("line43700_QC");
+  return atLeastZero(kQuebecTaxTransferShare * (deducted ? deducted->numValue : 0));
+}
+
 void FormT1::line43900_1_QC_cal() {
   store(atLeastZero(amount("line43700_QC") - amount("line43800_QC")));
 }

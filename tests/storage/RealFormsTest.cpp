@@ -141,6 +141,20 @@ TEST_F(RealForms, AnEntryShownRoundedReopensAsEntered) {
   EXPECT_EQ(num("line21900", "T1"), 0);
 }
 
+// The largest percentage an entry takes shows rounded up to the amount limit
+// ("10,000,000,000,000%"); the file keeps what was entered, which the
+// reader's rule takes as the entry's did.
+TEST_F(RealForms, TheLargestPercentageAcceptedIsSavedAndReopens) {
+  ASSERT_TRUE(enter("T4E", "box7", "9999999999999.99"));
+  const std::string shown = disp("box7", "T4E");
+  const double held = num("box7", "T4E");
+  ASSERT_TRUE(writeXML(path("rate.X19"))) << platform.alertTexts().front();
+  restart();
+  ASSERT_TRUE(loadXML(path("rate.X19"))) << platform.alertTexts().front();
+  EXPECT_EQ(disp("box7", "T4E"), shown);
+  EXPECT_DOUBLE_EQ(num("box7", "T4E"), held);
+}
+
 // Nova Scotia's form, not the residence's, holds only what it starts with (its
 // basic reduction of 300): the file leaves it out, so reopening does not
 // work out its spouse reduction from the marriage entered for Alberta.

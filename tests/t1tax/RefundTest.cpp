@@ -107,6 +107,18 @@ TEST_F(Refund, TaxTransferToQuebecAtMost45PercentOutsideBatchWork) {
   EXPECT_DOUBLE_EQ(t1("line43900_QC"), 200);
 }
 
+// The entry is checked by the ceiling opening the file applies, so what the
+// session shows is what the saved file reopens as.
+TEST_F(Refund, TaxTransferToQuebecAboveItsCeilingIsRefusedAtEntry) {
+  province("QC");
+  set("T4", "box22", "9000");  // ceiling 45 % of 9,000: 4,050
+  EXPECT_FALSE(enter("T1", "line43800_QC", "5000"));
+  EXPECT_EQ(platform.alertTexts().back(), "Line 43800 can't be more than 45% of line 43700 ($4,050.00).");
+  EXPECT_DOUBLE_EQ(t1("line43800_QC"), 0);
+  EXPECT_TRUE(enter("T1", "line43800_QC", "4050"));
+  EXPECT_DOUBLE_EQ(t1("line43900_QC"), 4950);
+}
+
 // A pension split that turns the tax deducted negative holds the transfer
 // at zero; once the split is removed the entered transfer is back.
 TEST_F(Refund, TaxTransferToQuebecIsHeldAtZeroAndComesBack) {
