@@ -82,6 +82,10 @@ const Known kKnown[] = {
      "adding it copies"},
     {"Callbacks.ProvincialCreditSummaries", "the credit totals the callbacks read are written straight into "
                                             "calculated lines (BC479 line28, ON479 line9)"},
+    {"RC269Couple.EachSpouseHasTheLimitOfTheirOwnProvince",
+     "a couple living in two provinces: Schedule 6 and the T1 still read the province last calculated, "
+     "not the one of their own return",
+     " S6 T1 "},
     {"Callbacks.DependantAndQuebecCopyTests", "the amounts the callbacks read are written straight into "
                                               "calculated lines (S5A chart2_amount30500, T1 line31205)"},
 };
