@@ -15,6 +15,7 @@
 #include "app/core/FormCommands.h"
 #include "app/core/FormExchange.h"
 #include "app/ViewInterview.h"
+#include "planner/ViewCouple.h"
 #include "planner/ViewRRSP.h"
 #include "engine/Engine.h"
 #include "engine/FormBase.h"
@@ -55,6 +56,8 @@ MainMenu::MainMenu(MainWindow& window) : QObject(&window), window_(window) {
   add(taxReturn, "ReFILE Change List", &MainMenu::mnuTaxReturnChangeList_Click);
   add(taxReturn, "Summary", &MainMenu::mnuSummary_Click);
   add(taxReturn, "RRSP Planner...", &MainMenu::mnuRRSP_Click);
+  add(taxReturn, "Pension Splitter...", &MainMenu::mnuPension_Click);
+  add(taxReturn, "Medical Expenses Planner...", &MainMenu::mnuMedical_Click);
   taxReturn->addSeparator();
   // The agency's online services come with electronic filing.
   addUnavailable(taxReturn, "Download Tax Data from CRA...");
@@ -163,6 +166,8 @@ void MainMenu::runCommand(const std::string& name) {
       {"mnuTaxReturnReviewTaxReturn_Click", "Review Tax Return"},
       {"mnuFileCarryForward_Click", "Start from Last Year's Return..."},
       {"mnuRRSP_Click", "RRSP Planner..."},
+      {"mnuPension_Click", "Pension Splitter..."},
+      {"mnuMedical_Click", "Medical Expenses Planner..."},
       {"mnuTaxReturnCRATDD_Click", "Download Tax Data from CRA..."},
       {"mnuTaxReturnImportTDD_Click", "Import Downloaded Tax Data..."},
       {"mnuTaxReturnCRANOA_Click", "Download Notice of Assessment..."},
@@ -225,6 +230,8 @@ void MainMenu::mnuSummary_Click() {
 }
 
 void MainMenu::mnuRRSP_Click() { window_.viewRRSP().mnuRRSP_Click(); }
+void MainMenu::mnuPension_Click() { window_.viewPension().open_Click(); }
+void MainMenu::mnuMedical_Click() { window_.viewMedical().open_Click(); }
 
 // ------------------------------------------------------------ Form
 

@@ -44,6 +44,8 @@ class MainMenu : public QObject {
   void mnuTaxReturnChangeList_Click();
   void mnuSummary_Click();
   void mnuRRSP_Click();
+  void mnuPension_Click();
+  void mnuMedical_Click();
   void mnuFormSearch_Click();
   void mnuFormDelete_Click();
   void mnuFormSpouse_Click();

@@ -25,6 +25,7 @@
 #include "engine/Engine.h"
 #include "engine/Helpers.h"
 #include "planner/ViewChart.h"
+#include "planner/ViewCouple.h"
 #include "planner/ViewRRSP.h"
 #include "storage/WorkBook.h"
 
@@ -118,6 +119,8 @@ MainWindow::MainWindow() {
   summary->setWidget(viewChart_);
   addDockWidget(Qt::LeftDockWidgetArea, summary);
   viewRRSP_ = new ViewRRSP(*this, viewChart_);
+  viewPension_ = new ViewPension(*this, viewChart_);
+  viewMedical_ = new ViewMedical(*this, viewChart_);
   appDelegate_ = new AppDelegate(*this, this);
   mainMenu_ = new MainMenu(*this);
   viewQuickJump_ = new ViewQuickJump(*viewEdit_, this);

@@ -26,6 +26,8 @@ class ViewNavigate;
 class ViewQuickJump;
 class ViewChart;
 class ViewRRSP;
+class ViewPension;
+class ViewMedical;
 
 class MainWindow : public QMainWindow {
   Q_OBJECT
@@ -45,6 +47,8 @@ class MainWindow : public QMainWindow {
   // The summary chart beside the editor and the RRSP planner's sheet.
   ViewChart& viewChart() { return *viewChart_; }
   ViewRRSP& viewRRSP() { return *viewRRSP_; }
+  ViewPension& viewPension() { return *viewPension_; }
+  ViewMedical& viewMedical() { return *viewMedical_; }
   // The help window, made when first needed.
   ViewHelp& viewHelp();
 
@@ -81,6 +85,8 @@ class MainWindow : public QMainWindow {
   ViewHelp* viewHelp_ = nullptr;
   ViewChart* viewChart_ = nullptr;
   ViewRRSP* viewRRSP_ = nullptr;
+  ViewPension* viewPension_ = nullptr;
+  ViewMedical* viewMedical_ = nullptr;
   QWidget* editorPane_ = nullptr;
 };
 

@@ -7,18 +7,27 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLineSeries>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QScatterSeries>
 #include <QSlider>
 #include <QStackedBarSeries>
 #include <QValueAxis>
+#include <QComboBox>
+
+#include <map>
+#include <string>
+#include <vector>
 
 #include "app/MainMenu.h"
+#include "app/ViewNavigate.h"
 #include "app/tests/WindowFixture.h"
 #include "app/core/FieldSources.h"
 #include "engine/EditorHooks.h"
 #include "engine/Entry.h"
 #include "planner/PlannerGraph.h"
 #include "planner/ViewChart.h"
+#include "planner/ViewCouple.h"
 #include "planner/ViewRRSP.h"
 #include "tests/support/ReturnPicture.h"
 
@@ -170,6 +179,126 @@ TEST_F(PlannerWindowTest, RrspPlannerRefusedWithoutIncomeOpensNothing) {
             "Total income (line 15000 on form T1) is zero.\nPlease first enter your income before running RRSP "
             "planner.");
   EXPECT_FALSE(sheet().isVisible());
+}
+
+// A couple of Ontario residents of 69 with pensions of 40,000 and 5,000 and
+// medical expenses of 3,000 and 1,000.
+class CouplePlannerWindowTest : public PlannerWindowTest {
+ protected:
+  void SetUp() override {
+    PlannerWindowTest::SetUp();
+    setFieldValue("", "single", "ID");
+    // The marital status first: a couple's file keeps it.
+    for (int ret = 0; ret < 2; ++ret) {
+      engine().currTaxpayer = ret;
+      entry("ID", "married", "X");
+    }
+    engine().taxpayerNumber = 2;
+    const char* pensions[] = {"40000", "5000"};
+    const char* expenses[] = {"3000", "1000"};
+    for (int ret = 0; ret < 2; ++ret) {
+      engine().currTaxpayer = ret;
+      entry("ID", "DOB_year", "1950");
+      entry("ID", "dec31_province", "ON");
+      entry("T4A", "box016", pensions[ret]);
+      entry("MEDICAL", "amount1", expenses[ret]);
+    }
+    engine().currTaxpayer = 0;
+    // The navigator names the spouse's return as adding it there does.
+    if (window->viewNavigate().cmbTaxpayer->count() > 2)
+      window->viewNavigate().cmbTaxpayer->setItemText(2, "Taxpayer 2");
+    refreshChart();
+  }
+  // The keys whose values differ between two pictures.
+  static std::vector<std::string> differing(const std::map<std::string, std::string>& a,
+                                            const std::map<std::string, std::string>& b) {
+    std::vector<std::string> keys;
+    for (const auto& [k, v] : a)
+      if (!b.count(k) || b.at(k) != v) keys.push_back(k + "=" + v + " vs " + (b.count(k) ? b.at(k) : "-"));
+    for (const auto& [k, v] : b)
+      if (!a.count(k)) keys.push_back(k + " new");
+    return keys;
+  }
+  // The sheet's three curves hold the sweep's points where its scales put them.
+  void expectCurves(const ViewCouple& sheet) {
+    const planner::CouplePlanner& p = sheet.model();
+    const planner::PlotScale& sc = p.sweep().scale;
+    const QList<QPointF> family = sheet.picture->curve()->points();
+    const QList<QPointF> own = sheet.picture->ownCurve()->points();
+    const QList<QPointF> spouse = sheet.picture->spouseCurve()->points();
+    ASSERT_EQ(family.size(), planner::kPoints);
+    ASSERT_EQ(own.size(), planner::kPoints);
+    ASSERT_EQ(spouse.size(), planner::kPoints);
+    for (int i = 0; i <= planner::kLastPoint; ++i) {
+      EXPECT_DOUBLE_EQ(family[i].x(), static_cast<double>(sc.x(p.sweep().points[i].x))) << i;
+      EXPECT_DOUBLE_EQ(family[i].y(), static_cast<double>(sc.y(p.sweep().points[i].y))) << i;
+      EXPECT_DOUBLE_EQ(own[i].y(), static_cast<double>(sc.y(p.own()[i].y))) << i;
+      EXPECT_DOUBLE_EQ(spouse[i].y(), static_cast<double>(sc.y(p.spouse()[i].y))) << i;
+    }
+  }
+};
+
+TEST_F(CouplePlannerWindowTest, PensionSplitterFindsTheBestSplitAndClosesWithoutATrace) {
+  // The planner shows T1032, in use, before it reads line F.
+  takeFormIntoUse("T1032", false);
+  thisWorkBook().saved = true;
+  const auto opened = returnPicture();
+  ViewPension& sheet = window->viewPension();
+  window->mainMenu().runCommand("mnuPension_Click");
+  ASSERT_TRUE(sheet.isVisible());
+  EXPECT_TRUE(alerts.empty());
+  EXPECT_EQ(differing(returnPicture(), opened), std::vector<std::string>{});
+  expectCurves(sheet);
+  sheet.cmdBestValue->click();
+  EXPECT_FALSE(sheet.cmdWait->isVisible());
+  EXPECT_GT(sheet.cmdWait->value(), 50);  // it moved with the trials
+  EXPECT_EQ(sheet.text[0]->text(), "");
+  EXPECT_EQ(sheet.text[3]->text().toStdString(), sheet.model().readouts().evaluated[0]);
+  EXPECT_EQ(sheet.text[6]->text().toStdString(), planner::amountReadout(sheet.model().sweep().currValue));
+  settle();
+  ASSERT_TRUE(sheet.grab().save(QStringLiteral(LEDGER_UI_ARTIFACT_DIR "/pension-planner.png")));
+  sheet.cmdClose->click();
+  EXPECT_FALSE(sheet.isVisible());
+  EXPECT_EQ(differing(returnPicture(), opened), std::vector<std::string>{});
+  EXPECT_TRUE(thisWorkBook().saved);
+}
+
+TEST_F(CouplePlannerWindowTest, MedicalPlannerShowsTheSharesAndTheReturnsNames) {
+  ViewMedical& sheet = window->viewMedical();
+  window->mainMenu().runCommand("mnuMedical_Click");
+  ASSERT_TRUE(sheet.isVisible());
+  expectCurves(sheet);
+  // No names entered: the chooser's "Taxpayer 1" and "Taxpayer 2".
+  EXPECT_EQ(sheet.names[0]->text(), "Taxpayer 1");
+  EXPECT_EQ(sheet.names[1]->text(), "Taxpayer 2");
+  // The split in force, −1,000: the edited return claims 3,000, the spouse's 1,000.
+  EXPECT_EQ(sheet.text[6]->text(), "3,000.00");
+  EXPECT_EQ(sheet.text[7]->text(), "1,000.00");
+  // The bar is as long as the family's expenses, 4,000.
+  const planner::PlotScale& sc = sheet.model().sweep().scale;
+  const QList<QPointF> bar = sheet.picture->bar()->points();
+  ASSERT_EQ(bar.size(), 2);
+  EXPECT_DOUBLE_EQ(bar[0].x(), static_cast<double>(sc.x(-3000)));
+  EXPECT_DOUBLE_EQ(bar[1].x(), static_cast<double>(sc.x(1000)));
+  settle();
+  ASSERT_TRUE(sheet.grab().save(QStringLiteral(LEDGER_UI_ARTIFACT_DIR "/medical-planner.png")));
+  sheet.cmdClose->click();
+  EXPECT_FALSE(sheet.isVisible());
+}
+
+TEST_F(PlannerWindowTest, CouplePlannersRefusedOnASingleReturn) {
+  window->mainMenu().action("Pension Splitter...")->trigger();
+  ASSERT_TRUE(waitFor([&] { return !alerts.empty(); }));
+  EXPECT_EQ(alerts.back(),
+            "To use Pension Splitter, you must use joint spousal returns.\nPlease first add your spouse's tax return "
+            "before running Pension Splitter.");
+  window->mainMenu().action("Medical Expenses Planner...")->trigger();
+  ASSERT_TRUE(waitFor([&] { return alerts.size() == 2; }));
+  EXPECT_EQ(alerts.back(),
+            "To use Medical Expenses Planner, you must use joint spousal returns.\nPlease first add your spouse's tax "
+            "return before running Medical Expenses Planner.");
+  EXPECT_FALSE(window->viewPension().isVisible());
+  EXPECT_FALSE(window->viewMedical().isVisible());
 }
 
 }  // namespace

@@ -15,6 +15,9 @@ class EngineReturns : public ReturnAccess {
   double number(const FieldRef& ref, int ret) override {
     return getFieldValue(ref.field, ref.form, "0", std::to_string(ret)).num();
   }
+  double sum(const FieldRef& ref, int ret) override {
+    return getFieldSumValue(ref.field, ref.form, std::to_string(ret));
+  }
   std::string shown(const FieldRef& ref, int ret) override {
     const FieldData* f = findField(ref.field, ref.form, "0", std::to_string(ret));
     return f ? f->dispValue.str() : std::string();

@@ -20,6 +20,8 @@ class ReturnAccess {
   virtual ~ReturnAccess() = default;
   // The field's number (an empty text reads 0).
   virtual double number(const FieldRef& ref, int ret) = 0;
+  // The field's numbers added over every copy of the form.
+  virtual double sum(const FieldRef& ref, int ret) = 0;
   // The text the form page shows.
   virtual std::string shown(const FieldRef& ref, int ret) = 0;
   // The text the field holds, as it was stored.

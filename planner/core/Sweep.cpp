@@ -24,14 +24,18 @@ PlotScale plotOrigin(double width, double height) {
   return s;
 }
 
-int Sweep::segmentOf(double amount) const {
+int segmentOf(const std::array<Point, kPoints>& points, double amount) {
   int k = 0;
   for (int j = 1; j <= kLastPoint && amount >= points[j].x; ++j) k = j;
   return k;
 }
 
-double Sweep::yValue(double amount) const {
-  const int k = segmentOf(amount);
+int Sweep::segmentOf(double amount) const { return planner::segmentOf(points, amount); }
+
+double Sweep::yValue(double amount) const { return curveAt(points, amount); }
+
+double curveAt(const std::array<Point, kPoints>& points, double amount) {
+  const int k = segmentOf(points, amount);
   if (k == kLastPoint) return points[kLastPoint].y;
   const Point& a = points[k];
   const Point& b = points[k + 1];

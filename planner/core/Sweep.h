@@ -63,6 +63,11 @@ struct Sweep {
   double moveSlider(std::int64_t position);
 };
 
+// The balance at `amount` on the curve through `points`: on the segment
+// that holds it, the last point's at and beyond the last point.
+double curveAt(const std::array<Point, kPoints>& points, double amount);
+int segmentOf(const std::array<Point, kPoints>& points, double amount);
+
 // The RRSP planner's slider step: a dollar up to a range of 1,000, else a
 // thousandth of the range, to the nearest dollar.
 std::int64_t roundedScrollRate(double maxValue);

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <string>
 
-#include "app/core/ReFile.h"
 #include "engine/EditorHooks.h"
 #include "planner/core/RrspPlanner.h"
 #include "storage/WorkBook.h"
@@ -17,14 +16,6 @@ namespace ledger::testing {
 namespace {
 
 using planner::RrspPlanner;
-
-// Records changes for re-filing as the program does.
-class RecordingPlatform : public ScriptedPlatform {
- public:
-  void editorAddField4ReFile(FieldData& field, const std::string& oldDisplay) override {
-    refile::addField4ReFile(field, oldDisplay);
-  }
-};
 
 class RrspReturn : public EngineTest {
  protected:
@@ -44,7 +35,7 @@ class RrspReturn : public EngineTest {
     ASSERT_TRUE(enter("S7", "RRSPLimit", "10000"));
   }
 
-  RecordingPlatform recording;
+  RefileRecordingPlatform recording;
   std::unique_ptr<planner::ReturnAccess> returns = planner::engineReturns();
   RrspPlanner rrsp{*returns};
 };

@@ -31,6 +31,7 @@ class HandReturn : public ReturnAccess {
     if (key == "T1+line48400_48500") return handBalance(value("S7+line2") + value("S7+line3"));
     return value(key);
   }
+  double sum(const FieldRef& ref, int ret) override { return number(ref, ret); }
   std::string shown(const FieldRef& ref, int) override { return texts[keyOf(ref)]; }
   std::string stored(const FieldRef& ref, int) override { return texts[keyOf(ref)]; }
   void write(const FieldRef& ref, int, const std::string& text) override {

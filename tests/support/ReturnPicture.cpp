@@ -1,5 +1,6 @@
 #include "tests/support/ReturnPicture.h"
 
+#include "app/core/ReFile.h"
 #include "engine/Engine.h"
 #include "engine/FieldData.h"
 #include "engine/FormBase.h"
@@ -7,6 +8,10 @@
 #include "engine/Taxpayer.h"
 
 namespace ledger::testing {
+
+void RefileRecordingPlatform::editorAddField4ReFile(FieldData& field, const std::string& oldDisplay) {
+  refile::addField4ReFile(field, oldDisplay);
+}
 
 std::map<std::string, std::string> returnPicture() {
   std::map<std::string, std::string> all;

@@ -6,7 +6,20 @@
 #include <map>
 #include <string>
 
+#include "platform/ScriptedPlatform.h"
+
+namespace ledger {
+class FieldData;
+}
+
 namespace ledger::testing {
+
+// A scripted platform that records changes for re-filing in the copies, as
+// the program does, so that a picture shows them.
+class RefileRecordingPlatform : public ScriptedPlatform {
+ public:
+  void editorAddField4ReFile(FieldData& field, const std::string& oldDisplay) override;
+};
 
 // "return/form/copy/field" → "stored text|shown text"; "…/#refile" → the
 // copy's own and spouse re-file records.
