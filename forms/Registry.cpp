@@ -218,7 +218,7 @@ const FormRegistration kForms[] = {
     {"T2091(IND)", kAtStart, "N", kMulti, "T2091(IND)", "Designation of a Property as a Principal Residence", STANDIN},
     {"T2121", kDeferred, "N", kMulti, "", "Statement of Fishing Activities", STANDIN},
     {"T2125", kDeferred, "N", kMulti, "", "Statement of Business or Professional Activities", FORM(FormT2125s)},
-    {"T2203", kAtStart, "N", kSingle, "", "Provincial and Territorial Taxes Multiple Jurisdictions", STANDIN},
+    {"T2203", kAtStart, "N", kSingle, "", "Provincial and Territorial Taxes Multiple Jurisdictions", FORM(FormT2203s)},
     // Multiple-jurisdiction forms
     {"AB428MJ", kAtStart, "P", kSingle, "9409-C", "Alberta Tax Multiple Jurisdictions", STANDIN},
     {"AB(WS)MJ", kDeferred, "P", kSingle, "9409-D", "Alberta Worksheet Multiple Jurisdictions", STANDIN},

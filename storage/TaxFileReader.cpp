@@ -15,6 +15,7 @@
 #include "engine/FieldData.h"
 #include "engine/FormBase.h"
 #include "engine/Helpers.h"
+#include "engine/Value.h"
 #include "engine/OtherJurisdictions.h"
 #include "engine/Taxpayer.h"
 #include "interview/model/InterviewCallbacks.h"
@@ -263,6 +264,13 @@ struct Rules {
 
 bool restored(const TaxFileField& f) { return restored(f.type); }
 
+// A saved amount as its field reads it: group separators and "$" left out.
+double amountOf(std::string text) {
+  std::erase(text, engine().groupSep);
+  std::erase(text, '$');
+  return leadingNumber(text);
+}
+
 class Checker {
  public:
   explicit Checker(const TaxFile& file) : file_(file) {}
@@ -377,6 +385,9 @@ class Checker {
                        static_cast<int>(file_.returns.size()));
       if (!why.empty())
         return "The value of field " + f.name + " on form " + formName + " is refused: " + why;
+      if ((rule.type == kMoney || rule.type == kNumber) && rules.copy && !value.empty())
+        if (std::string limit = rules.copy->limitRefusal(f.name, amountOf(value)); !limit.empty())
+          return "The value of field " + f.name + " on form " + formName + " is refused: " + limit;
     }
     return {};
   }

@@ -244,6 +244,10 @@ std::string refusedValue(const FormData& copy, bool child) {
     if (!why.empty())
       return "The value of field " + f->fieldName + " on form " + copy.formName() + " can't be kept: " + why +
              " Correct it and save again.";
+    if (f->fieldType == kMoney || f->fieldType == kNumber)
+      if (const std::string limit = copy.limitRefusal(f->fieldName, f->numValue); !limit.empty())
+        return "The value of field " + f->fieldName + " on form " + copy.formName() + " can't be kept: " + limit +
+               " Correct it and save again.";
   }
   return {};
 }

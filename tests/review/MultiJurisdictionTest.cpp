@@ -22,6 +22,24 @@ TEST_F(MultiJurisdictionTest, T2203StaysEmptyWithoutMultipleJurisdictions) {
   EXPECT_TRUE(targets("When the province or territory of self-employment").empty());
 }
 
+// Mend: while a jurisdiction's tax form is still missing its tax would be
+// filed as 0; the finding names each jurisdiction given income, none other.
+TEST_F(MultiJurisdictionTest, IncomeAllocatedToAJurisdictionWhoseTaxFormIsMissingIsAnError) {
+  const char* start = "Income is allocated to ";
+  mj();
+  province("ON");
+  given({{"T2203", "line52150", "1000"}, {"T2203", "line52190", "500"}, {"T2203", "column2_AB", "0"},
+         {"T2203", "line52140", "300"}, {"T2203", "line52220", "200"}});
+  EXPECT_EQ(targets(start), (Targets{"T2203/line52190#0", "T2203/line52150#0"}));
+  const std::vector<Found> found = reviewFor(start);
+  ASSERT_FALSE(found.empty());
+  EXPECT_EQ(found.back().kind, "Error");
+  EXPECT_NE(found.back().message.find("ON on T2203, but its multiple-jurisdiction tax form is not available yet"),
+            std::string::npos);
+  set("ID", "self_employ_province", "");
+  EXPECT_TRUE(targets(start).empty());
+}
+
 TEST_F(MultiJurisdictionTest, AllocationsAndTotals) {
   mj();
   province("ON");

@@ -21,6 +21,11 @@ RowShow FieldList::add(const std::string& name, int type, const char* dec, int p
 
 FieldShow& RowShow::show() { return list_.rows_[row_].show; }
 
+RowShow& RowShow::signedAmount() {
+  list_.rows_[row_].subType = kSigned;
+  return *this;
+}
+
 RowShow& RowShow::under(const std::string& heading) {
   show().heading = list_.keep(heading);
   return *this;

@@ -36,6 +36,9 @@ class RowShow {
   RowShow& quebec();
   // Words a row another table declared (a jurisdiction's own text).
   RowShow& label(const std::string& text);
+  // An amount the type check lets below zero, for the form's own check to
+  // answer with its own words.
+  RowShow& signedAmount();
 
  private:
   FieldShow& show();

@@ -1,0 +1,166 @@
+#include "forms/provincial/mj/MultiJurisdiction.h"
+
+#include <cstdio>
+
+#include "forms/provincial/ab/Alberta.h"
+#include "forms/provincial/bc/BritishColumbia.h"
+#include "forms/provincial/mb/Manitoba.h"
+#include "forms/provincial/nb/NewBrunswick.h"
+#include "forms/provincial/nl/NewfoundlandLabrador.h"
+#include "forms/provincial/ns/NovaScotia.h"
+#include "forms/provincial/nt/NorthwestTerritories.h"
+#include "forms/provincial/nu/Nunavut.h"
+#include "forms/provincial/on/Ontario.h"
+#include "forms/provincial/pe/PrinceEdwardIsland.h"
+#include "forms/provincial/sk/Saskatchewan.h"
+#include "forms/provincial/yt/Yukon.h"
+
+namespace ledger::mj {
+
+namespace {
+
+
+const CreditBlock kBlocks[] = {
+    {.code = "NL", .form428 = prov::newfoundland428, .page = 3, .rate1Decimals = "1", .rate2Decimals = "1",
+     .fields = "_58040 _58080 _58120 _58160 line56150 ._58240 ._58280 ._58300 ._58305 _58315 _58316 _58320 "
+               "_58330 _58360 line56220 line56290 line56360 _58520 _58560 line57740 line56430 _58689 "
+               "._58689_1 ._lineME line57810 _58769 ._58769_1 ._donation1 _subtotal %_rate1 _lineA ._donation2 "
+               "%_rate2 _lineB ._lineC .line57890",
+     .line58200 = "line56150", .line58400 = "line56220", .line58440 = "line56290", .line58480 = "line56360",
+     .line58600 = "line57740", .schedule2 = "line56430", .s2Line = "line9", .s11Line = "line13",
+     .line58729 = "line57810", .total = "line57890", .dependent = "line56360_dependent",
+     .part5 = 1, .taxLine = "line62"},
+    {.code = "PE", .form428 = prov::princeEdwardIsland428, .page = 3, .rate1Decimals = "1", .rate2Decimals = "1",
+     .fields = "_58040 _58080 _58120 _58160 line56160 _58230 ._58240 ._58280 ._58300 ._58305 _58360 line56230 "
+               "line56300 line56370 _58500 _58520 _58560 line57750 line56440 _58689 ._58689_1 ._lineME "
+               "line57820 _58769 ._58769_1 ._donation1 _subtotal %_rate1 _lineA ._donation2 %_rate2 _lineB "
+               "._lineC .line57900",
+     .line58200 = "line56160", .line58400 = "line56230", .line58440 = "line56300", .line58480 = "line56370",
+     .line58600 = "line57750", .schedule2 = "line56440", .s2Line = "line9", .s11Line = "line10",
+     .line58729 = "line57820", .total = "line57900", .dependent = "line56370_dependent",
+     .part5 = 2, .taxLine = "line69"},
+    {.code = "NS", .form428 = prov::novaScotia428, .page = 3, .rate1Decimals = "2", .rate2Decimals = "0",
+     .fields = "_58040 _58080 _58120 _58160 line56170 _58230 ._58240 ._58280 ._58300 ._58305 _58360 line56240 "
+               "line56310 line56380 _58520 _58560 line57760 line56450 _58689 ._58689_1 ._lineME line57830 "
+               "_58769 ._58769_1 ._donation1 _subtotal %_rate1 _lineA ._donation2 %_rate2 _lineB ._lineC "
+               ".line57910",
+     .line58200 = "line56170", .line58400 = "line56240", .line58440 = "line56310", .line58480 = "line56380",
+     .line58600 = "line57760", .schedule2 = "line56450", .s2Line = "line9", .s11Line = "line13",
+     .line58729 = "line57830", .total = "line57910", .dependent = "line56380_dependent",
+     .part5 = 3, .taxLine = "line66"},
+    {.code = "NB", .form428 = prov::newBrunswick428, .page = 4, .rate1Decimals = "2", .rate2Decimals = "2",
+     .fields = "_58040 _58080 _58120 _58160 line59310 ._58240 ._58280 ._58300 ._58305 _58360 line59320 "
+               "line59330 line59340 _58520 _58560 line59350 line59360 _58689 ._58689_1 ._lineME line59370 "
+               "_58769 ._58769_1 ._donation1 _subtotal %_rate1 _lineA ._donation2 %_rate2 _lineB ._lineC "
+               "line56940",
+     .line58200 = "line59310", .line58400 = "line59320", .line58440 = "line59330", .line58480 = "line59340",
+     .line58600 = "line59350", .schedule2 = "line59360", .s2Line = "line9", .s11Line = "line12",
+     .line58729 = "line59370", .total = "line56940", .dependent = "line59340_dependent",
+     .part5 = 4, .taxLine = "line60"},
+    {.code = "ON", .form428 = prov::ontario428, .page = 4, .rate1Decimals = "2", .rate2Decimals = "2",
+     .fields = "_58040 _58080 _58120 _58160 _58185 ._58240 ._58280 ._58300 ._58305 _58330 _58360 line56320 "
+               "line56390 _58520 _58560 line56460 .cost_of_attendant_care .van_adapted_for_wheelchair "
+               ".moving_expense_for_patient _58689 ._58689_1 ._lineME line57840 _58769 ._58769_1 ._donation1 "
+               "_subtotal ._subtotal_1 %_rate1 _lineA ._donation2 %_rate2 _lineB ._lineC .line57920 .line57880",
+     .line58200 = "", .line58400 = "", .line58440 = "line56320", .line58480 = "line56390", .line58600 = "",
+     .schedule2 = "line56460", .s2Line = "line8", .s11Line = "line5", .line58729 = "line57840",
+     .total = "line57920", .dependent = "line56390_dependent", .dependantStartsAtBase = true,
+     .part5 = 5, .taxLine = "line53"},
+    {.code = "MB", .form428 = prov::manitoba428, .page = 4, .rate1Decimals = "1", .rate2Decimals = "1",
+     .fields = "_58040 _58080 _58120 _58160 line56860 ._58240 ._58280 ._58300 ._58305 ._58315 ._58316 _58325 "
+               "_58326 ._58330 _58360 line56870 line56880 line56890 _58520 _58560 line56900 line56910 _61470 "
+               "_58689 ._58689_1 ._lineME line56920 _58769 ._58769_1 ._donation1 _subtotal %_rate1 _lineA "
+               "._donation2 %_rate2 _lineB ._lineC .line56930",
+     .line58200 = "line56860", .line58400 = "line56870", .line58440 = "line56880", .line58480 = "line56890",
+     .line58600 = "line56900", .schedule2 = "line56910", .s2Line = "line9", .s11Line = "line13",
+     .line58729 = "line56920", .total = "line56930", .dependent = "line56890_dependent",
+     .dependantStartsAtBase = true, .part5 = 6, .taxLine = "line42"},
+    {.code = "SK", .form428 = prov::saskatchewan428, .page = 5, .rate1Decimals = "2", .rate2Decimals = "2",
+     .fields = "_58040 _58080 _58120 _58160 line56190 _58210 _58220 ._58240 ._58280 ._58300 ._58305 ._58357 "
+               "_58360 line56260 line56330 line56400 _58520 _58560 line56470 _58689 ._58689_1 ._lineME "
+               "line57850 _58769 ._58769_1 ._donation1 _subtotal ._subtotal_1 %_rate1 _lineA ._donation2 %_rate2 "
+               "_lineB ._lineC .line57930",
+     .line58200 = "line56190", .line58400 = "line56260", .line58440 = "line56330", .line58480 = "line56400",
+     .line58600 = "", .schedule2 = "line56470", .s2Line = "line10", .s11Line = "line5",
+     .line58729 = "line57850", .total = "line57930", .dependent = "line56400_dependent",
+     .part5 = 7, .taxLine = "line46"},
+    {.code = "AB", .form428 = prov::alberta428, .page = 5, .rate1Decimals = "0", .rate2Decimals = "0",
+     .fields = "_58040 _58080 _58120 _58160 line56200 ._58240 ._58280 ._58300 ._58305 ._58330 _58360 "
+               "line56270 line56340 line56410 _58520 _58560 line57790 line56480 _58689 ._58689_1 ._lineME "
+               "line57860 _58769 ._58769_1 ._donation1 _subtotal %_rate1 _lineA ._donation2 %_rate2 _lineB "
+               "_lineC .line57940",
+     .line58200 = "line56200", .line58400 = "line56270", .line58440 = "line56340", .line58480 = "line56410",
+     .line58600 = "line57790", .schedule2 = "line56480", .s2Line = "line9", .s11Line = "line13",
+     .line58729 = "line57860", .total = "line57940", .dependent = "line56410_dependent",
+     .part5 = 8, .taxLine = "line36"},
+    {.code = "BC", .form428 = prov::britishColumbia428, .page = 5, .rate1Decimals = "2", .rate2Decimals = "1",
+     .fields = "_58040 _58080 _58120 _58160 _58175 ._58240 ._58280 ._58300 ._58305 ._58315 ._58316 ._58330 "
+               "._5842 ._58326 ._5843 _58360 line56350 line56420 _58520 _58560 line57800 line56490 _58689 "
+               "._58689_1 ._lineME line57870 _58769 ._58769_1 ._donation1 _subtotal ._subtotal_1 %_rate1 _lineA "
+               "._donation2 %_rate2 _lineB ._lineC ._line35 ._58980_1 _58980 .line57950",
+     .line58200 = "", .line58400 = "", .line58440 = "line56350", .line58480 = "line56420",
+     .line58600 = "line57800", .schedule2 = "line56490", .s2Line = "line9", .s11Line = "line10",
+     .line58729 = "line57870", .total = "line57950", .dependent = "line56420_dependent",
+     .part5 = 9, .taxLine = "line52"},
+    {.code = "YT", .form428 = prov::yukon428, .page = 6, .rate1Decimals = "2", .rate2Decimals = "2",
+     .fields = "_58040 _58080 _58120 _58160 _58170 _58180 _58189 ._58240 ._58280 ._58300 ._58305 ._58310 "
+               "_58326 ._58330 _58360 line59430 line59440 _58520 _58560 line59450 line59460 _58689 ._58689_1 "
+               "._lineME line59470 _58769 ._58769_1 ._donation1 _subtotal ._subtotal_1 %_rate1 _lineA "
+               "._donation2 %_rate2 _lineB ._lineC .line56950",
+     .line58200 = "", .line58400 = "", .line58440 = "line59430", .line58480 = "line59440",
+     .line58600 = "line59450", .schedule2 = "line59460", .s2Line = "line10", .s11Line = "line10",
+     .line58729 = "line59470", .total = "line56950", .dependent = "line59440_dependent",
+     .workingLines = false, .part5 = 10, .taxLine = "line31"},
+    {.code = "NT", .form428 = prov::northwestTerritories428, .page = 6, .rate1Decimals = "1",
+     .rate2Decimals = "2",
+     .fields = "_58040 _58080 _58120 _58160 line56760 ._58240 ._58280 ._58300 ._58305 _58360 line56780 "
+               "line56800 line56820 _58520 _58560 line57960 line56840 _58689 ._58689_1 ._lineME line58000 "
+               "_58769 ._58769_1 ._donation1 _subtotal %_rate1 _lineA ._donation2 %_rate2 _lineB ._lineC "
+               ".line57980",
+     .line58200 = "line56760", .line58400 = "line56780", .line58440 = "line56800", .line58480 = "line56820",
+     .line58600 = "line57960", .schedule2 = "line56840", .s2Line = "line9", .s11Line = "line13",
+     .line58729 = "line58000", .total = "line57980", .dependent = "line56820_dependent",
+     .part5 = 11, .taxLine = "line31"},
+    {.code = "NU", .form428 = prov::nunavut428, .page = 6, .rate1Decimals = "0", .rate2Decimals = "1",
+     .fields = "_58040 _58080 _58120 _58160 ._58230 line56770 ._58240 ._58280 ._58300 ._58305 _58360 "
+               "line56790 line56810 line56830 _58520 _58560 line57970 line56850 _58689 ._58689_1 ._lineME "
+               "line58010 _58769 ._58769_1 ._donation1 _subtotal %_rate1 _lineA ._donation2 %_rate2 _lineB "
+               "._lineC .line57990",
+     .line58200 = "line56770", .line58400 = "line56790", .line58440 = "line56810", .line58480 = "line56830",
+     .line58600 = "line57970", .schedule2 = "line56850", .s2Line = "line10", .s11Line = "line17",
+     .line58729 = "line58010", .total = "line57990", .dependent = "line56830_dependent",
+     .part5 = 12, .taxLine = "line30"},
+};
+
+
+}  // namespace
+
+std::span<const CreditBlock> creditBlocks() { return kBlocks; }
+
+const CreditBlock* blockOf(const std::string& code) {
+  for (const CreditBlock& b : kBlocks)
+    if (code == b.code) return &b;
+  return nullptr;
+}
+
+std::string blockField(const CreditBlock& b, std::string_view token) {
+  while (!token.empty() && (token[0] == '.' || token[0] == '%')) token.remove_prefix(1);
+  if (token.empty() || token[0] != '_') return std::string(token);
+  token.remove_prefix(1);
+  const bool number = !token.empty() && token[0] >= '0' && token[0] <= '9';
+  return std::string(b.code) + (number ? "_line" : "_") + std::string(token);
+}
+
+double basicAmount(const CreditBlock& b) { return b.form428().basic; }
+double spouseBase(const CreditBlock& b) { return b.form428().spouseBase; }
+
+std::string rateText(double fraction) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.4f", fraction * 100);
+  std::string t = text;
+  while (t.back() == '0') t.pop_back();
+  if (t.back() == '.') t.pop_back();
+  return t;
+}
+
+}  // namespace ledger::mj

@@ -1,0 +1,76 @@
+#pragma once
+// The jurisdictions of a multiple-jurisdiction return as form T2203 uses
+// them: the fourteen codes of Part 1 in the form's order, and one table per
+// jurisdiction with a credit block, naming its T2203 lines by role and the
+// line of its multiple-jurisdiction tax form that Part 5 takes. The year's
+// amounts and rates a block starts from are its jurisdiction's 428 table's,
+// so each amount is written once.
+
+#include <array>
+#include <span>
+#include <string>
+
+#include "forms/provincial/common/Form428.h"
+
+namespace ledger::mj {
+
+// Part 1 order: columns 2, 3 and 5 and their totals (Quebec before Prince
+// Edward Island, outside Canada last).
+constexpr std::array<const char*, 14> kPart1Codes = {"AB", "BC", "MB", "NB", "NL", "NS", "NT",
+                                                     "NU", "ON", "QC", "PE", "SK", "YT", "NR"};
+
+// A jurisdiction's credit block on T2203 and its line of Part 5.
+struct CreditBlock {
+  const char* code;
+  const prov::Jurisdiction428& (*form428)();  // the year's amounts and rates
+  int page;
+  const char* rate1Decimals;
+  const char* rate2Decimals;
+  // The block's fields in the form's order: "_58040" is the jurisdiction's
+  // "XX_line58040", "_lineA" its "XX_lineA", any other name is the T2203
+  // line itself; a leading "." marks two decimals (whole dollars
+  // otherwise), "%" the block's two rates.
+  const char* fields;
+
+  // ---- the T2203 lines by role ("" where the block has none)
+  const char* line58200;
+  const char* line58400;
+  const char* line58440;
+  const char* line58480;
+  const char* line58600;
+  const char* schedule2;   // the spouse transfer from XX(S2)MJ
+  const char* s2Line;      // the XX(S2)MJ line it sums
+  const char* s11Line;     // the XX(S11)MJ line carried to XX_line58560
+  const char* line58729;
+  const char* total;       // the credit total, line D of XX428MJ
+  const char* dependent;   // the 58480 subtotal working field ("line56360_dependent")
+
+  // Working lines 58120_1 to _3 and 58160_1 to _3 on no page (all but Yukon).
+  bool workingLines = true;
+  // Line 58160_1 starts at the spouse base (Ontario, Manitoba).
+  bool dependantStartsAtBase = false;
+
+  // ---- Part 5
+  int part5;            // part5_line<N>
+  const char* taxLine;  // the line of XX428MJ that holds the jurisdiction's tax
+
+  std::string taxForm() const { return std::string(code) + "428MJ"; }
+};
+
+// The twelve blocks in the form's order, NL to NU.
+std::span<const CreditBlock> creditBlocks();
+
+// The block of a code, nullptr for "QC", "NR" and any other text.
+const CreditBlock* blockOf(const std::string& code);
+
+// A block field's full name: "_58040" of NL is "NL_line58040".
+std::string blockField(const CreditBlock& b, std::string_view token);
+
+// The block's initial amounts, from its jurisdiction's 428 table.
+double basicAmount(const CreditBlock& b);
+double spouseBase(const CreditBlock& b);
+
+// A rate of the 428 table as the percentage text T2203 declares ("8.7").
+std::string rateText(double fraction);
+
+}  // namespace ledger::mj
