@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/FieldData.h"
 #include "engine/FormData.h"
+#include "engine/Helpers.h"
 #include "engine/Taxpayer.h"
 
 namespace ledger {
@@ -31,9 +32,7 @@ class OwnReturn {
   int saved_;
 };
 
-}  // namespace
-
-EntryResult enterValue(FieldData& field, const std::string& entered) {
+EntryResult enter(FieldData& field, const std::string& entered) {
   Engine& e = engine();
   OwnReturn own(field);
   EntryResult r;
@@ -53,5 +52,26 @@ EntryResult enterValue(FieldData& field, const std::string& entered) {
   if (r.changed && field.parent) field.parent->Form_Change(field);
   return r;
 }
+
+}  // namespace
+
+const char* const kCalculatedFieldRefusal =
+    "This line is calculated from other lines of the return and can't be entered. Enter the amounts it is "
+    "worked out from.";
+
+bool calculatedField(const FieldData& field) {
+  return !field.calculationLocal.srcField.empty() && !(field.spouse_field && engine().taxpayerNumber == 1);
+}
+
+EntryResult enterValue(FieldData& field, const std::string& entered) {
+  if (calculatedField(field)) {
+    OwnReturn own(field);
+    setMsgBox(kCalculatedFieldRefusal);
+    return {};
+  }
+  return enter(field, entered);
+}
+
+EntryResult enterImportedValue(FieldData& field, const std::string& entered) { return enter(field, entered); }
 
 }  // namespace ledger

@@ -17,7 +17,18 @@ struct EntryResult {
   std::string before;     // the shown value before the entry
 };
 
+// A field its calculation owns, which its page keeps locked: it has sources,
+// except a spouse field of a single return (the person enters the spouse's
+// figures there). A value stored into one by entry would be replaced by the
+// next recalculation, or by saving and reopening the file.
+bool calculatedField(const FieldData& field);
+
+// The message an entry into a calculated field is refused with.
+extern const char* const kCalculatedFieldRefusal;
+
 // Enters `entered` into `field`, in the return that owns the field:
+// 0. a calculated field (`calculatedField`) refuses every entry, an empty
+//    one too, with `kCalculatedFieldRefusal`, and nothing changes;
 // 1. `validValue` holds the entry as typed;
 // 2. an entry empty after trimming blanks and tabs empties the field (a
 //    field marked `noAutoClear` keeps the text as typed);
@@ -25,5 +36,10 @@ struct EntryResult {
 //    (a refusal shows its message and stores nothing), then is stored trimmed;
 // 4. when the shown value changed, the owning copy's `Form_Change` runs.
 EntryResult enterValue(FieldData& field, const std::string& entered);
+
+// The same road for an import that carries a value its source worked out
+// (the agency's figure of a line this program calculates too): step 0 is
+// passed over, every other step is the entry's. Nothing else may call it.
+EntryResult enterImportedValue(FieldData& field, const std::string& entered);
 
 }  // namespace ledger

@@ -55,10 +55,6 @@ const char* const kDependant[] = {"chart2_last_name",    "chart2_first_name",   
                                   "chart2_address2",     "chart2_relationship", "chart2_infirmity_yes",
                                   "chart2_year",         "chart2_month",        "chart2_day"};
 
-bool calculated(const FieldData& f) {
-  return !f.calculationLocal.srcField.empty() && !(f.spouse_field && engine().taxpayerNumber == 1);
-}
-
 bool holds(const FormData& c, const std::vector<CarryWrite>& writes) {
   for (const auto& [name, text] : writes) {
     const FieldData* f = c.field(name);
@@ -189,7 +185,7 @@ void CarryForward::put(FormData& copy, const std::string& name, const std::strin
     return;
   }
   // A calculated line makes its own value.
-  if (calculated(*f)) return;
+  if (calculatedField(*f)) return;
   const std::string why = valueRefusal(trimmed(value), f->fieldType, f->fieldSubType,
                                        f->calculationLocal.srcField.size(), f->spouse_field,
                                        engine().taxpayerNumber);

@@ -162,7 +162,8 @@ TEST_F(GeneratedPage, ProvincialSummaryFromTheReturn) {
   ASSERT_TRUE(enter("ID", "dec31_province", "BC"));
   // No sales tax credit claimed (the form starts with the basic 75).
   ASSERT_TRUE(enter("BC479", "line60330", "0"));
-  ASSERT_TRUE(enter("T88", "line22", "1234.5"));  // a partnership's mining credit
+  use("T88");
+  ASSERT_TRUE(enter("T1249", "line22", "1234.5"));  // a partnership's mining credit, through T88
   interview::linkProvPages("BC", tree(0).children.objectForKey("I4mn36")->currIndex + 1, 0);
   standOn("I4mn50BC");
   const std::string path = interview::genPage((fs::path(engine().configDir) / "Interview").string(), "I4mn50BC");

@@ -302,9 +302,11 @@ TEST_F(AB428, SpouseTransferEntriesOnASingleReturn) {
   EXPECT_FALSE(enter("AB(S2)", "line59020", "5398"));
   EXPECT_EQ(lastAlert(), "Line 59020 can't be more than $5,397.");
   EXPECT_TRUE(enter("AB(S2)", "line59020", "5000"));
-  EXPECT_FALSE(enter("AB(S2)", "line59050", "1492"));
-  EXPECT_EQ(lastAlert(), "Line 59050 can't be more than $1,491.");
-  EXPECT_TRUE(enter("AB(S2)", "line59050", "1491"));
+  // The pension amount follows the spouse's Schedule 2 line 35500, up to its maximum.
+  set("S2", "line35500", "1492");
+  EXPECT_DOUBLE_EQ(s2("line59050"), 1491);
+  EXPECT_FALSE(enter("AB(S2)", "line59050", "1000"));
+  EXPECT_EQ(lastAlert(), kCalculatedFieldRefusal);
   EXPECT_FALSE(enter("AB(S2)", "line59070", "14941"));
   EXPECT_EQ(lastAlert(), "Line 59070 can't be more than $14,940.");
   set("ID", "spouse_DOB_year", "2002");

@@ -265,7 +265,10 @@ TEST_F(BC428, SpouseTransferEntriesOnASingleReturn) {
   EXPECT_FALSE(enter("BC(S2)", "line59020", "4792"));
   EXPECT_EQ(lastAlert(), "Line 59020 can't be more than $4,791.");
   EXPECT_TRUE(enter("BC(S2)", "line59020", "4791"));
-  EXPECT_TRUE(enter("BC(S2)", "line59050", "5000"));  // no limit of its own
+  // The pension amount is the spouse's Schedule 2 line 35500, never entered.
+  set("S2", "line35500", "5000", 0);
+  EXPECT_FALSE(enter("BC(S2)", "line59050", "4000"));
+  EXPECT_EQ(lastAlert(), kCalculatedFieldRefusal);
   EXPECT_FALSE(enter("BC(S2)", "line59070", "8013"));
   EXPECT_EQ(lastAlert(), "Line 59070 can't be more than $8,012.");
   set("ID", "spouse_DOB_year", "2002");

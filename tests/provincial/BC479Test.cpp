@@ -159,11 +159,12 @@ TEST_F(BC479, EntryChecks) {
   EXPECT_EQ(lastAlert(),
             "You've indicated on form APPENDIX that your spouse is non-resident therefore you can't select "
             "line 60890.");
-  set("BC479", "line60510", "100");
-  EXPECT_FALSE(enter("BC479", "line60530", "100.01"));
-  EXPECT_EQ(lastAlert(), "Line 60530 can't be greater than line 60510.");
-  EXPECT_TRUE(enter("BC479", "line60530", "100"));
+  // The mining exploration credit lines come from T88: nothing is entered on them.
+  set("T88", "line22", "100");
+  EXPECT_FALSE(enter("BC479", "line60530", "50"));
+  EXPECT_EQ(lastAlert(), kCalculatedFieldRefusal);
   EXPECT_FALSE(enter("BC479", "line60510", "99"));
+  EXPECT_DOUBLE_EQ(num("line60530", "BC479"), 100);
 }
 
 // ------------------------------------------------------------------- T88

@@ -16,12 +16,6 @@ namespace {
 // locale proves the engine does not depend on it.
 const bool kLocaleFromEnvironment = std::setlocale(LC_ALL, "") != nullptr;
 
-// A calculated field, which its page keeps locked (the spouse's copy of a
-// field the spouse's own return holds excepted): a value written into one
-// makes a return no user could have entered.
-bool lockedOnItsPage(const FieldData& f) {
-  return !f.calculationLocal.srcField.empty() && !(f.spouse_field && engine().taxpayerNumber == 1);
-}
 }  // namespace
 
 void freshEngine(ScriptedPlatform& platform, FormRegistry registry, std::optional<std::string> catalogue) {
@@ -46,16 +40,18 @@ double EngineTest::num(const std::string& field, const std::string& form, int co
 void EngineTest::set(const std::string& form, const std::string& field, const std::string& value,
                      int copy, int ret) {
   // A value put straight into a calculated field, or one the entry check
-  // refuses, makes a return no user could have entered: it is not one to
-  // save and reopen.
-  if (FieldData* f = findField(field, form, std::to_string(copy), std::to_string(ret))) {
-    const bool entry = !lockedOnItsPage(*f);
-    if (!entry) reopenCheck = false;
-    if (entry && f->pageNum != 0 &&
-        !valueRefusal(value, f->fieldType, f->fieldSubType, f->calculationLocal.srcField.size(), f->spouse_field,
-                      engine().taxpayerNumber)
-             .empty())
-      reopenCheck = false;
+  // refuses, makes a return no user could have entered: the test must say
+  // why it is not one to save and reopen (TearDown).
+  if (FieldData* f = findField(field, form, std::to_string(copy), std::to_string(ret)); f && noEntry_.empty()) {
+    const std::string where = form + "+" + field + " (copy " + std::to_string(copy) + ", return " +
+                              std::to_string(ret) + ")";
+    if (calculatedField(*f))
+      noEntry_ = "writes into the calculated field " + where;
+    else if (f->pageNum != 0 && !valueRefusal(value, f->fieldType, f->fieldSubType,
+                                              f->calculationLocal.srcField.size(), f->spouse_field,
+                                              engine().taxpayerNumber)
+                                     .empty())
+      noEntry_ = "stores \"" + value + "\", which the entry check refuses, into " + where;
   }
   setFieldValue(value, field, form, std::to_string(copy), std::to_string(ret));
 }
@@ -68,12 +64,13 @@ bool EngineTest::enter(const std::string& form, const std::string& field, const 
     ADD_FAILURE() << "no field " << form << "+" << field;
     return false;
   }
-  // A calculated field is locked on its page: an amount entered into one and
-  // accepted makes a return no user could have entered, as set() does.
-  const bool locked = lockedOnItsPage(*f);
-  const bool accepted = enterValue(*f, value).accepted;
-  if (locked && accepted) reopenCheck = false;
-  return accepted;
+  return enterValue(*f, value).accepted;
+}
+
+void EngineTest::TearDown() {
+  // For now a set() that no entry could make still leaves the return out.
+  if (reopenCheck && !HasFailure() && noEntry_.empty()) expectReopensAsSaved();
+  engine().ui = nullptr;
 }
 
 void EngineTest::use(const std::string& form, int ret) {

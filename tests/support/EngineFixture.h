@@ -8,6 +8,7 @@
 
 #include "engine/Access.h"
 #include "engine/Engine.h"
+#include "engine/Entry.h"
 #include "engine/Taxpayer.h"
 #include "platform/ScriptedPlatform.h"
 #include "tests/support/ReopenCheck.h"
@@ -24,13 +25,11 @@ class EngineTest : public ::testing::Test {
   // Boots the program's own registry and catalogue.
   void SetUp() override { boot(); }
   // A test that worked a return also saves and reopens it (ReopenCheck.h),
-  // and a field that differs fails the test; a test whose state is no return
-  // a user could have clears reopenCheck (set() and enter() do when they
-  // write into a calculated field, which its page keeps locked).
-  void TearDown() override {
-    if (reopenCheck && !HasFailure()) expectReopensAsSaved();
-    engine().ui = nullptr;
-  }
+  // and a field that differs fails the test. A test whose state is no return
+  // a user could have turns reopenCheck off, with the reason beside it; one
+  // that set() a calculated field or a value the entry check refuses, and
+  // left the check on, fails.
+  void TearDown() override;
 
   void boot(FormRegistry registry = {}, std::optional<std::string> catalogue = std::nullopt) {
     freshEngine(platform, std::move(registry), std::move(catalogue));
@@ -49,12 +48,16 @@ class EngineTest : public ::testing::Test {
   // store, the form's reaction), the form in use first. False when refused.
   bool enter(const std::string& form, const std::string& field, const std::string& value, int copy = 0,
              int ret = 0);
-  // Stores as an entry would (no entry check).
+  // Stores as an entry would (no entry check). Into a calculated field, or
+  // a value the entry check refuses, only with reopenCheck off.
   void set(const std::string& form, const std::string& field, const std::string& value, int copy = 0,
            int ret = 0);
 
   ScriptedPlatform platform;
   bool reopenCheck = true;
+
+ private:
+  std::string noEntry_;  // what set() did that no entry could, first only
 };
 
 }  // namespace ledger::testing

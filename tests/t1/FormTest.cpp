@@ -145,29 +145,26 @@ TEST_F(T1Form, SplitPensionNeedsTheSpouseReturn) {
             "returns).\nAdd form T1032 in your spouse's tax return to split his/her pension income "
             "to you.");
   EXPECT_EQ(t1("line11600"), 0);
+  // A couple's line 11600 is the spouse's T1032 election, locked on the page.
   couple();
-  EXPECT_TRUE(enter("T1", "line11600", "1200"));
+  EXPECT_FALSE(enter("T1", "line11600", "1200"));
+  EXPECT_EQ(lastAlert(), kCalculatedFieldRefusal);
 }
 
 TEST_F(T1Form, ChildCareBenefitRefusedWhenTheSpouseClaimedIt) {
-  const std::string message =
-      "You can't claim UCCB since your spouse has claimed it.\nUCCB claimed by spouse can be found "
-      "in chart \"Information about your spouse or common-law partner\" on form ID.";
-  set("ID", "spouse_UCCB", "300");
-  EXPECT_TRUE(enter("T1", "line11700", "500"));  // single: the spouse's amount plays no part
-  set("ID", "common_law", "X");
+  // Line 11700 is the benefit statements' total, never entered on the T1.
   EXPECT_FALSE(enter("T1", "line11700", "500"));
-  EXPECT_EQ(lastAlert(), message);
-  EXPECT_TRUE(enter("T1", "line11700", "0"));
+  EXPECT_EQ(lastAlert(), kCalculatedFieldRefusal);
+  set("ID", "spouse_UCCB", "300");
+  ASSERT_TRUE(enter("RC62", "line11700", "500"));  // RC62 only holds what a test stores here
+  EXPECT_DOUBLE_EQ(t1("line11700"), 500);  // single: the spouse's amount plays no part
+  set("ID", "common_law", "X");
+  EXPECT_DOUBLE_EQ(t1("line11700"), 0);
   set("ID", "common_law", "");
   set("ID", "married", "X");
-  EXPECT_FALSE(enter("T1", "line11700", "1"));
+  EXPECT_DOUBLE_EQ(t1("line11700"), 0);
   set("ID", "spouse_UCCB", "0");
-  EXPECT_TRUE(enter("T1", "line11700", "1"));
-  // Line 11700 is calculated: what stands on it comes from the benefit
-  // statement, which nothing now keeps from the line.
-  set("RC62", "line11700", "1");
-  EXPECT_DOUBLE_EQ(t1("line11700"), 1);
+  EXPECT_DOUBLE_EQ(t1("line11700"), 500);
   set("ID", "spouse_UCCB", "300");
   EXPECT_DOUBLE_EQ(t1("line11700"), 0);
 }

@@ -1,0 +1,102 @@
+// The one road of every entry: a field a calculation owns refuses it, an
+// import carrying a calculated line's own figure says so by its call.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "engine/Entry.h"
+#include "engine/FieldData.h"
+#include "engine/FormBase.h"
+#include "engine/FormData.h"
+#include "engine/Taxpayer.h"
+#include "tests/support/EngineFixture.h"
+
+namespace ledger::testing {
+namespace {
+
+class EntryRoad : public EngineTest {
+ protected:
+  // Every field of every copy of both returns, as shown.
+  std::map<std::string, std::string> shown() {
+    std::map<std::string, std::string> out;
+    for (int r = 0; r < 2; ++r)
+      for (FormBase* type : engine().taxpayer(r).allForms.values())
+        for (std::size_t k = 0; type && k < type->formDatas.size(); ++k)
+          for (const FieldData* f : type->formDatas[k]->fields())
+            out[std::to_string(r) + " " + type->formName + " " + std::to_string(k) + " " + f->fieldName] =
+                f->dispValue;
+    return out;
+  }
+  FieldData& fieldOf(const std::string& form, const std::string& name) {
+    use(form);
+    FieldData* f = findField(name, form, "0", "0");
+    EXPECT_NE(f, nullptr) << form << "+" << name;
+    return *f;
+  }
+
+  // A British Columbia resident with a T4, medical expenses and a spouse's pension amount.
+  void worked() {
+    ASSERT_TRUE(enter("ID", "dec31_province", "BC"));
+    ASSERT_TRUE(enter("T4", "box14", "42000"));
+    ASSERT_TRUE(enter("MEDICAL", "amount1", "2500"));
+    use("BC(S2)");
+  }
+};
+
+TEST_F(EntryRoad, ACalculatedFieldRefusesEveryEntryAndNothingChanges) {
+  worked();
+  struct Case {
+    const char* form;
+    const char* field;
+    const char* entry;
+  };
+  const Case cases[] = {
+      {"T4", "box14_1", "50000"},    // the slip's worked-out employment income
+      {"T4", "box14_1", ""},         // emptying it is an entry too
+      {"MEDICAL", "total", "900"},   // the total of the expenses
+      {"BC(S2)", "line59050", "1000"},  // the spouse's pension amount, from the spouse's Schedule 2
+  };
+  for (const Case& c : cases) {
+    FieldData& f = fieldOf(c.form, c.field);
+    ASSERT_TRUE(calculatedField(f)) << c.form << "+" << c.field;
+    const auto before = shown();
+    const std::size_t alerts = platform.alerts.size();
+    const EntryResult r = enterValue(f, c.entry);
+    EXPECT_FALSE(r.accepted) << c.form << "+" << c.field;
+    EXPECT_FALSE(r.changed);
+    ASSERT_EQ(platform.alerts.size(), alerts + 1) << c.form << "+" << c.field;
+    EXPECT_EQ(platform.alerts.back().text, kCalculatedFieldRefusal);
+    EXPECT_EQ(shown(), before) << c.form << "+" << c.field;
+  }
+  EXPECT_DOUBLE_EQ(num("box14_1", "T4"), 42000);
+  EXPECT_DOUBLE_EQ(num("total", "MEDICAL"), 2500);
+}
+
+TEST_F(EntryRoad, AnEntryFieldAndASingleReturnsSpouseFieldStayOpen) {
+  worked();
+  EXPECT_FALSE(calculatedField(fieldOf("T4", "box14")));
+  EXPECT_TRUE(enterValue(fieldOf("T4", "box14"), "43000").accepted);
+  EXPECT_DOUBLE_EQ(num("box14_1", "T4"), 43000);
+  // A spouse field is the person's own entry while the spouse has no return.
+  FieldData& age = fieldOf("BC(S2)", "line59020");
+  ASSERT_TRUE(age.spouse_field);
+  EXPECT_FALSE(calculatedField(age));
+}
+
+TEST_F(EntryRoad, AnImportSetsACalculatedFieldOnlyByItsOwnCall) {
+  worked();
+  FieldData& f = fieldOf("T4", "box14_1");
+  // Its type's check still holds.
+  EXPECT_FALSE(enterImportedValue(f, "forty").accepted);
+  EXPECT_DOUBLE_EQ(f.numValue, 42000);
+  const EntryResult r = enterImportedValue(f, "41000");
+  EXPECT_TRUE(r.accepted);
+  EXPECT_TRUE(r.changed);
+  EXPECT_DOUBLE_EQ(f.numValue, 41000);
+  reopenCheck = false;  // an imported figure the next recalculation of the slip replaces
+}
+
+}  // namespace
+}  // namespace ledger::testing
