@@ -207,9 +207,16 @@ TEST_F(FieldValues, SpouseAmountsOfSchedule2) {
   for (const char* m : {"line35200", "line35300", "line35500", "line35700", "line36000", "line36100"})
     EXPECT_EQ(value(m), "0") << m;
   ASSERT_TRUE(enter("ID", "married", "X"));
-  ASSERT_TRUE(enter("ID", "rate", "0.5"));
-  ASSERT_EQ(num("rateS2", "ID"), 0.5);
-  EXPECT_EQ(value("line35200"), "500.00");
+  // Resident 73 days (January 1 to March 14), most income earned outside
+  // Canada: a fifth of the year's amounts.
+  ASSERT_TRUE(enter("ID", "entry_month", "1"));
+  ASSERT_TRUE(enter("ID", "entry_day", "1"));
+  ASSERT_TRUE(enter("ID", "departure_month", "3"));
+  ASSERT_TRUE(enter("ID", "departure_day", "14"));
+  ASSERT_TRUE(enter("APPENDIX", "line52920", "100"));
+  ASSERT_TRUE(enter("APPENDIX", "line52930", "900"));
+  ASSERT_EQ(num("rateS2", "ID"), 0.2);
+  EXPECT_EQ(value("line35200"), "200.00");
   EXPECT_EQ(value("line35500"), "300.00");
   EXPECT_EQ(value("line36000"), "40.00");
   // married Quebec resident with a transfer but no amount on line 36100

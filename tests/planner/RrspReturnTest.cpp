@@ -54,7 +54,7 @@ TEST_F(RrspReturn, OpeningChecksInOrder) {
             "Total income (line 15000 on form T1) is zero.\nPlease first enter your income before running RRSP "
             "planner.");
   // A negative total income passes; no deduction limit asks whether to go on.
-  ASSERT_TRUE(enter("T1", "line13000", "-500"));
+  ASSERT_TRUE(enter("T5013", "box114", "-500"));  // other income (loss), T1 line 13000
   const auto before = returnPicture();
   recording.answer(AlertAnswer::No);
   EXPECT_FALSE(rrsp.mayOpen());
