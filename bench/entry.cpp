@@ -6,6 +6,7 @@
 #include <string>
 
 #include "bench/BenchMemory.h"
+#include "bench/BenchReturns.h"
 #include "engine/Access.h"
 #include "engine/Engine.h"
 #include "engine/FieldDecl.h"
@@ -20,23 +21,10 @@ using namespace ledger;
 ScriptedPlatform platform;
 
 void coupleInUse() {
-  resetEngine();
-  engine().ui = &platform;
-  installLedgerCore();
-  startEngine();
-  Engine& e = engine();
-  e.taxpayerNumber = 2;
-  for (int ret = 0; ret < 2; ++ret) {
-    e.currTaxpayer = ret;
-    Taxpayer& t = e.taxpayer(ret);
-    for (const char* form : {"T4", "S8", "S6", "S14"})
-      if (FormBase* type = t.form(form); type && type->internalField) t.addForm(form);
-    setFieldValue("ON", "dec31_province", "ID");
-    setFieldValue("1980", "DOB_year", "ID");
+  bench::startCouple(platform, {"T4", "S8", "S6", "S14"}, [] {
     setFieldValue("ON", "province", "T4");
     setFieldValue("1500", "box16", "T4");
-  }
-  e.currTaxpayer = 0;
+  });
 }
 
 void BM_RealEntryT4Box14(benchmark::State& state) {

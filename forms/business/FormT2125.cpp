@@ -235,10 +235,8 @@ const Calc<F> kCalcs[] = {
     {"other_partnership_expense_total", &F::other_partnership_expense_total_cal, {}},  // the five amounts
     {"line9943", &F::line9943_cal, {"other_partnership_expense_total"}},
     {"line_Q", &F::line_Q_cal, {"line_O", "line9943"}},
-    {"line9945", &F::line9945_cal, {"home_expense16"}},
-    {"line9946", &F::line9946_cal, {"line_Q", "line9945"}},
-    {"net_income", &F::net_income_cal, {"line9946"}},
-    {"capitalGain_deduction", &F::capitalGain_deduction_cal, {"T1+line25400"}},
+    // The home claim's lines before the net income, so that a change of line Q
+    // works out the claim first and the net income once.
     {"home_expense_subtotal1", &F::home_expense_subtotal1_cal, {}},  // home expenses 1 to 7
     {"home_expense_subtotal2", &F::home_expense_subtotal2_cal, {"home_expense_subtotal1", "home_expense9"}},
     {"home_expense_subtotal3", &F::home_expense_subtotal3_cal,
@@ -246,6 +244,10 @@ const Calc<F> kCalcs[] = {
     {"home_expense14", &F::home_expense14_cal, {"line_Q"}},
     {"home_expense15", &F::home_expense15_cal, {"home_expense_subtotal3", "home_expense14"}},
     {"home_expense16", &F::home_expense16_cal, {"home_expense_subtotal3", "home_expense14"}},
+    {"line9945", &F::line9945_cal, {"home_expense16"}},
+    {"line9946", &F::line9946_cal, {"line_Q", "line9945"}},
+    {"net_income", &F::net_income_cal, {"line9946"}},
+    {"capitalGain_deduction", &F::capitalGain_deduction_cal, {"T1+line25400"}},
     {"total_CCA", &F::total_CCA_cal, {}},  // CCA1 to CCA8
 };
 
