@@ -239,6 +239,12 @@ bool typeRuleValid(const std::string& v, int fieldType, int subType, std::size_t
 }
 
 bool textValid(const std::string& entry, int subType) {
+  // The tax file carries no control character but a tab or a line end: one
+  // typed would be lost on saving.
+  for (const char c : entry) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u < 0x20 && c != '\t' && c != '\n' && c != '\r') return refuse("An entry can't hold control characters.");
+  }
   if (!entry.empty() && entry.front() == ' ') return refuse("Can't have leading space.");
   if (!entry.empty() && entry.front() == '.') return refuse("Can't have leading period.");
   switch (subType) {

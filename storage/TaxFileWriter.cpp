@@ -112,12 +112,6 @@ bool holdsSomething(const FieldData& f) {
   return !f.dispValue.empty() || (f.valueType == 2 && !isCalculated(f));
 }
 
-// In a copy that is written, an empty field the user could have filled is
-// written too: it stays empty on reopening even where the form puts an
-// initial value.
-bool written(const FieldData& f) {
-  return holdsSomething(f) || (f.pageNum != 0 && !isCalculated(f));
-}
 
 bool copyHoldsSomething(const FormData& copy) {
   for (const FieldData* f : copy.fields())
@@ -189,6 +183,17 @@ bool holdsEntry(FormBase& type, const FormData& copy) {
   return false;
 }
 
+// In a copy that is written, a field is written when it holds something, or
+// when it is an empty entry field the copy starts with a value in (a
+// declared default or an initial value the user emptied), so that it stays
+// empty on reopening. Every other empty field reopens empty unwritten: a
+// file of thousands of slips holds their amounts, not their empty boxes.
+// (A child copy, which starts from its parent, writes every empty entry field.)
+bool written(const FieldData& f, const std::map<std::string, std::string>* initial) {
+  if (holdsSomething(f)) return true;
+  return f.pageNum != 0 && !isCalculated(f) && (!initial || initial->count(f.fieldName) != 0);
+}
+
 bool inCatalogue(const Taxpayer& t, const FormBase& type) {
   const formlist* list = t.formList.get();
   return list && list->indexOf(type.formName) >= 0;
@@ -238,7 +243,8 @@ std::string refusedValue(const FormData& copy, bool child) {
     }
     const std::string type = typeOf(*f, child);
     if (type != "0" && type != "2") continue;
-    const std::string why = valueRefusal(savedText(*f), f->fieldType, f->fieldSubType,
+    // Checked as it will stand in the file, which carries no control character.
+    const std::string why = valueRefusal(xmlText(savedText(*f)), f->fieldType, f->fieldSubType,
                                          f->calculationLocal.srcField.size(), f->spouse_field,
                                          engine().taxpayerNumber);
     if (!why.empty())
@@ -329,8 +335,9 @@ class Writer {
       };
       if (out && !exact ? holdsEntry(type, copy) : copyHoldsSomething(copy)) {
         if (refusal.empty()) refusal = refusedValue(copy, false);
+        const std::map<std::string, std::string>& initial = initialValues(type, copy);
         for (const FieldData* f : copy.fields())
-          if (written(*f)) appendField(dataNode(), *f, savedText(*f, exact), false);
+          if (written(*f, &initial)) appendField(dataNode(), *f, savedText(*f, exact), false);
       }
 
       xmlNode* holder = nullptr;
@@ -346,7 +353,7 @@ class Writer {
         if (copyHoldsSomething(*child) && refusal.empty()) refusal = refusedValue(*child, true);
         if (copyHoldsSomething(*child))
           for (const FieldData* f : child->fields())
-            if (written(*f)) appendField(node, *f, savedText(*f), true);
+            if (written(*f, nullptr)) appendField(node, *f, savedText(*f), true);
       }
     }
   }

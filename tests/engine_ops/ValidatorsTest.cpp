@@ -57,6 +57,10 @@ TEST_F(Validators, TextBySubType) {
       {"general", text(kGeneralText), " Smith", "Can't have leading space."},
       {"free", text(kFreeText), ".net", "Can't have leading period."},
       {"free", text(kFreeText), "anything % goes", ""},
+      // a control character would be dropped from the tax file: refused in every text
+      {"free", text(kFreeText), "a\x01\x02" "b", "An entry can't hold control characters."},
+      {"free", text(kFreeText), "line one\nline two\tend", ""},
+      {"name", text(kName), "Smith\x1b", "An entry can't hold control characters."},
       {"general", text(kGeneralText), "Apt. 4 (rear), O'Hara & Sons/Co-op", ""},
       {"general", text(kGeneralText), "50%", "Invalid character \"%\"" + badA},
       {"general sub-type 9", text(9), "a;b", "Invalid character \";\"" + badA},

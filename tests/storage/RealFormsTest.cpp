@@ -15,6 +15,7 @@
 #include "engine/FieldData.h"
 #include "engine/FormBase.h"
 #include "engine/Helpers.h"
+#include "engine/Limits.h"
 #include "engine/OptionBoxes.h"
 #include "interview/model/InterviewFlags.h"
 #include "storage/TaxFileFormat.h"
@@ -153,6 +154,28 @@ TEST_F(RealForms, TheLargestPercentageAcceptedIsSavedAndReopens) {
   ASSERT_TRUE(loadXML(path("rate.X19"))) << platform.alertTexts().front();
   EXPECT_EQ(disp("box7", "T4E"), shown);
   EXPECT_DOUBLE_EQ(num("box7", "T4E"), held);
+}
+
+// A return at the copy limit opens, so it must save: a slip's empty boxes are
+// not written, only what it holds.
+TEST_F(RealForms, AReturnOfSlipsAtTheCopyLimitIsSavedAndReopens) {
+  copies("T4", static_cast<int>(kMaxCopiesPerForm));
+  {
+    BatchMode batch;
+    for (int k = 0; k < static_cast<int>(kMaxCopiesPerForm); ++k) {
+      set("T4", "box14", std::to_string(30000 + k), k);
+      set("T4", "box22", "4500", k);
+    }
+  }
+  const double income = num("line10100", "T1");
+  ASSERT_TRUE(writeXML(path("slips.X19"))) << platform.alertTexts().front();
+  EXPECT_LT(std::filesystem::file_size(path("slips.X19")), kMaxTaxFileBytes / 2);
+  restart();
+  ASSERT_TRUE(loadXML(path("slips.X19"))) << platform.alertTexts().front();
+  EXPECT_EQ(engine().current().form("T4")->formDatas.size(), kMaxCopiesPerForm);
+  EXPECT_EQ(disp("box14", "T4", static_cast<int>(kMaxCopiesPerForm) - 1), "34,999.00");
+  EXPECT_DOUBLE_EQ(num("line10100", "T1"), income);
+  reopenCheck = false;  // the same file was just reopened; a second round adds only time
 }
 
 // Nova Scotia's form, not the residence's, holds only what it starts with (its

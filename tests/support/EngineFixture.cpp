@@ -83,7 +83,8 @@ void EngineTest::copies(const std::string& form, std::size_t count, int ret) {
   Taxpayer& t = engine().taxpayer(ret);
   FormBase* type = t.form(form);
   ASSERT_NE(type, nullptr) << form;
-  for (int guard = 0; type->formDatas.size() < count && guard < 60; ++guard) t.addForm(form);
+  // One addition a copy; the guard stops a form that refuses to add one.
+  for (std::size_t guard = 0; type->formDatas.size() < count && guard <= count; ++guard) t.addForm(form);
   ASSERT_EQ(type->formDatas.size(), count) << form;
 }
 
