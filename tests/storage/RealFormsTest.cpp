@@ -126,6 +126,19 @@ TEST_F(RealForms, ACoupleWithTheIdentificationFormAndTheReturnFilledComesBack) {
 // An entry the page shows rounded is saved as entered: a move 100 - 60.4 =
 // 39.6 km closer is short of the 40 km rule (shown as 40), and must not
 // become 40 km and a claim of min(3,000, 2,000) = 2,000 once reopened.
+// Wage-loss contributions and their repayment that cancel out change no
+// income; reopening the file passes through an income of 100 on the way.
+// The Ontario Trillium rate of an income of 0 (75 %) is the form's from the
+// start, so the two agree.
+TEST_F(RealForms, ARateNotZeroAtNoIncomeIsWorkedOutAsSoonAsTheProvinceIsChosen) {
+  ASSERT_TRUE(enter("ID", "dec31_province", "ON"));
+  EXPECT_EQ(disp("line7", "ON479-A"), "75%");
+  ASSERT_TRUE(enter("ID", "DOB_year", "1980"));
+  ASSERT_TRUE(enter("APPENDIX", "line10130_1", "100"));
+  ASSERT_TRUE(enter("APPENDIX", "line10130_2", "100"));
+  EXPECT_EQ(num("line10100", "T1"), 0);
+}
+
 TEST_F(RealForms, AnEntryShownRoundedReopensAsEntered) {
   ASSERT_TRUE(enter("T1-M", "distance_line1", "100"));
   ASSERT_TRUE(enter("T1-M", "distance_line2", "60.4"));

@@ -147,7 +147,9 @@ CalcList FormON479_A::buildCalcs() {
   c.add("line63047", &F::line63047_cal, {"column2_line1", "line63045", "column2_line3"});
   c.add("line5", &F::line5_cal, {"column1_line4", "line63047"});
   c.add("line6", &F::line6_cal, {"T1+line21400"});
-  c.add("line7", &F::line7_cal, {"line5"});
+  // The chart's rate is not 0 at an income of 0: it is worked out as soon as
+  // Ontario is the residence, not only once an income changes.
+  c.add("line7", &F::line7_cal, {"line5", "ID+dec31_province_internal"});
   c.add("line8", &F::line8_cal, {"line6", "line7", "ID+dec31_province_internal"});
   return c;
 }
