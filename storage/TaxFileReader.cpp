@@ -529,7 +529,11 @@ class Applier {
         setFlagChild(ret, "only_person", false);
       }
     }
+    // The couple's province: a file whose spouse alone gave it (as an earlier
+    // release let the interview do) is worked out for it all the same.
     e.currProvince = getFieldValue("dec31_province", "ID", "0", "0").text();
+    if (e.currProvince.empty() && e.taxpayerNumber == 2)
+      e.currProvince = getFieldValue("dec31_province", "ID", "0", "1").text();
     for (int i = 0; i < e.taxpayerNumber; ++i) {
       e.currTaxpayer = i;
       recalculate(e.taxpayer(i));

@@ -7,6 +7,7 @@
 
 #include "engine/Access.h"
 #include "engine/Clearing.h"
+#include "engine/Entry.h"
 #include "engine/Engine.h"
 #include "engine/FieldData.h"
 #include "engine/FormList.h"
@@ -14,6 +15,8 @@
 #include "engine/OptionBoxes.h"
 #include "engine/Taxpayer.h"
 #include "forms/federal/FormID.h"
+
+#include "engine/Entry.h"
 #include "interview/model/InterviewPages.h"
 
 namespace ledger {
@@ -167,6 +170,15 @@ void FormID::onProvinceChange(const std::string& province) {
   write("APPENDIX", "spouseNonResident", "");
   addProv(province);
   adjustSheets(province);
+
+  // A couple lives in one province (the entry check holds the two returns to
+  // it): given first on either return, it is the other's too, so both are
+  // worked out for it now and when the file is opened again.
+  if (engine().taxpayerNumber == 2 && !province.empty()) {
+    const std::string other = t->index == 0 ? "1" : "0";
+    if (FieldData* there = findField("dec31_province", "ID", std::string("0"), other); there && there->value.empty())
+      enterValue(*there, province);
+  }
 
   for (const char* code : kJurisdictions) {
     const std::string ret = std::to_string(t->index);

@@ -21,6 +21,7 @@
 #include "storage/TaxFileFormat.h"
 #include "storage/TaxFileReader.h"
 #include "storage/TaxFileWriter.h"
+#include "interview/model/SpouseReturn.h"
 #include "storage/WorkBook.h"
 #include "tests/storage/FillFields.h"
 #include "tests/storage/StorageForms.h"
@@ -189,6 +190,32 @@ TEST_F(RealForms, AReturnOfSlipsAtTheCopyLimitIsSavedAndReopens) {
   EXPECT_EQ(disp("box14", "T4", static_cast<int>(kMaxCopiesPerForm) - 1), "34,999.00");
   EXPECT_DOUBLE_EQ(num("line10100", "T1"), income);
   reopenCheck = false;  // the same file was just reopened; a second round adds only time
+}
+
+// The interview adds the spouse's return before any province is given; the
+// spouse then gives the couple's province first. Each return is worked out
+// for its own province when the file is opened again.
+TEST_F(RealForms, ACoupleWhoseSpouseGaveTheProvinceFirstReopensAsSaved) {
+  ASSERT_TRUE(enter("ID", "married", "X"));
+  interview::startSpouseReturn(10);
+  engine().currTaxpayer = 1;
+  ASSERT_TRUE(enter("ID", "dec31_province", "ON", 0, 1));
+  ASSERT_TRUE(enter("ID", "DOB_year", "1980", 0, 1));
+  ASSERT_TRUE(enter("T4", "box14", "20000", 0, 1));
+  ASSERT_TRUE(enter("T4", "box22", "2000", 0, 1));
+  const std::string province = disp("dec31_province", "ID", 0, 1);
+  EXPECT_EQ(disp("dec31_province", "ID", 0, 0), "ON") << "given on either return, it is the couple's";
+  const double refund = num("line48400", "T1", 0, 1);
+  const double ontarioTax = num("line42800", "T1", 0, 1);
+  ASSERT_EQ(province, "ON");
+  ASSERT_GT(refund, 0);
+  ASSERT_TRUE(writeXML(path("couple.X19"))) << platform.alertTexts().front();
+  restart();
+  ASSERT_TRUE(loadXML(path("couple.X19"))) << platform.alertTexts().front();
+  EXPECT_EQ(disp("dec31_province", "ID", 0, 1), province);
+  EXPECT_DOUBLE_EQ(num("line48400", "T1", 0, 1), refund);
+  EXPECT_DOUBLE_EQ(num("line42800", "T1", 0, 1), ontarioTax);
+  EXPECT_EQ(disp("dec31_province", "ID", 0, 0), "ON") << "one province for the couple";
 }
 
 // Nova Scotia's form, not the residence's, holds only what it starts with (its
