@@ -151,9 +151,8 @@ double fieldCountValue(const std::string& field, std::string_view form) {
 }
 
 double fieldMaxValue(const std::string& field, std::string_view form) {
-  double max = 0;
-  forEachCopyField(walkedForm(form), field, [&](const FieldData& f) { max = std::max(max, f.numValue); });
-  return max;
+  const FormBase* t = walkedForm(form);
+  return t ? largestOverCopies(*t, field) : 0;
 }
 
 Value fieldValue1_Call(const FormData* copy, const std::string& field, std::string_view form,

@@ -26,6 +26,7 @@ struct KeptSum {
   std::vector<const FormData*> copies;     // the copies covered, in order
   std::vector<double> amounts;             // what each covered copy adds
   std::vector<double> totals{0.0};         // totals[i]: the sum over copies[0, i)
+  std::vector<double> maxima{0.0};         // maxima[i]: the largest of 0 and copies[0, i)
   std::size_t lastFound = 0;
 
   const FieldData* fieldOf(std::size_t i) const {
@@ -50,6 +51,7 @@ struct KeptSum {
   }
   void keepTotals(std::size_t n) {
     if (totals.size() > n + 1) totals.resize(n + 1);
+    if (maxima.size() > n + 1) maxima.resize(n + 1);
   }
 };
 
@@ -98,24 +100,35 @@ std::size_t copiesStillInPlace(const KeptSum& s, const std::vector<FormData*>& l
   return same;
 }
 
-}  // namespace
+// A running total or a running largest amount over the copies in order.
+struct Sum {
+  static double of(double kept, double amount) { return kept + amount; }
+  static std::vector<double>& row(KeptSum& s) { return s.totals; }
+};
+struct Largest {
+  static double of(double kept, double amount) { return std::max(kept, amount); }
+  static std::vector<double>& row(KeptSum& s) { return s.maxima; }
+};
 
-double sumOverCopies(const FormBase& type, const std::string& field) {
+// The row of `Rule` over the copies of `type`, starting from 0: what a loop
+// over the copies in order gives, to the last bit.
+template <class Rule>
+double overCopies(const FormBase& type, const std::string& field) {
   const std::vector<FormData*>& list = type.formDatas;
   std::size_t first = 0;
   const FieldData* firstField = nullptr;
   for (; first < list.size(); ++first)
     if ((firstField = list[first]->field(field))) break;
   if (!firstField) return 0;
-  // A few copies are added at once: keeping totals for them (and telling
-  // them of every store) would cost more than it saves.
+  // A few copies are read at once: keeping rows for them (and telling them
+  // of every store) would cost more than it saves.
   if (list.size() < kKeepFrom) {
-    double sum = 0;
-    sum += firstField->numValue;
+    double kept = 0;
+    kept = Rule::of(kept, firstField->numValue);
     const std::uint32_t slot = firstField->declaration().slot;
     for (std::size_t i = first + 1; i < list.size(); ++i)
-      if (const FieldData* f = list[i]->fieldAt(slot)) sum += f->numValue;
-    return sum;
+      if (const FieldData* f = list[i]->fieldAt(slot)) kept = Rule::of(kept, f->numValue);
+    return kept;
   }
   KeptSum& s = keptSum(type, firstField->declaration().slot);
   if (s.first != first || s.firstField != firstField) {
@@ -129,9 +142,17 @@ double sumOverCopies(const FormBase& type, const std::string& field) {
     const FieldData* f = s.fieldOf(i);
     s.amounts.push_back(f ? f->numValue : 0.0);
   }
-  for (std::size_t i = s.totals.size() - 1; i < s.amounts.size(); ++i)
-    s.totals.push_back(s.totals.back() + s.amounts[i]);
-  return s.totals.back();
+  std::vector<double>& row = Rule::row(s);
+  for (std::size_t i = row.size() - 1; i < s.amounts.size(); ++i) row.push_back(Rule::of(row.back(), s.amounts[i]));
+  return row.back();
+}
+
+}  // namespace
+
+double sumOverCopies(const FormBase& type, const std::string& field) { return overCopies<Sum>(type, field); }
+
+double largestOverCopies(const FormBase& type, const std::string& field) {
+  return overCopies<Largest>(type, field);
 }
 
 void copyAmountChanged(const FieldData& f) {

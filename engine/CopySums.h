@@ -1,6 +1,6 @@
 #pragma once
-// Sums of one field over every copy of a form type, kept from one read to
-// the next. Opening a file stores a slip box on copy after copy, and each
+// Sums and largest amounts of one field over every copy of a form type, kept
+// from one read to the next. Opening a file stores a slip box on copy after copy, and each
 // store recalculates totals that add that box over every copy: re-adding
 // every copy each time made opening grow with the square of the copies.
 //
@@ -20,6 +20,11 @@ class FormData;
 // The field `field` summed over the copies of `type`, as a loop over the
 // copies in order adds it (copies without the field add nothing).
 double sumOverCopies(const FormBase& type, const std::string& field);
+
+// The largest of 0 and the field's amount over the copies of `type`, kept
+// the same way: a store on copy after copy costs the same however many
+// copies there are.
+double largestOverCopies(const FormBase& type, const std::string& field);
 
 // A field's amount changed: the kept sums that hold it start again at its copy.
 void copyAmountChanged(const FieldData& f);

@@ -3,6 +3,8 @@
 // whatever happened to the copies in between.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 
 #include "engine/CalcReads.h"
@@ -36,6 +38,20 @@ class CopySums : public EngineTest {
     const double sum = fieldSumValue("box14", "SLIP");
     engine().currCalculationField = saved;
     return sum;
+  }
+  // The largest box 14 of 0 and the slips, by name, and as a total line reads it.
+  double reMax() {
+    double max = 0;
+    for (FormData* c : slips()->formDatas)
+      if (FieldData* f = c->field("box14")) max = std::max(max, f->numValue);
+    return max;
+  }
+  double keptMax() {
+    FieldData* saved = engine().currCalculationField;
+    engine().currCalculationField = findField("line10100", "TOT", std::string("0"), std::string("0"));
+    const double max = fieldMaxValue("box14", "SLIP");
+    engine().currCalculationField = saved;
+    return max;
   }
   // The kept total equals the re-sum to the last bit, and the total line
   // shows the amount worked out by hand.
@@ -115,6 +131,41 @@ TEST_F(CopySums, EachReturnSumsItsOwnSlips) {
   EXPECT_DOUBLE_EQ(kept(0), 30.30);
   EXPECT_DOUBLE_EQ(kept(1), 5.05);
   EXPECT_DOUBLE_EQ(num("line10100", "TOT", 0, 1), 5.05);
+}
+
+// The largest amount over the copies is kept like the totals: lowering or
+// deleting the slip that held it, or a slip added after, must give what a
+// look over every slip gives.
+TEST_F(CopySums, TheLargestAmountFollowsEveryChangeOfTheCopies) {
+  copies("SLIP", 10);
+  const char* amounts[] = {"10", "250.50", "-30", "99.99", "250.49"};
+  for (int c = 0; c < 5; ++c) set("SLIP", "box14", amounts[c], c);
+  const struct {
+    const char* step;
+    std::function<void()> change;
+    double largest;
+  } steps[] = {
+      {"five of ten slips entered", [] {}, 250.50},
+      {"the largest lowered", [this] { set("SLIP", "box14", "5", 1); }, 250.49},
+      {"a later slip raised above it", [this] { set("SLIP", "box14", "300", 8); }, 300},
+      {"the largest slip deleted", [] { deleForm("SLIP", 8); }, 250.49},
+      {"the first slip deleted", [] { deleForm("SLIP", 0); }, 250.49},
+      {"a slip added at the end", [this] { copies("SLIP", 10); set("SLIP", "box14", "1000.01", 9); }, 1000.01},
+      {"that slip emptied", [this] { set("SLIP", "box14", "", 9); }, 250.49},
+      {"every amount negative", [this] {
+         for (int c = 0; c < 10; ++c) set("SLIP", "box14", "-1", c);
+       }, 0},
+      {"down to few slips", [this] {
+         for (int i = 0; i < 7; ++i) deleForm("SLIP", 0);
+         set("SLIP", "box14", "12.5", 2);
+       }, 12.5},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.step);
+    step.change();
+    EXPECT_EQ(keptMax(), reMax());
+    EXPECT_DOUBLE_EQ(keptMax(), step.largest);
+  }
 }
 
 }  // namespace
