@@ -289,8 +289,8 @@ const FormRegistration kForms[] = {
     {"TL2", kAtStart, "N", kMulti, "", "Claim for Meals and Lodging Expenses", FORM(FormTL2s)},
     {"MOTOR", kAtStart, "C", kMulti, "", "Motor Vehicle Expenses", STANDIN},
     {"Field", kAtStart, "", kSingle, "", "", FORM(FormFields)},
-    {"Sfield", kAtStart, "", kSingle, "", "", STANDIN},
-    {"Condense", kAtStart, "", kSingle, "", "", STANDIN},
+    {"Sfield", kAtStart, "", kSingle, "", "", FORM(FormSfields)},
+    {"Condense", kAtStart, "", kSingle, "", "", FORM(FormCondenses)},
     {"X12", kAtStart, "", kSingle, "", "", STANDIN},
 };
 

@@ -38,8 +38,7 @@ TEST_F(StandinPageTest, ValuesNoPersonEntersStayOffThePageButRemainFields) {
     bool onPage;
   };
   const Case cases[] = {
-      // the filing-line tables and the stamps of the filing are never entered
-      {"Sfield", "line68140", false},
+      // the stamps of the filing are never entered
       {"T657", "AFRMsg", false},
       {"T1135", "T1135Netfiled", false},
       // nor are lines a form does not have, which nothing reads from it
@@ -59,7 +58,8 @@ TEST_F(StandinPageTest, ValuesNoPersonEntersStayOffThePageButRemainFields) {
     EXPECT_NE(engine().taxpayer(0).form(c.form)->copy(0)->field(c.field), nullptr)
         << c.form << " " << c.field;
   }
-  EXPECT_TRUE(shown("Field").empty());
+  // nor are the filing-line tables, whose own fields are worked out
+  for (const char* table : {"Field", "Sfield", "Condense"}) EXPECT_TRUE(shown(table).empty()) << table;
   EXPECT_NE(html("Field").find("No entries on this page."), std::string::npos);
 }
 

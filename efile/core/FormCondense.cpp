@@ -1,0 +1,147 @@
+// Form "Condense": the line numbers whose condensed-T1 value differs from
+// their filing value or that have no filing row: the contribution lines in
+// their Schedule 8 and RC381 variants, four T1 amounts, the jurisdiction
+// lines, the loss carry-back date and two indicators. The condensed T1
+// looks a number up here before "Field" and "Sfield".
+#include <functional>
+#include <string>
+#include <unordered_map>
+
+#include "efile/core/FilingLines.h"
+#include "efile/core/FilingValues.h"
+#include "efile/core/SfieldMethods.h"
+#include "engine/Engine.h"
+#include "engine/FormBase.h"
+#include "engine/Helpers.h"
+#include "engine/Taxpayer.h"
+#include "forms/Registry.h"
+#include "print/core/Condense.h"
+
+namespace ledger {
+
+namespace {
+
+using filing::amount;
+using filing::money;
+
+// The contribution lines, each with a row per variant, S8 first.
+struct Contribution {
+  const char* code;
+  const char* type;
+};
+constexpr Contribution kContributions[] = {
+    {"50371", "$"}, {"50372", "M"}, {"50373", "$"}, {"50374", "M"}, {"50399", "$"},
+    {"50330", "$/C"}, {"50340", "$/C"},
+};
+constexpr Contribution kLateContributions[] = {{"50329", "$"}, {"50339", "$"}};
+
+// The jurisdiction of residence lines.
+struct Jurisdiction {
+  const char* code;
+  const char* province;
+};
+constexpr Jurisdiction kJurisdictions[] = {
+    {"56000", "NL"}, {"56010", "PE"}, {"56020", "NS"}, {"56030", "NB"}, {"56050", "ON"}, {"56060", "MB"},
+    {"56070", "SK"}, {"56080", "AB"}, {"56090", "BC"}, {"56100", "NT"}, {"56110", "YT"}, {"56140", "NU"},
+};
+
+const FormDataSFD* sfieldCopy() {
+  const FormBase* t = engine().current().form("Sfield");
+  return t ? dynamic_cast<const FormDataSFD*>(t->copy(0)) : nullptr;
+}
+std::string sfieldLine(const std::string& name) {
+  const FormDataSFD* c = sfieldCopy();
+  return c ? sfield::call(*c, name) : std::string("0");
+}
+bool rc381() { return amount("RC381", "S8") == 1; }
+
+// Whether the minimum tax form carries anything.
+std::string line67900() {
+  auto t691 = [](const char* f) { return amount(f, "T691"); };
+  if (t691("line67820") != 0) return "1";
+  if (const double v = t691("line67830"); v != 0 && v != 1) return "1";
+  for (const char* f : {"line67840", "line67860", "line67880", "line67890", "line67870", "line67910", "line67914",
+                        "line67918", "line67930"})
+    if (t691(f) != 0) return "1";
+  for (const char* m : {"line67820", "line67830", "line67840", "line67860"})
+    if (leadingNumber(sfieldLine(m)) != 0) return "1";
+  return "0";
+}
+
+class FormCondense : public FormDataSFD {
+ public:
+  FormCondense() { declareFilingLines(); }
+  void add_netfile_fields() override {
+    FilingLines::fieldCount = 0;
+    for (const char* code : {"30800", "31000", "31200"}) add_netfile_field(code, "$/C", "(line" + std::string(code) + ",T1)");
+    add_netfile_field("23600", "$", "(line23600,T1)");
+    auto variants = [this](const Contribution& c) {
+      for (const char* v : {"_S8", "_RC381"})
+        add_netfile_field(c.code + std::string(v), c.type, "$line" + std::string(c.code) + v);
+    };
+    for (const Contribution& c : kContributions) variants(c);
+    add_netfile_field("54780", "N", "$line54780");
+    for (const Contribution& c : kLateContributions) variants(c);
+    for (const Jurisdiction& j : kJurisdictions) add_netfile_field(j.code, "N", "$line" + std::string(j.code));
+    for (const char* code : {"66550", "67900", "68130"}) add_netfile_field(code, "N", "$line" + std::string(code));
+  }
+  FilingAnswer accessor(const std::string& name) const override;
+  bool form_validate(FieldData&) override { return true; }
+};
+
+using Methods = std::unordered_map<std::string, std::function<std::string()>>;
+
+const Methods& methodTable() {
+  static const Methods table = [] {
+    Methods t;
+    // Each contribution line is filed under the schedule in use, "0" under the other.
+    auto variants = [&t](const Contribution& c) {
+      const std::string line = "line" + std::string(c.code);
+      t[line + "_S8"] = [line] { return rc381() ? std::string("0") : sfieldLine(line); };
+      t[line + "_RC381"] = [line] { return rc381() ? sfieldLine(line) : std::string("0"); };
+    };
+    for (const Contribution& c : kContributions) variants(c);
+    for (const Contribution& c : kLateContributions) variants(c);
+    for (const Jurisdiction& j : kJurisdictions)
+      t["line" + std::string(j.code)] = [&j] {
+        if (engine().currProvince != j.province || FormDataSFD::getStringValue("self_employ_province", "ID") == "MJ")
+          return std::string("0");
+        condenseFlags().condenseField = true;
+        return std::string("1");
+      };
+    t["line54780"] = [] { return amount("line9", "S13") != 0 ? money(amount("line54780", "S13")) : std::string("0"); };
+    t["line66550"] = [] {
+      return format("%04.0f%02.0f%02.0f", amount("line66550_year", "T1A"), amount("line66550_month", "T1A"),
+                    amount("line66550_day", "T1A"));
+    };
+    t["line67900"] = line67900;
+    t["line68130"] = [] {
+      for (const char* f : {"line68080", "line68100", "line68110", "line68140", "line68150"})
+        if (amount(f, "T936") != 0) return std::string("1");
+      return std::string("0");
+    };
+    return t;
+  }();
+  return table;
+}
+
+FilingAnswer FormCondense::accessor(const std::string& name) const {
+  const auto& t = methodTable();
+  const auto it = t.find(name);
+  return it == t.end() ? FilingAnswer{} : FilingAnswer::ofText(it->second());
+}
+
+class FormCondenses : public FormTypeOf<FormCondense> {
+ public:
+  FormCondenses() : FormTypeOf("Condense") {}
+  void add_formData() override {
+    FormBase::add_formData();
+    calculationInited = true;
+  }
+};
+
+}  // namespace
+
+LEDGER_FORM_FACTORY(FormCondenses)
+
+}  // namespace ledger
