@@ -5,6 +5,7 @@
 // looks a number up here before "Field" and "Sfield".
 #include <functional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "efile/core/FilingLines.h"
@@ -63,8 +64,12 @@ std::string line67900() {
   for (const char* f : {"line67840", "line67860", "line67880", "line67890", "line67870", "line67910", "line67914",
                         "line67918", "line67930"})
     if (t691(f) != 0) return "1";
-  for (const char* m : {"line67820", "line67830", "line67840", "line67860"})
-    if (leadingNumber(sfieldLine(m)) != 0) return "1";
+  // Line 67830 of 1 is the marker that its lines exist, which says nothing
+  // of the minimum tax, as on T691 itself.
+  for (const char* m : {"line67820", "line67830", "line67840", "line67860"}) {
+    const double v = leadingNumber(sfieldLine(m));
+    if (v != 0 && !(v == 1 && std::string_view(m) == "line67830")) return "1";
+  }
   return "0";
 }
 

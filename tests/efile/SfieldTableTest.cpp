@@ -353,13 +353,29 @@ TEST_F(SfieldTable, EverySourceNamesAMethodOrADeclaredField) {
       EXPECT_NE(type->copy(0)->field(parts[0]), nullptr) << s;
       continue;
     }
-    // Every candidate of a jurisdiction row is a form of the return ("T2203"
-    // with the jurisdiction's own field names).
+    // Every candidate of a jurisdiction row is a form of the return, and one
+    // of them at least declares the row's field (T2203 under the
+    // jurisdiction's own name for its "R" and "-" candidates).
+    bool declared = false;
     for (std::size_t p = 2; p < parts.size(); ++p) {
       const std::string& c = parts[p];
-      const std::string form = c.rfind("T2203", 0) == 0 ? "T2203" : c.size() > 5 && c.substr(c.size() - 5) == "479MJ" ? c.substr(0, 5) : c;
-      EXPECT_NE(engine().current().form(form), nullptr) << s;
+      std::string form = c, field = parts[0];
+      if (c.rfind("T2203", 0) == 0) {
+        form = "T2203";
+        if (c.size() == 8) field = c.substr(6) + "_" + field;
+      } else if (c.size() > 5 && c.substr(c.size() - 5) == "479MJ") {
+        form = c.substr(0, 5);
+      }
+      use(form);
+      const FormBase* type = engine().current().form(form);
+      ASSERT_NE(type, nullptr) << s;
+      declared = declared || type->copy(0)->field(field) != nullptr;
     }
+    // Yukon's line 6384 stands in the agency's list, on a form that has no
+    // such line: it files nothing. The lines of T2203's credit blocks alone
+    // are T2203's to declare with those blocks.
+    const bool creditBlock = parts.size() == 3 && parts[2].size() == 7 && parts[2].rfind("T2203", 0) == 0;
+    if (!creditBlock) EXPECT_EQ(declared, code != "6384") << s;
   }
   for (const std::string& code : kAnswered) EXPECT_TRUE(kMethods.count(code)) << code;
 }

@@ -66,5 +66,34 @@ TEST_F(FieldTablePrint, TheCondensedReturnShowsALineOfAPairAtZero) {
   EXPECT_EQ(p.find(">10000<"), std::string::npos);
 }
 
+// Each contribution line prints once, under the title of the schedule in use.
+TEST_F(FieldTablePrint, ContributionLinesPrintOnceUnderTheirSchedule) {
+  boot(registryCalculating({"Field", "Sfield", "Condense"}));
+  condenseTables() = {};
+  set("S8", "line50373", "44");
+  set("T4", "line50330", "12");
+  write("T1-C.htm", "<html>\r\n<table>\r\n<!-- insert point -->\r\n</table>\r\n</html>\r\n");
+  write("T1-C1.htm", "<html><table>\r\n");
+  write("CONDENSE",
+        "1|Y|CPP or QPP contributions\r\n2|Schedule 8\r\n5|50373_S8\r\n5|50330_S8\r\n"
+        "2|RC381\r\n5|50373_RC381\r\n5|50330_RC381\r\n");
+  auto count = [](const std::string& text, const std::string& what) {
+    int n = 0;
+    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+  };
+  for (const char* rc381 : {"", "1"}) {
+    set("S8", "RC381", rc381);
+    generate_condense(dir(), dir(), dir());
+    const std::string p = page(3);
+    EXPECT_EQ(count(p, ">Schedule 8<"), *rc381 ? 0 : 1) << p;
+    EXPECT_EQ(count(p, ">RC381<"), *rc381 ? 1 : 0) << p;
+    EXPECT_EQ(count(p, "<td class='S0236'>50373</td>"), 1) << p;
+    EXPECT_EQ(count(p, "<td class='S0236'>50330</td>"), 1) << p;
+    EXPECT_EQ(count(p, "value='44.00'"), 1) << p;
+    EXPECT_EQ(count(p, "value='12.00'"), 1) << p;
+  }
+}
+
 }  // namespace
 }  // namespace ledger::testing
