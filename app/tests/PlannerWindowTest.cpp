@@ -4,7 +4,9 @@
 // the sweep, evaluates and closes, leaving the return as it was opened.
 #include <QBarSet>
 #include <QChartView>
+#include <QFile>
 #include <QKeyEvent>
+#include <QWebEngineView>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QProgressBar>
@@ -20,6 +22,7 @@
 #include <vector>
 
 #include "app/MainMenu.h"
+#include "app/ViewHelp.h"
 #include "app/ViewNavigate.h"
 #include "app/tests/WindowFixture.h"
 #include "app/core/FieldSources.h"
@@ -284,6 +287,23 @@ TEST_F(CouplePlannerWindowTest, MedicalPlannerShowsTheSharesAndTheReturnsNames) 
   ASSERT_TRUE(sheet.grab().save(QStringLiteral(LEDGER_UI_ARTIFACT_DIR "/medical-planner.png")));
   sheet.cmdClose->click();
   EXPECT_FALSE(sheet.isVisible());
+}
+
+TEST_F(PlannerWindowTest, EachPlannerHasItsHelpPage) {
+  entry("T4", "box14", "60000");
+  entry("S7", "RRSPLimit", "10000");
+  window->mainMenu().runCommand("mnuRRSP_Click");
+  ASSERT_TRUE(sheet().isVisible());
+  bool loaded = false;
+  QObject::connect(&window->viewHelp(), &ViewHelp::pageLoaded, [&](bool ok) { loaded = ok; });
+  sheet().cmdHelp->click();
+  ASSERT_TRUE(waitFor([&] { return loaded; }));
+  EXPECT_TRUE(window->viewHelp().wbHelpBrowser->url().toLocalFile().endsWith("/HelpFiles/RRSP.htm"));
+  EXPECT_TRUE(alerts.empty());
+  sheet().cmdClose->click();
+  // The couple's planners' pages are there too.
+  for (const char* page : {"pension.htm", "medical.htm"})
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(edit().helpDir() + page))) << page;
 }
 
 TEST_F(PlannerWindowTest, CouplePlannersRefusedOnASingleReturn) {
