@@ -287,7 +287,7 @@ const FormRegistration kForms[] = {
     {"T929", kDeferred, "N", kSingle, "", "Disability Supports Deduction", FORM(FormT929s)},
     {"T936", kAtStart, "N", kSingle, "", "Calculation of Cumulative Net Investment Loss", FORM(FormT936s)},
     {"TL2", kAtStart, "N", kMulti, "", "Claim for Meals and Lodging Expenses", FORM(FormTL2s)},
-    {"MOTOR", kAtStart, "C", kMulti, "", "Motor Vehicle Expenses", STANDIN},
+    {"MOTOR", kAtStart, "C", kMulti, "", "Motor Vehicle Expenses", FORM(FormMotors)},
     {"Field", kAtStart, "", kSingle, "", "", FORM(FormFields)},
     {"Sfield", kAtStart, "", kSingle, "", "", FORM(FormSfields)},
     {"Condense", kAtStart, "", kSingle, "", "", FORM(FormCondenses)},
