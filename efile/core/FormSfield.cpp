@@ -392,6 +392,7 @@ class FormSfield : public FormDataSFD {
     for (const char* code : kCodes) add_netfile_field(code, typeOf(code), sourceOf(code));
   }
   FilingAnswer accessor(const std::string& name) const override {
+    if (FilingAnswer a = sfield::spouseQuery(name); a.kind != FilingAnswer::Kind::None) return a;
     const auto& t = sfield::methods();
     const auto it = t.find(name);
     if (it == t.end()) return {};
@@ -490,6 +491,8 @@ const Methods& methods() {
     addContributionLines(t);
     addAmountLines(t);
     addFederalLines(t);
+    addSpouseLines(t);
+    addDependantLines(t);
     // The dependant, spouse, jurisdiction, provincial and information-code
     // lines answer that they do not apply until their methods are written.
     for (const char* code : kMethodCodes) t.try_emplace("line" + std::string(code), [](const FormDataSFD&) { return std::string("0"); });

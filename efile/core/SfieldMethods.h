@@ -18,6 +18,15 @@ using Methods = std::unordered_map<std::string, Method>;
 void addContributionLines(Methods& methods);  // SfieldContributions.cpp
 void addAmountLines(Methods& methods);        // SfieldAmounts.cpp
 void addFederalLines(Methods& methods);       // SfieldFederal.cpp
+void addSpouseLines(Methods& methods);        // SfieldSpouse.cpp
+void addDependantLines(Methods& methods);     // SfieldDependants.cpp
+
+// The marital-status indicator (code 55220), which other lines take as
+// their married test, and the yes/no queries of the table copy: `married`,
+// `getProvS2`, `getProvS2Claim` (Kind::None for any other name).
+std::string line55220();
+bool married();
+FilingAnswer spouseQuery(const std::string& name);
 
 // The table of copy 0 of "Sfield" (every family added, and "0" for the
 // method rows whose families are still to come).

@@ -257,8 +257,7 @@ const JurisdictionRow kJurisdictionRows[] = {
 };
 
 // The lines whose methods this table has; the others answer "0" until theirs
-// are written (dependants, jurisdictions, spouse, provincial credits,
-// information codes).
+// are written (provincial credits, information codes).
 const std::set<std::string> kAnswered = {
     // CPP, QPP, PPIP and EI
     "50371", "50372", "50373", "50374", "50399", "54377", "54375", "54388", "50260", "50270", "50280", "50290",
@@ -270,7 +269,14 @@ const std::set<std::string> kAnswered = {
     // minimum tax, split pension and other federal lines
     "65210", "67870", "67880", "67930", "67890", "67920", "67950", "67954", "67960", "67980", "67990", "68110",
     "68330", "68340", "68360", "68370", "68380", "68080", "68100", "68200", "68020", "68025", "68026", "68030",
-    "68040", "68050", "68220", "68230", "68240", "68250", "67820", "67830", "67840", "67860"};
+    "68040", "68050", "68220", "68230", "68240", "68250", "67820", "67830", "67840", "67860",
+    // dependants, jurisdictions and foreign countries
+    "51106", "51090", "51100", "51220", "51230", "52100", "52110", "52120", "52130", "52140", "52150", "52160",
+    "52170", "52180", "52190", "52200", "52210", "52230", "52300", "52630", "52670", "52730", "52740", "52750",
+    "52760", "52770", "52780", "52790", "52800", "52810", "52820", "52830", "52840",
+    // marital status and spouse lines, provincial spouse transfers
+    "55220", "53680", "55370", "55380", "55270", "55290", "56120", "57730", "59000", "59010", "59020", "59030",
+    "59040", "59050", "59070", "59090", "59120"};
 
 class SfieldTable : public EngineTest {
  protected:
