@@ -276,7 +276,7 @@ const FormRegistration kForms[] = {
     {"T2222", kAtStart, "N", kSingle, "", "Northern Residents Deductions", FORM(FormT2222s)},
     {"T5004", kAtStart, "N", kSingle, "", "Claim for Tax Shelter Loss or Deduction", FORM(FormT5004s)},
     {"T657", kAtStart, "N", kSingle, "", "Calculation of Capital Gains Deduction", FORM(FormT657s)},
-    {"T691", kAtStart, "N", kSingle, "", "Alternative Minimum Tax", STANDIN},
+    {"T691", kAtStart, "N", kSingle, "", "Alternative Minimum Tax", FORM(FormT691s)},
     {"T746", kDeferred, "N", kSingle, "", "Calculating Your Deduction for Refund of Unused RRSP PRPP and SPP Contributions", FORM(FormT746s)},
     {"T776", kDeferred, "N", kMulti, "", "Statement of Real Estate Rentals", STANDIN},
     {"T777", kDeferred, "N", kSingle, "", "Statement of Employment Expenses", FORM(FormT777s)},

@@ -42,12 +42,10 @@ TEST_F(StandinPageTest, ValuesNoPersonEntersStayOffThePageButRemainFields) {
       {"T657", "AFRMsg", false},
       {"T1135", "T1135Netfiled", false},
       // nor are lines a form does not have, which nothing reads from it
-      {"T691", "line41700", false},
       {"T2205", "line11500_1", false},
       // amounts the built forms get only from an entry stay enterable
       {"T776", "to_year", true},
       {"T657", "line14", true},
-      {"T691", "line98", true},
       {"T2205", "line8", true},
       {"T1135", "from_month", true},
       {"T2203", "column2_ON", true},
