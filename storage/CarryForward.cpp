@@ -90,25 +90,31 @@ std::string shownAs(const FieldData& like, const std::string& text) {
 }
 
 FormData* placeCopy(Taxpayer& t, const std::string& form, const std::vector<CarryWrite>& writes,
-                    std::set<const FormData*>& taken) {
+                    CopiesTaken& taken) {
   FormBase* type = t.form(form);
   formlist* list = t.formList.get();
   if (!type || !list) return nullptr;
   const int k = list->indexOf(form);
   if (k < 0) return nullptr;
   if (!list->getFormUsed(k)) t.addForm(form);
+  const std::vector<FormData*>& copies = type->formDatas;
+  CopiesTaken::Span& span = taken.forms.try_emplace(type, CopiesTaken::Span{copies.size(), 0}).first->second;
+  const std::size_t existing = std::min(span.existing, copies.size());
+  auto isTaken = [&](std::size_t i) { return taken.copies.count(copies[i]) != 0; };
+  while (span.firstFree < existing && isTaken(span.firstFree)) ++span.firstFree;
   auto take = [&](FormData* c) {
-    taken.insert(c);
+    taken.copies.insert(c);
     return c;
   };
-  for (FormData* c : type->formDatas)
-    if (!taken.count(c) && holds(*c, writes)) return take(c);
-  for (FormData* c : type->formDatas)
-    if (!taken.count(c) && blank(*c, writes)) return take(c);
+  // Copies the run appended are all given already: only the earlier ones are looked at.
+  for (std::size_t i = span.firstFree; i < existing; ++i)
+    if (!isTaken(i) && holds(*copies[i], writes)) return take(copies[i]);
+  for (std::size_t i = span.firstFree; i < existing; ++i)
+    if (!isTaken(i) && blank(*copies[i], writes)) return take(copies[i]);
   if (!type->formMultiFormData) return nullptr;
-  const std::size_t before = type->formDatas.size();
+  const std::size_t before = copies.size();
   t.addForm(form);
-  return type->formDatas.size() > before ? take(type->formDatas.back()) : nullptr;
+  return copies.size() > before ? take(copies.back()) : nullptr;
 }
 
 // ------------------------------------------------------------ the workbook
@@ -297,7 +303,7 @@ void CarryForward::setIdentification() {
 }
 
 void CarryForward::setDependants() {
-  std::set<const FormData*> taken;
+  CopiesTaken taken;
   const int count = file_.xmlFormDataCount("S5A", n_);
   for (int i = 1; i <= count; ++i) {
     std::vector<CarryWrite> writes;

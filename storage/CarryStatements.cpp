@@ -88,7 +88,7 @@ std::vector<CarryRecord> readCarryTemplate(const std::string& form) {
 }
 
 void CarryForward::setSelfEmployValues() {
-  std::set<const FormData*> taken;
+  CopiesTaken taken;
   for (const Statement& s : kStatements) {
     const int count = file_.xmlFormDataCount(s.lastYear, n_);
     if (count == 0) continue;

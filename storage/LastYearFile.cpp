@@ -1,7 +1,6 @@
 #include "storage/LastYearFile.h"
 
 #include <libxml/parser.h>
-#include <libxml/xpathInternals.h>
 
 #include <cmath>
 #include <set>
@@ -17,12 +16,6 @@
 namespace ledger {
 
 namespace {
-
-// Names never enter the expressions: they are bound as variables, so a
-// quote in a form or field name cannot change what is looked up.
-constexpr const char* kFieldQuery =
-    "/file/return[$ret]/form[@name=$form]/formData[$copy]/field[@name=$field]";
-constexpr const char* kCopiesQuery = "/file/return[$ret]/form[@name=$form]/formData";
 
 void removeAll(std::string& text, const std::string& what) {
   if (what.empty()) return;
@@ -61,12 +54,6 @@ bool LastYearFile::createXpathFromFile(const std::string& path, std::string& mes
     cleanupXpath();
     return false;
   }
-  xpathCtx_ = xmlXPathNewContext(doc_.get());
-  if (!xpathCtx_) {
-    message = "Error: unable to create new XPath context.";
-    cleanupXpath();
-    return false;
-  }
   return true;
 }
 
@@ -84,21 +71,30 @@ std::string LastYearFile::checkShape() {
     return "The file's decimal and group separators (\"" + readableName(seps.fileDecimalSep) + "\", \"" +
            readableName(seps.fileGroupSep) + "\") cannot be told apart from the numbers.";
   returns_ = 0;
+  copies_.clear();
+  fields_.clear();
   std::size_t allCopies = 0;
+  const bool file = isElement(root, "file");
   for (const xmlNode* r = root->children; r; r = r->next) {
     if (!isElement(r, "return")) continue;
     if (++returns_ > 2)
       return "The file holds more than two returns; a tax file holds the principal's return and at "
              "most the spouse's.";
+    auto& forms = copies_.emplace_back();
     std::set<std::string> seen;
     for (const xmlNode* f = r->children; f; f = f->next) {
       if (!isElement(f, "form")) continue;
-      const std::string name = attr(f, "name");
+      bool named = false;
+      const std::string name = attr(f, "name", &named);
       if (!seen.insert(name).second)
         return "The file holds form " + readableName(name) + " twice in one return.";
+      std::vector<const xmlNode*>* list = file && named ? &forms[name] : nullptr;
       std::size_t copies = 0;
       for (const xmlNode* c = f->children; c; c = c->next)
-        if (isElement(c, "formData")) ++copies;
+        if (isElement(c, "formData")) {
+          ++copies;
+          if (list) list->push_back(c);
+        }
       allCopies += copies;
       if (copies > kMaxCopiesPerForm)
         return "The file holds more copies of form " + readableName(name) + " than the program can open.";
@@ -113,56 +109,36 @@ std::string LastYearFile::checkShape() {
 }
 
 void LastYearFile::cleanupXpath() {
-  if (xpathObj_) xmlXPathFreeObject(xpathObj_);
-  xpathObj_ = nullptr;
-  if (xpathCtx_) xmlXPathFreeContext(xpathCtx_);
-  xpathCtx_ = nullptr;
+  copies_.clear();
+  fields_.clear();
   doc_.reset();
   returns_ = 0;
 }
 
-void LastYearFile::bind(const char* name, const std::string& text) {
-  xmlXPathRegisterVariable(xpathCtx_, reinterpret_cast<const xmlChar*>(name),
-                           xmlXPathNewString(reinterpret_cast<const xmlChar*>(text.c_str())));
-}
-
-void LastYearFile::bind(const char* name, int number) {
-  xmlXPathRegisterVariable(xpathCtx_, reinterpret_cast<const xmlChar*>(name),
-                           xmlXPathNewFloat(static_cast<double>(number)));
-}
-
-bool LastYearFile::evaluateXpathExpression(const char* expression) {
-  if (xpathObj_) xmlXPathFreeObject(xpathObj_);
-  xpathObj_ = nullptr;
-  if (!xpathCtx_) return false;
-  xpathObj_ = xmlXPathEvalExpression(reinterpret_cast<const xmlChar*>(expression), xpathCtx_);
-  if (!xpathObj_) {
-    MsgBox(std::string("Error: unable to evaluate xpath expression \"") + expression + "\".");
-    return false;
-  }
-  return true;
-}
-
-xmlNode* LastYearFile::selectSingleNode(const char* expression) {
-  xmlNodeSet* set = selectNodes(expression);
-  return set && set->nodeNr > 0 ? set->nodeTab[0] : nullptr;
-}
-
-xmlNodeSet* LastYearFile::selectNodes(const char* expression) {
-  if (!evaluateXpathExpression(expression)) return nullptr;
-  return xpathObj_->type == XPATH_NODESET ? xpathObj_->nodesetval : nullptr;
+const std::unordered_map<std::string, const xmlNode*>& LastYearFile::fieldsOf(const xmlNode* copy) {
+  auto [it, made] = fields_.try_emplace(copy);
+  if (made)
+    for (const xmlNode* f = copy->children; f; f = f->next) {
+      bool named = false;
+      if (!isElement(f, "field")) continue;
+      std::string name = attr(f, "name", &named);
+      // The first field of a name is the one read, as a look in file order finds it.
+      if (named) it->second.try_emplace(std::move(name), f);
+    }
+  return it->second;
 }
 
 std::string LastYearFile::xmlFieldValue(const std::string& field, const std::string& form, int copy,
                                         int ret, const std::string& thisForm,
                                         const std::string& thisField) {
-  if (!xpathCtx_ || copy < 1 || ret < 1) return {};
-  bind("ret", ret);
-  bind("form", form);
-  bind("copy", copy);
-  bind("field", field);
-  const xmlNode* node = selectSingleNode(kFieldQuery);
-  if (!node) return {};
+  if (!doc_ || copy < 1 || ret < 1 || static_cast<std::size_t>(ret) > copies_.size()) return {};
+  const auto& forms = copies_[static_cast<std::size_t>(ret) - 1];
+  const auto copies = forms.find(form);
+  if (copies == forms.end() || static_cast<std::size_t>(copy) > copies->second.size()) return {};
+  const auto& fields = fieldsOf(copies->second[static_cast<std::size_t>(copy) - 1]);
+  const auto found = fields.find(field);
+  if (found == fields.end()) return {};
+  const xmlNode* node = found->second;
   const std::string text = textOf(node);
   int type;
   if (thisForm.empty())
@@ -185,11 +161,10 @@ double LastYearFile::xmlFieldAmount(const std::string& field, const std::string&
 }
 
 int LastYearFile::xmlFormDataCount(const std::string& form, int ret) {
-  if (!xpathCtx_ || ret < 1) return 0;
-  bind("ret", ret);
-  bind("form", form);
-  const xmlNodeSet* set = selectNodes(kCopiesQuery);
-  return set ? set->nodeNr : 0;
+  if (!doc_ || ret < 1 || static_cast<std::size_t>(ret) > copies_.size()) return 0;
+  const auto& forms = copies_[static_cast<std::size_t>(ret) - 1];
+  const auto copies = forms.find(form);
+  return copies == forms.end() ? 0 : static_cast<int>(copies->second.size());
 }
 
 double cDbl(const std::string& text) {

@@ -3,11 +3,15 @@
 // way a tax file is (no network, no entities, no outside document type, the
 // program's own document type, the same size and shape limits) and then read
 // through lookups by return, form, copy and field, each numbered from 1 by
-// position in the file. Its forms and fields bear last year's names; the kind
+// position in the file; names are only compared, never put into a query. Its forms and fields bear last year's names; the kind
 // of a value (whether its separators are converted) is taken from this
 // year's forms of the return being edited.
 
-#include <libxml/xpath.h>
+#include <libxml/tree.h>
+
+#include <map>
+#include <unordered_map>
+#include <vector>
 
 #include <string>
 
@@ -46,16 +50,16 @@ class LastYearFile {
   int xmlFormDataCount(const std::string& form, int ret);
 
  private:
-  bool evaluateXpathExpression(const char* expression);
-  xmlNode* selectSingleNode(const char* expression);
-  xmlNodeSet* selectNodes(const char* expression);
-  void bind(const char* name, const std::string& text);
-  void bind(const char* name, int number);
   std::string checkShape();
+  // The fields of one copy by name, made the first time the copy is read.
+  const std::unordered_map<std::string, const xmlNode*>& fieldsOf(const xmlNode* copy);
 
   XmlDocPtr doc_;
-  xmlXPathContextPtr xpathCtx_ = nullptr;
-  xmlXPathObjectPtr xpathObj_ = nullptr;
+  // The copies of each form, by return (from 0) and form name, in file order:
+  // found once, so that a carry-forward of thousands of copies reads each
+  // field without walking the file again.
+  std::vector<std::map<std::string, std::vector<const xmlNode*>, std::less<>>> copies_;
+  std::unordered_map<const xmlNode*, std::unordered_map<std::string, const xmlNode*>> fields_;
   int returns_ = 0;
 };
 
