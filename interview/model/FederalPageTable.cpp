@@ -114,7 +114,7 @@ constexpr PageRow kFederalPages[] = {
     {3, "I3mn120", "T2017", "Capital Gain Reserve", S|M|T},
     {3, "I3mn121", "T1170", "Capital Gains on Gifts of Certain Capital Property", S|M|T},
     {3, "I3mn127", "S3", "Principal Residence", S|M|T},
-    {4, "I3mn128", "T2091(IND)", "Principal residence designation on form T2019(IND)", F|T|J},
+    {4, "I3mn128", "T2091(IND)", "Principal residence designation on form T2091(IND)", F|T|J},
     {4, "I3mn129", "T1255", "Principal residence designation on form T1255", F|T|J},
     {3, "I3mn130", "APPENDIX", "Capital gains taxable at the 100% inclusion rate", S|T},
     {2, "I3mn122", "T1WS", "Dividends from Taxable Canadian Corporations", S|T},

@@ -39,7 +39,7 @@ TEST(GoTable, HoldsItsEntriesWithTheirDetailPages) {
       {"S3", "I3mn112",
        "Qualified Small Business Corporation Shares and/or Qualified Farm Property"},
       {"S3A", "I3mn118", "Mutual Funds and Stocks Transactions Detail"},
-      {"T2091(IND)", "I3mn128", "Principal residence designation on form T2019(IND)"},
+      {"T2091(IND)", "I3mn128", "Principal residence designation on form T2091(IND)"},
       {"T1255", "I3mn129", "Principal residence designation on form T1255"},
       {"T776", "I3mn22", "Real Estate Rental Detail"},
       {"T1-M", "I3mn331", "Move Detail"},
