@@ -137,7 +137,7 @@ const FormRegistration kForms[] = {
     {"RRSP(R)", kAtStart, "N", kMulti, "", "RRSP Contribution Receipt", FORM(FormRRSP_R_s)},
     {"RRSPHIST", kAtStart, "N", kSingle, "", "RRSP Contribution History", FORM(FormRRSPHISTs)},
     {"CPT20", kAtStart, "N", kSingle, "", "Election to Pay CPP Contributions", FORM(FormCPT20s)},
-    {"GST370", kAtStart, "N", kMulti, "", "Employee and Partner GST/HST Rebate Application", STANDIN},
+    {"GST370", kAtStart, "N", kMulti, "", "Employee and Partner GST/HST Rebate Application", FORM(FormGST370s)},
     {"RC210", kAtStart, "N", kMulti, "", "Working Income Tax Benefit Advance Payments Statement", FORM(FormRC210s)},
     {"RC267", kAtStart, "N", kSingle, "", "Employee Contributions to a United States Retirement Plan", FORM(FormRC267s)},
     {"RC268", kAtStart, "N", kSingle, "", "Employee Contributions to a United States Retirement Plan Cross-border Commuters", FORM(FormRC268s)},

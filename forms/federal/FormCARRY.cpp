@@ -39,7 +39,8 @@ class FormCARRY : public FormData {
     store(amount("moving1") - amount("moving2") + total("T1-M", "carryForward"));
   }
   void GST2_cal() { store(amount("GST1")); }
-  void GST3_cal() { store(amount("line16", "GST370")); }
+  // The rebates of every employer and partnership of the year.
+  void GST3_cal() { store(total("GST370", "line16")); }
   void federalTuition2_cal() { store(amount("line8", "S11")); }
   void federalTuition3_cal() { store(amount("line19", "S11")); }
   void provincialTuition2_cal() { store(provincialTuition(true)); }

@@ -35,8 +35,12 @@ class RC381 : public FedFormTest {
     EXPECT_TRUE(enter("T4", "province", province, copy));
     EXPECT_TRUE(enter("T4", "box14", earnings, copy));
     EXPECT_TRUE(enter("T4", "box26", earnings, copy));
-    if (*cpp) EXPECT_TRUE(enter("T4", "box16", cpp, copy));
-    if (*qpp) EXPECT_TRUE(enter("T4", "box17", qpp, copy));
+    if (*cpp) {
+      EXPECT_TRUE(enter("T4", "box16", cpp, copy));
+    }
+    if (*qpp) {
+      EXPECT_TRUE(enter("T4", "box17", qpp, copy));
+    }
   }
 
   // Half the earnings under each plan: 24,750 of each, share 0.5.
