@@ -180,7 +180,7 @@ const FormRegistration kForms[] = {
     {"T1129", kDeferred, "N", kSingle, "", "Newfoundland and Labrador Research and Development Tax Credit", STANDIN},
     {"T1135", kDeferred, "N", kSingle, "", "Foreign Income Verification Statement", STANDIN},
     {"T1135A", kDeferred, "N", kMulti, "", "Foreign Income Verification Statement Additional Properties", STANDIN},
-    {"T1139", kAtStart, "C", kMulti, "", "Reconciliation of Business Income for Tax Purposes", STANDIN},
+    {"T1139", kAtStart, "C", kMulti, "", "Reconciliation of Business Income for Tax Purposes", FORM(FormT1139s)},
     {"T1163", kDeferred, "N", kSingle, "", "Statement A AgriStability and AgriInvest Programs Information", STANDIN},
     {"T1164", kDeferred, "N", kMulti, "", "Statement B AgriStability and AgriInvest Programs Information Additional Farming Operations", STANDIN},
     {"T1170", kDeferred, "N", kSingle, "", "Capital Gains on Gifts of Certain Capital Property", FORM(FormT1170s)},

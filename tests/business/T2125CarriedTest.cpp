@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "tests/business/BusinessFixture.h"
 
@@ -18,7 +19,7 @@ struct CarryCase {
   const char* lineInT1;    // nullptr: left at its first value, 13500
   const char* sales;       // line_A (part 3A) or line_D (part 3B)
   const char* expenses;    // line8521
-  const char* reconciled;  // "12/31" or "6/30": T1139 lines L 7,000 and G 5,000
+  const char* reconciled;  // a fiscal period to "12/31" or "6/30", reconciled on T1139
   const char* employerId;  // with EI premiums and an exempt amount on Employer ID 2's slips
   double l13499, l13500, l13699, l13700, l13899, l13900;
   double fromT4_13500, fromT4_13700, fromT4_13900, noLine5554, onlyIncome, earned;
@@ -40,12 +41,18 @@ TEST_P(T2125Carried, AmountsOfTheCopy) {
     ASSERT_TRUE(enter("T2125", "line8521", c.expenses));
   }
   if (*c.reconciled) {
-    const std::string end = c.reconciled;
-    set("T2125", "T1139_lineL", "7000");
-    set("T2125", "T1139_lineG", "5000");
-    ASSERT_TRUE(enter("T2125", "fiscal_to_month", end.substr(0, end.find('/'))));
-    ASSERT_TRUE(enter("T2125", "fiscal_to_day", end.substr(end.find('/') + 1)));
+    // A calendar year with 2,000 added on T1139's line H (line L 38,500), or
+    // a year to June 30 with 184 of 365 days added (line G 36,500 + 18,400).
+    const bool december31 = std::string(c.reconciled) == "12/31";
+    for (const auto& [field, value] :
+         {std::pair{"fiscal_from_year", december31 ? "2019" : "2018"}, {"fiscal_from_month", december31 ? "1" : "7"},
+          {"fiscal_from_day", "1"}, {"fiscal_to_year", "2019"}, {"fiscal_to_month", december31 ? "12" : "6"},
+          {"fiscal_to_day", december31 ? "31" : "30"}})
+      ASSERT_TRUE(enter("T2125", field, value)) << field;
     ASSERT_TRUE(enter("T2125", "reconciliation", "X"));
+    if (december31) {
+      ASSERT_TRUE(enter("T1139", "business_lineH", "2000"));
+    }
   }
   if (*c.employerId) {
     ASSERT_TRUE(enter("T2125", "employer_id", c.employerId));
@@ -78,10 +85,10 @@ INSTANTIATE_TEST_SUITE_P(
                   0, 0, 10000, 10000},
         // No line chosen: nothing reaches the return (the review asks for one).
         CarryCase{"no_line_chosen", "part1", "", "10000", "", "", "", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
-        CarryCase{"reconciled_to_december_31", "part1", nullptr, "10000", "", "12/31", "", 10000, 7000, 0, 0, 0, 0, 0, 0,
-                  0, 0, 7000, 7000},
-        CarryCase{"reconciled_to_june_30", "part1", nullptr, "10000", "", "6/30", "", 10000, 5000, 0, 0, 0, 0, 0, 0, 0, 0,
-                  5000, 5000},
+        CarryCase{"reconciled_to_december_31", "part1", nullptr, "36500", "", "12/31", "", 36500, 38500, 0, 0, 0, 0, 0, 0,
+                  0, 0, 38500, 38500},
+        CarryCase{"reconciled_to_june_30", "part1", nullptr, "36500", "", "6/30", "", 36500, 54900, 0, 0, 0, 0, 0, 0, 0,
+                  0, 54900, 54900},
         // A loss reaches the lines; only the working and earned income stop at 0.
         CarryCase{"loss", "part1", nullptr, "1000", "3000", "", "2", 1000, -2000, 0, 0, 0, 0, -2000, 0, 0, -2000, 0, 0},
         CarryCase{"employer_id_2", "part1", nullptr, "10000", "", "", "2", 10000, 10000, 0, 0, 0, 0, 10000, 0, 0, 10000,
