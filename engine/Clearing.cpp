@@ -13,6 +13,7 @@
 #include "engine/FormData.h"
 #include "engine/FormList.h"
 #include "engine/Helpers.h"
+#include "engine/OptionBoxes.h"
 #include "engine/ReFileFormat.h"
 #include "engine/Taxpayer.h"
 #include "engine/WorkBookLink.h"
@@ -365,6 +366,8 @@ void deleForm(const std::string& formName, int copyIndex) {
           list->setFormUsed(j, false);
         }
       }
+      // With its columns empty no other jurisdiction takes part.
+      for (const char* code : kMultipleJurisdictionCodes) setCreditForms(t, code);
     }
     e.currCopy = 0;
     e.currForm = list ? list->forwardOne(formName) : std::string("ID");

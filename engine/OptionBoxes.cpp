@@ -12,6 +12,7 @@
 #include "engine/FormData.h"
 #include "engine/FormList.h"
 #include "engine/Helpers.h"
+#include "engine/OtherJurisdictions.h"
 #include "engine/Taxpayer.h"
 
 namespace ledger {
@@ -145,7 +146,6 @@ void adjustSheets(const std::string& code) {
   if (!list) return;
   static const std::array<const char*, 13> kJurisdictions = {"AB", "BC", "MB", "NB", "NL", "NS", "NT",
                                                              "NU", "ON", "PE", "QC", "SK", "YT"};
-  const bool selfEmployedMJ = getFieldValue("self_employ_province", "ID").text() == "MJ";
   auto use = [&](int i, const std::string& name) {
     list->setFormUsed(i, true);
     calExternal(name, 0);
@@ -164,14 +164,12 @@ void adjustSheets(const std::string& code) {
       else list->setFormUsed(i, false);
     } else if (ofJurisdiction && prefix == code) {
       use(i, name);
-    } else if (selfEmployedMJ && name.size() == 5 && endsWith(name, "479") &&
-               !creditForms479(prefix).empty()) {
-      // A credit form of a jurisdiction with income allocated on T2203.
+    } else if (isCreditForm(name) && multipleJurisdictions(e.currTaxpayer)) {
+      // A credit form of a multiple-jurisdiction return: the residence's
+      // keeps its mark, another jurisdiction's is in use while it takes part.
       if (prefix == e.currProvince) continue;
-      const bool allocated = getFieldValue(lineFromProvMJ(prefix), "T2203").num() != 0;
-      const FieldData* column = findField("column2_" + prefix, "T2203");
-      if (!allocated && (!column || column->dispValue.empty())) list->setFormUsed(i, false);
-      else use(i, name);
+      if (jurisdictionOnT2203(prefix, e.currTaxpayer)) use(i, name);
+      else takeOutOfUse(e.current(), i);
     } else if (ofJurisdiction &&
                std::find(kJurisdictions.begin(), kJurisdictions.end(), prefix) != kJurisdictions.end()) {
       list->setFormUsed(i, false);
@@ -188,28 +186,84 @@ std::vector<std::string> creditForms479(const std::string& code) {
 
 namespace {
 
+// The residence of return `t` on December 31.
+std::string residenceOf(const Taxpayer& t) {
+  const FieldData* f = findField("dec31_province", "ID", std::string("0"), std::to_string(t.index));
+  return f ? f->value : std::string();
+}
+
+void putInUse(Taxpayer& t, const std::string& name) {
+  Engine& e = engine();
+  t.addForm(name);
+  const int saved = e.currTaxpayer;
+  e.currTaxpayer = t.index;
+  calExternal(name, 0);
+  e.currTaxpayer = saved;
+}
+
 // Marks the jurisdiction's credit forms in or out of use in return `t`.
 void markForms479(Taxpayer& t, const std::string& code, bool inUse) {
-  Engine& e = engine();
-  if (code == e.currProvince || !t.formList) return;
+  if (code == residenceOf(t) || !t.formList) return;
   for (const std::string& name : creditForms479(code)) {
     const int i = t.formList->indexOf(name);
     if (i < 0 || t.formList->getFormUsed(i) == inUse) continue;
-    if (!inUse) {
-      t.formList->setFormUsed(i, false);
-      continue;
-    }
-    t.addForm(name);
-    const int saved = e.currTaxpayer;
-    e.currTaxpayer = t.index;
-    calExternal(name, 0);
-    e.currTaxpayer = saved;
+    if (inUse) putInUse(t, name);
+    else takeOutOfUse(t, i);
   }
 }
 
 }  // namespace
 
+bool isCreditForm(const std::string& name) {
+  const std::string code = name.substr(0, 2);
+  for (const std::string& form : creditForms479(code))
+    if (form == name) return true;
+  return false;
+}
+
+void takeOutOfUse(Taxpayer& t, int index) {
+  formlist* list = t.formList.get();
+  if (!list || index < 0 || index >= list->iFormcount || !list->getFormUsed(index)) return;
+  list->setFormUsed(index, false);
+  FormBase* type = t.form(list->getForm(index));
+  FormData* c0 = type ? type->copy(0) : nullptr;
+  if (!c0) return;
+  // The filed copy is recorded once, as the first removal found it; a record
+  // already standing is kept.
+  const std::string before = type->delFormData4ReFile, spouseBefore = type->spouse_delFormData4ReFile;
+  recordDeletion(*c0, 1);
+  if (!before.empty()) type->delFormData4ReFile = before;
+  if (!spouseBefore.empty()) type->spouse_delFormData4ReFile = spouseBefore;
+}
+
 void addForm479(Taxpayer& t, const std::string& code) { markForms479(t, code, true); }
 void delForm479(Taxpayer& t, const std::string& code) { markForms479(t, code, false); }
+
+void setCreditForms(Taxpayer& t, const std::string& code) {
+  markForms479(t, code, jurisdictionOnT2203(code, t.index));
+}
+
+void setMJForms(Taxpayer& t, const std::string& code) {
+  formlist* list = t.formList.get();
+  if (!list) return;
+  const bool apply = multipleJurisdictionFormsApply(code, t.index);
+  for (int i = 0; i < list->iFormcount; ++i) {
+    const std::string name = list->getForm(i);
+    if (!isMultipleJurisdictionForm(name) || name.compare(0, 2, code) != 0) continue;
+    const bool used = list->getFormUsed(i);
+    if (apply && !used) putInUse(t, name);
+    else if (!apply && used) takeOutOfUse(t, i);
+  }
+  setCreditForms(t, code);
+  ui().navigatorGenerateFormList();
+}
+
+void setAllMJForms(Taxpayer& t) {
+  for (const char* code : kMultipleJurisdictionCodes) setMJForms(t, code);
+}
+
+bool isMultipleJurisdictionForm(const std::string& name) {
+  return name.size() > 4 && endsWith(name, "MJ") && name != "S5AMJ";
+}
 
 }  // namespace ledger

@@ -54,10 +54,36 @@ void adjustSheets(const std::string& code);
 // "NU479", "YT479" with "YT(S14)", "ON479" with "ON479-A"; none for the
 // other codes.
 std::vector<std::string> creditForms479(const std::string& code);
+// Whether `name` is one of those credit forms.
+bool isCreditForm(const std::string& name);
 // Puts the jurisdiction's credit forms in use in return `t` (and recalculates
 // what they read of other forms), or takes them out of use; nothing is done
 // for the province of residence.
 void addForm479(Taxpayer& t, const std::string& code);
 void delForm479(Taxpayer& t, const std::string& code);
+// The same by the one rule: in use while the jurisdiction takes part in the
+// return (jurisdictionOnT2203).
+void setCreditForms(Taxpayer& t, const std::string& code);
+
+// Takes the catalogue entry `index` of return `t` out of use, its copies and
+// entries kept; on a filed return (or a couple's whose other return is
+// filed) its first copy is recorded once for the amended return.
+void takeOutOfUse(Taxpayer& t, int index);
+
+// The jurisdiction codes with multiple-jurisdiction forms or credit forms
+// (every code of T2203 but "NR").
+inline constexpr const char* kMultipleJurisdictionCodes[] = {"AB", "BC", "MB", "NB", "NL", "NS", "NT",
+                                                            "NU", "ON", "PE", "QC", "SK", "YT"};
+// A multiple-jurisdiction form of a jurisdiction: a name ending in "MJ"
+// that begins with its code ("S5AMJ" is none).
+bool isMultipleJurisdictionForm(const std::string& name);
+// Puts jurisdiction `code`'s multiple-jurisdiction forms in use in return
+// `t` (each recalculated from the forms it reads) while they apply
+// (multipleJurisdictionFormsApply), else out of use with every copy and
+// entry kept; then its credit forms by the one rule; then the navigator is
+// rebuilt. No copy is ever made or deleted.
+void setMJForms(Taxpayer& t, const std::string& code);
+// The same for every jurisdiction (the "MJ" choice changed).
+void setAllMJForms(Taxpayer& t);
 
 }  // namespace ledger

@@ -32,6 +32,7 @@ int codeIndex(std::string_view j) {
 struct JurisdictionNames {
   std::string line;    // lineFromProvMJ
   std::string column;  // "column2_" + code
+  std::string column3;  // "column3_" + code
   bool made = false;
 };
 
@@ -43,15 +44,17 @@ const JurisdictionNames* namesOfJurisdiction(std::string_view j) {
   if (!n.made) {
     n.line = lineFromProvMJ(std::string(j));
     n.column = "column2_" + std::string(j);
+    n.column3 = "column3_" + std::string(j);
     n.made = true;
   }
   return &n;
 }
 
-// T2203 of a return, kept while the return's forms stay as they were when
-// it was found (a version of a dictionary is never another's, so a return
-// made again at the same place finds it anew).
-FormBase* t2203Of(int ret) {
+// A form of a return (T2203, ID), kept while the return's forms stay as they
+// were when it was found (a version of a dictionary is never another's, so a
+// return made again at the same place finds it anew).
+template <const char* Name>
+FormBase* keptFormOf(int ret) {
   Engine& e = engine();
   if (ret < 0 || ret >= static_cast<int>(e.taxpayers.size())) return nullptr;
   const Taxpayer* owner = e.taxpayers[static_cast<std::size_t>(ret)].get();
@@ -61,12 +64,43 @@ FormBase* t2203Of(int ret) {
     FormBase* type = nullptr;
   };
   static Kept kept[2];
-  if (ret >= 2) return findForm("T2203", ret);
+  if (ret >= 2) return findForm(Name, ret);
   Kept& k = kept[ret];
   if (k.owner != owner || k.version != owner->allForms.version())
-    k = {owner, owner->allForms.version(), findForm("T2203", ret)};
-  if constexpr (kCheckFastReads) checkFastRead(k.type == findForm("T2203", ret), "kept form", "T2203");
+    k = {owner, owner->allForms.version(), findForm(Name, ret)};
+  if constexpr (kCheckFastReads) checkFastRead(k.type == findForm(Name, ret), "kept form", Name);
   return k.type;
+}
+
+constexpr char kT2203[] = "T2203";
+constexpr char kID[] = "ID";
+FormBase* t2203Of(int ret) { return keptFormOf<kT2203>(ret); }
+
+// The shown texts of T2203's column 2 and the amounts of the jurisdiction's
+// line and columns, read through the places kept for its names.
+struct OnT2203 {
+  double line = 0, column2 = 0, column3 = 0;
+  bool column2Shown = false;
+};
+
+bool onT2203(std::string_view j, int ret, OnT2203& out) {
+  FormBase* t2203 = t2203Of(ret);
+  FormData* c0 = t2203 ? t2203->copy(0) : nullptr;
+  if (!c0) return false;
+  const int k = codeIndex(j);
+  if (k < 0) return false;  // every code of the table is two capitals
+  // The places of a jurisdiction's fields, found once for T2203's table.
+  static FormData::NamePlace lineAt[kLetters * kLetters], columnAt[kLetters * kLetters],
+      column3At[kLetters * kLetters];
+  const JurisdictionNames& names = *namesOfJurisdiction(j);
+  if (!t2203->internalField)
+    if (FieldData* f = c0->field(names.line, lineAt[k])) out.line = f->fieldValue().num();
+  if (FieldData* col = c0->field(names.column, columnAt[k])) {
+    out.column2 = col->fieldValue().num();
+    out.column2Shown = !col->dispValue.empty();
+  }
+  if (FieldData* col = c0->field(names.column3, column3At[k])) out.column3 = col->fieldValue().num();
+  return true;
 }
 
 // A field's place in the kept start-up state, or nullptr when it was empty.
@@ -90,25 +124,25 @@ std::string_view jurisdictionOfForm(const FormBase& type) {
   return std::string_view(name).substr(0, 2);
 }
 
+bool multipleJurisdictions(int ret) {
+  FormBase* id = keptFormOf<kID>(ret);
+  FormData* c0 = id ? id->copy(0) : nullptr;
+  static FormData::NamePlace at[2];
+  FormData::NamePlace scratch;
+  FieldData* f = c0 ? c0->field("self_employ_province", ret >= 0 && ret < 2 ? at[ret] : scratch) : nullptr;
+  return f && f->value == "MJ";
+}
+
 bool jurisdictionOnT2203(std::string_view j, int ret) {
-  FormBase* t2203 = t2203Of(ret);
-  FormData* c0 = t2203 ? t2203->copy(0) : nullptr;
-  if (!c0) return false;
-  const int k = codeIndex(j);
-  if (k < 0) {
-    // Not a code of the table: it has no line (every code is two capitals).
-    if (!t2203->internalField)
-      if (FieldData* f = c0->field(""); f && f->fieldValue().num() != 0) return true;
-    FieldData* col = c0->field("column2_" + std::string(j));
-    return col && !col->dispValue.empty();
-  }
-  // The places of a jurisdiction's two fields, found once for T2203's table.
-  static FormData::NamePlace lineAt[kLetters * kLetters], columnAt[kLetters * kLetters];
-  const JurisdictionNames& names = *namesOfJurisdiction(j);
-  if (!t2203->internalField)
-    if (FieldData* f = c0->field(names.line, lineAt[k]); f && f->fieldValue().num() != 0) return true;
-  FieldData* col = c0->field(names.column, columnAt[k]);
-  return col && !col->dispValue.empty();
+  if (!multipleJurisdictions(ret)) return false;
+  OnT2203 on;
+  return onT2203(j, ret, on) && (on.line != 0 || on.column2Shown);
+}
+
+bool multipleJurisdictionFormsApply(std::string_view j, int ret) {
+  if (!multipleJurisdictions(ret)) return false;
+  OnT2203 on;
+  return onT2203(j, ret, on) && (on.column2 + on.column3 != 0 || on.column2Shown);
 }
 
 bool takesNoPart(const Taxpayer& t, const FormBase& type) {

@@ -20,9 +20,19 @@ class Taxpayer;
 // jurisdiction forms, which always work out.
 std::string_view jurisdictionOfForm(const FormBase& type);
 
-// Whether T2203 of return `ret` gives jurisdiction `j` an amount or shows
-// something in its column (a T2203 waiting for its first use gives nothing).
+// Whether return `ret` is a multiple-jurisdiction return: "MJ" is its
+// province of self-employment on ID.
+bool multipleJurisdictions(int ret);
+// The one rule of a jurisdiction taking part in a multiple-jurisdiction
+// return: T2203 gives it income (its allocation line is not 0) or shows an
+// entry in its column 2 (an entered 0 counts). Never on another return, and
+// never for a T2203 waiting for its first use. The provincial filter, the
+// provincial forms, the credit forms and T1 line 47900 all follow it.
 bool jurisdictionOnT2203(std::string_view j, int ret);
+// Whether the jurisdiction's multiple-jurisdiction forms (XX...MJ) are in
+// use: on a multiple-jurisdiction return, its columns 2 and 3 add up to
+// something or its column 2 shows an entry.
+bool multipleJurisdictionFormsApply(std::string_view j, int ret);
 
 // Whether `type` is a provincial form that takes no part in return `t`.
 bool takesNoPart(const Taxpayer& t, const FormBase& type);

@@ -16,6 +16,7 @@
 #include "engine/FormBase.h"
 #include "engine/Helpers.h"
 #include "engine/Value.h"
+#include "engine/OptionBoxes.h"
 #include "engine/OtherJurisdictions.h"
 #include "engine/Taxpayer.h"
 #include "interview/model/InterviewCallbacks.h"
@@ -748,14 +749,6 @@ class Applier {
       calExternal(name, 0);
       list->setFormUsed(k, true);
     };
-    auto amount = [&](const std::string& field) {
-      return getFieldValue(field, "T2203", "0", std::to_string(t.index)).num();
-    };
-    auto display = [&](const std::string& field) {
-      FieldData* f = findField(field, "T2203", "0", std::to_string(t.index));
-      return f ? f->dispValue : std::string();
-    };
-    static const std::set<std::string> kMJ479 = {"ON479", "MB479", "BC479", "YT479", "NU479"};
     for (int k = 0; k < list->iFormcount; ++k) {
       const std::string name = list->getForm(k);
       if (name.size() < 2) continue;
@@ -764,17 +757,12 @@ class Applier {
       const std::string& type = list->getFormType(k);
       if (s != "MJ" && namedForJurisdiction(name, e.currProvince)) {
         recalc(name, k);
-      } else if (getFieldValue("self_employ_province", "ID", "0", std::to_string(t.index)).text() ==
-                     "MJ" &&
-                 kMJ479.count(name)) {
-        if (x != e.currProvince) {
-          if (amount(lineFromProvMJ(x)) == 0 && display("column2_" + x).empty()) continue;
-          recalc(name, k);
-        }
-      } else if (s == "MJ" && name != "S5AMJ") {
-        if (amount("column2_" + x) + amount("column3_" + x) == 0 && display("column2_" + x).empty())
-          continue;
-        recalc(name, k);
+      } else if (isCreditForm(name) && x != e.currProvince) {
+        // Another jurisdiction's credit form, as the editor keeps it.
+        if (jurisdictionOnT2203(x, t.index)) recalc(name, k);
+      } else if (isMultipleJurisdictionForm(name)) {
+        // Multiple-jurisdiction forms only on a multiple-jurisdiction return.
+        if (multipleJurisdictionFormsApply(x, t.index)) recalc(name, k);
       } else if (type == "P" && name != "S5AMJ") {
         continue;
       } else if (type != "C") {

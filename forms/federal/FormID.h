@@ -53,6 +53,7 @@ class FormID : public FormData {
 
  private:
   void onProvinceChange(const std::string& province);
+  void onMultipleJurisdictionsChange(bool chosen);
   void renameReturn();
   void askDeceasedSIN();
   void askOnlineMail();

@@ -43,9 +43,6 @@ constexpr std::array<std::array<const char*, 2>, 13> kPairs = {{
     {"foreign_property_yes", "foreign_property_no"},
 }};
 
-constexpr std::array<const char*, 13> kJurisdictions = {"AB", "BC", "MB", "NB", "NL", "NS", "NT",
-                                                        "NU", "ON", "PE", "QC", "SK", "YT"};
-
 // The spouse-transfer schedules whose spouse amounts follow the marital
 // status and the spouse's age.
 constexpr std::array<const char*, 13> kS2Forms = {"S2",     "AB(S2)", "BC(S2)", "MB(S2)", "NB(S2)",
@@ -102,6 +99,7 @@ void FormID::Form_Change(FieldData& f) {
   }
 
   if (name == "dec31_province") onProvinceChange(f.value);
+  if (name == "self_employ_province") onMultipleJurisdictionsChange(f.value == "MJ");
 
   if (marital && checkMSEntry()) return;
 
@@ -164,6 +162,20 @@ void FormID::Form_Change(FieldData& f) {
     askDeceasedSIN();
 }
 
+// Choosing "MJ" puts T2203 in use and brings in the forms of every
+// jurisdiction its columns already give income; leaving it takes every
+// multiple-jurisdiction form and other jurisdiction's credit form out of use
+// (T2203 keeps its entries, which the review points at); choosing it again
+// brings them back with their entries.
+void FormID::onMultipleJurisdictionsChange(bool chosen) {
+  Taxpayer* t = taxpayer();
+  if (!t) return;
+  // Only a form not yet in use: adding one in use would add a copy.
+  const int i = t->formList ? t->formList->indexOf("T2203") : -1;
+  if (chosen && i >= 0 && !t->formList->getFormUsed(i)) t->addForm("T2203");
+  setAllMJForms(*t);
+}
+
 void FormID::onProvinceChange(const std::string& province) {
   Taxpayer* t = taxpayer();
   if (!t) return;
@@ -180,12 +192,9 @@ void FormID::onProvinceChange(const std::string& province) {
       enterValue(*there, province);
   }
 
-  for (const char* code : kJurisdictions) {
-    const std::string ret = std::to_string(t->index);
-    const FieldData* col2 = findField(std::string("column2_") + code, "T2203", std::string("0"), ret);
-    const FieldData* col3 = findField(std::string("column3_") + code, "T2203", std::string("0"), ret);
-    if ((col2 && !col2->dispValue.empty()) || (col3 && !col3->dispValue.empty())) addForm479(*t, code);
-  }
+  // The credit forms of the other jurisdictions follow the one rule; the
+  // multiple-jurisdiction forms stay as they are.
+  for (const char* code : kMultipleJurisdictionCodes) setCreditForms(*t, code);
 
   ui().navigatorGenerateFormList();
 

@@ -10,6 +10,7 @@
 #include "engine/FieldData.h"
 #include "engine/FormBase.h"
 #include "engine/Helpers.h"
+#include "engine/OtherJurisdictions.h"
 #include "engine/Taxpayer.h"
 #include "forms/common/Brackets.h"
 #include "forms/common/ChartCells.h"
@@ -412,16 +413,12 @@ void FormT1::line47900_cal() {
   double v = 0;
   for (const JurisdictionCredit& j : kCredits)
     if (home == j.code) v += credit(mj ? j.residentMJ : j.resident) + credit(j.alsoResident);
-  if (mj) {
-    // An allocation entered on T2203 counts even when it is 0. The entry is
-    // read in this return's own T2203.
-    FormBase* t2203 = taxpayer() ? taxpayer()->form("T2203") : nullptr;
-    FormData* copy = t2203 ? t2203->copy(0) : nullptr;
+  if (mj && taxpayer()) {
+    // The credits of every other jurisdiction that takes part in this return
+    // (an allocation entered as 0 counts).
     for (const JurisdictionCredit& j : kCredits) {
       if (!j.allocatedLine || home == j.code) continue;
-      const FieldData* allocation = copy ? copy->field(std::string("column2_") + j.code) : nullptr;
-      if (amount(j.allocatedLine, "T2203") != 0 || (allocation && !allocation->dispValue.empty()))
-        v += credit(j.residentMJ);
+      if (jurisdictionOnT2203(j.code, taxpayer()->index)) v += credit(j.residentMJ);
     }
   }
   store(v);

@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/FormBase.h"
 #include "engine/Helpers.h"
+#include "engine/OtherJurisdictions.h"
 #include "engine/Taxpayer.h"
 #include "forms/Registry.h"
 #include "review/core/ReviewChecks.h"
@@ -134,7 +135,7 @@ bool EPST2203() {
   }
   int jurisdictions = 0;
   for (const char* code : kThirteen)
-    if (column2Entered(code) || allocated(code)) ++jurisdictions;
+    if (jurisdictionOnT2203(code, engine().currTaxpayer)) ++jurisdictions;
   // No return is filed with no tax for a jurisdiction the program can't work out yet.
   for (const char* code : kTwelve)
     if (allocated(code) && !taxFormBuilt(code))

@@ -170,17 +170,13 @@ TEST_F(Propagation, ProvincialFilter) {
   EXPECT_DOUBLE_EQ(num("tax", "ON428"), 100);
   EXPECT_DOUBLE_EQ(num("tax", "AB428"), 0);      // another province: skipped
   EXPECT_DOUBLE_EQ(num("tax", "AB428MJ"), 100);  // multiple-jurisdiction forms are not filtered
-  // Income allocated to Alberta on T2203 brings AB428 in.
+  // Income allocated to Alberta on T2203 brings AB428 in only on a
+  // multiple-jurisdiction return, which these forms never make (no ID form);
+  // tests/provincial/T2203Test.cpp follows it on the program's forms.
   set("T2203", "line52180", "10");
-  set("TOT", "line10400", "2000");
-  EXPECT_DOUBLE_EQ(num("tax", "AB428"), 200);
-  set("T2203", "line52180", "0");
-  set("TOT", "line10400", "3000");
-  EXPECT_DOUBLE_EQ(num("tax", "AB428"), 200);
-  // So does a displayed Alberta column.
   set("T2203", "column2_AB", "1");
   set("TOT", "line10400", "4000");
-  EXPECT_DOUBLE_EQ(num("tax", "AB428"), 400);
+  EXPECT_DOUBLE_EQ(num("tax", "AB428"), 0);
   // While clearing, only visited provinces, whatever the current one is:
   // Alberta was visited and runs, Ontario, current but not visited, does not.
   engine().clearing = true;

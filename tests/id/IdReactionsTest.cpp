@@ -311,7 +311,9 @@ TEST_F(IdReactionTest, ProvinceChangeFollowsThroughFormsWindowsAndInterview) {
   EXPECT_TRUE(inUse("S14"));
   EXPECT_FALSE(inUse("AB428"));
   EXPECT_FALSE(inUse("S10"));
-  EXPECT_TRUE(inUse("BC479"));  // a credit form of the other jurisdiction
+  // A return that is not multiple-jurisdiction never brings another
+  // jurisdiction's credit form in, whatever T2203 still holds.
+  EXPECT_FALSE(inUse("BC479"));
   EXPECT_GE(platform.formListRebuilds, 1);
   EXPECT_EQ(platform.nextPageRequests, std::vector<std::string>{"I4mn30"});
   EXPECT_EQ(platform.interviewLoads, std::vector<std::string>{"I4mn31"});
@@ -324,6 +326,7 @@ TEST_F(IdReactionTest, ProvinceChangeFollowsThroughFormsWindowsAndInterview) {
 // Income allocated to other jurisdictions brings only their own credit
 // forms: Yukon's two, none for the Northwest Territories or Alberta.
 TEST_F(IdReactionTest, ProvinceChangeBringsTheCreditFormsOfAllocatedJurisdictions) {
+  set("ID", "self_employ_province", "MJ");
   set("T2203", "column2_YT", "300");
   set("T2203", "column3_NT", "500");
   set("T2203", "column2_AB", "200");

@@ -156,6 +156,7 @@ TEST_F(NT428, SpouseAndEligibleDependantAmounts) {
 // keeps the dependants' lines of a resident at 0.
 TEST_F(NT428, DependantLinesOnlyForAResident) {
   province("NU");
+  set("ID", "self_employ_province", "MJ");
   set("T2203", "line52200", "10000");
   set("S5A", "chart58400_line5", "1000");
   set("S5A", "chart2_amount58600", "500");

@@ -80,10 +80,6 @@ const Known kKnown[] = {
     {"Entries/IdCheckTest.EntryIsAcceptedOrRefusedWithItsMessage/ProvinceWhenTheSpouseHasNone",
      "a couple made by setting the number of returns, the spouse's return without the province that "
      "adding it copies"},
-    {"RealForms.ACoupleWithEveryFormInUseIsSavedAndReopens",
-     "every entry stored straight into its field with no reaction: Nova Scotia comes into T2203 column 2 after the "
-     "amounts its worksheet reads, and nothing works the worksheet out again",
-     " NS428WS "},
     {"Callbacks.ProvincialCreditSummaries", "the credit totals the callbacks read are written straight into "
                                             "calculated lines (BC479 line28, ON479 line9)"},
     {"RC269Couple.EachSpouseHasTheLimitOfTheirOwnProvince",

@@ -15,6 +15,7 @@
 #include "engine/CalcReads.h"
 #include "engine/Engine.h"
 #include "engine/Helpers.h"
+#include "engine/OtherJurisdictions.h"
 #include "forms/common/ChartCells.h"
 #include "forms/provincial/common/ProvincialForm.h"
 
@@ -30,10 +31,7 @@ double bankruptRate() {
 }
 
 bool jurisdictionCalculates(const std::string& code) {
-  if (engine().currProvince == code) return true;
-  if (getFieldValue(lineFromProvMJ(code), "T2203").num() != 0) return true;
-  const FieldData* column = findField("column2_" + code, "T2203");
-  return column && !column->dispValue.empty();
+  return engine().currProvince == code || jurisdictionOnT2203(code, engine().currTaxpayer);
 }
 
 bool marriedOnID() {

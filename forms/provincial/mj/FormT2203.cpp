@@ -16,6 +16,8 @@
 #include "engine/FieldData.h"
 #include "engine/FieldTypes.h"
 #include "engine/Helpers.h"
+#include "engine/OptionBoxes.h"
+#include "engine/Taxpayer.h"
 #include "forms/Registry.h"
 #include "forms/federal/LineReads.h"
 #include "forms/provincial/common/ProvincialForm.h"
@@ -292,6 +294,7 @@ class FormT2203 : public FormData {
   bool form_validate(FieldData& f) override;
   std::string limitRefusal(const std::string& field, double value) const override;
   int printNum() override { return field("column4_total")->numValue != 0 ? 0 : -1; }
+  void Form_Change(FieldData& f) override;
 
   // ---- Part 1
   void line1_cal() { store(amount("line23600", "T1") + amount("line68360", "T1206")); }
@@ -527,6 +530,17 @@ bool FormT2203::form_validate(FieldData& f) {
   if (why.empty()) return true;
   setMsgBox(why);
   return false;
+}
+
+// An entry in a jurisdiction's column 2 or 3 puts its multiple-jurisdiction
+// and credit forms in use or out of use; income outside Canada has none.
+void FormT2203::Form_Change(FieldData& f) {
+  const std::string& name = f.fieldName;
+  if (name.size() <= 8) return;
+  if (name.compare(0, 8, "column2_") != 0 && name.compare(0, 8, "column3_") != 0) return;
+  const std::string code = name.substr(name.size() - 2);
+  if (code == "NR") return;
+  if (Taxpayer* t = taxpayer()) setMJForms(*t, code);
 }
 
 class FormT2203s : public AtStartType<FormT2203> {
