@@ -4,6 +4,8 @@
 
 #include "storage/CarryForward.h"
 
+#include <strings.h>
+
 #include <cstdlib>
 
 #include "engine/Access.h"
@@ -26,6 +28,7 @@ namespace ledger {
 namespace {
 
 constexpr const char* kStartingDirectory = "StartingDirectory";
+constexpr const char* kThisYearsFile = "It is a tax file of 2019, this year's return, not last year's (2018).";
 constexpr const char* kLastYearType = "X18";
 // Lines of the closing message that name values not taken over.
 constexpr std::size_t kNotesShown = 12;
@@ -133,6 +136,10 @@ void WorkBook::openPanelDidEnd1(const std::optional<std::string>& chosen) {
 }
 
 void WorkBook::getTaxpayer(const std::string& path) {
+  if (path.size() >= 4 && strcasecmp(path.c_str() + path.size() - 4, ".X19") == 0) {
+    MsgBox("Can't load carry forward information from " + lastComponent(path) + ".\n" + kThisYearsFile);
+    return;
+  }
   LastYearFile file;
   std::string message;
   if (!file.createXpathFromFile(path, message)) {
@@ -211,6 +218,10 @@ void CarryForward::putAmount(const std::string& form, const std::string& field, 
 }
 
 std::string CarryForward::refusal() {
+  // This year's lines bear five-digit numbers ("line15000"), last year's three.
+  for (const char* line : {"line15000", "line23600", "line26000", "line48400"})
+    if (!file_.xmlFieldValue(line, "T1", 1, n_).empty())
+      return kThisYearsFile;
   // Every copy of last year may become a copy of this year: the return must
   // have room for them all before anything is written.
   struct Target {
@@ -276,12 +287,33 @@ void CarryForward::openCarryForward1() {
         "Last year's file holds no identification form for this return: the name, SIN, address "
         "and marital status were left as they are.");
   setDependants();
-  for (const char* form : {"CARRY", "LOSS", "DONATION", "SUM"})
-    if (!formInUse(form)) t_.addForm(form);
-  setCARRYValues();
-  setLOSSValues();
-  setDonationValues();
-  setSUMValues();
+  // Each balance is carried only from the forms of last year it is worked
+  // out from: a file without them leaves this year's form as it stands (an
+  // amount typed before the carry is kept), and the closing note says so.
+  struct Balances {
+    const char* form;                         // this year's form
+    std::initializer_list<const char*> from;  // last year's forms, any of which will do
+    void (CarryForward::*set)();
+  };
+  static const Balances kBalances[] = {
+      {"CARRY", {"CARRY"}, &CarryForward::setCARRYValues},
+      {"LOSS", {"LOSS", "T1A"}, &CarryForward::setLOSSValues},
+      {"DONATION", {"DONATION"}, &CarryForward::setDonationValues},
+      {"SUM", {"T1"}, &CarryForward::setSUMValues},
+  };
+  for (const Balances& b : kBalances) {
+    bool held = false;
+    for (const char* form : b.from) held = held || file_.xmlFormDataCount(form, n_) > 0;
+    if (!held) {
+      std::string names;
+      for (const char* form : b.from) names += std::string(names.empty() ? "" : " or ") + form;
+      notes_.push_back("Last year's file holds no form " + names + " for this return: form " + b.form +
+                       " was left as it is.");
+      continue;
+    }
+    if (!formInUse(b.form)) t_.addForm(b.form);
+    (this->*b.set)();
+  }
   setSelfEmployValues();
   finish();
 }

@@ -190,7 +190,11 @@ TEST_F(CarryTest, ACoupleFileAsksWhichReturnAndBringsDependantsAndStatements) {
                           ".\nPlease select the taxpayer that you want to load into current tax return.");
   EXPECT_EQ(ask.yesButton, "ANNA KOWALSKI(046-454-286)");
   EXPECT_EQ(ask.noButton, "PIOTR KOWALSKI(130-692-544)");
-  EXPECT_EQ(platform.alerts.size(), 1u);
+  // Anna's return of the file holds no balances, losses, donations or
+  // return: the closing note says those forms were left as they are.
+  ASSERT_EQ(platform.alerts.size(), 2u);
+  for (const char* form : {"no form CARRY", "no form LOSS or T1A", "no form DONATION", "no form T1"})
+    EXPECT_NE(platform.alerts[1].text.find(form), std::string::npos) << platform.alerts[1].text;
 
   EXPECT_EQ(disp("first_name", "ID"), "ANNA");
   EXPECT_EQ(disp("married", "ID"), "X");
@@ -364,6 +368,49 @@ TEST_F(CarryTest, ACouplePreparedTogetherKeepsItsMaritalFields) {
   EXPECT_EQ(num("RRSP1", "CARRY", 0, 1), 2000);
   EXPECT_EQ(num("RRSP1", "CARRY", 0, 0), 0) << "the principal's return is not touched";
   engine().currTaxpayer = 0;
+}
+
+// Balances are carried only from last year's forms they are worked out
+// from: a file without CARRY leaves the RRSP room typed before the carry,
+// and with it Schedule 7 and the return, and says what was not carried.
+TEST_F(CarryTest, AFileWithoutTheBalanceFormsLeavesWhatWasTypedAndSaysSo) {
+  ASSERT_TRUE(enter("CARRY", "RRSP1", "777"));
+  ASSERT_TRUE(enter("DONATION", "chart03_amount1", "120"));
+  const double schedule7 = num("line20800", "T1");
+  const std::string path = file("nobalances.X18",
+                                "<file><return><form name=\"ID\"><formData index=\"1\">"
+                                "<field name=\"first_name\" type=\"0\">ANNA</field>"
+                                "</formData></form></return></file>");
+  carry(path);
+  EXPECT_EQ(disp("first_name", "ID"), "ANNA");
+  EXPECT_EQ(num("RRSP1", "CARRY"), 777);
+  EXPECT_EQ(num("chart03_amount1", "DONATION"), 120);
+  EXPECT_EQ(num("line20800", "T1"), schedule7);
+  ASSERT_EQ(platform.alertTexts().size(), 1u);
+  const std::string note = platform.alertTexts()[0];
+  for (const char* named : {"no form CARRY for this return: form CARRY was left as it is",
+                            "no form LOSS or T1A for this return: form LOSS was left as it is",
+                            "no form DONATION for this return", "no form T1 for this return: form SUM"})
+    EXPECT_NE(note.find(named), std::string::npos) << named << "\n" << note;
+}
+
+// This year's file chosen as last year's is refused whole, by its name or
+// by the five-digit lines it holds.
+TEST_F(CarryTest, ATaxFileOfThisYearIsRefusedNamingTheYear) {
+  ASSERT_TRUE(enter("CARRY", "RRSP1", "777"));
+  const std::string body = "<file><return><form name=\"T1\"><formData index=\"1\">"
+                           "<field name=\"line15000\" type=\"1\">50,000.00</field>"
+                           "</formData></form><form name=\"CARRY\"><formData index=\"1\">"
+                           "<field name=\"RRSP3\" type=\"1\">500.00</field></formData></form></return></file>";
+  for (const char* name : {"thisyear.X19", "renamed.X18"}) {
+    SCOPED_TRACE(name);
+    platform.clear();
+    carry(file(name, body));
+    ASSERT_EQ(platform.alertTexts().size(), 1u);
+    EXPECT_EQ(platform.alertTexts()[0], std::string("Can't load carry forward information from ") + name +
+                                            ".\nIt is a tax file of 2019, this year's return, not last year's (2018).");
+    EXPECT_EQ(num("RRSP1", "CARRY"), 777);
+  }
 }
 
 }  // namespace
