@@ -72,7 +72,9 @@ void addItem(const std::string& message, int isError, FieldKey key) {
 }
 
 FieldKey keyOf(const std::string& field, const std::string& form, int copyNumber) {
-  return FieldKey{engine().currTaxpayer, form, copyNumber > 0 ? copyNumber - 1 : 0, field};
+  FieldKey key{engine().currTaxpayer, form, copyNumber > 0 ? copyNumber - 1 : 0, field};
+  if (FormBase* type = findForm(form, key.ret)) key.copyMade = type->copy(static_cast<std::size_t>(key.copy));
+  return key;
 }
 
 // The filing-field pass lists each form, field and copy once per run.
@@ -111,7 +113,13 @@ ReviewEditor& reviewEditor() {
 FieldData* resolve(const FieldKey& key) {
   FormBase* type = findForm(key.form, key.ret);
   if (!type || key.copy < 0) return nullptr;
-  FormData* copy = type->copy(static_cast<std::size_t>(key.copy));
+  FormData* copy = nullptr;
+  if (key.copyMade) {
+    for (FormData* c : type->formDatas)
+      if (c == key.copyMade) copy = c;
+  } else {
+    copy = type->copy(static_cast<std::size_t>(key.copy));
+  }
   return copy ? copy->field(key.field) : nullptr;
 }
 
@@ -258,6 +266,13 @@ bool ReviewList::gotoSource(int row) {
   if (!f || !f->parent || !f->parent->parent) {
     logLine("Review item " + std::to_string(item) + ": " + key.form + " " + key.field +
             " no longer exists");
+    // The row's copy was deleted: the list says so and offers a new run.
+    if (key.copyMade && findForm(key.form, key.ret)) {
+      text = format(kCopyGone, key.form.c_str());
+      textBlue = true;
+      refreshEnabled = true;
+      redraw();
+    }
     return false;
   }
   FormData* copy = f->parent;

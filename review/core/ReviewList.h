@@ -21,11 +21,18 @@ namespace ledger::review {
 struct FieldKey {
   int ret = 0;
   std::string form;
-  int copy = 0;  // 0-based
+  int copy = 0;  // 0-based, when the review ran
   std::string field;
+  // The copy itself as the review found it: only compared with the copies
+  // the form holds now, never followed. A copy removed since is retired, not
+  // freed, until New or Open, which forget the list first, so no later copy
+  // can stand where it stood.
+  const FormData* copyMade = nullptr;
 };
 
 // The field a key names now, or nullptr when the form, copy or field is gone.
+// A key that names its copy finds that copy wherever it stands now (a copy
+// before it deleted moves it up), and nothing once it is deleted.
 FieldData* resolve(const FieldKey& key);
 
 struct ReviewRow {
@@ -48,6 +55,9 @@ constexpr const char* kReviewSuffix = "\n\nPlease review this item. Tick box Rev
 constexpr const char* kGstMissing = "Mandatory field is missing: GST credit on form ID";
 constexpr const char* kErrorTickRefused =
     "You can't tick box for \"Error\" item. Please fix the error in tax return.";
+constexpr const char* kCopyGone =
+    "The copy of form %s this item was found on has been deleted since the review. Click Refresh to "
+    "review the return again.";
 constexpr const char* kChangedNotice =
     "Tax return has been changed. All reviewed items need to be checked again.\nPlease refresh the list.";
 

@@ -279,7 +279,7 @@ TEST_F(JumpTest, AFieldOnThePageShownIsHighlightedInPlace) {
   EXPECT_TRUE(loads.empty());
 }
 
-TEST_F(JumpTest, AJumpAfterTheCopyItNamesWasDeletedDoesNothing) {
+TEST_F(JumpTest, AJumpAfterTheCopyItNamesWasDeletedSaysSoAndOffersRefresh) {
   copies("T2209", 2);
   set("T2209", "line43400", "80", 1);
   review();
@@ -290,6 +290,23 @@ TEST_F(JumpTest, AJumpAfterTheCopyItNamesWasDeletedDoesNothing) {
   EXPECT_FALSE(reviewList().gotoSource(row));
   EXPECT_TRUE(loads.empty());
   EXPECT_TRUE(delayed.empty());
+  EXPECT_EQ(reviewList().text, "The copy of form T2209 this item was found on has been deleted since the review. "
+                               "Click Refresh to review the return again.");
+  EXPECT_TRUE(reviewList().refreshEnabled);
+}
+
+// A row keeps its copy, not its place: with three copies reviewed and the
+// first deleted, the row of the third opens the third, which is now second.
+TEST_F(JumpTest, ARowOpensItsOwnCopyAfterAnEarlierCopyIsDeleted) {
+  copies("T2209", 3);
+  set("T2209", "line43400", "80", 2);
+  review();
+  const int row = rowOf("T2209");
+  ASSERT_GE(row, 0);
+  deleForm("T2209", 0);
+  ASSERT_TRUE(reviewList().gotoSource(row));
+  EXPECT_EQ(entries, (std::vector<std::string>{"T2209 (2)"}));
+  EXPECT_EQ(delayed, (std::vector<std::string>{"T2209+line43900/1"}));
 }
 
 TEST_F(JumpTest, AnItemOfTheOtherReturnSwitchesTheEditorToItFirst) {
