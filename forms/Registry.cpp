@@ -213,7 +213,7 @@ const FormRegistration kForms[] = {
     {"T1-M", kDeferred, "N", kMulti, "", "Moving Expenses Deduction", FORM(FormT1_Ms)},
     {"T2017", kDeferred, "N", kSingle, "", "Summary of Reserves on Dispositions of Capital Property", FORM(FormT2017s)},
     {"T2036", kAtStart, "N", kMulti, "", "Provincial or Territorial Foreign Tax Credit", FORM(FormT2036s)},
-    {"T2038(IND)", kDeferred, "N", kSingle, "", "Investment Tax Credit", STANDIN},
+    {"T2038(IND)", kDeferred, "N", kSingle, "", "Investment Tax Credit", FORM(FormT2038_IND_s)},
     {"T2042", kDeferred, "N", kMulti, "", "Statement of Farming Activities", STANDIN},
     {"T2091(IND)", kAtStart, "N", kMulti, "T2091(IND)", "Designation of a Property as a Principal Residence", STANDIN},
     {"T2121", kDeferred, "N", kMulti, "", "Statement of Fishing Activities", STANDIN},
