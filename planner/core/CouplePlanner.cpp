@@ -18,18 +18,6 @@ namespace {
 
 constexpr FieldRef kBalance{"T1", "line48400_48500"};
 
-void showReturns() {
-  if (editorHooks().restoreValue) editorHooks().restoreValue();
-  refreshChart();
-}
-
-// A filed return changed after its filing: today's amendment date.
-void stampAmended(int ret) {
-  const std::string r = std::to_string(ret);
-  if (!getFieldValue("returnNetfiled", "ID", "0", r).text().empty())
-    setFieldValue(review::today().text(), "returnAmended", "ID", "0", r);
-}
-
 }  // namespace
 
 void CouplePlanner::genList(double width, double height) {

@@ -5,9 +5,7 @@
 
 #include "engine/Access.h"
 #include "engine/Engine.h"
-#include "engine/FormList.h"
 #include "engine/Helpers.h"
-#include "engine/Taxpayer.h"
 #include "engine/Validators.h"
 
 namespace ledger::planner {
@@ -87,10 +85,7 @@ MedicalPlanner::Transfers MedicalPlanner::transfersFor(double split) const {
 
 void MedicalPlanner::prepare() {
   // The transfers are lines of APPENDIX, which both returns then keep in use.
-  for (auto& t : engine().taxpayers) {
-    const int row = t->formList ? t->formList->indexOf("APPENDIX") : -1;
-    if (row >= 0 && t->formList->getFormType(row) != "D" && !t->formList->getFormUsed(row)) t->addForm("APPENDIX");
-  }
+  putInUse("APPENDIX");
 }
 
 void MedicalPlanner::readRange() {

@@ -1,10 +1,14 @@
 #include "planner/core/ReturnAccess.h"
 
 #include "engine/Access.h"
+#include "engine/EditorHooks.h"
 #include "engine/Engine.h"
 #include "engine/FieldData.h"
+#include "engine/FormList.h"
 #include "engine/NumberText.h"
+#include "engine/Taxpayer.h"
 #include "planner/core/ReturnsKept.h"
+#include "review/core/ReviewClock.h"
 
 namespace ledger::planner {
 
@@ -44,6 +48,26 @@ std::unique_ptr<ReturnAccess> engineReturns() { return std::make_unique<EngineRe
 std::string fixedText(double amount) {
   char out[kFixedTextRoom];
   return std::string(out, writeFixed(amount, 6, out));
+}
+
+void showReturns() {
+  if (editorHooks().restoreValue) editorHooks().restoreValue();
+  refreshChart();
+}
+
+void stampAmended(int ret) {
+  const std::string r = std::to_string(ret);
+  if (!getFieldValue("returnNetfiled", "ID", "0", r).text().empty())
+    setFieldValue(review::today().text(), "returnAmended", "ID", "0", r);
+}
+
+void putInUse(const char* form) {
+  Engine& e = engine();
+  for (int r = 0; r < e.taxpayerNumber && r < static_cast<int>(e.taxpayers.size()); ++r) {
+    Taxpayer& t = *e.taxpayers[static_cast<std::size_t>(r)];
+    const int row = t.formList ? t.formList->indexOf(form) : -1;
+    if (row >= 0 && t.formList->getFormType(row) != "D" && !t.formList->getFormUsed(row)) t.addForm(form);
+  }
 }
 
 }  // namespace ledger::planner

@@ -43,4 +43,12 @@ std::unique_ptr<ReturnAccess> engineReturns();
 // "%f", as a calculation stores its result.
 std::string fixedText(double amount);
 
+// What a planner's actions end with: the form page and the summary chart
+// show the returns as they now stand.
+void showReturns();
+// A filed return changed after its filing: today's amendment date.
+void stampAmended(int ret);
+// The form taken into use in every return of the file that may use it.
+void putInUse(const char* form);
+
 }  // namespace ledger::planner
