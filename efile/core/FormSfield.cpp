@@ -493,6 +493,7 @@ const Methods& methods() {
     addFederalLines(t);
     addSpouseLines(t);
     addDependantLines(t);
+    addInformationCodes(t);
     // The dependant, spouse, jurisdiction, provincial and information-code
     // lines answer that they do not apply until their methods are written.
     for (const char* code : kMethodCodes) t.try_emplace("line" + std::string(code), [](const FormDataSFD&) { return std::string("0"); });

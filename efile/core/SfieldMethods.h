@@ -20,6 +20,7 @@ void addAmountLines(Methods& methods);        // SfieldAmounts.cpp
 void addFederalLines(Methods& methods);       // SfieldFederal.cpp
 void addSpouseLines(Methods& methods);        // SfieldSpouse.cpp
 void addDependantLines(Methods& methods);     // SfieldDependants.cpp
+void addInformationCodes(Methods& methods);   // SfieldInformation.cpp
 
 // The marital-status indicator (code 55220), which other lines take as
 // their married test, and the yes/no queries of the table copy: `married`,

@@ -283,5 +283,74 @@ TEST_F(SfieldSituation, ForeignCountryEntries) {
   expectNoMessages();
 }
 
+// ---------------------------------------------------- information codes
+
+TEST_F(SfieldSituation, InformationFlags) {
+  given({{"APPENDIX", "spouseCreditZero", "X"}});
+  resident("NT");
+  EXPECT_EQ(value("line8001"), "1");
+  given({{"NT479", "line62480", "50"}});
+  EXPECT_EQ(value("line8001"), "0");
+  given({{"NT479", "line62480", "0"}});
+  resident("ON");
+  EXPECT_EQ(value("line8001"), "0");
+
+  EXPECT_EQ(value("line9905"), "0");
+  copies("T5013", 3);
+  set("T5013", "communalOrg", "X", 1);
+  EXPECT_EQ(value("line9905"), "1");
+
+  given({{"T1WS", "line30100_line1", "7000"}, {"APPENDIX", "noOAS", "X"}});
+  EXPECT_EQ(value("line9917"), "1");
+  given({{"T1", "line11300", "6500"}});
+  EXPECT_EQ(value("line9917"), "0");
+  given({{"T1", "line20700", "100"}});
+  EXPECT_EQ(value("line9922"), "1");
+  given({{"T1", "line20600", "100"}});
+  EXPECT_EQ(value("line9922"), "0");
+  expectNoMessages();
+}
+
+TEST_F(SfieldSituation, SpouseWithoutIncome) {
+  reopenCheck = false;  // the spouse's net income is set as the spouse's return would give it
+  given({{"APPENDIX", "spouseNoIncome", "X"}});
+  EXPECT_EQ(value("line9918"), "0");  // single, no change of status
+  given({{"APPENDIX", "spouseNoIncome", ""}});
+  ASSERT_TRUE(enter("ID", "married", "X"));
+  EXPECT_EQ(value("line9918"), "0");  // nothing entered
+  set("ID", "spouse_net_income", "0");
+  EXPECT_EQ(value("line9918"), "1");
+  set("ID", "spouse_net_income", "12000");
+  EXPECT_EQ(value("line9918"), "0");
+  given({{"APPENDIX", "spouseNoIncome", "X"}});
+  EXPECT_EQ(value("line9918"), "1");
+  // with a comma as the decimal separator in use
+  given({{"APPENDIX", "spouseNoIncome", ""}});
+  engine().decimalSep = ',';
+  engine().groupSep = ' ';
+  set("ID", "spouse_net_income", "0");
+  EXPECT_EQ(findField("spouse_net_income", "ID")->dispValue.str(), "0,00");
+  EXPECT_EQ(value("line9918"), "1");
+  engine().decimalSep = '.';
+  engine().groupSep = ',';
+}
+
+TEST_F(SfieldSituation, DetailAmountsBehindATotal) {
+  given({{"T1WS", "bank_interest", "40"}, {"T1WS", "joint_account", "15"}, {"T778", "line9903", "3000"}});
+  for (const char* l : {"line9909", "line9910", "line9911", "line9912", "line9919", "line9903"}) EXPECT_EQ(value(l), "0") << l;
+  given({{"T1WS", "line12100", "55"}, {"T1", "line21400", "3000"}});
+  EXPECT_EQ(value("line9909"), "40.00");
+  EXPECT_EQ(value("line9919"), "15.00");
+  EXPECT_EQ(value("line9910"), "0.00");
+  EXPECT_EQ(value("line9903"), "3000.00");
+  EXPECT_EQ(value("line9900"), "0.00");
+  EXPECT_EQ(value("line9908"), "0.00");
+  copies("T4RSP", 2);
+  set("T4RSP", "box16", "100.10", 0);
+  set("T4RSP", "box16", "200.20", 1);
+  EXPECT_EQ(value("line9908"), "300.30");
+  expectNoMessages();
+}
+
 }  // namespace
 }  // namespace ledger::testing

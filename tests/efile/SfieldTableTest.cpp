@@ -257,7 +257,7 @@ const JurisdictionRow kJurisdictionRows[] = {
 };
 
 // The lines whose methods this table has; the others answer "0" until theirs
-// are written (provincial credits, information codes).
+// are written (the provincial credits).
 const std::set<std::string> kAnswered = {
     // CPP, QPP, PPIP and EI
     "50371", "50372", "50373", "50374", "50399", "54377", "54375", "54388", "50260", "50270", "50280", "50290",
@@ -276,7 +276,10 @@ const std::set<std::string> kAnswered = {
     "52760", "52770", "52780", "52790", "52800", "52810", "52820", "52830", "52840",
     // marital status and spouse lines, provincial spouse transfers
     "55220", "53680", "55370", "55380", "55270", "55290", "56120", "57730", "59000", "59010", "59020", "59030",
-    "59040", "59050", "59070", "59090", "59120"};
+    "59040", "59050", "59070", "59090", "59120",
+    // information codes
+    "8001", "9900", "9901", "9902", "9903", "9904", "9905", "9906", "9908", "9909", "9910", "9911", "9912", "9914",
+    "9915", "9917", "9918", "9919", "9921", "9922", "9971", "9972"};
 
 class SfieldTable : public EngineTest {
  protected:
@@ -393,14 +396,16 @@ TEST_F(SfieldTable, NoMethodReadsAFieldItsFormLacks) {
   for (const char* form : {"S7", "S8", "S10", "S13", "T1032", "T1170", "T691", "T778", "T936", "T1206", "T1212",
                            "T2204", "T2205", "CPT20", "RC381", "RC383", "T2125", "T2121", "T2042", "T1163", "T1164",
                            "T1273", "T1274", "T5013", "RL-1", "T4A(P)", "T4A(OAS)", "T4E", "T4RIF", "T4RSP", "T4A",
-                           "T3", "T4", "T2209"})
+                           "T3", "T4", "T2209", "T1164", "T1273", "T1274"})
     use(form);
   const std::pair<const char*, const char*> counted[] = {
       {"T4", "box81"}, {"T4", "line50330"}, {"T4", "line5548Count"}, {"T4", "line50340"}, {"T4", "line50339Count"},
       {"T4", "line50329_RC381"}, {"T4", "line50339_RC381"}, {"T4", "line50270"}, {"T4", "line54780"},
       {"T4", "box14_1"}, {"T4", "EI_exempt"}, {"T4", "line53450"}, {"T4", "line53470"}, {"T4", "box18"},
       {"T4", "box55"}, {"T4", "box17"}, {"T4", "EI1"}, {"T4", "EI2"}, {"T4", "EI3"}, {"T4", "noLine5554_1"},
-      {"T4", "noLine5554_2"}, {"T4", "noLine5554_3"}, {"T4", "line50329"}, {"T4", "line50339"},
+      {"T4", "noLine5554_2"}, {"T1163", "communalOrg"}, {"T1164", "communalOrg"}, {"T1273", "communalOrg"},
+      {"T1274", "communalOrg"}, {"T2042", "communalOrg"}, {"T2121", "communalOrg"}, {"T2125", "communalOrg"},
+      {"T5013", "communalOrg"}, {"T4RSP", "box16"}, {"T4", "noLine5554_3"}, {"T4", "line50329"}, {"T4", "line50339"},
       {"T2125", "noLine5554"}, {"T5013", "box104"}, {"T5013", "box108"}, {"T5013", "tax_shelter_id"},
       {"T4A(P)", "box14"}, {"T4A(P)", "box21"}, {"T4A(P)", "box23"}, {"T4A(P)", "box23_CPP"},
       {"T4A", "line53450"}, {"T4RIF", "line53450"}, {"APPENDIX", "line53450"}, {"T4A(OAS)", "box20"},
