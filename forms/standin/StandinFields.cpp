@@ -1020,8 +1020,6 @@ const StandinField kRows[] = {
     {"T1164", "line14100_1", kMoney, "Restricted farm loss of this statement", 7},
     {"T1273", "line14100_1", kMoney, "Restricted farm loss of this statement", 7},
     {"T1274", "line14100_1", kMoney, "Restricted farm loss of this statement", 7},
-    {"T1139", "business_lineD", kMoney, "Business income: line D"},
-    {"T1139", "business_lineF", kMoney, "Business income: line F"},
 };
 
 }  // namespace
