@@ -6,6 +6,8 @@
 
 #include "bench/BenchMemory.h"
 #include "engine/Engine.h"
+#include "engine/FormBase.h"
+#include "engine/FormData.h"
 #include "engine/Taxpayer.h"
 #include "interview/model/InterviewFlags.h"
 #include "interview/model/InterviewPages.h"
@@ -27,6 +29,15 @@ void BM_Startup(benchmark::State& state) {
     ledger::startEngine();
     benchmark::DoNotOptimize(ledger::engine().taxpayers.data());
   }
+  // What a start declares, so that a start can be compared per field.
+  std::size_t fields = 0;
+  for (auto& t : ledger::engine().taxpayers)
+    for (ledger::FormBase* type : t->allForms.values())
+      if (type)
+        for (ledger::FormData* c : type->formDatas) fields += c->fieldCount();
+  state.counters["fields"] = static_cast<double>(fields);
+  state.counters["per_field_ns"] = benchmark::Counter(
+      static_cast<double>(fields) * 1e-9, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   ledger::engine().ui = nullptr;
 }
 BENCHMARK(BM_Startup)->Unit(benchmark::kMillisecond);

@@ -12,6 +12,7 @@
 #include "engine/FormBase.h"
 #include "engine/FormList.h"
 #include "engine/Helpers.h"
+#include "engine/OtherJurisdictions.h"
 #include "engine/Taxpayer.h"
 #include "interview/model/InterviewPages.h"
 #include "storage/WorkBook.h"
@@ -181,6 +182,10 @@ std::vector<std::pair<std::string, std::string>> searchForms(const std::string& 
       if (province != "QC") continue;
     } else if (name == "S14") {
       if (province != "AB" && province != "MB" && province != "ON" && province != "SK") continue;
+    } else if (name == "S5AMJ") {
+      // One copy per dependant and jurisdiction, added by the user on a
+      // multiple-jurisdiction return.
+      if (!multipleJurisdictions(e.currTaxpayer)) continue;
     } else if (catalogue.getFormType(i) == "P") {
       if (province.empty() || name.compare(0, 2, province) != 0 || endsWith(name, "MJ")) continue;
     }

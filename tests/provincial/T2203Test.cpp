@@ -264,6 +264,14 @@ TEST_F(T2203Allocation, TheCoveredCaseShowsItsPercentages) {
   EXPECT_EQ(disp("line52150", "T2203"), "40,000.00");
 }
 
+TEST_F(T2203Allocation, PrintedOnlyWithIncomeAllocated) {
+  EXPECT_EQ(printNum("T2203"), -1);
+  ASSERT_TRUE(enter("T2203", "column2_ON", "0"));
+  EXPECT_EQ(printNum("T2203"), -1);  // an entered 0 allocates nothing
+  ASSERT_TRUE(enter("T2203", "column2_ON", "100"));
+  EXPECT_EQ(printNum("T2203"), 0);
+}
+
 TEST_F(T2203Allocation, StatementsOfEveryKindMakeUpLineTwo) {
   const char* kForms[] = {"T1163", "T1164", "T1273", "T1274", "T2042", "T2121", "T2125", "T5013"};
   double expected = 0, amount = 100;

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "app/core/FormCommands.h"
+#include "engine/Access.h"
 #include "engine/FieldData.h"
 #include "engine/FormBase.h"
 #include "engine/FormList.h"
@@ -40,6 +41,18 @@ TEST_F(FormCommandsTest, SearchFindsByNameAndTitleInAnyCase) {
   for (const auto& [form, title] : all) EXPECT_EQ(title.find('_'), std::string::npos) << form;
   EXPECT_TRUE(has(found("Statement_of"), "T4"));
   EXPECT_FALSE(has(found("Statement of"), "T4"));
+}
+
+// Measured before: a search for S5AMJ on a multiple-jurisdiction return gave
+// no row, so a user could not add the dependants' copies.
+TEST_F(FormCommandsTest, SearchOffersS5AMJOnAMultipleJurisdictionReturnOnly) {
+  engine().currProvince = "ON";
+  EXPECT_FALSE(has(found("S5AMJ"), "S5AMJ"));
+  findField("self_employ_province", "ID")->setFieldValue("MJ");
+  EXPECT_EQ(found("S5AMJ"), std::vector<std::string>{"S5AMJ"});
+  EXPECT_FALSE(has(found(""), "ON428MJ"));  // the other multiple-jurisdiction forms come with T2203
+  findField("self_employ_province", "ID")->setFieldValue("ON");
+  EXPECT_FALSE(has(found(""), "S5AMJ"));
 }
 
 TEST_F(FormCommandsTest, SearchListsOnlyTheProvincesOwnProvincialForms) {
