@@ -278,7 +278,7 @@ const FormRegistration kForms[] = {
     {"T657", kAtStart, "N", kSingle, "", "Calculation of Capital Gains Deduction", FORM(FormT657s)},
     {"T691", kAtStart, "N", kSingle, "", "Alternative Minimum Tax", FORM(FormT691s)},
     {"T746", kDeferred, "N", kSingle, "", "Calculating Your Deduction for Refund of Unused RRSP PRPP and SPP Contributions", FORM(FormT746s)},
-    {"T776", kDeferred, "N", kMulti, "", "Statement of Real Estate Rentals", STANDIN},
+    {"T776", kDeferred, "N", kMulti, "", "Statement of Real Estate Rentals", FORM(FormT776s)},
     {"T777", kDeferred, "N", kSingle, "", "Statement of Employment Expenses", FORM(FormT777s)},
     {"T778", kDeferred, "N", kSingle, "", "Child Care Expenses Deduction", FORM(FormT778s)},
     {"T88", kDeferred, "N", kSingle, "", "British Columbia Mining Exploration Tax Credit", FORM(FormT88s)},

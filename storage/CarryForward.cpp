@@ -67,10 +67,14 @@ bool holds(const FormData& c, const std::vector<CarryWrite>& writes) {
 }
 
 // Nothing of the user's where the carry writes: a copy the user opened and
-// left empty (copy 0 of a form put in use) takes a copy of last year.
+// left empty (copy 0 of a form put in use, showing at most the form's own
+// defaults, such as a fiscal period ending on December 31) takes a copy of
+// last year.
 bool blank(const FormData& c, const std::vector<CarryWrite>& writes) {
   for (const auto& [name, text] : writes)
-    if (const FieldData* f = c.field(name); f && !f->dispValue.empty()) return false;
+    if (const FieldData* f = c.field(name);
+        f && !f->dispValue.empty() && shownAs(*f, f->defaultValue()) != f->dispValue)
+      return false;
   return true;
 }
 

@@ -104,10 +104,13 @@ Lines professional() {
 }
 
 Lines rental() {
-  Lines out = same({"property_address", "property_city", "property_province", "property_postal_code",
-                    "number_of_units", "partnership_number", "your_share"});
+  Lines out;
+  for (int i = 1; i <= 3; ++i)
+    for (const char* part : {"_address", "_postal_code", "_number_of_units"})
+      out.push_back("property" + std::to_string(i) + part + "|0");
+  add(out, same({"business_name", "partnership_id_number", "percentage_of_partnership"}));
   add(out, fiscalPeriod(""));
-  add(out, ccaRows(3));
+  add(out, classRows(8));
   return out;
 }
 

@@ -18,6 +18,7 @@
 #include "engine/OptionBoxes.h"
 #include "forms/Registry.h"
 #include "forms/business/FormT2125.h"
+#include "forms/business/ShareCheck.h"
 #include "forms/federal/LineReads.h"
 
 namespace ledger {
@@ -171,11 +172,6 @@ constexpr const char* kExpenseLines[] = {"line8521", "line8523", "line8590", "li
                                          "line9060", "line9180", "line9200", "line9220", "line9224", "line9275",
                                          "line9281", "line9936", "line9270"};
 
-constexpr const char* kPercentChecks[][2] = {
-    {"website_percentage", "Percentage of gross income from website can't be greater than 100%."},
-    {"percentage_of_partnership", "Percentage of partnership can't be greater than 100%."},
-};
-constexpr double kWholePercent = 100;
 
 // Declared with the fields every copy has from its creation: the return and
 // the other forms sum these over the copies before the form's first use.
@@ -317,12 +313,9 @@ void FormT2125::init_value() {
 }
 
 bool FormT2125::form_validate(FieldData& f) {
-  for (const auto& [name, message] : kPercentChecks)
-    if (f.fieldName == name && enteredAmount() > kWholePercent) {
-      setMsgBox(message);
-      return false;
-    }
-  return true;
+  return percentWithin100(f, "website_percentage",
+                          "Percentage of gross income from website can't be greater than 100%.") &&
+         percentWithin100(f, "percentage_of_partnership", kPartnershipShareAbove100);
 }
 
 void FormT2125::Form_Change(FieldData& f) {

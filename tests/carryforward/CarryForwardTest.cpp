@@ -235,12 +235,14 @@ TEST_F(CarryTest, ACoupleFileAsksWhichReturnAndBringsDependantsAndStatements) {
 
   // Two rental statements; a year of nothing is not moved on.
   ASSERT_EQ(copyCount("T776"), 2u);
-  EXPECT_EQ(disp("property_address", "T776", 0), "5 OAK AVE");
-  EXPECT_EQ(num("number_of_units", "T776", 0), 2);
-  EXPECT_EQ(num("your_share", "T776", 0), 0.5);
+  EXPECT_EQ(disp("property1_address", "T776", 0), "5 OAK AVE");
+  EXPECT_EQ(num("property1_number_of_units", "T776", 0), 2);
+  EXPECT_EQ(num("percentage_of_partnership", "T776", 0), 0.5);
   EXPECT_EQ(num("from_year", "T776", 0), 2019);
-  EXPECT_EQ(num("cca_ucc_start1", "T776", 0), 150000);
-  EXPECT_EQ(disp("property_address", "T776", 1), "9 ELM RD");
+  EXPECT_EQ(num("start_UCC1", "T776", 0), 150000);
+  EXPECT_EQ(disp("areaA_class_number1", "T776", 0), "1");
+  EXPECT_EQ(num("rate1", "T776", 0), 0.04);
+  EXPECT_EQ(disp("property1_address", "T776", 1), "9 ELM RD");
   EXPECT_EQ(disp("from_year", "T776", 1), "");
 
   // Carried forward again: the same copies, none added.
