@@ -93,5 +93,38 @@ TEST_F(PrintedBarcodes, ShortReturnTextAndAStatementReadBack) {
   EXPECT_EQ(drawn[3].drawing, "");
 }
 
+// The principal residence statements through the program's own templates:
+// the head (statement number, form, SIN), then the coded lines of the copy.
+TEST_F(PrintedBarcodes, PrincipalResidenceStatementsReadBack) {
+  const std::string help = engine().configDir + "/HelpFiles/";
+  ASSERT_TRUE(enter("ID", "SIN", "046454286"));
+  ASSERT_TRUE(enter("T2091(IND)", "line9954", "250000.40"));
+  ASSERT_TRUE(enter("T2091(IND)", "line9955", "2005"));
+  ASSERT_TRUE(enter("T2091(IND)", "line1", "3"));
+  ASSERT_TRUE(enter("T2091(IND)", "line2", "4"));
+  ASSERT_TRUE(enter("T1255", "line9954", "1000"));
+  ASSERT_TRUE(enter("T1255", "line1", "1"));
+  run_generate_SFD_2D(help);
+  // Registration order: T1255 comes before T2091(IND). No year on T1255: no line 9955.
+  ASSERT_EQ(barcodes().text[2], "0038" "1T1255046454286" "99541000-995601" "-EOD");
+  ASSERT_EQ(barcodes().text[3], "0054" "2T2091(IND)046454286" "9954250000-99552005-995607" "-EOD");
+
+  const auto drawn = printed({"PDF41710", "PDF41711"});
+  ASSERT_EQ(drawn.size(), 2u);
+  for (std::size_t slot : {0u, 1u}) {
+    const test::Decoded d = test::decodeSvg(drawn[slot].drawing);
+    ASSERT_TRUE(d.ok) << d.error;
+    EXPECT_EQ(d.bytes, latin1Bytes(barcodes().text[2 + slot]));
+  }
+
+  // No designated years: neither copy is a statement.
+  for (const char* form : {"T2091(IND)", "T1255"})
+    for (const char* line : {"line1", "line2"}) ASSERT_TRUE(enter(form, line, ""));
+  barcodes() = {};
+  run_generate_SFD_2D(help);
+  EXPECT_EQ(barcodes().text[2], "");
+  EXPECT_EQ(barcodes().text[3], "");
+}
+
 }  // namespace
 }  // namespace ledger
