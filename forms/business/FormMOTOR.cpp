@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/CalcReads.h"
+#include "engine/Helpers.h"
 #include "engine/FieldData.h"
 #include "engine/FormBase.h"
 #include "forms/Registry.h"
@@ -55,9 +56,7 @@ class FormMotor : public BlockCalls<FormDataChild> {
   void toParent(const char* name, double value) {
     FieldData* f = parentForm ? parentForm->field(name) : nullptr;
     if (!f) return;
-    char text[64];
-    std::snprintf(text, sizeof text, "%f", value);
-    f->setFieldValue(text);
+    f->setFieldValue(fixedText(value, 6));
   }
 };
 

@@ -1,4 +1,5 @@
 #include "planner/core/SummaryChart.h"
+#include "engine/Helpers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -38,11 +39,8 @@ double stepFor(double span) {
   return 2;
 }
 
-std::string twoDecimals(double v) {
-  char out[64];
-  std::snprintf(out, sizeof out, "%.2f", v);
-  return out;
-}
+// Written with "." whatever the desktop's locale, as every amount text is.
+std::string twoDecimals(double v) { return ledger::fixedText(v, 2); }
 
 }  // namespace
 

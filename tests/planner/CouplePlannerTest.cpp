@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/Value.h"
 #include "engine/Engine.h"
 #include "planner/core/CouplePlanners.h"
 #include "platform/ScriptedPlatform.h"
@@ -46,7 +47,7 @@ class HandCouple : public ReturnAccess {
   std::string text(int ret, const std::string& key) { return texts[{ret, key}]; }
   double value(int ret, const std::string& key) {
     auto it = texts.find({ret, key});
-    return it == texts.end() || it->second.empty() ? 0 : std::stod(it->second);
+    return it == texts.end() || it->second.empty() ? 0 : leadingNumber(it->second);
   }
   static std::string keyOf(const FieldRef& ref) { return std::string(ref.form) + "+" + ref.field; }
 };

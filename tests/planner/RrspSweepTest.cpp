@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Value.h"
 #include "engine/Engine.h"
 #include "planner/core/RrspPlanner.h"
 #include "platform/ScriptedPlatform.h"
@@ -44,7 +45,7 @@ class HandReturn : public ReturnAccess {
 
   double value(const std::string& key) {
     auto it = texts.find(key);
-    return it == texts.end() || it->second.empty() ? 0 : std::stod(it->second);
+    return it == texts.end() || it->second.empty() ? 0 : leadingNumber(it->second);
   }
   static std::string keyOf(const FieldRef& ref) { return std::string(ref.form) + "+" + ref.field; }
 };

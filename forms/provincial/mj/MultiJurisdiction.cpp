@@ -1,4 +1,5 @@
 #include "forms/provincial/mj/MultiJurisdiction.h"
+#include "engine/Helpers.h"
 
 #include <cstdio>
 
@@ -155,9 +156,7 @@ double basicAmount(const CreditBlock& b) { return b.form428().basic; }
 double spouseBase(const CreditBlock& b) { return b.form428().spouseBase; }
 
 std::string rateText(double fraction) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.4f", fraction * 100);
-  std::string t = text;
+  std::string t = fixedText(fraction * 100, 4);  // "." whatever the desktop's locale
   while (t.back() == '0') t.pop_back();
   if (t.back() == '.') t.pop_back();
   return t;
