@@ -14,6 +14,7 @@
 #include "engine/FieldData.h"
 #include "engine/FormBase.h"
 #include "forms/Registry.h"
+#include "forms/common/ChildTotals.h"
 #include "forms/common/BlockCalls.h"
 #include "forms/common/FieldRows.h"
 #include "forms/common/VehicleCharts.h"
@@ -40,24 +41,16 @@ class FormMotor : public BlockCalls<FormDataChild> {
   }
   const MethodTable& methods() const override;
 
-  void parent_motor_expense_cal() { toParent("motor_expense", amount("chartA_line15")); }
+  void parent_motor_expense_cal() { storeInParent(*this, "motor_expense", amount("chartA_line15")); }
   void parent_motor_interest_cal() {
-    toParent("motor_interest", amount("chartB_line3") + amount("chartC_line8"));
+    storeInParent(*this, "motor_interest", amount("chartB_line3") + amount("chartC_line8"));
   }
 
   // The parent's two fields back at 0, as when no vehicle was ever coupled.
   void clearParentFields() {
-    for (const char* name : {"motor_expense", "motor_interest"})
-      if (FieldData* f = parentForm ? parentForm->field(name) : nullptr) f->setFieldValue("0");
+    zeroInParent(*this, {"motor_expense", "motor_interest"});
   }
 
- private:
-  // Stored through the parent field's own store; this copy's field keeps nothing.
-  void toParent(const char* name, double value) {
-    FieldData* f = parentForm ? parentForm->field(name) : nullptr;
-    if (!f) return;
-    f->setFieldValue(fixedText(value, 6));
-  }
 };
 
 namespace {

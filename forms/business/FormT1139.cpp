@@ -16,6 +16,7 @@
 #include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
 #include "forms/Registry.h"
+#include "forms/common/ChildTotals.h"
 #include "forms/common/FieldRows.h"
 #include "forms/federal/LineReads.h"
 
@@ -98,8 +99,8 @@ class FormT1139 : public FormDataChild {
   }
   const MethodTable& methods() const override;
 
-  void parent_lineL_cal() { toParent("T1139_lineL", amount("business_lineL")); }
-  void parent_lineG_cal() { toParent("T1139_lineG", amount("business_lineG")); }
+  void parent_lineL_cal() { storeInParent(*this, "T1139_lineL", amount("business_lineL")); }
+  void parent_lineG_cal() { storeInParent(*this, "T1139_lineG", amount("business_lineG")); }
   void name_cal() {
     storeText(fieldValue("first_name_ID", kParent).text() + " " + fieldValue("last_name_ID", kParent).text());
   }
@@ -154,19 +155,9 @@ class FormT1139 : public FormDataChild {
 
   // The parent's two lines back at 0, as without a reconciliation.
   void clearParentLines() {
-    for (const char* name : {"T1139_lineL", "T1139_lineG"})
-      if (FieldData* f = parentForm ? parentForm->field(name) : nullptr) f->setFieldValue("0");
+    zeroInParent(*this, {"T1139_lineL", "T1139_lineG"});
   }
 
- private:
-  // Stored through the parent field's own store; this copy's field keeps nothing.
-  void toParent(const char* name, double value) {
-    FieldData* f = parentForm ? parentForm->field(name) : nullptr;
-    if (!f) return;
-    char text[64];
-    std::snprintf(text, sizeof text, "%f", value);
-    f->setFieldValue(text);
-  }
 };
 
 namespace {
