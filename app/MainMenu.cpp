@@ -16,6 +16,7 @@
 #include "app/core/FormExchange.h"
 #include "app/ViewInterview.h"
 #include "planner/ViewCouple.h"
+#include "planner/ViewDonation.h"
 #include "planner/ViewRRSP.h"
 #include "engine/Engine.h"
 #include "engine/FormBase.h"
@@ -58,6 +59,7 @@ MainMenu::MainMenu(MainWindow& window) : QObject(&window), window_(window) {
   add(taxReturn, "RRSP Planner...", &MainMenu::mnuRRSP_Click);
   add(taxReturn, "Pension Splitter...", &MainMenu::mnuPension_Click);
   add(taxReturn, "Medical Expenses Planner...", &MainMenu::mnuMedical_Click);
+  add(taxReturn, "Donation and Gift Planner...", &MainMenu::mnuDonation_Click);
   taxReturn->addSeparator();
   // The agency's online services come with electronic filing.
   addUnavailable(taxReturn, "Download Tax Data from CRA...");
@@ -168,6 +170,7 @@ void MainMenu::runCommand(const std::string& name) {
       {"mnuRRSP_Click", "RRSP Planner..."},
       {"mnuPension_Click", "Pension Splitter..."},
       {"mnuMedical_Click", "Medical Expenses Planner..."},
+      {"mnuDonation_Click", "Donation and Gift Planner..."},
       {"mnuTaxReturnCRATDD_Click", "Download Tax Data from CRA..."},
       {"mnuTaxReturnImportTDD_Click", "Import Downloaded Tax Data..."},
       {"mnuTaxReturnCRANOA_Click", "Download Notice of Assessment..."},
@@ -232,6 +235,7 @@ void MainMenu::mnuSummary_Click() {
 void MainMenu::mnuRRSP_Click() { window_.viewRRSP().mnuRRSP_Click(); }
 void MainMenu::mnuPension_Click() { window_.viewPension().open_Click(); }
 void MainMenu::mnuMedical_Click() { window_.viewMedical().open_Click(); }
+void MainMenu::mnuDonation_Click() { window_.viewDonation().mnuDonation_Click(); }
 
 // ------------------------------------------------------------ Form
 

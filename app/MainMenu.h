@@ -46,6 +46,7 @@ class MainMenu : public QObject {
   void mnuRRSP_Click();
   void mnuPension_Click();
   void mnuMedical_Click();
+  void mnuDonation_Click();
   void mnuFormSearch_Click();
   void mnuFormDelete_Click();
   void mnuFormSpouse_Click();

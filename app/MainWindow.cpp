@@ -26,6 +26,7 @@
 #include "engine/Helpers.h"
 #include "planner/ViewChart.h"
 #include "planner/ViewCouple.h"
+#include "planner/ViewDonation.h"
 #include "planner/ViewRRSP.h"
 #include "storage/WorkBook.h"
 
@@ -121,6 +122,7 @@ MainWindow::MainWindow() {
   viewRRSP_ = new ViewRRSP(*this, viewChart_);
   viewPension_ = new ViewPension(*this, viewChart_);
   viewMedical_ = new ViewMedical(*this, viewChart_);
+  viewDonation_ = new ViewDonation(*this, viewChart_);
   appDelegate_ = new AppDelegate(*this, this);
   mainMenu_ = new MainMenu(*this);
   viewQuickJump_ = new ViewQuickJump(*viewEdit_, this);

@@ -28,6 +28,7 @@ class ViewChart;
 class ViewRRSP;
 class ViewPension;
 class ViewMedical;
+class ViewDonation;
 
 class MainWindow : public QMainWindow {
   Q_OBJECT
@@ -49,6 +50,7 @@ class MainWindow : public QMainWindow {
   ViewRRSP& viewRRSP() { return *viewRRSP_; }
   ViewPension& viewPension() { return *viewPension_; }
   ViewMedical& viewMedical() { return *viewMedical_; }
+  ViewDonation& viewDonation() { return *viewDonation_; }
   // The help window, made when first needed.
   ViewHelp& viewHelp();
 
@@ -87,6 +89,7 @@ class MainWindow : public QMainWindow {
   ViewRRSP* viewRRSP_ = nullptr;
   ViewPension* viewPension_ = nullptr;
   ViewMedical* viewMedical_ = nullptr;
+  ViewDonation* viewDonation_ = nullptr;
   QWidget* editorPane_ = nullptr;
 };
 

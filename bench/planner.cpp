@@ -1,7 +1,7 @@
-// The couple's planners on a real couple's return: both Ontario residents of
-// 69 with pensions of 40,000 and 5,000 and medical expenses of 3,000 and
-// 1,000. A sweep (21 trials of both returns) and a best-value search (about
-// a hundred), each through the whole engine.
+// The planners on a real couple's return. The couple's planners: both
+// Ontario residents of 69 with pensions of 40,000 and 5,000 and medical
+// expenses of 3,000 and 1,000, a sweep (21 trials of both returns) and a
+// best-value search (about a hundred). The donation planner: below.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -12,7 +12,9 @@
 #include "engine/FieldData.h"
 #include "engine/FormBase.h"
 #include "engine/Taxpayer.h"
+#include "bench/BenchReturns.h"
 #include "planner/core/CouplePlanners.h"
+#include "planner/core/DonationPlanner.h"
 #include "platform/ScriptedPlatform.h"
 #include "storage/CoreStartup.h"
 #include "storage/WorkBook.h"
@@ -79,5 +81,55 @@ void BM_PensionSweep(benchmark::State& state) {
   platform.clear();
 }
 BENCHMARK(BM_PensionSweep)->Unit(benchmark::kMillisecond);
+
+// The donation and gift planner on a couple's return like the real entry's,
+// with 6,000 and 4,000 of donations (a top level of 5,000): the sweep of
+// 441 points and the search, each point ten DONATION writes through the
+// whole engine and both balances read.
+void donors() {
+  const char* donations[] = {"6000", "4000"};
+  int ret = 0;
+  bench::startCouple(platform, {"T4", "S8", "S6", "S14", "DONATION"}, [&] {
+    setFieldValue("ON", "province", "T4");
+    setFieldValue("1500", "box16", "T4");
+    setFieldValue("60000", "box14", "T4");
+    setFieldValue(donations[ret++], "chart01_amount2", "DONATION");
+  });
+}
+
+void BM_DonationBestValue(benchmark::State& state) {
+  donors();
+  auto returns = planner::engineReturns();
+  planner::DonationPlanner planner(*returns);
+  planner.genList(560, 300);
+  int evaluations = 0;
+  for (auto _ : state) {
+    platform.answer(AlertAnswer::Yes);
+    planner.beginBestValue();
+    while (planner.bestValueStep()) {
+    }
+    benchmark::DoNotOptimize(planner.currValue());
+  }
+  // The points of one search (the search's own count ends with it).
+  {
+    platform.answer(AlertAnswer::Yes);
+    planner.beginBestValue();
+    while (planner.bestValueStep()) evaluations = planner.search()->evaluations();
+  }
+  state.counters["evaluations"] = evaluations + 1;
+  planner.close();
+  platform.clear();
+}
+BENCHMARK(BM_DonationBestValue)->Unit(benchmark::kMillisecond);
+
+void BM_DonationSweep(benchmark::State& state) {
+  donors();
+  auto returns = planner::engineReturns();
+  planner::DonationPlanner planner(*returns);
+  for (auto _ : state) planner.genList(560, 300);
+  state.counters["evaluations"] = planner::DonationPlanner::kSweepPoints;
+  platform.clear();
+}
+BENCHMARK(BM_DonationSweep)->Unit(benchmark::kMillisecond);
 
 }  // namespace

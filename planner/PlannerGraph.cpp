@@ -92,6 +92,28 @@ void GraphView::drawMark(const planner::Sweep& sweep, double from, double to) {
   if (viewChart_) viewChart_->mainWindowRefresh();
 }
 
+void GraphView::addBands() {
+  for (QAreaSeries*& band : bands_) {
+    band = new QAreaSeries(new QLineSeries(this), new QLineSeries(this));
+    band->setColor(QColor::fromRgbF(0.9f, 0.9f, 0.9f, 0.5f));
+    band->setBorderColor(Qt::transparent);
+    chart()->addSeries(band);
+    band->attachAxis(axisX_);
+    band->attachAxis(axisY_);
+  }
+}
+
+void GraphView::placeBands(const planner::PlotScale& sc) {
+  const double w = sc.width, h = sc.height;
+  const double band = 0.25 * w + 0.045 * w / 2;
+  const double starts[2] = {0, 0.75 * w - 0.045 * w / 2};
+  for (std::size_t k = 0; k < bands_.size(); ++k) {
+    if (!bands_[k]) continue;
+    bands_[k]->upperSeries()->replace({QPointF(starts[k], h), QPointF(starts[k] + band, h)});
+    bands_[k]->lowerSeries()->replace({QPointF(starts[k], 0), QPointF(starts[k] + band, 0)});
+  }
+}
+
 // ------------------------------------------------------------ RRSP
 
 PlannerGraph::PlannerGraph(ViewChart* viewChart, QWidget* parent) : GraphView(viewChart, parent) {
@@ -127,17 +149,7 @@ void PlannerGraph::rePaint(const planner::Sweep& sweep) { drawMark(sweep, 0, swe
 
 CoupleGraph::CoupleGraph(ViewChart* viewChart, bool centred, QWidget* parent)
     : GraphView(viewChart, parent), centred_(centred) {
-  if (centred_) {
-    // The parts of the view outside the grid, shaded over the full height.
-    for (QAreaSeries*& band : bands_) {
-      band = new QAreaSeries(new QLineSeries(this), new QLineSeries(this));
-      band->setColor(QColor::fromRgbF(0.9f, 0.9f, 0.9f, 0.5f));
-      band->setBorderColor(Qt::transparent);
-      chart()->addSeries(band);
-      band->attachAxis(axisX_);
-      band->attachAxis(axisY_);
-    }
-  }
+  if (centred_) addBands();
   vertical_ = line(Qt::black, 1);
   horizontal_ = line(Qt::black, 1);
   curve_ = line(Qt::red, 1);
@@ -150,15 +162,7 @@ CoupleGraph::CoupleGraph(ViewChart* viewChart, bool centred, QWidget* parent)
 void CoupleGraph::drawSweep(const planner::Sweep& sweep, const std::array<planner::Point, planner::kPoints>& own,
                             const std::array<planner::Point, planner::kPoints>& spouse) {
   const planner::PlotScale& sc = sweep.scale;
-  if (centred_) {
-    const double w = sc.width, h = sc.height;
-    const double band = 0.25 * w + 0.045 * w / 2;
-    const double starts[2] = {0, 0.75 * w - 0.045 * w / 2};
-    for (std::size_t k = 0; k < bands_.size(); ++k) {
-      bands_[k]->upperSeries()->replace({QPointF(starts[k], h), QPointF(starts[k] + band, h)});
-      bands_[k]->lowerSeries()->replace({QPointF(starts[k], 0), QPointF(starts[k] + band, 0)});
-    }
-  }
+  if (centred_) placeBands(sc);
   drawAxes(sc);
   drawCurve(curve_, sc, sweep.points);
   drawCurve(own_, sc, own);

@@ -45,6 +45,10 @@ class GraphView : public QChartView {
   // The bar along the axis from `from` to `to` and the marker line from the
   // axis to the family curve at the marked amount.
   void drawMark(const planner::Sweep& sweep, double from, double to);
+  // The grey bands over the full height outside the grid's middle 45 % of
+  // the width (the planners whose vertical axis stands in the middle).
+  void addBands();
+  void placeBands(const planner::PlotScale& scale);
 
   ViewChart* viewChart_;
   QValueAxis* axisX_ = nullptr;
@@ -54,6 +58,7 @@ class GraphView : public QChartView {
   QLineSeries* curve_ = nullptr;
   QLineSeries* bar_ = nullptr;
   QLineSeries* marker_ = nullptr;
+  std::array<QAreaSeries*, 2> bands_{};
 };
 
 class PlannerGraph : public GraphView {
@@ -95,7 +100,6 @@ class CoupleGraph : public GraphView {
 
  private:
   bool centred_;
-  std::array<QAreaSeries*, 2> bands_{};
   QLineSeries* own_ = nullptr;
   QLineSeries* spouse_ = nullptr;
 };

@@ -14,13 +14,12 @@
 #include "app/MainWindow.h"
 #include "app/ViewEdit.h"
 #include "app/ViewHelp.h"
-#include "app/ViewNavigate.h"
 #include "engine/Engine.h"
 #include "engine/Helpers.h"
 #include "planner/PlannerGraph.h"
+#include "planner/SheetParts.h"
 #include "planner/core/RrspPlanner.h"
 
-#include <QComboBox>
 
 namespace ledger {
 
@@ -33,21 +32,8 @@ constexpr int kSearchSteps = 110;
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
-QLineEdit* readout(QWidget* parent) {
-  auto* edit = new QLineEdit(parent);
-  edit->setReadOnly(true);
-  edit->setAlignment(Qt::AlignRight);
-  return edit;
-}
-
-// The return's name as the navigator's chooser shows it.
-QString returnName(MainWindow& window, int ret) {
-  const QString fallback = QStringLiteral("Taxpayer %1").arg(ret + 1);
-  QComboBox* chooser = window.viewNavigate().cmbTaxpayer;
-  if (!chooser || chooser->count() <= ret + 1) return fallback;
-  const QString title = chooser->itemText(ret + 1).trimmed();
-  return title.isEmpty() ? fallback : title;
-}
+using sheet::readout;
+using sheet::returnName;
 
 }  // namespace
 
