@@ -494,9 +494,7 @@ const Methods& methods() {
     addSpouseLines(t);
     addDependantLines(t);
     addInformationCodes(t);
-    // The dependant, spouse, jurisdiction, provincial and information-code
-    // lines answer that they do not apply until their methods are written.
-    for (const char* code : kMethodCodes) t.try_emplace("line" + std::string(code), [](const FormDataSFD&) { return std::string("0"); });
+    addProvincialCredits(t);
     return t;
   }();
   return table;

@@ -21,6 +21,7 @@ void addFederalLines(Methods& methods);       // SfieldFederal.cpp
 void addSpouseLines(Methods& methods);        // SfieldSpouse.cpp
 void addDependantLines(Methods& methods);     // SfieldDependants.cpp
 void addInformationCodes(Methods& methods);   // SfieldInformation.cpp
+void addProvincialCredits(Methods& methods);  // SfieldProvincial.cpp
 
 // The marital-status indicator (code 55220), which other lines take as
 // their married test, and the yes/no queries of the table copy: `married`,
@@ -29,8 +30,7 @@ std::string line55220();
 bool married();
 FilingAnswer spouseQuery(const std::string& name);
 
-// The table of copy 0 of "Sfield" (every family added, and "0" for the
-// method rows whose families are still to come).
+// The table of copy 0 of "Sfield", every family added.
 const Methods& methods();
 // The text of one of those methods for the copy; "" for a name it lacks.
 std::string call(const FormDataSFD& copy, const std::string& name);

@@ -256,8 +256,8 @@ const JurisdictionRow kJurisdictionRows[] = {
     {"63830", "YT479,YT479MJ"}, {"63990", "NU479"}, {"63940", "NU479"}, {"63991", "NU479,NU479MJ"},
 };
 
-// The lines whose methods this table has; the others answer "0" until theirs
-// are written (the provincial credits).
+// The method rows the sweep below reads in every province (the provincial
+// credits have their own tests).
 const std::set<std::string> kAnswered = {
     // CPP, QPP, PPIP and EI
     "50371", "50372", "50373", "50374", "50399", "54377", "54375", "54388", "50260", "50270", "50280", "50290",
@@ -343,8 +343,6 @@ TEST_F(SfieldTable, EverySourceNamesAMethodOrADeclaredField) {
     if (s[0] == '$') {
       const FilingAnswer a = t.accessor(s.substr(1));
       ASSERT_EQ(a.kind, FilingAnswer::Kind::Text) << s;
-      // a line whose method is still to come does not apply yet
-      if (!kAnswered.count(code)) EXPECT_EQ(a.text, "0") << s;
       continue;
     }
     const std::string inner = s.substr(1, s.size() - 2);
