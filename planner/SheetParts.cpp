@@ -1,7 +1,9 @@
 #include "planner/SheetParts.h"
 
 #include <QComboBox>
+#include <QBoxLayout>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include "app/MainWindow.h"
 #include "app/ViewNavigate.h"
@@ -21,6 +23,19 @@ QString returnName(MainWindow& window, int ret) {
   if (!chooser || chooser->count() <= ret + 1) return fallback;
   const QString title = chooser->itemText(ret + 1).trimmed();
   return title.isEmpty() ? fallback : title;
+}
+
+SheetButtons addButtons(QWidget* sheet, QBoxLayout* column) {
+  SheetButtons b{new QPushButton(QObject::tr("Help"), sheet), new QPushButton(QObject::tr("Best Value"), sheet),
+                 new QPushButton(QObject::tr("Evaluate"), sheet), new QPushButton(QObject::tr("Apply"), sheet),
+                 new QPushButton(QObject::tr("Close"), sheet)};
+  auto* row = new QHBoxLayout;
+  row->addWidget(b.help);
+  row->addStretch(1);
+  for (QPushButton* p : {b.bestValue, b.evaluate, b.apply, b.close}) row->addWidget(p);
+  for (QPushButton* p : {b.help, b.bestValue, b.evaluate, b.apply, b.close}) p->setAutoDefault(false);
+  column->addLayout(row);
+  return b;
 }
 
 }  // namespace ledger::sheet

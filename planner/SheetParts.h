@@ -4,7 +4,9 @@
 
 #include <QString>
 
+class QBoxLayout;
 class QLineEdit;
+class QPushButton;
 class QWidget;
 
 namespace ledger {
@@ -15,5 +17,13 @@ namespace ledger::sheet {
 
 QLineEdit* readout(QWidget* parent);
 QString returnName(MainWindow& window, int ret);
+
+// The buttons' row of a sheet: Help on the left; Best Value, Evaluate,
+// Apply and Close on the right. None is a default button: Return in a
+// read-out presses nothing.
+struct SheetButtons {
+  QPushButton *help, *bestValue, *evaluate, *apply, *close;
+};
+SheetButtons addButtons(QWidget* sheet, QBoxLayout* column);
 
 }  // namespace ledger::sheet

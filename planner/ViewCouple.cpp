@@ -88,20 +88,12 @@ ViewCouple::ViewCouple(MainWindow& window, ViewChart* viewChart, const char* tit
   cmdWait->hide();
   column->addWidget(cmdWait);
 
-  auto* buttons = new QHBoxLayout;
-  cmdHelp = new QPushButton(tr("Help"), this);
-  cmdBestValue = new QPushButton(tr("Best Value"), this);
-  cmdEvaluate = new QPushButton(tr("Evaluate"), this);
-  cmdApply = new QPushButton(tr("Apply"), this);
-  cmdClose = new QPushButton(tr("Close"), this);
-  buttons->addWidget(cmdHelp);
-  buttons->addStretch(1);
-  for (QPushButton* b : {cmdBestValue, cmdEvaluate, cmdApply, cmdClose}) {
-    b->setAutoDefault(false);
-    buttons->addWidget(b);
-  }
-  cmdHelp->setAutoDefault(false);
-  column->addLayout(buttons);
+  const sheet::SheetButtons b = sheet::addButtons(this, column);
+  cmdHelp = b.help;
+  cmdBestValue = b.bestValue;
+  cmdEvaluate = b.evaluate;
+  cmdApply = b.apply;
+  cmdClose = b.close;
   connect(cmdEvaluate, &QPushButton::clicked, this, [this] { cmdEvaluate_Click(); });
   connect(cmdBestValue, &QPushButton::clicked, this, [this] { cmdBestValue_Click(); });
   connect(cmdApply, &QPushButton::clicked, this, [this] { cmdApply_Click(); });

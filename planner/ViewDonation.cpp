@@ -100,19 +100,12 @@ ViewDonation::ViewDonation(MainWindow& window, ViewChart* viewChart)
   column->addLayout(progress);
   connect(donationCmdWait, &QPushButton::clicked, this, [this] { cmdDonationCancel_Click(); });
 
-  auto* buttons = new QHBoxLayout;
-  cmdHelp = new QPushButton(tr("Help"), this);
-  cmdBestValue = new QPushButton(tr("Best Value"), this);
-  cmdEvaluate = new QPushButton(tr("Evaluate"), this);
-  cmdApply = new QPushButton(tr("Apply"), this);
-  cmdClose = new QPushButton(tr("Close"), this);
-  buttons->addWidget(cmdHelp);
-  buttons->addStretch(1);
-  for (QPushButton* b : {cmdHelp, cmdBestValue, cmdEvaluate, cmdApply, cmdClose}) {
-    b->setAutoDefault(false);
-    if (b != cmdHelp) buttons->addWidget(b);
-  }
-  column->addLayout(buttons);
+  const sheet::SheetButtons b = sheet::addButtons(this, column);
+  cmdHelp = b.help;
+  cmdBestValue = b.bestValue;
+  cmdEvaluate = b.evaluate;
+  cmdApply = b.apply;
+  cmdClose = b.close;
   connect(cmdEvaluate, &QPushButton::clicked, this, [this] { cmdDonationEvaluate_Click(); });
   connect(cmdBestValue, &QPushButton::clicked, this, [this] { cmdDonationBestValue_Click(); });
   connect(cmdApply, &QPushButton::clicked, this, [this] { cmdDonationApply_Click(); });

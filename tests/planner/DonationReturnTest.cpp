@@ -129,5 +129,27 @@ TEST_F(DonationReturn, BestValueClaimsEverythingOnOneReturn) {
   planner.close();
 }
 
+TEST_F(DonationReturn, SingleReturnClaimsEachLevelWhole) {
+  engine().taxpayerNumber = 1;
+  const auto opened = returnPicture();
+  planner.genList(560, 300);
+  EXPECT_EQ(returnPicture(), opened);
+  EXPECT_FALSE(planner.couple());
+  // Only its own 3,000: T(20) 1,500, and every column of a level the split −T.
+  EXPECT_DOUBLE_EQ(planner.levels()[20], 1500);
+  for (int i = 0; i < planner::kDonationLevels; ++i)
+    for (int j = 0; j < planner::kDonationColumns; ++j)
+      EXPECT_DOUBLE_EQ(planner.combined()[i][j].x, -planner.levels()[i]) << i << " " << j;
+  // Half claimed: 1,500 carried forward, nothing transferred.
+  planner.changeScroll2(750);
+  planner.evaluate();
+  EXPECT_DOUBLE_EQ(num("chart04_carry", "DONATION", 0, 0), 1500);
+  EXPECT_DOUBLE_EQ(num("transferTo1", "DONATION", 0, 0), 0);
+  EXPECT_EQ(planner.texts()[5], "0.00");
+  EXPECT_EQ(planner.texts()[6], "1,500.00");
+  planner.close();
+  EXPECT_EQ(returnPicture(), opened);
+}
+
 }  // namespace
 }  // namespace ledger::testing
