@@ -292,6 +292,34 @@ struct Calc {
   std::initializer_list<const char*> sources;  // "field", "FORM+field", "parent+field"
 };
 
+// A calculated field whose name or sources a form builds from its own tables
+// when first asked (one line written for two plans or parts); a form keeps
+// them in lists, one a translation unit.
+template <class F>
+struct BuiltCalc {
+  std::string field;
+  void (F::*method)();
+  std::vector<std::string> sources;  // "field", "FORM+field"
+};
+
+template <class F>
+using BuiltCalcs = std::span<const std::vector<BuiltCalc<F>>* const>;
+
+template <class F>
+MethodTable methodsOf(BuiltCalcs<F> lists) {
+  MethodTable table;
+  for (const auto* list : lists)
+    for (const BuiltCalc<F>& c : *list) table.add(c.field + "_cal", c.method);
+  return table;
+}
+
+template <class F>
+void declareSources(FormBase& type, BuiltCalcs<F> lists) {
+  for (const auto* list : lists)
+    for (const BuiltCalc<F>& c : *list)
+      for (const std::string& key : c.sources) type.add_src_key(c.field, key);
+}
+
 template <class F>
 MethodTable methodsOf(std::span<const Calc<F>> calcs) {
   MethodTable table;

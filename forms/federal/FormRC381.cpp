@@ -317,10 +317,9 @@ std::vector<RC381Calc> employmentCalcs() {
   };
 }
 
-template <class Fn>
-void eachCalc(Fn fn) {
-  for (const auto* list : {&rc381EmploymentCalcs(), &rc381SelfEmploymentCalcs()})
-    for (const RC381Calc& c : *list) fn(c);
+BuiltCalcs<FormRC381> allCalcs() {
+  static const std::vector<RC381Calc>* const lists[] = {&rc381EmploymentCalcs(), &rc381SelfEmploymentCalcs()};
+  return lists;
 }
 
 }  // namespace
@@ -331,22 +330,14 @@ const std::vector<RC381Calc>& rc381EmploymentCalcs() {
 }
 
 const MethodTable& FormRC381::methods() const {
-  static const MethodTable table = [] {
-    MethodTable t;
-    eachCalc([&t](const RC381Calc& c) { t.add(c.field + "_cal", c.method); });
-    return t;
-  }();
+  static const MethodTable table = methodsOf<FormRC381>(allCalcs());
   return table;
 }
 
 class FormRC381s : public FormTypeOf<FormRC381> {
  public:
   FormRC381s() : FormTypeOf("RC381", "") {}
-  void add_cal_srcs() override {
-    eachCalc([this](const RC381Calc& c) {
-      for (const std::string& key : c.sources) add_src_key(c.field, key);
-    });
-  }
+  void add_cal_srcs() override { declareSources<FormRC381>(*this, allCalcs()); }
 };
 
 LEDGER_FORM_FACTORY(FormRC381s)

@@ -112,11 +112,7 @@ class FormRC381 : public FormData {
 };
 
 // One calculated field of RC381 with its method and declared sources.
-struct RC381Calc {
-  std::string field;
-  void (FormRC381::*method)();
-  std::vector<std::string> sources;  // "field", "FORM+field"
-};
+using RC381Calc = BuiltCalc<FormRC381>;
 
 // The calculated fields of each translation unit.
 const std::vector<RC381Calc>& rc381EmploymentCalcs();

@@ -546,10 +546,9 @@ std::vector<S8Calc> monthCalcs() {
 #undef LEDGER_S8_FACTOR_ELECTIONS
 #undef LEDGER_S8_SELF_EMPLOYMENT
 
-template <class Fn>
-void eachCalc(Fn fn) {
-  for (const auto* list : {&s8MonthCalcs(), &s8ContributionCalcs(), &s8QuebecCalcs()})
-    for (const S8Calc& c : *list) fn(c);
+BuiltCalcs<FormS8> allCalcs() {
+  static const std::vector<S8Calc>* const lists[] = {&s8MonthCalcs(), &s8ContributionCalcs(), &s8QuebecCalcs()};
+  return lists;
 }
 
 }  // namespace
@@ -560,22 +559,14 @@ const std::vector<S8Calc>& s8MonthCalcs() {
 }
 
 const MethodTable& FormS8::methods() const {
-  static const MethodTable table = [] {
-    MethodTable t;
-    eachCalc([&t](const S8Calc& c) { t.add(c.field + "_cal", c.method); });
-    return t;
-  }();
+  static const MethodTable table = methodsOf<FormS8>(allCalcs());
   return table;
 }
 
 class FormS8s : public FormTypeOf<FormS8> {
  public:
   FormS8s() : FormTypeOf("S8", "5000-S8") {}
-  void add_cal_srcs() override {
-    eachCalc([this](const S8Calc& c) {
-      for (const std::string& key : c.sources) add_src_key(c.field, key);
-    });
-  }
+  void add_cal_srcs() override { declareSources<FormS8>(*this, allCalcs()); }
 };
 
 LEDGER_FORM_FACTORY(FormS8s)

@@ -127,11 +127,7 @@ class FormS8 : public FormData {
 };
 
 // One calculated field of Schedule 8 with its method and declared sources.
-struct S8Calc {
-  std::string field;
-  void (FormS8::*method)();
-  std::vector<std::string> sources;  // "field", "FORM+field"
-};
+using S8Calc = BuiltCalc<FormS8>;
 
 // The calculated fields of each translation unit.
 const std::vector<S8Calc>& s8MonthCalcs();
