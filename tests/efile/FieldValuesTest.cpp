@@ -12,47 +12,14 @@
 #include "engine/FormBase.h"
 #include "print/core/Condense.h"
 #include "storage/WorkBook.h"
-#include "tests/support/EngineFixture.h"
-#include "tests/support/InputsRegistry.h"
+#include "tests/efile/FilingFixture.h"
 
 namespace ledger::testing {
 namespace {
 
-// Every form but the identification keeps its lines as entered, so each
-// case sets exactly what the method reads.
-class FieldValues : public EngineTest {
+class FieldValues : public FilingTest {
  protected:
-  void SetUp() override { boot(registryCalculating({"Field", "ID"})); }
-  void TearDown() override {
-    condenseFlags() = {};
-    EngineTest::TearDown();
-  }
-
-  struct Entry {
-    const char* form;
-    const char* field;
-    const char* value;
-    int copy = 0;
-  };
-  void given(std::initializer_list<Entry> entries) {
-    for (const Entry& e : entries) {
-      use(e.form);
-      if (e.copy > 0) copies(e.form, static_cast<std::size_t>(e.copy) + 1);
-      set(e.form, e.field, e.value, e.copy);
-    }
-  }
-  void resident(const char* province) {
-    ASSERT_TRUE(enter("ID", "dec31_province", province));
-    ASSERT_EQ(engine().currProvince, province);
-  }
-  // The method's text, the condensed return's flags cleared first.
-  std::string value(const std::string& method) {
-    condenseFlags() = {};
-    const FormBase* type = engine().current().form("Field");
-    const FilingAnswer a = dynamic_cast<const FilingLines*>(type->copy(0))->accessor(method);
-    EXPECT_EQ(a.kind, FilingAnswer::Kind::Text) << method;
-    return a.text;
-  }
+  std::string value(const std::string& method) { return FilingTest::value(method, "Field"); }
   bool shownAtZero() const { return condenseFlags().condenseField; }
   bool wholeOne() const { return condenseFlags().condenseFieldP; }
 };

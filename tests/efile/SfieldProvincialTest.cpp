@@ -11,45 +11,12 @@
 #include "engine/FormBase.h"
 #include "engine/Helpers.h"
 #include "print/core/Condense.h"
-#include "tests/support/EngineFixture.h"
-#include "tests/support/InputsRegistry.h"
+#include "tests/efile/FilingFixture.h"
 
 namespace ledger::testing {
 namespace {
 
-class SfieldProvincial : public EngineTest {
- protected:
-  void SetUp() override { boot(registryCalculating({"Field", "Sfield", "Condense", "ID"})); }
-  void TearDown() override {
-    condenseFlags() = {};
-    EngineTest::TearDown();
-  }
-  struct Entry {
-    const char* form;
-    const char* field;
-    const char* value;
-  };
-  void given(std::initializer_list<Entry> entries) {
-    for (const Entry& e : entries) {
-      use(e.form);
-      set(e.form, e.field, e.value);
-    }
-  }
-  void resident(const char* province) {
-    ASSERT_TRUE(enter("ID", "dec31_province", province));
-    ASSERT_EQ(engine().currProvince, province);
-  }
-  std::string value(const std::string& name) {
-    condenseFlags() = {};
-    const FilingAnswer a =
-        dynamic_cast<const FilingLines*>(engine().current().form("Sfield")->copy(0))->accessor(name);
-    EXPECT_EQ(a.kind, FilingAnswer::Kind::Text) << name;
-    return a.text;
-  }
-  void expectNoMessages() {
-    for (const std::string& text : platform.alertTexts()) EXPECT_EQ(text.rfind("Can't find field", 0), std::string::npos) << text;
-  }
-};
+using SfieldProvincial = FilingTest;
 
 // Every line of the provincial credits with something to report.
 const std::vector<std::string> kLines = {

@@ -10,50 +10,15 @@
 #include "efile/core/SfieldMethods.h"
 #include "engine/FormBase.h"
 #include "print/core/Condense.h"
-#include "tests/support/EngineFixture.h"
-#include "tests/support/InputsRegistry.h"
+#include "tests/efile/FilingFixture.h"
 
 namespace ledger::testing {
 namespace {
 
 // Every form but the tables, the identification and the slips that work
 // out their own totals keeps its lines as set.
-class SfieldValues : public EngineTest {
+class SfieldValues : public FilingTest {
  protected:
-  void SetUp() override { boot(registryCalculating({"Field", "Sfield", "Condense", "ID"})); }
-  void TearDown() override {
-    condenseFlags() = {};
-    EngineTest::TearDown();
-  }
-  struct Entry {
-    const char* form;
-    const char* field;
-    const char* value;
-    int copy = 0;
-    int ret = 0;
-  };
-  void given(std::initializer_list<Entry> entries) {
-    for (const Entry& e : entries) {
-      use(e.form, e.ret);
-      const std::size_t held = engine().taxpayer(e.ret).form(e.form)->formDatas.size();
-      if (static_cast<std::size_t>(e.copy) >= held) copies(e.form, static_cast<std::size_t>(e.copy) + 1, e.ret);
-      set(e.form, e.field, e.value, e.copy, e.ret);
-    }
-  }
-  void resident(const char* province) {
-    ASSERT_TRUE(enter("ID", "dec31_province", province));
-    ASSERT_EQ(engine().currProvince, province);
-  }
-  const FormDataSFD& table(const char* form) {
-    return *dynamic_cast<const FormDataSFD*>(engine().current().form(form)->copy(0));
-  }
-  // A method's text, the condensed return's flags cleared first.
-  std::string value(const std::string& method, const char* form = "Sfield") {
-    condenseFlags() = {};
-    const FilingAnswer a = table(form).accessor(method);
-    EXPECT_EQ(a.kind, FilingAnswer::Kind::Text) << method;
-    return a.text;
-  }
   std::string condensed(const std::string& method) { return value(method, "Condense"); }
   const CondenseFlags& flags() const { return condenseFlags(); }
   double own(const char* field) { return num(field, "Sfield"); }
