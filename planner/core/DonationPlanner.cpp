@@ -266,10 +266,9 @@ void DonationPlanner::cancelBestValue() {
 }
 
 std::string DonationPlanner::applyQuestion(double b1, double b2, double cC, double cU) const {
-  char amounts[3][64];
-  std::snprintf(amounts[0], sizeof amounts[0], "%0.2f", returnTotal1_ + returnTotal2_ - b1 - b2);
-  std::snprintf(amounts[1], sizeof amounts[1], "%0.2f", cC - carryCTotal_);
-  std::snprintf(amounts[2], sizeof amounts[2], "%0.2f", cU - carryUTotal_);
+  // Written with a point whatever the desktop's locale, as every amount is.
+  const std::string amounts[3] = {ledger::fixedText(returnTotal1_ + returnTotal2_ - b1 - b2, 2),
+                                  ledger::fixedText(cC - carryCTotal_, 2), ledger::fixedText(cU - carryUTotal_, 2)};
   return std::string("Do you want to apply current Donations and Gifts (shown in the planner) to the tax returns?\n\n"
                      "(It will reduce your tax owing / increase your tax refund by: ") +
          amounts[0] + "\n It will also increase your donation and gift carry forward by: CAD " + amounts[1] +

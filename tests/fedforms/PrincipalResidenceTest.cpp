@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "engine/Value.h"
 #include "efile/core/FilingLines.h"
 #include "engine/Engine.h"
 #include "engine/FormBase.h"
@@ -173,9 +174,9 @@ TEST_P(ResidenceWorksheet, YearsSince1995AndTheElectedAmount) {
   ASSERT_TRUE(enter("T1255", "line4", c.line4));
   ASSERT_TRUE(enter("T1255", "ws_line7", c.ws7));
   ASSERT_TRUE(enter("T1255", "ws_line10", c.ws10));
-  EXPECT_DOUBLE_EQ(num("ws_line4", "T1255"), std::stod(c.line4));
-  EXPECT_DOUBLE_EQ(num("ws_line14", "T1255"), std::stod(c.ws10));
-  EXPECT_DOUBLE_EQ(num("ws_line15", "T1255"), std::stod(c.ws7));
+  EXPECT_DOUBLE_EQ(num("ws_line4", "T1255"), leadingNumber(c.line4));
+  EXPECT_DOUBLE_EQ(num("ws_line14", "T1255"), leadingNumber(c.ws10));
+  EXPECT_DOUBLE_EQ(num("ws_line15", "T1255"), leadingNumber(c.ws7));
 }
 
 INSTANTIATE_TEST_SUITE_P(
