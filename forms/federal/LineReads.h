@@ -9,6 +9,7 @@
 
 #include "engine/CalcReads.h"
 #include "engine/Engine.h"
+#include "engine/FormData.h"
 
 namespace ledger::lines {
 
@@ -21,6 +22,8 @@ inline bool ticked(const char* field, const char* form = "") {
   return !fieldValue(field, form).text().empty();
 }
 inline double atLeastZero(double v) { return v < 0 ? 0 : v; }
+// A form's copy of a line of the identification form (name, SIN), as it stands.
+inline void storeFromID(const char* field) { FormData::storeText(fieldValue(field, "ID").text()); }
 
 // Quebec is the province of residence on December 31.
 inline bool quebec() { return engine().currProvince == "QC"; }
