@@ -184,7 +184,7 @@ const FormRegistration kForms[] = {
     {"T1163", kDeferred, "N", kSingle, "", "Statement A AgriStability and AgriInvest Programs Information", STANDIN},
     {"T1164", kDeferred, "N", kMulti, "", "Statement B AgriStability and AgriInvest Programs Information Additional Farming Operations", STANDIN},
     {"T1170", kDeferred, "N", kSingle, "", "Capital Gains on Gifts of Certain Capital Property", FORM(FormT1170s)},
-    {"T1172", kAtStart, "N", kSingle, "", "Additional Tax on Accumulated Income Payments from RESPs", STANDIN},
+    {"T1172", kAtStart, "N", kSingle, "", "Additional Tax on Accumulated Income Payments from RESPs", FORM(FormT1172s)},
     {"T1175", kAtStart, "C", kMulti, "", "Farming Calculation of Capital Cost Allowance and Business-use-of-home Expenses", STANDIN},
     {"T1204", kAtStart, "N", kMulti, "", "Government Service Contract Payments", FORM(FormT1204s)},
     {"T1206", kAtStart, "N", kSingle, "", "Tax on Split Income", FORM(FormT1206s)},

@@ -45,8 +45,6 @@ const StandinField kRows[] = {
     {"T1285", "line62201", kMoney, "Line 62201"},
     {"T1285", "line62202", kMoney, "Line 62202"},
     {"T1285", "line62203", kMoney, "Line 62203"},
-    {"T1172", "line68270", kMoney, "Line 68270"},
-    {"T1172", "line68280", kMoney, "Line 68280"},
     {"NS428MJ", "line60", kMoney, "Line 60 Nova Scotia tax after line 59"},
     {"NS428MJ", "line62", kMoney, "Line 62 Nova Scotia tax after line 61"},
     // ---- read by the British Columbia credit forms
@@ -865,9 +863,6 @@ const StandinField kRows[] = {
     {"T1164", "postal_code", kText, "Postal code of the farm"},
     {"T1164", "only_income", kMoney, "Income of this statement counted as working income"},
     {"T1164", "earnedIncome", kMoney, "Net farming income of this statement counted as earned income (0 for a loss)"},
-    {"T1172", "line10", kMoney, "Line 10 Additional tax on accumulated income payments"},
-    {"T1172", "line13", kMoney, "Line 13 Additional tax (for residents other than Quebec)"},
-    {"T1172", "line16", kMoney, "Line 16 Additional tax (for residents of Quebec)"},
     {"T1221", "trigger", kMoney, "Ontario focused flow-through share resource expenses claimed"},
     {"T1229", "CCEE_lineA", kMoney, "Line A Canadian exploration expense (CEE) deduction"},
     {"T1229", "CCEE_line1", kMoney, "Line 1 Cumulative CEE at the start of the year"},
