@@ -173,6 +173,12 @@ void adjustSheets(const std::string& code) {
     } else if (ofJurisdiction &&
                std::find(kJurisdictions.begin(), kJurisdictions.end(), prefix) != kJurisdictions.end()) {
       list->setFormUsed(i, false);
+    } else if (const FormBase* type = e.current().form(name)) {
+      // A credit form named after its agency number goes out of use with
+      // its jurisdiction, as the province's own forms do; the user puts it
+      // in use again.
+      const std::string_view j = jurisdictionOfForm(*type);
+      if (!j.empty() && j != code) list->setFormUsed(i, false);
     }
   }
 }

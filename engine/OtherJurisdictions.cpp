@@ -113,15 +113,43 @@ const FieldData::Held* atStart(const FormBase& type, std::uint32_t slot) {
 
 }  // namespace
 
-std::string_view jurisdictionOfForm(const FormBase& type) {
-  const std::string& name = type.formName;
-  const std::string& kind = type.formType;
+namespace {
+
+// The provincial forms whose names carry no jurisdiction code.
+struct NamedApart {
+  std::string_view form;
+  std::string_view code;
+};
+constexpr NamedApart kNamedApart[] = {
+    {"T89", "AB"},   // Alberta stock savings plan tax credit
+    {"T224", "NS"},  // Nova Scotia venture capital tax credit
+    {"T225", "NS"},  // Nova Scotia innovation equity tax credit
+};
+
+std::string_view namedApart(std::string_view name) {
+  // Every such name is a "T" and two to four digits: most names are passed
+  // by their first letter or length alone.
+  if (name.size() < 3 || name.size() > 5 || name[0] != 'T') return {};
+  for (const NamedApart& f : kNamedApart)
+    if (f.form == name) return f.code;
+  return {};
+}
+
+}  // namespace
+
+std::string_view jurisdictionOfForm(std::string_view name, std::string_view kind) {
   const std::size_t n = name.size();
-  const bool none = kind.size() != 1 || kind[0] != 'P' || n < 2 || (name[n - 2] == 'M' && name[n - 1] == 'J');
+  const bool provincial = kind.size() == 1 && kind[0] == 'P';
+  const bool none = !provincial || n < 2 || (name[n - 2] == 'M' && name[n - 1] == 'J');
   if constexpr (kCheckFastReads)
-    checkFastRead(none == (type.formType != "P" || n < 2 || endsWith(name, "MJ")), "jurisdiction of a form", name);
-  if (none) return {};
-  return std::string_view(name).substr(0, 2);
+    checkFastRead(none == (kind != "P" || n < 2 || endsWith(std::string(name), "MJ")), "jurisdiction of a form",
+                  std::string(name));
+  if (!none) return name.substr(0, 2);
+  return provincial ? std::string_view() : namedApart(name);
+}
+
+std::string_view jurisdictionOfForm(const FormBase& type) {
+  return jurisdictionOfForm(std::string_view(type.formName), std::string_view(type.formType));
 }
 
 bool multipleJurisdictions(int ret) {

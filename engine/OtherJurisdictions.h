@@ -15,10 +15,14 @@ namespace ledger {
 class FormBase;
 class Taxpayer;
 
-// The jurisdiction code a provincial form belongs to (its name's first two
-// letters, "BC" for BC428); "" for every other form and for the multiple-
-// jurisdiction forms, which always work out.
+// The jurisdiction a provincial form belongs to, the one table every rule
+// of provincial forms reads (taking part, the recalculation filter, the
+// province's sheets, the tax file): a "P" form's name's first two letters
+// ("BC" for BC428), and the credit forms named after their agency number
+// (T89, T224, T225) by name; "" for every other form and for the
+// multiple-jurisdiction forms, which always work out.
 std::string_view jurisdictionOfForm(const FormBase& type);
+std::string_view jurisdictionOfForm(std::string_view name, std::string_view kind);
 
 // Whether return `ret` is a multiple-jurisdiction return: "MJ" is its
 // province of self-employment on ID.

@@ -47,6 +47,7 @@ TEST_F(AB428, TaxOnTaxableIncomeByBracket) {
       {"400000", 5, 50551.8},       // 37791 + 85072 × 15 %
   };
   for (const auto& c : cases) {
+    if (c.taxable[0] == '-') noReopenCheck("a negative taxable income, which no return holds, to show the chart takes it");
     set("T1", "line26000", c.taxable);
     EXPECT_NEAR(ab("line46"), c.line46, 1e-9) << c.taxable;
     for (int k = 1; k <= 5; ++k) {
@@ -79,10 +80,10 @@ TEST_F(AB428, BasicAmountAndItsFactors) {
   EXPECT_DOUBLE_EQ(ab("line58040"), 19369);
   EXPECT_DOUBLE_EQ(ab("line58800"), 19369);
   EXPECT_DOUBLE_EQ(ab("line61500"), 1936.9);
-  set("ID", "rate", "0.5");
+  partYearRate("0.5");
   EXPECT_DOUBLE_EQ(ab("line58040"), 9684.5);
   EXPECT_DOUBLE_EQ(ab("line58120_1"), 9684.5);
-  set("ID", "rate", "1");
+  partYearRate("1");
   set("APPENDIX", "bankruptRate", "0.5");
   EXPECT_DOUBLE_EQ(ab("line58040"), 9684.5);
 }
@@ -100,14 +101,14 @@ TEST_F(AB428, SpouseAmount) {
   };
   for (const auto& c : cases) {
     set("T1", "claim30300", c.claimed ? "X" : "");
-    set("ID", "spouse_net_income_TOSI", c.income);
+    set("ID", "spouse_net_income", c.income);
     set("ID", "spouse_net_income", c.income);
     EXPECT_DOUBLE_EQ(ab("line58120_3"), c.line58120_3) << c.income;
     EXPECT_DOUBLE_EQ(ab("line58120"), c.line58120) << c.income;
   }
   // A part-year resident's spouse's income is the one of the appendix.
   set("T1", "claim30300", "X");
-  set("ID", "rate", "0.5");
+  partYearRate("0.5");
   set("APPENDIX", "line52630", "2000");
   EXPECT_DOUBLE_EQ(ab("line58120_2"), 2000);
   EXPECT_DOUBLE_EQ(ab("line58120"), 7684.5);  // 9684.5 − 2000
@@ -186,7 +187,7 @@ TEST_F(AB428, WorksheetAgeAmount) {
   set("T1", "line23600_TOSI", "50000");
   EXPECT_DOUBLE_EQ(ws("line58080_line4"), 9821);
   EXPECT_DOUBLE_EQ(ws("line58080_line6"), 1473.15);
-  set("ID", "rate", "0.5");
+  partYearRate("0.5");
   EXPECT_DOUBLE_EQ(ws("line58080_line1"), 2698.5);
   EXPECT_DOUBLE_EQ(ws("line58080_line3"), 20089.5);
 }
@@ -314,7 +315,6 @@ TEST_F(AB428, SpouseTransferEntriesOnASingleReturn) {
   EXPECT_FALSE(enter("AB(S2)", "line59070", "26153"));
   EXPECT_EQ(lastAlert(), "Line 59070 can't be more than $26,152.");
   // The spouse's taxable income less own credits is taken off the total.
-  set("ID", "rateS2", "1");
   EXPECT_TRUE(enter("AB(S2)", "line6", "25000"));
   EXPECT_TRUE(enter("AB(S2)", "line7", "20000"));
   EXPECT_DOUBLE_EQ(s2("line59120"), 5000);

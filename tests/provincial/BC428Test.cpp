@@ -63,11 +63,11 @@ TEST_F(BC428, BasicAmountProratedByResidenceOnly) {
   set("T1", "line26000", "1000");
   EXPECT_DOUBLE_EQ(bc("line58040"), 10682);
   EXPECT_DOUBLE_EQ(bc("line58840"), 540.51);  // 10682 × 5.06 % = 540.5092
-  set("ID", "rate", "0.5");
+  partYearRate("0.5");
   EXPECT_DOUBLE_EQ(bc("line58040"), 5341);
-  set("ID", "rate", "1");
+  partYearRate("1");
   set("T1", "claim30300", "X");
-  set("ID", "spouse_net_income_TOSI", "0");
+  set("ID", "spouse_net_income", "0");
   set("ID", "spouse_net_income", "0");
   EXPECT_DOUBLE_EQ(bc("line58120_3"), 9147);  // 10062 limited to 9147
   set("APPENDIX", "bankruptRate", "0.5");
@@ -85,7 +85,7 @@ TEST_F(BC428, EligibleDependantIsCappedInTheAmountLine) {
   EXPECT_DOUBLE_EQ(bc("line58160"), 6062);
   // With a spouse amount claimed, no dependant amount.
   set("T1", "claim30300", "X");
-  set("ID", "spouse_net_income_TOSI", "5000");
+  set("ID", "spouse_net_income", "5000");
   set("ID", "spouse_net_income", "5000");
   EXPECT_DOUBLE_EQ(bc("line58120"), 5062);
   EXPECT_DOUBLE_EQ(bc("line58160"), 0);

@@ -23,7 +23,7 @@ class BC479 : public ProvincialTest {
   double t88(const std::string& line) { return value("T88", line); }
   void spouse(const char* netIncome) {
     set("ID", "married", "X");
-    set("ID", "spouse_net_income_TOSI", netIncome);
+    set("ID", "spouse_net_income", netIncome);
     set("ID", "spouse_net_income", netIncome);
   }
 };
@@ -160,7 +160,7 @@ TEST_F(BC479, EntryChecks) {
             "You've indicated on form APPENDIX that your spouse is non-resident therefore you can't select "
             "line 60890.");
   // The mining exploration credit lines come from T88: nothing is entered on them.
-  set("T88", "line22", "100");
+  set("T1249", "line22", "100");  // through T88 line 22
   EXPECT_FALSE(enter("BC479", "line60530", "50"));
   EXPECT_EQ(lastAlert(), kCalculatedFieldRefusal);
   EXPECT_FALSE(enter("BC479", "line60510", "99"));

@@ -66,6 +66,27 @@ TEST_F(ProvincialReturnTest, T89ReachesLine47900ForAnAlbertaResidentOnly) {
   EXPECT_DOUBLE_EQ(t1("line47900"), 0);
 }
 
+// A move away from Nova Scotia: its credit forms named after their agency
+// number go out of use with the province's own forms and keep what they
+// worked out there, which a save and reopen (the fixture's) leaves as it is.
+// Before, T225 line 6 (the credit not claimed) came back as the whole entry.
+TEST_F(ProvincialReturnTest, TheNovaScotiaCreditFormsFollowTheProvince) {
+  resident("NS");
+  slip("60000", "2748.90", "972.00", "9000");
+  ASSERT_TRUE(enter("T225", "line62250", "200000"));
+  ASSERT_TRUE(enter("T224", "line62300", "5000"));
+  const double left = value("NS428", "line80");
+  ASSERT_GT(left, 0);
+  EXPECT_DOUBLE_EQ(value("T225", "line3"), left);  // all of the tax left, below 112,500
+  EXPECT_DOUBLE_EQ(value("T225", "line6"), 200000 - left);
+  EXPECT_DOUBLE_EQ(value("T224", "line3"), 0);  // nothing left after T225
+  resident("ON");
+  const formlist& list = *engine().taxpayer(0).formList;
+  for (const char* form : {"T224", "T225"}) EXPECT_FALSE(list.getFormUsed(list.indexOf(form))) << form;
+  EXPECT_DOUBLE_EQ(value("T225", "line6"), 200000 - left);
+  EXPECT_DOUBLE_EQ(t1("line47900"), 0);
+}
+
 // A resident of British Columbia earning 16,000 (CPP 637.50, of which 18.75
 // enhanced, EI 259.20): net income 15,981.25; the sales tax credit is
 // 75 − 2 % of 981.25 (19.625).
@@ -131,6 +152,7 @@ TEST_F(Unregistered, T82Lines) {
     const char* taxable;
     double line21;
   } cases[] = {{"39879", 0.11}, {"39879.01", 0.13}, {"109667", 0.13}, {"109667.01", 0.15}};
+  noReopenCheck("taxable income set at the cent either side of each rate's threshold");
   for (const auto& c : cases) {
     set("T1", "line26000", c.taxable);  // less line 18's 2,300
     EXPECT_NEAR(t82("line21"), c.line21, 1e-12) << c.taxable;

@@ -29,6 +29,7 @@ class MB428Chart : public MB428, public ::testing::WithParamInterface<ChartCase>
 
 TEST_P(MB428Chart, TaxOnTaxableIncome) {
   const ChartCase& c = GetParam();
+  if (c.taxable[0] == '-') noReopenCheck("a negative taxable income, which no return holds, to show the chart takes it");
   set("T1", "line26000", c.taxable);
   EXPECT_DOUBLE_EQ(mb("col1_line7"), c.col1);
   EXPECT_DOUBLE_EQ(mb("col2_line7"), c.col2);
@@ -77,11 +78,11 @@ TEST_F(MB428, AnEditedThresholdChoosesTheColumnItsExcessUses) {
 
 TEST_F(MB428, BasicAmountFollowsTheResidenceAndBankruptcyFactors) {
   set("T1", "line26000", "1000");  // any change brings the calculated lines in
-  set("ID", "rate", "1");
+  partYearRate("1");
   EXPECT_DOUBLE_EQ(mb("line58040"), 9626);
-  set("ID", "rate", "0.5");
+  partYearRate("0.5");
   EXPECT_DOUBLE_EQ(mb("line58040"), 4813);
-  set("ID", "rate", "1");
+  partYearRate("1");
   set("APPENDIX", "bankruptRate", "0.5");
   EXPECT_DOUBLE_EQ(mb("line58040"), 4813);
   // A cleared factor counts as 1, never as 0.
@@ -118,24 +119,25 @@ TEST_F(MB428, DisabilityAmountWithTheSupplementWithinItsMaximum) {
   EXPECT_DOUBLE_EQ(mb("line58440"), 0);  // no federal disability amount
   set("T1", "line31600", "8416");
   EXPECT_DOUBLE_EQ(mb("line58440"), 9785);  // 6180 + 3605
-  set("ID", "rate", "0.5");
+  partYearRate("0.5");
   // min(3090 + 1802.50, 4892.50)
   EXPECT_DOUBLE_EQ(mb("line58440"), 4892.5);
-  set("ID", "rate", "1");
+  partYearRate("1");
   set("T1WS", "line31600_line2", "3000");  // expenses above 2112 lower the supplement
   EXPECT_DOUBLE_EQ(mb("line58440"), 8897);   // 6180 + 3605 - 888
 }
 
 TEST_F(MB428, SpouseAmountNeedsTheClaimAndAShownSpouseIncome) {
   tick("T1", "claim30300");
-  set("ID", "spouse_net_income_TOSI", "5000");
+  set("APPENDIX", "spouse_split_income", "5000");  // the spouse's income for the split-income tax only
   EXPECT_DOUBLE_EQ(mb("line58120_3"), 4134);
   EXPECT_DOUBLE_EQ(mb("line58120"), 0);  // nothing shown for the spouse's income
+  set("APPENDIX", "spouse_split_income", "");
   set("ID", "spouse_net_income", "5000");
   EXPECT_DOUBLE_EQ(mb("line58120"), 4134);  // 9134 - 5000
-  set("ID", "spouse_net_income_TOSI", "9134");
+  set("ID", "spouse_net_income", "9134");
   EXPECT_DOUBLE_EQ(mb("line58120"), 0);
-  set("ID", "spouse_net_income_TOSI", "12000");
+  set("ID", "spouse_net_income", "12000");
   EXPECT_DOUBLE_EQ(mb("line58120_3"), 0);  // never negative
 }
 
@@ -268,15 +270,16 @@ TEST_F(MB428, FamilyTaxBenefit) {
   tick("ID", "married");
   tick("T1", "claim30300");
   set("ID", "spouse_net_income", "9133.50");
-  set("ID", "spouse_net_income_TOSI", "9133.50");
+  set("ID", "spouse_net_income", "9133.50");
   EXPECT_DOUBLE_EQ(mb("line58120"), 0.5);
   EXPECT_DOUBLE_EQ(mb("line2"), 0);
-  set("ID", "spouse_net_income_TOSI", "9133.49");
+  set("ID", "spouse_net_income", "9133.49");
   EXPECT_DOUBLE_EQ(mb("line2"), 2065);
   // Counted dependants at 2752 each.
   set("MB428", "line60720", "2");
   EXPECT_DOUBLE_EQ(mb("line10"), 2065 + 2065 + 5504);
   // A net income of 0 or less keeps the whole amount.
+  noReopenCheck("a negative net income stored on a line that takes none, to show the rule for one below 0");
   set("T1", "line23600", "-3000");
   EXPECT_DOUBLE_EQ(mb("line11_1"), 0);
   EXPECT_DOUBLE_EQ(mb("line12"), 9634);

@@ -183,7 +183,7 @@ TEST_F(MB479, SpouseCredit) {
   tick("MB479", "line60890");
   EXPECT_DOUBLE_EQ(mb("line6"), 10000);
   EXPECT_DOUBLE_EQ(mb("line9"), 195);
-  set("ID", "spouse_net_income_TOSI", "9500");
+  set("ID", "spouse_net_income", "9500");
   EXPECT_DOUBLE_EQ(value("MB428", "line58120"), 0);
   EXPECT_DOUBLE_EQ(mb("line9"), 0);
 }
@@ -207,19 +207,18 @@ TEST_F(MB479, EntryChecks) {
 
 TEST_F(MB479, OneBasicCreditForACouple) {
   couple();
-  province("MB", 1);
-  EXPECT_DOUBLE_EQ(mb("line7", 1), 195);
-  // An entry reacts only when it changes the line: it is cleared first.
-  EXPECT_TRUE(enter("MB479", "line7", ""));
-  EXPECT_TRUE(enter("MB479", "line7", "195"));
-  EXPECT_EQ(lastAlert(), "You cannot claim the credit since your spouse has claimed.");
-  EXPECT_DOUBLE_EQ(mb("line7"), 0);
-  // Left to the spouse: the spouse's entry stands.
-  set("MB479", "line7", "0", 0, 1);
-  const std::size_t alerts = alertCount();
-  EXPECT_TRUE(enter("MB479", "line7", "195"));
-  EXPECT_EQ(alertCount(), alerts);
+  // Adding the spouse's return leaves the credit on the principal's.
   EXPECT_DOUBLE_EQ(mb("line7"), 195);
+  EXPECT_DOUBLE_EQ(mb("line7", 1), 0);
+  EXPECT_TRUE(enter("MB479", "line7", "195", 0, 1));
+  EXPECT_EQ(lastAlert(), "You cannot claim the credit since your spouse has claimed.");
+  EXPECT_DOUBLE_EQ(mb("line7", 1), 0);
+  // Left to the spouse: the spouse's entry stands.
+  EXPECT_TRUE(enter("MB479", "line7", "0"));
+  const std::size_t alerts = alertCount();
+  EXPECT_TRUE(enter("MB479", "line7", "195", 0, 1));
+  EXPECT_EQ(alertCount(), alerts);
+  EXPECT_DOUBLE_EQ(mb("line7", 1), 195);
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ class MBAgeAmount : public Manitoba, public ::testing::WithParamInterface<AgeCas
 
 TEST_P(MBAgeAmount, MaximumLessFifteenPercentAboveTheThreshold) {
   const AgeCase& c = GetParam();
-  set("ID", "rate", c.rate);
+  partYearRate(c.rate);
   set("T1WS", "line30100_line1", "7494");  // the federal age amount applies
   set("T1", "line23600_TOSI", c.netIncome);
   EXPECT_DOUBLE_EQ(ws("line58080_line1"), c.line1);

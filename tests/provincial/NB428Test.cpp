@@ -67,12 +67,12 @@ TEST_F(NB428, BasicAndSpouseAmounts) {
   } cases[] = {{"1000", 8588}, {"0", 8716}, {"9588", 0}, {"12000", 0}, {"", 0}};
   tick("T1", "claim30300");
   for (const auto& c : cases) {
-    set("ID", "spouse_net_income_TOSI", c.spouseIncome);
+    set("ID", "spouse_net_income", c.spouseIncome);
     set("ID", "spouse_net_income", c.spouseIncome);
     EXPECT_DOUBLE_EQ(nb("line58120"), c.line58120) << c.spouseIncome;
   }
   // A part-year resident: the amounts at half.
-  set("ID", "rate", "0.5");
+  partYearRate("0.5");
   EXPECT_DOUBLE_EQ(nb("line58040"), 5132);
   EXPECT_DOUBLE_EQ(nb("line58120_1"), 4794);
 }

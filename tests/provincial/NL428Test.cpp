@@ -67,7 +67,7 @@ TEST_F(NL428, CreditLinesAndTheirLimits) {
     double line58120;
   } cases[] = {{"1000", 7462}, {"500", 7692}, {"0", 7692}, {"8462", 0}, {"9000", 0}, {"", 0}};
   for (const auto& c : cases) {
-    set("ID", "spouse_net_income_TOSI", c.spouseIncome);
+    set("ID", "spouse_net_income", c.spouseIncome);
     set("ID", "spouse_net_income", c.spouseIncome);
     EXPECT_DOUBLE_EQ(nl("line58120"), c.line58120) << c.spouseIncome;
   }
@@ -109,7 +109,7 @@ TEST_F(NL428, CreditLinesAndTheirLimits) {
 }
 
 TEST_F(NL428, PartYearResidenceProratesTheFixedAmounts) {
-  set("ID", "rate", "0.5");
+  partYearRate("0.5");
   tick("T1", "claim30300");
   set("ID", "spouse_net_income", "0");
   set("APPENDIX", "line52630", "0");
@@ -117,14 +117,14 @@ TEST_F(NL428, PartYearResidenceProratesTheFixedAmounts) {
   EXPECT_DOUBLE_EQ(nl("line58120_1"), 4231);
   EXPECT_DOUBLE_EQ(nl("line58120"), 3846);      // 7692 × 0.5
   // The spouse's income of the period of residence, not the year's.
-  set("ID", "spouse_net_income_TOSI", "20000");
+  set("ID", "spouse_net_income", "20000");
   set("APPENDIX", "line52630", "1000");
   EXPECT_DOUBLE_EQ(nl("line58120"), 3231);      // 4231 − 1000
 }
 
 TEST_F(NL428, BankruptcyFactorProratesTheCreditsThatDeclareIt) {
   tick("T1", "claim30300");
-  set("ID", "spouse_net_income_TOSI", "1000");
+  set("ID", "spouse_net_income", "1000");
   set("ID", "spouse_net_income", "1000");
   set("T1", "line31600", "8416");
   set("T1", "line30800", "1000");
@@ -163,6 +163,7 @@ TEST_F(NL428, EligibleDependantAndTransfersFromTheSpouse) {
   set("S5A", "line30400_line1", "0");
   EXPECT_DOUBLE_EQ(nl("line58160"), 0);
 
+  noReopenCheck("Schedule 2's total stands in for the spouse's amounts behind it");
   set("NL(S2)", "line9", "1500");
   EXPECT_DOUBLE_EQ(nl("line58640"), 1500);
   set("ID", "married", "");
@@ -288,7 +289,7 @@ TEST_F(NL428, LowIncomeTaxReduction) {
   tick("ID", "married");
   tick("T1", "claim30300");
   set("ID", "spouse_net_income", "15000");
-  set("ID", "spouse_net_income_TOSI", "15000");
+  set("ID", "spouse_net_income", "15000");
   EXPECT_DOUBLE_EQ(nl("line80"), 40000);
   EXPECT_DOUBLE_EQ(nl("line61880"), 474);
   EXPECT_DOUBLE_EQ(nl("line85"), 1324);
@@ -374,10 +375,9 @@ TEST_F(NL428, CoupleSharesTheReduction) {
   set("NL428", "line61870", "0", 0, 1);
   income("10000", 0);
   income("15000", 1);
-  for (int ret = 0; ret < 2; ++ret) {
-    set("ID", "spouse_net_income", ret ? "10000" : "15000", 0, ret);
-    set("ID", "spouse_net_income_TOSI", ret ? "10000" : "15000", 0, ret);
-  }
+  // Each return's spouse net income is the other return's line 23600.
+  ASSERT_DOUBLE_EQ(value("ID", "spouse_net_income", 0), 15000);
+  ASSERT_DOUBLE_EQ(value("ID", "spouse_net_income", 1), 10000);
   // The first return: 870 of tax less 819.02 of credits; 850 + 474.
   EXPECT_DOUBLE_EQ(nl("line80"), 25000);
   EXPECT_DOUBLE_EQ(nl("line91"), 1324);

@@ -56,7 +56,6 @@ TEST_F(NLSchedules, SpouseEntriesAreCheckedOnASingleReturn) {
 TEST_F(NLSchedules, SpouseAmountsTransferredOnASingleReturn) {
   tick("ID", "married");
   set("ID", "spouse_DOB_year", "1950");
-  set("ID", "rateS2", "1");
   set("S2", "line35500", "2000");
   EXPECT_DOUBLE_EQ(s2("line59050"), 1000);
   ASSERT_TRUE(enter("NL(S2)", "line59020", "6009"));
@@ -68,7 +67,7 @@ TEST_F(NLSchedules, SpouseAmountsTransferredOnASingleReturn) {
   EXPECT_DOUBLE_EQ(value("NL428", "line58640"), 5009);
   EXPECT_EQ(printNum("NL(S2)"), 0);
   // The residence factor of the spouse scales the age amount only.
-  set("ID", "rateS2", "0.5");
+  partYearRate("0.5");
   EXPECT_DOUBLE_EQ(s2("line5"), 4004.5);
   EXPECT_DOUBLE_EQ(s2("line9"), 2004.5);
   // The spouse's own credits above the income base: all of it passes; an
@@ -87,7 +86,6 @@ TEST_F(NLSchedules, CoupleReadsTheSpousesReturn) {
   couple();
   recal_spouse();
   for (int ret = 0; ret < 2; ++ret) tick("ID", "married", ret);
-  set("ID", "rateS2", "1");
   set("T1", "line26000", "30000", 0, 0);  // tax 2610, above 9414 × 8.7 %
   set("T1WS", "line30100_line1", "7494", 0, 1);
   set("T1", "line23600", "10000", 0, 1);

@@ -88,7 +88,7 @@ TEST_F(NS428, AgeAmountWithItsSupplement) {
 
 TEST_F(NS428, SpouseAmountWithItsSupplement) {
   tick("T1", "claim30300");
-  set("ID", "spouse_net_income_TOSI", "500");
+  set("ID", "spouse_net_income", "500");
   set("ID", "spouse_net_income", "500");
   set("T1", "line26000", "30000");
   EXPECT_DOUBLE_EQ(ws("line58120_line2"), 848);     // the floor
@@ -218,7 +218,6 @@ TEST_F(NovaScotiaReturn, EmployedAt50000FromTheSlipToTheBalanceOwing) {
   set("ID", "DOB_year", "1985");
   ASSERT_TRUE(enterValue("ID", "dec31_province", "NS"));
   set("T4", "box14", "50000");
-  set("T4", "box14_1", "50000");
   set("T4", "box16", "2371.50");
   set("T4", "box18", "810.00");
   set("T4", "box22", "7000");

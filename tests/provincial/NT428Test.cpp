@@ -56,10 +56,10 @@ TEST_F(NT428, TheBasicAmountAloneWithTheFactors) {
   EXPECT_DOUBLE_EQ(nt("line58800"), 14811);
   EXPECT_NEAR(nt("line58840"), 873.85, 1e-9);  // 873.849
   EXPECT_NEAR(nt("line61500"), 873.85, 1e-9);
-  set("ID", "rate", "0.5");
+  partYearRate("0.5");
   EXPECT_DOUBLE_EQ(nt("line58040"), 7405.5);
   EXPECT_DOUBLE_EQ(nt("line58120_1"), 7405.5);
-  set("ID", "rate", "1");
+  partYearRate("1");
   set("APPENDIX", "bankruptRate", "0.5");
   EXPECT_DOUBLE_EQ(nt("line58040"), 7405.5);
 }
@@ -93,12 +93,12 @@ TEST_F(NT428, CreditLinesAndTheirFactors) {
   set("T1", "line31400", "600");
   EXPECT_DOUBLE_EQ(nt("line58360"), 600);
 
-  set("ID", "rate", "0.5");
+  partYearRate("0.5");
   EXPECT_DOUBLE_EQ(nt("line58440"), 6005.5);
   EXPECT_DOUBLE_EQ(nt("line58600"), 2000);
   EXPECT_DOUBLE_EQ(nt("line58240"), 2301.75);  // taken over as the return has it
   EXPECT_DOUBLE_EQ(nt("line58200"), 3000);
-  set("ID", "rate", "1");
+  partYearRate("1");
   set("APPENDIX", "bankruptRate", "0.5");
   EXPECT_DOUBLE_EQ(nt("line58440"), 6005.5);
   EXPECT_DOUBLE_EQ(nt("line58600"), 2000);
@@ -187,6 +187,7 @@ TEST_F(NT428, MedicalExpensesAndDonations) {
 }
 
 TEST_F(NT428, SpouseTransferWithAMaritalStatus) {
+  noReopenCheck("Schedule 2's total stands in for the spouse's amounts behind it");
   set("NT(S2)", "line9", "2000");
   EXPECT_DOUBLE_EQ(nt("line58640"), 0);
   set("APPENDIX", "line57730", "1");

@@ -52,12 +52,12 @@ TEST_F(NU428, TheBasicAmountAndTheFactors) {
   EXPECT_DOUBLE_EQ(nu("line58840"), 640);
   set("T1", "line31600", "13618");
   set("S5A", "chart2_amount58600", "3000");
-  set("ID", "rate", "0.5");
+  partYearRate("0.5");
   EXPECT_DOUBLE_EQ(nu("line58040"), 8000);
   EXPECT_DOUBLE_EQ(nu("line58120_1"), 8000);
   EXPECT_DOUBLE_EQ(nu("line58440"), 6809);
   EXPECT_DOUBLE_EQ(nu("line58600"), 1500);
-  set("ID", "rate", "1");
+  partYearRate("1");
   set("APPENDIX", "bankruptRate", "0.5");
   EXPECT_DOUBLE_EQ(nu("line58040"), 8000);
   EXPECT_DOUBLE_EQ(nu("line58440"), 6809);
@@ -78,9 +78,9 @@ TEST_F(NU428, AmountForYoungChildren) {
   EXPECT_DOUBLE_EQ(nu("line58230"), 2400);
   EXPECT_DOUBLE_EQ(nu("line24"), 18400);
   EXPECT_DOUBLE_EQ(nu("line58480_dependent"), 18400);
-  set("ID", "rate", "0.5");
+  partYearRate("0.5");
   EXPECT_DOUBLE_EQ(nu("line58230"), 1200);
-  set("ID", "rate", "1");
+  partYearRate("1");
   for (int i = 1; i <= 10; ++i) child(i, "Kid", "2016");
   EXPECT_DOUBLE_EQ(nu("line63710"), 10);
   EXPECT_DOUBLE_EQ(nu("line58230"), 12000);
@@ -145,7 +145,7 @@ TEST_F(NU428, SpouseAmountAndTheDependantAmountItExcludes) {
   EXPECT_DOUBLE_EQ(nu("line58120"), 10000);
   EXPECT_DOUBLE_EQ(nu("line58160"), 0);
   // A part-year return takes the spouse's income of the period of residence.
-  set("ID", "rate", "0.5");
+  partYearRate("0.5");
   set("APPENDIX", "line52630", "2000");
   EXPECT_DOUBLE_EQ(nu("line58120"), 6000);
 }

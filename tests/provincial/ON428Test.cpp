@@ -60,10 +60,10 @@ INSTANTIATE_TEST_SUITE_P(
 // ---------------------------------------------------------------- credits
 
 TEST_F(ON428, BasicAndSpouseAmounts) {
-  set("ID", "rate", "0.5");
+  partYearRate("0.5");
   set("T1", "line26000", "1");
   EXPECT_DOUBLE_EQ(on("line58040"), 5291);
-  set("ID", "rate", "1");
+  partYearRate("1");
   EXPECT_DOUBLE_EQ(on("line58040"), 10582);
   tick("T1", "claim30300");
   set("ID", "spouse_net_income", "1000");
@@ -72,7 +72,7 @@ TEST_F(ON428, BasicAndSpouseAmounts) {
     double amount;
   } cases[] = {{"1000", 8883}, {"500", 8985}, {"9883", 0}, {"12000", 0}};
   for (const auto& c : cases) {
-    set("ID", "spouse_net_income_TOSI", c.income);
+    set("ID", "spouse_net_income", c.income);
     EXPECT_DOUBLE_EQ(on("line58120"), c.amount) << c.income;
   }
 }
@@ -187,9 +187,9 @@ TEST_F(ON428, TaxReduction) {
   EXPECT_DOUBLE_EQ(on("line70"), 1148);  // 244 + 904
   EXPECT_DOUBLE_EQ(on("line74"), 0);
   set("ON428", "line60969", "0");
-  set("ID", "rate", "0.5");
+  partYearRate("0.5");
   EXPECT_DOUBLE_EQ(on("line70"), 122);
-  set("ID", "rate", "1");
+  partYearRate("1");
   set("T1", "line26000", "50000");  // a tax above 488: no reduction
   EXPECT_DOUBLE_EQ(on("line73"), 0);
   // With the additional tax for minimum tax purposes, none either.
@@ -201,6 +201,7 @@ TEST_F(ON428, TaxReduction) {
 
 TEST_F(ON428, AdditionalTaxForMinimumTaxPurposes) {
   set("T691", "line98", "1000");
+  noReopenCheck("line 57 stands in for the Ontario tax worked out before it");
   set("ON428", "line57", "5000");
   set("ON428", "line60", "52");
   EXPECT_DOUBLE_EQ(value("ON428WS", "line64_line1"), 336.7);

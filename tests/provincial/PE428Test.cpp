@@ -60,7 +60,7 @@ TEST_F(PE428, CreditLinesAndTheirLimits) {
     double line58120;
   } cases[] = {{"1000", 7558}, {"500", 7780}, {"0", 7780}, {"8558", 0}, {"", 0}};
   for (const auto& c : cases) {
-    set("ID", "spouse_net_income_TOSI", c.spouseIncome);
+    set("ID", "spouse_net_income", c.spouseIncome);
     set("ID", "spouse_net_income", c.spouseIncome);
     EXPECT_DOUBLE_EQ(pe("line58120"), c.line58120) << c.spouseIncome;
   }
@@ -96,7 +96,7 @@ TEST_F(PE428, CreditLinesAndTheirLimits) {
 // other provinces' forms, not to the eligible dependant amount alone.
 TEST_F(PE428, BankruptcyYearProratesTheAmountsThatDeclareIt) {
   tick("T1", "claim30300");
-  set("ID", "spouse_net_income_TOSI", "1000");
+  set("ID", "spouse_net_income", "1000");
   set("ID", "spouse_net_income", "1000");
   set("T1", "line31600", "8416");
   set("APPENDIX", "bankruptRate", "0.25");
@@ -167,7 +167,7 @@ TEST_F(PE428, ReductionsForTheSpouseAndForAnEligibleDependant) {
   EXPECT_DOUBLE_EQ(pe("line63390"), 0);
   EXPECT_DOUBLE_EQ(pe("line63410"), 350);
   // A non-resident spouse's income stays out of the family income.
-  set("ID", "spouse_net_income_TOSI", "30000");
+  set("ID", "spouse_net_income", "30000");
   EXPECT_DOUBLE_EQ(pe("line68"), 40000);
   tick("APPENDIX", "spouseNonResident");
   EXPECT_DOUBLE_EQ(pe("line68"), 10000);

@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "app/core/SpouseReturn.h"
 #include "engine/Engine.h"
 #include "tests/schedules/ScheduleFixture.h"
 #include "tests/support/InputsRegistry.h"
@@ -24,6 +25,29 @@ class ProvincialTest : public ScheduleTest {
       for (const char* f : forms) use(f, ret);
     }
     province(code);
+  }
+
+  // The spouse's return added as the window adds it (`chooseReturn(2)`): the
+  // principal married (unless a marital status is given) and resident, the
+  // question answered yes. The principal's return stays the current one.
+  void couple() {
+    Engine& e = engine();
+    const int current = e.currTaxpayer;
+    e.currTaxpayer = 0;
+    bool status = false;
+    for (const char* box : {"married", "common_law", "widowed", "divorced", "separated", "single"})
+      status = status || !disp(box, "ID").empty();
+    if (!status) ASSERT_TRUE(enter("ID", "married", "X"));
+    platform.answer(AlertAnswer::Yes);
+    ASSERT_EQ(chooseReturn(2), ReturnChoice::Added) << lastAlert();
+    e.currTaxpayer = current;
+  }
+  // A part-year resident's share of the year, which dates of residence give
+  // only in whole days: a share such as one half leaves the check out.
+  void partYearRate(const char* rate) {
+    if (std::string(rate) == "1" && value("ID", "rate") == 1) return;
+    noReopenCheck("a part-year share of the year that no dates of residence give");
+    set("ID", "rate", rate);
   }
 
   double value(const std::string& form, const std::string& line, int ret = 0) {
@@ -46,7 +70,6 @@ class ProvincialReturnTest : public ProvincialTest {
   }
   void slip(const char* employment, const char* cpp, const char* ei, const char* withheld, int ret = 0) {
     set("T4", "box14", employment, 0, ret);
-    set("T4", "box14_1", employment, 0, ret);
     set("T4", "box16", cpp, 0, ret);
     set("T4", "box18", ei, 0, ret);
     set("T4", "box22", withheld, 0, ret);

@@ -65,7 +65,7 @@ TEST_F(SK428, AFullYearReturnWithNothingElseClaimsTheBasicAmount) {
   EXPECT_DOUBLE_EQ(sk("line58800"), 16065);
   EXPECT_NEAR(sk("line58840"), 1686.83, 1e-9);  // 16065 × 10.5 % = 1686.825
   EXPECT_NEAR(sk("line61500"), 1686.83, 1e-9);
-  set("ID", "rate", "0.5");
+  partYearRate("0.5");
   EXPECT_DOUBLE_EQ(sk("line58040"), 8032.5);
   EXPECT_DOUBLE_EQ(sk("line58120_1"), 8836);
 }
@@ -77,7 +77,7 @@ TEST_F(SK428, SpouseAmountIsCappedAtTheBasicAmount) {
     double line58120;
   } cases[] = {{"5000", 12672}, {"0", 16065}, {"17672", 0}, {"20000", 0}};
   for (const auto& c : cases) {
-    set("ID", "spouse_net_income_TOSI", c.income);
+    set("ID", "spouse_net_income", c.income);
     set("ID", "spouse_net_income", c.income);
     EXPECT_DOUBLE_EQ(sk("line58120"), c.line58120) << c.income;
   }
@@ -239,13 +239,12 @@ TEST_F(SK428, Schedule2PensionAndItsEntryChecks) {
 
 TEST_F(SK428, Schedule2AddsTheSpousesProratedAmounts) {
   // A single return: the spouse's amounts as entered.
-  set("ID", "rateS2", "1");
   set("SK(S2)", "line59010", "6094");
   set("SK(S2)", "line59020", "4894");
   set("SK(S2)", "line59030", "1292");
   set("S2", "line35500", "600");
   EXPECT_DOUBLE_EQ(value("SK(S2)", "line6"), 12880);  // 6094 + 4894 + 1292 + 600
-  set("ID", "rateS2", "0.5");
+  partYearRate("0.5");
   EXPECT_DOUBLE_EQ(value("SK(S2)", "line6"), 6740);   // 12280 / 2 + 600
 }
 
@@ -277,7 +276,6 @@ TEST_F(SK428, ACoupleTransfersTheSpousesUnusedAmounts) {
   engine().taxpayerNumber = 2;
   for (int ret = 0; ret < 2; ++ret) {
     set("ID", "married", "X", 0, ret);
-    set("ID", "rateS2", "1", 0, ret);
   }
   // The spouse's return: age amounts from the worksheet, no taxable income.
   set("T1WS", "line30100_line1", "7494", 0, 1);
@@ -316,7 +314,6 @@ TEST_F(SaskatchewanReturn, EmployedAt50000FromTheSlipToTheBalanceOwing) {
   province("SK");
   set("ID", "DOB_year", "1985");
   set("T4", "box14", "50000");
-  set("T4", "box14_1", "50000");
   set("T4", "box16", "2371.50");
   set("T4", "box18", "810.00");
   set("T4", "box22", "7000");

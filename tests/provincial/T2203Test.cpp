@@ -235,6 +235,7 @@ TEST_F(T2203Allocation, ColumnFourAndFiveByHand) {
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
+    if (c.line12200[0] == '-') noReopenCheck("a partnership loss stored on a T1 line that takes none");
     incomes(c.net, c.business, c.line12200);
     ASSERT_TRUE(enter("T2203", "column2_ON", c.onColumn2));
     ASSERT_TRUE(enter("T2203", "column3_ON", c.onColumn3));
@@ -290,6 +291,7 @@ TEST_F(T2203Allocation, StatementsOfEveryKindMakeUpLineTwo) {
 // Mend: with line 1 below 0 and no business income the proportional rule
 // would divide by 0 and spread inf or nan into every reader.
 TEST_F(T2203Allocation, ANegativeLineOneWithNoBusinessIncomeAllocatesNothing) {
+  noReopenCheck("a negative net income stored on a line that takes none");
   set("T1206", "line68360", "-1000");
   ASSERT_TRUE(enter("T2203", "column2_ON", "500"));
   ASSERT_TRUE(enter("T2203", "column2_NR", "500"));

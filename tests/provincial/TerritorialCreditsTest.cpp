@@ -127,7 +127,8 @@ TEST_F(NT479, EntryChecks) {
   EXPECT_TRUE(enter("NT479", "line7", "350"));  // no year of birth: no age test
   couple();
   use("NT479", 1);
-  EXPECT_DOUBLE_EQ(nt("line7", 1), 350);
+  // Adding the spouse's return leaves the credit on the principal's.
+  EXPECT_DOUBLE_EQ(nt("line7", 1), 0);
   EXPECT_FALSE(enter("NT479", "line7", "350", 0, 1));
   EXPECT_EQ(lastAlert(), "You can't claim the credit since your spouse has claimed.");
   EXPECT_TRUE(enter("NT479", "line7", "0", 0, 1));

@@ -46,6 +46,7 @@ TEST_F(YT428, TaxOnTaxableIncomeByColumn) {
     set("T1", "line26000", c.taxable);
     EXPECT_NEAR(yt("line44"), c.line44, 1e-9) << c.taxable;
   }
+  noReopenCheck("a negative taxable income, which no return holds, to show the chart takes it");
   set("T1", "line26000", "-5000");
   EXPECT_DOUBLE_EQ(yt("col1_line1"), -5000);
   EXPECT_DOUBLE_EQ(yt("col1_line3"), 0);
@@ -74,9 +75,9 @@ TEST_F(YT428, TheBasicAmountAloneAndProrated) {
   EXPECT_DOUBLE_EQ(yt("line58800"), 12069);
   EXPECT_NEAR(yt("line58840"), 772.42, 1e-9);  // 12069 × 6.4 % = 772.416
   EXPECT_NEAR(yt("line61500"), 772.42, 1e-9);
-  set("ID", "rate", "0.5");
+  partYearRate("0.5");
   EXPECT_DOUBLE_EQ(yt("line58040"), 6034.5);
-  set("ID", "rate", "1");
+  partYearRate("1");
   set("APPENDIX", "bankruptRate", "0.25");
   EXPECT_DOUBLE_EQ(yt("line58040"), 3017.25);
 }
@@ -234,7 +235,6 @@ TEST_F(YukonReturn, EmployedAt50000FromTheSlipToTheBalanceOwing) {
   province("YT");
   set("ID", "DOB_year", "1985");
   set("T4", "box14", "50000");
-  set("T4", "box14_1", "50000");
   set("T4", "box16", "2371.50");
   set("T4", "box18", "810.00");
   set("T4", "box22", "7000");

@@ -74,7 +74,7 @@ TEST_F(YTSchedules, WorksheetHasNoAgeOrSupplementChart) {
   EXPECT_EQ(copyOf("YT428WS")->field("line58440_line5"), nullptr);
   ASSERT_NE(copyOf("YT428WS")->field("line7_9_line1"), nullptr);
   ASSERT_NE(copyOf("YT428WS")->field("line17_19_line3"), nullptr);
-  set("ID", "rate", "0.5");
+  partYearRate("0.5");
   set("T1", "line12000", "1000");
   EXPECT_DOUBLE_EQ(ws("line61520_line0"), 120.2);
   EXPECT_EQ(printNum("YT428WS"), -1);
@@ -127,7 +127,7 @@ TEST_F(YTSchedules, SpouseTransferEntryLimits) {
 TEST_F(YTSchedules, SingleReturnTransfer) {
   tick("ID", "married");
   set("ID", "spouse_DOB_year", "1950");
-  set("ID", "rate", "0.5");  // a single return's share of the year for the spouse too
+  partYearRate("0.5");  // a single return's share of the year for the spouse too
   set("S2", "line35300", "2000");
   set("S2", "line35500", "2000");
   ASSERT_TRUE(enter("YT(S2)", "line59020", "7494"));

@@ -122,7 +122,7 @@ TEST_F(YukonReturns, CoupleTransfersTuition) {
   // Each has an eligible spouse for the Canada workers benefit: the family
   // net income of 59,920.50 is above its range.
   for (int ret = 0; ret < 2; ++ret) ASSERT_TRUE(enter("S6", "line38101_yes", "X", 0, ret));
-  set("S11", "line32000", "6000", 0, 1);
+  ASSERT_TRUE(enter("T2202", "tuition1", "6000", 0, 1));  // Schedule 11 line 32000
 
   EXPECT_DOUBLE_EQ(t1("line23600", 1), 9990.25);
   // The spouse's Yukon schedule 11: 9990.25 of income against credits of

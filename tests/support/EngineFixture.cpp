@@ -16,7 +16,89 @@ namespace {
 // locale proves the engine does not depend on it.
 const bool kLocaleFromEnvironment = std::setlocale(LC_ALL, "") != nullptr;
 
+// Suites that set calculated lines of the forms their forms read, as those
+// lines' own sources would, or values the entry check refuses, to reach a
+// case without entering everything behind it: their returns are not saved
+// and reopened. A suite goes from the
+// list once its tests enter the inputs instead; no suite joins it.
+const char* const kSetsCalculatedLines[] = {
+    "Access",
+    "Appendix",
+    "Callbacks",
+    "ContributionLines",
+    "CopySums",
+    "CreditReturns",
+    "DisabilitySupports",
+    "Donation",
+    "FedFormTest",
+    "FederalChart",
+    "FederalTax",
+    "FiscalPeriodTest",
+    "HeldEntries",
+    "IdCheckTest",
+    "IdReactionTest",
+    "IdTest",
+    "MedicalExpenses",
+    "MedicalSupplement",
+    "MultiJurisdictionTest",
+    "NetfileTest",
+    "PoliticalColumns",
+    "PoliticalCreditOnTheReturn",
+    "Propagation",
+    "RC381Parts",
+    "ReFileTest",
+    "Refund",
+    "RepaymentChart",
+    "Residency",
+    "RppDeduction",
+    "S10SelfEmployed",
+    "S11",
+    "S11Claim",
+    "S11Months",
+    "S13Premium",
+    "S2",
+    "S2Couple",
+    "S3",
+    "S5",
+    "S5A",
+    "S6",
+    "S6Benefit",
+    "S6Couple",
+    "S6Eligibility",
+    "S8",
+    "S8Election",
+    "S8Pension",
+    "S9",
+    "S9Credit",
+    "SingleEmployedFiler",
+    "SourceRowsTest",
+    "SumBenefits",
+    "SumChart",
+    "T1032",
+    "T1206",
+    "T1A",
+    "T1Credits",
+    "T1LinesTest",
+    "T5004",
+    "T5013",
+    "T778",
+    "T778Limits",
+    "TotalIncome",
+    "Walk",
+    "WorksheetCharts",
+};
+
 }  // namespace
+
+bool EngineTest::setsCalculatedLines() {
+  const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  if (!info) return false;
+  std::string suite = info->test_suite_name();
+  if (const std::size_t slash = suite.find('/'); slash != std::string::npos) suite.erase(0, slash + 1);
+  for (const char* listed : kSetsCalculatedLines)
+    if (suite == listed) return true;
+  return false;
+}
 
 void freshEngine(ScriptedPlatform& platform, FormRegistry registry, std::optional<std::string> catalogue) {
   installLedgerCore();
@@ -68,9 +150,20 @@ bool EngineTest::enter(const std::string& form, const std::string& field, const 
 }
 
 void EngineTest::TearDown() {
-  // For now a set() that no entry could make still leaves the return out.
-  if (reopenCheck && !HasFailure() && noEntry_.empty()) expectReopensAsSaved();
+  if (reopenCheck && !HasFailure()) {
+    if (noEntry_.empty())
+      expectReopensAsSaved();
+    else if (!setsCalculatedLines())
+      ADD_FAILURE() << "The test " << noEntry_
+                    << ": no user can make that return, so it is not saved and reopened. Enter the amounts "
+                       "the field is worked out from, or turn the check off with the reason (noReopenCheck).";
+  }
   engine().ui = nullptr;
+}
+
+void EngineTest::noReopenCheck(const char* why) {
+  EXPECT_TRUE(why && *why) << "a test that is not saved and reopened says why";
+  reopenCheck = false;
 }
 
 void EngineTest::use(const std::string& form, int ret) {

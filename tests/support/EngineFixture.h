@@ -53,10 +53,15 @@ class EngineTest : public ::testing::Test {
   void set(const std::string& form, const std::string& field, const std::string& value, int copy = 0,
            int ret = 0);
 
+  // Leaves the worked return out of the save-and-reopen check, for the
+  // reason given (a state no user can make).
+  void noReopenCheck(const char* why);
+
   ScriptedPlatform platform;
   bool reopenCheck = true;
 
  private:
+  static bool setsCalculatedLines();
   std::string noEntry_;  // what set() did that no entry could, first only
 };
 
