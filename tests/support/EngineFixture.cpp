@@ -84,6 +84,7 @@ const char* const kSetsCalculatedLines[] = {
     "T1LinesTest",
     "T2125Carried",
     "T5004",
+    "T691",
     "T5013",
     "T778",
     "T778Limits",
