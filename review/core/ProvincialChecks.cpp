@@ -181,6 +181,12 @@ bool EPSON_BEN() {
 
 bool EPSON479() {
   if (province() != "ON") return true;
+  // The seniors' public transit credit: a file may hold expenses that the
+  // entry check would refuse for the filer's age.
+  if (amount("ON479", "line63100") != 0 && amount("ID", "DOB_year") > currTaxYear - 65)
+    add_review_list("You must be 65 or older at the end of 2019 (born in 1954 or earlier) to claim line 63100 on "
+                    "form ON479.",
+                    kError, "line63100", "ON479");
   const bool answer = ticked("ON479", "line63265_yes") || ticked("ON479", "line63265_no");
   const bool partnership = ticked("ON479", "line63270");
   const bool credits = amount("ON479", "line63300") != 0 || amount("ON479", "line63280") != 0;

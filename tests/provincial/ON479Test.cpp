@@ -61,6 +61,27 @@ TEST_F(ON479, TransitAndT1221Credits) {
   EXPECT_DOUBLE_EQ(on("line63220_1"), 0);
 }
 
+// The seniors' transit credit: 15 % of up to 3,000 of costs, for a filer 65
+// or older at the end of 2019.
+TEST_F(ON479, TransitCreditOnlyForAFilerBornIn1954OrEarlier) {
+  set("ID", "DOB_year", "1955");
+  EXPECT_FALSE(enter("ON479", "line63100", "2000"));
+  EXPECT_EQ(lastAlert(), "You must be 65 or older at the end of 2019 (born in 1954 or earlier) to claim line 63100.");
+  EXPECT_EQ(disp("line63100", "ON479"), "");
+  EXPECT_TRUE(enter("ON479", "line63100", "0"));  // nothing claimed is never refused
+  set("ID", "DOB_year", "1954");
+  EXPECT_TRUE(enter("ON479", "line63100", "2000"));
+  EXPECT_DOUBLE_EQ(on("line63100_1"), 300);  // 2,000 × 15 %
+  EXPECT_DOUBLE_EQ(on("line9"), 300);
+  // A later birth year takes the credit back; the costs stay for the review.
+  set("ID", "DOB_year", "1990");
+  EXPECT_DOUBLE_EQ(on("line63100_1"), 0);
+  EXPECT_DOUBLE_EQ(on("line9"), 0);
+  EXPECT_DOUBLE_EQ(on("line63100"), 2000);
+  set("ID", "DOB_year", "1954");
+  EXPECT_DOUBLE_EQ(on("line63100_1"), 300);
+}
+
 TEST_F(ON479, AResidentOfAnotherProvinceKeepsTheSelfEmployedCredits) {
   set("ON479", "line63100", "1000");
   set("ON-WSA", "CETC_line1_1", "4000");  // 1000 + 200

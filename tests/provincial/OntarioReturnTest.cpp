@@ -148,20 +148,21 @@ TEST_F(OntarioReturn, CoupleWithTheSpouseAmount) {
 }
 
 // The 50,000 filer above (balance owing 608.83) with 416 of political
-// contributions (ON479WS: 311.25 + 1 x 50 % = 311.75) and 1,000 of transit
-// (15 %: 150): 461.75 of Ontario credits on T1 line 47900.
+// contributions (ON479WS: 311.25 + 1 x 50 % = 311.75) on T1 line 47900. Born
+// in 1985, the filer has no seniors' transit credit: 1,000 of transit costs
+// are refused (a filer of 65 would get 15 %, 150).
 TEST_F(OntarioReturn, CreditsFromTheEntriesToTheRefund) {
   resident();
   slip("50000", "2371.50", "810.00", "7000");
   ASSERT_TRUE(enter("ON479", "line63110", "416"));
-  ASSERT_TRUE(enter("ON479", "line63100", "1000"));
+  EXPECT_FALSE(enter("ON479", "line63100", "1000"));
   EXPECT_DOUBLE_EQ(value("ON479", "line4"), 311.75);
-  EXPECT_DOUBLE_EQ(value("ON479", "line63100_1"), 150);
-  EXPECT_DOUBLE_EQ(value("ON479", "line9"), 461.75);
-  EXPECT_DOUBLE_EQ(t1("line47900"), 461.75);
+  EXPECT_DOUBLE_EQ(value("ON479", "line63100_1"), 0);
+  EXPECT_DOUBLE_EQ(value("ON479", "line9"), 311.75);
+  EXPECT_DOUBLE_EQ(t1("line47900"), 311.75);
   EXPECT_DOUBLE_EQ(t1("line43500"), 7832.83);
-  EXPECT_DOUBLE_EQ(t1("line48200"), 7224 + 461.75);
-  EXPECT_NEAR(t1("line48500"), 147.08, 1e-9);  // 7832.83 - 7685.75
+  EXPECT_DOUBLE_EQ(t1("line48200"), 7224 + 311.75);
+  EXPECT_NEAR(t1("line48500"), 297.08, 1e-9);  // 7832.83 - 7535.75
 }
 
 }  // namespace

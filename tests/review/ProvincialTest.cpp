@@ -100,6 +100,18 @@ TEST_F(ProvincialTest, OntarioSelfEmploymentCredits) {
   EXPECT_EQ(targets("You claim lines 63300 or 63280 without line 63265"), (Targets{"ON479/line63300#0"}));
 }
 
+TEST_F(ProvincialTest, OntarioTransitCreditNeedsAFilerOf65) {
+  province("ON");
+  given({{"ON479", "line63100", "2000"}, {"ID", "DOB_year", "1955"}});
+  const char* age = "You must be 65 or older at the end of 2019 (born in 1954 or earlier) to claim line 63100";
+  EXPECT_EQ(targets(age), (Targets{"ON479/line63100#0"}));
+  set("ID", "DOB_year", "1954");
+  EXPECT_TRUE(targets(age).empty());
+  set("ID", "DOB_year", "1990");
+  province("AB");
+  EXPECT_TRUE(targets(age).empty());  // Ontario's checks for its residents only
+}
+
 TEST_F(ProvincialTest, ManitobaAdvanceEmptiesTheConfirmationAndRecordsIt) {
   province("MB");
   given({{"MB479", "line61120", "300"}, {"APPENDIX", "noMBAssistance", "X"}, {"MB479", "line61140", "50"}});

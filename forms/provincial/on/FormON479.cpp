@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/Access.h"
 #include "engine/CalcReads.h"
 #include "engine/Engine.h"
 #include "engine/FieldData.h"
@@ -23,6 +24,10 @@ namespace {
 
 constexpr double kTransitRate = 0.15;
 constexpr double kTransitMaximum = 3000;       // line 63100
+// The transit credit is for a filer 65 or older at the end of the year.
+constexpr int kTransitBornBy = currTaxYear - 65;
+constexpr char kTransitAgeRule[] =
+    "You must be 65 or older at the end of 2019 (born in 1954 or earlier) to claim line 63100.";
 constexpr double kContributionsCeiling = 3149; // above it the maximum credit
 constexpr double kContributionCreditMax = 1384;
 constexpr double kT1221Rate = 0.05;
@@ -92,7 +97,11 @@ class FormON479 : public DeferredCopy<FormON479> {
   void Form_Change(FieldData& f) override;
 
   void line63050_cal() { store(fieldSumValue("line8", "ON479-A")); }
-  void line63100_1_cal() { store(amount("line63100") * kTransitRate); }
+  // No year of birth entered: no age test (the review asks for the date).
+  static bool transitAgeMet(double birthYear) { return birthYear <= kTransitBornBy; }
+  void line63100_1_cal() {
+    store(transitAgeMet(fieldValue("DOB_year", "ID").num()) ? amount("line63100") * kTransitRate : 0);
+  }
   void line4_cal();
   void line63220_cal() {
     if (!fieldValue("preBankrupt", "APPENDIX").text().empty())
@@ -129,6 +138,11 @@ void FormON479::line4_cal() {
 bool FormON479::form_validate(FieldData& f) {
   if (f.fieldName == "line63100" && leadingNumber(engine().validValue) > kTransitMaximum) {
     setMsgBox("You can claim maximum $3,000 on line 63100.");
+    return false;
+  }
+  if (f.fieldName == "line63100" && leadingNumber(engine().validValue) != 0 &&
+      !transitAgeMet(getFieldValue("DOB_year", "ID").num())) {
+    setMsgBox(kTransitAgeRule);
     return false;
   }
   if (f.fieldName == "line63270" && field("line63265_yes")->value.empty()) {
@@ -195,7 +209,7 @@ CalcList FormON479::buildCalcs() {
   using F = FormON479;
   CalcList c;
   c.add("line63050", &F::line63050_cal, {"ON479-A+line8"});
-  c.add("line63100_1", &F::line63100_1_cal, {"line63100"});
+  c.add("line63100_1", &F::line63100_1_cal, {"line63100", "ID+DOB_year"});
   c.add("line4", &F::line4_cal,
         {"line63110", "ON479WS+line4_col1_line7", "ON479WS+line4_col2_line7", "ON479WS+line4_col3_line7"});
   c.add("line63220", &F::line63220_cal, {"APPENDIX+preBankrupt", "T1221+line11"});
