@@ -61,7 +61,8 @@ double perPayment(double annual, int periods);
 // A value that can be stored: finite.
 bool workedOut(double value);
 
-// ---- the federal benefits (benefit year from July 2020 on 2019 income)
+// ---- the federal benefits (the benefit year July 2019 to June 2020, whose figures the
+// summary shows and says so on its pages)
 
 struct GstCredit {
   double basic;                 // for the person (line 1)

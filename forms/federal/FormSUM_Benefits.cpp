@@ -48,7 +48,7 @@ const FieldSpec kPage0[] = {
 
 const std::vector<FieldSpec>& page2() {
   static const std::vector<FieldSpec> f = {
-      money("line1", 2, "1 Basic credit", "0").under("GST/HST credit estimate"),
+      money("line1", 2, "1 Basic credit", "0").under("GST/HST credit estimate - Benefit year July 2019 to June 2020"),
       money("line2", 2, "2 Credit for the spouse or common-law partner"),
       number("line3", 2, "3 Number of children for the credit"),
       money("line4", 2, "4 Credit for the first child"),
@@ -77,7 +77,7 @@ const std::vector<FieldSpec>& page2() {
 
 const std::vector<FieldSpec>& page3() {
   static const std::vector<FieldSpec> f = {
-      number("under6", 3, "Number of children under 6").under("Canada child benefit estimate"),
+      number("under6", 3, "Number of children under 6").under("Canada child benefit estimate - Benefit year July 2019 to June 2020"),
       money("amount_under6", 3, "Basic benefit for the children under 6"),
       number("6to17", 3, "Number of children aged 6 to 17"),
       money("amount_6to17", 3, "Basic benefit for the children aged 6 to 17"),

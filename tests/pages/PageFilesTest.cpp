@@ -265,6 +265,17 @@ TEST_F(PageFilesTest, SlipRowsRepeatedByNumberAreWordedRowByRow) {
             std::string::npos);
 }
 
+// The federal estimates say which benefit year their figures are of, on the
+// page and so on its print.
+TEST_F(PageFilesTest, TheSummarysFederalEstimatesNameTheirBenefitYear) {
+  for (const char* page : {"SUM-2", "SUM-3"}) {
+    const std::string html = pageText(page);
+    ASSERT_FALSE(html.empty()) << page;
+    EXPECT_NE(html.find("Benefit year July 2019 to June 2020"), std::string::npos) << page;
+    EXPECT_EQ(html.find("July 2020"), std::string::npos) << page;
+  }
+}
+
 TEST_F(PageFilesTest, IdentificationPage2ShowsEachJurisdictionsOwnSectionOnItsVariantOnly) {
   struct Section {
     const char* page;

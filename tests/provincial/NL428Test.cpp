@@ -158,6 +158,10 @@ TEST_F(NL428, EligibleDependantAndTransfersFromTheSpouse) {
   EXPECT_DOUBLE_EQ(nl("line58160"), 7692);      // at most 7,692
   tick("ID", "married");                        // married all year: no claim
   EXPECT_DOUBLE_EQ(nl("line58160"), 0);
+  set("APPENDIX", "currYearSeparation", "X");   // separated during the year
+  EXPECT_DOUBLE_EQ(nl("line58160"), 7692);
+  set("APPENDIX", "currYearSeparation", "");
+  EXPECT_DOUBLE_EQ(nl("line58160"), 0);
   set("S5A", "line55290", "X");
   EXPECT_DOUBLE_EQ(nl("line58160"), 7692);
   set("S5A", "line30400_line1", "0");

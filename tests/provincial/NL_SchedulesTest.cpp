@@ -96,6 +96,16 @@ TEST_F(NLSchedules, CoupleReadsTheSpousesReturn) {
   EXPECT_DOUBLE_EQ(s2("line7"), 9414);
   EXPECT_DOUBLE_EQ(s2("line9"), 5423);  // 6009 − 586
   EXPECT_DOUBLE_EQ(value("NL428", "line58640"), 5423);
+  // Own credits that exactly cover the tax: 9414 + 586 of CPP contributions
+  // at 8.7 % is 870, the tax on a taxable income of 10,000. No transfer.
+  set("T1", "line30800", "586", 0, 0);
+  set("T1", "line26000", "10000", 0, 0);
+  EXPECT_DOUBLE_EQ(value("NL428", "line58800_noSpouse"), 10000);
+  EXPECT_DOUBLE_EQ(value("NL428", "line52"), 870);
+  EXPECT_DOUBLE_EQ(s2("line9"), 0);
+  set("T1", "line30800", "", 0, 0);
+  set("T1", "line26000", "30000", 0, 0);
+  EXPECT_DOUBLE_EQ(s2("line9"), 5423);
   // The disability amount only with the answer that the spouse holds a
   // certificate.
   set("T1", "line31600", "8416", 0, 1);

@@ -24,6 +24,11 @@ TEST_F(SmallSlips, ChildCareBenefitDesignatedOnlyBySomeoneWithoutASpouse) {
   EXPECT_NEAR(num("line11700", "RC62"), 1200, kCent);
   EXPECT_DOUBLE_EQ(num("line11701", "RC62"), 0);
   set("ID", "married", "");
+  set("ID", "common_law", "X");  // living common-law is having a spouse too
+  EXPECT_DOUBLE_EQ(num("qualify", "RC62"), 0);
+  EXPECT_NEAR(num("line11700", "RC62"), 1200, kCent);
+  set("ID", "common_law", "");
+  EXPECT_DOUBLE_EQ(num("qualify", "RC62"), 1);
   on("RC62", 0, "designation", "");
   EXPECT_NEAR(num("line11700", "RC62"), 1200, kCent);
   EXPECT_NEAR(t1("line11700"), 1200, kCent);

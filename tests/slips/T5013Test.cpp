@@ -191,6 +191,15 @@ TEST_F(T5013, GrossIncomeLinesByKindOfIncome) {
     row(1, "", "");
     row(2, "", "");
   }
+  // Business and professional income on one slip: the gross goes with the
+  // business income (box 116 first), none to line 13699.
+  row(1, "116", "5000");
+  row(2, "120", "3000");
+  row(3, "118", "20000");
+  row(4, "121", "7000");
+  EXPECT_NEAR(p("line13499"), 20000, kCent);
+  EXPECT_DOUBLE_EQ(p("line13699"), 0);
+  for (int r = 1; r <= 4; ++r) row(r, "", "");
   // Limited partnership income alone is no statement.
   row(1, "104", "600");
   EXPECT_EQ(disp("netfile", "T5013"), "");

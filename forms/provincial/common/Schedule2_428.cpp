@@ -2,6 +2,7 @@
 #include "forms/provincial/common/Schedule2_428.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Access.h"
 #include "engine/CalcReads.h"
@@ -133,11 +134,13 @@ void FormSchedule2_428::line59120_cal() { store(atLeastZero(amount(s_.taxable) -
 void FormSchedule2_428::line59120_1_cal() { store(amount("line59120")); }
 
 // With both returns, a taxpayer whose own credits already cover the
-// provincial tax claims no transfer.
+// provincial tax claims no transfer. The credits are compared in cents, as
+// the tax is: credits that come exactly to the tax cover it, though their
+// product in binary may fall a trifle short.
 void FormSchedule2_428::result_cal() {
   const std::string f = s_.form.form428();
-  if (engine().taxpayerNumber == 2 &&
-      amount("line58800_noSpouse", f) * amount("col1_line4", f) >= amount(s_.taxBeforeCredits, f)) {
+  const double ownCredits = std::round(amount("line58800_noSpouse", f) * amount("col1_line4", f) * 100) / 100;
+  if (engine().taxpayerNumber == 2 && ownCredits >= amount(s_.taxBeforeCredits, f)) {
     store(0);
     return;
   }
