@@ -52,7 +52,7 @@ const FormRegistration kForms[] = {
     {"S3A", kAtStart, "N", kMulti, "", "Schedule 3A Mutual Funds and Stock Transactions", FORM(FormS3As)},
     {"S5", kAtStart, "N", kSingle, "5000-S5", "Schedule 5 Amounts for Spouse or Common-law Partner and Dependants", FORM(FormS5s)},
     {"S5A", kAtStart, "N", kMulti, "5000-S5", "Schedule 5A Dependant and Child Amounts", FORM(FormS5As)},
-    {"S5AMJ", kAtStart, "P", kMulti, "5000-S5", "Schedule 5A Dependant Amounts for Multiple Jurisdictions", STANDIN},
+    {"S5AMJ", kAtStart, "P", kMulti, "5000-S5", "Schedule 5A Dependant Amounts for Multiple Jurisdictions", FORM(FormS5AMJs)},
     {"S6", kAtStart, "N", kSingle, "5000-S6", "Schedule 6 Canada Workers Benefit", FORM(FormS6s)},
     {"S7", kAtStart, "N", kSingle, "5000-S7", "Schedule 7 RRSP and PRPP Unused Contributions Transfers and HBP or LLP Activities", FORM(FormS7s)},
     {"S8", kAtStart, "N", kSingle, "5000-S8", "Schedule 8 CPP and QPP Contributions", FORM(FormS8s)},

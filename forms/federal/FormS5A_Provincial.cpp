@@ -9,6 +9,7 @@
 #include "engine/FieldData.h"
 #include "forms/federal/FormS5A.h"
 #include "forms/federal/LineReads.h"
+#include "forms/federal/S5AJurisdictions.h"
 
 namespace ledger {
 
@@ -17,19 +18,6 @@ using lines::atLeastZero;
 using namespace s5a;
 
 namespace {
-
-// The 2019 amounts of one jurisdiction. A claim cap left empty means the
-// line has no cap there.
-struct Jurisdiction {
-  const char* code;
-  double infirmBase, infirmCap;            // line 58200
-  double caregiverBase, caregiverCap;      // line 58400
-  double disabilityBase, supplement;       // line 58480
-  double careThreshold;                    // line 58480: care expenses above it reduce the supplement
-  double medicalThresholdCap;              // line 58729: the most 3 % of net income can be
-  std::optional<double> medicalClaimCap;   // line 58729
-  double adoptionCap;                      // line 58330
-};
 
 constexpr std::nullopt_t kNoCap = std::nullopt;
 
@@ -50,23 +38,13 @@ const Jurisdiction kJurisdictions[] = {
 // Quebec, a non-resident, several jurisdictions or none yet: no amounts.
 const Jurisdiction kElsewhere = {"", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
 
-const Jurisdiction& residence() {
-  for (const Jurisdiction& j : kJurisdictions)
-    if (engine().currProvince == j.code) return j;
-  return kElsewhere;
-}
+const Jurisdiction& residence() { return amountsOf(engine().currProvince); }
 bool resident(const char* code) { return engine().currProvince == code; }
 
 // The jurisdictions whose 428 form claims an amount for an eligible dependant
 // that the infirm dependant and caregiver worksheets take off.
 constexpr const char* kEligibleDependantForms[] = {"AB", "MB", "NB", "NL", "NS", "NT", "NU", "PE", "SK", "YT"};
 
-// British Columbia caregiver amount, read by BC428 whatever the province.
-constexpr double kBCCaregiverBase = 20494;
-constexpr double kBCCaregiverCap = 4674;
-// Ontario caregiver amount.
-constexpr double kONCaregiverBase = 22051;
-constexpr double kONCaregiverCap = 4987;
 // Ontario's medical expenses above the federal caps, and their own caps.
 constexpr double kONCostCap = 4633;
 constexpr double kONVanCap = 2317;
@@ -84,26 +62,6 @@ constexpr double kYTInfirmChild = 2230;
 constexpr int kAdultBirthYear = currTaxYear - 18;
 constexpr int kSeniorBirthYear = currTaxYear - 65;
 
-// Line 3 of every worksheet: clamped at zero first, then the prorated cap.
-double cappedLine3(const char* line1, const char* line2, double cap) {
-  return std::min(atLeastZero(amount(line1) - amount(line2)), cap * rate());
-}
-// Line 5 of every worksheet: line 3 less line 4, held to the entered limit,
-// then clamped at zero.
-double line5(const char* line3, const char* line4, const char* limit) {
-  return atLeastZero(limitedBy(amount(line3) - amount(line4), limit));
-}
-
-// The caregiver conditions shared by lines 58400 and 58175: an adult with a
-// relationship, the claim ticked, and a parent or grandparent of 65 or older
-// or an infirm dependant.
-bool caregiverClaim(const char* claim) {
-  const int y = birthYear();
-  return y != 0 && y <= kAdultBirthYear && !fieldValue("chart2_relationship").text().empty() &&
-         ticked(claim) &&
-         ((relationshipIs({"parent", "grandparent"}) && y <= kSeniorBirthYear) || ticked("chart2_infirmity_yes"));
-}
-
 // The 428 form's own amount for an eligible dependant, taken off when this
 // dependant is the one claimed there.
 double eligibleDependantClaimed() {
@@ -117,6 +75,73 @@ bool spouseRelationship() { return relationshipIs({"spouse", "common-law partner
 bool single() { return !lines::ticked("married", "ID") && !lines::ticked("common_law", "ID"); }
 
 }  // namespace
+
+namespace s5a {
+
+const Jurisdiction& amountsOf(std::string_view code) {
+  for (const Jurisdiction& j : kJurisdictions)
+    if (code == j.code) return j;
+  return kElsewhere;
+}
+
+double cappedLine3(const char* line1, const char* line2, double cap) {
+  return std::min(atLeastZero(amount(line1) - amount(line2)), cap * rate());
+}
+double line5(const char* line3, const char* line4, const char* limit) {
+  return atLeastZero(limitedBy(amount(line3) - amount(line4), limit));
+}
+
+bool caregiverClaim(const char* claim) {
+  const int y = birthYear();
+  return y != 0 && y <= kAdultBirthYear && !fieldValue("chart2_relationship").text().empty() &&
+         ticked(claim) &&
+         ((relationshipIs({"parent", "grandparent"}) && y <= kSeniorBirthYear) || ticked("chart2_infirmity_yes"));
+}
+
+bool ontarioCaregiverDue() {
+  const bool adultDependant = amount("line30400_line1") != 0 && ageAtYearEnd() >= 18;
+  return adultDependant || amount("line30450_line1") != 0;
+}
+
+double disabilitySupplement(const Jurisdiction& j) {
+  const double supplement = amount("line31600_line1") != 0 ? j.supplement : 0;
+  return atLeastZero(supplement - atLeastZero(amount("line31600_line2") - j.careThreshold));
+}
+double disabilityLine7(bool yukon) {
+  const double v = yukon ? amount("line31800_line5") - amount("line31800_line6")
+                         : amount("chart58480_line5") - amount("chart58480_line6");
+  return atLeastZero(limitedBy(v, "chart58480_line7_1"));
+}
+double disabilityTransferred(bool yukon) {
+  const double most = yukon ? amount("line31800_line3") : amount("chart58480_line3");
+  return std::min(amount("chart58480_line7"), most);
+}
+
+double ontarioCostExcess() {
+  return std::min(atLeastZero(amount("line33199_cost1") - kFederalCostCap), kONCostCap);
+}
+double ontarioVanExcess() {
+  return std::min(atLeastZero(kFederalVanRate * amount("line33199_van1") - kFederalVanCap), kONVanCap);
+}
+double ontarioMovingExcess() {
+  return std::min(atLeastZero(amount("line33199_moving1") - kFederalMovingCap), kONMovingCap);
+}
+double medicalExpenses(bool ontario) {
+  double expenses = amount("line33199_line1") + amount("line33199_cost") + amount("line33199_van") +
+                    amount("line33199_moving");
+  if (ontario) expenses += amount("line33199_ONCost") + amount("line33199_ONVan") + amount("line33199_ONMoving");
+  return expenses;
+}
+double medicalThreshold(const Jurisdiction& j, double netIncome) {
+  return std::min(kMedicalThresholdRate * netIncome, j.medicalThresholdCap);
+}
+double medicalAllowed(const Jurisdiction& j) {
+  double allowed = atLeastZero(amount("chart58729_line1") - amount("chart58729_line2"));
+  if (const auto cap = j.medicalClaimCap) allowed = std::min(allowed, *cap);
+  return ticked("chart2_claim33199") ? allowed : 0;
+}
+
+}  // namespace s5a
 
 // ------------------------------------------------------------ line 58200
 
@@ -177,8 +202,7 @@ void FormS5A::chart2_amount58175_cal() { store(amount("chart58175_line5")); }
 // ------------------------------------------------------------ Ontario, line 58185
 
 void FormS5A::chart58185_line1_cal() {
-  const bool adultDependant = amount("line30400_line1") != 0 && ageAtYearEnd() >= 18;
-  if (adultDependant || amount("line30450_line1") != 0)
+  if (ontarioCaregiverDue())
     store((resident("ON") ? kONCaregiverBase : 0) * rate());
   else
     storeWhole(0);
@@ -212,9 +236,7 @@ void FormS5A::chart58480_line2_cal() {
     storeWhole(0);
     return;
   }
-  const Jurisdiction& j = residence();
-  const double supplement = amount("line31600_line1") != 0 ? j.supplement : 0;
-  store(atLeastZero(supplement - atLeastZero(amount("line31600_line2") - j.careThreshold)));
+  store(disabilitySupplement(residence()));
 }
 void FormS5A::chart58480_line3_cal() { store(amount("chart58480_line1") + amount("chart58480_line2")); }
 void FormS5A::chart58480_line5_cal() { store(amount("chart58480_line3") + amount("chart58480_line4")); }
@@ -228,40 +250,31 @@ void FormS5A::chart58480_line6_cal() {
 }
 // Yukon takes the federal worksheet.
 void FormS5A::chart58480_line7_cal() {
-  const double v = resident("YT") ? amount("line31800_line5") - amount("line31800_line6")
-                                  : amount("chart58480_line5") - amount("chart58480_line6");
-  store(atLeastZero(limitedBy(v, "chart58480_line7_1")));
+  store(disabilityLine7(resident("YT")));
 }
 void FormS5A::chart58480_line7_2_cal() {
-  const double most = resident("YT") ? amount("line31800_line3") : amount("chart58480_line3");
-  store(std::min(amount("chart58480_line7"), most));
+  store(disabilityTransferred(resident("YT")));
 }
 
 // ------------------------------------------------------------ line 58729
 
 void FormS5A::line33199_ONCost_cal() {
-  store(std::min(atLeastZero(amount("line33199_cost1") - kFederalCostCap), kONCostCap));
+  store(ontarioCostExcess());
 }
 void FormS5A::line33199_ONVan_cal() {
-  store(std::min(atLeastZero(kFederalVanRate * amount("line33199_van1") - kFederalVanCap), kONVanCap));
+  store(ontarioVanExcess());
 }
 void FormS5A::line33199_ONMoving_cal() {
-  store(std::min(atLeastZero(amount("line33199_moving1") - kFederalMovingCap), kONMovingCap));
+  store(ontarioMovingExcess());
 }
 void FormS5A::chart58729_line1_cal() {
-  double expenses = amount("line33199_line1") + amount("line33199_cost") + amount("line33199_van") +
-                    amount("line33199_moving");
-  if (resident("ON"))
-    expenses += amount("line33199_ONCost") + amount("line33199_ONVan") + amount("line33199_ONMoving");
-  store(expenses);
+  store(medicalExpenses(resident("ON")));
 }
 void FormS5A::chart58729_line2_cal() {
-  store(std::min(kMedicalThresholdRate * amount("chart2_net_income_1"), residence().medicalThresholdCap));
+  store(medicalThreshold(residence(), amount("chart2_net_income_1")));
 }
 void FormS5A::chart58729_line3_cal() {
-  double allowed = atLeastZero(amount("chart58729_line1") - amount("chart58729_line2"));
-  if (const auto cap = residence().medicalClaimCap) allowed = std::min(allowed, *cap);
-  store(ticked("chart2_claim33199") ? allowed : 0);
+  store(medicalAllowed(residence()));
 }
 
 // ------------------------------------------------------------ Yukon

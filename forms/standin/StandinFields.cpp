@@ -98,8 +98,6 @@ const StandinField kRows[] = {
     {"RC360", "line59700", kNumber, "59700 Program 1: program type"},
     {"RC360", "line59730", kNumber, "59730 Program 2: program type"},
     {"RC360", "line59760", kNumber, "59760 Program 3: program type"},
-    {"S5AMJ", "chart2_first_name", kText, "Dependant's first name"},
-    {"S5AMJ", "chart2_last_name", kText, "Dependant's last name"},
     {"T1163", "farm_loss_type", kText, "Type of farm loss (restricted farm loss: \"P\")"},
     {"T1164", "netfile1", kText, "This additional statement holds amounts (\"1\")"},
     {"T1164", "line54950", kMoney, "54950 Farming income eligible for the AgriStability and AgriInvest programs"},
@@ -814,7 +812,6 @@ const StandinField kRows[] = {
     {"YT(S2)MJ", "line3", kMoney, "Line 3 Pension income amount of your spouse or common-law partner (line 35500 of Schedule 2)"},
     {"YT(S2)MJ", "line4", kMoney, "Line 4 Disability amount of your spouse or common-law partner (line 35700 of Schedule 2)"},
     // ---- end of the review checks' rows
-    Row{"S5AMJ", "part3_province", kText, "Province or territory of part 3"}.among(provinceChoices()),
     {"YT428MJ", "line25", kMoney, "Line 25 Yukon tax before credits"},
     {"SK428MJ", "line28", kMoney, "Line 28 Line 22 minus line 27"},
     {"NT428MJ", "line20", kMoney, "Line 20 Northwest Territories tax on income allocated to the Northwest Territories"},

@@ -1,0 +1,218 @@
+// Form S5AMJ: one copy per dependant and jurisdiction takes the dependant
+// from S5A by name, works out that jurisdiction's charts and publishes them
+// into the fields of its code. Figures are worked out by hand from the
+// year's amounts: the jurisdiction's base less the dependant's net income,
+// up to its cap, less what line 4 takes; rate 1 throughout.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/FieldData.h"
+#include "engine/Access.h"
+#include "engine/Helpers.h"
+#include "tests/provincial/ProvincialFixture.h"
+
+namespace ledger::testing {
+namespace {
+
+class S5AMJTest : public ProvincialTest {
+ protected:
+  void SetUp() override {
+    bootProvince("AB", {"S5A", "S5AMJ", "ID", "T2203"});
+    ASSERT_TRUE(enter("ID", "self_employ_province", "MJ"));
+  }
+  // A dependant on S5A copy `copy`.
+  void dependant(int copy, const char* first, const char* last, const char* relationship, const char* year,
+                 const char* netIncome, std::initializer_list<const char*> claims, bool infirm = false) {
+    if (copy > 0) copies("S5A", copy + 1);
+    ASSERT_TRUE(enter("S5A", "chart2_first_name", first, copy));
+    ASSERT_TRUE(enter("S5A", "chart2_last_name", last, copy));
+    ASSERT_TRUE(enter("S5A", "chart2_relationship", relationship, copy));
+    ASSERT_TRUE(enter("S5A", "chart2_year", year, copy));
+    ASSERT_TRUE(enter("S5A", "chart2_net_income", netIncome, copy));
+    if (infirm) ASSERT_TRUE(enter("S5A", "chart2_infirmity_yes", "X", copy));
+    for (const char* c : claims) ASSERT_TRUE(enter("S5A", c, "X", copy));
+  }
+  // An S5AMJ copy for a dependant and a jurisdiction.
+  void mjCopy(int copy, const char* first, const char* last, const char* code) {
+    copies("S5AMJ", copy + 1);
+    ASSERT_TRUE(enter("S5AMJ", "chart2_first_name", first, copy));
+    ASSERT_TRUE(enter("S5AMJ", "chart2_last_name", last, copy));
+    ASSERT_TRUE(enter("S5AMJ", "part3_province", code, copy));
+  }
+  double mj(const std::string& line, int copy = 0) { return num(line, "S5AMJ", copy); }
+  // What a line stores: a "0" the chart found not due, not a computed 0.
+  std::string stored(const std::string& line) { return findField(line, "S5AMJ", std::string("0"), std::string("0"))->value; }
+  std::string lastAlert() { return platform.alerts.empty() ? std::string() : platform.alerts.back().text; }
+};
+
+TEST_F(S5AMJTest, ChartsByJurisdictionWorkedByHand) {
+  // Ontario: 22,051 less 20,000 is 2,051, under the cap of 4,987.
+  dependant(0, "Ann", "Lee", "parent", "1950", "20000", {"chart2_claim30450"}, true);
+  mjCopy(0, "Ann", "Lee", "ON");
+  EXPECT_EQ(mj("line30450_line1"), 23906);
+  EXPECT_EQ(mj("chart58185_line1"), 22051);
+  EXPECT_EQ(mj("chart58185_line3"), 2051);
+  EXPECT_EQ(mj("chart58185_line5"), 2051);
+  // 22,051 less 10,000 is 12,051: held to 4,987.
+  ASSERT_TRUE(enter("S5A", "chart2_net_income", "10000"));
+  EXPECT_EQ(mj("chart58185_line3"), 4987);
+  // Ontario has no line 58200 amount since 2017.
+  EXPECT_EQ(mj("chart58200_line5"), 0);
+
+  // Newfoundland and Labrador: 9,414 less 5,000 is 4,414, held to 2,990.
+  ASSERT_TRUE(enter("S5A", "chart2_net_income", "5000"));
+  ASSERT_TRUE(enter("S5AMJ", "part3_province", "NL"));
+  EXPECT_EQ(mj("chart58185_line1"), 0);
+  EXPECT_EQ(mj("chart58200_line1"), 9414);
+  EXPECT_EQ(mj("chart58200_line5"), 2990);
+  EXPECT_EQ(mj("NL_chart58200_line5"), 2990);
+  EXPECT_EQ(mj("ON_chart58200_line5"), 0);
+}
+
+TEST_F(S5AMJTest, AlbertaCaregiverTakesThePlaceOfTheInfirmDependantAmount) {
+  // A parent of 65 or more passes without an infirmity; 29,038 less 20,000
+  // is 9,038, under the cap of 11,212; line 58200 then gives "0".
+  dependant(0, "Bo", "Ray", "parent", "1950", "20000", {"chart2_claim58400", "chart2_claim30450"}, true);
+  mjCopy(0, "Bo", "Ray", "AB");
+  EXPECT_EQ(mj("chart58400_line1"), 29038);
+  EXPECT_EQ(mj("chart58400_line5"), 9038);
+  EXPECT_EQ(mj("chart2_amount58400"), 9038);
+  EXPECT_EQ(stored("chart58200_line1"), "0");
+  EXPECT_EQ(mj("AB_chart58400_line5"), 9038);
+}
+
+TEST_F(S5AMJTest, DisabilityMedicalAndAdoptionByJurisdiction) {
+  const struct {
+    const char* code;
+    double line2;        // chart 58480 line 2 with care expenses of 5,057
+    double medical;      // chart 58729 line 3 of 8,000 at a net income of 10,000
+    double adoption;     // chart2_amount58330_1 of 12,000
+  } kRows[] = {
+      // 11,212 less (5,057 − 3,057); 8,000 − 300; 12,000 under 13,247.
+      {"AB", 11212 - 2000, 7700, 12000},
+      // NT holds line 3 to 5,000; MB's adoption limit is 10,000.
+      {"NT", 4909 - (5057 - 2875), 5000, 0},
+      {"MB", 3605 - (5057 - 2112), 7700, 10000},
+      {"NU", 4909 - (5057 - 2875), 0, 0},
+      {"SK", 9464 - (5057 - 2772), 0, 0},
+  };
+  dependant(0, "Cy", "Fox", "child", "2010", "10000", {"chart2_claim31800", "chart2_claim33199"});
+  mjCopy(0, "Cy", "Fox", "AB");
+  ASSERT_TRUE(enter("S5A", "line31600_line2", "5057"));
+  ASSERT_TRUE(enter("S5A", "line33199_line1", "8000"));
+  ASSERT_TRUE(enter("S5A", "chart2_amount31300", "12000"));
+  for (const auto& r : kRows) {
+    ASSERT_TRUE(enter("S5AMJ", "part3_province", r.code)) << r.code;
+    EXPECT_EQ(mj("chart58480_line2"), r.line2) << r.code;
+    EXPECT_EQ(mj("chart58729_line3"), r.medical) << r.code;
+    EXPECT_EQ(mj("chart2_amount58330_1"), r.adoption) << r.code;
+  }
+}
+
+TEST_F(S5AMJTest, YukonTakesTheFederalDisabilityLines) {
+  dependant(0, "Di", "Orr", "child", "2010", "0", {"chart2_claim31800"});
+  mjCopy(0, "Di", "Orr", "YT");
+  EXPECT_EQ(mj("chart58480_line1"), 0);
+  EXPECT_EQ(mj("chart58480_line2"), 0);
+  // Federal: 8,416 plus the 4,909 supplement.
+  EXPECT_EQ(num("line31800_line3", "S5A"), 8416 + 4909);
+  EXPECT_EQ(mj("chart58480_line7_2"), num("line31800_line3", "S5A"));
+  EXPECT_EQ(mj("YT_chart58480_line7_2"), 8416 + 4909);
+}
+
+TEST_F(S5AMJTest, MedicalLimitsOfLine33199) {
+  dependant(0, "Ed", "Poe", "parent", "1950", "0", {"chart2_claim33199"});
+  mjCopy(0, "Ed", "Poe", "ON");
+  ASSERT_TRUE(enter("S5A", "line33199_van1", "30000"));
+  EXPECT_EQ(mj("line33199_van"), 5000);
+  EXPECT_EQ(mj("line33199_ONVan"), 1000);
+  ASSERT_TRUE(enter("S5A", "line33199_van1", "40000"));
+  EXPECT_EQ(mj("line33199_van"), 5000);
+  EXPECT_EQ(mj("line33199_ONVan"), 2317);
+  // Ontario adds its excess: 5,000 + 2,317.
+  EXPECT_EQ(mj("chart58729_line1"), 7317);
+}
+
+TEST_F(S5AMJTest, MovingACopyMovesAllItsAmounts) {
+  dependant(0, "Fay", "Kim", "parent", "1950", "5000", {"chart2_claim30450"}, true);
+  mjCopy(0, "Fay", "Kim", "NL");
+  EXPECT_EQ(mj("NL_chart58200_line5"), 2990);
+  ASSERT_TRUE(enter("S5AMJ", "part3_province", "PE"));
+  // 7,412 less 5,000 is 2,412, under PE's cap of 2,446.
+  EXPECT_EQ(mj("NL_chart58200_line5"), 0);
+  EXPECT_EQ(mj("PE_chart58200_line5"), 2412);
+}
+
+TEST_F(S5AMJTest, PrinceEdwardIslandMayTakeTheFederalDisabilityAmount) {
+  dependant(0, "Gus", "Ng", "child", "2010", "0", {"chart2_claim31800"});
+  mjCopy(0, "Gus", "Ng", "PE");
+  // PE: 6,890 plus its supplement 4,019.
+  EXPECT_EQ(mj("PE_chart58480_line7_2"), 6890 + 4019);
+  ASSERT_TRUE(enter("S5AMJ", "dependent_not_PE", "X"));
+  EXPECT_EQ(mj("PE_chart58480_line7_2"), mj("chart2_amount31800"));
+  EXPECT_EQ(mj("PE_chart58480_line7_2"), 8416 + 4909);
+  // The entry matters in PE only.
+  ASSERT_TRUE(enter("S5AMJ", "part3_province", "NS"));
+  EXPECT_EQ(mj("NS_chart58480_line7_2"), 7341 + 3449);
+  EXPECT_EQ(mj("PE_chart58480_line7_2"), 0);
+}
+
+TEST_F(S5AMJTest, TwoDependantsInBritishColumbiaAreSummed) {
+  dependant(0, "Hal", "Ito", "parent", "1950", "0", {"chart2_claim58175"});
+  dependant(1, "Ivy", "Ito", "parent", "1945", "1000", {"chart2_claim58175"});
+  mjCopy(0, "Hal", "Ito", "BC");
+  mjCopy(1, "Ivy", "Ito", "BC");
+  // 20,494 less the net income, held to 4,674 for each.
+  EXPECT_EQ(mj("BC_chart2_amount58175") + mj("BC_chart2_amount58175", 1), 4674 * 2);
+  EXPECT_EQ(mj("BC_chart2_amount58175", 1), 4674);
+}
+
+TEST_F(S5AMJTest, TheJurisdictionIsOneOfTheTwelveCodes) {
+  use("S5AMJ");
+  EXPECT_FALSE(enter("S5AMJ", "part3_province", "QC"));
+  EXPECT_NE(lastAlert().find("NL, PE, NS, NB, ON, MB, SK, AB, BC, YT, NT or NU"), std::string::npos);
+  EXPECT_FALSE(enter("S5AMJ", "part3_province", "Ontario"));
+  EXPECT_TRUE(enter("S5AMJ", "part3_province", "ON"));
+}
+
+TEST_F(S5AMJTest, NegativeNetIncomeAndAdoptionCountAsNone) {
+  dependant(0, "Jo", "Li", "parent", "1950", "-3000", {"chart2_claim30450", "chart2_claim33199"}, true);
+  mjCopy(0, "Jo", "Li", "NL");
+  ASSERT_TRUE(enter("S5A", "line33199_line1", "1000"));
+  // A loss of 3,000 would raise line 3 to 9,414 + 3,000, held to 2,990;
+  // at a net income of 0 line 3 is still 2,990, and line 2 reads 0.
+  EXPECT_EQ(mj("chart58200_line2"), 0);
+  EXPECT_EQ(mj("chart58729_line2"), 0);
+  EXPECT_EQ(mj("chart58729_line3"), 1000);
+}
+
+TEST_F(S5AMJTest, FitnessAmountPerChild) {
+  dependant(0, "Kay", "Mo", "child", "2002", "0", {"chart2_claim31800"});
+  mjCopy(0, "Kay", "Mo", "MB");
+  EXPECT_TRUE(enter("S5AMJ", "chart2_amount58326", "1000"));
+  EXPECT_FALSE(enter("S5AMJ", "chart2_amount58326", "1001"));
+  EXPECT_EQ(lastAlert(), "The maximum claim for each child with disabilities and under 18 is $1000.");
+  EXPECT_EQ(mj("MB_chart2_amount58326"), 1000);
+  ASSERT_TRUE(enter("S5A", "chart2_year", "2001"));
+  EXPECT_FALSE(enter("S5AMJ", "chart2_amount58326", "1000"));
+  EXPECT_EQ(lastAlert(),
+            "The maximum claim for each child is $500.\nFor child with disabilities and under 18, first claim line 31800.");
+  EXPECT_TRUE(enter("S5AMJ", "chart2_amount58326", "500"));
+}
+
+TEST_F(S5AMJTest, ASecondCopyForTheSameDependantAndJurisdictionIsRefused) {
+  dependant(0, "Lu", "Ng", "parent", "1950", "0", {});
+  mjCopy(0, "Lu", "Ng", "BC");
+  mjCopy(1, "Lu", "Ng", "AB");
+  EXPECT_FALSE(enter("S5AMJ", "part3_province", "BC", 1));
+  EXPECT_EQ(lastAlert(), "Lu Ng already has form S5AMJ (1) for BC.");
+  EXPECT_EQ(disp("part3_province", "S5AMJ", 1), "AB");
+  copies("S5AMJ", 3);
+  ASSERT_TRUE(enter("S5AMJ", "part3_province", "BC", 2));
+  ASSERT_TRUE(enter("S5AMJ", "chart2_first_name", "Lu", 2));
+  EXPECT_FALSE(enter("S5AMJ", "chart2_last_name", "Ng", 2));
+}
+
+}  // namespace
+}  // namespace ledger::testing
