@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "tests/business/BusinessFixture.h"
 
@@ -109,6 +110,34 @@ TEST_F(T776, VehicleOfTheRentalStatement) {
   t776("motor", "");
   EXPECT_DOUBLE_EQ(rental("motor_expense"), 0);
   EXPECT_DOUBLE_EQ(rental("line9281"), 0);
+}
+
+}  // namespace
+}  // namespace ledger::testing
+
+namespace ledger::testing {
+namespace {
+
+// A business with both children and a rental with a vehicle: the fixture
+// saves the return, opens it again and finds every field and T1 line the same.
+using Statements = BusinessTest;
+
+TEST_F(Statements, ChildrenOfBothStatementsReopenAsSaved) {
+  t2125("part1", "X");
+  t2125("line_A", "36500");
+  for (const auto& [field, value] : {std::pair{"fiscal_from_year", "2018"}, {"fiscal_from_month", "10"},
+                                     {"fiscal_from_day", "1"}, {"fiscal_to_year", "2019"},
+                                     {"fiscal_to_month", "9"}, {"fiscal_to_day", "30"}})
+    t2125(field, value);
+  t2125("reconciliation", "X");
+  t2125("motor", "X");
+  ASSERT_TRUE(enter("MOTOR", "chartA_line13", "250"));
+  ASSERT_TRUE(enter("T776", "property1_gross_rent", "12000"));
+  ASSERT_TRUE(enter("T776", "motor", "X"));
+  ASSERT_TRUE(enter("MOTOR", "chartA_line14", "400", 1));
+  // 36,500 less 250, with 92 of 365 days of it added: 36,250 + 9,137.
+  EXPECT_NEAR(t1("line13500"), 36250 + 36250 * 92.0 / 365, 0.005);
+  EXPECT_DOUBLE_EQ(t1("line12600"), 12000 - 400);
 }
 
 }  // namespace
