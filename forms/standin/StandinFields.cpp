@@ -32,7 +32,6 @@ const StandinField kRows[] = {
     {"NU428MJ", "line30", kMoney, "Line 30 Nunavut tax"},
     // ---- read by the Yukon forms
     {"YT428MJ", "line28", kMoney, "Line 28 Yukon tax on income allocated to Yukon"},
-    {"T1232", "line8", kMoney, "Line 8 Yukon research and development tax credit"},
     // ---- read by the Nunavut forms
     // ---- read by the Newfoundland and Labrador forms
     {"T1272", "line6", kMoney, "Line 6 Newfoundland and Labrador direct equity tax credit"},
