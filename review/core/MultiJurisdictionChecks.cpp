@@ -184,7 +184,22 @@ bool EPST2203() {
 }
 
 bool EPSS5AMJ() {
-  if (!multipleJurisdictions() || !inUseOrUnlisted("S5A")) return true;
+  if (!multipleJurisdictions()) return true;
+  // Two copies for one dependant and jurisdiction would count the amounts twice.
+  for (int m = 0; m < copies("S5AMJ"); ++m) {
+    const std::string last = copyText("S5AMJ", m, "chart2_last_name");
+    const std::string first = copyText("S5AMJ", m, "chart2_first_name");
+    const std::string code = copyText("S5AMJ", m, "part3_province");
+    if (last.empty() || first.empty() || code.empty()) continue;
+    for (int k = 0; k < m; ++k)
+      if (copyText("S5AMJ", k, "chart2_last_name") == last && copyText("S5AMJ", k, "chart2_first_name") == first &&
+          copyText("S5AMJ", k, "part3_province") == code) {
+        add_review_list(first + " " + last + " already has form S5AMJ (" + std::to_string(k + 1) + ") for " + code + ".",
+                        kError, "part3_province", "S5AMJ", m + 1);
+        break;
+      }
+  }
+  if (!inUseOrUnlisted("S5A")) return true;
   for (int c = 0; c < copies("S5A"); ++c) {
     const std::string last = copyText("S5A", c, "chart2_last_name");
     const std::string first = copyText("S5A", c, "chart2_first_name");

@@ -125,6 +125,24 @@ TEST_F(MultiJurisdictionTest, EachDependantHasItsScheduleForEachJurisdiction) {
   EXPECT_EQ(targets("Please enter last name of dependent"), (Targets{"S5A/chart2_last_name#2"}));
 }
 
+// Mend: a file holding two copies for one dependant and jurisdiction opens,
+// and the review lists the second as an error.
+TEST_F(MultiJurisdictionTest, TwoSchedulesForOneDependantAndJurisdictionAreAnError) {
+  mj();
+  province("ON");
+  given({{"S5AMJ", "chart2_last_name", "Roy"}, {"S5AMJ", "chart2_first_name", "Ana"}, {"S5AMJ", "part3_province", "BC"},
+         {"S5AMJ", "chart2_last_name", "Roy", 1}, {"S5AMJ", "chart2_first_name", "Ana", 1},
+         {"S5AMJ", "part3_province", "ON", 1}});
+  const char* start = "Ana Roy already has form S5AMJ";
+  EXPECT_TRUE(targets(start).empty());
+  set("S5AMJ", "part3_province", "BC", 1);
+  EXPECT_EQ(targets(start), (Targets{"S5AMJ/part3_province#1"}));
+  const std::vector<Found> found = reviewFor(start);
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0].kind, "Error");
+  EXPECT_EQ(found[0].message, "Ana Roy already has form S5AMJ (1) for BC.");
+}
+
 TEST_F(MultiJurisdictionTest, NamesTheUserTypedAreShownAsTyped) {
   mj();
   province("ON");
