@@ -2,7 +2,10 @@
 // A started couple's return for the benchmarks: both returns in Ontario,
 // born in 1980, with the named forms in use.
 
+#include <stdlib.h>
+
 #include <initializer_list>
+#include <string>
 
 #include "engine/Access.h"
 #include "engine/Engine.h"
@@ -10,8 +13,28 @@
 #include "engine/Taxpayer.h"
 #include "platform/ScriptedPlatform.h"
 #include "storage/CoreStartup.h"
+#include "storage/WorkBook.h"
 
 namespace ledger::bench {
+
+// A program started afresh, with its work book opened as at launch.
+inline void startProgram(ScriptedPlatform& platform) {
+  resetEngine();
+  engine().ui = &platform;
+  installLedgerCore();
+  startEngine();
+  resetWorkBook();
+  thisWorkBook().Workbook_Open();
+}
+
+// A private folder for the files of one benchmark program, made on first use.
+inline const std::string& benchFolder(const char* name) {
+  static const std::string folder = [name] {
+    std::string templ = std::string("/tmp/ledger-bench-") + name + "-XXXXXX";
+    return std::string(::mkdtemp(templ.data()));
+  }();
+  return folder;
+}
 
 // `each` runs in each return after its identification, the return current.
 template <class Each>

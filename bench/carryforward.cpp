@@ -2,6 +2,8 @@
 // stays flat as the copies grow (each field is found without walking the
 // file again, each copy placed without looking over every copy).
 #include <benchmark/benchmark.h>
+
+#include "bench/BenchReturns.h"
 #include <stdlib.h>
 
 #include <fstream>
@@ -22,24 +24,14 @@ using namespace ledger;
 
 ScriptedPlatform platform;
 
-void freshProgram() {
-  resetEngine();
-  engine().ui = &platform;
-  installLedgerCore();
-  startEngine();
-  resetWorkBook();
-  thisWorkBook().Workbook_Open();
-}
+void freshProgram() { bench::startProgram(platform); }
 
 // Last year's file of one return with `count` dependants, written once per count.
 const std::string& lastYearFile(int count) {
   static std::map<int, std::string> files;
   auto it = files.find(count);
   if (it != files.end()) return it->second;
-  static const std::string folder = [] {
-    char templ[] = "/tmp/ledger-bench-carry-XXXXXX";
-    return std::string(::mkdtemp(templ));
-  }();
+  const std::string& folder = bench::benchFolder("carry");
   std::string text =
       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<file decimalSep=\".\" groupSep=\",\">\n<return>\n"
       "<form name=\"ID\"><formData index=\"1\">\n<field name=\"first_name\" type=\"0\">ANNA</field>\n"

@@ -1,6 +1,8 @@
 // Opening files of many T4 copies, each holding box 14: the time per copy
 // stays flat as the copies grow, and repeated opens keep no memory.
 #include <benchmark/benchmark.h>
+
+#include "bench/BenchReturns.h"
 #include <stdlib.h>
 
 #include <filesystem>
@@ -23,24 +25,14 @@ using namespace ledger;
 
 ScriptedPlatform platform;
 
-void freshProgram() {
-  resetEngine();
-  engine().ui = &platform;
-  installLedgerCore();
-  startEngine();
-  resetWorkBook();
-  thisWorkBook().Workbook_Open();
-}
+void freshProgram() { bench::startProgram(platform); }
 
 // A file of `count` T4 copies, written once per count.
 const std::string& t4File(int count) {
   static std::map<int, std::string> files;
   auto it = files.find(count);
   if (it != files.end()) return it->second;
-  static const std::string folder = [] {
-    char templ[] = "/tmp/ledger-bench-copies-XXXXXX";
-    return std::string(::mkdtemp(templ));
-  }();
+  const std::string& folder = bench::benchFolder("copies");
   const std::string path = folder + "/t4-" + std::to_string(count) + ".X19";
   freshProgram();
   Taxpayer& t = engine().taxpayer(0);
