@@ -207,7 +207,7 @@ const FormRegistration kForms[] = {
     {"T1274", kDeferred, "N", kMulti, "", "Statement B Harmonized AgriStability and AgriInvest Programs Information Additional Farming Operations", STANDIN},
     {"T1285", kDeferred, "N", kSingle, "", "New Brunswick Small Business Investor Tax Credit", STANDIN},
     {"T1297", kDeferred, "N", kSingle, "", "Newfoundland and Labrador Resort Property Investment Tax Credit", STANDIN},
-    {"T1299", kDeferred, "N", kSingle, "", "Manitoba Book Publishing Tax Credit", STANDIN},
+    {"T1299", kDeferred, "N", kSingle, "", "Manitoba Book Publishing Tax Credit", FORM(FormT1299s)},
     {"T1A", kAtStart, "N", kSingle, "", "Request for Loss Carryback", FORM(FormT1As)},
     {"T1-DD", kDeferred, "N", kSingle, "", "Direct Deposit Request", FORM(FormT1_DDs)},
     {"T1-M", kDeferred, "N", kMulti, "", "Moving Expenses Deduction", FORM(FormT1_Ms)},

@@ -826,7 +826,6 @@ const StandinField kRows[] = {
     {"T12562", "line14", kMoney, "Line 14 Manitoba employee share purchase tax credit claimed against the Manitoba tax"},
     {"T12562", "line6", kMoney, "Line 6 Amount from line 60940, at most $27,000"},
     {"T1256", "line4", kMoney, "Line 4 Manitoba community enterprise development tax credit carried forward"},
-    {"T1299", "line17", kMoney, "Line 17 Manitoba book publishing tax credit (line 13 plus line 16)"},
     {"RENTASST", "shelter_benefit", kMoney, "Shelter benefit received"},
     {"T1221", "line11", kMoney, "Line 11 Ontario focused flow-through share resource expenses"},
     {"T1129", "line6", kMoney, "Line 6 Newfoundland and Labrador research and development tax credit (line 2 plus line 5)"},
