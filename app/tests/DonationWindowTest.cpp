@@ -125,7 +125,7 @@ TEST_F(DonationWindowTest, SweepSearchCancelAndCloseLeaveTheReturnsAsOpened) {
   EXPECT_FALSE(sheet().donationText[3]->text().isEmpty());
   EXPECT_NEAR(p.currMaxValue(), 2000, 0.01);
   waitFor([] { return false; }, 300);
-  ASSERT_TRUE(sheet().grab().save(QStringLiteral(LEDGER_UI_ARTIFACT_DIR "/donation-planner.png")));
+  ASSERT_TRUE(saveArtifact(sheet(), "donation-planner.png"));
 
   sheet().cmdClose->click();
   EXPECT_FALSE(sheet().isVisible());

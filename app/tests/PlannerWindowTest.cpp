@@ -85,8 +85,7 @@ TEST_F(PlannerWindowTest, SummaryChartRedrawsOnlyWhenATotalChanges) {
   show("T1");
   settle();
   EXPECT_EQ(chart().redraws(), start + 1);
-  QDir().mkpath(LEDGER_UI_ARTIFACT_DIR);
-  ASSERT_TRUE(chart().grab().save(QStringLiteral(LEDGER_UI_ARTIFACT_DIR "/summary-chart.png")));
+  ASSERT_TRUE(saveArtifact(chart(), "summary-chart.png"));
 
   // New clears the forms: the totals fall back to 0, one redraw.
   answerWith = QMessageBox::No;  // do not save
@@ -153,7 +152,7 @@ TEST_F(PlannerWindowTest, RrspPlannerSweepsEvaluatesAndClosesWithoutATrace) {
   QCoreApplication::sendEvent(&sheet(), &escape);
   EXPECT_TRUE(sheet().isVisible());
   settle();
-  ASSERT_TRUE(sheet().grab().save(QStringLiteral(LEDGER_UI_ARTIFACT_DIR "/rrsp-planner.png")));
+  ASSERT_TRUE(saveArtifact(sheet(), "rrsp-planner.png"));
 
   // Evaluate at no contribution: the return's balance is the first point's.
   sheet().RRSPHScroll1->setValue(0);
@@ -259,7 +258,7 @@ TEST_F(CouplePlannerWindowTest, PensionSplitterFindsTheBestSplitAndClosesWithout
   EXPECT_EQ(sheet.text[3]->text().toStdString(), sheet.model().readouts().evaluated[0]);
   EXPECT_EQ(sheet.text[6]->text().toStdString(), planner::amountReadout(sheet.model().sweep().currValue));
   settle();
-  ASSERT_TRUE(sheet.grab().save(QStringLiteral(LEDGER_UI_ARTIFACT_DIR "/pension-planner.png")));
+  ASSERT_TRUE(saveArtifact(sheet, "pension-planner.png"));
   sheet.cmdClose->click();
   EXPECT_FALSE(sheet.isVisible());
   EXPECT_EQ(differing(returnPicture(), opened), std::vector<std::string>{});
@@ -284,7 +283,7 @@ TEST_F(CouplePlannerWindowTest, MedicalPlannerShowsTheSharesAndTheReturnsNames) 
   EXPECT_DOUBLE_EQ(bar[0].x(), static_cast<double>(sc.x(-3000)));
   EXPECT_DOUBLE_EQ(bar[1].x(), static_cast<double>(sc.x(1000)));
   settle();
-  ASSERT_TRUE(sheet.grab().save(QStringLiteral(LEDGER_UI_ARTIFACT_DIR "/medical-planner.png")));
+  ASSERT_TRUE(saveArtifact(sheet, "medical-planner.png"));
   sheet.cmdClose->click();
   EXPECT_FALSE(sheet.isVisible());
 }

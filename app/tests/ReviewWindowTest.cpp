@@ -60,9 +60,8 @@ TEST_F(ReviewWindowTest, TheReviewCommandListsTheFindingsAndJumpsToTheirFields) 
   EXPECT_EQ(cell(0, 0), "1");
   EXPECT_TRUE(reviewWindow->text1->toPlainText().startsWith("Error:  2      Review:  1"));
   EXPECT_FALSE(reviewWindow->cmdRefresh->isEnabled());
-  QDir().mkpath(LEDGER_UI_ARTIFACT_DIR);
   waitFor([] { return false; }, 300);
-  ASSERT_TRUE(reviewWindow->grab().save(QStringLiteral(LEDGER_UI_ARTIFACT_DIR "/review-window.png")));
+  ASSERT_TRUE(saveArtifact(*reviewWindow, "review-window.png"));
 
   // Selecting a row shows its whole text.
   emit table.cellClicked(2, 2);

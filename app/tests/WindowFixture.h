@@ -155,12 +155,17 @@ class WindowTest : public ::testing::Test {
   }
 
   void screenshot(const char* file) {
-    QDir().mkpath(LEDGER_UI_ARTIFACT_DIR);
     // Let the compositor draw the filled page.
     waitFor([] { return false; }, 400);
-    const QImage image = window->grab().toImage();
-    ASSERT_FALSE(image.isNull());
-    ASSERT_TRUE(image.save(QStringLiteral(LEDGER_UI_ARTIFACT_DIR "/%1").arg(file)));
+    saveArtifact(*window, file);
+  }
+
+  // A picture of a widget kept as a build artifact; the folder is made first,
+  // whichever test runs first.
+  static bool saveArtifact(QWidget& widget, const char* file) {
+    QDir().mkpath(LEDGER_UI_ARTIFACT_DIR);
+    const QImage image = widget.grab().toImage();
+    return !image.isNull() && image.save(QStringLiteral(LEDGER_UI_ARTIFACT_DIR "/%1").arg(file));
   }
 
   bool logged(const std::string& prefix) const {
