@@ -4,6 +4,7 @@
 
 #include <stdlib.h>
 
+#include <filesystem>
 #include <initializer_list>
 #include <string>
 
@@ -27,13 +28,22 @@ inline void startProgram(ScriptedPlatform& platform) {
   thisWorkBook().Workbook_Open();
 }
 
-// A private folder for the files of one benchmark program, made on first use.
+// A private folder for the files of one benchmark program, made on first use
+// and removed with everything in it when the program ends.
 inline const std::string& benchFolder(const char* name) {
-  static const std::string folder = [name] {
+  struct Folder {
+    std::string path;
+    ~Folder() {
+      std::error_code ec;
+      if (!path.empty()) std::filesystem::remove_all(path, ec);
+    }
+  };
+  static const Folder folder{[name] {
     std::string templ = std::string("/tmp/ledger-bench-") + name + "-XXXXXX";
-    return std::string(::mkdtemp(templ.data()));
-  }();
-  return folder;
+    const char* made = ::mkdtemp(templ.data());
+    return made ? std::string(made) : std::string();
+  }()};
+  return folder.path;
 }
 
 // `each` runs in each return after its identification, the return current.
