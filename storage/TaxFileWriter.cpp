@@ -333,7 +333,9 @@ class Writer {
         if (!data) data = copyNode(formNode(), t, copy, static_cast<int>(k));
         return data;
       };
-      if (out && !exact ? holdsEntry(type, copy) : copyHoldsSomething(copy)) {
+      // A copy in use that shows nothing is written too when it started
+      // with a value that has since been emptied, or it would reopen with it.
+      if (out && !exact ? holdsEntry(type, copy) : copyHoldsSomething(copy) || holdsEntry(type, copy)) {
         if (refusal.empty()) refusal = refusedValue(copy, false);
         const std::map<std::string, std::string>& initial = initialValues(type, copy);
         for (const FieldData* f : copy.fields())

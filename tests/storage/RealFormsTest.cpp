@@ -218,6 +218,25 @@ TEST_F(RealForms, ACoupleWhoseSpouseGaveTheProvinceFirstReopensAsSaved) {
   EXPECT_EQ(disp("dec31_province", "ID", 0, 0), "ON") << "one province for the couple";
 }
 
+// Only one spouse claims the climate action incentive: adding the spouse's
+// return empties the spouse's basic amount, which the form starts at 1. The
+// file keeps it empty, so reopening never gives both spouses the 243.
+TEST_F(RealForms, TheSpousesEmptiedClimateClaimStaysEmptyOnReopening) {
+  ASSERT_TRUE(enter("ID", "dec31_province", "MB"));
+  ASSERT_TRUE(enter("ID", "married", "X"));
+  interview::startSpouseReturn(10);
+  ASSERT_DOUBLE_EQ(num("line7", "S14", 0, 0), 243);
+  ASSERT_EQ(disp("line60100", "S14", 0, 1), "");
+  ASSERT_DOUBLE_EQ(num("line7", "S14", 0, 1), 0);
+  ASSERT_TRUE(writeXML(path("climate.X19"))) << platform.alertTexts().front();
+  restart();
+  ASSERT_TRUE(loadXML(path("climate.X19"))) << platform.alertTexts().front();
+  EXPECT_DOUBLE_EQ(num("line7", "S14", 0, 0), 243);
+  EXPECT_EQ(disp("line60100", "S14", 0, 1), "");
+  EXPECT_DOUBLE_EQ(num("line7", "S14", 0, 1), 0);
+  EXPECT_DOUBLE_EQ(num("line45110", "T1", 0, 1), 0);
+}
+
 // Nova Scotia's form, not the residence's, holds only what it starts with (its
 // basic reduction of 300): the file leaves it out, so reopening does not
 // work out its spouse reduction from the marriage entered for Alberta.

@@ -198,6 +198,20 @@ const Case kCases[] = {
        formlist& list = *engine().taxpayer(0).formList;
        EXPECT_FALSE(list.getFormUsed(list.indexOf("S6")));
      }},
+    // A form in use whose only value was its initial one, emptied (as adding
+    // the spouse's return empties the spouse's climate action claim): the
+    // copy holds nothing, yet must not reopen with the initial value.
+    {"FormInUseWithItsInitialValueEmptied",
+     [] {
+       formlist& list = *engine().taxpayer(0).formList;
+       list.setFormUsed(list.indexOf("S6"), true);
+       enter("S6", "line38102_yes", "");
+     },
+     [] {
+       EXPECT_EQ(shown("S6", "line38102_yes"), "");
+       formlist& list = *engine().taxpayer(0).formList;
+       EXPECT_TRUE(list.getFormUsed(list.indexOf("S6")));
+     }},
     {"EnteredAmountWhereTheFormNowCalculates",
      [] { enter("TOT", "payable1", "42"); },
      [] { EXPECT_EQ(shown("TOT", "line67180"), "42.00"); }},

@@ -65,11 +65,6 @@ struct Known {
   const char* why;
   const char* forms = nullptr;  // " MB428WS MB479 ": only these forms' differences; none: any
 };
-// A fault still open in Schedule 14: the basic amount that adding the
-// spouse's return sets to 0 on the spouse's return is not kept by the file,
-// and reopens as the 1 the form starts with.
-const char kSpouseS14[] = "the spouse's Schedule 14 basic amount of 0 reopens as 1 (a fault still open)";
-
 const Known kKnown[] = {
     // States built directly on test forms, not returns a user enters.
     {"Clearing.", "engine test forms, states built directly"},
@@ -85,9 +80,6 @@ const Known kKnown[] = {
     {"Entries/IdCheckTest.EntryIsAcceptedOrRefusedWithItsMessage/ProvinceWhenTheSpouseHasNone",
      "a couple made by setting the number of returns, the spouse's return without the province that "
      "adding it copies"},
-    {"MB479.OneBasicCreditForACouple", kSpouseS14, " S14 "},
-    {"Manitoba.CoupleReadsTheSpousesReturn", kSpouseS14, " S14 "},
-    {"Manitoba.ALowestRateOfZeroNeverDividesByZero", kSpouseS14, " S14 "},
     {"Callbacks.ProvincialCreditSummaries", "the credit totals the callbacks read are written straight into "
                                             "calculated lines (BC479 line28, ON479 line9)"},
     {"RC269Couple.EachSpouseHasTheLimitOfTheirOwnProvince",
