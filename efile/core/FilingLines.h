@@ -89,6 +89,9 @@ class FilingLines {
 
   // The copy's accessor of this name; `Kind::None` for a name it lacks.
   virtual FilingAnswer accessor(const std::string& name) const { return {}; }
+  // The same for an accessor of a row, named with a colon at its end
+  // ("IsForeignFundsRecord:"), as a template writes "name,row".
+  virtual FilingAnswer rowAccessor(const std::string& name, int row) const { return {}; }
 
   // Changes with every change of a line, so that a reader may keep what it
   // made of the lines until then.

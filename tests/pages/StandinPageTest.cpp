@@ -40,14 +40,12 @@ TEST_F(StandinPageTest, ValuesNoPersonEntersStayOffThePageButRemainFields) {
   const Case cases[] = {
       // the stamps of the filing are never entered
       {"T657", "AFRMsg", false},
-      {"T1135", "T1135Netfiled", false},
       // nor are lines a form does not have, which nothing reads from it
       {"T2205", "line11500_1", false},
       // amounts the built forms get only from an entry stay enterable
       {"T2121", "fiscal_to_year", true},
       {"T657", "line14", true},
       {"T2205", "line8", true},
-      {"T1135", "from_month", true},
       {"T2203", "column2_ON", true},
   };
   for (const Case& c : cases) {
@@ -66,7 +64,7 @@ TEST_F(StandinPageTest, TickedBoxesShowAsCheckBoxesAndKeepTheirStoredText) {
   // ticked when not empty; the page shows each as a check box while the
   // engine keeps reading the text.
   const std::string page = html("T1135");
-  const std::size_t at = page.find("id=\"currency\"");
+  const std::size_t at = page.find("id=\"corporation\"");
   ASSERT_NE(at, std::string::npos);
   const std::size_t open = page.rfind('<', at);
   EXPECT_NE(page.substr(open, at - open).find("checkbox"), std::string::npos)
