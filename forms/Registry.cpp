@@ -214,7 +214,7 @@ const FormRegistration kForms[] = {
     {"T2017", kDeferred, "N", kSingle, "", "Summary of Reserves on Dispositions of Capital Property", FORM(FormT2017s)},
     {"T2036", kAtStart, "N", kMulti, "", "Provincial or Territorial Foreign Tax Credit", FORM(FormT2036s)},
     {"T2038(IND)", kDeferred, "N", kSingle, "", "Investment Tax Credit", FORM(FormT2038_IND_s)},
-    {"T2042", kDeferred, "N", kMulti, "", "Statement of Farming Activities", STANDIN},
+    {"T2042", kDeferred, "N", kMulti, "", "Statement of Farming Activities", FORM(FormT2042s)},
     {"T2091(IND)", kAtStart, "N", kMulti, "T2091(IND)", "Designation of a Property as a Principal Residence", FORM(FormT2091_IND_s)},
     {"T2121", kDeferred, "N", kMulti, "", "Statement of Fishing Activities", STANDIN},
     {"T2125", kDeferred, "N", kMulti, "", "Statement of Business or Professional Activities", FORM(FormT2125s)},

@@ -115,10 +115,12 @@ Lines rental() {
 }
 
 Lines farming() {
-  Lines out = same({"farm_name", "farm_address", "farm_city", "farm_province", "postal_code",
-                    "main_product", "industry_code", "partnership_number", "your_share"});
+  Lines out = same({"farm_name", "farm_address", "township", "postal_code", "main_product", "industry_code",
+                    "business_number", "tax_shelter_id_number", "partnership_id_number",
+                    "percentage_of_partnership"});
   add(out, fiscalPeriod());
-  add(out, ccaRows(3));
+  add(out, classRows(6));
+  add(out, partners(8));
   return out;
 }
 

@@ -107,6 +107,32 @@ void addAreaAFields(prov::FieldList& out, int rows, int page, bool withClassAndR
     }
 }
 
+void addPartXVIIFields(prov::FieldList& out, int page) {
+  using namespace rows;
+  for (int row = 1; row <= kPartXVIIRows; ++row) {
+    const std::string n = " (Part XVII row " + std::to_string(row) + ")";
+    const auto cell = [&](const char* stem, FieldSpec spec, const std::string& label) {
+      const std::string name = rowName(stem, row);
+      FieldSpec s = chart(spec);
+      s.name = name.c_str();
+      const std::string words = label + n;
+      s.label = words.c_str();
+      return out.add(s);
+    };
+    auto first = cell("areaA_partXVII_year", text("", page), "Year of acquisition");
+    if (row == 1) first.under("Area A - Part XVII property (acquired before 1972)");
+    cell("areaA_partXVII_property", text("", page), "Property details");
+    cell("areaA_partXVII_month", number("", page), "Number of months owned in the year");
+    cell("areaA_partXVII_cost", money("", page), "Capital cost");
+    cell("areaA_partXVII_rate", percent("", page, "2"), "Rate (%)");
+    cell("areaA_partXVII_CCA", money("", page), "Capital cost allowance for the year");
+    cell("areaA_partXVII_total_CCA", money("", page), "Total capital cost allowance to the end of the year");
+  }
+  out.add(money("areaA_partXVII_total_CCA", page, "Total capital cost allowance of the Part XVII property"));
+}
+
+void partXVIITotal() { FormData::store(rowSum("areaA_partXVII_CCA", 1, kPartXVIIRows)); }
+
 std::string areaStem(const Area& area, const char* column) {
   return std::string("area") + area.letter + "_" + column;
 }

@@ -78,6 +78,21 @@ void addAreaACalcs(prov::CalcList& calcs, int rows) {
     }
 }
 
+// The Part XVII rows of the farm statements (property acquired before 1972
+// and depreciated by the older rules): year, property, months, cost, rate,
+// the row's allowance (entered) and its running total; the area's total is
+// the sum of the rows' allowances.
+inline constexpr int kPartXVIIRows = 4;
+void addPartXVIIFields(prov::FieldList& out, int page);
+void partXVIITotal();
+
+template <class Copy>
+void addPartXVIICalcs(prov::CalcList& calcs) {
+  std::vector<std::string> allowances;
+  for (int row = 1; row <= kPartXVIIRows; ++row) allowances.push_back(rowName("areaA_partXVII_CCA", row));
+  calcs.add("areaA_partXVII_total_CCA", &Copy::template blockCall<&partXVIITotal>, std::move(allowances));
+}
+
 // One of areas B to E: its letter, whether its rows hold proceeds (D, E)
 // rather than a cost (B, C), and its total's field.
 struct Area {

@@ -68,6 +68,40 @@ void chartC_line7() {
 }
 void chartC_line8() { store(std::min(amount("chartC_line6"), amount("chartC_line7"))); }
 
+void homeSubtotal1() { store(rowSum("home_expense", 1, 7)); }
+void homeSubtotal2() { store(amount("home_expense_subtotal1") - amount("home_expense9")); }
+void homeSubtotal3() {
+  store(amount("home_expense_subtotal2") + amount("home_expense11") + amount("home_expense12"));
+}
+void homeCarriedForward() { store(atLeastZero(amount("home_expense_subtotal3") - amount("home_expense14"))); }
+// A personal part larger than the expenses claims nothing, never less.
+void homeClaim() { store(atLeastZero(std::min(amount("home_expense_subtotal3"), amount("home_expense14")))); }
+
+void addHomeFields(prov::FieldList& out, const HomeLayout& layout) {
+  using namespace rows;
+  const int p = layout.page;
+  const char* kHome[] = {"Heat", "Electricity", "Insurance", "Maintenance", "Mortgage interest", "Property taxes",
+                         "Other expenses"};
+  const auto other = [&] { out.add(text(layout.otherExpenses, p, "Description of the other home expenses")); };
+  for (int i = 1; i <= 7; ++i) {
+    if (i == 7 && layout.otherBeforeSeventh) other();
+    const std::string name = "home_expense" + std::to_string(i);
+    auto row = out.add(money(name.c_str(), p, kHome[i - 1]));
+    row.inner();
+    if (i == 1) row.under("Calculation of business-use-of-home expenses");
+  }
+  if (!layout.otherBeforeSeventh) other();
+  out.add(money("home_expense_subtotal1", p, "Subtotal of the home expenses"));
+  out.add(money("home_expense9", p, "Minus: personal use part")).inner();
+  out.add(money("home_expense_subtotal2", p, "Subtotal after the personal use part"));
+  out.add(money("home_expense11", p, "Plus: capital cost allowance (business part only)")).inner();
+  out.add(money("home_expense12", p, "Plus: amount carried forward from last year")).inner();
+  out.add(money("home_expense_subtotal3", p, "Subtotal of the business-use-of-home expenses"));
+  out.add(money("home_expense14", p, "Net income (loss) before the business-use-of-home expenses (if negative, enter 0)"));
+  out.add(money("home_expense15", p, "Business-use-of-home expenses available to carry forward"));
+  out.add(money("home_expense16", p, "Allowable claim: the lesser of the subtotal and line 14 (line 9945)"));
+}
+
 void addChartFields(prov::FieldList& out, const ChartsLayout& layout) {
   using namespace rows;
   const int p = layout.page;

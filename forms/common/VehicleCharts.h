@@ -87,6 +87,42 @@ void addChartCalcs(prov::CalcList& calcs, const ChartsLayout& layout) {
   add.template operator()<&chartC_line8>("chartC_line8", {"chartC_line6", "chartC_line7"});
 }
 
+// The business-use-of-home lines of the statements: seven expenses, less
+// the personal part (line 9), plus the home's capital cost allowance and last
+// year's carry-over (lines 11 and 12), claimed up to the income limit of line
+// 14 and never below 0 (line 16); what the limit leaves is carried to next
+// year (line 15). Each form works out line 14 from its own line before line
+// 9945 and names the text field of the other expenses (`otherExpenses`,
+// declared after the seventh expense or before it).
+struct HomeLayout {
+  int page;
+  const char* otherExpenses;
+  bool otherBeforeSeventh;
+};
+void addHomeFields(prov::FieldList& out, const HomeLayout& layout);
+
+void homeSubtotal1();
+void homeSubtotal2();
+void homeSubtotal3();
+void homeCarriedForward();
+void homeClaim();
+
+// Lines 1 to 3, 15 and 16 with their sources; line 14 is the form's.
+template <class Copy>
+void addHomeCalcs(prov::CalcList& calcs) {
+  const auto add = [&calcs]<void (*Fn)()>(const char* field, std::vector<std::string> sources) {
+    calcs.add(field, &Copy::template blockCall<Fn>, std::move(sources));
+  };
+  add.template operator()<&homeSubtotal1>(
+      "home_expense_subtotal1", {"home_expense1", "home_expense2", "home_expense3", "home_expense4", "home_expense5",
+                                 "home_expense6", "home_expense7"});
+  add.template operator()<&homeSubtotal2>("home_expense_subtotal2", {"home_expense_subtotal1", "home_expense9"});
+  add.template operator()<&homeSubtotal3>("home_expense_subtotal3",
+                                          {"home_expense_subtotal2", "home_expense11", "home_expense12"});
+  add.template operator()<&homeCarriedForward>("home_expense15", {"home_expense_subtotal3", "home_expense14"});
+  add.template operator()<&homeClaim>("home_expense16", {"home_expense_subtotal3", "home_expense14"});
+}
+
 // The six lease-limit fields, which an empty period fills with the current
 // period's limits: a new copy calculates them once.
 inline constexpr const char* kLeaseLimitFields[] = {"chartC_line4_1", "chartC_line4_2", "chartC_line6_1",

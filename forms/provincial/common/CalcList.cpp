@@ -105,8 +105,12 @@ void CalcList::declare(FormBase& type) const {
 
 MethodTable CalcList::methods() const {
   MethodTable table;
-  for (const Row& r : rows_) r.bind(table);
+  bindInto(table);
   return table;
+}
+
+void CalcList::bindInto(MethodTable& table) const {
+  for (const Row& r : rows_) r.bind(table);
 }
 
 bool CalcList::has(const std::string& field) const {

@@ -103,6 +103,8 @@ class CalcList {
 
   void declare(FormBase& type) const;
   MethodTable methods() const;
+  // Adds the list's methods to a form's table built from several lists.
+  void bindInto(MethodTable& table) const;
   bool has(const std::string& field) const;
 
  private:

@@ -1,0 +1,191 @@
+// Form T2042: the statement of farming activities, one copy per farming
+// operation. Gross income of 32 lines, the expenses with the vehicle charts
+// and the capital cost allowance, the inventory adjustments, the partner's
+// share and the business-use-of-home claim limited to the income left; and
+// what each copy carries to the return: gross farming income (T1 line
+// 14099), net farming income (line 14100) after the reconciliation of its
+// fiscal period and the restricted farm loss, the disallowed loss for T1A
+// and the working and earned income.
+#include <string>
+
+#include "engine/CalcReads.h"
+#include "engine/FieldData.h"
+#include "engine/FormBase.h"
+#include "engine/OptionBoxes.h"
+#include "forms/Registry.h"
+#include "forms/business/FormT2042.h"
+#include "forms/business/FormT2042_Tables.h"
+#include "forms/common/FarmLoss.h"
+#include "forms/federal/LineReads.h"
+
+namespace ledger {
+
+using namespace lines;
+
+class FormT2042 : public farm::StatementCopy {
+ public:
+  void add_fields() override;
+  void add_internal_fields() override;
+  void Form_Change(FieldData& f) override;
+  int printNum() override;
+  const MethodTable& methods() const override;
+
+  // What the copy carries to the return
+  void line14100_cal() { farm_loss::storeNetFarmIncome(reconciledNet(), fieldValue("farm_loss_type").text()); }
+  void line54950_cal() { farm_loss::storeRestrictedLoss(amount("line9946"), fieldValue("farm_loss_type").text()); }
+  void only_income_cal() {
+    if (amount("line14100") > 0) return store(amount("line14100"));
+    storeWhole(0);
+  }
+  void earnedIncome_cal() {
+    if (amount("line14100") < 0) return storeWhole(0);
+    store(amount("line14100"));
+  }
+  void netfile_cal() { storeText(amount("line9659") == 0 && amount("line9946") == 0 ? "" : "1"); }
+
+  // Income and expenses
+  void line9659_cal() { store(sum(t2042::kIncomeLines)); }
+  void line_a_cal() { store(amount("line9659")); }
+  void line9790_cal() { store(amount("other_expense_amount1") + amount("other_expense_amount2")); }
+  void line9790_1_cal() { store(amount("line9790")); }
+  void line9819_cal() { store(amount("chartA_line15") + (ticked("motor") ? amount("motor_expense") : 0)); }
+  void expenses_subtotal_cal() { store(sum(t2042::kExpenseLines) + amount("line9790_1")); }
+  // The personal part comes off the allowance, which can not go below
+  // nothing: a personal part above it would add to the income.
+  void line9936_cal() {
+    store(atLeastZero(amount("total_CCA") - amount("personal_part")) + amount("areaA_partXVII_total_CCA"));
+  }
+  void line9898_cal() { store(amount("expenses_subtotal") + amount("line9936")); }
+  void line_b_cal() { store(amount("line9898")); }
+  void line9899_cal() { store(amount("line_a") - amount("line_b")); }
+  void line_c_cal() { store(amount("line9899") + amount("line9941") + amount("line9942")); }
+  void line_d_cal() {
+    const double share = amount("percentage_of_partnership");
+    store(share != 0 ? amount("line_c") * share : amount("line_c"));
+  }
+  void line_e_cal() { store(amount("line_d") + amount("line9974")); }
+  void line_e_1_cal() { store(amount("line_e")); }
+  void line_f_cal() { store(amount("line_e_1") - amount("line9943")); }
+  void home_expense14_cal() { store(atLeastZero(amount("line_f"))); }
+  void line9946_cal() { store(amount("line_f") - amount("line9945")); }
+
+ private:
+  template <std::size_t N>
+  static double sum(const t2042::Line (&lines)[N]) {
+    double total = 0;
+    for (const t2042::Line& l : lines) total += amount(l.name);
+    return total;
+  }
+};
+
+namespace {
+
+using F = FormT2042;
+
+// Declared with the fields every copy has from its creation: the return and
+// the other forms sum these over the copies before the form's first use.
+const Calc<F> kAtStartCalcs[] = {
+    {"only_income", &F::only_income_cal, {"line14100"}},
+    {"line14100", &F::line14100_cal,
+     {"reconciliation", "line9946", "fiscal_to_month", "fiscal_to_day", "T1139_lineG", "T1139_lineL",
+      "farm_loss_type"}},
+    {"earnedIncome", &F::earnedIncome_cal, {"line14100"}},
+    {"line54950", &F::line54950_cal, {"farm_loss_type", "line9946"}},
+};
+
+const Calc<F> kCalcs[] = {
+    {"line9659", &F::line9659_cal, {}},  // the income lines, below
+    {"line_a", &F::line_a_cal, {"line9659"}},
+    {"line9790", &F::line9790_cal, {"other_expense_amount1", "other_expense_amount2"}},
+    {"line9790_1", &F::line9790_1_cal, {"line9790"}},
+    {"line9819", &F::line9819_cal, {"chartA_line15", "motor", "motor_expense"}},
+    {"expenses_subtotal", &F::expenses_subtotal_cal, {"line9790_1"}},  // and the expense lines
+    {"line9936", &F::line9936_cal, {"total_CCA", "personal_part", "areaA_partXVII_total_CCA"}},
+    {"line9898", &F::line9898_cal, {"expenses_subtotal", "line9936"}},
+    {"line_b", &F::line_b_cal, {"line9898"}},
+    {"line9899", &F::line9899_cal, {"line_a", "line_b"}},
+    {"line_c", &F::line_c_cal, {"line9899", "line9941", "line9942"}},
+    {"line_d", &F::line_d_cal, {"line_c", "percentage_of_partnership"}},
+    {"line_e", &F::line_e_cal, {"line_d", "line9974"}},
+    {"line_e_1", &F::line_e_1_cal, {"line_e"}},
+    {"line_f", &F::line_f_cal, {"line_e_1", "line9943"}},
+    // The home claim's limit before the net income, so that a change of line
+    // f works out the claim first and the net income once.
+    {"home_expense14", &F::home_expense14_cal, {"line_f"}},
+    {"line9946", &F::line9946_cal, {"line_f", "line9945"}},
+    {"netfile", &F::netfile_cal, {"line9659", "line9946"}},
+};
+
+// The shared lines' and the blocks' calculations, bound to this form.
+const prov::CalcList& blockCalcs() {
+  static const prov::CalcList list = [] {
+    prov::CalcList l;
+    capital_cost::addAreaACalcs<FormT2042>(l, farm::kClassRows);
+    capital_cost::addPartXVIICalcs<FormT2042>(l);
+    capital_cost::addAreaCalcs<FormT2042, t2042::kAreas>(l);
+    vehicle::addChartCalcs<FormT2042>(l, t2042::kCharts);
+    return l;
+  }();
+  return list;
+}
+
+}  // namespace
+
+void FormT2042::add_fields() {
+  FormData::add_fields();
+  hasChildForm = true;
+  declare(t2042::firstFields().rows());
+}
+
+void FormT2042::add_internal_fields() { declare(t2042::internalFields().rows()); }
+
+void FormT2042::Form_Change(FieldData& f) {
+  optionBox("last_year_farming_yes", "last_year_farming_no", f);
+  optionBox("accounting_method_cash", "accounting_method_accrual", f);
+  coupleReconciliation(f);
+  if (f.fieldName == "motor") coupleForms(f, "MOTOR", 3);
+}
+
+// Printed once in use, when it has gross income, expenses or a net income.
+int FormT2042::printNum() {
+  if (parent && parent->internalField) return -1;
+  for (const char* line : {"line9659", "line_b", "line9946"})
+    if (const FieldData* f = field(line); f && f->numValue != 0) return 0;
+  return -1;
+}
+
+const MethodTable& FormT2042::methods() const {
+  static const MethodTable table = [] {
+    MethodTable t = blockCalcs().methods();
+    farm::identityCalcs().bindInto(t);
+    farm::sharedCalcs().bindInto(t);
+    for (const Calc<F>& c : kAtStartCalcs) t.add(std::string(c.field) + "_cal", c.method);
+    for (const Calc<F>& c : kCalcs) t.add(std::string(c.field) + "_cal", c.method);
+    return t;
+  }();
+  return table;
+}
+
+class FormT2042s : public FormTypeOf<FormT2042> {
+ public:
+  FormT2042s() : FormTypeOf("T2042", "", true) {}
+  void init() override {
+    FormBase::init();
+    formAlias = "Farming Activity";
+  }
+  void add_cal_srcs() override {
+    farm::identityCalcs().declare(*this);
+    declareSources<FormT2042>(*this, kAtStartCalcs);
+  }
+  void add_internal_srcs() override {
+    farm::sharedCalcs().declare(*this);
+    declareSources<FormT2042>(*this, kCalcs);
+    for (const t2042::Line& l : t2042::kIncomeLines) add_field_src("line9659", l.name);
+    for (const t2042::Line& l : t2042::kExpenseLines) add_field_src("expenses_subtotal", l.name);
+    blockCalcs().declare(*this);
+  }
+};
+
+LEDGER_FORM_FACTORY(FormT2042s)
+
+}  // namespace ledger

@@ -1,0 +1,88 @@
+#pragma once
+// Form T2042, the statement of farming activities, and what its fishing twin
+// T2121 takes from it: the identification copied from form ID, the fiscal
+// period reconciled on a T1139 child, the partner's other deductions, the
+// business-use-of-home claim, the initial values, the entry checks and the
+// field rows both declare alike. Internal to the two forms' sources.
+
+#include <span>
+
+#include "efile/core/FilingLines.h"
+#include "engine/FormData.h"
+#include "forms/common/BlockCalls.h"
+#include "forms/common/CapitalCost.h"
+#include "forms/common/VehicleCharts.h"
+#include "forms/provincial/common/CalcList.h"
+
+namespace ledger::farm {
+
+inline constexpr int kClassRows = 6;
+inline constexpr int kPartners = 8;
+inline constexpr int kWebsites = 5;
+inline constexpr int kPartnershipDeductions = 5;
+
+// The copy class both statements derive from.
+class StatementCopy : public BlockCalls<FormDataSFD> {
+ public:
+  // A fiscal period ending on December 31 until the interview says
+  // otherwise, the accrual method, the lease limits of an empty period; an
+  // entered 0 stays shown on the web site lines, the partners' names and the
+  // class claims (a claim of 0 claims nothing).
+  void init_value() override;
+  // Neither percentage (of the partnership, of the income from web sites)
+  // may be above 100.
+  bool form_validate(FieldData& f) override;
+
+  void first_name_ID_cal();
+  void last_name_ID_cal();
+  void deceased_year_ID_cal();
+  void deceased_month_ID_cal();
+  void deceased_day_ID_cal();
+  void name_cal();
+  void SIN_cal();
+  void capitalGain_deduction_cal();
+  void net_income_cal();
+  void other_partnership_expense_total_cal();
+  void line9943_cal();
+  void line9945_cal();
+  void total_CCA_cal();
+
+ protected:
+  // The operation's net income for the return: line 9946, or with a
+  // reconciliation the T1139 child's line L (a fiscal period ending on
+  // December 31) or line G (any other end, none included).
+  static double reconciledNet();
+  // The sources of reconciledNet().
+  static std::vector<std::string> reconciledSources();
+  // Adds or removes the T1139 child when `reconciliation` changed.
+  void coupleReconciliation(FieldData& f);
+};
+
+// The identification lines every copy has from its creation (declared while
+// the form waits for its first use), and the rest of the shared lines.
+const prov::CalcList& identityCalcs();
+const prov::CalcList& sharedCalcs();
+
+// Shared rows of the field tables.
+// Page 0: the five identification lines, first of the fields every copy has.
+void addIdentityFields(prov::FieldList& out);
+// The two lines the T1139 child writes.
+void addReconciledFields(prov::FieldList& out);
+// The fiscal period's start and its end year, after its end month and day.
+void addFiscalPeriodStart(prov::FieldList& out, int page);
+// The accounting method's two boxes, the web sites and their share.
+void addAccountingAndWebsites(prov::FieldList& out, int page);
+// Other amounts deductible from the partner's share, with their total.
+void addPartnershipDeductions(prov::FieldList& out, int page);
+// The other partners.
+void addPartners(prov::FieldList& out, int page);
+// Lines 9931 to 9933.
+void addEquity(prov::FieldList& out, int page);
+// The two flags the interview's fiscal-period questions write.
+void addFiscalFlags(prov::FieldList& out, int page);
+
+// Area A's rows and its two totals, the personal part before or after the
+// total of the allowances.
+void addClassRows(prov::FieldList& out, int page, bool personalPartFirst);
+
+}  // namespace ledger::farm
