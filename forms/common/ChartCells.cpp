@@ -1,5 +1,7 @@
 #include "forms/common/ChartCells.h"
 
+#include <map>
+#include <memory>
 #include <vector>
 
 #include "engine/CalcReads.h"
@@ -8,24 +10,36 @@ namespace ledger::chart {
 
 namespace {
 
-const SourceRows& allCells() {
-  static const SourceRows cells = [] {
-    std::vector<std::string> keys;
-    for (int column = 1; column <= kMaxColumns; ++column)
-      for (int row = 1; row <= kRows; ++row) keys.push_back(cellName(column, row));
-    return SourceRows(keys);
-  }();
-  return cells;
+std::vector<std::string> cellKeys(int firstRow) {
+  std::vector<std::string> keys;
+  for (int column = 1; column <= kMaxColumns; ++column)
+    for (int row = 1; row <= kRows; ++row) keys.push_back(cellName(column, row, firstRow));
+  return keys;
+}
+
+// The names of each numbering, made once for the process.
+const SourceRows& allCells(int firstRow) {
+  if (firstRow == 1) {
+    static const SourceRows cells(cellKeys(1));
+    return cells;
+  }
+  static std::map<int, std::unique_ptr<SourceRows>> others;
+  std::unique_ptr<SourceRows>& cells = others[firstRow];
+  if (!cells) cells = std::make_unique<SourceRows>(cellKeys(firstRow));
+  return *cells;
 }
 
 }  // namespace
 
-std::string cellName(int column, int row) { return "col" + std::to_string(column) + "_line" + std::to_string(row); }
+std::string cellName(int column, int row, int firstRow) {
+  return "col" + std::to_string(column) + "_line" + std::to_string(firstRow + row - 1);
+}
 
-Cells::Cells() : read_(allCells()) {}
+Cells::Cells(int firstRow) : firstRow_(firstRow), read_(allCells(firstRow)) {}
 
 double Cells::operator()(int column, int row) {
-  if (column < 1 || column > kMaxColumns || row < 1 || row > kRows) return fieldValue(cellName(column, row)).num();
+  if (column < 1 || column > kMaxColumns || row < 1 || row > kRows)
+    return fieldValue(cellName(column, row, firstRow_)).num();
   return read_.number(static_cast<std::size_t>((column - 1) * kRows + row - 1));
 }
 

@@ -163,7 +163,9 @@ TEST_F(GeneratedPage, ProvincialSummaryFromTheReturn) {
   // No sales tax credit claimed (the form starts with the basic 75).
   ASSERT_TRUE(enter("BC479", "line60330", "0"));
   use("T88");
-  ASSERT_TRUE(enter("T1249", "line22", "1234.5"));  // a partnership's mining credit, through T88
+  // A partnership's mining credit, through T88: 6,172.50 at 20 %, the whole share.
+  ASSERT_TRUE(enter("T1249", "col1_line1", "6172.50"));
+  ASSERT_TRUE(enter("T1249", "line21", "100"));
   interview::linkProvPages("BC", tree(0).children.objectForKey("I4mn36")->currIndex + 1, 0);
   standOn("I4mn50BC");
   const std::string path = interview::genPage((fs::path(engine().configDir) / "Interview").string(), "I4mn50BC");

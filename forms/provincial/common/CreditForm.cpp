@@ -11,10 +11,15 @@
 namespace ledger::prov {
 
 int creditFormPrintNum(FormData& copy, const char* code, const char* field) {
+  return creditFormPrintNum(copy, code, {field});
+}
+
+int creditFormPrintNum(FormData& copy, const char* code, std::initializer_list<const char*> fields) {
   if (copy.parent && copy.parent->internalField) return -1;
   if (engine().currProvince != code) return -1;
-  const FieldData* f = copy.field(field);
-  return f && f->numValue != 0 ? 0 : -1;
+  for (const char* name : fields)
+    if (const FieldData* f = copy.field(name); f && f->numValue != 0) return 0;
+  return -1;
 }
 
 void storeIdName() {
@@ -22,6 +27,12 @@ void storeIdName() {
 }
 
 void storeIdSIN() { FormData::storeText(fieldValue("SIN", "ID").text()); }
+
+void addTextDateFields(FieldList& f, int page) {
+  f.text("year", page, "Date: year").under("Certification");
+  f.text("month", page, "Date: month");
+  f.text("day", page, "Date: day");
+}
 
 void addDateFields(FieldList& f, int page) {
   f.add("year", kYear, nullptr, page, nullptr, "Date: year").under("Certification");

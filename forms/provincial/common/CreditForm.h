@@ -4,6 +4,8 @@
 // their result holds an amount; some carry the taxpayer's name and SIN from
 // form ID.
 
+#include <initializer_list>
+
 #include "engine/FormData.h"
 #include "forms/provincial/common/CalcList.h"
 
@@ -12,6 +14,9 @@ namespace ledger::prov {
 // 0 (printed) for a copy in use, of a resident of `code`, whose `field` is
 // not 0; otherwise -1.
 int creditFormPrintNum(FormData& copy, const char* code, const char* field);
+// The same for a copy whose result is several lines: printed when any of
+// `fields` is not 0.
+int creditFormPrintNum(FormData& copy, const char* code, std::initializer_list<const char*> fields);
 
 // Stores the taxpayer's name ("first last") or SIN, as form ID holds them.
 void storeIdName();
@@ -27,5 +32,7 @@ void addIdCalcs(CalcList& c, void (F::*name)(), void (F::*sin)()) {
 
 // The date at the foot of the form: `year`, `month`, `day`.
 void addDateFields(FieldList& f, int page);
+// The same date as three plain texts, on the forms that keep it so.
+void addTextDateFields(FieldList& f, int page);
 
 }  // namespace ledger::prov

@@ -186,6 +186,9 @@ constexpr int kMaxColumns = chart::kMaxColumns;
 
 }  // namespace
 
+std::string chartAmountDefault(double amount) { return wholeText(amount); }
+std::string chartRateDefault(double fraction) { return percentText(fraction); }
+
 std::string jurisdictionName(const std::string& code) {
   for (const Choice& c : provinceChoices())
     if (code == c.value) return c.text;

@@ -282,6 +282,12 @@ std::vector<std::string> foreignTaxByCountrySources();
 // The line number a field is named after: "43" for "line43" or "line43_1".
 std::string lineNumber(const std::string& field);
 
+// The default texts of a tax chart's cells, written with "." whatever the
+// desktop's locale: an amount in whole dollars, and a rate (a fraction) in
+// percent with as many decimals as it has ("10.5").
+std::string chartAmountDefault(double amount);
+std::string chartRateDefault(double fraction);
+
 // The rows naming child `k` of a form's list of children: "child<k>_name",
 // "child<k>_relationship" and the date of birth "child<k><date>_year",
 // "_month", "_day" (typed date boxes, or plain text where `typedDate` is
