@@ -38,6 +38,26 @@ void BM_RealEntryT4Box14(benchmark::State& state) {
 }
 BENCHMARK(BM_RealEntryT4Box14)->Unit(benchmark::kMicrosecond);
 
+// The same entry on a multiple-jurisdiction return allocating to Alberta and
+// British Columbia: every credit block of T2203 follows the change, the two
+// open ones in full.
+void BM_RealEntryT4Box14MultipleJurisdictions(benchmark::State& state) {
+  bench::startCouple(platform, {"T4", "S8", "S6", "S14", "T2203"}, [] {
+    setFieldValue("ON", "province", "T4");
+    setFieldValue("1500", "box16", "T4");
+    setFieldValue("MJ", "self_employ_province", "ID");
+    setFieldValue("20000", "column2_AB", "T2203");
+    setFieldValue("10000", "column2_BC", "T2203");
+  });
+  int i = 0;
+  for (auto _ : state) {
+    setFieldValue(std::to_string(40000 + (++i % 1000)) + ".25", "box14", "T4");
+    benchmark::DoNotOptimize(getFieldValue("line57950", "T2203").num());
+  }
+  platform.clear();
+}
+BENCHMARK(BM_RealEntryT4Box14MultipleJurisdictions)->Unit(benchmark::kMicrosecond);
+
 // What a started engine with both returns keeps in memory.
 void BM_StartedEngineMemory(benchmark::State& state) {
   double heap = 0;

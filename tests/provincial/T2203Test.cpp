@@ -86,6 +86,11 @@ TEST_F(T2203Fields, RatesAndStartingAmountsComeFromEachJurisdiction) {
     EXPECT_EQ(disp(code + "_rate1", "T2203"), r.rate1 + std::string("%")) << code;
     EXPECT_EQ(disp(code + "_rate2", "T2203"), r.rate2 + std::string("%")) << code;
     EXPECT_DOUBLE_EQ(num(code + "_rate1", "T2203"), amountOf(r.rate1) / 100) << code;
+    // A block on its frame shows its amounts once its column 2 shows an entry.
+    if (mj::blockOf(code)->frame) {
+      EXPECT_DOUBLE_EQ(num(code + "_line58040", "T2203"), 0) << code;
+      ASSERT_TRUE(enter("T2203", "column2_" + code, "0"));
+    }
     EXPECT_DOUBLE_EQ(num(code + "_line58040", "T2203"), r.basic) << code;
     if (r.spouse < 0) {
       EXPECT_EQ(t2203Field(code + "_line58120_1"), nullptr);
@@ -119,10 +124,13 @@ TEST_F(T2203Fields, PagesOfTheParts) {
 
 TEST_F(T2203Fields, ClearingKeepsTheTwoFederalRatesAndStartsTheBlocksAgain) {
   ASSERT_TRUE(enter("T2203", "column2_ON", "100"));
+  ASSERT_TRUE(enter("T2203", "column2_NL", "0"));
+  ASSERT_EQ(num("NL_line58040", "T2203"), 9414);
   clearForms();
   EXPECT_DOUBLE_EQ(num("line9", "T2203"), 0.48);
   EXPECT_DOUBLE_EQ(num("line14", "T2203"), 0.165);
-  EXPECT_DOUBLE_EQ(num("NL_line58040", "T2203"), 9414);
+  EXPECT_DOUBLE_EQ(num("NL_line58040", "T2203"), 0);  // its guard closed again
+  EXPECT_DOUBLE_EQ(num("ON_line58040", "T2203"), 10582);
   EXPECT_EQ(disp("column2_ON", "T2203"), "");
   EXPECT_TRUE(t2203Field("column2_ON")->noAutoClear);
 }

@@ -39,6 +39,56 @@ bool marriedOnID() {
          !fieldValue("common_law", "ID").text().empty();
 }
 
+// ---- the spouse and eligible-dependant rules
+
+namespace {
+bool marked(const char* field, const char* form) { return !fieldValue(field, form).text().empty(); }
+}  // namespace
+
+double spouseNetIncome() {
+  return residenceRate() == 1 ? fieldValue("spouse_net_income_TOSI", "ID").num()
+                              : fieldValue("line52630", "APPENDIX").num();
+}
+
+double amountLeft(double base, double income, double cap) {
+  const double left = std::max(0.0, base - income);
+  return cap > 0 ? std::min(left, cap) : left;
+}
+
+std::optional<double> spouseAmount(double left, double factor) {
+  if (!marked("claim30300", "T1") || fieldShownText("spouse_net_income", "ID").empty()) return std::nullopt;
+  return left * factor;
+}
+
+std::optional<double> dependantBase(double base) {
+  if (fieldCountValue("chart2_claim30400", "S5A") == 0) return std::nullopt;
+  return base * residenceRate();
+}
+
+std::optional<double> dependantNetIncome(bool onS5A) {
+  if (!onS5A) return fieldValue("line30400_1", "T1").num();
+  if (fieldCountValue("chart2_claim30400", "S5A") == 0) return std::nullopt;
+  return std::max(0.0, fieldMaxValue("chart2_net_income_2", "S5A"));
+}
+
+double eligibleDependantAmount(double spouse, double left, double cap) {
+  if (spouse != 0 || fieldSumValue("line30400_line1", "S5A") == 0) return 0;
+  const bool married = marriedOnID();
+  const bool bothLastYear = marked("marriedLastYear", "APPENDIX") && marked("commonLawLastYear", "APPENDIX");
+  const bool allowed = !married || (marked("marriageChange", "APPENDIX") && !bothLastYear) ||
+                       marked("currYearSeparation", "APPENDIX") ||
+                       (married && fieldCountValue("line55290", "S5A") != 0);
+  if (!allowed) return 0;
+  return cap > 0 ? std::min(left, cap) : left;
+}
+
+void storeRule(std::optional<double> v) {
+  if (v)
+    FormData::store(*v);
+  else
+    FormData::storeWhole(0);
+}
+
 double worksheetDividendCredit(const Jurisdiction428& j) {
   const std::string ws = j.worksheet();
   return fieldValue("line12010", "T1WS").num() != 0 ? fieldValue("line61520_line6", ws).num()
@@ -102,10 +152,6 @@ std::string Form428::chartField(int column, int row) { return chart::cellName(co
 namespace {
 
 double atLeastZero(double v) { return v < 0 ? 0 : v; }
-
-bool ticked(const std::string& field, const std::string& form) {
-  return !fieldValue(field, form).text().empty();
-}
 
 // The usual wording of the credit lines.
 const std::map<std::string, const char*>& usualLabels() {
@@ -347,65 +393,16 @@ double Form428::creditBankruptRate() const { return j_.bankruptcyOnCredits ? ban
 void Form428::line58040_cal() { store(j_.basic * residenceRate() * creditBankruptRate()); }
 void Form428::line58080_cal() { store(amount("line58080_line7", j_.worksheet())); }
 void Form428::line58120_1_cal() { store(j_.spouseBase * residenceRate()); }
-
-// A part-year resident's spouse's income is the one entered for the period
-// of residence.
-void Form428::line58120_2_cal() {
-  if (residenceRate() == 1)
-    store(amount("spouse_net_income_TOSI", "ID"));
-  else
-    store(amount("line52630", "APPENDIX"));
-}
-
+void Form428::line58120_2_cal() { store(spouseNetIncome()); }
 void Form428::line58120_3_cal() {
-  double v = atLeastZero(amount("line58120_1") - amount("line58120_2"));
-  if (j_.spouseCap > 0) v = std::min(v, j_.spouseCap * residenceRate());
-  store(v);
+  store(amountLeft(amount("line58120_1"), amount("line58120_2"), j_.spouseCap * residenceRate()));
 }
-
-// Claimed only with the federal spouse amount and a spouse's net income
-// shown on form ID (an entered 0 counts; no entry does not).
-void Form428::line58120_cal() {
-  if (!ticked("claim30300", "T1") || fieldShownText("spouse_net_income", "ID").empty()) {
-    storeWhole(0);
-    return;
-  }
-  store(amount("line58120_3") * bankruptRate());
-}
-
-void Form428::line58160_1_cal() {
-  if (fieldCountValue("chart2_claim30400", "S5A") != 0)
-    store(j_.spouseBase * residenceRate());
-  else
-    storeWhole(0);
-}
-
-void Form428::line58160_2_cal() {
-  if (!j_.dependantIncomeOnS5A) {
-    store(amount("line30400_1", "T1"));
-  } else if (fieldCountValue("chart2_claim30400", "S5A") != 0) {
-    store(atLeastZero(fieldMaxValue("chart2_net_income_2", "S5A")));
-  } else {
-    storeWhole(0);
-  }
-}
-void Form428::line58160_3_cal() { store(atLeastZero(amount("line58160_1") - amount("line58160_2"))); }
-
-// Not with a spouse amount; a married person only when the marriage did not
-// hold all year or a dependant copy says why the claim is made.
+void Form428::line58120_cal() { storeRule(spouseAmount(amount("line58120_3"), bankruptRate())); }
+void Form428::line58160_1_cal() { storeRule(dependantBase(j_.spouseBase)); }
+void Form428::line58160_2_cal() { storeRule(dependantNetIncome(j_.dependantIncomeOnS5A)); }
+void Form428::line58160_3_cal() { store(amountLeft(amount("line58160_1"), amount("line58160_2"))); }
 void Form428::line58160_cal() {
-  double v = 0;
-  if (amount("line58120") == 0) {
-    const bool married = marriedOnID();
-    const bool bothLastYear =
-        ticked("marriedLastYear", "APPENDIX") && ticked("commonLawLastYear", "APPENDIX");
-    if (!married || (ticked("marriageChange", "APPENDIX") && !bothLastYear) ||
-        ticked("currYearSeparation", "APPENDIX") ||
-        (married && fieldCountValue("line55290", "S5A") != 0))
-      v = amount("line58160_3");
-    if (j_.dependantCap > 0) v = std::min(v, j_.dependantCap * residenceRate());
-  }
-  if (fieldSumValue("line30400_line1", "S5A") == 0) v = 0;
+  const double v = eligibleDependantAmount(amount("line58120"), amount("line58160_3"), j_.dependantCap * residenceRate());
   store(v * bankruptRate());
 }
 

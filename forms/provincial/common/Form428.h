@@ -12,6 +12,7 @@
 // credits, its reductions and benefits), which it adds to the frame's fields
 // and calculations; it may also give a shared line a rule of its own.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -249,6 +250,35 @@ double residenceRate();
 double bankruptRate();
 // Married or living common-law on form ID.
 bool marriedOnID();
+
+// ---- the spouse and eligible-dependant rules, which the 428 forms and the
+// credit blocks of T2203 both follow. An empty result is the rule's "0"
+// (stored as "0"); any other result is stored as it is.
+
+// Line 58120_2: the spouse's net income; a part-year resident's is the one
+// entered for the period of residence.
+double spouseNetIncome();
+// Lines 58120_3 and 58160_3: what the base leaves over the income, not below
+// 0, and at most `cap` where `cap` is above 0.
+double amountLeft(double base, double income, double cap = 0);
+// Line 58120: the amount left (line 58120_3) times `factor`, claimed only
+// with the federal spouse amount and a spouse's net income shown on form ID
+// (an entered 0 counts; no entry does not).
+std::optional<double> spouseAmount(double left, double factor);
+// Line 58160_1: the base amount while a dependant's line 30400 claim is
+// marked on S5A.
+std::optional<double> dependantBase(double base);
+// Line 58160_2: T1 line 30400_1, or (`onS5A`) the largest dependant's net
+// income of the S5A copies while a claim is marked there.
+std::optional<double> dependantNetIncome(bool onS5A);
+// Line 58160 before the bankruptcy factor: the amount left (line 58160_3),
+// at most `cap` where it is above 0, when no spouse amount is claimed and
+// the marital status allows it (single, the marriage not held all year, a
+// separation this year, or an S5A copy saying why); 0 without a dependant's
+// base amount on S5A.
+double eligibleDependantAmount(double spouse, double left, double cap);
+// Stores a rule's result: "0" for an empty one.
+void storeRule(std::optional<double> v);
 // The forms of the jurisdiction follow their sources: it is the province of
 // residence, or income is allocated to it on T2203 (the engine's rule for
 // recalculating a provincial form).

@@ -21,6 +21,7 @@
 #include "forms/Registry.h"
 #include "forms/federal/LineReads.h"
 #include "forms/provincial/common/ProvincialForm.h"
+#include "forms/provincial/mj/CreditBlocks.h"
 #include "forms/provincial/mj/MultiJurisdiction.h"
 
 namespace ledger {
@@ -280,7 +281,7 @@ void addPart5(FieldList& f) {
 
 }  // namespace
 
-class FormT2203 : public FormData {
+class FormT2203 : public mj::CreditBlockLines {
  public:
   static FieldList buildFields();
   static CalcList buildCalcs();
@@ -407,6 +408,7 @@ CalcList FormT2203::buildCalcs() {
   c.add("line56120", &F::line56120_cal, {"T1+line30400_1"});
   c.add("line63710", &F::line63710_cal, {"NU_line63710"});
   c.add("line58229", &F::line58229_cal, {"PE_line58229", "NS_line58229"});
+  mj::CreditBlockLines::addCalcs(c);
 
   std::vector<std::string> part5;
   for (int k = 1; k <= kPart5Lines; ++k)
@@ -505,7 +507,10 @@ void FormT2203::init_value() {
   auto put = [this](const std::string& name, double amount) {
     if (FieldData* f = field(name)) f->setFieldValue(fixedText(amount, 0));
   };
+  // A block on its frame starts as its guard leaves it, every line 0: its
+  // amounts come with income allocated or an entry in its column 2.
   for (const mj::CreditBlock& b : mj::creditBlocks()) {
+    if (b.frame) continue;
     const std::string code = b.code;
     put(code + "_line58040", mj::basicAmount(b));
     if (!b.workingLines) continue;

@@ -20,6 +20,42 @@ namespace ledger::mj {
 
 namespace {
 
+constexpr const char* kResidence = "ID+dec31_province_internal";
+
+// ---- each block's differences from the pattern
+
+const BlockLine kNLLines[] = {
+    {"_58315", "_58305", BlockRule::Copy, {"T1+line31220"}},
+    {"_58316", "_58305", BlockRule::Copy, {"T1+line31240"}},
+    {"_58320", "_58305", BlockRule::Copy, {"T1+line21400"}},
+    {"_58330", "_58305", BlockRule::Adoption,
+     {kResidence, "ID+married", "ID+common_law", "S5AMJ+NL_chart2_amount58330_1", "S5AMJ+NL_chart2_amount58330"}},
+};
+const BlockFrame kNL{.lines = kNLLines};
+
+const BlockLine kSKLines[] = {
+    {"_58210", "58200", BlockRule::Own,
+     {kResidence, "ID+deceased_year", "ID+deceased_month", "ID+deceased_day", "line58209", "ID+rate",
+      "APPENDIX+bankruptRate"}},
+    {"_58220", "58200", BlockRule::Own, {kResidence, "T1WS+line30100_line1", "ID+rate", "APPENDIX+bankruptRate"}},
+    {"_58357", "_58305", BlockRule::Entered},
+};
+const BlockFrame kSK{.lines = kSKLines, .othersMedicalOnT1 = true};
+
+const BlockLine kABLines[] = {
+    {"_58330", "_58305", BlockRule::Adoption,
+     {kResidence, "ID+married", "ID+common_law", "S5AMJ+AB_chart2_amount58330_1", "S5AMJ+AB_chart2_amount58330"}},
+};
+const BlockFrame kAB{.lines = kABLines, .spouseCapped = false};
+
+const BlockLine kBCLines[] = {
+    {"_58175", "_58160", BlockRule::Copy, {"S5AMJ+BC_chart2_amount58175"}},
+    {"_58315", "_58305", BlockRule::Copy, {"T1+line31220"}},
+    {"_58316", "_58305", BlockRule::ResidentCopy, {kResidence, "T1+line31240"}},
+    {"_58330", "_58305", BlockRule::ResidentCopy, {kResidence, "T1+line31300"}},
+};
+constexpr std::pair<const char*, const char*> kBCTriggers[] = {{"line57870", kResidence}};
+const BlockFrame kBC{.lines = kBCLines, .farmersDonation = true, .triggers = kBCTriggers};
 
 const CreditBlock kBlocks[] = {
     {.code = "NL", .form428 = prov::newfoundland428, .page = 3, .rate1Decimals = "1", .rate2Decimals = "1",
@@ -30,7 +66,7 @@ const CreditBlock kBlocks[] = {
      .line58200 = "line56150", .line58400 = "line56220", .line58440 = "line56290", .line58480 = "line56360",
      .line58600 = "line57740", .schedule2 = "line56430", .s2Line = "line9", .s11Line = "line13",
      .line58729 = "line57810", .total = "line57890", .dependent = "line56360_dependent",
-     .part5 = 1, .taxLine = "line62"},
+     .part5 = 1, .taxLine = "line62", .frame = &kNL},
     {.code = "PE", .form428 = prov::princeEdwardIsland428, .page = 3, .rate1Decimals = "1", .rate2Decimals = "1",
      .fields = "_58040 _58080 _58120 _58160 line56160 _58230 ._58240 ._58280 ._58300 ._58305 _58360 line56230 "
                "line56300 line56370 _58500 _58520 _58560 line57750 line56440 _58689 ._58689_1 ._lineME "
@@ -84,7 +120,7 @@ const CreditBlock kBlocks[] = {
      .line58200 = "line56190", .line58400 = "line56260", .line58440 = "line56330", .line58480 = "line56400",
      .line58600 = "", .schedule2 = "line56470", .s2Line = "line10", .s11Line = "line5",
      .line58729 = "line57850", .total = "line57930", .dependent = "line56400_dependent",
-     .part5 = 7, .taxLine = "line46"},
+     .part5 = 7, .taxLine = "line46", .frame = &kSK},
     {.code = "AB", .form428 = prov::alberta428, .page = 5, .rate1Decimals = "0", .rate2Decimals = "0",
      .fields = "_58040 _58080 _58120 _58160 line56200 ._58240 ._58280 ._58300 ._58305 ._58330 _58360 "
                "line56270 line56340 line56410 _58520 _58560 line57790 line56480 _58689 ._58689_1 ._lineME "
@@ -93,7 +129,7 @@ const CreditBlock kBlocks[] = {
      .line58200 = "line56200", .line58400 = "line56270", .line58440 = "line56340", .line58480 = "line56410",
      .line58600 = "line57790", .schedule2 = "line56480", .s2Line = "line9", .s11Line = "line13",
      .line58729 = "line57860", .total = "line57940", .dependent = "line56410_dependent",
-     .part5 = 8, .taxLine = "line36"},
+     .part5 = 8, .taxLine = "line36", .frame = &kAB},
     {.code = "BC", .form428 = prov::britishColumbia428, .page = 5, .rate1Decimals = "2", .rate2Decimals = "1",
      .fields = "_58040 _58080 _58120 _58160 _58175 ._58240 ._58280 ._58300 ._58305 ._58315 ._58316 ._58330 "
                "._5842 ._58326 ._5843 _58360 line56350 line56420 _58520 _58560 line57800 line56490 _58689 "
@@ -102,7 +138,7 @@ const CreditBlock kBlocks[] = {
      .line58200 = "", .line58400 = "", .line58440 = "line56350", .line58480 = "line56420",
      .line58600 = "line57800", .schedule2 = "line56490", .s2Line = "line9", .s11Line = "line10",
      .line58729 = "line57870", .total = "line57950", .dependent = "line56420_dependent",
-     .part5 = 9, .taxLine = "line52"},
+     .part5 = 9, .taxLine = "line52", .frame = &kBC},
     {.code = "YT", .form428 = prov::yukon428, .page = 6, .rate1Decimals = "2", .rate2Decimals = "2",
      .fields = "_58040 _58080 _58120 _58160 _58170 _58180 _58189 ._58240 ._58280 ._58300 ._58305 ._58310 "
                "_58326 ._58330 _58360 line59430 line59440 _58520 _58560 line59450 line59460 _58689 ._58689_1 "

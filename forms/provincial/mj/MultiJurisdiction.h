@@ -7,8 +7,10 @@
 // so each amount is written once.
 
 #include <array>
+#include <initializer_list>
 #include <span>
 #include <string>
+#include <utility>
 
 #include "forms/provincial/common/Form428.h"
 
@@ -18,6 +20,40 @@ namespace ledger::mj {
 // Edward Island, outside Canada last).
 constexpr std::array<const char*, 14> kPart1Codes = {"AB", "BC", "MB", "NB", "NL", "NS", "NT",
                                                      "NU", "ON", "QC", "PE", "SK", "YT", "NR"};
+
+// How a block works out a line it has beyond the pattern every block shares.
+enum class BlockRule : unsigned char {
+  Copy,          // its last source as it is (a sum over the copies of an S5AMJ field)
+  ResidentCopy,  // the same, for a resident of the jurisdiction only
+  Adoption,      // a resident's adoption expenses: the S5AMJ chart of a couple, or of one person
+  Entered,       // no calculation: an entry the subtotals add
+  Own,           // the jurisdiction's own rule
+};
+
+// A line beyond the pattern. It is declared right after `after` and stands
+// right after it in the subtotals: `after` is a block field ("_58305"), or a
+// role ("58200": the 58200 line, or its place where the block has none).
+struct BlockLine {
+  const char* name;  // as in `fields`: "_58315" is the block's "XX_line58315"
+  const char* after;
+  BlockRule rule;
+  std::initializer_list<const char*> sources = {};  // after the two jurisdiction sources
+};
+
+// A block's differences from the pattern (the amounts are its 428 table's).
+struct BlockFrame {
+  std::span<const BlockLine> lines;
+  // Lines 58120_3 and 58160 at most the 428 table's caps × the residence
+  // factor; false: no cap, and the factor is no source of theirs.
+  bool spouseCapped = true;
+  // The 58729 line is T1 line 33199 instead of the S5AMJ chart.
+  bool othersMedicalOnT1 = false;
+  // The total adds the farmers' food donation credit (a quarter of the
+  // entered `_58980_1`) to line 35, which holds lines B and C.
+  bool farmersDonation = false;
+  // Further sources that only make a line recalculate: {field, source}.
+  std::span<const std::pair<const char*, const char*>> triggers = {};
+};
 
 // A jurisdiction's credit block on T2203 and its line of Part 5.
 struct CreditBlock {
@@ -53,6 +89,9 @@ struct CreditBlock {
   // ---- Part 5
   int part5;            // part5_line<N>
   const char* taxLine;  // the line of XX428MJ that holds the jurisdiction's tax
+
+  // The block's differences from the pattern; nullptr: no calculation yet.
+  const BlockFrame* frame = nullptr;
 
   std::string taxForm() const { return std::string(code) + "428MJ"; }
 };

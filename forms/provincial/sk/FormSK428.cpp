@@ -66,8 +66,6 @@ const Jurisdiction428& prov::saskatchewan428() {
 namespace {
 
 // The year's Saskatchewan constants of its own lines.
-constexpr double kChildAmount = 6094;           // line 58210, each child
-constexpr double kSeniorSupplement = 1292;      // line 58220
 constexpr double kHomeBuyersMax = 10000;        // line 58357
 constexpr double kMinimumTaxRate = 0.5;         // lines 61540 and 58
 constexpr double kContributionsCeiling = 1275;  // line 63: from it the maximum
@@ -97,7 +95,7 @@ class FormSK428 : public Form428 {
   void line58210_cal();
   void line58220_cal() {
     if (amount("line30100_line1", "T1WS") != 0)
-      store(kSeniorSupplement * residenceRate() * bankruptRate());
+      store(kSKSeniorSupplement * residenceRate() * bankruptRate());
     else
       storeWhole(0);
   }
@@ -148,14 +146,17 @@ class FormSK428 : public Form428 {
   void line77_cal() { store(atLeastZero(amount("line75") - amount("line76"))); }
 };
 
-// Not for a taxpayer who died in the year (a complete date of death).
+bool prov::diedInTheYear() {
+  return fieldValue("deceased_year", "ID").num() != 0 && fieldValue("deceased_month", "ID").num() != 0 &&
+         fieldValue("deceased_day", "ID").num() != 0;
+}
+
 void FormSK428::line58210_cal() {
-  if (amount("deceased_year", "ID") != 0 && amount("deceased_month", "ID") != 0 &&
-      amount("deceased_day", "ID") != 0) {
+  if (diedInTheYear()) {
     storeWhole(0);
     return;
   }
-  store(amount("line58209") * kChildAmount * residenceRate() * bankruptRate());
+  store(amount("line58209") * kSKChildAmount * residenceRate() * bankruptRate());
 }
 
 // Contributions of 1,275 or more earn the whole credit: the chart's third
