@@ -291,7 +291,7 @@ const FormRegistration kForms[] = {
     {"Field", kAtStart, "", kSingle, "", "", FORM(FormFields)},
     {"Sfield", kAtStart, "", kSingle, "", "", FORM(FormSfields)},
     {"Condense", kAtStart, "", kSingle, "", "", FORM(FormCondenses)},
-    {"X12", kAtStart, "", kSingle, "", "", STANDIN},
+    {"X12", kAtStart, "", kSingle, "", "", FORM(FormX12s)},
 };
 
 #undef FORM
