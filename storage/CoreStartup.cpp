@@ -1,5 +1,6 @@
 #include "storage/CoreStartup.h"
 
+#include "efile/core/DocumentBuilder.h"
 #include "engine/Engine.h"
 #include "engine/WorkBookLink.h"
 #include "forms/Registry.h"
@@ -13,6 +14,7 @@ void installLedgerCore() {
   WorkBookLink& link = workBookLink();
   link.markUnsaved = [] { thisWorkBook().saved = false; };
   link.snapshot = [](const FormData& copy) { return xmlByFormData(copy); };
+  netfile::installFilingFieldPass();
 }
 
 }  // namespace ledger

@@ -13,6 +13,15 @@
 
 namespace ledger {
 
+namespace {
+// Versions are unique in the process, so a reader that keeps what it made of
+// a table by its address and version never takes a later table for it.
+std::uint64_t nextLinesVersion() {
+  static std::uint64_t last = 0;
+  return ++last;
+}
+}  // namespace
+
 // The table holds the lines up to the last one filled; the lines after it
 // read as empty, as the rest of a full table would.
 FilingLines::FilingLines() = default;
@@ -32,7 +41,7 @@ bool FilingLines::add_netfile_field(const std::string& code, const std::string& 
   if (lines_.size() <= static_cast<std::size_t>(fieldCount)) lines_.resize(static_cast<std::size_t>(fieldCount) + 1);
   lines_[static_cast<std::size_t>(fieldCount)] = {code, type, source, mandatory, message, location};
   ++fieldCount;
-  ++version_;
+  version_ = nextLinesVersion();
   return true;
 }
 
@@ -66,7 +75,7 @@ void FilingLines::QuickSort(int first, int last) {
   if (lines_.size() <= static_cast<std::size_t>(last)) lines_.resize(static_cast<std::size_t>(last) + 1);
   std::stable_sort(lines_.begin() + first, lines_.begin() + last + 1,
                    [](const Line& a, const Line& b) { return a[0] < b[0]; });
-  ++version_;
+  version_ = nextLinesVersion();
 }
 
 std::string FilingLines::cell(int line, int column) const {
@@ -78,7 +87,7 @@ bool FilingLines::setCell(int line, int column, const std::string& text) {
   if (line < 0 || line >= kMaxLines) return false;
   if (lines_.size() <= static_cast<std::size_t>(line)) lines_.resize(static_cast<std::size_t>(line) + 1);
   lines_[static_cast<std::size_t>(line)][static_cast<std::size_t>(column)] = text;
-  ++version_;
+  version_ = nextLinesVersion();
   return true;
 }
 

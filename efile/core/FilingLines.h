@@ -94,7 +94,7 @@ class FilingLines {
   virtual FilingAnswer rowAccessor(const std::string& name, int row) const { return {}; }
 
   // Changes with every change of a line, so that a reader may keep what it
-  // made of the lines until then.
+  // made of the lines until then; no two tables share a version.
   std::uint64_t linesVersion() const { return version_; }
 
   // Lines in use, filled from index 0 (a copy class that is also a

@@ -1,0 +1,177 @@
+#include "efile/core/NetfileXml.h"
+
+#include <libxml/parser.h>
+
+#include "engine/Engine.h"
+#include "engine/Helpers.h"
+#include "platform/Platform.h"
+
+namespace ledger::netfile {
+
+namespace {
+
+constexpr int kQuietOptions = XML_PARSE_NOBLANKS | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_NONET;
+
+const char* c(const std::string& s) { return s.c_str(); }
+
+// While a document is read, the library's own messages (a file it cannot
+// open, a warning) go nowhere: the caller says what failed.
+void silent(void*, xmlErrorPtr) {}
+struct Quiet {
+  Quiet() { xmlSetStructuredErrorFunc(nullptr, silent); }
+  ~Quiet() { xmlSetStructuredErrorFunc(nullptr, nullptr); }
+};
+const xmlChar* x(const std::string& s) { return reinterpret_cast<const xmlChar*>(s.c_str()); }
+
+}  // namespace
+
+std::string helpDir() { return engine().configDir + "/HelpFiles/"; }
+
+Doc readTemplate(const std::string& path, bool validate) {
+  Quiet quiet;
+  xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
+  if (!ctxt) {
+    MsgBox("Failed to allocate parser context\n");
+    return nullptr;
+  }
+  const int options = kQuietOptions | (validate ? XML_PARSE_DTDVALID : 0);
+  Doc doc(xmlCtxtReadFile(ctxt, c(path), nullptr, options));
+  const bool valid = ctxt->valid != 0;
+  xmlFreeParserCtxt(ctxt);
+  if (!doc) {
+    MsgBox(format("Failed to parse %s\n", path.c_str()));
+    return nullptr;
+  }
+  if (validate && !valid) {
+    MsgBox(format("Failed to validate %s", path.c_str()));
+    return nullptr;
+  }
+  return doc;
+}
+
+Doc readText(const std::string& text, const std::string& name) {
+  Quiet quiet;
+  Doc doc(xmlReadMemory(text.data(), static_cast<int>(text.size()), nullptr, nullptr, kQuietOptions));
+  if (!doc) MsgBox(format("Failed to parse %s\n", name.c_str()));
+  return doc;
+}
+
+std::string xmlDocToString(const xmlDoc* doc) {
+  if (!doc) return "(null)";
+  xmlChar* bytes = nullptr;
+  int size = 0;
+  xmlDocDumpFormatMemoryEnc(const_cast<xmlDoc*>(doc), &bytes, &size, "utf-8", 0);
+  std::string out(bytes ? reinterpret_cast<const char*>(bytes) : "", bytes ? static_cast<std::size_t>(size) : 0);
+  xmlFree(bytes);
+  return out;
+}
+
+std::string namespaceHost() { return ui().setting("NetfileNamespaceHost", "http://www.cra-arc.gc.ca"); }
+
+std::string getNS(const std::string& prefix) {
+  if (prefix == "sdt") return namespaceHost() + "/xmlns/sdt/2-0-0";
+  for (const char* p : {"comm", "netfile", "sfd", "t1", "tp"})
+    if (prefix == p) return namespaceHost() + "/xmlns/" + prefix + "/2019/1-0-0";
+  return {};
+}
+
+xmlNode* newElement(xmlDoc* doc, xmlNode* scope, const std::string& prefix, const std::string& name) {
+  xmlNs* ns = nullptr;
+  if (!prefix.empty()) {
+    ns = xmlSearchNs(doc, scope ? scope : xmlDocGetRootElement(doc), x(prefix));
+    if (!ns) {
+      const std::string uri = getNS(prefix);
+      if (!uri.empty()) {
+        xmlNode* e = xmlNewDocNode(doc, nullptr, x(name), nullptr);
+        xmlSetNs(e, xmlNewNs(e, x(uri), x(prefix)));
+        return e;
+      }
+    }
+  }
+  return xmlNewDocNode(doc, ns, x(name), nullptr);
+}
+
+void addText(xmlNode* element, const std::string& text) {
+  if (!text.empty()) xmlAddChild(element, xmlNewDocTextLen(element->doc, x(text), static_cast<int>(text.size())));
+}
+
+xmlNode* addChild(xmlDoc* doc, xmlNode* scope, xmlNode* parent, const std::string& prefix,
+                  const std::string& name, const std::string& text) {
+  xmlNode* e = newElement(doc, scope, prefix, name);
+  addText(e, text);
+  xmlAddChild(parent, e);
+  return e;
+}
+
+bool hasContent(const xmlNode* element) { return element && element->children; }
+
+bool attribute(const xmlNode* node, const char* name, std::string& out) {
+  xmlChar* v = xmlGetProp(node, reinterpret_cast<const xmlChar*>(name));
+  if (!v) return false;
+  out = reinterpret_cast<const char*>(v);
+  xmlFree(v);
+  return true;
+}
+
+std::string attribute(const xmlNode* node, const char* name) {
+  std::string out;
+  attribute(node, name, out);
+  return out;
+}
+
+xmlNode* elementChild(xmlNode* node, int n) {
+  if (!node) return nullptr;
+  for (xmlNode* k = node->children; k; k = k->next)
+    if (k->type == XML_ELEMENT_NODE && n-- == 0) return k;
+  return nullptr;
+}
+
+std::string localName(const xmlNode* node) { return reinterpret_cast<const char*>(node->name); }
+
+std::string prefixOf(const xmlNode* node) {
+  return node->ns && node->ns->prefix ? reinterpret_cast<const char*>(node->ns->prefix) : "";
+}
+
+std::string trim(const std::string& s) {
+  const auto b = s.find_first_not_of(" \t\r\n");
+  if (b == std::string::npos) return {};
+  return s.substr(b, s.find_last_not_of(" \t\r\n") - b + 1);
+}
+
+std::string replaceQuotation(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    // U+2018, U+2019, U+201C, U+201D: E2 80 98/99/9C/9D
+    if (i + 2 < text.size() && static_cast<unsigned char>(text[i]) == 0xE2 &&
+        static_cast<unsigned char>(text[i + 1]) == 0x80) {
+      const unsigned char t = static_cast<unsigned char>(text[i + 2]);
+      if (t == 0x98 || t == 0x99 || t == 0x9C || t == 0x9D) {
+        out += '\'';
+        i += 2;
+        continue;
+      }
+    }
+    out += text[i];
+  }
+  return out;
+}
+
+bool isZeroValue(const std::string& v) {
+  if (v.empty() || v == "0" || v == "-0" || v == "0.00" || v == "-0.00") return true;
+  const char sep = engine().decimalSep;
+  const std::string cents = std::string("0") + sep + "00";
+  return v == cents || v == "-" + cents;
+}
+
+std::size_t filedLength(const std::string& s) {
+  std::size_t n = 0;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const unsigned char b = static_cast<unsigned char>(s[i]);
+    if ((b & 0xC0) == 0x80) continue;  // a continuation byte
+    n += b >= 0xF0 ? 2 : 1;            // beyond the basic plane: a surrogate pair
+  }
+  return n;
+}
+
+}  // namespace ledger::netfile

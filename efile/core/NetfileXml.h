@@ -1,0 +1,74 @@
+#pragma once
+// The small XML layer of the filing documents: owned documents, reading a
+// template (checked against its document type or plain), elements named by
+// a prefix the target document declares, text content escaped once by the
+// XML library, and the texts the writers share (zero values, typographic
+// quotes, lengths as filed).
+#include <cstddef>
+#include <memory>
+#include <string>
+
+#include <libxml/tree.h>
+
+namespace ledger::netfile {
+
+struct DocFree {
+  void operator()(xmlDoc* d) const { xmlFreeDoc(d); }
+};
+using Doc = std::unique_ptr<xmlDoc, DocFree>;
+
+// The program's help folder, "HelpFiles/" of the resource folder, with its "/".
+std::string helpDir();
+
+// Reads a template file. `validate`: checked against the document type it
+// names ("Failed to validate %s" when it is not valid). A file that cannot be
+// parsed shows "Failed to parse %s\n", a parser that cannot be made "Failed
+// to allocate parser context\n"; nothing is returned then. Blank text nodes
+// are dropped, parser messages suppressed, the network never used.
+Doc readTemplate(const std::string& path, bool validate);
+// Parses a document held in memory the way a saved file is read; `name` is
+// what the failure message calls it.
+Doc readText(const std::string& text, const std::string& name);
+
+// The whole document with its declaration, UTF-8; "(null)" for none.
+std::string xmlDocToString(const xmlDoc* doc);
+
+// The agency namespace of a prefix: "comm", "netfile", "sfd", "t1" and "tp"
+// at "/xmlns/<prefix>/2019/1-0-0", "sdt" at "/xmlns/sdt/2-0-0", under the
+// namespace host of the settings; "" (no namespace) for any other prefix.
+std::string getNS(const std::string& prefix);
+// The namespace host the documents, envelopes and schemas share (setting
+// "NetfileNamespaceHost").
+std::string namespaceHost();
+
+// A new element `prefix:name`, not yet placed: the prefix is taken from the
+// declarations in scope at `scope`, else declared on the element itself; a
+// prefix without a namespace gives an element of no namespace.
+xmlNode* newElement(xmlDoc* doc, xmlNode* scope, const std::string& prefix, const std::string& name);
+// Appends `text` as content (escaped once when written).
+void addText(xmlNode* element, const std::string& text);
+// Appends a new child holding `text`.
+xmlNode* addChild(xmlDoc* doc, xmlNode* scope, xmlNode* parent, const std::string& prefix,
+                  const std::string& name, const std::string& text);
+// The element has a child of any kind.
+bool hasContent(const xmlNode* element);
+// An attribute's text; nothing when it is absent.
+bool attribute(const xmlNode* node, const char* name, std::string& out);
+std::string attribute(const xmlNode* node, const char* name);
+// The n-th element child (text nodes skipped), nullptr when there is none.
+xmlNode* elementChild(xmlNode* node, int n);
+// The element's local name and its namespace prefix ("" when none).
+std::string localName(const xmlNode* node);
+std::string prefixOf(const xmlNode* node);
+
+std::string trim(const std::string& s);
+// “ ” ‘ ’ as "'".
+std::string replaceQuotation(const std::string& text);
+// Empty, "0", "-0", "0.00" or "-0.00", the last two also with the file's
+// decimal separator: a value that files nothing.
+bool isZeroValue(const std::string& value);
+// The length of a value as filed, in UTF-16 code units of its characters
+// ("&" is one character).
+std::size_t filedLength(const std::string& utf8);
+
+}  // namespace ledger::netfile
