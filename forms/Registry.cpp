@@ -216,7 +216,7 @@ const FormRegistration kForms[] = {
     {"T2038(IND)", kDeferred, "N", kSingle, "", "Investment Tax Credit", FORM(FormT2038_IND_s)},
     {"T2042", kDeferred, "N", kMulti, "", "Statement of Farming Activities", FORM(FormT2042s)},
     {"T2091(IND)", kAtStart, "N", kMulti, "T2091(IND)", "Designation of a Property as a Principal Residence", FORM(FormT2091_IND_s)},
-    {"T2121", kDeferred, "N", kMulti, "", "Statement of Fishing Activities", STANDIN},
+    {"T2121", kDeferred, "N", kMulti, "", "Statement of Fishing Activities", FORM(FormT2121s)},
     {"T2125", kDeferred, "N", kMulti, "", "Statement of Business or Professional Activities", FORM(FormT2125s)},
     {"T2203", kAtStart, "N", kSingle, "", "Provincial and Territorial Taxes Multiple Jurisdictions", FORM(FormT2203s)},
     // Multiple-jurisdiction forms

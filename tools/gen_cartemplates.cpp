@@ -35,18 +35,6 @@ Lines fiscalPeriod(const std::string& prefix = "fiscal_") {
   return out;
 }
 
-// Capital cost allowance rows: the class stays, the undepreciated capital
-// cost at the end of last year is this year's at the start.
-Lines ccaRows(int rows) {
-  Lines out;
-  for (int i = 1; i <= rows; ++i) {
-    const std::string n = std::to_string(i);
-    out.push_back("cca_class" + n + "|0");
-    out.push_back("cca_ucc_end" + n + "|2|cca_ucc_start" + n);
-  }
-  return out;
-}
-
 Lines numbered(const std::string& stem, int rows, const std::string& suffix = "") {
   Lines out;
   for (int i = 1; i <= rows; ++i) out.push_back(stem + std::to_string(i) + suffix + "|0");
@@ -125,10 +113,13 @@ Lines farming() {
 }
 
 Lines fishing() {
-  Lines out = same({"business_name", "business_address", "business_city", "business_province",
-                    "postal_code", "main_product", "industry_code", "partnership_number", "your_share"});
+  Lines out = same({"boat_name", "CFV_licence", "main_species", "city_province", "person_preparing_form1",
+                    "person_preparing_form2", "person_preparing_form3", "postal_code", "industry_code",
+                    "business_number", "tax_shelter_id_number", "partnership_id_number",
+                    "percentage_of_partnership"});
   add(out, fiscalPeriod());
-  add(out, ccaRows(3));
+  add(out, classRows(6));
+  add(out, partners(8));
   return out;
 }
 

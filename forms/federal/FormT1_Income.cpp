@@ -192,10 +192,11 @@ void FormT1::line14100_cal() {
         total("T5013", "box124") + total("T5003", "line14100"));
 }
 
-void FormT1::line14299_cal() { store(amount("line8299", "T2121") + total("T5013", "line14299")); }
+// Every fishing statement counts, as every farming statement does.
+void FormT1::line14299_cal() { store(total("T2121", "line8299") + total("T5013", "line14299")); }
 
 void FormT1::line14300_cal() {
-  store(amount("line14300", "T2121") + total("T5013", "box103") + total("T5013", "box126") +
+  store(total("T2121", "line14300") + total("T5013", "box103") + total("T5013", "box126") +
         total("T5003", "line14300"));
 }
 

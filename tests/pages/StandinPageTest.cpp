@@ -43,7 +43,7 @@ TEST_F(StandinPageTest, ValuesNoPersonEntersStayOffThePageButRemainFields) {
       // nor are lines a form does not have, which nothing reads from it
       {"T2205", "line11500_1", false},
       // amounts the built forms get only from an entry stay enterable
-      {"T2121", "fiscal_to_year", true},
+      {"T1274", "fiscal_to_year", true},
       {"T657", "line14", true},
       {"T2205", "line8", true},
       {"T2203", "column2_ON", true},

@@ -1,0 +1,197 @@
+// Form T2121: the statement of fishing activities, one copy per fishing
+// business. Gross income of seven items and other income, the expenses with
+// the net repairs, the vehicle charts and the capital cost allowance, the
+// partner's share and the business-use-of-home claim limited to the income
+// left; and what each copy carries to the return: gross and net fishing
+// income (T1 lines 14299 and 14300, every copy), the part the T4 slips of
+// the same Employer ID already report (Schedule 13), and the working and
+// earned income. A fishing loss is not restricted.
+#include <string>
+
+#include "engine/CalcReads.h"
+#include "engine/FieldData.h"
+#include "engine/FormBase.h"
+#include "engine/OptionBoxes.h"
+#include "forms/Registry.h"
+#include "forms/business/FormT2042.h"
+#include "forms/business/FormT2121_Tables.h"
+#include "forms/federal/LineReads.h"
+
+namespace ledger {
+
+using namespace lines;
+
+class FormT2121 : public farm::StatementCopy {
+ public:
+  void add_fields() override;
+  void add_internal_fields() override;
+  void Form_Change(FieldData& f) override;
+  int printNum() override;
+  const MethodTable& methods() const override;
+
+  // What the copy carries to the return
+  void line14300_cal() { store(reconciledNet()); }
+  // An Employer ID of 1, 2 or 3 whose T4 slips report employment insurance
+  // premiums: the income is insurable through the slips; any other ID, none.
+  void line14300fromT4_cal() {
+    const std::string id = fieldValue("employer_id").text();
+    if ((id == "1" || id == "2" || id == "3") && fieldNumber("EI" + id, "Sfield") != 0)
+      return store(amount("line14300"));
+    storeWhole(0);
+  }
+  void only_income_cal() {
+    if (amount("line14300") > 0) return store(amount("line14300"));
+    storeWhole(0);
+  }
+  void earnedIncome_cal() {
+    if (amount("line14300") < 0) return storeWhole(0);
+    store(amount("line14300"));
+  }
+  void netfile_cal() {
+    for (const char* line : {"line8299", "line8963", "line9369", "line_e", "line9946"})
+      if (amount(line) != 0) return storeText("1");
+    storeText("");
+  }
+
+  // Income and expenses
+  void line8299_cal() {
+    double sum = amount("line9600");
+    for (const char* item : t2121::kIncome) sum += amount(item);
+    store(sum);
+  }
+  void line8299_1_cal() { store(amount("line8299")); }
+  void expense_subtotal1_cal() { store(amount("expense1") + amount("expense2") + amount("expense3")); }
+  void line8963_cal() { store(amount("expense_subtotal1") - amount("expense5")); }
+  void line8963_1_cal() { store(amount("line8963")); }
+  void line9281_cal() { store(amount("chartA_line15")); }
+  void expense_subtotal2_cal() {
+    double sum = amount("line8963_1") + amount("line9270");
+    for (const t2121::Line& l : t2121::kExpenseLines) sum += amount(l.name);
+    store(sum);
+  }
+  // The personal part and the home's allowance come off the schedule's
+  // total, which can not go below nothing.
+  void line9936_cal() {
+    store(atLeastZero(amount("total_CCA") - amount("personal_part") - amount("home_expense11")));
+  }
+  void line9368_cal() { store(amount("expense_subtotal2") + amount("line9936")); }
+  void line_b_cal() { store(amount("line9368")); }
+  void line9369_cal() { store(amount("line8299_1") - amount("line_b")); }
+  void line_c_cal() {
+    const double share = amount("percentage_of_partnership");
+    store(share != 0 ? amount("line9369") * share : amount("line9369"));
+  }
+  void line_d_1_cal() { store(amount("line_c") + amount("line9974")); }
+  void line_d_cal() { store(amount("line_d_1")); }
+  void line_e_cal() { store(amount("line_d") - amount("line9943")); }
+  void home_expense14_cal() { store(atLeastZero(amount("line_e"))); }
+  void line9946_cal() { store(amount("line_e") - amount("line9945")); }
+};
+
+namespace {
+
+using F = FormT2121;
+
+// Declared with the fields every copy has from its creation: the return and
+// the other forms sum these over the copies before the form's first use.
+const Calc<F> kAtStartCalcs[] = {
+    {"only_income", &F::only_income_cal, {"line14300"}},
+    {"line14300", &F::line14300_cal,
+     {"reconciliation", "line9946", "fiscal_to_month", "fiscal_to_day", "T1139_lineG", "T1139_lineL"}},
+    {"line14300fromT4", &F::line14300fromT4_cal, {"employer_id", "Sfield+EI1", "Sfield+EI2", "Sfield+EI3", "line14300"}},
+    {"earnedIncome", &F::earnedIncome_cal, {"line14300"}},
+};
+
+const Calc<F> kCalcs[] = {
+    {"line8299", &F::line8299_cal,
+     {"income1", "income2", "income3", "income4", "income5", "income6", "income7", "line9600"}},
+    {"line8299_1", &F::line8299_1_cal, {"line8299"}},
+    {"expense_subtotal1", &F::expense_subtotal1_cal, {"expense1", "expense2", "expense3"}},
+    {"line8963", &F::line8963_cal, {"expense_subtotal1", "expense5"}},
+    {"line8963_1", &F::line8963_1_cal, {"line8963"}},
+    {"line9281", &F::line9281_cal, {"chartA_line15"}},
+    {"expense_subtotal2", &F::expense_subtotal2_cal, {"line8963_1", "line9270"}},  // and the expense lines
+    {"line9936", &F::line9936_cal, {"total_CCA", "personal_part", "home_expense11"}},
+    {"line9368", &F::line9368_cal, {"expense_subtotal2", "line9936"}},
+    {"line_b", &F::line_b_cal, {"line9368"}},
+    {"line9369", &F::line9369_cal, {"line8299_1", "line_b"}},
+    {"line_c", &F::line_c_cal, {"line9369", "percentage_of_partnership"}},
+    {"line_d_1", &F::line_d_1_cal, {"line_c", "line9974"}},
+    {"line_d", &F::line_d_cal, {"line_d_1"}},
+    {"line_e", &F::line_e_cal, {"line_d", "line9943"}},
+    // The home claim's limit before the net income, so that a change of line
+    // e works out the claim first and the net income once.
+    {"home_expense14", &F::home_expense14_cal, {"line_e"}},
+    {"line9946", &F::line9946_cal, {"line_e", "line9945"}},
+    {"netfile", &F::netfile_cal, {"line8299", "line8963", "line9369", "line_e", "line9946"}},
+};
+
+const prov::CalcList& blockCalcs() {
+  static const prov::CalcList list = [] {
+    prov::CalcList l;
+    capital_cost::addAreaACalcs<FormT2121>(l, farm::kClassRows);
+    capital_cost::addAreaCalcs<FormT2121, t2121::kAreas>(l);
+    vehicle::addChartCalcs<FormT2121>(l, t2121::kCharts);
+    return l;
+  }();
+  return list;
+}
+
+}  // namespace
+
+void FormT2121::add_fields() {
+  FormData::add_fields();
+  hasChildForm = true;
+  declare(t2121::firstFields().rows());
+}
+
+void FormT2121::add_internal_fields() { declare(t2121::internalFields().rows()); }
+
+void FormT2121::Form_Change(FieldData& f) {
+  optionBox("final_year_fishing_yes", "final_year_fishing_no", f);
+  optionBox("accounting_method_cash", "accounting_method_accrual", f);
+  coupleReconciliation(f);
+}
+
+// Printed once in use, when it has gross income or expenses.
+int FormT2121::printNum() {
+  if (parent && parent->internalField) return -1;
+  for (const char* line : {"line8299", "line_b"})
+    if (const FieldData* f = field(line); f && f->numValue != 0) return 0;
+  return -1;
+}
+
+const MethodTable& FormT2121::methods() const {
+  static const MethodTable table = [] {
+    MethodTable t = blockCalcs().methods();
+    farm::identityCalcs().bindInto(t);
+    farm::sharedCalcs().bindInto(t);
+    for (const Calc<F>& c : kAtStartCalcs) t.add(std::string(c.field) + "_cal", c.method);
+    for (const Calc<F>& c : kCalcs) t.add(std::string(c.field) + "_cal", c.method);
+    return t;
+  }();
+  return table;
+}
+
+class FormT2121s : public FormTypeOf<FormT2121> {
+ public:
+  FormT2121s() : FormTypeOf("T2121", "", true) {}
+  void init() override {
+    FormBase::init();
+    formAlias = "Fishing Activity";
+  }
+  void add_cal_srcs() override {
+    farm::identityCalcs().declare(*this);
+    declareSources<FormT2121>(*this, kAtStartCalcs);
+  }
+  void add_internal_srcs() override {
+    farm::sharedCalcs().declare(*this);
+    declareSources<FormT2121>(*this, kCalcs);
+    for (const t2121::Line& l : t2121::kExpenseLines) add_field_src("expense_subtotal2", l.name);
+    blockCalcs().declare(*this);
+  }
+};
+
+LEDGER_FORM_FACTORY(FormT2121s)
+
+}  // namespace ledger
