@@ -332,7 +332,7 @@ void FormT1135::trigger_cal() {
   t1135::emptyFirstLine(*this, c);
   const int n = trigger.back() - '0';
   if (fieldSumValue(t1135::countField(n), "T1135A") != 0) {
-    field(std::string(c.firstText) + "0")->setFieldValue(kWorksheetAttached);
+    if (FieldData* name = field(std::string(c.firstText) + "0")) name->setFieldValue(kWorksheetAttached);
     return;
   }
   if (fieldValue(c.country).text().empty()) return;

@@ -111,20 +111,30 @@ std::string totalText(const FormData& copy, const std::string& field) {
   return format("%.0f", f ? f->fieldValue().num() : 0.0);
 }
 
-static FieldData& lineField(FormData& copy, const char* column) { return *copy.field(std::string(column) + "0"); }
+// Each field of the line that the copy holds: a copy always holds them
+// once its form is in use, and a line it lacks is left alone.
+template <class Each>
+static void eachLineField(FormData& copy, const Category& c, Each each) {
+  const auto line = [&](const char* column, bool amount) {
+    if (FieldData* f = copy.field(std::string(column) + "0")) each(*f, column, amount);
+  };
+  line(c.firstText, false);
+  line(c.country, false);
+  for (const Amount& a : c.amounts) line(a.name, true);
+}
 
 void emptyFirstLine(FormData& copy, const Category& c) {
-  for (const Amount& a : c.amounts) lineField(copy, a.name).noAutoClear = false;
-  lineField(copy, c.firstText).setFieldValue("");
-  lineField(copy, c.country).setFieldValue("");
-  for (const Amount& a : c.amounts) lineField(copy, a.name).setFieldValue("0");
+  eachLineField(copy, c, [](FieldData& f, const char*, bool amount) {
+    f.noAutoClear = false;
+    f.setFieldValue(amount ? "0" : "");
+  });
 }
 
 void copyRowToFirstLine(FormData& copy, const Category& c, const char* form) {
-  for (const Amount& a : c.amounts) lineField(copy, a.name).noAutoClear = true;
-  lineField(copy, c.firstText).setFieldValue(fieldValue(c.firstText, form).text());
-  lineField(copy, c.country).setFieldValue(fieldValue(c.country, form).text());
-  for (const Amount& a : c.amounts) lineField(copy, a.name).setFieldValue(fixedText(fieldNumber(a.name, form), 6));
+  eachLineField(copy, c, [form](FieldData& f, const char* column, bool amount) {
+    f.noAutoClear = amount;
+    f.setFieldValue(amount ? fixedText(fieldNumber(column, form), 6) : fieldValue(column, form).text());
+  });
 }
 
 }  // namespace ledger::t1135

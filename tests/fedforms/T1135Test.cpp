@@ -165,6 +165,27 @@ TEST_F(T1135, TotalsAddTheWorksheetRowsAndTheFirstLineSaysWorksheetAttached) {
   EXPECT_DOUBLE_EQ(num("chart2_year_end_cost_total", "T1135"), 2000);
 }
 
+// The worksheet may be filled before the statement is first opened: its
+// first use works the totals and first lines out from the rows.
+TEST_F(T1135, TheWorksheetFilledBeforeTheStatementIsOpened) {
+  use("T1135A");
+  EXPECT_TRUE(sheet(0, "chart1_country_code1", "USA"));
+  EXPECT_TRUE(sheet(0, "chart1_year_end_funds1", "3000"));
+  EXPECT_TRUE(sheet(0, "chart1_income1", "45"));
+  EXPECT_EQ(disp("chart1_name0", "T1135A"), "");  // the statement's row is empty
+  EXPECT_DOUBLE_EQ(num("chart1_year_end_funds0", "T1135A"), 0);
+  use("T1135");
+  EXPECT_DOUBLE_EQ(num("chart1_year_end_funds_total", "T1135"), 3000);
+  EXPECT_DOUBLE_EQ(num("chart1_income_total", "T1135"), 45);
+  EXPECT_EQ(disp("chart1_name0", "T1135"), "Worksheet Attached");
+  // The statement's row then reaches row 0 and the totals.
+  EXPECT_TRUE(put("chart1_name", "First Bank"));
+  EXPECT_TRUE(put("chart1_year_end_funds", "500"));
+  EXPECT_EQ(disp("chart1_name0", "T1135A"), "First Bank");
+  EXPECT_DOUBLE_EQ(num("chart1_year_end_funds0", "T1135A"), 500);
+  EXPECT_DOUBLE_EQ(num("chart1_year_end_funds_total", "T1135"), 3500);
+}
+
 TEST_F(T1135, ARowWithoutACountryCountsOnlyInTheTotal) {
   // The statement's own row without a country: the first line stays empty.
   EXPECT_TRUE(put("chart5_description", "Cottage"));
