@@ -12,6 +12,7 @@
 #include "engine/CalcReads.h"
 #include "engine/FieldTypes.h"
 #include "forms/Registry.h"
+#include "forms/provincial/bc/EmployerCredits.h"
 #include "forms/provincial/common/CreditForm.h"
 #include "forms/provincial/common/ProvincialForm.h"
 
@@ -19,31 +20,23 @@ namespace ledger {
 
 using namespace prov;
 
+// The year's rates of lines 6, 9 and 12 and the caps of their products.
+const ProductRates kTrainingProducts{{"20", "15", "15"}, {4000, 2500, 3000}};
+
 namespace {
 
-// The year's rates (entries with these defaults) and the caps of their
-// products; a cap takes the product's place only when the product is larger.
-constexpr const char* kLine5Rate = "20";
-constexpr double kLine7Cap = 4000;
-constexpr const char* kLine8Rate = "15";
-constexpr double kLine10Cap = 2500;
-constexpr const char* kLine11Rate = "15";
-constexpr double kLine13Cap = 3000;
 constexpr const char* kEnhancedRate = "50";  // line 18
-constexpr const char* kLine20Rate = "5.5";
+constexpr const char* kLine20Rate = "5.5";   // line 21
 constexpr double kLine22Cap = 1000;
-
-double amount(const char* field) { return fieldValue(field).num(); }
-double capped(double product, double cap) { return std::min(product, cap); }
 
 }  // namespace
 
-class FormT1014_1WS : public DeferredCopy<FormT1014_1WS> {
+class FormT1014_1WS : public DeferredCopy<FormT1014_1WS, WorksheetProducts<kTrainingProducts>> {
  public:
   static FieldList buildResults() {
     FieldList f;
     f.text("registration", 1, "Registration number");
-    f.money("line7", 1, "7 Line 5 multiplied by the rate on line 6 (at most $4,000)");
+    f.money("line7", 1, line7Label());
     f.money("line14", 1, "14 Line 10 plus line 13");
     f.money("line22", 1, "22 Amount from line 22 of the inner column");
     f.money("line23", 1, "23 Line 19 plus line 22, where the enhanced credit applies");
@@ -53,17 +46,7 @@ class FormT1014_1WS : public DeferredCopy<FormT1014_1WS> {
     FieldList f;
     f.text("name", 1, "Name of the employee");
     f.text("program", 1, "Program");
-    f.money("line5", 1, "5 Eligible salary and wages").under("Basic credit");
-    f.add("line6", kPercent, nullptr, 1, kLine5Rate, "6 Rate for line 5");
-    f.money("line8", 1, "8 Eligible salary and wages").under("Completion credits");
-    f.add("line9", kPercent, nullptr, 1, kLine8Rate, "9 Rate for line 8");
-    f.money("line10_1", 1, "Line 8 multiplied by the rate on line 9 (at most $2,500)").inner();
-    f.money("line10", 1, "10 Amount from the inner column");
-    f.money("line11", 1, "11 Eligible salary and wages");
-    f.add("line12", kPercent, nullptr, 1, kLine11Rate, "12 Rate for line 11");
-    f.money("line13_1", 1, "Line 11 multiplied by the rate on line 12 (at most $3,000)").inner();
-    f.money("line13", 1, "13 Amount from the inner column");
-    f.text("eligible", 1, "Tick if the enhanced credit applies to the employee").under("Enhanced credit").tick();
+    addProductFields(f);
     f.money("line15", 1, "15 Amount from line 7");
     f.money("line16", 1, "16 Amount from line 14");
     f.money("line17", 1, "17 Line 15 plus line 16");
@@ -78,12 +61,7 @@ class FormT1014_1WS : public DeferredCopy<FormT1014_1WS> {
   static CalcList buildCalcs() {
     using F = FormT1014_1WS;
     CalcList c;
-    c.add("line7", &F::line7_cal, {"line5", "line6"});
-    c.add("line10_1", &F::line10_1_cal, {"line8", "line9"});
-    c.add("line10", &F::line10_cal, {"line10_1"});
-    c.add("line13_1", &F::line13_1_cal, {"line11", "line12"});
-    c.add("line13", &F::line13_cal, {"line13_1"});
-    c.add("line14", &F::line14_cal, {"line10", "line13"});
+    addProductCalcs(c);
     c.add("line15", &F::line15_cal, {"line7"});
     c.add("line16", &F::line16_cal, {"line14"});
     c.add("line17", &F::line17_cal, {"line15", "line16"});
@@ -97,23 +75,14 @@ class FormT1014_1WS : public DeferredCopy<FormT1014_1WS> {
 
   int printNum() override { return creditFormPrintNum(*this, "BC", {"line7", "line14", "line23"}); }
 
-  void line7_cal() { store(capped(amount("line5") * amount("line6"), kLine7Cap)); }
-  void line10_1_cal() { store(capped(amount("line8") * amount("line9"), kLine10Cap)); }
-  void line10_cal() { store(amount("line10_1")); }
-  void line13_1_cal() { store(capped(amount("line11") * amount("line12"), kLine13Cap)); }
-  void line13_cal() { store(amount("line13_1")); }
-  void line14_cal() { store(amount("line10") + amount("line13")); }
   void line15_cal() { store(amount("line7")); }
   void line16_cal() { store(amount("line14")); }
   void line17_cal() { store(amount("line15") + amount("line16")); }
   void line19_1_cal() { store(amount("line17") * amount("line18")); }
   void line19_cal() { store(amount("line19_1")); }
-  void line22_1_cal() { store(capped(amount("line20") * amount("line21"), kLine22Cap)); }
+  void line22_1_cal() { store(std::min(amount("line20") * amount("line21"), kLine22Cap)); }
   void line22_cal() { store(amount("line22_1")); }
-  void line23_cal() {
-    if (fieldValue("eligible").text().empty()) return store(0);
-    store(amount("line19") + amount("line22"));
-  }
+  void line23_cal() { store(enhanced() ? amount("line19") + amount("line22") : 0); }
 };
 
 class FormT1014_1WSs : public DeferredType<FormT1014_1WS> {
@@ -123,34 +92,11 @@ class FormT1014_1WSs : public DeferredType<FormT1014_1WS> {
   }
 };
 
-class FormT1014_1 : public AtStartCopy<FormT1014_1> {
- public:
-  static FieldList buildFields() {
-    FieldList f;
-    f.whole("line63470", 1, "63470 Total of line 7 of the worksheets");
-    f.whole("line63480", 1, "63480 Total of line 14 of the worksheets");
-    f.whole("line63490", 1, "63490 Total of line 23 of the worksheets");
-    f.money("line4", 1, "4 British Columbia training tax credit (line 63470 plus line 63480 plus line 63490)");
-    addTextDateFields(f, 1);
-    return f;
-  }
-  static CalcList buildCalcs() {
-    using F = FormT1014_1;
-    CalcList c;
-    c.add("line63470", &F::line63470_cal, {"T10141WS+line7"});
-    c.add("line63480", &F::line63480_cal, {"T10141WS+line14"});
-    c.add("line63490", &F::line63490_cal, {"T10141WS+line23"});
-    c.add("line4", &F::line4_cal, {"line63470", "line63480", "line63490"});
-    return c;
-  }
+const WorksheetSummarySpec kTrainingSummary{
+    "T10141WS", {"line63470", "line63480", "line63490"}, {"line7", "line14", "line23"},
+    "4 British Columbia training tax credit (line 63470 plus line 63480 plus line 63490)"};
 
-  int printNum() override { return creditFormPrintNum(*this, "BC", "line4"); }
-
-  void line63470_cal() { store(fieldSumValue("line7", "T10141WS")); }
-  void line63480_cal() { store(fieldSumValue("line14", "T10141WS")); }
-  void line63490_cal() { store(fieldSumValue("line23", "T10141WS")); }
-  void line4_cal() { store(amount("line63470") + amount("line63480") + amount("line63490")); }
-};
+class FormT1014_1 : public WorksheetSummary<kTrainingSummary> {};
 
 class FormT1014_1s : public AtStartType<FormT1014_1> {
  public:

@@ -8,6 +8,7 @@
 
 #include "engine/CalcReads.h"
 #include "forms/Registry.h"
+#include "forms/provincial/bc/ExplorationCredit.h"
 #include "forms/provincial/common/CreditForm.h"
 #include "forms/provincial/common/ProvincialForm.h"
 
@@ -20,12 +21,11 @@ namespace {
 double amount(const std::string& field, const std::string& form = {}) {
   return fieldValue(field, form).num();
 }
-double atLeastZero(double v) { return v < 0 ? 0 : v; }
-std::string cell(int col, int line) { return "col" + std::to_string(col) + "_line" + std::to_string(line); }
+std::string cell(int col, int line) { return ExplorationColumns::cell(col, line); }
 
 }  // namespace
 
-class FormT88 : public DeferredCopy<FormT88> {
+class FormT88 : public DeferredCopy<FormT88, ExplorationColumns> {
  public:
   // The credit lines exist before the form's first use (BC479 reads them),
   // so they come first on their page.
@@ -76,16 +76,7 @@ class FormT88 : public DeferredCopy<FormT88> {
       f.money(cell(col, 8), 2, "8 Assistance you repaid" + column).inner();
       f.money(cell(col, 9), 2, "9 Line 7 minus line 8 (if negative, enter 0)" + column);
     }
-    f.money("line10", 2, "10 Amount from line 6 of column 1").within("Credit on all qualified expenses");
-    f.money("line11", 2, "11 Amount from line 9 of column 1");
-    f.money("line12", 2, "12 Line 10 minus line 11 (if negative, enter 0)");
-    f.add("line13", kPercent, nullptr, 2, "20", "13 Credit rate");
-    f.money("line14", 2, "14 Line 12 multiplied by line 13");
-    f.money("line15", 2, "15 Amount from line 6 of column 2").within("Enhanced credit on expenses in prescribed areas");
-    f.money("line16", 2, "16 Amount from line 9 of column 2");
-    f.money("line17", 2, "17 Line 15 minus line 16 (if negative, enter 0)");
-    f.add("line18", kPercent, nullptr, 2, "10", "18 Enhanced credit rate");
-    f.money("line19", 2, "19 Line 17 multiplied by line 18");
+    addCreditLines(f, 2);
     addDateFields(f, 2);
     return f;
   }
@@ -93,20 +84,7 @@ class FormT88 : public DeferredCopy<FormT88> {
     using F = FormT88;
     CalcList c;
     addIdCalcs(c, &F::name_cal, &F::SIN_cal);
-    for (int col = 1; col <= 2; ++col) {
-      std::vector<std::string> lines;
-      for (int line = 1; line <= 5; ++line) lines.push_back(cell(col, line));
-      c.add(cell(col, 6), col == 1 ? &F::col1_line6_cal : &F::col2_line6_cal, lines);
-      c.add(cell(col, 9), col == 1 ? &F::col1_line9_cal : &F::col2_line9_cal, {cell(col, 7), cell(col, 8)});
-    }
-    c.add("line10", &F::line10_cal, {"col1_line6"});
-    c.add("line11", &F::line11_cal, {"col1_line9"});
-    c.add("line12", &F::line12_cal, {"line10", "line11"});
-    c.add("line14", &F::line14_cal, {"line12", "line13"});
-    c.add("line15", &F::line15_cal, {"col2_line6"});
-    c.add("line16", &F::line16_cal, {"col2_line9"});
-    c.add("line17", &F::line17_cal, {"line15", "line16"});
-    c.add("line19", &F::line19_cal, {"line17", "line18"});
+    addCreditCalcs(c);
     c.add("line20", &F::line20_cal, {"line14"});
     c.add("line21", &F::line21_cal, {"line19"});
     c.add("line22", &F::line22_cal, {"T1249+line22"});
@@ -118,23 +96,6 @@ class FormT88 : public DeferredCopy<FormT88> {
 
   void name_cal() { storeIdName(); }
   void SIN_cal() { storeIdSIN(); }
-  void total(int col) {
-    double v = 0;
-    for (int line = 1; line <= 5; ++line) v += amount(cell(col, line));
-    store(v);
-  }
-  void col1_line6_cal() { total(1); }
-  void col2_line6_cal() { total(2); }
-  void col1_line9_cal() { store(atLeastZero(amount("col1_line7") - amount("col1_line8"))); }
-  void col2_line9_cal() { store(atLeastZero(amount("col2_line7") - amount("col2_line8"))); }
-  void line10_cal() { store(amount("col1_line6")); }
-  void line11_cal() { store(amount("col1_line9")); }
-  void line12_cal() { store(atLeastZero(amount("line10") - amount("line11"))); }
-  void line14_cal() { store(amount("line12") * amount("line13")); }
-  void line15_cal() { store(amount("col2_line6")); }
-  void line16_cal() { store(amount("col2_line9")); }
-  void line17_cal() { store(atLeastZero(amount("line15") - amount("line16"))); }
-  void line19_cal() { store(amount("line17") * amount("line18")); }
   void line20_cal() { store(amount("line14")); }
   void line21_cal() { store(amount("line19")); }
   void line22_cal() { store(amount("line22", "T1249")); }
