@@ -128,7 +128,9 @@ Lines fishing() {
 // contracts and the contact person).
 Lines farmProgram(bool statementA, bool harmonized) {
   Lines out = same({"your_share"});
-  if (statementA) add(out, same({"your_PIN", "province_of_main_farmstead"}));
+  // The AgriStability statement works its PIN out from the participant's
+  // number, which is what it carries.
+  if (statementA) add(out, same({harmonized ? "your_PIN" : "participant_id", "province_of_main_farmstead"}));
   add(out, fiscalPeriod());
   for (int i = 1; i <= 8; ++i) {
     const std::string n = std::to_string(i);

@@ -76,7 +76,7 @@ TEST_F(StandinPageTest, TickedBoxesShowAsCheckBoxesAndKeepTheirStoredText) {
 TEST_F(StandinPageTest, FixedAnswersAreListsOfTheStoredCodes) {
   // The farm statements store their accounting method as "1" or "2"; the
   // page offers those codes, worded, and nothing else.
-  const std::string page = html("T1163");
+  const std::string page = html("T1273");
   const std::size_t named = page.find("name=\"method_of_accounting\"");
   ASSERT_NE(named, std::string::npos);
   const std::size_t open = page.rfind('<', named);
@@ -84,8 +84,8 @@ TEST_F(StandinPageTest, FixedAnswersAreListsOfTheStoredCodes) {
   const std::string list = page.substr(open, page.find("</select>", open) - open);
   EXPECT_NE(list.find("<option value=\"1\">Accrual</option>"), std::string::npos) << list;
   EXPECT_NE(list.find("<option value=\"2\">Cash</option>"), std::string::npos) << list;
-  set("T1163", "method_of_accounting", "2");
-  EXPECT_EQ(disp("method_of_accounting", "T1163"), "2");
+  set("T1273", "method_of_accounting", "2");
+  EXPECT_EQ(disp("method_of_accounting", "T1273"), "2");
 }
 
 }  // namespace

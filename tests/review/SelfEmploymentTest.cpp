@@ -46,8 +46,8 @@ TEST_F(SelfEmploymentTest, FarmStatementsSharesAndPins) {
   set("T1163", "partner2_share", "");
   EXPECT_TRUE(targets("The sum of the percentage share fields").empty());
 
-  given({{"T1163", "your_PIN", "12345678"}, {"T1163", "partner3_PIN", "12345678"}, {"T1163", "partner5_PIN", "87654321"},
-         {"T1163", "partner6_PIN", "87654321"}});
+  given({{"T1163", "your_PIN", "12345674"}, {"T1163", "partner3_PIN", "12345674"}, {"T1163", "partner5_PIN", "11111119"},
+         {"T1163", "partner6_PIN", "11111119"}});
   EXPECT_EQ(targets("Duplicate partner PIN"), (Targets{"T1163/your_PIN#0", "T1163/partner5_PIN#0"}));
 
   given({{"T1274", "contract_number2", "A7", 2}, {"T1274", "contract_number5", "A7", 2}});
