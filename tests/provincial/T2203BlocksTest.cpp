@@ -1,6 +1,7 @@
-// The credit blocks of T2203 for Newfoundland and Labrador, Saskatchewan,
-// Alberta and British Columbia: the guard, the sources each line declares,
-// and each block's lines worked out by hand from its 2019 amounts and rates
+// The credit blocks of T2203: for all twelve the guard, the sources each
+// line declares and the closing chain at each block's rates; the lines of
+// Newfoundland and Labrador, Saskatchewan, Alberta and British Columbia,
+// worked out by hand from their 2019 amounts and rates
 // (NL 9,414, spouse base 8,462 capped at 7,692, 8.7 % and 18.3 %; SK 16,065,
 // base 17,672 capped at 16,065, 10.5 % and 14.5 %; AB 19,369 with no cap,
 // 10 % and 21 %; BC 10,682, base 10,062 capped at 9,147, 5.06 % and 16.8 %).
@@ -15,55 +16,11 @@
 #include "engine/FormBase.h"
 #include "engine/Helpers.h"
 #include "forms/provincial/mj/MultiJurisdiction.h"
-#include "tests/provincial/ProvincialFixture.h"
+#include "tests/provincial/T2203BlocksFixture.h"
 #include "tests/support/AmountText.h"
 
 namespace ledger::testing {
 namespace {
-
-using Sources = std::set<std::string>;
-
-class T2203Blocks : public ProvincialTest {
- protected:
-  void SetUp() override {
-    bootProvince("NL", {"ID", "T2203"});
-    ASSERT_TRUE(enter("ID", "self_employ_province", "MJ"));
-  }
-  double t(const std::string& line) { return value("T2203", line); }
-  std::string stored(const std::string& line) { return copyOf("T2203")->field(line)->value; }
-  // A typed 0 in the jurisdiction's column 2 opens its block.
-  void open(const std::string& code) { ASSERT_TRUE(enter("T2203", "column2_" + code, "0")); }
-  // The declared sources of a T2203 field, in their order.
-  std::vector<std::string> sourcesOf(const std::string& field) {
-    std::vector<std::string> out;
-    for (const auto& [key, src] : copyOf("T2203")->field(field)->calculationLocal.srcField) out.push_back(key.str());
-    return out;
-  }
-  // The calculated lines of a block: every field that reads both the
-  // jurisdiction's allocation line and its column 2.
-  std::vector<std::string> blockLines(const std::string& code) {
-    std::vector<std::string> out;
-    for (const FieldData* f : copyOf("T2203")->fields()) {
-      const std::vector<std::string> s = sourcesOf(f->fieldName);
-      const Sources set(s.begin(), s.end());
-      if (set.count(lineFromProvMJ(code)) && set.count("column2_" + code)) out.push_back(f->fieldName);
-    }
-    return out;
-  }
-  // A spouse's net income shown on ID, with the federal spouse amount claimed.
-  void spouse(const char* income) {
-    tick("T1", "claim30300");
-    set("ID", "spouse_net_income", income);
-  }
-  // A dependant of S5A copy `copy` claimed for line 30400, as S5A holds it.
-  void dependant(int copy, const char* netIncome, bool claimed = true) {
-    copies("S5A", copy + 1);
-    set("S5A", "chart2_net_income_2", netIncome, copy);
-    if (!claimed) return;
-    set("S5A", "chart2_claim30400", "X", copy);
-    set("S5A", "line30400_line1", "12069", copy);
-  }
-};
 
 // ------------------------------------------------------------ the guard
 
@@ -81,8 +38,14 @@ TEST_F(T2203Blocks, TheGuardZeroesEveryLineUntilIncomeOrAnEntryComes) {
     std::size_t lines;  // the calculated lines, total included
     const char* total;
     double basic;
-  } kBlocks[] = {{"NL", 42, "line57890", 9414}, {"SK", 39, "line57930", 16065},
-                 {"AB", 39, "line57940", 19369}, {"BC", 42, "line57950", 10682}};
+  } kBlocks[] = {{"NL", 42, "line57890", 9414}, {"PE", 40, "line57900", 9160},  {"NS", 34, "line57910", 8481},
+                 {"NB", 38, "line56940", 10264}, {"ON", 38, "line57920", 10582}, {"MB", 43, "line56930", 9626},
+                 {"SK", 39, "line57930", 16065}, {"AB", 39, "line57940", 19369}, {"BC", 42, "line57950", 10682},
+                 {"YT", 36, "line56950", 12069}, {"NT", 38, "line57980", 14811}, {"NU", 40, "line57990", 16000}};
+  set("NS(WS)MJ", "line58040_line9", "8481");  // Nova Scotia's basic amount is its worksheet's
+  // The entered lines keep their entries whatever the guard does.
+  ASSERT_TRUE(enter("T2203", "PE_line58500", "500"));
+  ASSERT_TRUE(enter("T2203", "MB_line58325", "300"));
   for (const auto& b : kBlocks) {
     SCOPED_TRACE(b.code);
     const std::string code = b.code, basic = code + "_line58040";
@@ -110,10 +73,14 @@ TEST_F(T2203Blocks, TheGuardZeroesEveryLineUntilIncomeOrAnEntryComes) {
     ASSERT_TRUE(enter("T2203", "column3_" + code, ""));
     EXPECT_EQ(stored(b.total), "0");
   }
+  EXPECT_DOUBLE_EQ(t("PE_line58500"), 500);
+  EXPECT_DOUBLE_EQ(t("MB_line58325"), 300);
+  EXPECT_DOUBLE_EQ(t("PE_subtotal_noSpouse"), 0);
+  EXPECT_DOUBLE_EQ(t("line56890_dependent"), 0);
 }
 
 TEST_F(T2203Blocks, AFreshFormShowsEveryBlockLineAsZero) {
-  for (const char* code : {"NL", "SK", "AB", "BC"})
+  for (const char* code : {"NL", "PE", "NS", "NB", "ON", "MB", "SK", "AB", "BC", "YT", "NT", "NU"})
     for (const std::string& line : blockLines(code)) EXPECT_EQ(disp(line, "T2203"), "") << line;
   EXPECT_DOUBLE_EQ(t("NL_line58040"), 0);
   EXPECT_DOUBLE_EQ(t("BC_line58120_1"), 0);
@@ -124,8 +91,10 @@ TEST_F(T2203Blocks, AChangeOfLine30800ReachesEveryOpenBlockTotal) {
     const char* code;
     const char* total;
     double rate1;
-  } kBlocks[] = {{"NL", "line57890", 0.087}, {"SK", "line57930", 0.105}, {"AB", "line57940", 0.10},
-                 {"BC", "line57950", 0.0506}};
+  } kBlocks[] = {{"NL", "line57890", 0.087}, {"PE", "line57900", 0.098}, {"NS", "line57910", 0.0879},
+                 {"NB", "line56940", 0.0968}, {"ON", "line57920", 0.0505}, {"MB", "line56930", 0.108},
+                 {"SK", "line57930", 0.105}, {"AB", "line57940", 0.10},   {"BC", "line57950", 0.0506},
+                 {"YT", "line56950", 0.064}, {"NT", "line57980", 0.059},  {"NU", "line57990", 0.04}};
   std::map<std::string, double> before;
   for (const auto& b : kBlocks) {
     open(b.code);
@@ -144,10 +113,18 @@ TEST_F(T2203Blocks, EachBlockClosesAtItsOwnRates) {
     const char* code;
     double basic, lineA, lineB;
     const char* total;
-  } kBlocks[] = {{"NL", 9414, 1740, 183, "line57890"},   // 20,000 × 8.7 %, 1,000 × 18.3 %
-                 {"SK", 16065, 2100, 145, "line57930"},  // × 10.5 %, × 14.5 %
-                 {"AB", 19369, 2000, 210, "line57940"},  // × 10 %, × 21 %
-                 {"BC", 10682, 1012, 168, "line57950"}}; // × 5.06 %, × 16.8 %
+  } kBlocks[] = {{"NL", 9414, 1740, 183, "line57890"},    // 20,000 × 8.7 %, 1,000 × 18.3 %
+                 {"PE", 9160, 1960, 167, "line57900"},    // × 9.8 %, × 16.7 %
+                 {"NS", 0, 1758, 210, "line57910"},       // × 8.79 %, × 21 % (no worksheet amount)
+                 {"NB", 10264, 1936, 179.5, "line56940"}, // × 9.68 %, × 17.95 %
+                 {"ON", 10582, 1010, 111.6, "line57920"}, // × 5.05 %, × 11.16 %
+                 {"MB", 9626, 2160, 174, "line56930"},    // × 10.8 %, × 17.4 %
+                 {"SK", 16065, 2100, 145, "line57930"},   // × 10.5 %, × 14.5 %
+                 {"AB", 19369, 2000, 210, "line57940"},   // × 10 %, × 21 %
+                 {"BC", 10682, 1012, 168, "line57950"},   // × 5.06 %, × 16.8 %
+                 {"YT", 12069, 1280, 128, "line56950"},   // × 6.4 %, × 12.8 %
+                 {"NT", 14811, 1180, 140.5, "line57980"}, // × 5.9 %, × 14.05 %
+                 {"NU", 16000, 800, 115, "line57990"}};   // × 4 %, × 11.5 %
   set("S9", "line17", "1000");
   for (const auto& b : kBlocks) {
     SCOPED_TRACE(b.code);
@@ -532,24 +509,30 @@ const std::vector<Declared> kPattern = {
     {"@total", {"XX_lineB", "XX_lineC"}},
 };
 
-// Table 1's lines of the four blocks ("" where the block has none).
+// Table 1's lines of the twelve blocks ("" where the block has none).
 struct Roles {
   const char* code;
   std::map<std::string, std::string> line;
 };
+Roles roles(const char* code, const char* l58200, const char* l58400, const char* l58440, const char* l58480,
+            const char* l58600, const char* s2, const char* s2line, const char* s11, const char* l58729,
+            const char* total) {
+  return {code, {{"58200", l58200}, {"58400", l58400}, {"58440", l58440}, {"58480", l58480}, {"58600", l58600},
+                 {"S2", s2}, {"S2line", s2line}, {"S11", s11}, {"58729", l58729}, {"total", total}}};
+}
 const Roles kRoles[] = {
-    {"NL", {{"58200", "line56150"}, {"58400", "line56220"}, {"58440", "line56290"}, {"58480", "line56360"},
-            {"58600", "line57740"}, {"S2", "line56430"}, {"S2line", "line9"}, {"S11", "line13"},
-            {"58729", "line57810"}, {"total", "line57890"}}},
-    {"SK", {{"58200", "line56190"}, {"58400", "line56260"}, {"58440", "line56330"}, {"58480", "line56400"},
-            {"58600", ""}, {"S2", "line56470"}, {"S2line", "line10"}, {"S11", "line5"},
-            {"58729", "line57850"}, {"total", "line57930"}}},
-    {"AB", {{"58200", "line56200"}, {"58400", "line56270"}, {"58440", "line56340"}, {"58480", "line56410"},
-            {"58600", "line57790"}, {"S2", "line56480"}, {"S2line", "line9"}, {"S11", "line13"},
-            {"58729", "line57860"}, {"total", "line57940"}}},
-    {"BC", {{"58200", ""}, {"58400", ""}, {"58440", "line56350"}, {"58480", "line56420"},
-            {"58600", "line57800"}, {"S2", "line56490"}, {"S2line", "line9"}, {"S11", "line10"},
-            {"58729", "line57870"}, {"total", "line57950"}}},
+    roles("NL", "line56150", "line56220", "line56290", "line56360", "line57740", "line56430", "line9", "line13", "line57810", "line57890"),
+    roles("PE", "line56160", "line56230", "line56300", "line56370", "line57750", "line56440", "line9", "line10", "line57820", "line57900"),
+    roles("NS", "line56170", "line56240", "line56310", "line56380", "line57760", "line56450", "line9", "line13", "line57830", "line57910"),
+    roles("NB", "line59310", "line59320", "line59330", "line59340", "line59350", "line59360", "line9", "line12", "line59370", "line56940"),
+    roles("ON", "", "", "line56320", "line56390", "", "line56460", "line8", "line5", "line57840", "line57920"),
+    roles("MB", "line56860", "line56870", "line56880", "line56890", "line56900", "line56910", "line9", "line13", "line56920", "line56930"),
+    roles("SK", "line56190", "line56260", "line56330", "line56400", "", "line56470", "line10", "line5", "line57850", "line57930"),
+    roles("AB", "line56200", "line56270", "line56340", "line56410", "line57790", "line56480", "line9", "line13", "line57860", "line57940"),
+    roles("BC", "", "", "line56350", "line56420", "line57800", "line56490", "line9", "line10", "line57870", "line57950"),
+    roles("YT", "", "", "line59430", "line59440", "line59450", "line59460", "line10", "line10", "line59470", "line56950"),
+    roles("NT", "line56760", "line56780", "line56800", "line56820", "line57960", "line56840", "line9", "line13", "line58000", "line57980"),
+    roles("NU", "line56770", "line56790", "line56810", "line56830", "line57970", "line56850", "line10", "line17", "line58010", "line57990"),
 };
 
 std::string substitute(std::string text, const Roles& r) {
@@ -560,6 +543,75 @@ std::string substitute(std::string text, const Roles& r) {
   }
   return text;
 }
+
+// Table 3: a line a block has beyond the pattern, the amount it follows in
+// the declarations and the subtotals ("_58305", or a role "58200"), and
+// whether the subtotals add it.
+struct Extra {
+  const char* after;
+  const char* line;
+  Sources sources;
+  bool adds = true;
+};
+const std::string kResidence = "ID+dec31_province_internal", kBankrupt = "APPENDIX+bankruptRate", kRateSrc = "ID+rate";
+Sources adoption(const std::string& code) {
+  return {kResidence, "ID+married", "ID+common_law", "S5AMJ+" + code + "_chart2_amount58330_1",
+          "S5AMJ+" + code + "_chart2_amount58330"};
+}
+Sources nunavutChildren() {
+  Sources s;
+  for (int k = 1; k <= 10; ++k) {
+    s.insert("NU428MJ+child" + std::to_string(k) + "_name");
+    s.insert("NU428MJ+child" + std::to_string(k) + "_year");
+  }
+  return s;
+}
+const std::map<std::string, std::vector<Extra>> kExtras = {
+    {"NL",
+     {{"_58305", "NL_line58315", {"T1+line31220"}},
+      {"_58305", "NL_line58316", {"T1+line31240"}},
+      {"_58305", "NL_line58320", {"T1+line21400"}},
+      {"_58305", "NL_line58330", adoption("NL")}}},
+    {"PE",
+     {{"58200", "PE_line58229", {"PE428MJ+total_children_months"}, false},
+      {"58200", "PE_line58230", {kResidence, "PE_line58229"}},
+      {"58480", "PE_line58500", {}}}},  // an entry, no calculation
+    {"NS",
+     {{"58200", "NS_line58229", {"NS428MJ+total_month"}, false},
+      {"58200", "NS_line58230", {kResidence, "NS_line58229"}}}},
+    {"ON",
+     {{"_58160", "ON_line58185", {kResidence, "S5AMJ+chart58185_line5", kBankrupt}},
+      {"_58305", "ON_line58330", adoption("ON")},
+      {"total", "line57880", {"ON(WS)MJ+lineME_line1"}, false}}},
+    {"MB",
+     {{"_58305", "MB_line58315", {kResidence, "T1+line31220"}},
+      {"_58305", "MB_line58316", {kResidence, "T1+line31240"}},
+      {"_58305", "MB_line58325", {}},  // an entry, no calculation
+      {"_58305", "MB_line58326", {kResidence, "S5AMJ+MB_chart2_amount58326"}},
+      {"_58305", "MB_line58330", adoption("MB")},
+      {"S2", "MB_line61470", {"MB428MJ+A_line12"}, false}}},
+    {"SK",
+     {{"58200", "SK_line58210",
+       {kResidence, "ID+deceased_year", "ID+deceased_month", "ID+deceased_day", "line58209", kRateSrc, kBankrupt}},
+      {"58200", "SK_line58220", {kResidence, "T1WS+line30100_line1", kRateSrc, kBankrupt}},
+      {"_58305", "SK_line58357", {}}}},  // an entry, no calculation
+    {"AB", {{"_58305", "AB_line58330", adoption("AB")}}},
+    {"BC",
+     {{"_58160", "BC_line58175", {"S5AMJ+BC_chart2_amount58175"}},
+      {"_58305", "BC_line58315", {"T1+line31220"}},
+      {"_58305", "BC_line58316", {kResidence, "T1+line31240"}},
+      {"_58305", "BC_line58330", {kResidence, "T1+line31300"}}}},
+    {"YT",
+     {{"_58120", "YT_line58170", {"T1+line30425"}},
+      {"_58160", "YT_line58189", {kResidence, "T1+line30500"}},
+      {"_58160", "YT_line58180", {"T1+line30450"}},
+      {"_58305", "YT_line58310", {kResidence, "T1+line31260"}},
+      {"_58305", "YT_line58326", {kResidence, "S5AMJ+YT_chart2_amount58326"}},
+      {"_58305", "YT_line58330", {kResidence, "T1+line31300"}}}},
+    {"NU",
+     {{"58200", "NU_line63710", nunavutChildren(), false},
+      {"58200", "NU_line58230", {kResidence, "NU_line63710", kRateSrc, kBankrupt}}}},
+};
 
 // The sets of tables 2 and 3 for one block, the two jurisdiction sources
 // left out (they are checked first in every list).
@@ -574,77 +626,64 @@ std::map<std::string, Sources> expectedSources(const Roles& r) {
     for (const std::string& src : d.sources) s.insert(substitute(src, r));
     out[field] = s;
   }
-  // The subtotal lists.
-  std::vector<std::string> dependent = {named("58040"), named("58080"), named("58120"), named("58160")};
-  auto addRole = [&](std::vector<std::string>& list, const char* role) {
-    if (!r.line.at(role).empty()) list.push_back(r.line.at(role));
-  };
-  addRole(dependent, "58200");
-  const std::string residence = "ID+dec31_province_internal", bankrupt = "APPENDIX+bankruptRate";
-  if (code == "SK") {
-    dependent.push_back(named("58210"));
-    dependent.push_back(named("58220"));
-    out[named("58210")] = {residence, "ID+deceased_year", "ID+deceased_month", "ID+deceased_day", "line58209",
-                           "ID+rate", bankrupt};
-    out[named("58220")] = {residence, "T1WS+line30100_line1", "ID+rate", bankrupt};
-    out["line57850"] = {"T1+line33199"};
-  }
-  if (code == "BC") {
-    dependent.push_back(named("58175"));
-    out[named("58175")] = {"S5AMJ+BC_chart2_amount58175"};
-  }
-  for (const char* line : {"58240", "58280", "58300", "58305"}) dependent.push_back(named(line));
-  const std::string adoption[] = {residence, "ID+married", "ID+common_law", "S5AMJ+" + code + "_chart2_amount58330_1",
-                                  "S5AMJ+" + code + "_chart2_amount58330"};
-  if (code == "NL") {
-    for (const auto& [line, t1] : {std::pair{"58315", "line31220"}, {"58316", "line31240"}, {"58320", "line21400"}}) {
-      dependent.push_back(named(line));
-      out[named(line)] = {std::string("T1+") + t1};
+  const auto extras = kExtras.count(code) ? kExtras.at(code) : std::vector<Extra>{};
+  for (const Extra& e : extras)
+    if (!e.sources.empty()) out[e.line] = e.sources;
+
+  // The subtotal lists: the pattern's amounts, each extra after its anchor.
+  auto list = [&](std::vector<std::string>& to, std::initializer_list<const char*> anchors) {
+    for (const std::string anchor : anchors) {
+      const std::string line = anchor[0] == '_' ? named(anchor.c_str() + 1) : r.line.at(anchor);
+      if (!line.empty()) to.push_back(line);
+      for (const Extra& e : extras)
+        if (e.adds && anchor == e.after) to.push_back(e.line);
     }
-  }
-  if (code == "NL" || code == "AB") {
-    dependent.push_back(named("58330"));
-    out[named("58330")] = Sources(std::begin(adoption), std::end(adoption));
-  }
-  if (code == "SK") dependent.push_back(named("58357"));
-  if (code == "BC") {
-    dependent.push_back(named("58315"));
-    dependent.push_back(named("58316"));
-    dependent.push_back(named("58330"));
-    out[named("58315")] = {"T1+line31220"};
-    out[named("58316")] = {residence, "T1+line31240"};
-    out[named("58330")] = {residence, "T1+line31300"};
-  }
-  dependent.push_back(named("58360"));
-  addRole(dependent, "58400");
+  };
+  std::vector<std::string> dependent;
+  list(dependent, {"_58040", "_58080", "_58120", "_58160", "58200", "_58240", "_58280", "_58300", "_58305", "_58360",
+                   "58400"});
   std::vector<std::string> noSpouse = dependent;
-  addRole(noSpouse, "58440");
-  addRole(noSpouse, "58480");
-  noSpouse.push_back(named("58520"));
-  noSpouse.push_back(named("58560"));
-  addRole(noSpouse, "58600");
-  noSpouse.push_back(named("58769_1"));
+  list(noSpouse, {"58440", "58480", "_58520", "_58560", "58600", "_58769_1"});
   noSpouse.push_back("RC269+line51200");
-  const std::string dependentLine = r.line.at("58480") + "_dependent";
-  out[dependentLine] = Sources(dependent.begin(), dependent.end());
+  out[r.line.at("58480") + "_dependent"] = Sources(dependent.begin(), dependent.end());
   out[code + "_subtotal_noSpouse"] = Sources(noSpouse.begin(), noSpouse.end());
 
-  // Alberta: no cap, so the residence factor is no source of the cap's lines.
-  if (code == "AB") {
-    out[named("58120_3")].erase("ID+rate");
-    out[named("58160")].erase("ID+rate");
+  // No cap: the residence factor is no source of the cap's lines.
+  if (code == "AB" || code == "NT" || code == "NU") {
+    out[named("58120_3")].erase(kRateSrc);
+    out[named("58160")].erase(kRateSrc);
   }
   // Alberta and British Columbia: the dependant's net income from S5A.
   if (code == "AB" || code == "BC")
     out[named("58160_2")] = {"S5A+chart2_claim30400", "S5A+chart2_amount30400", "S5A+chart2_net_income_2"};
+  if (code == "PE") out[named("58160_3")].insert(kRateSrc);
+  // Amounts worked out elsewhere, with no working lines.
+  if (code == "NS" || code == "YT")
+    for (const char* l : {"58120_1", "58120_2", "58120_3", "58160_1", "58160_2", "58160_3"}) out.erase(named(l));
+  if (code == "NS") {
+    out[named("58040")] = {"NS(WS)MJ+line58040_line9"};
+    out[named("58080")] = {"NS(WS)MJ+line58080_line15"};
+    out[named("58120")] = {"NS(WS)MJ+line58120_line13"};
+    out[named("58160")] = {"NS(WS)MJ+line58160_line13"};
+  }
+  if (code == "YT") {
+    out[named("58080")] = {"T1+line30100"};
+    out[named("58120")] = {"T1+line30300"};
+    out[named("58160")] = {"T1+line30400"};
+    out["line59430"] = {"T1+line31600"};
+    out["line59470"] = {kResidence, "T1+line33199"};
+  }
+  if (code == "SK" || code == "NU") out[r.line.at("58729")] = {"T1+line33199"};
+  if (code == "ON") out[named("58689")].insert({"MEDICAL+ONcost", "MEDICAL+ONvan", "MEDICAL+ONmoving"});
+  if (code == "MB") out["MB_subtotal"] = {"MB_subtotal_noSpouse", "line56910", "MB_line61470", "MB_donation1"};
   if (code == "BC") {
     // The bankruptcy factor only on the spouse and dependant amounts, as on
     // BC428 (the spouse amount keeps it, so a return's BC credits do not
     // change with the way it is filed).
     for (const std::string& line : {named("58040"), r.line.at("58440"), r.line.at("58480"), r.line.at("58600"),
                                     r.line.at("S2")})
-      out[line].erase(bankrupt);
-    out["line57870"].insert(residence);
+      out[line].erase(kBankrupt);
+    out["line57870"].insert(kResidence);
     out["BC_line35"] = {"BC_lineB", "BC_lineC"};
     out["BC_line58980"] = {"BC_line58980_1"};
     out["line57950"] = {"BC_line35", "BC_line58980"};

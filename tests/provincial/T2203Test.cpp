@@ -71,33 +71,33 @@ TEST_F(T2203Fields, RatesAndStartingAmountsComeFromEachJurisdiction) {
     const char* code;
     const char* rate1;
     const char* rate2;
-    double basic, spouse;  // XX_line58040 and XX_line58120_1 of a fresh copy
-    double dependant;      // XX_line58160_1, -1 where it has no starting amount
+    double basic, spouse;  // XX_line58040 and XX_line58120_1 of an open block, -1 where there is none
   } kRows[] = {
-      {"NL", "8.7", "18.3", 9414, 8462, 0},     {"PE", "9.8", "16.7", 9160, 8558, 0},
-      {"NS", "8.79", "21", 8481, 9329, 0},      {"NB", "9.68", "17.95", 10264, 9588, 0},
-      {"ON", "5.05", "11.16", 10582, 9883, 9883}, {"MB", "10.8", "17.4", 9626, 9134, 9134},
-      {"SK", "10.50", "14.50", 16065, 17672, 0}, {"AB", "10", "21", 19369, 19369, 0},
-      {"BC", "5.06", "16.8", 10682, 10062, 0},  {"YT", "6.40", "12.80", 12069, -1, -1},
-      {"NT", "5.9", "14.05", 14811, 14811, 0},  {"NU", "4", "11.5", 16000, 16000, 0},
+      {"NL", "8.7", "18.3", 9414, 8462},     {"PE", "9.8", "16.7", 9160, 8558},
+      {"NS", "8.79", "21", 8481, 9329},      {"NB", "9.68", "17.95", 10264, 9588},
+      {"ON", "5.05", "11.16", 10582, 9883},  {"MB", "10.8", "17.4", 9626, 9134},
+      {"SK", "10.50", "14.50", 16065, 17672}, {"AB", "10", "21", 19369, 19369},
+      {"BC", "5.06", "16.8", 10682, 10062},  {"YT", "6.40", "12.80", 12069, -1},
+      {"NT", "5.9", "14.05", 14811, 14811},  {"NU", "4", "11.5", 16000, 16000},
   };
+  // Nova Scotia's basic amount is its worksheet's.
+  set("NS(WS)MJ", "line58040_line9", "8481");
   for (const auto& r : kRows) {
     const std::string code = r.code;
     EXPECT_EQ(disp(code + "_rate1", "T2203"), r.rate1 + std::string("%")) << code;
     EXPECT_EQ(disp(code + "_rate2", "T2203"), r.rate2 + std::string("%")) << code;
     EXPECT_DOUBLE_EQ(num(code + "_rate1", "T2203"), amountOf(r.rate1) / 100) << code;
-    // A block on its frame shows its amounts once its column 2 shows an entry.
-    if (mj::blockOf(code)->frame) {
-      EXPECT_DOUBLE_EQ(num(code + "_line58040", "T2203"), 0) << code;
-      ASSERT_TRUE(enter("T2203", "column2_" + code, "0"));
-    }
+    // A fresh block shows its amounts once its column 2 shows an entry.
+    EXPECT_DOUBLE_EQ(num(code + "_line58040", "T2203"), 0) << code;
+    ASSERT_TRUE(enter("T2203", "column2_" + code, "0"));
     EXPECT_DOUBLE_EQ(num(code + "_line58040", "T2203"), r.basic) << code;
     if (r.spouse < 0) {
       EXPECT_EQ(t2203Field(code + "_line58120_1"), nullptr);
       continue;
     }
+    // Nova Scotia's working line has no calculation and keeps its start.
     EXPECT_DOUBLE_EQ(num(code + "_line58120_1", "T2203"), r.spouse) << code;
-    EXPECT_DOUBLE_EQ(num(code + "_line58160_1", "T2203"), r.dependant) << code;
+    EXPECT_DOUBLE_EQ(num(code + "_line58160_1", "T2203"), 0) << code;  // no dependant claimed
     EXPECT_EQ(t2203Field(code + "_line58120_1")->pageNum, 0) << code;
   }
   EXPECT_DOUBLE_EQ(num("line9", "T2203"), 0.48);
@@ -130,7 +130,8 @@ TEST_F(T2203Fields, ClearingKeepsTheTwoFederalRatesAndStartsTheBlocksAgain) {
   EXPECT_DOUBLE_EQ(num("line9", "T2203"), 0.48);
   EXPECT_DOUBLE_EQ(num("line14", "T2203"), 0.165);
   EXPECT_DOUBLE_EQ(num("NL_line58040", "T2203"), 0);  // its guard closed again
-  EXPECT_DOUBLE_EQ(num("ON_line58040", "T2203"), 10582);
+  EXPECT_DOUBLE_EQ(num("ON_line58040", "T2203"), 0);
+  EXPECT_DOUBLE_EQ(num("NS_line58120_1", "T2203"), 9329);
   EXPECT_EQ(disp("column2_ON", "T2203"), "");
   EXPECT_TRUE(t2203Field("column2_ON")->noAutoClear);
 }

@@ -12,8 +12,12 @@
 #include "engine/Engine.h"
 #include "engine/FieldData.h"
 #include "engine/Helpers.h"
+#include "engine/NumberText.h"
 #include "forms/provincial/common/Form428.h"
 #include "forms/provincial/mj/MultiJurisdiction.h"
+#include "forms/provincial/ns/NovaScotia.h"
+#include "forms/provincial/nu/Nunavut.h"
+#include "forms/provincial/pe/PrinceEdwardIsland.h"
 #include "forms/provincial/sk/Saskatchewan.h"
 
 namespace ledger::mj {
@@ -60,10 +64,12 @@ struct Plan {
   std::string alloc, column2;
   std::array<std::string, kLines> name;
   std::vector<std::string> dependent, noSpouse;  // the 58480 subtotal line's and XX_subtotal_noSpouse's
+  std::vector<std::string> subtotalAlso;         // what XX_subtotal adds beside the spouse's transfer
+  std::array<std::string, kLines> from;          // "FORM+field" a line copies, where it copies one
   std::string ws, s2, s11;                       // XX(WS)MJ, XX(S2)MJ, XX(S11)MJ
   std::string chart58200, chart58400, chart58480, chart58600, chart58729;  // S5AMJ fields
 
-  bool has(Line l) const { return !name[l].empty(); }
+  bool has(Line l) const { return l < kLines && !name[l].empty(); }
   const std::string& operator[](Line l) const { return name[l]; }
 };
 
@@ -71,6 +77,7 @@ struct Plan {
 struct LineOf {
   const Plan* plan;
   const BlockLine* own;  // a line of the frame, nullptr for the pattern's
+  Line line;             // the pattern's line, kLines for a frame's
 };
 
 struct Blocks {
@@ -108,13 +115,28 @@ Plan planOf(const CreditBlock& b) {
   p.chart58480 = s5amj(b, "chart58480_line7_2");
   p.chart58600 = s5amj(b, "chart2_amount58600");
   p.chart58729 = s5amj(b, "chart58729_line3");
+  // Amounts the block takes worked out elsewhere, with no working lines.
+  if (p.frame->worksheetAmounts || p.frame->federalAmounts || !b.workingLines)
+    for (Line l : {k58120_1, k58120_2, k58120_3, k58160_1, k58160_2, k58160_3}) p.name[l].clear();
+  if (p.frame->worksheetAmounts) {
+    p.from[k58040] = p.ws + "+line58040_line9";
+    p.from[k58080] = p.ws + "+line58080_line15";
+    p.from[k58120] = p.ws + "+line58120_line13";
+    p.from[k58160] = p.ws + "+line58160_line13";
+  }
+  if (p.frame->federalAmounts) {
+    p.from[k58080] = "T1+line30100";
+    p.from[k58120] = "T1+line30300";
+    p.from[k58160] = "T1+line30400";
+    p.from[r58440] = "T1+line31600";
+  }
 
   // The amounts in the form's order, each frame line right after the line
   // (or the role's place) it follows.
   auto add = [&p](std::vector<std::string>& list, Line line, const char* anchor) {
     if (p.has(line)) list.push_back(p[line]);
     for (const BlockLine& l : p.frame->lines)
-      if (std::string_view(l.after) == anchor) list.push_back(blockField(*p.b, l.name));
+      if (l.adds && std::string_view(l.after) == anchor) list.push_back(blockField(*p.b, l.name));
   };
   const std::pair<Line, const char*> head[] = {
       {k58040, "_58040"}, {k58080, "_58080"}, {k58120, "_58120"}, {k58160, "_58160"},
@@ -125,6 +147,7 @@ Plan planOf(const CreditBlock& b) {
   for (const auto& [line, anchor] : head) add(p.dependent, line, anchor);
   p.noSpouse = p.dependent;
   for (const auto& [line, anchor] : tail) add(p.noSpouse, line, anchor);
+  add(p.subtotalAlso, kLines, "S2");
   return p;
 }
 
@@ -135,9 +158,9 @@ const Blocks& blocks() {
       if (b.frame) out.plans.push_back(planOf(b));
     for (const Plan& p : out.plans) {
       for (Line l = k58040; l < kLines; l = static_cast<Line>(l + 1))
-        if (p.has(l) && l != kRate1 && l != kRate2 && l != k58980_1) out.lines.emplace(p[l], LineOf{&p, nullptr});
+        if (p.has(l) && l != kRate1 && l != kRate2 && l != k58980_1) out.lines.emplace(p[l], LineOf{&p, nullptr, l});
       for (const BlockLine& l : p.frame->lines)
-        if (l.rule != BlockRule::Entered) out.lines.emplace(blockField(*p.b, l.name), LineOf{&p, &l});
+        if (l.rule != BlockRule::Entered) out.lines.emplace(blockField(*p.b, l.name), LineOf{&p, &l, kLines});
     }
     return out;
   }();
@@ -182,11 +205,19 @@ std::pair<std::string_view, std::string_view> split(std::string_view key) {
   return {key.substr(0, plus), key.substr(plus + 1)};
 }
 
-// The last source of a frame line: a sum over the copies of an S5AMJ field.
-double lastSource(const BlockLine& l) {
-  const auto [form, field] = split(*(l.sources.end() - 1));
+// A source's amount: a sum over the copies of an S5AMJ field.
+double amountOf(std::string_view key) {
+  const auto [form, field] = split(key);
   if (form == "S5AMJ") return fieldSumValue(std::string(field), form);
   return num(field, form);
+}
+
+// The amount a frame line reads: its first source that is neither the
+// residence (a trigger of the residence test) nor a factor.
+double valueOf(const BlockLine& l) {
+  for (std::string_view key : l.sources)
+    if (key != kResidence && key != kRate && key != kBankruptRate) return amountOf(key);
+  return 0;
 }
 
 }  // namespace
@@ -198,6 +229,10 @@ void F::basic_cal() {
 }
 void F::age_cal() {
   if (const LineOf* l = open()) store(num("line58080_line7", l->plan->ws));
+}
+// A line the block copies from the form that works it out.
+void F::copyLine_cal() {
+  if (const LineOf* l = open()) store(amountOf(l->plan->from[l->line]));
 }
 void F::spouseBase_cal() {
   if (const LineOf* l = open()) store(l->plan->j->spouseBase * prov::residenceRate());
@@ -222,7 +257,11 @@ void F::dependantIncome_cal() {
   if (const LineOf* l = open()) prov::storeRule(prov::dependantNetIncome(l->plan->j->dependantIncomeOnS5A));
 }
 void F::dependantLeft_cal() {
-  if (const LineOf* l = open()) store(prov::amountLeft(num(l->plan->name[k58160_1]), num(l->plan->name[k58160_2])));
+  const LineOf* l = open();
+  if (!l) return;
+  const Plan& p = *l->plan;
+  const double cap = p.frame->dependantLeftCapped ? p.j->dependantCap * prov::residenceRate() : 0;
+  store(prov::amountLeft(num(p[k58160_1]), num(p[k58160_2]), cap));
 }
 void F::dependant_cal() {
   const LineOf* l = open();
@@ -293,7 +332,14 @@ void F::spouseTransfer_cal() {
 }
 
 void F::medical_cal() {
-  if (open()) store(num("line33099", "T1"));
+  const LineOf* l = open();
+  if (!l) return;
+  double v = num("line33099", "T1");
+  for (std::string_view key : l->plan->frame->medicalAlso) {
+    const auto [form, field] = split(key);
+    v += fieldSumValue(std::string(field), form);
+  }
+  store(v);
 }
 void F::medicalThreshold_cal() {
   if (const LineOf* l = open()) store(std::min(kMedicalShare * num("line23600", "T1"), l->plan->j->medicalMax));
@@ -324,7 +370,9 @@ void F::subtotal_cal() {
   const LineOf* l = open();
   if (!l) return;
   const Plan& p = *l->plan;
-  store(num(p[kNoSpouse]) + num(p[rSchedule2]) + num(p[kDonation1]));
+  double v = num(p[kNoSpouse]) + num(p[rSchedule2]) + num(p[kDonation1]);
+  for (const std::string& f : p.subtotalAlso) v += num(f);
+  store(v);
 }
 void F::lineA_cal() {
   if (const LineOf* l = open()) store(num(l->plan->name[kSubtotal]) * num(l->plan->name[kRate1]));
@@ -355,13 +403,13 @@ void F::farmersCredit_cal() {
 // ------------------------------------------------------------ the frames' lines
 
 void F::copy_cal() {
-  if (const LineOf* l = open()) store(lastSource(*l->own));
+  if (const LineOf* l = open()) store(valueOf(*l->own));
 }
 void F::residentCopy_cal() {
   const LineOf* l = open();
   if (!l) return;
   if (!resident(*l->plan)) return storeWhole(0);
-  store(lastSource(*l->own));
+  store(valueOf(*l->own));
 }
 // In a couple the chart's amount of a couple, otherwise the one of a person
 // alone: the frame line's last two sources.
@@ -372,6 +420,10 @@ void F::adoption_cal() {
   const auto& sources = l->own->sources;
   const auto [form, field] = split(*(sources.end() - (prov::marriedOnID() ? 1 : 2)));
   store(fieldSumValue(std::string(field), form));
+}
+
+void F::proratedSum_cal() {
+  if (const LineOf* l = open()) store(valueOf(*l->own) * creditFactor(*l->plan));
 }
 
 void F::SK_line58210_cal() {
@@ -387,14 +439,40 @@ void F::SK_line58220_cal() {
   store(prov::kSKSeniorSupplement * prov::residenceRate() * prov::bankruptRate());
 }
 
+namespace {
+// The amount for young children by the months of the block's own line
+// (its first source after the residence), for a resident only.
+void youngChildMonths(const LineOf& l, double perMonth) {
+  if (!resident(*l.plan)) return FormData::storeWhole(0);
+  FormData::store(valueOf(*l.own) * perMonth);
+}
+}  // namespace
+
+void F::PE_line58230_cal() {
+  if (const LineOf* l = open()) youngChildMonths(*l, prov::kPEYoungChildMonth);
+}
+void F::NS_line58230_cal() {
+  if (const LineOf* l = open()) youngChildMonths(*l, prov::kNSYoungChildMonth);
+}
+void F::NU_line63710_cal() {
+  if (open()) storeText(format("%d", prov::youngChildrenNamed("NU428MJ")));
+}
+void F::NU_line58230_cal() {
+  const LineOf* l = open();
+  if (!l) return;
+  if (!resident(*l->plan)) return storeWhole(0);
+  store(num("NU_line63710") * prov::kNUYoungChildAmount * prov::residenceRate() * prov::bankruptRate());
+}
+
 // ------------------------------------------------------------ the sources
 
 namespace {
 
 // The jurisdictions' own lines (`BlockRule::Own`).
 const std::pair<const char*, Method> kOwnLines[] = {
-    {"SK_line58210", &F::SK_line58210_cal},
-    {"SK_line58220", &F::SK_line58220_cal},
+    {"SK_line58210", &F::SK_line58210_cal}, {"SK_line58220", &F::SK_line58220_cal},
+    {"PE_line58230", &F::PE_line58230_cal}, {"NS_line58230", &F::NS_line58230_cal},
+    {"NU_line63710", &F::NU_line63710_cal}, {"NU_line58230", &F::NU_line58230_cal},
 };
 
 // A block's declarations, each with the block's allocation line and column 2
@@ -410,7 +488,10 @@ class BlockSources {
     c_.add(field, method, std::move(sources));
   }
   void add(Line line, Method method, std::vector<std::string> sources) {
-    if (p_.has(line)) add_field_src_prov(p_[line], method, std::move(sources));
+    if (!p_.has(line)) return;
+    // A line the block copies reads only the line it copies.
+    if (!p_.from[line].empty()) return add_field_src_prov(p_[line], &F::copyLine_cal, {p_.from[line]});
+    add_field_src_prov(p_[line], method, std::move(sources));
   }
   // The bankruptcy factor is a source of a credit line only where the
   // jurisdiction prorates its credit lines by it.
@@ -434,6 +515,7 @@ class BlockSources {
       case BlockRule::Copy: return &F::copy_cal;
       case BlockRule::ResidentCopy: return &F::residentCopy_cal;
       case BlockRule::Adoption: return &F::adoption_cal;
+      case BlockRule::ProratedSum: return &F::proratedSum_cal;
       default: break;
     }
     for (const auto& [line, method] : kOwnLines)
@@ -461,6 +543,7 @@ void declareBlock(CalcList& c, const Plan& p) {
   // The spouse amount takes the bankruptcy factor in every jurisdiction, as
   // the resident form of each does.
   s.add(k58120, &F::spouse_cal, {p[k58120_3], "T1+claim30300", "ID+spouse_net_income", kBankruptRate});
+  s.after("_58120");
   // The claim mark is a source with the amount, as on the resident form:
   // ticking the box alone brings the base amount (and the dependant's
   // income) in, though the federal amount stays 0.
@@ -470,7 +553,10 @@ void declareBlock(CalcList& c, const Plan& p) {
           {"S5A+chart2_claim30400", "S5A+chart2_amount30400", "S5A+chart2_net_income_2"});
   else
     s.add(k58160_2, &F::dependantIncome_cal, {"T1+line30400_1"});
-  s.add(k58160_3, &F::dependantLeft_cal, {p[k58160_1], p[k58160_2]});
+  if (p.frame->dependantLeftCapped)
+    s.add(k58160_3, &F::dependantLeft_cal, {p[k58160_1], p[k58160_2], kRate});
+  else
+    s.add(k58160_3, &F::dependantLeft_cal, {p[k58160_1], p[k58160_2]});
   s.add(k58160, &F::dependant_cal,
         maybeRate({p[k58120], "ID+married", "ID+common_law", "APPENDIX+marriageChange", "APPENDIX+marriedLastYear",
                    "APPENDIX+commonLawLastYear", p[k58160_3], kRate, "APPENDIX+currYearSeparation",
@@ -493,7 +579,10 @@ void declareBlock(CalcList& c, const Plan& p) {
   s.add(r58600, &F::otherDependants_cal, s.credit({"S5AMJ+" + p.chart58600, kRate, kBankruptRate}));
   s.add(rSchedule2, &F::spouseTransfer_cal,
         s.credit({"ID+married", "ID+common_law", "APPENDIX+line57730", p.s2 + "+" + p.b->s2Line, kBankruptRate}));
-  s.add(k58689, &F::medical_cal, {"T1+line33099"});
+  s.after("S2");
+  std::vector<std::string> medical{"T1+line33099"};
+  medical.insert(medical.end(), p.frame->medicalAlso.begin(), p.frame->medicalAlso.end());
+  s.add(k58689, &F::medical_cal, medical);
   s.add(k58689_1, &F::medicalThreshold_cal, {"T1+line23600"});
   s.add(kME, &F::medicalLeft_cal, {p[k58689], p[k58689_1]});
   s.add(r58729, &F::othersMedical_cal,
@@ -504,7 +593,10 @@ void declareBlock(CalcList& c, const Plan& p) {
   noSpouse.push_back("RC269+line51200");
   s.add(kNoSpouse, &F::noSpouse_cal, noSpouse);
   s.add(kDonation1, &F::donation1_cal, {"S9+line16"});
-  s.add(kSubtotal, &F::subtotal_cal, {p[kNoSpouse], p[rSchedule2], p[kDonation1]});
+  std::vector<std::string> subtotal{p[kNoSpouse], p[rSchedule2]};
+  subtotal.insert(subtotal.end(), p.subtotalAlso.begin(), p.subtotalAlso.end());
+  subtotal.push_back(p[kDonation1]);
+  s.add(kSubtotal, &F::subtotal_cal, subtotal);
   s.add(kLineA, &F::lineA_cal, {p[kSubtotal], p[kRate1]});
   s.add(kDonation2, &F::donation2_cal, {"S9+line17"});
   s.add(kLineB, &F::lineB_cal, {p[kDonation2], p[kRate2]});
@@ -516,9 +608,12 @@ void declareBlock(CalcList& c, const Plan& p) {
   } else {
     s.add(rTotal, &F::total_cal, {p[kLineB], p[kLineC]});
   }
+  s.after("total");
 }
 
 }  // namespace
+
+bool blockCalculates(const std::string& field) { return blocks().lines.count(field) != 0; }
 
 void CreditBlockLines::addCalcs(CalcList& c) {
   for (const Plan& p : blocks().plans) declareBlock(c, p);

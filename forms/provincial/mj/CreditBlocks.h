@@ -10,10 +10,15 @@
 // jurisdiction and its column 2 blank it stores "0"; an entry in column 2,
 // an entered 0 included, lets the block compute.
 
+#include <string>
+
 #include "engine/FormData.h"
 #include "forms/provincial/common/CalcList.h"
 
 namespace ledger::mj {
+
+// A field of T2203 that a block on its frame calculates.
+bool blockCalculates(const std::string& field);
 
 class CreditBlockLines : public FormData {
  public:
@@ -68,8 +73,14 @@ class CreditBlockLines : public FormData {
   void copy_cal();
   void residentCopy_cal();
   void adoption_cal();
+  void proratedSum_cal();
+  void copyLine_cal();
   void SK_line58210_cal();
   void SK_line58220_cal();
+  void PE_line58230_cal();
+  void NS_line58230_cal();
+  void NU_line63710_cal();
+  void NU_line58230_cal();
 };
 
 }  // namespace ledger::mj

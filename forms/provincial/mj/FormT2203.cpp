@@ -504,18 +504,13 @@ void FormT2203::part5_line13_cal() {
 // ------------------------------------------------------------ entries
 
 void FormT2203::init_value() {
-  auto put = [this](const std::string& name, double amount) {
-    if (FieldData* f = field(name)) f->setFieldValue(fixedText(amount, 0));
-  };
-  // A block on its frame starts as its guard leaves it, every line 0: its
-  // amounts come with income allocated or an entry in its column 2.
+  // A block's amounts are its calculations' (a closed block shows 0 on
+  // every line); only a working line no calculation owns (Nova Scotia's,
+  // whose amounts its worksheet works out) starts at the spouse base.
   for (const mj::CreditBlock& b : mj::creditBlocks()) {
-    if (b.frame) continue;
-    const std::string code = b.code;
-    put(code + "_line58040", mj::basicAmount(b));
     if (!b.workingLines) continue;
-    put(code + "_line58120_1", mj::spouseBase(b));
-    if (b.dependantStartsAtBase) put(code + "_line58160_1", mj::spouseBase(b));
+    const std::string name = std::string(b.code) + "_line58120_1";
+    if (FieldData* f = field(name); f && !mj::blockCalculates(name)) f->setFieldValue(fixedText(mj::spouseBase(b), 0));
   }
   // An entered 0 in column 2 stays shown: it counts as income allocated.
   for (const char* code : mj::kPart1Codes)

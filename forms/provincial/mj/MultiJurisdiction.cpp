@@ -57,6 +57,70 @@ const BlockLine kBCLines[] = {
 constexpr std::pair<const char*, const char*> kBCTriggers[] = {{"line57870", kResidence}};
 const BlockFrame kBC{.lines = kBCLines, .farmersDonation = true, .triggers = kBCTriggers};
 
+const BlockLine kPELines[] = {
+    {"_58229", "58200", BlockRule::Copy, {"PE428MJ+total_children_months"}, false},
+    {"_58230", "58200", BlockRule::Own, {kResidence, "PE_line58229"}},
+    {"_58500", "58480", BlockRule::Entered},
+};
+const BlockFrame kPE{.lines = kPELines, .dependantLeftCapped = true};
+
+const BlockLine kNSLines[] = {
+    {"_58229", "58200", BlockRule::Copy, {"NS428MJ+total_month"}, false},
+    {"_58230", "58200", BlockRule::Own, {kResidence, "NS_line58229"}},
+};
+const BlockFrame kNS{.lines = kNSLines, .worksheetAmounts = true};
+
+const BlockFrame kNB{};
+
+const BlockLine kONLines[] = {
+    {"_58185", "_58160", BlockRule::ProratedSum, {kResidence, "S5AMJ+chart58185_line5", "APPENDIX+bankruptRate"}},
+    {"_58330", "_58305", BlockRule::Adoption,
+     {kResidence, "ID+married", "ID+common_law", "S5AMJ+ON_chart2_amount58330_1", "S5AMJ+ON_chart2_amount58330"}},
+    {"line57880", "total", BlockRule::Copy, {"ON(WS)MJ+lineME_line1"}, false},
+};
+constexpr const char* kONMedical[] = {"MEDICAL+ONcost", "MEDICAL+ONvan", "MEDICAL+ONmoving"};
+const BlockFrame kON{.lines = kONLines, .medicalAlso = kONMedical};
+
+const BlockLine kMBLines[] = {
+    {"_58315", "_58305", BlockRule::ResidentCopy, {kResidence, "T1+line31220"}},
+    {"_58316", "_58305", BlockRule::ResidentCopy, {kResidence, "T1+line31240"}},
+    {"_58325", "_58305", BlockRule::Entered},
+    {"_58326", "_58305", BlockRule::ResidentCopy, {kResidence, "S5AMJ+MB_chart2_amount58326"}},
+    {"_58330", "_58305", BlockRule::Adoption,
+     {kResidence, "ID+married", "ID+common_law", "S5AMJ+MB_chart2_amount58330_1", "S5AMJ+MB_chart2_amount58330"}},
+    {"_61470", "S2", BlockRule::Copy, {"MB428MJ+A_line12"}},
+};
+// Manitoba's amounts have no cap, yet a change of the residence factor
+// recalculates them.
+constexpr std::pair<const char*, const char*> kMBTriggers[] = {{"MB_line58120_3", "ID+rate"},
+                                                              {"MB_line58160", "ID+rate"}};
+const BlockFrame kMB{.lines = kMBLines, .spouseCapped = false, .triggers = kMBTriggers};
+
+const BlockLine kYTLines[] = {
+    {"_58170", "_58120", BlockRule::Copy, {"T1+line30425"}},
+    {"_58189", "_58160", BlockRule::ResidentCopy, {kResidence, "T1+line30500"}},
+    {"_58180", "_58160", BlockRule::Copy, {"T1+line30450"}},
+    {"_58310", "_58305", BlockRule::ResidentCopy, {kResidence, "T1+line31260"}},
+    {"_58326", "_58305", BlockRule::ResidentCopy, {kResidence, "S5AMJ+YT_chart2_amount58326"}},
+    {"_58330", "_58305", BlockRule::ResidentCopy, {kResidence, "T1+line31300"}},
+};
+constexpr std::pair<const char*, const char*> kYTTriggers[] = {{"line59470", kResidence}};
+const BlockFrame kYT{.lines = kYTLines, .federalAmounts = true, .othersMedicalOnT1 = true, .triggers = kYTTriggers};
+
+const BlockFrame kNT{.spouseCapped = false};
+
+const BlockLine kNULines[] = {
+    {"_63710", "58200", BlockRule::Own,
+     {"NU428MJ+child1_name", "NU428MJ+child1_year", "NU428MJ+child2_name", "NU428MJ+child2_year",
+      "NU428MJ+child3_name", "NU428MJ+child3_year", "NU428MJ+child4_name", "NU428MJ+child4_year",
+      "NU428MJ+child5_name", "NU428MJ+child5_year", "NU428MJ+child6_name", "NU428MJ+child6_year",
+      "NU428MJ+child7_name", "NU428MJ+child7_year", "NU428MJ+child8_name", "NU428MJ+child8_year",
+      "NU428MJ+child9_name", "NU428MJ+child9_year", "NU428MJ+child10_name", "NU428MJ+child10_year"},
+     false},
+    {"_58230", "58200", BlockRule::Own, {kResidence, "NU_line63710", "ID+rate", "APPENDIX+bankruptRate"}},
+};
+const BlockFrame kNU{.lines = kNULines, .spouseCapped = false, .othersMedicalOnT1 = true};
+
 const CreditBlock kBlocks[] = {
     {.code = "NL", .form428 = prov::newfoundland428, .page = 3, .rate1Decimals = "1", .rate2Decimals = "1",
      .fields = "_58040 _58080 _58120 _58160 line56150 ._58240 ._58280 ._58300 ._58305 _58315 _58316 _58320 "
@@ -75,7 +139,7 @@ const CreditBlock kBlocks[] = {
      .line58200 = "line56160", .line58400 = "line56230", .line58440 = "line56300", .line58480 = "line56370",
      .line58600 = "line57750", .schedule2 = "line56440", .s2Line = "line9", .s11Line = "line10",
      .line58729 = "line57820", .total = "line57900", .dependent = "line56370_dependent",
-     .part5 = 2, .taxLine = "line69"},
+     .part5 = 2, .taxLine = "line69", .frame = &kPE},
     {.code = "NS", .form428 = prov::novaScotia428, .page = 3, .rate1Decimals = "2", .rate2Decimals = "0",
      .fields = "_58040 _58080 _58120 _58160 line56170 _58230 ._58240 ._58280 ._58300 ._58305 _58360 line56240 "
                "line56310 line56380 _58520 _58560 line57760 line56450 _58689 ._58689_1 ._lineME line57830 "
@@ -84,7 +148,7 @@ const CreditBlock kBlocks[] = {
      .line58200 = "line56170", .line58400 = "line56240", .line58440 = "line56310", .line58480 = "line56380",
      .line58600 = "line57760", .schedule2 = "line56450", .s2Line = "line9", .s11Line = "line13",
      .line58729 = "line57830", .total = "line57910", .dependent = "line56380_dependent",
-     .part5 = 3, .taxLine = "line66"},
+     .part5 = 3, .taxLine = "line66", .frame = &kNS},
     {.code = "NB", .form428 = prov::newBrunswick428, .page = 4, .rate1Decimals = "2", .rate2Decimals = "2",
      .fields = "_58040 _58080 _58120 _58160 line59310 ._58240 ._58280 ._58300 ._58305 _58360 line59320 "
                "line59330 line59340 _58520 _58560 line59350 line59360 _58689 ._58689_1 ._lineME line59370 "
@@ -93,7 +157,7 @@ const CreditBlock kBlocks[] = {
      .line58200 = "line59310", .line58400 = "line59320", .line58440 = "line59330", .line58480 = "line59340",
      .line58600 = "line59350", .schedule2 = "line59360", .s2Line = "line9", .s11Line = "line12",
      .line58729 = "line59370", .total = "line56940", .dependent = "line59340_dependent",
-     .part5 = 4, .taxLine = "line60"},
+     .part5 = 4, .taxLine = "line60", .frame = &kNB},
     {.code = "ON", .form428 = prov::ontario428, .page = 4, .rate1Decimals = "2", .rate2Decimals = "2",
      .fields = "_58040 _58080 _58120 _58160 _58185 ._58240 ._58280 ._58300 ._58305 _58330 _58360 line56320 "
                "line56390 _58520 _58560 line56460 .cost_of_attendant_care .van_adapted_for_wheelchair "
@@ -101,8 +165,8 @@ const CreditBlock kBlocks[] = {
                "_subtotal ._subtotal_1 %_rate1 _lineA ._donation2 %_rate2 _lineB ._lineC .line57920 .line57880",
      .line58200 = "", .line58400 = "", .line58440 = "line56320", .line58480 = "line56390", .line58600 = "",
      .schedule2 = "line56460", .s2Line = "line8", .s11Line = "line5", .line58729 = "line57840",
-     .total = "line57920", .dependent = "line56390_dependent", .dependantStartsAtBase = true,
-     .part5 = 5, .taxLine = "line53"},
+     .total = "line57920", .dependent = "line56390_dependent",
+     .part5 = 5, .taxLine = "line53", .frame = &kON},
     {.code = "MB", .form428 = prov::manitoba428, .page = 4, .rate1Decimals = "1", .rate2Decimals = "1",
      .fields = "_58040 _58080 _58120 _58160 line56860 ._58240 ._58280 ._58300 ._58305 ._58315 ._58316 _58325 "
                "_58326 ._58330 _58360 line56870 line56880 line56890 _58520 _58560 line56900 line56910 _61470 "
@@ -111,7 +175,7 @@ const CreditBlock kBlocks[] = {
      .line58200 = "line56860", .line58400 = "line56870", .line58440 = "line56880", .line58480 = "line56890",
      .line58600 = "line56900", .schedule2 = "line56910", .s2Line = "line9", .s11Line = "line13",
      .line58729 = "line56920", .total = "line56930", .dependent = "line56890_dependent",
-     .dependantStartsAtBase = true, .part5 = 6, .taxLine = "line42"},
+     .part5 = 6, .taxLine = "line42", .frame = &kMB},
     {.code = "SK", .form428 = prov::saskatchewan428, .page = 5, .rate1Decimals = "2", .rate2Decimals = "2",
      .fields = "_58040 _58080 _58120 _58160 line56190 _58210 _58220 ._58240 ._58280 ._58300 ._58305 ._58357 "
                "_58360 line56260 line56330 line56400 _58520 _58560 line56470 _58689 ._58689_1 ._lineME "
@@ -147,7 +211,7 @@ const CreditBlock kBlocks[] = {
      .line58200 = "", .line58400 = "", .line58440 = "line59430", .line58480 = "line59440",
      .line58600 = "line59450", .schedule2 = "line59460", .s2Line = "line10", .s11Line = "line10",
      .line58729 = "line59470", .total = "line56950", .dependent = "line59440_dependent",
-     .workingLines = false, .part5 = 10, .taxLine = "line31"},
+     .workingLines = false, .part5 = 10, .taxLine = "line31", .frame = &kYT},
     {.code = "NT", .form428 = prov::northwestTerritories428, .page = 6, .rate1Decimals = "1",
      .rate2Decimals = "2",
      .fields = "_58040 _58080 _58120 _58160 line56760 ._58240 ._58280 ._58300 ._58305 _58360 line56780 "
@@ -157,7 +221,7 @@ const CreditBlock kBlocks[] = {
      .line58200 = "line56760", .line58400 = "line56780", .line58440 = "line56800", .line58480 = "line56820",
      .line58600 = "line57960", .schedule2 = "line56840", .s2Line = "line9", .s11Line = "line13",
      .line58729 = "line58000", .total = "line57980", .dependent = "line56820_dependent",
-     .part5 = 11, .taxLine = "line31"},
+     .part5 = 11, .taxLine = "line31", .frame = &kNT},
     {.code = "NU", .form428 = prov::nunavut428, .page = 6, .rate1Decimals = "0", .rate2Decimals = "1",
      .fields = "_58040 _58080 _58120 _58160 ._58230 line56770 ._58240 ._58280 ._58300 ._58305 _58360 "
                "line56790 line56810 line56830 _58520 _58560 line57970 line56850 _58689 ._58689_1 ._lineME "
@@ -166,7 +230,7 @@ const CreditBlock kBlocks[] = {
      .line58200 = "line56770", .line58400 = "line56790", .line58440 = "line56810", .line58480 = "line56830",
      .line58600 = "line57970", .schedule2 = "line56850", .s2Line = "line10", .s11Line = "line17",
      .line58729 = "line58010", .total = "line57990", .dependent = "line56830_dependent",
-     .part5 = 12, .taxLine = "line30"},
+     .part5 = 12, .taxLine = "line30", .frame = &kNU},
 };
 
 
@@ -188,7 +252,7 @@ std::string blockField(const CreditBlock& b, std::string_view token) {
   return std::string(b.code) + (number ? "_line" : "_") + std::string(token);
 }
 
-double basicAmount(const CreditBlock& b) { return b.form428().basic; }
+
 double spouseBase(const CreditBlock& b) { return b.form428().spouseBase; }
 
 std::string rateText(double fraction) {

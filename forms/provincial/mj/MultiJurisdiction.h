@@ -26,6 +26,7 @@ enum class BlockRule : unsigned char {
   Copy,          // its last source as it is (a sum over the copies of an S5AMJ field)
   ResidentCopy,  // the same, for a resident of the jurisdiction only
   Adoption,      // a resident's adoption expenses: the S5AMJ chart of a couple, or of one person
+  ProratedSum,   // an S5AMJ chart summed over the copies, times the bankruptcy factor
   Entered,       // no calculation: an entry the subtotals add
   Own,           // the jurisdiction's own rule
 };
@@ -38,6 +39,8 @@ struct BlockLine {
   const char* after;
   BlockRule rule;
   std::initializer_list<const char*> sources = {};  // after the two jurisdiction sources
+  // false: a count the block works with, which no subtotal adds.
+  bool adds = true;
 };
 
 // A block's differences from the pattern (the amounts are its 428 table's).
@@ -46,8 +49,17 @@ struct BlockFrame {
   // Lines 58120_3 and 58160 at most the 428 table's caps × the residence
   // factor; false: no cap, and the factor is no source of theirs.
   bool spouseCapped = true;
+  // Line 58160_3 is held to the dependant cap × the residence factor too.
+  bool dependantLeftCapped = false;
+  // Lines 58040 to 58160 are the worksheet's, worked out there (Nova Scotia).
+  bool worksheetAmounts = false;
+  // Lines 58080, 58120 and 58160 and the 58440 line are the T1 return's
+  // (Yukon), with no working lines.
+  bool federalAmounts = false;
   // The 58729 line is T1 line 33199 instead of the S5AMJ chart.
   bool othersMedicalOnT1 = false;
+  // Amounts of other forms the medical expenses add, each over its copies.
+  std::span<const char* const> medicalAlso = {};
   // The total adds the farmers' food donation credit (a quarter of the
   // entered `_58980_1`) to line 35, which holds lines B and C.
   bool farmersDonation = false;
@@ -83,8 +95,6 @@ struct CreditBlock {
 
   // Working lines 58120_1 to _3 and 58160_1 to _3 on no page (all but Yukon).
   bool workingLines = true;
-  // Line 58160_1 starts at the spouse base (Ontario, Manitoba).
-  bool dependantStartsAtBase = false;
 
   // ---- Part 5
   int part5;            // part5_line<N>
@@ -105,8 +115,7 @@ const CreditBlock* blockOf(const std::string& code);
 // A block field's full name: "_58040" of NL is "NL_line58040".
 std::string blockField(const CreditBlock& b, std::string_view token);
 
-// The block's initial amounts, from its jurisdiction's 428 table.
-double basicAmount(const CreditBlock& b);
+// The spouse base of the block's jurisdiction (its 428 table's).
 double spouseBase(const CreditBlock& b);
 
 // A rate of the 428 table as the percentage text T2203 declares ("8.7").

@@ -72,7 +72,6 @@ const Jurisdiction428& prov::novaScotia428() {
 namespace {
 
 // The year's Nova Scotia constants of its own lines.
-constexpr double kYoungChildMonth = 100;        // line 58230, each month
 constexpr double kMinimumTaxRate = 0.575;       // lines 61540 and 48
 constexpr double kReduction = 300;              // lines 61950, 61970, 61990
 constexpr double kReductionPerChild = 165;      // line 60999
@@ -129,7 +128,7 @@ class FormNS428 : public Form428 {
     store(v);
   }
   void line58229_cal() { store(amount("total_month")); }
-  void line58230_cal() { store(amount("line58229") * kYoungChildMonth); }
+  void line58230_cal() { store(amount("line58229") * kNSYoungChildMonth); }
   void line27_cal() { store(amount("line58840")); }
 
   // ---- tax after credits (page 2)

@@ -6,4 +6,7 @@ namespace ledger::prov {
 
 const Jurisdiction428& novaScotia428();
 
+// Line 58230, the amount for young children: this much for each month.
+inline constexpr double kNSYoungChildMonth = 100;
+
 }  // namespace ledger::prov

@@ -22,9 +22,6 @@ namespace {
 
 const TaxAfterCredits kAfterCredits{.first = 48, .minimumTaxShare = 0.45, .name = "Nunavut"};
 
-// The amount for young children: 1,200 for each child born in the last six
-// years, of the ten children the form lists.
-constexpr double kYoungChildAmount = 1200;
 constexpr int kYoungChildAge = 6;
 constexpr int kChildren = 10;
 
@@ -83,7 +80,7 @@ class FormNU428 : public AtStartCopy<FormNU428, Form428> {
 
   void line63710_cal();
   void line58230_cal() {
-    store(amount("line63710") * kYoungChildAmount * residenceRate() * bankruptRate());
+    store(amount("line63710") * kNUYoungChildAmount * residenceRate() * bankruptRate());
   }
   // The pension income amount is the federal one, not capped again.
   void line58360_cal() { store(amount("line31400", "T1")); }
@@ -97,15 +94,16 @@ class FormNU428 : public AtStartCopy<FormNU428, Form428> {
   void line59_cal() { store(atLeastZero(amount("line57") - amount("line62290"))); }
 };
 
-// The listed children with a name who were born in the last six years.
-void FormNU428::line63710_cal() {
+int prov::youngChildrenNamed(const std::string& form) {
   int count = 0;
   for (int i = 1; i <= kChildren; ++i)
-    if (!fieldValue(childField(i, "_name")).text().empty() &&
-        static_cast<int>(amount(childField(i, "_year"))) >= currTaxYear - kYoungChildAge)
+    if (!fieldValue(childField(i, "_name"), form).text().empty() &&
+        static_cast<int>(fieldValue(childField(i, "_year"), form).num()) >= currTaxYear - kYoungChildAge)
       ++count;
-  storeText(format("%d", count));
+  return count;
 }
+
+void FormNU428::line63710_cal() { storeText(format("%d", youngChildrenNamed({}))); }
 
 FieldList FormNU428::buildFields() {
   FieldList f;

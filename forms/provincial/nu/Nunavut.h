@@ -6,4 +6,11 @@ namespace ledger::prov {
 
 const Jurisdiction428& nunavut428();
 
+// Line 58230, the amount for young children: this much for each child the
+// form lists with a name who was born in the last six years.
+inline constexpr double kNUYoungChildAmount = 1200;
+// Those children among the ten rows of `form` ("" for the copy being
+// calculated), the rows' name and year fields declared sources of the line.
+int youngChildrenNamed(const std::string& form);
+
 }  // namespace ledger::prov

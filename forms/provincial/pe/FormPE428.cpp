@@ -70,7 +70,6 @@ const Jurisdiction428& prov::princeEdwardIsland428() {
 namespace {
 
 // The year's Prince Edward Island constants of its own lines.
-constexpr double kYoungChildMonth = 100;        // line 58230, each month
 constexpr double kTeacherSuppliesMax = 500;     // line 58500
 constexpr double kMinimumTaxRate = 0.575;       // lines 61540 and 57
 constexpr double kSurtaxThreshold = 12500;      // line 59
@@ -122,7 +121,7 @@ class FormPE428 : public Form428 {
     store(v);
   }
   void line58229_cal() { store(amount("total_children_months")); }
-  void line58230_cal() { store(amount("line58229") * kYoungChildMonth); }
+  void line58230_cal() { store(amount("line58229") * kPEYoungChildMonth); }
 
   // ---- tax after credits (page 2)
   void line61510_cal() { store(amount("line31", "T1206")); }

@@ -6,4 +6,7 @@ namespace ledger::prov {
 
 const Jurisdiction428& princeEdwardIsland428();
 
+// Line 58230, the amount for young children: this much for each month.
+inline constexpr double kPEYoungChildMonth = 100;
+
 }  // namespace ledger::prov
