@@ -102,6 +102,19 @@ TEST_F(BCTraining, IndividualsFilingValuesForBritishColumbiaWithACredit) {
   for (const char* m : {"line63430", "line63440", "line63450", "line63460"}) EXPECT_EQ(filed(m), "0") << m;
 }
 
+// The supplementary table lists the individuals' lines in dollars and the
+// employers' in cents, each read through its value method of the same name.
+TEST_F(BCTraining, FilingRowsNameTheirValueMethods) {
+  const auto table = returnTable("Sfield");
+  for (const char* code : {"63430", "63440", "63450", "63460", "63470", "63480", "63490"}) {
+    const int row = getField(code, *table);
+    ASSERT_GE(row, 0) << code;
+    const FilingCodeRow& r = table->rows()[static_cast<std::size_t>(row)];
+    EXPECT_EQ(r.type, std::string(code) < "63470" ? "$" : "$/C") << code;
+    EXPECT_EQ(r.source, std::string("$line") + code) << code;
+  }
+}
+
 TEST_F(BCTraining, NoFilingValuesWithoutACredit) {
   for (const char* m : {"line63430", "line63440", "line63450", "line63460", "line63470", "line63480", "line63490"})
     EXPECT_EQ(filed(m), "0") << m;
