@@ -269,6 +269,11 @@ TEST_F(FarmProgramTest, IdentificationAndThePairsOfBoxes) {
   farm("T1164", "sole_proprietorship", "X");
   farm("T1164", "partnership", "X");
   EXPECT_EQ(stored("T1164", "sole_proprietorship"), "");
+
+  // Partners' names are checked as names on T1163 only.
+  EXPECT_FALSE(enter("T1163", "partner3_last_name", "Roy Farms 2"));
+  farm("T1164", "partner3_last_name", "Roy Farms 2");
+  farm("T1163", "partner3_last_name", "Roy");
 }
 
 TEST_F(FarmProgramTest, TheContactAddressIsCutAtThirtyCharacters) {
