@@ -1,12 +1,19 @@
 #include "forms/provincial/common/CreditForm.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
+#include "engine/Access.h"
 #include "engine/CalcReads.h"
 #include "engine/Engine.h"
 #include "engine/FieldData.h"
 #include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
+#include "engine/Helpers.h"
+#include "forms/common/EntryCeilings.h"
+#include "forms/federal/LineReads.h"
+#include "forms/provincial/common/AmountWording.h"
 
 namespace ledger::prov {
 
@@ -39,5 +46,205 @@ void addDateFields(FieldList& f, int page) {
   f.add("month", kMonth, nullptr, page, nullptr, "Date: month");
   f.add("day", kDay, nullptr, page, nullptr, "Date: day");
 }
+
+namespace {
+
+using lines::amount;
+using lines::atLeastZero;
+
+// Amounts are compared as the forms show them, in cents: amounts that add
+// up exactly to a line are within it, though their binary sum may not be.
+long long cents(double v) { return std::llround(v * 100); }
+
+// "line61700" -> "61700"; "line13_1" -> "13".
+std::string number(const char* line) {
+  std::string n = std::string(line).substr(4);
+  return n.substr(0, n.find('_'));
+}
+
+}  // namespace
+
+// ---- CreditForm
+
+void CreditForm::init_value() {
+  for (const char* entry : k_.chosen)
+    if (FieldData* f = field(entry)) f->noAutoClear = true;
+}
+
+bool CreditForm::form_validate(FieldData& f) {
+  const double entered = lines::enteredAmount();
+  for (const EntryCap& c : k_.caps)
+    if (f.fieldName == c.field && cents(entered) > cents(c.most)) {
+      setMsgBox(c.message);
+      return false;
+    }
+  if (!k_.assigned) return true;
+  const AssignedAmounts& a = *k_.assigned;
+  for (std::size_t i = 0; i < a.lines.size(); ++i) {
+    if (f.fieldName != a.lines[i]) continue;
+    double total = entered;
+    for (std::size_t j = 0; j < a.lines.size(); ++j)
+      if (j != i)
+        if (const FieldData* other = field(a.lines[j])) total += other->numValue;
+    const FieldData* left = field(a.left);
+    const bool overLeft = cents(total) > cents(left ? left->numValue : 0);
+    if (overLeft || (a.most > 0 && cents(entered) > cents(a.most))) {
+      setMsgBox(a.messages[i]);
+      return false;
+    }
+  }
+  return true;
+}
+
+int CreditForm::printNum() { return creditFormPrintNum(*this, k_.province, k_.printedWhen); }
+
+void CreditForm::taxLimit_cal() {
+  const TaxLimit& t = k_.tax;
+  const bool mj = fieldValue("self_employ_province", "ID").text() == "MJ";
+  store(mj ? amount(t.lineMJ, t.formMJ) : amount(t.line, t.form));
+}
+
+double CreditForm::claimChosen(const char* entry, double maximum) const {
+  const FieldData* e = field(entry);
+  if (!e || e->dispValue.empty()) return maximum;
+  return std::min(amount(entry), maximum);
+}
+
+void CreditForm::creditLeft_cal() {
+  const AssignedAmounts& a = *k_.assigned;
+  store(atLeastZero(amount(a.available) - amount(a.claimed)));
+  holdAssigned();
+}
+
+void CreditForm::assignedSum_cal() {
+  const AssignedAmounts& a = *k_.assigned;
+  store(amount(a.lines[0]) + amount(a.lines[1]) + amount(a.lines[2]));
+}
+void CreditForm::assignedTotal_cal() { store(amount(k_.assigned->sum)); }
+void CreditForm::assignedRest_cal() {
+  const AssignedAmounts& a = *k_.assigned;
+  store(atLeastZero(amount(a.left) - amount(a.total)));
+}
+
+void CreditForm::holdAssigned() {
+  if (!k_.assigned || engine().inBatch()) return;
+  const AssignedAmounts& a = *k_.assigned;
+  const FieldData* left = field(a.left);
+  std::array<FieldData*, 3> entries{};
+  for (std::size_t i = 0; i < entries.size(); ++i) entries[i] = field(a.lines[i]);
+  if (!left || !entries[0] || !entries[1] || !entries[2]) return;  // still waiting for its first use
+  for (std::size_t i = entries.size(); i-- > 0;) {
+    double others = 0;
+    for (std::size_t j = 0; j < entries.size(); ++j)
+      if (j != i) others += entries[j]->numValue;
+    lowerToCeiling(entries[i], static_cast<double>(cents(left->numValue - others)) / 100);
+  }
+}
+
+std::vector<std::string> taxLimitSources(const TaxLimit& t) {
+  return {"ID+self_employ_province", src(t.formMJ, t.lineMJ), src(t.form, t.line)};
+}
+
+std::string taxLimitWording(const TaxLimit& t) {
+  return "line " + number(t.line) + " of Form " + t.form + " (line " + number(t.lineMJ) + " of Form " + t.formMJ +
+         " for more than one jurisdiction)";
+}
+
+void addCreditCalcs(CalcList& c, const CreditConstants& k) {
+  c.add(k.taxLine, &CreditForm::taxLimit_cal, taxLimitSources(k.tax));
+  if (!k.assigned) return;
+  const AssignedAmounts& a = *k.assigned;
+  c.add(a.left, &CreditForm::creditLeft_cal, {a.available, a.claimed});
+  c.add(a.sum, &CreditForm::assignedSum_cal, {a.lines[0], a.lines[1], a.lines[2]});
+  c.add(a.total, &CreditForm::assignedTotal_cal, {a.sum});
+  c.add(a.rest, &CreditForm::assignedRest_cal, {a.left, a.total});
+}
+
+void addAssignedFields(FieldList& f, const AssignedAmounts& a, int page, bool entries, bool totals) {
+  const std::string left = number(a.left);
+  if (entries) {
+    static constexpr const char* kOrdinal[] = {"First", "Second", "Third"};
+    for (std::size_t i = 0; i < a.lines.size(); ++i) {
+      RowShow row = f.money(a.lines[i], page,
+                            number(a.lines[i]) + " " + kOrdinal[i] + " amount assigned out of line " + left);
+      if (i == 0) row.under("Credit assigned");
+    }
+  }
+  if (!totals) return;
+  const std::string lines = number(a.lines[0]) + ", " + number(a.lines[1]) + " and " + number(a.lines[2]);
+  f.money(a.sum, page, "Total of lines " + lines).inner();
+  f.money(a.total, page, number(a.total) + " Total of lines " + lines);
+  f.money(a.rest, page, number(a.rest) + " Credit left: line " + left + " minus line " + number(a.total) +
+                            " (if negative, enter 0)");
+}
+
+// ---- CarriedCredit
+
+namespace {
+
+bool isResult(const CarriedCreditLines& k, const std::string& name) {
+  return std::find(k.results.begin(), k.results.end(), name) != k.results.end();
+}
+
+// Every row of the layout in the form's order; `results` chooses the rows
+// declared at registration or the others.
+void addCarriedRows(const CarriedCreditLines& k, FieldList& f, bool results) {
+  const std::string year = number(k.yearLine);
+  const AssignedAmounts& a = *k.credit.assigned;
+  auto add = [&](const char* name, const std::string& label) {
+    if (isResult(k, name) == results) f.money(name, 1, label);
+  };
+  add(k.yearLine, year + " " + k.creditName + " for 2019");
+  add("line2", "2 Unused credit from earlier years");
+  add("line3", "3 Credit available: line " + year + " plus line 2");
+  add("line4", "4 Line 3, at most " + dollarsAndCents(k.most));
+  add("line5", "5 Provincial tax that limits the claim: " + taxLimitWording(k.credit.tax));
+  if (k.chosenClaim) add("line6_1", "Claim less than the smaller of lines 4 and 5 (leave empty to claim it all)");
+  add("line6", std::string("6 ") + k.creditName + " claimed: the smaller of lines 4 and 5");
+  add("line7", "7 Amount from line 3");
+  add("line8", "8 Amount from line 6");
+  add("line9", "9 Unused credit: line 7 minus line 8 (if negative, enter 0)");
+  const bool entries = isResult(k, a.lines[0]) == results;
+  addAssignedFields(f, a, 1, entries, !results);
+  if (!results) addDateFields(f, 1);
+}
+
+}  // namespace
+
+void CarriedCredit::addResultFields(const CarriedCreditLines& k, FieldList& f) { addCarriedRows(k, f, true); }
+void CarriedCredit::addWorkingFields(const CarriedCreditLines& k, FieldList& f) { addCarriedRows(k, f, false); }
+
+void CarriedCredit::addCalcs(const CarriedCreditLines& k, CalcList& c) {
+  using F = CarriedCredit;
+  c.add("line3", &F::line3_cal, {k.yearLine, "line2"});
+  c.add("line4", &F::line4_cal, {"line3"});
+  addCreditCalcs(c, k.credit);
+  if (k.chosenClaim)
+    c.add("line6", &F::line6_cal, {"line4", "line5", "line6_1"});
+  else
+    c.add("line6", &F::line6_cal, {"line4", "line5"});
+  c.add("line7", &F::line7_cal, {"line3"});
+  c.add("line8", &F::line8_cal, {"line6"});
+}
+
+bool CarriedCredit::form_validate(FieldData& f) {
+  if (lines_.adultEntry && f.fieldName == lines_.adultEntry) {
+    const int year = static_cast<int>(getFieldValue("DOB_year", "ID").num());
+    if (year == 0 || year > currTaxYear - 18) {
+      setMsgBox(lines_.adultMessage);
+      return false;
+    }
+  }
+  return CreditForm::form_validate(f);
+}
+
+void CarriedCredit::line3_cal() { store(amount(lines_.yearLine) + amount("line2")); }
+void CarriedCredit::line4_cal() { store(std::min(amount("line3"), lines_.most)); }
+void CarriedCredit::line6_cal() {
+  const double most = std::min(amount("line4"), amount("line5"));
+  store(lines_.chosenClaim ? claimChosen("line6_1", most) : most);
+}
+void CarriedCredit::line7_cal() { store(amount("line3")); }
+void CarriedCredit::line8_cal() { store(amount("line6")); }
 
 }  // namespace ledger::prov

@@ -1,8 +1,20 @@
 #pragma once
-// What the small provincial credit forms (T88, T89, T81(IND), T82) share:
-// they are printed only for a resident of their province, once in use, when
-// their result holds an amount; some carry the taxpayer's name and SIN from
-// form ID.
+// What the provincial credit forms share: they are printed only for a
+// resident of their province, once in use, when their result holds an
+// amount; some carry the taxpayer's name and SIN from form ID.
+//
+// Most of them reduce the province's tax: the frame below reads that tax
+// from the 428 form, or from the 428MJ form when self-employment spans
+// jurisdictions, lets the user choose a smaller claim, refuses entries above
+// their fixed caps, and holds the three amounts a form assigns out of the
+// credit left within it. A form is its `CreditConstants` row plus its own
+// lines; the credits of the year carried with an earlier balance (T1258,
+// T1285, T1272, T1297) are one layout, `CarriedCredit`.
+
+#include <array>
+#include <span>
+#include <string>
+#include <vector>
 
 #include <initializer_list>
 
@@ -34,5 +46,133 @@ void addIdCalcs(CalcList& c, void (F::*name)(), void (F::*sin)()) {
 void addDateFields(FieldList& f, int page);
 // The same date as three plain texts, on the forms that keep it so.
 void addTextDateFields(FieldList& f, int page);
+
+// ---- credits limited by the provincial tax
+
+// The provincial tax a credit may reduce: a line of the 428 form, or of the
+// 428MJ form when ID `self_employ_province` is "MJ" (that choice alone; the
+// province of residence plays no part).
+struct TaxLimit {
+  const char* form;    // "NB428"
+  const char* line;    // "line86"
+  const char* formMJ;  // "NB428MJ"
+  const char* lineMJ;  // "line58"
+};
+
+// An entry with a fixed ceiling of its own.
+struct EntryCap {
+  const char* field;
+  double most;
+  const char* message;
+};
+
+// Three amounts the user assigns out of the credit left after the claim:
+// together never more than it, each at most `most` when that is not 0.
+struct AssignedAmounts {
+  const char* left;       // the credit left: `available` less `claimed`, not below 0
+  const char* available;
+  const char* claimed;
+  std::array<const char*, 3> lines;
+  const char* sum;        // their sum
+  const char* total;      // its copy on the outer column
+  const char* rest;       // the credit left after them
+  double most;
+  std::array<const char*, 3> messages;  // the refusal of each line
+};
+
+struct CreditConstants {
+  const char* province;     // printed only for a resident of it
+  const char* printedWhen;  // ... when this line holds an amount
+  const char* taxLine;      // the line holding the tax that limits the claim
+  TaxLimit tax;
+  std::span<const EntryCap> caps = {};
+  const AssignedAmounts* assigned = nullptr;
+  // Entries that choose a claim below its maximum (see claimChosen).
+  std::span<const char* const> chosen = {};
+};
+
+// The copy class's base: the tax line, the entry checks, the assigned
+// amounts' rules, printing.
+class CreditForm : public FormData {
+ public:
+  explicit CreditForm(const CreditConstants& k) : k_(k) {}
+
+  void init_value() override;
+  bool form_validate(FieldData& f) override;
+  int printNum() override;
+  // A file read in batch work may hold more assigned than is left.
+  void applyLimits() override { holdAssigned(); }
+
+  // The rules addCreditCalcs binds.
+  void taxLimit_cal();
+  void creditLeft_cal();
+  void assignedSum_cal();
+  void assignedTotal_cal();
+  void assignedRest_cal();
+
+ protected:
+  // The claim: `maximum` while the entry shows nothing, else the smaller of
+  // the two. The entry is no-auto-clear, so an entered 0 shows and claims
+  // nothing.
+  double claimChosen(const char* entry, double maximum) const;
+
+ private:
+  // When the credit left falls below what is assigned, the third amount
+  // comes down first, then the second, then the first (outside batch work).
+  void holdAssigned();
+  const CreditConstants& k_;
+};
+
+// The tax line's sources: the choice on ID, the 428MJ line, the 428 line.
+std::vector<std::string> taxLimitSources(const TaxLimit& t);
+// "line 86 of Form NB428 (line 58 of Form NB428MJ)", for the tax line's wording.
+std::string taxLimitWording(const TaxLimit& t);
+
+// The frame's rules of a form: its tax line and, where it assigns amounts,
+// the credit left, their sum, total and rest.
+void addCreditCalcs(CalcList& c, const CreditConstants& k);
+// The rows of the assigned amounts (`entries`: the three lines; `totals`:
+// their sum, total and rest), worded with `credit`'s line number.
+void addAssignedFields(FieldList& f, const AssignedAmounts& a, int page, bool entries, bool totals);
+
+// ---- a credit of the year plus an earlier balance
+
+// Line 1 (the year's credit, an agency line) plus line 2 (the balance from
+// earlier years) is line 3, at most `most` on line 4; line 5 the tax;
+// line 6 the claim, the smaller of lines 4 and 5 (or a smaller `line6_1`
+// chosen); lines 7 and 8 repeat lines 3 and 6, line 9 is the credit left,
+// assigned on three lines, their total on lines 13_1 and 13, the rest on
+// line 14.
+struct CarriedCreditLines {
+  CreditConstants credit;
+  const char* yearLine;      // "line61690"
+  const char* creditName;    // "New Brunswick small business investor tax credit"
+  double most;               // line 4
+  bool chosenClaim;          // line6_1 lets the user claim less
+  // An entry refused unless the taxpayer is 18 or older (nullptr: none).
+  const char* adultEntry;
+  const char* adultMessage;
+  std::span<const char* const> results;  // the lines other forms read, declared at registration
+};
+
+class CarriedCredit : public CreditForm {
+ public:
+  explicit CarriedCredit(const CarriedCreditLines& k) : CreditForm(k.credit), lines_(k) {}
+
+  static void addResultFields(const CarriedCreditLines& k, FieldList& f);
+  static void addWorkingFields(const CarriedCreditLines& k, FieldList& f);
+  static void addCalcs(const CarriedCreditLines& k, CalcList& c);
+
+  bool form_validate(FieldData& f) override;
+
+  void line3_cal();
+  void line4_cal();
+  void line6_cal();
+  void line7_cal();
+  void line8_cal();
+
+ private:
+  const CarriedCreditLines& lines_;
+};
 
 }  // namespace ledger::prov

@@ -272,9 +272,9 @@ FieldList FormNL428::buildFields() {
   f.whole("line61750", 2, "61750 Newfoundland and Labrador political contributions made in 2019").within("Newfoundland and Labrador political contribution tax credit").inner();
   f.money("line63", 2, "63 Newfoundland and Labrador political contribution tax credit (use the provincial worksheet)");
   f.money("line64", 2, "64 Line 61 minus line 63 (if negative, enter 0)");
-  f.money("line65", 2, "65 Newfoundland and Labrador resort property investment tax credit (form T1272)").within("Other Newfoundland and Labrador credits");
+  f.money("line65", 2, "65 Newfoundland and Labrador direct equity tax credit (form T1272)").within("Other Newfoundland and Labrador credits");
   f.money("line66", 2, "66 Line 64 minus line 65 (if negative, enter 0)");
-  f.money("line67", 2, "67 Newfoundland and Labrador venture capital tax credit (form T1297)");
+  f.money("line67", 2, "67 Newfoundland and Labrador resort property investment tax credit (form T1297)");
   f.money("line68", 2, "68 Line 66 minus line 67 (if negative, enter 0)");
   f.money("line61820", 2, "61820 Newfoundland and Labrador research and development tax credit").inner();
   f.money("line70", 2, "70 Other Newfoundland and Labrador credits").inner();
