@@ -124,12 +124,23 @@ constexpr NamedApart kNamedApart[] = {
     {"T89", "AB"},   // Alberta stock savings plan tax credit
     {"T224", "NS"},  // Nova Scotia venture capital tax credit
     {"T225", "NS"},  // Nova Scotia innovation equity tax credit
+    // the credits claimed against the province's tax, and T1129
+    {"T1231", "BC"},
+    {"T1241", "MB"},
+    {"T1256", "MB"},
+    {"T12561", "MB"},
+    {"T12562", "MB"},
+    {"T1258", "NB"},
+    {"T1285", "NS"},
+    {"T1272", "NL"},
+    {"T1297", "NL"},
+    {"T1129", "NL"},
 };
 
 std::string_view namedApart(std::string_view name) {
-  // Every such name is a "T" and two to four digits: most names are passed
+  // Every such name is a "T" and two to five digits: most names are passed
   // by their first letter or length alone.
-  if (name.size() < 3 || name.size() > 5 || name[0] != 'T') return {};
+  if (name.size() < 3 || name.size() > 6 || name[0] != 'T') return {};
   for (const NamedApart& f : kNamedApart)
     if (f.form == name) return f.code;
   return {};

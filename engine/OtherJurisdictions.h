@@ -19,7 +19,7 @@ class Taxpayer;
 // of provincial forms reads (taking part, the recalculation filter, the
 // province's sheets, the tax file): a "P" form's name's first two letters
 // ("BC" for BC428), and the credit forms named after their agency number
-// (T89, T224, T225) by name; "" for every other form and for the
+// (T89, T224, T1258, ...) by name; "" for every other form and for the
 // multiple-jurisdiction forms, which always work out.
 std::string_view jurisdictionOfForm(const FormBase& type);
 std::string_view jurisdictionOfForm(std::string_view name, std::string_view kind);
