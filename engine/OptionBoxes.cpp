@@ -176,9 +176,11 @@ void adjustSheets(const std::string& code) {
     } else if (const FormBase* type = e.current().form(name)) {
       // A credit form named after its agency number goes out of use with
       // its jurisdiction, as the province's own forms do; the user puts it
-      // in use again.
+      // in use again. Chosen, the jurisdiction works it out again from what
+      // other forms (slips, the 428 form) gave it while it took no part.
       const std::string_view j = jurisdictionOfForm(*type);
       if (!j.empty() && j != code) list->setFormUsed(i, false);
+      else if (!j.empty()) calExternal(name, 0);
     }
   }
 }

@@ -364,6 +364,23 @@ TEST_F(TaxLimitedCredits, MiningFlowThroughClaimChosen) {
   }
 }
 
+// A credit form works out for its province's residents only; what other
+// forms gave it meanwhile is taken in when the province is chosen.
+TEST_F(TaxLimitedCredits, ChoosingTheProvinceWorksTheFormOut) {
+  province("ON");
+  set("T101", "box144", "1000");
+  set("T101", "box141", "2000");
+  set("NL428", "line64", "700");
+  EXPECT_DOUBLE_EQ(line("T1241", "line2"), 0);
+  province("MB");
+  EXPECT_DOUBLE_EQ(line("T1241", "line2"), 1000);
+  EXPECT_DOUBLE_EQ(line("T1241", "line68850"), 300);
+  province("BC");
+  EXPECT_DOUBLE_EQ(line("T1231", "line68800"), 400);  // 2,000 at 20 %
+  province("NL");
+  EXPECT_DOUBLE_EQ(line("T1272", "line5"), 700);
+}
+
 // ---- Manitoba
 
 TEST_F(TaxLimitedCredits, MineralExplorationCredit) {

@@ -57,9 +57,7 @@ class FormT1231 : public AtStartCopy<FormT1231, CreditForm> {
     f.money("line11", 2, "11 Amount from line 9");
     f.money("line12", 2, "12 Credit left: line 10 minus line 11 (if negative, enter 0)");
     addAssignedFields(f, kAssigned, 2, true, true);
-    f.text("year", 2, "Date: year").under("Certification");
-    f.text("month", 2, "Date: month");
-    f.text("day", 2, "Date: day");
+    addTextDateFields(f, 2);
     return f;
   }
   static CalcList buildCalcs() {

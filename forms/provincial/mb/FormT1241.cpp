@@ -46,9 +46,7 @@ class FormT1241 : public AtStartCopy<FormT1241, CreditForm> {
     f.money("line9", 1, "9 Amount from line 5").under("Credit left for later years");
     f.money("line10", 1, "10 Amount from line 8");
     f.money("line11", 1, "11 Unclaimed credit: line 9 minus line 10 (if negative, enter 0)");
-    f.text("year", 1, "Date: year").under("Certification");
-    f.text("month", 1, "Date: month");
-    f.text("day", 1, "Date: day");
+    addTextDateFields(f, 1);
     return f;
   }
   static CalcList buildCalcs() {
