@@ -127,7 +127,10 @@ std::vector<std::string> FormX12::conditionNames() {
 
 namespace {
 
+// Nothing while no return stands (the engine reset, not yet started).
 const FormX12* currentX12() {
+  const Engine& e = engine();
+  if (e.currTaxpayer < 0 || static_cast<std::size_t>(e.currTaxpayer) >= e.taxpayers.size()) return nullptr;
   FormBase* type = engine().current().form("X12");
   return type ? dynamic_cast<const FormX12*>(type->copy(0)) : nullptr;
 }

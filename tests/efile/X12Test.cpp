@@ -91,6 +91,14 @@ TEST_F(X12, TheTableAnswersExactlyTheNamesOfTheTemplates) {
   EXPECT_FALSE(templateCondition("").has_value());
 }
 
+// A barcode or template walk asked while no return stands gets no answer.
+TEST_F(X12, NothingAnswersWithoutAReturn) {
+  resetEngine();
+  EXPECT_FALSE(templateText("street").has_value());
+  EXPECT_FALSE(templateCondition("IsMarried").has_value());
+  noReopenCheck("the engine is reset");
+}
+
 TEST_F(X12, ProductReleaseAndClock) {
   // The certification codes are settings; unset, they answer nothing.
   for (const char* code : {"productNum", "productNumLong", "productNumXML", "productNumXMLReFile",
