@@ -7,6 +7,7 @@
 // accessors. Amounts worked by hand.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -262,6 +263,48 @@ TEST_F(T1135, PrintedWithAnAmountForAnIndividual) {
   EXPECT_EQ(printNum("T1135A", 1), -1);
   EXPECT_TRUE(put("individual", ""));
   EXPECT_EQ(printNum("T1135A", 0), -1);
+}
+
+// The names the document's templates may ask for: a record test per
+// category, a value per amount column, a total per column on T1135 only.
+TEST_F(T1135, EveryRecordNameAnswersOnBothForms) {
+  const char* const tests[] = {"IsForeignFundsRecord",          "IsNonResidentCorporationShareRecord",
+                               "IsNonResidentIndebtednessRecord", "IsNonResidentTrustInterestRecord",
+                               "IsForeignRealPropertyRecord",    "IsOtherForeignPropertyRecord",
+                               "IsCanadianHeldForeignPropertyRecord"};
+  const char* const values[] = {
+      "chart1_max_funds",        "chart1_year_end_funds",  "chart1_income",       "chart2_max_cost",
+      "chart2_year_end_cost",    "chart2_income",          "chart2_gain",         "chart3_max_cost",
+      "chart3_year_end_cost",    "chart3_income",          "chart3_gain",         "chart4_max_cost",
+      "chart4_year_end_cost",    "chart4_income_received", "chart4_capital_received", "chart4_gain",
+      "chart5_max_cost",         "chart5_year_end_cost",   "chart5_income",       "chart5_gain",
+      "chart6_max_cost",         "chart6_year_end_cost",   "chart6_income",       "chart6_gain",
+      "chart7_max_value",        "chart7_year_end_value",  "chart7_income",       "chart7_gain"};
+  const char* const totals[] = {
+      "chart1_year_end_funds_total", "chart1_income_total",          "chart2_year_end_cost_total",
+      "chart2_income_total",         "chart2_gain_total",            "chart3_year_end_cost_total",
+      "chart3_income_total",         "chart3_gain_total",            "chart4_year_end_cost_total",
+      "chart4_income_received_total", "chart4_capital_received_total", "chart4_gain_total",
+      "chart5_year_end_cost_total",  "chart5_income_total",          "chart5_gain_total",
+      "chart6_year_end_cost_total",  "chart6_income_total",          "chart6_gain_total",
+      "chart7_year_end_value_total", "chart7_income_total",          "chart7_gain_total"};
+  static_assert(std::size(tests) == 7 && std::size(values) == 28 && std::size(totals) == 21);
+  use("T1135");
+  use("T1135A");
+  const FilingLines& t = records("T1135");
+  const FilingLines& w = records("T1135A");
+  for (const char* name : tests) {
+    EXPECT_EQ(t.accessor(name).kind, FilingAnswer::Kind::YesNo) << name;
+    EXPECT_EQ(w.rowAccessor(name + std::string(":"), 5).kind, FilingAnswer::Kind::YesNo) << name;
+  }
+  for (const char* name : values) {
+    EXPECT_EQ(t.accessor(name).kind, FilingAnswer::Kind::Text) << name;
+    EXPECT_EQ(w.rowAccessor(name + std::string(":"), 0).kind, FilingAnswer::Kind::Text) << name;
+  }
+  for (const char* name : totals) {
+    EXPECT_EQ(t.accessor(name).text, "0") << name;
+    EXPECT_EQ(w.rowAccessor(name + std::string(":"), 1).kind, FilingAnswer::Kind::None) << name;
+  }
 }
 
 // The document's records: a record test per category, the amounts as whole
