@@ -33,23 +33,17 @@ class FormT2042 : public farm::StatementCopy {
   // What the copy carries to the return
   void line14100_cal() { farm_loss::storeNetFarmIncome(reconciledNet(), fieldValue("farm_loss_type").text()); }
   void line54950_cal() { farm_loss::storeRestrictedLoss(amount("line9946"), fieldValue("farm_loss_type").text()); }
-  void only_income_cal() {
-    if (amount("line14100") > 0) return store(amount("line14100"));
-    storeWhole(0);
-  }
-  void earnedIncome_cal() {
-    if (amount("line14100") < 0) return storeWhole(0);
-    store(amount("line14100"));
-  }
+  void only_income_cal() { storeIncomePart(amount("line14100")); }
+  void earnedIncome_cal() { storeEarnedPart(amount("line14100")); }
   void netfile_cal() { storeText(amount("line9659") == 0 && amount("line9946") == 0 ? "" : "1"); }
 
   // Income and expenses
-  void line9659_cal() { store(sum(t2042::kIncomeLines)); }
+  void line9659_cal() { store(farm::sumOf(t2042::kIncomeLines)); }
   void line_a_cal() { store(amount("line9659")); }
   void line9790_cal() { store(amount("other_expense_amount1") + amount("other_expense_amount2")); }
   void line9790_1_cal() { store(amount("line9790")); }
   void line9819_cal() { store(amount("chartA_line15") + (ticked("motor") ? amount("motor_expense") : 0)); }
-  void expenses_subtotal_cal() { store(sum(t2042::kExpenseLines) + amount("line9790_1")); }
+  void expenses_subtotal_cal() { store(farm::sumOf(t2042::kExpenseLines) + amount("line9790_1")); }
   // The personal part comes off the allowance, which can not go below
   // nothing: a personal part above it would add to the income.
   void line9936_cal() {
@@ -69,13 +63,10 @@ class FormT2042 : public farm::StatementCopy {
   void home_expense14_cal() { store(atLeastZero(amount("line_f"))); }
   void line9946_cal() { store(amount("line_f") - amount("line9945")); }
 
- private:
-  template <std::size_t N>
-  static double sum(const t2042::Line (&lines)[N]) {
-    double total = 0;
-    for (const t2042::Line& l : lines) total += amount(l.name);
-    return total;
-  }
+  static const prov::CalcList& blockCalcs();
+  static std::span<const Calc<FormT2042>> atStartCalcs();
+  static std::span<const Calc<FormT2042>> ownCalcs();
+  static void addRowSources(FormBase& type);
 };
 
 namespace {
@@ -116,8 +107,10 @@ const Calc<F> kCalcs[] = {
     {"netfile", &F::netfile_cal, {"line9659", "line9946"}},
 };
 
-// The shared lines' and the blocks' calculations, bound to this form.
-const prov::CalcList& blockCalcs() {
+}  // namespace
+
+// The blocks' calculations, bound to this form.
+const prov::CalcList& FormT2042::blockCalcs() {
   static const prov::CalcList list = [] {
     prov::CalcList l;
     capital_cost::addAreaACalcs<FormT2042>(l, farm::kClassRows);
@@ -129,15 +122,16 @@ const prov::CalcList& blockCalcs() {
   return list;
 }
 
-}  // namespace
-
-void FormT2042::add_fields() {
-  FormData::add_fields();
-  hasChildForm = true;
-  declare(t2042::firstFields().rows());
+std::span<const Calc<FormT2042>> FormT2042::atStartCalcs() { return kAtStartCalcs; }
+std::span<const Calc<FormT2042>> FormT2042::ownCalcs() { return kCalcs; }
+void FormT2042::addRowSources(FormBase& type) {
+  for (const t2042::Line& l : t2042::kIncomeLines) type.add_field_src("line9659", l.name);
+  for (const t2042::Line& l : t2042::kExpenseLines) type.add_field_src("expenses_subtotal", l.name);
 }
 
-void FormT2042::add_internal_fields() { declare(t2042::internalFields().rows()); }
+void FormT2042::add_fields() { declareFirst(farm::builtOnce<&t2042::addFirstFields>()); }
+
+void FormT2042::add_internal_fields() { declare(farm::builtOnce<&t2042::addInternalFields>().rows()); }
 
 void FormT2042::Form_Change(FieldData& f) {
   optionBox("last_year_farming_yes", "last_year_farming_no", f);
@@ -147,43 +141,16 @@ void FormT2042::Form_Change(FieldData& f) {
 }
 
 // Printed once in use, when it has gross income, expenses or a net income.
-int FormT2042::printNum() {
-  if (parent && parent->internalField) return -1;
-  for (const char* line : {"line9659", "line_b", "line9946"})
-    if (const FieldData* f = field(line); f && f->numValue != 0) return 0;
-  return -1;
-}
+int FormT2042::printNum() { return printedWhenAny({"line9659", "line_b", "line9946"}); }
 
 const MethodTable& FormT2042::methods() const {
-  static const MethodTable table = [] {
-    MethodTable t = blockCalcs().methods();
-    farm::identityCalcs().bindInto(t);
-    farm::sharedCalcs().bindInto(t);
-    for (const Calc<F>& c : kAtStartCalcs) t.add(std::string(c.field) + "_cal", c.method);
-    for (const Calc<F>& c : kCalcs) t.add(std::string(c.field) + "_cal", c.method);
-    return t;
-  }();
+  static const MethodTable table = farm::statementMethods<FormT2042>();
   return table;
 }
 
-class FormT2042s : public FormTypeOf<FormT2042> {
+class FormT2042s : public farm::StatementType<FormT2042> {
  public:
-  FormT2042s() : FormTypeOf("T2042", "", true) {}
-  void init() override {
-    FormBase::init();
-    formAlias = "Farming Activity";
-  }
-  void add_cal_srcs() override {
-    farm::identityCalcs().declare(*this);
-    declareSources<FormT2042>(*this, kAtStartCalcs);
-  }
-  void add_internal_srcs() override {
-    farm::sharedCalcs().declare(*this);
-    declareSources<FormT2042>(*this, kCalcs);
-    for (const t2042::Line& l : t2042::kIncomeLines) add_field_src("line9659", l.name);
-    for (const t2042::Line& l : t2042::kExpenseLines) add_field_src("expenses_subtotal", l.name);
-    blockCalcs().declare(*this);
-  }
+  FormT2042s() : StatementType("T2042", "Farming Activity") {}
 };
 
 LEDGER_FORM_FACTORY(FormT2042s)

@@ -8,6 +8,7 @@
 #include <span>
 
 #include "efile/core/FilingLines.h"
+#include "engine/FormBase.h"
 #include "engine/FormData.h"
 #include "forms/common/BlockCalls.h"
 #include "forms/common/CapitalCost.h"
@@ -20,6 +21,15 @@ inline constexpr int kClassRows = 6;
 inline constexpr int kPartners = 8;
 inline constexpr int kWebsites = 5;
 inline constexpr int kPartnershipDeductions = 5;
+
+// A line of a statement's income or expense table.
+struct Line {
+  const char* name;
+  const char* label;
+  bool cents = false;  // kept to the cent on the page (the grain lines)
+};
+// The sum of the table's lines, declared sources of the field being calculated.
+double sumOf(std::span<const Line> lines);
 
 // The copy class both statements derive from.
 class StatementCopy : public BlockCalls<FormDataSFD> {
@@ -48,6 +58,14 @@ class StatementCopy : public BlockCalls<FormDataSFD> {
   void total_CCA_cal();
 
  protected:
+  // The base's fields of a copy that carries child copies, then `first`.
+  void declareFirst(const prov::FieldList& first);
+  // Printed once the form is in use, when any of `lines` is not 0.
+  int printedWhenAny(std::initializer_list<const char*> lines);
+  // The income part of the net income (0 for a loss), and the earned income
+  // part (the same, an income of exactly 0 kept as calculated).
+  static void storeIncomePart(double net);
+  static void storeEarnedPart(double net);
   // The operation's net income for the return: line 9946, or with a
   // reconciliation the T1139 child's line L (a fiscal period ending on
   // December 31) or line G (any other end, none included).
@@ -62,6 +80,57 @@ class StatementCopy : public BlockCalls<FormDataSFD> {
 // the form waits for its first use), and the rest of the shared lines.
 const prov::CalcList& identityCalcs();
 const prov::CalcList& sharedCalcs();
+
+// The method table of a statement's copy class `Copy`: the blocks' and the
+// shared lines' methods and its own, which `Copy` gives as
+//   static const prov::CalcList& blockCalcs();
+//   static std::span<const Calc<Copy>> atStartCalcs();  // declared while waiting
+//   static std::span<const Calc<Copy>> ownCalcs();      // declared on first use
+//   static void addRowSources(FormBase& type);          // sources built from tables
+template <class Copy>
+MethodTable statementMethods() {
+  MethodTable t = Copy::blockCalcs().methods();
+  identityCalcs().bindInto(t);
+  sharedCalcs().bindInto(t);
+  for (const Calc<Copy>& c : Copy::atStartCalcs()) t.add(std::string(c.field) + "_cal", c.method);
+  for (const Calc<Copy>& c : Copy::ownCalcs()) t.add(std::string(c.field) + "_cal", c.method);
+  return t;
+}
+
+// The form type of a statement, several copies, deferred until first used.
+template <class Copy>
+class StatementType : public FormTypeOf<Copy> {
+ public:
+  StatementType(const char* name, const char* alias) : FormTypeOf<Copy>(name, "", true), alias_(alias) {}
+  void init() override {
+    FormBase::init();
+    this->formAlias = alias_;
+  }
+  void add_cal_srcs() override {
+    identityCalcs().declare(*this);
+    declareSources<Copy>(*this, Copy::atStartCalcs());
+  }
+  void add_internal_srcs() override {
+    sharedCalcs().declare(*this);
+    declareSources<Copy>(*this, Copy::ownCalcs());
+    Copy::addRowSources(*this);
+    Copy::blockCalcs().declare(*this);
+  }
+
+ private:
+  const char* alias_;
+};
+
+// A field table built once, by `Build`.
+template <void (*Build)(prov::FieldList&)>
+const prov::FieldList& builtOnce() {
+  static const prov::FieldList list = [] {
+    prov::FieldList l;
+    Build(l);
+    return l;
+  }();
+  return list;
+}
 
 // Shared rows of the field tables.
 // Page 0: the five identification lines, first of the fields every copy has.

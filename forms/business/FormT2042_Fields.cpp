@@ -121,28 +121,16 @@ void addCapitalCost(prov::FieldList& out) {
 
 }  // namespace
 
-const prov::FieldList& firstFields() {
-  static const prov::FieldList list = [] {
-    prov::FieldList l;
-    addFirst(l);
-    return l;
-  }();
-  return list;
-}
+void addFirstFields(prov::FieldList& out) { addFirst(out); }
 
-const prov::FieldList& internalFields() {
-  static const prov::FieldList list = [] {
-    prov::FieldList l;
-    addIdentification(l);
-    addIncome(l);
-    addExpenses(l);
-    addHomeAndPartners(l);
-    addCapitalCost(l);
-    vehicle::addChartFields(l, kCharts);
-    farm::addFiscalFlags(l, 0);
-    return l;
-  }();
-  return list;
+void addInternalFields(prov::FieldList& out) {
+  addIdentification(out);
+  addIncome(out);
+  addExpenses(out);
+  addHomeAndPartners(out);
+  addCapitalCost(out);
+  vehicle::addChartFields(out, kCharts);
+  farm::addFiscalFlags(out, 0);
 }
 
 }  // namespace ledger::t2042

@@ -5,6 +5,7 @@
 #include "engine/CalcReads.h"
 #include "engine/FieldData.h"
 #include "engine/FieldTypes.h"
+#include "engine/FormBase.h"
 #include "engine/Helpers.h"
 #include "engine/OptionBoxes.h"
 #include "forms/business/FormT2042.h"
@@ -23,6 +24,34 @@ namespace {
 void storeDatePart(const char* field) { FormData::storeText(std::to_string(static_cast<int>(amount(field, "ID")))); }
 
 }  // namespace
+
+double sumOf(std::span<const Line> lines) {
+  double total = 0;
+  for (const Line& l : lines) total += amount(l.name);
+  return total;
+}
+
+void StatementCopy::declareFirst(const prov::FieldList& first) {
+  FormData::add_fields();
+  hasChildForm = true;
+  declare(first.rows());
+}
+
+int StatementCopy::printedWhenAny(std::initializer_list<const char*> lines) {
+  if (parent && parent->internalField) return -1;
+  for (const char* line : lines)
+    if (const FieldData* f = field(line); f && f->numValue != 0) return 0;
+  return -1;
+}
+
+void StatementCopy::storeIncomePart(double net) {
+  if (net > 0) return store(net);
+  storeWhole(0);
+}
+void StatementCopy::storeEarnedPart(double net) {
+  if (net < 0) return storeWhole(0);
+  store(net);
+}
 
 void StatementCopy::first_name_ID_cal() { storeFromID("first_name"); }
 void StatementCopy::last_name_ID_cal() { storeFromID("last_name"); }

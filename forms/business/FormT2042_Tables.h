@@ -7,11 +7,7 @@
 
 namespace ledger::t2042 {
 
-struct Line {
-  const char* name;
-  const char* label;
-  bool cents = false;  // the grain lines keep their cents
-};
+using farm::Line;
 
 // The 32 income lines that make gross income (line 9659), in the form's order.
 inline constexpr Line kIncomeLines[] = {
@@ -85,12 +81,13 @@ inline constexpr Line kExpenseLines[] = {
 inline constexpr capital_cost::AreasLayout kAreas{
     4, "personal_part", "business_part", "Personal part", "Business part", true, {5, 5, 5, 5}};
 inline constexpr vehicle::ChartsLayout kCharts{6, true, true, true};
-inline constexpr vehicle::HomeLayout kHome{4, "other_home_expenses", true};
+inline constexpr vehicle::HomeLayout kHome{4, "other_home_expenses", true,
+                                              "Business-use-of-home expenses", "line f"};
 
 // The fields every copy has from its creation, while the form waits for its
 // first use: what the return and the child forms read. The rest is declared
 // on first use.
-const prov::FieldList& firstFields();
-const prov::FieldList& internalFields();
+void addFirstFields(prov::FieldList& out);
+void addInternalFields(prov::FieldList& out);
 
 }  // namespace ledger::t2042

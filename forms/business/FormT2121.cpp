@@ -39,14 +39,8 @@ class FormT2121 : public farm::StatementCopy {
       return store(amount("line14300"));
     storeWhole(0);
   }
-  void only_income_cal() {
-    if (amount("line14300") > 0) return store(amount("line14300"));
-    storeWhole(0);
-  }
-  void earnedIncome_cal() {
-    if (amount("line14300") < 0) return storeWhole(0);
-    store(amount("line14300"));
-  }
+  void only_income_cal() { storeIncomePart(amount("line14300")); }
+  void earnedIncome_cal() { storeEarnedPart(amount("line14300")); }
   void netfile_cal() {
     for (const char* line : {"line8299", "line8963", "line9369", "line_e", "line9946"})
       if (amount(line) != 0) return storeText("1");
@@ -65,9 +59,7 @@ class FormT2121 : public farm::StatementCopy {
   void line8963_1_cal() { store(amount("line8963")); }
   void line9281_cal() { store(amount("chartA_line15")); }
   void expense_subtotal2_cal() {
-    double sum = amount("line8963_1") + amount("line9270");
-    for (const t2121::Line& l : t2121::kExpenseLines) sum += amount(l.name);
-    store(sum);
+    store(farm::sumOf(t2121::kExpenseLines) + amount("line8963_1") + amount("line9270"));
   }
   // The personal part and the home's allowance come off the schedule's
   // total, which can not go below nothing.
@@ -86,6 +78,11 @@ class FormT2121 : public farm::StatementCopy {
   void line_e_cal() { store(amount("line_d") - amount("line9943")); }
   void home_expense14_cal() { store(atLeastZero(amount("line_e"))); }
   void line9946_cal() { store(amount("line_e") - amount("line9945")); }
+
+  static const prov::CalcList& blockCalcs();
+  static std::span<const Calc<FormT2121>> atStartCalcs();
+  static std::span<const Calc<FormT2121>> ownCalcs();
+  static void addRowSources(FormBase& type);
 };
 
 namespace {
@@ -126,7 +123,10 @@ const Calc<F> kCalcs[] = {
     {"netfile", &F::netfile_cal, {"line8299", "line8963", "line9369", "line_e", "line9946"}},
 };
 
-const prov::CalcList& blockCalcs() {
+}  // namespace
+
+// The blocks' calculations, bound to this form.
+const prov::CalcList& FormT2121::blockCalcs() {
   static const prov::CalcList list = [] {
     prov::CalcList l;
     capital_cost::addAreaACalcs<FormT2121>(l, farm::kClassRows);
@@ -137,15 +137,15 @@ const prov::CalcList& blockCalcs() {
   return list;
 }
 
-}  // namespace
-
-void FormT2121::add_fields() {
-  FormData::add_fields();
-  hasChildForm = true;
-  declare(t2121::firstFields().rows());
+std::span<const Calc<FormT2121>> FormT2121::atStartCalcs() { return kAtStartCalcs; }
+std::span<const Calc<FormT2121>> FormT2121::ownCalcs() { return kCalcs; }
+void FormT2121::addRowSources(FormBase& type) {
+  for (const t2121::Line& l : t2121::kExpenseLines) type.add_field_src("expense_subtotal2", l.name);
 }
 
-void FormT2121::add_internal_fields() { declare(t2121::internalFields().rows()); }
+void FormT2121::add_fields() { declareFirst(farm::builtOnce<&t2121::addFirstFields>()); }
+
+void FormT2121::add_internal_fields() { declare(farm::builtOnce<&t2121::addInternalFields>().rows()); }
 
 void FormT2121::Form_Change(FieldData& f) {
   optionBox("final_year_fishing_yes", "final_year_fishing_no", f);
@@ -154,42 +154,16 @@ void FormT2121::Form_Change(FieldData& f) {
 }
 
 // Printed once in use, when it has gross income or expenses.
-int FormT2121::printNum() {
-  if (parent && parent->internalField) return -1;
-  for (const char* line : {"line8299", "line_b"})
-    if (const FieldData* f = field(line); f && f->numValue != 0) return 0;
-  return -1;
-}
+int FormT2121::printNum() { return printedWhenAny({"line8299", "line_b"}); }
 
 const MethodTable& FormT2121::methods() const {
-  static const MethodTable table = [] {
-    MethodTable t = blockCalcs().methods();
-    farm::identityCalcs().bindInto(t);
-    farm::sharedCalcs().bindInto(t);
-    for (const Calc<F>& c : kAtStartCalcs) t.add(std::string(c.field) + "_cal", c.method);
-    for (const Calc<F>& c : kCalcs) t.add(std::string(c.field) + "_cal", c.method);
-    return t;
-  }();
+  static const MethodTable table = farm::statementMethods<FormT2121>();
   return table;
 }
 
-class FormT2121s : public FormTypeOf<FormT2121> {
+class FormT2121s : public farm::StatementType<FormT2121> {
  public:
-  FormT2121s() : FormTypeOf("T2121", "", true) {}
-  void init() override {
-    FormBase::init();
-    formAlias = "Fishing Activity";
-  }
-  void add_cal_srcs() override {
-    farm::identityCalcs().declare(*this);
-    declareSources<FormT2121>(*this, kAtStartCalcs);
-  }
-  void add_internal_srcs() override {
-    farm::sharedCalcs().declare(*this);
-    declareSources<FormT2121>(*this, kCalcs);
-    for (const t2121::Line& l : t2121::kExpenseLines) add_field_src("expense_subtotal2", l.name);
-    blockCalcs().declare(*this);
-  }
+  FormT2121s() : StatementType("T2121", "Fishing Activity") {}
 };
 
 LEDGER_FORM_FACTORY(FormT2121s)

@@ -7,10 +7,7 @@
 
 namespace ledger::t2121 {
 
-struct Line {
-  const char* name;
-  const char* label;
-};
+using farm::Line;
 
 inline constexpr const char* kIncome[] = {"income1", "income2", "income3", "income4",
                                           "income5", "income6", "income7"};
@@ -42,12 +39,13 @@ inline constexpr Line kExpenseLines[] = {
 inline constexpr capital_cost::AreasLayout kAreas{
     3, "personal_part", "business_part", "Personal part", "Business part", true, {4, 4, 4, 4}};
 inline constexpr vehicle::ChartsLayout kCharts{5, true, true, false};
-inline constexpr vehicle::HomeLayout kHome{3, "home_other_expenses", false};
+inline constexpr vehicle::HomeLayout kHome{3, "home_other_expenses", false,
+                                              "Business-use-of-home expenses", "line e"};
 
 // The fields every copy has from its creation, while the form waits for its
 // first use: what the return and the child forms read. The rest is declared
 // on first use.
-const prov::FieldList& firstFields();
-const prov::FieldList& internalFields();
+void addFirstFields(prov::FieldList& out);
+void addInternalFields(prov::FieldList& out);
 
 }  // namespace ledger::t2121

@@ -97,19 +97,7 @@ class FormT2125 : public BlockCalls<FormDataSFD> {
   void capitalGain_deduction_cal() { store(amount("line25400", "T1")); }
 
   // Part 7: business-use-of-home expenses, claimed up to the income left
-  void home_expense_subtotal1_cal() { store(rowSum("home_expense", 1, 7)); }
-  void home_expense_subtotal2_cal() { store(amount("home_expense_subtotal1") - amount("home_expense9")); }
-  void home_expense_subtotal3_cal() {
-    store(amount("home_expense_subtotal2") + amount("home_expense11") + amount("home_expense12"));
-  }
   void home_expense14_cal() { store(atLeastZero(amount("line_Q"))); }
-  void home_expense15_cal() {
-    store(atLeastZero(amount("home_expense_subtotal3") - amount("home_expense14")));
-  }
-  // A personal part larger than the expenses claims nothing, never less.
-  void home_expense16_cal() {
-    store(atLeastZero(std::min(amount("home_expense_subtotal3"), amount("home_expense14"))));
-  }
 
   void total_CCA_cal() { store(capital_cost::totalCCA(t2125::kClassRows)); }
 
@@ -231,15 +219,9 @@ const Calc<F> kCalcs[] = {
     {"other_partnership_expense_total", &F::other_partnership_expense_total_cal, {}},  // the five amounts
     {"line9943", &F::line9943_cal, {"other_partnership_expense_total"}},
     {"line_Q", &F::line_Q_cal, {"line_O", "line9943"}},
-    // The home claim's lines before the net income, so that a change of line Q
+    // The home claim's limit before the net income, so that a change of line Q
     // works out the claim first and the net income once.
-    {"home_expense_subtotal1", &F::home_expense_subtotal1_cal, {}},  // home expenses 1 to 7
-    {"home_expense_subtotal2", &F::home_expense_subtotal2_cal, {"home_expense_subtotal1", "home_expense9"}},
-    {"home_expense_subtotal3", &F::home_expense_subtotal3_cal,
-     {"home_expense_subtotal2", "home_expense11", "home_expense12"}},
     {"home_expense14", &F::home_expense14_cal, {"line_Q"}},
-    {"home_expense15", &F::home_expense15_cal, {"home_expense_subtotal3", "home_expense14"}},
-    {"home_expense16", &F::home_expense16_cal, {"home_expense_subtotal3", "home_expense14"}},
     {"line9945", &F::line9945_cal, {"home_expense16"}},
     {"line9946", &F::line9946_cal, {"line_Q", "line9945"}},
     {"net_income", &F::net_income_cal, {"line9946"}},
@@ -254,6 +236,7 @@ const prov::CalcList& blockCalcs() {
     capital_cost::addAreaACalcs<FormT2125>(l, t2125::kClassRows);
     capital_cost::addAreaCalcs<FormT2125, t2125::kAreas>(l);
     vehicle::addChartCalcs<FormT2125>(l, t2125::kCharts);
+    vehicle::addHomeCalcs<FormT2125>(l);
     return l;
   }();
   return list;
@@ -357,7 +340,6 @@ class FormT2125s : public FormTypeOf<FormT2125> {
     for (const char* line : kExpenseLines) add_field_src("line9368", line);
     addRowSources(*this, "other_partnership_expense_total", "other_partnership_expense_amount", 1,
                   t2125::kPartnershipDeductions);
-    addRowSources(*this, "home_expense_subtotal1", "home_expense", 1, 7);
     addRowSources(*this, "total_CCA", "CCA", 1, t2125::kClassRows);
     blockCalcs().declare(*this);
   }

@@ -20,6 +20,8 @@ inline constexpr int kClassRows = 8;
 inline constexpr capital_cost::AreasLayout kAreas{
     4, "personal_part", "business_part", "Personal part", "Business part", true, {5, 5, 5, 6}};
 inline constexpr vehicle::ChartsLayout kCharts{6, true, true, true};
+inline constexpr vehicle::HomeLayout kHome{4, "other_expenses1", true,
+                                              "Part 7 - Calculation of business-use-of-home expenses", "line Q"};
 
 // The fields every copy has from its creation, while the form waits for its
 // first use: what the return and the child forms read.

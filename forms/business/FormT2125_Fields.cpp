@@ -181,23 +181,7 @@ void addHomeAndPartners(prov::FieldList& out) {
     out.add(money(("other_partnership_expense_amount" + n).c_str(), 4, ("Other deduction from your share " + n + ": amount").c_str())).inner();
   }
   out.add(money("other_partnership_expense_total", 4, "Total other amounts deductible (line 9943)"));
-  const char* kHome[] = {"Heat", "Electricity", "Insurance", "Maintenance", "Mortgage interest", "Property taxes",
-                         "Other expenses"};
-  for (int i = 1; i <= 7; ++i) {
-    if (i == 7) out.add(text("other_expenses1", 4, "Description of the other home expenses"));
-    auto row = out.add(money(("home_expense" + std::to_string(i)).c_str(), 4, kHome[i - 1]));
-    row.inner();
-    if (i == 1) row.under("Part 7 - Calculation of business-use-of-home expenses");
-  }
-  out.add(money("home_expense_subtotal1", 4, "Subtotal of the home expenses"));
-  out.add(money("home_expense9", 4, "Minus: personal use part")).inner();
-  out.add(money("home_expense_subtotal2", 4, "Subtotal after the personal use part"));
-  out.add(money("home_expense11", 4, "Plus: capital cost allowance (business part only)")).inner();
-  out.add(money("home_expense12", 4, "Plus: amount carried forward from last year")).inner();
-  out.add(money("home_expense_subtotal3", 4, "Subtotal of the business-use-of-home expenses"));
-  out.add(money("home_expense14", 4, "Net income (loss) after adjustments (line Q; if negative, enter 0)"));
-  out.add(money("home_expense15", 4, "Business-use-of-home expenses available to carry forward"));
-  out.add(money("home_expense16", 4, "Allowable claim: the lesser of the subtotal and line Q (line 9945)"));
+  vehicle::addHomeFields(out, kHome);
   for (int i = 1; i <= kPartners; ++i) {
     const std::string p = "partner" + std::to_string(i);
     const std::string w = "Partner " + std::to_string(i) + ": ";

@@ -88,7 +88,7 @@ void addHomeFields(prov::FieldList& out, const HomeLayout& layout) {
     const std::string name = "home_expense" + std::to_string(i);
     auto row = out.add(money(name.c_str(), p, kHome[i - 1]));
     row.inner();
-    if (i == 1) row.under("Calculation of business-use-of-home expenses");
+    if (i == 1) row.under(layout.heading);
   }
   if (!layout.otherBeforeSeventh) other();
   out.add(money("home_expense_subtotal1", p, "Subtotal of the home expenses"));
@@ -97,9 +97,10 @@ void addHomeFields(prov::FieldList& out, const HomeLayout& layout) {
   out.add(money("home_expense11", p, "Plus: capital cost allowance (business part only)")).inner();
   out.add(money("home_expense12", p, "Plus: amount carried forward from last year")).inner();
   out.add(money("home_expense_subtotal3", p, "Subtotal of the business-use-of-home expenses"));
-  out.add(money("home_expense14", p, "Net income (loss) before the business-use-of-home expenses (if negative, enter 0)"));
+  const std::string limit = layout.limitLine;
+  out.money("home_expense14", p, "Net income (loss) after adjustments (" + limit + "; if negative, enter 0)");
   out.add(money("home_expense15", p, "Business-use-of-home expenses available to carry forward"));
-  out.add(money("home_expense16", p, "Allowable claim: the lesser of the subtotal and line 14 (line 9945)"));
+  out.money("home_expense16", p, "Allowable claim: the lesser of the subtotal and " + limit + " (line 9945)");
 }
 
 void addChartFields(prov::FieldList& out, const ChartsLayout& layout) {

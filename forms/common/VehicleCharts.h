@@ -98,6 +98,8 @@ struct HomeLayout {
   int page;
   const char* otherExpenses;
   bool otherBeforeSeventh;
+  const char* heading;    // "Part 7 - Calculation of business-use-of-home expenses"
+  const char* limitLine;  // the form's line before line 9945: "line Q"
 };
 void addHomeFields(prov::FieldList& out, const HomeLayout& layout);
 

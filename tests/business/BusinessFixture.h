@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "engine/Access.h"
+#include "engine/FieldData.h"
 #include "tests/fedforms/FedFormsFixture.h"
 
 namespace ledger::testing {
@@ -25,6 +27,25 @@ class BusinessTest : public FedFormTest {
     ASSERT_TRUE(enter("ID", "DOB_month", "1"));
     ASSERT_TRUE(enter("ID", "DOB_day", "1"));
   }
+};
+
+// Entries and reads on the copies of one statement form.
+class StatementTest : public BusinessTest {
+ protected:
+  explicit StatementTest(const char* form) : form_(form) {}
+  // Enters on copy `copy` as the user does; the entry must be taken.
+  void on(const std::string& field, const std::string& value, int copy = 0) {
+    ASSERT_TRUE(enter(form_, field, value, copy)) << field << " " << value;
+  }
+  double at(const std::string& field, int copy = 0) { return num(field, form_, copy); }
+  // The text a field stores (its entry or its calculation's "%f" or "%.0f").
+  std::string stored(const std::string& field, int copy = 0) {
+    const FieldData* f = findField(field, form_, std::to_string(copy), "0");
+    return f ? f->value : "(no field)";
+  }
+
+ private:
+  const char* form_;
 };
 
 }  // namespace ledger::testing

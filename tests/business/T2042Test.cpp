@@ -8,29 +8,20 @@
 #include <string>
 #include <utility>
 
-#include "engine/Access.h"
 #include "engine/Engine.h"
 #include "engine/FormBase.h"
-#include "engine/FieldData.h"
 #include "tests/business/BusinessFixture.h"
 
 namespace ledger::testing {
 namespace {
 
-class T2042 : public BusinessTest {
+class T2042 : public StatementTest {
  protected:
-  void farm(const std::string& field, const std::string& value, int copy = 0) {
-    ASSERT_TRUE(enter("T2042", field, value, copy)) << field << " " << value;
-  }
-  double farmLine(const std::string& field, int copy = 0) { return num(field, "T2042", copy); }
-  std::string stored(const std::string& field, int copy = 0) {
-    const FieldData* f = findField(field, "T2042", std::to_string(copy), "0");
-    return f ? f->value : "(no field)";
-  }
+  T2042() : StatementTest("T2042") {}
   // A net income of `net` from wheat sold or containers bought.
   void netIncome(double net, int copy = 0) {
     const std::string amount = std::to_string(static_cast<long>(net < 0 ? -net : net));
-    farm(net < 0 ? "line9661" : "line9371", amount, copy);
+    on(net < 0 ? "line9661" : "line9371", amount, copy);
   }
   double t1aLineK() { return num("lineK", "T1A"); }
 };
@@ -61,19 +52,19 @@ TEST_F(T2042, RestrictedFarmLossReachesTheReturnAndT1A) {
     SCOPED_TRACE(std::to_string(c.net) + " " + c.lossClass);
     copies("T2042", copy + 1);
     netIncome(c.net, copy);
-    if (*c.lossClass) farm("farm_loss_type", c.lossClass, copy);
-    EXPECT_DOUBLE_EQ(farmLine("line9946", copy), c.net);
-    EXPECT_DOUBLE_EQ(farmLine("line14100", copy), c.line14100);
-    EXPECT_DOUBLE_EQ(farmLine("line14100_1", copy), c.line14100_1);
+    if (*c.lossClass) on("farm_loss_type", c.lossClass, copy);
+    EXPECT_DOUBLE_EQ(at("line9946", copy), c.net);
+    EXPECT_DOUBLE_EQ(at("line14100", copy), c.line14100);
+    EXPECT_DOUBLE_EQ(at("line14100_1", copy), c.line14100_1);
     EXPECT_EQ(stored("line54950", copy), c.line54950);
-    EXPECT_DOUBLE_EQ(farmLine("only_income", copy), c.line14100 > 0 ? c.line14100 : 0);
-    EXPECT_DOUBLE_EQ(farmLine("earnedIncome", copy), c.line14100 > 0 ? c.line14100 : 0);
+    EXPECT_DOUBLE_EQ(at("only_income", copy), c.line14100 > 0 ? c.line14100 : 0);
+    EXPECT_DOUBLE_EQ(at("earnedIncome", copy), c.line14100 > 0 ? c.line14100 : 0);
     EXPECT_EQ(stored("netfile", copy), "1");
     // The return takes this copy alone: the earlier ones are emptied.
     EXPECT_DOUBLE_EQ(t1("line14100"), c.line14100);
     EXPECT_DOUBLE_EQ(t1aLineK(), -c.line14100_1);
-    farm(c.net < 0 ? "line9661" : "line9371", "", copy);
-    EXPECT_DOUBLE_EQ(farmLine("line14100_1", copy), 0);
+    on(c.net < 0 ? "line9661" : "line9371", "", copy);
+    EXPECT_DOUBLE_EQ(at("line14100_1", copy), 0);
     ++copy;
   }
 }
@@ -81,13 +72,13 @@ TEST_F(T2042, RestrictedFarmLossReachesTheReturnAndT1A) {
 TEST_F(T2042, LossesOfSeveralCopiesAddOnTheReturn) {
   copies("T2042", 2);
   netIncome(-10000, 0);
-  farm("farm_loss_type", "P", 0);
+  on("farm_loss_type", "P", 0);
   netIncome(-40000, 1);
-  farm("farm_loss_type", "P", 1);
+  on("farm_loss_type", "P", 1);
   EXPECT_DOUBLE_EQ(t1("line14100"), -6250 - 17500);
   EXPECT_DOUBLE_EQ(t1aLineK(), 3750 + 22500);
   // Changing the class lets the whole loss of the second copy through.
-  farm("farm_loss_type", "", 1);
+  on("farm_loss_type", "", 1);
   EXPECT_DOUBLE_EQ(t1("line14100"), -6250 - 40000);
   EXPECT_DOUBLE_EQ(t1aLineK(), 3750);
   EXPECT_DOUBLE_EQ(t1("line14099"), 0);
@@ -100,29 +91,29 @@ TEST_F(T2042, ReconciledLossFollowsTheRuleButLine54950TheStatement) {
   for (const auto& [field, value] : {std::pair{"fiscal_from_year", "2018"}, {"fiscal_from_month", "7"},
                                      {"fiscal_from_day", "1"}, {"fiscal_to_year", "2019"},
                                      {"fiscal_to_month", "6"}, {"fiscal_to_day", "30"}})
-    farm(field, value);
+    on(field, value);
   netIncome(-10950);
-  farm("farm_loss_type", "P");
-  farm("reconciliation", "X");
+  on("farm_loss_type", "P");
+  on("reconciliation", "X");
   EXPECT_EQ(lastAlert(), "Child form T1139 is added.");
   ASSERT_TRUE(enter("T1139", "business_lineF", "3530"));
-  EXPECT_NEAR(farmLine("T1139_lineG"), -20000, 1e-6);
-  EXPECT_NEAR(farmLine("line14100"), -11250, 1e-6);
-  EXPECT_NEAR(farmLine("line14100_1"), -8750, 1e-6);
+  EXPECT_NEAR(at("T1139_lineG"), -20000, 1e-6);
+  EXPECT_NEAR(at("line14100"), -11250, 1e-6);
+  EXPECT_NEAR(at("line14100_1"), -8750, 1e-6);
   EXPECT_EQ(stored("line54950"), "10950");
   EXPECT_NEAR(t1("line14100"), -11250, 1e-6);
   EXPECT_NEAR(t1aLineK(), 8750, 1e-6);
   // A period ending on December 31 takes line L, the period's own loss of
   // 10,950: 2,500 + 8,450 / 2 = 6,725 allowed.
-  farm("fiscal_to_month", "12");
-  farm("fiscal_to_day", "31");
-  EXPECT_NEAR(farmLine("T1139_lineL"), -10950, 1e-6);
-  EXPECT_NEAR(farmLine("line14100"), -6725, 1e-6);
-  EXPECT_NEAR(farmLine("line14100_1"), -4225, 1e-6);
+  on("fiscal_to_month", "12");
+  on("fiscal_to_day", "31");
+  EXPECT_NEAR(at("T1139_lineL"), -10950, 1e-6);
+  EXPECT_NEAR(at("line14100"), -6725, 1e-6);
+  EXPECT_NEAR(at("line14100_1"), -4225, 1e-6);
   // Without the reconciliation the statement's own loss is back.
-  farm("reconciliation", "");
+  on("reconciliation", "");
   EXPECT_EQ(lastAlert(), "Child form T1139 is deleted.");
-  EXPECT_DOUBLE_EQ(farmLine("line14100"), -2500 - (10950 - 2500) * 0.5);
+  EXPECT_DOUBLE_EQ(at("line14100"), -2500 - (10950 - 2500) * 0.5);
 }
 
 // A farm of 21,500.50 gross income (wheat keeps its cents), 4,700 of
@@ -131,56 +122,56 @@ TEST_F(T2042, ReconciledLossFollowsTheRuleButLine54950TheStatement) {
 // deductions, and a home claim of 2,000 within the income left.
 TEST_F(T2042, WorkedFarmRunsTheChainToTheReturn) {
   EXPECT_EQ(printNum("T2042"), -1) << "a form never used is not printed";
-  farm("line9371", "1000.50");
-  farm("line9471", "20000");
-  farm("line9600", "500");
-  EXPECT_NEAR(farmLine("line9659"), 21500.50, 1e-6);
-  EXPECT_NEAR(farmLine("line_a"), 21500.50, 1e-6);
-  farm("line9662", "3000");
-  farm("line9805", "1200");
-  farm("other_expense_amount1", "300");
-  farm("other_expense_amount2", "200");
-  EXPECT_DOUBLE_EQ(farmLine("line9790"), 500);
-  EXPECT_DOUBLE_EQ(farmLine("line9790_1"), 500);
-  EXPECT_DOUBLE_EQ(farmLine("expenses_subtotal"), 4700);
-  farm("areaA_class_number1", "8");
-  farm("start_UCC1", "10000");
-  farm("rate1", "20");
-  farm("personal_part", "500");
-  EXPECT_DOUBLE_EQ(farmLine("total_CCA"), 2000);
-  EXPECT_DOUBLE_EQ(farmLine("line9936"), 1500);
-  EXPECT_DOUBLE_EQ(farmLine("line9898"), 6200);
-  EXPECT_DOUBLE_EQ(farmLine("line_b"), 6200);
-  EXPECT_NEAR(farmLine("line9899"), 15300.50, 1e-6);
-  farm("line9941", "700");
-  farm("line9942", "300");
-  EXPECT_NEAR(farmLine("line_c"), 16300.50, 1e-6);
-  farm("percentage_of_partnership", "50");
-  EXPECT_NEAR(farmLine("line_d"), 8150.25, 1e-6);
-  farm("line9974", "100");
-  EXPECT_NEAR(farmLine("line_e"), 8250.25, 1e-6);
-  EXPECT_NEAR(farmLine("line_e_1"), 8250.25, 1e-6);
+  on("line9371", "1000.50");
+  on("line9471", "20000");
+  on("line9600", "500");
+  EXPECT_NEAR(at("line9659"), 21500.50, 1e-6);
+  EXPECT_NEAR(at("line_a"), 21500.50, 1e-6);
+  on("line9662", "3000");
+  on("line9805", "1200");
+  on("other_expense_amount1", "300");
+  on("other_expense_amount2", "200");
+  EXPECT_DOUBLE_EQ(at("line9790"), 500);
+  EXPECT_DOUBLE_EQ(at("line9790_1"), 500);
+  EXPECT_DOUBLE_EQ(at("expenses_subtotal"), 4700);
+  on("areaA_class_number1", "8");
+  on("start_UCC1", "10000");
+  on("rate1", "20");
+  on("personal_part", "500");
+  EXPECT_DOUBLE_EQ(at("total_CCA"), 2000);
+  EXPECT_DOUBLE_EQ(at("line9936"), 1500);
+  EXPECT_DOUBLE_EQ(at("line9898"), 6200);
+  EXPECT_DOUBLE_EQ(at("line_b"), 6200);
+  EXPECT_NEAR(at("line9899"), 15300.50, 1e-6);
+  on("line9941", "700");
+  on("line9942", "300");
+  EXPECT_NEAR(at("line_c"), 16300.50, 1e-6);
+  on("percentage_of_partnership", "50");
+  EXPECT_NEAR(at("line_d"), 8150.25, 1e-6);
+  on("line9974", "100");
+  EXPECT_NEAR(at("line_e"), 8250.25, 1e-6);
+  EXPECT_NEAR(at("line_e_1"), 8250.25, 1e-6);
   const char* deductions[] = {"10", "20", "30", "40", "150"};
-  for (int i = 0; i < 5; ++i) farm("other_partnership_expense_amount" + std::to_string(i + 1), deductions[i]);
-  EXPECT_DOUBLE_EQ(farmLine("other_partnership_expense_total"), 250);
-  EXPECT_DOUBLE_EQ(farmLine("line9943"), 250);
-  EXPECT_NEAR(farmLine("line_f"), 8000.25, 1e-6);
-  farm("home_expense1", "3000");
-  farm("home_expense9", "1000");
-  EXPECT_DOUBLE_EQ(farmLine("home_expense_subtotal3"), 2000);
-  EXPECT_NEAR(farmLine("home_expense14"), 8000.25, 1e-6);
-  EXPECT_DOUBLE_EQ(farmLine("home_expense15"), 0);
-  EXPECT_DOUBLE_EQ(farmLine("line9945"), 2000);
-  EXPECT_NEAR(farmLine("line9946"), 6000.25, 1e-6);
-  EXPECT_NEAR(farmLine("net_income"), 6000.25, 1e-6);
-  EXPECT_NEAR(farmLine("line14100"), 6000.25, 1e-6);
+  for (int i = 0; i < 5; ++i) on("other_partnership_expense_amount" + std::to_string(i + 1), deductions[i]);
+  EXPECT_DOUBLE_EQ(at("other_partnership_expense_total"), 250);
+  EXPECT_DOUBLE_EQ(at("line9943"), 250);
+  EXPECT_NEAR(at("line_f"), 8000.25, 1e-6);
+  on("home_expense1", "3000");
+  on("home_expense9", "1000");
+  EXPECT_DOUBLE_EQ(at("home_expense_subtotal3"), 2000);
+  EXPECT_NEAR(at("home_expense14"), 8000.25, 1e-6);
+  EXPECT_DOUBLE_EQ(at("home_expense15"), 0);
+  EXPECT_DOUBLE_EQ(at("line9945"), 2000);
+  EXPECT_NEAR(at("line9946"), 6000.25, 1e-6);
+  EXPECT_NEAR(at("net_income"), 6000.25, 1e-6);
+  EXPECT_NEAR(at("line14100"), 6000.25, 1e-6);
   EXPECT_NEAR(t1("line14099"), 21500.50, 1e-6);
   EXPECT_NEAR(t1("line14100"), 6000.25, 1e-6);
   EXPECT_EQ(printNum("T2042"), 0);
   EXPECT_EQ(stored("netfile"), "1");
   // No share entered: all of line c.
-  farm("percentage_of_partnership", "");
-  EXPECT_NEAR(farmLine("line_d"), 16300.50, 1e-6);
+  on("percentage_of_partnership", "");
+  EXPECT_NEAR(at("line_d"), 16300.50, 1e-6);
 }
 
 TEST_F(T2042, PrintAndFilingFollowTheirOwnLines) {
@@ -188,12 +179,12 @@ TEST_F(T2042, PrintAndFilingFollowTheirOwnLines) {
   EXPECT_EQ(printNum("T2042"), -1);
   EXPECT_EQ(stored("netfile"), "");
   // Expenses offset by the inventory adjustments: printed, nothing to file.
-  farm("line9662", "1000");
-  farm("line9941", "1000");
-  EXPECT_DOUBLE_EQ(farmLine("line9946"), 0);
+  on("line9662", "1000");
+  on("line9941", "1000");
+  EXPECT_DOUBLE_EQ(at("line9946"), 0);
   EXPECT_EQ(printNum("T2042"), 0);
   EXPECT_EQ(stored("netfile"), "");
-  farm("line9600", "1");
+  on("line9600", "1");
   EXPECT_EQ(stored("netfile"), "1");
 }
 
@@ -202,24 +193,24 @@ TEST_F(T2042, NewCopyEntryChecksAndBoxes) {
   EXPECT_EQ(engine().taxpayer(0).form("T2042")->copy(0)->fieldCount(), 467u);
   EXPECT_EQ(disp("accounting_method_accrual", "T2042"), "X");
   EXPECT_EQ(stored("lease_year"), "");
-  EXPECT_DOUBLE_EQ(farmLine("chartB_lineB_1"), 10);
-  EXPECT_DOUBLE_EQ(farmLine("chartC_line4_1"), 35294) << "an empty lease period takes 2001-2019";
+  EXPECT_DOUBLE_EQ(at("chartB_lineB_1"), 10);
+  EXPECT_DOUBLE_EQ(at("chartC_line4_1"), 35294) << "an empty lease period takes 2001-2019";
   EXPECT_EQ(stored("T1139_lineG"), "0");
   EXPECT_EQ(stored("Dec31"), "True");
   EXPECT_EQ(stored("fiscalYearChange"), "False");
-  farm("accounting_method_cash", "X");
+  on("accounting_method_cash", "X");
   EXPECT_EQ(disp("accounting_method_accrual", "T2042"), "");
-  farm("last_year_farming_yes", "X");
-  farm("last_year_farming_no", "X");
+  on("last_year_farming_yes", "X");
+  on("last_year_farming_no", "X");
   EXPECT_EQ(disp("last_year_farming_yes", "T2042"), "");
-  farm("website_percentage", "100");
+  on("website_percentage", "100");
   EXPECT_FALSE(enter("T2042", "website_percentage", "100.5"));
   EXPECT_EQ(lastAlert(), "Percentage of gross income from website can't be greater than 100%.");
-  EXPECT_DOUBLE_EQ(farmLine("website_percentage"), 1);
-  farm("percentage_of_partnership", "100");
+  EXPECT_DOUBLE_EQ(at("website_percentage"), 1);
+  on("percentage_of_partnership", "100");
   EXPECT_FALSE(enter("T2042", "percentage_of_partnership", "100.01"));
   EXPECT_EQ(lastAlert(), "Percentage of partnership can't be greater than 100%.");
-  EXPECT_DOUBLE_EQ(farmLine("percentage_of_partnership"), 1);
+  EXPECT_DOUBLE_EQ(at("percentage_of_partnership"), 1);
 }
 
 TEST_F(T2042, FieldsBeforeTheFirstUseAndAfterIt) {
@@ -244,71 +235,71 @@ TEST_F(T2042, IdentificationFromTheIdentificationForm) {
 
 TEST_F(T2042, CapitalCostAreasOfTheFarm) {
   // Row 6, the last: class 43.1 accelerated, 1,000 x 7/3.
-  farm("areaA_class_number6", "43.1");
-  farm("cost_of_addition6", "1000");
-  farm("AIIP_addition6", "1000");
-  EXPECT_NEAR(farmLine("UCC_adjustment6"), 2333.33, 1e-6);
-  EXPECT_NEAR(farmLine("base_amount6"), 3333.33, 1e-6);
-  farm("rate6", "30");
-  EXPECT_NEAR(farmLine("CCA6"), 1000, 0.005);
-  EXPECT_NEAR(farmLine("total_CCA"), 1000, 0.005);
+  on("areaA_class_number6", "43.1");
+  on("cost_of_addition6", "1000");
+  on("AIIP_addition6", "1000");
+  EXPECT_NEAR(at("UCC_adjustment6"), 2333.33, 1e-6);
+  EXPECT_NEAR(at("base_amount6"), 3333.33, 1e-6);
+  on("rate6", "30");
+  EXPECT_NEAR(at("CCA6"), 1000, 0.005);
+  EXPECT_NEAR(at("total_CCA"), 1000, 0.005);
   // The Part XVII allowances, entered, add to the allowance of area A.
-  farm("areaA_partXVII_CCA1", "100");
-  farm("areaA_partXVII_CCA4", "50");
-  EXPECT_DOUBLE_EQ(farmLine("areaA_partXVII_total_CCA"), 150);
-  EXPECT_NEAR(farmLine("line9936"), 1150, 0.005);
+  on("areaA_partXVII_CCA1", "100");
+  on("areaA_partXVII_CCA4", "50");
+  EXPECT_DOUBLE_EQ(at("areaA_partXVII_total_CCA"), 150);
+  EXPECT_NEAR(at("line9936"), 1150, 0.005);
   // A personal part above the allowance takes it to nothing, not below.
-  farm("personal_part", "5000");
-  EXPECT_DOUBLE_EQ(farmLine("line9936"), 150);
+  on("personal_part", "5000");
+  EXPECT_DOUBLE_EQ(at("line9936"), 150);
   // Asset rows: a personal part above the cost leaves no business part.
-  farm("areaB_total_cost4", "800");
-  farm("areaB_personal_part4", "900");
-  farm("areaB_total_cost1", "1200");
-  farm("areaB_personal_part1", "200");
-  EXPECT_DOUBLE_EQ(farmLine("areaB_business_part4"), 0);
-  EXPECT_DOUBLE_EQ(farmLine("line9925"), 1000);
-  farm("areaE_proceed4", "300");
-  EXPECT_DOUBLE_EQ(farmLine("line9928"), 300);
-  for (const char* line : {"line9923", "line9924", "line9929", "line9930"}) farm(line, "5");
-  EXPECT_DOUBLE_EQ(farmLine("line9930"), 5);
+  on("areaB_total_cost4", "800");
+  on("areaB_personal_part4", "900");
+  on("areaB_total_cost1", "1200");
+  on("areaB_personal_part1", "200");
+  EXPECT_DOUBLE_EQ(at("areaB_business_part4"), 0);
+  EXPECT_DOUBLE_EQ(at("line9925"), 1000);
+  on("areaE_proceed4", "300");
+  EXPECT_DOUBLE_EQ(at("line9928"), 300);
+  for (const char* line : {"line9923", "line9924", "line9929", "line9930"}) on(line, "5");
+  EXPECT_DOUBLE_EQ(at("line9930"), 5);
 }
 
 TEST_F(T2042, VehicleChartsAndHomeClaim) {
   // Chart B: 200 days at 10 a day limit 2,500 of interest to 2,000.
-  farm("chartB_lineA", "2500");
-  farm("chartB_lineB_2", "200");
-  EXPECT_DOUBLE_EQ(farmLine("chartB_lineB"), 2000);
-  EXPECT_DOUBLE_EQ(farmLine("chartB_line3"), 2000);
-  EXPECT_DOUBLE_EQ(farmLine("chartA_line4"), 2000);
+  on("chartB_lineA", "2500");
+  on("chartB_lineB_2", "200");
+  EXPECT_DOUBLE_EQ(at("chartB_lineB"), 2000);
+  EXPECT_DOUBLE_EQ(at("chartB_line3"), 2000);
+  EXPECT_DOUBLE_EQ(at("chartA_line4"), 2000);
   // Chart C of a 1997 lease: 29,412, 550 and 25,000.
-  farm("lease_year", "1997");
-  EXPECT_DOUBLE_EQ(farmLine("chartC_line4_1"), 29412);
-  EXPECT_DOUBLE_EQ(farmLine("chartC_line6_1"), 550);
-  EXPECT_DOUBLE_EQ(farmLine("chartC_line7_1"), 25000);
+  on("lease_year", "1997");
+  EXPECT_DOUBLE_EQ(at("chartC_line4_1"), 29412);
+  EXPECT_DOUBLE_EQ(at("chartC_line6_1"), 550);
+  EXPECT_DOUBLE_EQ(at("chartC_line7_1"), 25000);
   // The second leased vehicle's line 8 adds to chart A line 8 on its own.
-  farm("chartC_line8v1", "300");
-  EXPECT_DOUBLE_EQ(farmLine("chartA_line8"), 300);
+  on("chartC_line8v1", "300");
+  EXPECT_DOUBLE_EQ(at("chartA_line8"), 300);
   // 25,000 business km of 20,000 in all: the share stops at the whole.
-  farm("chartA_line1", "25000");
-  farm("chartA_line2", "20000");
-  EXPECT_DOUBLE_EQ(farmLine("chartA_line11"), 2300);
-  EXPECT_DOUBLE_EQ(farmLine("chartA_line12"), 2300);
-  farm("chartA_line13", "40");
-  EXPECT_DOUBLE_EQ(farmLine("chartA_line15"), 2340);
-  EXPECT_DOUBLE_EQ(farmLine("line9819"), 2340);
+  on("chartA_line1", "25000");
+  on("chartA_line2", "20000");
+  EXPECT_DOUBLE_EQ(at("chartA_line11"), 2300);
+  EXPECT_DOUBLE_EQ(at("chartA_line12"), 2300);
+  on("chartA_line13", "40");
+  EXPECT_DOUBLE_EQ(at("chartA_line15"), 2340);
+  EXPECT_DOUBLE_EQ(at("line9819"), 2340);
   // A loss before the home claim: nothing claimed, all of it carried.
-  EXPECT_DOUBLE_EQ(farmLine("line_f"), -2340);
-  farm("home_expense2", "700");
-  EXPECT_DOUBLE_EQ(farmLine("home_expense14"), 0);
-  EXPECT_DOUBLE_EQ(farmLine("home_expense16"), 0);
-  EXPECT_DOUBLE_EQ(farmLine("home_expense15"), 700);
-  EXPECT_DOUBLE_EQ(farmLine("line9946"), -2340);
+  EXPECT_DOUBLE_EQ(at("line_f"), -2340);
+  on("home_expense2", "700");
+  EXPECT_DOUBLE_EQ(at("home_expense14"), 0);
+  EXPECT_DOUBLE_EQ(at("home_expense16"), 0);
+  EXPECT_DOUBLE_EQ(at("home_expense15"), 700);
+  EXPECT_DOUBLE_EQ(at("line9946"), -2340);
   // With income, a personal part above the expenses claims nothing, never less.
-  farm("line9600", "10000");
-  farm("home_expense9", "900");
-  EXPECT_DOUBLE_EQ(farmLine("home_expense_subtotal3"), -200);
-  EXPECT_DOUBLE_EQ(farmLine("home_expense16"), 0);
-  EXPECT_DOUBLE_EQ(farmLine("line9946"), 10000 - 2340);
+  on("line9600", "10000");
+  on("home_expense9", "900");
+  EXPECT_DOUBLE_EQ(at("home_expense_subtotal3"), -200);
+  EXPECT_DOUBLE_EQ(at("home_expense16"), 0);
+  EXPECT_DOUBLE_EQ(at("line9946"), 10000 - 2340);
 }
 
 // Both children: the fixture saves the return, opens it again and finds
@@ -317,26 +308,26 @@ TEST_F(T2042, BothChildrenReopenAsSaved) {
   for (const auto& [field, value] : {std::pair{"fiscal_from_year", "2018"}, {"fiscal_from_month", "10"},
                                      {"fiscal_from_day", "1"}, {"fiscal_to_year", "2019"},
                                      {"fiscal_to_month", "9"}, {"fiscal_to_day", "30"}})
-    farm(field, value);
-  farm("line9471", "36500");
-  farm("farm_loss_type", "P");
-  farm("reconciliation", "X");
-  farm("motor", "X");
+    on(field, value);
+  on("line9471", "36500");
+  on("farm_loss_type", "P");
+  on("reconciliation", "X");
+  on("motor", "X");
   EXPECT_EQ(lastAlert(), "Child form MOTOR is added.");
   ASSERT_TRUE(enter("MOTOR", "chartA_line13", "40000"));
-  EXPECT_DOUBLE_EQ(farmLine("motor_expense"), 40000);
-  EXPECT_DOUBLE_EQ(farmLine("line9819"), 40000);
+  EXPECT_DOUBLE_EQ(at("motor_expense"), 40000);
+  EXPECT_DOUBLE_EQ(at("line9819"), 40000);
   // -3,500 over the period, 92 of 365 days added: -4,382.19 to the cent;
   // restricted to -2,500 - 1,882.19 / 2 = -3,441.10.
-  EXPECT_NEAR(farmLine("T1139_lineG"), -4382.19, 1e-6);
+  EXPECT_NEAR(at("T1139_lineG"), -4382.19, 1e-6);
   EXPECT_NEAR(t1("line14100"), -3441.10, 1e-6);
   // A vehicle's expenses count only while the box is ticked.
-  farm("motor", "");
-  EXPECT_DOUBLE_EQ(farmLine("motor_expense"), 0);
-  EXPECT_DOUBLE_EQ(farmLine("line9819"), 0);
-  farm("motor", "X");
+  on("motor", "");
+  EXPECT_DOUBLE_EQ(at("motor_expense"), 0);
+  EXPECT_DOUBLE_EQ(at("line9819"), 0);
+  on("motor", "X");
   ASSERT_TRUE(enter("MOTOR", "chartA_line14", "1000"));
-  EXPECT_DOUBLE_EQ(farmLine("line9819"), 1000);
+  EXPECT_DOUBLE_EQ(at("line9819"), 1000);
 }
 
 }  // namespace
