@@ -74,6 +74,7 @@ TEST_F(T2203OtherBlocks, NovaScotiaTakesItsWorksheetsAmounts) {
   EXPECT_DOUBLE_EQ(t("NS_line58120_3"), 0);
   set("NS428MJ", "total_month", "12");
   EXPECT_DOUBLE_EQ(t("NS_line58230"), 1200);
+  EXPECT_DOUBLE_EQ(t("line58229"), 12);  // the greater of PE's (none) and NS's months
   set("T1", "line31400", "1500");
   EXPECT_DOUBLE_EQ(t("NS_line58360"), 1173);
   EXPECT_DOUBLE_EQ(t("line56380_dependent"), 8481 + 4141 + 3000 + 2000 + 1200 + 1173);

@@ -11,6 +11,7 @@
 #include "engine/CalcReads.h"
 #include "engine/Engine.h"
 #include "engine/FieldData.h"
+#include "engine/FieldDecl.h"
 #include "engine/Helpers.h"
 #include "engine/NumberText.h"
 #include "forms/provincial/common/Form428.h"
@@ -167,6 +168,21 @@ const Blocks& blocks() {
   return all;
 }
 
+// What a block field is, found by name once and then by the field's place
+// among the form's fields, which every copy of the form shares (its
+// declaration tells a place taken by another form's field).
+const LineOf* lineOf(const FieldData& f) {
+  static std::vector<std::pair<const FieldDecl*, const LineOf*>> byPlace;
+  const FieldDecl& d = f.declaration();
+  if (d.slot < byPlace.size() && byPlace[d.slot].first == &d) return byPlace[d.slot].second;
+  const auto& lines = blocks().lines;
+  const auto it = lines.find(f.fieldName);
+  const LineOf* l = it == lines.end() ? nullptr : &it->second;
+  if (d.slot >= byPlace.size()) byPlace.resize(d.slot + 1, {nullptr, nullptr});
+  byPlace[d.slot] = {&d, l};
+  return l;
+}
+
 // ---- reads
 
 double num(std::string_view field, std::string_view form = {}) { return fieldNumber(field, form); }
@@ -174,15 +190,14 @@ double num(std::string_view field, std::string_view form = {}) { return fieldNum
 // The block of the field being calculated while its guard lets it compute;
 // otherwise the line stores "0".
 const LineOf* open() {
-  const auto& lines = blocks().lines;
-  const auto it = lines.find(engine().currCalculationField->fieldName);
-  if (it == lines.end()) return nullptr;
-  const Plan& p = *it->second.plan;
+  const LineOf* l = lineOf(*engine().currCalculationField);
+  if (!l) return nullptr;
+  const Plan& p = *l->plan;
   if (num(p.alloc) == 0 && fieldShownText(p.column2).empty()) {
     FormData::storeWhole(0);
     return nullptr;
   }
-  return &it->second;
+  return l;
 }
 
 // The bankruptcy factor of the credit lines other than the spouse and
