@@ -21,10 +21,7 @@ using lines::total;
 
 namespace {
 
-const AssignedAmounts kAssigned{"line12",
-                                "line10",
-                                "line11",
-                                {"line68820", "line68830", "line68840"},
+const AssignedAmounts kAssigned{{"line68820", "line68830", "line68840"},
                                 "line16_1",
                                 "line16",
                                 "line17",
@@ -32,7 +29,9 @@ const AssignedAmounts kAssigned{"line12",
                                 {"Total can't be more than line 12.", "Total can't be more than line 12.",
                                  "Total can't be more than line 12."}};
 constexpr const char* kChosen[] = {"line9_1"};
-const CreditConstants kConstants{"BC", "line6", "line7", {"BC428", "line78", "BC428MJ", "line48"}, {}, &kAssigned, kChosen};
+const CreditConstants kConstants{"BC",       "line6", "line7", {"BC428", "line78", "BC428MJ", "line48"},
+                                 {"line6", "line9", "line10", "line11", "line12"},
+                                 {},         &kAssigned, kChosen};
 
 }  // namespace
 
@@ -53,10 +52,8 @@ class FormT1231 : public AtStartCopy<FormT1231, CreditForm> {
     f.money("line8", 1, "8 The smaller of lines 6 and 7");
     f.money("line9_1", 1, "Claim less than line 8 (leave empty to claim it all)");
     f.money("line9", 1, "9 British Columbia mining flow-through share tax credit claimed");
-    f.money("line10", 2, "10 Amount from line 6").under("Credit left");
-    f.money("line11", 2, "11 Amount from line 9");
-    f.money("line12", 2, "12 Credit left: line 10 minus line 11 (if negative, enter 0)");
-    addAssignedFields(f, kAssigned, 2, true, true);
+    addCreditLeftFields(f, kConstants.left, 2, "Credit left");
+    addAssignedFields(f, kAssigned, kConstants.left.left, 2, true, true);
     addTextDateFields(f, 2);
     return f;
   }
@@ -70,8 +67,6 @@ class FormT1231 : public AtStartCopy<FormT1231, CreditForm> {
     addCreditCalcs(c, kConstants);
     c.add("line8", &F::line8_cal, {"line6", "line7"});
     c.add("line9", &F::line9_cal, {"line8", "line9_1"});
-    c.add("line10", &F::line10_cal, {"line6"});
-    c.add("line11", &F::line11_cal, {"line9"});
     return c;
   }
 
@@ -81,8 +76,6 @@ class FormT1231 : public AtStartCopy<FormT1231, CreditForm> {
   void line6_cal() { store(amount("line4") + amount("line5")); }
   void line8_cal() { store(std::min(amount("line6"), amount("line7"))); }
   void line9_cal() { store(claimChosen("line9_1", amount("line8"))); }
-  void line10_cal() { store(amount("line6")); }
-  void line11_cal() { store(amount("line9")); }
 };
 
 class FormT1231s : public AtStartType<FormT1231> {

@@ -86,7 +86,7 @@ bool CreditForm::form_validate(FieldData& f) {
     for (std::size_t j = 0; j < a.lines.size(); ++j)
       if (j != i)
         if (const FieldData* other = field(a.lines[j])) total += other->numValue;
-    const FieldData* left = field(a.left);
+    const FieldData* left = field(k_.left.left);
     const bool overLeft = cents(total) > cents(left ? left->numValue : 0);
     if (overLeft || (a.most > 0 && cents(entered) > cents(a.most))) {
       setMsgBox(a.messages[i]);
@@ -110,9 +110,10 @@ double CreditForm::claimChosen(const char* entry, double maximum) const {
   return std::min(amount(entry), maximum);
 }
 
+void CreditForm::availableCopy_cal() { store(amount(k_.left.available)); }
+void CreditForm::claimedCopy_cal() { store(amount(k_.left.claimed)); }
 void CreditForm::creditLeft_cal() {
-  const AssignedAmounts& a = *k_.assigned;
-  store(atLeastZero(amount(a.available) - amount(a.claimed)));
+  store(atLeastZero(amount(k_.left.availableCopy) - amount(k_.left.claimedCopy)));
   holdAssigned();
 }
 
@@ -123,13 +124,13 @@ void CreditForm::assignedSum_cal() {
 void CreditForm::assignedTotal_cal() { store(amount(k_.assigned->sum)); }
 void CreditForm::assignedRest_cal() {
   const AssignedAmounts& a = *k_.assigned;
-  store(atLeastZero(amount(a.left) - amount(a.total)));
+  store(atLeastZero(amount(k_.left.left) - amount(a.total)));
 }
 
 void CreditForm::holdAssigned() {
   if (!k_.assigned || engine().inBatch()) return;
   const AssignedAmounts& a = *k_.assigned;
-  const FieldData* left = field(a.left);
+  const FieldData* left = field(k_.left.left);
   std::array<FieldData*, 3> entries{};
   for (std::size_t i = 0; i < entries.size(); ++i) entries[i] = field(a.lines[i]);
   if (!left || !entries[0] || !entries[1] || !entries[2]) return;  // still waiting for its first use
@@ -152,16 +153,29 @@ std::string taxLimitWording(const TaxLimit& t) {
 
 void addCreditCalcs(CalcList& c, const CreditConstants& k) {
   c.add(k.taxLine, &CreditForm::taxLimit_cal, taxLimitSources(k.tax));
+  if (const CreditLeft& l = k.left; l.left) {
+    c.add(l.availableCopy, &CreditForm::availableCopy_cal, {l.available});
+    c.add(l.claimedCopy, &CreditForm::claimedCopy_cal, {l.claimed});
+    c.add(l.left, &CreditForm::creditLeft_cal, {l.availableCopy, l.claimedCopy});
+  }
   if (!k.assigned) return;
   const AssignedAmounts& a = *k.assigned;
-  c.add(a.left, &CreditForm::creditLeft_cal, {a.available, a.claimed});
   c.add(a.sum, &CreditForm::assignedSum_cal, {a.lines[0], a.lines[1], a.lines[2]});
   c.add(a.total, &CreditForm::assignedTotal_cal, {a.sum});
-  c.add(a.rest, &CreditForm::assignedRest_cal, {a.left, a.total});
+  c.add(a.rest, &CreditForm::assignedRest_cal, {k.left.left, a.total});
 }
 
-void addAssignedFields(FieldList& f, const AssignedAmounts& a, int page, bool entries, bool totals) {
-  const std::string left = number(a.left);
+void addCreditLeftFields(FieldList& f, const CreditLeft& l, int page, const std::string& heading) {
+  f.money(l.availableCopy, page, number(l.availableCopy) + " Amount from line " + number(l.available))
+      .under(heading);
+  f.money(l.claimedCopy, page, number(l.claimedCopy) + " Amount from line " + number(l.claimed));
+  f.money(l.left, page, number(l.left) + " Unused credit: line " + number(l.availableCopy) + " minus line " +
+                            number(l.claimedCopy) + " (if negative, enter 0)");
+}
+
+void addAssignedFields(FieldList& f, const AssignedAmounts& a, const char* leftLine, int page, bool entries,
+                       bool totals) {
+  const std::string left = number(leftLine);
   if (entries) {
     static constexpr const char* kOrdinal[] = {"First", "Second", "Third"};
     for (std::size_t i = 0; i < a.lines.size(); ++i) {
@@ -194,18 +208,17 @@ void addCarriedRows(const CarriedCreditLines& k, FieldList& f, bool results) {
   auto add = [&](const char* name, const std::string& label) {
     if (isResult(k, name) == results) f.money(name, 1, label);
   };
+  const bool chosen = !k.credit.chosen.empty();
   add(k.yearLine, year + " " + k.creditName + " for 2019");
   add("line2", "2 Unused credit from earlier years");
   add("line3", "3 Credit available: line " + year + " plus line 2");
   add("line4", "4 Line 3, at most " + dollarsAndCents(k.most));
   add("line5", "5 Provincial tax that limits the claim: " + taxLimitWording(k.credit.tax));
-  if (k.chosenClaim) add("line6_1", "Claim less than the smaller of lines 4 and 5 (leave empty to claim it all)");
+  if (chosen) add("line6_1", "Claim less than the smaller of lines 4 and 5 (leave empty to claim it all)");
   add("line6", std::string("6 ") + k.creditName + " claimed: the smaller of lines 4 and 5");
-  add("line7", "7 Amount from line 3");
-  add("line8", "8 Amount from line 6");
-  add("line9", "9 Unused credit: line 7 minus line 8 (if negative, enter 0)");
+  if (!results) addCreditLeftFields(f, k.credit.left, 1, "Credit left");
   const bool entries = isResult(k, a.lines[0]) == results;
-  addAssignedFields(f, a, 1, entries, !results);
+  addAssignedFields(f, a, k.credit.left.left, 1, entries, !results);
   if (!results) addDateFields(f, 1);
 }
 
@@ -219,12 +232,10 @@ void CarriedCredit::addCalcs(const CarriedCreditLines& k, CalcList& c) {
   c.add("line3", &F::line3_cal, {k.yearLine, "line2"});
   c.add("line4", &F::line4_cal, {"line3"});
   addCreditCalcs(c, k.credit);
-  if (k.chosenClaim)
+  if (!k.credit.chosen.empty())
     c.add("line6", &F::line6_cal, {"line4", "line5", "line6_1"});
   else
     c.add("line6", &F::line6_cal, {"line4", "line5"});
-  c.add("line7", &F::line7_cal, {"line3"});
-  c.add("line8", &F::line8_cal, {"line6"});
 }
 
 bool CarriedCredit::form_validate(FieldData& f) {
@@ -242,9 +253,7 @@ void CarriedCredit::line3_cal() { store(amount(lines_.yearLine) + amount("line2"
 void CarriedCredit::line4_cal() { store(std::min(amount("line3"), lines_.most)); }
 void CarriedCredit::line6_cal() {
   const double most = std::min(amount("line4"), amount("line5"));
-  store(lines_.chosenClaim ? claimChosen("line6_1", most) : most);
+  store(chosenClaim() ? claimChosen("line6_1", most) : most);
 }
-void CarriedCredit::line7_cal() { store(amount("line3")); }
-void CarriedCredit::line8_cal() { store(amount("line6")); }
 
 }  // namespace ledger::prov

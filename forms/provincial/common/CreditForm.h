@@ -66,12 +66,19 @@ struct EntryCap {
   const char* message;
 };
 
+// The credit left after the claim: the credit available and the claim
+// repeated on two lines of their own, and their difference, not below 0.
+struct CreditLeft {
+  const char* available;      // "line3"
+  const char* claimed;        // "line6"
+  const char* availableCopy;  // "line7"
+  const char* claimedCopy;    // "line8"
+  const char* left;           // "line9"
+};
+
 // Three amounts the user assigns out of the credit left after the claim:
 // together never more than it, each at most `most` when that is not 0.
 struct AssignedAmounts {
-  const char* left;       // the credit left: `available` less `claimed`, not below 0
-  const char* available;
-  const char* claimed;
   std::array<const char*, 3> lines;
   const char* sum;        // their sum
   const char* total;      // its copy on the outer column
@@ -85,6 +92,7 @@ struct CreditConstants {
   const char* printedWhen;  // ... when this line holds an amount
   const char* taxLine;      // the line holding the tax that limits the claim
   TaxLimit tax;
+  CreditLeft left = {};     // none where `left.left` is null
   std::span<const EntryCap> caps = {};
   const AssignedAmounts* assigned = nullptr;
   // Entries that choose a claim below its maximum (see claimChosen).
@@ -105,6 +113,8 @@ class CreditForm : public FormData {
 
   // The rules addCreditCalcs binds.
   void taxLimit_cal();
+  void availableCopy_cal();
+  void claimedCopy_cal();
   void creditLeft_cal();
   void assignedSum_cal();
   void assignedTotal_cal();
@@ -128,12 +138,15 @@ std::vector<std::string> taxLimitSources(const TaxLimit& t);
 // "line 86 of Form NB428 (line 58 of Form NB428MJ)", for the tax line's wording.
 std::string taxLimitWording(const TaxLimit& t);
 
-// The frame's rules of a form: its tax line and, where it assigns amounts,
-// the credit left, their sum, total and rest.
+// The frame's rules of a form: its tax line, the credit left and, where it
+// assigns amounts, their sum, total and rest.
 void addCreditCalcs(CalcList& c, const CreditConstants& k);
-// The rows of the assigned amounts (`entries`: the three lines; `totals`:
-// their sum, total and rest), worded with `credit`'s line number.
-void addAssignedFields(FieldList& f, const AssignedAmounts& a, int page, bool entries, bool totals);
+// The three rows of the credit left, under `heading`.
+void addCreditLeftFields(FieldList& f, const CreditLeft& l, int page, const std::string& heading);
+// The rows of the assigned amounts out of line `left` (`entries`: the three
+// lines; `totals`: their sum, total and rest).
+void addAssignedFields(FieldList& f, const AssignedAmounts& a, const char* left, int page, bool entries,
+                       bool totals);
 
 // ---- a credit of the year plus an earlier balance
 
@@ -143,12 +156,13 @@ void addAssignedFields(FieldList& f, const AssignedAmounts& a, int page, bool en
 // chosen); lines 7 and 8 repeat lines 3 and 6, line 9 is the credit left,
 // assigned on three lines, their total on lines 13_1 and 13, the rest on
 // line 14.
+inline constexpr CreditLeft kCarriedCreditLeft{"line3", "line6", "line7", "line8", "line9"};
+
 struct CarriedCreditLines {
   CreditConstants credit;
   const char* yearLine;      // "line61690"
   const char* creditName;    // "New Brunswick small business investor tax credit"
-  double most;               // line 4
-  bool chosenClaim;          // line6_1 lets the user claim less
+  double most;               // line 4; `credit.chosen` naming line6_1 lets the user claim less
   // An entry refused unless the taxpayer is 18 or older (nullptr: none).
   const char* adultEntry;
   const char* adultMessage;
@@ -168,10 +182,9 @@ class CarriedCredit : public CreditForm {
   void line3_cal();
   void line4_cal();
   void line6_cal();
-  void line7_cal();
-  void line8_cal();
 
  private:
+  bool chosenClaim() const { return !lines_.credit.chosen.empty(); }
   const CarriedCreditLines& lines_;
 };
 

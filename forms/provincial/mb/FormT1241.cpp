@@ -17,13 +17,14 @@ namespace ledger {
 
 using namespace prov;
 using lines::amount;
-using lines::atLeastZero;
 using lines::total;
 
 namespace {
 
 constexpr const char* kChosen[] = {"line8_1"};
-const CreditConstants kConstants{"MB", "line5", "line6", {"MB428", "line74", "MB428MJ", "line40"}, {}, nullptr, kChosen};
+const CreditConstants kConstants{"MB",      "line5", "line6", {"MB428", "line74", "MB428MJ", "line40"},
+                                 {"line5", "line8", "line9", "line10", "line11"},
+                                 {},        nullptr, kChosen};
 
 }  // namespace
 
@@ -43,9 +44,7 @@ class FormT1241 : public AtStartCopy<FormT1241, CreditForm> {
     f.money("line7", 1, "7 The smaller of lines 5 and 6");
     f.money("line8_1", 1, "Claim less than line 7 (leave empty to claim it all)");
     f.money("line8", 1, "8 Manitoba mineral exploration tax credit claimed");
-    f.money("line9", 1, "9 Amount from line 5").under("Credit left for later years");
-    f.money("line10", 1, "10 Amount from line 8");
-    f.money("line11", 1, "11 Unclaimed credit: line 9 minus line 10 (if negative, enter 0)");
+    addCreditLeftFields(f, kConstants.left, 1, "Credit left for later years");
     addTextDateFields(f, 1);
     return f;
   }
@@ -59,9 +58,6 @@ class FormT1241 : public AtStartCopy<FormT1241, CreditForm> {
     addCreditCalcs(c, kConstants);
     c.add("line7", &F::line7_cal, {"line5", "line6"});
     c.add("line8", &F::line8_cal, {"line7", "line8_1"});
-    c.add("line9", &F::line9_cal, {"line5"});
-    c.add("line10", &F::line10_cal, {"line8"});
-    c.add("line11", &F::line11_cal, {"line9", "line10"});
     return c;
   }
 
@@ -71,9 +67,6 @@ class FormT1241 : public AtStartCopy<FormT1241, CreditForm> {
   void line5_cal() { store(amount("line1") + amount("line68850_1")); }
   void line7_cal() { store(std::min(amount("line5"), amount("line6"))); }
   void line8_cal() { store(claimChosen("line8_1", amount("line7"))); }
-  void line9_cal() { store(amount("line5")); }
-  void line10_cal() { store(amount("line8")); }
-  void line11_cal() { store(atLeastZero(amount("line9") - amount("line10"))); }
 };
 
 class FormT1241s : public AtStartType<FormT1241> {

@@ -34,19 +34,22 @@ constexpr double kShareCreditToMB479Most = 27000;
 
 constexpr EntryCap kT1256Caps[] = {{"line60835", 27000, "Can't be more than $27,000.00."}};
 constexpr const char* kT1256Chosen[] = {"line7_1"};
-const CreditConstants kT1256{"MB", "line3", "line6", {"MB428", "line68", "MB428MJ", "line34"}, kT1256Caps, nullptr,
-                             kT1256Chosen};
+const CreditConstants kT1256{"MB",       "line3",  "line6", {"MB428", "line68", "MB428MJ", "line34"},
+                             {"line1", "line7", "line8", "line9", "line10"},
+                             kT1256Caps, nullptr,  kT1256Chosen};
 
 constexpr EntryCap kT12561Caps[] = {{"line60855", 202500, "Can't be more than $202,500."}};
 constexpr const char* kT12561Chosen[] = {"line6_1"};
-const CreditConstants kT12561{"MB", "line3", "line5", {"MB428", "line70", "MB428MJ", "line36"}, kT12561Caps, nullptr,
-                              kT12561Chosen};
+const CreditConstants kT12561{"MB",        "line3",  "line5", {"MB428", "line70", "MB428MJ", "line36"},
+                              {"line3", "line6", "line7", "line8", "line9"},
+                              kT12561Caps, nullptr,  kT12561Chosen};
 
 constexpr EntryCap kT12562Caps[] = {{"line2", 202500, "Can't be more than $202,500.00."},
                                     {"line3", 27000, "Can't be more than $27,000."}};
 constexpr const char* kT12562Chosen[] = {"line14_1"};
-const CreditConstants kT12562{"MB", "line5", "line7", {"MB428", "line72", "MB428MJ", "line38"}, kT12562Caps, nullptr,
-                              kT12562Chosen};
+const CreditConstants kT12562{"MB",        "line5",  "line7", {"MB428", "line72", "MB428MJ", "line38"},
+                              {"line10", "line14", "line15", "line16", "line17"},
+                              kT12562Caps, nullptr,  kT12562Chosen};
 
 std::string taxWording(const char* line, const CreditConstants& k) {
   return std::string(line) + " Manitoba tax that limits the claim: " + taxLimitWording(k.tax);
@@ -72,9 +75,7 @@ class FormT1256 : public DeferredCopy<FormT1256, CreditForm> {
     f.money("line5", 1, "5 Line 3 minus line 4 (if negative, enter 0)");
     f.money("line6", 1, taxWording("6", kT1256));
     f.money("line7_1", 1, "Claim less than the smaller of lines 5 and 6 (leave empty to claim it all)");
-    f.money("line8", 1, "8 Amount from line 1").under("Credit left for later years");
-    f.money("line9", 1, "9 Amount from line 7");
-    f.money("line10", 1, "10 Unclaimed credit: line 8 minus line 9 (if negative, enter 0)");
+    addCreditLeftFields(f, kT1256.left, 1, "Credit left for later years");
     addDateFields(f, 1);
     return f;
   }
@@ -86,9 +87,6 @@ class FormT1256 : public DeferredCopy<FormT1256, CreditForm> {
     c.add("line5", &F::line5_cal, {"line3", "line4"});
     addCreditCalcs(c, kT1256);
     c.add("line7", &F::line7_cal, {"line5", "line6", "line7_1"});
-    c.add("line8", &F::line8_cal, {"line1"});
-    c.add("line9", &F::line9_cal, {"line7"});
-    c.add("line10", &F::line10_cal, {"line8", "line9"});
     return c;
   }
 
@@ -96,9 +94,6 @@ class FormT1256 : public DeferredCopy<FormT1256, CreditForm> {
   void line4_cal() { store(amount("line60835")); }
   void line5_cal() { store(atLeastZero(amount("line3") - amount("line4"))); }
   void line7_cal() { store(claimChosen("line7_1", std::min(amount("line5"), amount("line6")))); }
-  void line8_cal() { store(amount("line1")); }
-  void line9_cal() { store(amount("line7")); }
-  void line10_cal() { store(atLeastZero(amount("line8") - amount("line9"))); }
 };
 
 class FormT1256_1 : public DeferredCopy<FormT1256_1, CreditForm> {
@@ -118,9 +113,7 @@ class FormT1256_1 : public DeferredCopy<FormT1256_1, CreditForm> {
     f.money("line4", 1, "4 Line 3, at most $67,500");
     f.money("line5", 1, taxWording("5", kT12561));
     f.money("line6_1", 1, "Claim less than the smaller of lines 4 and 5 (leave empty to claim it all)");
-    f.money("line7", 1, "7 Amount from line 3").under("Credit left for later years");
-    f.money("line8", 1, "8 Amount from line 6");
-    f.money("line9", 1, "9 Unused credit: line 7 minus line 8 (if negative, enter 0)");
+    addCreditLeftFields(f, kT12561.left, 1, "Credit left for later years");
     addDateFields(f, 1);
     return f;
   }
@@ -131,9 +124,6 @@ class FormT1256_1 : public DeferredCopy<FormT1256_1, CreditForm> {
     c.add("line4", &F::line4_cal, {"line3"});
     addCreditCalcs(c, kT12561);
     c.add("line6", &F::line6_cal, {"line4", "line5", "line6_1"});
-    c.add("line7", &F::line7_cal, {"line3"});
-    c.add("line8", &F::line8_cal, {"line6"});
-    c.add("line9", &F::line9_cal, {"line7", "line8"});
     return c;
   }
 
@@ -143,9 +133,6 @@ class FormT1256_1 : public DeferredCopy<FormT1256_1, CreditForm> {
     const double claim = claimChosen("line6_1", std::min(amount("line4"), amount("line5")));
     store(std::min(claim, kVentureCapitalClaimMost));
   }
-  void line7_cal() { store(amount("line3")); }
-  void line8_cal() { store(amount("line6")); }
-  void line9_cal() { store(atLeastZero(amount("line7") - amount("line8"))); }
 };
 
 class FormT1256_2 : public DeferredCopy<FormT1256_2, CreditForm> {
@@ -176,9 +163,7 @@ class FormT1256_2 : public DeferredCopy<FormT1256_2, CreditForm> {
     f.money("line13_1", 1, "Line 11 minus line 12 (if negative, enter 0)").inner();
     f.money("line13", 1, "13 Line 11 minus line 12 (if negative, enter 0)");
     f.money("line14_1", 1, "Claim less than the smallest of lines 7, 10 and 13 (leave empty to claim it all)");
-    f.money("line15", 1, "15 Amount from line 10").under("Credit left for later years");
-    f.money("line16", 1, "16 Amount from line 14");
-    f.money("line17", 1, "17 Unused credit: line 15 minus line 16 (if negative, enter 0)");
+    addCreditLeftFields(f, kT12562.left, 1, "Credit left for later years");
     addDateFields(f, 1);
     return f;
   }
@@ -198,9 +183,6 @@ class FormT1256_2 : public DeferredCopy<FormT1256_2, CreditForm> {
     c.add("line13_1", &F::line13_1_cal, {"line11", "line12"});
     c.add("line13", &F::line13_cal, {"line13_1"});
     c.add("line14", &F::line14_cal, {"line7", "line10", "line13", "line14_1"});
-    c.add("line15", &F::line15_cal, {"line10"});
-    c.add("line16", &F::line16_cal, {"line14"});
-    c.add("line17", &F::line17_cal, {"line15", "line16"});
     return c;
   }
 
@@ -224,9 +206,6 @@ class FormT1256_2 : public DeferredCopy<FormT1256_2, CreditForm> {
     const double most = std::min({amount("line7"), amount("line10"), amount("line13")});
     store(claimChosen("line14_1", most));
   }
-  void line15_cal() { store(amount("line10")); }
-  void line16_cal() { store(amount("line14")); }
-  void line17_cal() { store(atLeastZero(amount("line15") - amount("line16"))); }
 };
 
 class FormT1256s : public DeferredType<FormT1256> {

@@ -15,19 +15,19 @@ using namespace prov;
 namespace {
 
 const AssignedAmounts kAssigned{
-    "line9", "line7", "line8", {"line61700", "line61710", "line61720"}, "line13_1", "line13", "line14", 125000,
+    {"line61700", "line61710", "line61720"}, "line13_1", "line13", "line14", 125000,
     {"Total cannot be more than line 9. Line 61700 cannot be more than $125,000.00.",
      "Total cannot be more than line 9. Line 61710 cannot be more than $125,000.00.",
      "Total cannot be more than line 9. Line 61720 cannot be more than $125,000.00."}};
 constexpr const char* kResults[] = {"line61690", "line3", "line6", "line61700", "line61710", "line61720"};
 
 const CarriedCreditLines& smallBusinessInvestor() {
-  static const CarriedCreditLines k{{"NB", "line3", "line5", {"NB428", "line86", "NB428MJ", "line58"}, {}, &kAssigned},
-                                    "line61690",
-                                    "New Brunswick small business investor tax credit",
-                                    125000,
-                                    false,
-                                    nullptr,
+  static const CarriedCreditLines k{
+      {"NB", "line3", "line5", {"NB428", "line86", "NB428MJ", "line58"}, kCarriedCreditLeft, {}, &kAssigned},
+      "line61690",
+      "New Brunswick small business investor tax credit",
+      125000,
+      nullptr,
                                     nullptr,
                                     kResults};
   return k;

@@ -15,10 +15,7 @@ using namespace prov;
 
 namespace {
 
-const AssignedAmounts kDirectEquityAssigned{"line9",
-                                            "line7",
-                                            "line8",
-                                            {"line61780", "line61790", "line61800"},
+const AssignedAmounts kDirectEquityAssigned{{"line61780", "line61790", "line61800"},
                                             "line13_1",
                                             "line13",
                                             "line14",
@@ -29,11 +26,11 @@ constexpr const char* kDirectEquityResults[] = {"line61770", "line6"};
 
 const CarriedCreditLines& directEquity() {
   static const CarriedCreditLines k{
-      {"NL", "line6", "line5", {"NL428", "line64", "NL428MJ", "line32"}, {}, &kDirectEquityAssigned},
+      {"NL", "line6", "line5", {"NL428", "line64", "NL428MJ", "line32"}, kCarriedCreditLeft, {},
+       &kDirectEquityAssigned},
       "line61770",
       "Newfoundland and Labrador direct equity tax credit",
       50000,
-      false,
       "line61770",
       "To claim the credit, you must be 18 years or older. (form ID)",
       kDirectEquityResults};
@@ -41,7 +38,7 @@ const CarriedCreditLines& directEquity() {
 }
 
 const AssignedAmounts kResortAssigned{
-    "line9", "line7", "line8", {"line61830", "line61840", "line61850"}, "line13_1", "line13", "line14", 50000,
+    {"line61830", "line61840", "line61850"}, "line13_1", "line13", "line14", 50000,
     {"Total can't be more than line 9. Line 61830 can't be more than $50,000.00",
      "Total can't be more than line 9. Line 61840 can't be more than $50,000.00",
      "Total can't be more than line 9. Line 61850 can't be more than $50,000.00"}};
@@ -50,11 +47,11 @@ constexpr const char* kResortChosen[] = {"line6_1"};
 
 const CarriedCreditLines& resortProperty() {
   static const CarriedCreditLines k{
-      {"NL", "line3", "line5", {"NL428", "line66", "NL428MJ", "line34"}, {}, &kResortAssigned, kResortChosen},
+      {"NL", "line3", "line5", {"NL428", "line66", "NL428MJ", "line34"}, kCarriedCreditLeft, {}, &kResortAssigned,
+       kResortChosen},
       "line61740",
       "Newfoundland and Labrador resort property investment tax credit",
       50000,
-      true,
       nullptr,
       nullptr,
       kResortResults};

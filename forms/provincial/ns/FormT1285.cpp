@@ -15,19 +15,19 @@ using namespace prov;
 namespace {
 
 const AssignedAmounts kAssigned{
-    "line9", "line7", "line8", {"line62201", "line62202", "line62203"}, "line13_1", "line13", "line14", 17500,
+    {"line62201", "line62202", "line62203"}, "line13_1", "line13", "line14", 17500,
     {"Total cannot be more than line 9. Line 62201 cannot be more than $17,500.00.",
      "Total cannot be more than line 9. Line 62202 cannot be more than $17,500.00.",
      "Total cannot be more than line 9. Line 62203 cannot be more than $17,500.00."}};
 constexpr const char* kResults[] = {"line62200", "line3", "line6", "line62201", "line62202", "line62203"};
 
 const CarriedCreditLines& equityCredit() {
-  static const CarriedCreditLines k{{"NS", "line3", "line5", {"NS428", "line78", "NS428MJ", "line58"}, {}, &kAssigned},
-                                    "line62200",
-                                    "Nova Scotia equity tax credit",
-                                    17500,
-                                    false,
-                                    nullptr,
+  static const CarriedCreditLines k{
+      {"NS", "line3", "line5", {"NS428", "line78", "NS428MJ", "line58"}, kCarriedCreditLeft, {}, &kAssigned},
+      "line62200",
+      "Nova Scotia equity tax credit",
+      17500,
+      nullptr,
                                     nullptr,
                                     kResults};
   return k;

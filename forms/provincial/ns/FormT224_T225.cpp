@@ -29,7 +29,7 @@ constexpr EntryCap kT225Caps[] = {{"line62250", 250000, "Line 62250 cannot be mo
 
 const NovaScotiaCredit kT224{"line62300", 0, {"NS", "line62300", "line2", {"NS428", "line82", "NS428MJ", "line62"}}};
 const NovaScotiaCredit kT225{
-    "line62250", 112500, {"NS", "line62250", "line2", {"NS428", "line80", "NS428MJ", "line60"}, kT225Caps}};
+    "line62250", 112500, {"NS", "line62250", "line2", {"NS428", "line80", "NS428MJ", "line60"}, {}, kT225Caps}};
 
 template <const NovaScotiaCredit& C>
 class FormCreditNS : public DeferredCopy<FormCreditNS<C>, CreditForm> {
