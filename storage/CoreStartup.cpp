@@ -1,6 +1,7 @@
 #include "storage/CoreStartup.h"
 
 #include "efile/core/DocumentBuilder.h"
+#include "efile/core/TemplateVariables.h"
 #include "engine/Engine.h"
 #include "engine/WorkBookLink.h"
 #include "forms/Registry.h"
@@ -14,6 +15,7 @@ void installLedgerCore() {
   WorkBookLink& link = workBookLink();
   link.markUnsaved = [] { thisWorkBook().saved = false; };
   link.snapshot = [](const FormData& copy) { return xmlByFormData(copy); };
+  netfile::setTemplateVariables(&netfile::formX12Variables());
   netfile::installFilingFieldPass();
 }
 

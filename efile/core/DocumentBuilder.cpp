@@ -272,12 +272,6 @@ int buildFilingDocuments(int method, const std::string& requestPath) {
 
 void installFilingFieldPass() {
   review::setFilingFieldPass([](int method) {
-    // Without the template variables every value of the return's own part
-    // would read as missing: the pass waits for the form that answers them.
-    if (!templateVariablesInstalled()) {
-      logLine("The filing-field pass is skipped: no template variables are installed.");
-      return;
-    }
     buildFilingDocuments(method, {});
     info("");
   });

@@ -65,8 +65,7 @@ xmlNode* requestElement();
 // outside review mode. The result is the work book's `errorno`.
 int buildFilingDocuments(int method, const std::string& requestPath);
 
-// The review's filing-field pass (both passes in review mode), which runs
-// once the template variables are installed.
+// The review's filing-field pass (both passes in review mode).
 void installFilingFieldPass();
 
 }  // namespace ledger::netfile

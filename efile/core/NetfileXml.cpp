@@ -1,5 +1,7 @@
 #include "efile/core/NetfileXml.h"
 
+#include "efile/core/NetfileNamespaces.h"
+
 #include <libxml/parser.h>
 
 #include "engine/Engine.h"
@@ -66,13 +68,11 @@ std::string xmlDocToString(const xmlDoc* doc) {
   return out;
 }
 
-std::string namespaceHost() { return ui().setting("NetfileNamespaceHost", "http://www.cra-arc.gc.ca"); }
+std::string namespaceHost() { return ui().setting("NetfileNamespaceHost", kDefaultNamespaceHost); }
 
 std::string getNS(const std::string& prefix) {
-  if (prefix == "sdt") return namespaceHost() + "/xmlns/sdt/2-0-0";
-  for (const char* p : {"comm", "netfile", "sfd", "t1", "tp"})
-    if (prefix == p) return namespaceHost() + "/xmlns/" + prefix + "/2019/1-0-0";
-  return {};
+  const std::string path = namespacePath(prefix);
+  return path.empty() ? path : namespaceHost() + path;
 }
 
 xmlNode* newElement(xmlDoc* doc, xmlNode* scope, const std::string& prefix, const std::string& name) {

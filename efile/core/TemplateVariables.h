@@ -1,8 +1,8 @@
 #pragma once
 // The named values and conditions the filing templates ask of the template
 // variables form "X12" of the current return: "$" + name in an element's
-// text, "C:" + name in its `required`. The form installs its answers here;
-// until it does, no name is answered.
+// text, "C:" + name in its `required`. The program installs the form's
+// answers at start (`formX12Variables`); tests may install their own.
 #include <optional>
 #include <string>
 
@@ -20,7 +20,7 @@ struct TemplateVariables {
 TemplateVariables& templateVariables();
 // Installs the form's answers (nullptr: none).
 void setTemplateVariables(TemplateVariables* variables);
-// Whether a form answers them.
-bool templateVariablesInstalled();
+// The answers of form "X12" of the current return.
+TemplateVariables& formX12Variables();
 
 }  // namespace ledger::netfile

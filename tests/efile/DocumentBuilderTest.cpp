@@ -80,7 +80,7 @@ class DocumentBuilderTest : public FilingTest {
     schema("Netfile");
   }
   void TearDown() override {
-    netfile::setTemplateVariables(nullptr);
+    netfile::setTemplateVariables(&netfile::formX12Variables());
     freshReview();
     FilingTest::TearDown();
   }
@@ -95,6 +95,7 @@ class DocumentBuilderTest : public FilingTest {
   // The plain document's walk in review mode: the insertion element's text.
   std::string reviewWalk() {
     thisWorkBook().inReview = true;
+    thisWorkBook().errorno = 0;
     EXPECT_TRUE(netfile::readXML1(1));
     EXPECT_TRUE(netfile::readXML2(3));
     EXPECT_EQ(netfile::createXML1({}, 3), 0);
@@ -261,16 +262,6 @@ TEST_F(DocumentBuilderTest, TheReviewRunsBothPassesAndListsEachItemOnce) {
   EXPECT_FALSE(thisWorkBook().inReview);
   EXPECT_EQ(help.files(), before);
   for (const std::string& a : platform.alertTexts()) EXPECT_EQ(a.find("XSD"), std::string::npos) << a;
-}
-
-TEST_F(DocumentBuilderTest, WithoutTheTemplateVariablesTheReviewPassWaits) {
-  netfile::setTemplateVariables(nullptr);
-  name("");
-  review::review_return();
-  for (const Item& i : items()) EXPECT_EQ(i.text.find("Mandatory field is missing: First name"), std::string::npos);
-  EXPECT_NE(std::find(platform.logLines.begin(), platform.logLines.end(),
-                      "The filing-field pass is skipped: no template variables are installed."),
-            platform.logLines.end());
 }
 
 TEST_F(DocumentBuilderTest, TooManyStatementsAreToldDuringTheReviewWhichGoesOn) {

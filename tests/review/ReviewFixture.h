@@ -73,6 +73,9 @@ class ReviewTest : public EngineTest {
   // reads as the forms would have calculated them.
   void SetUp() override {
     boot(registryCalculating({}));
+    // The chains' own findings: the filing-field pass, which lists what the
+    // filing document lacks, has its tests with the document.
+    review::setFilingFieldPass({});
     resetWorkBook();
     review::resetReview();
     review::clearUnresolvedReads();

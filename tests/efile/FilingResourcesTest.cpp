@@ -1,0 +1,142 @@
+// The filing resources the program is built with: every field template is
+// valid against its document type, a plain document walked from the field
+// template passes the program's own schema, and every accessor a section
+// template names is one its form answers, of the kind the template asks.
+#include <filesystem>
+#include <set>
+
+#include "efile/core/DocumentBuilder.h"
+#include "efile/core/FilingLines.h"
+#include "efile/core/NetfileXml.h"
+#include "efile/core/SchemaCheck.h"
+#include "engine/FormBase.h"
+#include "efile/core/TemplateVariables.h"
+#include "storage/WorkBook.h"
+#include "tests/efile/NetfileFixture.h"
+#include "tests/support/EngineFixture.h"
+
+namespace ledger::testing {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+class FilingResourcesTest : public EngineTest {};
+
+// Every template element below `node`.
+void fieldsOf(const xmlNode* node, std::vector<const xmlNode*>& out) {
+  for (const xmlNode* k = node->children; k; k = k->next)
+    if (k->type == XML_ELEMENT_NODE) {
+      out.push_back(k);
+      fieldsOf(k, out);
+    }
+}
+
+std::string textOf(const xmlNode* n) {
+  xmlChar* c = xmlNodeGetContent(n);
+  std::string s = c ? reinterpret_cast<const char*>(c) : "";
+  xmlFree(c);
+  return netfile::trim(s);
+}
+
+TEST_F(FilingResourcesTest, FieldTemplatesAreValidAgainstTheirDocumentType) {
+  for (int method : {1, 11, 51}) {
+    EXPECT_TRUE(netfile::readXML1(method)) << method;
+    for (int code : {method, netfile::plainCodeOf(method)}) EXPECT_TRUE(netfile::readXML2(code)) << code;
+  }
+  EXPECT_TRUE(platform.alertTexts().empty());
+}
+
+TEST_F(FilingResourcesTest, EveryAccessorASectionNamesIsAnsweredByItsForm) {
+  struct Case {
+    const char* form;
+    std::vector<const char*> templates;
+  };
+  const Case cases[] = {
+      {"T5013", {"T5013R", "T5013B", "T5013P", "T5013FI", "T5013FA"}},
+      {"T777", {"T777"}},
+      {"TL2", {"TL2"}},
+      {"T2091(IND)", {"T2091(IND)"}},
+      {"T1255", {"T1255"}},
+  };
+  for (const Case& c : cases) {
+    use(c.form);
+    const FilingLines* lines = dynamic_cast<const FilingLines*>(engine().current().form(c.form)->copy(0));
+    ASSERT_TRUE(lines) << c.form;
+    for (const char* name : c.templates) {
+      netfile::Doc t = netfile::readTemplate(netfile::helpDir() + name + ".xml", false);
+      ASSERT_TRUE(t) << name;
+      std::vector<const xmlNode*> fields;
+      fieldsOf(xmlDocGetRootElement(t.get()), fields);
+      for (const xmlNode* f : fields) {
+        const std::string value = textOf(f), required = netfile::attribute(f, "required");
+        if (!value.empty() && value[0] == '$')
+          EXPECT_EQ(lines->accessor(value.substr(1)).kind, FilingAnswer::Kind::Text) << name << " " << value;
+        if (required.rfind("C:", 0) == 0)
+          EXPECT_EQ(lines->accessor(required.substr(2)).kind, FilingAnswer::Kind::YesNo) << name << " " << required;
+      }
+    }
+  }
+}
+
+TEST_F(FilingResourcesTest, EveryStatementTheWriterChoosesHasItsTemplate) {
+  for (const char* name : {"T776", "T2125B", "T2125P", "T2121", "T2042", "T1163", "T1164", "T1273", "T1274",
+                           "CAIS", "T5013R", "T5013B", "T5013P", "T5013FI", "T5013FA", "T777", "TL2",
+                           "T2091(IND)", "T1255"})
+    EXPECT_TRUE(std::filesystem::is_regular_file(netfile::helpDir() + name + ".xml")) << name;
+  for (int k = 1; k <= 7; ++k)
+    for (const std::string stem : {"T1135_1", "T1135A_", "T1135_2"})
+      EXPECT_TRUE(std::filesystem::is_regular_file(netfile::helpDir() + stem + std::to_string(k) + ".xml"))
+          << stem << k;
+}
+
+// Every variable the templates name answered with a value of its element's
+// length, every condition yes: the fullest document a template makes.
+struct FullVariables : netfile::TemplateVariables {
+  std::map<std::string, std::string> texts;
+  std::optional<std::string> text(const std::string& name) const override {
+    auto it = texts.find(name);
+    return it == texts.end() ? std::nullopt : std::optional<std::string>(it->second);
+  }
+  std::optional<bool> condition(const std::string&) const override { return true; }
+};
+
+// Each leaf of a field template given a value as long as its lower bound
+// (at least one character).
+void fill(const xmlNode* root, FullVariables& v) {
+  std::vector<const xmlNode*> fields;
+  fieldsOf(root, fields);
+  for (const xmlNode* f : fields) {
+    const std::string value = textOf(f);
+    if (value.empty() || value[0] != '$') continue;
+    const std::string minLen = netfile::attribute(f, "minLen");
+    v.texts[value.substr(1)] = std::string(minLen.empty() ? 1 : std::stoul(minLen), '1');
+  }
+  // the values the program gives, of their own lengths
+  for (const char* code : {"productNumXML", "productNumXMLReFile", "productNumT1135"}) v.texts[code] = "T9Z9";
+  v.texts["releaseDateXML"] = "2020-03-15";
+  v.texts["tax_year"] = "2019";
+}
+
+TEST_F(FilingResourcesTest, EachPlainDocumentAtItsFullestPassesItsSchema) {
+  ASSERT_TRUE(enter("ID", "SIN", "046454286"));
+  use("T1135");
+  for (int method : {1, 11, 51}) {
+    FullVariables v;
+    ASSERT_TRUE(netfile::readXML1(method));
+    fill(netfile::documentSlots().rootNode1, v);
+    netfile::setTemplateVariables(&v);
+    const int code = netfile::plainCodeOf(method);
+    thisWorkBook().inReview = true;
+    thisWorkBook().errorno = 0;
+    ASSERT_TRUE(netfile::readXML2(code));
+    EXPECT_EQ(netfile::createXML1({}, code), 0) << method;
+    thisWorkBook().inReview = false;
+    netfile::setTemplateVariables(&netfile::formX12Variables());
+    const std::string doc = netfile::xmlDocToString(netfile::documentSlots().target.get());
+    EXPECT_EQ(netfile::isValidText(doc, "plain", netfile::schemaOf(code)), 1) << method << "\n" << doc;
+  }
+  EXPECT_TRUE(platform.alertTexts().empty());
+}
+
+}  // namespace
+}  // namespace ledger::testing

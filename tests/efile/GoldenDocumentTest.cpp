@@ -1,0 +1,92 @@
+// One worked return (Ontario; a T4, a T5, an RRSP receipt, employment
+// expenses on T777 and a partnership's rental income on a T5013 slip) as
+// the plain filing document, its values from the forms and the template
+// variables, compared element by element with the document worked out by
+// hand, and valid against the program's schema.
+//
+// Worked by hand from the forms' rates and thresholds: total income 60,000
+// + 1,000 interest + 1,500 rental = 62,500; the enhanced CPP deduction
+// 2,748.90 x 0.15 / 5.10 = 80.85; net and taxable income 62,500 - 3,000 -
+// 80.85 - 650 = 58,769.15. Federal tax 7,145 + 20.5 % of 11,139.15 =
+// 9,428.53, less 15 % of 16,819.27 (12,069 + 2,668.05 + 860.22 + 1,222) =
+// 2,522.89: 6,905.64. Ontario tax 2,217 + 9.15 % of 14,863.15 = 3,576.98,
+// less 5.05 % of 14,110.27 = 712.57: 2,864.41, no surtax, no reduction
+// (2 x 244 below the tax), health premium 600 (450 + 25 % over 48,000, at
+// most 600): 3,464.41. Total payable 10,370.05; tax deducted 11,000 and the
+// climate action incentive 224 refund 853.95.
+#include <fstream>
+#include <iterator>
+
+#include "efile/core/DocumentBuilder.h"
+#include "efile/core/FormX12.h"
+#include "efile/core/SchemaCheck.h"
+#include "storage/WorkBook.h"
+#include "tests/efile/NetfileFixture.h"
+#include "tests/support/EngineFixture.h"
+
+namespace ledger::testing {
+namespace {
+
+// The document laid out one element a line, as the golden file is kept.
+std::string indented(const std::string& text) {
+  netfile::Doc doc(xmlReadMemory(text.data(), static_cast<int>(text.size()), nullptr, nullptr, XML_PARSE_NOBLANKS));
+  xmlChar* bytes = nullptr;
+  int size = 0;
+  xmlDocDumpFormatMemoryEnc(doc.get(), &bytes, &size, "utf-8", 1);
+  std::string out(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(size));
+  xmlFree(bytes);
+  return out;
+}
+
+class GoldenDocumentTest : public EngineTest {
+ protected:
+  // The agency's certification code, a setting the maker ships.
+  void SetUp() override {
+    EngineTest::SetUp();
+    platform.setSetting(x12::kProductNumXML, "T9Z9");
+  }
+  void worked() {
+    for (const auto& [field, value] : std::vector<std::pair<const char*, const char*>>{
+             {"first_name", "Marie"}, {"last_name", "Tremblay"}, {"SIN", "046454286"}, {"DOB_year", "1980"},
+             {"DOB_month", "7"}, {"DOB_day", "4"}, {"street", "12 Elm St"}, {"city", "Ottawa"},
+             {"prov", "ON"}, {"postal_code", "K1A0B1"}, {"dec31_province", "ON"}, {"language_english", "X"},
+             {"single", "X"}, {"citizen_yes", "X"}, {"election_canada_yes", "X"}})
+      ASSERT_TRUE(enter("ID", field, value)) << field;
+    for (const auto& [field, value] : std::vector<std::pair<const char*, const char*>>{
+             {"province", "ON"}, {"box14", "60000"}, {"box16", "2748.90"}, {"box18", "860.22"},
+             {"box22", "11000"}, {"box24", "53100"}, {"box26", "57400"}})
+      ASSERT_TRUE(enter("T4", field, value)) << field;
+    ASSERT_TRUE(enter("T5", "box13", "1000"));
+    ASSERT_TRUE(enter("RRSP(R)", "prior_year_amount", "3000"));
+    ASSERT_TRUE(enter("S7", "RRSPLimit", "10000"));
+    ASSERT_TRUE(enter("T777", "line8810", "400"));
+    ASSERT_TRUE(enter("T777", "line9270", "250"));
+    for (const auto& [field, value] : std::vector<std::pair<const char*, const char*>>{
+             {"partnership_name", "Elm Street Rentals"}, {"box107", "1500"}, {"box117", "4000"}})
+      ASSERT_TRUE(enter("T5013", field, value)) << field;
+  }
+  // The plain document, as the first pass builds it in review mode.
+  std::string document() {
+    thisWorkBook().inReview = true;
+    thisWorkBook().errorno = 0;
+    EXPECT_TRUE(netfile::readXML1(1));
+    EXPECT_TRUE(netfile::readXML2(3));
+    EXPECT_EQ(netfile::createXML1({}, 3), 0);
+    thisWorkBook().inReview = false;
+    return netfile::xmlDocToString(netfile::documentSlots().target.get());
+  }
+};
+
+TEST_F(GoldenDocumentTest, TheWorkedReturnFilesTheDocumentWorkedOutByHand) {
+  worked();
+  const std::string doc = document();
+  std::ifstream in(std::string(LEDGER_TEST_DATA_DIR) + "/netfile_golden.xml", std::ios::binary);
+  ASSERT_TRUE(in) << "the golden document is missing";
+  const std::string golden((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(indented(doc), golden);
+  EXPECT_EQ(netfile::isValidText(doc, "netfile.xml", netfile::schemaOf(3)), 1);
+  EXPECT_TRUE(platform.alertTexts().empty());
+}
+
+}  // namespace
+}  // namespace ledger::testing
