@@ -7,9 +7,11 @@
 #include <QTableWidget>
 
 #include "app/ViewReview.h"
+#include "efile/core/DocumentBuilder.h"
 #include "engine/Taxpayer.h"
 #include "review/core/ReviewClock.h"
 #include "review/core/ReviewList.h"
+#include "review/core/ReviewRun.h"
 
 namespace ledger::testing {
 namespace {
@@ -18,6 +20,9 @@ class ReviewWindowTest : public WindowTest {
  protected:
   void SetUp() override {
     WindowTest::SetUp();
+    // The window shows the chains' findings; what the filing document
+    // lacks is listed by the filing-field pass, tested with the document.
+    review::setFilingFieldPass({});
     review::resetReview();
     review::setClock([] { return std::int64_t{1584273600}; });  // 2020-03-15
     reviewWindow = std::make_unique<ViewReview>(*window);
@@ -38,6 +43,7 @@ class ReviewWindowTest : public WindowTest {
     reviewWindow.reset();
     review::setClock({});
     review::resetReview();
+    netfile::installFilingFieldPass();
     WindowTest::TearDown();
   }
   QString cell(int row, int column) { return reviewWindow->table->item(row, column)->text(); }
