@@ -8,7 +8,7 @@ set(LEDGER_NETFILE_NAMESPACE_HOST "http://www.cra-arc.gc.ca" CACHE STRING
 set(LEDGER_NETFILE_STAMP ${CMAKE_BINARY_DIR}/config/HelpFiles/.netfile.stamp)
 
 add_executable(gen_netfile ${CMAKE_SOURCE_DIR}/tools/netfilegen/NetfileGen.cpp)
-target_include_directories(gen_netfile PRIVATE ${CMAKE_SOURCE_DIR})
+target_link_libraries(gen_netfile PRIVATE ledger_core)
 
 add_custom_command(
   OUTPUT ${LEDGER_NETFILE_STAMP}

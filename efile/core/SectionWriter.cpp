@@ -19,14 +19,15 @@ namespace {
 
 const FilingLines* linesOf(FormData& copy) { return dynamic_cast<const FilingLines*>(&copy); }
 
-// The copy's accessor of that name ("name:n" for one with a number).
+// The copy's accessor of that name; "name,n" is the accessor of row n,
+// named with a colon.
 FilingAnswer call(FormData& copy, const std::string& named) {
   const FilingLines* lines = linesOf(copy);
   if (!lines) return {};
   const std::size_t comma = named.find(',');
   if (comma == std::string::npos) return lines->accessor(trim(named));
   const int n = wholeOrZero(leadingNumber(named.substr(comma + 1)));
-  return lines->accessor(trim(named.substr(0, comma)) + ":" + format("%d", n));
+  return lines->rowAccessor(trim(named.substr(0, comma)) + ":", n);
 }
 
 std::string answerText(const FilingAnswer& a) {

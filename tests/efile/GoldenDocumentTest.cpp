@@ -88,5 +88,47 @@ TEST_F(GoldenDocumentTest, TheWorkedReturnFilesTheDocumentWorkedOutByHand) {
   EXPECT_TRUE(platform.alertTexts().empty());
 }
 
+// The statement filed on its own: the filer, and the funds category with
+// the statement's own row, the worksheet's first row and the totals.
+TEST_F(GoldenDocumentTest, AForeignPropertyStatementFilesItsRecordsByCategory) {
+  platform.setSetting(x12::kProductNumT1135, "T9Z8");
+  ASSERT_TRUE(enter("ID", "first_name", "Marie"));
+  ASSERT_TRUE(enter("ID", "last_name", "Tremblay"));
+  ASSERT_TRUE(enter("ID", "SIN", "046454286"));
+  for (const auto& [field, value] : std::vector<std::pair<const char*, const char*>>{
+           {"individual", "X"}, {"detailed", "X"}, {"funds", "X"}, {"chart1_name", "Banque du Nord"},
+           {"chart1_country_code", "FRA"}, {"chart1_max_funds", "130000"}, {"chart1_year_end_funds", "120000"},
+           {"chart1_income", "450"}})
+    ASSERT_TRUE(enter("T1135", field, value)) << field;
+  for (const auto& [field, value] : std::vector<std::pair<const char*, const char*>>{
+           {"chart1_name1", "Swiss Bank"}, {"chart1_country_code1", "CHE"}, {"chart1_max_funds1", "20000"},
+           {"chart1_year_end_funds1", "15000"}, {"chart1_income1", "50"}})
+    ASSERT_TRUE(enter("T1135A", field, value)) << field;
+  thisWorkBook().inReview = true;
+  thisWorkBook().errorno = 0;
+  ASSERT_TRUE(netfile::readXML1(11));
+  ASSERT_TRUE(netfile::readXML2(13));
+  EXPECT_EQ(netfile::createXML1({}, 13), 0);
+  thisWorkBook().inReview = false;
+  const std::string doc = netfile::xmlDocToString(netfile::documentSlots().target.get());
+  // totals: 120,000 + 15,000 at year end, 450 + 50 of income
+  EXPECT_NE(doc.find("<ForeignFunds><ForeignFundsRecord><chart1_name>Banque du Nord</chart1_name>"
+                     "<chart1_country_code>FRA</chart1_country_code><chart1_max_funds>130000</chart1_max_funds>"
+                     "<chart1_year_end_funds>120000</chart1_year_end_funds><chart1_income>450</chart1_income>"
+                     "</ForeignFundsRecord><ForeignFundsRecord><chart1_name>Swiss Bank</chart1_name>"
+                     "<chart1_country_code>CHE</chart1_country_code><chart1_max_funds>20000</chart1_max_funds>"
+                     "<chart1_year_end_funds>15000</chart1_year_end_funds><chart1_income>50</chart1_income>"
+                     "</ForeignFundsRecord><ForeignFundsTotals><chart1_year_end_funds_total>135000"
+                     "</chart1_year_end_funds_total><chart1_income_total>500</chart1_income_total>"
+                     "</ForeignFundsTotals></ForeignFunds>"),
+            std::string::npos)
+      << doc;
+  // no other category holds anything
+  EXPECT_EQ(doc.find("NonResidentCorporationShare"), std::string::npos);
+  EXPECT_NE(doc.find("<firstName>Marie</firstName><lastName>Tremblay</lastName>"), std::string::npos) << doc;
+  EXPECT_EQ(netfile::isValidText(doc, "T1135.xml", netfile::schemaOf(13)), 1);
+  EXPECT_TRUE(platform.alertTexts().empty());
+}
+
 }  // namespace
 }  // namespace ledger::testing

@@ -8,7 +8,9 @@
 // The return's own elements are the template variables of form "X12", each
 // conditional on its condition where it has one; a statement's section is
 // its form's accessors, its coded lines and, for the farm statements, its
-// commodities.
+// commodities; a T1135 category's records are the columns T1135 and its
+// worksheet answer for it.
+#include <deque>
 #include <filesystem>
 #include <iostream>
 #include <map>
@@ -17,6 +19,7 @@
 #include <vector>
 
 #include "efile/core/NetfileNamespaces.h"
+#include "forms/federal/T1135Categories.h"
 #include "tools/GeneratedFile.h"
 
 namespace {
@@ -254,8 +257,67 @@ std::string sectionTemplate(const Section& s) {
   return out + "</template>\n";
 }
 
-std::string t1135Record() {
-  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<template group=\"t1135\" name=\"Record\"/>\n";
+// ------------------------------------------------------- T1135 records
+//
+// A category's records are the statement's own row ("T1135_1" + k), the
+// worksheet's rows 1 to 5 ("T1135A_" + k, each row's accessors named with
+// a colon) and the statement's totals ("T1135_2" + k), from the accessors
+// the two forms answer for the category's columns.
+
+// The texts the rows made here point into, kept for the run.
+struct Kept {
+  std::deque<std::string> texts;
+  const char* keep(std::string s) { return texts.emplace_back(std::move(s)).c_str(); }
+} kept;
+
+// "IsForeignFundsRecord": "ForeignFundsRecord" and "ForeignFundsTotals".
+std::string recordName(const ledger::t1135::Category& c) { return std::string(c.record).substr(2); }
+std::string totalsName(const ledger::t1135::Category& c) {
+  const std::string r = recordName(c);
+  return r.substr(0, r.size() - std::string("Record").size()) + "Totals";
+}
+
+// One record: its test, the name or description, the country and the amounts.
+std::vector<Leaf> recordLeaves(const ledger::t1135::Category& c, int row) {
+  const std::string suffix = row < 0 ? "" : std::to_string(row);
+  const std::string at = row < 0 ? "" : "," + suffix;
+  const char* form = row < 0 ? "T1135" : "T1135A";
+  std::vector<Leaf> l;
+  l.push_back({"t1135", kept.keep(recordName(c)), "", kept.keep("C:" + std::string(c.record) + at)});
+  l.push_back({"t1135", c.firstText, kept.keep("(" + std::string(c.firstText) + suffix + ")"), "M", 1, 0,
+               kept.keep(std::string(c.firstTextLabel) + " on form " + form), kept.keep(c.firstText + suffix)});
+  l.push_back({"t1135", c.country, kept.keep("(" + std::string(c.country) + suffix + ")"), "M", 1, 0,
+               kept.keep(std::string("Country code on form ") + form), kept.keep(c.country + suffix)});
+  for (const ledger::t1135::Amount& a : c.amounts)
+    l.push_back({"t1135", a.name, kept.keep("$" + std::string(a.name) + at), "O", 1, 0,
+                 kept.keep(std::string(a.label) + " on form " + form), kept.keep(a.name + suffix)});
+  return l;
+}
+
+std::vector<Leaf> totalLeaves(const ledger::t1135::Category& c) {
+  std::vector<Leaf> l;
+  l.push_back({"t1135", kept.keep(totalsName(c)), "", "O"});
+  for (const ledger::t1135::Amount& a : c.amounts)
+    if (a.kind != ledger::t1135::Kind::Maximum) {
+      const std::string total = ledger::t1135::totalOf(a.name);
+      l.push_back({"t1135", kept.keep(total), kept.keep("$" + total), "O", 1, 0,
+                   kept.keep(std::string(a.label) + " in total on form T1135"), kept.keep(total)});
+    }
+  return l;
+}
+
+// The leaves after the first become its children.
+std::string nested(const std::vector<Leaf>& leaves) {
+  std::string out = "  <field group=\"t1135\" name=\"" + std::string(leaves[0].name) + "\" required=\"" +
+                    leaves[0].required + "\">\n";
+  for (std::size_t i = 1; i < leaves.size(); ++i) out += field(leaves[i], "    ");
+  return out + "  </field>\n";
+}
+
+std::string t1135Record(const std::vector<std::vector<Leaf>>& records) {
+  std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<template group=\"t1135\" name=\"Record\">\n";
+  for (const std::vector<Leaf>& r : records) out += nested(r);
+  return out + "</template>\n";
 }
 
 std::string dtd() {
@@ -422,10 +484,28 @@ std::string t1135Schema(const std::vector<Leaf>& leaves) {
   out += "  <xs:element name=\"ForeignIncomeVerificationStatement\"><xs:complexType><xs:sequence>" + refs(leaves) +
          "</xs:sequence></xs:complexType></xs:element>\n";
   out += leafElements(leaves, "t1135");
-  for (const char* c : kCategories)
-    out += "  <xs:element name=\"" + std::string(c) +
-           "\"><xs:complexType><xs:sequence><xs:any processContents=\"skip\" minOccurs=\"0\" "
-           "maxOccurs=\"unbounded\"/></xs:sequence></xs:complexType></xs:element>\n";
+  // A category holds its records, then its totals; each record its leaves.
+  std::vector<Leaf> recordParts;
+  int k = 0;
+  for (const ledger::t1135::Category& c : ledger::t1135::categories()) {
+    const std::string record = recordName(c);
+    out += "  <xs:element name=\"" + std::string(kCategories[k++]) + "\"><xs:complexType><xs:sequence>"
+           "<xs:element ref=\"" + record + "\" minOccurs=\"0\" maxOccurs=\"unbounded\"/>"
+           "<xs:element ref=\"" + totalsName(c) + "\" minOccurs=\"0\" maxOccurs=\"unbounded\"/>"
+           "</xs:sequence></xs:complexType></xs:element>\n";
+    std::vector<Leaf> parts = recordLeaves(c, -1);
+    parts.erase(parts.begin());
+    std::vector<Leaf> totals = totalLeaves(c);
+    totals.erase(totals.begin());
+    for (Leaf& l : parts) l.required = "O";
+    out += "  <xs:element name=\"" + record + "\"><xs:complexType><xs:sequence>" + refs(parts) +
+           "</xs:sequence></xs:complexType></xs:element>\n";
+    out += "  <xs:element name=\"" + totalsName(c) + "\"><xs:complexType><xs:sequence>" + refs(totals) +
+           "</xs:sequence></xs:complexType></xs:element>\n";
+    recordParts.insert(recordParts.end(), parts.begin(), parts.end());
+    recordParts.insert(recordParts.end(), totals.begin(), totals.end());
+  }
+  out += leafElements(recordParts, "t1135");
   return out + "</xs:schema>\n";
 }
 
@@ -461,9 +541,15 @@ int main(int argc, char** argv) {
       {dir / "xsd/ForeignIncomeVerificationStatement.xsd", t1135Schema(t1135)},
   };
   for (const Section& s : all) files.push_back({dir / (std::string(s.name) + ".xml"), sectionTemplate(s)});
-  for (int k = 1; k <= 7; ++k)
-    for (const char* stem : {"T1135_1", "T1135A_", "T1135_2"})
-      files.push_back({dir / (stem + std::to_string(k) + ".xml"), t1135Record()});
+  int k = 1;
+  for (const ledger::t1135::Category& c : ledger::t1135::categories()) {
+    std::vector<std::vector<Leaf>> rows;
+    for (int row = 1; row <= ledger::t1135::kWorksheetRows; ++row) rows.push_back(recordLeaves(c, row));
+    files.push_back({dir / ("T1135_1" + std::to_string(k) + ".xml"), t1135Record({recordLeaves(c, -1)})});
+    files.push_back({dir / ("T1135A_" + std::to_string(k) + ".xml"), t1135Record(rows)});
+    files.push_back({dir / ("T1135_2" + std::to_string(k) + ".xml"), t1135Record({totalLeaves(c)})});
+    ++k;
+  }
   for (const auto& [path, text] : files)
     if (!ledger::writeIfChanged(path, text)) {
       std::cerr << "gen_netfile: cannot write " << path << "\n";
