@@ -91,6 +91,21 @@ class FormBase {
   bool internalField = false;  // deferred: internal fields wait for first use
   bool deferrable = false;     // the form type may wait for its first use
 
+  // The child copies a copy of this form can hold: the place (1 T1139,
+  // 2 T1175, 3 MOTOR) and the field of the copy whose value keeps the child.
+  // A child anywhere else, or under an empty trigger, has no parent form to
+  // show it: a tax file holding one is refused.
+  struct ChildSlot {
+    int slot;
+    const char* trigger;
+  };
+  std::vector<ChildSlot> childSlots;
+  const ChildSlot* childSlot(int slot) const {
+    for (const ChildSlot& c : childSlots)
+      if (c.slot == slot) return &c;
+    return nullptr;
+  }
+
   // The visible copies, in order; the index is the copy number.
   std::vector<FormData*> formDatas;
   // The shared dependants record of each field name (not used by type "C").

@@ -87,7 +87,10 @@ void coupleForms(FieldData& trigger, const std::string& childFormName, int slot)
   Taxpayer* own = ownerType ? ownerType->parent : nullptr;
   auto* childType = own ? dynamic_cast<FormBaseChild*>(own->form(childFormName)) : nullptr;
   const std::string& value = trigger.value;
-  if (!owner || !childType || slot < 1 || slot > static_cast<int>(owner->childForms.size())) {
+  // Only a declared place with this trigger: the file keeps no other child.
+  const FormBase::ChildSlot* declared = ownerType ? ownerType->childSlot(slot) : nullptr;
+  if (!owner || !childType || slot < 1 || slot > static_cast<int>(owner->childForms.size()) || !declared ||
+      trigger.fieldName != declared->trigger) {
     logLine("No child form " + childFormName + " for " + (owner ? owner->formName() : std::string()) +
             " (" + trigger.fieldName + ")");
     ui().navigatorGenerateFormList();

@@ -1,5 +1,6 @@
 #include "storage/TaxFileReader.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -336,7 +337,8 @@ class Checker {
       for (const TaxFileCopy& c : form.copies) copies_ += c.children.size();
       if (copies_ > kMaxCopiesPerFile) return "The file holds more copies than the program can open.";
       const Rules& rules = rulesOf(*type);
-      for (const TaxFileCopy& c : form.copies) {
+      for (std::size_t k = 0; k < form.copies.size(); ++k) {
+        const TaxFileCopy& c = form.copies[k];
         if (std::string why = checkFields(c.fields, rules, form.name); !why.empty()) return why;
         std::set<int> slots;
         for (const TaxFileChild& child : c.children) {
@@ -344,6 +346,8 @@ class Checker {
           if (!slots.insert(child.slot).second)
             return "The file holds two child copies in one place of form " + form.name + ".";
           const char* childName = kChildForms[child.slot - 1];
+          if (std::string why = childPlaceRefusal(*type, form.name, k, c, child.slot, childName); !why.empty())
+            return why;
           auto* childType = dynamic_cast<FormBaseChild*>(t.form(childName));
           if (!childType) {
             if (std::string why = unknownForm(childName, holdsValue(child.fields)); !why.empty()) return why;
@@ -354,6 +358,22 @@ class Checker {
         }
       }
     }
+    return {};
+  }
+
+  // A child stands only where its parent form keeps one, under a trigger
+  // that holds a value: anywhere else no page shows it and no total reads it.
+  static std::string childPlaceRefusal(const FormBase& type, const std::string& formName, std::size_t copy,
+                                       const TaxFileCopy& c, int slot, const char* childName) {
+    const FormBase::ChildSlot* place = type.childSlot(slot);
+    if (!place)
+      return "The file holds child form " + std::string(childName) + " in place " + std::to_string(slot) +
+             " of form " + formName + ", which has no child form there.";
+    auto trigger = std::find_if(c.fields.begin(), c.fields.end(),
+                                [&](const TaxFileField& f) { return f.name == place->trigger; });
+    if (trigger == c.fields.end() || trigger->text.empty())
+      return "The file holds child form " + std::string(childName) + " of form " + formName + " (copy " +
+             std::to_string(copy + 1) + "), whose field " + place->trigger + " is empty.";
     return {};
   }
 

@@ -329,7 +329,7 @@ const MethodTable& FormT2125::methods() const {
 
 class FormT2125s : public FormTypeOf<FormT2125> {
  public:
-  FormT2125s() : FormTypeOf("T2125", "", true) {}
+  FormT2125s() : FormTypeOf("T2125", "", true) { childSlots = {{1, "reconciliation"}, {3, "motor"}}; }
   void init() override {
     FormBase::init();
     formAlias = "Business/Commission or Professional Activity";

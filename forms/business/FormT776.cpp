@@ -306,7 +306,7 @@ const MethodTable& FormT776::methods() const {
 
 class FormT776s : public FormTypeOf<FormT776> {
  public:
-  FormT776s() : FormTypeOf("T776", "", true) {}
+  FormT776s() : FormTypeOf("T776", "", true) { childSlots = {{3, "motor"}}; }
   void init() override {
     FormBase::init();
     formAlias = "Rental Property";

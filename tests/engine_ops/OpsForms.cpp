@@ -236,7 +236,7 @@ class FormOWNER : public FormData {
 };
 class FormOWNERs : public FormTypeOf<FormOWNER> {
  public:
-  FormOWNERs() : FormTypeOf("OWNER") {}
+  FormOWNERs() : FormTypeOf("OWNER") { childSlots = {{3, "motor"}}; }
 };
 
 class FormMOTOR : public FormDataChild {

@@ -76,6 +76,21 @@ TEST_F(OptionBoxes, GroupOfTwoToFive) {
   EXPECT_EQ(id.field("divorced")->value, "1");
 }
 
+// A child only in a place its parent declares: the file keeps no other, so a
+// child added elsewhere would be lost, or refuse the file, on reopening.
+TEST_F(OptionBoxes, NoChildIsAddedInAPlaceTheParentDoesNotDeclare) {
+  std::vector<FormBase::ChildSlot> declared = form("OWNER")->childSlots;
+  form("OWNER")->childSlots = {{3, "expense"}};
+  tick("OWNER", "motor", "X");
+  EXPECT_EQ(childForm(*form("OWNER")->copy(0), 2), nullptr);
+  EXPECT_EQ(copies("MOTOR"), 0u);
+  form("OWNER")->childSlots = declared;
+  tick("OWNER", "motor", "");
+  tick("OWNER", "motor", "X");
+  EXPECT_NE(childForm(*form("OWNER")->copy(0), 2), nullptr);
+  EXPECT_EQ(copies("MOTOR"), 1u);
+}
+
 TEST_F(OptionBoxes, ChildCopyAddedAndDroppedWithItsTrigger) {
   addCopies("OWNER", 2);
   engine().currCopy = 1;  // the editor shows the second statement

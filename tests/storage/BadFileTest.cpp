@@ -68,10 +68,21 @@ std::vector<BadFile> badFiles() {
       {"UnknownField", file(oneReturn(totField("nosuch", "1"))),
        "Can't find field nosuch on form TOT.", false},
       {"UnknownChildField",
-       file(oneReturn("<form name=\"SLIP\"><formData index=\"1\"><form name=\"child\"><formData "
-                      "index=\"3\"><field name=\"wheels\" type=\"0\">4</field></formData></form>"
-                      "</formData></form>")),
+       file(oneReturn("<form name=\"SLIP\"><formData index=\"1\"><field name=\"motor\" type=\"0\">X</field>"
+                      "<form name=\"child\"><formData index=\"3\"><field name=\"wheels\" type=\"0\">4</field>"
+                      "</formData></form></formData></form>")),
        "Can't find field wheels on form MOTOR.", false},
+      // A child only where its parent keeps one, under a trigger that holds a value.
+      {"ChildInAPlaceItsParentDoesNotUse",
+       file(oneReturn("<form name=\"SLIP\"><formData index=\"1\"><field name=\"motor\" type=\"0\">X</field>"
+                      "<form name=\"child\"><formData index=\"1\"><field name=\"km\" type=\"0\">4</field>"
+                      "</formData></form></formData></form>")),
+       "child form T1139 in place 1 of form SLIP, which has no child form there.", false},
+      {"ChildUnderAnEmptyTrigger",
+       file(oneReturn("<form name=\"SLIP\"><formData index=\"1\"/><formData index=\"2\">"
+                      "<field name=\"box14\" type=\"0\">5</field><form name=\"child\"><formData index=\"3\">"
+                      "<field name=\"km\" type=\"0\">4</field></formData></form></formData></form>")),
+       "child form MOTOR of form SLIP (copy 2), whose field motor is empty.", false},
       {"HugeAmount", file(oneReturn(totField("line10100", "1" + std::string(40, '0')))),
        "field line10100 on form TOT is refused: Amount must be a number.", false},
       {"InfiniteAmount", file(oneReturn(totField("line10100", "1e400"))), "on form TOT is refused", false},
@@ -207,7 +218,8 @@ TEST_F(StorageTest, TooManyCopiesOfAFormAreRefused) {
   for (std::size_t i = 0; i < kMaxCopiesPerForm; ++i) copiesEach += "<formData/>";
   const std::string forms = "<form name=\"SLIP\">" + copiesEach + "</form><form name=\"S5A\">" + copiesEach + "</form>";
   const std::string withChild =
-      "<form name=\"SLIP\"><formData><form name=\"child\"><formData index=\"3\"/></form></formData>" +
+      "<form name=\"SLIP\"><formData><field name=\"motor\" type=\"0\">X</field><form name=\"child\">"
+      "<formData index=\"3\"/></form></formData>" +
       copiesEach.substr(11) + "</form><form name=\"S5A\">" + copiesEach + "</form>";
   EXPECT_FALSE(readTaxFileFromMemory(file(oneReturn(forms) + oneReturn(withChild)), "m", f, message));
   EXPECT_NE(message.find("more copies than the program can open"), std::string::npos) << message;

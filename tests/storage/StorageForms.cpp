@@ -92,6 +92,7 @@ class FormSLIP : public FormData {
         {"payer", kText, kFreeText, nullptr, 1},
         {"percentage_internal", kPercent, 0, "4", 1, "100"},
         {"share", kMoney, 0, nullptr, 1},
+        {"motor", kFlagText, 0, nullptr, 1},
     };
     declare(kFields);
   }
@@ -107,7 +108,7 @@ const MethodTable& FormSLIP::methods() const {
 }
 class FormSLIPs : public FormTypeOf<FormSLIP> {
  public:
-  FormSLIPs() : FormTypeOf("SLIP") {}
+  FormSLIPs() : FormTypeOf("SLIP") { childSlots = {{3, "motor"}}; }
   void add_cal_srcs() override { declareSources<FormSLIP>(*this, kSlipCalcs); }
 };
 
@@ -255,6 +256,7 @@ FormDataChild* addMotorChild(FormData& parentCopy) {
   Taxpayer* t = parentCopy.taxpayer();
   auto* type = dynamic_cast<FormBaseChild*>(t->form("MOTOR"));
   FormDataChild* child = type->add_hideFormData();
+  parentCopy.field("motor")->setFieldValue("X");
   parentCopy.childForms[2] = child;
   child->parentForm = &parentCopy;
   child->parentFormName = parentCopy.formName();
