@@ -92,7 +92,7 @@ void coupleForms(FieldData& trigger, const std::string& childFormName, int slot)
   if (!owner || !childType || slot < 1 || slot > static_cast<int>(owner->childForms.size()) || !declared ||
       trigger.fieldName != declared->trigger) {
     logLine("No child form " + childFormName + " for " + (owner ? owner->formName() : std::string()) +
-            " (" + trigger.fieldName + ")");
+            " (" + trigger.fieldName + "): its form type declares no such place in childSlots");
     ui().navigatorGenerateFormList();
     return;
   }

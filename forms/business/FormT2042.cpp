@@ -150,7 +150,7 @@ const MethodTable& FormT2042::methods() const {
 
 class FormT2042s : public farm::StatementType<FormT2042> {
  public:
-  FormT2042s() : StatementType("T2042", "Farming Activity") {}
+  FormT2042s() : StatementType("T2042", "Farming Activity") { childSlots = {{1, "reconciliation"}, {3, "motor"}}; }
 };
 
 LEDGER_FORM_FACTORY(FormT2042s)
