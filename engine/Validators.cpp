@@ -18,6 +18,13 @@ namespace ledger {
 
 namespace {
 
+constexpr const char* kAmountLayout =
+    "Enter the amount with a point before the cents and, if you like, commas between thousands, "
+    "as in 1,234.56.";
+constexpr const char* kNumberLayout =
+    "Enter the number with a point before any decimals and, if you like, commas between thousands, "
+    "as in 1,234.5.";
+
 // ------------------------------------------------------------ characters
 
 // The entry as characters (code points). A byte that does not start a valid
@@ -159,10 +166,51 @@ bool allDigits(const std::string& s) {
 }
 
 // The sign rule of the three amount validators.
+// Digits, signs and separators only, placed as another convention places
+// them ("1 234,56", "1.2.3", "5-"): a number the person means, written
+// otherwise than this program reads numbers.
+bool writtenAnotherWay(std::string_view t) {
+  const bool onlyNumberCharacters = std::all_of(t.begin(), t.end(), [](char c) {
+    return (c >= '0' && c <= '9') || c == '.' || c == ',' || c == ' ' || c == '-' || c == '+';
+  });
+  if (!onlyNumberCharacters || std::none_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return false;
+  const bool laterSign = t.find_first_of("+-", 1) != std::string_view::npos;
+  return t.find_first_of(" ,") != std::string_view::npos || std::count(t.begin(), t.end(), '.') > 1 || laterSign;
+}
+
+// Group separators only where a person writing 1,234.56 puts them: between
+// groups of three digits before the decimal point. Read otherwise, "1.234,56"
+// would become 1.23 and "1,23" 123: another amount than the one meant.
+bool groupedAsWritten(std::string_view t, char group, char point) {
+  if (t.find(group) == std::string_view::npos) return true;
+  if (!t.empty() && (t[0] == '-' || t[0] == '+')) t.remove_prefix(1);
+  const std::size_t dot = t.find(point);
+  if (dot != std::string_view::npos && t.find(group, dot) != std::string_view::npos) return false;
+  const std::string_view whole = t.substr(0, dot);
+  std::size_t run = 0;
+  bool first = true;
+  for (char c : whole) {
+    if (c == group) {
+      if (run == 0 || run > 3 || (!first && run != 3)) return false;
+      first = false;
+      run = 0;
+    } else if (c >= '0' && c <= '9') {
+      ++run;
+    } else {
+      return false;
+    }
+  }
+  return run == 3;
+}
+
 bool amountValid(std::string copy, int subType, std::size_t sources, bool spouseField,
-                 const char* notNumber, const char* negative, const char* tooLarge) {
-  copy = without(std::move(copy), std::string(1, engine().groupSep));
-  if (!isNumeric(copy)) return refuse(notNumber);
+                 const char* notNumber, const char* negative, const char* tooLarge, const char* layout) {
+  const Engine& e = engine();
+  if (!groupedAsWritten(copy, e.groupSep, e.decimalSep)) return refuse(layout);
+  const bool numberLike = writtenAnotherWay(copy);
+  copy = without(std::move(copy), std::string(1, e.groupSep));
+  if (!isNumeric(copy)) return refuse(numberLike ? layout : notNumber);
   // Beyond this no amount of a return goes, and the tax file keeps none.
   if (std::abs(leadingNumber(copy)) >= kMaxAmount)
     return refuse(std::string(tooLarge) + kMaxAmountText + ".");
@@ -356,15 +404,15 @@ bool USZipCode5Plus4Valid(const std::string& entry) {
 
 bool moneyValid(const std::string& entry, int subType, std::size_t sources, bool spouseField) {
   return amountValid(entry, subType, sources, spouseField, "Amount must be a number.",
-                     "Amount in this field can't be negative.", "Amount must be less than ");
+                     "Amount in this field can't be negative.", "Amount must be less than ", kAmountLayout);
 }
 bool numberValid(const std::string& entry, int subType, std::size_t sources, bool spouseField) {
   return amountValid(entry, subType, sources, spouseField, "Field must be a number.",
-                     "Number in this field can't be negative.", "Number must be less than ");
+                     "Number in this field can't be negative.", "Number must be less than ", kNumberLayout);
 }
 bool percentValid(const std::string& entry, int subType, std::size_t sources, bool spouseField) {
   return amountValid(without(entry, "%"), subType, sources, spouseField, "Field must be a number.",
-                     "Number in this field can't be negative.", "Number must be less than ");
+                     "Number in this field can't be negative.", "Number must be less than ", kNumberLayout);
 }
 
 // A social insurance number has exactly nine digits with a valid check

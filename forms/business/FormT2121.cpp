@@ -163,7 +163,7 @@ const MethodTable& FormT2121::methods() const {
 
 class FormT2121s : public farm::StatementType<FormT2121> {
  public:
-  FormT2121s() : StatementType("T2121", "Fishing Activity") {}
+  FormT2121s() : StatementType("T2121", "Fishing Activity") { childSlots = {{1, "reconciliation"}}; }
 };
 
 LEDGER_FORM_FACTORY(FormT2121s)

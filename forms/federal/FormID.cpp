@@ -244,6 +244,13 @@ bool FormID::form_validate(FieldData& f) {
       setMsgBox("Your spouse can't claim UCCB since you've claimed (line 11700 of form T1).");
       return false;
     }
+  } else if (name == "DOB_year" || name == "spouse_DOB_year") {
+    // An empty entry clears the year; no one filing for 2019 was born later.
+    const int year = static_cast<int>(leadingNumber(entry));
+    if (year > currTaxYear) {
+      setMsgBox(format("A year of birth can't be later than %i.", currTaxYear));
+      return false;
+    }
   } else if (name == "move_year") {
     // An empty entry clears the year of move.
     const int year = static_cast<int>(leadingNumber(entry));

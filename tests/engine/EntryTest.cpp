@@ -85,6 +85,31 @@ TEST_F(EntryRoad, AnEntryFieldAndASingleReturnsSpouseFieldStayOpen) {
   EXPECT_FALSE(calculatedField(age));
 }
 
+// An amount typed with another convention's separators is refused and the
+// return keeps what it had; the same amount as the program writes it is taken.
+TEST_F(EntryRoad, AnAmountIsTakenAsWrittenOrRefusedWithTheReturnUnchanged) {
+  worked();
+  for (const char* entry : {"1.234,56", "1 234,56", "43,00"}) {
+    const auto before = shown();
+    EXPECT_FALSE(enterValue(fieldOf("T4", "box14"), entry).accepted) << entry;
+    EXPECT_EQ(platform.alerts.back().text.rfind("Enter the amount with a point before the cents", 0), 0u) << entry;
+    EXPECT_EQ(shown(), before) << entry;
+  }
+  EXPECT_DOUBLE_EQ(num("box14_1", "T4"), 42000);
+  EXPECT_TRUE(enterValue(fieldOf("T4", "box14"), "43,210.98").accepted);
+  EXPECT_DOUBLE_EQ(num("box14_1", "T4"), 43210.98);
+}
+
+// No one filing a 2019 return was born after 2019.
+TEST_F(EntryRoad, AYearOfBirthAfterTheTaxYearIsRefused) {
+  worked();
+  const auto before = shown();
+  EXPECT_FALSE(enterValue(fieldOf("ID", "DOB_year"), "2020").accepted);
+  EXPECT_EQ(platform.alerts.back().text, "A year of birth can't be later than 2019.");
+  EXPECT_EQ(shown(), before);
+  EXPECT_TRUE(enterValue(fieldOf("ID", "DOB_year"), "2019").accepted);
+}
+
 TEST_F(EntryRoad, AnImportSetsACalculatedFieldOnlyByItsOwnCall) {
   worked();
   FieldData& f = fieldOf("T4", "box14_1");

@@ -160,6 +160,41 @@ TEST_F(Validators, AnAsciiCharacterIsAdmittedAsItsClassListSays) {
   EXPECT_GT(admitted, 0);
 }
 
+const char* const kAmountLayout =
+    "Enter the amount with a point before the cents and, if you like, commas between thousands, as in 1,234.56.";
+const char* const kNumberLayout =
+    "Enter the number with a point before any decimals and, if you like, commas between thousands, as in 1,234.5.";
+
+// An amount is read as the person wrote it or refused saying how to write it:
+// never read as another amount ("1.234,56" as 1.23, "1,23" as 123).
+TEST_F(Validators, AnAmountWrittenAnotherWayIsRefusedSayingHow) {
+  auto money = [](const std::string& s) { return moneyValid(s, kSigned, 0, false); };
+  auto number = [](const std::string& s) { return numberValid(s, kPlain, 0, false); };
+  const Case cases[] = {
+      {"money", money, "1,234.56", ""},
+      {"money", money, "1.23", ""},
+      {"money", money, "1234.56", ""},
+      {"money", money, "1,234,567", ""},
+      {"money", money, "-5", ""},
+      {"money", money, "-1,234.5", ""},
+      {"money", money, "1.234,56", kAmountLayout},
+      {"money", money, "1 234,56", kAmountLayout},
+      {"money", money, "1,23", kAmountLayout},
+      {"money", money, "12 345", kAmountLayout},
+      {"money", money, "12,34,567", kAmountLayout},
+      {"money", money, "1234,567", kAmountLayout},
+      {"money", money, ",5", kAmountLayout},
+      {"money", money, "1,", kAmountLayout},
+      {"money", money, "1.2.3", kAmountLayout},
+      {"money", money, "5-", kAmountLayout},
+      {"money", money, "12abc", "Amount must be a number."},
+      {"number", number, "1.234,5", kNumberLayout},
+      {"number", number, "2,5", kNumberLayout},
+      {"number", number, "2.5", ""},
+  };
+  for (const Case& c : cases) expect(c);
+}
+
 TEST_F(Validators, AmountsAndTheirSignRule) {
   auto money = [](int sub, std::size_t sources, bool spouse) {
     return [=](const std::string& s) { return moneyValid(s, sub, sources, spouse); };
@@ -185,7 +220,7 @@ TEST_F(Validators, AmountsAndTheirSignRule) {
       {"number signed", number(kSigned), "-1", ""},
       {"percent", percent(kPlain), "12.5%", ""},
       {"percent", percent(kPlain), "-3%", negNumber},
-      {"percent", percent(kPlain), "12 %", "Field must be a number."},
+      {"percent", percent(kPlain), "12 %", kNumberLayout},
   };
   for (const Case& c : cases) expect(c);
 
