@@ -169,7 +169,9 @@ class FarmProgramCopy : public BlockCalls<FormDataSFD> {
 template <class Copy>
 class FarmProgramType : public FormTypeOf<Copy> {
  public:
-  FarmProgramType(const char* name, const char* alias) : FormTypeOf<Copy>(name, "", true), alias_(alias) {}
+  FarmProgramType(const char* name, const char* alias) : FormTypeOf<Copy>(name, "", true), alias_(alias) {
+    this->childSlots = {{1, "reconciliation"}, {2, "cca"}, {3, "motor"}};
+  }
   void init() override {
     FormBase::init();
     this->formAlias = alias_;
