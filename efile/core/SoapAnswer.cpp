@@ -1,0 +1,337 @@
+#include "efile/core/SoapAnswer.h"
+
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/FieldData.h"
+#include "engine/FormBase.h"
+#include "engine/FormData.h"
+#include "engine/Helpers.h"
+#include "engine/Limits.h"
+#include "engine/Taxpayer.h"
+#include "review/core/ReviewClock.h"
+#include "storage/TaxFileWriter.h"
+#include "storage/WorkBook.h"
+
+namespace ledger::netfile {
+namespace {
+
+struct DocFree {
+  void operator()(xmlDoc* d) const { xmlFreeDoc(d); }
+};
+
+std::string nameOf(const xmlNode* n) {
+  return n && n->name ? reinterpret_cast<const char*>(n->name) : std::string();
+}
+
+std::string contentOf(const xmlNode* n) {
+  xmlChar* c = xmlNodeGetContent(n);
+  std::string out = c ? reinterpret_cast<const char*>(c) : "";
+  xmlFree(c);
+  return out;
+}
+
+// The element children of a node, in order: the answer's parts are taken by
+// position, and a comment between them is not a part.
+std::vector<const xmlNode*> elements(const xmlNode* n) {
+  std::vector<const xmlNode*> out;
+  for (const xmlNode* c = n ? n->children : nullptr; c; c = c->next)
+    if (c->type == XML_ELEMENT_NODE) out.push_back(c);
+  return out;
+}
+
+const xmlNode* nextElement(const xmlNode* n) {
+  for (n = n ? n->next : nullptr; n; n = n->next)
+    if (n->type == XML_ELEMENT_NODE) return n;
+  return nullptr;
+}
+
+// Why an answer could not be read; empty while it can.
+struct Fault {
+  std::string what;
+  bool failed() const { return !what.empty(); }
+};
+
+// A message or terms block: the first paragraph, then further paragraphs and
+// links, each after a blank line.
+bool blockText(const xmlNode* block, std::string& out, Fault& fault, const char* which) {
+  const std::vector<const xmlNode*> parts = elements(block);
+  if (!block || parts.empty()) {
+    fault.what = std::string("it lacks the ") + which + " text";
+    return false;
+  }
+  out = escapedForPage(contentOf(parts[0]));
+  for (std::size_t k = 1; k < parts.size(); ++k) {
+    out += "<br><br>";
+    if (nameOf(parts[k]) == "Hyperlink") {
+      const std::vector<const xmlNode*> link = elements(parts[k]);
+      if (link.size() < 2) {
+        fault.what = "a link in it lacks its text or address";
+        return false;
+      }
+      const std::string text = escapedForPage(contentOf(link[0]));
+      const std::string address = contentOf(link[1]);
+      if (isWebAddress(address))
+        out += "<a href='" + escapedForPage(address) + "' target='_blank'>" + text + "</a>\n";
+      else
+        out += text;
+    } else {
+      out += escapedForPage(contentOf(parts[k]));
+    }
+  }
+  return true;
+}
+
+// The message blocks and errors of an answer element (setSoapFields).
+bool soapFields(const xmlNode* a, SoapAnswer& s, Fault& fault) {
+  s.SoapResponseType = nameOf(a);
+  const bool confirmation = s.SoapResponseType == "Confirmation";
+  const std::vector<const xmlNode*> parts = elements(a);
+  std::size_t at = 0;
+  if (confirmation) {
+    if (parts.empty()) {
+      fault.what = "it lacks the confirmation code";
+      return false;
+    }
+    s.ConfirmationCode = contentOf(parts[at++]);
+  }
+  if (!blockText(at < parts.size() ? parts[at] : nullptr, s.soapMsgTextEn, fault, "English")) return false;
+  ++at;
+  if (!blockText(at < parts.size() ? parts[at] : nullptr, s.soapMsgTextFr, fault, "French")) return false;
+  ++at;
+  if (confirmation) return true;
+  for (std::size_t slot = 0; at < parts.size() && slot < kErrorSlots; ++at, ++slot) {
+    const std::vector<const xmlNode*> error = elements(parts[at]);
+    if (error.size() < 3) {
+      fault.what = "an error in it lacks its code or texts";
+      return false;
+    }
+    s.errorCode[slot] = escapedForPage(contentOf(error[0]));
+    for (const xmlNode* t : elements(error[1])) s.errorMsgEn[slot] += "<br><br>" + escapedForPage(contentOf(t));
+    for (const xmlNode* t : elements(error[2])) s.errorMsgFr[slot] += "<br><br>" + escapedForPage(contentOf(t));
+  }
+  return true;
+}
+
+void refused(SoapAnswer& s, const std::string& message) {
+  s.SoapReceivedOK = false;
+  MsgBox(message);
+}
+
+void unreadable(SoapAnswer& s, const std::string& why) {
+  s.clearTexts();
+  refused(s, "The agency's answer could not be read: " + why + ". Nothing in the return was changed.");
+}
+
+template <class Fn>
+void eachCopy(Taxpayer& t, Fn fn) {
+  for (std::size_t k = 0; k < t.allForms.count(); ++k)
+    if (FormBase* type = t.allForms.objectAtIndex(k)) fn(*type);
+}
+
+void snapshot(Taxpayer& t, const char* form) {
+  FormBase* type = t.form(form);
+  if (!type) return;
+  if (const FormData* copy = type->copy(0)) type->delFormData4ReFile = "1=" + xmlByFormData(*copy);
+}
+
+}  // namespace
+
+void SoapAnswer::clearTexts() {
+  SoapResponseType.clear();
+  termTextEn.clear();
+  termTextFr.clear();
+  ConfirmationCode.clear();
+  soapMsgTextEn.clear();
+  soapMsgTextFr.clear();
+  for (std::size_t k = 0; k < kErrorSlots; ++k) {
+    errorCode[k].clear();
+    errorMsgEn[k].clear();
+    errorMsgFr[k].clear();
+  }
+}
+
+void SoapAnswer::processResponse(std::string_view answer, int netfileMethod) {
+  clearTexts();
+  if (!agencyAnswerFits(answer)) return unreadable(*this, "it is larger than an answer can be");
+  if (!isUtf8(answer)) return unreadable(*this, "it is not UTF-8 text");
+  if (answer.size() > static_cast<std::size_t>(INT32_MAX)) return unreadable(*this, "it is too large");
+  std::unique_ptr<xmlDoc, DocFree> doc(
+      xmlReadMemory(answer.data(), static_cast<int>(answer.size()), nullptr, "UTF-8",
+                    XML_PARSE_NOBLANKS | XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
+  const xmlNode* envelope = doc ? xmlDocGetRootElement(doc.get()) : nullptr;
+  if (!envelope) return unreadable(*this, "it is not well-formed XML");
+
+  const xmlNode* first = envelope->children;
+  if (!first) return unreadable(*this, "it lacks the body");
+  const xmlNode* body = first;
+  if (upperCased(nameOf(body)) == "HEADER") body = body->next;
+  if (!body) return unreadable(*this, "it lacks the body");
+  if (body->type != XML_ELEMENT_NODE)
+    return refused(*this, "Unexpected soap response root element type: " + nameOf(first));
+
+  const std::vector<const xmlNode*> ops = elements(body);
+  if (ops.empty()) return refused(*this, "Unrecognized response type.");
+  const xmlNode* op = ops[0];
+  const std::string opName = nameOf(op);
+
+  SoapAnswer next;
+  Fault fault;
+  if (opName == "TermsAndConditionsResponse" || opName == "FileReturnResponse") {
+    const std::vector<const xmlNode*> inner = elements(op);
+    if (inner.empty()) return unreadable(*this, "it lacks the answer");
+    const xmlNode* a = inner[0];
+    const std::string type = nameOf(a);
+    const bool terms = opName == "TermsAndConditionsResponse";
+    if (terms && type == "TermsAndConditions") {
+      next.SoapResponseType = type;
+      const std::vector<const xmlNode*> blocks = elements(a);
+      if (blockText(blocks.empty() ? nullptr : blocks[0], next.termTextEn, fault, "English"))
+        blockText(blocks.size() < 2 ? nullptr : blocks[1], next.termTextFr, fault, "French");
+    } else if (type == "SystemError" ||
+               (!terms && (type == "Confirmation" || type == "ProcessingError" || type == "Rejection"))) {
+      soapFields(a, next, fault);
+    } else {
+      SoapResponseType = type;
+      return refused(*this, "Undefined soap response type: " + type);
+    }
+  } else if (opName == "Fault") {
+    const std::vector<const xmlNode*> parts = elements(op);
+    if (parts.size() < 2) return unreadable(*this, "the fault lacks its text");
+    return refused(*this, "Soap fault: " + contentOf(parts[1]));
+  } else {
+    return refused(*this, "Unrecognized response type.");
+  }
+  if (fault.failed()) return unreadable(*this, fault.what);
+
+  // The whole answer was read: only now do its texts replace the last ones.
+  next.SoapReceivedOK = SoapReceivedOK;
+  next.T1135Soap = T1135Soap;
+  *this = std::move(next);
+  if (SoapResponseType == "Confirmation") applyConfirmation(answer, netfileMethod, T1135Soap);
+}
+
+void applyConfirmation(std::string_view answer, int netfileMethod, bool t1135) {
+  Engine& e = engine();
+  Taxpayer& t = e.current();
+  const bool firstOfKind = (netfileMethod == 2 && t.NetfileXML.empty()) ||
+                           (netfileMethod == 52 && t.ReFileXML.empty());
+  if (firstOfKind) {
+    eachCopy(t, [](FormBase& type) {
+      type.delFormData4ReFile.clear();
+      for (FormData* copy : type.formDatas) {
+        copy->add4ReFile = false;
+        copy->fields4ReFile.clear();
+      }
+    });
+    snapshot(t, "ID");
+    snapshot(t, "T1");
+    if (e.taxpayerNumber == 2) {
+      eachCopy(e.taxpayer(1 - e.currTaxpayer), [](FormBase& type) {
+        type.spouse_delFormData4ReFile.clear();
+        for (FormData* copy : type.formDatas) {
+          copy->spouse_add4ReFile = false;
+          copy->spouse_fields4ReFile.clear();
+        }
+      });
+    }
+  }
+  if (netfileMethod == 2) t.NetfileXML = std::string(answer);
+  if (netfileMethod == 52) t.ReFileXML = std::string(answer);
+
+  const std::string today = review::today().text();
+  const bool reviewed = t.returnReviewed, done = t.reviewDone, barcode = t.barcodeReviewDone;
+  FormBase* idType = t.form("ID");
+  FormData* id = idType ? idType->copy(0) : nullptr;
+  WorkBook& book = thisWorkBook();
+  auto date = [&](const char* filed, const char* amended, const char* refiled) {
+    FieldData* first = id ? id->field(filed) : nullptr;
+    if (!first) return;
+    FieldData* target = nullptr;
+    if (first->value.empty()) {
+      target = first;
+    } else if (FieldData* a = id->field(amended); a && !a->value.empty()) {
+      target = id->field(refiled);
+    }
+    if (!target) return;
+    target->setFieldValue(today);
+    book.saved = false;
+  };
+  if (t1135)
+    date("T1135Netfiled", "T1135Amended", "T1135ReNetfiled");
+  else
+    date("returnNetfiled", "returnAmended", "returnReNetfiled");
+  t.returnReviewed = reviewed;
+  t.reviewDone = done;
+  t.barcodeReviewDone = barcode;
+
+  ui().status("Save the tax return with Netfile result.");
+  book.saveTaxFile();
+  ui().status("");
+  if (!book.saved) MsgBox("The return was filed; save it to keep the confirmation.");
+}
+
+bool isWebAddress(std::string_view address) {
+  auto starts = [&](std::string_view scheme) {
+    if (address.size() <= scheme.size()) return false;
+    for (std::size_t k = 0; k < scheme.size(); ++k) {
+      char c = address[k];
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+      if (c != scheme[k]) return false;
+    }
+    return true;
+  };
+  return starts("http://") || starts("https://");
+}
+
+std::string escapedForPage(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    switch (c) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '"': out += "&quot;"; break;
+      case '\'': out += "&#39;"; break;
+      default: out += c;
+    }
+  }
+  return out;
+}
+
+bool isUtf8(std::string_view bytes) {
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+  const std::size_t n = bytes.size();
+  for (std::size_t i = 0; i < n;) {
+    const unsigned c = p[i];
+    if (c < 0x80) {
+      ++i;
+      continue;
+    }
+    std::size_t len;
+    unsigned cp;
+    if (c >= 0xC2 && c <= 0xDF) { len = 2; cp = c & 0x1F; }
+    else if (c >= 0xE0 && c <= 0xEF) { len = 3; cp = c & 0x0F; }
+    else if (c >= 0xF0 && c <= 0xF4) { len = 4; cp = c & 0x07; }
+    else return false;
+    if (i + len > n) return false;
+    for (std::size_t k = 1; k < len; ++k) {
+      if ((p[i + k] & 0xC0) != 0x80) return false;
+      cp = (cp << 6) | (p[i + k] & 0x3F);
+    }
+    if ((len == 3 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) ||
+        (len == 4 && (cp < 0x10000 || cp > 0x10FFFF)))
+      return false;
+    i += len;
+  }
+  return true;
+}
+
+}  // namespace ledger::netfile

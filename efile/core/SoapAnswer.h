@@ -1,0 +1,56 @@
+#pragma once
+// The agency's answers to the filing requests (terms and conditions, then the
+// return itself): what the terms window and the result page show, and what a
+// confirmation records in the return.
+//
+// The transport lives in efile/services; everything here is plain text in,
+// state out, so it is tested without a network.
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace ledger::netfile {
+
+inline constexpr std::size_t kErrorSlots = 16;
+
+struct SoapAnswer {
+  // True while the exchange may go on; the filing road raises it before the
+  // terms request, and any answer reported with a message lowers it.
+  bool SoapReceivedOK = false;
+  // True when the last filing request went to the file-form service (T1135).
+  bool T1135Soap = false;
+
+  std::string SoapResponseType;
+  std::string termTextEn, termTextFr;
+  std::string ConfirmationCode;
+  std::string soapMsgTextEn, soapMsgTextFr;
+  std::array<std::string, kErrorSlots> errorCode, errorMsgEn, errorMsgFr;
+
+  // Empties every text of the last answer.
+  void clearTexts();
+
+  // Reads one answer and applies it: the texts above, and for a confirmation
+  // of filing method `netfileMethod` the return's records, answer, filing
+  // date and the save. An answer that cannot be read, a fault or an unknown
+  // answer shows a message, lowers SoapReceivedOK and changes nothing in the
+  // return. The answer itself is never written to the log.
+  void processResponse(std::string_view answer, int netfileMethod);
+};
+
+// Records a confirmed filing of method `netfileMethod` (2, 12, 52) in the
+// current return: the re-filing starting point on the first filing of its
+// kind, the answer, the filing date on form "ID" with the review marks kept,
+// then saves the tax file. A save that is cancelled or fails says so.
+void applyConfirmation(std::string_view answer, int netfileMethod, bool t1135);
+
+// The text of a message block as the result page shows it: the agency's text
+// escaped, its links made only of http and https addresses.
+std::string escapedForPage(std::string_view text);
+bool isWebAddress(std::string_view address);
+
+// True when `bytes` is well-formed UTF-8 (no overlong forms, surrogates or
+// code points past U+10FFFF).
+bool isUtf8(std::string_view bytes);
+
+}  // namespace ledger::netfile
