@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QProgressBar>
+#include <QTimer>
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -99,6 +100,15 @@ ViewEdit::ViewEdit(MainWindow& window)
   hooks.restoreValue = [this] { restoreValue(); };
   hooks.setPageIndex = [this](int page) { currPageIndex_ = page; };
   hooks.setNamedSpan = [this](const std::string& anchor) { setNamedSpan(anchor); };
+  // Asked during an entry: the entry's own handling finishes on the page
+  // shown first, then the page is loaded again, staying on the page index.
+  hooks.loadForm = [this](const std::string& form, int copy) {
+    QTimer::singleShot(0, this, [this, form, copy] {
+      if (engine().currForm != form || engine().currCopy != copy) return;
+      freezePageBase_ = true;
+      loadForm(form, copy, currPageIndex_);
+    });
+  };
 
   // The application-wide objects, in their order: the current province
   // (empty), the workbook, the barcode encoder and the external address.
@@ -116,6 +126,7 @@ ViewEdit::~ViewEdit() {
   hooks.restoreValue = nullptr;
   hooks.setPageIndex = nullptr;
   hooks.setNamedSpan = nullptr;
+  hooks.loadForm = nullptr;
   // The page must go before its profile.
   window_.webView->setPage(nullptr);
   delete page_;

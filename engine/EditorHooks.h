@@ -14,6 +14,9 @@ struct EditorHooks {
   std::function<void()> restoreValue;    // refill the shown form page from the fields
   std::function<void(int page)> setPageIndex;               // the page shown, 1 = the first
   std::function<void(const std::string& anchor)> setNamedSpan;  // highlight a page anchor
+  // Show that copy of the form again from its page files, the page file
+  // chosen anew (a form whose pages follow one of its own fields).
+  std::function<void(const std::string& form, int copy)> loadForm;
   // The summary chart: read the seven totals again, true when one changed;
   // redraw it.
   std::function<bool()> chartSetValues;

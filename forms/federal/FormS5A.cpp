@@ -19,6 +19,7 @@
 #include "forms/common/FieldRows.h"
 #include "forms/federal/LineReads.h"
 #include "forms/federal/MaritalChangeRows.h"
+#include "forms/federal/S5ARows.h"
 #include "interview/model/InterviewPages.h"
 
 namespace ledger {
@@ -71,9 +72,9 @@ constexpr double kMedicalThresholdMaximum = 2352;
 constexpr int kAdultBirthYear = currTaxYear - 18;   // 2001: born then or earlier is 18 or older
 constexpr int kSeniorBirthYear = currTaxYear - 65;  // 1954
 
-// Yes/no questions whose two boxes the form keeps exclusive.
+// A yes/no question whose two boxes the form keeps exclusive (the
+// infirmity question is among the shared rows).
 constexpr BoxGroup kNeedsCare{"Does the dependant need care because of an infirmity?"};
-constexpr BoxGroup kInfirmity{"Does the dependant have an infirmity?"};
 
 const FieldSpec kFields[] = {
     // ---- internal
@@ -91,43 +92,6 @@ const FieldSpec kFields[] = {
     // ---- page 1: the dependant chart
     text("FCA_yes", 1, "The dependant needs care because of an infirmity: yes").answers(kNeedsCare, "Yes").under("Dependant"),
     text("FCA_no", 1, "The dependant needs care because of an infirmity: no").answers(kNeedsCare, "No"),
-    name("chart2_last_name", 1, "Last name"), name("chart2_first_name", 1, "First name"),
-    text("chart2_address1", 1, "Address"), text("chart2_address2", 1, "Address (second line)"),
-    text("chart2_relationship", 1, "Relationship to you"),
-    text("chart2_infirmity_yes", 1, "Infirmity: yes").answers(kInfirmity, "Yes"),
-    text("chart2_infirmity_no", 1, "Infirmity: no").answers(kInfirmity, "No"),
-    text("chart2_claim30400", 1, "Claim line 30400 for this dependant").within("Amounts claimed for this dependant").tick(),
-    text("chart2_claim30450", 1, "Claim line 30450 for this dependant").tick(),
-    text("chart2_claim58175", 1, "Claim line 58175 for this dependant").tick(),
-    text("chart2_claim58400", 1, "Claim line 58400 for this dependant").tick(),
-    text("chart2_claim31800", 1, "Claim line 31800 for this dependant").tick(),
-    text("chart2_claim33199", 1, "Claim line 33199 for this dependant").tick(),
-    text("chart2_claim32400", 1, "Claim line 32400 for this dependant").tick(),
-    text("chart2_claim58600", 1, "Claim line 58600 for this dependant").tick(),
-    text("chart2_claim31300", 1, "Claim line 31300 for this dependant").tick(),
-    text("chart2_claim58330", 1, "Claim line 58330 for this dependant").tick(),
-    text("chart2_claim63800", 1, "Claim line 63800 for this dependant").tick(),
-    text("chart2_claim30500", 1, "Claim line 30500 for this dependant").tick(),
-    text("chart2_claim58326", 1, "Claim line 58326 for this dependant").tick(),
-    date("chart2_year", kYear, 1, "Date of birth: year").within("Date of birth and net income"),
-    date("chart2_month", kMonth, 1, "Date of birth: month"),
-    date("chart2_day", kDay, 1, "Date of birth: day"),
-    {"chart2_net_income", kMoney, kSigned, nullptr, 1, nullptr, "Net income of the dependant"},
-    money("chart2_net_income_1", 1, "Net income of the dependant used on the worksheets"),
-    money("chart2_net_income_2", 1, "Net income of the dependant, for an eligible dependant"),
-    money("chart2_amount30400", 1, "30400 Amount for an eligible dependant").within("Amounts for this dependant"),
-    money("chart2_amount30450", 1, "30450 Canada caregiver amount for other infirm dependants age 18 or older"),
-    money("chart2_amount58175", 1, "58175 Caregiver amount (British Columbia)"),
-    money("chart2_amount58400", 1, "58400 Caregiver amount (provincial or territorial)"),
-    money("chart2_amount31800", 1, "31800 Disability amount transferred from a dependant"),
-    money("chart2_amount33199", 1, "33199 Allowable amount of medical expenses for other dependants"),
-    money("chart2_amount32400", 1, "32400 Tuition amount transferred from a child"),
-    money("chart2_amount58600", 1, "58600 Tuition amounts transferred from a child (provincial or territorial)"),
-    money("chart2_amount31300", 1, "31300 Adoption expenses"),
-    money("chart2_amount58330", 1, "58330 Adoption expenses (provincial or territorial)"),
-    money("chart2_amount63800", 1, "63800 Children's amounts (Yukon)"),
-    money("chart2_amount58326", 1, "58326 Children's arts amount (provincial or territorial)"),
-    money("chart2_amount30500", 1, "30500 Canada caregiver amount for infirm children under 18"),
 };
 
 // After the marital status change (MaritalChangeRows.h).
@@ -229,7 +193,10 @@ const FieldSpec kFieldsAfterMaritalChange[] = {
     money("chart58729_line3", 3, "Line 58729, medical expenses for other dependants (provincial or territorial): 3 Line 1 minus line 2 (if negative, enter 0)"),
 };
 
-static_assert(std::size(kFields) + std::size(maritalChange::kRows) + std::size(kFieldsAfterMaritalChange) == 153,
+constexpr auto kClaimAndAmountRows = claimAndAmountRows(nullptr);
+
+static_assert(std::size(kFields) + std::size(kDependantNameRows) + std::size(kDependantDetailRows) +
+                      kClaimAndAmountRows.size() + std::size(maritalChange::kRows) + std::size(kFieldsAfterMaritalChange) == 153,
               "Schedule 5A declares 153 fields");
 
 std::string joined(const char* a, const char* b) {
@@ -445,6 +412,9 @@ void FormS5A::dependent_child_cal() {
 void FormS5A::add_fields() {
   FormData::add_fields();
   declare(kFields);
+  declare(kDependantNameRows);
+  declare(kDependantDetailRows);
+  declare(kClaimAndAmountRows);
   declare(maritalChange::kRows);
   declare(kFieldsAfterMaritalChange);
 }

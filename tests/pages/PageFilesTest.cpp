@@ -97,7 +97,8 @@ TEST_F(PageFilesTest, EveryResidenceGetsThePageWithItsOwnRows) {
         const auto inputs = pageInputNames(formsDir() / (name + ".htm"));
         const std::set<std::string> shown(inputs.begin(), inputs.end());
         for (const FieldData* f : own) {
-          if (province != f->show.rowOf()) continue;
+          const auto codes = rowJurisdictions(f->show.rowOf());
+          if (std::find(codes.begin(), codes.end(), province) == codes.end()) continue;
           EXPECT_TRUE(shown.count(f->fieldName))
               << type->formName << " field " << f->fieldName << " is not on " << name
               << ".htm, the page of a return of " << province;
@@ -303,6 +304,73 @@ TEST_F(PageFilesTest, IdentificationPage2ShowsEachJurisdictionsOwnSectionOnItsVa
   }
   // A return of Nunavut gets the page of the provinces without a section of their own.
   EXPECT_EQ(idFormName("ID", 2, {"NU", 0, {}}), "ID-2");
+}
+
+// An S5AMJ copy's pages follow its own jurisdiction, not the residence: each
+// variant shows the rows of the jurisdictions it is for and no other's, and
+// the rows every jurisdiction shares stay on all of them.
+TEST_F(PageFilesTest, S5AMJVariantsShowTheirJurisdictionsOwnRows) {
+  struct Variant {
+    const char* page;
+    bool arts, federalPE, ontarioChart, bcChart;
+  };
+  const Variant variants[] = {
+      {"S5AMJ", false, false, false, false},   {"S5AMJ-PE", false, true, false, false},
+      {"S5AMJ-BC", true, false, false, false}, {"S5AMJ-MB", true, false, false, false},
+      {"S5AMJ-YT", true, false, false, false}, {"S5AMJ-ON", false, false, false, false},
+      {"S5AMJ-2", false, false, false, false}, {"S5AMJ-2ON", false, false, true, false},
+      {"S5AMJ-2BC", false, false, false, true},
+  };
+  for (const Variant& v : variants) {
+    const std::string html = pageText(v.page);
+    ASSERT_FALSE(html.empty()) << v.page;
+    const bool second = std::string(v.page).rfind("S5AMJ-2", 0) == 0;
+    EXPECT_EQ(!rowOf(html, "chart2_amount58326").empty(), v.arts) << v.page;
+    EXPECT_EQ(!rowOf(html, "chart2_claim58326").empty(), v.arts) << v.page;
+    EXPECT_EQ(!rowOf(html, "dependent_not_PE").empty(), v.federalPE) << v.page;
+    EXPECT_EQ(html.find("<h2 class=\"section\">Prince Edward Island") != std::string::npos, v.federalPE) << v.page;
+    EXPECT_EQ(!rowOf(html, "chart58185_line1").empty(), v.ontarioChart) << v.page;
+    EXPECT_EQ(!rowOf(html, "chart58185_line5_1").empty(), v.ontarioChart) << v.page;
+    EXPECT_EQ(!rowOf(html, "chart58175_line3").empty(), v.bcChart) << v.page;
+    EXPECT_EQ(html.find("Chart for line 58175") != std::string::npos, v.bcChart) << v.page;
+    if (second) {
+      EXPECT_FALSE(rowOf(html, "chart58200_line5").empty()) << v.page;
+      EXPECT_FALSE(rowOf(html, "chart58729_line3").empty()) << v.page;
+    } else {
+      EXPECT_FALSE(rowOf(html, "part3_province").empty()) << v.page;
+      EXPECT_FALSE(rowOf(html, "chart2_first_name").empty()) << v.page;
+      EXPECT_FALSE(rowOf(html, "chart2_amount58600").empty()) << v.page;
+    }
+  }
+  // The copy's jurisdiction chooses, whatever the residence.
+  const auto namesFor = [](const char* residence, const char* code, int page) {
+    PageSituation s{residence, 1, [code](const std::string&, const std::string& f, int) {
+                      return f == "part3_province" ? std::string(code) : std::string();
+                    }};
+    return idFormName("S5AMJ", page, s);
+  };
+  EXPECT_EQ(namesFor("ON", "MB", 1), "S5AMJ-MB");
+  EXPECT_EQ(namesFor("BC", "NS", 1), "S5AMJ");
+  EXPECT_EQ(namesFor("BC", "ON", 2), "S5AMJ-2ON");
+  EXPECT_EQ(namesFor("ON", "", 2), "S5AMJ-2");
+  EXPECT_EQ(rowJurisdictions("BC MB YT"), (std::vector<std::string>{"BC", "MB", "YT"}));
+  EXPECT_TRUE(rowJurisdictions(nullptr).empty());
+}
+
+// S5A and S5AMJ word the dependant's rows they share alike.
+TEST_F(PageFilesTest, S5AMJWordsTheDependantsRowsAsS5ADoes) {
+  const std::string s5a = pageText("S5A"), s5amj = pageText("S5AMJ-BC");
+  for (const char* f : {"chart2_last_name", "chart2_address2", "chart2_claim58326", "chart2_net_income_1",
+                        "chart2_amount58600", "chart2_amount58326", "chart2_amount30500"}) {
+    const std::string a = rowOf(s5a, f), b = rowOf(s5amj, f);
+    ASSERT_FALSE(a.empty()) << f;
+    ASSERT_FALSE(b.empty()) << f;
+    const auto label = [](const std::string& row) {
+      const std::size_t at = row.find("<label");
+      return at == std::string::npos ? row : row.substr(at, row.find("</label>", at) - at);
+    };
+    EXPECT_EQ(label(a), label(b)) << f;
+  }
 }
 
 TEST_F(PageFilesTest, QuebecRowsAreOnTheQuebecPageOnly) {

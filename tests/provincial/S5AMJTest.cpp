@@ -6,9 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/FieldData.h"
 #include "engine/Access.h"
+#include "engine/EditorHooks.h"
 #include "engine/Helpers.h"
 #include "tests/provincial/ProvincialFixture.h"
 
@@ -212,6 +215,24 @@ TEST_F(S5AMJTest, ASecondCopyForTheSameDependantAndJurisdictionIsRefused) {
   ASSERT_TRUE(enter("S5AMJ", "part3_province", "BC", 2));
   ASSERT_TRUE(enter("S5AMJ", "chart2_first_name", "Lu", 2));
   EXPECT_FALSE(enter("S5AMJ", "chart2_last_name", "Ng", 2));
+}
+
+// A new jurisdiction asks the editor to show the copy again, so its page
+// is the one laid out for that jurisdiction; other entries, a refused code
+// and an unchanged one ask nothing.
+TEST_F(S5AMJTest, AChangeOfJurisdictionShowsTheCopyAgain) {
+  std::vector<std::pair<std::string, int>> reloads;
+  editorHooks().loadForm = [&](const std::string& form, int copy) { reloads.emplace_back(form, copy); };
+  struct Unhook {
+    ~Unhook() { editorHooks().loadForm = nullptr; }
+  } unhook;
+  mjCopy(1, "Mo", "Oh", "BC");
+  EXPECT_EQ(reloads, (std::vector<std::pair<std::string, int>>{{"S5AMJ", 1}}));
+  ASSERT_TRUE(enter("S5AMJ", "part3_province", "PE", 1));
+  ASSERT_TRUE(enter("S5AMJ", "part3_province", "PE", 1));
+  EXPECT_FALSE(enter("S5AMJ", "part3_province", "QC", 1));
+  ASSERT_TRUE(enter("S5AMJ", "chart2_amount58326", "100", 1));
+  EXPECT_EQ(reloads, (std::vector<std::pair<std::string, int>>{{"S5AMJ", 1}, {"S5AMJ", 1}}));
 }
 
 }  // namespace

@@ -72,9 +72,11 @@ std::string idFormName(const std::string& form, int page, const PageSituation& s
 
 namespace {
 
-// Calls `visit(province, name)` for every situation the rules look at: each
-// residence, the first and a later copy, and for the two forms that read
-// their own fields every value those fields can take that a rule tests.
+// Calls `visit(jurisdiction, name)` for every situation the rules look at:
+// each residence, the first and a later copy, and for the two forms that
+// read their own fields every value those fields can take that a rule tests.
+// The jurisdiction a page is for is the residence, but for S5AMJ, whose
+// pages follow the copy's own jurisdiction.
 template <typename Visit>
 void eachSituation(const std::string& form, int page, Visit visit) {
   std::vector<std::map<std::string, std::string>> scenarios{{}};
@@ -98,7 +100,8 @@ void eachSituation(const std::string& form, int page, Visit visit) {
                           auto it = scenario.find(f);
                           return it == scenario.end() ? std::string() : it->second;
                         }};
-        visit(std::string(prov), idFormName(form, page, s));
+        const auto own = scenario.find("part3_province");
+        visit(form == "S5AMJ" ? own->second : std::string(prov), idFormName(form, page, s));
       }
     }
   }
@@ -121,8 +124,30 @@ std::vector<std::pair<std::string, std::string>> pageNamesByResidence(const std:
   return {pairs.begin(), pairs.end()};
 }
 
+std::vector<std::string> rowJurisdictions(const char* codes) {
+  std::vector<std::string> out;
+  if (!codes) return out;
+  std::string one;
+  for (const char* c = codes;; ++c) {
+    if (*c == ' ' || *c == '\0') {
+      if (!one.empty()) out.push_back(one);
+      one.clear();
+      if (*c == '\0') break;
+    } else {
+      one += *c;
+    }
+  }
+  return out;
+}
+
 bool pageShowsRowsOf(const std::string& form, int page, const std::string& name,
-                     const std::string& code) {
+                     const std::string& codes) {
+  const std::vector<std::string> list = rowJurisdictions(codes.c_str());
+  if (list.size() > 1)
+    return std::any_of(list.begin(), list.end(), [&](const std::string& code) {
+      return pageShowsRowsOf(form, page, name, code);
+    });
+  const std::string& code = codes;
   std::set<std::string> own, elsewhere;
   eachSituation(form, page, [&](const std::string& prov, const std::string& n) {
     (prov == code ? own : elsewhere).insert(n);

@@ -30,14 +30,19 @@ std::vector<std::string> pageNameVariants(const std::string& form, int page);
 // Whether the page file `name` of that form and page shows the rows marked
 // for the jurisdiction `code` ("QC", "YT"): the page's variant for that
 // jurisdiction does, the others do not; a page without a variant of its own
-// for it shows them under every name.
+// for it shows them under every name. Rows of several jurisdictions ("BC MB
+// YT") are shown on the variant of each.
 bool pageShowsRowsOf(const std::string& form, int page, const std::string& name,
                      const std::string& code);
+// The jurisdictions a row is marked for: the codes of `onlyIn`, split at the
+// spaces; none for a row of every page.
+std::vector<std::string> rowJurisdictions(const char* codes);
 bool pageShowsQuebecRows(const std::string& form, int page, const std::string& name);
 
 // The page name each residence gets for that form and page (the first and a
 // later copy, and the answers the rules test): (province, name) pairs, the
-// province "" for a residence outside Canada.
+// province "" for a residence outside Canada. For S5AMJ the province is the
+// copy's own jurisdiction, which chooses its pages.
 std::vector<std::pair<std::string, std::string>> pageNamesByResidence(const std::string& form,
                                                                       int page);
 

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "engine/Access.h"
+#include "engine/EditorHooks.h"
 #include "engine/CalcReads.h"
 #include "engine/Engine.h"
 #include "engine/FieldData.h"
@@ -23,6 +24,7 @@
 #include "forms/federal/FormS5A.h"
 #include "forms/federal/LineReads.h"
 #include "forms/federal/S5AJurisdictions.h"
+#include "forms/federal/S5ARows.h"
 
 namespace ledger {
 
@@ -32,9 +34,7 @@ using namespace s5a;
 
 namespace {
 
-using rows::date;
 using rows::money;
-using rows::name;
 using rows::number;
 using rows::text;
 
@@ -117,65 +117,36 @@ const FieldSpec kPage0[] = {
     money("trigger", 0),
 };
 
-const FieldSpec kPages[] = {
-    text("dependent_not_PE", 1, "Prince Edward Island: take the federal disability amount transferred").under("Dependant").tick(),
-    text("part3_province", 1, "Province or territory of these amounts").among(kJurisdictionChoices),
-    name("chart2_last_name", 1, "Last name"), name("chart2_first_name", 1, "First name"),
-    rows::sin("chart2_SIN", 1, "Social insurance number"),
-    text("chart2_address1", 1, "Address"), text("chart2_address2", 1, "Address (second line)"),
-    text("chart2_relationship", 1, "Relationship to you"),
-    text("chart2_infirmity_yes", 1, "Infirmity: yes"), text("chart2_infirmity_no", 1, "Infirmity: no"),
-    text("chart2_claim30400", 1, "Claim line 30400 for this dependant").within("Amounts claimed for this dependant").tick(),
-    text("chart2_claim30450", 1, "Claim line 30450 for this dependant").tick(),
-    text("chart2_claim58175", 1, "Claim line 58175 for this dependant").tick(),
-    text("chart2_claim58400", 1, "Claim line 58400 for this dependant").tick(),
-    text("chart2_claim31800", 1, "Claim line 31800 for this dependant").tick(),
-    text("chart2_claim33199", 1, "Claim line 33199 for this dependant").tick(),
-    text("chart2_claim32400", 1, "Claim line 32400 for this dependant").tick(),
-    text("chart2_claim58600", 1, "Claim line 58600 for this dependant").tick(),
-    text("chart2_claim31300", 1, "Claim line 31300 for this dependant").tick(),
-    text("chart2_claim58330", 1, "Claim line 58330 for this dependant").tick(),
-    text("chart2_claim63800", 1, "Claim line 63800 for this dependant").tick(),
-    text("chart2_claim30500", 1, "Claim line 30500 for this dependant").tick(),
-    text("chart2_claim58326", 1, "Claim line 58326 for this dependant").tick(),
-    date("chart2_year", kYear, 1, "Date of birth: year").within("Date of birth and net income"),
-    date("chart2_month", kMonth, 1, "Date of birth: month"),
-    date("chart2_day", kDay, 1, "Date of birth: day"),
-    {"chart2_net_income", kMoney, kSigned, nullptr, 1, nullptr, "Net income of the dependant"},
-    money("chart2_net_income_1", 1, "Net income of the dependant used on the charts"),
-    money("chart2_net_income_2", 1, "Net income of the dependant, for an eligible dependant"),
-    money("chart2_amount30400", 1, "30400 Amount for an eligible dependant").within("Amounts for this dependant"),
-    money("chart2_amount30450", 1, "30450 Canada caregiver amount for other infirm dependants age 18 or older"),
-    money("chart2_amount58175", 1, "58175 Caregiver amount (British Columbia)"),
-    money("chart2_amount58400", 1, "58400 Caregiver amount"),
-    money("chart2_amount31800", 1, "31800 Disability amount transferred from a dependant"),
-    money("chart2_amount33199", 1, "33199 Allowable amount of medical expenses for other dependants"),
-    money("chart2_amount32400", 1, "32400 Tuition amount transferred from a child"),
-    money("chart2_amount58600", 1, "58600 Amounts for other dependants"),
-    money("chart2_amount31300", 1, "31300 Adoption expenses"),
-    money("chart2_amount58330", 1, "58330 Adoption expenses"),
-    money("chart2_amount63800", 1, "63800 Children's activity amount"),
-    money("chart2_amount58326", 1, "58326 Children's fitness and arts amount"),
-    money("chart2_amount30500", 1, "30500 Canada caregiver amount for infirm children under 18"),
+// Page 1: the copy's own rows around the dependant's rows it shares with
+// S5A. The children's arts amount is on the pages of the three jurisdictions
+// that have it, the federal disability choice on Prince Edward Island's.
+const FieldSpec kOwnFirstRows[] = {
+    text("dependent_not_PE", 1, "Take the federal disability amount transferred").under("Prince Edward Island").tick().onlyIn("PE"),
+    text("part3_province", 1, "Province or territory of these amounts").under("Dependant").among(kJurisdictionChoices),
+};
+const FieldSpec kSinRow[] = {rows::sin("chart2_SIN", 1, "Social insurance number")};
+constexpr auto kClaimAndAmountRows = claimAndAmountRows("BC MB YT");
 
-    money("chart58185_line1", 2, "Line 1 Ontario caregiver base amount").under("Chart for line 58185 (Ontario caregiver amount)"),
-    money("chart58185_line2", 2, "Line 2 Dependant's net income"),
-    money("chart58185_line3", 2, "Line 3 Line 1 minus line 2, up to the maximum"),
-    money("chart58185_line4", 2, "Line 4 Amount claimed for this dependant on lines 58120 and 58160"),
-    money("chart58185_line5", 2, "Line 5 Line 3 minus line 4"),
-    money("chart58185_line5_1", 2, "Limit on line 5"),
+// Page 2: the charts; Ontario's and British Columbia's caregiver charts on their own pages.
+const FieldSpec kPages[] = {
+    money("chart58185_line1", 2, "Line 1 Ontario caregiver base amount").under("Chart for line 58185 (Ontario caregiver amount)").onlyIn("ON"),
+    money("chart58185_line2", 2, "Line 2 Dependant's net income").onlyIn("ON"),
+    money("chart58185_line3", 2, "Line 3 Line 1 minus line 2, up to the maximum").onlyIn("ON"),
+    money("chart58185_line4", 2, "Line 4 Amount claimed for this dependant on lines 58120 and 58160").onlyIn("ON"),
+    money("chart58185_line5", 2, "Line 5 Line 3 minus line 4").onlyIn("ON"),
+    money("chart58185_line5_1", 2, "Limit on line 5").onlyIn("ON"),
     money("chart58200_line1", 2, "Line 1 Base amount").under("Chart for line 58200 (infirm dependants age 18 or older)"),
     money("chart58200_line2", 2, "Line 2 Dependant's net income"),
     money("chart58200_line3", 2, "Line 3 Line 1 minus line 2, up to the maximum"),
     money("chart58200_line4", 2, "Line 4 Amount claimed for this dependant on line 58160"),
     money("chart58200_line5", 2, "Line 5 Line 3 minus line 4"),
     money("chart58200_line5_1", 2, "Limit on line 5"),
-    money("chart58175_line1", 2, "Line 1 Base amount").under("Chart for line 58175 (British Columbia caregiver amount)"),
-    money("chart58175_line2", 2, "Line 2 Dependant's net income"),
-    money("chart58175_line3", 2, "Line 3 Line 1 minus line 2, up to the maximum"),
-    money("chart58175_line4", 2, "Line 4 Amount claimed for this dependant on lines 58120 and 58160"),
-    money("chart58175_line5", 2, "Line 5 Line 3 minus line 4"),
-    money("chart58175_line5_1", 2, "Limit on line 5"),
+    money("chart58175_line1", 2, "Line 1 Base amount").under("Chart for line 58175 (British Columbia caregiver amount)").onlyIn("BC"),
+    money("chart58175_line2", 2, "Line 2 Dependant's net income").onlyIn("BC"),
+    money("chart58175_line3", 2, "Line 3 Line 1 minus line 2, up to the maximum").onlyIn("BC"),
+    money("chart58175_line4", 2, "Line 4 Amount claimed for this dependant on lines 58120 and 58160").onlyIn("BC"),
+    money("chart58175_line5", 2, "Line 5 Line 3 minus line 4").onlyIn("BC"),
+    money("chart58175_line5_1", 2, "Limit on line 5").onlyIn("BC"),
     money("chart58400_line1", 2, "Line 1 Base amount").under("Chart for line 58400 (caregiver amount)"),
     money("chart58400_line2", 2, "Line 2 Dependant's net income"),
     money("chart58400_line3", 2, "Line 3 Line 1 minus line 2, up to the maximum"),
@@ -232,11 +203,15 @@ const FormData* dependantOnS5A() {
   if (first.empty() || last.empty()) return nullptr;
   const FormBase* s5a = findForm("S5A", engine().currTaxpayer);
   if (!s5a) return nullptr;
+  // Every copy of every return is walked for each copied field: the names
+  // are found by their places, not looked up again.
+  static FormData::NamePlace firstPlace, lastPlace;
   const FormData* found = nullptr;
   for (const FormData* copy : s5a->formDatas) {
-    const FieldData* f = copy->field("chart2_first_name");
-    const FieldData* l = copy->field("chart2_last_name");
-    if (f && l && f->value == first && l->value == last) found = copy;
+    const FieldData* l = copy->field("chart2_last_name", lastPlace);
+    if (!l || l->value != last) continue;
+    const FieldData* f = copy->field("chart2_first_name", firstPlace);
+    if (f && f->value == first) found = copy;
   }
   return found;
 }
@@ -278,11 +253,21 @@ class FormS5AMJ : public FormData {
     declare(kPage0);
     for (const Published& p : kPublished)
       for (const char* c : p.codes) new_field(published(c, p.field), kMoney);
+    declare(kOwnFirstRows);
+    declare(kDependantNameRows);
+    declare(kSinRow);
+    declare(kDependantDetailRows);
+    declare(kClaimAndAmountRows);
     declare(kPages);
   }
   void init_value() override { field("chart2_net_income")->noAutoClear = true; }
   int printNum() override { return -1; }
   bool form_validate(FieldData& f) override;
+  // The pages follow the copy's jurisdiction: a new one shows its own.
+  void Form_Change(FieldData& f) override {
+    if (f.fieldName != "part3_province") return;
+    if (const auto& reload = editorHooks().loadForm) reload(formName(), copyIndex());
+  }
   const MethodTable& methods() const override;
 
   // ---- the dependant on S5A

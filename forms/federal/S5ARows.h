@@ -1,0 +1,75 @@
+#pragma once
+// The page-1 rows of the dependant chart that S5A declares and S5AMJ repeats
+// (S5AMJ takes their values from the S5A copy of the same names), worded
+// once so that the two pages cannot drift apart. Each form declares its own
+// rows around them: S5A the care question, S5AMJ the jurisdiction and the
+// social insurance number between the names and the address.
+
+#include <array>
+
+#include "engine/FieldShow.h"
+#include "engine/FieldTypes.h"
+#include "engine/FormData.h"
+#include "forms/common/FieldRows.h"
+
+namespace ledger::s5a {
+
+inline constexpr BoxGroup kInfirmity{"Does the dependant have an infirmity?"};
+
+inline constexpr FieldSpec kDependantNameRows[] = {
+    rows::name("chart2_last_name", 1, "Last name"),
+    rows::name("chart2_first_name", 1, "First name"),
+};
+
+inline constexpr FieldSpec kDependantDetailRows[] = {
+    rows::text("chart2_address1", 1, "Address"),
+    rows::text("chart2_address2", 1, "Address (second line)"),
+    rows::text("chart2_relationship", 1, "Relationship to you"),
+    rows::text("chart2_infirmity_yes", 1, "Infirmity: yes").answers(kInfirmity, "Yes"),
+    rows::text("chart2_infirmity_no", 1, "Infirmity: no").answers(kInfirmity, "No"),
+};
+
+// The claim boxes, the date of birth, the net income and the amounts.
+// `artsIn` names the jurisdictions whose page shows the children's arts rows
+// (line 58326: "BC MB YT"), nullptr for every page.
+constexpr std::array<FieldSpec, 32> claimAndAmountRows(const char* artsIn) {
+  using rows::date;
+  using rows::money;
+  using rows::text;
+  return {{
+      text("chart2_claim30400", 1, "Claim line 30400 for this dependant").within("Amounts claimed for this dependant").tick(),
+      text("chart2_claim30450", 1, "Claim line 30450 for this dependant").tick(),
+      text("chart2_claim58175", 1, "Claim line 58175 for this dependant").tick(),
+      text("chart2_claim58400", 1, "Claim line 58400 for this dependant").tick(),
+      text("chart2_claim31800", 1, "Claim line 31800 for this dependant").tick(),
+      text("chart2_claim33199", 1, "Claim line 33199 for this dependant").tick(),
+      text("chart2_claim32400", 1, "Claim line 32400 for this dependant").tick(),
+      text("chart2_claim58600", 1, "Claim line 58600 for this dependant").tick(),
+      text("chart2_claim31300", 1, "Claim line 31300 for this dependant").tick(),
+      text("chart2_claim58330", 1, "Claim line 58330 for this dependant").tick(),
+      text("chart2_claim63800", 1, "Claim line 63800 for this dependant").tick(),
+      text("chart2_claim30500", 1, "Claim line 30500 for this dependant").tick(),
+      text("chart2_claim58326", 1, "Claim line 58326 for this dependant").tick().onlyIn(artsIn),
+      date("chart2_year", kYear, 1, "Date of birth: year").within("Date of birth and net income"),
+      date("chart2_month", kMonth, 1, "Date of birth: month"),
+      date("chart2_day", kDay, 1, "Date of birth: day"),
+      {"chart2_net_income", kMoney, kSigned, nullptr, 1, nullptr, "Net income of the dependant"},
+      money("chart2_net_income_1", 1, "Net income of the dependant used for these amounts"),
+      money("chart2_net_income_2", 1, "Net income of the dependant, for an eligible dependant"),
+      money("chart2_amount30400", 1, "30400 Amount for an eligible dependant").within("Amounts for this dependant"),
+      money("chart2_amount30450", 1, "30450 Canada caregiver amount for other infirm dependants age 18 or older"),
+      money("chart2_amount58175", 1, "58175 Caregiver amount (British Columbia)"),
+      money("chart2_amount58400", 1, "58400 Caregiver amount (provincial or territorial)"),
+      money("chart2_amount31800", 1, "31800 Disability amount transferred from a dependant"),
+      money("chart2_amount33199", 1, "33199 Allowable amount of medical expenses for other dependants"),
+      money("chart2_amount32400", 1, "32400 Tuition amount transferred from a child"),
+      money("chart2_amount58600", 1, "58600 Tuition amounts transferred from a child (provincial or territorial)"),
+      money("chart2_amount31300", 1, "31300 Adoption expenses"),
+      money("chart2_amount58330", 1, "58330 Adoption expenses (provincial or territorial)"),
+      money("chart2_amount63800", 1, "63800 Children's amounts (Yukon)"),
+      money("chart2_amount58326", 1, "58326 Children's arts amount (provincial or territorial)").onlyIn(artsIn),
+      money("chart2_amount30500", 1, "30500 Canada caregiver amount for infirm children under 18"),
+  }};
+}
+
+}  // namespace ledger::s5a
