@@ -649,7 +649,6 @@ void FieldData::propagate() {
   // another copy of this field's own form type.
   FormBase* ownType = parent ? parent->parent : nullptr;
 
-  Engine& e = engine();
   // The jurisdiction the filter last found taking no part, while nothing has
   // been calculated since: the filter reads only the return as it stands, so
   // the next dependant of that jurisdiction is passed by without asking.
@@ -671,14 +670,10 @@ void FieldData::propagate() {
     }
     if (const std::string_view j = jurisdictionOfForm(*type); !j.empty()) {
       bool run = false;
-      if (e.clearing) {
-        for (const auto& p : e.visitedProvince) run = run || p == j;
-      } else if (sameName(j, e.currProvince)) {
-        run = true;
-      } else if (!passed.empty() && sameName(j, passed)) {
-        if constexpr (kCheckFastReads) checkFastRead(!jurisdictionOnT2203(j, e.currTaxpayer), "filter passed", j);
+      if (!passed.empty() && sameName(j, passed)) {
+        if constexpr (kCheckFastReads) checkFastRead(!jurisdictionCalculates(j), "filter passed", j);
       } else {
-        run = jurisdictionOnT2203(j, e.currTaxpayer);
+        run = jurisdictionCalculates(j);
         if (!run) passed = j;
       }
       if (run) {

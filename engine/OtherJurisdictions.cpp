@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Access.h"
+#include "engine/Bytes.h"
 #include "engine/Engine.h"
 #include "engine/FastReadCheck.h"
 #include "engine/FieldData.h"
@@ -182,6 +183,13 @@ bool multipleJurisdictionFormsApply(std::string_view j, int ret) {
   if (!multipleJurisdictions(ret)) return false;
   OnT2203 on;
   return onT2203(j, ret, on) && (on.column2 + on.column3 != 0 || on.column2Shown);
+}
+
+bool jurisdictionCalculates(std::string_view j) {
+  const Engine& e = engine();
+  if (e.clearing) return std::any_of(e.visitedProvince.begin(), e.visitedProvince.end(),
+                                     [j](const std::string& p) { return p == j; });
+  return sameName(j, e.currProvince) || jurisdictionOnT2203(j, e.currTaxpayer);
 }
 
 bool takesNoPart(const Taxpayer& t, const FormBase& type) {

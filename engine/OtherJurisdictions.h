@@ -38,6 +38,14 @@ bool jurisdictionOnT2203(std::string_view j, int ret);
 // something or its column 2 shows an entry.
 bool multipleJurisdictionFormsApply(std::string_view j, int ret);
 
+// The one rule of whether a provincial form of jurisdiction `j` follows its
+// sources now, in the current return: while the returns are cleared, the
+// jurisdictions visited since the last clearing; otherwise the current
+// province of residence, or T2203 giving the jurisdiction a part. The
+// engine's recalculation filter asks it, and so does a form line that must
+// not keep a snapshot of sources it would then stop following.
+bool jurisdictionCalculates(std::string_view j);
+
 // Whether `type` is a provincial form that takes no part in return `t`.
 bool takesNoPart(const Taxpayer& t, const FormBase& type);
 

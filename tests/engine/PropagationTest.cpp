@@ -5,6 +5,7 @@
 #include "engine/FieldData.h"
 #include "engine/FormBase.h"
 #include "engine/Helpers.h"
+#include "engine/OtherJurisdictions.h"
 #include "tests/engine/TestForms.h"
 #include "tests/support/EngineFixture.h"
 
@@ -164,28 +165,52 @@ TEST_F(Propagation, ChangeClearsOnlyTheOwningReturnsReviewMarks) {
   EXPECT_TRUE(engine().taxpayer(0).reviewDone);
 }
 
+// Whether a provincial form follows a change. The filter and the forms' own
+// rule (`jurisdictionCalculates`, which a line asks so that it keeps no
+// snapshot of sources it would stop following) are one rule: each case
+// checks that the form followed exactly when the rule says it calculates.
 TEST_F(Propagation, ProvincialFilter) {
   engine().currProvince = "ON";
-  set("TOT", "line10400", "1000");
-  EXPECT_DOUBLE_EQ(num("tax", "ON428"), 100);
-  EXPECT_DOUBLE_EQ(num("tax", "AB428"), 0);      // another province: skipped
-  EXPECT_DOUBLE_EQ(num("tax", "AB428MJ"), 100);  // multiple-jurisdiction forms are not filtered
-  // Income allocated to Alberta on T2203 brings AB428 in only on a
-  // multiple-jurisdiction return, which these forms never make (no ID form);
-  // tests/provincial/T2203Test.cpp follows it on the program's forms.
-  set("T2203", "line52180", "10");
-  set("T2203", "column2_AB", "1");
-  set("TOT", "line10400", "4000");
-  EXPECT_DOUBLE_EQ(num("tax", "AB428"), 0);
+  const struct {
+    const char* selfEmployed;  // ID: "MJ" for a multiple-jurisdiction return
+    const char* line;          // T2203 Alberta's allocated income (line 52180)
+    const char* column2;       // T2203 Alberta's column 2
+    bool albertaFollows;
+  } cases[] = {
+      {"", "", "", false},      // a return of one province
+      {"", "10", "1", false},   // T2203 counts only on a multiple-jurisdiction return
+      {"MJ", "10", "", true},   // income allocated to Alberta
+      {"MJ", "", "0", true},    // an entered 0 in its column 2 counts
+      {"MJ", "0", "", false},   // nothing allocated, nothing entered
+      {"MJ", "-5", "", true},   // an allocation below 0 is one too
+      {"BC", "10", "1", false},
+  };
+  double income = 1000, alberta = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.selfEmployed) + " " + c.line + " " + c.column2);
+    set("ID", "self_employ_province", c.selfEmployed);
+    set("T2203", "line52180", c.line);
+    set("T2203", "column2_AB", c.column2);
+    income += 1000;
+    set("TOT", "line10400", fixedText(income, 2));
+    if (c.albertaFollows) alberta = income * 0.1;
+    EXPECT_DOUBLE_EQ(num("tax", "AB428"), alberta);
+    EXPECT_EQ(jurisdictionCalculates("AB"), c.albertaFollows);
+    EXPECT_DOUBLE_EQ(num("tax", "ON428"), income * 0.1);  // the province of residence
+    EXPECT_TRUE(jurisdictionCalculates("ON"));
+    EXPECT_DOUBLE_EQ(num("tax", "AB428MJ"), income * 0.1);  // multiple-jurisdiction forms are not filtered
+  }
   // While clearing, only visited provinces, whatever the current one is:
   // Alberta was visited and runs, Ontario, current but not visited, does not.
   engine().clearing = true;
   engine().visitedProvince = {"AB"};
-  set("T2203", "column2_AB", "");
+  EXPECT_TRUE(jurisdictionCalculates("AB"));
+  EXPECT_FALSE(jurisdictionCalculates("ON"));
   set("TOT", "line10400", "5000");
   EXPECT_DOUBLE_EQ(num("tax", "AB428"), 500);
-  EXPECT_DOUBLE_EQ(num("tax", "ON428"), 400);
+  EXPECT_DOUBLE_EQ(num("tax", "ON428"), income * 0.1);
   engine().visitedProvince = {"ON"};
+  EXPECT_FALSE(jurisdictionCalculates("AB"));
   set("TOT", "line10400", "6000");
   EXPECT_DOUBLE_EQ(num("tax", "ON428"), 600);
   EXPECT_DOUBLE_EQ(num("tax", "AB428"), 500);

@@ -160,11 +160,27 @@ class FormT2203 : public FormData {
     new_field("line52180", kMoney);
     new_field("line52150", kMoney);
     new_field("column2_AB", kMoney);
+    // An entered 0 in column 2 stays shown, and counts, as on the real form.
+    field("column2_AB")->noAutoClear = true;
   }
 };
 class FormT2203s : public FormTypeOf<FormT2203> {
  public:
   FormT2203s() : FormTypeOf("T2203") {}
+};
+
+// The identification form's one field the jurisdiction rule reads: "MJ"
+// makes the return a multiple-jurisdiction one.
+class FormIDENT : public FormData {
+ public:
+  void add_fields() override {
+    FormData::add_fields();
+    new_field("self_employ_province", kText);
+  }
+};
+class FormIDENTs : public FormTypeOf<FormIDENT> {
+ public:
+  FormIDENTs() : FormTypeOf("ID") {}
 };
 
 // Spouse fields: reads the other return's total.
@@ -292,6 +308,7 @@ void registerTestForms(Taxpayer& t) {
   t.add_form(std::make_unique<FormPROVs>("AB428"), "AB428");
   t.add_form(std::make_unique<FormPROVs>("AB428MJ"), "AB428MJ");
   t.add_form(std::make_unique<FormT2203s>(), "T2203");
+  t.add_form(std::make_unique<FormIDENTs>(), "ID");
   t.add_form(std::make_unique<FormSPOUSEs>(), "SPOUSE");
   t.add_form(std::make_unique<FormCHAINs>(), "CHAIN");
   t.add_form(std::make_unique<FormLOOPs>(), "LOOP");
@@ -306,6 +323,7 @@ std::string testCatalogue() {
          "AB428 P N Alberta_tax\r\n"
          "AB428MJ P N Alberta_MJ\r\n"
          "T2203 N N Multiple_jurisdictions\r\n"
+         "ID D N Identification\r\n"
          "SPOUSE D N Spouse\r\n"
          "CHAIN D N Chain\r\n"
          "LOOP D N Loop\r\n"

@@ -203,12 +203,16 @@ TEST_F(YT428, TaxDownToLine58) {
   EXPECT_NEAR(yt("line58"), 71750.28, 1e-9);
 }
 
+// Chosen by the return's total of other than eligible dividends (T1 line
+// 12010), whatever the worksheet copy holds.
 TEST_F(YT428, DividendCreditOfEitherKind) {
   set("YT428WS", "line61520_line6", "120");
   set("YT428WS", "line61520_line0", "45");
-  set("T1WS", "line12010", "0");
-  EXPECT_NEAR(yt("line61520"), 45, 1e-9);
   set("T1WS", "line12010", "400");
+  set("T1", "line12010", "0");
+  EXPECT_NEAR(yt("line61520"), 45, 1e-9);
+  set("T1WS", "line12010", "0");
+  set("T1", "line12010", "400");
   EXPECT_NEAR(yt("line61520"), 120, 1e-9);
 }
 

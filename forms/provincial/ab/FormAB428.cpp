@@ -85,7 +85,7 @@ class FormAB428 : public AtStartCopy<FormAB428, Form428> {
   void line48_cal() { store(amount("line46") + amount("line61510")); }
   void line49_cal() { store(amount("line48")); }
   void line61500_1_cal() { store(amount("line61500")); }
-  void line61520_cal() { store(worksheetDividendCredit(alberta428())); }
+  void line61520_cal() { store(returnDividendCredit(alberta428())); }
   void line61540_1_cal() { store(amount("line40427", "T1")); }
   void line61540_cal() { store(kMinimumTaxRate * amount("line61540_1")); }
   void line53_1_cal() { store(amount("line61500_1") + amount("line61520") + amount("line61540")); }
@@ -150,7 +150,7 @@ CalcList FormAB428::buildCalcs() {
   c.add("line48", &F::line48_cal, {"line46", "line61510"});
   c.add("line49", &F::line49_cal, {"line48"});
   c.add("line61500_1", &F::line61500_1_cal, {"line61500"});
-  c.add("line61520", &F::line61520_cal, worksheetDividendCreditSources(j));
+  c.add("line61520", &F::line61520_cal, returnDividendCreditSources(j));
   c.add("line61540_1", &F::line61540_1_cal, {"T1+line40427"});
   c.add("line61540", &F::line61540_cal, {"line61540_1"});
   c.add("line53_1", &F::line53_1_cal, {"line61500_1", "line61520", "line61540"});

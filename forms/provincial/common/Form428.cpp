@@ -30,10 +30,6 @@ double bankruptRate() {
   return std::clamp(fieldValue("bankruptRate", "APPENDIX").num(), 0.0, 1.0);
 }
 
-bool jurisdictionCalculates(const std::string& code) {
-  return engine().currProvince == code || jurisdictionOnT2203(code, engine().currTaxpayer);
-}
-
 bool marriedOnID() {
   return !fieldValue("married", "ID").text().empty() ||
          !fieldValue("common_law", "ID").text().empty();
@@ -89,26 +85,16 @@ void storeRule(std::optional<double> v) {
     FormData::storeWhole(0);
 }
 
-double worksheetDividendCredit(const Jurisdiction428& j) {
+double returnDividendCredit(const Jurisdiction428& j, const char* withOther, const char* allEligible) {
   const std::string ws = j.worksheet();
-  return fieldValue("line12010", "T1WS").num() != 0 ? fieldValue("line61520_line6", ws).num()
-                                                     : fieldValue("line61520_line0", ws).num();
+  return fieldValue("line12010", "T1").num() != 0 ? fieldValue(withOther, ws).num()
+                                                   : fieldValue(allEligible, ws).num();
 }
 
-std::vector<std::string> worksheetDividendCreditSources(const Jurisdiction428& j) {
+std::vector<std::string> returnDividendCreditSources(const Jurisdiction428& j, const char* withOther,
+                                                     const char* allEligible) {
   const std::string ws = j.worksheet();
-  return {"T1WS+line12010", ws + "+line61520_line6", ws + "+line61520_line0"};
-}
-
-double returnDividendCredit(const Jurisdiction428& j) {
-  const std::string ws = j.worksheet();
-  return fieldValue("line12010", "T1").num() != 0 ? fieldValue("line61520_line6", ws).num()
-                                                   : fieldValue("line61520_line0", ws).num();
-}
-
-std::vector<std::string> returnDividendCreditSources(const Jurisdiction428& j) {
-  const std::string ws = j.worksheet();
-  return {"T1+line12010", ws + "+line61520_line6", ws + "+line61520_line0"};
+  return {"T1+line12010", ws + "+" + withOther, ws + "+" + allEligible};
 }
 
 double worksheetChartCredit(const Jurisdiction428& j, const std::string& chart, double contributions,

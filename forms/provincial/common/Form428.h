@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/FormData.h"
+#include "engine/OtherJurisdictions.h"  // jurisdictionCalculates, the engine's one rule
 #include "forms/common/Brackets.h"
 #include "forms/provincial/common/AmountWording.h"
 #include "forms/provincial/common/CalcList.h"
@@ -279,20 +280,17 @@ std::optional<double> dependantNetIncome(bool onS5A);
 double eligibleDependantAmount(double spouse, double left, double cap);
 // Stores a rule's result: "0" for an empty one.
 void storeRule(std::optional<double> v);
-// The forms of the jurisdiction follow their sources: it is the province of
-// residence, or income is allocated to it on T2203 (the engine's rule for
-// recalculating a provincial form).
-bool jurisdictionCalculates(const std::string& code);
-
-// The dividend tax credit of the jurisdiction's worksheet: its line 6 with
-// dividends other than eligible ones, its line 0 otherwise.
-double worksheetDividendCredit(const Jurisdiction428& j);
-std::vector<std::string> worksheetDividendCreditSources(const Jurisdiction428& j);
-// The same credit chosen by the return's total of dividends other than
-// eligible dividends (T1 line 12010), which every T1WS copy adds to, rather
-// than by the first worksheet copy alone.
-double returnDividendCredit(const Jurisdiction428& j);
-std::vector<std::string> returnDividendCreditSources(const Jurisdiction428& j);
+// The jurisdiction's dividend tax credit, from its worksheet: the line of the
+// chart with dividends other than eligible ones (`withOther`, line 6) when
+// the return has such dividends, else the credit as if all were eligible
+// (`allEligible`). The choice is made on the return's total of them (T1
+// line 12010, in whole dollars, which the worksheet's chart reads too), so
+// the form and its worksheet never take the two apart.
+double returnDividendCredit(const Jurisdiction428& j, const char* withOther = "line61520_line6",
+                            const char* allEligible = "line61520_line0");
+std::vector<std::string> returnDividendCreditSources(const Jurisdiction428& j,
+                                                     const char* withOther = "line61520_line6",
+                                                     const char* allEligible = "line61520_line0");
 // The political contribution credit a form takes from the three-column chart
 // `chart` ("line63_col") of its worksheet: its maximum once the contributions
 // are above the chart's last band (with `fromCeiling`, at it too), else the

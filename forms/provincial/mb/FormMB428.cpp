@@ -134,7 +134,7 @@ class FormMB428 : public AtStartCopy<FormMB428, Form428> {
   void line61470_cal() { store(amount("line12")); }
 };
 
-void FormMB428::line61520_cal() { store(worksheetDividendCredit(manitoba428())); }
+void FormMB428::line61520_cal() { store(returnDividendCredit(manitoba428())); }
 
 void FormMB428::line63_cal() {
   store(worksheetChartCredit(manitoba428(), "line63_col", amount("line61794"), kContributionsCeiling,
@@ -268,7 +268,7 @@ CalcList FormMB428::buildCalcs() {
   c.add("line61510", &F::line61510_cal, {"T1206+line31"});
   c.add("line53", &F::line53_cal, {"line51", "line61510"});
   c.add("line61500_1", &F::line61500_1_cal, {"line61500"});
-  c.add("line61520", &F::line61520_cal, worksheetDividendCreditSources(j));
+  c.add("line61520", &F::line61520_cal, returnDividendCreditSources(j));
   c.add("line61540_1", &F::line61540_1_cal, {"T1+line40427"});
   c.add("line61540", &F::line61540_cal, {"line61540_1"});
   c.add("line57_1", &F::line57_1_cal, {"line61500_1", "line61520", "line61540"});

@@ -114,7 +114,7 @@ class FormNB428 : public Form428 {
   void line61500_1_cal() { store(amount("line61500")); }
   void line49_cal() { store(atLeastZero(amount("line47") - amount("line61500_1"))); }
   void line50_cal() { store(amount("line49")); }
-  void line61520_cal() { store(worksheetDividendCredit(newBrunswick428())); }
+  void line61520_cal() { store(returnDividendCredit(newBrunswick428())); }
   void line61540_1_cal() { store(amount("line40427", "T1")); }
   void line61540_cal() { store(amount("line61540_1") * kMinimumTaxRate); }
   void line53_1_cal() { store(amount("line61520") + amount("line61540")); }
@@ -256,7 +256,7 @@ CalcList FormNB428::buildCalcs() {
   c.add("line61500_1", &F::line61500_1_cal, {"line61500"});
   c.add("line49", &F::line49_cal, {"line47", "line61500_1"});
   c.add("line50", &F::line50_cal, {"line49"});
-  c.add("line61520", &F::line61520_cal, worksheetDividendCreditSources(j));
+  c.add("line61520", &F::line61520_cal, returnDividendCreditSources(j));
   c.add("line61540_1", &F::line61540_1_cal, {"T1+line40427"});
   c.add("line61540", &F::line61540_cal, {"line61540_1"});
   c.add("line53_1", &F::line53_1_cal, {"line61520", "line61540"});

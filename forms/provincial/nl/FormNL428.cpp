@@ -78,6 +78,9 @@ constexpr double kMinimumTaxRate = 0.58;        // lines 61540 and 58
 constexpr double kContributionsCeiling = 1150;  // line 63: above it the maximum
 constexpr double kContributionCreditMax = 500;
 constexpr double kCreditsEnteredMax = 75000;    // line 61820
+// The worksheet's dividend lines, numbered on its own chart.
+constexpr const char* kDividendWithOther = "line61520_2_line6";
+constexpr const char* kDividendAllEligible = "line61520_1_line2";
 constexpr double kBasicReduction = 850;         // line 61870
 constexpr double kFamilyReduction = 474;        // lines 61880 and 61890
 constexpr double kThresholdSingle = 20354;      // line 87
@@ -140,12 +143,7 @@ class FormNL428 : public AtStartCopy<FormNL428, Form428> {
   void line51_cal() { store(amount("line49") + amount("line61510")); }
   void line52_cal() { store(amount("line51")); }
   void line61500_1_cal() { store(amount("line61500")); }
-  // The dividends other than eligible ones of the whole return (every T1
-  // worksheet copy) choose the worksheet's line.
-  void line61520_cal() {
-    const std::string ws = newfoundland428().worksheet();
-    store(amount("line12010", "T1") == 0 ? amount("line61520_1_line2", ws) : amount("line61520_2_line6", ws));
-  }
+  void line61520_cal() { store(returnDividendCredit(newfoundland428(), kDividendWithOther, kDividendAllEligible)); }
   void line61540_1_cal() { store(amount("line40427", "T1")); }
   void line61540_cal() { store(amount("line61540_1") * kMinimumTaxRate); }
   void line56_1_cal() { store(amount("line61500_1") + amount("line61520") + amount("line61540")); }
@@ -336,7 +334,8 @@ CalcList FormNL428::buildCalcs() {
   c.add("line51", &F::line51_cal, {"line49", "line61510"});
   c.add("line52", &F::line52_cal, {"line51"});
   c.add("line61500_1", &F::line61500_1_cal, {"line61500"});
-  c.add("line61520", &F::line61520_cal, {"T1+line12010", src(ws, "line61520_1_line2"), src(ws, "line61520_2_line6")});
+  c.add("line61520", &F::line61520_cal,
+        returnDividendCreditSources(newfoundland428(), kDividendWithOther, kDividendAllEligible));
   c.add("line61540_1", &F::line61540_1_cal, {"T1+line40427"});
   c.add("line61540", &F::line61540_cal, {"line61540_1"});
   c.add("line56_1", &F::line56_1_cal, {"line61500_1", "line61520", "line61540"});

@@ -180,7 +180,7 @@ class FormON428 : public AtStartCopy<FormON428, Form428> {
 
 // With dividends other than eligible dividends, the worksheet's chart;
 // otherwise its credit on eligible dividends alone.
-void FormON428::dividendCredit_cal() { store(worksheetDividendCredit(ontario428())); }
+void FormON428::dividendCredit_cal() { store(returnDividendCredit(ontario428())); }
 
 // Not for a person in prison, with additional tax for minimum tax purposes,
 // before a bankruptcy, or who entered Canada during the year.
@@ -334,7 +334,7 @@ CalcList FormON428::buildCalcs() {
   c.add("line58800_1", &F::line58800_1_cal, {"line58800"});
   c.add("line58840", &F::line58840_cal, {"line58800_1", "line30"});
 
-  const std::vector<std::string> dividends = worksheetDividendCreditSources(j);
+  const std::vector<std::string> dividends = returnDividendCreditSources(j);
   c.add("line61510", &F::line61510_cal, {"T1206+line31"});
   c.add("line46", &F::line46_cal, {"line44", "line61510"});
   c.add("line61500_1", &F::line61500_1_cal, {"line61500"});

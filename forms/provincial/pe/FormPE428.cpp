@@ -129,7 +129,7 @@ class FormPE428 : public Form428 {
   void line61500_1_cal() { store(amount("line61500")); }
   void line51_cal() { store(atLeastZero(amount("line49") - amount("line61500_1"))); }
   void line52_cal() { store(amount("line51")); }
-  void line61520_cal() { store(worksheetDividendCredit(princeEdwardIsland428())); }
+  void line61520_cal() { store(returnDividendCredit(princeEdwardIsland428())); }
   void line61540_1_cal() { store(amount("line40427", "T1")); }
   void line61540_cal() { store(amount("line61540_1") * kMinimumTaxRate); }
   void line55_1_cal() { store(amount("line61520") + amount("line61540")); }
@@ -315,7 +315,7 @@ CalcList FormPE428::buildCalcs() {
   c.add("line61500_1", &F::line61500_1_cal, {"line61500"});
   c.add("line51", &F::line51_cal, {"line49", "line61500_1"});
   c.add("line52", &F::line52_cal, {"line51"});
-  c.add("line61520", &F::line61520_cal, worksheetDividendCreditSources(j));
+  c.add("line61520", &F::line61520_cal, returnDividendCreditSources(j));
   c.add("line61540_1", &F::line61540_1_cal, {"T1+line40427"});
   c.add("line61540", &F::line61540_cal, {"line61540_1"});
   c.add("line55_1", &F::line55_1_cal, {"line61520", "line61540"});

@@ -116,7 +116,7 @@ class FormSK428 : public Form428 {
   void line51_cal() { store(amount("line49") + amount("line61510")); }
   void line52_cal() { store(amount("line51")); }
   void line61500_1_cal() { store(amount("line61500")); }
-  void line61520_cal() { store(worksheetDividendCredit(saskatchewan428())); }
+  void line61520_cal() { store(returnDividendCredit(saskatchewan428())); }
   void line61540_1_cal() { store(amount("line40427", "T1")); }
   void line61540_cal() { store(kMinimumTaxRate * amount("line61540_1")); }
   void line56_1_cal() {
@@ -261,7 +261,7 @@ CalcList FormSK428::buildCalcs() {
   c.add("line51", &F::line51_cal, {"line49", "line61510"});
   c.add("line52", &F::line52_cal, {"line51"});
   c.add("line61500_1", &F::line61500_1_cal, {"line61500"});
-  c.add("line61520", &F::line61520_cal, worksheetDividendCreditSources(j));
+  c.add("line61520", &F::line61520_cal, returnDividendCreditSources(j));
   c.add("line61540_1", &F::line61540_1_cal, {"T1+line40427"});
   c.add("line61540", &F::line61540_cal, {"line61540_1"});
   c.add("line56_1", &F::line56_1_cal, {"line61500_1", "line61520", "line6153", "line61540"});

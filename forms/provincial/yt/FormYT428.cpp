@@ -116,7 +116,7 @@ class FormYT428 : public Form428 {
   void line61510_cal() { store(amount("line31", "T1206")); }
   void line46_cal() { store(amount("line44") + amount("line61510")); }
   void line61500_1_cal() { store(amount("line61500")); }
-  void line61520_cal() { store(worksheetDividendCredit(yukon428())); }
+  void line61520_cal() { store(returnDividendCredit(yukon428())); }
   void line61540_1_cal() { store(amount("line40427", "T1")); }
   void line61540_cal() { store(amount("line61540_1") * kMinimumTaxRate); }
   void line50_1_cal() { store(amount("line61500_1") + amount("line61520") + amount("line61540")); }
@@ -184,7 +184,7 @@ CalcList FormYT428::buildCalcs() {
   c.add("line61510", &F::line61510_cal, {"T1206+line31"});
   c.add("line46", &F::line46_cal, {"line44", "line61510"});
   c.add("line61500_1", &F::line61500_1_cal, {"line61500"});
-  c.add("line61520", &F::line61520_cal, worksheetDividendCreditSources(j));
+  c.add("line61520", &F::line61520_cal, returnDividendCreditSources(j));
   c.add("line61540_1", &F::line61540_1_cal, {"T1+line40427"});
   c.add("line61540", &F::line61540_cal, {"line61540_1"});
   c.add("line50_1", &F::line50_1_cal, {"line61500_1", "line61520", "line61540"});
