@@ -94,12 +94,9 @@ class DocumentBuilderTest : public FilingTest {
   }
   // The plain document's walk in review mode: the insertion element's text.
   std::string reviewWalk() {
-    thisWorkBook().inReview = true;
-    thisWorkBook().errorno = 0;
-    EXPECT_TRUE(netfile::readXML1(1));
-    EXPECT_TRUE(netfile::readXML2(3));
-    EXPECT_EQ(netfile::createXML1({}, 3), 0);
-    thisWorkBook().inReview = false;
+    int result = 0;
+    plainPassInReview(1, result);
+    EXPECT_EQ(result, 0);
     xmlBuffer* b = xmlBufferCreate();
     xmlNodeDump(b, netfile::documentSlots().target.get(), netfile::documentSlots().rootNode2, 0, 0);
     std::string out(reinterpret_cast<const char*>(xmlBufferContent(b)));
@@ -282,6 +279,13 @@ TEST_F(DocumentBuilderTest, TooManyStatementsAreToldDuringTheReviewWhichGoesOn) 
   EXPECT_EQ(platform.alertTexts(), Strings{netfile::kTooManyStatements});
   EXPECT_EQ(thisWorkBook().errorno, -1);
   EXPECT_TRUE(review::reviewList().created);
+  // filing: the same message, and no request written although the plain
+  // document passes its schema
+  platform = ScriptedPlatform();
+  OwnHelpFolder chosen;
+  EXPECT_EQ(netfile::buildFilingDocuments(1, chosen.path("request.WS")), -1);
+  EXPECT_EQ(platform.alertTexts(), Strings{netfile::kTooManyStatements});
+  EXPECT_TRUE(chosen.files().empty());
 }
 
 }  // namespace

@@ -125,15 +125,12 @@ TEST_F(FilingResourcesTest, EachPlainDocumentAtItsFullestPassesItsSchema) {
     ASSERT_TRUE(netfile::readXML1(method));
     fill(netfile::documentSlots().rootNode1, v);
     netfile::setTemplateVariables(&v);
-    const int code = netfile::plainCodeOf(method);
-    thisWorkBook().inReview = true;
-    thisWorkBook().errorno = 0;
-    ASSERT_TRUE(netfile::readXML2(code));
-    EXPECT_EQ(netfile::createXML1({}, code), 0) << method;
-    thisWorkBook().inReview = false;
+    int result = 0;
+    const std::string doc = plainPassInReview(method, result);
+    EXPECT_EQ(result, 0) << method;
     netfile::setTemplateVariables(&netfile::formX12Variables());
-    const std::string doc = netfile::xmlDocToString(netfile::documentSlots().target.get());
-    EXPECT_EQ(netfile::isValidText(doc, "plain", netfile::schemaOf(code)), 1) << method << "\n" << doc;
+    EXPECT_EQ(netfile::isValidText(doc, "plain", netfile::schemaOf(netfile::plainCodeOf(method))), 1)
+        << method << "\n" << doc;
   }
   EXPECT_TRUE(platform.alertTexts().empty());
 }

@@ -66,20 +66,17 @@ class GoldenDocumentTest : public EngineTest {
       ASSERT_TRUE(enter("T5013", field, value)) << field;
   }
   // The plain document, as the first pass builds it in review mode.
-  std::string document() {
-    thisWorkBook().inReview = true;
-    thisWorkBook().errorno = 0;
-    EXPECT_TRUE(netfile::readXML1(1));
-    EXPECT_TRUE(netfile::readXML2(3));
-    EXPECT_EQ(netfile::createXML1({}, 3), 0);
-    thisWorkBook().inReview = false;
-    return netfile::xmlDocToString(netfile::documentSlots().target.get());
+  std::string document(int method) {
+    int result = 0;
+    const std::string doc = plainPassInReview(method, result);
+    EXPECT_EQ(result, 0);
+    return doc;
   }
 };
 
 TEST_F(GoldenDocumentTest, TheWorkedReturnFilesTheDocumentWorkedOutByHand) {
   worked();
-  const std::string doc = document();
+  const std::string doc = document(1);
   std::ifstream in(std::string(LEDGER_TEST_DATA_DIR) + "/netfile_golden.xml", std::ios::binary);
   ASSERT_TRUE(in) << "the golden document is missing";
   const std::string golden((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -104,13 +101,7 @@ TEST_F(GoldenDocumentTest, AForeignPropertyStatementFilesItsRecordsByCategory) {
            {"chart1_name1", "Swiss Bank"}, {"chart1_country_code1", "CHE"}, {"chart1_max_funds1", "20000"},
            {"chart1_year_end_funds1", "15000"}, {"chart1_income1", "50"}})
     ASSERT_TRUE(enter("T1135A", field, value)) << field;
-  thisWorkBook().inReview = true;
-  thisWorkBook().errorno = 0;
-  ASSERT_TRUE(netfile::readXML1(11));
-  ASSERT_TRUE(netfile::readXML2(13));
-  EXPECT_EQ(netfile::createXML1({}, 13), 0);
-  thisWorkBook().inReview = false;
-  const std::string doc = netfile::xmlDocToString(netfile::documentSlots().target.get());
+  const std::string doc = document(11);
   // totals: 120,000 + 15,000 at year end, 450 + 50 of income
   EXPECT_NE(doc.find("<ForeignFunds><ForeignFundsRecord><chart1_name>Banque du Nord</chart1_name>"
                      "<chart1_country_code>FRA</chart1_country_code><chart1_max_funds>130000</chart1_max_funds>"

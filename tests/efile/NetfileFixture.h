@@ -82,11 +82,26 @@ inline std::vector<std::string> childrenOf(const xmlNode* node) {
 #include <filesystem>
 #include <fstream>
 
+#include "efile/core/DocumentBuilder.h"
 #include "engine/Engine.h"
 #include "review/core/ReviewList.h"
 #include "storage/WorkBook.h"
 
 namespace ledger::testing {
+
+// The first pass of a method in review mode, which builds its plain
+// document and neither checks nor writes it: the document's text, the
+// pass's result in `result` (-2 when a template did not load).
+inline std::string plainPassInReview(int method, int& result) {
+  WorkBook& wb = thisWorkBook();
+  wb.inReview = true;
+  wb.errorno = 0;
+  const int code = netfile::plainCodeOf(method);
+  const bool loaded = netfile::readXML1(method) && netfile::readXML2(code);
+  result = loaded ? netfile::createXML1({}, code) : -2;
+  wb.inReview = false;
+  return netfile::xmlDocToString(netfile::documentSlots().target.get());
+}
 
 // No review items, no items already listed, numbering from 1.
 inline void freshReview() {
