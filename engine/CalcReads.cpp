@@ -141,6 +141,13 @@ int formCopyCount(std::string_view form) {
   return t ? static_cast<int>(t->formDatas.size()) : 0;
 }
 
+Value fieldValueOfCopy(const std::string& field, std::string_view form, int copy) {
+  FormBase* t = walkedForm(form);
+  FormData* c = t && copy >= 0 ? t->copy(static_cast<std::size_t>(copy)) : nullptr;
+  const FieldData* f = c ? c->field(field) : nullptr;
+  return f ? readSource(*f) : Value("");
+}
+
 double fieldCountValue(const std::string& field, std::string_view form) {
   double count = 0;
   forEachCopyField(walkedForm(form), field, [&](const FieldData& f) {

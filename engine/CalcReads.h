@@ -34,6 +34,10 @@ double fieldMaxValue(const std::string& field, std::string_view form = {});
 std::string fieldShownText(std::string_view field, std::string_view form = {});
 // The number of copies of a form in the return being calculated.
 int formCopyCount(std::string_view form);
+// A field of one copy (from 0) of a form in the return being calculated, read
+// as a declared source reads, for a rule that takes a form's copies one by one
+// in copy order ("" past the last copy, or where the copy has no such field).
+Value fieldValueOfCopy(const std::string& field, std::string_view form, int copy);
 class FormData;
 // For the interview: a field of the given copy, or, with a form name, of
 // copy 0 of that form in the given return ("0" or "1").

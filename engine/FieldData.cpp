@@ -743,6 +743,13 @@ void FieldData::calculate() {
   e.currCalculationField = saved;
 }
 
+bool FieldData::hasCalculation() {
+  if (!parent) return false;
+  const MethodTable& table = parent->methods();
+  if (methodTable_ != &table || methodOfChart_ != inChart) resolveMethod(table);
+  return method_ != nullptr;
+}
+
 void FieldData::invoke_remote(const std::string& stem, int row) {
   if (!parent) return;
   if (!parent->methods().callChart(*parent, stem, row))

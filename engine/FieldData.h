@@ -134,6 +134,10 @@ class FieldData {
 
   // Recalculates this field by its calculation method.
   void calculate();
+  // Whether the copy class has a calculation method for this field: a field
+  // another calculation writes through its own store (a slip row a trigger
+  // rebuilds) has sources but none.
+  bool hasCalculation();
   // Runs the chart method `stem` on the copy with the row number.
   void invoke_remote(const std::string& stem, int row);
 

@@ -76,7 +76,7 @@ void Taxpayer::check_calculation() {
       const std::vector<FieldData*> fields = c->fields();
       for (FieldData* f : fields) {
         if (f->spouse_field && e.taxpayerNumber == 1) continue;
-        if (f->calculationLocal.srcField.empty()) continue;
+        if (f->calculationLocal.srcField.empty() || !f->hasCalculation()) continue;
         f->calculate();
       }
     }

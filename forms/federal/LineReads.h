@@ -24,6 +24,11 @@ inline bool ticked(const char* field, const char* form = "") {
 inline double atLeastZero(double v) { return v < 0 ? 0 : v; }
 // A form's copy of a line of the identification form (name, SIN), as it stands.
 inline void storeFromID(const char* field) { FormData::storeText(fieldValue(field, "ID").text()); }
+// The taxpayer's name as the identification form gives it: first name, one
+// blank, last name (sources ID+first_name and ID+last_name).
+inline void storeNameFromID() {
+  FormData::storeText(fieldValue("first_name", "ID").text() + " " + fieldValue("last_name", "ID").text());
+}
 
 // Quebec is the province of residence on December 31.
 inline bool quebec() { return engine().currProvince == "QC"; }

@@ -267,7 +267,7 @@ TEST_F(T691, FilesMayNotBringLinesTwoAndFourteenAboveTheirDeductions) {
   EXPECT_FALSE(accepts("line2", "500.01"));
   EXPECT_EQ(platform.alerts.back().text,
             "Line 2 can't be greater than the sum of line 22100 and 23200 on form T1.");
-  ASSERT_TRUE(enter("T1229", "partIII_line4", "200"));
+  ASSERT_TRUE(enter("T1229", "partIII_line2_1", "200"));  // line 4 of Part III
   EXPECT_TRUE(accepts("line14", "700"));
   EXPECT_FALSE(accepts("line14", "700.01"));
   EXPECT_EQ(platform.alerts.back().text,

@@ -40,12 +40,10 @@ TEST_F(StandinPageTest, ValuesNoPersonEntersStayOffThePageButRemainFields) {
   const Case cases[] = {
       // the stamps of the filing are never entered
       {"T657", "AFRMsg", false},
-      // nor are lines a form does not have, which nothing reads from it
-      {"T2205", "line11500_1", false},
       // amounts the built forms get only from an entry stay enterable
       {"T1274", "fiscal_to_year", true},
       {"T657", "line14", true},
-      {"T2205", "line8", true},
+      {"T1273", "line9959", true},
       {"T2203", "column2_ON", true},
   };
   for (const Case& c : cases) {

@@ -757,8 +757,14 @@ TEST_F(TaxLimitedCreditReturn, EachClaimComesOffTheBalance) {
 TEST_F(TaxLimitedCreditReturn, MiningFlowThroughCreditFromAPartnershipSlip) {
   resident("BC");
   slip("60000", "2748.90", "972.00", "9000");
+  // The credit also reduces the exploration pool of T1229 (a pool below 0 is
+  // income): a pool that takes it, none of it claimed, leaves the credit
+  // alone to change the refund.
+  ASSERT_TRUE(enter("T1229", "CCEE_line1", "2000"));
+  ASSERT_TRUE(enter("T1229", "CCEE_line16", "0"));
   const double before = refund();
   set("T5013", "box197", "10000");  // 20 %: 2,000
+  EXPECT_EQ(value("T1229", "CCEE_lineA"), 0);
   EXPECT_DOUBLE_EQ(value("T1231", "line68800"), 2000);
   EXPECT_DOUBLE_EQ(value("BC428", "line68810"), 2000);
   EXPECT_NEAR(refund() - before, 2000, 1e-9);

@@ -179,8 +179,18 @@ TEST_F(StartupTest, ASourceThatNamesNothingIsReported) {
                                       "No object found for key: T4+nosuchbox"}));
 }
 
+// A field whose one source is its own copy's `trigger`: the trigger's method
+// writes it, and it has no method of its own (T1221's rows).
+bool writtenByTrigger(FieldData& f) {
+  if (f.calculationLocal.srcField.size() != 1) return false;
+  for (const auto& [key, src] : f.calculationLocal.srcField)
+    if (src && src->parent == f.parent && src->fieldName == "trigger") return f.parent->methods().has("trigger_cal");
+  return false;
+}
+
 // Every field with declared sources is recalculated by its own method, found
-// by name: "<field>_cal", or for a chart row "<stem>_cal" with the row.
+// by name: "<field>_cal", or for a chart row "<stem>_cal" with the row; only
+// the fields a trigger writes have none.
 TEST_F(StartupTest, EveryCalculatedFieldHasItsMethod) {
   std::vector<std::string> missing;
   for (int r = 0; r < 2; ++r) {
@@ -191,6 +201,7 @@ TEST_F(StartupTest, EveryCalculatedFieldHasItsMethod) {
     for (FormData* copy : form->formDatas) {
       for (FieldData* f : copy->fields()) {
         if (f->calculationLocal.srcField.empty() || f->isPercentScaled()) continue;
+        if (writtenByTrigger(*f)) continue;
         const std::string& n = f->fieldName;
         bool found;
         if (f->inChart) {
