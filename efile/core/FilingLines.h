@@ -89,6 +89,9 @@ class FilingLines {
 
   // The copy's accessor of this name; `Kind::None` for a name it lacks.
   virtual FilingAnswer accessor(const std::string& name) const { return {}; }
+  // Every name `accessor` answers, for a class whose accessors are one
+  // closed table (efile/core/NamedAccessors.h); empty for the others.
+  virtual std::vector<std::string> accessorNames() const { return {}; }
   // The same for an accessor of a row, named with a colon at its end
   // ("IsForeignFundsRecord:"), as a template writes "name,row".
   virtual FilingAnswer rowAccessor(const std::string& name, int row) const { return {}; }

@@ -19,11 +19,21 @@
 #include "forms/Registry.h"
 #include "forms/business/FormT2125.h"
 #include "forms/business/ShareCheck.h"
+#include "forms/business/StatementAccessors.h"
+#include "forms/business/StatementLines.h"
 #include "forms/federal/LineReads.h"
 
 namespace ledger {
 
 using namespace lines;
+
+namespace {
+
+// The lines whose amount files the statement (a loss too).
+constexpr const char* kFiledLines[] = {"line8000", "line8299", "income_subtotal", "line8519",
+                                       "line9369", "line_O",   "line9946"};
+
+}  // namespace
 
 class FormT2125 : public BlockCalls<FormDataSFD> {
  public:
@@ -34,6 +44,18 @@ class FormT2125 : public BlockCalls<FormDataSFD> {
   void Form_Change(FieldData& f) override;
   int printNum() override;
   const MethodTable& methods() const override;
+  // The coded lines the statement files, and the texts the templates ask for.
+  void add_netfile_fields() override;
+  FilingAnswer accessor(const std::string& name) const override {
+    return statement::t2125Accessors().answer(*this, name);
+  }
+  std::vector<std::string> accessorNames() const override { return statement::t2125Accessors().names(); }
+
+  // Filed when one of its tested lines is not 0; the T1 line its result is on.
+  void netfile_cal() { statement::storeFiledFlag(kFiledLines); }
+  void netfile135_cal() { businessLineFlag(13500); }
+  void netfile139_cal() { businessLineFlag(13900); }
+  void netfile137_cal() { ticked("netfile") && ticked("part2") ? storeWhole(1) : storeText(""); }
 
   // Identification, from form ID
   void first_name_ID_cal() { storeText(fieldValue("first_name", "ID").text()); }
@@ -120,6 +142,10 @@ class FormT2125 : public BlockCalls<FormDataSFD> {
   void earnedIncome_cal();
 
  private:
+  static void businessLineFlag(int line) {
+    if (ticked("netfile") && ticked("part1") && amount("line_in_T1") == line) return storeWhole(1);
+    storeText("");
+  }
   static void storeWholeNumber(const char* field) {
     char text[32];
     std::snprintf(text, sizeof text, "%d", static_cast<int>(amount(field, "ID")));
@@ -227,6 +253,22 @@ const Calc<F> kCalcs[] = {
     {"net_income", &F::net_income_cal, {"line9946"}},
     {"capitalGain_deduction", &F::capitalGain_deduction_cal, {"T1+line25400"}},
     {"total_CCA", &F::total_CCA_cal, {}},  // CCA1 to CCA8
+    {"netfile", &F::netfile_cal, {}},  // the filed lines, below
+    {"netfile135", &F::netfile135_cal, {"netfile", "part1", "line_in_T1"}},
+    {"netfile139", &F::netfile139_cal, {"netfile", "part1", "line_in_T1"}},
+    {"netfile137", &F::netfile137_cal, {"netfile", "part2"}},
+};
+
+// The coded lines, in the form's order; a marked line's value is its method.
+constexpr statement::CodedLine kCodedLines[] = {
+    {"8000", false}, {"8290", false}, {"8230", false}, {"8299", true}, {"8300", true}, {"8320", true},
+    {"8360", true}, {"8340", true}, {"8450", true}, {"8500", true}, {"8518", true}, {"8519", true},
+    {"8521", false}, {"8590", false}, {"8760", false}, {"9275", false}, {"9224", false}, {"8690", false},
+    {"8710", false}, {"8960", false}, {"8871", false}, {"8523", false}, {"9281", false}, {"8810", false},
+    {"8811", false}, {"8860", false}, {"9180", false}, {"8910", false}, {"9060", false}, {"9200", false},
+    {"9220", false}, {"9270", false}, {"9936", false}, {"9368", false}, {"9369", true}, {"9943", false},
+    {"9945", false}, {"9946", true}, {"9974", false}, {"9931", false}, {"9932", false}, {"9933", false},
+    {"9925", false}, {"9927", false}, {"9926", false}, {"9928", false}, {"9923", false}, {"9924", false},
 };
 
 // The schedule's and the charts' calculations, bound to this form.
@@ -269,7 +311,10 @@ void FormT2125::add_fields() {
   FormData::add_fields();
   hasChildForm = true;
   declare(t2125::firstFields());
+  declareFilingLines();
 }
+
+void FormT2125::add_netfile_fields() { statement::addCodedLines(*this, kCodedLines); }
 
 void FormT2125::add_internal_fields() { declare(t2125::internalFields().rows()); }
 
@@ -298,7 +343,7 @@ void FormT2125::init_value() {
 bool FormT2125::form_validate(FieldData& f) {
   return percentWithin100(f, "website_percentage",
                           "Percentage of gross income from website can't be greater than 100%.") &&
-         percentWithin100(f, "percentage_of_partnership", kPartnershipShareAbove100);
+         partnershipShareWithin100(f);
 }
 
 void FormT2125::Form_Change(FieldData& f) {
@@ -338,6 +383,7 @@ class FormT2125s : public FormTypeOf<FormT2125> {
   void add_internal_srcs() override {
     declareSources<FormT2125>(*this, kCalcs);
     for (const char* line : kExpenseLines) add_field_src("line9368", line);
+    for (const char* line : kFiledLines) add_field_src("netfile", line);
     addRowSources(*this, "other_partnership_expense_total", "other_partnership_expense_amount", 1,
                   t2125::kPartnershipDeductions);
     addRowSources(*this, "total_CCA", "CCA", 1, t2125::kClassRows);

@@ -15,6 +15,8 @@
 #include "engine/OptionBoxes.h"
 #include "forms/Registry.h"
 #include "forms/business/ShareCheck.h"
+#include "forms/business/StatementAccessors.h"
+#include "forms/business/StatementLines.h"
 #include "forms/common/BlockCalls.h"
 #include "forms/common/CapitalCost.h"
 #include "forms/common/FieldRows.h"
@@ -51,14 +53,27 @@ inline constexpr const char* kExpenses[][2] = {
 
 }  // namespace t776
 
+namespace {
+
+// The lines whose amount files the statement (a loss too).
+constexpr const char* kFiledLines[] = {"line8299", "line9369", "subtotal2", "subtotal3", "line17"};
+
+}  // namespace
+
 class FormT776 : public BlockCalls<FormDataSFD> {
  public:
   void add_fields() override;
   void add_internal_fields() override;
   void init_value() override;
-  bool form_validate(FieldData& f) override {
-    return percentWithin100(f, "percentage_of_partnership", kPartnershipShareAbove100);
+  bool form_validate(FieldData& f) override { return partnershipShareWithin100(f); }
+  // The coded lines the statement files, and the texts the templates ask for.
+  void add_netfile_fields() override;
+  FilingAnswer accessor(const std::string& name) const override {
+    return statement::t776Accessors().answer(*this, name);
   }
+  std::vector<std::string> accessorNames() const override { return statement::t776Accessors().names(); }
+  // Filed when one of its tested lines is not 0.
+  void netfile_cal() { statement::storeFiledFlag(kFiledLines); }
   void Form_Change(FieldData& f) override {
     optionBox("accounting_method_cash", "accounting_method_accrual", f);
     optionBox("final_year_operation_yes", "final_year_operation_no", f);
@@ -251,6 +266,17 @@ const Calc<F> kCalcs[] = {
     {"line17", &F::line17_cal, {"subtotal3", "line9936"}},
     {"line9946", &F::line9946_cal, {"line18", "line17", "line9974", "line9943"}},
     {"total_CCA", &F::total_CCA_cal, {"your_share_of_CCA"}},  // and CCA of the class rows
+    {"netfile", &F::netfile_cal, {}},  // the filed lines, below
+};
+
+// The coded lines, in the form's order; a marked line's value is its method.
+constexpr statement::CodedLine kCodedLines[] = {
+    {"8141", false}, {"8230", false}, {"8299", true}, {"8521", false}, {"8690", false}, {"8710", false},
+    {"8960", false}, {"8871", false}, {"9281", false}, {"8810", false}, {"8860", false}, {"9180", false},
+    {"9060", false}, {"9200", false}, {"9220", false}, {"9270", false}, {"9949", false}, {"9369", true},
+    {"9945", false}, {"9947", false}, {"9948", false}, {"9936", false}, {"9974", false}, {"9943", false},
+    {"9946", true}, {"9925", false}, {"9927", false}, {"9926", false}, {"9928", false}, {"9923", false},
+    {"9924", false},
 };
 
 const prov::CalcList& blockCalcs() {
@@ -273,7 +299,10 @@ void FormT776::add_fields() {
   FormData::add_fields();
   hasChildForm = true;
   declare(kFirst);
+  declareFilingLines();
 }
+
+void FormT776::add_netfile_fields() { statement::addCodedLines(*this, kCodedLines); }
 
 void FormT776::add_internal_fields() { declare(internalFields().rows()); }
 
@@ -320,6 +349,7 @@ class FormT776s : public FormTypeOf<FormT776> {
     addRowSources(*this, "line9947", "after_UCC", 1, t776::kClassRows);
     add_field_src("line9947", "percentage_of_partnership");
     addRowSources(*this, "total_CCA", "CCA", 1, t776::kClassRows);
+    for (const char* line : kFiledLines) add_field_src("netfile", line);
     blockCalcs().declare(*this);
   }
 };

@@ -20,4 +20,13 @@ inline bool percentWithin100(const FieldData& f, std::string_view field, const c
 
 inline constexpr const char* kPartnershipShareAbove100 = "Percentage of partnership can't be greater than 100%.";
 
+// The taxpayer's share of the partnership and each partner's
+// ("partner<N>_percentage") are at most 100 %.
+inline bool partnershipShareWithin100(const FieldData& f) {
+  const std::string_view n = f.fieldName;
+  const bool partner = n.starts_with("partner") && n.ends_with("_percentage");
+  if (partner) return percentWithin100(f, n, kPartnershipShareAbove100);
+  return percentWithin100(f, "percentage_of_partnership", kPartnershipShareAbove100);
+}
+
 }  // namespace ledger

@@ -7,6 +7,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "efile/core/StatementTexts.h"
 #include "engine/Access.h"
 #include "engine/FieldData.h"
 #include "engine/Helpers.h"
@@ -16,9 +17,7 @@ namespace ledger {
 
 namespace {
 
-constexpr std::size_t kCut = 30;
-
-std::string cut(const std::string& s) { return s.size() >= kCut ? s.substr(0, kCut) : s; }
+std::string cut(const std::string& s) { return statement::cutTo(s); }
 
 std::string trimmed(const std::string& s) {
   const auto b = s.find_first_not_of(" \t\r\n");
@@ -28,10 +27,7 @@ std::string trimmed(const std::string& s) {
 
 // Whole dollars, "1" for an amount that rounds to nothing (the line is
 // filed, so it must not read as absent).
-std::string dollars(double v) {
-  const double r = std::round(v);
-  return r == 0 ? std::string("1") : format("%.0f", r);
-}
+std::string dollars(double v) { return statement::filedDollars(v); }
 
 }  // namespace
 
@@ -72,13 +68,9 @@ FilingAnswer FormT5013::accessor(const std::string& name) const {
     return id.empty() ? std::string() : "TS" + id;
   };
   // The partner's share as four digits with two implied decimals; the whole
-  // partnership (100 %) is 10000. A share above 100 % is refused on entry
-  // and files nothing.
-  const auto percentage = [](const FormT5013& c) {
-    const double share = c.number("box005");
-    if (share <= 0 || share > 1) return std::string();
-    return format("%04.0f", share * 10000);
-  };
+  // partnership (100 %), as on every statement, is no partnership share and
+  // files nothing. A share above 100 % is refused on entry.
+  const auto percentage = [](const FormT5013& c) { return statement::shareText(c.number("box005"), 4); };
 
   static const std::unordered_map<std::string, Text> texts = {
       {"SIN", [](const FormT5013&) { return getFieldValue("SIN", "ID", std::string("0")).text(); }},

@@ -280,7 +280,7 @@ TEST_F(T5013, PartnershipPercentage) {
     const char* entry;
     const char* filed;
   } cases[] = {{"25", "2500"}, {"50", "5000"}, {"12.5", "1250"}, {"0.5", "0050"},
-               {"100", "10000"}, {"", ""}};
+               {"100", ""}, {"", ""}};
   for (const Case& c : cases) {
     ASSERT_TRUE(enter("T5013", "box005", c.entry)) << c.entry;
     EXPECT_EQ(answer("percentage_of_partnership"), c.filed) << c.entry;
@@ -314,6 +314,9 @@ TEST_F(T5013, IdentifiersPeriodAndNames) {
   EXPECT_EQ(answer("business_name"), " ");
   on("T5013", 0, "partnership_name", "Northern Lights Resource Partners");  // 33 characters
   EXPECT_EQ(answer("business_name"), "Northern Lights Resource Partn");
+  // Characters are counted, never bytes: 30 characters come back whole.
+  on("T5013", 0, "partnership_name", "Ferme laitiere Saint-Hyacinthé");
+  EXPECT_EQ(answer("business_name"), "Ferme laitiere Saint-Hyacinthé");
   on("T5013", 0, "partnership_address1", "12 Main St, Suite 4");
   on("T5013", 0, "partnership_address2", "Regina SK");
   EXPECT_EQ(answer("street_address"), "12 Main St");
