@@ -6,6 +6,7 @@
 //   FormT5013_Filing.cpp  the coded filing lines and the named accessors the
 //                         statement filing and barcode writers call.
 #include <string>
+#include <vector>
 
 #include "efile/core/FilingLines.h"
 #include "forms/slips/SlipForm.h"
@@ -39,15 +40,16 @@ class FormT5013 : public SlipForm, public FilingLines {
 
   // ---- filing (FormT5013_Filing.cpp)
   FilingAnswer accessor(const std::string& name) const override;
+  std::vector<std::string> accessorNames() const override;
+  // A field of this copy as entered (the writers call the accessors outside
+  // any calculation).
+  std::string text(const char* field) const;
+  double number(const char* field) const;
 
  private:
   void add_netfile_fields() override;
   // The wording and sections of the slip's page.
   void wordPage();
-  // A field of this copy as entered (the writers call the accessors outside
-  // any calculation).
-  std::string text(const char* field) const;
-  double number(const char* field) const;
 };
 
 }  // namespace ledger

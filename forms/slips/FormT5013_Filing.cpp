@@ -2,11 +2,10 @@
 // filing lines and the accessors that the statement filing and barcode
 // writers call by the names their templates give. The names form a closed
 // table: a name that is not in it answers nothing.
-#include <cmath>
-#include <functional>
 #include <string>
-#include <unordered_map>
+#include <utility>
 
+#include "efile/core/NamedAccessors.h"
 #include "efile/core/StatementTexts.h"
 #include "engine/Access.h"
 #include "engine/FieldData.h"
@@ -48,115 +47,114 @@ void FormT5013::add_netfile_fields() {
   add_netfile_field("9946", "$", "$line9946");
 }
 
-FilingAnswer FormT5013::accessor(const std::string& name) const {
-  using Text = std::function<std::string(const FormT5013&)>;
-  using YesNo = std::function<bool(const FormT5013&)>;
-  const auto nz = [](const FormT5013& c, std::initializer_list<const char*> boxes) {
-    for (const char* b : boxes)
-      if (c.number(b) != 0) return true;
-    return false;
-  };
-  const auto date = [](const FormT5013& c, const char* end, const char* fmt) {
-    const double y = c.number(format("fiscal_%s_year", end).c_str());
-    const double m = c.number(format("fiscal_%s_month", end).c_str());
-    const double d = c.number(format("fiscal_%s_day", end).c_str());
-    return y == 0 || m == 0 || d == 0 ? std::string() : format(fmt, y, m, d);
-  };
-  const auto partnershipId = [](const FormT5013& c) { return c.text("box001"); };
-  const auto shelterId = [](const FormT5013& c) {
-    const std::string id = c.text("tax_shelter_id");
-    return id.empty() ? std::string() : "TS" + id;
-  };
-  // The partner's share as four digits with two implied decimals; the whole
-  // partnership (100 %), as on every statement, is no partnership share and
-  // files nothing. A share above 100 % is refused on entry.
-  const auto percentage = [](const FormT5013& c) { return statement::shareText(c.number("box005"), 4); };
+namespace {
 
-  static const std::unordered_map<std::string, Text> texts = {
-      {"SIN", [](const FormT5013&) { return getFieldValue("SIN", "ID", std::string("0")).text(); }},
-      {"BN", [](const FormT5013& c) { return c.text("business_number"); }},
-      {"partnership_id_number", partnershipId},
-      {"tax_shelter_id_number", shelterId},
-      {"period_from", [date](const FormT5013& c) { return date(c, "start", "%04.0f%02.0f%02.0f"); }},
-      {"period_fromXML",
-       [date](const FormT5013& c) { return date(c, "start", "%04.0f-%02.0f-%02.0f"); }},
-      {"period_to", [date](const FormT5013& c) { return date(c, "end", "%04.0f%02.0f%02.0f"); }},
-      {"period_toXML", [date](const FormT5013& c) { return date(c, "end", "%04.0f-%02.0f-%02.0f"); }},
+using Entry = AccessorTable<FormT5013>::Entry;
+
+FilingAnswer textOf(std::string t) { return FilingAnswer::ofText(std::move(t)); }
+FilingAnswer yesNo(bool y) { return FilingAnswer::ofYesNo(y); }
+
+bool anyBox(const FormT5013& c, std::initializer_list<const char*> boxes) {
+  for (const char* b : boxes)
+    if (c.number(b) != 0) return true;
+  return false;
+}
+std::string period(const FormT5013& c, const char* end, bool hyphens) {
+  return statement::periodText(c.number(format("fiscal_%s_year", end).c_str()),
+                               c.number(format("fiscal_%s_month", end).c_str()),
+                               c.number(format("fiscal_%s_day", end).c_str()), hyphens);
+}
+std::string partnershipId(const FormT5013& c) { return c.text("box001"); }
+std::string shelterId(const FormT5013& c) {
+  const std::string id = c.text("tax_shelter_id");
+  return id.empty() ? std::string() : "TS" + id;
+}
+// The partner's share as four digits with two implied decimals; the whole
+// partnership (100 %), as on every statement, is no partnership share and
+// files nothing. A share above 100 % is refused on entry.
+std::string percentage(const FormT5013& c) { return statement::shareText(c.number("box005"), 4); }
+
+const AccessorTable<FormT5013>& accessors() {
+  static const AccessorTable<FormT5013> table({
+      {"SIN", [](const FormT5013&, int) { return textOf(getFieldValue("SIN", "ID", std::string("0")).text()); }},
+      {"BN", [](const FormT5013& c, int) { return textOf(c.text("business_number")); }},
+      {"partnership_id_number", [](const FormT5013& c, int) { return textOf(partnershipId(c)); }},
+      {"tax_shelter_id_number", [](const FormT5013& c, int) { return textOf(shelterId(c)); }},
+      {"period_from", [](const FormT5013& c, int) { return textOf(period(c, "start", false)); }},
+      {"period_fromXML", [](const FormT5013& c, int) { return textOf(period(c, "start", true)); }},
+      {"period_to", [](const FormT5013& c, int) { return textOf(period(c, "end", false)); }},
+      {"period_toXML", [](const FormT5013& c, int) { return textOf(period(c, "end", true)); }},
       {"business_name",
-       [](const FormT5013& c) {
+       [](const FormT5013& c, int) {
          const std::string n = c.text("partnership_name");
-         return n.empty() ? std::string(" ") : cut(n);
+         return textOf(n.empty() ? std::string(" ") : cut(n));
        }},
-      {"business_address_long", [](const FormT5013& c) { return c.text("partnership_address"); }},
-      {"business_address", [](const FormT5013& c) { return cut(c.text("partnership_address")); }},
+      {"business_address_long", [](const FormT5013& c, int) { return textOf(c.text("partnership_address")); }},
+      {"business_address", [](const FormT5013& c, int) { return textOf(cut(c.text("partnership_address"))); }},
       {"street_address",
-       [](const FormT5013& c) {
+       [](const FormT5013& c, int) {
          const std::string a = c.text("partnership_address");
-         return cut(a.substr(0, a.find(',')));
+         return textOf(cut(a.substr(0, a.find(','))));
        }},
       {"accounting_method",
-       [](const FormT5013& c) {
-         if (!c.text("accounting_method_cash").empty()) return std::string("2");
-         return c.text("accounting_method_accrual").empty() ? std::string() : std::string("1");
+       [](const FormT5013& c, int) {
+         if (!c.text("accounting_method_cash").empty()) return textOf("2");
+         return textOf(c.text("accounting_method_accrual").empty() ? "" : "1");
        }},
       {"business_code",
-       [nz](const FormT5013& c) {
-         if (nz(c, {"box107"}) || nz(c, {"box110"})) return std::string("01");
-         if (nz(c, {"box101"})) return std::string("05");
-         if (nz(c, {"box116"})) return std::string("02");
-         if (nz(c, {"box120"})) return std::string("03");
-         if (nz(c, {"box122"})) return std::string("02");
-         if (nz(c, {"box124"})) return std::string("05");
-         if (nz(c, {"box126", "box103"})) return std::string("04");
-         return std::string();
+       [](const FormT5013& c, int) {
+         if (anyBox(c, {"box107"}) || anyBox(c, {"box110"})) return textOf("01");
+         if (anyBox(c, {"box101"})) return textOf("05");
+         if (anyBox(c, {"box116"})) return textOf("02");
+         if (anyBox(c, {"box120"})) return textOf("03");
+         if (anyBox(c, {"box122"})) return textOf("02");
+         if (anyBox(c, {"box124"})) return textOf("05");
+         if (anyBox(c, {"box126", "box103"})) return textOf("04");
+         return textOf("");
        }},
-      {"last_year_business", [](const FormT5013&) { return std::string(); }},
-      {"percentage_of_partnership", percentage},
+      {"last_year_business", [](const FormT5013&, int) { return textOf(""); }},
+      {"percentage_of_partnership", [](const FormT5013& c, int) { return textOf(percentage(c)); }},
       {"line8299",
-       [nz](const FormT5013& c) {
-         if (!nz(c, {"box103", "box107", "box110", "box116", "box120", "box122", "box126"}))
-           return std::string("0");
-         return dollars(c.number("box118") + c.number("box121") + c.number("box123") +
-                        c.number("box127"));
+       [](const FormT5013& c, int) {
+         if (!anyBox(c, {"box103", "box107", "box110", "box116", "box120", "box122", "box126"})) return textOf("0");
+         return textOf(dollars(c.number("box118") + c.number("box121") + c.number("box123") + c.number("box127")));
        }},
       {"line9659",
-       [nz](const FormT5013& c) {
-         const bool farming = !nz(c, {"box103", "box107", "box110", "box116", "box120", "box122"}) &&
-                              nz(c, {"box101", "box124"}) && !nz(c, {"box126"});
-         return farming ? dollars(c.number("box125")) : std::string("0");
+       [](const FormT5013& c, int) {
+         const bool farming = !anyBox(c, {"box103", "box107", "box110", "box116", "box120", "box122"}) &&
+                              anyBox(c, {"box101", "box124"}) && !anyBox(c, {"box126"});
+         return textOf(farming ? dollars(c.number("box125")) : std::string("0"));
        }},
       {"line9946",
-       [](const FormT5013& c) {
+       [](const FormT5013& c, int) {
          double s = 0;
-         for (const char* b : {"box101", "box103", "box107", "box110", "box116", "box120",
-                               "box122", "box124", "box126"})
+         for (const char* b : {"box101", "box103", "box107", "box110", "box116", "box120", "box122", "box124", "box126"})
            s += c.number(b);
-         return dollars(s);
+         return textOf(dollars(s));
        }},
-  };
-  static const std::unordered_map<std::string, YesNo> yesNo = {
-      {"IsBN", [](const FormT5013& c) { return !c.text("business_number").empty(); }},
+      {"IsBN", [](const FormT5013& c, int) { return yesNo(!c.text("business_number").empty()); }},
       // Each identifier says yes only when it is there: a slip with neither
       // is neither a partnership's nor a tax shelter's.
-      {"IsPartnershipId", [partnershipId](const FormT5013& c) { return !partnershipId(c).empty(); }},
-      {"IsTaxShelterId", [shelterId](const FormT5013& c) { return !shelterId(c).empty(); }},
+      {"IsPartnershipId", [](const FormT5013& c, int) { return yesNo(!partnershipId(c).empty()); }},
+      {"IsTaxShelterId", [](const FormT5013& c, int) { return yesNo(!shelterId(c).empty()); }},
       {"IsBusinessAddress",
-       [](const FormT5013& c) {
-         return !trimmed(c.text("partnership_address")).empty() || !c.text("postal_code").empty();
+       [](const FormT5013& c, int) {
+         return yesNo(!trimmed(c.text("partnership_address")).empty() || !c.text("postal_code").empty());
        }},
       {"IsAccountingMethod",
-       [](const FormT5013& c) {
-         return !c.text("accounting_method_cash").empty() ||
-                !c.text("accounting_method_accrual").empty();
+       [](const FormT5013& c, int) {
+         return yesNo(!c.text("accounting_method_cash").empty() || !c.text("accounting_method_accrual").empty());
        }},
-      {"IsLastYearBusiness", [](const FormT5013&) { return false; }},
-      {"IsPercentageOfPartnership",
-       [percentage](const FormT5013& c) { return !percentage(c).empty(); }},
-  };
-
-  if (auto it = texts.find(name); it != texts.end()) return FilingAnswer::ofText(it->second(*this));
-  if (auto it = yesNo.find(name); it != yesNo.end()) return FilingAnswer::ofYesNo(it->second(*this));
-  return {};
+      {"IsLastYearBusiness", [](const FormT5013&, int) { return yesNo(false); }},
+      {"IsPercentageOfPartnership", [](const FormT5013& c, int) { return yesNo(!percentage(c).empty()); }},
+  });
+  return table;
 }
+
+}  // namespace
+
+FilingAnswer FormT5013::accessor(const std::string& name) const { return accessors().answer(*this, name); }
+
+std::vector<std::string> FormT5013::accessorNames() const { return accessors().names(); }
 
 }  // namespace ledger

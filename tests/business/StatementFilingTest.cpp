@@ -278,7 +278,7 @@ TEST_F(StatementFiling, EveryNameAStatementListsOrItsLinesNameAnswers) {
       EXPECT_NE(t->accessor(name).kind, FilingAnswer::Kind::None) << row.name << " " << name;
     EXPECT_EQ(t->accessor("add_netfile_fields").kind, FilingAnswer::Kind::None) << row.name;
   }
-  EXPECT_GE(statements, 2);  // T2125 and T776 at least
+  EXPECT_GE(statements, 3);  // T2125, T776 and T5013 at least
 }
 
 // The barcode templates of the two statements name only accessors their
