@@ -40,7 +40,13 @@ if(TARGET ledger_ui)
   file(GLOB LEDGER_PRINT_UI_TESTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/print/ui/tests/*.cpp)
   if(LEDGER_PRINT_UI_TESTS)
     add_executable(test_print_ui ${LEDGER_PRINT_UI_TESTS})
-    target_link_libraries(test_print_ui PRIVATE ledger_print_ui ledger_test_support GTest::gtest)
+    # The barcode is read back from the printed sheet by zxing-cpp, a decoder
+    # written independently of our encoder.
+    if(NOT TARGET ZXing::ZXing)
+      find_package(ZXing REQUIRED)
+    endif()
+    target_link_libraries(test_print_ui PRIVATE ledger_print_ui ledger_test_support GTest::gtest
+                          ZXing::ZXing)
     set(LEDGER_PRINT_ARTIFACTS ${CMAKE_BINARY_DIR}/artifacts/print)
     target_compile_definitions(test_print_ui PRIVATE LEDGER_PRINT_ARTIFACT_DIR="${LEDGER_PRINT_ARTIFACTS}")
     add_dependencies(test_print_ui ledger_print_pages ledger_form_pages)

@@ -1,6 +1,6 @@
 // Form "Condense": the line numbers whose condensed-T1 value differs from
 // their filing value or that have no filing row: the contribution lines in
-// their Schedule 8 and RC381 variants, four T1 amounts, the jurisdiction
+// their Schedule 8 and RC381 variants, T1 amounts and totals, the jurisdiction
 // lines, the loss carry-back date and two indicators. The condensed T1
 // looks a number up here before "Field" and "Sfield".
 #include <functional>
@@ -79,7 +79,11 @@ class FormCondense : public FormDataSFD {
   void add_netfile_fields() override {
     FilingLines::fieldCount = 0;
     for (const char* code : {"30800", "31000", "31200"}) add_netfile_field(code, "$/C", "(line" + std::string(code) + ",T1)");
+    add_netfile_field("14700", "$", "(line14700,T1)");
     add_netfile_field("23600", "$", "(line23600,T1)");
+    // The totals and lines the condensed T1 prints that are not filed lines.
+    for (const char* code : {"23300", "40400", "40500", "42000", "42100", "42120", "42200", "48200"})
+      add_netfile_field(code, "$/C", "(line" + std::string(code) + ",T1)");
     auto variants = [this](const Contribution& c) {
       for (const char* v : {"_S8", "_RC381"})
         add_netfile_field(c.code + std::string(v), c.type, "$line" + std::string(c.code) + v);

@@ -13,6 +13,7 @@ namespace ledger {
 
 namespace {
 
+const char* const kAll[] = {"AB", "BC", "MB", "NB", "NL", "NS", "NT", "NU", "ON", "PE", "QC", "SK", "YT"};
 
 // The provinces that have a T1 page of their own (Nunavut uses the plain one).
 bool hasOwnT1Page(const std::string& p) {
@@ -151,8 +152,6 @@ std::string getFormNumber(const std::string& formName, const std::string& formNu
 }
 
 std::vector<std::string> printPageVariants(const std::string& form) {
-  static const char* const kAll[] = {"AB", "BC", "MB", "NB", "NL", "NS", "NT", "NU",
-                                     "ON", "PE", "QC", "SK", "YT"};
   std::vector<std::string> out;
   auto with = [&](std::initializer_list<const char*> provinces) {
     out.push_back(form);
@@ -188,6 +187,23 @@ std::vector<std::string> printPageVariants(const std::string& form) {
     out.push_back(form);
   }
   return out;
+}
+
+std::string printPageJurisdiction(const std::string& form, const std::string& name) {
+  // "<form>-XX" or "<form>-XX-Cn"; other suffixes ("-C5", "-L", "-1") name no jurisdiction.
+  if (name.size() < form.size() + 3 || name.compare(0, form.size(), form) != 0 || name[form.size()] != '-')
+    return {};
+  const std::string code = name.substr(form.size() + 1, 2);
+  if (name.size() > form.size() + 3 && name[form.size() + 3] != '-') return {};
+  for (const char* p : kAll)
+    if (code == p) return code;
+  return {};
+}
+
+bool printPageShowsRowsOf(const std::string& form, const std::string& name, const std::string& code) {
+  bool own = false;
+  for (const std::string& v : printPageVariants(form)) own = own || printPageJurisdiction(form, v) == code;
+  return !own || printPageJurisdiction(form, name) == code;
 }
 
 }  // namespace ledger

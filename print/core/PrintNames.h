@@ -24,6 +24,16 @@ std::string printPageName(const FormData& copy, PrintRun run, const std::string&
 // province (the print page generator writes a page under each).
 std::vector<std::string> printPageVariants(const std::string& form);
 
+// The jurisdiction a print page of the form is written for ("ON" for
+// "T1-ON-C5", "QC" for "S8-QC"); "" for a page the others share ("T1", "S8").
+std::string printPageJurisdiction(const std::string& form, const std::string& name);
+
+// Whether the print page `name` of the form shows the rows marked for the
+// jurisdiction `code` ("QC", "YT"): the form's pages for that jurisdiction
+// do and its others do not; a form with no page of its own for it shows
+// them on every page (the rule of the screen pages).
+bool printPageShowsRowsOf(const std::string& form, const std::string& name, const std::string& code);
+
 // Whether a T1273/T1274 copy uses the long page: one of its section 7 or
 // section 8 codes 11 to 50 is filled.
 bool longStatementPage(const FormData& copy);

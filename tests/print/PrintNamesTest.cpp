@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
 
 #include "engine/FieldData.h"
 #include "engine/FieldTypes.h"
@@ -125,6 +129,83 @@ TEST_F(PageNames, EveryPageARunCanAskForExists) {
         }
   }
   EXPECT_GT(checked, 1000);
+}
+
+TEST(PrintPageJurisdiction, ByPageName) {
+  struct Case {
+    const char* form;
+    const char* name;
+    const char* jurisdiction;
+  };
+  const Case cases[] = {
+      {"T1", "T1", ""},         {"T1", "T1-ON", "ON"},      {"T1", "T1-ON-C5", "ON"},
+      {"T1", "T1-C4", ""},      {"T1", "T1-YT-C7", "YT"},   {"S8", "S8-QC", "QC"},
+      {"S5A", "S5A-1", ""},     {"T1273", "T1273-L", ""},   {"GST370", "GST370-2", ""},
+      {"S14", "S14-SK", "SK"},  {"T1", "T1-XX", ""},        {"SUM", "SUM-NU", "NU"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(printPageJurisdiction(c.form, c.name), c.jurisdiction) << c.name;
+  // The T1 has pages of its own for Quebec and Yukon, none for Nunavut.
+  EXPECT_TRUE(printPageShowsRowsOf("T1", "T1-QC-C4", "QC"));
+  EXPECT_FALSE(printPageShowsRowsOf("T1", "T1-ON-C4", "QC"));
+  EXPECT_FALSE(printPageShowsRowsOf("T1", "T1", "QC"));
+  EXPECT_FALSE(printPageShowsRowsOf("T1", "T1-ON", "YT"));
+  EXPECT_TRUE(printPageShowsRowsOf("T1", "T1-YT", "YT"));
+  EXPECT_TRUE(printPageShowsRowsOf("T1", "T1-ON", "NU"));
+  // A form with one page for everyone shows every jurisdiction's rows.
+  EXPECT_TRUE(printPageShowsRowsOf("T2209", "T2209", "QC"));
+}
+
+std::string printPage(const std::string& name) {
+  const char* config = std::getenv("LEDGER_CONFIG_DIR");
+  std::ifstream in(std::string(config && *config ? config : LEDGER_BUILD_CONFIG_DIR) + "/Print/" + name + ".htm");
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+bool hasInput(const std::string& page, const std::string& field) {
+  // The frames are written as attribute text.
+  return page.find("name=&quot;" + field + "&quot;") != std::string::npos;
+}
+
+// The form numbers in the heads of a page's frames.
+std::set<std::string> headNumbers(const std::string& page) {
+  std::set<std::string> out;
+  const std::string mark = "form-number&quot;&gt;";
+  for (auto at = page.find(mark); at != std::string::npos; at = page.find(mark, at + 1)) {
+    const auto from = at + mark.size();
+    out.insert(page.substr(from, page.find("&lt;", from) - from));
+  }
+  return out;
+}
+
+// The printed return is its jurisdiction's: an Ontario page holds no row of
+// Quebec's and none of the Yukon's, Labrador's, Tlicho or Nisga'a questions,
+// and every head carries Ontario's form number; their own pages hold them.
+TEST(PrintPages, EachPageHoldsItsJurisdictionsRowsAndFormNumber) {
+  struct Case {
+    const char* page;
+    bool quebec, yukon, nisgaa;
+    const char* number;
+  };
+  const Case cases[] = {
+      {"T1-ON", false, false, false, "5006-R"}, {"T1-ON-C4", false, false, false, "5006-R"},
+      {"T1-QC", true, false, false, "5005-R"},  {"T1-YT-C5", false, true, false, "5011-R"},
+      {"T1-BC", false, false, true, "5010-R"},  {"T1", false, false, false, "5000-R"},
+  };
+  for (const Case& c : cases) {
+    const std::string page = printPage(c.page);
+    ASSERT_FALSE(page.empty()) << c.page;
+    EXPECT_EQ(hasInput(page, "line38_QC"), c.quebec && std::string(c.page).find("-C") == std::string::npos)
+        << c.page;
+    EXPECT_EQ(hasInput(page, "YT_first_nation_yes"), c.yukon) << c.page;
+    EXPECT_EQ(hasInput(page, "BC_Nisgaa_land_yes"), c.nisgaa) << c.page;
+    EXPECT_FALSE(hasInput(page, "NL_Inuit_land_yes")) << c.page;
+    EXPECT_FALSE(hasInput(page, "NT_first_nation_yes")) << c.page;
+    EXPECT_EQ(headNumbers(page), std::set<std::string>{c.number}) << c.page;
+  }
+  // Schedule 8: the Quebec contributions on Quebec's page alone.
+  EXPECT_FALSE(hasInput(printPage("S8"), "line50329"));
+  EXPECT_TRUE(hasInput(printPage("S8-QC"), "line50329"));
+  EXPECT_EQ(headNumbers(printPage("S8-QC")), std::set<std::string>{"5005-S8"});
 }
 
 }  // namespace

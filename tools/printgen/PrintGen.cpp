@@ -44,20 +44,29 @@ const char* const kFrameStyle =
     ".watermark{position:fixed;top:40%;left:10%;font:bold 28pt Arial,sans-serif;color:#999;"
     "opacity:0.5;transform:rotate(-30deg)}";
 
-// One form page as the document of a frame.
+// One form page as the document of a frame, on the print page `variant` of
+// the form `outer` (the T1's pages hold the ID's): the rows of that page's
+// jurisdiction, and the form number of that jurisdiction (page p of a copy
+// is the header and footer blocks 2p - 1 and 2p).
 std::string frameHtml(const PageHeading& h, const FormBase& type, const FormData& copy, int page,
-                      int pages, bool barcodes) {
+                      int pages, bool barcodes, const std::string& outer, const std::string& variant) {
+  const std::string number =
+      h.number.empty() ? std::string()
+                       : getFormNumber(h.form, h.number, 2 * page, printPageJurisdiction(outer, variant));
+  const RowsShown shown = [&](const std::string& jurisdiction) {
+    return printPageShowsRowsOf(outer, variant, jurisdiction);
+  };
   // No document type: the boxes' widths and heights are written without a
   // unit, as the agency's form pages are.
   std::string html = "<html><head><meta charset=\"utf-8\"><style>";
   html += kFrameStyle;
   html += "</style></head><body>";
-  html += "<div class=\"form-head\"><span class=\"form-number\">" + htmlEscape(h.number) + "</span>";
+  html += "<div class=\"form-head\"><span class=\"form-number\">" + htmlEscape(number) + "</span>";
   html += "<h1>" + htmlEscape(h.title.empty() ? h.form : h.title) + "</h1>";
   html += "<span class=\"form-page\">Page " + std::to_string(page) + " of " +
           std::to_string(pages) + "</span></div>";
   html += "<table class=\"lines\">";
-  for (const FieldData* f : pageFields(type, copy, page)) {
+  for (const FieldData* f : pageFields(type, copy, page, shown)) {
     const LineLabel l = lineLabel(*f);
     html += "<tr height=\"20\"><td class=\"label\">" + htmlEscape(l.text) + "</td>";
     html += "<td class=\"line\">" + htmlEscape(l.line) + "</td>";
@@ -97,8 +106,8 @@ struct FormPages {
   FormBase* type = nullptr;
   FormData* copy = nullptr;
   int pages = 0;
-  std::string page(int p, bool barcodes = false) const {
-    return frameHtml(heading, *type, *copy, p, pages, barcodes);
+  std::string page(int p, const std::string& outer, const std::string& variant, bool barcodes = false) const {
+    return frameHtml(heading, *type, *copy, p, pages, barcodes, outer, variant);
   }
 };
 
@@ -143,32 +152,31 @@ int main(int argc, char** argv) {
 
   for (const auto& [name, fp] : forms) {
     if (name == "T1") continue;
-    std::string frames;
-    for (int p = 1; p <= fp.pages; ++p) frames += frame(fp.page(p), "footer1");
-    const std::string html = outerPage(name, frames);
-    for (const std::string& variant : printPageVariants(name)) emit(variant, html);
+    for (const std::string& variant : printPageVariants(name)) {
+      std::string frames;
+      for (int p = 1; p <= fp.pages; ++p) frames += frame(fp.page(p, name, variant), "footer1");
+      emit(variant, outerPage(name, frames));
+    }
   }
 
   // The return: the identification pages, then the T1's own pages, the last
-  // one with the 2D barcodes.
+  // one with the 2D barcodes; each page name with its jurisdiction's rows.
   const FormPages& id = forms.at("ID");
   const FormPages& t1 = forms.at("T1");
-  std::string idFrames = frame(id.page(1), "footer1");
-  idFrames += frame(id.pages >= 2 ? id.page(2) : std::string("<!DOCTYPE html><html><body></body></html>"),
-                    "footer1");
-  std::string full = idFrames;
-  for (int p = 1; p <= t1.pages; ++p) full += frame(t1.page(p, p == t1.pages), "footer1");
   for (const std::string& variant : printPageVariants("T1")) {
+    std::string frames = frame(id.page(1, "T1", variant), "footer1");
+    frames += frame(id.pages >= 2 ? id.page(2, "T1", variant)
+                                  : std::string("<!DOCTYPE html><html><body></body></html>"),
+                    "footer1");
     const auto c = variant.rfind("-C");
     if (c == std::string::npos || c + 2 >= variant.size()) {
-      emit(variant, outerPage(variant, full));
-      continue;
+      for (int p = 1; p <= t1.pages; ++p) frames += frame(t1.page(p, "T1", variant, p == t1.pages), "footer1");
+    } else {
+      // "-C4" ... "-C7": the condensed pages 3 to n - 1, then the T1's last page.
+      const int n = std::stoi(variant.substr(c + 2));
+      for (int k = 3; k < n; ++k) frames += runFrame(k);
+      frames += frame(t1.page(t1.pages, "T1", variant, true), "footer1");
     }
-    // "-C4" ... "-C7": the condensed pages 3 to n - 1, then the T1's last page.
-    const int n = std::stoi(variant.substr(c + 2));
-    std::string frames = idFrames;
-    for (int k = 3; k < n; ++k) frames += runFrame(k);
-    frames += frame(t1.page(t1.pages, true), "footer1");
     emit(variant, outerPage(variant, frames));
   }
   std::printf("printgen: %d print pages in %s\n", written, out.c_str());

@@ -167,6 +167,74 @@
         if (svg) svg.innerHTML = b.drawing;
       });
     });
+    paginate();
     return true;
   };
+
+  // The first row of a form page's table that does not end within `limit`
+  // pixels of the frame's top; the row count when all do.
+  function firstRowBelow(rows, limit) {
+    for (var r = 0; r < rows.length; r++)
+      if (rows[r].getBoundingClientRect().bottom > limit) return r;
+    return rows.length;
+  }
+
+  var kLinesWithTail = 3;
+
+  function removeAll(nodes) { nodes.forEach(function (n) { n.parentNode.removeChild(n); }); }
+
+  // What follows a node in its parent, but the watermark, which every sheet keeps.
+  function after(node) {
+    var out = [];
+    for (var n = node.nextSibling; n; n = n.nextSibling)
+      if (n.className !== 'watermark') out.push(n);
+    return out;
+  }
+
+  // A form page taller than its frame goes on in a frame of its own right
+  // after it, with the same header and footer, so that no line of the form
+  // falls off the sheet: the rows that do not fit, and what follows the
+  // table (the 2D barcodes), move on; the continuation is checked in turn.
+  function paginate() {
+    var fs = frames();
+    for (var i = 0; i < fs.length; i++) {
+      var f = fs[i], doc = docOf(f);
+      if (!doc || !doc.body) continue;
+      var limit = f.clientHeight;
+      if (limit <= 0 || doc.documentElement.scrollHeight <= limit) continue;
+      var table = doc.querySelector('table.lines');
+      if (!table) continue;
+      var rows = all(table, 'tr');
+      var cut = firstRowBelow(rows, limit);
+      var tail = after(table);
+      // Nothing to move but what follows the table, and it fits: done.
+      if (cut === rows.length && !tail.some(function (n) {
+        return n.nodeType === 1 && n.getBoundingClientRect().bottom > limit;
+      })) continue;
+      // What follows the table does not go on alone: the form's last lines
+      // go on with it.
+      if (cut === rows.length) cut = Math.max(1, rows.length - kLinesWithTail);
+      // A single row taller than the sheet cannot be helped by a new frame.
+      if (cut === 0) continue;
+
+      var copy = doc.documentElement.cloneNode(true);
+      removeAll(Array.prototype.slice.call(copy.getElementsByTagName('script')));
+      var footer = f.nextElementSibling;
+      var hasFooter = footer && /^footer/.test(footer.id || '');
+      var next = document.createElement('iframe');
+      next.setAttribute('scrolling', 'no');
+      if (f.className) next.className = f.className;
+      insertAfter(hasFooter ? footer : f, next);
+      if (hasFooter) insertAfter(next, footer.cloneNode(true));
+      var nd = next.contentDocument;
+      nd.open();
+      nd.write(copy.outerHTML);
+      nd.close();
+
+      removeAll(rows.slice(cut));
+      removeAll(tail);
+      removeAll(all(nd.querySelector('table.lines'), 'tr').slice(0, cut));
+      fs = frames();
+    }
+  }
 })();

@@ -21,8 +21,11 @@
 
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
+
+#include <ZXing/ReadBarcode.h>
 
 #include "engine/Engine.h"
 #include "engine/FormBase.h"
@@ -144,14 +147,62 @@ std::vector<QString> clippedLabels(const QImage& page) {
   return clipped;
 }
 
+// What every sheet of a printed return carries: the filer's name and SIN in
+// the header and a footer with the page number.
+void expectHeadersAndFooters(const QStringList& sheets, const QString& name, const QString& sin) {
+  for (int i = 0; i < sheets.size(); ++i) {
+    EXPECT_TRUE(sheets[i].contains(name)) << "sheet " << i + 1;
+    EXPECT_TRUE(sheets[i].contains(sin)) << "sheet " << i + 1;
+    EXPECT_TRUE(sheets[i].contains(QRegularExpression("Page \\d+/\\d+"))) << "sheet " << i + 1;
+  }
+}
+
+// No row of another jurisdiction's on an Ontario return's sheets: neither
+// Quebec's rows of the T1 nor the identification questions of the Yukon,
+// Labrador, the Tlicho and Nisga'a lands.
+void expectOntarioRowsOnly(const QString& text) {
+  const QString flat = QString(text).replace(QRegularExpression("\\s+"), " ");
+  for (const char* words : {"(residents of Quebec)", "PPIP premiums", "Yukon First Nation settlement",
+                            "Citizen of a Yukon", "Labrador Inuit", "Tlicho", "Nisga'a"})
+    EXPECT_FALSE(flat.contains(words)) << words;
+  EXPECT_FALSE(flat.contains("_QC"));
+}
+
+// The first PDF417 symbol zxing-cpp finds on a sheet rendered at 300 dpi.
+std::string barcodeOnSheet(const QString& pdf, int sheet, const QString& base) {
+  const QString n = QString::number(sheet);
+  QProcess p;
+  p.start("pdftoppm", {"-gray", "-r", "300", "-f", n, "-l", n, "-singlefile", pdf, base});
+  p.waitForFinished(60000);
+  QImage image(base + ".pgm");
+  if (image.isNull()) return "(no image of sheet " + n.toStdString() + ")";
+  image = image.convertToFormat(QImage::Format_Grayscale8);
+  const ZXing::ImageView view(image.constBits(), image.width(), image.height(), ZXing::ImageFormat::Lum,
+                              static_cast<int>(image.bytesPerLine()));
+  ZXing::DecodeHints hints;
+  hints.setFormats(ZXing::BarcodeFormat::PDF417);
+  const ZXing::Result r = ZXing::ReadBarcode(view, hints);
+  if (!r.isValid()) return "(no symbol decoded)";
+  return std::string(r.bytes().begin(), r.bytes().end());
+}
+
+// The return's barcode text as its symbol carries it: a byte per character.
+std::string symbolBytes(const std::string& utf8) {
+  const QByteArray latin1 = QString::fromStdString(utf8).toLatin1();
+  return std::string(latin1.constData(), static_cast<std::size_t>(latin1.size()));
+}
+
 TEST_F(PrintRun, ReturnForMailingCarriesTheAmountsHeadersAndFooters) {
   ontarioReturn(0, "Ann", "Lee", "046454286");
   ASSERT_DOUBLE_EQ(getFieldValue("line48500", "T1").num(), 608.83);
   const QString pdf = out.filePath("mailing.pdf");
   const mode_t umaskBefore = ::umask(022);
+  platform.alerts.clear();
   const bool printed = run(&ViewPrint::mnuFilePrint4CRA_Click, pdf);
   ::umask(umaskBefore);
   ASSERT_TRUE(printed);
+  // Every line of the condensed layout is one the return's tables know.
+  for (const auto& alert : platform.alerts) ADD_FAILURE() << alert.text;
   // The document holds the name and SIN: its owner's only.
   struct stat st {};
   ASSERT_EQ(::stat(QFile::encodeName(pdf).constData(), &st), 0);
@@ -162,28 +213,60 @@ TEST_F(PrintRun, ReturnForMailingCarriesTheAmountsHeadersAndFooters) {
   const std::vector<std::string> names = thisWorkBook().printFileCol;
   ASSERT_FALSE(names.empty());
   EXPECT_EQ(names.front(), "T1-ON-C4");
-  EXPECT_EQ(pages(pdf), framesOf(names));
-  EXPECT_EQ(sheets.size(), pages(pdf));
-  // Every sheet has the name and SIN header and a footer with its page number.
-  for (int i = 0; i < sheets.size(); ++i) {
-    EXPECT_TRUE(sheets[i].contains("Ann Lee")) << "sheet " << i + 1;
-    EXPECT_TRUE(sheets[i].contains("046454286")) << "sheet " << i + 1;
-    EXPECT_TRUE(sheets[i].contains(QRegularExpression("Page \\d+/\\d+"))) << "sheet " << i + 1;
-  }
-  // The T1 sheets: the Ontario form number, page 1 of 4, then the condensed
-  // lines with the cents separator.
+  // A form page taller than a sheet goes on to the next: at least a sheet a frame.
+  EXPECT_GE(pages(pdf), framesOf(names));
+  ASSERT_EQ(sheets.size(), pages(pdf));
+  expectHeadersAndFooters(sheets, "Ann Lee", "046454286");
+  expectOntarioRowsOnly(t);
+  // The T1 sheets carry the Ontario form number in their heads and footers.
   EXPECT_TRUE(sheets[0].contains("5006-R"));
+  EXPECT_FALSE(t.contains("5000-R"));
   EXPECT_TRUE(sheets[0].contains("Page 1/4"));
-  EXPECT_TRUE(sheets[2].contains("Total income"));
-  EXPECT_TRUE(sheets[2].contains(QString::fromUtf8("50,000\u250200")));
-  EXPECT_TRUE(sheets[2].contains(QString::fromUtf8("608\u250283")));   // balance owing
-  EXPECT_TRUE(sheets[2].contains(QString::fromUtf8("7,000\u250200")));  // tax deducted
-  EXPECT_TRUE(sheets[2].contains("48500")) << sheets[2].toStdString();
+
+  // The condensed sheet: the lines that add up to the totals, with the
+  // cents separator. Employment income 50,000 less the enhanced CPP
+  // deduction of 2,371.50 x 1 / 5.1 x 0.15 = 69.75; the federal tax of
+  // 5,156.14 and Ontario's 2,676.69 make the 7,832.83 payable; the 7,000
+  // withheld and the climate action incentive of 224 make the 7,224 of
+  // credits; 7,832.83 - 7,224 = 608.83 owing.
+  int condensed = -1;
+  for (int i = 0; i < sheets.size() && condensed < 0; ++i)
+    if (sheets[i].contains("Total income")) condensed = i;
+  ASSERT_GE(condensed, 0);
+  const QString c = sheets[condensed];
+  auto line = [&](const char* number, const char* amount) {
+    const QRegularExpression row(QString("%1\\s+%2").arg(number, QRegularExpression::escape(QString::fromUtf8(amount))));
+    EXPECT_TRUE(c.contains(row)) << number << " " << amount << "\n" << c.toStdString();
+  };
+  line("10100", "50,000\u250200");
+  line("22215", "69\u250275");
+  line("23300", "69\u250275");
+  line("42800", "2,676\u250269");
+  line("42000", "5,156\u250214");
+  line("43500", "7,832\u250283");
+  line("43700", "7,000\u250200");
+  line("45110", "224\u250200");
+  line("48200", "7,224\u250200");
+  line("48500", "608\u250283");
+
+  // The T1's last sheets end the document: the refund and balance owing,
+  // the form's last line (48800) and, inside the sheet, the 2D barcode,
+  // which reads back as the return's barcode text.
+  ASSERT_GE(sheets.size(), 2);
+  const QString last = sheets.back(), lastTwo = sheets[sheets.size() - 2] + last;
+  EXPECT_TRUE(lastTwo.contains(QRegularExpression("48400\\s"))) << lastTwo.toStdString();
+  EXPECT_TRUE(lastTwo.contains(QRegularExpression(QString::fromUtf8("48500\\s+608\u250283")))) << lastTwo.toStdString();
+  EXPECT_TRUE(last.contains("48800")) << last.toStdString();
+  const std::string expected = symbolBytes(barcodes().text[0]);
+  ASSERT_FALSE(expected.empty());
+  ASSERT_TRUE(barcodes().text[1].empty()) << "the worked return's text fits one symbol";
+  EXPECT_EQ(barcodeOnSheet(pdf, static_cast<int>(sheets.size()), out.filePath("barcode")), expected);
 
   // Every line number on the condensed sheet shows whole in its black box.
   {
     const QString base = out.filePath("condensed");
-    tool("pdftoppm", {"-png", "-r", "200", "-f", "3", "-l", "3", "-singlefile", pdf, base});
+    const QString n = QString::number(condensed + 1);
+    tool("pdftoppm", {"-png", "-r", "200", "-f", n, "-l", n, "-singlefile", pdf, base});
     QImage page(base + ".png");
     ASSERT_FALSE(page.isNull());
     page = page.convertToFormat(QImage::Format_RGB32);
@@ -191,9 +274,9 @@ TEST_F(PrintRun, ReturnForMailingCarriesTheAmountsHeadersAndFooters) {
     EXPECT_TRUE(cut.empty()) << cut.size() << " line numbers cut off, first " << cut.front().toStdString();
   }
 
-  // The first sheet and the condensed sheet as images, kept with the build's artifacts.
+  // Every sheet as an image, kept with the build's artifacts.
   QDir().mkpath(LEDGER_PRINT_ARTIFACT_DIR);
-  for (int sheet : {1, 3}) {
+  for (int sheet = 1; sheet <= sheets.size(); ++sheet) {
     const QString name = QString(LEDGER_PRINT_ARTIFACT_DIR) + "/mailing-page" + QString::number(sheet);
     tool("pdftoppm", {"-png", "-r", "60", "-f", QString::number(sheet), "-l", QString::number(sheet),
                       "-singlefile", pdf, name});
@@ -213,11 +296,30 @@ TEST_F(PrintRun, EachReturnOfACouplePrintsItsOwnPages) {
     engine().current().barcodeReviewDone = true;
     const QString pdf = out.filePath(QString("all-%1.pdf").arg(ret));
     ASSERT_TRUE(run(&ViewPrint::mnuFilePrintAll_Click, pdf));
-    EXPECT_EQ(pages(pdf), framesOf(thisWorkBook().printFileCol)) << "return " << ret;
+    EXPECT_GE(pages(pdf), framesOf(thisWorkBook().printFileCol)) << "return " << ret;
     const QString t = text(pdf);
-    EXPECT_TRUE(t.contains(ret == 0 ? "Ann Lee" : "Bo Lee"));
+    const QStringList sheets = t.split('\f', Qt::SkipEmptyParts);
+    ASSERT_EQ(sheets.size(), pages(pdf));
+    // Every sheet, not only the first ones, is this filer's.
+    if (ret == 0)
+      expectHeadersAndFooters(sheets, "Ann Lee", "046454286");
+    else
+      expectHeadersAndFooters(sheets, "Bo Lee", "130692544");
     EXPECT_FALSE(t.contains(ret == 0 ? "Bo Lee" : "Ann Lee"));
+    expectOntarioRowsOnly(t);
     EXPECT_TRUE(t.contains(QString::fromUtf8("50,000\u250200")));
+    // The T1 prints whole: its last lines are on the sheets.
+    EXPECT_TRUE(t.contains(QRegularExpression("48400\\s"))) << "return " << ret;
+    EXPECT_TRUE(t.contains(QRegularExpression(QString::fromUtf8("48500\\s+608\u250283")))) << "return " << ret;
+    // The barcode of each return on its own T1 sheet, with the T1's last line.
+    const std::string expected = symbolBytes(barcodes().text[0]);
+    ASSERT_FALSE(expected.empty());
+    std::vector<std::string> read;
+    for (int i = 0; i < sheets.size(); ++i)
+      if (sheets[i].contains("48800"))
+        read.push_back(barcodeOnSheet(pdf, i + 1, out.filePath(QString("barcode-%1-%2").arg(ret).arg(i))));
+    EXPECT_EQ(std::count(read.begin(), read.end(), expected), 1)
+        << "return " << ret;
   }
 }
 
