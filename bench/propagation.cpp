@@ -64,13 +64,13 @@ void BM_S5AChangeReachesItsS5AMJCopies(benchmark::State& state) {
   }
   int i = 0;
   for (auto _ : state) {
-    setFieldValue(std::to_string(4000 + (++i % 2) * 1000), "chart2_net_income", "S5A", "0", "0");
+    setFieldValue(std::to_string(6500 + (++i % 2) * 500), "chart2_net_income", "S5A", "0", "0");
     benchmark::DoNotOptimize(getFieldValue("NL_chart58200_line5", "S5AMJ", "0", "0"));
   }
   if (perDependant > 0 && getFieldValue("NL_chart58200_line5", "S5AMJ", "0", "0").num() == 0)
     state.SkipWithError("the dependant's amount did not reach its S5AMJ copy");
   engine().ui = nullptr;
 }
-BENCHMARK(BM_S5AChangeReachesItsS5AMJCopies)->Args({1, 1})->Args({10, 2});
+BENCHMARK(BM_S5AChangeReachesItsS5AMJCopies)->Args({1, 1})->Args({1, 2})->Args({10, 2});
 
 }  // namespace

@@ -31,6 +31,28 @@ TEST_F(EditorTest, ProvinceOfResidenceChoosesThePageFile) {
   EXPECT_EQ(shown.back(), "T1-5-S14.htm");
 }
 
+// An S5AMJ copy's pages follow its own jurisdiction: choosing another on the
+// page shows the copy again with the page laid out for it.
+TEST_F(EditorTest, AnS5AMJCopyShowsThePageOfTheJurisdictionChosen) {
+  setFieldValue("MJ", "self_employ_province", "ID");
+  show("S5AMJ");
+  EXPECT_EQ(shown.back(), "S5AMJ.htm");
+  const auto choose = [&](const char* code) {
+    const std::size_t before = shown.size();
+    js(QStringLiteral("var s = document.getElementsByName('part3_province')[0]; s.value = '%1';"
+                      "s.dispatchEvent(new Event('change'));")
+           .arg(code));
+    return waitFor([&] { return shown.size() > before; });
+  };
+  ASSERT_TRUE(choose("PE"));
+  EXPECT_EQ(shown.back(), "S5AMJ-PE.htm");
+  EXPECT_EQ(getFieldValue("part3_province", "S5AMJ").text(), "PE");
+  EXPECT_EQ(engine().currForm, "S5AMJ");
+  ASSERT_TRUE(choose("NS"));
+  EXPECT_EQ(shown.back(), "S5AMJ.htm");
+  EXPECT_EQ(pageValue("part3_province").toStdString(), "NS");
+}
+
 TEST_F(EditorTest, FirstUseOfAFormMarksItUsedAndALaterCopyShowsTheBlankPage) {
   formlist& catalogue = *engine().current().formList;
   const int t4 = catalogue.indexOf("T4");
