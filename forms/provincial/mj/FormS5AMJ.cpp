@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Access.h"
 #include "engine/EditorHooks.h"
@@ -84,6 +85,24 @@ const Published kPublished[] = {
 #undef LEDGER_ELEVEN
 
 std::string published(const char* code, const char* field) { return std::string(code) + "_" + field; }
+
+// Every jurisdiction field with its code and result, named once: trigger_cal
+// writes them all each time one of the copy's results changes.
+struct PublishedField {
+  std::string name;
+  const char* code;
+  const char* result;
+  mutable FormData::NamePlace place;
+};
+const std::vector<PublishedField>& publishedFields() {
+  static const std::vector<PublishedField> all = [] {
+    std::vector<PublishedField> out;
+    for (const Published& p : kPublished)
+      for (const char* c : p.codes) out.push_back({published(c, p.field), c, p.field, {}});
+    return out;
+  }();
+  return all;
+}
 
 // Adoption expenses: the most each jurisdiction allows; none elsewhere.
 double adoptionLimit(std::string_view code) {
@@ -203,15 +222,16 @@ const FormData* dependantOnS5A() {
   if (first.empty() || last.empty()) return nullptr;
   const FormBase* s5a = findForm("S5A", engine().currTaxpayer);
   if (!s5a) return nullptr;
-  // Every copy of every return is walked for each copied field: the names
-  // are found by their places, not looked up again.
+  // Every S5A copy is walked for each copied field of every S5AMJ copy: the
+  // names are found by their places, not looked up again, and the first
+  // names, which tell a family's dependants apart, are compared first.
   static FormData::NamePlace firstPlace, lastPlace;
   const FormData* found = nullptr;
   for (const FormData* copy : s5a->formDatas) {
-    const FieldData* l = copy->field("chart2_last_name", lastPlace);
-    if (!l || l->value != last) continue;
     const FieldData* f = copy->field("chart2_first_name", firstPlace);
-    if (f && f->value == first) found = copy;
+    if (!f || f->value != first) continue;
+    const FieldData* l = copy->field("chart2_last_name", lastPlace);
+    if (l && l->value == last) found = copy;
   }
   return found;
 }
@@ -394,9 +414,8 @@ class FormS5AMJ : public FormData {
   // Each result goes to the field of the copy's own jurisdiction, "0" to
   // every other's; Prince Edward Island may take the federal transfer.
   void trigger_cal() {
-    for (const Published& p : kPublished)
-      for (const char* j : p.codes)
-        if (FieldData* target = field(published(j, p.field))) target->setFieldValue(publishedText(j, p.field));
+    for (const PublishedField& p : publishedFields())
+      if (FieldData* target = field(p.name, p.place)) target->setFieldValue(publishedText(p.code, p.result));
   }
   // A jurisdiction field on its own ("NL_chart58200_line5"), as trigger_cal writes it.
   void published_cal() {
@@ -408,7 +427,8 @@ class FormS5AMJ : public FormData {
   // Read from the copy itself: a jurisdiction field's only declared source
   // is the hub, which never holds a value.
   std::string publishedText(std::string_view jurisdiction, std::string_view result) const {
-    const FieldData* province = field("part3_province");
+    static NamePlace provincePlace;
+    const FieldData* province = field("part3_province", provincePlace);
     if (!province || province->value != jurisdiction) return "0";
     const FieldData* federalPE = field("dependent_not_PE");
     const bool takeFederal = jurisdiction == "PE" && result == "chart58480_line7_2" && federalPE && !federalPE->value.empty();
