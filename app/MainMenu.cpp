@@ -28,6 +28,12 @@
 
 namespace ledger {
 
+// Quit and Save As have no key in some platforms' key schemes.
+QKeySequence standardKey(QKeySequence::StandardKey key, const char* common) {
+  const QList<QKeySequence> keys = QKeySequence::keyBindings(key);
+  return keys.isEmpty() ? QKeySequence(QString::fromLatin1(common)) : keys.first();
+}
+
 MainMenu::MainMenu(MainWindow& window) : QObject(&window), window_(window) {
   QMenuBar* bar = window.menuBar();
 
@@ -37,7 +43,7 @@ MainMenu::MainMenu(MainWindow& window) : QObject(&window), window_(window) {
   add(file, "Start from Last Year's Return...", &MainMenu::mnuFileCarryForward_Click);
   file->addSeparator();
   add(file, "Save", &MainMenu::mnuFileSave_Click, QKeySequence(QKeySequence::Save));
-  add(file, "Save As...", &MainMenu::mnuFileSaveAs_Click, QKeySequence(QKeySequence::SaveAs));
+  add(file, "Save As...", &MainMenu::mnuFileSaveAs_Click, standardKey(QKeySequence::SaveAs, "Ctrl+Shift+S"));
   add(file, "Save for ReFILE", &MainMenu::mnuFileSaveReFile_Click);
   file->addSeparator();
   add(file, "Print...", &MainMenu::mnuFilePrint_Click, QKeySequence(QKeySequence::Print));
@@ -45,7 +51,7 @@ MainMenu::MainMenu(MainWindow& window) : QObject(&window), window_(window) {
   add(file, "Print All Forms...", &MainMenu::mnuFilePrintAll_Click);
   file->addSeparator();
   QAction* quit = file->addAction(tr("Quit"));
-  quit->setShortcut(QKeySequence::Quit);
+  quit->setShortcut(standardKey(QKeySequence::Quit, "Ctrl+Q"));
   quit->setMenuRole(QAction::QuitRole);
   connect(quit, &QAction::triggered, &window, &QWidget::close);
   actions_["Quit"] = quit;

@@ -19,6 +19,10 @@ class MainWindow;
 class ViewPrint;
 class ViewSearch;
 
+// The platform's standard key for an action, or the common one where the
+// platform gives none.
+QKeySequence standardKey(QKeySequence::StandardKey key, const char* common);
+
 class MainMenu : public QObject {
   Q_OBJECT
 

@@ -57,8 +57,11 @@ void QtPlatform::attach(QMainWindow* window, ViewEdit* editor) {
 
 AlertAnswer QtPlatform::alert(const std::string& title, const std::string& text,
                               AlertButtons buttons) {
-  QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title), messageText(text),
-                  QMessageBox::NoButton, window_);
+  // An alert names the program when its caller gives no title of its own.
+  const QString heading = QString::fromUtf8(title.find_first_not_of(' ') == std::string::npos ? kProgramName
+                                                                                              : title.c_str());
+  QMessageBox box(buttons == AlertButtons::Ok ? QMessageBox::Information : QMessageBox::Question, heading,
+                  messageText(text), QMessageBox::NoButton, window_);
   // Alert texts quote stored and downloaded text: never markup.
   box.setTextFormat(Qt::PlainText);
   switch (buttons) {
@@ -69,6 +72,11 @@ AlertAnswer QtPlatform::alert(const std::string& title, const std::string& text,
     case AlertButtons::YesNo:
       box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
       box.setDefaultButton(QMessageBox::Yes);
+      break;
+    case AlertButtons::YesNoDefaultNo:
+      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+      box.setDefaultButton(QMessageBox::No);
+      box.setEscapeButton(QMessageBox::No);
       break;
     case AlertButtons::YesNoCancel:
       box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
@@ -84,7 +92,7 @@ AlertAnswer QtPlatform::alert(const std::string& title, const std::string& text,
     default:
       // Closed without a button: the safe answer for the question asked.
       return buttons == AlertButtons::Ok ? AlertAnswer::Ok
-             : buttons == AlertButtons::YesNo ? AlertAnswer::No
+             : buttons == AlertButtons::YesNo || buttons == AlertButtons::YesNoDefaultNo ? AlertAnswer::No
                                               : AlertAnswer::Cancel;
   }
 }

@@ -31,6 +31,9 @@ class PrivateDialogState {
   QString userFolder_, privateFolder_;
 };
 
+// The program's name, as alerts and the window title show it.
+inline constexpr const char* kProgramName = "Ledgerline 2019";
+
 class QtPlatform : public Platform {
  public:
   AlertAnswer alert(const std::string& title, const std::string& text,

@@ -1,6 +1,7 @@
 #include "app/ViewNavigate.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
@@ -56,11 +57,44 @@ ViewNavigate::ViewNavigate(ViewEdit& editor, QWidget* parent) : QWidget(parent),
   cmbSlip->setAccessibleName(tr("Add a slip"));
   column->addWidget(cmbSlip);
 
+  for (QComboBox* list : {cmbTaxpayer, cmbForm, cmbSlip}) list->installEventFilter(this);
   connect(lstTaxReturn, &QListWidget::itemActivated, this, [this] { lstTaxReturn_dblClick(); });
   connect(lstTaxReturn, &QListWidget::itemClicked, this, [] { validateField1(); });
   connect(cmbForm, &QComboBox::activated, this, [this] { cmbForm_click(); });
   connect(cmbSlip, &QComboBox::activated, this, [this] { cmbSlip_click(); });
   connect(cmbTaxpayer, &QComboBox::activated, this, [this] { cmbTaxpayer_click(); });
+}
+
+// A closed list moves its choice on an arrow key, a typed letter or the
+// wheel, and says it was chosen: each would add a form or switch the return.
+// Those keys open the list instead; an item acts only when it is chosen in
+// the open list (Enter or a click).
+bool ViewNavigate::eventFilter(QObject* watched, QEvent* event) {
+  // The open list takes the keys itself: only the closed list's reach here.
+  if (event->type() != QEvent::KeyPress && event->type() != QEvent::Wheel)
+    return QWidget::eventFilter(watched, event);
+  auto* list = qobject_cast<QComboBox*>(watched);
+  if (!list) return QWidget::eventFilter(watched, event);
+  if (event->type() == QEvent::Wheel) return true;
+  const auto* key = static_cast<QKeyEvent*>(event);
+  switch (key->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+      list->showPopup();
+      return true;
+    default:
+      break;
+  }
+  const QString text = key->text();
+  if (!text.isEmpty() && text.at(0).isPrint() && !text.at(0).isSpace()) {
+    list->showPopup();
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 // ------------------------------------------------------------ lists

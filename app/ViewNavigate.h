@@ -52,6 +52,9 @@ class ViewNavigate : public QWidget {
   QComboBox* cmbSlip = nullptr;
   QListWidget* lstTaxReturn = nullptr;
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void chooseFrom(QComboBox* chosen, QComboBox* other);
   void putSelectorBack();

@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   QApplication app(argc, argv);
   QCoreApplication::setOrganizationName("Ledgerline");
-  QCoreApplication::setApplicationName("Ledgerline 2019");
+  QCoreApplication::setApplicationName(ledger::kProgramName);
   // What a killed run left behind holds names, SINs and amounts.
   removeInterruptedSaves();
   removeStaleScratchFolders();

@@ -92,6 +92,10 @@ int getMsgBox(const std::string& question) {
   return ui().alert(" ", question, AlertButtons::YesNo) == AlertAnswer::Yes ? 1 : 0;
 }
 
+int getMsgBoxDefaultNo(const std::string& question) {
+  return ui().alert(" ", question, AlertButtons::YesNoDefaultNo) == AlertAnswer::Yes ? 1 : 0;
+}
+
 int getMsgBox1(const std::string& question) {
   switch (ui().alert(" ", question, AlertButtons::YesNoCancel)) {
     case AlertAnswer::Yes: return 1;

@@ -14,7 +14,9 @@ namespace ledger {
 
 class FieldData;
 
-enum class AlertButtons { Ok, YesNo, YesNoCancel };
+// YesNoDefaultNo: a question whose Yes loses something (deleting a copy):
+// Enter and closing the alert answer No.
+enum class AlertButtons { Ok, YesNo, YesNoCancel, YesNoDefaultNo };
 enum class AlertAnswer { Ok, Yes, No, Cancel };
 
 class Platform {

@@ -56,7 +56,9 @@ void WorkBook::Workbook_Open() {
 }
 
 void WorkBook::changeFileName(const std::string& name) {
-  ui().setWindowTitle("Ledgerline 2019 - " + name);
+  // The title names the file; the folder it is in is the save panel's business.
+  const std::size_t slash = name.find_last_of('/');
+  ui().setWindowTitle("Ledgerline 2019 - " + (slash == std::string::npos ? name : name.substr(slash + 1)));
   taxFileName = name;
 }
 

@@ -103,7 +103,7 @@ bool deleteShownCopy() {
   const std::string question = multi ? e.currForm + " (" + std::to_string(e.currCopy + 1) +
                                            ") will be permanently deleted."
                                      : e.currForm + " will be permanently deleted.";
-  if (getMsgBox(question) != 1) return false;
+  if (getMsgBoxDefaultNo(question) != 1) return false;
   deleForm(e.currForm, e.currCopy);
   return true;
 }

@@ -579,7 +579,7 @@ void Controller::eventDrop(const PageElement& el) {
     return;
   }
   const std::string shown = type->formAlias.empty() ? item : replaceAnyCase(item, form, type->formAlias);
-  if (getMsgBox(shown + " will be permanently deleted.") != 1) return;
+  if (getMsgBoxDefaultNo(shown + " will be permanently deleted.") != 1) return;
   deleForm(form, copy);
   Session& s = session();
   s.loadByNavigate = true;

@@ -56,6 +56,19 @@ TEST_F(MenuWindowTest, CommandsAreEnabledByTheStateOfTheReturn) {
   EXPECT_TRUE(enabled("Split T3/T5/S3A between Spouses"));
   EXPECT_EQ(menu().action("Save")->shortcut(), QKeySequence(QKeySequence::Save));
   EXPECT_EQ(menu().action("Find Form...")->shortcut(), QKeySequence(QKeySequence::Find));
+  // Quit and Save As: the platform's standard key, or the common one where
+  // its key scheme has none; never no key.
+  const struct {
+    const char* action;
+    QKeySequence::StandardKey key;
+    const char* common;
+  } keys[] = {{"Quit", QKeySequence::Quit, "Ctrl+Q"}, {"Save As...", QKeySequence::SaveAs, "Ctrl+Shift+S"}};
+  for (const auto& k : keys) {
+    const QList<QKeySequence> standard = QKeySequence::keyBindings(k.key);
+    const QKeySequence expected = standard.isEmpty() ? QKeySequence(QString::fromLatin1(k.common)) : standard.first();
+    EXPECT_FALSE(menu().action(k.action)->shortcut().isEmpty()) << k.action;
+    EXPECT_EQ(menu().action(k.action)->shortcut(), expected) << k.action;
+  }
 }
 
 TEST_F(MenuWindowTest, SearchingForTuitionFindsTheCertificateAndOpensIt) {
@@ -89,8 +102,15 @@ TEST_F(MenuWindowTest, CopiesAreAddedSteppedThroughAndDeletedFromTheMenu) {
   EXPECT_EQ(engine().currCopy, 0);
   trigger("Next Copy");
   EXPECT_EQ(engine().currCopy, 1);
-  // Delete asks first (the default answer is Yes).
+  // Delete asks first; Enter (the default answer) keeps the copy, Yes deletes it.
+  const std::size_t asked = alerts.size();
+  menu().action("Delete Form")->trigger();
+  ASSERT_TRUE(waitFor([&] { return alerts.size() > asked; }));
+  EXPECT_EQ(alerts.back(), "T4 (2) will be permanently deleted.");
+  EXPECT_EQ(engine().current().form("T4")->formDatas.size(), 2u);
+  answerWith = QMessageBox::Yes;
   trigger("Delete Form");
+  answerWith = QMessageBox::NoButton;
   EXPECT_EQ(alerts.back(), "T4 (2) will be permanently deleted.");
   EXPECT_EQ(engine().current().form("T4")->formDatas.size(), 1u);
   QStringList entries;

@@ -4,6 +4,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include <QAbstractItemView>
+#include <QTest>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
@@ -90,6 +92,38 @@ TEST_F(NavigatorWindowTest, TheListOpensItsFormsAndShowsCopiesAsTheyAreAdded) {
   open("T4 (1)");
   EXPECT_EQ(engine().currCopy, 0);
   screenshot("navigator.png");
+}
+
+// Real keys on the focused widget: arrows open the slip list and move in it,
+// adding nothing; Enter adds the slip chosen.
+TEST_F(NavigatorWindowTest, ArrowKeysAddNoSlipAndEnterAddsTheChosenOne) {
+  setFieldValue("X", "single", "ID");
+  setFieldValue("1980", "DOB_year", "ID");
+  setFieldValue("ON", "dec31_province", "ID");
+  const QStringList before = entries();
+  nav().cmbSlip->setFocus();
+  ASSERT_TRUE(waitFor([&] { return nav().cmbSlip->hasFocus(); }));
+  for (int k = 0; k < 3; ++k) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QApplication::processEvents();
+  }
+  EXPECT_EQ(entries(), before) << "an arrow key added a slip";
+  QAbstractItemView* popup = nav().cmbSlip->view();
+  ASSERT_TRUE(waitFor([&] { return popup->isVisible(); })) << "the arrow did not open the list";
+  const QString chosen = popup->currentIndex().data().toString();
+  ASSERT_FALSE(chosen.isEmpty());
+  const std::size_t pages = shown.size();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  waitForPage(pages);
+  EXPECT_TRUE(entries().contains(chosen + " (1)")) << chosen.toStdString();
+  // A letter typed on the closed list opens it too, choosing nothing.
+  const QStringList now = entries();
+  nav().cmbForm->setFocus();
+  ASSERT_TRUE(waitFor([&] { return nav().cmbForm->hasFocus(); }));
+  QTest::keyClick(nav().cmbForm, Qt::Key_S);
+  QApplication::processEvents();
+  EXPECT_EQ(entries(), now);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
 }
 
 TEST_F(NavigatorWindowTest, AddingTheSpouseReturnThenSwitchingBackAndForth) {

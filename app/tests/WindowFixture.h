@@ -71,6 +71,8 @@ class WindowTest : public ::testing::Test {
       if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
         alerts.push_back(box->text().toStdString());
         alertFormats.push_back(box->textFormat());
+        alertTitles.push_back(box->windowTitle().toStdString());
+        alertIcons.push_back(box->icon());
         if (answerWith) {
           box->done(answerWith);
         } else {
@@ -177,6 +179,8 @@ class WindowTest : public ::testing::Test {
   QTimer alertAnswerer;
   std::vector<std::string> alerts;
   std::vector<Qt::TextFormat> alertFormats;
+  std::vector<std::string> alertTitles;
+  std::vector<QMessageBox::Icon> alertIcons;
   QMessageBox::StandardButton answerWith = QMessageBox::NoButton;  // none: the default button
   std::vector<std::string> log;
   std::vector<std::string> shown;

@@ -1,5 +1,6 @@
 // The real window under the offscreen platform: start-up, the identification
 // form, entry through the pages and its recalculation, a refused entry.
+#include <QTest>
 #include "app/tests/WindowFixture.h"
 
 namespace ledger::testing {
@@ -161,6 +162,39 @@ TEST_F(WindowTest, AlertsShowTheirButtonsAndALiteralPercentSign) {
   EXPECT_EQ(platform.alert(" ", "Save?", AlertButtons::YesNoCancel), AlertAnswer::Cancel);
   answerWith = QMessageBox::NoButton;
   EXPECT_EQ(platform.alert(" ", "Done.", AlertButtons::Ok), AlertAnswer::Ok);
+  // A question whose Yes loses something answers No by default.
+  EXPECT_EQ(platform.alert(" ", "T4 (2) will be permanently deleted.", AlertButtons::YesNoDefaultNo),
+            AlertAnswer::No);
+  EXPECT_EQ(alertTitles.back(), "Ledgerline 2019") << "an alert names the program";
+  EXPECT_EQ(alertIcons.back(), QMessageBox::Question);
+  EXPECT_EQ(platform.alert(" ", "Done.", AlertButtons::Ok), AlertAnswer::Ok);
+  EXPECT_EQ(alertIcons.back(), QMessageBox::Information);
+}
+
+// Tab walks the lines a person fills: a locked, calculated line is no stop.
+TEST_F(WindowTest, TabStopsOnlyOnTheFieldsAPersonFills) {
+  identify();
+  show("T1", 1);
+  ASSERT_TRUE(waitFor([&] { return js("document.querySelectorAll('input[readonly]').length").toInt() > 0; }))
+      << "the page has no locked line to pass over";
+  ASSERT_TRUE(js(R"((function () {
+    var inputs = document.querySelectorAll('input[type=text]:not([readonly])');
+    if (!inputs.length) return false;
+    inputs[0].focus();
+    return document.activeElement === inputs[0];
+  })())").toBool());
+  int stops = 0;
+  for (int k = 0; k < 25; ++k) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QApplication::processEvents();
+    const QString where = js("document.activeElement ? document.activeElement.tagName + ':' + "
+                             "document.activeElement.readOnly + ':' + document.activeElement.name : ''")
+                              .toString();
+    if (!where.startsWith("INPUT")) continue;
+    ++stops;
+    EXPECT_FALSE(where.contains(":true:")) << "Tab stopped on locked " << where.toStdString();
+  }
+  EXPECT_GT(stops, 5);
 }
 
 TEST_F(WindowTest, PageTabsMoveBetweenThePagesOfAForm) {

@@ -77,7 +77,7 @@ TEST_F(Commands, SaveOfANewReturnAsksForANameThenWritesThere) {
   EXPECT_EQ(platform.savePanels[0].proposedName, "newtaxfile.X19");
   EXPECT_EQ(platform.savePanels[0].fileType, "X19");
   EXPECT_EQ(book().taxFileName, path("Smith.X19"));
-  EXPECT_EQ(platform.windowTitle, "Ledgerline 2019 - " + path("Smith.X19"));
+  EXPECT_EQ(platform.windowTitle, "Ledgerline 2019 - Smith.X19") << "the file's name, not its path";
   EXPECT_TRUE(book().saved);
   EXPECT_TRUE(book().taxFileSaved);
   EXPECT_EQ(platform.setting("StartingDirectory", ""), dir_);
@@ -98,7 +98,7 @@ TEST_F(Commands, CancelledSaveAsChangesNothing) {
   book().saveAsTaxFile();
   EXPECT_EQ(platform.savePanels.size(), 1u);
   EXPECT_EQ(book().taxFileName, path("a.X19"));
-  EXPECT_EQ(platform.windowTitle, "Ledgerline 2019 - " + path("a.X19"));
+  EXPECT_EQ(platform.windowTitle, "Ledgerline 2019 - a.X19");
   EXPECT_FALSE(book().saved);
   EXPECT_TRUE(fs::is_empty(dir_));
 }
@@ -150,7 +150,7 @@ TEST_F(Commands, ReFileCopyOfACoupleMarksBothReturnsAndNamesTheCopy) {
   EXPECT_EQ(engine().taxpayer(0).ReFileXML, "");
   EXPECT_EQ(engine().taxpayer(1).ReFileXML, "");
   EXPECT_FALSE(book().ReFile);
-  EXPECT_EQ(platform.windowTitle, "Ledgerline 2019 - " + path("a-R.X19"));
+  EXPECT_EQ(platform.windowTitle, "Ledgerline 2019 - a-R.X19");
   EXPECT_NE(readFile(path("a-R.X19")).find("<field name=\"ReFile\" type=\"0\">Ready</field>"),
             std::string::npos);
 }
@@ -201,7 +201,7 @@ TEST_F(Commands, OpenReadsTheChosenFileAndRemembersItsFolder) {
   EXPECT_EQ(platform.setting("StartingDirectory", ""), path("returns"));
   EXPECT_EQ(disp("line10100", "TOT"), "321.00");
   EXPECT_EQ(book().taxFileName, path("returns/mine.X19"));
-  EXPECT_EQ(platform.windowTitle, "Ledgerline 2019 - " + path("returns/mine.X19"));
+  EXPECT_EQ(platform.windowTitle, "Ledgerline 2019 - mine.X19");
   EXPECT_TRUE(book().saved);
   EXPECT_TRUE(book().taxFileSaved);
   InterviewPages& pages = *engine().taxpayer(0).interviewPages;

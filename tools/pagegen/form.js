@@ -184,6 +184,8 @@
         else input.value = value;
         if (lock !== 0) {
           input.setAttribute("data-locked", "");
+          // Tab walks only the boxes and lines a person fills.
+          input.tabIndex = -1;
           if (lock === 1 || lock === 4) appendStyle(input, ";outline:2px solid #CCFFCC");
         }
         continue;
@@ -192,6 +194,7 @@
         if (input !== typing || lock !== 0) input.value = value;
         if (lock === 0) continue;
         input.setAttribute("readonly", "");
+        input.tabIndex = -1;
         if (lock === 1 || lock === 4) appendStyle(input, ";background:#CCFFCC");
         var help = lock === 3 || lock === 4;
         appendStyle(input, help ? ";cursor:help" : ";cursor:hand");
