@@ -18,6 +18,12 @@ namespace ledger {
 
 using namespace prov;
 
+namespace {
+// Yukon's lines after the tax on taxable income, from line 46, with its share
+// of the federal minimum tax amounts (lines 61540 and 52).
+const TaxAfterCredits kAfterCredits{.first = 46, .minimumTaxShare = 0.4267, .name = "Yukon"};
+}  // namespace
+
 const Jurisdiction428& prov::yukon428() {
   static const Jurisdiction428 j{
       .code = "YT",
@@ -64,15 +70,13 @@ const Jurisdiction428& prov::yukon428() {
       .creditPage = 1,
       .medicalPage = 1,
       .chartPage = 2,
+      .afterCredits = &kAfterCredits,
   };
   return j;
 }
 
 namespace {
 
-// The share of the federal minimum tax amounts that Yukon takes (lines
-// 61540 and 52).
-constexpr double kMinimumTaxRate = 0.4267;
 constexpr double kContributionsCeiling = 1275;  // line 57: above it the maximum
 constexpr double kContributionCreditMax = 650;
 
@@ -112,21 +116,7 @@ class FormYT428 : public Form428 {
     store(fieldSumValue("line33199", "T1"));
   }
 
-  // ---- tax after credits (page 2)
-  void line61510_cal() { store(amount("line31", "T1206")); }
-  void line46_cal() { store(amount("line44") + amount("line61510")); }
-  void line61500_1_cal() { store(amount("line61500")); }
-  void line61520_cal() { store(returnDividendCredit(yukon428())); }
-  void line61540_1_cal() { store(amount("line40427", "T1")); }
-  void line61540_cal() { store(amount("line61540_1") * kMinimumTaxRate); }
-  void line50_1_cal() { store(amount("line61500_1") + amount("line61520") + amount("line61540")); }
-  void line50_cal() { store(amount("line50_1")); }
-  void line51_cal() { store(atLeastZero(amount("line46") - amount("line50"))); }
-  void line52_1_cal() { store(amount("line120", "T691")); }
-  void line52_cal() { store(amount("line52_1") * kMinimumTaxRate); }
-  void line53_cal() { store(amount("line51") + amount("line52")); }
-  void line54_cal() { store(foreignTaxByCountry()); }
-  void line55_cal() { store(atLeastZero(amount("line53") - amount("line54"))); }
+  // ---- after the tax after credits (page 2)
   void line57_cal();
   void line58_cal() { store(atLeastZero(amount("line55") - amount("line57"))); }
 };
@@ -146,18 +136,8 @@ FieldList FormYT428::buildFields() {
   f.row("line58360").label("58360 Pension income amount (amount from line 31400 of your return)");
   f.row("line58440").label("58440 Disability amount for self (amount from line 31600 of your return)");
   // ---- page 2, after the tax on taxable income
-  f.money("line61510", 2, "61510 Yukon tax on split income (form T1206)").under("Part C - Yukon tax");
-  f.money("line46", 2, "46 Line 44 plus line 61510");
-  f.money("line61500_1", 2, "61500 Yukon non-refundable tax credits (amount from line 61500)").inner();
-  addDividendAndCarryoverRows(yukon428(), f, 2);
-  f.money("line50", 2, "50 Add lines 61500 to 61540");
-  f.money("line50_1", 2, "Total of lines 61500 to 61540").inner();
-  f.money("line51", 2, "51 Line 46 minus line 50 (if negative, enter 0)");
-  f.money("line52", 2, "52 Yukon additional tax for minimum tax purposes");
-  f.money("line52_1", 2, "Federal additional tax for minimum tax purposes (form T691)").inner();
-  f.money("line53", 2, "53 Line 51 plus line 52");
-  f.money("line54", 2, "54 Territorial foreign tax credit (form T2036)");
-  f.money("line55", 2, "55 Line 53 minus line 54 (if negative, enter 0)");
+  Form428::addTaxAfterCreditsFields(yukon428(), f);
+  f.row("line50_1").inner();
   f.money("line63850", 2, "63850 Yukon political contributions made in 2019").within("Yukon political contribution tax credit").inner();
   f.money("line57", 2, "57 Yukon political contribution tax credit (use the territorial worksheet)");
   f.money("line58", 2, "58 Yukon tax: line 55 minus line 57 (if negative, enter 0)");
@@ -181,20 +161,7 @@ CalcList FormYT428::buildCalcs() {
   c.add("line58440", &F::line58440_cal, {"T1+line31600"});
   c.add("line58729", &F::line58729_cal, {"ID+dec31_province_internal", "T1+line33199"});
 
-  c.add("line61510", &F::line61510_cal, {"T1206+line31"});
-  c.add("line46", &F::line46_cal, {"line44", "line61510"});
-  c.add("line61500_1", &F::line61500_1_cal, {"line61500"});
-  c.add("line61520", &F::line61520_cal, returnDividendCreditSources(j));
-  c.add("line61540_1", &F::line61540_1_cal, {"T1+line40427"});
-  c.add("line61540", &F::line61540_cal, {"line61540_1"});
-  c.add("line50_1", &F::line50_1_cal, {"line61500_1", "line61520", "line61540"});
-  c.add("line50", &F::line50_cal, {"line50_1"});
-  c.add("line51", &F::line51_cal, {"line46", "line50"});
-  c.add("line52_1", &F::line52_1_cal, {"T691+line120"});
-  c.add("line52", &F::line52_cal, {"line52_1"});
-  c.add("line53", &F::line53_cal, {"line51", "line52"});
-  c.add("line54", &F::line54_cal, foreignTaxByCountrySources());
-  c.add("line55", &F::line55_cal, {"line53", "line54"});
+  Form428::addTaxAfterCreditsCalcs(j, c);
   c.add("line57", &F::line57_cal,
         worksheetChartCreditSources(j, "line63850", "line57_col"));
   c.add("line58", &F::line58_cal, {"line55", "line57"});
