@@ -206,6 +206,22 @@ AlertAnswer QtPlatform::alertChoice(const std::string& title, const std::string&
   return box.clickedButton() == yes ? AlertAnswer::Yes : AlertAnswer::No;
 }
 
+int QtPlatform::alertChoice3(const std::string& title, const std::string& text, const std::string& first,
+                             const std::string& second, const std::string& third) {
+  QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title), messageText(text),
+                  QMessageBox::NoButton, window_);
+  box.setTextFormat(Qt::PlainText);
+  QPushButton* buttons[3] = {box.addButton(QString::fromStdString(first), QMessageBox::AcceptRole),
+                             box.addButton(QString::fromStdString(second), QMessageBox::RejectRole),
+                             box.addButton(QString::fromStdString(third), QMessageBox::AcceptRole)};
+  box.setDefaultButton(buttons[0]);
+  box.setEscapeButton(buttons[1]);
+  box.exec();
+  for (int k = 0; k < 3; ++k)
+    if (box.clickedButton() == buttons[k]) return k;
+  return 1;
+}
+
 namespace {
 QString typeFilter(const std::string& fileType) {
   const QString t = QString::fromStdString(fileType);

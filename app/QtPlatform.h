@@ -49,6 +49,8 @@ class QtPlatform : public Platform {
   void editorLoadID() override;
   AlertAnswer alertChoice(const std::string& title, const std::string& text,
                           const std::string& yesButton, const std::string& noButton) override;
+  int alertChoice3(const std::string& title, const std::string& text, const std::string& first,
+                   const std::string& second, const std::string& third) override;
   std::optional<std::string> openPanel(const std::string& folder,
                                        const std::string& fileType) override;
   std::optional<std::string> savePanel(const std::string& folder, const std::string& proposedName,

@@ -38,4 +38,9 @@ std::string userDataDir(const std::string& sub) {
   return dir;
 }
 
+std::string homeFolder() {
+  const char* home = std::getenv("HOME");
+  return home && *home ? home : "/";
+}
+
 }  // namespace ledger

@@ -11,4 +11,7 @@ namespace ledger {
 // sub-folder `sub` is created inside it when given. Empty when it can't be made.
 std::string userDataDir(const std::string& sub = {});
 
+// The user's home folder, where the save panels start ("/" without one).
+std::string homeFolder();
+
 }  // namespace ledger

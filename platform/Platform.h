@@ -75,6 +75,17 @@ class Platform {
                                   const std::string& yesButton, const std::string& noButton) {
     return alert(title, text, AlertButtons::YesNo);
   }
+  // A three-button alert whose buttons carry their own texts, the first the
+  // default: the index of the button chosen. Without its own buttons it asks
+  // Yes/No/Cancel: No is the first button, Cancel the second, Yes the third.
+  virtual int alertChoice3(const std::string& title, const std::string& text, const std::string& first,
+                           const std::string& second, const std::string& third) {
+    switch (alert(title, text, AlertButtons::YesNoCancel)) {
+      case AlertAnswer::No: return 0;
+      case AlertAnswer::Yes: return 2;
+      default: return 1;
+    }
+  }
   // Closes the quick-jump window and marks it not shown.
   virtual void quickJumpHide() {}
   // Shows form "ID" in the form editor.

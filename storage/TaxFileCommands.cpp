@@ -14,6 +14,7 @@
 #include "storage/TaxFileFormat.h"
 #include "storage/TaxFileReader.h"
 #include "storage/TaxFileWriter.h"
+#include "platform/Paths.h"
 #include "storage/WorkBook.h"
 
 namespace ledger {
@@ -21,11 +22,6 @@ namespace ledger {
 namespace {
 
 constexpr const char* kStartingDirectory = "StartingDirectory";
-
-std::string homeFolder() {
-  const char* home = std::getenv("HOME");
-  return home && *home ? home : "/";
-}
 
 std::string lastComponent(const std::string& path) {
   const auto slash = path.rfind('/');

@@ -26,6 +26,7 @@ import xml.etree.ElementTree as ET
 
 ENV = "http://schemas.xmlsoap.org/soap/envelope/"
 NETFILE_NS = "http://www.cra-arc.gc.ca/xmlns/netfile/2019/1-0-0"
+T1_NS = "http://www.cra-arc.gc.ca/xmlns/t1/2019/1-0-0"
 PATHS = {
     "/ebci/pfno/ws/services/FileReturnService",
     "/ebci/efes/frrms/ws/services/FileFormService",
@@ -145,7 +146,13 @@ class Agency(http.server.BaseHTTPRequestHandler):
                     failures.append("header values " + ",".join(record["names"][:5]))
                 documents = [c for c in children if local(c.tag) == "Return"]
                 if documents and len(documents[0]):
-                    failures += self.schema_check(list(documents[0])[0])
+                    document = list(documents[0])[0]
+                    # A document of the agency's own kind is checked against
+                    # its schema; a test's hand-made stand-in document is not.
+                    if document.tag.startswith("{" + T1_NS + "}") or \
+                            local(document.tag) == "ForeignIncomeVerificationStatement":
+                        failures += self.schema_check(document)
+                        record["validated"] = True
                 else:
                     failures.append("no return document")
         except ET.ParseError as e:

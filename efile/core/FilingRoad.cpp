@@ -1,0 +1,217 @@
+#include "efile/core/FilingRoad.h"
+
+#include "efile/core/DocumentBuilder.h"
+#include "efile/core/NetfileXml.h"
+#include "engine/Engine.h"
+#include "engine/FieldData.h"
+#include "engine/FormBase.h"
+#include "engine/FormData.h"
+#include "engine/Helpers.h"
+#include "engine/Taxpayer.h"
+#include "engine/Value.h"
+#include "platform/Paths.h"
+#include "platform/Platform.h"
+#include "storage/WorkBook.h"
+
+namespace ledger::netfile {
+namespace {
+
+FilingDesk*& desk() {
+  static FilingDesk* d = nullptr;
+  return d;
+}
+
+bool web(int method) { return method == 2 || method == 12 || method == 52; }
+
+std::string idText(const char* field) {
+  FormBase* type = engine().current().form("ID");
+  const FormData* id = type ? type->copy(0) : nullptr;
+  const FieldData* f = id ? id->field(field) : nullptr;
+  return f ? f->value.str() : std::string();
+}
+
+std::string padded(int n, std::size_t width) {
+  std::string digits = std::to_string(n < 0 ? -n : n);
+  if (digits.size() < width) digits.insert(0, width - digits.size(), '0');
+  return n < 0 ? "-" + digits : digits;
+}
+
+int wholeNumber(const char* field) { return static_cast<int>(leadingNumber(idText(field))); }
+
+std::string trimmed(const std::string& s) {
+  const auto first = s.find_first_not_of(" \t\r\n");
+  if (first == std::string::npos) return {};
+  return s.substr(first, s.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+const char* kSendingQuestionT1 =
+    "By using the new Netfile option, your tax return is sent to CRA directly, and no .TAX Netfile is created on "
+    "your computer. You will see CRA response message immediately after the submission.\n\nMake sure your tax "
+    "return is ready before proceeding. If you are using joint spousal return, make sure your spouse's tax return "
+    "is ready as well (in case changes in his or her return cause changes in your tax return.)\n\nAlso make sure "
+    "that you have Internet connection.\n\nContinue?";
+const char* kSendingQuestionT1135 =
+    "By using the new Netfile option, form T1135 is sent to CRA directly. You will see CRA response message "
+    "immediately after the submission.\n\nMake sure your tax return is ready before proceeding\n\nAlso make sure "
+    "that you have Internet connection.\n\nContinue?";
+const char* kFirstTimeFiler =
+    "If you are filing an income tax return with the Canada Revenue Agency for the first time (you never filed a "
+    "paper return and you never had your return filed electronically by a tax professional), please agree to the "
+    "following statement::\n\nI am filing an income tax return with the CRA for the very first time.";
+
+}  // namespace
+
+void setFilingDesk(FilingDesk* d) { desk() = d; }
+FilingDesk* filingDesk() { return desk(); }
+
+void output_netfileXML(int method) {
+  WorkBook& wb = thisWorkBook();
+  const Taxpayer& t = engine().current();
+  if (!wb.inReview) {
+    if (!t.returnReviewed) {
+      MsgBox("You haven't reviewed your tax return after latest change.\nPlease first use menu Tax Return->Review Tax Return.");
+      return;
+    }
+    if (!t.reviewDone) {
+      MsgBox("There are Errors or unticked Review items.\nPlease first use menu Tax Return->Review Tax Return.");
+      return;
+    }
+  }
+  if (method == 51 || method == 52) {
+    if (!wb.inReview && desk())
+      desk()->showUploadPage("refile/prompts.htm", true, method,
+                             "Please review ReFILE terms and applicable CRA survey questions.");
+    return;
+  }
+  output_netfileXML0(method);
+}
+
+void output_netfileXML0(int method) {
+  WorkBook& wb = thisWorkBook();
+  wb.errorno = 0;
+  wb.netfileMethod = method;
+  if (!web(method) || wb.inReview) return output_netfileXML1(method);
+  const char* question = method == 12 ? kSendingQuestionT1135 : kSendingQuestionT1;
+  if (ui().alert("", question, AlertButtons::YesNo) != AlertAnswer::Yes) return;
+  FilingDesk* d = desk();
+  if (!d) {
+    MsgBox("The program cannot reach the agency's filing services.");
+    return;
+  }
+  const std::string path = helpDir() + (method == 52 ? "wservice/soapReFileTerm.xml" : "wservice/soapTerm.xml");
+  const Doc request = readTemplate(path, false);
+  if (!request) {
+    MsgBox("Failed to read term file " + path + "\n");
+    return;
+  }
+  ui().status("Loading term and conditions from CRA...");
+  d->answer().SoapReceivedOK = true;
+  d->showWait("Sending tax return to CRA...");
+  if (!d->sendTerms(method, xmlDocToString(request.get()))) {
+    d->hideWait();
+    ui().status("");
+  }
+}
+
+void output_netfileXML1(int method) {
+  WorkBook& wb = thisWorkBook();
+  std::string requestFile;
+  if (!wb.inReview) {
+    if (!web(method)) {
+      ui().status("Enter file name for your netfile");
+      const std::optional<std::string> chosen = ui().savePanel(homeFolder(), "", "WS");
+      if (!chosen || chosen->empty()) {
+        ui().status("");
+        return;
+      }
+      requestFile = *chosen;
+    }
+    ui().status("Generating netfile...");
+    wb.setGV(0, requestFile);
+  }
+  buildFilingDocuments(method, requestFile);
+  if (!wb.inReview && wb.errorno == 0) {
+    if (method == 1 || method == 51) {
+      if (desk()) desk()->showResultSheet(true, idText("first_name") + " " + idText("last_name"), requestFile);
+    } else if (method == 11) {
+      if (desk()) desk()->showResultSheet(false, "form T1135", requestFile);
+    } else if (desk()) {
+      desk()->hideWait();
+      desk()->showUploadPage(method == 52 ? "wservice/ReFileTerms.htm" : "wservice/terms.htm", false, method, "");
+    }
+  }
+  ui().status("");
+}
+
+void output_netfileXML2(int method) {
+  if (desk()) {
+    desk()->hideWait();
+    desk()->showResultPage();
+  }
+}
+
+bool reFilePromptsAgreed(const std::map<std::string, std::string>& ticked) {
+  if (!ticked.count("wish") || !ticked.count("correct")) return false;
+  WorkBook& wb = thisWorkBook();
+  wb.checkBoxes = ticked;
+  output_netfileXML0(wb.netfileMethod == 0 ? 52 : wb.netfileMethod);
+  return true;
+}
+
+void sendToCRA(int agreement) {
+  WorkBook& wb = thisWorkBook();
+  wb.agreementIndicator = agreement;
+  wb.firstTimeFiler = 0;
+  switch (ui().alertChoice3("First Time Filer", kFirstTimeFiler, "No", "Cancel", "Yes")) {
+    case 0:
+      wb.firstTimeFiler = 2;
+      return sendToCRA1();
+    case 2:
+      wb.firstTimeFiler = 1;
+      if (desk()) desk()->showFullNameSheet();
+      return;
+    default:
+      return;
+  }
+}
+
+bool fullNameEntered(const std::string& given, const std::string& second, const std::string& family) {
+  if (trimmed(family).empty()) {
+    MsgBox("You must enter Family Name.");
+    return false;
+  }
+  WorkBook& wb = thisWorkBook();
+  wb.soapFirstName = trimmed(given);
+  wb.soapSecondName = trimmed(second);
+  wb.soapFamilyName = trimmed(family);
+  sendToCRA1();
+  return true;
+}
+
+void sendToCRA1() {
+  WorkBook& wb = thisWorkBook();
+  FilingDesk* d = desk();
+  if (!d || !requestElement()) return;
+  setSoapValue(0, idText("SIN"));
+  setSoapValue(1, padded(wholeNumber("DOB_year"), 4) + "-" + padded(wholeNumber("DOB_month"), 2) + "-" +
+                      padded(wholeNumber("DOB_day"), 2));
+  setSoapValue(2, std::to_string(2019));
+  setSoapValue(3, std::to_string(wb.agreementIndicator));
+  setSoapValue(4, std::to_string(wb.firstTimeFiler));
+  if (wb.firstTimeFiler == 1) {
+    addSoapValue("comm", "GivenName", wb.soapFirstName);
+    addSoapValue("t1rq", "SecondName", wb.soapSecondName);
+    addSoapValue("comm", "FamilyName", wb.soapFamilyName);
+  }
+  insertSoapValue("comm", "OriginatingIP", kExternalIP, 4);
+  // The request holds the SIN and the whole return: it is never written out.
+  const std::string request = xmlDocToString(documentSlots().target.get());
+  ui().status("Sending tax return to CRA...");
+  d->showWait("Sending tax return to CRA...");
+  if (!d->sendFiling(wb.netfileMethod, request)) {
+    d->hideWait();
+    ui().status("");
+  }
+}
+
+}  // namespace ledger::netfile

@@ -1,0 +1,25 @@
+#include "efile/services/ClientDesk.h"
+
+namespace ledger::netfile {
+
+ClientDesk::ClientDesk(HTTPHandler& client) : client_(client) {
+  client_.continueWithDocument = [](int method) { output_netfileXML1(method); };
+  client_.continueWithResult = [](int method) { output_netfileXML2(method); };
+}
+
+ClientDesk::~ClientDesk() {
+  client_.continueWithDocument = nullptr;
+  client_.continueWithResult = nullptr;
+}
+
+bool ClientDesk::sendTerms(int method, const std::string& request) {
+  client_.soapTermMessage = request;
+  return client_.sendSoapTermRequest(method);
+}
+
+bool ClientDesk::sendFiling(int method, const std::string& request) {
+  client_.soapMessage = request;
+  return client_.sendSoapRequest(method);
+}
+
+}  // namespace ledger::netfile

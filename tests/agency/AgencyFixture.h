@@ -1,0 +1,197 @@
+#pragma once
+// The stand-in agency (agency.py), started on 127.0.0.1 at a free port with
+// TLS from a throwaway certificate authority made at set-up, and a fresh
+// engine whose client trusts that authority only through the TLS
+// configuration the fixture installs.
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <QEventLoop>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QSslCertificate>
+#include <QTimer>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "efile/services/HTTPHandler.h"
+#include "engine/Engine.h"
+#include "engine/FormBase.h"
+#include "engine/Taxpayer.h"
+#include "review/core/ReviewClock.h"
+#include "storage/WorkBook.h"
+#include "tests/support/EngineFixture.h"
+
+namespace ledger::testing {
+
+namespace fs = std::filesystem;
+using netfile::HTTPHandler;
+
+inline std::string sh(const std::string& dir, const std::string& command) {
+  return "cd '" + dir + "' && { " + command + "; } >/dev/null 2>&1";
+}
+
+// One running stand-in with one certificate.
+class StandIn {
+ public:
+  StandIn(const std::string& dir, const std::string& name, const std::string& cert, const std::string& key)
+      : scenario_(dir + "/" + name + ".scenario"), record_(dir + "/" + name + ".record") {
+    setScenario("terms");
+    process_.setProgram("python3");
+    process_.setArguments({LEDGER_AGENCY_SCRIPT, "--cert", QString::fromStdString(cert), "--key",
+                           QString::fromStdString(key), "--scenario-file", QString::fromStdString(scenario_),
+                           "--record", QString::fromStdString(record_), "--slow-seconds", "3", "--schemas",
+                           QString::fromLocal8Bit(qgetenv("LEDGER_CONFIG_DIR")) + "/HelpFiles/xsd"});
+    process_.start();
+    if (!process_.waitForStarted(10000)) return;
+    while (process_.state() == QProcess::Running && !process_.canReadLine()) process_.waitForReadyRead(10000);
+    const QByteArray line = process_.readLine().trimmed();
+    if (line.startsWith("PORT ")) port_ = line.mid(5).toInt();
+  }
+  ~StandIn() {
+    process_.closeWriteChannel();  // the stand-in ends when its input closes
+    if (!process_.waitForFinished(5000)) {
+      process_.kill();
+      process_.waitForFinished(5000);
+    }
+  }
+  int port() const { return port_; }
+  void setScenario(const std::string& name) { std::ofstream(scenario_, std::ios::trunc) << name; }
+  // What the stand-in received, one object a request.
+  std::vector<QJsonObject> received() const {
+    std::vector<QJsonObject> out;
+    QFile f(QString::fromStdString(record_));
+    if (!f.open(QIODevice::ReadOnly)) return out;
+    while (!f.atEnd()) out.push_back(QJsonDocument::fromJson(f.readLine()).object());
+    return out;
+  }
+  void forget() { fs::remove(record_); }
+
+ private:
+  std::string scenario_, record_;
+  QProcess process_;
+  int port_ = 0;
+};
+
+class AgencyClient : public EngineTest {
+ protected:
+  static void SetUpTestSuite() {
+    char templ[] = "/tmp/ledger-agency-XXXXXX";
+    dir_ = new std::string(::mkdtemp(templ));
+    const std::string& d = *dir_;
+    const std::string ec = "-newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes";
+    std::ofstream(d + "/ip.ext") << "subjectAltName=IP:127.0.0.1\nextendedKeyUsage=serverAuth\n";
+    std::ofstream(d + "/other.ext") << "subjectAltName=DNS:agency.invalid\nextendedKeyUsage=serverAuth\n";
+    for (const char* ca : {"ca", "rogue"})
+      ASSERT_EQ(std::system(sh(d, "openssl req -x509 " + ec + " -keyout " + ca + ".key -out " + ca +
+                                      ".pem -days 2 -subj /CN=" + ca +
+                                      " -addext basicConstraints=critical,CA:TRUE -addext keyUsage=critical,keyCertSign")
+                                .c_str()),
+                0);
+    struct Leaf {
+      const char *name, *ca, *ext;
+    };
+    for (const Leaf& l : {Leaf{"good", "ca", "ip"}, Leaf{"otherhost", "ca", "other"}, Leaf{"unknown", "rogue", "ip"}}) {
+      const std::string n = l.name, ca = l.ca;
+      ASSERT_EQ(std::system(sh(d, "openssl req " + ec + " -keyout " + n + ".key -out " + n + ".csr -subj /CN=" + n +
+                                      " && openssl x509 -req -in " + n + ".csr -CA " + ca + ".pem -CAkey " + ca +
+                                      ".key -CAcreateserial -days 2 -out " + n + ".pem -extfile " + l.ext + ".ext")
+                                .c_str()),
+                0);
+    }
+    good_ = new StandIn(d, "good", d + "/good.pem", d + "/good.key");
+    otherHost_ = new StandIn(d, "otherhost", d + "/otherhost.pem", d + "/otherhost.key");
+    unknownCa_ = new StandIn(d, "unknown", d + "/unknown.pem", d + "/unknown.key");
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.setCaCertificates(QSslCertificate::fromPath(QString::fromStdString(d + "/ca.pem")));
+    HTTPHandler::setTlsConfiguration(tls);
+  }
+  static void TearDownTestSuite() {
+    HTTPHandler::setTlsConfiguration(std::nullopt);
+    delete good_;
+    delete otherHost_;
+    delete unknownCa_;
+    std::error_code ec;
+    fs::remove_all(*dir_, ec);
+    delete dir_;
+  }
+
+  void SetUp() override {
+    ASSERT_GT(good_->port(), 0);
+    home_ = *dir_ + "/home-" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    fs::create_directories(home_);
+    ::setenv("HOME", home_.c_str(), 1);
+    EngineTest::SetUp();
+    resetWorkBook();
+    thisWorkBook().Workbook_Open();
+    review::setClock([] { return std::int64_t{1588291200}; });  // April 30, 2020 in EST
+    enter("ID", "first_name", "Zoë");
+    enter("ID", "last_name", "Lee");
+    enter("ID", "SIN", "046454286");
+    platform.clear();
+    good_->forget();
+    useHost(*good_);
+    client_ = std::make_unique<HTTPHandler>();
+    client_->continueWithDocument = [this](int m) { steps.push_back("document " + std::to_string(m)); };
+    client_->continueWithResult = [this](int m) { steps.push_back("result " + std::to_string(m)); };
+  }
+  void TearDown() override {
+    client_.reset();
+    review::setClock({});
+    EngineTest::TearDown();
+  }
+
+  void useHost(const StandIn& s) {
+    platform.setSetting(netfile::kAgencyHostSetting, "127.0.0.1:" + std::to_string(s.port()));
+  }
+  // Sends one request and waits for its exchange to end.
+  bool exchange(int method, bool filing) {
+    HTTPHandler& c = *client_;
+    c.SoapReceivedOK = true;
+    QEventLoop loop;
+    bool ended = false;
+    QObject::connect(&c, &HTTPHandler::exchangeEnded, &loop, [&] {
+      ended = true;
+      loop.quit();
+    });
+    QTimer::singleShot(20000, &loop, &QEventLoop::quit);
+    const bool sent = filing ? c.sendSoapRequest(method) : c.sendSoapTermRequest(method);
+    if (!ended) loop.exec();
+    EXPECT_TRUE(ended) << "the exchange did not end";
+    return sent;
+  }
+  static std::string request(const std::string& operation, const std::string& inner) {
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><soapenv:Envelope "
+           "xmlns:soapenv=\"http://schemas.xmlsoap.org/soap/envelope/\"><soapenv:Body><" +
+           operation + ">" + inner + "</" + operation + "></soapenv:Body></soapenv:Envelope>";
+  }
+  static std::string filingRequest() {
+    return request("FileReturnRequest",
+                   "<SIN>046454286</SIN><BirthDate>1985-04-07</BirthDate><TaxYear>2019</TaxYear>"
+                   "<AgreementIndicator>1</AgreementIndicator><FirstTimeFilerIndicator>2</FirstTimeFilerIndicator>"
+                   "<Return><Return xmlns=\"urn:t1\"><Name>Zoë Lee</Name></Return></Return>");
+  }
+  Taxpayer& ret() { return engine().taxpayer(0); }
+  void expectNoLeak() {
+    for (const std::string& line : platform.logLines)
+      for (const char* secret : {"046", "Zoë", "Lee", "CONF12345", "Read these terms"})
+        EXPECT_EQ(line.find(secret), std::string::npos) << line;
+    for (const std::string& line : platform.statuses)
+      for (const char* secret : {"046", "Zoë", "Lee", "CONF12345"}) EXPECT_EQ(line.find(secret), std::string::npos) << line;
+  }
+
+  static inline std::string* dir_ = nullptr;
+  static inline StandIn *good_ = nullptr, *otherHost_ = nullptr, *unknownCa_ = nullptr;
+  std::string home_;
+  std::unique_ptr<HTTPHandler> client_;
+  std::vector<std::string> steps;
+};
+
+
+}  // namespace ledger::testing

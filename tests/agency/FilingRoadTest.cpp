@@ -1,0 +1,190 @@
+// A worked Ontario return filed end to end against the stand-in agency: the
+// review gate, the sending question, the terms, the First Time Filer alert,
+// the filing request (checked and validated by the stand-in) and what the
+// confirmation records; and the request file of method 1, which opens no
+// connection.
+
+#include <set>
+
+#include "efile/core/DocumentBuilder.h"
+#include "efile/core/FilingRoad.h"
+#include "efile/core/FormX12.h"
+#include "efile/services/ClientDesk.h"
+#include "engine/FieldData.h"
+#include "review/core/ReviewList.h"
+#include "review/core/ReviewRun.h"
+#include "tests/agency/AgencyFixture.h"
+
+namespace ledger::testing {
+namespace {
+
+using netfile::ClientDesk;
+
+// The windows the road opens, recorded.
+class RecordingDesk : public ClientDesk {
+ public:
+  using ClientDesk::ClientDesk;
+  void showUploadPage(const std::string& page, bool prompts, int method, const std::string& info) override {
+    shown.push_back(page + (prompts ? " prompts " : " ") + std::to_string(method));
+  }
+  void showResultPage() override { shown.push_back("result"); }
+  void showResultSheet(bool labels, const std::string& who, const std::string& file) override {
+    shown.push_back("sheet " + who + " " + file);
+  }
+  void showFullNameSheet() override { shown.push_back("full name"); }
+  std::vector<std::string> shown;
+};
+
+class FilingRoad : public AgencyClient {
+ protected:
+  void SetUp() override {
+    AgencyClient::SetUp();
+    platform.setSetting(x12::kProductNumXML, "T9Z9");
+    engine().initDone = true;  // started: a change makes the review stale
+    worked();
+    desk_ = std::make_unique<RecordingDesk>(*client_);
+    netfile::setFilingDesk(desk_.get());
+    platform.clear();
+  }
+  void TearDown() override {
+    netfile::setFilingDesk(nullptr);
+    desk_.reset();
+    AgencyClient::TearDown();
+  }
+  // An Ontario return with a T4 and interest, reviewed with every Review item ticked.
+  void worked() {
+    for (const auto& [field, value] : std::vector<std::pair<const char*, const char*>>{
+             {"DOB_year", "1985"}, {"DOB_month", "4"}, {"DOB_day", "7"}, {"street", "12 Elm St"},
+             {"city", "Ottawa"}, {"prov", "ON"}, {"postal_code", "K1A0B1"}, {"dec31_province", "ON"},
+             {"language_english", "X"}, {"single", "X"}, {"citizen_yes", "X"}, {"election_canada_yes", "X"},
+             {"email_address", "zoe@example.invalid"}, {"email_confirm", "zoe@example.invalid"},
+             {"foreign_property_no", "X"}})
+      ASSERT_TRUE(enter("ID", field, value)) << field;
+    for (const auto& [field, value] : std::vector<std::pair<const char*, const char*>>{
+             {"province", "ON"}, {"box14", "60000"}, {"box16", "2748.90"}, {"box18", "860.22"},
+             {"box22", "11000"}, {"box24", "53100"}, {"box26", "57400"}})
+      ASSERT_TRUE(enter("T4", field, value)) << field;
+    ASSERT_TRUE(enter("T5", "box13", "1000"));
+    for (const char* q : {"q1_no", "q2_no", "q3_no"}) ASSERT_TRUE(enter("S6", q, "X")) << q;
+    reviewed();
+  }
+  void reviewed() {
+    review::review_return();
+    review::ReviewList& list = review::reviewList();
+    std::string errors;
+    for (const review::ReviewRow& r : list.rows)
+      if (r.kind != "Review") errors += r.text + "\n";
+    ASSERT_EQ(errors, "");
+    for (std::size_t k = 0; k < list.rows.size(); ++k) list.tick(static_cast<int>(k), true);
+    list.done();
+    ASSERT_TRUE(ret().returnReviewed && ret().reviewDone);
+  }
+  // Runs one step and waits for the exchange it starts to end.
+  template <class Step>
+  void await(Step step) {
+    QEventLoop loop;
+    bool ended = false;
+    QObject::connect(client_.get(), &HTTPHandler::exchangeEnded, &loop, [&] {
+      ended = true;
+      loop.quit();
+    });
+    QTimer::singleShot(30000, &loop, &QEventLoop::quit);
+    step();
+    if (!ended) loop.exec();
+    ASSERT_TRUE(ended);
+  }
+  std::unique_ptr<RecordingDesk> desk_;
+};
+
+TEST_F(FilingRoad, AReviewedReturnIsFiledAndTheConfirmationKept) {
+  good_->setScenario("terms");
+  platform.answer(AlertAnswer::Yes);  // the sending question
+  await([] { netfile::output_netfileXML(2); });
+  ASSERT_EQ(desk_->shown, std::vector<std::string>{"wservice/terms.htm 2"});
+  EXPECT_EQ(client_->termTextFr, "Lisez ces conditions.");
+
+  good_->setScenario("confirmation");
+  platform.saveAnswers.push_back(home_ + "/Lee.X19");
+  platform.answer(AlertAnswer::No);  // First Time Filer
+  await([] { netfile::sendToCRA(1); });
+  EXPECT_EQ(desk_->shown, (std::vector<std::string>{"wservice/terms.htm 2", "result"}));
+
+  const std::vector<QJsonObject> got = good_->received();
+  ASSERT_EQ(got.size(), 2u);
+  EXPECT_EQ(got[0]["action"].toString(), "TermsAndConditionsRequest");
+  EXPECT_EQ(got[1]["failures"].toArray().size(), 0) << QJsonDocument(got[1]).toJson().toStdString();
+  EXPECT_TRUE(got[1]["validated"].toBool());
+  EXPECT_EQ(got[1]["values"].toArray().toVariantList(), (QVariantList{"046454286", "1985-04-07", "2019", "1", "2"}));
+  const QJsonArray names = got[1]["names"].toArray();
+  ASSERT_GE(names.size(), 7);
+  EXPECT_EQ(names[5].toString(), "OriginatingIP");
+  EXPECT_EQ(names[6].toString(), "Return");
+
+  const std::vector<std::string> alerts = platform.alertTexts();
+  ASSERT_EQ(alerts.size(), 2u);
+  EXPECT_EQ(alerts[0].rfind("By using the new Netfile option, your tax return is sent to CRA directly", 0), 0u);
+  EXPECT_EQ(platform.alerts[1].title, "First Time Filer");
+  EXPECT_EQ(client_->ConfirmationCode, "CONF12345");
+  EXPECT_EQ(disp("returnNetfiled", "ID"), "2020-04-30");
+  EXPECT_TRUE(ret().returnReviewed && ret().reviewDone);
+  EXPECT_NE(ret().NetfileXML.find("CONF12345"), std::string::npos);
+  EXPECT_TRUE(thisWorkBook().saved);
+  // Nothing of the request was written beside the tax file.
+  for (const auto& entry : fs::recursive_directory_iterator(home_))
+    EXPECT_NE(entry.path().extension(), ".xml") << entry.path();
+  expectNoLeak();
+}
+
+TEST_F(FilingRoad, AFirstTimeFilersNamesCloseTheRequest) {
+  good_->setScenario("terms");
+  platform.answer(AlertAnswer::Yes);
+  await([] { netfile::output_netfileXML(2); });
+  good_->setScenario("rejection");
+  platform.answer(AlertAnswer::Yes);  // First Time Filer: yes
+  netfile::sendToCRA(1);
+  ASSERT_EQ(desk_->shown.back(), "full name");
+  EXPECT_FALSE(netfile::fullNameEntered("Zoë", "", "  "));
+  EXPECT_EQ(platform.alertTexts().back(), "You must enter Family Name.");
+  await([] { EXPECT_TRUE(netfile::fullNameEntered(" Zoë ", "Anne", " Lee ")); });
+  const std::vector<QJsonObject> got = good_->received();
+  ASSERT_EQ(got.size(), 2u);
+  EXPECT_EQ(got[1]["failures"].toArray().size(), 0) << QJsonDocument(got[1]).toJson().toStdString();
+  const QVariantList names = got[1]["names"].toArray().toVariantList();
+  ASSERT_GE(names.size(), 3);
+  EXPECT_EQ(names.mid(names.size() - 3), (QVariantList{"GivenName", "SecondName", "FamilyName"}));
+  EXPECT_EQ(got[1]["values"].toArray()[4].toString(), "1");
+  // A rejection changes nothing of the return.
+  EXPECT_EQ(client_->errorCode[15], "16");
+  EXPECT_TRUE(ret().NetfileXML.empty());
+  EXPECT_EQ(disp("returnNetfiled", "ID"), "");
+}
+
+TEST_F(FilingRoad, TheGateRefusesAReturnChangedSinceItsReview) {
+  ASSERT_TRUE(enter("T5", "box13", "1200"));
+  netfile::output_netfileXML(2);
+  EXPECT_EQ(platform.alertTexts(),
+            std::vector<std::string>{"You haven't reviewed your tax return after latest change.\n"
+                                     "Please first use menu Tax Return->Review Tax Return."});
+  EXPECT_TRUE(desk_->shown.empty());
+  EXPECT_TRUE(good_->received().empty());
+}
+
+TEST_F(FilingRoad, MethodOneWritesTheRequestFileAndOpensNoConnection) {
+  platform.saveAnswers.push_back(home_ + "/return.WS");
+  netfile::output_netfileXML(1);
+  ASSERT_EQ(platform.savePanels.size(), 1u);
+  EXPECT_EQ(platform.savePanels[0].fileType, "WS");
+  EXPECT_EQ(platform.savePanels[0].proposedName, "");
+  EXPECT_EQ(platform.savePanels[0].folder, home_);
+  ASSERT_EQ(desk_->shown, std::vector<std::string>{"sheet Zoë Lee " + home_ + "/return.WS"});
+  std::ifstream in(home_ + "/return.WS");
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("<AgreementIndicator>1</AgreementIndicator><FirstTimeFilerIndicator>0</FirstTimeFilerIndicator>"),
+            std::string::npos)
+      << text.substr(0, 2000);
+  EXPECT_TRUE(good_->received().empty());
+  EXPECT_TRUE(platform.statuses.back().empty());
+}
+
+}  // namespace
+}  // namespace ledger::testing
