@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "base/HtmlText.h"
 #include "engine/Engine.h"
 #include "engine/FieldData.h"
 #include "engine/FieldTypes.h"
@@ -70,20 +71,7 @@ std::string cell(const std::string& text) { return "\t\t\t<td>" + text + "</td>\
 const char* const kEmptyCell = "\t\t\t<td></td>\n";
 
 // Page text is made from stored values: markup in them must stay text.
-std::string html(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      case '\'': out += "&#39;"; break;
-      default: out += c;
-    }
-  }
-  return out;
-}
+std::string html(const std::string& text) { return htmlText(text); }
 
 std::string nameRow(const std::string& form) {
   return "\t\t<tr>\n\t\t\t<td colspan='4'><h3>" + html(form) + "</h3></td>\n\t\t</tr>\n";

@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "base/HtmlText.h"
 #include "engine/Engine.h"
 #include "engine/FieldData.h"
 #include "engine/FormBase.h"
@@ -290,21 +291,7 @@ bool isWebAddress(std::string_view address) {
   return starts("http://") || starts("https://");
 }
 
-std::string escapedForPage(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (char c : text) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      case '\'': out += "&#39;"; break;
-      default: out += c;
-    }
-  }
-  return out;
-}
+std::string escapedForPage(std::string_view text) { return htmlText(text); }
 
 bool isUtf8(std::string_view bytes) {
   const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "base/HtmlText.h"
 #include "platform/Files.h"
 #include "print/core/PrintText.h"
 #include "efile/core/FilingLines.h"
@@ -117,20 +118,7 @@ bool writeWhole(const fs::path& path, const std::string& text) { return writeFil
 std::string valueText(const Value& v) { return v.isNumber() ? v.text() : v.text(); }
 
 // Text put into an attribute value of the page.
-std::string attr(const std::string& s) {
-  std::string out;
-  for (char c : s) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '\'': out += "&#39;"; break;
-      case '"': out += "&quot;"; break;
-      default: out += c;
-    }
-  }
-  return out;
-}
+std::string attr(const std::string& s) { return htmlText(s); }
 
 const char* const kRow17 = "\t\t<tr height='17' style='height:12.75pt'>\r\n";
 const char* const kRowEnd = "\t\t</tr>\r\n";
