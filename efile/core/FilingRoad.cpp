@@ -150,11 +150,12 @@ void output_netfileXML2(int method) {
   }
 }
 
-bool reFilePromptsAgreed(const std::map<std::string, std::string>& ticked) {
+bool reFilePromptsAgreed(int method, const std::map<std::string, std::string>& ticked) {
   if (!ticked.count("wish") || !ticked.count("correct")) return false;
-  WorkBook& wb = thisWorkBook();
-  wb.checkBoxes = ticked;
-  output_netfileXML0(wb.netfileMethod == 0 ? 52 : wb.netfileMethod);
+  thisWorkBook().checkBoxes = ticked;
+  // The page's own method: the work book's is the last filing's until the
+  // road starts this one.
+  output_netfileXML0(method);
   return true;
 }
 

@@ -50,9 +50,10 @@ void output_netfileXML2(int method);
 void sendToCRA(int agreement);
 void sendToCRA1();
 
-// The prompts page's Agree with the ids of its ticked inputs: false (and the
-// window stays) until "wish" and "correct" are both ticked.
-bool reFilePromptsAgreed(const std::map<std::string, std::string>& ticked);
+// The prompts page's Agree for its method (51 or 52) with the ids of its
+// ticked inputs: false (and the window stays) until "wish" and "correct" are
+// both ticked.
+bool reFilePromptsAgreed(int method, const std::map<std::string, std::string>& ticked);
 // The full-name sheet's OK: false (with a message, the sheet stays) when
 // the family name is empty.
 bool fullNameEntered(const std::string& given, const std::string& second, const std::string& family);

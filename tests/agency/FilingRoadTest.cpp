@@ -169,6 +169,23 @@ TEST_F(FilingRoad, TheGateRefusesAReturnChangedSinceItsReview) {
   EXPECT_TRUE(good_->received().empty());
 }
 
+TEST_F(FilingRoad, TheReFilePromptsWaitForBothAnswersThenAskAboutSending) {
+  thisWorkBook().netfileMethod = 2;  // the last filing's
+  netfile::output_netfileXML(52);
+  ASSERT_EQ(desk_->shown, std::vector<std::string>{"refile/prompts.htm prompts 52"});
+  EXPECT_TRUE(platform.alerts.empty());
+  EXPECT_FALSE(netfile::reFilePromptsAgreed(52, {{"wish", "wish"}}));
+  EXPECT_FALSE(netfile::reFilePromptsAgreed(52, {{"correct", "correct"}, {"2A", "2A"}}));
+  EXPECT_TRUE(platform.alerts.empty());
+  platform.answer(AlertAnswer::No);  // the sending question: not now
+  EXPECT_TRUE(netfile::reFilePromptsAgreed(52, {{"wish", "wish"}, {"correct", "correct"}, {"2A", "2A"}}));
+  EXPECT_EQ(thisWorkBook().netfileMethod, 52);
+  EXPECT_EQ(thisWorkBook().checkBoxes.count("2A"), 1u);
+  ASSERT_EQ(platform.alerts.size(), 1u);
+  EXPECT_EQ(platform.alerts[0].text.rfind("By using the new Netfile option, your tax return is sent", 0), 0u);
+  EXPECT_TRUE(good_->received().empty());
+}
+
 TEST_F(FilingRoad, MethodOneWritesTheRequestFileAndOpensNoConnection) {
   platform.saveAnswers.push_back(home_ + "/return.WS");
   netfile::output_netfileXML(1);
