@@ -224,7 +224,7 @@ const FormRegistration kForms[] = {
     {"AB(WS)MJ", kDeferred, "P", kSingle, "9409-D", "Alberta Worksheet Multiple Jurisdictions", STANDIN},
     {"AB(S2)MJ", kDeferred, "P", kSingle, "9409-S2", "Alberta Schedule 2 Amounts Transferred from Your Spouse or Common-law Partner Multiple Jurisdictions", STANDIN},
     {"AB(S11)MJ", kDeferred, "P", kSingle, "9409-S11", "Alberta Schedule 11 Tuition and Education Amounts Multiple Jurisdictions", STANDIN},
-    {"BC428MJ", kAtStart, "P", kSingle, "9410-C", "British Columbia Tax Multiple Jurisdictions", STANDIN},
+    {"BC428MJ", kAtStart, "P", kSingle, "9410-C", "British Columbia Tax Multiple Jurisdictions", FORM(FormBC428MJs)},
     {"BC(WS)MJ", kDeferred, "P", kSingle, "9410-D", "British Columbia Worksheet Multiple Jurisdictions", STANDIN},
     {"BC(S2)MJ", kDeferred, "P", kSingle, "9410-S2", "British Columbia Schedule 2 Amounts Transferred from Your Spouse or Common-law Partner Multiple Jurisdictions", STANDIN},
     {"BC(S11)MJ", kDeferred, "P", kSingle, "9410-S11", "British Columbia Schedule 11 Tuition and Education Amounts Multiple Jurisdictions", STANDIN},

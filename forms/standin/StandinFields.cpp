@@ -26,7 +26,6 @@ const StandinField kRows[] = {
     {"MB428MJ", "line42", kMoney, "Line 42 Manitoba tax"},
     {"SK428MJ", "line46", kMoney, "Line 46 Saskatchewan tax"},
     {"AB428MJ", "line36", kMoney, "Line 36 Alberta tax"},
-    {"BC428MJ", "line52", kMoney, "Line 52 British Columbia tax"},
     {"YT428MJ", "line31", kMoney, "Line 31 Yukon tax"},
     {"NT428MJ", "line31", kMoney, "Line 31 Northwest Territories tax"},
     {"NU428MJ", "line30", kMoney, "Line 30 Nunavut tax"},
@@ -39,7 +38,6 @@ const StandinField kRows[] = {
     {"NS428MJ", "line60", kMoney, "Line 60 Nova Scotia tax after line 59"},
     {"NS428MJ", "line62", kMoney, "Line 62 Nova Scotia tax after line 61"},
     // ---- read by the credit forms limited by the provincial tax
-    {"BC428MJ", "line48", kMoney, "Line 48 British Columbia tax before the mining flow-through share tax credit"},
     {"NL428MJ", "line32", kMoney, "Line 32 Newfoundland and Labrador tax before the direct equity tax credit"},
     {"NL428MJ", "line34", kMoney, "Line 34 Newfoundland and Labrador tax before the resort property investment tax credit"},
     {"MB428MJ", "line34", kMoney, "Line 34 Manitoba tax before the community enterprise development tax credit"},
@@ -647,9 +645,6 @@ const StandinField kRows[] = {
     {"NT428MJ", "line20", kMoney, "Line 20 Northwest Territories tax on income allocated to the Northwest Territories"},
     {"NB428MJ", "line26", kMoney, "Line 26 New Brunswick tax before the foreign tax credit"},
     {"MB428MJ", "line32", kMoney, "Line 32 Manitoba tax on income allocated to Manitoba"},
-    {"BC428MJ", "line17", kMoney, "Line 17 British Columbia tax before credits"},
-    {"BC428MJ", "line26", kMoney, "Line 26 Line 20 minus line 25"},
-    {"BC428MJ", "line19", kPercent, "Line 19 Percentage of income allocated to British Columbia"},
     // ---- read by the credit blocks of T2203
     {"NL(WS)MJ", "line58080_line7", kMoney, "Line 7 Age amount (line 58080)"},
     {"NL(WS)MJ", "line58440_line5", kMoney, "Line 5 Disability amount supplement (line 58440)"},
@@ -665,6 +660,12 @@ const StandinField kRows[] = {
     {"AB(S11)MJ", "line13", kMoney, "Line 13 Tuition and education amounts claimed this year (line 58560)"},
     {"BC(WS)MJ", "line58080_line7", kMoney, "Line 7 Age amount (line 58080)"},
     {"BC(WS)MJ", "line58440_line5", kMoney, "Line 5 Disability amount supplement (line 58440)"},
+    // ---- read by BC428MJ
+    {"BC(WS)MJ", "line13_line6", kMoney, "Line 6 Dividend tax credit with other than eligible dividends (line 13)"},
+    {"BC(WS)MJ", "line13_line0", kMoney, "Dividend tax credit on eligible dividends only (line 13)"},
+    {"BC(WS)MJ", "line43_col1_line7", kMoney, "Line 7 Political contribution tax credit, column 1 (line 43)"},
+    {"BC(WS)MJ", "line43_col2_line7", kMoney, "Line 7 Political contribution tax credit, column 2 (line 43)"},
+    {"BC(WS)MJ", "line43_col3_line7", kMoney, "Line 7 Political contribution tax credit, column 3 (line 43)"},
     {"BC(S2)MJ", "line9", kMoney, "Line 9 Amounts transferred from your spouse or common-law partner (line 58640)"},
     {"BC(S11)MJ", "line10", kMoney, "Line 10 Tuition and education amounts claimed this year (line 58560)"},
     {"PE(WS)MJ", "line58080_line7", kMoney, "Line 7 Age amount (line 58080)"},

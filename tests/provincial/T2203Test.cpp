@@ -421,9 +421,12 @@ TEST_F(T2203Return, LineFortyTwoEightHundredFollowsTheChoiceOfMJ) {
   EXPECT_DOUBLE_EQ(t1("line42800"), 2744.95);
   ASSERT_TRUE(enter("ID", "self_employ_province", "MJ"));
   ASSERT_TRUE(enter("T2203", "column2_BC", "20000"));
-  set("BC428MJ", "line52", "1234.56");
-  EXPECT_DOUBLE_EQ(value("T2203", "part5_line9"), 1234.56);
-  EXPECT_DOUBLE_EQ(t1("line42800"), 1234.56);
+  // BC428MJ works out British Columbia's tax (tests/provincial/BC428MJTest.cpp):
+  // Part 5 carries it to the return.
+  const double bcTax = value("BC428MJ", "line52");
+  EXPECT_GT(bcTax, 0);
+  EXPECT_DOUBLE_EQ(value("T2203", "part5_line9"), bcTax);
+  EXPECT_DOUBLE_EQ(t1("line42800"), bcTax);
   ASSERT_TRUE(enter("T2203", "column2_BC", ""));
   EXPECT_DOUBLE_EQ(t1("line42800"), 0);
   ASSERT_TRUE(enter("ID", "self_employ_province", ""));

@@ -99,8 +99,12 @@ std::vector<std::string> returnDividendCreditSources(const Jurisdiction428& j, c
 
 double worksheetChartCredit(const Jurisdiction428& j, const std::string& chart, double contributions,
                             double ceiling, double maximum, bool fromCeiling) {
+  return worksheetChartCredit(j.worksheet(), chart, contributions, ceiling, maximum, fromCeiling);
+}
+
+double worksheetChartCredit(const std::string& ws, const std::string& chart, double contributions, double ceiling,
+                            double maximum, bool fromCeiling) {
   if (contributions > ceiling || (fromCeiling && contributions == ceiling)) return maximum;
-  const std::string ws = j.worksheet();
   double credit = 0;
   for (int column = 1; column <= 3; ++column)
     credit += fieldValue(chart + std::to_string(column) + "_line7", ws).num();
@@ -109,7 +113,11 @@ double worksheetChartCredit(const Jurisdiction428& j, const std::string& chart, 
 
 std::vector<std::string> worksheetChartCreditSources(const Jurisdiction428& j, const std::string& contributions,
                                                      const std::string& chart) {
-  const std::string ws = j.worksheet();
+  return worksheetChartCreditSources(j.worksheet(), contributions, chart);
+}
+
+std::vector<std::string> worksheetChartCreditSources(const std::string& ws, const std::string& contributions,
+                                                     const std::string& chart) {
   std::vector<std::string> out{contributions};
   for (int column = 1; column <= 3; ++column) out.push_back(ws + "+" + chart + std::to_string(column) + "_line7");
   return out;

@@ -300,6 +300,11 @@ double worksheetChartCredit(const Jurisdiction428& j, const std::string& chart, 
 // Its sources: the form's own contributions line and the three row-7 cells.
 std::vector<std::string> worksheetChartCreditSources(const Jurisdiction428& j, const std::string& contributions,
                                                      const std::string& chart);
+// The same on a worksheet named apart (the multiple-jurisdiction "BC(WS)MJ").
+double worksheetChartCredit(const std::string& worksheet, const std::string& chart, double contributions,
+                            double ceiling, double maximum, bool fromCeiling = false);
+std::vector<std::string> worksheetChartCreditSources(const std::string& worksheet, const std::string& contributions,
+                                                     const std::string& chart);
 // The provincial foreign tax credit: the largest amount of each country over
 // the T2036 copies, added up.
 double foreignTaxByCountry();

@@ -1,0 +1,232 @@
+// Form BC428MJ, British Columbia tax on a multiple-jurisdiction return: the
+// shared 428MJ frame with British Columbia's chart, then the minimum tax
+// lines at 33.7 %, the share, the resident's credits given back, the foreign
+// tax credit, the low-income tax reduction prorated by the same share, and
+// the logging, political contribution, employee investment and mining
+// flow-through share credits down to line 52, which T2203 Part 5 adds up.
+#include <algorithm>
+#include <string>
+
+#include "engine/Engine.h"
+#include "forms/Registry.h"
+#include "forms/provincial/bc/BritishColumbia.h"
+#include "forms/provincial/common/Form428MJ.h"
+#include "forms/provincial/common/ProvincialForm.h"
+
+namespace ledger {
+
+using namespace prov;
+
+namespace {
+
+constexpr double kMinimumTaxRate = 0.337;        // lines 14 and 17
+constexpr double kReductionBase = 464;           // line 30
+constexpr double kReductionIncomeLimit = 33702;  // lines 30 and 31: from it no reduction
+constexpr double kInvestmentCreditMax = 2000;    // line 47
+
+const Jurisdiction428MJ& britishColumbia428MJ() {
+  static const Jurisdiction428MJ m{
+      .form428 = britishColumbia428,
+      .number = "9410-C",
+      .chartColumns = 6,
+      .taxOnIncome = "line9",
+      .splitIncome = "line10",
+      .dividendCredit = "line13",
+      .share = "line19",
+      .unallocated = "line24",
+      .addBackSum = "line21_1",
+      .addBack = "line21",
+      .addBackLines = {"_58315", "_58316", "_58330", "_58360"},
+      .splitBack = "line26_1",
+      .splitBackIncome = "line10",
+      .splitBackShare = "line24",
+      .foreignCredit = "line27",
+      .political = "line43",
+      .contributions = "line60400",
+      .politicalChart = "line43_col",
+      .contributionCeiling = 1150,
+      .contributionMax = 500,
+  };
+  return m;
+}
+
+}  // namespace
+
+class FormBC428MJ : public AtStartCopy<FormBC428MJ, Form428MJ> {
+ public:
+  FormBC428MJ() : AtStartCopy(britishColumbia428MJ()) {}
+  static FieldList buildFields();
+  static CalcList buildCalcs();
+
+  void line11_cal() { store(amount("line9") + amount("line10")); }
+  void line14_1_cal() { store(amount("line40427", "T1")); }
+  void line14_cal() { store(amount("line14_1") * kMinimumTaxRate); }
+  void line15_1_cal() { store(amount("lineD_1") + amount("line13") + amount("line14")); }
+  void line15_cal() { store(amount("line15_1")); }
+  void line16_cal() { store(atLeastZero(amount("line11") - amount("line15"))); }
+  void line17_1_cal() { store(atLeastZero(amount("line120", "T691"))); }
+  void line17_cal() { store(amount("line17_1") * kMinimumTaxRate); }
+  void line18_cal() { store(amount("line16") + amount("line17")); }
+  void line20_cal() { store(amount("line18") * amount("line19")); }
+  void line22_cal() { store(amount("line13")); }
+  void line23_cal() { store(amount("line21") + amount("line22")); }
+  void line25_1_cal() {
+    if (!resident()) return storeWhole(0);
+    store(amount("line23") * amount("line24"));
+  }
+  void line25_cal() { store(amount("line25_1")); }
+  void line26_cal() { store(atLeastZero(amount("line20") - amount("line25")) + amount("line26_1")); }
+  void line28_cal() { store(atLeastZero(amount("line26") - amount("line27"))); }
+  void line29_cal() { store(amount("line28")); }
+  // The low-income tax reduction: 464 less 3.56 % of net income above
+  // 20,668, for a net income below 33,702.
+  void line30_cal() {
+    if (amount("line23600_TOSI", "T1") < kReductionIncomeLimit) return store(kReductionBase);
+    storeWhole(0);
+  }
+  void line31_cal() {
+    const double income = amount("line23600_TOSI", "T1");
+    if (income < kReductionIncomeLimit) return store(income);
+    storeWhole(0);
+  }
+  void line33_cal() { store(atLeastZero(amount("line31") - amount("line32"))); }
+  void line35_1_cal() { store(amount("line33") * amount("line34")); }
+  void line35_cal() { store(amount("line35_1")); }
+  void line36_cal() { store(atLeastZero(amount("line30") - amount("line35"))); }
+  void line38_1_cal() { store(amount("line36") * amount("line37")); }
+  void line38_cal() { store(amount("line38_1")); }
+  void line39_cal() { store(atLeastZero(amount("line29") - amount("line38"))); }
+  // A third of the British Columbia logging tax, at most half the federal
+  // logging tax credit.
+  void line40_cal() {
+    store(std::min(amount("BCLoggingTax", "APPENDIX") / 3, amount("federal_logging_tax_credit", "T1") / 2));
+  }
+  void line41_cal() { store(atLeastZero(amount("line39") - amount("line40"))); }
+  void line44_cal() { store(atLeastZero(amount("line41") - amount("line43"))); }
+  void line47_1_cal() { store(std::min(amount("line60450") + amount("line60470"), kInvestmentCreditMax)); }
+  void line47_cal() { store(amount("line47_1")); }
+  void line48_cal() { store(atLeastZero(amount("line44") - amount("line47"))); }
+  void line68810_cal() { store(amount("line9", "T1231")); }
+  void line50_cal() { store(atLeastZero(amount("line48") - amount("line68810"))); }
+  void line52_cal() { store(amount("line50") - amount("line51")); }
+};
+
+FieldList FormBC428MJ::buildFields() {
+  const Jurisdiction428MJ& m = britishColumbia428MJ();
+  FieldList f;
+  Form428MJ::addChartFields(m, f);
+  f.money("line10", 1, "10 British Columbia tax on split income (form T1206), for a resident of British Columbia");
+  f.money("line11", 1, "11 Line 9 plus line 10");
+  f.money("lineD_1", 1, "British Columbia non-refundable tax credits (line 57950 of form T2203)")
+      .under("Part B - British Columbia tax");
+  f.money("line13", 1, "13 British Columbia dividend tax credit, for a resident of British Columbia");
+  f.money("line14", 1, "14 British Columbia minimum tax carryover (33.7 % of the federal amount)");
+  f.money("line14_1", 1, "Federal minimum tax carryover (line 40427 of your return)").inner();
+  f.money("line15", 1, "15 Add the credits, line 13 and line 14");
+  f.money("line15_1", 1, "Total of the credits, line 13 and line 14").inner();
+  f.money("line16", 1, "16 Line 11 minus line 15 (if negative, enter 0)");
+  f.money("line17", 1, "17 British Columbia additional tax for minimum tax purposes (33.7 %)");
+  f.money("line17_1", 1, "Federal additional tax for minimum tax purposes (form T691)").inner();
+  f.money("line18", 1, "18 Line 16 plus line 17");
+  Form428MJ::addShareField(m, f, "line19", "19 Percentage of income allocated to British Columbia (form T2203)");
+  f.money("line20", 1, "20 Line 18 multiplied by the percentage on line 19");
+  f.money("line21_1", 1, "Lines 58315, 58316, 58330 and 58360 of the British Columbia block of form T2203")
+      .within("For a resident of British Columbia")
+      .inner();
+  f.money("line21", 1, "21 Those amounts multiplied by the credit rate");
+  f.money("line22", 1, "22 Amount from line 13");
+  f.money("line23", 1, "23 Line 21 plus line 22");
+  Form428MJ::addShareField(m, f, "line24", "24 100 % minus the percentage on line 19");
+  f.money("line25_1", 1, "Line 23 multiplied by the percentage on line 24").inner();
+  f.money("line25", 1, "25 Credits given back to a resident of British Columbia");
+  f.money("line26_1", 1, "Line 10 multiplied by the percentage on line 24 (the tax on split income not allocated)")
+      .inner();
+  f.money("line26", 1, "26 Line 20 minus line 25 (if negative, enter 0), plus the tax on split income not allocated");
+  f.money("line27", 1, "27 British Columbia foreign tax credit (form T2036), for a resident of British Columbia");
+  f.money("line28", 1, "28 Line 26 minus line 27 (if negative, enter 0)");
+  // ---- page 2
+  f.money("line29", 2, "29 Amount from line 28").under("British Columbia tax reduction");
+  f.money("line30", 2, "30 Basic reduction").inner();
+  f.money("line31", 2, "31 Net income from line 23600 of your return").inner();
+  f.money("line32", 2, "32 Base amount", "20668").inner();
+  f.money("line33", 2, "33 Line 31 minus line 32 (if negative, enter 0)").inner();
+  f.add("line34", kPercent, "2", 2, "3.56", "34 Reduction rate").inner();
+  f.money("line35_1", 2, "Line 33 multiplied by the rate on line 34").inner();
+  f.money("line35", 2, "35 Line 33 multiplied by the rate");
+  f.money("line36", 2, "36 Line 30 minus line 35 (if negative, enter 0)");
+  f.add("line37", kPercent, "4", 2, nullptr, "37 Percentage of income allocated to British Columbia");
+  f.money("line38", 2, "38 British Columbia tax reduction: line 36 multiplied by the percentage on line 37");
+  f.money("line38_1", 2, "Line 36 multiplied by the percentage on line 37").inner();
+  f.money("line39", 2, "39 Line 29 minus line 38 (if negative, enter 0)");
+  f.money("line40", 2, "40 British Columbia logging tax credit");
+  f.money("line41", 2, "41 Line 39 minus line 40 (if negative, enter 0)");
+  f.whole("line60400", 2, "60400 British Columbia political contributions made in 2019")
+      .within("British Columbia political contribution tax credit")
+      .inner();
+  f.money("line43", 2, "43 British Columbia political contribution tax credit (use the worksheet)");
+  f.money("line44", 2, "44 Line 41 minus line 43 (if negative, enter 0)");
+  f.money("line60450", 2, "60450 Employee share ownership plan tax credit (certificates ESOP 20)")
+      .within("Employee investment tax credits")
+      .inner();
+  f.money("line60470", 2, "60470 Employee venture capital tax credit (certificates EVCC 30)").inner();
+  f.money("line47", 2, "47 Employee investment tax credits (maximum $2,000)");
+  f.money("line47_1", 2, "Line 60450 plus line 60470 (maximum $2,000)").inner();
+  f.money("line48", 2, "48 Line 44 minus line 47 (if negative, enter 0)");
+  f.money("line68810", 2, "68810 British Columbia mining flow-through share tax credit (form T1231)");
+  f.money("line50", 2, "50 Line 48 minus line 68810 (if negative, enter 0)");
+  f.money("line51", 2, "51 Other amounts to deduct");
+  f.money("line52", 2, "52 British Columbia tax: line 50 minus line 51");
+  return f;
+}
+
+CalcList FormBC428MJ::buildCalcs() {
+  using F = FormBC428MJ;
+  CalcList c;
+  Form428MJ::addCalcs(britishColumbia428MJ(), c);
+  c.add("line11", &F::line11_cal, {"line9", "line10"});
+  c.add("line14_1", &F::line14_1_cal, {"T1+line40427"});
+  c.add("line14", &F::line14_cal, {"line14_1"});
+  c.add("line15_1", &F::line15_1_cal, {"lineD_1", "line13", "line14"});
+  c.add("line15", &F::line15_cal, {"line15_1"});
+  c.add("line16", &F::line16_cal, {"line11", "line15"});
+  c.add("line17_1", &F::line17_1_cal, {"T691+line120"});
+  c.add("line17", &F::line17_cal, {"line17_1"});
+  c.add("line18", &F::line18_cal, {"line16", "line17"});
+  c.add("line20", &F::line20_cal, {"line18", "line19"});
+  c.add("line22", &F::line22_cal, {"line13"});
+  c.add("line23", &F::line23_cal, {"line21", "line22"});
+  c.add("line25_1", &F::line25_1_cal, {"ID+dec31_province_internal", "line23", "line24"});
+  c.add("line25", &F::line25_cal, {"line25_1"});
+  c.add("line26", &F::line26_cal, {"line20", "line25", "line26_1"});
+  c.add("line28", &F::line28_cal, {"line26", "line27"});
+  c.add("line29", &F::line29_cal, {"line28"});
+  c.add("line30", &F::line30_cal, {"T1+line23600_TOSI"});
+  c.add("line31", &F::line31_cal, {"T1+line23600_TOSI"});
+  c.add("line33", &F::line33_cal, {"line31", "line32"});
+  c.add("line35_1", &F::line35_1_cal, {"line33", "line34"});
+  c.add("line35", &F::line35_cal, {"line35_1"});
+  c.add("line36", &F::line36_cal, {"line30", "line35"});
+  c.add("line37", &F::share_cal, {"T2203+column5_BC"});
+  c.add("line38_1", &F::line38_1_cal, {"line36", "line37"});
+  c.add("line38", &F::line38_cal, {"line38_1"});
+  c.add("line39", &F::line39_cal, {"line29", "line38"});
+  c.add("line40", &F::line40_cal, {"APPENDIX+BCLoggingTax", "T1+federal_logging_tax_credit"});
+  c.add("line41", &F::line41_cal, {"line39", "line40"});
+  c.add("line44", &F::line44_cal, {"line41", "line43"});
+  c.add("line47_1", &F::line47_1_cal, {"line60450", "line60470"});
+  c.add("line47", &F::line47_cal, {"line47_1"});
+  c.add("line48", &F::line48_cal, {"line44", "line47"});
+  c.add("line68810", &F::line68810_cal, {"T1231+line9"});
+  c.add("line50", &F::line50_cal, {"line48", "line68810"});
+  c.add("line52", &F::line52_cal, {"line50", "line51"});
+  return c;
+}
+
+class FormBC428MJs : public AtStartType<FormBC428MJ> {
+ public:
+  FormBC428MJs() : AtStartType("BC428MJ", "9410-C") {}
+};
+
+LEDGER_FORM_FACTORY(FormBC428MJs)
+
+}  // namespace ledger

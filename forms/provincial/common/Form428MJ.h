@@ -1,0 +1,105 @@
+#pragma once
+// The tax form of one jurisdiction on a multiple-jurisdiction return
+// (XX428MJ), written once. Every such form taxes the whole taxable income at
+// the jurisdiction's own chart, takes off the credit total of the
+// jurisdiction's block on T2203, keeps the share of the income allocated to
+// the jurisdiction, and gives a resident of the jurisdiction back, at the
+// block's credit rate, the part of the resident-only credits that the share
+// cut off. The form's own lines after that (reductions, credits of its own)
+// are the jurisdiction's; this frame holds the lines every form has, named
+// by a table per jurisdiction.
+//
+// The tax on split income (T1206 line 31) is worked out for the province of
+// residence only, so only the resident's form counts it, and in full: the
+// form adds it before the credits with the other tax, and adds back the part
+// the share cut off. A jurisdiction the taxpayer does not live in takes none
+// of it, so the return pays it once whatever the allocation.
+
+#include <string>
+#include <vector>
+
+#include "engine/FormData.h"
+#include "forms/provincial/common/CalcList.h"
+#include "forms/provincial/common/Form428.h"
+
+namespace ledger::prov {
+
+struct Jurisdiction428MJ {
+  const Jurisdiction428& (*form428)();  // the jurisdiction's chart and code
+  const char* number;                   // "9410-C"
+  int chartColumns;                     // the chart's columns as the form prints them
+  const char* taxOnIncome;              // the chart's total ("line9")
+  const char* splitIncome;              // the tax on split income, a resident's only ("line10")
+  const char* dividendCredit;           // the resident's dividend credit ("line13")
+  const char* share;                    // the allocated share, a percent field ("line19")
+  const char* unallocated;              // 100 less the share ("line24")
+  // The resident's credits given back: their sum and the sum at the block's rate.
+  const char* addBackSum;               // "line21_1"
+  const char* addBack;                  // "line21"
+  std::vector<const char*> addBackLines;  // the block's lines ("_58360" is "XX_line58360")
+  // The split income's part the share cut off, given back to a resident.
+  const char* splitBack;                // "line26_1"
+  const char* splitBackIncome;          // the split income it reads ("line10")
+  const char* splitBackShare;           // the unallocated percentage it reads ("line24")
+  const char* foreignCredit;            // the resident's foreign tax credit ("line27")
+  // The political contribution credit from the worksheet's three-column chart.
+  const char* political;                // "line43"
+  const char* contributions;            // "line60400"
+  const char* politicalChart;           // the worksheet's chart stem ("line43_col")
+  double contributionCeiling;           // above it, the maximum
+  double contributionMax;
+  int firstPage = 1;
+
+  std::string code() const { return form428().code; }
+  std::string formName() const { return code() + "428MJ"; }
+  std::string worksheet() const { return code() + "(WS)MJ"; }
+  // The T2203 lines of the jurisdiction.
+  std::string allocation() const;
+  std::string column5() const { return "column5_" + code(); }
+  std::string creditTotal() const;
+  std::string blockRate() const { return code() + "_rate1"; }
+  std::string blockLine(const char* token) const { return code() + "_line" + std::string(token + 1); }
+};
+
+// The copy class every 428MJ form derives from.
+class Form428MJ : public FormData {
+ public:
+  explicit Form428MJ(const Jurisdiction428MJ& m) : m_(m) {}
+
+  // `line1`, the chart and its total, declared first on the form.
+  static void addChartFields(const Jurisdiction428MJ& m, FieldList& out);
+  // The frame's lines, each declared where the form's order puts it.
+  static void addShareField(const Jurisdiction428MJ& m, FieldList& out, const char* name, const std::string& label);
+  // The calculations of every frame line the table names.
+  static void addCalcs(const Jurisdiction428MJ& m, CalcList& out);
+
+  // Printed while income is allocated to the jurisdiction.
+  int printNum() override;
+
+  void line1_cal();
+  template <int K> void chartIncome_cal();
+  template <int K> void chartExcess_cal();
+  template <int K> void chartProduct_cal();
+  template <int K> void chartTax_cal();
+  void taxOnIncome_cal();
+  void lineD_1_cal();
+  void splitIncome_cal();
+  void dividendCredit_cal();
+  void share_cal();
+  void unallocated_cal();
+  void addBackSum_cal();
+  void addBack_cal();
+  void splitBack_cal();
+  void foreignCredit_cal();
+  void political_cal();
+
+ protected:
+  bool resident() const;
+  double amount(const std::string& field, const std::string& form = {}) const;
+  // max(0, a − b), the usual "if negative, enter 0" line.
+  static double atLeastZero(double v) { return v < 0 ? 0 : v; }
+
+  const Jurisdiction428MJ& m_;
+};
+
+}  // namespace ledger::prov
