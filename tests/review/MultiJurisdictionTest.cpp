@@ -28,9 +28,9 @@ TEST_F(MultiJurisdictionTest, IncomeAllocatedToAJurisdictionWhoseTaxFormIsMissin
   const char* start = "Income is allocated to ";
   mj();
   province("ON");
-  given({{"T2203", "line52150", "1000"}, {"T2203", "line52190", "500"}, {"T2203", "column2_AB", "0"},
+  given({{"T2203", "line52150", "1000"}, {"T2203", "line52160", "500"}, {"T2203", "column2_AB", "0"},
          {"T2203", "line52140", "300"}, {"T2203", "line52220", "200"}});
-  EXPECT_EQ(targets(start), (Targets{"T2203/line52190#0", "T2203/line52150#0"}));
+  EXPECT_EQ(targets(start), (Targets{"T2203/line52160#0", "T2203/line52150#0"}));
   const std::vector<Found> found = reviewFor(start);
   ASSERT_FALSE(found.empty());
   EXPECT_EQ(found.back().kind, "Error");

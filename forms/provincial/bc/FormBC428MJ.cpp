@@ -57,6 +57,13 @@ class FormBC428MJ : public AtStartCopy<FormBC428MJ, Form428MJ> {
   FormBC428MJ() : AtStartCopy(britishColumbia428MJ()) {}
   static FieldList buildFields();
   static CalcList buildCalcs();
+  // A return with no net income yet has the whole basic reduction: the
+  // lines start where their rules put them, so a form whose sources never
+  // changed holds what a reopened one works out.
+  void init_value() override {
+    for (const char* line : {"line30", "line36"})
+      if (FieldData* f = field(line)) f->setFieldValue(chartAmountDefault(kReductionBase));
+  }
 
   void line11_cal() { store(amount("line9") + amount("line10")); }
   void line14_1_cal() { store(amount("line40427", "T1")); }
