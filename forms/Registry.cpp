@@ -220,7 +220,7 @@ const FormRegistration kForms[] = {
     {"T2125", kDeferred, "N", kMulti, "", "Statement of Business or Professional Activities", FORM(FormT2125s)},
     {"T2203", kAtStart, "N", kSingle, "", "Provincial and Territorial Taxes Multiple Jurisdictions", FORM(FormT2203s)},
     // Multiple-jurisdiction forms
-    {"AB428MJ", kAtStart, "P", kSingle, "9409-C", "Alberta Tax Multiple Jurisdictions", STANDIN},
+    {"AB428MJ", kAtStart, "P", kSingle, "9409-C", "Alberta Tax Multiple Jurisdictions", FORM(FormAB428MJs)},
     {"AB(WS)MJ", kDeferred, "P", kSingle, "9409-D", "Alberta Worksheet Multiple Jurisdictions", STANDIN},
     {"AB(S2)MJ", kDeferred, "P", kSingle, "9409-S2", "Alberta Schedule 2 Amounts Transferred from Your Spouse or Common-law Partner Multiple Jurisdictions", STANDIN},
     {"AB(S11)MJ", kDeferred, "P", kSingle, "9409-S11", "Alberta Schedule 11 Tuition and Education Amounts Multiple Jurisdictions", STANDIN},
@@ -261,7 +261,7 @@ const FormRegistration kForms[] = {
     {"PE(WS)MJ", kDeferred, "P", kSingle, "9402-D", "Prince Edward Island Worksheet Multiple Jurisdictions", STANDIN},
     {"PE(S2)MJ", kDeferred, "P", kSingle, "9402-S2", "Prince Edward Island Schedule 2 Amounts Transferred from Your Spouse or Common-law Partner Multiple Jurisdictions", STANDIN},
     {"PE(S11)MJ", kDeferred, "P", kSingle, "9402-S11", "Prince Edward Island Schedule 11 Tuition and Education Amounts Multiple Jurisdictions", STANDIN},
-    {"SK428MJ", kAtStart, "P", kSingle, "9408-C", "Saskatchewan Tax Multiple Jurisdictions", STANDIN},
+    {"SK428MJ", kAtStart, "P", kSingle, "9408-C", "Saskatchewan Tax Multiple Jurisdictions", FORM(FormSK428MJs)},
     {"SK(WS)MJ", kAtStart, "P", kSingle, "9408-D", "Saskatchewan Worksheet Multiple Jurisdictions", STANDIN},
     {"SK(S2)MJ", kDeferred, "P", kSingle, "9408-S2", "Saskatchewan Schedule 2 Amounts Transferred from Your Spouse or Common-law Partner Multiple Jurisdictions", STANDIN},
     {"SK(S11)MJ", kDeferred, "P", kSingle, "9408-S11", "Saskatchewan Schedule 11 Tuition and Education Amounts Multiple Jurisdictions", STANDIN},

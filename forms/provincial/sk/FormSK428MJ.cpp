@@ -1,0 +1,253 @@
+// Form SK428MJ, Saskatchewan tax on a multiple-jurisdiction return: the
+// shared 428MJ frame with Saskatchewan's chart, the resident's T1237 tax
+// reduction, the minimum tax lines at 50 %, the share, the resident's
+// pension and dividend credits given back, the foreign tax credit, then the
+// political contribution, labour-sponsored, mineral exploration and RC360
+// credits down to line 46, which T2203 Part 5 adds up.
+#include <algorithm>
+#include <iterator>
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/Helpers.h"
+#include "forms/Registry.h"
+#include "forms/provincial/common/Form428MJ.h"
+#include "forms/provincial/common/ProvincialForm.h"
+#include "forms/provincial/sk/Saskatchewan.h"
+
+namespace ledger {
+
+using namespace prov;
+
+namespace {
+
+constexpr double kMinimumTaxRate = 0.5;  // lines 16 and 19
+constexpr double kLabourCreditMax = 875;  // lines 35 and 36, and their sum
+
+const Jurisdiction428MJ& saskatchewan428MJ() {
+  static const Jurisdiction428MJ m{
+      .form428 = saskatchewan428,
+      .number = "9408-C",
+      .chartColumns = 3,
+      .taxOnIncome = "line9",
+      .splitIncome = "line12",
+      .dividendCredit = "line15",
+      .share = "line21",
+      .unallocated = "line26",
+      .addBackSum = "line23_1",
+      .addBack = "line23",
+      .addBackLines = {"_58360"},
+      .splitBack = "line28_1",
+      .splitBackIncome = "line12",
+      .splitBackShare = "line26",
+      .foreignCredit = "line29",
+      .political = "line33",
+      .contributions = "line63554",
+      .politicalChart = "line33_col",
+      .contributionCeiling = 1275,
+      .contributionMax = 650,
+  };
+  return m;
+}
+
+const char* const kExcessLines[] = {"line63601", "line63602", "line63603"};
+
+}  // namespace
+
+class FormSK428MJ : public AtStartCopy<FormSK428MJ, Form428MJ> {
+ public:
+  FormSK428MJ() : AtStartCopy(saskatchewan428MJ()) {}
+  static FieldList buildFields();
+  static CalcList buildCalcs();
+  bool form_validate(FieldData& f) override;
+
+  void line61499_cal() {
+    if (!resident()) return storeWhole(0);
+    store(amount("line28", "T1237"));
+  }
+  void line11_cal() { store(amount("line9") - amount("line61499")); }
+  void line13_cal() { store(amount("line11") + amount("line12")); }
+  void line16_1_cal() { store(amount("line40427", "T1")); }
+  void line16_cal() { store(amount("line16_1") * kMinimumTaxRate); }
+  void line17_1_cal() { store(amount("lineD_1") + amount("line15") + amount("line16")); }
+  void line17_cal() { store(amount("line17_1")); }
+  void line18_cal() { store(atLeastZero(amount("line13") - amount("line17"))); }
+  void line19_1_cal() { store(atLeastZero(amount("line111", "T691") - amount("line114", "T691"))); }
+  void line19_cal() { store(amount("line19_1") * kMinimumTaxRate); }
+  void line20_cal() { store(amount("line18") + amount("line19")); }
+  void line22_cal() { store(amount("line20") * amount("line21")); }
+  void line24_cal() { store(amount("line15")); }
+  void line25_cal() { store(amount("line23") + amount("line24")); }
+  void line27_1_cal() {
+    if (!resident()) return storeWhole(0);
+    store(amount("line25") * amount("line26"));
+  }
+  void line27_cal() { store(amount("line27_1")); }
+  void line28_cal() { store(atLeastZero(amount("line22") - amount("line27")) + amount("line28_1")); }
+  void line30_cal() { store(atLeastZero(amount("line28") - amount("line29"))); }
+  void line31_cal() { store(amount("line30")); }
+  void line34_cal() { store(atLeastZero(amount("line31") - amount("line33"))); }
+  void line63557_cal() {
+    if (!resident()) return storeWhole(0);
+    store(std::min(kLabourCreditMax, amount("line35") + amount("line36")));
+  }
+  void line63557_1_cal() { store(amount("line63557")); }
+  void line38_cal() { store(atLeastZero(amount("line34") - amount("line63557_1"))); }
+  void line41_1_cal() { store(amount("line63600") + amount("line40")); }
+  void line41_cal() { store(amount("line41_1")); }
+  void line42_cal() { store(atLeastZero(amount("line38") - amount("line41"))); }
+  void line63640_cal() {
+    if (!resident()) return storeWhole(0);
+    store(amount("line10", "RC360"));
+  }
+  void line44_cal() { store(atLeastZero(amount("line42") - amount("line63640"))); }
+  void line46_cal() { store(atLeastZero(amount("line44") - amount("line45"))); }
+  void line47_cal() { store(amount("line41")); }
+  void line48_cal() { store(amount("line38")); }
+  void line49_cal() { store(atLeastZero(amount("line47") - amount("line48"))); }
+};
+
+bool FormSK428MJ::form_validate(FieldData& f) {
+  const double value = leadingNumber(engine().validValue);
+  const std::string& name = f.fieldName;
+  auto refuse = [](const std::string& message) {
+    setMsgBox(message);
+    return false;
+  };
+  if (name == "line35" && value > kLabourCreditMax) return refuse("Line 35 can't be greater than $875.");
+  if (name == "line36" && value > kLabourCreditMax) return refuse("Line 36 can't be greater than $875.");
+  // The three lines share out what line 41 leaves over after line 38, which
+  // is line 49: their sum can't be more.
+  if (std::find(std::begin(kExcessLines), std::end(kExcessLines), name) != std::end(kExcessLines)) {
+    double sum = value;
+    for (const char* other : kExcessLines)
+      if (name != other)
+        if (const FieldData* o = field(other)) sum += o->numValue;
+    const FieldData* limit = field("line49");
+    if (sum > (limit ? limit->numValue : 0) + 1e-9)
+      return refuse("Sum of lines 63601, 63602 and 63603 can't be greater than line 49.");
+  }
+  return true;
+}
+
+FieldList FormSK428MJ::buildFields() {
+  const Jurisdiction428MJ& m = saskatchewan428MJ();
+  FieldList f;
+  Form428MJ::addChartFields(m, f);
+  f.money("line61499", 1, "61499 Saskatchewan tax reduction (form T1237), for a resident of Saskatchewan")
+      .under("Part B - Saskatchewan tax");
+  f.money("line11", 1, "11 Line 9 minus line 61499");
+  f.money("line12", 1, "12 Saskatchewan tax on split income (form T1206), for a resident of Saskatchewan");
+  f.money("line13", 1, "13 Line 11 plus line 12");
+  f.money("lineD_1", 1, "Saskatchewan non-refundable tax credits (line 57930 of form T2203)");
+  f.money("line15", 1, "15 Saskatchewan dividend tax credit, for a resident of Saskatchewan");
+  f.money("line16", 1, "16 Saskatchewan minimum tax carryover (50 % of the federal amount)");
+  f.money("line16_1", 1, "Federal minimum tax carryover (line 40427 of your return)").inner();
+  f.money("line17", 1, "17 Add the credits, line 15 and line 16");
+  f.money("line17_1", 1, "Total of the credits, line 15 and line 16").inner();
+  f.money("line18", 1, "18 Line 13 minus line 17 (if negative, enter 0)");
+  f.money("line19", 1, "19 Saskatchewan additional tax for minimum tax purposes (50 %)");
+  f.money("line19_1", 1, "Federal additional tax for minimum tax purposes (form T691)").inner();
+  f.money("line20", 1, "20 Line 18 plus line 19");
+  Form428MJ::addShareField(m, f, "line21", "21 Percentage of income allocated to Saskatchewan (form T2203)");
+  f.money("line22", 1, "22 Line 20 multiplied by the percentage on line 21");
+  f.money("line23_1", 1, "Line 58360 of the Saskatchewan block of form T2203")
+      .within("For a resident of Saskatchewan")
+      .inner();
+  f.money("line23", 1, "23 That amount multiplied by the credit rate");
+  f.money("line24", 1, "24 Amount from line 15");
+  f.money("line25", 1, "25 Line 23 plus line 24");
+  Form428MJ::addShareField(m, f, "line26", "26 100 % minus the percentage on line 21");
+  f.money("line27_1", 1, "Line 25 multiplied by the percentage on line 26").inner();
+  f.money("line27", 1, "27 Credits given back to a resident of Saskatchewan");
+  f.money("line28_1", 1, "Line 12 multiplied by the percentage on line 26 (the tax on split income not allocated)")
+      .inner();
+  f.money("line28", 1, "28 Line 22 minus line 27 (if negative, enter 0), plus the tax on split income not allocated");
+  f.money("line29", 1, "29 Saskatchewan foreign tax credit (form T2036), for a resident of Saskatchewan");
+  f.money("line30", 1, "30 Line 28 minus line 29 (if negative, enter 0)");
+  // ---- page 2
+  f.money("line31", 2, "31 Amount from line 30").under("Saskatchewan tax");
+  f.whole("line63554", 2, "63554 Saskatchewan political contributions made in 2019")
+      .within("Saskatchewan political contribution tax credit")
+      .inner();
+  f.money("line33", 2, "33 Saskatchewan political contribution tax credit (use the worksheet)");
+  f.money("line34", 2, "34 Line 31 minus line 33 (if negative, enter 0)");
+  f.money("line35", 2, "35 Labour-sponsored venture capital tax credit (first certificate, maximum $875)")
+      .within("Labour-sponsored venture capital tax credit")
+      .inner();
+  f.money("line36", 2, "36 Labour-sponsored venture capital tax credit (second certificate, maximum $875)").inner();
+  f.money("line63557", 2, "63557 Labour-sponsored venture capital tax credit (lines 35 and 36, maximum $875)");
+  f.money("line63557_1", 2, "Amount from line 63557").inner();
+  f.money("line38", 2, "38 Line 34 minus line 63557 (if negative, enter 0)");
+  f.money("line63600", 2, "63600 Saskatchewan mineral exploration tax credit");
+  f.money("line40", 2, "40 Other Saskatchewan credits");
+  f.money("line41", 2, "41 Line 63600 plus line 40");
+  f.money("line41_1", 2, "Total of line 63600 and line 40").inner();
+  f.money("line42", 2, "42 Line 38 minus line 41 (if negative, enter 0)");
+  f.money("line63640", 2, "63640 Saskatchewan graduate tuition tax credit (form RC360), for a resident of Saskatchewan");
+  f.money("line44", 2, "44 Line 42 minus line 63640 (if negative, enter 0)");
+  f.money("line45", 2, "45 Other amounts to deduct");
+  f.money("line46", 2, "46 Saskatchewan tax: line 44 minus line 45 (if negative, enter 0)");
+  f.money("line47", 2, "47 Amount from line 41").within("Unused credits");
+  f.money("line48", 2, "48 Amount from line 38");
+  f.money("line49", 2, "49 Line 47 minus line 48 (if negative, enter 0)");
+  f.money("line63601", 2, "63601 Unused credit carried forward: first part").inner();
+  f.money("line63602", 2, "63602 Unused credit carried forward: second part").inner();
+  f.money("line63603", 2, "63603 Unused credit carried forward: third part").inner();
+  for (int k = 1; k <= 5; ++k) {
+    RowShow name = addChildRows(f, 2, k, "_DOB", true);
+    if (k == 1) name.under("Children");
+    f.add("child" + std::to_string(k) + "_SIN", kSIN, nullptr, 2, nullptr,
+          childWording(k) + "social insurance number");
+  }
+  return f;
+}
+
+CalcList FormSK428MJ::buildCalcs() {
+  using F = FormSK428MJ;
+  const std::string province = "ID+dec31_province_internal";
+  CalcList c;
+  Form428MJ::addCalcs(saskatchewan428MJ(), c);
+  c.add("line61499", &F::line61499_cal, {province, "T1237+line28"});
+  c.add("line11", &F::line11_cal, {"line9", "line61499"});
+  c.add("line13", &F::line13_cal, {"line11", "line12"});
+  c.add("line16_1", &F::line16_1_cal, {"T1+line40427"});
+  c.add("line16", &F::line16_cal, {"line16_1"});
+  c.add("line17_1", &F::line17_1_cal, {"lineD_1", "line15", "line16"});
+  c.add("line17", &F::line17_cal, {"line17_1"});
+  c.add("line18", &F::line18_cal, {"line13", "line17"});
+  c.add("line19_1", &F::line19_1_cal, {"T691+line111", "T691+line114"});
+  c.add("line19", &F::line19_cal, {"line19_1"});
+  c.add("line20", &F::line20_cal, {"line18", "line19"});
+  c.add("line22", &F::line22_cal, {"line20", "line21"});
+  c.add("line24", &F::line24_cal, {"line15"});
+  c.add("line25", &F::line25_cal, {"line23", "line24"});
+  c.add("line27_1", &F::line27_1_cal, {province, "line25", "line26"});
+  c.add("line27", &F::line27_cal, {"line27_1"});
+  c.add("line28", &F::line28_cal, {"line22", "line27", "line28_1"});
+  c.add("line30", &F::line30_cal, {"line28", "line29"});
+  c.add("line31", &F::line31_cal, {"line30"});
+  c.add("line34", &F::line34_cal, {"line31", "line33"});
+  c.add("line63557", &F::line63557_cal, {province, "line35", "line36"});
+  c.add("line63557_1", &F::line63557_1_cal, {"line63557"});
+  c.add("line38", &F::line38_cal, {"line34", "line63557_1"});
+  c.add("line41_1", &F::line41_1_cal, {"line63600", "line40"});
+  c.add("line41", &F::line41_cal, {"line41_1"});
+  c.add("line42", &F::line42_cal, {"line38", "line41"});
+  c.add("line63640", &F::line63640_cal, {province, "RC360+line10"});
+  c.add("line44", &F::line44_cal, {"line42", "line63640"});
+  c.add("line46", &F::line46_cal, {"line44", "line45"});
+  c.add("line47", &F::line47_cal, {"line41"});
+  c.add("line48", &F::line48_cal, {"line38"});
+  c.add("line49", &F::line49_cal, {"line47", "line48"});
+  return c;
+}
+
+class FormSK428MJs : public AtStartType<FormSK428MJ> {
+ public:
+  FormSK428MJs() : AtStartType("SK428MJ", "9408-C") {}
+};
+
+LEDGER_FORM_FACTORY(FormSK428MJs)
+
+}  // namespace ledger
