@@ -19,7 +19,6 @@ using namespace prov;
 
 namespace {
 
-constexpr double kMinimumTaxRate = 0.35;  // lines 14 and 17
 constexpr double kLine39Max = 60000;
 
 const Jurisdiction428MJ& alberta428MJ() {
@@ -27,13 +26,9 @@ const Jurisdiction428MJ& alberta428MJ() {
       .form428 = alberta428,
       .number = "9409-C",
       .chartColumns = 5,
-      .taxOnIncome = "line9",
-      .splitIncome = "line10",
-      .dividendCredit = "line13",
-      .share = "line19",
-      .unallocated = "line24",
-      .addBackSum = "line21_1",
-      .addBack = "line21",
+      .first = 11,
+      .minimumTaxShare = 0.35,
+      .additionalFromLine120 = false,
       .addBackLines = {"_58330", "_58360"},
       .splitBack = "line29_1",
       .splitBackIncome = "line27",
@@ -56,23 +51,6 @@ class FormAB428MJ : public AtStartCopy<FormAB428MJ, Form428MJ> {
   static FieldList buildFields();
   static CalcList buildCalcs();
 
-  void line11_cal() { store(amount("line9") + amount("line10")); }
-  void line14_1_cal() { store(amount("line40427", "T1")); }
-  void line14_cal() { store(amount("line14_1") * kMinimumTaxRate); }
-  void line15_1_cal() { store(amount("lineD_1") + amount("line13") + amount("line14")); }
-  void line15_cal() { store(amount("line15_1")); }
-  void line16_cal() { store(atLeastZero(amount("line11") - amount("line15"))); }
-  void line17_1_cal() { store(atLeastZero(amount("line111", "T691") - amount("line114", "T691"))); }
-  void line17_cal() { store(amount("line17_1") * kMinimumTaxRate); }
-  void line18_cal() { store(amount("line16") + amount("line17")); }
-  void line20_cal() { store(amount("line18") * amount("line19")); }
-  void line22_cal() { store(amount("line13")); }
-  void line23_cal() { store(amount("line21") + amount("line22")); }
-  void line25_1_cal() {
-    if (!resident()) return storeWhole(0);
-    store(amount("line23") * amount("line24"));
-  }
-  void line25_cal() { store(amount("line25_1")); }
   void line26_cal() { store(atLeastZero(amount("line20") - amount("line25"))); }
   void line27_cal() { store(amount("line10")); }
   void line29_cal() { store(amount("line29_1")); }
@@ -88,29 +66,7 @@ FieldList FormAB428MJ::buildFields() {
   const Jurisdiction428MJ& m = alberta428MJ();
   FieldList f;
   Form428MJ::addChartFields(m, f);
-  f.money("line10", 1, "10 Alberta tax on split income (form T1206), for a resident of Alberta");
-  f.money("line11", 1, "11 Line 9 plus line 10");
-  f.money("lineD_1", 1, "Alberta non-refundable tax credits (line 57940 of form T2203)").under("Part B - Alberta tax");
-  f.money("line13", 1, "13 Alberta dividend tax credit, for a resident of Alberta");
-  f.money("line14", 1, "14 Alberta minimum tax carryover (35 % of the federal amount)");
-  f.money("line14_1", 1, "Federal minimum tax carryover (line 40427 of your return)").inner();
-  f.money("line15", 1, "15 Add the credits, line 13 and line 14");
-  f.money("line15_1", 1, "Total of the credits, line 13 and line 14").inner();
-  f.money("line16", 1, "16 Line 11 minus line 15 (if negative, enter 0)");
-  f.money("line17", 1, "17 Alberta additional tax for minimum tax purposes (35 %)");
-  f.money("line17_1", 1, "Federal additional tax for minimum tax purposes (form T691)").inner();
-  f.money("line18", 1, "18 Line 16 plus line 17");
-  Form428MJ::addShareField(m, f, "line19", "19 Percentage of income allocated to Alberta (form T2203)");
-  f.money("line20", 1, "20 Line 18 multiplied by the percentage on line 19");
-  f.money("line21_1", 1, "Lines 58330 and 58360 of the Alberta block of form T2203")
-      .within("For a resident of Alberta")
-      .inner();
-  f.money("line21", 1, "21 Those amounts multiplied by the credit rate");
-  f.money("line22", 1, "22 Amount from line 13");
-  f.money("line23", 1, "23 Line 21 plus line 22");
-  Form428MJ::addShareField(m, f, "line24", "24 100 % minus the percentage on line 19");
-  f.money("line25_1", 1, "Line 23 multiplied by the percentage on line 24").inner();
-  f.money("line25", 1, "25 Credits given back to a resident of Alberta");
+  Form428MJ::addProratedFields(m, f, "Lines 58330 and 58360 of the Alberta block of form T2203");
   f.money("line26", 1, "26 Line 20 minus line 25 (if negative, enter 0)");
   f.money("line27", 1, "27 Amount from line 10");
   Form428MJ::addShareField(m, f, "line28", "28 100 % minus the percentage on line 19");
@@ -137,20 +93,6 @@ CalcList FormAB428MJ::buildCalcs() {
   using F = FormAB428MJ;
   CalcList c;
   Form428MJ::addCalcs(alberta428MJ(), c);
-  c.add("line11", &F::line11_cal, {"line9", "line10"});
-  c.add("line14_1", &F::line14_1_cal, {"T1+line40427"});
-  c.add("line14", &F::line14_cal, {"line14_1"});
-  c.add("line15_1", &F::line15_1_cal, {"lineD_1", "line13", "line14"});
-  c.add("line15", &F::line15_cal, {"line15_1"});
-  c.add("line16", &F::line16_cal, {"line11", "line15"});
-  c.add("line17_1", &F::line17_1_cal, {"T691+line111", "T691+line114"});
-  c.add("line17", &F::line17_cal, {"line17_1"});
-  c.add("line18", &F::line18_cal, {"line16", "line17"});
-  c.add("line20", &F::line20_cal, {"line18", "line19"});
-  c.add("line22", &F::line22_cal, {"line13"});
-  c.add("line23", &F::line23_cal, {"line21", "line22"});
-  c.add("line25_1", &F::line25_1_cal, {"ID+dec31_province_internal", "line23", "line24"});
-  c.add("line25", &F::line25_cal, {"line25_1"});
   c.add("line26", &F::line26_cal, {"line20", "line25"});
   c.add("line27", &F::line27_cal, {"line10"});
   c.add("line28", &F::unallocated_cal, {"line19"});

@@ -101,14 +101,14 @@ void Form428MJ::splitIncome_cal() {
 // copy adds to T1 line 12010), not by the first worksheet copy.
 void Form428MJ::dividendCredit_cal() {
   if (!resident()) return storeWhole(0);
-  const std::string ws = m_.worksheet(), stem = m_.dividendCredit;
+  const std::string ws = m_.worksheet(), stem = m_.dividendCredit();
   store(amount("line12010", "T1") != 0 ? amount(stem + "_line6", ws) : amount(stem + "_line0", ws));
 }
 
 // The percent field holds the same fraction as T2203's column 5.
 void Form428MJ::share_cal() { store(amount(m_.column5(), "T2203") * 100); }
 
-void Form428MJ::unallocated_cal() { store(100 - amount(m_.share) * 100); }
+void Form428MJ::unallocated_cal() { store(100 - amount(m_.share()) * 100); }
 
 void Form428MJ::addBackSum_cal() {
   if (!resident()) return storeWhole(0);
@@ -119,7 +119,7 @@ void Form428MJ::addBackSum_cal() {
 
 // At the block's own credit rate, so what is given back is what the block
 // worked out.
-void Form428MJ::addBack_cal() { store(amount(m_.addBackSum) * amount(m_.blockRate(), "T2203")); }
+void Form428MJ::addBack_cal() { store(amount(m_.addBackSum()) * amount(m_.blockRate(), "T2203")); }
 
 void Form428MJ::splitBack_cal() {
   if (!resident()) return storeWhole(0);
@@ -135,6 +135,29 @@ void Form428MJ::political_cal() {
   store(worksheetChartCredit(m_.worksheet(), m_.politicalChart, amount(m_.contributions), m_.contributionCeiling,
                              m_.contributionMax));
 }
+
+void Form428MJ::withSplit_cal() { store(amount(m_.before()) + amount(m_.splitIncome())); }
+void Form428MJ::carryover_1_cal() { store(amount("line40427", "T1")); }
+void Form428MJ::carryover_cal() { store(amount(m_.line(3) + "_1") * m_.minimumTaxShare); }
+void Form428MJ::credits_1_cal() {
+  store(amount("lineD_1") + amount(m_.dividendCredit()) + amount(m_.line(3)));
+}
+void Form428MJ::credits_cal() { store(amount(m_.line(4) + "_1")); }
+void Form428MJ::afterCredits_cal() { store(atLeastZero(amount(m_.withSplit()) - amount(m_.line(4)))); }
+void Form428MJ::additional_1_cal() {
+  if (m_.additionalFromLine120) return store(atLeastZero(amount("line120", "T691")));
+  store(atLeastZero(amount("line111", "T691") - amount("line114", "T691")));
+}
+void Form428MJ::additional_cal() { store(amount(m_.line(6) + "_1") * m_.minimumTaxShare); }
+void Form428MJ::beforeShare_cal() { store(amount(m_.line(5)) + amount(m_.line(6))); }
+void Form428MJ::prorated_cal() { store(amount(m_.line(7)) * amount(m_.share())); }
+void Form428MJ::dividendAgain_cal() { store(amount(m_.dividendCredit())); }
+void Form428MJ::givenBackBase_cal() { store(amount(m_.addBack()) + amount(m_.line(11))); }
+void Form428MJ::givenBack_1_cal() {
+  if (!resident()) return storeWhole(0);
+  store(amount(m_.line(12)) * amount(m_.unallocated()));
+}
+void Form428MJ::givenBack_cal() { store(amount(m_.line(14) + "_1")); }
 
 // ------------------------------------------------------------------ fields
 
@@ -158,11 +181,39 @@ void Form428MJ::addChartFields(const Jurisdiction428MJ& m, FieldList& out) {
     out.money(cell(col, 6), p, "7 Plus: the tax on the threshold", chartAmountDefault(b.base).c_str());
     out.money(cell(col, 7), p, "8 Line 6 plus line 7");
   }
-  out.money(m.taxOnIncome, p,
-            lineNumber(m.taxOnIncome) + " " + name + " tax on taxable income (line 8 of the column you completed)");
+  out.money(m.taxOnIncome(), p,
+            lineNumber(m.taxOnIncome()) + " " + name + " tax on taxable income (line 8 of the column you completed)");
 }
 
-void Form428MJ::addShareField(const Jurisdiction428MJ& m, FieldList& out, const char* field,
+void Form428MJ::addProratedFields(const Jurisdiction428MJ& m, FieldList& out, const std::string& addBackLabel) {
+  const std::string name = jurisdictionName(m.code()), who = ", for a resident of " + name;
+  const int page = m.firstPage;
+  auto n = [&m](int k) { return lineNumber(m.line(k)); };
+  const std::string rate = chartRateDefault(m.minimumTaxShare);
+  out.money(m.splitIncome(), page, n(-1) + " " + name + " tax on split income (form T1206)" + who);
+  out.money(m.withSplit(), page, n(0) + " Line " + n(-2) + " plus line " + n(-1));
+  out.money("lineD_1", page, name + " non-refundable tax credits (line " + lineNumber(m.creditTotal()) + " of form T2203)");
+  out.money(m.dividendCredit(), page, n(2) + " " + name + " dividend tax credit" + who);
+  out.money(m.line(3), page, n(3) + " " + name + " minimum tax carryover (" + rate + " % of the federal amount)");
+  out.money(m.line(3) + "_1", page, "Federal minimum tax carryover (line 40427 of your return)").inner();
+  out.money(m.line(4), page, n(4) + " Add the credits, line " + n(2) + " and line " + n(3));
+  out.money(m.line(4) + "_1", page, "Total of the credits, line " + n(2) + " and line " + n(3)).inner();
+  out.money(m.line(5), page, n(5) + " Line " + n(0) + " minus line " + n(4) + " (if negative, enter 0)");
+  out.money(m.line(6), page, n(6) + " " + name + " additional tax for minimum tax purposes (" + rate + " %)");
+  out.money(m.line(6) + "_1", page, "Federal additional tax for minimum tax purposes (form T691)").inner();
+  out.money(m.line(7), page, n(7) + " Line " + n(5) + " plus line " + n(6));
+  addShareField(m, out, m.share(), n(8) + " Percentage of income allocated to " + name + " (form T2203)");
+  out.money(m.line(9), page, n(9) + " Line " + n(7) + " multiplied by the percentage on line " + n(8));
+  out.money(m.addBackSum(), page, addBackLabel).within("For a resident of " + name).inner();
+  out.money(m.addBack(), page, n(10) + " Those amounts multiplied by the credit rate");
+  out.money(m.line(11), page, n(11) + " Amount from line " + n(2));
+  out.money(m.line(12), page, n(12) + " Line " + n(10) + " plus line " + n(11));
+  addShareField(m, out, m.unallocated(), n(13) + " 100 % minus the percentage on line " + n(8));
+  out.money(m.line(14) + "_1", page, "Line " + n(12) + " multiplied by the percentage on line " + n(13)).inner();
+  out.money(m.line(14), page, n(14) + " Credits given back to a resident of " + name);
+}
+
+void Form428MJ::addShareField(const Jurisdiction428MJ& m, FieldList& out, const std::string& field,
                               const std::string& label) {
   out.add(field, kPercent, "4", m.firstPage, nullptr, label);
 }
@@ -200,18 +251,35 @@ void Form428MJ::addCalcs(const Jurisdiction428MJ& m, CalcList& c) {
     c.add(cell(col, 7), k.tax, {cell(col, 1), cell(col, 5), cell(col, 6)});
     columns.push_back(cell(col, 7));
   }
-  c.add(m.taxOnIncome, &F::taxOnIncome_cal, columns);
+  c.add(m.taxOnIncome(), &F::taxOnIncome_cal, columns);
   c.add("lineD_1", &F::lineD_1_cal, {src("T2203", m.creditTotal())});
-  c.add(m.splitIncome, &F::splitIncome_cal, {kProvince, "T1206+line31"});
-  const std::string ws = m.worksheet(), stem = m.dividendCredit;
-  c.add(m.dividendCredit, &F::dividendCredit_cal,
+  c.add(m.splitIncome(), &F::splitIncome_cal, {kProvince, "T1206+line31"});
+  c.add(m.withSplit(), &F::withSplit_cal, {m.before(), m.splitIncome()});
+  c.add(m.line(3) + "_1", &F::carryover_1_cal, {"T1+line40427"});
+  c.add(m.line(3), &F::carryover_cal, {m.line(3) + "_1"});
+  c.add(m.line(4) + "_1", &F::credits_1_cal, {"lineD_1", m.dividendCredit(), m.line(3)});
+  c.add(m.line(4), &F::credits_cal, {m.line(4) + "_1"});
+  c.add(m.line(5), &F::afterCredits_cal, {m.withSplit(), m.line(4)});
+  if (m.additionalFromLine120)
+    c.add(m.line(6) + "_1", &F::additional_1_cal, {"T691+line120"});
+  else
+    c.add(m.line(6) + "_1", &F::additional_1_cal, {"T691+line111", "T691+line114"});
+  c.add(m.line(6), &F::additional_cal, {m.line(6) + "_1"});
+  c.add(m.line(7), &F::beforeShare_cal, {m.line(5), m.line(6)});
+  c.add(m.line(9), &F::prorated_cal, {m.line(7), m.share()});
+  c.add(m.line(11), &F::dividendAgain_cal, {m.dividendCredit()});
+  c.add(m.line(12), &F::givenBackBase_cal, {m.addBack(), m.line(11)});
+  c.add(m.line(14) + "_1", &F::givenBack_1_cal, {kProvince, m.line(12), m.unallocated()});
+  c.add(m.line(14), &F::givenBack_cal, {m.line(14) + "_1"});
+  const std::string ws = m.worksheet(), stem = m.dividendCredit();
+  c.add(m.dividendCredit(), &F::dividendCredit_cal,
         {kProvince, "T1+line12010", src(ws, stem + "_line6"), src(ws, stem + "_line0")});
-  c.add(m.share, &F::share_cal, {src("T2203", m.column5())});
-  c.add(m.unallocated, &F::unallocated_cal, {m.share});
+  c.add(m.share(), &F::share_cal, {src("T2203", m.column5())});
+  c.add(m.unallocated(), &F::unallocated_cal, {m.share()});
   std::vector<std::string> addBacks{kProvince};
   for (const char* token : m.addBackLines) addBacks.push_back(src("T2203", m.blockLine(token)));
-  c.add(m.addBackSum, &F::addBackSum_cal, addBacks);
-  c.add(m.addBack, &F::addBack_cal, {m.addBackSum, src("T2203", m.blockRate())});
+  c.add(m.addBackSum(), &F::addBackSum_cal, addBacks);
+  c.add(m.addBack(), &F::addBack_cal, {m.addBackSum(), src("T2203", m.blockRate())});
   c.add(m.splitBack, &F::splitBack_cal, {kProvince, m.splitBackIncome, m.splitBackShare});
   std::vector<std::string> foreign{kProvince};
   for (const std::string& s : foreignTaxByCountrySources()) foreign.push_back(s);

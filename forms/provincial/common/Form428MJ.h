@@ -24,18 +24,28 @@
 
 namespace ledger::prov {
 
+// The lines from the tax on split income to the credits given back run on
+// from `first`, the tax with the split income added (BC and AB 11, SK 13):
+//   first − 1   the tax on split income, a resident's only
+//   first       the tax before it plus first − 1
+//   first + 2   the resident's dividend credit (lineD_1, the block's total, before it)
+//   first + 3   the minimum tax carryover (the federal amount in "_1")
+//   first + 4   the credits added up (with its working copy "_1")
+//   first + 5   first less first + 4, not below 0
+//   first + 6   the additional tax for minimum tax purposes (T691 in "_1")
+//   first + 7   first + 5 plus first + 6
+//   first + 8   the share, a percent field; first + 9 first + 7 at the share
+//   first + 10  the resident's block lines ("_1") at the block's credit rate
+//   first + 11  the dividend credit again; first + 12 first + 10 plus first + 11
+//   first + 13  100 less the share; first + 14 (and "_1") first + 12 at it
 struct Jurisdiction428MJ {
   const Jurisdiction428& (*form428)();  // the jurisdiction's chart and code
   const char* number;                   // "9410-C"
   int chartColumns;                     // the chart's columns as the form prints them
-  const char* taxOnIncome;              // the chart's total ("line9")
-  const char* splitIncome;              // the tax on split income, a resident's only ("line10")
-  const char* dividendCredit;           // the resident's dividend credit ("line13")
-  const char* share;                    // the allocated share, a percent field ("line19")
-  const char* unallocated;              // 100 less the share ("line24")
-  // The resident's credits given back: their sum and the sum at the block's rate.
-  const char* addBackSum;               // "line21_1"
-  const char* addBack;                  // "line21"
+  int first;
+  double minimumTaxShare;               // of the carryover and of the additional tax
+  // The federal additional tax: T691 line 111 less line 114, or line 120.
+  bool additionalFromLine120;
   std::vector<const char*> addBackLines;  // the block's lines ("_58360" is "XX_line58360")
   // The split income's part the share cut off, given back to a resident.
   const char* splitBack;                // "line26_1"
@@ -49,6 +59,17 @@ struct Jurisdiction428MJ {
   double contributionCeiling;           // above it, the maximum
   double contributionMax;
   int firstPage = 1;
+
+  std::string line(int k) const { return "line" + std::to_string(first + k); }
+  std::string taxOnIncome() const { return "line9"; }
+  std::string before() const { return line(-2); }
+  std::string splitIncome() const { return line(-1); }
+  std::string withSplit() const { return line(0); }
+  std::string dividendCredit() const { return line(2); }
+  std::string share() const { return line(8); }
+  std::string addBackSum() const { return line(10) + "_1"; }
+  std::string addBack() const { return line(10); }
+  std::string unallocated() const { return line(13); }
 
   std::string code() const { return form428().code; }
   std::string formName() const { return code() + "428MJ"; }
@@ -68,8 +89,11 @@ class Form428MJ : public FormData {
 
   // `line1`, the chart and its total, declared first on the form.
   static void addChartFields(const Jurisdiction428MJ& m, FieldList& out);
-  // The frame's lines, each declared where the form's order puts it.
-  static void addShareField(const Jurisdiction428MJ& m, FieldList& out, const char* name, const std::string& label);
+  // The lines from the tax on split income to the credits given back
+  // (first − 1 to first + 14), after the lines between the chart and them.
+  static void addProratedFields(const Jurisdiction428MJ& m, FieldList& out, const std::string& addBackLabel);
+  // A share of the income as a percent field.
+  static void addShareField(const Jurisdiction428MJ& m, FieldList& out, const std::string& name, const std::string& label);
   // The calculations of every frame line the table names.
   static void addCalcs(const Jurisdiction428MJ& m, CalcList& out);
 
@@ -92,6 +116,20 @@ class Form428MJ : public FormData {
   void splitBack_cal();
   void foreignCredit_cal();
   void political_cal();
+  void withSplit_cal();
+  void carryover_1_cal();
+  void carryover_cal();
+  void credits_1_cal();
+  void credits_cal();
+  void afterCredits_cal();
+  void additional_1_cal();
+  void additional_cal();
+  void beforeShare_cal();
+  void prorated_cal();
+  void dividendAgain_cal();
+  void givenBackBase_cal();
+  void givenBack_1_cal();
+  void givenBack_cal();
 
  protected:
   bool resident() const;

@@ -21,7 +21,6 @@ using namespace prov;
 
 namespace {
 
-constexpr double kMinimumTaxRate = 0.5;  // lines 16 and 19
 constexpr double kLabourCreditMax = 875;  // lines 35 and 36, and their sum
 
 const Jurisdiction428MJ& saskatchewan428MJ() {
@@ -29,13 +28,9 @@ const Jurisdiction428MJ& saskatchewan428MJ() {
       .form428 = saskatchewan428,
       .number = "9408-C",
       .chartColumns = 3,
-      .taxOnIncome = "line9",
-      .splitIncome = "line12",
-      .dividendCredit = "line15",
-      .share = "line21",
-      .unallocated = "line26",
-      .addBackSum = "line23_1",
-      .addBack = "line23",
+      .first = 13,
+      .minimumTaxShare = 0.5,
+      .additionalFromLine120 = false,
       .addBackLines = {"_58360"},
       .splitBack = "line28_1",
       .splitBackIncome = "line12",
@@ -66,23 +61,6 @@ class FormSK428MJ : public AtStartCopy<FormSK428MJ, Form428MJ> {
     store(amount("line28", "T1237"));
   }
   void line11_cal() { store(amount("line9") - amount("line61499")); }
-  void line13_cal() { store(amount("line11") + amount("line12")); }
-  void line16_1_cal() { store(amount("line40427", "T1")); }
-  void line16_cal() { store(amount("line16_1") * kMinimumTaxRate); }
-  void line17_1_cal() { store(amount("lineD_1") + amount("line15") + amount("line16")); }
-  void line17_cal() { store(amount("line17_1")); }
-  void line18_cal() { store(atLeastZero(amount("line13") - amount("line17"))); }
-  void line19_1_cal() { store(atLeastZero(amount("line111", "T691") - amount("line114", "T691"))); }
-  void line19_cal() { store(amount("line19_1") * kMinimumTaxRate); }
-  void line20_cal() { store(amount("line18") + amount("line19")); }
-  void line22_cal() { store(amount("line20") * amount("line21")); }
-  void line24_cal() { store(amount("line15")); }
-  void line25_cal() { store(amount("line23") + amount("line24")); }
-  void line27_1_cal() {
-    if (!resident()) return storeWhole(0);
-    store(amount("line25") * amount("line26"));
-  }
-  void line27_cal() { store(amount("line27_1")); }
   void line28_cal() { store(atLeastZero(amount("line22") - amount("line27")) + amount("line28_1")); }
   void line30_cal() { store(atLeastZero(amount("line28") - amount("line29"))); }
   void line31_cal() { store(amount("line30")); }
@@ -137,29 +115,7 @@ FieldList FormSK428MJ::buildFields() {
   f.money("line61499", 1, "61499 Saskatchewan tax reduction (form T1237), for a resident of Saskatchewan")
       .under("Part B - Saskatchewan tax");
   f.money("line11", 1, "11 Line 9 minus line 61499");
-  f.money("line12", 1, "12 Saskatchewan tax on split income (form T1206), for a resident of Saskatchewan");
-  f.money("line13", 1, "13 Line 11 plus line 12");
-  f.money("lineD_1", 1, "Saskatchewan non-refundable tax credits (line 57930 of form T2203)");
-  f.money("line15", 1, "15 Saskatchewan dividend tax credit, for a resident of Saskatchewan");
-  f.money("line16", 1, "16 Saskatchewan minimum tax carryover (50 % of the federal amount)");
-  f.money("line16_1", 1, "Federal minimum tax carryover (line 40427 of your return)").inner();
-  f.money("line17", 1, "17 Add the credits, line 15 and line 16");
-  f.money("line17_1", 1, "Total of the credits, line 15 and line 16").inner();
-  f.money("line18", 1, "18 Line 13 minus line 17 (if negative, enter 0)");
-  f.money("line19", 1, "19 Saskatchewan additional tax for minimum tax purposes (50 %)");
-  f.money("line19_1", 1, "Federal additional tax for minimum tax purposes (form T691)").inner();
-  f.money("line20", 1, "20 Line 18 plus line 19");
-  Form428MJ::addShareField(m, f, "line21", "21 Percentage of income allocated to Saskatchewan (form T2203)");
-  f.money("line22", 1, "22 Line 20 multiplied by the percentage on line 21");
-  f.money("line23_1", 1, "Line 58360 of the Saskatchewan block of form T2203")
-      .within("For a resident of Saskatchewan")
-      .inner();
-  f.money("line23", 1, "23 That amount multiplied by the credit rate");
-  f.money("line24", 1, "24 Amount from line 15");
-  f.money("line25", 1, "25 Line 23 plus line 24");
-  Form428MJ::addShareField(m, f, "line26", "26 100 % minus the percentage on line 21");
-  f.money("line27_1", 1, "Line 25 multiplied by the percentage on line 26").inner();
-  f.money("line27", 1, "27 Credits given back to a resident of Saskatchewan");
+  Form428MJ::addProratedFields(m, f, "Line 58360 of the Saskatchewan block of form T2203");
   f.money("line28_1", 1, "Line 12 multiplied by the percentage on line 26 (the tax on split income not allocated)")
       .inner();
   f.money("line28", 1, "28 Line 22 minus line 27 (if negative, enter 0), plus the tax on split income not allocated");
@@ -210,20 +166,6 @@ CalcList FormSK428MJ::buildCalcs() {
   Form428MJ::addCalcs(saskatchewan428MJ(), c);
   c.add("line61499", &F::line61499_cal, {province, "T1237+line28"});
   c.add("line11", &F::line11_cal, {"line9", "line61499"});
-  c.add("line13", &F::line13_cal, {"line11", "line12"});
-  c.add("line16_1", &F::line16_1_cal, {"T1+line40427"});
-  c.add("line16", &F::line16_cal, {"line16_1"});
-  c.add("line17_1", &F::line17_1_cal, {"lineD_1", "line15", "line16"});
-  c.add("line17", &F::line17_cal, {"line17_1"});
-  c.add("line18", &F::line18_cal, {"line13", "line17"});
-  c.add("line19_1", &F::line19_1_cal, {"T691+line111", "T691+line114"});
-  c.add("line19", &F::line19_cal, {"line19_1"});
-  c.add("line20", &F::line20_cal, {"line18", "line19"});
-  c.add("line22", &F::line22_cal, {"line20", "line21"});
-  c.add("line24", &F::line24_cal, {"line15"});
-  c.add("line25", &F::line25_cal, {"line23", "line24"});
-  c.add("line27_1", &F::line27_1_cal, {province, "line25", "line26"});
-  c.add("line27", &F::line27_cal, {"line27_1"});
   c.add("line28", &F::line28_cal, {"line22", "line27", "line28_1"});
   c.add("line30", &F::line30_cal, {"line28", "line29"});
   c.add("line31", &F::line31_cal, {"line30"});
