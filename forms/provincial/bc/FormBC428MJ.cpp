@@ -116,7 +116,7 @@ FieldList FormBC428MJ::buildFields() {
   f.money("line35_1", 2, "Line 33 multiplied by the rate on line 34").inner();
   f.money("line35", 2, "35 Line 33 multiplied by the rate");
   f.money("line36", 2, "36 Line 30 minus line 35 (if negative, enter 0)");
-  f.add("line37", kPercent, "4", 2, nullptr, "37 Percentage of income allocated to British Columbia");
+  f.add("line37", kPercent, "4", 2, "0", "37 Percentage of income allocated to British Columbia");
   f.money("line38", 2, "38 British Columbia tax reduction: line 36 multiplied by the percentage on line 37");
   f.money("line38_1", 2, "Line 36 multiplied by the percentage on line 37").inner();
   f.money("line39", 2, "39 Line 29 minus line 38 (if negative, enter 0)");

@@ -202,7 +202,7 @@ void Form428MJ::addProratedFields(const Jurisdiction428MJ& m, FieldList& out, co
   out.money(m.line(6), page, n(6) + " " + name + " additional tax for minimum tax purposes (" + rate + " %)");
   out.money(m.line(6) + "_1", page, "Federal additional tax for minimum tax purposes (form T691)").inner();
   out.money(m.line(7), page, n(7) + " Line " + n(5) + " plus line " + n(6));
-  addShareField(m, out, m.share(), n(8) + " Percentage of income allocated to " + name + " (form T2203)");
+  addShareField(m, out, m.share(), n(8) + " Percentage of income allocated to " + name + " (form T2203)", "0");
   out.money(m.line(9), page, n(9) + " Line " + n(7) + " multiplied by the percentage on line " + n(8));
   out.money(m.addBackSum(), page, addBackLabel).within("For a resident of " + name).inner();
   out.money(m.addBack(), page, n(10) + " Those amounts multiplied by the credit rate");
@@ -214,8 +214,8 @@ void Form428MJ::addProratedFields(const Jurisdiction428MJ& m, FieldList& out, co
 }
 
 void Form428MJ::addShareField(const Jurisdiction428MJ& m, FieldList& out, const std::string& field,
-                              const std::string& label) {
-  out.add(field, kPercent, "4", m.firstPage, nullptr, label);
+                              const std::string& label, const char* def) {
+  out.add(field, kPercent, "4", m.firstPage, def, label);
 }
 
 // ------------------------------------------------------------------ calculations

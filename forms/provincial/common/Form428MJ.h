@@ -93,7 +93,10 @@ class Form428MJ : public FormData {
   // (first − 1 to first + 14), after the lines between the chart and them.
   static void addProratedFields(const Jurisdiction428MJ& m, FieldList& out, const std::string& addBackLabel);
   // A share of the income as a percent field.
-  static void addShareField(const Jurisdiction428MJ& m, FieldList& out, const std::string& name, const std::string& label);
+  // The share starts at 0, what its rule gives before T2203 allocates
+  // anything, so a form T2203 never touched reopens as it was saved.
+  static void addShareField(const Jurisdiction428MJ& m, FieldList& out, const std::string& name, const std::string& label,
+                            const char* def = nullptr);
   // The calculations of every frame line the table names.
   static void addCalcs(const Jurisdiction428MJ& m, CalcList& out);
 
