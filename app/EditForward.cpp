@@ -44,6 +44,7 @@ EditForward::EditForward(ViewEdit& editor, QObject* parent)
 void EditForward::eventFocus(const QString& name, const QString& value) {
   if (!ready_) return;
   const std::string n = name.toStdString();
+  focusedName = n;
   // With a refusal pending only the refused input counts.
   // The page reports in order: a blur that forceBlur caused came before this.
   committed_.active = false;

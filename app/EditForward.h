@@ -69,6 +69,8 @@ class EditForward : public QObject {
   std::string savedForm;
   int savedFormIndex = 0;
   std::string savedFieldName;
+  // The input the page last reported focused, whatever its state.
+  std::string focusedName;
   std::string currValidField;
   bool stopResponse2Blur = false;
 

@@ -1,5 +1,8 @@
 #include "app/MainWindow.h"
 
+#include <QKeyEvent>
+#include <QApplication>
+#include <QShortcut>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QDockWidget>
@@ -125,6 +128,10 @@ MainWindow::MainWindow() {
   viewDonation_ = new ViewDonation(*this, viewChart_);
   appDelegate_ = new AppDelegate(*this, this);
   mainMenu_ = new MainMenu(*this);
+  // F1 anywhere in the window: the help of the line being filled in.
+  auto* help = new QShortcut(QKeySequence::HelpContents, this);
+  connect(help, &QShortcut::activated, this, [this] { viewEdit_->showHelpOfFocusedField(); });
+  qApp->installEventFilter(this);
   viewQuickJump_ = new ViewQuickJump(*viewEdit_, this);
   addDockWidget(Qt::RightDockWidgetArea, viewQuickJump_);
   connect(pageArrowLeft, &QToolButton::clicked, this, [this] { viewEdit_->leftPageButton_Click(); });
@@ -171,6 +178,19 @@ void MainWindow::startInterview(const std::string& interviewDir) {
 void MainWindow::setScrZoom(int steps) {
   const QSignalBlocker quiet(zoomBox);
   zoomBox->setValue(steps);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  // A web page asks to keep every plain key while an input has the focus;
+  // F1 is left to the window's help shortcut.
+  if (event->type() == QEvent::ShortcutOverride) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier) {
+      event->ignore();
+      return true;
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
 }
 
 }  // namespace ledger

@@ -76,6 +76,8 @@ class MainWindow : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
   // A window made small while an entry is refused comes back at once.
   void changeEvent(QEvent* event) override;
+  // The page being typed in would keep F1 as a key; it is the help key.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   std::unique_ptr<ViewEdit> viewEdit_;

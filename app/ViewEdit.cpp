@@ -20,6 +20,7 @@
 #include <QWebEngineScriptCollection>
 #include <QWebEngineView>
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/EditForward.h"
@@ -35,6 +36,7 @@
 #include "engine/Engine.h"
 #include "engine/FieldData.h"
 #include "engine/FormBase.h"
+#include "engine/FormData.h"
 #include "engine/Helpers.h"
 #include "engine/Taxpayer.h"
 #include "print/pdf417/PDF417.h"
@@ -450,8 +452,24 @@ void ViewEdit::jumpTo(const JumpTarget& t) {
 
 void ViewEdit::showHelpPage(const std::string& path) {
   // Pages of the program's own help and the change log are documents, shown
-  // in the help window.
-  window_.viewHelp().showPage(path);
+  // in the help window; a page that is not there says so.
+  if (!window_.viewHelp().showPage(path)) MsgBox("There is no help page for this line.");
+}
+
+void ViewEdit::showHelpOfFocusedField() {
+  Engine& e = engine();
+  FormBase* type = e.current().form(e.currForm);
+  FormData* copy = type ? type->copy(static_cast<std::size_t>(std::max(e.currCopy, 0))) : nullptr;
+  FieldData* field = copy && !editForward_->focusedName.empty() ? copy->field(editForward_->focusedName) : nullptr;
+  if (!field) {
+    MsgBox("Click in a line of the form first, then press F1 for its help.");
+    return;
+  }
+  if (field->helpFile.empty()) {
+    MsgBox("There is no help page for this line.");
+    return;
+  }
+  showHelpPage(stepDir_ + "ref/" + field->helpFile + ".htm");
 }
 
 // ------------------------------------------------------------ page tabs

@@ -62,6 +62,8 @@ class ViewEdit : public QObject {
   EditForward& editForward() { return *editForward_; }
   // Shows the help name and sources of a field (double click on its input).
   void showFieldInfo(FieldData& field);
+  // F1: the help page of the line being filled in, or a message saying it has none.
+  void showHelpOfFocusedField();
   // Shows the re-filing change list in the same sheet.
   void showChangeList();
   // Goes to a source or a change-list row: switches returns when it lies in

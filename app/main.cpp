@@ -1,5 +1,6 @@
 // Ledgerline 2019: the program's entry.
 #include <QApplication>
+#include <QIcon>
 
 #include <syslog.h>
 
@@ -26,6 +27,9 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QCoreApplication::setOrganizationName("Ledgerline");
   QCoreApplication::setApplicationName(ledger::kProgramName);
+  // The desktop entry the install writes, and its icon, name the window.
+  QGuiApplication::setDesktopFileName("ledgerline");
+  QApplication::setWindowIcon(QIcon::fromTheme("ledgerline"));
   // What a killed run left behind holds names, SINs and amounts.
   removeInterruptedSaves();
   removeStaleScratchFolders();

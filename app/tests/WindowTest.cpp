@@ -197,6 +197,30 @@ TEST_F(WindowTest, TabStopsOnlyOnTheFieldsAPersonFills) {
   EXPECT_GT(stops, 5);
 }
 
+// F1 answers for the line being filled in: its help page, or a message; never nothing.
+TEST_F(WindowTest, F1AnswersForTheLineBeingFilledIn) {
+  identify();
+  show("T1", 1);
+  const std::string line = js(R"((function () {
+    var e = document.querySelector('input[type=text]:not([readonly])');
+    e.focus();
+    return e.name;
+  })())").toString().toStdString();
+  ASSERT_FALSE(line.empty());
+  ASSERT_TRUE(waitFor([&] { return edit().editForward().focusedName == line; })) << line;
+  std::size_t asked = alerts.size();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+  ASSERT_TRUE(waitFor([&] { return alerts.size() > asked; })) << "F1 on a line said nothing";
+  // No help page ships for this line: the message says so.
+  EXPECT_EQ(alerts.back(), "There is no help page for this line.");
+  // On a page where no line was chosen yet, F1 says what to do.
+  edit().editForward().focusedName.clear();
+  asked = alerts.size();
+  window->viewEdit().showHelpOfFocusedField();
+  ASSERT_EQ(alerts.size(), asked + 1);
+  EXPECT_EQ(alerts.back(), "Click in a line of the form first, then press F1 for its help.");
+}
+
 TEST_F(WindowTest, PageTabsMoveBetweenThePagesOfAForm) {
   show("T1");
   EXPECT_TRUE(window->tabPage[0]->isChecked());
