@@ -130,7 +130,7 @@ Lines farmProgram(bool statementA, bool harmonized) {
   Lines out = same({"your_share"});
   // The AgriStability statement works its PIN out from the participant's
   // number, which is what it carries.
-  if (statementA) add(out, same({harmonized ? "your_PIN" : "participant_id", "province_of_main_farmstead"}));
+  if (statementA) add(out, same({"participant_id", "province_of_main_farmstead"}));
   add(out, fiscalPeriod());
   for (int i = 1; i <= 8; ++i) {
     const std::string n = std::to_string(i);

@@ -354,10 +354,6 @@ const Calc<F> kInternal[] = {
     {"line9829", &F::line9829_cal, {"motor", "motor_interest"}},
     {"line9936", &F::line9936_cal, {"cca", "T1175_line_i", "T1175_line_ii", "T1175_areaB_line8"}},
     {"line9896", &F::line9896_cal, {"cca", "home_expense"}},  // and the other expenses
-    {"non_allowable_expenses_totalE", &F::non_allowable_expenses_totalE_cal,
-     {"line9760", "line9765", "line9792", "line9795", "line9796", "line9798", "line9804", "line9805", "line9807",
-      "line9808", "line9809", "line9810", "line9811", "line9816", "line9819", "line9820", "line9821", "line9823",
-      "line9824", "line9825", "line9826", "line9827", "line9829", "line9936", "line9937", "line9938", "line9896"}},
     {"summary_of_expenses_totalC", &F::summary_of_expenses_totalC_cal, {"line9960"}},
     {"summary_of_expenses_totalD", &F::summary_of_expenses_totalD_cal, {"allowable_expenses_totalD"}},
     {"summary_of_expenses_totalE", &F::summary_of_expenses_totalE_cal, {"non_allowable_expenses_totalE"}},
@@ -365,23 +361,34 @@ const Calc<F> kInternal[] = {
      {"summary_of_expenses_totalC", "summary_of_expenses_totalD", "summary_of_expenses_totalE"}},
     {"line9968", &F::line9968_cal, {"total_expenses"}},
     {"line9969", &F::line9969_cal, {"line9959", "line9968"}},
-    {"subtotal1", &F::subtotal1_cal, {"line9969"}},
     {"subtotal2", &F::subtotal2_cal, {"line9969", "line9940"}},
     {"inventory_adjustment_total", &F::inventory_adjustment_total_cal, {"line9941", "line9942"}},
     {"inventory_adjustment_total_1", &F::inventory_adjustment_total_1_cal, {"inventory_adjustment_total"}},
     {"line_a", &F::line_a_cal, {"subtotal2", "inventory_adjustment_total_1"}},
-    {"line_b", &F::line_b_cal, {"line_a", "your_share"}},
     {"line9944", &F::line9944_cal, {"line_b", "line_a", "your_share"}},
     {"line9934", &F::line9934_cal, {"line9944", "cca", "home_expense"}},
+    {"net_income", &F::net_income_cal, {"line9946"}},
+};
+
+// The lines of T1163 and T1164 the harmonized statements work out their own
+// way: their total E has one line more, the share of a line a and the net
+// income run without the two subtotals.
+const Calc<F> kStatementNet[] = {
+    {"non_allowable_expenses_totalE", &F::non_allowable_expenses_totalE_cal,
+     {"line9760", "line9765", "line9792", "line9795", "line9796", "line9798", "line9804", "line9805", "line9807",
+      "line9808", "line9809", "line9810", "line9811", "line9816", "line9819", "line9820", "line9821", "line9823",
+      "line9824", "line9825", "line9826", "line9827", "line9829", "line9936", "line9937", "line9938", "line9896"}},
+    {"subtotal1", &F::subtotal1_cal, {"line9969"}},
+    {"line_b", &F::line_b_cal, {"line_a", "your_share"}},
     {"subtotal3", &F::subtotal3_cal, {"line9944", "line9934"}},
     {"line9946", &F::line9946_cal, {"subtotal3", "line9974"}},
-    {"net_income", &F::net_income_cal, {"line9946"}},
 };
 
 }  // namespace
 
 std::span<const Calc<F>> FarmProgramCopy::atStartCalcs() { return kAtStart; }
 std::span<const Calc<F>> FarmProgramCopy::internalCalcs() { return kInternal; }
+std::span<const Calc<F>> FarmProgramCopy::statementNetCalcs() { return kStatementNet; }
 
 void FarmProgramCopy::addRowSums(FormBase& type) {
   addRowSources(type, "line9950", "commodity_sale_amount", 1, kSales);
@@ -394,6 +401,7 @@ MethodTable FarmProgramCopy::sharedMethods() {
   MethodTable t;
   for (const Calc<F>& c : kAtStart) t.add(std::string(c.field) + "_cal", c.method);
   for (const Calc<F>& c : kInternal) t.add(std::string(c.field) + "_cal", c.method);
+  for (const Calc<F>& c : kStatementNet) t.add(std::string(c.field) + "_cal", c.method);
   return t;
 }
 
@@ -511,6 +519,33 @@ void FarmProgramCopy::line9934_cal() {
 void FarmProgramCopy::subtotal3_cal() { store(amount("line9944") + amount("line9934")); }
 void FarmProgramCopy::line9946_cal() { store(amount("subtotal3") + amount("line9974")); }
 void FarmProgramCopy::net_income_cal() { store(amount("line9946")); }
+
+namespace {
+
+constexpr std::size_t kAddressLine = 30;  // characters on the first contact address line
+
+// Where the first `n` characters of a UTF-8 text end.
+std::size_t charactersEnd(const std::string& text, std::size_t n) {
+  std::size_t seen = 0;
+  for (std::size_t i = 0; i < text.size(); ++i)
+    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 && seen++ == n) return i;
+  return text.size();
+}
+
+}  // namespace
+
+void FarmProgramCopy::first_name_cal() { storeFromID("first_name"); }
+void FarmProgramCopy::last_name_cal() { storeFromID("last_name"); }
+void FarmProgramCopy::your_PIN_cal() { storeText(fieldValue("participant_id").text()); }
+void FarmProgramCopy::contact_address1_cal() {
+  const std::string address = fieldValue("contact_address").text();
+  storeText(address.substr(0, charactersEnd(address, kAddressLine)));
+}
+void FarmProgramCopy::contact_address2_cal() {
+  const std::string address = fieldValue("contact_address").text();
+  storeText(address.substr(charactersEnd(address, kAddressLine)));
+}
+void FarmProgramCopy::netfile_cal() { storeText(holdsAmounts() ? "1" : ""); }
 
 void FarmProgramCopy::line14100_cal() {
   farm_loss::storeNetFarmIncome(unrestrictedIncome(), fieldValue("farm_loss_type").text());

@@ -141,6 +141,15 @@ class FarmProgramCopy : public BlockCalls<FormDataSFD> {
   void subtotal3_cal();
   void line9946_cal();
   void net_income_cal();
+  // The first operation's statement (T1163, T1273): the participant's
+  // names, the number it repeats, the contact address on a line of 30
+  // characters and the rest, and whether it is filed.
+  void first_name_cal();
+  void last_name_cal();
+  void your_PIN_cal();
+  void contact_address1_cal();
+  void contact_address2_cal();
+  void netfile_cal();
   // What the copy carries to the return
   void line14100_cal();
   void only_income_cal();
@@ -152,6 +161,9 @@ class FarmProgramCopy : public BlockCalls<FormDataSFD> {
   // others (add_internal_srcs).
   static std::span<const Calc<FarmProgramCopy>> atStartCalcs();
   static std::span<const Calc<FarmProgramCopy>> internalCalcs();
+  // Total E, line b and the net income as T1163 and T1164 work them out
+  // (through subtotals 1 and 3); part of internalCalcs for those two.
+  static std::span<const Calc<FarmProgramCopy>> statementNetCalcs();
   // The numbered rows the sums read, declared with the internal sources.
   static void addRowSums(FormBase& type);
   // The shared lines' methods, for a statement's own table.
@@ -182,6 +194,7 @@ class FarmProgramType : public FormTypeOf<Copy> {
   }
   void add_internal_srcs() override {
     declareSources<FarmProgramCopy>(*this, FarmProgramCopy::internalCalcs());
+    declareSources<FarmProgramCopy>(*this, FarmProgramCopy::statementNetCalcs());
     FarmProgramCopy::addRowSums(*this);
     declareSources<Copy>(*this, Copy::ownCalcs());
   }

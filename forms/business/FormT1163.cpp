@@ -21,16 +21,6 @@ using namespace farm_program;
 
 namespace {
 
-constexpr std::size_t kAddressLine = 30;  // characters on the first contact address line
-
-// Where the first `n` characters of a UTF-8 text end.
-std::size_t charactersEnd(const std::string& text, std::size_t n) {
-  std::size_t seen = 0;
-  for (std::size_t i = 0; i < text.size(); ++i)
-    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 && seen++ == n) return i;
-  return text.size();
-}
-
 constexpr Layout kLayout{2, 3, 4, true};
 
 using namespace rows;
@@ -116,19 +106,6 @@ class FormT1163 : public FarmProgramCopy {
   }
   const MethodTable& methods() const override;
 
-  void first_name_cal() { lines::storeFromID("first_name"); }
-  void last_name_cal() { lines::storeFromID("last_name"); }
-  void your_PIN_cal() { storeText(fieldValue("participant_id").text()); }
-  // The contact address on two lines of 30 characters and the rest.
-  void contact_address1_cal() {
-    const std::string address = fieldValue("contact_address").text();
-    storeText(address.substr(0, charactersEnd(address, kAddressLine)));
-  }
-  void contact_address2_cal() {
-    const std::string address = fieldValue("contact_address").text();
-    storeText(address.substr(charactersEnd(address, kAddressLine)));
-  }
-  void netfile_cal() { storeText(holdsAmounts() ? "1" : ""); }
 
   static std::span<const Calc<FormT1163>> ownAtStart() { return {}; }
   static std::span<const Calc<FormT1163>> ownCalcs();

@@ -24,10 +24,10 @@ class StandinPageTest : public testing::EngineTest {
     for (const FieldData* f : pageFields(*type, *copy, 1)) names.insert(f->fieldName);
     return names;
   }
-  std::string html(const std::string& form) {
+  std::string html(const std::string& form, int page = 1) {
     FormBase* type = engine().taxpayer(0).form(form);
     FormData* copy = pageDeclarations(engine().taxpayer(0), *type);
-    return formPageHtml({form, "", form}, *type, *copy, 1, 1);
+    return formPageHtml({form, "", form}, *type, *copy, page, 1);
   }
 };
 
@@ -74,7 +74,7 @@ TEST_F(StandinPageTest, TickedBoxesShowAsCheckBoxesAndKeepTheirStoredText) {
 TEST_F(StandinPageTest, FixedAnswersAreListsOfTheStoredCodes) {
   // The farm statements store their accounting method as "1" or "2"; the
   // page offers those codes, worded, and nothing else.
-  const std::string page = html("T1273");
+  const std::string page = html("T1273", 2);
   const std::size_t named = page.find("name=\"method_of_accounting\"");
   ASSERT_NE(named, std::string::npos);
   const std::size_t open = page.rfind('<', named);

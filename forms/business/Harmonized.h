@@ -1,0 +1,108 @@
+#pragma once
+// The harmonized AgriStability and AgriInvest statements of a farmer whose
+// main farmstead is in British Columbia, Manitoba, New Brunswick, Nova
+// Scotia, Newfoundland and Labrador or Yukon: T1273 for the first farming
+// operation, T1274 for each further one. They work out the operation's
+// lines on the farm program core (forms/business/FarmProgram.h), with one
+// more non-allowable expense (line 9935) and the share and net income taken
+// without subtotals, and add the program sections 7 to 12: codes with their
+// descriptions (forms/business/CodeDescriptions.h), inventories, productive
+// capacity, receivables and payables, all entered. CAIS marks a filed copy
+// that carries program data.
+//
+// T1274 has no identification or contact page: the first T1273 copy gives
+// it the province of main farmstead, the participant identification number
+// and whether the statements are filed at all.
+
+#include <span>
+
+#include "forms/business/FarmProgram.h"
+
+namespace ledger {
+
+namespace harmonized {
+
+// The rows of sections 7 and 8 the program record holds (the statement's
+// page 5 rows); rows 11 to 50 are entered but not counted for CAIS.
+inline constexpr int kFiledSectionRows = 10;
+
+// The fields of T1273 (`additional` false) or T1274: those present from the
+// statement's creation, and those declared at its first use.
+const prov::FieldList& firstFields(bool additional);
+const prov::FieldList& internalFields(bool additional);
+
+}  // namespace harmonized
+
+class HarmonizedCopy : public FarmProgramCopy {
+ public:
+  const prov::FieldList& firstFields() const override { return harmonized::firstFields(additional()); }
+  const prov::FieldList& internalFields() const override { return harmonized::internalFields(additional()); }
+  void init_value() override;
+  // The entry checks of the program codes are the statements' own; the
+  // province reminder of T1163 does not apply here.
+  bool form_validate(FieldData&) override { return true; }
+  void Form_Change(FieldData& f) override { coupleChildren(f); }
+
+  void non_allowable_expenses_totalE_cal();
+  void line_b_cal();
+  void line9946_cal();
+  // The operation's number repeated on the later pages.
+  void operation_number_cal();
+  void CAIS_cal();
+  // The descriptions of a row's code, from the section's list file.
+  void commodity_sale_cal(int row);
+  void commodity_purchase_cal(int row);
+  void section7_description_cal(int row);
+  void section8_crop_cal(int row);
+  void section9_description_cal(int row);
+  void section9_unit_cal(int row);
+  void section10_description_cal(int row);
+  void section11_description_cal(int row);
+  void section12_description_cal(int row);
+
+  // The lines both statements work out alike on top of the core's.
+  static std::span<const Calc<HarmonizedCopy>> sharedCalcs();
+  // The row-by-row sources of the descriptions, and CAIS over the first
+  // `caisRows` rows of sections 7 and 8.
+  static void addRowSources(FormBase& type, int caisRows);
+  static void addMethods(MethodTable& t);
+
+ protected:
+  virtual bool additional() const = 0;
+};
+
+// The type class of a harmonized statement whose copy class `Copy` adds its
+// own lines (`Copy::ownAtStart()`, `Copy::ownCalcs()`) and reads sections 7
+// and 8 over `Copy::kCaisRows` rows for CAIS; the form waits for its first use.
+template <class Copy>
+class HarmonizedType : public FormTypeOf<Copy> {
+ public:
+  HarmonizedType(const char* name, const char* alias) : FormTypeOf<Copy>(name, "", true), alias_(alias) {}
+  void init() override {
+    FormBase::init();
+    this->formAlias = alias_;
+  }
+  void add_cal_srcs() override {
+    declareSources<FarmProgramCopy>(*this, FarmProgramCopy::atStartCalcs());
+    declareSources<Copy>(*this, Copy::ownAtStart());
+  }
+  void add_internal_srcs() override {
+    declareSources<FarmProgramCopy>(*this, FarmProgramCopy::internalCalcs());
+    FarmProgramCopy::addRowSums(*this);
+    declareSources<HarmonizedCopy>(*this, HarmonizedCopy::sharedCalcs());
+    declareSources<Copy>(*this, Copy::ownCalcs());
+    HarmonizedCopy::addRowSources(*this, Copy::kCaisRows);
+  }
+  static MethodTable methodTable() {
+    MethodTable t = FarmProgramCopy::sharedMethods();
+    HarmonizedCopy::addMethods(t);
+    for (const Calc<Copy>& c : Copy::ownAtStart()) t.add(std::string(c.field) + "_cal", c.method);
+    for (const Calc<Copy>& c : Copy::ownCalcs()) t.add(std::string(c.field) + "_cal", c.method);
+    return t;
+  }
+
+ private:
+  const char* alias_;
+};
+
+}  // namespace ledger
