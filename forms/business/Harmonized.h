@@ -73,19 +73,13 @@ class HarmonizedCopy : public FarmProgramCopy {
 
 // The type class of a harmonized statement whose copy class `Copy` adds its
 // own lines (`Copy::ownAtStart()`, `Copy::ownCalcs()`) and reads sections 7
-// and 8 over `Copy::kCaisRows` rows for CAIS; the form waits for its first use.
+// and 8 over `Copy::kCaisRows` rows for CAIS: the farm program type (its
+// first use, its children) with the harmonized lines in place of the net
+// income lines of T1163 and T1164.
 template <class Copy>
-class HarmonizedType : public FormTypeOf<Copy> {
+class HarmonizedType : public FarmProgramType<Copy> {
  public:
-  HarmonizedType(const char* name, const char* alias) : FormTypeOf<Copy>(name, "", true), alias_(alias) {}
-  void init() override {
-    FormBase::init();
-    this->formAlias = alias_;
-  }
-  void add_cal_srcs() override {
-    declareSources<FarmProgramCopy>(*this, FarmProgramCopy::atStartCalcs());
-    declareSources<Copy>(*this, Copy::ownAtStart());
-  }
+  using FarmProgramType<Copy>::FarmProgramType;
   void add_internal_srcs() override {
     declareSources<FarmProgramCopy>(*this, FarmProgramCopy::internalCalcs());
     FarmProgramCopy::addRowSums(*this);
@@ -100,9 +94,6 @@ class HarmonizedType : public FormTypeOf<Copy> {
     for (const Calc<Copy>& c : Copy::ownCalcs()) t.add(std::string(c.field) + "_cal", c.method);
     return t;
   }
-
- private:
-  const char* alias_;
 };
 
 }  // namespace ledger

@@ -11,6 +11,8 @@
 #include <string>
 
 #include "engine/Clearing.h"
+#include "storage/TaxFileReader.h"
+#include "storage/TaxFileWriter.h"
 #include "forms/business/CodeDescriptions.h"
 #include "tests/business/FarmProgramFixture.h"
 
@@ -377,8 +379,18 @@ class Descriptions : public Harmonized {
     list(7, "<select><option value=''>123 Hogs</option><option value=''>12-B\xC5\x93uf</option>\n"
             "<option value=''>4001:Other</option><option value=''>77 </option>");
     list(9, "<option value=''>5001 Cattle</option>\n<option value=''>5002\tHogs\thead\tsold</option>\n");
+    list(8, "<option value=''>4001 Wheat</option>\n");
     list(11, "<option value=''>4020 Accounts receivable</option>\n");
     saved_ = engine().configDir;
+    engine().configDir = dir_.string();
+  }
+  // The same list files in a folder no description has been read from.
+  void movePages() {
+    const std::filesystem::path moved = dir_.string() + "-moved";
+    std::filesystem::remove_all(moved);
+    std::filesystem::copy(dir_, moved, std::filesystem::copy_options::recursive);
+    std::filesystem::remove_all(dir_);
+    dir_ = moved;
     engine().configDir = dir_.string();
   }
   void TearDown() override {
@@ -444,6 +456,27 @@ TEST_F(Descriptions, EachCodeShowsItsOwnEntry) {
   EXPECT_EQ(stored("T1274", "section7_description3"), "Hogs");
   EXPECT_EQ(stored("T1274", "section11_description1"), "Accounts receivable");
   EXPECT_EQ(code_descriptions::filesRead(), before + 4);
+}
+
+TEST_F(Descriptions, OpeningAFileReadsEachListFileOnce) {
+  // Every row of sections 7 and 8 coded.
+  for (int row = 1; row <= 50; ++row) {
+    farm("T1273", "section7_code" + std::to_string(row), row % 2 ? "123" : "12");
+    farm("T1273", "section8_code" + std::to_string(row), "4001");
+  }
+  EXPECT_EQ(stored("T1273", "section7_description50"), "B\xC5\x93uf");
+  EXPECT_EQ(stored("T1273", "section8_crop50"), "Wheat");
+  const std::string text = taxFileText();
+  TaxFile file;
+  std::string message;
+  ASSERT_TRUE(readTaxFileFromMemory(text, "farm.X19", file, message)) << message;
+  // The same lists in a folder not read yet.
+  movePages();
+  const int before = code_descriptions::filesRead();
+  openTaxFile(file, "farm.X19");
+  EXPECT_EQ(code_descriptions::filesRead(), before + 3) << "files 7, 8 and 11, once each";
+  EXPECT_EQ(stored("T1273", "section7_description49"), "Hogs");
+  EXPECT_EQ(stored("T1273", "section11_description1"), "Accounts receivable");
 }
 
 }  // namespace

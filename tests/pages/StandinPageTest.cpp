@@ -43,7 +43,6 @@ TEST_F(StandinPageTest, ValuesNoPersonEntersStayOffThePageButRemainFields) {
       // amounts the built forms get only from an entry stay enterable
       {"T1274", "fiscal_to_year", true},
       {"T657", "line14", true},
-      {"T1273", "line9959", true},
       {"T2203", "column2_ON", true},
   };
   for (const Case& c : cases) {
