@@ -4,6 +4,7 @@
 #include <set>
 #include <span>
 
+#include "base/HtmlText.h"
 #include "engine/FieldData.h"
 #include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
@@ -63,21 +64,7 @@ std::string wording(const std::string& name) {
 
 }  // namespace
 
-std::string htmlEscape(const std::string& text) {
-  std::string out;
-  out.reserve(text.size());
-  for (char c : text) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      case '\'': out += "&#39;"; break;
-      default: out += c;
-    }
-  }
-  return out;
-}
+std::string htmlEscape(const std::string& text) { return htmlText(text); }
 
 std::vector<const FieldData*> pageFields(const FormBase& type, const FormData& copy, int page,
                                         const RowsShown& shown) {
