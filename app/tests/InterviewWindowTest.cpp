@@ -2,6 +2,7 @@
 // its pages: walking a couple's interview, ticking a topic, following form
 // links into the editor, the bin, and links that leave the program's pages.
 
+#include <QTest>
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QSpinBox>
@@ -155,6 +156,26 @@ TEST_F(InterviewWindowTest, TheNavigatorsReturnChoiceFillsThePageForThatReturn) 
     ASSERT_TRUE(waitFor([&] { return pane().fills() > before; })) << item;
     const bool tinted = pjs("document.body.getAttribute('style') || ''").toString().contains("FFFFC0");
     EXPECT_EQ(tinted, item == 2) << item;
+  }
+}
+
+// The pane's buttons from the keyboard: Enter and Space on a focused button
+// run its command as a click does.
+TEST_F(InterviewWindowTest, EnterAndSpaceOnAButtonRunItsCommand) {
+  identifyPrincipal();
+  show("I3mn001");
+  for (Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+    const std::string before = pane().controller().shownPage();
+    const int fills = pane().fills();
+    pane().viewInterview->setFocus();
+    ASSERT_TRUE(waitFor([&] { return pjs("document.hasFocus()").toBool(); }));
+    ASSERT_TRUE(pjs("(function(){var e=document.querySelector('img[title=\"FORWARD\"]');"
+                    "if(!e) return false; e.parentNode.focus(); return document.activeElement === e.parentNode;})()")
+                    .toBool())
+        << "no Next button on " << before;
+    QTest::keyClick(QApplication::focusWidget(), key);
+    ASSERT_TRUE(waitFor([&] { return pane().fills() > fills; })) << "the key ran nothing on " << before;
+    EXPECT_NE(pane().controller().shownPage(), before) << "key " << key;
   }
 }
 

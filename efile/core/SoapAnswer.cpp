@@ -47,12 +47,6 @@ std::vector<const xmlNode*> elements(const xmlNode* n) {
   return out;
 }
 
-const xmlNode* nextElement(const xmlNode* n) {
-  for (n = n ? n->next : nullptr; n; n = n->next)
-    if (n->type == XML_ELEMENT_NODE) return n;
-  return nullptr;
-}
-
 // Why an answer could not be read; empty while it can.
 struct Fault {
   std::string what;

@@ -21,9 +21,29 @@ function describe(node) {
   };
 }
 
+// A link that holds only a button picture is that button: Enter on the link
+// (a keyboard click lands on the link, a mouse click on the picture) runs
+// the button's command.
+function clickedElement(target) {
+  if (target && target.tagName === "A" && target.children.length === 1 &&
+      target.children[0].tagName === "IMG" && target.children[0].getAttribute("title"))
+    return target.children[0];
+  return target;
+}
+
+// Space runs a focused link as Enter does, as on any push button.
+function onPageKey(ev) {
+  if (ev.key !== " ") return;
+  var t = ev.target;
+  if (t && t.tagName === "A") {
+    ev.preventDefault();
+    t.click();
+  }
+}
+
 function onPageClick(ev) {
   if (!InterviewForward) return;
-  var d = describe(ev.target);
+  var d = describe(clickedElement(ev.target));
   // Links and images are the program's to follow; a new-window link is opened
   // by the program in the system browser.
   if (d.tag === "A" || d.tag === "IMG") ev.preventDefault();
@@ -33,6 +53,8 @@ function onPageClick(ev) {
 function registerEventHandler() {
   document.removeEventListener("click", onPageClick, true);
   document.addEventListener("click", onPageClick, true);
+  document.removeEventListener("keydown", onPageKey, true);
+  document.addEventListener("keydown", onPageKey, true);
   document.ondragstart = function (ev) { if (InterviewForward) InterviewForward.eventDragStart(describe(ev.target)); };
   document.ondragover = function (ev) { ev.preventDefault(); };
   document.ondrop = function (ev) { ev.preventDefault(); if (InterviewForward) InterviewForward.eventDrop(describe(ev.target)); };

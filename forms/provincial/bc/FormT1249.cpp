@@ -24,7 +24,6 @@ constexpr int kProjects = 4;
 double amount(const std::string& field) { return fieldValue(field).num(); }
 
 std::string numbered(const char* stem, int row) { return stem + std::to_string(row); }
-std::string cell(int column, int line) { return ExplorationColumns::cell(column, line); }
 
 void addFiscalPeriod(FieldList& f, const char* suffix, const std::string& heading) {
   const std::string s = suffix;

@@ -21,7 +21,6 @@ namespace {
 double amount(const std::string& field, const std::string& form = {}) {
   return fieldValue(field, form).num();
 }
-std::string cell(int col, int line) { return ExplorationColumns::cell(col, line); }
 
 }  // namespace
 
