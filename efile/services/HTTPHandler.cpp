@@ -19,28 +19,41 @@ std::optional<QSslConfiguration>& installedTls() {
   return tls;
 }
 
-// The endpoint of a filing method on the configured host, or why there is none.
-std::optional<QUrl> endpoint(int method, std::string& why) {
+}  // namespace
+
+std::optional<QUrl> agencyEndpoint(const char* path, const char* services, std::string& why) {
   const std::string host = ui().setting(kAgencyHostSetting, "");
   if (host.empty()) {
-    why = "No address is set for the agency's filing services (setting \"" + std::string(kAgencyHostSetting) +
-          "\"), so nothing was sent.";
+    why = "No address is set for the agency's " + std::string(services) + " (setting \"" +
+          std::string(kAgencyHostSetting) + "\"), so nothing was sent.";
     return std::nullopt;
   }
-  const char* path = method == 12 ? kFileFormPath : kFileReturnPath;
   QUrl url(QStringLiteral("https://") + QString::fromStdString(host) + QString::fromLatin1(path),
            QUrl::StrictMode);
   // The setting names a host and port only: anything else would change where
-  // the return goes.
+  // the request goes.
   if (!url.isValid() || url.host().isEmpty() || !url.userInfo().isEmpty() || url.hasQuery() ||
       url.hasFragment() || url.path() != QString::fromLatin1(path)) {
-    why = "The address set for the agency's filing services (\"" + host + "\") is not a host name, so nothing was sent.";
+    why = "The address set for the agency's " + std::string(services) + " (\"" + host +
+          "\") is not a host name, so nothing was sent.";
     return std::nullopt;
   }
   return url;
 }
 
-int timeLimitSeconds() {
+QNetworkRequest agencyPost(const QUrl& url, const char* action, qsizetype length) {
+  QNetworkRequest request(url);
+  request.setSslConfiguration(installedTls() ? *installedTls() : QSslConfiguration::defaultConfiguration());
+  // A redirect would post the request somewhere else: its answer is read as
+  // any other answer, and refused.
+  request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+  request.setRawHeader("Content-Type", "text/xml; charset=utf-8");
+  request.setRawHeader("SOAPAction", action);
+  request.setRawHeader("Content-Length", QByteArray::number(length));
+  return request;
+}
+
+int agencyTimeLimitSeconds() {
   const std::string text = ui().setting(kAgencyTimeLimitSetting, "");
   int seconds = kDefaultTimeLimitSeconds;
   if (!text.empty()) {
@@ -52,13 +65,11 @@ int timeLimitSeconds() {
 
 // An error Qt reports only because of the HTTP status: the body came whole
 // and is the answer.
-bool statusOnly(QNetworkReply::NetworkError e) {
+bool answeredWithStatus(QNetworkReply::NetworkError e) {
   const int code = static_cast<int>(e);
   return (code >= QNetworkReply::ContentAccessDenied && code <= QNetworkReply::UnknownContentError) ||
          (code >= QNetworkReply::InternalServerError && code <= QNetworkReply::UnknownServerError);
 }
-
-}  // namespace
 
 HTTPHandler::HTTPHandler(QObject* parent) : QObject(parent), network_(new QNetworkAccessManager(this)) {
   limit_.setSingleShot(true);
@@ -94,22 +105,16 @@ bool HTTPHandler::send(int method, const std::string& body, const char* action, 
     return false;
   }
   std::string why;
-  const std::optional<QUrl> url = endpoint(method, why);
+  const std::optional<QUrl> url =
+      agencyEndpoint(method == 12 ? kFileFormPath : kFileReturnPath, "filing services", why);
   if (!url) {
     SoapReceivedOK = false;
     MsgBox(why);
     emit exchangeEnded();
     return false;
   }
-  QNetworkRequest request(*url);
-  request.setSslConfiguration(installedTls() ? *installedTls() : QSslConfiguration::defaultConfiguration());
-  // A redirect would post the return somewhere else: its answer is read as
-  // any other answer, and refused.
-  request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
   const QByteArray bytes = QByteArray::fromStdString(body);
-  request.setRawHeader("Content-Type", "text/xml; charset=utf-8");
-  request.setRawHeader("SOAPAction", action);
-  request.setRawHeader("Content-Length", QByteArray::number(bytes.size()));
+  const QNetworkRequest request = agencyPost(*url, action, bytes.size());
 
   mode = newMode;
   method_ = method;
@@ -122,7 +127,7 @@ bool HTTPHandler::send(int method, const std::string& body, const char* action, 
   });
   connect(reply_, &QNetworkReply::readyRead, this, &HTTPHandler::received);
   connect(reply_, &QNetworkReply::finished, this, &HTTPHandler::finished);
-  limit_.start(timeLimitSeconds() * 1000);
+  limit_.start(agencyTimeLimitSeconds() * 1000);
   emit busyChanged(true);
   return true;
 }
@@ -149,7 +154,7 @@ void HTTPHandler::finished() {
   const bool answered =
       !tooLarge_ && !timedOut_ &&
       (error == QNetworkReply::NoError ||
-       (statusOnly(error) && reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid()));
+       (answeredWithStatus(error) && reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid()));
   const std::string description = reply->errorString().toStdString();
   reply_ = nullptr;
   reply->deleteLater();
@@ -157,7 +162,7 @@ void HTTPHandler::finished() {
 
   if (tooLarge_) return fail("The agency's answer is larger than the program accepts.");
   if (timedOut_)
-    return fail("The agency did not answer within the time limit of " + std::to_string(timeLimitSeconds()) + " s.");
+    return fail("The agency did not answer within the time limit of " + std::to_string(agencyTimeLimitSeconds()) + " s.");
   if (!answered) return fail(description);
 
   ui().log("All Data Received");

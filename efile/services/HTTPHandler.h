@@ -11,10 +11,12 @@
 
 #include <QByteArray>
 #include <QNetworkReply>
+#include <QNetworkRequest>
 #include <QObject>
 #include <QPointer>
 #include <QSslConfiguration>
 #include <QTimer>
+#include <QUrl>
 
 #include <functional>
 #include <optional>
@@ -33,6 +35,16 @@ inline constexpr int kDefaultTimeLimitSeconds = 60;
 
 inline constexpr const char* kFileReturnPath = "/ebci/pfno/ws/services/FileReturnService";
 inline constexpr const char* kFileFormPath = "/ebci/efes/frrms/ws/services/FileFormService";
+
+// What the agency's clients share: the endpoint of a service path on the
+// configured host (none, with why, when the setting is missing or names more
+// than a host and port), a POST request to it with the headers every request
+// carries and the installed TLS settings, the time limit, and whether an
+// error was reported only for the HTTP status (the body is the answer).
+std::optional<QUrl> agencyEndpoint(const char* path, const char* services, std::string& why);
+QNetworkRequest agencyPost(const QUrl& url, const char* action, qsizetype length);
+int agencyTimeLimitSeconds();
+bool answeredWithStatus(QNetworkReply::NetworkError e);
 
 class HTTPHandler : public QObject, public SoapAnswer {
   Q_OBJECT
