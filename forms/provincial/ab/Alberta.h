@@ -6,6 +6,12 @@
 
 namespace ledger::prov {
 
+struct Worksheet428;
+
 const Jurisdiction428& alberta428();
+
+// The Alberta worksheet's amounts and rates, which
+// its multiple-jurisdiction worksheet shares.
+const Worksheet428& albertaWS();
 
 }  // namespace ledger::prov

@@ -3,6 +3,7 @@
 // credit that AB428 line 60 takes for contributions up to 2,300. Two lines
 // hold what the page enters and nothing reads them.
 #include "forms/Registry.h"
+#include "forms/provincial/ab/Alberta.h"
 #include "forms/provincial/common/ContributionChart.h"
 #include "forms/provincial/common/ProvincialForm.h"
 #include "forms/provincial/common/Worksheet428.h"
@@ -22,7 +23,11 @@ const ContributionChart kContributions{
     .wording = &kPoliticalContributionWording,
 };
 
-const Worksheet428& albertaWS() {
+}  // namespace
+
+// The worksheet's amounts and rates, which the multiple-jurisdiction
+// worksheet shares.
+const Worksheet428& prov::albertaWS() {
   static const Worksheet428 w{
       .code = "AB",
       .ageMax = 5397,
@@ -38,8 +43,6 @@ const Worksheet428& albertaWS() {
   };
   return w;
 }
-
-}  // namespace
 
 class FormAB_WS_ : public DeferredCopy<FormAB_WS_, FormWorksheet428> {
  public:

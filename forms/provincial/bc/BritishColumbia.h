@@ -6,6 +6,12 @@
 
 namespace ledger::prov {
 
+struct Worksheet428;
+
 const Jurisdiction428& britishColumbia428();
+
+// The British Columbia worksheet's amounts and rates, which
+// its multiple-jurisdiction worksheet shares.
+const Worksheet428& britishColumbiaWS();
 
 }  // namespace ledger::prov

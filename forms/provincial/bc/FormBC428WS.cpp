@@ -25,7 +25,15 @@ const ContributionChart kContributions{
     .wording = &kPoliticalContributionWording,
 };
 
-const Worksheet428& britishColumbiaWS() {
+
+double amount(const std::string& field, const std::string& form) { return fieldValue(field, form).num(); }
+double atLeastZero(double v) { return v < 0 ? 0 : v; }
+
+}  // namespace
+
+// The worksheet's amounts and rates, which the multiple-jurisdiction
+// worksheet shares.
+const Worksheet428& prov::britishColumbiaWS() {
   static const Worksheet428 w{
       .code = "BC",
       .ageMax = 4791,
@@ -41,11 +49,6 @@ const Worksheet428& britishColumbiaWS() {
   };
   return w;
 }
-
-double amount(const std::string& field, const std::string& form) { return fieldValue(field, form).num(); }
-double atLeastZero(double v) { return v < 0 ? 0 : v; }
-
-}  // namespace
 
 class FormBC_WS_ : public DeferredCopy<FormBC_WS_, FormWorksheet428> {
  public:

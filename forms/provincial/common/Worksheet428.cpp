@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <set>
+#include <string_view>
 
 #include "engine/CalcReads.h"
 #include "engine/Engine.h"
@@ -38,7 +39,48 @@ namespace {
 // "0.7835%": a rate as the chart prints it.
 std::string percentText(double fraction) { return format("%g", fraction * 100) + "%"; }
 
-std::string form428(const Worksheet428& w) { return std::string("Form ") + w.code + "428"; }
+std::string form428(const Worksheet428& w) { return "Form " + w.taxForm(); }
+// The form that takes the age amount and the supplement: the tax form, or on
+// a multiple-jurisdiction return the jurisdiction's block of T2203.
+std::string creditsForm(const Worksheet428& w) { return w.multiJurisdiction ? "Form T2203" : form428(w); }
+// The tax form's line of the dividend tax credit ("61520", or "13" for the
+// chart "line13_line").
+std::string dividendTaxLine(const Worksheet428& w) {
+  if (!w.multiJurisdiction) return "61520";
+  const std::string stem = w.dividendLine;
+  return stem.substr(4, stem.find('_') - 4);
+}
+
+// The block lines a multiple-jurisdiction worksheet shows: its field, the
+// T2203 line it takes ("_58120_1" is "BC_line58120_1") and its wording.
+struct BlockMirror {
+  const char* field;
+  const char* token;
+  const char* label;
+};
+const BlockMirror kSpouseMirrors[] = {
+    {"line58120_line1", "_line58120_1", "1 Base amount"},
+    {"line58120_line2", "_line58120_2", "2 Spouse's or common-law partner's net income"},
+    {"line58120_line3", "_line58120_3", "3 Spouse or common-law partner amount: line 1 minus line 2"},
+    {"line58160_line1", "_line58160_1", "1 Base amount"},
+    {"line58160_line2", "_line58160_2", "2 Dependant's net income"},
+    {"line58160_line3", "_line58160_3", "3 Amount for an eligible dependant: line 1 minus line 2"},
+};
+const BlockMirror kMedicalMirrors[] = {
+    {"lineME_line1", "_line58689", "1 Medical expenses"},
+    {"lineME_line2", "_line58689_1", "2 The lesser of 3 % of net income and the year's maximum"},
+    {"lineME_line3", "_lineME", "3 Allowable medical expenses: line 1 minus line 2"},
+};
+std::string blockSource(const Worksheet428& w, const BlockMirror& m) {
+  return std::string("T2203+") + w.code + m.token;
+}
+const BlockMirror* mirrorOf(const std::string& field) {
+  for (const BlockMirror& m : kSpouseMirrors)
+    if (field == m.field) return &m;
+  for (const BlockMirror& m : kMedicalMirrors)
+    if (field == m.field) return &m;
+  return nullptr;
+}
 
 }  // namespace
 
@@ -47,15 +89,22 @@ std::string FormWorksheet428::resultsHeading(const Worksheet428& w) { return "Am
 // The result lines come first on their pages (they exist before the
 // worksheet is first used), under a heading of their own on each page.
 void FormWorksheet428::addResultFields(const Worksheet428& w, FieldList& out) {
-  const std::string to = form428(w);
-  if (w.ageAndSupplement) {
-    out.money("line58080_line7", w.agePage, "7 Age amount for line 58080 of " + to + ": line 1 minus line 6");
-    out.money("line58440_line5", w.supplementPage,
-              "5 Supplement for a person under 18, for line 58440 of " + to + ": line 1 minus line 4");
+  const std::string to = form428(w), credits = creditsForm(w), dividendLine = dividendTaxLine(w);
+  const bool mirrors = w.multiJurisdiction && w.mirrorsBlock;
+  if (w.ageAndSupplement)
+    out.money("line58080_line7", w.agePage, "7 Age amount for line 58080 of " + credits + ": line 1 minus line 6");
+  if (mirrors) {
+    out.money("line58120_line3", w.agePage, "3 Spouse or common-law partner amount (line 58120 of Form T2203)");
+    out.money("line58160_line3", w.agePage, "3 Amount for an eligible dependant (line 58160 of Form T2203)");
   }
+  if (w.ageAndSupplement)
+    out.money("line58440_line5", w.supplementPage,
+              "5 Supplement for a person under 18, for line 58440 of " + credits + ": line 1 minus line 4");
+  if (mirrors) out.money("lineME_line3", w.medicalPage, "3 Allowable medical expenses (Form T2203)");
   out.money(w.dividendAllCredit, w.dividendPage,
-            "Dividend tax credit for line 61520 of " + to + " when all dividends are eligible dividends");
-  out.money(w.dividend(6), w.dividendPage, "6 Dividend tax credit for line 61520 of " + to + ": line 4 plus line 5");
+            "Dividend tax credit for line " + dividendLine + " of " + to + " when all dividends are eligible dividends");
+  out.money(w.dividend(6), w.dividendPage,
+            "6 Dividend tax credit for line " + dividendLine + " of " + to + ": line 4 plus line 5");
   if (w.contributions) addContributionResults(*w.contributions, out);
   std::set<int> headed;
   for (const FieldSpec& r : out.rows())
@@ -75,6 +124,18 @@ void FormWorksheet428::addWorkingFields(const Worksheet428& w, FieldList& out) {
     out.add("line58080_line5", kPercent, nullptr, a, "15", "5 Applicable rate");
     out.money("line58080_line6_1", a, "Line 4 multiplied by the rate on line 5").inner();
     out.money("line58080_line6", a, "6 Amount from the line above");
+  }
+  if (w.multiJurisdiction && w.mirrorsBlock) {
+    for (const BlockMirror& m : kSpouseMirrors) {
+      if (std::string_view(m.field).ends_with("_line3")) continue;  // a result line
+      RowShow row = out.money(m.field, a, m.label);
+      if (std::string_view(m.field) == "line58120_line1")
+        row.under("Line 58120 - Spouse or common-law partner amount (from Form T2203)");
+      if (std::string_view(m.field) == "line58160_line1")
+        row.under("Line 58160 - Amount for an eligible dependant (from Form T2203)");
+    }
+  }
+  if (w.ageAndSupplement) {
     out.money("line58440_line1", s, "1 Maximum supplement")
         .under("Line 58440 - Disability amount supplement (if you were under 18 on December 31, 2019)");
     out.money("line58440_line2", s,
@@ -83,8 +144,13 @@ void FormWorksheet428::addWorkingFields(const Worksheet428& w, FieldList& out) {
     out.money("line58440_line4", s, "4 Line 2 minus line 3 (if negative, enter 0)");
     out.money("line58440_line4_1", s, "Expenses above the base amount, for line 4").inner();
   }
+  if (w.multiJurisdiction && w.mirrorsBlock) {
+    out.money("lineME_line1", w.medicalPage, kMedicalMirrors[0].label)
+        .under("Line 58689 - Medical expenses (from Form T2203)");
+    out.money("lineME_line2", w.medicalPage, kMedicalMirrors[1].label);
+  }
   out.money(w.dividendAll, d, "Taxable amount of all dividends (line 12000 of your return), if all are eligible dividends")
-      .under("Line 61520 - " + jurisdictionName(w.code) + " dividend tax credit");
+      .under("Line " + dividendTaxLine(w) + " - " + jurisdictionName(w.code) + " dividend tax credit");
   out.money(w.dividend(1), d, "1 Taxable amount of all dividends (line 12000 of your return)");
   out.money(w.dividend(2), d,
             "2 Taxable amount of dividends other than eligible dividends (line 12010 of your return)");
@@ -106,8 +172,10 @@ void FormWorksheet428::line58080_line1_cal() {
 // The net income a worksheet first used for a jurisdiction that is not
 // calculating would be a snapshot of sources it then stops following (and
 // a reopened file would not show it): 0 until the jurisdiction calculates.
+// A multiple-jurisdiction worksheet follows its sources whatever the
+// residence, and T2203's block gates what it takes.
 void FormWorksheet428::line58080_line2_cal() {
-  if (!jurisdictionCalculates(w_.code)) {
+  if (!w_.multiJurisdiction && !jurisdictionCalculates(w_.code)) {
     store(0);
     return;
   }
@@ -163,6 +231,37 @@ void FormWorksheet428::contribution_cal() {
   if (w_.contributions) contributionCell(*w_.contributions);
 }
 
+// A line of T2203's block shown as it stands there.
+void FormWorksheet428::blockLine_cal() {
+  const FieldData* f = engine().currCalculationField;
+  if (const BlockMirror* m = f ? mirrorOf(f->fieldName) : nullptr)
+    store(amount(std::string(w_.code) + m->token, "T2203"));
+}
+
+ContributionChart multiJurisdictionChart(const ContributionChart& resident, const Worksheet428MJ& mj) {
+  ContributionChart c = resident;
+  c.prefix = mj.chartPrefix;
+  c.contributions = mj.chartContributions;
+  c.page = mj.chartPage;
+  return c;
+}
+
+Worksheet428 multiJurisdictionWorksheet(const Worksheet428& resident, const Worksheet428MJ& mj,
+                                        const ContributionChart* chart) {
+  Worksheet428 w = resident;
+  w.multiJurisdiction = true;
+  w.mirrorsBlock = mj.mirrorsBlock;
+  w.agePage = 1;
+  w.supplementPage = 2;
+  w.medicalPage = 2;
+  w.dividendPage = mj.dividendPage;
+  w.dividendAll = mj.dividendAll;
+  w.dividendAllCredit = mj.dividendAllCredit;
+  w.dividendLine = mj.dividendLine;
+  w.contributions = chart;
+  return w;
+}
+
 void FormWorksheet428::addCalcs(const Worksheet428& w, CalcList& c) {
   using F = FormWorksheet428;
 
@@ -192,6 +291,10 @@ void FormWorksheet428::addCalcs(const Worksheet428& w, CalcList& c) {
   c.add(w.dividend(5), &F::line61520_line5_cal, {w.dividend(3)});
   c.add(w.dividend(6), &F::line61520_line6_cal, {w.dividend(4), w.dividend(5)});
   if (w.contributions) addContributionCalcs(*w.contributions, c, &F::contribution_cal);
+  if (w.multiJurisdiction && w.mirrorsBlock) {
+    for (const BlockMirror& m : kSpouseMirrors) c.add(m.field, &F::blockLine_cal, {blockSource(w, m)});
+    for (const BlockMirror& m : kMedicalMirrors) c.add(m.field, &F::blockLine_cal, {blockSource(w, m)});
+  }
 }
 
 }  // namespace ledger::prov

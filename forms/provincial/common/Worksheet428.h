@@ -39,10 +39,45 @@ struct Worksheet428 {
   const char* dividendAllCredit = "line61520_line0";
   const char* dividendLine = "line61520_line";
 
+  // The multiple-jurisdiction worksheet ("BC(WS)MJ"): no net income gate
+  // (the form follows its sources whatever the residence, and T2203's block
+  // gates what it takes), its amounts for the tax form "BC428MJ" and T2203,
+  // and, with `mirrorsBlock`, the block's spouse, eligible dependant and
+  // medical expense lines shown line for line. Built from the resident
+  // worksheet's table by `multiJurisdictionWorksheet`.
+  bool multiJurisdiction = false;
+  bool mirrorsBlock = false;
+  int medicalPage = 2;
+
   std::string dividend(int line) const { return dividendLine + std::to_string(line); }
 
-  std::string name() const { return std::string(code) + "428WS"; }
+  std::string name() const { return std::string(code) + (multiJurisdiction ? "(WS)MJ" : "428WS"); }
+  // The tax form the worksheet serves ("BC428", "BC428MJ").
+  std::string taxForm() const { return std::string(code) + (multiJurisdiction ? "428MJ" : "428"); }
 };
+
+// What a multiple-jurisdiction worksheet names apart from the resident one:
+// its dividend lines ("line13_line0_1", "line13_line0", then "line13_line"
+// followed by 1 to 6) and their page, and its political chart's stem
+// ("line43_col") with the tax form's contributions line it reads
+// ("BC428MJ+line60400").
+struct Worksheet428MJ {
+  const char* dividendAll;
+  const char* dividendAllCredit;
+  const char* dividendLine;
+  int dividendPage;
+  const char* chartPrefix;
+  const char* chartContributions;
+  int chartPage = 3;
+  bool mirrorsBlock = true;
+};
+
+// The resident chart's bands under the multiple-jurisdiction names.
+ContributionChart multiJurisdictionChart(const ContributionChart& resident, const Worksheet428MJ& mj);
+// The resident worksheet's amounts and rates with the multiple-jurisdiction
+// names; `chart` is the chart above (kept by the caller), or nullptr.
+Worksheet428 multiJurisdictionWorksheet(const Worksheet428& resident, const Worksheet428MJ& mj,
+                                        const ContributionChart* chart);
 
 class FormWorksheet428 : public FormData {
  public:
@@ -79,6 +114,7 @@ class FormWorksheet428 : public FormData {
   void line61520_line5_cal();
   void line61520_line6_cal();
   void contribution_cal();
+  void blockLine_cal();
 
  protected:
   const Worksheet428& w_;

@@ -2,6 +2,7 @@
 // Saskatchewan's amounts and its political contribution chart, which SK428
 // line 63 takes for contributions below 1,275. It exists from the start.
 #include "forms/Registry.h"
+#include "forms/provincial/sk/Saskatchewan.h"
 #include "forms/provincial/common/ContributionChart.h"
 #include "forms/provincial/common/ProvincialForm.h"
 #include "forms/provincial/common/Worksheet428.h"
@@ -21,7 +22,11 @@ const ContributionChart kContributions{
     .wording = &kPoliticalContributionWording,
 };
 
-const Worksheet428& saskatchewanWS() {
+}  // namespace
+
+// The worksheet's amounts and rates, which the multiple-jurisdiction
+// worksheet shares.
+const Worksheet428& prov::saskatchewanWS() {
   static const Worksheet428 w{
       .code = "SK",
       .ageMax = 4894,
@@ -37,8 +42,6 @@ const Worksheet428& saskatchewanWS() {
   };
   return w;
 }
-
-}  // namespace
 
 class FormSK_WS_ : public FrameCopy<FormWorksheet428, &saskatchewanWS> {};
 

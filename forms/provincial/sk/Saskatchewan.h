@@ -4,6 +4,8 @@
 
 namespace ledger::prov {
 
+struct Worksheet428;
+
 const Jurisdiction428& saskatchewan428();
 
 // The amounts of Saskatchewan's own credit lines 58210 (for each dependent
@@ -13,5 +15,9 @@ inline constexpr double kSKSeniorSupplement = 1292;
 // Line 58210 is not for a taxpayer who died in the year: a complete date of
 // death on ID (its three boxes declared sources of the line).
 bool diedInTheYear();
+
+// The Saskatchewan worksheet's amounts and rates, which
+// its multiple-jurisdiction worksheet shares.
+const Worksheet428& saskatchewanWS();
 
 }  // namespace ledger::prov
