@@ -326,6 +326,8 @@ TEST_F(IdReactionTest, ProvinceChangeFollowsThroughFormsWindowsAndInterview) {
 // Income allocated to other jurisdictions brings only their own credit
 // forms: Yukon's two, none for the Northwest Territories or Alberta.
 TEST_F(IdReactionTest, ProvinceChangeBringsTheCreditFormsOfAllocatedJurisdictions) {
+  noReopenCheck("T2203's columns stored without their reaction: no multiple-jurisdiction form is in use, "
+                "which opening the file puts right");
   set("ID", "self_employ_province", "MJ");
   set("T2203", "column2_YT", "300");
   set("T2203", "column3_NT", "500");
