@@ -4,7 +4,7 @@
 // message, location) and two commodity tables of up to 100 entries (code,
 // type, value source), which the filing, barcode and condensed-return
 // writers read by index. A value source "$<name>" names one of the copy's
-// accessors, answered by `accessor` from the copy's closed table of names.
+// accessors (efile/core/NamedAccessors.h), which every table also answers.
 //
 // `FormDataSFD` is the copy class of the mapping forms and the statement
 // forms, with the reads their accessors make of the return; a slip that is
@@ -16,23 +16,12 @@
 #include <string>
 #include <vector>
 
+#include "efile/core/NamedAccessors.h"
 #include "engine/FormData.h"
 
 namespace ledger {
 
-// What a named accessor answers: text, yes/no, or nothing for a name the
-// copy's table does not hold.
-struct FilingAnswer {
-  enum class Kind { None, Text, YesNo };
-  Kind kind = Kind::None;
-  std::string text;
-  bool yes = false;
-
-  static FilingAnswer ofText(std::string t) { return {Kind::Text, std::move(t), false}; }
-  static FilingAnswer ofYesNo(bool y) { return {Kind::YesNo, {}, y}; }
-};
-
-class FilingLines {
+class FilingLines : public NamedAccessors {
  public:
   static constexpr int kMaxLines = 600;
   static constexpr int kMaxCommodities = 100;
@@ -86,15 +75,6 @@ class FilingLines {
   bool setNetfileFieldValueType(int line, const std::string& text) { return setCell(line, 2, text); }
   bool setNetfileFieldMsg(int line, const std::string& text) { return setCell(line, 4, text); }
   bool setNetfileFieldLocatione(int line, const std::string& text) { return setCell(line, 5, text); }
-
-  // The copy's accessor of this name; `Kind::None` for a name it lacks.
-  virtual FilingAnswer accessor(const std::string& name) const { return {}; }
-  // Every name `accessor` answers, for a class whose accessors are one
-  // closed table (efile/core/NamedAccessors.h); empty for the others.
-  virtual std::vector<std::string> accessorNames() const { return {}; }
-  // The same for an accessor of a row, named with a colon at its end
-  // ("IsForeignFundsRecord:"), as a template writes "name,row".
-  virtual FilingAnswer rowAccessor(const std::string& name, int row) const { return {}; }
 
   // Changes with every change of a line, so that a reader may keep what it
   // made of the lines until then; no two tables share a version.

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "efile/core/FilingLines.h"
+#include "efile/core/NamedAccessors.h"
 #include "efile/core/NetfileXml.h"
 #include "efile/core/ReturnLines.h"
 #include "efile/core/TemplateLeaf.h"
@@ -22,12 +23,12 @@ const FilingLines* linesOf(FormData& copy) { return dynamic_cast<const FilingLin
 // The copy's accessor of that name; "name,n" is the accessor of row n,
 // named with a colon.
 FilingAnswer call(FormData& copy, const std::string& named) {
-  const FilingLines* lines = linesOf(copy);
-  if (!lines) return {};
+  const NamedAccessors* accessors = dynamic_cast<const NamedAccessors*>(&copy);
+  if (!accessors) return {};
   const std::size_t comma = named.find(',');
-  if (comma == std::string::npos) return lines->accessor(trim(named));
+  if (comma == std::string::npos) return accessors->accessor(trim(named));
   const int n = wholeOrZero(leadingNumber(named.substr(comma + 1)));
-  return lines->rowAccessor(trim(named.substr(0, comma)) + ":", n);
+  return accessors->accessor(trim(named.substr(0, comma)) + ":", n);
 }
 
 std::string answerText(const FilingAnswer& a) {

@@ -9,10 +9,9 @@
 // copy's named accessors. The form waits for its first use; until then only
 // the boxes, Part A and Part B exist.
 #include <string>
-#include <unordered_map>
 #include <vector>
 
-#include "efile/core/FilingLines.h"
+#include "efile/core/NamedAccessors.h"
 #include "engine/CalcReads.h"
 #include "engine/Engine.h"
 #include "engine/FieldData.h"
@@ -63,7 +62,7 @@ std::vector<std::string> splitAtBlanks(const std::string& s) {
 
 }  // namespace
 
-class FormT1135 : public FormData, public FilingLines {
+class FormT1135 : public FormData, public NamedAccessors {
  public:
   void add_fields() override;
   void add_internal_fields() override;
@@ -76,6 +75,8 @@ class FormT1135 : public FormData, public FilingLines {
   // The property records: a record test per category, the row's amounts
   // and the category totals, by their names.
   FilingAnswer accessor(const std::string& name) const override;
+  std::vector<std::string> accessorNames() const override;
+  using NamedAccessors::accessor;
 
   void first_name_cal() {
     const std::string first = fieldValue("first_name", "ID").text();
@@ -274,23 +275,38 @@ const prov::CalcList& calcs() {
   return list;
 }
 
-// The accessors of the document's property records, by name.
-enum class Answer { Record, Amount, Total };
-struct Accessor {
-  Answer answer;
-  const Category* category;
-};
-const std::unordered_map<std::string, Accessor>& accessors() {
-  static const std::unordered_map<std::string, Accessor> table = [] {
-    std::unordered_map<std::string, Accessor> t;
+// The accessors of the document's property records, by name: a record
+// test per category, each amount column of the statement's own row and each
+// column's total.
+const AccessorTable<FormT1135>& accessors() {
+  using Table = AccessorTable<FormT1135>;
+  static const Table table = [] {
+    std::vector<Table::Entry> e;
+    int k = 0;
     for (const Category& c : t1135::categories()) {
-      t.emplace(c.record, Accessor{Answer::Record, &c});
-      for (const t1135::Amount& a : c.amounts) {
-        t.emplace(a.name, Accessor{Answer::Amount, &c});
-        if (a.kind != Kind::Maximum) t.emplace(t1135::totalOf(a.name), Accessor{Answer::Total, &c});
+      e.push_back({c.record,
+                   [](const FormT1135& f, int n) {
+                     return FilingAnswer::ofYesNo(t1135::holdsRecord(f, t1135::categories()[n], ""));
+                   },
+                   k});
+      for (std::size_t j = 0; j < c.amounts.size(); ++j) {
+        const t1135::Amount& a = c.amounts[j];
+        const int place = t1135::amountPlace(k, static_cast<int>(j));
+        e.push_back({a.name,
+                     [](const FormT1135& f, int at) {
+                       return FilingAnswer::ofText(t1135::amountText(f, t1135::amountAt(at).name));
+                     },
+                     place});
+        if (a.kind != Kind::Maximum)
+          e.push_back({t1135::totalOf(a.name),
+                       [](const FormT1135& f, int at) {
+                         return FilingAnswer::ofText(t1135::totalText(f, t1135::totalOf(t1135::amountAt(at).name)));
+                       },
+                       place});
       }
+      ++k;
     }
-    return t;
+    return Table(std::move(e));
   }();
   return table;
 }
@@ -382,19 +398,9 @@ int FormT1135::printNum() {
   return holds("individual") ? 0 : -1;
 }
 
-FilingAnswer FormT1135::accessor(const std::string& name) const {
-  const auto it = accessors().find(name);
-  if (it == accessors().end()) return {};
-  switch (it->second.answer) {
-    case Answer::Record:
-      return FilingAnswer::ofYesNo(t1135::holdsRecord(*this, *it->second.category, ""));
-    case Answer::Amount:
-      return FilingAnswer::ofText(t1135::amountText(*this, name));
-    case Answer::Total:
-      return FilingAnswer::ofText(t1135::totalText(*this, name));
-  }
-  return {};
-}
+FilingAnswer FormT1135::accessor(const std::string& name) const { return accessors().answer(*this, name); }
+
+std::vector<std::string> FormT1135::accessorNames() const { return accessors().names(); }
 
 void FormT1135::add_fields() {
   FormData::add_fields();

@@ -6,10 +6,9 @@
 // records are the copy's named accessors of a row. The form waits for its
 // first use; until then only the count fields and the amounts exist.
 #include <string>
-#include <unordered_map>
 #include <vector>
 
-#include "efile/core/FilingLines.h"
+#include "efile/core/NamedAccessors.h"
 #include "engine/Access.h"
 #include "engine/CalcReads.h"
 #include "engine/Engine.h"
@@ -32,10 +31,11 @@ namespace {
 constexpr int kLastRow = t1135::kWorksheetRows;
 
 std::string rowField(const char* column, int row) { return column + std::to_string(row); }
+bool inCopy(int row) { return row >= 0 && row <= kLastRow; }
 
 }  // namespace
 
-class FormT1135A : public FormData, public FilingLines {
+class FormT1135A : public FormData, public NamedAccessors {
  public:
   void add_fields() override;
   void add_internal_fields() override;
@@ -45,7 +45,9 @@ class FormT1135A : public FormData, public FilingLines {
   const MethodTable& methods() const override;
   // The property records of a row: a record test per category and the
   // row's amounts, named with a colon. A row outside 0 to 5 holds none.
-  FilingAnswer rowAccessor(const std::string& name, int row) const override;
+  FilingAnswer accessor(const std::string& name, int row) const override;
+  std::vector<std::string> accessorNames() const override;
+  using NamedAccessors::accessor;
 
   // The worksheet rows of a category: rows 1 to 5 that have a country code.
   void count_cal() {
@@ -127,16 +129,32 @@ const prov::CalcList& calcs() {
   return list;
 }
 
-// The accessors of a row's records, by name without the colon: a record
-// test names its category; an amount column names none.
-const std::unordered_map<std::string, const Category*>& rowAccessors() {
-  static const std::unordered_map<std::string, const Category*> table = [] {
-    std::unordered_map<std::string, const Category*> t;
+// The accessors of a row's records, named with a colon: a record test per
+// category and each amount column. A row outside 0 to 5 holds none.
+const AccessorTable<FormT1135A>& accessors() {
+  using Table = AccessorTable<FormT1135A>;
+  static const Table table = [] {
+    std::vector<Table::Entry> e;
+    int k = 0;
     for (const Category& c : t1135::categories()) {
-      t.emplace(c.record, &c);
-      for (const t1135::Amount& a : c.amounts) t.emplace(a.name, nullptr);
+      e.push_back(Table::Entry::ofRow(
+          std::string(c.record) + ":",
+          [](const FormT1135A& f, int n, int row) {
+            return FilingAnswer::ofYesNo(inCopy(row) &&
+                                         t1135::holdsRecord(f, t1135::categories()[n], std::to_string(row)));
+          },
+          k));
+      for (std::size_t j = 0; j < c.amounts.size(); ++j)
+        e.push_back(Table::Entry::ofRow(
+            std::string(c.amounts[j].name) + ":",
+            [](const FormT1135A& f, int at, int row) {
+              const char* column = t1135::amountAt(at).name;
+              return FilingAnswer::ofText(inCopy(row) ? t1135::amountText(f, rowField(column, row)) : std::string());
+            },
+            t1135::amountPlace(k, static_cast<int>(j))));
+      ++k;
     }
-    return t;
+    return Table(std::move(e));
   }();
   return table;
 }
@@ -163,16 +181,11 @@ int FormT1135A::printNum() {
   return -1;
 }
 
-FilingAnswer FormT1135A::rowAccessor(const std::string& name, int row) const {
-  if (name.empty() || name.back() != ':') return {};
-  const std::string column = name.substr(0, name.size() - 1);
-  const auto it = rowAccessors().find(column);
-  if (it == rowAccessors().end()) return {};
-  const bool inCopy = row >= 0 && row <= kLastRow;
-  if (it->second)
-    return FilingAnswer::ofYesNo(inCopy && t1135::holdsRecord(*this, *it->second, std::to_string(row)));
-  return FilingAnswer::ofText(inCopy ? t1135::amountText(*this, rowField(column.c_str(), row)) : std::string());
+FilingAnswer FormT1135A::accessor(const std::string& name, int row) const {
+  return accessors().answer(*this, name, row);
 }
+
+std::vector<std::string> FormT1135A::accessorNames() const { return accessors().names(); }
 
 void FormT1135A::add_fields() {
   FormData::add_fields();

@@ -90,6 +90,12 @@ std::string countField(int number) { return "chart" + std::to_string(number); }
 
 std::string totalOf(const char* column) { return std::string(column) + "_total"; }
 
+int amountPlace(int category, int column) { return category * 100 + column; }
+
+const Amount& amountAt(int place) {
+  return kAll[static_cast<std::size_t>(place / 100)].amounts[static_cast<std::size_t>(place % 100)];
+}
+
 bool holdsRecord(const FormData& copy, const Category& c, const std::string& suffix) {
   if (c.recordReadsTexts && holdsText(copy, c.firstText + suffix) && holdsText(copy, c.country + suffix))
     return true;

@@ -44,6 +44,10 @@ std::span<const Category> categories();
 // The worksheet's count field of category `number` (1 to 7): "chart1" ...
 std::string countField(int number);
 std::string totalOf(const char* column);
+// An amount column by its place, category k (0 to 6) and its column j as
+// one number, k * 100 + j: what the column's accessor is given.
+int amountPlace(int category, int column);
+const Amount& amountAt(int place);
 
 // Whether the row of `copy` whose fields end in `suffix` ("" on T1135, the
 // row number on the worksheet) holds a property record: an amount other

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "efile/core/FilingLines.h"
+#include "efile/core/NamedAccessors.h"
 #include "efile/core/NetfileXml.h"
 #include "efile/core/StatementTexts.h"
 #include "print/core/Barcode2D.h"
@@ -261,24 +262,35 @@ TEST_F(StatementFiling, TheBusinessTypeAndWebSites) {
 }
 
 // Every value method a statement's table names, and every name its accessor
-// table lists, answers; a name outside the table answers nothing.
+// table lists (a row's with a row), answers; a name outside the table
+// answers nothing.
 TEST_F(StatementFiling, EveryNameAStatementListsOrItsLinesNameAnswers) {
-  int statements = 0;
+  std::vector<std::string> forms;
   for (const FormRegistration& row : formRegistry()) {
     FormBase* type = engine().current().form(row.name);
-    const FilingLines* t = type && type->copy(0) ? dynamic_cast<const FilingLines*>(type->copy(0)) : nullptr;
-    if (!t || t->accessorNames().empty()) continue;
-    ++statements;
-    for (int i = 0; i < t->fieldCount; ++i) {
-      const std::string source = t->getNetfileFieldValueType(i);
-      if (!source.empty() && source[0] == '$')
-        EXPECT_NE(t->accessor(source.substr(1)).kind, FilingAnswer::Kind::None) << row.name << " " << source;
+    FormData* copy = type ? type->copy(0) : nullptr;
+    const NamedAccessors* named = dynamic_cast<const NamedAccessors*>(copy);
+    if (!named || named->accessorNames().empty()) continue;
+    forms.push_back(row.name);
+    if (const FilingLines* t = dynamic_cast<const FilingLines*>(copy))
+      for (int i = 0; i < t->fieldCount; ++i) {
+        const std::string source = t->getNetfileFieldValueType(i);
+        if (!source.empty() && source[0] == '$') {
+          EXPECT_NE(t->accessor(source.substr(1)).kind, FilingAnswer::Kind::None) << row.name << " " << source;
+        }
+      }
+    for (const std::string& name : named->accessorNames()) {
+      const bool ofRow = isRowAccessorName(name);
+      EXPECT_NE((ofRow ? named->accessor(name, 1) : named->accessor(name)).kind, FilingAnswer::Kind::None)
+          << row.name << " " << name;
+      // A name answers in its own form only: a row's name asks for a row.
+      EXPECT_EQ((ofRow ? named->accessor(name) : named->accessor(name, 1)).kind, FilingAnswer::Kind::None)
+          << row.name << " " << name;
     }
-    for (const std::string& name : t->accessorNames())
-      EXPECT_NE(t->accessor(name).kind, FilingAnswer::Kind::None) << row.name << " " << name;
-    EXPECT_EQ(t->accessor("add_netfile_fields").kind, FilingAnswer::Kind::None) << row.name;
+    EXPECT_EQ(named->accessor("add_netfile_fields").kind, FilingAnswer::Kind::None) << row.name;
   }
-  EXPECT_GE(statements, 3);  // T2125, T776 and T5013 at least
+  for (const char* form : {"T2125", "T776", "T5013", "T1135", "T1135A"})
+    EXPECT_NE(std::find(forms.begin(), forms.end(), form), forms.end()) << form;
 }
 
 // The barcode templates of the two statements name only accessors their

@@ -6,7 +6,7 @@
 #include <set>
 
 #include "efile/core/DocumentBuilder.h"
-#include "efile/core/FilingLines.h"
+#include "efile/core/NamedAccessors.h"
 #include "efile/core/NetfileXml.h"
 #include "efile/core/SchemaCheck.h"
 #include "engine/FormBase.h"
@@ -31,10 +31,12 @@ void fieldsOf(const xmlNode* node, std::vector<const xmlNode*>& out) {
     }
 }
 
+// The element's own text, without its child elements'.
 std::string textOf(const xmlNode* n) {
-  xmlChar* c = xmlNodeGetContent(n);
-  std::string s = c ? reinterpret_cast<const char*>(c) : "";
-  xmlFree(c);
+  std::string s;
+  for (const xmlNode* k = n->children; k; k = k->next)
+    if ((k->type == XML_TEXT_NODE || k->type == XML_CDATA_SECTION_NODE) && k->content)
+      s += reinterpret_cast<const char*>(k->content);
   return netfile::trim(s);
 }
 
@@ -46,35 +48,57 @@ TEST_F(FilingResourcesTest, FieldTemplatesAreValidAgainstTheirDocumentType) {
   EXPECT_TRUE(platform.alertTexts().empty());
 }
 
+// "name" or, for a row's accessor, "name,row".
+FilingAnswer ask(const NamedAccessors& a, const std::string& named) {
+  const std::size_t comma = named.find(',');
+  if (comma == std::string::npos) return a.accessor(named);
+  return a.accessor(named.substr(0, comma) + ":", std::stoi(named.substr(comma + 1)));
+}
+
 TEST_F(FilingResourcesTest, EveryAccessorASectionNamesIsAnsweredByItsForm) {
   struct Case {
     const char* form;
-    std::vector<const char*> templates;
+    std::vector<std::string> templates;
   };
-  const Case cases[] = {
+  std::vector<Case> cases = {
       {"T5013", {"T5013R", "T5013B", "T5013P", "T5013FI", "T5013FA"}},
       {"T777", {"T777"}},
       {"TL2", {"TL2"}},
       {"T2091(IND)", {"T2091(IND)"}},
       {"T1255", {"T1255"}},
+      {"T2125", {"T2125B", "T2125P"}},
+      {"T776", {"T776"}},
+      {"T1135", {}},
+      {"T1135A", {}},
   };
+  for (int k = 1; k <= 7; ++k) {
+    cases[7].templates.push_back("T1135_1" + std::to_string(k));
+    cases[7].templates.push_back("T1135_2" + std::to_string(k));
+    cases[8].templates.push_back("T1135A_" + std::to_string(k));
+  }
   for (const Case& c : cases) {
     use(c.form);
-    const FilingLines* lines = dynamic_cast<const FilingLines*>(engine().current().form(c.form)->copy(0));
-    ASSERT_TRUE(lines) << c.form;
-    for (const char* name : c.templates) {
+    const NamedAccessors* named = dynamic_cast<const NamedAccessors*>(engine().current().form(c.form)->copy(0));
+    ASSERT_TRUE(named) << c.form;
+    int asked = 0;
+    for (const std::string& name : c.templates) {
       netfile::Doc t = netfile::readTemplate(netfile::helpDir() + name + ".xml", false);
       ASSERT_TRUE(t) << name;
       std::vector<const xmlNode*> fields;
       fieldsOf(xmlDocGetRootElement(t.get()), fields);
       for (const xmlNode* f : fields) {
         const std::string value = textOf(f), required = netfile::attribute(f, "required");
-        if (!value.empty() && value[0] == '$')
-          EXPECT_EQ(lines->accessor(value.substr(1)).kind, FilingAnswer::Kind::Text) << name << " " << value;
-        if (required.rfind("C:", 0) == 0)
-          EXPECT_EQ(lines->accessor(required.substr(2)).kind, FilingAnswer::Kind::YesNo) << name << " " << required;
+        if (!value.empty() && value[0] == '$') {
+          ++asked;
+          EXPECT_EQ(ask(*named, value.substr(1)).kind, FilingAnswer::Kind::Text) << name << " " << value;
+        }
+        if (required.rfind("C:", 0) == 0) {
+          ++asked;
+          EXPECT_EQ(ask(*named, required.substr(2)).kind, FilingAnswer::Kind::YesNo) << name << " " << required;
+        }
       }
     }
+    EXPECT_GT(asked, 0) << c.form;
   }
 }
 

@@ -121,5 +121,36 @@ TEST_F(GoldenDocumentTest, AForeignPropertyStatementFilesItsRecordsByCategory) {
   EXPECT_TRUE(platform.alertTexts().empty());
 }
 
+// A business statement filed with the return: its identification, one
+// partner and its coded lines, in a document the schema accepts. Sales of
+// 50,000.40 less 2,000 of office expenses: gross income 50,000, net 48,000
+// (line 9369), of which the 50 % share is 24,000 (line 9946).
+TEST_F(GoldenDocumentTest, ABusinessStatementFilesItsIdentificationPartnersAndLines) {
+  worked();
+  for (const auto& [field, value] : std::vector<std::pair<const char*, const char*>>{
+           {"part1", "X"}, {"business_name", "Atelier Roy"}, {"business_address", "12 Main St"},
+           {"city", "Ottawa"}, {"percentage_of_partnership", "50"}, {"partner1_first_name", "Luc"},
+           {"partner1_last_name", "Roy"}, {"partner1_percentage", "50"}, {"line_A", "50000.40"},
+           {"line8810", "2000"}})
+    ASSERT_TRUE(enter("T2125", field, value)) << field;
+  const std::string doc = document(1);
+  for (const char* element :
+       {"<sfd:partnership_id_number>000000000</sfd:partnership_id_number>",
+        "<sfd:business_name>Atelier Roy</sfd:business_name>",
+        "<sfd:business_address>12 Main St Ottawa</sfd:business_address>",
+        "<sfd:accounting_method>1</sfd:accounting_method>", "<sfd:type_of_business_code>02</sfd:type_of_business_code>",
+        "<sfd:percentage_of_partnership>5000</sfd:percentage_of_partnership>",
+        "<sfd:partner1_first_name>Luc</sfd:partner1_first_name><sfd:partner1_last_name>Roy</sfd:partner1_last_name>"
+        "<sfd:partner1_SIN>000000000</sfd:partner1_SIN><sfd:partner1_percentage>500000</sfd:partner1_percentage>",
+        "<comm:FieldCode>8299</comm:FieldCode><comm:FieldValue>50000</comm:FieldValue>",
+        "<comm:FieldCode>9369</comm:FieldCode><comm:FieldValue>48000</comm:FieldValue>",
+        "<comm:FieldCode>9946</comm:FieldCode><comm:FieldValue>24000</comm:FieldValue>"})
+    EXPECT_NE(doc.find(element), std::string::npos) << element << "\n" << doc;
+  // No second partner, no business number, no last-year answer.
+  for (const char* absent : {"partner2_", "<sfd:BN>", "last_year_business"})
+    EXPECT_EQ(doc.find(absent), std::string::npos) << absent;
+  EXPECT_EQ(netfile::isValidText(doc, "netfile.xml", netfile::schemaOf(3)), 1);
+}
+
 }  // namespace
 }  // namespace ledger::testing

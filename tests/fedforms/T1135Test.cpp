@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "efile/core/FilingLines.h"
+#include "efile/core/NamedAccessors.h"
 #include "engine/Access.h"
 #include "tests/fedforms/FedFormsFixture.h"
 
@@ -25,8 +25,8 @@ class T1135 : public FedFormTest {
   bool sheet(int copy, const std::string& field, const std::string& value) {
     return enter("T1135A", field, value, copy);
   }
-  const FilingLines& records(const char* form, int copy = 0) {
-    return *dynamic_cast<const FilingLines*>(copyOf(form, copy));
+  const NamedAccessors& records(const char* form, int copy = 0) {
+    return *dynamic_cast<const NamedAccessors*>(copyOf(form, copy));
   }
   // A category 2 row of the statement: name, country and its four amounts.
   void statementShares() {
@@ -291,19 +291,19 @@ TEST_F(T1135, EveryRecordNameAnswersOnBothForms) {
   static_assert(std::size(tests) == 7 && std::size(values) == 28 && std::size(totals) == 21);
   use("T1135");
   use("T1135A");
-  const FilingLines& t = records("T1135");
-  const FilingLines& w = records("T1135A");
+  const NamedAccessors& t = records("T1135");
+  const NamedAccessors& w = records("T1135A");
   for (const char* name : tests) {
     EXPECT_EQ(t.accessor(name).kind, FilingAnswer::Kind::YesNo) << name;
-    EXPECT_EQ(w.rowAccessor(name + std::string(":"), 5).kind, FilingAnswer::Kind::YesNo) << name;
+    EXPECT_EQ(w.accessor(name + std::string(":"), 5).kind, FilingAnswer::Kind::YesNo) << name;
   }
   for (const char* name : values) {
     EXPECT_EQ(t.accessor(name).kind, FilingAnswer::Kind::Text) << name;
-    EXPECT_EQ(w.rowAccessor(name + std::string(":"), 0).kind, FilingAnswer::Kind::Text) << name;
+    EXPECT_EQ(w.accessor(name + std::string(":"), 0).kind, FilingAnswer::Kind::Text) << name;
   }
   for (const char* name : totals) {
     EXPECT_EQ(t.accessor(name).text, "0") << name;
-    EXPECT_EQ(w.rowAccessor(name + std::string(":"), 1).kind, FilingAnswer::Kind::None) << name;
+    EXPECT_EQ(w.accessor(name + std::string(":"), 1).kind, FilingAnswer::Kind::None) << name;
   }
 }
 
@@ -311,7 +311,7 @@ TEST_F(T1135, EveryRecordNameAnswersOnBothForms) {
 // numbers ("" when the field shows nothing), the totals always a number.
 TEST_F(T1135, TheStatementsPropertyRecords) {
   use("T1135");
-  const FilingLines& t = records("T1135");
+  const NamedAccessors& t = records("T1135");
   // A name and a country only: no record, empty amounts.
   EXPECT_TRUE(put("chart1_name", "Bank of Bermuda"));
   EXPECT_TRUE(put("chart1_country_code", "BMU"));
@@ -349,37 +349,37 @@ TEST_F(T1135, TheStatementsPropertyRecords) {
   }
   // A name the records lack; the worksheet's row form is not the statement's.
   EXPECT_EQ(t.accessor("chart1_name").kind, FilingAnswer::Kind::None);
-  EXPECT_EQ(t.rowAccessor("IsForeignFundsRecord:", 1).kind, FilingAnswer::Kind::None);
+  EXPECT_EQ(t.accessor("IsForeignFundsRecord:", 1).kind, FilingAnswer::Kind::None);
 }
 
 TEST_F(T1135, TheWorksheetsPropertyRecordsByRow) {
   copies("T1135A", 2);
-  const FilingLines& w = records("T1135A", 1);
+  const NamedAccessors& w = records("T1135A", 1);
   EXPECT_TRUE(sheet(1, "chart4_capital_received5", "2500"));
   EXPECT_TRUE(sheet(1, "chart4_name2", "Family trust"));
   EXPECT_TRUE(w.accessor("IsNonResidentTrustInterestRecord:").kind == FilingAnswer::Kind::None);
-  EXPECT_TRUE(w.rowAccessor("IsNonResidentTrustInterestRecord:", 5).yes);
-  EXPECT_FALSE(w.rowAccessor("IsNonResidentTrustInterestRecord:", 2).yes);  // a name alone
-  EXPECT_EQ(w.rowAccessor("chart4_capital_received:", 5).text, "2500");
-  EXPECT_EQ(w.rowAccessor("chart4_capital_received:", 4).text, "");
-  EXPECT_FALSE(records("T1135A", 0).rowAccessor("IsNonResidentTrustInterestRecord:", 5).yes);
+  EXPECT_TRUE(w.accessor("IsNonResidentTrustInterestRecord:", 5).yes);
+  EXPECT_FALSE(w.accessor("IsNonResidentTrustInterestRecord:", 2).yes);  // a name alone
+  EXPECT_EQ(w.accessor("chart4_capital_received:", 5).text, "2500");
+  EXPECT_EQ(w.accessor("chart4_capital_received:", 4).text, "");
+  EXPECT_FALSE(records("T1135A", 0).accessor("IsNonResidentTrustInterestRecord:", 5).yes);
   // Other property of a row: a description and a country.
   EXPECT_TRUE(sheet(1, "chart6_description3", "Art"));
   EXPECT_TRUE(sheet(1, "chart6_country_code3", "ITA"));
-  EXPECT_TRUE(w.rowAccessor("IsOtherForeignPropertyRecord:", 3).yes);
+  EXPECT_TRUE(w.accessor("IsOtherForeignPropertyRecord:", 3).yes);
   // Row 0 holds the statement's row and is asked like any other.
   EXPECT_TRUE(put("chart6_description", "Boat"));
   EXPECT_TRUE(put("chart6_max_cost", "7000"));
-  EXPECT_TRUE(w.rowAccessor("IsOtherForeignPropertyRecord:", 0).yes);
-  EXPECT_EQ(w.rowAccessor("chart6_max_cost:", 0).text, "7000");
+  EXPECT_TRUE(w.accessor("IsOtherForeignPropertyRecord:", 0).yes);
+  EXPECT_EQ(w.accessor("chart6_max_cost:", 0).text, "7000");
   // A row outside the copy holds nothing; an unknown name answers nothing.
   for (int row : {-1, 6, 10}) {
-    EXPECT_FALSE(w.rowAccessor("IsNonResidentTrustInterestRecord:", row).yes) << row;
-    EXPECT_EQ(w.rowAccessor("IsNonResidentTrustInterestRecord:", row).kind, FilingAnswer::Kind::YesNo) << row;
-    EXPECT_EQ(w.rowAccessor("chart4_capital_received:", row).text, "") << row;
+    EXPECT_FALSE(w.accessor("IsNonResidentTrustInterestRecord:", row).yes) << row;
+    EXPECT_EQ(w.accessor("IsNonResidentTrustInterestRecord:", row).kind, FilingAnswer::Kind::YesNo) << row;
+    EXPECT_EQ(w.accessor("chart4_capital_received:", row).text, "") << row;
   }
-  EXPECT_EQ(w.rowAccessor("chart4_capital_received", 5).kind, FilingAnswer::Kind::None);
-  EXPECT_EQ(w.rowAccessor("chart4_capital_received_total:", 5).kind, FilingAnswer::Kind::None);
+  EXPECT_EQ(w.accessor("chart4_capital_received", 5).kind, FilingAnswer::Kind::None);
+  EXPECT_EQ(w.accessor("chart4_capital_received_total:", 5).kind, FilingAnswer::Kind::None);
 }
 
 }  // namespace

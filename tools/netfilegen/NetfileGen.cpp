@@ -159,6 +159,13 @@ std::vector<Leaf> t1135Leaves() {
 
 // -------------------------------------------------------------- statements
 
+// The texts the rows made here point into, kept for the run.
+struct Kept {
+  std::deque<std::string> texts;
+  const char* keep(std::string s) { return texts.emplace_back(std::move(s)).c_str(); }
+} kept;
+
+
 struct Section {
   const char* name;
   std::vector<Leaf> leaves;
@@ -190,6 +197,61 @@ std::vector<Leaf> partnership() {
   };
 }
 
+// The identification of a business (T2125) or rental (T776) statement, its
+// other partners, then its coded lines. A business statement always files a
+// partnership number (nine zeros for none); a rental statement only the one
+// entered.
+std::vector<Leaf> businessLeaves(bool rental) {
+  const std::string on = rental ? " on form T776" : " on form T2125";
+  const auto msg = [&](const char* what) { return kept.keep(what + on); };
+  const char* from = rental ? "from_year" : "fiscal_from_year";
+  const char* to = rental ? "to_year" : "fiscal_to_year";
+  std::vector<Leaf> l = {
+      kSin,
+      {"sfd", "BN", "$BN", "C:IsBN", 1, 0, msg("Business number"), "business_number"},
+      {"sfd", "partnership_id_number", "$partnership_id_number", rental ? "C:IsPartnershipId" : "M", 9, 9,
+       msg("Partnership's account number"), "partnership_id_number"},
+      {"sfd", "tax_shelter_id_number", "$tax_shelter_id_number", "C:IsTaxShelterId", 1, 0,
+       msg("Tax shelter identification number"), "tax_shelter_id_number"},
+      {"sfd", "period_fromXML", "$period_fromXML", "O", 10, 10, msg("Fiscal period"), from},
+      {"sfd", "period_toXML", "$period_toXML", "O", 10, 10, msg("Fiscal period"), to},
+      {"sfd", "business_name", "$business_name", "M", 1, 30, msg("Name of the business"), "business_name"},
+      {"sfd", "business_address", "$business_address", rental ? "C:IsBusinessAddress" : "O", 1, 30,
+       msg("Address of the business"), "business_address"},
+      {"sfd", "accounting_method", "$accounting_method", "C:IsAccountingMethod", 1, 1, msg("Accounting method"),
+       "accounting_method_cash"},
+  };
+  if (!rental)
+    l.push_back({"sfd", "type_of_business_code", "$type_of_business_code", "O", 2, 2, msg("Type of business"),
+                 "part1"});
+  l.push_back({"sfd", "last_year_business", "$last_year_business", "C:IsLastYearBusiness", 1, 1,
+               msg(rental ? "Final year of operation" : "Last year of business"),
+               rental ? "final_year_operation_yes" : "last_year_business_yes"});
+  l.push_back({"sfd", "percentage_of_partnership", "$percentage_of_partnership", "C:IsPercentageOfPartnership", 4,
+               4, msg("Your percentage of the partnership"), "percentage_of_partnership"});
+  if (!rental) {
+    l.push_back({"sfd", "website_number", "$website_number", "O", 1, 0, msg("Number of web sites"),
+                 "website_number"});
+    l.push_back({"sfd", "website_percentage", "$website_percentage", "O", 3, 3,
+                 msg("Percentage of gross income from web sites"), "website_percentage"});
+  }
+  for (int n = 1; n <= 8; ++n) {
+    const std::string p = "partner" + std::to_string(n), is = "C:IsPartner" + std::to_string(n);
+    const std::string who = "Partner " + std::to_string(n) + "'s ";
+    l.push_back({"sfd", kept.keep(p + "_first_name"), kept.keep("$" + p + "_first_name"),
+                 kept.keep(is + "FirstName"), 1, 0, msg((who + "first name").c_str()), kept.keep(p + "_first_name")});
+    l.push_back({"sfd", kept.keep(p + "_last_name"), kept.keep("$" + p + "_last_name"), kept.keep(is + "LastName"),
+                 1, 0, msg((who + "last name").c_str()), kept.keep(p + "_last_name")});
+    l.push_back({"sfd", kept.keep(p + "_SIN"), kept.keep("$" + p + "_SIN"), kept.keep(is + "SIN"), 9, 9,
+                 msg((who + "social insurance number").c_str()), kept.keep(p + "_last_name")});
+    l.push_back({"sfd", kept.keep(p + "_percentage"), kept.keep("$" + p + "_percentage"),
+                 kept.keep(is + "Percentage"), 6, 6, msg((who + "percentage of the partnership").c_str()),
+                 kept.keep(p + "_percentage")});
+  }
+  l.push_back(kLines);
+  return l;
+}
+
 std::vector<Section> sections() {
   std::vector<Section> s;
   for (const char* v : {"T5013R", "T5013B", "T5013P", "T5013FI", "T5013FA"}) s.push_back({v, partnership()});
@@ -203,7 +265,9 @@ std::vector<Section> sections() {
       kLines};
   s.push_back({"T2091(IND)", residence});
   s.push_back({"T1255", residence});
-  for (const char* f : {"T2125B", "T2125P", "T776", "T2121", "T2042"}) s.push_back({f, {kSin, kLines}});
+  for (const char* f : {"T2125B", "T2125P"}) s.push_back({f, businessLeaves(false)});
+  s.push_back({"T776", businessLeaves(true)});
+  for (const char* f : {"T2121", "T2042"}) s.push_back({f, {kSin, kLines}});
   for (const char* f : {"T1163", "T1164", "T1273", "T1274"}) s.push_back({f, {kSin, kLines, kCommodity, kCommodity}});
   s.push_back({"CAIS", {kSin}});
   return s;
@@ -263,12 +327,6 @@ std::string sectionTemplate(const Section& s) {
 // worksheet's rows 1 to 5 ("T1135A_" + k, each row's accessors named with
 // a colon) and the statement's totals ("T1135_2" + k), from the accessors
 // the two forms answer for the category's columns.
-
-// The texts the rows made here point into, kept for the run.
-struct Kept {
-  std::deque<std::string> texts;
-  const char* keep(std::string s) { return texts.emplace_back(std::move(s)).c_str(); }
-} kept;
 
 // "IsForeignFundsRecord": "ForeignFundsRecord" and "ForeignFundsTotals".
 std::string recordName(const ledger::t1135::Category& c) { return std::string(c.record).substr(2); }
