@@ -16,6 +16,7 @@
 #include <QSslCertificate>
 #include <QTimer>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -40,19 +41,21 @@ inline std::string sh(const std::string& dir, const std::string& command) {
 // One running stand-in with one certificate.
 class StandIn {
  public:
-  StandIn(const std::string& dir, const std::string& name, const std::string& cert, const std::string& key)
+  // `extra`: further arguments (a software key also starts its time service).
+  StandIn(const std::string& dir, const std::string& name, const std::string& cert, const std::string& key,
+          const QStringList& extra = {})
       : scenario_(dir + "/" + name + ".scenario"), record_(dir + "/" + name + ".record") {
     setScenario("terms");
     process_.setProgram("python3");
-    process_.setArguments({LEDGER_AGENCY_SCRIPT, "--cert", QString::fromStdString(cert), "--key",
-                           QString::fromStdString(key), "--scenario-file", QString::fromStdString(scenario_),
-                           "--record", QString::fromStdString(record_), "--slow-seconds", "3", "--schemas",
-                           QString::fromLocal8Bit(qgetenv("LEDGER_CONFIG_DIR")) + "/HelpFiles/xsd"});
+    process_.setArguments(QStringList{LEDGER_AGENCY_SCRIPT, "--cert", QString::fromStdString(cert), "--key",
+                                      QString::fromStdString(key), "--scenario-file", QString::fromStdString(scenario_),
+                                      "--record", QString::fromStdString(record_), "--slow-seconds", "3", "--schemas",
+                                      QString::fromLocal8Bit(qgetenv("LEDGER_CONFIG_DIR")) + "/HelpFiles/xsd"} +
+                          extra);
     process_.start();
     if (!process_.waitForStarted(10000)) return;
-    while (process_.state() == QProcess::Running && !process_.canReadLine()) process_.waitForReadyRead(10000);
-    const QByteArray line = process_.readLine().trimmed();
-    if (line.startsWith("PORT ")) port_ = line.mid(5).toInt();
+    port_ = announced("PORT ");
+    if (extra.contains("--software-key")) timePort_ = announced("TIME ");
   }
   ~StandIn() {
     process_.closeWriteChannel();  // the stand-in ends when its input closes
@@ -62,6 +65,7 @@ class StandIn {
     }
   }
   int port() const { return port_; }
+  int timePort() const { return timePort_; }
   void setScenario(const std::string& name) { std::ofstream(scenario_, std::ios::trunc) << name; }
   // What the stand-in received, one object a request.
   std::vector<QJsonObject> received() const {
@@ -74,9 +78,16 @@ class StandIn {
   void forget() { fs::remove(record_); }
 
  private:
+  int announced(const char* what) {
+    while (process_.state() == QProcess::Running && !process_.canReadLine()) process_.waitForReadyRead(10000);
+    const QByteArray line = process_.readLine().trimmed();
+    return line.startsWith(what) ? line.mid(static_cast<qsizetype>(std::strlen(what))).toInt() : 0;
+  }
+
   std::string scenario_, record_;
   QProcess process_;
   int port_ = 0;
+  int timePort_ = 0;
 };
 
 class AgencyClient : public EngineTest {

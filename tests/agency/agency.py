@@ -9,10 +9,26 @@ recorded as one JSON line; the answer is chosen by the scenario named in the
 scenario file, read again for every request, so one server serves a whole
 table of cases. Only the standard library is used, so what the client sends
 is checked by code independent of the client's.
+
+It also stands in for the download services: the tax-data and notice
+services (the user-name token's digest checked with the stand-in's own copy
+of the test key, the created time within 5 minutes of its clock, the token of
+a get the one it gave last), the sign-in page (its signature checked, then a
+redirect to the program's listener with the token) and an RFC 868 time
+service on a second port ("TIME <n>"). A download scenario is one line:
+"tdd <stage code> <get codes>" or "noa <stage code> <get codes> <result>",
+the listener's port on the next line.
 """
 
 import argparse
+import base64
+import calendar
+import hashlib
+import hmac
 import http.server
+import socketserver
+import struct
+import urllib.parse
 import json
 import os
 import socket
@@ -32,6 +48,15 @@ PATHS = {
     "/ebci/efes/frrms/ws/services/FileFormService",
 }
 HEADER_VALUES = ["SIN", "BirthDate", "TaxYear", "AgreementIndicator", "FirstTimeFilerIndicator"]
+DOWNLOAD = {
+    "/ebci/awsc/tdd/ws/2019/TaxDataDeliveryService": ("tdd", "StageTDDNetfile", "GetTDDNetfile"),
+    "/ebci/awsc/tdd/ws/2019/NoticeOfAssessmentService": ("noa", "StageNOA", "GetNOA"),
+}
+SIGN_IN = "/gol-ged/awsc/tdd/auth/start"
+AUTH_PATHS = {"tdd": "/gol-ged/awsc/tdd/ws", "noa": "/gol-ged/awsc/tdd/ws/noa"}
+# The tax data served: its bytes are what the saved file must hold.
+TAX_DATA = '<TaxData><T4Slip><box14>30000.00</box14><name>Employer é</name></T4Slip></TaxData>'
+
 
 
 def local(tag):
@@ -107,6 +132,26 @@ def answer(scenario, code):
     return 404, b"no such scenario"
 
 
+def download_answer(service, stage, code, token, result, parts):
+    element = ("Stage" if stage else "Get") + ("TDDNetfile" if service == "tdd" else "NOA") + "Response"
+    inner = "<ns:ReturnCode>%s</ns:ReturnCode>" % code
+    if code in ("0", "10") or (stage and code == "0"):
+        inner += "<ns:TokenIdentifier>%s</ns:TokenIdentifier>" % token
+    if not stage and code == "20":
+        if service == "tdd":
+            inner += "<ns:TaxDataPackage>%s</ns:TaxDataPackage>" % TAX_DATA
+        else:
+            message = "".join("<ns:Line%d>Notice text %d</ns:Line%d>" % (k, k, k) for k in range(parts))
+            inner += ("<ns:Result><ns:Head><ns:Year>2019</ns:Year><ns:Status><ns:Kind>T1</ns:Kind>"
+                      "<ns:Code>%s</ns:Code></ns:Status></ns:Head><ns:Notice><ns:Message>%s</ns:Message>"
+                      "</ns:Notice></ns:Result>" % (result, message))
+    return envelope("<ns:%s>%s</ns:%s>" % (element, inner, element))
+
+
+def parse_time(text):
+    return calendar.timegm(time.strptime(text, "%Y-%m-%dT%H:%M:%S.0000000Z"))
+
+
 class Agency(http.server.BaseHTTPRequestHandler):
     protocol_version = "HTTP/1.1"
 
@@ -117,6 +162,8 @@ class Agency(http.server.BaseHTTPRequestHandler):
         server = self.server
         length = self.headers.get("Content-Length", "")
         body = self.rfile.read(int(length)) if length.isdigit() else b""
+        if self.path in DOWNLOAD:
+            return self.download(body, length)
         names = [k.lower() for k in self.headers.keys()]
         failures = []
         if self.path not in PATHS:
@@ -183,6 +230,135 @@ class Agency(http.server.BaseHTTPRequestHandler):
         status, data = answer(scenario, server.code)
         self.send(status, data)
 
+    def scenario_lines(self):
+        with open(self.server.scenario_file, encoding="utf-8") as f:
+            return f.read().split("\n")
+
+    def record(self, record):
+        with self.server.lock:
+            with open(self.server.record, "a", encoding="utf-8") as f:
+                f.write(json.dumps(record) + "\n")
+
+    def download(self, body, length):
+        server = self.server
+        service, stage_action, get_action = DOWNLOAD[self.path]
+        action = self.headers.get("SOAPAction", "")
+        failures = []
+        if action not in (stage_action, get_action):
+            failures.append("SOAPAction " + action)
+        if self.headers.get("Content-Type", "") != "text/xml; charset=utf-8":
+            failures.append("Content-Type " + self.headers.get("Content-Type", ""))
+        if not length.isdigit() or int(length) != len(body):
+            failures.append("Content-Length %s for %d bytes" % (length, len(body)))
+        record = {"path": self.path, "action": action, "length": len(body)}
+        stage = action == stage_action
+        try:
+            root = ET.fromstring(body)
+            parts = list(root)
+            user = list(list(parts[0])[0])[0]
+            values = [c.text or "" for c in user][:4]
+            operation = list(parts[1])[0]
+            record["operation"] = local(operation.tag)
+            record["values"] = [c.text or "" for c in operation][:2]
+            record["user"] = values[0]
+            record["created"] = values[3]
+            wanted_id = server.ids[service]
+            if values[0] != wanted_id:
+                failures.append("software id " + values[0])
+            nonce = base64.b64decode(values[2])
+            digest = base64.b64encode(hashlib.sha1(nonce + values[3].encode() + server.key.encode()).digest()).decode()
+            if digest != values[1]:
+                failures.append("digest")
+            if len(values[2]) != 44 or len(values[1]) != 28:
+                failures.append("lengths %d %d" % (len(values[2]), len(values[1])))
+            if abs(parse_time(values[3]) - time.time()) > 300:
+                failures.append("created " + values[3])
+            if stage and record["values"][0] != "2019":
+                failures.append("stage year " + record["values"][0])
+            if not stage:
+                if record["values"][1] != "2019":
+                    failures.append("get year " + record["values"][1])
+                if record["values"][0] != server.token:
+                    failures.append("get token")
+        except Exception as e:  # any malformed request is a failure
+            failures.append("request: %r" % e)
+        record["failures"] = failures
+        self.record(record)
+        if failures:
+            return self.send(400, b"check failed: " + "; ".join(failures).encode("utf-8"))
+        lines = self.scenario_lines()
+        words = lines[0].split()
+        if words and words[0] == "slow":
+            time.sleep(server.slow_seconds)
+            words = ["tdd", "0", "20"]
+        if words and words[0] == "dropped":
+            status, data = download_answer(service, True, "0", "X", "", 0)
+            self.send_response(200)
+            self.send_header("Content-Type", "text/xml; charset=utf-8")
+            self.send_header("Content-Length", str(len(data)))
+            self.end_headers()
+            self.wfile.write(data[: len(data) // 2])
+            self.wfile.flush()
+            self.close_connection = True
+            self.connection.shutdown(socket.SHUT_RDWR)
+            return
+        if len(words) < 3:
+            return self.send(404, b"no such scenario")
+        with server.lock:
+            server.issued += 1
+            server.token = "tok+/=%d" % server.issued
+            if stage:
+                server.gets = 0
+                code = words[1]
+            else:
+                codes = words[2].split(",")
+                code = codes[min(server.gets, len(codes) - 1)]
+                server.gets += 1
+            token = server.token
+        result = words[3] if len(words) > 3 else "FOUND"
+        parts = 3
+        if result.startswith("FOUND") and len(result) > 5:
+            parts = int(result[5:])
+            result = "FOUND"
+        status, data = download_answer(service, stage, code, token, result, parts)
+        self.send(status, data)
+
+    def do_GET(self):
+        server = self.server
+        url = urllib.parse.urlsplit(self.path)
+        if url.path != SIGN_IN:
+            return self.send(404, b"no such page")
+        # The query as it came, its order kept.
+        pairs = [p.split("=", 1) for p in url.query.split("&")]
+        names = [p[0] for p in pairs]
+        query = {p[0]: urllib.parse.unquote(p[1]) if len(p) > 1 else "" for p in pairs}
+        failures = []
+        if names != ["spID", "timestamp", "auth", "key", "t", "lang", "swtaxyear"]:
+            failures.append("keys " + ",".join(names))
+        service = "noa" if query.get("auth") == AUTH_PATHS["noa"] else "tdd"
+        if query.get("spID") != server.ids[service] or query.get("auth") != AUTH_PATHS[service]:
+            failures.append("service")
+        start = "%s%s" % (self.headers.get("Host", ""), SIGN_IN)
+        q = lambda t: urllib.parse.quote(t, safe="-._~")
+        text = (query.get("spID", "") + q(start) + query.get("timestamp", "") + q(query.get("auth", "")) + "en"
+                + q(query.get("t", "")) + "2019")
+        signature = base64.b64encode(hmac.new(server.key.encode(), text.encode(), hashlib.sha256).digest()).decode()
+        if query.get("key") != signature:
+            failures.append("signature")
+        if not query.get("timestamp", "").isdigit() or abs(int(query["timestamp"]) - time.time()) > 300:
+            failures.append("timestamp")
+        if query.get("t") != server.token:
+            failures.append("token")
+        self.record({"path": url.path, "names": names, "failures": failures})
+        if failures:
+            return self.send(403, b"sign-in refused: " + "; ".join(failures).encode("utf-8"))
+        lines = self.scenario_lines()
+        port = lines[1].strip() if len(lines) > 1 else "8080"
+        self.send_response(302)
+        self.send_header("Location", "http://localhost:%s/?t=%s" % (port, q(query["t"])))
+        self.send_header("Content-Length", "0")
+        self.end_headers()
+
     def schema_check(self, document):
         if not self.server.schemas:
             return []
@@ -215,6 +391,13 @@ class Agency(http.server.BaseHTTPRequestHandler):
         self.wfile.write(data)
 
 
+class TimeService(socketserver.BaseRequestHandler):
+    """RFC 868: the seconds since 1900, four bytes, then the connection closes."""
+
+    def handle(self):
+        self.request.sendall(struct.pack(">I", int(time.time()) + 2208988800))
+
+
 def main():
     p = argparse.ArgumentParser()
     p.add_argument("--cert", required=True)
@@ -224,6 +407,9 @@ def main():
     p.add_argument("--schemas", default="")
     p.add_argument("--code", default="CONF12345")
     p.add_argument("--slow-seconds", type=float, default=4.0)
+    p.add_argument("--software-key", default="")
+    p.add_argument("--tdd-id", default="TD01")
+    p.add_argument("--noa-id", default="NO02")
     args = p.parse_args()
 
     server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Agency)
@@ -238,7 +424,17 @@ def main():
     server.code = args.code
     server.slow_seconds = args.slow_seconds
     server.folder = os.path.dirname(os.path.abspath(args.record))
+    server.key = args.software_key
+    server.ids = {"tdd": args.tdd_id, "noa": args.noa_id}
+    server.token = ""
+    server.issued = 0
+    server.gets = 0
     print("PORT %d" % server.server_address[1], flush=True)
+    if args.software_key:
+        clock = socketserver.ThreadingTCPServer(("127.0.0.1", 0), TimeService)
+        clock.daemon_threads = True
+        threading.Thread(target=clock.serve_forever, daemon=True).start()
+        print("TIME %d" % clock.server_address[1], flush=True)
     # Ends when the test closes our standard input (or kills us).
     threading.Thread(target=lambda: (sys.stdin.read(), os._exit(0)), daemon=True).start()
     server.serve_forever()

@@ -1,0 +1,54 @@
+#pragma once
+// The local listener of the sign-in: the agency's page sends the browser to
+// http://localhost:<port>/?t=<token>. Bound to 127.0.0.1 only. Every complete
+// request is answered with the "Authorized" page; only a request carrying the
+// token of the download under way starts the get step, after which the
+// listener stops. Anything else (a site icon, a probe, a second request,
+// another token, a connection closed unsent) changes nothing.
+
+#include <QObject>
+#include <QPointer>
+#include <QTcpServer>
+
+#include <functional>
+#include <map>
+#include <string>
+
+class QTcpSocket;
+
+namespace ledger::taxdata {
+
+class SignInListener : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit SignInListener(QObject* parent = nullptr);
+  ~SignInListener() override;
+
+  // Listens on 127.0.0.1 at `port`; false, with the message shown, when the
+  // port is not from 1 to 65535 or cannot be bound.
+  bool start(int port);
+  void stop();
+  bool listening() const { return server_ && server_->isListening(); }
+  int http_server_port = 8080;
+
+  // Asked with each token a request carries; true when it was the one
+  // awaited (the listener then stops once the browser was answered).
+  std::function<bool(const std::string& token)> tokenReceived;
+  // The agency's sign-in host named in the page's script address.
+  std::string signInHost;
+
+ signals:
+  // A connection was answered (or closed unsent): tests wait on it.
+  void connectionEnded();
+
+ private:
+  void accept();
+  void read(QTcpSocket* connection);
+  void close(QTcpSocket* connection);
+
+  QPointer<QTcpServer> server_;
+  std::map<QTcpSocket*, QByteArray> incoming_;
+};
+
+}  // namespace ledger::taxdata

@@ -1,0 +1,524 @@
+// The download road over real sockets on 127.0.0.1: the hashes, the network
+// time against time servers the test runs, the local sign-in listener, and
+// the whole road against the stand-in agency (its time service, its delivery
+// services that check the digest with their own copy of the test key, and
+// its sign-in page that checks the signature and sends the test's browser
+// back to the listener).
+
+#include "tests/agency/AgencyFixture.h"
+
+#include <QElapsedTimer>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+#include <functional>
+#include <sstream>
+
+#include "efile/core/TaxDataRequests.h"
+#include "efile/core/TaxDataRoad.h"
+#include "efile/services/TaxDataClient.h"
+
+namespace ledger::testing {
+namespace {
+
+using namespace taxdata;
+
+constexpr const char* kKey = "TestKey0123456789abcdefghijklmno";  // 32 letters and digits
+
+// Runs the event loop until `done` holds or `ms` passed.
+bool waitFor(const std::function<bool()>& done, int ms = 15000) {
+  QElapsedTimer clock;
+  clock.start();
+  while (!done() && clock.elapsed() < ms) {
+    QEventLoop loop;
+    QTimer::singleShot(10, &loop, &QEventLoop::quit);
+    loop.exec();
+  }
+  return done();
+}
+
+int freePort() {
+  QTcpServer probe;
+  probe.listen(QHostAddress::LocalHost, 0);
+  return probe.serverPort();
+}
+
+std::string fileText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+TEST(TaxDataHashes, DigestSignatureAndNonceThroughTheServices) {
+  ClientTddDesk desk;
+  // Worked out apart from the program (Python's hashlib and hmac).
+  EXPECT_EQ(base64(desk.sha1(digestInput("0123456789ABCDEF0123456789ABCDEF", "2020-01-01T00:00:00.0000000Z",
+                                         std::string(32, 'K')))),
+            "csiKC0uNIbiLeURfU5bKLYuDgUI=");
+  EXPECT_EQ(base64(desk.hmacSha256(std::string(32, 'K'),
+                                   "TD01signin.example%2Fgol-ged%2Fawsc%2Ftdd%2Fauth%2Fstart1577836800"
+                                   "%2Fgol-ged%2Fawsc%2Ftdd%2Fwsenfirst%2B%2F%3D2019")),
+            "O0L79YRf/63HW00pq+vK6yHpKejiU1xArA135MJnya8=");
+  const std::string a = desk.nonceText(), b = desk.nonceText();
+  EXPECT_EQ(a.size(), 32u);
+  EXPECT_EQ(a.find_first_not_of("0123456789ABCDEF"), std::string::npos) << a;
+  EXPECT_NE(a, b);
+  EXPECT_EQ(base64(a).size(), 44u);
+}
+
+// A time server of the test: what it does with each connection.
+class TimeServer : public QTcpServer {
+ public:
+  enum Kind { kServes, kCloses, kSilent };
+  explicit TimeServer(Kind kind, quint32 since1900 = 3786825600u) : kind_(kind), since1900_(since1900) {
+    listen(QHostAddress::LocalHost, 0);
+    connect(this, &QTcpServer::newConnection, this, [this] {
+      while (QTcpSocket* s = nextPendingConnection()) {
+        ++connections;
+        held_.push_back(s);
+        if (kind_ == kServes) {
+          const char bytes[4] = {static_cast<char>(since1900_ >> 24), static_cast<char>(since1900_ >> 16),
+                                 static_cast<char>(since1900_ >> 8), static_cast<char>(since1900_)};
+          s->write(bytes, 4);
+          s->disconnectFromHost();
+        } else if (kind_ == kCloses) {
+          s->close();
+        }
+      }
+    });
+  }
+  int connections = 0;
+
+ private:
+  Kind kind_;
+  quint32 since1900_;
+  std::vector<QTcpSocket*> held_;
+};
+
+class NetworkTimeTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    resetWorkBook();
+    time_.arrived = [this](int step, std::int64_t seconds) { got.emplace_back(step, seconds); };
+  }
+  void use(const char* hostKey, const char* portKey, const TimeServer& s) {
+    platform.setSetting(hostKey, "127.0.0.1");
+    platform.setSetting(portKey, std::to_string(s.serverPort()));
+  }
+  bool query(int step) {
+    bool ended = false;
+    QObject::connect(&time_, &NetworkTime::queryEnded, &time_, [&] { ended = true; }, Qt::SingleShotConnection);
+    time_.accessNTPServer(step);
+    return waitFor([&] { return ended; });
+  }
+  NetworkTime time_;
+  std::vector<std::pair<int, std::int64_t>> got;
+};
+
+TEST_F(NetworkTimeTest, TheSecondsSince1900BecomeTheTimeOfTheStep) {
+  TimeServer first(TimeServer::kServes), later(TimeServer::kServes, 3786825601u);
+  use(kTimeServer1HostSetting, kTimeServer1PortSetting, first);
+  ASSERT_TRUE(query(2));
+  use(kTimeServer1HostSetting, kTimeServer1PortSetting, later);
+  ASSERT_TRUE(query(3));
+  EXPECT_EQ(got, (std::vector<std::pair<int, std::int64_t>>{{2, 1577836800}, {3, 1577836801}}));
+  EXPECT_TRUE(platform.alerts.empty());
+  EXPECT_EQ(platform.statuses.front(), "Connecting to \"127.0.0.1\" on port " + std::to_string(first.serverPort()) + "...");
+  EXPECT_EQ(platform.statuses.back(), "");
+  EXPECT_TRUE(platform.logged("UTC = 2020-01-01T00:00:01.0000000Z"));
+}
+
+TEST_F(NetworkTimeTest, AfterAFailureTheSecondServerServesTheRestOfTheRun) {
+  TimeServer closes(TimeServer::kCloses), second(TimeServer::kServes);
+  use(kTimeServer1HostSetting, kTimeServer1PortSetting, closes);
+  use(kTimeServer2HostSetting, kTimeServer2PortSetting, second);
+  ASSERT_TRUE(query(1));
+  EXPECT_TRUE(got.empty());
+  ASSERT_EQ(platform.alertTexts().size(), 1u);
+  EXPECT_EQ(platform.alertTexts()[0].rfind("Failed to conect to NTP server for accurate time:\n ", 0), 0u)
+      << platform.alertTexts()[0];
+  EXPECT_TRUE(time_.firstNTPServerDown);
+  ASSERT_TRUE(query(1));
+  // The first server works again; the second still serves.
+  TimeServer again(TimeServer::kServes);
+  use(kTimeServer1HostSetting, kTimeServer1PortSetting, again);
+  ASSERT_TRUE(query(3));
+  EXPECT_EQ(got, (std::vector<std::pair<int, std::int64_t>>{{1, 1577836800}, {3, 1577836800}}));
+  EXPECT_EQ(second.connections, 2);
+  EXPECT_EQ(again.connections, 0);
+  EXPECT_EQ(platform.alertTexts().size(), 1u);
+}
+
+TEST_F(NetworkTimeTest, ASilentServerEndsAtTheTimeLimit) {
+  EXPECT_EQ(kTimeLimitMs, 10000);
+  TimeServer silent(TimeServer::kSilent);
+  use(kTimeServer1HostSetting, kTimeServer1PortSetting, silent);
+  time_.limitMs = 2000;
+  QElapsedTimer clock;
+  clock.start();
+  ASSERT_TRUE(query(1));
+  EXPECT_GE(clock.elapsed(), 1000) << "the query waited for its limit";
+  EXPECT_TRUE(got.empty());
+  EXPECT_EQ(platform.alertTexts(),
+            std::vector<std::string>{"Failed to conect to NTP server for accurate time:\n "
+                                     "The time server did not answer within 2 seconds."});
+  EXPECT_TRUE(time_.firstNTPServerDown);
+  EXPECT_EQ(silent.connections, 1);
+}
+
+class ListenerTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    listener_.signInHost = "signin.example";
+    listener_.tokenReceived = [this](const std::string& t) {
+      tokens.push_back(t);
+      return t == "good+/=";
+    };
+    port_ = freePort();
+  }
+  // Sends `bytes` on a new connection (closing it unsent when empty) and
+  // reads the answer until the listener closes it.
+  std::string ask(const std::string& bytes, int port = 0) {
+    QTcpSocket s;
+    s.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(port ? port : port_));
+    if (!waitFor([&] { return s.state() == QAbstractSocket::ConnectedState || s.state() == QAbstractSocket::UnconnectedState; }))
+      return "no connection";
+    if (s.state() != QAbstractSocket::ConnectedState) return "refused";
+    int before = ended_;
+    QObject::connect(&listener_, &SignInListener::connectionEnded, &s, [this] { ++ended_; });
+    if (bytes.empty()) {
+      s.close();
+      waitFor([&] { return ended_ > before; }, 3000);
+      return "";
+    }
+    s.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    QByteArray got;
+    const bool whole = bytes.find("\r\n\r\n") != std::string::npos;
+    waitFor([&] {
+      got += s.readAll();
+      return s.state() == QAbstractSocket::UnconnectedState;
+    }, whole ? 5000 : 500);
+    got += s.readAll();
+    return got.toStdString();
+  }
+  static std::string get(const std::string& target, const std::string& host) {
+    return "GET " + target + " HTTP/1.1\r\nHost: " + host + "\r\nUser-Agent: test\r\n\r\n";
+  }
+  SignInListener listener_;
+  std::vector<std::string> tokens;
+  int port_ = 0;
+  int ended_ = 0;
+};
+
+TEST_F(ListenerTest, EveryRequestIsAnsweredAndOnlyTheAwaitedTokenCounts) {
+  ASSERT_TRUE(listener_.start(port_));
+  EXPECT_GE(port_, 10000) << "a five-digit port";
+  const std::string local = "localhost:" + std::to_string(port_);
+  struct Case {
+    const char* what;
+    std::string bytes;
+    std::vector<std::string> tokens;
+  };
+  const Case cases[] = {
+      {"a site icon", get("/favicon.ico", local), {}},
+      {"an address shorter than the prefix", get("/?t", local), {}},
+      {"another token", get("/?t=other", local), {"other"}},
+      {"another port in the host", get("/?t=good%2B%2F%3D", "localhost:1"), {}},
+      {"a connection that closes unsent", "", {}},
+      {"a header that never ends", "GET /?t=good%2B%2F%3D HTTP/1.1\r\nHost: " + local + "\r\n", {}},
+  };
+  for (const Case& c : cases) {
+    tokens.clear();
+    const std::string answer = ask(c.bytes);
+    if (!c.bytes.empty() && c.bytes.find("\r\n\r\n") != std::string::npos) {
+      EXPECT_EQ(answer.rfind("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nConnection: close\r\n\r\n", 0), 0u) << c.what;
+      EXPECT_NE(answer.find("<h1>Authorized</h1>"), std::string::npos) << c.what;
+      EXPECT_EQ(answer.find("Content-Length"), std::string::npos) << c.what;
+    }
+    EXPECT_EQ(tokens, c.tokens) << c.what;
+    EXPECT_TRUE(listener_.listening()) << c.what;
+  }
+  // The token of the download, by the numeric address: taken, and the
+  // listener stops once the browser has its page.
+  tokens.clear();
+  const std::string answer = ask(get("/?t=good%2B%2F%3D", "127.0.0.1:" + std::to_string(port_)));
+  EXPECT_NE(answer.find("Return to Ledgerline to proceed"), std::string::npos);
+  EXPECT_EQ(tokens, std::vector<std::string>{"good+/="});
+  EXPECT_FALSE(listener_.listening());
+  EXPECT_EQ(ask(get("/?t=good%2B%2F%3D", local)), "refused") << "a second request";
+  EXPECT_EQ(tokens.size(), 1u);
+}
+
+TEST_F(ListenerTest, ThePortIsCheckedAndAFailedStartSaysSo) {
+  EXPECT_FALSE(listener_.start(0));
+  EXPECT_FALSE(listener_.start(70000));
+  EXPECT_EQ(platform.alertTexts(),
+            (std::vector<std::string>{"Could not listen on port 0: the port must be a number from 1 to 65535.",
+                                      "Could not listen on port 70000: the port must be a number from 1 to 65535."}));
+  EXPECT_FALSE(listener_.listening());
+  // A port another program holds.
+  QTcpServer holder;
+  ASSERT_TRUE(holder.listen(QHostAddress::LocalHost, 0));
+  platform.clear();
+  EXPECT_FALSE(listener_.start(holder.serverPort()));
+  ASSERT_EQ(platform.alertTexts().size(), 1u);
+  EXPECT_EQ(platform.alertTexts()[0].rfind("Could not listen on port " + std::to_string(holder.serverPort()) + ": ", 0), 0u);
+  EXPECT_TRUE(platform.logged("HTTPServer error: " + platform.alertTexts()[0].substr(platform.alertTexts()[0].find(": ") + 2)));
+  // A restart on the same port binds it again at once.
+  ASSERT_TRUE(listener_.start(port_));
+  EXPECT_NE(ask(get("/", "localhost:" + std::to_string(port_))).find("Authorized"), std::string::npos);
+  listener_.stop();
+  EXPECT_EQ(ask(get("/", "x")), "refused");
+  ASSERT_TRUE(listener_.start(port_));
+  EXPECT_NE(ask(get("/", "localhost:" + std::to_string(port_))).find("Authorized"), std::string::npos);
+}
+
+// The road's windows, recorded; the connect window's Connect is the test's.
+class RecordingTddDesk : public ClientTddDesk {
+ public:
+  void showWait(const std::string& text) override { windows.push_back("wait"); }
+  void showConnectWindow() override { windows.push_back("connect"); }
+  void resetConnectWindow() override {
+    ClientTddDesk::resetConnectWindow();
+    windows.push_back("reset");
+  }
+  void closeConnectWindow() override { windows.push_back("close"); }
+  void showConnectMessage(const std::string& text) override { windows.push_back(text); }
+  void showHelpPage(const std::string& page, const std::string& en, const std::string& fr) override {
+    windows.push_back(page + " " + en + "|" + fr);
+  }
+  bool shown(const std::string& w) const { return std::find(windows.begin(), windows.end(), w) != windows.end(); }
+  std::vector<std::string> windows;
+};
+
+class DownloadRoad : public AgencyClient {
+ protected:
+  static void SetUpTestSuite() {
+    AgencyClient::SetUpTestSuite();
+    const std::string& d = *dir_;
+    download_ = new StandIn(d, "download", d + "/good.pem", d + "/good.key",
+                            {"--software-key", kKey, "--tdd-id", "TD01", "--noa-id", "NO02"});
+  }
+  static void TearDownTestSuite() {
+    delete download_;
+    AgencyClient::TearDownTestSuite();
+  }
+  void SetUp() override {
+    AgencyClient::SetUp();
+    ASSERT_GT(download_->port(), 0);
+    ASSERT_GT(download_->timePort(), 0);
+    download_->forget();
+    useHost(*download_);
+    const std::string agency = "127.0.0.1:" + std::to_string(download_->port());
+    platform.setSetting(kSignInHostSetting, agency);
+    platform.setSetting(kTimeServer1HostSetting, "127.0.0.1");
+    platform.setSetting(kTimeServer1PortSetting, std::to_string(download_->timePort()));
+    platform.setSetting(kTDDSoftwareIDSetting, "TD01");
+    platform.setSetting(kNOASoftwareIDSetting, "NO02");
+    platform.setSetting(kSoftwareKeySetting, kKey);
+    road() = Road{};
+    desk_ = std::make_unique<RecordingTddDesk>();
+    desk_->pollMs = 200;
+    listenPort_ = freePort();
+  }
+  void TearDown() override {
+    desk_.reset();
+    road() = Road{};
+    AgencyClient::TearDown();
+  }
+  // The road to the connect window, then Connect.
+  void connectAfterStage(int method, const std::string& scenario) {
+    download_->setScenario(scenario + "\n" + std::to_string(listenPort_));
+    startDownload(method);
+    ASSERT_TRUE(waitFor([&] { return desk_->shown("connect") || !road().active; }));
+    ASSERT_TRUE(desk_->shown("connect")) << ::testing::PrintToString(platform.alertTexts());
+    ASSERT_TRUE(desk_->connectOnPort(listenPort_));
+    ASSERT_TRUE(waitFor([&] { return !platform.openedURLs.empty(); }));
+  }
+  // The test's browser: follows the sign-in address to the stand-in, and its
+  // redirect to the listener. What the last page said.
+  std::string browse(const std::string& address) {
+    QNetworkAccessManager web;
+    std::string url = address;
+    for (int hop = 0; hop < 3; ++hop) {
+      QNetworkRequest request{QUrl(QString::fromStdString(url), QUrl::StrictMode)};
+      QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+      tls.setCaCertificates(QSslCertificate::fromPath(QString::fromStdString(*dir_ + "/ca.pem")));
+      request.setSslConfiguration(tls);
+      request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+      QNetworkReply* reply = web.get(request);
+      waitFor([&] { return reply->isFinished(); });
+      const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+      const QByteArray body = reply->readAll();
+      const QByteArray location = reply->rawHeader("Location");
+      reply->deleteLater();
+      if (status != 302) return std::to_string(status) + " " + body.toStdString();
+      url = location.toStdString();
+    }
+    return "too many redirects";
+  }
+  std::vector<QJsonObject> failuresIn(const std::vector<QJsonObject>& got) {
+    std::vector<QJsonObject> out;
+    for (const QJsonObject& o : got)
+      if (!o["failures"].toArray().isEmpty()) out.push_back(o);
+    return out;
+  }
+  std::vector<std::string> actions() {
+    std::vector<std::string> out;
+    for (const QJsonObject& o : download_->received())
+      out.push_back(o.contains("action") ? o["action"].toString().toStdString() : o["path"].toString().toStdString());
+    return out;
+  }
+  void expectNoSecretShown() {
+    for (const std::vector<std::string>* lines : {&platform.logLines, &platform.statuses})
+      for (const std::string& line : *lines)
+        for (const char* secret : {"046454286", "046-454", "tok+", "tok%2B", kKey, "TestKey", "%2F%3D"})
+          EXPECT_EQ(line.find(secret), std::string::npos) << line;
+    for (const std::string& line : platform.logLines) {
+      EXPECT_EQ(line.find("key="), std::string::npos) << line;
+      EXPECT_EQ(line.find("Envelope"), std::string::npos) << line;
+    }
+  }
+
+  static inline StandIn* download_ = nullptr;
+  std::unique_ptr<RecordingTddDesk> desk_;
+  int listenPort_ = 0;
+};
+
+TEST_F(DownloadRoad, TaxDataFromConsentToTheSavedFile) {
+  platform.saveAnswers.push_back(home_ + "/Lee.TD9");
+  connectAfterStage(1, "tdd 0 0,0,20");
+  ASSERT_EQ(platform.openedURLs.size(), 1u);
+  EXPECT_EQ(platform.openedURLs[0].rfind("https://127.0.0.1:" + std::to_string(download_->port()) +
+                                             "/gol-ged/awsc/tdd/auth/start?spID=TD01&timestamp=",
+                                         0),
+            0u);
+  const std::string page = browse(platform.openedURLs[0]);
+  EXPECT_NE(page.find("<h1>Authorized</h1>"), std::string::npos) << page;
+  EXPECT_TRUE(desk_->shown("Getting tax data from CRA..."));
+  ASSERT_TRUE(waitFor([&] { return !road().active; }));
+  EXPECT_TRUE(platform.alertTexts().empty()) << ::testing::PrintToString(platform.alertTexts());
+  EXPECT_TRUE(failuresIn(download_->received()).empty())
+      << QJsonDocument(failuresIn(download_->received()).front()).toJson().toStdString();
+  EXPECT_EQ(actions(), (std::vector<std::string>{"StageTDDNetfile", "/gol-ged/awsc/tdd/auth/start", "GetTDDNetfile",
+                                                 "GetTDDNetfile", "GetTDDNetfile"}));
+  // The file holds the bytes served, the tax data with them.
+  const std::string saved = fileText(home_ + "/Lee.TD9");
+  EXPECT_NE(saved.find("<TaxData><T4Slip><box14>30000.00</box14><name>Employer é</name></T4Slip></TaxData>"),
+            std::string::npos)
+      << saved;
+  EXPECT_EQ(saved.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?><soapenv:Envelope", 0), 0u);
+  EXPECT_EQ(platform.savePanels.at(0).fileType, "TD9");
+  EXPECT_TRUE(desk_->shown("close"));
+  EXPECT_FALSE(desk_->listener().listening());
+  expectNoSecretShown();
+}
+
+TEST_F(DownloadRoad, ANoticeShowsItsMessageOrItsPageOrIsSaved) {
+  struct Case {
+    const char* what;
+    const char* scenario;
+    std::string window;
+    bool saved;
+  };
+  const Case cases[] = {
+      {"found with a three-part message", "noa 0 20 FOUND3", "enoa/enoaResult.html Notice text 1|Notice text 2", false},
+      {"no data", "noa 0 20 NO_DATA", "enoa/noData.html |", false},
+      {"found otherwise", "noa 0 20 FOUND2", "", true},
+  };
+  for (const Case& c : cases) {
+    desk_ = std::make_unique<RecordingTddDesk>();
+    desk_->pollMs = 200;
+    platform.clear();
+    platform.openedURLs.clear();
+    platform.saveAnswers = {home_ + "/notice.NA9"};
+    fs::remove(home_ + "/notice.NA9");
+    connectAfterStage(2, c.scenario);
+    EXPECT_NE(browse(platform.openedURLs.at(0)).find("Authorized"), std::string::npos) << c.what;
+    ASSERT_TRUE(waitFor([&] { return !road().active; })) << c.what;
+    if (!c.window.empty()) {
+      EXPECT_TRUE(desk_->shown(c.window)) << c.what << ::testing::PrintToString(desk_->windows);
+    }
+    EXPECT_EQ(fs::exists(home_ + "/notice.NA9"), c.saved) << c.what;
+    EXPECT_TRUE(platform.alertTexts().empty()) << c.what << ::testing::PrintToString(platform.alertTexts());
+  }
+  EXPECT_TRUE(failuresIn(download_->received()).empty());
+  EXPECT_EQ(download_->received().at(0)["user"].toString(), "NO02");
+  expectNoSecretShown();
+}
+
+TEST_F(DownloadRoad, FailuresEndTheRoadWithTheirMessage) {
+  // The stage answered 5: no connect window.
+  download_->setScenario("tdd 5 20");
+  startDownload(1);
+  ASSERT_TRUE(waitFor([&] { return !road().active; }));
+  EXPECT_EQ(platform.alertTexts(), std::vector<std::string>{"Server failure with return code: 5"});
+  EXPECT_FALSE(desk_->shown("connect"));
+
+  // A get answered 7: the connect window closes, then the message.
+  platform.clear();
+  connectAfterStage(1, "tdd 0 7");
+  browse(platform.openedURLs.at(0));
+  ASSERT_TRUE(waitFor([&] { return !road().active; }));
+  EXPECT_EQ(platform.alertTexts(), std::vector<std::string>{"Server failure with return code: 7"});
+  EXPECT_TRUE(desk_->shown("close"));
+  expectNoSecretShown();
+}
+
+TEST_F(DownloadRoad, CancelDuringThePollsStopsThem) {
+  desk_->pollMs = 1500;
+  connectAfterStage(1, "tdd 0 0");
+  browse(platform.openedURLs.at(0));
+  ASSERT_TRUE(waitFor([&] { return actions().size() == 3; }));
+  ASSERT_TRUE(waitFor([&] { return desk_->pollTimer().isActive(); }));
+  cancelDownload();
+  EXPECT_FALSE(thisWorkBook().TDDResend);
+  waitFor([] { return false; }, 2500);
+  EXPECT_EQ(actions().size(), 3u) << "no get after Cancel";
+  EXPECT_TRUE(platform.alertTexts().empty());
+}
+
+TEST_F(DownloadRoad, AWrongKeyIsRefusedAtTheSignInAndCancelResetsTheWindow) {
+  connectAfterStage(1, "tdd 0 20");
+  // The sign-in address signed with another key.
+  platform.setSetting(kSoftwareKeySetting, "Another0123456789abcdefghijklmno");
+  platform.openedURLs.clear();
+  timeArrived(2, thisWorkBook().SecondsSince1970);
+  ASSERT_EQ(platform.openedURLs.size(), 1u);
+  EXPECT_EQ(browse(platform.openedURLs[0]).rfind("403 sign-in refused: signature", 0), 0u);
+  waitFor([] { return false; }, 500);
+  EXPECT_FALSE(desk_->shown("Getting tax data from CRA..."));
+  EXPECT_TRUE(desk_->listener().listening());
+  cancelDownload();
+  EXPECT_TRUE(desk_->shown("reset"));
+  EXPECT_FALSE(desk_->listener().listening());
+  EXPECT_EQ(actions(), (std::vector<std::string>{"StageTDDNetfile", "/gol-ged/awsc/tdd/auth/start"}));
+}
+
+TEST_F(DownloadRoad, SlowAndDroppedAnswersAreConnectionErrors) {
+  platform.setSetting(netfile::kAgencyTimeLimitSetting, "1");
+  download_->setScenario("slow");
+  startDownload(1);
+  ASSERT_TRUE(waitFor([&] { return !platform.alerts.empty(); }));
+  EXPECT_EQ(platform.alertTexts(),
+            std::vector<std::string>{"Connection Error: The agency did not answer within the time limit of 1 s."});
+  EXPECT_FALSE(desk_->shown("connect"));
+
+  platform.clear();
+  platform.setSetting(netfile::kAgencyTimeLimitSetting, "");
+  download_->setScenario("dropped");
+  startDownload(1);
+  ASSERT_TRUE(waitFor([&] { return !platform.alerts.empty(); }));
+  ASSERT_EQ(platform.alertTexts().size(), 1u);
+  EXPECT_EQ(platform.alertTexts()[0].rfind("Connection Error: ", 0), 0u) << platform.alertTexts()[0];
+  EXPECT_FALSE(desk_->shown("connect"));
+}
+
+}  // namespace
+}  // namespace ledger::testing
