@@ -3,11 +3,13 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
 
 #include "bench/BenchMemory.h"
 #include "engine/Engine.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
+#include "engine/IndustryCodes.h"
 #include "engine/Taxpayer.h"
 #include "interview/model/InterviewFlags.h"
 #include "interview/model/InterviewPages.h"
@@ -41,6 +43,18 @@ void BM_Startup(benchmark::State& state) {
   ledger::engine().ui = nullptr;
 }
 BENCHMARK(BM_Startup)->Unit(benchmark::kMillisecond);
+
+// The farm program code lists and the postal table, as every start-up reads
+// them before the returns: a small part of BM_Startup.
+void BM_FarmProgramCodeLists(benchmark::State& state) {
+  const std::string folder = ledger::engine().configDir + "/Forms/CAIS";
+  for (auto _ : state) {
+    ledger::Industry_code lists = ledger::Industry_code::read(folder);
+    if (!lists.readable()) state.SkipWithError(lists.damage().c_str());
+    benchmark::DoNotOptimize(&lists);
+  }
+}
+BENCHMARK(BM_FarmProgramCodeLists)->Unit(benchmark::kMicrosecond);
 
 // A return's two interview trees, as its first use of the interview builds them.
 void buildTrees(std::unique_ptr<ledger::InterviewPages>& pages,

@@ -5,6 +5,7 @@
 #include "engine/Access.h"
 #include "engine/FieldDeclTable.h"
 #include "engine/Helpers.h"
+#include "engine/IndustryCodes.h"
 #include "engine/OtherJurisdictions.h"
 #include "engine/Taxpayer.h"
 #include <cstdio>
@@ -90,6 +91,8 @@ void startEngine() {
   e.printWatermark = true;
   e.initAllForm = 0;
   e.calculation_inited = false;
+  // The farm program code lists, read before any form exists.
+  readIndustryCodes(e.configDir);
   e.taxpayers.clear();
   e.taxpayers.push_back(std::make_unique<Taxpayer>(0));
   e.taxpayers.push_back(std::make_unique<Taxpayer>(1));

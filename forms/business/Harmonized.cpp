@@ -3,7 +3,11 @@
 #include <string>
 
 #include "engine/CalcReads.h"
+#include "engine/Engine.h"
 #include "engine/FieldData.h"
+#include "engine/Helpers.h"
+#include "engine/IndustryCodes.h"
+#include "engine/OptionBoxes.h"
 #include "forms/business/CodeDescriptions.h"
 #include "forms/common/RowRuns.h"
 #include "forms/federal/LineReads.h"
@@ -541,6 +545,165 @@ void HarmonizedCopy::init_value() {
     if (FieldData* f = field("PIN5")) f->noAutoClear = true;
   }
   if (FieldData* f = field("method_of_accounting")) f->setFieldValue("1");
+}
+
+// ------------------------------------------------------------ entry checks
+
+namespace {
+
+constexpr const char* kHarmonizedReminder =
+    "Designate your province/territory of main farmstead. Otherwise, you can't input inventory valuation code for "
+    "AgriStability and AgriInvest Programs.\nIf your province/territory of main farmstead is not BC, MB, NB, NS, NL "
+    "or YT, use form T1163 instead of T1273.";
+constexpr const char* kInventoryRefusal =
+    "Code can't be found in Inventory Code Lists A and B in Farming Income and the AgriStability and AgriInvest "
+    "Programs Harmonized Guide for current province.";
+constexpr const char* kPerishableRefusal = "Perishable crop inventory valuation codes can't have an ending inventory value.";
+constexpr const char* kExpenseRefusal =
+    "Code can't be found in Expense Code List and Commodity List in Farming Income and the AgriStability and "
+    "AgriInvest Programs Harmonized Guide.";
+constexpr const char* kPaymentRefusal =
+    "Code can't be found in Commodity List and Program Payment Lists in Farming Income and the AgriStability and "
+    "AgriInvest Programs Harmonized Guide.";
+constexpr const char* kCapacityRefusal =
+    "Code can't be found in Productive Capacity Inventory Codes List in Farming Income and the AgriStability and "
+    "AgriInvest Programs Harmonized Guide.";
+// The lists could not be read at start-up (the start-up message said why).
+constexpr const char* kUnreadableRefusal =
+    "The farm program code lists could not be read when the program started, so this code can't be checked. "
+    "Install the program again to restore them.";
+
+// The lists (numbered as the code lists are) that hold codes of sections 10
+// to 12 and 9.
+constexpr int kExpenseCodes = 6, kCommodityCodes = 7, kPaymentCodes = 8, kInventoryA = 9, kInventoryB = 10,
+              kCapacityCodes = 11;
+
+struct ProvinceBit {
+  const char* province;
+  int mask;
+};
+constexpr ProvinceBit kProvinceBits[] = {{"BC", 32}, {"MB", 16}, {"NL", 8}, {"NB", 4}, {"NS", 2}, {"YT", 1}};
+
+int provinceMask(const std::string& province) {
+  for (const ProvinceBit& p : kProvinceBits)
+    if (province == p.province) return p.mask;
+  return 0;
+}
+
+// The section a code field belongs to: sections 7 and 8 by the stem (rows of
+// one or two digits), 9 to 12 by the name less its one-digit row.
+int sectionOfCode(std::string_view name) {
+  if (name.substr(0, 13) == "section7_code") return 7;
+  if (name.substr(0, 13) == "section8_code") return 8;
+  if (name.empty()) return 0;
+  const std::string_view stem = name.substr(0, name.size() - 1);
+  if (stem == "section10_code") return 10;
+  if (stem == "section12_code") return 12;
+  if (stem == "section11_code") return 11;
+  if (stem == "section9_code") return 9;
+  return 0;
+}
+
+bool exempt(int section, std::string_view code) {
+  switch (section) {
+    case 7: return code == "4001";
+    case 8: return code == "4000";
+    case 9: return code == "4005";
+    case 10: return code == "4002";
+    case 11: return code == "4003" || code == "4020";
+    case 12: return code == "4004";
+    default: return true;
+  }
+}
+
+// Whether a section's code is in its lists; the refusal when it is not.
+bool listed(int section, std::string_view code, int mask, const char*& refusal) {
+  const Industry_code& lists = industry_code();
+  switch (section) {
+    case 7:
+    case 8:
+      refusal = kInventoryRefusal;
+      return lists.province_bit_found(kInventoryA, 1, code, mask) || lists.province_bit_found(kInventoryB, 2, code, mask);
+    case 10:
+    case 12:
+      refusal = kExpenseRefusal;
+      return lists.code_found(kExpenseCodes, code) || lists.code_found(kCommodityCodes, code);
+    case 11:
+      refusal = kPaymentRefusal;
+      return lists.code_found(kCommodityCodes, code) || lists.code_found(kPaymentCodes, code);
+    case 9:
+      refusal = kCapacityRefusal;
+      return lists.code_found(kCapacityCodes, code);
+    default: return true;
+  }
+}
+
+constexpr std::string_view kEndingInventory = "section8_ending_inventory";
+
+struct Pair {
+  const char* a;
+  const char* b;
+};
+constexpr Pair kOwnPairs[] = {
+    {"letter2contact_yes", "letter2contact_no"},
+    {"last_year_farming_yes", "last_year_farming_no"},
+    {"sole_proprietorship", "partnership"},
+    {"cycle_once_yes", "cycle_once_no"},
+    {"disaster_yes", "disaster_no"},
+    {"public_yes", "public_no"},
+    {"combined_operation_yes", "combined_operation_no"},
+    {"add1", "remove1"},
+    {"add2", "remove2"},
+    {"add3", "remove3"},
+    {"add4", "remove4"},
+    {"disaster_decrease_crops_yes", "disaster_decrease_crops_no"},
+    {"disaster_decrease_livestock_yes", "disaster_decrease_livestock_no"},
+};
+constexpr Pair kAdditionalPairs[] = {
+    {"sole_proprietorship", "partnership"},
+    {"disaster_decrease_crops_yes", "disaster_decrease_crops_no"},
+    {"disaster_decrease_livestock_yes", "disaster_decrease_livestock_no"},
+};
+
+}  // namespace
+
+bool HarmonizedCopy::form_validate(FieldData& f) {
+  const Engine& e = engine();
+  const std::string& name = f.fieldName;
+  if (name == "province_of_main_farmstead") return true;
+  const FieldData* province = field("province_of_main_farmstead");
+  const int mask = provinceMask(province ? province->value.str() : std::string());
+  if (mask == 0 && !e.inBatch() && !e.importing) MsgBox(kHarmonizedReminder);
+  // The code as typed: neither trimmed nor changed in case.
+  const std::string& code = e.validValue;
+  const Industry_code& lists = industry_code();
+  if (std::string_view(name).substr(0, kEndingInventory.size()) == kEndingInventory) {
+    const FieldData* rowCode = field("section8_code" + name.substr(kEndingInventory.size()));
+    if (rowCode && lists.perishable_found(kInventoryA, rowCode->value.str())) {
+      setMsgBox(kPerishableRefusal);
+      return false;
+    }
+    return true;
+  }
+  const int section = sectionOfCode(name);
+  if (section == 0 || exempt(section, code)) return true;
+  if (!lists.readable()) {
+    setMsgBox(kUnreadableRefusal);
+    return false;
+  }
+  const char* refusal = nullptr;
+  if (listed(section, code, mask, refusal)) return true;
+  setMsgBox(refusal);
+  return false;
+}
+
+void HarmonizedCopy::Form_Change(FieldData& f) {
+  const std::span<const Pair> pairs = additional() ? std::span<const Pair>(kAdditionalPairs) : kOwnPairs;
+  for (const Pair& p : pairs) optionBox(p.a, p.b, f);
+  coupleChildren(f);
+  const std::string& name = f.fieldName;
+  if (name.substr(0, 13) == "section8_code" && industry_code().perishable_found(kInventoryA, f.value.str()))
+    if (FieldData* inventory = field(std::string(kEndingInventory) + name.substr(13))) inventory->setFieldValue("0");
 }
 
 void HarmonizedCopy::non_allowable_expenses_totalE_cal() { store(sumOf(kNonAllowable)); }

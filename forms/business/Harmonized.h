@@ -38,10 +38,15 @@ class HarmonizedCopy : public FarmProgramCopy {
   const prov::FieldList& firstFields() const override { return harmonized::firstFields(additional()); }
   const prov::FieldList& internalFields() const override { return harmonized::internalFields(additional()); }
   void init_value() override;
-  // The entry checks of the program codes are the statements' own; the
-  // province reminder of T1163 does not apply here.
-  bool form_validate(FieldData&) override { return true; }
-  void Form_Change(FieldData& f) override { coupleChildren(f); }
+  // The program codes of sections 7 to 12 must be in the farm program code
+  // lists (an inventory code valid in the province of main farmstead), and a
+  // perishable crop keeps no ending inventory. While the province of main
+  // farmstead is none these statements serve, every tested entry first
+  // reminds the user to designate it (never during batch work or an import).
+  bool form_validate(FieldData& f) override;
+  // Keeps the yes/no pairs exclusive, couples the children, and empties the
+  // ending inventory of a crop row given a perishable code.
+  void Form_Change(FieldData& f) override;
 
   void non_allowable_expenses_totalE_cal();
   void line_b_cal();

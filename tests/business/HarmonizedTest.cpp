@@ -374,12 +374,13 @@ class Descriptions : public Harmonized {
            ("ledger-cais-" + std::to_string(::getpid()) + "-" +
             ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(dir_ / "Forms" / "CAIS");
-    list(1, "<option value=''>575 Seed</option>\n<option value=''>123 Apples</option>\n");
     // The entry of 123 comes first; 12 has its own, after a dash.
-    list(7, "<select><option value=''>123 Hogs</option><option value=''>12-B\xC5\x93uf</option>\n"
-            "<option value=''>4001:Other</option><option value=''>77 </option>");
-    list(9, "<option value=''>5001 Cattle</option>\n<option value=''>5002\tHogs\thead\tsold</option>\n");
-    list(8, "<option value=''>4001 Wheat</option>\n");
+    list(1, "<option value=''>575 Seed</option>\n<option value=''>123 Apples</option>"
+            "<option value=''>12-B\xC5\x93uf</option>\n<option value=''>77 </option>");
+    list(7, "<select><option value=''>5001 Hogs</option><option value=''>5004-B\xC5\x93uf</option>\n"
+            "<option value=''>4001:Other</option><option value=''>5009 </option>");
+    list(9, "<option value=''>100 Cattle</option>\n<option value=''>101\tHogs\thead\tsold</option>\n");
+    list(8, "<option value=''>4000 Wheat</option>\n");
     list(11, "<option value=''>4020 Accounts receivable</option>\n");
     saved_ = engine().configDir;
     engine().configDir = dir_.string();
@@ -414,6 +415,8 @@ TEST_F(Descriptions, EachCodeShowsItsOwnEntry) {
   // Only section 11 holds a code at first: one file read.
   EXPECT_EQ(code_descriptions::filesRead(), before + 1);
   EXPECT_EQ(stored("T1273", "section11_description1"), "Accounts receivable");
+  // A farmstead the codes are valid in, so that every code below is taken.
+  farm("T1273", "province_of_main_farmstead", "BC");
 
   struct Case {
     const char* field;
@@ -422,17 +425,19 @@ TEST_F(Descriptions, EachCodeShowsItsOwnEntry) {
     const char* value;
   };
   const Case cases[] = {
-      {"section7_code1", "section7_description1", "12", "B\xC5\x93uf"},  // not the entry of 123
-      {"section7_code1", "section7_description1", "123", "Hogs"},
+      {"commodity_sale_code1", "commodity_sale1", "12", "B\xC5\x93uf"},  // not the entry of 123
+      {"commodity_sale_code1", "commodity_sale1", "123", "Apples"},
+      {"commodity_sale_code29", "commodity_sale29", "77", ""},
+      {"section7_code1", "section7_description1", "5004", "B\xC5\x93uf"},
+      {"section7_code1", "section7_description1", "5001", "Hogs"},
       {"section7_code50", "section7_description50", "4001", "Other"},
-      {"section7_code2", "section7_description2", "77", ""},
-      {"section7_code1", "section7_description1", "999", ""},  // no entry: cleared
-      {"commodity_sale_code29", "commodity_sale29", "123", "Apples"},
+      {"section7_code2", "section7_description2", "5009", ""},
+      {"section7_code1", "section7_description1", "5005", ""},  // no entry: cleared
       {"commodity_purchase_code2", "commodity_purchase2", "575", "Seed"},
-      {"section9_code1", "section9_description1", "5001", "Cattle"},
-      {"section9_code1", "section9_unit1", "5001", ""},  // no tab: no unit
-      {"section9_code6", "section9_description6", "5002", "Hogs"},
-      {"section9_code6", "section9_unit6", "5002", "head"},
+      {"section9_code1", "section9_description1", "100", "Cattle"},
+      {"section9_code1", "section9_unit1", "100", ""},  // no tab: no unit
+      {"section9_code6", "section9_description6", "101", "Hogs"},
+      {"section9_code6", "section9_unit6", "101", "head"},
       {"section12_code1", "section12_description1", "4004", ""},  // no list file
   };
   for (const Case& c : cases) {
@@ -440,7 +445,7 @@ TEST_F(Descriptions, EachCodeShowsItsOwnEntry) {
     farm("T1273", c.field, c.code);
     EXPECT_EQ(stored("T1273", c.description), c.value);
   }
-  // Files 7, 1, 9 and the missing 12, each looked for once.
+  // Files 1, 7, 9 and the missing 12, each looked for once.
   EXPECT_EQ(code_descriptions::filesRead(), before + 4);
   EXPECT_EQ(alerts(), 0u);
   // Emptying a code empties its description without reading anything.
@@ -452,17 +457,18 @@ TEST_F(Descriptions, EachCodeShowsItsOwnEntry) {
   farm("T1273", "commodity_purchase_code1", "575");
 
   // T1274 reads the same files, already read.
-  farm("T1274", "section7_code3", "123");
+  farm("T1274", "section7_code3", "5001");
   EXPECT_EQ(stored("T1274", "section7_description3"), "Hogs");
   EXPECT_EQ(stored("T1274", "section11_description1"), "Accounts receivable");
   EXPECT_EQ(code_descriptions::filesRead(), before + 4);
 }
 
 TEST_F(Descriptions, OpeningAFileReadsEachListFileOnce) {
+  farm("T1273", "province_of_main_farmstead", "MB");
   // Every row of sections 7 and 8 coded.
   for (int row = 1; row <= 50; ++row) {
-    farm("T1273", "section7_code" + std::to_string(row), row % 2 ? "123" : "12");
-    farm("T1273", "section8_code" + std::to_string(row), "4001");
+    farm("T1273", "section7_code" + std::to_string(row), row % 2 ? "5001" : "5004");
+    farm("T1273", "section8_code" + std::to_string(row), "4000");
   }
   EXPECT_EQ(stored("T1273", "section7_description50"), "B\xC5\x93uf");
   EXPECT_EQ(stored("T1273", "section8_crop50"), "Wheat");
