@@ -228,7 +228,7 @@ const FormRegistration kForms[] = {
     {"BC(WS)MJ", kDeferred, "P", kSingle, "9410-D", "British Columbia Worksheet Multiple Jurisdictions", FORM(FormBC_WS_MJs)},
     {"BC(S2)MJ", kDeferred, "P", kSingle, "9410-S2", "British Columbia Schedule 2 Amounts Transferred from Your Spouse or Common-law Partner Multiple Jurisdictions", STANDIN},
     {"BC(S11)MJ", kDeferred, "P", kSingle, "9410-S11", "British Columbia Schedule 11 Tuition and Education Amounts Multiple Jurisdictions", STANDIN},
-    {"MB428MJ", kAtStart, "P", kSingle, "9407-C", "Manitoba Tax Multiple Jurisdictions", STANDIN},
+    {"MB428MJ", kAtStart, "P", kSingle, "9407-C", "Manitoba Tax Multiple Jurisdictions", FORM(FormMB428MJs)},
     {"MB(WS)MJ", kDeferred, "P", kSingle, "9407-D", "Manitoba Worksheet Multiple Jurisdictions", STANDIN},
     {"MB(S2)MJ", kDeferred, "P", kSingle, "9407-S2", "Manitoba Schedule 2 Amounts Transferred from Your Spouse or Common-law Partner Multiple Jurisdictions", STANDIN},
     {"MB(S11)MJ", kDeferred, "P", kSingle, "9407-S11", "Manitoba Schedule 11 Tuition and Education Amounts Multiple Jurisdictions", STANDIN},

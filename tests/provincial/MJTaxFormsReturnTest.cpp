@@ -79,5 +79,47 @@ TEST_F(MJTaxFormsReturn, TheTaxOnSplitIncomeCountsOnceInFull) {
   }
 }
 
+// A Manitoba resident with 20,000 of taxable and net income, business
+// income allocated 12,000 to Manitoba and 8,000 to Alberta (60 % and 40 %).
+// Worked by hand:
+//   the family tax benefit: 2,065 less 9 % of 20,000 = 265, a credit of the
+//   Manitoba block: (9,626 + 265) x 10.8 % = 1,068.228;
+//   MB428MJ: 20,000 x 10.8 % = 2,160 − 1,068.23 = 1,091.77 x 60 % = 655.062;
+//   AB428MJ: 20,000 x 10 % = 2,000 − 1,936.90 = 63.10 x 40 % = 25.24;
+//   Part 5: 655.06 + 25.24 = 680.30.
+class MJManitobaReturn : public ProvincialTest {
+ protected:
+  void SetUp() override {
+    bootProvince("MB", {"ID", "T2203", "S5AMJ", "AB428MJ", "MB428MJ"});
+    ASSERT_TRUE(enter("ID", "single", "X"));
+    ASSERT_TRUE(enter("ID", "self_employ_province", "MJ"));
+    set("T1", "line23600", "20000");
+    set("T1", "line23600_TOSI", "20000");
+    set("T1", "line26000", "20000");
+    set("T2125", "only_income", "20000");
+    ASSERT_TRUE(enter("T2203", "column2_MB", "12000"));
+    ASSERT_TRUE(enter("T2203", "column2_AB", "8000"));
+  }
+  double t(const std::string& line) { return value("T2203", line); }
+};
+
+TEST_F(MJManitobaReturn, TheFamilyTaxBenefitIsACreditOfTheManitobaBlock) {
+  EXPECT_NEAR(t("column5_MB"), 0.6, 1e-9);
+  EXPECT_NEAR(value("MB428MJ", "A_line12"), 265, 0.005);
+  EXPECT_NEAR(t("MB_line61470"), 265, 0.005);
+  EXPECT_NEAR(t("line56930"), 1068.23, 0.005);
+  EXPECT_NEAR(value("MB428MJ", "lineD_1"), 1068.23, 0.005);
+  EXPECT_NEAR(value("MB428MJ", "line42"), 655.06, 0.005);
+  EXPECT_NEAR(value("AB428MJ", "line36"), 25.24, 0.005);
+  EXPECT_NEAR(t("part5_line13"), 680.30, 0.005);
+  // A dependant counted on line 60720 adds 2,752: the benefit 3,017, the
+  // block's credits (9,626 + 3,017) x 10.8 % = 1,365.444, so Manitoba's tax
+  // is (2,160 − 1,365.44) x 60 % = 476.736.
+  ASSERT_TRUE(enter("MB428MJ", "line60720", "1"));
+  EXPECT_NEAR(value("MB428MJ", "A_line12"), 3017, 0.005);
+  EXPECT_NEAR(value("MB428MJ", "line42"), 476.74, 0.005);
+  EXPECT_NEAR(t("part5_line13"), 476.74 + 25.24, 0.005);
+}
+
 }  // namespace
 }  // namespace ledger::testing

@@ -62,19 +62,9 @@ const Jurisdiction428& prov::manitoba428() {
 
 namespace {
 
-// The year's Manitoba constants of Manitoba's own lines.
-constexpr double kMinimumTaxCarryoverRate = 0.5;  // line 61540
-constexpr double kAdditionalTaxRate = 0.5;        // line 60
-constexpr double kContributionsCeiling = 2325;    // line 63: above it the maximum
-constexpr double kContributionCreditMax = 1000;
-constexpr double kLabourFundsMax = 1800;          // line 60800
-constexpr double kBenefitAmount = 2065;           // family tax benefit, each amount
-constexpr double kBenefitDisability = 2752;
-constexpr double kBenefitIncomeRate = 0.09;
-// A spouse amount of at most half a dollar counts as none.
-constexpr double kSpouseAmountFloor = 0.5;
-
 double atLeastZero(double v) { return v < 0 ? 0 : v; }
+
+constexpr ManitobaCreditChain kCreditChain{"line68", "line70", "line72", "line74", "line76"};
 
 }  // namespace
 
@@ -86,7 +76,7 @@ class FormMB428 : public AtStartCopy<FormMB428, Form428> {
 
   void init_value() override {
     Form428::init_value();
-    if (FieldData* f = field("line1")) f->setFieldValue(format("%.0f", kBenefitAmount));
+    if (FieldData* f = field("line1")) f->setFieldValue(format("%.0f", kMBBenefitAmount));
   }
   bool form_validate(FieldData& f) override;
 
@@ -96,27 +86,22 @@ class FormMB428 : public AtStartCopy<FormMB428, Form428> {
   void line61500_1_cal() { store(amount("line61500")); }
   void line61520_cal();
   void line61540_1_cal() { store(amount("line40427", "T1")); }
-  void line61540_cal() { store(amount("line61540_1") * kMinimumTaxCarryoverRate); }
+  void line61540_cal() { store(amount("line61540_1") * kMBMinimumTaxShare); }
   void line57_1_cal() { store(amount("line61500_1") + amount("line61520") + amount("line61540")); }
   void line57_cal() { store(amount("line57_1")); }
   void line58_cal() { store(atLeastZero(amount("line53") - amount("line57"))); }
   void line59_cal() { store(amount("line58")); }
   void line60_1_cal() { store(atLeastZero(amount("line111", "T691") - amount("line114", "T691"))); }
-  void line60_cal() { store(amount("line60_1") * kAdditionalTaxRate); }
+  void line60_cal() { store(amount("line60_1") * kMBMinimumTaxShare); }
   void line61_cal() { store(amount("line59") + amount("line60")); }
   void line63_cal();
   void line64_cal() { store(atLeastZero(amount("line61") - amount("line63"))); }
   void line66_cal() { store(atLeastZero(amount("line64") - amount("line60800"))); }
   void line67_cal();
   void line68_cal() { store(atLeastZero(amount("line66") - amount("line67"))); }
-  void line60830_cal() { store(amount("line7", "T1256")); }
-  void line70_cal() { store(atLeastZero(amount("line68") - amount("line60830"))); }
-  void line60850_cal() { store(amount("line6", "T12561")); }
-  void line72_cal() { store(atLeastZero(amount("line70") - amount("line60850"))); }
-  void line60860_cal() { store(amount("line14", "T12562")); }
-  void line74_cal() { store(atLeastZero(amount("line72") - amount("line60860"))); }
-  void line60920_cal() { store(amount("line8", "T1241")); }
-  void line76_cal() { store(atLeastZero(amount("line74") - amount("line60920"))); }
+  // The credits of T1256, T1256-1, T1256-2 and T1241 (lines 68 to 76).
+  void formCredit_cal() { formCreditCell(); }
+  void taxLeft_cal() { taxAfterFormCreditCell(kCreditChain); }
 
   // ---- family tax benefit (page 3)
   void line2_cal();
@@ -124,21 +109,19 @@ class FormMB428 : public AtStartCopy<FormMB428, Form428> {
   void line4_cal();
   void line60700_cal();
   void line60710_cal();
-  void line60720_1_cal() { store(amount("line60720") * kBenefitDisability); }
-  void line60740_1_cal() { store(amount("line60740") * kBenefitDisability); }
-  void line60760_1_cal() { store(amount("line60760") * kBenefitDisability); }
-  void line10_cal();
+  void line10_cal() { store(benefitTotal("")); }
+  void benefitCount_cal() { benefitCountCell(); }
   void line11_1_cal();
-  void line11_cal() { store(amount("line11_1") * kBenefitIncomeRate); }
-  void line12_cal() { store(atLeastZero(amount("line10") - amount("line11")) * bankruptRate()); }
+  void line11_cal() { store(amount("line11_1") * kMBBenefitIncomeRate); }
+  void line12_cal() { store(benefitAmount(amount("line10"), amount("line11"))); }
   void line61470_cal() { store(amount("line12")); }
 };
 
 void FormMB428::line61520_cal() { store(returnDividendCredit(manitoba428())); }
 
 void FormMB428::line63_cal() {
-  store(worksheetChartCredit(manitoba428(), "line63_col", amount("line61794"), kContributionsCeiling,
-                             kContributionCreditMax));
+  store(worksheetChartCredit(manitoba428(), "line63_col", amount("line61794"), kMBContributionsCeiling,
+                             kMBContributionCreditMax));
 }
 
 // The foreign tax credit: the largest amount of each country over the T2036
@@ -150,56 +133,24 @@ void FormMB428::line67_cal() {
     store(foreignTaxByCountry());
 }
 
-void FormMB428::line2_cal() {
-  if (marriedOnID() && amount("line58120") > kSpouseAmountFloor)
-    store(kBenefitAmount);
-  else
-    storeWhole(0);
-}
+void FormMB428::line2_cal() { storeRule(benefitForSpouse(amount("line58120"))); }
+void FormMB428::line3_cal() { storeRule(benefitForDependant(amount("line58160"))); }
+void FormMB428::line4_cal() { storeRule(benefitForAge()); }
 
-void FormMB428::line3_cal() {
-  if (amount("line58160") != 0) store(kBenefitAmount); else storeWhole(0);
-}
-
-void FormMB428::line4_cal() {
-  if (amount("line30100_line1", "T1WS") != 0) store(kBenefitAmount); else storeWhole(0);
-}
-
-// The spouse's age amount counts when part of it is transferred.
 void FormMB428::line60700_cal() {
-  const double age = amount("line59020", "MB(S2)");
-  if (marriedOnID() && age != 0 && age > amount("line59120_1", "MB(S2)") && amount("line9", "MB(S2)") != 0)
-    store(kBenefitAmount);
-  else
-    storeWhole(0);
+  storeRule(benefitForSpouseAge(amount("line59020", "MB(S2)"), amount("line59120_1", "MB(S2)"),
+                                amount("line9", "MB(S2)")));
 }
 
 void FormMB428::line60710_cal() {
-  const double transferred = amount("line9", "MB(S2)");
-  if (marriedOnID() && amount("line59070", "MB(S2)") != 0 && transferred > amount("line59090", "MB(S2)") &&
-      transferred != 0)
-    store(kBenefitDisability);
-  else
-    storeWhole(0);
+  storeRule(benefitForSpouseDisability(amount("line59070", "MB(S2)"), amount("line9", "MB(S2)"),
+                                       amount("line59090", "MB(S2)")));
 }
 
-void FormMB428::line10_cal() {
-  store(amount("line1") + amount("line2") + amount("line3") + amount("line4") + amount("line60700") +
-        amount("line60710") + amount("line60720_1") + amount("line60740_1") + amount("line60760_1"));
-}
-
-void FormMB428::line11_1_cal() {
-  double bankrupt = 0;
-  if (!fieldValue("preBankrupt", "APPENDIX").text().empty())
-    bankrupt = amount("inBankruptcyNetIncome", "APPENDIX") + amount("postBankruptcyNetIncome", "APPENDIX");
-  store(atLeastZero(amount("line23600", "T1") + bankrupt));
-}
+void FormMB428::line11_1_cal() { store(benefitNetIncome()); }
 
 bool FormMB428::form_validate(FieldData& f) {
-  if (f.fieldName == "line60800" && leadingNumber(engine().validValue) > kLabourFundsMax) {
-    setMsgBox("Line 60800 can't be more than $1,800.");
-    return false;
-  }
+  if (f.fieldName == "line60800") return labourFundsEntryValid(leadingNumber(engine().validValue));
   return true;
 }
 
@@ -225,36 +176,9 @@ FieldList FormMB428::buildFields() {
   f.money("line66", 2, "66 Line 64 minus line 60800 (if negative, enter 0)");
   f.money("line67", 2, "67 Manitoba foreign tax credit (form T2036)");
   f.money("line68", 2, "68 Line 66 minus line 67 (if negative, enter 0)");
-  f.money("line60830", 2, "60830 Community enterprise development tax credit (form T1256)");
-  f.money("line70", 2, "70 Line 68 minus line 60830 (if negative, enter 0)");
-  f.money("line60850", 2, "60850 Small business venture capital tax credit (form T1256-1)");
-  f.money("line72", 2, "72 Line 70 minus line 60850 (if negative, enter 0)");
-  f.money("line60860", 2, "60860 Employee share purchase tax credit (form T1256-2)");
-  f.money("line74", 2, "74 Line 72 minus line 60860 (if negative, enter 0)");
-  f.money("line60920", 2, "60920 Manitoba mineral exploration tax credit (form T1241)");
-  f.money("line76", 2, "76 Manitoba tax: line 74 minus line 60920 (if negative, enter 0)");
+  addFormCreditRows(f, 2, kCreditChain);
   // ---- page 3, the family tax benefit
-  f.money("line1", 3, "1 Basic amount", "0").under("Part D - Manitoba family tax benefit").inner();
-  f.money("line2", 3, "2 Amount for your spouse or common-law partner").inner();
-  f.money("line3", 3, "3 Amount for an eligible dependant").inner();
-  f.money("line4", 3, "4 Age amount for yourself (if you were born in 1954 or earlier)").inner();
-  f.whole("line60700", 3, "60700 Age amount transferred from your spouse or common-law partner").inner();
-  f.whole("line60710", 3, "60710 Disability amount transferred from your spouse or common-law partner").inner();
-  f.add("line60720", kNumber, nullptr, 3, nullptr, "60720 Number of dependants").inner();
-  f.money("line60720_1", 3, "Line 60720 multiplied by $2,752").inner();
-  f.add("line60740", kNumber, nullptr, 3, nullptr, "60740 Number of dependants").inner();
-  f.money("line60740_1", 3, "Line 60740 multiplied by $2,752").inner();
-  f.add("line60760", kNumber, nullptr, 3, nullptr, "60760 Number of dependants").inner();
-  f.money("line60760_1", 3, "Line 60760 multiplied by $2,752").inner();
-  f.money("line10", 3, "10 Add lines 1 to 4, 60700, 60710 and the amounts for lines 60720 to 60760");
-  f.money("line11", 3, "11 9 % of the net income below");
-  f.money("line11_1", 3, "Net income from line 23600 of your return (if negative, enter 0)").inner();
-  f.money("line12", 3, "12 Manitoba family tax benefit amount: line 10 minus line 11 (if negative, enter 0)");
-  for (int n = 1; n <= 5; ++n) {
-    auto name = addChildRows(f, 3, n, "", false);
-    if (n == 1) name.under("Dependants for the family tax benefit");
-    f.text("child" + std::to_string(n) + "_SIN", 3, childWording(n) + "social insurance number");
-  }
+  addFamilyBenefitRows(f, 3, "", "Part D - Manitoba family tax benefit");
   return f;
 }
 
@@ -286,31 +210,18 @@ CalcList FormMB428::buildCalcs() {
   foreign.push_back("line60");
   c.add("line67", &F::line67_cal, foreign);
   c.add("line68", &F::line68_cal, {"line66", "line67"});
-  c.add("line60830", &F::line60830_cal, {"T1256+line7"});
-  c.add("line70", &F::line70_cal, {"line68", "line60830"});
-  c.add("line60850", &F::line60850_cal, {"T12561+line6"});
-  c.add("line72", &F::line72_cal, {"line70", "line60850"});
-  c.add("line60860", &F::line60860_cal, {"T12562+line14"});
-  c.add("line74", &F::line74_cal, {"line72", "line60860"});
-  c.add("line60920", &F::line60920_cal, {"T1241+line8"});
-  c.add("line76", &F::line76_cal, {"line74", "line60920"});
+  addFormCreditCalcs(c, kCreditChain, &F::formCredit_cal, &F::taxLeft_cal);
 
   c.add("line2", &F::line2_cal, {"ID+married", "ID+common_law", "line58120"});
   c.add("line3", &F::line3_cal, {"line58160"});
-  c.add("line4", &F::line4_cal, {"T1WS+line30100_line1"});
+  c.add("line4", &F::line4_cal, {kBenefitAgeSource});
   c.add("line60700", &F::line60700_cal,
         {"ID+married", "ID+common_law", "MB(S2)+line59020", "MB(S2)+line59120_1", "MB(S2)+line9"});
   c.add("line60710", &F::line60710_cal,
         {"ID+married", "ID+common_law", "MB(S2)+line59070", "MB(S2)+line9", "MB(S2)+line59090"});
-  c.add("line60720_1", &F::line60720_1_cal, {"line60720"});
-  c.add("line60740_1", &F::line60740_1_cal, {"line60740"});
-  c.add("line60760_1", &F::line60760_1_cal, {"line60760"});
-  c.add("line10", &F::line10_cal,
-        {"line1", "line2", "line3", "line4", "line60700", "line60710", "line60720_1", "line60740_1",
-         "line60760_1"});
-  c.add("line11_1", &F::line11_1_cal,
-        {"T1+line23600", "APPENDIX+preBankrupt", "APPENDIX+inBankruptcyNetIncome",
-         "APPENDIX+postBankruptcyNetIncome"});
+  for (const char* count : kBenefitCounts) c.add(std::string(count) + "_1", &F::benefitCount_cal, {count});
+  c.add("line10", &F::line10_cal, benefitTotalSources(""));
+  c.add("line11_1", &F::line11_1_cal, benefitNetIncomeSources());
   c.add("line11", &F::line11_cal, {"line11_1"});
   c.add("line12", &F::line12_cal, {"line10", "line11", kBankruptRate});
   return c;

@@ -5,6 +5,7 @@
 #include "forms/provincial/common/ContributionChart.h"
 #include "forms/provincial/common/ProvincialForm.h"
 #include "forms/provincial/common/Worksheet428.h"
+#include "forms/provincial/mb/Manitoba.h"
 
 namespace ledger {
 
@@ -12,11 +13,10 @@ using namespace prov;
 
 namespace {
 
-// 75 % of the first 400, 50 % of the next 350, 33.33 % of the next 1,575.
 const ContributionChart kContributions{
     .prefix = "line63_col",
     .contributions = "MB428+line61794",
-    .bands = {{0, 400, "75", nullptr, 0}, {400, 750, "50", nullptr, 300}, {750, 2325, "33.33", "2", 475}},
+    .bands = manitobaContributionBands(),
     .page = 2,
     .wording = &kPoliticalContributionWording,
 };

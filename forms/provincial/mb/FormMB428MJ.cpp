@@ -1,0 +1,167 @@
+// Form MB428MJ, Manitoba tax on a multiple-jurisdiction return: the shared
+// 428MJ frame with Manitoba's chart, the minimum tax lines at 50 %, the
+// share, the resident's credits given back at the block's 10.8 %; then the
+// political contribution and labour-sponsored funds credits, the resident's
+// foreign tax credit and the credits of T1256, T1256-1, T1256-2 and T1241
+// down to line 42, which T2203 Part 5 adds up. Page 3 is the family tax
+// benefit, which the Manitoba block of T2203 counts among its credits.
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/FieldData.h"
+#include "engine/Helpers.h"
+#include "forms/Registry.h"
+#include "forms/provincial/common/Form428MJ.h"
+#include "forms/provincial/common/ProvincialForm.h"
+#include "forms/provincial/mb/Manitoba.h"
+
+namespace ledger {
+
+using namespace prov;
+
+namespace {
+
+const Jurisdiction428MJ& manitoba428MJ() {
+  static const Jurisdiction428MJ m{
+      .form428 = manitoba428,
+      .number = "9407-C",
+      .chartColumns = 3,
+      .first = 11,
+      .minimumTaxShare = kMBMinimumTaxShare,
+      .additionalFromLine120 = false,
+      .addBackLines = {"_58315", "_58316", "_58325", "_58326", "_58330", "_58360"},
+      .splitBack = "line26_1",
+      .splitBackIncome = "line10",
+      .splitBackShare = "line24",
+      .foreignCredit = "line33",
+      .political = "line29",
+      .contributions = "line61794",
+      .politicalChart = "line29_col",
+      .contributionCeiling = kMBContributionsCeiling,
+      .contributionMax = kMBContributionCreditMax,
+      .firstPage = 1,
+  };
+  return m;
+}
+
+const std::string kProvince = "ID+dec31_province_internal";
+const std::string kS2 = "MB(S2)MJ";
+constexpr ManitobaCreditChain kCreditChain{"line34", "line36", "line38", "line40", "line42"};
+
+}  // namespace
+
+class FormMB428MJ : public AtStartCopy<FormMB428MJ, Form428MJ> {
+ public:
+  FormMB428MJ() : AtStartCopy(manitoba428MJ()) {}
+  static FieldList buildFields();
+  static CalcList buildCalcs();
+
+  // The family tax benefit starts from its basic amount.
+  void init_value() override {
+    if (FieldData* f = field("A_line1")) f->setFieldValue(format("%.0f", kMBBenefitAmount));
+  }
+  bool form_validate(FieldData& f) override {
+    if (f.fieldName == "line60800") return labourFundsEntryValid(leadingNumber(engine().validValue));
+    return true;
+  }
+
+  // ---- the tax on the income allocated to Manitoba (page 1)
+  void line26_cal() { store(atLeastZero(amount("line20") - amount("line25")) + amount("line26_1")); }
+  // No foreign tax credit while the additional tax for minimum tax
+  // purposes applies.
+  void line33_cal() {
+    if (amount("line17") != 0) return storeWhole(0);
+    foreignCredit_cal();
+  }
+
+  // ---- credits after the share (page 2)
+  void line27_cal() { store(amount("line26")); }
+  void line30_cal() { store(atLeastZero(amount("line27") - amount("line29"))); }
+  void line32_cal() { store(atLeastZero(amount("line30") - amount("line60800"))); }
+  void line34_cal() { store(atLeastZero(amount("line32") - amount("line33"))); }
+  // The credits of T1256, T1256-1, T1256-2 and T1241 (lines 34 to 42).
+  void formCredit_cal() { formCreditCell(); }
+  void taxLeft_cal() { taxAfterFormCreditCell(kCreditChain); }
+
+  // ---- the family tax benefit (page 3)
+  void A_line2_cal() { storeRule(benefitForSpouse(amount("MB_line58120", "T2203"))); }
+  void A_line3_cal() { storeRule(benefitForDependant(amount("MB_line58160", "T2203"))); }
+  void A_line4_cal() { storeRule(benefitForAge()); }
+  void line60700_cal() {
+    storeRule(benefitForSpouseAge(amount("line1", kS2), amount("line8_1", kS2), amount("line9", kS2)));
+  }
+  void line60710_cal() {
+    storeRule(benefitForSpouseDisability(amount("line3", kS2), amount("line9", kS2), amount("line4", kS2)));
+  }
+  void A_line10_cal() { store(benefitTotal("A_")); }
+  void benefitCount_cal() { benefitCountCell(); }
+  void A_line11_1_cal() { store(benefitNetIncome()); }
+  void A_line11_cal() { store(amount("A_line11_1") * kMBBenefitIncomeRate); }
+  void A_line12_cal() { store(benefitAmount(amount("A_line10"), amount("A_line11"))); }
+};
+
+FieldList FormMB428MJ::buildFields() {
+  const Jurisdiction428MJ& m = manitoba428MJ();
+  FieldList f;
+  Form428MJ::addChartFields(m, f);
+  Form428MJ::addProratedFields(
+      m, f, "Lines 58315, 58316, 58325, 58326, 58330 and 58360 of the Manitoba block of form T2203");
+  f.money("line26_1", 1, "Line 10 multiplied by the percentage on line 24 (the tax on split income not allocated)")
+      .inner();
+  f.money("line26", 1, "26 Line 20 minus line 25 (if negative, enter 0), plus the tax on split income not allocated");
+  // ---- page 2
+  f.money("line27", 2, "27 Amount from line 26").under("Part B - Manitoba tax");
+  f.whole("line61794", 2, "61794 Manitoba political contributions made in 2019")
+      .within("Manitoba political contribution tax credit")
+      .inner();
+  f.money("line29", 2, "29 Manitoba political contribution tax credit (use the worksheet)");
+  f.money("line30", 2, "30 Line 27 minus line 29 (if negative, enter 0)");
+  f.money("line60800", 2, "60800 Labour-sponsored funds tax credit (maximum $1,800)").within("Other Manitoba credits");
+  f.money("line32", 2, "32 Line 30 minus line 60800 (if negative, enter 0)");
+  f.money("line33", 2, "33 Manitoba foreign tax credit (form T2036), for a resident of Manitoba");
+  f.money("line34", 2, "34 Line 32 minus line 33 (if negative, enter 0)");
+  addFormCreditRows(f, 2, kCreditChain);
+  // ---- page 3, the family tax benefit
+  addFamilyBenefitRows(f, 3, "A_", "Part C - Manitoba family tax benefit");
+  return f;
+}
+
+CalcList FormMB428MJ::buildCalcs() {
+  using F = FormMB428MJ;
+  CalcList c;
+  Form428MJ::addCalcs(manitoba428MJ(), c);
+  c.add("line26", &F::line26_cal, {"line20", "line25", "line26_1"});
+  std::vector<std::string> foreign{kProvince, "line17"};
+  for (const std::string& s : foreignTaxByCountrySources()) foreign.push_back(s);
+  c.add("line33", &F::line33_cal, foreign);
+
+  c.add("line27", &F::line27_cal, {"line26"});
+  c.add("line30", &F::line30_cal, {"line27", "line29"});
+  c.add("line32", &F::line32_cal, {"line30", "line60800"});
+  c.add("line34", &F::line34_cal, {"line32", "line33"});
+  addFormCreditCalcs(c, kCreditChain, &F::formCredit_cal, &F::taxLeft_cal);
+
+  c.add("A_line2", &F::A_line2_cal, {"ID+married", "ID+common_law", "T2203+MB_line58120"});
+  c.add("A_line3", &F::A_line3_cal, {"T2203+MB_line58160"});
+  c.add("A_line4", &F::A_line4_cal, {kBenefitAgeSource});
+  c.add("line60700", &F::line60700_cal,
+        {"ID+married", "ID+common_law", kS2 + "+line1", kS2 + "+line8_1", kS2 + "+line9", kProvince});
+  c.add("line60710", &F::line60710_cal,
+        {"ID+married", "ID+common_law", kS2 + "+line3", kS2 + "+line4", kS2 + "+line9", kProvince});
+  for (const char* count : kBenefitCounts) c.add(std::string(count) + "_1", &F::benefitCount_cal, {count});
+  c.add("A_line10", &F::A_line10_cal, benefitTotalSources("A_"));
+  c.add("A_line11_1", &F::A_line11_1_cal, benefitNetIncomeSources());
+  c.add("A_line11", &F::A_line11_cal, {"A_line11_1"});
+  c.add("A_line12", &F::A_line12_cal, {"A_line10", "A_line11", kBankruptRate});
+  return c;
+}
+
+class FormMB428MJs : public AtStartType<FormMB428MJ> {
+ public:
+  FormMB428MJs() : AtStartType("MB428MJ", "9407-C") {}
+};
+
+LEDGER_FORM_FACTORY(FormMB428MJs)
+
+}  // namespace ledger
