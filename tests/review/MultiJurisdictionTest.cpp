@@ -30,7 +30,8 @@ TEST_F(MultiJurisdictionTest, IncomeAllocatedToAJurisdictionWhoseTaxFormIsMissin
   province("ON");
   given({{"T2203", "line52150", "1000"}, {"T2203", "line52160", "500"}, {"T2203", "column2_AB", "0"},
          {"T2203", "line52140", "300"}, {"T2203", "line52220", "200"}});
-  EXPECT_EQ(targets(start), (Targets{"T2203/line52160#0", "T2203/line52150#0"}));
+  // Manitoba's tax form is built: its allocation is not listed.
+  EXPECT_EQ(targets(start), (Targets{"T2203/line52150#0"}));
   const std::vector<Found> found = reviewFor(start);
   ASSERT_FALSE(found.empty());
   EXPECT_EQ(found.back().kind, "Error");
