@@ -64,19 +64,22 @@ const char* kFirstTimeFiler =
 void setFilingDesk(FilingDesk* d) { desk() = d; }
 FilingDesk* filingDesk() { return desk(); }
 
+bool reviewGatePassed() {
+  const Taxpayer& t = engine().current();
+  if (!t.returnReviewed) {
+    MsgBox("You haven't reviewed your tax return after latest change.\nPlease first use menu Tax Return->Review Tax Return.");
+    return false;
+  }
+  if (!t.reviewDone) {
+    MsgBox("There are Errors or unticked Review items.\nPlease first use menu Tax Return->Review Tax Return.");
+    return false;
+  }
+  return true;
+}
+
 void output_netfileXML(int method) {
   WorkBook& wb = thisWorkBook();
-  const Taxpayer& t = engine().current();
-  if (!wb.inReview) {
-    if (!t.returnReviewed) {
-      MsgBox("You haven't reviewed your tax return after latest change.\nPlease first use menu Tax Return->Review Tax Return.");
-      return;
-    }
-    if (!t.reviewDone) {
-      MsgBox("There are Errors or unticked Review items.\nPlease first use menu Tax Return->Review Tax Return.");
-      return;
-    }
-  }
+  if (!wb.inReview && !reviewGatePassed()) return;
   if (method == 51 || method == 52) {
     if (!wb.inReview && desk())
       desk()->showUploadPage("refile/prompts.htm", true, method,

@@ -41,6 +41,11 @@ class FilingDesk {
 void setFilingDesk(FilingDesk* desk);
 FilingDesk* filingDesk();
 
+// The review gate every filing output passes outside the review: the
+// return reviewed since its last change, with no Errors or unticked items
+// left. False after its message.
+bool reviewGatePassed();
+
 // The road's steps, in the order a filing takes them.
 void output_netfileXML(int method);
 void output_netfileXML0(int method);
