@@ -4,6 +4,7 @@
 
 #include "efile/core/FilingLines.h"
 #include "efile/core/FormX12.h"
+#include "efile/core/NamedAccessors.h"
 #include "engine/Engine.h"
 #include "engine/FieldData.h"
 #include "engine/FormBase.h"
@@ -57,8 +58,8 @@ Called callMethod(const FormData* copy, const std::string& name, std::optional<i
     if (const auto c = x12->condition(name)) return {true, *c, *c ? "1" : "0"};
     return {};
   }
-  if (const auto* lines = dynamic_cast<const FilingLines*>(copy)) {
-    const FilingAnswer a = arg ? lines->rowAccessor(name + ":", *arg) : lines->accessor(name);
+  if (const auto* named = dynamic_cast<const NamedAccessors*>(copy)) {
+    const FilingAnswer a = arg ? named->accessor(name + ":", *arg) : named->accessor(name);
     if (a.kind == FilingAnswer::Kind::Text) return {true, !emptyValue(a.text), a.text};
     if (a.kind == FilingAnswer::Kind::YesNo) return {true, a.yes, a.yes ? "1" : "0"};
   }

@@ -52,7 +52,8 @@ const std::string kFirstRow = "ID\tthe table\t0\r\n";
 class Source : public GivenLines {
  public:
   std::map<std::string, std::string> rowTexts;
-  FilingAnswer rowAccessor(const std::string& name, int row) const override {
+  using GivenLines::accessor;
+  FilingAnswer accessor(const std::string& name, int row) const override {
     const auto it = rowTexts.find(name + std::to_string(row));
     return it == rowTexts.end() ? FilingAnswer{} : FilingAnswer::ofText(it->second);
   }
@@ -166,6 +167,7 @@ TEST_F(RuleGeneratorTest, TheSourceListHoldsTheMainReturnTheMarkedStatementsAndT
   ASSERT_EQ(disp("netfile", "T2125", 0), "");
   // a harmonized statement with a sale and a price of the program record is
   // listed as a statement and again as its supplementary record
+  ASSERT_TRUE(enter("T1273", "province_of_main_farmstead", "BC"));
   ASSERT_TRUE(enter("T1273", "commodity_sale_amount2", "100"));
   ASSERT_TRUE(enter("T1273", "section7_endofyear_price10", "4"));
   ASSERT_EQ(disp("CAIS", "T1273"), "3");
@@ -194,7 +196,10 @@ TEST_F(RuleGeneratorTest, ASeventhStatementEndsTheRunBeforeAFileIsAskedFor) {
 TEST_F(RuleGeneratorTest, AFourthSupplementaryRecordIsRefusedWithItsOwnMessage) {
   noReopenCheck("the statements are marked without the amounts that would mark them");
   copies("T1273", 4);
-  for (int i = 0; i < 4; ++i) ASSERT_TRUE(enter("T1273", "section7_endofyear_price10", "4", i));
+  for (int i = 0; i < 4; ++i) {
+    ASSERT_TRUE(enter("T1273", "province_of_main_farmstead", "BC", i));
+    ASSERT_TRUE(enter("T1273", "section7_endofyear_price10", "4", i));
+  }
   for (int i = 3; i >= 0; --i) {
     set("T1273", "netfile", "2", i);  // marked, but not as a statement of the first group
     set("T1273", "CAIS", "3", i);
