@@ -7,11 +7,14 @@
 namespace ledger::prov {
 
 struct Worksheet428;
+struct Schedule11_428;
 
 const Jurisdiction428& alberta428();
 
 // The Alberta worksheet's amounts and rates, which
 // its multiple-jurisdiction worksheet shares.
 const Worksheet428& albertaWS();
+// Its schedule 11's amounts (AB(S11)), shared the same way.
+const Schedule11_428& albertaS11();
 
 }  // namespace ledger::prov

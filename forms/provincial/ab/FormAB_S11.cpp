@@ -10,9 +10,8 @@ namespace ledger {
 
 using namespace prov;
 
-namespace {
-
-const Schedule11_428& albertaS11() {
+// The schedule's amounts, which the multiple-jurisdiction schedule shares.
+const Schedule11_428& prov::albertaS11() {
   static const Schedule11_428 s{
       .form = alberta428(),
       .number = "5009-S11",
@@ -25,8 +24,6 @@ const Schedule11_428& albertaS11() {
   };
   return s;
 }
-
-}  // namespace
 
 class FormAB_S11_ : public FrameCopy<FormSchedule11_428, &albertaS11> {};
 

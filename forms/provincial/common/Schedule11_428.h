@@ -19,6 +19,32 @@ class Taxpayer;
 
 namespace ledger::prov {
 
+// The names of the lines a tuition schedule numbers apart: the resident
+// schedule's, or a multiple-jurisdiction schedule's (`line2` for the fees,
+// `line17` for the transfer).
+struct TuitionLines {
+  const char* fees = "line59140";
+  const char* partTime = "line59160";
+  const char* partTimeMonths = "line59160_1";
+  const char* fullTime = "line59180";
+  const char* fullTimeMonths = "line59180_1";
+  const char* transferable = "line17";  // this year's amounts, at most the transfer maximum
+  const char* claimedAgain = "line18";  // this year's amounts claimed, again
+  const char* maximum = "line19";       // the maximum transferable
+  const char* transfer = "line59200";   // the entered transfer
+  const char* transferMark = "line59200_1";
+};
+
+// A multiple-jurisdiction tuition schedule ("AB(S11)MJ"): the resident
+// schedule's amounts with the room worked out from the jurisdiction's tax
+// form "AB428MJ" and the credits of its block on T2203, no carryforward part,
+// and printed only while T2203 allocates income to the jurisdiction.
+struct Tuition11MJ {
+  // The T2203 lines of the other credit amounts ("AB_line58040", "line56200").
+  std::vector<const char*> otherCredits;
+  TuitionLines lines;
+};
+
 struct Schedule11_428 {
   const Jurisdiction428& form;
   const char* number;
@@ -27,8 +53,14 @@ struct Schedule11_428 {
   double transferMax;       // line 17: this year's amounts transferable at most
   // The 428 lines that make the other credit amounts (line 8).
   std::vector<const char*> otherCredits;
+  // The multiple-jurisdiction schedule's differences; nullptr: the resident one.
+  const Tuition11MJ* mj = nullptr;
 
-  std::string name() const { return form.schedule11(); }
+  const TuitionLines& lines() const {
+    static const TuitionLines resident;
+    return mj ? mj->lines : resident;
+  }
+  std::string name() const { return mj ? form.code + std::string("(S11)MJ") : form.schedule11(); }
 };
 
 class FormSchedule11_428 : public FormData {
@@ -50,11 +82,11 @@ class FormSchedule11_428 : public FormData {
   void applyLimits() override { holdTransfer(); }
 
   void line1_cal();
-  void line59140_cal();
-  void line59160_1_cal();
-  void line59160_cal();
-  void line59180_1_cal();
-  void line59180_cal();
+  void fees_cal();
+  void partTimeMonths_cal();
+  void partTime_cal();
+  void fullTimeMonths_cal();
+  void fullTime_cal();
   void line5_1_cal();
   void line5_cal();
   void line6_cal();
@@ -69,9 +101,9 @@ class FormSchedule11_428 : public FormData {
   void line14_cal();
   void line15_cal();
   void line16_cal();
-  void line17_cal();
-  void line18_cal();
-  void line19_cal();
+  void transferable_cal();
+  void claimedAgain_cal();
+  void maximum_cal();
   void line21_cal();
 
  protected:
@@ -86,11 +118,13 @@ extern const char* const kTransferHeading;   // the transfer's and carryforward'
 std::string tuitionAmounts(const Jurisdiction428& form, const char* kind = "tuition and education amounts");
 // The heading of the result lines, which stand first on the page.
 std::string tuitionResultsHeading(const Jurisdiction428& form);
-// Line 59200 and its mark of a transfer not to the spouse.
-void addTransferRows(FieldList& out);
+// Line 59200 and its mark of a transfer not to the spouse (or the lines a
+// multiple-jurisdiction schedule names them).
+void addTransferRows(FieldList& out, const char* transfer = "line59200", const char* mark = "line59200_1");
 // Lines `first` to `first` + 2: the taxable income, the credits claimed
 // before the tuition amounts and the room they leave.
-void addClaimRoomRows(const Jurisdiction428& form, int first, FieldList& out);
+// `creditsForm` names the form they come from (the 428 form when empty).
+void addClaimRoomRows(const Jurisdiction428& form, int first, FieldList& out, const std::string& creditsForm = {});
 
 // The schedule of a jurisdiction with no amounts of this year (ON(S11),
 // SK(S11)): line 1 carried from earlier years, the room of lines 2 to 4, the
@@ -99,10 +133,56 @@ void addClaimRoomRows(const Jurisdiction428& form, int first, FieldList& out);
 void addCarriedOnlyResults(const Jurisdiction428& form, FieldList& out);
 void addCarriedOnlyWorking(const Jurisdiction428& form, FieldList& out);
 
+// The multiple-jurisdiction schedule of a jurisdiction with no amounts of
+// this year (SK(S11)MJ): lines 1 to 5 of the resident schedule, the room
+// worked out from the XX428MJ form and T2203's block; the claim (line 5,
+// for the block's line 58560) stands first. No carryforward part, no transfer.
+struct CarriedTuition11MJ {
+  const Jurisdiction428& form;
+  Tuition11MJ mj;  // its other credit amounts (its lines unused)
+  bool withSplitIncome = true;
+};
+
+class FormCarriedTuition11MJ : public FormData {
+ public:
+  explicit FormCarriedTuition11MJ(const CarriedTuition11MJ& s) : s_(s) {}
+
+  static void addResultFields(const CarriedTuition11MJ& s, FieldList& out);
+  static void addWorkingFields(const CarriedTuition11MJ& s, FieldList& out);
+  static void addCalcs(const CarriedTuition11MJ& s, CalcList& out);
+
+  int printNum() override;
+
+  void line1_cal();
+  void line2_cal();
+  void line3_cal();
+  void line4_cal();
+  void line5_cal();
+
+ protected:
+  const CarriedTuition11MJ& s_;
+};
+
 // Brings `copy`'s entered transfer (line 59200) above its maximum
 // transferable line down to it: the rule of every provincial tuition
 // schedule, whatever the line of its maximum is numbered.
-void holdTransferWithin(FormData& copy, const char* maximumLine);
+void holdTransferWithin(FormData& copy, const char* maximumLine, const char* transferLine = "line59200");
+// Refuses an entered transfer above the maximum ("Line 59200 can't be
+// greater than line 19."); true for any other field.
+bool transferWithinMaximum(FormData& copy, const FieldData& f, const char* transferLine, const char* maximumLine);
+
+// ---- multiple-jurisdiction schedules
+
+// The income the room is worked out from: the jurisdiction's XX428MJ
+// taxable income up to its second bracket, above it the tax at the lowest
+// rate, plus the split income taxed on T1206 (never a division by 0).
+double multiJurisdictionIncome(const Jurisdiction428& form);
+std::vector<std::string> multiJurisdictionIncomeSources(const Jurisdiction428& form);
+// The other credit amounts of T2203's block with RC269 line 51200.
+double blockCredits(const std::vector<const char*>& lines);
+std::vector<std::string> blockCreditSources(const std::vector<const char*>& lines);
+// Printed while T2203 allocates income to the jurisdiction and `line` is not 0.
+int multiJurisdictionPrintNum(FormData& copy, const Jurisdiction428& form, const char* line);
 
 // Applies the transfer limit of every provincial tuition schedule of a
 // return: the step to run once after a file is opened or imported (batch

@@ -30,23 +30,30 @@ std::string limitMessage(const char* line, double limit) {
 
 }  // namespace
 
-double incomeAtLowestRate(const Jurisdiction428& j, bool withSplitIncome) {
-  const std::string f = j.form428();
-  const double taxable = amount(j.taxable, f);
+double incomeAtLowestRate(const std::string& f, const char* taxableLine, const char* taxLine, bool withSplitIncome) {
+  const double taxable = amount(taxableLine, f);
   double base = taxable;
   if (taxable > amount("col2_line2", f)) {
     const double lowestRate = amount("col1_line4", f);
-    base = lowestRate != 0 ? amount(j.taxOnIncome, f) / lowestRate : 0;
+    base = lowestRate != 0 ? amount(taxLine, f) / lowestRate : 0;
   }
   return base + (withSplitIncome ? amount("line31C", "T1206") : 0);
 }
 
-std::vector<std::string> incomeAtLowestRateSources(const Jurisdiction428& j, bool withSplitIncome) {
-  const std::string f = j.form428();
-  std::vector<std::string> sources = {src(f, j.taxable), src(f, "col2_line2"), src(f, j.taxOnIncome),
+std::vector<std::string> incomeAtLowestRateSources(const std::string& f, const char* taxableLine, const char* taxLine,
+                                                   bool withSplitIncome) {
+  std::vector<std::string> sources = {src(f, taxableLine), src(f, "col2_line2"), src(f, taxLine),
                                       src(f, "col1_line4")};
   if (withSplitIncome) sources.push_back("T1206+line31C");
   return sources;
+}
+
+double incomeAtLowestRate(const Jurisdiction428& j, bool withSplitIncome) {
+  return incomeAtLowestRate(j.form428(), j.taxable, j.taxOnIncome, withSplitIncome);
+}
+
+std::vector<std::string> incomeAtLowestRateSources(const Jurisdiction428& j, bool withSplitIncome) {
+  return incomeAtLowestRateSources(j.form428(), j.taxable, j.taxOnIncome, withSplitIncome);
 }
 
 void FormSchedule2_428::addResultFields(const Schedule2_428& s, FieldList& out) {

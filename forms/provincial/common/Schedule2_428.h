@@ -101,5 +101,10 @@ class FormSchedule2_428 : public FormData {
 // never a division by zero.
 double incomeAtLowestRate(const Jurisdiction428& j, bool withSplitIncome = true);
 std::vector<std::string> incomeAtLowestRateSources(const Jurisdiction428& j, bool withSplitIncome = true);
+// The same on the tax form `form` with its taxable income and tax lines
+// ("BC428MJ", "line1", "line9").
+double incomeAtLowestRate(const std::string& form, const char* taxable, const char* tax, bool withSplitIncome = true);
+std::vector<std::string> incomeAtLowestRateSources(const std::string& form, const char* taxable, const char* tax,
+                                                   bool withSplitIncome = true);
 
 }  // namespace ledger::prov

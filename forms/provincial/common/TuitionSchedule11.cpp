@@ -26,17 +26,27 @@ std::string lineOf(const std::string& field) { return "line " + field.substr(4);
 
 }  // namespace
 
+std::string number(const std::string& line) { return line.substr(4); }
+
 // The result lines come first on the page (they exist before the schedule
-// is first used).
+// is first used). A multiple-jurisdiction schedule's total available amounts
+// stand first, for its print test.
 void FormTuitionSchedule11::addResultFields(const TuitionSchedule11& s, FieldList& out) {
   const std::string amounts = tuitionAmounts(s.form, s.kind);
-  const std::string form428 = "Form " + s.form.form428();
-  out.money(s.line(4), 1, number(s, 4) + " Unused " + amounts + " claimed for 2019: " + lineOf(s.carried()) +
-                              " or line " + number(s, 3) + ", whichever is less")
-      .under(tuitionResultsHeading(s.form));
+  const std::string form428 = "Form " + (s.mj ? std::string("T2203") : s.form.form428());
+  if (s.mj) {
+    out.money(s.line(0), 1, number(s, 0) + " Total available amounts: " + lineOf(s.carried()) + " plus " +
+                                lineOf(s.currentYear))
+        .under("Amounts for " + form428);
+  } else {
+    out.money(s.line(4), 1, number(s, 4) + " Unused " + amounts + " claimed for 2019: " + lineOf(s.carried()) +
+                                " or line " + number(s, 3) + ", whichever is less")
+        .under(tuitionResultsHeading(s.form));
+  }
   out.money(s.line(7), 1, number(s, 7) + " Total 2019 " + s.kind + " claimed, for line 58560 of " + form428 +
                               ": line " + number(s, 4) + " plus line " + number(s, 6));
-  addTransferRows(out);
+  addTransferRows(out, s.transfer(), s.transferMark());
+  if (s.mj) return;
   out.money(s.line(13), 1, number(s, 13) + " Maximum transferable: line " + number(s, 11) + " minus line " +
                                number(s, 12) + " (if negative, enter 0)");
   out.money(s.line(15), 1, number(s, 15) + " Unused " + amounts + " available to carry forward to a future year: line " +
@@ -50,47 +60,60 @@ void FormTuitionSchedule11::addWorkingFields(const TuitionSchedule11& s, FieldLi
     out.whole("line59141", 1, "59141 Unused " + amounts + " of earlier years not shown on your notice of assessment");
     out.money("line3", 1, "3 Line 1 plus line 59141");
   }
-  out.whole("line59140", 1, "59140 Eligible tuition fees (Schedule 11, line 32000 plus line 32001)");
-  out.money(s.line(0), 1, number(s, 0) + " Total available amounts: " + lineOf(s.carried()) + " plus " +
-                              lineOf(s.currentYear));
-  addClaimRoomRows(s.form, s.first() + 1, out);
+  out.whole(s.fees(), 1, number(s.fees()) + " Eligible tuition fees (Schedule 11, line 32000 plus line 32001)");
+  if (!s.mj)
+    out.money(s.line(0), 1, number(s, 0) + " Total available amounts: " + lineOf(s.carried()) + " plus " +
+                                lineOf(s.currentYear));
+  addClaimRoomRows(s.form, s.first() + 1, out, s.mj ? "T2203" : "");
+  if (s.mj)
+    out.money(s.line(4), 1, number(s, 4) + " Unused " + amounts + " claimed for 2019: " + lineOf(s.carried()) +
+                                " or line " + number(s, 3) + ", whichever is less");
   out.money(s.line(4) + "_1", 1, "Line " + s.carried().substr(4) + " or line " + number(s, 3) + ", whichever is less")
       .inner();
   out.money(s.line(5), 1, number(s, 5) + " Line " + number(s, 3) + " minus line " + number(s, 4));
   out.money(s.line(6), 1, number(s, 6) + " 2019 " + s.kind + " claimed: " + lineOf(s.currentYear) + " or line " +
                               number(s, 5) + ", whichever is less");
-  out.money(s.line(8), 1, number(s, 8) + " Total available amounts: amount from line " + number(s, 0))
-      .under(kTransferHeading);
-  out.money(s.line(9), 1, number(s, 9) + " Total amounts claimed: amount from line " + number(s, 7));
-  out.money(s.line(10), 1, number(s, 10) + " Unused amounts: line " + number(s, 8) + " minus line " + number(s, 9));
-  out.money(s.line(11), 1, number(s, 11) + " Line " + std::string(s.currentYear).substr(4) + " or $" + dollars(s.transferMax) +
-                               ", whichever is less");
-  out.money(s.line(12), 1, number(s, 12) + " 2019 " + s.kind + " claimed: amount from line " + number(s, 6));
+  if (!s.mj) {
+    out.money(s.line(8), 1, number(s, 8) + " Total available amounts: amount from line " + number(s, 0))
+        .under(kTransferHeading);
+    out.money(s.line(9), 1, number(s, 9) + " Total amounts claimed: amount from line " + number(s, 7));
+    out.money(s.line(10), 1, number(s, 10) + " Unused amounts: line " + number(s, 8) + " minus line " + number(s, 9));
+  }
+  RowShow transferable = out.money(s.transferable(), 1, number(s.transferable()) + " Line " +
+                                                            number(s.currentYear) + " or $" + dollars(s.transferMax) +
+                                                            ", whichever is less");
+  if (s.mj) transferable.under("Transfer of unused amount");
+  out.money(s.claimedAgain(), 1,
+            number(s.claimedAgain()) + " 2019 " + s.kind + " claimed: amount from line " + number(s, 6));
+  if (s.mj)
+    out.money(s.maximum(), 1, number(s.maximum()) + " Maximum transferable: line " + number(s.transferable()) +
+                                  " minus line " + number(s.claimedAgain()) + " (if negative, enter 0)");
 }
 
 int FormTuitionSchedule11::printNum() {
+  if (s_.mj) return multiJurisdictionPrintNum(*this, s_.form, s_.line(0).c_str());
   const FieldData* f = field(s_.line(0));
   return f && f->numValue != 0 ? 0 : -1;
 }
 
 bool FormTuitionSchedule11::form_validate(FieldData& f) {
-  if (f.fieldName != "line59200") return true;
-  const FieldData* maximum = field(s_.line(13));
-  if (maximum && leadingNumber(engine().validValue) > maximum->numValue) {
-    setMsgBox("Line 59200 can't be greater than line " + number(s_, 13) + ".");
-    return false;
-  }
-  return true;
+  return transferWithinMaximum(*this, f, s_.transfer(), s_.maximum().c_str());
 }
 
-void FormTuitionSchedule11::applyLimits() { holdTransferWithin(*this, s_.line(13).c_str()); }
+void FormTuitionSchedule11::applyLimits() { holdTransferWithin(*this, s_.maximum().c_str(), s_.transfer()); }
 
 void FormTuitionSchedule11::line1_cal() { store(amount("provincialTuition1", "CARRY")); }
 void FormTuitionSchedule11::line3_cal() { store(amount("line1") + amount("line59141")); }
-void FormTuitionSchedule11::line59140_cal() { store(amount("line32000", "S11") + amount("line32001", "S11")); }
+void FormTuitionSchedule11::fees_cal() { store(amount("line32000", "S11") + amount("line32001", "S11")); }
 void FormTuitionSchedule11::available_cal() { store(amount(s_.carried()) + amount(s_.currentYear)); }
-void FormTuitionSchedule11::base_cal() { store(incomeAtLowestRate(s_.form)); }
+void FormTuitionSchedule11::base_cal() {
+  store(s_.mj ? multiJurisdictionIncome(s_.form) : incomeAtLowestRate(s_.form));
+}
 void FormTuitionSchedule11::otherCredits_cal() {
+  if (s_.mj) {
+    store(blockCredits(s_.mj->otherCredits));
+    return;
+  }
   double v = amount("line51200", "RC269");
   for (const char* line : s_.otherCredits) v += amount(line, s_.form.form428());
   store(v);
@@ -112,7 +135,7 @@ void FormTuitionSchedule11::feesClaimedAgain_cal() { store(amount(s_.line(6))); 
 // A transfer above the new maximum comes down to it at once, except in batch
 // work (applyLimits does it once the file is in).
 void FormTuitionSchedule11::maximum_cal() {
-  store(atLeastZero(amount(s_.line(11)) - amount(s_.line(12))));
+  store(atLeastZero(amount(s_.transferable()) - amount(s_.claimedAgain())));
   if (!engine().inBatch()) applyLimits();
 }
 
@@ -126,26 +149,33 @@ void FormTuitionSchedule11::addCalcs(const TuitionSchedule11& s, CalcList& c) {
   const auto l = [&s](int k) { return s.line(k); };
   c.add("line1", &F::line1_cal, {"CARRY+provincialTuition1"});
   if (s.enteredEarlierAmounts) c.add("line3", &F::line3_cal, {"line1", "line59141"});
-  c.add("line59140", &F::line59140_cal, {"S11+line32000", "S11+line32001"});
+  c.add(s.fees(), &F::fees_cal, {"S11+line32000", "S11+line32001"});
   c.add(l(0), &F::available_cal, {s.carried(), s.currentYear});
-  c.add(l(1), &F::base_cal, incomeAtLowestRateSources(s.form));
-  std::vector<std::string> credits;
-  for (const char* line : s.otherCredits) credits.push_back(src(s.form.form428(), line));
-  credits.push_back("RC269+line51200");
-  c.add(l(2), &F::otherCredits_cal, credits);
+  if (s.mj) {
+    c.add(l(1), &F::base_cal, multiJurisdictionIncomeSources(s.form));
+    c.add(l(2), &F::otherCredits_cal, blockCreditSources(s.mj->otherCredits));
+  } else {
+    c.add(l(1), &F::base_cal, incomeAtLowestRateSources(s.form));
+    std::vector<std::string> credits;
+    for (const char* line : s.otherCredits) credits.push_back(src(s.form.form428(), line));
+    credits.push_back("RC269+line51200");
+    c.add(l(2), &F::otherCredits_cal, credits);
+  }
   c.add(l(3), &F::room_cal, {l(1), l(2)});
   c.add(l(4) + "_1", &F::carriedClaimed1_cal, {s.carried(), l(3)});
   c.add(l(4), &F::carriedClaimed_cal, {l(4) + "_1"});
   c.add(l(5), &F::roomLeft_cal, {l(3), l(4) + "_1"});
   c.add(l(6), &F::feesClaimed_cal, {s.currentYear, l(5)});
   c.add(l(7), &F::claimed_cal, {l(4), l(6)});
-  c.add(l(8), &F::availableAgain_cal, {l(0)});
-  c.add(l(9), &F::claimedAgain_cal, {l(7)});
-  c.add(l(10), &F::unused_cal, {l(8), l(9)});
-  c.add(l(11), &F::transferable_cal, {s.currentYear});
-  c.add(l(12), &F::feesClaimedAgain_cal, {l(6)});
-  c.add(l(13), &F::maximum_cal, {l(11), l(12)});
-  c.add(l(15), &F::carriedForward_cal, {l(10), "line59200"});
+  if (!s.mj) {
+    c.add(l(8), &F::availableAgain_cal, {l(0)});
+    c.add(l(9), &F::claimedAgain_cal, {l(7)});
+    c.add(l(10), &F::unused_cal, {l(8), l(9)});
+  }
+  c.add(s.transferable(), &F::transferable_cal, {s.currentYear});
+  c.add(s.claimedAgain(), &F::feesClaimedAgain_cal, {l(6)});
+  c.add(s.maximum(), &F::maximum_cal, {s.transferable(), s.claimedAgain()});
+  if (!s.mj) c.add(l(15), &F::carriedForward_cal, {l(10), "line59200"});
 }
 
 }  // namespace ledger::prov

@@ -25,6 +25,11 @@
 //   first + 15  the amount carried forward
 // New Brunswick lets the user add earlier years' amounts that are not on the
 // notice of assessment (line 59141), which makes its first line 5.
+//
+// A multiple-jurisdiction schedule ("BC(S11)MJ", `mj`) has no carryforward
+// part: after the total claimed come this year's fees at most the transfer
+// maximum (first + 8), the fees claimed again (first + 9), the maximum
+// transferable (first + 10) and the transfer its table names.
 
 #include <string>
 #include <vector>
@@ -32,6 +37,7 @@
 #include "engine/FormData.h"
 #include "forms/provincial/common/CalcList.h"
 #include "forms/provincial/common/Form428.h"
+#include "forms/provincial/common/Schedule11_428.h"
 
 namespace ledger::prov {
 
@@ -51,12 +57,22 @@ struct TuitionSchedule11 {
   int firstLine = 0;
   // What the page calls this year's amounts.
   const char* kind = "tuition amounts";
+  // The multiple-jurisdiction schedule's differences (its `lines.fees` and
+  // `lines.transfer` name the fees and the transfer); nullptr: the resident one.
+  const Tuition11MJ* mj = nullptr;
 
   int first() const { return firstLine ? firstLine : enteredEarlierAmounts ? 5 : 3; }
   // "line<first + k>"
   std::string line(int k) const { return "line" + std::to_string(first() + k); }
   // The amounts carried from earlier years.
   std::string carried() const { return enteredEarlierAmounts ? "line3" : "line1"; }
+  // The fees, the transfer lines and the lines of the transfer's maximum.
+  const char* fees() const { return mj ? mj->lines.fees : "line59140"; }
+  const char* transfer() const { return mj ? mj->lines.transfer : "line59200"; }
+  const char* transferMark() const { return mj ? mj->lines.transferMark : "line59200_1"; }
+  std::string transferable() const { return line(mj ? 8 : 11); }
+  std::string claimedAgain() const { return line(mj ? 9 : 12); }
+  std::string maximum() const { return line(mj ? 10 : 13); }
 };
 
 class FormTuitionSchedule11 : public FormData {
@@ -73,7 +89,7 @@ class FormTuitionSchedule11 : public FormData {
 
   void line1_cal();
   void line3_cal();
-  void line59140_cal();
+  void fees_cal();
   void available_cal();
   void base_cal();
   void otherCredits_cal();

@@ -1,0 +1,54 @@
+// Form AB(S11)MJ, the Alberta tuition and education amounts of a
+// multiple-jurisdiction return: the Alberta schedule's monthly amounts and
+// transfer maximum, the room worked out from AB428MJ and the credits of
+// T2203's Alberta block; line 13 goes to the block, line 17 (unless marked
+// on line 17_1) to the spouse's AB(S2)MJ.
+#include "forms/Registry.h"
+#include "forms/provincial/ab/Alberta.h"
+#include "forms/provincial/common/ProvincialForm.h"
+#include "forms/provincial/common/Schedule11_428.h"
+
+namespace ledger {
+
+using namespace prov;
+
+namespace {
+
+const Tuition11MJ kMJ{
+    .otherCredits = {"AB_line58040", "AB_line58080", "AB_line58120", "AB_line58160", "line56200", "AB_line58240",
+                     "AB_line58280", "AB_line58300", "AB_line58305", "AB_line58330", "AB_line58360", "line56270",
+                     "line56340", "line56410"},
+    .lines = {.fees = "line2",
+              .partTime = "line3",
+              .partTimeMonths = "line3_1",
+              .fullTime = "line4",
+              .fullTimeMonths = "line4_1",
+              .transferable = "line14",
+              .claimedAgain = "line15",
+              .maximum = "line16",
+              .transfer = "line17",
+              .transferMark = "line17_1"},
+};
+
+const Schedule11_428& albertaS11MJ() {
+  static const Schedule11_428 s = [] {
+    Schedule11_428 mj = albertaS11();
+    mj.number = "9409-S11";
+    mj.mj = &kMJ;
+    return mj;
+  }();
+  return s;
+}
+
+}  // namespace
+
+class FormAB_S11_MJ : public FrameCopy<FormSchedule11_428, &albertaS11MJ> {};
+
+class FormAB_S11_MJs : public DeferredType<FormAB_S11_MJ> {
+ public:
+  FormAB_S11_MJs() : DeferredType("AB(S11)MJ", "9409-S11") {}
+};
+
+LEDGER_FORM_FACTORY(FormAB_S11_MJs)
+
+}  // namespace ledger
