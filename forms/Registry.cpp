@@ -229,7 +229,7 @@ const FormRegistration kForms[] = {
     {"BC(S2)MJ", kDeferred, "P", kSingle, "9410-S2", "British Columbia Schedule 2 Amounts Transferred from Your Spouse or Common-law Partner Multiple Jurisdictions", STANDIN},
     {"BC(S11)MJ", kDeferred, "P", kSingle, "9410-S11", "British Columbia Schedule 11 Tuition and Education Amounts Multiple Jurisdictions", FORM(FormBC_S11_MJs)},
     {"MB428MJ", kAtStart, "P", kSingle, "9407-C", "Manitoba Tax Multiple Jurisdictions", FORM(FormMB428MJs)},
-    {"MB(WS)MJ", kDeferred, "P", kSingle, "9407-D", "Manitoba Worksheet Multiple Jurisdictions", STANDIN},
+    {"MB(WS)MJ", kDeferred, "P", kSingle, "9407-D", "Manitoba Worksheet Multiple Jurisdictions", FORM(FormMB_WS_MJs)},
     {"MB(S2)MJ", kDeferred, "P", kSingle, "9407-S2", "Manitoba Schedule 2 Amounts Transferred from Your Spouse or Common-law Partner Multiple Jurisdictions", STANDIN},
     {"MB(S11)MJ", kDeferred, "P", kSingle, "9407-S11", "Manitoba Schedule 11 Tuition and Education Amounts Multiple Jurisdictions", STANDIN},
     {"NB428MJ", kAtStart, "P", kSingle, "9404-C", "New Brunswick Tax Multiple Jurisdictions", STANDIN},

@@ -211,6 +211,38 @@ TEST_F(MB428MJ, TheCreditsAfterTheShareNeverGoBelowZero) {
   for (const char* line : {"line36", "line38", "line40", "line42"}) EXPECT_DOUBLE_EQ(mb(line), 0) << line;
 }
 
+// The worksheet's chart behind line 29: 75 % to 400, 50 % to 750, 33.33 %
+// to 2,325, exactly 1,000 above.
+class MB428MJWithWorksheet : public MB428MJ {
+ protected:
+  void SetUp() override { bootProvince("MB", {"ID", "MB428MJ", "MB(WS)MJ"}); }
+};
+
+TEST_F(MB428MJWithWorksheet, ThePoliticalCreditRows) {
+  workedExample();
+  const struct {
+    const char* given;
+    double credit;
+  } cases[] = {{"400", 300}, {"600", 400}, {"750", 475}, {"2325", 999.95}, {"2326", 1000}};
+  for (const auto& c : cases) {
+    ASSERT_TRUE(enter("MB428MJ", "line61794", c.given));
+    EXPECT_NEAR(mb("line29"), c.credit, 0.005) << c.given;
+    EXPECT_NEAR(mb("line30"), 2926.80 - c.credit, 0.005) << c.given;
+  }
+}
+
+// A resident's dividend credit from the worksheet: 3,000 of dividends of
+// which 2,000 other than eligible, 15.67 + 80 = 95.67; given back 40 %.
+TEST_F(MB428MJWithWorksheet, TheDividendCreditComesFromTheWorksheet) {
+  workedExample();
+  set("T1", "line12000", "3000");
+  EXPECT_NEAR(mb("line13"), 240, 0.005);
+  set("T1", "line12010", "2000");
+  EXPECT_NEAR(mb("line13"), 95.67, 0.005);
+  EXPECT_NEAR(mb("line16"), 4878 - 95.67, 0.005);
+  EXPECT_NEAR(mb("line25"), 95.67 * 0.4, 0.005);
+}
+
 // ------------------------------------------------------------------ family tax benefit
 
 TEST_F(MB428MJ, TheFamilyTaxBenefitIsItsAmountsLessNinePercentOfNetIncome) {

@@ -6,7 +6,9 @@
 //   AB age 5,397 over 40,179 (0 from 76,159), supplement 11,212 over 3,057
 //      (0 from 14,269), dividends 10 % and 2.18 %;
 //   SK age 4,894 over 36,430 (0 from 69,056.67), supplement 9,464 over
-//      2,772 (0 from 12,236), dividends 11 % and 3.362 %.
+//      2,772 (0 from 12,236), dividends 11 % and 3.362 %;
+//   MB age 3,728 over 27,749 (0 from 52,602.34), supplement 3,605 over
+//      2,112 (0 from 5,717), dividends 8 % and 0.7835 %.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -40,11 +42,14 @@ const Jurisdiction kJurisdictions[] = {
      {{"200", 1, 150}, {"1100", 2, 600}, {"2300", 3, 999.96}, {"2300.01", 0, 0}}},
     {"SK", "SK(WS)MJ", 4894, 36430, 69056.67, 9464, 2772, 12236, "line15_line", 33.62, 220, 253.62, 330, "line33_col",
      "SK428MJ+line63554", {{"400", 1, 300}, {"750", 2, 475}, {"1275", 3, 649.98}, {"1275.01", 0, 0}}},
+    // 2,325: 475 + 1,575 x 33.33 % = 999.9475.
+    {"MB", "MB(WS)MJ", 3728, 27749, 52602.34, 3605, 2112, 5717, "line13_line", 7.835, 160, 167.835, 240, "line29_col",
+     "MB428MJ+line61794", {{"400", 1, 300}, {"600", 2, 400}, {"2325", 3, 999.95}, {"2326", 0, 0}}},
 };
 
 class MJWorksheets : public ProvincialTest {
  protected:
-  void SetUp() override { bootProvince("ON", {"ID", "BC(WS)MJ", "AB(WS)MJ", "SK(WS)MJ"}); }
+  void SetUp() override { bootProvince("ON", {"ID", "BC(WS)MJ", "AB(WS)MJ", "SK(WS)MJ", "MB(WS)MJ"}); }
   double ws(const Jurisdiction& j, const std::string& line) { return value(j.ws, line); }
   std::string text(const Jurisdiction& j, const std::string& line) { return copyOf(j.ws)->field(line)->value; }
 };

@@ -21,7 +21,11 @@ const ContributionChart kContributions{
     .wording = &kPoliticalContributionWording,
 };
 
-const Worksheet428& manitobaWS() {
+}  // namespace
+
+// The worksheet's amounts and rates, which the multiple-jurisdiction
+// worksheet shares.
+const Worksheet428& prov::manitobaWS() {
   static const Worksheet428 w{
       .code = "MB",
       .ageMax = 3728,
@@ -37,8 +41,6 @@ const Worksheet428& manitobaWS() {
   };
   return w;
 }
-
-}  // namespace
 
 class FormMB_WS_ : public FrameCopy<FormWorksheet428, &manitobaWS> {};
 

@@ -16,7 +16,13 @@
 
 namespace ledger::prov {
 
+struct Worksheet428;
+
 const Jurisdiction428& manitoba428();
+
+// The Manitoba worksheet's amounts, rates and political chart, which its
+// multiple-jurisdiction worksheet shares.
+const Worksheet428& manitobaWS();
 
 // The minimum tax carryover and the additional tax for minimum tax
 // purposes are half the federal amounts.

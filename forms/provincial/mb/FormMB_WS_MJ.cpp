@@ -1,0 +1,44 @@
+// Form MB(WS)MJ, the Manitoba worksheet of a multiple-jurisdiction return:
+// the Manitoba worksheet's charts and amounts, its dividend lines and
+// political contribution chart for MB428MJ lines 13 and 29, and the spouse,
+// eligible dependant and medical expense lines of T2203's Manitoba block
+// shown line for line. Never printed.
+#include "forms/Registry.h"
+#include "forms/provincial/common/ContributionChart.h"
+#include "forms/provincial/common/ProvincialForm.h"
+#include "forms/provincial/common/Worksheet428.h"
+#include "forms/provincial/mb/Manitoba.h"
+
+namespace ledger {
+
+using namespace prov;
+
+namespace {
+
+const Worksheet428MJ kNames{
+    .dividendAll = "line13_line0_1",
+    .dividendAllCredit = "line13_line0",
+    .dividendLine = "line13_line",
+    .dividendPage = 3,
+    .chartPrefix = "line29_col",
+    .chartContributions = "MB428MJ+line61794",
+};
+
+const Worksheet428& manitobaWSMJ() {
+  static const ContributionChart chart = multiJurisdictionChart(*manitobaWS().contributions, kNames);
+  static const Worksheet428 w = multiJurisdictionWorksheet(manitobaWS(), kNames, &chart);
+  return w;
+}
+
+}  // namespace
+
+class FormMB_WS_MJ : public FrameCopy<FormWorksheet428, &manitobaWSMJ> {};
+
+class FormMB_WS_MJs : public DeferredType<FormMB_WS_MJ> {
+ public:
+  FormMB_WS_MJs() : DeferredType("MB(WS)MJ", "9407-D") {}
+};
+
+LEDGER_FORM_FACTORY(FormMB_WS_MJs)
+
+}  // namespace ledger
