@@ -22,7 +22,6 @@ const StandinField kRows[] = {
     {"PE428MJ", "line69", kMoney, "Line 69 Prince Edward Island tax"},
     {"NS428MJ", "line66", kMoney, "Line 66 Nova Scotia tax"},
     {"NB428MJ", "line60", kMoney, "Line 60 New Brunswick tax"},
-    {"ON428MJ", "line53", kMoney, "Line 53 Ontario tax"},
     {"YT428MJ", "line31", kMoney, "Line 31 Yukon tax"},
     {"NT428MJ", "line31", kMoney, "Line 31 Northwest Territories tax"},
     {"NU428MJ", "line30", kMoney, "Line 30 Nunavut tax"},
@@ -42,12 +41,6 @@ const StandinField kRows[] = {
     // ---- read by the British Columbia credit forms
     // ---- read by the Saskatchewan forms
     // ---- read or pointed at by the review checks
-    {"ON428MJ", "line60970", kMoney, "60970 Number of dependants with a mental or physical impairment"},
-    {"ON428MJ", "line62150", kMoney, "62150 Community food program donations made by farmers"},
-    {"ON428MJ", "line62140", kMoney, "62140 Low-income individuals and families tax credit"},
-    {"ON428MJ", "line60969", kMoney, "60969 Number of dependent children born in 2001 or later"},
-    {"ON428MJ", "line33", kMoney, "Line 33 Ontario tax on taxable income (line 13)"},
-    {"ON428MJ", "line44", kMoney, "Line 44 Line 36 minus line 43 (if negative, enter 0)"},
     {"NS428MJ", "line62150", kMoney, "62150 Value of agricultural products donated to food banks"},
     {"NS428MJ", "line60999", kMoney, "60999 Number of dependent children"},
     {"NS428MJ", "line61950", kMoney, "61950 Basic reduction"},
@@ -147,6 +140,16 @@ const StandinField kRows[] = {
     {"ON(WS)MJ", "line58080_line7", kMoney, "Line 7 Age amount (line 58080)"},
     {"ON(WS)MJ", "line58440_line5", kMoney, "Line 5 Disability amount supplement (line 58440)"},
     {"ON(WS)MJ", "lineME_line1", kMoney, "Line 1 Medical expenses (line 58689)"},
+    // ---- read by ON428MJ
+    {"ON(WS)MJ", "line13_line0", kMoney, "Ontario dividend tax credit when all dividends are eligible"},
+    {"ON(WS)MJ", "line13_line6", kMoney, "Ontario dividend tax credit"},
+    {"ON(WS)MJ", "line35_line14", kMoney, "Ontario additional tax for minimum tax purposes"},
+    {"ON(WS)MJ", "OHP_line1", kMoney, "Taxable income for the Ontario health premium"},
+    {"ON(WS)MJ", "OHP_line1_col3", kMoney, "Ontario health premium, first band"},
+    {"ON(WS)MJ", "OHP_line2_col4", kMoney, "Ontario health premium, second band"},
+    {"ON(WS)MJ", "OHP_line3_col4", kMoney, "Ontario health premium, third band"},
+    {"ON(WS)MJ", "OHP_line4_col4", kMoney, "Ontario health premium, fourth band"},
+    {"ON(WS)MJ", "OHP_line5_col4", kMoney, "Ontario health premium, fifth band"},
     {"ON(S2)MJ", "line8", kMoney, "Line 8 Amounts transferred from your spouse or common-law partner (line 58640)"},
     {"ON(S11)MJ", "line5", kMoney, "Line 5 Tuition and education amounts claimed this year (line 58560)"},
     {"MB(S2)MJ", "line9", kMoney, "Line 9 Amounts transferred from your spouse or common-law partner (line 58640)"},

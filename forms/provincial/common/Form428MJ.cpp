@@ -239,7 +239,7 @@ constexpr auto kChartMethods = chartMethods(std::make_index_sequence<chart::kMax
 
 }  // namespace
 
-void Form428MJ::addCalcs(const Jurisdiction428MJ& m, CalcList& c) {
+void Form428MJ::addChartCalcs(const Jurisdiction428MJ& m, CalcList& c) {
   c.add("line1", &F::line1_cal, {src("T2203", m.allocation()), "T1+line26000"});
   std::vector<std::string> thresholds{"line1"}, columns;
   for (int col = 2; col <= m.chartColumns; ++col) thresholds.push_back(cell(col, 2));
@@ -253,6 +253,20 @@ void Form428MJ::addCalcs(const Jurisdiction428MJ& m, CalcList& c) {
   }
   c.add(m.taxOnIncome(), &F::taxOnIncome_cal, columns);
   c.add("lineD_1", &F::lineD_1_cal, {src("T2203", m.creditTotal())});
+}
+
+void Form428MJ::addShareCalcs(const Jurisdiction428MJ& m, CalcList& c) {
+  c.add(m.share(), &F::share_cal, {src("T2203", m.column5())});
+  c.add(m.unallocated(), &F::unallocated_cal, {m.share()});
+}
+
+std::vector<std::string> Form428MJ::dividendCreditSources(const Jurisdiction428MJ& m) {
+  const std::string ws = m.worksheet(), stem = m.dividendCredit();
+  return {kProvince, "T1+line12010", src(ws, stem + "_line6"), src(ws, stem + "_line0")};
+}
+
+void Form428MJ::addCalcs(const Jurisdiction428MJ& m, CalcList& c) {
+  addChartCalcs(m, c);
   c.add(m.splitIncome(), &F::splitIncome_cal, {kProvince, "T1206+line31"});
   c.add(m.withSplit(), &F::withSplit_cal, {m.before(), m.splitIncome()});
   c.add(m.line(3) + "_1", &F::carryover_1_cal, {"T1+line40427"});
@@ -271,11 +285,9 @@ void Form428MJ::addCalcs(const Jurisdiction428MJ& m, CalcList& c) {
   c.add(m.line(12), &F::givenBackBase_cal, {m.addBack(), m.line(11)});
   c.add(m.line(14) + "_1", &F::givenBack_1_cal, {kProvince, m.line(12), m.unallocated()});
   c.add(m.line(14), &F::givenBack_cal, {m.line(14) + "_1"});
-  const std::string ws = m.worksheet(), stem = m.dividendCredit();
-  c.add(m.dividendCredit(), &F::dividendCredit_cal,
-        {kProvince, "T1+line12010", src(ws, stem + "_line6"), src(ws, stem + "_line0")});
-  c.add(m.share(), &F::share_cal, {src("T2203", m.column5())});
-  c.add(m.unallocated(), &F::unallocated_cal, {m.share()});
+  const std::string ws = m.worksheet();
+  c.add(m.dividendCredit(), &F::dividendCredit_cal, dividendCreditSources(m));
+  addShareCalcs(m, c);
   std::vector<std::string> addBacks{kProvince};
   for (const char* token : m.addBackLines) addBacks.push_back(src("T2203", m.blockLine(token)));
   c.add(m.addBackSum(), &F::addBackSum_cal, addBacks);

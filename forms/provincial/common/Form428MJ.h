@@ -59,6 +59,10 @@ struct Jurisdiction428MJ {
   double contributionCeiling;           // above it, the maximum
   double contributionMax;
   int firstPage = 1;
+  // A form that numbers its share and 100 less it apart from `first`
+  // (Ontario's lines 18 and 21) names them; nullptr: first + 8 and first + 13.
+  const char* shareLine = nullptr;
+  const char* unallocatedLine = nullptr;
 
   std::string line(int k) const { return "line" + std::to_string(first + k); }
   std::string taxOnIncome() const { return "line9"; }
@@ -66,10 +70,10 @@ struct Jurisdiction428MJ {
   std::string splitIncome() const { return line(-1); }
   std::string withSplit() const { return line(0); }
   std::string dividendCredit() const { return line(2); }
-  std::string share() const { return line(8); }
+  std::string share() const { return shareLine ? shareLine : line(8); }
   std::string addBackSum() const { return line(10) + "_1"; }
   std::string addBack() const { return line(10); }
-  std::string unallocated() const { return line(13); }
+  std::string unallocated() const { return unallocatedLine ? unallocatedLine : line(13); }
 
   std::string code() const { return form428().code; }
   std::string formName() const { return code() + "428MJ"; }
@@ -99,6 +103,13 @@ class Form428MJ : public FormData {
                             const char* def = nullptr);
   // The calculations of every frame line the table names.
   static void addCalcs(const Jurisdiction428MJ& m, CalcList& out);
+  // Those of `line1`, the chart, its total and `lineD_1` alone, and those of
+  // the share and 100 less it, for a form whose lines after the chart are
+  // its own.
+  static void addChartCalcs(const Jurisdiction428MJ& m, CalcList& out);
+  static void addShareCalcs(const Jurisdiction428MJ& m, CalcList& out);
+  // The sources of the resident's dividend credit (`dividendCredit_cal`).
+  static std::vector<std::string> dividendCreditSources(const Jurisdiction428MJ& m);
 
   // Printed while income is allocated to the jurisdiction.
   int printNum() override;

@@ -68,35 +68,12 @@ const Jurisdiction428& prov::ontario428() {
 
 namespace {
 
-// The year's Ontario constants of Ontario's own lines.
-constexpr double kCarryoverRate = 0.3367;      // line 52, of the federal carryover
-constexpr double kSurtaxFirst = 4740, kSurtaxFirstRate = 0.2;
-constexpr double kSurtaxSecond = 6067, kSurtaxSecondRate = 0.36;
-constexpr double kReductionPerDependant = 452;  // lines 60969 and 60970
-constexpr double kFarmersCreditRate = 0.25;     // line 62150
-
-// The health premium: a flat amount between the bands, and within a band
-// its lower step plus a share of the income above its floor.
-struct PremiumBand {
-  double floor, ceiling, rate, base;  // base: the premium below the band
-};
-constexpr PremiumBand kPremiumBands[] = {
-    {20000, 25000, 0.06, 0},
-    {36000, 38500, 0.06, 300},
-    {48000, 48600, 0.25, 450},
-    {72000, 72600, 0.25, 600},
-    {200000, 200600, 0.25, 750},
-};
-constexpr double kPremiumMaximum = 900;
+using namespace ontario;
 
 bool ticked(const std::string& field, const std::string& form = {}) {
   return !fieldValue(field, form).text().empty();
 }
 double atLeastZero(double v) { return v < 0 ? 0 : v; }
-
-std::string premiumCell(int row, int col) {
-  return "OHP_line" + std::to_string(row) + "_col" + std::to_string(col);
-}
 
 }  // namespace
 
@@ -108,7 +85,7 @@ class FormON428 : public AtStartCopy<FormON428, Form428> {
 
   void init_value() override {
     Form428::init_value();
-    if (FieldData* f = field("line67")) f->setFieldValue("244");
+    if (FieldData* f = field("line67")) f->setFieldValue(kReductionBasicText);
   }
   int printNum() override { return 2; }
 
@@ -129,16 +106,16 @@ class FormON428 : public AtStartCopy<FormON428, Form428> {
   void dividendCredit_cal();
   void line51_cal() { store(atLeastZero(amount("line49") - amount("line50"))); }
   void line52_1_cal() { store(amount("line40427", "T1")); }
-  void line52_cal() { store(amount("line52_1") * kCarryoverRate); }
+  void line52_cal() { store(amount("line52_1") * kMinimumTaxRate); }
   void line61540_cal() { store(std::min(amount("line51"), amount("line52"))); }
   void line54_cal() { store(atLeastZero(amount("line48") - amount("line61540"))); }
   void line55_cal() { store(amount("line54")); }
   void line56_cal() { store(amount("line61510")); }
   void line57_cal() { store(atLeastZero(amount("line55") - amount("line56"))); }
   void line58_1_cal() { store(amount("line57")); }
-  void line58_cal() { store(atLeastZero(amount("line58_1") - kSurtaxFirst) * kSurtaxFirstRate); }
+  void line58_cal() { store(surtaxFirstTier(amount("line58_1"))); }
   void line59_1_cal() { store(amount("line57")); }
-  void line59_cal() { store(atLeastZero(amount("line59_1") - kSurtaxSecond) * kSurtaxSecondRate); }
+  void line59_cal() { store(surtaxSecondTier(amount("line59_1"))); }
   void line60_1_cal() { store(amount("line58") + amount("line59")); }
   void line60_cal() { store(amount("line60_1")); }
   void line61_cal() { store(amount("line54") + amount("line60")); }
@@ -154,7 +131,7 @@ class FormON428 : public AtStartCopy<FormON428, Form428> {
     store((amount("line67") + amount("line60969_1") + amount("line60970_1")) * residenceRate());
   }
   void line71_1_cal() { store(amount("line70")); }
-  void line71_cal() { store(amount("line71_1") * 2); }
+  void line71_cal() { store(amount("line71_1") * kReductionFactor); }
   void line72_cal() { store(amount("line66")); }
   void line73_1_cal() { store(atLeastZero(amount("line71") - amount("line72"))); }
   void line73_cal() {
@@ -175,7 +152,7 @@ class FormON428 : public AtStartCopy<FormON428, Form428> {
 
   // ---- the health premium chart (page 5)
   void OHP_line1_cal() { store(amount("line26000", "T1")); }
-  void premium_cal();
+  void premium_cal() { storePremiumCell(); }
 };
 
 // With dividends other than eligible dividends, the worksheet's chart;
@@ -193,54 +170,7 @@ void FormON428::line62140_cal() {
   store(amount("line20", "ON428-A") + amount("line41", "ON428-A"));
 }
 
-void FormON428::line81_cal() {
-  const double x = amount("OHP_line1");
-  double premium = kPremiumMaximum;
-  if (x <= kPremiumBands[0].floor) {
-    premium = 0;
-  } else {
-    for (std::size_t i = 0; i < std::size(kPremiumBands); ++i) {
-      const PremiumBand& b = kPremiumBands[i];
-      const int row = static_cast<int>(i) + 1;
-      if (x <= b.ceiling) {
-        premium = row == 1 ? amount(premiumCell(1, 3)) : amount(premiumCell(row, 4));
-        break;
-      }
-      const double next = i + 1 < std::size(kPremiumBands) ? kPremiumBands[i + 1].floor : 0;
-      if (i + 1 < std::size(kPremiumBands) && x <= next) {
-        premium = kPremiumBands[i + 1].base;
-        break;
-      }
-    }
-  }
-  store(premium);
-}
-
-// One cell of the chart: column 1 the income in the row's band, column 2 its
-// excess over the floor, column 3 that excess at the row's rate, column 4
-// the row's premium.
-void FormON428::premium_cal() {
-  const FieldData* f = engine().currCalculationField;
-  if (!f) return;
-  const std::string& name = f->fieldName;  // "OHP_line<row>_col<col>"
-  const int row = name[8] - '0';
-  const int col = name.back() - '0';
-  if (row < 1 || row > static_cast<int>(std::size(kPremiumBands))) return;
-  const PremiumBand& b = kPremiumBands[row - 1];
-  switch (col) {
-    case 1: {
-      const double x = amount("OHP_line1");
-      store(x > b.floor && x <= b.ceiling ? x : 0);
-      break;
-    }
-    case 2: store(atLeastZero(amount(premiumCell(row, 1)) - b.floor)); break;
-    case 3: store(amount(premiumCell(row, 2)) * b.rate); break;
-    case 4:
-      store(amount(premiumCell(row, 1)) == 0 ? 0 : amount(premiumCell(row, 3)) + b.base);
-      break;
-    default: break;
-  }
-}
+void FormON428::line81_cal() { store(healthPremium()); }
 
 FieldList FormON428::buildFields() {
   FieldList f;
@@ -303,23 +233,7 @@ FieldList FormON428::buildFields() {
   f.money("line81", 4, "81 Ontario health premium (from the chart below)").within("Ontario health premium");
   f.money("line82", 4, "82 Ontario tax: line 80 plus line 81");
   // ---- page 5
-  f.money("OHP_line1", 5, "Taxable income from line 26000 of your return").under("Ontario health premium chart");
-  // A band's row: the income in the band, its excess over the floor, the
-  // excess at the band's rate and, from the second band on, the premium.
-  for (int row = 1; row <= 5; ++row) {
-    const PremiumBand& b = kPremiumBands[row - 1];
-    const std::string floor = dollars(b.floor), rate = format("%.0f", b.rate * 100);
-    f.money(premiumCell(row, 1), 5, "Taxable income in the band")
-        .within("Taxable income " + bandWording(b.floor, b.ceiling))
-        .inner();
-    f.money(premiumCell(row, 2), 5, "Taxable income minus $" + floor).inner();
-    if (row == 1) {
-      f.money(premiumCell(row, 3), 5, "Premium: line above multiplied by " + rate + " %");
-      continue;
-    }
-    f.money(premiumCell(row, 3), 5, "Line above multiplied by " + rate + " %").inner();
-    f.money(premiumCell(row, 4), 5, "Premium: line above plus $" + dollars(b.base));
-  }
+  addPremiumChartFields(f, 5);
   return f;
 }
 
@@ -378,17 +292,10 @@ CalcList FormON428::buildCalcs() {
   c.add("line78", &F::line78_cal, {"line76", "line62140", "T1206+line47"});
   c.add("line62150_1", &F::line62150_1_cal, {"line62150"});
   c.add("line80", &F::line80_cal, {"line78", "line62150_1"});
-  c.add("line81", &F::line81_cal,
-        {"OHP_line1", premiumCell(1, 3), premiumCell(2, 4), premiumCell(3, 4), premiumCell(4, 4),
-         premiumCell(5, 4)});
+  c.add("line81", &F::line81_cal, healthPremiumSources());
   c.add("line82", &F::line82_cal, {"line80", "line81"});
   c.add("OHP_line1", &F::OHP_line1_cal, {"T1+line26000"});
-  for (int row = 1; row <= 5; ++row) {
-    c.add(premiumCell(row, 1), &F::premium_cal, {"OHP_line1"});
-    c.add(premiumCell(row, 2), &F::premium_cal, {premiumCell(row, 1)});
-    c.add(premiumCell(row, 3), &F::premium_cal, {premiumCell(row, 2)});
-    if (row > 1) c.add(premiumCell(row, 4), &F::premium_cal, {premiumCell(row, 3), premiumCell(row, 1)});
-  }
+  addPremiumChartCalcs(c, &F::premium_cal);
   return c;
 }
 

@@ -9,29 +9,31 @@
 #include "forms/Registry.h"
 #include "forms/provincial/common/ProvincialForm.h"
 #include "forms/provincial/common/Worksheet428.h"
+#include "forms/provincial/on/Ontario.h"
 
 namespace ledger {
 
 using namespace prov;
 
+const Worksheet428& prov::ontarioWorksheet() {
+  static const Worksheet428 w{
+      .code = "ON",
+      .ageMax = 5166,
+      .ageThreshold = 38463,
+      .supplementMax = 4987,
+      .supplementThreshold = 2920,
+      .dividendEligible = 0.1,
+      .dividendOther = 0.032863,
+      .agePage = 1,
+      .supplementPage = 2,
+      .dividendPage = 3,
+  };
+  return w;
+}
+
 namespace {
 
-const Worksheet428 kOntario{
-    .code = "ON",
-    .ageMax = 5166,
-    .ageThreshold = 38463,
-    .supplementMax = 4987,
-    .supplementThreshold = 2920,
-    .dividendEligible = 0.1,
-    .dividendOther = 0.032863,
-    .agePage = 1,
-    .supplementPage = 2,
-    .dividendPage = 3,
-};
-
-constexpr double kOntarioShare = 0.3367;  // of the federal additional tax
-constexpr double kSurtaxFirst = 4740, kSurtaxFirstRate = 0.2;
-constexpr double kSurtaxSecond = 6067, kSurtaxSecondRate = 0.36;
+using namespace ontario;
 
 double amount(const std::string& field, const std::string& form = {}) {
   return fieldValue(field, form).num();
@@ -42,14 +44,14 @@ double atLeastZero(double v) { return v < 0 ? 0 : v; }
 
 class FormON_WS_ : public DeferredCopy<FormON_WS_, FormWorksheet428> {
  public:
-  FormON_WS_() : DeferredCopy(kOntario) {}
+  FormON_WS_() : DeferredCopy(ontarioWorksheet()) {}
   static FieldList buildResults();
   static FieldList buildFields();
   static CalcList buildCalcs();
 
 
   void line64_line1_1_cal() { store(amount("line98", "T691")); }
-  void line64_line1_cal() { store(amount("line64_line1_1") * kOntarioShare); }
+  void line64_line1_cal() { store(amount("line64_line1_1") * kMinimumTaxRate); }
   void line64_line2_cal() { store(amount("line64_line1")); }
   void line64_line3_cal() {
     if (amount("line64_line1_1") != 0) store(amount("line57", "ON428")); else storeWhole(0);
@@ -57,11 +59,11 @@ class FormON_WS_ : public DeferredCopy<FormON_WS_, FormWorksheet428> {
   void line64_line4_cal() { store(amount("line64_line2") + amount("line64_line3")); }
   void line64_line5_1_cal() { store(amount("line64_line4")); }
   void line64_line5_cal() {
-    store(atLeastZero(amount("line64_line5_1") - kSurtaxFirst) * kSurtaxFirstRate);
+    store(surtaxFirstTier(amount("line64_line5_1")));
   }
   void line64_line6_1_cal() { store(amount("line64_line4")); }
   void line64_line6_cal() {
-    store(atLeastZero(amount("line64_line6_1") - kSurtaxSecond) * kSurtaxSecondRate);
+    store(surtaxSecondTier(amount("line64_line6_1")));
   }
   void line64_line7_cal() { store(amount("line64_line5") + amount("line64_line6")); }
   void line64_line8_cal() {
@@ -74,7 +76,7 @@ class FormON_WS_ : public DeferredCopy<FormON_WS_, FormWorksheet428> {
 
 FieldList FormON_WS_::buildResults() {
   FieldList f;
-  FormWorksheet428::addResultFields(kOntario, f);
+  FormWorksheet428::addResultFields(ontarioWorksheet(), f);
   f.money("line64_line10", 3, "10 Ontario additional tax for minimum tax purposes, for line 64 of Form ON428: line 1 plus line 9");
   for (int col = 1; col <= 3; ++col)
     f.money("line3_col" + std::to_string(col) + "_line7", 3,
@@ -84,7 +86,7 @@ FieldList FormON_WS_::buildResults() {
 
 FieldList FormON_WS_::buildFields() {
   FieldList f;
-  FormWorksheet428::addWorkingFields(kOntario, f);
+  FormWorksheet428::addWorkingFields(ontarioWorksheet(), f);
   f.money("line64_line1_1", 3, "Federal additional tax for minimum tax purposes (line 98 of Form T691)")
       .under("Line 64 - Ontario additional tax for minimum tax purposes");
   f.money("line64_line1", 3, "1 Federal additional tax for minimum tax purposes multiplied by 33.67%");
@@ -105,7 +107,7 @@ FieldList FormON_WS_::buildFields() {
 CalcList FormON_WS_::buildCalcs() {
   using F = FormON_WS_;
   CalcList c;
-  FormWorksheet428::addCalcs(kOntario, c);
+  FormWorksheet428::addCalcs(ontarioWorksheet(), c);
   c.add("line64_line1_1", &F::line64_line1_1_cal, {"T691+line98"});
   c.add("line64_line1", &F::line64_line1_cal, {"line64_line1_1"});
   c.add("line64_line2", &F::line64_line2_cal, {"line64_line1"});

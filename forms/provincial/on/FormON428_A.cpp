@@ -12,6 +12,7 @@
 #include "forms/Registry.h"
 #include "forms/provincial/common/Form428.h"
 #include "forms/provincial/common/ProvincialForm.h"
+#include "forms/provincial/on/Ontario.h"
 
 namespace ledger {
 
@@ -19,7 +20,7 @@ using namespace prov;
 
 namespace {
 
-constexpr double kCreditMaximum = 850;
+using namespace ontario;
 
 double amount(const std::string& field, const std::string& form = {}) {
   return fieldValue(field, form).num();
@@ -46,7 +47,7 @@ class FormON428_A : public AtStartCopy<FormON428_A> {
   void line3_cal() { store(amount("line1") + amount("line2")); }
   // The lowest Ontario rate, written back as a percent.
   void line4_cal() { store(amount("col1_line4", "ON428") * 100); }
-  void line5_cal() { store(std::min(amount("line3") * amount("line4"), kCreditMaximum)); }
+  void line5_cal() { store(liftBeforeIncomeTest(amount("line3"), amount("line4"))); }
   void line6_cal() { store(atLeastZero(amount("line23600_TOSI", "T1") - amount("line52300", "S3"))); }
   void line7_cal() { store(amount("line21300", "T1")); }
   void line8_cal() { store(amount("line23200_23", "APPENDIX")); }
@@ -57,7 +58,7 @@ class FormON428_A : public AtStartCopy<FormON428_A> {
   void line12_1_cal() { store(amount("line10") + amount("line11")); }
   void line12_cal() { store(amount("line12_1")); }
   void line13_cal() { store(atLeastZero(amount("line9") - amount("line12"))); }
-  void line14_cal() { store(marriedOnID() ? 0 : std::min(amount("line5"), kCreditMaximum)); }
+  void line14_cal() { store(marriedOnID() ? 0 : liftCapped(amount("line5"))); }
   void line15_cal() { store(amount("line13")); }
   void line17_cal() { store(atLeastZero(amount("line15") - amount("line16"))); }
   void line19_1_cal() { store(amount("line17") * amount("line18")); }
@@ -76,7 +77,7 @@ class FormON428_A : public AtStartCopy<FormON428_A> {
   void line27_1_cal() { store(amount("line25") + amount("line26")); }
   void line27_cal() { store(amount("line27_1")); }
   void line28_cal() { store(atLeastZero(amount("line24") - amount("line27"))); }
-  void line29_cal() { store(marriedOnID() ? std::min(amount("line5"), kCreditMaximum) : 0); }
+  void line29_cal() { store(marriedOnID() ? liftCapped(amount("line5")) : 0); }
   void line30_cal() { store(amount("line13")); }
   void line32_cal() { store(atLeastZero(amount("line30") - amount("line31"))); }
   void line33_cal() { store(amount("line30")); }
@@ -108,9 +109,9 @@ FieldList FormON428_A::buildFields() {
   f.money("line13", 1, "13 Adjusted individual net income: line 9 minus line 12 (if negative, enter 0)");
   f.money("line14", 1, "14 Amount from line 5").within("If you had no spouse or common-law partner on December 31, 2019").inner();
   f.money("line15", 1, "15 Amount from line 13").inner();
-  f.money("line16", 1, "16 Base amount", "30000").inner();
+  f.money("line16", 1, "16 Base amount", kLiftIndividualBase).inner();
   f.money("line17", 1, "17 Line 15 minus line 16 (if negative, enter 0)").inner();
-  f.add("line18", kPercent, "0", 1, "10", "18 Reduction rate").inner();
+  f.add("line18", kPercent, "0", 1, kLiftReductionRate, "18 Reduction rate").inner();
   f.money("line19_1", 1, "Line 17 multiplied by the rate on line 18").inner();
   f.money("line19", 1, "19 Line 17 multiplied by the rate on line 18");
   f.money("line20", 1, "20 Your LIFT credit: line 14 minus line 19 (if negative, enter 0)");
@@ -126,15 +127,15 @@ FieldList FormON428_A::buildFields() {
   f.money("line28", 2, "28 Adjusted net income of your spouse or common-law partner: line 24 minus line 27 (if negative, enter 0)");
   f.money("line29", 2, "29 Amount from line 5").within("Your credit and its reduction").inner();
   f.money("line30", 2, "30 Amount from line 13").inner();
-  f.money("line31", 2, "31 Base amount", "30000").inner();
+  f.money("line31", 2, "31 Base amount", kLiftIndividualBase).inner();
   f.money("line32", 2, "32 Line 30 minus line 31 (if negative, enter 0)").inner();
   f.money("line33", 2, "33 Amount from line 13").inner();
   f.money("line34", 2, "34 Amount from line 28").inner();
   f.money("line35", 2, "35 Adjusted family net income: line 33 plus line 34").inner();
-  f.money("line36", 2, "36 Base amount", "60000").inner();
+  f.money("line36", 2, "36 Base amount", kLiftFamilyBase).inner();
   f.money("line37", 2, "37 Line 35 minus line 36 (if negative, enter 0)").inner();
   f.money("line38", 2, "38 Line 32 or line 37, whichever is more").inner();
-  f.add("line39", kPercent, "0", 2, "10", "39 Reduction rate").inner();
+  f.add("line39", kPercent, "0", 2, kLiftReductionRate, "39 Reduction rate").inner();
   f.money("line40_1", 2, "Line 38 multiplied by the rate on line 39").inner();
   f.money("line40", 2, "40 Line 38 multiplied by the rate on line 39");
   f.money("line41", 2, "41 Your LIFT credit: line 29 minus line 40 (if negative, enter 0)");
