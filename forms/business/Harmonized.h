@@ -15,6 +15,8 @@
 // and whether the statements are filed at all.
 
 #include <span>
+#include <string>
+#include <vector>
 
 #include "forms/business/FarmProgram.h"
 
@@ -30,6 +32,10 @@ inline constexpr int kFiledSectionRows = 10;
 // statement's creation, and those declared at its first use.
 const prov::FieldList& firstFields(bool additional);
 const prov::FieldList& internalFields(bool additional);
+
+// The named accessors the filing templates ask of a copy of T1273 or T1274
+// (forms/business/HarmonizedAccessors.cpp).
+const AccessorTable<FormData>& accessors(bool additional);
 
 }  // namespace harmonized
 
@@ -47,6 +53,13 @@ class HarmonizedCopy : public FarmProgramCopy {
   // Keeps the yes/no pairs exclusive, couples the children, and empties the
   // ending inventory of a crop row given a perishable code.
   void Form_Change(FieldData& f) override;
+  FilingAnswer accessor(const std::string& name) const override {
+    return harmonized::accessors(additional()).answer(*this, name);
+  }
+  FilingAnswer accessor(const std::string& name, int row) const override {
+    return harmonized::accessors(additional()).answer(*this, name, row);
+  }
+  std::vector<std::string> accessorNames() const override { return harmonized::accessors(additional()).names(); }
 
   void non_allowable_expenses_totalE_cal();
   void line_b_cal();
