@@ -11,6 +11,7 @@
 #include "app/ViewEdit.h"
 #include "app/ViewNavigate.h"
 #include "app/ViewSearch.h"
+#include "app/ViewTaxData.h"
 #include "print/ui/ViewPrint.h"
 #include "app/core/FormCommands.h"
 #include "app/core/FormExchange.h"
@@ -67,12 +68,11 @@ MainMenu::MainMenu(MainWindow& window) : QObject(&window), window_(window) {
   add(taxReturn, "Medical Expenses Planner...", &MainMenu::mnuMedical_Click);
   add(taxReturn, "Donation and Gift Planner...", &MainMenu::mnuDonation_Click);
   taxReturn->addSeparator();
-  // The agency's online services come with electronic filing.
-  addUnavailable(taxReturn, "Download Tax Data from CRA...");
+  add(taxReturn, "Download Tax Data from CRA...", &MainMenu::mnuTaxReturnCRATDD_Click);
   addUnavailable(taxReturn, "Import Downloaded Tax Data...");
-  addUnavailable(taxReturn, "Change Address with CRA...");
-  addUnavailable(taxReturn, "Direct Deposit with CRA...");
-  addUnavailable(taxReturn, "Download Notice of Assessment...");
+  add(taxReturn, "Change Address with CRA...", &MainMenu::mnuTaxReturnCRAAddress_Click);
+  add(taxReturn, "Direct Deposit with CRA...", &MainMenu::mnuTaxReturnCRADeposit_Click);
+  add(taxReturn, "Download Notice of Assessment...", &MainMenu::mnuTaxReturnCRANOA_Click);
   addUnavailable(taxReturn, "Show Downloaded Notice of Assessment...");
   taxReturn->addSeparator();
   addUnavailable(taxReturn, "NETFILE Tax Return to CRA");
@@ -237,6 +237,16 @@ void MainMenu::mnuSummary_Click() {
   window_.viewEdit().loadForm(open.form, 0, 1);
   window_.viewNavigate().idForm(open.form);
 }
+
+// The agency's terms for the command (`AFRMethod`), whose Agree goes on.
+void MainMenu::showDownloadTerms(int afrMethod) {
+  if (!validateField()) return;
+  window_.viewEdit().taxData().consent().showTerms(afrMethod);
+}
+void MainMenu::mnuTaxReturnCRATDD_Click() { showDownloadTerms(1); }
+void MainMenu::mnuTaxReturnCRANOA_Click() { showDownloadTerms(2); }
+void MainMenu::mnuTaxReturnCRAAddress_Click() { showDownloadTerms(11); }
+void MainMenu::mnuTaxReturnCRADeposit_Click() { showDownloadTerms(12); }
 
 void MainMenu::mnuRRSP_Click() { window_.viewRRSP().mnuRRSP_Click(); }
 void MainMenu::mnuPension_Click() { window_.viewPension().open_Click(); }

@@ -47,6 +47,10 @@ class MainMenu : public QObject {
   void mnuFileSaveReFile_Click();
   void mnuTaxReturnChangeList_Click();
   void mnuSummary_Click();
+  void mnuTaxReturnCRATDD_Click();
+  void mnuTaxReturnCRANOA_Click();
+  void mnuTaxReturnCRAAddress_Click();
+  void mnuTaxReturnCRADeposit_Click();
   void mnuRRSP_Click();
   void mnuPension_Click();
   void mnuMedical_Click();
@@ -71,6 +75,7 @@ class MainMenu : public QObject {
   QAction* add(QMenu* menu, const char* title, void (MainMenu::*handler)(), const QKeySequence& key = {});
   QAction* addUnavailable(QMenu* menu, const char* title);
   void showCopy(int step);
+  void showDownloadTerms(int afrMethod);
 
   MainWindow& window_;
   ViewSearch* search_ = nullptr;

@@ -1,5 +1,7 @@
 #include "app/ViewEdit.h"
 
+#include "app/ViewTaxData.h"
+
 #include <QApplication>
 #include <QButtonGroup>
 #include <QDialog>
@@ -336,15 +338,12 @@ void ViewEdit::showAFRMessage() {
   if (!isAFRMsgSlip(e.currForm) && e.currForm != "CARRY" && e.currForm != "LOSS" &&
       e.currForm != "T657")
     return;
-  const std::string text = getFieldValue("AFRMsg", e.currForm, std::to_string(e.currCopy)).text();
-  if (text.empty()) return;
-  auto* box = new QMessageBox(QMessageBox::Information, " ", qs(text), QMessageBox::Ok, &window_);
-  // The agency's message comes from a file or a download: shown as text,
-  // so that no link or markup in it reaches the user.
-  box->setTextFormat(Qt::PlainText);
-  box->setAttribute(Qt::WA_DeleteOnClose);
-  box->setWindowModality(Qt::WindowModal);
-  box->open();
+  taxData().showAFRMessage();
+}
+
+TaxDataWindows& ViewEdit::taxData() {
+  if (!taxData_) taxData_ = std::make_unique<TaxDataWindows>(window_);
+  return *taxData_;
 }
 
 FormData* ViewEdit::shownCopy() const {

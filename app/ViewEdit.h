@@ -27,6 +27,7 @@ class FormData;
 class FormPage;
 class MainWindow;
 class SourceSheet;
+class TaxDataWindows;
 class ViewNavigate;
 struct JumpTarget;
 
@@ -118,6 +119,9 @@ class ViewEdit : public QObject {
   std::string formDelay, blockDelay, fieldDelay;
   int colorDelay = 1;
 
+  // The download's windows and its desk, made when first needed.
+  TaxDataWindows& taxData();
+
  signals:
   // A page has loaded and been filled: the window is ready for entry.
   void pageShown(const QString& pageName);
@@ -130,6 +134,7 @@ class ViewEdit : public QObject {
   void pageInitDone(const QVariant& result, const QString& pageName);
   void drawPageTabs();
   void relabelTabs();
+  // The notes sheet of the copy shown, for the forms whose notes are shown.
   void showAFRMessage();
   void applyZoom(int steps);
   FormData* shownCopy() const;
@@ -146,6 +151,7 @@ class ViewEdit : public QObject {
 
   // Application-wide objects that live from start-up to exit.
   std::unique_ptr<PDF417> encoder_;
+  std::unique_ptr<TaxDataWindows> taxData_;
   std::string externalAddress_;
 
   std::string installDir_, formDir_, helpDir_, stepDir_, interviewDir_, printDir_;

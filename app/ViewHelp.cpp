@@ -1,5 +1,7 @@
 #include "app/ViewHelp.h"
 
+#include "app/DocumentPage.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QPrintDialog>
@@ -18,63 +20,10 @@
 
 namespace ledger {
 
-namespace {
-
-QString folderPrefix(const std::string& dir) {
-  QString canonical = QFileInfo(QString::fromStdString(dir)).canonicalFilePath();
-  if (canonical.isEmpty()) return {};
-  return canonical.endsWith('/') ? canonical : canonical + '/';
-}
-
-bool isWebAddress(const QUrl& url) { return url.scheme() == "https" || url.scheme() == "http"; }
-
-// The page a link meant for a new window would open in: it hands a web
-// address to the system browser and opens nothing itself.
-class NewWindowPage : public QWebEnginePage {
- public:
-  using QWebEnginePage::QWebEnginePage;
-
- protected:
-  bool acceptNavigationRequest(const QUrl& url, NavigationType, bool) override {
-    if (isWebAddress(url)) openURL(url.toString().toStdString());
-    deleteLater();
-    return false;
-  }
-};
-
-}  // namespace
-
-class HelpPage : public QWebEnginePage {
- public:
-  HelpPage(QWebEngineProfile* profile, QString helpDir, QString userDir, QObject* parent)
-      : QWebEnginePage(profile, parent), helpDir_(std::move(helpDir)), userDir_(std::move(userDir)) {}
-
-  bool isOwnPage(const QUrl& url) const {
-    if (!url.isLocalFile()) return false;
-    const QString path = QFileInfo(url.toLocalFile()).canonicalFilePath();
-    if (path.isEmpty()) return false;
-    return (!helpDir_.isEmpty() && path.startsWith(helpDir_)) || (!userDir_.isEmpty() && path.startsWith(userDir_));
-  }
-
- protected:
-  bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool) override {
-    if (isOwnPage(url)) return true;
-    if (type == NavigationTypeLinkClicked && isWebAddress(url))
-      openURL(url.toString().toStdString());
-    else
-      logLine("Help window: refused to open " + url.toString().toStdString());
-    return false;
-  }
-  QWebEnginePage* createWindow(WebWindowType) override { return new NewWindowPage(profile(), this); }
-
- private:
-  QString helpDir_, userDir_;
-};
-
 ViewHelp::ViewHelp(const std::string& helpDir, const std::string& userDir, QWidget* parent)
     : QWidget(parent, Qt::Window),
       profile_(new QWebEngineProfile(this)),
-      page_(new HelpPage(profile_, folderPrefix(helpDir), folderPrefix(userDir), this)) {
+      page_(new DocumentPage(profile_, folderPrefix(helpDir), folderPrefix(userDir), this)) {
   setObjectName("viewHelp");
   setWindowTitle(tr("Help"));
   resize(760, 600);

@@ -16,7 +16,7 @@ class QWebEngineView;
 
 namespace ledger {
 
-class HelpPage;
+class DocumentPage;
 
 class ViewHelp : public QWidget {
   Q_OBJECT
@@ -40,7 +40,7 @@ class ViewHelp : public QWidget {
 
  private:
   QWebEngineProfile* profile_;
-  HelpPage* page_;
+  DocumentPage* page_;
   std::unique_ptr<QPrinter> printer_;
 };
 

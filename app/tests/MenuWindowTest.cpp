@@ -37,7 +37,8 @@ class MenuWindowTest : public WindowTest {
 
 TEST_F(MenuWindowTest, CommandsAreEnabledByTheStateOfTheReturn) {
   // Commands of services the program lacks are shown, never silent.
-  EXPECT_FALSE(enabled("Download Tax Data from CRA..."));
+  EXPECT_FALSE(enabled("Import Downloaded Tax Data..."));
+  EXPECT_TRUE(enabled("Download Tax Data from CRA..."));
   EXPECT_FALSE(enabled("Create Netfile for Tax Return"));
   EXPECT_TRUE(enabled("Save"));
   EXPECT_TRUE(enabled("Review Tax Return"));

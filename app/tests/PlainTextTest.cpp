@@ -9,6 +9,9 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <QPlainTextEdit>
+
+#include "app/ViewTaxData.h"
 #include "app/tests/WindowFixture.h"
 
 namespace ledger::testing {
@@ -31,9 +34,11 @@ TEST_F(WindowTest, TheAgencysMessageOnASlipFromAFileIsShownAsText) {
   const std::size_t before = shown.size();
   edit().loadForm("T4", 0, 0);  // the message takes the focus from the page
   ASSERT_TRUE(waitFor([&] { return shown.size() > before; })) << "T4 never loaded";
-  ASSERT_TRUE(waitFor([&] { return !alerts.empty(); })) << "the slip's message was not shown";
-  EXPECT_EQ(alerts.back(), kLink);
-  EXPECT_EQ(alertFormats.back(), Qt::PlainText);
+  ViewAFRMsg& notes = edit().taxData().notes();
+  ASSERT_TRUE(waitFor([&] { return notes.isVisible(); })) << "the slip's message was not shown";
+  // A plain-text view: the markup is the text it shows.
+  EXPECT_EQ(notes.txtAFRMsg->toPlainText().toStdString(), kLink);
+  notes.cmdClose_Click();
 }
 
 TEST_F(WindowTest, TheSettingsFileAndItsFolderAreTheOwnersOnly) {

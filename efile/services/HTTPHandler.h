@@ -7,44 +7,22 @@
 // The services' host is a setting, never built in; the certificate is checked
 // against that host by Qt's default policy. Each request has a time limit
 // (a setting) and an answer is refused as it arrives once it grows past the
-// largest answer a return can keep.
+// largest answer a return can keep (AgencyExchange.h).
 
-#include <QByteArray>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QObject>
-#include <QPointer>
 #include <QSslConfiguration>
-#include <QTimer>
-#include <QUrl>
 
 #include <functional>
 #include <optional>
 #include <string>
 
 #include "efile/core/SoapAnswer.h"
-
-class QNetworkAccessManager;
+#include "efile/services/AgencyExchange.h"
 
 namespace ledger::netfile {
 
-// The settings the client reads at each request.
-inline constexpr const char* kAgencyHostSetting = "AgencyWebServiceHost";  // "host" or "host:port"
-inline constexpr const char* kAgencyTimeLimitSetting = "AgencyTimeLimitSeconds";
-inline constexpr int kDefaultTimeLimitSeconds = 60;
-
 inline constexpr const char* kFileReturnPath = "/ebci/pfno/ws/services/FileReturnService";
 inline constexpr const char* kFileFormPath = "/ebci/efes/frrms/ws/services/FileFormService";
-
-// What the agency's clients share: the endpoint of a service path on the
-// configured host (none, with why, when the setting is missing or names more
-// than a host and port), a POST request to it with the headers every request
-// carries and the installed TLS settings, the time limit, and whether an
-// error was reported only for the HTTP status (the body is the answer).
-std::optional<QUrl> agencyEndpoint(const char* path, const char* services, std::string& why);
-QNetworkRequest agencyPost(const QUrl& url, const char* action, qsizetype length);
-int agencyTimeLimitSeconds();
-bool answeredWithStatus(QNetworkReply::NetworkError e);
 
 class HTTPHandler : public QObject, public SoapAnswer {
   Q_OBJECT
@@ -53,7 +31,6 @@ class HTTPHandler : public QObject, public SoapAnswer {
   explicit HTTPHandler(QObject* parent = nullptr);
   ~HTTPHandler() override;
 
-  QByteArray webData;  // the answer being received
   int mode = 0;        // 1 the terms request is out, 2 the filing request
   std::string soapMessage;
   std::string soapTermMessage;
@@ -69,11 +46,12 @@ class HTTPHandler : public QObject, public SoapAnswer {
   bool sendSoapTermRequest(int method);
   bool sendSoapRequest(int method);
   // A request is out: the filing and download commands wait for it.
-  bool busy() const { return reply_ != nullptr; }
+  bool busy() const { return exchange_.busy(); }
 
-  // The TLS settings every request uses: the system's unless a test installs
-  // its own (a throwaway authority of its stand-in agency).
-  static void setTlsConfiguration(std::optional<QSslConfiguration> configuration);
+  // The TLS settings every request of the agency's clients uses.
+  static void setTlsConfiguration(std::optional<QSslConfiguration> configuration) {
+    setAgencyTls(std::move(configuration));
+  }
 
  signals:
   // A request ended: answered, failed or refused. The road's next step, if
@@ -83,17 +61,12 @@ class HTTPHandler : public QObject, public SoapAnswer {
 
  private:
   bool send(int method, const std::string& body, const char* action, int newMode);
-  void received();
-  void finished();
+  void answered(const QByteArray& answer);
   void fail(const std::string& description);
   void end();
 
-  QNetworkAccessManager* network_;
-  QPointer<QNetworkReply> reply_;
-  QTimer limit_;
+  AgencyExchange exchange_;
   int method_ = 0;
-  bool tooLarge_ = false;
-  bool timedOut_ = false;
 };
 
 // The program's one client, made on first use.

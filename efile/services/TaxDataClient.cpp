@@ -2,14 +2,10 @@
 
 #include <QCryptographicHash>
 #include <QMessageAuthenticationCode>
-#include <QNetworkAccessManager>
-#include <QNetworkRequest>
 #include <QRandomGenerator>
 
 #include "efile/core/TaxDataRequests.h"
-#include "efile/services/HTTPHandler.h"
 #include "engine/Helpers.h"
-#include "engine/Limits.h"
 #include "engine/Engine.h"
 #include "platform/Platform.h"
 
@@ -26,19 +22,20 @@ std::string textOf(const QByteArray& b) { return std::string(b.constData(), stat
 
 }  // namespace
 
-HTTPHandlerTDD::HTTPHandlerTDD(QObject* parent) : QObject(parent), network_(new QNetworkAccessManager(this)) {
-  limit_.setSingleShot(true);
-  connect(&limit_, &QTimer::timeout, this, [this] {
-    timedOut_ = true;
-    if (reply_) reply_->abort();
-  });
-}
-
-HTTPHandlerTDD::~HTTPHandlerTDD() {
-  if (reply_) {
-    reply_->disconnect(this);
-    reply_->abort();
-  }
+HTTPHandlerTDD::HTTPHandlerTDD(QObject* parent) : QObject(parent) {
+  exchange_.dataArrived = [] {
+    if (TaxDataDesk* d = taxDataDesk()) d->hideWait();
+  };
+  exchange_.answered = [this](const QByteArray& answer) {
+    processTddResponse(std::string_view(answer.constData(), static_cast<std::size_t>(answer.size())));
+    emit exchangeEnded();
+  };
+  exchange_.failed = [this](const std::string& why) {
+    if (TaxDataDesk* d = taxDataDesk()) d->hideWait();
+    MsgBox("Connection Error: " + why);
+    emit exchangeEnded();
+  };
+  connect(&exchange_, &netfile::AgencyExchange::busyChanged, this, &HTTPHandlerTDD::busyChanged);
 }
 
 bool HTTPHandlerTDD::sendSoap(int method, bool stage, const std::string& body) {
@@ -53,68 +50,8 @@ bool HTTPHandlerTDD::sendSoap(int method, bool stage, const std::string& body) {
     MsgBox(why);
     return false;
   }
-  const QByteArray bytes = QByteArray::fromStdString(body);
-  const QNetworkRequest request = netfile::agencyPost(*url, stage ? s.stageAction : s.getAction, bytes.size());
-  webData.clear();
-  tooLarge_ = timedOut_ = false;
-  reply_ = network_->post(request, bytes);
-  connect(reply_, &QNetworkReply::metaDataChanged, this, [this] {
-    webData.clear();
-    ui().status("");
-  });
-  connect(reply_, &QNetworkReply::readyRead, this, &HTTPHandlerTDD::received);
-  connect(reply_, &QNetworkReply::finished, this, &HTTPHandlerTDD::finished);
-  limit_.start(netfile::agencyTimeLimitSeconds() * 1000);
-  emit busyChanged(true);
+  exchange_.post(*url, stage ? s.stageAction : s.getAction, QByteArray::fromStdString(body));
   return true;
-}
-
-void HTTPHandlerTDD::received() {
-  if (!reply_ || tooLarge_) return;
-  const QByteArray chunk = reply_->readAll();
-  if (static_cast<std::size_t>(webData.size()) + static_cast<std::size_t>(chunk.size()) > kMaxAgencyAnswerBytes) {
-    tooLarge_ = true;
-    webData.clear();
-    reply_->abort();
-    return;
-  }
-  webData += chunk;
-  if (TaxDataDesk* d = taxDataDesk()) d->hideWait();
-  ui().status("");
-}
-
-void HTTPHandlerTDD::finished() {
-  QNetworkReply* reply = reply_;
-  if (!reply) return;
-  limit_.stop();
-  if (reply->isOpen()) received();
-  const QNetworkReply::NetworkError error = reply->error();
-  const bool answered = !tooLarge_ && !timedOut_ &&
-                        (error == QNetworkReply::NoError ||
-                         (netfile::answeredWithStatus(error) &&
-                          reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid()));
-  const std::string description = reply->errorString().toStdString();
-  reply_ = nullptr;
-  reply->deleteLater();
-  emit busyChanged(false);
-
-  if (tooLarge_) return fail("The agency's answer is larger than the program accepts.");
-  if (timedOut_)
-    return fail("The agency did not answer within the time limit of " +
-                std::to_string(netfile::agencyTimeLimitSeconds()) + " s.");
-  if (!answered) return fail(description);
-  ui().log("All Data Received");
-  const QByteArray answer = std::exchange(webData, QByteArray());
-  processTddResponse(std::string_view(answer.constData(), static_cast<std::size_t>(answer.size())));
-  emit exchangeEnded();
-}
-
-void HTTPHandlerTDD::fail(const std::string& description) {
-  webData.clear();
-  if (TaxDataDesk* d = taxDataDesk()) d->hideWait();
-  ui().status("");
-  MsgBox("Connection Error: " + description);
-  emit exchangeEnded();
 }
 
 ClientTddDesk::ClientTddDesk(QObject* parent) : QObject(parent) {

@@ -5,17 +5,13 @@
 // network time, the local sign-in listener, the 5-second poll timer and the
 // hashes. The windows' part is left to a subclass (app/).
 
-#include <QByteArray>
-#include <QNetworkReply>
 #include <QObject>
-#include <QPointer>
 #include <QTimer>
 
 #include "efile/core/TaxDataRoad.h"
+#include "efile/services/AgencyExchange.h"
 #include "efile/services/NetworkTime.h"
 #include "efile/services/SignInListener.h"
-
-class QNetworkAccessManager;
 
 namespace ledger::taxdata {
 
@@ -26,28 +22,18 @@ class HTTPHandlerTDD : public QObject {
 
  public:
   explicit HTTPHandlerTDD(QObject* parent = nullptr);
-  ~HTTPHandlerTDD() override;
 
   // Posts `body` to the service of `method` with its stage or get action;
   // false (with a message) when nothing went out.
   bool sendSoap(int method, bool stage, const std::string& body);
-  bool busy() const { return reply_ != nullptr; }
+  bool busy() const { return exchange_.busy(); }
 
  signals:
   void exchangeEnded();
   void busyChanged(bool busy);
 
  private:
-  void received();
-  void finished();
-  void fail(const std::string& description);
-
-  QNetworkAccessManager* network_;
-  QPointer<QNetworkReply> reply_;
-  QTimer limit_;
-  QByteArray webData;
-  bool tooLarge_ = false;
-  bool timedOut_ = false;
+  netfile::AgencyExchange exchange_;
 };
 
 // The road's desk on the program's client, clock and listener.

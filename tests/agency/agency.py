@@ -218,15 +218,7 @@ class Agency(http.server.BaseHTTPRequestHandler):
             return self.send(status, data)
         if scenario == "dropped":
             status, data = answer("confirmation", "DROPPED")
-            self.send_response(200)
-            self.send_header("Content-Type", "text/xml; charset=utf-8")
-            self.send_header("Content-Length", str(len(data)))
-            self.end_headers()
-            self.wfile.write(data[: len(data) // 2])
-            self.wfile.flush()
-            self.close_connection = True
-            self.connection.shutdown(socket.SHUT_RDWR)
-            return
+            return self.send_half(data)
         status, data = answer(scenario, server.code)
         self.send(status, data)
 
@@ -293,15 +285,7 @@ class Agency(http.server.BaseHTTPRequestHandler):
             words = ["tdd", "0", "20"]
         if words and words[0] == "dropped":
             status, data = download_answer(service, True, "0", "X", "", 0)
-            self.send_response(200)
-            self.send_header("Content-Type", "text/xml; charset=utf-8")
-            self.send_header("Content-Length", str(len(data)))
-            self.end_headers()
-            self.wfile.write(data[: len(data) // 2])
-            self.wfile.flush()
-            self.close_connection = True
-            self.connection.shutdown(socket.SHUT_RDWR)
-            return
+            return self.send_half(data)
         if len(words) < 3:
             return self.send(404, b"no such scenario")
         with server.lock:
@@ -382,6 +366,17 @@ class Agency(http.server.BaseHTTPRequestHandler):
         finally:
             os.unlink(path)
         return [] if run.returncode == 0 else ["schema: " + run.stderr.strip()[:2000]]
+
+    def send_half(self, data):
+        """Announces the whole answer, sends half of it and drops the connection."""
+        self.send_response(200)
+        self.send_header("Content-Type", "text/xml; charset=utf-8")
+        self.send_header("Content-Length", str(len(data)))
+        self.end_headers()
+        self.wfile.write(data[: len(data) // 2])
+        self.wfile.flush()
+        self.close_connection = True
+        self.connection.shutdown(socket.SHUT_RDWR)
 
     def send(self, status, data):
         self.send_response(status)

@@ -1,0 +1,350 @@
+#include "app/ViewTaxData.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QWebEngineProfile>
+#include <QWebEngineSettings>
+#include <QWebEngineView>
+
+#include "app/DocumentPage.h"
+#include "app/MainWindow.h"
+#include "app/ViewEdit.h"
+#include "app/ViewHelp.h"
+#include "base/HtmlText.h"
+#include "efile/core/TaxDataRequests.h"
+#include "engine/Access.h"
+#include "engine/Engine.h"
+#include "engine/Helpers.h"
+#include "engine/Limits.h"
+#include "engine/Value.h"
+#include "platform/Files.h"
+#include "platform/Paths.h"
+#include "storage/WorkBook.h"
+
+namespace ledger {
+namespace {
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+// A sheet closes by leaving the screen and ending with code 1.
+void closeSheet(QDialog& sheet) {
+  sheet.hide();
+  sheet.done(1);
+}
+
+QDialog* sheetOf(QDialog* d, const char* name) {
+  d->setObjectName(name);
+  d->setWindowFlag(Qt::Sheet);
+  d->setWindowModality(Qt::WindowModal);
+  return d;
+}
+
+// The sheet's buttons at the bottom right, the last the default.
+void addButtons(QDialog* d, QVBoxLayout* column, std::initializer_list<QPushButton**> buttons,
+                std::initializer_list<const char*> titles) {
+  auto* row = new QHBoxLayout;
+  row->addStretch(1);
+  auto title = titles.begin();
+  QPushButton* last = nullptr;
+  for (QPushButton** b : buttons) {
+    *b = last = new QPushButton(QDialog::tr(*title++), d);
+    row->addWidget(*b);
+  }
+  if (last) last->setDefault(true);
+  column->addLayout(row);
+}
+
+QWebEngineProfile* documentProfile(QObject* owner, bool scripts) {
+  auto* profile = new QWebEngineProfile(owner);
+  profile->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, scripts);
+  profile->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+  return profile;
+}
+
+// The terms page of each command that opens the consent sheet.
+const char* termsPage(int afrMethod) {
+  switch (afrMethod) {
+    case 1: return "cratdd/tddterms.htm";
+    case 2: return "enoa/enoaterms.htm";
+    case 11: return "cratdd/addressTerms.htm";
+    case 12: return "cratdd/depositTerms.htm";
+    default: return nullptr;
+  }
+}
+
+void openPublicPage(const char* path) {
+  const std::string host = engine().ui ? ui().setting(taxdata::kPublicHostSetting, "") : std::string();
+  if (host.empty()) {
+    MsgBox("No address is set for the agency's public pages (setting \"" + std::string(taxdata::kPublicHostSetting) +
+           "\"), so the page was not opened.");
+    return;
+  }
+  openURL("https://" + host + path);
+}
+
+}  // namespace
+
+// ------------------------------------------------------------ consent
+
+ViewTDDMsg::ViewTDDMsg(const std::string& helpDir, QWidget* parent)
+    : QDialog(parent), helpDir_(helpDir), profile_(documentProfile(this, false)),
+      page_(new DocumentPage(profile_, folderPrefix(helpDir), QString(), this)) {
+  sheetOf(this, "viewTDDMsg");
+  setWindowTitle(tr("Terms"));
+  resize(640, 480);
+  auto* column = new QVBoxLayout(this);
+  WebBrowser1 = new QWebEngineView(this);
+  WebBrowser1->setPage(page_);
+  column->addWidget(WebBrowser1, 1);
+  addButtons(this, column, {&btnDisagree, &btnAgree}, {"Disagree", "Agree"});
+  connect(btnAgree, &QPushButton::clicked, this, &ViewTDDMsg::buttonAgree_Click);
+  connect(btnDisagree, &QPushButton::clicked, this, &ViewTDDMsg::buttonDisagree_Click);
+}
+
+ViewTDDMsg::~ViewTDDMsg() {
+  WebBrowser1->setPage(nullptr);
+  delete page_;
+}
+
+void ViewTDDMsg::showTerms(int afrMethod) {
+  const char* page = termsPage(afrMethod);
+  if (!page) return;
+  AFRMethod = afrMethod;
+  page_->load(QUrl::fromLocalFile(qs(helpDir_ + page)));
+  open();
+}
+
+void ViewTDDMsg::buttonDisagree_Click() {
+  page_->load(QUrl(QStringLiteral("about:blank")));
+  closeSheet(*this);
+}
+
+void ViewTDDMsg::buttonAgree_Click() {
+  page_->load(QUrl(QStringLiteral("about:blank")));
+  // The sheet goes first: the time query answers later, and what follows
+  // (the wait sheet, the connect sheet) needs the window free.
+  closeSheet(*this);
+  switch (AFRMethod) {
+    case 1:
+    case 2: taxdata::startDownload(AFRMethod); break;
+    case 11: openPublicPage("/en/revenue-agency/services/e-services/change-address.html"); break;
+    case 12: openPublicPage("/en/revenue-agency/services/e-services/change-direct-deposit.html"); break;
+    default: break;
+  }
+}
+
+// ------------------------------------------------------------ connect
+
+ViewCRATDD::ViewCRATDD(taxdata::ClientTddDesk& desk, QWidget* parent) : QDialog(parent), desk_(desk) {
+  sheetOf(this, "viewCRATDD");
+  setWindowTitle(tr("Connect to CRA"));
+  auto* column = new QVBoxLayout(this);
+  auto* portRow = new QHBoxLayout;
+  lblPort = new QLabel(tr("Port:"), this);
+  textPort = new QLineEdit(QString::number(8080), this);
+  portRow->addWidget(lblPort);
+  portRow->addWidget(textPort, 1);
+  column->addLayout(portRow);
+  lblMsg = new QLabel(this);
+  lblMsg->setTextFormat(Qt::PlainText);
+  column->addWidget(lblMsg);
+  progressBar1 = new QProgressBar(this);
+  progressBar1->setTextVisible(false);
+  column->addWidget(progressBar1);
+  addButtons(this, column, {&btnCancel, &btnConnect}, {"Cancel", "Connect"});
+  connect(btnConnect, &QPushButton::clicked, this, &ViewCRATDD::buttonConnect_Click);
+  connect(btnCancel, &QPushButton::clicked, this, &ViewCRATDD::buttonCancel_Click);
+  // Escape is Cancel: the download ends with the sheet.
+  connect(this, &QDialog::rejected, this, [this] {
+    if (taxdata::road().active) taxdata::cancelDownload();
+  });
+  resetView();
+}
+
+void ViewCRATDD::buttonConnect_Click() {
+  const double n = leadingNumber(textPort->text().trimmed().toStdString());
+  const int port = n >= 0 && n <= 1e6 ? static_cast<int>(n) : -1;
+  // The listener refuses a port it cannot use and says why; the window then
+  // still waits for Connect.
+  if (!desk_.connectOnPort(port)) return;
+  btnConnect->setEnabled(false);
+  textPort->hide();
+  lblPort->hide();
+  progressBar1->setRange(0, 0);
+  showMsg(format("Listening for port %d", port));
+}
+
+void ViewCRATDD::buttonCancel_Click() { taxdata::cancelDownload(); }
+
+void ViewCRATDD::resetView() {
+  btnConnect->setEnabled(true);
+  textPort->show();
+  lblPort->show();
+  progressBar1->setRange(0, 1);
+  progressBar1->setValue(0);
+  showMsg("No connection");
+}
+
+void ViewCRATDD::showMsg(const std::string& text) { lblMsg->setText(qs(text)); }
+
+// ------------------------------------------------------------ notes
+
+ViewAFRMsg::ViewAFRMsg(QWidget* parent) : QDialog(parent) {
+  sheetOf(this, "viewAFRMsg");
+  setWindowTitle(tr("Notes"));
+  resize(520, 300);
+  auto* column = new QVBoxLayout(this);
+  // The agency's notes come from a file or a download: shown as text only.
+  txtAFRMsg = new QPlainTextEdit(this);
+  txtAFRMsg->setReadOnly(true);
+  column->addWidget(txtAFRMsg, 1);
+  addButtons(this, column, {&cmdClear, &cmdClose}, {"Clear", "Close"});
+  connect(cmdClear, &QPushButton::clicked, this, &ViewAFRMsg::cmdClear_Click);
+  connect(cmdClose, &QPushButton::clicked, this, &ViewAFRMsg::cmdClose_Click);
+}
+
+void ViewAFRMsg::showText(const std::string& text) {
+  txtAFRMsg->setPlainText(qs(text));
+  open();
+}
+
+void ViewAFRMsg::cmdClear_Click() {
+  const Engine& e = engine();
+  const std::string before = getFieldValue("AFRMsg", e.currForm, std::to_string(e.currCopy)).text();
+  setFieldValue("", "AFRMsg", e.currForm, std::to_string(e.currCopy));
+  if (!before.empty()) thisWorkBook().saved = false;
+  closeSheet(*this);
+}
+
+void ViewAFRMsg::cmdClose_Click() { closeSheet(*this); }
+
+// ------------------------------------------------------------ import
+
+ViewImportTDD::ViewImportTDD(const std::string& helpDir, const std::string& userDir, QWidget* parent)
+    : QDialog(parent), profile_(documentProfile(this, false)),
+      page_(new DocumentPage(profile_, folderPrefix(helpDir), folderPrefix(userDir), this)) {
+  setObjectName("viewImportTDD");
+  setWindowTitle(tr("Import Tax Data"));
+  setWindowModality(Qt::ApplicationModal);
+  resize(760, 560);
+  auto* column = new QVBoxLayout(this);
+  WebBrowser1 = new QWebEngineView(this);
+  WebBrowser1->setPage(page_);
+  WebBrowser1->setContextMenuPolicy(Qt::NoContextMenu);
+  column->addWidget(WebBrowser1, 1);
+  addButtons(this, column, {&btnCancel, &btnImport}, {"Cancel", "Import"});
+  connect(btnImport, &QPushButton::clicked, this, &ViewImportTDD::buttonImport_Click);
+  connect(btnCancel, &QPushButton::clicked, this, &ViewImportTDD::buttonCencel_Click);
+  connect(page_, &QWebEnginePage::loadFinished, this, [this](bool ok) {
+    if (ok && page_->url().isLocalFile()) open();
+  });
+}
+
+ViewImportTDD::~ViewImportTDD() {
+  WebBrowser1->setPage(nullptr);
+  delete page_;
+}
+
+void ViewImportTDD::showPage(const std::string& path) {
+  const QUrl url = QUrl::fromLocalFile(qs(path));
+  if (!page_->isOwnPage(url)) {
+    logLine("Import window: no such page " + path);
+    return;
+  }
+  page_->load(url);
+}
+
+void ViewImportTDD::buttonImport_Click() {
+  WorkBook& wb = thisWorkBook();
+  wb.TDDChecked = false;
+  if (importTDDFile) importTDDFile();
+  if (!wb.TDDChecked) {
+    MsgBox("Please tick checkbox to designate the CRA Data to be imported.");
+    return;
+  }
+  hide();
+  done(1);
+  if (afterImport) afterImport();
+}
+
+void ViewImportTDD::buttonCencel_Click() {
+  hide();
+  done(0);
+}
+
+// ------------------------------------------------------------ the desk
+
+TaxDataWindows::TaxDataWindows(MainWindow& window)
+    : window_(window),
+      consent_(new ViewTDDMsg(window.viewEdit().helpDir(), &window)),
+      connect_(new ViewCRATDD(*this, &window)),
+      import_(new ViewImportTDD(window.viewEdit().helpDir(), userDataDir(), &window)),
+      notes_(new ViewAFRMsg(&window)) {
+  import_->afterImport = [this] {
+    const std::string& form = engine().currForm;
+    if (form == "CARRY" || form == "LOSS" || form == "T657") showAFRMessage();
+  };
+}
+
+TaxDataWindows::~TaxDataWindows() = default;
+
+void TaxDataWindows::showWait(const std::string& text) { window_.viewEdit().showViewWait(text); }
+
+void TaxDataWindows::hideWait() { window_.viewEdit().hideViewWait(); }
+
+void TaxDataWindows::showConnectWindow() {
+  connect_->resetView();
+  connect_->open();
+}
+
+void TaxDataWindows::resetConnectWindow() {
+  ClientTddDesk::resetConnectWindow();
+  connect_->resetView();
+}
+
+void TaxDataWindows::closeConnectWindow() {
+  if (connect_->isVisible()) closeSheet(*connect_);
+}
+
+void TaxDataWindows::showConnectMessage(const std::string& text) { connect_->showMsg(text); }
+
+void TaxDataWindows::showHelpPage(const std::string& page, const std::string& textEn, const std::string& textFr) {
+  const std::string helpPath = window_.viewEdit().helpDir() + page;
+  if (page != "enoa/enoaResult.html") {
+    window_.viewHelp().showPage(helpPath);
+    return;
+  }
+  // The agency's two texts go into a copy of the page in the user's folder,
+  // as text; the copy is made afresh each time.
+  std::string text;
+  if (readRegularFile(helpPath, kMaxPageBytes, text) != FileRefusal::None) {
+    MsgBox("Failed to read " + helpPath);
+    return;
+  }
+  const auto put = [&text](const std::string& mark, const std::string& value) {
+    const std::size_t at = text.find(mark);
+    if (at != std::string::npos) text.replace(at, mark.size(), htmlText(value));
+  };
+  put("<!--en-->", textEn);
+  put("<!--fr-->", textFr);
+  const std::string dir = userDataDir("enoa");
+  const std::string path = dir + "/enoaResult.html";
+  if (dir.empty() || !writeFileAtomically(path, text)) {
+    MsgBox("Failed to write the notice's page.");
+    return;
+  }
+  window_.viewHelp().showPage(path);
+}
+
+void TaxDataWindows::showAFRMessage() {
+  const Engine& e = engine();
+  const std::string text = getFieldValue("AFRMsg", e.currForm, std::to_string(e.currCopy)).text();
+  if (!text.empty()) notes_->showText(text);
+}
+
+}  // namespace ledger

@@ -1,0 +1,73 @@
+#pragma once
+// What the agency's clients share: the endpoint of a service path on the
+// host of the settings, the POST request every service takes, and one
+// exchange at a time over it with its time limit (a setting) and its size
+// limit (an answer is refused as it arrives once it grows past the largest
+// answer a return can keep). The body is the answer whatever the HTTP status;
+// nothing of a request or an answer is logged.
+
+#include <QByteArray>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QObject>
+#include <QPointer>
+#include <QSslConfiguration>
+#include <QTimer>
+#include <QUrl>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+class QNetworkAccessManager;
+
+namespace ledger::netfile {
+
+// The settings the clients read at each request.
+inline constexpr const char* kAgencyHostSetting = "AgencyWebServiceHost";  // "host" or "host:port"
+inline constexpr const char* kAgencyTimeLimitSetting = "AgencyTimeLimitSeconds";
+inline constexpr int kDefaultTimeLimitSeconds = 60;
+
+// The endpoint of `path` on the configured host; none, with why, when the
+// setting is missing or names more than a host and port. `services` names
+// them in the message ("filing services").
+std::optional<QUrl> agencyEndpoint(const char* path, const char* services, std::string& why);
+int agencyTimeLimitSeconds();
+
+// The TLS settings every request uses: the system's unless a test installs
+// its own (a throwaway authority of its stand-in agency).
+void setAgencyTls(std::optional<QSslConfiguration> configuration);
+
+class AgencyExchange : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit AgencyExchange(QObject* parent = nullptr);
+  ~AgencyExchange() override;
+
+  // Posts `body` to `url` with the action's headers. The answer's bytes come
+  // to `answered`, or the failure's description to `failed`.
+  void post(const QUrl& url, const char* action, const QByteArray& body);
+  bool busy() const { return reply_ != nullptr; }
+
+  std::function<void(const QByteArray& answer)> answered;
+  std::function<void(const std::string& why)> failed;
+  // Data of the answer arrived (the wait sheet may go).
+  std::function<void()> dataArrived;
+
+ signals:
+  void busyChanged(bool busy);
+
+ private:
+  void received();
+  void finished();
+
+  QNetworkAccessManager* network_;
+  QPointer<QNetworkReply> reply_;
+  QTimer limit_;
+  QByteArray webData_;
+  bool tooLarge_ = false;
+  bool timedOut_ = false;
+};
+
+}  // namespace ledger::netfile
