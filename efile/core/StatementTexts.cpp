@@ -32,7 +32,7 @@ std::pair<std::string, std::string> telephoneParts(const std::string& number) {
   std::string digits;
   for (char c : number)
     if (c >= '0' && c <= '9') digits += c;
-  if (digits.size() != 10) return {std::string(), digits};
+  if (digits.size() != 10) return {};
   return {digits.substr(0, 3), digits.substr(3)};
 }
 

@@ -24,7 +24,8 @@ std::string periodText(double year, double month, double day, bool hyphens);
 // At most `n` characters (30 for names and addresses), never a part of one.
 std::string cutTo(const std::string& utf8, std::size_t n = 30);
 // A telephone number of ten digits as its area code and its seven digits;
-// any other number as no area code and the digits it has.
+// any other number (seven digits, nine) as neither, since the agency's
+// record takes a whole number or none.
 std::pair<std::string, std::string> telephoneParts(const std::string& number);
 // The code of a pair of yes/no boxes: "1" for the first ticked, else "2" for
 // the second, else "".

@@ -9,6 +9,7 @@
 #include "engine/FieldData.h"
 #include "engine/Helpers.h"
 #include "engine/OptionBoxes.h"
+#include "forms/business/ShareCheck.h"
 #include "forms/common/FarmLoss.h"
 #include "forms/common/FieldRows.h"
 #include "forms/common/RowRuns.h"
@@ -409,6 +410,7 @@ void FarmProgramCopy::add_fields() {
   FormData::add_fields();
   hasChildForm = true;
   declare(firstFields().rows());
+  declareFilingLines();
 }
 
 void FarmProgramCopy::add_internal_fields() { declare(internalFields().rows()); }
@@ -424,6 +426,7 @@ void FarmProgramCopy::init_value() {
 }
 
 bool FarmProgramCopy::form_validate(FieldData& f) {
+  if (!programShareWithin100(f)) return false;
   const Engine& e = engine();
   if (e.inBatch() || e.importing || f.fieldName == "province_of_main_farmstead") return true;
   const FieldData* province = field("province_of_main_farmstead");

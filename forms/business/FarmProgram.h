@@ -76,6 +76,10 @@ void addExpenses(prov::FieldList& out, const Layout& layout);
 // partnership.
 void addNetIncome(prov::FieldList& out, const Layout& layout);
 
+// The coded lines T1163 and T1164 file, in the order of the form; four
+// always file, through their value methods.
+void addCodedLines(FilingLines& table);
+
 }  // namespace farm_program
 
 // The copy class both statements derive from: the shared lines, the first
@@ -89,11 +93,16 @@ class FarmProgramCopy : public BlockCalls<FormDataSFD> {
   void add_fields() override;
   void add_internal_fields() override;
   void init_value() override;
-  // Accepts every entry; while the stored province of main farmstead is none
-  // these statements serve, an entry into any other field first reminds the
-  // user to designate it (never during batch work or an import).
+  // Refuses a share (the participant's, a partner's) above 100 %; accepts
+  // every other entry, but while the stored province of main farmstead is
+  // none these statements serve, an entry into any other field first reminds
+  // the user to designate it (never during batch work or an import).
   bool form_validate(FieldData& f) override;
   int printNum() override;
+  // The commodity sales and purchases the statement files, entries 1 to 29
+  // and 1 to 14 in their order: each a code and an amount of the copy.
+  void add_commodity_sale_fields() override;
+  void add_commodity_purchase_fields() override;
   // Adds or drops the T1139, T1175 and MOTOR child copies by their switches.
   void coupleChildren(FieldData& f);
 
@@ -170,6 +179,9 @@ class FarmProgramCopy : public BlockCalls<FormDataSFD> {
   static MethodTable sharedMethods();
 
  protected:
+  // Appends the numbered commodity entries to the table as it stands.
+  void addNumberedSales();
+  void addNumberedPurchases();
   // Whether the copy holds amounts to file: gross income, the net income
   // before or after the inventory adjustments, or the net income.
   static bool holdsAmounts();

@@ -12,6 +12,7 @@
 #include "engine/OptionBoxes.h"
 #include "forms/Registry.h"
 #include "forms/business/FarmProgram.h"
+#include "forms/business/StatementAccessors.h"
 #include "forms/common/FieldRows.h"
 #include "forms/federal/LineReads.h"
 
@@ -105,6 +106,12 @@ class FormT1163 : public FarmProgramCopy {
     coupleChildren(f);
   }
   const MethodTable& methods() const override;
+  // The coded lines the statement files, and the texts the template asks for.
+  void add_netfile_fields() override { addCodedLines(*this); }
+  FilingAnswer accessor(const std::string& name) const override {
+    return statement::t1163Accessors().answer(*this, name);
+  }
+  std::vector<std::string> accessorNames() const override { return statement::t1163Accessors().names(); }
 
 
   static std::span<const Calc<FormT1163>> ownAtStart() { return {}; }

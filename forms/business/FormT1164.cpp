@@ -11,6 +11,7 @@
 #include "engine/OptionBoxes.h"
 #include "forms/Registry.h"
 #include "forms/business/FarmProgram.h"
+#include "forms/business/StatementAccessors.h"
 #include "forms/common/FieldRows.h"
 
 namespace ledger {
@@ -61,6 +62,12 @@ class FormT1164 : public FarmProgramCopy {
     coupleChildren(f);
   }
   const MethodTable& methods() const override;
+  // The coded lines the statement files, and the texts the template asks for.
+  void add_netfile_fields() override { addCodedLines(*this); }
+  FilingAnswer accessor(const std::string& name) const override {
+    return statement::t1164Accessors().answer(*this, name);
+  }
+  std::vector<std::string> accessorNames() const override { return statement::t1164Accessors().names(); }
 
   // The first T1163 copy's answers; none while T1163 holds none (never used,
   // or its copy deleted).

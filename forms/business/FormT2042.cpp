@@ -14,6 +14,8 @@
 #include "engine/OptionBoxes.h"
 #include "forms/Registry.h"
 #include "forms/business/FormT2042.h"
+#include "forms/business/StatementAccessors.h"
+#include "forms/business/StatementLines.h"
 #include "forms/business/FormT2042_Tables.h"
 #include "forms/common/FarmLoss.h"
 #include "forms/federal/LineReads.h"
@@ -22,6 +24,29 @@ namespace ledger {
 
 using namespace lines;
 
+namespace {
+
+// The coded lines, in the order of the form; a line that always files is
+// its value method.
+constexpr statement::CodedLine kCodedLines[] = {
+    {"9371", false}, {"9372", false}, {"9373", false}, {"9374", false}, {"9375", false}, {"9376", false},
+    {"9377", false}, {"9378", false}, {"9370", false}, {"9421", false}, {"9422", false}, {"9423", false},
+    {"9424", false}, {"9420", false}, {"9425", false}, {"9426", false}, {"9471", false}, {"9472", false},
+    {"9473", false}, {"9474", false}, {"9470", false}, {"9476", false}, {"9477", false}, {"9520", false},
+    {"9541", false}, {"9542", false}, {"9540", false}, {"9570", false}, {"9601", false}, {"9604", false},
+    {"9605", false}, {"9600", false}, {"9659", true}, {"9661", false}, {"9662", false}, {"9663", false},
+    {"9664", false}, {"9711", false}, {"9712", false}, {"9713", false}, {"9760", false}, {"9764", false},
+    {"9795", false}, {"9796", false}, {"9797", false}, {"9798", false}, {"9799", false}, {"9802", false},
+    {"9803", false}, {"9804", false}, {"9805", false}, {"9808", false}, {"9809", false}, {"9810", false},
+    {"9811", false}, {"9814", false}, {"9819", false}, {"9820", false}, {"9937", false}, {"9938", false},
+    {"9790", false}, {"9936", false}, {"9898", false}, {"9899", true}, {"9941", false}, {"9942", false},
+    {"9974", false}, {"9943", false}, {"9945", false}, {"9946", true}, {"9925", false}, {"9927", false},
+    {"9926", false}, {"9928", false}, {"9923", false}, {"9924", false}, {"9929", false}, {"9930", false},
+    {"9931", false}, {"9932", false}, {"9933", false},
+};
+
+}  // namespace
+
 class FormT2042 : public farm::StatementCopy {
  public:
   void add_fields() override;
@@ -29,6 +54,12 @@ class FormT2042 : public farm::StatementCopy {
   void Form_Change(FieldData& f) override;
   int printNum() override;
   const MethodTable& methods() const override;
+  // The coded lines the statement files, and the texts the templates ask for.
+  void add_netfile_fields() override { statement::addCodedLines(*this, kCodedLines); }
+  FilingAnswer accessor(const std::string& name) const override {
+    return statement::t2042Accessors().answer(*this, name);
+  }
+  std::vector<std::string> accessorNames() const override { return statement::t2042Accessors().names(); }
 
   // What the copy carries to the return
   void line14100_cal() { farm_loss::storeNetFarmIncome(reconciledNet(), fieldValue("farm_loss_type").text()); }

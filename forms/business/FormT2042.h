@@ -39,8 +39,8 @@ class StatementCopy : public BlockCalls<FormDataSFD> {
   // entered 0 stays shown on the web site lines, the partners' names and the
   // class claims (a claim of 0 claims nothing).
   void init_value() override;
-  // Neither percentage (of the partnership, of the income from web sites)
-  // may be above 100.
+  // No percentage (of the partnership, a partner's, of the income from web
+  // sites) may be above 100.
   bool form_validate(FieldData& f) override;
 
   void first_name_ID_cal();

@@ -35,6 +35,7 @@ void StatementCopy::declareFirst(const prov::FieldList& first) {
   FormData::add_fields();
   hasChildForm = true;
   declare(first.rows());
+  declareFilingLines();
 }
 
 int StatementCopy::printedWhenAny(std::initializer_list<const char*> lines) {
@@ -105,7 +106,7 @@ void StatementCopy::init_value() {
 bool StatementCopy::form_validate(FieldData& f) {
   return percentWithin100(f, "website_percentage",
                           "Percentage of gross income from website can't be greater than 100%.") &&
-         percentWithin100(f, "percentage_of_partnership", kPartnershipShareAbove100);
+         partnershipShareWithin100(f);
 }
 
 const prov::CalcList& identityCalcs() {

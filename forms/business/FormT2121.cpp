@@ -14,12 +14,29 @@
 #include "engine/OptionBoxes.h"
 #include "forms/Registry.h"
 #include "forms/business/FormT2042.h"
+#include "forms/business/StatementAccessors.h"
+#include "forms/business/StatementLines.h"
 #include "forms/business/FormT2121_Tables.h"
 #include "forms/federal/LineReads.h"
 
 namespace ledger {
 
 using namespace lines;
+
+namespace {
+
+// The coded lines, in the order of the form; a line that always files is
+// its value method.
+constexpr statement::CodedLine kCodedLines[] = {
+    {"9600", false}, {"8299", true}, {"9138", false}, {"9062", false}, {"9224", false}, {"9136", false},
+    {"8690", false}, {"8710", false}, {"8523", false}, {"8760", false}, {"9281", false}, {"8810", false},
+    {"9137", false}, {"8860", false}, {"9060", false}, {"8963", false}, {"9270", false}, {"9936", false},
+    {"9368", false}, {"9369", true}, {"9974", false}, {"9943", false}, {"9945", false}, {"9946", true},
+    {"9931", false}, {"9932", false}, {"9933", false}, {"9925", false}, {"9927", false}, {"9926", false},
+    {"9928", false}, {"9923", false}, {"9924", false},
+};
+
+}  // namespace
 
 class FormT2121 : public farm::StatementCopy {
  public:
@@ -28,6 +45,12 @@ class FormT2121 : public farm::StatementCopy {
   void Form_Change(FieldData& f) override;
   int printNum() override;
   const MethodTable& methods() const override;
+  // The coded lines the statement files, and the texts the templates ask for.
+  void add_netfile_fields() override { statement::addCodedLines(*this, kCodedLines); }
+  FilingAnswer accessor(const std::string& name) const override {
+    return statement::t2121Accessors().answer(*this, name);
+  }
+  std::vector<std::string> accessorNames() const override { return statement::t2121Accessors().names(); }
 
   // What the copy carries to the return
   void line14300_cal() { store(reconciledNet()); }

@@ -29,4 +29,13 @@ inline bool partnershipShareWithin100(const FieldData& f) {
   return percentWithin100(f, "percentage_of_partnership", kPartnershipShareAbove100);
 }
 
+// On the farm program statements: the participant's share ("your_share")
+// and each partner's ("partner<N>_share").
+inline bool programShareWithin100(const FieldData& f) {
+  const std::string_view n = f.fieldName;
+  const bool partner = n.starts_with("partner") && n.ends_with("_share");
+  if (partner) return percentWithin100(f, n, kPartnershipShareAbove100);
+  return percentWithin100(f, "your_share", kPartnershipShareAbove100);
+}
+
 }  // namespace ledger

@@ -289,14 +289,14 @@ TEST_F(StatementFiling, EveryNameAStatementListsOrItsLinesNameAnswers) {
     }
     EXPECT_EQ(named->accessor("add_netfile_fields").kind, FilingAnswer::Kind::None) << row.name;
   }
-  for (const char* form : {"T2125", "T776", "T5013", "T1135", "T1135A"})
+  for (const char* form : {"T2125", "T776", "T5013", "T1135", "T1135A", "T2042", "T2121", "T1163", "T1164"})
     EXPECT_NE(std::find(forms.begin(), forms.end(), form), forms.end()) << form;
 }
 
-// The barcode templates of the two statements name only accessors their
-// tables hold.
+// The barcode templates of the statements name only accessors their tables
+// hold.
 TEST_F(StatementFiling, TheBarcodeTemplatesNameOnlyTheStatementsAccessors) {
-  for (const char* form : {"T2125", "T776"}) {
+  for (const char* form : {"T2125", "T776", "T2042", "T2121"}) {
     std::ifstream in(netfile::helpDir() + form + ".2D");
     ASSERT_TRUE(in) << form;
     int named = 0;
@@ -332,7 +332,8 @@ TEST(StatementTexts, TheRulesEveryStatementFilesBy) {
   EXPECT_EQ(periodText(2019, 12, 0, true), "");
   EXPECT_EQ(cutTo("Érable et fils, producteurs de sirop"), "Érable et fils, producteurs de");
   EXPECT_EQ(telephoneParts("(613) 555-0199"), std::make_pair(std::string("613"), std::string("5550199")));
-  EXPECT_EQ(telephoneParts("555-0199"), std::make_pair(std::string(), std::string("5550199")));
+  EXPECT_EQ(telephoneParts("555-0199"), std::make_pair(std::string(), std::string()));
+  EXPECT_EQ(telephoneParts("613555019"), std::make_pair(std::string(), std::string()));
   EXPECT_EQ(pairCode(true, true), "1");
   EXPECT_EQ(pairCode(false, true), "2");
   EXPECT_EQ(pairCode(false, false), "");

@@ -68,13 +68,17 @@ TEST_F(FilingResourcesTest, EveryAccessorASectionNamesIsAnsweredByItsForm) {
       {"T1255", {"T1255"}},
       {"T2125", {"T2125B", "T2125P"}},
       {"T776", {"T776"}},
+      {"T2042", {"T2042"}},
+      {"T2121", {"T2121"}},
+      {"T1163", {"T1163"}},
+      {"T1164", {"T1164"}},
       {"T1135", {}},
       {"T1135A", {}},
   };
   for (int k = 1; k <= 7; ++k) {
-    cases[7].templates.push_back("T1135_1" + std::to_string(k));
-    cases[7].templates.push_back("T1135_2" + std::to_string(k));
-    cases[8].templates.push_back("T1135A_" + std::to_string(k));
+    cases[cases.size() - 2].templates.push_back("T1135_1" + std::to_string(k));
+    cases[cases.size() - 2].templates.push_back("T1135_2" + std::to_string(k));
+    cases[cases.size() - 1].templates.push_back("T1135A_" + std::to_string(k));
   }
   for (const Case& c : cases) {
     use(c.form);

@@ -152,5 +152,33 @@ TEST_F(GoldenDocumentTest, ABusinessStatementFilesItsIdentificationPartnersAndLi
   EXPECT_EQ(netfile::isValidText(doc, "netfile.xml", netfile::schemaOf(3)), 1);
 }
 
+// A farm program statement filed with the return: its program answers, a
+// commodity sale by its three-digit code and its coded lines. A sale of
+// 1,500 less 400 of containers and twine: gross income 1,500, net 1,100.
+TEST_F(GoldenDocumentTest, AFarmProgramStatementFilesItsProgramAnswersAndCommodities) {
+  worked();
+  for (const auto& [field, value] : std::vector<std::pair<const char*, const char*>>{
+           {"province_of_main_farmstead", "ON"}, {"farm_name", "Ferme Roy"}, {"contact_person", "X"},
+           {"contact_first_name", "Lise"}, {"telephone_night", "6135550199"}, {"number_of_years_farm", "3"},
+           {"commodity_sale_code1", "7"}, {"commodity_sale_amount1", "1500"}, {"line9661", "400"}})
+    ASSERT_TRUE(enter("T1163", field, value)) << field;
+  const std::string doc = document(1);
+  for (const char* element :
+       {"<sfd:partnership_id_number>000000000</sfd:partnership_id_number>",
+        "<sfd:business_name>Ferme Roy</sfd:business_name>",
+        "<sfd:evening_area_code>613</sfd:evening_area_code><sfd:evening_local_number>5550199</sfd:evening_local_number>",
+        "<sfd:contact_person>1</sfd:contact_person>", "<sfd:number_of_years_farm>03</sfd:number_of_years_farm>",
+        "<comm:FieldCode>9959</comm:FieldCode><comm:FieldValue>1500</comm:FieldValue>",
+        "<comm:FieldCode>9969</comm:FieldCode><comm:FieldValue>1100</comm:FieldValue>",
+        "<comm:FieldCode>9946</comm:FieldCode><comm:FieldValue>1100</comm:FieldValue>",
+        "<sfd:Commodity><sfd:CommodityCode>007</sfd:CommodityCode><sfd:CommodityAmount>1500</sfd:CommodityAmount>"
+        "</sfd:Commodity>"})
+    EXPECT_NE(doc.find(element), std::string::npos) << element << "\n" << doc;
+  // No partner, no fax, no tax shelter on a farm program statement.
+  for (const char* absent : {"partner1_", "fax_area_code", "tax_shelter"})
+    EXPECT_EQ(doc.find(absent), std::string::npos) << absent;
+  EXPECT_EQ(netfile::isValidText(doc, "netfile.xml", netfile::schemaOf(3)), 1);
+}
+
 }  // namespace
 }  // namespace ledger::testing

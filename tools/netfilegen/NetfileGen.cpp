@@ -197,58 +197,127 @@ std::vector<Leaf> partnership() {
   };
 }
 
-// The identification of a business (T2125) or rental (T776) statement, its
-// other partners, then its coded lines. A business statement always files a
-// partnership number (nine zeros for none); a rental statement only the one
-// entered.
-std::vector<Leaf> businessLeaves(bool rental) {
-  const std::string on = rental ? " on form T776" : " on form T2125";
-  const auto msg = [&](const char* what) { return kept.keep(what + on); };
-  const char* from = rental ? "from_year" : "fiscal_from_year";
-  const char* to = rental ? "to_year" : "fiscal_to_year";
+// What a business, rental, farming, fishing or farm program statement
+// files of its identification: the fields each element's review entry
+// points to, and the elements only some statements have.
+struct Shape {
+  const char* form;
+  bool partnershipAlways;  // nine zeros for none, else only the number entered
+  const char* from;
+  const char* to;
+  const char* name;
+  const char* address;
+  bool addressTested;    // `IsBusinessAddress`
+  bool accountingText;   // `accounting_method` (two boxes)
+  bool businessType;     // T2125's type of business
+  const char* lastYear;  // the yes box
+  const char* share;
+  bool websites;
+  bool program;  // partners by participant number, the telephone, contact and program answers
+};
+
+constexpr Shape kShapes[] = {
+    {"T2125", true, "fiscal_from_year", "fiscal_to_year", "business_name", "business_address", false, true, true,
+     "last_year_business_yes", "percentage_of_partnership", true, false},
+    {"T776", false, "from_year", "to_year", "business_name", "business_address", true, true, false,
+     "final_year_operation_yes", "percentage_of_partnership", false, false},
+    {"T2042", true, "fiscal_from_year", "fiscal_to_year", "farm_name", "farm_address", false, true, false,
+     "last_year_farming_yes", "percentage_of_partnership", true, false},
+    {"T2121", true, "fiscal_from_year", "fiscal_to_year", "boat_name", "person_preparing_form1", true, true, false,
+     "final_year_fishing_yes", "percentage_of_partnership", true, false},
+    {"T1163", true, "fiscal_from_year", "fiscal_to_year", "farm_name", "address", true, false, false,
+     "last_year_farming_yes", "your_share", false, true},
+    {"T1164", true, "fiscal_from_year", "fiscal_to_year", "farm_name", "address", true, false, false,
+     "last_year_farming_yes", "your_share", false, true},
+};
+
+const Shape& shapeOf(const std::string& form) {
+  for (const Shape& s : kShapes)
+    if (form == s.form) return s;
+  return kShapes[0];
+}
+
+// The statement's identification, its other partners, the farm program
+// statements' telephone, contact and program answers, then its coded lines
+// (and the farm program statements' commodity sales and purchases).
+std::vector<Leaf> statementLeaves(const Shape& f) {
+  const std::string on = std::string(" on form ") + f.form;
+  const auto msg = [&](const std::string& what) { return kept.keep(what + on); };
+  // An element named as its accessor, its condition the accessor "Is" + `test`.
+  const auto leaf = [&](const std::string& name, const char* required, int minLen, int maxLen,
+                        const std::string& what, const std::string& field) {
+    return Leaf{"sfd", kept.keep(name), kept.keep("$" + name), kept.keep(required), minLen, maxLen, msg(what),
+                kept.keep(field)};
+  };
   std::vector<Leaf> l = {
       kSin,
-      {"sfd", "BN", "$BN", "C:IsBN", 1, 0, msg("Business number"), "business_number"},
-      {"sfd", "partnership_id_number", "$partnership_id_number", rental ? "C:IsPartnershipId" : "M", 9, 9,
-       msg("Partnership's account number"), "partnership_id_number"},
-      {"sfd", "tax_shelter_id_number", "$tax_shelter_id_number", "C:IsTaxShelterId", 1, 0,
-       msg("Tax shelter identification number"), "tax_shelter_id_number"},
-      {"sfd", "period_fromXML", "$period_fromXML", "O", 10, 10, msg("Fiscal period"), from},
-      {"sfd", "period_toXML", "$period_toXML", "O", 10, 10, msg("Fiscal period"), to},
-      {"sfd", "business_name", "$business_name", "M", 1, 30, msg("Name of the business"), "business_name"},
-      {"sfd", "business_address", "$business_address", rental ? "C:IsBusinessAddress" : "O", 1, 30,
-       msg("Address of the business"), "business_address"},
-      {"sfd", "accounting_method", "$accounting_method", "C:IsAccountingMethod", 1, 1, msg("Accounting method"),
-       "accounting_method_cash"},
+      leaf("BN", "C:IsBN", 1, 0, "Business number", "business_number"),
+      leaf("partnership_id_number", f.partnershipAlways ? "M" : "C:IsPartnershipId", 9, 9,
+           "Partnership's account number", f.program ? "partnership_number" : "partnership_id_number"),
   };
-  if (!rental)
-    l.push_back({"sfd", "type_of_business_code", "$type_of_business_code", "O", 2, 2, msg("Type of business"),
-                 "part1"});
-  l.push_back({"sfd", "last_year_business", "$last_year_business", "C:IsLastYearBusiness", 1, 1,
-               msg(rental ? "Final year of operation" : "Last year of business"),
-               rental ? "final_year_operation_yes" : "last_year_business_yes"});
-  l.push_back({"sfd", "percentage_of_partnership", "$percentage_of_partnership", "C:IsPercentageOfPartnership", 4,
-               4, msg("Your percentage of the partnership"), "percentage_of_partnership"});
-  if (!rental) {
-    l.push_back({"sfd", "website_number", "$website_number", "O", 1, 0, msg("Number of web sites"),
-                 "website_number"});
-    l.push_back({"sfd", "website_percentage", "$website_percentage", "O", 3, 3,
-                 msg("Percentage of gross income from web sites"), "website_percentage"});
+  if (!f.program)
+    l.push_back(leaf("tax_shelter_id_number", "C:IsTaxShelterId", 1, 0, "Tax shelter identification number",
+                     "tax_shelter_id_number"));
+  l.push_back(leaf("period_fromXML", "O", 10, 10, "Fiscal period", f.from));
+  l.push_back(leaf("period_toXML", "O", 10, 10, "Fiscal period", f.to));
+  l.push_back(leaf("business_name", "M", 1, 30, "Name of the business", f.name));
+  l.push_back(leaf("business_address", f.addressTested ? "C:IsBusinessAddress" : "O", 1, 30, "Address of the business",
+                   f.address));
+  if (f.accountingText)
+    l.push_back(leaf("accounting_method", "C:IsAccountingMethod", 1, 1, "Accounting method", "accounting_method_cash"));
+  if (f.businessType) l.push_back(leaf("type_of_business_code", "O", 2, 2, "Type of business", "part1"));
+  l.push_back(leaf("last_year_business", "C:IsLastYearBusiness", 1, 1, "Last year of the business", f.lastYear));
+  l.push_back(leaf("percentage_of_partnership", "C:IsPercentageOfPartnership", 4, 4,
+                   "Your percentage of the partnership", f.share));
+  if (f.websites) {
+    l.push_back(leaf("website_number", "O", 1, 0, "Number of web sites", "website_number"));
+    l.push_back(leaf("website_percentage", "O", 3, 3, "Percentage of gross income from web sites",
+                     "website_percentage"));
   }
   for (int n = 1; n <= 8; ++n) {
     const std::string p = "partner" + std::to_string(n), is = "C:IsPartner" + std::to_string(n);
     const std::string who = "Partner " + std::to_string(n) + "'s ";
-    l.push_back({"sfd", kept.keep(p + "_first_name"), kept.keep("$" + p + "_first_name"),
-                 kept.keep(is + "FirstName"), 1, 0, msg((who + "first name").c_str()), kept.keep(p + "_first_name")});
-    l.push_back({"sfd", kept.keep(p + "_last_name"), kept.keep("$" + p + "_last_name"), kept.keep(is + "LastName"),
-                 1, 0, msg((who + "last name").c_str()), kept.keep(p + "_last_name")});
-    l.push_back({"sfd", kept.keep(p + "_SIN"), kept.keep("$" + p + "_SIN"), kept.keep(is + "SIN"), 9, 9,
-                 msg((who + "social insurance number").c_str()), kept.keep(p + "_last_name")});
-    l.push_back({"sfd", kept.keep(p + "_percentage"), kept.keep("$" + p + "_percentage"),
-                 kept.keep(is + "Percentage"), 6, 6, msg((who + "percentage of the partnership").c_str()),
-                 kept.keep(p + "_percentage")});
+    l.push_back(leaf(p + "_first_name", (is + "FirstName").c_str(), 1, 0, who + "first name", p + "_first_name"));
+    l.push_back(leaf(p + "_last_name", (is + "LastName").c_str(), 1, 0, who + "last name", p + "_last_name"));
+    if (f.program)
+      l.push_back(leaf(p + "_PIN", (is + "PIN").c_str(), 8, 8, who + "participant identification number", p + "_PIN"));
+    else
+      l.push_back(leaf(p + "_SIN", (is + "SIN").c_str(), 9, 9, who + "social insurance number", p + "_last_name"));
+    l.push_back(leaf(p + "_percentage", (is + "Percentage").c_str(), 6, 6, who + "percentage of the partnership",
+                     p + (f.program ? "_share" : "_percentage")));
+  }
+  if (f.program) {
+    struct Phone {
+      const char* stem;
+      const char* test;
+      const char* field;
+      const char* what;
+    };
+    for (const Phone& t : {Phone{"evening", "IsEveningTelephone", "telephone_night", "Telephone number (evening)"},
+                           Phone{"fax", "IsFax", "fax", "Fax number"},
+                           Phone{"contact_day", "IsContactTelephoneDay", "contact_telephone_day",
+                                 "Contact person's telephone number"},
+                           Phone{"contact_fax", "IsContactFax", "contact_fax", "Contact person's fax number"}}) {
+      const std::string c = std::string("C:") + t.test;
+      l.push_back(leaf(std::string(t.stem) + "_area_code", c.c_str(), 3, 3, t.what, t.field));
+      l.push_back(leaf(std::string(t.stem) + "_local_number", c.c_str(), 7, 7, t.what, t.field));
+    }
+    l.push_back(leaf("contact_person", "M", 1, 1, "Contact person", "contact_person"));
+    l.push_back(leaf("contact_business_name", "C:IsBusinessName", 1, 30, "Contact person's business name",
+                     "contact_business_name"));
+    l.push_back(leaf("business_type", "O", 1, 1, "Type of operation", "sole_proprietorship"));
+    for (const char* box : {"member_of_feeder_association", "corp_share_landlord", "corp_share_tenant"})
+      l.push_back(leaf(box, "O", 1, 1, "Program information", box));
+    l.push_back(leaf("number_of_years_farm", "O", 2, 0, "Number of years of farming", "number_of_years_farm"));
+    l.push_back(leaf("cycle_once", "O", 1, 1, "Production cycle", "cycle_once_yes"));
+    l.push_back(leaf("disaster", "C:IsDisaster", 1, 1, "Disaster circumstances", "disaster_yes"));
+    l.push_back(leaf("public_servant", "O", 1, 1, "Public servant", "public_yes"));
   }
   l.push_back(kLines);
+  if (f.program) {
+    l.push_back(kCommodity);
+    l.push_back(kCommodity);
+  }
   return l;
 }
 
@@ -265,10 +334,9 @@ std::vector<Section> sections() {
       kLines};
   s.push_back({"T2091(IND)", residence});
   s.push_back({"T1255", residence});
-  for (const char* f : {"T2125B", "T2125P"}) s.push_back({f, businessLeaves(false)});
-  s.push_back({"T776", businessLeaves(true)});
-  for (const char* f : {"T2121", "T2042"}) s.push_back({f, {kSin, kLines}});
-  for (const char* f : {"T1163", "T1164", "T1273", "T1274"}) s.push_back({f, {kSin, kLines, kCommodity, kCommodity}});
+  for (const char* f : {"T2125B", "T2125P"}) s.push_back({f, statementLeaves(shapeOf("T2125"))});
+  for (const char* f : {"T776", "T2121", "T2042", "T1163", "T1164"}) s.push_back({f, statementLeaves(shapeOf(f))});
+  for (const char* f : {"T1273", "T1274"}) s.push_back({f, {kSin, kLines, kCommodity, kCommodity}});
   s.push_back({"CAIS", {kSin}});
   return s;
 }
