@@ -353,7 +353,7 @@ TEST_F(ON428MJ, TheLowIncomeCreditIsOnlyForAnEligibleOntarioResident) {
 class ON428MJReturn : public ProvincialTest {
  protected:
   void SetUp() override {
-    bootProvince("ON", {"ID", "T2203", "S5AMJ", "ON428MJ", "ON428-AMJ", "BC428MJ"});
+    bootProvince("ON", {"ID", "T2203", "S5AMJ", "ON428MJ", "ON428-AMJ", "ON(WS)MJ", "BC428MJ"});
     ASSERT_TRUE(enter("ID", "single", "X"));
     ASSERT_TRUE(enter("ID", "self_employ_province", "MJ"));
     set("T1", "line23600", "100000");
@@ -363,7 +363,6 @@ class ON428MJReturn : public ProvincialTest {
     ASSERT_TRUE(enter("T2203", "column2_ON", "36000"));
     ASSERT_TRUE(enter("T2203", "column2_BC", "24000"));
     ASSERT_TRUE(enter("T2203", "column3_ON", "40000"));
-    set("ON(WS)MJ", "OHP_line1", "100000");
   }
   double t(const std::string& line) { return value("T2203", line); }
 };

@@ -71,6 +71,7 @@ const BlockMirror kMedicalMirrors[] = {
     {"lineME_line2", "_line58689_1", "2 The lesser of 3 % of net income and the year's maximum"},
     {"lineME_line3", "_lineME", "3 Allowable medical expenses: line 1 minus line 2"},
 };
+const char kMedicalHeading[] = "Line 58689 - Medical expenses (from Form T2203)";
 std::string blockSource(const Worksheet428& w, const BlockMirror& m) {
   return std::string("T2203+") + w.code + m.token;
 }
@@ -100,6 +101,10 @@ void FormWorksheet428::addResultFields(const Worksheet428& w, FieldList& out) {
   if (w.ageAndSupplement)
     out.money("line58440_line5", w.supplementPage,
               "5 Supplement for a person under 18, for line 58440 of " + credits + ": line 1 minus line 4");
+  if (mirrors && w.medicalResults) {
+    out.money("lineME_line1", w.medicalPage, kMedicalMirrors[0].label).within(kMedicalHeading);
+    out.money("lineME_line2", w.medicalPage, kMedicalMirrors[1].label);
+  }
   if (mirrors) out.money("lineME_line3", w.medicalPage, "3 Allowable medical expenses (Form T2203)");
   out.money(w.dividendAllCredit, w.dividendPage,
             "Dividend tax credit for line " + dividendLine + " of " + to + " when all dividends are eligible dividends");
@@ -144,9 +149,8 @@ void FormWorksheet428::addWorkingFields(const Worksheet428& w, FieldList& out) {
     out.money("line58440_line4", s, "4 Line 2 minus line 3 (if negative, enter 0)");
     out.money("line58440_line4_1", s, "Expenses above the base amount, for line 4").inner();
   }
-  if (w.multiJurisdiction && w.mirrorsBlock) {
-    out.money("lineME_line1", w.medicalPage, kMedicalMirrors[0].label)
-        .under("Line 58689 - Medical expenses (from Form T2203)");
+  if (w.multiJurisdiction && w.mirrorsBlock && !w.medicalResults) {
+    out.money("lineME_line1", w.medicalPage, kMedicalMirrors[0].label).under(kMedicalHeading);
     out.money("lineME_line2", w.medicalPage, kMedicalMirrors[1].label);
   }
   out.money(w.dividendAll, d, "Taxable amount of all dividends (line 12000 of your return), if all are eligible dividends")
@@ -258,6 +262,7 @@ Worksheet428 multiJurisdictionWorksheet(const Worksheet428& resident, const Work
   w.dividendAll = mj.dividendAll;
   w.dividendAllCredit = mj.dividendAllCredit;
   w.dividendLine = mj.dividendLine;
+  w.medicalResults = mj.medicalResults;
   w.contributions = chart;
   return w;
 }

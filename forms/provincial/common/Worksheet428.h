@@ -48,6 +48,9 @@ struct Worksheet428 {
   bool multiJurisdiction = false;
   bool mirrorsBlock = false;
   int medicalPage = 2;
+  // The medical expense lines 1 and 2 exist from the start too (T2203's
+  // Ontario block reads line 1 back).
+  bool medicalResults = false;
 
   std::string dividend(int line) const { return dividendLine + std::to_string(line); }
 
@@ -70,6 +73,7 @@ struct Worksheet428MJ {
   const char* chartContributions;
   int chartPage = 3;
   bool mirrorsBlock = true;
+  bool medicalResults = false;
 };
 
 // The resident chart's bands under the multiple-jurisdiction names.
