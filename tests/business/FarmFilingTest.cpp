@@ -13,45 +13,16 @@
 #include "engine/FormBase.h"
 #include "print/core/Barcode2D.h"
 #include "print/core/PrintLists.h"
-#include "tests/business/BusinessFixture.h"
+#include "tests/business/StatementFilingFixture.h"
 
 namespace ledger::testing {
 namespace {
 
-class FarmFiling : public BusinessTest {
+class FarmFiling : public StatementFilingTest {
  protected:
-  FormData& copyAt(const std::string& form, int copy = 0) {
-    return *engine().current().form(form)->copy(static_cast<std::size_t>(copy));
-  }
-  FilingLines& lines(const std::string& form, int copy = 0) {
-    use(form);
-    return *dynamic_cast<FilingLines*>(&copyAt(form, copy));
-  }
-  std::string text(const std::string& form, const std::string& name, int copy = 0) {
-    const FilingAnswer a = lines(form, copy).accessor(name);
-    EXPECT_EQ(a.kind, FilingAnswer::Kind::Text) << form << " " << name;
-    return a.text;
-  }
-  bool yes(const std::string& form, const std::string& name, int copy = 0) {
-    const FilingAnswer a = lines(form, copy).accessor(name);
-    EXPECT_EQ(a.kind, FilingAnswer::Kind::YesNo) << form << " " << name;
-    return a.yes;
-  }
-  bool absent(const std::string& form, const std::string& name) {
-    return lines(form).accessor(name).kind == FilingAnswer::Kind::None;
-  }
-  void on(const std::string& form, const std::string& field, const std::string& value, int copy = 0) {
-    ASSERT_TRUE(enter(form, field, value, copy)) << form << " " << field << " " << value;
-  }
   // The farm program statements remind of the province until it is given.
   void farmstead() { on("T1163", "province_of_main_farmstead", "AB"); }
 };
-
-std::vector<std::string> codes(const FilingLines& t) {
-  std::vector<std::string> out;
-  for (int i = 0; i < t.fieldCount; ++i) out.push_back(t.getNetfileFieldName(i));
-  return out;
-}
 
 struct Entries {
   std::vector<std::string> sales, purchases;
@@ -69,51 +40,25 @@ Entries entries(const FilingLines& t) {
 }
 
 TEST_F(FarmFiling, EachCopyHasItsCodedLinesInCodeOrder) {
-  struct Case {
-    const char* form;
-    int rows;
-    const char* first;
-    const char* last;
-    std::vector<std::string> methods;  // the rows whose source is a value method
-    bool severalCopies;                // T1163 is one copy a return
+  const CodedLinesCase cases[] = {
+      {"T2042", 81, "9370", "9974", {"9659", "9899", "9946"}},
+      {"T2121", 33, "8299", "9974", {"8299", "9369", "9946"}},
+      {"T1163", 75, "9540", "9974", {"9944", "9946", "9959", "9969"}},
+      {"T1164", 75, "9540", "9974", {"9944", "9946", "9959", "9969"}},
   };
-  const Case cases[] = {
-      {"T2042", 81, "9370", "9974", {"9659", "9899", "9946"}, true},
-      {"T2121", 33, "8299", "9974", {"8299", "9369", "9946"}, true},
-      {"T1163", 75, "9540", "9974", {"9944", "9946", "9959", "9969"}, false},
-      {"T1164", 75, "9540", "9974", {"9944", "9946", "9959", "9969"}, true},
-  };
-  for (const Case& c : cases) {
-    if (c.severalCopies) copies(c.form, 2);
+  for (const CodedLinesCase& c : cases) {
+    const bool severalCopies = std::string(c.form) != "T1163";  // one T1163 a return
+    if (severalCopies) copies(c.form, 2);
     const FilingLines& t = lines(c.form);
-    ASSERT_EQ(t.fieldCount, c.rows) << c.form;
-    const std::vector<std::string> got = codes(t);
-    EXPECT_EQ(got.front(), c.first) << c.form;
-    EXPECT_EQ(got.back(), c.last) << c.form;
-    EXPECT_TRUE(std::is_sorted(got.begin(), got.end())) << c.form;
-    EXPECT_EQ(std::adjacent_find(got.begin(), got.end()), got.end()) << c.form;
-    std::vector<std::string> methods;
-    for (int i = 0; i < t.fieldCount; ++i) {
-      const std::string code = t.getNetfileFieldName(i), source = t.getNetfileFieldValueType(i);
-      EXPECT_EQ(t.getNetfileFieldType(i), "$") << c.form << " " << code;
-      EXPECT_EQ(t.getNetfileFieldMandatory(i) + t.getNetfileFieldMsg(i) + t.getNetfileFieldLocation(i), "");
-      if (source == "$line" + code) {
-        methods.push_back(code);
-        continue;
-      }
-      EXPECT_EQ(source, "(line" + code + ")") << c.form;
-      // Every line a row reads is a field of the statement.
-      EXPECT_NE(copyAt(c.form).field("line" + code), nullptr) << c.form << " " << code;
-    }
-    EXPECT_EQ(methods, c.methods) << c.form;
-    if (!c.severalCopies) continue;
+    expectCodedLines(t, copyAt(c.form), c);
+    if (!severalCopies) continue;
     // A second copy's table is its own.
     const FilingLines& second = lines(c.form, 1);
     EXPECT_NE(&second, &t);
-    EXPECT_EQ(codes(second), got) << c.form;
+    EXPECT_EQ(codesOf(second), codesOf(t)) << c.form;
   }
   // Line 9600, declared after 9614, files before 9601.
-  const std::vector<std::string> program = codes(lines("T1163"));
+  const std::vector<std::string> program = codesOf(lines("T1163"));
   const auto at = [&](const char* code) { return std::find(program.begin(), program.end(), code) - program.begin(); };
   EXPECT_EQ(at("9600") + 1, at("9601"));
   EXPECT_EQ(at("9575") + 1, at("9600"));
@@ -130,7 +75,7 @@ TEST_F(FarmFiling, TheFarmProgramStatementsListTheirCommoditiesInOrder) {
   EXPECT_EQ(t1163.purchases.back(), "(commodity_purchase_code14)$(commodity_purchase_amount14)");
   // A T1164 copy's tables are a T1163's.
   EXPECT_EQ(entries(lines("T1164")), t1163);
-  EXPECT_EQ(codes(lines("T1164")), codes(lines("T1163")));
+  EXPECT_EQ(codesOf(lines("T1164")), codesOf(lines("T1163")));
   for (int i = 0; i < lines("T1163").fieldCount; ++i)
     EXPECT_EQ(lines("T1164").getNetfileFieldValueType(i), lines("T1163").getNetfileFieldValueType(i)) << i;
   // Every code and amount an entry reads is a field of the statement.

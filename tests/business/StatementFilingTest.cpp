@@ -17,74 +17,27 @@
 #include "print/core/PrintLists.h"
 #include "engine/FormBase.h"
 #include "forms/Registry.h"
-#include "tests/business/BusinessFixture.h"
+#include "tests/business/StatementFilingFixture.h"
 
 namespace ledger::testing {
 namespace {
 
-class StatementFiling : public BusinessTest {
- protected:
-  const FilingLines& lines(const std::string& form, int copy = 0) {
-    use(form);
-    return *dynamic_cast<const FilingLines*>(engine().current().form(form)->copy(static_cast<std::size_t>(copy)));
-  }
-  std::string text(const std::string& form, const std::string& name, int copy = 0) {
-    const FilingAnswer a = lines(form, copy).accessor(name);
-    EXPECT_EQ(a.kind, FilingAnswer::Kind::Text) << form << " " << name;
-    return a.text;
-  }
-  bool yes(const std::string& form, const std::string& name, int copy = 0) {
-    const FilingAnswer a = lines(form, copy).accessor(name);
-    EXPECT_EQ(a.kind, FilingAnswer::Kind::YesNo) << form << " " << name;
-    return a.yes;
-  }
-  void on(const std::string& form, const std::string& field, const std::string& value, int copy = 0) {
-    ASSERT_TRUE(enter(form, field, value, copy)) << form << " " << field << " " << value;
-  }
-};
-
-std::vector<std::string> codes(const FilingLines& t) {
-  std::vector<std::string> out;
-  for (int i = 0; i < t.fieldCount; ++i) out.push_back(t.getNetfileFieldName(i));
-  return out;
-}
+using StatementFiling = StatementFilingTest;
 
 TEST_F(StatementFiling, EachCopyHasItsTableOfCodedLinesInCodeOrder) {
-  struct Case {
-    const char* form;
-    int rows;
-    const char* first;
-    const char* last;
-    std::vector<std::string> methods;  // the rows whose source is a value method
-  };
-  const Case cases[] = {
+  const CodedLinesCase cases[] = {
       {"T2125", 48, "8000", "9974",
        {"8299", "8300", "8320", "8340", "8360", "8450", "8500", "8518", "8519", "9369", "9946"}},
       {"T776", 31, "8141", "9974", {"8299", "9369", "9946"}},
   };
-  for (const Case& c : cases) {
+  for (const CodedLinesCase& c : cases) {
     copies(c.form, 2);
     const FilingLines& t = lines(c.form);
-    ASSERT_EQ(t.fieldCount, c.rows) << c.form;
-    const std::vector<std::string> got = codes(t);
-    EXPECT_EQ(got.front(), c.first) << c.form;
-    EXPECT_EQ(got.back(), c.last) << c.form;
-    EXPECT_TRUE(std::is_sorted(got.begin(), got.end())) << c.form;
-    EXPECT_EQ(std::adjacent_find(got.begin(), got.end()), got.end()) << c.form;
-    std::vector<std::string> methods;
-    for (int i = 0; i < t.fieldCount; ++i) {
-      const std::string code = t.getNetfileFieldName(i), source = t.getNetfileFieldValueType(i);
-      EXPECT_EQ(t.getNetfileFieldType(i), "$") << c.form << " " << code;
-      if (source == "$line" + code)
-        methods.push_back(code);
-      else
-        EXPECT_EQ(source, "(line" + code + ")") << c.form;
-    }
-    EXPECT_EQ(methods, c.methods) << c.form;
+    expectCodedLines(t, copyAt(c.form), c);
     // A second copy's table is its own.
     const FilingLines& second = lines(c.form, 1);
     EXPECT_NE(&second, &t);
-    EXPECT_EQ(codes(second), got) << c.form;
+    EXPECT_EQ(codesOf(second), codesOf(t)) << c.form;
   }
 }
 
