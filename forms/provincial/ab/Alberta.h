@@ -7,6 +7,7 @@
 namespace ledger::prov {
 
 struct Worksheet428;
+struct Schedule2_428;
 struct Schedule11_428;
 
 const Jurisdiction428& alberta428();
@@ -16,5 +17,7 @@ const Jurisdiction428& alberta428();
 const Worksheet428& albertaWS();
 // Its schedule 11's amounts (AB(S11)), shared the same way.
 const Schedule11_428& albertaS11();
+// Its schedule 2's amounts (AB(S2)), shared the same way.
+const Schedule2_428& albertaS2();
 
 }  // namespace ledger::prov

@@ -1,11 +1,6 @@
 // Form AB(S2), Alberta amounts transferred from the spouse or common-law
 // partner: the shared schedule with Alberta's limits and tuition line; an
 // entered pension income amount is checked against Alberta's limit.
-#include <string>
-
-#include "engine/Engine.h"
-#include "engine/FieldData.h"
-#include "engine/Helpers.h"
 #include "forms/Registry.h"
 #include "forms/provincial/ab/Alberta.h"
 #include "forms/provincial/common/ProvincialForm.h"
@@ -15,9 +10,8 @@ namespace ledger {
 
 using namespace prov;
 
-namespace {
-
-const Schedule2_428& albertaS2() {
+// The schedule's amounts, which the multiple-jurisdiction schedule shares.
+const Schedule2_428& prov::albertaS2() {
   static const Schedule2_428 s{
       .form = alberta428(),
       .number = "5009-S2",
@@ -33,27 +27,12 @@ const Schedule2_428& albertaS2() {
       .spouseCredits = {"line58040", "line58240", "line58280", "line58300", "line58305", "line58330",
                         "line58560"},
       .taxBeforeCredits = "line49",
+      .pensionChecked = true,
   };
   return s;
 }
 
-}  // namespace
-
-class FormAB_S2_ : public FrameCopy<FormSchedule2_428, &albertaS2> {
- public:
-  bool form_validate(FieldData& f) override {
-    if (f.fieldName == "line59050") {
-      const double value = leadingNumber(engine().validValue);
-      if (value == 0) return true;
-      if (value > albertaS2().pensionMax) {
-        setMsgBox("Line 59050 can't be more than $1,491.");
-        return false;
-      }
-      return married();
-    }
-    return FormSchedule2_428::form_validate(f);
-  }
-};
+class FormAB_S2_ : public FrameCopy<FormSchedule2_428, &albertaS2> {};
 
 class FormAB_S2_s : public DeferredType<FormAB_S2_> {
  public:

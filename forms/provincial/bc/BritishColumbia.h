@@ -7,11 +7,14 @@
 namespace ledger::prov {
 
 struct Worksheet428;
+struct Schedule2_428;
 
 const Jurisdiction428& britishColumbia428();
 
 // The British Columbia worksheet's amounts and rates, which
 // its multiple-jurisdiction worksheet shares.
 const Worksheet428& britishColumbiaWS();
+// Its schedule 2's amounts (BC(S2)), shared the same way.
+const Schedule2_428& britishColumbiaS2();
 
 }  // namespace ledger::prov

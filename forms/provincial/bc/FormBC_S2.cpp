@@ -11,9 +11,8 @@ namespace ledger {
 
 using namespace prov;
 
-namespace {
-
-const Schedule2_428& britishColumbiaS2() {
+// The schedule's amounts, which the multiple-jurisdiction schedule shares.
+const Schedule2_428& prov::britishColumbiaS2() {
   static const Schedule2_428 s{
       .form = britishColumbia428(),
       .number = "5010-S2",
@@ -32,8 +31,6 @@ const Schedule2_428& britishColumbiaS2() {
   };
   return s;
 }
-
-}  // namespace
 
 class FormBC_S2_ : public FrameCopy<FormSchedule2_428, &britishColumbiaS2> {};
 

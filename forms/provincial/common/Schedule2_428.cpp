@@ -8,6 +8,8 @@
 #include "engine/CalcReads.h"
 #include "engine/Engine.h"
 #include "engine/Helpers.h"
+#include "forms/common/Brackets.h"
+#include "forms/provincial/common/Schedule11_428.h"
 #include "platform/Platform.h"
 
 namespace ledger::prov {
@@ -27,6 +29,10 @@ const char kNoSpouseBirthYear[] = "Date of birth for your spouse on form ID has 
 std::string limitMessage(const char* line, double limit) {
   return std::string("Line ") + line + " can't be more than $" + FieldData::formatNumber(limit, 0) + ".";
 }
+// "59020" for "line59020".
+const char* numberOf(const char* field) { return field + 4; }
+
+const char* const kProvince = "ID+dec31_province_internal";
 
 }  // namespace
 
@@ -48,6 +54,27 @@ std::vector<std::string> incomeAtLowestRateSources(const std::string& f, const c
   return sources;
 }
 
+double spouseIncomeMJ(const Jurisdiction428& j) {
+  const std::string mj = j.code + std::string("428MJ");
+  if (amount(lineFromProvMJ(j.code), "T2203") != 0) return incomeAtLowestRate(mj, "line1", "line9");
+  // Nothing allocated: the spouse's 428MJ taxes nothing, but the spouse's
+  // income still takes up the amounts the spouse could transfer.
+  const double taxable = amount("line26000", "T1");
+  const BracketChart chart(j.chart);
+  double base = taxable;
+  if (chart.size() > 1 && taxable > chart[1].threshold)
+    base = chart[0].rate != 0 ? bracketTax(chart, taxable) / chart[0].rate : 0;
+  return base + amount("line31C", "T1206");
+}
+
+std::vector<std::string> spouseIncomeMJSources(const Jurisdiction428& j) {
+  std::vector<std::string> sources =
+      incomeAtLowestRateSources(j.code + std::string("428MJ"), "line1", "line9");
+  sources.push_back(src("T2203", lineFromProvMJ(j.code)));
+  sources.push_back("T1+line26000");
+  return sources;
+}
+
 double incomeAtLowestRate(const Jurisdiction428& j, bool withSplitIncome) {
   return incomeAtLowestRate(j.form428(), j.taxable, j.taxOnIncome, withSplitIncome);
 }
@@ -56,21 +83,42 @@ std::vector<std::string> incomeAtLowestRateSources(const Jurisdiction428& j, boo
   return incomeAtLowestRateSources(j.form428(), j.taxable, j.taxOnIncome, withSplitIncome);
 }
 
+// A multiple-jurisdiction schedule declares only its result at registration
+// (T2203 reads it), the amounts in the order of the form at first use.
 void FormSchedule2_428::addResultFields(const Schedule2_428& s, FieldList& out) {
-  constexpr bool kSpouse = true;
-  out.add("line59020", kMoney, s.amountDec, 1, nullptr, "59020 Age amount", kSpouse);
-  out.add("line59070", kMoney, s.amountDec, 1, nullptr, "59070 Disability amount", kSpouse);
-  if (s.tuitionMax > 0)
-    out.add("line59090", kMoney, s.amountDec, 1, nullptr, "59090 Tuition and education amounts", kSpouse);
+  if (s.mj) {
+    out.money(s.result, 1,
+              std::string(s.result).substr(4) + " Amounts transferred from your spouse or common-law partner");
+    return;
+  }
+  addAmountFields(s, out);
   out.money(s.total, 1, std::string(s.total).substr(4) + " Total of the amounts above");
   out.money("line59120_1", 1, "Amount from line 59120");
   out.money(s.result, 1,
             std::string(s.result).substr(4) + " Amounts transferred from your spouse or common-law partner");
 }
 
+void FormSchedule2_428::addAmountFields(const Schedule2_428& s, FieldList& out) {
+  constexpr bool kSpouse = true;
+  const Schedule2Lines& n = s.lines();
+  out.add(n.age, kMoney, s.amountDec, 1, nullptr, numberOf(n.age) + std::string(" Age amount"), kSpouse);
+  if (s.mj) out.add(n.pension, kMoney, s.amountDec, 1, nullptr, numberOf(n.pension) + std::string(" Pension income amount"));
+  out.add(n.disability, kMoney, s.amountDec, 1, nullptr, numberOf(n.disability) + std::string(" Disability amount"),
+          kSpouse);
+  if (s.tuitionMax > 0)
+    out.add(n.tuition, kMoney, s.amountDec, 1, nullptr,
+            numberOf(n.tuition) + std::string(" Tuition and education amounts"), kSpouse);
+}
+
 void FormSchedule2_428::addWorkingFields(const Schedule2_428& s, FieldList& out) {
   constexpr bool kSpouse = true;
-  out.add("line59050", kMoney, s.amountDec, 1, nullptr, "59050 Pension income amount");
+  const Schedule2Lines& n = s.lines();
+  if (s.mj) {
+    addAmountFields(s, out);
+    out.money(s.total, 1, std::string(s.total).substr(4) + " Total of the amounts above");
+  } else {
+    out.add(n.pension, kMoney, s.amountDec, 1, nullptr, "59050 Pension income amount");
+  }
   if (s.scaledLine)
     out.add(s.scaledLine, kMoney, s.amountDec, 1, nullptr, s.scaledLabel ? s.scaledLabel : "", s.scaledFromSpouse);
   out.add(s.taxable, kMoney, nullptr, 1, nullptr,
@@ -78,40 +126,52 @@ void FormSchedule2_428::addWorkingFields(const Schedule2_428& s, FieldList& out)
   out.add(s.credits, kMoney, nullptr, 1, nullptr,
           std::string(s.credits).substr(4) + " Spouse's or common-law partner's non-refundable tax credits",
           kSpouse);
-  out.add("line59120", kMoney, s.amountDec, 1, nullptr, "59120 Line " + std::string(s.taxable).substr(4) +
-                                                     " minus line " + std::string(s.credits).substr(4) +
-                                                     " (if negative, enter 0)");
+  out.add(n.balance, kMoney, s.amountDec, 1, nullptr, numberOf(n.balance) + std::string(" Line ") +
+                                                        std::string(s.taxable).substr(4) + " minus line " +
+                                                        std::string(s.credits).substr(4) + " (if negative, enter 0)");
+  if (s.mj) out.money(n.balanceCopy, 1, "Amount from line " + std::string(numberOf(n.balance)));
 }
 
 // An entered zero of the spouse's taxable income stays shown.
 void FormSchedule2_428::init_value() {
-  if (FieldData* f = field(s_.taxable)) f->noAutoClear = true;
+  const char* kept = s_.mj ? s_.mj->keepsZero : s_.taxable;
+  if (FieldData* f = kept ? field(kept) : nullptr) f->noAutoClear = true;
 }
 
 int FormSchedule2_428::printNum() {
+  if (s_.mj) return multiJurisdictionPrintNum(*this, s_.form, s_.result);
   const FieldData* f = field(s_.result);
   return f && f->numValue != 0 ? 0 : -1;
 }
 
-void FormSchedule2_428::line59020_cal() { store(amount("line58080", s_.form.form428())); }
+bool FormSchedule2_428::residentBranch() const { return !s_.mj || engine().currProvince == s_.form.code; }
+
+void FormSchedule2_428::line59020_cal() {
+  store(residentBranch() ? amount("line58080", s_.form.form428()) : amount(s_.mj->blockAge, "T2203"));
+}
 void FormSchedule2_428::line59050_cal() { store(std::min(amount("line35500", "S2"), s_.pensionMax)); }
 
 // Only while this return says the agency holds an approved certificate for
 // the spouse (read on the spouse's appendix, which mirrors this answer).
 void FormSchedule2_428::line59070_cal() {
-  if (!fieldValue("spouseT2201_spouse", "APPENDIX").text().empty())
+  if (fieldValue("spouseT2201_spouse", "APPENDIX").text().empty())
+    storeWhole(0);
+  else if (residentBranch())
     store(amount("line58440", s_.form.form428()));
   else
-    storeWhole(0);
+    store(amount(s_.mj->blockDisability, "T2203"));
 }
 
 // A tuition amount the spouse transfers to someone else is not available.
 void FormSchedule2_428::line59090_cal() {
-  const std::string s11 = s_.form.schedule11();
-  if (!fieldValue("line59200_1", s11).text().empty())
+  const bool resident = residentBranch();
+  const std::string s11 = resident ? s_.form.schedule11() : s_.form.code + std::string("(S11)MJ");
+  const char* transfer = resident ? "line59200" : s_.mj->tuitionTransfer;
+  const char* mark = resident ? "line59200_1" : s_.mj->tuitionMark;
+  if (!fieldValue(mark, s11).text().empty())
     storeWhole(0);
   else
-    store(amount("line59200", s11));
+    store(amount(transfer, s11));
 }
 
 void FormSchedule2_428::scaled_cal() {
@@ -122,65 +182,96 @@ void FormSchedule2_428::scaled_cal() {
 }
 
 void FormSchedule2_428::total_cal() {
+  const Schedule2Lines& n = s_.lines();
   const double rate = amount("rateS2", "ID");
-  double v = amount("line59020") * rate + amount("line59050") + amount("line59070");
+  double v = amount(n.age) * rate + amount(n.pension) + amount(n.disability);
   if (s_.scaledLine) v += amount(s_.scaledLine) * rate;
-  if (s_.tuitionMax > 0) v += amount("line59090");
+  if (s_.tuitionMax > 0) v += amount(n.tuition);
   store(v);
 }
 
-void FormSchedule2_428::taxable_cal() { store(incomeAtLowestRate(s_.form)); }
+void FormSchedule2_428::taxable_cal() {
+  store(residentBranch() ? incomeAtLowestRate(s_.form) : spouseIncomeMJ(s_.form));
+}
 
 void FormSchedule2_428::credits_cal() {
   double v = amount("line51200", "RC269");
-  for (const char* line : s_.spouseCredits) v += amount(line, s_.form.form428());
+  if (!s_.mj)
+    for (const char* line : s_.spouseCredits) v += amount(line, s_.form.form428());
+  else if (residentBranch())
+    for (const char* line : s_.mj->residentCredits) v += amount(line, s_.form.form428());
+  else
+    for (const char* line : s_.mj->blockCredits) v += amount(line, "T2203");
   store(v);
 }
 
 void FormSchedule2_428::line59120_cal() { store(atLeastZero(amount(s_.taxable) - amount(s_.credits))); }
-void FormSchedule2_428::line59120_1_cal() { store(amount("line59120")); }
+void FormSchedule2_428::line59120_1_cal() { store(amount(s_.lines().balance)); }
 
 // With both returns, a taxpayer whose own credits already cover the
 // provincial tax claims no transfer. The credits are compared in cents, as
 // the tax is: credits that come exactly to the tax cover it, though their
 // product in binary may fall a trifle short.
 void FormSchedule2_428::result_cal() {
-  const std::string f = s_.form.form428();
-  const double ownCredits = std::round(amount("line58800_noSpouse", f) * amount("col1_line4", f) * 100) / 100;
-  if (engine().taxpayerNumber == 2 && ownCredits >= amount(s_.taxBeforeCredits, f)) {
-    store(0);
-    return;
+  if (engine().taxpayerNumber == 2) {
+    const bool resident = residentBranch();
+    const std::string f = resident ? s_.form.form428() : s_.form.code + std::string("428MJ");
+    const double own = resident ? amount("line58800_noSpouse", f)
+                                : amount(s_.form.code + std::string("_subtotal_noSpouse"), "T2203");
+    const double ownCredits = std::round(own * amount("col1_line4", f) * 100) / 100;
+    if (ownCredits >= amount(resident ? s_.taxBeforeCredits : s_.mj->tax, f)) {
+      store(0);
+      return;
+    }
   }
-  store(atLeastZero(amount(s_.total) - amount("line59120_1")));
+  store(atLeastZero(amount(s_.total) - amount(s_.lines().balanceCopy)));
 }
 
 void FormSchedule2_428::addCalcs(const Schedule2_428& s, CalcList& c) {
   using F = FormSchedule2_428;
+  const Schedule2Lines& n = s.lines();
   const std::string f = s.form.form428();
-  c.add("line59020", &F::line59020_cal, {src(f, "line58080")});
-  c.add("line59050", &F::line59050_cal, {"S2+line35500"});
-  c.add("line59070", &F::line59070_cal, {"APPENDIX+spouseT2201_spouse", src(f, "line58440")});
-  std::vector<std::string> total{"line59020", "ID+rateS2", "line59050", "line59070"};
+  // A multiple-jurisdiction line reads both branches, and the residence.
+  const std::string code = s.form.code;
+  const auto branch = [&](std::vector<std::string> resident, const std::vector<std::string>& other) {
+    if (!s.mj) return resident;
+    resident.insert(resident.begin(), kProvince);
+    resident.insert(resident.end(), other.begin(), other.end());
+    return resident;
+  };
+  c.add(n.age, &F::line59020_cal, branch({src(f, "line58080")}, {s.mj ? src("T2203", s.mj->blockAge) : ""}));
+  c.add(n.pension, &F::line59050_cal, {"S2+line35500"});
+  c.add(n.disability, &F::line59070_cal,
+        branch({"APPENDIX+spouseT2201_spouse", src(f, "line58440")}, {s.mj ? src("T2203", s.mj->blockDisability) : ""}));
+  std::vector<std::string> total{n.age, "ID+rateS2", n.pension, n.disability};
   if (s.scaledLine) {
     c.add(s.scaledLine, &F::scaled_cal, {s.scaledSource});
     total.push_back(s.scaledLine);
   }
   if (s.tuitionMax > 0) {
-    const std::string s11 = s.form.schedule11();
-    c.add("line59090", &F::line59090_cal, {src(s11, "line59200_1"), src(s11, "line59200")});
-    total.push_back("line59090");
+    const std::string s11 = s.form.schedule11(), s11mj = code + "(S11)MJ";
+    c.add(n.tuition, &F::line59090_cal,
+          branch({src(s11, "line59200_1"), src(s11, "line59200")},
+                 s.mj ? std::vector<std::string>{src(s11mj, s.mj->tuitionMark), src(s11mj, s.mj->tuitionTransfer)}
+                      : std::vector<std::string>{}));
+    total.push_back(n.tuition);
   }
   c.add(s.total, &F::total_cal, total);
-  c.add(s.taxable, &F::taxable_cal, incomeAtLowestRateSources(s.form));
-  std::vector<std::string> credits;
-  for (const char* line : s.spouseCredits) credits.push_back(src(f, line));
+  c.add(s.taxable, &F::taxable_cal, branch(incomeAtLowestRateSources(s.form), spouseIncomeMJSources(s.form)));
+  std::vector<std::string> credits, block;
+  for (const char* line : s.mj ? s.mj->residentCredits : s.spouseCredits) credits.push_back(src(f, line));
   credits.push_back("RC269+line51200");
-  c.add(s.credits, &F::credits_cal, credits);
-  c.add("line59120", &F::line59120_cal, {s.taxable, s.credits});
-  c.add("line59120_1", &F::line59120_1_cal, {"line59120"});
+  if (s.mj)
+    for (const char* line : s.mj->blockCredits) block.push_back(src("T2203", line));
+  c.add(s.credits, &F::credits_cal, branch(credits, block));
+  c.add(n.balance, &F::line59120_cal, {s.taxable, s.credits});
+  c.add(n.balanceCopy, &F::line59120_1_cal, {n.balance});
+  const std::string mjForm = code + "428MJ";
   c.add(s.result, &F::result_cal,
-        {s.total, "line59120_1", src(f, "line58800_noSpouse"), src(f, "col1_line4"),
-         src(f, s.taxBeforeCredits)});
+        branch({s.total, n.balanceCopy, src(f, "line58800_noSpouse"), src(f, "col1_line4"), src(f, s.taxBeforeCredits)},
+               s.mj ? std::vector<std::string>{src("T2203", code + "_subtotal_noSpouse"), src(mjForm, "col1_line4"),
+                                               src(mjForm, s.mj->tax)}
+                    : std::vector<std::string>{}));
 }
 
 bool FormSchedule2_428::married() {
@@ -197,9 +288,10 @@ bool FormSchedule2_428::married() {
 bool FormSchedule2_428::form_validate(FieldData& f) {
   const double value = leadingNumber(engine().validValue);
   if (value == 0) return true;
+  const Schedule2Lines& n = s_.lines();
   const std::string& name = f.fieldName;
   const double birthYear = getFieldValue("spouse_DOB_year", "ID").num();
-  if (name == "line59020") {
+  if (name == n.age) {
     if (birthYear == 0) {
       setMsgBox(kNoSpouseBirthYear);
       return false;
@@ -209,26 +301,33 @@ bool FormSchedule2_428::form_validate(FieldData& f) {
       return false;
     }
     if (value > ageLimit()) {
-      setMsgBox(limitMessage("59020", ageLimit()));
+      setMsgBox(limitMessage(numberOf(n.age), ageLimit()));
       return false;
     }
     return married();
   }
-  if (name == "line59070") {
+  if (name == n.pension && s_.pensionChecked) {
+    if (value > s_.pensionMax) {
+      setMsgBox(limitMessage(numberOf(n.pension), s_.pensionMax));
+      return false;
+    }
+    return married();
+  }
+  if (name == n.disability) {
     if (birthYear == 0) {
       setMsgBox(kNoSpouseBirthYear);
       return false;
     }
     const double limit = disabilityLimit(birthYear > currTaxYear - 18);
     if (value > limit) {
-      setMsgBox(limitMessage("59070", limit));
+      setMsgBox(limitMessage(numberOf(n.disability), limit));
       return false;
     }
     return married();
   }
-  if (name == "line59090" && s_.tuitionMax > 0) {
+  if (name == n.tuition && s_.tuitionMax > 0) {
     if (value > s_.tuitionMax) {
-      setMsgBox(limitMessage("59090", s_.tuitionMax));
+      setMsgBox(limitMessage(numberOf(n.tuition), s_.tuitionMax));
       return false;
     }
     return married();

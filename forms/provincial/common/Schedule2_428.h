@@ -19,6 +19,36 @@
 
 namespace ledger::prov {
 
+// The names of the schedule's amount lines, which a multiple-jurisdiction
+// schedule numbers apart (BC(S2)MJ: "line1" to "line4", "line8", "line8_1").
+struct Schedule2Lines {
+  const char* age = "line59020";
+  const char* pension = "line59050";
+  const char* disability = "line59070";
+  const char* tuition = "line59090";
+  const char* balance = "line59120";      // the spouse's income less own credits
+  const char* balanceCopy = "line59120_1";
+};
+
+// A multiple-jurisdiction schedule 2 ("BC(S2)MJ"): its spouse lines branch
+// on the residence. A resident of the jurisdiction reads the spouse's XX428
+// and XX(S11); any other the spouse's T2203 block, XX428MJ and XX(S11)MJ.
+// Every branch line declares ID `dec31_province_internal` (in the spouse's
+// return for a spouse line), so that a change of residence recalculates it.
+struct Schedule2MJ {
+  Schedule2Lines lines;
+  std::vector<const char*> residentCredits;  // the spouse's XX428 lines of own credits
+  std::vector<const char*> blockCredits;     // the same lines of the spouse's T2203 block
+  const char* blockAge;                      // "BC_line58080"
+  const char* blockDisability;               // "line56350"
+  const char* tuitionTransfer = nullptr;     // XX(S11)MJ's transfer ("line14"), with its mark
+  const char* tuitionMark = nullptr;
+  const char* tax;                           // the XX428MJ line of the couple test ("line11")
+  // The spouse line whose entered zero stays shown (none: the frame's
+  // choice is left out).
+  const char* keepsZero = nullptr;
+};
+
 struct Schedule2_428 {
   const Jurisdiction428& form;  // the jurisdiction's 428 form
   const char* number;           // agency form number of the schedule
@@ -51,8 +81,16 @@ struct Schedule2_428 {
   const char* scaledSource = nullptr;
   bool scaledFromSpouse = false;
   const char* scaledLabel = nullptr;
+  // The pension amount is an entry checked against its cap (Alberta).
+  bool pensionChecked = false;
+  // The multiple-jurisdiction schedule's differences; nullptr: the resident one.
+  const Schedule2MJ* mj = nullptr;
 
-  std::string name() const { return form.schedule2(); }
+  const Schedule2Lines& lines() const {
+    static const Schedule2Lines resident;
+    return mj ? mj->lines : resident;
+  }
+  std::string name() const { return mj ? form.code + std::string("(S2)MJ") : form.schedule2(); }
 };
 
 class FormSchedule2_428 : public FormData {
@@ -62,6 +100,9 @@ class FormSchedule2_428 : public FormData {
   static void addResultFields(const Schedule2_428& s, FieldList& out);
   static void addWorkingFields(const Schedule2_428& s, FieldList& out);
   static void addCalcs(const Schedule2_428& s, CalcList& out);
+  // The age, pension (of a multiple-jurisdiction schedule), disability and
+  // tuition lines.
+  static void addAmountFields(const Schedule2_428& s, FieldList& out);
 
   void init_value() override;
   bool form_validate(FieldData& f) override;
@@ -70,6 +111,8 @@ class FormSchedule2_428 : public FormData {
   // Married or living common-law, or the status changed during the year;
   // otherwise shows why the entry is refused.
   bool married();
+  // A multiple-jurisdiction schedule's spouse lines read the resident forms.
+  bool residentBranch() const;
 
   void line59020_cal();
   void line59050_cal();
@@ -100,6 +143,13 @@ class FormSchedule2_428 : public FormData {
 // T1206. A lowest rate of 0 (an edited chart) gives 0 for the quotient,
 // never a division by zero.
 double incomeAtLowestRate(const Jurisdiction428& j, bool withSplitIncome = true);
+// The spouse's income figure of a multiple-jurisdiction schedule 2 in the
+// spouse's return (the caller's sources are the spouse's): from the spouse's
+// XX428MJ while the spouse's T2203 allocates to the jurisdiction (its
+// allocation line, or column 2 shown); otherwise the spouse's taxable income
+// on the jurisdiction's own chart, as its XX428MJ would hold it.
+double spouseIncomeMJ(const Jurisdiction428& j);
+std::vector<std::string> spouseIncomeMJSources(const Jurisdiction428& j);
 std::vector<std::string> incomeAtLowestRateSources(const Jurisdiction428& j, bool withSplitIncome = true);
 // The same on the tax form `form` with its taxable income and tax lines
 // ("BC428MJ", "line1", "line9").

@@ -1,0 +1,58 @@
+// Form BC(S2)MJ, the British Columbia amounts transferred from the spouse or
+// common-law partner on a multiple-jurisdiction return: the British Columbia
+// schedule's limits on lines 1 to 9. A resident of British Columbia takes
+// the spouse's amounts from the spouse's BC428 and BC(S11); any other
+// taxpayer from the spouse's T2203 block, BC428MJ and BC(S11)MJ. Line 9 goes
+// to T2203's line 56490.
+#include "forms/Registry.h"
+#include "forms/provincial/bc/BritishColumbia.h"
+#include "forms/provincial/common/ProvincialForm.h"
+#include "forms/provincial/common/Schedule2_428.h"
+
+namespace ledger {
+
+using namespace prov;
+
+namespace {
+
+const Schedule2MJ kMJ{
+    .lines = {.age = "line1",
+              .pension = "line2",
+              .disability = "line3",
+              .tuition = "line4",
+              .balance = "line8",
+              .balanceCopy = "line8_1"},
+    .residentCredits = {"line58040", "line58240", "line58280", "line58300", "line58305", "line58315", "line58316",
+                        "line58330", "line58560"},
+    .blockCredits = {"BC_line58040", "BC_line58240", "BC_line58280", "BC_line58300", "BC_line58305",
+                     "BC_line58315", "BC_line58316", "BC_line58330", "BC_line58560"},
+    .blockAge = "BC_line58080",
+    .blockDisability = "line56350",
+    .tuitionTransfer = "line14",
+    .tuitionMark = "line14_1",
+    .tax = "line11",
+    .keepsZero = "line6",
+};
+
+const Schedule2_428& britishColumbiaS2MJ() {
+  static const Schedule2_428 s = [] {
+    Schedule2_428 mj = britishColumbiaS2();
+    mj.number = "9410-S2";
+    mj.mj = &kMJ;
+    return mj;
+  }();
+  return s;
+}
+
+}  // namespace
+
+class FormBC_S2_MJ : public FrameCopy<FormSchedule2_428, &britishColumbiaS2MJ> {};
+
+class FormBC_S2_MJs : public DeferredType<FormBC_S2_MJ> {
+ public:
+  FormBC_S2_MJs() : DeferredType("BC(S2)MJ", "9410-S2") {}
+};
+
+LEDGER_FORM_FACTORY(FormBC_S2_MJs)
+
+}  // namespace ledger
