@@ -231,7 +231,7 @@ const FormRegistration kForms[] = {
     {"MB428MJ", kAtStart, "P", kSingle, "9407-C", "Manitoba Tax Multiple Jurisdictions", FORM(FormMB428MJs)},
     {"MB(WS)MJ", kDeferred, "P", kSingle, "9407-D", "Manitoba Worksheet Multiple Jurisdictions", FORM(FormMB_WS_MJs)},
     {"MB(S2)MJ", kDeferred, "P", kSingle, "9407-S2", "Manitoba Schedule 2 Amounts Transferred from Your Spouse or Common-law Partner Multiple Jurisdictions", STANDIN},
-    {"MB(S11)MJ", kDeferred, "P", kSingle, "9407-S11", "Manitoba Schedule 11 Tuition and Education Amounts Multiple Jurisdictions", STANDIN},
+    {"MB(S11)MJ", kDeferred, "P", kSingle, "9407-S11", "Manitoba Schedule 11 Tuition and Education Amounts Multiple Jurisdictions", FORM(FormMB_S11_MJs)},
     {"NB428MJ", kAtStart, "P", kSingle, "9404-C", "New Brunswick Tax Multiple Jurisdictions", STANDIN},
     {"NB(WS)MJ", kDeferred, "P", kSingle, "9404-D", "New Brunswick Worksheet Multiple Jurisdictions", STANDIN},
     {"NB(S2)MJ", kDeferred, "P", kSingle, "9404-S2", "New Brunswick Schedule 2 Amounts Transferred from Your Spouse or Common-law Partner Multiple Jurisdictions", STANDIN},

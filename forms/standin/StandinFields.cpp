@@ -128,7 +128,6 @@ const StandinField kRows[] = {
     {"ON(S2)MJ", "line8", kMoney, "Line 8 Amounts transferred from your spouse or common-law partner (line 58640)"},
     {"ON(S11)MJ", "line5", kMoney, "Line 5 Tuition and education amounts claimed this year (line 58560)"},
     {"MB(S2)MJ", "line9", kMoney, "Line 9 Amounts transferred from your spouse or common-law partner (line 58640)"},
-    {"MB(S11)MJ", "line13", kMoney, "Line 13 Tuition and education amounts claimed this year (line 58560)"},
     {"YT(S2)MJ", "line10", kMoney, "Line 10 Amounts transferred from your spouse or common-law partner (line 58640)"},
     {"YT(S11)MJ", "line10", kMoney, "Line 10 Tuition and education amounts claimed this year (line 58560)"},
     {"NT(WS)MJ", "line58080_line7", kMoney, "Line 7 Age amount (line 58080)"},

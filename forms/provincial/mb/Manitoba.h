@@ -17,12 +17,15 @@
 namespace ledger::prov {
 
 struct Worksheet428;
+struct Schedule11_428;
 
 const Jurisdiction428& manitoba428();
 
 // The Manitoba worksheet's amounts, rates and political chart, which its
 // multiple-jurisdiction worksheet shares.
 const Worksheet428& manitobaWS();
+// Its schedule 11's amounts (MB(S11)), shared the same way.
+const Schedule11_428& manitobaS11();
 
 // The minimum tax carryover and the additional tax for minimum tax
 // purposes are half the federal amounts.

@@ -1,0 +1,153 @@
+// The Manitoba schedules of a multiple-jurisdiction return, with the forms
+// they read holding what a test enters. MB(S11)MJ: 120 a part-time month,
+// 400 a full-time month, at most 5,000 transferred; the room for the claim
+// is MB428MJ's taxable income (below its second bracket) less the credits of
+// T2203's Manitoba block. Figures worked by hand.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/BatchLimits.h"
+#include "engine/Engine.h"
+#include "storage/TaxFileReader.h"
+#include "storage/TaxFileWriter.h"
+#include "tests/provincial/ProvincialFixture.h"
+
+namespace ledger::testing {
+namespace {
+
+class MBTuitionMJ : public ProvincialTest {
+ protected:
+  void SetUp() override { bootProvince("MB", {"ID", "MB(S11)MJ"}); }
+  double s11(const std::string& line, int ret = 0) { return value("MB(S11)MJ", line, ret); }
+  // MB428MJ's taxable income, below the second bracket, is the room before
+  // the block's credits.
+  void room(const char* amount) { set("MB428MJ", "line1", amount); }
+};
+
+TEST_F(MBTuitionMJ, TheMonthlyAmountsAndTheStudentsMark) {
+  set("S11", "line32010", "4");
+  set("S11", "line32020", "8");
+  EXPECT_DOUBLE_EQ(s11("line3"), 480);   // 4 x 120
+  EXPECT_DOUBLE_EQ(s11("line4"), 3200);  // 8 x 400
+  set("S11", "line32005", "X");
+  EXPECT_EQ(copyOf("MB(S11)MJ")->field("line3_1")->value, "0");
+  EXPECT_DOUBLE_EQ(s11("line4_1"), 12);
+  EXPECT_DOUBLE_EQ(s11("line4"), 4800);
+  set("S11", "line32000", "1000");
+  set("S11", "line32001", "200");
+  EXPECT_DOUBLE_EQ(s11("line2"), 1200);
+  EXPECT_DOUBLE_EQ(s11("line5"), 6000);
+  EXPECT_DOUBLE_EQ(s11("line6"), 6000);
+}
+
+// Mend: the amounts carried from earlier years are the provincial balance,
+// not the federal one.
+TEST_F(MBTuitionMJ, EarlierYearsAmountsAreTheProvincialBalance) {
+  set("CARRY", "federalTuition1", "5000");
+  set("CARRY", "provincialTuition1", "2000");
+  room("10000");
+  EXPECT_DOUBLE_EQ(s11("line1"), 2000);
+  EXPECT_DOUBLE_EQ(s11("line10"), 2000);
+  EXPECT_DOUBLE_EQ(s11("line13"), 2000);
+}
+
+TEST_F(MBTuitionMJ, TheClaimTakesTheRoomTheBlocksCreditsLeave) {
+  set("CARRY", "provincialTuition1", "1000");
+  set("S11", "line32000", "6000");
+  room("12000");
+  set("T2203", "MB_line58040", "9626");
+  set("T2203", "line56880", "274");
+  set("RC269", "line51200", "100");
+  // 12,000 − 10,000 = 2,000: 1,000 of earlier years, then 1,000 of 6,000.
+  EXPECT_DOUBLE_EQ(s11("line8"), 10000);
+  EXPECT_DOUBLE_EQ(s11("line9"), 2000);
+  EXPECT_DOUBLE_EQ(s11("line10"), 1000);
+  EXPECT_DOUBLE_EQ(s11("line11"), 1000);
+  EXPECT_DOUBLE_EQ(s11("line12"), 1000);
+  EXPECT_DOUBLE_EQ(s11("line13"), 2000);
+  // At most 5,000 of this year's 6,000 is transferable, less the 1,000 claimed.
+  EXPECT_DOUBLE_EQ(s11("line14"), 5000);
+  EXPECT_DOUBLE_EQ(s11("line16"), 4000);
+  // No room at all: nothing claimed, 5,000 transferable.
+  room("5000");
+  EXPECT_DOUBLE_EQ(s11("line13"), 0);
+  EXPECT_DOUBLE_EQ(s11("line16"), 5000);
+}
+
+TEST_F(MBTuitionMJ, TheTransferIsAtMostTheLesserOfBothMaximums) {
+  set("S11", "line32000", "4000");
+  room("0");
+  EXPECT_DOUBLE_EQ(s11("line16"), 4000);
+  // A single return: the spouse's maximum is entered.
+  EXPECT_FALSE(enter("MB(S11)MJ", "line18", "1"));
+  EXPECT_EQ(lastAlert(), "Line 18 can't be greater than the lesser of line 16 and line 17.");
+  ASSERT_TRUE(enter("MB(S11)MJ", "line17", "3000"));
+  EXPECT_FALSE(enter("MB(S11)MJ", "line18", "3001"));
+  EXPECT_TRUE(enter("MB(S11)MJ", "line18", "3000"));
+  // A lower entered maximum brings the transfer down with it.
+  ASSERT_TRUE(enter("MB(S11)MJ", "line17", "2500"));
+  EXPECT_DOUBLE_EQ(s11("line18"), 2500);
+  // So does a lower maximum of this schedule.
+  room("2000");
+  EXPECT_DOUBLE_EQ(s11("line16"), 2000);
+  EXPECT_DOUBLE_EQ(s11("line18"), 2000);
+}
+
+// The transfer a file holds above its maximum is kept while the file is
+// read and brought down once it is in, also through a save and an open.
+TEST_F(MBTuitionMJ, AFileHoldingTheTransferAboveItsMaximumReopensWithItLowered) {
+  set("S11", "line32000", "4000");
+  room("0");
+  ASSERT_TRUE(enter("MB(S11)MJ", "line17", "5000"));
+  ASSERT_TRUE(enter("MB(S11)MJ", "line18", "3000"));
+  {
+    BatchMode batch;
+    room("2000");
+  }
+  EXPECT_DOUBLE_EQ(s11("line16"), 2000);
+  EXPECT_DOUBLE_EQ(s11("line18"), 3000);
+  const std::string text = taxFileText();
+  ASSERT_FALSE(text.empty());
+  TaxFile file;
+  std::string message;
+  ASSERT_TRUE(readTaxFileFromMemory(text, "held.X19", file, message)) << message;
+  openTaxFile(file, "held.X19");
+  EXPECT_DOUBLE_EQ(s11("line16"), 2000);
+  EXPECT_DOUBLE_EQ(s11("line18"), 2000);
+}
+
+// On a couple's return line 17 is the maximum of the spouse's own tuition
+// schedule, by the couple's province; Ontario's and Saskatchewan's carry
+// none, so no transfer is accepted.
+TEST_F(MBTuitionMJ, ACouplesSpouseMaximumFollowsTheProvince) {
+  const struct {
+    const char* province;
+    double maximum;
+  } cases[] = {{"AB", 2500}, {"ON", 0}};
+  for (const auto& c : cases) {
+    bootProvince(c.province, {"ID", "MB(S11)MJ", "AB(S11)"});
+    ScheduleTest::couple();
+    province(c.province, 1);
+    engine().currTaxpayer = 0;
+    set("S11", "line32000", "4000");
+    set("MB428MJ", "line1", "0");
+    // The spouse's fees of 2,500, with no room on AB428: all transferable.
+    set("S11", "line32000", "2500", 0, 1);
+    EXPECT_DOUBLE_EQ(s11("line17"), c.maximum) << c.province;
+    EXPECT_FALSE(enter("MB(S11)MJ", "line18", FieldData::formatNumber(c.maximum + 1, 2))) << c.province;
+    EXPECT_TRUE(enter("MB(S11)MJ", "line18", FieldData::formatNumber(c.maximum, 2))) << c.province;
+  }
+}
+
+TEST_F(MBTuitionMJ, PrintedWhileManitobaIsAllocatedAndAmountsAreAvailable) {
+  set("S11", "line32000", "1000");
+  EXPECT_EQ(copyOf("MB(S11)MJ")->printNum(), -1);
+  set("T2203", "line52160", "500");
+  EXPECT_EQ(copyOf("MB(S11)MJ")->printNum(), 0);
+  set("S11", "line32000", "0");
+  EXPECT_EQ(copyOf("MB(S11)MJ")->printNum(), -1);
+}
+
+}  // namespace
+}  // namespace ledger::testing
