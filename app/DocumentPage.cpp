@@ -1,24 +1,30 @@
 #include "app/DocumentPage.h"
 
 #include <QFileInfo>
+#include <QWebEngineProfile>
+#include <QWebEngineSettings>
 
 #include "engine/Helpers.h"
 
 namespace ledger {
 namespace {
 
-// The page a link meant for a new window would open in: it hands a web
-// address to the system browser and opens nothing itself.
+// The page a link meant for a new window would open in: it hands the address
+// to its opener and opens nothing itself.
 class NewWindowPage : public QWebEnginePage {
  public:
-  using QWebEnginePage::QWebEnginePage;
+  NewWindowPage(QWebEngineProfile* profile, std::function<void(const QUrl&)> open, QObject* parent)
+      : QWebEnginePage(profile, parent), open_(std::move(open)) {}
 
  protected:
   bool acceptNavigationRequest(const QUrl& url, NavigationType, bool) override {
-    if (isWebAddress(url)) openURL(url.toString().toStdString());
+    open_(url);
     deleteLater();
     return false;
   }
+
+ private:
+  std::function<void(const QUrl&)> open_;
 };
 
 }  // namespace
@@ -30,6 +36,13 @@ QString folderPrefix(const std::string& dir) {
 }
 
 bool isWebAddress(const QUrl& url) { return url.scheme() == "https" || url.scheme() == "http"; }
+
+QWebEngineProfile* documentProfile(QObject* parent) {
+  auto* profile = new QWebEngineProfile(parent);
+  profile->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
+  profile->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+  return profile;
+}
 
 DocumentPage::DocumentPage(QWebEngineProfile* profile, QString helpDir, QString userDir, QObject* parent)
     : QWebEnginePage(profile, parent), helpDir_(std::move(helpDir)), userDir_(std::move(userDir)) {}
@@ -44,12 +57,23 @@ bool DocumentPage::isOwnPage(const QUrl& url) const {
 bool DocumentPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool) {
   if (isOwnPage(url) || url == QUrl(QStringLiteral("about:blank"))) return true;
   if (type == NavigationTypeLinkClicked && isWebAddress(url))
-    openURL(url.toString().toStdString());
+    openInBrowser(url);
   else
     logLine("Document window: refused to open " + url.toString().toStdString());
   return false;
 }
 
-QWebEnginePage* DocumentPage::createWindow(WebWindowType) { return new NewWindowPage(profile(), this); }
+QWebEnginePage* DocumentPage::createWindow(WebWindowType) {
+  return new NewWindowPage(profile(), [this](const QUrl& url) { openInBrowser(url); }, this);
+}
+
+void DocumentPage::openInBrowser(const QUrl& url) {
+  if (!isWebAddress(url)) {
+    logLine("Document window: refused to open " + url.toString().toStdString());
+    return;
+  }
+  openURL(url.toString().toStdString());
+  if (webLinkOpened) webLinkOpened(url);
+}
 
 }  // namespace ledger

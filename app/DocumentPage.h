@@ -8,6 +8,7 @@
 #include <QUrl>
 #include <QWebEnginePage>
 
+#include <functional>
 #include <string>
 
 class QWebEngineProfile;
@@ -18,18 +19,25 @@ namespace ledger {
 QString folderPrefix(const std::string& dir);
 bool isWebAddress(const QUrl& url);
 
+// A profile of its own for documents: the agency's texts in them are shown as
+// text, and nothing on them runs; a local page reaches nothing remote.
+QWebEngineProfile* documentProfile(QObject* parent);
+
 class DocumentPage : public QWebEnginePage {
  public:
   DocumentPage(QWebEngineProfile* profile, QString helpDir, QString userDir, QObject* parent);
 
   // A file of the help folder or of the program's user folder.
   bool isOwnPage(const QUrl& url) const;
+  // Told each web address a link of the page opened in the browser.
+  std::function<void(const QUrl&)> webLinkOpened;
 
  protected:
   bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool) override;
   QWebEnginePage* createWindow(WebWindowType) override;
 
  private:
+  void openInBrowser(const QUrl& url);
   QString helpDir_, userDir_;
 };
 

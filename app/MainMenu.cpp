@@ -5,7 +5,10 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include <set>
+
 #include "app/AppDelegate.h"
+#include "app/FilingWindows.h"
 #include "app/MainWindow.h"
 #include "app/ViewHelp.h"
 #include "app/ViewEdit.h"
@@ -19,6 +22,8 @@
 #include "planner/ViewCouple.h"
 #include "planner/ViewDonation.h"
 #include "planner/ViewRRSP.h"
+#include "efile/core/FilingRoadCommands.h"
+#include "efile/services/HTTPHandler.h"
 #include "engine/Engine.h"
 #include "engine/FormBase.h"
 #include "engine/Helpers.h"
@@ -75,13 +80,16 @@ MainMenu::MainMenu(MainWindow& window) : QObject(&window), window_(window) {
   add(taxReturn, "Download Notice of Assessment...", &MainMenu::mnuTaxReturnCRANOA_Click);
   addUnavailable(taxReturn, "Show Downloaded Notice of Assessment...");
   taxReturn->addSeparator();
-  addUnavailable(taxReturn, "NETFILE Tax Return to CRA");
-  addUnavailable(taxReturn, "File T1135 to CRA");
+  add(taxReturn, "NETFILE Tax Return to CRA", &MainMenu::menuTaxReturnCRAWeb_Click);
+  add(taxReturn, "File T1135 to CRA", &MainMenu::menuT1135CRAWeb_Click);
   QMenu* netfile = taxReturn->addMenu(tr("Netfile Options"));
-  addUnavailable(netfile, "Create Netfile for Tax Return");
-  addUnavailable(netfile, "Create Netfile for T1135");
-  addUnavailable(netfile, "ReFILE Amended Return to CRA");
-  addUnavailable(netfile, "Create ReFILE Netfile");
+  add(netfile, "Create Netfile for Tax Return", &MainMenu::menuTaxReturnCreateNetfile_Click);
+  add(netfile, "Create Netfile for T1135", &MainMenu::menuTaxReturnCreateT1135_Click);
+  add(netfile, "ReFILE Amended Return to CRA", &MainMenu::menuReFileCRAWeb_Click);
+  add(netfile, "Create ReFILE Netfile", &MainMenu::menuReFileCreateNetfile_Click);
+  filing_ = new FilingWindows(window);
+  // While a request is out, no other filing or download may start.
+  connect(&netfile::httpHandler(), &netfile::HTTPHandler::busyChanged, this, [this] { updateEnabling(); });
 
   QMenu* form = bar->addMenu(tr("F&orm"));
   add(form, "Find Form...", &MainMenu::mnuFormSearch_Click, QKeySequence(QKeySequence::Find));
@@ -111,20 +119,25 @@ MainMenu::MainMenu(MainWindow& window) : QObject(&window), window_(window) {
 ViewPrint& MainMenu::print() {
   if (!print_) {
     print_ = new ViewPrint(&window_);
-    print_->setShowDeathDate([this] {
-      ViewEdit& edit = window_.viewEdit();
-      if (engine().currForm == "ID") {
-        edit.showField("ID", "deceased_year", 1);
-        return;
-      }
-      edit.showFieldDelay = true;
-      edit.formDelay = "ID";
-      edit.fieldDelay = "deceased_year";
-      edit.colorDelay = 1;
-      edit.loadForm("ID");
-    });
+    print_->setShowDeathDate([this] { showIdField("deceased_year"); });
   }
   return *print_;
+}
+
+// Shows and highlights a field of form "ID": at once when "ID" is shown,
+// otherwise once its page has loaded.
+void MainMenu::showIdField(const char* field) {
+  ViewEdit& edit = window_.viewEdit();
+  if (engine().currForm == "ID") {
+    edit.showField("ID", field, 1);
+    return;
+  }
+  edit.showFieldDelay = true;
+  edit.formDelay = "ID";
+  edit.fieldDelay = field;
+  edit.colorDelay = 1;
+  window_.viewNavigate().idForm("ID");
+  edit.loadForm("ID");
 }
 
 void MainMenu::mnuFilePrint_Click() { print().mnuFilePrint_Click(); }
@@ -153,11 +166,20 @@ QAction* MainMenu::action(const std::string& title) const {
   return it == actions_.end() ? nullptr : it->second;
 }
 
+bool MainMenu::agencyBusy() { return netfile::httpHandler().busy(); }
+
 void MainMenu::updateEnabling() {
   const bool ready = !engine().taxpayers.empty();
+  // The commands that send to the agency or take its answers in.
+  static const std::set<std::string> kAgencyCommands = {
+      "NETFILE Tax Return to CRA", "File T1135 to CRA", "Create Netfile for Tax Return", "Create Netfile for T1135",
+      "ReFILE Amended Return to CRA", "Create ReFILE Netfile", "Download Tax Data from CRA...",
+      "Import Downloaded Tax Data...", "Change Address with CRA...", "Direct Deposit with CRA...",
+      "Download Notice of Assessment...", "Show Downloaded Notice of Assessment..."};
+  const bool busy = agencyBusy();
   for (auto& [title, a] : actions_) {
     if (unavailable_.count(title)) continue;
-    a->setEnabled(ready && menuItemEnabled(title));
+    a->setEnabled(ready && menuItemEnabled(title) && !(busy && kAgencyCommands.count(title)));
   }
   if (ready && engine().current().form(engine().currForm)) {
     const FormBase* type = engine().current().form(engine().currForm);
@@ -252,6 +274,20 @@ void MainMenu::mnuRRSP_Click() { window_.viewRRSP().mnuRRSP_Click(); }
 void MainMenu::mnuPension_Click() { window_.viewPension().open_Click(); }
 void MainMenu::mnuMedical_Click() { window_.viewMedical().open_Click(); }
 void MainMenu::mnuDonation_Click() { window_.viewDonation().mnuDonation_Click(); }
+
+// The six filing commands: the entry committed first, then each its checks
+// and the filing road.
+void MainMenu::fileWith(int method) {
+  if (!validateField()) return;
+  netfile::filingCommand(method, [this] { showIdField("email_address"); });
+}
+
+void MainMenu::menuTaxReturnCRAWeb_Click() { fileWith(2); }
+void MainMenu::menuT1135CRAWeb_Click() { fileWith(12); }
+void MainMenu::menuTaxReturnCreateNetfile_Click() { fileWith(1); }
+void MainMenu::menuTaxReturnCreateT1135_Click() { fileWith(11); }
+void MainMenu::menuReFileCRAWeb_Click() { fileWith(52); }
+void MainMenu::menuReFileCreateNetfile_Click() { fileWith(51); }
 
 // ------------------------------------------------------------ Form
 

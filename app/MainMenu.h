@@ -15,6 +15,7 @@ class QMenu;
 
 namespace ledger {
 
+class FilingWindows;
 class MainWindow;
 class ViewPrint;
 class ViewSearch;
@@ -68,6 +69,16 @@ class MainMenu : public QObject {
   void mnuFormImport_Click();
   void mnuHelpFAQ_Click();
   void mnuUpdates_Click();
+  void menuTaxReturnCRAWeb_Click();
+  void menuT1135CRAWeb_Click();
+  void menuTaxReturnCreateNetfile_Click();
+  void menuTaxReturnCreateT1135_Click();
+  void menuReFileCRAWeb_Click();
+  void menuReFileCreateNetfile_Click();
+
+  // True while a request to the agency is out.
+  static bool agencyBusy();
+  FilingWindows& filing() { return *filing_; }
 
   ViewSearch& search();
 
@@ -76,10 +87,13 @@ class MainMenu : public QObject {
   QAction* addUnavailable(QMenu* menu, const char* title);
   void showCopy(int step);
   void showDownloadTerms(int afrMethod);
+  void showIdField(const char* field);
+  void fileWith(int method);
 
   MainWindow& window_;
   ViewSearch* search_ = nullptr;
   ViewPrint* print_ = nullptr;
+  FilingWindows* filing_ = nullptr;
   ViewPrint& print();
   std::map<std::string, QAction*> actions_;
   std::map<std::string, bool> unavailable_;

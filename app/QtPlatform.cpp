@@ -178,6 +178,14 @@ void QtPlatform::editorForceBlur() {
 }
 
 void QtPlatform::openURL(const std::string& url) {
+  // The browser is for web pages: an address of any other kind (a file, a
+  // program's own scheme) could open or run something on this computer.
+  const QUrl address(QString::fromStdString(url), QUrl::StrictMode);
+  if (!address.isValid() || address.host().isEmpty() ||
+      (address.scheme() != QLatin1String("https") && address.scheme() != QLatin1String("http"))) {
+    log("Browser: refused to open an address that is not a web page");
+    return;
+  }
   if (browserStandIn) {
     browserStandIn(url);
     return;

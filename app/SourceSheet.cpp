@@ -14,6 +14,7 @@
 #include "engine/Engine.h"
 #include "engine/FieldData.h"
 #include "engine/Helpers.h"
+#include "platform/Platform.h"
 
 namespace ledger {
 
@@ -62,8 +63,12 @@ void SourceSheet::showSources(FieldData& field) {
 
 void SourceSheet::showChangeList() {
   changeMode_ = true;
+  ui().status("Generating Change List for ReFile...");
   changes_ = refile::changeList();
-  lblSource->setText(tr("Changes made since the return was filed. Double-click one to go to it."));
+  ui().status("");
+  lblSource->setText(
+      tr("The following forms and fields have been changed since the last time the tax return is sent to CRA. Double "
+         "click a form/field to directly jump to the form/field."));
   cmdHelp->setText(tr("Details"));
   fill();
   open();

@@ -22,15 +22,11 @@ namespace ledger {
 
 ViewHelp::ViewHelp(const std::string& helpDir, const std::string& userDir, QWidget* parent)
     : QWidget(parent, Qt::Window),
-      profile_(new QWebEngineProfile(this)),
+      profile_(documentProfile(this)),
       page_(new DocumentPage(profile_, folderPrefix(helpDir), folderPrefix(userDir), this)) {
   setObjectName("viewHelp");
   setWindowTitle(tr("Help"));
   resize(760, 600);
-  // Help pages and the pages the program writes are documents: the agency's
-  // texts in them are shown as text, and nothing on them runs.
-  profile_->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
-  profile_->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(4, 4, 4, 4);
   tlbPrint = new QToolButton(this);

@@ -39,7 +39,7 @@ TEST_F(MenuWindowTest, CommandsAreEnabledByTheStateOfTheReturn) {
   // Commands of services the program lacks are shown, never silent.
   EXPECT_FALSE(enabled("Import Downloaded Tax Data..."));
   EXPECT_TRUE(enabled("Download Tax Data from CRA..."));
-  EXPECT_FALSE(enabled("Create Netfile for Tax Return"));
+  EXPECT_TRUE(enabled("Create Netfile for Tax Return"));
   EXPECT_TRUE(enabled("Save"));
   EXPECT_TRUE(enabled("Review Tax Return"));
   // A single return: no split; a single-copy form: no copies.

@@ -38,6 +38,15 @@ inline std::string sh(const std::string& dir, const std::string& command) {
   return "cd '" + dir + "' && { " + command + "; } >/dev/null 2>&1";
 }
 
+// The program's schemas, which the stand-in checks the return against.
+inline QString schemaDir() {
+  QString config = QString::fromLocal8Bit(qgetenv("LEDGER_CONFIG_DIR"));
+#ifdef LEDGER_BUILD_CONFIG_DIR
+  if (config.isEmpty()) config = QStringLiteral(LEDGER_BUILD_CONFIG_DIR);
+#endif
+  return config + "/HelpFiles/xsd";
+}
+
 // One running stand-in with one certificate.
 class StandIn {
  public:
@@ -49,8 +58,7 @@ class StandIn {
     process_.setProgram("python3");
     process_.setArguments(QStringList{LEDGER_AGENCY_SCRIPT, "--cert", QString::fromStdString(cert), "--key",
                                       QString::fromStdString(key), "--scenario-file", QString::fromStdString(scenario_),
-                                      "--record", QString::fromStdString(record_), "--slow-seconds", "3", "--schemas",
-                                      QString::fromLocal8Bit(qgetenv("LEDGER_CONFIG_DIR")) + "/HelpFiles/xsd"} +
+                                      "--record", QString::fromStdString(record_), "--slow-seconds", "3", "--schemas", schemaDir()} +
                           extra);
     process_.start();
     if (!process_.waitForStarted(10000)) return;
@@ -90,12 +98,14 @@ class StandIn {
   int timePort_ = 0;
 };
 
-class AgencyClient : public EngineTest {
- protected:
-  static void SetUpTestSuite() {
+// The three stand-ins a suite shares: one with a good certificate, one whose
+// certificate names another host, one from an unknown authority; and the TLS
+// configuration that trusts the throwaway authority, installed in the client.
+struct StandIns {
+  static void start() {
     char templ[] = "/tmp/ledger-agency-XXXXXX";
-    dir_ = new std::string(::mkdtemp(templ));
-    const std::string& d = *dir_;
+    dir = new std::string(::mkdtemp(templ));
+    const std::string& d = *dir;
     const std::string ec = "-newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes";
     std::ofstream(d + "/ip.ext") << "subjectAltName=IP:127.0.0.1\nextendedKeyUsage=serverAuth\n";
     std::ofstream(d + "/other.ext") << "subjectAltName=DNS:agency.invalid\nextendedKeyUsage=serverAuth\n";
@@ -116,22 +126,39 @@ class AgencyClient : public EngineTest {
                                 .c_str()),
                 0);
     }
-    good_ = new StandIn(d, "good", d + "/good.pem", d + "/good.key");
-    otherHost_ = new StandIn(d, "otherhost", d + "/otherhost.pem", d + "/otherhost.key");
-    unknownCa_ = new StandIn(d, "unknown", d + "/unknown.pem", d + "/unknown.key");
+    good = new StandIn(d, "good", d + "/good.pem", d + "/good.key");
+    otherHost = new StandIn(d, "otherhost", d + "/otherhost.pem", d + "/otherhost.key");
+    unknownCa = new StandIn(d, "unknown", d + "/unknown.pem", d + "/unknown.key");
     QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
     tls.setCaCertificates(QSslCertificate::fromPath(QString::fromStdString(d + "/ca.pem")));
     HTTPHandler::setTlsConfiguration(tls);
   }
-  static void TearDownTestSuite() {
+  static void stop() {
     HTTPHandler::setTlsConfiguration(std::nullopt);
-    delete good_;
-    delete otherHost_;
-    delete unknownCa_;
+    delete good;
+    delete otherHost;
+    delete unknownCa;
+    good = otherHost = unknownCa = nullptr;
+    if (!dir) return;
     std::error_code ec;
-    fs::remove_all(*dir_, ec);
-    delete dir_;
+    fs::remove_all(*dir, ec);
+    delete dir;
+    dir = nullptr;
   }
+  static inline std::string* dir = nullptr;
+  static inline StandIn *good = nullptr, *otherHost = nullptr, *unknownCa = nullptr;
+};
+
+class AgencyClient : public EngineTest {
+ protected:
+  static void SetUpTestSuite() {
+    StandIns::start();
+    dir_ = StandIns::dir;
+    good_ = StandIns::good;
+    otherHost_ = StandIns::otherHost;
+    unknownCa_ = StandIns::unknownCa;
+  }
+  static void TearDownTestSuite() { StandIns::stop(); }
 
   void SetUp() override {
     ASSERT_GT(good_->port(), 0);

@@ -194,6 +194,7 @@ class Agency(http.server.BaseHTTPRequestHandler):
                 documents = [c for c in children if local(c.tag) == "Return"]
                 if documents and len(documents[0]):
                     document = list(documents[0])[0]
+                    record["document"] = [local(c.tag) for c in document]
                     # A document of the agency's own kind is checked against
                     # its schema; a test's hand-made stand-in document is not.
                     if document.tag.startswith("{" + T1_NS + "}") or \

@@ -10,6 +10,7 @@
 // its form's accessors, its coded lines and, for the farm statements, its
 // commodities; a T1135 category's records are the columns T1135 and its
 // worksheet answer for it.
+#include <algorithm>
 #include <deque>
 #include <filesystem>
 #include <iostream>
@@ -46,12 +47,14 @@ bool repeated(const Leaf& l) { return *l.value == '\0'; }
 // ---------------------------------------------------------------- the return
 
 // The product line differs between the return and the amended return.
+std::vector<Leaf> surveyLeaves();
+
 std::vector<Leaf> returnLeaves(bool amended) {
   const Leaf product = amended ? Leaf{"t1", "productNumXMLReFile", "$productNumXMLReFile", "", 4, 4,
                                       "certification code of the program", "productNumXMLReFile"}
                                : Leaf{"t1", "productNumXML", "$productNumXML", "", 4, 4,
                                       "certification code of the program", "productNumXML"};
-  return {
+  std::vector<Leaf> rows = {
       product,
       {"t1", "releaseDateXML", "$releaseDateXML", "", 10, 10, "release date of the program", "releaseDateXML"},
       {"t1", "tax_year", "$tax_year", "", 4, 4, "tax year", "tax_year"},
@@ -112,6 +115,14 @@ std::vector<Leaf> returnLeaves(bool amended) {
       {"comm", "ReturnLine", "", "M"},
       {"sfd", "SelectedFinancialData", "", "C:IsSFD"},
   };
+  if (amended) {
+    // The survey answers ticked on the ReFILE prompts page come before the lines.
+    const std::vector<Leaf> survey = surveyLeaves();
+    const auto lines = std::find_if(rows.begin(), rows.end(),
+                                    [](const Leaf& l) { return std::string(l.name) == "ReturnLine"; });
+    rows.insert(lines, survey.begin(), survey.end());
+  }
+  return rows;
 }
 
 // ------------------------------------------------------------------- T1135
@@ -395,6 +406,20 @@ std::string sectionTemplate(const Section& s) {
 // worksheet's rows 1 to 5 ("T1135A_" + k, each row's accessors named with
 // a colon) and the statement's totals ("T1135_2" + k), from the accessors
 // the two forms answer for the category's columns.
+
+// The ReFILE survey: one element a ticked answer, "1" when ticked, of the
+// questions 1 to 5 with their answers A to E, G, E, F and D.
+std::vector<Leaf> surveyLeaves() {
+  std::vector<Leaf> l;
+  const std::pair<int, char> questions[] = {{1, 'E'}, {2, 'G'}, {3, 'E'}, {4, 'F'}, {5, 'D'}};
+  for (const auto& [q, last] : questions)
+    for (char a = 'A'; a <= last; ++a) {
+      const std::string key = std::to_string(q) + a;
+      l.push_back({"t1", kept.keep("ReFileQuestion" + key), "1", kept.keep("C:IsQ" + key), 1, 1,
+                   kept.keep("ReFILE question " + key), kept.keep(key)});
+    }
+  return l;
+}
 
 // "IsForeignFundsRecord": "ForeignFundsRecord" and "ForeignFundsTotals".
 std::string recordName(const ledger::t1135::Category& c) { return std::string(c.record).substr(2); }
