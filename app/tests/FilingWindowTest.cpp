@@ -6,6 +6,8 @@
 
 #include <QAction>
 #include <QFileDialog>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -454,6 +456,82 @@ TEST_F(FilingWindowTest, AFiledReturnIsReFiledWithItsPrompts) {
   // Once re-filed, the return is not ready for another ReFILE.
   command("ReFILE Amended Return to CRA").trigger();
   ASSERT_TRUE(waitFor([&] { return alerts.back().rfind("This tax return is not ready for ReFILE.", 0) == 0; }));
+}
+
+TEST_F(FilingWindowTest, AFirstTimeFilerNamesThemselvesOnTheFullNameSheet) {
+  worked();
+  reviewed();
+  QObject::connect(&upload(), &ViewUpload::pageShown, [this] { ++shownPages; });
+  QObject::connect(&filing(), &FilingWindows::resultPageShown, [this] { ++resultPages; });
+  command("NETFILE Tax Return to CRA").trigger();
+  awaitPage("the terms page");
+  StandIns::good->setScenario("rejection");
+  clickTermsLink();
+  buttonFor["First Time Filer"] = "Yes";
+  upload().buttonAgree->click();
+  ASSERT_TRUE(waitFor([&] { return filing().fullNameSheet() && filing().fullNameSheet()->isVisible(); }));
+  QDialog& sheet = *filing().fullNameSheet();
+  auto edit = [&](const char* name) { return sheet.findChild<QLineEdit*>(name); };
+  auto ok = [&] {
+    for (QPushButton* b : sheet.findChildren<QPushButton*>())
+      if (b->text() == "OK") return b;
+    return static_cast<QPushButton*>(nullptr);
+  };
+  ASSERT_NE(ok(), nullptr);
+  // No family name: the sheet stays and nothing is sent.
+  edit("FirstName")->setText(" Zoë ");
+  ok()->click();
+  ASSERT_TRUE(waitFor([&] { return !alerts.empty() && alerts.back() == "You must enter Family Name."; }));
+  EXPECT_TRUE(sheet.isVisible());
+  EXPECT_EQ(StandIns::good->received().size(), 1u);
+  edit("SecondName")->setText("Anne");
+  edit("FamilyName")->setText(" Lee ");
+  const std::size_t before = resultPages;
+  ok()->click();
+  ASSERT_TRUE(waitFor([&] { return resultPages > before && !busy(); }, 20000));
+  EXPECT_FALSE(sheet.isVisible());
+  const std::vector<QJsonObject> got = StandIns::good->received();
+  ASSERT_EQ(got.size(), 2u);
+  EXPECT_EQ(got[1]["failures"].toArray().size(), 0) << QJsonDocument(got[1]).toJson().toStdString();
+  const QVariantList names = got[1]["names"].toArray().toVariantList();
+  ASSERT_GE(names.size(), 3);
+  EXPECT_EQ(names.mid(names.size() - 3), (QVariantList{"GivenName", "SecondName", "FamilyName"}));
+  EXPECT_EQ(got[1]["values"].toArray()[4].toString(), "1");
+  EXPECT_EQ(thisWorkBook().soapFirstName, "Zoë");
+  EXPECT_EQ(thisWorkBook().soapFamilyName, "Lee");
+}
+
+TEST_F(FilingWindowTest, TheFileCommandWritesTheRequestFileAndSaysWhere) {
+  worked();
+  reviewed();
+  const std::string path = home.path().toStdString() + "/Lee.WS";
+  savePaths.push_back(path);
+  command("Create Netfile for Tax Return").trigger();
+  ASSERT_TRUE(waitFor([&] { return filing().resultSheet() && filing().resultSheet()->isVisible(); }));
+  QDialog& sheet = *filing().resultSheet();
+  EXPECT_EQ(sheet.findChild<QLineEdit*>("netfilePath")->text().toStdString(), path);
+  const std::string request = fileText(path);
+  EXPECT_NE(request.find("<AgreementIndicator>1</AgreementIndicator><FirstTimeFilerIndicator>0</FirstTimeFilerIndicator>"),
+            std::string::npos);
+  EXPECT_TRUE(StandIns::good->received().empty());
+  EXPECT_TRUE(alerts.empty()) << alerts.front();
+}
+
+TEST_F(FilingWindowTest, DisagreeEndsTheFilingAndChangesNothing) {
+  worked();
+  reviewed();
+  const std::string before = fileText(taxFile);
+  QObject::connect(&upload(), &ViewUpload::pageShown, [this] { ++shownPages; });
+  command("NETFILE Tax Return to CRA").trigger();
+  awaitPage("the terms page");
+  const std::size_t alertsBefore = alerts.size();
+  upload().buttonDisagree->click();
+  EXPECT_FALSE(upload().isVisible());
+  waitFor([] { return false; }, 300);
+  EXPECT_EQ(alerts.size(), alertsBefore);
+  EXPECT_EQ(StandIns::good->received().size(), 1u);
+  EXPECT_EQ(fileText(taxFile), before);
+  EXPECT_TRUE(thisWorkBook().saved);
 }
 
 TEST_F(FilingWindowTest, OnlyWebAddressesReachTheBrowser) {

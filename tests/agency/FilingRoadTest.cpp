@@ -203,5 +203,43 @@ TEST_F(FilingRoad, MethodOneWritesTheRequestFileAndOpensNoConnection) {
   EXPECT_TRUE(platform.statuses.back().empty());
 }
 
+TEST_F(FilingRoad, AT1135AloneIsFiledToTheFormServiceAndItsDateKept) {
+  platform.setSetting(x12::kProductNumT1135, "T9Z8");
+  for (const auto& [field, value] : std::vector<std::pair<const char*, const char*>>{
+           {"individual", "X"}, {"detailed", "X"}, {"funds", "X"}, {"chart1_name", "Banque du Nord"},
+           {"chart1_country_code", "FRA"}, {"chart1_max_funds", "130000"}, {"chart1_year_end_funds", "120000"},
+           {"chart1_income", "450"}})
+    ASSERT_TRUE(enter("T1135", field, value)) << field;
+  ASSERT_TRUE(enter("ID", "foreign_property_yes", "X"));
+  reviewed();
+  platform.clear();
+
+  good_->setScenario("terms");
+  platform.answer(AlertAnswer::Yes);  // the sending question
+  await([] { netfile::output_netfileXML(12); });
+  ASSERT_EQ(desk_->shown, std::vector<std::string>{"wservice/terms.htm 12"});
+  EXPECT_EQ(platform.alerts[0].text.rfind("By using the new Netfile option, form T1135 is sent to CRA directly.", 0),
+            0u);
+  good_->setScenario("confirmation");
+  platform.answer(AlertAnswer::No);  // First Time Filer
+  platform.saveAnswers.push_back(home_ + "/Lee.X19");
+  await([] { netfile::sendToCRA(1); });
+  EXPECT_EQ(desk_->shown.back(), "result");
+
+  const std::vector<QJsonObject> got = good_->received();
+  ASSERT_EQ(got.size(), 2u);
+  EXPECT_EQ(got[1]["path"].toString(), "/ebci/efes/frrms/ws/services/FileFormService");
+  EXPECT_EQ(got[1]["failures"].toArray().size(), 0) << QJsonDocument(got[1]).toJson().toStdString();
+  EXPECT_TRUE(got[1]["validated"].toBool());
+  // The statement's date, no answer kept, nothing of the return's own filing.
+  EXPECT_EQ(disp("T1135Netfiled", "ID"), "2020-04-30");
+  EXPECT_EQ(disp("returnNetfiled", "ID"), "");
+  EXPECT_TRUE(ret().NetfileXML.empty());
+  EXPECT_TRUE(ret().ReFileXML.empty());
+  EXPECT_TRUE(ret().returnReviewed && ret().reviewDone);
+  EXPECT_TRUE(thisWorkBook().saved);
+  expectNoLeak();
+}
+
 }  // namespace
 }  // namespace ledger::testing
