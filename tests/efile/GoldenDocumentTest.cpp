@@ -180,5 +180,44 @@ TEST_F(GoldenDocumentTest, AFarmProgramStatementFilesItsProgramAnswersAndCommodi
   EXPECT_EQ(netfile::isValidText(doc, "netfile.xml", netfile::schemaOf(3)), 1);
 }
 
+// The rental, farming and fishing statements filed beside the return's
+// own, each with its identification, a partner and a share: a document the
+// schema accepts. Rents of 12,000 less 2,000 of insurance: 10,000, of
+// which the 50 % share is 5,000. Wheat of 30,000 less 4,000 of fertilizers:
+// 26,000. Fish of 20,000 less 5,000 of gear: 15,000.
+TEST_F(GoldenDocumentTest, RentalFarmingAndFishingStatementsFileTheirIdentification) {
+  worked();
+  struct Entry {
+    const char* form;
+    const char* field;
+    const char* value;
+  };
+  const Entry entries[] = {
+      {"T776", "business_address", "40 Oak St, Unit 2"}, {"T776", "percentage_of_partnership", "50"},
+      {"T776", "partner1_last_name", "Roy"},              {"T776", "property1_gross_rent", "12000"},
+      {"T776", "line8690", "2000"},                       {"T2042", "farm_name", "Ferme Roy"},
+      {"T2042", "township", "Wellesley"},                 {"T2042", "line9371", "30000"},
+      {"T2042", "line9662", "4000"},                      {"T2042", "partner2_first_name", "Luc"},
+      {"T2042", "partner2_percentage", "25"},             {"T2121", "boat_name", "Marie-Eve II"},
+      {"T2121", "postal_code", "B0J2C0"},                 {"T2121", "income1", "20000"},
+      {"T2121", "line9136", "5000"},                      {"T2121", "final_year_fishing_no", "X"},
+  };
+  for (const Entry& e : entries) ASSERT_TRUE(enter(e.form, e.field, e.value)) << e.form << " " << e.field;
+  const std::string doc = document(1);
+  for (const char* element :
+       {"<sfd:business_address>40 Oak St, Unit 2</sfd:business_address>",
+        "<sfd:partner1_first_name> </sfd:partner1_first_name><sfd:partner1_last_name>Roy</sfd:partner1_last_name>",
+        "<comm:FieldCode>9369</comm:FieldCode><comm:FieldValue>10000</comm:FieldValue>",
+        "<comm:FieldCode>9946</comm:FieldCode><comm:FieldValue>5000</comm:FieldValue>",
+        "<sfd:business_name>Ferme Roy</sfd:business_name><sfd:business_address> Wellesley</sfd:business_address>",
+        "<sfd:partner2_first_name>Luc</sfd:partner2_first_name>",
+        "<sfd:partner2_SIN>000000000</sfd:partner2_SIN><sfd:partner2_percentage>250000</sfd:partner2_percentage>",
+        "<comm:FieldCode>9899</comm:FieldCode><comm:FieldValue>26000</comm:FieldValue>",
+        "<sfd:business_name>Marie-Eve II</sfd:business_name><sfd:business_address>  </sfd:business_address>",
+        "<comm:FieldCode>9369</comm:FieldCode><comm:FieldValue>15000</comm:FieldValue>"})
+    EXPECT_NE(doc.find(element), std::string::npos) << element << "\n" << doc;
+  EXPECT_EQ(netfile::isValidText(doc, "netfile.xml", netfile::schemaOf(3)), 1);
+}
+
 }  // namespace
 }  // namespace ledger::testing
