@@ -53,16 +53,19 @@ constexpr CopiedField kCopied[] = {
 };
 
 // Provincial amounts that return 1 already carries for the couple: the
-// spouse's return gets 0 there.
+// spouse's return gets 0 there. The basic reductions of the
+// multiple-jurisdiction forms (no province) start at their amount in every
+// return whatever the residence, since T2203 decides where they count.
 struct CoupleAmount {
   const char* province;
   const char* form;
   const char* field;
 };
 constexpr CoupleAmount kCoupleAmounts[] = {
-    {"BC", "BC479", "line60330"}, {"MB", "MB479", "line7"},     {"NB", "NB428", "line61570"},
-    {"NL", "NL428", "line61870"}, {"NS", "NS428", "line61950"}, {"NT", "NT479", "line7"},
-    {"PE", "PE428", "line63370"},
+    {"BC", "BC479", "line60330"}, {"MB", "MB479", "line7"},         {"NB", "NB428", "line61570"},
+    {"NL", "NL428", "line61870"}, {"NS", "NS428", "line61950"},     {"NT", "NT479", "line7"},
+    {"PE", "PE428", "line63370"}, {nullptr, "NB428MJ", "line61570"}, {nullptr, "NL428MJ", "line61870"},
+    {nullptr, "NS428MJ", "line61950"}, {nullptr, "PE428MJ", "line63370"},
 };
 
 const std::string kFirst = "0", kSecond = "1";
@@ -172,7 +175,7 @@ void startSpouseReturn(int marital) {
   }
   if (number("line60100", "S14", kFirst) != 0) write("0", "line60100", "S14", kSecond);
   for (const CoupleAmount& a : kCoupleAmounts) {
-    if (e.currProvince == a.province && number(a.field, a.form, kFirst) != 0)
+    if ((!a.province || e.currProvince == a.province) && number(a.field, a.form, kFirst) != 0)
       write("0", a.field, a.form, kSecond);
   }
 

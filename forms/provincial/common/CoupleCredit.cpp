@@ -39,10 +39,24 @@ const std::vector<std::string> kSpouseIncomeCountsSources = {
     "APPENDIX+spouseNonResident", "ID+married",     "ID+common_law",        "ID+widowed",
     "APPENDIX+marriedThisYear",   "APPENDIX+commonLawThisYear", "T1+claim30300", "T1+spouse_claim30300"};
 
+// The other return claims on the form it files: a multiple-jurisdiction
+// return on the jurisdiction's 428MJ form while T2203 allocates income to
+// the jurisdiction (without it, on neither form), any other on the 428 form.
+// The initial amount of a form that return does not use is no claim.
+namespace {
+double claimOfTheOtherReturn(const std::string& field, const std::string& form, const std::string& other) {
+  if (getFieldValue("self_employ_province", "ID", "0", other).text() != "MJ")
+    return getFieldValue(field, form, "0", other).num();
+  const std::string code = form.substr(0, 2);
+  if (getFieldValue(lineFromProvMJ(code), "T2203", "0", other).num() == 0) return 0;
+  return getFieldValue(field, code + "428MJ", "0", other).num();
+}
+}  // namespace
+
 void oneClaimPerCouple(FieldData& f, const std::string& form) {
   if (f.numValue == 0 || engine().taxpayerNumber != 2 || !f.parent || !f.parent->taxpayer()) return;
   const std::string other = std::to_string(1 - f.parent->taxpayer()->index);
-  if (getFieldValue(f.fieldName, form, "0", other).num() == 0) return;
+  if (claimOfTheOtherReturn(f.fieldName, form, other) == 0) return;
   MsgBox("You cannot claim the credit since your spouse has claimed.");
   f.setFieldValue("0");
 }

@@ -26,9 +26,12 @@ bool spouseAmountClaimed();
 bool spouseIncomeCounts();
 extern const std::vector<std::string> kSpouseIncomeCountsSources;
 
-// The couple rule of a basic reduction (`field` of `form`): a claim entered
-// while the other return of the file already claims it is taken back to 0
-// with the message every such credit shows.
+// The couple rule of a basic reduction (`field` of the jurisdiction's 428
+// form `form`, "PE428", whichever of its forms the claim is entered on): a
+// claim entered while the other return of the file already claims it, on
+// the form that return files (its 428MJ form on a multiple-jurisdiction
+// return that allocates income to the jurisdiction), is taken back to 0 with
+// the message every such credit shows.
 void oneClaimPerCouple(FieldData& field, const std::string& form);
 
 // An entry into one of two lines that exclude each other (the reduction

@@ -101,8 +101,9 @@ void Form428MJ::splitIncome_cal() {
 // copy adds to T1 line 12010), not by the first worksheet copy.
 void Form428MJ::dividendCredit_cal() {
   if (!resident()) return storeWhole(0);
-  const std::string ws = m_.worksheet(), stem = m_.dividendCredit();
-  store(amount("line12010", "T1") != 0 ? amount(stem + "_line6", ws) : amount(stem + "_line0", ws));
+  const std::string ws = m_.worksheet();
+  store(amount("line12010", "T1") != 0 ? amount(m_.dividendWithOtherLine(), ws)
+                                        : amount(m_.dividendEligibleOnlyLine(), ws));
 }
 
 // The percent field holds the same fraction as T2203's column 5.
@@ -137,7 +138,10 @@ void Form428MJ::political_cal() {
 }
 
 void Form428MJ::withSplit_cal() { store(amount(m_.before()) + amount(m_.splitIncome())); }
-void Form428MJ::carryover_1_cal() { store(amount("line40427", "T1")); }
+void Form428MJ::carryover_1_cal() {
+  if (m_.carryoverResidentOnly && !resident()) return storeWhole(0);
+  store(amount("line40427", "T1"));
+}
 void Form428MJ::carryover_cal() { store(amount(m_.line(3) + "_1") * m_.minimumTaxShare); }
 void Form428MJ::credits_1_cal() {
   store(amount("lineD_1") + amount(m_.dividendCredit()) + amount(m_.line(3)));
@@ -158,6 +162,18 @@ void Form428MJ::givenBack_1_cal() {
   store(amount(m_.line(12)) * amount(m_.unallocated()));
 }
 void Form428MJ::givenBack_cal() { store(amount(m_.line(14) + "_1")); }
+void Form428MJ::afterGivenBack_cal() {
+  store(atLeastZero(amount(m_.line(9)) - amount(m_.givenBack())) + amount(m_.splitBack));
+}
+std::vector<std::string> Form428MJ::afterGivenBackSources(const Jurisdiction428MJ& m) {
+  return {m.line(9), m.givenBack(), m.splitBack};
+}
+void Form428MJ::afterForeign_cal() {
+  store(atLeastZero(amount(m_.afterGivenBack()) - amount(m_.foreignCredit)));
+}
+std::vector<std::string> Form428MJ::afterForeignSources(const Jurisdiction428MJ& m) {
+  return {m.afterGivenBack(), m.foreignCredit};
+}
 
 // ------------------------------------------------------------------ fields
 
@@ -213,6 +229,23 @@ void Form428MJ::addProratedFields(const Jurisdiction428MJ& m, FieldList& out, co
   out.money(m.line(14), page, n(14) + " Credits given back to a resident of " + name);
 }
 
+void Form428MJ::addAfterGivenBackFields(const Jurisdiction428MJ& m, FieldList& out, bool clamped) {
+  const std::string name = jurisdictionName(m.code());
+  const int page = m.firstPage;
+  auto n = [&m](int k) { return lineNumber(m.line(k)); };
+  out.money(m.splitBack, page,
+            "Line " + n(-1) + " multiplied by the percentage on line " + n(13) + " (the tax on split income not allocated)")
+      .inner();
+  out.money(m.afterGivenBack(), page,
+            n(15) + " Line " + n(9) + " minus line " + n(14) +
+                " (if negative, enter 0), plus the tax on split income not allocated");
+  if (m.foreignCredit != m.line(16)) return;
+  out.money(m.foreignCredit, page,
+            n(16) + " " + name + " foreign tax credit (form T2036), for a resident of " + name);
+  out.money(m.line(17), page,
+            n(17) + " Line " + n(15) + " minus line " + n(16) + (clamped ? " (if negative, enter 0)" : ""));
+}
+
 void Form428MJ::addShareField(const Jurisdiction428MJ& m, FieldList& out, const std::string& field,
                               const std::string& label, const char* def) {
   out.add(field, kPercent, "4", m.firstPage, def, label);
@@ -261,15 +294,18 @@ void Form428MJ::addShareCalcs(const Jurisdiction428MJ& m, CalcList& c) {
 }
 
 std::vector<std::string> Form428MJ::dividendCreditSources(const Jurisdiction428MJ& m) {
-  const std::string ws = m.worksheet(), stem = m.dividendCredit();
-  return {kProvince, "T1+line12010", src(ws, stem + "_line6"), src(ws, stem + "_line0")};
+  const std::string ws = m.worksheet();
+  return {kProvince, "T1+line12010", src(ws, m.dividendWithOtherLine()), src(ws, m.dividendEligibleOnlyLine())};
 }
 
 void Form428MJ::addCalcs(const Jurisdiction428MJ& m, CalcList& c) {
   addChartCalcs(m, c);
   c.add(m.splitIncome(), &F::splitIncome_cal, {kProvince, "T1206+line31"});
   c.add(m.withSplit(), &F::withSplit_cal, {m.before(), m.splitIncome()});
-  c.add(m.line(3) + "_1", &F::carryover_1_cal, {"T1+line40427"});
+  if (m.carryoverResidentOnly)
+    c.add(m.line(3) + "_1", &F::carryover_1_cal, {kProvince, "T1+line40427"});
+  else
+    c.add(m.line(3) + "_1", &F::carryover_1_cal, {"T1+line40427"});
   c.add(m.line(3), &F::carryover_cal, {m.line(3) + "_1"});
   c.add(m.line(4) + "_1", &F::credits_1_cal, {"lineD_1", m.dividendCredit(), m.line(3)});
   c.add(m.line(4), &F::credits_cal, {m.line(4) + "_1"});
@@ -296,7 +332,8 @@ void Form428MJ::addCalcs(const Jurisdiction428MJ& m, CalcList& c) {
   std::vector<std::string> foreign{kProvince};
   for (const std::string& s : foreignTaxByCountrySources()) foreign.push_back(s);
   c.add(m.foreignCredit, &F::foreignCredit_cal, foreign);
-  c.add(m.political, &F::political_cal, worksheetChartCreditSources(ws, m.contributions, m.politicalChart));
+  if (m.political)
+    c.add(m.political, &F::political_cal, worksheetChartCreditSources(ws, m.contributions, m.politicalChart));
 }
 
 }  // namespace ledger::prov

@@ -52,7 +52,8 @@ struct Jurisdiction428MJ {
   const char* splitBackIncome;          // the split income it reads ("line10")
   const char* splitBackShare;           // the unallocated percentage it reads ("line24")
   const char* foreignCredit;            // the resident's foreign tax credit ("line27")
-  // The political contribution credit from the worksheet's three-column chart.
+  // The political contribution credit from the worksheet's three-column chart
+  // (none where the form has no such credit, or works it out its own way).
   const char* political;                // "line43"
   const char* contributions;            // "line60400"
   const char* politicalChart;           // the worksheet's chart stem ("line43_col")
@@ -63,6 +64,12 @@ struct Jurisdiction428MJ {
   // (Ontario's lines 18 and 21) names them; nullptr: first + 8 and first + 13.
   const char* shareLine = nullptr;
   const char* unallocatedLine = nullptr;
+  // The minimum tax carryover is a resident's only (Prince Edward Island).
+  bool carryoverResidentOnly = false;
+  // The worksheet's two dividend credit lines where it numbers them its own
+  // way (Newfoundland and Labrador); otherwise "<line>_line6" and "_line0".
+  const char* dividendWithOther = nullptr;
+  const char* dividendEligibleOnly = nullptr;
 
   std::string line(int k) const { return "line" + std::to_string(first + k); }
   std::string taxOnIncome() const { return "line9"; }
@@ -70,10 +77,18 @@ struct Jurisdiction428MJ {
   std::string splitIncome() const { return line(-1); }
   std::string withSplit() const { return line(0); }
   std::string dividendCredit() const { return line(2); }
+  std::string dividendWithOtherLine() const {
+    return dividendWithOther ? dividendWithOther : dividendCredit() + "_line6";
+  }
+  std::string dividendEligibleOnlyLine() const {
+    return dividendEligibleOnly ? dividendEligibleOnly : dividendCredit() + "_line0";
+  }
   std::string share() const { return shareLine ? shareLine : line(8); }
   std::string addBackSum() const { return line(10) + "_1"; }
   std::string addBack() const { return line(10); }
   std::string unallocated() const { return unallocatedLine ? unallocatedLine : line(13); }
+  std::string givenBack() const { return line(14); }
+  std::string afterGivenBack() const { return line(15); }
 
   std::string code() const { return form428().code; }
   std::string formName() const { return code() + "428MJ"; }
@@ -96,6 +111,11 @@ class Form428MJ : public FormData {
   // The lines from the tax on split income to the credits given back
   // (first − 1 to first + 14), after the lines between the chart and them.
   static void addProratedFields(const Jurisdiction428MJ& m, FieldList& out, const std::string& addBackLabel);
+  // The prorated tax less the credits given back plus the split income's
+  // part (first + 15 and the split income line the table names), and, where
+  // the foreign tax credit follows it (first + 16), that credit and the tax
+  // after it (first + 17, `clamped` at 0 unless a later line holds it).
+  static void addAfterGivenBackFields(const Jurisdiction428MJ& m, FieldList& out, bool clamped = true);
   // A share of the income as a percent field.
   // The share starts at 0, what its rule gives before T2203 allocates
   // anything, so a form T2203 never touched reopens as it was saved.
@@ -144,6 +164,13 @@ class Form428MJ : public FormData {
   void givenBackBase_cal();
   void givenBack_1_cal();
   void givenBack_cal();
+  // The prorated tax less the credits given back, not below 0, plus the
+  // resident's tax on split income the share cut off (first + 15).
+  void afterGivenBack_cal();
+  static std::vector<std::string> afterGivenBackSources(const Jurisdiction428MJ& m);
+  // That line less the resident's foreign tax credit, not below 0.
+  void afterForeign_cal();
+  static std::vector<std::string> afterForeignSources(const Jurisdiction428MJ& m);
 
  protected:
   bool resident() const;

@@ -1,0 +1,284 @@
+// Form NL428MJ, Newfoundland and Labrador tax on a multiple-jurisdiction
+// return: the shared 428MJ frame with the province's chart, the minimum tax
+// lines at 58 %, the share, the resident's credits given back and the
+// foreign tax credit (line 28 may go below 0: line 32 holds it at 0), then
+// the political contribution credit, the T1272 and T1297 credits, lines
+// 61820 and 38, the reduction the spouse passes over, the resident's
+// low-income tax reduction on the family income and the resident's levy
+// from the worksheet's chart, down to line 62, which T2203 Part 5 adds up.
+// What this return's tax does not absorb of the reduction goes to the
+// spouse as line 65.
+#include <string>
+#include <vector>
+
+#include "engine/Access.h"
+#include "engine/CalcReads.h"
+#include "engine/Engine.h"
+#include "engine/FieldData.h"
+#include "engine/Helpers.h"
+#include "forms/Registry.h"
+#include "forms/provincial/common/CoupleCredit.h"
+#include "forms/provincial/common/Form428MJ.h"
+#include "forms/provincial/common/ProvincialForm.h"
+#include "forms/provincial/nl/NewfoundlandLabrador.h"
+
+namespace ledger {
+
+using namespace prov;
+
+namespace {
+
+constexpr double kContributionsCeiling = 1150;  // line 31: above it the maximum
+constexpr double kContributionCreditMax = 500;
+constexpr double kCreditsEnteredMax = 75000;    // line 61820
+constexpr double kBasicReduction = 850;         // line 61870
+constexpr double kFamilyReduction = 474;        // lines 61880 and 61890
+constexpr double kThresholdSingle = 20354;      // line 55
+constexpr double kThresholdFamily = 34417;
+constexpr int kLevyRows = 18;
+
+const char kProvince[] = "ID+dec31_province_internal";
+// Lines 43 to 47, with the deductions of lines 23200 and 12500.
+const FamilyIncomeChart kFamilyIncome{43, true};
+const char kBothClaimed[] = "You can't claim both line 61860 and 61870.";
+
+const Jurisdiction428MJ& newfoundland428MJ() {
+  static const Jurisdiction428MJ m{
+      .form428 = newfoundland428,
+      .number = "9401-C",
+      .chartColumns = 5,
+      .first = 11,
+      .minimumTaxShare = 0.58,
+      .additionalFromLine120 = true,
+      .addBackLines = {"_58330", "_58360"},
+      .splitBack = "line26_1",
+      .splitBackIncome = "line10",
+      .splitBackShare = "line24",
+      .foreignCredit = "line27",
+      .political = "line31",
+      .contributions = "line61750",
+      .politicalChart = "line31_col",
+      .contributionCeiling = kContributionsCeiling,
+      .contributionMax = kContributionCreditMax,
+      .dividendWithOther = "line13_2_line6",
+      .dividendEligibleOnly = "line13_1_line2",
+  };
+  return m;
+}
+
+std::string levyRow(int row) { return "NLTDRI_col4_line" + std::to_string(row); }
+
+bool filled(const std::string& field, const std::string& form) { return !fieldValue(field, form).text().empty(); }
+// The spouse's net income is shown on form ID (an entered 0 counts).
+bool spouseIncomeShown() { return !fieldShownText("spouse_net_income", "ID").empty(); }
+
+}  // namespace
+
+class FormNL428MJ : public AtStartCopy<FormNL428MJ, Form428MJ> {
+ public:
+  FormNL428MJ() : AtStartCopy(newfoundland428MJ()) {}
+  static FieldList buildFields();
+  static CalcList buildCalcs();
+
+  void init_value() override {
+    if (FieldData* f = field("line55")) f->setFieldValue(chartAmountDefault(kThresholdSingle));
+    if (FieldData* f = field("line61870")) f->setFieldValue(chartAmountDefault(kBasicReduction));
+  }
+  bool form_validate(FieldData& f) override;
+  void Form_Change(FieldData& f) override {
+    if (f.fieldName == "line61870") oneClaimPerCouple(f, "NL428");
+  }
+
+  // ---- the tax after the share (page 1): line 28 is not held at 0
+  void line28_cal() { store(amount("line26") - amount("line27")); }
+  // ---- credits after the share (page 2)
+  void line29_cal() { store(amount("line28")); }
+  void line32_cal() { store(atLeastZero(amount("line29") - amount("line31"))); }
+  void line33_cal() { store(amount("line6", "T1272")); }
+  void line34_cal() { store(atLeastZero(amount("line32") - amount("line33"))); }
+  void line35_cal() { store(amount("line6", "T1297")); }
+  void line36_cal() { store(atLeastZero(amount("line34") - amount("line35"))); }
+  void line39_1_cal() { store(amount("line61820") + amount("line38")); }
+  void line39_cal() { store(amount("line39_1")); }
+  void line40_cal() { store(atLeastZero(amount("line36") - amount("line39"))); }
+  void line61860_cal();
+  void line42_cal() { store(atLeastZero(amount("line40") - amount("line61860"))); }
+
+  // ---- adjusted family net income
+  void familyIncome_cal() { familyIncomeCell(kFamilyIncome); }
+  void line48_cal() {
+    const bool withSpouse = !filled("spouseNonResident", "APPENDIX") && spouseOfTheYear() &&
+                            spouseAmountClaimed() && spouseIncomeShown();
+    store(amount(kFamilyIncome.cell(1, 5)) + (withSpouse ? amount(kFamilyIncome.cell(2, 5)) : 0));
+  }
+
+  // ---- low-income tax reduction and levy (page 3)
+  void line49_cal() { store(amount("line42")); }
+  void line61880_cal() {
+    const bool spouse = spouseOfTheYear() && spouseAmountClaimed() &&
+                        (spouseIncomeShown() || engine().taxpayerNumber == 2);
+    if (spouse && amount("line61870") != 0) store(kFamilyReduction); else storeWhole(0);
+  }
+  void line61890_cal() {
+    if (amount("line61870") != 0 && amount(m_.blockLine("_58160"), "T2203") != 0) store(kFamilyReduction);
+    else storeWhole(0);
+  }
+  void line53_cal() { store(amount("line61870") + amount("line61880") + amount("line61890")); }
+  void line54_cal() { store(amount("line48")); }
+  void line55_cal() {
+    store(amount("line61880") == 0 && amount("line61890") == 0 ? kThresholdSingle : kThresholdFamily);
+  }
+  void line56_cal() { store(atLeastZero(amount("line54") - amount("line55"))); }
+  void line58_1_cal() { store(amount("line56") * amount("line57")); }
+  void line58_cal() { store(amount("line58_1")); }
+  void line59_1_cal() {
+    if (!resident()) return storeWhole(0);
+    store(atLeastZero(amount("line53") - amount("line58")));
+  }
+  void line59_cal() { store(amount("line59_1")); }
+  void line60_cal() { store(atLeastZero(amount("line49") - amount("line59"))); }
+  void line61_cal() {
+    if (!resident()) return storeWhole(0);
+    double v = 0;
+    for (int row = 1; row <= kLevyRows; ++row) v += amount(levyRow(row), m_.worksheet());
+    store(v);
+  }
+  void line62_cal() { store(amount("line60") + amount("line61")); }
+  void line63_cal() { store(amount("line59")); }
+  void line64_cal() { store(amount("line42")); }
+  void line65_cal() { store(atLeastZero(amount("line63") - amount("line64"))); }
+};
+
+// A spouse field: its sources are read in the spouse's return, where the
+// unused reduction stands on the form the spouse files, NL428MJ for a
+// multiple-jurisdiction return and NL428 otherwise.
+void FormNL428MJ::line61860_cal() {
+  if (fieldValue("self_employ_province", "ID").text() == "MJ") return store(amount("line65"));
+  store(amount("line97", "NL428"));
+}
+
+bool FormNL428MJ::form_validate(FieldData& f) {
+  const std::string& name = f.fieldName;
+  if (name == "line61860") return exclusiveClaimValid(f, "line61870", kBothClaimed);
+  if (name == "line61870") return exclusiveClaimValid(f, "line61860", kBothClaimed);
+  if (name == "line61820" && leadingNumber(engine().validValue) > kCreditsEnteredMax) {
+    setMsgBox("Line 61820 can't be greater than $75,000.");
+    return false;
+  }
+  return true;
+}
+
+FieldList FormNL428MJ::buildFields() {
+  const Jurisdiction428MJ& m = newfoundland428MJ();
+  FieldList f;
+  Form428MJ::addChartFields(m, f);
+  Form428MJ::addProratedFields(m, f, "Lines 58330 and 58360 of the Newfoundland and Labrador block of form T2203");
+  Form428MJ::addAfterGivenBackFields(m, f, false);
+  // ---- page 2
+  f.money("line29", 2, "29 Amount from line 28").under("Newfoundland and Labrador tax");
+  f.whole("line61750", 2, "61750 Newfoundland and Labrador political contributions made in 2019")
+      .within("Newfoundland and Labrador political contribution tax credit")
+      .inner();
+  f.money("line31", 2, "31 Newfoundland and Labrador political contribution tax credit (use the worksheet)");
+  f.money("line32", 2, "32 Line 29 minus line 31 (if negative, enter 0)");
+  f.money("line33", 2, "33 Newfoundland and Labrador direct equity tax credit (form T1272)")
+      .within("Other Newfoundland and Labrador credits");
+  f.money("line34", 2, "34 Line 32 minus line 33 (if negative, enter 0)");
+  f.money("line35", 2, "35 Newfoundland and Labrador resort property investment tax credit (form T1297)");
+  f.money("line36", 2, "36 Line 34 minus line 35 (if negative, enter 0)");
+  f.money("line61820", 2, "61820 Newfoundland and Labrador research and development tax credit (at most $75,000)")
+      .inner();
+  f.money("line38", 2, "38 Other Newfoundland and Labrador credits").inner();
+  f.money("line39_1", 2, "Line 61820 plus line 38").inner();
+  f.money("line39", 2, "39 Line 61820 plus line 38");
+  f.money("line40", 2, "40 Line 36 minus line 39 (if negative, enter 0)");
+  f.add("line61860", kMoney, nullptr, 2, nullptr,
+        "61860 Low-income tax reduction transferred from your spouse or common-law partner", true)
+      .within("Reduction transferred from your spouse or common-law partner");
+  f.money("line42", 2, "42 Line 40 minus line 61860 (if negative, enter 0)");
+  addFamilyIncomeFields(kFamilyIncome, f, 2, "Newfoundland and Labrador low-income tax reduction");
+  f.money("line48", 2, "48 Adjusted family net income").within("Total of both columns");
+  // ---- page 3
+  f.money("line49", 3, "49 Amount from line 42").under("Low-income tax reduction");
+  f.whole("line61870", 3, "61870 Basic reduction, for a resident of Newfoundland and Labrador").inner();
+  f.whole("line61880", 3, "61880 Reduction for your spouse or common-law partner").inner();
+  f.whole("line61890", 3, "61890 Reduction for an eligible dependant").inner();
+  f.money("line53", 3, "53 Total reductions: add lines 61870 to 61890").inner();
+  f.money("line54", 3, "54 Adjusted family net income (line 48)").inner();
+  f.money("line55", 3,
+          "55 Income threshold ($20,354, or $34,417 with a reduction for a spouse or an eligible dependant)")
+      .inner();
+  f.money("line56", 3, "56 Line 54 minus line 55 (if negative, enter 0)").inner();
+  f.add("line57", kPercent, "0", 3, "16", "57 Reduction rate").inner();
+  f.money("line58_1", 3, "Line 56 multiplied by the rate on line 57").inner();
+  f.money("line58", 3, "58 Line 56 multiplied by the rate").inner();
+  f.money("line59_1", 3, "Line 53 minus line 58 (if negative, enter 0)").inner();
+  f.money("line59", 3, "59 Newfoundland and Labrador low-income tax reduction, for a resident");
+  f.money("line60", 3, "60 Line 49 minus line 59 (if negative, enter 0)");
+  f.money("line61", 3, "61 Newfoundland and Labrador temporary deficit reduction levy (from the worksheet), for a resident")
+      .within("Newfoundland and Labrador tax");
+  f.money("line62", 3, "62 Newfoundland and Labrador tax on multiple-jurisdiction income: line 60 plus line 61");
+  f.money("line63", 3, "63 Amount from line 59").within("Unused low-income tax reduction").inner();
+  f.money("line64", 3, "64 Amount from line 42").inner();
+  f.money("line65", 3, "65 Unused reduction your spouse or common-law partner can claim (line 63 minus line 64)");
+  return f;
+}
+
+CalcList FormNL428MJ::buildCalcs() {
+  using F = FormNL428MJ;
+  const Jurisdiction428MJ& m = newfoundland428MJ();
+  CalcList c;
+  Form428MJ::addCalcs(m, c);
+  c.add("line26", &F::afterGivenBack_cal, Form428MJ::afterGivenBackSources(m));
+  c.add("line28", &F::line28_cal, {"line26", "line27"});
+  c.add("line29", &F::line29_cal, {"line28"});
+  c.add("line32", &F::line32_cal, {"line29", "line31"});
+  c.add("line33", &F::line33_cal, {"T1272+line6"});
+  c.add("line34", &F::line34_cal, {"line32", "line33"});
+  c.add("line35", &F::line35_cal, {"T1297+line6"});
+  c.add("line36", &F::line36_cal, {"line34", "line35"});
+  c.add("line39_1", &F::line39_1_cal, {"line61820", "line38"});
+  c.add("line39", &F::line39_cal, {"line39_1"});
+  c.add("line40", &F::line40_cal, {"line36", "line39"});
+  // Read in the spouse's return.
+  c.add("line61860", &F::line61860_cal, {"ID+self_employ_province", "line65", "NL428+line97"});
+  c.add("line42", &F::line42_cal, {"line40", "line61860"});
+
+  addFamilyIncomeCalcs(kFamilyIncome, c, &F::familyIncome_cal);
+  std::vector<std::string> family = familyIncomeTotalSources(kFamilyIncome);
+  family.push_back("ID+spouse_net_income");
+  c.add("line48", &F::line48_cal, family);
+  c.add("line49", &F::line49_cal, {"line42"});
+  std::vector<std::string> spouse = kSpouseIncomeCountsSources;
+  spouse.push_back("ID+spouse_net_income");
+  spouse.push_back("line61870");
+  c.add("line61880", &F::line61880_cal, spouse);
+  c.add("line61890", &F::line61890_cal, {"line61870", "T2203+" + m.blockLine("_58160")});
+  c.add("line53", &F::line53_cal, {"line61870", "line61880", "line61890"});
+  c.add("line54", &F::line54_cal, {"line48"});
+  c.add("line55", &F::line55_cal, {"line61880", "line61890"});
+  c.add("line56", &F::line56_cal, {"line54", "line55"});
+  c.add("line58_1", &F::line58_1_cal, {"line56", "line57"});
+  c.add("line58", &F::line58_cal, {"line58_1"});
+  c.add("line59_1", &F::line59_1_cal, {kProvince, "line53", "line58"});
+  c.add("line59", &F::line59_cal, {"line59_1"});
+  c.add("line60", &F::line60_cal, {"line49", "line59"});
+  std::vector<std::string> levy;
+  for (int row = 1; row <= kLevyRows; ++row) levy.push_back(src(m.worksheet(), levyRow(row)));
+  levy.push_back(kProvince);
+  c.add("line61", &F::line61_cal, levy);
+  c.add("line62", &F::line62_cal, {"line60", "line61"});
+  c.add("line63", &F::line63_cal, {"line59"});
+  c.add("line64", &F::line64_cal, {"line42"});
+  c.add("line65", &F::line65_cal, {"line63", "line64"});
+  return c;
+}
+
+class FormNL428MJs : public AtStartType<FormNL428MJ> {
+ public:
+  FormNL428MJs() : AtStartType("NL428MJ", "9401-C") {}
+};
+
+LEDGER_FORM_FACTORY(FormNL428MJs)
+
+}  // namespace ledger
