@@ -31,6 +31,7 @@
 #include "review/core/ReviewList.h"
 #include "review/core/ReviewRun.h"
 #include "tests/agency/AgencyFixture.h"
+#include "tests/agency/WorkedReturn.h"
 
 namespace ledger::testing {
 namespace {
@@ -70,6 +71,8 @@ class FilingWindowTest : public WindowTest {
     review::setClock([] { return std::int64_t{1588291200}; });  // April 30, 2020 in EST
     StandIns::good->forget();
     StandIns::good->setScenario("terms");
+    QObject::connect(&upload(), &ViewUpload::pageShown, [this] { ++shownPages; });
+    QObject::connect(&filing(), &FilingWindows::resultPageShown, [this] { ++resultPages; });
   }
   void TearDown() override {
     review::setClock({});
@@ -122,21 +125,12 @@ class FilingWindowTest : public WindowTest {
     ASSERT_NE(f, nullptr) << form << "+" << field;
     ASSERT_TRUE(enterValue(*f, value).accepted) << form << "+" << field;
   }
-  // An Ontario return with a T4 and interest, saved to its own file.
+  // The worked return, saved to its own file.
   void worked() {
-    for (const auto& [field, value] : std::vector<std::pair<const char*, const char*>>{
-             {"first_name", "Zoë"}, {"last_name", "Lee"}, {"SIN", "046454286"}, {"DOB_year", "1985"},
-             {"DOB_month", "4"}, {"DOB_day", "7"}, {"street", "12 Elm St"}, {"city", "Ottawa"}, {"prov", "ON"},
-             {"postal_code", "K1A0B1"}, {"dec31_province", "ON"}, {"language_english", "X"}, {"single", "X"},
-             {"citizen_yes", "X"}, {"election_canada_yes", "X"}, {"email_address", "zoe@example.invalid"},
-             {"email_confirm", "zoe@example.invalid"}, {"foreign_property_no", "X"}})
-      put("ID", field, value);
-    for (const auto& [field, value] : std::vector<std::pair<const char*, const char*>>{
-             {"province", "ON"}, {"box14", "60000"}, {"box16", "2748.90"}, {"box18", "860.22"},
-             {"box22", "11000"}, {"box24", "53100"}, {"box26", "57400"}})
-      put("T4", field, value);
-    put("T5", "box13", "1000");
-    for (const char* q : {"q1_no", "q2_no", "q3_no"}) put("S6", q, "X");
+    put("ID", "first_name", "Zoë");
+    put("ID", "last_name", "Lee");
+    put("ID", "SIN", "046454286");
+    for (const WorkedEntry& e : workedOntarioReturn()) put(e.form, e.field, e.value);
     taxFile = home.path().toStdString() + "/Lee.X19";
     WorkBook& wb = thisWorkBook();
     wb.changeFileName(taxFile);
@@ -145,14 +139,7 @@ class FilingWindowTest : public WindowTest {
     ASSERT_TRUE(wb.saved);
   }
   void reviewed() {
-    review::review_return();
-    review::ReviewList& list = review::reviewList();
-    std::string errors;
-    for (const review::ReviewRow& r : list.rows)
-      if (r.kind != "Review") errors += r.text + "\n";
-    ASSERT_EQ(errors, "");
-    for (std::size_t k = 0; k < list.rows.size(); ++k) list.tick(static_cast<int>(k), true);
-    list.done();
+    ASSERT_EQ(reviewedWithTicks(), "");
     ASSERT_TRUE(engine().current().returnReviewed && engine().current().reviewDone);
     // What entering the return asked (the e-mail consent) is not the filing's.
     alerts.clear();
@@ -222,8 +209,6 @@ class FilingWindowTest : public WindowTest {
   }
   // Files the worked return by the web command up to the result page.
   void fileReturn() {
-    QObject::connect(&upload(), &ViewUpload::pageShown, [this] { ++shownPages; });
-    QObject::connect(&filing(), &FilingWindows::resultPageShown, [this] { ++resultPages; });
     StandIns::good->setScenario("terms");
     command("NETFILE Tax Return to CRA").trigger();  // the sending question: Yes, its default
     awaitPage("the terms page");
@@ -244,8 +229,6 @@ class FilingWindowTest : public WindowTest {
 TEST_F(FilingWindowTest, AWorkedReturnIsFiledFromTheMenuAndItsConfirmationKept) {
   worked();
   reviewed();
-  QObject::connect(&upload(), &ViewUpload::pageShown, [this] { ++shownPages; });
-  QObject::connect(&filing(), &FilingWindows::resultPageShown, [this] { ++resultPages; });
 
   command("NETFILE Tax Return to CRA").trigger();
   // While the terms request is out, the wait panel is up and no filing starts.
@@ -319,8 +302,6 @@ TEST_F(FilingWindowTest, ARejectionListsItsErrorsAndLeavesTheFileAsItWas) {
   worked();
   reviewed();
   const std::string before = fileText(taxFile);
-  QObject::connect(&upload(), &ViewUpload::pageShown, [this] { ++shownPages; });
-  QObject::connect(&filing(), &FilingWindows::resultPageShown, [this] { ++resultPages; });
   command("NETFILE Tax Return to CRA").trigger();
   awaitPage("the terms page");
   StandIns::good->setScenario("rejection");
@@ -343,7 +324,6 @@ TEST_F(FilingWindowTest, AFailingAnswerSaysSoAndTheCommandsAreUsableAgain) {
   reviewed();
   platform.setSetting(netfile::kAgencyTimeLimitSetting, "1");
   const std::string before = fileText(taxFile);
-  QObject::connect(&upload(), &ViewUpload::pageShown, [this] { ++shownPages; });
   struct Case {
     const char* scenario;
     StandIn* server;
@@ -461,8 +441,6 @@ TEST_F(FilingWindowTest, AFiledReturnIsReFiledWithItsPrompts) {
 TEST_F(FilingWindowTest, AFirstTimeFilerNamesThemselvesOnTheFullNameSheet) {
   worked();
   reviewed();
-  QObject::connect(&upload(), &ViewUpload::pageShown, [this] { ++shownPages; });
-  QObject::connect(&filing(), &FilingWindows::resultPageShown, [this] { ++resultPages; });
   command("NETFILE Tax Return to CRA").trigger();
   awaitPage("the terms page");
   StandIns::good->setScenario("rejection");
@@ -517,11 +495,37 @@ TEST_F(FilingWindowTest, TheFileCommandWritesTheRequestFileAndSaysWhere) {
   EXPECT_TRUE(alerts.empty()) << alerts.front();
 }
 
+TEST_F(FilingWindowTest, AReFileFileAsksThePromptsThenWritesTheRequestFile) {
+  worked();
+  reviewed();
+  command("Create ReFILE Netfile").trigger();
+  awaitPage("the prompts page");
+  // Nothing was filed before: no watched line has a filed value to differ from.
+  const QStringList visible =
+      pageScript(upload().WebBrowser1,
+                 QStringLiteral("Array.prototype.map.call(document.querySelectorAll('span'), function (s) {"
+                                " return s.getAttribute('style') === '' ? s.id : ''; })"
+                                ".filter(function (id) { return id; })"))
+          .toStringList();
+  EXPECT_EQ(visible, QStringList{"noQuestion"});
+  const std::string path = home.path().toStdString() + "/Lee-R.WS";
+  savePaths.push_back(path);
+  tick("wish");
+  tick("correct");
+  upload().buttonAgree->click();
+  ASSERT_TRUE(waitFor([&] { return filing().resultSheet() && filing().resultSheet()->isVisible(); }));
+  EXPECT_FALSE(upload().isVisible());
+  EXPECT_EQ(filing().resultSheet()->findChild<QLineEdit*>("netfilePath")->text().toStdString(), path);
+  const std::string request = fileText(path);
+  EXPECT_NE(request.find("productNumXMLReFile"), std::string::npos) << request.substr(0, 1500);
+  EXPECT_EQ(request.find("ReFileQuestion"), std::string::npos);
+  EXPECT_TRUE(StandIns::good->received().empty());
+}
+
 TEST_F(FilingWindowTest, DisagreeEndsTheFilingAndChangesNothing) {
   worked();
   reviewed();
   const std::string before = fileText(taxFile);
-  QObject::connect(&upload(), &ViewUpload::pageShown, [this] { ++shownPages; });
   command("NETFILE Tax Return to CRA").trigger();
   awaitPage("the terms page");
   const std::size_t alertsBefore = alerts.size();

@@ -14,6 +14,7 @@
 #include "review/core/ReviewList.h"
 #include "review/core/ReviewRun.h"
 #include "tests/agency/AgencyFixture.h"
+#include "tests/agency/WorkedReturn.h"
 
 namespace ledger::testing {
 namespace {
@@ -51,32 +52,13 @@ class FilingRoad : public AgencyClient {
     desk_.reset();
     AgencyClient::TearDown();
   }
-  // An Ontario return with a T4 and interest, reviewed with every Review item ticked.
+  // The worked return, reviewed with every Review item ticked.
   void worked() {
-    for (const auto& [field, value] : std::vector<std::pair<const char*, const char*>>{
-             {"DOB_year", "1985"}, {"DOB_month", "4"}, {"DOB_day", "7"}, {"street", "12 Elm St"},
-             {"city", "Ottawa"}, {"prov", "ON"}, {"postal_code", "K1A0B1"}, {"dec31_province", "ON"},
-             {"language_english", "X"}, {"single", "X"}, {"citizen_yes", "X"}, {"election_canada_yes", "X"},
-             {"email_address", "zoe@example.invalid"}, {"email_confirm", "zoe@example.invalid"},
-             {"foreign_property_no", "X"}})
-      ASSERT_TRUE(enter("ID", field, value)) << field;
-    for (const auto& [field, value] : std::vector<std::pair<const char*, const char*>>{
-             {"province", "ON"}, {"box14", "60000"}, {"box16", "2748.90"}, {"box18", "860.22"},
-             {"box22", "11000"}, {"box24", "53100"}, {"box26", "57400"}})
-      ASSERT_TRUE(enter("T4", field, value)) << field;
-    ASSERT_TRUE(enter("T5", "box13", "1000"));
-    for (const char* q : {"q1_no", "q2_no", "q3_no"}) ASSERT_TRUE(enter("S6", q, "X")) << q;
+    for (const WorkedEntry& e : workedOntarioReturn()) ASSERT_TRUE(enter(e.form, e.field, e.value)) << e.field;
     reviewed();
   }
   void reviewed() {
-    review::review_return();
-    review::ReviewList& list = review::reviewList();
-    std::string errors;
-    for (const review::ReviewRow& r : list.rows)
-      if (r.kind != "Review") errors += r.text + "\n";
-    ASSERT_EQ(errors, "");
-    for (std::size_t k = 0; k < list.rows.size(); ++k) list.tick(static_cast<int>(k), true);
-    list.done();
+    ASSERT_EQ(reviewedWithTicks(), "");
     ASSERT_TRUE(ret().returnReviewed && ret().reviewDone);
   }
   // Runs one step and waits for the exchange it starts to end.
