@@ -94,7 +94,7 @@ void FormWorksheet428::addResultFields(const Worksheet428& w, FieldList& out) {
   const bool mirrors = w.multiJurisdiction && w.mirrorsBlock;
   if (w.ageAndSupplement)
     out.money("line58080_line7", w.agePage, "7 Age amount for line 58080 of " + credits + ": line 1 minus line 6");
-  if (mirrors) {
+  if (mirrors && w.mirrorsSpouse) {
     out.money("line58120_line3", w.agePage, "3 Spouse or common-law partner amount (line 58120 of Form T2203)");
     out.money("line58160_line3", w.agePage, "3 Amount for an eligible dependant (line 58160 of Form T2203)");
   }
@@ -130,7 +130,7 @@ void FormWorksheet428::addWorkingFields(const Worksheet428& w, FieldList& out) {
     out.money("line58080_line6_1", a, "Line 4 multiplied by the rate on line 5").inner();
     out.money("line58080_line6", a, "6 Amount from the line above");
   }
-  if (w.multiJurisdiction && w.mirrorsBlock) {
+  if (w.multiJurisdiction && w.mirrorsBlock && w.mirrorsSpouse) {
     for (const BlockMirror& m : kSpouseMirrors) {
       if (std::string_view(m.field).ends_with("_line3")) continue;  // a result line
       RowShow row = out.money(m.field, a, m.label);
@@ -255,6 +255,7 @@ Worksheet428 multiJurisdictionWorksheet(const Worksheet428& resident, const Work
   Worksheet428 w = resident;
   w.multiJurisdiction = true;
   w.mirrorsBlock = mj.mirrorsBlock;
+  w.mirrorsSpouse = mj.mirrorsSpouse;
   w.agePage = 1;
   w.supplementPage = 2;
   w.medicalPage = 2;
@@ -297,7 +298,8 @@ void FormWorksheet428::addCalcs(const Worksheet428& w, CalcList& c) {
   c.add(w.dividend(6), &F::line61520_line6_cal, {w.dividend(4), w.dividend(5)});
   if (w.contributions) addContributionCalcs(*w.contributions, c, &F::contribution_cal);
   if (w.multiJurisdiction && w.mirrorsBlock) {
-    for (const BlockMirror& m : kSpouseMirrors) c.add(m.field, &F::blockLine_cal, {blockSource(w, m)});
+    if (w.mirrorsSpouse)
+      for (const BlockMirror& m : kSpouseMirrors) c.add(m.field, &F::blockLine_cal, {blockSource(w, m)});
     for (const BlockMirror& m : kMedicalMirrors) c.add(m.field, &F::blockLine_cal, {blockSource(w, m)});
   }
 }

@@ -47,6 +47,9 @@ struct Worksheet428 {
   // worksheet's table by `multiJurisdictionWorksheet`.
   bool multiJurisdiction = false;
   bool mirrorsBlock = false;
+  // false: only the medical expense lines are shown, for a block that
+  // copies the spouse and dependant amounts from the federal return (Yukon).
+  bool mirrorsSpouse = true;
   int medicalPage = 2;
   // The medical expense lines 1 and 2 exist from the start too (T2203's
   // Ontario block reads line 1 back).
@@ -74,6 +77,7 @@ struct Worksheet428MJ {
   int chartPage = 3;
   bool mirrorsBlock = true;
   bool medicalResults = false;
+  bool mirrorsSpouse = true;
 };
 
 // The resident chart's bands under the multiple-jurisdiction names.

@@ -18,6 +18,7 @@
 #include "forms/provincial/common/CoupleCredit.h"
 #include "forms/provincial/common/Form428.h"
 #include "forms/provincial/common/ProvincialForm.h"
+#include "forms/provincial/nl/LevyChart.h"
 #include "forms/provincial/nl/NewfoundlandLabrador.h"
 
 namespace ledger {
@@ -85,26 +86,6 @@ constexpr double kBasicReduction = 850;         // line 61870
 constexpr double kFamilyReduction = 474;        // lines 61880 and 61890
 constexpr double kThresholdSingle = 20354;      // line 87
 constexpr double kThresholdFamily = 34417;
-
-// The levy on taxable income (page 4): each band adds 10 % of the income
-// above its floor to its base, at most 100 more than the base.
-struct LevyBand {
-  double floor, ceiling, base;  // ceiling 0: no upper limit
-};
-constexpr LevyBand kLevy[] = {
-    {50000, 55000, 0},       {55000, 60000, 100},     {60000, 65000, 200},     {65000, 70000, 300},
-    {70000, 75000, 400},     {75000, 80000, 500},     {80000, 100000, 600},    {100000, 125000, 700},
-    {125000, 175000, 800},   {175000, 250000, 900},   {250000, 300000, 1000},  {300000, 350000, 1100},
-    {350000, 400000, 1200},  {400000, 450000, 1300},  {450000, 500000, 1400},  {500000, 550000, 1500},
-    {550000, 600000, 1600},  {600000, 0, 1700},
-};
-constexpr int kLevyRows = static_cast<int>(std::size(kLevy));
-constexpr double kLevyRate = 0.1;
-constexpr double kLevyStep = 100;
-
-std::string levyCell(int column, int row) {
-  return "NLTDRI_col" + std::to_string(column) + "_line" + std::to_string(row);
-}
 
 const char kProvince[] = "ID+dec31_province_internal";
 // Lines 75 to 79, with the deductions of lines 23200 and 12500.
@@ -204,7 +185,7 @@ class FormNL428 : public AtStartCopy<FormNL428, Form428> {
   void line92_cal() { store(atLeastZero(amount("line81") - amount("line91"))); }
   void line93_cal() {
     double v = 0;
-    for (int row = 1; row <= kLevyRows; ++row) v += amount(levyCell(4, row));
+    for (int row = 1; row <= levy::kRows; ++row) v += amount(levy::cell(4, row));
     store(v);
   }
   void line94_cal() { store(amount("line92") + amount("line93")); }
@@ -213,27 +194,11 @@ class FormNL428 : public AtStartCopy<FormNL428, Form428> {
   void line97_cal() { store(atLeastZero(amount("line95") - amount("line96"))); }
 
   // ---- the levy chart (page 4), one method per column for its 18 rows
-  void NLTDRI_line1_cal() { store(amount("line26000", "T1")); }
-  void NLTDRI_col1_line_cal(int row) {
-    const LevyBand* b = band(row);
-    const double income = amount("line26000", "T1");
-    if (b && income > b->floor && (b->ceiling == 0 || income <= b->ceiling)) store(income); else storeWhole(0);
-  }
-  void NLTDRI_col2_line_cal(int row) {
-    const LevyBand* b = band(row);
-    if (b && inBand(row)) store(amount(levyCell(1, row)) - b->floor); else storeWhole(0);
-  }
-  void NLTDRI_col3_line_cal(int row) {
-    if (inBand(row)) store(amount(levyCell(2, row)) * kLevyRate); else storeWhole(0);
-  }
-  void NLTDRI_col4_line_cal(int row) {
-    const LevyBand* b = band(row);
-    if (b && inBand(row)) store(std::min(b->base + amount(levyCell(3, row)), b->base + kLevyStep)); else store(0);
-  }
-
- private:
-  static const LevyBand* band(int row) { return row >= 1 && row <= kLevyRows ? &kLevy[row - 1] : nullptr; }
-  bool inBand(int row) const { return amount(levyCell(1, row)) != 0; }
+  void NLTDRI_line1_cal() { levy::taxableIncome(); }
+  void NLTDRI_col1_line_cal(int row) { levy::levyCell(1, row); }
+  void NLTDRI_col2_line_cal(int row) { levy::levyCell(2, row); }
+  void NLTDRI_col3_line_cal(int row) { levy::levyCell(3, row); }
+  void NLTDRI_col4_line_cal(int row) { levy::levyCell(4, row); }
 };
 
 bool FormNL428::form_validate(FieldData& f) {
@@ -305,20 +270,7 @@ FieldList FormNL428::buildFields() {
   f.money("line96", 3, "96 Amount from line 72").inner();
   f.money("line97", 3, "97 Unused reduction your spouse or common-law partner can claim (line 95 minus line 96)");
   // ---- page 4
-  f.money("NLTDRI_line1", 4, "Taxable income from line 26000 of your return").under("Newfoundland and Labrador temporary deficit reduction levy");
-  // One row of four cells per band of taxable income: the income in the
-  // band, its excess over the floor, 10 % of it, and the levy.
-  for (int row = 1; row <= kLevyRows; ++row) {
-    const LevyBand& b = kLevy[row - 1];
-    const std::string floor = dollars(b.floor);
-    f.chartCell(levyCell(1, row), 4, "Taxable income in the band")
-        .within("Taxable income " + bandWording(b.floor, b.ceiling == 0 ? INFINITY : b.ceiling))
-        .inner();
-    f.chartCell(levyCell(2, row), 4, "Taxable income minus $" + floor).inner();
-    f.chartCell(levyCell(3, row), 4, "Line above multiplied by 10 %").inner();
-    f.chartCell(levyCell(4, row), 4,
-                "Levy: $" + dollars(b.base) + " plus the line above (at most $" + dollars(b.base + kLevyStep) + ")");
-  }
+  levy::addFields(f, 4);
   return f;
 }
 
@@ -379,20 +331,15 @@ CalcList FormNL428::buildCalcs() {
   c.add("line91", &F::line91_cal, {"line91_1"});
   c.add("line92", &F::line92_cal, {"line81", "line91"});
   std::vector<std::string> levy;
-  for (int row = 1; row <= kLevyRows; ++row) levy.push_back(levyCell(4, row));
+  for (int row = 1; row <= levy::kRows; ++row) levy.push_back(levy::cell(4, row));
   c.add("line93", &F::line93_cal, levy);
   c.add("line94", &F::line94_cal, {"line92", "line93"});
   c.add("line95", &F::line95_cal, {"line91"});
   c.add("line96", &F::line96_cal, {"line72"});
   c.add("line97", &F::line97_cal, {"line95", "line96"});
 
-  c.add("NLTDRI_line1", &F::NLTDRI_line1_cal, {"T1+line26000"});
-  for (int row = 1; row <= kLevyRows; ++row) {
-    c.add(levyCell(1, row), "NLTDRI_col1_line", &F::NLTDRI_col1_line_cal, {"T1+line26000"});
-    c.add(levyCell(2, row), "NLTDRI_col2_line", &F::NLTDRI_col2_line_cal, {levyCell(1, row)});
-    c.add(levyCell(3, row), "NLTDRI_col3_line", &F::NLTDRI_col3_line_cal, {levyCell(1, row), levyCell(2, row)});
-    c.add(levyCell(4, row), "NLTDRI_col4_line", &F::NLTDRI_col4_line_cal, {levyCell(1, row), levyCell(3, row)});
-  }
+  levy::addCalcs(c, &F::NLTDRI_line1_cal, &F::NLTDRI_col1_line_cal, &F::NLTDRI_col2_line_cal,
+                 &F::NLTDRI_col3_line_cal, &F::NLTDRI_col4_line_cal);
   return c;
 }
 

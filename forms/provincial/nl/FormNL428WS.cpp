@@ -10,6 +10,7 @@
 #include "forms/provincial/common/ContributionChart.h"
 #include "forms/provincial/common/ProvincialForm.h"
 #include "forms/provincial/common/Worksheet428.h"
+#include "forms/provincial/nl/NewfoundlandLabrador.h"
 
 namespace ledger {
 
@@ -26,7 +27,9 @@ const ContributionChart kContributions{
     .wording = &kPoliticalContributionWording,
 };
 
-const Worksheet428& newfoundlandWS() {
+}  // namespace
+
+const Worksheet428& prov::newfoundlandWS() {
   static const Worksheet428 w{
       .code = "NL",
       .ageMax = 6009,
@@ -46,8 +49,6 @@ const Worksheet428& newfoundlandWS() {
   };
   return w;
 }
-
-}  // namespace
 
 class FormNL_WS_ : public DeferredCopy<FormNL_WS_, FormWorksheet428> {
  public:

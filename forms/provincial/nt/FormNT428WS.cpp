@@ -6,6 +6,7 @@
 #include "forms/provincial/common/ContributionChart.h"
 #include "forms/provincial/common/ProvincialForm.h"
 #include "forms/provincial/common/Worksheet428.h"
+#include "forms/provincial/nt/NorthwestTerritories.h"
 
 namespace ledger {
 
@@ -24,7 +25,9 @@ const ContributionChart kContributions{
     .wording = &kPoliticalContributionWording,
 };
 
-const Worksheet428& northwestTerritoriesWS() {
+}  // namespace
+
+const Worksheet428& prov::northwestTerritoriesWS() {
   static const Worksheet428 w{
       .code = "NT",
       .ageMax = 7245,
@@ -40,8 +43,6 @@ const Worksheet428& northwestTerritoriesWS() {
   };
   return w;
 }
-
-}  // namespace
 
 class FormNT_WS_ : public FrameCopy<FormWorksheet428, &northwestTerritoriesWS> {};
 

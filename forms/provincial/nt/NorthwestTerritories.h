@@ -5,6 +5,12 @@
 
 namespace ledger::prov {
 
+struct Worksheet428;
+
 const Jurisdiction428& northwestTerritories428();
+
+// The amounts and rates of the worksheet, which the multiple-jurisdiction
+// worksheet shares.
+const Worksheet428& northwestTerritoriesWS();
 
 }  // namespace ledger::prov

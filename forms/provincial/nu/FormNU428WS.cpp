@@ -3,14 +3,13 @@
 #include "forms/Registry.h"
 #include "forms/provincial/common/ProvincialForm.h"
 #include "forms/provincial/common/Worksheet428.h"
+#include "forms/provincial/nu/Nunavut.h"
 
 namespace ledger {
 
 using namespace prov;
 
-namespace {
-
-const Worksheet428& nunavutWS() {
+const Worksheet428& prov::nunavutWS() {
   static const Worksheet428 w{
       .code = "NU",
       .ageMax = 10214,
@@ -25,8 +24,6 @@ const Worksheet428& nunavutWS() {
   };
   return w;
 }
-
-}  // namespace
 
 class FormNU_WS_ : public FrameCopy<FormWorksheet428, &nunavutWS> {};
 

@@ -4,6 +4,8 @@
 
 namespace ledger::prov {
 
+struct Worksheet428;
+
 const Jurisdiction428& nunavut428();
 
 // Line 58230, the amount for young children: this much for each child the
@@ -12,5 +14,9 @@ inline constexpr double kNUYoungChildAmount = 1200;
 // Those children among the ten rows of `form` ("" for the copy being
 // calculated), the rows' name and year fields declared sources of the line.
 int youngChildrenNamed(const std::string& form);
+
+// The amounts and rates of the worksheet, which the multiple-jurisdiction
+// worksheet shares.
+const Worksheet428& nunavutWS();
 
 }  // namespace ledger::prov

@@ -5,6 +5,7 @@
 #include "forms/provincial/common/ContributionChart.h"
 #include "forms/provincial/common/ProvincialForm.h"
 #include "forms/provincial/common/Worksheet428.h"
+#include "forms/provincial/pe/PrinceEdwardIsland.h"
 
 namespace ledger {
 
@@ -21,7 +22,9 @@ const ContributionChart kContributions{
     .wording = &kPoliticalContributionWording,
 };
 
-const Worksheet428& princeEdwardIslandWS() {
+}  // namespace
+
+const Worksheet428& prov::princeEdwardIslandWS() {
   static const Worksheet428 w{
       .code = "PE",
       .ageMax = 3764,
@@ -37,8 +40,6 @@ const Worksheet428& princeEdwardIslandWS() {
   };
   return w;
 }
-
-}  // namespace
 
 class FormPE_WS_ : public FrameCopy<FormWorksheet428, &princeEdwardIslandWS> {};
 

@@ -4,9 +4,15 @@
 
 namespace ledger::prov {
 
+struct Worksheet428;
+
 const Jurisdiction428& princeEdwardIsland428();
 
 // Line 58230, the amount for young children: this much for each month.
 inline constexpr double kPEYoungChildMonth = 100;
+
+// The amounts and rates of the worksheet, which the multiple-jurisdiction
+// worksheet shares.
+const Worksheet428& princeEdwardIslandWS();
 
 }  // namespace ledger::prov

@@ -6,6 +6,7 @@
 #include "forms/provincial/common/ContributionChart.h"
 #include "forms/provincial/common/ProvincialForm.h"
 #include "forms/provincial/common/Worksheet428.h"
+#include "forms/provincial/yt/Yukon.h"
 
 namespace ledger {
 
@@ -23,7 +24,9 @@ const ContributionChart kContributions{
     .wording = &kPoliticalContributionWording,
 };
 
-const Worksheet428& yukonWS() {
+}  // namespace
+
+const Worksheet428& prov::yukonWS() {
   static const Worksheet428 w{
       .code = "YT",
       .ageMax = 0,
@@ -40,8 +43,6 @@ const Worksheet428& yukonWS() {
   };
   return w;
 }
-
-}  // namespace
 
 // The frame's lines and the worksheet's lines 7 to 9 and 17 to 19, which the
 // page shows for the user's own working and no calculation reads.

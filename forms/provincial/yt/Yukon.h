@@ -4,6 +4,12 @@
 
 namespace ledger::prov {
 
+struct Worksheet428;
+
 const Jurisdiction428& yukon428();
+
+// The amounts and rates of the worksheet, which the multiple-jurisdiction
+// worksheet shares.
+const Worksheet428& yukonWS();
 
 }  // namespace ledger::prov
