@@ -101,9 +101,6 @@ class Platform {
   // The work book's saved marital status of a couple's file: tens digit the
   // status (1 married ... 6 single), units digit the change during the year.
   virtual int workbookMaritalStatus() { return 0; }
-  // The work book's choice between Schedule 14 lines 60100 and 60101 from the
-  // province of residence.
-  virtual void workbookSetF6011() {}
   // Runs a command of the form editor by its name ("mnuRRSP_Click", ...),
   // as choosing it from the menu does.
   virtual void editorCommand(const std::string& command) {}

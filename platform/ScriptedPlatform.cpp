@@ -78,7 +78,7 @@ void ScriptedPlatform::clear() {
   refileRecords.clear();
   openedURLs.clear();
   focusRequests = blurRequests = formListRebuilds = reviewCloses = 0;
-  quickJumpHides = idLoads = f6011Calls = 0;
+  quickJumpHides = idLoads = 0;
   taxpayerTitles.clear();
   interviewLoads.clear();
   editorCommands.clear();

@@ -64,7 +64,6 @@ class ScriptedPlatform : public Platform {
   std::string interviewNextPage(int ret, const std::string& page) override;
   void interviewLoadPage(const std::string& page) override { interviewLoads.push_back(page); }
   int workbookMaritalStatus() override { return maritalStatus; }
-  void workbookSetF6011() override { ++f6011Calls; }
   void editorCommand(const std::string& command) override { editorCommands.push_back(command); }
 
   // Queue the answers of the next alerts, in order.
@@ -86,7 +85,6 @@ class ScriptedPlatform : public Platform {
   int reviewCloses = 0;
   int quickJumpHides = 0;
   int idLoads = 0;
-  int f6011Calls = 0;
   std::vector<std::string> editorCommands;
   std::vector<std::pair<int, std::string>> taxpayerTitles;  // return, new title
   std::vector<std::string> interviewLoads;

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <memory>
 
+#include "engine/Access.h"
 #include "engine/Engine.h"
+#include "engine/FieldData.h"
 #include "engine/Helpers.h"
 
 namespace ledger {
@@ -13,6 +15,13 @@ WorkBook::WorkBook()
   // The engine starts on one return, current return 0, batch work off: its
   // own defaults. The workbook does not set them again, since it may be
   // created after the engine is already at work.
+}
+
+void WorkBook::setF6011() {
+  if (getFieldValue("line60100", "S14").num() == 0) return;
+  setFieldValue("1", "line60101", "S14", std::string("0"));
+  // The province's calculation turns every claimed line into its amount.
+  if (FieldData* province = findField("province", "S14", std::string("0"))) province->calculate();
 }
 
 void WorkBook::initNonDeleteForms() {

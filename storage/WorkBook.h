@@ -123,6 +123,11 @@ class WorkBook {
   // cannot be read changes nothing and says why.
   void getTaxpayer(const std::string& path);
 
+  // Schedule 14's spouse amount follows the T1 spouse claim: with the basic
+  // amount claimed, the spouse line is claimed and the schedule works its
+  // amounts out for the province of residence (current return).
+  void setF6011();
+
   // Names the workbook and the main window after a file name or path.
   void changeFileName(const std::string& name);
 

@@ -15,6 +15,7 @@
 #include "engine/OptionBoxes.h"
 #include "engine/Taxpayer.h"
 #include "forms/federal/FormID.h"
+#include "storage/WorkBook.h"
 
 #include "engine/Entry.h"
 #include "interview/model/InterviewPages.h"
@@ -106,7 +107,7 @@ void FormID::Form_Change(FieldData& f) {
   if (is({"married", "common_law"}) && !f.value.empty()) {
     if (number("spouse_net_income") != 0 && !batch) {
       write("T1", "claim30300", "X");
-      ui().workbookSetF6011();
+      thisWorkBook().setF6011();
     }
     write("MB479", "line7", "195");
     clearSpouseIndicators();
@@ -145,7 +146,7 @@ void FormID::Form_Change(FieldData& f) {
       }
       if (claim) {
         write("T1", "claim30300", "X");
-        ui().workbookSetF6011();
+        thisWorkBook().setF6011();
       }
     } else if (f.dispValue.empty() && !batch) {
       write("T1", "claim30300", "");

@@ -87,7 +87,7 @@ bool endsWith(const std::string& s, const char* tail) {
 
 void claimSpouseAmount() {
   write("X", "claim30300", "T1", kFirst);
-  ui().workbookSetF6011();
+  thisWorkBook().setF6011();
 }
 
 // Return 2's forms: the forms of the province of residence come into use;

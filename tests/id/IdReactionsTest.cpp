@@ -75,7 +75,8 @@ TEST_F(IdReactionTest, MarriedOnASingleReturn) {
   platform.clear();
   enter("ID", "married", "X");
   EXPECT_EQ(disp("claim30300", "T1"), "X");
-  EXPECT_EQ(platform.f6011Calls, 1);
+  // Schedule 14 claims the spouse too: Manitoba's 2019 spouse amount.
+  EXPECT_EQ(num("line60101", "S14"), 121);
   EXPECT_EQ(num("line7", "MB479"), 195);
   EXPECT_EQ(disp("marriedLastYear", "APPENDIX"), "");
   EXPECT_EQ(disp("currYearSeparation", "APPENDIX"), "");
@@ -90,7 +91,7 @@ TEST_F(IdReactionTest, CommonLawWithoutSpouseIncomeLeavesTheClaimAsItWas) {
     set("ID", "spouse_net_income", "0");
     enter("ID", "common_law", "X");
     EXPECT_EQ(disp("claim30300", "T1"), claim);
-    EXPECT_EQ(platform.f6011Calls, 0);
+    EXPECT_EQ(num("line60101", "S14"), 0);
   }
 }
 
@@ -229,7 +230,8 @@ TEST_F(IdReactionTest, SpouseIncomeClaimsTheSpouseAmount) {
   set("ID", "married", "X");
   enter("ID", "spouse_net_income", "5000");
   EXPECT_EQ(disp("claim30300", "T1"), "X");
-  EXPECT_EQ(platform.f6011Calls, 1);
+  // No province of residence yet: the spouse line keeps its claim mark.
+  EXPECT_EQ(num("line60101", "S14"), 1);
   set("S14", "line60101", "100");
   enter("ID", "spouse_net_income", "");
   EXPECT_EQ(disp("claim30300", "T1"), "");

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/FieldData.h"
+#include "storage/WorkBook.h"
 #include "tests/schedules/ScheduleFixture.h"
 
 namespace ledger::testing {
@@ -173,6 +174,42 @@ TEST_F(S14, ImportCallReplacesTheSpouseMarkByTheAmount) {
   field->calculate();
   EXPECT_DOUBLE_EQ(s14("line60101"), 202);
   EXPECT_DOUBLE_EQ(s14("line7"), 607);  // 405 + 202
+}
+
+// The T1 spouse claim claims Schedule 14's spouse amount: the province's
+// 2019 amount, or the claim mark where the province has none.
+TEST_F(S14, TheSpouseClaimFollowsTheT1Claim) {
+  struct Case {
+    const char* province;
+    double spouse;
+  };
+  for (const Case& c : {Case{"AB", 222}, Case{"MB", 121}, Case{"ON", 112}, Case{"SK", 202}, Case{"BC", 1},
+                        Case{"NS", 1}}) {
+    SCOPED_TRACE(c.province);
+    boot();
+    province(c.province);
+    thisWorkBook().setF6011();
+    EXPECT_DOUBLE_EQ(s14("line60101"), c.spouse);
+    EXPECT_EQ(disp("province", "S14"), c.province);
+  }
+  // Without the basic amount claimed, nothing changes.
+  boot();
+  province("ON");
+  ASSERT_TRUE(enter("S14", "line60100", "0"));
+  thisWorkBook().setF6011();
+  EXPECT_DOUBLE_EQ(s14("line60101"), 0);
+  EXPECT_DOUBLE_EQ(s14("line7"), 0);
+}
+
+// An Ontario filer who ticks "married" with a spouse's net income of 10,000:
+// the T1 claim and Schedule 14's spouse amount of 112 (224 + 112 = 336).
+TEST_F(S14, AnOntarioSpouseOnFormIdIsClaimedOnTheSchedule) {
+  province("ON");
+  ASSERT_TRUE(enter("ID", "spouse_net_income", "10000"));
+  ASSERT_TRUE(enter("ID", "married", "X"));
+  EXPECT_EQ(disp("claim30300", "T1"), "X");
+  EXPECT_DOUBLE_EQ(s14("line60101"), 112);
+  EXPECT_DOUBLE_EQ(s14("line7"), 336);
 }
 
 TEST_F(S14, RuralAnswersAreExclusive) {
