@@ -78,7 +78,7 @@ MainMenu::MainMenu(MainWindow& window) : QObject(&window), window_(window) {
   add(taxReturn, "Change Address with CRA...", &MainMenu::mnuTaxReturnCRAAddress_Click);
   add(taxReturn, "Direct Deposit with CRA...", &MainMenu::mnuTaxReturnCRADeposit_Click);
   add(taxReturn, "Download Notice of Assessment...", &MainMenu::mnuTaxReturnCRANOA_Click);
-  addUnavailable(taxReturn, "Show Downloaded Notice of Assessment...");
+  add(taxReturn, "Show Downloaded Notice of Assessment...", &MainMenu::mnuTaxReturnShowNOA_Click);
   taxReturn->addSeparator();
   add(taxReturn, "NETFILE Tax Return to CRA", &MainMenu::menuTaxReturnCRAWeb_Click);
   add(taxReturn, "File T1135 to CRA", &MainMenu::menuT1135CRAWeb_Click);
@@ -269,6 +269,9 @@ void MainMenu::mnuTaxReturnCRATDD_Click() { showDownloadTerms(1); }
 void MainMenu::mnuTaxReturnCRANOA_Click() { showDownloadTerms(2); }
 void MainMenu::mnuTaxReturnCRAAddress_Click() { showDownloadTerms(11); }
 void MainMenu::mnuTaxReturnCRADeposit_Click() { showDownloadTerms(12); }
+void MainMenu::mnuTaxReturnShowNOA_Click() {
+  if (validateField()) window_.viewEdit().taxData().showNotice();
+}
 
 void MainMenu::mnuRRSP_Click() { window_.viewRRSP().mnuRRSP_Click(); }
 void MainMenu::mnuPension_Click() { window_.viewPension().open_Click(); }

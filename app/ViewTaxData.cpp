@@ -1,6 +1,7 @@
 #include "app/ViewTaxData.h"
 
 #include <QHBoxLayout>
+#include <QUrl>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -11,11 +12,14 @@
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
+#include <cstdio>
+
 #include "app/DocumentPage.h"
 #include "app/MainWindow.h"
 #include "app/ViewEdit.h"
 #include "app/ViewHelp.h"
 #include "base/HtmlText.h"
+#include "efile/core/TaxDataFiles.h"
 #include "efile/core/TaxDataRequests.h"
 #include "engine/Access.h"
 #include "engine/Engine.h"
@@ -291,7 +295,23 @@ TaxDataWindows::TaxDataWindows(MainWindow& window)
   };
 }
 
-TaxDataWindows::~TaxDataWindows() = default;
+TaxDataWindows::~TaxDataWindows() {
+  if (!noticePage_.empty()) std::remove(noticePage_.c_str());
+}
+
+void TaxDataWindows::showNotice() {
+  const std::optional<std::string> path = taxdata::chooseDownloadedFile("NA9");
+  if (!path) return;
+  const std::optional<std::string> page = taxdata::noticePage(*path, taxdata::sha256Hex(taxdata::sinOfId()));
+  if (!page) return;
+  const std::string dir = userDataDir("enoa");
+  if (dir.empty() || !writeFileAtomically(dir + "/fileNOA.html", *page)) {
+    MsgBox("Failed to save NOA XML file.");
+    return;
+  }
+  noticePage_ = dir + "/fileNOA.html";
+  openURL(QUrl::fromLocalFile(qs(noticePage_)).toString().toStdString());
+}
 
 void TaxDataWindows::showWait(const std::string& text) { window_.viewEdit().showViewWait(text); }
 

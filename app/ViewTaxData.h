@@ -133,6 +133,10 @@ class TaxDataWindows : public taxdata::ClientTddDesk {
   // The notes sheet of the copy shown in the editor, when it has notes and
   // the form is one whose notes are shown.
   void showAFRMessage();
+  // A downloaded notice of assessment chosen, checked against the SIN of
+  // form "ID" and opened as a page in the system browser; the page is made
+  // afresh each time and removed when the program ends.
+  void showNotice();
 
   ViewTDDMsg& consent() { return *consent_; }
   ViewCRATDD& connectWindow() { return *connect_; }
@@ -145,6 +149,7 @@ class TaxDataWindows : public taxdata::ClientTddDesk {
   ViewCRATDD* connect_;
   ViewImportTDD* import_;
   ViewAFRMsg* notes_;
+  std::string noticePage_;
 };
 
 }  // namespace ledger

@@ -8,14 +8,11 @@
 
 #include "efile/core/NetfileXml.h"
 #include "efile/core/SoapAnswer.h"
+#include "efile/core/TaxDataFiles.h"
 #include "efile/core/TaxDataRequests.h"
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
-#include "engine/FormBase.h"
-#include "engine/FormData.h"
 #include "engine/Helpers.h"
 #include "engine/Limits.h"
-#include "engine/Taxpayer.h"
 #include "platform/Platform.h"
 #include "storage/WorkBook.h"
 
@@ -58,17 +55,6 @@ xmlNode* firstPart(xmlNode* n) {
 xmlNode* lastElement(xmlNode* n) {
   const std::vector<xmlNode*> parts = elements(n);
   return parts.empty() ? nullptr : parts.back();
-}
-
-std::string sinDigits() {
-  FormBase* type = engine().current().form("ID");
-  const FormData* id = type ? type->copy(0) : nullptr;
-  const FieldData* f = id ? id->field("SIN") : nullptr;
-  std::string digits;
-  if (f)
-    for (const char c : f->value.str())
-      if (c >= '0' && c <= '9') digits += c;
-  return digits;
 }
 
 // The road ends, with its message: the connect window is put back and closed.
@@ -241,7 +227,7 @@ void timeArrived(int step, std::int64_t secondsSince1970) {
 }
 
 void sendStageTDD() {
-  const std::string sin = sinDigits();
+  const std::string sin = sinOfId();
   if (sin.empty()) {
     road().active = false;
     MsgBox("Please first enter SIN on form ID.");

@@ -22,6 +22,10 @@ std::string textOf(const QByteArray& b) { return std::string(b.constData(), stat
 
 }  // namespace
 
+std::string sha256Hex(std::string_view text) {
+  return QCryptographicHash::hash(bytesOf(text), QCryptographicHash::Sha256).toHex().toUpper().toStdString();
+}
+
 HTTPHandlerTDD::HTTPHandlerTDD(QObject* parent) : QObject(parent) {
   exchange_.dataArrived = [] {
     if (TaxDataDesk* d = taxDataDesk()) d->hideWait();

@@ -17,6 +17,10 @@ namespace ledger::taxdata {
 
 inline constexpr int kPollSeconds = 5;
 
+// SHA-256 of the text's bytes as 64 upper-case hexadecimal digits (the hash
+// a downloaded file carries of the taxpayer's SIN).
+std::string sha256Hex(std::string_view text);
+
 class HTTPHandlerTDD : public QObject {
   Q_OBJECT
 

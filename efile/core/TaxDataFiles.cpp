@@ -1,0 +1,163 @@
+#include "efile/core/TaxDataFiles.h"
+
+#include <libxml/parser.h>
+#include <libxslt/security.h>
+#include <libxslt/transform.h>
+#include <libxslt/xslt.h>
+#include <libxslt/xsltInternals.h>
+#include <libxslt/xsltutils.h>
+
+#include <memory>
+
+#include "engine/Access.h"
+#include "engine/Engine.h"
+#include "engine/Helpers.h"
+#include "engine/Limits.h"
+#include "platform/Files.h"
+#include "platform/Paths.h"
+#include "platform/Platform.h"
+
+namespace ledger::taxdata {
+namespace {
+
+constexpr int kReadOptions = XML_PARSE_NOBLANKS | XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
+
+std::string nameOf(const xmlNode* n) { return n && n->name ? reinterpret_cast<const char*>(n->name) : std::string(); }
+
+// The body: the root's first element, or the one after it when that is a
+// header (in any letter case).
+xmlNode* bodyOf(xmlDoc* doc) {
+  xmlNode* root = doc ? xmlDocGetRootElement(doc) : nullptr;
+  xmlNode* b = netfile::elementChild(root, 0);
+  if (b && upperCased(nameOf(b)) == "HEADER") b = netfile::elementChild(root, 1);
+  return b;
+}
+
+// Follows a path of element positions; nullptr where one is missing.
+xmlNode* at(xmlNode* n, std::initializer_list<int> path) {
+  for (const int k : path) n = netfile::elementChild(n, k);
+  return n;
+}
+
+void setText(xmlNode* n, const std::string& text) {
+  while (n->children) {
+    xmlNode* c = n->children;
+    xmlUnlinkNode(c);
+    xmlFreeNode(c);
+  }
+  netfile::addText(n, text);
+}
+
+struct StyleFree {
+  void operator()(xsltStylesheet* s) const { xsltFreeStylesheet(s); }
+};
+struct PrefsFree {
+  void operator()(xsltSecurityPrefs* p) const { xsltFreeSecurityPrefs(p); }
+};
+struct ContextFree {
+  void operator()(xsltTransformContext* c) const { xsltFreeTransformContext(c); }
+};
+
+}  // namespace
+
+std::string sinOfId() {
+  std::string digits;
+  for (const char c : getFieldValue("SIN", "ID").text())
+    if (c >= '0' && c <= '9') digits += c;
+  return digits;
+}
+
+std::optional<std::string> chooseDownloadedFile(const std::string& fileType) {
+  if (sinOfId().empty()) {
+    MsgBox("Please first enter SIN on form ID.");
+    return std::nullopt;
+  }
+  const std::optional<std::string> chosen = ui().openPanel(ui().setting("StartingDirectory", homeFolder()), fileType);
+  if (!chosen || chosen->empty()) return std::nullopt;
+  const std::size_t slash = chosen->rfind('/');
+  if (slash != std::string::npos) ui().setSetting("StartingDirectory", slash == 0 ? "/" : chosen->substr(0, slash));
+  return chosen;
+}
+
+netfile::Doc readDownloadedFile(const std::string& path) {
+  std::string bytes;
+  netfile::Doc doc;
+  if (readRegularFile(path, kMaxAgencyAnswerBytes, bytes) == FileRefusal::None)
+    doc.reset(xmlReadMemory(bytes.data(), static_cast<int>(bytes.size()), nullptr, nullptr, kReadOptions));
+  if (!doc) MsgBox(format("Failed to parse %s\n", path.c_str()));
+  return doc;
+}
+
+std::string hashedSin(xmlDoc* doc) {
+  xmlNode* n = at(bodyOf(doc), {0, 1, 0, 2, 0});
+  if (!n) return {};
+  xmlChar* c = xmlNodeGetContent(n);
+  std::string out = c ? reinterpret_cast<const char*>(c) : "";
+  xmlFree(c);
+  return out;
+}
+
+xmlNode* noticeNode(xmlDoc* doc) {
+  xmlNode* o = at(bodyOf(doc), {0, 1, 1, 0});
+  for (int k = 1; k <= 3; ++k) {
+    xmlNode* n = netfile::elementChild(o, k);
+    if (!n) return nullptr;
+    if (nameOf(n) == "T1Notice" || k == 3) return n;
+  }
+  return nullptr;
+}
+
+std::optional<std::string> transformed(xmlDoc* doc, const std::string& styleSheetPath) {
+  netfile::Doc sheetDoc = netfile::readTemplate(styleSheetPath, false);
+  if (!sheetDoc) return std::nullopt;
+  std::unique_ptr<xsltStylesheet, StyleFree> sheet(xsltParseStylesheetDoc(sheetDoc.get()));
+  if (!sheet) {
+    MsgBox(format("Failed to parse %s\n", styleSheetPath.c_str()));
+    return std::nullopt;
+  }
+  sheetDoc.release();  // the style sheet owns it now
+  // The style sheet turns a document into a page: it reads and writes no
+  // file and reaches no network, whatever the document holds.
+  std::unique_ptr<xsltSecurityPrefs, PrefsFree> prefs(xsltNewSecurityPrefs());
+  for (const xsltSecurityOption option : {XSLT_SECPREF_READ_FILE, XSLT_SECPREF_WRITE_FILE, XSLT_SECPREF_CREATE_DIRECTORY,
+                                          XSLT_SECPREF_READ_NETWORK, XSLT_SECPREF_WRITE_NETWORK})
+    xsltSetSecurityPrefs(prefs.get(), option, xsltSecurityForbid);
+  std::unique_ptr<xsltTransformContext, ContextFree> context(xsltNewTransformContext(sheet.get(), doc));
+  if (!context || xsltSetCtxtSecurityPrefs(prefs.get(), context.get()) != 0) return std::nullopt;
+  netfile::Doc result(xsltApplyStylesheetUser(sheet.get(), doc, nullptr, nullptr, nullptr, context.get()));
+  if (!result || context->state != XSLT_STATE_OK) {
+    MsgBox("The downloaded file could not be turned into a page.");
+    return std::nullopt;
+  }
+  xmlChar* text = nullptr;
+  int length = 0;
+  if (xsltSaveResultToString(&text, &length, result.get(), sheet.get()) != 0) return std::nullopt;
+  std::string page = text ? std::string(reinterpret_cast<const char*>(text), static_cast<std::size_t>(length)) : "";
+  xmlFree(text);
+  return page;
+}
+
+std::optional<std::string> noticePage(const std::string& path, const std::string& sinDigest) {
+  const netfile::Doc doc = readDownloadedFile(path);
+  if (!doc) return std::nullopt;
+  const std::string held = hashedSin(doc.get());
+  if (held.empty() || held != sinDigest) {
+    MsgBox("Different SIN found in file. You cannot show NOA for the return.\n");
+    return std::nullopt;
+  }
+  xmlNode* notice = noticeNode(doc.get());
+  xmlNode* first = netfile::elementChild(notice, 5);
+  xmlNode* last = netfile::elementChild(notice, 6);
+  xmlNode* sin = netfile::elementChild(notice, 10);
+  if (!first || !last || !sin) {
+    MsgBox("The notice of assessment in " + path + " lacks the taxpayer's name or SIN.");
+    return std::nullopt;
+  }
+  const std::string digits = sinOfId();
+  setText(first, getFieldValue("first_name", "ID").text());
+  setText(last, getFieldValue("last_name", "ID").text());
+  setText(sin, "XXX XXX " + (digits.size() > 6 ? digits.substr(6) : std::string()));
+  return transformed(doc.get(), netfile::helpDir() + "enoa/xnoa-html-transform.xsl");
+}
+
+}  // namespace ledger::taxdata

@@ -1,0 +1,46 @@
+#pragma once
+// The downloaded tax-data (".TD9") and notice-of-assessment (".NA9") files as
+// the program reads them: parsed with no network, no document type and no
+// entity substitution within the size of an agency answer, checked against
+// the SIN of form "ID" by its hash, and turned into a page by a style sheet
+// that may read or write no file and reach no network.
+//
+// The SIN's hash is worked out by the caller (the services library) and
+// handed in, 64 upper-case hexadecimal digits.
+
+#include <optional>
+#include <string>
+
+#include "efile/core/NetfileXml.h"
+
+namespace ledger::taxdata {
+
+// The SIN of form "ID" of the current return, its nine digits.
+std::string sinOfId();
+// The open panel for one downloaded file of `fileType` ("TD9", "NA9") in the
+// folder of the last file chosen, which the choice then names; none when
+// form "ID" has no SIN ("Please first enter SIN on form ID.", no panel) or
+// the panel was cancelled.
+std::optional<std::string> chooseDownloadedFile(const std::string& fileType);
+
+// The file parsed, or none after "Failed to parse %s\n".
+netfile::Doc readDownloadedFile(const std::string& path);
+// The text where the agency puts the hash of the taxpayer's SIN; "" when the
+// document has no such place.
+std::string hashedSin(xmlDoc* doc);
+// The notice node of a notice of assessment: the first "T1Notice" among the
+// notice element's second to fourth children, else the fourth; nullptr when
+// the document has no such place.
+xmlNode* noticeNode(xmlDoc* doc);
+// The document through the style sheet, as the style sheet writes it out;
+// none when either cannot be used.
+std::optional<std::string> transformed(xmlDoc* doc, const std::string& styleSheetPath);
+
+// The page of a notice of assessment of the current return: the file's SIN
+// hash compared exactly with `sinDigest`, then the names of form "ID" and the
+// masked SIN ("XXX XXX " and the SIN's last three digits) written in, then
+// the style sheet "enoa/xnoa-html-transform.xsl". None after its message;
+// nothing of the return is touched.
+std::optional<std::string> noticePage(const std::string& path, const std::string& sinDigest);
+
+}  // namespace ledger::taxdata
