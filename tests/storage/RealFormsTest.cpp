@@ -220,18 +220,20 @@ TEST_F(RealForms, ACoupleWhoseSpouseGaveTheProvinceFirstReopensAsSaved) {
 
 // Only one spouse claims the climate action incentive: adding the spouse's
 // return empties the spouse's basic amount, which the form starts at 1. The
-// file keeps it empty, so reopening never gives both spouses the 243.
+// file keeps it empty, so reopening never gives both spouses the 243. The
+// principal claims the spouse with the T1 spouse amount: 243 + 121 = 364,
+// Manitoba's 2019 basic and spouse amounts.
 TEST_F(RealForms, TheSpousesEmptiedClimateClaimStaysEmptyOnReopening) {
   ASSERT_TRUE(enter("ID", "dec31_province", "MB"));
   ASSERT_TRUE(enter("ID", "married", "X"));
   interview::startSpouseReturn(10);
-  ASSERT_DOUBLE_EQ(num("line7", "S14", 0, 0), 243);
+  ASSERT_DOUBLE_EQ(num("line7", "S14", 0, 0), 364);
   ASSERT_EQ(disp("line60100", "S14", 0, 1), "");
   ASSERT_DOUBLE_EQ(num("line7", "S14", 0, 1), 0);
   ASSERT_TRUE(writeXML(path("climate.X19"))) << platform.alertTexts().front();
   restart();
   ASSERT_TRUE(loadXML(path("climate.X19"))) << platform.alertTexts().front();
-  EXPECT_DOUBLE_EQ(num("line7", "S14", 0, 0), 243);
+  EXPECT_DOUBLE_EQ(num("line7", "S14", 0, 0), 364);
   EXPECT_EQ(disp("line60100", "S14", 0, 1), "");
   EXPECT_DOUBLE_EQ(num("line7", "S14", 0, 1), 0);
   EXPECT_DOUBLE_EQ(num("line45110", "T1", 0, 1), 0);
