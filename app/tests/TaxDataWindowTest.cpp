@@ -1,25 +1,36 @@
 // The download's windows on the real main window: the consent sheet of each
 // command, the connect sheet's states, the import window's Import and the
-// notes sheet that follows it.
+// notes sheet that follows it; and the road on them against the stand-in
+// agency, the sign-in page followed by the test's browser, which the
+// program's browser stand-in hands the address.
 
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSettings>
 #include <QTcpServer>
 #include <QTemporaryDir>
+#include <QWebEnginePage>
 #include <QWebEngineView>
 
 #include <fstream>
+#include <iterator>
 
 #include "app/MainMenu.h"
+#include "app/ViewHelp.h"
 #include "app/ViewTaxData.h"
 #include "app/tests/WindowFixture.h"
 #include "efile/core/TaxDataRequests.h"
 #include "efile/core/TaxDataRoad.h"
+#include "efile/services/NetworkTime.h"
 #include "platform/Paths.h"
+#include "tests/agency/AgencyFixture.h"
 
 namespace ledger::testing {
 namespace {
@@ -28,6 +39,9 @@ class TaxDataWindowTest : public WindowTest {
  protected:
   void SetUp() override {
     ASSERT_TRUE(data_.isValid());
+    // The settings and the user's folder of this test only.
+    userSettings_ = QFileInfo(QFileInfo(QSettings().fileName()).absolutePath()).absolutePath();
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, data_.path() + "/settings");
     previousData_ = qgetenv("XDG_DATA_HOME");
     qputenv("XDG_DATA_HOME", QFile::encodeName(data_.path()));
     WindowTest::SetUp();
@@ -38,6 +52,7 @@ class TaxDataWindowTest : public WindowTest {
   void TearDown() override {
     taxdata::road() = taxdata::Road{};
     WindowTest::TearDown();
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, userSettings_);
     if (previousData_.isNull()) {
       qunsetenv("XDG_DATA_HOME");
     } else {
@@ -48,6 +63,7 @@ class TaxDataWindowTest : public WindowTest {
   std::string pageShown(QWebEngineView* view) { return view->url().toLocalFile().toStdString(); }
 
   QTemporaryDir data_;
+  QString userSettings_;
   QByteArray previousData_;
   std::vector<std::string> opened;
 };
@@ -182,6 +198,84 @@ TEST_F(TaxDataWindowTest, ImportAsksForATickThenShowsTheNotesOfTheFormShown) {
   // A page outside the program's folders is never loaded.
   import.showPage("/etc/hostname");
   EXPECT_TRUE(logged("Import window: no such page /etc/hostname"));
+}
+
+constexpr const char* kKey = "TestKey0123456789abcdefghijklmno";
+
+class TaxDataRoadWindow : public TaxDataWindowTest {
+ protected:
+  static void SetUpTestSuite() {
+    StandIns::start();
+    const std::string& d = *StandIns::dir;
+    agency_ = new StandIn(d, "download", d + "/good.pem", d + "/good.key",
+                          {"--software-key", kKey, "--tdd-id", "TD01", "--noa-id", "NO02"});
+  }
+  static void TearDownTestSuite() {
+    delete agency_;
+    agency_ = nullptr;
+    StandIns::stop();
+  }
+  void SetUp() override {
+    ASSERT_GT(agency_->port(), 0);
+    ASSERT_GT(agency_->timePort(), 0);
+    TaxDataWindowTest::SetUp();
+    setFieldValue("046454286", "SIN", "ID");
+    const std::string agency = "127.0.0.1:" + std::to_string(agency_->port());
+    platform.setSetting(netfile::kAgencyHostSetting, agency);
+    platform.setSetting(taxdata::kSignInHostSetting, agency);
+    platform.setSetting(taxdata::kTimeServer1HostSetting, "127.0.0.1");
+    platform.setSetting(taxdata::kTimeServer1PortSetting, std::to_string(agency_->timePort()));
+    platform.setSetting(taxdata::kTDDSoftwareIDSetting, "TD01");
+    platform.setSetting(taxdata::kNOASoftwareIDSetting, "NO02");
+    platform.setSetting(taxdata::kSoftwareKeySetting, kKey);
+  }
+
+  static inline StandIn* agency_ = nullptr;
+};
+
+TEST_F(TaxDataRoadWindow, ANoticesMessageFromConsentToTheHelpWindow) {
+  int port = 0;
+  {
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    port = probe.serverPort();
+  }
+  agency_->setScenario("noa 0 20 FOUND3\n" + std::to_string(port));
+  TaxDataWindows& windows = edit().taxData();
+  window->mainMenu().action("Download Notice of Assessment...")->trigger();
+  ASSERT_TRUE(waitFor([&] { return windows.consent().isVisible(); }));
+  windows.consent().btnAgree->click();
+  ViewCRATDD& connect = windows.connectWindow();
+  ASSERT_TRUE(waitFor([&] { return connect.isVisible() || !alerts.empty(); }, 20000));
+  ASSERT_TRUE(alerts.empty()) << alerts.front();
+  connect.textPort->setText(QString::number(port));
+  connect.btnConnect->click();
+  ASSERT_TRUE(waitFor([&] { return !opened.empty(); }, 20000));
+  EXPECT_EQ(opened[0].rfind("https://" + platform.setting(taxdata::kSignInHostSetting, "") +
+                                "/gol-ged/awsc/tdd/auth/start?spID=NO02&",
+                            0),
+            0u);
+  EXPECT_NE(browse(opened[0], *StandIns::dir + "/ca.pem").find("<h1>Authorized</h1>"), std::string::npos);
+  ASSERT_TRUE(waitFor([&] { return !taxdata::road().active; }, 20000));
+  EXPECT_TRUE(alerts.empty()) << alerts.front();
+  EXPECT_FALSE(connect.isVisible());
+  // The agency's two texts, as text, in the help window.
+  ViewHelp& help = window->viewHelp();
+  ASSERT_TRUE(waitFor([&] { return help.isVisible(); }));
+  ASSERT_TRUE(waitFor([&] { return help.wbHelpBrowser->url().toLocalFile().endsWith("enoa/enoaResult.html"); }));
+  std::ifstream in(help.wbHelpBrowser->url().toLocalFile().toStdString());
+  const std::string page((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(page.find("<p id=\"msgEn\">Notice text 1</p>"), std::string::npos) << page;
+  EXPECT_NE(page.find("<p id=\"msgFr\" lang=\"fr\">Notice text 2</p>"), std::string::npos) << page;
+  waitFor([] { return false; }, 300);
+  saveArtifact(help, "taxdata-notice-message.png");
+  for (const QJsonObject& o : agency_->received())
+    EXPECT_TRUE(o["failures"].toArray().isEmpty()) << QJsonDocument(o).toJson().toStdString();
+  for (const std::string& line : log) {
+    EXPECT_EQ(line.find("046454286"), std::string::npos) << line;
+    EXPECT_EQ(line.find("tok+"), std::string::npos) << line;
+    EXPECT_EQ(line.find(kKey), std::string::npos) << line;
+  }
 }
 
 }  // namespace

@@ -12,6 +12,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
 #include <QProcess>
 #include <QSslCertificate>
 #include <QTimer>
@@ -97,6 +100,32 @@ class StandIn {
   int port_ = 0;
   int timePort_ = 0;
 };
+
+// The test's browser: asks for `url` trusting the stand-ins' authority and
+// follows the redirects itself (the sign-in page's to the program's local
+// listener). The last answer as its status, a space and its body.
+inline std::string browse(std::string url, const std::string& authorityPem) {
+  QNetworkAccessManager web;
+  for (int hop = 0; hop < 3; ++hop) {
+    QNetworkRequest request{QUrl(QString::fromStdString(url), QUrl::StrictMode)};
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.setCaCertificates(QSslCertificate::fromPath(QString::fromStdString(authorityPem)));
+    request.setSslConfiguration(tls);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    QNetworkReply* reply = web.get(request);
+    QEventLoop loop;
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(15000, &loop, &QEventLoop::quit);
+    if (!reply->isFinished()) loop.exec();
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const QByteArray body = reply->readAll();
+    const QByteArray location = reply->rawHeader("Location");
+    delete reply;
+    if (status != 302) return std::to_string(status) + " " + body.toStdString();
+    url = location.toStdString();
+  }
+  return "too many redirects";
+}
 
 // The three stand-ins a suite shares: one with a good certificate, one whose
 // certificate names another host, one from an unknown authority; and the TLS

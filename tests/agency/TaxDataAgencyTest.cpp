@@ -341,28 +341,6 @@ class DownloadRoad : public AgencyClient {
     ASSERT_TRUE(desk_->connectOnPort(listenPort_));
     ASSERT_TRUE(waitFor([&] { return !platform.openedURLs.empty(); }));
   }
-  // The test's browser: follows the sign-in address to the stand-in, and its
-  // redirect to the listener. What the last page said.
-  std::string browse(const std::string& address) {
-    QNetworkAccessManager web;
-    std::string url = address;
-    for (int hop = 0; hop < 3; ++hop) {
-      QNetworkRequest request{QUrl(QString::fromStdString(url), QUrl::StrictMode)};
-      QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-      tls.setCaCertificates(QSslCertificate::fromPath(QString::fromStdString(*dir_ + "/ca.pem")));
-      request.setSslConfiguration(tls);
-      request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-      QNetworkReply* reply = web.get(request);
-      waitFor([&] { return reply->isFinished(); });
-      const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-      const QByteArray body = reply->readAll();
-      const QByteArray location = reply->rawHeader("Location");
-      reply->deleteLater();
-      if (status != 302) return std::to_string(status) + " " + body.toStdString();
-      url = location.toStdString();
-    }
-    return "too many redirects";
-  }
   std::vector<QJsonObject> failuresIn(const std::vector<QJsonObject>& got) {
     std::vector<QJsonObject> out;
     for (const QJsonObject& o : got)
@@ -399,7 +377,7 @@ TEST_F(DownloadRoad, TaxDataFromConsentToTheSavedFile) {
                                              "/gol-ged/awsc/tdd/auth/start?spID=TD01&timestamp=",
                                          0),
             0u);
-  const std::string page = browse(platform.openedURLs[0]);
+  const std::string page = browse(platform.openedURLs[0], *dir_ + "/ca.pem");
   EXPECT_NE(page.find("<h1>Authorized</h1>"), std::string::npos) << page;
   EXPECT_TRUE(desk_->shown("Getting tax data from CRA..."));
   ASSERT_TRUE(waitFor([&] { return !road().active; }));
@@ -440,7 +418,7 @@ TEST_F(DownloadRoad, ANoticeShowsItsMessageOrItsPageOrIsSaved) {
     platform.saveAnswers = {home_ + "/notice.NA9"};
     fs::remove(home_ + "/notice.NA9");
     connectAfterStage(2, c.scenario);
-    EXPECT_NE(browse(platform.openedURLs.at(0)).find("Authorized"), std::string::npos) << c.what;
+    EXPECT_NE(browse(platform.openedURLs.at(0), *dir_ + "/ca.pem").find("Authorized"), std::string::npos) << c.what;
     ASSERT_TRUE(waitFor([&] { return !road().active; })) << c.what;
     if (!c.window.empty()) {
       EXPECT_TRUE(desk_->shown(c.window)) << c.what << ::testing::PrintToString(desk_->windows);
@@ -464,7 +442,7 @@ TEST_F(DownloadRoad, FailuresEndTheRoadWithTheirMessage) {
   // A get answered 7: the connect window closes, then the message.
   platform.clear();
   connectAfterStage(1, "tdd 0 7");
-  browse(platform.openedURLs.at(0));
+  browse(platform.openedURLs.at(0), *dir_ + "/ca.pem");
   ASSERT_TRUE(waitFor([&] { return !road().active; }));
   EXPECT_EQ(platform.alertTexts(), std::vector<std::string>{"Server failure with return code: 7"});
   EXPECT_TRUE(desk_->shown("close"));
@@ -474,7 +452,7 @@ TEST_F(DownloadRoad, FailuresEndTheRoadWithTheirMessage) {
 TEST_F(DownloadRoad, CancelDuringThePollsStopsThem) {
   desk_->pollMs = 1500;
   connectAfterStage(1, "tdd 0 0");
-  browse(platform.openedURLs.at(0));
+  browse(platform.openedURLs.at(0), *dir_ + "/ca.pem");
   ASSERT_TRUE(waitFor([&] { return actions().size() == 3; }));
   ASSERT_TRUE(waitFor([&] { return desk_->pollTimer().isActive(); }));
   cancelDownload();
@@ -491,7 +469,7 @@ TEST_F(DownloadRoad, AWrongKeyIsRefusedAtTheSignInAndCancelResetsTheWindow) {
   platform.openedURLs.clear();
   timeArrived(2, thisWorkBook().SecondsSince1970);
   ASSERT_EQ(platform.openedURLs.size(), 1u);
-  EXPECT_EQ(browse(platform.openedURLs[0]).rfind("403 sign-in refused: signature", 0), 0u);
+  EXPECT_EQ(browse(platform.openedURLs[0], *dir_ + "/ca.pem").rfind("403 sign-in refused: signature", 0), 0u);
   waitFor([] { return false; }, 500);
   EXPECT_FALSE(desk_->shown("Getting tax data from CRA..."));
   EXPECT_TRUE(desk_->listener().listening());
