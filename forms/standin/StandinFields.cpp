@@ -19,7 +19,6 @@ constexpr Choice kAccountingMethods[] = {{"1", "Accrual"}, {"2", "Cash"}};
 const StandinField kRows[] = {
     // ---- read by T2203 Part 5: each jurisdiction's tax on the income allocated to it
     {"NS428MJ", "line66", kMoney, "Line 66 Nova Scotia tax"},
-    {"NB428MJ", "line60", kMoney, "Line 60 New Brunswick tax"},
     // ---- read by the Yukon forms
     // ---- read by the Nunavut forms
     // ---- read by the Newfoundland and Labrador forms
@@ -28,7 +27,6 @@ const StandinField kRows[] = {
     {"NS428MJ", "line60", kMoney, "Line 60 Nova Scotia tax after line 59"},
     {"NS428MJ", "line62", kMoney, "Line 62 Nova Scotia tax after line 61"},
     // ---- read by the credit forms limited by the provincial tax
-    {"NB428MJ", "line58", kMoney, "Line 58 New Brunswick tax before the small business investor tax credit"},
     {"NS428MJ", "line58", kMoney, "Line 58 Nova Scotia tax before the equity tax credit"},
     // ---- read by the British Columbia credit forms
     // ---- read by the Saskatchewan forms
@@ -76,7 +74,6 @@ const StandinField kRows[] = {
     {"YT(S2)MJ", "line3", kMoney, "Line 3 Pension income amount of your spouse or common-law partner (line 35500 of Schedule 2)"},
     {"YT(S2)MJ", "line4", kMoney, "Line 4 Disability amount of your spouse or common-law partner (line 35700 of Schedule 2)"},
     // ---- end of the review checks' rows
-    {"NB428MJ", "line26", kMoney, "Line 26 New Brunswick tax before the foreign tax credit"},
     // ---- read by the credit blocks of T2203
     {"NL(S2)MJ", "line9", kMoney, "Line 9 Amounts transferred from your spouse or common-law partner (line 58640)"},
     {"NL(S11)MJ", "line13", kMoney, "Line 13 Tuition and education amounts claimed this year (line 58560)"},
@@ -89,8 +86,6 @@ const StandinField kRows[] = {
     {"NS(WS)MJ", "line58440_line5", kMoney, "Line 5 Disability amount supplement (line 58440)"},
     {"NS(S2)MJ", "line9", kMoney, "Line 9 Amounts transferred from your spouse or common-law partner (line 58640)"},
     {"NS(S11)MJ", "line13", kMoney, "Line 13 Tuition and education amounts claimed this year (line 58560)"},
-    {"NB(WS)MJ", "line58080_line7", kMoney, "Line 7 Age amount (line 58080)"},
-    {"NB(WS)MJ", "line58440_line5", kMoney, "Line 5 Disability amount supplement (line 58440)"},
     {"NB(S2)MJ", "line9", kMoney, "Line 9 Amounts transferred from your spouse or common-law partner (line 58640)"},
     {"NB(S11)MJ", "line12", kMoney, "Line 12 Tuition and education amounts claimed this year (line 58560)"},
     {"ON(S2)MJ", "line8", kMoney, "Line 8 Amounts transferred from your spouse or common-law partner (line 58640)"},

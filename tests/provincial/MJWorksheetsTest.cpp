@@ -8,7 +8,9 @@
 //   SK age 4,894 over 36,430 (0 from 69,056.67), supplement 9,464 over
 //      2,772 (0 from 12,236), dividends 11 % and 3.362 %;
 //   MB age 3,728 over 27,749 (0 from 52,602.34), supplement 3,605 over
-//      2,112 (0 from 5,717), dividends 8 % and 0.7835 %.
+//      2,112 (0 from 5,717), dividends 8 % and 0.7835 %;
+//   NB age 5,012 over 37,311 (0 from 70,724.33), supplement 4,848 over
+//      2,839 (0 from 7,687), dividends 14 % and 2.75 %.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -45,11 +47,14 @@ const Jurisdiction kJurisdictions[] = {
     // 2,325: 475 + 1,575 x 33.33 % = 999.9475.
     {"MB", "MB(WS)MJ", 3728, 27749, 52602.34, 3605, 2112, 5717, "line13_line", 7.835, 160, 167.835, 240, "line29_col",
      "MB428MJ+line61794", {{"400", 1, 300}, {"600", 2, 400}, {"2325", 3, 999.95}, {"2326", 0, 0}}},
+    // 1,075: 325 + 525 x 33.33 % = 499.98.
+    {"NB", "NB(WS)MJ", 5012, 37311, 70724.33, 4848, 2839, 7687, "line13_line", 27.50, 280, 307.50, 420, "line55_col",
+     "NB428MJ+line61550", {{"200", 1, 150}, {"550", 2, 325}, {"1075", 3, 499.98}, {"1075.01", 0, 0}}},
 };
 
 class MJWorksheets : public ProvincialTest {
  protected:
-  void SetUp() override { bootProvince("ON", {"ID", "BC(WS)MJ", "AB(WS)MJ", "SK(WS)MJ", "MB(WS)MJ"}); }
+  void SetUp() override { bootProvince("ON", {"ID", "BC(WS)MJ", "AB(WS)MJ", "SK(WS)MJ", "MB(WS)MJ", "NB(WS)MJ"}); }
   double ws(const Jurisdiction& j, const std::string& line) { return value(j.ws, line); }
   std::string text(const Jurisdiction& j, const std::string& line) { return copyOf(j.ws)->field(line)->value; }
 };

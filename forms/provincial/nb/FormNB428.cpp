@@ -68,18 +68,9 @@ const Jurisdiction428& prov::newBrunswick428() {
 
 namespace {
 
-// The year's New Brunswick constants of its own lines.
-constexpr double kMinimumTaxRate = 0.57;        // lines 61540 and 55
-constexpr double kReduction = 665;              // lines 61570, 61580, 61590
-constexpr double kReductionMax = 1330;          // line 71
-constexpr double kContributionsCeiling = 1075;  // line 83: above it the maximum
-constexpr double kContributionCreditMax = 500;
-constexpr double kLabourCreditMax = 2000;       // line 61670
-
 const char kProvince[] = "ID+dec31_province_internal";
 // Lines 61 to 65, with the deductions of lines 23200 and 12500.
 const FamilyIncomeChart kFamilyIncome{61, true};
-const char kBothClaimed[] = "You can't claim both line 61560 and 61570.";
 
 double atLeastZero(double v) { return v < 0 ? 0 : v; }
 bool filled(const std::string& field, const std::string& form = {}) {
@@ -104,7 +95,7 @@ class FormNB428 : public Form428 {
     if (FieldData* f = field("line61570")) f->setFieldValue("665");
   }
   int printNum() override { return 2; }
-  bool form_validate(FieldData& f) override;
+  bool form_validate(FieldData& f) override { return newBrunswickEntryValid(f); }
   void Form_Change(FieldData& f) override { if (f.fieldName == "line61570") oneClaimPerCouple(f, "NB428"); }
   const MethodTable& methods() const override { return TablesOf<FormNB428>::methods(); }
 
@@ -116,17 +107,17 @@ class FormNB428 : public Form428 {
   void line50_cal() { store(amount("line49")); }
   void line61520_cal() { store(returnDividendCredit(newBrunswick428())); }
   void line61540_1_cal() { store(amount("line40427", "T1")); }
-  void line61540_cal() { store(amount("line61540_1") * kMinimumTaxRate); }
+  void line61540_cal() { store(amount("line61540_1") * kNBMinimumTaxShare); }
   void line53_1_cal() { store(amount("line61520") + amount("line61540")); }
   void line53_cal() { store(amount("line53_1")); }
   void line54_cal() { store(atLeastZero(amount("line50") - amount("line53"))); }
   void line55_1_cal() { store(atLeastZero(amount("line111", "T691") - amount("line114", "T691"))); }
-  void line55_cal() { store(amount("line55_1") * kMinimumTaxRate); }
+  void line55_cal() { store(amount("line55_1") * kNBMinimumTaxShare); }
   void line56_cal() { store(amount("line54") + amount("line55")); }
   void line57_cal() { store(foreignTaxByCountry()); }
   void line58_cal() { store(atLeastZero(amount("line56") - amount("line57"))); }
-  // A spouse field: the spouse's line 81, read in the spouse's return.
-  void line61560_cal() { store(amount("line81")); }
+  // A spouse field: the unused reduction of the spouse's form.
+  void line61560_cal() { store(spouseUnusedReduction()); }
   void line60_cal() { store(atLeastZero(amount("line58") - amount("line61560"))); }
 
   // ---- adjusted family net income (page 3)
@@ -142,10 +133,10 @@ class FormNB428 : public Form428 {
   bool basicClaimed() const { return resident() && amount("line61570") != 0; }
   void line61580_cal();
   void line61590_cal() {
-    if (basicClaimed() && amount("line30400", "T1") != 0) store(kReduction); else storeWhole(0);
+    if (basicClaimed() && amount("line30400", "T1") != 0) store(kNBReduction); else storeWhole(0);
   }
   void line71_cal() {
-    store(std::min(amount("line61570") + amount("line61580") + amount("line61590"), kReductionMax));
+    store(std::min(amount("line61570") + amount("line61580") + amount("line61590"), kNBReductionMax));
   }
   void line72_cal() { store(amount("line66")); }
   void line74_cal() { store(atLeastZero(amount("line72") - amount("line73"))); }
@@ -160,8 +151,8 @@ class FormNB428 : public Form428 {
 
   // ---- the credits after the reduction
   void line83_cal() {
-    store(worksheetChartCredit(newBrunswick428(), "line83_col", amount("line61550"), kContributionsCeiling,
-                               kContributionCreditMax));
+    store(worksheetChartCredit(newBrunswick428(), "line83_col", amount("line61550"), kNBContributionsCeiling,
+                               kNBContributionCreditMax));
   }
   void line84_cal() { store(atLeastZero(amount("line78") - amount("line83"))); }
   void line86_cal() { store(atLeastZero(amount("line84") - amount("line61670"))); }
@@ -177,18 +168,7 @@ void FormNB428::line61580_cal() {
                          spouseAmountClaimed() && amount("line30400", "T1") == 0 &&
                          !filled("spouseNonResident", "APPENDIX") &&
                          !fieldShownText("spouse_net_income", "ID").empty();
-  if (qualifies) store(kReduction); else storeWhole(0);
-}
-
-bool FormNB428::form_validate(FieldData& f) {
-  const std::string& name = f.fieldName;
-  if (name == "line61560") return exclusiveClaimValid(f, "line61570", kBothClaimed);
-  if (name == "line61570") return exclusiveClaimValid(f, "line61560", kBothClaimed);
-  if (name == "line61670" && leadingNumber(engine().validValue) > kLabourCreditMax) {
-    setMsgBox("Line 61670 can't be greater than $2000.");
-    return false;
-  }
-  return true;
+  if (qualifies) store(kNBReduction); else storeWhole(0);
 }
 
 FieldList FormNB428::buildFields() {
@@ -267,7 +247,7 @@ CalcList FormNB428::buildCalcs() {
   c.add("line56", &F::line56_cal, {"line54", "line55"});
   c.add("line57", &F::line57_cal, foreignTaxByCountrySources());
   c.add("line58", &F::line58_cal, {"line56", "line57"});
-  c.add("line61560", &F::line61560_cal, {"line81"});
+  c.add("line61560", &F::line61560_cal, spouseUnusedReductionSources());
   c.add("line60", &F::line60_cal, {"line58", "line61560"});
 
   addFamilyIncomeCalcs(kFamilyIncome, c, &F::familyIncome_cal);

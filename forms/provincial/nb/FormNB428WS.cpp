@@ -7,6 +7,7 @@
 #include <string>
 
 #include "forms/provincial/common/Worksheet428.h"
+#include "forms/provincial/nb/NewBrunswick.h"
 
 namespace ledger {
 
@@ -23,7 +24,11 @@ const ContributionChart kContributions{
     .wording = &kPoliticalContributionWording,
 };
 
-const Worksheet428& newBrunswickWS() {
+}  // namespace
+
+// The worksheet's amounts and rates, which the multiple-jurisdiction
+// worksheet shares.
+const Worksheet428& prov::newBrunswickWS() {
   static const Worksheet428 w{
       .code = "NB",
       .ageMax = 5012,
@@ -39,6 +44,8 @@ const Worksheet428& newBrunswickWS() {
   };
   return w;
 }
+
+namespace {
 
 // A line the page keeps for the user's own working, which no calculation
 // reads.
