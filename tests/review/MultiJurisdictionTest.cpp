@@ -30,14 +30,14 @@ TEST_F(MultiJurisdictionTest, IncomeAllocatedToAJurisdictionWhoseTaxFormIsMissin
   province("ON");
   given({{"T2203", "line52150", "1000"}, {"T2203", "line52160", "500"}, {"T2203", "column2_AB", "0"},
          {"T2203", "line52140", "300"}, {"T2203", "line52220", "200"}, {"T2203", "line52100", "100"},
-         {"T2203", "line52130", "100"}});
-  // The Manitoba, Ontario and Newfoundland and Labrador tax forms are built:
-  // their allocations are not listed.
-  EXPECT_EQ(targets(start), (Targets{"T2203/line52130#0"}));
+         {"T2203", "line52130", "100"}, {"T2203", "line52120", "100"}});
+  // The Manitoba, Ontario, New Brunswick and Newfoundland and Labrador tax
+  // forms are built: their allocations are not listed.
+  EXPECT_EQ(targets(start), (Targets{"T2203/line52120#0"}));
   const std::vector<Found> found = reviewFor(start);
   ASSERT_FALSE(found.empty());
   EXPECT_EQ(found.back().kind, "Error");
-  EXPECT_NE(found.back().message.find("NB on T2203, but its multiple-jurisdiction tax form is not available yet"),
+  EXPECT_NE(found.back().message.find("NS on T2203, but its multiple-jurisdiction tax form is not available yet"),
             std::string::npos);
   set("ID", "self_employ_province", "");
   EXPECT_TRUE(targets(start).empty());
