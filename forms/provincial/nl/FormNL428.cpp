@@ -84,8 +84,7 @@ constexpr const char* kDividendWithOther = "line61520_2_line6";
 constexpr const char* kDividendAllEligible = "line61520_1_line2";
 constexpr double kBasicReduction = 850;         // line 61870
 constexpr double kFamilyReduction = 474;        // lines 61880 and 61890
-constexpr double kThresholdSingle = 20354;      // line 87
-constexpr double kThresholdFamily = 34417;
+constexpr double kThresholdFamily = 34417;       // line 87, with a spouse or dependant reduction
 
 const char kProvince[] = "ID+dec31_province_internal";
 // Lines 75 to 79, with the deductions of lines 23200 and 12500.
@@ -99,6 +98,31 @@ bool spouseIncomeShown() { return !fieldShownText("spouse_net_income", "ID").emp
 
 }  // namespace
 
+// ---- the low-income tax reduction's rules, shared with NL428MJ
+
+double prov::nlFamilyIncome(const FamilyIncomeChart& c) {
+  const bool withSpouse = !filled("spouseNonResident", "APPENDIX") && spouseOfTheYear() &&
+                          spouseAmountClaimed() && spouseIncomeShown();
+  return fieldValue(c.cell(1, 5)).num() + (withSpouse ? fieldValue(c.cell(2, 5)).num() : 0);
+}
+
+// On a couple's two returns the spouse's net income need not be shown.
+void prov::nlSpouseReduction(bool claimed) {
+  const bool spouse = spouseOfTheYear() && spouseAmountClaimed() &&
+                      (spouseIncomeShown() || engine().taxpayerNumber == 2);
+  if (spouse && claimed) return FormData::store(kFamilyReduction);
+  FormData::storeWhole(0);
+}
+
+void prov::nlDependantReduction(bool claimed, double dependant) {
+  if (claimed && dependant != 0) return FormData::store(kFamilyReduction);
+  FormData::storeWhole(0);
+}
+
+double prov::nlThreshold(double spouseReduction, double dependantReduction) {
+  return spouseReduction == 0 && dependantReduction == 0 ? kNLThresholdSingle : kThresholdFamily;
+}
+
 class FormNL428 : public AtStartCopy<FormNL428, Form428> {
  public:
   FormNL428() : AtStartCopy(newfoundland428()) {}
@@ -108,7 +132,7 @@ class FormNL428 : public AtStartCopy<FormNL428, Form428> {
   void init_value() override {
     if (FieldData* f = field("line58040")) f->setFieldValue("9414");
     if (FieldData* f = field("line58120_1")) f->setFieldValue("8462");
-    if (FieldData* f = field("line87")) f->setFieldValue(format("%.0f", kThresholdSingle));
+    if (FieldData* f = field("line87")) f->setFieldValue(format("%.0f", kNLThresholdSingle));
     if (FieldData* f = field("line61870")) f->setFieldValue(format("%.0f", kBasicReduction));
   }
   bool form_validate(FieldData& f) override;
@@ -153,30 +177,18 @@ class FormNL428 : public AtStartCopy<FormNL428, Form428> {
 
   // ---- low-income tax reduction (page 3)
   void familyIncome_cal() { familyIncomeCell(kFamilyIncome); }
-  void line80_cal() {
-    const bool withSpouse = !filled("spouseNonResident", "APPENDIX") && spouseOfTheYear() &&
-                            spouseAmountClaimed() && spouseIncomeShown();
-    store(amount(kFamilyIncome.cell(1, 5)) + (withSpouse ? amount(kFamilyIncome.cell(2, 5)) : 0));
-  }
+  void line80_cal() { store(nlFamilyIncome(kFamilyIncome)); }
   void line81_cal() { store(amount("line74")); }
   // The reductions that need the basic one are worked out for a resident
   // only: the form of another province is recalculated in part when a file
   // is loaded, and its reductions must not then come from marks it never
   // followed.
   bool basicClaimed() const { return resident() && amount("line61870") != 0; }
-  void line61880_cal() {
-    const bool spouse = spouseOfTheYear() && spouseAmountClaimed() &&
-                        (spouseIncomeShown() || engine().taxpayerNumber == 2);
-    if (spouse && basicClaimed()) store(kFamilyReduction); else storeWhole(0);
-  }
-  void line61890_cal() {
-    if (basicClaimed() && amount("line58160") != 0) store(kFamilyReduction); else storeWhole(0);
-  }
+  void line61880_cal() { nlSpouseReduction(basicClaimed()); }
+  void line61890_cal() { nlDependantReduction(basicClaimed(), amount("line58160")); }
   void line85_cal() { store(amount("line61870") + amount("line61880") + amount("line61890")); }
   void line86_cal() { store(amount("line80")); }
-  void line87_cal() {
-    store(amount("line61880") == 0 && amount("line61890") == 0 ? kThresholdSingle : kThresholdFamily);
-  }
+  void line87_cal() { store(nlThreshold(amount("line61880"), amount("line61890"))); }
   void line88_cal() { store(atLeastZero(amount("line86") - amount("line87"))); }
   void line90_1_cal() { store(amount("line88") * amount("line89")); }
   void line90_cal() { store(amount("line90_1")); }
@@ -201,7 +213,9 @@ class FormNL428 : public AtStartCopy<FormNL428, Form428> {
   void NLTDRI_col4_line_cal(int row) { levy::levyCell(4, row); }
 };
 
-bool FormNL428::form_validate(FieldData& f) {
+bool FormNL428::form_validate(FieldData& f) { return nlEntryValid(f); }
+
+bool prov::nlEntryValid(FieldData& f) {
   const std::string& name = f.fieldName;
   if (name == "line61860") return exclusiveClaimValid(f, "line61870", kBothClaimed);
   if (name == "line61870") return exclusiveClaimValid(f, "line61860", kBothClaimed);

@@ -30,17 +30,12 @@ namespace {
 
 constexpr double kContributionsCeiling = 1150;  // line 31: above it the maximum
 constexpr double kContributionCreditMax = 500;
-constexpr double kCreditsEnteredMax = 75000;    // line 61820
 constexpr double kBasicReduction = 850;         // line 61870
-constexpr double kFamilyReduction = 474;        // lines 61880 and 61890
-constexpr double kThresholdSingle = 20354;      // line 55
-constexpr double kThresholdFamily = 34417;
 constexpr int kLevyRows = 18;
 
 const char kProvince[] = "ID+dec31_province_internal";
 // Lines 43 to 47, with the deductions of lines 23200 and 12500.
 const FamilyIncomeChart kFamilyIncome{43, true};
-const char kBothClaimed[] = "You can't claim both line 61860 and 61870.";
 
 const Jurisdiction428MJ& newfoundland428MJ() {
   static const Jurisdiction428MJ m{
@@ -68,9 +63,6 @@ const Jurisdiction428MJ& newfoundland428MJ() {
 
 std::string levyRow(int row) { return "NLTDRI_col4_line" + std::to_string(row); }
 
-bool filled(const std::string& field, const std::string& form) { return !fieldValue(field, form).text().empty(); }
-// The spouse's net income is shown on form ID (an entered 0 counts).
-bool spouseIncomeShown() { return !fieldShownText("spouse_net_income", "ID").empty(); }
 
 }  // namespace
 
@@ -81,10 +73,10 @@ class FormNL428MJ : public AtStartCopy<FormNL428MJ, Form428MJ> {
   static CalcList buildCalcs();
 
   void init_value() override {
-    if (FieldData* f = field("line55")) f->setFieldValue(chartAmountDefault(kThresholdSingle));
+    if (FieldData* f = field("line55")) f->setFieldValue(chartAmountDefault(kNLThresholdSingle));
     if (FieldData* f = field("line61870")) f->setFieldValue(chartAmountDefault(kBasicReduction));
   }
-  bool form_validate(FieldData& f) override;
+  bool form_validate(FieldData& f) override { return nlEntryValid(f); }
   void Form_Change(FieldData& f) override {
     if (f.fieldName == "line61870") oneClaimPerCouple(f, "NL428");
   }
@@ -106,28 +98,15 @@ class FormNL428MJ : public AtStartCopy<FormNL428MJ, Form428MJ> {
 
   // ---- adjusted family net income
   void familyIncome_cal() { familyIncomeCell(kFamilyIncome); }
-  void line48_cal() {
-    const bool withSpouse = !filled("spouseNonResident", "APPENDIX") && spouseOfTheYear() &&
-                            spouseAmountClaimed() && spouseIncomeShown();
-    store(amount(kFamilyIncome.cell(1, 5)) + (withSpouse ? amount(kFamilyIncome.cell(2, 5)) : 0));
-  }
+  void line48_cal() { store(nlFamilyIncome(kFamilyIncome)); }
 
   // ---- low-income tax reduction and levy (page 3)
   void line49_cal() { store(amount("line42")); }
-  void line61880_cal() {
-    const bool spouse = spouseOfTheYear() && spouseAmountClaimed() &&
-                        (spouseIncomeShown() || engine().taxpayerNumber == 2);
-    if (spouse && amount("line61870") != 0) store(kFamilyReduction); else storeWhole(0);
-  }
-  void line61890_cal() {
-    if (amount("line61870") != 0 && amount(m_.blockLine("_58160"), "T2203") != 0) store(kFamilyReduction);
-    else storeWhole(0);
-  }
+  void line61880_cal() { nlSpouseReduction(amount("line61870") != 0); }
+  void line61890_cal() { nlDependantReduction(amount("line61870") != 0, amount(m_.blockLine("_58160"), "T2203")); }
   void line53_cal() { store(amount("line61870") + amount("line61880") + amount("line61890")); }
   void line54_cal() { store(amount("line48")); }
-  void line55_cal() {
-    store(amount("line61880") == 0 && amount("line61890") == 0 ? kThresholdSingle : kThresholdFamily);
-  }
+  void line55_cal() { store(nlThreshold(amount("line61880"), amount("line61890"))); }
   void line56_cal() { store(atLeastZero(amount("line54") - amount("line55"))); }
   void line58_1_cal() { store(amount("line56") * amount("line57")); }
   void line58_cal() { store(amount("line58_1")); }
@@ -155,17 +134,6 @@ class FormNL428MJ : public AtStartCopy<FormNL428MJ, Form428MJ> {
 void FormNL428MJ::line61860_cal() {
   if (fieldValue("self_employ_province", "ID").text() == "MJ") return store(amount("line65"));
   store(amount("line97", "NL428"));
-}
-
-bool FormNL428MJ::form_validate(FieldData& f) {
-  const std::string& name = f.fieldName;
-  if (name == "line61860") return exclusiveClaimValid(f, "line61870", kBothClaimed);
-  if (name == "line61870") return exclusiveClaimValid(f, "line61860", kBothClaimed);
-  if (name == "line61820" && leadingNumber(engine().validValue) > kCreditsEnteredMax) {
-    setMsgBox("Line 61820 can't be greater than $75,000.");
-    return false;
-  }
-  return true;
 }
 
 FieldList FormNL428MJ::buildFields() {

@@ -95,6 +95,50 @@ bool filled(const std::string& field, const std::string& form = {}) {
 
 }  // namespace
 
+// ---- the low-income tax reduction's amounts, shared with PE428MJ
+
+namespace {
+void storeOrZero(double v) {
+  if (v != 0) FormData::store(v); else FormData::storeWhole(0);
+}
+}  // namespace
+
+void prov::peAgeReduction(bool claimed) {
+  storeOrZero(claimed && fieldValue("line30100_line1", "T1WS").num() != 0 ? kAgeReduction : 0);
+}
+
+// For a married or common-law spouse who is not in prison, lives in Canada
+// and whose net income is shown (an entered 0 counts).
+void prov::peSpouseReduction(bool claimed) {
+  const bool qualifies = claimed && !filled("spouse_in_prison") && marriedOnID() &&
+                         !filled("spouseNonResident", "APPENDIX") &&
+                         !fieldShownText("spouse_net_income", "ID").empty();
+  storeOrZero(qualifies ? kReduction : 0);
+}
+
+void prov::peSpouseAgeReduction() {
+  const double born = fieldValue("spouse_DOB_year", "ID").num();
+  const bool senior = born != 0 && born <= currTaxYear - kSeniorAge;
+  storeOrZero(fieldValue("line63390").num() != 0 && senior ? kAgeReduction : 0);
+}
+
+void prov::peDependantReduction(bool claimed) {
+  const bool dependant = fieldValue("line63390").num() == 0 && fieldValue("line30400", "T1").num() != 0;
+  storeOrZero(claimed && dependant ? kReduction : 0);
+}
+
+void prov::peDependantsReduction(bool claimed) {
+  if (claimed) return FormData::store(fieldValue("line60999").num() * kDependantReduction);
+  FormData::storeWhole(0);
+}
+
+double prov::peReductionTotal() {
+  double v = 0;
+  for (const char* line : {"line63380", "line63400", "line63370", "line63390", "line63410", "line60999_1"})
+    v += fieldValue(line).num();
+  return v;
+}
+
 class FormPE428 : public Form428 {
  public:
   FormPE428() : Form428(princeEdwardIsland428()) {}
@@ -155,26 +199,12 @@ class FormPE428 : public Form428 {
   // is loaded (an entered line recalculates the lines of its own copy), and
   // its reductions must not then come from marks it never followed.
   bool basicClaimed() const { return resident() && amount("line63370") != 0; }
-  void line63380_cal() {
-    if (basicClaimed() && amount("line30100_line1", "T1WS") != 0) store(kAgeReduction); else storeWhole(0);
-  }
-  void line63390_cal();
-  void line63400_cal() {
-    const double born = amount("spouse_DOB_year", "ID");
-    if (amount("line63390") != 0 && born != 0 && born <= currTaxYear - kSeniorAge) store(kAgeReduction);
-    else storeWhole(0);
-  }
-  void line63410_cal() {
-    if (basicClaimed() && amount("line63390") == 0 && amount("line30400", "T1") != 0) store(kReduction);
-    else storeWhole(0);
-  }
-  void line60999_1_cal() {
-    if (basicClaimed()) store(amount("line60999") * kDependantReduction); else storeWhole(0);
-  }
-  void line75_cal() {
-    store(amount("line63380") + amount("line63400") + amount("line63370") + amount("line63390") +
-          amount("line63410") + amount("line60999_1"));
-  }
+  void line63380_cal() { peAgeReduction(basicClaimed()); }
+  void line63390_cal() { peSpouseReduction(basicClaimed()); }
+  void line63400_cal() { peSpouseAgeReduction(); }
+  void line63410_cal() { peDependantReduction(basicClaimed()); }
+  void line60999_1_cal() { peDependantsReduction(basicClaimed()); }
+  void line75_cal() { store(peReductionTotal()); }
   void line76_cal() { store(amount("line62")); }
   void line77_cal() { store(amount("line75")); }
   void line78_cal() { store(amount("line68")); }
@@ -204,21 +234,17 @@ class FormPE428 : public Form428 {
   }
 };
 
-// With the basic reduction, for a married or common-law spouse who is not in
-// prison, lives in Canada and whose net income is shown.
-void FormPE428::line63390_cal() {
-  const bool qualifies = !filled("spouse_in_prison") && basicClaimed() && marriedOnID() &&
-                         !filled("spouseNonResident", "APPENDIX") &&
-                         !fieldShownText("spouse_net_income", "ID").empty();
-  if (qualifies) store(kReduction); else storeWhole(0);
-}
-
 bool FormPE428::form_validate(FieldData& f) {
   const std::string& name = f.fieldName;
   if (name == "line58500" && leadingNumber(engine().validValue) > kTeacherSuppliesMax) {
     setMsgBox("Line 58500 can't be greater than $500.");
     return false;
   }
+  return peReductionEntryValid(f);
+}
+
+bool prov::peReductionEntryValid(FieldData& f) {
+  const std::string& name = f.fieldName;
   if (name == "line63360") {
     if (!exclusiveClaimValid(f, "line63370", kBothClaimed)) return false;
     if (leadingNumber(engine().validValue) != 0 && getFieldValue("married", "ID").text().empty() &&
@@ -230,6 +256,20 @@ bool FormPE428::form_validate(FieldData& f) {
   }
   if (name == "line63370") return exclusiveClaimValid(f, "line63360", kBothClaimed);
   return true;
+}
+
+RowShow prov::addPEReductionFields(FieldList& f, int page) {
+  RowShow prison = f.text("spouse_in_prison", page,
+                          "Your spouse or common-law partner was in prison for 90 days or more");
+  prison.tick();
+  f.whole("line63370", page, "63370 Basic reduction").inner();
+  f.whole("line63380", page, "63380 Age reduction for yourself").inner();
+  f.whole("line63400", page, "63400 Age reduction for your spouse or common-law partner").inner();
+  f.whole("line63390", page, "63390 Reduction for your spouse or common-law partner").inner();
+  f.whole("line63410", page, "63410 Reduction for an eligible dependant").inner();
+  f.add("line60999", kNumber, nullptr, page, nullptr, "60999 Number of dependants").inner();
+  f.money("line60999_1", page, "Reduction for dependants ($300 each)").inner();
+  return prison;
 }
 
 FieldList FormPE428::buildFields() {
@@ -258,14 +298,7 @@ FieldList FormPE428::buildFields() {
   addFamilyIncomeFields(kFamilyIncome, f, 2, "Adjusted family net income for the low-income tax reduction");
   f.money("line68", 2, "68 Adjusted family net income").within("Total of both columns");
   // ---- page 3
-  f.text("spouse_in_prison", 3, "Your spouse or common-law partner was in prison for 90 days or more").under("Prince Edward Island low-income tax reduction").tick();
-  f.whole("line63370", 3, "63370 Basic reduction").inner();
-  f.whole("line63380", 3, "63380 Age reduction for yourself").inner();
-  f.whole("line63400", 3, "63400 Age reduction for your spouse or common-law partner").inner();
-  f.whole("line63390", 3, "63390 Reduction for your spouse or common-law partner").inner();
-  f.whole("line63410", 3, "63410 Reduction for an eligible dependant").inner();
-  f.add("line60999", kNumber, nullptr, 3, nullptr, "60999 Number of dependants").inner();
-  f.money("line60999_1", 3, "Reduction for dependants ($300 each)").inner();
+  addPEReductionFields(f, 3).under("Prince Edward Island low-income tax reduction");
   f.money("line75", 3, "75 Total reductions: add lines 63370 to 63410 and the reduction for dependants").inner();
   f.money("line76", 3, "76 Amount from line 62");
   f.money("line77", 3, "77 Amount from line 75");

@@ -30,20 +30,16 @@ using namespace prov;
 namespace {
 
 constexpr double kSurtaxThreshold = 12500;      // line 29
-constexpr double kReduction = 350;              // lines 63370, 63390, 63410
-constexpr double kAgeReduction = 250;           // lines 63380, 63400
-constexpr double kDependantReduction = 300;     // line 60999, each
+constexpr double kBasicReduction = 350;         // line 63370
 constexpr double kContributionsCeiling = 1150;  // line 64: above it the maximum
 constexpr double kContributionCreditMax = 500;
 constexpr double kEquityCreditMax = 7000;       // line 68
 constexpr double kFirefighterCredit = 500;      // line 63510
-constexpr int kSeniorAge = 65;
 constexpr int kChildren = 5;
 
 const char kProvince[] = "ID+dec31_province_internal";
 // Lines 37 to 41.
 const FamilyIncomeChart kFamilyIncome{37, false};
-const char kBothClaimed[] = "You can't claim both line 63370 and 63360.";
 
 const Jurisdiction428MJ& princeEdwardIsland428MJ() {
   static const Jurisdiction428MJ m{
@@ -68,10 +64,6 @@ const Jurisdiction428MJ& princeEdwardIsland428MJ() {
   return m;
 }
 
-bool filled(const std::string& field, const std::string& form = {}) {
-  return !fieldValue(field, form).text().empty();
-}
-
 std::string childField(int k, const char* suffix) { return "child" + std::to_string(k) + suffix; }
 
 }  // namespace
@@ -83,9 +75,9 @@ class FormPE428MJ : public AtStartCopy<FormPE428MJ, Form428MJ> {
   static CalcList buildCalcs();
 
   void init_value() override {
-    if (FieldData* f = field("line63370")) f->setFieldValue(chartAmountDefault(kReduction));
+    if (FieldData* f = field("line63370")) f->setFieldValue(chartAmountDefault(kBasicReduction));
   }
-  bool form_validate(FieldData& f) override;
+  bool form_validate(FieldData& f) override { return peReductionEntryValid(f); }
   void Form_Change(FieldData& f) override {
     if (f.fieldName == "line63370") oneClaimPerCouple(f, "PE428");
   }
@@ -110,26 +102,12 @@ class FormPE428MJ : public AtStartCopy<FormPE428MJ, Form428MJ> {
   // ---- low-income tax reduction (page 3)
   void line43_cal() { store(amount("line35")); }
   bool basicClaimed() const { return amount("line63370") != 0; }
-  void line63380_cal() {
-    if (basicClaimed() && amount("line30100_line1", "T1WS") != 0) store(kAgeReduction); else storeWhole(0);
-  }
-  void line63390_cal();
-  void line63400_cal() {
-    const double born = amount("spouse_DOB_year", "ID");
-    if (amount("line63390") != 0 && born != 0 && born <= currTaxYear - kSeniorAge) store(kAgeReduction);
-    else storeWhole(0);
-  }
-  void line63410_cal() {
-    if (basicClaimed() && amount("line63390") == 0 && amount("line30400", "T1") != 0) store(kReduction);
-    else storeWhole(0);
-  }
-  void line60999_1_cal() {
-    if (basicClaimed()) store(amount("line60999") * kDependantReduction); else storeWhole(0);
-  }
-  void line50_cal() {
-    store(amount("line63380") + amount("line63400") + amount("line63370") + amount("line63390") +
-          amount("line63410") + amount("line60999_1"));
-  }
+  void line63380_cal() { peAgeReduction(basicClaimed()); }
+  void line63390_cal() { peSpouseReduction(basicClaimed()); }
+  void line63400_cal() { peSpouseAgeReduction(); }
+  void line63410_cal() { peDependantReduction(basicClaimed()); }
+  void line60999_1_cal() { peDependantsReduction(basicClaimed()); }
+  void line50_cal() { store(peReductionTotal()); }
   void line51_cal() { store(amount("line42")); }
   void line53_cal() { store(atLeastZero(amount("line51") - amount("line52"))); }
   void line55_1_cal() { store(amount("line53") * amount("line54")); }
@@ -160,15 +138,6 @@ class FormPE428MJ : public AtStartCopy<FormPE428MJ, Form428MJ> {
   }
 };
 
-// With the basic reduction, for a married or common-law spouse who is not in
-// prison, lives in Canada and whose net income is shown (an entered 0 counts).
-void FormPE428MJ::line63390_cal() {
-  const bool qualifies = !filled("spouse_in_prison") && basicClaimed() && marriedOnID() &&
-                         !filled("spouseNonResident", "APPENDIX") &&
-                         !fieldShownText("spouse_net_income", "ID").empty();
-  if (qualifies) store(kReduction); else storeWhole(0);
-}
-
 // A spouse field: its sources are read in the spouse's return, where the
 // unused reduction stands on the form the spouse files, PE428MJ for a
 // multiple-jurisdiction return and PE428 otherwise.
@@ -176,21 +145,6 @@ void FormPE428MJ::line63360_cal() {
   if (fieldValue("dec31_province_internal", "ID").text() != m_.code()) return storeWhole(0);
   if (fieldValue("self_employ_province", "ID").text() == "MJ") return store(amount("line73"));
   store(amount("line97", "PE428"));
-}
-
-bool FormPE428MJ::form_validate(FieldData& f) {
-  const std::string& name = f.fieldName;
-  if (name == "line63360") {
-    if (!exclusiveClaimValid(f, "line63370", kBothClaimed)) return false;
-    if (leadingNumber(engine().validValue) != 0 && getFieldValue("married", "ID").text().empty() &&
-        getFieldValue("common_law", "ID").text().empty()) {
-      setMsgBox("You must be married or living common law to claim the credit. (form ID)");
-      return false;
-    }
-    return true;
-  }
-  if (name == "line63370") return exclusiveClaimValid(f, "line63360", kBothClaimed);
-  return true;
 }
 
 FieldList FormPE428MJ::buildFields() {
@@ -202,7 +156,7 @@ FieldList FormPE428MJ::buildFields() {
   // ---- page 2
   f.money("line27", 2, "27 Amount from line 26");
   f.money("line28", 2, "28 Amount from line 18").under("Prince Edward Island surtax");
-  f.money("line29", 2, "29 Surtax threshold", "12500").inner();
+  f.money("line29", 2, "29 Surtax threshold", chartAmountDefault(kSurtaxThreshold).c_str()).inner();
   f.money("line30", 2, "30 Line 28 minus line 29 (if negative, enter 0)").inner();
   f.add("line31", kPercent, nullptr, 2, "10", "31 Surtax rate").inner();
   f.money("line32", 2, "32 Line 30 multiplied by the rate on line 31").inner();
@@ -217,14 +171,7 @@ FieldList FormPE428MJ::buildFields() {
   f.money("line42", 2, "42 Adjusted family net income").within("Total of both columns");
   // ---- page 3
   f.money("line43", 3, "43 Amount from line 35").under("Prince Edward Island low-income tax reduction");
-  f.text("spouse_in_prison", 3, "Your spouse or common-law partner was in prison for 90 days or more").tick();
-  f.whole("line63370", 3, "63370 Basic reduction").inner();
-  f.whole("line63380", 3, "63380 Age reduction for yourself").inner();
-  f.whole("line63400", 3, "63400 Age reduction for your spouse or common-law partner").inner();
-  f.whole("line63390", 3, "63390 Reduction for your spouse or common-law partner").inner();
-  f.whole("line63410", 3, "63410 Reduction for an eligible dependant").inner();
-  f.add("line60999", kNumber, nullptr, 3, nullptr, "60999 Number of dependants").inner();
-  f.money("line60999_1", 3, "Reduction for dependants ($300 each)").inner();
+  addPEReductionFields(f, 3);
   f.money("line50", 3, "50 Total reductions: add lines 63370 to 63410 and the reduction for dependants").inner();
   f.money("line51", 3, "51 Adjusted family net income (line 42)").inner();
   f.money("line52", 3, "52 Base amount", "17000").inner();
