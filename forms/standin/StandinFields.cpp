@@ -89,7 +89,6 @@ const StandinField kRows[] = {
     {"NB(S2)MJ", "line9", kMoney, "Line 9 Amounts transferred from your spouse or common-law partner (line 58640)"},
     {"NB(S11)MJ", "line12", kMoney, "Line 12 Tuition and education amounts claimed this year (line 58560)"},
     {"ON(S2)MJ", "line8", kMoney, "Line 8 Amounts transferred from your spouse or common-law partner (line 58640)"},
-    {"ON(S11)MJ", "line5", kMoney, "Line 5 Tuition and education amounts claimed this year (line 58560)"},
     {"MB(S2)MJ", "line9", kMoney, "Line 9 Amounts transferred from your spouse or common-law partner (line 58640)"},
     {"YT(S2)MJ", "line10", kMoney, "Line 10 Amounts transferred from your spouse or common-law partner (line 58640)"},
     {"YT(S11)MJ", "line10", kMoney, "Line 10 Tuition and education amounts claimed this year (line 58560)"},

@@ -315,7 +315,10 @@ void FormCarriedTuition11MJ::addWorkingFields(const CarriedTuition11MJ& s, Field
 
 int FormCarriedTuition11MJ::printNum() { return multiJurisdictionPrintNum(*this, s_.form, "line5"); }
 
-void FormCarriedTuition11MJ::line1_cal() { store(amount("provincialTuition1", "CARRY")); }
+void FormCarriedTuition11MJ::line1_cal() {
+  const bool federal = s_.federalForQuebec && engine().currProvince == "QC";
+  store(amount(federal ? "federalTuition1" : "provincialTuition1", "CARRY"));
+}
 void FormCarriedTuition11MJ::line2_cal() {
   store(incomeAtLowestRate(s_.form.code + std::string("428MJ"), "line1", "line9", s_.withSplitIncome));
 }
@@ -325,7 +328,11 @@ void FormCarriedTuition11MJ::line5_cal() { store(std::min(amount("line1"), amoun
 
 void FormCarriedTuition11MJ::addCalcs(const CarriedTuition11MJ& s, CalcList& c) {
   using F = FormCarriedTuition11MJ;
-  c.add("line1", &F::line1_cal, {"CARRY+provincialTuition1"});
+  if (s.federalForQuebec)
+    c.add("line1", &F::line1_cal,
+          {"ID+dec31_province_internal", "CARRY+federalTuition1", "CARRY+provincialTuition1"});
+  else
+    c.add("line1", &F::line1_cal, {"CARRY+provincialTuition1"});
   c.add("line2", &F::line2_cal,
         incomeAtLowestRateSources(s.form.code + std::string("428MJ"), "line1", "line9", s.withSplitIncome));
   c.add("line3", &F::line3_cal, blockCreditSources(s.mj.otherCredits));

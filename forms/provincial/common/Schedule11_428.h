@@ -141,6 +141,9 @@ struct CarriedTuition11MJ {
   const Jurisdiction428& form;
   Tuition11MJ mj;  // its other credit amounts (its lines unused)
   bool withSplitIncome = true;
+  // A resident of Quebec, who has no provincial balance here, draws on the
+  // federal one (ON(S11)MJ).
+  bool federalForQuebec = false;
 };
 
 class FormCarriedTuition11MJ : public FormData {
