@@ -255,7 +255,7 @@ const FormRegistration kForms[] = {
     {"ON428MJ", kAtStart, "P", kSingle, "9406-C", "Ontario Tax Multiple Jurisdictions", FORM(FormON428MJs)},
     {"ON428-AMJ", kAtStart, "P", kSingle, "5406-A", "Ontario Low-income Individuals and Families Tax Credit Multiple Jurisdictions", FORM(FormON428_AMJs)},
     {"ON(WS)MJ", kDeferred, "P", kSingle, "9406-D", "Ontario Worksheet Multiple Jurisdictions", FORM(FormON_WS_MJs)},
-    {"ON(S2)MJ", kDeferred, "P", kSingle, "9406-S2", "Ontario Schedule 2 Amounts Transferred from Your Spouse or Common-law Partner Multiple Jurisdictions", STANDIN},
+    {"ON(S2)MJ", kDeferred, "P", kSingle, "9406-S2", "Ontario Schedule 2 Amounts Transferred from Your Spouse or Common-law Partner Multiple Jurisdictions", FORM(FormON_S2_MJs)},
     {"ON(S11)MJ", kDeferred, "P", kSingle, "9406-S11", "Ontario Schedule 11 Tuition and Education Amounts Multiple Jurisdictions", FORM(FormON_S11_MJs)},
     {"PE428MJ", kAtStart, "P", kSingle, "9402-C", "Prince Edward Island Tax Multiple Jurisdictions", FORM(FormPE428MJs)},
     {"PE(WS)MJ", kDeferred, "P", kSingle, "9402-D", "Prince Edward Island Worksheet Multiple Jurisdictions", FORM(FormPE_WS_MJs)},

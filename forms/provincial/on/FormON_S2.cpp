@@ -10,9 +10,7 @@ namespace ledger {
 
 using namespace prov;
 
-namespace {
-
-const Schedule2_428& ontarioS2() {
+const Schedule2_428& prov::ontarioS2() {
   static const Schedule2_428 s{
       .form = ontario428(),
       .number = "5006-S2",
@@ -31,8 +29,6 @@ const Schedule2_428& ontarioS2() {
   };
   return s;
 }
-
-}  // namespace
 
 class FormON_S2_ : public FrameCopy<FormSchedule2_428, &ontarioS2> {};
 

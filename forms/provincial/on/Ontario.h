@@ -16,7 +16,12 @@
 
 namespace ledger::prov {
 
+struct Schedule2_428;
+
 const Jurisdiction428& ontario428();
+// The resident spouse-transfer schedule's amounts, which the
+// multiple-jurisdiction schedule takes too.
+const Schedule2_428& ontarioS2();
 // The resident worksheet's amounts and dividend rates, which the
 // multiple-jurisdiction worksheet takes too.
 const Worksheet428& ontarioWorksheet();
