@@ -526,16 +526,14 @@ void resetVisitedProvinces() { engine().visitedProvince.clear(); }
 
 void addProv(const std::string& code) {
   if (code.size() != 2) return;
-  std::string up = code;
-  for (char& c : up) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  const std::string up = upperCased(code);
   auto& visited = engine().visitedProvince;
   if (std::find(visited.begin(), visited.end(), up) == visited.end()) visited.push_back(up);
 }
 
 bool foundProv(const std::string& text) {
   if (text.empty()) return false;
-  std::string up = text.substr(0, 2);
-  for (char& c : up) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  const std::string up = upperCased(text.substr(0, 2));
   const auto& visited = engine().visitedProvince;
   return std::find(visited.begin(), visited.end(), up) != visited.end();
 }

@@ -36,8 +36,9 @@ EntryResult enter(FieldData& field, const std::string& entered) {
   Engine& e = engine();
   OwnReturn own(field);
   EntryResult r;
-  e.validValue = entered;
   const std::string text = trimmed(entered);
+  // The checks read what will be stored: " 12.50" is the amount 12.50.
+  e.validValue = text.empty() ? entered : text;
   if (text.empty()) {
     r.before = field.dispValue;
     field.setFieldValue(field.noAutoClear ? entered : text);

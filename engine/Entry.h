@@ -29,7 +29,9 @@ extern const char* const kCalculatedFieldRefusal;
 // Enters `entered` into `field`, in the return that owns the field:
 // 0. a calculated field (`calculatedField`) refuses every entry, an empty
 //    one too, with `kCalculatedFieldRefusal`, and nothing changes;
-// 1. `validValue` holds the entry as typed;
+// 1. `validValue` holds the entry without the blanks and tabs around it
+//    (an entry of nothing but blanks as typed): the checks read what will
+//    be stored;
 // 2. an entry empty after trimming blanks and tabs empties the field (a
 //    field marked `noAutoClear` keeps the text as typed);
 // 3. any other entry passes the check of its type and the form's own check

@@ -92,7 +92,7 @@ void FieldData::parseAndDisplay(const std::string& text, const double* number) {
     own = text;
     if (postal) {
       if (own.size() == 7 && own[3] == ' ') own = own.substr(0, 3) + own.substr(4);
-      for (char& c : own) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+      own = upperCased(std::move(own));
     }
   }
   const std::string& t = postal || own_text ? own : text;

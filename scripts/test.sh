@@ -5,4 +5,4 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build --parallel
-ctest --test-dir build --output-on-failure --parallel "$(nproc)"
+bash scripts/ctest-private.sh build --output-on-failure --parallel "$(nproc)"

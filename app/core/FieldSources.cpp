@@ -31,10 +31,6 @@ int returnOf(const FieldData& f) {
   return t ? t->index : engine().currTaxpayer;
 }
 
-bool endsWith(const std::string& text, const std::string& tail) {
-  return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-}
-
 // Provincial forms count only for the province of residence; Quebec-only
 // lines only for a resident of Quebec.
 bool passesProvinceFilter(const FieldData& s) {

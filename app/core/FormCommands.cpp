@@ -21,15 +21,6 @@ namespace ledger {
 
 namespace {
 
-std::string upper(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
-
-bool endsWith(const std::string& text, const std::string& tail) {
-  return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-}
-
 std::string twoDecimals(double value) { return format("%.2f", value); }
 
 }  // namespace
@@ -63,7 +54,7 @@ OpenForm selector(const std::string& name) {
 std::string shownCopyCaption() {
   Engine& e = engine();
   const formlist& catalogue = *e.current().formList;
-  const int row = catalogue.indexOf(upper(e.currForm));
+  const int row = catalogue.indexOf(upperCased(e.currForm));
   if (row >= 0 && catalogue.getMulti(row) == "Y") return e.currForm + " (" + std::to_string(e.currCopy + 1) + ")";
   return e.currForm;
 }
@@ -72,7 +63,7 @@ bool deleteShownCopy() {
   Engine& e = engine();
   if (!validateField()) return false;
   const std::string name = shownCopyCaption();
-  if (upper(name) == "BLANK") {
+  if (upperCased(name) == "BLANK") {
     MsgBox("Please first go to the form you want to delete.");
     return false;
   }
@@ -172,7 +163,7 @@ std::vector<std::pair<std::string, std::string>> searchForms(const std::string& 
   Engine& e = engine();
   const formlist& catalogue = *e.current().formList;
   const std::string& province = e.currProvince;
-  const std::string wanted = upper(text);
+  const std::string wanted = upperCased(text);
   std::vector<std::pair<std::string, std::string>> rows;
   for (int i = 0; i < catalogue.iFormcount; ++i) {
     const std::string& name = catalogue.getForm(i);
@@ -189,7 +180,7 @@ std::vector<std::pair<std::string, std::string>> searchForms(const std::string& 
     } else if (catalogue.getFormType(i) == "P") {
       if (province.empty() || name.compare(0, 2, province) != 0 || endsWith(name, "MJ")) continue;
     }
-    if (!wanted.empty() && upper(name + " " + title).find(wanted) == std::string::npos) continue;
+    if (!wanted.empty() && upperCased(name + " " + title).find(wanted) == std::string::npos) continue;
     std::string shown = title;
     std::replace(shown.begin(), shown.end(), '_', ' ');
     rows.emplace_back(name, shown);

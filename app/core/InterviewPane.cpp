@@ -34,9 +34,6 @@ constexpr const char* kSpouseTint = ";background:#FFFFC0";
 bool startsWith(const std::string& s, const std::string& prefix) {
   return s.size() >= prefix.size() && s.compare(0, prefix.size(), prefix) == 0;
 }
-bool endsWith(const std::string& s, const std::string& suffix) {
-  return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
-}
 // A prefix mark: longer than the prefix and beginning with it.
 bool hasPrefix(const std::string& id, const std::string& prefix) {
   return id.size() > prefix.size() && startsWith(id, prefix);
@@ -44,10 +41,6 @@ bool hasPrefix(const std::string& id, const std::string& prefix) {
 // The first `n` characters compared, or the whole text when it is no longer.
 bool leads(const std::string& text, const std::string& prefix) {
   return text.size() <= prefix.size() ? text == prefix : startsWith(text, prefix);
-}
-std::string upper(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
 }
 std::string lower(std::string s) {
   for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -495,7 +488,7 @@ void Controller::eventLinkClick(const PageElement& el) {
     return;
   }
   if (el.tag == "IMG") {
-    const std::string title = upper(el.title);
+    const std::string title = upperCased(el.title);
     if (el.parentHref == "javascript:history.back()")
       host_.historyBack();
     else if (title == "REFRESH")

@@ -177,7 +177,8 @@ TEST_F(AppWindowTest, TheHelpWindowShowsTheProgramsOwnPagesOnly) {
   EXPECT_FALSE(help.showPage("/etc/hostname"));
   // Only the help folder and the program's own folder are shown from; a
   // page there is a document: its script does not run.
-  const std::string dir = ::testing::TempDir();
+  QTemporaryDir pages;
+  const std::string dir = pages.path().toStdString() + "/";
   std::ofstream(dir + "agency.htm") << "<html><body><p id=t>text</p><script>document.title='ran';</script></body></html>";
   EXPECT_FALSE(help.showPage(dir + "agency.htm"));
   bool loaded = false;

@@ -28,21 +28,15 @@ constexpr double kQppRate = 0.0555;
 
 using rows::money;
 
-constexpr FieldSpec number(const char* name, int page, const char* dec = nullptr,
-                           const char* def = nullptr, const char* label = nullptr) {
-  return {name, kNumber, 0, dec, page, def, label};
-}
-// A year or month of page 1.
-constexpr FieldSpec date(int type, const char* name, const char* label) {
-  return {name, type, 0, nullptr, 1, nullptr, label};
-}
+using rows::date;
+using rows::number;
 
 const FieldSpec kFields[] = {
     // On no page: the part-year factors, the months and the maximums the trigger writes.
-    number("CPPStart", 0, nullptr, "0"),
-    number("CPPStartRate", 0, "10", "1"),
-    number("prorate", 0, "10"),
-    number("prorate_selfEmploy", 0, "10"),
+    number("CPPStart", 0, nullptr, nullptr, "0"),
+    number("CPPStartRate", 0, nullptr, "10", "1"),
+    number("prorate", 0, nullptr, "10"),
+    number("prorate_selfEmploy", 0, nullptr, "10"),
     {"CPPContributionLimit", kMoney, 0, nullptr, 0, "57400"},
     money("nonQCEmploymentIncome", 0),
     number("month", 0),
@@ -58,19 +52,19 @@ const FieldSpec kFields[] = {
     money("QCpart4_line22_1", 0),
 
     // Page 1: elections to stop or start contributing.
-    date(kYear, "CPT30_year", "Date of your election on form CPT30 to stop contributing: year")
+    date("CPT30_year", kYear, 1, "Date of your election on form CPT30 to stop contributing: year")
         .under("Part 1 - Elections to stop contributing and revocations"),
-    date(kMonth, "CPT30_month", "Date of your election on form CPT30 to stop contributing: month"),
-    date(kYear, "CPT30_revoke_year", "Date you revoked an election made on form CPT30: year"),
-    date(kMonth, "CPT30_revoke_month", "Date you revoked an election made on form CPT30: month"),
-    date(kYear, "S8_year", "Date of an election to stop contributing made on Schedule 8 in an earlier year: year"),
-    date(kMonth, "S8_month", "Date of an election to stop contributing made on Schedule 8 in an earlier year: month"),
-    date(kMonth, "line50372", "50372 Month from which you elect to stop contributing on self-employment and other earnings"),
-    date(kMonth, "line50374", "50374 Month from which you revoke an election to stop contributing made in an earlier year"),
-    number("line_AQPP", 1, nullptr, nullptr, "Number of months in 2019 for which QPP contributions are due").quebec(),
+    date("CPT30_month", kMonth, 1, "Date of your election on form CPT30 to stop contributing: month"),
+    date("CPT30_revoke_year", kYear, 1, "Date you revoked an election made on form CPT30: year"),
+    date("CPT30_revoke_month", kMonth, 1, "Date you revoked an election made on form CPT30: month"),
+    date("S8_year", kYear, 1, "Date of an election to stop contributing made on Schedule 8 in an earlier year: year"),
+    date("S8_month", kMonth, 1, "Date of an election to stop contributing made on Schedule 8 in an earlier year: month"),
+    date("line50372", kMonth, 1, "50372 Month from which you elect to stop contributing on self-employment and other earnings"),
+    date("line50374", kMonth, 1, "50374 Month from which you revoke an election to stop contributing made in an earlier year"),
+    number("line_AQPP", 1, "Number of months in 2019 for which QPP contributions are due").quebec(),
 
     // Page 2: QPP contributions on employment income.
-    number("line_A", 2, nullptr, nullptr, "A Number of months in 2019 for which CPP contributions are due")
+    number("line_A", 2, "A Number of months in 2019 for which CPP contributions are due")
         .under("Months of contributions"),
     money("QCpart2_line1", 2, "1 Maximum pensionable earnings for the months of contributions")
         .under("Part 2 - QPP contributions on employment income").quebec(),
@@ -241,7 +235,7 @@ const FieldSpec kFields[] = {
     money("wc445_line2", 6, "2 Amount from line 40 of the summary").quebec(),
     money("wc445_line3", 6, "3 Other earnings on which you elect to pay QPP contributions").quebec(),
     money("wc445_line4", 6, "4 QPP contributions withheld (box 17 of your T4 slips)").quebec(),
-    number("wc445_line4_1", 6, "5", "18.01801", "Earnings per dollar of contribution (1 / 5.55%)").quebec(),
+    number("wc445_line4_1", 6, "Earnings per dollar of contribution (1 / 5.55%)", "5", "18.01801").quebec(),
     money("wc445_line5", 6, "5 Earnings covered by the contributions withheld: line 4 x the factor above").quebec(),
     money("wc445_line6", 6, "6 Basic exemption for the months of contributions").quebec(),
     money("wc445_line7", 6, "7 Line 5 plus line 6").quebec(),

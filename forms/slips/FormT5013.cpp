@@ -87,10 +87,6 @@ std::string amountRow(const char* what, int n) { return format("add_box%d_%s", n
 std::string textRow(const char* what, int n) {
   return *what ? format("other_box%d_%s", n, what) : format("other_box%d", n);
 }
-std::string upper(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
-}
 // The place of a text code among kTextCodes, -1 for any other text.
 int textCodeIndex(const std::string& code) {
   const auto* at = std::find(std::begin(kTextCodes), std::end(kTextCodes), code);
@@ -334,7 +330,7 @@ void FormT5013::Form_Change(FieldData& f) {
   const bool countryCode = n.rfind("add_box", 0) == 0 && n.size() > 5 &&
                            n.compare(n.size() - 5, 5, "_code") == 0;
   if (!countryCode || f.value.empty()) return;
-  const std::string c = upper(f.value);
+  const std::string c = upperCased(f.value);
   if (std::find(std::begin(kDomestic), std::end(kDomestic), c) == std::end(kDomestic))
     MsgBox("If you have foreign income from more than one country, assign the code a foreign "
            "country number (at bottom of the form).");
@@ -374,9 +370,9 @@ void FormT5013::trigger_cal() {
   // 5. Foreign amounts by country number: the first country field with the
   // row's code, or 0 for any other country. Rows of one box and country add up.
   std::string countries[kCountries + 1];
-  for (int j = 1; j <= kCountries; ++j) countries[j] = upper(read.text(countrySource(j)));
+  for (int j = 1; j <= kCountries; ++j) countries[j] = upperCased(read.text(countrySource(j)));
   for (int n = 1; n <= kAmountRows; ++n) {
-    const std::string country = upper(read.text(amountRowSource(n, kCode)));
+    const std::string country = upperCased(read.text(amountRowSource(n, kCode)));
     if (country.empty()) continue;
     int slot = 0;
     for (int j = 1; j <= kCountries && slot == 0; ++j)
@@ -442,7 +438,7 @@ void FormT5013::boxPart_cal() {
   const std::string selected = fieldValue("box189").text();
   for (const Part& p : kParts) {
     if (suffix != p.suffix) continue;
-    const bool match = std::string(p.code) == "4B" ? upper(selected) == "4B" : selected == p.code;
+    const bool match = std::string(p.code) == "4B" ? upperCased(selected) == "4B" : selected == p.code;
     return match ? store(amount(box.c_str()) * p.rate) : storeWhole(0);
   }
   storeWhole(0);

@@ -97,9 +97,6 @@ const TriggerNames& triggerNames(const SlipLayout& l, const std::string& form) {
 }
 
 bool startsWith(const std::string& s, const char* p) { return s.rfind(p, 0) == 0; }
-bool endsWith(const std::string& s, const std::string& e) {
-  return s.size() >= e.size() && s.compare(s.size() - e.size(), e.size(), e) == 0;
-}
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "engine/Access.h"
 #include "engine/EditorHooks.h"
+#include "engine/Entry.h"
 #include "engine/Engine.h"
 #include "engine/FieldData.h"
 #include "engine/FormBase.h"
@@ -65,22 +66,26 @@ std::optional<std::string> money(double amount) {
   return FieldData::formatNumber(amount, 2);
 }
 
+bool enterOnPage(FieldData& field, const std::string& text) {
+  // The form's checks and reaction find their copy through the editor's
+  // copy index.
+  Engine& e = engine();
+  const int kept = e.currCopy;
+  e.currCopy = formIndexOrFirst();
+  session().currPageIndex = 1;
+  const bool accepted = enterValue(field, text).accepted;
+  e.currCopy = kept;
+  session().currPageIndex = 1;
+  if (editorHooks().restoreValue) editorHooks().restoreValue();
+  return accepted;
+}
+
 bool markField(const CallArg& arg, bool shown, const char* marker) {
   FormData* copy = pageCopy();
   FieldData* field = copy ? copy->field(marker) : nullptr;
   const bool ticked = field && !field->value.empty();
   if (!shown || ticked || !arg.mayWrite || !field) return shown;
-
-  field->setFieldValue("X");
-  if (editorHooks().restoreValue) editorHooks().restoreValue();
-  // The change handler finds its copy through the editor's copy index.
-  Engine& e = engine();
-  const int kept = e.currCopy;
-  e.currCopy = formIndexOrFirst();
-  session().currPageIndex = 1;
-  copy->Form_Change(*field);
-  e.currCopy = kept;
-  session().currPageIndex = 1;
+  enterOnPage(*field, "X");
   return true;
 }
 

@@ -12,6 +12,7 @@
 #include "interview/model/InterviewCallbacks.h"
 
 namespace ledger {
+class FieldData;
 class FormData;
 class Taxpayer;
 }
@@ -49,6 +50,9 @@ std::optional<std::string> money(double amount);
 // copy) when the caller may write; a page not shown keeps its marker and its
 // child copy: answers are never cleared behind the user's back.
 bool markField(const CallArg& arg, bool shown, const char* marker);
+// Enters a text into a field of the page's copy as the user would (the
+// entry's checks, the form's reaction); false when it is refused.
+bool enterOnPage(FieldData& field, const std::string& text);
 
 // Flag-recording: each flag of the current return from a field of the
 // page's form copy ("True" when `isTrue`, else any text), when the caller may

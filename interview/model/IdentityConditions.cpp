@@ -54,7 +54,7 @@ Text reconciledAmount(const CallArg& arg, const char* field) {
 // Writes "True" or "False" into a field of the page's copy from a flag.
 void writeAnswer(const char* field, const char* flagName) {
   FormData* copy = pageCopy();
-  if (FieldData* f = copy ? copy->field(field) : nullptr) f->setFieldValue(flag(flagName) ? "True" : "False");
+  if (FieldData* f = copy ? copy->field(field) : nullptr) enterOnPage(*f, flag(flagName) ? "True" : "False");
 }
 
 }  // namespace

@@ -80,11 +80,6 @@ void write(const std::string& value, const char* field, const char* form, const 
   setFieldValue(value, field, form, kFirst, ret);
 }
 
-bool endsWith(const std::string& s, const char* tail) {
-  const std::string t(tail);
-  return s.size() >= t.size() && s.compare(s.size() - t.size(), t.size(), t) == 0;
-}
-
 void claimSpouseAmount() {
   write("X", "claim30300", "T1", kFirst);
   thisWorkBook().setF6011();

@@ -6,8 +6,11 @@
 #include <iterator>
 #include <string>
 #include <vector>
+#include "engine/Helpers.h"
 
 namespace ledger::printtext {
+
+using ledger::endsWith;
 
 // The whole file, or "" when it cannot be read.
 inline std::string readFile(const std::string& path) {
@@ -28,10 +31,6 @@ inline std::vector<std::string> split(const std::string& s, const std::string& s
     out.push_back(s.substr(start, at - start));
     start = at + sep.size();
   }
-}
-
-inline bool endsWith(const std::string& s, const std::string& tail) {
-  return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 
 inline bool oneOf(const std::string& s, std::initializer_list<const char*> list) {

@@ -11,6 +11,7 @@
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
 #include "engine/Taxpayer.h"
+#include "tests/engine/TestForms.h"
 #include "tests/support/EngineFixture.h"
 
 namespace ledger::testing {
@@ -121,6 +122,57 @@ TEST_F(EntryRoad, AnImportSetsACalculatedFieldOnlyByItsOwnCall) {
   EXPECT_TRUE(r.changed);
   EXPECT_DOUBLE_EQ(f.numValue, 41000);
   reopenCheck = false;  // an imported figure the next recalculation of the slip replaces
+}
+
+// The road's own steps, on a small form that counts its reactions: what is
+// stored, whether the form reacts, and what a refusal leaves.
+class EntrySteps : public EngineTest {
+ protected:
+  void SetUp() override {
+    boot(registerTestForms, testCatalogue());
+    totReactions() = 0;
+  }
+  FieldData& tot(const char* name) { return *findField(name, "TOT", "0", "0"); }
+};
+
+TEST_F(EntrySteps, EachStepStoresReactsOrRefusesAsTheRoadSays) {
+  struct Case {
+    const char* field;
+    const char* entry;
+    bool accepted;
+    const char* shown;  // the field's shown value afterwards
+    bool reacts;         // the form's Form_Change ran
+  };
+  const Case cases[] = {
+      {"line10400", "  12.50 ", true, "12.50", true},  // checked and stored without the blanks around it
+      {"line10400", "12.50", true, "12.50", false},     // the same shown value: no reaction
+      {"line10400", "12.5", true, "12.50", false},      // another way of writing it, shown the same
+      {"line10400", "abc", false, "12.50", false},      // refused: nothing stored, no reaction
+      {"line10400", "   ", true, "", true},             // blanks empty the field
+      {"label", " Maple ", true, "Maple", true},
+      {"note", "   ", true, "   ", true},                // a noAutoClear field keeps the blanks as typed
+      {"note", "   ", true, "   ", false},
+      {"line15000", "99", false, "", false},            // worked out by the form: refused
+  };
+  for (const Case& c : cases) {
+    FieldData& f = tot(c.field);
+    const int reactions = totReactions();
+    const std::size_t alerts = platform.alerts.size();
+    const EntryResult r = enterValue(f, c.entry);
+    EXPECT_EQ(r.accepted, c.accepted) << c.field << " '" << c.entry << "'" << (platform.alerts.size() > alerts ? platform.alerts.back().text : std::string());
+    EXPECT_EQ(f.dispValue, c.shown) << c.field << " '" << c.entry << "'";
+    EXPECT_EQ(totReactions() - reactions, c.reacts ? 1 : 0) << c.field << " '" << c.entry << "'";
+    EXPECT_EQ(r.changed, c.reacts) << c.field << " '" << c.entry << "'";
+    // a refusal says why; an accepted entry says nothing
+    EXPECT_EQ(platform.alerts.size(), alerts + (c.accepted ? 0 : 1)) << c.field << " '" << c.entry << "'";
+    if (c.reacts) EXPECT_EQ(totReactedTo(), c.field);
+
+  }
+  EXPECT_EQ(platform.alerts.back().text, kCalculatedFieldRefusal);
+  // the checks and the reaction read the text that is stored
+  enterValue(tot("label"), "  Birch\t");
+  EXPECT_EQ(engine().validValue, "Birch");
+  reopenCheck = false;  // the small test forms have no tax file of their own
 }
 
 }  // namespace

@@ -27,6 +27,16 @@ int& floorRecalculations() {
   return n;
 }
 
+int& totReactions() {
+  static int n = 0;
+  return n;
+}
+
+std::string& totReactedTo() {
+  static std::string name;
+  return name;
+}
+
 int& doubledRecalculations() {
   static int n = 0;
   return n;
@@ -85,8 +95,15 @@ class FormTOT : public FormData {
         {"probe", kMoney, 0, nullptr, 0},     {"slipShare", kMoney, 0, nullptr, 0},
         {"label", kText, 0, nullptr, 1},      {"labelRead", kMoney, 0, nullptr, 0},
         {"floor", kMoney, 0, nullptr, 0},     {"afterFloor", kMoney, 0, nullptr, 0},
+        {"note", kText, 0, nullptr, 1},
     };
     declare(kFields);
+    // A text whose blanks are an answer of their own, kept as typed.
+    field("note")->noAutoClear = true;
+  }
+  void Form_Change(FieldData& f) override {
+    ++totReactions();
+    totReactedTo() = f.fieldName;
   }
   void line10100_cal() {
     ++sumRecalculations();

@@ -20,6 +20,10 @@ int& sumRecalculations();
 // 0 or more) were calculated.
 int& labelRecalculations();
 int& floorRecalculations();
+// How often TOT reacted to a change of one of its fields (Form_Change),
+// and to which field last.
+int& totReactions();
+std::string& totReactedTo();
 // How often SLIP "doubled" (twice its own copy's box14) was calculated, in any copy.
 int& doubledRecalculations();
 

@@ -359,8 +359,11 @@ TEST_F(Callbacks, StatementMarkersAreRecordedNotCleared) {
   // Shown (no December 31 answer, no change of fiscal period).
   EXPECT_TRUE(ask("I3mn026"));
   EXPECT_EQ(stored("T2125", "reconciliation"), "");  // browsing writes nothing
+  engine().validValue = "before";
   EXPECT_TRUE(ask("I3mn026", true));
   EXPECT_EQ(stored("T2125", "reconciliation"), "X");
+  // the mark is an entry: the form's checks and reaction read it as typed
+  EXPECT_EQ(engine().validValue, "X");
   EXPECT_TRUE(ask("I3mn026", true));
   EXPECT_EQ(stored("T2125", "reconciliation"), "X");
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -33,7 +35,16 @@ class FormExchangeTest : public EngineTest {
     copies("S3A", 2);
     engine().currForm = "S3A";
     engine().currCopy = 0;
-    dir = ::testing::TempDir();
+    folder = std::filesystem::path(::testing::TempDir()) /
+             ("form-exchange-" + std::to_string(::getpid()) + "-" + std::to_string(++made));
+    std::filesystem::create_directories(folder);
+    dir = folder.string() + "/";
+  }
+  // The exchange files each case writes go with its own folder.
+  void TearDown() override {
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+    EngineTest::TearDown();
   }
   FormData& copy(int k) { return *engine().current().form("S3A")->copy(static_cast<std::size_t>(k)); }
   std::string write(const std::string& name, const std::string& text) {
@@ -48,7 +59,9 @@ class FormExchangeTest : public EngineTest {
     return {};
   }
 
+  std::filesystem::path folder;
   std::string dir;
+  static inline int made = 0;
 };
 
 TEST_F(FormExchangeTest, AnExportedCopyImportsIntoAnotherCopyWithTheSameValues) {
