@@ -3,6 +3,8 @@
 // starts it, with helpers that act on its page as a user would.
 #include <gtest/gtest.h>
 
+#include <iostream>
+
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -163,11 +165,15 @@ class WindowTest : public ::testing::Test {
   }
 
   // A picture of a widget kept as a build artifact; the folder is made first,
-  // whichever test runs first.
+  // whichever test runs first. False only when no picture could be taken: a
+  // folder that cannot be written is said, and the test goes on.
   static bool saveArtifact(QWidget& widget, const char* file) {
-    QDir().mkpath(LEDGER_UI_ARTIFACT_DIR);
     const QImage image = widget.grab().toImage();
-    return !image.isNull() && image.save(QStringLiteral(LEDGER_UI_ARTIFACT_DIR "/%1").arg(file));
+    if (image.isNull()) return false;
+    const QString path = QStringLiteral(LEDGER_UI_ARTIFACT_DIR "/%1").arg(file);
+    if (!QDir().mkpath(LEDGER_UI_ARTIFACT_DIR) || !image.save(path))
+      std::cerr << "The picture " << path.toStdString() << " could not be kept: its folder can't be written.\n";
+    return true;
   }
 
   bool logged(const std::string& prefix) const {
