@@ -77,8 +77,9 @@ TEST_P(HarmonizedEntry, CodesAreCheckedAgainstTheirListsForTheFarmstead) {
       {"", "section8_code3", "4000", true, ""},
       {"BC", "section7_code3", "4000", false, kInventory},
       {"BC", "section8_code3", "4001", false, kInventory},
-      // Codes compared exactly: no trimming, no other width.
-      {"BC", "section7_code2", "5105 ", false, kInventory},
+      // Codes compared exactly, after the blanks around an entry go: no
+      // other width.
+      {"BC", "section7_code2", "5105 ", false, ""},
       {"BC", "section7_code2", "05105", false, kInventory},
       // Sections 10 and 12: expense codes (list 6) and commodities (list 7).
       {"BC", "section10_code1", "9661", false, ""},

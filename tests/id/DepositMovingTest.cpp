@@ -81,7 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BankEntry{"line472", "1234", "Line 472 must be 3 digits."},
                       BankEntry{"line473", "1234567890123", "Line 473 can only be maximum 12 digits."},
                       BankEntry{"line493", "54321", nullptr},
-                      BankEntry{"line493", "5432 ", "Line 493 can only contain digits."},
+                      BankEntry{"line493", "5432 ", "Line 493 must be 5 digits."},  // checked without the blank
+                      BankEntry{"line493", "5432 1", "Line 493 can only contain digits."},
                       BankEntry{"line494", "12", "Line 494 must be 3 digits."},
                       BankEntry{"line495", "1234567890123", "Line 495 can only be maximum 12 digits."},
                       BankEntry{"income_tax_gst", "X", nullptr}));
