@@ -7,9 +7,13 @@ set -euo pipefail
 build=$1
 shift
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/ledger-tests-XXXXXX")
-trap 'rm -rf "$scratch"' EXIT
+# Qt makes a runtime folder in the temporary folder when the session has
+# none: give it one of its own beside it.
+runtime=$(mktemp -d "${TMPDIR:-/tmp}/ledger-runtime-XXXXXX")
+trap 'rm -rf "$scratch" "$runtime"' EXIT
 status=0
-TMPDIR="$scratch" TEST_TMPDIR="$scratch/" ctest --test-dir "$build" "$@" || status=$?
+XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$runtime}" TMPDIR="$scratch" TEST_TMPDIR="$scratch/" \
+  ctest --test-dir "$build" "$@" || status=$?
 left=$(find "$scratch" -mindepth 1 -maxdepth 1 | sed "s|^$scratch/||")
 if [ -n "$left" ]; then
   echo "The tests left these in their temporary folder:" >&2
