@@ -193,6 +193,22 @@ void QtPlatform::openURL(const std::string& url) {
   QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
 }
 
+void QtPlatform::openOwnPage(const std::string& path) {
+  const QFileInfo page(QString::fromStdString(path));
+  const QString folder = QFileInfo(QString::fromStdString(userDataDir())).canonicalFilePath();
+  const QString canonical = page.canonicalFilePath();
+  if (folder.isEmpty() || canonical.isEmpty() || !page.isFile() || !canonical.startsWith(folder + '/')) {
+    log("Browser: refused to open a page outside the program's folder");
+    return;
+  }
+  const std::string url = QUrl::fromLocalFile(canonical).toString().toStdString();
+  if (browserStandIn) {
+    browserStandIn(url);
+    return;
+  }
+  QDesktopServices::openUrl(QUrl::fromLocalFile(canonical));
+}
+
 void QtPlatform::setWindowTitle(const std::string& title) {
   if (window_) window_->setWindowTitle(QString::fromStdString(title));
 }

@@ -45,6 +45,9 @@ class QtPlatform : public Platform {
   void editorSetFocus() override;
   void editorForceBlur() override;
   void openURL(const std::string& url) override;
+  // Opens a page the program made in its user folder (a regular file there)
+  // in the system browser; any other path is refused and logged.
+  void openOwnPage(const std::string& path);
   void setWindowTitle(const std::string& title) override;
   void editorLoadID() override;
   AlertAnswer alertChoice(const std::string& title, const std::string& text,

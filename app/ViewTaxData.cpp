@@ -16,6 +16,7 @@
 
 #include "app/DocumentPage.h"
 #include "app/MainWindow.h"
+#include "app/QtPlatform.h"
 #include "app/ViewEdit.h"
 #include "app/ViewHelp.h"
 #include "base/HtmlText.h"
@@ -310,7 +311,9 @@ void TaxDataWindows::showNotice() {
     return;
   }
   noticePage_ = dir + "/fileNOA.html";
-  openURL(QUrl::fromLocalFile(qs(noticePage_)).toString().toStdString());
+  // The browser opens web addresses only; the program's own page goes by
+  // its own road.
+  if (auto* desktop = dynamic_cast<QtPlatform*>(engine().ui)) desktop->openOwnPage(noticePage_);
 }
 
 void TaxDataWindows::showWait(const std::string& text) { window_.viewEdit().showViewWait(text); }

@@ -115,6 +115,24 @@ TEST_F(TaxDataWindowTest, EachCommandShowsItsTermsAndAgreeActsOnIt) {
   EXPECT_EQ(opened.size(), 2u);
 }
 
+// The notice's page is the program's own file: the browser gets it, and only
+// a page of the program's folder.
+TEST_F(TaxDataWindowTest, OnlyAPageOfTheProgramsFolderOpensInTheBrowser) {
+  const std::string dir = userDataDir("enoa");
+  ASSERT_FALSE(dir.empty());
+  std::ofstream(dir + "/fileNOA.html") << "<html><body>notice</body></html>";
+  platform.openOwnPage(dir + "/fileNOA.html");
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0], QUrl::fromLocalFile(QFileInfo(QString::fromStdString(dir + "/fileNOA.html")).canonicalFilePath())
+                           .toString()
+                           .toStdString());
+  platform.openOwnPage("/etc/hostname");
+  platform.openOwnPage(dir + "/missing.html");
+  platform.openOwnPage(dir + "/../ledgerline-elsewhere.html");
+  EXPECT_EQ(opened.size(), 1u);
+  EXPECT_TRUE(logged("Browser: refused to open a page outside the program's folder"));
+}
+
 TEST_F(TaxDataWindowTest, TheConnectSheetWaitsListensAndCancels) {
   ViewCRATDD& connect = windows().connectWindow();
   taxdata::startDownload(1);  // the road as a stage answer leaves it
