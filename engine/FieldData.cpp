@@ -608,6 +608,21 @@ void FieldData::checkHeldText(double amount, int decimals) const {
   std::abort();
 }
 
+namespace {
+
+// A copy the cascade passed by, worked out all the same: it must hold what
+// it held.
+void checkPassedCopy(FieldData& f) {
+  const std::string before = f.value.str();
+  const double number = f.numValue;
+  f.calculate();
+  checkFastRead(f.value.str() == before && std::bit_cast<std::uint64_t>(f.numValue) ==
+                                               std::bit_cast<std::uint64_t>(number),
+                "copy passed by", f.key());
+}
+
+}  // namespace
+
 void FieldData::propagate() {
   if (!calculation || calculation->destField.empty()) return;
   // A snapshot: a calculation may add links while the walk runs.
@@ -688,8 +703,14 @@ void FieldData::propagate() {
     } else {
       const std::vector<FormData*> copies = type->formDatas;
       const std::uint32_t slot = d->declaration().slot;
-      for (FormData* copy : copies)
-        if (FieldData* f = copy->fieldAt(slot)) f->calculate();
+      for (FormData* copy : copies) {
+        FieldData* f = copy->fieldAt(slot);
+        if (!f) continue;
+        if (copy->takesChangeOf(*this))
+          f->calculate();
+        else if constexpr (kCheckFastReads)
+          checkPassedCopy(*f);
+      }
     }
   }
 }

@@ -113,6 +113,11 @@ class FormData {
   virtual void applyLimits() {}
   // The copy class's calculation methods by name.
   virtual const MethodTable& methods() const;
+  // Whether a change of `source`, a field of another form, can change what
+  // this copy works out. A change reaches every copy of a form by default; a
+  // copy that reads only one copy of the source's form (the one naming the
+  // same dependant) says no for the others, and the cascade passes it by.
+  virtual bool takesChangeOf(const FieldData& source) const { return true; }
 
   // ---- fields
   FieldData* field(std::string_view name) const;

@@ -171,6 +171,41 @@ TEST_F(S5AMJTest, TwoDependantsInBritishColumbiaAreSummed) {
   EXPECT_EQ(mj("BC_chart2_amount58175", 1), 4674);
 }
 
+// A change of one dependant's S5A field reaches the copies naming that
+// dependant and leaves the others as they were, also while a rename makes
+// two S5A copies name one dependant (the last counts) and once it is undone.
+// Newfoundland and Labrador: 9,414 less the net income, held to 2,990.
+TEST_F(S5AMJTest, ADependantsChangeReachesTheCopiesNamingThatDependant) {
+  dependant(0, "Pat", "Roy", "parent", "1950", "8000", {"chart2_claim30450"}, true);
+  dependant(1, "Sam", "Roy", "parent", "1950", "7000", {"chart2_claim30450"}, true);
+  dependant(2, "Pat", "Lee", "parent", "1950", "8500", {"chart2_claim30450"}, true);
+  mjCopy(0, "Pat", "Roy", "NL");
+  mjCopy(1, "Sam", "Roy", "NL");
+  mjCopy(2, "Pat", "Lee", "NL");
+  const auto amounts = [&] {
+    return std::vector<double>{mj("NL_chart58200_line5", 0), mj("NL_chart58200_line5", 1), mj("NL_chart58200_line5", 2)};
+  };
+  EXPECT_EQ(amounts(), (std::vector<double>{1414, 2414, 914}));
+  ASSERT_TRUE(enter("S5A", "chart2_net_income", "9000", 0));
+  EXPECT_EQ(amounts(), (std::vector<double>{414, 2414, 914}));
+  ASSERT_TRUE(enter("S5A", "chart2_net_income", "8000", 2));
+  EXPECT_EQ(amounts(), (std::vector<double>{414, 2414, 1414}));
+
+  // S5A copy 2 renamed "Pat Roy": the first copy now reads it, the third none.
+  ASSERT_TRUE(enter("S5A", "chart2_last_name", "Roy", 2));
+  EXPECT_EQ(amounts(), (std::vector<double>{1414, 2414, 0}));
+  ASSERT_TRUE(enter("S5A", "chart2_net_income", "7000", 0));
+  EXPECT_EQ(amounts(), (std::vector<double>{1414, 2414, 0}));
+  ASSERT_TRUE(enter("S5A", "chart2_net_income", "8500", 2));
+  EXPECT_EQ(amounts(), (std::vector<double>{914, 2414, 0}));
+
+  // Renamed back: each copy reads its own dependant again.
+  ASSERT_TRUE(enter("S5A", "chart2_last_name", "Lee", 2));
+  EXPECT_EQ(amounts(), (std::vector<double>{2414, 2414, 914}));
+  ASSERT_TRUE(enter("S5A", "chart2_net_income", "9000", 1));
+  EXPECT_EQ(amounts(), (std::vector<double>{2414, 414, 914}));
+}
+
 TEST_F(S5AMJTest, TheJurisdictionIsOneOfTheTwelveCodes) {
   use("S5AMJ");
   EXPECT_FALSE(enter("S5AMJ", "part3_province", "QC"));

@@ -289,6 +289,7 @@ class FormS5AMJ : public FormData {
     if (const auto& reload = editorHooks().loadForm) reload(formName(), copyIndex());
   }
   const MethodTable& methods() const override;
+  bool takesChangeOf(const FieldData& source) const override;
 
   // ---- the dependant on S5A
   void copyText_cal() {
@@ -547,6 +548,21 @@ bool FormS5AMJ::form_validate(FieldData& f) {
       return refuse(first + " " + last + " already has form S5AMJ (" + std::to_string(other) + ") for " + code + ".");
   }
   return true;
+}
+
+// A field of a dependant's S5A copy reaches only the copies naming that
+// dependant: every other copy reads another S5A copy (or none). A change of
+// the names themselves reaches every copy, which may find another dependant.
+bool FormS5AMJ::takesChangeOf(const FieldData& source) const {
+  const FormData* from = source.parent;
+  if (!from || !from->parent || from->parent->formName != "S5A") return true;
+  if (source.fieldName == "chart2_first_name" || source.fieldName == "chart2_last_name") return true;
+  static NamePlace firstHere, lastHere, firstThere, lastThere;
+  const auto same = [](const FieldData* mine, const FieldData* theirs) {
+    return !mine || !theirs || mine->value.str() == theirs->value.str();
+  };
+  return same(field("chart2_first_name", firstHere), from->field("chart2_first_name", firstThere)) &&
+         same(field("chart2_last_name", lastHere), from->field("chart2_last_name", lastThere));
 }
 
 const MethodTable& FormS5AMJ::methods() const {
