@@ -668,7 +668,10 @@ void FieldData::propagate() {
   // been calculated since: the filter reads only the return as it stands, so
   // the next dependant of that jurisdiction is passed by without asking.
   // (Dependants of one provincial form mostly come one after another.)
+  // The filter asks of the dependant's own return: a change in one return of
+  // a couple reaches the other's forms, which follow that return's T2203.
   std::string_view passed;
+  int passedReturn = -1;
   for (std::size_t k = 0; k < count; ++k) {
     FieldData* d = dependants[k].second;
     if (d->parent == parent) {
@@ -685,11 +688,15 @@ void FieldData::propagate() {
     }
     if (const std::string_view j = jurisdictionOfForm(*type); !j.empty()) {
       bool run = false;
-      if (!passed.empty() && sameName(j, passed)) {
-        if constexpr (kCheckFastReads) checkFastRead(!jurisdictionCalculates(j), "filter passed", j);
+      const int ret = type->parent ? type->parent->index : engine().currTaxpayer;
+      if (!passed.empty() && sameName(j, passed) && ret == passedReturn) {
+        if constexpr (kCheckFastReads) checkFastRead(!jurisdictionCalculates(j, ret), "filter passed", j);
       } else {
-        run = jurisdictionCalculates(j);
-        if (!run) passed = j;
+        run = jurisdictionCalculates(j, ret);
+        if (!run) {
+          passed = j;
+          passedReturn = ret;
+        }
       }
       if (run) {
         passed = {};

@@ -185,11 +185,13 @@ bool multipleJurisdictionFormsApply(std::string_view j, int ret) {
   return onT2203(j, ret, on) && (on.column2 + on.column3 != 0 || on.column2Shown);
 }
 
-bool jurisdictionCalculates(std::string_view j) {
+bool jurisdictionCalculates(std::string_view j) { return jurisdictionCalculates(j, engine().currTaxpayer); }
+
+bool jurisdictionCalculates(std::string_view j, int ret) {
   const Engine& e = engine();
   if (e.clearing) return std::any_of(e.visitedProvince.begin(), e.visitedProvince.end(),
                                      [j](const std::string& p) { return p == j; });
-  return sameName(j, e.currProvince) || jurisdictionOnT2203(j, e.currTaxpayer);
+  return sameName(j, e.currProvince) || jurisdictionOnT2203(j, ret);
 }
 
 bool takesNoPart(const Taxpayer& t, const FormBase& type) {

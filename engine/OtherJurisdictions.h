@@ -45,6 +45,9 @@ bool multipleJurisdictionFormsApply(std::string_view j, int ret);
 // engine's recalculation filter asks it, and so does a form line that must
 // not keep a snapshot of sources it would then stop following.
 bool jurisdictionCalculates(std::string_view j);
+// The same for a form of return `ret`, which need not be the current one (a
+// change in one return of a couple reaches the other's forms).
+bool jurisdictionCalculates(std::string_view j, int ret);
 
 // Whether `type` is a provincial form that takes no part in return `t`.
 bool takesNoPart(const Taxpayer& t, const FormBase& type);
