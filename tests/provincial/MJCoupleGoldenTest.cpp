@@ -32,8 +32,8 @@
 //   + 2,668.05 = 18,733.05 at 10.5 % = 1,966.97; tax 4,749 + 12.5 % of
 //   11,945.25 = 6,242.16 − 1,966.97 = 4,275.19 at 25 % = 1,068.80.
 //   Provincial tax 1,293.81 + 625.09 + 1,068.80 = 2,987.70; total payable
-//   6,205.74 + 2,987.70 + 5,497.80 = 14,691.24; less the climate action
-//   incentive of 444: 14,247.24 owing.
+//   6,205.74 + 2,987.70 + 5,497.80 = 14,691.24; less Alberta's climate
+//   action incentive of 444 and 222 for the spouse: 14,025.24 owing.
 //   The spouse: federal 3,000 against (12,069 + 7,494 + 2,000) x 15 %, and
 //   Alberta 2,000 against (19,369 + 5,397 + 1,491) x 10 %: no tax.
 #include <gtest/gtest.h>
@@ -66,7 +66,7 @@ const Reviewed kReviewed[] = {
     {0, "T1", "line42100", 5497.80},
     {0, "T1", "line42800", 2987.70},
     {0, "T1", "line43500", 14691.24},
-    {0, "T1", "line48500", 14247.24},
+    {0, "T1", "line48500", 14025.24},
     {0, "T2203", "line1", 57170.25},
     {0, "T2203", "line2", 60000},
     {0, "T2203", "line52180", 28585.13},

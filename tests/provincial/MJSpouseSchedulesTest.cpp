@@ -104,6 +104,21 @@ TEST_F(MJSpouseEntry, AlbertasPensionAmountIsCheckedAgainstItsCapFirst) {
   EXPECT_TRUE(copyOf("SK(S2)MJ")->form_validate(*copyOf("SK(S2)MJ")->field("line4")));
 }
 
+// On a single return the own-credits test is not made: the same amounts as
+// a couple's (25,000 x 10 % against a tax of 2,000) leave line 5 less line 8_1.
+TEST_F(MJSpouseEntry, ASingleReturnTransfersWhateverItsOwnCreditsCover) {
+  tick("ID", "married");
+  set("ID", "spouse_DOB_year", "1950");
+  set("T2203", "AB_subtotal_noSpouse", "25000");
+  set("AB428MJ", "col1_line4", "10");
+  set("AB428MJ", "line11", "2000");
+  ASSERT_TRUE(enter("AB(S2)MJ", "line1", "5000"));
+  ASSERT_TRUE(enter("AB(S2)MJ", "line6", "20000"));
+  ASSERT_TRUE(enter("AB(S2)MJ", "line7", "19000"));
+  EXPECT_DOUBLE_EQ(value("AB(S2)MJ", "line8_1"), 1000);
+  EXPECT_DOUBLE_EQ(value("AB(S2)MJ", "line9"), 4000);
+}
+
 TEST_F(MJSpouseEntry, SaskatchewansChildrenAreRefusedWhileThisReturnClaimsItsOwn) {
   tick("ID", "married");
   set("SK428", "line58209", "1");

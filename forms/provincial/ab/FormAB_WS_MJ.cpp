@@ -24,15 +24,9 @@ const Worksheet428MJ kNames{
     .chartContributions = "AB428MJ+line60030",
 };
 
-const Worksheet428& albertaWSMJ() {
-  static const ContributionChart chart = multiJurisdictionChart(*albertaWS().contributions, kNames);
-  static const Worksheet428 w = multiJurisdictionWorksheet(albertaWS(), kNames, &chart);
-  return w;
-}
-
 }  // namespace
 
-class FormAB_WS_MJ : public FrameCopy<FormWorksheet428, &albertaWSMJ> {};
+class FormAB_WS_MJ : public FrameCopy<FormWorksheet428, &multiJurisdictionWorksheetOf<&albertaWS, kNames>> {};
 
 class FormAB_WS_MJs : public DeferredType<FormAB_WS_MJ> {
  public:

@@ -16,12 +16,7 @@ using namespace prov;
 namespace {
 
 const Schedule2MJ kMJ{
-    .lines = {.age = "line1",
-              .pension = "line2",
-              .disability = "line3",
-              .tuition = "line4",
-              .balance = "line8",
-              .balanceCopy = "line8_1"},
+    .lines = kLinesFromOne,
     .residentCredits = {"line58040", "line58240", "line58280", "line58300", "line58305", "line58315", "line58316",
                         "line58330", "line58560"},
     .blockCredits = {"BC_line58040", "BC_line58240", "BC_line58280", "BC_line58300", "BC_line58305",

@@ -24,15 +24,9 @@ const Worksheet428MJ kNames{
     .chartContributions = "BC428MJ+line60400",
 };
 
-const Worksheet428& britishColumbiaWSMJ() {
-  static const ContributionChart chart = multiJurisdictionChart(*britishColumbiaWS().contributions, kNames);
-  static const Worksheet428 w = multiJurisdictionWorksheet(britishColumbiaWS(), kNames, &chart);
-  return w;
-}
-
 }  // namespace
 
-class FormBC_WS_MJ : public FrameCopy<FormWorksheet428, &britishColumbiaWSMJ> {};
+class FormBC_WS_MJ : public FrameCopy<FormWorksheet428, &multiJurisdictionWorksheetOf<&britishColumbiaWS, kNames>> {};
 
 class FormBC_WS_MJs : public DeferredType<FormBC_WS_MJ> {
  public:

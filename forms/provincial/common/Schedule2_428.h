@@ -30,6 +30,15 @@ struct Schedule2Lines {
   const char* balanceCopy = "line59120_1";
 };
 
+// Lines 1 to 4 and 8 of the multiple-jurisdiction schedules that number
+// their amounts from line 1 (BC(S2)MJ, AB(S2)MJ).
+inline constexpr Schedule2Lines kLinesFromOne{.age = "line1",
+                                              .pension = "line2",
+                                              .disability = "line3",
+                                              .tuition = "line4",
+                                              .balance = "line8",
+                                              .balanceCopy = "line8_1"};
+
 // A multiple-jurisdiction schedule 2 ("BC(S2)MJ"): its spouse lines branch
 // on the residence. A resident of the jurisdiction reads the spouse's XX428
 // and XX(S11); any other the spouse's T2203 block, XX428MJ and XX(S11)MJ.

@@ -10,6 +10,8 @@
 // start (the 428 form declares them as sources), its working lines and every
 // source come with the first use.
 
+#include <optional>
+
 #include "engine/FormData.h"
 #include "forms/provincial/common/CalcList.h"
 #include "forms/provincial/common/ContributionChart.h"
@@ -86,6 +88,15 @@ ContributionChart multiJurisdictionChart(const ContributionChart& resident, cons
 // names; `chart` is the chart above (kept by the caller), or nullptr.
 Worksheet428 multiJurisdictionWorksheet(const Worksheet428& resident, const Worksheet428MJ& mj,
                                         const ContributionChart* chart);
+// Both, built once: the table of the multiple-jurisdiction worksheet of
+// `resident` named by `mj`, for `FrameCopy<FormWorksheet428, &...>`.
+template <const Worksheet428& (*resident)(), const Worksheet428MJ& mj>
+const Worksheet428& multiJurisdictionWorksheetOf() {
+  static const std::optional<ContributionChart> chart =
+      resident().contributions ? std::optional(multiJurisdictionChart(*resident().contributions, mj)) : std::nullopt;
+  static const Worksheet428 w = multiJurisdictionWorksheet(resident(), mj, chart ? &*chart : nullptr);
+  return w;
+}
 
 class FormWorksheet428 : public FormData {
  public:

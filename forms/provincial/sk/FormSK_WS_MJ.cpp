@@ -24,15 +24,9 @@ const Worksheet428MJ kNames{
     .chartContributions = "SK428MJ+line63554",
 };
 
-const Worksheet428& saskatchewanWSMJ() {
-  static const ContributionChart chart = multiJurisdictionChart(*saskatchewanWS().contributions, kNames);
-  static const Worksheet428 w = multiJurisdictionWorksheet(saskatchewanWS(), kNames, &chart);
-  return w;
-}
-
 }  // namespace
 
-class FormSK_WS_MJ : public FrameCopy<FormWorksheet428, &saskatchewanWSMJ> {};
+class FormSK_WS_MJ : public FrameCopy<FormWorksheet428, &multiJurisdictionWorksheetOf<&saskatchewanWS, kNames>> {};
 
 class FormSK_WS_MJs : public AtStartType<FormSK_WS_MJ> {
  public:
