@@ -16,7 +16,10 @@
 #include "efile/core/FilingRoad.h"
 #include "efile/core/FilingRoadPages.h"
 #include "efile/services/HTTPHandler.h"
+#include "engine/Engine.h"
+#include "engine/Helpers.h"
 #include "platform/Paths.h"
+#include "platform/Platform.h"
 
 namespace ledger {
 
@@ -150,6 +153,9 @@ void FilingWindows::showResultSheet(bool labels, const std::string& who, const s
     auto* row = new QHBoxLayout;
     auto* copy = new QPushButton(tr("Copy the File Name"), netfileMsg_);
     row->addWidget(copy);
+    netfileLink_ = new QPushButton(tr("How to Upload the File..."), netfileMsg_);
+    netfileLink_->setObjectName("cmdNetfileHTMLLink");
+    row->addWidget(netfileLink_);
     row->addStretch(1);
     auto* ok = new QPushButton(tr("OK"), netfileMsg_);
     ok->setDefault(true);
@@ -158,7 +164,11 @@ void FilingWindows::showResultSheet(bool labels, const std::string& who, const s
     connect(ok, &QPushButton::clicked, netfileMsg_, [this] { netfileMsg_->done(1); });
     connect(copy, &QPushButton::clicked, netfileMsg_,
             [this] { QApplication::clipboard()->setText(netfilePath_->text(), QClipboard::Clipboard); });
+    connect(netfileLink_, &QPushButton::clicked, netfileMsg_,
+            [] { openURL(ui().setting(kUploadHelpAddressSetting, "")); });
   }
+  // The maker's page on uploading a request file, when the program knows one.
+  netfileLink_->setVisible(!ui().setting(kUploadHelpAddressSetting, "").empty());
   netfileLabel1_->setVisible(labels);
   netfileLabel2_->setVisible(labels);
   netfileWho_->setText(qs(who));

@@ -15,11 +15,15 @@
 class QDialog;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 
 namespace ledger {
 
 class MainWindow;
 class ViewUpload;
+
+// The setting that names the maker's page on uploading a request file.
+inline constexpr const char* kUploadHelpAddressSetting = "NetfileUploadHelpAddress";
 
 // The full-name sheet: given, second and family names.
 class ViewFullName;
@@ -58,6 +62,7 @@ class FilingWindows : public QObject, public netfile::ClientDesk {
   QLabel* netfileLabel2_ = nullptr;
   QLabel* netfileWho_ = nullptr;
   QLineEdit* netfilePath_ = nullptr;
+  QPushButton* netfileLink_ = nullptr;
 };
 
 }  // namespace ledger

@@ -485,7 +485,9 @@ TEST_F(FilingWindowTest, TheFileCommandWritesTheRequestFileAndSaysWhere) {
   const std::string path = home.path().toStdString() + "/Lee.WS";
   savePaths.push_back(path);
   command("Create Netfile for Tax Return").trigger();
-  ASSERT_TRUE(waitFor([&] { return filing().resultSheet() && filing().resultSheet()->isVisible(); }));
+  ASSERT_TRUE(waitFor([&] { return filing().resultSheet() && filing().resultSheet()->isVisible(); }))
+      << (alerts.empty() ? std::string("no alert") : alerts.back()) << " / panels left " << savePaths.size()
+      << " / " << window->statusBar()->currentMessage().toStdString();
   QDialog& sheet = *filing().resultSheet();
   EXPECT_EQ(sheet.findChild<QLineEdit*>("netfilePath")->text().toStdString(), path);
   const std::string request = fileText(path);
@@ -493,6 +495,19 @@ TEST_F(FilingWindowTest, TheFileCommandWritesTheRequestFileAndSaysWhere) {
             std::string::npos);
   EXPECT_TRUE(StandIns::good->received().empty());
   EXPECT_TRUE(alerts.empty()) << alerts.front();
+  // Without the maker's page in the settings there is no link to it.
+  auto* link = sheet.findChild<QPushButton*>("cmdNetfileHTMLLink");
+  ASSERT_NE(link, nullptr);
+  EXPECT_FALSE(link->isVisible());
+  for (QPushButton* b : sheet.findChildren<QPushButton*>())
+    if (b->text() == "OK") b->click();
+  EXPECT_FALSE(sheet.isVisible());
+  platform.setSetting(kUploadHelpAddressSetting, "https://maker.invalid/upload.html");
+  filing().showResultSheet(true, "Zoë Lee", path);
+  ASSERT_TRUE(waitFor([&] { return sheet.isVisible(); }));
+  ASSERT_TRUE(link->isVisible());
+  link->click();
+  EXPECT_EQ(browsed, std::vector<std::string>{"https://maker.invalid/upload.html"});
 }
 
 TEST_F(FilingWindowTest, AReFileFileAsksThePromptsThenWritesTheRequestFile) {
