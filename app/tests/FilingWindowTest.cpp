@@ -5,7 +5,6 @@
 // keeps; the failing answers; a ReFILE with its prompts page.
 
 #include <QAction>
-#include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
@@ -43,6 +42,21 @@ std::string fileText(const std::string& path) {
   return s.str();
 }
 
+// The program's platform with its save panels answered from a queue of paths
+// (Cancel when it is empty), so that no file dialog waits on a test.
+class PanelPlatform : public QtPlatform {
+ public:
+  std::optional<std::string> savePanel(const std::string& folder, const std::string& proposedName,
+                                       const std::string& fileType) override {
+    panels.push_back(folder + "|" + proposedName + "|" + fileType);
+    if (paths.empty()) return std::nullopt;
+    std::string path = paths.front();
+    paths.erase(paths.begin());
+    return path;
+  }
+  std::vector<std::string> paths, panels;
+};
+
 class FilingWindowTest : public WindowTest {
  protected:
   static void SetUpTestSuite() { StandIns::start(); }
@@ -59,9 +73,12 @@ class FilingWindowTest : public WindowTest {
     qputenv("XDG_DATA_HOME", QFile::encodeName(home.path() + "/data"));
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home.path() + "/settings");
     WindowTest::SetUp();
-    platform.browserStandIn = [this](const std::string& url) { browsed.push_back(url); };
+    panels.attach(window.get(), &window->viewEdit());
+    panels.logObserver = platform.logObserver;
+    panels.browserStandIn = [this](const std::string& url) { browsed.push_back(url); };
+    engine().ui = &panels;
     // Alerts answered by the button a test names for their title, else
-    // their default button; save panels by the next path queued.
+    // their default button.
     QObject::disconnect(&alertAnswerer, nullptr, nullptr, nullptr);
     QObject::connect(&alertAnswerer, &QTimer::timeout, [this] { answerModal(); });
     alertAnswerer.start(50);
@@ -103,11 +120,6 @@ class FilingWindowTest : public WindowTest {
         chosen->click();
       else
         box->done(QMessageBox::Ok);
-    } else if (auto* panel = qobject_cast<QFileDialog*>(modal)) {
-      if (savePaths.empty()) return panel->reject();
-      panel->selectFile(QString::fromStdString(savePaths.front()));
-      savePaths.erase(savePaths.begin());
-      static_cast<QDialog*>(panel)->accept();
     }
   }
 
@@ -219,7 +231,8 @@ class FilingWindowTest : public WindowTest {
 
   QTemporaryDir home;
   std::pair<QByteArray, QByteArray> saved;
-  std::vector<std::string> browsed, savePaths;
+  std::vector<std::string> browsed;
+  PanelPlatform panels;
   std::map<std::string, std::string> buttonFor;
   std::string taxFile;
   int shownPages = 0;
@@ -375,7 +388,7 @@ TEST_F(FilingWindowTest, AFiledReturnIsReFiledWithItsPrompts) {
 
   // Saved for ReFILE; line 20800 changed (unused contributions of earlier
   // years, all deducted this year), reviewed again.
-  savePaths.push_back(home.path().toStdString() + "/Lee-R.X19");
+  panels.paths.push_back(home.path().toStdString() + "/Lee-R.X19");
   command("Save for ReFILE").trigger();
   ASSERT_EQ(getFieldValue("ReFile", "ID").text(), "Ready");
   window->viewHelp().close();
@@ -483,12 +496,14 @@ TEST_F(FilingWindowTest, TheFileCommandWritesTheRequestFileAndSaysWhere) {
   worked();
   reviewed();
   const std::string path = home.path().toStdString() + "/Lee.WS";
-  savePaths.push_back(path);
+  panels.paths.push_back(path);
   command("Create Netfile for Tax Return").trigger();
   ASSERT_TRUE(waitFor([&] { return filing().resultSheet() && filing().resultSheet()->isVisible(); }))
-      << (alerts.empty() ? std::string("no alert") : alerts.back()) << " / panels left " << savePaths.size()
+      << (alerts.empty() ? std::string("no alert") : alerts.back()) << " / panels left " << panels.paths.size()
       << " / " << window->statusBar()->currentMessage().toStdString();
   QDialog& sheet = *filing().resultSheet();
+  // The panel starts in the home folder, proposes no name and wants a ".WS" file.
+  EXPECT_EQ(panels.panels, std::vector<std::string>{home.path().toStdString() + "||WS"});
   EXPECT_EQ(sheet.findChild<QLineEdit*>("netfilePath")->text().toStdString(), path);
   const std::string request = fileText(path);
   EXPECT_NE(request.find("<AgreementIndicator>1</AgreementIndicator><FirstTimeFilerIndicator>0</FirstTimeFilerIndicator>"),
@@ -524,7 +539,7 @@ TEST_F(FilingWindowTest, AReFileFileAsksThePromptsThenWritesTheRequestFile) {
           .toStringList();
   EXPECT_EQ(visible, QStringList{"noQuestion"});
   const std::string path = home.path().toStdString() + "/Lee-R.WS";
-  savePaths.push_back(path);
+  panels.paths.push_back(path);
   tick("wish");
   tick("correct");
   upload().buttonAgree->click();
