@@ -28,6 +28,19 @@ class FormT1274 : public HarmonizedCopy {
     storeText(filed ? "1" : "");
   }
 
+  // The totals of the commodity sales and purchases go ahead of their
+  // entries, under the lines' own codes.
+  void add_commodity_sale_fields() override {
+    commoditySaleCount = 0;
+    add_commodity_sale_field("9950", "$", "(line9950)");
+    addNumberedSales();
+  }
+  void add_commodity_purchase_fields() override {
+    commodityPurchaseCount = 0;
+    add_commodity_purchase_field("9960", "$", "(line9960)");
+    addNumberedPurchases();
+  }
+
   static constexpr int kCaisRows = 15;
   static std::span<const Calc<FormT1274>> ownAtStart();
   static std::span<const Calc<FormT1274>> ownCalcs();

@@ -9,6 +9,7 @@
 #include "engine/IndustryCodes.h"
 #include "engine/OptionBoxes.h"
 #include "forms/business/CodeDescriptions.h"
+#include "forms/business/ShareCheck.h"
 #include "forms/common/RowRuns.h"
 #include "forms/federal/LineReads.h"
 
@@ -674,6 +675,7 @@ bool HarmonizedCopy::form_validate(FieldData& f) {
   const FieldData* province = field("province_of_main_farmstead");
   const int mask = provinceMask(province ? province->value.str() : std::string());
   if (mask == 0 && !e.inBatch() && !e.importing) MsgBox(kHarmonizedReminder);
+  if (!programShareWithin100(f)) return false;
   // The code as typed: neither trimmed nor changed in case.
   const std::string& code = e.validValue;
   const Industry_code& lists = industry_code();
@@ -695,6 +697,11 @@ bool HarmonizedCopy::form_validate(FieldData& f) {
   if (listed(section, code, mask, refusal)) return true;
   setMsgBox(refusal);
   return false;
+}
+
+void HarmonizedCopy::add_netfile_fields() {
+  farm_program::addCodedLines(*this);
+  add_netfile_field("9935", "$", "(line9935)");
 }
 
 void HarmonizedCopy::Form_Change(FieldData& f) {

@@ -53,6 +53,9 @@ class HarmonizedCopy : public FarmProgramCopy {
   // Keeps the yes/no pairs exclusive, couples the children, and empties the
   // ending inventory of a crop row given a perishable code.
   void Form_Change(FieldData& f) override;
+  // The coded lines of T1163 and T1164 and the non-allowable expenses of
+  // line 9935, which only these statements have.
+  void add_netfile_fields() override;
   FilingAnswer accessor(const std::string& name) const override {
     return harmonized::accessors(additional()).answer(*this, name);
   }

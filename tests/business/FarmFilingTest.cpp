@@ -45,9 +45,13 @@ TEST_F(FarmFiling, EachCopyHasItsCodedLinesInCodeOrder) {
       {"T2121", 33, "8299", "9974", {"8299", "9369", "9946"}},
       {"T1163", 75, "9540", "9974", {"9944", "9946", "9959", "9969"}},
       {"T1164", 75, "9540", "9974", {"9944", "9946", "9959", "9969"}},
+      // The harmonized statements add line 9935.
+      {"T1273", 76, "9540", "9974", {"9944", "9946", "9959", "9969"}},
+      {"T1274", 76, "9540", "9974", {"9944", "9946", "9959", "9969"}},
   };
   for (const CodedLinesCase& c : cases) {
-    const bool severalCopies = std::string(c.form) != "T1163";  // one T1163 a return
+    // One T1163 and one T1273 a return.
+    const bool severalCopies = std::string(c.form) != "T1163" && std::string(c.form) != "T1273";
     if (severalCopies) copies(c.form, 2);
     const FilingLines& t = lines(c.form);
     expectCodedLines(t, copyAt(c.form), c);

@@ -10,6 +10,8 @@
 
 #include "efile/core/FilingLines.h"
 #include "engine/Engine.h"
+#include "storage/TaxFileReader.h"
+#include "storage/TaxFileWriter.h"
 #include "tests/business/FarmProgramFixture.h"
 
 namespace ledger::testing {
@@ -394,7 +396,63 @@ TEST_P(HarmonizedFiling, TheLinesThatAlwaysFile) {
   EXPECT_TRUE(yes("IsCommodityPurchase"));
 }
 
+TEST_P(HarmonizedFiling, SharesAboveTheWholeAreRefused) {
+  for (const char* field : {"your_share", "partner4_share"}) {
+    EXPECT_FALSE(enter(form, field, "100.5")) << field;
+    EXPECT_EQ(platform.alertTexts().back(), "Percentage of partnership can't be greater than 100%.");
+    on(field, "100");
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Statements, HarmonizedFiling, ::testing::Values("T1273", "T1274"));
+
+// The commodity entries each statement files, as code, type and amount.
+std::vector<std::string> sales(const FilingLines& t) {
+  std::vector<std::string> out;
+  for (int i = 0; i < t.commoditySaleCount; ++i)
+    out.push_back(t.getCommoditySaleFieldName(i) + " " + t.getCommoditySaleFieldType(i) + " " +
+                  t.getCommoditySaleFieldValueType(i));
+  return out;
+}
+std::vector<std::string> purchases(const FilingLines& t) {
+  std::vector<std::string> out;
+  for (int i = 0; i < t.commodityPurchaseCount; ++i)
+    out.push_back(t.getCommodityPurchaseFieldName(i) + " " + t.getCommodityPurchaseFieldType(i) + " " +
+                  t.getCommodityPurchaseFieldValueType(i));
+  return out;
+}
+
+TEST_F(FarmProgramTest, T1274FilesItsCommodityTotalsAheadOfItsEntries) {
+  farm("T1273", "province_of_main_farmstead", "BC");
+  copies("T1274", 2);
+  const auto* a = dynamic_cast<const FilingLines*>(copyOf("T1273"));
+  const auto* b = dynamic_cast<const FilingLines*>(copyOf("T1274", 1));
+  const std::vector<std::string> ownSales = sales(*a), ownPurchases = purchases(*a);
+  ASSERT_EQ(ownSales.size(), 29u);
+  ASSERT_EQ(ownPurchases.size(), 14u);
+  EXPECT_EQ(ownSales.front(), "(commodity_sale_code1) $ (commodity_sale_amount1)");
+  EXPECT_EQ(ownSales.back(), "(commodity_sale_code29) $ (commodity_sale_amount29)");
+  EXPECT_EQ(ownPurchases.back(), "(commodity_purchase_code14) $ (commodity_purchase_amount14)");
+  std::vector<std::string> additionalSales = {"9950 $ (line9950)"}, additionalPurchases = {"9960 $ (line9960)"};
+  additionalSales.insert(additionalSales.end(), ownSales.begin(), ownSales.end());
+  additionalPurchases.insert(additionalPurchases.end(), ownPurchases.begin(), ownPurchases.end());
+  EXPECT_EQ(sales(*b), additionalSales);
+  EXPECT_EQ(purchases(*b), additionalPurchases);
+
+  // A copy made by opening a file has the same tables.
+  farm("T1274", "commodity_sale_amount1", "100", 1);
+  const std::string saved = taxFileText();
+  TaxFile file;
+  std::string message;
+  ASSERT_TRUE(readTaxFileFromMemory(saved, "farm.X19", file, message)) << message;
+  openTaxFile(file, "farm.X19");
+  const auto* reopened = dynamic_cast<const FilingLines*>(copyOf("T1274", 1));
+  ASSERT_NE(reopened, nullptr);
+  EXPECT_EQ(sales(*reopened), additionalSales);
+  EXPECT_EQ(purchases(*reopened), additionalPurchases);
+  EXPECT_EQ(reopened->fieldCount, 76);
+  EXPECT_EQ(dynamic_cast<const FilingLines*>(copyOf("T1273"))->fieldCount, 76);
+}
 
 // The differences of T1274's sections, and what it borrows from T1273.
 TEST_F(FarmProgramTest, T1274ReadsItsSectionCodesAsNumbersAndBorrowsFromTheFirstT1273) {

@@ -242,7 +242,8 @@ TEST_F(StatementFiling, EveryNameAStatementListsOrItsLinesNameAnswers) {
     }
     EXPECT_EQ(named->accessor("add_netfile_fields").kind, FilingAnswer::Kind::None) << row.name;
   }
-  for (const char* form : {"T2125", "T776", "T5013", "T1135", "T1135A", "T2042", "T2121", "T1163", "T1164"})
+  for (const char* form : {"T2125", "T776", "T5013", "T1135", "T1135A", "T2042", "T2121", "T1163", "T1164",
+                           "T1273", "T1274"})
     EXPECT_NE(std::find(forms.begin(), forms.end(), form), forms.end()) << form;
 }
 
