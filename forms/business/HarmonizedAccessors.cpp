@@ -1,20 +1,21 @@
 // The named accessors of the harmonized statements T1273 and T1274, which
-// the filing templates ask of each filed copy: identification, period and
-// partners; contact and program information; sections 7 to 12 and the four
-// lines that always file. T1274 has no contact page: it answers those from
-// the first T1273 copy of its return, and nothing while T1273 waits for its
-// first use.
-#include <cmath>
+// the filing templates ask of each filed copy: those they share with T1163
+// and T1164 (forms/business/StatementAccessors.h: identification, period,
+// partners, telephone, contact person, program answers, the lines that
+// always file), then their own: the letter to the contact, the district and
+// legal land, combined operations, other details, receipts, contracts and
+// disaster answers, and sections 7 to 12. T1274 has no contact page: it
+// answers those from the first T1273 copy of its return, and nothing while
+// T1273 waits for its first use.
 #include <string>
 #include <vector>
 
 #include "efile/core/StatementTexts.h"
 #include "engine/CalcReads.h"
 #include "engine/FieldData.h"
-#include "engine/FormBase.h"
 #include "engine/Helpers.h"
-#include "engine/Taxpayer.h"
 #include "forms/business/Harmonized.h"
+#include "forms/business/StatementAccessors.h"
 
 namespace ledger::harmonized {
 
@@ -24,13 +25,11 @@ using Entry = AccessorTable<FormData>::Entry;
 using statement::cutTo;
 using statement::pairCode;
 
-constexpr int kPartners = farm_program::kPartners;
 constexpr int kOtherOperations = 4;
 constexpr int kContracts = 6;
 constexpr int kOtherDetails = 5;
 constexpr int kSection9Rows = 6;
 constexpr int kSection10To12Rows = 8;
-constexpr const char* kNoPIN = "00000000";
 
 // The fixed lines of section 9, in the order the section's test counts them.
 constexpr int kSection9Lines[] = {104, 123, 145, 105, 106, 125, 124, 141, 142, 113, 108, 109, 143, 144};
@@ -53,14 +52,9 @@ bool filled(const FormData* c, const std::string& name) { return !text(c, name).
 bool nonZero(const FormData* c, const std::string& name) { return number(c, name) != 0; }
 std::string row(const char* stem, int n) { return std::string(stem) + std::to_string(n); }
 
-// The first T1273 copy of the copy's return: the copy's own form's first
-// copy on T1273, none while T1273 waits for its first use.
-const FormData* statementA(const FormData& c) {
-  Taxpayer* owner = c.taxpayer();
-  FormBase* type = owner ? owner->form("T1273") : nullptr;
-  if (!type || type->internalField) return nullptr;
-  return type->copy(0);
-}
+// The first T1273 copy of the copy's return, none while T1273 waits for its
+// first use.
+const FormData* statementA(const FormData& c) { return statement::firstProgramCopy(c); }
 
 // Where the contact and program answers are read (`B` is T1274): on T1273
 // the copy itself, on T1274 the first T1273 copy.
@@ -77,134 +71,6 @@ std::string scaled(double value, double factor, const char* zero) {
 }
 std::string wholeOrZero(double amount) { return amount == 0 ? std::string("0") : statement::wholeDollars(amount); }
 std::string threeDigits(double code, bool empty) { return empty ? std::string("000") : format("%03.0f", code); }
-
-// ------------------------------------------------------------ identification
-
-std::string businessType(const FormData* c) { return pairCode(filled(c, "sole_proprietorship"), filled(c, "partnership")); }
-bool partnershipOf(const FormData& c) { return businessType(&c) == "2"; }
-
-std::string partner(int n, const char* what) { return format("partner%d_%s", n, what); }
-std::string corporation(int n) { return format("corporation%d_name", n); }
-
-// A partner given only as a corporation files a first name of one blank and
-// the corporation's name as its last name.
-bool corporationOnly(const FormData& c, int n) {
-  return !filled(&c, partner(n, "first_name")) && !filled(&c, partner(n, "last_name")) && filled(&c, corporation(n));
-}
-std::string partnerPercentage(const FormData& c, int n) {
-  return statement::shareText(number(&c, partner(n, "share")), 6);
-}
-bool isPartner(const FormData& c, int n) {
-  if (n == 1 && partnershipOf(c)) return true;
-  return filled(&c, partner(n, "first_name")) || filled(&c, partner(n, "last_name")) || filled(&c, corporation(n)) ||
-         !partnerPercentage(c, n).empty();
-}
-
-template <bool B>
-std::string partnerPIN(const FormData& c, int n) {
-  const std::string pin = text(&c, partner(n, "PIN"));
-  if (!B && n > 1 && partnershipOf(c)) return pin;
-  return pin.empty() ? std::string(kNoPIN) : pin;
-}
-
-std::string period(const FormData& c, const char* y, const char* m, const char* d, bool hyphens) {
-  return statement::periodText(number(&c, y), number(&c, m), number(&c, d), hyphens);
-}
-
-template <bool B>
-std::string lastYear(const FormData& c) {
-  const FormData* a = contactCopy<B>(c);
-  return pairCode(filled(a, "last_year_farming_yes"), filled(a, "last_year_farming_no"));
-}
-
-// A telephone of exactly ten digits as its area code and its seven digits;
-// any other as neither.
-std::string areaCode(const std::string& phone) { return phone.size() == 10 ? phone.substr(0, 3) : std::string(); }
-std::string localNumber(const std::string& phone) { return phone.size() == 10 ? phone.substr(3) : std::string(); }
-
-std::string percentageOfPartnership(const FormData& c) { return statement::shareText(number(&c, "your_share"), 4); }
-
-template <bool B>
-std::vector<Entry> identificationEntries() {
-  std::vector<Entry> e = {
-      {"BN", [](const FormData& c, int) { return textOf(text(&c, "business_number")); }},
-      {"IsBN", [](const FormData& c, int) { return yesNo(filled(&c, "business_number")); }},
-      {"IsPartnershipId", [](const FormData& c, int) { return yesNo(filled(&c, "partnership_number")); }},
-      {"partnership_id_number",
-       [](const FormData& c, int) {
-         const std::string id = text(&c, "partnership_number");
-         return textOf(id.empty() ? std::string("000000000") : id);
-       }},
-      // Neither statement has a tax shelter.
-      {"tax_shelter_id_number", [](const FormData& c, int) { return textOf(text(&c, "tax_shelter_id_number")); }},
-      {"IsTaxShelterId", [](const FormData& c, int) { return yesNo(filled(&c, "tax_shelter_id_number")); }},
-      {"period_from",
-       [](const FormData& c, int) {
-         return textOf(period(c, "fiscal_from_year", "fiscal_from_month", "fiscal_from_day", false));
-       }},
-      {"period_fromXML",
-       [](const FormData& c, int) {
-         return textOf(period(c, "fiscal_from_year", "fiscal_from_month", "fiscal_from_day", true));
-       }},
-      {"period_to",
-       [](const FormData& c, int) { return textOf(period(c, "fiscal_to_year", "fiscal_to_month", "fiscal_to_day", false)); }},
-      {"period_toXML",
-       [](const FormData& c, int) { return textOf(period(c, "fiscal_to_year", "fiscal_to_month", "fiscal_to_day", true)); }},
-      {"business_name",
-       [](const FormData& c, int) {
-         const std::string n = text(&c, "farm_name");
-         return textOf(n.empty() ? std::string(" ") : cutTo(n));
-       }},
-      {"IsBusinessAddress", [](const FormData& c, int) { return yesNo(filled(&c, "address") || filled(&c, "postal_code")); }},
-      {"business_address_long", [](const FormData& c, int) { return textOf(text(&c, "address")); }},
-      {"business_address", [](const FormData& c, int) { return textOf(cutTo(text(&c, "address"))); }},
-      {"street_address",
-       [](const FormData& c, int) {
-         const std::string a = text(&c, "address");
-         return textOf(cutTo(a.substr(0, a.find(','))));
-       }},
-      {"IsEveningTelephone", [](const FormData& c, int) { return yesNo(filled(contactCopy<B>(c), "telephone_night")); }},
-      {"evening_area_code",
-       [](const FormData& c, int) { return textOf(areaCode(text(contactCopy<B>(c), "telephone_night"))); }},
-      {"evening_local_number",
-       [](const FormData& c, int) { return textOf(localNumber(text(contactCopy<B>(c), "telephone_night"))); }},
-      {"IsAccountingMethod", [](const FormData& c, int) { return yesNo(filled(&c, "method_of_accounting")); }},
-      {"last_year_business", [](const FormData& c, int) { return textOf(lastYear<B>(c)); }},
-      {"IsLastYearBusiness", [](const FormData& c, int) { return yesNo(!lastYear<B>(c).empty()); }},
-      {"percentage_of_partnership", [](const FormData& c, int) { return textOf(percentageOfPartnership(c)); }},
-      {"IsPercentageOfPartnership",
-       [](const FormData& c, int) {
-         if (partnershipOf(c)) return yesNo(true);
-         const std::string share = percentageOfPartnership(c);
-         return yesNo(B ? leadingNumber(share) != 0 : !share.empty());
-       }},
-  };
-  for (int n = 1; n <= kPartners; ++n) {
-    const std::string p = "partner" + std::to_string(n);
-    const std::string is = "IsPartner" + std::to_string(n);
-    // T1274 spells partner 3's two name guards with a small p.
-    const std::string nameGuard = B && n == 3 ? "Ispartner3" : is;
-    e.push_back({p + "_first_name",
-                 [](const FormData& c, int k) {
-                   return textOf(corporationOnly(c, k) ? std::string(" ") : text(&c, partner(k, "first_name")));
-                 },
-                 n});
-    e.push_back({p + "_last_name",
-                 [](const FormData& c, int k) {
-                   return textOf(text(&c, corporationOnly(c, k) ? corporation(k) : partner(k, "last_name")));
-                 },
-                 n});
-    e.push_back({p + "_percentage", [](const FormData& c, int k) { return textOf(partnerPercentage(c, k)); }, n});
-    e.push_back({p + "_PIN", [](const FormData& c, int k) { return textOf(partnerPIN<B>(c, k)); }, n});
-    const auto guard = [](const FormData& c, int k) { return yesNo(isPartner(c, k)); };
-    e.push_back({is, guard, n});
-    e.push_back({nameGuard + "FirstName", guard, n});
-    e.push_back({nameGuard + "LastName", guard, n});
-    e.push_back({is + "Percentage", guard, n});
-    e.push_back({is + "PIN", guard, n});
-  }
-  return e;
-}
 
 // ------------------------------------------------------------ contact and program
 
@@ -256,33 +122,6 @@ std::string tick(const FormData* c, const char* field, const char* ticked, const
 template <bool B>
 std::vector<Entry> contactEntries() {
   std::vector<Entry> e = {
-      {"IsContact",
-       [](const FormData& c, int) {
-         const FormData* a = contactCopy<B>(c);
-         for (const char* f : {"contact_first_name", "contact_last_name", "contact_business_name", "contact_address",
-                               "contact_province", "contact_postal_code"})
-           if (filled(a, f)) return yesNo(true);
-         return yesNo(false);
-       }},
-      {"IsContactFirstName", [](const FormData& c, int) { return yesNo(filled(contactCopy<B>(c), "contact_first_name")); }},
-      {"IsContactLastName", [](const FormData& c, int) { return yesNo(filled(contactCopy<B>(c), "contact_last_name")); }},
-      {"IsBusinessName", [](const FormData& c, int) { return yesNo(filled(contactCopy<B>(c), "contact_business_name")); }},
-      {"contact_business_name",
-       [](const FormData& c, int) { return textOf(cutTo(text(contactCopy<B>(c), "contact_business_name"))); }},
-      {"IsContactAddress", [](const FormData& c, int) { return yesNo(filled(contactCopy<B>(c), "contact_address")); }},
-      {"IsContactAddress1",
-       [](const FormData& c, int) {
-         const FormData* a = contactCopy<B>(c);
-         return yesNo(filled(a, "contact_province") || filled(a, "contact_postal_code"));
-       }},
-      {"IsContactAddressXML",
-       [](const FormData& c, int) {
-         const FormData* a = contactCopy<B>(c);
-         return yesNo(filled(a, "contact_address") || filled(a, "contact_province") || filled(a, "contact_postal_code"));
-       }},
-      {"business_type", [](const FormData& c, int) { return textOf(businessType(&c)); }},
-      {"IsContactPerson", [](const FormData& c, int) { return yesNo(filled(contactCopy<B>(c), "contact_person")); }},
-      {"contact_person", [](const FormData& c, int) { return textOf(tick(contactCopy<B>(c), "contact_person", "1", "2")); }},
       {"IsLetter2Contact",
        [](const FormData& c, int) {
          const FormData* a = contactCopy<B>(c);
@@ -290,49 +129,11 @@ std::vector<Entry> contactEntries() {
        }},
       {"letter2contact",
        [](const FormData& c, int) { return textOf(tick(contactCopy<B>(c), "letter2contact_yes", "1", "2")); }},
-      {"IsContactFax", [](const FormData& c, int) { return yesNo(filled(contactCopy<B>(c), "contact_fax")); }},
-      {"contact_fax_area_code", [](const FormData& c, int) { return textOf(areaCode(text(contactCopy<B>(c), "contact_fax"))); }},
-      {"contact_fax_local_number",
-       [](const FormData& c, int) { return textOf(localNumber(text(contactCopy<B>(c), "contact_fax"))); }},
-      {"member_of_feeder_association",
-       [](const FormData& c, int) { return textOf(tick(&c, "member_of_feeder_association", "1", "0")); }},
-      {"corp_share_landlord", [](const FormData& c, int) { return textOf(tick(&c, "corp_share_landlord", "1", "0")); }},
-      {"IsContactTelephoneDay",
-       [](const FormData& c, int) { return yesNo(filled(contactCopy<B>(c), "contact_telephone_day")); }},
-      {"contact_day_area_code",
-       [](const FormData& c, int) { return textOf(areaCode(text(contactCopy<B>(c), "contact_telephone_day"))); }},
-      {"contact_day_local_number",
-       [](const FormData& c, int) { return textOf(localNumber(text(contactCopy<B>(c), "contact_telephone_day"))); }},
-      {"corp_share_tenant", [](const FormData& c, int) { return textOf(tick(&c, "corp_share_tenant", "1", "0")); }},
-      {"number_of_years_farm",
-       [](const FormData& c, int) {
-         const double years = number(contactCopy<B>(c), "number_of_years_farm");
-         return textOf(years == 0 ? std::string() : format("%02.0f", years));
-       }},
-      {"IsFax", [](const FormData& c, int) { return yesNo(filled(contactCopy<B>(c), "fax")); }},
-      {"fax_area_code", [](const FormData& c, int) { return textOf(areaCode(text(contactCopy<B>(c), "fax"))); }},
-      {"fax_local_number", [](const FormData& c, int) { return textOf(localNumber(text(contactCopy<B>(c), "fax"))); }},
-      {"cycle_once",
-       [](const FormData& c, int) {
-         const FormData* a = contactCopy<B>(c);
-         return textOf(pairCode(filled(a, "cycle_once_yes"), filled(a, "cycle_once_no")));
-       }},
       // A production cycle not completed is what calls for the disaster element.
-      {"IsDisaster", [](const FormData& c, int) { return yesNo(filled(contactCopy<B>(c), "cycle_once_no")); }},
-      {"disaster",
-       [](const FormData& c, int) {
-         const FormData* a = contactCopy<B>(c);
-         return textOf(pairCode(filled(a, "disaster_yes"), filled(a, "disaster_no")));
-       }},
       {"IsDistrictName", [](const FormData& c, int) { return yesNo(district<B>(c, "district_name")); }},
       {"district_name", [](const FormData& c, int) { return textOf(cutTo(text(statementA(c), "district_name"), 24)); }},
       {"IsDistrictNumber", [](const FormData& c, int) { return yesNo(district<B>(c, "district_number")); }},
       {"IsTelephoneNight", [](const FormData& c, int) { return yesNo(filled(statementA(c), "telephone_night")); }},
-      {"public_servant",
-       [](const FormData& c, int) {
-         const FormData* a = contactCopy<B>(c);
-         return textOf(pairCode(filled(a, "public_yes"), filled(a, "public_no")));
-       }},
       {"IsMeridian", [](const FormData& c, int) { return yesNo(landElement<B>(c, "meridian")); }},
       {"IsQuarter", [](const FormData& c, int) { return yesNo(landElement<B>(c, "quarter")); }},
       {"IsRange", [](const FormData& c, int) { return yesNo(landElement<B>(c, "range")); }},
@@ -389,20 +190,23 @@ bool section8Code(const FormData& c, int n) {
 bool section9Other(const FormData& c, int n) {
   return filled(&c, row("section9_code", n)) && nonZero(&c, row("section9_number", n));
 }
-bool codedAmount(const FormData& c, const char* code, const char* amount, int n) {
-  return filled(&c, row(code, n)) && nonZero(&c, row(amount, n));
+// The amount of a row of sections 10 to 12.
+const char* codedAmountOf(int section) {
+  return section == 11 ? "section11_ending_receivable" : section == 10 ? "section10_endofyear_amount"
+                                                                        : "section12_endofyear_amount";
 }
+// A row of sections 10 to 12 is filed with a code and an amount; a section
+// 11 code must read as a number on T1273, be there at all on T1274.
 template <bool B>
-bool section11Line(const FormData& c, int n) {
-  const std::string code = row("section11_code", n);
-  return (B ? filled(&c, code) : nonZero(&c, code)) && nonZero(&c, row("section11_ending_receivable", n));
+bool codedLine(const FormData& c, int section, int n) {
+  const std::string code = row(format("section%d_code", section).c_str(), n);
+  const bool coded = section == 11 && !B ? nonZero(&c, code) : filled(&c, code);
+  return coded && nonZero(&c, row(codedAmountOf(section), n));
 }
 bool disasterLivestock(const FormData& c) {
   return filled(&c, "disaster_decrease_livestock_yes") || filled(&c, "disaster_decrease_livestock_no");
 }
 
-// Whether an amount is no whole dollar, rounded half away from zero.
-bool roundsToNothing(double amount) { return std::round(amount) == 0; }
 
 template <bool B>
 std::vector<Entry> sectionEntries() {
@@ -521,78 +325,37 @@ std::vector<Entry> sectionEntries() {
            if (section9Other(c, n)) return yesNo(true);
          return yesNo(false);
        }},
-      // Sections 10 to 12: a code of three digits and whole dollars.
-      Entry::ofRow("IsSection10Line:",
-                   [](const FormData& c, int, int n) {
-                     return yesNo(codedAmount(c, "section10_code", "section10_endofyear_amount", n));
-                   }),
-      Entry::ofRow("section10_code:",
-                   [](const FormData& c, int, int n) {
-                     const std::string code = row("section10_code", n);
-                     return textOf(threeDigits(number(&c, code), !filled(&c, code)));
-                   }),
-      Entry::ofRow("section10_endofyear_amount:",
-                   [](const FormData& c, int, int n) { return textOf(wholeOrZero(number(&c, row("section10_endofyear_amount", n)))); }),
-      {"IsSection10",
-       [](const FormData& c, int) {
-         for (int n = 1; n <= kSection10To12Rows; ++n)
-           if (codedAmount(c, "section10_code", "section10_endofyear_amount", n)) return yesNo(true);
-         return yesNo(false);
-       }},
-      Entry::ofRow("IsSection11Line:", [](const FormData& c, int, int n) { return yesNo(section11Line<B>(c, n)); }),
-      Entry::ofRow("section11_code:",
-                   [](const FormData& c, int, int n) {
-                     const std::string code = row("section11_code", n);
-                     return textOf(threeDigits(number(&c, code), !filled(&c, code)));
-                   }),
-      Entry::ofRow("section11_ending_receivable:",
-                   [](const FormData& c, int, int n) {
-                     return textOf(wholeOrZero(number(&c, row("section11_ending_receivable", n))));
-                   }),
-      {"IsSection11",
-       [](const FormData& c, int) {
-         for (int n = 1; n <= kSection10To12Rows; ++n)
-           if (section11Line<B>(c, n)) return yesNo(true);
-         return yesNo(false);
-       }},
-      Entry::ofRow("IsSection12Line:",
-                   [](const FormData& c, int, int n) {
-                     return yesNo(codedAmount(c, "section12_code", "section12_endofyear_amount", n));
-                   }),
-      Entry::ofRow("section12_code:",
-                   [](const FormData& c, int, int n) {
-                     const std::string code = row("section12_code", n);
-                     return textOf(threeDigits(number(&c, code), !filled(&c, code)));
-                   }),
-      Entry::ofRow("section12_endofyear_amount:",
-                   [](const FormData& c, int, int n) { return textOf(wholeOrZero(number(&c, row("section12_endofyear_amount", n)))); }),
-      {"IsSection12",
-       [](const FormData& c, int) {
-         for (int n = 1; n <= kSection10To12Rows; ++n)
-           if (codedAmount(c, "section12_code", "section12_endofyear_amount", n)) return yesNo(true);
-         return yesNo(false);
-       }},
-      // The commodity tables and the four lines that always file.
-      {"IsCommoditySale", [](const FormData& c, int) { return yesNo(!roundsToNothing(number(&c, "line9950"))); }},
-      {"IsCommodityPurchase", [](const FormData& c, int) { return yesNo(!roundsToNothing(number(&c, "line9960"))); }},
-      {"line9959", [](const FormData& c, int) { return textOf(statement::filedDollars(number(&c, "line9959"))); }},
-      {"line9944", [](const FormData& c, int) { return textOf(statement::filedDollars(number(&c, "line9944"))); }},
-      {"line9946", [](const FormData& c, int) { return textOf(statement::filedDollars(number(&c, "line9946"))); }},
-      // Line 9969 files "1" for nothing only beside a gross income.
-      {"line9969",
-       [](const FormData& c, int) {
-         const double net = number(&c, "line9969");
-         if (!roundsToNothing(net) || roundsToNothing(number(&c, "line9959")))
-           return textOf(statement::wholeDollars(net));
-         return textOf(std::string("1"));
-       }},
   };
+  // Sections 10 to 12: a code of three digits and whole dollars; the
+  // entry's number is the section's.
+  for (int section = 10; section <= 12; ++section) {
+    e.push_back(Entry::ofRow(format("IsSection%dLine:", section),
+                             [](const FormData& c, int k, int n) { return yesNo(codedLine<B>(c, k, n)); }, section));
+    e.push_back(Entry::ofRow(format("section%d_code:", section),
+                             [](const FormData& c, int k, int n) {
+                               const std::string code = row(format("section%d_code", k).c_str(), n);
+                               return textOf(threeDigits(number(&c, code), !filled(&c, code)));
+                             },
+                             section));
+    e.push_back(Entry::ofRow(std::string(codedAmountOf(section)) + ":",
+                             [](const FormData& c, int k, int n) {
+                               return textOf(wholeOrZero(number(&c, row(codedAmountOf(k), n))));
+                             },
+                             section));
+    e.push_back({format("IsSection%d", section),
+                 [](const FormData& c, int k) {
+                   for (int n = 1; n <= kSection10To12Rows; ++n)
+                     if (codedLine<B>(c, k, n)) return yesNo(true);
+                   return yesNo(false);
+                 },
+                 section});
+  }
   return e;
 }
 
 template <bool B>
 AccessorTable<FormData> makeTable() {
-  std::vector<Entry> all = identificationEntries<B>();
+  std::vector<Entry> all = statement::harmonizedEntries(B);
   for (std::vector<Entry> part : {contactEntries<B>(), sectionEntries<B>()}) all.insert(all.end(), part.begin(), part.end());
   return AccessorTable<FormData>(std::move(all));
 }

@@ -8,6 +8,7 @@
 #include "engine/FormBase.h"
 #include "engine/Helpers.h"
 #include "engine/Taxpayer.h"
+#include "engine/Value.h"
 
 namespace ledger::statement {
 
@@ -43,6 +44,10 @@ struct Rules {
   // additional statement repeats the first statement's method and last year.
   bool program = false;
   bool borrowsFirst = false;
+  // The harmonized statements (T1273, T1274): the additional one keeps its
+  // own accounting method and spells partner 3's name tests with a small p,
+  // and the first one's partners of a partnership file the PIN entered.
+  bool harmonized = false;
   bool rentalFirstName = false;  // a partner's first name of one blank with a last name alone
   bool websites = false;
   bool businessType = false;  // T2125's type of business
@@ -92,6 +97,12 @@ constexpr Rules additional(Rules r) {
   return r;
 }
 constexpr Rules kAdditionalProgram = additional(kProgram);
+constexpr Rules harmonizedOf(Rules r) {
+  r.harmonized = true;
+  return r;
+}
+constexpr Rules kHarmonized = harmonizedOf(kProgram);
+constexpr Rules kAdditionalHarmonized = additional(kHarmonized);
 
 // The copy whose answers an additional farm program statement repeats.
 template <const Rules& R>
@@ -132,7 +143,7 @@ std::string lastYear(const FormData& c) {
 template <const Rules& R>
 bool hasAccountingMethod(const FormData& c) {
   if (R.accountingBoxes) return copyFilled(c, "accounting_method_cash") || copyFilled(c, "accounting_method_accrual");
-  const FormData* from = firstOr<R>(c);
+  const FormData* from = R.harmonized ? &c : firstOr<R>(c);
   return from && copyFilled(*from, "method_of_accounting");
 }
 
@@ -196,12 +207,16 @@ std::vector<Entry> partnerEntries() {
     e.push_back({partner(n, "percentage"), [](const FormData& c, int k) { return textOf(partnerShare<R>(c, k)); }, n});
     if (R.program) {
       // Every test of a farm program partner is the partner's own.
-      for (const char* what : {"FirstName", "LastName", "Percentage", "PIN"})
-        e.push_back({is(what), [](const FormData& c, int k) { return yesNo(isPartner<R>(c, k)); }, n});
+      for (const char* what : {"FirstName", "LastName", "Percentage", "PIN"}) {
+        const bool smallP = R.harmonized && R.borrowsFirst && n == 3 && what[0] != 'P';
+        e.push_back({smallP ? format("Ispartner%d%s", n, what) : is(what),
+                     [](const FormData& c, int k) { return yesNo(isPartner<R>(c, k)); }, n});
+      }
       // A participant number has eight digits.
       e.push_back({partner(n, "PIN"),
                    [](const FormData& c, int k) {
                      const std::string pin = copyText(c, partner(k, "PIN"));
+                     if (R.harmonized && !R.borrowsFirst && k > 1 && isPartnership<R>(c)) return textOf(pin);
                      return textOf(pin.empty() ? std::string("00000000") : pin);
                    },
                    n});
@@ -284,7 +299,9 @@ std::vector<Entry> entries() {
        [](const FormData& c, int) { return textOf(shareText(copyNumber(c, R.share), 4)); }},
       {"IsPercentageOfPartnership",
        [](const FormData& c, int) {
-         return yesNo(isPartnership<R>(c) || !shareText(copyNumber(c, R.share), 4).empty());
+         const std::string share = shareText(copyNumber(c, R.share), 4);
+         if (R.harmonized && R.borrowsFirst) return yesNo(isPartnership<R>(c) || leadingNumber(share) != 0);
+         return yesNo(isPartnership<R>(c) || !share.empty());
        }},
   };
   if (R.addressTest[0])
@@ -345,7 +362,9 @@ bool copyFilled(const FormData& c, const std::string& name) { return !copyText(c
 
 const FormData* firstProgramCopy(const FormData& c) {
   const Taxpayer* owner = c.taxpayer();
-  const FormBase* type = owner ? owner->form("T1163") : nullptr;
+  // The harmonized statements' first is T1273.
+  const bool harmonized = c.parent && (c.parent->formName == "T1273" || c.parent->formName == "T1274");
+  const FormBase* type = owner ? owner->form(harmonized ? "T1273" : "T1163") : nullptr;
   if (!type || type->internalField) return nullptr;
   return type->copy(0);
 }
@@ -370,6 +389,10 @@ const AccessorTable<FormData>& t1163Accessors() {
   static const AccessorTable<FormData> table(entries<kProgram>());
   return table;
 }
+std::vector<AccessorTable<FormData>::Entry> harmonizedEntries(bool additional) {
+  return additional ? entries<kAdditionalHarmonized>() : entries<kHarmonized>();
+}
+
 const AccessorTable<FormData>& t1164Accessors() {
   static const AccessorTable<FormData> table(entries<kAdditionalProgram>());
   return table;

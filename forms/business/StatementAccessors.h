@@ -30,13 +30,19 @@ std::string copyText(const FormData& c, const std::string& name);
 double copyNumber(const FormData& c, const std::string& name);
 std::string copyShown(const FormData& c, const std::string& name);
 bool copyFilled(const FormData& c, const std::string& name);
-// The first T1163 copy of the return that owns `c`, whose contact, method,
-// last year and telephone every T1164 repeats; none while T1163 waits for
-// its first use or holds no copy.
+// The first T1163 copy of the return that owns `c` (of T1273 for a
+// harmonized statement), whose contact, method, last year and telephone
+// every T1164 (T1274) repeats; none while that form waits for its first use
+// or holds no copy.
 const FormData* firstProgramCopy(const FormData& c);
 // The farm program statements' own names (telephone and fax, contact
 // person, program answers, line 9969); `borrowsFirst` reads the first
 // T1163 copy where a T1164 repeats it.
 std::vector<AccessorTable<FormData>::Entry> programEntries(bool borrowsFirst);
+// What the harmonized statements answer alike with T1163 and T1164: their
+// identification, period, partners, telephone, contact person, program
+// answers and the lines that always file, by the harmonized rules
+// (`additional`: T1274, which repeats the first T1273).
+std::vector<AccessorTable<FormData>::Entry> harmonizedEntries(bool additional);
 
 }  // namespace ledger::statement
