@@ -18,37 +18,15 @@ constexpr Choice kAccountingMethods[] = {{"1", "Accrual"}, {"2", "Cash"}};
 
 const StandinField kRows[] = {
     // ---- read by T2203 Part 5: each jurisdiction's tax on the income allocated to it
-    {"NS428MJ", "line66", kMoney, "Line 66 Nova Scotia tax"},
     // ---- read by the Yukon forms
     // ---- read by the Nunavut forms
     // ---- read by the Newfoundland and Labrador forms
     // ---- read by the New Brunswick forms
     // ---- read by the Nova Scotia forms
-    {"NS428MJ", "line60", kMoney, "Line 60 Nova Scotia tax after line 59"},
-    {"NS428MJ", "line62", kMoney, "Line 62 Nova Scotia tax after line 61"},
     // ---- read by the credit forms limited by the provincial tax
-    {"NS428MJ", "line58", kMoney, "Line 58 Nova Scotia tax before the equity tax credit"},
     // ---- read by the British Columbia credit forms
     // ---- read by the Saskatchewan forms
     // ---- read or pointed at by the review checks
-    {"NS428MJ", "line62150", kMoney, "62150 Value of agricultural products donated to food banks"},
-    {"NS428MJ", "line60999", kMoney, "60999 Number of dependent children"},
-    {"NS428MJ", "line61950", kMoney, "61950 Basic reduction"},
-    {"NS428MJ", "child1_month1", kNumber, "Child 1: number of months in 2019 the child was under 6"},
-    {"NS428MJ", "child1_year", kNumber, "Child 1: year of birth"},
-    {"NS428MJ", "child2_month1", kNumber, "Child 2: number of months in 2019 the child was under 6"},
-    {"NS428MJ", "child2_year", kNumber, "Child 2: year of birth"},
-    {"NS428MJ", "child3_month1", kNumber, "Child 3: number of months in 2019 the child was under 6"},
-    {"NS428MJ", "child3_year", kNumber, "Child 3: year of birth"},
-    {"NS428MJ", "child4_month1", kNumber, "Child 4: number of months in 2019 the child was under 6"},
-    {"NS428MJ", "child4_year", kNumber, "Child 4: year of birth"},
-    {"NS428MJ", "child5_month1", kNumber, "Child 5: number of months in 2019 the child was under 6"},
-    {"NS428MJ", "child5_year", kNumber, "Child 5: year of birth"},
-    {"MB(S2)MJ", "line1", kMoney, "Line 1 Age amount of your spouse or common-law partner (line 35200 of Schedule 2)"},
-    {"MB(S2)MJ", "line2", kMoney, "Line 2 Pension income amount of your spouse or common-law partner (line 35500 of Schedule 2)"},
-    {"MB(S2)MJ", "line3", kMoney, "Line 3 Disability amount of your spouse or common-law partner (line 35700 of Schedule 2)"},
-    {"MB(S2)MJ", "line4", kMoney, "Line 4 Tuition amount transferred from your spouse or common-law partner"},
-    {"MB(S2)MJ", "line8_1", kMoney, "Line 8 Spouse's income not covered by the spouse's credits"},
     {"NB(S2)MJ", "line1", kMoney, "Line 1 Age amount of your spouse or common-law partner (line 35200 of Schedule 2)"},
     {"NB(S2)MJ", "line2", kMoney, "Line 2 Pension income amount of your spouse or common-law partner (line 35500 of Schedule 2)"},
     {"NB(S2)MJ", "line3", kMoney, "Line 3 Disability amount of your spouse or common-law partner (line 35700 of Schedule 2)"},
@@ -81,21 +59,19 @@ const StandinField kRows[] = {
     {"NS(WS)MJ", "line58120_line13", kMoney, "Line 13 Spouse or common-law partner amount (line 58120)"},
     {"NS(WS)MJ", "line58160_line13", kMoney, "Line 13 Amount for an eligible dependant (line 58160)"},
     {"NS(WS)MJ", "line58440_line5", kMoney, "Line 5 Disability amount supplement (line 58440)"},
+    {"NS(WS)MJ", "line13_line0", kMoney, "Line 13 Dividend tax credit when all dividends are eligible"},
+    {"NS(WS)MJ", "line13_line6", kMoney, "Line 6 Dividend tax credit (line 13)"},
     {"NS(S2)MJ", "line9", kMoney, "Line 9 Amounts transferred from your spouse or common-law partner (line 58640)"},
     {"NS(S11)MJ", "line13", kMoney, "Line 13 Tuition and education amounts claimed this year (line 58560)"},
     {"NB(S2)MJ", "line9", kMoney, "Line 9 Amounts transferred from your spouse or common-law partner (line 58640)"},
     {"NB(S11)MJ", "line12", kMoney, "Line 12 Tuition and education amounts claimed this year (line 58560)"},
-    {"MB(S2)MJ", "line9", kMoney, "Line 9 Amounts transferred from your spouse or common-law partner (line 58640)"},
     {"YT(S2)MJ", "line10", kMoney, "Line 10 Amounts transferred from your spouse or common-law partner (line 58640)"},
     {"YT(S11)MJ", "line10", kMoney, "Line 10 Tuition and education amounts claimed this year (line 58560)"},
     {"NT(S2)MJ", "line9", kMoney, "Line 9 Amounts transferred from your spouse or common-law partner (line 58640)"},
     {"NT(S11)MJ", "line13", kMoney, "Line 13 Tuition and education amounts claimed this year (line 58560)"},
     {"NU(S2)MJ", "line10", kMoney, "Line 10 Amounts transferred from your spouse or common-law partner (line 58640)"},
     {"NU(S11)MJ", "line17", kMoney, "Line 17 Tuition and education amounts claimed this year (line 58560)"},
-    {"NS428MJ", "total_month", kNumber, "Total number of months of young children"},
     // Read by the provincial forms (428, worksheets, 479).
-    {"NS428MJ", "line62400", kMoney, "62400 Nova Scotia volunteer firefighters and ground search and rescue tax credit", 0, "0"},
-    {"NS428MJ", "line27", kMoney, "Line 27 Amount from line 26"},
     // ---- entered on the statements, taken over by carry-forward
     // ---- read by T1A: the restricted farm loss of each farming statement
 };

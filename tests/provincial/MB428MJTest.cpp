@@ -274,6 +274,7 @@ TEST_F(MB428MJ, TheFamilyTaxBenefitCountsTheFamily) {
   EXPECT_NEAR(mb("A_line2"), 2065, 0.005);
   set("T2203", "MB_line58160", "100");
   EXPECT_NEAR(mb("A_line3"), 2065, 0.005);
+  use("MB(S2)MJ");
   // The spouse's age amount transferred counts while it is more than the
   // spouse's income left over needs; the disability amount while the
   // transfer is more than the tuition in it.

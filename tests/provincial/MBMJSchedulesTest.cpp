@@ -149,5 +149,34 @@ TEST_F(MBTuitionMJ, PrintedWhileManitobaIsAllocatedAndAmountsAreAvailable) {
   EXPECT_EQ(copyOf("MB(S11)MJ")->printNum(), -1);
 }
 
+// MB(S2)MJ on a single return: the spouse's amounts entered, the part the
+// spouse's own income needs kept back.
+class MBSpouseMJ : public ProvincialTest {
+ protected:
+  void SetUp() override { bootProvince("ON", {"ID", "MB(S2)MJ"}); }
+  double s2(const std::string& line) { return value("MB(S2)MJ", line); }
+};
+
+TEST_F(MBSpouseMJ, TheSpousesAmountsLessWhatTheSpousesIncomeNeeds) {
+  tick("ID", "married");
+  set("ID", "spouse_DOB_year", "1950");
+  set("S2", "line35500", "1500");
+  ASSERT_TRUE(enter("MB(S2)MJ", "line1", "3728"));
+  ASSERT_TRUE(enter("MB(S2)MJ", "line3", "6180"));
+  ASSERT_TRUE(enter("MB(S2)MJ", "line4", "1000"));
+  ASSERT_TRUE(enter("MB(S2)MJ", "line6", "15000"));
+  ASSERT_TRUE(enter("MB(S2)MJ", "line7", "10000"));
+  // 3,728 + 1,000 (the pension amount at most) + 6,180 + 1,000 = 11,908;
+  // the spouse's 15,000 less 10,000 of own credits keeps 5,000 back.
+  EXPECT_DOUBLE_EQ(s2("line2"), 1000);
+  EXPECT_DOUBLE_EQ(s2("line5"), 11908);
+  EXPECT_DOUBLE_EQ(s2("line8_1"), 5000);
+  EXPECT_DOUBLE_EQ(s2("line9"), 6908);
+  // Printed only while Manitoba is allocated.
+  EXPECT_EQ(copyOf("MB(S2)MJ")->printNum(), -1);
+  set("T2203", "line52160", "100");
+  EXPECT_EQ(copyOf("MB(S2)MJ")->printNum(), 0);
+}
+
 }  // namespace
 }  // namespace ledger::testing

@@ -32,7 +32,7 @@ struct EntryCase {
 
 class MJSpouseEntry : public ProvincialTest, public ::testing::WithParamInterface<EntryCase> {
  protected:
-  void SetUp() override { bootProvince("ON", {"ID", "BC(S2)MJ", "AB(S2)MJ", "SK(S2)MJ"}); }
+  void SetUp() override { bootProvince("ON", {"ID", "BC(S2)MJ", "AB(S2)MJ", "SK(S2)MJ", "MB(S2)MJ"}); }
 };
 
 TEST_P(MJSpouseEntry, EntryChecks) {
@@ -84,7 +84,19 @@ INSTANTIATE_TEST_SUITE_P(
                   "You can't claim more than 22 children (maximum $6,094 for each child)."},
         EntryCase{"sk_children", "SK(S2)MJ", "line1", "134068", nullptr, true, nullptr},
         EntryCase{"bc_income_single", "BC(S2)MJ", "line6", "100", nullptr, false, kMarried},
-        EntryCase{"sk_credits_married", "SK(S2)MJ", "line8", "100", nullptr, true, nullptr}),
+        EntryCase{"sk_credits_married", "SK(S2)MJ", "line8", "100", nullptr, true, nullptr},
+        // Manitoba: 3,728; 6,180, or 9,785 for a spouse under 18; 5,000.
+        EntryCase{"mb_zero", "MB(S2)MJ", "line3", "0", nullptr, false, nullptr},
+        EntryCase{"mb_age_1954", "MB(S2)MJ", "line1", "3728", "1954", true, nullptr},
+        EntryCase{"mb_age_cap", "MB(S2)MJ", "line1", "3729", "1954", true, "Line 1 can't be more than $3,728."},
+        EntryCase{"mb_age_1955", "MB(S2)MJ", "line1", "1", "1955", true, kTooYoung},
+        EntryCase{"mb_disability_2002", "MB(S2)MJ", "line3", "9785", "2002", true, nullptr},
+        EntryCase{"mb_disability_2002_cap", "MB(S2)MJ", "line3", "9786", "2002", true,
+                  "Line 3 can't be more than $9,785."},
+        EntryCase{"mb_disability_2001", "MB(S2)MJ", "line3", "6181", "2001", true,
+                  "Line 3 can't be more than $6,180."},
+        EntryCase{"mb_tuition_cap", "MB(S2)MJ", "line4", "5001", nullptr, true, "Line 4 can't be more than $5,000."},
+        EntryCase{"mb_income_single", "MB(S2)MJ", "line6", "100", nullptr, false, kMarried}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Alberta's pension amount, were a page to let it be typed over, is held

@@ -23,23 +23,15 @@ TEST_F(MultiJurisdictionTest, T2203StaysEmptyWithoutMultipleJurisdictions) {
 }
 
 // Mend: while a jurisdiction's tax form is still missing its tax would be
-// filed as 0; the finding names each jurisdiction given income, none other.
-TEST_F(MultiJurisdictionTest, IncomeAllocatedToAJurisdictionWhoseTaxFormIsMissingIsAnError) {
+// filed as 0, and the review says so. Every jurisdiction's tax form is
+// built now: an allocation to each lists nothing.
+TEST_F(MultiJurisdictionTest, NoJurisdictionGivenIncomeLacksItsTaxForm) {
   const char* start = "Income is allocated to ";
   mj();
   province("ON");
-  given({{"T2203", "line52150", "1000"}, {"T2203", "line52160", "500"}, {"T2203", "column2_AB", "0"},
-         {"T2203", "line52140", "300"}, {"T2203", "line52220", "200"}, {"T2203", "line52100", "100"},
-         {"T2203", "line52130", "100"}, {"T2203", "line52120", "100"}});
-  // The Manitoba, Ontario, New Brunswick and Newfoundland and Labrador tax
-  // forms are built: their allocations are not listed.
-  EXPECT_EQ(targets(start), (Targets{"T2203/line52120#0"}));
-  const std::vector<Found> found = reviewFor(start);
-  ASSERT_FALSE(found.empty());
-  EXPECT_EQ(found.back().kind, "Error");
-  EXPECT_NE(found.back().message.find("NS on T2203, but its multiple-jurisdiction tax form is not available yet"),
-            std::string::npos);
-  set("ID", "self_employ_province", "");
+  for (const char* line : {"line52100", "line52110", "line52120", "line52130", "line52150", "line52160",
+                           "line52170", "line52180", "line52190", "line52200", "line52210", "line52230"})
+    set("T2203", line, "100");
   EXPECT_TRUE(targets(start).empty());
 }
 

@@ -98,6 +98,9 @@ std::vector<std::string> familyIncomeSources(const FamilyIncomeChart& c, int col
   const bool own = column == 1;
   switch (row) {
     case 1:
+      if (!c.splitIncome)
+        return own ? std::vector<std::string>{"T1+line23600", "S3+line52300"}
+                   : std::vector<std::string>{"ID+spouse_net_income", "APPENDIX+line52300"};
       return own ? std::vector<std::string>{"T1+line23600_TOSI", "S3+line52300"}
                  : std::vector<std::string>{"ID+spouse_net_income_TOSI", "APPENDIX+line52300"};
     case 2: {
@@ -131,8 +134,12 @@ void familyIncomeCell(const FamilyIncomeChart& c) {
   double v = 0;
   switch (row) {
     case 1:
-      v = own ? amount("line23600_TOSI", "T1") - amount("line52300", "S3")
-              : amount("spouse_net_income_TOSI", "ID") - amount("line52300", "APPENDIX");
+      if (c.splitIncome)
+        v = own ? amount("line23600_TOSI", "T1") - amount("line52300", "S3")
+                : amount("spouse_net_income_TOSI", "ID") - amount("line52300", "APPENDIX");
+      else
+        v = own ? amount("line23600", "T1") - amount("line52300", "S3")
+                : amount("spouse_net_income", "ID") - amount("line52300", "APPENDIX");
       v = atLeastZero(v);
       break;
     case 2:

@@ -53,6 +53,9 @@ bool exclusiveClaimValid(FieldData& field, const char* other, const std::string&
 struct FamilyIncomeChart {
   int firstLine;
   bool withDeductions;
+  // Row 1 on the net income with the split income (T1 line 23600_TOSI, ID
+  // spouse_net_income_TOSI), or without it (Nova Scotia's forms).
+  bool splitIncome = true;
   std::string cell(int column, int row) const {
     return "col" + std::to_string(column) + "_line" + std::to_string(firstLine + row - 1);
   }

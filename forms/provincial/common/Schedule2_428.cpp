@@ -87,6 +87,11 @@ std::vector<std::string> incomeAtLowestRateSources(const Jurisdiction428& j, boo
 // (T2203 reads it), the amounts in the order of the form at first use.
 void FormSchedule2_428::addResultFields(const Schedule2_428& s, FieldList& out) {
   if (s.mj) {
+    if (s.mj->amountsAtStart) {
+      addAmountFields(s, out);
+      out.money(s.total, 1, std::string(s.total).substr(4) + " Total of the amounts above");
+      out.money(s.mj->lines.balanceCopy, 1, "Amount from line " + std::string(numberOf(s.mj->lines.balance)));
+    }
     out.money(s.result, 1,
               std::string(s.result).substr(4) + " Amounts transferred from your spouse or common-law partner");
     return;
@@ -113,9 +118,12 @@ void FormSchedule2_428::addAmountFields(const Schedule2_428& s, FieldList& out) 
 void FormSchedule2_428::addWorkingFields(const Schedule2_428& s, FieldList& out) {
   constexpr bool kSpouse = true;
   const Schedule2Lines& n = s.lines();
+  const bool amountsDeclared = s.mj && s.mj->amountsAtStart;
   if (s.mj) {
-    addAmountFields(s, out);
-    out.money(s.total, 1, std::string(s.total).substr(4) + " Total of the amounts above");
+    if (!amountsDeclared) {
+      addAmountFields(s, out);
+      out.money(s.total, 1, std::string(s.total).substr(4) + " Total of the amounts above");
+    }
   } else {
     out.add(n.pension, kMoney, s.amountDec, 1, nullptr, "59050 Pension income amount");
   }
@@ -129,7 +137,7 @@ void FormSchedule2_428::addWorkingFields(const Schedule2_428& s, FieldList& out)
   out.add(n.balance, kMoney, s.amountDec, 1, nullptr, numberOf(n.balance) + std::string(" Line ") +
                                                         std::string(s.taxable).substr(4) + " minus line " +
                                                         std::string(s.credits).substr(4) + " (if negative, enter 0)");
-  if (s.mj) out.money(n.balanceCopy, 1, "Amount from line " + std::string(numberOf(n.balance)));
+  if (s.mj && !amountsDeclared) out.money(n.balanceCopy, 1, "Amount from line " + std::string(numberOf(n.balance)));
 }
 
 // An entered zero of the spouse's taxable income stays shown.

@@ -56,6 +56,10 @@ struct Schedule2MJ {
   // The spouse line whose entered zero stays shown (none: the frame's
   // choice is left out).
   const char* keepsZero = nullptr;
+  // The amount lines, their total and the balance's copy stand with the
+  // result from registration (another form reads them: MB(S2)MJ's, which
+  // the family tax benefit of MB428MJ counts).
+  bool amountsAtStart = false;
 };
 
 struct Schedule2_428 {

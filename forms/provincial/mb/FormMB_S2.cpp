@@ -10,9 +10,8 @@ namespace ledger {
 
 using namespace prov;
 
-namespace {
-
-const Schedule2_428& manitobaS2() {
+// The schedule's amounts, which the multiple-jurisdiction schedule shares.
+const Schedule2_428& prov::manitobaS2() {
   static const Schedule2_428 s{
       .form = manitoba428(),
       .number = "5007-S2",
@@ -31,8 +30,6 @@ const Schedule2_428& manitobaS2() {
   };
   return s;
 }
-
-}  // namespace
 
 class FormMB_S2_ : public FrameCopy<FormSchedule2_428, &manitobaS2> {};
 

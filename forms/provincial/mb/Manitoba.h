@@ -18,6 +18,7 @@ namespace ledger::prov {
 
 struct Worksheet428;
 struct Schedule11_428;
+struct Schedule2_428;
 
 const Jurisdiction428& manitoba428();
 
@@ -26,6 +27,8 @@ const Jurisdiction428& manitoba428();
 const Worksheet428& manitobaWS();
 // Its schedule 11's amounts (MB(S11)), shared the same way.
 const Schedule11_428& manitobaS11();
+// Its schedule 2's amounts (MB(S2)), shared the same way.
+const Schedule2_428& manitobaS2();
 
 // The minimum tax carryover and the additional tax for minimum tax
 // purposes are half the federal amounts.

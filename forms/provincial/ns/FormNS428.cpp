@@ -71,31 +71,12 @@ const Jurisdiction428& prov::novaScotia428() {
 
 namespace {
 
-// The year's Nova Scotia constants of its own lines.
-constexpr double kMinimumTaxRate = 0.575;       // lines 61540 and 48
-constexpr double kReduction = 300;              // lines 61950, 61970, 61990
-constexpr double kReductionPerChild = 165;      // line 60999
-constexpr double kContributionRate = 0.75;      // line 62100
-constexpr double kContributionMax = 750;
-constexpr double kFoodBankRate = 0.25;          // line 62150
-constexpr double kLabourRate = 0.2;             // line 62180
-constexpr double kLabourMax = 2000;
-constexpr double kAgeCredit = 1000;             // line 85
-constexpr double kAgeCreditIncome = 23999.5;    // below it
-constexpr int kReductionMinimumAge = 14;        // line 61950
-
-const char kSpouseClaimed[] = "You cannot claim the credit since your spouse has claimed.";
-
+// Lines 52 to 56, with the deductions of lines 23200 and 12500, on the net
+// income without the split income.
+const FamilyIncomeChart kFamilyIncome{52, true, false};
 double atLeastZero(double v) { return v < 0 ? 0 : v; }
 bool filled(const std::string& field, const std::string& form = {}) {
   return !fieldValue(field, form).text().empty();
-}
-
-// A spouse or common-law partner for the year: married or common-law, or
-// widowed after a union begun in the year.
-bool unionInYear() {
-  return marriedOnID() || (filled("widowed", "ID") &&
-                           (filled("marriedThisYear", "APPENDIX") || filled("commonLawThisYear", "APPENDIX")));
 }
 
 }  // namespace
@@ -111,10 +92,13 @@ class FormNS428 : public Form428 {
     declare(TablesOf<FormNS428>::fields().rows());
   }
   void init_value() override {
-    if (FieldData* f = field("line61950")) f->setFieldValue(format("%.0f", kReduction));
+    if (FieldData* f = field("line61950")) f->setFieldValue(format("%.0f", kNSReduction));
   }
-  bool form_validate(FieldData& f) override;
-  void Form_Change(FieldData& f) override;
+  bool form_validate(FieldData& f) override { return novaScotiaEntryValid(f); }
+  // Only one of a couple keeps the basic reduction.
+  void Form_Change(FieldData& f) override {
+    if (f.fieldName == "line61950") oneClaimPerCouple(f, "NS428");
+  }
   const MethodTable& methods() const override { return TablesOf<FormNS428>::methods(); }
 
   // ---- credits from the worksheet and the young children (page 1)
@@ -122,11 +106,7 @@ class FormNS428 : public Form428 {
   void line58080_cal() { store(amount("line58080_line15", "NS428WS")); }
   void line58120_cal() { store(amount("line58120_line13", "NS428WS")); }
   void line58160_cal() { store(amount("line58160_line13", "NS428WS")); }
-  void total_month_cal() {
-    double v = 0;
-    for (int k = 1; k <= 5; ++k) v += amount("child" + std::to_string(k) + "_month1");
-    store(v);
-  }
+  void total_month_cal() { store(novaScotiaChildMonths()); }
   void line58229_cal() { store(amount("total_month")); }
   void line58230_cal() { store(amount("line58229") * kNSYoungChildMonth); }
   void line27_cal() { store(amount("line58840")); }
@@ -137,49 +117,26 @@ class FormNS428 : public Form428 {
   void line61500_1_cal() { store(amount("line61500")); }
   void line61520_cal() { store(returnDividendCredit(novaScotia428())); }
   void line61540_1_cal() { store(amount("line40427", "T1")); }
-  void line61540_cal() { store(amount("line61540_1") * kMinimumTaxRate); }
+  void line61540_cal() { store(amount("line61540_1") * kNSMinimumTaxShare); }
   void line46_1_cal() { store(amount("line61500_1") + amount("line61520") + amount("line61540")); }
   void line46_cal() { store(amount("line46_1")); }
   void line47_cal() { store(atLeastZero(amount("line42") - amount("line46"))); }
   void line48_1_cal() { store(amount("line120", "T691")); }
-  void line48_cal() { store(amount("line48_1") * kMinimumTaxRate); }
+  void line48_cal() { store(amount("line48_1") * kNSMinimumTaxShare); }
   void line49_cal() { store(amount("line47") + amount("line48")); }
   void line50_cal() { store(foreignTaxByCountry()); }
   void line51_cal() { store(atLeastZero(amount("line49") - amount("line50"))); }
 
   // ---- adjusted family net income
-  void col1_line52_cal() { store(atLeastZero(amount("line23600", "T1") - amount("line52300", "S3"))); }
-  void col2_line52_cal() { store(atLeastZero(amount("spouse_net_income", "ID") - amount("line52300", "APPENDIX"))); }
-  void col1_line53_cal() { store(amount("line21300", "T1") + amount("line23200_23", "APPENDIX")); }
-  void col2_line53_cal() { store(amount("spouse_UCCB_repayment", "ID") + amount("line55380", "APPENDIX")); }
-  void col1_line54_cal() { store(amount("col1_line52") + amount("col1_line53")); }
-  void col2_line54_cal() { store(amount("col2_line52") + amount("col2_line53")); }
-  void col1_line55_cal() { store(amount("adjusted_line11700", "T1") + amount("line12500", "T1")); }
-  void col2_line55_cal() {
-    const double uccb = amount("spouse_UCCB", "ID");
-    const double income = amount("spouse_net_income", "ID") + amount("spouse_UCCB_repayment", "ID");
-    store(std::min(uccb, income) + amount("line55370", "APPENDIX"));
-  }
-  void col1_line56_cal() { store(atLeastZero(amount("col1_line54") - amount("col1_line55"))); }
-  void col2_line56_cal() { store(atLeastZero(amount("col2_line54") - amount("col2_line55"))); }
+  void familyIncome_cal() { familyIncomeCell(kFamilyIncome); }
   // The spouse's income counts for a resident spouse of the year.
-  void line57_cal() {
-    const bool spouse = !filled("spouseNonResident", "APPENDIX") &&
-                        (marriedOnID() || (filled("widowed", "ID") &&
-                                           (filled("marriedThisYear", "APPENDIX") ||
-                                            filled("commonLawThisYear", "APPENDIX")) &&
-                                           spouseAmountClaimed()));
-    store(amount("col1_line56") + (spouse ? amount("col2_line56") : 0));
-  }
-
+  void line57_cal() { store(familyIncome(kFamilyIncome)); }
   // ---- low-income tax reduction (page 3)
   void line58_cal() { store(amount("line51")); }
-  void line61970_cal();
-  void line61990_cal() {
-    if (amount("line61950") != 0 && amount("line30400", "T1") != 0) store(kReduction); else storeWhole(0);
-  }
+  void line61970_cal() { storeRule(novaScotiaSpouseReduction(amount("line61950"))); }
+  void line61990_cal() { storeRule(novaScotiaDependantReduction(amount("line61950"))); }
   void line62_cal() { store(amount("line61950") + amount("line61970") + amount("line61990")); }
-  void line60999_1_cal() { store(amount("line60999") * kReductionPerChild); }
+  void line60999_1_cal() { store(amount("line60999") * kNSReductionPerChild); }
   void line64_cal() { store(amount("line62") + amount("line60999_1")); }
   void line65_cal() { store(amount("line57")); }
   void line67_cal() { store(atLeastZero(amount("line65") - amount("line66"))); }
@@ -190,12 +147,12 @@ class FormNS428 : public Form428 {
   void line71_cal() { store(atLeastZero(amount("line58") - amount("line70"))); }
 
   // ---- the credits after the reduction, in their order
-  void line62100_1_cal() { store(std::min(amount("line62100") * kContributionRate, kContributionMax)); }
+  void line62100_1_cal() { store(novaScotiaContributionCredit(amount("line62100"))); }
   void line73_cal() { store(atLeastZero(amount("line71") - amount("line62100_1"))); }
-  void line62150_1_cal() { store(amount("line62150") * kFoodBankRate); }
+  void line62150_1_cal() { store(amount("line62150") * kNSFoodBankRate); }
   void line75_cal() { store(atLeastZero(amount("line73") - amount("line62150_1"))); }
   void line76_cal() { store(amount("line75")); }
-  void line62180_cal() { store(std::min(amount("line62180_1") * kLabourRate, kLabourMax)); }
+  void line62180_cal() { store(novaScotiaLabourCredit(amount("line62180_1"))); }
   void line78_cal() { store(atLeastZero(amount("line76") - amount("line62180"))); }
   void line79_cal() { store(amount("line6", "T1285")); }
   void line80_cal() { store(atLeastZero(amount("line78") - amount("line79"))); }
@@ -203,40 +160,9 @@ class FormNS428 : public Form428 {
   void line82_cal() { store(atLeastZero(amount("line80") - amount("line81"))); }
   void line83_cal() { store(amount("line3", "T224")); }
   void line84_cal() { store(atLeastZero(amount("line82") - amount("line83"))); }
-  void line85_cal() {
-    if (amount("line30100_line1", "T1WS") != 0 && amount("line32") < kAgeCreditIncome) store(kAgeCredit);
-    else storeWhole(0);
-  }
+  void line85_cal() { storeRule(novaScotiaAgeCredit(amount("line32"))); }
   void line86_cal() { store(atLeastZero(amount("line84") - amount("line85"))); }
 };
-
-// With the basic reduction, for a spouse of the year who is not in prison,
-// lives in Canada, whose net income is shown and whose amount is claimed.
-void FormNS428::line61970_cal() {
-  const bool qualifies = !filled("spouse_in_prison") && amount("line61950") != 0 && unionInYear() &&
-                         spouseAmountClaimed() && !filled("spouseNonResident", "APPENDIX") &&
-                         !fieldShownText("spouse_net_income", "ID").empty();
-  if (qualifies) store(kReduction); else storeWhole(0);
-}
-
-bool FormNS428::form_validate(FieldData& f) {
-  if (f.fieldName != "line61950") return true;
-  if (getFieldValue("DOB_year", "ID", "0").num() > currTaxYear - kReductionMinimumAge) {
-    setMsgBox("You must be 14 or older to claim line 61950.");
-    return false;
-  }
-  return true;
-}
-
-// Only one of a couple keeps the basic reduction.
-void FormNS428::Form_Change(FieldData& f) {
-  Engine& e = engine();
-  if (f.fieldName != "line61950" || f.numValue == 0 || e.taxpayerNumber != 2) return;
-  const std::string other = std::to_string(1 - taxpayer()->index);
-  if (getFieldValue("line61950", "NS428", "0", other).num() == 0) return;
-  MsgBox(kSpouseClaimed);
-  f.setFieldValue("0");
-}
 
 FieldList FormNS428::buildFields() {
   FieldList f;
@@ -259,7 +185,7 @@ FieldList FormNS428::buildFields() {
   f.money("line50", 2, "50 Provincial foreign tax credit (form T2036)");
   f.money("line51", 2, "51 Line 49 minus line 50 (if negative, enter 0)");
   // The adjusted family net income chart, lines 52 to 56 for each spouse.
-  addFamilyIncomeFields(FamilyIncomeChart{52, true}, f, 2, "Adjusted family net income for the low-income tax reduction");
+  addFamilyIncomeFields(kFamilyIncome, f, 2, "Adjusted family net income for the low-income tax reduction");
   f.money("line57", 2, "57 Adjusted family net income").within("Total of both columns");
   // ---- page 3, the low-income tax reduction and the credits after it
   f.money("line58", 3, "58 Amount from line 51").under("Nova Scotia low-income tax reduction");
@@ -299,13 +225,7 @@ FieldList FormNS428::buildFields() {
   f.money("line85", 3, "85 Age tax credit");
   f.money("line86", 3, "86 Nova Scotia tax");
   f.money("line62400", 3, "62400 Nova Scotia volunteer firefighters and ground search and rescue tax credit", "0").within("Nova Scotia volunteer firefighters and ground search and rescue tax credit");
-  for (int k = 1; k <= 5; ++k) {
-    auto name = addChildRows(f, 3, k, "", false);
-    if (k == 1) name.under("Amount for young children: children under 6 years of age");
-    f.add("child" + std::to_string(k) + "_month1", kMonth, nullptr, 3, nullptr,
-          childWording(k) + "number of months claimed");
-  }
-  f.add("total_month", kNumber, nullptr, 3, nullptr, "Total months claimed");
+  addNovaScotiaChildRows(f, 3);
   return f;
 }
 
@@ -337,27 +257,13 @@ CalcList FormNS428::buildCalcs() {
   c.add("line50", &F::line50_cal, foreignTaxByCountrySources());
   c.add("line51", &F::line51_cal, {"line49", "line50"});
 
-  c.add("col1_line52", &F::col1_line52_cal, {"T1+line23600", "S3+line52300"});
-  c.add("col2_line52", &F::col2_line52_cal, {"ID+spouse_net_income", "APPENDIX+line52300"});
-  c.add("col1_line53", &F::col1_line53_cal, {"T1+line21300", "APPENDIX+line23200_23"});
-  c.add("col2_line53", &F::col2_line53_cal, {"ID+spouse_UCCB_repayment", "APPENDIX+line55380"});
-  c.add("col1_line54", &F::col1_line54_cal, {"col1_line52", "col1_line53"});
-  c.add("col2_line54", &F::col2_line54_cal, {"col2_line52", "col2_line53"});
-  c.add("col1_line55", &F::col1_line55_cal, {"T1+adjusted_line11700", "T1+line12500"});
-  c.add("col2_line55", &F::col2_line55_cal,
-        {"ID+spouse_UCCB", "ID+spouse_net_income", "ID+spouse_UCCB_repayment", "APPENDIX+line55370"});
-  c.add("col1_line56", &F::col1_line56_cal, {"col1_line54", "col1_line55"});
-  c.add("col2_line56", &F::col2_line56_cal, {"col2_line54", "col2_line55"});
-  c.add("line57", &F::line57_cal,
-        {"col1_line56", "col2_line56", "APPENDIX+spouseNonResident", "APPENDIX+marriedThisYear",
-         "APPENDIX+commonLawThisYear", "ID+married", "ID+common_law", "ID+widowed", "T1+claim30300",
-         "T1+spouse_claim30300"});
+  addFamilyIncomeCalcs(kFamilyIncome, c, &F::familyIncome_cal);
+  c.add("line57", &F::line57_cal, familyIncomeTotalSources(kFamilyIncome));
 
   c.add("line58", &F::line58_cal, {"line51"});
-  c.add("line61970", &F::line61970_cal,
-        {"spouse_in_prison", "line61950", "ID+married", "ID+common_law", "ID+widowed", "ID+spouse_net_income",
-         "APPENDIX+marriedThisYear", "APPENDIX+commonLawThisYear", "APPENDIX+spouseNonResident",
-         "T1+claim30300", "T1+spouse_claim30300"});
+  std::vector<std::string> spouse = novaScotiaSpouseReductionSources();
+  spouse.push_back("line61950");
+  c.add("line61970", &F::line61970_cal, spouse);
   c.add("line61990", &F::line61990_cal, {"line61950", "T1+line30400"});
   c.add("line62", &F::line62_cal, {"line61950", "line61970", "line61990"});
   c.add("line60999_1", &F::line60999_1_cal, {"line60999"});
@@ -382,11 +288,9 @@ CalcList FormNS428::buildCalcs() {
   c.add("line82", &F::line82_cal, {"line80", "line81"});
   c.add("line83", &F::line83_cal, {"T224+line3"});
   c.add("line84", &F::line84_cal, {"line82", "line83"});
-  c.add("line85", &F::line85_cal, {"T1WS+line30100_line1", "line32"});
+  c.add("line85", &F::line85_cal, {kNSAgeCreditSource, "line32"});
   c.add("line86", &F::line86_cal, {"line84", "line85"});
-  std::vector<std::string> months;
-  for (int k = 1; k <= 5; ++k) months.push_back("child" + std::to_string(k) + "_month1");
-  c.add("total_month", &F::total_month_cal, months);
+  c.add("total_month", &F::total_month_cal, novaScotiaChildMonthSources());
   return c;
 }
 
