@@ -149,33 +149,46 @@ TEST_F(MBTuitionMJ, PrintedWhileManitobaIsAllocatedAndAmountsAreAvailable) {
   EXPECT_EQ(copyOf("MB(S11)MJ")->printNum(), -1);
 }
 
-// MB(S2)MJ on a single return: the spouse's amounts entered, the part the
-// spouse's own income needs kept back.
-class MBSpouseMJ : public ProvincialTest {
+// The Manitoba, New Brunswick and Nova Scotia schedules 2 of a
+// multiple-jurisdiction return on a single return: the spouse's amounts
+// entered at their caps, the pension amount of S2 line 35500 (1,500) at its
+// cap, and the part the spouse's own income needs (15,000 less 10,000 of own
+// credits) kept back.
+class SpouseSchedulesMJ : public ProvincialTest {
  protected:
-  void SetUp() override { bootProvince("ON", {"ID", "MB(S2)MJ"}); }
-  double s2(const std::string& line) { return value("MB(S2)MJ", line); }
+  void SetUp() override { bootProvince("ON", {"ID", "MB(S2)MJ", "NB(S2)MJ", "NS(S2)MJ"}); }
 };
 
-TEST_F(MBSpouseMJ, TheSpousesAmountsLessWhatTheSpousesIncomeNeeds) {
+TEST_F(SpouseSchedulesMJ, TheSpousesAmountsLessWhatTheSpousesIncomeNeeds) {
   tick("ID", "married");
   set("ID", "spouse_DOB_year", "1950");
   set("S2", "line35500", "1500");
-  ASSERT_TRUE(enter("MB(S2)MJ", "line1", "3728"));
-  ASSERT_TRUE(enter("MB(S2)MJ", "line3", "6180"));
-  ASSERT_TRUE(enter("MB(S2)MJ", "line4", "1000"));
-  ASSERT_TRUE(enter("MB(S2)MJ", "line6", "15000"));
-  ASSERT_TRUE(enter("MB(S2)MJ", "line7", "10000"));
-  // 3,728 + 1,000 (the pension amount at most) + 6,180 + 1,000 = 11,908;
-  // the spouse's 15,000 less 10,000 of own credits keeps 5,000 back.
-  EXPECT_DOUBLE_EQ(s2("line2"), 1000);
-  EXPECT_DOUBLE_EQ(s2("line5"), 11908);
-  EXPECT_DOUBLE_EQ(s2("line8_1"), 5000);
-  EXPECT_DOUBLE_EQ(s2("line9"), 6908);
-  // Printed only while Manitoba is allocated.
-  EXPECT_EQ(copyOf("MB(S2)MJ")->printNum(), -1);
-  set("T2203", "line52160", "100");
-  EXPECT_EQ(copyOf("MB(S2)MJ")->printNum(), 0);
+  const struct {
+    const char* form;
+    const char* age;
+    const char* disability;
+    double pension, total;
+    const char* allocation;
+  } cases[] = {
+      {"MB(S2)MJ", "3728", "6180", 1000, 3728 + 1000 + 6180 + 1000, "line52160"},
+      {"NB(S2)MJ", "5012", "8310", 1000, 5012 + 1000 + 8310 + 1000, "line52130"},
+      {"NS(S2)MJ", "5606", "7341", 1173, 5606 + 1173 + 7341 + 1000, "line52120"},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(enter(c.form, "line1", c.age)) << c.form;
+    ASSERT_TRUE(enter(c.form, "line3", c.disability)) << c.form;
+    ASSERT_TRUE(enter(c.form, "line4", "1000")) << c.form;
+    ASSERT_TRUE(enter(c.form, "line6", "15000")) << c.form;
+    ASSERT_TRUE(enter(c.form, "line7", "10000")) << c.form;
+    EXPECT_DOUBLE_EQ(value(c.form, "line2"), c.pension) << c.form;
+    EXPECT_DOUBLE_EQ(value(c.form, "line5"), c.total) << c.form;
+    EXPECT_DOUBLE_EQ(value(c.form, "line8_1"), 5000) << c.form;
+    EXPECT_DOUBLE_EQ(value(c.form, "line9"), c.total - 5000) << c.form;
+    // Printed only while the jurisdiction is allocated.
+    EXPECT_EQ(copyOf(c.form)->printNum(), -1) << c.form;
+    set("T2203", c.allocation, "100");
+    EXPECT_EQ(copyOf(c.form)->printNum(), 0) << c.form;
+  }
 }
 
 }  // namespace

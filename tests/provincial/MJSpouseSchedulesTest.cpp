@@ -32,7 +32,7 @@ struct EntryCase {
 
 class MJSpouseEntry : public ProvincialTest, public ::testing::WithParamInterface<EntryCase> {
  protected:
-  void SetUp() override { bootProvince("ON", {"ID", "BC(S2)MJ", "AB(S2)MJ", "SK(S2)MJ", "MB(S2)MJ"}); }
+  void SetUp() override { bootProvince("ON", {"ID", "BC(S2)MJ", "AB(S2)MJ", "SK(S2)MJ", "MB(S2)MJ", "NB(S2)MJ", "NS(S2)MJ"}); }
 };
 
 TEST_P(MJSpouseEntry, EntryChecks) {
@@ -96,7 +96,22 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{"mb_disability_2001", "MB(S2)MJ", "line3", "6181", "2001", true,
                   "Line 3 can't be more than $6,180."},
         EntryCase{"mb_tuition_cap", "MB(S2)MJ", "line4", "5001", nullptr, true, "Line 4 can't be more than $5,000."},
-        EntryCase{"mb_income_single", "MB(S2)MJ", "line6", "100", nullptr, false, kMarried}),
+        EntryCase{"mb_income_single", "MB(S2)MJ", "line6", "100", nullptr, false, kMarried},
+        // New Brunswick: 5,012; 8,310, or 13,158 for a spouse under 18; 5,000.
+        EntryCase{"nb_zero", "NB(S2)MJ", "line1", "0", nullptr, false, nullptr},
+        EntryCase{"nb_age_cap", "NB(S2)MJ", "line1", "5013", "1954", true, "Line 1 can't be more than $5,012."},
+        EntryCase{"nb_age_1955", "NB(S2)MJ", "line1", "1", "1955", true, kTooYoung},
+        EntryCase{"nb_disability_2002", "NB(S2)MJ", "line3", "13158", "2002", true, nullptr},
+        EntryCase{"nb_disability_2001", "NB(S2)MJ", "line3", "8311", "2001", true,
+                  "Line 3 can't be more than $8,310."},
+        EntryCase{"nb_tuition_cap", "NB(S2)MJ", "line4", "5001", nullptr, true, "Line 4 can't be more than $5,000."},
+        // Nova Scotia: 5,606; 7,341, or 10,790 for a spouse under 18; 5,000.
+        EntryCase{"ns_zero", "NS(S2)MJ", "line4", "0", nullptr, false, nullptr},
+        EntryCase{"ns_age_cap", "NS(S2)MJ", "line1", "5607", "1954", true, "Line 1 can't be more than $5,606."},
+        EntryCase{"ns_disability_2002", "NS(S2)MJ", "line3", "10791", "2002", true,
+                  "Line 3 can't be more than $10,790."},
+        EntryCase{"ns_disability_2001", "NS(S2)MJ", "line3", "7341", "2001", true, nullptr},
+        EntryCase{"ns_credits_single", "NS(S2)MJ", "line7", "100", nullptr, false, kMarried}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Alberta's pension amount, were a page to let it be typed over, is held

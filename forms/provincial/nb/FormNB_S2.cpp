@@ -11,9 +11,8 @@ namespace ledger {
 
 using namespace prov;
 
-namespace {
-
-const Schedule2_428& newBrunswickS2() {
+// The schedule's amounts, which the multiple-jurisdiction schedule shares.
+const Schedule2_428& prov::newBrunswickS2() {
   static const Schedule2_428 s{
       .form = newBrunswick428(),
       .number = "5004-S2",
@@ -31,8 +30,6 @@ const Schedule2_428& newBrunswickS2() {
   };
   return s;
 }
-
-}  // namespace
 
 class FormNB_S2_ : public FrameCopy<FormSchedule2_428, &newBrunswickS2> {};
 

@@ -14,12 +14,15 @@ class FieldData;
 namespace ledger::prov {
 
 struct Worksheet428;
+struct Schedule2_428;
 
 const Jurisdiction428& newBrunswick428();
 
 // The New Brunswick worksheet's amounts, rates and political chart, which
 // its multiple-jurisdiction worksheet shares.
 const Worksheet428& newBrunswickWS();
+// Its schedule 2's amounts (NB(S2)), shared the same way.
+const Schedule2_428& newBrunswickS2();
 
 // The minimum tax carryover and the additional tax for minimum tax
 // purposes are 57 % of the federal amounts.

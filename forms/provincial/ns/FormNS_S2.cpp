@@ -11,9 +11,8 @@ namespace ledger {
 
 using namespace prov;
 
-namespace {
-
-const Schedule2_428& novaScotiaS2() {
+// The schedule's amounts, which the multiple-jurisdiction schedule shares.
+const Schedule2_428& prov::novaScotiaS2() {
   static const Schedule2_428 s{
       .form = novaScotia428(),
       .number = "5003-S2",
@@ -31,8 +30,6 @@ const Schedule2_428& novaScotiaS2() {
   };
   return s;
 }
-
-}  // namespace
 
 class FormNS_S2_ : public FrameCopy<FormSchedule2_428, &novaScotiaS2> {};
 

@@ -15,7 +15,12 @@ class FieldData;
 
 namespace ledger::prov {
 
+struct Schedule2_428;
+
 const Jurisdiction428& novaScotia428();
+// The Nova Scotia schedule 2's amounts (NS(S2)), which its
+// multiple-jurisdiction schedule shares.
+const Schedule2_428& novaScotiaS2();
 
 // Line 58230, the amount for young children: this much for each month.
 inline constexpr double kNSYoungChildMonth = 100;

@@ -1,0 +1,56 @@
+// Form NB(S2)MJ, the New Brunswick amounts transferred from the spouse or
+// common-law partner on a multiple-jurisdiction return: the New Brunswick
+// schedule's limits on lines 1 to 9. A resident of New Brunswick takes the
+// spouse's amounts from the spouse's NB428 and NB(S11); any other taxpayer
+// from the spouse's T2203 block, NB428MJ and NB(S11)MJ. Line 9 goes to
+// T2203's New Brunswick block.
+#include "forms/Registry.h"
+#include "forms/provincial/common/ProvincialForm.h"
+#include "forms/provincial/common/Schedule2_428.h"
+#include "forms/provincial/nb/NewBrunswick.h"
+
+namespace ledger {
+
+using namespace prov;
+
+namespace {
+
+const Schedule2MJ kMJ{
+    .lines = {.age = "line1",
+              .pension = "line2",
+              .disability = "line3",
+              .tuition = "line4",
+              .balance = "line8",
+              .balanceCopy = "line8_1"},
+    .residentCredits = {"line58040", "line58240", "line58280", "line58300", "line58305", "line58560"},
+    .blockCredits = {"NB_line58040", "NB_line58240", "NB_line58280", "NB_line58300", "NB_line58305",
+                     "NB_line58560"},
+    .blockAge = "NB_line58080",
+    .blockDisability = "line59330",
+    .tuitionTransfer = "line16",
+    .tuitionMark = "line16_1",
+    .tax = "line11",
+};
+
+const Schedule2_428& newBrunswickS2MJ() {
+  static const Schedule2_428 s = [] {
+    Schedule2_428 mj = newBrunswickS2();
+    mj.number = "9404-S2";
+    mj.mj = &kMJ;
+    return mj;
+  }();
+  return s;
+}
+
+}  // namespace
+
+class FormNB_S2_MJ : public FrameCopy<FormSchedule2_428, &newBrunswickS2MJ> {};
+
+class FormNB_S2_MJs : public DeferredType<FormNB_S2_MJ> {
+ public:
+  FormNB_S2_MJs() : DeferredType("NB(S2)MJ", "9404-S2") {}
+};
+
+LEDGER_FORM_FACTORY(FormNB_S2_MJs)
+
+}  // namespace ledger

@@ -1,0 +1,56 @@
+// Form NS(S2)MJ, the Nova Scotia amounts transferred from the spouse or
+// common-law partner on a multiple-jurisdiction return: the Nova Scotia
+// schedule's limits on lines 1 to 9. A resident of Nova Scotia takes the
+// spouse's amounts from the spouse's NS428 and NS(S11); any other taxpayer
+// from the spouse's T2203 block, NS428MJ and NS(S11)MJ. Line 9 goes to
+// T2203's Nova Scotia block.
+#include "forms/Registry.h"
+#include "forms/provincial/common/ProvincialForm.h"
+#include "forms/provincial/common/Schedule2_428.h"
+#include "forms/provincial/ns/NovaScotia.h"
+
+namespace ledger {
+
+using namespace prov;
+
+namespace {
+
+const Schedule2MJ kMJ{
+    .lines = {.age = "line1",
+              .pension = "line2",
+              .disability = "line3",
+              .tuition = "line4",
+              .balance = "line8",
+              .balanceCopy = "line8_1"},
+    .residentCredits = {"line58040", "line58240", "line58280", "line58300", "line58305", "line58560"},
+    .blockCredits = {"NS_line58040", "NS_line58240", "NS_line58280", "NS_line58300", "NS_line58305",
+                     "NS_line58560"},
+    .blockAge = "NS_line58080",
+    .blockDisability = "line56310",
+    .tuitionTransfer = "line17",
+    .tuitionMark = "line17_1",
+    .tax = "line11",
+};
+
+const Schedule2_428& novaScotiaS2MJ() {
+  static const Schedule2_428 s = [] {
+    Schedule2_428 mj = novaScotiaS2();
+    mj.number = "9403-S2";
+    mj.mj = &kMJ;
+    return mj;
+  }();
+  return s;
+}
+
+}  // namespace
+
+class FormNS_S2_MJ : public FrameCopy<FormSchedule2_428, &novaScotiaS2MJ> {};
+
+class FormNS_S2_MJs : public DeferredType<FormNS_S2_MJ> {
+ public:
+  FormNS_S2_MJs() : DeferredType("NS(S2)MJ", "9403-S2") {}
+};
+
+LEDGER_FORM_FACTORY(FormNS_S2_MJs)
+
+}  // namespace ledger
