@@ -243,7 +243,7 @@ const FormRegistration kForms[] = {
     {"NS428MJ", kAtStart, "P", kSingle, "9403-C", "Nova Scotia Tax Multiple Jurisdictions", FORM(FormNS428MJs)},
     {"NS(WS)MJ", kDeferred, "P", kSingle, "9403-D", "Nova Scotia Worksheet Multiple Jurisdictions", STANDIN},
     {"NS(S2)MJ", kDeferred, "P", kSingle, "9403-S2", "Nova Scotia Schedule 2 Amounts Transferred from Your Spouse or Common-law Partner Multiple Jurisdictions", FORM(FormNS_S2_MJs)},
-    {"NS(S11)MJ", kDeferred, "P", kSingle, "9403-S11", "Nova Scotia Schedule 11 Tuition and Education Amounts Multiple Jurisdictions", STANDIN},
+    {"NS(S11)MJ", kDeferred, "P", kSingle, "9403-S11", "Nova Scotia Schedule 11 Tuition and Education Amounts Multiple Jurisdictions", FORM(FormNS_S11_MJs)},
     {"NT428MJ", kAtStart, "P", kSingle, "9412-C", "Northwest Territories Tax Multiple Jurisdictions", FORM(FormNT428MJs)},
     {"NT(WS)MJ", kDeferred, "P", kSingle, "9412-D", "Northwest Territories Worksheet Multiple Jurisdictions", FORM(FormNT_WS_MJs)},
     {"NT(S2)MJ", kDeferred, "P", kSingle, "9412-S2", "Northwest Territories Schedule 2 Amounts Transferred from Your Spouse or Common-law Partner Multiple Jurisdictions", STANDIN},

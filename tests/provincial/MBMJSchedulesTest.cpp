@@ -191,5 +191,49 @@ TEST_F(SpouseSchedulesMJ, TheSpousesAmountsLessWhatTheSpousesIncomeNeeds) {
   }
 }
 
+// NS(S11)MJ: 60 a part-time month, 200 a full-time month, at most 5,000
+// transferred; the room is NS428MJ's taxable income less the block's
+// credits.
+class NSTuitionMJ : public ProvincialTest {
+ protected:
+  void SetUp() override { bootProvince("NS", {"ID", "NS(S11)MJ"}); }
+  double s11(const std::string& line) { return value("NS(S11)MJ", line); }
+};
+
+TEST_F(NSTuitionMJ, TheMonthlyAmountsTheClaimAndTheTransfer) {
+  set("S11", "line32010", "4");
+  set("S11", "line32020", "8");
+  EXPECT_DOUBLE_EQ(s11("line3"), 240);   // 4 x 60
+  EXPECT_DOUBLE_EQ(s11("line4"), 1600);  // 8 x 200
+  set("S11", "line32005", "X");
+  EXPECT_EQ(copyOf("NS(S11)MJ")->field("line3_1")->value, "0");
+  EXPECT_DOUBLE_EQ(s11("line3"), 0);
+  EXPECT_DOUBLE_EQ(s11("line4"), 2400);
+  // Earlier years' 1,000 (the provincial balance, not the federal 3,000)
+  // and fees of 4,000: a room of 12,000 − 10,500 = 1,500 takes the 1,000,
+  // then 500 of this year's 6,400.
+  set("CARRY", "federalTuition1", "3000");
+  set("CARRY", "provincialTuition1", "1000");
+  set("S11", "line32000", "4000");
+  set("NS428MJ", "line1", "12000");
+  set("T2203", "NS_line58040", "10000");
+  set("RC269", "line51200", "500");
+  EXPECT_DOUBLE_EQ(s11("line1"), 1000);
+  EXPECT_DOUBLE_EQ(s11("line6"), 7400);
+  EXPECT_DOUBLE_EQ(s11("line9"), 1500);
+  EXPECT_DOUBLE_EQ(s11("line10"), 1000);
+  EXPECT_DOUBLE_EQ(s11("line12"), 500);
+  EXPECT_DOUBLE_EQ(s11("line13"), 1500);
+  EXPECT_DOUBLE_EQ(s11("line14"), 5000);
+  EXPECT_DOUBLE_EQ(s11("line16"), 4500);
+  EXPECT_FALSE(enter("NS(S11)MJ", "line17", "4501"));
+  EXPECT_EQ(lastAlert(), "Line 17 can't be greater than line 16.");
+  EXPECT_TRUE(enter("NS(S11)MJ", "line17", "4500"));
+  // More room: the maximum falls and the transfer with it.
+  set("NS428MJ", "line1", "13000");
+  EXPECT_DOUBLE_EQ(s11("line16"), 3500);
+  EXPECT_DOUBLE_EQ(s11("line17"), 3500);
+}
+
 }  // namespace
 }  // namespace ledger::testing

@@ -11,9 +11,8 @@ namespace ledger {
 
 using namespace prov;
 
-namespace {
-
-const Schedule11_428& novaScotiaS11() {
+// The schedule's amounts, which the multiple-jurisdiction schedule shares.
+const Schedule11_428& prov::novaScotiaS11() {
   static const Schedule11_428 s{
       .form = novaScotia428(),
       .number = "5003-S11",
@@ -25,8 +24,6 @@ const Schedule11_428& novaScotiaS11() {
   };
   return s;
 }
-
-}  // namespace
 
 class FormNS_S11_ : public FrameCopy<FormSchedule11_428, &novaScotiaS11> {};
 

@@ -16,11 +16,14 @@ class FieldData;
 namespace ledger::prov {
 
 struct Schedule2_428;
+struct Schedule11_428;
 
 const Jurisdiction428& novaScotia428();
 // The Nova Scotia schedule 2's amounts (NS(S2)), which its
 // multiple-jurisdiction schedule shares.
 const Schedule2_428& novaScotiaS2();
+// Its schedule 11's amounts (NS(S11)), shared the same way.
+const Schedule11_428& novaScotiaS11();
 
 // Line 58230, the amount for young children: this much for each month.
 inline constexpr double kNSYoungChildMonth = 100;
