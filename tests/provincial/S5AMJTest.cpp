@@ -182,28 +182,31 @@ TEST_F(S5AMJTest, ADependantsChangeReachesTheCopiesNamingThatDependant) {
   mjCopy(0, "Pat", "Roy", "NL");
   mjCopy(1, "Sam", "Roy", "NL");
   mjCopy(2, "Pat", "Lee", "NL");
-  const auto amounts = [&] {
-    return std::vector<double>{mj("NL_chart58200_line5", 0), mj("NL_chart58200_line5", 1), mj("NL_chart58200_line5", 2)};
+  struct Step {
+    const char* what;
+    const char* field;
+    int s5aCopy;
+    const char* value;
+    std::vector<double> amounts;  // of the three S5AMJ copies
   };
-  EXPECT_EQ(amounts(), (std::vector<double>{1414, 2414, 914}));
-  ASSERT_TRUE(enter("S5A", "chart2_net_income", "9000", 0));
-  EXPECT_EQ(amounts(), (std::vector<double>{414, 2414, 914}));
-  ASSERT_TRUE(enter("S5A", "chart2_net_income", "8000", 2));
-  EXPECT_EQ(amounts(), (std::vector<double>{414, 2414, 1414}));
-
-  // S5A copy 2 renamed "Pat Roy": the first copy now reads it, the third none.
-  ASSERT_TRUE(enter("S5A", "chart2_last_name", "Roy", 2));
-  EXPECT_EQ(amounts(), (std::vector<double>{1414, 2414, 0}));
-  ASSERT_TRUE(enter("S5A", "chart2_net_income", "7000", 0));
-  EXPECT_EQ(amounts(), (std::vector<double>{1414, 2414, 0}));
-  ASSERT_TRUE(enter("S5A", "chart2_net_income", "8500", 2));
-  EXPECT_EQ(amounts(), (std::vector<double>{914, 2414, 0}));
-
-  // Renamed back: each copy reads its own dependant again.
-  ASSERT_TRUE(enter("S5A", "chart2_last_name", "Lee", 2));
-  EXPECT_EQ(amounts(), (std::vector<double>{2414, 2414, 914}));
-  ASSERT_TRUE(enter("S5A", "chart2_net_income", "9000", 1));
-  EXPECT_EQ(amounts(), (std::vector<double>{2414, 414, 914}));
+  const Step steps[] = {
+      {"as entered", nullptr, 0, nullptr, {1414, 2414, 914}},
+      {"Pat Roy's income", "chart2_net_income", 0, "9000", {414, 2414, 914}},
+      {"Pat Lee's income", "chart2_net_income", 2, "8000", {414, 2414, 1414}},
+      {"S5A copy 2 renamed Pat Roy: the first copy reads it, the third none", "chart2_last_name", 2, "Roy",
+       {1414, 2414, 0}},
+      {"the first Pat Roy's income, which no copy reads now", "chart2_net_income", 0, "7000", {1414, 2414, 0}},
+      {"the last Pat Roy's income", "chart2_net_income", 2, "8500", {914, 2414, 0}},
+      {"renamed back: each copy reads its own dependant", "chart2_last_name", 2, "Lee", {2414, 2414, 914}},
+      {"Sam Roy's income", "chart2_net_income", 1, "9000", {2414, 414, 914}},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    if (step.field) ASSERT_TRUE(enter("S5A", step.field, step.value, step.s5aCopy));
+    EXPECT_EQ((std::vector<double>{mj("NL_chart58200_line5", 0), mj("NL_chart58200_line5", 1),
+                                   mj("NL_chart58200_line5", 2)}),
+              step.amounts);
+  }
 }
 
 TEST_F(S5AMJTest, TheJurisdictionIsOneOfTheTwelveCodes) {
