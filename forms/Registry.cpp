@@ -235,7 +235,7 @@ const FormRegistration kForms[] = {
     {"NB428MJ", kAtStart, "P", kSingle, "9404-C", "New Brunswick Tax Multiple Jurisdictions", FORM(FormNB428MJs)},
     {"NB(WS)MJ", kDeferred, "P", kSingle, "9404-D", "New Brunswick Worksheet Multiple Jurisdictions", FORM(FormNB_WS_MJs)},
     {"NB(S2)MJ", kDeferred, "P", kSingle, "9404-S2", "New Brunswick Schedule 2 Amounts Transferred from Your Spouse or Common-law Partner Multiple Jurisdictions", FORM(FormNB_S2_MJs)},
-    {"NB(S11)MJ", kDeferred, "P", kSingle, "9404-S11", "New Brunswick Schedule 11 Tuition and Education Amounts Multiple Jurisdictions", STANDIN},
+    {"NB(S11)MJ", kDeferred, "P", kSingle, "9404-S11", "New Brunswick Schedule 11 Tuition and Education Amounts Multiple Jurisdictions", FORM(FormNB_S11_MJs)},
     {"NL428MJ", kAtStart, "P", kSingle, "9401-C", "Newfoundland and Labrador Tax Multiple Jurisdictions", FORM(FormNL428MJs)},
     {"NL(WS)MJ", kDeferred, "P", kSingle, "9401-D", "Newfoundland and Labrador Worksheet Multiple Jurisdictions", FORM(FormNL_WS_MJs)},
     {"NL(S2)MJ", kDeferred, "P", kSingle, "9401-S2", "Newfoundland and Labrador Schedule 2 Amounts Transferred from Your Spouse or Common-law Partner Multiple Jurisdictions", STANDIN},

@@ -235,5 +235,47 @@ TEST_F(NSTuitionMJ, TheMonthlyAmountsTheClaimAndTheTransfer) {
   EXPECT_DOUBLE_EQ(s11("line17"), 3500);
 }
 
+// NB(S11)MJ: this year's fees only, the earlier years' amounts with those
+// entered on line 2, at most 5,000 transferred.
+class NBTuitionMJ : public ProvincialTest {
+ protected:
+  void SetUp() override { bootProvince("NB", {"ID", "NB(S11)MJ"}); }
+  double s11(const std::string& line) { return value("NB(S11)MJ", line); }
+};
+
+TEST_F(NBTuitionMJ, TheEnteredEarlierAmountsTheClaimAndTheTransfer) {
+  // 1,000 of the provincial balance (not the federal 3,000) and 500 entered;
+  // fees of 4,000; a room of 12,000 − 10,000 = 2,000 takes the 1,500, then
+  // 500 of the fees.
+  set("CARRY", "federalTuition1", "3000");
+  set("CARRY", "provincialTuition1", "1000");
+  ASSERT_TRUE(enter("NB(S11)MJ", "line2", "500"));
+  set("S11", "line32000", "4000");
+  set("NB428MJ", "line1", "12000");
+  set("T2203", "NB_line58040", "10000");
+  EXPECT_DOUBLE_EQ(s11("line1"), 1000);
+  EXPECT_DOUBLE_EQ(s11("line3"), 1500);
+  EXPECT_DOUBLE_EQ(s11("line5"), 5500);
+  EXPECT_DOUBLE_EQ(s11("line8"), 2000);
+  EXPECT_DOUBLE_EQ(s11("line9"), 1500);
+  EXPECT_DOUBLE_EQ(s11("line10"), 500);
+  EXPECT_DOUBLE_EQ(s11("line11"), 500);
+  EXPECT_DOUBLE_EQ(s11("line12"), 2000);
+  EXPECT_DOUBLE_EQ(s11("line13"), 4000);
+  EXPECT_DOUBLE_EQ(s11("line15"), 3500);
+  EXPECT_FALSE(enter("NB(S11)MJ", "line16", "3501"));
+  EXPECT_EQ(lastAlert(), "Line 16 can't be greater than line 15.");
+  EXPECT_TRUE(enter("NB(S11)MJ", "line16", "3500"));
+  // Held within the maximum after batch work as during it.
+  {
+    BatchMode batch;
+    set("NB428MJ", "line1", "13000");
+  }
+  EXPECT_DOUBLE_EQ(s11("line15"), 2500);
+  EXPECT_DOUBLE_EQ(s11("line16"), 3500);
+  applyLimitsAfterBatch();
+  EXPECT_DOUBLE_EQ(s11("line16"), 2500);
+}
+
 }  // namespace
 }  // namespace ledger::testing

@@ -57,8 +57,9 @@ void FormTuitionSchedule11::addWorkingFields(const TuitionSchedule11& s, FieldLi
   const std::string amounts = tuitionAmounts(s.form, s.kind);
   out.money("line1", 1, "1 Unused " + amounts + " from your 2018 notice of assessment").under(kAvailableHeading);
   if (s.enteredEarlierAmounts) {
-    out.whole("line59141", 1, "59141 Unused " + amounts + " of earlier years not shown on your notice of assessment");
-    out.money("line3", 1, "3 Line 1 plus line 59141");
+    const std::string entered = std::string(s.enteredEarlier).substr(4);
+    out.whole(s.enteredEarlier, 1, entered + " Unused " + amounts + " of earlier years not shown on your notice of assessment");
+    out.money("line3", 1, "3 Line 1 plus line " + entered);
   }
   out.whole(s.fees(), 1, number(s.fees()) + " Eligible tuition fees (Schedule 11, line 32000 plus line 32001)");
   if (!s.mj)
@@ -103,7 +104,7 @@ bool FormTuitionSchedule11::form_validate(FieldData& f) {
 void FormTuitionSchedule11::applyLimits() { holdTransferWithin(*this, s_.maximum().c_str(), s_.transfer()); }
 
 void FormTuitionSchedule11::line1_cal() { store(amount("provincialTuition1", "CARRY")); }
-void FormTuitionSchedule11::line3_cal() { store(amount("line1") + amount("line59141")); }
+void FormTuitionSchedule11::line3_cal() { store(amount("line1") + amount(s_.enteredEarlier)); }
 void FormTuitionSchedule11::fees_cal() { store(amount("line32000", "S11") + amount("line32001", "S11")); }
 void FormTuitionSchedule11::available_cal() { store(amount(s_.carried()) + amount(s_.currentYear)); }
 void FormTuitionSchedule11::base_cal() {
@@ -148,7 +149,7 @@ void FormTuitionSchedule11::addCalcs(const TuitionSchedule11& s, CalcList& c) {
   using F = FormTuitionSchedule11;
   const auto l = [&s](int k) { return s.line(k); };
   c.add("line1", &F::line1_cal, {"CARRY+provincialTuition1"});
-  if (s.enteredEarlierAmounts) c.add("line3", &F::line3_cal, {"line1", "line59141"});
+  if (s.enteredEarlierAmounts) c.add("line3", &F::line3_cal, {"line1", s.enteredEarlier});
   c.add(s.fees(), &F::fees_cal, {"S11+line32000", "S11+line32001"});
   c.add(l(0), &F::available_cal, {s.carried(), s.currentYear});
   if (s.mj) {

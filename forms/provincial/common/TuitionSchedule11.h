@@ -49,6 +49,8 @@ struct TuitionSchedule11 {
   std::vector<const char*> otherCredits;
   // Line 59141 and its line 3 (line 1 plus line 59141) before the fees.
   bool enteredEarlierAmounts = false;
+  // That entered line's name (the multiple-jurisdiction schedule's line 2).
+  const char* enteredEarlier = "line59141";
   // This year's amounts: the tuition fees (line 59140), or a line of the
   // jurisdiction's own that adds further amounts to them (Nunavut's
   // education and textbook amounts, line 9), which then numbers the first

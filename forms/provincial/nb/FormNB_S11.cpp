@@ -12,9 +12,8 @@ namespace ledger {
 
 using namespace prov;
 
-namespace {
-
-const TuitionSchedule11& newBrunswickS11() {
+// The schedule's amounts, which the multiple-jurisdiction schedule shares.
+const TuitionSchedule11& prov::newBrunswickS11() {
   static const TuitionSchedule11 s{
       .form = newBrunswick428(),
       .number = "5004-S11",
@@ -26,8 +25,6 @@ const TuitionSchedule11& newBrunswickS11() {
   };
   return s;
 }
-
-}  // namespace
 
 class FormNB_S11_ : public FrameCopy<FormTuitionSchedule11, &newBrunswickS11> {};
 

@@ -15,6 +15,7 @@ namespace ledger::prov {
 
 struct Worksheet428;
 struct Schedule2_428;
+struct TuitionSchedule11;
 
 const Jurisdiction428& newBrunswick428();
 
@@ -23,6 +24,8 @@ const Jurisdiction428& newBrunswick428();
 const Worksheet428& newBrunswickWS();
 // Its schedule 2's amounts (NB(S2)), shared the same way.
 const Schedule2_428& newBrunswickS2();
+// Its schedule 11's amounts (NB(S11)), shared the same way.
+const TuitionSchedule11& newBrunswickS11();
 
 // The minimum tax carryover and the additional tax for minimum tax
 // purposes are 57 % of the federal amounts.
