@@ -338,6 +338,24 @@ TEST_F(ON428MJ, TheLowIncomeCreditIsOnlyForAnEligibleOntarioResident) {
   EXPECT_EQ(text("line62140"), "0");
 }
 
+// Like every form whose name ends in "MJ", ON428-AMJ follows its sources
+// whatever the residence and the allocation: a resident of Alberta with
+// nothing allocated to Ontario has it worked out all the same, so it holds
+// the right amounts the moment Ontario is allocated.
+class ON428AMJElsewhere : public ProvincialTest {
+ protected:
+  void SetUp() override { bootProvince("AB", {"ID", "ON428MJ", "ON428-AMJ"}); }
+};
+
+TEST_F(ON428AMJElsewhere, TheLowIncomeCreditFollowsItsSourcesWithoutAnOntarioAllocation) {
+  set("T1", "line10100", "10000");
+  set("T1", "line23600", "32000");
+  EXPECT_NEAR(value("ON428-AMJ", "line1"), 10000, 0.005);
+  EXPECT_NEAR(value("ON428-AMJ", "line5"), 505, 0.005);
+  EXPECT_NEAR(value("ON428-AMJ", "line20"), 305, 0.005);  // 505 less 10 % of 2,000
+  EXPECT_EQ(copyOf("ON428-AMJ")->printNum(), -1);
+}
+
 // ------------------------------------------------------------------ the whole return
 
 // T2203 and its blocks calculating, a single full-year resident of Ontario

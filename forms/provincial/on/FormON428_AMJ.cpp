@@ -30,7 +30,7 @@ double atLeastZero(double v) { return v < 0 ? 0 : v; }
 
 }  // namespace
 
-class FormON428_AMJ : public AtStartCopy<FormON428_AMJ> {
+class FormON428_AMJ : public AtStartCopy<FormON428_AMJ, FormLiftCredit> {
  public:
   static FieldList buildFields();
   static CalcList buildCalcs();
@@ -45,29 +45,11 @@ class FormON428_AMJ : public AtStartCopy<FormON428_AMJ> {
   // Printed while T2203 allocates income to Ontario.
   int printNum() override { return getFieldValue(lineFromProvMJ("ON"), "T2203").num() != 0 ? 2 : -1; }
 
-  // ---- page 1
-  void line1_cal() { store(amount("line10100", "T1")); }
-  void line2_cal() { store(amount("line10400", "T1")); }
-  void line3_cal() { store(amount("line1") + amount("line2")); }
+  // ---- page 1: the frame's, but the rate, the net income and the UCCB income
   // The lowest Ontario rate of ON428MJ, written back as a percent.
   void line4_cal() { store(amount("col1_line4", "ON428MJ") * 100); }
-  void line5_cal() { store(liftBeforeIncomeTest(amount("line3"), amount("line4"))); }
   void line6_cal() { store(amount("line23600", "T1")); }
-  void line7_cal() { store(amount("line21300", "T1")); }
-  void line8_cal() { store(amount("line23200_23", "APPENDIX")); }
-  void line9_1_cal() { store(amount("line6") + amount("line7") + amount("line8")); }
-  void line9_cal() { store(amount("line9_1")); }
   void line10_cal() { store(amount("line11700", "T1")); }
-  void line11_cal() { store(amount("line12500", "T1")); }
-  void line12_1_cal() { store(amount("line10") + amount("line11")); }
-  void line12_cal() { store(amount("line12_1")); }
-  void line13_cal() { store(atLeastZero(amount("line9") - amount("line12"))); }
-  void line14_cal() { store(marriedOnID() ? 0 : liftCapped(amount("line5"))); }
-  void line15_cal() { store(amount("line13")); }
-  void line17_cal() { store(atLeastZero(amount("line15") - amount("line16"))); }
-  void line19_1_cal() { store(amount("line17") * amount("line18")); }
-  void line19_cal() { store(amount("line19_1")); }
-  void line20_cal() { store(atLeastZero(amount("line14") - amount("line19"))); }
   // ---- page 2: lines 21 to 24, 26 and 27 read the spouse's return
   void line21_cal() { store(amount("line23600", "T1")); }
   void line22_cal() { store(amount("line68360", "T1206")); }
@@ -96,34 +78,8 @@ class FormON428_AMJ : public AtStartCopy<FormON428_AMJ> {
 FieldList FormON428_AMJ::buildFields() {
   constexpr bool kSpouse = true;
   FieldList f;
-  f.money("line1", 1, "1 Employment income (line 10100 of your return)")
-      .under("Low-income individuals and families tax credit")
-      .within("Employment income")
-      .inner();
-  f.money("line2", 1, "2 Other employment income (line 10400 of your return)").inner();
-  f.money("line3", 1, "3 Line 1 plus line 2");
-  f.add("line4", kPercent, "2", 1, nullptr, "4 Rate of the credit (the lowest Ontario rate of form ON428MJ)").inner();
-  f.money("line5", 1, "5 Line 3 multiplied by the rate on line 4 (maximum $850)");
-  f.money("line6", 1, "6 Your net income (line 23600 of your return)").within("Your adjusted individual net income").inner();
-  f.money("line7", 1, "7 Universal child care benefit (UCCB) repayment (line 21300 of your return)").inner();
-  f.money("line8", 1, "8 Registered disability savings plan (RDSP) income repayment").inner();
-  f.money("line9_1", 1, "Total of lines 6 to 8").inner();
-  f.money("line9", 1, "9 Add lines 6 to 8");
-  f.money("line10", 1, "10 UCCB income (line 11700 of your return)").inner();
-  f.money("line11", 1, "11 RDSP income (line 12500 of your return)").inner();
-  f.money("line12_1", 1, "Line 10 plus line 11").inner();
-  f.money("line12", 1, "12 Line 10 plus line 11");
-  f.money("line13", 1, "13 Adjusted individual net income: line 9 minus line 12 (if negative, enter 0)");
-  f.money("line14", 1, "14 Amount from line 5")
-      .within("If you had no spouse or common-law partner on December 31, 2019")
-      .inner();
-  f.money("line15", 1, "15 Amount from line 13").inner();
-  f.money("line16", 1, "16 Base amount", kLiftIndividualBase).inner();
-  f.money("line17", 1, "17 Line 15 minus line 16 (if negative, enter 0)").inner();
-  f.add("line18", kPercent, "0", 1, kLiftReductionRate, "18 Reduction rate").inner();
-  f.money("line19_1", 1, "Line 17 multiplied by the rate on line 18").inner();
-  f.money("line19", 1, "19 Line 17 multiplied by the rate on line 18");
-  f.money("line20", 1, "20 Your LIFT credit: line 14 minus line 19 (if negative, enter 0)");
+  FormLiftCredit::addPageOneFields(f, "4 Rate of the credit (the lowest Ontario rate of form ON428MJ)",
+                                   "6 Your net income (line 23600 of your return)");
   // ---- page 2
   f.add("line21", kMoney, nullptr, 2, nullptr, "21 Your spouse's or common-law partner's net income", kSpouse)
       .under("If you had a spouse or common-law partner on December 31, 2019")
@@ -167,27 +123,10 @@ FieldList FormON428_AMJ::buildFields() {
 CalcList FormON428_AMJ::buildCalcs() {
   using F = FormON428_AMJ;
   CalcList c;
-  c.add("line1", &F::line1_cal, {"T1+line10100"});
-  c.add("line2", &F::line2_cal, {"T1+line10400"});
-  c.add("line3", &F::line3_cal, {"line1", "line2"});
+  FormLiftCredit::addPageOneCalcs(c);
   c.add("line4", &F::line4_cal, {"ON428MJ+col1_line4"});
-  c.add("line5", &F::line5_cal, {"line3", "line4"});
   c.add("line6", &F::line6_cal, {"T1+line23600"});
-  c.add("line7", &F::line7_cal, {"T1+line21300"});
-  c.add("line8", &F::line8_cal, {"APPENDIX+line23200_23"});
-  c.add("line9_1", &F::line9_1_cal, {"line6", "line7", "line8"});
-  c.add("line9", &F::line9_cal, {"line9_1"});
   c.add("line10", &F::line10_cal, {"T1+line11700"});
-  c.add("line11", &F::line11_cal, {"T1+line12500"});
-  c.add("line12_1", &F::line12_1_cal, {"line10", "line11"});
-  c.add("line12", &F::line12_cal, {"line12_1"});
-  c.add("line13", &F::line13_cal, {"line9", "line12"});
-  c.add("line14", &F::line14_cal, {"ID+married", "ID+common_law", "line5"});
-  c.add("line15", &F::line15_cal, {"line13"});
-  c.add("line17", &F::line17_cal, {"line15", "line16"});
-  c.add("line19_1", &F::line19_1_cal, {"line17", "line18"});
-  c.add("line19", &F::line19_cal, {"line19_1"});
-  c.add("line20", &F::line20_cal, {"line14", "line19"});
   c.add("line21", &F::line21_cal, {"T1+line23600"});
   c.add("line22", &F::line22_cal, {"T1206+line68360"});
   c.add("line23", &F::line23_cal, {"T1+line21300"});

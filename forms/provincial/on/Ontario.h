@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/FormData.h"
 #include "forms/provincial/common/CalcList.h"
 #include "forms/provincial/common/Form428.h"
 #include "forms/provincial/common/Worksheet428.h"
@@ -61,6 +62,39 @@ inline constexpr const char* kLiftFamilyBase = "60000";
 inline constexpr const char* kLiftReductionRate = "10";
 inline double liftCapped(double amount) { return std::min(amount, kLiftMaximum); }
 inline double liftBeforeIncomeTest(double employment, double rate) { return liftCapped(employment * rate); }
+
+// The low-income credit's page 1, which ON428-A and ON428-AMJ share: the
+// employment amount at the lowest Ontario rate, the individual adjusted net
+// income and the credit of a person without a spouse (lines 1 to 20). The
+// forms differ only in the tax form whose lowest rate line 4 takes and in
+// the net income and UCCB lines 6 and 10 read, which each form words and
+// works out itself; page 2 (the couple) is each form's own.
+class FormLiftCredit : public FormData {
+ public:
+  // Lines 1 to 20 in the form's order, with the wording of lines 4 and 6.
+  static void addPageOneFields(FieldList& f, const std::string& rateLabel, const std::string& netIncomeLabel);
+  // The rules of page 1 but lines 4, 6 and 10.
+  static void addPageOneCalcs(CalcList& c);
+
+  void line1_cal();
+  void line2_cal();
+  void line3_cal();
+  void line5_cal();
+  void line7_cal();
+  void line8_cal();
+  void line9_1_cal();
+  void line9_cal();
+  void line11_cal();
+  void line12_1_cal();
+  void line12_cal();
+  void line13_cal();
+  void line14_cal();
+  void line15_cal();
+  void line17_cal();
+  void line19_1_cal();
+  void line19_cal();
+  void line20_cal();
+};
 
 // The health premium chart: in each band a base premium plus a share of the
 // income above the band's floor; a flat premium between the bands.
