@@ -4,6 +4,7 @@
 
 #include "efile/core/FilingLines.h"
 #include "efile/core/FormX12.h"
+#include "efile/core/NetfileXml.h"
 #include "efile/core/NamedAccessors.h"
 #include "engine/Engine.h"
 #include "engine/FieldData.h"
@@ -11,6 +12,7 @@
 #include "engine/FormData.h"
 #include "engine/Helpers.h"
 #include "engine/Taxpayer.h"
+#include "engine/Value.h"
 #include "storage/WorkBook.h"
 
 namespace ledger::rules {
@@ -84,6 +86,24 @@ FormData* firstCopy(const std::string& form) {
   if (e.currTaxpayer < 0 || static_cast<std::size_t>(e.currTaxpayer) >= e.taxpayers.size()) return nullptr;
   FormBase* type = e.current().form(form);
   return type ? type->copy(0) : nullptr;
+}
+
+int wholeCell(const std::string& cell) { return wholeOrZero(leadingNumber(cell)); }
+
+std::vector<std::string> commaParts(const std::string& text) {
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t comma = text.find(',', start);
+    parts.push_back(netfile::trim(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start)));
+    if (comma == std::string::npos) return parts;
+    start = comma + 1;
+  }
+}
+
+std::string inParentheses(const std::string& reference) {
+  const std::size_t close = reference.find(')');
+  return reference.substr(1, close == std::string::npos ? std::string::npos : close - 1);
 }
 
 bool emptyValue(const std::string& value) {

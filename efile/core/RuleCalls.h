@@ -5,6 +5,7 @@
 // messages of the run. Shared by the generator's parts only.
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace ledger {
 class FormData;
@@ -29,6 +30,14 @@ void reportMissingMethod(const FormData* copy, const std::string& name);
 std::string fieldText(const FormData* copy, const std::string& field, int decimals = 0);
 // Copy 0 of `form` of the current return; null when there is none.
 FormData* firstCopy(const std::string& form);
+
+// A cell's whole number (0 for an empty or non-numeric cell).
+int wholeCell(const std::string& cell);
+// The parts of a text between its commas, each without the blanks around it.
+std::vector<std::string> commaParts(const std::string& text);
+// What a reference "(field,form)" holds between its parentheses (to the
+// end when it lacks its ")").
+std::string inParentheses(const std::string& reference);
 
 // A zero written as the coded tables do ("", "0", "-0", "0.00", "-0.00", with
 // a point or a comma) files nothing.

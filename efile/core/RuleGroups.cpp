@@ -17,20 +17,7 @@ namespace ledger::rules {
 
 namespace {
 
-int whole(const std::string& cell) { return wholeOrZero(leadingNumber(cell)); }
-
 WorkBook::Row& ruleRow(int row) { return thisWorkBook().rules[static_cast<std::size_t>(row)]; }
-
-std::vector<std::string> commaParts(const std::string& text) {
-  std::vector<std::string> parts;
-  std::size_t start = 0;
-  for (;;) {
-    const std::size_t comma = text.find(',', start);
-    parts.push_back(netfile::trim(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start)));
-    if (comma == std::string::npos) return parts;
-    start = comma + 1;
-  }
-}
 
 std::size_t characters(const std::string& text) {
   std::size_t n = 0;
@@ -47,18 +34,27 @@ std::string withoutBlanksAround(const std::string& text) {
   return text.substr(b, text.find_last_not_of(' ') - b + 1);
 }
 
-// A condition of a "GROUP" row; a method the copy lacks stops the run.
+// The method a "$name" or "$name,n" cell calls on the current source's
+// copy; a method the copy lacks is reported (the run stops). A value's
+// method name loses the blanks around it; a condition's is taken exactly.
+Called callCell(const std::string& cell, bool trimName) {
+  const WorkBook& wb = thisWorkBook();
+  const std::string rest = cell.substr(1);
+  const std::size_t comma = rest.find(',');
+  std::string name = comma == std::string::npos ? rest : rest.substr(0, comma);
+  if (trimName) name = netfile::trim(name);
+  std::optional<int> arg;
+  if (comma != std::string::npos) arg = wholeCell(rest.substr(comma + 1));
+  const Called c = callMethod(wb.currRulesSheet, name, arg);
+  if (!c.found) reportMissingMethod(wb.currRulesSheet, name);
+  return c;
+}
+
+// A condition of a "GROUP" row.
 bool conditionHolds(const std::string& condition) {
   if (condition.empty()) return true;
   if (condition[0] != '$') return false;
-  const WorkBook& wb = thisWorkBook();
-  const std::string rest = condition.substr(1);
-  const std::size_t comma = rest.find(',');
-  const std::string name = comma == std::string::npos ? rest : rest.substr(0, comma);
-  std::optional<int> arg;
-  if (comma != std::string::npos) arg = whole(rest.substr(comma + 1));
-  const Called c = callMethod(wb.currRulesSheet, name, arg);
-  if (!c.found) reportMissingMethod(wb.currRulesSheet, name);
+  const Called c = callCell(condition, false);
   return c.found && c.yes;
 }
 
@@ -68,20 +64,11 @@ bool resolveValue(WorkBook::Row& row) {
   WorkBook& wb = thisWorkBook();
   std::string& value = row[1];
   if (!value.empty() && value[0] == '$') {
-    const std::string rest = value.substr(1);
-    const std::size_t comma = rest.find(',');
-    const std::string name = netfile::trim(comma == std::string::npos ? rest : rest.substr(0, comma));
-    std::optional<int> arg;
-    if (comma != std::string::npos) arg = whole(rest.substr(comma + 1));
-    const Called c = callMethod(wb.currRulesSheet, name, arg);
-    if (!c.found) {
-      reportMissingMethod(wb.currRulesSheet, name);
-      return false;
-    }
+    const Called c = callCell(value, true);
+    if (!c.found) return false;
     value = c.text;
   } else if (!value.empty() && value[0] == '(') {
-    const std::size_t close = value.find(')');
-    row[7] = value.substr(1, close == std::string::npos ? std::string::npos : close - 1);
+    row[7] = inParentheses(value);
     const std::vector<std::string> parts = commaParts(row[7]);
     const bool ofForm = parts.size() >= 2;
     const FormData* copy = ofForm ? firstCopy(parts[1]) : wb.currRulesSheet;
@@ -99,8 +86,8 @@ bool writeValue(WorkBook::Row& row) {
   if (!resolveValue(row)) return false;
   const std::string& value = row[1];
   const std::string& requirement = row[3];
-  const int least = whole(row[4]);
-  const int most = whole(row[5]);
+  const int least = wholeCell(row[4]);
+  const int most = wholeCell(row[5]);
   const std::string& description = row[6];
   const std::string& location = row[7];
   const bool missing = (requirement == "M" && value.empty()) ||
@@ -235,7 +222,7 @@ int parse_Group(int& row) {
 int find_Subgroup(const std::string& name) {
   const WorkBook& wb = thisWorkBook();
   for (int row = 0; row < wb.rulesCount; ++row) {
-    const WorkBook::Row& cells = thisWorkBook().rules[static_cast<std::size_t>(row)];
+    const WorkBook::Row& cells = ruleRow(row);
     if (cells[0] == "SUBGROUP" && cells[1] == name) return row;
   }
   return -1;

@@ -20,18 +20,7 @@ namespace ledger::rules {
 
 namespace {
 
-std::vector<std::string> parts(const std::string& source) {
-  const std::size_t close = source.find(')');
-  const std::string inner = source.substr(1, close == std::string::npos ? std::string::npos : close - 1);
-  std::vector<std::string> out;
-  std::size_t start = 0;
-  for (;;) {
-    const std::size_t comma = inner.find(',', start);
-    out.push_back(netfile::trim(inner.substr(start, comma == std::string::npos ? std::string::npos : comma - start)));
-    if (comma == std::string::npos) return out;
-    start = comma + 1;
-  }
-}
+std::vector<std::string> parts(const std::string& source) { return commaParts(inParentheses(source)); }
 
 bool deferred(const std::string& form) {
   FormBase* type = engine().current().form(form);

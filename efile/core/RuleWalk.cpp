@@ -16,8 +16,6 @@ namespace {
 
 constexpr int kNamedCounters = 10;
 
-int whole(const std::string& cell) { return wholeOrZero(leadingNumber(cell)); }
-
 const WorkBook::Row& structRow(int row) { return thisWorkBook().rulesStruct[static_cast<std::size_t>(row)]; }
 
 // Loads the rule table of the entry just made current.
@@ -42,7 +40,7 @@ bool segmentRow(const WorkBook::Row& row, int base, const std::string& loopName,
     wb.errorno = 1;
     return false;
   }
-  const int most = whole(row[4]);
+  const int most = wholeCell(row[4]);
   int last = 0;
   ++wb.level;
   for (int i = 1; i <= most; ++i) {
@@ -81,7 +79,7 @@ bool loop(int loopRow, int base) {
   WorkBook& wb = thisWorkBook();
   const WorkBook::Row& cells = structRow(loopRow);
   const std::string name = cells[1];
-  const int most = whole(cells[4]);
+  const int most = wholeCell(cells[4]);
   const bool sources = name.compare(0, 8, "LOOP_TFS") == 0;
   ++wb.level;
   wb.subFieldCurr = 0;
@@ -132,7 +130,7 @@ void setVar(const std::string& name, int value) {
 int getVar(const std::string& name) {
   const WorkBook& wb = thisWorkBook();
   for (int i = 0; i < kNamedCounters && i < static_cast<int>(wb.varArray.size()); ++i)
-    if (wb.varArray[static_cast<std::size_t>(i)][0] == name) return whole(wb.varArray[static_cast<std::size_t>(i)][1]);
+    if (wb.varArray[static_cast<std::size_t>(i)][0] == name) return wholeCell(wb.varArray[static_cast<std::size_t>(i)][1]);
   return 0;
 }
 
