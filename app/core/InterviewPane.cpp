@@ -690,7 +690,10 @@ void Controller::addCopy(const std::string& id) {
   }
   ret.addForm(form);
   ui().navigatorGenerateFormList();
-  host_.loadForm("BLANK", 0, 0);
+  // The editor shows the copy just added, ready for its entries.
+  FormBase* type = ret.form(form);
+  const int added = type && !type->formDatas.empty() ? static_cast<int>(type->formDatas.size()) - 1 : 0;
+  host_.loadForm(form, added, 0);
   host_.snapshot([this, form](const std::vector<MarkedElement>& marks) {
     for (const MarkedElement& m : marks) {
       if (m.tag != "UL" || m.id.size() <= 4 || m.id != "form_" + form) continue;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -12,6 +13,7 @@
 #include "engine/FieldData.h"
 #include "engine/FormBase.h"
 #include "engine/FormList.h"
+#include "app/core/Navigator.h"
 #include "interview/model/GeneratedPages.h"
 #include "tests/interview/InterviewFixture.h"
 #include "tests/interview/TreeHelpers.h"
@@ -95,6 +97,23 @@ TEST_F(InterviewPageFiles, EveryPageHasAFileWhoseElementsNameWhatExists) {
     for (const char* pattern : {"id=\"frm_([^\"]+)\"", "id=\"form_([^\"]+)\""})
       for (const std::string& form : all(html, pattern))
         EXPECT_GE(catalogue.indexOf(form), 0) << p->pageName << ": form " << form;
+
+    // A page says what it is for, and its links show as links: every picture
+    // is a file shipped with the pages, every command link has a caption.
+    const std::vector<std::string> leadText = all(html, "<p class=\"lead\">([^<]+)");
+    ASSERT_EQ(leadText.size(), 1u) << p->pageName;
+    EXPECT_GT(leadText[0].size(), 30u) << p->pageName;
+    for (const std::string& img : all(html, "(<img[^>]*>)")) {
+      const std::vector<std::string> src = all(img, "src=\"([^\"]+)\"");
+      ASSERT_EQ(src.size(), 1u) << p->pageName << ": " << img;
+      EXPECT_TRUE(fs::is_regular_file(interviewDir() / src[0])) << p->pageName << ": " << src[0];
+    }
+    for (const std::string& caption : all(html, "<a href=\"errorNext.htm\" class=\"command\"><img[^>]*>([^<]*)</a>"))
+      EXPECT_FALSE(caption.empty()) << p->pageName;
+    // Nothing the page loads comes from outside the program.
+    for (const std::string& address : all(html, "(?:src|href)=\"([^\"]+)\""))
+      EXPECT_EQ(address.find("://"), address.rfind("qrc://", 0) == 0 ? 3u : std::string::npos)
+          << p->pageName << ": " << address;
   }
   EXPECT_EQ(pages, 330);
   EXPECT_EQ(dynamic, 23);
@@ -115,6 +134,58 @@ TEST_F(InterviewPageFiles, TopicPagesAskTheirQuestions) {
   EXPECT_NE(medical.find("id=\"form_MEDICAL\""), std::string::npos);
   EXPECT_NE(medical.find("id=\"frm_MEDICAL\""), std::string::npos);
   EXPECT_NE(medical.find("<button id=\"medical\""), std::string::npos);
+}
+
+// The slips page lists every slip and receipt of the catalogue, each with a
+// link that adds a copy, one that opens it and the list of its copies.
+TEST_F(InterviewPageFiles, TheSlipsPageAddsAndOpensEverySlip) {
+  const std::string html = readFile(interviewDir() / "I3mn002.htm");
+  const formlist& catalogue = *engine().taxpayer(0).formList;
+  std::vector<std::string> slips;
+  for (int i = 0; i < catalogue.iFormcount; ++i)
+    if (isSlip(catalogue.getForm(i))) slips.push_back(catalogue.getForm(i));
+  for (const char* slip : {"T4", "T4A", "T4A(OAS)", "T4A(P)", "T4E", "T5", "T3", "T5008", "T5013", "T2202", "RRSP(R)"})
+    EXPECT_NE(std::find(slips.begin(), slips.end(), slip), slips.end()) << slip;
+  for (const std::string& slip : slips) {
+    const std::string add = "id=\"frm_" + slip + "\" title=\"Add a copy of " + slip + "\">add</a>";
+    const std::string go = "<a href=\"errorNext.htm\" id=\"form_" + slip + "\" class=\"command\" title=\"Open the first " +
+                           slip + "\">go</a>";
+    EXPECT_NE(html.find(add), std::string::npos) << slip;
+    EXPECT_NE(html.find(go), std::string::npos) << slip;
+    EXPECT_NE(html.find("<ul id=\"form_" + slip + "\""), std::string::npos) << slip;
+  }
+  // The most common slip comes first.
+  EXPECT_LT(html.find("frm_T4\""), html.find("frm_T5\""));
+}
+
+// The pictures are real pictures: 16 x 16 bitmaps of 24 bits, and drawings.
+TEST_F(InterviewPageFiles, ThePicturesThePagesShowAreShipped) {
+  for (const char* name : {"circle3.bmp", "couple6.bmp"}) {
+    const std::string bmp = readFile(interviewDir() / "images" / name);
+    ASSERT_EQ(bmp.size(), 54u + 16 * 16 * 3) << name;
+    EXPECT_EQ(bmp.substr(0, 2), "BM") << name;
+    EXPECT_EQ(static_cast<unsigned char>(bmp[18]), 16u) << name;  // width
+    EXPECT_EQ(static_cast<unsigned char>(bmp[22]), 16u) << name;  // height
+    EXPECT_EQ(static_cast<unsigned char>(bmp[28]), 24u) << name;  // bits a pixel
+  }
+  for (const char* name : {"back.svg", "next.svg", "jump.svg", "refresh.svg", "add.svg", "go.svg"})
+    EXPECT_EQ(readFile(interviewDir() / "images" / name).rfind("<svg", 0), 0u) << name;
+}
+
+// A summary names its lines in the form's own words; a page about a form
+// links to it.
+TEST_F(InterviewPageFiles, SummariesNameTheirLinesAndPagesLinkTheirForms) {
+  const std::string income = readFile(interviewDir() / "templat" / "I3mn28.htm");
+  EXPECT_NE(income.find("Employment income (line 10100): <span id=\"fieldvalue_line10100\">"), std::string::npos);
+  EXPECT_NE(income.find("Total income (line 15000): <span id=\"fieldvalue_line15000\">"), std::string::npos);
+  const std::string summary = readFile(interviewDir() / "I5mn10.htm");
+  for (const char* line : {"Refund (line 48400)", "Balance owing (line 48500)", "Total payable (line 43500)"})
+    EXPECT_NE(summary.find(line), std::string::npos) << line;
+  const std::string clergy = readFile(interviewDir() / "I3mn3.htm");
+  EXPECT_NE(clergy.find("<a href=\"errorNext.htm\" id=\"form_T1223\">form T1223</a>, Clergy Residence Deduction,"),
+            std::string::npos);
+  const std::string id = readFile(interviewDir() / "I2mn1.htm");
+  EXPECT_NE(id.find("id=\"form_ID\""), std::string::npos);
 }
 
 class GeneratedPage : public testing::InterviewTest {
@@ -156,6 +227,22 @@ TEST_F(GeneratedPage, SectionsByTheirTests) {
   EXPECT_EQ(page, "<html>\r\n  kept text\r\n</html>\r\n\r\n");
   // Lines ending in LF alone make one line.
   EXPECT_EQ(interview::generatePage("I3mn01", "<p>\nhello\n</p>"), "<p>\nhello\n</p>\r\n");
+}
+
+// The income summary shows the lines that hold an amount: a T4 gives line
+// 10100 and line 15000, and nothing of the pensions.
+TEST_F(GeneratedPage, TheIncomeSummaryShowsTheLinesOfTheReturn) {
+  identify(0, "single");
+  use("T4");
+  ASSERT_TRUE(enter("T4", "box14", "52000"));
+  standOn("I3mn28");
+  const std::string path = interview::genPage((fs::path(engine().configDir) / "Interview").string(), "I3mn28");
+  ASSERT_FALSE(path.empty());
+  const std::string page = readFile(path);
+  EXPECT_NE(page.find("id=\"fieldvalue_line10100\""), std::string::npos);
+  EXPECT_NE(page.find("id=\"fieldvalue_line15000\""), std::string::npos);
+  EXPECT_EQ(page.find("id=\"fieldvalue_line11300\""), std::string::npos);
+  EXPECT_EQ(page.find("showfield_"), std::string::npos);
 }
 
 TEST_F(GeneratedPage, ProvincialSummaryFromTheReturn) {

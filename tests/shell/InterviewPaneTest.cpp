@@ -390,9 +390,31 @@ TEST_F(InterviewPaneTest, AddingASecondCopyOfASingleCopyFormIsRefused) {
   host.marks = {mark(0, "BODY"), mark(1, "UL", "form_T2125")};
   pane.eventLinkClick(el("IMG", "frm_T2125"));
   EXPECT_GE(engine().current().form("T2125")->formDatas.size(), before);
-  EXPECT_EQ(host.loads.back(), (Load{"BLANK", 0, 0}));
   ASSERT_NE(host.at(1), nullptr);
   EXPECT_NE(host.at(1)->html->find("id=form_T2125"), std::string::npos);
+}
+
+// Adding a slip puts it in use and shows the copy just added in the editor,
+// so that its boxes can be entered at once.
+TEST_F(InterviewPaneTest, AnAddedCopyIsShownInTheEditor) {
+  const formlist& catalogue = *engine().current().formList;
+  const int row = catalogue.indexOf("T4");
+  ASSERT_GE(row, 0);
+  ASSERT_FALSE(catalogue.getFormUsed(row));
+  FormBase* t4 = engine().current().form("T4");
+  ASSERT_NE(t4, nullptr);
+  struct Step {
+    std::size_t copies;  // after the click
+    int shown;           // the copy the editor shows
+  };
+  for (const Step& step : {Step{1, 0}, Step{2, 1}, Step{3, 2}}) {
+    host.marks = {mark(0, "BODY"), mark(1, "UL", "form_T4")};
+    pane.eventLinkClick(el("IMG", "frm_T4"));
+    EXPECT_TRUE(catalogue.getFormUsed(row));
+    ASSERT_EQ(t4->formDatas.size(), step.copies);
+    ASSERT_FALSE(host.loads.empty());
+    EXPECT_EQ(host.loads.back(), (Load{"T4", step.shown, 0})) << step.copies;
+  }
 }
 
 }  // namespace

@@ -1,10 +1,21 @@
 #include "tools/interviewgen/InterviewContent.h"
 
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <functional>
 #include <map>
 #include <set>
 #include <string_view>
 #include <vector>
 
+#include "app/core/Navigator.h"
+#include "engine/Engine.h"
+#include "engine/FieldData.h"
+#include "engine/FormBase.h"
+#include "engine/FormData.h"
+#include "engine/Taxpayer.h"
+#include "forms/Registry.h"
 #include "interview/model/InterviewCallbacks.h"
 #include "interview/model/InterviewPages.h"
 #include "tools/pagegen/PageLayout.h"
@@ -63,33 +74,126 @@ const std::map<SV, std::vector<std::pair<SV, SV>>>& buttons() {
   return b;
 }
 
-// Fixed lead texts of pages whose role the title does not tell.
+// Fixed lead texts of pages whose role neither the title nor the form tells.
 const std::map<SV, SV>& leads() {
   static const std::map<SV, SV> l = {
       {"I1mn1", "Welcome to Ledgerline 2019. This interview leads you through your 2019 income tax and "
                 "benefit return one topic at a time and opens the forms your answers call for beside it."},
-      {"I1mn2", "Answer the questions on each page, then use the arrows at the bottom of the page to go "
+      {"I1mn2", "Answer the questions on each page, then use the buttons at the bottom of the page to go "
                 "on or back. You can change any answer later: the interview remembers the pages you visited."},
-      {"I2mn1", "Enter your identification on form ID below: your name, social insurance number, date of "
+      {"I2mn1", "Enter your identification on form ID beside this page: your name, social insurance number, date of "
                 "birth, address, marital status and province or territory of residence on December 31, 2019."},
       {"I2mn2", "You can prepare your spouse's or common-law partner's return in the same file. The two "
                 "returns then share the amounts that are claimed for a couple."},
-      {"I2mn3", "Answer the remaining questions of form ID: residence, elections Canada, the GST/HST credit "
-                "and foreign property."},
+      {"I2mn3", "Answer the remaining questions of form ID beside this page: residence, Elections Canada, the "
+                "GST/HST credit and foreign property."},
+      {"I2mn4", "Tick the box if your marital status changed during 2019; the interview then asks for the date "
+                "of the change."},
+      {"I2mn5", "Enter your spouse's or common-law partner's name, social insurance number and net income on form ID "
+                "beside this page."},
+      {"I3mn003", "Fill in your return from last year's file or from the tax data the CRA holds for you, or go on "
+                  "to enter everything yourself."},
       {"I3mn001", "Tick each topic that applies to you for 2019. The interview then asks only about the "
                   "topics you ticked."},
-      {"I3mn002", "Enter each slip you received (T4, T5, T3 and the others) on its form, one copy per slip."},
+      {"I3mn002", "Add a copy of the slip's form for each slip you received, one copy per slip, and enter the "
+                  "boxes of the slip on the form shown beside this page."},
+      {"I3mn24", "Tick each kind of other income you received in 2019."},
       {"I3mn28", "Your total income, line 15000 of your return, is made up of these amounts."},
+      {"I3mn31", "Tick each deduction you can claim for 2019."},
       {"I3mn50", "Your deductions from total income are these amounts."},
+      {"I4mn01", "Tick each special tax that applies to you for 2019."},
+      {"I4mn20", "Tick each tax credit you can claim for 2019."},
+      {"I4mn1", "Add a copy of Schedule 5A for each dependant or child, then open it to enter the amounts "
+                "claimed for that person."},
       {"I4mn30", "Your federal non-refundable tax credits are these amounts."},
-      {"I4mn35", "Choose your province or territory of residence on December 31, 2019 on form ID."},
-      {"I5mn10", "Your return is complete. Check the summary on form T1 beside this page."},
+      {"I4mn35", "Choose your province or territory of residence on December 31, 2019 on form ID beside this page."},
+      {"I4mn36", "The pages of your province or territory of residence come next: go on to its tax and credits."},
+      {"I5mn1", "Enter the instalments of tax you paid for 2019 on line 47600 of form T1 beside this page."},
+      {"I5mn2", "Enter the answers for the climate action incentive on Schedule 14 beside this page."},
+      {"I5mn10", "Your return is worked out: these are its main amounts. Check them on form T1 beside this page."},
+      {"I5mn11", "If you held specified foreign property costing more than $100,000 in 2019, enter it on form "
+                 "T1135 beside this page."},
+      {"I6mn1", "Review the return: the review lists the errors to correct and the items to check before you file."},
+      {"I6mn4", "File your reviewed return with the CRA over NETFILE, or save the request to a file."},
+      {"I6mn6", "Download your notice of assessment from the CRA once your return is assessed, or show one you "
+                "downloaded."},
+      {"I6mn5", "File form T1135 on its own with the CRA, or save the request to a file."},
+      {"I6mn2", "Keep the confirmation number NETFILE gave you with your file, and your slips and receipts for "
+                "six years."},
       {"I6mn3", "Thank you for using Ledgerline 2019. Save your file before you close the program."},
   };
   return l;
 }
 
+// What a page reports from its form: the lines shown with their amounts.
+const std::map<SV, std::vector<SV>>& reportedLines() {
+  static const std::map<SV, std::vector<SV>> r = {
+      {"I5mn1", {"line47600"}},
+      {"I5mn10",
+       {"line15000", "line23600", "line26000", "line35000", "line42000", "line42800", "line43500", "line48200",
+        "line48400", "line48500"}},
+      {"I3mn027", {"line9369", "line9946"}},
+      {"I3mn037", {"line9369", "line9946"}},
+  };
+  return r;
+}
+
+// Lead texts of the detail pages of the income statements, whose form a
+// link chooses, by the words of their titles.
+const std::vector<std::pair<SV, SV>>& topicLeads() {
+  static const std::vector<std::pair<SV, SV>> l = {
+      {"Motor Vehicle Expenses", "Enter the kilometres driven to earn the income and the vehicle's expenses on "
+                                 "form MOTOR, Motor Vehicle Expenses, shown beside this page."},
+      {"Fiscal Year End", "Enter the first and the last day of the fiscal period on the statement shown beside "
+                          "this page."},
+      {"CCA or Business-use-of-home", "Enter the capital cost allowance and the business-use-of-home expenses on "
+                                      "the form shown beside this page."},
+      {"Additional Expenses", "Enter the expenses the statement lists no line for on the statement shown beside "
+                              "this page."},
+      {"Summ", "Check the income, the expenses and the net income of the statement shown beside this page."},
+      {"Information", "Enter the program participant's information on the statement shown beside this page."},
+      {"Detail", "Enter the income and the expenses of this activity on the statement shown beside this page."},
+  };
+  return l;
+}
+
 std::string escaped(SV text) { return htmlEscape(std::string(text)); }
+
+// The catalogue's title of a form; "" for a form it does not list.
+std::string formTitle(SV form) {
+  for (const FormRegistration& r : formRegistry())
+    if (form == r.name) return r.title ? r.title : "";
+  return {};
+}
+
+// The words of a form's line as the form itself labels it, with its line
+// number; `fallback` when the form is not at hand.
+std::string lineWords(const std::string& form, const std::string& field, SV fallback) {
+  Engine& e = engine();
+  if (e.taxpayers.empty()) return std::string(fallback);
+  Taxpayer& ret = e.taxpayer(0);
+  FormBase* type = ret.form(form);
+  FormData* copy = type ? pageDeclarations(ret, *type) : nullptr;
+  const FieldData* f = copy ? copy->field(field) : nullptr;
+  if (!f) return std::string(fallback);
+  const LineLabel l = lineLabel(*f);
+  if (l.text.empty()) return std::string(fallback);
+  return l.line.empty() || l.text.find(l.line) != std::string::npos ? l.text : l.text + " (line " + l.line + ")";
+}
+
+// A link that runs one of the page bridge's picture commands: the picture
+// carries the command, the caption beside it says what it does.
+std::string commandLink(SV icon, SV title, SV id, SV caption) {
+  std::string img = "<img src=\"images/" + std::string(icon) + "\" alt=\"\"";
+  if (!id.empty()) img += " id=\"" + std::string(id) + "\"";
+  img += " title=\"" + escaped(title) + "\">";
+  return "<a href=\"errorNext.htm\" class=\"command\">" + img + escaped(caption) + "</a>";
+}
+
+// The link that opens a form in the editor, as a form list's items do.
+std::string formLink(SV form) {
+  return "<a href=\"errorNext.htm\" id=\"form_" + std::string(form) + "\">form " + escaped(form) + "</a>";
+}
 
 // The flag a sub-page's own condition reads, when it is one flag.
 SV flagOfCondition(const InterviewPages& page) {
@@ -133,14 +237,36 @@ const InterviewPages& rootOf(const InterviewPages& page) {
   return *p;
 }
 
+// "form T777, Statement of Employment Expenses," with the form as a link.
+std::string namedForm(SV form, bool link) {
+  const std::string title = formTitle(form);
+  return (link ? formLink(form) : "form " + escaped(form)) + (title.empty() ? "" : ", " + escaped(title) + ",");
+}
+
 std::string leadOf(const InterviewPages& page, bool asks) {
-  if (auto it = leads().find(page.pageName); it != leads().end()) return std::string(it->second);
-  if (asks) return "Tick each item that applies to you for 2019.";
-  if (page.multiCopy) return "Add a copy for each one you have, then open it to enter its details.";
+  if (auto it = leads().find(page.pageName); it != leads().end()) return escaped(it->second);
+  if (asks) return "Tick each item that applies to you for 2019. The interview then shows a page for each item you ticked.";
+  if (page.multiCopy) {
+    const std::string form = listedForm(page, rootOf(page));
+    if (!form.empty())
+      return "Add a copy of " + namedForm(form, false) + " for each one you have, then open it to enter its details.";
+    return "Add a copy of the form for each one you have, then open it to enter its details.";
+  }
+  if (page.childForm)
+    return "Answer the questions of " + namedForm("T1139", false) +
+           " shown beside this page, for the statement <span id=\"formAlias\"></span>.";
+  if (page.formName.empty() && page.pageName.rfind("I3mn", 0) == 0)
+    for (const auto& [words, lead] : topicLeads())
+      if (page.title.find(words) != std::string::npos) return std::string(lead);
   if (page.fixFormIndex && !page.formName.empty())
-    return "Enter the details on form " + page.formName + " (copy <span id=\"formAlias\"></span>) beside this page.";
-  if (!page.formName.empty()) return "Enter the amounts for this topic on form " + page.formName + " beside this page.";
-  return "Use the arrows below to go on.";
+    return "Enter the details of this topic on the copy <span id=\"formAlias\"></span> of " +
+           namedForm(page.formName, false) + " shown beside this page.";
+  if (page.fixFormIndex)
+    return "Enter the details of this topic on the form shown beside this page.";
+  if (!page.formName.empty())
+    return "Enter your amounts and answers for this topic on " + namedForm(page.formName, true) +
+           " shown beside this page.";
+  return "Go on to the pages of this topic with the buttons below.";
 }
 
 // The lines of a page's body; `sections` are template sections of a
@@ -149,6 +275,33 @@ struct Section {
   std::string opening;  // the "<span ...>" line
   std::vector<std::string> lines;
 };
+
+// Every slip and receipt of the catalogue, each with its list of copies,
+// a link that adds a copy and one that opens the first.
+void slipRows(std::vector<std::string>& body) {
+  // The slips most returns have come first.
+  static const std::vector<SV> kFirst = {"T4",    "T4A",  "T4A(OAS)", "T4A(P)",   "T4E",     "T4RSP",  "T4RIF",
+                                         "T4PS",  "T5",   "T3",       "T5008",    "T5013",   "T5003",  "T5007",
+                                         "T2202", "TL11ABCD", "RRSP(R)", "PRPP(R)", "RC62", "RC210", "RENTASST"};
+  std::vector<const FormRegistration*> slips;
+  for (const FormRegistration& r : formRegistry())
+    if (r.typeCode && *r.typeCode && isSlip(r.name)) slips.push_back(&r);
+  auto rank = [](const FormRegistration* r) {
+    return std::find(kFirst.begin(), kFirst.end(), SV(r->name)) - kFirst.begin();
+  };
+  std::stable_sort(slips.begin(), slips.end(), [&](auto* a, auto* b) { return rank(a) < rank(b); });
+  body.push_back("<table class=\"slips\">");
+  for (const FormRegistration* slip : slips) {
+    const FormRegistration& r = *slip;
+    const std::string form = r.name;
+    body.push_back("<tr><td class=\"slip\">" + escaped(form) + "</td><td>" + escaped(r.title ? r.title : "") + "</td>");
+    body.push_back("<td>" + commandLink("add.svg", "Add a copy of " + form, "frm_" + form, "add") + "</td>");
+    body.push_back("<td><a href=\"errorNext.htm\" id=\"form_" + form + "\" class=\"command\" title=\"Open the first " +
+                   escaped(form) + "\">go</a></td>");
+    body.push_back("<td><ul id=\"form_" + form + "\" class=\"copies\"></ul></td></tr>");
+  }
+  body.push_back("</table>");
+}
 
 std::vector<std::string> bodyLines(const InterviewPages& page) {
   std::vector<std::string> body;
@@ -167,17 +320,28 @@ std::vector<std::string> bodyLines(const InterviewPages& page) {
                      "</label></li>");
     body.push_back("</ul>");
   }
+  // A page whose own words name no link still opens its form from a link.
+  if (leads().count(page.pageName) && !page.formName.empty() && !page.fixFormIndex && !page.childForm)
+    body.push_back("<p class=\"form\">The form of this page: " + namedForm(page.formName, true) +
+                   " shown beside it.</p>");
+  if (page.pageName == "I3mn002") slipRows(body);
   if (page.multiCopy) {
     const std::string form = listedForm(page, rootOf(page));
     if (!form.empty()) {
-      body.push_back("<p>Your " + escaped(form) + " forms:</p>");
-      body.push_back("<ul id=\"form_" + form + "\"></ul>");
-      body.push_back("<p><a href=\"errorNext.htm\"><img id=\"frm_" + form + "\" title=\"Add a copy\" alt=\"Add a copy of " +
-                     escaped(form) + "\"></a>");
+      body.push_back("<p>Your copies of form " + escaped(form) + ":</p>");
+      body.push_back("<ul id=\"form_" + form + "\" class=\"copies\"></ul>");
+      body.push_back("<p class=\"commands\">" + commandLink("add.svg", "Add a copy", "frm_" + form, "Add a copy of form " + form));
       if (!rootOf(page).goPageFor(form).empty())
-        body.push_back("<a href=\"errorNext.htm\"><img title=\"GO_" + form + "\" alt=\"Work on the first copy\"></a>");
+        body.push_back(commandLink("go.svg", "GO_" + form, "", "Work on the first copy"));
       body.push_back("<span id=\"bin\" class=\"bin\">Drag a copy here to delete it</span></p>");
     }
+  }
+  if (auto it = reportedLines().find(page.pageName); it != reportedLines().end()) {
+    body.push_back("<table class=\"amounts\">");
+    for (SV field : it->second)
+      body.push_back("<tr><td>" + escaped(lineWords(page.formName, std::string(field), field)) +
+                     "</td><td class=\"amount\"><span id=\"fieldvalue_" + std::string(field) + "\"></span></td></tr>");
+    body.push_back("</table>");
   }
   if (auto it = buttons().find(page.pageName); it != buttons().end())
     for (const auto& [id, words] : it->second)
@@ -196,10 +360,10 @@ std::vector<std::string> page(const InterviewPages& p, const std::vector<std::st
   for (const std::string& l : bodyLines(p)) lines.push_back(l);
   for (const std::string& l : sections) lines.push_back(l);
   lines.push_back("<div class=\"nav\">");
-  lines.push_back("<a href=\"#\"><img title=\"BACK\" alt=\"&#9664; Previous page\"></a>");
-  lines.push_back("<a href=\"#\"><img title=\"QUICK JUMP\" alt=\"Visited pages\"></a>");
-  lines.push_back("<a href=\"#\"><img title=\"REFRESH\" alt=\"Refresh\"></a>");
-  lines.push_back("<a href=\"#\"><img title=\"FORWARD\" alt=\"Next page &#9654;\"></a>");
+  lines.push_back(commandLink("back.svg", "BACK", "", "Previous page"));
+  lines.push_back(commandLink("jump.svg", "QUICK JUMP", "", "Visited pages"));
+  lines.push_back(commandLink("refresh.svg", "REFRESH", "", "Refresh"));
+  lines.push_back(commandLink("next.svg", "FORWARD", "", "Next page"));
   lines.push_back("</div></body></html>");
   return lines;
 }
@@ -223,7 +387,8 @@ void section(std::vector<std::string>& out, SV marker, SV name, const std::strin
 // A line of a form shown with its amount, when the amount is not zero.
 void amountLine(std::vector<std::string>& out, SV field, SV words) {
   section(out, "showfield", field,
-          "<p>" + escaped(words) + ": <span id=\"fieldvalue_" + std::string(field) + "\"></span></p>");
+          "<p>" + escaped(lineWords("T1", std::string(field), words)) + ": <span id=\"fieldvalue_" +
+              std::string(field) + "\"></span></p>");
 }
 
 void creditLine(std::vector<std::string>& out, SV test, SV words) {
@@ -361,5 +526,85 @@ std::vector<std::string> sectionsOf(const InterviewPages& p) {
 std::string interviewPageHtml(const InterviewPages& p) { return joined(page(p, {}), "\n"); }
 
 std::string interviewTemplateHtml(const InterviewPages& p) { return joined(page(p, sectionsOf(p)), "\r\n"); }
+
+}  // namespace ledger::interview
+
+namespace ledger::interview {
+namespace {
+
+std::string svg(const std::string& body) {
+  return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"16\" height=\"16\" viewBox=\"0 0 16 16\">" + body +
+         "</svg>\n";
+}
+
+// A 16 x 16 picture in the BMP format, 24 bits a pixel, drawn by `colour`
+// (x, y from the top left; red, green, blue).
+std::string bitmap(const std::function<std::array<unsigned char, 3>(int, int)>& colour) {
+  constexpr int kSide = 16, kRow = kSide * 3, kPixels = kRow * kSide, kHead = 54;
+  std::string out;
+  auto u16 = [&](unsigned v) { out += static_cast<char>(v & 0xff); out += static_cast<char>((v >> 8) & 0xff); };
+  auto u32 = [&](unsigned v) { u16(v & 0xffff); u16(v >> 16); };
+  out += "BM";
+  u32(kHead + kPixels);
+  u32(0);
+  u32(kHead);
+  u32(40);
+  u32(kSide);
+  u32(kSide);
+  u16(1);
+  u16(24);
+  u32(0);
+  u32(kPixels);
+  u32(2835);
+  u32(2835);
+  u32(0);
+  u32(0);
+  for (int y = kSide - 1; y >= 0; --y)  // rows from the bottom up
+    for (int x = 0; x < kSide; ++x) {
+      const auto [r, g, b] = colour(x, y);
+      out += static_cast<char>(b);
+      out += static_cast<char>(g);
+      out += static_cast<char>(r);
+    }
+  return out;
+}
+
+bool inCircle(int x, int y, double cx, double cy, double radius) {
+  const double dx = x + 0.5 - cx, dy = y + 0.5 - cy;
+  return dx * dx + dy * dy <= radius * radius;
+}
+
+}  // namespace
+
+std::vector<std::pair<std::string, std::string>> interviewImages() {
+  using RGB = std::array<unsigned char, 3>;
+  const RGB white{255, 255, 255}, green{0x2e, 0x7d, 0x32}, blue{0x15, 0x65, 0xc0};
+  // The form lists' picture that leads to a copy's pages: an arrow in a disc.
+  const std::string go = bitmap([&](int x, int y) {
+    if (!inCircle(x, y, 8, 8, 7.5)) return white;
+    const bool shaft = y >= 7 && y <= 8 && x >= 4 && x <= 9;
+    const bool head = x >= 9 && x <= 12 && std::abs(y - 7.5) <= 12 - x + 0.5;
+    return shaft || head ? white : green;
+  });
+  // The picture that splits a copy between the spouses: two people.
+  const std::string couple = bitmap([&](int x, int y) {
+    if (inCircle(x, y, 5, 4, 2.5) || (y >= 8 && y <= 14 && x >= 2 && x <= 7)) return green;
+    if (inCircle(x, y, 11, 4, 2.5) || (y >= 8 && y <= 14 && x >= 8 && x <= 13)) return blue;
+    return white;
+  });
+  const std::string stroke = "fill=\"none\" stroke=\"#1b5e20\" stroke-width=\"2\" stroke-linecap=\"round\"";
+  return {
+      {"circle3.bmp", go},
+      {"couple6.bmp", couple},
+      {"back.svg", svg("<path d=\"M11 2 L4 8 L11 14 Z\" fill=\"#1b5e20\"/>")},
+      {"next.svg", svg("<path d=\"M5 2 L12 8 L5 14 Z\" fill=\"#1b5e20\"/>")},
+      {"jump.svg", svg("<path d=\"M3 4 H13 M3 8 H13 M3 12 H13\" " + stroke + "/>")},
+      {"refresh.svg", svg("<path d=\"M13 8 A5 5 0 1 1 11.5 4.5\" " + stroke +
+                          "/><path d=\"M9 2 L13 4 L10 7 Z\" fill=\"#1b5e20\"/>")},
+      {"add.svg", svg("<path d=\"M8 3 V13 M3 8 H13\" " + stroke + "/>")},
+      {"go.svg", svg("<circle cx=\"8\" cy=\"8\" r=\"7\" fill=\"#2e7d32\"/><path d=\"M4 8 H11 M8 5 L11 8 L8 11\" "
+                     "fill=\"none\" stroke=\"#fff\" stroke-width=\"2\"/>")},
+  };
+}
 
 }  // namespace ledger::interview

@@ -5,6 +5,8 @@
 // page generator and the page tests.
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace ledger {
 class InterviewPages;
@@ -16,5 +18,7 @@ namespace ledger::interview {
 std::string interviewPageHtml(const InterviewPages& page);
 // The template of a dynamic page (CR LF lines, sections as genPage reads them).
 std::string interviewTemplateHtml(const InterviewPages& page);
+// The pictures the pages show, under "images/": file name and content.
+std::vector<std::pair<std::string, std::string>> interviewImages();
 
 }  // namespace ledger::interview

@@ -1,6 +1,7 @@
 // Writes one HTML page per interview page of the tree (the federal pages and
 // every province's list) and, for the pages built anew each time they are
-// shown, their templates under "templat/".
+// shown, their templates under "templat/", and the pictures they show under
+// "images/".
 // Usage: interviewgen <Interview output folder>
 #include <cstdio>
 #include <filesystem>
@@ -8,7 +9,10 @@
 #include <iterator>
 #include <string>
 
+#include "engine/Engine.h"
+#include "forms/Registry.h"
 #include "interview/model/InterviewPages.h"
+#include "storage/CoreStartup.h"
 #include "tools/GeneratedFile.h"
 #include "tools/interviewgen/InterviewContent.h"
 
@@ -28,10 +32,16 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "cannot create %s\n", out.c_str());
     return 1;
   }
+  // The pages name the forms' lines in the forms' own words.
+  engine().catalogueText = formCatalogueText();
+  installLedgerCore();
+  startEngine();
+  fs::create_directories(out / "images", ec);
+  bool ok = !ec;
+  for (const auto& [name, content] : interview::interviewImages()) ok = writeIfChanged(out / "images" / name, content) && ok;
   InterviewPages root;
   root.init_pages();
   int pages = 0, templates = 0;
-  bool ok = true;
   auto write = [&](const InterviewPages& p) {
     if (p.pageName.empty()) return;  // the empty province slot has no page
     if (p.dynamic) {
