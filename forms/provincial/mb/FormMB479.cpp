@@ -164,9 +164,12 @@ class FormMB479 : public DeferredCopy<FormMB479> {
   void line80_cal();
 };
 
+// Line 26 is left to its calculation rather than starting at the seniors'
+// 1,100: a 0 is not kept by the file, so a return whose line 26 works out to
+// 0 would reopen with 1,100 there (and line 27 with it) wherever the form is
+// not recalculated whole, as for a province the return only allocates to.
 void FormMB479::init_value() {
   if (FieldData* f = field("line7")) f->setFieldValue("195");
-  if (FieldData* f = field("line26")) f->setFieldValue("1100");
   if (FieldData* f = field("line61140")) f->noAutoClear = true;
 }
 
