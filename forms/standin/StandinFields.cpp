@@ -45,9 +45,7 @@ const StandinField kRows[] = {
     // ---- end of the review checks' rows
     // ---- read by the credit blocks of T2203
     {"NL(S2)MJ", "line9", kMoney, "Line 9 Amounts transferred from your spouse or common-law partner (line 58640)"},
-    {"NL(S11)MJ", "line13", kMoney, "Line 13 Tuition and education amounts claimed this year (line 58560)"},
     {"PE(S2)MJ", "line9", kMoney, "Line 9 Amounts transferred from your spouse or common-law partner (line 58640)"},
-    {"PE(S11)MJ", "line10", kMoney, "Line 10 Tuition and education amounts claimed this year (line 58560)"},
     {"NS(WS)MJ", "line58040_line9", kMoney, "Line 9 Basic personal amount (line 58040)"},
     {"NS(WS)MJ", "line58080_line15", kMoney, "Line 15 Age amount (line 58080)"},
     {"NS(WS)MJ", "line58120_line13", kMoney, "Line 13 Spouse or common-law partner amount (line 58120)"},
@@ -56,11 +54,8 @@ const StandinField kRows[] = {
     {"NS(WS)MJ", "line13_line0", kMoney, "Line 13 Dividend tax credit when all dividends are eligible"},
     {"NS(WS)MJ", "line13_line6", kMoney, "Line 6 Dividend tax credit (line 13)"},
     {"YT(S2)MJ", "line10", kMoney, "Line 10 Amounts transferred from your spouse or common-law partner (line 58640)"},
-    {"YT(S11)MJ", "line10", kMoney, "Line 10 Tuition and education amounts claimed this year (line 58560)"},
     {"NT(S2)MJ", "line9", kMoney, "Line 9 Amounts transferred from your spouse or common-law partner (line 58640)"},
-    {"NT(S11)MJ", "line13", kMoney, "Line 13 Tuition and education amounts claimed this year (line 58560)"},
     {"NU(S2)MJ", "line10", kMoney, "Line 10 Amounts transferred from your spouse or common-law partner (line 58640)"},
-    {"NU(S11)MJ", "line17", kMoney, "Line 17 Tuition and education amounts claimed this year (line 58560)"},
     // Read by the provincial forms (428, worksheets, 479).
     // ---- entered on the statements, taken over by carry-forward
     // ---- read by T1A: the restricted farm loss of each farming statement

@@ -18,25 +18,11 @@ const Tuition11MJ kMJ{
     .otherCredits = {"AB_line58040", "AB_line58080", "AB_line58120", "AB_line58160", "line56200", "AB_line58240",
                      "AB_line58280", "AB_line58300", "AB_line58305", "AB_line58330", "AB_line58360", "line56270",
                      "line56340", "line56410"},
-    .lines = {.fees = "line2",
-              .partTime = "line3",
-              .partTimeMonths = "line3_1",
-              .fullTime = "line4",
-              .fullTimeMonths = "line4_1",
-              .transferable = "line14",
-              .claimedAgain = "line15",
-              .maximum = "line16",
-              .transfer = "line17",
-              .transferMark = "line17_1"},
+    .lines = kMonthlyTuitionLinesMJ,
 };
 
 const Schedule11_428& albertaS11MJ() {
-  static const Schedule11_428 s = [] {
-    Schedule11_428 mj = albertaS11();
-    mj.number = "9409-S11";
-    mj.mj = &kMJ;
-    return mj;
-  }();
+  static const Schedule11_428 s = albertaS11().multiJurisdiction("9409-S11", kMJ);
   return s;
 }
 

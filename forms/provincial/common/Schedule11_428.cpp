@@ -82,6 +82,11 @@ void FormSchedule11_428::addResultFields(const Schedule11_428& s, FieldList& out
   const std::string form428 = "Form " + (s.mj ? std::string("T2203") : s.form.form428());
   const std::string heading = s.mj ? "Amounts for " + form428 : tuitionResultsHeading(s.form);
   if (s.mj) out.money("line6", 1, "6 Total available amounts: line 1 plus line 5").under(heading);
+  if (!s.transferPart()) {
+    out.money("line10", 1, "10 Total 2019 " + tuitionAmounts(s.form) + " claimed, for line 58560 of " + form428 +
+                               ": line 6 or line 9, whichever is less");
+    return;
+  }
   RowShow claimed =
       out.money("line10", 1, "10 Unused " + tuitionAmounts(s.form) + " claimed for 2019: line 1 or line 9, whichever is less");
   if (!s.mj) claimed.under(heading);
@@ -113,6 +118,7 @@ void FormSchedule11_428::addWorkingFields(const Schedule11_428& s, FieldList& ou
       .inner();
   if (!s.mj) out.money("line6", 1, "6 Total available amounts: line 1 plus line 5");
   addClaimRoomRows(s.form, 7, out, creditsFormOf(s));
+  if (!s.transferPart()) return;
   out.money("line10_1", 1, "Line 1 or line 9, whichever is less").inner();
   out.money("line11", 1, "11 Line 9 minus line 10");
   out.money("line12", 1, "12 2019 tuition and education amounts claimed: line 5 or line 11, whichever is less");
@@ -139,6 +145,10 @@ int FormSchedule11_428::printNum() {
 }
 
 void FormSchedule11_428::line1_cal() { store(amount("provincialTuition1", "CARRY")); }
+void FormSchedule11_428::lesserBalance_cal() {
+  const double federal = amount("federalTuition1", "CARRY");
+  store(engine().currProvince == "QC" ? federal : std::min(federal, amount("provincialTuition1", "CARRY")));
+}
 void FormSchedule11_428::fees_cal() { store(amount("line32000", "S11") + amount("line32001", "S11")); }
 
 // A student who is marked on Schedule 11 counts the part-time months as
@@ -181,6 +191,7 @@ void FormSchedule11_428::line10_cal() { store(amount("line10_1")); }
 void FormSchedule11_428::line11_cal() { store(amount("line9") - amount("line10_1")); }
 void FormSchedule11_428::line12_cal() { store(std::min(amount("line5"), amount("line11"))); }
 void FormSchedule11_428::line13_cal() { store(amount("line10") + amount("line12")); }
+void FormSchedule11_428::claimedWithoutTransfer_cal() { store(std::min(amount("line6"), amount("line9"))); }
 void FormSchedule11_428::line14_cal() { store(amount("line6")); }
 void FormSchedule11_428::line15_cal() { store(amount("line13")); }
 void FormSchedule11_428::line16_cal() { store(amount("line14") - amount("line15")); }
@@ -263,7 +274,11 @@ int multiJurisdictionPrintNum(FormData& copy, const Jurisdiction428& form, const
 void FormSchedule11_428::addCalcs(const Schedule11_428& s, CalcList& c) {
   using F = FormSchedule11_428;
   const TuitionLines& n = s.lines();
-  c.add("line1", &F::line1_cal, {"CARRY+provincialTuition1"});
+  if (s.mj && s.mj->lesserBalance)
+    c.add("line1", &F::lesserBalance_cal,
+          {"ID+dec31_province_internal", "CARRY+federalTuition1", "CARRY+provincialTuition1"});
+  else
+    c.add("line1", &F::line1_cal, {"CARRY+provincialTuition1"});
   c.add(n.fees, &F::fees_cal, {"S11+line32000", "S11+line32001"});
   c.add(n.partTimeMonths, &F::partTimeMonths_cal, {"S11+line32005", "S11+line32010"});
   c.add(n.partTime, &F::partTime_cal, {n.partTimeMonths});
@@ -283,6 +298,10 @@ void FormSchedule11_428::addCalcs(const Schedule11_428& s, CalcList& c) {
     c.add("line8", &F::line8_cal, other);
   }
   c.add("line9", &F::line9_cal, {"line7", "line8"});
+  if (!s.transferPart()) {
+    c.add("line10", &F::claimedWithoutTransfer_cal, {"line6", "line9"});
+    return;
+  }
   c.add("line10_1", &F::line10_1_cal, {"line1", "line9"});
   c.add("line10", &F::line10_cal, {"line10_1"});
   c.add("line11", &F::line11_cal, {"line9", "line10_1"});

@@ -35,6 +35,19 @@ struct TuitionLines {
   const char* transferMark = "line59200_1";
 };
 
+// The lines of the multiple-jurisdiction schedules with monthly amounts
+// (AB(S11)MJ, NS(S11)MJ, NL(S11)MJ, NT(S11)MJ; PE(S11)MJ up to line 5).
+inline constexpr TuitionLines kMonthlyTuitionLinesMJ{.fees = "line2",
+                                                     .partTime = "line3",
+                                                     .partTimeMonths = "line3_1",
+                                                     .fullTime = "line4",
+                                                     .fullTimeMonths = "line4_1",
+                                                     .transferable = "line14",
+                                                     .claimedAgain = "line15",
+                                                     .maximum = "line16",
+                                                     .transfer = "line17",
+                                                     .transferMark = "line17_1"};
+
 // A multiple-jurisdiction tuition schedule ("AB(S11)MJ"): the resident
 // schedule's amounts with the room worked out from the jurisdiction's tax
 // form "AB428MJ" and the credits of its block on T2203, no carryforward part,
@@ -43,6 +56,13 @@ struct Tuition11MJ {
   // The T2203 lines of the other credit amounts ("AB_line58040", "line56200").
   std::vector<const char*> otherCredits;
   TuitionLines lines;
+  // No transfer part (PE(S11)MJ): the schedule ends with line 10, the total
+  // claimed, line 6 or line 9 whichever is less.
+  bool transferPart = true;
+  // The earlier years' amounts are the lesser of the federal and the
+  // provincial balance; the federal one for a resident of Quebec, who has no
+  // provincial balance (PE(S11)MJ).
+  bool lesserBalance = false;
 };
 
 struct Schedule11_428 {
@@ -61,6 +81,14 @@ struct Schedule11_428 {
     return mj ? mj->lines : resident;
   }
   std::string name() const { return mj ? form.code + std::string("(S11)MJ") : form.schedule11(); }
+  bool transferPart() const { return !mj || mj->transferPart; }
+  // The multiple-jurisdiction schedule on this resident table's amounts.
+  Schedule11_428 multiJurisdiction(const char* mjNumber, const Tuition11MJ& differences) const {
+    Schedule11_428 s = *this;
+    s.number = mjNumber;
+    s.mj = &differences;
+    return s;
+  }
 };
 
 class FormSchedule11_428 : public FormData {
@@ -82,6 +110,7 @@ class FormSchedule11_428 : public FormData {
   void applyLimits() override { holdTransfer(); }
 
   void line1_cal();
+  void lesserBalance_cal();
   void fees_cal();
   void partTimeMonths_cal();
   void partTime_cal();
@@ -98,6 +127,7 @@ class FormSchedule11_428 : public FormData {
   void line11_cal();
   void line12_cal();
   void line13_cal();
+  void claimedWithoutTransfer_cal();
   void line14_cal();
   void line15_cal();
   void line16_cal();

@@ -24,6 +24,12 @@ std::string number(const TuitionSchedule11& s, int k) { return std::to_string(s.
 // "line 59140": a line of the schedule named by its field, as its wording says it.
 std::string lineOf(const std::string& field) { return "line " + field.substr(4); }
 
+// Line first + 4: the earlier years' amounts claimed.
+RowShow addCarriedClaimed(const TuitionSchedule11& s, FieldList& out) {
+  return out.money(s.line(4), 1, number(s, 4) + " Unused " + tuitionAmounts(s.form, s.kind) + " claimed for 2019: " +
+                                     lineOf(s.carried()) + " or line " + number(s, 3) + ", whichever is less");
+}
+
 }  // namespace
 
 std::string number(const std::string& line) { return line.substr(4); }
@@ -38,10 +44,9 @@ void FormTuitionSchedule11::addResultFields(const TuitionSchedule11& s, FieldLis
     out.money(s.line(0), 1, number(s, 0) + " Total available amounts: " + lineOf(s.carried()) + " plus " +
                                 lineOf(s.currentYear))
         .under("Amounts for " + form428);
+    if (s.carriedClaimedAtStart) addCarriedClaimed(s, out);
   } else {
-    out.money(s.line(4), 1, number(s, 4) + " Unused " + amounts + " claimed for 2019: " + lineOf(s.carried()) +
-                                " or line " + number(s, 3) + ", whichever is less")
-        .under(tuitionResultsHeading(s.form));
+    addCarriedClaimed(s, out).under(tuitionResultsHeading(s.form));
   }
   out.money(s.line(7), 1, number(s, 7) + " Total 2019 " + s.kind + " claimed, for line 58560 of " + form428 +
                               ": line " + number(s, 4) + " plus line " + number(s, 6));
@@ -66,9 +71,7 @@ void FormTuitionSchedule11::addWorkingFields(const TuitionSchedule11& s, FieldLi
     out.money(s.line(0), 1, number(s, 0) + " Total available amounts: " + lineOf(s.carried()) + " plus " +
                                 lineOf(s.currentYear));
   addClaimRoomRows(s.form, s.first() + 1, out, s.mj ? "T2203" : "");
-  if (s.mj)
-    out.money(s.line(4), 1, number(s, 4) + " Unused " + amounts + " claimed for 2019: " + lineOf(s.carried()) +
-                                " or line " + number(s, 3) + ", whichever is less");
+  if (s.mj && !s.carriedClaimedAtStart) addCarriedClaimed(s, out);
   out.money(s.line(4) + "_1", 1, "Line " + s.carried().substr(4) + " or line " + number(s, 3) + ", whichever is less")
       .inner();
   out.money(s.line(5), 1, number(s, 5) + " Line " + number(s, 3) + " minus line " + number(s, 4));

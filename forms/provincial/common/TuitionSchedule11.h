@@ -62,6 +62,9 @@ struct TuitionSchedule11 {
   // The multiple-jurisdiction schedule's differences (its `lines.fees` and
   // `lines.transfer` name the fees and the transfer); nullptr: the resident one.
   const Tuition11MJ* mj = nullptr;
+  // The earlier years' amounts claimed (line first + 4) stand with the
+  // results from registration (YT(S11)MJ, NU(S11)MJ).
+  bool carriedClaimedAtStart = false;
 
   int first() const { return firstLine ? firstLine : enteredEarlierAmounts ? 5 : 3; }
   // "line<first + k>"

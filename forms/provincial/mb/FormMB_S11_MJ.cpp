@@ -42,12 +42,7 @@ const Tuition11MJ kMJ{
 };
 
 const Schedule11_428& manitobaS11MJ() {
-  static const Schedule11_428 s = [] {
-    Schedule11_428 mj = manitobaS11();
-    mj.number = "9407-S11";
-    mj.mj = &kMJ;
-    return mj;
-  }();
+  static const Schedule11_428 s = manitobaS11().multiJurisdiction("9407-S11", kMJ);
   return s;
 }
 

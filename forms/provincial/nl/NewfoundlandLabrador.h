@@ -9,6 +9,7 @@ class FieldData;
 namespace ledger::prov {
 
 struct Worksheet428;
+struct Schedule11_428;
 struct FamilyIncomeChart;
 
 const Jurisdiction428& newfoundland428();
@@ -16,6 +17,8 @@ const Jurisdiction428& newfoundland428();
 // The amounts and rates of the worksheet, which the multiple-jurisdiction
 // worksheet shares.
 const Worksheet428& newfoundlandWS();
+// Its schedule 11's amounts (NL(S11)), shared the same way.
+const Schedule11_428& newfoundlandS11();
 
 // The low-income tax reduction, the same on NL428 and NL428MJ but for their
 // line numbers. The family income: the taxpayer's column, with the spouse's

@@ -18,25 +18,11 @@ const Tuition11MJ kMJ{
     .otherCredits = {"NS_line58040", "NS_line58080", "NS_line58120", "NS_line58160", "line56170", "NS_line58230",
                      "NS_line58240", "NS_line58280", "NS_line58300", "NS_line58305", "NS_line58360", "line56240",
                      "line56310", "line56380"},
-    .lines = {.fees = "line2",
-              .partTime = "line3",
-              .partTimeMonths = "line3_1",
-              .fullTime = "line4",
-              .fullTimeMonths = "line4_1",
-              .transferable = "line14",
-              .claimedAgain = "line15",
-              .maximum = "line16",
-              .transfer = "line17",
-              .transferMark = "line17_1"},
+    .lines = kMonthlyTuitionLinesMJ,
 };
 
 const Schedule11_428& novaScotiaS11MJ() {
-  static const Schedule11_428 s = [] {
-    Schedule11_428 mj = novaScotiaS11();
-    mj.number = "9403-S11";
-    mj.mj = &kMJ;
-    return mj;
-  }();
+  static const Schedule11_428 s = novaScotiaS11().multiJurisdiction("9403-S11", kMJ);
   return s;
 }
 

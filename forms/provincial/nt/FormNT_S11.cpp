@@ -10,9 +10,8 @@ namespace ledger {
 
 using namespace prov;
 
-namespace {
-
-const Schedule11_428& northwestTerritoriesS11() {
+// The schedule's amounts, which the multiple-jurisdiction schedule shares.
+const Schedule11_428& prov::northwestTerritoriesS11() {
   static const Schedule11_428 s{
       .form = northwestTerritories428(),
       .number = "5012-S11",
@@ -25,8 +24,6 @@ const Schedule11_428& northwestTerritoriesS11() {
   };
   return s;
 }
-
-}  // namespace
 
 class FormNT_S11_ : public FrameCopy<FormSchedule11_428, &northwestTerritoriesS11> {};
 

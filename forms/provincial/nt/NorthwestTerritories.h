@@ -6,11 +6,14 @@
 namespace ledger::prov {
 
 struct Worksheet428;
+struct Schedule11_428;
 
 const Jurisdiction428& northwestTerritories428();
 
 // The amounts and rates of the worksheet, which the multiple-jurisdiction
 // worksheet shares.
 const Worksheet428& northwestTerritoriesWS();
+// Its schedule 11's amounts (NT(S11)), shared the same way.
+const Schedule11_428& northwestTerritoriesS11();
 
 }  // namespace ledger::prov

@@ -11,9 +11,8 @@ namespace ledger {
 
 using namespace prov;
 
-namespace {
-
-const Schedule11_428& princeEdwardIslandS11() {
+// The schedule's amounts, which the multiple-jurisdiction schedule shares.
+const Schedule11_428& prov::princeEdwardIslandS11() {
   static const Schedule11_428 s{
       .form = princeEdwardIsland428(),
       .number = "5002-S11",
@@ -26,8 +25,6 @@ const Schedule11_428& princeEdwardIslandS11() {
   };
   return s;
 }
-
-}  // namespace
 
 class FormPE_S11_ : public FrameCopy<FormSchedule11_428, &princeEdwardIslandS11> {};
 

@@ -9,6 +9,7 @@ class FieldData;
 namespace ledger::prov {
 
 struct Worksheet428;
+struct Schedule11_428;
 
 const Jurisdiction428& princeEdwardIsland428();
 
@@ -37,5 +38,7 @@ RowShow addPEReductionFields(FieldList& out, int page);
 // The amounts and rates of the worksheet, which the multiple-jurisdiction
 // worksheet shares.
 const Worksheet428& princeEdwardIslandWS();
+// Its schedule 11's amounts (PE(S11)), shared the same way.
+const Schedule11_428& princeEdwardIslandS11();
 
 }  // namespace ledger::prov

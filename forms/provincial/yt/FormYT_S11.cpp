@@ -11,9 +11,8 @@ namespace ledger {
 
 using namespace prov;
 
-namespace {
-
-const TuitionSchedule11& yukonS11() {
+// The schedule's amounts, which the multiple-jurisdiction schedule shares.
+const TuitionSchedule11& prov::yukonS11() {
   static const TuitionSchedule11 s{
       .form = yukon428(),
       .number = "5011-S11",
@@ -24,8 +23,6 @@ const TuitionSchedule11& yukonS11() {
   };
   return s;
 }
-
-}  // namespace
 
 class FormYT_S11_ : public FrameCopy<FormTuitionSchedule11, &yukonS11> {};
 

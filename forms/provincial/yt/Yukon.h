@@ -5,11 +5,14 @@
 namespace ledger::prov {
 
 struct Worksheet428;
+struct TuitionSchedule11;
 
 const Jurisdiction428& yukon428();
 
 // The amounts and rates of the worksheet, which the multiple-jurisdiction
 // worksheet shares.
 const Worksheet428& yukonWS();
+// Its schedule 11's amounts (YT(S11)), shared the same way.
+const TuitionSchedule11& yukonS11();
 
 }  // namespace ledger::prov
