@@ -1,8 +1,8 @@
 // Form AB428, Alberta tax and credits: the shared 428 frame with Alberta's
-// amounts and five-bracket chart, then Alberta's own lines: the tax after
-// credits down to line 61 (which reaches T1 line 42800 through T1206), the
-// political contribution credit, and the Alberta credit of line 64 that the
-// return adds to line 47900.
+// amounts and five-bracket chart and the shared tax after credits (to line
+// 58), then Alberta's own lines: the political contribution credit, the
+// Alberta tax of line 61 (which reaches T1 line 42800 through T1206), and the
+// Alberta credit of line 64 that the return adds to line 47900.
 #include <algorithm>
 #include <string>
 
@@ -16,6 +16,18 @@
 namespace ledger {
 
 using namespace prov;
+
+namespace {
+// Alberta's lines after the tax on taxable income, from line 48, with its
+// share of the federal minimum tax amounts (lines 61540 and 55).
+const TaxAfterCredits kAfterCredits{.first = 48,
+                                    .minimumTaxShare = 0.35,
+                                    .name = "Alberta",
+                                    .copy = TaxAfterCredits::Copy::BeforeCredits,
+                                    .copyPage = 3,
+                                    .additionalLess114 = true,
+                                    .provincial = true};
+}  // namespace
 
 const Jurisdiction428& prov::alberta428() {
   static const Jurisdiction428 j{
@@ -58,6 +70,7 @@ const Jurisdiction428& prov::alberta428() {
       .creditPage = 1,
       .medicalPage = 2,
       .chartPage = 2,
+      .afterCredits = &kAfterCredits,
   };
   return j;
 }
@@ -65,7 +78,6 @@ const Jurisdiction428& prov::alberta428() {
 namespace {
 
 // The year's Alberta constants of its own lines.
-constexpr double kMinimumTaxRate = 0.35;          // lines 61540 and 55
 constexpr double kContributionsCeiling = 2300;    // line 60: above it the maximum
 constexpr double kContributionCreditMax = 1000;
 constexpr double kAlbertaCreditMax = 60000;       // line 64
@@ -80,22 +92,7 @@ class FormAB428 : public AtStartCopy<FormAB428, Form428> {
   static FieldList buildFields();
   static CalcList buildCalcs();
 
-  // ---- tax after credits (pages 2 and 3)
-  void line61510_cal() { store(amount("line31", "T1206")); }
-  void line48_cal() { store(amount("line46") + amount("line61510")); }
-  void line49_cal() { store(amount("line48")); }
-  void line61500_1_cal() { store(amount("line61500")); }
-  void line61520_cal() { store(returnDividendCredit(alberta428())); }
-  void line61540_1_cal() { store(amount("line40427", "T1")); }
-  void line61540_cal() { store(kMinimumTaxRate * amount("line61540_1")); }
-  void line53_1_cal() { store(amount("line61500_1") + amount("line61520") + amount("line61540")); }
-  void line53_cal() { store(amount("line53_1")); }
-  void line54_cal() { store(atLeastZero(amount("line49") - amount("line53"))); }
-  void line55_1_cal() { store(atLeastZero(amount("line111", "T691") - amount("line114", "T691"))); }
-  void line55_cal() { store(kMinimumTaxRate * amount("line55_1")); }
-  void line56_cal() { store(amount("line54") + amount("line55")); }
-  void line57_cal() { store(foreignTaxByCountry()); }
-  void line58_cal() { store(atLeastZero(amount("line56") - amount("line57"))); }
+  // ---- after the tax after credits (page 3)
   void line60_cal();
   void line61_cal() { store(atLeastZero(amount("line58") - amount("line60"))); }
   void line64_1_cal() { store(std::min(amount("line60070") + amount("line63"), kAlbertaCreditMax)); }
@@ -116,20 +113,8 @@ void FormAB428::line60_cal() {
 FieldList FormAB428::buildFields() {
   FieldList f;
   Form428::addFields(alberta428(), f);
-  f.money("line61510", 2, "61510 Alberta tax on split income (form T1206)").under("Part C - Alberta tax");
-  f.money("line48", 2, "48 Line 46 plus line 61510");
-  // ---- page 3
-  f.money("line49", 3, "49 Amount from line 48").within("Alberta tax after credits");
-  f.money("line61500_1", 3, "61500 Alberta non-refundable tax credits (amount from line 61500)").inner();
-  addDividendAndCarryoverRows(alberta428(), f, 3);
-  f.money("line53", 3, "53 Add lines 61500 to 61540");
-  f.money("line53_1", 3, "Total of lines 61500 to 61540").inner();
-  f.money("line54", 3, "54 Line 49 minus line 53 (if negative, enter 0)");
-  f.money("line55", 3, "55 Alberta additional tax for minimum tax purposes (35 % of the federal amount below)");
-  f.money("line55_1", 3, "Federal additional tax for minimum tax purposes: line 111 minus line 114 of form T691").inner();
-  f.money("line56", 3, "56 Line 54 plus line 55");
-  f.money("line57", 3, "57 Provincial foreign tax credit (form T2036)");
-  f.money("line58", 3, "58 Line 56 minus line 57 (if negative, enter 0)");
+  Form428::addTaxAfterCreditsFields(alberta428(), f);
+  f.row("line55").label("55 Alberta additional tax for minimum tax purposes (35 % of the federal amount below)");
   f.whole("line60030", 3, "60030 Alberta political contributions made in 2019").within("Alberta political contribution tax credit").inner();
   f.money("line60", 3, "60 Alberta political contribution tax credit (use the provincial worksheet; maximum $1,000)");
   f.money("line61", 3, "61 Alberta tax (line 58 minus line 60; if negative, enter 0)");
@@ -146,21 +131,7 @@ CalcList FormAB428::buildCalcs() {
   const Jurisdiction428& j = alberta428();
   Form428::addCalcs(j, c);
   const std::string ws = j.worksheet();
-  c.add("line61510", &F::line61510_cal, {"T1206+line31"});
-  c.add("line48", &F::line48_cal, {"line46", "line61510"});
-  c.add("line49", &F::line49_cal, {"line48"});
-  c.add("line61500_1", &F::line61500_1_cal, {"line61500"});
-  c.add("line61520", &F::line61520_cal, returnDividendCreditSources(j));
-  c.add("line61540_1", &F::line61540_1_cal, {"T1+line40427"});
-  c.add("line61540", &F::line61540_cal, {"line61540_1"});
-  c.add("line53_1", &F::line53_1_cal, {"line61500_1", "line61520", "line61540"});
-  c.add("line53", &F::line53_cal, {"line53_1"});
-  c.add("line54", &F::line54_cal, {"line49", "line53"});
-  c.add("line55_1", &F::line55_1_cal, {"T691+line111", "T691+line114"});
-  c.add("line55", &F::line55_cal, {"line55_1"});
-  c.add("line56", &F::line56_cal, {"line54", "line55"});
-  c.add("line57", &F::line57_cal, foreignTaxByCountrySources());
-  c.add("line58", &F::line58_cal, {"line56", "line57"});
+  Form428::addTaxAfterCreditsCalcs(j, c);
   c.add("line60", &F::line60_cal,
         {"line60030", src(ws, "line60_chart1_col1_line7"), src(ws, "line60_chart1_col2_line7"),
          src(ws, "line60_chart1_col3_line7")});

@@ -19,6 +19,13 @@ namespace ledger {
 
 using namespace prov;
 
+namespace {
+// British Columbia's lines after the tax on taxable income, from line 51,
+// with its share of the federal minimum tax amounts (lines 61540 and 57).
+const TaxAfterCredits kAfterCredits{
+    .first = 51, .minimumTaxShare = 0.337, .name = "British Columbia", .page = 3, .provincial = true};
+}  // namespace
+
 const Jurisdiction428& prov::britishColumbia428() {
   static const Jurisdiction428 j{
       .code = "BC",
@@ -65,6 +72,7 @@ const Jurisdiction428& prov::britishColumbia428() {
       .medicalPage = 2,
       .chartPage = 2,
       .taxPage = 3,
+      .afterCredits = &kAfterCredits,
   };
   return j;
 }
@@ -73,7 +81,6 @@ namespace {
 
 // The year's British Columbia constants of its own lines.
 constexpr double kFoodDonationRate = 0.25;         // line 58980
-constexpr double kMinimumTaxRate = 0.337;          // lines 61540 and 57
 constexpr double kReductionBase = 464;             // line 61
 constexpr double kReductionIncomeLimit = 33702;    // lines 61 and 62: from it no reduction
 constexpr double kContributionsCeiling = 1150;     // line 73: above it the maximum
@@ -99,21 +106,7 @@ class FormBC428 : public AtStartCopy<FormBC428, Form428> {
   void line58980_cal() { store(kFoodDonationRate * amount("line58980_1")); }
   void line61500_cal() { store(amount("line38") + amount("line58980")); }
 
-  // ---- tax after credits (page 3)
-  void line61510_cal() { store(amount("line31", "T1206")); }
-  void line51_cal() { store(amount("line49") + amount("line61510")); }
-  void line61500_1_cal() { store(amount("line61500")); }
-  void line61520_cal() { store(returnDividendCredit(britishColumbia428())); }
-  void line61540_1_cal() { store(amount("line40427", "T1")); }
-  void line61540_cal() { store(kMinimumTaxRate * amount("line61540_1")); }
-  void line55_1_cal() { store(amount("line61500_1") + amount("line61520") + amount("line61540")); }
-  void line55_cal() { store(amount("line55_1")); }
-  void line56_cal() { store(atLeastZero(amount("line51") - amount("line55"))); }
-  void line57_1_cal() { store(atLeastZero(amount("line120", "T691"))); }
-  void line57_cal() { store(kMinimumTaxRate * amount("line57_1")); }
-  void line58_cal() { store(amount("line56") + amount("line57")); }
-  void line59_cal() { store(foreignTaxByCountry()); }
-  void line60_cal() { store(atLeastZero(amount("line58") - amount("line59"))); }
+  // ---- the tax reduction and what follows it (pages 3 and 4)
   // The tax reduction: 464 less 3.56 % of net income above 20,668, for a
   // net income below 33,702.
   void line61_cal() {
@@ -166,18 +159,8 @@ FieldList FormBC428::buildFields() {
   f.row("line61500").label("61500 British Columbia non-refundable tax credits: line 38 plus line 58980");
   f.whole("line58980", 2, "58980 Farmers' food donation tax credit (25 % of the donations)");
   // ---- page 3
-  f.money("line61510", 3, "61510 British Columbia tax on split income (form T1206)").under("Part C - British Columbia tax");
-  f.money("line51", 3, "51 Line 49 plus line 61510");
-  f.money("line61500_1", 3, "61500 British Columbia non-refundable tax credits (amount from line 38)").inner();
-  addDividendAndCarryoverRows(britishColumbia428(), f, 3);
-  f.money("line55", 3, "55 Add lines 61500 to 61540");
-  f.money("line55_1", 3, "Total of lines 61500 to 61540").inner();
-  f.money("line56", 3, "56 Line 51 minus line 55 (if negative, enter 0)");
-  f.money("line57", 3, "57 British Columbia additional tax for minimum tax purposes");
-  f.money("line57_1", 3, "Federal additional tax for minimum tax purposes (form T691)").inner();
-  f.money("line58", 3, "58 Line 56 plus line 57");
-  f.money("line59", 3, "59 Provincial foreign tax credit (form T2036)");
-  f.money("line60", 3, "60 Line 58 minus line 59 (if negative, enter 0)");
+  Form428::addTaxAfterCreditsFields(britishColumbia428(), f);
+  f.row("line61500_1").label("61500 British Columbia non-refundable tax credits (amount from line 38)");
   f.money("line61", 3, "61 Basic reduction").within("British Columbia tax reduction").inner();
   f.money("line62", 3, "62 Net income from line 23600 of your return").inner();
   f.money("line63", 3, "63 Base amount", "20668").inner();
@@ -218,20 +201,7 @@ CalcList FormBC428::buildCalcs() {
   c.add("line58980", &F::line58980_cal, {"line58980_1"});
   c.add("line61500", &F::line61500_cal, {"line38", "line58980"});
 
-  c.add("line61510", &F::line61510_cal, {"T1206+line31"});
-  c.add("line51", &F::line51_cal, {"line49", "line61510"});
-  c.add("line61500_1", &F::line61500_1_cal, {"line61500"});
-  c.add("line61520", &F::line61520_cal, returnDividendCreditSources(j));
-  c.add("line61540_1", &F::line61540_1_cal, {"T1+line40427"});
-  c.add("line61540", &F::line61540_cal, {"line61540_1"});
-  c.add("line55_1", &F::line55_1_cal, {"line61500_1", "line61520", "line61540"});
-  c.add("line55", &F::line55_cal, {"line55_1"});
-  c.add("line56", &F::line56_cal, {"line51", "line55"});
-  c.add("line57_1", &F::line57_1_cal, {"T691+line120"});
-  c.add("line57", &F::line57_cal, {"line57_1"});
-  c.add("line58", &F::line58_cal, {"line56", "line57"});
-  c.add("line59", &F::line59_cal, foreignTaxByCountrySources());
-  c.add("line60", &F::line60_cal, {"line58", "line59"});
+  Form428::addTaxAfterCreditsCalcs(j, c);
   c.add("line61", &F::line61_cal, {"T1+line23600_TOSI"});
   c.add("line62", &F::line62_cal, {"T1+line23600_TOSI"});
   c.add("line64", &F::line64_cal, {"line62", "line63"});

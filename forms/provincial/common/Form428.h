@@ -36,36 +36,90 @@ struct CreditLine {
   bool afterTransfer = false;
 };
 
-// The lines after the tax on taxable income that the territorial forms
-// share, down to the tax after the foreign tax credit: the tax on split
-// income added, the credits, dividend credit and minimum tax carryover taken
-// off, the jurisdiction's share of the federal additional tax for minimum
-// tax purposes added, the foreign tax credit taken off. Lines 61510,
-// 61500_1, 61520, 61540 and 61540_1 carry the same numbers on every form;
-// the others run on from `first` (NT 47, NU 48):
-//   first       the tax on taxable income plus line 61510
-//   first + 4   lines 61500 to 61540 added (with its working copy "_1")
-//   first + 5   first less first + 4, not below 0
-//   first + 6   the share of the federal additional tax (T691 line 120 in "_1")
-//   first + 7   first + 5 plus first + 6
-//   first + 8   the foreign tax credit
-//   first + 9   first + 7 less first + 8, not below 0
+// The dividend tax credit and minimum tax carryover rows that the forms'
+// tax after credits declare one after the other, in the inner column and
+// worded for the jurisdiction: line 61520, the entry line61520_1 where the
+// form has it, the other credit line6153 with its federal amount line6153_1
+// where `otherCredit` words it, then line 61540 and line61540_1 (the federal
+// carryover it is worked out from).
+struct CarryoverRows {
+  bool dividendEntry = false;
+  const char* otherCredit = nullptr;
+  const char* otherCreditFederal = nullptr;
+};
+
+// The lines after the tax on taxable income, down to the tax after the
+// foreign tax credit: the tax on split income added, the credits, dividend
+// credit and minimum tax carryover taken off, the jurisdiction's share of
+// the federal additional tax for minimum tax purposes added, the foreign tax
+// credit taken off. Lines 61510, 61500_1, 61520, 61540 and 61540_1 carry the
+// same numbers on every form; the others run on from `first`, in one of
+// three orders:
+//   the credits together (NT 47, NU 48, YT 46, BC 51, NS 42, MB 53)
+//     first      the tax on taxable income (or `base`) plus line 61510
+//     first + 4  lines 61500 to 61540 added (with its working copy "_1")
+//     first + 5  first less first + 4, not below 0
+//     (`copy` AfterCredits: first + 6 the amount of first + 5, and what
+//     follows one line further on)
+//     first + 6  the share of the federal additional tax (its federal
+//                amount in "_1")
+//     first + 7  first + 5 plus first + 6
+//     first + 8  the foreign tax credit
+//     first + 9  first + 7 less first + 8, not below 0
+//   `copy` BeforeCredits (AB 48, NL 51, SK 51): first + 1 the amount of
+//     first, from which the credits are taken; the rest one line further on
+//   `donationsFirst` (NB 47, PE 49, ON 46): first + 2 first less line
+//     61500, not below 0, first + 3 its amount, first + 6 lines 61520 and
+//     61540 added, first + 7 first + 3 less first + 6, not below 0, then the
+//     additional tax, its sum and the foreign tax credit as above.
+// `through` ends the frame early where the form's own lines take over.
 struct TaxAfterCredits {
   int first;
   double minimumTaxShare;  // of line 61540 and of the additional tax
   const char* name;        // the jurisdiction in the labels ("Northwest Territories")
   int page = 2;
 
+  enum class Copy { None, BeforeCredits, AfterCredits };
+  enum class Through { Copy, BeforeForeign, AfterForeign };
+  Copy copy = Copy::None;
+  bool donationsFirst = false;  // with `copy` BeforeCredits
+  Through through = Through::AfterForeign;
+  // The tax line 61510 is added to; nullptr: the tax on taxable income.
+  const char* base = nullptr;
+  // false: a line of the form's own before line 61510 opens Part C.
+  bool opensPart = true;
+  // The page from the copy on; 0: `page`.
+  int copyPage = 0;
+  // The federal additional tax: T691 line 111 less line 114 (not below 0)
+  // instead of line 120.
+  bool additionalLess114 = false;
+  // The other credit line 6153 is taken off with the others.
+  bool otherCreditInTotal = false;
+  bool provincial = false;  // "Provincial foreign tax credit", else "Territorial"
+  CarryoverRows rows{};
+  // The worksheet's dividend lines (`returnDividendCredit`).
+  const char* dividendWithOther = "line61520_line6";
+  const char* dividendAllEligible = "line61520_line0";
+
   std::string line(int k) const { return "line" + std::to_string(first + k); }
+  int creditsAt() const { return donationsFirst ? 6 : copy == Copy::BeforeCredits ? 5 : 4; }
+  int copyAt() const { return donationsFirst ? 3 : copy == Copy::BeforeCredits ? 1 : creditsAt() + 2; }
+  int additionalAt() const { return creditsAt() + (copy == Copy::AfterCredits ? 3 : 2); }
   std::string withSplit() const { return line(0); }
-  std::string credits() const { return line(4); }
-  std::string credits_1() const { return line(4) + "_1"; }
-  std::string afterCredits() const { return line(5); }
-  std::string additional() const { return line(6); }
-  std::string additional_1() const { return line(6) + "_1"; }
-  std::string beforeForeign() const { return line(7); }
-  std::string foreign() const { return line(8); }
-  std::string afterForeign() const { return line(9); }
+  std::string donationsOff() const { return line(2); }
+  std::string copied() const { return line(copyAt()); }
+  std::string credits() const { return line(creditsAt()); }
+  std::string credits_1() const { return credits() + "_1"; }
+  std::string afterCredits() const { return line(creditsAt() + 1); }
+  std::string additional() const { return line(additionalAt()); }
+  std::string additional_1() const { return additional() + "_1"; }
+  std::string beforeForeign() const { return line(additionalAt() + 1); }
+  std::string foreign() const { return line(additionalAt() + 2); }
+  std::string afterForeign() const { return line(additionalAt() + 3); }
+  // The line the credits are taken from, and the one the additional tax is
+  // added to.
+  std::string beforeCredits() const { return copy == Copy::BeforeCredits ? copied() : withSplit(); }
+  std::string beforeAdditional() const { return copy == Copy::AfterCredits ? copied() : afterCredits(); }
 };
 
 struct Jurisdiction428 {
@@ -213,6 +267,8 @@ class Form428 : public FormData {
   void line61510_cal();
   void withSplit_cal();
   void line61500_1_cal();
+  void donationsOff_cal();
+  void copied_cal();
   void line61520_cal();
   void line61540_1_cal();
   void line61540_cal();
@@ -326,17 +382,7 @@ std::string chartRateDefault(double fraction);
 // "_month", "_day" (typed date boxes, or plain text where `typedDate` is
 // false), worded "Child 2: name". Returns the name's row, for a heading.
 RowShow addChildRows(FieldList& out, int page, int k, const std::string& date, bool typedDate);
-// The dividend tax credit and minimum tax carryover rows that the forms'
-// tax after credits declare one after the other, in the inner column and
-// worded for the jurisdiction: line 61520, the entry line61520_1 where the
-// form has it, the other credit line6153 with its federal amount line6153_1
-// where `otherCredit` words it, then line 61540 and line61540_1 (the federal
-// carryover it is worked out from).
-struct CarryoverRows {
-  bool dividendEntry = false;
-  const char* otherCredit = nullptr;
-  const char* otherCreditFederal = nullptr;
-};
+// The rows of `CarryoverRows`.
 void addDividendAndCarryoverRows(const Jurisdiction428& j, FieldList& out, int page, CarryoverRows rows = {});
 
 // "Child 2: " for child 2's own further rows.

@@ -1,7 +1,8 @@
 // Form MB428, Manitoba tax and credits: the shared 428 frame with Manitoba's
-// amounts, then Manitoba's own lines: the tax after credits and reductions
-// (line 76, which reaches T1 line 42800 through T1206) and the family tax
-// benefit of page 3 (line 12, the credit amount of line 61470).
+// amounts and the shared tax after credits (to line 61), then Manitoba's own
+// lines: its credits and the foreign tax credit down to line 76, which
+// reaches T1 line 42800 through T1206, and the family tax benefit of page 3
+// (line 12, the credit amount of line 61470).
 #include <algorithm>
 #include <string>
 
@@ -18,6 +19,19 @@
 namespace ledger {
 
 using namespace prov;
+
+namespace {
+// Manitoba's lines after the tax on taxable income, from line 53 to line 61;
+// its foreign tax credit comes after its own credits.
+const TaxAfterCredits kAfterCredits{.first = 53,
+                                    .minimumTaxShare = kMBMinimumTaxShare,
+                                    .name = "Manitoba",
+                                    .copy = TaxAfterCredits::Copy::AfterCredits,
+                                    .through = TaxAfterCredits::Through::BeforeForeign,
+                                    .additionalLess114 = true,
+                                    .provincial = true,
+                                    .rows = {.dividendEntry = true}};
+}  // namespace
 
 const Jurisdiction428& prov::manitoba428() {
   static const Jurisdiction428 j{
@@ -56,6 +70,7 @@ const Jurisdiction428& prov::manitoba428() {
       .creditPage = 1,
       .medicalPage = 1,
       .chartPage = 2,
+      .afterCredits = &kAfterCredits,
   };
   return j;
 }
@@ -80,20 +95,7 @@ class FormMB428 : public AtStartCopy<FormMB428, Form428> {
   }
   bool form_validate(FieldData& f) override;
 
-  // ---- tax after credits and reductions (page 2)
-  void line61510_cal() { store(amount("line31", "T1206")); }
-  void line53_cal() { store(amount("line51") + amount("line61510")); }
-  void line61500_1_cal() { store(amount("line61500")); }
-  void line61520_cal();
-  void line61540_1_cal() { store(amount("line40427", "T1")); }
-  void line61540_cal() { store(amount("line61540_1") * kMBMinimumTaxShare); }
-  void line57_1_cal() { store(amount("line61500_1") + amount("line61520") + amount("line61540")); }
-  void line57_cal() { store(amount("line57_1")); }
-  void line58_cal() { store(atLeastZero(amount("line53") - amount("line57"))); }
-  void line59_cal() { store(amount("line58")); }
-  void line60_1_cal() { store(atLeastZero(amount("line111", "T691") - amount("line114", "T691"))); }
-  void line60_cal() { store(amount("line60_1") * kMBMinimumTaxShare); }
-  void line61_cal() { store(amount("line59") + amount("line60")); }
+  // ---- the credits after the tax after credits (page 2)
   void line63_cal();
   void line64_cal() { store(atLeastZero(amount("line61") - amount("line63"))); }
   void line66_cal() { store(atLeastZero(amount("line64") - amount("line60800"))); }
@@ -116,8 +118,6 @@ class FormMB428 : public AtStartCopy<FormMB428, Form428> {
   void line12_cal() { store(benefitAmount(amount("line10"), amount("line11"))); }
   void line61470_cal() { store(amount("line12")); }
 };
-
-void FormMB428::line61520_cal() { store(returnDividendCredit(manitoba428())); }
 
 void FormMB428::line63_cal() {
   store(worksheetChartCredit(manitoba428(), "line63_col", amount("line61794"), kMBContributionsCeiling,
@@ -158,17 +158,10 @@ FieldList FormMB428::buildFields() {
   FieldList f;
   Form428::addFields(manitoba428(), f);
   // ---- page 2, after the tax on taxable income
-  f.money("line61510", 2, "61510 Manitoba tax on split income (form T1206)").under("Part C - Manitoba tax");
-  f.money("line53", 2, "53 Line 51 plus line 61510");
-  f.money("line61500_1", 2, "61500 Manitoba non-refundable tax credits (amount from line 61500)").inner();
-  addDividendAndCarryoverRows(manitoba428(), f, 2, {.dividendEntry = true});
-  f.money("line57", 2, "57 Add lines 61500, 61520 and 61540");
-  f.money("line57_1", 2, "Total of lines 61500, 61520 and 61540").inner();
-  f.money("line58", 2, "58 Line 53 minus line 57 (if negative, enter 0)");
-  f.money("line59", 2, "59 Amount from line 58").within("Manitoba tax after credits");
-  f.money("line60", 2, "60 Manitoba additional tax for minimum tax purposes (50 % of the federal amount below)");
-  f.money("line60_1", 2, "Federal additional tax for minimum tax purposes: line 111 minus line 114 of form T691").inner();
-  f.money("line61", 2, "61 Line 59 plus line 60");
+  Form428::addTaxAfterCreditsFields(manitoba428(), f);
+  f.row("line57").label("57 Add lines 61500, 61520 and 61540");
+  f.row("line57_1").label("Total of lines 61500, 61520 and 61540");
+  f.row("line60").label("60 Manitoba additional tax for minimum tax purposes (50 % of the federal amount below)");
   f.whole("line61794", 2, "61794 Manitoba political contributions made in 2019").within("Manitoba political contribution tax credit").inner();
   f.money("line63", 2, "63 Manitoba political contribution tax credit (use the provincial worksheet)");
   f.money("line64", 2, "64 Line 61 minus line 63 (if negative, enter 0)");
@@ -189,19 +182,7 @@ CalcList FormMB428::buildCalcs() {
   Form428::addCalcs(j, c);
   c.add("line61470", &F::line61470_cal, {"line12"});
 
-  c.add("line61510", &F::line61510_cal, {"T1206+line31"});
-  c.add("line53", &F::line53_cal, {"line51", "line61510"});
-  c.add("line61500_1", &F::line61500_1_cal, {"line61500"});
-  c.add("line61520", &F::line61520_cal, returnDividendCreditSources(j));
-  c.add("line61540_1", &F::line61540_1_cal, {"T1+line40427"});
-  c.add("line61540", &F::line61540_cal, {"line61540_1"});
-  c.add("line57_1", &F::line57_1_cal, {"line61500_1", "line61520", "line61540"});
-  c.add("line57", &F::line57_cal, {"line57_1"});
-  c.add("line58", &F::line58_cal, {"line53", "line57"});
-  c.add("line59", &F::line59_cal, {"line58"});
-  c.add("line60_1", &F::line60_1_cal, {"T691+line111", "T691+line114"});
-  c.add("line60", &F::line60_cal, {"line60_1"});
-  c.add("line61", &F::line61_cal, {"line59", "line60"});
+  Form428::addTaxAfterCreditsCalcs(j, c);
   c.add("line63", &F::line63_cal,
         worksheetChartCreditSources(j, "line61794", "line63_col"));
   c.add("line64", &F::line64_cal, {"line61", "line63"});

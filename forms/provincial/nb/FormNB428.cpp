@@ -21,6 +21,20 @@ namespace ledger {
 
 using namespace prov;
 
+namespace {
+// New Brunswick's lines after the tax on taxable income, from line 47, the
+// non-refundable credits taken off before the dividend credit.
+const TaxAfterCredits kAfterCredits{.first = 47,
+                                    .minimumTaxShare = kNBMinimumTaxShare,
+                                    .name = "New Brunswick",
+                                    .copy = TaxAfterCredits::Copy::BeforeCredits,
+                                    .donationsFirst = true,
+                                    .additionalLess114 = true,
+                                    .provincial = true,
+                                    .rows = {.otherCredit = "New Brunswick overseas employment tax credit",
+                                             .otherCreditFederal = "Federal overseas employment tax credit"}};
+}  // namespace
+
 const Jurisdiction428& prov::newBrunswick428() {
   static const Jurisdiction428 j{
       .code = "NB",
@@ -62,6 +76,7 @@ const Jurisdiction428& prov::newBrunswick428() {
       .creditPage = 1,
       .medicalPage = 1,
       .chartPage = 2,
+      .afterCredits = &kAfterCredits,
   };
   return j;
 }
@@ -99,23 +114,7 @@ class FormNB428 : public Form428 {
   void Form_Change(FieldData& f) override { if (f.fieldName == "line61570") oneClaimPerCouple(f, "NB428"); }
   const MethodTable& methods() const override { return TablesOf<FormNB428>::methods(); }
 
-  // ---- tax after credits (page 2)
-  void line61510_cal() { store(amount("line31", "T1206")); }
-  void line47_cal() { store(amount("line45") + amount("line61510")); }
-  void line61500_1_cal() { store(amount("line61500")); }
-  void line49_cal() { store(atLeastZero(amount("line47") - amount("line61500_1"))); }
-  void line50_cal() { store(amount("line49")); }
-  void line61520_cal() { store(returnDividendCredit(newBrunswick428())); }
-  void line61540_1_cal() { store(amount("line40427", "T1")); }
-  void line61540_cal() { store(amount("line61540_1") * kNBMinimumTaxShare); }
-  void line53_1_cal() { store(amount("line61520") + amount("line61540")); }
-  void line53_cal() { store(amount("line53_1")); }
-  void line54_cal() { store(atLeastZero(amount("line50") - amount("line53"))); }
-  void line55_1_cal() { store(atLeastZero(amount("line111", "T691") - amount("line114", "T691"))); }
-  void line55_cal() { store(amount("line55_1") * kNBMinimumTaxShare); }
-  void line56_cal() { store(amount("line54") + amount("line55")); }
-  void line57_cal() { store(foreignTaxByCountry()); }
-  void line58_cal() { store(atLeastZero(amount("line56") - amount("line57"))); }
+  // ---- the spouse's reduction (page 2)
   // A spouse field: the unused reduction of the spouse's form.
   void line61560_cal() { store(spouseUnusedReduction()); }
   void line60_cal() { store(atLeastZero(amount("line58") - amount("line61560"))); }
@@ -175,22 +174,7 @@ FieldList FormNB428::buildFields() {
   FieldList f;
   Form428::addFields(newBrunswick428(), f);
   // ---- page 2, after the tax on taxable income
-  f.money("line61510", 2, "61510 New Brunswick tax on split income (form T1206)").under("Part C - New Brunswick tax");
-  f.money("line47", 2, "47 Line 45 plus line 61510");
-  f.money("line61500_1", 2, "61500 New Brunswick non-refundable tax credits (amount from line 61500)");
-  f.money("line49", 2, "49 Line 47 minus line 61500 (if negative, enter 0)");
-  f.money("line50", 2, "50 Amount from line 49").within("New Brunswick tax after credits");
-  addDividendAndCarryoverRows(newBrunswick428(), f, 2,
-                              {.otherCredit = "New Brunswick overseas employment tax credit",
-                               .otherCreditFederal = "Federal overseas employment tax credit"});
-  f.money("line53", 2, "53 Line 61520 plus line 61540");
-  f.money("line53_1", 2, "Line 61520 plus line 61540").inner();
-  f.money("line54", 2, "54 Line 50 minus line 53 (if negative, enter 0)");
-  f.money("line55", 2, "55 New Brunswick additional tax for minimum tax purposes");
-  f.money("line55_1", 2, "Federal additional tax for minimum tax purposes: line 111 minus line 114 of form T691").inner();
-  f.money("line56", 2, "56 Line 54 plus line 55");
-  f.money("line57", 2, "57 Provincial foreign tax credit (form T2036)");
-  f.money("line58", 2, "58 Line 56 minus line 57 (if negative, enter 0)");
+  Form428::addTaxAfterCreditsFields(newBrunswick428(), f);
   f.text("spouse_in_prison", 2, "Your spouse or common-law partner was in prison for 90 days or more").within("Low-income tax reduction claimed by your spouse or common-law partner").tick();
   f.add("line61560", kMoney, nullptr, 2, nullptr,
         "61560 Low-income tax reduction claimed by your spouse or common-law partner", true);
@@ -231,22 +215,7 @@ CalcList FormNB428::buildCalcs() {
   const Jurisdiction428& j = newBrunswick428();
   Form428::addCalcs(j, c);
 
-  c.add("line61510", &F::line61510_cal, {"T1206+line31"});
-  c.add("line47", &F::line47_cal, {"line45", "line61510"});
-  c.add("line61500_1", &F::line61500_1_cal, {"line61500"});
-  c.add("line49", &F::line49_cal, {"line47", "line61500_1"});
-  c.add("line50", &F::line50_cal, {"line49"});
-  c.add("line61520", &F::line61520_cal, returnDividendCreditSources(j));
-  c.add("line61540_1", &F::line61540_1_cal, {"T1+line40427"});
-  c.add("line61540", &F::line61540_cal, {"line61540_1"});
-  c.add("line53_1", &F::line53_1_cal, {"line61520", "line61540"});
-  c.add("line53", &F::line53_cal, {"line53_1"});
-  c.add("line54", &F::line54_cal, {"line50", "line53"});
-  c.add("line55_1", &F::line55_1_cal, {"T691+line111", "T691+line114"});
-  c.add("line55", &F::line55_cal, {"line55_1"});
-  c.add("line56", &F::line56_cal, {"line54", "line55"});
-  c.add("line57", &F::line57_cal, foreignTaxByCountrySources());
-  c.add("line58", &F::line58_cal, {"line56", "line57"});
+  Form428::addTaxAfterCreditsCalcs(j, c);
   c.add("line61560", &F::line61560_cal, spouseUnusedReductionSources());
   c.add("line60", &F::line60_cal, {"line58", "line61560"});
 

@@ -25,6 +25,22 @@ namespace ledger {
 
 using namespace prov;
 
+namespace {
+// Newfoundland and Labrador's lines after the tax on taxable income, from
+// line 51, with its share of the federal minimum tax amounts (lines 61540
+// and 58) and the worksheet's dividend lines, numbered on its own chart.
+const TaxAfterCredits kAfterCredits{.first = 51,
+                                    .minimumTaxShare = 0.58,
+                                    .name = "Newfoundland and Labrador",
+                                    .copy = TaxAfterCredits::Copy::BeforeCredits,
+                                    .provincial = true,
+                                    .rows = {.dividendEntry = true,
+                                             .otherCredit = "Newfoundland and Labrador overseas employment tax credit",
+                                             .otherCreditFederal = "Federal overseas employment tax credit"},
+                                    .dividendWithOther = "line61520_2_line6",
+                                    .dividendAllEligible = "line61520_1_line2"};
+}  // namespace
+
 const Jurisdiction428& prov::newfoundland428() {
   static const Jurisdiction428 j{
       .code = "NL",
@@ -68,6 +84,7 @@ const Jurisdiction428& prov::newfoundland428() {
       .creditPage = 1,
       .medicalPage = 1,
       .chartPage = 2,
+      .afterCredits = &kAfterCredits,
   };
   return j;
 }
@@ -75,13 +92,9 @@ const Jurisdiction428& prov::newfoundland428() {
 namespace {
 
 // The year's Newfoundland and Labrador constants of its own lines.
-constexpr double kMinimumTaxRate = 0.58;        // lines 61540 and 58
 constexpr double kContributionsCeiling = 1150;  // line 63: above it the maximum
 constexpr double kContributionCreditMax = 500;
 constexpr double kCreditsEnteredMax = 75000;    // line 61820
-// The worksheet's dividend lines, numbered on its own chart.
-constexpr const char* kDividendWithOther = "line61520_2_line6";
-constexpr const char* kDividendAllEligible = "line61520_1_line2";
 constexpr double kBasicReduction = 850;         // line 61870
 constexpr double kFamilyReduction = 474;        // lines 61880 and 61890
 constexpr double kThresholdFamily = 34417;       // line 87, with a spouse or dependant reduction
@@ -144,20 +157,8 @@ class FormNL428 : public AtStartCopy<FormNL428, Form428> {
   void line58320_cal() { store(amount("line21400", "T1")); }
 
   // ---- tax after credits (page 2)
-  void line61510_cal() { store(amount("line31", "T1206")); }
-  void line51_cal() { store(amount("line49") + amount("line61510")); }
-  void line52_cal() { store(amount("line51")); }
-  void line61500_1_cal() { store(amount("line61500")); }
-  void line61520_cal() { store(returnDividendCredit(newfoundland428(), kDividendWithOther, kDividendAllEligible)); }
-  void line61540_1_cal() { store(amount("line40427", "T1")); }
-  void line61540_cal() { store(amount("line61540_1") * kMinimumTaxRate); }
-  void line56_1_cal() { store(amount("line61500_1") + amount("line61520") + amount("line61540")); }
-  void line56_cal() { store(amount("line56_1")); }
-  void line57_cal() { store(atLeastZero(amount("line52") - amount("line56"))); }
-  void line58_1_cal() { store(amount("line120", "T691")); }
-  void line58_cal() { store(amount("line58_1") * kMinimumTaxRate); }
-  void line59_cal() { store(amount("line57") + amount("line58")); }
-  void line60_cal() { store(foreignTaxByCountry()); }
+  // Line 61 keeps a foreign tax credit above the tax as a negative amount;
+  // line 64 brings it back to 0.
   void line61_cal() { store(amount("line59") - amount("line60")); }
   void line63_cal() {
     store(worksheetChartCredit(newfoundland428(), "line63_col", amount("line61750"), kContributionsCeiling,
@@ -230,22 +231,9 @@ FieldList FormNL428::buildFields() {
   FieldList f;
   Form428::addFields(newfoundland428(), f);
   // ---- page 2, after the tax on taxable income
-  f.money("line61510", 2, "61510 Newfoundland and Labrador tax on split income (form T1206)").under("Part C - Newfoundland and Labrador tax");
-  f.money("line51", 2, "51 Line 49 plus line 61510");
-  f.money("line52", 2, "52 Amount from line 51").within("Newfoundland and Labrador tax after credits");
-  f.money("line61500_1", 2, "61500 Newfoundland and Labrador non-refundable tax credits (amount from line 61500)").inner();
-  addDividendAndCarryoverRows(newfoundland428(), f, 2,
-                              {.dividendEntry = true,
-                               .otherCredit = "Newfoundland and Labrador overseas employment tax credit",
-                               .otherCreditFederal = "Federal overseas employment tax credit"});
-  f.money("line56", 2, "56 Line 61500 plus lines 61520 and 61540");
-  f.money("line56_1", 2, "Total of lines 61500, 61520 and 61540").inner();
-  f.money("line57", 2, "57 Line 52 minus line 56 (if negative, enter 0)");
-  f.money("line58", 2, "58 Newfoundland and Labrador additional tax for minimum tax purposes");
-  f.money("line58_1", 2, "Federal additional tax for minimum tax purposes (line 120 of form T691)").inner();
-  f.money("line59", 2, "59 Line 57 plus line 58");
-  f.money("line60", 2, "60 Provincial foreign tax credit (form T2036)");
-  f.money("line61", 2, "61 Line 59 minus line 60 (if negative, enter 0)");
+  Form428::addTaxAfterCreditsFields(newfoundland428(), f);
+  f.row("line56").label("56 Line 61500 plus lines 61520 and 61540");
+  f.row("line56_1").label("Total of lines 61500, 61520 and 61540");
   f.whole("line61750", 2, "61750 Newfoundland and Labrador political contributions made in 2019").within("Newfoundland and Labrador political contribution tax credit").inner();
   f.money("line63", 2, "63 Newfoundland and Labrador political contribution tax credit (use the provincial worksheet)");
   f.money("line64", 2, "64 Line 61 minus line 63 (if negative, enter 0)");
@@ -296,21 +284,7 @@ CalcList FormNL428::buildCalcs() {
   const std::string ws = j.worksheet();
   c.add("line58320", &F::line58320_cal, {"T1+line21400"});
 
-  c.add("line61510", &F::line61510_cal, {"T1206+line31"});
-  c.add("line51", &F::line51_cal, {"line49", "line61510"});
-  c.add("line52", &F::line52_cal, {"line51"});
-  c.add("line61500_1", &F::line61500_1_cal, {"line61500"});
-  c.add("line61520", &F::line61520_cal,
-        returnDividendCreditSources(newfoundland428(), kDividendWithOther, kDividendAllEligible));
-  c.add("line61540_1", &F::line61540_1_cal, {"T1+line40427"});
-  c.add("line61540", &F::line61540_cal, {"line61540_1"});
-  c.add("line56_1", &F::line56_1_cal, {"line61500_1", "line61520", "line61540"});
-  c.add("line56", &F::line56_cal, {"line56_1"});
-  c.add("line57", &F::line57_cal, {"line52", "line56"});
-  c.add("line58_1", &F::line58_1_cal, {"T691+line120"});
-  c.add("line58", &F::line58_cal, {"line58_1"});
-  c.add("line59", &F::line59_cal, {"line57", "line58"});
-  c.add("line60", &F::line60_cal, foreignTaxByCountrySources());
+  Form428::addTaxAfterCreditsCalcs(j, c);
   c.add("line61", &F::line61_cal, {"line59", "line60"});
   c.add("line63", &F::line63_cal,
         worksheetChartCreditSources(j, "line61750", "line63_col"));

@@ -23,6 +23,16 @@ namespace ledger {
 
 using namespace prov;
 
+namespace {
+// Nova Scotia's lines after the tax on taxable income, from line 42.
+const TaxAfterCredits kAfterCredits{.first = 42,
+                                    .minimumTaxShare = kNSMinimumTaxShare,
+                                    .name = "Nova Scotia",
+                                    .provincial = true,
+                                    .rows = {.otherCredit = "Nova Scotia overseas employment tax credit",
+                                             .otherCreditFederal = "Federal overseas employment tax credit"}};
+}  // namespace
+
 const Jurisdiction428& prov::novaScotia428() {
   static const Jurisdiction428 j{
       .code = "NS",
@@ -65,6 +75,7 @@ const Jurisdiction428& prov::novaScotia428() {
       .creditPage = 1,
       .medicalPage = 1,
       .chartPage = 2,
+      .afterCredits = &kAfterCredits,
   };
   return j;
 }
@@ -111,22 +122,6 @@ class FormNS428 : public Form428 {
   void line58230_cal() { store(amount("line58229") * kNSYoungChildMonth); }
   void line27_cal() { store(amount("line58840")); }
 
-  // ---- tax after credits (page 2)
-  void line61510_cal() { store(amount("line31", "T1206")); }
-  void line42_cal() { store(amount("line40") + amount("line61510")); }
-  void line61500_1_cal() { store(amount("line61500")); }
-  void line61520_cal() { store(returnDividendCredit(novaScotia428())); }
-  void line61540_1_cal() { store(amount("line40427", "T1")); }
-  void line61540_cal() { store(amount("line61540_1") * kNSMinimumTaxShare); }
-  void line46_1_cal() { store(amount("line61500_1") + amount("line61520") + amount("line61540")); }
-  void line46_cal() { store(amount("line46_1")); }
-  void line47_cal() { store(atLeastZero(amount("line42") - amount("line46"))); }
-  void line48_1_cal() { store(amount("line120", "T691")); }
-  void line48_cal() { store(amount("line48_1") * kNSMinimumTaxShare); }
-  void line49_cal() { store(amount("line47") + amount("line48")); }
-  void line50_cal() { store(foreignTaxByCountry()); }
-  void line51_cal() { store(atLeastZero(amount("line49") - amount("line50"))); }
-
   // ---- adjusted family net income
   void familyIncome_cal() { familyIncomeCell(kFamilyIncome); }
   // The spouse's income counts for a resident spouse of the year.
@@ -170,20 +165,9 @@ FieldList FormNS428::buildFields() {
   f.add("line58229", kNumber, nullptr, 1, "0", "58229 Number of months claimed for children under 6").within("Amount for young children");
   f.money("line27", 1, "27 Amount from line 58840");
   // ---- page 2, after the tax on taxable income
-  f.money("line61510", 2, "61510 Nova Scotia tax on split income (form T1206)").under("Part C - Nova Scotia tax");
-  f.money("line42", 2, "42 Line 40 plus line 61510");
-  f.money("line61500_1", 2, "61500 Nova Scotia non-refundable tax credits (amount from line 61500)").inner();
-  addDividendAndCarryoverRows(novaScotia428(), f, 2,
-                              {.otherCredit = "Nova Scotia overseas employment tax credit",
-                               .otherCreditFederal = "Federal overseas employment tax credit"});
-  f.money("line46", 2, "46 Add lines 61500, 61520 and 61540");
-  f.money("line46_1", 2, "Total of lines 61500, 61520 and 61540").inner();
-  f.money("line47", 2, "47 Line 42 minus line 46 (if negative, enter 0)");
-  f.money("line48", 2, "48 Nova Scotia additional tax for minimum tax purposes");
-  f.money("line48_1", 2, "Federal additional tax for minimum tax purposes (form T691)").inner();
-  f.money("line49", 2, "49 Line 47 plus line 48");
-  f.money("line50", 2, "50 Provincial foreign tax credit (form T2036)");
-  f.money("line51", 2, "51 Line 49 minus line 50 (if negative, enter 0)");
+  Form428::addTaxAfterCreditsFields(novaScotia428(), f);
+  f.row("line46").label("46 Add lines 61500, 61520 and 61540");
+  f.row("line46_1").label("Total of lines 61500, 61520 and 61540");
   // The adjusted family net income chart, lines 52 to 56 for each spouse.
   addFamilyIncomeFields(kFamilyIncome, f, 2, "Adjusted family net income for the low-income tax reduction");
   f.money("line57", 2, "57 Adjusted family net income").within("Total of both columns");
@@ -242,20 +226,7 @@ CalcList FormNS428::buildCalcs() {
   c.add("line58230", &F::line58230_cal, {"line58229"});
   c.add("line27", &F::line27_cal, {"line58840"});
 
-  c.add("line61510", &F::line61510_cal, {"T1206+line31"});
-  c.add("line42", &F::line42_cal, {"line40", "line61510"});
-  c.add("line61500_1", &F::line61500_1_cal, {"line61500"});
-  c.add("line61520", &F::line61520_cal, returnDividendCreditSources(j));
-  c.add("line61540_1", &F::line61540_1_cal, {"T1+line40427"});
-  c.add("line61540", &F::line61540_cal, {"line61540_1"});
-  c.add("line46_1", &F::line46_1_cal, {"line61500_1", "line61520", "line61540"});
-  c.add("line46", &F::line46_cal, {"line46_1"});
-  c.add("line47", &F::line47_cal, {"line42", "line46"});
-  c.add("line48_1", &F::line48_1_cal, {"T691+line120"});
-  c.add("line48", &F::line48_cal, {"line48_1"});
-  c.add("line49", &F::line49_cal, {"line47", "line48"});
-  c.add("line50", &F::line50_cal, foreignTaxByCountrySources());
-  c.add("line51", &F::line51_cal, {"line49", "line50"});
+  Form428::addTaxAfterCreditsCalcs(j, c);
 
   addFamilyIncomeCalcs(kFamilyIncome, c, &F::familyIncome_cal);
   c.add("line57", &F::line57_cal, familyIncomeTotalSources(kFamilyIncome));

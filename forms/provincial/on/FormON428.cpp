@@ -21,6 +21,20 @@ namespace ledger {
 
 using namespace prov;
 
+namespace {
+// Ontario's lines after the tax on taxable income through line 49, where
+// its own order (the minimum tax carryover, the surtax, then the dividend
+// credit) takes over.
+const TaxAfterCredits kAfterCredits{.first = 46,
+                                    .minimumTaxShare = ontario::kMinimumTaxRate,
+                                    .name = "Ontario",
+                                    .page = 3,
+                                    .copy = TaxAfterCredits::Copy::BeforeCredits,
+                                    .donationsFirst = true,
+                                    .through = TaxAfterCredits::Through::Copy,
+                                    .provincial = true};
+}  // namespace
+
 const Jurisdiction428& prov::ontario428() {
   static const Jurisdiction428 j{
       .code = "ON",
@@ -62,6 +76,7 @@ const Jurisdiction428& prov::ontario428() {
       .medicalPage = 2,
       .chartPage = 2,
       .taxPage = 3,
+      .afterCredits = &kAfterCredits,
   };
   return j;
 }
@@ -98,11 +113,6 @@ class FormON428 : public AtStartCopy<FormON428, Form428> {
   void line58840_cal() { store(amount("line58800_1") * amount("line30")); }
 
   // ---- the Ontario tax (page 3)
-  void line61510_cal() { store(amount("line31", "T1206")); }
-  void line46_cal() { store(amount("line44") + amount("line61510")); }
-  void line61500_1_cal() { store(amount("line61500")); }
-  void line48_cal() { store(atLeastZero(amount("line46") - amount("line61500_1"))); }
-  void line49_cal() { store(amount("line48")); }
   void dividendCredit_cal();
   void line51_cal() { store(atLeastZero(amount("line49") - amount("line50"))); }
   void line52_1_cal() { store(amount("line40427", "T1")); }
@@ -183,11 +193,9 @@ FieldList FormON428::buildFields() {
   f.money("van_adapted_for_wheelchair", 2, "Ontario medical expenses: cost of a van adapted for a wheelchair");
   f.money("moving_expense_for_patient", 2, "Ontario medical expenses: moving expenses of a patient");
   // ---- page 3
-  f.money("line61510", 3, "61510 Ontario tax on split income (form T1206)").under("Part C - Ontario tax");
-  f.money("line46", 3, "46 Line 44 plus line 61510");
-  f.money("line61500_1", 3, "61500 Ontario non-refundable tax credits (amount from line 61500)").inner();
-  f.money("line48", 3, "48 Line 46 minus line 61500 (if negative, enter 0)");
-  f.money("line49", 3, "49 Amount from line 48").within("Ontario minimum tax carryover");
+  Form428::addTaxAfterCreditsFields(ontario428(), f);
+  f.row("line61500_1").inner();
+  f.row("line49").within("Ontario minimum tax carryover");
   f.money("line50", 3, "50 Ontario dividend tax credit").inner();
   f.money("line51", 3, "51 Line 49 minus line 50 (if negative, enter 0)");
   f.money("line52_1", 3, "Federal minimum tax carryover applied (line 40427 of your return)").inner();
@@ -249,11 +257,7 @@ CalcList FormON428::buildCalcs() {
   c.add("line58840", &F::line58840_cal, {"line58800_1", "line30"});
 
   const std::vector<std::string> dividends = returnDividendCreditSources(j);
-  c.add("line61510", &F::line61510_cal, {"T1206+line31"});
-  c.add("line46", &F::line46_cal, {"line44", "line61510"});
-  c.add("line61500_1", &F::line61500_1_cal, {"line61500"});
-  c.add("line48", &F::line48_cal, {"line46", "line61500_1"});
-  c.add("line49", &F::line49_cal, {"line48"});
+  Form428::addTaxAfterCreditsCalcs(j, c);
   c.add("line50", &F::dividendCredit_cal, dividends);
   c.add("line51", &F::line51_cal, {"line49", "line50"});
   c.add("line52_1", &F::line52_1_cal, {"T1+line40427"});

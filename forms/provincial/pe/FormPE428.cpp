@@ -24,6 +24,21 @@ namespace ledger {
 
 using namespace prov;
 
+namespace {
+// Prince Edward Island's lines after the tax on taxable income, from line 49
+// to line 58, the non-refundable credits taken off before the dividend
+// credit, with its share of the federal minimum tax amounts (lines 61540 and
+// 57); its surtax follows, and its foreign tax credit comes later.
+const TaxAfterCredits kAfterCredits{.first = 49,
+                                    .minimumTaxShare = 0.575,
+                                    .name = "Prince Edward Island",
+                                    .copy = TaxAfterCredits::Copy::BeforeCredits,
+                                    .donationsFirst = true,
+                                    .through = TaxAfterCredits::Through::BeforeForeign,
+                                    .provincial = true,
+                                    .rows = {.dividendEntry = true}};
+}  // namespace
+
 const Jurisdiction428& prov::princeEdwardIsland428() {
   static const Jurisdiction428 j{
       .code = "PE",
@@ -63,6 +78,7 @@ const Jurisdiction428& prov::princeEdwardIsland428() {
       .creditPage = 1,
       .medicalPage = 1,
       .chartPage = 2,
+      .afterCredits = &kAfterCredits,
   };
   return j;
 }
@@ -71,7 +87,6 @@ namespace {
 
 // The year's Prince Edward Island constants of its own lines.
 constexpr double kTeacherSuppliesMax = 500;     // line 58500
-constexpr double kMinimumTaxRate = 0.575;       // lines 61540 and 57
 constexpr double kSurtaxThreshold = 12500;      // line 59
 constexpr double kSurtaxRate = 0.1;
 constexpr double kReduction = 350;              // lines 63370, 63390, 63410
@@ -167,21 +182,7 @@ class FormPE428 : public Form428 {
   void line58229_cal() { store(amount("total_children_months")); }
   void line58230_cal() { store(amount("line58229") * kPEYoungChildMonth); }
 
-  // ---- tax after credits (page 2)
-  void line61510_cal() { store(amount("line31", "T1206")); }
-  void line49_cal() { store(amount("line47") + amount("line61510")); }
-  void line61500_1_cal() { store(amount("line61500")); }
-  void line51_cal() { store(atLeastZero(amount("line49") - amount("line61500_1"))); }
-  void line52_cal() { store(amount("line51")); }
-  void line61520_cal() { store(returnDividendCredit(princeEdwardIsland428())); }
-  void line61540_1_cal() { store(amount("line40427", "T1")); }
-  void line61540_cal() { store(amount("line61540_1") * kMinimumTaxRate); }
-  void line55_1_cal() { store(amount("line61520") + amount("line61540")); }
-  void line55_cal() { store(amount("line55_1")); }
-  void line56_cal() { store(atLeastZero(amount("line52") - amount("line55"))); }
-  void line57_1_cal() { store(amount("line120", "T691")); }
-  void line57_cal() { store(amount("line57_1") * kMinimumTaxRate); }
-  void line58_cal() { store(amount("line56") + amount("line57")); }
+  // ---- the surtax and the spouse's reduction (page 2)
   void line59_1_cal() { store(amount("line58")); }
   void line59_cal() { store(atLeastZero(amount("line59_1") - kSurtaxThreshold) * kSurtaxRate); }
   void line60_cal() { store(amount("line58") + amount("line59")); }
@@ -277,18 +278,7 @@ FieldList FormPE428::buildFields() {
   Form428::addFields(princeEdwardIsland428(), f);
   f.add("line58229", kNumber, nullptr, 1, nullptr, "58229 Number of months claimed for children under 6").within("Amount for young children");
   // ---- page 2, after the tax on taxable income
-  f.money("line61510", 2, "61510 Prince Edward Island tax on split income (form T1206)").under("Part C - Prince Edward Island tax");
-  f.money("line49", 2, "49 Line 47 plus line 61510");
-  f.money("line61500_1", 2, "61500 Prince Edward Island non-refundable tax credits (amount from line 61500)");
-  f.money("line51", 2, "51 Line 49 minus line 61500 (if negative, enter 0)");
-  f.money("line52", 2, "52 Amount from line 51").within("Prince Edward Island tax after credits");
-  addDividendAndCarryoverRows(princeEdwardIsland428(), f, 2, {.dividendEntry = true});
-  f.money("line55", 2, "55 Line 61520 plus line 61540");
-  f.money("line55_1", 2, "Line 61520 plus line 61540").inner();
-  f.money("line56", 2, "56 Line 52 minus line 55 (if negative, enter 0)");
-  f.money("line57", 2, "57 Prince Edward Island additional tax for minimum tax purposes");
-  f.money("line57_1", 2, "Federal additional tax for minimum tax purposes (line 120 of form T691)").inner();
-  f.money("line58", 2, "58 Line 56 plus line 57");
+  Form428::addTaxAfterCreditsFields(princeEdwardIsland428(), f);
   f.money("line59", 2, "59 Prince Edward Island surtax (use the provincial worksheet)").within("Prince Edward Island surtax");
   f.money("line59_1", 2, "Amount from line 58").inner();
   f.money("line60", 2, "60 Line 58 plus line 59");
@@ -343,20 +333,7 @@ CalcList FormPE428::buildCalcs() {
   c.add("line58229", &F::line58229_cal, {"total_children_months"});
   c.add("line58230", &F::line58230_cal, {"line58229"});
 
-  c.add("line61510", &F::line61510_cal, {"T1206+line31"});
-  c.add("line49", &F::line49_cal, {"line47", "line61510"});
-  c.add("line61500_1", &F::line61500_1_cal, {"line61500"});
-  c.add("line51", &F::line51_cal, {"line49", "line61500_1"});
-  c.add("line52", &F::line52_cal, {"line51"});
-  c.add("line61520", &F::line61520_cal, returnDividendCreditSources(j));
-  c.add("line61540_1", &F::line61540_1_cal, {"T1+line40427"});
-  c.add("line61540", &F::line61540_cal, {"line61540_1"});
-  c.add("line55_1", &F::line55_1_cal, {"line61520", "line61540"});
-  c.add("line55", &F::line55_cal, {"line55_1"});
-  c.add("line56", &F::line56_cal, {"line52", "line55"});
-  c.add("line57_1", &F::line57_1_cal, {"T691+line120"});
-  c.add("line57", &F::line57_cal, {"line57_1"});
-  c.add("line58", &F::line58_cal, {"line56", "line57"});
+  Form428::addTaxAfterCreditsCalcs(j, c);
   c.add("line59_1", &F::line59_1_cal, {"line58"});
   c.add("line59", &F::line59_cal, {"line59_1"});
   c.add("line60", &F::line60_cal, {"line58", "line59"});

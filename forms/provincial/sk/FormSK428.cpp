@@ -19,6 +19,23 @@ namespace ledger {
 
 using namespace prov;
 
+namespace {
+// Saskatchewan's lines after its tax reduction (line 49), from line 51, with
+// its share of the federal minimum tax amounts (lines 61540 and 58).
+const TaxAfterCredits kAfterCredits{.first = 51,
+                                    .minimumTaxShare = 0.5,
+                                    .name = "Saskatchewan",
+                                    .copy = TaxAfterCredits::Copy::BeforeCredits,
+                                    .base = "line49",
+                                    .opensPart = false,
+                                    .additionalLess114 = true,
+                                    .otherCreditInTotal = true,
+                                    .provincial = true,
+                                    .rows = {.dividendEntry = true,
+                                             .otherCredit = "6153 Other credit",
+                                             .otherCreditFederal = "Other credit: federal amount"}};
+}  // namespace
+
 const Jurisdiction428& prov::saskatchewan428() {
   static const Jurisdiction428 j{
       .code = "SK",
@@ -59,6 +76,7 @@ const Jurisdiction428& prov::saskatchewan428() {
       .creditPage = 1,
       .medicalPage = 1,
       .chartPage = 2,
+      .afterCredits = &kAfterCredits,
   };
   return j;
 }
@@ -67,7 +85,6 @@ namespace {
 
 // The year's Saskatchewan constants of its own lines.
 constexpr double kHomeBuyersMax = 10000;        // line 58357
-constexpr double kMinimumTaxRate = 0.5;         // lines 61540 and 58
 constexpr double kContributionsCeiling = 1275;  // line 63: from it the maximum
 constexpr double kContributionCreditMax = 650;
 constexpr double kLabourCreditMax = 875;        // lines 65, 66 and 63557
@@ -112,23 +129,6 @@ class FormSK428 : public Form428 {
   void line61499_cal() { store(amount("line28", "T1237")); }
   // A reduction larger than the tax leaves no tax, never a negative one.
   void line49_cal() { store(atLeastZero(amount("line47") - amount("line61499"))); }
-  void line61510_cal() { store(amount("line31", "T1206")); }
-  void line51_cal() { store(amount("line49") + amount("line61510")); }
-  void line52_cal() { store(amount("line51")); }
-  void line61500_1_cal() { store(amount("line61500")); }
-  void line61520_cal() { store(returnDividendCredit(saskatchewan428())); }
-  void line61540_1_cal() { store(amount("line40427", "T1")); }
-  void line61540_cal() { store(kMinimumTaxRate * amount("line61540_1")); }
-  void line56_1_cal() {
-    store(amount("line61500_1") + amount("line61520") + amount("line6153") + amount("line61540"));
-  }
-  void line56_cal() { store(amount("line56_1")); }
-  void line57_cal() { store(atLeastZero(amount("line52") - amount("line56"))); }
-  void line58_1_cal() { store(atLeastZero(amount("line111", "T691") - amount("line114", "T691"))); }
-  void line58_cal() { store(kMinimumTaxRate * amount("line58_1")); }
-  void line59_cal() { store(amount("line57") + amount("line58")); }
-  void line60_cal() { store(foreignTaxByCountry()); }
-  void line61_cal() { store(atLeastZero(amount("line59") - amount("line60"))); }
   void line63_cal();
   void line64_cal() { store(atLeastZero(amount("line61") - amount("line63"))); }
   void line63557_cal() { store(std::min(amount("line65") + amount("line66"), kLabourCreditMax)); }
@@ -199,22 +199,7 @@ FieldList FormSK428::buildFields() {
   // ---- page 2, after the tax on taxable income
   f.money("line61499", 2, "61499 Saskatchewan tax reduction (form T1237)").under("Part C - Saskatchewan tax");
   f.money("line49", 2, "49 Line 47 minus line 61499 (if negative, enter 0)");
-  f.money("line61510", 2, "61510 Saskatchewan tax on split income (form T1206)");
-  f.money("line51", 2, "51 Line 49 plus line 61510");
-  f.money("line52", 2, "52 Amount from line 51").within("Saskatchewan tax after credits");
-  f.money("line61500_1", 2, "61500 Saskatchewan non-refundable tax credits (amount from line 61500)").inner();
-  addDividendAndCarryoverRows(saskatchewan428(), f, 2,
-                              {.dividendEntry = true,
-                               .otherCredit = "6153 Other credit",
-                               .otherCreditFederal = "Other credit: federal amount"});
-  f.money("line56", 2, "56 Add lines 61500 to 61540");
-  f.money("line56_1", 2, "Total of lines 61500 to 61540").inner();
-  f.money("line57", 2, "57 Line 52 minus line 56 (if negative, enter 0)");
-  f.money("line58", 2, "58 Saskatchewan additional tax for minimum tax purposes");
-  f.money("line58_1", 2, "Federal additional tax for minimum tax purposes (form T691)").inner();
-  f.money("line59", 2, "59 Line 57 plus line 58");
-  f.money("line60", 2, "60 Provincial foreign tax credit (form T2036)");
-  f.money("line61", 2, "61 Line 59 minus line 60 (if negative, enter 0)");
+  Form428::addTaxAfterCreditsFields(saskatchewan428(), f);
   f.whole("line63554", 2, "63554 Saskatchewan political contributions made in 2019", "0").within("Saskatchewan political contribution tax credit").inner();
   f.money("line63", 2, "63 Saskatchewan political contribution tax credit (use the provincial worksheet)");
   f.money("line64", 2, "64 Line 61 minus line 63 (if negative, enter 0)");
@@ -257,21 +242,7 @@ CalcList FormSK428::buildCalcs() {
 
   c.add("line61499", &F::line61499_cal, {"T1237+line28"});
   c.add("line49", &F::line49_cal, {"line47", "line61499"});
-  c.add("line61510", &F::line61510_cal, {"T1206+line31"});
-  c.add("line51", &F::line51_cal, {"line49", "line61510"});
-  c.add("line52", &F::line52_cal, {"line51"});
-  c.add("line61500_1", &F::line61500_1_cal, {"line61500"});
-  c.add("line61520", &F::line61520_cal, returnDividendCreditSources(j));
-  c.add("line61540_1", &F::line61540_1_cal, {"T1+line40427"});
-  c.add("line61540", &F::line61540_cal, {"line61540_1"});
-  c.add("line56_1", &F::line56_1_cal, {"line61500_1", "line61520", "line6153", "line61540"});
-  c.add("line56", &F::line56_cal, {"line56_1"});
-  c.add("line57", &F::line57_cal, {"line52", "line56"});
-  c.add("line58_1", &F::line58_1_cal, {"T691+line111", "T691+line114"});
-  c.add("line58", &F::line58_cal, {"line58_1"});
-  c.add("line59", &F::line59_cal, {"line57", "line58"});
-  c.add("line60", &F::line60_cal, foreignTaxByCountrySources());
-  c.add("line61", &F::line61_cal, {"line59", "line60"});
+  Form428::addTaxAfterCreditsCalcs(j, c);
   c.add("line63", &F::line63_cal,
         worksheetChartCreditSources(j, "line63554", "line63_col"));
   c.add("line64", &F::line64_cal, {"line61", "line63"});
