@@ -60,6 +60,31 @@ TEST_F(QuickJump, VisitedPagesByLevelWithTheProvinceFilter) {
   EXPECT_EQ(std::find(out.begin(), out.end(), "  I4mn43ON"), out.end());
 }
 
+// The province filter reads a page's name: an eight-character "I4mn4" page
+// and every "I4mn5" page belong to a province and are listed only for the
+// province of residence; the six-character "I4mn40" and "I4mn41" are
+// federal credit pages, listed whatever the province.
+TEST_F(QuickJump, TheProvinceFilterKeepsTheFederalI4mn4Pages) {
+  struct Case {
+    const char* province;
+    std::vector<std::string> outline;
+  };
+  const Case cases[] = {
+      {"ON", {"I1mn2", "I2mn1", "I4mn20", "  I4mn40", "  I4mn41", "I4mn40ON", "  I4mn50ON"}},
+      {"AB", {"I1mn2", "I2mn1", "I4mn20", "  I4mn40", "  I4mn41"}},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    newFile();
+    engine().currProvince = "ON";
+    interview::linkProvPages("ON", 21, 0);
+    visit(0, {"I4mn20", "I4mn40", "I4mn41", "I4mn40ON", "I4mn50ON"});
+    engine().currProvince = c.province;
+    tree(0).jumplist1();
+    EXPECT_EQ(outline(), c.outline) << c.province;
+  }
+}
+
 TEST_F(QuickJump, PagesVisitedOnlyInTheSpousesReturn) {
   newFile();
   engine().taxpayerNumber = 2;

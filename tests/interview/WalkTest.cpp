@@ -73,6 +73,31 @@ TEST_F(Walk, CoupleTakesEachSpousePageForBothReturns) {
   EXPECT_EQ(steps, expected);
 }
 
+// A couple's whole interview, nothing ticked: each page meant for each spouse
+// comes for the principal and then for the spouse, a topic page for both
+// once; the way back from the last page is the same way in reverse, each
+// page for the same return.
+TEST_F(Walk, CoupleFromTheFirstPageToTheLastAndBack) {
+  coupleFile("ON");
+  const std::vector<Step> way = {
+      {"I1mn1", 0},    {"I1mn2", 0},    {"I2mn1", 0},    {"I2mn1", 1},   {"I2mn3", 0},    {"I2mn3", 1},
+      {"I3mn003", 0},  {"I3mn003", 1},  {"I3mn001", 0},  {"I3mn002", 0}, {"I3mn002", 1},  {"I3mn24", 0},
+      {"I3mn28", 0},   {"I3mn28", 1},   {"I3mn31", 0},   {"I3mn50", 0},  {"I3mn50", 1},   {"I4mn01", 0},
+      {"I4mn20", 0},   {"I4mn1", 0},    {"I4mn1", 1},    {"I4mn30", 0},  {"I4mn30", 1},   {"I4mn40ON", 0},
+      {"I4mn49ON", 0}, {"I4mn49ON", 1}, {"I4mn50ON", 0}, {"I4mn50ON", 1}, {"I5mn1", 0},    {"I5mn1", 1},
+      {"I5mn2", 0},    {"I5mn2", 1},    {"I5mn10", 0},   {"I5mn10", 1},  {"I6mn1", 0},    {"I6mn1", 1},
+      {"I6mn4", 0},    {"I6mn4", 1},    {"I6mn6", 0},    {"I6mn6", 1},   {"I6mn2", 0},    {"I6mn2", 1},
+      {"I6mn3", 0},    {"I6mn3", 1}};
+  standOn("I1mn1", 0);
+  std::vector<Step> ahead = {{"I1mn1", 0}};
+  for (std::size_t i = 1; i < way.size(); ++i) ahead.push_back(forward());
+  EXPECT_EQ(ahead, way);
+
+  std::vector<Step> behind = {way.back()};
+  for (std::size_t i = 1; i < way.size(); ++i) behind.push_back(back());
+  EXPECT_EQ(behind, std::vector<Step>(way.rbegin(), way.rend()));
+}
+
 TEST_F(Walk, CoupleIdentificationBackAndForth) {
   coupleFile();
   standOn("I2mn1", 0);
