@@ -66,7 +66,9 @@ TEST_F(CppTest, ScheduleEightLinesAfterTheTimeLimit) {
   EXPECT_TRUE(targets(start).empty());
   at(1619758800 + 1);
   EXPECT_EQ(targets(start), (Targets{"S8/line50372#0", "S8/line50374#0"}));
-  EXPECT_EQ(reviewFor(start)[1].message,
+  const auto rows = reviewFor(start);
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[1].message,
             "You can't claim line 50374 of S8 after 12 months after the filing due date of the return.");
 }
 

@@ -62,8 +62,10 @@ TEST_F(FiscalPeriodTest, PeriodsByTheirDates) {
     EXPECT_EQ(kinds(), c.expected);
   }
   period("T2125", 0, "2017-06-01", "2018-05-31");
-  EXPECT_EQ(items()[0].message, "The fiscal period start year can only be 2018 or 2019 on form T2125 (1)");
-  EXPECT_EQ(items()[1].message, "The fiscal period end year can only be 2019 or 2020 on form T2125 (1)");
+  const auto rows = items();
+  ASSERT_GE(rows.size(), 2u);
+  EXPECT_EQ(rows[0].message, "The fiscal period start year can only be 2018 or 2019 on form T2125 (1)");
+  EXPECT_EQ(rows[1].message, "The fiscal period end year can only be 2019 or 2020 on form T2125 (1)");
 }
 
 TEST_F(FiscalPeriodTest, AWrongDateEndsTheCheck) {

@@ -73,7 +73,9 @@ TEST_F(MultiJurisdictionTest, ScheduleTwoClaimsMatchTheAllocatedJurisdictions) {
   mj();
   given({{"T2203", "line52210", "100"}, {"S2", "line35700", "500"}});
   EXPECT_EQ(targets("A claim at line 35700 (Schedule S2)"), (Targets{"YT(S2)MJ/line4#0"}));
-  EXPECT_EQ(reviewFor("A claim at line 35700")[0].message,
+  const auto rows = reviewFor("A claim at line 35700");
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].message,
             "A claim at line 35700 (Schedule S2) requires a corresponding claim at line 4 (Schedule YT(S2)MJ) and vice "
             "versa.");
   given({{"YT(S2)MJ", "line4", "500"}});

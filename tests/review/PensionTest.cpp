@@ -81,7 +81,9 @@ TEST_F(PensionTest, TheTreatyPensionItemNamesTheCopyWithoutIt) {
   set("APPENDIX", "line11500_1", "100");
   // Listed by the NETFILE check and by this one.
   EXPECT_EQ(targets(start), (Targets{"T2209/included_in_line25600#1", "T2209/included_in_line25600#1"}));
-  EXPECT_NE(reviewFor(start)[0].message.find("on T2209 (2)."), std::string::npos);
+  const auto rows = reviewFor(start);
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_NE(rows[0].message.find("on T2209 (2)."), std::string::npos);
 }
 
 TEST_F(PensionTest, SplittingPensionWithASpouse) {

@@ -130,6 +130,7 @@ TEST_F(RunTest, AReviewItemIsRememberedByItsFirstParagraph) {
 TEST_F(RunTest, AnErrorRowRefusesItsTick) {
   set("ID", "email_address", "a@example.com");
   review();
+  ASSERT_FALSE(reviewList().rows.empty());
   ASSERT_EQ(reviewList().rows[0].kind, "Error");
   reviewList().tick(0, true);
   EXPECT_FALSE(reviewList().rows[0].ticked);

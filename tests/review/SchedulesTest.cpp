@@ -41,7 +41,9 @@ TEST_F(SchedulesTest, TheProvincialScheduleOfTheProvinceOfResidence) {
               c.items);
   }
   province("ON");
-  EXPECT_EQ(reviewFor("You have claimed amount(s) transferred from spouse on S2 or ON(S2).")[0].message,
+  const auto transferred = reviewFor("You have claimed amount(s) transferred from spouse on S2 or ON(S2).");
+  ASSERT_EQ(transferred.size(), 2u);
+  EXPECT_EQ(transferred[0].message,
             "You have claimed amount(s) transferred from spouse on S2 or ON(S2).\nPlease enter line 5 of ON(S2).");
   // A couple's provincial schedules are not compared here.
   engine().taxpayerNumber = 2;

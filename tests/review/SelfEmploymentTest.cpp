@@ -57,7 +57,9 @@ TEST_F(SelfEmploymentTest, FarmStatementsSharesAndPins) {
 TEST_F(SelfEmploymentTest, T2125IncomeBoxesWalkedByKind) {
   given({{"T2125", "line_D", "100", 0}, {"T2125", "line_A", "100", 1}, {"T2125", "line_D", "100", 1}});
   EXPECT_EQ(targets("Tick box in part 3"), (Targets{"T2125/part1#1", "T2125/part2#0", "T2125/part2#1"}));
-  EXPECT_EQ(reviewFor("Tick box in part 3A")[0].message,
+  const auto partA = reviewFor("Tick box in part 3A");
+  ASSERT_EQ(partA.size(), 1u);
+  EXPECT_EQ(partA[0].message,
             "Tick box in part 3A of form T2125 (2) if you have business income.");
   formlist& list = *engine().current().formList;
   list.setFormUsed(list.indexOf("T2125"), false);
@@ -81,7 +83,9 @@ TEST_F(SelfEmploymentTest, T4SlipsOfTheSelfEmployed) {
   set("T2121", "employer_id", "E1");
   EXPECT_TRUE(reviewFor("You have entered field Employer ID on T4.").empty());
   set("T4", "employer_id", "", 2);
-  EXPECT_EQ(reviewFor("You have entered box 78, 79 or 80 of T4.")[0].message,
+  const auto fishing = reviewFor("You have entered box 78, 79 or 80 of T4.");
+  ASSERT_EQ(fishing.size(), 1u);
+  EXPECT_EQ(fishing[0].message,
             "You have entered box 78, 79 or 80 of T4. Please make sure to use form T2121 to calculate your net fishing "
             "income. Also, select the same Employer ID on the T4 and corresponding T2121.");
 
@@ -125,7 +129,9 @@ TEST_F(FarmProgramTest, RowsOfSectionsSevenAndEight) {
   set("T1274", "section8_code11", "C2", 0);
   EXPECT_EQ(targets("Use only first 10 rows of section 8"), (Targets{"T1274/section8_code11#0"}));
   EXPECT_TRUE(targets("Please enter column Units").empty());
-  EXPECT_NE(reviewFor("Use only first 10 rows of section 8")[0].message.find("T1274.\nTo claim"), std::string::npos);
+  const auto rows = reviewFor("Use only first 10 rows of section 8");
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_NE(rows[0].message.find("T1274.\nTo claim"), std::string::npos);
 }
 
 TEST_F(FarmProgramTest, ContactPersonAndLocationOfT1273) {

@@ -96,6 +96,7 @@ TEST_F(SpouseTest, ANewcomersSpouseIncomeIsSplitOnAppendix) {
   set("APPENDIX", "line52630", "");
   EXPECT_EQ(targets(enter), (Targets{"APPENDIX/line52630#0"}));
   const auto rows = reviewFor(enter);
+  ASSERT_EQ(rows.size(), 1u);
   EXPECT_NE(rows[0].message.find("entry date on form ID\nPlease"), std::string::npos);
   EXPECT_NE(rows[0].message.find("spouse\u2019s corresponding"), std::string::npos);
 }
