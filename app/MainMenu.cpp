@@ -74,7 +74,7 @@ MainMenu::MainMenu(MainWindow& window) : QObject(&window), window_(window) {
   add(taxReturn, "Donation and Gift Planner...", &MainMenu::mnuDonation_Click);
   taxReturn->addSeparator();
   add(taxReturn, "Download Tax Data from CRA...", &MainMenu::mnuTaxReturnCRATDD_Click);
-  addUnavailable(taxReturn, "Import Downloaded Tax Data...");
+  add(taxReturn, "Import Downloaded Tax Data...", &MainMenu::mnuTaxReturnImportTDD_Click);
   add(taxReturn, "Change Address with CRA...", &MainMenu::mnuTaxReturnCRAAddress_Click);
   add(taxReturn, "Direct Deposit with CRA...", &MainMenu::mnuTaxReturnCRADeposit_Click);
   add(taxReturn, "Download Notice of Assessment...", &MainMenu::mnuTaxReturnCRANOA_Click);
@@ -269,6 +269,9 @@ void MainMenu::mnuTaxReturnCRATDD_Click() { showDownloadTerms(1); }
 void MainMenu::mnuTaxReturnCRANOA_Click() { showDownloadTerms(2); }
 void MainMenu::mnuTaxReturnCRAAddress_Click() { showDownloadTerms(11); }
 void MainMenu::mnuTaxReturnCRADeposit_Click() { showDownloadTerms(12); }
+void MainMenu::mnuTaxReturnImportTDD_Click() {
+  if (validateField()) window_.viewEdit().taxData().importTaxData();
+}
 void MainMenu::mnuTaxReturnShowNOA_Click() {
   if (validateField()) window_.viewEdit().taxData().showNotice();
 }

@@ -52,6 +52,7 @@ class MainMenu : public QObject {
   void mnuTaxReturnCRANOA_Click();
   void mnuTaxReturnCRAAddress_Click();
   void mnuTaxReturnCRADeposit_Click();
+  void mnuTaxReturnImportTDD_Click();
   void mnuTaxReturnShowNOA_Click();
   void mnuRRSP_Click();
   void mnuPension_Click();

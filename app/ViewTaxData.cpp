@@ -1,6 +1,10 @@
 #include "app/ViewTaxData.h"
 
 #include <QHBoxLayout>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QWebEngineScript>
 #include <QUrl>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +25,7 @@
 #include "app/ViewHelp.h"
 #include "base/HtmlText.h"
 #include "efile/core/TaxDataFiles.h"
+#include "efile/core/TaxDataImport.h"
 #include "efile/core/TaxDataRequests.h"
 #include "engine/Access.h"
 #include "engine/Engine.h"
@@ -248,9 +253,12 @@ ViewImportTDD::ViewImportTDD(const std::string& helpDir, const std::string& user
   connect(page_, &QWebEnginePage::loadFinished, this, [this](bool ok) {
     if (ok && page_->url().isLocalFile()) open();
   });
+  // The page holds the taxpayer's data: it lasts as long as the window.
+  connect(this, &QDialog::finished, this, [this] { removePage(); });
 }
 
 ViewImportTDD::~ViewImportTDD() {
+  removePage();
   WebBrowser1->setPage(nullptr);
   delete page_;
 }
@@ -261,20 +269,81 @@ void ViewImportTDD::showPage(const std::string& path) {
     logLine("Import window: no such page " + path);
     return;
   }
+  pagePath_ = path;
   page_->load(url);
 }
 
-void ViewImportTDD::buttonImport_Click() {
-  WorkBook& wb = thisWorkBook();
-  wb.TDDChecked = false;
-  if (importTDDFile) importTDDFile();
-  if (!wb.TDDChecked) {
-    MsgBox("Please tick checkbox to designate the CRA Data to be imported.");
-    return;
+void ViewImportTDD::removePage() {
+  if (!pagePath_.empty()) std::remove(pagePath_.c_str());
+  pagePath_.clear();
+}
+
+namespace {
+
+// The page's tree as the import reads it: each node's kind, an element's
+// tag name, title, an input's state and value, the first line of the text of
+// an element that holds items, and the HTML inside an item's fourth child.
+// Run in the program's own script world: the page's own scripts stay off.
+constexpr const char* kPagePicture = R"(JSON.stringify((function picture(n, depth) {
+  if (n.nodeType === 3) return {k: "t", t: n.nodeValue};
+  if (n.nodeType !== 1 || depth > 200) return {k: "o"};
+  var o = {k: "e", n: n.tagName.toLowerCase(), c: []};
+  if (n.hasAttribute("title")) o.title = n.getAttribute("title");
+  if (o.n === "input") { o.checked = !!n.checked; o.value = n.value || ""; }
+  var items = false;
+  for (var i = 0; i < n.childNodes.length; i++) {
+    var c = n.childNodes[i], p = picture(c, depth + 1);
+    if (c.nodeType === 1 && c.tagName.toLowerCase() === "li") items = true;
+    if (o.n === "li" && i === 3) p.html = c.nodeType === 1 ? c.innerHTML : (c.nodeValue || "");
+    o.c.push(p);
   }
-  hide();
-  done(1);
-  if (afterImport) afterImport();
+  if (items) o.lead = (n.textContent || "").split("\n")[0];
+  return o;
+})(document.body, 0)))";
+
+taxdata::PageNode pageNodeOf(const QJsonObject& o) {
+  using taxdata::PageNode;
+  PageNode n;
+  const QString kind = o.value("k").toString();
+  if (kind == "t") {
+    n.kind = PageNode::Kind::Text;
+    n.text = o.value("t").toString().toStdString();
+  } else if (kind == "e") {
+    n.kind = PageNode::Kind::Element;
+    n.name = o.value("n").toString().toStdString();
+    if (o.contains("title")) n.title = o.value("title").toString().toStdString();
+    n.checked = o.value("checked").toBool();
+    n.value = o.value("value").toString().toStdString();
+    n.lead = o.value("lead").toString().toStdString();
+    for (const QJsonValue c : o.value("c").toArray()) n.children.push_back(pageNodeOf(c.toObject()));
+  }
+  n.html = o.value("html").toString().toStdString();
+  return n;
+}
+
+}  // namespace
+
+void ViewImportTDD::buttonImport_Click() {
+  // The page is read as it stands now; the answer comes back later, so
+  // Import waits for it.
+  btnImport->setEnabled(false);
+  page_->runJavaScript(qs(kPagePicture), QWebEngineScript::ApplicationWorld, [this](const QVariant& result) {
+    btnImport->setEnabled(true);
+    const QJsonDocument picture = QJsonDocument::fromJson(result.toString().toUtf8());
+    if (!picture.isObject()) {
+      MsgBox("The page of the tax data could not be read; nothing was imported.");
+      return;
+    }
+    taxdata::importState().TDDChecked = false;
+    if (importTDDFile) importTDDFile(pageNodeOf(picture.object()));
+    if (!taxdata::importState().TDDChecked) {
+      MsgBox("Please tick checkbox to designate the CRA Data to be imported.");
+      return;
+    }
+    hide();
+    done(1);
+    if (afterImport) afterImport();
+  });
 }
 
 void ViewImportTDD::buttonCencel_Click() {
@@ -298,6 +367,19 @@ TaxDataWindows::TaxDataWindows(MainWindow& window)
 
 TaxDataWindows::~TaxDataWindows() {
   if (!noticePage_.empty()) std::remove(noticePage_.c_str());
+}
+
+void TaxDataWindows::importTaxData() {
+  const std::optional<std::string> path = taxdata::chooseDownloadedFile("TD9");
+  if (!path) return;
+  const std::optional<std::string> page = taxdata::importPage(*path, taxdata::sha256Hex(taxdata::sinOfId()));
+  if (!page) return;
+  const std::string dir = userDataDir("cratdd");
+  if (dir.empty() || !writeFileAtomically(dir + "/fileTDD.html", *page)) {
+    MsgBox("Failed to save the page of the tax data in " + (dir.empty() ? userDataDir() : dir) + ".");
+    return;
+  }
+  import_->showPage(dir + "/fileTDD.html");
 }
 
 void TaxDataWindows::showNotice() {

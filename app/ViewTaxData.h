@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "efile/core/TaxDataImport.h"
 #include "efile/services/TaxDataClient.h"
 
 class QLabel;
@@ -91,8 +92,10 @@ class ViewAFRMsg : public QDialog {
 };
 
 // The import window: the downloaded tax data as a page of check boxes,
-// Import and Cancel. The import itself is `importTDDFile`, which sets the
-// work book's TDDChecked when anything was ticked.
+// Import and Cancel. Import takes a picture of the page as it stands (the
+// page's tree with the boxes ticked and the inputs' values) and hands it to
+// `importTDDFile`, which sets TDDChecked when a ticked list was met. The
+// page is removed when the window closes.
 class ViewImportTDD : public QDialog {
   Q_OBJECT
 
@@ -104,7 +107,7 @@ class ViewImportTDD : public QDialog {
   void buttonImport_Click();
   void buttonCencel_Click();
 
-  std::function<void()> importTDDFile;
+  std::function<void(const taxdata::PageNode&)> importTDDFile = taxdata::importTDDFile;
   // After an import: the notes sheet of the form shown, when it has notes.
   std::function<void()> afterImport;
   QWebEngineView* WebBrowser1 = nullptr;
@@ -112,8 +115,11 @@ class ViewImportTDD : public QDialog {
   QPushButton* btnCancel = nullptr;
 
  private:
+  void removePage();
+
   QWebEngineProfile* profile_;
   DocumentPage* page_;
+  std::string pagePath_;
 };
 
 // The road's desk on the program's windows.
@@ -133,6 +139,9 @@ class TaxDataWindows : public taxdata::ClientTddDesk {
   // The notes sheet of the copy shown in the editor, when it has notes and
   // the form is one whose notes are shown.
   void showAFRMessage();
+  // A downloaded tax-data file chosen, checked against the SIN of form "ID"
+  // and shown as the import page in the import window.
+  void importTaxData();
   // A downloaded notice of assessment chosen, checked against the SIN of
   // form "ID" and opened as a page in the system browser; the page is made
   // afresh each time and removed when the program ends.

@@ -13,6 +13,7 @@
 #include "engine/FormData.h"
 #include "engine/Helpers.h"
 #include "engine/Limits.h"
+#include "platform/Platform.h"
 
 namespace ledger {
 
@@ -524,6 +525,41 @@ bool checkID() {
   if (text("dec31_province").empty())
     return missing("province", "Please enter your province of residence on Dec. 31.");
   return true;
+}
+
+namespace {
+
+// Keeps the message of a check instead of showing it.
+class KeptMessage : public Platform {
+ public:
+  std::string text;
+  AlertAnswer alert(const std::string&, const std::string& t, AlertButtons) override {
+    if (text.empty()) text = t;
+    return AlertAnswer::Ok;
+  }
+  void status(const std::string&) override {}
+  void log(const std::string&) override {}
+};
+
+}  // namespace
+
+std::string valueRefusal(const std::string& text, int fieldType, int subType, std::size_t sources,
+                         bool spouseField, int taxpayerNumber) {
+  if (text.empty()) return {};
+  Engine& e = engine();
+  KeptMessage kept;
+  Platform* const shown = e.ui;
+  const int number = e.taxpayerNumber;
+  const bool importing = e.importing;
+  e.ui = &kept;
+  e.taxpayerNumber = taxpayerNumber;
+  e.importing = false;
+  const bool ok = typeRuleValid(text, fieldType, subType, sources, spouseField);
+  e.ui = shown;
+  e.taxpayerNumber = number;
+  e.importing = importing;
+  if (ok) return {};
+  return kept.text.empty() ? "The value is not valid." : kept.text;
 }
 
 }  // namespace ledger

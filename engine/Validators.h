@@ -20,6 +20,12 @@ bool enterValid(const FieldData& field);
 // them): its type, sub-type, number of declared sources and spouse flag.
 bool typeRuleValid(const std::string& entry, int fieldType, int subType, std::size_t sources,
                    bool spouseField);
+// The same rule asked quietly, for a value a file or an import brings: ""
+// when it passes, else the check's own message, shown nowhere.
+// `taxpayerNumber` is that of the file, on which the sign rule of spouse
+// fields depends.
+std::string valueRefusal(const std::string& text, int fieldType, int subType, std::size_t sources,
+                         bool spouseField, int taxpayerNumber);
 
 // ---- text, by sub-type
 bool textValid(const std::string& entry, int subType);

@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "engine/Limits.h"
+#include "engine/Validators.h"  // valueRefusal, which the file's checks use
 #include "platform/Files.h"
 
 namespace ledger {
@@ -100,11 +101,6 @@ class MarkupVisitor {
 bool streamTaxFile(const std::string& bytes, const std::string& name, MarkupVisitor& visitor,
                    std::string& message);
 
-// The rule of a field's type (the entry check) for a value a tax file holds:
-// "" when it passes, else the check's own message. `taxpayerNumber` is that
-// of the file, on which the sign rule of spouse fields depends.
-std::string valueRefusal(const std::string& text, int fieldType, int subType, std::size_t sources,
-                         bool spouseField, int taxpayerNumber);
 
 // A name read from a file, cut to a length a message can show.
 std::string readableName(std::string_view name);

@@ -87,10 +87,6 @@ class WorkBook {
   std::string CRAWebAppURL;
   std::string tokenFromCRA;
   bool TDDResend = false;
-  bool inTDDSlip = false, TDDChecked = false;
-  std::string currSlipName;
-  int currSlipIndex = 0;
-  double currSlipRate = 0.0;
 
   // ---- file commands (each runs after the entry being edited was validated)
   // Once, when the main window is prepared: the program's separators, the

@@ -36,8 +36,7 @@ class MenuWindowTest : public WindowTest {
 };
 
 TEST_F(MenuWindowTest, CommandsAreEnabledByTheStateOfTheReturn) {
-  // Commands of services the program lacks are shown, never silent.
-  EXPECT_FALSE(enabled("Import Downloaded Tax Data..."));
+  EXPECT_TRUE(enabled("Import Downloaded Tax Data..."));
   EXPECT_TRUE(enabled("Download Tax Data from CRA..."));
   EXPECT_TRUE(enabled("Create Netfile for Tax Return"));
   EXPECT_TRUE(enabled("Save"));

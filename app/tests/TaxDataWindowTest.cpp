@@ -17,8 +17,12 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QWebEnginePage>
+#include <QWebEngineScript>
 #include <QWebEngineView>
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -31,6 +35,7 @@
 #include "efile/services/NetworkTime.h"
 #include "platform/Paths.h"
 #include "tests/agency/AgencyFixture.h"
+#include "tests/efile/TaxDataPage.h"
 
 namespace ledger::testing {
 namespace {
@@ -186,10 +191,10 @@ TEST_F(TaxDataWindowTest, ImportAsksForATickThenShowsTheNotesOfTheFormShown) {
   std::ofstream(dir + "/fileTDD.html") << "<html><body><p>Slips</p><input type='checkbox' id='T4'></body></html>";
   show("CARRY");
   bool ticked = false;
-  import.importTDDFile = [&] {
+  import.importTDDFile = [&](const taxdata::PageNode&) {
     if (!ticked) return;
     setFieldValue("Check the prior year's province.", "AFRMsg", "CARRY", "0");
-    thisWorkBook().TDDChecked = true;
+    taxdata::importState().TDDChecked = true;
   };
   import.showPage(dir + "/fileTDD.html");
   ASSERT_TRUE(waitFor([&] { return import.isVisible(); })) << "the import window never opened";
@@ -202,7 +207,7 @@ TEST_F(TaxDataWindowTest, ImportAsksForATickThenShowsTheNotesOfTheFormShown) {
 
   ticked = true;
   import.btnImport->click();
-  EXPECT_FALSE(import.isVisible());
+  ASSERT_TRUE(waitFor([&] { return !import.isVisible(); }));
   ViewAFRMsg& notes = windows().notes();
   ASSERT_TRUE(waitFor([&] { return notes.isVisible(); }));
   EXPECT_EQ(notes.txtAFRMsg->toPlainText(), "Check the prior year's province.");
@@ -216,6 +221,127 @@ TEST_F(TaxDataWindowTest, ImportAsksForATickThenShowsTheNotesOfTheFormShown) {
   // A page outside the program's folders is never loaded.
   import.showPage("/etc/hostname");
   EXPECT_TRUE(logged("Import window: no such page /etc/hostname"));
+}
+
+// The program's platform with its open panels answered by the test.
+class OpenPanelPlatform : public QtPlatform {
+ public:
+  std::optional<std::string> openPanel(const std::string& folder, const std::string& fileType) override {
+    panels.push_back(folder + "|" + fileType);
+    return chosen;
+  }
+  std::optional<std::string> chosen;
+  std::vector<std::string> panels;
+};
+
+class ImportWindowTest : public TaxDataWindowTest {
+ protected:
+  void SetUp() override {
+    TaxDataWindowTest::SetUp();
+    panels.attach(window.get(), &window->viewEdit());
+    panels.logObserver = platform.logObserver;
+    engine().ui = &panels;
+    setFieldValue("046454286", "SIN", "ID");
+    taxdata::importState() = {};
+  }
+  void TearDown() override {
+    taxdata::importState() = {};
+    TaxDataWindowTest::TearDown();
+  }
+  // Runs in the import page, beside its own scripts (which are off).
+  QVariant onImportPage(const QString& code) {
+    QVariant result;
+    bool done = false;
+    windows().importWindow().WebBrowser1->page()->runJavaScript(code, QWebEngineScript::ApplicationWorld,
+                                                                [&](const QVariant& v) {
+                                                                  result = v;
+                                                                  done = true;
+                                                                });
+    waitFor([&] { return done; });
+    return result;
+  }
+  OpenPanelPlatform panels;
+};
+
+TEST_F(ImportWindowTest, TheCommandShowsThePageAndImportWritesTheTickedList) {
+  // SHA-256 of "046454286", worked out apart from the program (Python's hashlib).
+  const std::string hash = "1A4E63FBC8540EE9262BF417B94652D50FCA5B6233177B3773DAEDCAF0C3EDE2";
+  const std::string file = data_.path().toStdString() + "/tax data.TD9";
+  std::ofstream(file) << td9(hash,
+                             {{"T4Slip", {{"box14", "30000.00"}, {"box22", "4000.00"}}},
+                              {"T5Slip", {{"box13", "100.00"}}, "US Bank", "USD", "1.25"}},
+                             {{"CARRY.dec31_province_prior", "MB"}, {"CARRY.provincialTuition1", "1200.00"}});
+  panels.chosen = file;
+  show("CARRY");
+  window->mainMenu().action("Import Downloaded Tax Data...")->trigger();
+  ViewImportTDD& import = windows().importWindow();
+  ASSERT_TRUE(waitFor([&] { return import.isVisible() || !alerts.empty(); })) << "the import window never opened";
+  ASSERT_TRUE(alerts.empty()) << alerts.front();
+  EXPECT_EQ(panels.panels.size(), 1u);
+  EXPECT_TRUE(panels.panels.front().ends_with("|TD9")) << panels.panels.front();
+  // The page is the user's own, in the program's folder of the user.
+  const std::string page = userDataDir("cratdd") + "/fileTDD.html";
+  struct stat info {};
+  ASSERT_EQ(::stat(page.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0600u);
+  ASSERT_EQ(::stat(userDataDir().c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0700u);
+  EXPECT_FALSE(std::filesystem::exists(configDir() + "/HelpFiles/cratdd/fileTDD.html"));
+  EXPECT_EQ(onImportPage("document.querySelectorAll('input[type=checkbox]').length").toInt(), 2);
+
+  // Nothing ticked: the summary's amounts are written all the same, and the
+  // window asks for a tick.
+  import.btnImport->click();
+  ASSERT_TRUE(waitFor([&] { return !alerts.empty(); }));
+  EXPECT_EQ(alerts.back(), "Please tick checkbox to designate the CRA Data to be imported.");
+  EXPECT_TRUE(import.isVisible());
+  EXPECT_DOUBLE_EQ(getFieldValue("provincialTuition1", "CARRY").num(), 1200);
+  EXPECT_EQ(getFieldValue("AFRFlag", "ID").text(), "");
+  setFieldValue("", "AFRMsg", "CARRY", "0");
+
+  // The T4 list ticked as the user ticks it.
+  onImportPage("document.querySelector('input[type=checkbox]').click()");
+  EXPECT_TRUE(onImportPage("document.querySelector('input[type=checkbox]').checked").toBool());
+  waitFor([] { return false; }, 300);
+  saveArtifact(import, "taxdata-import-page.png");
+  alerts.clear();
+  import.btnImport->click();
+  ASSERT_TRUE(waitFor([&] { return !import.isVisible(); }));
+  EXPECT_TRUE(alerts.empty()) << alerts.front();
+  EXPECT_DOUBLE_EQ(getFieldValue("box14", "T4", "0").num(), 30000);
+  EXPECT_DOUBLE_EQ(getFieldValue("line10100", "T1").num(), 30000);
+  EXPECT_FALSE(formUsed("T5"));
+  EXPECT_EQ(getFieldValue("AFRFlag", "ID").text(), "Done");
+  EXPECT_FALSE(thisWorkBook().saved);
+  // The page goes with its window.
+  EXPECT_FALSE(std::filesystem::exists(page));
+  // The form shown is CARRY: its notes follow.
+  ViewAFRMsg& notes = windows().notes();
+  ASSERT_TRUE(waitFor([&] { return notes.isVisible(); }));
+  EXPECT_TRUE(notes.txtAFRMsg->toPlainText().startsWith(
+      "We have detected the current province of residence is different from that of the preceding tax year."))
+      << notes.txtAFRMsg->toPlainText().toStdString();
+  waitFor([] { return false; }, 300);
+  saveArtifact(*window, "taxdata-import-notes.png");
+  notes.cmdClose->click();
+}
+
+TEST_F(ImportWindowTest, AnotherTaxpayersFileIsRefusedAndNoSinNoPanel) {
+  const std::string file = data_.path().toStdString() + "/other.TD9";
+  std::ofstream(file) << td9(std::string(64, 'A'), {{"T4Slip", {{"box14", "1.00"}}}}, {});
+  panels.chosen = file;
+  window->mainMenu().action("Import Downloaded Tax Data...")->trigger();
+  ASSERT_TRUE(waitFor([&] { return !alerts.empty(); }));
+  EXPECT_EQ(alerts.back(), "Different SIN found in file. You cannot import the file.\n");
+  EXPECT_FALSE(windows().importWindow().isVisible());
+  EXPECT_FALSE(std::filesystem::exists(userDataDir("cratdd") + "/fileTDD.html"));
+
+  alerts.clear();
+  setFieldValue("", "SIN", "ID");
+  window->mainMenu().action("Import Downloaded Tax Data...")->trigger();
+  ASSERT_TRUE(waitFor([&] { return !alerts.empty(); }));
+  EXPECT_EQ(alerts.back(), "Please first enter SIN on form ID.");
+  EXPECT_EQ(panels.panels.size(), 1u);
 }
 
 constexpr const char* kKey = "TestKey0123456789abcdefghijklmno";

@@ -1,0 +1,340 @@
+#include "efile/core/TaxDataImport.h"
+
+#include <ctime>
+
+#include "efile/core/NetfileXml.h"
+#include "efile/core/TaxDataFiles.h"
+#include "efile/core/TaxDataNotes.h"
+#include "engine/Access.h"
+#include "engine/EditorHooks.h"
+#include "engine/Engine.h"
+#include "engine/Entry.h"
+#include "engine/FieldData.h"
+#include "engine/FieldTypes.h"
+#include "engine/FormBase.h"
+#include "engine/FormData.h"
+#include "engine/FormList.h"
+#include "engine/Helpers.h"
+#include "engine/Taxpayer.h"
+#include "engine/Validators.h"
+#include "engine/Value.h"
+#include "engine/WorkBookLink.h"
+#include "forms/federal/ImportEntryFields.h"
+#include "platform/Platform.h"
+
+namespace ledger::taxdata {
+namespace {
+
+// Lines of the closing message that name what was passed over.
+constexpr std::size_t kPassedShown = 12;
+
+std::function<std::string()>& todayFunction() {
+  static std::function<std::string()> today;
+  return today;
+}
+
+std::string today() {
+  if (todayFunction()) return todayFunction()();
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return format("%04d-%02d-%02d", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+}
+
+std::string trimmed(const std::string& s, const char* blanks = " \t") {
+  const std::size_t first = s.find_first_not_of(blanks);
+  if (first == std::string::npos) return {};
+  return s.substr(first, s.find_last_not_of(blanks) - first + 1);
+}
+
+std::vector<std::string> split(const std::string& s, char at) {
+  std::vector<std::string> pieces;
+  std::size_t from = 0;
+  for (;;) {
+    const std::size_t to = s.find(at, from);
+    pieces.push_back(s.substr(from, to == std::string::npos ? std::string::npos : to - from));
+    if (to == std::string::npos) return pieces;
+    from = to + 1;
+  }
+}
+
+bool isElement(const PageNode& n, const char* name) { return n.kind == PageNode::Kind::Element && n.name == name; }
+
+// The slip's text as it is kept: no spaces, line breaks as "|".
+std::string slipText(const std::string& html) {
+  std::string out;
+  out.reserve(html.size());
+  for (std::size_t i = 0; i < html.size(); ++i) {
+    const char c = html[i];
+    if (c == ' ') continue;
+    if (c == '\r') {
+      out += '|';
+      if (i + 1 < html.size() && html[i + 1] == '\n') ++i;
+    } else {
+      out += c == '\n' ? '|' : c;
+    }
+  }
+  return out;
+}
+
+class Walk {
+ public:
+  Walk() : state_(importState()), t_(engine().current()) {}
+
+  void node(const PageNode& n);
+  void finish();
+
+ private:
+  void assign(const std::string& title);
+  // False: the item is left out, not walked into.
+  bool startSlip(const PageNode& list, const PageNode& item);
+  void setTDDFieldValue(const std::string& value, const std::string& field, const std::string& form, bool add);
+  void setTDDFieldSlipValue(const std::string& value, const std::string& field, const std::string& slip, int copy,
+                            bool add);
+  // The value as written into a money field of a slip in another currency.
+  std::string inCurrency(const std::string& value, const std::string& form, const std::string& field);
+  // Enters `text` into `f` as the user would; false (and named in the
+  // closing message) when the field may not be written or refuses it.
+  bool enter(FieldData* f, const std::string& form, const std::string& field, std::string text, bool add);
+  bool formInUse(const std::string& form) const;
+  void pass(const std::string& what) { passed_.push_back(what); }
+
+  ImportState& state_;
+  Taxpayer& t_;
+  std::vector<std::string> passed_;
+  bool wrote_ = false;
+};
+
+void Walk::node(const PageNode& n) {
+  // The page is taken as it stood when Import was pressed: its children do
+  // not change under the walk.
+  for (const PageNode& child : n.children) {
+    if (child.kind == PageNode::Kind::Text) {
+      if (child.text == "Slips") state_.inTDDSlip = true;
+      if (child.text == "Summary") state_.inTDDSlip = false;
+      continue;
+    }
+    if (child.kind != PageNode::Kind::Element) continue;
+    if (child.name == "ol" || child.name == "ul") {
+      if (child.children.empty()) continue;
+      const PageNode& first = child.children.front();
+      if (isElement(first, "li") && !first.children.empty() && isElement(first.children.front(), "input")) {
+        if (!first.children.front().checked) continue;
+        state_.TDDChecked = true;
+      }
+    }
+    if (child.name == "span" && child.children.size() >= 2 && isElement(child.children[1], "input") &&
+        !child.children[1].value.empty()) {
+      const std::string& rate = child.children[1].value;
+      if (isNumeric(rate)) {
+        state_.currSlipRate = leadingNumber(rate);
+      } else {
+        MsgBox(format("Currency rate must be a number. %s is not imported.", state_.currSlipName.c_str()));
+        setFieldValue("", "CRATDDHTML", state_.currSlipName, std::to_string(state_.currSlipIndex));
+        return;
+      }
+    }
+    if (child.title && !child.title->empty()) {
+      assign(*child.title);
+    } else if (state_.inTDDSlip && child.name == "li" && !startSlip(n, child)) {
+      continue;
+    }
+    node(child);
+  }
+}
+
+void Walk::assign(const std::string& title) {
+  for (const std::string& part : split(trimmed(title), '|')) {
+    std::vector<std::string> pieces = split(part, '=');
+    bool add = false;
+    if (pieces.size() == 1) {
+      pieces = split(part, '+');
+      add = true;
+    }
+    if (pieces.size() < 2) continue;  // neither set nor add: nothing to do
+    const std::string& key = pieces[0];
+    std::string value = pieces[1];
+    const std::vector<std::string> names = split(key, '.');
+    if (names.size() == 2) {
+      if (state_.inTDDSlip) value = inCurrency(value, names[0], names[1]);
+      setTDDFieldValue(value, names[1], names[0], add);
+    } else if (state_.inTDDSlip) {
+      if (state_.currSlipName.empty()) {
+        pass(names[0] + ": no slip to write it into");
+        continue;
+      }
+      value = inCurrency(value, state_.currSlipName, names[0]);
+      setTDDFieldSlipValue(value, names[0], state_.currSlipName, state_.currSlipIndex, add);
+    }
+  }
+}
+
+std::string Walk::inCurrency(const std::string& value, const std::string& form, const std::string& field) {
+  if (state_.currSlipRate == 0) return value;
+  const FieldData* f = findField(field, form, "0");
+  if (!f || f->fieldType != kMoney) return value;
+  return fixedText(leadingNumber(value) * state_.currSlipRate, 6);
+}
+
+bool Walk::formInUse(const std::string& form) const {
+  const formlist* list = t_.formList.get();
+  const int k = list ? list->indexOf(form) : -1;
+  return k >= 0 && list->getFormUsed(k);
+}
+
+bool Walk::startSlip(const PageNode& list, const PageNode& item) {
+  const std::string kind = split(split(list.lead, '\n').front(), ' ').front();
+  const std::string form = slipFormOfKind(kind);
+  // Until a slip is started, what the item holds belongs to no slip.
+  state_.currSlipName.clear();
+  state_.currSlipRate = 0;
+  if (form.empty()) return true;
+  FormBase* type = t_.form(form);
+  const formlist* catalogue = t_.formList.get();
+  if (!type || !catalogue || catalogue->indexOf(form) < 0) {
+    pass("slip " + form + ": this return has no such form");
+    return true;
+  }
+  const std::string text = item.children.size() >= 4 ? slipText(item.children[3].html) : std::string();
+  if (!text.empty() && formInUse(form)) {
+    bool another = true;
+    for (std::size_t i = 0; i < type->formDatas.size(); ++i) {
+      const FieldData* held = type->formDatas[i]->field("CRATDDHTML");
+      if (!held || held->value != text) continue;
+      const std::string question =
+          format("Slip %s (%d) in your tax return has already been created by importing CRA data.\n\nPlease "
+                 "confirm to create another %s based on the same CRA data.",
+                 form.c_str(), static_cast<int>(i) + 1, form.c_str());
+      if (ui().alert(" ", question, AlertButtons::YesNo) != AlertAnswer::Yes) another = false;
+    }
+    if (!another) return false;
+  }
+  const bool used = formInUse(form);
+  const std::size_t before = type->formDatas.size();
+  t_.addForm(form);
+  if (used ? type->formDatas.size() == before : !formInUse(form)) {
+    pass("slip " + form + ": no copy could be added");
+    return true;
+  }
+  state_.currSlipName = form;
+  state_.currSlipIndex = static_cast<int>(type->formDatas.size()) - 1;
+  // The slip's text is the import's own field, never typed: stored as it
+  // came, markup and all.
+  setFieldValue(text, "CRATDDHTML", form, std::to_string(state_.currSlipIndex));
+  wrote_ = true;
+  return true;
+}
+
+bool Walk::enter(FieldData* f, const std::string& form, const std::string& field, std::string text, bool add) {
+  const std::string name = form + "." + field;
+  if (!f) {
+    pass(name + ": no such field");
+    return false;
+  }
+  if (calculatedField(*f) || ((form == "CARRY" || form == "LOSS") && !importMayWrite(form, field))) {
+    pass(name + ": calculated, not entered");
+    return false;
+  }
+  if (add) text = fixedText(leadingNumber(text) + leadingNumber(f->value), 6);
+  const std::string why = valueRefusal(trimmed(text), f->fieldType, f->fieldSubType,
+                                       f->calculationLocal.srcField.size(), f->spouse_field, engine().taxpayerNumber);
+  if (!why.empty()) {
+    pass(name + ": " + why);
+    return false;
+  }
+  const EntryResult r = enterValue(*f, text);
+  if (!r.accepted) {
+    pass(name + ": refused");
+    return false;
+  }
+  // A return already sent to the agency keeps the change for re-filing.
+  if (r.changed && !engine().inBatch()) ui().editorAddField4ReFile(*f, r.before);
+  wrote_ = true;
+  return true;
+}
+
+void Walk::setTDDFieldValue(const std::string& value, const std::string& field, const std::string& form, bool add) {
+  formlist* catalogue = t_.formList.get();
+  if (!t_.form(form) || !catalogue || catalogue->indexOf(form) < 0) {
+    pass(form + "." + field + ": this return has no such form");
+    return;
+  }
+  // The field is looked for before the form is put in use, so that a name
+  // the form lacks leaves the return as it was.
+  catalogue->completeDeferred(form);
+  if (!findField(field, form, "0")) {
+    pass(form + "." + field + ": no such field");
+    return;
+  }
+  for (int k = 0; k < catalogue->iFormcount; ++k)
+    if (catalogue->getForm(k) == form && !catalogue->getFormUsed(k) && catalogue->getFormType(k) != "D")
+      t_.addForm(form);
+  if (enter(findField(field, form, "0"), form, field, value, add)) formFieldNotes(form, field, value);
+}
+
+void Walk::setTDDFieldSlipValue(const std::string& value, const std::string& field, const std::string& slip, int copy,
+                                bool add) {
+  if (enter(findField(field, slip, std::to_string(copy)), slip, field, value, add))
+    slipFieldNotes(slip, field, value, copy);
+}
+
+void Walk::finish() {
+  const auto put = [this](const char* field, const std::string& value) {
+    enter(findField(field, "ID", "0"), "ID", field, value, false);
+  };
+  if (state_.TDDChecked) {
+    if (!getFieldValue("returnNetfiled", "ID").text().empty()) put("returnAmended", today());
+    put("AFRFlag", "Done");
+    put("AFRDate", today());
+  }
+  if (state_.TDDChecked || wrote_) {
+    if (editorHooks().restoreValue) editorHooks().restoreValue();
+    refreshChart();
+    ui().navigatorGenerateFormList();
+  }
+  if (wrote_ && workBookLink().markUnsaved) workBookLink().markUnsaved();
+  if (passed_.empty()) return;
+  std::string message = "The tax data was imported, but these items were passed over:";
+  for (std::size_t i = 0; i < passed_.size() && i < kPassedShown; ++i) message += "\n" + passed_[i];
+  if (passed_.size() > kPassedShown) message += format("\n... and %zu more.", passed_.size() - kPassedShown);
+  MsgBox(message);
+}
+
+}  // namespace
+
+ImportState& importState() {
+  static ImportState state;
+  return state;
+}
+
+std::string slipFormOfKind(const std::string& kind) {
+  if (kind.size() < 4 || !endsWith(kind, "Slip")) return {};
+  const std::string stem = kind.substr(0, kind.size() - 4);
+  if (stem == "T4AOAS") return "T4A(OAS)";
+  if (stem == "T4AP") return "T4A(P)";
+  if (stem == "RRSPContributionReceipt") return "RRSP(R)";
+  if (stem == "ManitobaRentAssist") return "RENTASST";
+  if (stem == "PRPP") return "PRPP(R)";
+  return stem;
+}
+
+std::optional<std::string> importPage(const std::string& path, const std::string& sinDigest) {
+  const netfile::Doc doc = readDownloadedFile(path);
+  if (!doc) return std::nullopt;
+  const std::string held = hashedSin(doc.get());
+  if (held.empty() || held != sinDigest) {
+    MsgBox("Different SIN found in file. You cannot import the file.\n");
+    return std::nullopt;
+  }
+  return transformed(doc.get(), netfile::helpDir() + "cratdd/tdd.xsl");
+}
+
+void importTDDFile(const PageNode& body) {
+  Walk walk;
+  walk.node(body);
+  walk.finish();
+}
+
+void setImportToday(std::function<std::string()> today) { todayFunction() = std::move(today); }
+
+}  // namespace ledger::taxdata
