@@ -158,19 +158,14 @@ void EditForward::processEvent(const std::string& name, const std::string& enter
     return;
   }
   const std::string& before = entry.before;
-  const bool changed = entry.changed;
 
   // 7. Common to both roads.
   if (entered != before) editor_.restoreValue();
   editor_.chartSetValues();
   validation = true;
 
-  if (!changed) return;
-  const bool hasSources = !f->calculationLocal.srcField.empty();
-  const bool record = hasSources ? (f->spouse_field && e.taxpayerNumber != 2) : f->valueType != 2;
-  if (!record) return;
+  if (!refile::recordEntry(*f, entry)) return;
   editor_.markUnsaved();
-  addField4ReFile(*f, before);
   stampAmended();
 }
 

@@ -64,6 +64,8 @@ bool calculatedField(const FieldData& field) {
   return !field.calculationLocal.srcField.empty() && !(field.spouse_field && engine().taxpayerNumber == 1);
 }
 
+bool enteredField(const FieldData& field) { return field.pageNum > 0 && !calculatedField(field); }
+
 EntryResult enterValue(FieldData& field, const std::string& entered) {
   if (calculatedField(field)) {
     OwnReturn own(field);

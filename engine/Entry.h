@@ -23,6 +23,13 @@ struct EntryResult {
 // next recalculation, or by saving and reopening the file.
 bool calculatedField(const FieldData& field);
 
+// A field a person enters: shown on a page of its form (a field on no page is
+// a working value of the form, never shown) and not owned by its calculation
+// (`calculatedField`). A field declared with a default is one too: the person
+// may change what it starts with. The editor, the form export and import and
+// the re-filing change records all ask this one question.
+bool enteredField(const FieldData& field);
+
 // The message an entry into a calculated field is refused with.
 extern const char* const kCalculatedFieldRefusal;
 

@@ -1,6 +1,6 @@
 // Writes the export descriptions "HelpFiles/<form>.kvs" of the forms whose
 // copies can be exported, from the forms' own declarations: the entry fields
-// of the form and of the child forms its copies own.
+// of the form and of the child forms its copies own (`enteredField`).
 // Usage: gen_kvs <HelpFiles folder>
 #include <cstdio>
 #include <filesystem>
@@ -9,9 +9,11 @@
 
 #include "app/core/FormExchange.h"
 #include "engine/Engine.h"
+#include "engine/Entry.h"
 #include "engine/FieldData.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
+#include "engine/OptionBoxes.h"
 #include "engine/Taxpayer.h"
 #include "forms/Registry.h"
 #include "storage/CoreStartup.h"
@@ -22,13 +24,8 @@ using namespace ledger;
 
 namespace {
 
-// A copy to read the declarations from; child form types make none at start.
-const FormData* declarations(FormBase* type) {
-  if (!type) return nullptr;
-  if (FormData* c = type->copy(0)) return c;
-  if (auto* child = dynamic_cast<FormBaseChild*>(type)) return child->add_hideFormData();
-  return nullptr;
-}
+// A copy to read the declarations from.
+FormData* declarations(FormBase* type) { return type ? type->copy(0) : nullptr; }
 
 }  // namespace
 
@@ -50,14 +47,25 @@ int main(int argc, char** argv) {
   for (const std::string& form : exchange::exportForms()) {
     FormBase* type = ret.form(form);
     if (type && type->internalField) ret.addForm(form);
-    const FormData* copy = declarations(ret.form(form));
+    FormData* copy = declarations(ret.form(form));
     if (!copy) {
       std::fprintf(stderr, "gen_kvs: no form %s\n", form.c_str());
       return 1;
     }
+    // The child copies are made as the person makes them, by ticking their
+    // markers, so they carry the calculations a child copy has: a line a
+    // child works out is no entry field of its section.
     std::vector<const FormData*> children(3, nullptr);
-    for (int slot = 0; slot < 3; ++slot)
-      if (copy->field(markers[slot])) children[static_cast<std::size_t>(slot)] = declarations(ret.form(childForms[slot]));
+    for (int slot = 0; slot < 3; ++slot) {
+      FieldData* marker = copy->field(markers[slot]);
+      if (!marker) continue;
+      const FormData* child = enterValue(*marker, "X").accepted ? childForm(*copy, slot) : nullptr;
+      if (!child || !child->parent || child->parent->formName != childForms[slot]) {
+        std::fprintf(stderr, "gen_kvs: %s makes no %s copy\n", form.c_str(), childForms[slot]);
+        return 1;
+      }
+      children[static_cast<std::size_t>(slot)] = child;
+    }
     if (!writeIfChanged(out / (form + ".kvs"), exchange::describe(*copy, children))) {
       std::fprintf(stderr, "gen_kvs: cannot write %s.kvs\n", form.c_str());
       return 1;

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "app/core/ReFile.h"
 #include "engine/Engine.h"
 #include "engine/Entry.h"
 #include "engine/FieldData.h"
@@ -77,16 +78,12 @@ bool exportable(const std::string& form) {
   return std::find(forms.begin(), forms.end(), form) != forms.end();
 }
 
-bool isEntryField(const FieldData& f) {
-  return f.calculationLocal.srcField.empty() && f.valueType != 2 && f.pageNum > 0;
-}
-
 std::string describe(const FormData& copy, const std::vector<const FormData*>& children) {
   auto section = [](std::string& out, const std::string& form, const FormData* c) {
     out += "[" + form + "]" + kEnd;
     if (!c) return;
     for (const FieldData* f : c->fields())
-      if (isEntryField(*f)) out += f->fieldName + "= " + kEnd;
+      if (enteredField(*f)) out += f->fieldName + "= " + kEnd;
   };
   const std::string form = copy.parent ? copy.parent->formName : std::string();
   std::string out = "# " + form + ": the entry fields of one copy, exported and imported by name" + kEnd;
@@ -170,7 +167,7 @@ Import readImport(const std::string& text, const std::string& form, FormData& co
     }
     FieldData* f = target->field(name);
     if (!f) return refuse(n, "names the field " + name + ", which the form does not have.");
-    if (!isEntryField(*f) || (f->spouse_field && e.taxpayerNumber == 2))
+    if (!enteredField(*f) || (f->spouse_field && e.taxpayerNumber == 2))
       return refuse(n, "names the field " + name + ", which is not entered on the form.");
     if (!trimmed(value).empty()) {
       const std::string why = valueRefusal(trimmed(value), f->fieldType, f->fieldSubType,
@@ -187,7 +184,7 @@ bool applyImport(const Import& import, std::string& refusal) {
   Engine& e = engine();
   struct Stored {
     FieldData* field;
-    std::string before;
+    EntryResult entry;
   };
   std::vector<Stored> stored;
   const bool wasImporting = e.importing;
@@ -195,7 +192,6 @@ bool applyImport(const Import& import, std::string& refusal) {
   bool ok = true;
   for (const Import::Entry& entry : import.entries) {
     e.importField = entry.field->fieldName;
-    const std::string before = entry.field->dispValue;
     const EntryResult result = enterValue(*entry.field, entry.value);
     if (!result.accepted) {
       refusal = "The file can't be imported: " + lineText(entry.line) + " (" + entry.field->fieldName +
@@ -203,11 +199,15 @@ bool applyImport(const Import& import, std::string& refusal) {
       ok = false;
       break;
     }
-    stored.push_back({entry.field, before});
+    stored.push_back({entry.field, result});
   }
   if (!ok) {
     // Put back what this import stored, last first.
-    for (auto it = stored.rbegin(); it != stored.rend(); ++it) enterValue(*it->field, it->before);
+    for (auto it = stored.rbegin(); it != stored.rend(); ++it) enterValue(*it->field, it->entry.before);
+  } else {
+    // Recorded only once the whole file is in: an import put back leaves no
+    // change behind in a filed return's records.
+    for (const Stored& s : stored) refile::recordEntry(*s.field, s.entry);
   }
   e.importing = wasImporting;
   e.importField.clear();

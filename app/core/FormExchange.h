@@ -7,7 +7,7 @@
 //
 // Which fields are exported is a description per form (".kvs" in the help
 // folder), generated at build time from the form's declarations: its entry
-// fields, in declaration order.
+// fields (`enteredField`), in declaration order.
 
 #include <string>
 #include <vector>
@@ -22,10 +22,6 @@ namespace ledger::exchange {
 // The forms that can be exported, in the order the message lists them.
 const std::vector<std::string>& exportForms();
 bool exportable(const std::string& form);
-
-// A field the user enters (neither calculated nor a declared default, on a
-// page of the form).
-bool isEntryField(const FieldData& field);
 
 // The export description of a form from a copy of it: its own section and,
 // for a form that owns child copies, one section per child slot with the
@@ -58,6 +54,8 @@ Import readImport(const std::string& text, const std::string& form, FormData& co
 // Stores the entries of an accepted import as typed entries (the form's own
 // checks and reactions run). When one is refused, every value already stored
 // is put back and its message names the line: true when all were stored.
+// The fields an accepted import changed are recorded for re-filing as typed
+// entries are.
 bool applyImport(const Import& import, std::string& refusal);
 
 // ---- the Form menu's commands, on the copy the editor shows

@@ -10,6 +10,7 @@
 
 #include "base/HtmlText.h"
 #include "engine/Engine.h"
+#include "engine/Entry.h"
 #include "engine/FieldData.h"
 #include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
@@ -103,9 +104,8 @@ bool logRows(std::string& page, int ret, bool spouseRecords, std::string* error)
       added += nameRow(type.formName);
       for (FieldData* f : copy->fields()) {
         if (f->dispValue.empty()) continue;
-        const bool typedIn = f->calculationLocal.srcField.empty() || (f->spouse_field && e.taxpayerNumber == 1);
-        if (!typedIn) continue;
-        if (!spouseRecords && f->pageNum < 1) continue;
+        // The spouse records list the copy's working values on no page too.
+        if (spouseRecords ? calculatedField(*f) : !enteredField(*f)) continue;
         added += fieldRow(f->fieldName, kEmptyCell, cell(html(f->dispValue)), kEmptyCell);
       }
     }
@@ -188,6 +188,12 @@ void addField4ReFile(FieldData& field, const std::string& before) {
   if (returnFiled(e.currTaxpayer) && !copy->add4ReFile) record(copy->fields4ReFile, field, before);
   if (e.taxpayerNumber == 2 && returnFiled(otherReturn(e.currTaxpayer)) && !copy->spouse_add4ReFile)
     record(copy->spouse_fields4ReFile, field, before);
+}
+
+bool recordEntry(FieldData& field, const EntryResult& entry) {
+  if (!entry.accepted || !entry.changed || !enteredField(field)) return false;
+  addField4ReFile(field, entry.before);
+  return true;
 }
 
 int kindRank(const std::string& row) {

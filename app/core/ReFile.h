@@ -12,6 +12,7 @@
 namespace ledger {
 
 class FieldData;
+struct EntryResult;
 
 namespace refile {
 
@@ -25,6 +26,13 @@ bool returnFiled(int ret);
 // records (for a couple whose other return is filed). One entry per field:
 // the first recorded text is kept.
 void addField4ReFile(FieldData& field, const std::string& before);
+
+// An entry a person made into `field` (typed in the editor, read from an
+// import file): when it changed the shown value of a field a person enters
+// (`enteredField`), the change is recorded (`addField4ReFile`, with the value
+// shown before it) and the result is true, so the caller marks the file
+// unsaved; false otherwise, and nothing is recorded.
+bool recordEntry(FieldData& field, const EntryResult& entry);
 
 // The rows of the change list: return `ret`'s own records, or (spouse) the
 // records kept on it since the other return was filed. Suffix " (spouse

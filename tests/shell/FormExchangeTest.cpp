@@ -14,12 +14,14 @@
 #include <iterator>
 
 #include "app/core/FormExchange.h"
+#include "app/core/ReFile.h"
 #include "engine/Access.h"
 #include "engine/Engine.h"
 #include "engine/FieldData.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
 #include "engine/Helpers.h"
+#include "engine/OptionBoxes.h"
 #include "engine/Taxpayer.h"
 #include "storage/WorkBook.h"
 #include "tests/support/EngineFixture.h"
@@ -63,6 +65,118 @@ class FormExchangeTest : public EngineTest {
   std::string dir;
   static inline int made = 0;
 };
+
+// The fields of a copy a person enters, each with the value it shows.
+std::vector<std::pair<std::string, std::string>> enteredValues(const FormData& copy) {
+  std::vector<std::pair<std::string, std::string>> out;
+  for (const FieldData* f : copy.fields())
+    if (enteredField(*f)) out.emplace_back(f->fieldName, f->dispValue);
+  return out;
+}
+
+FormData& copyOf(const std::string& form, int k) {
+  return *engine().current().form(form)->copy(static_cast<std::size_t>(k));
+}
+
+// A T2125 copy with values in its own fields (a default changed among them)
+// and in its vehicle's, from the menu's export into a second copy that has a
+// vehicle too.
+TEST_F(FormExchangeTest, AStatementCopyWithItsVehicleComesBackWholeInAnotherCopy) {
+  copies("T2125", 2);
+  const struct {
+    const char* form;
+    const char* field;
+    const char* value;
+  } entries[] = {
+      {"T2125", "business_name", "Maple Repairs"},
+      {"T2125", "part1", "X"},
+      {"T2125", "line_A", "50000"},
+      {"T2125", "line8521", "1200"},
+      {"T2125", "line8810", "800"},
+      // The daily interest limit starts at 10: a changed default is the
+      // person's entry as much as any.
+      {"T2125", "chartB_lineB_1", "8"},
+      {"T2125", "chartB_lineB_2", "100"},
+      {"T2125", "motor", "X"},
+      {"MOTOR", "chartA_line1", "15000"},
+      {"MOTOR", "chartA_line2", "20000"},
+      {"MOTOR", "chartA_line3", "5000"},
+  };
+  for (const auto& e : entries) ASSERT_TRUE(enter(e.form, e.field, e.value, 0)) << e.field;
+  ASSERT_TRUE(enter("T2125", "motor", "X", 1));
+  ASSERT_EQ(engine().current().form("MOTOR")->formDatas.size(), 2u);
+  // 50,000 less 1,200 and 800, less the vehicle's 15,000 of 20,000 km of 5,000.
+  EXPECT_DOUBLE_EQ(num("line9946", "T2125", 0), 44250);
+
+  engine().currForm = "T2125";
+  engine().currCopy = 0;
+  const std::string path = dir + "repairs.IO9";
+  platform.saveAnswers.push_back(path);
+  ASSERT_TRUE(exchange::exportForm(engine().configDir + "/HelpFiles/"));
+  engine().currCopy = 1;
+  ASSERT_EQ(exchange::loadImportFile(path), 1) << (platform.alertTexts().empty() ? "" : platform.alertTexts().back());
+
+  const FormData* vehicle0 = childForm(copyOf("T2125", 0), 2);
+  const FormData* vehicle1 = childForm(copyOf("T2125", 1), 2);
+  ASSERT_TRUE(vehicle0 && vehicle1);
+  EXPECT_EQ(enteredValues(copyOf("T2125", 1)), enteredValues(copyOf("T2125", 0)));
+  EXPECT_EQ(enteredValues(*vehicle1), enteredValues(*vehicle0));
+  EXPECT_EQ(disp("chartB_lineB_1", "T2125", 1), "8.00");
+  EXPECT_EQ(disp("business_name", "T2125", 1), "Maple Repairs");
+  EXPECT_DOUBLE_EQ(num("line9946", "T2125", 1), 44250);
+}
+
+// The file's roads serve every form kind, a slip as well as a schedule: what
+// a copy's description writes, another copy of the form reads back whole.
+TEST_F(FormExchangeTest, EveryEnteredFieldOfASlipAndOfScheduleS3AComesBack) {
+  copies("T4", 2);
+  const struct {
+    const char* form;
+    const char* field;
+    const char* value;
+  } entries[] = {
+      {"S3A", "name1", "Maple Fund"}, {"S3A", "proceed1", "1500.25"}, {"S3A", "ACB1", "1000"},
+      {"T4", "employer_name1", "Northern Mills"}, {"T4", "box14", "48000"},  {"T4", "box22", "7200.50"},
+  };
+  for (const auto& e : entries) ASSERT_TRUE(enter(e.form, e.field, e.value, 0)) << e.field;
+  for (const char* form : {"S3A", "T4"}) {
+    SCOPED_TRACE(form);
+    const std::string text = exchange::exportText(exchange::describe(copyOf(form, 0), {}), copyOf(form, 0));
+    exchange::Import plan = exchange::readImport(text, form, copyOf(form, 1));
+    ASSERT_TRUE(plan.message.empty()) << plan.message;
+    std::string refusal;
+    ASSERT_TRUE(exchange::applyImport(plan, refusal)) << refusal;
+    EXPECT_EQ(enteredValues(copyOf(form, 1)), enteredValues(copyOf(form, 0)));
+  }
+  EXPECT_EQ(disp("box22", "T4", 1), "7,200.50");
+  EXPECT_EQ(disp("proceed1", "S3A", 1), "1,500.25");
+}
+
+// After "Save for ReFILE", a change typed on a statement and one read from an
+// import file are both in the change list, a changed default included.
+TEST_F(FormExchangeTest, StatementChangesAfterSavingForReFilingAreListed) {
+  copies("T2125", 1);
+  ASSERT_TRUE(enter("T2125", "line_A", "50000"));
+  platform.saveAnswers.push_back(dir + "refile.X19");
+  thisWorkBook().saveAsReFile();
+  ASSERT_TRUE(engine().current().isFiled());
+
+  FieldData& sales = *copyOf("T2125", 0).field("line_A");
+  EXPECT_TRUE(refile::recordEntry(sales, enterValue(sales, "52000")));
+  FieldData& limit = *copyOf("T2125", 0).field("chartB_lineB_1");
+  EXPECT_TRUE(refile::recordEntry(limit, enterValue(limit, "9")));
+  // An entry that changes nothing is no change.
+  EXPECT_FALSE(refile::recordEntry(sales, enterValue(sales, "52000")));
+  engine().currForm = "T2125";
+  engine().currCopy = 0;
+  EXPECT_EQ(exchange::loadImportFile(write("refile.IO9", "[T2125]\r\nline8521= 300\r\n")), 1);
+
+  const std::vector<std::string> rows = refile::changeList();
+  for (const char* row : {"Field Changed:\tT2125(1) --> line_A", "Field Changed:\tT2125(1) --> chartB_lineB_1",
+                          "Field Changed:\tT2125(1) --> line8521"})
+    EXPECT_NE(std::find(rows.begin(), rows.end(), row), rows.end()) << row;
+  EXPECT_EQ(copyOf("T2125", 0).fields4ReFile, "line_A=50,000.00|chartB_lineB_1=10.00|line8521=");
+}
 
 TEST_F(FormExchangeTest, AnExportedCopyImportsIntoAnotherCopyWithTheSameValues) {
   set("S3A", "name1", "Maple Fund", 0);
