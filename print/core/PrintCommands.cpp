@@ -88,6 +88,15 @@ PrintJob mnuFilePrintAll_Click(const PrintFolders& folders) {
   return runOfList();
 }
 
+std::string printFileName(const std::string& taxFileName) {
+  const std::size_t slash = taxFileName.find_last_of('/');
+  std::string name = slash == std::string::npos ? taxFileName : taxFileName.substr(slash + 1);
+  // Only the file type goes: "Smith 2019.v2.X19" keeps its ".v2".
+  if (const std::size_t dot = name.find_last_of('.'); dot != std::string::npos && dot > 0) name.erase(dot);
+  if (name.empty()) name = "newtaxfile";
+  return name + ".pdf";
+}
+
 std::pair<std::string, std::string> printStyleSheets(const std::string& userAgent) {
   std::string v;
   const std::string tag = "AppleWebKit/";

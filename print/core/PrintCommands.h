@@ -37,6 +37,12 @@ PrintJob mnuFilePrint_Click(int copyIndex, const PrintFolders& folders);
 PrintJob mnuFilePrint4CRA_Click(const PrintFolders& folders);
 PrintJob mnuFilePrintAll_Click(const PrintFolders& folders);
 
+// The name the print dialog proposes for the document printed to a file:
+// the return's name, its tax file's name without the folder and the file
+// type (".../Smith 2019.X19" gives "Smith 2019.pdf"), and "newtaxfile.pdf"
+// for a return never saved.
+std::string printFileName(const std::string& taxFileName);
+
 // The prepared style sheet pair for the web engine's user agent text:
 // {"CSS/PRINT-Safari5.css", "CSS/STYLE-Safari5.css"} and so on.
 std::pair<std::string, std::string> printStyleSheets(const std::string& userAgent);

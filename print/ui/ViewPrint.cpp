@@ -4,9 +4,11 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLineEdit>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrintDialog>
@@ -350,6 +352,18 @@ void ViewPrint::pagePrinted(const QString& path, bool ok) {
   finishRun();
 }
 
+namespace {
+
+// The dialog's own proposal, where it makes one, is the print's document
+// name in the working folder, and only on some desktops: the name of the
+// return in the home folder, where the save panels start, is proposed on
+// every one.
+void proposeOutputFile(QPrintDialog& dialog, const QString& path) {
+  if (auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("filename"))) name->setText(path);
+}
+
+}  // namespace
+
 void ViewPrint::finishRun() {
   progress_->setValue(static_cast<int>(job_.pages.size()));
   const QString joined = scratch_->filePath("print.pdf");
@@ -364,7 +378,10 @@ void ViewPrint::finishRun() {
     return;
   }
   QPrinter printer;
+  const QString proposed = QString::fromStdString(printFileName(thisWorkBook().taxFileName));
+  printer.setDocName(QFileInfo(proposed).completeBaseName());
   QPrintDialog dialog(&printer, window_);
+  proposeOutputFile(dialog, QDir(QDir::homePath()).filePath(proposed));
   if (dialog.exec() != QDialog::Accepted) {
     stop(false, QString());
     return;

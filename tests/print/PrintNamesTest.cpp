@@ -57,6 +57,21 @@ TEST(StyleSheets, ChosenByTheEngineVersionAsText) {
   EXPECT_EQ(printStyleSheets("AppleWebKit/537.36 x").second, "CSS/STYLE-Safari5.css");
 }
 
+TEST(PrintFileName, IsTheReturnsNameWithoutFolderOrFileType) {
+  const struct {
+    const char* taxFile;
+    const char* proposed;
+  } cases[] = {
+      {"/home/ann/Returns/Smith 2019.X19", "Smith 2019.pdf"},
+      {"newtaxfile.X19", "newtaxfile.pdf"},
+      {"/home/ann/Smith.v2.X19", "Smith.v2.pdf"},  // only the file type goes
+      {"/home/ann/old.files/plain", "plain.pdf"},   // a dot in the folder is the folder's
+      {"/home/ann/.X19", ".X19.pdf"},               // a hidden file keeps its whole name
+      {"", "newtaxfile.pdf"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(printFileName(c.taxFile), c.proposed) << c.taxFile;
+}
+
 class PageNames : public EngineTest {
  protected:
   std::string name(const std::string& form, PrintRun run, const std::string& province,

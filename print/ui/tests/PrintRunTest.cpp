@@ -3,12 +3,15 @@
 // and SIN headers, the footers, and the number of pages.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QImage>
+#include <QLineEdit>
+#include <QPrintDialog>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -282,6 +285,32 @@ TEST_F(PrintRun, ReturnForMailingCarriesTheAmountsHeadersAndFooters) {
                       "-singlefile", pdf, name});
     EXPECT_TRUE(QFile::exists(name + ".png"));
   }
+}
+
+// Printed without a file given, the document goes to the print dialog, whose
+// file field proposes the return's own name in the home folder.
+TEST_F(PrintRun, ThePrintDialogProposesTheReturnsNameForAFile) {
+  ontarioReturn(0, "Ann", "Lee", "046454286");
+  thisWorkBook().taxFileName = out.filePath("Ann Lee 2019.X19").toStdString();
+  engine().currForm = "S10";
+  engine().currCopy = 0;
+  bool shown = false;
+  QString proposed = "(no file field)";
+  QTimer answer;
+  answer.setInterval(50);
+  QObject::connect(&answer, &QTimer::timeout, [&] {
+    auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("filename"))) proposed = name->text();
+    shown = true;
+    dialog->reject();  // nothing is printed
+  });
+  answer.start();
+  EXPECT_FALSE(run(&ViewPrint::mnuFilePrint_Click, QString()));
+  answer.stop();
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(proposed, QDir(QDir::homePath()).filePath("Ann Lee 2019.pdf"));
+  EXPECT_FALSE(QFile::exists(QDir(QDir::homePath()).filePath("Ann Lee 2019.pdf")));
 }
 
 TEST_F(PrintRun, EachReturnOfACouplePrintsItsOwnPages) {
