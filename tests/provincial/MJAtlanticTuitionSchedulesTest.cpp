@@ -367,5 +367,66 @@ TEST_F(MJAtlanticTuitionOnT2203, EachBlockTakesItsSchedulesClaim) {
   }
 }
 
+// The claim through to the tax: a single resident of Prince Edward Island
+// with a taxable income of 100,000, 60 % of it allocated to one other
+// jurisdiction at a time and 40 % to the island, 2,000 of earlier years'
+// amounts on both balances and 4,000 of fees this year. Each schedule claims
+// all 6,000 (the room is the tax at the lowest rate, far above it), which the
+// block credits at its lowest rate before the share. Worked by hand from the
+// charts and the blocks' basic amounts:
+//   PE428MJ: 13,565.18 - (9,160 + 6,000) x 9.8 % (1,485.68) = 12,079.50,
+//     below the 12,500 of the surtax; 40 % = 4,831.80;
+//   NL428MJ: 12,642.40 - (9,414 + 6,000) x 8.7 % (1,341.02) = 11,301.38
+//     x 60 % = 6,780.83;
+//   YT428MJ: 7,851.77 - (12,069 + 6,000) x 6.4 % (1,156.42) = 6,695.35
+//     x 60 % = 4,017.21;
+//   NT428MJ: 7,929.21 - (14,811 + 6,000) x 5.9 % (1,227.85) = 6,701.36
+//     x 60 % = 4,020.82;
+//   NU428MJ: 5,821.39 - (16,000 + 6,000) x 4 % (880) = 4,941.39 x 60 %
+//     = 2,964.83.
+class MJAtlanticTuitionReturn : public ProvincialTest {
+ protected:
+  void SetUp() override {
+    bootProvince("PE", {"ID", "T1", "T2203", "S5AMJ", "PE428MJ", "NL428MJ", "YT428MJ", "NT428MJ", "NU428MJ",
+                        "NL(S11)MJ", "PE(S11)MJ", "NT(S11)MJ", "NU(S11)MJ", "YT(S11)MJ"});
+    ASSERT_TRUE(enter("ID", "single", "X"));
+    ASSERT_TRUE(enter("ID", "self_employ_province", "MJ"));
+    set("APPENDIX", "line13000_3", "100000");
+    set("T1206", "line6", "100000");
+    set("T2125", "only_income", "60000");
+    ASSERT_TRUE(enter("T2203", "column3_PE", "40000"));
+    set("CARRY", "federalTuition1", "2000");
+    set("CARRY", "provincialTuition1", "2000");
+    set("S11", "line32000", "4000");
+  }
+};
+
+TEST_F(MJAtlanticTuitionReturn, TheClaimLowersEachJurisdictionsTax) {
+  constexpr double kIsland = 4831.80;
+  const struct {
+    const char* code;
+    const char* schedule;
+    const char* claimed;
+    const char* taxLine;
+    double tax;
+  } cases[] = {
+      {"NL", "NL(S11)MJ", "line13", "line62", 6780.83},
+      {"YT", "YT(S11)MJ", "line10", "line31", 4017.21},
+      {"NT", "NT(S11)MJ", "line13", "line31", 4020.82},
+      {"NU", "NU(S11)MJ", "line17", "line30", 2964.83},
+  };
+  for (const auto& c : cases) {
+    const std::string code = c.code;
+    ASSERT_TRUE(enter("T2203", "column2_" + code, "60000")) << code;
+    EXPECT_DOUBLE_EQ(value(c.schedule, c.claimed), 6000) << code;
+    EXPECT_DOUBLE_EQ(value("T2203", code + "_line58560"), 6000) << code;
+    EXPECT_DOUBLE_EQ(value("PE(S11)MJ", "line10"), 6000) << code;
+    EXPECT_NEAR(value("PE428MJ", "line69"), kIsland, 0.005) << code;
+    EXPECT_NEAR(value(code + "428MJ", c.taxLine), c.tax, 0.005) << code;
+    EXPECT_NEAR(value("T1", "line42800"), kIsland + c.tax, 0.005) << code;
+    ASSERT_TRUE(enter("T2203", "column2_" + code, "")) << code;
+  }
+}
+
 }  // namespace
 }  // namespace ledger::testing
