@@ -40,6 +40,11 @@ bool filled(const std::string& field, const std::string& form = {}) {
 }
 double atLeastZero(double v) { return v < 0 ? 0 : v; }
 
+// Lines 1 to 5 for each spouse, with the deductions of lines 23200 and
+// 12500; the return's income only while British Columbia's forms follow
+// their sources.
+const FamilyIncomeChart kFamilyIncome{.firstLine = 1, .withDeductions = true, .jurisdiction = "BC"};
+
 // A spouse counts when the taxpayer is married or living common-law and the
 // appendix does not say the spouse is non-resident.
 bool residentSpouse() {
@@ -69,29 +74,7 @@ class FormBC479 : public DeferredCopy<FormBC479> {
   int printNum() override { return 0; }
 
   // ---- adjusted family income
-  // The return's income only while British Columbia's forms follow their
-  // sources, so a form first used for another province keeps no snapshot.
-  void col1_line1_cal() {
-    if (!jurisdictionCalculates("BC")) return store(0);
-    store(atLeastZero(amount("line23600_TOSI", "T1") - amount("line52300", "S3")));
-  }
-  void col2_line1_cal() {
-    store(atLeastZero(amount("spouse_net_income_TOSI", "ID") - amount("line52300", "APPENDIX")));
-  }
-  void col1_line2_cal() { store(amount("line21300", "T1") + amount("line23200_23", "APPENDIX")); }
-  void col2_line2_cal() { store(amount("spouse_UCCB_repayment", "ID") + amount("line55380", "APPENDIX")); }
-  void col1_line3_cal() { store(amount("col1_line1") + amount("col1_line2")); }
-  void col2_line3_cal() { store(amount("col2_line1") + amount("col2_line2")); }
-  void col1_line4_cal() { store(amount("adjusted_line11700", "T1") + amount("line12500", "T1")); }
-  // The spouse's child care benefit counts at most up to the spouse's net
-  // income with the repayment.
-  void col2_line4_cal() {
-    store(std::min(amount("spouse_UCCB", "ID"),
-                   amount("spouse_net_income", "ID") + amount("spouse_UCCB_repayment", "ID")) +
-          amount("line55370", "APPENDIX"));
-  }
-  void col1_line5_cal() { store(atLeastZero(amount("col1_line3") - amount("col1_line4"))); }
-  void col2_line5_cal() { store(atLeastZero(amount("col2_line3") - amount("col2_line4"))); }
+  void familyIncome_cal() { familyIncomeCell(kFamilyIncome); }
 
   // ---- sales tax credit
   void line6_cal() {
@@ -150,9 +133,7 @@ class FormBC479 : public DeferredCopy<FormBC479> {
 
 FieldList FormBC479::buildFields() {
   FieldList f;
-  // The family net income chart of the Atlantic forms, lines 1 to 5; its
-  // cells have rules of their own here.
-  addFamilyIncomeFields(FamilyIncomeChart{1, true}, f, 1, "British Columbia sales tax credit");
+  addFamilyIncomeFields(kFamilyIncome, f, 1, "British Columbia sales tax credit");
   f.money("line6", 1, "6 Adjusted family income: line 5 of column 1 plus line 5 of column 2").within("Sales tax credit");
   f.money("line7", 1, "7 Base amount ($15,000, or $18,000 if you had a spouse or common-law partner)");
   f.money("line8", 1, "8 Line 6 minus line 7 (if negative, enter 0)");
@@ -202,17 +183,7 @@ CalcList FormBC479::buildCalcs() {
     v.insert(v.end(), spouse.begin(), spouse.end());
     return v;
   };
-  c.add("col1_line1", &F::col1_line1_cal, {"T1+line23600_TOSI", "S3+line52300", "ID+dec31_province_internal"});
-  c.add("col2_line1", &F::col2_line1_cal, {"ID+spouse_net_income_TOSI", "APPENDIX+line52300"});
-  c.add("col1_line2", &F::col1_line2_cal, {"T1+line21300", "APPENDIX+line23200_23"});
-  c.add("col2_line2", &F::col2_line2_cal, {"ID+spouse_UCCB_repayment", "APPENDIX+line55380"});
-  c.add("col1_line3", &F::col1_line3_cal, {"col1_line1", "col1_line2"});
-  c.add("col2_line3", &F::col2_line3_cal, {"col2_line1", "col2_line2"});
-  c.add("col1_line4", &F::col1_line4_cal, {"T1+adjusted_line11700", "T1+line12500"});
-  c.add("col2_line4", &F::col2_line4_cal,
-        {"ID+spouse_UCCB", "ID+spouse_net_income", "ID+spouse_UCCB_repayment", "APPENDIX+line55370"});
-  c.add("col1_line5", &F::col1_line5_cal, {"col1_line3", "col1_line4"});
-  c.add("col2_line5", &F::col2_line5_cal, {"col2_line3", "col2_line4"});
+  addFamilyIncomeCalcs(kFamilyIncome, c, &F::familyIncome_cal);
   c.add("line6", &F::line6_cal, with({"col1_line5", "col2_line5", "spouse_in_prison"}));
   c.add("line7", &F::line7_cal, spouse);
   c.add("line8", &F::line8_cal, {"line6", "line7"});

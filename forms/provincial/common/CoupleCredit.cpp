@@ -9,6 +9,7 @@
 #include "engine/FieldData.h"
 #include "engine/FormData.h"
 #include "engine/Helpers.h"
+#include "engine/OtherJurisdictions.h"
 #include "engine/Taxpayer.h"
 #include "forms/provincial/common/Form428.h"
 
@@ -97,12 +98,17 @@ void addFamilyIncomeFields(const FamilyIncomeChart& c, FieldList& out, int page,
 std::vector<std::string> familyIncomeSources(const FamilyIncomeChart& c, int column, int row) {
   const bool own = column == 1;
   switch (row) {
-    case 1:
+    case 1: {
+      std::vector<std::string> v;
       if (!c.splitIncome)
-        return own ? std::vector<std::string>{"T1+line23600", "S3+line52300"}
-                   : std::vector<std::string>{"ID+spouse_net_income", "APPENDIX+line52300"};
-      return own ? std::vector<std::string>{"T1+line23600_TOSI", "S3+line52300"}
-                 : std::vector<std::string>{"ID+spouse_net_income_TOSI", "APPENDIX+line52300"};
+        v = own ? std::vector<std::string>{"T1+line23600", "S3+line52300"}
+                : std::vector<std::string>{"ID+spouse_net_income", "APPENDIX+line52300"};
+      else
+        v = own ? std::vector<std::string>{"T1+line23600_TOSI", "S3+line52300"}
+                : std::vector<std::string>{"ID+spouse_net_income_TOSI", "APPENDIX+line52300"};
+      if (own && c.jurisdiction) v.push_back("ID+dec31_province_internal");
+      return v;
+    }
     case 2: {
       std::vector<std::string> v{own ? "T1+line21300" : "ID+spouse_UCCB_repayment"};
       if (c.withDeductions) v.push_back(own ? "APPENDIX+line23200_23" : "APPENDIX+line55380");
@@ -141,6 +147,7 @@ void familyIncomeCell(const FamilyIncomeChart& c) {
         v = own ? amount("line23600", "T1") - amount("line52300", "S3")
                 : amount("spouse_net_income", "ID") - amount("line52300", "APPENDIX");
       v = atLeastZero(v);
+      if (own && c.jurisdiction && !jurisdictionCalculates(c.jurisdiction)) v = 0;
       break;
     case 2:
       v = own ? amount("line21300", "T1") : amount("spouse_UCCB_repayment", "ID");

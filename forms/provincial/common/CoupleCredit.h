@@ -56,6 +56,10 @@ struct FamilyIncomeChart {
   // Row 1 on the net income with the split income (T1 line 23600_TOSI, ID
   // spouse_net_income_TOSI), or without it (Nova Scotia's forms).
   bool splitIncome = true;
+  // Row 1 of column 1 is 0 while this jurisdiction's forms do not follow
+  // their sources, so a credit form first used for another province keeps
+  // no snapshot of the return's income (BC479); nullptr: always the income.
+  const char* jurisdiction = nullptr;
   std::string cell(int column, int row) const {
     return "col" + std::to_string(column) + "_line" + std::to_string(firstLine + row - 1);
   }

@@ -25,6 +25,11 @@ using namespace prov;
 
 namespace {
 
+// Lines 1 to 5 for each spouse, with the deductions of lines 23200 and
+// 12500; line 1 is Manitoba's own (the net income unreduced, with the
+// bankruptcy periods' income).
+const FamilyIncomeChart kFamilyIncome{1, true};
+
 // The year's amounts of the form.
 constexpr double kBasicCredit = 195;      // lines 7, 9 and 13
 constexpr double kAgeCredit = 113;        // lines 8, 10, 11 and 60950
@@ -76,14 +81,7 @@ class FormMB479 : public DeferredCopy<FormMB479> {
   // ---- family net income
   void col1_line1_cal();
   void col2_line1_cal() { store(atLeastZero(amount("spouse_net_income", "ID"))); }
-  void col1_line2_cal() { store(amount("line21300", "T1") + amount("line23200_23", "APPENDIX")); }
-  void col2_line2_cal() { store(amount("spouse_UCCB_repayment", "ID") + amount("line55380", "APPENDIX")); }
-  void col1_line3_cal() { store(amount("col1_line1") + amount("col1_line2")); }
-  void col2_line3_cal() { store(amount("col2_line1") + amount("col2_line2")); }
-  void col1_line4_cal() { store(amount("adjusted_line11700", "T1") + amount("line12500", "T1")); }
-  void col2_line4_cal();
-  void col1_line5_cal() { store(atLeastZero(amount("col1_line3") - amount("col1_line4"))); }
-  void col2_line5_cal() { store(atLeastZero(amount("col2_line3") - amount("col2_line4"))); }
+  void familyIncome_cal() { familyIncomeCell(kFamilyIncome); }
   void line6_cal();
   // ---- personal tax credit
   void line8_cal();
@@ -181,12 +179,6 @@ void FormMB479::col1_line1_cal() {
   if (ticked("preBankrupt", "APPENDIX"))
     v += amount("inBankruptcyNetIncome", "APPENDIX") + amount("postBankruptcyNetIncome", "APPENDIX");
   store(atLeastZero(v));
-}
-
-void FormMB479::col2_line4_cal() {
-  const double uccb = amount("spouse_UCCB", "ID");
-  const double income = amount("spouse_net_income", "ID") + amount("spouse_UCCB_repayment", "ID");
-  store(std::min(uccb, income) + amount("line55370", "APPENDIX"));
 }
 
 // The spouse's income counts with a spouse resident in Canada, married or
@@ -328,9 +320,7 @@ FieldList FormMB479::buildResults() {
 FieldList FormMB479::buildFields() {
   FieldList f;
   // ---- page 1
-  // The family net income chart of the Atlantic forms, with lines 1 to 5 and
-  // the net income unreduced; its cells have rules of their own here.
-  addFamilyIncomeFields(FamilyIncomeChart{1, true}, f, 1, "Family net income",
+  addFamilyIncomeFields(kFamilyIncome, f, 1, "Family net income",
                         "Net income (line 23600 of the return)");
   f.money("line6", 1, "6 Family net income: line 5 of column 1 plus line 5 of column 2").within("Family");
   f.text("line60890", 1,
@@ -467,19 +457,11 @@ CalcList FormMB479::buildCalcs() {
     a.insert(a.end(), b.begin(), b.end());
     return a;
   };
+  addFamilyIncomeCalcs(kFamilyIncome, c, &F::familyIncome_cal);
   c.add("col1_line1", &F::col1_line1_cal,
         {"T1+line23600", "APPENDIX+preBankrupt", "APPENDIX+inBankruptcyNetIncome",
          "APPENDIX+postBankruptcyNetIncome", "ID+dec31_province_internal"});
   c.add("col2_line1", &F::col2_line1_cal, {"ID+spouse_net_income"});
-  c.add("col1_line2", &F::col1_line2_cal, {"T1+line21300", "APPENDIX+line23200_23"});
-  c.add("col2_line2", &F::col2_line2_cal, {"ID+spouse_UCCB_repayment", "APPENDIX+line55380"});
-  c.add("col1_line3", &F::col1_line3_cal, {"col1_line1", "col1_line2"});
-  c.add("col2_line3", &F::col2_line3_cal, {"col2_line1", "col2_line2"});
-  c.add("col1_line4", &F::col1_line4_cal, {"T1+adjusted_line11700", "T1+line12500"});
-  c.add("col2_line4", &F::col2_line4_cal,
-        {"ID+spouse_UCCB", "ID+spouse_net_income", "ID+spouse_UCCB_repayment", "APPENDIX+line55370"});
-  c.add("col1_line5", &F::col1_line5_cal, {"col1_line3", "col1_line4"});
-  c.add("col2_line5", &F::col2_line5_cal, {"col2_line3", "col2_line4"});
   c.add("line6", &F::line6_cal,
         with(marriage, {"col1_line5", "col2_line5", "APPENDIX+spouseNonResident", "line60890",
                         "line60890_1", "line60890_2"}));
