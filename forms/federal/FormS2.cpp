@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "engine/Access.h"
 #include "engine/Engine.h"
@@ -19,6 +20,7 @@
 #include "engine/Helpers.h"
 #include "forms/Registry.h"
 #include "forms/common/FieldRows.h"
+#include "forms/federal/FormS2.h"
 #include "forms/federal/LineReads.h"
 
 namespace ledger {
@@ -166,12 +168,22 @@ void FormS2::line7_cal() {
   store(base + amount("line8A", "T1206"));
 }
 
-void FormS2::line8_cal() {
+void FormS2::line8_cal() { store(ownCreditAmounts()); }
+
+double ownCreditAmounts() {
   double sum = amount("line51200", "RC269");
   for (const char* line : kSpouseCreditLines) sum += amount(line, "T1");
   if (quebec())
     for (const char* line : kQuebecCreditLines) sum += amount(line, "T1");
-  store(sum);
+  return sum;
+}
+
+std::vector<std::string> ownCreditSources() {
+  std::vector<std::string> sources;
+  for (const char* line : kSpouseCreditLines) sources.push_back(std::string("T1+") + line);
+  for (const char* line : kQuebecCreditLines) sources.push_back(std::string("T1+") + line);
+  sources.insert(sources.end(), {"ID+dec31_province_internal", "RC269+line51200"});
+  return sources;
 }
 
 // With both returns, a taxpayer whose own credits already cover the federal

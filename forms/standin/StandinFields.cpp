@@ -27,25 +27,8 @@ const StandinField kRows[] = {
     // ---- read by the British Columbia credit forms
     // ---- read by the Saskatchewan forms
     // ---- read or pointed at by the review checks
-    {"NL(S2)MJ", "line1", kMoney, "Line 1 Age amount of your spouse or common-law partner (line 35200 of Schedule 2)"},
-    {"NL(S2)MJ", "line2", kMoney, "Line 2 Pension income amount of your spouse or common-law partner (line 35500 of Schedule 2)"},
-    {"NL(S2)MJ", "line3", kMoney, "Line 3 Disability amount of your spouse or common-law partner (line 35700 of Schedule 2)"},
-    {"NT(S2)MJ", "line1", kMoney, "Line 1 Age amount of your spouse or common-law partner (line 35200 of Schedule 2)"},
-    {"NT(S2)MJ", "line2", kMoney, "Line 2 Pension income amount of your spouse or common-law partner (line 35500 of Schedule 2)"},
-    {"NT(S2)MJ", "line3", kMoney, "Line 3 Disability amount of your spouse or common-law partner (line 35700 of Schedule 2)"},
-    {"PE(S2)MJ", "line1", kMoney, "Line 1 Age amount of your spouse or common-law partner (line 35200 of Schedule 2)"},
-    {"PE(S2)MJ", "line2", kMoney, "Line 2 Pension income amount of your spouse or common-law partner (line 35500 of Schedule 2)"},
-    {"PE(S2)MJ", "line3", kMoney, "Line 3 Disability amount of your spouse or common-law partner (line 35700 of Schedule 2)"},
-    {"NU(S2)MJ", "line2", kMoney, "Line 2 Age amount of your spouse or common-law partner (line 35200 of Schedule 2)"},
-    {"NU(S2)MJ", "line3", kMoney, "Line 3 Pension income amount of your spouse or common-law partner (line 35500 of Schedule 2)"},
-    {"NU(S2)MJ", "line4", kMoney, "Line 4 Disability amount of your spouse or common-law partner (line 35700 of Schedule 2)"},
-    {"YT(S2)MJ", "line1", kMoney, "Line 1 Age amount of your spouse or common-law partner (line 35200 of Schedule 2)"},
-    {"YT(S2)MJ", "line3", kMoney, "Line 3 Pension income amount of your spouse or common-law partner (line 35500 of Schedule 2)"},
-    {"YT(S2)MJ", "line4", kMoney, "Line 4 Disability amount of your spouse or common-law partner (line 35700 of Schedule 2)"},
     // ---- end of the review checks' rows
     // ---- read by the credit blocks of T2203
-    {"NL(S2)MJ", "line9", kMoney, "Line 9 Amounts transferred from your spouse or common-law partner (line 58640)"},
-    {"PE(S2)MJ", "line9", kMoney, "Line 9 Amounts transferred from your spouse or common-law partner (line 58640)"},
     {"NS(WS)MJ", "line58040_line9", kMoney, "Line 9 Basic personal amount (line 58040)"},
     {"NS(WS)MJ", "line58080_line15", kMoney, "Line 15 Age amount (line 58080)"},
     {"NS(WS)MJ", "line58120_line13", kMoney, "Line 13 Spouse or common-law partner amount (line 58120)"},
@@ -53,9 +36,6 @@ const StandinField kRows[] = {
     {"NS(WS)MJ", "line58440_line5", kMoney, "Line 5 Disability amount supplement (line 58440)"},
     {"NS(WS)MJ", "line13_line0", kMoney, "Line 13 Dividend tax credit when all dividends are eligible"},
     {"NS(WS)MJ", "line13_line6", kMoney, "Line 6 Dividend tax credit (line 13)"},
-    {"YT(S2)MJ", "line10", kMoney, "Line 10 Amounts transferred from your spouse or common-law partner (line 58640)"},
-    {"NT(S2)MJ", "line9", kMoney, "Line 9 Amounts transferred from your spouse or common-law partner (line 58640)"},
-    {"NU(S2)MJ", "line10", kMoney, "Line 10 Amounts transferred from your spouse or common-law partner (line 58640)"},
     // Read by the provincial forms (428, worksheets, 479).
     // ---- entered on the statements, taken over by carry-forward
     // ---- read by T1A: the restricted farm loss of each farming statement

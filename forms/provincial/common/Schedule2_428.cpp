@@ -106,7 +106,13 @@ void FormSchedule2_428::addResultFields(const Schedule2_428& s, FieldList& out) 
 void FormSchedule2_428::addAmountFields(const Schedule2_428& s, FieldList& out) {
   constexpr bool kSpouse = true;
   const Schedule2Lines& n = s.lines();
+  const bool scaledHere = s.mj && s.scaledLine;
+  const auto scaled = [&] {
+    out.add(s.scaledLine, kMoney, s.amountDec, 1, nullptr, s.scaledLabel ? s.scaledLabel : "", s.scaledFromSpouse);
+  };
+  if (scaledHere && s.mj->scaledFirst) scaled();
   out.add(n.age, kMoney, s.amountDec, 1, nullptr, numberOf(n.age) + std::string(" Age amount"), kSpouse);
+  if (scaledHere && !s.mj->scaledFirst) scaled();
   if (s.mj) out.add(n.pension, kMoney, s.amountDec, 1, nullptr, numberOf(n.pension) + std::string(" Pension income amount"));
   out.add(n.disability, kMoney, s.amountDec, 1, nullptr, numberOf(n.disability) + std::string(" Disability amount"),
           kSpouse);
@@ -127,7 +133,7 @@ void FormSchedule2_428::addWorkingFields(const Schedule2_428& s, FieldList& out)
   } else {
     out.add(n.pension, kMoney, s.amountDec, 1, nullptr, "59050 Pension income amount");
   }
-  if (s.scaledLine)
+  if (s.scaledLine && !s.mj)
     out.add(s.scaledLine, kMoney, s.amountDec, 1, nullptr, s.scaledLabel ? s.scaledLabel : "", s.scaledFromSpouse);
   out.add(s.taxable, kMoney, nullptr, 1, nullptr,
           std::string(s.taxable).substr(4) + " Spouse's or common-law partner's taxable income", kSpouse);
@@ -155,7 +161,7 @@ int FormSchedule2_428::printNum() {
 bool FormSchedule2_428::residentBranch() const { return !s_.mj || engine().currProvince == s_.form.code; }
 
 void FormSchedule2_428::line59020_cal() {
-  store(residentBranch() ? amount("line58080", s_.form.form428()) : amount(s_.mj->blockAge, "T2203"));
+  store(residentBranch() ? amount("line58080", s_.form.form428()) : amount(s_.mj->blockAge, s_.mj->blockForm));
 }
 void FormSchedule2_428::line59050_cal() { store(std::min(amount("line35500", "S2"), s_.pensionMax)); }
 
@@ -164,10 +170,10 @@ void FormSchedule2_428::line59050_cal() { store(std::min(amount("line35500", "S2
 void FormSchedule2_428::line59070_cal() {
   if (fieldValue("spouseT2201_spouse", "APPENDIX").text().empty())
     storeWhole(0);
-  else if (residentBranch())
+  else if (residentBranch() || !s_.mj->blockDisability)
     store(amount("line58440", s_.form.form428()));
   else
-    store(amount(s_.mj->blockDisability, "T2203"));
+    store(amount(s_.mj->blockDisability, s_.mj->blockForm));
 }
 
 // A tuition amount the spouse transfers to someone else is not available.
@@ -184,6 +190,10 @@ void FormSchedule2_428::line59090_cal() {
 
 void FormSchedule2_428::scaled_cal() {
   if (!s_.scaledSource) return;
+  if (s_.mj && s_.mj->blockScaled && !residentBranch()) {
+    store(amount(s_.mj->blockScaled, "T2203"));
+    return;
+  }
   const std::string key = s_.scaledSource;
   const auto plus = key.find('+');
   store(amount(key.substr(plus + 1), key.substr(0, plus)));
@@ -247,21 +257,29 @@ void FormSchedule2_428::addCalcs(const Schedule2_428& s, CalcList& c) {
     resident.insert(resident.end(), other.begin(), other.end());
     return resident;
   };
-  c.add(n.age, &F::line59020_cal, branch({src(f, "line58080")}, {s.mj ? src("T2203", s.mj->blockAge) : ""}));
+  c.add(n.age, &F::line59020_cal, branch({src(f, "line58080")}, {s.mj ? src(s.mj->blockForm, s.mj->blockAge) : ""}));
   c.add(n.pension, &F::line59050_cal, {"S2+line35500"});
-  c.add(n.disability, &F::line59070_cal,
-        branch({"APPENDIX+spouseT2201_spouse", src(f, "line58440")}, {s.mj ? src("T2203", s.mj->blockDisability) : ""}));
+  const std::vector<std::string> disability{"APPENDIX+spouseT2201_spouse", src(f, "line58440")};
+  if (s.mj && !s.mj->blockDisability)
+    c.add(n.disability, &F::line59070_cal, disability);
+  else
+    c.add(n.disability, &F::line59070_cal,
+          branch(disability, {s.mj ? src(s.mj->blockForm, s.mj->blockDisability) : ""}));
   std::vector<std::string> total{n.age, "ID+rateS2", n.pension, n.disability};
   if (s.scaledLine) {
-    c.add(s.scaledLine, &F::scaled_cal, {s.scaledSource});
+    if (s.mj && s.mj->blockScaled)
+      c.add(s.scaledLine, &F::scaled_cal, branch({s.scaledSource}, {src("T2203", s.mj->blockScaled)}));
+    else
+      c.add(s.scaledLine, &F::scaled_cal, {s.scaledSource});
     total.push_back(s.scaledLine);
   }
   if (s.tuitionMax > 0) {
     const std::string s11 = s.form.schedule11(), s11mj = code + "(S11)MJ";
     c.add(n.tuition, &F::line59090_cal,
           branch({src(s11, "line59200_1"), src(s11, "line59200")},
-                 s.mj ? std::vector<std::string>{src(s11mj, s.mj->tuitionMark), src(s11mj, s.mj->tuitionTransfer)}
-                      : std::vector<std::string>{}));
+                 s.mj && s.mj->tuitionTransfer
+                     ? std::vector<std::string>{src(s11mj, s.mj->tuitionMark), src(s11mj, s.mj->tuitionTransfer)}
+                     : std::vector<std::string>{}));
     total.push_back(n.tuition);
   }
   c.add(s.total, &F::total_cal, total);

@@ -49,10 +49,25 @@ struct Schedule2MJ {
   std::vector<const char*> residentCredits;  // the spouse's XX428 lines of own credits
   std::vector<const char*> blockCredits;     // the same lines of the spouse's T2203 block
   const char* blockAge;                      // "BC_line58080"
-  const char* blockDisability;               // "line56350"
-  const char* tuitionTransfer = nullptr;     // XX(S11)MJ's transfer ("line14"), with its mark
+  // The form that holds `blockAge` and `blockDisability`: the spouse's T2203,
+  // or the spouse's T1 (PE(S2)MJ, whose other branch reads federal lines).
+  const char* blockForm = "T2203";
+  // "line56350"; nullptr: the spouse's XX428 on both branches, with no
+  // residence source (Yukon, whose block copies the T1's amount).
+  const char* blockDisability;
+  // XX(S11)MJ's transfer ("line14"), with its mark; nullptr: the schedule
+  // gives the tuition line a rule of its own (PE(S2)MJ).
+  const char* tuitionTransfer = nullptr;
   const char* tuitionMark = nullptr;
   const char* tax;                           // the XX428MJ line of the couple test ("line11")
+  // The block line of the scaled amount off the resident branch (Nunavut's
+  // young children, "NU_line58230"); nullptr: the scaled amount is read on
+  // the same form on both branches, with no residence source (Yukon's S2
+  // line 35300).
+  const char* blockScaled = nullptr;
+  // The scaled amount is declared before the age amount (NU(S2)MJ line 1),
+  // not right after it (YT(S2)MJ line 2).
+  bool scaledFirst = false;
   // The spouse line whose entered zero stays shown (none: the frame's
   // choice is left out).
   const char* keepsZero = nullptr;
@@ -114,7 +129,8 @@ class FormSchedule2_428 : public FormData {
   static void addWorkingFields(const Schedule2_428& s, FieldList& out);
   static void addCalcs(const Schedule2_428& s, CalcList& out);
   // The age, pension (of a multiple-jurisdiction schedule), disability and
-  // tuition lines.
+  // tuition lines, with a multiple-jurisdiction schedule's scaled amount
+  // beside its age amount.
   static void addAmountFields(const Schedule2_428& s, FieldList& out);
 
   void init_value() override;

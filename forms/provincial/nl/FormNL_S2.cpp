@@ -11,9 +11,8 @@ namespace ledger {
 
 using namespace prov;
 
-namespace {
-
-const Schedule2_428& newfoundlandS2() {
+// The schedule's amounts, which the multiple-jurisdiction schedule shares.
+const Schedule2_428& prov::newfoundlandS2() {
   static const Schedule2_428 s{
       .form = newfoundland428(),
       .number = "5001-S2",
@@ -32,8 +31,6 @@ const Schedule2_428& newfoundlandS2() {
   };
   return s;
 }
-
-}  // namespace
 
 class FormNL_S2_ : public FrameCopy<FormSchedule2_428, &newfoundlandS2> {};
 

@@ -8,11 +8,14 @@ class FieldData;
 
 namespace ledger::prov {
 
+struct Schedule2_428;
 struct Worksheet428;
 struct Schedule11_428;
 struct FamilyIncomeChart;
 
 const Jurisdiction428& newfoundland428();
+// The amounts of its schedule 2, which the multiple-jurisdiction schedule shares.
+const Schedule2_428& newfoundlandS2();
 
 // The amounts and rates of the worksheet, which the multiple-jurisdiction
 // worksheet shares.

@@ -10,9 +10,8 @@ namespace ledger {
 
 using namespace prov;
 
-namespace {
-
-const Schedule2_428& northwestTerritoriesS2() {
+// The schedule's amounts, which the multiple-jurisdiction schedule shares.
+const Schedule2_428& prov::northwestTerritoriesS2() {
   static const Schedule2_428 s{
       .form = northwestTerritories428(),
       .number = "5012-S2",
@@ -30,8 +29,6 @@ const Schedule2_428& northwestTerritoriesS2() {
   };
   return s;
 }
-
-}  // namespace
 
 class FormNT_S2_ : public FrameCopy<FormSchedule2_428, &northwestTerritoriesS2> {};
 

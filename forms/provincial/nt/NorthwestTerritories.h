@@ -5,10 +5,13 @@
 
 namespace ledger::prov {
 
+struct Schedule2_428;
 struct Worksheet428;
 struct Schedule11_428;
 
 const Jurisdiction428& northwestTerritories428();
+// The amounts of its schedule 2, which the multiple-jurisdiction schedule shares.
+const Schedule2_428& northwestTerritoriesS2();
 
 // The amounts and rates of the worksheet, which the multiple-jurisdiction
 // worksheet shares.

@@ -3,6 +3,7 @@
 // amount and the spouse's amount for young children (line 59000), which a
 // taxpayer who claims that amount on NU428 cannot take as well.
 #include <limits>
+#include <string>
 
 #include "engine/Access.h"
 #include "engine/Engine.h"
@@ -12,6 +13,7 @@
 #include "forms/provincial/common/ProvincialForm.h"
 #include "forms/provincial/common/Schedule2_428.h"
 #include "forms/provincial/nu/Nunavut.h"
+#include "forms/provincial/nu/NunavutS2.h"
 
 namespace ledger {
 
@@ -22,7 +24,9 @@ namespace {
 // 22 children at 1,200 each.
 constexpr double kYoungChildrenMax = 26400;
 
-const Schedule2_428& nunavutS2() {
+}  // namespace
+
+const Schedule2_428& prov::nunavutS2() {
   static const Schedule2_428 s{
       .form = nunavut428(),
       .number = "5014-S2",
@@ -45,22 +49,15 @@ const Schedule2_428& nunavutS2() {
   return s;
 }
 
-}  // namespace
-
-class FormNU_S2_ : public FrameCopy<FormSchedule2_428, &nunavutS2> {
- public:
-  bool form_validate(FieldData& f) override;
-};
-
 // The spouse's amount for young children: only with a spouse, not beside
 // this return's own claim of it on NU428, and for at most 22 children.
-bool FormNU_S2_::form_validate(FieldData& f) {
-  if (f.fieldName != "line59000") return FormSchedule2_428::form_validate(f);
+bool prov::NunavutS2::form_validate(FieldData& f) {
+  if (f.fieldName != s_.scaledLine) return FormSchedule2_428::form_validate(f);
   const double value = leadingNumber(engine().validValue);
   if (value == 0) return true;
   if (!married()) return false;
   if (getFieldValue("line63710", "NU428").num() != 0) {
-    MsgBox("You have claimed line 63710 of NU428. You can't claim line 59000.");
+    MsgBox(std::string("You have claimed line 63710 of NU428. You can't claim line ") + (s_.scaledLine + 4) + ".");
     return false;
   }
   if (value > kYoungChildrenMax) {
@@ -69,6 +66,8 @@ bool FormNU_S2_::form_validate(FieldData& f) {
   }
   return true;
 }
+
+class FormNU_S2_ : public FrameCopy<NunavutS2, &nunavutS2> {};
 
 class FormNU_S2_s : public DeferredType<FormNU_S2_> {
  public:

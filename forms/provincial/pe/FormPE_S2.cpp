@@ -17,6 +17,7 @@
 #include "forms/provincial/common/ProvincialForm.h"
 #include "forms/provincial/common/Schedule2_428.h"
 #include "forms/provincial/pe/PrinceEdwardIsland.h"
+#include "forms/provincial/pe/PrinceEdwardIslandS2.h"
 
 namespace ledger {
 
@@ -24,9 +25,11 @@ using namespace prov;
 
 namespace {
 
-constexpr double kAgeMaxOutside = 7494;  // line 59020 for a spouse living off the island
+constexpr double kAgeMaxOutside = 7494;  // the age amount of a spouse living off the island
 
-const Schedule2_428& princeEdwardIslandS2() {
+}  // namespace
+
+const Schedule2_428& prov::princeEdwardIslandS2() {
   static const Schedule2_428 s{
       .form = princeEdwardIsland428(),
       .number = "5002-S2",
@@ -46,9 +49,53 @@ const Schedule2_428& princeEdwardIslandS2() {
   return s;
 }
 
-}  // namespace
+bool prov::PrinceEdwardIslandS2::outside() const {
+  const FieldData* mark = field("spouse_not_PE");
+  return mark && !mark->dispValue.empty();
+}
 
-class FormPE_S2_ : public DeferredCopy<FormPE_S2_, FormSchedule2_428> {
+void prov::PrinceEdwardIslandS2::pension_cal() {
+  const double federal = fieldValue("line35500", "S2").num();
+  store(outside() ? federal : std::min(federal, s_.pensionMax));
+}
+
+// A multiple-jurisdiction schedule holds the entries of a taxpayer who does
+// not live on the island to no limit.
+double prov::PrinceEdwardIslandS2::ageLimit() const {
+  if (!residentBranch()) return std::numeric_limits<double>::infinity();
+  return outside() ? kAgeMaxOutside : s_.ageMax;
+}
+double prov::PrinceEdwardIslandS2::disabilityLimit(bool minorSpouse) const {
+  if (outside() || !residentBranch()) return std::numeric_limits<double>::infinity();
+  return FormSchedule2_428::disabilityLimit(minorSpouse);
+}
+
+// Both returns of a couple's file have one province, so the mark has no
+// place there on the resident schedule.
+bool prov::PrinceEdwardIslandS2::form_validate(FieldData& f) {
+  if (!s_.mj && f.fieldName == "spouse_not_PE" && engine().taxpayerNumber == 2) {
+    setMsgBox("This flag does not apply to joint spousal return since both returns must have the same "
+              "province of residence.");
+    return false;
+  }
+  return FormSchedule2_428::form_validate(f);
+}
+
+// Clearing the mark brings the entered amounts back within the island's
+// limits, whatever the residence.
+void prov::PrinceEdwardIslandS2::Form_Change(FieldData& f) {
+  if (f.fieldName != "spouse_not_PE" || !f.dispValue.empty()) return;
+  const Schedule2Lines& n = s_.lines();
+  if (FieldData* age = field(n.age); age && age->numValue > s_.ageMax)
+    age->setFieldValue(format("%.0f", s_.ageMax));
+  if (FieldData* disability = field(n.disability)) {
+    const bool minorSpouse = getFieldValue("spouse_DOB_year", "ID").num() > currTaxYear - 18;
+    const double limit = FormSchedule2_428::disabilityLimit(minorSpouse);
+    if (disability->numValue > limit) disability->setFieldValue(format("%.0f", limit));
+  }
+}
+
+class FormPE_S2_ : public DeferredCopy<FormPE_S2_, PrinceEdwardIslandS2> {
  public:
   FormPE_S2_() : DeferredCopy(princeEdwardIslandS2()) {}
 
@@ -66,50 +113,9 @@ class FormPE_S2_ : public DeferredCopy<FormPE_S2_, FormSchedule2_428> {
   static CalcList buildCalcs() {
     CalcList c;
     FormSchedule2_428::addCalcs(princeEdwardIslandS2(), c);
-    c.add("line59050", &FormPE_S2_::line59050_cal, {"S2+line35500", "spouse_not_PE"});
+    c.add("line59050", &FormPE_S2_::pension_cal, {"S2+line35500", "spouse_not_PE"});
     return c;
   }
-
-  // The pension amount is held to the island's limit for a resident spouse.
-  void line59050_cal() {
-    const double federal = fieldValue("line35500", "S2").num();
-    store(outside() ? federal : std::min(federal, s_.pensionMax));
-  }
-
-  bool form_validate(FieldData& f) override {
-    if (f.fieldName == "spouse_not_PE" && engine().taxpayerNumber == 2) {
-      setMsgBox("This flag does not apply to joint spousal return since both returns must have the same "
-                "province of residence.");
-      return false;
-    }
-    return FormSchedule2_428::form_validate(f);
-  }
-
-  // Clearing the mark brings the entered amounts back within the island's
-  // limits.
-  void Form_Change(FieldData& f) override {
-    if (f.fieldName != "spouse_not_PE" || !f.dispValue.empty()) return;
-    if (FieldData* age = field("line59020"); age && age->numValue > s_.ageMax)
-      age->setFieldValue(format("%.0f", s_.ageMax));
-    if (FieldData* disability = field("line59070")) {
-      const double limit = FormSchedule2_428::disabilityLimit(minorSpouse());
-      if (disability->numValue > limit) disability->setFieldValue(format("%.0f", limit));
-    }
-  }
-
- protected:
-  double ageLimit() const override { return outside() ? kAgeMaxOutside : s_.ageMax; }
-  double disabilityLimit(bool minorSpouse) const override {
-    if (outside()) return std::numeric_limits<double>::infinity();
-    return FormSchedule2_428::disabilityLimit(minorSpouse);
-  }
-
- private:
-  bool outside() const {
-    const FieldData* mark = field("spouse_not_PE");
-    return mark && !mark->dispValue.empty();
-  }
-  static bool minorSpouse() { return getFieldValue("spouse_DOB_year", "ID").num() > currTaxYear - 18; }
 };
 
 class FormPE_S2_s : public DeferredType<FormPE_S2_> {

@@ -15,9 +15,8 @@ namespace ledger {
 
 using namespace prov;
 
-namespace {
-
-const Schedule2_428& yukonS2() {
+// The schedule's amounts, which the multiple-jurisdiction schedule shares.
+const Schedule2_428& prov::yukonS2() {
   static const Schedule2_428 s{
       .form = yukon428(),
       .number = "5011-S2",
@@ -39,8 +38,6 @@ const Schedule2_428& yukonS2() {
   };
   return s;
 }
-
-}  // namespace
 
 class FormYT_S2_ : public FrameCopy<FormSchedule2_428, &yukonS2> {};
 

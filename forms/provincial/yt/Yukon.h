@@ -4,10 +4,13 @@
 
 namespace ledger::prov {
 
+struct Schedule2_428;
 struct Worksheet428;
 struct TuitionSchedule11;
 
 const Jurisdiction428& yukon428();
+// The amounts of its schedule 2, which the multiple-jurisdiction schedule shares.
+const Schedule2_428& yukonS2();
 
 // The amounts and rates of the worksheet, which the multiple-jurisdiction
 // worksheet shares.
