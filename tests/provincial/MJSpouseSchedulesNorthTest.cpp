@@ -13,6 +13,7 @@
 #include "engine/Engine.h"
 #include "engine/FieldData.h"
 #include "engine/FormBase.h"
+#include "engine/Helpers.h"
 #include "engine/Taxpayer.h"
 #include "tests/provincial/ProvincialFixture.h"
 
@@ -244,7 +245,10 @@ TEST_F(MJNorthSpouseFirstUse, OnlyTheResultExistsBeforeTheFirstUse) {
     std::vector<std::string> names;
     for (const FieldData* f : copyOf(c.form)->fields()) names.push_back(f->fieldName);
     EXPECT_EQ(names, c.order);
-    // The result reads its total, the balance and the couple test's lines.
+    // Every line but the island's mark is worked out from its sources; the
+    // result reads its total, the balance and the couple test's lines.
+    for (const FieldData* f : copyOf(c.form)->fields())
+      if (f->fieldName != "spouse_not_PE") EXPECT_FALSE(f->calculationLocal.srcField.empty()) << f->fieldName;
     EXPECT_GE(copyOf(c.form)->field(c.result)->calculationLocal.srcField.size(), 9u);
     // Printed only while T2203 allocates to the jurisdiction.
     EXPECT_EQ(copyOf(c.form)->printNum(), -1);
@@ -278,7 +282,7 @@ class MJNorthSpouseCouple : public ProvincialTest {
     set("APPENDIX", "spouseT2201_spouse", "X", 0, 1);
     set("T1", "line26000", "20000", 0, 1);
   }
-  void spouse(const char* form, const char* line, const char* amount) { set(form, line, amount, 0, 1); }
+  void spouse(const std::string& form, const std::string& line, const char* amount) { set(form, line, amount, 0, 1); }
   double s2(const char* form, const char* line) { return value(form, line); }
 };
 
@@ -415,6 +419,27 @@ TEST_F(MJNorthSpouseCouple, OwnCreditsThatCoverTheTaxTakeNoTransfer) {
     EXPECT_DOUBLE_EQ(value(form, c.result), 0);
     set(mj, "line11", c.over);
     EXPECT_DOUBLE_EQ(value(form, c.result), 3000);
+  }
+}
+
+// Printed only while T2203 allocates to the jurisdiction and the form
+// transfers something.
+TEST_F(MJNorthSpouseCouple, PrintedOnlyWhileAllocatedAndTransferring) {
+  spouse("T1", "line26000", "0");
+  for (const char* code : {"NL", "PE", "YT", "NT", "NU"}) {
+    SCOPED_TRACE(code);
+    const std::string form = code + std::string("(S2)MJ");
+    set(code + std::string("428MJ"), "line11", "1000");
+    EXPECT_EQ(copyOf(form)->printNum(), -1);
+    set("T2203", lineFromProvMJ(code), "5000");
+    EXPECT_EQ(copyOf(form)->printNum(), -1);  // nothing transferred
+    if (std::string(code) == "PE")
+      spouse("T1", "line30100", "2000");
+    else
+      spouse("T2203", code + std::string("_line58080"), "2000");
+    EXPECT_EQ(copyOf(form)->printNum(), 0);
+    set("T2203", lineFromProvMJ(code), "0");
+    EXPECT_EQ(copyOf(form)->printNum(), -1);
   }
 }
 
