@@ -1,6 +1,7 @@
 // The interview pane of the real main window, driven offscreen by clicks on
 // its pages: walking a couple's interview, ticking a topic, following form
-// links into the editor, the bin, and links that leave the program's pages.
+// links into the editor, the bin, and links that leave the program's pages;
+// a single filer's whole walk with a slip added from the slips page.
 
 #include <QTest>
 #include <QAbstractButton>
@@ -140,6 +141,96 @@ TEST_F(InterviewWindowTest, TheFirstPagesOfACouplesInterviewByClicking) {
   click(QStringLiteral("img[title=\"BACK\"]"));
   EXPECT_EQ(pane().controller().shownPage(), "I2mn1");
   EXPECT_EQ(engine().currTaxpayer, 1);
+}
+
+// A single Ontario filer with one T4, walked from the first page to the
+// last by the pane's own buttons and links: the slips page adds the T4 and
+// shows it in the editor, and the income summary shows its line 10100.
+TEST_F(InterviewWindowTest, ASingleOntarioFilerWithAT4FromTheFirstPageToTheLast) {
+  Engine& e = engine();
+  // Walks on until `page` is shown; the pages passed on the way are kept.
+  std::vector<std::string> passed;
+  auto forwardTo = [&](const std::string& page) {
+    for (int step = 0; step < 60 && pane().controller().shownPage() != page; ++step) {
+      forward();
+      if (HasFatalFailure()) return;
+      passed.push_back(pane().controller().shownPage());
+    }
+    ASSERT_EQ(pane().controller().shownPage(), page);
+  };
+  // Every picture of the page is drawn, and the page's own style is in force.
+  auto drawnWhole = [&](const char* page) {
+    EXPECT_GT(pjs("document.images.length").toInt(), 0) << page;
+    EXPECT_TRUE(pjs("Array.prototype.every.call(document.images, function (i) {"
+                    "  return i.complete && i.naturalWidth > 0; })")
+                    .toBool())
+        << "a broken picture on " << page;
+    EXPECT_EQ(pjs("getComputedStyle(document.querySelector('.nav a.command')).borderTopStyle").toString(), "solid")
+        << page;
+    EXPECT_EQ(pjs("document.querySelector('.nav img[title=\"FORWARD\"]').parentNode.textContent").toString(),
+              "Next page");
+  };
+
+  forwardTo("I2mn1");
+  setFieldValue("Ann", "first_name", "ID", "0", "0");
+  setFieldValue("Lee", "last_name", "ID", "0", "0");
+  setFieldValue("X", "single", "ID", "0", "0");
+  setFieldValue("1980", "DOB_year", "ID", "0", "0");
+  setFieldValue("5", "DOB_month", "ID", "0", "0");
+  setFieldValue("12", "DOB_day", "ID", "0", "0");
+  setFieldValue("ON", "dec31_province", "ID", "0", "0");
+  forwardTo("I3mn002");
+  if (HasFatalFailure()) return;
+
+  // "add" beside the T4 puts a T4 in use and shows it in the editor.
+  const formlist& catalogue = *e.current().formList;
+  ASSERT_FALSE(catalogue.getFormUsed(catalogue.indexOf("T4")));
+  const int fills = pane().fills();
+  const std::size_t editorLoads = shown.size();
+  ASSERT_TRUE(pjs("(function(){var a=document.getElementById('frm_T4').parentNode;"
+                  "if(a.textContent!=='add') return false; a.click(); return true;})()")
+                  .toBool());
+  ASSERT_TRUE(waitFor([&] { return pane().fills() > fills; }));
+  EXPECT_TRUE(catalogue.getFormUsed(catalogue.indexOf("T4")));
+  ASSERT_TRUE(waitFor([&] {
+    return shown.size() > editorLoads && e.currForm == "T4" && shown.back().rfind("T4", 0) == 0;
+  })) << "the editor shows " << e.currForm;
+  EXPECT_EQ(e.currCopy, 0);
+  ASSERT_TRUE(waitFor([&] { return pjs("document.querySelectorAll('ul#form_T4 a').length").toInt() == 1; }));
+  EXPECT_EQ(pjs("document.querySelector('ul#form_T4 a').textContent").toString().toStdString(),
+            (e.current().form("T4")->formAlias.empty() ? std::string("T4") : e.current().form("T4")->formAlias) +
+                " (1)");
+  drawnWhole("I3mn002");
+  screenshot("interview_slips_page.png");
+
+  // The T4's employment income, typed as the user types it.
+  edit().setFocus();
+  ASSERT_TRUE(waitFor([&] { return js("document.hasFocus()").toBool(); }));
+  type("box14", "52000");
+  ASSERT_TRUE(waitFor([&] { return pageValue("box14") == "52,000.00"; }));
+
+  forwardTo("I3mn28");
+  if (HasFatalFailure()) return;
+  // 52,000 of box 14 is the employment income and the whole total income.
+  ASSERT_TRUE(waitFor([&] { return pjs("document.getElementById('fieldvalue_line10100') !== null").toBool(); }))
+      << "the summary does not list line 10100";
+  EXPECT_EQ(pjs("document.getElementById('fieldvalue_line10100').textContent").toString(), "52,000.00");
+  EXPECT_EQ(pjs("document.getElementById('fieldvalue_line15000').textContent").toString(), "52,000.00");
+  EXPECT_TRUE(pjs("document.getElementById('fieldvalue_line10100').offsetParent !== null").toBool());
+  EXPECT_EQ(pjs("document.getElementById('fieldvalue_line11300')").toString(), "");
+  drawnWhole("I3mn28");
+  screenshot("interview_income_summary.png");
+
+  forwardTo("I6mn3");
+  if (HasFatalFailure()) return;
+  // The last page: the next step stays on it.
+  click(QStringLiteral("img[title=\"FORWARD\"]"), false);
+  waitFor([] { return false; }, 300);
+  EXPECT_EQ(pane().controller().shownPage(), "I6mn3");
+  for (const char* page : {"I4mn30", "I4mn40ON", "I4mn50ON", "I5mn10", "I6mn1"})
+    EXPECT_NE(std::find(passed.begin(), passed.end(), page), passed.end()) << page;
+  EXPECT_EQ(e.taxpayerNumber, 1);
+  EXPECT_EQ(e.currTaxpayer, 0);
 }
 
 TEST_F(InterviewWindowTest, TheNavigatorsReturnChoiceFillsThePageForThatReturn) {
