@@ -17,9 +17,11 @@
 #include <functional>
 #include <sstream>
 
+#include "efile/core/TaxDataImport.h"
 #include "efile/core/TaxDataRequests.h"
 #include "efile/core/TaxDataRoad.h"
 #include "efile/services/TaxDataClient.h"
+#include "tests/efile/TaxDataSample.h"
 
 namespace ledger::testing {
 namespace {
@@ -395,6 +397,44 @@ TEST_F(DownloadRoad, TaxDataFromConsentToTheSavedFile) {
   EXPECT_EQ(platform.savePanels.at(0).fileType, "TD9");
   EXPECT_TRUE(desk_->shown("close"));
   EXPECT_FALSE(desk_->listener().listening());
+  expectNoSecretShown();
+}
+
+TEST_F(DownloadRoad, TheDownloadedTaxDataImportsEverySlipOfTheSlipForms) {
+  // The tax data of every slip kind, made from the slip forms, served for
+  // this taxpayer by the stand-in.
+  const std::vector<TdSlip> slips = sampleSlips();
+  const std::string whole = td9(sha256Hex("046454286"), slips, {{"CARRY.RRSP1", "321.50"}});
+  const std::size_t from = whole.find("<TaxData>"), to = whole.find("</TaxData>");
+  ASSERT_NE(to, std::string::npos);
+  const std::string served = *dir_ + "/tax-data.xml";
+  std::ofstream(served, std::ios::trunc) << whole.substr(from, to + 10 - from);
+  // The other tests of the stand-in are served its own data again.
+  struct Unserve {
+    std::string path;
+    ~Unserve() { fs::remove(path); }
+  } unserve{served};
+  platform.saveAnswers.push_back(home_ + "/Lee.TD9");
+  connectAfterStage(1, "tdd 0 20");
+  browse(platform.openedURLs.at(0), *dir_ + "/ca.pem");
+  ASSERT_TRUE(waitFor([&] { return !road().active; }));
+  ASSERT_TRUE(fs::exists(home_ + "/Lee.TD9")) << ::testing::PrintToString(platform.alertTexts());
+
+  const std::optional<std::string> page = taxdata::importPage(home_ + "/Lee.TD9", sha256Hex("046454286"));
+  ASSERT_TRUE(page) << ::testing::PrintToString(platform.alertTexts());
+  taxdata::PageNode body = pageBody(*page);
+  for (const TdSlip& slip : slips) tick(body, slip.kind + " ");
+  taxdata::importState() = {};
+  taxdata::importTDDFile(body);
+  EXPECT_TRUE(taxdata::importState().TDDChecked);
+  taxdata::importState() = {};
+  for (const TdSlip& slip : slips) {
+    const std::string form = taxdata::slipFormOfKind(slip.kind);
+    for (const auto& [field, value] : slip.fields)
+      EXPECT_EQ(getFieldValue(field, form, "0").text(), value) << form << " " << field;
+  }
+  EXPECT_DOUBLE_EQ(getFieldValue("RRSP1", "CARRY").num(), 321.50);
+  EXPECT_EQ(getFieldValue("AFRFlag", "ID").text(), "Done");
   expectNoSecretShown();
 }
 

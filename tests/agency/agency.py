@@ -54,8 +54,18 @@ DOWNLOAD = {
 }
 SIGN_IN = "/gol-ged/awsc/tdd/auth/start"
 AUTH_PATHS = {"tdd": "/gol-ged/awsc/tdd/ws", "noa": "/gol-ged/awsc/tdd/ws/noa"}
-# The tax data served: its bytes are what the saved file must hold.
+# The tax data served: its bytes are what the saved file must hold. A test
+# serves its own by putting "tax-data.xml" (a "TaxData" element of the
+# program's format) in the stand-in's folder.
 TAX_DATA = '<TaxData><T4Slip><box14>30000.00</box14><name>Employer é</name></T4Slip></TaxData>'
+
+
+def tax_data(folder):
+    try:
+        with open(os.path.join(folder, "tax-data.xml"), encoding="utf-8") as f:
+            return f.read()
+    except OSError:
+        return TAX_DATA
 
 
 
@@ -132,14 +142,14 @@ def answer(scenario, code):
     return 404, b"no such scenario"
 
 
-def download_answer(service, stage, code, token, result, parts):
+def download_answer(service, stage, code, token, result, parts, folder=""):
     element = ("Stage" if stage else "Get") + ("TDDNetfile" if service == "tdd" else "NOA") + "Response"
     inner = "<ns:ReturnCode>%s</ns:ReturnCode>" % code
     if code in ("0", "10") or (stage and code == "0"):
         inner += "<ns:TokenIdentifier>%s</ns:TokenIdentifier>" % token
     if not stage and code == "20":
         if service == "tdd":
-            inner += "<ns:TaxDataPackage>%s</ns:TaxDataPackage>" % TAX_DATA
+            inner += "<ns:TaxDataPackage>%s</ns:TaxDataPackage>" % tax_data(folder)
         else:
             message = "".join("<ns:Line%d>Notice text %d</ns:Line%d>" % (k, k, k) for k in range(parts))
             inner += ("<ns:Result><ns:Head><ns:Year>2019</ns:Year><ns:Status><ns:Kind>T1</ns:Kind>"
@@ -305,7 +315,7 @@ class Agency(http.server.BaseHTTPRequestHandler):
         if result.startswith("FOUND") and len(result) > 5:
             parts = int(result[5:])
             result = "FOUND"
-        status, data = download_answer(service, stage, code, token, result, parts)
+        status, data = download_answer(service, stage, code, token, result, parts, server.folder)
         self.send(status, data)
 
     def do_GET(self):

@@ -13,6 +13,7 @@
 #include "efile/core/TaxDataImport.h"
 #include "storage/WorkBook.h"
 #include "tests/efile/TaxDataPage.h"
+#include "tests/efile/TaxDataSample.h"
 #include "tests/support/EngineFixture.h"
 
 namespace ledger::testing {
@@ -245,6 +246,23 @@ TEST_F(TaxDataImport, AFiledReturnGetsItsAmendmentDate) {
   EXPECT_DOUBLE_EQ(num("RRSP1", "CARRY"), 10);
   EXPECT_EQ(disp("returnAmended", "ID"), kToday);
   EXPECT_EQ(disp("AFRFlag", "ID"), "Done");
+}
+
+TEST_F(TaxDataImport, EverySlipKindImportsEachOfItsAmountBoxes) {
+  const std::vector<TdSlip> slips = sampleSlips();
+  EXPECT_EQ(slips.size(), std::size(kSlipKinds));
+  PageNode body = page(td9(kHash, slips, {}));
+  for (const TdSlip& slip : slips) tick(body, slip.kind + " ");
+  import(body);
+  for (const std::string& alert : platform.alertTexts())
+    EXPECT_FALSE(alert.starts_with("The tax data was imported, but")) << alert;
+  for (const TdSlip& slip : slips) {
+    const std::string form = taxdata::slipFormOfKind(slip.kind);
+    ASSERT_EQ(copiesOf(form), 1u) << form;
+    EXPECT_NE(getFieldValue("CRATDDHTML", form, "0").text(), "") << form;
+    for (const auto& [field, value] : slip.fields)
+      EXPECT_EQ(getFieldValue(field, form, "0").text(), value) << form << " " << field;
+  }
 }
 
 TEST_F(TaxDataImport, TheSlipKindsNameTheirForms) {
