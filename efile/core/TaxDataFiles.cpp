@@ -8,6 +8,7 @@
 #include <libxslt/xsltutils.h>
 
 #include <memory>
+#include <vector>
 
 #include "engine/Access.h"
 #include "engine/Engine.h"
@@ -37,6 +38,33 @@ xmlNode* bodyOf(xmlDoc* doc) {
 xmlNode* at(xmlNode* n, std::initializer_list<int> path) {
   for (const int k : path) n = netfile::elementChild(n, k);
   return n;
+}
+
+// A downloaded file brings its data, never a document type or entities of
+// its own: the document type is dropped and every entity reference removed,
+// so no text of the page comes from a declaration the file made.
+void dropDeclarations(xmlDoc* doc) {
+  if (xmlDtd* dtd = doc->intSubset) {
+    xmlUnlinkNode(reinterpret_cast<xmlNode*>(dtd));
+    xmlFreeDtd(dtd);
+    doc->intSubset = nullptr;
+  }
+  std::vector<xmlNode*> pending;
+  if (xmlNode* root = xmlDocGetRootElement(doc)) pending.push_back(root);
+  while (!pending.empty()) {
+    xmlNode* n = pending.back();
+    pending.pop_back();
+    for (xmlNode* c = n->children; c;) {
+      xmlNode* next = c->next;
+      if (c->type == XML_ENTITY_REF_NODE) {
+        xmlUnlinkNode(c);
+        xmlFreeNode(c);
+      } else if (c->type == XML_ELEMENT_NODE) {
+        pending.push_back(c);
+      }
+      c = next;
+    }
+  }
 }
 
 void setText(xmlNode* n, const std::string& text) {
@@ -84,7 +112,11 @@ netfile::Doc readDownloadedFile(const std::string& path) {
   netfile::Doc doc;
   if (readRegularFile(path, kMaxAgencyAnswerBytes, bytes) == FileRefusal::None)
     doc.reset(xmlReadMemory(bytes.data(), static_cast<int>(bytes.size()), nullptr, nullptr, kReadOptions));
-  if (!doc) MsgBox(format("Failed to parse %s\n", path.c_str()));
+  if (!doc) {
+    MsgBox(format("Failed to parse %s\n", path.c_str()));
+    return doc;
+  }
+  dropDeclarations(doc.get());
   return doc;
 }
 

@@ -265,6 +265,32 @@ TEST_F(TaxDataImport, EverySlipKindImportsEachOfItsAmountBoxes) {
   }
 }
 
+TEST_F(TaxDataImport, AFileIsReadWithoutItsEntitiesAndWithinTheSizeOfAnAnswer) {
+  // The document's own entities stay references: no amount or text of the
+  // page comes from them.
+  const std::string data =
+      td9(kHash, {{"T4Slip", {{"employer_name1", "&who;"}, {"box14", "5.00&more;"}}, "&who;"}}, {});
+  const std::string withEntities = "<?xml version=\"1.0\"?><!DOCTYPE soapenv:Envelope [<!ENTITY who \"INJECTED\">"
+                                   "<!ENTITY more \"99\">]>" + data.substr(data.find("?>") + 2);
+  const std::optional<std::string> html = taxdata::importPage(file(withEntities), kHash);
+  ASSERT_TRUE(html);
+  EXPECT_EQ(html->find("INJECTED"), std::string::npos) << *html;
+  PageNode body = pageBody(*html);
+  tick(body, "T4Slip ");
+  import(body);
+  ASSERT_EQ(copiesOf("T4"), 1u);
+  EXPECT_EQ(disp("employer_name1", "T4"), "");
+  EXPECT_EQ(getFieldValue("CRATDDHTML", "T4", "0").text().find("INJECTED"), std::string::npos);
+  EXPECT_DOUBLE_EQ(num("box14", "T4"), 5.00);
+
+  platform.clear();
+  std::string big = td9(kHash, {}, {});
+  big.insert(big.find("<soapenv:Body>"), std::string((1u << 20) + 1, ' '));
+  EXPECT_FALSE(taxdata::importPage(file(big), kHash));
+  ASSERT_EQ(platform.alertTexts().size(), 1u);
+  EXPECT_TRUE(platform.alertTexts().front().starts_with("Failed to parse ")) << platform.alertTexts().front();
+}
+
 TEST_F(TaxDataImport, TheSlipKindsNameTheirForms) {
   struct Case {
     const char* kind;
