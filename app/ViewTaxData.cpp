@@ -87,6 +87,18 @@ const char* termsPage(int afrMethod) {
   }
 }
 
+// A page made for the user, written afresh in the user's folder (the folder
+// 0700, the file 0600); its path, or "" after `failure`.
+std::string userPage(const char* sub, const char* name, const std::string& page, const char* failure) {
+  const std::string dir = userDataDir(sub);
+  const std::string path = dir + "/" + name;
+  if (dir.empty() || !writeFileAtomically(path, page)) {
+    MsgBox(failure);
+    return {};
+  }
+  return path;
+}
+
 void openPublicPage(const char* path) {
   const std::string host = engine().ui ? ui().setting(taxdata::kPublicHostSetting, "") : std::string();
   if (host.empty()) {
@@ -374,12 +386,8 @@ void TaxDataWindows::importTaxData() {
   if (!path) return;
   const std::optional<std::string> page = taxdata::importPage(*path, taxdata::sha256Hex(taxdata::sinOfId()));
   if (!page) return;
-  const std::string dir = userDataDir("cratdd");
-  if (dir.empty() || !writeFileAtomically(dir + "/fileTDD.html", *page)) {
-    MsgBox("Failed to save the page of the tax data in " + (dir.empty() ? userDataDir() : dir) + ".");
-    return;
-  }
-  import_->showPage(dir + "/fileTDD.html");
+  const std::string shown = userPage("cratdd", "fileTDD.html", *page, "Failed to save the page of the tax data.");
+  if (!shown.empty()) import_->showPage(shown);
 }
 
 void TaxDataWindows::showNotice() {
@@ -387,12 +395,9 @@ void TaxDataWindows::showNotice() {
   if (!path) return;
   const std::optional<std::string> page = taxdata::noticePage(*path, taxdata::sha256Hex(taxdata::sinOfId()));
   if (!page) return;
-  const std::string dir = userDataDir("enoa");
-  if (dir.empty() || !writeFileAtomically(dir + "/fileNOA.html", *page)) {
-    MsgBox("Failed to save NOA XML file.");
-    return;
-  }
-  noticePage_ = dir + "/fileNOA.html";
+  const std::string shown = userPage("enoa", "fileNOA.html", *page, "Failed to save NOA XML file.");
+  if (shown.empty()) return;
+  noticePage_ = shown;
   // The browser opens web addresses only; the program's own page goes by
   // its own road.
   if (auto* desktop = dynamic_cast<QtPlatform*>(engine().ui)) desktop->openOwnPage(noticePage_);

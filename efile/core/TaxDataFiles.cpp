@@ -120,6 +120,17 @@ netfile::Doc readDownloadedFile(const std::string& path) {
   return doc;
 }
 
+netfile::Doc readTaxpayersFile(const std::string& path, const std::string& sinDigest, const char* refusal) {
+  netfile::Doc doc = readDownloadedFile(path);
+  if (!doc) return doc;
+  const std::string held = hashedSin(doc.get());
+  if (held.empty() || held != sinDigest) {
+    MsgBox(refusal);
+    doc.reset();
+  }
+  return doc;
+}
+
 std::string hashedSin(xmlDoc* doc) {
   xmlNode* n = at(bodyOf(doc), {0, 1, 0, 2, 0});
   if (!n) return {};
@@ -170,13 +181,9 @@ std::optional<std::string> transformed(xmlDoc* doc, const std::string& styleShee
 }
 
 std::optional<std::string> noticePage(const std::string& path, const std::string& sinDigest) {
-  const netfile::Doc doc = readDownloadedFile(path);
+  const netfile::Doc doc =
+      readTaxpayersFile(path, sinDigest, "Different SIN found in file. You cannot show NOA for the return.\n");
   if (!doc) return std::nullopt;
-  const std::string held = hashedSin(doc.get());
-  if (held.empty() || held != sinDigest) {
-    MsgBox("Different SIN found in file. You cannot show NOA for the return.\n");
-    return std::nullopt;
-  }
   xmlNode* notice = noticeNode(doc.get());
   xmlNode* first = netfile::elementChild(notice, 5);
   xmlNode* last = netfile::elementChild(notice, 6);

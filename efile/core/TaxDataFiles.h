@@ -25,6 +25,10 @@ std::optional<std::string> chooseDownloadedFile(const std::string& fileType);
 
 // The file parsed, or none after "Failed to parse %s\n".
 netfile::Doc readDownloadedFile(const std::string& path);
+// The file parsed and checked against the taxpayer: its SIN hash compared
+// exactly with `sinDigest`; none after "Failed to parse %s\n" or after
+// `refusal` (the file is another taxpayer's).
+netfile::Doc readTaxpayersFile(const std::string& path, const std::string& sinDigest, const char* refusal);
 // The text where the agency puts the hash of the taxpayer's SIN; "" when the
 // document has no such place.
 std::string hashedSin(xmlDoc* doc);

@@ -319,13 +319,9 @@ std::string slipFormOfKind(const std::string& kind) {
 }
 
 std::optional<std::string> importPage(const std::string& path, const std::string& sinDigest) {
-  const netfile::Doc doc = readDownloadedFile(path);
+  const netfile::Doc doc =
+      readTaxpayersFile(path, sinDigest, "Different SIN found in file. You cannot import the file.\n");
   if (!doc) return std::nullopt;
-  const std::string held = hashedSin(doc.get());
-  if (held.empty() || held != sinDigest) {
-    MsgBox("Different SIN found in file. You cannot import the file.\n");
-    return std::nullopt;
-  }
   return transformed(doc.get(), netfile::helpDir() + "cratdd/tdd.xsl");
 }
 
