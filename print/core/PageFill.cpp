@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 
 #include "print/core/PrintText.h"
 #include "engine/Access.h"
@@ -220,31 +221,20 @@ std::optional<BlockEdit> blockText(const std::string& form, int j, int L, const 
   const std::string RC = RCCode();
   const std::string privacy = "See the privacy notice on your return.";
   const std::string act = "<i>Privacy Act</i>, personal information bank number CRA PPU 005";
-  const bool statement = form == "T1273" || form == "T1274";
+  // Every frame of a generated page is a page of the form (none is a cover
+  // sheet), so each one, a farming statement's first and last included,
+  // carries the filer's name and SIN, its page number and the privacy notice.
   BlockEdit e;
   e.block = j;
-  if (statement && (j == 0 || j == 1 || j == L - 2 || j == L - 1)) {
-    if (id != "header" && id != "footer") return {};
-    e.html = Space(200);
-    return e;
-  }
   if (id == "header") {
     e.html = headerText();
     return e;
   }
-  const int p = statement ? (j + 1) / 2 - 1 : (j + 1) / 2;
-  const int q = statement ? L / 2 - 2 : L / 2;
+  const int p = (j + 1) / 2;
+  const int q = L / 2;
   const std::string page = "Page " + std::to_string(p) + "/" + std::to_string(q);
   const std::string lead = Space(30) + N + pad;
   e.leftAligned = true;
-  if (statement) {
-    if (id == "footer") e.html = lead + Space(199) + RC + Space(5);
-    else if (id == "footer1") e.html = lead + Space(96) + page + Space(32) + privacy + Space(10) + RC + Space(5);
-    else if (id == "footer2") e.html = lead + Space(81) + page + Space(28) + privacy + Space(10) + RC + Space(1);
-    else if (id == "footer3") e.html = lead + Space(96) + page + Space(32) + act + Space(10) + RC + Space(5);
-    else return {};
-    return e;
-  }
   if (id == "footer") e.html = lead + Space(96) + page + Space(103) + RC + Space(5);
   else if (id == "footer0") e.html = lead + Space(206);
   else if (id == "footer1") e.html = lead + Space(96) + page + Space(32) + privacy + Space(10) + RC + Space(5);
@@ -354,9 +344,18 @@ PageFill fillPage(const PageScan& scan, const FormData& copy, const std::string&
   for (std::size_t i = 0; i < scan.frames.size(); ++i) {
     const ScanFrame& fr = scan.frames[i];
     FrameFill ff;
+    std::map<std::string, int> drawn;  // label ids so far, with how often
     for (std::size_t c = 0; c < fr.cells.size(); ++c)
       if (auto l = labelBox(fr.cells[c])) {
         l->cell = static_cast<int>(c);
+        // A number standing twice on a page (a line's wording and its
+        // amount on rows of their own) gets a box in each: the drawing
+        // finds its cell by id, so a repeated one is told apart.
+        if (const int seen = drawn[l->id]++; seen > 0) {
+          const std::string id = l->id + "-" + std::to_string(seen + 1);
+          l->script = replaceAllNoCase(l->script, "\"" + l->id + "\"", "\"" + id + "\"");
+          l->id = id;
+        }
         ff.labels.push_back(std::move(*l));
       }
     std::string fieldHeight;

@@ -139,6 +139,29 @@ TEST_F(Filling, T1AmountsUseTheCentsSeparatorAndIdFramesReadFormID) {
   EXPECT_EQ(platform.alerts[0].text, "Can't find field: first_name");
 }
 
+// Line 13000 stands twice on the T1's first page (the wording of the other
+// income and its amount): each of its cells gets its own drawing, so neither
+// box is left empty and neither holds two numbers.
+TEST_F(Filling, ANumberStandingTwiceGetsABoxInEachCell) {
+  ScanFrame frame;
+  frame.cells = {{"rgb(0, 0, 0)", "13000"}, {"rgb(255, 255, 255)", "Other income"}, {"rgb(0, 0, 0)", "13000"},
+                 {"rgb(0, 0, 0)", "13010"}};
+  PageScan scan{{frame}, {}};
+  const PageFill fill = fillPage(scan, copy("T1"), "T1");
+  const auto& labels = fill.frames[0].labels;
+  ASSERT_EQ(labels.size(), 3u);
+  const struct {
+    int cell;
+    const char* id;
+  } want[] = {{0, "lbl13000"}, {2, "lbl13000-2"}, {3, "lbl13010"}};
+  for (std::size_t k = 0; k < 3; ++k) {
+    EXPECT_EQ(labels[k].cell, want[k].cell);
+    EXPECT_EQ(labels[k].id, want[k].id);
+    EXPECT_NE(labels[k].script.find("Raphael(\"" + std::string(want[k].id) + "\", 32,16)"), std::string::npos)
+        << labels[k].script;
+  }
+}
+
 TEST_F(Filling, HeadersFootersAndPageNumbers) {
   PageScan scan;
   scan.frames.resize(3);
@@ -154,13 +177,25 @@ TEST_F(Filling, HeadersFootersAndPageNumbers) {
   EXPECT_TRUE(fill.blocks[5].leftAligned);
 }
 
-TEST_F(Filling, StatementPagesCountWithoutTheirFirstAndLast) {
-  auto text = [](int j, const char* id) { return blockText("T1273", j, 10, id); };
-  EXPECT_EQ(text(0, "header")->html.size(), 200u * 6);
-  EXPECT_EQ(text(9, "footer")->html.size(), 200u * 6);
-  EXPECT_NE(text(3, "footer1")->html.find("Page 1/3"), std::string::npos);
-  EXPECT_NE(text(7, "footer1")->html.find("Page 3/3"), std::string::npos);
-  EXPECT_FALSE(blockText("T1274", 3, 10, "footer0"));
+// A farming statement's generated pages are all pages of the form: its first
+// and last sheets carry the name, SIN, page number and privacy notice as
+// every other sheet does, and the pages count from the first.
+TEST_F(Filling, StatementSheetsCarryTheirHeadersAndFootersFirstAndLastIncluded) {
+  for (const char* form : {"T1273", "T1274"}) {
+    SCOPED_TRACE(form);
+    auto text = [&](int j, const char* id) { return blockText(form, j, 10, id); };
+    EXPECT_EQ(text(0, "header")->html, "Ann Lee" + Space(40) + "046454286");
+    EXPECT_EQ(text(8, "header")->html, "Ann Lee" + Space(40) + "046454286");
+    const struct {
+      int block;
+      const char* page;
+    } footers[] = {{1, "Page 1/5"}, {3, "Page 2/5"}, {9, "Page 5/5"}};
+    for (const auto& f : footers) {
+      const std::string footer = text(f.block, "footer1")->html;
+      EXPECT_NE(footer.find(f.page), std::string::npos) << footer;
+      EXPECT_NE(footer.find("See the privacy notice on your return."), std::string::npos) << footer;
+    }
+  }
   EXPECT_FALSE(blockText("S3", 1, 2, "sidebar"));
 }
 

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/FieldData.h"
 #include "engine/FieldTypes.h"
@@ -221,6 +224,78 @@ TEST(PrintPages, EachPageHoldsItsJurisdictionsRowsAndFormNumber) {
   EXPECT_FALSE(hasInput(printPage("S8"), "line50329"));
   EXPECT_TRUE(hasInput(printPage("S8-QC"), "line50329"));
   EXPECT_EQ(headNumbers(printPage("S8-QC")), std::set<std::string>{"5005-S8"});
+}
+
+// The documents of a print page's frames, as the frames hold them.
+std::vector<std::string> frameDocuments(const std::string& page) {
+  std::vector<std::string> out;
+  const std::string mark = "srcdoc=\"";
+  for (auto at = page.find(mark); at != std::string::npos; at = page.find(mark, at + 1)) {
+    const auto from = at + mark.size();
+    const std::string written = page.substr(from, page.find('"', from) - from);
+    std::string doc;
+    for (std::size_t i = 0; i < written.size(); ++i) {
+      bool replaced = false;
+      for (const auto& [entity, c] : {std::pair<const char*, char>{"&quot;", '"'}, {"&lt;", '<'}, {"&gt;", '>'},
+                                      {"&#39;", '\''}, {"&amp;", '&'}})
+        if (written.compare(i, std::strlen(entity), entity) == 0) {
+          doc += c;
+          i += std::strlen(entity) - 1;
+          replaced = true;
+          break;
+        }
+      if (!replaced) doc += written[i];
+    }
+    out.push_back(doc);
+  }
+  return out;
+}
+
+// A form on paper reads as the agency's does: the steps and parts of the
+// form head their lines, each line number stands in its dark box just left
+// of its amount, in the inner column for an amount that adds up to a total
+// and in the right-hand column for the totals; a slip's box numbers stand
+// in their dark boxes too, and no dark box stands empty.
+TEST(PrintPages, FormsAreLaidOutInTheirSectionsAndAmountColumns) {
+  std::string t1;
+  for (const std::string& doc : frameDocuments(printPage("T1-ON"))) t1 += doc;
+  const struct {
+    const char* what;
+    std::string markup;
+  } cases[] = {
+      {"a step heads its first line",
+       "<tr height=\"20\" class=\"section\"><td colspan=\"5\">Step 2 - Total income</td></tr>"
+       "<tr height=\"20\"><td class=\"label\">Employment income</td>"},
+      {"a total in the right-hand column, its number in the box before it",
+       "<td class=\"gap\"></td><td class=\"amount\"></td><td class=\"line\">10100</td>"
+       "<td class=\"amount\"><input type=\"text\" name=\"line10100\""},
+      {"an amount of a total in the inner column",
+       "<td class=\"line\">10120</td><td class=\"amount\"><input type=\"text\" name=\"line10120\" size=\"14\">"
+       "</td><td class=\"gap\"></td><td class=\"amount\"></td></tr>"},
+      {"a part within a step",
+       "<tr height=\"20\" class=\"section\"><td colspan=\"5\">Step 5 - Federal tax</td></tr>"
+       "<tr height=\"20\" class=\"subhead\"><td colspan=\"5\">Part A - Federal non-refundable tax credits</td></tr>"},
+  };
+  for (const auto& c : cases) EXPECT_NE(t1.find(c.markup), std::string::npos) << c.what;
+  // The step's heading comes before its lines, the next step's after them.
+  EXPECT_LT(t1.find("Step 2 - Total income"), t1.find("name=\"line15000\""));
+  EXPECT_LT(t1.find("name=\"line15000\""), t1.find("Step 3 - Net income"));
+
+  std::string t4;
+  for (const std::string& doc : frameDocuments(printPage("T4"))) t4 += doc;
+  EXPECT_NE(t4.find("<td class=\"line\">14</td><td class=\"amount\"><input type=\"text\" name=\"box14\""),
+            std::string::npos);
+  const char* config = std::getenv("LEDGER_CONFIG_DIR");
+  const std::filesystem::path folder =
+      std::filesystem::path(config && *config ? config : LEDGER_BUILD_CONFIG_DIR) / "Print";
+  int pages = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (entry.path().extension() != ".htm") continue;
+    ++pages;
+    for (const std::string& doc : frameDocuments(printPage(entry.path().stem().string())))
+      EXPECT_EQ(doc.find("<td class=\"line\"></td>"), std::string::npos) << entry.path().filename();
+  }
+  EXPECT_GT(pages, 300);
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 
 #include "engine/Engine.h"
 #include "engine/FieldData.h"
+#include "engine/FieldShow.h"
+#include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
 #include "engine/Taxpayer.h"
 #include "forms/Registry.h"
@@ -33,16 +35,62 @@ FormData* declarations(FormBase& type) {
 
 const char* const kFrameStyle =
     "body{margin:8px 12px;font:9pt Arial,sans-serif;color:#000}"
-    "h1{font-size:12pt;margin:4px 0}.form-head{border-bottom:1px solid #000;margin-bottom:6px}"
+    "h1{font-size:12pt;margin:4px 0}.form-head{border-bottom:2px solid #000;margin-bottom:6px}"
     ".form-number{float:right;font-size:8pt}.form-page{font-size:8pt}"
     "table.lines{border-collapse:collapse;width:100%}"
     "table.lines td{padding:1px 4px;vertical-align:middle}"
-    "td.label{width:60%}td.line{background:#000;color:#fff;font-weight:bold;text-align:center;"
-    "width:44px}td.entry{text-align:right}input{font:9pt Arial,sans-serif}"
+    "td.label{width:50%}td.gap{width:44px}"
+    "td.line{background:#000;color:#fff;font:bold 8pt Arial,sans-serif;text-align:center;width:44px;"
+    "padding:1px 2px}"
+    "td.amount{width:124px;text-align:right}td.entry{text-align:left}"
+    "td.amount div,td.amount input{margin-left:auto;text-align:right;padding:0 4px;"
+    "font-variant-numeric:tabular-nums}"
+    "td.entry div,td.entry input{padding:0 4px}"
+    "tr.section td{font:bold 10pt Arial,sans-serif;border-top:2px solid #000;padding-top:4px}"
+    "tr.subhead td{font:bold 9pt Arial,sans-serif;border-bottom:1px solid #000}"
+    "input{font:9pt Arial,sans-serif}"
     "div[id^=header]{font:8pt Arial,sans-serif;white-space:nowrap;overflow:hidden;height:14px}"
     ".barcodes{margin-top:10px}.barcodes svg{width:360px;height:200px}"
     ".watermark{position:fixed;top:40%;left:10%;font:bold 28pt Arial,sans-serif;color:#999;"
     "opacity:0.5;transform:rotate(-30deg)}";
+
+bool isAmount(const FieldData& f) {
+  return f.fieldType == kMoney || f.fieldType == kNumber || f.fieldType == kPercent;
+}
+
+// The dark box of a line (or a slip's box) number; a row without one keeps
+// the place empty, so no black box stands beside an entry that has none.
+std::string lineCell(const std::string& line) {
+  return line.empty() ? std::string("<td class=\"gap\"></td>")
+                      : "<td class=\"line\">" + htmlEscape(line) + "</td>";
+}
+
+// One row of a form page on paper: the wording, then the entry with its
+// line number in the dark box just left of it; an amount in the inner
+// column of the amounts that add up to a total or in the right-hand column
+// of the totals, each column's boxes right-aligned to one edge, so that
+// their cents separators stand under each other.
+std::string lineRow(const FieldData& f) {
+  const LineLabel l = lineLabel(f);
+  const std::string input = "<input type=\"text\" name=\"" + htmlEscape(f.fieldName) + "\" size=\"" +
+                            std::to_string(inputSize(f)) + "\">";
+  std::string cells;
+  if (!isAmount(f))
+    cells = lineCell(l.line) + "<td class=\"entry\" colspan=\"3\">" + input + "</td>";
+  else if (f.show.column == Column::Inner)
+    cells = lineCell(l.line) + "<td class=\"amount\">" + input + "</td><td class=\"gap\"></td><td class=\"amount\"></td>";
+  else
+    cells = "<td class=\"gap\"></td><td class=\"amount\"></td>" + lineCell(l.line) + "<td class=\"amount\">" + input + "</td>";
+  return "<tr height=\"20\"><td class=\"label\">" + htmlEscape(l.text) + "</td>" + cells + "</tr>";
+}
+
+// A heading the declarations open before a field: the form's steps and
+// parts, and the headings within them, as rows of the one table, so that a
+// page continued on the next sheet is cut between rows as ever.
+std::string headingRow(const char* kind, const char* text) {
+  return std::string("<tr height=\"20\" class=\"") + kind + "\"><td colspan=\"5\">" + htmlEscape(text) +
+         "</td></tr>";
+}
 
 // One form page as the document of a frame, on the print page `variant` of
 // the form `outer` (the T1's pages hold the ID's): the rows of that page's
@@ -67,11 +115,9 @@ std::string frameHtml(const PageHeading& h, const FormBase& type, const FormData
           std::to_string(pages) + "</span></div>";
   html += "<table class=\"lines\">";
   for (const FieldData* f : pageFields(type, copy, page, shown)) {
-    const LineLabel l = lineLabel(*f);
-    html += "<tr height=\"20\"><td class=\"label\">" + htmlEscape(l.text) + "</td>";
-    html += "<td class=\"line\">" + htmlEscape(l.line) + "</td>";
-    html += "<td class=\"entry\"><input type=\"text\" name=\"" + htmlEscape(f->fieldName) +
-            "\" size=\"" + std::to_string(inputSize(*f)) + "\"></td></tr>";
+    if (const char* heading = f->show.heading) html += headingRow("section", heading);
+    if (const char* subheading = f->show.subheading) html += headingRow("subhead", subheading);
+    html += lineRow(*f);
   }
   html += "</table>";
   if (barcodes)

@@ -313,6 +313,49 @@ TEST_F(PrintRun, ThePrintDialogProposesTheReturnsNameForAFile) {
   EXPECT_FALSE(QFile::exists(QDir(QDir::homePath()).filePath("Ann Lee 2019.pdf")));
 }
 
+// The T1 printed on its own: every amount of a sheet ends at the right edge
+// of its column's boxes, the inner column's or the totals', so that the
+// cents separators of a column stand under each other; the amounts sit
+// inside their boxes, clear of the edges. Each sheet is kept as a picture.
+TEST_F(PrintRun, TheReturnsAmountsLineUpInTwoColumns) {
+  ontarioReturn(0, "Ann", "Lee", "046454286");
+  engine().currForm = "T1";
+  engine().currCopy = 0;
+  const QString pdf = out.filePath("t1.pdf");
+  ASSERT_TRUE(run(&ViewPrint::mnuFilePrint_Click, pdf));
+  const int sheets = pages(pdf);
+  ASSERT_GE(sheets, 4);
+  // Words as pdftotext places them: "xMax" of each amount of the T1, whose
+  // separator is the box-drawing bar the T1 prints in place of the point.
+  const QString boxes = tool("pdftotext", {"-bbox", pdf, "-"});
+  const QRegularExpression word("<word xMin=\"([\\d.]+)\" yMin=\"[\\d.]+\" xMax=\"([\\d.]+)\"[^>]*>([^<]*)</word>");
+  const QRegularExpression amount(QString::fromUtf8("^-?[\\d,]+\u2502\\d\\d$"));
+  std::vector<double> rightEdges;
+  QStringList seen;
+  for (auto m = word.globalMatch(boxes); m.hasNext();) {
+    const auto w = m.next();
+    if (!amount.match(w.captured(3)).hasMatch()) continue;
+    rightEdges.push_back(w.captured(2).toDouble());
+    seen << w.captured(3);
+  }
+  // 50,000 of employment income and the balance owing of 608.83, among others.
+  EXPECT_TRUE(seen.contains(QString::fromUtf8("50,000\u250200"))) << seen.join(' ').toStdString();
+  EXPECT_TRUE(seen.contains(QString::fromUtf8("608\u250283"))) << seen.join(' ').toStdString();
+  std::sort(rightEdges.begin(), rightEdges.end());
+  std::vector<double> columns;
+  for (double x : rightEdges)
+    if (columns.empty() || x - columns.back() > 1.0) columns.push_back(x);
+  EXPECT_LE(columns.size(), 2u) << "amounts end at " << columns.size() << " edges";
+
+  QDir().mkpath(LEDGER_PRINT_ARTIFACT_DIR);
+  for (int sheet = 1; sheet <= sheets; ++sheet) {
+    const QString name = QString(LEDGER_PRINT_ARTIFACT_DIR) + "/t1-page" + QString::number(sheet);
+    tool("pdftoppm", {"-png", "-r", "100", "-f", QString::number(sheet), "-l", QString::number(sheet),
+                      "-singlefile", pdf, name});
+    EXPECT_TRUE(QFile::exists(name + ".png"));
+  }
+}
+
 TEST_F(PrintRun, EachReturnOfACouplePrintsItsOwnPages) {
   ontarioReturn(1, "Bo", "Lee", "130692544");
   ontarioReturn(0, "Ann", "Lee", "046454286");
