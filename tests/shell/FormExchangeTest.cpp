@@ -74,6 +74,13 @@ std::vector<std::pair<std::string, std::string>> enteredValues(const FormData& c
   return out;
 }
 
+// One entry of copy 0, as the person types it.
+struct Entry {
+  const char* form;
+  const char* field;
+  const char* value;
+};
+
 FormData& copyOf(const std::string& form, int k) {
   return *engine().current().form(form)->copy(static_cast<std::size_t>(k));
 }
@@ -83,11 +90,7 @@ FormData& copyOf(const std::string& form, int k) {
 // vehicle too.
 TEST_F(FormExchangeTest, AStatementCopyWithItsVehicleComesBackWholeInAnotherCopy) {
   copies("T2125", 2);
-  const struct {
-    const char* form;
-    const char* field;
-    const char* value;
-  } entries[] = {
+  const Entry entries[] = {
       {"T2125", "business_name", "Maple Repairs"},
       {"T2125", "part1", "X"},
       {"T2125", "line_A", "50000"},
@@ -130,11 +133,7 @@ TEST_F(FormExchangeTest, AStatementCopyWithItsVehicleComesBackWholeInAnotherCopy
 // a copy's description writes, another copy of the form reads back whole.
 TEST_F(FormExchangeTest, EveryEnteredFieldOfASlipAndOfScheduleS3AComesBack) {
   copies("T4", 2);
-  const struct {
-    const char* form;
-    const char* field;
-    const char* value;
-  } entries[] = {
+  const Entry entries[] = {
       {"S3A", "name1", "Maple Fund"}, {"S3A", "proceed1", "1500.25"}, {"S3A", "ACB1", "1000"},
       {"T4", "employer_name1", "Northern Mills"}, {"T4", "box14", "48000"},  {"T4", "box22", "7200.50"},
   };
