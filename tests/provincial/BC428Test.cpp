@@ -10,6 +10,7 @@
 
 #include <string>
 
+#include "engine/BatchLimits.h"
 #include "engine/Engine.h"
 #include "tests/provincial/ProvincialFixture.h"
 #include "tests/support/AmountText.h"
@@ -255,6 +256,26 @@ TEST_F(BC428, TuitionFeesClaimedAndTheTransferLimit) {
   EXPECT_DOUBLE_EQ(s11("line7"), 500);
   EXPECT_DOUBLE_EQ(s11("line9"), 3500);
   EXPECT_EQ(printNum("BC(S11)"), 0);
+}
+
+// While a file is loaded an entered transfer waits for its limit; the
+// carry-forward is never below 0 meanwhile, and the limit holds once the
+// file is in.
+TEST_F(BC428, TuitionCarryForwardNeverBelowZeroWhileAFileIsLoaded) {
+  set("S11", "line32000", "7000");
+  set("T1", "line26000", "13682");  // 3,000 of room: line 16 is 2,000
+  EXPECT_TRUE(enter("BC(S11)", "line59200", "2000"));
+  {
+    BatchMode batch;
+    set("T1", "line26000", "40000");  // all 7,000 claimed: nothing left
+  }
+  EXPECT_DOUBLE_EQ(s11("line13"), 0);
+  EXPECT_DOUBLE_EQ(s11("line16"), 0);
+  EXPECT_DOUBLE_EQ(s11("line59200"), 2000);
+  EXPECT_DOUBLE_EQ(s11("line18"), 0);  // 0 − 2000 would be −2,000
+  applyLimitsAfterBatch();
+  EXPECT_DOUBLE_EQ(s11("line59200"), 0);
+  EXPECT_DOUBLE_EQ(s11("line18"), 0);
 }
 
 // ----------------------------------------------------------- schedule 2

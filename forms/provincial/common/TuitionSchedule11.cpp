@@ -2,6 +2,8 @@
 #include "forms/provincial/common/TuitionSchedule11.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "engine/CalcReads.h"
 #include "engine/Engine.h"
@@ -30,6 +32,14 @@ RowShow addCarriedClaimed(const TuitionSchedule11& s, FieldList& out) {
                                      lineOf(s.carried()) + " or line " + number(s, 3) + ", whichever is less");
 }
 
+// The other credit amounts' lines of the 428 form, then RC269's.
+std::vector<std::string> otherCreditSources(const TuitionSchedule11& s) {
+  std::vector<std::string> credits;
+  for (const char* line : s.otherCredits) credits.push_back(src(s.form.form428(), line));
+  credits.push_back("RC269+line51200");
+  return credits;
+}
+
 }  // namespace
 
 std::string number(const std::string& line) { return line.substr(4); }
@@ -38,6 +48,7 @@ std::string number(const std::string& line) { return line.substr(4); }
 // is first used). A multiple-jurisdiction schedule's total available amounts
 // stand first, for its print test.
 void FormTuitionSchedule11::addResultFields(const TuitionSchedule11& s, FieldList& out) {
+  if (s.earlierYearsOnly) return addCarriedOnlyResults(s.form, out);
   const std::string amounts = tuitionAmounts(s.form, s.kind);
   const std::string form428 = "Form " + (s.mj ? std::string("T2203") : s.form.form428());
   if (s.mj) {
@@ -59,6 +70,7 @@ void FormTuitionSchedule11::addResultFields(const TuitionSchedule11& s, FieldLis
 }
 
 void FormTuitionSchedule11::addWorkingFields(const TuitionSchedule11& s, FieldList& out) {
+  if (s.earlierYearsOnly) return addCarriedOnlyWorking(s.form, out);
   const std::string amounts = tuitionAmounts(s.form, s.kind);
   out.money("line1", 1, "1 Unused " + amounts + " from your 2018 notice of assessment").under(kAvailableHeading);
   if (s.enteredEarlierAmounts) {
@@ -96,7 +108,7 @@ void FormTuitionSchedule11::addWorkingFields(const TuitionSchedule11& s, FieldLi
 
 int FormTuitionSchedule11::printNum() {
   if (s_.mj) return multiJurisdictionPrintNum(*this, s_.form, s_.line(0).c_str());
-  const FieldData* f = field(s_.line(0));
+  const FieldData* f = field(s_.line(s_.earlierYearsOnly ? 4 : 0));
   return f && f->numValue != 0 ? 0 : -1;
 }
 
@@ -111,7 +123,7 @@ void FormTuitionSchedule11::line3_cal() { store(amount("line1") + amount(s_.ente
 void FormTuitionSchedule11::fees_cal() { store(amount("line32000", "S11") + amount("line32001", "S11")); }
 void FormTuitionSchedule11::available_cal() { store(amount(s_.carried()) + amount(s_.currentYear)); }
 void FormTuitionSchedule11::base_cal() {
-  store(s_.mj ? multiJurisdictionIncome(s_.form) : incomeAtLowestRate(s_.form));
+  store(s_.mj ? multiJurisdictionIncome(s_.form) : incomeAtLowestRate(s_.form, s_.withSplitIncome));
 }
 void FormTuitionSchedule11::otherCredits_cal() {
   if (s_.mj) {
@@ -148,10 +160,23 @@ void FormTuitionSchedule11::carriedForward_cal() {
   store(atLeastZero(amount(s_.line(10)) - amount("line59200")));
 }
 
+void FormTuitionSchedule11::earlierClaimedAgain_cal() { store(amount(s_.line(4))); }
+void FormTuitionSchedule11::earlierLeft_cal() { store(atLeastZero(amount(s_.line(5)) - amount(s_.line(6)))); }
+
 void FormTuitionSchedule11::addCalcs(const TuitionSchedule11& s, CalcList& c) {
   using F = FormTuitionSchedule11;
   const auto l = [&s](int k) { return s.line(k); };
   c.add("line1", &F::line1_cal, {"CARRY+provincialTuition1"});
+  if (s.earlierYearsOnly) {
+    c.add(l(1), &F::base_cal, incomeAtLowestRateSources(s.form, s.withSplitIncome));
+    c.add(l(2), &F::otherCredits_cal, otherCreditSources(s));
+    c.add(l(3), &F::room_cal, {l(1), l(2)});
+    c.add(l(4), &F::carriedClaimed1_cal, {s.carried(), l(3)});
+    c.add(l(5), &F::availableAgain_cal, {l(0)});
+    c.add(l(6), &F::earlierClaimedAgain_cal, {l(4)});
+    c.add(l(7), &F::earlierLeft_cal, {l(5), l(6)});
+    return;
+  }
   if (s.enteredEarlierAmounts) c.add("line3", &F::line3_cal, {"line1", s.enteredEarlier});
   c.add(s.fees(), &F::fees_cal, {"S11+line32000", "S11+line32001"});
   c.add(l(0), &F::available_cal, {s.carried(), s.currentYear});
@@ -159,11 +184,8 @@ void FormTuitionSchedule11::addCalcs(const TuitionSchedule11& s, CalcList& c) {
     c.add(l(1), &F::base_cal, multiJurisdictionIncomeSources(s.form));
     c.add(l(2), &F::otherCredits_cal, blockCreditSources(s.mj->otherCredits));
   } else {
-    c.add(l(1), &F::base_cal, incomeAtLowestRateSources(s.form));
-    std::vector<std::string> credits;
-    for (const char* line : s.otherCredits) credits.push_back(src(s.form.form428(), line));
-    credits.push_back("RC269+line51200");
-    c.add(l(2), &F::otherCredits_cal, credits);
+    c.add(l(1), &F::base_cal, incomeAtLowestRateSources(s.form, s.withSplitIncome));
+    c.add(l(2), &F::otherCredits_cal, otherCreditSources(s));
   }
   c.add(l(3), &F::room_cal, {l(1), l(2)});
   c.add(l(4) + "_1", &F::carriedClaimed1_cal, {s.carried(), l(3)});

@@ -23,6 +23,8 @@
 //   first + 12  this year's fees claimed again
 //   first + 13  the maximum transferable
 //   first + 15  the amount carried forward
+// A schedule of only earlier years' amounts (`earlierYearsOnly`) numbers its
+// lines 1 to 8 of its own.
 // New Brunswick lets the user add earlier years' amounts that are not on the
 // notice of assessment (line 59141), which makes its first line 5.
 //
@@ -65,8 +67,16 @@ struct TuitionSchedule11 {
   // The earlier years' amounts claimed (line first + 4) stand with the
   // results from registration (YT(S11)MJ, NU(S11)MJ).
   bool carriedClaimedAtStart = false;
+  // Only the unused amounts of earlier years (ON(S11), SK(S11)): no amounts
+  // of this year and no transfer. Lines 1 the amounts carried, 2 the
+  // taxable income at the lowest rate, 3 the other credit amounts, 4 the
+  // room left, 5 the amounts claimed (the 428 form's line 58560), 6 and 7
+  // the carried and claimed amounts again, 8 the amount carried forward.
+  bool earlierYearsOnly = false;
+  // The room counts the split income taxed on T1206 (false: Ontario).
+  bool withSplitIncome = true;
 
-  int first() const { return firstLine ? firstLine : enteredEarlierAmounts ? 5 : 3; }
+  int first() const { return earlierYearsOnly ? 1 : firstLine ? firstLine : enteredEarlierAmounts ? 5 : 3; }
   // "line<first + k>"
   std::string line(int k) const { return "line" + std::to_string(first() + k); }
   // The amounts carried from earlier years.
@@ -111,6 +121,8 @@ class FormTuitionSchedule11 : public FormData {
   void feesClaimedAgain_cal();
   void maximum_cal();
   void carriedForward_cal();
+  void earlierClaimedAgain_cal();
+  void earlierLeft_cal();
 
  protected:
   const TuitionSchedule11& s_;
