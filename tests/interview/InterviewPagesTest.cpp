@@ -177,7 +177,7 @@ TEST_F(InterviewPageFiles, ThePicturesThePagesShowAreShipped) {
 TEST_F(InterviewPageFiles, SummariesNameTheirLinesAndPagesLinkTheirForms) {
   const std::string income = readFile(interviewDir() / "templat" / "I3mn28.htm");
   EXPECT_NE(income.find("Employment income (line 10100): <span id=\"fieldvalue_line10100\">"), std::string::npos);
-  EXPECT_NE(income.find("Total income (line 15000): <span id=\"fieldvalue_line15000\">"), std::string::npos);
+  EXPECT_NE(income.find("Total income (line 15000): <span id=\"fieldvalue_line15000\">0.00</span>"), std::string::npos);
   const std::string summary = readFile(interviewDir() / "I5mn10.htm");
   for (const char* line : {"Refund (line 48400)", "Balance owing (line 48500)", "Total payable (line 43500)"})
     EXPECT_NE(summary.find(line), std::string::npos) << line;
@@ -243,6 +243,23 @@ TEST_F(GeneratedPage, TheIncomeSummaryShowsTheLinesOfTheReturn) {
   EXPECT_NE(page.find("id=\"fieldvalue_line15000\""), std::string::npos);
   EXPECT_EQ(page.find("id=\"fieldvalue_line11300\""), std::string::npos);
   EXPECT_EQ(page.find("showfield_"), std::string::npos);
+}
+
+// Before any income is entered, each summary still shows its total.
+TEST_F(GeneratedPage, ASummaryOfAnEmptyReturnShowsItsTotal) {
+  identify(0, "single");
+  const struct {
+    const char* page;
+    const char* total;
+  } cases[] = {{"I3mn28", "fieldvalue_line15000"}, {"I3mn50", "fieldvalue_line23600"}, {"I4mn30", "fieldvalue_line35000"}};
+  for (const auto& c : cases) {
+    standOn(c.page);
+    const std::string path = interview::genPage((fs::path(engine().configDir) / "Interview").string(), c.page);
+    ASSERT_FALSE(path.empty()) << c.page;
+    const std::string page = readFile(path);
+    EXPECT_NE(page.find(std::string("id=\"") + c.total + "\">0.00</span>"), std::string::npos) << c.page;
+    EXPECT_NE(page.find("Lines without an amount are not listed."), std::string::npos) << c.page;
+  }
 }
 
 TEST_F(GeneratedPage, ProvincialSummaryFromTheReturn) {

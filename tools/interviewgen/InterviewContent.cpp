@@ -391,6 +391,12 @@ void amountLine(std::vector<std::string>& out, SV field, SV words) {
               std::string(field) + "\"></span></p>");
 }
 
+// A summary's total, shown whatever its amount.
+void totalLine(std::vector<std::string>& out, SV field, SV words) {
+  out.push_back("<p class=\"total\">" + escaped(lineWords("T1", std::string(field), words)) + ": <span id=\"fieldvalue_" +
+                std::string(field) + "\">0.00</span></p>");
+}
+
 void creditLine(std::vector<std::string>& out, SV test, SV words) {
   section(out, "showfunction", test,
           "<p>" + escaped(words) + ": <span id=\"functionvalue_" + std::string(test) + "Amount\"></span></p>");
@@ -413,6 +419,8 @@ std::vector<std::string> sectionsOf(const InterviewPages& p) {
   if (name == "I3mn11") perReturn(s, "investment", "ticked investment topics");
   if (name == "I3mn111") perReturn(s, "capitalGain", "ticked capital gains topics");
   if (name == "I3mn311") perReturn(s, "RRSP", "ticked RRSP, RPP, HBP or LLP topics");
+  const bool summary = name == "I3mn28" || name == "I3mn50" || name == "I4mn30";
+  if (summary) s.push_back("<p class=\"note\">Lines without an amount are not listed.</p>");
   if (name == "I3mn28") {
     amountLine(s, "line10100", "Employment income (line 10100)");
     amountLine(s, "line11300", "Old age security pension (line 11300)");
@@ -425,7 +433,7 @@ std::vector<std::string> sectionsOf(const InterviewPages& p) {
     amountLine(s, "line12700", "Taxable capital gains (line 12700)");
     amountLine(s, "line13000", "Other income (line 13000)");
     amountLine(s, "line13500", "Net business income (line 13500)");
-    amountLine(s, "line15000", "Total income (line 15000)");
+    totalLine(s, "line15000", "Total income (line 15000)");
   }
   if (name == "I3mn50") {
     amountLine(s, "line20700", "Registered pension plan deduction (line 20700)");
@@ -436,7 +444,7 @@ std::vector<std::string> sectionsOf(const InterviewPages& p) {
     amountLine(s, "line22000", "Support payments made (line 22000)");
     amountLine(s, "line22100", "Carrying charges and interest expenses (line 22100)");
     amountLine(s, "line23300", "Total deductions (line 23300)");
-    amountLine(s, "line23600", "Net income (line 23600)");
+    totalLine(s, "line23600", "Net income (line 23600)");
   }
   if (name == "I4mn30") {
     amountLine(s, "line30000", "Basic personal amount (line 30000)");
@@ -453,7 +461,7 @@ std::vector<std::string> sectionsOf(const InterviewPages& p) {
     amountLine(s, "line32300", "Your tuition, education and textbook amounts (line 32300)");
     amountLine(s, "line33099", "Medical expenses (line 33099)");
     amountLine(s, "line33500", "Total of these amounts (line 33500)");
-    amountLine(s, "line35000", "Total federal non-refundable tax credits (line 35000)");
+    totalLine(s, "line35000", "Total federal non-refundable tax credits (line 35000)");
     section(s, "showfunction", "line47900", "<p>Provincial or territorial credits are worked out on your province's pages that follow.</p>");
   }
   if (name == "I3mn318") {
