@@ -15,6 +15,7 @@
 #include "engine/FormBase.h"
 #include "engine/Helpers.h"
 #include "engine/Taxpayer.h"
+#include "engine/Value.h"
 #include "tests/provincial/ProvincialFixture.h"
 
 namespace ledger::testing {
@@ -202,6 +203,60 @@ TEST_F(MJNorthSpouseEntry, ClearingTheIslandMarkLowersLinesOneAndThree) {
   ASSERT_TRUE(enter("PE(S2)MJ", "line3", "8000"));
   ASSERT_TRUE(enter("PE(S2)MJ", "spouse_not_PE", ""));
   EXPECT_DOUBLE_EQ(value("PE(S2)MJ", "line3"), 8000);
+}
+
+// A resident of Alberta with income allocated to the five jurisdictions, on
+// a single return: each schedule's result is what its T2203 block takes as
+// the amount transferred from the spouse.
+class MJNorthSpouseSingle : public ProvincialTest {
+ protected:
+  void SetUp() override {
+    bootProvince("AB", {"ID", "T2203", "NL(S2)MJ", "PE(S2)MJ", "YT(S2)MJ", "NT(S2)MJ", "NU(S2)MJ"});
+    ASSERT_TRUE(enter("ID", "married", "X"));
+    set("ID", "spouse_DOB_year", "1950");
+    ASSERT_TRUE(enter("ID", "spouse_net_income", "20000"));
+    ASSERT_TRUE(enter("ID", "self_employ_province", "MJ"));
+    set("T1", "line23600", "50000");
+    set("T1", "line26000", "50000");
+    set("T2125", "only_income", "50000");
+    for (const char* code : {"NL", "PE", "YT", "NT", "NU"})
+      ASSERT_TRUE(enter("T2203", std::string("column2_") + code, "10000")) << code;
+  }
+};
+
+TEST_F(MJNorthSpouseSingle, EachResultIsItsBlocksSpouseTransfer) {
+  struct Case {
+    const char* form;
+    const char* age;
+    const char* amount;
+    const char* income;
+    const char* credits;
+    const char* result;
+    const char* block;
+  };
+  const Case cases[] = {
+      {"NL(S2)MJ", "line1", "6009", "line6", "line7", "line9", "line56430"},
+      {"PE(S2)MJ", "line1", "7000", "line6", "line7", "line9", "line56440"},
+      {"YT(S2)MJ", "line1", "7494", "line7", "line8", "line10", "line59460"},
+      {"NT(S2)MJ", "line1", "7245", "line6", "line7", "line9", "line56840"},
+      {"NU(S2)MJ", "line2", "10214", "line7", "line8", "line10", "line56850"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.form);
+    EXPECT_DOUBLE_EQ(value("T2203", c.block), 0);
+    ASSERT_TRUE(enter(c.form, c.age, c.amount));
+    ASSERT_TRUE(enter(c.form, c.income, "15000"));
+    ASSERT_TRUE(enter(c.form, c.credits, "14000"));
+    // The amount less 15,000 - 14,000.
+    const double transfer = leadingNumber(c.amount) - 1000;
+    EXPECT_DOUBLE_EQ(value(c.form, c.result), transfer);
+    EXPECT_DOUBLE_EQ(value("T2203", c.block), transfer);
+    EXPECT_EQ(copyOf(c.form)->printNum(), 0);
+  }
+  // Without the allocation the block takes nothing and the form is not printed.
+  ASSERT_TRUE(enter("T2203", "column2_NT", ""));
+  EXPECT_DOUBLE_EQ(value("T2203", "line56840"), 0);
+  EXPECT_EQ(copyOf("NT(S2)MJ")->printNum(), -1);
 }
 
 // Deferred: before the first use only the result exists and no source is
@@ -442,6 +497,68 @@ TEST_F(MJNorthSpouseCouple, PrintedOnlyWhileAllocatedAndTransferring) {
     EXPECT_EQ(copyOf(form)->printNum(), -1);
   }
 }
+
+// The spouse's income: taxable income up to the top of the first bracket,
+// above it the tax on taxable income at the lowest rate, plus split income
+// taxed on T1206 (line 31C). A resident's measure is the spouse's 428
+// form's; anyone else's the spouse's 428MJ while the spouse allocates to the
+// jurisdiction. Taxes chosen to give round incomes: 3,480 at 8.7 %, 3,920 at
+// 9.8 %, 3,200 at 6.4 %, 2,950 at 5.9 %, 2,000 at 4 %.
+struct Bracket {
+  const char* code;
+  const char* income;  // the schedule's line
+  const char* taxable;  // the 428 form's taxable income and tax lines
+  const char* tax;
+  const char* top;  // the top of the first bracket
+  const char* rate;
+  const char* tax40000;
+  double atLowestRate;
+};
+
+constexpr Bracket kBrackets[] = {
+    {"NL", "line6", "line41", "line49", "37591", "8.7", "3480", 40000},
+    {"PE", "line6", "line39", "line47", "31984", "9.8", "3920", 40000},
+    {"YT", "line7", "line36", "line44", "47630", "6.4", "3200", 50000},
+    {"NT", "line6", "line37", "line45", "43137", "5.9", "2950", 50000},
+    {"NU", "line7", "line38", "line46", "45414", "4", "2000", 50000},
+};
+
+TEST_F(MJNorthSpouseCouple, TheSpousesIncomeOnTheSpouses428MJ) {
+  spouse("T1206", "line31C", "100");
+  for (const Bracket& b : kBrackets) {
+    SCOPED_TRACE(b.code);
+    const std::string code = b.code, form = code + "(S2)MJ", mj = code + "428MJ";
+    spouse("T2203", lineFromProvMJ(code), "1000");
+    spouse(mj, "col2_line2", b.top);
+    spouse(mj, "col1_line4", b.rate);
+    spouse(mj, "line1", b.top);
+    EXPECT_NEAR(value(form, b.income), leadingNumber(b.top) + 100, 0.005);
+    spouse(mj, "line1", (std::string(b.top) + ".01").c_str());
+    spouse(mj, "line9", b.tax40000);
+    EXPECT_NEAR(value(form, b.income), b.atLowestRate + 100, 0.005);
+  }
+}
+
+class MJNorthSpouseResidentIncome : public MJNorthSpouseCouple, public ::testing::WithParamInterface<Bracket> {
+ protected:
+  const char* residence() const override { return GetParam().code; }
+};
+
+TEST_P(MJNorthSpouseResidentIncome, TheSpousesIncomeOnTheSpouses428) {
+  const Bracket& b = GetParam();
+  const std::string f428 = std::string(b.code) + "428", form = std::string(b.code) + "(S2)MJ";
+  spouse("T1206", "line31C", "100");
+  spouse(f428, "col2_line2", b.top);
+  spouse(f428, "col1_line4", b.rate);
+  spouse(f428, b.taxable, b.top);
+  EXPECT_NEAR(value(form, b.income), leadingNumber(b.top) + 100, 0.005);
+  spouse(f428, b.taxable, (std::string(b.top) + ".01").c_str());
+  spouse(f428, b.tax, b.tax40000);
+  EXPECT_NEAR(value(form, b.income), b.atLowestRate + 100, 0.005);
+}
+
+INSTANTIATE_TEST_SUITE_P(Jurisdictions, MJNorthSpouseResidentIncome, ::testing::ValuesIn(kBrackets),
+                         [](const auto& info) { return std::string(info.param.code); });
 
 // A resident of the jurisdiction: the spouse's resident forms, not the block.
 class MJNorthSpouseResident : public MJNorthSpouseCouple, public ::testing::WithParamInterface<const char*> {
