@@ -27,10 +27,10 @@
 #include "app/core/InterviewPane.h"
 #include "engine/Engine.h"
 #include "engine/Helpers.h"
-#include "planner/ViewChart.h"
-#include "planner/ViewCouple.h"
-#include "planner/ViewDonation.h"
-#include "planner/ViewRRSP.h"
+#include "app/planner/ViewChart.h"
+#include "app/planner/ViewCouple.h"
+#include "app/planner/ViewDonation.h"
+#include "app/planner/ViewRRSP.h"
 #include "storage/WorkBook.h"
 
 namespace ledger {

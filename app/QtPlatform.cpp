@@ -274,13 +274,13 @@ std::optional<std::string> QtPlatform::savePanel(const std::string& folder,
   return dialog.selectedFiles().first().toStdString();
 }
 
-int QtPlatform::workbookMaritalStatus() { return thisWorkBook().maritalStatus; }
+int QtPlatform::workbookMaritalStatus() { return engine().maritalStatus; }
 
 void QtPlatform::closeReviewWindow() {
   if (review::ReviewView* view = review::reviewList().view) view->close();
 }
 
-void QtPlatform::editorAddField4ReFile(FieldData& field, const std::string& oldDisplay) {
+void QtPlatform::editorAddField4ReFile(FieldData& field, const std::string&, const std::string& oldDisplay) {
   refile::addField4ReFile(field, oldDisplay);
 }
 

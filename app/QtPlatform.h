@@ -60,7 +60,8 @@ class QtPlatform : public Platform {
                                        const std::string& fileType) override;
   int workbookMaritalStatus() override;
   void closeReviewWindow() override;
-  void editorAddField4ReFile(FieldData& field, const std::string& oldDisplay) override;
+  void editorAddField4ReFile(FieldData& field, const std::string& fieldName,
+                             const std::string& oldDisplay) override;
   void navigatorGenerateFormList() override;
   void quickJumpHide() override;
   void navigatorSetTaxpayerItems(const std::string& first, const std::string& second) override;

@@ -43,8 +43,8 @@
 #include "engine/Taxpayer.h"
 #include "print/pdf417/PDF417.h"
 #include "storage/WorkBook.h"
-#include "tools/pagegen/PageNames.h"
-#include "storage/CoreStartup.h"
+#include "app/core/PageNames.h"
+#include "app/core/CoreStartup.h"
 
 namespace ledger {
 

@@ -13,7 +13,7 @@
 #include "engine/FormBase.h"
 #include "engine/Taxpayer.h"
 #include "platform/ScriptedPlatform.h"
-#include "storage/CoreStartup.h"
+#include "app/core/CoreStartup.h"
 #include "storage/WorkBook.h"
 
 namespace ledger::bench {

@@ -17,7 +17,7 @@
 #include "storage/TaxFileReader.h"
 #include "storage/TaxFileWriter.h"
 #include "storage/WorkBook.h"
-#include "storage/CoreStartup.h"
+#include "app/core/CoreStartup.h"
 
 namespace {
 

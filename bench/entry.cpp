@@ -12,7 +12,7 @@
 #include "engine/FieldDecl.h"
 #include "engine/Taxpayer.h"
 #include "platform/ScriptedPlatform.h"
-#include "storage/CoreStartup.h"
+#include "app/core/CoreStartup.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "bench/BenchReturns.h"
 #include "efile/core/DocumentBuilder.h"
-#include "efile/core/FilingLines.h"
+#include "forms/common/FilingLines.h"
 #include "review/core/ReviewRun.h"
 
 namespace {

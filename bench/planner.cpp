@@ -16,7 +16,7 @@
 #include "planner/core/CouplePlanners.h"
 #include "planner/core/DonationPlanner.h"
 #include "platform/ScriptedPlatform.h"
-#include "storage/CoreStartup.h"
+#include "app/core/CoreStartup.h"
 #include "storage/WorkBook.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "platform/ScriptedPlatform.h"
 #include "tests/engine/TestForms.h"
 #include "tests/support/EngineFixture.h"
-#include "storage/CoreStartup.h"
+#include "app/core/CoreStartup.h"
 
 namespace {
 

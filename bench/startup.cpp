@@ -14,7 +14,7 @@
 #include "interview/model/InterviewFlags.h"
 #include "interview/model/InterviewPages.h"
 #include "platform/ScriptedPlatform.h"
-#include "storage/CoreStartup.h"
+#include "app/core/CoreStartup.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "storage/TaxFileWriter.h"
 #include "storage/WorkBook.h"
 #include "tests/storage/FillFields.h"
-#include "storage/CoreStartup.h"
+#include "app/core/CoreStartup.h"
 
 namespace {
 

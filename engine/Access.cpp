@@ -63,7 +63,7 @@ void setFieldValue(const std::string& value, const std::string& field, const std
   if (!f) return;
   const std::string oldDisplay = f->dispValue;
   f->setFieldValue(value);
-  if (f->dispValue != oldDisplay && !engine().inBatch()) ui().editorAddField4ReFile(*f, oldDisplay);
+  if (f->dispValue != oldDisplay && !engine().inBatch()) ui().editorAddField4ReFile(*f, f->fieldName, oldDisplay);
 }
 
 double getFieldSumValue(const std::string& field, const std::string& form, OptText ret) {

@@ -16,9 +16,8 @@
 #include "engine/OptionBoxes.h"
 #include "engine/ReFileFormat.h"
 #include "engine/Taxpayer.h"
+#include "engine/InterviewLink.h"
 #include "engine/WorkBookLink.h"
-#include "interview/model/InterviewFlags.h"
-#include "interview/model/InterviewPages.h"
 
 namespace ledger {
 
@@ -34,6 +33,11 @@ EditorHooks& editorHooks() {
 
 WorkBookLink& workBookLink() {
   static WorkBookLink link;
+  return link;
+}
+
+InterviewLink& interviewLink() {
+  static InterviewLink link;
   return link;
 }
 
@@ -468,14 +472,8 @@ void clearForms() {
     for (FormBase* type : formTypes(*t)) type->releaseRetired();
 
   resetVisitedProvinces();
-  for (auto& t : e.taxpayers)
-    if (t->interviewFlagsTree) t->interviewFlagsTree->clearAll();
-  for (auto& t : e.taxpayers) {
-    if (!t->interviewPages) continue;
-    t->interviewPages->clearAll();
-    // Links a condition re-pointed belong to the file being left.
-    t->interviewPages->resetGoPages();
-  }
+  if (const auto& clearTrees = interviewLink().clearTrees)
+    for (auto& t : e.taxpayers) clearTrees(*t);
   ui().quickJumpHide();
   e.clearing = wasClearing;
   if (editorHooks().restoreValue) editorHooks().restoreValue();

@@ -30,6 +30,10 @@ struct Engine {
   std::vector<std::unique_ptr<Taxpayer>> taxpayers;
   int taxpayerNumber = 1;  // 1 single, 2 couple
   int currTaxpayer = 0;
+  // The principal's marital status as the file gives it: tens the status on
+  // December 31 (1 married ... 6 single), units a marriage (1) or common-law
+  // union (2) during the year.
+  int maritalStatus = 0;
 
   std::string currProvince;    // province of residence on December 31
   std::string storedProvince;  // the previous one
@@ -118,7 +122,7 @@ void startEngine();
 
 // The registry every fresh engine starts with. The engine knows no form: the
 // program, each tool and the test support hand it the catalogue's registry
-// once at start-up (storage/CoreStartup.h), and resetEngine keeps it, as it
+// once at start-up (app/core/CoreStartup.h), and resetEngine keeps it, as it
 // keeps the platform.
 void installFormRegistry(FormRegistry registry);
 

@@ -14,7 +14,7 @@
 #include "engine/FormBase.h"
 #include "engine/NumberText.h"
 #include "engine/Taxpayer.h"
-#include "interview/model/InterviewFlags.h"
+#include "engine/InterviewLink.h"
 
 namespace ledger {
 
@@ -193,35 +193,40 @@ char suffixOf(const std::string& name, std::string& base) {
   return '\0';
 }
 
-InterviewFlags* flagIn(int ret, const std::string& name) {
+bool hasReturn(int ret) {
   Engine& e = engine();
-  if (ret < 0 || ret >= static_cast<int>(e.taxpayers.size())) return nullptr;
-  return e.taxpayer(ret).interviewFlags(name);
+  return ret >= 0 && ret < static_cast<int>(e.taxpayers.size());
 }
 
-InterviewFlags* readableFlag(const std::string& name) {
+std::optional<InterviewFlagState> flagIn(int ret, const std::string& name) {
+  const auto& flag = interviewLink().flag;
+  if (!flag || !hasReturn(ret)) return std::nullopt;
+  return flag(ret, name);
+}
+
+std::optional<InterviewFlagState> readableFlag(const std::string& name) {
   std::string base;
   const char s = suffixOf(name, base);
   Engine& e = engine();
   switch (s) {
     case '\0': case '3': return flagIn(e.currTaxpayer, base);
     case '1': return flagIn(0, base);
-    case '2': return e.taxpayerNumber == 2 ? flagIn(1, base) : nullptr;
+    case '2': return e.taxpayerNumber == 2 ? flagIn(1, base) : std::nullopt;
     default:
       MsgBox("wrong flage name : " + name);
-      return nullptr;
+      return std::nullopt;
   }
 }
 
 }  // namespace
 
 bool getFlag(const std::string& name) {
-  InterviewFlags* f = readableFlag(name);
+  const auto f = readableFlag(name);
   return f && f->flag;
 }
 
 bool getDisabled(const std::string& name) {
-  InterviewFlags* f = readableFlag(name);
+  const auto f = readableFlag(name);
   return f && f->disabled;
 }
 
@@ -242,7 +247,8 @@ void setFlag(const std::string& name, bool value) {
 }
 
 void setFlagChild(int ret, const std::string& name, bool value) {
-  if (InterviewFlags* f = flagIn(ret, name)) f->setFlagTree(value);
+  const auto& setFlag = interviewLink().setFlag;
+  if (setFlag && hasReturn(ret)) setFlag(ret, name, value);
 }
 
 // --------------------------------------------------------------------- misc

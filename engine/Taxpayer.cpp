@@ -1,30 +1,8 @@
 #include "engine/Taxpayer.h"
 
 #include "engine/Engine.h"
-#include "interview/model/InterviewFlags.h"
-#include "interview/model/InterviewPages.h"
 
 namespace ledger {
-
-namespace {
-// Building a tree reads only the interview's fixed rows, so a tree built late
-// is the tree of a new return.
-void buildTree(InterviewFlags& tree) { tree.init_flags(); }
-void buildTree(InterviewPages& tree) { tree.init_pages(); }
-}  // namespace
-
-template <class Tree>
-TreeOnFirstUse<Tree>::~TreeOnFirstUse() = default;
-
-template <class Tree>
-Tree* TreeOnFirstUse<Tree>::make() const {
-  tree_ = std::make_unique<Tree>();
-  buildTree(*tree_);
-  return tree_.get();
-}
-
-template class TreeOnFirstUse<InterviewFlags>;
-template class TreeOnFirstUse<InterviewPages>;
 
 namespace {
 // How much the last start of each return took of its start room.
@@ -108,10 +86,6 @@ void Taxpayer::add_field_help(const std::string& formName, const std::string& fi
   if (FormBase* t = form(formName))
     if (FormData* c0 = t->copy(0))
       if (FieldData* f = c0->field(field)) f->helpFile = anchor;
-}
-
-InterviewFlags* Taxpayer::interviewFlags(const std::string& flagName) const {
-  return interviewFlagsTree->find(flagName);
 }
 
 void Taxpayer::reset_netfileResults() {

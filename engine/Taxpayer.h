@@ -25,7 +25,7 @@ class InterviewPages;
 template <class Tree>
 class TreeOnFirstUse {
  public:
-  TreeOnFirstUse() = default;
+  TreeOnFirstUse();
   TreeOnFirstUse(const TreeOnFirstUse&) = delete;
   TreeOnFirstUse& operator=(const TreeOnFirstUse&) = delete;
   ~TreeOnFirstUse();

@@ -43,7 +43,10 @@ class Platform {
   // Hooks into the form editor and navigator; no-ops without a window.
   virtual void editorSetFocus() {}
   virtual void editorForceBlur() {}
-  virtual void editorAddField4ReFile(FieldData& field, const std::string& oldDisplay) {}
+  // A changed line for the re-filing record: the field itself for the
+  // window's change list, its name and shown text before as plain data.
+  virtual void editorAddField4ReFile(FieldData& field, const std::string& fieldName,
+                                     const std::string& oldDisplay) {}
   virtual void navigatorGenerateFormList() {}
   virtual void closeReviewWindow() {}
   virtual void openURL(const std::string& url) {}

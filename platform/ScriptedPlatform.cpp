@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/FieldData.h"
 
 namespace ledger {
 
@@ -19,8 +18,9 @@ AlertAnswer ScriptedPlatform::alert(const std::string& title, const std::string&
   return a;
 }
 
-void ScriptedPlatform::editorAddField4ReFile(FieldData& field, const std::string& oldDisplay) {
-  refileRecords.emplace_back(field.fieldName, oldDisplay);
+void ScriptedPlatform::editorAddField4ReFile(FieldData&, const std::string& fieldName,
+                                             const std::string& oldDisplay) {
+  refileRecords.emplace_back(fieldName, oldDisplay);
 }
 
 AlertAnswer ScriptedPlatform::alertChoice(const std::string& title, const std::string& text,

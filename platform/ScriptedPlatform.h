@@ -28,7 +28,8 @@ class ScriptedPlatform : public Platform {
   void log(const std::string& line) override { logLines.push_back(line); }
   void editorSetFocus() override { ++focusRequests; }
   void editorForceBlur() override { ++blurRequests; }
-  void editorAddField4ReFile(FieldData& field, const std::string& oldDisplay) override;
+  void editorAddField4ReFile(FieldData& field, const std::string& fieldName,
+                             const std::string& oldDisplay) override;
   void navigatorGenerateFormList() override { ++formListRebuilds; }
   void closeReviewWindow() override { ++reviewCloses; }
   void openURL(const std::string& url) override { openedURLs.push_back(url); }

@@ -2,6 +2,8 @@
 // and downloaded files, with the save question that protects unsaved work.
 
 #include <cstdlib>
+#include <functional>
+#include <map>
 
 #include "engine/Access.h"
 #include "engine/Clearing.h"
@@ -10,7 +12,6 @@
 #include "engine/Helpers.h"
 #include "engine/Taxpayer.h"
 #include "interview/model/InterviewPages.h"
-#include "review/core/ReviewList.h"
 #include "storage/TaxFileFormat.h"
 #include "storage/TaxFileReader.h"
 #include "storage/TaxFileWriter.h"
@@ -18,6 +19,23 @@
 #include "storage/WorkBook.h"
 
 namespace ledger {
+
+namespace {
+
+std::map<std::string, std::function<void()>>& newOrOpenListeners() {
+  static std::map<std::string, std::function<void()>> listeners;
+  return listeners;
+}
+
+void tellNewOrOpenListeners() {
+  for (auto& [name, listener] : newOrOpenListeners()) listener();
+}
+
+}  // namespace
+
+void setNewOrOpenListener(const std::string& name, std::function<void()> listener) {
+  newOrOpenListeners()[name] = std::move(listener);
+}
 
 namespace {
 
@@ -79,7 +97,7 @@ void WorkBook::newTaxFile() {
   if (!checkSaved()) return;
   Engine& e = engine();
   BatchMode batch;
-  review::reviewList().forget();
+  tellNewOrOpenListeners();
   clearForms();
   ui().setFormSpouseCommandEnabled(false);
   changeFileName(kNewTaxFileName);
@@ -87,7 +105,7 @@ void WorkBook::newTaxFile() {
   ui().navigatorGenerateFormList();
   e.taxpayerNumber = 1;
   e.currTaxpayer = 0;
-  maritalStatus = 0;
+  e.maritalStatus = 0;
   e.currCopy = 0;
   if (InterviewPages* pages = e.taxpayer(0).interviewPages.get()) {
     pages->currPage = pages->findPage2("I2mn1");
@@ -118,7 +136,7 @@ void WorkBook::openPanelDidEnd(const std::optional<std::string>& chosen) {
   // The whole file is read and checked before the returns are cleared: a
   // bad file leaves the work in progress as it was.
   if (!loadXML(path)) return;
-  review::reviewList().forget();
+  tellNewOrOpenListeners();
   Engine& e = engine();
   BatchMode batch;
   if (InterviewPages* pages = e.taxpayer(0).interviewPages.get()) {

@@ -507,7 +507,7 @@ void addMaritalStatus(const std::string& name) {
       {"married", 10},  {"common_law", 20}, {"widowed", 30},        {"divorced", 40},
       {"separated", 50}, {"single", 60},    {"marriedThisYear", 1}, {"commonLawThisYear", 2}};
   for (const auto& [field, code] : kCodes)
-    if (name == field) thisWorkBook().maritalStatus += code;
+    if (name == field) engine().maritalStatus += code;
 }
 
 // The copy's field of an entry's name: at the place the file check found
@@ -534,7 +534,7 @@ class Applier {
 
     e.taxpayerNumber = static_cast<int>(file_.returns.size());
     BatchMode batch;
-    book.maritalStatus = 0;
+    e.maritalStatus = 0;
     if (e.taxpayerNumber == 2) ui().setFormSpouseCommandEnabled(true);
 
     for (std::size_t i = 0; i < file_.returns.size(); ++i) {

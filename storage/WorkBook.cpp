@@ -17,13 +17,6 @@ WorkBook::WorkBook()
   // created after the engine is already at work.
 }
 
-void WorkBook::setF6011() {
-  if (getFieldValue("line60100", "S14").num() == 0) return;
-  setFieldValue("1", "line60101", "S14", std::string("0"));
-  // The province's calculation turns every claimed line into its amount.
-  if (FieldData* province = findField("province", "S14", std::string("0"))) province->calculate();
-}
-
 void WorkBook::initNonDeleteForms() {
   nonDeleteForms = {"ID", "T1", "T1WS", "T1WS", "S2", "S3 (1)", "S5",
                     "S6", "S7", "S8", "S9", "S11", "S13"};

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -32,7 +33,6 @@ class WorkBook {
   bool taxFileSaved = false;  // the returns have a file of their own
   bool ReFile = false;        // a re-file copy is being saved
   std::vector<std::string> nonDeleteForms;
-  int maritalStatus = 0;      // tens: status on December 31; units: change during the year
 
   // ---- review state
   std::map<std::string, std::string> added_review_fields;
@@ -119,11 +119,6 @@ class WorkBook {
   // cannot be read changes nothing and says why.
   void getTaxpayer(const std::string& path);
 
-  // Schedule 14's spouse amount follows the T1 spouse claim: with the basic
-  // amount claimed, the spouse line is claimed and the schedule works its
-  // amounts out for the province of residence (current return).
-  void setF6011();
-
   // Names the workbook and the main window after a file name or path.
   void changeFileName(const std::string& name);
 
@@ -141,6 +136,13 @@ class WorkBook {
 
 // The one workbook.
 WorkBook& thisWorkBook();
+
+// Told when New clears the returns and when Open has read a file, before the
+// new work is set up: a subsystem that keeps state about the work left behind
+// (the review's list of found items) forgets it. The program installs its
+// listeners once at start-up (app/core/CoreStartup.h); a listener installed
+// again under the same name replaces the first.
+void setNewOrOpenListener(const std::string& name, std::function<void()> listener);
 // A fresh workbook (tests, paired with resetEngine).
 void resetWorkBook();
 

@@ -16,7 +16,7 @@
 #include "engine/OptionBoxes.h"
 #include "engine/Taxpayer.h"
 #include "forms/Registry.h"
-#include "storage/CoreStartup.h"
+#include "app/core/CoreStartup.h"
 #include "tools/GeneratedFile.h"
 
 namespace fs = std::filesystem;

@@ -6,9 +6,9 @@
 
 set(LEDGER_PAGES_DIR ${CMAKE_BINARY_DIR}/config/Forms)
 
-# Page naming and layout, shared by the generator, the program and the tests.
+# Page layout, shared by the generator, the program and the tests (the page
+# names are the core's: app/core/PageNames.h).
 add_library(ledger_pages STATIC
-  ${CMAKE_SOURCE_DIR}/tools/pagegen/PageNames.cpp
   ${CMAKE_SOURCE_DIR}/tools/pagegen/PageLayout.cpp)
 target_link_libraries(ledger_pages PUBLIC ledger_core)
 

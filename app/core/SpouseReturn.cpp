@@ -78,7 +78,7 @@ ReturnChoice chooseReturn(int item) {
   }
   if (refusedByChecks()) return ReturnChoice::Refused;
   const int marital = interview::maritalCode(0);
-  thisWorkBook().maritalStatus = marital;
+  engine().maritalStatus = marital;
   if (getMsgBox("To use spouse return, you and your spouse or common-law partner need to reside in the same "
                 "province or territory on December 31. \n\nPlease confirm you want to add spouse return.") != 1)
     return ReturnChoice::Refused;

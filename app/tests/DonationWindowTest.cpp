@@ -21,8 +21,8 @@
 #include "app/tests/WindowFixture.h"
 #include "engine/EditorHooks.h"
 #include "engine/Entry.h"
-#include "planner/DonationGraph.h"
-#include "planner/ViewDonation.h"
+#include "app/planner/DonationGraph.h"
+#include "app/planner/ViewDonation.h"
 #include "tests/support/ReturnPicture.h"
 
 namespace ledger::testing {

@@ -28,10 +28,10 @@
 #include "app/core/FieldSources.h"
 #include "engine/EditorHooks.h"
 #include "engine/Entry.h"
-#include "planner/PlannerGraph.h"
-#include "planner/ViewChart.h"
-#include "planner/ViewCouple.h"
-#include "planner/ViewRRSP.h"
+#include "app/planner/PlannerGraph.h"
+#include "app/planner/ViewChart.h"
+#include "app/planner/ViewCouple.h"
+#include "app/planner/ViewRRSP.h"
 #include "tests/support/ReturnPicture.h"
 
 namespace ledger::testing {

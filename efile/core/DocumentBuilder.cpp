@@ -1,6 +1,6 @@
 #include "efile/core/DocumentBuilder.h"
 
-#include "efile/core/FilingLines.h"
+#include "forms/common/FilingLines.h"
 #include "efile/core/ReturnLines.h"
 #include "efile/core/SchemaCheck.h"
 #include "efile/core/StatementWriter.h"

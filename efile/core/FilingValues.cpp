@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "efile/core/FilingLines.h"
+#include "forms/common/FilingLines.h"
 #include "engine/Engine.h"
 #include "engine/NumberText.h"
 

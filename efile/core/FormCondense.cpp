@@ -8,7 +8,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "efile/core/FilingLines.h"
+#include "forms/common/FilingLines.h"
 #include "efile/core/FilingValues.h"
 #include "efile/core/SfieldMethods.h"
 #include "engine/Engine.h"

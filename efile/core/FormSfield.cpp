@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "efile/core/FilingLines.h"
+#include "forms/common/FilingLines.h"
 #include "efile/core/SfieldMethods.h"
 #include "engine/CalcReads.h"
 #include "engine/Engine.h"

@@ -3,7 +3,7 @@
 #include <map>
 #include <utility>
 
-#include "efile/core/FilingLines.h"
+#include "forms/common/FilingLines.h"
 #include "efile/core/NetfileXml.h"
 #include "engine/Access.h"
 #include "engine/Engine.h"

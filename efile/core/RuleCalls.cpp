@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
-#include "efile/core/FilingLines.h"
+#include "forms/common/FilingLines.h"
 #include "efile/core/FormX12.h"
 #include "efile/core/NetfileXml.h"
-#include "efile/core/NamedAccessors.h"
+#include "forms/common/NamedAccessors.h"
 #include "engine/Engine.h"
 #include "engine/FieldData.h"
 #include "engine/FormBase.h"

@@ -2,7 +2,7 @@
 #include <cstdio>
 #include <string>
 
-#include "efile/core/FilingLines.h"
+#include "forms/common/FilingLines.h"
 #include "efile/core/FilingRoad.h"
 #include "efile/core/NetfileXml.h"
 #include "efile/core/RuleCalls.h"

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "efile/core/FilingLines.h"
-#include "efile/core/NamedAccessors.h"
+#include "forms/common/FilingLines.h"
+#include "forms/common/NamedAccessors.h"
 #include "efile/core/NetfileXml.h"
 #include "efile/core/ReturnLines.h"
 #include "efile/core/TemplateLeaf.h"

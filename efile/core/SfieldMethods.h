@@ -8,7 +8,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "efile/core/FilingLines.h"
+#include "forms/common/FilingLines.h"
 
 namespace ledger::sfield {
 

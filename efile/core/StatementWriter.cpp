@@ -1,6 +1,6 @@
 #include "efile/core/StatementWriter.h"
 
-#include "efile/core/FilingLines.h"
+#include "forms/common/FilingLines.h"
 #include "efile/core/NetfileXml.h"
 #include "efile/core/SectionWriter.h"
 #include "engine/Access.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "efile/core/FilingLines.h"
+#include "forms/common/FilingLines.h"
 #include "efile/core/SfieldMethods.h"
 #include "efile/core/X12Variables.h"
 #include "engine/Access.h"
@@ -14,7 +14,7 @@
 #include "engine/FormBase.h"
 #include "engine/Helpers.h"
 #include "engine/Taxpayer.h"
-#include "print/core/Barcode2D.h"
+#include "base/Utf8Text.h"
 
 namespace ledger::x12 {
 

@@ -18,7 +18,7 @@
 #include <span>
 #include <string>
 
-#include "efile/core/FilingLines.h"
+#include "forms/common/FilingLines.h"
 #include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "efile/core/StatementTexts.h"
+#include "forms/common/StatementTexts.h"
 #include "engine/Helpers.h"
 #include "forms/business/StatementAccessors.h"
 

@@ -7,7 +7,7 @@
 
 #include <span>
 
-#include "efile/core/FilingLines.h"
+#include "forms/common/FilingLines.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
 #include "forms/common/BlockCalls.h"

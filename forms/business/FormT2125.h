@@ -5,7 +5,7 @@
 
 #include <span>
 
-#include "efile/core/FilingLines.h"
+#include "forms/common/FilingLines.h"
 #include "engine/FormData.h"
 #include "forms/common/BlockCalls.h"
 #include "forms/common/CapitalCost.h"

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <string>
 
-#include "efile/core/FilingLines.h"
+#include "forms/common/FilingLines.h"
 #include "engine/CalcReads.h"
 #include "engine/FieldData.h"
 #include "engine/FieldTypes.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "efile/core/StatementTexts.h"
+#include "forms/common/StatementTexts.h"
 #include "engine/CalcReads.h"
 #include "engine/FieldData.h"
 #include "engine/Helpers.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "efile/core/StatementTexts.h"
+#include "forms/common/StatementTexts.h"
 #include "engine/FieldData.h"
 #include "engine/FormBase.h"
 #include "engine/Helpers.h"

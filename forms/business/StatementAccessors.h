@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "efile/core/NamedAccessors.h"
+#include "forms/common/NamedAccessors.h"
 #include "engine/FormData.h"
 
 namespace ledger::statement {

@@ -7,7 +7,7 @@
 #include <span>
 #include <string>
 
-#include "efile/core/FilingLines.h"
+#include "forms/common/FilingLines.h"
 #include "engine/CalcReads.h"
 #include "engine/FormData.h"
 

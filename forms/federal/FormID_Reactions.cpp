@@ -15,10 +15,10 @@
 #include "engine/OptionBoxes.h"
 #include "engine/Taxpayer.h"
 #include "forms/federal/FormID.h"
-#include "storage/WorkBook.h"
 
 #include "engine/Entry.h"
-#include "interview/model/InterviewPages.h"
+#include "engine/InterviewLink.h"
+#include "forms/federal/S14SpouseClaim.h"
 
 namespace ledger {
 
@@ -107,7 +107,7 @@ void FormID::Form_Change(FieldData& f) {
   if (is({"married", "common_law"}) && !f.value.empty()) {
     if (number("spouse_net_income") != 0 && !batch) {
       write("T1", "claim30300", "X");
-      thisWorkBook().setF6011();
+      setF6011();
     }
     write("MB479", "line7", "195");
     clearSpouseIndicators();
@@ -146,7 +146,7 @@ void FormID::Form_Change(FieldData& f) {
       }
       if (claim) {
         write("T1", "claim30300", "X");
-        thisWorkBook().setF6011();
+        setF6011();
       }
     } else if (f.dispValue.empty() && !batch) {
       write("T1", "claim30300", "");
@@ -201,8 +201,9 @@ void FormID::onProvinceChange(const std::string& province) {
 
   // A province page, or a later part of the interview, no longer fits the new
   // province: go back to the page after the province question.
-  if (InterviewPages* pages = t->interviewPages.get()) {
-    const std::string page = pages->currPage ? pages->currPage->pageName : std::string();
+  if (const auto& place = interviewLink().place) {
+    const auto at = place(t->index);
+    const std::string page = at ? at->pageName : std::string();
     const bool provincePage = (page.size() == 8 && startsWith(page, "I4mn4")) || startsWith(page, "I4mn5");
     const bool laterPart = startsWith(page, "I5") || startsWith(page, "I6");
     const bool otherProvince = page.size() >= 2 && page.substr(page.size() - 2) != engine().currProvince;
@@ -210,7 +211,7 @@ void FormID::onProvinceChange(const std::string& province) {
       const std::string next = ui().interviewNextPage(t->index, "I4mn30");
       if (!next.empty()) {
         ui().interviewLoadPage(next);
-        pages->setShowed(next);
+        if (const auto& setShowed = interviewLink().setShowed) setShowed(t->index, next);
       }
     }
   }

@@ -19,6 +19,7 @@
 #include "forms/Registry.h"
 #include "forms/common/FieldRows.h"
 #include "forms/federal/LineReads.h"
+#include "forms/federal/S14SpouseClaim.h"
 
 namespace ledger {
 
@@ -182,5 +183,12 @@ class FormS14s : public FormTypeOf<FormS14> {
 };
 
 LEDGER_FORM_FACTORY(FormS14s)
+
+void setF6011() {
+  if (getFieldValue("line60100", "S14").num() == 0) return;
+  setFieldValue("1", "line60101", "S14", std::string("0"));
+  // The province's calculation turns every claimed line into its amount.
+  if (FieldData* province = findField("province", "S14", std::string("0"))) province->calculate();
+}
 
 }  // namespace ledger

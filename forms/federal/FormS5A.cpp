@@ -15,12 +15,12 @@
 #include "engine/Helpers.h"
 #include "engine/OptionBoxes.h"
 #include "engine/Taxpayer.h"
+#include "engine/InterviewLink.h"
 #include "forms/Registry.h"
 #include "forms/common/FieldRows.h"
 #include "forms/federal/LineReads.h"
 #include "forms/federal/MaritalChangeRows.h"
 #include "forms/federal/S5ARows.h"
-#include "interview/model/InterviewPages.h"
 
 namespace ledger {
 
@@ -540,9 +540,9 @@ void FormS5A::Form_Change(FieldData& f) {
   const bool nowTicked = !f.value.empty();
   // The interview's own dependant pages already walk through the worksheets.
   const auto outsideInterview = [] {
-    const InterviewPages* pages = engine().current().interviewPages.get();
-    const InterviewPages* page = pages ? pages->currPage : nullptr;
-    return !page || page->formName != "S5A";
+    const auto& place = interviewLink().place;
+    const auto at = place ? place(engine().current().index) : std::nullopt;
+    return !at || at->formName != "S5A";
   };
   if (name == "chart2_claim31800" && nowTicked && outsideInterview())
     MsgBox(

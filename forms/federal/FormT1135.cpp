@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "efile/core/NamedAccessors.h"
+#include "forms/common/NamedAccessors.h"
 #include "engine/CalcReads.h"
 #include "engine/Engine.h"
 #include "engine/FieldData.h"
@@ -25,7 +25,7 @@
 #include "forms/federal/LineReads.h"
 #include "forms/federal/T1135Categories.h"
 #include "forms/provincial/common/CalcList.h"
-#include "print/core/Barcode2D.h"
+#include "base/Utf8Text.h"
 
 namespace ledger {
 

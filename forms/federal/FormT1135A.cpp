@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "efile/core/NamedAccessors.h"
+#include "forms/common/NamedAccessors.h"
 #include "engine/Access.h"
 #include "engine/CalcReads.h"
 #include "engine/Engine.h"

@@ -10,7 +10,7 @@
 #include <iterator>
 #include <string>
 
-#include "efile/core/FilingLines.h"
+#include "forms/common/FilingLines.h"
 #include "engine/Access.h"
 #include "engine/CalcReads.h"
 #include "engine/FieldData.h"

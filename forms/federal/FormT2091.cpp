@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "efile/core/FilingLines.h"
+#include "forms/common/FilingLines.h"
 #include "engine/CalcReads.h"
 #include "engine/Engine.h"
 #include "engine/FieldData.h"
@@ -29,7 +29,7 @@
 #include "forms/Registry.h"
 #include "forms/common/FieldRows.h"
 #include "forms/federal/LineReads.h"
-#include "print/core/Barcode2D.h"
+#include "base/Utf8Text.h"
 
 namespace ledger {
 

@@ -19,7 +19,7 @@
 #include "engine/FormData.h"
 #include "engine/Helpers.h"
 #include "engine/Value.h"
-#include "efile/core/FilingLines.h"
+#include "forms/common/FilingLines.h"
 #include "forms/Registry.h"
 #include "forms/common/CapitalCost.h"
 #include "forms/common/FieldRows.h"

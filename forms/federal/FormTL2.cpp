@@ -13,7 +13,7 @@
 #include "engine/Access.h"
 #include "engine/FormData.h"
 #include "engine/OptionBoxes.h"
-#include "efile/core/FilingLines.h"
+#include "forms/common/FilingLines.h"
 #include "forms/Registry.h"
 #include "forms/common/FieldRows.h"
 #include "forms/common/RowRuns.h"

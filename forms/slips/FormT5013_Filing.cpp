@@ -5,8 +5,8 @@
 #include <string>
 #include <utility>
 
-#include "efile/core/NamedAccessors.h"
-#include "efile/core/StatementTexts.h"
+#include "forms/common/NamedAccessors.h"
+#include "forms/common/StatementTexts.h"
 #include "engine/Access.h"
 #include "engine/FieldData.h"
 #include "engine/Helpers.h"

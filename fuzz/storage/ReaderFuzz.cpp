@@ -12,7 +12,7 @@
 #include "storage/TaxFileReader.h"
 #include "storage/TaxFileWriter.h"
 #include "storage/WorkBook.h"
-#include "storage/CoreStartup.h"
+#include "app/core/CoreStartup.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "interview/model/InterviewFlags.h"
 #include "interview/model/InterviewPages.h"
 #include "interview/model/InterviewSession.h"
-#include "storage/WorkBook.h"
+#include "forms/federal/S14SpouseClaim.h"
 
 namespace ledger::interview {
 namespace {
@@ -82,7 +82,7 @@ void write(const std::string& value, const char* field, const char* form, const 
 
 void claimSpouseAmount() {
   write("X", "claim30300", "T1", kFirst);
-  thisWorkBook().setF6011();
+  setF6011();
 }
 
 // Return 2's forms: the forms of the province of residence come into use;
@@ -186,10 +186,9 @@ void startSpouseReturn(int marital) {
 
 void addSpouseReturn() {
   Engine& e = engine();
-  WorkBook& book = thisWorkBook();
   info("Please wait. The system is adding a new taxpayer...");
-  book.maritalStatus = maritalCode(book.maritalStatus);
-  startSpouseReturn(book.maritalStatus);
+  e.maritalStatus = maritalCode(e.maritalStatus);
+  startSpouseReturn(e.maritalStatus);
 
   // The navigator's selector names the new return and shows it.
   Session& s = session();

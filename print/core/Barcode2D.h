@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 
+#include "base/Utf8Text.h"
+
 namespace ledger {
 
 class FormData;
@@ -32,13 +34,5 @@ void run_generate_SFD_2D(const std::string& helpDir);
 // The text of statement copy `copy`, number n (0 or 1): the symbols it takes
 // (1, 2 when split, 0 when too long).
 int generate_2D_SFD(FormData& copy, int n, const std::string& helpDir);
-
-// Text as the barcode carries it: every character a code point up to 255.
-// A letter outside that range is written as its base letter where it has
-// one ("Ł" as "L"), any other character as "?".
-std::string latin1Text(const std::string& utf8);
-// The number of characters of a UTF-8 text, and its first n characters.
-std::size_t charCount(const std::string& utf8);
-std::string firstChars(const std::string& utf8, std::size_t n);
 
 }  // namespace ledger

@@ -8,7 +8,7 @@
 #include "base/HtmlText.h"
 #include "platform/Files.h"
 #include "print/core/PrintText.h"
-#include "efile/core/FilingLines.h"
+#include "forms/common/FilingLines.h"
 #include "engine/Access.h"
 #include "engine/Engine.h"
 #include "engine/FieldData.h"

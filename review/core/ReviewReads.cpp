@@ -152,7 +152,7 @@ void clearBox(const std::string& form, const std::string& field) {
   f->setFieldValue("");
   // The review is batch work, which records no change on its own; this one
   // is the user's return changing, so a re-filed return must carry it.
-  if (f->dispValue != oldDisplay) ui().editorAddField4ReFile(*f, oldDisplay);
+  if (f->dispValue != oldDisplay) ui().editorAddField4ReFile(*f, f->fieldName, oldDisplay);
   if (engine().currForm == form && editorHooks().restoreValue) editorHooks().restoreValue();
 }
 

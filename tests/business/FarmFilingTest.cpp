@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "efile/core/FilingLines.h"
+#include "forms/common/FilingLines.h"
 #include "efile/core/NetfileXml.h"
 #include "engine/FormBase.h"
 #include "print/core/Barcode2D.h"

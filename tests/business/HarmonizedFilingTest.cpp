@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "efile/core/FilingLines.h"
+#include "forms/common/FilingLines.h"
 #include "engine/Engine.h"
 #include "storage/TaxFileReader.h"
 #include "storage/TaxFileWriter.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "efile/core/FilingLines.h"
+#include "forms/common/FilingLines.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
 #include "tests/business/BusinessFixture.h"

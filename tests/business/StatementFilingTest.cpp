@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "efile/core/FilingLines.h"
-#include "efile/core/NamedAccessors.h"
+#include "forms/common/FilingLines.h"
+#include "forms/common/NamedAccessors.h"
 #include "efile/core/NetfileXml.h"
-#include "efile/core/StatementTexts.h"
+#include "forms/common/StatementTexts.h"
 #include "print/core/Barcode2D.h"
 #include "print/core/PrintLists.h"
 #include "engine/FormBase.h"

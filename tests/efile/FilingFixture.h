@@ -7,7 +7,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "efile/core/FilingLines.h"
+#include "forms/common/FilingLines.h"
 #include "engine/FormBase.h"
 #include "print/core/Condense.h"
 #include "tests/support/EngineFixture.h"

@@ -6,7 +6,7 @@
 #include <set>
 
 #include "efile/core/DocumentBuilder.h"
-#include "efile/core/NamedAccessors.h"
+#include "forms/common/NamedAccessors.h"
 #include "efile/core/NetfileXml.h"
 #include "efile/core/SchemaCheck.h"
 #include "engine/FormBase.h"

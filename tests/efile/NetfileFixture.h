@@ -10,7 +10,7 @@
 
 #include <libxml/tree.h>
 
-#include "efile/core/FilingLines.h"
+#include "forms/common/FilingLines.h"
 #include "efile/core/NetfileXml.h"
 
 namespace ledger::testing {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "efile/core/FilingLines.h"
+#include "forms/common/FilingLines.h"
 #include "efile/core/FilingRoad.h"
 #include "efile/core/RuleGenerator.h"
 #include "efile/core/RuleTables.h"

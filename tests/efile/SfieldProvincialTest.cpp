@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "efile/core/FilingLines.h"
+#include "forms/common/FilingLines.h"
 #include "engine/FormBase.h"
 #include "engine/Helpers.h"
 #include "print/core/Condense.h"

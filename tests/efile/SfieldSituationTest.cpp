@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "efile/core/FilingLines.h"
+#include "forms/common/FilingLines.h"
 #include "engine/FormBase.h"
 #include "print/core/Condense.h"
 #include "tests/efile/FilingFixture.h"

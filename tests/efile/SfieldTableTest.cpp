@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "efile/core/FilingLines.h"
+#include "forms/common/FilingLines.h"
 #include "engine/FormBase.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/InputsRegistry.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "efile/core/FilingLines.h"
+#include "forms/common/FilingLines.h"
 #include "efile/core/SfieldMethods.h"
 #include "engine/FormBase.h"
 #include "print/core/Condense.h"

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "efile/core/FilingLines.h"
+#include "forms/common/FilingLines.h"
 #include "tests/fedforms/FedFormsFixture.h"
 #include "tests/support/InputsRegistry.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/Value.h"
-#include "efile/core/FilingLines.h"
+#include "forms/common/FilingLines.h"
 #include "engine/Engine.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"

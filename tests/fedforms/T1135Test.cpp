@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "efile/core/NamedAccessors.h"
+#include "forms/common/NamedAccessors.h"
 #include "engine/Access.h"
 #include "tests/fedforms/FedFormsFixture.h"
 

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "efile/core/FilingLines.h"
+#include "forms/common/FilingLines.h"
 #include "tests/fedforms/FedFormsFixture.h"
 
 namespace ledger::testing {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Access.h"
+#include "engine/Engine.h"
 #include "engine/FieldData.h"
 #include "engine/FormList.h"
 #include "tests/interview/InterviewFixture.h"
@@ -40,7 +41,7 @@ TEST_F(SpouseReturn, ForwardFromTheQuestionAddsTheSpouse) {
     EXPECT_FALSE(flagSet(ret, "only_person")) << ret;
   }
   EXPECT_TRUE(tree(1).getShowed("I2mn2"));
-  EXPECT_EQ(thisWorkBook().maritalStatus, 10);
+  EXPECT_EQ(engine().maritalStatus, 10);
   EXPECT_EQ(stored("married", "ID", 1), "X");
   EXPECT_EQ(stored("first_name", "ID", 1), "Ann");
   EXPECT_EQ(stored("city", "ID", 1), "Kingston");
@@ -91,7 +92,7 @@ TEST_F(SpouseReturn, MarriedDuringTheYear) {
   set("APPENDIX", "marriedThisYear", "X");
   set("S6", "line38102_yes", "X");
   forward();
-  EXPECT_EQ(thisWorkBook().maritalStatus, 11);
+  EXPECT_EQ(engine().maritalStatus, 11);
   EXPECT_EQ(stored("marriedThisYear", "APPENDIX", 1), "X");
   EXPECT_EQ(stored("marriageChange", "APPENDIX", 1), "X");
   EXPECT_EQ(stored("line38102_yes", "S6", 1), "");

@@ -16,7 +16,7 @@
 #include "engine/Taxpayer.h"
 #include "tests/support/EngineFixture.h"
 #include "tools/pagegen/PageLayout.h"
-#include "tools/pagegen/PageNames.h"
+#include "app/core/PageNames.h"
 
 namespace ledger {
 namespace {

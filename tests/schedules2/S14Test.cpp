@@ -9,6 +9,7 @@
 #include "engine/FieldData.h"
 #include "storage/WorkBook.h"
 #include "tests/schedules/ScheduleFixture.h"
+#include "forms/federal/S14SpouseClaim.h"
 
 namespace ledger::testing {
 namespace {
@@ -188,7 +189,7 @@ TEST_F(S14, TheSpouseClaimFollowsTheT1Claim) {
     SCOPED_TRACE(c.province);
     boot();
     province(c.province);
-    thisWorkBook().setF6011();
+    setF6011();
     EXPECT_DOUBLE_EQ(s14("line60101"), c.spouse);
     EXPECT_EQ(disp("province", "S14"), c.province);
   }
@@ -196,7 +197,7 @@ TEST_F(S14, TheSpouseClaimFollowsTheT1Claim) {
   boot();
   province("ON");
   ASSERT_TRUE(enter("S14", "line60100", "0"));
-  thisWorkBook().setF6011();
+  setF6011();
   EXPECT_DOUBLE_EQ(s14("line60101"), 0);
   EXPECT_DOUBLE_EQ(s14("line7"), 0);
 }

@@ -16,7 +16,7 @@ class SpouseReturnTest : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    thisWorkBook().maritalStatus = 0;
+    engine().maritalStatus = 0;
   }
   void principal(const std::string& province = "ON") {
     ASSERT_TRUE(enter("ID", "dec31_province", province));
@@ -46,7 +46,7 @@ TEST_F(SpouseReturnTest, NoToTheConfirmationKeepsOneReturn) {
   platform.answer(AlertAnswer::No);
   EXPECT_EQ(chooseReturn(2), ReturnChoice::Refused);
   EXPECT_EQ(engine().taxpayerNumber, 1);
-  EXPECT_EQ(thisWorkBook().maritalStatus, 10);
+  EXPECT_EQ(engine().maritalStatus, 10);
 }
 
 TEST_F(SpouseReturnTest, AddingTheSpouseCopiesIdentificationAndStatus) {
@@ -68,7 +68,7 @@ TEST_F(SpouseReturnTest, AddingTheSpouseCopiesIdentificationAndStatus) {
   EXPECT_EQ(disp("dec31_province", "ID", 0, 1), "ON");
   EXPECT_EQ(num("line60100", "S14", 0, 1), 0);
   EXPECT_TRUE(platform.formSpouseEnabled);
-  EXPECT_EQ(thisWorkBook().maritalStatus, 10);
+  EXPECT_EQ(engine().maritalStatus, 10);
   EXPECT_TRUE(getFlag("spouse_together"));
 }
 
@@ -79,7 +79,7 @@ TEST_F(SpouseReturnTest, AStatusChangedInTheYearCarriesToTheSpousesAppendix) {
   ASSERT_TRUE(enter("APPENDIX", "marriedThisYear", "X"));
   platform.answer(AlertAnswer::Yes);
   ASSERT_EQ(chooseReturn(2), ReturnChoice::Added);
-  EXPECT_EQ(thisWorkBook().maritalStatus, 51);
+  EXPECT_EQ(engine().maritalStatus, 51);
   EXPECT_EQ(disp("separated", "ID", 0, 1), "X");
   EXPECT_EQ(disp("marriageChange", "APPENDIX", 0, 1), "X");
   EXPECT_EQ(disp("marriedThisYear", "APPENDIX", 0, 1), "X");

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "efile/core/FilingLines.h"
+#include "forms/common/FilingLines.h"
 #include "engine/Clearing.h"
 #include "tests/slips/SlipsFixture.h"
 

@@ -10,7 +10,7 @@
 #include "engine/FormList.h"
 #include "tests/startup/CatalogueForms.h"
 #include "tests/support/EngineFixture.h"
-#include "storage/CoreStartup.h"
+#include "app/core/CoreStartup.h"
 
 namespace ledger::testing {
 namespace {

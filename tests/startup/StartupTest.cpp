@@ -12,7 +12,7 @@
 #include "forms/Registry.h"
 #include "forms/standin/StandinForm.h"
 #include "tests/support/EngineFixture.h"
-#include "storage/CoreStartup.h"
+#include "app/core/CoreStartup.h"
 
 namespace ledger::testing {
 namespace {

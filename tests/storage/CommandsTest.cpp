@@ -254,7 +254,7 @@ TEST_F(Commands, NewAfterNoStartsAnEmptyNewReturn) {
   book().taxFileSaved = true;
   change("TOT", "line10100", "5");
   engine().taxpayerNumber = 2;
-  book().maritalStatus = 22;
+  engine().maritalStatus = 22;
   engine().taxpayer(1).NetfileXML = "<filed/>";
   platform.answer(AlertAnswer::No);
   book().newTaxFile();
@@ -264,7 +264,7 @@ TEST_F(Commands, NewAfterNoStartsAnEmptyNewReturn) {
   EXPECT_FALSE(book().taxFileSaved);
   EXPECT_EQ(engine().taxpayerNumber, 1);
   EXPECT_EQ(disp("line10100", "TOT"), "");
-  EXPECT_EQ(book().maritalStatus, 0);
+  EXPECT_EQ(engine().maritalStatus, 0);
   EXPECT_EQ(engine().taxpayer(1).NetfileXML, "");
   EXPECT_FALSE(platform.formSpouseEnabled);
   EXPECT_EQ(platform.taxpayerItems, (std::pair<std::string, std::string>{"Taxpayer 1", "Add spouse return"}));

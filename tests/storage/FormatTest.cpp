@@ -176,7 +176,7 @@ TEST_F(Format, SpouseCopiesAreLinkedBothWaysAndTheMaritalStatusRebuilt) {
   EXPECT_EQ(mine.formDatas[1]->spouseForm, theirs.formDatas[0]);
   EXPECT_EQ(theirs.formDatas[1]->spouseForm, nullptr);  // no principal's copy 9
   EXPECT_EQ(theirs.formDatas[2]->spouseForm, nullptr);  // copy 2 is taken already
-  EXPECT_EQ(thisWorkBook().maritalStatus, 22);  // common-law, began this year
+  EXPECT_EQ(engine().maritalStatus, 22);  // common-law, began this year
   EXPECT_EQ(engine().taxpayerNumber, 2);
 }
 

@@ -88,7 +88,7 @@ const Case kCases[] = {
        EXPECT_EQ(shown("TOT", "line10100", 0, 1), "2,500.00");
        EXPECT_EQ(copyOf("SLIP", 1, 1).spouseForm, &copyOf("SLIP", 1, 0));
        EXPECT_EQ(copyOf("SLIP", 1, 0).spouseForm, &copyOf("SLIP", 1, 1));
-       EXPECT_EQ(thisWorkBook().maritalStatus, 10);  // "married" in the spouse's return
+       EXPECT_EQ(engine().maritalStatus, 10);  // "married" in the spouse's return
      }},
     {"SeveralCopiesOfASlip",
      [] {

@@ -13,7 +13,6 @@ TEST(WorkBook, ANewWorkBookHasNoFileYet) {
   EXPECT_TRUE(book.saved);
   EXPECT_FALSE(book.taxFileSaved);
   EXPECT_FALSE(book.ReFile);
-  EXPECT_EQ(book.maritalStatus, 0);
   EXPECT_EQ(book.taxFileName, "");
   EXPECT_EQ(book.rules.size(), 2000u);
   EXPECT_EQ(book.rulesStruct.size(), 150u);

@@ -5,7 +5,7 @@
 #include "engine/Entry.h"
 #include "engine/FieldData.h"
 #include "engine/FormBase.h"
-#include "storage/CoreStartup.h"
+#include "app/core/CoreStartup.h"
 #include "storage/TaxFileFormat.h"
 
 namespace ledger::testing {

@@ -9,7 +9,8 @@
 
 namespace ledger::testing {
 
-void RefileRecordingPlatform::editorAddField4ReFile(FieldData& field, const std::string& oldDisplay) {
+void RefileRecordingPlatform::editorAddField4ReFile(FieldData& field, const std::string&,
+                                                    const std::string& oldDisplay) {
   refile::addField4ReFile(field, oldDisplay);
 }
 

@@ -18,7 +18,8 @@ namespace ledger::testing {
 // the program does, so that a picture shows them.
 class RefileRecordingPlatform : public ScriptedPlatform {
  public:
-  void editorAddField4ReFile(FieldData& field, const std::string& oldDisplay) override;
+  void editorAddField4ReFile(FieldData& field, const std::string& fieldName,
+                             const std::string& oldDisplay) override;
 };
 
 // "return/form/copy/field" → "stored text|shown text"; "…/#refile" → the

@@ -19,8 +19,8 @@
 #include "print/core/PrintNames.h"
 #include "tools/GeneratedFile.h"
 #include "tools/pagegen/PageLayout.h"
-#include "tools/pagegen/PageNames.h"
-#include "storage/CoreStartup.h"
+#include "app/core/PageNames.h"
+#include "app/core/CoreStartup.h"
 
 namespace fs = std::filesystem;
 using namespace ledger;

@@ -1,10 +1,12 @@
-#include "storage/CoreStartup.h"
+#include "app/core/CoreStartup.h"
 
 #include "efile/core/DocumentBuilder.h"
 #include "efile/core/TemplateVariables.h"
 #include "engine/Engine.h"
 #include "engine/WorkBookLink.h"
 #include "forms/Registry.h"
+#include "interview/model/InterviewTrees.h"
+#include "review/core/ReviewList.h"
 #include "storage/TaxFileWriter.h"
 #include "storage/WorkBook.h"
 
@@ -17,6 +19,8 @@ void installLedgerCore() {
   link.snapshot = [](const FormData& copy) { return xmlByFormData(copy); };
   netfile::setTemplateVariables(&netfile::formX12Variables());
   netfile::installFilingFieldPass();
+  interview::installInterviewLink();
+  setNewOrOpenListener("review", [] { review::reviewList().forget(); });
 }
 
 }  // namespace ledger

@@ -1,4 +1,4 @@
-#include "planner/ViewCouple.h"
+#include "app/planner/ViewCouple.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -16,8 +16,8 @@
 #include "app/ViewHelp.h"
 #include "engine/Engine.h"
 #include "engine/Helpers.h"
-#include "planner/PlannerGraph.h"
-#include "planner/SheetParts.h"
+#include "app/planner/PlannerGraph.h"
+#include "app/planner/SheetParts.h"
 #include "planner/core/RrspPlanner.h"
 
 

@@ -1,4 +1,4 @@
-#include "efile/core/FilingLines.h"
+#include "forms/common/FilingLines.h"
 
 #include <algorithm>
 #include <fstream>

@@ -1,4 +1,4 @@
-#include "planner/PlannerGraph.h"
+#include "app/planner/PlannerGraph.h"
 
 #include <QAreaSeries>
 #include <QChart>
@@ -7,7 +7,7 @@
 #include <QScatterSeries>
 #include <QValueAxis>
 
-#include "planner/ViewChart.h"
+#include "app/planner/ViewChart.h"
 
 namespace ledger {
 

@@ -1,4 +1,4 @@
-#include "planner/ViewDonation.h"
+#include "app/planner/ViewDonation.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -17,8 +17,8 @@
 #include "app/ViewHelp.h"
 #include "engine/Engine.h"
 #include "engine/Helpers.h"
-#include "planner/DonationGraph.h"
-#include "planner/SheetParts.h"
+#include "app/planner/DonationGraph.h"
+#include "app/planner/SheetParts.h"
 
 namespace ledger {
 

@@ -4,7 +4,7 @@
 // message, location) and two commodity tables of up to 100 entries (code,
 // type, value source), which the filing, barcode and condensed-return
 // writers read by index. A value source "$<name>" names one of the copy's
-// accessors (efile/core/NamedAccessors.h), which every table also answers.
+// accessors (forms/common/NamedAccessors.h), which every table also answers.
 //
 // `FormDataSFD` is the copy class of the mapping forms and the statement
 // forms, with the reads their accessors make of the return; a slip that is
@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "efile/core/NamedAccessors.h"
+#include "forms/common/NamedAccessors.h"
 #include "engine/FormData.h"
 
 namespace ledger {

@@ -1,9 +1,9 @@
-#include "efile/core/StatementTexts.h"
+#include "forms/common/StatementTexts.h"
 
 #include <cmath>
 
 #include "engine/Helpers.h"
-#include "print/core/Barcode2D.h"
+#include "base/Utf8Text.h"
 
 namespace ledger::statement {
 

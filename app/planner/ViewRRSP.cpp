@@ -1,4 +1,4 @@
-#include "planner/ViewRRSP.h"
+#include "app/planner/ViewRRSP.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -14,7 +14,7 @@
 #include "app/ViewEdit.h"
 #include "app/ViewHelp.h"
 #include "engine/Helpers.h"
-#include "planner/PlannerGraph.h"
+#include "app/planner/PlannerGraph.h"
 
 namespace ledger {
 

@@ -1,4 +1,4 @@
-#include "tools/pagegen/PageNames.h"
+#include "app/core/PageNames.h"
 
 #include <algorithm>
 #include <initializer_list>

@@ -6,7 +6,7 @@
 // lines at the returns' U.S. limits, the claim bar with its U.S. part and
 // the marker line at the split.
 
-#include "planner/PlannerGraph.h"
+#include "app/planner/PlannerGraph.h"
 #include "planner/core/DonationPlanner.h"
 
 namespace ledger {

@@ -1,8 +1,8 @@
-#include "planner/DonationGraph.h"
+#include "app/planner/DonationGraph.h"
 
 #include <QLineSeries>
 
-#include "planner/ViewChart.h"
+#include "app/planner/ViewChart.h"
 
 namespace ledger {
 

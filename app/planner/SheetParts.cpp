@@ -1,4 +1,4 @@
-#include "planner/SheetParts.h"
+#include "app/planner/SheetParts.h"
 
 #include <QComboBox>
 #include <QBoxLayout>

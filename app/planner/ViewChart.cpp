@@ -1,4 +1,4 @@
-#include "planner/ViewChart.h"
+#include "app/planner/ViewChart.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSet>

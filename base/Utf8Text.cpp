@@ -1,0 +1,80 @@
+#include "base/Utf8Text.h"
+
+#include <vector>
+
+namespace ledger {
+
+namespace {
+
+// Base letters of U+0100 to U+017F (Latin Extended-A).
+constexpr char kExtendedA[] =
+    "AaAaAaCcCcCcCcDdDdEeEeEeEeEeGgGgGgGgHhHhIiIiIiIiIiIiJjKkkLlLlLlLlLlNnNnNnnNnOoOoOoOoRrRrRrSsSs"
+    "SsSsTtTtTtUuUuUuUuUuUuWwYyYZzZzZzs";
+static_assert(sizeof kExtendedA == 129);
+
+std::vector<char32_t> decode(const std::string& s) {
+  std::vector<char32_t> out;
+  for (std::size_t i = 0; i < s.size();) {
+    const unsigned char c = static_cast<unsigned char>(s[i]);
+    const int n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+    if (n == 0 || i + static_cast<std::size_t>(n) > s.size()) {
+      out.push_back(U'?');  // not UTF-8: never a byte of its own in the symbol
+      ++i;
+      continue;
+    }
+    char32_t cp = n == 1 ? c : n == 2 ? (c & 0x1F) : n == 3 ? (c & 0x0F) : (c & 0x07);
+    bool ok = true;
+    for (int k = 1; k < n; ++k) {
+      const unsigned char d = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
+      ok = ok && (d >> 6) == 2;
+      cp = (cp << 6) | (d & 0x3F);
+    }
+    out.push_back(ok ? cp : U'?');
+    i += static_cast<std::size_t>(n);
+  }
+  return out;
+}
+
+void encodeLatin1(char32_t c, std::string& out) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+}  // namespace
+
+std::string latin1Text(const std::string& utf8) {
+  std::string out;
+  for (char32_t c : decode(utf8)) {
+    if (c <= 0xFF)
+      encodeLatin1(c, out);
+    else if (c >= 0x100 && c <= 0x17F)
+      out += kExtendedA[c - 0x100];
+    else
+      out += '?';
+  }
+  return out;
+}
+
+std::size_t charCount(const std::string& s) {
+  std::size_t n = 0;
+  for (char c : s) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return n;
+}
+
+std::string firstChars(const std::string& s, std::size_t n) {
+  std::size_t i = 0, seen = 0;
+  while (i < s.size()) {
+    if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) {
+      if (seen == n) break;
+      ++seen;
+    }
+    ++i;
+  }
+  return s.substr(0, i);
+}
+
+}  // namespace ledger

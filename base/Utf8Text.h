@@ -1,0 +1,19 @@
+#pragma once
+// Characters of a UTF-8 text: how many there are, the first few, and the
+// text as the agency's Latin-1 fields carry it. Filing lines, barcodes and
+// the forms that cut a text to a field's width count characters, not bytes.
+
+#include <cstddef>
+#include <string>
+
+namespace ledger {
+
+// Text as the barcode carries it: every character a code point up to 255.
+// A letter outside that range is written as its base letter where it has
+// one ("Ł" as "L"), any other character as "?".
+std::string latin1Text(const std::string& utf8);
+// The number of characters of a UTF-8 text, and its first n characters.
+std::size_t charCount(const std::string& utf8);
+std::string firstChars(const std::string& utf8, std::size_t n);
+
+}  // namespace ledger
