@@ -248,7 +248,7 @@ bool Walk::enter(FieldData* f, const std::string& form, const std::string& field
     return false;
   }
   // A return already sent to the agency keeps the change for re-filing.
-  if (r.changed && !engine().inBatch()) ui().editorAddField4ReFile(*f, r.before);
+  if (r.changed && !engine().inBatch()) ui().editorAddField4ReFile(*f, f->fieldName, r.before);
   wrote_ = true;
   return true;
 }

@@ -12,7 +12,7 @@
 #include "engine/Engine.h"
 #include "forms/Registry.h"
 #include "interview/model/InterviewPages.h"
-#include "storage/CoreStartup.h"
+#include "app/core/CoreStartup.h"
 #include "tools/GeneratedFile.h"
 #include "tools/interviewgen/InterviewContent.h"
 
