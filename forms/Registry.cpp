@@ -241,7 +241,7 @@ const FormRegistration kForms[] = {
     {"NL(S2)MJ", kDeferred, "P", kSingle, "9401-S2", "Newfoundland and Labrador Schedule 2 Amounts Transferred from Your Spouse or Common-law Partner Multiple Jurisdictions", FORM(FormNL_S2_MJs)},
     {"NL(S11)MJ", kDeferred, "P", kSingle, "9401-S11", "Newfoundland and Labrador Schedule 11 Tuition and Education Amounts Multiple Jurisdictions", FORM(FormNL_S11_MJs)},
     {"NS428MJ", kAtStart, "P", kSingle, "9403-C", "Nova Scotia Tax Multiple Jurisdictions", FORM(FormNS428MJs)},
-    {"NS(WS)MJ", kDeferred, "P", kSingle, "9403-D", "Nova Scotia Worksheet Multiple Jurisdictions", STANDIN},
+    {"NS(WS)MJ", kDeferred, "P", kSingle, "9403-D", "Nova Scotia Worksheet Multiple Jurisdictions", FORM(FormNS_WS_MJs)},
     {"NS(S2)MJ", kDeferred, "P", kSingle, "9403-S2", "Nova Scotia Schedule 2 Amounts Transferred from Your Spouse or Common-law Partner Multiple Jurisdictions", FORM(FormNS_S2_MJs)},
     {"NS(S11)MJ", kDeferred, "P", kSingle, "9403-S11", "Nova Scotia Schedule 11 Tuition and Education Amounts Multiple Jurisdictions", FORM(FormNS_S11_MJs)},
     {"NT428MJ", kAtStart, "P", kSingle, "9412-C", "Northwest Territories Tax Multiple Jurisdictions", FORM(FormNT428MJs)},

@@ -4,6 +4,8 @@
 // page at all) is written `Row{...}` with the builder after it. When a form is
 // built its rows may go; a field that a built form starts to read from a form
 // still standing in is added as one row (anywhere; rows are kept by form).
+#include <vector>
+
 #include "engine/FieldTypes.h"
 #include "forms/standin/StandinForm.h"
 
@@ -16,7 +18,9 @@ using Row = StandinField;
 // The farm programs' accounting methods, as their statements store them.
 constexpr Choice kAccountingMethods[] = {{"1", "Accrual"}, {"2", "Cash"}};
 
-const StandinField kRows[] = {
+// A vector, so that the table compiles while every form is built and it
+// holds no row.
+const std::vector<StandinField> kRows = {
     // ---- read by T2203 Part 5: each jurisdiction's tax on the income allocated to it
     // ---- read by the Yukon forms
     // ---- read by the Nunavut forms
@@ -29,13 +33,6 @@ const StandinField kRows[] = {
     // ---- read or pointed at by the review checks
     // ---- end of the review checks' rows
     // ---- read by the credit blocks of T2203
-    {"NS(WS)MJ", "line58040_line9", kMoney, "Line 9 Basic personal amount (line 58040)"},
-    {"NS(WS)MJ", "line58080_line15", kMoney, "Line 15 Age amount (line 58080)"},
-    {"NS(WS)MJ", "line58120_line13", kMoney, "Line 13 Spouse or common-law partner amount (line 58120)"},
-    {"NS(WS)MJ", "line58160_line13", kMoney, "Line 13 Amount for an eligible dependant (line 58160)"},
-    {"NS(WS)MJ", "line58440_line5", kMoney, "Line 5 Disability amount supplement (line 58440)"},
-    {"NS(WS)MJ", "line13_line0", kMoney, "Line 13 Dividend tax credit when all dividends are eligible"},
-    {"NS(WS)MJ", "line13_line6", kMoney, "Line 6 Dividend tax credit (line 13)"},
     // Read by the provincial forms (428, worksheets, 479).
     // ---- entered on the statements, taken over by carry-forward
     // ---- read by T1A: the restricted farm loss of each farming statement

@@ -26,12 +26,12 @@ const std::vector<std::string> kBankruptcySources = {
     "APPENDIX+preBankrupt",      "APPENDIX+bankrupt_year",          "APPENDIX+bankrupt_month",
     "APPENDIX+bankrupt_day",     "APPENDIX+inBankruptcyNetIncome", "APPENDIX+postBankruptcyNetIncome"};
 
-double bankruptcyIncome() {
+double bankruptcyIncome(const char* postBankruptcy) {
   if (fieldValue("preBankrupt", "APPENDIX").text().empty()) return 0;
   if (static_cast<int>(amount("bankrupt_year", "APPENDIX")) != currTaxYear) return 0;
   if (static_cast<int>(amount("bankrupt_month", "APPENDIX")) == 0) return 0;
   if (static_cast<int>(amount("bankrupt_day", "APPENDIX")) == 0) return 0;
-  return amount("inBankruptcyNetIncome", "APPENDIX") + amount("postBankruptcyNetIncome", "APPENDIX");
+  return amount("inBankruptcyNetIncome", "APPENDIX") + amount(postBankruptcy, "APPENDIX");
 }
 
 namespace {

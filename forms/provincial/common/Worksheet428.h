@@ -141,8 +141,9 @@ class FormWorksheet428 : public FormData {
 
 // Net income added for a bankruptcy year: the in-bankruptcy and
 // post-bankruptcy incomes when the appendix records a bankruptcy of this
-// year with its date; otherwise 0.
-double bankruptcyIncome();
+// year with its date; otherwise 0. The appendix's field of the period after
+// the bankruptcy may be named (NS428WS adds its taxable income).
+double bankruptcyIncome(const char* postBankruptcy = "postBankruptcyNetIncome");
 // Its sources.
 extern const std::vector<std::string> kBankruptcySources;
 

@@ -1,7 +1,9 @@
 // Form NS428WS, the Nova Scotia worksheet: the basic personal, age, spouse
 // and eligible dependant amounts with the supplements of a taxpayer with a
 // low taxable income, the disability supplement and the dividend tax credit.
-// NS428 copies its results. It waits for its first use.
+// NS428 copies its results. It waits for its first use. The worksheet is
+// written once here (NovaScotiaWorksheet.h); the multiple-jurisdiction
+// worksheet NS(WS)MJ is the same with its own table.
 #include <algorithm>
 #include <string>
 
@@ -12,6 +14,8 @@
 #include "forms/provincial/common/Form428.h"
 #include "forms/provincial/common/ProvincialForm.h"
 #include "forms/provincial/common/Schedule11_428.h"
+#include "forms/provincial/common/Worksheet428.h"
+#include "forms/provincial/ns/NovaScotiaWorksheet.h"
 
 namespace ledger {
 
@@ -39,32 +43,16 @@ double amount(const std::string& field, const std::string& form = {}) {
 double atLeastZero(double v) { return v < 0 ? 0 : v; }
 bool filled(const std::string& field, const std::string& form) { return !fieldValue(field, form).text().empty(); }
 double rate() { return residenceRate(); }
+bool overAge65() { return amount("line30100_line1", "T1WS") != 0; }
 
-// Income of a bankruptcy year, with its date, added to this year's.
-double bankruptcyAddition() {
-  if (!filled("preBankrupt", "APPENDIX")) return 0;
-  if (static_cast<int>(amount("bankrupt_year", "APPENDIX")) != currTaxYear) return 0;
-  if (amount("bankrupt_month", "APPENDIX") == 0 || amount("bankrupt_day", "APPENDIX") == 0) return 0;
-  return amount("inBankruptcyNetIncome", "APPENDIX") + amount("postBankruptcyTaxableIncome", "APPENDIX");
+std::vector<std::string> bankruptcySources(const NovaScotiaWorksheet& w) {
+  return {"APPENDIX+preBankrupt",           "APPENDIX+bankrupt_year", "APPENDIX+bankrupt_month",
+          "APPENDIX+bankrupt_day",          "APPENDIX+inBankruptcyNetIncome",
+          std::string("APPENDIX+") + w.postBankruptcy};
 }
-const std::vector<std::string> kBankruptcy = {"APPENDIX+preBankrupt",  "APPENDIX+bankrupt_year",
-                                              "APPENDIX+bankrupt_month", "APPENDIX+bankrupt_day",
-                                              "APPENDIX+inBankruptcyNetIncome",
-                                              "APPENDIX+postBankruptcyTaxableIncome"};
 std::vector<std::string> with(std::vector<std::string> a, std::initializer_list<std::string> b) {
   a.insert(a.end(), b.begin(), b.end());
   return a;
-}
-
-// The income lines read the return only while Nova Scotia's forms follow
-// their sources: first used for another province, the worksheet would keep
-// a snapshot of income it then stops following (and a reopened file would
-// not show it).
-bool calculates() { return jurisdictionCalculates("NS"); }
-
-double taxableLessCapitalGains() {
-  if (!calculates()) return 0;
-  return atLeastZero(amount("line26000", "T1") + bankruptcyAddition() - amount("line52300", "S3"));
 }
 
 // The spouse's income: the one entered for the period of residence of a
@@ -76,10 +64,51 @@ bool spouseClaim() {
   return filled("claim30300", "T1") && !fieldShownText("spouse_net_income", "ID").empty();
 }
 
-// The amount for an eligible dependant: not with a spouse amount; a married
-// person only when the union did not hold all year or a dependant copy says why.
-bool dependantTest() {
-  if (amount("line58120", "NS428") != 0) return false;
+// The sources of the dependant test but the spouse amount, which the table names.
+const std::vector<std::string> kDependantSources = {
+    "ID+married",          "ID+common_law",        "ID+rate",
+    "APPENDIX+marriageChange", "APPENDIX+marriedLastYear", "APPENDIX+commonLawLastYear",
+    "APPENDIX+currYearSeparation", "APPENDIX+bankruptRate", "S5A+line30400_line1", "S5A+line55290"};
+
+// "NS428+line58120" read on its form, "line58120_line13" in the copy.
+double lineOf(const std::string& key) {
+  const auto plus = key.find('+');
+  return plus == std::string::npos ? amount(key) : amount(key.substr(plus + 1), key.substr(0, plus));
+}
+
+}  // namespace
+
+const NovaScotiaWorksheet& prov::novaScotiaWS() {
+  static const NovaScotiaWorksheet w{
+      .amountsForm = "Form NS428",
+      .supplementLine = "58440",
+      .dividendForm = "Form NS428",
+      .dividendTaxLine = "61520",
+      .dividendAll = "line61520_line0_1",
+      .dividendAllCredit = "line61520_line0",
+      .dividendLine = "line61520_line",
+      .postBankruptcy = "postBankruptcyTaxableIncome",
+      .spouseClaimed = "NS428+line58120",
+  };
+  return w;
+}
+
+double FormNovaScotiaWorksheet::bankruptcyAddition() const { return bankruptcyIncome(w_.postBankruptcy); }
+
+// First used for another province, the resident worksheet would keep a
+// snapshot of income it then stops following (and a reopened file would not
+// show it).
+bool FormNovaScotiaWorksheet::followsIncome() const {
+  return w_.multiJurisdiction || jurisdictionCalculates("NS");
+}
+
+double FormNovaScotiaWorksheet::taxableLessCapitalGains() const {
+  if (!followsIncome()) return 0;
+  return atLeastZero(amount("line26000", "T1") + bankruptcyAddition() - amount("line52300", "S3"));
+}
+
+bool FormNovaScotiaWorksheet::dependantTest() const {
+  if (lineOf(w_.spouseClaimed) != 0) return false;
   if (!marriedOnID()) return true;
   if (filled("marriageChange", "APPENDIX") &&
       !(filled("marriedLastYear", "APPENDIX") && filled("commonLawLastYear", "APPENDIX")))
@@ -87,164 +116,157 @@ bool dependantTest() {
   if (filled("currYearSeparation", "APPENDIX")) return true;
   return fieldCountValue("line55290", "S5A") != 0;
 }
-const std::vector<std::string> kDependantSources = {
-    "NS428+line58120",         "ID+married",          "ID+common_law",        "ID+rate",
-    "APPENDIX+marriageChange", "APPENDIX+marriedLastYear", "APPENDIX+commonLawLastYear",
-    "APPENDIX+currYearSeparation", "APPENDIX+bankruptRate", "S5A+line30400_line1", "S5A+line55290"};
 
-}  // namespace
+double FormNovaScotiaWorksheet::dependantAmount(double v) const {
+  if (!dependantTest()) return 0;
+  if (fieldSumValue("line30400_line1", "S5A") == 0) return 0;
+  return v;
+}
 
-class FormNS_WS_ : public FormData {
- public:
-  static FieldList buildResults();
-  static FieldList buildFields();
-  static CalcList buildCalcs();
+// ---- basic personal amount
+void FormNovaScotiaWorksheet::line58040_line1_cal() { store(kBasic * rate()); }
+void FormNovaScotiaWorksheet::line58040_line2_cal() { store(kSupplement * rate()); }
+// The resident worksheet's basic amount takes the taxable income with the
+// bankruptcy addition as it stands; the multiple-jurisdiction one the same
+// income as its supplements.
+void FormNovaScotiaWorksheet::line58040_line3_cal() {
+  if (w_.multiJurisdiction) return store(taxableLessCapitalGains());
+  store(followsIncome() ? amount("line26000", "T1") + bankruptcyAddition() : 0);
+}
+void FormNovaScotiaWorksheet::line58040_line4_cal() { store(25000 * rate()); }
+void FormNovaScotiaWorksheet::line58040_line5_cal() { store(atLeastZero(amount("line58040_line3") - amount("line58040_line4"))); }
+void FormNovaScotiaWorksheet::line58040_line7_1_cal() { store(amount("line58040_line5") * amount("line58040_line6")); }
+void FormNovaScotiaWorksheet::line58040_line7_cal() { store(amount("line58040_line7_1")); }
+void FormNovaScotiaWorksheet::line58040_line8_1_cal() { store(atLeastZero(amount("line58040_line2") - amount("line58040_line7"))); }
+void FormNovaScotiaWorksheet::line58040_line8_cal() { store(amount("line58040_line8_1")); }
+void FormNovaScotiaWorksheet::line58040_line9_cal() { store(std::min(amount("line58040_line1") + amount("line58040_line8"), kBasicCap)); }
 
-  void add_fields() override {
-    FormData::add_fields();
-    static const FieldList results = buildResults();
-    declare(results.rows());
-  }
-  void add_internal_fields() override { declare(TablesOf<FormNS_WS_>::fields().rows()); }
-  const MethodTable& methods() const override { return TablesOf<FormNS_WS_>::methods(); }
-  int printNum() override { return -1; }
+// ---- age amount
+void FormNovaScotiaWorksheet::line58080_line1_cal() { overAge65() ? store(kAgeBase * rate()) : storeWhole(0); }
+void FormNovaScotiaWorksheet::line58080_line2_cal() {
+  if (!followsIncome()) return store(0);
+  store(atLeastZero(amount("line23600", "T1") + bankruptcyAddition() - amount("line52300", "S3")));
+}
+void FormNovaScotiaWorksheet::line58080_line3_cal() { store(30828 * rate()); }
+void FormNovaScotiaWorksheet::line58080_line4_cal() { store(atLeastZero(amount("line58080_line2") - amount("line58080_line3"))); }
+void FormNovaScotiaWorksheet::line58080_line6_1_cal() { store(amount("line58080_line4") * amount("line58080_line5")); }
+void FormNovaScotiaWorksheet::line58080_line6_cal() { store(amount("line58080_line6_1")); }
+void FormNovaScotiaWorksheet::line58080_line7_cal() { store(atLeastZero(amount("line58080_line1") - amount("line58080_line6"))); }
+void FormNovaScotiaWorksheet::line58080_line8_cal() { overAge65() ? store(kAgeSupplement * rate()) : storeWhole(0); }
+void FormNovaScotiaWorksheet::line58080_line9_cal() { store(taxableLessCapitalGains()); }
+void FormNovaScotiaWorksheet::line58080_line10_cal() { store(25000 * rate()); }
+void FormNovaScotiaWorksheet::line58080_line11_cal() { store(atLeastZero(amount("line58080_line9") - amount("line58080_line10"))); }
+void FormNovaScotiaWorksheet::line58080_line13_1_cal() { store(amount("line58080_line11") * amount("line58080_line12")); }
+void FormNovaScotiaWorksheet::line58080_line13_cal() { store(amount("line58080_line13_1")); }
+void FormNovaScotiaWorksheet::line58080_line14_1_cal() { store(atLeastZero(amount("line58080_line8") - amount("line58080_line13"))); }
+void FormNovaScotiaWorksheet::line58080_line14_cal() { store(amount("line58080_line14_1")); }
+void FormNovaScotiaWorksheet::line58080_line15_cal() {
+  store(std::min(amount("line58080_line7") + amount("line58080_line14"), kAgeCap) * bankruptRate());
+}
 
-  // ---- basic personal amount
-  void line58040_line1_cal() { store(kBasic * rate()); }
-  void line58040_line2_cal() { store(kSupplement * rate()); }
-  void line58040_line3_cal() { store(calculates() ? amount("line26000", "T1") + bankruptcyAddition() : 0); }
-  void line58040_line4_cal() { store(25000 * rate()); }
-  void line58040_line5_cal() { store(atLeastZero(amount("line58040_line3") - amount("line58040_line4"))); }
-  void line58040_line7_1_cal() { store(amount("line58040_line5") * amount("line58040_line6")); }
-  void line58040_line7_cal() { store(amount("line58040_line7_1")); }
-  void line58040_line8_1_cal() { store(atLeastZero(amount("line58040_line2") - amount("line58040_line7"))); }
-  void line58040_line8_cal() { store(amount("line58040_line8_1")); }
-  void line58040_line9_cal() { store(std::min(amount("line58040_line1") + amount("line58040_line8"), kBasicCap)); }
+// ---- spouse or common-law partner amount
+void FormNovaScotiaWorksheet::line58120_line1_cal() { store(kSpouseBase * rate()); }
+void FormNovaScotiaWorksheet::line58120_line2_cal() { store(std::max(spouseIncome("spouse_net_income_TOSI"), kIncomeFloor * rate())); }
+void FormNovaScotiaWorksheet::line58120_line3_1_cal() {
+  store(std::min(atLeastZero(amount("line58120_line1") - amount("line58120_line2")), kSpouseCap * rate()));
+}
+void FormNovaScotiaWorksheet::line58120_line3_cal() { spouseClaim() ? store(amount("line58120_line3_1")) : storeWhole(0); }
+void FormNovaScotiaWorksheet::line58120_line4_cal() { store(kSupplement * rate()); }
+void FormNovaScotiaWorksheet::line58120_line5_cal() { store(taxableLessCapitalGains()); }
+void FormNovaScotiaWorksheet::line58120_line6_cal() { store(25000 * rate()); }
+void FormNovaScotiaWorksheet::line58120_line7_cal() { store(atLeastZero(amount("line58120_line5") - amount("line58120_line6"))); }
+void FormNovaScotiaWorksheet::line58120_line9_1_cal() { store(amount("line58120_line7") * amount("line58120_line8")); }
+void FormNovaScotiaWorksheet::line58120_line9_cal() { store(amount("line58120_line9_1")); }
+void FormNovaScotiaWorksheet::line58120_line10_cal() { store(atLeastZero(amount("line58120_line4") - amount("line58120_line9"))); }
+void FormNovaScotiaWorksheet::line58120_line11_cal() { store(spouseIncome("spouse_net_income")); }
+void FormNovaScotiaWorksheet::line58120_line12_1_cal() { store(atLeastZero(amount("line58120_line10") - amount("line58120_line11"))); }
+void FormNovaScotiaWorksheet::line58120_line12_cal() { spouseClaim() ? store(amount("line58120_line12_1")) : storeWhole(0); }
+void FormNovaScotiaWorksheet::line58120_line13_cal() {
+  store(std::min(atLeastZero(amount("line58120_line3") + amount("line58120_line12")), kBasicCap * rate()) *
+        bankruptRate());
+}
 
-  // ---- age amount
-  void line58080_line1_cal() { over65() ? store(kAgeBase * rate()) : storeWhole(0); }
-  void line58080_line2_cal() {
-    if (!calculates()) return store(0);
-    store(atLeastZero(amount("line23600", "T1") + bankruptcyAddition() - amount("line52300", "S3")));
-  }
-  void line58080_line3_cal() { store(30828 * rate()); }
-  void line58080_line4_cal() { store(atLeastZero(amount("line58080_line2") - amount("line58080_line3"))); }
-  void line58080_line6_1_cal() { store(amount("line58080_line4") * amount("line58080_line5")); }
-  void line58080_line6_cal() { store(amount("line58080_line6_1")); }
-  void line58080_line7_cal() { store(atLeastZero(amount("line58080_line1") - amount("line58080_line6"))); }
-  void line58080_line8_cal() { over65() ? store(kAgeSupplement * rate()) : storeWhole(0); }
-  void line58080_line9_cal() { store(taxableLessCapitalGains()); }
-  void line58080_line10_cal() { store(25000 * rate()); }
-  void line58080_line11_cal() { store(atLeastZero(amount("line58080_line9") - amount("line58080_line10"))); }
-  void line58080_line13_1_cal() { store(amount("line58080_line11") * amount("line58080_line12")); }
-  void line58080_line13_cal() { store(amount("line58080_line13_1")); }
-  void line58080_line14_1_cal() { store(atLeastZero(amount("line58080_line8") - amount("line58080_line13"))); }
-  void line58080_line14_cal() { store(amount("line58080_line14_1")); }
-  void line58080_line15_cal() {
-    store(std::min(amount("line58080_line7") + amount("line58080_line14"), kAgeCap) * bankruptRate());
-  }
+// ---- amount for an eligible dependant
+void FormNovaScotiaWorksheet::line58160_line1_cal() {
+  fieldCountValue("chart2_claim30400", "S5A") != 0 ? store(kSpouseBase * rate()) : storeWhole(0);
+}
+void FormNovaScotiaWorksheet::line58160_line2_cal() { store(std::max(amount("line30400_1", "T1"), kIncomeFloor * rate())); }
+void FormNovaScotiaWorksheet::line58160_line3_1_cal() { store(std::min(atLeastZero(amount("line58160_line1") - amount("line58160_line2")), kSpouseCap)); }
+void FormNovaScotiaWorksheet::line58160_line3_cal() { store(dependantAmount(std::min(amount("line58160_line3_1"), kSpouseCap * rate()))); }
+void FormNovaScotiaWorksheet::line58160_line4_cal() { store(kSupplement * rate()); }
+void FormNovaScotiaWorksheet::line58160_line5_cal() { store(taxableLessCapitalGains()); }
+void FormNovaScotiaWorksheet::line58160_line6_cal() { store(25000 * rate()); }
+void FormNovaScotiaWorksheet::line58160_line7_cal() { store(atLeastZero(amount("line58160_line5") - amount("line58160_line6"))); }
+void FormNovaScotiaWorksheet::line58160_line9_1_cal() { store(amount("line58160_line7") * amount("line58160_line8")); }
+void FormNovaScotiaWorksheet::line58160_line9_cal() { store(amount("line58160_line9_1")); }
+void FormNovaScotiaWorksheet::line58160_line10_cal() { store(atLeastZero(amount("line58160_line4") - amount("line58160_line9"))); }
+void FormNovaScotiaWorksheet::line58160_line11_cal() { store(amount("line30400_1", "T1")); }
+void FormNovaScotiaWorksheet::line58160_line12_1_cal() { store(atLeastZero(amount("line58160_line10") - amount("line58160_line11"))); }
+void FormNovaScotiaWorksheet::line58160_line12_cal() { store(dependantAmount(amount("line58160_line12_1"))); }
+void FormNovaScotiaWorksheet::line58160_line13_cal() {
+  store(std::min(atLeastZero(amount("line58160_line3") + amount("line58160_line12")), kBasicCap * rate()) *
+        bankruptRate());
+}
 
-  // ---- spouse or common-law partner amount
-  void line58120_line1_cal() { store(kSpouseBase * rate()); }
-  void line58120_line2_cal() { store(std::max(spouseIncome("spouse_net_income_TOSI"), kIncomeFloor * rate())); }
-  void line58120_line3_1_cal() {
-    store(std::min(atLeastZero(amount("line58120_line1") - amount("line58120_line2")), kSpouseCap * rate()));
-  }
-  void line58120_line3_cal() { spouseClaim() ? store(amount("line58120_line3_1")) : storeWhole(0); }
-  void line58120_line4_cal() { store(kSupplement * rate()); }
-  void line58120_line5_cal() { store(taxableLessCapitalGains()); }
-  void line58120_line6_cal() { store(25000 * rate()); }
-  void line58120_line7_cal() { store(atLeastZero(amount("line58120_line5") - amount("line58120_line6"))); }
-  void line58120_line9_1_cal() { store(amount("line58120_line7") * amount("line58120_line8")); }
-  void line58120_line9_cal() { store(amount("line58120_line9_1")); }
-  void line58120_line10_cal() { store(atLeastZero(amount("line58120_line4") - amount("line58120_line9"))); }
-  void line58120_line11_cal() { store(spouseIncome("spouse_net_income")); }
-  void line58120_line12_1_cal() { store(atLeastZero(amount("line58120_line10") - amount("line58120_line11"))); }
-  void line58120_line12_cal() { spouseClaim() ? store(amount("line58120_line12_1")) : storeWhole(0); }
-  void line58120_line13_cal() {
-    store(std::min(atLeastZero(amount("line58120_line3") + amount("line58120_line12")), kBasicCap * rate()) *
-          bankruptRate());
-  }
+// ---- disability supplement
+void FormNovaScotiaWorksheet::line58440_line1_cal() { store(amount("line31600_line1", "T1WS") != 0 ? kDisabilitySupplement * rate() : 0); }
+void FormNovaScotiaWorksheet::line58440_line2_cal() { store(amount("line31600_line2", "T1WS")); }
+void FormNovaScotiaWorksheet::line58440_line3_cal() { store(2346 * rate()); }
+void FormNovaScotiaWorksheet::line58440_line4_1_cal() { store(atLeastZero(amount("line58440_line2") - amount("line58440_line3"))); }
+void FormNovaScotiaWorksheet::line58440_line4_cal() { store(amount("line58440_line4_1")); }
+void FormNovaScotiaWorksheet::line58440_line5_cal() { store(atLeastZero(amount("line58440_line1") - amount("line58440_line4"))); }
 
-  // ---- amount for an eligible dependant
-  void line58160_line1_cal() {
-    fieldCountValue("chart2_claim30400", "S5A") != 0 ? store(kSpouseBase * rate()) : storeWhole(0);
-  }
-  void line58160_line2_cal() { store(std::max(amount("line30400_1", "T1"), kIncomeFloor * rate())); }
-  void line58160_line3_1_cal() { store(std::min(atLeastZero(amount("line58160_line1") - amount("line58160_line2")), kSpouseCap)); }
-  void line58160_line3_cal() { store(dependantAmount(std::min(amount("line58160_line3_1"), kSpouseCap * rate()))); }
-  void line58160_line4_cal() { store(kSupplement * rate()); }
-  void line58160_line5_cal() { store(taxableLessCapitalGains()); }
-  void line58160_line6_cal() { store(25000 * rate()); }
-  void line58160_line7_cal() { store(atLeastZero(amount("line58160_line5") - amount("line58160_line6"))); }
-  void line58160_line9_1_cal() { store(amount("line58160_line7") * amount("line58160_line8")); }
-  void line58160_line9_cal() { store(amount("line58160_line9_1")); }
-  void line58160_line10_cal() { store(atLeastZero(amount("line58160_line4") - amount("line58160_line9"))); }
-  void line58160_line11_cal() { store(amount("line30400_1", "T1")); }
-  void line58160_line12_1_cal() { store(atLeastZero(amount("line58160_line10") - amount("line58160_line11"))); }
-  void line58160_line12_cal() { store(dependantAmount(amount("line58160_line12_1"))); }
-  void line58160_line13_cal() {
-    store(std::min(atLeastZero(amount("line58160_line3") + amount("line58160_line12")), kBasicCap * rate()) *
-          bankruptRate());
-  }
+// ---- medical expenses, as T2203's Nova Scotia block works them out
 
-  // ---- disability supplement
-  void line58440_line1_cal() { store(amount("line31600_line1", "T1WS") != 0 ? kDisabilitySupplement * rate() : 0); }
-  void line58440_line2_cal() { store(amount("line31600_line2", "T1WS")); }
-  void line58440_line3_cal() { store(2346 * rate()); }
-  void line58440_line4_1_cal() { store(atLeastZero(amount("line58440_line2") - amount("line58440_line3"))); }
-  void line58440_line4_cal() { store(amount("line58440_line4_1")); }
-  void line58440_line5_cal() { store(atLeastZero(amount("line58440_line1") - amount("line58440_line4"))); }
+void FormNovaScotiaWorksheet::lineME_line1_cal() { store(amount("NS_line58689", "T2203")); }
+void FormNovaScotiaWorksheet::lineME_line2_cal() { store(amount("NS_line58689_1", "T2203")); }
+void FormNovaScotiaWorksheet::lineME_line3_cal() { store(amount("NS_lineME", "T2203")); }
 
-  // ---- dividend tax credit
-  void line61520_line0_1_cal() { store(amount("line12000", "T1")); }
-  void line61520_line0_cal() { store(amount("line61520_line0_1") * kDividendEligible); }
-  void line61520_line1_cal() { amount("line12010", "T1") != 0 ? store(amount("line12000", "T1")) : storeWhole(0); }
-  void line61520_line2_cal() { store(amount("line12010", "T1")); }
-  void line61520_line3_cal() { store(atLeastZero(amount("line61520_line1") - amount("line61520_line2"))); }
-  void line61520_line4_cal() { store(amount("line61520_line2") * kDividendOther); }
-  void line61520_line5_cal() { store(amount("line61520_line3") * kDividendEligible); }
-  void line61520_line6_cal() { store(amount("line61520_line4") + amount("line61520_line5")); }
+// ---- dividend tax credit
 
- private:
-  static bool over65() { return amount("line30100_line1", "T1WS") != 0; }
-  // The dependant test, then no amount at all without a dependant's amount.
-  static double dependantAmount(double v) {
-    if (!dependantTest()) return 0;
-    if (fieldSumValue("line30400_line1", "S5A") == 0) return 0;
-    return v;
-  }
-};
+void FormNovaScotiaWorksheet::dividendAll_cal() { store(amount("line12000", "T1")); }
+void FormNovaScotiaWorksheet::dividendAllCredit_cal() { store(amount(w_.dividendAll) * kDividendEligible); }
+void FormNovaScotiaWorksheet::dividend1_cal() {
+  amount("line12010", "T1") != 0 ? store(amount("line12000", "T1")) : storeWhole(0);
+}
+void FormNovaScotiaWorksheet::dividend2_cal() { store(amount("line12010", "T1")); }
+void FormNovaScotiaWorksheet::dividend3_cal() { store(atLeastZero(amount(w_.dividend(1)) - amount(w_.dividend(2)))); }
+void FormNovaScotiaWorksheet::dividend4_cal() { store(amount(w_.dividend(2)) * kDividendOther); }
+void FormNovaScotiaWorksheet::dividend5_cal() { store(amount(w_.dividend(3)) * kDividendEligible); }
+void FormNovaScotiaWorksheet::dividend6_cal() { store(amount(w_.dividend(4)) + amount(w_.dividend(5))); }
 
 // The result lines come first on their pages (they exist before the
 // worksheet is first used), each page's under a heading of its own.
-FieldList FormNS_WS_::buildResults() {
-  FieldList f;
-  const char* const heading = "Amounts for Form NS428";
-  f.money("line58040_line9", 1, "9 Basic personal amount for line 58040 of Form NS428: line 1 plus line 8 (maximum $" +
+void FormNovaScotiaWorksheet::addResultFields(const NovaScotiaWorksheet& w, FieldList& f) {
+  const std::string to = w.amountsForm;
+  const std::string heading = w.multiJurisdiction ? "Amounts for " + to + " and " + w.dividendForm : "Amounts for " + to;
+  const std::string dividend = std::string("line ") + w.dividendTaxLine + " of " + w.dividendForm;
+  f.money("line58040_line9", 1, "9 Basic personal amount for line 58040 of " + to + ": line 1 plus line 8 (maximum $" +
                                     dollars(kBasicCap) + ")")
       .under(heading);
-  f.money("line58080_line15", 1, "15 Age amount for line 58080 of Form NS428: line 7 plus line 14 (maximum $" +
+  f.money("line58080_line15", 1, "15 Age amount for line 58080 of " + to + ": line 7 plus line 14 (maximum $" +
                                      dollars(kAgeCap) + ")");
-  f.money("line58120_line13", 2, "13 Spouse or common-law partner amount for line 58120 of Form NS428: line 3 plus line 12")
+  f.money("line58120_line13", 2, "13 Spouse or common-law partner amount for line 58120 of " + to + ": line 3 plus line 12")
       .under(heading);
-  f.money("line58160_line13", 2, "13 Amount for an eligible dependant for line 58160 of Form NS428: line 3 plus line 12");
-  f.money("line58440_line5", 3, "5 Supplement for a person under 18, for line 58440 of Form NS428: line 1 minus line 4")
+  f.money("line58160_line13", 2, "13 Amount for an eligible dependant for line 58160 of " + to + ": line 3 plus line 12");
+  f.money("line58440_line5", 3, "5 Supplement for a person under 18, for line " + std::string(w.supplementLine) +
+                                    " of " + to + ": line 1 minus line 4")
       .under(heading);
-  f.money("line61520_line0", 4, "Dividend tax credit for line 61520 of Form NS428 when all dividends are eligible dividends")
+  if (w.multiJurisdiction) f.money("lineME_line3", 3, "3 Allowable medical expenses (Form T2203)");
+  f.money(w.dividendAllCredit, 4, "Dividend tax credit for " + dividend + " when all dividends are eligible dividends")
       .under(heading);
-  f.money("line61520_line6", 4, "6 Dividend tax credit for line 61520 of Form NS428: line 4 plus line 5");
-  return f;
+  f.money(w.dividend(6), 4, "6 Dividend tax credit for " + dividend + ": line 4 plus line 5");
 }
 
-FieldList FormNS_WS_::buildFields() {
-  FieldList f;
+void FormNovaScotiaWorksheet::addWorkingFields(const NovaScotiaWorksheet& w, FieldList& f) {
   auto pct = [&f](const std::string& name, int page, const char* def, const char* dec, const std::string& label) {
     f.add(name, kPercent, dec, page, def, label);
   };
   f.money("line58040_line1", 1, "1 Basic personal amount").under("Line 58040 - Basic personal amount");
   f.money("line58040_line2", 1, "2 Maximum supplement");
-  f.money("line58040_line3", 1, "3 Taxable income (line 26000 of your return)");
+  f.money("line58040_line3", 1, w.multiJurisdiction
+                                    ? "3 Taxable income (line 26000 of your return, less line 52300 of Schedule 3)"
+                                    : "3 Taxable income (line 26000 of your return)");
   f.money("line58040_line4", 1, "4 Base amount", "25000");
   f.money("line58040_line5", 1, "5 Line 3 minus line 4 (if negative, enter 0)");
   pct("line58040_line6", 1, "6", nullptr, "6 Applicable rate");
@@ -298,24 +320,33 @@ FieldList FormNS_WS_::buildFields() {
   f.money("line58440_line3", 3, "3 Base amount", "2346");
   f.money("line58440_line4", 3, "4 Line 2 minus line 3 (if negative, enter 0)");
   f.money("line58440_line4_1", 3, "Expenses above the base amount, for line 4").inner();
-  f.money("line61520_line0_1", 4, "Taxable amount of all dividends (line 12000 of your return), if all are eligible dividends")
-      .under("Line 61520 - Nova Scotia dividend tax credit");
-  f.money("line61520_line1", 4, "1 Taxable amount of all dividends (line 12000 of your return)");
-  f.money("line61520_line2", 4, "2 Taxable amount of dividends other than eligible dividends (line 12010 of your return)");
-  f.money("line61520_line3", 4, "3 Taxable amount of eligible dividends: line 1 minus line 2");
-  f.money("line61520_line4", 4, "4 Line 2 multiplied by 2.99%").inner();
-  f.money("line61520_line5", 4, "5 Line 3 multiplied by 8.85%").inner();
-  return f;
+  if (w.multiJurisdiction) {
+    f.money("lineME_line1", 3, "1 Medical expenses").under("Line 58689 - Medical expenses (from Form T2203)");
+    f.money("lineME_line2", 3, "2 The lesser of 3 % of net income and the year's maximum");
+  }
+  f.money(w.dividendAll, 4, "Taxable amount of all dividends (line 12000 of your return), if all are eligible dividends")
+      .under(std::string("Line ") + w.dividendTaxLine + " - Nova Scotia dividend tax credit");
+  f.money(w.dividend(1), 4, "1 Taxable amount of all dividends (line 12000 of your return)");
+  f.money(w.dividend(2), 4, "2 Taxable amount of dividends other than eligible dividends (line 12010 of your return)");
+  f.money(w.dividend(3), 4, "3 Taxable amount of eligible dividends: line 1 minus line 2");
+  f.money(w.dividend(4), 4, "4 Line 2 multiplied by 2.99%").inner();
+  f.money(w.dividend(5), 4, "5 Line 3 multiplied by 8.85%").inner();
 }
 
-CalcList FormNS_WS_::buildCalcs() {
-  using F = FormNS_WS_;
-  CalcList c;
-  const std::vector<std::string> taxable =
-      with(kBankruptcy, {"T1+line26000", "S3+line52300", "ID+dec31_province_internal"});
+void FormNovaScotiaWorksheet::addCalcs(const NovaScotiaWorksheet& w, CalcList& c) {
+  using F = FormNovaScotiaWorksheet;
+  // The resident worksheet's income lines also follow the residence, which
+  // gates them.
+  const std::vector<std::string> kBankruptcy = bankruptcySources(w);
+  const std::initializer_list<std::string> residence = {"ID+dec31_province_internal"};
+  const auto gated = [&](std::vector<std::string> sources) {
+    return w.multiJurisdiction ? sources : with(std::move(sources), residence);
+  };
+  const std::vector<std::string> taxable = gated(with(kBankruptcy, {"T1+line26000", "S3+line52300"}));
   c.add("line58040_line1", &F::line58040_line1_cal, {kRate});
   c.add("line58040_line2", &F::line58040_line2_cal, {kRate});
-  c.add("line58040_line3", &F::line58040_line3_cal, with(kBankruptcy, {"T1+line26000", "ID+dec31_province_internal"}));
+  c.add("line58040_line3", &F::line58040_line3_cal,
+        w.multiJurisdiction ? taxable : gated(with(kBankruptcy, {"T1+line26000"})));
   c.add("line58040_line4", &F::line58040_line4_cal, {kRate});
   c.add("line58040_line5", &F::line58040_line5_cal, {"line58040_line3", "line58040_line4"});
   c.add("line58040_line7_1", &F::line58040_line7_1_cal, {"line58040_line5", "line58040_line6"});
@@ -326,7 +357,7 @@ CalcList FormNS_WS_::buildCalcs() {
 
   c.add("line58080_line1", &F::line58080_line1_cal, {"T1WS+line30100_line1", kRate});
   c.add("line58080_line2", &F::line58080_line2_cal,
-        with(kBankruptcy, {"T1+line23600", "S3+line52300", "ID+dec31_province_internal"}));
+        gated(with(kBankruptcy, {"T1+line23600", "S3+line52300"})));
   c.add("line58080_line3", &F::line58080_line3_cal, {kRate});
   c.add("line58080_line4", &F::line58080_line4_cal, {"line58080_line2", "line58080_line3"});
   c.add("line58080_line6_1", &F::line58080_line6_1_cal, {"line58080_line4", "line58080_line5"});
@@ -362,7 +393,9 @@ CalcList FormNS_WS_::buildCalcs() {
   c.add("line58160_line1", &F::line58160_line1_cal, {kRate, "S5A+chart2_claim30400", "S5A+chart2_amount30400"});
   c.add("line58160_line2", &F::line58160_line2_cal, {"T1+line30400_1", kRate});
   c.add("line58160_line3_1", &F::line58160_line3_1_cal, {"line58160_line1", "line58160_line2", kRate});
-  c.add("line58160_line3", &F::line58160_line3_cal, with(kDependantSources, {"line58160_line3_1"}));
+  std::vector<std::string> dependant = kDependantSources;
+  dependant.insert(dependant.begin(), w.spouseClaimed);
+  c.add("line58160_line3", &F::line58160_line3_cal, with(dependant, {"line58160_line3_1"}));
   c.add("line58160_line4", &F::line58160_line4_cal, {kRate});
   c.add("line58160_line5", &F::line58160_line5_cal, taxable);
   c.add("line58160_line6", &F::line58160_line6_cal, {kRate});
@@ -372,7 +405,7 @@ CalcList FormNS_WS_::buildCalcs() {
   c.add("line58160_line10", &F::line58160_line10_cal, {"line58160_line4", "line58160_line9"});
   c.add("line58160_line11", &F::line58160_line11_cal, {"T1+line30400_1"});
   c.add("line58160_line12_1", &F::line58160_line12_1_cal, {"line58160_line10", "line58160_line11"});
-  c.add("line58160_line12", &F::line58160_line12_cal, with(kDependantSources, {"line58160_line12_1"}));
+  c.add("line58160_line12", &F::line58160_line12_cal, with(dependant, {"line58160_line12_1"}));
   c.add("line58160_line13", &F::line58160_line13_cal, {"line58160_line3", "line58160_line12", kRate, kBankruptRate});
 
   c.add("line58440_line1", &F::line58440_line1_cal, {"T1WS+line31600_line1", kRate});
@@ -382,16 +415,23 @@ CalcList FormNS_WS_::buildCalcs() {
   c.add("line58440_line4", &F::line58440_line4_cal, {"line58440_line4_1"});
   c.add("line58440_line5", &F::line58440_line5_cal, {"line58440_line1", "line58440_line4"});
 
-  c.add("line61520_line0_1", &F::line61520_line0_1_cal, {"T1+line12000"});
-  c.add("line61520_line0", &F::line61520_line0_cal, {"line61520_line0_1"});
-  c.add("line61520_line1", &F::line61520_line1_cal, {"T1+line12010", "T1+line12000"});
-  c.add("line61520_line2", &F::line61520_line2_cal, {"T1+line12010"});
-  c.add("line61520_line3", &F::line61520_line3_cal, {"line61520_line1", "line61520_line2"});
-  c.add("line61520_line4", &F::line61520_line4_cal, {"line61520_line2"});
-  c.add("line61520_line5", &F::line61520_line5_cal, {"line61520_line3"});
-  c.add("line61520_line6", &F::line61520_line6_cal, {"line61520_line4", "line61520_line5"});
-  return c;
+  if (w.multiJurisdiction) {
+    c.add("lineME_line1", &F::lineME_line1_cal, {"T2203+NS_line58689"});
+    c.add("lineME_line2", &F::lineME_line2_cal, {"T2203+NS_line58689_1"});
+    c.add("lineME_line3", &F::lineME_line3_cal, {"T2203+NS_lineME"});
+  }
+
+  c.add(w.dividendAll, &F::dividendAll_cal, {"T1+line12000"});
+  c.add(w.dividendAllCredit, &F::dividendAllCredit_cal, {w.dividendAll});
+  c.add(w.dividend(1), &F::dividend1_cal, {"T1+line12010", "T1+line12000"});
+  c.add(w.dividend(2), &F::dividend2_cal, {"T1+line12010"});
+  c.add(w.dividend(3), &F::dividend3_cal, {w.dividend(1), w.dividend(2)});
+  c.add(w.dividend(4), &F::dividend4_cal, {w.dividend(2)});
+  c.add(w.dividend(5), &F::dividend5_cal, {w.dividend(3)});
+  c.add(w.dividend(6), &F::dividend6_cal, {w.dividend(4), w.dividend(5)});
 }
+
+class FormNS_WS_ : public FrameCopy<FormNovaScotiaWorksheet, &novaScotiaWS> {};
 
 class FormNS_WS_s : public DeferredType<FormNS_WS_> {
  public:

@@ -1,0 +1,48 @@
+// Form NS(WS)MJ, the Nova Scotia worksheet of a multiple-jurisdiction
+// return: the Nova Scotia worksheet's sections with their amounts, for
+// T2203's Nova Scotia block (the basic, age, spouse and eligible dependant
+// amounts and the disability supplement) and NS428MJ line 13 (the dividend
+// tax credit), and the block's medical expense lines shown line for line.
+// Never printed.
+#include "forms/Registry.h"
+#include "forms/provincial/common/ProvincialForm.h"
+#include "forms/provincial/ns/NovaScotiaWorksheet.h"
+
+namespace ledger {
+
+using namespace prov;
+
+namespace {
+
+// The spouse amount that rules out the amount for an eligible dependant is
+// the one this worksheet works out for the block: NS428 holds a spouse
+// amount only for a resident, so a taxpayer living elsewhere could claim
+// both.
+const NovaScotiaWorksheet& novaScotiaWSMJ() {
+  static const NovaScotiaWorksheet w{
+      .amountsForm = "Form T2203",
+      .supplementLine = "56310",
+      .dividendForm = "Form NS428MJ",
+      .dividendTaxLine = "13",
+      .dividendAll = "line13_line0_1",
+      .dividendAllCredit = "line13_line0",
+      .dividendLine = "line13_line",
+      .postBankruptcy = "postBankruptcyNetIncome",
+      .spouseClaimed = "line58120_line13",
+      .multiJurisdiction = true,
+  };
+  return w;
+}
+
+}  // namespace
+
+class FormNS_WS_MJ : public FrameCopy<FormNovaScotiaWorksheet, &novaScotiaWSMJ> {};
+
+class FormNS_WS_MJs : public DeferredType<FormNS_WS_MJ> {
+ public:
+  FormNS_WS_MJs() : DeferredType("NS(WS)MJ", "9403-D") {}
+};
+
+LEDGER_FORM_FACTORY(FormNS_WS_MJs)
+
+}  // namespace ledger

@@ -1,0 +1,164 @@
+#pragma once
+// The Nova Scotia worksheet, written once for the resident form (NS428WS)
+// and the multiple-jurisdiction one (NS(WS)MJ): the basic personal, age,
+// spouse and eligible dependant amounts with the supplements of a taxpayer
+// with a low taxable income, the disability supplement and the dividend tax
+// credit. The two differ by the names and the few rules of their table.
+//
+// The worksheet waits for its first use: its result lines exist from the
+// start (the forms that take them declare them as sources), its working
+// lines and every source come with the first use.
+
+#include <string>
+#include <vector>
+
+#include "engine/FormData.h"
+#include "forms/provincial/common/CalcList.h"
+
+namespace ledger::prov {
+
+struct NovaScotiaWorksheet {
+  // Where the amounts go, as the labels say it: the form ("Form NS428",
+  // "Form T2203") and its line of the disability supplement ("58440", or
+  // the block's "56310").
+  const char* amountsForm;
+  const char* supplementLine;
+  // The tax form of the dividend tax credit and its line ("Form NS428MJ", "13").
+  const char* dividendForm;
+  const char* dividendTaxLine;
+  // The dividend chart's lines: the taxable amount of all dividends, its
+  // credit as if all were eligible, then lines 1 to 6 as `dividendLine`
+  // followed by the number.
+  const char* dividendAll;
+  const char* dividendAllCredit;
+  const char* dividendLine;
+  // The appendix's income of the period after a bankruptcy that the year of
+  // the bankruptcy adds to this year's.
+  const char* postBankruptcy;
+  // The spouse amount the return claims for Nova Scotia, which rules out the
+  // amount for an eligible dependant: "FORM+field", or a line of the
+  // worksheet itself.
+  const char* spouseClaimed;
+  // The multiple-jurisdiction worksheet: its income lines follow the return
+  // whatever the residence (T2203's block gates what it takes), the basic
+  // amount's taxable income is less Schedule 3 line 52300 as the others are,
+  // and it shows the medical expense lines of T2203's Nova Scotia block.
+  bool multiJurisdiction = false;
+
+  std::string dividend(int line) const { return dividendLine + std::to_string(line); }
+};
+
+// The resident worksheet's table.
+const NovaScotiaWorksheet& novaScotiaWS();
+
+class FormNovaScotiaWorksheet : public FormData {
+ public:
+  explicit FormNovaScotiaWorksheet(const NovaScotiaWorksheet& w) : w_(w) {}
+  int printNum() override { return -1; }
+
+  // The result lines (declared at registration), the working lines and the
+  // calculations with their sources.
+  static void addResultFields(const NovaScotiaWorksheet& w, FieldList& out);
+  static void addWorkingFields(const NovaScotiaWorksheet& w, FieldList& out);
+  static void addCalcs(const NovaScotiaWorksheet& w, CalcList& out);
+
+  // ---- basic personal amount
+  void line58040_line1_cal();
+  void line58040_line2_cal();
+  void line58040_line3_cal();
+  void line58040_line4_cal();
+  void line58040_line5_cal();
+  void line58040_line7_1_cal();
+  void line58040_line7_cal();
+  void line58040_line8_1_cal();
+  void line58040_line8_cal();
+  void line58040_line9_cal();
+  // ---- age amount
+  void line58080_line1_cal();
+  void line58080_line2_cal();
+  void line58080_line3_cal();
+  void line58080_line4_cal();
+  void line58080_line6_1_cal();
+  void line58080_line6_cal();
+  void line58080_line7_cal();
+  void line58080_line8_cal();
+  void line58080_line9_cal();
+  void line58080_line10_cal();
+  void line58080_line11_cal();
+  void line58080_line13_1_cal();
+  void line58080_line13_cal();
+  void line58080_line14_1_cal();
+  void line58080_line14_cal();
+  void line58080_line15_cal();
+  // ---- spouse or common-law partner amount
+  void line58120_line1_cal();
+  void line58120_line2_cal();
+  void line58120_line3_1_cal();
+  void line58120_line3_cal();
+  void line58120_line4_cal();
+  void line58120_line5_cal();
+  void line58120_line6_cal();
+  void line58120_line7_cal();
+  void line58120_line9_1_cal();
+  void line58120_line9_cal();
+  void line58120_line10_cal();
+  void line58120_line11_cal();
+  void line58120_line12_1_cal();
+  void line58120_line12_cal();
+  void line58120_line13_cal();
+  // ---- amount for an eligible dependant
+  void line58160_line1_cal();
+  void line58160_line2_cal();
+  void line58160_line3_1_cal();
+  void line58160_line3_cal();
+  void line58160_line4_cal();
+  void line58160_line5_cal();
+  void line58160_line6_cal();
+  void line58160_line7_cal();
+  void line58160_line9_1_cal();
+  void line58160_line9_cal();
+  void line58160_line10_cal();
+  void line58160_line11_cal();
+  void line58160_line12_1_cal();
+  void line58160_line12_cal();
+  void line58160_line13_cal();
+  // ---- disability supplement
+  void line58440_line1_cal();
+  void line58440_line2_cal();
+  void line58440_line3_cal();
+  void line58440_line4_1_cal();
+  void line58440_line4_cal();
+  void line58440_line5_cal();
+  // ---- medical expenses of T2203's block (multiple-jurisdiction worksheet)
+  void lineME_line1_cal();
+  void lineME_line2_cal();
+  void lineME_line3_cal();
+  // ---- dividend tax credit (lines named by the table)
+  void dividendAll_cal();
+  void dividendAllCredit_cal();
+  void dividend1_cal();
+  void dividend2_cal();
+  void dividend3_cal();
+  void dividend4_cal();
+  void dividend5_cal();
+  void dividend6_cal();
+
+ private:
+  // The income added for a bankruptcy of this year, with its date.
+  double bankruptcyAddition() const;
+  // The income lines read the return only while Nova Scotia's forms follow
+  // their sources, unless the worksheet is the multiple-jurisdiction one.
+  bool followsIncome() const;
+  // Taxable income plus the bankruptcy addition less Schedule 3 line 52300,
+  // not below 0, as the supplements shrink on it.
+  double taxableLessCapitalGains() const;
+  // The amount for an eligible dependant: not with a spouse amount; a married
+  // person only when the union did not hold all year or a dependant copy says
+  // why; and nothing without a dependant's amount.
+  bool dependantTest() const;
+  double dependantAmount(double v) const;
+
+  const NovaScotiaWorksheet& w_;
+};
+
+}  // namespace ledger::prov
