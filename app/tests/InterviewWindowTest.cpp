@@ -74,14 +74,21 @@ class InterviewWindowTest : public WindowTest {
         .toString();
   }
 
+  // What the identification check asks of return `ret`: names, a status on
+  // December 31, a date of birth and the province of Ontario.
+  void identifyReturn(int ret, const char* first, const char* status, const char* year, const char* month,
+                      const char* day) {
+    const std::string r = std::to_string(ret);
+    setFieldValue(first, "first_name", "ID", "0", r);
+    setFieldValue("Lee", "last_name", "ID", "0", r);
+    setFieldValue("X", status, "ID", "0", r);
+    setFieldValue(year, "DOB_year", "ID", "0", r);
+    setFieldValue(month, "DOB_month", "ID", "0", r);
+    setFieldValue(day, "DOB_day", "ID", "0", r);
+    setFieldValue("ON", "dec31_province", "ID", "0", r);
+  }
   void identifyPrincipal() {
-    setFieldValue("Ann", "first_name", "ID", "0", "0");
-    setFieldValue("Lee", "last_name", "ID", "0", "0");
-    setFieldValue("X", "married", "ID", "0", "0");
-    setFieldValue("1970", "DOB_year", "ID", "0", "0");
-    setFieldValue("5", "DOB_month", "ID", "0", "0");
-    setFieldValue("12", "DOB_day", "ID", "0", "0");
-    setFieldValue("ON", "dec31_province", "ID", "0", "0");
+    identifyReturn(0, "Ann", "married", "1970", "5", "12");
     engine().currProvince = "ON";
   }
 
@@ -124,13 +131,7 @@ TEST_F(InterviewWindowTest, TheFirstPagesOfACouplesInterviewByClicking) {
   screenshot("interview_spouse_identification.png");
 
   // The spouse's identification is checked before the walk goes on.
-  setFieldValue("Sam", "first_name", "ID", "0", "1");
-  setFieldValue("Lee", "last_name", "ID", "0", "1");
-  setFieldValue("X", "married", "ID", "0", "1");
-  setFieldValue("1968", "DOB_year", "ID", "0", "1");
-  setFieldValue("3", "DOB_month", "ID", "0", "1");
-  setFieldValue("2", "DOB_day", "ID", "0", "1");
-  setFieldValue("ON", "dec31_province", "ID", "0", "1");
+  identifyReturn(1, "Sam", "married", "1968", "3", "2");
   forward();
   EXPECT_EQ(pane().controller().shownPage(), "I2mn3");
   EXPECT_EQ(engine().currTaxpayer, 0);
@@ -172,13 +173,7 @@ TEST_F(InterviewWindowTest, ASingleOntarioFilerWithAT4FromTheFirstPageToTheLast)
   };
 
   forwardTo("I2mn1");
-  setFieldValue("Ann", "first_name", "ID", "0", "0");
-  setFieldValue("Lee", "last_name", "ID", "0", "0");
-  setFieldValue("X", "single", "ID", "0", "0");
-  setFieldValue("1980", "DOB_year", "ID", "0", "0");
-  setFieldValue("5", "DOB_month", "ID", "0", "0");
-  setFieldValue("12", "DOB_day", "ID", "0", "0");
-  setFieldValue("ON", "dec31_province", "ID", "0", "0");
+  identifyReturn(0, "Ann", "single", "1980", "5", "12");
   forwardTo("I3mn002");
   if (HasFatalFailure()) return;
 
