@@ -126,8 +126,10 @@ std::vector<FieldData*> detachCopy(FormData& gone, FormData* heir, bool findRead
         return f && f->calculation == record;
       };
       if (uses(heir)) sharer = heir;
-      for (FormData* c : type->formDatas)
-        if (!sharer && uses(c)) sharer = c;
+      // Stops at the first sharer: a form of thousands of copies is not
+      // walked once per field of each copy removed.
+      for (auto c = type->formDatas.begin(); !sharer && c != type->formDatas.end(); ++c)
+        if (uses(*c)) sharer = *c;
     }
     FieldData* h = heirOf(x);
     for (auto it = record->destField.begin(); it != record->destField.end();) {
@@ -199,6 +201,67 @@ std::vector<FieldData*> detachCopy(FormData& gone, FormData* heir, bool findRead
     x->calculationLocal.destField.clear();
     x->calculation = &x->calculationLocal;
   }
+  return readers;
+}
+
+// While the whole return is cleared, the readers of the copies removed are
+// found in one walk over both returns once every copy is gone, instead of one
+// walk per copy: a file of thousands of copies with child copies would take
+// a walk per child. A pointer into a removed copy then goes to the field of
+// the same name in the form's first copy left, as removing the copies one
+// by one would leave it, or is dropped. The removed copies stay allocated
+// (retired) until the walk is done.
+struct GoneCopies {
+  std::vector<FormData*> order;
+  std::unordered_set<const FormData*> set;
+};
+GoneCopies* goneWhileClearing = nullptr;
+
+// Gathers the copies removed while the outermost clearing runs.
+struct GatherGone {
+  GoneCopies copies;
+  const bool outermost = goneWhileClearing == nullptr;
+  GatherGone() {
+    if (outermost) goneWhileClearing = &copies;
+  }
+  ~GatherGone() {
+    if (outermost) goneWhileClearing = nullptr;
+  }
+  GatherGone(const GatherGone&) = delete;
+  GatherGone& operator=(const GatherGone&) = delete;
+};
+
+std::vector<FieldData*> detachReaders(const GoneCopies& gone) {
+  std::vector<FieldData*> readers;
+  if (gone.order.empty()) return readers;
+  auto heirField = [&](const FieldData* src) -> FieldData* {
+    const FormBase* type = src->parent ? src->parent->parent : nullptr;
+    if (!type || type->formDatas.empty()) return nullptr;
+    FormData* heir = type->formDatas.front();
+    return gone.set.count(heir) ? nullptr : heir->fieldAt(src->declaration().slot);
+  };
+  forEachLiveCopy([&](FormData& c) {
+    if (gone.set.count(&c)) return;
+    for (FieldData* f : c.fields()) {
+      bool touched = false;
+      auto& sources = f->calculationLocal.srcField;
+      for (auto it = sources.begin(); it != sources.end();) {
+        const FieldData* src = it->second;
+        if (!src || !gone.set.count(src->parent)) {
+          ++it;
+          continue;
+        }
+        touched = true;
+        if (FieldData* hf = heirField(src)) {
+          it->second = hf;
+          ++it;
+        } else {
+          it = sources.erase(it);
+        }
+      }
+      if (touched) readers.push_back(f);
+    }
+  });
   return readers;
 }
 
@@ -295,7 +358,9 @@ void removeCopy(FormBase& type, FormData& copy) {
   const bool findReaders = index <= 0 || type.formType == "C" || type.isChildForm() || copy.hasChildForm;
   std::erase(type.formDatas, &copy);
   FormData* heir = type.formDatas.empty() ? nullptr : type.formDatas.front();
-  std::vector<FieldData*> readers = detachCopy(copy, heir, findReaders);
+  const bool later = findReaders && goneWhileClearing;
+  std::vector<FieldData*> readers = detachCopy(copy, heir, findReaders && !later);
+  if (later && goneWhileClearing->set.insert(&copy).second) goneWhileClearing->order.push_back(&copy);
 
   std::unordered_set<FieldData*> done;
   for (FieldData* d : fed)
@@ -408,6 +473,7 @@ void clearForms() {
   const bool wasClearing = e.clearing;
   e.clearing = true;
   BatchMode batch;
+  GatherGone gone;
   info("Clearing forms...");
   if (editorHooks().clearNameBoxes) editorHooks().clearNameBoxes();
 
@@ -463,6 +529,13 @@ void clearForms() {
       const int i = list ? list->indexOf(type->formName) : -1;
       if (i >= 0 && list->getFormType(i) != "D" && list->getFormUsed(i)) list->setFormUsed(i, false);
     }
+  }
+
+  if (gone.outermost) {
+    goneWhileClearing = nullptr;
+    std::unordered_set<FieldData*> done;
+    for (FieldData* f : detachReaders(gone.copies))
+      if (done.insert(f).second) f->calculate();
   }
 
   // The copies of the file left behind (and those deleted while it was open)
