@@ -23,7 +23,7 @@
 #include "engine/HelpAnchors.h"
 #include "engine/Taxpayer.h"
 #include "forms/Registry.h"
-#include "storage/CoreStartup.h"
+#include "app/core/CoreStartup.h"
 #include "tools/GeneratedFile.h"
 #include "tools/pagegen/PageLayout.h"
 
