@@ -168,6 +168,7 @@
       });
     });
     paginate();
+    renumber();
     return true;
   };
 
@@ -189,6 +190,19 @@
     for (var n = node.nextSibling; n; n = n.nextSibling)
       if (n.className !== 'watermark') out.push(n);
     return out;
+  }
+
+  // The sheets a page prints, counted again once continued pages have their
+  // own: each footer's "Page n/m" is its sheet's, so no two sheets carry the
+  // same number and the count is the sheets'.
+  function renumber() {
+    var mark = /Page \d+\/\d+/;
+    var footers = all(document, 'div').filter(function (d) {
+      return /^footer/.test(d.id || '') && mark.test(d.innerHTML);
+    });
+    footers.forEach(function (d, k) {
+      d.innerHTML = d.innerHTML.replace(mark, 'Page ' + (k + 1) + '/' + footers.length);
+    });
   }
 
   // A form page taller than its frame goes on in a frame of its own right

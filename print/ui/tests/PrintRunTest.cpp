@@ -224,7 +224,17 @@ TEST_F(PrintRun, ReturnForMailingCarriesTheAmountsHeadersAndFooters) {
   // The T1 sheets carry the Ontario form number in their heads and footers.
   EXPECT_TRUE(sheets[0].contains("5006-R"));
   EXPECT_FALSE(t.contains("5000-R"));
-  EXPECT_TRUE(sheets[0].contains("Page 1/4"));
+  // Each sheet of the T1 numbered as one of its sheets, continued ones
+  // included: no two sheets carry the same number, and the count is the
+  // number of sheets the T1 printed, not of its form pages.
+  {
+    const QRegularExpression number("Page (\\d+)/(\\d+)");
+    const int t1Sheets = static_cast<int>(std::count_if(sheets.begin(), sheets.end(),
+                                                        [](const QString& s) { return s.contains("5006-R"); }));
+    EXPECT_GT(t1Sheets, framesOf({names.front()})) << "a T1 page continued on a sheet of its own";
+    for (int k = 0; k < t1Sheets; ++k)
+      EXPECT_EQ(number.match(sheets[k]).captured(0), QString("Page %1/%2").arg(k + 1).arg(t1Sheets)) << "sheet " << k + 1;
+  }
 
   // The condensed sheet: the lines that add up to the totals, with the
   // cents separator. Employment income 50,000 less the enhanced CPP
