@@ -56,6 +56,36 @@ TEST_F(NB428, TaxOnTaxableIncomeByBracket) {
   }
 }
 
+// The non-refundable credits come off before the dividend credit and the
+// minimum tax carryover, each result not below 0; then the additional tax
+// (57 % of T691 line 111 less line 114) and the foreign tax credit.
+TEST_F(NB428, TaxAfterCreditsDownToLine60) {
+  set("T1", "line26000", "100000");  // line 45: 12,882.60; credits 993.56
+  set("T1206", "line31", "100");
+  EXPECT_NEAR(nb("line47"), 12982.60, 1e-9);
+  EXPECT_NEAR(nb("line49"), 11989.04, 1e-9);  // 12982.60 − 993.56
+  EXPECT_NEAR(nb("line50"), 11989.04, 1e-9);
+  set("T1", "line12000", "1000");   // dividend credit 140
+  set("T1", "line40427", "200");    // carryover 57 %: 114
+  EXPECT_DOUBLE_EQ(nb("line61540"), 114);
+  EXPECT_DOUBLE_EQ(nb("line53"), 254);
+  EXPECT_NEAR(nb("line54"), 11735.04, 1e-9);
+  set("T691", "line111", "1000");
+  set("T691", "line114", "400");
+  EXPECT_DOUBLE_EQ(nb("line55_1"), 600);
+  EXPECT_DOUBLE_EQ(nb("line55"), 342);
+  EXPECT_NEAR(nb("line56"), 12077.04, 1e-9);
+  set("T2036", "amountCountry0", "300");
+  EXPECT_NEAR(nb("line58"), 11777.04, 1e-9);
+  EXPECT_NEAR(nb("line60"), 11777.04, 1e-9);
+  // The carryback above line 111 adds nothing; a foreign tax credit above
+  // the tax leaves 0.
+  set("T691", "line114", "1200");
+  EXPECT_DOUBLE_EQ(nb("line55"), 0);
+  set("T2036", "amountCountry0", "20000");
+  EXPECT_DOUBLE_EQ(nb("line58"), 0);
+}
+
 TEST_F(NB428, BasicAndSpouseAmounts) {
   EXPECT_DOUBLE_EQ(nb("line58040"), 10264);
   set("T1", "line23600", "30000");  // some medical threshold, no medical expenses

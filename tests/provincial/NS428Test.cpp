@@ -62,6 +62,27 @@ TEST_F(NS428, TaxOnTaxableIncomeByBracket) {
   }
 }
 
+// Split income added, the credits, dividend credit and carryover (57.5 %)
+// taken off, 57.5 % of T691 line 120 added, the foreign tax credit taken off.
+TEST_F(NS428, TaxAfterCreditsDownToLine51) {
+  set("T1", "line26000", "50000");  // line 40: 5,652.30; basic 9,981 × 8.79 % = 877.33
+  EXPECT_NEAR(ns("line61500"), 877.33, 1e-9);
+  set("T1206", "line31", "100");
+  set("T1", "line40427", "200");
+  EXPECT_DOUBLE_EQ(ns("line61540"), 115);
+  EXPECT_NEAR(ns("line42"), 5752.30, 1e-9);
+  EXPECT_NEAR(ns("line46"), 992.33, 1e-9);
+  EXPECT_NEAR(ns("line47"), 4759.97, 1e-9);
+  set("T691", "line120", "500");
+  EXPECT_DOUBLE_EQ(ns("line48"), 287.50);
+  EXPECT_NEAR(ns("line49"), 5047.47, 1e-9);
+  set("T2036", "amountCountry0", "300");
+  EXPECT_DOUBLE_EQ(ns("line50"), 300);
+  EXPECT_NEAR(ns("line51"), 4747.47, 1e-9);
+  set("T2036", "amountCountry0", "6000");
+  EXPECT_DOUBLE_EQ(ns("line51"), 0);
+}
+
 TEST_F(NS428, BasicAmountWithItsSupplement) {
   const struct {
     const char* taxable;

@@ -194,6 +194,28 @@ TEST_F(SK428, TaxDownToLine74) {
   EXPECT_NEAR(sk("line77"), 215.95, 1e-9);  // 2500 − 2284.05 left over
 }
 
+// The split income is added to the tax after the T1237 reduction; the other
+// credit of line 6153 comes off with the others; the additional tax is 50 %
+// of T691 line 111 less line 114.
+TEST_F(SK428, TaxAfterCreditsFromTheReducedTax) {
+  set("T1", "line26000", "50000");  // line 47: 5,345.88; credits 1,686.83
+  set("T1237", "line28", "100");
+  set("T1206", "line31", "100");
+  EXPECT_NEAR(sk("line49"), 5245.88, 1e-9);
+  EXPECT_NEAR(sk("line51"), 5345.88, 1e-9);
+  EXPECT_NEAR(sk("line52"), 5345.88, 1e-9);
+  set("T1", "line40427", "200");    // carryover 50 %: 100
+  set("SK428", "line6153", "50");
+  EXPECT_NEAR(sk("line56"), 1836.83, 1e-9);  // 1686.83 + 50 + 100
+  EXPECT_NEAR(sk("line57"), 3509.05, 1e-9);
+  set("T691", "line111", "1000");
+  set("T691", "line114", "400");
+  EXPECT_DOUBLE_EQ(sk("line58"), 300);
+  EXPECT_NEAR(sk("line59"), 3809.05, 1e-9);
+  set("T2036", "amountCountry0", "300");
+  EXPECT_NEAR(sk("line61"), 3509.05, 1e-9);
+}
+
 TEST_F(SK428, AReductionLargerThanTheTaxLeavesNoNegativeTax) {
   set("T1", "line26000", "30000");  // line 47: 3,150
   set("T1237", "line28", "5000");
