@@ -584,6 +584,37 @@ TEST_P(MJNorthSpouseResident, ReadsTheSpousesResidentForms) {
   EXPECT_EQ(copyOf(form)->field(tuition)->value, "0");
 }
 
+// A resident's own credits are those of this return's 428 form, against its
+// tax before credits there: 20,000 at the lowest rate covers exactly that.
+TEST_P(MJNorthSpouseResident, OwnCreditsOnThe428FormCoverItsTax) {
+  struct Own {
+    const char* code;
+    const char* result;
+    const char* taxLine;
+    const char* rate;
+    const char* tax;
+    const char* over;
+  };
+  constexpr Own kOwn[] = {
+      {"NL", "line9", "line52", "8.7", "1740", "1740.01"}, {"PE", "line9", "line49", "9.8", "1960", "1960.01"},
+      {"YT", "line10", "line46", "6.4", "1280", "1280.01"}, {"NT", "line9", "line47", "5.9", "1180", "1180.01"},
+      {"NU", "line10", "line48", "4", "800", "800.01"},
+  };
+  const std::string code = GetParam();
+  for (const Own& o : kOwn) {
+    if (code != o.code) continue;
+    const std::string f428 = code + "428", form = code + "(S2)MJ";
+    spouse("T1", "line26000", "0");
+    spouse(f428, "line58080", "3000");
+    set(f428, "line58800_noSpouse", "20000");
+    set(f428, "col1_line4", o.rate);
+    set(f428, o.taxLine, o.tax);
+    EXPECT_DOUBLE_EQ(value(form, o.result), 0);
+    set(f428, o.taxLine, o.over);
+    EXPECT_DOUBLE_EQ(value(form, o.result), 3000);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Jurisdictions, MJNorthSpouseResident, ::testing::Values("NL", "PE", "YT", "NT", "NU"));
 
 }  // namespace
