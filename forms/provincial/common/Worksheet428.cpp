@@ -26,6 +26,12 @@ const std::vector<std::string> kBankruptcySources = {
     "APPENDIX+preBankrupt",      "APPENDIX+bankrupt_year",          "APPENDIX+bankrupt_month",
     "APPENDIX+bankrupt_day",     "APPENDIX+inBankruptcyNetIncome", "APPENDIX+postBankruptcyNetIncome"};
 
+std::vector<std::string> bankruptcySources(const char* postBankruptcy) {
+  std::vector<std::string> sources = kBankruptcySources;
+  sources.back() = std::string("APPENDIX+") + postBankruptcy;
+  return sources;
+}
+
 double bankruptcyIncome(const char* postBankruptcy) {
   if (fieldValue("preBankrupt", "APPENDIX").text().empty()) return 0;
   if (static_cast<int>(amount("bankrupt_year", "APPENDIX")) != currTaxYear) return 0;
@@ -117,42 +123,56 @@ void FormWorksheet428::addResultFields(const Worksheet428& w, FieldList& out) {
 }
 
 void FormWorksheet428::addWorkingFields(const Worksheet428& w, FieldList& out) {
-  const int a = w.agePage, s = w.supplementPage, d = w.dividendPage;
-  const std::string threshold = std::to_string(static_cast<long long>(w.ageThreshold));
-  const std::string expenses = std::to_string(static_cast<long long>(w.supplementThreshold));
-  if (w.ageAndSupplement) {
-    out.money("line58080_line1", a, "1 Maximum amount")
-        .under("Line 58080 - Age amount (if you were born in 1954 or earlier)");
-    out.money("line58080_line2", a, "2 Your net income (line 23600 of your return, less line 52300 of Schedule 3)");
-    out.money("line58080_line3", a, "3 Base amount", threshold.c_str());
-    out.money("line58080_line4", a, "4 Line 2 minus line 3 (if negative, enter 0)");
-    out.add("line58080_line5", kPercent, nullptr, a, "15", "5 Applicable rate");
-    out.money("line58080_line6_1", a, "Line 4 multiplied by the rate on line 5").inner();
-    out.money("line58080_line6", a, "6 Amount from the line above");
-  }
+  if (w.ageAndSupplement) addAgeFields(w, out);
   if (w.multiJurisdiction && w.mirrorsBlock && w.mirrorsSpouse) {
     for (const BlockMirror& m : kSpouseMirrors) {
       if (std::string_view(m.field).ends_with("_line3")) continue;  // a result line
-      RowShow row = out.money(m.field, a, m.label);
+      RowShow row = out.money(m.field, w.agePage, m.label);
       if (std::string_view(m.field) == "line58120_line1")
         row.under("Line 58120 - Spouse or common-law partner amount (from Form T2203)");
       if (std::string_view(m.field) == "line58160_line1")
         row.under("Line 58160 - Amount for an eligible dependant (from Form T2203)");
     }
   }
-  if (w.ageAndSupplement) {
-    out.money("line58440_line1", s, "1 Maximum supplement")
-        .under("Line 58440 - Disability amount supplement (if you were under 18 on December 31, 2019)");
-    out.money("line58440_line2", s,
-              "2 Child care and attendant care expenses claimed for you by anyone (lines 21400 and 21500)");
-    out.money("line58440_line3", s, "3 Base amount", expenses.c_str());
-    out.money("line58440_line4", s, "4 Line 2 minus line 3 (if negative, enter 0)");
-    out.money("line58440_line4_1", s, "Expenses above the base amount, for line 4").inner();
-  }
-  if (w.multiJurisdiction && w.mirrorsBlock && !w.medicalResults) {
-    out.money("lineME_line1", w.medicalPage, kMedicalMirrors[0].label).under(kMedicalHeading);
-    out.money("lineME_line2", w.medicalPage, kMedicalMirrors[1].label);
-  }
+  if (w.ageAndSupplement) addSupplementFields(w, out);
+  if (w.multiJurisdiction && w.mirrorsBlock && !w.medicalResults) addMedicalFields(w, out);
+  addDividendFields(w, out);
+  if (w.contributions) addContributionRows(*w.contributions, out);
+}
+
+void FormWorksheet428::addAgeFields(const Worksheet428& w, FieldList& out) {
+  const int a = w.agePage;
+  const std::string threshold = std::to_string(static_cast<long long>(w.ageThreshold));
+  out.money("line58080_line1", a, "1 Maximum amount")
+      .under("Line 58080 - Age amount (if you were born in 1954 or earlier)");
+  out.money("line58080_line2", a, "2 Your net income (line 23600 of your return, less line 52300 of Schedule 3)");
+  out.money("line58080_line3", a, "3 Base amount", threshold.c_str());
+  out.money("line58080_line4", a, "4 Line 2 minus line 3 (if negative, enter 0)");
+  out.add("line58080_line5", kPercent, nullptr, a, "15", "5 Applicable rate");
+  out.money("line58080_line6_1", a, "Line 4 multiplied by the rate on line 5").inner();
+  out.money("line58080_line6", a, "6 Amount from the line above");
+  if (!w.ageIsResult) out.money("line58080_line7", a, "7 Line 1 minus line 6 (if negative, enter 0)");
+}
+
+void FormWorksheet428::addSupplementFields(const Worksheet428& w, FieldList& out) {
+  const int s = w.supplementPage;
+  const std::string expenses = std::to_string(static_cast<long long>(w.supplementThreshold));
+  out.money("line58440_line1", s, "1 Maximum supplement")
+      .under("Line 58440 - Disability amount supplement (if you were under 18 on December 31, 2019)");
+  out.money("line58440_line2", s,
+            "2 Child care and attendant care expenses claimed for you by anyone (lines 21400 and 21500)");
+  out.money("line58440_line3", s, "3 Base amount", expenses.c_str());
+  out.money("line58440_line4", s, "4 Line 2 minus line 3 (if negative, enter 0)");
+  out.money("line58440_line4_1", s, "Expenses above the base amount, for line 4").inner();
+}
+
+void FormWorksheet428::addMedicalFields(const Worksheet428& w, FieldList& out) {
+  out.money("lineME_line1", w.medicalPage, kMedicalMirrors[0].label).under(kMedicalHeading);
+  out.money("lineME_line2", w.medicalPage, kMedicalMirrors[1].label);
+}
+
+void FormWorksheet428::addDividendFields(const Worksheet428& w, FieldList& out) {
+  const int d = w.dividendPage;
   out.money(w.dividendAll, d, "Taxable amount of all dividends (line 12000 of your return), if all are eligible dividends")
       .under("Line " + dividendTaxLine(w) + " - " + jurisdictionName(w.code) + " dividend tax credit");
   out.money(w.dividend(1), d, "1 Taxable amount of all dividends (line 12000 of your return)");
@@ -161,7 +181,6 @@ void FormWorksheet428::addWorkingFields(const Worksheet428& w, FieldList& out) {
   out.money(w.dividend(3), d, "3 Taxable amount of eligible dividends: line 1 minus line 2");
   out.money(w.dividend(4), d, "4 Line 2 multiplied by " + percentText(w.dividendOther)).inner();
   out.money(w.dividend(5), d, "5 Line 3 multiplied by " + percentText(w.dividendEligible)).inner();
-  if (w.contributions) addContributionRows(*w.contributions, out);
 }
 
 // ---- age amount: the maximum less 15 % of net income over the threshold
@@ -183,7 +202,7 @@ void FormWorksheet428::line58080_line2_cal() {
     store(0);
     return;
   }
-  store(atLeastZero(bankruptcyIncome() + amount(w_.netIncome, "T1") - amount("line52300", "S3")));
+  store(atLeastZero(bankruptcyIncome(w_.postBankruptcy) + amount(w_.netIncome, "T1") - amount("line52300", "S3")));
 }
 
 void FormWorksheet428::line58080_line3_cal() { store(w_.ageThreshold * residenceRate()); }
@@ -195,7 +214,8 @@ void FormWorksheet428::line58080_line6_1_cal() {
 }
 void FormWorksheet428::line58080_line6_cal() { store(amount("line58080_line6_1")); }
 void FormWorksheet428::line58080_line7_cal() {
-  store(atLeastZero(amount("line58080_line1") - amount("line58080_line6")) * bankruptRate());
+  const double v = atLeastZero(amount("line58080_line1") - amount("line58080_line6"));
+  store(w_.ageIsResult ? v * bankruptRate() : v);
 }
 
 // ---- disability supplement of a person under 18
@@ -269,25 +289,43 @@ Worksheet428 multiJurisdictionWorksheet(const Worksheet428& resident, const Work
 }
 
 void FormWorksheet428::addCalcs(const Worksheet428& w, CalcList& c) {
-  using F = FormWorksheet428;
-
   if (w.ageAndSupplement) {
-    std::vector<std::string> netIncome = kBankruptcySources;
-    netIncome.insert(netIncome.end(), {src("T1", w.netIncome), "S3+line52300", "ID+dec31_province_internal"});
-    c.add("line58080_line1", &F::line58080_line1_cal, {"T1WS+line30100_line1", kRate});
-    c.add("line58080_line2", &F::line58080_line2_cal, netIncome);
-    c.add("line58080_line3", &F::line58080_line3_cal, {kRate});
-    c.add("line58080_line4", &F::line58080_line4_cal, {"line58080_line2", "line58080_line3"});
-    c.add("line58080_line6_1", &F::line58080_line6_1_cal, {"line58080_line4", "line58080_line5"});
-    c.add("line58080_line6", &F::line58080_line6_cal, {"line58080_line6_1"});
-    c.add("line58080_line7", &F::line58080_line7_cal, {"line58080_line1", "line58080_line6", kBankruptRate});
-    c.add("line58440_line1", &F::line58440_line1_cal, {"T1WS+line31600_line1", kRate});
-    c.add("line58440_line2", &F::line58440_line2_cal, {"T1WS+line31600_line2"});
-    c.add("line58440_line3", &F::line58440_line3_cal, {kRate});
-    c.add("line58440_line4_1", &F::line58440_line4_1_cal, {"line58440_line2", "line58440_line3"});
-    c.add("line58440_line4", &F::line58440_line4_cal, {"line58440_line4_1"});
-    c.add("line58440_line5", &F::line58440_line5_cal, {"line58440_line1", "line58440_line4"});
+    addAgeCalcs(w, c);
+    addSupplementCalcs(w, c);
   }
+  addDividendCalcs(w, c);
+  if (w.contributions) addContributionCalcs(*w.contributions, c, &FormWorksheet428::contribution_cal);
+  addMirrorCalcs(w, c);
+}
+
+void FormWorksheet428::addAgeCalcs(const Worksheet428& w, CalcList& c) {
+  using F = FormWorksheet428;
+  std::vector<std::string> netIncome = bankruptcySources(w.postBankruptcy);
+  netIncome.insert(netIncome.end(), {src("T1", w.netIncome), "S3+line52300", "ID+dec31_province_internal"});
+  c.add("line58080_line1", &F::line58080_line1_cal, {"T1WS+line30100_line1", kRate});
+  c.add("line58080_line2", &F::line58080_line2_cal, netIncome);
+  c.add("line58080_line3", &F::line58080_line3_cal, {kRate});
+  c.add("line58080_line4", &F::line58080_line4_cal, {"line58080_line2", "line58080_line3"});
+  c.add("line58080_line6_1", &F::line58080_line6_1_cal, {"line58080_line4", "line58080_line5"});
+  c.add("line58080_line6", &F::line58080_line6_cal, {"line58080_line6_1"});
+  if (w.ageIsResult)
+    c.add("line58080_line7", &F::line58080_line7_cal, {"line58080_line1", "line58080_line6", kBankruptRate});
+  else
+    c.add("line58080_line7", &F::line58080_line7_cal, {"line58080_line1", "line58080_line6"});
+}
+
+void FormWorksheet428::addSupplementCalcs(const Worksheet428&, CalcList& c) {
+  using F = FormWorksheet428;
+  c.add("line58440_line1", &F::line58440_line1_cal, {"T1WS+line31600_line1", kRate});
+  c.add("line58440_line2", &F::line58440_line2_cal, {"T1WS+line31600_line2"});
+  c.add("line58440_line3", &F::line58440_line3_cal, {kRate});
+  c.add("line58440_line4_1", &F::line58440_line4_1_cal, {"line58440_line2", "line58440_line3"});
+  c.add("line58440_line4", &F::line58440_line4_cal, {"line58440_line4_1"});
+  c.add("line58440_line5", &F::line58440_line5_cal, {"line58440_line1", "line58440_line4"});
+}
+
+void FormWorksheet428::addDividendCalcs(const Worksheet428& w, CalcList& c) {
+  using F = FormWorksheet428;
   c.add(w.dividendAll, &F::line61520_line0_1_cal, {"T1+line12000"});
   c.add(w.dividendAllCredit, &F::line61520_line0_cal, {w.dividendAll});
   c.add(w.dividend(1), &F::line61520_line1_cal, {"T1+line12000", "T1+line12010"});
@@ -296,12 +334,14 @@ void FormWorksheet428::addCalcs(const Worksheet428& w, CalcList& c) {
   c.add(w.dividend(4), &F::line61520_line4_cal, {w.dividend(2)});
   c.add(w.dividend(5), &F::line61520_line5_cal, {w.dividend(3)});
   c.add(w.dividend(6), &F::line61520_line6_cal, {w.dividend(4), w.dividend(5)});
-  if (w.contributions) addContributionCalcs(*w.contributions, c, &F::contribution_cal);
-  if (w.multiJurisdiction && w.mirrorsBlock) {
-    if (w.mirrorsSpouse)
-      for (const BlockMirror& m : kSpouseMirrors) c.add(m.field, &F::blockLine_cal, {blockSource(w, m)});
-    for (const BlockMirror& m : kMedicalMirrors) c.add(m.field, &F::blockLine_cal, {blockSource(w, m)});
-  }
+}
+
+void FormWorksheet428::addMirrorCalcs(const Worksheet428& w, CalcList& c) {
+  using F = FormWorksheet428;
+  if (!w.multiJurisdiction || !w.mirrorsBlock) return;
+  if (w.mirrorsSpouse)
+    for (const BlockMirror& m : kSpouseMirrors) c.add(m.field, &F::blockLine_cal, {blockSource(w, m)});
+  for (const BlockMirror& m : kMedicalMirrors) c.add(m.field, &F::blockLine_cal, {blockSource(w, m)});
 }
 
 }  // namespace ledger::prov

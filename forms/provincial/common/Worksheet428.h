@@ -34,6 +34,14 @@ struct Worksheet428 {
   bool ageAndSupplement = true;
   // The T1 net income the age amount is reduced by.
   const char* netIncome = "line23600_TOSI";
+  // The appendix's income of the period after a bankruptcy that the year of
+  // the bankruptcy adds to the age amount's net income (Nova Scotia's
+  // resident worksheet adds the taxable income of that period).
+  const char* postBankruptcy = "postBankruptcyNetIncome";
+  // false: line 7 of the age amount is a working line, not at the share of a
+  // bankruptcy year, which the worksheet's own lines add to (Nova Scotia's
+  // age supplement and line 15).
+  bool ageIsResult = true;
   // The names of the dividend chart's lines: the taxable amount of all
   // dividends and its credit as if all were eligible, then lines 1 to 6 as
   // `dividendLine` followed by the number.
@@ -107,6 +115,18 @@ class FormWorksheet428 : public FormData {
   static void addResultFields(const Worksheet428& w, FieldList& out);
   static void addWorkingFields(const Worksheet428& w, FieldList& out);
   static void addCalcs(const Worksheet428& w, CalcList& out);
+  // The same by section, for a worksheet that puts sections of its own
+  // between them (NS428WS): the age amount, the disability supplement, the
+  // block's medical expense lines (working lines 1 and 2) and the dividend
+  // tax credit; the mirrored block lines' calculations.
+  static void addAgeFields(const Worksheet428& w, FieldList& out);
+  static void addSupplementFields(const Worksheet428& w, FieldList& out);
+  static void addMedicalFields(const Worksheet428& w, FieldList& out);
+  static void addDividendFields(const Worksheet428& w, FieldList& out);
+  static void addAgeCalcs(const Worksheet428& w, CalcList& out);
+  static void addSupplementCalcs(const Worksheet428& w, CalcList& out);
+  static void addDividendCalcs(const Worksheet428& w, CalcList& out);
+  static void addMirrorCalcs(const Worksheet428& w, CalcList& out);
   // The heading of the result lines on each page ("Amounts for Form MB428"),
   // for a jurisdiction's result on a page the frame has none on.
   static std::string resultsHeading(const Worksheet428& w);
@@ -146,5 +166,6 @@ class FormWorksheet428 : public FormData {
 double bankruptcyIncome(const char* postBankruptcy = "postBankruptcyNetIncome");
 // Its sources.
 extern const std::vector<std::string> kBankruptcySources;
+std::vector<std::string> bankruptcySources(const char* postBankruptcy);
 
 }  // namespace ledger::prov

@@ -27,15 +27,11 @@ namespace {
 constexpr double kBasic = 8481;
 constexpr double kSupplement = 3000;       // of the basic, spouse and dependant amounts
 constexpr double kBasicCap = 11481;        // basic amount with its supplement, not prorated
-constexpr double kAgeBase = 4141;
 constexpr double kAgeSupplement = 1465;
 constexpr double kAgeCap = 5606;           // not prorated
 constexpr double kSpouseBase = 9329;
 constexpr double kIncomeFloor = 848;       // the spouse's or dependant's income counts at least this
 constexpr double kSpouseCap = 8481;
-constexpr double kDisabilitySupplement = 3449;
-constexpr double kDividendEligible = 0.0885;
-constexpr double kDividendOther = 0.0299;
 
 double amount(const std::string& field, const std::string& form = {}) {
   return fieldValue(field, form).num();
@@ -45,11 +41,6 @@ bool filled(const std::string& field, const std::string& form) { return !fieldVa
 double rate() { return residenceRate(); }
 bool overAge65() { return amount("line30100_line1", "T1WS") != 0; }
 
-std::vector<std::string> bankruptcySources(const NovaScotiaWorksheet& w) {
-  return {"APPENDIX+preBankrupt",           "APPENDIX+bankrupt_year", "APPENDIX+bankrupt_month",
-          "APPENDIX+bankrupt_day",          "APPENDIX+inBankruptcyNetIncome",
-          std::string("APPENDIX+") + w.postBankruptcy};
-}
 std::vector<std::string> with(std::vector<std::string> a, std::initializer_list<std::string> b) {
   a.insert(a.end(), b.begin(), b.end());
   return a;
@@ -80,26 +71,38 @@ double lineOf(const std::string& key) {
 
 const NovaScotiaWorksheet& prov::novaScotiaWS() {
   static const NovaScotiaWorksheet w{
+      .frame =
+          {
+              .code = "NS",
+              .ageMax = 4141,
+              .ageThreshold = 30828,
+              .supplementMax = 3449,
+              .supplementThreshold = 2346,
+              .dividendEligible = 0.0885,
+              .dividendOther = 0.0299,
+              .agePage = 1,
+              .supplementPage = 3,
+              .dividendPage = 4,
+              .netIncome = "line23600",
+              .postBankruptcy = "postBankruptcyTaxableIncome",
+              .ageIsResult = false,
+          },
       .amountsForm = "Form NS428",
       .supplementLine = "58440",
       .dividendForm = "Form NS428",
       .dividendTaxLine = "61520",
-      .dividendAll = "line61520_line0_1",
-      .dividendAllCredit = "line61520_line0",
-      .dividendLine = "line61520_line",
-      .postBankruptcy = "postBankruptcyTaxableIncome",
       .spouseClaimed = "NS428+line58120",
   };
   return w;
 }
 
-double FormNovaScotiaWorksheet::bankruptcyAddition() const { return bankruptcyIncome(w_.postBankruptcy); }
+double FormNovaScotiaWorksheet::bankruptcyAddition() const { return bankruptcyIncome(n_.frame.postBankruptcy); }
 
 // First used for another province, the resident worksheet would keep a
 // snapshot of income it then stops following (and a reopened file would not
 // show it).
 bool FormNovaScotiaWorksheet::followsIncome() const {
-  return w_.multiJurisdiction || jurisdictionCalculates("NS");
+  return n_.multiJurisdiction() || jurisdictionCalculates("NS");
 }
 
 double FormNovaScotiaWorksheet::taxableLessCapitalGains() const {
@@ -108,7 +111,7 @@ double FormNovaScotiaWorksheet::taxableLessCapitalGains() const {
 }
 
 bool FormNovaScotiaWorksheet::dependantTest() const {
-  if (lineOf(w_.spouseClaimed) != 0) return false;
+  if (lineOf(n_.spouseClaimed) != 0) return false;
   if (!marriedOnID()) return true;
   if (filled("marriageChange", "APPENDIX") &&
       !(filled("marriedLastYear", "APPENDIX") && filled("commonLawLastYear", "APPENDIX")))
@@ -130,7 +133,7 @@ void FormNovaScotiaWorksheet::line58040_line2_cal() { store(kSupplement * rate()
 // bankruptcy addition as it stands; the multiple-jurisdiction one the same
 // income as its supplements.
 void FormNovaScotiaWorksheet::line58040_line3_cal() {
-  if (w_.multiJurisdiction) return store(taxableLessCapitalGains());
+  if (n_.multiJurisdiction()) return store(taxableLessCapitalGains());
   store(followsIncome() ? amount("line26000", "T1") + bankruptcyAddition() : 0);
 }
 void FormNovaScotiaWorksheet::line58040_line4_cal() { store(25000 * rate()); }
@@ -141,17 +144,7 @@ void FormNovaScotiaWorksheet::line58040_line8_1_cal() { store(atLeastZero(amount
 void FormNovaScotiaWorksheet::line58040_line8_cal() { store(amount("line58040_line8_1")); }
 void FormNovaScotiaWorksheet::line58040_line9_cal() { store(std::min(amount("line58040_line1") + amount("line58040_line8"), kBasicCap)); }
 
-// ---- age amount
-void FormNovaScotiaWorksheet::line58080_line1_cal() { overAge65() ? store(kAgeBase * rate()) : storeWhole(0); }
-void FormNovaScotiaWorksheet::line58080_line2_cal() {
-  if (!followsIncome()) return store(0);
-  store(atLeastZero(amount("line23600", "T1") + bankruptcyAddition() - amount("line52300", "S3")));
-}
-void FormNovaScotiaWorksheet::line58080_line3_cal() { store(30828 * rate()); }
-void FormNovaScotiaWorksheet::line58080_line4_cal() { store(atLeastZero(amount("line58080_line2") - amount("line58080_line3"))); }
-void FormNovaScotiaWorksheet::line58080_line6_1_cal() { store(amount("line58080_line4") * amount("line58080_line5")); }
-void FormNovaScotiaWorksheet::line58080_line6_cal() { store(amount("line58080_line6_1")); }
-void FormNovaScotiaWorksheet::line58080_line7_cal() { store(atLeastZero(amount("line58080_line1") - amount("line58080_line6"))); }
+// ---- age supplement (lines 1 to 7 are the frame's)
 void FormNovaScotiaWorksheet::line58080_line8_cal() { overAge65() ? store(kAgeSupplement * rate()) : storeWhole(0); }
 void FormNovaScotiaWorksheet::line58080_line9_cal() { store(taxableLessCapitalGains()); }
 void FormNovaScotiaWorksheet::line58080_line10_cal() { store(25000 * rate()); }
@@ -208,38 +201,16 @@ void FormNovaScotiaWorksheet::line58160_line13_cal() {
         bankruptRate());
 }
 
-// ---- disability supplement
-void FormNovaScotiaWorksheet::line58440_line1_cal() { store(amount("line31600_line1", "T1WS") != 0 ? kDisabilitySupplement * rate() : 0); }
-void FormNovaScotiaWorksheet::line58440_line2_cal() { store(amount("line31600_line2", "T1WS")); }
-void FormNovaScotiaWorksheet::line58440_line3_cal() { store(2346 * rate()); }
-void FormNovaScotiaWorksheet::line58440_line4_1_cal() { store(atLeastZero(amount("line58440_line2") - amount("line58440_line3"))); }
-void FormNovaScotiaWorksheet::line58440_line4_cal() { store(amount("line58440_line4_1")); }
-void FormNovaScotiaWorksheet::line58440_line5_cal() { store(atLeastZero(amount("line58440_line1") - amount("line58440_line4"))); }
 
-// ---- medical expenses, as T2203's Nova Scotia block works them out
 
-void FormNovaScotiaWorksheet::lineME_line1_cal() { store(amount("NS_line58689", "T2203")); }
-void FormNovaScotiaWorksheet::lineME_line2_cal() { store(amount("NS_line58689_1", "T2203")); }
-void FormNovaScotiaWorksheet::lineME_line3_cal() { store(amount("NS_lineME", "T2203")); }
 
-// ---- dividend tax credit
 
-void FormNovaScotiaWorksheet::dividendAll_cal() { store(amount("line12000", "T1")); }
-void FormNovaScotiaWorksheet::dividendAllCredit_cal() { store(amount(w_.dividendAll) * kDividendEligible); }
-void FormNovaScotiaWorksheet::dividend1_cal() {
-  amount("line12010", "T1") != 0 ? store(amount("line12000", "T1")) : storeWhole(0);
-}
-void FormNovaScotiaWorksheet::dividend2_cal() { store(amount("line12010", "T1")); }
-void FormNovaScotiaWorksheet::dividend3_cal() { store(atLeastZero(amount(w_.dividend(1)) - amount(w_.dividend(2)))); }
-void FormNovaScotiaWorksheet::dividend4_cal() { store(amount(w_.dividend(2)) * kDividendOther); }
-void FormNovaScotiaWorksheet::dividend5_cal() { store(amount(w_.dividend(3)) * kDividendEligible); }
-void FormNovaScotiaWorksheet::dividend6_cal() { store(amount(w_.dividend(4)) + amount(w_.dividend(5))); }
 
 // The result lines come first on their pages (they exist before the
 // worksheet is first used), each page's under a heading of its own.
 void FormNovaScotiaWorksheet::addResultFields(const NovaScotiaWorksheet& w, FieldList& f) {
   const std::string to = w.amountsForm;
-  const std::string heading = w.multiJurisdiction ? "Amounts for " + to + " and " + w.dividendForm : "Amounts for " + to;
+  const std::string heading = w.multiJurisdiction() ? "Amounts for " + to + " and " + w.dividendForm : "Amounts for " + to;
   const std::string dividend = std::string("line ") + w.dividendTaxLine + " of " + w.dividendForm;
   f.money("line58040_line9", 1, "9 Basic personal amount for line 58040 of " + to + ": line 1 plus line 8 (maximum $" +
                                     dollars(kBasicCap) + ")")
@@ -252,10 +223,10 @@ void FormNovaScotiaWorksheet::addResultFields(const NovaScotiaWorksheet& w, Fiel
   f.money("line58440_line5", 3, "5 Supplement for a person under 18, for line " + std::string(w.supplementLine) +
                                     " of " + to + ": line 1 minus line 4")
       .under(heading);
-  if (w.multiJurisdiction) f.money("lineME_line3", 3, "3 Allowable medical expenses (Form T2203)");
-  f.money(w.dividendAllCredit, 4, "Dividend tax credit for " + dividend + " when all dividends are eligible dividends")
+  if (w.multiJurisdiction()) f.money("lineME_line3", 3, "3 Allowable medical expenses (Form T2203)");
+  f.money(w.frame.dividendAllCredit, 4, "Dividend tax credit for " + dividend + " when all dividends are eligible dividends")
       .under(heading);
-  f.money(w.dividend(6), 4, "6 Dividend tax credit for " + dividend + ": line 4 plus line 5");
+  f.money(w.frame.dividend(6), 4, "6 Dividend tax credit for " + dividend + ": line 4 plus line 5");
 }
 
 void FormNovaScotiaWorksheet::addWorkingFields(const NovaScotiaWorksheet& w, FieldList& f) {
@@ -264,7 +235,7 @@ void FormNovaScotiaWorksheet::addWorkingFields(const NovaScotiaWorksheet& w, Fie
   };
   f.money("line58040_line1", 1, "1 Basic personal amount").under("Line 58040 - Basic personal amount");
   f.money("line58040_line2", 1, "2 Maximum supplement");
-  f.money("line58040_line3", 1, w.multiJurisdiction
+  f.money("line58040_line3", 1, w.multiJurisdiction()
                                     ? "3 Taxable income (line 26000 of your return, less line 52300 of Schedule 3)"
                                     : "3 Taxable income (line 26000 of your return)");
   f.money("line58040_line4", 1, "4 Base amount", "25000");
@@ -274,15 +245,7 @@ void FormNovaScotiaWorksheet::addWorkingFields(const NovaScotiaWorksheet& w, Fie
   f.money("line58040_line7", 1, "7 Amount from the line above");
   f.money("line58040_line8_1", 1, "Line 2 minus line 7 (if negative, enter 0)").inner();
   f.money("line58040_line8", 1, "8 Supplement: amount from the line above");
-  f.money("line58080_line1", 1, "1 Maximum amount")
-      .under("Line 58080 - Age amount (if you were born in 1954 or earlier)");
-  f.money("line58080_line2", 1, "2 Your net income (line 23600 of your return, less line 52300 of Schedule 3)");
-  f.money("line58080_line3", 1, "3 Base amount", "30828");
-  f.money("line58080_line4", 1, "4 Line 2 minus line 3 (if negative, enter 0)");
-  pct("line58080_line5", 1, "15", nullptr, "5 Applicable rate");
-  f.money("line58080_line6_1", 1, "Line 4 multiplied by the rate on line 5").inner();
-  f.money("line58080_line6", 1, "6 Amount from the line above");
-  f.money("line58080_line7", 1, "7 Line 1 minus line 6 (if negative, enter 0)");
+  FormWorksheet428::addAgeFields(w.frame, f);
   f.money("line58080_line8", 1, "8 Maximum age supplement");
   f.money("line58080_line9", 1, "9 Taxable income (line 26000 of your return, less line 52300 of Schedule 3)");
   f.money("line58080_line10", 1, "10 Base amount", "25000");
@@ -314,39 +277,25 @@ void FormNovaScotiaWorksheet::addWorkingFields(const NovaScotiaWorksheet& w, Fie
     f.money(p + "12_1", 2, "Line 10 minus line 11 (if negative, enter 0)").inner();
     f.money(p + "12", 2, "12 Supplement: amount from the line above");
   }
-  f.money("line58440_line1", 3, "1 Maximum supplement")
-      .under("Line 58440 - Disability amount supplement (if you were under 18 on December 31, 2019)");
-  f.money("line58440_line2", 3, "2 Child care and attendant care expenses claimed for you by anyone (lines 21400 and 21500)");
-  f.money("line58440_line3", 3, "3 Base amount", "2346");
-  f.money("line58440_line4", 3, "4 Line 2 minus line 3 (if negative, enter 0)");
-  f.money("line58440_line4_1", 3, "Expenses above the base amount, for line 4").inner();
-  if (w.multiJurisdiction) {
-    f.money("lineME_line1", 3, "1 Medical expenses").under("Line 58689 - Medical expenses (from Form T2203)");
-    f.money("lineME_line2", 3, "2 The lesser of 3 % of net income and the year's maximum");
-  }
-  f.money(w.dividendAll, 4, "Taxable amount of all dividends (line 12000 of your return), if all are eligible dividends")
-      .under(std::string("Line ") + w.dividendTaxLine + " - Nova Scotia dividend tax credit");
-  f.money(w.dividend(1), 4, "1 Taxable amount of all dividends (line 12000 of your return)");
-  f.money(w.dividend(2), 4, "2 Taxable amount of dividends other than eligible dividends (line 12010 of your return)");
-  f.money(w.dividend(3), 4, "3 Taxable amount of eligible dividends: line 1 minus line 2");
-  f.money(w.dividend(4), 4, "4 Line 2 multiplied by 2.99%").inner();
-  f.money(w.dividend(5), 4, "5 Line 3 multiplied by 8.85%").inner();
+  FormWorksheet428::addSupplementFields(w.frame, f);
+  if (w.multiJurisdiction()) FormWorksheet428::addMedicalFields(w.frame, f);
+  FormWorksheet428::addDividendFields(w.frame, f);
 }
 
 void FormNovaScotiaWorksheet::addCalcs(const NovaScotiaWorksheet& w, CalcList& c) {
   using F = FormNovaScotiaWorksheet;
   // The resident worksheet's income lines also follow the residence, which
   // gates them.
-  const std::vector<std::string> kBankruptcy = bankruptcySources(w);
+  const std::vector<std::string> kBankruptcy = bankruptcySources(w.frame.postBankruptcy);
   const std::initializer_list<std::string> residence = {"ID+dec31_province_internal"};
   const auto gated = [&](std::vector<std::string> sources) {
-    return w.multiJurisdiction ? sources : with(std::move(sources), residence);
+    return w.multiJurisdiction() ? sources : with(std::move(sources), residence);
   };
   const std::vector<std::string> taxable = gated(with(kBankruptcy, {"T1+line26000", "S3+line52300"}));
   c.add("line58040_line1", &F::line58040_line1_cal, {kRate});
   c.add("line58040_line2", &F::line58040_line2_cal, {kRate});
   c.add("line58040_line3", &F::line58040_line3_cal,
-        w.multiJurisdiction ? taxable : gated(with(kBankruptcy, {"T1+line26000"})));
+        w.multiJurisdiction() ? taxable : gated(with(kBankruptcy, {"T1+line26000"})));
   c.add("line58040_line4", &F::line58040_line4_cal, {kRate});
   c.add("line58040_line5", &F::line58040_line5_cal, {"line58040_line3", "line58040_line4"});
   c.add("line58040_line7_1", &F::line58040_line7_1_cal, {"line58040_line5", "line58040_line6"});
@@ -355,14 +304,7 @@ void FormNovaScotiaWorksheet::addCalcs(const NovaScotiaWorksheet& w, CalcList& c
   c.add("line58040_line8", &F::line58040_line8_cal, {"line58040_line8_1"});
   c.add("line58040_line9", &F::line58040_line9_cal, {"line58040_line1", "line58040_line8", kBankruptRate});
 
-  c.add("line58080_line1", &F::line58080_line1_cal, {"T1WS+line30100_line1", kRate});
-  c.add("line58080_line2", &F::line58080_line2_cal,
-        gated(with(kBankruptcy, {"T1+line23600", "S3+line52300"})));
-  c.add("line58080_line3", &F::line58080_line3_cal, {kRate});
-  c.add("line58080_line4", &F::line58080_line4_cal, {"line58080_line2", "line58080_line3"});
-  c.add("line58080_line6_1", &F::line58080_line6_1_cal, {"line58080_line4", "line58080_line5"});
-  c.add("line58080_line6", &F::line58080_line6_cal, {"line58080_line6_1"});
-  c.add("line58080_line7", &F::line58080_line7_cal, {"line58080_line1", "line58080_line6"});
+  FormWorksheet428::addAgeCalcs(w.frame, c);
   c.add("line58080_line8", &F::line58080_line8_cal, {"T1WS+line30100_line1", kRate});
   c.add("line58080_line9", &F::line58080_line9_cal, taxable);
   c.add("line58080_line10", &F::line58080_line10_cal, {kRate});
@@ -408,27 +350,9 @@ void FormNovaScotiaWorksheet::addCalcs(const NovaScotiaWorksheet& w, CalcList& c
   c.add("line58160_line12", &F::line58160_line12_cal, with(dependant, {"line58160_line12_1"}));
   c.add("line58160_line13", &F::line58160_line13_cal, {"line58160_line3", "line58160_line12", kRate, kBankruptRate});
 
-  c.add("line58440_line1", &F::line58440_line1_cal, {"T1WS+line31600_line1", kRate});
-  c.add("line58440_line2", &F::line58440_line2_cal, {"T1WS+line31600_line2"});
-  c.add("line58440_line3", &F::line58440_line3_cal, {kRate});
-  c.add("line58440_line4_1", &F::line58440_line4_1_cal, {"line58440_line2", "line58440_line3"});
-  c.add("line58440_line4", &F::line58440_line4_cal, {"line58440_line4_1"});
-  c.add("line58440_line5", &F::line58440_line5_cal, {"line58440_line1", "line58440_line4"});
-
-  if (w.multiJurisdiction) {
-    c.add("lineME_line1", &F::lineME_line1_cal, {"T2203+NS_line58689"});
-    c.add("lineME_line2", &F::lineME_line2_cal, {"T2203+NS_line58689_1"});
-    c.add("lineME_line3", &F::lineME_line3_cal, {"T2203+NS_lineME"});
-  }
-
-  c.add(w.dividendAll, &F::dividendAll_cal, {"T1+line12000"});
-  c.add(w.dividendAllCredit, &F::dividendAllCredit_cal, {w.dividendAll});
-  c.add(w.dividend(1), &F::dividend1_cal, {"T1+line12010", "T1+line12000"});
-  c.add(w.dividend(2), &F::dividend2_cal, {"T1+line12010"});
-  c.add(w.dividend(3), &F::dividend3_cal, {w.dividend(1), w.dividend(2)});
-  c.add(w.dividend(4), &F::dividend4_cal, {w.dividend(2)});
-  c.add(w.dividend(5), &F::dividend5_cal, {w.dividend(3)});
-  c.add(w.dividend(6), &F::dividend6_cal, {w.dividend(4), w.dividend(5)});
+  FormWorksheet428::addSupplementCalcs(w.frame, c);
+  FormWorksheet428::addMirrorCalcs(w.frame, c);
+  FormWorksheet428::addDividendCalcs(w.frame, c);
 }
 
 class FormNS_WS_ : public FrameCopy<FormNovaScotiaWorksheet, &novaScotiaWS> {};

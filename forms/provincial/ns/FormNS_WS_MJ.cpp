@@ -19,18 +19,23 @@ namespace {
 // amount only for a resident, so a taxpayer living elsewhere could claim
 // both.
 const NovaScotiaWorksheet& novaScotiaWSMJ() {
-  static const NovaScotiaWorksheet w{
-      .amountsForm = "Form T2203",
-      .supplementLine = "56310",
-      .dividendForm = "Form NS428MJ",
-      .dividendTaxLine = "13",
-      .dividendAll = "line13_line0_1",
-      .dividendAllCredit = "line13_line0",
-      .dividendLine = "line13_line",
-      .postBankruptcy = "postBankruptcyNetIncome",
-      .spouseClaimed = "line58120_line13",
-      .multiJurisdiction = true,
-  };
+  static const NovaScotiaWorksheet w = [] {
+    NovaScotiaWorksheet mj = novaScotiaWS();
+    mj.frame.multiJurisdiction = true;
+    mj.frame.mirrorsBlock = true;
+    mj.frame.mirrorsSpouse = false;  // the worksheet works them out itself
+    mj.frame.medicalPage = 3;
+    mj.frame.postBankruptcy = "postBankruptcyNetIncome";
+    mj.frame.dividendAll = "line13_line0_1";
+    mj.frame.dividendAllCredit = "line13_line0";
+    mj.frame.dividendLine = "line13_line";
+    mj.amountsForm = "Form T2203";
+    mj.supplementLine = "56310";
+    mj.dividendForm = "Form NS428MJ";
+    mj.dividendTaxLine = "13";
+    mj.spouseClaimed = "line58120_line13";
+    return mj;
+  }();
   return w;
 }
 

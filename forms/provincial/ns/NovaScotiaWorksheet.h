@@ -3,7 +3,8 @@
 // and the multiple-jurisdiction one (NS(WS)MJ): the basic personal, age,
 // spouse and eligible dependant amounts with the supplements of a taxpayer
 // with a low taxable income, the disability supplement and the dividend tax
-// credit. The two differ by the names and the few rules of their table.
+// credit. The sections every worksheet has are the frame's (Worksheet428.h);
+// the two differ by the names and the few rules of their table.
 //
 // The worksheet waits for its first use: its result lines exist from the
 // start (the forms that take them declare them as sources), its working
@@ -14,10 +15,16 @@
 
 #include "engine/FormData.h"
 #include "forms/provincial/common/CalcList.h"
+#include "forms/provincial/common/Worksheet428.h"
 
 namespace ledger::prov {
 
 struct NovaScotiaWorksheet {
+  // The sections every worksheet has (the age amount's lines 1 to 7, the
+  // disability supplement, the dividend tax credit, and on the
+  // multiple-jurisdiction worksheet the block's medical expense lines), with
+  // Nova Scotia's amounts and the worksheet's line names.
+  Worksheet428 frame;
   // Where the amounts go, as the labels say it: the form ("Form NS428",
   // "Form T2203") and its line of the disability supplement ("58440", or
   // the block's "56310").
@@ -26,35 +33,24 @@ struct NovaScotiaWorksheet {
   // The tax form of the dividend tax credit and its line ("Form NS428MJ", "13").
   const char* dividendForm;
   const char* dividendTaxLine;
-  // The dividend chart's lines: the taxable amount of all dividends, its
-  // credit as if all were eligible, then lines 1 to 6 as `dividendLine`
-  // followed by the number.
-  const char* dividendAll;
-  const char* dividendAllCredit;
-  const char* dividendLine;
-  // The appendix's income of the period after a bankruptcy that the year of
-  // the bankruptcy adds to this year's.
-  const char* postBankruptcy;
   // The spouse amount the return claims for Nova Scotia, which rules out the
   // amount for an eligible dependant: "FORM+field", or a line of the
   // worksheet itself.
   const char* spouseClaimed;
+
   // The multiple-jurisdiction worksheet: its income lines follow the return
   // whatever the residence (T2203's block gates what it takes), the basic
   // amount's taxable income is less Schedule 3 line 52300 as the others are,
   // and it shows the medical expense lines of T2203's Nova Scotia block.
-  bool multiJurisdiction = false;
-
-  std::string dividend(int line) const { return dividendLine + std::to_string(line); }
+  bool multiJurisdiction() const { return frame.multiJurisdiction; }
 };
 
 // The resident worksheet's table.
 const NovaScotiaWorksheet& novaScotiaWS();
 
-class FormNovaScotiaWorksheet : public FormData {
+class FormNovaScotiaWorksheet : public FormWorksheet428 {
  public:
-  explicit FormNovaScotiaWorksheet(const NovaScotiaWorksheet& w) : w_(w) {}
-  int printNum() override { return -1; }
+  explicit FormNovaScotiaWorksheet(const NovaScotiaWorksheet& w) : FormWorksheet428(w.frame), n_(w) {}
 
   // The result lines (declared at registration), the working lines and the
   // calculations with their sources.
@@ -73,14 +69,7 @@ class FormNovaScotiaWorksheet : public FormData {
   void line58040_line8_1_cal();
   void line58040_line8_cal();
   void line58040_line9_cal();
-  // ---- age amount
-  void line58080_line1_cal();
-  void line58080_line2_cal();
-  void line58080_line3_cal();
-  void line58080_line4_cal();
-  void line58080_line6_1_cal();
-  void line58080_line6_cal();
-  void line58080_line7_cal();
+  // ---- age supplement (lines 1 to 7 are the frame's)
   void line58080_line8_cal();
   void line58080_line9_cal();
   void line58080_line10_cal();
@@ -122,26 +111,6 @@ class FormNovaScotiaWorksheet : public FormData {
   void line58160_line12_1_cal();
   void line58160_line12_cal();
   void line58160_line13_cal();
-  // ---- disability supplement
-  void line58440_line1_cal();
-  void line58440_line2_cal();
-  void line58440_line3_cal();
-  void line58440_line4_1_cal();
-  void line58440_line4_cal();
-  void line58440_line5_cal();
-  // ---- medical expenses of T2203's block (multiple-jurisdiction worksheet)
-  void lineME_line1_cal();
-  void lineME_line2_cal();
-  void lineME_line3_cal();
-  // ---- dividend tax credit (lines named by the table)
-  void dividendAll_cal();
-  void dividendAllCredit_cal();
-  void dividend1_cal();
-  void dividend2_cal();
-  void dividend3_cal();
-  void dividend4_cal();
-  void dividend5_cal();
-  void dividend6_cal();
 
  private:
   // The income added for a bankruptcy of this year, with its date.
@@ -158,7 +127,7 @@ class FormNovaScotiaWorksheet : public FormData {
   bool dependantTest() const;
   double dependantAmount(double v) const;
 
-  const NovaScotiaWorksheet& w_;
+  const NovaScotiaWorksheet& n_;
 };
 
 }  // namespace ledger::prov
