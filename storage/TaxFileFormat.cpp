@@ -20,6 +20,8 @@
 
 #include "engine/Engine.h"
 #include "engine/FieldData.h"
+#include "engine/FieldTypes.h"
+#include "engine/Limits.h"
 #include "engine/Validators.h"
 #include "platform/Platform.h"
 
@@ -292,6 +294,43 @@ XmlDocPtr createXMLDocumentFromFile(const std::string& path, std::string& messag
   std::string bytes;
   if (!readFileBytes(path, bytes, message)) return nullptr;
   return createXMLDocumentFromMemory(bytes, path, message);
+}
+
+namespace {
+
+// An optional minus, digits with the group separator between them, and
+// optionally the decimal separator with more digits; at least one digit.
+bool writtenNumber(std::string_view text, char decimal, char group, std::string_view marks) {
+  std::size_t i = 0;
+  if (i < text.size() && text[i] == '-') ++i;
+  bool digits = false, fraction = false;
+  for (; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c >= '0' && c <= '9') {
+      digits = true;
+    } else if (c == decimal && !fraction) {
+      fraction = true;
+    } else if (c == group && !fraction && digits) {
+      continue;
+    } else if (marks.find(c) == std::string_view::npos) {
+      return false;
+    }
+  }
+  return digits;
+}
+
+}  // namespace
+
+std::string heldValueRefusal(std::string_view text, int fieldType) {
+  if (!textFits(text)) return "It is longer than " + std::to_string(kMaxTextLength) + " characters.";
+  if (text.empty()) return {};
+  const Engine& e = engine();
+  // The marks the store takes off an amount of the type.
+  const std::string_view marks = fieldType == kMoney ? "$" : fieldType == kPercent ? "%" : "";
+  const bool amount = fieldType == kMoney || fieldType == kNumber || fieldType == kPercent;
+  if (amount && !writtenNumber(text, e.decimalSep, e.groupSep, marks))
+    return "It is not a number.";
+  return {};
 }
 
 std::string readableName(std::string_view name) {

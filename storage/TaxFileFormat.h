@@ -111,6 +111,14 @@ std::string attr(const xmlNode* node, const char* name, bool* present = nullptr)
 std::string textOf(const xmlNode* node);
 bool isElement(const xmlNode* node, const char* name);
 
+// Why a field of `fieldType` kept off the pages (the program's own state,
+// never typed, so no rule of an entry applies) cannot hold `text` as the
+// file carries it, with the program's separators; "" when it can. Such a
+// field is bounded in size, and an amount, number or percentage holds a
+// number as the program writes one. The writer asks it of what it writes
+// and the reader of what it reads, so that the two agree.
+std::string heldValueRefusal(std::string_view text, int fieldType);
+
 class FieldData;
 // A calculated field: one with declared sources; its value in a file is
 // never the user's.

@@ -394,19 +394,20 @@ class Checker {
         continue;
       }
       const FieldRule& rule = *found;
-      // What the program keeps off the pages (held entries, internal
-      // records) is its own state, never typed: only its size is bounded.
-      if (!rule.onPage) continue;
       const bool numeric = rule.type == kMoney || rule.type == kNumber || rule.type == kPercent;
       std::string converted;
       if (numeric && !decimal_.empty()) converted = convertSeparators(f.text, decimal_, group_);
       const std::string& value = numeric && !decimal_.empty() ? converted : f.text;
+      // What the program keeps off the pages (held entries, internal
+      // records) is its own state, never typed: no entry rule applies, but it
+      // holds what the writer would have written.
       const std::string why =
-          valueRefusal(value, rule.type, rule.subType, rule.sources, rule.spouseField,
-                       static_cast<int>(file_.returns.size()));
+          rule.onPage ? valueRefusal(value, rule.type, rule.subType, rule.sources, rule.spouseField,
+                                     static_cast<int>(file_.returns.size()))
+                      : heldValueRefusal(value, rule.type);
       if (!why.empty())
         return "The value of field " + f.name + " on form " + formName + " is refused: " + why;
-      if ((rule.type == kMoney || rule.type == kNumber) && rules.copy && !value.empty())
+      if (rule.onPage && (rule.type == kMoney || rule.type == kNumber) && rules.copy && !value.empty())
         if (std::string limit = rules.copy->limitRefusal(f.name, amountOf(value)); !limit.empty())
           return "The value of field " + f.name + " on form " + formName + " is refused: " + limit;
     }

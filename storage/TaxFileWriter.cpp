@@ -234,14 +234,18 @@ bool formWritten(const Taxpayer& t, const FormBase& type) {
 std::string refusedValue(const FormData& copy, bool child) {
   for (const FieldData* f : copy.fields()) {
     if (f->dispValue.empty()) continue;
+    const std::string type = typeOf(*f, child);
     if (f->pageNum == 0) {
-      // State the program keeps off the pages is bounded in size only.
+      // State the program keeps off the pages is bounded in size, and what
+      // the reader puts back holds what the reader accepts.
       if (!textFits(f->dispValue))
         return "The value of field " + f->fieldName + " on form " + copy.formName() + " is longer than " +
                std::to_string(kMaxTextLength) + " characters.";
+      if (type == "0" || type == "2")
+        if (const std::string why = heldValueRefusal(xmlText(savedText(*f)), f->fieldType); !why.empty())
+          return "The value of field " + f->fieldName + " on form " + copy.formName() + " can't be kept: " + why;
       continue;
     }
-    const std::string type = typeOf(*f, child);
     if (type != "0" && type != "2") continue;
     // Checked as it will stand in the file, which carries no control character.
     const std::string why = valueRefusal(xmlText(savedText(*f)), f->fieldType, f->fieldSubType,
