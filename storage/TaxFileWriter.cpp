@@ -159,6 +159,10 @@ const std::map<std::string, std::string>& initialValues(FormBase& type, const Fo
     FormData* savedInit = e.currInitForm;
     e.currInitForm = probe.get();
     probe->add_fields();
+    // The fields a form declares off its own list start with the copy too
+    // (a statement's fiscal period, say): init_value sets them.
+    e.currInitForm = probe.get();
+    probe->add_internal_fields();
     e.currInitForm = savedInit;
     probe->init_value();
     for (const FieldData* f : probe->fields())
