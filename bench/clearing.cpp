@@ -12,7 +12,6 @@
 #include "engine/Engine.h"
 #include "engine/Entry.h"
 #include "engine/FormBase.h"
-#include "engine/FormList.h"
 #include "engine/Taxpayer.h"
 #include "platform/ScriptedPlatform.h"
 #include "storage/TaxFileReader.h"
@@ -109,14 +108,7 @@ std::pair<std::string, int> everyFormFile(int count) {
     Taxpayer& t = e.taxpayer(ret);
     e.currTaxpayer = ret;
     BatchMode batch;
-    for (int k = 0; k < t.formList->iFormcount; ++k) {
-      const std::string name = t.formList->getForm(k);
-      const std::string& type = t.formList->getFormType(k);
-      if (type == "C") continue;
-      if (type != "D") t.addForm(name);
-      if (t.formList->getMulti(k) == "Y")
-        while (t.form(name) && static_cast<int>(t.form(name)->formDatas.size()) < count) t.addForm(name);
-    }
+    testing::useEveryForm(t, static_cast<std::size_t>(count));
   }
   for (int ret = 0; ret < 2; ++ret) {
     e.currTaxpayer = ret;

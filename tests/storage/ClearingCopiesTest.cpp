@@ -19,16 +19,8 @@
 namespace ledger::testing {
 namespace {
 
-class ClearingCopies : public StorageTest {
+class ClearingCopies : public ProgramFormsTest {
  protected:
-  void SetUp() override {
-    StorageTest::SetUp();
-    boot();
-    engine().initDone = true;
-    resetWorkBook();
-    thisWorkBook().Workbook_Open();
-    platform.clear();
-  }
   // Statements each with a vehicle whose parking is 100 times its number.
   void statementsWithVehicles(int count) {
     copies("T2125", static_cast<std::size_t>(count));

@@ -79,16 +79,10 @@ std::vector<std::string> edgesOf(const FieldData& f) {
           "😀🇨🇦 e\xCC\x81 \xC2\xA0nbsp", "O'Neil-Smith & Co. <b>1/2</b> #3; \\ % * ?"};
 }
 
-class EdgeValues : public StorageTest {
+class EdgeValues : public ProgramFormsTest {
  protected:
   void SetUp() override {
-    StorageTest::SetUp();
-    boot();
-    engine().initDone = true;
-    resetWorkBook();
-    thisWorkBook().Workbook_Open();
-    platform.clear();
-    // The fixture's own reopening compares the last round again.
+    ProgramFormsTest::SetUp();
     noReopenCheck("every round is saved and reopened by the test itself");
   }
 

@@ -71,6 +71,24 @@ inline int fillEntryFields(FormData& copy, int salt) {
   return filled;
 }
 
+// Puts every form of the catalogue in use in a return, the current one,
+// with `copies` copies of each multi-copy form.
+inline void useEveryForm(Taxpayer& t, std::size_t copies) {
+  for (int k = 0; k < t.formList->iFormcount; ++k) {
+    const std::string name = t.formList->getForm(k);
+    const std::string& type = t.formList->getFormType(k);
+    if (type == "C") continue;
+    if (type != "D") t.addForm(name);
+    if (t.formList->getMulti(k) != "Y") continue;
+    // One addition a copy; the guard stops a form that refuses to add one.
+    for (std::size_t guard = 0; guard < copies; ++guard) {
+      const FormBase* held = t.form(name);
+      if (!held || held->formDatas.size() >= copies) break;
+      t.addForm(name);
+    }
+  }
+}
+
 // A couple with every form of the catalogue in use (two copies of each
 // multi-copy form) and every entry field filled; returns how many.
 inline int fillEveryForm() {
@@ -80,13 +98,7 @@ inline int fillEveryForm() {
   for (int ret = 0; ret < 2; ++ret) {
     Taxpayer& t = e.taxpayer(ret);
     e.currTaxpayer = ret;
-    for (int k = 0; k < t.formList->iFormcount; ++k) {
-      const std::string name = t.formList->getForm(k);
-      const std::string& type = t.formList->getFormType(k);
-      if (type == "C") continue;
-      if (type != "D") t.addForm(name);
-      if (t.formList->getMulti(k) == "Y") t.addForm(name);
-    }
+    useEveryForm(t, 2);
     for (FormBase* type : t.allForms.values())
       for (FormData* copy : type->formDatas) filled += fillEntryFields(*copy, ret * 7 + 3);
   }

@@ -16,16 +16,8 @@
 namespace ledger::testing {
 namespace {
 
-class HeldValues : public StorageTest {
+class HeldValues : public ProgramFormsTest {
  protected:
-  void SetUp() override {
-    StorageTest::SetUp();
-    boot();
-    engine().initDone = true;
-    resetWorkBook();
-    thisWorkBook().Workbook_Open();
-    platform.clear();
-  }
   // A file of one T3 slip whose accumulator of box 45 holds `text`.
   std::string slipFile(const std::string& text) {
     const std::string file = path("held.X19");

@@ -329,6 +329,15 @@ void StorageTest::restart() {
   platform.clear();
 }
 
+void ProgramFormsTest::SetUp() {
+  StorageTest::SetUp();
+  boot();
+  engine().initDone = true;
+  resetWorkBook();
+  thisWorkBook().Workbook_Open();
+  platform.clear();
+}
+
 std::string StorageTest::readFile(const std::string& p) {
   std::ifstream in(p, std::ios::binary);
   std::ostringstream s;

@@ -38,4 +38,10 @@ class StorageTest : public EngineTest {
   std::string dir_;
 };
 
+// The same on the program's own forms and catalogue.
+class ProgramFormsTest : public StorageTest {
+ protected:
+  void SetUp() override;
+};
+
 }  // namespace ledger::testing
