@@ -41,11 +41,22 @@ TEST_F(Access, RefileRecordsOnlyForShownChangesOutsideBatch) {
   EXPECT_EQ(platform.refileRecords[0].second, "");
   setFieldValue("100.00", "line10400", "TOT");  // same display
   EXPECT_EQ(platform.refileRecords.size(), 1u);
+}
+
+// Batch work (an open, an import, a clearing) is not the user changing a
+// filed return: it leaves no re-filing record, and the next change the user
+// makes after it records what was shown before that change.
+TEST_F(Access, BatchWorkLeavesNoRefileRecord) {
+  platform.clear();
   {
     BatchMode batch;
     setFieldValue("200", "line10400", "TOT");
+    setFieldValue("300", "line10400", "TOT");
   }
-  EXPECT_EQ(platform.refileRecords.size(), 1u);
+  EXPECT_TRUE(platform.refileRecords.empty());
+  setFieldValue("400", "line10400", "TOT");
+  ASSERT_EQ(platform.refileRecords.size(), 1u);
+  EXPECT_EQ(platform.refileRecords[0].second, "300.00");
 }
 
 TEST_F(Access, SumsCountsAndMaxima) {
@@ -61,10 +72,6 @@ TEST_F(Access, SumsCountsAndMaxima) {
   set("SLIP", "name", "A", 1);
   set("SLIP", "name", "0", 2);
   EXPECT_DOUBLE_EQ(getFieldCountValue("name", "SLIP"), 2);
-  set("SLIP", "box14", "0", 0);
-  set("SLIP", "box14", "12.5", 1);
-  set("SLIP", "box14", "-3", 2);
-  EXPECT_DOUBLE_EQ(getFieldCountValue("box14", "SLIP"), 2);
   // A percentage-scaled amount counts by its number, not by its text: a
   // typed 0 is not counted.
   set("SLIP", "scaled", "0", 0);
@@ -72,6 +79,29 @@ TEST_F(Access, SumsCountsAndMaxima) {
   set("SLIP", "scaled", "", 2);
   EXPECT_DOUBLE_EQ(getFieldCountValue("scaled", "SLIP"), 1);
   EXPECT_DOUBLE_EQ(getFieldSumValue("box14", "NOFORM"), 0);
+}
+
+// A count of amounts counts every copy whose amount is not 0, a negative one
+// too; a typed 0 and an empty box are not counted.
+TEST_F(Access, ACountOfAmountsCountsNegativesAndPassesOverZero) {
+  struct Case {
+    const char* a;
+    const char* b;
+    const char* c;
+    double count;
+  };
+  const Case cases[] = {
+      {"0", "12.5", "-3", 2},
+      {"-1", "-2", "-3", 3},
+      {"0", "", "0.00", 0},
+      {"-0.01", "", "", 1},
+  };
+  for (const Case& k : cases) {
+    set("SLIP", "box14", k.a, 0);
+    set("SLIP", "box14", k.b, 1);
+    set("SLIP", "box14", k.c, 2);
+    EXPECT_DOUBLE_EQ(getFieldCountValue("box14", "SLIP"), k.count) << k.a << " " << k.b << " " << k.c;
+  }
 }
 
 // calExternal works out again only the fields that read another copy: the

@@ -210,11 +210,28 @@ TEST_F(FieldValueTest, PercentScaledAmountShowsTheEntryAndHoldsTheShare) {
   EXPECT_DOUBLE_EQ(f->numValue, 250);
   EXPECT_DOUBLE_EQ(num("share", "SLIP"), 250);
   EXPECT_DOUBLE_EQ(num("slipShare", "TOT"), 250);
-  // The share keeps four decimals: a partner's third of 1,000.01 is
-  // 333.336333..., held as 333.3363 (not the entry's 2 decimals, not unrounded).
-  set("SLIP", "percentage_internal", "33.3333");
-  set("SLIP", "scaled", "1000.01");
-  EXPECT_DOUBLE_EQ(f->numValue, 333.3363);
+}
+
+// The share keeps four decimals, whatever the entry's: a partner's third of
+// 1,000.01 is 333.336333..., held as 333.3363 (not 333.34, not unrounded).
+TEST_F(FieldValueTest, AScaledShareKeepsFourDecimals) {
+  struct Case {
+    const char* percent;
+    const char* entry;
+    double share;
+  };
+  const Case cases[] = {
+      {"33.3333", "1000.01", 333.3363},  // 1,000.01 x 0.333333 = 333.336333...
+      {"50", "0.01", 0.005},             // below a cent, still held
+      {"25", "10.01", 2.5025},           // two decimals would hold 2.50
+      {"100", "1234.56", 1234.56},
+  };
+  FieldData* f = findField("scaled", "SLIP");
+  for (const Case& c : cases) {
+    set("SLIP", "percentage_internal", c.percent);
+    set("SLIP", "scaled", c.entry);
+    EXPECT_DOUBLE_EQ(f->numValue, c.share) << c.percent << "% of " << c.entry;
+  }
 }
 
 TEST_F(FieldValueTest, DeclarationDefaultsAndDecimals) {
@@ -347,6 +364,33 @@ TEST_F(FieldValueTest, AHeldTextStoredAgainPassesOnOnlyWhatTheFullStoreWould) {
   EXPECT_DOUBLE_EQ(findField("share", "SLIP")->numValue, 250);
   scaled->setFieldValue("1000");
   EXPECT_DOUBLE_EQ(scaled->numValue, 250);
+}
+
+// Storing the held text again after the user chose other separators shows
+// the amount in the new ones, as storing it afresh does.
+TEST(HeldStores, AStoreAfterAChangeOfSeparatorsShowsTheNewOnes) {
+  const auto stored = [](bool full) {
+    resetEngine();
+    auto f = std::make_unique<FieldData>();
+    f->fieldType = kMoney;
+    f->fieldSubType = kPlain;
+    f->fieldDec = 2;
+    f->setFieldValue("1234");
+    EXPECT_EQ(f->dispValue.str(), "1,234.00");
+    engine().groupSep = '.';
+    engine().decimalSep = ',';
+    if (full)
+      f->putBackText("1234");
+    else
+      f->setFieldValue("1234");
+    return f;
+  };
+  const auto held = stored(false);
+  const auto full = stored(true);
+  EXPECT_EQ(held->dispValue.str(), "1.234,00");
+  EXPECT_EQ(held->dispValue.str(), full->dispValue.str());
+  EXPECT_DOUBLE_EQ(held->numValue, 1234);
+  resetEngine();
 }
 
 }  // namespace

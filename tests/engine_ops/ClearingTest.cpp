@@ -415,6 +415,26 @@ TEST_F(Clearing, RecalSpouseRecalculatesBothReturnsSpouseFields) {
   EXPECT_DOUBLE_EQ(num("otherFirst", "SLIP", 1, 0), 11);
 }
 
+// New and Open leave no amount of the other return behind: the fields that
+// read the spouse's return are emptied in both returns.
+TEST_F(Clearing, EmptiesTheFieldsThatReadTheOtherReturn) {
+  Engine& e = engine();
+  addCopies("SLIP", 1, 0);
+  addCopies("SLIP", 1, 1);
+  set("SLIP", "box14", "100", 0, 0);
+  set("SLIP", "box14", "9", 0, 1);
+  e.taxpayerNumber = 2;
+  recal_spouse();
+  ASSERT_DOUBLE_EQ(num("otherFirst", "SLIP", 0, 1), 100);
+  ASSERT_DOUBLE_EQ(num("otherFirst", "SLIP", 0, 0), 9);
+  ASSERT_DOUBLE_EQ(num("spouseSum", "ID", 0, 0), 9);
+  clearForms();
+  for (int r = 0; r < 2; ++r) {
+    EXPECT_EQ(disp("otherFirst", "SLIP", 0, r), "") << "return " << r;
+    EXPECT_EQ(disp("spouseSum", "ID", 0, r), "") << "return " << r;
+  }
+}
+
 TEST_F(Clearing, VisitedProvinces) {
   addProv("on");
   addProv("ON");
