@@ -8,6 +8,7 @@
 #include "bench/BenchMemory.h"
 #include "bench/BenchReturns.h"
 #include "engine/Access.h"
+#include "engine/Calculations.h"
 #include "engine/Engine.h"
 #include "engine/FieldDecl.h"
 #include "engine/Taxpayer.h"
@@ -27,13 +28,17 @@ void coupleInUse() {
   });
 }
 
+// Counted: the calculations of one entry.
 void BM_RealEntryT4Box14(benchmark::State& state) {
   coupleInUse();
   int i = 0;
+  const std::uint64_t before = calculationsRun();
   for (auto _ : state) {
     setFieldValue(std::to_string(40000 + (++i % 1000)) + ".25", "box14", "T4");
     benchmark::DoNotOptimize(getFieldValue("line48400", "T1").num());
   }
+  state.counters["calculations"] = benchmark::Counter(static_cast<double>(calculationsRun() - before),
+                                                      benchmark::Counter::kAvgIterations);
   platform.clear();
 }
 BENCHMARK(BM_RealEntryT4Box14)->Unit(benchmark::kMicrosecond);

@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/Calculations.h"
+#include "engine/Clearing.h"
 #include "engine/Engine.h"
 #include "engine/FormBase.h"
 #include "engine/Taxpayer.h"
@@ -72,10 +74,18 @@ void BM_CheckCoupleFile(benchmark::State& state) {
 BENCHMARK(BM_CheckCoupleFile)->Unit(benchmark::kMillisecond);
 
 // The whole Open: check, clear the returns, read.
+// Counted: the calculations of one open, against the fields the returns hold.
 void BM_OpenCoupleFile(benchmark::State& state) {
   CoupleFile& f = coupleFile();
-  for (auto _ : state) benchmark::DoNotOptimize(loadXML(f.path));
+  std::uint64_t calculations = 0;
+  for (auto _ : state) {
+    const std::uint64_t before = calculationsRun();
+    benchmark::DoNotOptimize(loadXML(f.path));
+    calculations = calculationsRun() - before;
+  }
   if (!platform.alerts.empty()) state.SkipWithError(platform.alerts.front().text.c_str());
+  state.counters["calculations"] = static_cast<double>(calculations);
+  state.counters["fields"] = static_cast<double>(shownFields());
 }
 BENCHMARK(BM_OpenCoupleFile)->Unit(benchmark::kMillisecond);
 

@@ -370,6 +370,17 @@ void removeCopy(FormBase& type, FormData& copy) {
   type.retire(&copy);
 }
 
+std::size_t shownFields() {
+  std::size_t n = 0;
+  for (auto& t : engine().taxpayers) {
+    std::unordered_set<const FormBase*> seen;
+    for (FormBase* type : t->allForms.values())
+      if (type && seen.insert(type).second)
+        for (const FormData* c : type->formDatas) n += c->fields().size();
+  }
+  return n;
+}
+
 std::size_t heldCopies() {
   std::size_t held = 0;
   for (auto& t : engine().taxpayers) {

@@ -50,6 +50,8 @@ bool foundProv(const std::string& text);
 // hands the links it held as copy 0 to the new copy 0, drops every other
 // link to it and recalculates what read it.
 void removeCopy(FormBase& type, FormData& copy);
+// The fields of every copy the form types of both returns show.
+std::size_t shownFields();
 // Every copy the form types of both returns hold, shown, hidden or retired
 // and not yet freed.
 std::size_t heldCopies();

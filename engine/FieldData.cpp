@@ -13,6 +13,7 @@
 #include <unordered_map>
 
 #include "engine/Bytes.h"
+#include "engine/Calculations.h"
 #include "engine/Engine.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
@@ -747,8 +748,13 @@ void FieldData::resolveMethod(const MethodTable& table) {
   }
 }
 
+namespace detail {
+std::uint64_t calculationsMade = 0;
+}
+
 void FieldData::calculate() {
   Engine& e = engine();
+  ++detail::calculationsMade;
   if (isPercentScaled()) {
     setFieldValue(dispValue);
     return;

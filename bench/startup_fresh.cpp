@@ -1,0 +1,94 @@
+// The first start of a fresh process: the declarations, kept texts and
+// method tables a start makes once for the process are made here, where a
+// second start (bench_startup) finds them. Each iteration starts the engine
+// in a child forked from this process, which never started it, and times
+// the start there.
+#include <benchmark/benchmark.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+
+#include "engine/Calculations.h"
+#include "engine/Clearing.h"
+#include "engine/Engine.h"
+#include "platform/ScriptedPlatform.h"
+#include "app/core/CoreStartup.h"
+
+namespace {
+
+using namespace ledger;
+
+struct FreshStart {
+  double seconds = 0;
+  std::uint64_t calculations = 0;
+  std::uint64_t fields = 0;
+};
+
+bool writeAll(int fd, const void* data, std::size_t size) {
+  const char* p = static_cast<const char*>(data);
+  while (size > 0) {
+    const ssize_t n = ::write(fd, p, size);
+    if (n <= 0) return false;
+    p += n;
+    size -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+bool readAll(int fd, void* data, std::size_t size) {
+  char* p = static_cast<char*>(data);
+  while (size > 0) {
+    const ssize_t n = ::read(fd, p, size);
+    if (n <= 0) return false;
+    p += n;
+    size -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// Starts the engine in a child and reads back what the start took.
+bool startInChild(FreshStart& out) {
+  int fds[2];
+  if (::pipe(fds) != 0) return false;
+  const pid_t child = ::fork();
+  if (child < 0) return false;
+  if (child == 0) {
+    ::close(fds[0]);
+    ScriptedPlatform platform;
+    const auto begin = std::chrono::steady_clock::now();
+    const std::uint64_t before = calculationsRun();
+    engine().ui = &platform;
+    installLedgerCore();
+    startEngine();
+    FreshStart made;
+    made.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    made.calculations = calculationsRun() - before;
+    made.fields = shownFields();
+    ::_exit(writeAll(fds[1], &made, sizeof made) ? 0 : 1);
+  }
+  ::close(fds[1]);
+  const bool read = readAll(fds[0], &out, sizeof out);
+  ::close(fds[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return read && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+void BM_FirstStartOfAProcess(benchmark::State& state) {
+  FreshStart last;
+  for (auto _ : state) {
+    if (!startInChild(last)) {
+      state.SkipWithError("the child process did not start the engine");
+      return;
+    }
+    state.SetIterationTime(last.seconds);
+  }
+  state.counters["calculations"] = static_cast<double>(last.calculations);
+  state.counters["fields"] = static_cast<double>(last.fields);
+}
+BENCHMARK(BM_FirstStartOfAProcess)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
