@@ -143,4 +143,23 @@ void BM_OpenEveryFormCouple(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenEveryFormCouple)->Arg(10)->Arg(25)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// The same file opened over itself: every copy of the open return is
+// removed first.
+void BM_OpenEveryFormCoupleOverItself(benchmark::State& state) {
+  const auto [path, held] = everyFormFile(static_cast<int>(state.range(0)));
+  if (held < 0) state.SkipWithError("the couple could not be saved");
+  freshProgram();
+  bool opened = true;
+  for (auto _ : state) {
+    state.PauseTiming();
+    opened = loadXML(path) && opened;
+    state.ResumeTiming();
+    opened = loadXML(path) && opened;
+  }
+  if (!opened) state.SkipWithError("the file did not open");
+  perCopy(state, held);
+  platform.clear();
+}
+BENCHMARK(BM_OpenEveryFormCoupleOverItself)->Arg(10)->Arg(25)->Arg(50)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 }  // namespace
