@@ -15,6 +15,7 @@
 #include "engine/Access.h"
 #include "engine/Engine.h"
 #include "engine/FieldData.h"
+#include "engine/WholeCount.h"
 #include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
@@ -239,7 +240,7 @@ constexpr const char* kProvince = "ID+dec31_province_internal";
 constexpr const char* kWorkingForms[] = {"T1163", "T1164", "T1273", "T1274", "T2042", "T2121", "T2125", "T5013"};
 
 double value(const std::string& f) { return amount(f.c_str()); }
-int count(const std::string& f) { return static_cast<int>(value(f)); }
+int count(const std::string& f) { return wholeCount(value(f)); }
 int children() { return count("childNumber"); }
 bool resident(const char* province) { return engine().currProvince == province; }
 const ProvincialSteps& steps() { return provincialSteps(engine().currProvince.c_str()); }

@@ -14,6 +14,7 @@
 #include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
+#include "engine/WholeCount.h"
 #include "forms/Registry.h"
 #include "forms/common/FieldRows.h"
 #include "forms/common/RowRuns.h"
@@ -51,7 +52,7 @@ class FormT2036 : public FormData {
   static bool multipleJurisdictions() { return fieldValue("self_employ_province", "ID").text() == "MJ"; }
   // The slot the lines read: 1 to 4 as entered, any other value slot 0.
   static int slot() {
-    const int k = static_cast<int>(amount("foreign_country"));
+    const int k = wholeCount(amount("foreign_country"));
     return k >= 1 && k < kSlots ? k : 0;
   }
   // The slot that receives the credit: empty or "0" is slot 0, as on

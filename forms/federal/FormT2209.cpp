@@ -19,6 +19,7 @@
 #include "engine/FormData.h"
 #include "engine/Helpers.h"
 #include "engine/SourceRows.h"
+#include "engine/WholeCount.h"
 #include "forms/Registry.h"
 #include "forms/common/FieldRows.h"
 #include "forms/common/RowRuns.h"
@@ -84,7 +85,7 @@ class FormT2209 : public FormData {
   static constexpr double kQuebecAbatement = 0.165;
 
  private:
-  int slot() const { return static_cast<int>(amount("foreign_country")); }
+  int slot() const { return wholeCount(amount("foreign_country")); }
   // A field of every slip of the copy's slot: "box34_country" + slot.
   double slotTotal(const char* form, const char* family) const {
     const int k = slot();

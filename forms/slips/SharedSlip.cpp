@@ -1,6 +1,7 @@
 #include "forms/slips/SharedSlip.h"
 
 #include "engine/FieldData.h"
+#include "engine/WholeCount.h"
 #include "forms/federal/LineReads.h"
 
 namespace ledger {
@@ -10,7 +11,7 @@ void SharedSlip::init_value() {
 }
 
 void SharedSlip::trigger1_cal() {
-  share::fillSlots(*this, foreign_, static_cast<int>(lines::amount("foreign_country")));
+  share::fillSlots(*this, foreign_, wholeCount(lines::amount("foreign_country")));
 }
 
 }  // namespace ledger

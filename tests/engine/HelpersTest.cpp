@@ -1,3 +1,6 @@
+#include <limits>
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -5,6 +8,7 @@
 #include <vector>
 
 #include "engine/Helpers.h"
+#include "engine/WholeCount.h"
 #include "base/MutableOrderedDictionary.h"
 #include "tests/engine/TestForms.h"
 #include "tests/support/EngineFixture.h"
@@ -166,4 +170,15 @@ TEST(OrderedDictionary, VersionsAreNeverGivenTwiceAcrossDictionariesAndThreads) 
 }
 
 }  // namespace
+// An amount read as a count: a huge entry or a slot number far out of range
+// stays an int a few can be added to or taken from.
+TEST(WholeCount, HoldsAnyAmountWithinABillion) {
+  const std::pair<double, int> cases[] = {
+      {2.9, 2},   {-2.9, -2},       {0, 0},           {1e13, 1000000000},
+      {-1e13, -1000000000},         {1e9, 1000000000}, {std::numeric_limits<double>::quiet_NaN(), 0},
+      {std::numeric_limits<double>::infinity(), 1000000000},
+  };
+  for (const auto& [amount, count] : cases) EXPECT_EQ(wholeCount(amount), count) << amount;
+}
+
 }  // namespace ledger::testing
