@@ -152,14 +152,6 @@ QAction* MainMenu::add(QMenu* menu, const char* title, void (MainMenu::*handler)
   return a;
 }
 
-QAction* MainMenu::addUnavailable(QMenu* menu, const char* title) {
-  QAction* a = menu->addAction(tr(title));
-  a->setEnabled(false);
-  a->setToolTip(tr("This program does not offer this service."));
-  actions_[title] = a;
-  unavailable_[title] = true;
-  return a;
-}
 
 QAction* MainMenu::action(const std::string& title) const {
   auto it = actions_.find(title);
@@ -177,10 +169,8 @@ void MainMenu::updateEnabling() {
       "Import Downloaded Tax Data...", "Change Address with CRA...", "Direct Deposit with CRA...",
       "Download Notice of Assessment...", "Show Downloaded Notice of Assessment..."};
   const bool busy = agencyBusy();
-  for (auto& [title, a] : actions_) {
-    if (unavailable_.count(title)) continue;
+  for (auto& [title, a] : actions_)
     a->setEnabled(ready && menuItemEnabled(title) && !(busy && kAgencyCommands.count(title)));
-  }
   if (ready && engine().current().form(engine().currForm)) {
     const FormBase* type = engine().current().form(engine().currForm);
     const bool multi = type->formMultiFormData;

@@ -86,7 +86,6 @@ class MainMenu : public QObject {
 
  private:
   QAction* add(QMenu* menu, const char* title, void (MainMenu::*handler)(), const QKeySequence& key = {});
-  QAction* addUnavailable(QMenu* menu, const char* title);
   void showCopy(int step);
   void showDownloadTerms(int afrMethod);
   void showIdField(const char* field);
@@ -98,7 +97,6 @@ class MainMenu : public QObject {
   FilingWindows* filing_ = nullptr;
   ViewPrint& print();
   std::map<std::string, QAction*> actions_;
-  std::map<std::string, bool> unavailable_;
 };
 
 }  // namespace ledger

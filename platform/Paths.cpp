@@ -7,6 +7,9 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/Files.h"
+#include "platform/Platform.h"
+
 namespace ledger {
 
 namespace {
@@ -41,6 +44,16 @@ std::string userDataDir(const std::string& sub) {
 std::string homeFolder() {
   const char* home = std::getenv("HOME");
   return home && *home ? home : "/";
+}
+
+namespace {
+constexpr const char* kStartingDirectory = "StartingDirectory";
+}
+
+std::string startingFolder(Platform& ui) { return ui.setting(kStartingDirectory, homeFolder()); }
+
+void rememberFolderOf(Platform& ui, const std::string& chosen) {
+  ui.setSetting(kStartingDirectory, folderOf(chosen));
 }
 
 }  // namespace ledger

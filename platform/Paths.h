@@ -6,6 +6,8 @@
 
 namespace ledger {
 
+class Platform;
+
 // The user's data folder of the program ($XDG_DATA_HOME/ledgerline, or
 // ~/.local/share/ledgerline), created with mode 0700 when missing; the
 // sub-folder `sub` is created inside it when given. Empty when it can't be made.
@@ -13,5 +15,11 @@ std::string userDataDir(const std::string& sub = {});
 
 // The user's home folder, where the save panels start ("/" without one).
 std::string homeFolder();
+
+// The folder an Open panel starts in: the folder of the last file chosen in
+// an Open or Save panel (the user setting "StartingDirectory"), else home.
+std::string startingFolder(Platform& ui);
+// Keeps the folder of a file chosen in an Open or Save panel for the next one.
+void rememberFolderOf(Platform& ui, const std::string& chosen);
 
 }  // namespace ledger

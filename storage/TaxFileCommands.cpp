@@ -39,8 +39,6 @@ void setNewOrOpenListener(const std::string& name, std::function<void()> listene
 
 namespace {
 
-constexpr const char* kStartingDirectory = "StartingDirectory";
-
 std::string lastComponent(const std::string& path) {
   const auto slash = path.rfind('/');
   return slash == std::string::npos ? path : path.substr(slash + 1);
@@ -125,14 +123,14 @@ void WorkBook::openTaxFile() {
 }
 
 void WorkBook::openXMLFile() {
-  const std::string folder = ui().setting(kStartingDirectory, homeFolder());
+  const std::string folder = startingFolder(ui());
   openPanelDidEnd(ui().openPanel(folder, kTaxFileType));
 }
 
 void WorkBook::openPanelDidEnd(const std::optional<std::string>& chosen) {
   if (!chosen || chosen->empty()) return;
   const std::string path = *chosen;
-  ui().setSetting(kStartingDirectory, folderOf(path));
+  rememberFolderOf(ui(), path);
   // The whole file is read and checked before the returns are cleared: a
   // bad file leaves the work in progress as it was.
   if (!loadXML(path)) return;
@@ -170,7 +168,7 @@ void WorkBook::saveXMLFile() {
   const std::optional<std::string> chosen = ui().savePanel(homeFolder(), proposed, kTaxFileType);
   if (!chosen || chosen->empty()) return;
   const std::string path = *chosen;
-  ui().setSetting(kStartingDirectory, folderOf(path));
+  rememberFolderOf(ui(), path);
 
   Engine& e = engine();
   // A re-file copy marks each return ready for re-filing; when the copy
@@ -209,7 +207,7 @@ void WorkBook::saveTDDFile(int method, const std::string& document) {
   const std::optional<std::string> chosen =
       ui().savePanel(homeFolder(), "", method == 1 ? "TD9" : "NA9");
   if (!chosen || chosen->empty()) return;
-  ui().setSetting(kStartingDirectory, folderOf(*chosen));
+  rememberFolderOf(ui(), *chosen);
   saveTDDFileLocal(*chosen, document);
 }
 

@@ -20,6 +20,7 @@
 #include "storage/TaxFileFormat.h"
 #include "storage/TaxFileWriter.h"
 #include "platform/Files.h"
+#include "platform/Paths.h"
 
 namespace ledger::exchange {
 
@@ -234,11 +235,6 @@ bool readFile(const std::string& path, std::string& text) {
   return in.good() || in.eof();
 }
 
-std::string home() {
-  const char* h = std::getenv("HOME");
-  return h && *h ? h : "/";
-}
-
 }  // namespace
 
 bool exportForm(const std::string& helpDir) {
@@ -254,7 +250,7 @@ bool exportForm(const std::string& helpDir) {
     MsgBox("The export description of " + e.currForm + " is missing.");
     return false;
   }
-  const auto path = ui().savePanel(home(), "", "IO9");
+  const auto path = ui().savePanel(homeFolder(), "", "IO9");
   if (!path) return false;
   const std::string text = exportText(description, *copy);
   // Written like the return itself: a temporary of this user only, flushed,
@@ -301,10 +297,10 @@ int loadImportFile(const std::string& path) {
 }
 
 bool importForm() {
-  const std::string folder = ui().setting("StartingDirectory", home());
+  const std::string folder = startingFolder(ui());
   const auto path = ui().openPanel(folder, "IO9");
   if (!path) return false;
-  ui().setSetting("StartingDirectory", folderOf(*path));
+  rememberFolderOf(ui(), *path);
   return loadImportFile(*path) == 1;
 }
 

@@ -100,10 +100,9 @@ std::optional<std::string> chooseDownloadedFile(const std::string& fileType) {
     MsgBox("Please first enter SIN on form ID.");
     return std::nullopt;
   }
-  const std::optional<std::string> chosen = ui().openPanel(ui().setting("StartingDirectory", homeFolder()), fileType);
+  const std::optional<std::string> chosen = ui().openPanel(startingFolder(ui()), fileType);
   if (!chosen || chosen->empty()) return std::nullopt;
-  const std::size_t slash = chosen->rfind('/');
-  if (slash != std::string::npos) ui().setSetting("StartingDirectory", slash == 0 ? "/" : chosen->substr(0, slash));
+  rememberFolderOf(ui(), *chosen);
   return chosen;
 }
 

@@ -219,13 +219,6 @@ void holdTransferWithin(FormData& copy, const char* maximumLine, const char* tra
     transfer->setFieldValue(format("%f", maximum->numValue));
 }
 
-void holdTuitionTransfers(Taxpayer& taxpayer) {
-  for (FormBase* type : taxpayer.allForms.values())
-    if (type && !type->internalField)
-      for (FormData* copy : type->formDatas)
-        if (auto* s11 = dynamic_cast<FormSchedule11_428*>(copy)) s11->holdTransfer();
-}
-
 // Never below 0: a transfer loaded with a file may stand above the limit
 // until the limit is applied once the file is in.
 void FormSchedule11_428::line21_cal() { store(atLeastZero(amount("line16") - amount("line59200"))); }

@@ -14,7 +14,6 @@
 #include "forms/provincial/common/Form428.h"
 
 namespace ledger {
-class Taxpayer;
 }
 
 namespace ledger::prov {
@@ -216,10 +215,5 @@ double blockCredits(const std::vector<const char*>& lines);
 std::vector<std::string> blockCreditSources(const std::vector<const char*>& lines);
 // Printed while T2203 allocates income to the jurisdiction and `line` is not 0.
 int multiJurisdictionPrintNum(FormData& copy, const Jurisdiction428& form, const char* line);
-
-// Applies the transfer limit of every provincial tuition schedule of a
-// return: the step to run once after a file is opened or imported (batch
-// work keeps the loaded transfers).
-void holdTuitionTransfers(Taxpayer& taxpayer);
 
 }  // namespace ledger::prov
