@@ -254,9 +254,27 @@ void setCreditForms(Taxpayer& t, const std::string& code) {
   markForms479(t, code, jurisdictionOnT2203(code, t.index));
 }
 
+void calculateJurisdictionForms(Taxpayer& t, const std::string& code) {
+  if (code == residenceOf(t)) return;
+  Engine& e = engine();
+  const int saved = e.currTaxpayer;
+  e.currTaxpayer = t.index;
+  std::vector<const FormBase*> seen;
+  for (FormBase* type : t.allForms.values()) {
+    if (!type || jurisdictionOfForm(*type) != code) continue;
+    if (std::find(seen.begin(), seen.end(), type) != seen.end()) continue;
+    seen.push_back(type);
+    for (std::size_t k = 0; k < type->formDatas.size(); ++k) calExternal(type->formName, static_cast<int>(k));
+  }
+  e.currTaxpayer = saved;
+}
+
 void setMJForms(Taxpayer& t, const std::string& code) {
   formlist* list = t.formList.get();
   if (!list) return;
+  // While the jurisdiction took no part its forms kept what they last
+  // worked out; taking part, they follow the return as it stands now.
+  if (jurisdictionOnT2203(code, t.index)) calculateJurisdictionForms(t, code);
   const bool apply = multipleJurisdictionFormsApply(code, t.index);
   for (int i = 0; i < list->iFormcount; ++i) {
     const std::string name = list->getForm(i);

@@ -77,11 +77,18 @@ inline constexpr const char* kMultipleJurisdictionCodes[] = {"AB", "BC", "MB", "
 // A multiple-jurisdiction form of a jurisdiction: a name ending in "MJ"
 // that begins with its code ("S5AMJ" is none).
 bool isMultipleJurisdictionForm(const std::string& name);
+// Recalculates every copy of jurisdiction `code`'s own forms in return `t`
+// (the 428 family, the credit forms, those named apart) from what they read
+// of other forms; nothing for the province of residence, whose forms follow
+// the return throughout. For a jurisdiction that takes part through T2203:
+// while it took no part its forms kept what they last worked out.
+void calculateJurisdictionForms(Taxpayer& t, const std::string& code);
 // Puts jurisdiction `code`'s multiple-jurisdiction forms in use in return
 // `t` (each recalculated from the forms it reads) while they apply
 // (multipleJurisdictionFormsApply), else out of use with every copy and
 // entry kept; then its credit forms by the one rule; then the navigator is
-// rebuilt. No copy is ever made or deleted.
+// rebuilt. A jurisdiction taking part has its own forms recalculated first.
+// No copy is ever made or deleted.
 void setMJForms(Taxpayer& t, const std::string& code);
 // The same for every jurisdiction (the "MJ" choice changed).
 void setAllMJForms(Taxpayer& t);

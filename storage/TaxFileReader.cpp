@@ -792,6 +792,10 @@ class Applier {
         if (c0 && c0->spouseField) calExternal(name, 0);
       }
     }
+    // A jurisdiction that takes part through T2203 alone was not calculating
+    // while the forms before T2203 were read: its forms catch up here.
+    for (const char* code : kMultipleJurisdictionCodes)
+      if (jurisdictionOnT2203(code, t.index)) calculateJurisdictionForms(t, code);
   }
 
   void finish(const std::string& path) {

@@ -69,8 +69,10 @@ std::vector<std::string> edgesOf(const FieldData& f) {
   switch (f.fieldSubType) {
     case kTickBox: return {"X", "x", "", "X", "1"};
     case kPostalCode: return {"K1A 0B1", "k1a0b1", "X0A 9Z9", "A0A0A0", "Z9Z 9Z9"};
-    case kProvinceCode:
-    case kProvinceOrMJ: return {"ON", "QC", "NR", "on", "qc"};
+    case kProvinceCode: return {"ON", "QC", "NR", "on", "qc"};
+    // Multiple jurisdictions after three rounds of values, so that the
+    // jurisdictions T2203 brings in start from forms worked out before.
+    case kProvinceOrMJ: return {"ON", "QC", "NR", "MJ", "on"};
     case kEmail: return {"a@b.ca", textOf("x", 64) + "@example.com", "é@exemple.ca", "a.b+c@d.ca", "a@b"};
     default: break;
   }
