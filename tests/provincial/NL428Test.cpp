@@ -271,9 +271,10 @@ TEST_F(NL428, TaxAfterCredits) {
   set("NL428", "line70", "25");
   // 1890.98 − 100 − 200 − 75
   EXPECT_NEAR(nl("line72"), 1515.98, 1e-9);
-  // A foreign tax credit above the tax leaves line 61 negative and line 64 at 0.
+  // A foreign tax credit above the tax: line 61 is 1890.98 − 2000, "if
+  // negative, enter 0", as the form says.
   set("T2036", "amountCountry0", "2000");
-  EXPECT_NEAR(nl("line61"), -109.02, 1e-9);
+  EXPECT_DOUBLE_EQ(nl("line61"), 0);
   EXPECT_DOUBLE_EQ(nl("line64"), 0);
   EXPECT_DOUBLE_EQ(nl("line72"), 0);
 }

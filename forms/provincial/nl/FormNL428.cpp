@@ -157,9 +157,6 @@ class FormNL428 : public AtStartCopy<FormNL428, Form428> {
   void line58320_cal() { store(amount("line21400", "T1")); }
 
   // ---- tax after credits (page 2)
-  // Line 61 keeps a foreign tax credit above the tax as a negative amount;
-  // line 64 brings it back to 0.
-  void line61_cal() { store(amount("line59") - amount("line60")); }
   void line63_cal() {
     store(worksheetChartCredit(newfoundland428(), "line63_col", amount("line61750"), kContributionsCeiling,
                                kContributionCreditMax));
@@ -285,7 +282,6 @@ CalcList FormNL428::buildCalcs() {
   c.add("line58320", &F::line58320_cal, {"T1+line21400"});
 
   Form428::addTaxAfterCreditsCalcs(j, c);
-  c.add("line61", &F::line61_cal, {"line59", "line60"});
   c.add("line63", &F::line63_cal,
         worksheetChartCreditSources(j, "line61750", "line63_col"));
   c.add("line64", &F::line64_cal, {"line61", "line63"});
