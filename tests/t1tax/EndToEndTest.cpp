@@ -149,14 +149,13 @@ class SingleEmployedFiler : public TaxTest, public ::testing::WithParamInterface
 TEST_P(SingleEmployedFiler, FromTheSlipToTheRefundOrBalanceOwing) {
   const Filer& f = GetParam();
   province("ON");
-  set("ID", "DOB_year", "1985");
+  EXPECT_TRUE(enter("ID", "DOB_year", "1985"));
 
   // The T4 slip.
-  set("T4", "box14", f.employment);
-  set("T4", "box14_1", f.employment);
-  set("T4", "box16", f.cpp);
-  set("T4", "box18", f.ei);
-  set("T4", "box22", f.withheld);
+  EXPECT_TRUE(enter("T4", "box14", f.employment));
+  EXPECT_TRUE(enter("T4", "box16", f.cpp));
+  EXPECT_TRUE(enter("T4", "box18", f.ei));
+  EXPECT_TRUE(enter("T4", "box22", f.withheld));
   EXPECT_DOUBLE_EQ(num("line82", "ON428"), amountOf(f.ontarioTax));
 
   // Schedule 8 works out the base and enhanced contributions from the slip,

@@ -14,7 +14,7 @@ TEST_F(FederalTax, BasicFederalTaxAfterTheCreditsNeverNegative) {
   taxableIncome("30000", "1800");      // 30000 × 0.15 = 4500
   // 1150 × 0.090301 + 230 × 0.150198 = 103.84615 + 34.54554 = 138.39
   EXPECT_NEAR(t1("line40425"), 138.39, 0.005);
-  set("T691", "line127", "10");
+  EXPECT_TRUE(enter("T691", "line127", "10"));
   EXPECT_NEAR(t1("line49"), 1948.39, 0.005);          // 1800 + 138.39 + 10
   EXPECT_NEAR(t1("line42900"), 2551.61, 0.005);       // 4500 − 1948.39
   EXPECT_NEAR(t1("line42000"), 2551.61, 0.005);
@@ -40,8 +40,8 @@ TEST_F(FederalTax, QuebecResidentTakesTheQuebecLinesOfEqualValue) {
 
 TEST_F(FederalTax, SplitIncomeTaxAddsToLine40400AndReplacesTheNetTax) {
   province("AB");
-  taxableIncome("20000");              // 3000
-  set("T1206", "line3_1", "1000");     // split income 1000: line 8 = 330
+  taxableIncome("20000");                          // 3000
+  EXPECT_TRUE(enter("T1206", "line3_1", "1000"));  // split income 1000: line 8 = 330
   EXPECT_DOUBLE_EQ(t1("line40424"), 330);
   EXPECT_DOUBLE_EQ(t1("line40400"), 3330);
   // With split income the net federal tax is T1206 line 28: the larger of
@@ -67,27 +67,27 @@ TEST_F(FederalTax, ForeignTaxCreditAddsTheLargestOfEachCountrySlot) {
 TEST_F(FederalTax, PoliticalContributionCredit) {
   province("ON");
   taxableIncome("40000");                   // 6000
-  set("T1WS", "line41000_col2_line7", "300");
+  EXPECT_TRUE(enter("T1WS", "line41000_col2_line7", "300"));
   EXPECT_DOUBLE_EQ(t1("line41000"), 300);
-  set("APPENDIX", "line40900_1", "1275.01"); // over 1275: the maximum
+  EXPECT_TRUE(enter("APPENDIX", "line40900_1", "1275.01")); // over 1275: the maximum
   EXPECT_DOUBLE_EQ(t1("line41000"), 650);
   taxableIncome("3000");                    // 450 of tax limits it
   EXPECT_DOUBLE_EQ(t1("line41000"), 450);
-  set("T691", "line98", "5");               // minimum tax: no limit
+  EXPECT_TRUE(enter("T691", "line98", "5"));               // minimum tax: no limit
   EXPECT_DOUBLE_EQ(t1("line41000"), 650);
 }
 
 TEST_F(FederalTax, LabourFundAndNetTax) {
   province("ON");
   taxableIncome("40000");                   // 6000
-  set("T1", "line41300", "2000");
+  EXPECT_TRUE(enter("T1", "line41300", "2000"));
   EXPECT_DOUBLE_EQ(t1("line41400"), 300);   // 2000 × 0.15
-  set("T1", "line41300", "6000");
+  EXPECT_TRUE(enter("T1", "line41300", "6000"));
   EXPECT_DOUBLE_EQ(t1("line41400"), 750);   // at most 750
-  set("RC210", "box10", "40");
-  set("RC359", "line10", "25");
-  set("T1172", "line10", "12");
-  set("T1172", "line13", "17");
+  EXPECT_TRUE(enter("RC210", "box10", "40"));
+  EXPECT_TRUE(enter("RC359", "line10", "25"));
+  EXPECT_TRUE(enter("T1172", "line10", "12"));
+  EXPECT_TRUE(enter("T1172", "line13", "17"));
   // 6000 − 750 + 40 (line 41500) + 17 + 25 (line 41800)
   EXPECT_DOUBLE_EQ(t1("line41700"), 5250);
   EXPECT_DOUBLE_EQ(t1("line41800"), 42);
@@ -97,8 +97,8 @@ TEST_F(FederalTax, LabourFundAndNetTax) {
 TEST_F(FederalTax, LoggingCreditOnlyInBritishColumbiaAndQuebec) {
   province("ON");
   set("T1", "line15000", "50000");
-  set("APPENDIX", "BCLoggingTax", "900");
-  set("APPENDIX", "BCLoggingIncome", "12000");
+  EXPECT_TRUE(enter("APPENDIX", "BCLoggingIncome", "12000"));  // the tax is checked against it
+  EXPECT_TRUE(enter("APPENDIX", "BCLoggingTax", "900"));
   EXPECT_DOUBLE_EQ(t1("federal_logging_tax_credit"), 0);
   province("BC");
   // min(900, 12000 / 10) × 2 / 3 = 600, within 50000 / 10
@@ -111,36 +111,36 @@ TEST_F(FederalTax, LoggingCreditOnlyInBritishColumbiaAndQuebec) {
 
 TEST_F(FederalTax, CppOnSelfEmploymentAndProvincialTaxLines) {
   province("ON");
-  set("S8", "part4_line7", "120");
+  EXPECT_TRUE(enter("S8", "part4_line7", "120"));
   EXPECT_DOUBLE_EQ(t1("line42100"), 120);
-  set("S8", "line50339", "1");
-  set("S8", "part5_line36", "130");
+  EXPECT_TRUE(enter("S8", "line50339", "1"));
+  EXPECT_TRUE(enter("S8", "part5_line36", "130"));
   EXPECT_DOUBLE_EQ(t1("line42100"), 130);
-  set("RC381", "part4_line46", "140");
-  set("T4", "box17", "500");
+  EXPECT_TRUE(enter("RC381", "part4_line46", "140"));
+  EXPECT_TRUE(enter("T4", "box17", "500"));
   EXPECT_DOUBLE_EQ(t1("line42100"), 140);
   province("QC");
   EXPECT_DOUBLE_EQ(t1("line42100"), 0);
 
   province("ON");
-  set("ON428", "line82", "2500");
-  set("T2203", "part5_line13", "3100");
+  EXPECT_TRUE(enter("ON428", "line82", "2500"));
+  EXPECT_TRUE(enter("T2203", "part5_line13", "3100"));
   EXPECT_DOUBLE_EQ(t1("line42800"), 2500);  // through T1206 line 49
   EXPECT_DOUBLE_EQ(t1("line42800_QC"), 2500);
-  set("ID", "self_employ_province", "MJ");
+  EXPECT_TRUE(enter("ID", "self_employ_province", "MJ"));
   EXPECT_DOUBLE_EQ(t1("line42800"), 3100);
-  set("ID", "self_employ_province", "MJX");
+  set("ID", "self_employ_province", "MJX");  // no page takes it: only "MJ" itself is the block
   EXPECT_DOUBLE_EQ(t1("line42800"), 2500);
 }
 
 TEST_F(FederalTax, BasicFederalTaxForOtherForms) {
   province("YT");
   taxableIncome("40000", "1000");           // line 42900: 6000 − 1000
-  set("YT432", "line3", "300");
-  set("T2203", "line10", "50");
+  EXPECT_TRUE(enter("YT432", "line3", "300"));
+  EXPECT_TRUE(enter("T2203", "line10", "50"));
   EXPECT_DOUBLE_EQ(t1("federal_surtax_outside"), 50);
   EXPECT_DOUBLE_EQ(t1("basic_federal_tax"), 4750);  // 5000 + 50 − 300
-  set("T691", "line98", "1");
+  EXPECT_TRUE(enter("T691", "line98", "1"));
   EXPECT_DOUBLE_EQ(t1("federal_surtax_outside"), 0);
   EXPECT_DOUBLE_EQ(t1("basic_federal_tax"), 4700);
 }

@@ -15,41 +15,41 @@ using Refund = TaxTest;
 TEST_F(Refund, RefundOrBalanceOwingAndTheOntarioFund) {
   province("ON");
   set("T1", "line42000", "1000");
-  set("T4", "box22", "1000");
+  EXPECT_TRUE(enter("T4", "box22", "1000"));
   EXPECT_DOUBLE_EQ(t1("line43500"), 1000);
   EXPECT_DOUBLE_EQ(t1("line48200"), 1000);
   EXPECT_DOUBLE_EQ(t1("line48400_48500"), 0);
   EXPECT_DOUBLE_EQ(t1("line48400"), 0);
   EXPECT_DOUBLE_EQ(t1("line48500"), 0);
 
-  set("T4", "box22", "1012.34");
+  EXPECT_TRUE(enter("T4", "box22", "1012.34"));
   EXPECT_DOUBLE_EQ(t1("line48400_48500"), -12.34);
   EXPECT_DOUBLE_EQ(t1("line48400"), 12.34);
   EXPECT_DOUBLE_EQ(t1("line48500"), 0);
   EXPECT_DOUBLE_EQ(t1("ON_fund1"), 12.34);
-  set("T1", "line46500", "5");
+  EXPECT_TRUE(enter("T1", "line46500", "5"));
   EXPECT_DOUBLE_EQ(t1("line46600"), 7.34);
-  set("T1", "line46500", "20");
+  EXPECT_TRUE(enter("T1", "line46500", "20"));
   EXPECT_DOUBLE_EQ(t1("line46600"), 0);
 
-  set("T4", "box22", "900");
+  EXPECT_TRUE(enter("T4", "box22", "900"));
   EXPECT_DOUBLE_EQ(t1("line48400"), 0);
   EXPECT_DOUBLE_EQ(t1("line48500"), 100);
   EXPECT_DOUBLE_EQ(t1("ON_fund1"), 0);
 
   province("AB");
-  set("T4", "box22", "1012.34");
+  EXPECT_TRUE(enter("T4", "box22", "1012.34"));
   EXPECT_DOUBLE_EQ(t1("ON_fund1"), 0);
 }
 
 TEST_F(Refund, TotalPayableAddsTheSectionsLines) {
   province("YT");
   set("T1", "line42000", "1000");
-  set("S8", "part4_line7", "200");   // line 42100
-  set("S13", "line9", "30");         // line 42120
-  set("T1", "line23500", "40");      // line 42200
-  set("YT428", "line58", "500");     // line 42800 through T1206
-  set("YT432", "line9", "60");       // line 43200, Yukon only
+  EXPECT_TRUE(enter("S8", "part4_line7", "200"));  // line 42100
+  EXPECT_TRUE(enter("S13", "line9", "30"));        // line 42120
+  set("T1", "line23500", "40");                    // line 42200
+  EXPECT_TRUE(enter("YT428", "line58", "500"));    // line 42800 through T1206
+  EXPECT_TRUE(enter("YT432", "line9", "60"));      // line 43200, Yukon only
   EXPECT_DOUBLE_EQ(t1("line42800"), 500);
   EXPECT_DOUBLE_EQ(t1("line43500"), 1830);  // 1000 + 200 + 30 + 40 + 500 + 60
   province("ON");
@@ -60,13 +60,13 @@ TEST_F(Refund, TotalPayableAddsTheSectionsLines) {
 
 TEST_F(Refund, TaxDeductedFollowsTheSplitPension) {
   province("ON");
-  set("T4", "box22", "1000");
-  set("T4A", "box022", "100");
-  set("T4E", "box23", "10");          // not for a resident of Quebec
-  set("T4A(OAS)", "box23", "20");
-  set("RL-1", "boxE", "300");
+  EXPECT_TRUE(enter("T4", "box22", "1000"));
+  EXPECT_TRUE(enter("T4A", "box022", "100"));
+  EXPECT_TRUE(enter("T4E", "box23", "10"));          // not for a resident of Quebec
+  EXPECT_TRUE(enter("T4A(OAS)", "box23", "20"));
+  EXPECT_TRUE(enter("RL-1", "boxE", "300"));
   EXPECT_DOUBLE_EQ(t1("line43700"), 1430);
-  set("T1032", "line68050", "1500");  // moved to the spouse: negative
+  EXPECT_TRUE(enter("T1032", "line68050", "1500"));  // moved to the spouse: negative
   EXPECT_DOUBLE_EQ(t1("line43700"), -70);
   province("QC");
   EXPECT_DOUBLE_EQ(t1("line43700_before_pension_split"), 1400);
@@ -79,9 +79,9 @@ TEST_F(Refund, SplitPensionTaxArrivesInTheSpousesReturn) {
   engine().taxpayerNumber = 2;
   province("ON", 0);
   province("ON", 1);
-  set("T4", "box22", "2000", 0, 0);
-  set("T4", "box22", "500", 0, 1);
-  set("T1032", "line68050", "300", 0, 1);
+  EXPECT_TRUE(enter("T4", "box22", "2000", 0, 0));
+  EXPECT_TRUE(enter("T4", "box22", "500", 0, 1));
+  EXPECT_TRUE(enter("T1032", "line68050", "300", 0, 1));
   EXPECT_DOUBLE_EQ(t1("spouse_pension_tax", 0), 300);
   EXPECT_DOUBLE_EQ(t1("line43700", 0), 2300);  // 2000 + 300
   EXPECT_DOUBLE_EQ(t1("line43700", 1), 200);   // 500 − 300
@@ -90,16 +90,20 @@ TEST_F(Refund, SplitPensionTaxArrivesInTheSpousesReturn) {
 
 TEST_F(Refund, TaxTransferToQuebecAtMost45PercentOutsideBatchWork) {
   province("QC");
-  set("T1", "line43800_QC", "500");
-  set("T4", "box22", "1000");
+  // The transfer entered within its ceiling; lowering the tax deducted
+  // holds it down.
+  EXPECT_TRUE(enter("T4", "box22", "2000"));
+  EXPECT_TRUE(enter("T1", "line43800_QC", "500"));
+  EXPECT_TRUE(enter("T4", "box22", "1000"));
   EXPECT_DOUBLE_EQ(t1("line43700_QC"), 1000);
   EXPECT_DOUBLE_EQ(t1("line43800_QC"), 450);
   EXPECT_DOUBLE_EQ(t1("line43900_1_QC"), 550);
-  set("T1", "line43800_QC", "450");
-  set("T4", "box22", "1000.01");
+  EXPECT_TRUE(enter("T1", "line43800_QC", "450"));
+  EXPECT_TRUE(enter("T4", "box22", "1000.01"));
   EXPECT_DOUBLE_EQ(t1("line43800_QC"), 450);
   {
     BatchMode batch;
+    // Stored as reading a file stores them, without the entry check.
     set("T1", "line43800_QC", "800");
     set("T4", "box22", "1000");
   }
@@ -111,7 +115,7 @@ TEST_F(Refund, TaxTransferToQuebecAtMost45PercentOutsideBatchWork) {
 // session shows is what the saved file reopens as.
 TEST_F(Refund, TaxTransferToQuebecAboveItsCeilingIsRefusedAtEntry) {
   province("QC");
-  set("T4", "box22", "9000");  // ceiling 45 % of 9,000: 4,050
+  EXPECT_TRUE(enter("T4", "box22", "9000"));  // ceiling 45 % of 9,000: 4,050
   EXPECT_FALSE(enter("T1", "line43800_QC", "5000"));
   EXPECT_EQ(platform.alertTexts().back(), "Line 43800 can't be more than 45% of line 43700 ($4,050.00).");
   EXPECT_DOUBLE_EQ(t1("line43800_QC"), 0);
@@ -123,18 +127,18 @@ TEST_F(Refund, TaxTransferToQuebecAboveItsCeilingIsRefusedAtEntry) {
 // at zero; once the split is removed the entered transfer is back.
 TEST_F(Refund, TaxTransferToQuebecIsHeldAtZeroAndComesBack) {
   province("QC");
-  set("T4", "box22", "1000");
-  set("T1", "line43800_QC", "180");
-  set("T1032", "line68050", "1500");  // 1000 - 1500 = -500 deducted
+  EXPECT_TRUE(enter("T4", "box22", "1000"));
+  EXPECT_TRUE(enter("T1", "line43800_QC", "180"));
+  EXPECT_TRUE(enter("T1032", "line68050", "1500"));  // 1000 - 1500 = -500 deducted
   EXPECT_DOUBLE_EQ(t1("line43700_QC"), -500);
   EXPECT_DOUBLE_EQ(t1("line43800_QC"), 0);
   EXPECT_DOUBLE_EQ(t1("line43900_QC"), 0);
-  set("T1032", "line68050", "");
+  EXPECT_TRUE(enter("T1032", "line68050", ""));
   EXPECT_DOUBLE_EQ(t1("line43800_QC"), 180);
   EXPECT_DOUBLE_EQ(t1("line43900_QC"), 820);  // 1000 - 180
-  set("T4", "box22", "300");                    // cap 135
+  EXPECT_TRUE(enter("T4", "box22", "300"));                    // cap 135
   EXPECT_DOUBLE_EQ(t1("line43800_QC"), 135);
-  set("T4", "box22", "1000");
+  EXPECT_TRUE(enter("T4", "box22", "1000"));
   EXPECT_DOUBLE_EQ(t1("line43800_QC"), 180);
 }
 
@@ -143,6 +147,7 @@ TEST_F(Refund, TaxTransferToQuebecIsHeldDownAfterBatchWork) {
   province("QC");
   {
     BatchMode batch;
+    // Stored as reading a file stores them, without the entry check.
     set("T4", "box22", "1000");
     set("T1", "line43800_QC", "800");
   }
@@ -154,14 +159,14 @@ TEST_F(Refund, TaxTransferToQuebecIsHeldDownAfterBatchWork) {
 
 TEST_F(Refund, QuebecResidentCountsOnlyTheQuebecCredits) {
   province("QC");
-  set("T4", "box22", "1000");         // 43700_QC 1000; line 43900_QC 1000
-  set("S10", "line25", "80");         // 45000_QC
-  set("T1", "line31210", "30");       // line 45100_QC: 80 − 30
-  set("S6", "line42", "7");
-  set("T1", "line46800", "100");      // line 46900: 15
-  set("T1", "line47600_QC", "3");
-  set("S14", "line7", "500");         // not counted
-  set("T2203", "line15", "900");      // line 44000 not counted
+  EXPECT_TRUE(enter("T4", "box22", "1000"));  // 43700_QC 1000; line 43900_QC 1000
+  EXPECT_TRUE(enter("S10", "line25", "80"));  // 45000_QC
+  set("T1", "line31210", "30");               // line 45100_QC: 80 − 30
+  EXPECT_TRUE(enter("S6", "line42", "7"));
+  EXPECT_TRUE(enter("T1", "line46800", "100"));      // line 46900: 15
+  EXPECT_TRUE(enter("T1", "line47600_QC", "3"));
+  EXPECT_TRUE(enter("S14", "line7", "500"));     // not counted
+  EXPECT_TRUE(enter("T2203", "line15", "900"));  // line 44000 not counted
   EXPECT_DOUBLE_EQ(t1("line45100_QC"), 50);
   EXPECT_DOUBLE_EQ(t1("line48200"), 1075);  // 1000 + 50 + 7 + 15 + 3
   province("ON");
@@ -180,20 +185,20 @@ TEST_F(Refund, EiOverpaymentOnlyAboveOneDollar) {
       {"40.00", "25.00", 25},
   };
   for (const Case& c : cases) {
-    set("T2204", "part2_line9", c.line9);
-    set("T2204", "part2_line12", c.line12);
+    EXPECT_TRUE(enter("T2204", "part2_line9", c.line9));
+    EXPECT_TRUE(enter("T2204", "part2_line12", c.line12));
     EXPECT_DOUBLE_EQ(t1("line45000"), c.expected) << c.line9 << " " << c.line12;
   }
   province("QC");
-  set("S10", "line25", "66");
+  EXPECT_TRUE(enter("S10", "line25", "66"));
   EXPECT_DOUBLE_EQ(t1("line45000"), 66);
 }
 
 TEST_F(Refund, CppOverpaymentBySchedule8OrRC381) {
-  set("S8", "part3_line12", "11");
-  set("S8", "part5_line31", "12");
-  set("RC381", "part3_line50", "13");
-  set("RC381", "part4_line41", "14");
+  EXPECT_TRUE(enter("S8", "part3_line12", "11"));
+  EXPECT_TRUE(enter("S8", "part5_line31", "12"));
+  EXPECT_TRUE(enter("RC381", "part3_line50", "13"));
+  EXPECT_TRUE(enter("RC381", "part4_line41", "14"));
   province("ON");
   EXPECT_DOUBLE_EQ(t1("line44800"), 11);
   set("T1", "line13500", "5000");     // self-employment
@@ -221,11 +226,11 @@ class MedicalSupplement : public TaxTest, public ::testing::WithParamInterface<M
 TEST_P(MedicalSupplement, NeedsAdultFullYearAndEarnedIncome) {
   const MedicalCase& c = GetParam();
   province("ON");
-  set("ID", "DOB_year", c.dobYear);
+  EXPECT_TRUE(enter("ID", "DOB_year", c.dobYear));
   set("ID", "rate", c.rate);
   set("T1", "line10100", c.employment);
   set("T1", "line33200", "900");
-  set("T1WS", "line45200_line16", "400");  // as the worksheet works it out
+  EXPECT_TRUE(enter("T1WS", "line45200_line16", "400"));  // as the worksheet works it out
   EXPECT_DOUBLE_EQ(t1("line45200"), c.expected);
   EXPECT_DOUBLE_EQ(t1("line45200_QC"), c.expected);
 }
@@ -242,22 +247,22 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Refund, MedicalSupplementNeedsAnExpenseLine) {
   province("ON");
   set("T1", "line10100", "20000");
-  set("T1WS", "line45200_line16", "400");
+  EXPECT_TRUE(enter("T1WS", "line45200_line16", "400"));
   EXPECT_DOUBLE_EQ(t1("line45200"), 0);
   set("T1", "line21500", "10");
-  set("T1WS", "line45200_line16", "400");
+  EXPECT_TRUE(enter("T1WS", "line45200_line16", "400"));
   EXPECT_DOUBLE_EQ(t1("line45200"), 400);
 }
 
 TEST_F(Refund, WorkingBenefitNotForAPersonWhoDiedBeforeJune) {
-  set("S6", "line42", "500");
+  EXPECT_TRUE(enter("S6", "line42", "500"));
   EXPECT_DOUBLE_EQ(t1("line45300"), 500);
-  set("ID", "deceased_year", "2019");
-  set("ID", "deceased_month", "5");
+  EXPECT_TRUE(enter("ID", "deceased_year", "2019"));
+  EXPECT_TRUE(enter("ID", "deceased_month", "5"));
   EXPECT_DOUBLE_EQ(t1("line45300"), 0);
-  set("ID", "deceased_month", "6");
+  EXPECT_TRUE(enter("ID", "deceased_month", "6"));
   EXPECT_DOUBLE_EQ(t1("line45300"), 500);
-  set("ID", "deceased_year", "2018");
+  EXPECT_TRUE(enter("ID", "deceased_year", "2018"));
   EXPECT_DOUBLE_EQ(t1("line45300"), 0);
 }
 
@@ -275,11 +280,11 @@ class ClimateActionIncentive : public TaxTest, public ::testing::WithParamInterf
 TEST_P(ClimateActionIncentive, ByProvinceAndDateOfDeath) {
   const ClimateCase& c = GetParam();
   province(c.province);
-  set("S14", "line7", "224");
+  EXPECT_TRUE(enter("S14", "line7", "224"));
   if (c.year) {
-    set("ID", "deceased_year", std::to_string(c.year));
-    set("ID", "deceased_month", std::to_string(c.month));
-    set("ID", "deceased_day", std::to_string(c.day));
+    EXPECT_TRUE(enter("ID", "deceased_year", std::to_string(c.year)));
+    EXPECT_TRUE(enter("ID", "deceased_month", std::to_string(c.month)));
+    EXPECT_TRUE(enter("ID", "deceased_day", std::to_string(c.day)));
   }
   EXPECT_DOUBLE_EQ(t1("line45110"), c.expected);
 }
@@ -300,19 +305,19 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Refund, ClimateActionIncentiveNotForAnEmigrant) {
   province("ON");
-  set("S14", "line7", "224");
-  set("ID", "departure_month", "7");
+  EXPECT_TRUE(enter("S14", "line7", "224"));
+  EXPECT_TRUE(enter("ID", "departure_month", "7"));
   EXPECT_DOUBLE_EQ(t1("line45110"), 224);  // a month without a day
-  set("ID", "departure_day", "15");
+  EXPECT_TRUE(enter("ID", "departure_day", "15"));
   EXPECT_DOUBLE_EQ(t1("line45110"), 0);
 }
 
 TEST_F(Refund, SchoolSuppliesCreditOnAtMost1000) {
-  set("T1", "line46800", "600");
+  EXPECT_TRUE(enter("T1", "line46800", "600"));
   EXPECT_DOUBLE_EQ(t1("line46900"), 90);    // 600 × 0.15
-  set("T1", "line46800", "1000");
+  EXPECT_TRUE(enter("T1", "line46800", "1000"));
   EXPECT_DOUBLE_EQ(t1("line46900"), 150);
-  set("T1", "line46800", "1800");
+  EXPECT_TRUE(enter("T1", "line46800", "1800"));
   EXPECT_DOUBLE_EQ(t1("line46900"), 150);   // 1000 × 0.15
 }
 
@@ -330,8 +335,8 @@ TEST_F(Refund, ProvincialCreditOfTheResidentsJurisdiction) {
       {"AB", "AB428", "line64"},    {"BC", "BC479", "line28"},    {"YT", "YT479", "line31"},
       {"NT", "NT479", "line62510"}, {"NU", "NU479", "line21"}};
   double amount = 100;
-  for (const ProvinceCredit& c : credits) set(c.form, c.field, amountText(amount += 10));
-  set("T89", "line3", "7");
+  for (const ProvinceCredit& c : credits) EXPECT_TRUE(enter(c.form, c.field, amountText(amount += 10)));
+  EXPECT_TRUE(enter("T89", "line3", "7"));
   amount = 100;
   for (const ProvinceCredit& c : credits) {
     province(c.province);
@@ -346,40 +351,40 @@ TEST_F(Refund, ProvincialCreditOfTheResidentsJurisdiction) {
 }
 
 TEST_F(Refund, ProvincialCreditsOfJurisdictionsWithAllocatedIncome) {
-  set("ON479", "line9", "40");
-  set("AB428MJ", "line39", "30");
-  set("AB428", "line64", "20");
-  set("T89", "line3", "5");
-  set("NS428MJ", "line62400", "9");
+  EXPECT_TRUE(enter("ON479", "line9", "40"));
+  EXPECT_TRUE(enter("AB428MJ", "line39", "30"));
+  EXPECT_TRUE(enter("AB428", "line64", "20"));
+  EXPECT_TRUE(enter("T89", "line3", "5"));
+  EXPECT_TRUE(enter("NS428MJ", "line62400", "9"));
   // T2203 keeps a display for an entered 0 allocation, as the form marks them.
   for (const char* code : {"ON", "NS"})
     findField(std::string("column2_") + code, "T2203", std::string("0"), std::string("0"))->noAutoClear = true;
-  set("ID", "self_employ_province", "MJ");
+  EXPECT_TRUE(enter("ID", "self_employ_province", "MJ"));
   province("SK");
   EXPECT_DOUBLE_EQ(t1("line47900"), 0);
-  set("T2203", "column2_ON", "0");          // an allocation of 0 counts
+  EXPECT_TRUE(enter("T2203", "column2_ON", "0"));          // an allocation of 0 counts
   EXPECT_DOUBLE_EQ(t1("line47900"), 40);
-  set("T2203", "line52180", "1000");        // Alberta: its MJ form, no T89
+  EXPECT_TRUE(enter("T2203", "line52180", "1000"));        // Alberta: its MJ form, no T89
   EXPECT_DOUBLE_EQ(t1("line47900"), 70);
-  set("T2203", "column2_NS", "500");        // Nova Scotia is never added
+  EXPECT_TRUE(enter("T2203", "column2_NS", "500"));        // Nova Scotia is never added
   EXPECT_DOUBLE_EQ(t1("line47900"), 70);
   province("ON");                           // the resident's credit counts once
   EXPECT_DOUBLE_EQ(t1("line47900"), 70);    // 40 + 30
   province("AB");
   EXPECT_DOUBLE_EQ(t1("line47900"), 75);    // 30 + 5 + 40
-  set("ID", "self_employ_province", "");
+  EXPECT_TRUE(enter("ID", "self_employ_province", ""));
   EXPECT_DOUBLE_EQ(t1("line47900"), 25);    // 20 + 5
 }
 
 TEST_F(Refund, QuebecAbatement) {
   set("T1", "line42900", "1000");
-  EXPECT_DOUBLE_EQ(t1("line44000_QC"), 165);    // 1000 × 0.165
-  set("T1206", "line3_1", "4545.45");           // line 20: 4545.45 × 0.33 = 1500.00
+  EXPECT_DOUBLE_EQ(t1("line44000_QC"), 165);          // 1000 × 0.165
+  EXPECT_TRUE(enter("T1206", "line3_1", "4545.45"));  // line 20: 4545.45 × 0.33 = 1500.00
   set("T1", "line42900", "1000");
   EXPECT_DOUBLE_EQ(t1206("line20"), 1500);
   EXPECT_DOUBLE_EQ(t1("line44000_QC"), 247.50); // the larger, 1500, × 0.165
-  set("T691", "line105", "2000");
-  set("T691", "line98", "10");
+  EXPECT_TRUE(enter("T691", "line105", "2000"));
+  EXPECT_TRUE(enter("T691", "line98", "10"));
   EXPECT_DOUBLE_EQ(t1("line44000_QC"), 330);    // 2000 × 0.165
 }
 

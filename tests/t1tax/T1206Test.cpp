@@ -25,27 +25,27 @@ TEST_F(T1206, IsTheBuiltFormInBothReturns) {
 TEST_F(T1206, PrintedOnlyWithSplitIncome) {
   FormData* copy = engine().taxpayer(0).form("T1206")->copy(0);
   EXPECT_EQ(copy->printNum(), -1);
-  set("T1206", "line3_1", "10");
+  EXPECT_TRUE(enter("T1206", "line3_1", "10"));
   EXPECT_EQ(copy->printNum(), 0);
 }
 
 TEST_F(T1206, SplitIncomeOfAMinorAndOfAnAdult) {
-  set("T1206", "lineA", "100");
-  set("T1206", "lineB", "200");
-  set("T1206", "lineC", "500");         // line D: −300, line E: 0
+  EXPECT_TRUE(enter("T1206", "lineA", "100"));
+  EXPECT_TRUE(enter("T1206", "lineB", "200"));
+  EXPECT_TRUE(enter("T1206", "lineC", "500"));         // line D: −300, line E: 0
   EXPECT_DOUBLE_EQ(t1206("lineD"), -300);
   EXPECT_DOUBLE_EQ(t1206("lineE"), 0);
-  set("T1206", "lineB", "1200");        // D 700, E 800
-  set("T1206", "lineF", "200");         // G 1000
+  EXPECT_TRUE(enter("T1206", "lineB", "1200"));  // D 700, E 800
+  EXPECT_TRUE(enter("T1206", "lineF", "200"));   // G 1000
   EXPECT_DOUBLE_EQ(t1206("lineG"), 1000);
-  set("T1206", "line68330_1", "50");
-  set("T1206", "line3_1", "30");
+  EXPECT_TRUE(enter("T1206", "line68330_1", "50"));
+  EXPECT_TRUE(enter("T1206", "line3_1", "30"));
 
-  set("ID", "DOB_year", "2002");        // under 18: grossed up as dividends
+  EXPECT_TRUE(enter("ID", "DOB_year", "2002"));        // under 18: grossed up as dividends
   EXPECT_DOUBLE_EQ(t1206("line68330"), 1200);  // 50 + 1000 × 1.15
   EXPECT_DOUBLE_EQ(t1206("line3"), 30);
   EXPECT_DOUBLE_EQ(t1206("line68360"), 1230);
-  set("ID", "DOB_year", "2001");        // 18: half as a capital gain
+  EXPECT_TRUE(enter("ID", "DOB_year", "2001"));        // 18: half as a capital gain
   EXPECT_DOUBLE_EQ(t1206("line68330"), 50);
   EXPECT_DOUBLE_EQ(t1206("line3"), 530);       // 30 + 1000 × 0.5
   EXPECT_DOUBLE_EQ(t1206("line68360"), 580);
@@ -55,23 +55,23 @@ TEST_F(T1206, SplitIncomeOfAMinorAndOfAnAdult) {
 }
 
 TEST_F(T1206, Reserves) {
-  set("T1206", "gain1", "1000");
-  set("T1206", "payable", "300");
+  EXPECT_TRUE(enter("T1206", "gain1", "1000"));
+  EXPECT_TRUE(enter("T1206", "payable", "300"));
   EXPECT_DOUBLE_EQ(t1206("reserve1"), 0);      // no proceeds: no division
-  set("T1206", "proceeds", "1200");
+  EXPECT_TRUE(enter("T1206", "proceeds", "1200"));
   EXPECT_DOUBLE_EQ(t1206("reserve1"), 250);    // 1000 × 300 / 1200
-  set("T1206", "gain2", "800");
-  set("T1206", "percentage", "12.5");          // a whole percentage: 13 %
-  EXPECT_DOUBLE_EQ(t1206("reserve2"), 104);    // 800 × 0.13
+  EXPECT_TRUE(enter("T1206", "gain2", "800"));
+  EXPECT_TRUE(enter("T1206", "percentage", "12.5"));  // a whole percentage: 13 %
+  EXPECT_DOUBLE_EQ(t1206("reserve2"), 104);           // 800 × 0.13
 }
 
 TEST_F(T1206, FederalTaxOnSplitIncome) {
   province("AB");
-  set("ID", "DOB_year", "2005");
-  set("T1206", "line68330_1", "10000");        // taxable dividends
-  set("T1206", "line68340_1", "4000");         // of which other than eligible
-  EXPECT_DOUBLE_EQ(t1206("line8"), 3300);      // 10000 × 0.33
-  EXPECT_DOUBLE_EQ(t1206("line8A"), 22000);    // 3300 / 0.15
+  EXPECT_TRUE(enter("ID", "DOB_year", "2005"));
+  EXPECT_TRUE(enter("T1206", "line68330_1", "10000"));  // taxable dividends
+  EXPECT_TRUE(enter("T1206", "line68340_1", "4000"));   // of which other than eligible
+  EXPECT_DOUBLE_EQ(t1206("line8"), 3300);               // 10000 × 0.33
+  EXPECT_DOUBLE_EQ(t1206("line8A"), 22000);             // 3300 / 0.15
   set("T1", "line31600", "1000");
   set("T1", "line31800", "200");
   EXPECT_DOUBLE_EQ(t1206("line12"), 180);      // 1200 × 0.15
@@ -81,8 +81,8 @@ TEST_F(T1206, FederalTaxOnSplitIncome) {
   EXPECT_DOUBLE_EQ(t1206("line19"), 1262.39);
   EXPECT_DOUBLE_EQ(t1206("line20"), 1857.61);  // 3120 − 1262.39
 
-  set("T2209", "line43300", "2000");
-  set("T1206", "line68370", "500");
+  EXPECT_TRUE(enter("T2209", "line43300", "2000"));
+  EXPECT_TRUE(enter("T1206", "line68370", "500"));
   set("T2209", "amountCountry0", "300");       // T1 line 40500
   EXPECT_DOUBLE_EQ(t1206("line68380"), 2000);
   EXPECT_DOUBLE_EQ(t1206("line21"), 75);       // 500 / 2000 × 300
@@ -90,9 +90,9 @@ TEST_F(T1206, FederalTaxOnSplitIncome) {
   EXPECT_DOUBLE_EQ(t1206("line28"), 1782.61);  // line 27 (T1 40600 − 41600 + 41500) is smaller
   EXPECT_DOUBLE_EQ(t1("line40424"), 3300);
 
-  set("T1206", "line68370", "0");
-  set("T2209", "line43300", "0");
-  set("T1206", "line68370", "500");            // no foreign income: no division
+  EXPECT_TRUE(enter("T1206", "line68370", "0"));
+  EXPECT_TRUE(enter("T2209", "line43300", "0"));
+  EXPECT_TRUE(enter("T1206", "line68370", "500"));            // no foreign income: no division
   EXPECT_DOUBLE_EQ(t1206("line21"), 0);
 }
 
@@ -141,18 +141,18 @@ const Rates kRates[] = {
 };
 
 TEST_F(T1206, ProvincialTaxOnSplitIncomeInEachJurisdiction) {
-  set("ID", "DOB_year", "2005");
-  set("T1206", "line68330_1", "10000");
-  set("T1206", "line68340_1", "4000");
-  set("T1206", "line68370_1", "300");
-  set("T2209", "line43300", "600");
+  EXPECT_TRUE(enter("ID", "DOB_year", "2005"));
+  EXPECT_TRUE(enter("T1206", "line68330_1", "10000"));
+  EXPECT_TRUE(enter("T1206", "line68340_1", "4000"));
+  EXPECT_TRUE(enter("T1206", "line68370_1", "300"));
+  EXPECT_TRUE(enter("T2209", "line43300", "600"));
   for (const Rates& r : kRates) {
-    set(r.form, "line58440", "1500");
-    set(r.form, "line58480", "500");
-    set(r.form, r.foreignCredit, "100");
-    set(r.form, r.tax, "9000");
+    EXPECT_TRUE(enter(r.form, "line58440", "1500"));
+    EXPECT_TRUE(enter(r.form, "line58480", "500"));
+    EXPECT_TRUE(enter(r.form, r.foreignCredit, "100"));
+    EXPECT_TRUE(enter(r.form, r.tax, "9000"));
   }
-  set("ON428", "line82", "9500");
+  EXPECT_TRUE(enter("ON428", "line82", "9500"));
   for (const Rates& r : kRates) {
     province(r.province);
     SCOPED_TRACE(r.province);
@@ -180,8 +180,8 @@ TEST_F(T1206, ProvincialTaxOnSplitIncomeInEachJurisdiction) {
 }
 
 TEST_F(T1206, QuebecAndNonResidentsCarryNoProvincialTax) {
-  set("T1206", "line3_1", "5000");
-  set("BC428", "line80", "700");
+  EXPECT_TRUE(enter("T1206", "line3_1", "5000"));
+  EXPECT_TRUE(enter("BC428", "line80", "700"));
   province("BC");
   EXPECT_DOUBLE_EQ(t1("line42800"), 840);     // 5000 × 0.168 is more than 700
   for (const char* code : {"QC", "NR"}) {
@@ -197,20 +197,20 @@ TEST_F(T1206, QuebecAndNonResidentsCarryNoProvincialTax) {
 
 TEST_F(T1206, NoSplitIncomeStillCarriesTheProvincialTax) {
   province("MB");
-  set("MB428", "line76", "1234.56");
+  EXPECT_TRUE(enter("MB428", "line76", "1234.56"));
   EXPECT_DOUBLE_EQ(t1206("line47"), 0);
   EXPECT_DOUBLE_EQ(t1206("line49"), 1234.56);
   EXPECT_DOUBLE_EQ(t1("line42800"), 1234.56);
-  set("MB428", "line76", "1300");
+  EXPECT_TRUE(enter("MB428", "line76", "1300"));
   EXPECT_DOUBLE_EQ(t1("line42800"), 1300);
   EXPECT_DOUBLE_EQ(t1("line42800_QC"), 1300);
 }
 
 TEST_F(T1206, NewfoundlandSpecialRateOnPartOfTheDividends) {
   province("NL");
-  set("ID", "DOB_year", "2005");
-  set("T1206", "line68330_1", "1000");
-  set("T1206", "line68340_1", "1000");
+  EXPECT_TRUE(enter("ID", "DOB_year", "2005"));
+  EXPECT_TRUE(enter("T1206", "line68330_1", "1000"));
+  EXPECT_TRUE(enter("T1206", "line68340_1", "1000"));
   set("T1206", "line41NL", "400");
   EXPECT_DOUBLE_EQ(t1206("line43"), 37.40);   // 600 × 0.035 + 400 × 0.041
   set("T1206", "line41NL", "1500");

@@ -24,7 +24,10 @@ class TaxTest : public EngineTest {
   double t1206(const std::string& line, int ret = 0) { return num(line, "T1206", 0, ret); }
 
   // Stores as an entry would (no entry check), with the form put in use first:
-  // a deferred form type ignores writes until then.
+  // a deferred form type ignores writes until then. For what no entry makes:
+  // the T1's own lines a case starts from, which the lines before them would
+  // work out, a stand-in's field on no page, and what reading a file stores.
+  // What the user types goes through enter().
   void set(const std::string& form, const std::string& field, const std::string& value,
            int copy = 0, int ret = 0) {
     use(form, ret);
@@ -41,7 +44,7 @@ class TaxTest : public EngineTest {
   // The province of residence on December 31, as entered on the identification form.
   void province(const std::string& code, int ret = 0) {
     engine().currTaxpayer = ret;
-    set("ID", "dec31_province", code, 0, ret);
+    EXPECT_TRUE(enter("ID", "dec31_province", code, 0, ret));
   }
 };
 
