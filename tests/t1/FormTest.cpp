@@ -155,17 +155,21 @@ TEST_F(T1Form, ChildCareBenefitRefusedWhenTheSpouseClaimedIt) {
   // Line 11700 is the benefit statements' total, never entered on the T1.
   EXPECT_FALSE(enter("T1", "line11700", "500"));
   EXPECT_EQ(lastAlert(), kCalculatedFieldRefusal);
-  set("ID", "spouse_UCCB", "300");
+  EXPECT_TRUE(enter("ID", "spouse_UCCB", "300"));
   ASSERT_TRUE(enter("RC62", "line11700", "500"));  // RC62 only holds what a test stores here
   EXPECT_DOUBLE_EQ(t1("line11700"), 500);  // single: the spouse's amount plays no part
-  set("ID", "common_law", "X");
+  EXPECT_TRUE(enter("ID", "common_law", "X"));
   EXPECT_DOUBLE_EQ(t1("line11700"), 0);
-  set("ID", "common_law", "");
-  set("ID", "married", "X");
+  EXPECT_TRUE(enter("ID", "common_law", ""));
+  EXPECT_TRUE(enter("ID", "married", "X"));
   EXPECT_DOUBLE_EQ(t1("line11700"), 0);
-  set("ID", "spouse_UCCB", "0");
+  EXPECT_TRUE(enter("ID", "spouse_UCCB", "0"));
   EXPECT_DOUBLE_EQ(t1("line11700"), 500);
-  set("ID", "spouse_UCCB", "300");
+  // The spouse's claim is refused once this return claims: it is entered
+  // first, then the statement.
+  ASSERT_TRUE(enter("RC62", "line11700", ""));
+  EXPECT_TRUE(enter("ID", "spouse_UCCB", "300"));
+  ASSERT_TRUE(enter("RC62", "line11700", "500"));
   EXPECT_DOUBLE_EQ(t1("line11700"), 0);
 }
 
@@ -180,7 +184,7 @@ TEST_F(T1Form, EmergencyVolunteerAmountAtMostFiveThousand) {
 TEST_F(T1Form, OnlyOneSpouseTicksTheSpouseAmountBox) {
   EXPECT_TRUE(enter("T1", "claim30300", "X"));  // single return: always allowed
   EXPECT_EQ(disp("claim30300", "T1"), "X");
-  set("T1", "claim30300", "");
+  EXPECT_TRUE(enter("T1", "claim30300", ""));
 
   couple();
   EXPECT_TRUE(enter("T1", "claim30300", "X", 1));
@@ -192,7 +196,7 @@ TEST_F(T1Form, OnlyOneSpouseTicksTheSpouseAmountBox) {
 }
 
 TEST_F(T1Form, CaregiverBoxIsCopiedToScheduleSix) {
-  set("S6", "line38103_no", "X");
+  EXPECT_TRUE(enter("S6", "line38103_no", "X"));
   enter("T1", "claim31600", "");  // unticking copies the empty value, leaves "no" alone
   EXPECT_EQ(disp("line38103_yes", "S6"), "");
   EXPECT_EQ(disp("line38103_no", "S6"), "X");

@@ -35,6 +35,8 @@ TEST_F(HeldEntries, RecoveryLoweredToOtherIncome) {
   for (const RecoveryCase& c : cases) {
     SCOPED_TRACE(std::string(c.otherIncome) + " / " + c.entry);
     boot();
+    // The slip's line and the entry as they stand when line 13000 is worked
+    // out again: an entry above the line, or negative, is one no page takes.
     set("T3", "line13000", c.otherIncome);
     set("T936", "line68110", c.entry);
     set("T4A", "line13000", "0.01");  // recalculates line 13000
@@ -45,7 +47,7 @@ TEST_F(HeldEntries, RecoveryLoweredToOtherIncome) {
 
 TEST_F(HeldEntries, RecoveryComesBackAfterAPassingDip) {
   set("T3", "line13000", "1000");
-  set("T936", "line68110", "800");
+  EXPECT_TRUE(enter("T936", "line68110", "800"));
   // The slip is retyped: first emptied, then the new amount.
   set("T3", "line13000", "");
   EXPECT_DOUBLE_EQ(t936(), 0);
@@ -59,17 +61,17 @@ TEST_F(HeldEntries, RecoveryComesBackAfterAPassingDip) {
 
 TEST_F(HeldEntries, ANewEntryWhileHeldDownReplacesTheOldOne) {
   set("T3", "line13000", "1000");
-  set("T936", "line68110", "800");
+  EXPECT_TRUE(enter("T936", "line68110", "800"));
   set("T3", "line13000", "500");
   EXPECT_DOUBLE_EQ(t936(), 500);
-  set("T936", "line68110", "300");  // the user corrects the entry
+  EXPECT_TRUE(enter("T936", "line68110", "300"));  // the user corrects the entry
   set("T3", "line13000", "1000");
   EXPECT_DOUBLE_EQ(t936(), 300);
 }
 
 TEST_F(HeldEntries, NothingIsWrittenInBatchWork) {
   set("T3", "line13000", "1000");
-  set("T936", "line68110", "800");
+  EXPECT_TRUE(enter("T936", "line68110", "800"));
   {
     BatchMode batch;
     set("T3", "line13000", "100");
@@ -80,8 +82,11 @@ TEST_F(HeldEntries, NothingIsWrittenInBatchWork) {
 
 TEST_F(HeldEntries, EachReturnHoldsDownItsOwnForm) {
   couple();
-  set("T936", "line68110", "800", 0, 0);
-  set("T936", "line68110", "800", 0, 1);
+  // Each return's line 13000 allows the entry.
+  set("T3", "line13000", "1000", 0, 0);
+  set("T3", "line13000", "1000", 0, 1);
+  EXPECT_TRUE(EngineTest::enter("T936", "line68110", "800", 0, 0));
+  EXPECT_TRUE(EngineTest::enter("T936", "line68110", "800", 0, 1));
   engine().currTaxpayer = 0;  // the spouse's slip changes while the principal is shown
   set("T3", "line13000", "300", 0, 1);
   EXPECT_DOUBLE_EQ(t936(1), 300);
@@ -104,10 +109,12 @@ class MinimumTaxCaps : public T1Test, public ::testing::WithParamInterface<Minim
 
 TEST_P(MinimumTaxCaps, LinesTwoAndFourteenWithinTheirDeductions) {
   const MinimumTaxCase& c = GetParam();
-  set("T691", "line2", c.entry2);
-  set("T691", "line14", c.entry14);
-  set("T1WS", "line22100", c.line22100);
-  set("T1229", "partIII_line4", c.line22400);
+  // Entered while a larger deduction allows them, then held by the case's.
+  EXPECT_TRUE(enter("T1WS", "line22100", "100000"));
+  EXPECT_TRUE(enter("T691", "line2", c.entry2));
+  EXPECT_TRUE(enter("T691", "line14", c.entry14));
+  EXPECT_TRUE(enter("T1WS", "line22100", c.line22100));
+  EXPECT_TRUE(enter("T1229", "partIII_line4", c.line22400));
   set("T4E", "box30", c.line23200);
   EXPECT_DOUBLE_EQ(t691("line2"), c.expected2) << c.name;
   EXPECT_DOUBLE_EQ(t691("line14"), c.expected14) << c.name;
@@ -124,26 +131,26 @@ INSTANTIATE_TEST_SUITE_P(
                        1800},
         MinimumTaxCase{"line 2 lowered by line 22100", "200", "0", "0", "900", "100", 200, 100},
         MinimumTaxCase{"line 14 lowered by line 22400", "0", "250", "0", "0", "600", 0, 250},
-        MinimumTaxCase{"line 22400 leaves line 2 alone", "0", "5000", "0", "40", "0", 40, 0},
+        MinimumTaxCase{"line 22400 leaves line 2 alone", "40", "5000", "0", "40", "0", 40, 0},
         MinimumTaxCase{"negative deductions hold at zero", "0", "0", "-500", "0", "200", 0, 0}));
 
 TEST_F(HeldEntries, MinimumTaxEntriesComeBackWhenTheDeductionsRise) {
-  set("T1WS", "line22100", "1000");
-  set("T691", "line2", "900");
-  set("T691", "line14", "1100");
-  set("T1229", "partIII_line4", "200");
+  EXPECT_TRUE(enter("T1WS", "line22100", "1000"));
+  EXPECT_TRUE(enter("T691", "line2", "900"));
+  EXPECT_TRUE(enter("T1229", "partIII_line4", "200"));
+  EXPECT_TRUE(enter("T691", "line14", "1100"));
   // A passing dip: the worksheet amount is retyped.
-  set("T1WS", "line22100", "100");
+  EXPECT_TRUE(enter("T1WS", "line22100", "100"));
   EXPECT_DOUBLE_EQ(t691("line2"), 100);
   EXPECT_DOUBLE_EQ(t691("line14"), 300);  // 100 + 200
-  set("T1WS", "line22100", "1000");
+  EXPECT_TRUE(enter("T1WS", "line22100", "1000"));
   EXPECT_DOUBLE_EQ(t691("line2"), 900);
   EXPECT_DOUBLE_EQ(t691("line14"), 1100);
   // Line 22400 alone raises the limit of line 14 only.
-  set("T1WS", "line22100", "0");
+  EXPECT_TRUE(enter("T1WS", "line22100", "0"));
   EXPECT_DOUBLE_EQ(t691("line2"), 0);
   EXPECT_DOUBLE_EQ(t691("line14"), 200);
-  set("T1229", "partIII_line4", "5000");
+  EXPECT_TRUE(enter("T1229", "partIII_line4", "5000"));
   EXPECT_DOUBLE_EQ(t691("line14"), 1100);
   EXPECT_DOUBLE_EQ(t691("line2"), 0);
   set("T4E", "box30", "2000");  // line 23200 raises both
@@ -151,12 +158,12 @@ TEST_F(HeldEntries, MinimumTaxEntriesComeBackWhenTheDeductionsRise) {
 }
 
 TEST_F(HeldEntries, MinimumTaxEntriesUntouchedInBatchWork) {
-  set("T1WS", "line22100", "1000");
-  set("T691", "line2", "900");
-  set("T691", "line14", "900");
+  EXPECT_TRUE(enter("T1WS", "line22100", "1000"));
+  EXPECT_TRUE(enter("T691", "line2", "900"));
+  EXPECT_TRUE(enter("T691", "line14", "900"));
   {
     BatchMode batch;
-    set("T1WS", "line22100", "10");
+    EXPECT_TRUE(enter("T1WS", "line22100", "10"));
   }
   EXPECT_DOUBLE_EQ(t1("line22100"), 10);
   EXPECT_DOUBLE_EQ(t691("line2"), 900);

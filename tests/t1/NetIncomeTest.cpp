@@ -10,58 +10,59 @@ using NetIncome = T1Test;
 
 TEST_F(NetIncome, DeductionLinesFromSlipsAndForms) {
   copies("T4", 2);
-  set("T4", "box52", "4000", 0);
-  set("T4", "box52", "1500", 1);
+  EXPECT_TRUE(EngineTest::enter("T4", "box52", "4000", 0));
+  EXPECT_TRUE(EngineTest::enter("T4", "box52", "1500", 1));
   set("T4A", "box034", "100");
-  set("RC267", "line51230", "10");
-  set("RC268", "line51230", "20");
-  set("RC269", "line51230", "30");
+  EXPECT_TRUE(enter("RC267", "line51230", "10"));
+  EXPECT_TRUE(enter("RC268", "line51230", "20"));
+  EXPECT_TRUE(enter("RC269", "line51230", "30"));
   EXPECT_DOUBLE_EQ(t1("line20600"), 5660);  // 4000 + 1500 + 100 + 10 + 20 + 30
 
-  set("RPP", "line24", "2500");
-  set("RC267", "line51204", "100");
+  EXPECT_TRUE(enter("RPP", "line24", "2500"));
+  EXPECT_TRUE(enter("RC267", "line51204", "100"));
   set("RC268", "part1_line7", "200");
-  set("RC269", "partB_line8", "300");
+  EXPECT_TRUE(enter("RC269", "partB_line8", "300"));
   EXPECT_DOUBLE_EQ(t1("line20700"), 3100);
 
-  set("T4", "box44", "600", 0);
-  set("T4", "box44", "150", 1);
-  set("APPENDIX", "line21200_1", "50");
+  EXPECT_TRUE(EngineTest::enter("T4", "box44", "600", 0));
+  EXPECT_TRUE(EngineTest::enter("T4", "box44", "150", 1));
+  EXPECT_TRUE(enter("APPENDIX", "line21200_1", "50"));
   EXPECT_DOUBLE_EQ(t1("line21200"), 800);
 
-  set("T1-M", "line23", "1200");
-  set("CARRY", "moving2", "300");
+  EXPECT_TRUE(enter("T1-M", "line23", "1200"));
+  EXPECT_TRUE(enter("CARRY", "moving1", "300"));  // last year's unused amount
+  EXPECT_TRUE(enter("CARRY", "moving2", "300"));
   EXPECT_DOUBLE_EQ(t1("line21900"), 1500);
 
   set("T4", "box77", "90");
-  set("T777", "line9368", "1000");
-  set("TL2", "line12", "400");
-  set("APPENDIX", "line22900_1", "10");
+  EXPECT_TRUE(enter("T777", "line9368", "1000"));
+  EXPECT_TRUE(enter("TL2", "line12", "400"));
+  EXPECT_TRUE(enter("APPENDIX", "line22900_1", "10"));
   EXPECT_DOUBLE_EQ(t1("line22900"), 1500);
 
   set("T4E", "box30", "700");
-  set("T4A(OAS)", "box20", "300");
-  set("T746", "line13", "25");
+  EXPECT_TRUE(enter("T4A(OAS)", "box20", "300"));
+  EXPECT_TRUE(enter("T746", "line13", "25"));
   EXPECT_DOUBLE_EQ(t1("line23200"), 1025);
 }
 
 TEST_F(NetIncome, ChildCareGoesToTheLowerIncomeSpouseUnlessIncomesAreEqual) {
-  set("T778", "line9", "3000");
-  set("T778", "line25", "1000");
-  set("T778", "line21_1", "30000");
-  set("ID", "spouse_net_income", "40000");
+  EXPECT_TRUE(enter("T778", "line9", "3000"));
+  EXPECT_TRUE(enter("T778", "line25", "1000"));
+  EXPECT_TRUE(enter("T778", "line21_1", "30000"));
+  EXPECT_TRUE(enter("ID", "spouse_net_income", "40000"));
   EXPECT_DOUBLE_EQ(t1("line21400"), 1000);  // single: always line 25
-  set("ID", "married", "X");
+  EXPECT_TRUE(enter("ID", "married", "X"));
   EXPECT_DOUBLE_EQ(t1("line21400"), 3000);  // spouse's income greater: line 9
-  set("ID", "spouse_net_income", "30000");
+  EXPECT_TRUE(enter("ID", "spouse_net_income", "30000"));
   EXPECT_DOUBLE_EQ(t1("line21400"), 1000);  // equal: line 25
-  set("ID", "spouse_net_income", "30000.01");
+  EXPECT_TRUE(enter("ID", "spouse_net_income", "30000.01"));
   EXPECT_DOUBLE_EQ(t1("line21400"), 3000);
 }
 
 TEST_F(NetIncome, ParentalInsuranceDeductionOnlyForQuebecResidents) {
-  set("S10", "line9", "400");
-  set("T1-M", "line23", "100");
+  EXPECT_TRUE(enter("S10", "line9", "400"));
+  EXPECT_TRUE(enter("T1-M", "line23", "100"));
   province("ON");
   EXPECT_DOUBLE_EQ(t1("line22300"), 0);
   EXPECT_DOUBLE_EQ(t1("line23300"), 100);
@@ -73,12 +74,12 @@ TEST_F(NetIncome, ParentalInsuranceDeductionOnlyForQuebecResidents) {
 }
 
 TEST_F(NetIncome, TotalDeductionsLeaveOutTheInformationLines) {
-  set("T4", "box52", "5000");             // 20600
-  set("S7", "line12", "700");             // 20810
-  set("APPENDIX", "line21699_1", "900");  // 21699
-  set("ABIL", "lineD", "450");            // 21700
-  set("S7", "line20800", "2000");         // 20800
-  set("T1", "line22000", "300");          // entered support payments
+  EXPECT_TRUE(enter("T4", "box52", "5000"));             // 20600
+  EXPECT_TRUE(enter("S7", "line12", "700"));             // 20810
+  EXPECT_TRUE(enter("APPENDIX", "line21699_1", "900"));  // 21699
+  EXPECT_TRUE(enter("ABIL", "lineD", "450"));            // 21700
+  EXPECT_TRUE(enter("S7", "line20800", "2000"));         // 20800
+  EXPECT_TRUE(enter("T1", "line22000", "300"));          // entered support payments
   EXPECT_DOUBLE_EQ(t1("line20810"), 700);
   EXPECT_DOUBLE_EQ(t1("line21699"), 900);
   EXPECT_DOUBLE_EQ(t1("line23300"), 2750);  // 2000 + 450 + 300
@@ -87,11 +88,11 @@ TEST_F(NetIncome, TotalDeductionsLeaveOutTheInformationLines) {
 
 TEST_F(NetIncome, NetIncomeAndItsVariants) {
   set("T4", "box14_1", "1000");
-  set("T5007", "box11", "6000");   // social assistance
-  set("S7", "line20800", "3000");  // RRSP deduction
-  set("T1WS", "line23500_line21", "500");
-  set("T1206", "line68360", "200");  // split income: deducted on line 23200
-  set("T1206", "line6", "9999");
+  EXPECT_TRUE(enter("T5007", "box11", "6000"));   // social assistance
+  EXPECT_TRUE(enter("S7", "line20800", "3000"));  // RRSP deduction
+  EXPECT_TRUE(enter("T1WS", "line23500_line21", "500"));
+  EXPECT_TRUE(enter("T1206", "line68360", "200"));  // split income: deducted on line 23200
+  EXPECT_TRUE(enter("T1206", "line6", "9999"));
   // total 7000, deductions 3000 + 200: 23400 = 3800, 23600 = 3300
   EXPECT_DOUBLE_EQ(t1("line15000"), 7000);
   EXPECT_DOUBLE_EQ(t1("line23200"), 200);
@@ -105,12 +106,12 @@ TEST_F(NetIncome, NetIncomeAndItsVariants) {
   EXPECT_DOUBLE_EQ(t1("line23600_1"), 0);
 
   // Repayment above net income before adjustments.
-  set("T1WS", "line23500_line21", "4500.25");
+  EXPECT_TRUE(enter("T1WS", "line23500_line21", "4500.25"));
   EXPECT_DOUBLE_EQ(t1("line23600"), 0);
   EXPECT_DOUBLE_EQ(t1("line23600_negative"), -700.25);  // 3800 - 4500.25
 
   // Deductions above total income: 8200 against 7000.
-  set("S7", "line20800", "8000");
+  EXPECT_TRUE(enter("S7", "line20800", "8000"));
   EXPECT_DOUBLE_EQ(t1("line23400"), 0);
   EXPECT_DOUBLE_EQ(t1("line23600_negative"), -4500.25);
 }
@@ -137,9 +138,9 @@ TEST_P(CppDeduction, PicksTheResultOfTheCase) {
       {"RC381", "part4_line34"}, {"S8", "part4_line11"},    {"S8", "part5_line42"},
       {"S8", "part5_line29"},    {"S8", "part5_line35"}};
   double amount = 101;
-  for (const auto& [form, field] : candidates) set(form, field, amountText(amount++));
+  for (const auto& [form, field] : candidates) EXPECT_TRUE(enter(form, field, amountText(amount++)));
   province(c.province);
-  if (c.t4Box) set("T4", c.t4Box, "2000");
+  if (c.t4Box) EXPECT_TRUE(enter("T4", c.t4Box, "2000"));
   for (const auto& [key, value] : c.entries) {
     const std::string k = key;
     const auto plus = k.find('+');
@@ -221,16 +222,16 @@ TEST_P(EnhancedDeduction, TakesTheLesserOfItsPair) {
       {"S8", "part5_line27"},    {"S8", "part5_line28"},    {"S8", "QCpart4_line26"},
       {"S8", "QCpart4_line27"},  {"S8", "part3_line8"},     {"S8", "part3_line10"},
       {"S8", "QCpart2_line8"},   {"S8", "QCpart2_line10"}};
-  for (const auto& [form, field] : all) set(form, field, "1");  // any other pair gives 1
+  for (const auto& [form, field] : all) EXPECT_TRUE(enter(form, field, "1"));  // any other pair gives 1
   province(c.province);
   if (c.earnings) set("T2125", "line13500", "5000");
   set("S8", "RC381", c.rc381 ? "1" : "0");
-  set(c.form, c.first, "300");
-  set(c.form, c.second, "250.50");
+  EXPECT_TRUE(enter(c.form, c.first, "300"));
+  EXPECT_TRUE(enter(c.form, c.second, "250.50"));
   EXPECT_DOUBLE_EQ(t1("line22215"), 250.50);
-  set(c.form, c.second, "300.01");
+  EXPECT_TRUE(enter(c.form, c.second, "300.01"));
   EXPECT_DOUBLE_EQ(t1("line22215"), 300);
-  set(c.form, c.second, "300");
+  EXPECT_TRUE(enter(c.form, c.second, "300"));
   EXPECT_DOUBLE_EQ(t1("line22215"), 300);
 }
 
@@ -247,15 +248,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(NetIncome, ContributionDeductionsFollowTheProvinceAndEnterTotalDeductions) {
   set("T2125", "line13500", "5000");
-  set("S8", "line50339", "1");
-  set("S8", "part5_line23", "0");
-  set("S8", "part5_line29", "350");
-  set("S8", "line50329", "1");
-  set("S8", "QCpart4_line28", "420");
-  set("S8", "part5_line27", "80");
-  set("S8", "part5_line28", "90");
-  set("S8", "QCpart4_line26", "60");
-  set("S8", "QCpart4_line27", "70");
+  EXPECT_TRUE(enter("S8", "line50339", "1"));
+  EXPECT_TRUE(enter("S8", "part5_line23", "0"));
+  EXPECT_TRUE(enter("S8", "part5_line29", "350"));
+  EXPECT_TRUE(enter("S8", "line50329", "1"));
+  EXPECT_TRUE(enter("S8", "QCpart4_line28", "420"));
+  EXPECT_TRUE(enter("S8", "part5_line27", "80"));
+  EXPECT_TRUE(enter("S8", "part5_line28", "90"));
+  EXPECT_TRUE(enter("S8", "QCpart4_line26", "60"));
+  EXPECT_TRUE(enter("S8", "QCpart4_line27", "70"));
   province("ON");
   EXPECT_DOUBLE_EQ(t1("line22200"), 350);
   EXPECT_DOUBLE_EQ(t1("line22215"), 80);

@@ -12,16 +12,17 @@ using ReturnScenario = T1Test;
 TEST_F(ReturnScenario, SingleEmployeeFromSlipsToTaxableIncome) {
   province("ON");
   set("T4", "box14_1", "58250");
-  set("T4", "box44", "620");   // union dues
-  set("T4", "box52", "3100");  // pension adjustment: reported, not deducted
-  set("T1WS", "line12000", "1380");
-  set("T1WS", "line12100", "412.35");
-  set("S3", "line19900", "2500");
-  set("T4RSP", "box16", "3000");
-  set("S7", "line20800", "5000");
-  set("T778", "line25", "4000");
-  set("T1WS", "line22100", "150");
-  set("LOSS", "capital_thisyear", "1000");
+  EXPECT_TRUE(enter("T4", "box44", "620"));   // union dues
+  EXPECT_TRUE(enter("T4", "box52", "3100"));  // pension adjustment: reported, not deducted
+  EXPECT_TRUE(enter("T1WS", "line12000", "1380"));
+  EXPECT_TRUE(enter("T1WS", "line12100", "412.35"));
+  EXPECT_TRUE(enter("S3", "line19900", "2500"));
+  EXPECT_TRUE(enter("T4RSP", "box16", "3000"));
+  EXPECT_TRUE(enter("S7", "line20800", "5000"));
+  EXPECT_TRUE(enter("T778", "line25", "4000"));
+  EXPECT_TRUE(enter("T1WS", "line22100", "150"));
+  EXPECT_TRUE(enter("LOSS", "capital_total", "1000"));  // the earlier years' losses
+  EXPECT_TRUE(enter("LOSS", "capital_thisyear", "1000"));
 
   // 58250 + 1380 + 412.35 + 2500 + 3000
   EXPECT_DOUBLE_EQ(t1("line15000"), 65542.35);
@@ -35,7 +36,7 @@ TEST_F(ReturnScenario, SingleEmployeeFromSlipsToTaxableIncome) {
   EXPECT_EQ(disp("line26000", "T1"), "54,772.35");
 
   // Moving to Quebec changes nothing here but the province test lines.
-  set("S10", "line9", "0");
+  EXPECT_TRUE(enter("S10", "line9", "0"));
   province("QC");
   EXPECT_DOUBLE_EQ(t1("line26000"), 54772.35);
 }
@@ -46,14 +47,14 @@ TEST_F(ReturnScenario, SelfEmployedQuebecResident) {
   province("QC");
   set("T2125", "line13499", "48000");
   set("T2125", "line13500", "36000");
-  set("S8", "line50329", "0");
-  set("S8", "QCpart3_line11", "2036.25");
-  set("S8", "QCpart2_line8", "180.40");
-  set("S8", "QCpart2_line10", "54");
-  set("S8", "QCpart4_line26", "150.20");
-  set("S8", "QCpart4_line27", "75.10");
-  set("S10", "line9", "291.22");
-  set("T1WS", "line23500_line21", "0");
+  EXPECT_TRUE(enter("S8", "line50329", "0"));
+  EXPECT_TRUE(enter("S8", "QCpart3_line11", "2036.25"));
+  EXPECT_TRUE(enter("S8", "QCpart2_line8", "180.40"));
+  EXPECT_TRUE(enter("S8", "QCpart2_line10", "54"));
+  EXPECT_TRUE(enter("S8", "QCpart4_line26", "150.20"));
+  EXPECT_TRUE(enter("S8", "QCpart4_line27", "75.10"));
+  EXPECT_TRUE(enter("S10", "line9", "291.22"));
+  EXPECT_TRUE(enter("T1WS", "line23500_line21", "0"));
 
   EXPECT_DOUBLE_EQ(t1("line13499"), 48000);
   EXPECT_DOUBLE_EQ(t1("line15000"), 36000);

@@ -19,7 +19,9 @@ class T1Test : public EngineTest {
 
   double t1(const std::string& line, int ret = 0) { return num(line, "T1", 0, ret); }
 
-  // Stores as an entry would (no entry check), the form in use.
+  // Stores as an entry would (no entry check), the form in use. For what no
+  // entry makes: the T1's own lines, a stand-in's field on no page, an amount
+  // no page takes. What the user types goes through enter().
   void set(const std::string& form, const std::string& field, const std::string& value,
            int copy = 0, int ret = 0) {
     use(form, ret);
@@ -35,7 +37,7 @@ class T1Test : public EngineTest {
   // The province of residence on December 31, entered on the identification form.
   void province(const std::string& code, int ret = 0) {
     engine().currTaxpayer = ret;
-    set("ID", "dec31_province", code, 0, ret);
+    EXPECT_TRUE(EngineTest::enter("ID", "dec31_province", code, 0, ret));
   }
 
   void couple() { engine().taxpayerNumber = 2; }

@@ -11,9 +11,10 @@ TEST_F(TotalIncome, EmploymentIncomeFromSlipsWithClergyAndWageLossAdjustments) {
   set("T4", "box14_1", "50000", 0);
   set("T4", "box14_1", "12000.50", 1);
   set("T4", "box30", "1000", 0);
-  set("T1212", "line65210", "500");
-  set("APPENDIX", "line10130_1", "300");
-  set("APPENDIX", "line10130_2", "100");
+  EXPECT_TRUE(enter("S3", "line13199", "2000"));  // the shares disposed of
+  EXPECT_TRUE(enter("T1212", "line65210", "500"));
+  EXPECT_TRUE(enter("APPENDIX", "line10130_1", "300"));
+  EXPECT_TRUE(enter("APPENDIX", "line10130_2", "100"));
   // 50000 + 12000.50 + 500 - (300 - 100) = 62300.50; no clergy deduction: box 30 stays here
   EXPECT_DOUBLE_EQ(t1("line10100"), 62300.50);
   EXPECT_DOUBLE_EQ(t1("line10400"), 0);
@@ -36,34 +37,34 @@ TEST_F(TotalIncome, EmploymentIncomeNeverNegative) {
 
 TEST_F(TotalIncome, OtherEmploymentIncomeMayBeNegative) {
   set("T5", "box17-104", "200");
-  set("T4PS", "box35", "300");
+  EXPECT_TRUE(enter("T4PS", "box35", "300"));
   set("T4A", "line10400", "400");
-  set("APPENDIX", "line10400_7", "50");
-  set("T2209", "foreign_employment_income_not_from_slips", "25");
-  set("CARRY", "GST2", "-2000");
+  EXPECT_TRUE(enter("APPENDIX", "line10400_7", "50"));
+  EXPECT_TRUE(enter("T2209", "foreign_employment_income_not_from_slips", "25"));
+  set("CARRY", "GST2", "-2000");  // a negative amount no page takes
   EXPECT_DOUBLE_EQ(t1("line10400"), -1025);  // 200 + 300 + 400 + 50 + 25 - 2000
 }
 
 TEST_F(TotalIncome, VolunteerFirefighterExemptionGoneOnceTheCreditIsClaimed) {
   set("T4", "box87", "700");
   EXPECT_DOUBLE_EQ(t1("line10105"), 700);
-  set("T1", "line31220", "3000");
+  EXPECT_TRUE(enter("T1", "line31220", "3000"));
   EXPECT_DOUBLE_EQ(t1("line10105"), 0);
-  set("T1", "line31220", "");
+  EXPECT_TRUE(enter("T1", "line31220", ""));
   EXPECT_DOUBLE_EQ(t1("line10105"), 700);
-  set("T1", "line31240", "3000");
+  EXPECT_TRUE(enter("T1", "line31240", "3000"));
   EXPECT_DOUBLE_EQ(t1("line10105"), 0);
 }
 
 // The worksheet's age line routes pensions, annuities and RRIF amounts.
 TEST_F(TotalIncome, AgeDecidesWherePensionAndAnnuityAmountsGo) {
-  set("T4A(OAS)", "box18", "7000");
-  set("T4A", "box016", "10000");
+  EXPECT_TRUE(enter("T4A(OAS)", "box18", "7000"));
+  EXPECT_TRUE(enter("T4A", "box016", "10000"));
   set("T3", "box31", "500");
   set("T5", "box19", "400");
-  set("T1WS", "line12100", "250");
+  EXPECT_TRUE(enter("T1WS", "line12100", "250"));
   set("T4RIF", "line130002", "2000");
-  set("T2205", "line20", "300");
+  EXPECT_TRUE(enter("T2205", "line20", "300"));
 
   // Under 65: no OAS line, annuities to interest, RRIF and T2205 amounts to other income.
   EXPECT_DOUBLE_EQ(t1("line11300"), 0);
@@ -71,7 +72,7 @@ TEST_F(TotalIncome, AgeDecidesWherePensionAndAnnuityAmountsGo) {
   EXPECT_DOUBLE_EQ(t1("line12100"), 650);    // 250 + 400
   EXPECT_DOUBLE_EQ(t1("line13000"), 2300);   // 2000 + 300
 
-  set("T1WS", "line30100_line1", "7494");
+  EXPECT_TRUE(enter("T1WS", "line30100_line1", "7494"));
   EXPECT_DOUBLE_EQ(t1("line11300"), 7000);
   EXPECT_DOUBLE_EQ(t1("line11500"), 13200);  // 10500 + 2000 + 400 + 300
   EXPECT_DOUBLE_EQ(t1("line12100"), 250);
@@ -80,14 +81,14 @@ TEST_F(TotalIncome, AgeDecidesWherePensionAndAnnuityAmountsGo) {
 
 TEST_F(TotalIncome, PensionBoxTotalClampedOnlyOnTheLine) {
   copies("T4A", 2);
-  set("T4A", "box016", "300", 0);
-  set("T4A", "box016", "-1000", 1);
+  EXPECT_TRUE(EngineTest::enter("T4A", "box016", "300", 0));
+  set("T4A", "box016", "-1000", 1);  // a negative amount no page takes
   set("T3", "box31", "200");
   set("T4A", "line11500", "10");
   set("T5", "box191", "20");
   set("T4RIF", "line130001", "30");
-  set("APPENDIX", "line11500_3", "40");
-  set("T2209", "foreign_pension_not_from_slips", "50");
+  EXPECT_TRUE(enter("APPENDIX", "line11500_3", "40"));
+  EXPECT_TRUE(enter("T2209", "foreign_pension_not_from_slips", "50"));
   // line 11500: max(300 - 1000, 0) + 200 + 10 + 20 + 30 + 40 + 50 = 350
   EXPECT_DOUBLE_EQ(t1("line11500"), 350);
   // under 65: -700 + 200 + 20 + 30 + 40 (no T2209, no T4A line11500) = -410
@@ -99,24 +100,24 @@ TEST_F(TotalIncome, ChildCareBenefitGoesToTheFirstSpouseClaimingIt) {
   set("RC62", "line11701", "100");
   EXPECT_DOUBLE_EQ(t1("line11700"), 1200);
   EXPECT_DOUBLE_EQ(t1("line11701"), 100);
-  set("ID", "spouse_UCCB", "600");  // single: no effect
+  EXPECT_TRUE(enter("ID", "spouse_UCCB", "600"));  // single: no effect
   EXPECT_DOUBLE_EQ(t1("line11700"), 1200);
-  set("ID", "married", "X");
+  EXPECT_TRUE(enter("ID", "married", "X"));
   EXPECT_DOUBLE_EQ(t1("line11700"), 0);
-  set("ID", "spouse_UCCB", "0");
+  EXPECT_TRUE(enter("ID", "spouse_UCCB", "0"));
   EXPECT_DOUBLE_EQ(t1("line11700"), 1200);
 }
 
 TEST_F(TotalIncome, CapitalLossStandsOnlyInTheYearOfDeath) {
-  set("S3", "line19900", "-1500");
-  set("APPENDIX", "line50410", "200");
+  set("S3", "line19900", "-1500");  // a loss, as Schedule 3 works it out
+  EXPECT_TRUE(enter("APPENDIX", "line50410", "200"));
   EXPECT_DOUBLE_EQ(t1("line12700"), 0);  // -1300 clamped
-  set("ID", "deceased_year", "2019");
-  set("ID", "deceased_month", "6");
+  EXPECT_TRUE(enter("ID", "deceased_year", "2019"));
+  EXPECT_TRUE(enter("ID", "deceased_month", "6"));
   EXPECT_DOUBLE_EQ(t1("line12700"), 0);  // date incomplete
-  set("ID", "deceased_day", "15");
+  EXPECT_TRUE(enter("ID", "deceased_day", "15"));
   EXPECT_DOUBLE_EQ(t1("line12700"), -1300);
-  set("S3", "line19900", "1000");
+  EXPECT_TRUE(enter("S3", "line19900", "1000"));
   EXPECT_DOUBLE_EQ(t1("line12700"), 1200);
 }
 
@@ -134,19 +135,19 @@ TEST_F(TotalIncome, OtherIncomeTakesNegativeResourceAccountsAsIncome) {
   set("T4", "box66", "200");
   set("T4", "box67", "300");
   set("T4A-RCA", "box16_1", "400");
-  set("T1229", "CCEE_lineA", "-250");
-  set("T1229", "CCDE_lineA", "75");  // positive: nothing
-  set("APPENDIX", "line13000_3", "5");
+  set("T1229", "CCEE_lineA", "-250");  // a negative account, as the form works it out
+  EXPECT_TRUE(enter("T1229", "CCDE_lineA", "75"));  // positive: nothing
+  EXPECT_TRUE(enter("APPENDIX", "line13000_3", "5"));
   // 100 + 200 + 300 + 400 + 250 + 5
   EXPECT_DOUBLE_EQ(t1("line13000"), 1255);
 }
 
 TEST_F(TotalIncome, RrspIncomeFromSlipsAndSchedules) {
-  set("T4RSP", "box16", "1000");
-  set("T4RSP", "box18", "200");
-  set("T4RSP", "box28", "5000");  // declared, not added
-  set("T4RSP", "box34", "30");
-  set("T2205", "line9", "40");
+  EXPECT_TRUE(enter("T4RSP", "box16", "1000"));
+  EXPECT_TRUE(enter("T4RSP", "box18", "200"));
+  EXPECT_TRUE(enter("T4RSP", "box28", "5000"));  // declared, not added
+  EXPECT_TRUE(enter("T4RSP", "box34", "30"));
+  EXPECT_TRUE(enter("T2205", "line9", "40"));
   set("S7", "field129", "50");
   EXPECT_DOUBLE_EQ(t1("line12900"), 1320);
 }
@@ -169,11 +170,11 @@ TEST_F(TotalIncome, SelfEmploymentLinesAddStatementsAndPartnershipSlips) {
 }
 
 TEST_F(TotalIncome, SupplementsFromSixty) {
-  set("T4A(OAS)", "box21", "5000");
+  EXPECT_TRUE(enter("T4A(OAS)", "box21", "5000"));
   EXPECT_DOUBLE_EQ(t1("line14600"), 0);  // no birth year
-  set("ID", "DOB_year", "1960");
+  EXPECT_TRUE(enter("ID", "DOB_year", "1960"));
   EXPECT_DOUBLE_EQ(t1("line14600"), 0);
-  set("ID", "DOB_year", "1959");  // 2019 - 60
+  EXPECT_TRUE(enter("ID", "DOB_year", "1959"));  // 2019 - 60
   EXPECT_DOUBLE_EQ(t1("line14600"), 5000);
 }
 
@@ -181,9 +182,9 @@ TEST_F(TotalIncome, SupplementsFromSixty) {
 // net income (computed without it); equal incomes report their own.
 TEST_F(TotalIncome, SocialAssistanceSplitByTheHigherNetIncome) {
   couple();
-  set("T5007", "box11", "6000", 0, 0);
-  set("T5007", "box11", "4000", 0, 1);
-  set("APPENDIX", "line14500_1", "50");
+  EXPECT_TRUE(EngineTest::enter("T5007", "box11", "6000", 0, 0));
+  EXPECT_TRUE(EngineTest::enter("T5007", "box11", "4000", 0, 1));
+  EXPECT_TRUE(enter("APPENDIX", "line14500_1", "50"));
   EXPECT_DOUBLE_EQ(t1("line14500_2"), 6000);
   EXPECT_DOUBLE_EQ(t1("line14500_1"), 4000);  // the spouse's own amount
   EXPECT_DOUBLE_EQ(t1("line23600_1", 1), 0);  // without social assistance
@@ -205,6 +206,7 @@ TEST_F(TotalIncome, SocialAssistanceSplitByTheHigherNetIncome) {
 // For a couple, the return whose line 11700 is non-zero first keeps the benefit.
 TEST_F(TotalIncome, ChildCareBenefitOfACoupleStaysWithTheFirstClaim) {
   couple();
+  // A couple's marital status is the file's: no entry on the page changes it.
   for (int ret : {0, 1}) set("ID", "married", "X", 0, ret);
   set("RC62", "line11700", "1200", 0, 0);
   EXPECT_DOUBLE_EQ(t1("line11700", 0), 1200);
@@ -219,8 +221,8 @@ TEST_F(TotalIncome, ChildCareBenefitOfACoupleStaysWithTheFirstClaim) {
 TEST_F(TotalIncome, OldAgePensionReadsItsOwnReturnsAgeLine) {
   couple();
   engine().currTaxpayer = 0;
-  set("T4A(OAS)", "box18", "7000", 0, 1);
-  set("T1WS", "line30100_line1", "7494", 0, 1);
+  EXPECT_TRUE(EngineTest::enter("T4A(OAS)", "box18", "7000", 0, 1));
+  EXPECT_TRUE(EngineTest::enter("T1WS", "line30100_line1", "7494", 0, 1));
   EXPECT_DOUBLE_EQ(t1("line11300", 1), 7000);
   EXPECT_DOUBLE_EQ(t1("line11300", 0), 0);
 }
@@ -229,14 +231,14 @@ TEST_F(TotalIncome, TotalIncomeAddsTheReturnLinesOnly) {
   set("T4", "box14_1", "40000");
   set("T4", "box42", "5000");  // commissions included in 10100: shown, not added
   set("T4A(P)", "line11400", "3000");
-  set("T4A(P)", "box16", "900");  // disability part of 11400: shown, not added
+  EXPECT_TRUE(enter("T4A(P)", "box16", "900"));  // disability part of 11400: shown, not added
   set("T4E", "line11900", "2000");
   set("T5013", "box104", "150");
   set("T5007", "box10_1", "700");
-  set("T5007", "box11", "800");
-  set("T4A(OAS)", "box21", "100");
-  set("ID", "DOB_year", "1950");
-  set("T1", "line12800", "1200");
+  EXPECT_TRUE(enter("T5007", "box11", "800"));
+  EXPECT_TRUE(enter("T4A(OAS)", "box21", "100"));
+  EXPECT_TRUE(enter("ID", "DOB_year", "1950"));
+  EXPECT_TRUE(enter("T1", "line12800", "1200"));
   EXPECT_DOUBLE_EQ(t1("line10120"), 5000);
   EXPECT_DOUBLE_EQ(t1("line11410"), 900);
   // 14700: 700 + 800 + 100 = 1600
@@ -251,9 +253,12 @@ TEST_F(TotalIncome, TotalIncomeAddsTheReturnLinesOnly) {
 
 TEST_F(TotalIncome, SpouseFieldsTakeTheOtherReturnsAmounts) {
   couple();
-  set("T2205", "line19", "700", 0, 1);
-  set("T2205", "line8", "80", 0, 1);
-  set("T1032", "lineG", "9000", 0, 1);
+  EXPECT_TRUE(EngineTest::enter("T2205", "line19", "700", 0, 1));
+  EXPECT_TRUE(EngineTest::enter("T2205", "line8", "80", 0, 1));
+  // The election needs both years of birth and the eligible pension of line F.
+  for (int ret : {0, 1}) EXPECT_TRUE(EngineTest::enter("ID", "DOB_year", "1970", 0, ret));
+  EXPECT_TRUE(EngineTest::enter("T1032", "lineF", "9000", 0, 1));
+  EXPECT_TRUE(EngineTest::enter("T1032", "lineG", "9000", 0, 1));
   EXPECT_DOUBLE_EQ(t1("line11500_1", 0), 700);
   EXPECT_DOUBLE_EQ(t1("line13000_1", 0), 700);
   EXPECT_DOUBLE_EQ(t1("line12900_1", 0), 80);
