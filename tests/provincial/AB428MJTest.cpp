@@ -1,5 +1,5 @@
 // AB428MJ, Alberta tax on a multiple-jurisdiction return, with T2203 and
-// the other forms holding what a test enters. Figures worked by hand from
+// the other forms holding what a test stores. Figures worked by hand from
 // the form's chart: 10 % to 131,220, 12 % over it (base 13,122), 13 % over
 // 157,464 (16,271), 14 % over 209,952 (23,095), 15 % over 314,928 (37,791);
 // minimum tax at 35 %; credits given back at the block's 10 %.
@@ -97,17 +97,17 @@ TEST_F(AB428MJ, WithoutAllocationTheSplitIncomeIsGivenBackWhole) {
 TEST_F(AB428MJ, CreditsAndTheirLimits) {
   allocated("100", "100000");
   set("AB(WS)MJ", "line35_chart1_col2_line7", "750");
-  set("AB428MJ", "line60030", "2300");
+  EXPECT_TRUE(enter("AB428MJ", "line60030", "2300"));
   EXPECT_NEAR(ab("line35"), 750, 0.005);
-  set("AB428MJ", "line60030", "2300.01");
+  EXPECT_TRUE(enter("AB428MJ", "line60030", "2300.01"));
   EXPECT_NEAR(ab("line35"), 1000, 0.005);
   EXPECT_NEAR(ab("line36"), 9000, 0.005);
-  set("AB428MJ", "line60070", "50000");
-  set("AB428MJ", "line38", "10000");
+  EXPECT_TRUE(enter("AB428MJ", "line60070", "50000"));
+  EXPECT_TRUE(enter("AB428MJ", "line38", "10000"));
   EXPECT_NEAR(ab("line39"), 60000, 0.005);
-  set("AB428MJ", "line38", "10000.01");
+  EXPECT_TRUE(enter("AB428MJ", "line38", "10000.01"));
   EXPECT_NEAR(ab("line39"), 60000, 0.005);
-  set("AB428MJ", "line38", "9999.99");
+  EXPECT_TRUE(enter("AB428MJ", "line38", "9999.99"));
   EXPECT_NEAR(ab("line39"), 59999.99, 0.005);
   // Line 39 goes to the return, not off this form's tax.
   EXPECT_NEAR(ab("line36"), 9000, 0.005);

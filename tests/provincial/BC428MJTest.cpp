@@ -1,5 +1,5 @@
 // BC428MJ, British Columbia tax on a multiple-jurisdiction return, with
-// T2203 and the other forms holding what a test enters. Figures worked by
+// T2203 and the other forms holding what a test stores. Figures worked by
 // hand from the form's chart: 5.06 % to 40,707, 7.7 % over it (base 2,060),
 // 10.5 % over 81,416 (5,195), 12.29 % over 93,476 (6,461), 14.7 % over
 // 113,506 (8,923), 16.8 % over 153,900 (14,861); minimum tax at 33.7 %; the
@@ -163,16 +163,18 @@ TEST_F(BC428MJ, CreditsAfterTheReductionAndTheirLimits) {
   // 7,262.80 with no credits: each case takes its credit off that.
   set("BC(WS)MJ", "line43_col1_line7", "100");
   set("BC(WS)MJ", "line43_col3_line7", "480");
-  set("BC428MJ", "line60400", "1150");
+  EXPECT_TRUE(enter("BC428MJ", "line60400", "1150"));
   EXPECT_NEAR(bc("line43"), 580, 0.005);  // the chart's columns at 1,150
-  set("BC428MJ", "line60400", "1151");
+  EXPECT_TRUE(enter("BC428MJ", "line60400", "1151"));
   EXPECT_NEAR(bc("line43"), 500, 0.005);
-  set("BC428MJ", "line60450", "1500");
-  set("BC428MJ", "line60470", "500.01");
+  EXPECT_TRUE(enter("BC428MJ", "line60450", "1500"));
+  EXPECT_TRUE(enter("BC428MJ", "line60470", "500.01"));
   EXPECT_NEAR(bc("line47"), 2000, 0.005);
   // The logging credit: the smaller of a third of the BC logging tax and
   // half the federal credit.
-  set("APPENDIX", "BCLoggingTax", "900");
+  // The logging tax paid can't exceed the logging income, entered first.
+  EXPECT_TRUE(enter("APPENDIX", "BCLoggingIncome", "9000"));
+  EXPECT_TRUE(enter("APPENDIX", "BCLoggingTax", "900"));
   set("T1", "federal_logging_tax_credit", "500");
   EXPECT_NEAR(bc("line40"), 250, 0.005);
   set("T1", "federal_logging_tax_credit", "700");
@@ -181,7 +183,7 @@ TEST_F(BC428MJ, CreditsAfterTheReductionAndTheirLimits) {
   EXPECT_NEAR(bc("line48"), 7262.80 - 300 - 500 - 2000, 0.005);
   EXPECT_NEAR(bc("line50"), 7262.80 - 300 - 500 - 2000 - 100, 0.005);
   // Line 52 is not held at 0.
-  set("BC428MJ", "line51", "5000");
+  EXPECT_TRUE(enter("BC428MJ", "line51", "5000"));
   EXPECT_NEAR(bc("line52"), 7262.80 - 2900 - 5000, 0.005);
 }
 

@@ -1,5 +1,5 @@
 // MB428MJ, Manitoba tax on a multiple-jurisdiction return, with T2203 and
-// the other forms holding what a test enters. Figures worked by hand from
+// the other forms holding what a test stores. Figures worked by hand from
 // the form's chart: 10.8 % to 32,670, 12.75 % over it (base 3,528), 17.4 %
 // over 70,610 (base 8,366); minimum tax at 50 %; the resident's credits
 // given back at the block's 10.8 %; the family tax benefit 2,065 an amount,
@@ -275,17 +275,19 @@ TEST_F(MB428MJ, TheFamilyTaxBenefitCountsTheFamily) {
   set("T2203", "MB_line58160", "100");
   EXPECT_NEAR(mb("A_line3"), 2065, 0.005);
   use("MB(S2)MJ");
+  // A spouse of 65 or more, whose birth year the transfers need.
+  ASSERT_TRUE(enter("ID", "spouse_DOB_year", "1950"));
   // The spouse's age amount transferred counts while it is more than the
   // spouse's income left over needs; the disability amount while the
   // transfer is more than the tuition in it.
-  set("MB(S2)MJ", "line1", "3728");
+  EXPECT_TRUE(enter("MB(S2)MJ", "line1", "3728"));
   set("MB(S2)MJ", "line8_1", "1000");
   set("MB(S2)MJ", "line9", "2728");
   EXPECT_NEAR(mb("line60700"), 2065, 0.005);
-  set("MB(S2)MJ", "line3", "6180");
-  set("MB(S2)MJ", "line4", "2728");
+  EXPECT_TRUE(enter("MB(S2)MJ", "line3", "6180"));
+  EXPECT_TRUE(enter("MB(S2)MJ", "line4", "2728"));
   EXPECT_EQ(copyOf("MB428MJ")->field("line60710")->value, "0");
-  set("MB(S2)MJ", "line4", "2000");
+  EXPECT_TRUE(enter("MB(S2)MJ", "line4", "2000"));
   EXPECT_NEAR(mb("line60710"), 2752, 0.005);
   ASSERT_TRUE(enter("MB428MJ", "line60720", "2"));
   ASSERT_TRUE(enter("MB428MJ", "line60740", "1"));

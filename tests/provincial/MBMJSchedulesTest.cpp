@@ -1,5 +1,5 @@
 // The Manitoba schedules of a multiple-jurisdiction return, with the forms
-// they read holding what a test enters. MB(S11)MJ: 120 a part-time month,
+// they read holding what a test stores. MB(S11)MJ: 120 a part-time month,
 // 400 a full-time month, at most 5,000 transferred; the room for the claim
 // is MB428MJ's taxable income (below its second bracket) less the credits of
 // T2203's Manitoba block. Figures worked by hand.
@@ -30,7 +30,7 @@ TEST_F(MBTuitionMJ, TheMonthlyAmountsAndTheStudentsMark) {
   set("S11", "line32020", "8");
   EXPECT_DOUBLE_EQ(s11("line3"), 480);   // 4 x 120
   EXPECT_DOUBLE_EQ(s11("line4"), 3200);  // 8 x 400
-  set("S11", "line32005", "X");
+  EXPECT_TRUE(enter("S11", "line32005", "X"));
   EXPECT_EQ(copyOf("MB(S11)MJ")->field("line3_1")->value, "0");
   EXPECT_DOUBLE_EQ(s11("line4_1"), 12);
   EXPECT_DOUBLE_EQ(s11("line4"), 4800);
@@ -44,8 +44,8 @@ TEST_F(MBTuitionMJ, TheMonthlyAmountsAndTheStudentsMark) {
 // Mend: the amounts carried from earlier years are the provincial balance,
 // not the federal one.
 TEST_F(MBTuitionMJ, EarlierYearsAmountsAreTheProvincialBalance) {
-  set("CARRY", "federalTuition1", "5000");
-  set("CARRY", "provincialTuition1", "2000");
+  EXPECT_TRUE(enter("CARRY", "federalTuition1", "5000"));
+  EXPECT_TRUE(enter("CARRY", "provincialTuition1", "2000"));
   room("10000");
   EXPECT_DOUBLE_EQ(s11("line1"), 2000);
   EXPECT_DOUBLE_EQ(s11("line10"), 2000);
@@ -53,7 +53,7 @@ TEST_F(MBTuitionMJ, EarlierYearsAmountsAreTheProvincialBalance) {
 }
 
 TEST_F(MBTuitionMJ, TheClaimTakesTheRoomTheBlocksCreditsLeave) {
-  set("CARRY", "provincialTuition1", "1000");
+  EXPECT_TRUE(enter("CARRY", "provincialTuition1", "1000"));
   set("S11", "line32000", "6000");
   room("12000");
   set("T2203", "MB_line58040", "9626");
@@ -160,9 +160,9 @@ class SpouseSchedulesMJ : public ProvincialTest {
 };
 
 TEST_F(SpouseSchedulesMJ, TheSpousesAmountsLessWhatTheSpousesIncomeNeeds) {
-  tick("ID", "married");
-  set("ID", "spouse_DOB_year", "1950");
-  set("S2", "line35500", "1500");
+  EXPECT_TRUE(enter("ID", "married", "X"));
+  EXPECT_TRUE(enter("ID", "spouse_DOB_year", "1950"));
+  EXPECT_TRUE(enter("S2", "line35500", "1500"));
   const struct {
     const char* form;
     const char* age;
@@ -205,15 +205,15 @@ TEST_F(NSTuitionMJ, TheMonthlyAmountsTheClaimAndTheTransfer) {
   set("S11", "line32020", "8");
   EXPECT_DOUBLE_EQ(s11("line3"), 240);   // 4 x 60
   EXPECT_DOUBLE_EQ(s11("line4"), 1600);  // 8 x 200
-  set("S11", "line32005", "X");
+  EXPECT_TRUE(enter("S11", "line32005", "X"));
   EXPECT_EQ(copyOf("NS(S11)MJ")->field("line3_1")->value, "0");
   EXPECT_DOUBLE_EQ(s11("line3"), 0);
   EXPECT_DOUBLE_EQ(s11("line4"), 2400);
   // Earlier years' 1,000 (the provincial balance, not the federal 3,000)
   // and fees of 4,000: a room of 12,000 − 10,500 = 1,500 takes the 1,000,
   // then 500 of this year's 6,400.
-  set("CARRY", "federalTuition1", "3000");
-  set("CARRY", "provincialTuition1", "1000");
+  EXPECT_TRUE(enter("CARRY", "federalTuition1", "3000"));
+  EXPECT_TRUE(enter("CARRY", "provincialTuition1", "1000"));
   set("S11", "line32000", "4000");
   set("NS428MJ", "line1", "12000");
   set("T2203", "NS_line58040", "10000");
@@ -247,8 +247,8 @@ TEST_F(NBTuitionMJ, TheEnteredEarlierAmountsTheClaimAndTheTransfer) {
   // 1,000 of the provincial balance (not the federal 3,000) and 500 entered;
   // fees of 4,000; a room of 12,000 − 10,000 = 2,000 takes the 1,500, then
   // 500 of the fees.
-  set("CARRY", "federalTuition1", "3000");
-  set("CARRY", "provincialTuition1", "1000");
+  EXPECT_TRUE(enter("CARRY", "federalTuition1", "3000"));
+  EXPECT_TRUE(enter("CARRY", "provincialTuition1", "1000"));
   ASSERT_TRUE(enter("NB(S11)MJ", "line2", "500"));
   set("S11", "line32000", "4000");
   set("NB428MJ", "line1", "12000");

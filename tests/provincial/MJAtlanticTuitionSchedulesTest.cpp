@@ -1,6 +1,6 @@
 // The multiple-jurisdiction tuition schedules of Newfoundland and Labrador,
 // Prince Edward Island and the territories, with the forms they read holding
-// what a test enters. Figures worked by hand from each schedule's amounts:
+// what a test stores. Figures worked by hand from each schedule's amounts:
 //   NL 60 a part-time month, 200 a full-time month;
 //   PE, NT 120 and 400; NU 120 and 400 with textbooks of 20 and 65 a month;
 //   YT this year's tuition fees only;
@@ -62,7 +62,7 @@ class MJAtlanticTuition : public ProvincialTest {
   // taxable income, below the top of the first bracket.
   void room(const Schedule& s, double amount) {
     const std::string form = std::string(s.code) + "428MJ";
-    set(form, "col2_line2", "40000");
+    EXPECT_TRUE(enter(form, "col2_line2", "40000"));
     set(form, "line1", FieldData::formatNumber(amount, 2));
   }
   void rooms(double amount) {
@@ -91,9 +91,9 @@ TEST_F(MJAtlanticTuition, EarlierYearsAmountsAreClaimedFirstAndTheRestMayBeTrans
       // this year's 6,000 claimed above the 5,000 ceiling: nothing left, never below 0
       {10000, 2000, 6000, 2000, 8000, 0},
   };
-  set("CARRY", "federalTuition1", "9000");
+  EXPECT_TRUE(enter("CARRY", "federalTuition1", "9000"));
   for (const auto& c : cases) {
-    set("CARRY", "provincialTuition1", FieldData::formatNumber(c.carried, 2));
+    EXPECT_TRUE(enter("CARRY", "provincialTuition1", FieldData::formatNumber(c.carried, 2)));
     set("S11", "line32000", FieldData::formatNumber(c.fees, 2));
     rooms(c.room);
     for (const Schedule& s : kSchedules) {
@@ -112,7 +112,7 @@ TEST_F(MJAtlanticTuition, EarlierYearsAmountsAreClaimedFirstAndTheRestMayBeTrans
 }
 
 TEST_F(MJAtlanticTuition, ATransferAboveTheMaximumIsRefused) {
-  set("CARRY", "provincialTuition1", "2000");
+  EXPECT_TRUE(enter("CARRY", "provincialTuition1", "2000"));
   set("S11", "line32000", "4000");
   rooms(3000);
   for (const Schedule& s : kSchedules) {
@@ -143,7 +143,7 @@ TEST_F(MJAtlanticTuition, TheMonthlyAmountsAndTheStudentsMark) {
   for (const auto& c : cases)
     for (const Schedule& s : kSchedules)
       if (std::string(s.code) == c.code) EXPECT_DOUBLE_EQ(line(s, s.thisYear), c.unmarked) << c.code;
-  set("S11", "line32005", "X");
+  EXPECT_TRUE(enter("S11", "line32005", "X"));
   for (const auto& c : cases)
     for (const Schedule& s : kSchedules)
       if (std::string(s.code) == c.code) EXPECT_DOUBLE_EQ(line(s, s.thisYear), c.marked) << c.code;
@@ -193,7 +193,7 @@ TEST_F(MJAtlanticTuition, TheBlocksCreditsAndRC269LeaveLessRoom) {
   }
   // Prince Edward Island's block also counts its line 58500 (at most 500).
   set("T2203", "PE_line58040", "5000");
-  set("T2203", "PE_line58500", "400");
+  EXPECT_TRUE(enter("T2203", "PE_line58500", "400"));
   EXPECT_DOUBLE_EQ(value("PE(S11)MJ", "line8"), 6900);
 }
 
@@ -202,8 +202,8 @@ TEST_F(MJAtlanticTuition, TheBlocksCreditsAndRC269LeaveLessRoom) {
 // PE: 40,000 is taxed 31,984 x 9.8 % + 8,016 x 13.8 % = 4,240.64, which is
 // 43,271.84 at 9.8 %.
 TEST_F(MJAtlanticTuition, AboveTheFirstBracketTheTaxAtTheLowestRateIsTheIncome) {
-  set("PE428MJ", "col2_line2", "31984");
-  set("PE428MJ", "col1_line4", "9.8");
+  EXPECT_TRUE(enter("PE428MJ", "col2_line2", "31984"));
+  EXPECT_TRUE(enter("PE428MJ", "col1_line4", "9.8"));
   set("T1206", "line31C", "200");
   set("PE428MJ", "line1", "31984");
   set("PE428MJ", "line9", "3134.43");
@@ -220,11 +220,11 @@ TEST_F(MJAtlanticTuition, PrinceEdwardIslandTakesTheLesserBalanceAndTheFederalOn
     double federal, provincial, carried;
   } cases[] = {{3000, 2000, 2000}, {1000, 2000, 1000}, {1500, 1500, 1500}, {0, 2000, 0}};
   for (const auto& c : cases) {
-    set("CARRY", "federalTuition1", FieldData::formatNumber(c.federal, 2));
-    set("CARRY", "provincialTuition1", FieldData::formatNumber(c.provincial, 2));
+    EXPECT_TRUE(enter("CARRY", "federalTuition1", FieldData::formatNumber(c.federal, 2)));
+    EXPECT_TRUE(enter("CARRY", "provincialTuition1", FieldData::formatNumber(c.provincial, 2)));
     EXPECT_DOUBLE_EQ(value("PE(S11)MJ", "line1"), c.carried) << c.federal << " " << c.provincial;
   }
-  set("CARRY", "federalTuition1", "3000");
+  EXPECT_TRUE(enter("CARRY", "federalTuition1", "3000"));
   province("QC");
   EXPECT_DOUBLE_EQ(value("PE(S11)MJ", "line1"), 3000);
   EXPECT_DOUBLE_EQ(value("PE(S11)MJ", "line6"), 3000);
@@ -292,12 +292,12 @@ TEST_F(MJAtlanticTuition, AFileHoldingTheTransferAboveItsMaximumReopensWithItLow
 // Printed while T2203 allocates income to the jurisdiction and the total
 // available amounts are not 0.
 TEST_F(MJAtlanticTuition, PrintedOnlyWhileTheJurisdictionIsAllocatedWithAmountsAvailable) {
-  set("CARRY", "federalTuition1", "3000");
-  set("CARRY", "provincialTuition1", "3000");
+  EXPECT_TRUE(enter("CARRY", "federalTuition1", "3000"));
+  EXPECT_TRUE(enter("CARRY", "provincialTuition1", "3000"));
   for (const Schedule& s : kSchedules) EXPECT_EQ(copyOf(s.form)->printNum(), -1) << s.code;
   for (const Schedule& s : kSchedules) set("T2203", s.allocation, "1000");
   for (const Schedule& s : kSchedules) EXPECT_EQ(copyOf(s.form)->printNum(), 0) << s.code;
-  set("CARRY", "provincialTuition1", "0");
+  EXPECT_TRUE(enter("CARRY", "provincialTuition1", "0"));
   for (const Schedule& s : kSchedules) EXPECT_EQ(copyOf(s.form)->printNum(), -1) << s.code;
 }
 
@@ -316,8 +316,8 @@ TEST_F(MJAtlanticTuition, OnlyTheResultsExistBeforeTheFirstUse) {
       {"NU(S11)MJ", {"line10", "line14", "line17", "line21", "line21_1"}},
       {"YT(S11)MJ", {"line3", "line7", "line10", "line14", "line14_1"}},
   };
-  set("CARRY", "provincialTuition1", "2000");
-  set("CARRY", "federalTuition1", "2000");
+  EXPECT_TRUE(enter("CARRY", "provincialTuition1", "2000"));
+  EXPECT_TRUE(enter("CARRY", "federalTuition1", "2000"));
   for (const auto& f : forms) {
     FormBase* type = engine().taxpayer(0).form(f.form);
     ASSERT_NE(type, nullptr) << f.form;
@@ -351,15 +351,15 @@ class MJAtlanticTuitionOnT2203 : public ProvincialTest {
     set("T2125", "only_income", "60000");
     for (const Schedule& s : kSchedules) {
       ASSERT_TRUE(enter("T2203", std::string("column2_") + s.code, "10000"));
-      set(std::string(s.code) + "428MJ", "col2_line2", "70000");
+      EXPECT_TRUE(enter(std::string(s.code) + "428MJ", "col2_line2", "70000"));
       set(std::string(s.code) + "428MJ", "line1", "60000");
     }
   }
 };
 
 TEST_F(MJAtlanticTuitionOnT2203, EachBlockTakesItsSchedulesClaim) {
-  set("CARRY", "federalTuition1", "1000");
-  set("CARRY", "provincialTuition1", "1000");
+  EXPECT_TRUE(enter("CARRY", "federalTuition1", "1000"));
+  EXPECT_TRUE(enter("CARRY", "provincialTuition1", "1000"));
   set("S11", "line32000", "500");
   for (const Schedule& s : kSchedules) {
     EXPECT_DOUBLE_EQ(value("T2203", std::string(s.code) + "_line58560"), 1500) << s.code;
@@ -395,8 +395,8 @@ class MJAtlanticTuitionReturn : public ProvincialTest {
     set("T1206", "line6", "100000");
     set("T2125", "only_income", "60000");
     ASSERT_TRUE(enter("T2203", "column3_PE", "40000"));
-    set("CARRY", "federalTuition1", "2000");
-    set("CARRY", "provincialTuition1", "2000");
+    EXPECT_TRUE(enter("CARRY", "federalTuition1", "2000"));
+    EXPECT_TRUE(enter("CARRY", "provincialTuition1", "2000"));
     set("S11", "line32000", "4000");
   }
 };

@@ -82,11 +82,12 @@ TEST_F(MJAtlanticWorksheets, TheSupplementFallsByTheCareExpensesOverTheThreshold
   set("T1WS", "line31600_line1", "8416");
   for (const Worksheet& w : kWorksheets) {
     if (!w.age) continue;
-    set("T1WS", "line31600_line2", FieldData::formatNumber(w.supplementThreshold, 2));
+    EXPECT_TRUE(enter("T1WS", "line31600_line2", FieldData::formatNumber(w.supplementThreshold, 2)));
     EXPECT_DOUBLE_EQ(ws(w, "line58440_line5"), w.supplementMax) << w.code;
-    set("T1WS", "line31600_line2", FieldData::formatNumber(w.supplementThreshold + 1000, 2));
+    EXPECT_TRUE(enter("T1WS", "line31600_line2", FieldData::formatNumber(w.supplementThreshold + 1000, 2)));
     EXPECT_DOUBLE_EQ(ws(w, "line58440_line5"), w.supplementMax - 1000) << w.code;
-    set("T1WS", "line31600_line2", FieldData::formatNumber(w.supplementThreshold + w.supplementMax + 1, 2));
+    EXPECT_TRUE(
+        enter("T1WS", "line31600_line2", FieldData::formatNumber(w.supplementThreshold + w.supplementMax + 1, 2)));
     EXPECT_DOUBLE_EQ(ws(w, "line58440_line5"), 0) << w.code;
   }
   EXPECT_EQ(copyOf("YT(WS)MJ")->field("line58440_line5"), nullptr);
@@ -139,7 +140,7 @@ TEST_F(MJAtlanticWorksheets, ThePoliticalChartsAtTheirBandEdges) {
   };
   for (const auto& c : cases) {
     const std::string form = c.form, code = form.substr(0, 2);
-    set(code + "428MJ", c.contributions, c.given);
+    EXPECT_TRUE(enter(code + "428MJ", c.contributions, c.given));
     if (std::string(c.chart) == "line30_") {
       EXPECT_NEAR(value(form, "line30_line7"), c.credit, 0.005) << form << " " << c.given;
       continue;
@@ -203,7 +204,7 @@ TEST_F(MJAtlanticWorksheets, TheBlocksLinesAreShownAsTheyStand) {
 }
 
 TEST_F(MJAtlanticWorksheets, YukonsOwnWorkingIsKeptAndReadByNothing) {
-  set("YT428MJ", "line63850", "500");
+  EXPECT_TRUE(enter("YT428MJ", "line63850", "500"));
   const double credit = value("YT(WS)MJ", "line30_col2_line7");
   for (const char* line : {"line7_9_line1", "line7_9_line2", "line17_19_line1", "line17_19_line2"})
     ASSERT_TRUE(enter("YT(WS)MJ", line, "123.45")) << line;

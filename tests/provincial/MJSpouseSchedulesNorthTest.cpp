@@ -50,8 +50,8 @@ class MJNorthSpouseEntry : public ProvincialTest, public ::testing::WithParamInt
 TEST_P(MJNorthSpouseEntry, EntryChecks) {
   const EntryCase& c = GetParam();
   if (std::string(c.residence) != "ON") province(c.residence);
-  if (c.spouseBorn) set("ID", "spouse_DOB_year", c.spouseBorn);
-  if (c.married) tick("ID", "married");
+  if (c.spouseBorn) EXPECT_TRUE(enter("ID", "spouse_DOB_year", c.spouseBorn));
+  if (c.married) EXPECT_TRUE(enter("ID", "married", "X"));
   if (c.notOnTheIsland) ASSERT_TRUE(enter("PE(S2)MJ", "spouse_not_PE", "X"));
   EXPECT_EQ(enter(c.form, c.field, c.value), c.message == nullptr);
   if (c.message) EXPECT_EQ(lastAlert(), c.message);
@@ -137,7 +137,7 @@ TEST_F(MJNorthSpouseEntry, NunavutsYoungChildrenAreRefusedWhileNU428ClaimsThem) 
   set("NU428", "line63710", "1200");
   EXPECT_FALSE(enter("NU(S2)MJ", "line1", "1200"));
   EXPECT_EQ(lastAlert(), kMarried);
-  tick("ID", "married");
+  EXPECT_TRUE(enter("ID", "married", "X"));
   EXPECT_FALSE(enter("NU(S2)MJ", "line1", "1200"));
   EXPECT_EQ(lastAlert(), "You have claimed line 63710 of NU428. You can't claim line 1.");
   set("NU428", "line63710", "0");
@@ -148,14 +148,15 @@ TEST_F(MJNorthSpouseEntry, NunavutsYoungChildrenAreRefusedWhileNU428ClaimsThem) 
 // the return's own credits: Nunavut's children and age amounts at the share
 // of the year, Yukon's infirm children's amount too.
 TEST_F(MJNorthSpouseEntry, ASingleReturnWorksTheEnteredLines) {
-  tick("ID", "married");
-  set("ID", "spouse_DOB_year", "1950");
+  EXPECT_TRUE(enter("ID", "married", "X"));
+  EXPECT_TRUE(enter("ID", "spouse_DOB_year", "1950"));
   set("T2203", "NU_subtotal_noSpouse", "50000");
   set("NU428MJ", "line11", "100");
   ASSERT_TRUE(enter("NU(S2)MJ", "line1", "2400"));
   ASSERT_TRUE(enter("NU(S2)MJ", "line2", "10214"));
+  // Stored: 2,500 is over the 2,000 the entry check holds the line to.
   set("S2", "line35500", "2500");
-  set("S2", "line35300", "2000");
+  EXPECT_TRUE(enter("S2", "line35300", "2000"));
   ASSERT_TRUE(enter("NU(S2)MJ", "line5", "1000"));
   ASSERT_TRUE(enter("NU(S2)MJ", "line7", "20000"));
   ASSERT_TRUE(enter("NU(S2)MJ", "line8", "18000"));
@@ -184,9 +185,9 @@ TEST_F(MJNorthSpouseEntry, ASingleReturnWorksTheEnteredLines) {
 // resident's limits.
 TEST_F(MJNorthSpouseEntry, ClearingTheIslandMarkLowersLinesOneAndThree) {
   province("PE");
-  tick("ID", "married");
-  set("ID", "spouse_DOB_year", "1950");
-  set("S2", "line35500", "1500");
+  EXPECT_TRUE(enter("ID", "married", "X"));
+  EXPECT_TRUE(enter("ID", "spouse_DOB_year", "1950"));
+  EXPECT_TRUE(enter("S2", "line35500", "1500"));
   EXPECT_DOUBLE_EQ(value("PE(S2)MJ", "line2"), 1000);
   ASSERT_TRUE(enter("PE(S2)MJ", "spouse_not_PE", "X"));
   EXPECT_DOUBLE_EQ(value("PE(S2)MJ", "line2"), 1500);
@@ -198,7 +199,7 @@ TEST_F(MJNorthSpouseEntry, ClearingTheIslandMarkLowersLinesOneAndThree) {
   EXPECT_DOUBLE_EQ(value("PE(S2)MJ", "line2"), 1000);
   EXPECT_DOUBLE_EQ(value("PE(S2)MJ", "line5"), 3764 + 1000 + 6890);
   // A spouse under 18 keeps a disability amount within 10,909.
-  set("ID", "spouse_DOB_year", "2005");
+  EXPECT_TRUE(enter("ID", "spouse_DOB_year", "2005"));
   ASSERT_TRUE(enter("PE(S2)MJ", "spouse_not_PE", "X"));
   ASSERT_TRUE(enter("PE(S2)MJ", "line3", "8000"));
   ASSERT_TRUE(enter("PE(S2)MJ", "spouse_not_PE", ""));
@@ -213,7 +214,7 @@ class MJNorthSpouseSingle : public ProvincialTest {
   void SetUp() override {
     bootProvince("AB", {"ID", "T2203", "NL(S2)MJ", "PE(S2)MJ", "YT(S2)MJ", "NT(S2)MJ", "NU(S2)MJ"});
     ASSERT_TRUE(enter("ID", "married", "X"));
-    set("ID", "spouse_DOB_year", "1950");
+    EXPECT_TRUE(enter("ID", "spouse_DOB_year", "1950"));
     ASSERT_TRUE(enter("ID", "spouse_net_income", "20000"));
     ASSERT_TRUE(enter("ID", "self_employ_province", "MJ"));
     set("T1", "line23600", "50000");
@@ -333,10 +334,12 @@ class MJNorthSpouseCouple : public ProvincialTest {
     couple();
     province(residence(), 1);
     engine().currTaxpayer = 0;
-    tick("APPENDIX", "spouseT2201");
+    EXPECT_TRUE(enter("APPENDIX", "spouseT2201", "X"));
     set("APPENDIX", "spouseT2201_spouse", "X", 0, 1);
     set("T1", "line26000", "20000", 0, 1);
   }
+  // A line of the spouse's return as the spouse's forms, standing in, would
+  // hold it: stored.
   void spouse(const std::string& form, const std::string& line, const char* amount) { set(form, line, amount, 0, 1); }
   double s2(const char* form, const char* line) { return value(form, line); }
 };
@@ -346,7 +349,7 @@ TEST_F(MJNorthSpouseCouple, TheNorthwestTerritoriesFromTheSpousesBlock) {
   spouse("T2203", "NT_line58080", "7245");
   spouse("T2203", "line56800", "12011");
   spouse("NT(S11)MJ", "line17", "1500");
-  set("S2", "line35500", "1500");
+  EXPECT_TRUE(enter("S2", "line35500", "1500"));
   spouse("T2203", "NT_line58040", "15093");
   spouse("T2203", "NT_line58560", "1000");
   EXPECT_DOUBLE_EQ(s2("NT(S2)MJ", "line1"), 7245);
@@ -373,7 +376,7 @@ TEST_F(MJNorthSpouseCouple, NewfoundlandAndLabradorFromTheSpousesBlock) {
   spouse("T2203", "NL_line58080", "6009");
   spouse("T2203", "line56290", "6352");
   spouse("NL(S11)MJ", "line17", "2000");
-  set("S2", "line35500", "800");
+  EXPECT_TRUE(enter("S2", "line35500", "800"));
   spouse("T2203", "NL_line58040", "9498");
   spouse("T2203", "NL_line58320", "500");
   // 6,009 + 800 + 6,352 + 2,000 = 15,161 less 20,000 - 9,998
@@ -391,8 +394,8 @@ TEST_F(MJNorthSpouseCouple, YukonFromTheSpousesBlockAndYT428) {
   spouse("T2203", "YT_line58080", "7494");
   spouse("YT428", "line58440", "8416");
   spouse("YT(S11)MJ", "line14", "1000");
-  set("S2", "line35300", "2000");
-  set("S2", "line35500", "1500");
+  EXPECT_TRUE(enter("S2", "line35300", "2000"));
+  EXPECT_TRUE(enter("S2", "line35500", "1500"));
   spouse("T2203", "YT_line58040", "12069");
   spouse("T2203", "YT_line58310", "500");
   EXPECT_DOUBLE_EQ(s2("YT(S2)MJ", "line4"), 8416);
@@ -412,6 +415,7 @@ TEST_F(MJNorthSpouseCouple, NunavutFromTheSpousesBlock) {
   spouse("T2203", "NU_line58080", "10214");
   spouse("T2203", "line56810", "13618");
   spouse("NU(S11)MJ", "line21", "1200");
+  // Stored: 2,500 is over the 2,000 the entry check holds the line to.
   set("S2", "line35500", "2500");
   spouse("T2203", "NU_line58040", "13618");
   // 2,400 + 10,214 + 2,500 + 13,618 + 1,200 = 29,932 less 20,000 - 13,618
@@ -432,7 +436,7 @@ TEST_F(MJNorthSpouseCouple, PrinceEdwardIslandFromTheSpousesFederalLines) {
   spouse("T1", "line31600", "8416");
   spouse("S11", "line32700", "3000");
   spouse("S11", "line32700_1", "X");
-  set("S2", "line35500", "1500");
+  EXPECT_TRUE(enter("S2", "line35500", "1500"));
   spouse("T1", "line30000", "12069");
   spouse("T1", "line30800", "500");
   EXPECT_DOUBLE_EQ(s2("PE(S2)MJ", "line1"), 7494);
@@ -607,7 +611,7 @@ TEST_P(MJNorthSpouseResident, OwnCreditsOnThe428FormCoverItsTax) {
     spouse("T1", "line26000", "0");
     spouse(f428, "line58080", "3000");
     set(f428, "line58800_noSpouse", "20000");
-    set(f428, "col1_line4", o.rate);
+    EXPECT_TRUE(enter(f428, "col1_line4", o.rate));
     set(f428, o.taxLine, o.tax);
     EXPECT_DOUBLE_EQ(value(form, o.result), 0);
     set(f428, o.taxLine, o.over);
@@ -699,8 +703,10 @@ class MJIslandTuitionElsewhere : public MJIslandSpouseElsewhere,
 
 TEST_P(MJIslandTuitionElsewhere, TheFederalTransferWithinTheProvincialOne) {
   const ElsewhereCase& c = GetParam();
+  // The schedules 11 stand in, with no lines worked out to hold the
+  // transfers within: the transfers are stored.
   set("S11", "line32700", "3000", 0, 1);
-  if (c.toSpouse) set("S11", "line32700_1", "X", 0, 1);
+  if (c.toSpouse) EXPECT_TRUE(enter("S11", "line32700_1", "X", 0, 1));
   for (const char* s11 : {"AB(S11)", "NS(S11)"}) set(s11, "line59200", "2000", 0, 1);
   EXPECT_DOUBLE_EQ(value("PE(S2)MJ", "line4"), c.line4);
   EXPECT_DOUBLE_EQ(value("PE(S2)MJ", "line5"), c.line4);

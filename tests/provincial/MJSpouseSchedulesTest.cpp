@@ -37,8 +37,8 @@ class MJSpouseEntry : public ProvincialTest, public ::testing::WithParamInterfac
 
 TEST_P(MJSpouseEntry, EntryChecks) {
   const EntryCase& c = GetParam();
-  if (c.spouseBorn) set("ID", "spouse_DOB_year", c.spouseBorn);
-  if (c.married) tick("ID", "married");
+  if (c.spouseBorn) EXPECT_TRUE(enter("ID", "spouse_DOB_year", c.spouseBorn));
+  if (c.married) EXPECT_TRUE(enter("ID", "married", "X"));
   EXPECT_EQ(enter(c.form, c.field, c.value), c.message == nullptr);
   if (c.message) EXPECT_EQ(lastAlert(), c.message);
 }
@@ -134,10 +134,10 @@ TEST_F(MJSpouseEntry, AlbertasPensionAmountIsCheckedAgainstItsCapFirst) {
 // On a single return the own-credits test is not made: the same amounts as
 // a couple's (25,000 x 10 % against a tax of 2,000) leave line 5 less line 8_1.
 TEST_F(MJSpouseEntry, ASingleReturnTransfersWhateverItsOwnCreditsCover) {
-  tick("ID", "married");
-  set("ID", "spouse_DOB_year", "1950");
+  EXPECT_TRUE(enter("ID", "married", "X"));
+  EXPECT_TRUE(enter("ID", "spouse_DOB_year", "1950"));
   set("T2203", "AB_subtotal_noSpouse", "25000");
-  set("AB428MJ", "col1_line4", "10");
+  EXPECT_TRUE(enter("AB428MJ", "col1_line4", "10"));
   set("AB428MJ", "line11", "2000");
   ASSERT_TRUE(enter("AB(S2)MJ", "line1", "5000"));
   ASSERT_TRUE(enter("AB(S2)MJ", "line6", "20000"));
@@ -147,21 +147,21 @@ TEST_F(MJSpouseEntry, ASingleReturnTransfersWhateverItsOwnCreditsCover) {
 }
 
 TEST_F(MJSpouseEntry, SaskatchewansChildrenAreRefusedWhileThisReturnClaimsItsOwn) {
-  tick("ID", "married");
-  set("SK428", "line58209", "1");
+  EXPECT_TRUE(enter("ID", "married", "X"));
+  EXPECT_TRUE(enter("SK428", "line58209", "1"));
   EXPECT_FALSE(enter("SK(S2)MJ", "line1", "1"));
   EXPECT_EQ(lastAlert(), "Your spouse can't claim this credit since you have claimed line 58210 on form SK428.");
-  set("SK428", "line58209", "0");
+  EXPECT_TRUE(enter("SK428", "line58209", "0"));
   EXPECT_TRUE(enter("SK(S2)MJ", "line1", "6094"));
 }
 
 TEST_F(MJSpouseEntry, SaskatchewanProratesTheChildrenAgeAndSeniorAmounts) {
-  tick("ID", "married");
-  set("ID", "spouse_DOB_year", "1950");
+  EXPECT_TRUE(enter("ID", "married", "X"));
+  EXPECT_TRUE(enter("ID", "spouse_DOB_year", "1950"));
   ASSERT_TRUE(enter("SK(S2)MJ", "line1", "6094"));
   ASSERT_TRUE(enter("SK(S2)MJ", "line2", "4894"));
   ASSERT_TRUE(enter("SK(S2)MJ", "line3", "1292"));
-  set("S2", "line35500", "1500");
+  EXPECT_TRUE(enter("S2", "line35500", "1500"));
   EXPECT_DOUBLE_EQ(value("SK(S2)MJ", "line4"), 1000);
   EXPECT_DOUBLE_EQ(value("SK(S2)MJ", "line6"), 13280);
   noReopenCheck("a share of the year for the spouse's amounts that no dates give");
@@ -181,7 +181,7 @@ class MJSpouseSingle : public ProvincialTest {
   void SetUp() override {
     bootProvince("AB", {"ID", "T2203", "BC(S2)MJ"});
     ASSERT_TRUE(enter("ID", "married", "X"));
-    set("ID", "spouse_DOB_year", "1950");
+    EXPECT_TRUE(enter("ID", "spouse_DOB_year", "1950"));
     ASSERT_TRUE(enter("ID", "spouse_net_income", "20000"));
     ASSERT_TRUE(enter("ID", "self_employ_province", "MJ"));
     set("T1", "line23600", "50000");
@@ -196,7 +196,7 @@ class MJSpouseSingle : public ProvincialTest {
 TEST_F(MJSpouseSingle, TheSpousesIncomeAboveItsCreditsTakesUpTheTransfer) {
   EXPECT_NEAR(value("T2203", "BC_lineA"), 540.51, 0.005);  // 10,682 x 5.06 %
   ASSERT_TRUE(enter("BC(S2)MJ", "line1", "4791"));
-  set("S2", "line35500", "2000");
+  EXPECT_TRUE(enter("S2", "line35500", "2000"));
   ASSERT_TRUE(enter("BC(S2)MJ", "line6", "20000"));
   ASSERT_TRUE(enter("BC(S2)MJ", "line7", "12000"));
   EXPECT_DOUBLE_EQ(s2("line2"), 1000);
@@ -224,14 +224,14 @@ class MJSpouseCouple : public ProvincialTest {
     couple();
     province(residence(), 1);
     engine().currTaxpayer = 0;
-    tick("APPENDIX", "spouseT2201");
+    EXPECT_TRUE(enter("APPENDIX", "spouseT2201", "X"));
   }
   double ab(const std::string& line) { return value("AB(S2)MJ", line); }
   double bc(const std::string& line) { return value("BC(S2)MJ", line); }
   // The spouse's AB428MJ below its second bracket.
   void spouseAlbertaIncome(const char* taxable) {
     set("T2203", "line52180", "1000", 0, 1);
-    set("AB428MJ", "col2_line2", "131220", 0, 1);
+    EXPECT_TRUE(enter("AB428MJ", "col2_line2", "131220", 0, 1));
     set("AB428MJ", "line1", taxable, 0, 1);
   }
 };
@@ -240,6 +240,8 @@ TEST_F(MJSpouseCouple, ANonResidentReadsTheSpousesBlockAndMultipleJurisdictionFo
   set("T2203", "AB_line58080", "5000", 0, 1);
   set("APPENDIX", "spouseT2201_spouse", "X", 0, 1);
   set("T2203", "line56340", "2000", 0, 1);
+  // The spouse's schedules 11 stand in, with no lines worked out to hold
+  // the transfers within: the transfers are stored.
   set("AB(S11)MJ", "line17", "1500", 0, 1);
   spouseAlbertaIncome("30000");
   set("T2203", "AB_line58040", "19369", 0, 1);
@@ -253,7 +255,7 @@ TEST_F(MJSpouseCouple, ANonResidentReadsTheSpousesBlockAndMultipleJurisdictionFo
   // 5,000 + 2,000 + 1,500 = 8,500, all taken up by the spouse's 9,631.
   EXPECT_DOUBLE_EQ(ab("line9"), 0);
   // The spouse's schedule 11 marks its transfer as not for the spouse.
-  set("AB(S11)MJ", "line17_1", "X", 0, 1);
+  EXPECT_TRUE(enter("AB(S11)MJ", "line17_1", "X", 0, 1));
   EXPECT_EQ(copyOf("AB(S2)MJ")->field("line4")->value, "0");
   // The resident forms are not read.
   set("AB428", "line58080", "1234", 0, 1);
@@ -268,11 +270,12 @@ class MJSpouseCoupleInBC : public MJSpouseCouple {
 TEST_F(MJSpouseCoupleInBC, AResidentReadsTheSpousesResidentForms) {
   set("T2203", "BC_line58080", "1000", 0, 1);
   set("BC428", "line58080", "4791", 0, 1);
+  // Stored, as the schedules 11 stand in (see above).
   set("BC(S11)", "line59200", "700", 0, 1);
   set("BC(S11)MJ", "line14", "900", 0, 1);
   EXPECT_DOUBLE_EQ(bc("line1"), 4791);
   EXPECT_DOUBLE_EQ(bc("line4"), 700);
-  set("BC(S11)", "line59200_1", "X", 0, 1);
+  EXPECT_TRUE(enter("BC(S11)", "line59200_1", "X", 0, 1));
   EXPECT_EQ(copyOf("BC(S2)MJ")->field("line4")->value, "0");
 }
 
@@ -282,7 +285,7 @@ TEST_F(MJSpouseCouple, OwnCreditsThatCoverTheTaxTakeNoTransfer) {
   set("T2203", "AB_line58080", "5000", 0, 1);
   spouseAlbertaIncome("0");
   set("T2203", "AB_subtotal_noSpouse", "25000");
-  set("AB428MJ", "col1_line4", "10");
+  EXPECT_TRUE(enter("AB428MJ", "col1_line4", "10"));
   set("AB428MJ", "line11", "2000");
   EXPECT_DOUBLE_EQ(ab("line5"), 5000);
   EXPECT_DOUBLE_EQ(ab("line9"), 0);
@@ -294,8 +297,8 @@ TEST_F(MJSpouseCouple, OwnCreditsThatCoverTheTaxTakeNoTransfer) {
 
 TEST_F(MJSpouseCouple, TheSpousesIncomeAboveTheSecondBracketIsItsTaxAtTheLowestRate) {
   set("T2203", "line52190", "1000", 0, 1);
-  set("BC428MJ", "col2_line2", "40707", 0, 1);
-  set("BC428MJ", "col1_line4", "5.06", 0, 1);
+  EXPECT_TRUE(enter("BC428MJ", "col2_line2", "40707", 0, 1));
+  EXPECT_TRUE(enter("BC428MJ", "col1_line4", "5.06", 0, 1));
   set("BC428MJ", "line1", "40000", 0, 1);
   EXPECT_DOUBLE_EQ(bc("line6"), 40000);
   set("BC428MJ", "line1", "50000", 0, 1);
@@ -303,7 +306,7 @@ TEST_F(MJSpouseCouple, TheSpousesIncomeAboveTheSecondBracketIsItsTaxAtTheLowestR
   EXPECT_NEAR(bc("line6"), 54852.96, 0.005);
   set("T1206", "line31C", "100", 0, 1);
   EXPECT_NEAR(bc("line6"), 54952.96, 0.005);
-  set("BC428MJ", "col1_line4", "0", 0, 1);
+  EXPECT_TRUE(enter("BC428MJ", "col1_line4", "0", 0, 1));
   EXPECT_DOUBLE_EQ(bc("line6"), 100);
 }
 
@@ -314,7 +317,7 @@ TEST_F(MJSpouseCouple, TheSpousesIncomeAboveTheSecondBracketIsItsTaxAtTheLowestR
 // 54,852.98 at 5.06 %.
 TEST_F(MJSpouseCouple, ASpouseWithNoAllocationStillHasTheIncomeItEarns) {
   set("T1", "line26000", "50000", 0, 1);
-  set("S2", "line35500", "2000");
+  EXPECT_TRUE(enter("S2", "line35500", "2000"));
   EXPECT_NEAR(bc("line6"), 54852.98, 0.005);
   EXPECT_DOUBLE_EQ(bc("line2"), 1000);
   EXPECT_DOUBLE_EQ(bc("line9"), 0);  // the pension amount is not transferred free

@@ -1,6 +1,6 @@
 // A multiple-jurisdiction return with T2203, its credit blocks and the
 // Alberta and British Columbia tax forms calculating, the T1 and T2125
-// holding what the test enters: a single full-year resident with 100,000 of
+// holding what the test stores: a single full-year resident with 100,000 of
 // taxable income, business income allocated 36,000 to Alberta and 24,000 to
 // British Columbia, and 40,000 of other income in Alberta, so the shares are
 // 76 % and 24 %. Worked by hand:

@@ -1,5 +1,5 @@
 // The multiple-jurisdiction tuition schedules of British Columbia, Alberta
-// and Saskatchewan, with the forms they read holding what a test enters. The
+// and Saskatchewan, with the forms they read holding what a test stores. The
 // room for the claim is the jurisdiction's taxable income on its 428MJ form
 // (below its second bracket) less the credits of T2203's block; figures
 // worked by hand.
@@ -21,7 +21,7 @@ class MJTuition : public ProvincialTest {
   // form, below the second bracket, with no credits on the block.
   void room(const char* code, const char* amount) {
     const std::string form = std::string(code) + "428MJ";
-    set(form, "col2_line2", "40000");
+    EXPECT_TRUE(enter(form, "col2_line2", "40000"));
     set(form, "line1", amount);
   }
   void allocated(const char* allocationLine) { set("T2203", allocationLine, "1000"); }
@@ -42,7 +42,7 @@ TEST_F(MJTuition, BritishColumbiaClaimsEarlierYearsFirstThenThisYearsFees) {
   // 3,000 of earlier years and a room of 2,000: the earlier amounts take it.
   set("S11", "line32000", "0");
   set("S11", "line32001", "0");
-  set("CARRY", "provincialTuition1", "3000");
+  EXPECT_TRUE(enter("CARRY", "provincialTuition1", "3000"));
   room("BC", "2000");
   EXPECT_DOUBLE_EQ(bc("line3"), 3000);
   EXPECT_DOUBLE_EQ(bc("line7"), 2000);
@@ -64,11 +64,11 @@ TEST_F(MJTuition, TheBlocksCreditsLeaveLessRoomAndAboveTheBracketTheTaxCounts) {
   // 2,775.56 / 0.0506 = 54,852.96; a lowest rate of 0 gives 0.
   set("BC428MJ", "line1", "50000");
   set("BC428MJ", "line9", "2775.56");
-  set("BC428MJ", "col1_line4", "5.06");
+  EXPECT_TRUE(enter("BC428MJ", "col1_line4", "5.06"));
   EXPECT_NEAR(bc("line4"), 54852.96, 0.005);
   set("T1206", "line31C", "100");
   EXPECT_NEAR(bc("line4"), 54952.96, 0.005);
-  set("BC428MJ", "col1_line4", "0");
+  EXPECT_TRUE(enter("BC428MJ", "col1_line4", "0"));
   EXPECT_DOUBLE_EQ(bc("line4"), 100);
 }
 
@@ -101,7 +101,7 @@ TEST_F(MJTuition, ALoadedTransferAboveTheMaximumComesDownOnceTheFileIsIn) {
   room("BC", "0");
   {
     BatchMode batch;
-    set("BC(S11)MJ", "line14", "2600");
+    EXPECT_TRUE(enter("BC(S11)MJ", "line14", "2600"));
     room("BC", "1500");
   }
   EXPECT_DOUBLE_EQ(bc("line13"), 2500);
@@ -115,7 +115,7 @@ TEST_F(MJTuition, AlbertaCountsTheStudentsPartTimeMonthsAsFullTime) {
   set("S11", "line32020", "8");
   EXPECT_DOUBLE_EQ(ab("line3"), 904);   // 4 x 226
   EXPECT_DOUBLE_EQ(ab("line4"), 6024);  // 8 x 753
-  set("S11", "line32005", "X");
+  EXPECT_TRUE(enter("S11", "line32005", "X"));
   EXPECT_EQ(copyOf("AB(S11)MJ")->field("line3_1")->value, "0");
   EXPECT_DOUBLE_EQ(ab("line4_1"), 12);
   EXPECT_DOUBLE_EQ(ab("line4"), 9036);
@@ -135,11 +135,11 @@ TEST_F(MJTuition, AlbertaCountsTheStudentsPartTimeMonthsAsFullTime) {
 }
 
 TEST_F(MJTuition, SaskatchewanClaimsOnlyEarlierYearsAmounts) {
-  set("CARRY", "provincialTuition1", "3000");
+  EXPECT_TRUE(enter("CARRY", "provincialTuition1", "3000"));
   room("SK", "2000");
   EXPECT_DOUBLE_EQ(sk("line4"), 2000);
   EXPECT_DOUBLE_EQ(sk("line5"), 2000);
-  set("T2203", "SK_line58357", "1500");
+  EXPECT_TRUE(enter("T2203", "SK_line58357", "1500"));
   EXPECT_DOUBLE_EQ(sk("line3"), 1500);
   EXPECT_DOUBLE_EQ(sk("line5"), 500);
 }
@@ -147,8 +147,8 @@ TEST_F(MJTuition, SaskatchewanClaimsOnlyEarlierYearsAmounts) {
 // The earlier years' amounts are the provincial balance the agency keeps,
 // not the federal one.
 TEST_F(MJTuition, EarlierYearsAmountsAreTheProvincialBalance) {
-  set("CARRY", "federalTuition1", "5000");
-  set("CARRY", "provincialTuition1", "2000");
+  EXPECT_TRUE(enter("CARRY", "federalTuition1", "5000"));
+  EXPECT_TRUE(enter("CARRY", "provincialTuition1", "2000"));
   for (const char* code : {"BC", "AB", "SK"}) room(code, "10000");
   EXPECT_DOUBLE_EQ(bc("line1"), 2000);
   EXPECT_DOUBLE_EQ(bc("line10"), 2000);
@@ -161,14 +161,14 @@ TEST_F(MJTuition, EarlierYearsAmountsAreTheProvincialBalance) {
 // Printed while T2203 allocates income to the jurisdiction and the schedule
 // holds an amount; Saskatchewan's too.
 TEST_F(MJTuition, PrintedOnlyWhileTheJurisdictionIsAllocated) {
-  set("CARRY", "provincialTuition1", "3000");
+  EXPECT_TRUE(enter("CARRY", "provincialTuition1", "3000"));
   for (const char* code : {"BC", "AB", "SK"}) room(code, "10000");
   for (const char* form : {"BC(S11)MJ", "AB(S11)MJ", "SK(S11)MJ"}) EXPECT_EQ(copyOf(form)->printNum(), -1) << form;
   allocated("line52190");
   allocated("line52180");
   allocated("line52170");
   for (const char* form : {"BC(S11)MJ", "AB(S11)MJ", "SK(S11)MJ"}) EXPECT_EQ(copyOf(form)->printNum(), 0) << form;
-  set("CARRY", "provincialTuition1", "0");
+  EXPECT_TRUE(enter("CARRY", "provincialTuition1", "0"));
   for (const char* form : {"BC(S11)MJ", "AB(S11)MJ", "SK(S11)MJ"}) EXPECT_EQ(copyOf(form)->printNum(), -1) << form;
 }
 
@@ -183,14 +183,14 @@ class MJTuitionOnT2203 : public ProvincialTest {
     set("T2125", "only_income", "30000");
     for (const char* code : {"BC", "AB", "SK"}) {
       ASSERT_TRUE(enter("T2203", std::string("column2_") + code, "10000"));
-      set(std::string(code) + "428MJ", "col2_line2", "40000");
+      EXPECT_TRUE(enter(std::string(code) + "428MJ", "col2_line2", "40000"));
       set(std::string(code) + "428MJ", "line1", "30000");
     }
   }
 };
 
 TEST_F(MJTuitionOnT2203, EachBlockTakesItsSchedulesClaim) {
-  set("CARRY", "provincialTuition1", "1000");
+  EXPECT_TRUE(enter("CARRY", "provincialTuition1", "1000"));
   EXPECT_DOUBLE_EQ(value("T2203", "BC_line58560"), 1000);
   EXPECT_DOUBLE_EQ(value("T2203", "AB_line58560"), 1000);
   EXPECT_DOUBLE_EQ(value("T2203", "SK_line58560"), 1000);

@@ -1,5 +1,5 @@
 // The multiple-jurisdiction worksheets of British Columbia, Alberta and
-// Saskatchewan, with the forms they read holding what a test enters.
+// Saskatchewan, with the forms they read holding what a test stores.
 // Figures worked by hand from each worksheet's amounts:
 //   BC age 4,791 less 15 % over 35,660 (0 from 67,600), supplement 4,674
 //      less care over 2,714 (0 from 7,388), dividends 12 % and 1.96 %;
@@ -129,15 +129,15 @@ TEST_F(MJWorksheets, TheBankruptcyIncomesCountOnlyForABankruptcyOfTheYear) {
 TEST_F(MJWorksheets, TheSupplementFallsByTheCareExpensesOverTheThreshold) {
   for (const Jurisdiction& j : kJurisdictions) {
     set("T1WS", "line31600_line1", "0");
-    set("T1WS", "line31600_line2", "0");
+    EXPECT_TRUE(enter("T1WS", "line31600_line2", "0"));
     EXPECT_DOUBLE_EQ(ws(j, "line58440_line5"), 0) << j.code;
     set("T1WS", "line31600_line1", "8416");
     EXPECT_DOUBLE_EQ(ws(j, "line58440_line5"), j.supplementMax) << j.code;
-    set("T1WS", "line31600_line2", FieldData::formatNumber(j.supplementThreshold, 2));
+    EXPECT_TRUE(enter("T1WS", "line31600_line2", FieldData::formatNumber(j.supplementThreshold, 2)));
     EXPECT_DOUBLE_EQ(ws(j, "line58440_line5"), j.supplementMax) << j.code;
-    set("T1WS", "line31600_line2", FieldData::formatNumber(j.supplementThreshold + 1000, 2));
+    EXPECT_TRUE(enter("T1WS", "line31600_line2", FieldData::formatNumber(j.supplementThreshold + 1000, 2)));
     EXPECT_DOUBLE_EQ(ws(j, "line58440_line5"), j.supplementMax - 1000) << j.code;
-    set("T1WS", "line31600_line2", FieldData::formatNumber(j.supplementZeroFrom, 2));
+    EXPECT_TRUE(enter("T1WS", "line31600_line2", FieldData::formatNumber(j.supplementZeroFrom, 2)));
     EXPECT_DOUBLE_EQ(ws(j, "line58440_line5"), 0) << j.code;
   }
 }
@@ -167,7 +167,7 @@ TEST_F(MJWorksheets, TheContributionChartReadsTheTaxFormsContributions) {
     const std::string key = j.contributions;
     const std::string form = key.substr(0, key.find('+')), line = key.substr(key.find('+') + 1);
     for (const auto& c : j.chartCases) {
-      set(form, line, c.given);
+      EXPECT_TRUE(enter(form, line, c.given));
       for (int col = 1; col <= 3; ++col) {
         const double row7 = ws(j, j.chart + std::to_string(col) + "_line7");
         EXPECT_NEAR(row7, col == c.column ? c.credit : 0, 0.005) << j.code << " " << c.given << " col " << col;

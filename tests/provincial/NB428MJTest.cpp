@@ -1,5 +1,5 @@
 // NB428MJ, New Brunswick tax on a multiple-jurisdiction return, with T2203
-// and the other forms holding what a test enters. Figures worked by hand
+// and the other forms holding what a test stores. Figures worked by hand
 // from the form's chart: 9.68 % to 42,592, 14.82 % over it (base 4,123),
 // 16.52 % over 85,184 (10,435), 17.84 % over 138,491 (19,241), 20.3 % over
 // 157,778 (22,682); minimum tax at 57 %; the low-income reduction 665 each
@@ -104,7 +104,7 @@ TEST_F(NB428MJ, TheReductionsAddUpToAtMost1330) {
   workedExample();
   ASSERT_TRUE(enter("ID", "married", "X"));
   ASSERT_TRUE(enter("ID", "spouse_net_income", "0"));
-  set("T1", "claim30300", "X");
+  EXPECT_TRUE(enter("T1", "claim30300", "X"));
   set("T1", "line30400", "100");
   EXPECT_NEAR(nb("line61580"), 665, 0.005);
   EXPECT_NEAR(nb("line61590"), 665, 0.005);
@@ -197,7 +197,7 @@ TEST_F(NB428MJCouple, TheBasicReductionIsClaimedOnceOnTheFormsTheCoupleFilesOn) 
   // Return 1 gives it up on the form it files on; a claim its resident
   // NB428 still holds no longer counts.
   EXPECT_TRUE(enterOn(0, "line61570", "0"));
-  set("NB428", "line61570", "665");
+  EXPECT_TRUE(enter("NB428", "line61570", "665"));
   const std::size_t alerts = alertCount();
   EXPECT_TRUE(enterOn(1, "line61570", "665"));
   EXPECT_NEAR(nb("line61570", 1), 665, 0.005);
@@ -213,7 +213,7 @@ TEST_F(NB428MJCouple, TheBasicReductionIsClaimedOnceOnTheFormsTheCoupleFilesOn) 
 // the spouse's return takes it off its tax.
 TEST_F(NB428MJCouple, TheUnusedReductionPassesToTheSpouseAndSettles) {
   workedExample(0);
-  set("T1", "claim30300", "");
+  EXPECT_TRUE(enter("T1", "claim30300", ""));
   EXPECT_DOUBLE_EQ(nb("line61580"), 0);
   EXPECT_NEAR(nb("line53"), 360.90, 0.005);
   EXPECT_NEAR(nb("line61560", 1), 360.90, 0.005);
@@ -236,7 +236,8 @@ TEST_F(NB428MJCouple, TwoReductionsLeftUnusedSettleAtOnce) {
   noReopenCheck("both returns of a couple holding the basic reduction, which no entry makes");
   workedExample(0);
   workedExample(1);
-  set("T1", "claim30300", "");
+  EXPECT_TRUE(enter("T1", "claim30300", ""));
+  // Stored: the entry check refuses a second claim of the couple.
   set("NB428MJ", "line61570", "665", 0, 1);
   EXPECT_NEAR(nb("line53"), 360.90, 0.005);
   EXPECT_NEAR(nb("line53", 1), 360.90, 0.005);
@@ -264,8 +265,9 @@ TEST_F(NB428WithMJSpouse, TheResidentFormTakesTheSpousesMultipleJurisdictionRedu
   // The spouse's return claims the basic reduction, with the worked
   // example's 360.90 left unused.
   workedExample(1);
-  set("NB428MJ", "line61570", "665", 0, 1);
-  set("NB428", "line61570", "0");
+  // The principal gives up the claim first: one claim a couple.
+  EXPECT_TRUE(enter("NB428", "line61570", "0"));
+  EXPECT_TRUE(enter("NB428MJ", "line61570", "665", 0, 1));
   EXPECT_NEAR(nb("line53", 1), 360.90, 0.005);
   EXPECT_NEAR(value("NB428", "line61560"), 360.90, 0.005);
   // Filing on NB428 again, the spouse's NB428 line 81 counts.

@@ -1,5 +1,5 @@
 // NL428MJ, Newfoundland and Labrador tax on a multiple-jurisdiction return,
-// with T2203 and the other forms holding what a test enters. Figures worked
+// with T2203 and the other forms holding what a test stores. Figures worked
 // by hand from the province's 2019 chart (8.7 % to 37,591, 14.5 % over it
 // with 3,270, 15.8 % over 75,181 with 8,721, 17.3 % over 134,224 with
 // 18,050, 18.3 % over 187,913 with 27,338), the minimum tax share of 58 %,
@@ -85,9 +85,9 @@ TEST_F(NL428MJ, TheLowIncomeReductionAResidentTakes) {
   for (const Case& c : cases) {
     allocated("100", "25000");
     set("T1", "line23600_TOSI", c.family);
-    set("ID", "married", c.spouse ? "X" : "");
-    set("T1", "claim30300", c.spouse ? "X" : "");
-    set("ID", "spouse_net_income", c.spouse ? "0" : "");
+    EXPECT_TRUE(enter("ID", "married", c.spouse ? "X" : ""));
+    EXPECT_TRUE(enter("T1", "claim30300", c.spouse ? "X" : ""));
+    EXPECT_TRUE(enter("ID", "spouse_net_income", c.spouse ? "0" : ""));
     set("T2203", "NL_line58160", c.dependant ? "9414" : "");
     EXPECT_DOUBLE_EQ(nl("line53"), c.line53) << c.what;
     EXPECT_DOUBLE_EQ(nl("line55"), c.line55) << c.what;
@@ -96,9 +96,9 @@ TEST_F(NL428MJ, TheLowIncomeReductionAResidentTakes) {
   // 25,000 x 8.7 % = 2,175, less the reduction of 106.64.
   allocated("100", "25000");
   set("T1", "line23600_TOSI", "25000");
-  set("ID", "married", "");
-  set("T1", "claim30300", "");
-  set("ID", "spouse_net_income", "");
+  EXPECT_TRUE(enter("ID", "married", ""));
+  EXPECT_TRUE(enter("T1", "claim30300", ""));
+  EXPECT_TRUE(enter("ID", "spouse_net_income", ""));
   set("T2203", "NL_line58160", "");
   EXPECT_NEAR(nl("line62"), 2175 - 106.64, 0.005);
   // Not a resident: the 850 stays but reduces nothing.
@@ -115,9 +115,9 @@ TEST_F(NL428MJ, CreditsAfterTheShareAndTheLevy) {
   set("NL(WS)MJ", "line31_col1_line7", "75");
   set("NL(WS)MJ", "line31_col2_line7", "225");
   set("NL(WS)MJ", "line31_col3_line7", "199.98");
-  set("NL428MJ", "line61750", "1150");
+  EXPECT_TRUE(enter("NL428MJ", "line61750", "1150"));
   EXPECT_NEAR(nl("line31"), 499.98, 0.005);
-  set("NL428MJ", "line61750", "1150.01");
+  EXPECT_TRUE(enter("NL428MJ", "line61750", "1150.01"));
   EXPECT_DOUBLE_EQ(nl("line31"), 500);
   set("T1272", "line6", "100");
   set("T1297", "line6", "200");
@@ -128,7 +128,7 @@ TEST_F(NL428MJ, CreditsAfterTheShareAndTheLevy) {
   EXPECT_FALSE(enter("NL428MJ", "line61820", "75000.01"));
   EXPECT_EQ(lastAlert(), "Line 61820 can't be greater than $75,000.");
   ASSERT_TRUE(enter("NL428MJ", "line61820", "1000"));
-  set("NL428MJ", "line38", "500");
+  EXPECT_TRUE(enter("NL428MJ", "line38", "500"));
   EXPECT_NEAR(nl("line40"), 4219.45, 0.005);
   // The levy rows of the worksheet, a resident's only.
   set("NL(WS)MJ", "NLTDRI_col4_line1", "100");
@@ -159,9 +159,9 @@ TEST_F(NL428MJ, EntryChecksOfTheExcludingReductions) {
 TEST_F(NL428MJ, TheCoupleClaimsOnTheFormEachFiles) {
   allocated("100", "25000");
   couple();
-  set("ID", "self_employ_province", "MJ");
+  EXPECT_TRUE(enter("ID", "self_employ_province", "MJ"));
   province("NL", 1);
-  set("NL428", "line61870", "850", 0, 0);
+  EXPECT_TRUE(enter("NL428", "line61870", "850", 0, 0));
   use("NL428", 1);
   engine().currTaxpayer = 1;
   EXPECT_TRUE(enter("NL428", "line61870", "850", 0, 1));
@@ -182,20 +182,20 @@ TEST_F(NL428MJ, TheSpousePassesTheUnusedReductionFromTheFormItFiles) {
   allocated("100", "25000");
   set("T1", "line23600_TOSI", "25000");
   couple();
-  set("ID", "self_employ_province", "MJ");
+  EXPECT_TRUE(enter("ID", "self_employ_province", "MJ"));
   province("NL", 1);
   engine().currTaxpayer = 0;
   set("NL428", "line97", "300", 0, 1);
-  set("NL428MJ", "line61870", "0");
+  EXPECT_TRUE(enter("NL428MJ", "line61870", "0"));
   EXPECT_NEAR(nl("line61860"), 300, 0.005);
   // 2,175 less 300 = 1,875: the first return's own reduction is given up.
   EXPECT_NEAR(nl("line42"), 1875, 0.005);
   EXPECT_NEAR(nl("line62"), 1875, 0.005);
-  set("ID", "self_employ_province", "MJ", 0, 1);
+  EXPECT_TRUE(enter("ID", "self_employ_province", "MJ", 0, 1));
   allocated("100", "25000", 1);
   set("T1", "line23600_TOSI", "25000", 0, 1);
   set("T2203", "line57890", "3000", 0, 1);
-  set("NL428MJ", "line61870", "850", 0, 1);
+  EXPECT_TRUE(enter("NL428MJ", "line61870", "850", 0, 1));
   // Each return's line 61860 reads the other's line 65: the loop settles.
   EXPECT_FALSE(engine().depthLimitReported);
   EXPECT_NEAR(nl("line59", 1), 106.64, 0.005);

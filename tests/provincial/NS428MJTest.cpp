@@ -1,5 +1,5 @@
 // NS428MJ, Nova Scotia tax on a multiple-jurisdiction return, with T2203
-// and the other forms holding what a test enters. Figures worked by hand
+// and the other forms holding what a test stores. Figures worked by hand
 // from the form's chart: 8.79 % to 29,590, 14.95 % over it (base 2,601),
 // 16.67 % over 59,180 (7,025), 17.5 % over 93,000 (12,662), 21 % over
 // 150,000 (22,637); minimum tax at 57.5 %; the low-income reduction 300
@@ -76,7 +76,7 @@ TEST_F(NS428MJ, AResidentGetsBackTheCreditsTheShareCutOff) {
   EXPECT_NEAR(ns("line18"), 4652.30 - 57.50 + 115, 0.005);
   // Another province's resident: none of the resident lines.
   set("T2036", "amountCountry0", "20");
-  set("NS428MJ", "line62150", "400");
+  EXPECT_TRUE(enter("NS428MJ", "line62150", "400"));
   set("T1WS", "line30100_line1", "7494");
   province("NB");
   for (const char* line : {"line10", "line13", "line21_1", "line25_1", "line28", "line50_1", "line62150_1", "line65"})
@@ -152,10 +152,10 @@ TEST_F(NS428MJ, TheAgeCreditOfAResidentBelow23999Point50) {
 }
 
 TEST_F(NS428MJ, EntryChecks) {
-  set("ID", "DOB_year", "2006");
+  EXPECT_TRUE(enter("ID", "DOB_year", "2006"));
   EXPECT_FALSE(enter("NS428MJ", "line61950", "300"));
   EXPECT_EQ(lastAlert(), "You must be 14 or older to claim line 61950.");
-  set("ID", "DOB_year", "2005");
+  EXPECT_TRUE(enter("ID", "DOB_year", "2005"));
   EXPECT_TRUE(enter("NS428MJ", "line61950", "300"));
   // The volunteers' credit is a resident's: another's entry is set back.
   EXPECT_TRUE(enter("NS428MJ", "line62400", "500"));
@@ -195,7 +195,7 @@ TEST_F(NS428MJ, ACoupleClaimsTheBasicReductionOnceOnTheFormsItFilesOn) {
   EXPECT_EQ(lastAlert(), "You cannot claim the credit since your spouse has claimed.");
   engine().currTaxpayer = 0;
   EXPECT_TRUE(enter("NS428MJ", "line61950", "0"));
-  set("NS428", "line61950", "300");
+  EXPECT_TRUE(enter("NS428", "line61950", "300"));
   engine().currTaxpayer = 1;
   EXPECT_TRUE(enter("NS428MJ", "line61950", "300", 0, 1));
   EXPECT_NEAR(ns("line61950", 1), 300, 0.005);

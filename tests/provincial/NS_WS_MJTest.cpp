@@ -1,6 +1,6 @@
 // NS(WS)MJ, the Nova Scotia worksheet of a multiple-jurisdiction return, for
 // a taxpayer living in Ontario, with the forms it reads holding what a test
-// enters. Figures worked by hand from the worksheet's amounts: basic 8,481
+// stores. Figures worked by hand from the worksheet's amounts: basic 8,481
 // plus a supplement of 3,000 less 6 % of taxable income over 25,000 (at most
 // 11,481, not prorated); spouse and dependant 9,329 less the other's net
 // income (counted at least 848, at most 8,481) plus their supplement of up
@@ -79,13 +79,13 @@ TEST_F(NSWorksheetMJ, TheBankruptcyYearAddsItsNetIncomes) {
 // both; NS428 holds no spouse amount for one who lives in Ontario.
 TEST_F(NSWorksheetMJ, ANonResidentWithASpouseAmountGetsNoDependantAmount) {
   taxable("20000");
-  set("ID", "married", "X");
-  set("APPENDIX", "currYearSeparation", "X");
-  set("S5A", "chart2_claim30400", "X");
+  EXPECT_TRUE(enter("ID", "married", "X"));
+  EXPECT_TRUE(enter("APPENDIX", "currYearSeparation", "X"));
+  EXPECT_TRUE(enter("S5A", "chart2_claim30400", "X"));
   set("S5A", "line30400_line1", "8481");
   set("T1", "line30400_1", "0");
-  tick("T1", "claim30300");
-  set("ID", "spouse_net_income", "5000");
+  EXPECT_TRUE(enter("T1", "claim30300", "X"));
+  EXPECT_TRUE(enter("ID", "spouse_net_income", "5000"));
   EXPECT_DOUBLE_EQ(value("NS428", "line58120"), 0);
   EXPECT_DOUBLE_EQ(ws("line58120_line3"), 4329);   // 9,329 − 5,000
   EXPECT_DOUBLE_EQ(ws("line58120_line12"), 0);     // 3,000 − 5,000
@@ -95,7 +95,7 @@ TEST_F(NSWorksheetMJ, ANonResidentWithASpouseAmountGetsNoDependantAmount) {
   EXPECT_DOUBLE_EQ(ws("line58160_line13"), 0);
   // Without the spouse amount the dependant's: 9,329 − 848, at most 8,481,
   // and the whole supplement of 3,000.
-  set("T1", "claim30300", "");
+  EXPECT_TRUE(enter("T1", "claim30300", ""));
   EXPECT_DOUBLE_EQ(ws("line58120_line13"), 0);
   EXPECT_DOUBLE_EQ(ws("line58160_line3"), 8481);
   EXPECT_DOUBLE_EQ(ws("line58160_line12"), 3000);

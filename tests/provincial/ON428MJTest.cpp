@@ -1,6 +1,6 @@
 // ON428MJ, Ontario tax on a multiple-jurisdiction return, and ON428-AMJ, its
 // low-income credit, with T2203 and the other forms holding what a test
-// enters. Figures worked by hand from the form's 2019 chart: 5.05 % to
+// stores. Figures worked by hand from the form's 2019 chart: 5.05 % to
 // 43,906, 9.15 % over it (base 2,217), 11.16 % over 87,813 (6,235), 12.16 %
 // over 150,000 (13,175), 13.16 % over 220,000 (21,687); the surtax 20 % of
 // the tax over 4,740 plus 36 % over 6,067; the minimum tax at 33.67 %; the

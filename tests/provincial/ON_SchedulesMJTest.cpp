@@ -1,6 +1,6 @@
 // The Ontario schedules 11 and 2 of a multiple-jurisdiction return,
 // ON(S11)MJ and ON(S2)MJ, with ON428MJ working out the tax they read and the
-// other forms holding what a test enters. Figures worked by hand from the Ontario chart (5.05 % up to
+// other forms holding what a test stores. Figures worked by hand from the Ontario chart (5.05 % up to
 // 43,906, 9.15 % above it from a base of 2,217).
 #include <gtest/gtest.h>
 
@@ -23,8 +23,8 @@ class ON_S11_MJ : public ProvincialTest {
 };
 
 TEST_F(ON_S11_MJ, TheBalanceIsTheProvincialOneButAQuebecResidentsIsTheFederalOne) {
-  set("CARRY", "provincialTuition1", "3000");
-  set("CARRY", "federalTuition1", "5000");
+  EXPECT_TRUE(enter("CARRY", "provincialTuition1", "3000"));
+  EXPECT_TRUE(enter("CARRY", "federalTuition1", "5000"));
   allocated("40000");
   EXPECT_DOUBLE_EQ(s11("line1"), 3000);
   province("ON");
@@ -37,7 +37,7 @@ TEST_F(ON_S11_MJ, TheBalanceIsTheProvincialOneButAQuebecResidentsIsTheFederalOne
 }
 
 TEST_F(ON_S11_MJ, TheRoomIsTheIncomeAtTheLowestRateLessTheBlocksOtherCredits) {
-  set("CARRY", "provincialTuition1", "50000");
+  EXPECT_TRUE(enter("CARRY", "provincialTuition1", "50000"));
   struct Case {
     const char* taxable;
     double line2;
@@ -71,7 +71,7 @@ TEST_F(ON_S11_MJ, TheRoomIsTheIncomeAtTheLowestRateLessTheBlocksOtherCredits) {
 }
 
 TEST_F(ON_S11_MJ, AnEditedLowestRateOfZeroLeavesNoRoomRatherThanAnInfiniteOne) {
-  set("CARRY", "provincialTuition1", "3000");
+  EXPECT_TRUE(enter("CARRY", "provincialTuition1", "3000"));
   allocated("50000");
   ASSERT_TRUE(enter("ON428MJ", "col1_line4", "0"));
   EXPECT_DOUBLE_EQ(s11("line2"), 0);
@@ -80,11 +80,11 @@ TEST_F(ON_S11_MJ, AnEditedLowestRateOfZeroLeavesNoRoomRatherThanAnInfiniteOne) {
 
 TEST_F(ON_S11_MJ, PrintedOnlyWhileOntarioIsAllocatedAndSomethingIsClaimed) {
   set("T1", "line26000", "40000");
-  set("CARRY", "provincialTuition1", "3000");
+  EXPECT_TRUE(enter("CARRY", "provincialTuition1", "3000"));
   EXPECT_EQ(copyOf("ON(S11)MJ")->printNum(), -1);  // no allocation: no room either
   allocated("40000");
   EXPECT_EQ(copyOf("ON(S11)MJ")->printNum(), 0);
-  set("CARRY", "provincialTuition1", "0");
+  EXPECT_TRUE(enter("CARRY", "provincialTuition1", "0"));
   EXPECT_EQ(copyOf("ON(S11)MJ")->printNum(), -1);
 }
 
@@ -103,7 +103,7 @@ class ON_S11_MJOnT2203 : public ProvincialTest {
 };
 
 TEST_F(ON_S11_MJOnT2203, TheOntarioBlockTakesTheClaim) {
-  set("CARRY", "provincialTuition1", "1000");
+  EXPECT_TRUE(enter("CARRY", "provincialTuition1", "1000"));
   EXPECT_DOUBLE_EQ(value("ON(S11)MJ", "line5"), 1000);
   EXPECT_DOUBLE_EQ(value("T2203", "ON_line58560"), 1000);
 }
@@ -150,8 +150,8 @@ TEST_F(ON_S2_MJ, TheSpouseLinesAreCheckedAgainstTheSpousesAgeTheCapsAndTheMarria
   };
   for (const Case& c : cases) {
     bootProvince("AB", {"ID", "ON428MJ", "ON(S2)MJ"});
-    if (c.spouseBorn) set("ID", "spouse_DOB_year", c.spouseBorn);
-    if (c.married) tick("ID", "married");
+    if (c.spouseBorn) EXPECT_TRUE(enter("ID", "spouse_DOB_year", c.spouseBorn));
+    if (c.married) EXPECT_TRUE(enter("ID", "married", "X"));
     EXPECT_EQ(enter("ON(S2)MJ", c.field, c.value), c.message == nullptr) << c.field << " " << c.value;
     if (c.message) {
       EXPECT_EQ(lastAlert(), c.message) << c.field << " " << c.value;
@@ -179,7 +179,7 @@ class ON_S2_MJSingle : public ProvincialTest {
   void SetUp() override {
     bootProvince("AB", {"ID", "T2203", "ON(S2)MJ"});
     ASSERT_TRUE(enter("ID", "married", "X"));
-    set("ID", "spouse_DOB_year", "1950");
+    EXPECT_TRUE(enter("ID", "spouse_DOB_year", "1950"));
     ASSERT_TRUE(enter("ID", "spouse_net_income", "20000"));
     ASSERT_TRUE(enter("ID", "self_employ_province", "MJ"));
     set("T1", "line23600", "50000");
@@ -197,7 +197,7 @@ class ON_S2_MJSingle : public ProvincialTest {
 TEST_F(ON_S2_MJSingle, TheSpousesIncomeAboveItsCreditsTakesUpTheTransfer) {
   EXPECT_NEAR(value("T2203", "ON_lineA"), 534.39, 0.005);  // 10,582 x 5.05 %
   ASSERT_TRUE(enter("ON(S2)MJ", "line1", "5166"));
-  set("S2", "line35500", "2000");
+  EXPECT_TRUE(enter("S2", "line35500", "2000"));
   ASSERT_TRUE(enter("ON(S2)MJ", "line5", "20000"));
   ASSERT_TRUE(enter("ON(S2)MJ", "line6", "12000"));
   EXPECT_DOUBLE_EQ(s2("line2"), 1463);
@@ -226,7 +226,7 @@ class ON_S2_MJCouple : public ProvincialTest {
     couple();
     province(residence(), 1);
     engine().currTaxpayer = 0;
-    tick("APPENDIX", "spouseT2201");
+    EXPECT_TRUE(enter("APPENDIX", "spouseT2201", "X"));
   }
   double s2(const std::string& line) { return value("ON(S2)MJ", line); }
   // The spouse's taxable income, allocated to Ontario on the spouse's T2203.
@@ -291,7 +291,7 @@ TEST_F(ON_S2_MJCoupleInOntario, AResidentReadsTheSpousesResidentForm) {
 // the Ontario schedule 2, resident or not: the same line 5 on ON(S2) and on
 // ON(S2)MJ, 30,000 + 2,000.
 TEST_F(ON_S2_MJCoupleInOntario, TheSpousesSplitIncomeCountsAsOnTheResidentSchedule) {
-  set("ON428", "col2_line2", "43906", 0, 1);
+  EXPECT_TRUE(enter("ON428", "col2_line2", "43906", 0, 1));
   set("ON428", "line36", "30000", 0, 1);
   set("T1206", "line31C", "2000", 0, 1);
   EXPECT_DOUBLE_EQ(value("ON(S2)", "line5"), 32000);

@@ -33,7 +33,7 @@ TEST_F(ON_WS_MJ, TheAgeAmountSupplementAndDividendsFollowTheResidentWorksheetsAm
   set("T1", "line23600_TOSI", "39463");  // 1,000 over 38,463: 150 off
   EXPECT_NEAR(ws("line58080_line7"), 5016, 0.005);
   set("T1WS", "line31600_line1", "1000");
-  set("T1WS", "line31600_line2", "3920");  // 1,000 over 2,920
+  EXPECT_TRUE(enter("T1WS", "line31600_line2", "3920"));  // 1,000 over 2,920
   EXPECT_NEAR(ws("line58440_line5"), 3987, 0.005);
   // 1,000 of dividends, 400 of them other than eligible: 400 x 3.2863 % =
   // 13.1452 and 600 x 10 % = 60; all eligible would give 100.

@@ -1,5 +1,5 @@
 // PE428MJ, Prince Edward Island tax on a multiple-jurisdiction return, with
-// T2203 and the other forms holding what a test enters. Figures worked by
+// T2203 and the other forms holding what a test stores. Figures worked by
 // hand from the island's 2019 chart (9.8 % to 31,984, 13.8 % over it with
 // 3,134, 16.7 % over 63,969 with 7,548), the minimum tax share of 57.5 %,
 // the surtax of 10 % over 12,500, and the low-income tax reduction: 350,
@@ -73,25 +73,25 @@ TEST_F(PE428MJ, TheLowIncomeReductionIsProratedByTheShare) {
     allocated("50", "20000");
     familyIncome(c.family);
     set("T1WS", "line30100_line1", c.senior ? "7494" : "");
-    set("ID", "married", c.spouse ? "X" : "");
-    set("ID", "spouse_net_income", c.spouse ? "0" : "");
-    set("ID", "spouse_DOB_year", c.spouseSenior ? "1954" : "");
+    EXPECT_TRUE(enter("ID", "married", c.spouse ? "X" : ""));
+    EXPECT_TRUE(enter("ID", "spouse_net_income", c.spouse ? "0" : ""));
+    EXPECT_TRUE(enter("ID", "spouse_DOB_year", c.spouseSenior ? "1954" : ""));
     set("T1", "line30400", c.dependant ? "8558" : "");
-    set("PE428MJ", "line60999", c.children);
+    EXPECT_TRUE(enter("PE428MJ", "line60999", c.children));
     EXPECT_DOUBLE_EQ(pe("line50"), c.line50) << c.what;
     EXPECT_DOUBLE_EQ(pe("line56"), c.line56) << c.what;
     EXPECT_DOUBLE_EQ(pe("line59"), c.line56 / 2) << c.what;
   }
   // A spouse born in 1955 is not 65; nor is one whose year is not known.
-  set("ID", "married", "X");
-  set("ID", "spouse_net_income", "0");
+  EXPECT_TRUE(enter("ID", "married", "X"));
+  EXPECT_TRUE(enter("ID", "spouse_net_income", "0"));
   for (const char* born : {"1955", ""}) {
-    set("ID", "spouse_DOB_year", born);
+    EXPECT_TRUE(enter("ID", "spouse_DOB_year", born));
     EXPECT_DOUBLE_EQ(pe("line63390"), 350) << born;
     EXPECT_EQ(copyOf("PE428MJ")->field("line63400")->value, "0") << born;
   }
   // Without the spouse's net income shown, no reduction for the spouse.
-  set("ID", "spouse_net_income", "");
+  EXPECT_TRUE(enter("ID", "spouse_net_income", ""));
   EXPECT_EQ(copyOf("PE428MJ")->field("line63390")->value, "0");
 }
 
@@ -123,18 +123,18 @@ TEST_F(PE428MJ, TheCreditsAfterTheReductionAndTheirLimits) {
   EXPECT_NEAR(pe("line61"), 100, 0.005);
   set("PE(WS)MJ", "line64_col1_line7", "75");
   set("PE(WS)MJ", "line64_col3_line7", "424.98");
-  set("PE428MJ", "line63420", "1150");
+  EXPECT_TRUE(enter("PE428MJ", "line63420", "1150"));
   EXPECT_NEAR(pe("line64"), 499.98, 0.005);  // the worksheet at 1,150
-  set("PE428MJ", "line63420", "1150.01");
+  EXPECT_TRUE(enter("PE428MJ", "line63420", "1150.01"));
   EXPECT_DOUBLE_EQ(pe("line64"), 500);
-  set("PE428MJ", "line63500", "5000");
-  set("PE428MJ", "line67", "4000");
+  EXPECT_TRUE(enter("PE428MJ", "line63500", "5000"));
+  EXPECT_TRUE(enter("PE428MJ", "line67", "4000"));
   EXPECT_DOUBLE_EQ(pe("line68"), 7000);
   EXPECT_DOUBLE_EQ(pe("line69"), 0);  // 6,400.21 less 7,000 is held at 0
-  set("PE428MJ", "line67", "0");
+  EXPECT_TRUE(enter("PE428MJ", "line67", "0"));
   EXPECT_NEAR(pe("line69"), 7000.21 - 100 - 500 - 5000, 0.005);
   // The volunteer firefighter credit goes to T1 line 47900, a resident's only.
-  set("T1", "line31220", "3000");
+  EXPECT_TRUE(enter("T1", "line31220", "3000"));
   EXPECT_DOUBLE_EQ(pe("line63510"), 500);
   province("NS");
   EXPECT_EQ(copyOf("PE428MJ")->field("line63510")->value, "0");
@@ -174,8 +174,8 @@ TEST_F(PE428MJ, NoAllocationTaxesNothingAndDoesNotPrint) {
 }
 
 TEST_F(PE428MJ, TheChildrensMonthsAddUp) {
-  set("PE428MJ", "child1_months", "12");
-  set("PE428MJ", "child4_months", "7");
+  EXPECT_TRUE(enter("PE428MJ", "child1_months", "12"));
+  EXPECT_TRUE(enter("PE428MJ", "child4_months", "7"));
   EXPECT_DOUBLE_EQ(pe("total_children_months"), 19);
 }
 
@@ -188,7 +188,7 @@ TEST_F(PE428MJ, EntryChecksOfTheSpousesReduction) {
   EXPECT_TRUE(enter("PE428MJ", "line63370", "0"));
   EXPECT_FALSE(enter("PE428MJ", "line63360", "100"));
   EXPECT_EQ(lastAlert(), "You must be married or living common law to claim the credit. (form ID)");
-  tick("ID", "married");
+  EXPECT_TRUE(enter("ID", "married", "X"));
   EXPECT_TRUE(enter("PE428MJ", "line63360", "100"));
   EXPECT_TRUE(enter("PE428MJ", "line63370", "0"));
   EXPECT_FALSE(enter("PE428MJ", "line63370", "350"));
@@ -202,7 +202,7 @@ TEST_F(PE428MJ, ACoupleClaimsTheBasicReductionOnOneReturnOnly) {
   allocated("50", "20000");
   couple();
   for (int ret = 0; ret < 2; ++ret) {
-    set("ID", "self_employ_province", "MJ", 0, ret);
+    EXPECT_TRUE(enter("ID", "self_employ_province", "MJ", 0, ret));
     allocated("50", "20000", ret);
   }
   EXPECT_DOUBLE_EQ(pe("line63370", 0), 350);
@@ -230,22 +230,25 @@ TEST_F(PE428MJ, ACoupleClaimsTheBasicReductionOnOneReturnOnly) {
 TEST_F(PE428MJ, TheSpousesUnusedReductionComesFromTheFormTheSpouseFiles) {
   allocated("50", "20000");
   couple();
-  set("ID", "self_employ_province", "MJ");
+  EXPECT_TRUE(enter("ID", "self_employ_province", "MJ"));
   province("PE", 1);
   engine().currTaxpayer = 0;
   set("PE428", "line97", "120", 0, 1);
   EXPECT_NEAR(pe("line63360"), 120, 0.005);
-  set("ID", "self_employ_province", "MJ", 0, 1);
+  EXPECT_TRUE(enter("ID", "self_employ_province", "MJ", 0, 1));
   allocated("50", "20000", 1);
   familyIncome("20000", 1);
   set("T1WS", "line30100_line1", "7494", 0, 1);
   set("T2203", "line57900", "1800", 0, 1);
-  set("PE428MJ", "line63370", "350", 0, 1);
+  // One basic reduction a couple: the principal gives it up before the
+  // spouse claims it.
+  EXPECT_TRUE(enter("PE428MJ", "line63370", "0"));
+  EXPECT_TRUE(enter("PE428MJ", "line63370", "350", 0, 1));
   EXPECT_NEAR(pe("line56", 1), 800, 0.005);
   EXPECT_NEAR(pe("line73", 1), 720, 0.005);
   EXPECT_NEAR(pe("line63360"), 720, 0.005);
   // 480 less the spouse's 720 at 50 %, without a basic reduction of its own.
-  set("PE428MJ", "line63370", "0");
+  EXPECT_TRUE(enter("PE428MJ", "line63370", "0"));
   set("T2203", "line57900", "1000");
   EXPECT_NEAR(pe("line59"), 360, 0.005);
   EXPECT_NEAR(pe("line60"), 120, 0.005);

@@ -1,5 +1,5 @@
 // SK428MJ, Saskatchewan tax on a multiple-jurisdiction return, with T2203
-// and the other forms holding what a test enters. Figures worked by hand
+// and the other forms holding what a test stores. Figures worked by hand
 // from the form's chart: 10.5 % to 45,225, 12.5 % over it (base 4,749),
 // 14.5 % over 129,214 (15,247); minimum tax at 50 %; the pension amount
 // given back at the block's 10.5 %.
@@ -72,7 +72,7 @@ TEST_F(SK428MJ, AResidentOfAnotherProvinceTakesNoResidentLine) {
   set("T1206", "line31", "300");
   set("SK(WS)MJ", "line15_line0", "40");
   set("T2036", "amountCountry1", "25");
-  set("SK428MJ", "line35", "100");
+  EXPECT_TRUE(enter("SK428MJ", "line35", "100"));
   set("RC360", "line10", "50");
   province("AB");
   for (const char* line : {"line61499", "line12", "line15", "line23", "line27", "line28_1", "line29", "line63557",

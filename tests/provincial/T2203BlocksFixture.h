@@ -45,15 +45,20 @@ class T2203Blocks : public ProvincialTest {
   }
   // A spouse's net income shown on ID, with the federal spouse amount claimed.
   void spouse(const char* income) {
-    tick("T1", "claim30300");
-    set("ID", "spouse_net_income", income);
+    EXPECT_TRUE(enter("T1", "claim30300", "X"));
+    EXPECT_TRUE(enter("ID", "spouse_net_income", income));
   }
   // A dependant of S5A copy `copy` claimed for line 30400, as S5A holds it.
   void dependant(int copy, const char* netIncome, bool claimed = true) {
     copies("S5A", copy + 1);
     set("S5A", "chart2_net_income_2", netIncome, copy);
     if (!claimed) return;
-    set("S5A", "chart2_claim30400", "X", copy);
+    // One dependant a return claims for line 30400: a second claim, which
+    // the entry check refuses, is stored to reach the block's largest one.
+    if (copy == 0)
+      EXPECT_TRUE(enter("S5A", "chart2_claim30400", "X", copy));
+    else
+      set("S5A", "chart2_claim30400", "X", copy);
     set("S5A", "line30400_line1", "12069", copy);
   }
 };

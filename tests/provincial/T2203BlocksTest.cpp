@@ -184,11 +184,11 @@ TEST_F(T2203Blocks, NewfoundlandAndLabradorSpouseAmount) {
   ASSERT_TRUE(enter("ID", "spouse_net_income", "1000"));
   EXPECT_EQ(stored("NL_line58120"), "7462.000000");
   // No claim mark: "0", though the working lines are worked out.
-  set("T1", "claim30300", "");
+  EXPECT_TRUE(enter("T1", "claim30300", ""));
   EXPECT_DOUBLE_EQ(t("NL_line58120_3"), 7462);
   EXPECT_EQ(stored("NL_line58120"), "0");
   // No spouse's income shown on ID: no claim either.
-  tick("T1", "claim30300");
+  EXPECT_TRUE(enter("T1", "claim30300", "X"));
   ASSERT_TRUE(enter("ID", "spouse_net_income", ""));
   EXPECT_EQ(stored("NL_line58120"), "0");
 }
@@ -211,7 +211,7 @@ TEST_F(T2203Blocks, NewfoundlandAndLabradorEligibleDependant) {
   ASSERT_TRUE(enter("ID", "married", "X"));
   EXPECT_DOUBLE_EQ(t("NL_line58160"), 0);
   // A separation this year allows it again; a spouse amount takes it away.
-  set("APPENDIX", "currYearSeparation", "X");
+  EXPECT_TRUE(enter("APPENDIX", "currYearSeparation", "X"));
   EXPECT_DOUBLE_EQ(t("NL_line58160"), 7462);
   spouse("1000");
   EXPECT_DOUBLE_EQ(t("NL_line58120"), 7462);
@@ -220,14 +220,14 @@ TEST_F(T2203Blocks, NewfoundlandAndLabradorEligibleDependant) {
 
 TEST_F(T2203Blocks, NewfoundlandAndLabradorPartYearAmounts) {
   partYearRate("0.5");
-  set("APPENDIX", "line52630", "0");
+  EXPECT_TRUE(enter("APPENDIX", "line52630", "0"));
   spouse("0");
   open("NL");
   EXPECT_DOUBLE_EQ(t("NL_line58040"), 4707);    // 9,414 × 0.5
   EXPECT_DOUBLE_EQ(t("NL_line58120_1"), 4231);  // 8,462 × 0.5
   EXPECT_DOUBLE_EQ(t("NL_line58120_3"), 3846);  // the maximum 7,692 × 0.5
   // A part-year resident's spouse's income is the one of the period of residence.
-  set("APPENDIX", "line52630", "1000");
+  EXPECT_TRUE(enter("APPENDIX", "line52630", "1000"));
   EXPECT_DOUBLE_EQ(t("NL_line58120_2"), 1000);
   EXPECT_DOUBLE_EQ(t("NL_line58120_3"), 3231);
 }
@@ -256,7 +256,14 @@ TEST_F(T2203Blocks, NewfoundlandAndLabradorOtherLines) {
       {"T1", "line23600", "100000", "NL_line58689_1", 2050},  // at most 2,050
   };
   for (const auto& c : kCases) {
-    set(c.form, c.field, c.amount);
+    // Line 31900 is the person's own entry. The other rows are lines of
+    // forms standing in, stored as they would work them out, and the two
+    // volunteer amounts, stored as the subtotal below counts both (an entry
+    // of one clears the other).
+    if (std::string(c.field) == "line31900")
+      EXPECT_TRUE(enter(c.form, c.field, c.amount)) << c.field;
+    else
+      set(c.form, c.field, c.amount);
     EXPECT_DOUBLE_EQ(t(c.line), c.expected) << c.line;
   }
   // The disability amount: 6,352 with the worksheet's supplement, at most 9,341.
@@ -386,7 +393,7 @@ TEST_F(T2203Blocks, TickingTheClaimAloneBringsTheDependantAmountIn) {
   set("S5A", "chart2_net_income_2", "15000");
   set("S5A", "line30400_line1", "12069");
   EXPECT_EQ(stored("AB_line58160_1"), "0");
-  set("S5A", "chart2_claim30400", "X");
+  EXPECT_TRUE(enter("S5A", "chart2_claim30400", "X"));
   EXPECT_DOUBLE_EQ(t("AB_line58160_1"), 19369);
   EXPECT_DOUBLE_EQ(t("AB_line58160_2"), 15000);
   EXPECT_DOUBLE_EQ(t("AB_line58160"), 4369);
@@ -396,7 +403,7 @@ TEST_F(T2203Blocks, TickingTheClaimAloneBringsTheDependantAmountIn) {
 
 TEST_F(T2203Blocks, BritishColumbiaPartYearAndDependants) {
   partYearRate("0.5");
-  set("APPENDIX", "line52630", "0");
+  EXPECT_TRUE(enter("APPENDIX", "line52630", "0"));
   spouse("0");
   open("BC");
   EXPECT_DOUBLE_EQ(t("BC_line58040"), 5341);
@@ -412,7 +419,7 @@ TEST_F(T2203Blocks, BritishColumbiaSpouseAndDependantAmounts) {
   ASSERT_TRUE(enter("ID", "spouse_net_income", "915"));
   EXPECT_DOUBLE_EQ(t("BC_line58120"), 9147);
   // Single, two dependants, one claimed: the largest net income of the two.
-  set("T1", "claim30300", "");
+  EXPECT_TRUE(enter("T1", "claim30300", ""));
   dependant(0, "2000");
   dependant(1, "5000", false);
   EXPECT_DOUBLE_EQ(t("BC_line58160_2"), 5000);
@@ -433,7 +440,7 @@ TEST_F(T2203Blocks, BritishColumbiaBankruptcyTakesTheSpouseAndDependantAmounts) 
   EXPECT_DOUBLE_EQ(t("BC_line58040"), 10682);
   EXPECT_DOUBLE_EQ(t("BC_line58120"), 4573.5);  // 9,147 × 0.5
   EXPECT_DOUBLE_EQ(t("line56350"), 8012);
-  set("T1", "claim30300", "");
+  EXPECT_TRUE(enter("T1", "claim30300", ""));
   dependant(0, "0");
   EXPECT_DOUBLE_EQ(t("BC_line58160"), 4573.5);
   set("APPENDIX", "bankruptRate", "");  // an empty factor reads as 1
@@ -443,6 +450,8 @@ TEST_F(T2203Blocks, BritishColumbiaBankruptcyTakesTheSpouseAndDependantAmounts) 
 TEST_F(T2203Blocks, BritishColumbiaResidentLines) {
   province("BC");
   open("BC");
+  // Both volunteer amounts at once, to see each line of the block: an entry
+  // of one clears the other, so they are stored.
   set("T1", "line31220", "3000");
   set("T1", "line31240", "3000");
   set("T1", "line31300", "4000");

@@ -137,7 +137,7 @@ TEST_F(T2203OtherBlocks, OntarioSpouseAndClosingChain) {
   EXPECT_DOUBLE_EQ(t("ON_line58120"), 8985);  // 9,383 held to 8,985
   ASSERT_TRUE(enter("ID", "spouse_net_income", "2000"));
   EXPECT_DOUBLE_EQ(t("ON_line58120"), 7883);
-  set("T1", "claim30300", "");
+  EXPECT_TRUE(enter("T1", "claim30300", ""));
   EXPECT_EQ(stored("ON_line58120"), "0");
 }
 
@@ -189,7 +189,7 @@ TEST_F(T2203OtherBlocks, ManitobaHasNoCapAndItsOwnLines) {
   spouse("500");
   EXPECT_DOUBLE_EQ(t("MB_line58120_3"), 8634);  // 9,134 − 500, no cap
   EXPECT_DOUBLE_EQ(t("MB_line58120"), 8634);
-  set("T1", "line31220", "3000");
+  EXPECT_TRUE(enter("T1", "line31220", "3000"));
   EXPECT_DOUBLE_EQ(t("MB_line58315"), 3000);
   ASSERT_TRUE(enter("T2203", "MB_line58325", "500"));
   set("S5AMJ", "MB_chart2_amount58326", "250");
@@ -266,14 +266,14 @@ TEST_F(T2203OtherBlocks, NunavutYoungChildren) {
     const char* year;
   } kChildren[] = {{1, "Ana", "2013"}, {2, "Ben", "2015"}, {3, "Cal", "2012"}, {4, "", "2016"}};
   for (const auto& c : kChildren) {
-    set("NU428MJ", "child" + std::to_string(c.row) + "_name", c.name);
-    set("NU428MJ", "child" + std::to_string(c.row) + "_year", c.year);
+    EXPECT_TRUE(enter("NU428MJ", "child" + std::to_string(c.row) + "_name", c.name));
+    EXPECT_TRUE(enter("NU428MJ", "child" + std::to_string(c.row) + "_year", c.year));
   }
   EXPECT_EQ(stored("NU_line63710"), "2");
   EXPECT_DOUBLE_EQ(t("NU_line58230"), 2400);
   EXPECT_DOUBLE_EQ(t("line63710"), 2);
   // A change of one child's year counts again through to T2203's line.
-  set("NU428MJ", "child3_year", "2014");
+  EXPECT_TRUE(enter("NU428MJ", "child3_year", "2014"));
   EXPECT_EQ(stored("NU_line63710"), "3");
   EXPECT_DOUBLE_EQ(t("NU_line58230"), 3600);
   EXPECT_DOUBLE_EQ(t("line63710"), 3);

@@ -363,6 +363,8 @@ TEST_F(T2203Allocation, SummaryLines) {
   double expected = 0;
   int k = 1;
   for (const char* form : kTen) {
+    // Stored: the schedules stand in, with no line of their own to hold the
+    // transfer within.
     set(form, "line59200", std::to_string(k));
     expected += k;
     k *= 2;

@@ -1,7 +1,7 @@
 // YT428MJ, NT428MJ and NU428MJ, the territories' tax on a
 // multiple-jurisdiction return, and the charts of all five forms of Prince
 // Edward Island, Newfoundland and Labrador and the territories, with T2203
-// and the other forms holding what a test enters. Figures worked by hand
+// and the other forms holding what a test stores. Figures worked by hand
 // from the 2019 charts: YT 6.4 % to 47,630, 9 % (3,048), 10.9 % over 95,259
 // (7,335), 12.8 % over 147,667 (13,047), 15 % over 500,000 (58,146); NT
 // 5.9 % to 43,137, 8.6 % (2,545), 12.2 % over 86,277 (6,255), 14.05 % over
@@ -119,13 +119,13 @@ TEST_F(Territories428MJ, ThePoliticalContributionCreditsAtTheirEdges) {
       {"NT428MJ", "line62550", "900.01", 500},
   };
   for (const Case& c : cases) {
-    set(c.form, c.line, c.contributions);
+    EXPECT_TRUE(enter(c.form, c.line, c.contributions));
     EXPECT_NEAR(value(c.form, "line30"), c.credit, 0.005) << c.form << " " << c.contributions;
     EXPECT_NEAR(value(c.form, "line31"), value(c.form, "line28") - c.credit, 0.005) << c.form;
   }
   // Contributions of 100 taken in full even when the worksheet says less.
   set("NT(WS)MJ", "line30_line7", "0");
-  set("NT428MJ", "line62550", "100");
+  EXPECT_TRUE(enter("NT428MJ", "line62550", "100"));
   EXPECT_DOUBLE_EQ(value("NT428MJ", "line30"), 100);
 }
 
