@@ -117,8 +117,8 @@ class DocumentBuilderTest : public FilingTest {
     return out;
   }
   void name(const char* first, const char* last = "Tremblay") {
-    set("ID", "first_name", first);
-    set("ID", "last_name", last);
+    EXPECT_TRUE(enter("ID", "first_name", first));
+    EXPECT_TRUE(enter("ID", "last_name", last));
   }
   IdVariables variables;
   OwnHelpFolder help;
@@ -182,11 +182,11 @@ TEST_F(DocumentBuilderTest, LeafChecksListEachValueAtItsField) {
 
 TEST_F(DocumentBuilderTest, AConditionAnsweringNoLeavesItsElementUnwrittenAndUnchecked) {
   name("Ann");
-  set("ID", "spouse_first_name", "Jo");  // too short, but not asked for
+  EXPECT_TRUE(enter("ID", "spouse_first_name", "Jo"));  // too short, but not asked for
   EXPECT_EQ(reviewWalk().find("Spouse"), std::string::npos);
   EXPECT_TRUE(items().empty());
   freshReview();
-  set("ID", "married", "X");
+  EXPECT_TRUE(enter("ID", "married", "X"));
   const std::string doc = reviewWalk();
   EXPECT_NE(doc.find("<t1:Spouse><t1:SpouseName>Jo</t1:SpouseName></t1:Spouse>"), std::string::npos) << doc;
   EXPECT_EQ(items(), (std::vector<Item>{{"Invalid field length SpouseName:2.\nThe valid length is between 4 and 4.",
@@ -195,10 +195,10 @@ TEST_F(DocumentBuilderTest, AConditionAnsweringNoLeavesItsElementUnwrittenAndUnc
 
 TEST_F(DocumentBuilderTest, BothPassesOfAFileMethodWriteOnlyTheRequestTheUserChose) {
   name("Ann");
-  set("ID", "SIN", "046454286");
-  set("ID", "DOB_year", "1980");
-  set("ID", "DOB_month", "7");
-  set("ID", "DOB_day", "4");
+  EXPECT_TRUE(enter("ID", "SIN", "046454286"));
+  EXPECT_TRUE(enter("ID", "DOB_year", "1980"));
+  EXPECT_TRUE(enter("ID", "DOB_month", "7"));
+  EXPECT_TRUE(enter("ID", "DOB_day", "4"));
   const Strings before = help.files();
   OwnHelpFolder chosen;
   const std::string path = chosen.path("request.WS");

@@ -67,8 +67,8 @@ TEST_F(FieldValues, ChoicesTakeTheFirstSetField) {
   };
   const Case cases[] = {{{}, "0"}, {{{"box2", "X"}}, "2"}, {{{"box3", "X"}, {"box1", "X"}}, "1"}};
   for (const Case& c : cases) {
-    for (const char* b : {"box1", "box2", "box3"}) set("S3", b, "");
-    for (const auto& [box, v] : c.boxes) set("S3", box, v);
+    for (const char* b : {"box1", "box2", "box3"}) EXPECT_TRUE(enter("S3", b, ""));
+    for (const auto& [box, v] : c.boxes) EXPECT_TRUE(enter("S3", box, v));
     EXPECT_EQ(value("line17900"), c.line17900);
   }
   EXPECT_EQ(value("line26600"), "0");
@@ -224,7 +224,7 @@ TEST_F(FieldValues, TheProvincialScheduleTwoTotalLine) {
     const FilingAnswer no = dynamic_cast<const FilingLines*>(engine().current().form("Field")->copy(0))->accessor("getProvS2");
     EXPECT_EQ(no.kind, FilingAnswer::Kind::YesNo);
     EXPECT_FALSE(no.yes) << c.province;
-    set(s2, c.line, "10");
+    EXPECT_TRUE(enter(s2, c.line, "10"));
     EXPECT_TRUE(dynamic_cast<const FilingLines*>(engine().current().form("Field")->copy(0))->accessor("getProvS2").yes)
         << c.province;
   }

@@ -17,7 +17,7 @@ class SfieldCreditForms : public FilingTest {
   void SetUp() override {
     boot(registryCalculating({"Field", "Sfield", "Condense", "ID", "T1231", "T1241", "T1256", "T12561", "T12562",
                               "T1258", "T1272", "T1297"}));
-    set("ID", "DOB_year", "1980");
+    EXPECT_TRUE(enter("ID", "DOB_year", "1980"));
   }
 };
 

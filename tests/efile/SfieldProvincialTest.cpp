@@ -50,8 +50,8 @@ TEST_F(SfieldProvincial, NothingOutsideItsJurisdictionButTheGatedLines) {
   }
   // a multiple-jurisdiction return with income in Manitoba and Ontario
   ASSERT_TRUE(enter("ID", "self_employ_province", "MJ"));
-  set("T2203", lineFromProvMJ("MB"), "1000");
-  set("T2203", lineFromProvMJ("ON"), "2000");
+  EXPECT_TRUE(enter("T2203", lineFromProvMJ("MB"), "1000"));
+  EXPECT_TRUE(enter("T2203", lineFromProvMJ("ON"), "2000"));
   EXPECT_EQ(value("line60835"), "8.00");
   EXPECT_EQ(value("line60940"), "9.00");
   EXPECT_EQ(value("line63265"), "1");
@@ -92,10 +92,10 @@ TEST_F(SfieldProvincial, OntarioLinesOfTheSpouseWithTheHigherIncome) {
   given({{"ON428", "line60970", "250"}, {"ON428", "line60969", "90"}, {"T1", "line23600", "30000"}});
   EXPECT_EQ(value("line60970"), "250.00");  // single
   ASSERT_TRUE(enter("ID", "married", "X"));
-  set("ID", "spouse_net_income", "50000");
+  EXPECT_TRUE(enter("ID", "spouse_net_income", "50000"));
   EXPECT_EQ(value("line60970"), "0");
   EXPECT_EQ(value("line60969"), "0");
-  set("ID", "spouse_net_income", "30000");
+  EXPECT_TRUE(enter("ID", "spouse_net_income", "30000"));
   EXPECT_EQ(value("line60970"), "250.00");
   EXPECT_EQ(value("line60969"), "90.00");
   EXPECT_FALSE(condenseFlags().condenseNoField);

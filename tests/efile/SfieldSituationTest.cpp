@@ -261,7 +261,7 @@ TEST_F(SfieldSituation, InformationFlags) {
 
   EXPECT_EQ(value("line9905"), "0");
   copies("T5013", 3);
-  set("T5013", "communalOrg", "X", 1);
+  EXPECT_TRUE(enter("T5013", "communalOrg", "X", 1));
   EXPECT_EQ(value("line9905"), "1");
 
   given({{"T1WS", "line30100_line1", "7000"}, {"APPENDIX", "noOAS", "X"}});
@@ -282,9 +282,9 @@ TEST_F(SfieldSituation, SpouseWithoutIncome) {
   given({{"APPENDIX", "spouseNoIncome", ""}});
   ASSERT_TRUE(enter("ID", "married", "X"));
   EXPECT_EQ(value("line9918"), "0");  // nothing entered
-  set("ID", "spouse_net_income", "0");
+  EXPECT_TRUE(enter("ID", "spouse_net_income", "0"));
   EXPECT_EQ(value("line9918"), "1");
-  set("ID", "spouse_net_income", "12000");
+  EXPECT_TRUE(enter("ID", "spouse_net_income", "12000"));
   EXPECT_EQ(value("line9918"), "0");
   given({{"APPENDIX", "spouseNoIncome", "X"}});
   EXPECT_EQ(value("line9918"), "1");
@@ -292,7 +292,7 @@ TEST_F(SfieldSituation, SpouseWithoutIncome) {
   given({{"APPENDIX", "spouseNoIncome", ""}});
   engine().decimalSep = ',';
   engine().groupSep = ' ';
-  set("ID", "spouse_net_income", "0");
+  EXPECT_TRUE(enter("ID", "spouse_net_income", "0"));
   EXPECT_EQ(findField("spouse_net_income", "ID")->dispValue.str(), "0,00");
   EXPECT_EQ(value("line9918"), "1");
   engine().decimalSep = '.';
@@ -310,8 +310,8 @@ TEST_F(SfieldSituation, DetailAmountsBehindATotal) {
   EXPECT_EQ(value("line9900"), "0.00");
   EXPECT_EQ(value("line9908"), "0.00");
   copies("T4RSP", 2);
-  set("T4RSP", "box16", "100.10", 0);
-  set("T4RSP", "box16", "200.20", 1);
+  EXPECT_TRUE(enter("T4RSP", "box16", "100.10", 0));
+  EXPECT_TRUE(enter("T4RSP", "box16", "200.20", 1));
   EXPECT_EQ(value("line9908"), "300.30");
   expectNoMessages();
 }

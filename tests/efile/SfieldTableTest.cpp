@@ -427,7 +427,7 @@ TEST_F(SfieldTable, NoMethodReadsAFieldItsFormLacks) {
       {"T1206", "line68370"}, {"S3", "line13199"}, {"T1032", "lineG"}, {"T1170", "line68230"},
       {"T4", "box55"}, {"T4", "box17"}, {"T4A(P)", "box14"}, {"T4A(P)", "box23_CPP"}};
   for (const auto& [form, field] : gates) set(form, field, "1");
-  set("ID", "DOB_year", "1952");
+  EXPECT_TRUE(enter("ID", "DOB_year", "1952"));
   for (const char* rc381 : {"", "1"}) {
     set("S8", "RC381", rc381);
   for (const char* province : {"ON", "QC", "BC", "NL", ""}) {

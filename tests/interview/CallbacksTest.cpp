@@ -395,14 +395,14 @@ TEST_F(Callbacks, BrowsingNeverWritesFlags) {
 TEST_F(Callbacks, MarriageAndSpouseConditions) {
   use("APPENDIX");
   EXPECT_FALSE(ask("I2mn2"));
-  set("APPENDIX", "marriedThisYear", "X");
+  EXPECT_TRUE(enter("APPENDIX", "marriedThisYear", "X"));
   EXPECT_FALSE(ask("I2mn2"));  // no change of status ticked
-  set("APPENDIX", "marriageChange", "X");
+  EXPECT_TRUE(enter("APPENDIX", "marriageChange", "X"));
   EXPECT_TRUE(ask("I2mn2"));
   EXPECT_TRUE(ask("I2mn5"));
   engine().taxpayerNumber = 2;
   EXPECT_FALSE(ask("I2mn5"));
-  set("ID", "taxExempt_income_yes", "X");
+  EXPECT_TRUE(enter("ID", "taxExempt_income_yes", "X"));
   EXPECT_TRUE(ask("I3mn14"));
 }
 

@@ -205,7 +205,7 @@ class GeneratedPage : public testing::InterviewTest {
 
 TEST_F(GeneratedPage, SectionsByTheirTests) {
   use("T2125");
-  set("T2125", "reconciliation", "X");
+  EXPECT_TRUE(enter("T2125", "reconciliation", "X"));
   tree(0).findPage2("I3mn01")->formName = "T2125";
   standOn("I3mn01");
   engine().currForm = "T2125";

@@ -16,9 +16,9 @@ class SpouseReturn : public testing::InterviewTest {
   // A married principal who asks for the spouse's return to be prepared.
   void marriedPrincipal(const std::string& province = "ON") {
     identify(0, "married", province);
-    set("ID", "spouse_first_name", "Ann");
-    set("ID", "spouse_SIN", "046454286");
-    set("ID", "city", "Kingston");
+    EXPECT_TRUE(enter("ID", "spouse_first_name", "Ann"));
+    EXPECT_TRUE(enter("ID", "spouse_SIN", "046454286"));
+    EXPECT_TRUE(enter("ID", "city", "Kingston"));
     setFlag(0, "spouse_together");
     standOn("I2mn2");
     platform.statuses.clear();  // what identifying the principal showed
@@ -79,7 +79,7 @@ TEST_F(SpouseReturn, NotAddedWithoutTheAnswerOrASpouse) {
 TEST_F(SpouseReturn, ZerosTheCoupleAmountsThePrincipalCarries) {
   marriedPrincipal("BC");
   use("BC479");
-  set("BC479", "line60330", "150");
+  EXPECT_TRUE(enter("BC479", "line60330", "150"));
   forward();
   EXPECT_EQ(stored("line60330", "BC479", 1), "0");
   EXPECT_EQ(num("line60330", "BC479", 0, 0), 150);
@@ -88,9 +88,9 @@ TEST_F(SpouseReturn, ZerosTheCoupleAmountsThePrincipalCarries) {
 TEST_F(SpouseReturn, MarriedDuringTheYear) {
   marriedPrincipal();
   use("APPENDIX");
-  set("APPENDIX", "marriageChange", "X");
-  set("APPENDIX", "marriedThisYear", "X");
-  set("S6", "line38102_yes", "X");
+  EXPECT_TRUE(enter("APPENDIX", "marriageChange", "X"));
+  EXPECT_TRUE(enter("APPENDIX", "marriedThisYear", "X"));
+  EXPECT_TRUE(enter("S6", "line38102_yes", "X"));
   forward();
   EXPECT_EQ(engine().maritalStatus, 11);
   EXPECT_EQ(stored("marriedThisYear", "APPENDIX", 1), "X");

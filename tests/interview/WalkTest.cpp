@@ -143,7 +143,7 @@ TEST_F(Walk, ProvinceChangeReplacesTheSlot) {
   identify(0, "married", "ON");
   standOn("I4mn30");
   EXPECT_EQ(forward().first, "I4mn40ON");
-  set("ID", "dec31_province", "AB");
+  EXPECT_TRUE(enter("ID", "dec31_province", "AB"));
   engine().currProvince = "AB";
   standOn("I4mn30");
   EXPECT_EQ(forward().first, "I4mn40AB");
@@ -161,7 +161,7 @@ TEST_F(Walk, FormOfThePageComesIntoUse) {
   const int t1135 = list.indexOf("T1135");
   ASSERT_GE(t1135, 0);
   ASSERT_FALSE(list.getFormUsed(t1135));
-  set("ID", "foreign_property_yes", "X");
+  EXPECT_TRUE(enter("ID", "foreign_property_yes", "X"));
   standOn("I5mn10");
   EXPECT_EQ(forward().first, "I5mn11");
   EXPECT_TRUE(list.getFormUsed(t1135));

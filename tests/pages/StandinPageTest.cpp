@@ -66,7 +66,7 @@ TEST_F(StandinPageTest, TickedBoxesShowAsCheckBoxesAndKeepTheirStoredText) {
   const std::size_t open = page.rfind('<', at);
   EXPECT_NE(page.substr(open, at - open).find("checkbox"), std::string::npos)
       << page.substr(open, 200);
-  set("T1135", "corporation", "X");
+  EXPECT_TRUE(enter("T1135", "corporation", "X"));
   EXPECT_EQ(disp("corporation", "T1135"), "X");
 }
 
@@ -81,7 +81,7 @@ TEST_F(StandinPageTest, FixedAnswersAreListsOfTheStoredCodes) {
   const std::string list = page.substr(open, page.find("</select>", open) - open);
   EXPECT_NE(list.find("<option value=\"1\">Accrual</option>"), std::string::npos) << list;
   EXPECT_NE(list.find("<option value=\"2\">Cash</option>"), std::string::npos) << list;
-  set("T1273", "method_of_accounting", "2");
+  EXPECT_TRUE(enter("T1273", "method_of_accounting", "2"));
   EXPECT_EQ(disp("method_of_accounting", "T1273"), "2");
 }
 

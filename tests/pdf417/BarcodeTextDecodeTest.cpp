@@ -49,7 +49,7 @@ class PrintedBarcodes : public testing::PrintTest {
 };
 
 TEST_F(PrintedBarcodes, SplitReturnTextReadsBackAcrossItsTwoSymbols) {
-  set("ID", "first_name", "J\xC3\xA9r\xC3\xB4me");
+  EXPECT_TRUE(enter("ID", "first_name", "J\xC3\xA9r\xC3\xB4me"));
   set("ID", "last_name", "W\xC5\x82odarczyk");  // the l with a stroke is written as l
   set("T1", "line10100", "52000");
   write("2D", "12|1|@|first_name,ID\r\n20|1|@|last_name,ID\r\n880|0|@|T119\r\n");
@@ -73,7 +73,7 @@ TEST_F(PrintedBarcodes, SplitReturnTextReadsBackAcrossItsTwoSymbols) {
 
 TEST_F(PrintedBarcodes, ShortReturnTextAndAStatementReadBack) {
   write("2D", "9|1|N|SIN,ID\r\n");
-  set("ID", "SIN", "046454286");
+  EXPECT_TRUE(enter("ID", "SIN", "046454286"));
   use("T777");
   set("T777", "line9368", "1234");
   write("T777.2D", "1|0|@|SFD_number\r\n5|0|A |T777\r\n");

@@ -36,9 +36,9 @@ class BarcodeText : public testing::PrintTest {
 };
 
 TEST_F(BarcodeText, HeadAndRecordsOfAWorkedReturn) {
-  set("ID", "SIN", "046454286");
-  set("ID", "last_name", "Lee");
-  set("ID", "DOB_year", "1985");
+  EXPECT_TRUE(enter("ID", "SIN", "046454286"));
+  EXPECT_TRUE(enter("ID", "last_name", "Lee"));
+  EXPECT_TRUE(enter("ID", "DOB_year", "1985"));
   set("T1", "line10100", "1234.56");
   write("2D",
         "# head\r\n"
@@ -116,7 +116,7 @@ TEST_F(BarcodeText, LatinOneCharacters) {
   std::string name(420, 'a');
   name += "\xC3\xA9";
   name += std::string(500, 'b');
-  set("ID", "last_name", name);
+  EXPECT_TRUE(enter("ID", "last_name", name));
   write("2D", "921|1|@|last_name,ID\r\n");
   generate_2D(dir());
   ASSERT_TRUE(barcodes().split[0]);
@@ -147,7 +147,7 @@ TEST_F(BarcodeText, ProvincialSourcesOfAMultipleJurisdictionReturn) {
   generate_2D(dir());
   EXPECT_EQ(barcodes().text[0], "0016" "58000100" "-EOD");
 
-  set("ID", "self_employ_province", "MJ");
+  EXPECT_TRUE(enter("ID", "self_employ_province", "MJ"));
   set("T2203", "line52150", "5000");  // income allocated to Ontario
   generate_2D(dir());
   EXPECT_EQ(barcodes().text[0], "0016" "58000200" "-EOD");

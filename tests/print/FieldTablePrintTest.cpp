@@ -24,11 +24,11 @@ class FieldTablePrint : public PrintTest {
     // Every form keeps its lines as set, so the return holds exactly these.
     boot(registryCalculating({"Field"}));
     condenseTables() = {};
-    set("T1", "line10100", "50000.40");
-    set("T1", "line43700", "8000");
-    set("S3", "line10700", "250");
+    EXPECT_TRUE(enter("T1", "line10100", "50000.40"));
+    EXPECT_TRUE(enter("T1", "line43700", "8000"));
+    EXPECT_TRUE(enter("S3", "line10700", "250"));
     use("T1-DD");
-    set("T1-DD", "line460", "12345");
+    EXPECT_TRUE(enter("T1-DD", "line460", "12345"));
   }
   std::string page(int n) {
     std::ifstream in(folder / ("T1-C-" + std::to_string(n) + ".htm"), std::ios::binary);
@@ -70,7 +70,7 @@ TEST_F(FieldTablePrint, TheCondensedReturnShowsALineOfAPairAtZero) {
 TEST_F(FieldTablePrint, ContributionLinesPrintOnceUnderTheirSchedule) {
   boot(registryCalculating({"Field", "Sfield", "Condense"}));
   condenseTables() = {};
-  set("S8", "line50373", "44");
+  EXPECT_TRUE(enter("S8", "line50373", "44"));
   set("T4", "line50330", "12");
   write("T1-C.htm", "<html>\r\n<table>\r\n<!-- insert point -->\r\n</table>\r\n</html>\r\n");
   write("T1-C1.htm", "<html><table>\r\n");

@@ -101,9 +101,9 @@ class Filling : public testing::EngineTest {
     EngineTest::SetUp();
     reopenCheck = false;
     barcodes() = {};
-    set("ID", "first_name", "Ann");
-    set("ID", "last_name", "Lee");
-    set("ID", "SIN", "046454286");
+    EXPECT_TRUE(enter("ID", "first_name", "Ann"));
+    EXPECT_TRUE(enter("ID", "last_name", "Lee"));
+    EXPECT_TRUE(enter("ID", "SIN", "046454286"));
   }
   FormData& copy(const std::string& form) { return *engine().current().form(form)->copy(0); }
   static ScanElement element(const std::string& name, const std::string& style = "width:200px") {

@@ -15,11 +15,11 @@ namespace {
 class X12Barcode : public PrintTest {};
 
 TEST_F(X12Barcode, KindTwoRowsOfTheHeadAreTheVariables) {
-  set("ID", "street", "12 Elm St");
-  set("ID", "PO_box", "45");
-  set("ID", "RR", "3");
-  set("ID", "entry_month", "7");
-  set("ID", "entry_day", "1");
+  EXPECT_TRUE(enter("ID", "street", "12 Elm St"));
+  EXPECT_TRUE(enter("ID", "PO_box", "45"));
+  EXPECT_TRUE(enter("ID", "RR", "3"));
+  EXPECT_TRUE(enter("ID", "entry_month", "7"));
+  EXPECT_TRUE(enter("ID", "entry_day", "1"));
   write("2D",
         "4|0|@|T119\r\n"
         "2|2|N|SFDCount_2D\r\n"

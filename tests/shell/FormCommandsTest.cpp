@@ -111,7 +111,7 @@ TEST_F(FormCommandsTest, DeletingRefusesTheBlankPageChildAndMultipleJurisdiction
 
 TEST_F(FormCommandsTest, DeletingTheSecondSlipAsksAboutItByNumber) {
   copies("T4", 2);
-  set("T4", "box14", "500", 1);
+  EXPECT_TRUE(enter("T4", "box14", "500", 1));
   engine().currForm = "T4";
   engine().currCopy = 1;
   EXPECT_EQ(shownCopyCaption(), "T4 (2)");
@@ -137,7 +137,7 @@ TEST_F(FormCommandsTest, SplittingIsRefusedOnASingleReturnTwiceAndForOtherSlips)
 TEST_F(FormCommandsTest, ASlipWithoutAShareIsSplitEquallyWithItsEnteredAmounts) {
   couple();
   use("T5");
-  set("T5", "box13", "1000");
+  EXPECT_TRUE(enter("T5", "box13", "1000"));
   platform.answer(AlertAnswer::Yes);  // split?
   platform.answer(AlertAnswer::Yes);  // equally?
   ASSERT_EQ(split2Spouse("T5", 0), 0);
@@ -158,7 +158,7 @@ TEST_F(FormCommandsTest, ASlipWithoutAShareIsSplitEquallyWithItsEnteredAmounts) 
 TEST_F(FormCommandsTest, ASharedTrustSlipGivesTheSpouseTheRest) {
   couple();
   use("T3");
-  set("T3", "percentage", "70");
+  EXPECT_TRUE(enter("T3", "percentage", "70"));
   platform.answer(AlertAnswer::Yes);
   ASSERT_EQ(split2Spouse("T3", 0), 0);
   FormData* theirs = engine().taxpayer(0).form("T3")->copy(0)->spouseForm;

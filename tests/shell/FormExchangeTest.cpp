@@ -178,9 +178,9 @@ TEST_F(FormExchangeTest, StatementChangesAfterSavingForReFilingAreListed) {
 }
 
 TEST_F(FormExchangeTest, AnExportedCopyImportsIntoAnotherCopyWithTheSameValues) {
-  set("S3A", "name1", "Maple Fund", 0);
-  set("S3A", "proceed1", "1500.25", 0);
-  set("S3A", "ACB1", "1000", 0);
+  EXPECT_TRUE(enter("S3A", "name1", "Maple Fund", 0));
+  EXPECT_TRUE(enter("S3A", "proceed1", "1500.25", 0));
+  EXPECT_TRUE(enter("S3A", "ACB1", "1000", 0));
   const std::string description = exchange::describe(copy(0), {});
   EXPECT_EQ(description.find("[S3A]\r\n"), description.find('[')) << "the form's own section comes first";
   EXPECT_NE(description.find("\r\nname1= \r\n"), std::string::npos);
@@ -216,7 +216,7 @@ TEST_F(FormExchangeTest, AValueHoldingAnEqualsSignReadsBackWhole) {
 }
 
 TEST_F(FormExchangeTest, AFileOfAnotherFormIsRefusedAndNothingIsStored) {
-  set("S3A", "name1", "Kept", 0);
+  EXPECT_TRUE(enter("S3A", "name1", "Kept", 0));
   const std::string text = "# from a rental statement\r\n[T776]\r\nname1= Other\r\n";
   EXPECT_EQ(exchange::loadImportFile(write("other.IO9", text)), -1);
   EXPECT_EQ(platform.alertTexts().back(),
@@ -225,7 +225,7 @@ TEST_F(FormExchangeTest, AFileOfAnotherFormIsRefusedAndNothingIsStored) {
 }
 
 TEST_F(FormExchangeTest, ABadLineChangesNothingAndIsNamedByItsNumber) {
-  set("S3A", "name1", "Kept", 0);
+  EXPECT_TRUE(enter("S3A", "name1", "Kept", 0));
   const std::string calculated = calculatedField();
   ASSERT_FALSE(calculated.empty());
   struct Case {
@@ -254,8 +254,8 @@ TEST_F(FormExchangeTest, ABadLineChangesNothingAndIsNamedByItsNumber) {
 }
 
 TEST_F(FormExchangeTest, CommentsBlankLinesAndEmptyChildSlotsArePassedOverAndAnEmptyValueClears) {
-  set("S3A", "name1", "Old", 0);
-  set("S3A", "ACB1", "100", 0);
+  EXPECT_TRUE(enter("S3A", "name1", "Old", 0));
+  EXPECT_TRUE(enter("S3A", "ACB1", "100", 0));
   const std::string text =
       "# exported\r\n\r\n  \t\r\n[S3A]\r\nname1= New\r\nACB1= \r\n[T1139]\r\nline1= 5\r\n";
   EXPECT_EQ(exchange::loadImportFile(write("children.IO9", text)), 1);
@@ -304,7 +304,7 @@ TEST_F(FormExchangeTest, AnImportOfWhatIsNotARegularFileIsRefusedAtOnce) {
 }
 
 TEST_F(FormExchangeTest, AnExportIsWrittenPrivatelyAndNeverThroughAPlantedTemporary) {
-  set("S3A", "name1", "Maple Fund", 0);
+  EXPECT_TRUE(enter("S3A", "name1", "Maple Fund", 0));
   const std::string path = dir + "out.IO9";
   const std::string target = dir + "victim.txt";
   ::unlink(path.c_str());

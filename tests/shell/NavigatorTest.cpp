@@ -117,7 +117,7 @@ TEST_F(NavigatorTest, SourcesBehindFieldsOnNoPageAreListedOnceAndSorted) {
   EXPECT_TRUE(std::is_sorted(total.begin(), total.end()));
   EXPECT_EQ(std::count(total.begin(), total.end(), "T1 --> line10100"), 1);
   // Employment income comes from box 14 of the slips, also through a field on no page.
-  set("T4", "box14", "1000");
+  EXPECT_TRUE(enter("T4", "box14", "1000"));
   const auto employment = rows("T1", "line10100");
   EXPECT_NE(std::find(employment.begin(), employment.end(), "T4 --> box14  <><><>"), employment.end());
 }
@@ -143,7 +143,7 @@ TEST_F(NavigatorTest, OtherProvincesAndQuebecLinesAreLeftOut) {
 
 TEST_F(NavigatorTest, AJumpToASourceGoesToItsCopyAndPage) {
   copies("T4", 2);
-  set("T4", "box14", "5", 1);
+  EXPECT_TRUE(enter("T4", "box14", "5", 1));
   SourceList list;
   list.genSrcList(*findField("line10100", "T1"));
   const SourceEntry* box14 = nullptr;

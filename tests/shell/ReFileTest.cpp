@@ -36,7 +36,7 @@ class ReFileTest : public EngineTest {
 };
 
 TEST_F(ReFileTest, AFieldChangedTwiceKeepsTheTextItHadWhenFiled) {
-  set("T4", "box14", "1000");
+  EXPECT_TRUE(enter("T4", "box14", "1000"));
   file(0);
   edit("T4", "box14", "1250");
   edit("T4", "box14", "1500");
@@ -104,7 +104,7 @@ TEST_F(ReFileTest, TheChangeListPutsAddedThenDeletedThenChangedRows) {
 
 TEST_F(ReFileTest, TheLogShowsDifferencesOfAmountsAndLeavesOutFieldsChangedBack) {
   set("T1", "line10400", "1000");
-  set("ID", "spouse_net_income", "");
+  EXPECT_TRUE(enter("ID", "spouse_net_income", ""));
   set("T1", "line13000", "40");
   file(0);
   edit("T1", "line10400", "1250");
@@ -163,7 +163,7 @@ TEST_F(ReFileTest, ASnapshotThatDoesNotParseIsReportedAndThePageStillEnds) {
 
 TEST_F(ReFileTest, DeletingACopyOfAFiledReturnKeepsASnapshotWhoseBarsReadBack) {
   copies("T4", 2);
-  set("T4", "box14", "100", 1);
+  EXPECT_TRUE(enter("T4", "box14", "100", 1));
   set("T4", "employer_name1", "A | B", 1);
   file(0);
   deleForm("T4", 1);

@@ -133,7 +133,7 @@ TEST_F(CatalogueTest, StartUpLeavesDeferredFormsWithoutInternalFieldsOrInitialVa
 }
 
 TEST_F(CatalogueTest, FirstUseOfADeferredFormInitialisesItOnce) {
-  set("T1", "line10100", "500");
+  EXPECT_TRUE(enter("T1", "line10100", "500"));
   platform.statuses.clear();
   list().setFormUsed(index("LATE"), true);
   EXPECT_EQ(platform.statuses, (std::vector<std::string>{"Init form LATE...", ""}));
@@ -142,7 +142,7 @@ TEST_F(CatalogueTest, FirstUseOfADeferredFormInitialisesItOnce) {
   EXPECT_EQ(lateInitValues(), 1);
   EXPECT_DOUBLE_EQ(num("inner", "LATE"), 500);  // read from T1 on first use
   // Its sources are linked: a later change reaches it.
-  set("T1", "line10100", "750");
+  EXPECT_TRUE(enter("T1", "line10100", "750"));
   EXPECT_DOUBLE_EQ(num("inner", "LATE"), 750);
 
   platform.statuses.clear();
@@ -236,7 +236,7 @@ TEST_F(CatalogueTest, AddFormOnAnAlwaysPresentFormAddsACopyEachTime) {
     EXPECT_EQ(copy->field("total")->calculationLocal.srcField.count("SLIPS+box14"), 1u) << c;
   }
   // The new copies take what they read from other forms at once.
-  set("SLIPS", "box14", "40");
+  EXPECT_TRUE(enter("SLIPS", "box14", "40"));
   ret(0).addForm("T1");
   EXPECT_DOUBLE_EQ(num("total", "T1", 3), 40);
 }
@@ -262,8 +262,8 @@ TEST_F(CatalogueTest, AddFormOnAUserFormBringsItIntoUseThenAddsCopies) {
   EXPECT_DOUBLE_EQ(num("atIndex", "SLIPS", 1), 1);
   EXPECT_DOUBLE_EQ(num("atIndex", "SLIPS", 2), 2);
   // Each copy calculates from its own fields; the T1 sums them all.
-  set("SLIPS", "box14", "10", 0);
-  set("SLIPS", "box14", "25", 2);
+  EXPECT_TRUE(enter("SLIPS", "box14", "10", 0));
+  EXPECT_TRUE(enter("SLIPS", "box14", "25", 2));
   EXPECT_DOUBLE_EQ(num("doubled", "SLIPS", 2), 50);
   EXPECT_DOUBLE_EQ(num("doubled", "SLIPS", 0), 20);
   EXPECT_DOUBLE_EQ(num("total", "T1"), 35);
@@ -306,7 +306,7 @@ TEST_F(CatalogueTest, CopiesAddedAfterFilingAreMarkedForTheAmendedReturn) {
   // mark on form ID counts as filed.
   engine().taxpayerNumber = 2;
   ret(0).NetfileXML.clear();
-  set("ID", "ReFile", "Ready", 0, 1);
+  EXPECT_TRUE(enter("ID", "ReFile", "Ready", 0, 1));
   ret(0).addForm("T1");
   EXPECT_FALSE(type("T1").copy(1)->add4ReFile);
   EXPECT_TRUE(type("T1").copy(1)->spouse_add4ReFile);
@@ -319,7 +319,7 @@ TEST_F(CatalogueTest, CopiesAddedAfterFilingAreMarkedForTheAmendedReturn) {
 // ------------------------------------------------------------ check_calculation
 
 TEST_F(CatalogueTest, CheckCalculationRecalculatesEveryCalculatedField) {
-  set("SLIPS", "box14", "30");
+  EXPECT_TRUE(enter("SLIPS", "box14", "30"));
   // Overwrite calculated results behind the engine's back.
   type("SLIPS").copy(0)->field("doubled")->setFieldValue("1");
   type("T1").copy(0)->field("total")->setFieldValue("2");
@@ -333,7 +333,7 @@ TEST_F(CatalogueTest, CheckCalculationRecalculatesEveryCalculatedField) {
   EXPECT_EQ(engine().currCalculationField, nullptr);
 
   engine().taxpayerNumber = 2;
-  set("T1", "line10100", "900", 0, 1);
+  EXPECT_TRUE(enter("T1", "line10100", "900", 0, 1));
   type("T1").copy(0)->field("spouse_income")->setFieldValue("3");
   ret(0).check_calculation();
   EXPECT_DOUBLE_EQ(num("spouse_income", "T1"), 900);  // read from the spouse's return
