@@ -13,8 +13,8 @@ namespace {
 // ------------------------------------------------------------------ T1-DD
 
 TEST_F(IdTest, DirectDepositCopiesIdentityOnceInUse) {
-  set("ID", "first_name", "Ann");
-  set("ID", "last_name", "Lee");
+  EXPECT_TRUE(enter("ID", "first_name", "Ann"));
+  EXPECT_TRUE(enter("ID", "last_name", "Lee"));
   // A deferred form reads as nothing until it is first used.
   EXPECT_EQ(getFieldValue("first_name", "T1-DD").text(), "");
   use("T1-DD");
@@ -33,10 +33,10 @@ TEST_F(IdTest, DirectDepositCopiesIdentityOnceInUse) {
   const char* const values[] = {"Anne", "Leigh", "12 Main St", "PO 4", "RR 2", "Regina", "SK", "S4P3Y2"};
   int i = 0;
   for (const auto& [from, to] : copied) {
-    set("ID", from, values[i]);
+    EXPECT_TRUE(enter("ID", from, values[i]));
     EXPECT_EQ(disp(to, "T1-DD"), values[i++]) << to;
   }
-  set("ID", "SIN", "046454286");
+  EXPECT_TRUE(enter("ID", "SIN", "046454286"));
   EXPECT_EQ(disp("SIN", "T1-DD"), "046-454-286");
 }
 
@@ -118,9 +118,9 @@ class MovingExpensesTest : public IdTest, public ::testing::WithParamInterface<M
 TEST_P(MovingExpensesTest, ClaimAndCarryForward) {
   const Move& m = GetParam();
   use("T1-M");
-  set("T1-M", "distance_line1", m.distance1);
-  set("T1-M", "distance_line2", m.distance2);
-  for (const auto& [line, amount] : m.lines) set("T1-M", line, amount);
+  EXPECT_TRUE(enter("T1-M", "distance_line1", m.distance1));
+  EXPECT_TRUE(enter("T1-M", "distance_line2", m.distance2));
+  for (const auto& [line, amount] : m.lines) EXPECT_TRUE(enter("T1-M", line, amount));
   EXPECT_EQ(num("distance_line3", "T1-M"), m.line3);
   EXPECT_EQ(num("line19", "T1-M"), m.line19);
   EXPECT_EQ(num("line21", "T1-M"), m.line21);
@@ -157,8 +157,8 @@ INSTANTIATE_TEST_SUITE_P(
              80, 1500, 1500, 1000, 500}));
 
 TEST_F(IdTest, MovingExpensesCopiesAndTheirTotals) {
-  set("ID", "first_name", "Ann");
-  set("ID", "SIN", "046454286");
+  EXPECT_TRUE(enter("ID", "first_name", "Ann"));
+  EXPECT_TRUE(enter("ID", "SIN", "046454286"));
   use("T1-M");
   FormBase* type = engine().taxpayer(0).form("T1-M");
   EXPECT_EQ(type->formAlias, "Move");
@@ -173,7 +173,7 @@ TEST_F(IdTest, MovingExpensesCopiesAndTheirTotals) {
       {0, {{"distance_line1", "300"}, {"distance_line2", "10"}, {"line4", "1000"}, {"line22", "400"}}},
       {1, {{"distance_line1", "80"}, {"distance_line2", "30"}, {"line7", "700"}, {"line22", "5000"}}}};
   for (const auto& [copy, lines] : moves)
-    for (const auto& [line, amount] : lines) set("T1-M", line, amount, copy);
+    for (const auto& [line, amount] : lines) EXPECT_TRUE(enter("T1-M", line, amount, copy));
   EXPECT_EQ(num("line23", "T1-M", 0), 400);
   EXPECT_EQ(num("carryForward", "T1-M", 0), 600);  // 1,000 − 400
   EXPECT_EQ(num("line23", "T1-M", 1), 700);
@@ -182,7 +182,7 @@ TEST_F(IdTest, MovingExpensesCopiesAndTheirTotals) {
   EXPECT_EQ(getFieldSumValue("carryForward", "T1-M"), 600);
   EXPECT_EQ(num("line21900", "T1"), 1100);  // the deduction takes every move's claim
   // Changing the second move's expenses leaves the first alone.
-  set("T1-M", "line7", "6000", 1);
+  EXPECT_TRUE(enter("T1-M", "line7", "6000", 1));
   EXPECT_EQ(num("line23", "T1-M", 1), 5000);
   EXPECT_EQ(num("carryForward", "T1-M", 1), 1000);  // 6,000 − 5,000
   EXPECT_EQ(num("line23", "T1-M", 0), 400);
@@ -215,7 +215,7 @@ namespace {
 // The editor's check runs the type's rule first and then the form's own.
 TEST_F(IdTest, EditorCheckEndsInTheFormsOwnCheck) {
   use("T1-DD");
-  set("ID", "spouse_SIN", "046454286");
+  EXPECT_TRUE(enter("ID", "spouse_SIN", "046454286"));
   const std::tuple<const char*, const char*, const char*, const char*> cases[] = {
       {"ID", "SIN", "046-454-286", "Your SIN cannot be same as your spouse's."},
       {"ID", "move_year", "2018", "Year of move can only be 2019 or 2020."},

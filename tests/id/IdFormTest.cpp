@@ -31,9 +31,9 @@ TEST_F(IdTest, EverySourceResolvesAndEveryCalculationHasItsMethod) {
   use("T1-DD");
   use("T1-M");
   use("T1-M");
-  set("ID", "first_name", "Ann");
-  set("ID", "entry_month", "3");
-  set("T1-M", "line4", "10", 1);
+  EXPECT_TRUE(enter("ID", "first_name", "Ann"));
+  EXPECT_TRUE(enter("ID", "entry_month", "3"));
+  EXPECT_TRUE(enter("T1-M", "line4", "10", 1));
   for (const std::string& line : platform.logLines)
     for (const char* form : {"ID+", "T1-DD+", "T1-M+"})
       EXPECT_EQ(line.find(form), std::string::npos) << line;
@@ -64,12 +64,12 @@ class IdProrationTest : public IdTest, public ::testing::WithParamInterface<Pror
 
 TEST_P(IdProrationTest, DaysOfResidenceAndRate) {
   const Proration& p = GetParam();
-  set("APPENDIX", "line52920", p.inCanada);
-  set("APPENDIX", "line52930", p.outside);
-  set("ID", "entry_month", p.entryMonth);
-  set("ID", "entry_day", p.entryDay);
-  set("ID", "departure_month", p.departureMonth);
-  set("ID", "departure_day", p.departureDay);
+  EXPECT_TRUE(enter("APPENDIX", "line52920", p.inCanada));
+  EXPECT_TRUE(enter("APPENDIX", "line52930", p.outside));
+  EXPECT_TRUE(enter("ID", "entry_month", p.entryMonth));
+  EXPECT_TRUE(enter("ID", "entry_day", p.entryDay));
+  EXPECT_TRUE(enter("ID", "departure_month", p.departureMonth));
+  EXPECT_TRUE(enter("ID", "departure_day", p.departureDay));
   EXPECT_EQ(num("diff", "ID"), p.diff);
   EXPECT_NEAR(num("rate", "ID"), p.rate, 1e-10);
 }
@@ -108,16 +108,16 @@ TEST_F(IdTest, YukonFirstNationNameFollowsItsCode) {
       {"", ""},
   };
   for (const auto& [code, name] : cases) {
-    set("ID", "YT_first_nation_ID", code);
+    EXPECT_TRUE(enter("ID", "YT_first_nation_ID", code));
     EXPECT_EQ(disp("YT_first_nation_name", "ID"), name) << code;
   }
 }
 
 TEST_F(IdTest, ProvinceOfResidenceIsTheCurrentProvince) {
-  set("ID", "dec31_province", "ON");
+  EXPECT_TRUE(enter("ID", "dec31_province", "ON"));
   EXPECT_EQ(engine().currProvince, "ON");
   EXPECT_EQ(disp("dec31_province_internal", "ID"), "ON");
-  set("ID", "dec31_province", "QC");
+  EXPECT_TRUE(enter("ID", "dec31_province", "QC"));
   EXPECT_EQ(engine().currProvince, "QC");
   EXPECT_EQ(engine().storedProvince, "ON");
   EXPECT_EQ(disp("dec31_province_internal", "ID"), "QC");
@@ -213,11 +213,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(IdTest, CoupleCopiesTheOtherReturnsIdentityAndIncome) {
   makeCouple();
-  set("ID", "first_name", "Mary Ann", 0, 1);
-  set("ID", "SIN", "046454286", 0, 1);
-  set("ID", "DOB_year", "1980", 0, 1);
-  set("ID", "DOB_month", "4", 0, 1);
-  set("ID", "DOB_day", "9", 0, 1);
+  EXPECT_TRUE(enter("ID", "first_name", "Mary Ann", 0, 1));
+  EXPECT_TRUE(enter("ID", "SIN", "046454286", 0, 1));
+  EXPECT_TRUE(enter("ID", "DOB_year", "1980", 0, 1));
+  EXPECT_TRUE(enter("ID", "DOB_month", "4", 0, 1));
+  EXPECT_TRUE(enter("ID", "DOB_day", "9", 0, 1));
   set("T1", "line23600", "20000", 0, 1);
   set("T1", "line11700", "1000", 0, 1);
   set("T1", "line21300", "300", 0, 1);
@@ -241,22 +241,22 @@ TEST_F(IdTest, CoupleCopiesTheOtherReturnsIdentityAndIncome) {
 }
 
 TEST_F(IdTest, SingleReturnKeepsTheSpouseFieldsEntered) {
-  set("ID", "first_name", "Mary Ann", 0, 1);
-  set("ID", "spouse_UCCB", "1000");
-  set("ID", "spouse_net_income", "200");
-  set("ID", "spouse_UCCB_repayment", "300");
+  EXPECT_TRUE(enter("ID", "first_name", "Mary Ann", 0, 1));
+  EXPECT_TRUE(enter("ID", "spouse_UCCB", "1000"));
+  EXPECT_TRUE(enter("ID", "spouse_net_income", "200"));
+  EXPECT_TRUE(enter("ID", "spouse_UCCB_repayment", "300"));
   EXPECT_EQ(disp("spouse_first_name", "ID"), "");
   EXPECT_EQ(num("adjusted_spouse_UCCB", "ID"), 500);  // min(1,000, 200 + 300)
-  set("ID", "spouse_net_income", "0");
+  EXPECT_TRUE(enter("ID", "spouse_net_income", "0"));
   EXPECT_EQ(disp("spouse_net_income", "ID"), "0.00");  // an entered zero stays shown
 }
 
 TEST_F(IdTest, RateS2IsOneWhenTheSpouseIsAPartYearResident) {
   makeCouple();
-  set("APPENDIX", "line52920", "89", 0, 1);
-  set("APPENDIX", "line52930", "11", 0, 1);
-  set("ID", "entry_month", "7", 0, 1);
-  set("ID", "entry_day", "1", 0, 1);
+  EXPECT_TRUE(enter("APPENDIX", "line52920", "89", 0, 1));
+  EXPECT_TRUE(enter("APPENDIX", "line52930", "11", 0, 1));
+  EXPECT_TRUE(enter("ID", "entry_month", "7", 0, 1));
+  EXPECT_TRUE(enter("ID", "entry_day", "1", 0, 1));
   EXPECT_NEAR(num("rate", "ID", 0, 1), 0.504110, 1e-10);        // 184 / 365
   EXPECT_NEAR(num("rateSpouse", "ID", 0, 0), 0.504110, 1e-10);  // the spouse's rate
   EXPECT_EQ(num("rateS2", "ID", 0, 0), 1);

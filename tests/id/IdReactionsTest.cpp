@@ -53,7 +53,7 @@ TEST_F(IdReactionTest, ForeignPropertyPointsToTheT1135Command) {
 
 TEST_F(IdReactionTest, CoupleKeepsTheSavedMaritalStatus) {
   makeCouple();
-  set("ID", "common_law", "X");
+  EXPECT_TRUE(enter("ID", "common_law", "X"));
   platform.maritalStatus = 21;  // common-law, married this year
   platform.clear();
   enter("ID", "single", "X");
@@ -61,7 +61,7 @@ TEST_F(IdReactionTest, CoupleKeepsTheSavedMaritalStatus) {
             std::vector<std::string>{"You cannot change marital status since you have spousal return."});
   EXPECT_EQ(ticked(), "common_law");
   // Nothing further runs: the claim of the spouse amount is left alone.
-  set("T1", "claim30300", "X");
+  EXPECT_TRUE(enter("T1", "claim30300", "X"));
   enter("ID", "widowed", "X");
   EXPECT_EQ(disp("claim30300", "T1"), "X");
   EXPECT_EQ(ticked(), "common_law");
@@ -69,9 +69,9 @@ TEST_F(IdReactionTest, CoupleKeepsTheSavedMaritalStatus) {
 
 TEST_F(IdReactionTest, MarriedOnASingleReturn) {
   ASSERT_TRUE(enter("ID", "dec31_province", "MB"));
-  set("APPENDIX", "marriedLastYear", "X");
-  set("APPENDIX", "currYearSeparation", "X");
-  set("ID", "spouse_net_income", "20000");
+  EXPECT_TRUE(enter("APPENDIX", "marriedLastYear", "X"));
+  EXPECT_TRUE(enter("APPENDIX", "currYearSeparation", "X"));
+  EXPECT_TRUE(enter("ID", "spouse_net_income", "20000"));
   platform.clear();
   enter("ID", "married", "X");
   EXPECT_EQ(disp("claim30300", "T1"), "X");
@@ -87,8 +87,8 @@ TEST_F(IdReactionTest, CommonLawWithoutSpouseIncomeLeavesTheClaimAsItWas) {
   for (const char* claim : {"", "X"}) {
     boot();
     ASSERT_TRUE(enter("ID", "dec31_province", "ON"));
-    set("T1", "claim30300", claim);
-    set("ID", "spouse_net_income", "0");
+    EXPECT_TRUE(enter("T1", "claim30300", claim));
+    EXPECT_TRUE(enter("ID", "spouse_net_income", "0"));
     enter("ID", "common_law", "X");
     EXPECT_EQ(disp("claim30300", "T1"), claim);
     EXPECT_EQ(num("line60101", "S14"), 0);
@@ -102,14 +102,18 @@ TEST_F(IdReactionTest, SingleClearsTheSpouseAmounts) {
     if (FieldData* f = findField("line59020", form, "0", "0")) f->spouse_field = true;
   findField("line35700", "S2", "0", "0")->spouse_field = true;
   use("NT479");
-  set("S2", "line35700", "8000");
-  set("ON(S2)", "line59020", "400");
-  set("YT(S2)", "line59020", "400");
-  set("T1", "claim30300", "X");
-  set("S14", "line60101", "250");
-  set("PE428", "line63360", "100");
-  set("NT479", "line62480", "100");
-  set("APPENDIX", "singleThisYear", "X");
+  // Married first, as the spouse amounts ask.
+  EXPECT_TRUE(enter("ID", "married", "X"));
+  EXPECT_TRUE(enter("ID", "spouse_DOB_year", "1950"));
+  EXPECT_TRUE(enter("S2", "line35700", "8000"));
+  EXPECT_TRUE(enter("ON(S2)", "line59020", "400"));
+  EXPECT_TRUE(enter("YT(S2)", "line59020", "400"));
+  EXPECT_TRUE(enter("T1", "claim30300", "X"));
+  EXPECT_TRUE(enter("S14", "line60101", "250"));
+  EXPECT_TRUE(enter("PE428", "line63370", "0"));  // not claimed with line 63360
+  EXPECT_TRUE(enter("PE428", "line63360", "100"));
+  EXPECT_TRUE(enter("NT479", "line62480", "100"));
+  EXPECT_TRUE(enter("APPENDIX", "singleThisYear", "X"));
   enter("ID", "married", "X");
   enter("ID", "single", "X");
   EXPECT_EQ(ticked(), "single");
@@ -140,11 +144,12 @@ TEST_P(IdBirthYearTest, AgeCreditsOfTheYoung) {
   const BirthYear& b = GetParam();
   const std::pair<const char*, const char*> credits[] = {
       {"T1272", "line61770"}, {"BC479", "line60330"}, {"YT479", "line63810"}, {"NS428", "line61950"}, {"NT479", "line7"}};
+  // The credits are entered for a taxpayer born in 1970, whose year then changes.
+  enter("ID", "DOB_year", "1970");
   for (const auto& [form, field] : credits) {
     use(form);
-    set(form, field, "100");
+    EXPECT_TRUE(enter(form, field, "100"));
   }
-  enter("ID", "DOB_year", "1970");
   enter("ID", "DOB_year", b.year);
   const bool zeroed[] = {b.t1272, b.bc479, b.yt479, b.ns428, b.nt479};
   for (int i = 0; i < 5; ++i)
@@ -173,6 +178,8 @@ class IdSpouseBirthTest : public IdTest, public ::testing::WithParamInterface<Sp
 TEST_P(IdSpouseBirthTest, SpouseAgeAmountsAreZeroedAndCapped) {
   const SpouseBirth& s = GetParam();
   for (const char* form : {"S2", "AB(S2)", "NU(S2)", "SK(S2)", "YT(S2)"}) use(form);
+  // Amounts above the caps the reaction applies, which no entry accepts (and
+  // none of them is accepted before the marital status and the spouse's year).
   set("S2", "line35200", "500");
   set("S2", "line35700", "9000");
   set("AB(S2)", "line59070", "20000");
@@ -182,7 +189,7 @@ TEST_P(IdSpouseBirthTest, SpouseAgeAmountsAreZeroedAndCapped) {
   set("YT(S2)", "line59020", "250");
   set("YT(S2)", "line59070", "9000");
   // An entry reacts only when it changes the field: clearing needs a year first.
-  if (!*s.year) set("ID", "spouse_DOB_year", "1990");
+  if (!*s.year) EXPECT_TRUE(enter("ID", "spouse_DOB_year", "1990"));
   enter("ID", "spouse_DOB_year", s.year);
   EXPECT_EQ(num("line35200", "S2"), s.line35200);
   EXPECT_EQ(num("line59020", "AB(S2)"), s.line35200 == 0 ? 0 : 300);
@@ -209,7 +216,7 @@ TEST_F(IdReactionTest, SpouseBirthYearFromTheOtherReturnCapsThisReturnsSchedule)
   use("S2", 1);
   set("S2", "line35700", "9000", 0, 0);
   set("S2", "line35700", "9000", 0, 1);
-  set("ID", "DOB_year", "1960", 0, 1);  // the spouse's own birth year
+  EXPECT_TRUE(enter("ID", "DOB_year", "1960", 0, 1));  // the spouse's own birth year
   EXPECT_EQ(num("spouse_DOB_year", "ID", 0, 0), 1960);
   EXPECT_EQ(num("line35700", "S2", 0, 0), 8416);
   EXPECT_EQ(num("line35700", "S2", 0, 1), 9000);
@@ -227,19 +234,19 @@ TEST_F(IdReactionTest, NamesRenameTheReturnInTheNavigator) {
 }
 
 TEST_F(IdReactionTest, SpouseIncomeClaimsTheSpouseAmount) {
-  set("ID", "married", "X");
+  EXPECT_TRUE(enter("ID", "married", "X"));
   enter("ID", "spouse_net_income", "5000");
   EXPECT_EQ(disp("claim30300", "T1"), "X");
   // No province of residence yet: the spouse line keeps its claim mark.
   EXPECT_EQ(num("line60101", "S14"), 1);
-  set("S14", "line60101", "100");
+  EXPECT_TRUE(enter("S14", "line60101", "100"));
   enter("ID", "spouse_net_income", "");
   EXPECT_EQ(disp("claim30300", "T1"), "");
   EXPECT_EQ(num("line60101", "S14"), 0);
 
   // On a couple's file, only when the other return does not claim it.
   makeCouple();
-  set("T1", "claim30300", "X", 0, 1);
+  EXPECT_TRUE(enter("T1", "claim30300", "X", 0, 1));
   enter("ID", "spouse_net_income", "5000");
   EXPECT_EQ(disp("claim30300", "T1"), "");
 }
@@ -256,7 +263,7 @@ TEST_F(IdReactionTest, OnlineMailTermsMustBeAccepted) {
   const std::pair<AlertAnswer, const char*> cases[] = {{AlertAnswer::Yes, "ann@example.com"},
                                                        {AlertAnswer::No, ""}};
   for (const auto& [answer, kept] : cases) {
-    set("ID", "email_address", "");
+    EXPECT_TRUE(enter("ID", "email_address", ""));
     platform.clear();
     platform.answer(answer);
     enter("ID", "email_address", "ann@example.com");
@@ -294,9 +301,9 @@ TEST_F(IdReactionTest, SINOfADeceasedPersonIsConfirmed) {
 }
 
 TEST_F(IdReactionTest, ProvinceChangeFollowsThroughFormsWindowsAndInterview) {
-  set("APPENDIX", "spouseNonResident", "X");
+  EXPECT_TRUE(enter("APPENDIX", "spouseNonResident", "X"));
   use("AB428");
-  set("T2203", "column2_BC", "1000");  // income allocated to British Columbia
+  EXPECT_TRUE(enter("T2203", "column2_BC", "1000"));  // income allocated to British Columbia
   InterviewPages& pages = *engine().taxpayer(0).interviewPages;
   pages.currPage = pages.findPage2("I5mn1");
   ASSERT_NE(pages.currPage, nullptr);
@@ -330,11 +337,11 @@ TEST_F(IdReactionTest, ProvinceChangeFollowsThroughFormsWindowsAndInterview) {
 TEST_F(IdReactionTest, ProvinceChangeBringsTheCreditFormsOfAllocatedJurisdictions) {
   noReopenCheck("T2203's columns stored without their reaction: no multiple-jurisdiction form is in use, "
                 "which opening the file puts right");
-  set("ID", "self_employ_province", "MJ");
-  set("T2203", "column2_YT", "300");
-  set("T2203", "column3_NT", "500");
-  set("T2203", "column2_AB", "200");
-  set("T2203", "column2_ON", "100");  // the new province of residence itself
+  EXPECT_TRUE(enter("ID", "self_employ_province", "MJ"));
+  EXPECT_TRUE(enter("T2203", "column2_YT", "300"));
+  EXPECT_TRUE(enter("T2203", "column3_NT", "500"));
+  EXPECT_TRUE(enter("T2203", "column2_AB", "200"));
+  EXPECT_TRUE(enter("T2203", "column2_ON", "100"));  // the new province of residence itself
   enter("ID", "dec31_province", "ON");
   EXPECT_TRUE(inUse("YT479"));
   EXPECT_TRUE(inUse("YT(S14)"));

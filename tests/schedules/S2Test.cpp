@@ -13,8 +13,8 @@ namespace {
 class S2 : public ScheduleTest {
  protected:
   double s2(const std::string& line, int ret = 0) { return num(line, "S2", 0, ret); }
-  void married(int ret = 0) { set("ID", "married", "X", 0, ret); }
-  void spouseBorn(const char* year) { set("ID", "spouse_DOB_year", year); }
+  void married(int ret = 0) { EXPECT_TRUE(enter("ID", "married", "X", 0, ret)); }
+  void spouseBorn(const char* year) { EXPECT_TRUE(enter("ID", "spouse_DOB_year", year)); }
 };
 
 struct SingleCase {
@@ -29,13 +29,15 @@ class S2Single : public S2, public ::testing::WithParamInterface<SingleCase> {};
 // line 10 = max(0, line 6 - max(0, line 7 - line 8)).
 TEST_P(S2Single, LineTenFromEnteredSpouseLines) {
   const SingleCase& c = GetParam();
-  set("S2", "line35200", c.age);
-  set("S2", "line35300", c.children);
-  set("S2", "line35500", c.pension);
-  set("S2", "line35700", c.disability);
-  set("S2", "line36000", c.tuition);
-  set("S2", "line7", c.line7);
-  set("S2", "line8", c.line8);
+  married();
+  spouseBorn("1950");
+  EXPECT_TRUE(enter("S2", "line35200", c.age));
+  EXPECT_TRUE(enter("S2", "line35300", c.children));
+  EXPECT_TRUE(enter("S2", "line35500", c.pension));
+  EXPECT_TRUE(enter("S2", "line35700", c.disability));
+  EXPECT_TRUE(enter("S2", "line36000", c.tuition));
+  EXPECT_TRUE(enter("S2", "line7", c.line7));
+  EXPECT_TRUE(enter("S2", "line8", c.line8));
   EXPECT_DOUBLE_EQ(s2("line6"), c.line6);
   EXPECT_DOUBLE_EQ(s2("line36100"), c.line36100);
   EXPECT_DOUBLE_EQ(s2("line10"), c.line10);
@@ -59,16 +61,19 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(S2, AgeAndInfirmChildrenAmountsFollowThePartYearFactor) {
   set("ID", "rateS2", "0.5");
-  set("S2", "line35200", "7000");
-  set("S2", "line35300", "2230");
-  set("S2", "line35500", "2000");
+  married();
+  spouseBorn("1950");
+  EXPECT_TRUE(enter("S2", "line35200", "7000"));
+  EXPECT_TRUE(enter("S2", "line35300", "2230"));
+  EXPECT_TRUE(enter("S2", "line35500", "2000"));
   // 7000 x 0.5 + 2230 x 0.5 + 2000 = 3500 + 1115 + 2000 = 6615.
   EXPECT_DOUBLE_EQ(s2("line6"), 6615);
 }
 
 TEST_F(S2, SingleReturnKeepsEnteredSpouseLinesAndIgnoresOwnTax) {
-  set("S2", "line35500", "2000");
-  set("S2", "line7", "0");
+  married();
+  EXPECT_TRUE(enter("S2", "line35500", "2000"));
+  EXPECT_TRUE(enter("S2", "line7", "0"));
   EXPECT_EQ(disp("line7", "S2"), "0.00");  // an entered zero stays shown
   // Own credits far above own tax: no effect on a single return.
   set("T1", "line33500_noSpouse", "100000");
@@ -85,9 +90,11 @@ class S2Couple : public S2 {
  protected:
   void SetUp() override {
     S2::SetUp();
-    couple();
+    // The marital status is entered before the spouse's return is made: the
+    // identification form locks it once there are two returns.
     married(0);
     married(1);
+    couple();
   }
 };
 
@@ -96,20 +103,20 @@ TEST_F(S2Couple, SpouseAmountsComeFromTheSpouseReturn) {
   set("T1", "line30500", "2230", 0, 1);
   set("T1", "line31400", "2000", 0, 1);
   set("T1", "line31600", "8416", 0, 1);
-  set("S11", "line32700", "4000", 0, 1);
+  set("S11", "line32700", "4000", 0, 1);  // above line 17, with nothing behind it here: refused
   EXPECT_DOUBLE_EQ(s2("line35200"), 7494);
   EXPECT_DOUBLE_EQ(s2("line35300"), 2230);
   EXPECT_DOUBLE_EQ(s2("line35500"), 2000);
   // A transfer not marked as going to the spouse (a parent's, say) is not
   // claimed here.
   EXPECT_DOUBLE_EQ(s2("line36000"), 0);
-  set("S11", "line32700_1", "X", 0, 1);
+  EXPECT_TRUE(enter("S11", "line32700_1", "X", 0, 1));
   EXPECT_DOUBLE_EQ(s2("line36000"), 4000);
   // No certificate for the spouse on file: no disability amount.
   EXPECT_DOUBLE_EQ(s2("line35700"), 0);
   set("APPENDIX", "spouseT2201_spouse", "X", 0, 1);
   EXPECT_DOUBLE_EQ(s2("line35700"), 8416);
-  set("S11", "line32700_1", "", 0, 1);
+  EXPECT_TRUE(enter("S11", "line32700_1", "", 0, 1));
   EXPECT_DOUBLE_EQ(s2("line36000"), 0);
   // The other return's schedule reads this return the same way.
   set("T1", "line31400", "1200", 0, 0);
@@ -228,7 +235,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(S2, MaritalChangeDuringTheYearAllowsTheTransfer) {
-  set("APPENDIX", "marriageChange", "X");
+  EXPECT_TRUE(enter("APPENDIX", "marriageChange", "X"));
   EXPECT_TRUE(enter("S2", "line35500", "500"));
 }
 

@@ -17,9 +17,9 @@ class S3 : public ScheduleTest {
   // One disposition of a section in a copy.
   void sell(const std::string& prefix, const char* proceeds, const char* acb, const char* outlays = "0",
             int copy = 0) {
-    set("S3", prefix + "_proceeds", proceeds, copy);
-    set("S3", prefix + "_ACB", acb, copy);
-    set("S3", prefix + "_expenses", outlays, copy);
+    EXPECT_TRUE(enter("S3", prefix + "_proceeds", proceeds, copy));
+    EXPECT_TRUE(enter("S3", prefix + "_ACB", acb, copy));
+    EXPECT_TRUE(enter("S3", prefix + "_expenses", outlays, copy));
   }
 };
 
@@ -70,7 +70,7 @@ TEST_F(S3, GainIsProceedsLessCostLessOutlays) {
 TEST_F(S3, PersonalUsePropertyLossOnlyWhenAllowed) {
   sell("seventh", "500", "800");
   EXPECT_DOUBLE_EQ(s3("seventh_gain"), 0);
-  set("S3", "personalLoss", "X");
+  EXPECT_TRUE(enter("S3", "personalLoss", "X"));
   EXPECT_DOUBLE_EQ(s3("seventh_gain"), -300);  // 500 - 800
   EXPECT_DOUBLE_EQ(s3("line15800"), -300);
 }
@@ -95,7 +95,9 @@ class S3Listed : public S3, public ::testing::WithParamInterface<ListedCase> {};
 
 TEST_P(S3Listed, LossesOfOtherYearsReduceOnlyNetGains) {
   const ListedCase& c = GetParam();
-  set("LOSS", "personal_thisyear", c.available);
+  // The claim is held to the losses of other years listed on the form.
+  EXPECT_TRUE(enter("LOSS", "personal_amount1", c.available));
+  EXPECT_TRUE(enter("LOSS", "personal_thisyear", c.available));
   sell("eighth", c.proceeds, c.acb);
   EXPECT_DOUBLE_EQ(s3("lpp_losses"), c.lpp);
   EXPECT_DOUBLE_EQ(s3("line15900"), c.line15900);
@@ -111,12 +113,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(S3, SlipsAndOtherFormsJoinTheSummary) {
   sell("third", "5000", "4000");         // 1000
   set("T5", "line17400", "300");
-  set("T4PS", "box34", "-100");
+  EXPECT_TRUE(enter("T4PS", "box34", "-100"));
   set("T5013", "box151", "50");
-  set("APPENDIX", "line17400_1", "20");
+  EXPECT_TRUE(enter("APPENDIX", "line17400_1", "20"));
   set("T3", "line17600", "700");
-  set("T1206", "lineF", "200");
-  set("S3", "line16100", "100");
+  EXPECT_TRUE(enter("T1206", "lineF", "200"));
+  EXPECT_TRUE(enter("S3", "line16100", "100"));
   set("ABIL", "line15", "400");
   set("T2017", "line67060", "600");
   EXPECT_DOUBLE_EQ(s3("line17400"), 270);  // 300 - 100 + 50 + 20
@@ -153,7 +155,7 @@ TEST_F(S3, SummaryOnlyInTheFirstCopy) {
                            "line52300"})
     EXPECT_DOUBLE_EQ(s3(line, 1), 0) << line;
   // A later change of the second copy reaches the first copy's summary.
-  set("S3", "second_mortgage_proceeds", "2000", 1);
+  EXPECT_TRUE(enter("S3", "second_mortgage_proceeds", "2000", 1));
   EXPECT_DOUBLE_EQ(s3("line19900"), 1320);  // (2000 + 600 + 40) x 0.5
 }
 
@@ -161,8 +163,8 @@ TEST_F(S3, SummaryOnlyInTheFirstCopy) {
 // storing the amount), every copy shows the new totals.
 TEST_F(S3, EveryCopyShowsTheTotalsWhateverWritesTheFirstCopy) {
   copies("S3", 2);
-  set("S3", "giftDonation", "X", 1);
-  set("S3", "sixth_proceeds", "600");
+  EXPECT_TRUE(enter("S3", "giftDonation", "X", 1));
+  EXPECT_TRUE(enter("S3", "sixth_proceeds", "600"));
   EXPECT_TRUE(enter("S3", "forth_proceeds", "900"));
   for (int copy : {0, 1}) {
     EXPECT_DOUBLE_EQ(s3("line15500", copy), 600) << copy;
@@ -173,13 +175,13 @@ TEST_F(S3, EveryCopyShowsTheTotalsWhateverWritesTheFirstCopy) {
 }
 
 TEST_F(S3, GiftOfSectionFiveProperty) {
-  set("S3", "giftDonation", "X");
+  EXPECT_TRUE(enter("S3", "giftDonation", "X"));
   EXPECT_DOUBLE_EQ(s3("capital_property_gift"), 0);  // nothing disposed of
   sell("forth", "2000", "500");
   EXPECT_DOUBLE_EQ(s3("capital_property_gift"), 1);
   EXPECT_DOUBLE_EQ(s3("capital_property_donation"), 2000);
   EXPECT_DOUBLE_EQ(s3("capital_property_gain"), 1500);
-  set("S3", "giftDonation", "");
+  EXPECT_TRUE(enter("S3", "giftDonation", ""));
   EXPECT_DOUBLE_EQ(s3("capital_property_gift"), 0);
   EXPECT_DOUBLE_EQ(s3("capital_property_donation"), 0);
   EXPECT_DOUBLE_EQ(s3("capital_property_gain"), 0);
@@ -202,12 +204,12 @@ class S3A : public S3 {
 };
 
 TEST_F(S3A, RowGainsAndTotals) {
-  set("S3A", "proceed1", "500");
-  set("S3A", "ACB1", "800");
-  set("S3A", "expense1", "20");
+  EXPECT_TRUE(enter("S3A", "proceed1", "500"));
+  EXPECT_TRUE(enter("S3A", "ACB1", "800"));
+  EXPECT_TRUE(enter("S3A", "expense1", "20"));
   EXPECT_DOUBLE_EQ(s3a("gain1"), -320);  // 500 - 800 - 20
-  set("S3A", "proceed50", "1500");
-  set("S3A", "ACB50", "-100");
+  EXPECT_TRUE(enter("S3A", "proceed50", "1500"));
+  EXPECT_TRUE(enter("S3A", "ACB50", "-100"));
   EXPECT_DOUBLE_EQ(s3a("gain50"), 1600);  // 1500 + 100
   EXPECT_DOUBLE_EQ(s3a("line13199"), 2000);
   EXPECT_DOUBLE_EQ(s3a("line13200"), 1280);  // -320 + 1600
@@ -219,15 +221,15 @@ TEST_F(S3A, RowGainsAndTotals) {
 
 TEST_F(S3A, EachCopyCountsAtItsShare) {
   copies("S3A", 2);
-  set("S3A", "proceed1", "1000", 0);
-  set("S3A", "proceed1", "400", 1);
-  set("S3A", "percentage", "60", 0);
+  EXPECT_TRUE(enter("S3A", "proceed1", "1000", 0));
+  EXPECT_TRUE(enter("S3A", "proceed1", "400", 1));
+  EXPECT_TRUE(enter("S3A", "percentage", "60", 0));
   EXPECT_DOUBLE_EQ(s3a("percentage_internal"), 0.6);  // 60 %
   EXPECT_DOUBLE_EQ(s3("line13199"), 1000);             // 1000 x 0.6 + 400
   EXPECT_DOUBLE_EQ(s3("line13200"), 1000);             // gains equal proceeds here
-  set("S3A", "percentage", "50", 0);
+  EXPECT_TRUE(enter("S3A", "percentage", "50", 0));
   EXPECT_DOUBLE_EQ(s3("line13199"), 900);  // 500 + 400, no row changed
-  set("S3A", "percentage", "", 0);
+  EXPECT_TRUE(enter("S3A", "percentage", "", 0));
   EXPECT_DOUBLE_EQ(s3("line13199"), 1400);  // an empty share counts in full
   EXPECT_DOUBLE_EQ(s3("line19900"), 700);
 }
@@ -239,7 +241,7 @@ TEST_F(S3A, LinkedCopiesMirrorRowsButNotTheShare) {
   ASSERT_TRUE(mine && theirs);
   mine->spouseForm = theirs;
   theirs->spouseForm = mine;
-  set("S3A", "percentage", "50", 0, 1);
+  set("S3A", "percentage", "50", 0, 1);  // with this copy at 100%: refused as entered
   EXPECT_TRUE(enter("S3A", "proceed3", "2000"));
   EXPECT_DOUBLE_EQ(s3a("proceed3", 0, 1), 2000);
   EXPECT_DOUBLE_EQ(num("line13199", "S3", 0, 1), 1000);  // the spouse's half

@@ -3,6 +3,7 @@
 // jurisdiction. Figures worked out by hand from the schedule's amounts.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -16,11 +17,11 @@ class S5A : public ScheduleTest {
   double s5a(const std::string& line, int copy = 0) { return num(line, "S5A", copy); }
   // A dependant's chart entries of one copy.
   void dependant(const char* relationship, const char* year, const char* netIncome, int copy = 0) {
-    set("S5A", "chart2_relationship", relationship, copy);
-    set("S5A", "chart2_year", year, copy);
-    set("S5A", "chart2_net_income", netIncome, copy);
+    EXPECT_TRUE(enter("S5A", "chart2_relationship", relationship, copy));
+    EXPECT_TRUE(enter("S5A", "chart2_year", year, copy));
+    EXPECT_TRUE(enter("S5A", "chart2_net_income", netIncome, copy));
   }
-  void tick(const char* box, int copy = 0) { set("S5A", box, "X", copy); }
+  void tick(const char* box, int copy = 0) { EXPECT_TRUE(enter("S5A", box, "X", copy)); }
 };
 
 // ------------------------------------------------------------ line 30400 and 30425
@@ -82,12 +83,12 @@ TEST_F(S5A, EligibleDependantProratedAndReadByTheReturn) {
   EXPECT_DOUBLE_EQ(num("line30400", "T1"), 5149.5);
   EXPECT_EQ(printNum("S5A"), 1);
   // The worksheet copies of the chart follow the claim.
-  set("S5A", "chart2_first_name", "Ann");
-  set("S5A", "chart2_last_name", "Lee");
+  EXPECT_TRUE(enter("S5A", "chart2_first_name", "Ann"));
+  EXPECT_TRUE(enter("S5A", "chart2_last_name", "Lee"));
   EXPECT_EQ(disp("line30400_name", "S5A"), "Ann Lee");
   EXPECT_EQ(disp("line30400_year", "S5A"), "1950");
   EXPECT_EQ(disp("line30400_relationship", "S5A"), "parent");
-  set("S5A", "chart2_claim30400", "");
+  EXPECT_TRUE(enter("S5A", "chart2_claim30400", ""));
   EXPECT_EQ(disp("line30400_name", "S5A"), "");
   EXPECT_DOUBLE_EQ(num("line30400", "T1"), 0);
 }
@@ -120,8 +121,9 @@ TEST_P(S5AInfirmAdult, CaregiverAmountForAnInfirmAdult) {
   const InfirmAdultCase& c = GetParam();
   dependant("brother", c.year, c.netIncome);
   tick("chart2_infirmity_yes");
-  tick("chart2_claim30450");
-  set("S5A", "line30450_line3_1", c.limit);
+  // A dependant under 18 at the end of the year can't be claimed here.
+  EXPECT_EQ(enter("S5A", "chart2_claim30450", "X"), std::atoi(c.year) < 2002);
+  EXPECT_TRUE(enter("S5A", "line30450_line3_1", c.limit));
   EXPECT_DOUBLE_EQ(s5a("line30450_line1"), c.line1);
   EXPECT_DOUBLE_EQ(s5a("chart2_amount30450"), c.line3);
   EXPECT_DOUBLE_EQ(s5a("line51120_1"), c.line3 != 0 ? 1 : 0);
@@ -154,7 +156,7 @@ TEST_F(S5A, InfirmAdultAmountProratedAndNotWithTheEligibleDependantAmount) {
   tick("chart2_claim30450");
   // 23906 x 0.5 = 11953 - 10000 = 1953, under 7140 x 0.5 = 3570.
   EXPECT_DOUBLE_EQ(s5a("line30450_line3"), 1953);
-  set("S5A", "chart2_net_income", "0");
+  EXPECT_TRUE(enter("S5A", "chart2_net_income", "0"));
   EXPECT_DOUBLE_EQ(s5a("line30450_line3"), 3570);  // 11953 capped at 3570
   tick("chart2_claim30400");  // now an eligible dependant: 12069 x 0.5 = 6034.50
   EXPECT_DOUBLE_EQ(s5a("chart2_amount30400"), 6034.5);
@@ -172,9 +174,9 @@ TEST_F(S5A, InfirmChildUnder18) {
   EXPECT_DOUBLE_EQ(s5a("chart2_amount30500"), 2230);
   EXPECT_DOUBLE_EQ(s5a("chart2_line30499"), 1);
   EXPECT_DOUBLE_EQ(num("line30499", "T1"), 1);
-  set("S5A", "chart2_year", "2001");
+  EXPECT_TRUE(enter("S5A", "chart2_year", "2001"));
   EXPECT_DOUBLE_EQ(s5a("chart2_amount30500"), 0);
-  set("S5A", "chart2_year", "");
+  EXPECT_TRUE(enter("S5A", "chart2_year", ""));
   EXPECT_DOUBLE_EQ(s5a("chart2_amount30500"), 0);  // an empty year never qualifies
   // A second copy starts with the box ticked too.
   copies("S5A", 2);
@@ -208,10 +210,10 @@ TEST_P(S5ADisability, DisabilityAmountTransferred) {
   const DisabilityCase& c = GetParam();
   dependant("child", c.year, "0");
   tick("chart2_claim31800");
-  set("S5A", "line31600_line2", c.careExpenses);
-  set("S5A", "line31800_line4", c.line4);
-  set("S5A", "line31800_line6", c.line6);
-  set("S5A", "line31800_line7_1", c.limit);
+  EXPECT_TRUE(enter("S5A", "line31600_line2", c.careExpenses));
+  EXPECT_TRUE(enter("S5A", "line31800_line4", c.line4));
+  EXPECT_TRUE(enter("S5A", "line31800_line6", c.line6));
+  EXPECT_TRUE(enter("S5A", "line31800_line7_1", c.limit));
   EXPECT_DOUBLE_EQ(s5a("line31600_line5"), c.supplement);
   EXPECT_DOUBLE_EQ(s5a("line31800_line3"), c.line3);
   EXPECT_DOUBLE_EQ(s5a("chart2_amount31800"), c.amount);
@@ -246,7 +248,7 @@ TEST_F(S5A, DisabledChildMarkerAndProratedAmount) {
   EXPECT_DOUBLE_EQ(s5a("dependent_child"), 1);
   EXPECT_DOUBLE_EQ(num("disability_child", "T1"), 1);
   EXPECT_EQ(printNum("S5A"), -1);  // only a line 31800 claim
-  set("S5A", "chart2_relationship", "grandchild");
+  EXPECT_TRUE(enter("S5A", "chart2_relationship", "grandchild"));
   EXPECT_DOUBLE_EQ(s5a("disability_child"), 0);
   EXPECT_DOUBLE_EQ(s5a("dependent_child"), 0);
 }
@@ -266,10 +268,10 @@ TEST_P(S5AMedical, MedicalExpensesForOtherDependants) {
   const MedicalCase& c = GetParam();
   dependant("parent", "1950", c.netIncome);
   if (c.claimed) tick("chart2_claim33199");
-  set("S5A", "line33199_line1", "5000");
-  set("S5A", "line33199_cost1", "12000");   // capped at 10000
-  set("S5A", "line33199_van1", "30000");    // 20 % = 6000, capped at 5000
-  set("S5A", "line33199_moving1", "2500");  // capped at 2000
+  EXPECT_TRUE(enter("S5A", "line33199_line1", "5000"));
+  EXPECT_TRUE(enter("S5A", "line33199_cost1", "12000"));   // capped at 10000
+  EXPECT_TRUE(enter("S5A", "line33199_van1", "30000"));    // 20 % = 6000, capped at 5000
+  EXPECT_TRUE(enter("S5A", "line33199_moving1", "2500"));  // capped at 2000
   EXPECT_DOUBLE_EQ(s5a("line33199_line2"), c.line2);
   EXPECT_DOUBLE_EQ(s5a("chart2_amount33199"), c.amount);
   EXPECT_DOUBLE_EQ(num("line33199", "T1"), c.amount);
@@ -301,7 +303,7 @@ class S5AEntry : public S5A, public ::testing::WithParamInterface<EntryCase> {};
 TEST_P(S5AEntry, Caps) {
   const EntryCase& c = GetParam();
   if (*c.province) province(c.province);
-  if (c.married) set("ID", "married", "X");
+  if (c.married) EXPECT_TRUE(enter("ID", "married", "X"));
   const std::size_t before = alertCount();
   const bool accepted = enter("S5A", c.field, c.value);
   EXPECT_EQ(accepted, *c.message == 0);
@@ -377,13 +379,13 @@ TEST_F(S5A, ClaimBoxesCheckTheYearOfBirth) {
   dependant("parent", "1960", "0");
   EXPECT_FALSE(enter("S5A", "chart2_claim58400", "X"));
   EXPECT_EQ(lastAlert(), "You can't claim line 58400 for a parent/grandparent under 65.");
-  set("S5A", "chart2_infirmity_yes", "X");
+  EXPECT_TRUE(enter("S5A", "chart2_infirmity_yes", "X"));
   EXPECT_TRUE(enter("S5A", "chart2_claim58400", "X"));
-  set("S5A", "chart2_infirmity_yes", "");
-  set("S5A", "chart2_year", "1954");
+  EXPECT_TRUE(enter("S5A", "chart2_infirmity_yes", ""));
+  EXPECT_TRUE(enter("S5A", "chart2_year", "1954"));
   EXPECT_TRUE(enter("S5A", "chart2_claim58400", "X"));
   // Without a year of birth the boxes are accepted.
-  set("S5A", "chart2_year", "");
+  EXPECT_TRUE(enter("S5A", "chart2_year", ""));
   EXPECT_TRUE(enter("S5A", "chart2_claim30450", "X"));
 }
 
@@ -400,11 +402,11 @@ TEST_F(S5A, LineThirtyFourHundredForOneDependantOnly) {
 
 TEST_F(S5A, AClaimThatNoLongerAppliesCanBeTakenBack) {
   province("BC");
-  set("ID", "married", "X");
+  EXPECT_TRUE(enter("ID", "married", "X"));
   set("S5A", "chart2_amount58330", "500");  // entered before a move to British Columbia
   EXPECT_TRUE(enter("S5A", "chart2_amount58330", "0"));
-  set("S5A", "chart2_claim30450", "X");
-  set("S5A", "chart2_year", "2005");
+  EXPECT_TRUE(enter("S5A", "chart2_claim30450", "X"));
+  EXPECT_TRUE(enter("S5A", "chart2_year", "2005"));
   EXPECT_TRUE(enter("S5A", "chart2_claim30450", ""));
 }
 
@@ -431,7 +433,7 @@ TEST_F(S5A, ExclusiveAnswersAndReminders) {
   EXPECT_TRUE(enter("S5A", "chart2_claim30500", "X"));
   ASSERT_EQ(alertCount(), before + 1);
   EXPECT_EQ(lastAlert(), "Please enter in the chart date of birth for the child to claim line 30500.");
-  set("S5A", "chart2_year", "2010");
+  EXPECT_TRUE(enter("S5A", "chart2_year", "2010"));
   before = alertCount();
   EXPECT_TRUE(enter("S5A", "chart2_claim30500", "30500"));
   EXPECT_EQ(alertCount(), before);
@@ -439,9 +441,9 @@ TEST_F(S5A, ExclusiveAnswersAndReminders) {
 
 TEST_F(S5A, ReturnAddsTheAmountsOfEveryDependant) {
   copies("S5A", 2);
-  set("S5A", "chart2_amount31300", "2000", 0);
-  set("S5A", "chart2_amount31300", "3000", 1);
-  set("S5A", "chart2_amount32400", "4000", 1);
+  EXPECT_TRUE(enter("S5A", "chart2_amount31300", "2000", 0));
+  EXPECT_TRUE(enter("S5A", "chart2_amount31300", "3000", 1));
+  EXPECT_TRUE(enter("S5A", "chart2_amount32400", "4000", 1));
   dependant("child", "2001", "0", 0);
   tick("chart2_claim31800", 0);
   dependant("child", "2000", "0", 1);
@@ -482,10 +484,10 @@ TEST_P(S5AProvince, AmountsOfTheProvinceOfResidence) {
   tick("chart2_claim30450", 1);
   dependant("child", "2010", "0", 2);
   tick("chart2_claim31800", 2);
-  set("S5A", "line31600_line2", "3000", 2);
+  EXPECT_TRUE(enter("S5A", "line31600_line2", "3000", 2));
   dependant("parent", "1950", "100000", 3);
   tick("chart2_claim33199", 3);
-  set("S5A", "line33199_line1", "20000", 3);
+  EXPECT_TRUE(enter("S5A", "line33199_line1", "20000", 3));
   province(c.province);
 
   EXPECT_DOUBLE_EQ(s5a("chart58400_line1", 0), c.caregiver1);
@@ -535,7 +537,7 @@ TEST_F(S5A, CaregiverAmountTakesPrecedenceOverTheInfirmDependantAmount) {
   EXPECT_EQ(disp("chart58200_line1", "S5A"), "");  // a whole zero
   EXPECT_DOUBLE_EQ(s5a("chart58200_line1"), 0);
   // Income that leaves no caregiver amount brings the infirm dependant base back.
-  set("S5A", "chart2_net_income", "20000");
+  EXPECT_TRUE(enter("S5A", "chart2_net_income", "20000"));
   EXPECT_DOUBLE_EQ(s5a("chart58400_line5"), 0);
   EXPECT_DOUBLE_EQ(s5a("chart58200_line1"), 9309.5);  // 18619 x 0.5
 }
@@ -550,7 +552,7 @@ TEST_F(S5A, EligibleDependantClaimedOnThe428IsTakenOff) {
   EXPECT_DOUBLE_EQ(num("line58160", "MB428"), 1134);
   EXPECT_DOUBLE_EQ(s5a("chart58400_line4"), 1134);
   EXPECT_DOUBLE_EQ(s5a("chart58400_line5"), 2471);  // 3605 - 1134
-  set("S5A", "chart58400_line5_1", "1000");
+  EXPECT_TRUE(enter("S5A", "chart58400_line5_1", "1000"));
   EXPECT_DOUBLE_EQ(s5a("chart58400_line5"), 1000);  // the entered limit
 }
 
@@ -562,7 +564,7 @@ TEST_F(S5A, OntarioCaregiverAmount) {
   EXPECT_DOUBLE_EQ(s5a("chart58185_line1"), 22051);
   EXPECT_DOUBLE_EQ(s5a("chart58185_line5"), 4987);  // min(22051 - 8000, 4987)
   // Claimed as the eligible dependant on ON428 too: 9883 - 8000 there.
-  set("S5A", "chart2_claim30450", "");
+  EXPECT_TRUE(enter("S5A", "chart2_claim30450", ""));
   tick("chart2_claim30400");
   EXPECT_DOUBLE_EQ(num("line58160", "ON428"), 1883);
   EXPECT_DOUBLE_EQ(s5a("chart58185_line1"), 22051);  // an adult eligible dependant
@@ -575,7 +577,7 @@ TEST_F(S5A, OntarioCaregiverAmount) {
 
 TEST_F(S5A, BritishColumbiaCaregiverAmountForASpouseWhateverTheProvince) {
   province("ON");
-  set("ID", "spouse_net_income", "10000");
+  EXPECT_TRUE(enter("ID", "spouse_net_income", "10000"));
   set("BC428", "line58120", "1000");
   dependant("spouse", "1950", "0");
   tick("chart2_infirmity_yes");
@@ -590,15 +592,15 @@ TEST_F(S5A, YukonTakesTheFederalDisabilityWorksheet) {
   province("YT");
   dependant("child", "2010", "0");
   tick("chart2_claim31800");
-  set("S5A", "line31600_line2", "3000");
-  set("S5A", "line31800_line4", "500");
-  set("S5A", "line31800_line6", "1000");
+  EXPECT_TRUE(enter("S5A", "line31600_line2", "3000"));
+  EXPECT_TRUE(enter("S5A", "line31800_line4", "500"));
+  EXPECT_TRUE(enter("S5A", "line31800_line6", "1000"));
   for (const char* line : {"chart58480_line1", "chart58480_line2", "chart58480_line3"})
     EXPECT_DOUBLE_EQ(s5a(line), 0) << line;
   // Federal line 5 = 13200 + 500 = 13700; line 6 1000: 12700, at most line 3 (13200).
   EXPECT_DOUBLE_EQ(s5a("chart58480_line7"), 12700);
   EXPECT_DOUBLE_EQ(s5a("chart58480_line7_2"), 12700);
-  set("S5A", "line31800_line6", "0");
+  EXPECT_TRUE(enter("S5A", "line31800_line6", "0"));
   EXPECT_DOUBLE_EQ(s5a("chart58480_line7"), 13700);
   EXPECT_DOUBLE_EQ(s5a("chart58480_line7_2"), 13200);
 }
@@ -607,13 +609,13 @@ TEST_F(S5A, ReplacementOfLineSixZeroIncluded) {
   province("AB");
   dependant("child", "2001", "0");
   tick("chart2_claim31800");
-  set("S5A", "line31800_line6", "1000");
+  EXPECT_TRUE(enter("S5A", "line31800_line6", "1000"));
   EXPECT_DOUBLE_EQ(s5a("chart58480_line6"), 1000);
   EXPECT_DOUBLE_EQ(s5a("chart58480_line7"), 13940);  // 14940 - 1000
-  set("S5A", "chart58480_line6_1", "0");
+  EXPECT_TRUE(enter("S5A", "chart58480_line6_1", "0"));
   EXPECT_DOUBLE_EQ(s5a("chart58480_line6"), 0);
   EXPECT_DOUBLE_EQ(s5a("chart58480_line7"), 14940);
-  set("S5A", "chart58480_line6_1", "");
+  EXPECT_TRUE(enter("S5A", "chart58480_line6_1", ""));
   EXPECT_DOUBLE_EQ(s5a("chart58480_line6"), 1000);
 }
 
@@ -621,9 +623,9 @@ TEST_F(S5A, OntarioMedicalExpensesAboveTheFederalCaps) {
   province("ON");
   dependant("parent", "1950", "0");
   tick("chart2_claim33199");
-  set("S5A", "line33199_cost1", "16000");
-  set("S5A", "line33199_van1", "40000");     // 8000 - 5000 = 3000, capped at 2317
-  set("S5A", "line33199_moving1", "2500");   // 500
+  EXPECT_TRUE(enter("S5A", "line33199_cost1", "16000"));
+  EXPECT_TRUE(enter("S5A", "line33199_van1", "40000"));     // 8000 - 5000 = 3000, capped at 2317
+  EXPECT_TRUE(enter("S5A", "line33199_moving1", "2500"));   // 500
   EXPECT_DOUBLE_EQ(s5a("line33199_cost"), 10000);
   EXPECT_DOUBLE_EQ(s5a("line33199_ONCost"), 4633);  // 6000, capped at 4633
   EXPECT_DOUBLE_EQ(s5a("line33199_ONVan"), 2317);
@@ -643,16 +645,16 @@ TEST_F(S5A, YukonDependantLinesOfASingleTaxpayer) {
   ASSERT_NE(s5a("chart2_amount30400"), 0);  // 12069 - 10000 = 2069
   EXPECT_DOUBLE_EQ(s5a("line58180_YT"), 7140);  // min(23906 - 10000, 7140)
   EXPECT_DOUBLE_EQ(s5a("line58189_YT"), 0);     // an adult
-  set("ID", "married", "X");
+  EXPECT_TRUE(enter("ID", "married", "X"));
   EXPECT_DOUBLE_EQ(s5a("line58180_YT"), 0);
-  set("ID", "married", "");
+  EXPECT_TRUE(enter("ID", "married", ""));
   dependant("child", "2010", "0");
   EXPECT_DOUBLE_EQ(s5a("line58180_YT"), 0);
   EXPECT_DOUBLE_EQ(s5a("line58189_YT"), 2230);  // no line 30500 amount without the caregiver answer
 }
 
 TEST_F(S5A, ProvincialAdoptionAmountFollowsTheFederalOne) {
-  set("S5A", "chart2_amount31300", "15000");
+  EXPECT_TRUE(enter("S5A", "chart2_amount31300", "15000"));
   province("AB");
   EXPECT_DOUBLE_EQ(s5a("chart2_amount58330_1"), 13247);  // the Alberta cap
   province("BC");
@@ -666,7 +668,7 @@ TEST_F(S5A, NoProvinceNoProvincialAmounts) {
   tick("chart2_claim58400");
   tick("chart2_claim31800");
   tick("chart2_claim33199");
-  set("S5A", "line33199_line1", "1000");
+  EXPECT_TRUE(enter("S5A", "line33199_line1", "1000"));
   for (const char* line : {"chart58400_line5", "chart58480_line7_2", "chart58729_line3", "chart58185_line5"})
     EXPECT_DOUBLE_EQ(s5a(line), 0) << line;
 }

@@ -32,13 +32,13 @@ class S7Deduction : public S7, public ::testing::WithParamInterface<DeductionCas
 
 TEST_P(S7Deduction, LinesFollowTheSchedule) {
   const DeductionCase& c = GetParam();
-  if (*c.rrspReceipt) set("RRSP(R)", "curr_year_amount", c.rrspReceipt);
-  if (*c.prppReceipt) set("PRPP(R)", "curr_year_amount", c.prppReceipt);
-  if (*c.employer) set("PRPP(R)", "employer_amount", c.employer);
-  if (*c.limit) set("S7", "RRSPLimit", c.limit);
-  if (*c.chosen) set("S7", "line15_1", c.chosen);
-  if (*c.transfers) set("S7", "line24640", c.transfers);
-  if (*c.repayments) set("S7", "line24600", c.repayments);
+  if (*c.rrspReceipt) EXPECT_TRUE(enter("RRSP(R)", "curr_year_amount", c.rrspReceipt));
+  if (*c.prppReceipt) EXPECT_TRUE(enter("PRPP(R)", "curr_year_amount", c.prppReceipt));
+  if (*c.employer) EXPECT_TRUE(enter("PRPP(R)", "employer_amount", c.employer));
+  if (*c.limit) EXPECT_TRUE(enter("S7", "RRSPLimit", c.limit));
+  if (*c.chosen) EXPECT_TRUE(enter("S7", "line15_1", c.chosen));
+  if (*c.transfers) EXPECT_TRUE(enter("S7", "line24640", c.transfers));
+  if (*c.repayments) EXPECT_TRUE(enter("S7", "line24600", c.repayments));
 
   EXPECT_DOUBLE_EQ(s7("line13"), c.line13);
   EXPECT_DOUBLE_EQ(s7("line15"), c.line15);
@@ -83,11 +83,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(S7, ReceiptsOfEveryCopyAndBothPeriodsAddUp) {
   copies("RRSP(R)", 2);
-  set("RRSP(R)", "prior_year_amount", "1200", 0);
-  set("RRSP(R)", "curr_year_amount", "300", 1);
-  set("PRPP(R)", "prior_year_amount", "100");
-  set("PRPP(R)", "curr_year_amount", "50");
-  set("CARRY", "RRSP1", "2000");
+  EXPECT_TRUE(enter("RRSP(R)", "prior_year_amount", "1200", 0));
+  EXPECT_TRUE(enter("RRSP(R)", "curr_year_amount", "300", 1));
+  EXPECT_TRUE(enter("PRPP(R)", "prior_year_amount", "100"));
+  EXPECT_TRUE(enter("PRPP(R)", "curr_year_amount", "50"));
+  EXPECT_TRUE(enter("CARRY", "RRSP1", "2000"));
   EXPECT_DOUBLE_EQ(s7("line2"), 1300);      // 1200 + 100
   EXPECT_DOUBLE_EQ(s7("line3"), 350);       // 300 + 50
   EXPECT_DOUBLE_EQ(s7("line24500"), 1650);  // 1300 + 350
@@ -96,17 +96,17 @@ TEST_F(S7, ReceiptsOfEveryCopyAndBothPeriodsAddUp) {
   EXPECT_DOUBLE_EQ(num("line24500", "T1"), 1650);
   EXPECT_DOUBLE_EQ(num("line20800", "T1"), 3650);  // no limit entered
   // A later receipt change runs through the chain to the return.
-  set("RRSP(R)", "curr_year_amount", "1300", 1);
+  EXPECT_TRUE(enter("RRSP(R)", "curr_year_amount", "1300", 1));
   EXPECT_DOUBLE_EQ(s7("line24500"), 2650);
   EXPECT_DOUBLE_EQ(num("line20800", "T1"), 4650);
 }
 
 TEST_F(S7, ClearingAnEnteredLimitUncapsAgain) {
-  set("RRSP(R)", "curr_year_amount", "5000");
-  set("S7", "RRSPLimit", "0");
+  EXPECT_TRUE(enter("RRSP(R)", "curr_year_amount", "5000"));
+  EXPECT_TRUE(enter("S7", "RRSPLimit", "0"));
   EXPECT_EQ(disp("RRSPLimit", "S7"), "0.00");
   EXPECT_DOUBLE_EQ(s7("line20800"), 0);
-  set("S7", "RRSPLimit", "");
+  EXPECT_TRUE(enter("S7", "RRSPLimit", ""));
   EXPECT_DOUBLE_EQ(s7("line20800"), 5000);
 }
 
@@ -123,10 +123,10 @@ class S7Repayment : public S7, public ::testing::WithParamInterface<RepaymentCas
 
 TEST_P(S7Repayment, UndesignatedRepaymentsAreIncome) {
   const RepaymentCase& c = GetParam();
-  set("CARRY", "HBPRepay", c.hbpRequired);
-  set("CARRY", "LLPRepay", c.llpRequired);
-  set("S7", "line24600", c.hbpDesignated);
-  set("S7", "line24620", c.llpDesignated);
+  EXPECT_TRUE(enter("CARRY", "HBPRepay", c.hbpRequired));
+  EXPECT_TRUE(enter("CARRY", "LLPRepay", c.llpRequired));
+  EXPECT_TRUE(enter("S7", "line24600", c.hbpDesignated));
+  EXPECT_TRUE(enter("S7", "line24620", c.llpDesignated));
   EXPECT_DOUBLE_EQ(s7("field129"), c.field129);
 }
 
@@ -145,25 +145,25 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(S7, UndesignatedRepaymentReachesIncome) {
   const double before = num("line12900", "T1");
-  set("CARRY", "HBPRepay", "1500");
+  EXPECT_TRUE(enter("CARRY", "HBPRepay", "1500"));
   EXPECT_DOUBLE_EQ(num("line12900", "T1") - before, 1500);  // nothing designated
 }
 
 TEST_F(S7, WithdrawalsFromEverySlip) {
   copies("T4RSP", 2);
-  set("T4RSP", "box27", "10000", 0);
-  set("T4RSP", "box27", "2500", 1);
-  set("T4RSP", "box25", "4000", 1);
+  EXPECT_TRUE(enter("T4RSP", "box27", "10000", 0));
+  EXPECT_TRUE(enter("T4RSP", "box27", "2500", 1));
+  EXPECT_TRUE(enter("T4RSP", "box25", "4000", 1));
   EXPECT_DOUBLE_EQ(s7("line24700"), 12500);  // 10000 + 2500
   EXPECT_DOUBLE_EQ(s7("line26300"), 4000);
 }
 
 TEST_F(S7, PrintedOnlyWithSomethingToShow) {
   EXPECT_EQ(printNum("S7"), -1);
-  set("S7", "line25900", "X");
+  EXPECT_TRUE(enter("S7", "line25900", "X"));
   EXPECT_EQ(printNum("S7"), 0);
-  set("S7", "line25900", "");
-  set("RRSP(R)", "curr_year_amount", "100");
+  EXPECT_TRUE(enter("S7", "line25900", ""));
+  EXPECT_TRUE(enter("RRSP(R)", "curr_year_amount", "100"));
   EXPECT_EQ(printNum("S7"), 0);  // line 16 = 100
 }
 

@@ -40,8 +40,8 @@ class S10EI : public S10, public ::testing::WithParamInterface<EICase> {};
 
 TEST_P(S10EI, OverpaymentAtTheQuebecRate) {
   const EICase& c = GetParam();
-  set("T4", "box24", c.insurable);
-  set("T4", "box18", c.withheld);
+  EXPECT_TRUE(enter("T4", "box24", c.insurable));
+  EXPECT_TRUE(enter("T4", "box18", c.withheld));
   EXPECT_DOUBLE_EQ(s10("line20"), c.line20);
   EXPECT_DOUBLE_EQ(s10("line22"), c.line22);
   EXPECT_DOUBLE_EQ(s10("line25"), c.line25);
@@ -64,11 +64,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(S10, UserRateStillHeldToTheMaximumPremium) {
-  set("T4", "box24", "30000");
-  set("S10", "line21", "1.5");
+  EXPECT_TRUE(enter("T4", "box24", "30000"));
+  EXPECT_TRUE(enter("S10", "line21", "1.5"));
   // 30000 x 1.5% = 450.
   EXPECT_DOUBLE_EQ(s10("line22"), 450);
-  set("T4", "box24", "53100");
+  EXPECT_TRUE(enter("T4", "box24", "53100"));
   // 53100 x 1.5% = 796.50, held to 663.75.
   EXPECT_DOUBLE_EQ(s10("line22"), 663.75);
 }
@@ -85,7 +85,7 @@ class S10SelfEmployed : public S10, public ::testing::WithParamInterface<SelfEmp
 TEST_P(S10SelfEmployed, PremiumAndItsDeductibleShare) {
   const SelfEmployedCase& c = GetParam();
   set("S8", "line50371_QC", c.earnings);
-  if (*c.t4Insurable) set("T4", "box56", c.t4Insurable);
+  if (*c.t4Insurable) EXPECT_TRUE(enter("T4", "box56", c.t4Insurable));
   EXPECT_DOUBLE_EQ(s10("line5"), c.line5);
   EXPECT_DOUBLE_EQ(s10("line7"), c.line7);
   EXPECT_DOUBLE_EQ(s10("line9"), c.line9);
@@ -107,9 +107,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(S10, EmploymentIncomeWithoutPPIPWithheld) {
-  set("T4", "province", "ON");
-  set("T4", "box14", "30000");
-  set("T2209", "foreign_employment_income_not_from_slips", "2000");
+  EXPECT_TRUE(enter("T4", "province", "ON"));
+  EXPECT_TRUE(enter("T4", "box14", "30000"));
+  EXPECT_TRUE(enter("T2209", "foreign_employment_income_not_from_slips", "2000"));
   // 30000 + 2000 = 32000; room 76500; 32000 x 0.526% = 168.32.
   EXPECT_DOUBLE_EQ(s10("line54377"), 32000);
   EXPECT_DOUBLE_EQ(s10("line17"), 32000);
@@ -117,8 +117,8 @@ TEST_F(S10, EmploymentIncomeWithoutPPIPWithheld) {
   EXPECT_DOUBLE_EQ(num("line31210", "T1"), 168.32);
   // Quebec slips above the maximum leave no room, whatever line 14 says.
   copies("T4", 2);
-  set("T4", "province", "QC", 1);
-  set("T4", "box56", "90000", 1);
+  EXPECT_TRUE(enter("T4", "province", "QC", 1));
+  EXPECT_TRUE(enter("T4", "box56", "90000", 1));
   EXPECT_DOUBLE_EQ(s10("line54388"), 76500);
   EXPECT_DOUBLE_EQ(s10("line16_1"), 0);
   EXPECT_DOUBLE_EQ(s10("line19"), 0);
@@ -126,17 +126,17 @@ TEST_F(S10, EmploymentIncomeWithoutPPIPWithheld) {
 
 TEST_F(S10, EmployeePremiumCap) {
   // A user maximum above the year's: 80000 x 0.526% = 420.80, held to 402.39.
-  set("S10", "line14", "90000");
-  set("T4", "province", "ON");
-  set("T4", "box14", "80000");
+  EXPECT_TRUE(enter("S10", "line14", "90000"));
+  EXPECT_TRUE(enter("T4", "province", "ON"));
+  EXPECT_TRUE(enter("T4", "box14", "80000"));
   EXPECT_DOUBLE_EQ(s10("line19_1"), 420.80);
   EXPECT_DOUBLE_EQ(s10("line19"), 402.39);
 }
 
 TEST_F(S10, OntarioResidentNeverPrinted) {
   province("ON");
-  set("T4", "box24", "60000");
-  set("T4", "box18", "800");
+  EXPECT_TRUE(enter("T4", "box24", "60000"));
+  EXPECT_TRUE(enter("T4", "box18", "800"));
   EXPECT_DOUBLE_EQ(s10("line25"), 136.25);
   EXPECT_EQ(printNum("S10"), -1);
 }

@@ -77,7 +77,7 @@ TEST_P(S11Claim, ClaimTransferAndCarryForward) {
   const ClaimCase& c = GetParam();
   fees(c.fees);
   set("TL11ABCD", "tuitionTotal_foreign", c.foreignFees);
-  set("CARRY", "federalTuition1", c.carried);
+  EXPECT_TRUE(enter("CARRY", "federalTuition1", c.carried));
   taxable(c.taxableIncome);
   EXPECT_DOUBLE_EQ(s11("line7"), c.line7);
   EXPECT_DOUBLE_EQ(s11("line8"), c.line8);

@@ -32,10 +32,10 @@ class S13Premium : public S13, public ::testing::WithParamInterface<PremiumCase>
 TEST_P(S13Premium, PremiumOnTheEarningsLeftInsurable) {
   const PremiumCase& c = GetParam();
   province(c.province);
-  set("S13", "agreement", c.agreement);
+  EXPECT_TRUE(enter("S13", "agreement", c.agreement));
   set("T1", "line13500", c.selfEmployed);
   if (*c.fromSlips) set("T2125", "line13500fromT4", c.fromSlips);
-  if (*c.t4Insurable) set("T4", "box24", c.t4Insurable);
+  if (*c.t4Insurable) EXPECT_TRUE(enter("T4", "box24", c.t4Insurable));
   if (*c.line10400) set("T1", "line10400", c.line10400);
   EXPECT_DOUBLE_EQ(s13("line1"), c.line1);
   EXPECT_DOUBLE_EQ(s13("line4"), c.line4);
@@ -71,21 +71,21 @@ INSTANTIATE_TEST_SUITE_P(
 // An entered limit, 0 included, caps the T4 earnings; an empty one does not.
 TEST_F(S13, EligibleEmploymentEarningsLimit) {
   province("ON");
-  set("S13", "agreement", "X");
+  EXPECT_TRUE(enter("S13", "agreement", "X"));
   // An EI-exempt slip of an employee who controls the employer.
-  set("T4", "EI_exempt", "X");
-  set("T4", "voting_shares", "X");
-  set("T4", "box14", "5000");
+  EXPECT_TRUE(enter("T4", "EI_exempt", "X"));
+  EXPECT_TRUE(enter("T4", "voting_shares", "X"));
+  EXPECT_TRUE(enter("T4", "box14", "5000"));
   EXPECT_DOUBLE_EQ(s13("line54493"), 5000);
-  set("S13", "line54493_1", "2000");
+  EXPECT_TRUE(enter("S13", "line54493_1", "2000"));
   EXPECT_DOUBLE_EQ(s13("line54493"), 2000);
-  set("S13", "line54493_1", "0");
+  EXPECT_TRUE(enter("S13", "line54493_1", "0"));
   EXPECT_EQ(disp("line54493_1", "S13"), "0.00");
   EXPECT_DOUBLE_EQ(s13("line54493"), 0);
-  set("S13", "line54493_1", "");
+  EXPECT_TRUE(enter("S13", "line54493_1", ""));
   EXPECT_DOUBLE_EQ(s13("line54493"), 5000);
   // 5000 + 1000 other earnings = 6000; 6000 x 1.62% = 97.20.
-  set("S13", "line54494", "1000");
+  EXPECT_TRUE(enter("S13", "line54494", "1000"));
   EXPECT_DOUBLE_EQ(s13("line4"), 6000);
   EXPECT_DOUBLE_EQ(s13("line9"), 97.20);
   EXPECT_DOUBLE_EQ(num("line31217", "T1"), 97.20);

@@ -31,9 +31,9 @@ class S14Province : public S14, public ::testing::WithParamInterface<ProvinceCas
 // 10% of it, line 7 = line 5 + line 6.
 TEST_P(S14Province, AmountsOfTheProvince) {
   const ProvinceCase& c = GetParam();
-  set("S14", "line60101", "1");
-  set("S14", "line60102", "1");
-  set("S14", "line60103", "2");
+  EXPECT_TRUE(enter("S14", "line60101", "1"));
+  EXPECT_TRUE(enter("S14", "line60102", "1"));
+  EXPECT_TRUE(enter("S14", "line60103", "2"));
   province(c.province);
   EXPECT_EQ(disp("province", "S14"), c.province);
   EXPECT_DOUBLE_EQ(s14("line60100"), c.basic);
@@ -42,7 +42,7 @@ TEST_P(S14Province, AmountsOfTheProvince) {
   EXPECT_DOUBLE_EQ(s14("line60103_1"), 2 * c.perChild);
   EXPECT_DOUBLE_EQ(s14("line5"), c.line5);
   EXPECT_DOUBLE_EQ(s14("line7"), c.line5);
-  set("S14", "line60104_yes", "X");
+  EXPECT_TRUE(enter("S14", "line60104_yes", "X"));
   EXPECT_DOUBLE_EQ(s14("line6"), c.line6);
   EXPECT_DOUBLE_EQ(s14("line7"), c.line5 + c.line6);
   EXPECT_EQ(printNum("S14"), 0);
@@ -65,7 +65,7 @@ TEST_F(S14, OntarioSingleNewReturn) {
   EXPECT_DOUBLE_EQ(s14("line60100"), 224);
   EXPECT_DOUBLE_EQ(s14("line5"), 224);
   EXPECT_DOUBLE_EQ(s14("line7"), 224);
-  set("S14", "line60104_yes", "X");
+  EXPECT_TRUE(enter("S14", "line60104_yes", "X"));
   // 224 x 10% = 22.40; 224 + 22.40 = 246.40.
   EXPECT_DOUBLE_EQ(s14("line6"), 22.40);
   EXPECT_DOUBLE_EQ(s14("line7"), 246.40);
@@ -73,9 +73,9 @@ TEST_F(S14, OntarioSingleNewReturn) {
 
 TEST_F(S14, AlbertaSpouseAndTwoChildrenWithSupplement) {
   province("AB");
-  set("S14", "line60101", "222");
-  set("S14", "line60103", "2");
-  set("S14", "line60104_yes", "X");
+  EXPECT_TRUE(enter("S14", "line60101", "222"));
+  EXPECT_TRUE(enter("S14", "line60103", "2"));
+  EXPECT_TRUE(enter("S14", "line60104_yes", "X"));
   // 444 + 222 + 2 x 111 = 888; 888 x 10% = 88.80; 976.80.
   EXPECT_DOUBLE_EQ(s14("line60103_1"), 222);
   EXPECT_DOUBLE_EQ(s14("line5"), 888);
@@ -84,12 +84,12 @@ TEST_F(S14, AlbertaSpouseAndTwoChildrenWithSupplement) {
 }
 
 TEST_F(S14, ProvinceChangeResetsTheAmounts) {
-  set("S14", "line60101", "1");
-  set("S14", "line60103", "1");
+  EXPECT_TRUE(enter("S14", "line60101", "1"));
+  EXPECT_TRUE(enter("S14", "line60103", "1"));
   province("ON");
   EXPECT_DOUBLE_EQ(s14("line60101"), 112);
   // A value typed afterwards stays as typed until the province changes.
-  set("S14", "line60102", "5");
+  EXPECT_TRUE(enter("S14", "line60102", "5"));
   EXPECT_DOUBLE_EQ(s14("line60102"), 5);
   province("MB");
   // 243 + 121 + 121 + 61 = 546.
@@ -125,12 +125,12 @@ class S14Cancel : public S14, public ::testing::WithParamInterface<CancelCase> {
 TEST_P(S14Cancel, ConditionsThatCancelTheIncentive) {
   const CancelCase& c = GetParam();
   province("ON");
-  if (*c.prison) set("S14", "self_in_prison", c.prison);
-  if (*c.entryMonth) set("ID", "entry_month", c.entryMonth);
-  if (*c.entryDay) set("ID", "entry_day", c.entryDay);
-  if (*c.born) set("ID", "DOB_year", c.born);
-  if (*c.married) set("ID", "married", c.married);
-  if (*c.dependant) set("S14", "line60102", c.dependant);
+  if (*c.prison) EXPECT_TRUE(enter("S14", "self_in_prison", c.prison));
+  if (*c.entryMonth) EXPECT_TRUE(enter("ID", "entry_month", c.entryMonth));
+  if (*c.entryDay) EXPECT_TRUE(enter("ID", "entry_day", c.entryDay));
+  if (*c.born) EXPECT_TRUE(enter("ID", "DOB_year", c.born));
+  if (*c.married) EXPECT_TRUE(enter("ID", "married", c.married));
+  if (*c.dependant) EXPECT_TRUE(enter("S14", "line60102", c.dependant));
   EXPECT_DOUBLE_EQ(s14("line7"), c.line7);
 }
 
@@ -151,7 +151,7 @@ TEST_F(S14, SpouseClaimLeavesTheOtherReturnEmpty) {
   couple();
   province("ON", 0);
   province("ON", 1);
-  set("S14", "line60100", "0", 0, 1);
+  EXPECT_TRUE(enter("S14", "line60100", "0", 0, 1));
   engine().currTaxpayer = 1;
   for (const char* line : {"line60100", "line60101", "line60102", "line60103"}) {
     SCOPED_TRACE(line);
@@ -167,7 +167,7 @@ TEST_F(S14, SpouseClaimLeavesTheOtherReturnEmpty) {
 
 TEST_F(S14, ImportCallReplacesTheSpouseMarkByTheAmount) {
   province("SK");
-  set("S14", "line60101", "1");
+  EXPECT_TRUE(enter("S14", "line60101", "1"));
   // What the tax-data import does: make `province` the field being
   // calculated and call its method.
   FieldData* field = findField("province", "S14", "0", "0");

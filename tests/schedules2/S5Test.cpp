@@ -14,7 +14,7 @@ namespace {
 class S5 : public ScheduleTest {
  protected:
   double s5(const std::string& line, int ret = 0) { return num(line, "S5", 0, ret); }
-  void claim() { set("T1", "claim30300", "X"); }
+  void claim() { EXPECT_TRUE(enter("T1", "claim30300", "X")); }
 };
 
 struct SpouseCase {
@@ -29,8 +29,8 @@ class S5Spouse : public S5, public ::testing::WithParamInterface<SpouseCase> {};
 TEST_P(S5Spouse, FullYearResident) {
   const SpouseCase& c = GetParam();
   claim();
-  set("ID", "spouse_net_income", c.spouseIncome);
-  set("S5", "line51090", c.infirm);
+  EXPECT_TRUE(enter("ID", "spouse_net_income", c.spouseIncome));
+  EXPECT_TRUE(enter("S5", "line51090", c.infirm));
   EXPECT_DOUBLE_EQ(s5("line30300_line1"), c.line30300_line1);
   EXPECT_DOUBLE_EQ(s5("line30300_line5"), c.line30300_line5);
   EXPECT_DOUBLE_EQ(s5("line30425_line1"), c.line30425_line1);
@@ -57,8 +57,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(S5, NoClaimWithoutTheTick) {
-  set("ID", "spouse_net_income", "0");
-  set("S5", "line51090", "2230");
+  EXPECT_TRUE(enter("ID", "spouse_net_income", "0"));
+  EXPECT_TRUE(enter("S5", "line51090", "2230"));
   EXPECT_DOUBLE_EQ(s5("line30300_line1"), 0);
   EXPECT_DOUBLE_EQ(s5("line30300_line5"), 0);
   EXPECT_DOUBLE_EQ(s5("line30425_line1"), 0);
@@ -69,7 +69,7 @@ TEST_F(S5, SingleReturnNeedsTheSpouseIncomeEntered) {
   claim();
   EXPECT_DOUBLE_EQ(s5("line30300_line1"), 0);
   EXPECT_DOUBLE_EQ(s5("line30300_line5"), 0);
-  set("ID", "spouse_net_income", "0");
+  EXPECT_TRUE(enter("ID", "spouse_net_income", "0"));
   ASSERT_EQ(disp("spouse_net_income", "ID"), "0.00");
   EXPECT_DOUBLE_EQ(s5("line30300_line5"), 12069);
 }
@@ -89,9 +89,9 @@ TEST_F(S5, PreparedSpouseReturnCountsAsKnownIncome) {
 // 3570 - 3149.50 = 420.50.
 TEST_F(S5, PartYearResident) {
   claim();
-  set("ID", "spouse_net_income", "10000");
-  set("APPENDIX", "line52630", "4000");
-  set("S5", "line51090", "2230");
+  EXPECT_TRUE(enter("ID", "spouse_net_income", "10000"));
+  EXPECT_TRUE(enter("APPENDIX", "line52630", "4000"));
+  EXPECT_TRUE(enter("S5", "line51090", "2230"));
   set("ID", "rate", "0.5");
   EXPECT_DOUBLE_EQ(s5("line30300_line3"), 7149.50);
   EXPECT_DOUBLE_EQ(s5("line30300_line4"), 4000);
@@ -110,10 +110,10 @@ TEST_F(S5, DependantsWithACaregiverAmountCounted) {
   copies("S5A", 3);
   const char* incomes[] = {"10000", "30000", "20000"};
   for (int copy = 0; copy < 3; ++copy) {
-    set("S5A", "chart2_relationship", "Parent", copy);
-    set("S5A", "chart2_year", "1950", copy);
-    set("S5A", "chart2_infirmity_yes", "X", copy);
-    set("S5A", "chart2_claim30450", "X", copy);
+    EXPECT_TRUE(enter("S5A", "chart2_relationship", "Parent", copy));
+    EXPECT_TRUE(enter("S5A", "chart2_year", "1950", copy));
+    EXPECT_TRUE(enter("S5A", "chart2_infirmity_yes", "X", copy));
+    EXPECT_TRUE(enter("S5A", "chart2_claim30450", "X", copy));
     set("S5A", "chart2_net_income_1", incomes[copy], copy);
   }
   EXPECT_DOUBLE_EQ(num("line30450_line3", "S5A", 0), 7140);

@@ -37,9 +37,9 @@ class S6Benefit : public S6, public ::testing::WithParamInterface<BenefitCase> {
 TEST_P(S6Benefit, BasicBenefitAndSupplementFollowTheProvince) {
   const BenefitCase& c = GetParam();
   province(c.province);
-  if (c.spouse) set("S6", "line38101_yes", "X");
-  if (c.dependant) set("S6", "line38100_yes", "X");
-  if (c.supplement) set("S6", "line38103_yes", "X");
+  if (c.spouse) EXPECT_TRUE(enter("S6", "line38101_yes", "X"));
+  if (c.dependant) EXPECT_TRUE(enter("S6", "line38100_yes", "X"));
+  if (c.supplement) EXPECT_TRUE(enter("S6", "line38103_yes", "X"));
   employed(c.income);
   EXPECT_DOUBLE_EQ(s6("line17"), c.line17);
   EXPECT_NEAR(s6("line19"), c.line19, 1e-12);
@@ -120,13 +120,13 @@ INSTANTIATE_TEST_SUITE_P(
 // qualifies for the disability amount.
 TEST_F(S6, SpouseWithDisabilityAmountHalvesTheSupplementReduction) {
   province("ON");
-  set("S6", "line38101_yes", "X");
-  set("S6", "line38103_yes", "X");
+  EXPECT_TRUE(enter("S6", "line38101_yes", "X"));
+  EXPECT_TRUE(enter("S6", "line38103_yes", "X"));
   employed("40000");
   // Family threshold 36483: (40000 - 36483) x 12% = 422.04; 700 - 422.04 = 277.96.
   EXPECT_DOUBLE_EQ(s6("line36"), 36483);
   EXPECT_DOUBLE_EQ(s6("line40"), 277.96);
-  set("S6", "line38104_yes", "X");
+  EXPECT_TRUE(enter("S6", "line38104_yes", "X"));
   // 3517 x 6% = 211.02; 700 - 211.02 = 488.98.
   EXPECT_NEAR(s6("line38"), 0.06, 1e-12);
   EXPECT_DOUBLE_EQ(s6("line40"), 488.98);
@@ -147,7 +147,7 @@ TEST_F(S6, ClaimBoxesGateTheirAmounts) {
   employed("10000");
   EXPECT_DOUBLE_EQ(s6("line28"), 1355);
   EXPECT_DOUBLE_EQ(s6("line40"), 0);  // supplement not claimed
-  set("S6", "line38102_yes", "");
+  EXPECT_TRUE(enter("S6", "line38102_yes", ""));
   EXPECT_DOUBLE_EQ(s6("line16"), 0);
   EXPECT_DOUBLE_EQ(s6("line42"), 0);
   EXPECT_EQ(printNum("S6"), -1);
@@ -169,13 +169,13 @@ TEST_P(S6Eligibility, EligibleFollowsTheTestsInOrder) {
   const EligibilityCase& c = GetParam();
   province("ON");
   employed("10000");
-  if (*c.entryMonth) set("ID", "entry_month", c.entryMonth);
-  if (*c.entryDay) set("ID", "entry_day", c.entryDay);
-  if (*c.departureMonth) set("ID", "departure_month", c.departureMonth);
-  if (*c.departureDay) set("ID", "departure_day", c.departureDay);
-  if (*c.born) set("ID", "DOB_year", c.born);
-  if (c.dependant) set("S6", "line38100_yes", "X");
-  if (c.spouse) set("S6", "line38101_yes", "X");
+  if (*c.entryMonth) EXPECT_TRUE(enter("ID", "entry_month", c.entryMonth));
+  if (*c.entryDay) EXPECT_TRUE(enter("ID", "entry_day", c.entryDay));
+  if (*c.departureMonth) EXPECT_TRUE(enter("ID", "departure_month", c.departureMonth));
+  if (*c.departureDay) EXPECT_TRUE(enter("ID", "departure_day", c.departureDay));
+  if (*c.born) EXPECT_TRUE(enter("ID", "DOB_year", c.born));
+  if (c.dependant) EXPECT_TRUE(enter("S6", "line38100_yes", "X"));
+  if (c.spouse) EXPECT_TRUE(enter("S6", "line38101_yes", "X"));
   if (*c.fullTimeMonths) set("S11", "line32020", c.fullTimeMonths);
   EXPECT_DOUBLE_EQ(s6("eligible"), c.eligible);
   // An ineligible return gets nothing.
@@ -202,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(S6, PrisonMakesTheReturnIneligible) {
   province("ON");
   employed("10000");
-  set("S6", "self_in_prison", "X");
+  EXPECT_TRUE(enter("S6", "self_in_prison", "X"));
   EXPECT_DOUBLE_EQ(s6("eligible"), 0);
   EXPECT_DOUBLE_EQ(s6("line42"), 0);
 }
@@ -223,7 +223,7 @@ TEST_F(S6, WorkingIncomeAddsTheIncomeLinesAndStatements) {
   // Exempt income counts only when asked for.
   set("T90", "line10000", "700");
   EXPECT_DOUBLE_EQ(s6("line6_col1"), 0);
-  set("S6", "line38105_yes", "X");
+  EXPECT_TRUE(enter("S6", "line38105_yes", "X"));
   EXPECT_DOUBLE_EQ(s6("line6_col1"), 700);
   EXPECT_DOUBLE_EQ(s6("line8"), 12500);
 }
@@ -241,14 +241,14 @@ TEST_F(S6, AdjustedNetIncomeNeverBelowZero) {
 }
 
 TEST_F(S6, SpouseEligibilityFromMaritalStatusAndResidence) {
-  set("ID", "married", "X");
+  EXPECT_TRUE(enter("ID", "married", "X"));
   EXPECT_EQ(disp("spouseNonEligible", "S6"), "");
-  set("APPENDIX", "spouseNonResident", "X");
+  EXPECT_TRUE(enter("APPENDIX", "spouseNonResident", "X"));
   EXPECT_EQ(disp("spouseNonEligible", "S6"), "1");
-  set("APPENDIX", "spouseNonResident", "");
-  set("ID", "married", "");
+  EXPECT_TRUE(enter("APPENDIX", "spouseNonResident", ""));
+  EXPECT_TRUE(enter("ID", "married", ""));
   EXPECT_EQ(disp("spouseNonEligible", "S6"), "1");
-  set("ID", "widowed", "X");
+  EXPECT_TRUE(enter("ID", "widowed", "X"));
   EXPECT_EQ(disp("spouseNonEligible", "S6"), "1");
   set("APPENDIX", "line55220_1", "1");
   EXPECT_EQ(disp("spouseNonEligible", "S6"), "");
@@ -260,7 +260,7 @@ TEST_F(S6, SpouseEligibilityFromMaritalStatusAndResidence) {
 TEST_F(S6, NoSpouseIsNotEligibleFromTheStart) {
   EXPECT_EQ(disp("spouseNonEligible", "S6"), "1");
   province("ON");
-  set("S6", "line38101_yes", "X");
+  EXPECT_TRUE(enter("S6", "line38101_yes", "X"));
   set("ID", "spouse_net_income_TOSI", "30000");
   EXPECT_DOUBLE_EQ(s6("line9_col2"), 0);
 }
@@ -269,20 +269,20 @@ TEST_F(S6, NoSpouseIsNotEligibleFromTheStart) {
 // spouse's net income still comes from the identification form.
 TEST_F(S6, SingleReturnUsesTheEnteredSpouseColumn) {
   province("ON");
-  set("ID", "married", "X");
-  set("S6", "line38101_yes", "X");
+  EXPECT_TRUE(enter("ID", "married", "X"));
+  EXPECT_TRUE(enter("S6", "line38101_yes", "X"));
   set("T1", "line10100", "5000", 0, 1);  // the other return is not read
   EXPECT_DOUBLE_EQ(s6("line3_col2"), 0);
-  set("S6", "line3_col2", "4000");
-  set("S6", "line38106", "500");
+  EXPECT_TRUE(enter("S6", "line3_col2", "4000"));
+  EXPECT_TRUE(enter("S6", "line38106", "500"));
   EXPECT_DOUBLE_EQ(s6("line38108"), 4500);
   set("ID", "spouse_net_income_TOSI", "9000");
-  set("APPENDIX", "line52300", "1000");
+  EXPECT_TRUE(enter("APPENDIX", "line52300", "1000"));
   // 9000 - 1000 = 8000.
   EXPECT_DOUBLE_EQ(s6("line9_col2"), 8000);
   EXPECT_DOUBLE_EQ(s6("line38110"), 8000);
   // A non-resident spouse closes column 2: nothing of it counts.
-  set("APPENDIX", "spouseNonResident", "X");
+  EXPECT_TRUE(enter("APPENDIX", "spouseNonResident", "X"));
   EXPECT_DOUBLE_EQ(s6("line38108"), 0);
   EXPECT_DOUBLE_EQ(s6("line9_col2"), 0);
   EXPECT_DOUBLE_EQ(s6("line15"), s6("line14_col1"));
@@ -294,17 +294,19 @@ class S6Couple : public S6 {
  protected:
   void SetUp() override {
     S6::SetUp();
-    couple();
+    // The marital status is entered before the spouse's return is made: the
+    // identification form locks it once there are two returns.
     for (int ret : {0, 1}) {
-      set("ID", "married", "X", 0, ret);
+      EXPECT_TRUE(enter("ID", "married", "X", 0, ret));
       province("ON", ret);
     }
+    couple();
     engine().currTaxpayer = 0;
   }
 };
 
 TEST_F(S6Couple, SpouseColumnComesFromTheOtherReturn) {
-  set("S6", "line38101_yes", "X", 0, 0);
+  EXPECT_TRUE(enter("S6", "line38101_yes", "X", 0, 0));
   set("T1", "line10100", "6000", 0, 1);
   set("T1", "line13010", "1000", 0, 1);
   set("T1", "line10100", "9000", 0, 0);
@@ -315,28 +317,28 @@ TEST_F(S6Couple, SpouseColumnComesFromTheOtherReturn) {
   EXPECT_DOUBLE_EQ(s6("line8", 0), 16000);
   // The spouse did not tick line 38101: the spouse's own column 2 stays closed.
   EXPECT_DOUBLE_EQ(s6("line3_col2", 1), 0);
-  set("S6", "line38101_yes", "X", 0, 1);
+  EXPECT_TRUE(enter("S6", "line38101_yes", "X", 0, 1));
   EXPECT_DOUBLE_EQ(s6("line3_col2", 1), 9000);
 }
 
 // The exempt income of column 2 counts when this return asks for it; the
 // answer reaches the spouse's figures through the other return.
 TEST_F(S6Couple, SpouseExemptIncomeFollowsThisReturnsAnswer) {
-  set("S6", "line38101_yes", "X", 0, 0);
+  EXPECT_TRUE(enter("S6", "line38101_yes", "X", 0, 0));
   set("T90", "line10000", "500", 0, 1);
   set("T90", "line10026", "800", 0, 1);
   set("T1", "line10105", "100", 0, 1);
   EXPECT_DOUBLE_EQ(s6("line38107", 0), 0);
   EXPECT_DOUBLE_EQ(s6("line38109", 0), 0);
-  set("S6", "line38105_yes", "X", 0, 0);
+  EXPECT_TRUE(enter("S6", "line38105_yes", "X", 0, 0));
   // 500 + 100 = 600 of working income; 800 + 100 = 900 of exempt net income.
   EXPECT_DOUBLE_EQ(s6("line38107", 0), 600);
   EXPECT_DOUBLE_EQ(s6("line38109", 0), 900);
   EXPECT_DOUBLE_EQ(s6("line38108", 0), 600);
   EXPECT_DOUBLE_EQ(s6("line12_col2", 0), 900);
   // The spouse's own answer does not open this return's column.
-  set("S6", "line38105_yes", "", 0, 0);
-  set("S6", "line38105_yes", "X", 0, 1);
+  EXPECT_TRUE(enter("S6", "line38105_yes", "", 0, 0));
+  EXPECT_TRUE(enter("S6", "line38105_yes", "X", 0, 1));
   EXPECT_DOUBLE_EQ(s6("line38107", 0), 0);
 }
 

@@ -34,7 +34,7 @@ TEST_P(S9Credit, CreditByTier) {
   const CreditCase& c = GetParam();
   donate(c.donations);
   income(c.netIncome, c.taxableIncome);
-  if (*c.line34210) set("S9", "line34210", c.line34210);
+  if (*c.line34210) EXPECT_TRUE(enter("S9", "line34210", c.line34210));
   EXPECT_DOUBLE_EQ(s9("line34000"), c.line34000);
   EXPECT_DOUBLE_EQ(s9("line16"), c.line16);
   EXPECT_DOUBLE_EQ(s9("line17"), c.line17);
@@ -86,7 +86,7 @@ TEST_F(S9, GiftedPropertyRaisesTheLimit) {
 TEST_F(S9, ThresholdEnteredByTheUser) {
   donate("10000");
   income("215371", "215371");
-  set("S9", "line24", "214371");
+  EXPECT_TRUE(enter("S9", "line24", "214371"));
   // 215371 - 214371 = 1000 at 33% = 330; 8800 at 29% = 2552; + 30 = 2912.
   EXPECT_DOUBLE_EQ(s9("line25"), 1000);
   EXPECT_DOUBLE_EQ(s9("line32"), 2912);
@@ -97,8 +97,8 @@ TEST_F(S9, CulturalGiftsAndSpouseTransfers) {
   set("DONATION", "chart02_total", "300");
   set("T5013", "box183", "200");
   donate("1000");
-  set("DONATION", "transferTo1", "400");
-  set("DONATION", "transferFrom2", "100");
+  EXPECT_TRUE(enter("DONATION", "transferTo1", "400"));
+  EXPECT_TRUE(enter("DONATION", "transferFrom2", "100"));
   // Gifts 300 + 200 = 500, + 100 from the spouse = 600; donations 1000 - 400 = 600.
   EXPECT_DOUBLE_EQ(s9("line34200_1"), 500);
   EXPECT_DOUBLE_EQ(s9("line5"), 600);
@@ -107,16 +107,16 @@ TEST_F(S9, CulturalGiftsAndSpouseTransfers) {
 }
 
 TEST_F(S9, DonationRowsByCode) {
-  set("DONATION", "chart01_number1", "2");
+  EXPECT_TRUE(enter("DONATION", "chart01_number1", "2"));
   set("DONATION", "chart01_amount1", "100");
-  set("DONATION", "chart31_amount53", "50");
-  set("DONATION", "chart01_amount12", "25");
+  EXPECT_TRUE(enter("DONATION", "chart31_amount53", "50"));
+  EXPECT_TRUE(enter("DONATION", "chart01_amount12", "25"));
   EXPECT_DOUBLE_EQ(s9("line32900"), 100);
   EXPECT_DOUBLE_EQ(s9("line1"), 75);  // 50 + 25, code "2" left out
   // US column: the rows' share of the allowable US donations.
-  set("DONATION", "chart01_number3", "3");
-  set("DONATION", "chart01_amount3_1", "300");
-  set("DONATION", "chart31_amount2_1", "100");
+  EXPECT_TRUE(enter("DONATION", "chart01_number3", "3"));
+  EXPECT_TRUE(enter("DONATION", "chart01_amount3_1", "300"));
+  EXPECT_TRUE(enter("DONATION", "chart31_amount2_1", "100"));
   EXPECT_DOUBLE_EQ(s9("line33300"), 0);  // no US donations available yet
   set("DONATION", "allow_US_donation", "200");
   set("DONATION", "total_US_donation", "400");
@@ -129,16 +129,16 @@ TEST_F(S9, CarryForwardTakenFromDonationsFirst) {
   income("50000", "50000");
   donate("1000");
   set("DONATION", "chart03_total", "200");
-  set("DONATION", "chart03_amount2", "200");
+  EXPECT_TRUE(enter("DONATION", "chart03_amount2", "200"));
   set("DONATION", "chart02_total", "500");
-  set("DONATION", "chart04_carry", "400");
+  EXPECT_TRUE(enter("DONATION", "chart04_carry", "400"));
   // Carriable 1000 + 200 = 1200 >= 400: donations 1000 + 200 - 400 = 800; gifts 500.
   EXPECT_DOUBLE_EQ(s9("line1_3"), 800);
   EXPECT_DOUBLE_EQ(s9("line34200"), 500);
   EXPECT_DOUBLE_EQ(s9("line15"), 1300);
   // Carried 1500 > 1200: donations lose 1200 (1000 + 200 - 1200 = 0), gifts the
   // other 300 (500 - 300 = 200).
-  set("DONATION", "chart04_carry", "1500");
+  EXPECT_TRUE(enter("DONATION", "chart04_carry", "1500"));
   EXPECT_DOUBLE_EQ(s9("line1_3"), 0);
   EXPECT_DOUBLE_EQ(s9("line34200"), 200);
   EXPECT_DOUBLE_EQ(s9("line32"), 30);  // 200 x 15%
@@ -150,7 +150,7 @@ TEST_F(S9, CreditNeverNegativeWhenTheCarryForwardExceedsTheGifts) {
   income("50000", "50000");
   donate("1000");
   set("DONATION", "chart02_total", "100");
-  set("DONATION", "chart04_carry", "1500");
+  set("DONATION", "chart04_carry", "1500");  // more than there is to carry: refused as entered
   // Gifts 100 + (1000 - 1500) = -400.
   EXPECT_DOUBLE_EQ(s9("line34200"), -400);
   EXPECT_DOUBLE_EQ(s9("line15"), 0);

@@ -79,7 +79,7 @@ TEST_F(Receipts, ReceiptsReachScheduleSeven) {
 
 TEST_F(Receipts, TheRrspReceiptCopiesTheSin) {
   copies("RRSP(R)", 2);
-  set("ID", "SIN", "046454286");
+  EXPECT_TRUE(enter("ID", "SIN", "046454286"));
   EXPECT_EQ(disp("SIN", "RRSP(R)", 1), "046-454-286");
   EXPECT_EQ(copyOf("PRPP(R)")->field("SIN"), nullptr);
 }

@@ -33,8 +33,8 @@ TEST_P(S8Months, MonthsFactorAndMaximums) {
   born(c.bornYear, c.bornMonth);
   if (c.diedMonth) died(2019, c.diedMonth);
   if (c.electionYear) {
-    set("S8", "CPT30_year", std::to_string(c.electionYear));
-    set("S8", "CPT30_month", std::to_string(c.electionMonth));
+    EXPECT_TRUE(enter("S8", "CPT30_year", std::to_string(c.electionYear)));
+    EXPECT_TRUE(enter("S8", "CPT30_month", std::to_string(c.electionMonth)));
   }
   EXPECT_DOUBLE_EQ(s8("month"), c.month);
   EXPECT_DOUBLE_EQ(s8("monthQPP"), c.monthQPP);
@@ -225,7 +225,7 @@ TEST_F(S8Pension, EarningsAboveThePensionShareRaiseTheStartRate) {
       {"CPT30_revoke_month", "5", 0.5833333333, 2041.67, 55358.33, 2823.28},
   };
   for (const Step& st : steps) {
-    if (st.field) set("S8", st.field, st.value);
+    if (st.field) EXPECT_TRUE(enter("S8", st.field, st.value));
     SCOPED_TRACE(st.field ? std::string(st.field) + " " + st.value : "no election");
     EXPECT_DOUBLE_EQ(s8("CPPStart"), 1);
     EXPECT_NEAR(s8("CPPStartRate"), st.rate, 1e-9);
@@ -269,7 +269,7 @@ TEST_P(S8Elections, MonthsAndFactorAtSeventy) {
   const ElectionCase& c = GetParam();
   province("ON");
   born(1949, 11);
-  for (const auto& [field, value] : c.entries) set("S8", field, value);
+  for (const auto& [field, value] : c.entries) EXPECT_TRUE(enter("S8", field, value));
   EXPECT_DOUBLE_EQ(s8("month"), c.month);
   EXPECT_NEAR(s8("prorate"), c.prorate, 1e-9);
   EXPECT_NEAR(s8("prorate_selfEmploy"), c.prorate, 1e-9);
@@ -310,7 +310,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(S8Election, StoppingOnSelfEmploymentLeavesEmploymentGoing) {
   province("ON");
   born(1949, 10);
-  set("S8", "line50372", "4");
+  EXPECT_TRUE(enter("S8", "line50372", "4"));
   set("T1", "line13500", "20000");
   EXPECT_NEAR(s8("prorate_selfEmploy"), 0.25, 1e-9);
   EXPECT_NEAR(s8("prorate"), 0.25, 1e-9);  // no employment income: the election counts
@@ -328,8 +328,8 @@ TEST_F(S8Election, StoppingOnSelfEmploymentLeavesEmploymentGoing) {
 // 5.1 % = 1,861.50 due, more than withheld, so no overpayment.
 TEST_F(SlipsTest, WithoutABirthDateTheWholeYearCounts) {
   province("ON");
-  set("ID", "DOB_year", "");
-  set("ID", "DOB_month", "");
+  EXPECT_TRUE(enter("ID", "DOB_year", ""));
+  EXPECT_TRUE(enter("ID", "DOB_month", ""));
   t4(0, "province", "ON");
   t4(0, "box14", "40000");
   t4(0, "box16", "1800");

@@ -28,6 +28,8 @@ class ShareSplit : public SlipsTest {
     FormData* b = copyOf("T5", 0, 1);
     a->spouseForm = b;
     b->spouseForm = a;
+    // Stored as the command does: entered one at a time, either share would
+    // add up above 100% with the other's, and be refused.
     set("T5", "percentage", mine, 0, 0);
     set("T5", "percentage", theirs, 0, 1);
   }
@@ -162,6 +164,8 @@ TEST_F(ShareSplit, PlainBoxesCountInFullOnBothCopies) {
   FormData* b = copyOf("T3", 0, 1);
   a->spouseForm = b;
   b->spouseForm = a;
+  // Stored as the split command leaves them (entered alone, either share
+  // would add up above 100% with the other's).
   set("T3", "percentage", "50", 0, 0);
   set("T3", "percentage", "50", 0, 1);
   ASSERT_TRUE(enter("T3", "add_box1_num", "31"));

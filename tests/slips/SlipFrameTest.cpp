@@ -25,7 +25,7 @@ namespace {
 class SlipFrame : public SlipsTest {};
 
 TEST_F(SlipFrame, NewSlipCopiesTheSinAndPublishesNothing) {
-  set("ID", "SIN", "046454286");
+  EXPECT_TRUE(enter("ID", "SIN", "046454286"));
   copies("T4", 2);
   for (int c = 0; c < 2; ++c) {
     EXPECT_EQ(disp("SIN", "T4", c), "046-454-286") << c;
@@ -34,7 +34,7 @@ TEST_F(SlipFrame, NewSlipCopiesTheSinAndPublishesNothing) {
     EXPECT_DOUBLE_EQ(slip("box42", c), 0);
   }
   // A corrected SIN on the identification form reaches every slip.
-  set("ID", "SIN", "130692544");
+  EXPECT_TRUE(enter("ID", "SIN", "130692544"));
   EXPECT_EQ(disp("SIN", "T4", 1), "130-692-544");
 }
 
@@ -171,12 +171,12 @@ TEST_F(OwnSlip, FieldsComeInTheFramesOrder) {
 }
 
 TEST_F(OwnSlip, TextCodesAreMatchedAsWritten) {
-  set("TSLIP", "add_box1_num", "040");
-  set("TSLIP", "add_box1_amount", "120");
-  set("TSLIP", "add_box2_num", "40");  // not the code "040"
-  set("TSLIP", "add_box2_amount", "55");
-  set("TSLIP", "add_box3_num", "A1");
-  set("TSLIP", "add_box3_amount", "7");
+  EXPECT_TRUE(enter("TSLIP", "add_box1_num", "040"));
+  EXPECT_TRUE(enter("TSLIP", "add_box1_amount", "120"));
+  EXPECT_TRUE(enter("TSLIP", "add_box2_num", "40"));  // not the code "040"
+  EXPECT_TRUE(enter("TSLIP", "add_box2_amount", "55"));
+  EXPECT_TRUE(enter("TSLIP", "add_box3_num", "A1"));
+  EXPECT_TRUE(enter("TSLIP", "add_box3_amount", "7"));
   EXPECT_DOUBLE_EQ(own("box040"), 120);
   EXPECT_DOUBLE_EQ(own("boxA1"), 7);
   // The slip's own line reads the published code: 120 + 0.
@@ -196,7 +196,7 @@ TEST_F(OwnSlip, ExclusiveBoxesAndAdvice) {
 
 TEST_F(OwnSlip, PrintedOnlyWithItsClaim) {
   EXPECT_EQ(printNum("TSLIP"), -1);
-  set("TSLIP", "box14", "10");
+  EXPECT_TRUE(enter("TSLIP", "box14", "10"));
   EXPECT_EQ(printNum("TSLIP"), 0);
 }
 

@@ -18,18 +18,18 @@ class SlipsTest : public ScheduleTest {
   }
 
   void born(int year, int month) {
-    set("ID", "DOB_year", std::to_string(year));
-    set("ID", "DOB_month", std::to_string(month));
+    EXPECT_TRUE(enter("ID", "DOB_year", std::to_string(year)));
+    EXPECT_TRUE(enter("ID", "DOB_month", std::to_string(month)));
   }
   void died(int year, int month) {
-    set("ID", "deceased_year", std::to_string(year));
-    set("ID", "deceased_month", std::to_string(month));
+    EXPECT_TRUE(enter("ID", "deceased_year", std::to_string(year)));
+    EXPECT_TRUE(enter("ID", "deceased_month", std::to_string(month)));
   }
 
   // A box of T4 copy `copy` (copies added as needed).
   void t4(int copy, const std::string& field, const std::string& value) {
     copies("T4", static_cast<std::size_t>(copy) + 1 > slipCount() ? copy + 1 : slipCount());
-    set("T4", field, value, copy);
+    EXPECT_TRUE(enter("T4", field, value, copy));
   }
   std::size_t slipCount() { return engine().taxpayer(0).form("T4")->formDatas.size(); }
 

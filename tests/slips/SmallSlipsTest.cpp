@@ -19,15 +19,15 @@ TEST_F(SmallSlips, ChildCareBenefitDesignatedOnlyBySomeoneWithoutASpouse) {
   EXPECT_NEAR(num("line11701", "RC62"), 1200, kCent);
   EXPECT_DOUBLE_EQ(num("line11700", "RC62"), 0);
   EXPECT_NEAR(t1("line11701"), 1200, kCent);
-  set("ID", "married", "X");
+  EXPECT_TRUE(enter("ID", "married", "X"));
   EXPECT_DOUBLE_EQ(num("qualify", "RC62"), 0);
   EXPECT_NEAR(num("line11700", "RC62"), 1200, kCent);
   EXPECT_DOUBLE_EQ(num("line11701", "RC62"), 0);
-  set("ID", "married", "");
-  set("ID", "common_law", "X");  // living common-law is having a spouse too
+  EXPECT_TRUE(enter("ID", "married", ""));
+  EXPECT_TRUE(enter("ID", "common_law", "X"));  // living common-law is having a spouse too
   EXPECT_DOUBLE_EQ(num("qualify", "RC62"), 0);
   EXPECT_NEAR(num("line11700", "RC62"), 1200, kCent);
-  set("ID", "common_law", "");
+  EXPECT_TRUE(enter("ID", "common_law", ""));
   EXPECT_DOUBLE_EQ(num("qualify", "RC62"), 1);
   on("RC62", 0, "designation", "");
   EXPECT_NEAR(num("line11700", "RC62"), 1200, kCent);
@@ -59,7 +59,7 @@ TEST_F(SmallSlips, AdvancePaymentsOfEverySlip) {
 }
 
 TEST_F(SmallSlips, RecordSlipsChangeNoAmount) {
-  set("ID", "SIN", "046454286");
+  EXPECT_TRUE(enter("ID", "SIN", "046454286"));
   on("T1204", 0, "box82", "15000");
   on("T101", 0, "box145", "800");
   EXPECT_EQ(disp("box12", "T1204"), "046-454-286");

@@ -12,7 +12,7 @@ namespace {
 class T4AP : public SlipsTest {
  protected:
   double p(const std::string& f, int copy = 0) { return num(f, "T4A(P)", copy); }
-  void s8(const std::string& f, const std::string& v) { set("S8", f, v); }
+  void s8(const std::string& f, const std::string& v) { EXPECT_TRUE(enter("S8", f, v)); }
   // A retirement pensioner of `age` with `months` of retirement benefits.
   void pensioner(int age, const std::string& months) {
     born(2019 - age, 6);
@@ -26,13 +26,13 @@ TEST_F(T4AP, DeathBenefitGoesByBeneficiaryAndDeath) {
   on("T4A(P)", 0, "box18", "2500");
   EXPECT_NEAR(p("line11400"), 10000, kCent);
   EXPECT_DOUBLE_EQ(p("line13000"), 0);
-  set("ID", "deceased_year", "2019");
-  set("ID", "deceased_month", "8");
+  EXPECT_TRUE(enter("ID", "deceased_year", "2019"));
+  EXPECT_TRUE(enter("ID", "deceased_month", "8"));
   EXPECT_NEAR(p("line11400"), 10000, kCent);  // the day is still empty
-  set("ID", "deceased_day", "3");
+  EXPECT_TRUE(enter("ID", "deceased_day", "3"));
   EXPECT_NEAR(p("line11400"), 7500, kCent);
   EXPECT_DOUBLE_EQ(p("line13000"), 0);
-  set("ID", "deceased_day", "");
+  EXPECT_TRUE(enter("ID", "deceased_day", ""));
   on("T4A(P)", 0, "beneficiary", "X");
   EXPECT_NEAR(p("line11400"), 7500, kCent);
   EXPECT_NEAR(p("line13000"), 2500, kCent);
@@ -195,9 +195,9 @@ TEST_F(T4RIF, TaxGoesWithPensionIncomeAboveTheWorksheetAmount) {
   EXPECT_DOUBLE_EQ(r("pension_tax"), 0);  // under 65: P is 0
   aged();
   EXPECT_NEAR(t1("line11500"), 2000, kCent);
-  set("T1WS", "line31400_line4", "2000");
+  EXPECT_TRUE(enter("T1WS", "line31400_line4", "2000"));
   EXPECT_DOUBLE_EQ(r("pension_tax"), 0);  // equal: not above
-  set("T1WS", "line31400_line4", "1999.99");
+  EXPECT_TRUE(enter("T1WS", "line31400_line4", "1999.99"));
   EXPECT_NEAR(r("pension_tax"), 200, kCent);
 }
 

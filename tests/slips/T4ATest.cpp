@@ -120,10 +120,10 @@ TEST_F(T4A, AnnuitiesGoByAgeAndTheSpousesDeath) {
 TEST_F(T4A, TheSpousesSideFollowsTheSpousesAge) {
   couple();
   on("T4A", 0, "box024", "1000");
-  set("ID", "DOB_year", "1980", 0, 1);
-  set("ID", "DOB_month", "5", 0, 1);
+  EXPECT_TRUE(enter("ID", "DOB_year", "1980", 0, 1));
+  EXPECT_TRUE(enter("ID", "DOB_month", "5", 0, 1));
   EXPECT_NEAR(a("spouse_nonPensionAmount"), 1000, kCent);
-  set("ID", "DOB_year", "1950", 0, 1);
+  EXPECT_TRUE(enter("ID", "DOB_year", "1950", 0, 1));
   EXPECT_GT(a("spouse_line30100_line1"), 0);
   EXPECT_DOUBLE_EQ(a("spouse_nonPensionAmount"), 0);
   EXPECT_NEAR(a("nonPensionAmount"), 1000, kCent);  // this return's own age: 39

@@ -86,7 +86,7 @@ TEST_F(T4RSP, DeemedOnDeathAdviceAndTheSpousesSin) {
             "more information, refer to CRA Guide T4040, RRSPs and Other Registered Plans for "
             "Retirement.");
   copies("T4RSP", 2);
-  set("ID", "spouse_SIN", "130692544");
+  EXPECT_TRUE(enter("ID", "spouse_SIN", "130692544"));
   EXPECT_EQ(disp("box36", "T4RSP", 0), "130-692-544");
   EXPECT_EQ(disp("box36", "T4RSP", 1), "130-692-544");
 }
@@ -127,17 +127,17 @@ TEST_F(T90, OtherSlipsAndTheLinesTheUserAdds) {
   on("T4E", 0, "add_box1_amount", "700");
   on("T5007", 0, "box10", "1200");
   on("T5007", 0, "indian", "X");
-  set("T90", "line13_1", "100");
+  EXPECT_TRUE(enter("T90", "line13_1", "100"));
   EXPECT_NEAR(t90("line7"), 700, kCent);
   EXPECT_NEAR(t90("line13"), 1300, kCent);
-  set("T90", "line6", "800");
-  set("T90", "line11", "500");
+  EXPECT_TRUE(enter("T90", "line6", "800"));
+  EXPECT_TRUE(enter("T90", "line11", "500"));
   EXPECT_NEAR(t90("line14"), 2300, kCent);  // 700 + 800 - 500 + 1,300
-  set("T90", "line2", "1000");
-  set("T90", "line10", "-5000");
+  EXPECT_TRUE(enter("T90", "line2", "1000"));
+  EXPECT_TRUE(enter("T90", "line10", "-5000"));
   EXPECT_NEAR(t90("line14"), -1700, kCent);  // not limited at 0
   EXPECT_DOUBLE_EQ(t90("line10026"), 0);
-  set("T90", "line10019", "999");
+  EXPECT_TRUE(enter("T90", "line10019", "999"));
   EXPECT_NEAR(t90("line14"), -1700, kCent);
 }
 

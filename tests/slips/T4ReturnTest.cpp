@@ -56,7 +56,7 @@ TEST_F(T4Return, EverySlipReachesTheReturnsLines) {
 TEST_F(T4Return, ExemptingOneSlipTakesItOutOfTheOverpayment) {
   // Slip 1 exempt: earnings 30,000 and 1,500 withheld are left; 26,500
   // contributory; required 26,500 x 5.1 % = 1,351.50; overpaid 148.50.
-  set("T4", "CPP_exempt", "X", 0);
+  EXPECT_TRUE(enter("T4", "CPP_exempt", "X", 0));
   EXPECT_NEAR(s8("line50339"), 30000, kCent);
   EXPECT_NEAR(s8("line50340"), 1500, kCent);
   EXPECT_NEAR(t1("line44800"), 148.50, kCent);

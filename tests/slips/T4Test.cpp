@@ -133,7 +133,7 @@ TEST_F(T4, EmergencyVolunteerCodeJoinsIncomeOnlyWithTheClaim) {
   t4(0, "add_box1_amount", "1000");
   EXPECT_DOUBLE_EQ(slip("box87"), 1000);
   EXPECT_DOUBLE_EQ(slip("box14_1"), 30000);
-  set("T1", "line31220", "3000");
+  EXPECT_TRUE(enter("T1", "line31220", "3000"));
   EXPECT_DOUBLE_EQ(slip("box14_1"), 31000);
 }
 
@@ -229,7 +229,7 @@ TEST_F(T4, PpipPremiumsOfLine50270) {
   EXPECT_DOUBLE_EQ(slip("line50270"), 0);
   t4(0, "voting_shares", "X");
   EXPECT_DOUBLE_EQ(slip("line50270"), 0);  // no agreement yet
-  set("S13", "agreement", "X");
+  EXPECT_TRUE(enter("S13", "agreement", "X"));
   EXPECT_DOUBLE_EQ(slip("line50270"), 400);
   t4(0, "voting_shares", "");
   EXPECT_DOUBLE_EQ(slip("line50270"), 0);

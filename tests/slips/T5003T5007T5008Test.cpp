@@ -69,7 +69,7 @@ TEST_F(InvestmentSlips, BenefitPercentageIsAtLeastOne) {
 }
 
 TEST_F(InvestmentSlips, SecuritiesSlipIsARecordOnly) {
-  set("ID", "SIN", "046454286");
+  EXPECT_TRUE(enter("ID", "SIN", "046454286"));
   on("T5008", 1, "box20", "900");
   ASSERT_TRUE(enter("T5008", "box21", "-250", 1));
   EXPECT_NEAR(num("box21", "T5008", 1), -250, kCent);

@@ -111,10 +111,10 @@ TEST_F(T5004, AcquisitionDatesStayWithTheirShelter) {
   partnership(0, "A", "116", "-100");
   partnership(1, "B", "116", "-200");
   partnership(2, "C", "116", "-300");
-  set("T5004", "purchase_year1", "2015");
-  set("T5004", "purchase_month1", "3");
-  set("T5004", "purchase_year2", "2016");
-  set("T5004", "purchase_year3", "2017");
+  EXPECT_TRUE(enter("T5004", "purchase_year1", "2015"));
+  EXPECT_TRUE(enter("T5004", "purchase_month1", "3"));
+  EXPECT_TRUE(enter("T5004", "purchase_year2", "2016"));
+  EXPECT_TRUE(enter("T5004", "purchase_year3", "2017"));
   deleForm("T5013", 0);
   EXPECT_EQ(row("tax_shelter_id_number", 1), "B");
   EXPECT_EQ(row("purchase_year", 1), "2016");
@@ -128,9 +128,9 @@ TEST_F(T5004, AcquisitionDatesStayWithTheirShelter) {
 }
 
 TEST_F(T5004, InvestorNameAndNumber) {
-  set("ID", "first_name", "Ana");
-  set("ID", "last_name", "Roy");
-  set("ID", "SIN", "046454286");
+  EXPECT_TRUE(enter("ID", "first_name", "Ana"));
+  EXPECT_TRUE(enter("ID", "last_name", "Roy"));
+  EXPECT_TRUE(enter("ID", "SIN", "046454286"));
   use("T5004");
   EXPECT_EQ(disp("investor_name", "T5004"), "Ana Roy");
   EXPECT_EQ(disp("investor_id_number", "T5004"), "046-454-286");

@@ -82,7 +82,7 @@ TEST_F(T5013, EveryRowAndCodeRunOnEachCopyAndInEitherReturn) {
   engine().currTaxpayer = 1;
   deleForm("T5013", 0);
   engine().currTaxpayer = 0;
-  set("T5013", "add_box12_amount", "100", 0, 1);
+  EXPECT_TRUE(enter("T5013", "add_box12_amount", "100", 0, 1));
   EXPECT_NEAR(num("box225", "T5013", 0, 1), 80, kCent);  // 100 - 20
   EXPECT_NEAR(num("box206", "T5013", 0, 1), 30, kCent);
   EXPECT_NEAR(num("box225", "T5013", 1, 0), 50, kCent);
@@ -123,7 +123,7 @@ TEST_F(T5013, TextRowsJoinInTheirBoxInRowOrder) {
 
 // A text row coded like the SIN copy or an amount box writes nowhere.
 TEST_F(T5013, TextRowsNeverOverwriteTheSinOrAnAmountBox) {
-  set("ID", "SIN", "046454286");
+  EXPECT_TRUE(enter("ID", "SIN", "046454286"));
   row(1, "116", "5000");
   textRow(1, "006", "999999999");
   textRow(2, "116", "77");
@@ -324,7 +324,7 @@ TEST_F(T5013, IdentifiersPeriodAndNames) {
   EXPECT_TRUE(yes("IsBusinessAddress"));
   EXPECT_EQ(answer("accounting_method"), "1");
   EXPECT_TRUE(yes("IsAccountingMethod"));
-  set("ID", "SIN", "046454286");
+  EXPECT_TRUE(enter("ID", "SIN", "046454286"));
   EXPECT_EQ(answer("SIN"), "046454286");
 }
 

@@ -150,8 +150,8 @@ class BadFileTest : public StorageTest, public ::testing::WithParamInterface<Bad
   // Work in progress: a named file with an unsaved change.
   void SetUp() override {
     StorageTest::SetUp();
-    set("TOT", "line10100", "777");
-    set("ID", "first_name", "Kept");
+    EXPECT_TRUE(enter("TOT", "line10100", "777"));
+    EXPECT_TRUE(enter("ID", "first_name", "Kept"));
     thisWorkBook().changeFileName(path("work.X19"));
     thisWorkBook().taxFileSaved = true;
     thisWorkBook().saved = false;
@@ -270,7 +270,7 @@ TEST_F(StorageTest, AMessageQuotingANameFromTheFileStaysReadable) {
 // Only the program's document type counts: a default the file's own would
 // give (marking every field entered) is not taken.
 TEST_F(StorageTest, TheFilesOwnDocumentTypeAddsNoDefaults) {
-  set("TOT", "line10100", "5");
+  EXPECT_TRUE(enter("TOT", "line10100", "5"));
   const std::string text =
       file(oneReturn("<form name=\"TOT\"><formData><field name=\"line10100\">99</field></formData></form>"),
            "<!DOCTYPE file [<!ATTLIST field type CDATA \"0\">]>");

@@ -24,7 +24,7 @@ class Commands : public StorageTest {
   WorkBook& book() { return thisWorkBook(); }
   // A change made in the editor: the value, and the file marked unsaved.
   void change(const std::string& form, const std::string& field, const std::string& value, int ret = 0) {
-    set(form, field, value, 0, ret);
+    EXPECT_TRUE(enter(form, field, value, 0, ret));
     book().saved = false;
   }
 };
@@ -215,16 +215,16 @@ TEST_F(Commands, OpenReadsTheChosenFileAndRemembersItsFolder) {
 }
 
 TEST_F(Commands, OpenReplacesTheWorkInProgressWhole) {
-  set("TOT", "line10100", "10");
+  EXPECT_TRUE(enter("TOT", "line10100", "10"));
   ASSERT_TRUE(writeXML(path("small.X19")));
   // Other work: a couple with slips and a child copy.
   engine().taxpayerNumber = 2;
   engine().taxpayer(0).addForm("SLIP");
   engine().taxpayer(0).addForm("SLIP");
-  set("SLIP", "box14", "70", 1);
+  EXPECT_TRUE(enter("SLIP", "box14", "70", 1));
   addMotorChild(*engine().taxpayer(0).form("SLIP")->formDatas[1]);
-  set("TOT", "note", "other work");
-  set("TOT", "line10100", "5", 0, 1);
+  EXPECT_TRUE(enter("TOT", "note", "other work"));
+  EXPECT_TRUE(enter("TOT", "line10100", "5", 0, 1));
   book().saved = true;
 
   platform.openAnswers.push_back(path("small.X19"));
@@ -240,8 +240,8 @@ TEST_F(Commands, OpenReplacesTheWorkInProgressWhole) {
 
 TEST_F(Commands, TheReturnSelectorShowsTheNamesOfACouple) {
   engine().taxpayerNumber = 2;
-  set("ID", "first_name", "Ann", 0, 0);
-  set("ID", "last_name", "Lee", 0, 0);
+  EXPECT_TRUE(enter("ID", "first_name", "Ann", 0, 0));
+  EXPECT_TRUE(enter("ID", "last_name", "Lee", 0, 0));
   ASSERT_TRUE(writeXML(path("couple.X19")));
   restart();
   ASSERT_TRUE(loadXML(path("couple.X19")));

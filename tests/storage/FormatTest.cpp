@@ -85,10 +85,10 @@ TEST_F(Format, AReturnStartsWithItsThreeSectionsEvenWhenEmpty) {
 
 TEST_F(Format, ACopyKeepsItsNumberWhenAnEarlierOneIsEmpty) {
   for (int i = 0; i < 3; ++i) engine().taxpayer(0).addForm("SLIP");
-  set("SLIP", "box14", "1", 0);
-  set("SLIP", "percentage_internal", "100", 1);
-  set("SLIP", "percentage_internal", "", 1);  // copy 2 holds nothing... but an emptied default
-  set("SLIP", "box14", "3", 2);
+  EXPECT_TRUE(enter("SLIP", "box14", "1", 0));
+  EXPECT_TRUE(enter("SLIP", "percentage_internal", "100", 1));
+  EXPECT_TRUE(enter("SLIP", "percentage_internal", "", 1));  // copy 2 holds nothing... but an emptied default
+  EXPECT_TRUE(enter("SLIP", "box14", "3", 2));
   Written w;
   std::vector<std::string> indexes;
   for (xmlNode* d : Written::children(w.form(0, "SLIP"), "formData")) indexes.push_back(attr(d, "index"));
@@ -104,11 +104,11 @@ TEST_F(Format, ACopyKeepsItsNumberWhenAnEarlierOneIsEmpty) {
 }
 
 TEST_F(Format, FieldTypesTellTheReaderWhoseValueItIs) {
-  set("TOT", "line10100", "10");
-  set("TOT", "rate", "25");
-  set("TOT", "spouseNet", "5");  // entered: there is no spouse's return to read
+  EXPECT_TRUE(enter("TOT", "line10100", "10"));
+  EXPECT_TRUE(enter("TOT", "rate", "25"));
+  EXPECT_TRUE(enter("TOT", "spouseNet", "5"));  // entered: there is no spouse's return to read
   engine().taxpayer(0).addForm("SLIP");
-  set("SLIP", "box14", "3");
+  EXPECT_TRUE(enter("SLIP", "box14", "3"));
   {
     Written w;
     EXPECT_EQ(w.typeOf(0, "TOT", "line10100"), "0");
@@ -116,7 +116,7 @@ TEST_F(Format, FieldTypesTellTheReaderWhoseValueItIs) {
     EXPECT_EQ(w.typeOf(0, "TOT", "spouseNet"), "0");  // reads a spouse there is not
   }
   engine().taxpayerNumber = 2;
-  set("TOT", "line10100", "20", 0, 1);
+  EXPECT_TRUE(enter("TOT", "line10100", "20", 0, 1));
   Written w;
   EXPECT_EQ(w.typeOf(0, "TOT", "spouseNet"), "1");
   EXPECT_EQ(w.typeOf(0, "TOT", "slips"), "1");
@@ -237,8 +237,8 @@ TEST_F(Format, AnswersThatThisYearsFormsTakeAfreshAreEmptiedFirst) {
 TEST_F(Format, TheSnapshotOfACopyCarriesItsFiledValues) {
   engine().taxpayer(0).addForm("SLIP");
   FormData& copy = *engine().taxpayer(0).form("SLIP")->formDatas[0];
-  set("SLIP", "box14", "40");
-  set("SLIP", "payer", "Now");
+  EXPECT_TRUE(enter("SLIP", "box14", "40"));
+  EXPECT_TRUE(enter("SLIP", "payer", "Now"));
   copy.fields4ReFile = "payer=First|box14=10|payer=Filed=ignored|other=1";
   copy.spouseForm = &copy;
   const std::string snapshot = xmlByFormData(copy);

@@ -60,9 +60,9 @@ TEST_F(Limits, TheEntryChecksStopAtTheLimits) {
 
 TEST_F(Limits, TheLargestValueOfEveryLimitComesBack) {
   const std::string longest = "\xC3\xA9" + std::string(kMaxTextLength - 1, 'z');
-  set("TOT", "note", longest);
-  set("TOT", "line10100", "9999999999999.99");
-  set("TOT", "count", "9999999999999");
+  EXPECT_TRUE(enter("TOT", "note", longest));
+  EXPECT_TRUE(enter("TOT", "line10100", "9999999999999.99"));
+  EXPECT_TRUE(enter("TOT", "count", "9999999999999"));
   std::string answer(kMaxAgencyAnswerBytes - 3, 'r');
   answer += "]]>";
   engine().taxpayer(0).NetfileXML = answer;
@@ -71,7 +71,7 @@ TEST_F(Limits, TheLargestValueOfEveryLimitComesBack) {
   FormBase* dependants = t.form("S5A");
   t.addForm("S5A");  // in use
   while (dependants->formDatas.size() < kMaxCopiesPerForm) t.addForm("S5A");
-  set("S5A", "name", "Last", static_cast<int>(kMaxCopiesPerForm) - 1);
+  EXPECT_TRUE(enter("S5A", "name", "Last", static_cast<int>(kMaxCopiesPerForm) - 1));
   platform.clear();
   t.addForm("S5A");  // one copy more than a file keeps
   EXPECT_EQ(dependants->formDatas.size(), kMaxCopiesPerForm);
@@ -102,7 +102,7 @@ TEST_F(Limits, AValueTheReaderWouldRefuseStopsTheSave) {
   EXPECT_EQ(readFile(path("kept.X19")), "old");
 
   platform.clear();
-  set("SLIP", "box14", "40");
+  EXPECT_TRUE(enter("SLIP", "box14", "40"));
   engine().taxpayer(0).NetfileXML.assign(kMaxAgencyAnswerBytes + 1, 'a');
   EXPECT_FALSE(writeXML(path("kept.X19")));
   ASSERT_EQ(platform.alerts.size(), 1u);
@@ -122,7 +122,7 @@ TEST_F(Limits, WhatAKilledSaveLeftIsRemovedByTheNextSaveOrOpen) {
   leaveTemporary(".aB3xY9");
   writeFile(file + ".notes", "the user's own");
   writeFile(path("other.X19.Qw12Er"), "another file's");
-  set("TOT", "line10100", "10");
+  EXPECT_TRUE(enter("TOT", "line10100", "10"));
   ASSERT_TRUE(writeXML(file));
   EXPECT_EQ(filesIn(dir_), (std::vector<std::string>{"mine.X19", "mine.X19.notes", "other.X19.Qw12Er"}));
 
@@ -158,7 +158,7 @@ TEST_F(Limits, ASaveTheDiskDidNotConfirmSaysTheReturnWasWrittenAndKeepsItSaved) 
     errno = EIO;
     return -1;
   });
-  set("TOT", "line10100", "12");
+  EXPECT_TRUE(enter("TOT", "line10100", "12"));
   thisWorkBook().saved = false;
   const bool saved = writeXML(path("late.X19"));
   setFolderSyncForTesting(nullptr);
@@ -175,7 +175,7 @@ TEST_F(Limits, SavingThroughALinkReplacesTheFileItNamesAndKeepsTheLink) {
   fs::create_directory(path("real"));
   writeFile(path("real/target.X19"), "old");
   fs::create_symlink("real/target.X19", path("link.X19"));
-  set("TOT", "line10100", "7");
+  EXPECT_TRUE(enter("TOT", "line10100", "7"));
   ASSERT_TRUE(writeXML(path("link.X19")));
   EXPECT_TRUE(fs::is_symlink(path("link.X19")));
   EXPECT_NE(readFile(path("real/target.X19")).find("line10100"), std::string::npos);

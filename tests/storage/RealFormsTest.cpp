@@ -177,8 +177,8 @@ TEST_F(RealForms, AReturnOfSlipsAtTheCopyLimitIsSavedAndReopens) {
   {
     BatchMode batch;
     for (int k = 0; k < static_cast<int>(kMaxCopiesPerForm); ++k) {
-      set("T4", "box14", std::to_string(30000 + k), k);
-      set("T4", "box22", "4500", k);
+      EXPECT_TRUE(enter("T4", "box14", std::to_string(30000 + k), k));
+      EXPECT_TRUE(enter("T4", "box22", "4500", k));
     }
   }
   const double income = num("line10100", "T1");

@@ -45,18 +45,18 @@ TEST_F(T1Credits, DependantAmountsAddOverTheDependantCopies) {
   set("S5A", "chart2_line30499", "2", 1);
   EXPECT_DOUBLE_EQ(t1("line30499"), 3);
   EXPECT_DOUBLE_EQ(t1("line30500"), 3345);  // 3 x 2230 x 0.5
-  set("S5A", "chart2_amount30450", "1000", 0);
-  set("S5A", "chart2_amount30450", "2000", 1);
+  EXPECT_TRUE(enter("S5A", "chart2_amount30450", "1000", 0));
+  EXPECT_TRUE(enter("S5A", "chart2_amount30450", "2000", 1));
   EXPECT_DOUBLE_EQ(t1("line30450"), 3000);
-  set("S5A", "chart2_amount32400", "600", 0);
-  set("S5A", "chart2_amount32400", "400", 1);
+  EXPECT_TRUE(enter("S5A", "chart2_amount32400", "600", 0));
+  EXPECT_TRUE(enter("S5A", "chart2_amount32400", "400", 1));
   EXPECT_DOUBLE_EQ(t1("line32400"), 500);   // (600 + 400) x 0.5
-  set("S5A", "line51106", "700", 0);
-  set("S5A", "line51106", "900", 1);
+  EXPECT_TRUE(enter("S5A", "line51106", "700", 0));
+  EXPECT_TRUE(enter("S5A", "line51106", "900", 1));
   EXPECT_DOUBLE_EQ(t1("line30400_1"), 900);  // the largest
-  set("S5", "line30425_line5", "10");
-  set("S5A", "line30425_line5", "20", 0);
-  set("S5A", "line30425_line5", "30", 1);
+  EXPECT_TRUE(enter("S5", "line30425_line5", "10"));
+  EXPECT_TRUE(enter("S5A", "line30425_line5", "20", 0));
+  EXPECT_TRUE(enter("S5A", "line30425_line5", "30", 1));
   EXPECT_DOUBLE_EQ(t1("line30425"), 60);     // 10 + 20 + 30
 }
 
@@ -81,8 +81,8 @@ class EligibleDependant : public T1Credits, public ::testing::WithParamInterface
   void SetUp() override {
     T1Credits::SetUp();
     use("S5A", 2);
-    set("S5A", "chart2_amount30400", "12069", 0);
-    set("S5A", "chart2_amount30400", "5000", 1);
+    EXPECT_TRUE(enter("S5A", "chart2_amount30400", "12069", 0));
+    EXPECT_TRUE(enter("S5A", "chart2_amount30400", "5000", 1));
   }
 };
 
@@ -110,7 +110,7 @@ const Dependant kDependants[] = {
 };
 
 TEST_P(EligibleDependant, FollowsTheDecisionList) {
-  for (const Entry& e : GetParam().given) set(e.form, e.field, e.value, e.copy);
+  for (const Entry& e : GetParam().given) EXPECT_TRUE(enter(e.form, e.field, e.value, e.copy));
   EXPECT_DOUBLE_EQ(t1("line30400"), GetParam().line30400);
 }
 
@@ -168,14 +168,14 @@ TEST_P(ContributionLines, FollowTheSelectionTables) {
   const Contributions& c = GetParam();
   const bool qc = std::string(c.province) == "QC";
   province(c.province);
-  for (const auto& [line, value] : kS8Lines) set("S8", line, value);
-  for (const auto& [line, value] : kRC381Lines) set("RC381", line, value);
+  for (const auto& [line, value] : kS8Lines) EXPECT_TRUE(enter("S8", line, value));
+  for (const auto& [line, value] : kRC381Lines) EXPECT_TRUE(enter("RC381", line, value));
   set("S8", "RC381", c.rc381 ? "1" : "0");
-  set("T4", qc ? "box16" : "box17", fixedText(c.t4box, 2));
-  set("S8", qc ? "line50329" : "line50339", fixedText(c.s8Employment, 2));
+  EXPECT_TRUE(enter("T4", qc ? "box16" : "box17", fixedText(c.t4box, 2)));
+  EXPECT_TRUE(enter("S8", qc ? "line50329" : "line50339", fixedText(c.s8Employment, 2)));
   const char* testLine = c.rc381 ? (qc ? "part5_line32" : "part4_line33")
                                  : (qc ? "QCpart4_line22" : "part5_line23");
-  set(c.rc381 ? "RC381" : "S8", testLine, fixedText(c.testLine, 2));
+  EXPECT_TRUE(enter(c.rc381 ? "RC381" : "S8", testLine, fixedText(c.testLine, 2)));
   set("T1", "line13500", c.selfEmployed ? "10000" : "0");
   EXPECT_DOUBLE_EQ(t1("line30800"), c.line30800);
   EXPECT_DOUBLE_EQ(t1("line31000"), c.line31000);
@@ -185,34 +185,34 @@ INSTANTIATE_TEST_SUITE_P(Tables, ContributionLines, ::testing::ValuesIn(kContrib
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(T1Credits, ElectedEarningsCountAsSelfEmployment) {
-  set("S8", "part4_line10", "410");
+  EXPECT_TRUE(enter("S8", "part4_line10", "410"));
   EXPECT_DOUBLE_EQ(t1("line31000"), 0);
-  set("CPT20", "line12", "5000");
+  EXPECT_TRUE(enter("CPT20", "line12", "5000"));
   EXPECT_DOUBLE_EQ(t1("line31000"), 410);
 }
 
 // ---------------------------------------------- EI and PPIP premiums
 
 TEST_F(T1Credits, EmploymentInsurancePremiumsByProvince) {
-  set("T2204", "part2_line9", "500");
-  set("T2204", "part2_line12", "100");
-  set("T2204", "part2_line7", "300");
-  set("T2204", "part2_line10", "1000");
-  set("S10", "line22", "200");
-  set("S10", "line23", "150");
+  EXPECT_TRUE(enter("T2204", "part2_line9", "500"));
+  EXPECT_TRUE(enter("T2204", "part2_line12", "100"));
+  EXPECT_TRUE(enter("T2204", "part2_line7", "300"));
+  EXPECT_TRUE(enter("T2204", "part2_line10", "1000"));
+  EXPECT_TRUE(enter("S10", "line22", "200"));
+  EXPECT_TRUE(enter("S10", "line23", "150"));
   province("ON");
   EXPECT_DOUBLE_EQ(t1("line31200"), 300);  // min(500 - 100, 300, 1000)
-  set("T2204", "part2_line12", "700");
+  EXPECT_TRUE(enter("T2204", "part2_line12", "700"));
   EXPECT_DOUBLE_EQ(t1("line31200"), 0);    // min(max(0, 500 - 700), 300, 1000)
   province("QC");
   EXPECT_DOUBLE_EQ(t1("line31200"), 150);  // min(200, 150)
 }
 
 TEST_F(T1Credits, ParentalInsurancePremiumsStopAt40239AndCountForQuebecOnly) {
-  set("T4", "box55", "500");
-  set("S10", "line54388", "450");
-  set("S10", "line19", "100");
-  set("S10", "line12", "600");
+  EXPECT_TRUE(enter("T4", "box55", "500"));
+  EXPECT_TRUE(enter("S10", "line54388", "450"));
+  EXPECT_TRUE(enter("S10", "line19", "100"));
+  EXPECT_TRUE(enter("S10", "line12", "600"));
   province("ON");
   EXPECT_DOUBLE_EQ(t1("line31205"), 0);
   EXPECT_DOUBLE_EQ(t1("line31210"), 0);
@@ -232,9 +232,9 @@ TEST_F(T1Credits, SplitPensionReplacesTheWorksheetAmount) {
   use("T1032");
   set("T1", "line11500", "1500");
   ASSERT_DOUBLE_EQ(t1("line31400"), 1500);  // the worksheet's line A
-  set("T1032", "lineG", "4000");
+  set("T1032", "lineG", "4000");  // above line F, which this stand-in does not work out: refused
   EXPECT_DOUBLE_EQ(t1("line31400"), 0);     // line K, even when 0
-  set("T1032", "lineK", "2500");
+  EXPECT_TRUE(enter("T1032", "lineK", "2500"));
   EXPECT_DOUBLE_EQ(t1("line31400"), 2000);  // min(2500, 2000)
 }
 
@@ -242,22 +242,22 @@ TEST_F(T1Credits, TheReceivingSpouseTakesLineNOfTheOthersForm) {
   engine().taxpayerNumber = 2;
   use("T1032", 1, 1);
   set("T1", "line11500", "1800");
-  set("T1032", "lineN", "1500", 0, 1);
-  set("T1032", "lineG", "3000", 0, 1);
+  EXPECT_TRUE(enter("T1032", "lineN", "1500", 0, 1));
+  set("T1032", "lineG", "3000", 0, 1);  // above line F, which this stand-in does not work out: refused
   EXPECT_DOUBLE_EQ(t1("spouse_lineG_T1032"), 3000);
   EXPECT_DOUBLE_EQ(t1("spouse_lineN_T1032"), 1500);
   EXPECT_DOUBLE_EQ(t1("line31400"), 1500);  // the spouse's line N, not 1800
 }
 
 TEST_F(T1Credits, DisabilityAmountOnlyWhenClaimed) {
-  set("ID", "DOB_year", "2005");
-  set("T1WS", "line31600_line2", "3000");
+  EXPECT_TRUE(enter("ID", "DOB_year", "2005"));
+  EXPECT_TRUE(enter("T1WS", "line31600_line2", "3000"));
   EXPECT_DOUBLE_EQ(ws("line31600_line5"), 0);  // the box decides the supplement too
   EXPECT_DOUBLE_EQ(t1("line31600"), 0);
-  set("T1", "claim31600", "X");
+  EXPECT_TRUE(enter("T1", "claim31600", "X"));
   EXPECT_DOUBLE_EQ(ws("line31600_line5"), 4784);  // 4909 - (3000 - 2875)
   EXPECT_DOUBLE_EQ(t1("line31600"), 13200);        // 4784 + 8416
-  set("T1", "claim31600", "");
+  EXPECT_TRUE(enter("T1", "claim31600", ""));
   EXPECT_DOUBLE_EQ(t1("line31600"), 0);
 }
 
@@ -265,7 +265,7 @@ TEST_F(T1Credits, DisabilityAmountOnlyWhenClaimed) {
 
 TEST_F(T1Credits, AmountsFromTheSpouseNeedAUnion) {
   use("S2", 1);
-  set("S2", "line10", "3000");
+  EXPECT_TRUE(enter("S2", "line10", "3000"));
   EXPECT_DOUBLE_EQ(t1("line32600"), 0);
   set("APPENDIX", "line57730", "2");
   EXPECT_DOUBLE_EQ(t1("line32600"), 0);
@@ -273,15 +273,15 @@ TEST_F(T1Credits, AmountsFromTheSpouseNeedAUnion) {
   EXPECT_DOUBLE_EQ(t1("line32600"), 3000);
   EXPECT_DOUBLE_EQ(t1("line33500"), 15069);  // 12069 + 3000
   set("APPENDIX", "line57730", "0");
-  set("ID", "common_law", "X");
+  EXPECT_TRUE(enter("ID", "common_law", "X"));
   EXPECT_DOUBLE_EQ(t1("line32600"), 3000);
 }
 
 TEST_F(T1Credits, ClaimOfTheSpouseAmountIsCopiedFromTheOtherReturn) {
   engine().taxpayerNumber = 2;
-  set("T1", "claim30300", "X", 0, 1);
+  EXPECT_TRUE(enter("T1", "claim30300", "X", 0, 1));
   EXPECT_EQ(disp("spouse_claim30300", "T1"), "X");
-  set("T1", "claim30300", "", 0, 1);
+  EXPECT_TRUE(enter("T1", "claim30300", "", 0, 1));
   EXPECT_EQ(disp("spouse_claim30300", "T1"), "");
 }
 
@@ -298,33 +298,33 @@ class MedicalExpenses : public T1Credits {
 };
 
 TEST_F(MedicalExpenses, TotalOfTheCopiesPlusAndMinusTheTransfers) {
-  set("MEDICAL", "total", "2000", 0);
-  set("MEDICAL", "total", "1000", 1);
+  EXPECT_TRUE(enter("MEDICAL", "total", "2000", 0));
+  EXPECT_TRUE(enter("MEDICAL", "total", "1000", 1));
   EXPECT_DOUBLE_EQ(t1("line33099"), 3000);
   EXPECT_DOUBLE_EQ(t1("line33099_2"), 2400);  // 3000 - 600
-  set("APPENDIX", "medicalFromSpouse", "500");
-  set("APPENDIX", "medicalToSpouse", "1200");
+  EXPECT_TRUE(enter("APPENDIX", "medicalFromSpouse", "500"));
+  EXPECT_TRUE(enter("APPENDIX", "medicalToSpouse", "1200"));
   EXPECT_DOUBLE_EQ(t1("line33099"), 2300);    // 3000 + 500 - min(3000, 1200)
   EXPECT_DOUBLE_EQ(t1("line33200"), 1700);    // 2300 - 600
   EXPECT_DOUBLE_EQ(t1("line33500"), 13769);   // 12069 + 1700
 }
 
 TEST_F(MedicalExpenses, ATransferAboveTheExpensesIsLoweredToThem) {
-  set("MEDICAL", "total", "3000", 0);
-  set("APPENDIX", "medicalToSpouse", "2000");
+  EXPECT_TRUE(enter("MEDICAL", "total", "3000", 0));
+  EXPECT_TRUE(enter("APPENDIX", "medicalToSpouse", "2000"));
   ASSERT_DOUBLE_EQ(t1("line33099"), 1000);  // 3000 - 2000
-  set("MEDICAL", "total", "1500", 0);
+  EXPECT_TRUE(enter("MEDICAL", "total", "1500", 0));
   EXPECT_DOUBLE_EQ(toSpouse(), 1500);       // lowered to the new total
   EXPECT_DOUBLE_EQ(t1("line33099"), 0);     // 1500 - min(1500, 1500)
-  set("MEDICAL", "total", "2500", 0);
+  EXPECT_TRUE(enter("MEDICAL", "total", "2500", 0));
   EXPECT_DOUBLE_EQ(toSpouse(), 2000);       // the entry comes back
   EXPECT_DOUBLE_EQ(t1("line33099"), 500);   // 2500 - 2000
   set("MEDICAL", "total", "-100", 0);
   EXPECT_DOUBLE_EQ(toSpouse(), 0);          // held at zero, never negative
-  set("MEDICAL", "total", "2500", 0);
+  EXPECT_TRUE(enter("MEDICAL", "total", "2500", 0));
   EXPECT_DOUBLE_EQ(toSpouse(), 2000);
   // A transfer entered above the expenses is lowered at once.
-  set("APPENDIX", "medicalToSpouse", "4000");
+  set("APPENDIX", "medicalToSpouse", "4000");  // above the expenses: refused as entered
   EXPECT_DOUBLE_EQ(toSpouse(), 2500);
   EXPECT_DOUBLE_EQ(t1("line33099"), 0);
 }
@@ -332,23 +332,23 @@ TEST_F(MedicalExpenses, ATransferAboveTheExpensesIsLoweredToThem) {
 TEST_F(MedicalExpenses, TheTransferLoweredIsThatOfTheReturnCalculated) {
   engine().taxpayerNumber = 2;
   use("MEDICAL", 1, 1);
-  set("MEDICAL", "total", "3000", 0, 0);
-  set("MEDICAL", "total", "3000", 0, 1);
-  set("APPENDIX", "medicalToSpouse", "2000", 0, 0);
-  set("APPENDIX", "medicalToSpouse", "2000", 0, 1);
+  EXPECT_TRUE(enter("MEDICAL", "total", "3000", 0, 0));
+  EXPECT_TRUE(enter("MEDICAL", "total", "3000", 0, 1));
+  EXPECT_TRUE(enter("APPENDIX", "medicalToSpouse", "2000", 0, 0));
+  EXPECT_TRUE(enter("APPENDIX", "medicalToSpouse", "2000", 0, 1));
   engine().currTaxpayer = 1;  // the spouse's return is shown
-  set("MEDICAL", "total", "800", 0, 0);
+  EXPECT_TRUE(enter("MEDICAL", "total", "800", 0, 0));
   engine().currTaxpayer = 0;
   EXPECT_DOUBLE_EQ(num("medicalToSpouse", "APPENDIX", 0, 0), 800);
   EXPECT_DOUBLE_EQ(num("medicalToSpouse", "APPENDIX", 0, 1), 2000);
 }
 
 TEST_F(MedicalExpenses, TheTransferKeepsItsValueWhileAFileIsLoaded) {
-  set("MEDICAL", "total", "3000", 0);
-  set("APPENDIX", "medicalToSpouse", "2000");
+  EXPECT_TRUE(enter("MEDICAL", "total", "3000", 0));
+  EXPECT_TRUE(enter("APPENDIX", "medicalToSpouse", "2000"));
   {
     BatchMode batch;
-    set("MEDICAL", "total", "500", 0);
+    EXPECT_TRUE(enter("MEDICAL", "total", "500", 0));
   }
   EXPECT_DOUBLE_EQ(toSpouse(), 2000);
   EXPECT_DOUBLE_EQ(t1("line33099"), 0);  // 500 - min(500, 2000)
@@ -361,7 +361,7 @@ TEST_F(MedicalExpenses, ThresholdIsThreePercentOfNetIncomeAtMost2352) {
   EXPECT_DOUBLE_EQ(t1("line33099_1"), 2352);  // 78400 x 3%
   set("T1", "line23600", "100000");
   EXPECT_DOUBLE_EQ(t1("line33099_1"), 2352);
-  set("MEDICAL", "total", "2000", 0);
+  EXPECT_TRUE(enter("MEDICAL", "total", "2000", 0));
   EXPECT_DOUBLE_EQ(t1("line33099_2"), 0);     // max(0, 2000 - 2352)
 }
 
@@ -369,13 +369,13 @@ TEST_F(MedicalExpenses, ThresholdIsThreePercentOfNetIncomeAtMost2352) {
 
 TEST_F(T1Credits, OtherFormsAmountsReachTheTotal) {
   use("S11", 1);
-  set("S11", "line11", "1000");
-  set("S13", "line9", "200");
-  set("RC269", "line51200", "300");
-  set("T1", "line31900", "400");
-  set("T1", "line31270", "500");
+  EXPECT_TRUE(enter("S11", "line11", "1000"));
+  EXPECT_TRUE(enter("S13", "line9", "200"));
+  EXPECT_TRUE(enter("RC269", "line51200", "300"));
+  EXPECT_TRUE(enter("T1", "line31900", "400"));
+  EXPECT_TRUE(enter("T1", "line31270", "500"));
   use("S9", 1);
-  set("S9", "line32", "75");
+  EXPECT_TRUE(enter("S9", "line32", "75"));
   EXPECT_DOUBLE_EQ(t1("line32300"), 1000);
   EXPECT_DOUBLE_EQ(t1("line31217"), 200);
   // 12069 + 1000 + 200 + 300 + 400 + 500
@@ -386,13 +386,13 @@ TEST_F(T1Credits, OtherFormsAmountsReachTheTotal) {
 
 TEST_F(T1Credits, QuebecResidentsUseTheirOwnRate) {
   province("ON");
-  set("T1", "line31", "20");
+  EXPECT_TRUE(enter("T1", "line31", "20"));
   EXPECT_DOUBLE_EQ(t1("line33800"), 2413.8);    // 12069 x 20%
   province("QC");
   EXPECT_DOUBLE_EQ(t1("line33800"), 1810.35);   // 12069 x 15% on line34_QC
-  set("T1", "line31", "25");
+  EXPECT_TRUE(enter("T1", "line31", "25"));
   EXPECT_DOUBLE_EQ(t1("line33800"), 1810.35);   // line 31 has no effect
-  set("T1", "line34_QC", "10");
+  EXPECT_TRUE(enter("T1", "line34_QC", "10"));
   EXPECT_DOUBLE_EQ(t1("line33800"), 1206.9);    // 12069 x 10%
 }
 

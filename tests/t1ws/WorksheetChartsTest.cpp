@@ -15,23 +15,23 @@ class WorksheetCharts : public WorksheetTest {};
 
 TEST_F(WorksheetCharts, DividendsAddSlipsOverEveryCopyAndTheEnteredLines) {
   use("T4PS", 2);
-  set("T4PS", "box25", "100", 0);
-  set("T4PS", "box25", "50", 1);
-  set("T4PS", "box31", "200", 1);
+  EXPECT_TRUE(enter("T4PS", "box25", "100", 0));
+  EXPECT_TRUE(enter("T4PS", "box25", "50", 1));
+  EXPECT_TRUE(enter("T4PS", "box31", "200", 1));
   set("T5013", "box130", "25");
   set("T5013", "box133", "300");
   EXPECT_DOUBLE_EQ(ws("dividend1"), 175);  // 100 + 50 + 25
   EXPECT_DOUBLE_EQ(ws("dividend5"), 500);  // 200 + 300
-  set("T1WS", "dividend2", "10");
-  set("T1WS", "dividend3", "5");
-  set("T1WS", "dividend6", "1");
+  EXPECT_TRUE(enter("T1WS", "dividend2", "10"));
+  EXPECT_TRUE(enter("T1WS", "dividend3", "5"));
+  EXPECT_TRUE(enter("T1WS", "dividend6", "1"));
   EXPECT_DOUBLE_EQ(ws("line12010"), 190);  // 175 + 10 + 5
   EXPECT_DOUBLE_EQ(ws("line12000"), 691);  // 190 + 500 + 1
 }
 
 TEST_F(WorksheetCharts, WithoutSlipsOnlyTheEnteredAmountsCount) {
-  set("T1WS", "dividend2", "40");
-  set("T1WS", "dividend3", "2");
+  EXPECT_TRUE(enter("T1WS", "dividend2", "40"));
+  EXPECT_TRUE(enter("T1WS", "dividend3", "2"));
   EXPECT_DOUBLE_EQ(ws("dividend1"), 0);
   EXPECT_DOUBLE_EQ(ws("dividend5"), 0);
   EXPECT_DOUBLE_EQ(ws("interest1"), 0);
@@ -43,23 +43,23 @@ TEST_F(WorksheetCharts, InterestAndCarryingCharges) {
   use("T2209", 2);
   set("T5013", "box128", "40");
   set("T5013", "box146", "60");
-  set("T2209", "foreign_investment_income_not_from_slips", "25", 0);
-  set("T2209", "foreign_investment_income_not_from_slips", "25", 1);
-  set("T1WS", "interest2", "20");
-  set("T1WS", "interest10", "30");
+  EXPECT_TRUE(enter("T2209", "foreign_investment_income_not_from_slips", "25", 0));
+  EXPECT_TRUE(enter("T2209", "foreign_investment_income_not_from_slips", "25", 1));
+  EXPECT_TRUE(enter("T1WS", "interest2", "20"));
+  EXPECT_TRUE(enter("T1WS", "interest10", "30"));
   EXPECT_DOUBLE_EQ(ws("interest1"), 100);        // 40 + 60
   EXPECT_DOUBLE_EQ(ws("foreign_interest"), 50);  // 25 + 25
   EXPECT_DOUBLE_EQ(ws("line12100"), 200);        // 100 + 20 + 30 + 50
 
   set("T5013", "box145", "10");
   set("T5013", "box210", "20");
-  set("T5003", "box10", "30");
+  EXPECT_TRUE(enter("T5003", "box10", "30"));
   EXPECT_DOUBLE_EQ(ws("carrying_charge1"), 60);  // 10 + 20 + 30
-  set("T1WS", "carrying_charge11", "1");
-  set("T1WS", "carrying_charge12", "2");
-  set("T1WS", "carrying_charge2", "3");
-  set("T1WS", "interest_expenses", "4");
-  set("T1WS", "other_expenses", "5");
+  EXPECT_TRUE(enter("T1WS", "carrying_charge11", "1"));
+  EXPECT_TRUE(enter("T1WS", "carrying_charge12", "2"));
+  EXPECT_TRUE(enter("T1WS", "carrying_charge2", "3"));
+  EXPECT_TRUE(enter("T1WS", "interest_expenses", "4"));
+  EXPECT_TRUE(enter("T1WS", "other_expenses", "5"));
   EXPECT_DOUBLE_EQ(ws("line22100"), 75);  // 60 + 1 + 2 + 3 + 4 + 5
 }
 
@@ -98,8 +98,8 @@ class RepaymentChart : public WorksheetTest, public ::testing::WithParamInterfac
 TEST_P(RepaymentChart, LimitsTheOldAgeSecurityAndAddsTheEmploymentInsurance) {
   const Repayment& r = GetParam();
   set("T1", "line11300", fixedText(r.oas, 2));
-  set("T4A(OAS)", "box20", fixedText(r.oasRecovered, 2));
-  set("APPENDIX", "line23200_11", fixedText(r.appendixRecovered, 2));
+  EXPECT_TRUE(enter("T4A(OAS)", "box20", fixedText(r.oasRecovered, 2)));
+  EXPECT_TRUE(enter("APPENDIX", "line23200_11", fixedText(r.appendixRecovered, 2)));
   set("T4E", "repay_eng_line4", fixedText(r.ei, 2));
   set("T1", "line12500", fixedText(r.rdsp, 2));
   set("T1", "line21300", fixedText(r.uccbRepaid, 2));
@@ -129,7 +129,7 @@ TEST_F(WorksheetCharts, IncomeBelowTheCapitalGainsAmountStaysNegativeOnLine6Only
 // ---------------------------------------------- age amount
 
 TEST_F(WorksheetCharts, AgeAmountIsProratedWithItsThreshold) {
-  set("ID", "DOB_year", "1950");
+  EXPECT_TRUE(enter("ID", "DOB_year", "1950"));
   set("ID", "rate", "0.5");
   EXPECT_DOUBLE_EQ(ws("line30100_line1"), 3747);   // 7494 x 0.5
   EXPECT_DOUBLE_EQ(ws("line30100_line3"), 18895);  // 37790 x 0.5
@@ -143,7 +143,7 @@ TEST_F(WorksheetCharts, AgeAmountIsProratedWithItsThreshold) {
 }
 
 TEST_F(WorksheetCharts, AgeAmountNetIncomeLeavesOutTheCapitalGainsAmount) {
-  set("ID", "DOB_year", "1940");
+  EXPECT_TRUE(enter("ID", "DOB_year", "1940"));
   set("T1", "line23600_TOSI", "50000");
   set("S3", "line52300", "2210");
   EXPECT_DOUBLE_EQ(ws("line30100_line2"), 47790);  // 50000 - 2210
@@ -153,17 +153,17 @@ TEST_F(WorksheetCharts, AgeAmountNetIncomeLeavesOutTheCapitalGainsAmount) {
 // ---------------------------------------------- home accessibility
 
 TEST_F(WorksheetCharts, HomeAccessibilityExpensesStopAtTenThousand) {
-  set("T1WS", "amount1", "7000");
-  set("T1WS", "amount16", "5000");
-  set("T1WS", "line3", "2500");
+  EXPECT_TRUE(enter("T1WS", "amount1", "7000"));
+  EXPECT_TRUE(enter("T1WS", "amount16", "5000"));
+  EXPECT_TRUE(enter("T1WS", "line3", "2500"));
   EXPECT_DOUBLE_EQ(ws("line1"), 12000);  // 7000 + 5000
   EXPECT_DOUBLE_EQ(ws("line2"), 10000);  // at most 10000
   EXPECT_DOUBLE_EQ(ws("line4"), 7500);   // 10000 - 2500
   EXPECT_DOUBLE_EQ(t1("line31285"), 7500);
 
-  set("T1WS", "amount16", "3000");
+  EXPECT_TRUE(enter("T1WS", "amount16", "3000"));
   EXPECT_DOUBLE_EQ(ws("line2"), 10000);  // exactly 10000
-  set("T1WS", "line3", "12000");
+  EXPECT_TRUE(enter("T1WS", "line3", "12000"));
   EXPECT_DOUBLE_EQ(ws("line4"), 0);      // 10000 - 12000, never negative
   EXPECT_DOUBLE_EQ(t1("line31285"), 0);
 }
@@ -173,11 +173,11 @@ TEST_F(WorksheetCharts, HomeAccessibilityExpensesStopAtTenThousand) {
 TEST_F(WorksheetCharts, PensionIncomeLessTheAmountsThatDoNotQualify) {
   use("T4RSP", 2);
   set("T4A", "SPP_pension", "1000");
-  set("APPENDIX", "line11500_1", "1000");
-  set("APPENDIX", "line11500_1_1", "400");
-  set("APPENDIX", "line25600_0", "100");
+  EXPECT_TRUE(enter("APPENDIX", "line11500_1", "1000"));
+  EXPECT_TRUE(enter("APPENDIX", "line11500_1_1", "400"));
+  EXPECT_TRUE(enter("APPENDIX", "line25600_0", "100"));
   set("T1", "line11500", "10000");  // after the APPENDIX parts, which add into it
-  set("T1WS", "line31400_line3", "50");
+  EXPECT_TRUE(enter("T1WS", "line31400_line3", "50"));
   set("T4RSP", "pensionAmount", "1500", 0);
   set("T4RSP", "pensionAmount1", "500", 1);
   set("T1", "line11500_under65", "800");
@@ -278,12 +278,12 @@ TEST_F(WorksheetCharts, MedicalSupplementFromTheReturnsOwnMedicalExpenses) {
 TEST_F(WorksheetCharts, MedicalSupplementCountsTheFamilyIncome) {
   // The spouse's side, as the identification form and the appendix carry it.
   set("ID", "spouse_net_income_TOSI", "5000");
-  set("APPENDIX", "line52300", "1000");
-  set("APPENDIX", "line55370", "400");
-  set("ID", "spouse_UCCB_repayment", "50");
+  EXPECT_TRUE(enter("APPENDIX", "line52300", "1000"));
+  EXPECT_TRUE(enter("APPENDIX", "line55370", "400"));
+  EXPECT_TRUE(enter("ID", "spouse_UCCB_repayment", "50"));
   set("ID", "adjusted_spouse_UCCB", "100");  // after the repayment it is derived from
-  set("APPENDIX", "line55380", "70");
-  set("APPENDIX", "line23200_23", "80");
+  EXPECT_TRUE(enter("APPENDIX", "line55380", "70"));
+  EXPECT_TRUE(enter("APPENDIX", "line23200_23", "80"));
   // This return's lines; the net income amounts last, as the income lines
   // above would recalculate them.
   set("T1", "line12500", "500");

@@ -92,21 +92,21 @@ TEST_F(WorksheetForm, AcceptsEveryEntryAndIsNotPrintedAsACopy) {
 }
 
 TEST_F(WorksheetForm, AnEnteredZeroInTheT691CarryingChargesStaysShownAndPropagates) {
-  set("T1WS", "carrying_charge2", "100");
+  EXPECT_TRUE(enter("T1WS", "carrying_charge2", "100"));
   ASSERT_DOUBLE_EQ(ws("line22100"), 100);
   // Spoil the total behind the chart's back: only a propagation repairs it.
   findField("line22100", "T1WS", std::string("0"), std::string("0"))->setFieldValue("7");
-  set("T1WS", "carrying_charge11", "0");
+  EXPECT_TRUE(enter("T1WS", "carrying_charge11", "0"));
   EXPECT_EQ(disp("carrying_charge11", "T1WS"), "0.00");
   EXPECT_DOUBLE_EQ(ws("line22100"), 100);  // 0 + 0 + 0 + 100 + 0 + 0
 
   findField("line22100", "T1WS", std::string("0"), std::string("0"))->setFieldValue("7");
-  set("T1WS", "carrying_charge12", "0");
+  EXPECT_TRUE(enter("T1WS", "carrying_charge12", "0"));
   EXPECT_EQ(disp("carrying_charge12", "T1WS"), "0.00");
   EXPECT_DOUBLE_EQ(ws("line22100"), 100);
 
   // Other lines blank an entered zero as usual.
-  set("T1WS", "interest_expenses", "0");
+  EXPECT_TRUE(enter("T1WS", "interest_expenses", "0"));
   EXPECT_EQ(disp("interest_expenses", "T1WS"), "");
 }
 
