@@ -64,12 +64,12 @@ TEST_F(AB428, TaxOnTaxableIncomeByBracket) {
 // The column follows an edited threshold: the income is never in a column
 // whose floor is above it, nor taxed below the floor it is above.
 TEST_F(AB428, AnEditedThresholdChoosesTheColumnItsExcessUses) {
-  set("AB428", "col2_line2", "100000");
+  EXPECT_TRUE(enter("AB428", "col2_line2", "100000"));
   set("T1", "line26000", "120000");
   EXPECT_DOUBLE_EQ(ab("col1_line1"), 0);
   EXPECT_DOUBLE_EQ(ab("col2_line3"), 20000);
   EXPECT_DOUBLE_EQ(ab("line46"), 15522);  // 13122 + 20000 × 12 %
-  set("AB428", "col2_line2", "131220");
+  EXPECT_TRUE(enter("AB428", "col2_line2", "131220"));
   EXPECT_DOUBLE_EQ(ab("line46"), 12000);  // back in column 1
 }
 
@@ -100,16 +100,16 @@ TEST_F(AB428, SpouseAmount) {
       {"5000", false, 14369, 0},
   };
   for (const auto& c : cases) {
-    set("T1", "claim30300", c.claimed ? "X" : "");
-    set("ID", "spouse_net_income", c.income);
-    set("ID", "spouse_net_income", c.income);
+    EXPECT_TRUE(enter("T1", "claim30300", c.claimed ? "X" : ""));
+    EXPECT_TRUE(enter("ID", "spouse_net_income", c.income));
+    EXPECT_TRUE(enter("ID", "spouse_net_income", c.income));
     EXPECT_DOUBLE_EQ(ab("line58120_3"), c.line58120_3) << c.income;
     EXPECT_DOUBLE_EQ(ab("line58120"), c.line58120) << c.income;
   }
   // A part-year resident's spouse's income is the one of the appendix.
-  set("T1", "claim30300", "X");
+  EXPECT_TRUE(enter("T1", "claim30300", "X"));
   partYearRate("0.5");
-  set("APPENDIX", "line52630", "2000");
+  EXPECT_TRUE(enter("APPENDIX", "line52630", "2000"));
   EXPECT_DOUBLE_EQ(ab("line58120_2"), 2000);
   EXPECT_DOUBLE_EQ(ab("line58120"), 7684.5);  // 9684.5 − 2000
 }
@@ -120,7 +120,7 @@ TEST_F(AB428, EligibleDependantFromTheMarkedS5AClaim) {
   set("S5A", "line30400_line1", "12069");
   set("S5A", "chart2_net_income_2", "4000");
   EXPECT_DOUBLE_EQ(ab("line58160"), 0);  // no claim marked
-  set("S5A", "chart2_claim30400", "X");
+  EXPECT_TRUE(enter("S5A", "chart2_claim30400", "X"));
   EXPECT_DOUBLE_EQ(ab("line58160_1"), 19369);
   EXPECT_DOUBLE_EQ(ab("line58160_2"), 4000);
   EXPECT_DOUBLE_EQ(ab("line58160"), 15369);
@@ -128,7 +128,7 @@ TEST_F(AB428, EligibleDependantFromTheMarkedS5AClaim) {
   copies("S5A", 2);
   set("S5A", "chart2_net_income_2", "6000", 1);
   EXPECT_DOUBLE_EQ(ab("line58160_2"), 6000);
-  set("S5A", "chart2_claim30400", "");
+  EXPECT_TRUE(enter("S5A", "chart2_claim30400", ""));
   EXPECT_DOUBLE_EQ(ab("line58160_2"), 0);
   EXPECT_DOUBLE_EQ(ab("line58160"), 0);
 }
@@ -160,14 +160,14 @@ TEST_F(AB428, CreditLinesLimitsAndTheProvinceGate) {
 
 TEST_F(AB428, DisabilityAmountWithTheSupplement) {
   set("T1WS", "line31600_line1", "8416");
-  set("T1WS", "line31600_line2", "0");
+  EXPECT_TRUE(enter("T1WS", "line31600_line2", "0"));
   EXPECT_DOUBLE_EQ(ws("line58440_line5"), 11212);
   EXPECT_DOUBLE_EQ(ab("line58440"), 0);  // no federal disability amount
   set("T1", "line31600", "8416");
   EXPECT_DOUBLE_EQ(ab("line58440"), 26152);   // 14940 + 11212
-  set("T1WS", "line31600_line2", "4057");     // 1,000 of care over 3,057
+  EXPECT_TRUE(enter("T1WS", "line31600_line2", "4057"));     // 1,000 of care over 3,057
   EXPECT_DOUBLE_EQ(ab("line58440"), 25152);
-  set("T1WS", "line31600_line2", "14269");
+  EXPECT_TRUE(enter("T1WS", "line31600_line2", "14269"));
   EXPECT_DOUBLE_EQ(ab("line58440"), 14940);
 }
 
@@ -212,10 +212,10 @@ TEST_F(AB428, PoliticalContributionCredit) {
   } cases[] = {{"0", 0}, {"200", 150}, {"1100", 600}, {"2300", 999.96}, {"2300.01", 1000}, {"5000", 1000}};
   set("T1", "line26000", "100000");
   for (const auto& c : cases) {
-    set("AB428", "line60030", c.given);
+    EXPECT_TRUE(enter("AB428", "line60030", c.given));
     EXPECT_DOUBLE_EQ(ab("line60"), c.line60) << c.given;
   }
-  set("AB428", "line60030", "2300.01");
+  EXPECT_TRUE(enter("AB428", "line60030", "2300.01"));
   for (int k = 1; k <= 3; ++k)
     EXPECT_DOUBLE_EQ(ws("line60_chart1_col" + std::to_string(k) + "_line7"), 0);
 }
@@ -236,7 +236,7 @@ TEST_F(AB428, TaxDownToLine61AndTheAlbertaCredit) {
   EXPECT_DOUBLE_EQ(ab("line56"), 3303.1);
   set("T2036", "amountCountry0", "300");
   EXPECT_DOUBLE_EQ(ab("line58"), 3003.1);
-  set("AB428", "line60030", "200");
+  EXPECT_TRUE(enter("AB428", "line60030", "200"));
   EXPECT_DOUBLE_EQ(ab("line61"), 2853.1);
   // Credits larger than the tax leave none, never a negative tax.
   set("T1", "line26000", "10000");
@@ -244,8 +244,8 @@ TEST_F(AB428, TaxDownToLine61AndTheAlbertaCredit) {
   EXPECT_DOUBLE_EQ(ab("line56"), 210);     // the additional tax alone
   EXPECT_DOUBLE_EQ(ab("line58"), 0);       // less the foreign tax credit
   EXPECT_DOUBLE_EQ(ab("line61"), 0);
-  set("AB428", "line60070", "50000");
-  set("AB428", "line63", "20000");
+  EXPECT_TRUE(enter("AB428", "line60070", "50000"));
+  EXPECT_TRUE(enter("AB428", "line63", "20000"));
   EXPECT_DOUBLE_EQ(ab("line64"), 60000);
 }
 
@@ -271,13 +271,13 @@ TEST_F(AB428, TuitionClaimTransferAndCarryForward) {
   EXPECT_DOUBLE_EQ(s11("line21"), 7024);
   // Part-time months count as full-time for a marked student: 12 × 753.
   set("S11", "line32010", "4");
-  set("S11", "line32005", "X");
+  EXPECT_TRUE(enter("S11", "line32005", "X"));
   EXPECT_DOUBLE_EQ(s11("line59160"), 0);
   EXPECT_DOUBLE_EQ(s11("line59180"), 9036);
 }
 
 TEST_F(AB428, EarlierYearsAmountsAreClaimedFirst) {
-  set("CARRY", "provincialTuition1", "4000");
+  EXPECT_TRUE(enter("CARRY", "provincialTuition1", "4000"));
   set("S11", "line32000", "6000");
   set("T1", "line26000", "22369");
   EXPECT_DOUBLE_EQ(s11("line10"), 3000);
@@ -290,7 +290,7 @@ TEST_F(AB428, EarlierYearsAmountsAreClaimedFirst) {
 TEST_F(AB428, ALowestRateOfZeroGivesNoIncomeMeasure) {
   set("T1", "line26000", "150000");
   EXPECT_DOUBLE_EQ(s11("line7"), 153756);  // (13122 + 18780 × 12 %) / 10 %
-  set("AB428", "col1_line4", "0");
+  EXPECT_TRUE(enter("AB428", "col1_line4", "0"));
   EXPECT_TRUE(std::isfinite(s11("line7")));
   EXPECT_DOUBLE_EQ(s11("line7"), 0);
 }
@@ -298,18 +298,21 @@ TEST_F(AB428, ALowestRateOfZeroGivesNoIncomeMeasure) {
 // ----------------------------------------------------------- schedule 2
 
 TEST_F(AB428, SpouseTransferEntriesOnASingleReturn) {
-  set("ID", "married", "X");
-  set("ID", "spouse_DOB_year", "1950");
+  EXPECT_TRUE(enter("ID", "married", "X"));
+  EXPECT_TRUE(enter("ID", "spouse_DOB_year", "1950"));
   EXPECT_FALSE(enter("AB(S2)", "line59020", "5398"));
   EXPECT_EQ(lastAlert(), "Line 59020 can't be more than $5,397.");
   EXPECT_TRUE(enter("AB(S2)", "line59020", "5000"));
   // The pension amount follows the spouse's Schedule 2 line 35500, up to its maximum.
-  set("S2", "line35500", "1492");
+  EXPECT_TRUE(enter("S2", "line35500", "1492"));
   EXPECT_DOUBLE_EQ(s2("line59050"), 1491);
   EXPECT_FALSE(enter("AB(S2)", "line59050", "1000"));
   EXPECT_EQ(lastAlert(), kCalculatedFieldRefusal);
   EXPECT_FALSE(enter("AB(S2)", "line59070", "14941"));
   EXPECT_EQ(lastAlert(), "Line 59070 can't be more than $14,940.");
+  // Stored, not entered: the entry would take off the age amount, and the
+  // total below adds it to the minor's disability amount.
+  noReopenCheck("an age amount kept for a spouse under 18");
   set("ID", "spouse_DOB_year", "2002");
   EXPECT_TRUE(enter("AB(S2)", "line59070", "26152"));
   EXPECT_FALSE(enter("AB(S2)", "line59070", "26153"));
@@ -322,7 +325,7 @@ TEST_F(AB428, SpouseTransferEntriesOnASingleReturn) {
   EXPECT_DOUBLE_EQ(s2("line9"), 27643);
   EXPECT_DOUBLE_EQ(ab("line58640"), 27643);
   // Without a marital status no amount is entered.
-  set("ID", "married", "");
+  EXPECT_TRUE(enter("ID", "married", ""));
   EXPECT_FALSE(enter("AB(S2)", "line7", "100"));
   EXPECT_DOUBLE_EQ(ab("line58640"), 0);
 }

@@ -116,7 +116,7 @@ class ABBCReturn : public ProvincialReturnTest {
     couple();
     slip("50000", "2371.50", "810.00", "7000", 0);
     slip("5000", "76.50", "81.00", "100", 1);
-    set("T1", "claim30300", "X");
+    EXPECT_TRUE(enter("T1", "claim30300", "X"));
     EXPECT_DOUBLE_EQ(value("ID", "spouse_net_income"), 4997.75);
     EXPECT_DOUBLE_EQ(t1("line42900"), 4095.45);
   }
@@ -165,7 +165,7 @@ TEST_F(ABBCReturn, TheProvincesWorksheetIsInUseFromTheEntryOfTheProvince) {
   for (const auto& c : cases) {
     boot();
     resident(c.code);
-    set("ID", "DOB_year", "1950");
+    EXPECT_TRUE(enter("ID", "DOB_year", "1950"));
     slip("50000", "2371.50", "810.00", "7000");
     EXPECT_DOUBLE_EQ(value(std::string(c.code) + "428", "line58080"), c.ageAmount) << c.code;
   }

@@ -67,9 +67,9 @@ TEST_F(BC428, BasicAmountProratedByResidenceOnly) {
   partYearRate("0.5");
   EXPECT_DOUBLE_EQ(bc("line58040"), 5341);
   partYearRate("1");
-  set("T1", "claim30300", "X");
-  set("ID", "spouse_net_income", "0");
-  set("ID", "spouse_net_income", "0");
+  EXPECT_TRUE(enter("T1", "claim30300", "X"));
+  EXPECT_TRUE(enter("ID", "spouse_net_income", "0"));
+  EXPECT_TRUE(enter("ID", "spouse_net_income", "0"));
   EXPECT_DOUBLE_EQ(bc("line58120_3"), 9147);  // 10062 limited to 9147
   set("APPENDIX", "bankruptRate", "0.5");
   EXPECT_DOUBLE_EQ(bc("line58040"), 10682);
@@ -79,15 +79,15 @@ TEST_F(BC428, BasicAmountProratedByResidenceOnly) {
 TEST_F(BC428, EligibleDependantIsCappedInTheAmountLine) {
   set("S5A", "line30400_line1", "12069");
   set("S5A", "chart2_net_income_2", "0");
-  set("S5A", "chart2_claim30400", "X");
+  EXPECT_TRUE(enter("S5A", "chart2_claim30400", "X"));
   EXPECT_DOUBLE_EQ(bc("line58160_3"), 10062);
   EXPECT_DOUBLE_EQ(bc("line58160"), 9147);
   set("S5A", "chart2_net_income_2", "4000");
   EXPECT_DOUBLE_EQ(bc("line58160"), 6062);
   // With a spouse amount claimed, no dependant amount.
-  set("T1", "claim30300", "X");
-  set("ID", "spouse_net_income", "5000");
-  set("ID", "spouse_net_income", "5000");
+  EXPECT_TRUE(enter("T1", "claim30300", "X"));
+  EXPECT_TRUE(enter("ID", "spouse_net_income", "5000"));
+  EXPECT_TRUE(enter("ID", "spouse_net_income", "5000"));
   EXPECT_DOUBLE_EQ(bc("line58120"), 5062);
   EXPECT_DOUBLE_EQ(bc("line58160"), 0);
 }
@@ -110,7 +110,7 @@ TEST_F(BC428, BritishColumbiasOwnCreditLines) {
   set("S9", "line17", "1000");
   EXPECT_DOUBLE_EQ(bc("line58969"), 178.12);
   EXPECT_DOUBLE_EQ(bc("line38"), 1123.43);
-  set("BC428", "line58980_1", "1000");
+  EXPECT_TRUE(enter("BC428", "line58980_1", "1000"));
   EXPECT_DOUBLE_EQ(bc("line58980"), 250);
   EXPECT_DOUBLE_EQ(bc("line61500"), 1373.43);
   province("AB");
@@ -121,10 +121,10 @@ TEST_F(BC428, BritishColumbiasOwnCreditLines) {
 TEST_F(BC428, DisabilityAmountWithTheSupplement) {
   set("T1", "line31600", "8416");
   set("T1WS", "line31600_line1", "8416");
-  set("T1WS", "line31600_line2", "0");
+  EXPECT_TRUE(enter("T1WS", "line31600_line2", "0"));
   EXPECT_DOUBLE_EQ(ws("line58440_line5"), 4674);
   EXPECT_DOUBLE_EQ(bc("line58440"), 12686);
-  set("T1WS", "line31600_line2", "7388");
+  EXPECT_TRUE(enter("T1WS", "line31600_line2", "7388"));
   EXPECT_DOUBLE_EQ(ws("line58440_line5"), 0);
   EXPECT_DOUBLE_EQ(bc("line58440"), 8012);
 }
@@ -168,17 +168,18 @@ TEST_F(BC428, TaxDownToLine80) {
   set("T1", "line23600_TOSI", "50000");
   EXPECT_DOUBLE_EQ(bc("line68"), 2372.05);  // no reduction at this income
   // The logging tax credit: the smaller of a third of 900 and half of 400.
-  set("APPENDIX", "BCLoggingTax", "900");
+  EXPECT_TRUE(enter("APPENDIX", "BCLoggingIncome", "9000"));  // the tax is held within the income
+  EXPECT_TRUE(enter("APPENDIX", "BCLoggingTax", "900"));
   set("T1", "federal_logging_tax_credit", "400");
   EXPECT_DOUBLE_EQ(bc("line69"), 200);
   EXPECT_DOUBLE_EQ(bc("line71"), 2172.05);
-  set("BC428", "line60400", "550");
+  EXPECT_TRUE(enter("BC428", "line60400", "550"));
   EXPECT_DOUBLE_EQ(bc("line73"), 300);
-  set("BC428", "line60450", "1500");
-  set("BC428", "line60470", "1000");
+  EXPECT_TRUE(enter("BC428", "line60450", "1500"));
+  EXPECT_TRUE(enter("BC428", "line60470", "1000"));
   EXPECT_DOUBLE_EQ(bc("line77"), 2000);
   EXPECT_DOUBLE_EQ(bc("line78"), 0);       // 1872.05 − 2000, never negative
-  set("BC428", "line60450", "0");
+  EXPECT_TRUE(enter("BC428", "line60450", "0"));
   set("T1231", "line9", "500");
   EXPECT_DOUBLE_EQ(bc("line80"), 372.05);  // 1872.05 − 1000 − 500
 }
@@ -189,7 +190,7 @@ TEST_F(BC428, PoliticalContributionCredit) {
     double line73;
   } cases[] = {{"0", 0}, {"100", 75}, {"550", 300}, {"1150", 499.98}, {"1150.01", 500}};
   for (const auto& c : cases) {
-    set("BC428", "line60400", c.given);
+    EXPECT_TRUE(enter("BC428", "line60400", c.given));
     EXPECT_DOUBLE_EQ(bc("line73"), c.line73) << c.given;
   }
 }
@@ -252,7 +253,7 @@ TEST_F(BC428, TuitionFeesClaimedAndTheTransferLimit) {
   EXPECT_DOUBLE_EQ(s11("line16"), 1000);
   EXPECT_DOUBLE_EQ(s11("line59200"), 1000);
   // Earlier years' amounts come first.
-  set("CARRY", "provincialTuition1", "500");
+  EXPECT_TRUE(enter("CARRY", "provincialTuition1", "500"));
   EXPECT_DOUBLE_EQ(s11("line7"), 500);
   EXPECT_DOUBLE_EQ(s11("line9"), 3500);
   EXPECT_EQ(printNum("BC(S11)"), 0);
@@ -281,18 +282,18 @@ TEST_F(BC428, TuitionCarryForwardNeverBelowZeroWhileAFileIsLoaded) {
 // ----------------------------------------------------------- schedule 2
 
 TEST_F(BC428, SpouseTransferEntriesOnASingleReturn) {
-  set("ID", "married", "X");
-  set("ID", "spouse_DOB_year", "1950");
+  EXPECT_TRUE(enter("ID", "married", "X"));
+  EXPECT_TRUE(enter("ID", "spouse_DOB_year", "1950"));
   EXPECT_FALSE(enter("BC(S2)", "line59020", "4792"));
   EXPECT_EQ(lastAlert(), "Line 59020 can't be more than $4,791.");
   EXPECT_TRUE(enter("BC(S2)", "line59020", "4791"));
   // The pension amount is the spouse's Schedule 2 line 35500, never entered.
-  set("S2", "line35500", "5000", 0);
+  EXPECT_TRUE(enter("S2", "line35500", "2000", 0));
   EXPECT_FALSE(enter("BC(S2)", "line59050", "4000"));
   EXPECT_EQ(lastAlert(), kCalculatedFieldRefusal);
   EXPECT_FALSE(enter("BC(S2)", "line59070", "8013"));
   EXPECT_EQ(lastAlert(), "Line 59070 can't be more than $8,012.");
-  set("ID", "spouse_DOB_year", "2002");
+  EXPECT_TRUE(enter("ID", "spouse_DOB_year", "2002"));
   EXPECT_FALSE(enter("BC(S2)", "line59070", "12687"));
   EXPECT_EQ(lastAlert(), "Line 59070 can't be more than $12,686.");
 }

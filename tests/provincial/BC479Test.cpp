@@ -22,9 +22,9 @@ class BC479 : public ProvincialTest {
   double s12(const std::string& line) { return value("BC(S12)", line); }
   double t88(const std::string& line) { return value("T88", line); }
   void spouse(const char* netIncome) {
-    set("ID", "married", "X");
-    set("ID", "spouse_net_income", netIncome);
-    set("ID", "spouse_net_income", netIncome);
+    EXPECT_TRUE(enter("ID", "married", "X"));
+    EXPECT_TRUE(enter("ID", "spouse_net_income", netIncome));
+    EXPECT_TRUE(enter("ID", "spouse_net_income", netIncome));
   }
 };
 
@@ -55,7 +55,7 @@ TEST_F(BC479, SalesTaxCreditOfASinglePerson) {
 
 TEST_F(BC479, SalesTaxCreditOfACouple) {
   spouse("5000");
-  set("T1", "claim30300", "X");
+  EXPECT_TRUE(enter("T1", "claim30300", "X"));
   const struct {
     const char* income;
     double line6, line13;
@@ -74,21 +74,21 @@ TEST_F(BC479, SalesTaxCreditOfACouple) {
   // A spouse in prison: the spouse's income and credit are left out, the
   // family threshold stays.
   set("T1", "line23600_TOSI", "20000");
-  set("BC479", "spouse_in_prison", "X");
+  EXPECT_TRUE(enter("BC479", "spouse_in_prison", "X"));
   EXPECT_DOUBLE_EQ(bc("line6"), 20000);
   EXPECT_DOUBLE_EQ(bc("line7"), 18000);
   EXPECT_DOUBLE_EQ(bc("line60350"), 0);
   EXPECT_DOUBLE_EQ(bc("line13"), 35);  // 75 − 2 % of 2,000
-  set("BC479", "spouse_in_prison", "");
+  EXPECT_TRUE(enter("BC479", "spouse_in_prison", ""));
   // A non-resident spouse: the single threshold and no spouse's credit.
-  set("APPENDIX", "spouseNonResident", "X");
+  EXPECT_TRUE(enter("APPENDIX", "spouseNonResident", "X"));
   EXPECT_DOUBLE_EQ(bc("line6"), 20000);
   EXPECT_DOUBLE_EQ(bc("line7"), 15000);
   EXPECT_DOUBLE_EQ(bc("line60350"), 0);
   EXPECT_DOUBLE_EQ(bc("line13"), 0);  // 75 − 100
-  set("APPENDIX", "spouseNonResident", "");
+  EXPECT_TRUE(enter("APPENDIX", "spouseNonResident", ""));
   // No basic credit, no credit for the spouse either.
-  set("BC479", "line60330", "0");
+  EXPECT_TRUE(enter("BC479", "line60330", "0"));
   EXPECT_DOUBLE_EQ(bc("line60350"), 0);
 }
 
@@ -103,11 +103,11 @@ TEST_F(BC479, AdjustedIncomeColumns) {
   // The spouse's child care benefit counts up to the spouse's net income
   // with the repayment: min(3000, 1000 + 500).
   spouse("1000");
-  set("ID", "spouse_UCCB", "3000");
-  set("ID", "spouse_UCCB_repayment", "500");
+  EXPECT_TRUE(enter("ID", "spouse_UCCB", "3000"));
+  EXPECT_TRUE(enter("ID", "spouse_UCCB_repayment", "500"));
   EXPECT_DOUBLE_EQ(bc("col2_line4"), 1500);
   EXPECT_DOUBLE_EQ(bc("col2_line5"), 0);      // 1500 − 1500
-  set("ID", "spouse_UCCB", "1200");
+  EXPECT_TRUE(enter("ID", "spouse_UCCB", "1200"));
   EXPECT_DOUBLE_EQ(bc("col2_line5"), 300);
   EXPECT_DOUBLE_EQ(bc("line6"), 18300);
 }
@@ -115,23 +115,23 @@ TEST_F(BC479, AdjustedIncomeColumns) {
 // ---------------------------------------------------------- other credits
 
 TEST_F(BC479, RenovationVentureCapitalAndEmployersCredits) {
-  set("BC(S12)", "amount1", "8000");
-  set("BC(S12)", "amount24", "4000");
+  EXPECT_TRUE(enter("BC(S12)", "amount1", "8000"));
+  EXPECT_TRUE(enter("BC(S12)", "amount24", "4000"));
   EXPECT_DOUBLE_EQ(s12("line1"), 12000);
   EXPECT_DOUBLE_EQ(s12("line5"), 10000);
-  set("BC(S12)", "line2", "3000");     // the limit after line 2
+  EXPECT_TRUE(enter("BC(S12)", "line2", "3000"));     // the limit after line 2
   EXPECT_DOUBLE_EQ(s12("line3"), 9000);
   EXPECT_DOUBLE_EQ(bc("line60480"), 9000);
   EXPECT_DOUBLE_EQ(bc("line60480_1"), 900);
-  set("BC(S12)", "line4", "9500");
+  EXPECT_TRUE(enter("BC(S12)", "line4", "9500"));
   EXPECT_DOUBLE_EQ(s12("line5"), 0);
   EXPECT_EQ(printNum("BC(S12)"), -1);
 
-  set("BC479", "line17", "50000");
-  set("BC479", "line60489", "20000");
+  EXPECT_TRUE(enter("BC479", "line17", "50000"));
+  EXPECT_TRUE(enter("BC479", "line60489", "20000"));
   EXPECT_DOUBLE_EQ(bc("line21"), 60000);
-  set("BC479", "line60490", "50000");
-  set("BC479", "line60495", "30000");
+  EXPECT_TRUE(enter("BC479", "line60490", "50000"));
+  EXPECT_TRUE(enter("BC479", "line60495", "30000"));
   EXPECT_DOUBLE_EQ(bc("line21"), 120000);
 
   set("T10142", "line4", "700");
@@ -149,12 +149,12 @@ TEST_F(BC479, RenovationVentureCapitalAndEmployersCredits) {
 }
 
 TEST_F(BC479, EntryChecks) {
-  set("ID", "DOB_year", "2006");
+  EXPECT_TRUE(enter("ID", "DOB_year", "2006"));
   EXPECT_FALSE(enter("BC479", "line60330", "75"));
   EXPECT_EQ(lastAlert(), "You must be 14 or older to claim line 60330.");
-  set("ID", "DOB_year", "2005");
+  EXPECT_TRUE(enter("ID", "DOB_year", "2005"));
   EXPECT_TRUE(enter("BC479", "line60330", "75"));
-  set("APPENDIX", "spouseNonResident", "X");
+  EXPECT_TRUE(enter("APPENDIX", "spouseNonResident", "X"));
   EXPECT_FALSE(enter("BC479", "line60890", "X"));
   EXPECT_EQ(lastAlert(),
             "You've indicated on form APPENDIX that your spouse is non-resident therefore you can't select "
@@ -170,22 +170,22 @@ TEST_F(BC479, EntryChecks) {
 // ------------------------------------------------------------------- T88
 
 TEST_F(BC479, MiningExplorationCredit) {
-  set("T88", "col1_line1", "10000");
+  EXPECT_TRUE(enter("T88", "col1_line1", "10000"));
   EXPECT_DOUBLE_EQ(t88("line12"), 10000);
   EXPECT_DOUBLE_EQ(t88("line14"), 2000);
   EXPECT_DOUBLE_EQ(t88("line23"), 2000);
   EXPECT_DOUBLE_EQ(bc("line60510"), 2000);
-  set("T88", "line13", "25");
+  EXPECT_TRUE(enter("T88", "line13", "25"));
   EXPECT_DOUBLE_EQ(t88("line14"), 2500);
-  set("T88", "col2_line3", "10000");
+  EXPECT_TRUE(enter("T88", "col2_line3", "10000"));
   EXPECT_DOUBLE_EQ(t88("line19"), 1000);
   // Reductions above the expenditures leave no credit, never a negative one.
-  set("T88", "col1_line7", "12000");
-  set("T88", "col1_line8", "1000");
+  EXPECT_TRUE(enter("T88", "col1_line7", "12000"));
+  EXPECT_TRUE(enter("T88", "col1_line8", "1000"));
   EXPECT_DOUBLE_EQ(t88("col1_line9"), 11000);
   EXPECT_DOUBLE_EQ(t88("line12"), 0);
   EXPECT_DOUBLE_EQ(t88("line14"), 0);
-  set("T88", "col1_line8", "13000");
+  EXPECT_TRUE(enter("T88", "col1_line8", "13000"));
   EXPECT_DOUBLE_EQ(t88("col1_line9"), 0);
   EXPECT_DOUBLE_EQ(t88("line14"), 2500);
   // A partnership's share: 2500 + 1000 + 300.
@@ -199,9 +199,9 @@ TEST_F(BC479, MiningExplorationCredit) {
 }
 
 TEST_F(BC479, TheTaxpayersNameAndNumberOnT88) {
-  set("ID", "first_name", "Ada");
-  set("ID", "last_name", "Lovelace");
-  set("ID", "SIN", "046454286");
+  EXPECT_TRUE(enter("ID", "first_name", "Ada"));
+  EXPECT_TRUE(enter("ID", "last_name", "Lovelace"));
+  EXPECT_TRUE(enter("ID", "SIN", "046454286"));
   EXPECT_EQ(disp("name", "T88"), "Ada Lovelace");
   EXPECT_FALSE(disp("SIN", "T88").empty());
   EXPECT_EQ(disp("SIN", "T88"), disp("SIN", "ID"));

@@ -42,7 +42,7 @@ TEST_F(T89, CreditWithinTheAlbertaTax) {
   };
   for (const auto& c : cases) {
     set("AB428", "line61", c.tax);
-    set("T89", "line1", c.credit);
+    EXPECT_TRUE(enter("T89", "line1", c.credit));
     EXPECT_DOUBLE_EQ(t89("line2"), amountOf(c.tax)) << c.tax;
     EXPECT_DOUBLE_EQ(t89("line3"), c.line3) << c.tax;
     EXPECT_DOUBLE_EQ(t89("line4"), c.line4) << c.tax;
@@ -58,7 +58,7 @@ TEST_F(T89, CreditWithinTheAlbertaTax) {
 TEST_F(ProvincialReturnTest, T89ReachesLine47900ForAnAlbertaResidentOnly) {
   resident("AB");
   slip("50000", "2371.50", "810.00", "7000");
-  set("T89", "line1", "500");
+  EXPECT_TRUE(enter("T89", "line1", "500"));
   EXPECT_DOUBLE_EQ(value("T89", "line3"), 500);
   EXPECT_DOUBLE_EQ(t1("line47900"), 500);
   resident("BC");
@@ -124,19 +124,19 @@ TEST_F(ProvincialReturnTest, TheUnregisteredTypesAreInNoReturn) {
 }
 
 TEST_F(Unregistered, T81LineFourIsLineTwoLessLineThree) {
-  set("T81(IND)", "line2", "100");
-  set("T81(IND)", "line3", "250");
+  EXPECT_TRUE(enter("T81(IND)", "line2", "100"));
+  EXPECT_TRUE(enter("T81(IND)", "line3", "250"));
   EXPECT_DOUBLE_EQ(value("T81(IND)", "line4"), -150);  // not clamped
   EXPECT_EQ(printNum("T81(IND)"), -1);                  // not a resident of British Columbia
 }
 
 TEST_F(Unregistered, T82Lines) {
-  set("T82", "line1", "1000");
-  set("T82", "line2", "1000");   // line 3: 2000
-  set("T82", "line4", "6000");   // line 6: 4000
-  set("T82", "line7", "0");      // line 8: 4000, line 10: 1000
-  set("T82", "line9", "500");    // line 11: −500
-  set("T82", "line12", "300");
+  EXPECT_TRUE(enter("T82", "line1", "1000"));
+  EXPECT_TRUE(enter("T82", "line2", "1000"));   // line 3: 2000
+  EXPECT_TRUE(enter("T82", "line4", "6000"));   // line 6: 4000
+  EXPECT_TRUE(enter("T82", "line7", "0"));      // line 8: 4000, line 10: 1000
+  EXPECT_TRUE(enter("T82", "line9", "500"));    // line 11: −500
+  EXPECT_TRUE(enter("T82", "line12", "300"));
   EXPECT_DOUBLE_EQ(t82("line10"), 1000);
   EXPECT_DOUBLE_EQ(t82("line11"), -500);
   EXPECT_DOUBLE_EQ(t82("line17"), 300);
@@ -144,8 +144,8 @@ TEST_F(Unregistered, T82Lines) {
   EXPECT_DOUBLE_EQ(t82("line18"), 2300);  // line 16 plus 300
   // No share entered: the whole.
   EXPECT_DOUBLE_EQ(t82("line20"), 2300);
-  set("T82", "line19_1", "1");
-  set("T82", "line19_2", "4");
+  EXPECT_TRUE(enter("T82", "line19_1", "1"));
+  EXPECT_TRUE(enter("T82", "line19_2", "4"));
   EXPECT_DOUBLE_EQ(t82("line20"), 575);
   // The rate by the income left: 11 % up to 37,579, 13 % to 107,367.
   const struct {
@@ -158,7 +158,7 @@ TEST_F(Unregistered, T82Lines) {
     EXPECT_NEAR(t82("line21"), c.line21, 1e-12) << c.taxable;
   }
   EXPECT_NEAR(t82("line22"), 86.25, 1e-9);  // 575 × 15 %
-  set("T82", "line23", "100");
+  EXPECT_TRUE(enter("T82", "line23", "100"));
   set("SK428", "line61", "150");
   EXPECT_DOUBLE_EQ(t82("line26"), 150);
   EXPECT_DOUBLE_EQ(t82("line27"), 36.25);

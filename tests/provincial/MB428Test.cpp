@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MB428, AnEditedThresholdChoosesTheColumnItsExcessUses) {
   set("T1", "line26000", "40000");
-  set("MB428", "col2_line2", "30000");
+  EXPECT_TRUE(enter("MB428", "col2_line2", "30000"));
   // 3528 + 10000 x 12.75 %
   EXPECT_DOUBLE_EQ(mb("col1_line7"), 0);
   EXPECT_DOUBLE_EQ(mb("col2_line7"), 4803);
@@ -67,7 +67,7 @@ TEST_F(MB428, AnEditedThresholdChoosesTheColumnItsExcessUses) {
   EXPECT_DOUBLE_EQ(mb("col1_line1"), 0);
   EXPECT_DOUBLE_EQ(mb("col2_line7"), 3655.5);
   // A threshold raised above the income keeps it in column 1: 34000 x 10.8 %.
-  set("MB428", "col2_line2", "35000");
+  EXPECT_TRUE(enter("MB428", "col2_line2", "35000"));
   set("T1", "line26000", "34000");
   EXPECT_DOUBLE_EQ(mb("col2_line1"), 0);
   EXPECT_DOUBLE_EQ(mb("col1_line7"), 3672);
@@ -114,7 +114,7 @@ TEST_F(MB428, PensionAmountAndMedicalThreshold) {
 
 TEST_F(MB428, DisabilityAmountWithTheSupplementWithinItsMaximum) {
   set("T1WS", "line31600_line1", "8416");  // a person under 18 claiming it
-  set("T1WS", "line31600_line2", "0");
+  EXPECT_TRUE(enter("T1WS", "line31600_line2", "0"));
   EXPECT_DOUBLE_EQ(value("MB428WS", "line58440_line5"), 3605);
   EXPECT_DOUBLE_EQ(mb("line58440"), 0);  // no federal disability amount
   set("T1", "line31600", "8416");
@@ -123,21 +123,21 @@ TEST_F(MB428, DisabilityAmountWithTheSupplementWithinItsMaximum) {
   // min(3090 + 1802.50, 4892.50)
   EXPECT_DOUBLE_EQ(mb("line58440"), 4892.5);
   partYearRate("1");
-  set("T1WS", "line31600_line2", "3000");  // expenses above 2112 lower the supplement
+  EXPECT_TRUE(enter("T1WS", "line31600_line2", "3000"));  // expenses above 2112 lower the supplement
   EXPECT_DOUBLE_EQ(mb("line58440"), 8897);   // 6180 + 3605 - 888
 }
 
 TEST_F(MB428, SpouseAmountNeedsTheClaimAndAShownSpouseIncome) {
   tick("T1", "claim30300");
-  set("APPENDIX", "spouse_split_income", "5000");  // the spouse's income for the split-income tax only
+  EXPECT_TRUE(enter("APPENDIX", "spouse_split_income", "5000"));  // the spouse's income for the split-income tax only
   EXPECT_DOUBLE_EQ(mb("line58120_3"), 4134);
   EXPECT_DOUBLE_EQ(mb("line58120"), 0);  // nothing shown for the spouse's income
-  set("APPENDIX", "spouse_split_income", "");
-  set("ID", "spouse_net_income", "5000");
+  EXPECT_TRUE(enter("APPENDIX", "spouse_split_income", ""));
+  EXPECT_TRUE(enter("ID", "spouse_net_income", "5000"));
   EXPECT_DOUBLE_EQ(mb("line58120"), 4134);  // 9134 - 5000
-  set("ID", "spouse_net_income", "9134");
+  EXPECT_TRUE(enter("ID", "spouse_net_income", "9134"));
   EXPECT_DOUBLE_EQ(mb("line58120"), 0);
-  set("ID", "spouse_net_income", "12000");
+  EXPECT_TRUE(enter("ID", "spouse_net_income", "12000"));
   EXPECT_DOUBLE_EQ(mb("line58120_3"), 0);  // never negative
 }
 
@@ -152,11 +152,11 @@ TEST_F(MB428, EligibleDependantAmount) {
   EXPECT_DOUBLE_EQ(mb("line58160"), 6134);
   // Not with a spouse amount.
   tick("T1", "claim30300");
-  set("ID", "spouse_net_income", "0");
+  EXPECT_TRUE(enter("ID", "spouse_net_income", "0"));
   EXPECT_DOUBLE_EQ(mb("line58120"), 9134);
   EXPECT_DOUBLE_EQ(mb("line58160"), 0);
   // A married person claims it when the dependant's copy says why.
-  set("T1", "claim30300", "");
+  EXPECT_TRUE(enter("T1", "claim30300", ""));
   tick("ID", "married");
   EXPECT_DOUBLE_EQ(mb("line58160"), 0);
   tick("S5A", "line55290");
@@ -213,10 +213,10 @@ TEST_F(MB428, TaxAfterCreditsAndReductionsIsNeverNegative) {
   // The basic amount alone: 9626 x 10.8 % = 1039.608
   EXPECT_DOUBLE_EQ(mb("line61500"), 1039.61);
   EXPECT_DOUBLE_EQ(mb("line58"), line51 + 100 - 1039.61);
-  set("MB428", "line61794", "2325.01");
+  EXPECT_TRUE(enter("MB428", "line61794", "2325.01"));
   EXPECT_DOUBLE_EQ(mb("line63"), 1000);
   EXPECT_DOUBLE_EQ(mb("line64"), line51 + 100 - 2039.61);
-  set("MB428", "line60800", "1800");
+  EXPECT_TRUE(enter("MB428", "line60800", "1800"));
   EXPECT_DOUBLE_EQ(mb("line66"), line51 + 100 - 3839.61);
   set("T1256", "line7", "5000");
   EXPECT_DOUBLE_EQ(mb("line70"), 0);
@@ -243,7 +243,7 @@ TEST_F(MB428, PoliticalContributionCreditFromTheWorksheetChart) {
       {"2326", 1000},    // above the chart: the maximum
   };
   for (const auto& c : cases) {
-    set("MB428", "line61794", c.contributions);
+    EXPECT_TRUE(enter("MB428", "line61794", c.contributions));
     EXPECT_DOUBLE_EQ(mb("line63"), c.line63) << c.contributions;
   }
 }
@@ -269,14 +269,14 @@ TEST_F(MB428, FamilyTaxBenefit) {
   // A spouse amount above half a dollar adds the spouse's amount.
   tick("ID", "married");
   tick("T1", "claim30300");
-  set("ID", "spouse_net_income", "9133.50");
-  set("ID", "spouse_net_income", "9133.50");
+  EXPECT_TRUE(enter("ID", "spouse_net_income", "9133.50"));
+  EXPECT_TRUE(enter("ID", "spouse_net_income", "9133.50"));
   EXPECT_DOUBLE_EQ(mb("line58120"), 0.5);
   EXPECT_DOUBLE_EQ(mb("line2"), 0);
-  set("ID", "spouse_net_income", "9133.49");
+  EXPECT_TRUE(enter("ID", "spouse_net_income", "9133.49"));
   EXPECT_DOUBLE_EQ(mb("line2"), 2065);
   // Counted dependants at 2752 each.
-  set("MB428", "line60720", "2");
+  EXPECT_TRUE(enter("MB428", "line60720", "2"));
   EXPECT_DOUBLE_EQ(mb("line10"), 2065 + 2065 + 5504);
   // A net income of 0 or less keeps the whole amount.
   noReopenCheck("a negative net income stored on a line that takes none, to show the rule for one below 0");
@@ -287,7 +287,7 @@ TEST_F(MB428, FamilyTaxBenefit) {
 
 TEST_F(MB428, NoLineIsEverNotANumber) {
   set("T1", "line26000", "90000");
-  set("MB428", "col1_line4", "0");
+  EXPECT_TRUE(enter("MB428", "col1_line4", "0"));
   for (const char* line : {"line51", "line53", "line58", "line76", "line61500"})
     EXPECT_TRUE(std::isfinite(mb(line))) << line;
 }

@@ -43,11 +43,11 @@ class MB479Property : public MB479, public ::testing::WithParamInterface<Propert
 
 TEST_P(MB479Property, EducationPropertyTaxCredit) {
   const PropertyCase& c = GetParam();
-  if (c.born) set("ID", "DOB_year", c.born);
-  if (c.spouseBorn) set("ID", "spouse_DOB_year", c.spouseBorn);
+  if (c.born) EXPECT_TRUE(enter("ID", "DOB_year", c.born));
+  if (c.spouseBorn) EXPECT_TRUE(enter("ID", "spouse_DOB_year", c.spouseBorn));
   netIncome(c.netIncome);
-  set("MB479", "line61100", c.rent);
-  set("MB479", "line61140", c.advance);
+  EXPECT_TRUE(enter("MB479", "line61100", c.rent));
+  EXPECT_TRUE(enter("MB479", "line61140", c.advance));
   EXPECT_DOUBLE_EQ(mb("line24"), c.line24);
   EXPECT_DOUBLE_EQ(mb("line26"), c.line26);
   EXPECT_DOUBLE_EQ(mb("line27"), c.line27);
@@ -73,10 +73,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MB479, SeniorsSchoolTaxRebate) {
-  set("ID", "DOB_year", "1950");
+  EXPECT_TRUE(enter("ID", "DOB_year", "1950"));
   netIncome("45000");
-  set("MB479", "line61100", "1000");  // line 28: 200
-  set("MB479", "line61170", "800");
+  EXPECT_TRUE(enter("MB479", "line61100", "1000"));  // line 28: 200
+  EXPECT_TRUE(enter("MB479", "line61170", "800"));
   EXPECT_DOUBLE_EQ(mb("line34"), 470);  // 800 - 200 = 600, at most 470
   EXPECT_DOUBLE_EQ(mb("line37"), 5000);
   EXPECT_DOUBLE_EQ(mb("line39"), 100);   // 2 % of 5000
@@ -94,9 +94,9 @@ class MB479SchoolTax : public MB479, public ::testing::WithParamInterface<School
 
 TEST_P(MB479SchoolTax, AssistanceForHomeownersOf55OrOlder) {
   const SchoolTaxCase& c = GetParam();
-  if (c.born) set("ID", "DOB_year", c.born);
+  if (c.born) EXPECT_TRUE(enter("ID", "DOB_year", c.born));
   netIncome(c.netIncome);
-  set("MB479", "line61220", "1000");
+  EXPECT_TRUE(enter("MB479", "line61220", "1000"));
   EXPECT_DOUBLE_EQ(mb("line61200"), c.line61200);
 }
 
@@ -112,10 +112,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MB479, SchoolTaxAssistanceIsTheLeastOfThreeLines) {
-  set("ID", "DOB_year", "1950");
+  EXPECT_TRUE(enter("ID", "DOB_year", "1950"));
   netIncome("15000");
-  set("MB479", "line61220", "300");   // 300 - 160 = 140
-  set("MB479", "line61120", "1000");  // occupancy 1000, line 28 800 (1100 - 150 at 65+ = 950; 700 min)
+  EXPECT_TRUE(enter("MB479", "line61220", "300"));   // 300 - 160 = 140
+  EXPECT_TRUE(enter("MB479", "line61120", "1000"));  // occupancy 1000, line 28 800 (1100 - 150 at 65+ = 950; 700 min)
   EXPECT_DOUBLE_EQ(mb("line48"), 140);
   EXPECT_DOUBLE_EQ(mb("line28"), 950);
   EXPECT_DOUBLE_EQ(mb("line51"), 50);  // 1000 - 950
@@ -128,10 +128,10 @@ TEST_F(MB479, SocialAssistanceShare) {
   EXPECT_DOUBLE_EQ(mb("line61255"), 1);
   EXPECT_DOUBLE_EQ(mb("line59"), mb("line57"));
   tick("ID", "married");
-  set("T5007", "box14", "40");
+  EXPECT_TRUE(enter("T5007", "box14", "40"));
   EXPECT_DOUBLE_EQ(mb("line61255"), 0.4);
   EXPECT_DOUBLE_EQ(mb("line59"), 0.4 * mb("line57"));
-  set("T5007", "box14", "");
+  EXPECT_TRUE(enter("T5007", "box14", ""));
   tick("MB479", "MBBenefit");
   EXPECT_DOUBLE_EQ(mb("line61255"), 1.01);
   EXPECT_EQ(disp("line61255", "MB479"), "101.00%");
@@ -145,19 +145,19 @@ TEST_F(MB479, FertilityCreditAndTheTotal) {
   } cases[] = {{"20000", "1", 8000}, {"25000", "1", 8000}, {"10000", "1", 4000}, {"30000", "0.5", 6000}};
   for (const auto& c : cases) {
     set("APPENDIX", "bankruptRate", c.bankrupt);
-    set("MB479", "line61268", c.expenses);
+    EXPECT_TRUE(enter("MB479", "line61268", c.expenses));
     EXPECT_DOUBLE_EQ(mb("line61268_1"), c.credit) << c.expenses;
   }
-  set("MB479", "line61310", "100");
-  set("MB479", "line61340", "50");
+  EXPECT_TRUE(enter("MB479", "line61310", "100"));
+  EXPECT_TRUE(enter("MB479", "line61340", "50"));
   set("T12562", "line6", "25");
   EXPECT_DOUBLE_EQ(mb("line80"), 6000 + 100 + 50 + 25 + mb("line60"));
 }
 
 TEST_F(MB479, AResidentOfAnotherProvinceKeepsOnlyTheCreditsWithoutResidence) {
-  set("MB479", "line61310", "100");
-  set("MB479", "line61340", "50");
-  set("MB479", "line61260", "1400");
+  EXPECT_TRUE(enter("MB479", "line61310", "100"));
+  EXPECT_TRUE(enter("MB479", "line61340", "50"));
+  EXPECT_TRUE(enter("MB479", "line61260", "1400"));
   province("ON");
   findField("line80", "MB479", std::string("0"), std::string("0"))->calculate();
   EXPECT_DOUBLE_EQ(mb("line80"), 150);
@@ -168,22 +168,22 @@ TEST_F(MB479, SpouseCredit) {
   tick("ID", "married");
   tick("T1", "claim30300");
   EXPECT_DOUBLE_EQ(mb("line9"), 0);  // no spouse's income shown on form ID
-  set("ID", "spouse_net_income", "3000");
+  EXPECT_TRUE(enter("ID", "spouse_net_income", "3000"));
   EXPECT_DOUBLE_EQ(mb("line9"), 195);
-  set("ID", "spouse_DOB_year", "1950");
+  EXPECT_TRUE(enter("ID", "spouse_DOB_year", "1950"));
   EXPECT_DOUBLE_EQ(mb("line10"), 113);
   EXPECT_DOUBLE_EQ(mb("line60900"), 308);
   // The spouse's income counts in the family net income.
   EXPECT_DOUBLE_EQ(mb("line6"), 13000);
   tick("MB479", "spouse_in_prison");
   EXPECT_DOUBLE_EQ(mb("line9"), 0);
-  set("MB479", "spouse_in_prison", "");
+  EXPECT_TRUE(enter("MB479", "spouse_in_prison", ""));
   // Involuntarily separated: the spouse's column is out, and the credit
   // needs a spouse amount (here 9134 - 3000 on MB428).
   tick("MB479", "line60890");
   EXPECT_DOUBLE_EQ(mb("line6"), 10000);
   EXPECT_DOUBLE_EQ(mb("line9"), 195);
-  set("ID", "spouse_net_income", "9500");
+  EXPECT_TRUE(enter("ID", "spouse_net_income", "9500"));
   EXPECT_DOUBLE_EQ(value("MB428", "line58120"), 0);
   EXPECT_DOUBLE_EQ(mb("line9"), 0);
 }
@@ -192,12 +192,14 @@ TEST_F(MB479, EntryChecks) {
   EXPECT_TRUE(enter("MB479", "line61140", "700"));
   EXPECT_FALSE(enter("MB479", "line61140", "700.01"));
   EXPECT_EQ(lastAlert(), "Line 61140 can't be greater than $700.");
+  EXPECT_TRUE(enter("MB479", "line61140", ""));  // the box is refused while the line holds an amount
   tick("APPENDIX", "noMBAssistance");
   EXPECT_FALSE(enter("MB479", "line61140", "500"));
   EXPECT_EQ(lastAlert(),
             "You've indicated on form APPENDIX that no provincial assistance received (line 9914) "
             "therefore you can't enter line 61140.");
   EXPECT_TRUE(enter("MB479", "line60890", "X"));
+  EXPECT_TRUE(enter("MB479", "line60890", ""));  // the box is refused while the line is ticked
   tick("APPENDIX", "spouseNonResident");
   EXPECT_FALSE(enter("MB479", "line60890_1", "X"));
   EXPECT_EQ(lastAlert(),

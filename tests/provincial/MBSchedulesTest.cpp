@@ -85,7 +85,7 @@ TEST_F(Manitoba, DisabilitySupplementAndDividendCredit) {
     double supplement;
   } supplements[] = {{"2112", 3605}, {"3000", 2717}, {"5717", 0}, {"9000", 0}};
   for (const auto& c : supplements) {
-    set("T1WS", "line31600_line2", c.expenses);
+    EXPECT_TRUE(enter("T1WS", "line31600_line2", c.expenses));
     EXPECT_DOUBLE_EQ(ws("line58440_line5"), c.supplement) << c.expenses;
   }
   // Only eligible dividends: 8 % of the taxable amount.
@@ -114,12 +114,15 @@ class MBTransfer : public Manitoba, public ::testing::WithParamInterface<Transfe
 // On a single return the spouse's lines are entered.
 TEST_P(MBTransfer, AmountsTheSpouseDoesNotNeed) {
   const TransferCase& c = GetParam();
-  set("MB(S2)", "line59020", c.age);
-  set("S2", "line35500", c.pension);
-  set("MB(S2)", "line59070", c.disability);
-  set("MB(S2)", "line59090", c.tuition);
-  set("MB(S2)", "line6", c.line6);
-  set("MB(S2)", "line7", c.line7);
+  // The spouse's lines are entered by a married person whose spouse's age is known.
+  tick("ID", "married");
+  EXPECT_TRUE(enter("ID", "spouse_DOB_year", "1950"));
+  EXPECT_TRUE(enter("MB(S2)", "line59020", c.age));
+  EXPECT_TRUE(enter("S2", "line35500", c.pension));
+  EXPECT_TRUE(enter("MB(S2)", "line59070", c.disability));
+  EXPECT_TRUE(enter("MB(S2)", "line59090", c.tuition));
+  EXPECT_TRUE(enter("MB(S2)", "line6", c.line6));
+  EXPECT_TRUE(enter("MB(S2)", "line7", c.line7));
   EXPECT_DOUBLE_EQ(s2("line5"), c.line5);
   EXPECT_DOUBLE_EQ(s2("line59120"), c.line59120);
   EXPECT_DOUBLE_EQ(s2("line9"), c.line9);
@@ -139,7 +142,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Manitoba, TransferReachesLine58640WhenMarried) {
-  set("MB(S2)", "line59070", "6180");
+  // The amount is entered while married, the box then taken off.
+  tick("ID", "married");
+  EXPECT_TRUE(enter("ID", "spouse_DOB_year", "1950"));
+  EXPECT_TRUE(enter("MB(S2)", "line59070", "6180"));
+  EXPECT_TRUE(enter("ID", "married", ""));
   EXPECT_DOUBLE_EQ(s2("line9"), 6180);
   EXPECT_DOUBLE_EQ(value("MB428", "line58640"), 0);
   tick("ID", "married");
@@ -158,7 +165,7 @@ class MBTransferEntry : public Manitoba, public ::testing::WithParamInterface<En
 
 TEST_P(MBTransferEntry, EntryChecks) {
   const EntryCase& c = GetParam();
-  if (c.spouseBorn) set("ID", "spouse_DOB_year", c.spouseBorn);
+  if (c.spouseBorn) EXPECT_TRUE(enter("ID", "spouse_DOB_year", c.spouseBorn));
   if (c.married) tick("ID", "married");
   const bool accepted = enter("MB(S2)", c.field, c.value);
   EXPECT_EQ(accepted, c.message == nullptr);
@@ -224,11 +231,11 @@ TEST_F(Manitoba, ALowestRateOfZeroNeverDividesByZero) {
   couple();
   province("MB", 1);
   set("T1", "line26000", "40000", 0, 1);
-  set("MB428", "col1_line4", "0", 0, 1);
+  EXPECT_TRUE(enter("MB428", "col1_line4", "0", 0, 1));
   EXPECT_TRUE(std::isfinite(s2("line6")));
   EXPECT_DOUBLE_EQ(s2("line6"), 0);
   set("T1", "line26000", "40000");
-  set("MB428", "col1_line4", "0");
+  EXPECT_TRUE(enter("MB428", "col1_line4", "0"));
   EXPECT_TRUE(std::isfinite(s11("line7")));
   EXPECT_DOUBLE_EQ(s11("line7"), 0);
 }
@@ -241,7 +248,7 @@ TEST_F(Manitoba, EducationAmountsByMonth) {
   set("S11", "line32010", "4");
   EXPECT_DOUBLE_EQ(s11("line59160"), 480);
   // A student marked on Schedule 11: every month counts as full-time.
-  set("S11", "line32005", "X");
+  EXPECT_TRUE(enter("S11", "line32005", "X"));
   EXPECT_DOUBLE_EQ(s11("line59160_1"), 0);
   EXPECT_DOUBLE_EQ(s11("line59180_1"), 12);
   EXPECT_DOUBLE_EQ(s11("line59180"), 4800);
@@ -259,7 +266,7 @@ class MBTuition : public Manitoba, public ::testing::WithParamInterface<TuitionC
 // taxable income less 9626.
 TEST_P(MBTuition, EarlierYearsFirstThenThisYear) {
   const TuitionCase& c = GetParam();
-  set("CARRY", "provincialTuition1", c.carried);
+  EXPECT_TRUE(enter("CARRY", "provincialTuition1", c.carried));
   set("S11", "line32000", c.fees);
   set("T1", "line26000", c.taxable);
   EXPECT_DOUBLE_EQ(s11("line9"), c.line9);
@@ -302,7 +309,7 @@ TEST_F(Manitoba, TransferWithinLine19) {
 TEST_F(Manitoba, TransferLimitHoldsAfterBatchWork) {
   set("S11", "line32000", "3000");
   set("T1", "line26000", "9000");
-  set("MB(S11)", "line59200", "3000");
+  EXPECT_TRUE(enter("MB(S11)", "line59200", "3000"));
   {
     BatchMode batch;
     set("T1", "line26000", "10626");

@@ -118,7 +118,7 @@ TEST_F(ManitobaReturn, CoupleWithTheSpouseAmount) {
   couple();
   slip("50000", "2371.50", "810.00", "7000", 0);
   slip("5000", "76.50", "81.00", "100", 1);
-  set("T1", "claim30300", "X");
+  EXPECT_TRUE(enter("T1", "claim30300", "X"));
 
   EXPECT_DOUBLE_EQ(t1("line23600", 1), 4997.75);
   EXPECT_DOUBLE_EQ(value("ID", "spouse_net_income"), 4997.75);

@@ -97,8 +97,8 @@ TEST_F(NB428, BasicAndSpouseAmounts) {
   } cases[] = {{"1000", 8588}, {"0", 8716}, {"9588", 0}, {"12000", 0}, {"", 0}};
   tick("T1", "claim30300");
   for (const auto& c : cases) {
-    set("ID", "spouse_net_income", c.spouseIncome);
-    set("ID", "spouse_net_income", c.spouseIncome);
+    EXPECT_TRUE(enter("ID", "spouse_net_income", c.spouseIncome));
+    EXPECT_TRUE(enter("ID", "spouse_net_income", c.spouseIncome));
     EXPECT_DOUBLE_EQ(nb("line58120"), c.line58120) << c.spouseIncome;
   }
   // A part-year resident: the amounts at half.
@@ -118,12 +118,12 @@ TEST_F(NB428, CreditLinesAndTheirLimits) {
   EXPECT_DOUBLE_EQ(nb("line58689_2"), 0);
   // Disability: the supplement of a person under 18 up to the cap.
   set("T1WS", "line31600_line1", "4848");
-  set("T1WS", "line31600_line2", "0");
+  EXPECT_TRUE(enter("T1WS", "line31600_line2", "0"));
   EXPECT_DOUBLE_EQ(nb("line58440"), 0);  // no federal disability amount
   set("T1", "line31600", "8416");
   EXPECT_DOUBLE_EQ(ws("line58440_line5"), 4848);
   EXPECT_DOUBLE_EQ(nb("line58440"), 13158);
-  set("T1WS", "line31600_line2", "3000");  // 161 of care over 2,839
+  EXPECT_TRUE(enter("T1WS", "line31600_line2", "3000"));  // 161 of care over 2,839
   EXPECT_DOUBLE_EQ(nb("line58440"), 12997);
   // Donations: 200 at 9.68 % and 1,000 at 17.95 %.
   set("S9", "line16", "200");
@@ -166,12 +166,12 @@ TEST_F(NB428, ReductionsForTheSpouseAndForAnEligibleDependant) {
   income("10000");
   tick("ID", "married");
   tick("T1", "claim30300");
-  set("ID", "spouse_net_income", "0");
+  EXPECT_TRUE(enter("ID", "spouse_net_income", "0"));
   EXPECT_DOUBLE_EQ(nb("line61580"), 665);
   EXPECT_DOUBLE_EQ(nb("line71"), 1330);
   tick("NB428", "spouse_in_prison");
   EXPECT_DOUBLE_EQ(nb("line61580"), 0);
-  set("NB428", "spouse_in_prison", "");
+  EXPECT_TRUE(enter("NB428", "spouse_in_prison", ""));
   set("T1", "line30400", "5000");
   EXPECT_DOUBLE_EQ(nb("line61580"), 0);
   EXPECT_DOUBLE_EQ(nb("line61590"), 665);
@@ -187,11 +187,11 @@ TEST_F(NB428, CreditsAfterTheReduction) {
   } cases[] = {{"0", 0}, {"100", 75}, {"200", 150}, {"201", 150.5}, {"550", 325},
                {"1075", 499.98}, {"1076", 500}, {"5000", 500}};
   for (const auto& c : cases) {
-    set("NB428", "line61550", c.contributions);
+    EXPECT_TRUE(enter("NB428", "line61550", c.contributions));
     EXPECT_NEAR(nb("line83"), c.line83, 1e-9) << c.contributions;
   }
   const double before = nb("line84");
-  set("NB428", "line61670", "2000");
+  EXPECT_TRUE(enter("NB428", "line61670", "2000"));
   set("T1258", "line6", "300");
   EXPECT_NEAR(nb("line86"), before - 2000, 1e-9);
   EXPECT_NEAR(nb("line88"), before - 2300, 1e-9);
@@ -221,7 +221,7 @@ TEST_F(NB428, CoupleSharesTheReduction) {
   couple();
   for (int ret = 0; ret < 2; ++ret) tick("ID", "married", ret);
   tick("T1", "claim30300");
-  set("NB428", "line61570", "0", 0, 1);  // only one of a couple claims it
+  EXPECT_TRUE(enter("NB428", "line61570", "0", 0, 1));  // only one of a couple claims it
   income("10000", 0);
   income("21000", 1);
   // The first return: 1330 − (31000 − 17130) × 3 % = 913.90; its own tax
@@ -246,7 +246,7 @@ TEST_F(NB428, CoupleSharesTheReduction) {
 // Only one return of a couple claims the basic reduction.
 TEST_F(NB428, CoupleClaimsTheBasicReductionOnce) {
   couple();
-  set("NB428", "line61570", "0", 0, 1);
+  EXPECT_TRUE(enter("NB428", "line61570", "0", 0, 1));
   income("100000", 0);  // the first return's tax absorbs its reduction
   ASSERT_DOUBLE_EQ(nb("line61560", 1), 0);
   engine().currTaxpayer = 1;
@@ -265,21 +265,21 @@ TEST_F(NB428, CoupleClaimsTheBasicReductionOnce) {
 
 TEST_F(NB428, HomeRenovationCreditAtTheYearsRate) {
   use("NB(S12)");
-  set("NB(S12)", "amount1", "7000");
-  set("NB(S12)", "amount2", "5000");
+  EXPECT_TRUE(enter("NB(S12)", "amount1", "7000"));
+  EXPECT_TRUE(enter("NB(S12)", "amount2", "5000"));
   EXPECT_DOUBLE_EQ(value("NB(S12)", "line1"), 12000);
   EXPECT_DOUBLE_EQ(value("NB(S12)", "line3"), 10000);
   EXPECT_DOUBLE_EQ(value("NB(S12)", "line60360"), 10000);
   EXPECT_DOUBLE_EQ(value("NB(S12)", "line7"), 1000);
   EXPECT_EQ(printNum("NB(S12)"), 0);
-  set("NB(S12)", "line4", "11000");
+  EXPECT_TRUE(enter("NB(S12)", "line4", "11000"));
   EXPECT_DOUBLE_EQ(value("NB(S12)", "line60360"), 0);
   EXPECT_DOUBLE_EQ(value("NB(S12)", "line7"), 0);
   EXPECT_EQ(printNum("NB(S12)"), -1);
-  set("NB(S12)", "line4", "");
-  set("NB(S12)", "line2", "13000");
+  EXPECT_TRUE(enter("NB(S12)", "line4", ""));
+  EXPECT_TRUE(enter("NB(S12)", "line2", "13000"));
   EXPECT_DOUBLE_EQ(value("NB(S12)", "line3"), 0);
-  set("NB(S12)", "line2", "2000");
+  EXPECT_TRUE(enter("NB(S12)", "line2", "2000"));
   EXPECT_DOUBLE_EQ(value("NB(S12)", "line7"), 1000);
 }
 
@@ -287,13 +287,13 @@ TEST_F(NB428, HomeRenovationCreditAtTheYearsRate) {
 // rate a file brings is put back.
 TEST_F(NB428, HomeRenovationRateIsNotAnEntry) {
   use("NB(S12)");
-  set("NB(S12)", "amount1", "8000");
+  EXPECT_TRUE(enter("NB(S12)", "amount1", "8000"));
   EXPECT_FALSE(enter("NB(S12)", "line6", "50"));
   EXPECT_EQ(lastAlert(), "Line 6 is the credit rate of 10% and can't be changed.");
   EXPECT_TRUE(enter("NB(S12)", "line6", "10"));
   {
     BatchMode batch;  // as a file is loaded
-    set("NB(S12)", "line6", "50");
+    set("NB(S12)", "line6", "50");  // stored as the file holds it, unchecked
   }
   EXPECT_DOUBLE_EQ(value("NB(S12)", "line7"), 800);
   applyLimitsAfterBatch();
@@ -337,10 +337,10 @@ TEST_F(NewBrunswickReturn, CoupleWithTheSpouseAmount) {
   ASSERT_TRUE(enter("ID", "married", "X", 0, 0));
   ASSERT_TRUE(enter("ID", "married", "X", 0, 1));
   couple();
-  set("NB428", "line61570", "0", 0, 1);  // as adding the spouse's return does
+  EXPECT_TRUE(enter("NB428", "line61570", "0", 0, 1));  // as adding the spouse's return does
   slip("50000", "2371.50", "810.00", "7000", 0);
   slip("5000", "76.50", "81.00", "100", 1);
-  set("T1", "claim30300", "X");
+  EXPECT_TRUE(enter("T1", "claim30300", "X"));
   EXPECT_DOUBLE_EQ(t1("line42900"), 4095.45);
   // The principal: the spouse amount 9588 − 4997.75; credits
   // (10264 + 4590.25 + 2301.75 + 810) × 9.68 % = 1739.1088.
@@ -369,7 +369,7 @@ TEST_F(NewBrunswickReturn, HomeRenovationCreditIsRefunded) {
   resident("NB");
   slip("50000", "2371.50", "810.00", "7000");
   use("NB(S12)");
-  set("NB(S12)", "amount1", "12000");
+  EXPECT_TRUE(enter("NB(S12)", "amount1", "12000"));
   EXPECT_DOUBLE_EQ(t1("line47900"), 1000);
   EXPECT_NEAR(t1("line48500"), 1071.90, 1e-9);
 }

@@ -36,10 +36,10 @@ TEST_F(NBSchedules, SingleReturnEntriesWithinTheYearsLimits) {
   EXPECT_TRUE(enter("NB(S2)", "line59020", "0"));
   EXPECT_FALSE(enter("NB(S2)", "line59020", "1000"));
   EXPECT_EQ(lastAlert(), "Date of birth for your spouse on form ID has not been entered.");
-  set("ID", "spouse_DOB_year", "1955");
+  EXPECT_TRUE(enter("ID", "spouse_DOB_year", "1955"));
   EXPECT_FALSE(enter("NB(S2)", "line59020", "1000"));
   EXPECT_EQ(lastAlert(), "Your spouse must be 65 or older to claim the credit. (Form ID)");
-  set("ID", "spouse_DOB_year", "1954");
+  EXPECT_TRUE(enter("ID", "spouse_DOB_year", "1954"));
   EXPECT_FALSE(enter("NB(S2)", "line59020", "5012.01"));
   EXPECT_EQ(lastAlert(), "Line 59020 can't be more than $5,012.");
   EXPECT_FALSE(enter("NB(S2)", "line59020", "5012"));
@@ -50,7 +50,7 @@ TEST_F(NBSchedules, SingleReturnEntriesWithinTheYearsLimits) {
   EXPECT_TRUE(enter("NB(S2)", "line59020", "5012"));
   EXPECT_FALSE(enter("NB(S2)", "line59070", "8311"));
   EXPECT_EQ(lastAlert(), "Line 59070 can't be more than $8,310.");
-  set("ID", "spouse_DOB_year", "2002");  // under 18: the higher limit
+  EXPECT_TRUE(enter("ID", "spouse_DOB_year", "2002"));  // under 18: the higher limit
   EXPECT_TRUE(enter("NB(S2)", "line59070", "13158"));
   EXPECT_FALSE(enter("NB(S2)", "line59090", "5001"));
   EXPECT_EQ(lastAlert(), "Line 59090 can't be more than $5,000.");
@@ -58,18 +58,18 @@ TEST_F(NBSchedules, SingleReturnEntriesWithinTheYearsLimits) {
 
 TEST_F(NBSchedules, SingleReturnTransferIsWhatTheSpousesTaxLeaves) {
   tick("ID", "married");
-  set("ID", "spouse_DOB_year", "1950");
-  set("NB(S2)", "line59020", "3000");
-  set("S2", "line35500", "2000");
+  EXPECT_TRUE(enter("ID", "spouse_DOB_year", "1950"));
+  EXPECT_TRUE(enter("NB(S2)", "line59020", "3000"));
+  EXPECT_TRUE(enter("S2", "line35500", "2000"));
   EXPECT_DOUBLE_EQ(s2("line59050"), 1000);  // the pension amount at most 1,000
-  set("NB(S2)", "line6", "12000");
-  set("NB(S2)", "line7", "11000");
+  EXPECT_TRUE(enter("NB(S2)", "line6", "12000"));
+  EXPECT_TRUE(enter("NB(S2)", "line7", "11000"));
   EXPECT_DOUBLE_EQ(s2("line5"), 4000);
   EXPECT_DOUBLE_EQ(s2("line59120"), 1000);
   EXPECT_DOUBLE_EQ(s2("line9"), 3000);
   EXPECT_EQ(printNum("NB(S2)"), 0);
   EXPECT_DOUBLE_EQ(value("NB428", "line58640"), 3000);
-  set("NB(S2)", "line7", "0");  // the spouse's own tax needs more than all of it
+  EXPECT_TRUE(enter("NB(S2)", "line7", "0"));  // the spouse's own tax needs more than all of it
   EXPECT_DOUBLE_EQ(s2("line9"), 0);
   EXPECT_EQ(printNum("NB(S2)"), -1);
 }
@@ -93,7 +93,7 @@ TEST_F(NBSchedules, CoupleTakesTheSpousesUnusedAmounts) {
   EXPECT_DOUBLE_EQ(value("NB428", "line58640"), 5012);
   // The spouse's tuition transfer, unless it goes to someone else.
   set("S11", "line32000", "3000", 0, 1);
-  set("NB(S11)", "line59200", "2000", 0, 1);
+  EXPECT_TRUE(enter("NB(S11)", "line59200", "2000", 0, 1));
   EXPECT_DOUBLE_EQ(s2("line59090"), 2000);
   tick("NB(S11)", "line59200_1", 1);
   EXPECT_DOUBLE_EQ(s2("line59090"), 0);
@@ -104,7 +104,7 @@ TEST_F(NBSchedules, CoupleTakesTheSpousesUnusedAmounts) {
 
 TEST_F(NBSchedules, TuitionClaimedWithinTheRoomOfTheTax) {
   set("S11", "line32000", "3000");
-  set("NB(S11)", "line59141", "1000");
+  EXPECT_TRUE(enter("NB(S11)", "line59141", "1000"));
   income("20000");
   // Room 20000 − 10264: first the 1,000 of earlier years, then this year's.
   EXPECT_DOUBLE_EQ(s11("line8"), 9736);
@@ -139,7 +139,7 @@ TEST_F(NBSchedules, TransferWithinLine18AlsoAfterAFileIsLoaded) {
   // While a file is loaded the transfer waits; the carry-forward is never
   // below 0 meanwhile, and the limit holds once the file is in.
   income("9000");
-  set("NB(S11)", "line59200", "3000");
+  EXPECT_TRUE(enter("NB(S11)", "line59200", "3000"));
   {
     BatchMode batch;
     income("12264");

@@ -67,8 +67,8 @@ TEST_F(NL428, CreditLinesAndTheirLimits) {
     double line58120;
   } cases[] = {{"1000", 7462}, {"500", 7692}, {"0", 7692}, {"8462", 0}, {"9000", 0}, {"", 0}};
   for (const auto& c : cases) {
-    set("ID", "spouse_net_income", c.spouseIncome);
-    set("ID", "spouse_net_income", c.spouseIncome);
+    EXPECT_TRUE(enter("ID", "spouse_net_income", c.spouseIncome));
+    EXPECT_TRUE(enter("ID", "spouse_net_income", c.spouseIncome));
     EXPECT_DOUBLE_EQ(nl("line58120"), c.line58120) << c.spouseIncome;
   }
   set("T1", "line31400", "1500");
@@ -85,15 +85,15 @@ TEST_F(NL428, CreditLinesAndTheirLimits) {
   // The disability amount with the worksheet's supplement for a person
   // under 18, at most 9,341.
   set("T1WS", "line31600_line1", "4909");
-  set("T1WS", "line31600_line2", "0");
+  EXPECT_TRUE(enter("T1WS", "line31600_line2", "0"));
   EXPECT_DOUBLE_EQ(nl("line58440"), 0);       // no federal disability amount
   set("T1", "line31600", "8416");
   EXPECT_DOUBLE_EQ(nl("line58440"), 9341);    // 6352 + 2989
-  set("T1WS", "line31600_line2", "3000");     // 459 of care over 2,541
+  EXPECT_TRUE(enter("T1WS", "line31600_line2", "3000"));     // 459 of care over 2,541
   EXPECT_DOUBLE_EQ(ws("line58440_line4"), 459);
   EXPECT_DOUBLE_EQ(ws("line58440_line5"), 2530);
   EXPECT_DOUBLE_EQ(nl("line58440"), 8882);
-  set("T1WS", "line31600_line2", "5530");
+  EXPECT_TRUE(enter("T1WS", "line31600_line2", "5530"));
   EXPECT_DOUBLE_EQ(ws("line58440_line5"), 0);
   EXPECT_DOUBLE_EQ(nl("line58440"), 6352);
 
@@ -111,21 +111,21 @@ TEST_F(NL428, CreditLinesAndTheirLimits) {
 TEST_F(NL428, PartYearResidenceProratesTheFixedAmounts) {
   partYearRate("0.5");
   tick("T1", "claim30300");
-  set("ID", "spouse_net_income", "0");
-  set("APPENDIX", "line52630", "0");
+  EXPECT_TRUE(enter("ID", "spouse_net_income", "0"));
+  EXPECT_TRUE(enter("APPENDIX", "line52630", "0"));
   EXPECT_DOUBLE_EQ(nl("line58040"), 4707);
   EXPECT_DOUBLE_EQ(nl("line58120_1"), 4231);
   EXPECT_DOUBLE_EQ(nl("line58120"), 3846);      // 7692 × 0.5
   // The spouse's income of the period of residence, not the year's.
-  set("ID", "spouse_net_income", "20000");
-  set("APPENDIX", "line52630", "1000");
+  EXPECT_TRUE(enter("ID", "spouse_net_income", "20000"));
+  EXPECT_TRUE(enter("APPENDIX", "line52630", "1000"));
   EXPECT_DOUBLE_EQ(nl("line58120"), 3231);      // 4231 − 1000
 }
 
 TEST_F(NL428, BankruptcyFactorProratesTheCreditsThatDeclareIt) {
   tick("T1", "claim30300");
-  set("ID", "spouse_net_income", "1000");
-  set("ID", "spouse_net_income", "1000");
+  EXPECT_TRUE(enter("ID", "spouse_net_income", "1000"));
+  EXPECT_TRUE(enter("ID", "spouse_net_income", "1000"));
   set("T1", "line31600", "8416");
   set("T1", "line30800", "1000");
   set("APPENDIX", "bankruptRate", "0.25");
@@ -150,7 +150,7 @@ TEST_F(NL428, BankruptcyFactorFromAFileIsHeldWithinZeroAndOne) {
 }
 
 TEST_F(NL428, EligibleDependantAndTransfersFromTheSpouse) {
-  set("S5A", "chart2_claim30400", "X");
+  EXPECT_TRUE(enter("S5A", "chart2_claim30400", "X"));
   set("S5A", "line30400_line1", "8462");
   set("T1", "line30400_1", "1000");
   EXPECT_DOUBLE_EQ(nl("line58160"), 7462);      // 8462 − 1000
@@ -158,11 +158,11 @@ TEST_F(NL428, EligibleDependantAndTransfersFromTheSpouse) {
   EXPECT_DOUBLE_EQ(nl("line58160"), 7692);      // at most 7,692
   tick("ID", "married");                        // married all year: no claim
   EXPECT_DOUBLE_EQ(nl("line58160"), 0);
-  set("APPENDIX", "currYearSeparation", "X");   // separated during the year
+  EXPECT_TRUE(enter("APPENDIX", "currYearSeparation", "X"));   // separated during the year
   EXPECT_DOUBLE_EQ(nl("line58160"), 7692);
-  set("APPENDIX", "currYearSeparation", "");
+  EXPECT_TRUE(enter("APPENDIX", "currYearSeparation", ""));
   EXPECT_DOUBLE_EQ(nl("line58160"), 0);
-  set("S5A", "line55290", "X");
+  EXPECT_TRUE(enter("S5A", "line55290", "X"));
   EXPECT_DOUBLE_EQ(nl("line58160"), 7692);
   set("S5A", "line30400_line1", "0");
   EXPECT_DOUBLE_EQ(nl("line58160"), 0);
@@ -170,7 +170,7 @@ TEST_F(NL428, EligibleDependantAndTransfersFromTheSpouse) {
   noReopenCheck("Schedule 2's total stands in for the spouse's amounts behind it");
   set("NL(S2)", "line9", "1500");
   EXPECT_DOUBLE_EQ(nl("line58640"), 1500);
-  set("ID", "married", "");
+  EXPECT_TRUE(enter("ID", "married", ""));
   EXPECT_DOUBLE_EQ(nl("line58640"), 0);
   set("APPENDIX", "line57730", "1");
   EXPECT_DOUBLE_EQ(nl("line58640"), 1500);
@@ -237,7 +237,7 @@ TEST_F(NL428, AgeAmountDividendsAndContributionsFromTheWorksheet) {
   } cases[] = {{"0", 0, 0},        {"100", 1, 75},   {"101", 2, 75.5},    {"550", 2, 300},
                {"551", 3, 300.33}, {"1150", 3, 499.98}, {"1151", 0, 500}, {"2000", 0, 500}};
   for (const auto& c : cases) {
-    set("NL428", "line61750", c.contributions);
+    EXPECT_TRUE(enter("NL428", "line61750", c.contributions));
     EXPECT_NEAR(nl("line63"), c.line63, 1e-9) << c.contributions;
     for (int col = 1; col <= 3; ++col)
       EXPECT_EQ(ws("line63_col" + std::to_string(col) + "_line7") != 0, col == c.column)
@@ -267,8 +267,8 @@ TEST_F(NL428, TaxAfterCredits) {
   EXPECT_NEAR(nl("line59"), 2710 - 819.02 - 580 + 580, 1e-9);
   set("T1272", "line6", "100");
   set("T1297", "line6", "200");
-  set("NL428", "line61820", "50");
-  set("NL428", "line70", "25");
+  EXPECT_TRUE(enter("NL428", "line61820", "50"));
+  EXPECT_TRUE(enter("NL428", "line70", "25"));
   // 1890.98 − 100 − 200 − 75
   EXPECT_NEAR(nl("line72"), 1515.98, 1e-9);
   // A foreign tax credit above the tax: line 61 is 1890.98 − 2000, "if
@@ -293,8 +293,8 @@ TEST_F(NL428, LowIncomeTaxReduction) {
   // With a spouse at year end whose income is shown: family 40,000.
   tick("ID", "married");
   tick("T1", "claim30300");
-  set("ID", "spouse_net_income", "15000");
-  set("ID", "spouse_net_income", "15000");
+  EXPECT_TRUE(enter("ID", "spouse_net_income", "15000"));
+  EXPECT_TRUE(enter("ID", "spouse_net_income", "15000"));
   EXPECT_DOUBLE_EQ(nl("line80"), 40000);
   EXPECT_DOUBLE_EQ(nl("line61880"), 474);
   EXPECT_DOUBLE_EQ(nl("line85"), 1324);
@@ -303,13 +303,13 @@ TEST_F(NL428, LowIncomeTaxReduction) {
   // A spouse living outside Canada: the taxpayer's income alone.
   tick("APPENDIX", "spouseNonResident");
   EXPECT_DOUBLE_EQ(nl("line80"), 25000);
-  set("APPENDIX", "spouseNonResident", "");
+  EXPECT_TRUE(enter("APPENDIX", "spouseNonResident", ""));
   // The spouse's income not shown: neither the family income nor the
   // spouse's reduction on a single return.
-  set("ID", "spouse_net_income", "");
+  EXPECT_TRUE(enter("ID", "spouse_net_income", ""));
   EXPECT_DOUBLE_EQ(nl("line80"), 25000);
   EXPECT_DOUBLE_EQ(nl("line61880"), 0);
-  set("ID", "spouse_net_income", "15000");
+  EXPECT_TRUE(enter("ID", "spouse_net_income", "15000"));
 
   // Giving the basic reduction up takes the others with it.
   EXPECT_TRUE(enter("NL428", "line61870", "0"));
@@ -319,7 +319,7 @@ TEST_F(NL428, LowIncomeTaxReduction) {
 
 TEST_F(NL428, ReductionForAnEligibleDependant) {
   income("20000");
-  set("S5A", "chart2_claim30400", "X");
+  EXPECT_TRUE(enter("S5A", "chart2_claim30400", "X"));
   set("S5A", "line30400_line1", "8462");
   set("T1", "line30400_1", "0");
   ASSERT_DOUBLE_EQ(nl("line58160"), 7692);
@@ -376,8 +376,8 @@ TEST_F(NL428, CoupleSharesTheReduction) {
   couple();
   for (int ret = 0; ret < 2; ++ret) tick("ID", "married", ret);
   tick("T1", "claim30300", 0);
-  tick("T1", "spouse_claim30300", 1);
-  set("NL428", "line61870", "0", 0, 1);
+  set("T1", "spouse_claim30300", "X", 0, 1);  // the spouse's copy of the other return's box
+  EXPECT_TRUE(enter("NL428", "line61870", "0", 0, 1));
   income("10000", 0);
   income("15000", 1);
   // Each return's spouse net income is the other return's line 23600.
@@ -405,7 +405,7 @@ TEST_F(NL428, CoupleSharesTheReduction) {
 
 TEST_F(NL428, CoupleClaimsTheBasicReductionOnce) {
   couple();
-  set("NL428", "line61870", "0", 0, 1);
+  EXPECT_TRUE(enter("NL428", "line61870", "0", 0, 1));
   income("100000", 0);
   engine().currTaxpayer = 1;
   EXPECT_TRUE(enter("NL428", "line61870", "850", 0, 1));
@@ -521,7 +521,7 @@ TEST_F(NewfoundlandReturn, CoupleWithTheSpouseAmount) {
   EXPECT_DOUBLE_EQ(nl("line61870", 1), 0);
   slip("50000", "2371.50", "810.00", "7000", 0);
   slip("5000", "76.50", "81.00", "100", 1);
-  set("T1", "claim30300", "X");
+  EXPECT_TRUE(enter("T1", "claim30300", "X"));
   EXPECT_DOUBLE_EQ(t1("line23600", 1), 4997.75);
   EXPECT_DOUBLE_EQ(t1("line42900"), 4095.45);
 

@@ -32,10 +32,10 @@ TEST_F(NLSchedules, SpouseEntriesAreCheckedOnASingleReturn) {
     EXPECT_TRUE(enter("NL(S2)", line, "0")) << line;
   EXPECT_FALSE(enter("NL(S2)", "line59020", "100"));
   EXPECT_EQ(lastAlert(), "Date of birth for your spouse on form ID has not been entered.");
-  set("ID", "spouse_DOB_year", "1955");
+  EXPECT_TRUE(enter("ID", "spouse_DOB_year", "1955"));
   EXPECT_FALSE(enter("NL(S2)", "line59020", "100"));
   EXPECT_EQ(lastAlert(), "Your spouse must be 65 or older to claim the credit. (Form ID)");
-  set("ID", "spouse_DOB_year", "1954");
+  EXPECT_TRUE(enter("ID", "spouse_DOB_year", "1954"));
   EXPECT_FALSE(enter("NL(S2)", "line59020", "6009.01"));
   EXPECT_EQ(lastAlert(), "Line 59020 can't be more than $6,009.");
   EXPECT_FALSE(enter("NL(S2)", "line59020", "6009"));  // no spouse on form ID
@@ -44,7 +44,7 @@ TEST_F(NLSchedules, SpouseEntriesAreCheckedOnASingleReturn) {
   EXPECT_TRUE(enter("NL(S2)", "line59020", "6009"));
   EXPECT_FALSE(enter("NL(S2)", "line59070", "6352.01"));
   EXPECT_EQ(lastAlert(), "Line 59070 can't be more than $6,352.");
-  set("ID", "spouse_DOB_year", "2002");  // under 18: the higher limit
+  EXPECT_TRUE(enter("ID", "spouse_DOB_year", "2002"));  // under 18: the higher limit
   EXPECT_FALSE(enter("NL(S2)", "line59070", "9341.01"));
   EXPECT_EQ(lastAlert(), "Line 59070 can't be more than $9,341.");
   EXPECT_TRUE(enter("NL(S2)", "line59070", "9341"));
@@ -55,8 +55,8 @@ TEST_F(NLSchedules, SpouseEntriesAreCheckedOnASingleReturn) {
 
 TEST_F(NLSchedules, SpouseAmountsTransferredOnASingleReturn) {
   tick("ID", "married");
-  set("ID", "spouse_DOB_year", "1950");
-  set("S2", "line35500", "2000");
+  EXPECT_TRUE(enter("ID", "spouse_DOB_year", "1950"));
+  EXPECT_TRUE(enter("S2", "line35500", "2000"));
   EXPECT_DOUBLE_EQ(s2("line59050"), 1000);
   ASSERT_TRUE(enter("NL(S2)", "line59020", "6009"));
   ASSERT_TRUE(enter("NL(S2)", "line6", "20000"));
@@ -120,10 +120,13 @@ TEST_F(NLSchedules, CoupleReadsTheSpousesReturn) {
   set("T1", "line26000", "10000", 0, 1);
   // The tuition the spouse designates for transfer, unless marked as going
   // to someone else.
+  // Stored without the spouse's tuition behind it, which its entry check
+  // would ask for: the spouse's own claim would change the figures here.
+  noReopenCheck("a tuition transfer above what the spouse's schedule leaves");
   set("NL(S11)", "line59200", "3000", 0, 1);
   EXPECT_DOUBLE_EQ(s2("line59090"), 3000);
   EXPECT_DOUBLE_EQ(s2("line9"), 14775);
-  set("NL(S11)", "line59200_1", "X", 0, 1);
+  EXPECT_TRUE(enter("NL(S11)", "line59200_1", "X", 0, 1));
   EXPECT_DOUBLE_EQ(s2("line59090"), 0);
   // A claimant whose own credits cover the own tax takes nothing.
   set("T1", "line26000", "9000", 0, 0);  // 783 under 819.02
@@ -131,7 +134,7 @@ TEST_F(NLSchedules, CoupleReadsTheSpousesReturn) {
 }
 
 TEST_F(NLSchedules, TuitionClaimedTransferredAndCarriedForward) {
-  set("CARRY", "provincialTuition1", "1000");
+  EXPECT_TRUE(enter("CARRY", "provincialTuition1", "1000"));
   set("S11", "line32000", "6000");
   set("S11", "line32020", "8");
   set("T1", "line26000", "15000");
@@ -171,7 +174,7 @@ TEST_F(NLSchedules, EducationMonthsAndTheTaxBase) {
   EXPECT_DOUBLE_EQ(s11("line59160_1"), 0);
   EXPECT_DOUBLE_EQ(s11("line59180_1"), 8);
   EXPECT_DOUBLE_EQ(s11("line59180"), 1600);
-  set("S11", "line32005", "");
+  EXPECT_TRUE(enter("S11", "line32005", ""));
   EXPECT_DOUBLE_EQ(s11("line59160"), 180);
   // The tax base: taxable income up to 37,591, above it the tax at the
   // lowest rate.

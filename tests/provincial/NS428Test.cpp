@@ -19,19 +19,6 @@
 namespace ledger::testing {
 namespace {
 
-// An entry as the editor applies it: the check, the store, the form's reaction.
-bool enterValue(const std::string& form, const std::string& field, const std::string& text, int ret = 0) {
-  FieldData* f = findField(field, form, "0", std::to_string(ret));
-  EXPECT_NE(f, nullptr) << form << "+" << field;
-  if (!f) return false;
-  engine().validValue = text;
-  if (!f->validate()) return false;
-  const std::string before = f->dispValue;
-  f->setFieldValue(text);
-  if (f->dispValue != before) f->parent->Form_Change(*f);
-  return true;
-}
-
 class NS428 : public ProvincialTest {
  protected:
   void SetUp() override {
@@ -109,14 +96,14 @@ TEST_F(NS428, AgeAmountWithItsSupplement) {
 
 TEST_F(NS428, SpouseAmountWithItsSupplement) {
   tick("T1", "claim30300");
-  set("ID", "spouse_net_income", "500");
-  set("ID", "spouse_net_income", "500");
+  EXPECT_TRUE(enter("ID", "spouse_net_income", "500"));
+  EXPECT_TRUE(enter("ID", "spouse_net_income", "500"));
   set("T1", "line26000", "30000");
   EXPECT_DOUBLE_EQ(ws("line58120_line2"), 848);     // the floor
   EXPECT_DOUBLE_EQ(ws("line58120_line3"), 8481);    // 9329 − 848
   EXPECT_DOUBLE_EQ(ws("line58120_line12"), 2200);   // 3000 − 300 − 500
   EXPECT_DOUBLE_EQ(ns("line58120"), 10681);
-  set("ID", "spouse_net_income", "");               // no spouse's income shown: no claim
+  EXPECT_TRUE(enter("ID", "spouse_net_income", ""));               // no spouse's income shown: no claim
   EXPECT_DOUBLE_EQ(ns("line58120"), 0);
 }
 
@@ -131,9 +118,9 @@ TEST_F(NS428, CreditLinesAndTheirLimits) {
   EXPECT_DOUBLE_EQ(ns("line58689_1"), 1637);
   set("T1", "line31600", "8416");
   set("T1WS", "line31600_line1", "8416");
-  set("T1WS", "line31600_line2", "0");
+  EXPECT_TRUE(enter("T1WS", "line31600_line2", "0"));
   EXPECT_DOUBLE_EQ(ns("line58440"), 10790);  // 7341 + 3449
-  set("T1WS", "line31600_line2", "3000");    // 654 of care over 2,346
+  EXPECT_TRUE(enter("T1WS", "line31600_line2", "3000"));    // 654 of care over 2,346
   EXPECT_DOUBLE_EQ(ws("line58440_line5"), 2795);
   EXPECT_DOUBLE_EQ(ns("line58440"), 10136);
   // Donations: 200 at 8.79 % and 800 at 21 %.
@@ -141,8 +128,8 @@ TEST_F(NS428, CreditLinesAndTheirLimits) {
   set("S9", "line17", "800");
   EXPECT_NEAR(ns("line58969"), 185.58, 1e-9);
   // Young children: 12 and 5 months.
-  set("NS428", "child1_month1", "12");
-  set("NS428", "child2_month1", "5");
+  EXPECT_TRUE(enter("NS428", "child1_month1", "12"));
+  EXPECT_TRUE(enter("NS428", "child2_month1", "5"));
   EXPECT_DOUBLE_EQ(ns("line58229"), 17);
   EXPECT_DOUBLE_EQ(ns("line58230"), 1700);
 }
@@ -158,30 +145,30 @@ TEST_F(NS428, LowIncomeTaxReduction) {
     EXPECT_NEAR(ns("line70"), c.reduction, 1e-9) << c.income;
   }
   set("T1", "line23600", "20000");
-  set("NS428", "line60999", "3");  // 3 children: 495 more
+  EXPECT_TRUE(enter("NS428", "line60999", "3"));  // 3 children: 495 more
   EXPECT_NEAR(ns("line70"), 545, 1e-9);
 }
 
 TEST_F(NS428, CreditsAfterTheReductionInTheirOrder) {
   set("T1", "line26000", "100000");
   set("T1", "line23600", "100000");
-  set("NS428", "line62100", "500");
+  EXPECT_TRUE(enter("NS428", "line62100", "500"));
   EXPECT_DOUBLE_EQ(ns("line62100_1"), 375);
-  set("NS428", "line62100", "1200");
+  EXPECT_TRUE(enter("NS428", "line62100", "1200"));
   EXPECT_DOUBLE_EQ(ns("line62100_1"), 750);
-  set("NS428", "line62180_1", "15000");
+  EXPECT_TRUE(enter("NS428", "line62180_1", "15000"));
   EXPECT_DOUBLE_EQ(ns("line62180"), 2000);
-  set("NS428", "line62180_1", "5000");
+  EXPECT_TRUE(enter("NS428", "line62180_1", "5000"));
   EXPECT_DOUBLE_EQ(ns("line62180"), 1000);
   // The two credit forms claim at most the tax left at their point.
   use("T224");
   use("T225");
   const double left = ns("line80");
   ASSERT_GT(left, 3000);
-  set("T225", "line62250", "3000");
+  EXPECT_TRUE(enter("T225", "line62250", "3000"));
   EXPECT_DOUBLE_EQ(value("T225", "line3"), 3000);
   EXPECT_DOUBLE_EQ(ns("line82"), left - 3000);
-  set("T224", "line62300", "100000");
+  EXPECT_TRUE(enter("T224", "line62300", "100000"));
   EXPECT_DOUBLE_EQ(value("T224", "line3"), left - 3000);
   EXPECT_DOUBLE_EQ(value("T224", "line6"), 100000 - (left - 3000));
   EXPECT_DOUBLE_EQ(ns("line84"), 0);
@@ -192,11 +179,11 @@ TEST_F(NS428, InnovationEquityCreditAtMost112500) {
   set("T1", "line26000", "800000");  // tax left well above 150,000
   set("T1", "line23600", "800000");
   ASSERT_GT(ns("line80"), 150000);
-  set("T225", "line62250", "200000");
+  EXPECT_TRUE(enter("T225", "line62250", "200000"));
   EXPECT_DOUBLE_EQ(value("T225", "line3"), 112500);
   EXPECT_DOUBLE_EQ(value("T225", "line6"), 87500);
-  EXPECT_TRUE(enterValue("T225", "line62250", "250000"));
-  EXPECT_FALSE(enterValue("T225", "line62250", "250000.01"));
+  EXPECT_TRUE(enter("T225", "line62250", "250000"));
+  EXPECT_FALSE(enter("T225", "line62250", "250000.01"));
   EXPECT_EQ(platform.alertTexts().back(), "Line 62250 cannot be more than $250,000.");
 }
 
@@ -209,17 +196,17 @@ TEST_F(NS428, AgeTaxCreditBelow23999_50) {
 }
 
 TEST_F(NS428, BasicReductionNeeds14YearsAndOneSpouseOnly) {
-  set("ID", "DOB_year", "2006");
-  EXPECT_FALSE(enterValue("NS428", "line61950", "300"));
+  EXPECT_TRUE(enter("ID", "DOB_year", "2006"));
+  EXPECT_FALSE(enter("NS428", "line61950", "300"));
   EXPECT_EQ(platform.alertTexts().back(), "You must be 14 or older to claim line 61950.");
-  set("ID", "DOB_year", "2005");
-  EXPECT_TRUE(enterValue("NS428", "line61950", "0"));
-  EXPECT_TRUE(enterValue("NS428", "line61950", "300"));
+  EXPECT_TRUE(enter("ID", "DOB_year", "2005"));
+  EXPECT_TRUE(enter("NS428", "line61950", "0"));
+  EXPECT_TRUE(enter("NS428", "line61950", "300"));
   // A couple: the second return's claim is taken back.
   engine().taxpayerNumber = 2;
-  set("NS428", "line61950", "300", 0, 1);
-  EXPECT_TRUE(enterValue("NS428", "line61950", "0"));
-  EXPECT_TRUE(enterValue("NS428", "line61950", "300"));
+  EXPECT_TRUE(enter("NS428", "line61950", "300", 0, 1));
+  EXPECT_TRUE(enter("NS428", "line61950", "0"));
+  EXPECT_TRUE(enter("NS428", "line61950", "300"));
   EXPECT_EQ(platform.alertTexts().back(), "You cannot claim the credit since your spouse has claimed.");
   EXPECT_DOUBLE_EQ(ns("line61950"), 0);
 }
@@ -236,12 +223,12 @@ class NovaScotiaReturn : public TaxTest {
 // 5,156.14); the Nova Scotia tax is worked out here. Choosing the province
 // on form ID puts the Nova Scotia worksheet in use.
 TEST_F(NovaScotiaReturn, EmployedAt50000FromTheSlipToTheBalanceOwing) {
-  set("ID", "DOB_year", "1985");
-  ASSERT_TRUE(enterValue("ID", "dec31_province", "NS"));
-  set("T4", "box14", "50000");
-  set("T4", "box16", "2371.50");
-  set("T4", "box18", "810.00");
-  set("T4", "box22", "7000");
+  EXPECT_TRUE(enter("ID", "DOB_year", "1985"));
+  ASSERT_TRUE(enter("ID", "dec31_province", "NS"));
+  EXPECT_TRUE(enter("T4", "box14", "50000"));
+  EXPECT_TRUE(enter("T4", "box16", "2371.50"));
+  EXPECT_TRUE(enter("T4", "box18", "810.00"));
+  EXPECT_TRUE(enter("T4", "box22", "7000"));
   EXPECT_DOUBLE_EQ(t1("line26000"), 49930.25);
   EXPECT_DOUBLE_EQ(t1("line42000"), 5156.14);
   // 2601 + 20340.25 × 14.95 % = 2601 + 3040.867375

@@ -25,15 +25,15 @@ class NSSchedules : public ProvincialTest {
 
 TEST_F(NSSchedules, SpouseTransferLimits) {
   tick("ID", "married");
-  set("S2", "line35500", "2000");
+  EXPECT_TRUE(enter("S2", "line35500", "2000"));
   EXPECT_DOUBLE_EQ(s2("line59050"), 1173);
-  set("ID", "spouse_DOB_year", "1950");
+  EXPECT_TRUE(enter("ID", "spouse_DOB_year", "1950"));
   EXPECT_FALSE(enter("NS(S2)", "line59020", "5607"));
   EXPECT_EQ(lastAlert(), "Line 59020 can't be more than $5,606.");
   EXPECT_TRUE(enter("NS(S2)", "line59020", "5606"));
   EXPECT_FALSE(enter("NS(S2)", "line59070", "7342"));
   EXPECT_EQ(lastAlert(), "Line 59070 can't be more than $7,341.");
-  set("ID", "spouse_DOB_year", "2002");
+  EXPECT_TRUE(enter("ID", "spouse_DOB_year", "2002"));
   EXPECT_TRUE(enter("NS(S2)", "line59070", "10790"));
   EXPECT_FALSE(enter("NS(S2)", "line59070", "10791"));
   EXPECT_EQ(lastAlert(), "Line 59070 can't be more than $10,790.");

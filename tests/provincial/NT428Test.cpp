@@ -83,7 +83,7 @@ TEST_F(NT428, CreditLinesAndTheirFactors) {
   set("T1", "line31600", "12011");
   set("T1", "line31400", "2000");
   set("T1", "line30800", "2301.75");
-  set("S5A", "chart2_amount58600", "4000");
+  EXPECT_TRUE(enter("S5A", "chart2_amount58600", "4000"));
   set("S5A", "chart58200_line5", "3000");
   EXPECT_DOUBLE_EQ(nt("line58440"), 12011);
   EXPECT_DOUBLE_EQ(nt("line58360"), 1000);  // at most 1,000
@@ -109,13 +109,13 @@ TEST_F(NT428, CreditLinesAndTheirFactors) {
 
 TEST_F(NT428, DisabilityAmountWithTheWorksheetSupplement) {
   set("T1WS", "line31600_line1", "4909");
-  set("T1WS", "line31600_line2", "3000");
+  EXPECT_TRUE(enter("T1WS", "line31600_line2", "3000"));
   EXPECT_DOUBLE_EQ(ws("line58440_line4"), 125);  // 3000 − 2875
   EXPECT_DOUBLE_EQ(ws("line58440_line5"), 4784);
   EXPECT_DOUBLE_EQ(nt("line58440"), 0);  // no federal disability amount
   set("T1", "line31600", "13325");
   EXPECT_DOUBLE_EQ(nt("line58440"), 16795);  // 12011 + 4784
-  set("T1WS", "line31600_line2", "0");
+  EXPECT_TRUE(enter("T1WS", "line31600_line2", "0"));
   EXPECT_DOUBLE_EQ(nt("line58440"), 16920);  // 12011 + 4909, the maximum
 }
 
@@ -134,17 +134,17 @@ TEST_F(NT428, AgeAmountOnTheWorksheet) {
 }
 
 TEST_F(NT428, SpouseAndEligibleDependantAmounts) {
-  set("T1", "claim30300", "X");
+  EXPECT_TRUE(enter("T1", "claim30300", "X"));
   EXPECT_DOUBLE_EQ(nt("line58120"), 0);  // no spouse's net income shown
-  set("ID", "spouse_net_income", "5000");
+  EXPECT_TRUE(enter("ID", "spouse_net_income", "5000"));
   EXPECT_DOUBLE_EQ(nt("line58120"), 9811);
   // An entered 0 is shown: the whole amount.
-  set("ID", "spouse_net_income", "0");
+  EXPECT_TRUE(enter("ID", "spouse_net_income", "0"));
   EXPECT_DOUBLE_EQ(nt("line58120"), 14811);
-  set("T1", "claim30300", "");
+  EXPECT_TRUE(enter("T1", "claim30300", ""));
   EXPECT_DOUBLE_EQ(nt("line58120"), 0);
 
-  set("S5A", "chart2_claim30400", "X");
+  EXPECT_TRUE(enter("S5A", "chart2_claim30400", "X"));
   set("S5A", "line30400_line1", "14811");
   set("T1", "line30400_1", "3000");
   EXPECT_DOUBLE_EQ(nt("line58160"), 11811);
@@ -156,10 +156,10 @@ TEST_F(NT428, SpouseAndEligibleDependantAmounts) {
 // keeps the dependants' lines of a resident at 0.
 TEST_F(NT428, DependantLinesOnlyForAResident) {
   province("NU");
-  set("ID", "self_employ_province", "MJ");
+  EXPECT_TRUE(enter("ID", "self_employ_province", "MJ"));
   set("T2203", "line52200", "10000");
   set("S5A", "chart58400_line5", "1000");
-  set("S5A", "chart2_amount58600", "500");
+  EXPECT_TRUE(enter("S5A", "chart2_amount58600", "500"));
   set("S5A", "chart58729_line3", "700");
   EXPECT_DOUBLE_EQ(nt("line58400"), 0);
   EXPECT_DOUBLE_EQ(nt("line58729"), 0);
@@ -181,7 +181,7 @@ TEST_F(NT428, MedicalExpensesAndDonations) {
   EXPECT_DOUBLE_EQ(nt("line34"), 140.5);
   EXPECT_DOUBLE_EQ(nt("line58969"), 152.3);
   // The credit rate moves the credit amounts, not the donations.
-  set("NT428", "line31", "10");
+  EXPECT_TRUE(enter("NT428", "line31", "10"));
   EXPECT_DOUBLE_EQ(nt("line58969"), 152.3);
   EXPECT_NEAR(nt("line58840"), 1545.9, 1e-9);  // (14811 + 648) × 10 %
 }
@@ -193,7 +193,7 @@ TEST_F(NT428, SpouseTransferWithAMaritalStatus) {
   set("APPENDIX", "line57730", "1");
   EXPECT_DOUBLE_EQ(nt("line58640"), 2000);
   set("APPENDIX", "line57730", "0");
-  set("ID", "married", "X");
+  EXPECT_TRUE(enter("ID", "married", "X"));
   EXPECT_DOUBLE_EQ(nt("line58640"), 2000);
   EXPECT_DOUBLE_EQ(nt("line58800"), 16811);
   EXPECT_DOUBLE_EQ(nt("line58800_noSpouse"), 14811);
@@ -248,7 +248,7 @@ TEST_F(NT428, PoliticalContributionCredit) {
       {"101", 100.5, 100.5}, {"500", 300, 300}, {"900", 500, 500}, {"901", 0, 500}, {"5000", 0, 500},
   };
   for (const auto& c : cases) {
-    set("NT428", "line62550", c.contributions);
+    EXPECT_TRUE(enter("NT428", "line62550", c.contributions));
     EXPECT_DOUBLE_EQ(ws("line58_line7"), c.chart) << c.contributions;
     EXPECT_DOUBLE_EQ(nt("line58"), c.line58) << c.contributions;
   }

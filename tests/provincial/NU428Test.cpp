@@ -22,8 +22,8 @@ class NU428 : public ProvincialTest {
   double nu(const std::string& line, int ret = 0) { return value("NU428", line, ret); }
   double ws(const std::string& line) { return value("NU428WS", line); }
   void child(int i, const char* name, const char* year) {
-    set("NU428", "child" + std::to_string(i) + "_name", name);
-    set("NU428", "child" + std::to_string(i) + "_year", year);
+    EXPECT_TRUE(enter("NU428", "child" + std::to_string(i) + "_name", name)) << i;
+    EXPECT_TRUE(enter("NU428", "child" + std::to_string(i) + "_year", year)) << i;
   }
 };
 
@@ -51,7 +51,7 @@ TEST_F(NU428, TheBasicAmountAndTheFactors) {
   EXPECT_DOUBLE_EQ(nu("line58800"), 16000);
   EXPECT_DOUBLE_EQ(nu("line58840"), 640);
   set("T1", "line31600", "13618");
-  set("S5A", "chart2_amount58600", "3000");
+  EXPECT_TRUE(enter("S5A", "chart2_amount58600", "3000"));
   partYearRate("0.5");
   EXPECT_DOUBLE_EQ(nu("line58040"), 8000);
   EXPECT_DOUBLE_EQ(nu("line58120_1"), 8000);
@@ -129,24 +129,24 @@ TEST_F(NU428, TaxAfterCreditsDownToLine59) {
   EXPECT_DOUBLE_EQ(nu("line55"), 1903.02);  // 2138.02 − 685 + 450
   set("T2036", "amountCountry2", "300");
   EXPECT_DOUBLE_EQ(nu("line57"), 1603.02);
-  set("NU428", "line62290", "600");
+  EXPECT_TRUE(enter("NU428", "line62290", "600"));
   EXPECT_DOUBLE_EQ(nu("line59"), 1003.02);
-  set("NU428", "line62290", "5000");
+  EXPECT_TRUE(enter("NU428", "line62290", "5000"));
   EXPECT_DOUBLE_EQ(nu("line59"), 0);
 }
 
 TEST_F(NU428, SpouseAmountAndTheDependantAmountItExcludes) {
-  set("S5A", "chart2_claim30400", "X");
+  EXPECT_TRUE(enter("S5A", "chart2_claim30400", "X"));
   set("S5A", "line30400_line1", "16000");
   set("T1", "line30400_1", "1000");
   EXPECT_DOUBLE_EQ(nu("line58160"), 15000);
-  set("T1", "claim30300", "X");
-  set("ID", "spouse_net_income", "6000");
+  EXPECT_TRUE(enter("T1", "claim30300", "X"));
+  EXPECT_TRUE(enter("ID", "spouse_net_income", "6000"));
   EXPECT_DOUBLE_EQ(nu("line58120"), 10000);
   EXPECT_DOUBLE_EQ(nu("line58160"), 0);
   // A part-year return takes the spouse's income of the period of residence.
   partYearRate("0.5");
-  set("APPENDIX", "line52630", "2000");
+  EXPECT_TRUE(enter("APPENDIX", "line52630", "2000"));
   EXPECT_DOUBLE_EQ(nu("line58120"), 6000);
 }
 

@@ -66,13 +66,13 @@ TEST_F(ON428, BasicAndSpouseAmounts) {
   partYearRate("1");
   EXPECT_DOUBLE_EQ(on("line58040"), 10582);
   tick("T1", "claim30300");
-  set("ID", "spouse_net_income", "1000");
+  EXPECT_TRUE(enter("ID", "spouse_net_income", "1000"));
   struct {
     const char* income;
     double amount;
   } cases[] = {{"1000", 8883}, {"500", 8985}, {"9883", 0}, {"12000", 0}};
   for (const auto& c : cases) {
-    set("ID", "spouse_net_income", c.income);
+    EXPECT_TRUE(enter("ID", "spouse_net_income", c.income));
     EXPECT_DOUBLE_EQ(on("line58120"), c.amount) << c.income;
   }
 }
@@ -183,10 +183,10 @@ TEST_F(ON428, TaxReduction) {
   EXPECT_DOUBLE_EQ(on("line71"), 488);
   EXPECT_DOUBLE_EQ(on("line73"), 188);
   EXPECT_DOUBLE_EQ(on("line74"), 112);
-  set("ON428", "line60969", "2");
+  EXPECT_TRUE(enter("ON428", "line60969", "2"));
   EXPECT_DOUBLE_EQ(on("line70"), 1148);  // 244 + 904
   EXPECT_DOUBLE_EQ(on("line74"), 0);
-  set("ON428", "line60969", "0");
+  EXPECT_TRUE(enter("ON428", "line60969", "0"));
   partYearRate("0.5");
   EXPECT_DOUBLE_EQ(on("line70"), 122);
   partYearRate("1");
@@ -220,13 +220,13 @@ TEST_F(ON428, LowIncomeCreditAndItsConditions) {
   EXPECT_DOUBLE_EQ(on("line62140"), 850);
   tick("ON428", "in_prison");
   EXPECT_DOUBLE_EQ(on("line62140"), 0);
-  set("ON428", "in_prison", "");
-  set("ID", "entry_month", "5");
+  EXPECT_TRUE(enter("ON428", "in_prison", ""));
+  EXPECT_TRUE(enter("ID", "entry_month", "5"));
   EXPECT_DOUBLE_EQ(on("line62140"), 850);  // a month without a day does not stop it
-  set("ID", "entry_day", "3");
+  EXPECT_TRUE(enter("ID", "entry_day", "3"));
   EXPECT_DOUBLE_EQ(on("line62140"), 0);
-  set("ID", "entry_day", "");
-  tick("APPENDIX", "preBankrupt");
+  EXPECT_TRUE(enter("ID", "entry_day", ""));
+  set("APPENDIX", "preBankrupt", "X");  // a bankruptcy's values are on no page
   EXPECT_DOUBLE_EQ(on("line62140"), 0);
 }
 
@@ -236,7 +236,7 @@ TEST_F(ON428, TheTaxIsNeverBelowTheTaxOnSplitIncome) {
   set("T1206", "line47", "120");
   EXPECT_DOUBLE_EQ(on("line62140"), 850);
   EXPECT_DOUBLE_EQ(on("line78"), 120);
-  set("ON428", "line62150", "1000");
+  EXPECT_TRUE(enter("ON428", "line62150", "1000"));
   EXPECT_DOUBLE_EQ(on("line80"), 0);  // 120 - 250, never negative
 }
 
@@ -263,28 +263,31 @@ INSTANTIATE_TEST_SUITE_P(Cases, ON428Premium,
 // ------------------------------------------------------ schedules 2 and 11
 
 TEST_F(ON428, SpouseTransferWithOntarioLimits) {
-  set("ON(S2)", "line59020", "5166");
-  set("S2", "line35500", "2000");
-  set("ON(S2)", "line5", "12000");
-  set("ON(S2)", "line6", "10582");
+  // The spouse's amounts are entered by a married person whose spouse is 65 or older.
+  tick("ID", "married");
+  EXPECT_TRUE(enter("ID", "spouse_DOB_year", "1950"));
+  EXPECT_TRUE(enter("ON(S2)", "line59020", "5166"));
+  EXPECT_TRUE(enter("S2", "line35500", "2000"));
+  EXPECT_TRUE(enter("ON(S2)", "line5", "12000"));
+  EXPECT_TRUE(enter("ON(S2)", "line6", "10582"));
   // 5166 + 1463 = 6629; the spouse needs 1418.
   EXPECT_DOUBLE_EQ(value("ON(S2)", "line59050"), 1463);
   EXPECT_DOUBLE_EQ(value("ON(S2)", "line4"), 6629);
   EXPECT_DOUBLE_EQ(value("ON(S2)", "line8"), 5211);
   tick("ID", "married");
   EXPECT_DOUBLE_EQ(on("line58640"), 5211);
-  set("ID", "spouse_DOB_year", "2001");
+  EXPECT_TRUE(enter("ID", "spouse_DOB_year", "2001"));
   EXPECT_FALSE(enter("ON(S2)", "line59070", "8550"));
   EXPECT_EQ(lastAlert(), "Line 59070 can't be more than $8,549.");
-  set("ID", "spouse_DOB_year", "2002");
+  EXPECT_TRUE(enter("ID", "spouse_DOB_year", "2002"));
   EXPECT_TRUE(enter("ON(S2)", "line59070", "13536"));
-  set("ID", "spouse_DOB_year", "1950");
+  EXPECT_TRUE(enter("ID", "spouse_DOB_year", "1950"));
   EXPECT_FALSE(enter("ON(S2)", "line59020", "5167"));
   EXPECT_EQ(lastAlert(), "Line 59020 can't be more than $5,166.");
 }
 
 TEST_F(ON428, TuitionOfEarlierYearsWithinTheRoom) {
-  set("CARRY", "provincialTuition1", "3000");
+  EXPECT_TRUE(enter("CARRY", "provincialTuition1", "3000"));
   // Room: 11782 - 10582 = 1200.
   set("T1", "line26000", "11782");
   EXPECT_DOUBLE_EQ(value("ON(S11)", "line4"), 1200);
@@ -300,7 +303,7 @@ TEST_F(ON428, TuitionOfEarlierYearsWithinTheRoom) {
   // Above the first bracket: the tax over the lowest rate (0 when the rate is 0).
   set("T1", "line26000", "50000");
   EXPECT_NEAR(value("ON(S11)", "line2"), 2774.6 / 0.0505, 0.005);
-  set("ON428", "col1_line4", "0");
+  EXPECT_TRUE(enter("ON428", "col1_line4", "0"));
   EXPECT_DOUBLE_EQ(value("ON(S11)", "line2"), 0);
 }
 

@@ -29,7 +29,7 @@ class ON479Contributions : public ON479, public ::testing::WithParamInterface<Co
 
 TEST_P(ON479Contributions, PoliticalContributionCredit) {
   const ContributionCase& c = GetParam();
-  set("ON479", "line63110", c.contributions);
+  EXPECT_TRUE(enter("ON479", "line63110", c.contributions));
   EXPECT_DOUBLE_EQ(value("ON479WS", "line4_col1_line7"), c.column1);
   EXPECT_DOUBLE_EQ(value("ON479WS", "line4_col2_line7"), c.column2);
   EXPECT_DOUBLE_EQ(value("ON479WS", "line4_col3_line7"), c.column3);
@@ -56,7 +56,7 @@ TEST_F(ON479, TransitAndT1221Credits) {
   EXPECT_DOUBLE_EQ(on("line63220_1"), 50);
   EXPECT_DOUBLE_EQ(on("line6"), 500);
   EXPECT_DOUBLE_EQ(on("line9"), 500);
-  tick("APPENDIX", "preBankrupt");
+  set("APPENDIX", "preBankrupt", "X");  // a bankruptcy's values are on no page
   EXPECT_DOUBLE_EQ(on("line63220"), 0);
   EXPECT_DOUBLE_EQ(on("line63220_1"), 0);
 }
@@ -64,27 +64,27 @@ TEST_F(ON479, TransitAndT1221Credits) {
 // The seniors' transit credit: 15 % of up to 3,000 of costs, for a filer 65
 // or older at the end of 2019.
 TEST_F(ON479, TransitCreditOnlyForAFilerBornIn1954OrEarlier) {
-  set("ID", "DOB_year", "1955");
+  EXPECT_TRUE(enter("ID", "DOB_year", "1955"));
   EXPECT_FALSE(enter("ON479", "line63100", "2000"));
   EXPECT_EQ(lastAlert(), "You must be 65 or older at the end of 2019 (born in 1954 or earlier) to claim line 63100.");
   EXPECT_EQ(disp("line63100", "ON479"), "");
   EXPECT_TRUE(enter("ON479", "line63100", "0"));  // nothing claimed is never refused
-  set("ID", "DOB_year", "1954");
+  EXPECT_TRUE(enter("ID", "DOB_year", "1954"));
   EXPECT_TRUE(enter("ON479", "line63100", "2000"));
   EXPECT_DOUBLE_EQ(on("line63100_1"), 300);  // 2,000 × 15 %
   EXPECT_DOUBLE_EQ(on("line9"), 300);
   // A later birth year takes the credit back; the costs stay for the review.
-  set("ID", "DOB_year", "1990");
+  EXPECT_TRUE(enter("ID", "DOB_year", "1990"));
   EXPECT_DOUBLE_EQ(on("line63100_1"), 0);
   EXPECT_DOUBLE_EQ(on("line9"), 0);
   EXPECT_DOUBLE_EQ(on("line63100"), 2000);
-  set("ID", "DOB_year", "1954");
+  EXPECT_TRUE(enter("ID", "DOB_year", "1954"));
   EXPECT_DOUBLE_EQ(on("line63100_1"), 300);
 }
 
 TEST_F(ON479, AResidentOfAnotherProvinceKeepsTheSelfEmployedCredits) {
-  set("ON479", "line63100", "1000");
-  set("ON-WSA", "CETC_line1_1", "4000");  // 1000 + 200
+  EXPECT_TRUE(enter("ON479", "line63100", "1000"));
+  EXPECT_TRUE(enter("ON-WSA", "CETC_line1_1", "4000"));  // 1000 + 200
   EXPECT_DOUBLE_EQ(on("line9"), 150 + 1200);
   province("AB");
   findField("line6", "ON479", std::string("0"), std::string("0"))->calculate();
@@ -140,10 +140,10 @@ TEST_F(ON479, ChildCareCreditIntoLine63050) {
 
 TEST_F(ON479, TheSpouseColumnIsEmptiedWhenTheReturnIsNoLongerACouples) {
   tick("ID", "married");
-  set("ON479-A", "spouse_line1", "30000");
-  set("ON479-A", "other_line1", "1000");
+  EXPECT_TRUE(enter("ON479-A", "spouse_line1", "30000"));
+  EXPECT_TRUE(enter("ON479-A", "other_line1", "1000"));
   EXPECT_DOUBLE_EQ(value("ON479-A", "column2_line1"), 31000);
-  set("ID", "married", "");
+  EXPECT_TRUE(enter("ID", "married", ""));
   tick("ID", "single");
   EXPECT_EQ(disp("spouse_line1", "ON479-A"), "");
   EXPECT_DOUBLE_EQ(value("ON479-A", "column2_line1"), 1000);
@@ -162,9 +162,9 @@ class ONWsaApprentice : public ON479, public ::testing::WithParamInterface<WsaCa
 
 TEST_P(ONWsaApprentice, ApprenticeshipCredit) {
   const WsaCase& c = GetParam();
-  set("ON-WSA", "ATTC_lineA", c.lineA);
-  set("ON-WSA", "ATTC_lineB", c.lineB);
-  set("ON-WSA", "ATTC_line7", c.payroll);
+  EXPECT_TRUE(enter("ON-WSA", "ATTC_lineA", c.lineA));
+  EXPECT_TRUE(enter("ON-WSA", "ATTC_lineB", c.lineB));
+  EXPECT_TRUE(enter("ON-WSA", "ATTC_line7", c.payroll));
   EXPECT_DOUBLE_EQ(value("ON-WSA", "ATTC_line14"), c.line14);
   EXPECT_DOUBLE_EQ(value("ON-WSA", "ATTC_line16"), c.line16);
   EXPECT_DOUBLE_EQ(value("ON-WSA", "ATTC_line16_1"), c.line16_1);
@@ -187,23 +187,23 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ON479, CooperativeEducationCreditAndABandOfNoWidth) {
-  set("ON-WSA", "CETC_line1_1", "20000");
+  EXPECT_TRUE(enter("ON-WSA", "CETC_line1_1", "20000"));
   EXPECT_DOUBLE_EQ(value("ON-WSA", "CETC_line12"), 6000);  // 5000 + 1000
   EXPECT_DOUBLE_EQ(value("ON-WSA", "CETC_line12_1"), 3000);
   EXPECT_DOUBLE_EQ(value("ON-WSA", "CETC_line12_2"), 1);
   // A band of no width: above its floor the extra credit is gone; never a
   // division by zero.
-  set("ON-WSA", "CETC_line6", "0");
-  set("ON-WSA", "CETC_line3", "400000");
+  EXPECT_TRUE(enter("ON-WSA", "CETC_line6", "0"));
+  EXPECT_TRUE(enter("ON-WSA", "CETC_line3", "400000"));
   EXPECT_DOUBLE_EQ(value("ON-WSA", "CETC_line7"), 0);
   EXPECT_DOUBLE_EQ(value("ON-WSA", "CETC_line12"), 6000);
-  set("ON-WSA", "CETC_line3", "400001");
+  EXPECT_TRUE(enter("ON-WSA", "CETC_line3", "400001"));
   EXPECT_TRUE(std::isfinite(value("ON-WSA", "CETC_line7")));
   EXPECT_DOUBLE_EQ(value("ON-WSA", "CETC_line10"), 0);
   EXPECT_DOUBLE_EQ(value("ON-WSA", "CETC_line12"), 5000);
-  set("ON-WSA", "ATTC_lineA", "20000");
-  set("ON-WSA", "ATTC_line10", "0");
-  set("ON-WSA", "ATTC_line7", "500000");
+  EXPECT_TRUE(enter("ON-WSA", "ATTC_lineA", "20000"));
+  EXPECT_TRUE(enter("ON-WSA", "ATTC_line10", "0"));
+  EXPECT_TRUE(enter("ON-WSA", "ATTC_line7", "500000"));
   EXPECT_DOUBLE_EQ(value("ON-WSA", "ATTC_line14"), 0);
   EXPECT_DOUBLE_EQ(value("ON-WSA", "ATTC_line16"), 7000);
 }
@@ -212,8 +212,8 @@ TEST_F(ON479, CooperativeEducationCreditAndABandOfNoWidth) {
 
 TEST_F(ON479, BenefitApplicationRefusesSeparationWithANonResidentSpouse) {
   EXPECT_TRUE(enter("ON-BEN", "line61080", "X"));
-  tick("APPENDIX", "spouseNonResident");
   EXPECT_TRUE(enter("ON-BEN", "line61080", ""));  // emptying is always accepted
+  tick("APPENDIX", "spouseNonResident");  // the box is refused while line 61080 is ticked
   EXPECT_FALSE(enter("ON-BEN", "line61080", "X"));
   EXPECT_EQ(lastAlert(),
             "You've indicated on form APPENDIX that your spouse is non-resident therefore you can't "

@@ -122,7 +122,7 @@ TEST_F(OntarioReturn, CoupleWithTheSpouseAmount) {
   couple();
   slip("50000", "2371.50", "810.00", "7000", 0);
   slip("5000", "76.50", "81.00", "100", 1);
-  set("T1", "claim30300", "X");
+  EXPECT_TRUE(enter("T1", "claim30300", "X"));
 
   EXPECT_DOUBLE_EQ(t1("line42900"), 4095.45);  // federal, with the spouse amount
   // 9883 - 4997.75, within 8985.

@@ -60,8 +60,8 @@ TEST_F(PE428, CreditLinesAndTheirLimits) {
     double line58120;
   } cases[] = {{"1000", 7558}, {"500", 7780}, {"0", 7780}, {"8558", 0}, {"", 0}};
   for (const auto& c : cases) {
-    set("ID", "spouse_net_income", c.spouseIncome);
-    set("ID", "spouse_net_income", c.spouseIncome);
+    EXPECT_TRUE(enter("ID", "spouse_net_income", c.spouseIncome));
+    EXPECT_TRUE(enter("ID", "spouse_net_income", c.spouseIncome));
     EXPECT_DOUBLE_EQ(pe("line58120"), c.line58120) << c.spouseIncome;
   }
   set("T1", "line31400", "1500");
@@ -72,9 +72,9 @@ TEST_F(PE428, CreditLinesAndTheirLimits) {
   EXPECT_DOUBLE_EQ(pe("line58689_1"), 1678);
   set("T1", "line31600", "8416");
   set("T1WS", "line31600_line1", "4848");
-  set("T1WS", "line31600_line2", "0");
+  EXPECT_TRUE(enter("T1WS", "line31600_line2", "0"));
   EXPECT_DOUBLE_EQ(pe("line58440"), 10909);  // 6890 + 4019
-  set("T1WS", "line31600_line2", "3000");    // 646 of care over 2,354
+  EXPECT_TRUE(enter("T1WS", "line31600_line2", "3000"));    // 646 of care over 2,354
   EXPECT_DOUBLE_EQ(ws("line58440_line5"), 3373);
   EXPECT_DOUBLE_EQ(pe("line58440"), 10263);
   // Donations: 200 at 9.8 % and 1,000 at 16.7 %.
@@ -82,8 +82,8 @@ TEST_F(PE428, CreditLinesAndTheirLimits) {
   set("S9", "line17", "1000");
   EXPECT_NEAR(pe("line58969"), 186.60, 1e-9);
   // Young children: 12 and 6 months.
-  set("PE428", "child1_months", "12");
-  set("PE428", "child2_months", "6");
+  EXPECT_TRUE(enter("PE428", "child1_months", "12"));
+  EXPECT_TRUE(enter("PE428", "child2_months", "6"));
   EXPECT_DOUBLE_EQ(pe("line58229"), 18);
   EXPECT_DOUBLE_EQ(pe("line58230"), 1800);
   EXPECT_FALSE(enter("PE428", "line58500", "500.01"));
@@ -96,8 +96,8 @@ TEST_F(PE428, CreditLinesAndTheirLimits) {
 // other provinces' forms, not to the eligible dependant amount alone.
 TEST_F(PE428, BankruptcyYearProratesTheAmountsThatDeclareIt) {
   tick("T1", "claim30300");
-  set("ID", "spouse_net_income", "1000");
-  set("ID", "spouse_net_income", "1000");
+  EXPECT_TRUE(enter("ID", "spouse_net_income", "1000"));
+  EXPECT_TRUE(enter("ID", "spouse_net_income", "1000"));
   set("T1", "line31600", "8416");
   set("APPENDIX", "bankruptRate", "0.25");
   EXPECT_DOUBLE_EQ(pe("line58040"), 2290);       // 9160 × 0.25
@@ -145,7 +145,7 @@ TEST_F(PE428, LowIncomeTaxReduction) {
   // 9.8 % = 1266.552 and the reduction.
   EXPECT_NEAR(pe("line93"), 1960 - 1266.55 - 450, 1e-9);
   EXPECT_DOUBLE_EQ(pe("line97"), 0);
-  set("PE428", "line60999", "2");
+  EXPECT_TRUE(enter("PE428", "line60999", "2"));
   EXPECT_DOUBLE_EQ(pe("line60999_1"), 600);
   EXPECT_TRUE(enter("PE428", "line63370", "0"));
   for (const char* line : {"line63380", "line63390", "line63400", "line63410", "line60999_1", "line83"})
@@ -155,11 +155,11 @@ TEST_F(PE428, LowIncomeTaxReduction) {
 TEST_F(PE428, ReductionsForTheSpouseAndForAnEligibleDependant) {
   income("10000");
   tick("ID", "married");
-  set("ID", "spouse_net_income", "0");
-  set("ID", "spouse_DOB_year", "1954");
+  EXPECT_TRUE(enter("ID", "spouse_net_income", "0"));
+  EXPECT_TRUE(enter("ID", "spouse_DOB_year", "1954"));
   EXPECT_DOUBLE_EQ(pe("line63390"), 350);
   EXPECT_DOUBLE_EQ(pe("line63400"), 250);
-  set("ID", "spouse_DOB_year", "1955");
+  EXPECT_TRUE(enter("ID", "spouse_DOB_year", "1955"));
   EXPECT_DOUBLE_EQ(pe("line63400"), 0);
   set("T1", "line30400", "5000");
   EXPECT_DOUBLE_EQ(pe("line63410"), 0);  // not with the spouse reduction
@@ -167,7 +167,7 @@ TEST_F(PE428, ReductionsForTheSpouseAndForAnEligibleDependant) {
   EXPECT_DOUBLE_EQ(pe("line63390"), 0);
   EXPECT_DOUBLE_EQ(pe("line63410"), 350);
   // A non-resident spouse's income stays out of the family income.
-  set("ID", "spouse_net_income", "30000");
+  EXPECT_TRUE(enter("ID", "spouse_net_income", "30000"));
   EXPECT_DOUBLE_EQ(pe("line68"), 40000);
   tick("APPENDIX", "spouseNonResident");
   EXPECT_DOUBLE_EQ(pe("line68"), 10000);
@@ -181,14 +181,14 @@ TEST_F(PE428, CreditsAfterTheReduction) {
   } cases[] = {{"0", 0}, {"80", 60}, {"100", 75}, {"300", 175}, {"550", 300},
                {"850", 399.99}, {"1150", 499.98}, {"1151", 500}, {"1200", 500}};
   for (const auto& c : cases) {
-    set("PE428", "line63420", c.contributions);
+    EXPECT_TRUE(enter("PE428", "line63420", c.contributions));
     EXPECT_NEAR(pe("line88"), c.line88, 1e-9) << c.contributions;
   }
-  set("PE428", "line63500", "5000");
-  set("PE428", "line91", "3000");
+  EXPECT_TRUE(enter("PE428", "line63500", "5000"));
+  EXPECT_TRUE(enter("PE428", "line91", "3000"));
   EXPECT_DOUBLE_EQ(pe("line92"), 7000);
   EXPECT_NEAR(pe("line93"), pe("line89") - 7000, 1e-9);
-  set("T1", "line31220", "3000");
+  EXPECT_TRUE(enter("T1", "line31220", "3000"));
   EXPECT_DOUBLE_EQ(pe("line63510"), 500);
 }
 
@@ -211,7 +211,7 @@ TEST_F(PE428, EntryChecksOfTheSpousesReduction) {
 TEST_F(PE428, CoupleSharesTheReduction) {
   couple();
   for (int ret = 0; ret < 2; ++ret) tick("ID", "married", ret);
-  set("PE428", "line63370", "0", 0, 1);
+  EXPECT_TRUE(enter("PE428", "line63370", "0", 0, 1));
   income("10000", 0);
   income("21000", 1);
   // The first return: 350 + 350 − (31000 − 17000) × 5 % leaves 0.
@@ -231,7 +231,7 @@ TEST_F(PE428, CoupleSharesTheReduction) {
 
 TEST_F(PE428, CoupleClaimsTheBasicReductionOnce) {
   couple();
-  set("PE428", "line63370", "0", 0, 1);
+  EXPECT_TRUE(enter("PE428", "line63370", "0", 0, 1));
   income("100000", 0);
   ASSERT_DOUBLE_EQ(pe("line63360", 1), 0);
   engine().currTaxpayer = 1;
@@ -274,10 +274,10 @@ TEST_F(PrinceEdwardIslandReturn, CoupleWithTheSpouseAmount) {
   ASSERT_TRUE(enter("ID", "married", "X", 0, 0));
   ASSERT_TRUE(enter("ID", "married", "X", 0, 1));
   couple();
-  set("PE428", "line63370", "0", 0, 1);  // as adding the spouse's return does
+  EXPECT_TRUE(enter("PE428", "line63370", "0", 0, 1));  // as adding the spouse's return does
   slip("50000", "2371.50", "810.00", "7000", 0);
   slip("5000", "76.50", "81.00", "100", 1);
-  set("T1", "claim30300", "X");
+  EXPECT_TRUE(enter("T1", "claim30300", "X"));
   EXPECT_DOUBLE_EQ(t1("line42900"), 4095.45);
   // 8558 − 4997.75; (9160 + 3560.25 + 2301.75 + 810) × 9.8 % = 1551.536
   EXPECT_DOUBLE_EQ(pe("line58120"), 3560.25);

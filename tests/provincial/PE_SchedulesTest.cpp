@@ -26,8 +26,8 @@ class PESchedules : public ProvincialTest {
 
 TEST_F(PESchedules, SpouseOffTheIslandLiftsTheLimits) {
   tick("ID", "married");
-  set("ID", "spouse_DOB_year", "1950");
-  set("S2", "line35500", "2000");
+  EXPECT_TRUE(enter("ID", "spouse_DOB_year", "1950"));
+  EXPECT_TRUE(enter("S2", "line35500", "2000"));
   EXPECT_DOUBLE_EQ(s2("line59050"), 1000);
   EXPECT_FALSE(enter("PE(S2)", "line59020", "5000"));
   EXPECT_EQ(lastAlert(), "Line 59020 can't be more than $3,764.");
@@ -48,10 +48,10 @@ TEST_F(PESchedules, SpouseOffTheIslandLiftsTheLimits) {
 
 TEST_F(PESchedules, AmountsKeepTheirCents) {
   tick("ID", "married");
-  set("ID", "spouse_DOB_year", "1950");
+  EXPECT_TRUE(enter("ID", "spouse_DOB_year", "1950"));
   ASSERT_TRUE(enter("PE(S2)", "line59020", "1234.56"));
-  set("PE(S2)", "line6", "10000");
-  set("PE(S2)", "line7", "9500");
+  EXPECT_TRUE(enter("PE(S2)", "line6", "10000"));
+  EXPECT_TRUE(enter("PE(S2)", "line7", "9500"));
   EXPECT_DOUBLE_EQ(s2("line5"), 1234.56);
   EXPECT_DOUBLE_EQ(s2("line9"), 734.56);
 }

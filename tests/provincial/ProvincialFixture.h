@@ -2,6 +2,8 @@
 // The provincial forms of one jurisdiction calculating, with the forms they
 // read holding what a test stores (stand-ins, or built forms that calculate
 // nothing), or the whole program's registry for returns from the slips.
+// What a person types is entered (`enter`, `tick`); the lines the other
+// forms would work out, and working values on no page, are stored (`set`).
 
 #include <gtest/gtest.h>
 
@@ -53,7 +55,10 @@ class ProvincialTest : public ScheduleTest {
   double value(const std::string& form, const std::string& line, int ret = 0) {
     return num(line, form, 0, ret);
   }
-  void tick(const std::string& form, const std::string& box, int ret = 0) { set(form, box, "X", 0, ret); }
+  // Ticks a box as the user does on its page.
+  void tick(const std::string& form, const std::string& box, int ret = 0) {
+    EXPECT_TRUE(enter(form, box, "X", 0, ret)) << form << "+" << box;
+  }
 };
 
 // A whole return with every program form calculating: a resident of one
@@ -65,14 +70,14 @@ class ProvincialReturnTest : public ProvincialTest {
   void resident(const char* code, int ret = 0) {
     engine().currTaxpayer = ret;
     ASSERT_TRUE(enter("ID", "dec31_province", code, 0, ret));
-    set("ID", "DOB_year", "1985", 0, ret);
+    EXPECT_TRUE(enter("ID", "DOB_year", "1985", 0, ret));
     engine().currTaxpayer = 0;
   }
   void slip(const char* employment, const char* cpp, const char* ei, const char* withheld, int ret = 0) {
-    set("T4", "box14", employment, 0, ret);
-    set("T4", "box16", cpp, 0, ret);
-    set("T4", "box18", ei, 0, ret);
-    set("T4", "box22", withheld, 0, ret);
+    EXPECT_TRUE(enter("T4", "box14", employment, 0, ret));
+    EXPECT_TRUE(enter("T4", "box16", cpp, 0, ret));
+    EXPECT_TRUE(enter("T4", "box18", ei, 0, ret));
+    EXPECT_TRUE(enter("T4", "box22", withheld, 0, ret));
   }
   double t1(const std::string& line, int ret = 0) { return value("T1", line, ret); }
   // The refund (line 48400), or the balance owing (line 48500) as a negative amount.

@@ -22,15 +22,6 @@ class SK428 : public ProvincialTest {
   void SetUp() override { bootProvince("SK", {"ID", "SK428", "SK428WS", "SK(S2)", "SK(S11)"}); }
   double sk(const std::string& line, int ret = 0) { return value("SK428", line, ret); }
   double ws(const std::string& line) { return value("SK428WS", line); }
-  // An entry as the editor checks it: true when accepted (and stored).
-  bool enter(const std::string& form, const std::string& field, const std::string& text) {
-    FieldData* f = findField(field, form, "0", "0");
-    EXPECT_NE(f, nullptr) << form << "+" << field;
-    engine().validValue = text;
-    if (!f->validate()) return false;
-    f->setFieldValue(text);
-    return true;
-  }
 };
 
 // Money is kept to the cent, halves rounded away from zero.
@@ -77,14 +68,14 @@ TEST_F(SK428, SpouseAmountIsCappedAtTheBasicAmount) {
     double line58120;
   } cases[] = {{"5000", 12672}, {"0", 16065}, {"17672", 0}, {"20000", 0}};
   for (const auto& c : cases) {
-    set("ID", "spouse_net_income", c.income);
-    set("ID", "spouse_net_income", c.income);
+    EXPECT_TRUE(enter("ID", "spouse_net_income", c.income));
+    EXPECT_TRUE(enter("ID", "spouse_net_income", c.income));
     EXPECT_DOUBLE_EQ(sk("line58120"), c.line58120) << c.income;
   }
 }
 
 TEST_F(SK428, EligibleDependantAmountIsCappedAtTheBasicAmount) {
-  set("S5A", "chart2_claim30400", "X");
+  EXPECT_TRUE(enter("S5A", "chart2_claim30400", "X"));
   set("S5A", "chart2_amount30400", "1");
   set("S5A", "line30400_line1", "12069");
   set("T1", "line30400_1", "0");
@@ -95,12 +86,12 @@ TEST_F(SK428, EligibleDependantAmountIsCappedAtTheBasicAmount) {
 }
 
 TEST_F(SK428, SaskatchewansOwnCreditLines) {
-  set("SK428", "line58209", "2");
+  EXPECT_TRUE(enter("SK428", "line58209", "2"));
   EXPECT_DOUBLE_EQ(sk("line58210"), 12188);  // 2 × 6094
-  set("ID", "deceased_year", "2019");
-  set("ID", "deceased_month", "6");
+  EXPECT_TRUE(enter("ID", "deceased_year", "2019"));
+  EXPECT_TRUE(enter("ID", "deceased_month", "6"));
   EXPECT_DOUBLE_EQ(sk("line58210"), 12188);  // no complete date of death yet
-  set("ID", "deceased_day", "3");
+  EXPECT_TRUE(enter("ID", "deceased_day", "3"));
   EXPECT_DOUBLE_EQ(sk("line58210"), 0);
   set("T1WS", "line30100_line1", "7494");
   EXPECT_DOUBLE_EQ(sk("line58220"), 1292);
@@ -129,12 +120,12 @@ TEST_F(SK428, OtherDependantsMedicalExpensesOnlyForAResident) {
 
 TEST_F(SK428, DisabilityAmountWithTheSupplement) {
   set("T1WS", "line31600_line1", "8416");
-  set("T1WS", "line31600_line2", "0");
+  EXPECT_TRUE(enter("T1WS", "line31600_line2", "0"));
   EXPECT_DOUBLE_EQ(ws("line58440_line5"), 9464);
   EXPECT_DOUBLE_EQ(sk("line58440"), 0);  // no federal disability amount
   set("T1", "line31600", "8416");
   EXPECT_DOUBLE_EQ(sk("line58440"), 18928);  // 9464 + 9464, the cap
-  set("T1WS", "line31600_line2", "3772");    // 1,000 of care over 2,772
+  EXPECT_TRUE(enter("T1WS", "line31600_line2", "3772"));    // 1,000 of care over 2,772
   EXPECT_DOUBLE_EQ(sk("line58440"), 17928);
 }
 
@@ -173,7 +164,7 @@ TEST_F(SK428, PoliticalContributionCredit) {
       {"1276", 650},
   };
   for (const auto& c : cases) {
-    set("SK428", "line63554", c.given);
+    EXPECT_TRUE(enter("SK428", "line63554", c.given));
     EXPECT_NEAR(sk("line63"), c.credit, 1e-9) << c.given;
   }
 }
@@ -181,14 +172,14 @@ TEST_F(SK428, PoliticalContributionCredit) {
 TEST_F(SK428, TaxDownToLine74) {
   set("T1", "line26000", "50000");  // line 47: 5,345.88
   set("T1", "line40427", "1000");   // line 61540: 500
-  set("SK428", "line65", "875");
-  set("SK428", "line66", "875");
+  EXPECT_TRUE(enter("SK428", "line65", "875"));
+  EXPECT_TRUE(enter("SK428", "line66", "875"));
   EXPECT_DOUBLE_EQ(sk("line63557"), 875);
   // 5345.88 − (1686.83 + 500) = 3159.05; less 875
   EXPECT_NEAR(sk("line57"), 3159.05, 1e-9);
   EXPECT_NEAR(sk("line68"), 2284.05, 1e-9);
-  set("SK428", "line63600", "2000");
-  set("SK428", "line70", "500");
+  EXPECT_TRUE(enter("SK428", "line63600", "2000"));
+  EXPECT_TRUE(enter("SK428", "line70", "500"));
   EXPECT_NEAR(sk("line72"), 0, 1e-9);
   EXPECT_NEAR(sk("line74"), 0, 1e-9);
   EXPECT_NEAR(sk("line77"), 215.95, 1e-9);  // 2500 − 2284.05 left over
@@ -205,7 +196,7 @@ TEST_F(SK428, TaxAfterCreditsFromTheReducedTax) {
   EXPECT_NEAR(sk("line51"), 5345.88, 1e-9);
   EXPECT_NEAR(sk("line52"), 5345.88, 1e-9);
   set("T1", "line40427", "200");    // carryover 50 %: 100
-  set("SK428", "line6153", "50");
+  EXPECT_TRUE(enter("SK428", "line6153", "50"));
   EXPECT_NEAR(sk("line56"), 1836.83, 1e-9);  // 1686.83 + 50 + 100
   EXPECT_NEAR(sk("line57"), 3509.05, 1e-9);
   set("T691", "line111", "1000");
@@ -231,7 +222,7 @@ TEST_F(SK428, EntryLimits) {
   EXPECT_EQ(platform.alertTexts().back(), "Line 65 can't be greater than $875.");
   // The unused mineral credit (line 77) bounds the three parts together.
   set("T1", "line26000", "30000");
-  set("SK428", "line63600", "4000");
+  EXPECT_TRUE(enter("SK428", "line63600", "4000"));
   const double excess = sk("line77");
   ASSERT_GT(excess, 0);
   EXPECT_TRUE(enter("SK428", "line63601", "1000"));
@@ -243,16 +234,16 @@ TEST_F(SK428, EntryLimits) {
 // ------------------------------------------------------------ schedules
 
 TEST_F(SK428, Schedule2PensionAndItsEntryChecks) {
-  set("S2", "line35500", "2000");
+  EXPECT_TRUE(enter("ID", "married", "X"));
+  EXPECT_TRUE(enter("S2", "line35500", "2000"));
   EXPECT_DOUBLE_EQ(value("SK(S2)", "line59050"), 1000);
-  set("ID", "married", "X");
-  set("ID", "spouse_DOB_year", "1950");
+  EXPECT_TRUE(enter("ID", "spouse_DOB_year", "1950"));
   EXPECT_TRUE(enter("SK(S2)", "line59010", "134068"));
   EXPECT_FALSE(enter("SK(S2)", "line59010", "134068.01"));
   EXPECT_EQ(platform.alertTexts().back(), "You can't claim more than 22 children (maximum $6,094 for each child).");
   EXPECT_FALSE(enter("SK(S2)", "line59030", "1293"));
   EXPECT_EQ(platform.alertTexts().back(), "Line 59030 can't be more than $1,292.");
-  set("SK428", "line58209", "1");
+  EXPECT_TRUE(enter("SK428", "line58209", "1"));
   EXPECT_FALSE(enter("SK(S2)", "line59010", "6094"));
   EXPECT_EQ(platform.alertTexts().back(),
             "Your spouse can't claim this credit since you have claimed line 58210 on form SK428.");
@@ -260,11 +251,14 @@ TEST_F(SK428, Schedule2PensionAndItsEntryChecks) {
 }
 
 TEST_F(SK428, Schedule2AddsTheSpousesProratedAmounts) {
-  // A single return: the spouse's amounts as entered.
-  set("SK(S2)", "line59010", "6094");
-  set("SK(S2)", "line59020", "4894");
-  set("SK(S2)", "line59030", "1292");
-  set("S2", "line35500", "600");
+  // A single return: the spouse's amounts as entered, by a married person
+  // whose spouse is 65 or older.
+  EXPECT_TRUE(enter("ID", "married", "X"));
+  EXPECT_TRUE(enter("ID", "spouse_DOB_year", "1950"));
+  EXPECT_TRUE(enter("SK(S2)", "line59010", "6094"));
+  EXPECT_TRUE(enter("SK(S2)", "line59020", "4894"));
+  EXPECT_TRUE(enter("SK(S2)", "line59030", "1292"));
+  EXPECT_TRUE(enter("S2", "line35500", "600"));
   EXPECT_DOUBLE_EQ(value("SK(S2)", "line6"), 12880);  // 6094 + 4894 + 1292 + 600
   partYearRate("0.5");
   EXPECT_DOUBLE_EQ(value("SK(S2)", "line6"), 6740);   // 12280 / 2 + 600
@@ -283,7 +277,7 @@ TEST_F(SK428, Schedule11ClaimsWhatTheRoomAllows) {
   };
   for (const auto& c : cases) {
     set("T1", "line26000", c.taxable);
-    set("CARRY", "provincialTuition1", c.carried);
+    EXPECT_TRUE(enter("CARRY", "provincialTuition1", c.carried));
     EXPECT_DOUBLE_EQ(value("SK(S11)", "line5"), c.claimed) << c.taxable;
     EXPECT_DOUBLE_EQ(value("SK(S11)", "line8"), c.carriedOn) << c.taxable;
     EXPECT_DOUBLE_EQ(sk("line58560"), c.claimed) << c.taxable;
@@ -295,10 +289,12 @@ TEST_F(SK428, Schedule11ClaimsWhatTheRoomAllows) {
 // amount leaves unused; this return's tax with its own credits is above
 // them, so the whole 6,186 comes over.
 TEST_F(SK428, ACoupleTransfersTheSpousesUnusedAmounts) {
-  engine().taxpayerNumber = 2;
+  // The marital status is given before the spouse's return is added, which
+  // then holds it.
   for (int ret = 0; ret < 2; ++ret) {
-    set("ID", "married", "X", 0, ret);
+    EXPECT_TRUE(enter("ID", "married", "X", 0, ret));
   }
+  engine().taxpayerNumber = 2;
   // The spouse's return: age amounts from the worksheet, no taxable income.
   set("T1WS", "line30100_line1", "7494", 0, 1);
   set("T1", "line23600_TOSI", "0", 0, 1);
@@ -334,11 +330,11 @@ class SaskatchewanReturn : public TaxTest {
 // 5,156.14); the Saskatchewan tax is worked out here.
 TEST_F(SaskatchewanReturn, EmployedAt50000FromTheSlipToTheBalanceOwing) {
   province("SK");
-  set("ID", "DOB_year", "1985");
-  set("T4", "box14", "50000");
-  set("T4", "box16", "2371.50");
-  set("T4", "box18", "810.00");
-  set("T4", "box22", "7000");
+  EXPECT_TRUE(enter("ID", "DOB_year", "1985"));
+  EXPECT_TRUE(enter("T4", "box14", "50000"));
+  EXPECT_TRUE(enter("T4", "box16", "2371.50"));
+  EXPECT_TRUE(enter("T4", "box18", "810.00"));
+  EXPECT_TRUE(enter("T4", "box22", "7000"));
   EXPECT_DOUBLE_EQ(t1("line26000"), 49930.25);
   EXPECT_DOUBLE_EQ(t1("line42000"), 5156.14);
   // 4749 + (49930.25 − 45225) × 12.5 % = 4749 + 588.15625

@@ -26,7 +26,7 @@ class TaxLimitedCredits : public ProvincialTest {
   void SetUp() override {
     bootProvince("NB", {"ID", "T1231", "T1241", "T1256", "T12561", "T12562", "T1258", "T1285", "T1272", "T1297",
                         "T1129", "T224", "T225"});
-    set("ID", "DOB_year", "1980");
+    EXPECT_TRUE(enter("ID", "DOB_year", "1980"));
   }
   double line(const char* form, const char* field) { return value(form, field); }
   // A credit form works out for a return its jurisdiction takes part in: the
@@ -301,10 +301,10 @@ TEST_F(TaxLimitedCredits, AssignedAmountsHeldOnceAfterBatchWork) {
 TEST_F(TaxLimitedCredits, DirectEquityCreditNeedsAnAdult) {
   const std::string message = "To claim the credit, you must be 18 years or older. (form ID)";
   province("NL");
-  set("ID", "DOB_year", "2001");
+  EXPECT_TRUE(enter("ID", "DOB_year", "2001"));
   EXPECT_TRUE(enter("T1272", "line61770", "1000"));
   for (const char* year : {"2002", ""}) {
-    set("ID", "DOB_year", year);
+    EXPECT_TRUE(enter("ID", "DOB_year", year));
     refused("T1272", "line61770", "500", message);
     refused("T1272", "line61770", "0", message);
   }
@@ -326,7 +326,7 @@ TEST_F(TaxLimitedCredits, MiningFlowThroughCreditFromTheSlips) {
   copies("T5013", 2);
   set("T5013", "box197", "6000");
   set("T5013", "box197", "4000", 1);
-  set("T101", "box141", "5000");
+  EXPECT_TRUE(enter("T101", "box141", "5000"));
   set("BC428", "line78", "2000");
   // 15,000 at 20 %.
   EXPECT_DOUBLE_EQ(line("T1231", "line1"), 15000);
@@ -368,8 +368,8 @@ TEST_F(TaxLimitedCredits, MiningFlowThroughClaimChosen) {
 // forms gave it meanwhile is taken in when the province is chosen.
 TEST_F(TaxLimitedCredits, ChoosingTheProvinceWorksTheFormOut) {
   province("ON");
-  set("T101", "box144", "1000");
-  set("T101", "box141", "2000");
+  EXPECT_TRUE(enter("T101", "box144", "1000"));
+  EXPECT_TRUE(enter("T101", "box141", "2000"));
   set("NL428", "line64", "700");
   EXPECT_DOUBLE_EQ(line("T1241", "line2"), 0);
   province("MB");
@@ -388,7 +388,7 @@ TEST_F(TaxLimitedCredits, MineralExplorationCredit) {
   copies("T5013", 2);
   set("T5013", "box199", "1000");
   set("T5013", "box199", "500", 1);
-  set("T101", "box144", "2000");
+  EXPECT_TRUE(enter("T101", "box144", "2000"));
   // 3,500 at 30 % is 1,050; with 500 from earlier years, 1,550 available.
   EXPECT_DOUBLE_EQ(line("T1241", "line2"), 3500);
   EXPECT_DOUBLE_EQ(line("T1241", "line68850"), 1050);
@@ -671,7 +671,7 @@ TEST_F(ReadBack, EmployeeSharePurchaseCreditToMB479AndTheTax) {
 
 TEST_F(ReadBack, NewfoundlandAndLabradorCreditsInTurn) {
   bootProvince("NL", {"ID", "NL428", "T1272", "T1297"});
-  set("ID", "DOB_year", "1980");
+  EXPECT_TRUE(enter("ID", "DOB_year", "1980"));
   minimumTax("0", "100000");
   ASSERT_DOUBLE_EQ(value("NL428", "line64"), 58000);
   ASSERT_TRUE(enter("T1272", "line61770", "70000"));

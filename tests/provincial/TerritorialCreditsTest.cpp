@@ -49,9 +49,9 @@ TEST_F(NT479, AdjustedNetIncome) {
   set("T1", "line23600", "30000");
   set("T1", "line24400", "1000");
   set("T1", "line25000", "500");
-  set("APPENDIX", "line11500_1", "1000");    // 15 % exempt
-  set("APPENDIX", "line11500_1_1", "400");   // 50 % exempt
-  set("NT479", "line62450", "300");
+  EXPECT_TRUE(enter("APPENDIX", "line11500_1", "1000"));    // 15 % exempt
+  EXPECT_TRUE(enter("APPENDIX", "line11500_1_1", "400"));   // 50 % exempt
+  EXPECT_TRUE(enter("NT479", "line62450", "300"));
   EXPECT_DOUBLE_EQ(nt("line3"), 28500);
   EXPECT_DOUBLE_EQ(nt("line62450_1"), 350);
   EXPECT_DOUBLE_EQ(nt("line5"), 27850);
@@ -64,10 +64,11 @@ TEST_F(NT479, SupplementOfASinglePerson) {
   EXPECT_DOUBLE_EQ(nt("line62490"), 220);  // 350 − 130
   EXPECT_DOUBLE_EQ(nt("line62510"), 350);
   // Under 18 at the end of the year: no supplement.
-  set("ID", "DOB_year", "2002");
+  EXPECT_TRUE(enter("ID", "DOB_year", "2002"));
   EXPECT_DOUBLE_EQ(nt("line62490_1"), 0);
   EXPECT_DOUBLE_EQ(nt("line62510"), 130);
-  set("ID", "DOB_year", "2001");
+  EXPECT_TRUE(enter("ID", "DOB_year", "2001"));
+  EXPECT_TRUE(enter("NT479", "line7", "350"));  // taken off for the minor, claimed again
   EXPECT_DOUBLE_EQ(nt("line62510"), 350);
   // A bankruptcy in the year: no credit; the supplement still counts line 7.
   set("APPENDIX", "preBankrupt", "X");
@@ -80,9 +81,9 @@ TEST_F(NT479, SupplementOfASinglePerson) {
 TEST_F(NT479, SupplementOfACouple) {
   province("NT", 1);
   couple();
-  set("ID", "married", "X");
-  set("ID", "married", "X", 0, 1);
-  set("NT479", "line7", "0", 0, 1);  // the spouse does not claim
+  EXPECT_TRUE(enter("ID", "married", "X"));
+  EXPECT_TRUE(enter("ID", "married", "X", 0, 1));
+  EXPECT_TRUE(enter("NT479", "line7", "0", 0, 1));  // the spouse does not claim
   set("T1", "line23600", "10000");
   set("T1", "line23600", "12000", 0, 1);
   recal_spouse();  // as adding the spouse's return does
@@ -101,7 +102,7 @@ TEST_F(NT479, SupplementOfACouple) {
 // together would pass the maximum.
 TEST_F(NT479, TheTotalNeverExceedsTheMaximum) {
   set("T1", "line23600", "5000");  // 130 of credit
-  set("ID", "married", "X");
+  EXPECT_TRUE(enter("ID", "married", "X"));
   ASSERT_TRUE(enter("NT479", "line7", "1000"));
   EXPECT_DOUBLE_EQ(nt("line9"), 1350);
   EXPECT_DOUBLE_EQ(nt("line62490"), 1220);
@@ -119,11 +120,11 @@ TEST_F(NT479, EntryChecks) {
   EXPECT_FALSE(enter("NT479", "line62480", "100"));
   EXPECT_EQ(lastAlert(), "You must be married or living common-law. (form ID)");
   EXPECT_TRUE(enter("NT479", "line62480", "0"));
-  set("ID", "DOB_year", "2002");
+  EXPECT_TRUE(enter("ID", "DOB_year", "2002"));
   EXPECT_FALSE(enter("NT479", "line7", "350"));
   EXPECT_EQ(lastAlert(), "You must be 18 or older to claim line 7.");
   EXPECT_TRUE(enter("NT479", "line7", "0"));
-  set("ID", "DOB_year", "");
+  EXPECT_TRUE(enter("ID", "DOB_year", ""));
   EXPECT_TRUE(enter("NT479", "line7", "350"));  // no year of birth: no age test
   couple();
   use("NT479", 1);
@@ -156,7 +157,7 @@ TEST_F(NU479, CostOfLivingAndSingleParentAmounts) {
   };
   for (const auto& c : cases) {
     set("T1", "line23600", c.income);
-    set("NU479", "claim_single_parent", c.singleParent ? "X" : "");
+    EXPECT_TRUE(enter("NU479", "claim_single_parent", c.singleParent ? "X" : ""));
     EXPECT_DOUBLE_EQ(nu("line8"), c.line8) << c.income;
     EXPECT_DOUBLE_EQ(nu("line63940"), c.line63940) << c.income;
     EXPECT_DOUBLE_EQ(nu("line63990"), c.line8 + c.line63940) << c.income;
@@ -184,7 +185,7 @@ TEST_F(NU479, PoliticalContributionCreditWithinTheTax) {
     double line16;
   } cases[] = {{"0", 0}, {"100", 100}, {"100.01", 100.01}, {"500", 300}, {"900", 500}, {"1000", 500}};
   for (const auto& c : cases) {
-    set("NU479", "line63991", c.contributions);
+    EXPECT_TRUE(enter("NU479", "line63991", c.contributions));
     EXPECT_DOUBLE_EQ(nu("line16"), c.line16) << c.contributions;
     EXPECT_DOUBLE_EQ(nu("line20"), c.line16) << c.contributions;
   }
@@ -201,12 +202,12 @@ TEST_F(NU479, PoliticalContributionCreditWithinTheTax) {
 // and the tax come from T2203, and only the political credit counts.
 TEST_F(NU479, AMultiJurisdictionalReturnOfAnotherProvince) {
   set("T1", "line23600", "60000");
-  set("NU479", "line63991", "300");
+  EXPECT_TRUE(enter("NU479", "line63991", "300"));
   set("NU428", "line59", "5000");
   EXPECT_DOUBLE_EQ(nu("line21"), 1200 + 200);
   set("T2203", "line52230", "20000");
   set("T2203", "part5_line12", "150");
-  set("ID", "self_employ_province", "MJ");
+  EXPECT_TRUE(enter("ID", "self_employ_province", "MJ"));
   EXPECT_DOUBLE_EQ(nu("line1"), 20000);
   EXPECT_DOUBLE_EQ(nu("line17"), 150);
   EXPECT_DOUBLE_EQ(nu("line21"), 400 + 0);  // resident: 400 of credits leave no tax for the 200

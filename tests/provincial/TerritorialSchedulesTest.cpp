@@ -38,20 +38,20 @@ TEST_P(TerritorialS2, EntryChecksOfASingleReturn) {
   for (const char* line : {"line59020", "line59070", "line59090"}) EXPECT_TRUE(enter(s2(), line, "0")) << line;
   EXPECT_FALSE(enter(s2(), "line59020", "100"));
   EXPECT_EQ(lastAlert(), "Date of birth for your spouse on form ID has not been entered.");
-  set("ID", "spouse_DOB_year", "1955");
+  EXPECT_TRUE(enter("ID", "spouse_DOB_year", "1955"));
   EXPECT_FALSE(enter(s2(), "line59020", "100"));
   EXPECT_EQ(lastAlert(), "Your spouse must be 65 or older to claim the credit. (Form ID)");
-  set("ID", "spouse_DOB_year", "1954");
+  EXPECT_TRUE(enter("ID", "spouse_DOB_year", "1954"));
   EXPECT_FALSE(enter(s2(), "line59020", "100"));  // neither married nor common-law
   EXPECT_EQ(lastAlert().substr(0, 40), "You must be married or living common-law");
-  set("ID", "married", "X");
+  EXPECT_TRUE(enter("ID", "married", "X"));
   EXPECT_TRUE(enter(s2(), "line59020", money(l.age)));
   EXPECT_FALSE(enter(s2(), "line59020", money(l.age) + ".01"));
   EXPECT_EQ(lastAlert(), "Line 59020 can't be more than $" + FieldData::formatNumber(l.age, 0) + ".");
-  set("ID", "spouse_DOB_year", "2001");
+  EXPECT_TRUE(enter("ID", "spouse_DOB_year", "2001"));
   EXPECT_TRUE(enter(s2(), "line59070", money(l.disability)));
   EXPECT_FALSE(enter(s2(), "line59070", money(l.disability + 1)));
-  set("ID", "spouse_DOB_year", "2002");
+  EXPECT_TRUE(enter("ID", "spouse_DOB_year", "2002"));
   EXPECT_TRUE(enter(s2(), "line59070", money(l.disabilityMinor)));
   EXPECT_FALSE(enter(s2(), "line59070", money(l.disabilityMinor + 1)));
   EXPECT_TRUE(enter(s2(), "line59090", "5000"));
@@ -74,10 +74,10 @@ class NTS2 : public ProvincialTest {
 // The amounts entered on a single return: the pension amount at most
 // 1,000, the spouse's income less credits taken off the total.
 TEST_F(NTS2, TransferFromEnteredAmounts) {
-  set("ID", "married", "X");
-  set("ID", "spouse_DOB_year", "1950");
+  EXPECT_TRUE(enter("ID", "married", "X"));
+  EXPECT_TRUE(enter("ID", "spouse_DOB_year", "1950"));
   ASSERT_TRUE(enter("NT(S2)", "line59020", "5000"));
-  set("S2", "line35500", "2000");
+  EXPECT_TRUE(enter("S2", "line35500", "2000"));
   ASSERT_TRUE(enter("NT(S2)", "line6", "20000"));
   ASSERT_TRUE(enter("NT(S2)", "line7", "18000"));
   EXPECT_DOUBLE_EQ(value("NT(S2)", "line59050"), 1000);
@@ -97,8 +97,8 @@ TEST_F(NTS2, TransferFromEnteredAmounts) {
 TEST_F(NTS2, TransferFromTheSpousesReturn) {
   couple();
   province("NT", 1);
-  set("ID", "married", "X");
-  set("ID", "married", "X", 0, 1);
+  EXPECT_TRUE(enter("ID", "married", "X"));
+  EXPECT_TRUE(enter("ID", "married", "X", 0, 1));
   set("T1WS", "line30100_line1", "7494", 0, 1);
   set("T1", "line23600_TOSI", "10000", 0, 1);
   set("T1", "line26000", "10000", 0, 1);
@@ -121,14 +121,14 @@ class NUS2 : public ProvincialTest {
 };
 
 TEST_F(NUS2, YoungChildrenOfTheSpouse) {
-  set("NU428", "child1_name", "Ann");
-  set("NU428", "child1_year", "2016");
+  EXPECT_TRUE(enter("NU428", "child1_name", "Ann"));
+  EXPECT_TRUE(enter("NU428", "child1_year", "2016"));
   EXPECT_FALSE(enter("NU(S2)", "line59000", "1200"));
   EXPECT_EQ(lastAlert().substr(0, 40), "You must be married or living common-law");
-  set("ID", "married", "X");
+  EXPECT_TRUE(enter("ID", "married", "X"));
   EXPECT_FALSE(enter("NU(S2)", "line59000", "1200"));
   EXPECT_EQ(lastAlert(), "You have claimed line 63710 of NU428. You can't claim line 59000.");
-  set("NU428", "child1_name", "");
+  EXPECT_TRUE(enter("NU428", "child1_name", ""));
   EXPECT_TRUE(enter("NU(S2)", "line59000", "26400"));
   EXPECT_FALSE(enter("NU(S2)", "line59000", "26401"));
   EXPECT_EQ(lastAlert(), "You can't claim more than 22 children (maximum $1,200 for each child).");
@@ -136,7 +136,7 @@ TEST_F(NUS2, YoungChildrenOfTheSpouse) {
 
   // The total counts the children's amount and the whole pension amount.
   ASSERT_TRUE(enter("NU(S2)", "line59000", "2400"));
-  set("S2", "line35500", "2000");
+  EXPECT_TRUE(enter("S2", "line35500", "2000"));
   ASSERT_TRUE(enter("NU(S2)", "line7", "20000"));
   ASSERT_TRUE(enter("NU(S2)", "line8", "18000"));
   EXPECT_DOUBLE_EQ(value("NU(S2)", "line59050"), 2000);
@@ -148,7 +148,7 @@ TEST_F(NUS2, YoungChildrenOfTheSpouse) {
 // NT(S11): 1,000 carried, 6,000 of tuition and 8 full-time months (3,200);
 // taxable income 20,000 less the basic amount 14,811 leaves 5,189.
 TEST_F(NTS2, TuitionClaimTransferAndCarryForward) {
-  set("CARRY", "provincialTuition1", "1000");
+  EXPECT_TRUE(enter("CARRY", "provincialTuition1", "1000"));
   set("S11", "line32000", "6000");
   set("S11", "line32020", "8");
   set("T1", "line26000", "20000");
@@ -175,7 +175,7 @@ TEST_F(NUS2, TuitionEducationAndTextbookAmounts) {
   set("S11", "line32020", "5");
   EXPECT_DOUBLE_EQ(value("NU(S11)", "line59160"), 420);   // 3 × (120 + 20)
   EXPECT_DOUBLE_EQ(value("NU(S11)", "line59180"), 2325);  // 5 × (400 + 65)
-  set("S11", "line32005", "X");
+  EXPECT_TRUE(enter("S11", "line32005", "X"));
   EXPECT_DOUBLE_EQ(value("NU(S11)", "line59160"), 0);
   EXPECT_DOUBLE_EQ(value("NU(S11)", "line6"), 3200);
   EXPECT_DOUBLE_EQ(value("NU(S11)", "line7"), 520);

@@ -117,7 +117,7 @@ class TerritoriesReturn : public ProvincialReturnTest {
     couple();
     slip(employment, cpp, ei, withheld, 0);
     slip("5000", "76.50", "81.00", "100", 1);
-    set("T1", "claim30300", "X");
+    EXPECT_TRUE(enter("T1", "claim30300", "X"));
     recal_spouse();  // as adding the spouse's return does
     EXPECT_DOUBLE_EQ(value("ID", "spouse_net_income"), 4997.75);
   }
@@ -151,8 +151,8 @@ TEST_F(TerritoriesReturn, NorthwestTerritoriesCouple) {
 // for the child join the credit amounts.
 TEST_F(TerritoriesReturn, NunavutCoupleWithAYoungChild) {
   coupleIn("NU", "50000", "2371.50", "810.00", "7000");
-  set("NU428", "child1_name", "Ann");
-  set("NU428", "child1_year", "2015");
+  EXPECT_TRUE(enter("NU428", "child1_name", "Ann"));
+  EXPECT_TRUE(enter("NU428", "child1_year", "2015"));
   EXPECT_DOUBLE_EQ(t1("line42900"), 4095.45);
   EXPECT_DOUBLE_EQ(value("NU428", "line58120"), 11002.25);
   EXPECT_DOUBLE_EQ(value("NU428", "line58230"), 1200);

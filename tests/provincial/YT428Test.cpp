@@ -56,7 +56,7 @@ TEST_F(YT428, TaxOnTaxableIncomeByColumn) {
 }
 
 TEST_F(YT428, AnEditedThresholdMovesTheColumnWithTheExcess) {
-  set("YT428", "col2_line2", "50000");
+  EXPECT_TRUE(enter("YT428", "col2_line2", "50000"));
   set("T1", "line26000", "60000");
   EXPECT_NEAR(yt("line44"), 3948, 1e-9);  // 3048 + 10000 × 9 %
   // Below the edited threshold the income stays in column 1, whose tax it
@@ -109,6 +109,7 @@ TEST_F(YT428, CreditLinesTakeTheFederalAmounts) {
       {"T1", "line31900", "line58520", 350, false},
   };
   for (const auto& c : cases) {
+    // Stored as T1 works them out (line 31900 alone is typed there).
     set(c.form, c.source, amountText(c.amount));
     EXPECT_DOUBLE_EQ(yt(c.line), c.amount) << c.line;
     EXPECT_DOUBLE_EQ(yt("line22"), 12069 + c.amount) << c.line;
@@ -177,11 +178,11 @@ TEST_F(YT428, PoliticalContributionCreditIsCappedAt650) {
   set("YT428WS", "line57_col1_line7", "300");
   set("YT428WS", "line57_col2_line7", "212.50");
   set("YT428WS", "line57_col3_line7", "137.48");
-  set("YT428", "line63850", "1275");
+  EXPECT_TRUE(enter("YT428", "line63850", "1275"));
   EXPECT_NEAR(yt("line57"), 649.98, 1e-9);
-  set("YT428", "line63850", "1275.01");
+  EXPECT_TRUE(enter("YT428", "line63850", "1275.01"));
   EXPECT_NEAR(yt("line57"), 650, 1e-9);
-  set("YT428", "line63850", "5000");
+  EXPECT_TRUE(enter("YT428", "line63850", "5000"));
   EXPECT_NEAR(yt("line57"), 650, 1e-9);
 }
 
@@ -191,7 +192,7 @@ TEST_F(YT428, TaxDownToLine58) {
   set("T1", "line40427", "1000");      // line 61540: 426.70
   set("T691", "line120", "2000");      // line 52: 853.40
   set("T2036", "amountCountry0", "500");
-  set("YT428", "line63850", "2000");   // line 57: 650
+  EXPECT_TRUE(enter("YT428", "line63850", "2000"));   // line 57: 650
   EXPECT_NEAR(yt("line46"), 73246, 1e-9);
   EXPECT_NEAR(yt("line61540"), 426.70, 1e-9);
   EXPECT_NEAR(yt("line50"), 1199.12, 1e-9);   // 772.42 + 426.70
@@ -218,7 +219,7 @@ TEST_F(YT428, DividendCreditOfEitherKind) {
 
 TEST_F(YT428, CreditsLargerThanTheTaxLeaveNoNegativeTax) {
   set("T1", "line26000", "10000");  // line 44: 640, below 772.42 of credits
-  set("YT428", "line63850", "100");
+  EXPECT_TRUE(enter("YT428", "line63850", "100"));
   set("YT428WS", "line57_col1_line7", "75");
   EXPECT_DOUBLE_EQ(yt("line51"), 0);
   EXPECT_DOUBLE_EQ(yt("line55"), 0);
@@ -237,11 +238,11 @@ class YukonReturn : public TaxTest {
 // tax 5,156.14); the Yukon tax is worked out here.
 TEST_F(YukonReturn, EmployedAt50000FromTheSlipToTheBalanceOwing) {
   province("YT");
-  set("ID", "DOB_year", "1985");
-  set("T4", "box14", "50000");
-  set("T4", "box16", "2371.50");
-  set("T4", "box18", "810.00");
-  set("T4", "box22", "7000");
+  EXPECT_TRUE(enter("ID", "DOB_year", "1985"));
+  EXPECT_TRUE(enter("T4", "box14", "50000"));
+  EXPECT_TRUE(enter("T4", "box16", "2371.50"));
+  EXPECT_TRUE(enter("T4", "box18", "810.00"));
+  EXPECT_TRUE(enter("T4", "box22", "7000"));
   EXPECT_DOUBLE_EQ(t1("line26000"), 49930.25);
   EXPECT_DOUBLE_EQ(t1("line42000"), 5156.14);
   // 3048 + (49930.25 − 47630) × 9 % = 3048 + 207.0225

@@ -60,8 +60,8 @@ TEST_P(YT432Case, SharesOfTheFederalAndYukonTax) {
   set("YT479", "line6", c.credits[0]);
   set("YT479", "line19", c.credits[1]);
   set("YT479", "line63840", c.credits[2]);
-  set("ID", "self_employ_province", c.mj);
-  set("ID", "YT_first_nation_ID", c.code);
+  EXPECT_TRUE(enter("ID", "self_employ_province", c.mj));
+  EXPECT_TRUE(enter("ID", "YT_first_nation_ID", c.code));
   EXPECT_DOUBLE_EQ(fn("line1"), c.line1);
   EXPECT_DOUBLE_EQ(fn("line3"), c.line3);
   EXPECT_DOUBLE_EQ(fn("line4"), c.line4);
@@ -78,9 +78,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, YT432Case, ::testing::ValuesIn(kCases),
 TEST_F(YT432, ClearingTheCodeClearsEveryLine) {
   set("T1", "line42900", "10000");
   set("YT428", "line55", "4000");
-  set("ID", "YT_first_nation_ID", "11004");
+  EXPECT_TRUE(enter("ID", "YT_first_nation_ID", "11004"));
   ASSERT_DOUBLE_EQ(fn("line9"), 13300);  // no credits: 9500 + 4000 × 95 %
-  set("ID", "YT_first_nation_ID", "");
+  EXPECT_TRUE(enter("ID", "YT_first_nation_ID", ""));
   EXPECT_DOUBLE_EQ(fn("line3"), 0);
   EXPECT_DOUBLE_EQ(fn("line8"), 0);
   EXPECT_DOUBLE_EQ(fn("line9"), 0);
@@ -89,7 +89,7 @@ TEST_F(YT432, ClearingTheCodeClearsEveryLine) {
 
 TEST_F(YT432, NotPrintedOutsideYukon) {
   set("T1", "line42900", "10000");
-  set("ID", "YT_first_nation_ID", "11004");
+  EXPECT_TRUE(enter("ID", "YT_first_nation_ID", "11004"));
   ASSERT_EQ(printNum("YT432"), 0);
   province("BC");
   EXPECT_EQ(printNum("YT432"), -1);

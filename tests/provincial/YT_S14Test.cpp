@@ -18,9 +18,9 @@ class YT_S14 : public ProvincialTest {
   double s14(const std::string& line) { return value("YT(S14)", line); }
   // 1,000 in each group: 500 + 2,500 + 5,000.
   void thousandEach() {
-    set("YT(S14)", "line1", "1000");
-    set("YT(S14)", "line6", "1000");
-    set("YT(S14)", "line19", "1000");
+    EXPECT_TRUE(enter("YT(S14)", "line1", "1000"));
+    EXPECT_TRUE(enter("YT(S14)", "line6", "1000"));
+    EXPECT_TRUE(enter("YT(S14)", "line19", "1000"));
   }
 };
 
@@ -34,14 +34,14 @@ TEST_F(YT_S14, WeightedGroupsAtTheRebateRate) {
 }
 
 TEST_F(YT_S14, PartOfTheSecondGroupThroughTheRatio) {
-  set("YT(S14)", "line9", "400");
-  set("YT(S14)", "line10", "600");
-  set("YT(S14)", "line12", "1");
-  set("YT(S14)", "line13", "4");
+  EXPECT_TRUE(enter("YT(S14)", "line9", "400"));
+  EXPECT_TRUE(enter("YT(S14)", "line10", "600"));
+  EXPECT_TRUE(enter("YT(S14)", "line12", "1"));
+  EXPECT_TRUE(enter("YT(S14)", "line13", "4"));
   EXPECT_DOUBLE_EQ(s14("line14"), 0.25);
   EXPECT_DOUBLE_EQ(s14("line15"), 250);
   EXPECT_DOUBLE_EQ(s14("line18"), 625);  // 250 × 250 %
-  set("YT(S14)", "line13", "0");
+  EXPECT_TRUE(enter("YT(S14)", "line13", "0"));
   EXPECT_DOUBLE_EQ(s14("line14"), 0);
   EXPECT_DOUBLE_EQ(s14("line15"), 0);
 }
@@ -62,8 +62,8 @@ TEST_F(YT_S14, ProratedFromTheStartDate) {
       {"", "15", 27.60},
   };
   for (const auto& c : cases) {
-    set("YT(S14)", "from_month", c.month);
-    set("YT(S14)", "from_day", c.day);
+    EXPECT_TRUE(enter("YT(S14)", "from_month", c.month));
+    EXPECT_TRUE(enter("YT(S14)", "from_day", c.day));
     EXPECT_NEAR(s14("line26"), c.rebate, 1e-9) << c.month << "/" << c.day;
   }
 }

@@ -58,7 +58,7 @@ TEST_F(YTSchedules, PoliticalContributionChart) {
       {"5000", 0, 0, 0, 650},
   };
   for (const auto& c : cases) {
-    set("YT428", "line63850", c.contributions);
+    EXPECT_TRUE(enter("YT428", "line63850", c.contributions));
     EXPECT_DOUBLE_EQ(ws("line57_col1_line7"), c.col1) << c.contributions;
     EXPECT_DOUBLE_EQ(ws("line57_col2_line7"), c.col2) << c.contributions;
     EXPECT_DOUBLE_EQ(ws("line57_col3_line7"), c.col3) << c.contributions;
@@ -87,10 +87,10 @@ TEST_F(YTSchedules, SpouseTransferEntryLimits) {
   EXPECT_TRUE(enter("YT(S2)", "line59020", "0"));
   EXPECT_FALSE(enter("YT(S2)", "line59020", "100"));
   EXPECT_EQ(lastAlert(), "Date of birth for your spouse on form ID has not been entered.");
-  set("ID", "spouse_DOB_year", "1955");
+  EXPECT_TRUE(enter("ID", "spouse_DOB_year", "1955"));
   EXPECT_FALSE(enter("YT(S2)", "line59020", "100"));
   EXPECT_EQ(lastAlert(), "Your spouse must be 65 or older to claim the credit. (Form ID)");
-  set("ID", "spouse_DOB_year", "1954");
+  EXPECT_TRUE(enter("ID", "spouse_DOB_year", "1954"));
   EXPECT_FALSE(enter("YT(S2)", "line59020", "7494.01"));
   EXPECT_EQ(lastAlert(), "Line 59020 can't be more than $7,494.");
   EXPECT_FALSE(enter("YT(S2)", "line59020", "7494"));  // within the limit, but no spouse
@@ -112,7 +112,7 @@ TEST_F(YTSchedules, SpouseTransferEntryLimits) {
       {"2002", "13326", false, "Line 59070 can't be more than $13,325."},
   };
   for (const auto& d : disability) {
-    set("ID", "spouse_DOB_year", d.birthYear);
+    EXPECT_TRUE(enter("ID", "spouse_DOB_year", d.birthYear));
     EXPECT_EQ(enter("YT(S2)", "line59070", d.amount), d.accepted) << d.birthYear << " " << d.amount;
     if (d.message) EXPECT_EQ(lastAlert(), d.message);
   }
@@ -126,10 +126,10 @@ TEST_F(YTSchedules, SpouseTransferEntryLimits) {
 // pension amount (line 59050, not capped) come from this return's S2.
 TEST_F(YTSchedules, SingleReturnTransfer) {
   tick("ID", "married");
-  set("ID", "spouse_DOB_year", "1950");
+  EXPECT_TRUE(enter("ID", "spouse_DOB_year", "1950"));
   partYearRate("0.5");  // a single return's share of the year for the spouse too
-  set("S2", "line35300", "2000");
-  set("S2", "line35500", "2000");
+  EXPECT_TRUE(enter("S2", "line35300", "2000"));
+  EXPECT_TRUE(enter("S2", "line35500", "2000"));
   ASSERT_TRUE(enter("YT(S2)", "line59020", "7494"));
   ASSERT_TRUE(enter("YT(S2)", "line59090", "1000"));
   ASSERT_TRUE(enter("YT(S2)", "line7", "20000"));
@@ -184,7 +184,7 @@ TEST_F(YTSchedules, CoupleReadsTheSpousesReturn) {
 // ---------------------------------------------------------------- schedule 11
 
 TEST_F(YTSchedules, TuitionClaimedTransferredAndCarriedForward) {
-  set("CARRY", "provincialTuition1", "1000");
+  EXPECT_TRUE(enter("CARRY", "provincialTuition1", "1000"));
   set("S11", "line32000", "6000");
   set("T1", "line26000", "15000");
   EXPECT_DOUBLE_EQ(s11("line3"), 7000);

@@ -118,7 +118,7 @@ TEST_F(YukonReturns, CoupleTransfersTuition) {
   couple();
   slip("50000", "2371.50", "810.00", "7000", 0);
   slip("10000", "331.50", "162.00", "300", 1);
-  set("T1", "claim30300", "X");
+  EXPECT_TRUE(enter("T1", "claim30300", "X"));
   // Each has an eligible spouse for the Canada workers benefit: the family
   // net income of 59,920.50 is above its range.
   for (int ret = 0; ret < 2; ++ret) ASSERT_TRUE(enter("S6", "line38101_yes", "X", 0, ret));
