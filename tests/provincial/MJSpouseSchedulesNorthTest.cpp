@@ -416,6 +416,7 @@ TEST_F(MJNorthSpouseCouple, NunavutFromTheSpousesBlock) {
   spouse("T2203", "line56810", "13618");
   spouse("NU(S11)MJ", "line21", "1200");
   // Stored: 2,500 is over the 2,000 the entry check holds the line to.
+  noReopenCheck("a pension amount over the 2,000 the entry check holds it to");
   set("S2", "line35500", "2500");
   spouse("T2203", "NU_line58040", "13618");
   // 2,400 + 10,214 + 2,500 + 13,618 + 1,200 = 29,932 less 20,000 - 13,618

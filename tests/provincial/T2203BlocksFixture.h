@@ -55,10 +55,12 @@ class T2203Blocks : public ProvincialTest {
     if (!claimed) return;
     // One dependant a return claims for line 30400: a second claim, which
     // the entry check refuses, is stored to reach the block's largest one.
-    if (copy == 0)
+    if (copy == 0) {
       EXPECT_TRUE(enter("S5A", "chart2_claim30400", "X", copy));
-    else
+    } else {
+      noReopenCheck("two dependants claimed for line 30400, which the entry check refuses");
       set("S5A", "chart2_claim30400", "X", copy);
+    }
     set("S5A", "line30400_line1", "12069", copy);
   }
 };

@@ -255,6 +255,7 @@ TEST_F(T2203Blocks, NewfoundlandAndLabradorOtherLines) {
       {"T1", "line23600", "50000", "NL_line58689_1", 1500},  // 3 %
       {"T1", "line23600", "100000", "NL_line58689_1", 2050},  // at most 2,050
   };
+  noReopenCheck("both volunteer amounts claimed at once, which no entry makes");
   for (const auto& c : kCases) {
     // Line 31900 is the person's own entry. The other rows are lines of
     // forms standing in, stored as they would work them out, and the two
@@ -452,6 +453,7 @@ TEST_F(T2203Blocks, BritishColumbiaResidentLines) {
   open("BC");
   // Both volunteer amounts at once, to see each line of the block: an entry
   // of one clears the other, so they are stored.
+  noReopenCheck("both volunteer amounts claimed at once, which no entry makes");
   set("T1", "line31220", "3000");
   set("T1", "line31240", "3000");
   set("T1", "line31300", "4000");
