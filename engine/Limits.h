@@ -21,16 +21,20 @@ inline constexpr std::size_t kMaxCopiesPerFile = 20000;
 inline constexpr std::size_t kMaxAgencyAnswerBytes = 1u << 20;
 
 // The tax file itself.
-// A couple with every form in use writes about 0.5 MB; the bound leaves room
-// for sixteen times that and keeps any file up to it readable in well under
-// a second, where 64 MB took five.
-inline constexpr std::size_t kMaxTaxFileBytes = 8u << 20;
+// A business statement with its vehicle, every field filled, writes up to
+// 25 KB: a couple each at the copy limit of such statements (the file's copy
+// limit) writes about 255 MB, which the bound holds.
+// The reader streams the file: one at the bound is refused or read in about
+// twelve seconds, and nothing larger is read at all.
+inline constexpr std::size_t kMaxTaxFileBytes = 256u << 20;
 // A page the program shows from a file (help, interview, downloaded pages):
 // larger than any page it ships or writes.
 inline constexpr std::size_t kMaxPageBytes = 8u << 20;
 inline constexpr std::size_t kMaxAttributesPerElement = 16;
 inline constexpr std::size_t kMaxNameLength = 256;
-inline constexpr std::size_t kMaxElements = 4'000'000;
+// Those statements hold up to 460 fields with their vehicles: 4.6 million
+// for the couple above.
+inline constexpr std::size_t kMaxElements = 8'000'000;
 
 // The number of characters of a UTF-8 text (a stray byte counts as one).
 inline std::size_t characterCount(std::string_view text) {

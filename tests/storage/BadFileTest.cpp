@@ -194,10 +194,9 @@ TEST_F(StorageTest, AFileThatCannotBeReadIsRefused) {
 }
 
 TEST_F(StorageTest, AFileLargerThanAnyTaxFileIsRefusedUnread) {
-  std::string big = kHead + "<file><return>";
-  big.append(kMaxTaxFileBytes, ' ');
-  big += "</return></file>";
-  writeFile(path("big.X19"), big);
+  // A byte past the bound, left sparse: the file is refused by its size.
+  writeFile(path("big.X19"), kHead + "<file><return>");
+  std::filesystem::resize_file(path("big.X19"), kMaxTaxFileBytes + 1);
   TaxFile f;
   std::string message;
   EXPECT_FALSE(readTaxFile(path("big.X19"), f, message));
