@@ -18,7 +18,7 @@ class Appendix : public FedFormTest {
   double app(const std::string& field, int ret = 0) { return num(field, "APPENDIX", 0, ret); }
   std::string box(const std::string& field) { return disp(field, "APPENDIX"); }
   void tick(const std::vector<std::string>& boxes, const char* form = "APPENDIX") {
-    for (const std::string& b : boxes) set(form, b, "X");
+    for (const std::string& b : boxes) EXPECT_TRUE(enter(form, b, "X"));
   }
 };
 
@@ -28,26 +28,26 @@ TEST_F(Appendix, NewCopyHasABankruptcyFactorOfOne) {
 }
 
 TEST_F(Appendix, PartsOfT1Lines) {
-  set("APPENDIX", "line10400_1", "100");
-  set("APPENDIX", "line10400_2", "200");
-  set("APPENDIX", "line10400_3", "500");  // more expenses than grants: 0, not -300
-  set("APPENDIX", "line10400_5", "30");
-  set("APPENDIX", "line10400_6", "4");
+  EXPECT_TRUE(enter("APPENDIX", "line10400_1", "100"));
+  EXPECT_TRUE(enter("APPENDIX", "line10400_2", "200"));
+  EXPECT_TRUE(enter("APPENDIX", "line10400_3", "500"));  // more expenses than grants: 0, not -300
+  EXPECT_TRUE(enter("APPENDIX", "line10400_5", "30"));
+  EXPECT_TRUE(enter("APPENDIX", "line10400_6", "4"));
   EXPECT_DOUBLE_EQ(app("line10400_4"), 0);
   EXPECT_DOUBLE_EQ(app("line10400_7"), 134);
-  set("APPENDIX", "line10400_3", "50");
+  EXPECT_TRUE(enter("APPENDIX", "line10400_3", "50"));
   EXPECT_DOUBLE_EQ(app("line10400_41"), 150);
   EXPECT_DOUBLE_EQ(app("line10400_7"), 284);  // 100 + 150 + 30 + 4
 
-  set("APPENDIX", "line11500_1", "1000");
-  set("APPENDIX", "line11500_1_1", "400");
-  set("APPENDIX", "line11500_2", "25");
+  EXPECT_TRUE(enter("APPENDIX", "line11500_1", "1000"));
+  EXPECT_TRUE(enter("APPENDIX", "line11500_1_1", "400"));
+  EXPECT_TRUE(enter("APPENDIX", "line11500_2", "25"));
   EXPECT_DOUBLE_EQ(app("line11500_3"), 1425);
-  set("APPENDIX", "line23200_2", "7");
-  set("APPENDIX", "line23200_23", "3");
+  EXPECT_TRUE(enter("APPENDIX", "line23200_2", "7"));
+  EXPECT_TRUE(enter("APPENDIX", "line23200_23", "3"));
   EXPECT_DOUBLE_EQ(app("line23200_5"), 10);
-  set("APPENDIX", "line25600_0", "-5");
-  set("APPENDIX", "line25600_3", "15");
+  set("APPENDIX", "line25600_0", "-5");  // a negative amount no page takes
+  EXPECT_TRUE(enter("APPENDIX", "line25600_3", "15"));
   EXPECT_DOUBLE_EQ(app("line25600_4"), 10);
 }
 
@@ -60,9 +60,9 @@ class AppendixCountries : public Appendix, public ::testing::WithParamInterface<
 
 TEST_P(AppendixCountries, PensionsGoToTheChosenColumn) {
   const CountryCase& c = GetParam();
-  set("APPENDIX", "line11500_1", "1000");
-  set("APPENDIX", "line11500_1_1", "400");
-  set("APPENDIX", "foreign_country", c.country);
+  EXPECT_TRUE(enter("APPENDIX", "line11500_1", "1000"));
+  EXPECT_TRUE(enter("APPENDIX", "line11500_1_1", "400"));
+  EXPECT_TRUE(enter("APPENDIX", "foreign_country", c.country));
   for (int i = 0; i < 5; ++i) {
     const std::string n = std::to_string(i);
     EXPECT_DOUBLE_EQ(app("line11500_1_country" + n), i == c.column ? 1000 : 0) << n;
@@ -76,10 +76,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, AppendixCountries,
                          [](const auto& info) { return "country_" + std::to_string(info.index); });
 
 TEST_F(Appendix, ColumnFollowsTheAmountAndMovesWithTheCountry) {
-  set("APPENDIX", "foreign_country", "1");
-  set("APPENDIX", "line11500_1", "300");
+  EXPECT_TRUE(enter("APPENDIX", "foreign_country", "1"));
+  EXPECT_TRUE(enter("APPENDIX", "line11500_1", "300"));
   EXPECT_DOUBLE_EQ(app("line11500_1_country1"), 300);
-  set("APPENDIX", "foreign_country", "3");
+  EXPECT_TRUE(enter("APPENDIX", "foreign_country", "3"));
   EXPECT_DOUBLE_EQ(app("line11500_1_country1"), 0);
   EXPECT_DOUBLE_EQ(app("line11500_1_country3"), 300);
 }
@@ -96,8 +96,10 @@ class AppendixMarital : public Appendix, public ::testing::WithParamInterface<Ma
 
 TEST_P(AppendixMarital, TransferFlags) {
   const MaritalCase& c = GetParam();
+  // The status on the identification page first: ticking it clears the marks
+  // of a change, which the user makes after it.
+  EXPECT_TRUE(enter("ID", c.id, "X"));
   tick(c.appendix);
-  set("ID", c.id, "X");
   EXPECT_DOUBLE_EQ(app("line57730"), c.line57730);
   EXPECT_DOUBLE_EQ(app("line55220"), c.line55220);
 }
@@ -114,15 +116,15 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Appendix, SpouseDiedAfterJune) {
+  tick({"widowed"}, "ID");  // first: ticking it clears the marks of a change
   tick({"marriageChange", "marriedThisYear"});
-  tick({"widowed"}, "ID");
   tick({"line38101_yes"}, "S6");
-  set("APPENDIX", "decease_year", "2019");
-  set("APPENDIX", "decease_month", "6");
+  EXPECT_TRUE(enter("APPENDIX", "decease_year", "2019"));
+  EXPECT_TRUE(enter("APPENDIX", "decease_month", "6"));
   EXPECT_DOUBLE_EQ(app("line55220_1"), 0);
-  set("APPENDIX", "decease_month", "7");
+  EXPECT_TRUE(enter("APPENDIX", "decease_month", "7"));
   EXPECT_DOUBLE_EQ(app("line55220_1"), 1);
-  set("APPENDIX", "decease_year", "2018");
+  EXPECT_TRUE(enter("APPENDIX", "decease_year", "2018"));
   EXPECT_DOUBLE_EQ(app("line55220_1"), 0);
 }
 
@@ -142,8 +144,8 @@ TEST_F(Appendix, OptionGroups) {
 TEST_F(Appendix, CoupleFileKeepsTheChangeRecordedWithTheSpouseReturn) {
   couple();
   platform.maritalStatus = 61;  // single on ID, married during the year
-  set("APPENDIX", "marriageChange", "X");
-  set("APPENDIX", "marriedThisYear", "X");
+  EXPECT_TRUE(enter("APPENDIX", "marriageChange", "X"));
+  EXPECT_TRUE(enter("APPENDIX", "marriedThisYear", "X"));
   ASSERT_TRUE(enter("APPENDIX", "singleThisYear", "X"));
   EXPECT_EQ(lastAlert(), "You cannot change marital status since you have spousal return.");
   EXPECT_EQ(box("marriageChange"), "X");
@@ -158,7 +160,7 @@ TEST_F(Appendix, CoupleFileKeepsTheChangeRecordedWithTheSpouseReturn) {
 }
 
 TEST_F(Appendix, EntryChecks) {
-  set("MEDICAL", "total", "500");
+  EXPECT_TRUE(enter("MEDICAL", "total", "500"));
   EXPECT_TRUE(enter("APPENDIX", "medicalToSpouse", "500"));
   EXPECT_FALSE(enter("APPENDIX", "medicalToSpouse", "500.01"));
   EXPECT_EQ(lastAlert(), "The amount transferred to your spouse can't be greater than the total medical expenses on "
@@ -174,6 +176,7 @@ TEST_F(Appendix, EntryChecks) {
 }
 
 TEST_F(Appendix, MarksTheSituationNoLongerAllowsCanBeTakenOff) {
+  // Both, as a file may hold them: an entry of either refuses the other.
   set("MB479", "line61140", "50");
   set("APPENDIX", "noMBAssistance", "X");
   EXPECT_FALSE(enter("APPENDIX", "noMBAssistance", "X"));
@@ -183,9 +186,10 @@ TEST_F(Appendix, MarksTheSituationNoLongerAllowsCanBeTakenOff) {
 
 TEST_F(Appendix, SpouseAmountsComeFromTheOtherReturn) {
   couple();
-  set("APPENDIX", "medicalToSpouse", "250", 0, 1);
-  set("APPENDIX", "line23200_23", "40", 0, 1);
-  set("T1", "line12500", "1200", 0, 1);
+  EXPECT_TRUE(enter("MEDICAL", "total", "250", 0, 1));  // what the transfer is held within
+  EXPECT_TRUE(enter("APPENDIX", "medicalToSpouse", "250", 0, 1));
+  EXPECT_TRUE(enter("APPENDIX", "line23200_23", "40", 0, 1));
+  EXPECT_TRUE(enter("T1", "line12500", "1200", 0, 1));
   EXPECT_DOUBLE_EQ(app("medicalFromSpouse"), 250);
   EXPECT_DOUBLE_EQ(app("line55380"), 40);
   EXPECT_DOUBLE_EQ(app("line55370"), 1200);

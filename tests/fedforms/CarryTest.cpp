@@ -18,11 +18,11 @@ class Carry : public FedFormTest {
 };
 
 TEST_F(Carry, UnusedMovingExpenses) {
-  set("CARRY", "moving1", "1000");
+  EXPECT_TRUE(enter("CARRY", "moving1", "1000"));
   ASSERT_TRUE(enter("CARRY", "moving2", "400"));
   copies("T1-M", 2);
-  set("T1-M", "carryForward", "150", 0);
-  set("T1-M", "carryForward", "50", 1);
+  EXPECT_TRUE(enter("T1-M", "carryForward", "150", 0));
+  EXPECT_TRUE(enter("T1-M", "carryForward", "50", 1));
   EXPECT_DOUBLE_EQ(carry("moving3"), 800);  // 1,000 − 400 + 150 + 50
   EXPECT_FALSE(enter("CARRY", "moving2", "1000.01"));
   EXPECT_EQ(lastAlert(), "Can't be greater than the unused amount carry forward from last year.");
@@ -41,7 +41,7 @@ class CarryClosing : public Carry, public ::testing::WithParamInterface<ClosingC
 
 TEST_P(CarryClosing, FollowsThisYearsForm) {
   const ClosingCase& c = GetParam();
-  set(c.form, c.line, "1234.5");
+  EXPECT_TRUE(enter(c.form, c.line, "1234.5"));
   EXPECT_DOUBLE_EQ(carry(c.field), 1234.5);
 }
 
@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.field); });
 
 TEST_F(Carry, RrspBalancesWithScheduleSeven) {
-  set("CARRY", "RRSP1", "5000");
+  EXPECT_TRUE(enter("CARRY", "RRSP1", "5000"));
   EXPECT_DOUBLE_EQ(num("line1", "S7"), 5000);
 }
 
@@ -72,8 +72,8 @@ TEST_P(CarryTuition, ProvincialTuitionFromTheProvincesSchedule) {
   const TuitionCase& c = GetParam();
   const std::string schedule = std::string(c.province) + "(S11)";
   use(schedule);
-  set(schedule, c.claimed, "700");
-  set(schedule, c.carried, "300");
+  EXPECT_TRUE(enter(schedule, c.claimed, "700"));
+  EXPECT_TRUE(enter(schedule, c.carried, "300"));
   province(c.province);
   EXPECT_DOUBLE_EQ(carry("provincialTuition2"), 700) << c.province;
   EXPECT_DOUBLE_EQ(carry("provincialTuition3"), 300) << c.province;
@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CarryTuition,
 
 TEST_F(Carry, NoProvincialScheduleInQuebecOrWithoutAProvince) {
   use("ON(S11)");
-  set("ON(S11)", "line5", "700");
+  EXPECT_TRUE(enter("ON(S11)", "line5", "700"));
   province("ON");
   EXPECT_DOUBLE_EQ(carry("provincialTuition2"), 700);
   province("QC");

@@ -32,14 +32,14 @@ TEST_P(LossClaims, ClaimUpToTheTotal) {
   const ClaimCase& c = GetParam();
   EXPECT_TRUE(enter("LOSS", c.claim, "0"));  // an empty form: 0 only
   EXPECT_FALSE(enter("LOSS", c.claim, "0.01"));
-  set("LOSS", c.row, "1000");
+  EXPECT_TRUE(enter("LOSS", c.row, "1000"));
   EXPECT_DOUBLE_EQ(loss(c.total), 1000);
   EXPECT_TRUE(enter("LOSS", c.claim, "1000"));
   EXPECT_FALSE(enter("LOSS", c.claim, "1000.01"));
   EXPECT_EQ(lastAlert(), c.message);
   EXPECT_DOUBLE_EQ(loss(c.claim), 1000);
   // The rows change later: the claim comes down with the total.
-  set("LOSS", c.row, "600");
+  EXPECT_TRUE(enter("LOSS", c.row, "600"));
   EXPECT_DOUBLE_EQ(loss(c.claim), 600);
 }
 
@@ -61,32 +61,32 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.claim); });
 
 TEST_F(Loss, SubtractionsAboveARowLowerTheOtherRows) {
-  set("LOSS", "restrictFarm_amount1", "100");
-  set("LOSS", "restrictFarm_amount1_1", "150");
-  set("LOSS", "restrictFarm_amount2", "200");
+  EXPECT_TRUE(enter("LOSS", "restrictFarm_amount1", "100"));
+  EXPECT_TRUE(enter("LOSS", "restrictFarm_amount1_1", "150"));
+  EXPECT_TRUE(enter("LOSS", "restrictFarm_amount2", "200"));
   EXPECT_DOUBLE_EQ(loss("restrictFarm_total"), 150);  // 100 − 150 + 200
-  set("LOSS", "nonCapital_amount01", "50");
-  set("LOSS", "nonCapital_amount4", "500");
-  set("LOSS", "nonCapital_amount4_2", "700");
+  EXPECT_TRUE(enter("LOSS", "nonCapital_amount01", "50"));
+  EXPECT_TRUE(enter("LOSS", "nonCapital_amount4", "500"));
+  EXPECT_TRUE(enter("LOSS", "nonCapital_amount4_2", "700"));
   EXPECT_DOUBLE_EQ(loss("nonCapital_total"), 0);  // 50 + 500 − 700, clamped once
-  set("LOSS", "limit_amount1", "300");
-  set("LOSS", "limit_amount8687_2", "100");
+  EXPECT_TRUE(enter("LOSS", "limit_amount1", "300"));
+  EXPECT_TRUE(enter("LOSS", "limit_amount8687_2", "100"));
   EXPECT_DOUBLE_EQ(loss("limit_total"), 200);
 }
 
 TEST_F(Loss, AppliedNetCapitalLossesAreChargedFromTheOldestRow) {
-  set("LOSS", "capital_amount1_1", "100");
-  set("LOSS", "capital_amount2_1", "500");
-  set("LOSS", "capital_amount1_2", "200");
-  set("LOSS", "capital_amount2_3", "100");
+  EXPECT_TRUE(enter("LOSS", "capital_amount1_1", "100"));
+  EXPECT_TRUE(enter("LOSS", "capital_amount2_1", "500"));
+  EXPECT_TRUE(enter("LOSS", "capital_amount1_2", "200"));
+  EXPECT_TRUE(enter("LOSS", "capital_amount2_3", "100"));
   EXPECT_DOUBLE_EQ(loss("capital_applied_total"), 300);
   EXPECT_DOUBLE_EQ(loss("capital_amount1_4"), 0);
   EXPECT_DOUBLE_EQ(loss("capital_amount2_4"), 300);  // 500 − (300 − 100)
   EXPECT_DOUBLE_EQ(loss("capital_amount2"), 225);    // 300 × 3/4
   EXPECT_DOUBLE_EQ(loss("capital_total"), 225);
-  set("LOSS", "capital_amount3_1", "600");
+  EXPECT_TRUE(enter("LOSS", "capital_amount3_1", "600"));
   EXPECT_DOUBLE_EQ(loss("capital_amount3"), 400);  // 600 × 2/3
-  set("LOSS", "capital_amount1_2", "5000");
+  EXPECT_TRUE(enter("LOSS", "capital_amount1_2", "5000"));
   for (const char* row : {"1", "2", "3", "4", "5"}) {
     EXPECT_DOUBLE_EQ(loss(std::string("capital_amount") + row + "_4"), 0) << row;
     EXPECT_DOUBLE_EQ(loss(std::string("capital_amount") + row), 0) << row;
@@ -94,22 +94,22 @@ TEST_F(Loss, AppliedNetCapitalLossesAreChargedFromTheOldestRow) {
 }
 
 TEST_F(Loss, YearTwoThousandRowConvertedByTheCarriedRate) {
-  set("LOSS", "capital_amount4_1", "600");
-  set("CARRY", "IR", "66.6667");
+  EXPECT_TRUE(enter("LOSS", "capital_amount4_1", "600"));
+  EXPECT_TRUE(enter("CARRY", "IR", "66.6667"));
   EXPECT_NEAR(loss("capital_amount4"), 450, 0.01);  // 600 / (2 × 0.666667)
-  set("CARRY", "IR", "75");
+  EXPECT_TRUE(enter("CARRY", "IR", "75"));
   EXPECT_NEAR(loss("capital_amount4"), 400, 1e-6);  // 600 × 2/3
-  set("CARRY", "IR", "0");
+  EXPECT_TRUE(enter("CARRY", "IR", "0"));
   EXPECT_EQ(disp("capital_amount4", "LOSS"), "");
   EXPECT_DOUBLE_EQ(loss("capital_amount4"), 0);
   // No rate carried: the row still counts, at the year's highest rate.
-  set("CARRY", "IR", "");
+  EXPECT_TRUE(enter("CARRY", "IR", ""));
   EXPECT_NEAR(loss("capital_amount4"), 400, 1e-6);
   EXPECT_NEAR(loss("capital_total"), 400, 1e-6);
 }
 
 TEST_F(Loss, EnteredUnusedTotalReplacesTheSum) {
-  set("LOSS", "capital_amount5_1", "800");
+  EXPECT_TRUE(enter("LOSS", "capital_amount5_1", "800"));
   EXPECT_DOUBLE_EQ(loss("capital_total"), 800);
   ASSERT_TRUE(enter("LOSS", "capital_thisyear", "500"));
   ASSERT_TRUE(enter("LOSS", "unused_capital_total", "0"));
@@ -121,18 +121,18 @@ TEST_F(Loss, EnteredUnusedTotalReplacesTheSum) {
 }
 
 TEST_F(Loss, T1LinesFollowAClaimBroughtDown) {
-  set("LOSS", "nonCapital_amount9", "4000");
-  set("LOSS", "capital_amount5_1", "3000");
-  set("LOSS", "limit_amount1", "2000");
+  EXPECT_TRUE(enter("LOSS", "nonCapital_amount9", "4000"));
+  EXPECT_TRUE(enter("LOSS", "capital_amount5_1", "3000"));
+  EXPECT_TRUE(enter("LOSS", "limit_amount1", "2000"));
   ASSERT_TRUE(enter("LOSS", "nonCapital_thisyear", "4000"));
   ASSERT_TRUE(enter("LOSS", "capital_thisyear", "3000"));
   ASSERT_TRUE(enter("LOSS", "limit_thisyear", "2000"));
   EXPECT_DOUBLE_EQ(t1("line25200"), 4000);
   EXPECT_DOUBLE_EQ(t1("line25300"), 3000);
   EXPECT_DOUBLE_EQ(t1("line25100"), 2000);
-  set("LOSS", "nonCapital_amount9_1", "1500");
-  set("LOSS", "capital_amount5_2", "1000");
-  set("LOSS", "limit_amount1", "");
+  EXPECT_TRUE(enter("LOSS", "nonCapital_amount9_1", "1500"));
+  EXPECT_TRUE(enter("LOSS", "capital_amount5_2", "1000"));
+  EXPECT_TRUE(enter("LOSS", "limit_amount1", ""));
   EXPECT_DOUBLE_EQ(t1("line25200"), 2500);
   EXPECT_DOUBLE_EQ(t1("line25300"), 2000);
   EXPECT_DOUBLE_EQ(t1("line25100"), 0);

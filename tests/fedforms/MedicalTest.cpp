@@ -26,8 +26,8 @@ class MedicalCaps : public FedFormTest, public ::testing::WithParamInterface<Cap
 TEST_P(MedicalCaps, FederalCapAndOntarioPart) {
   const CapCase& c = GetParam();
   use("MEDICAL");
-  set("MEDICAL", "no_disability", c.noDisability);
-  set("MEDICAL", c.field, c.value);
+  EXPECT_TRUE(enter("MEDICAL", "no_disability", c.noDisability));
+  EXPECT_TRUE(enter("MEDICAL", c.field, c.value));
   EXPECT_DOUBLE_EQ(num(c.allowed, "MEDICAL"), c.federal);
   EXPECT_DOUBLE_EQ(num(c.ontario, "MEDICAL"), c.ontarioPart);
   EXPECT_DOUBLE_EQ(num("total", "MEDICAL"), c.federal);
@@ -49,12 +49,12 @@ INSTANTIATE_TEST_SUITE_P(
 // Rows and caps add up in each copy; the T1 adds the copies and takes off
 // 3 % of net income (40,000 x 3 % = 1,200, under the 2,352 ceiling).
 TEST_F(FedFormTest, MedicalCopiesReachLine33099) {
-  set("T1", "line10100", "40000");
+  set("T1", "line10100", "40000");  // as the slips make it
   copies("MEDICAL", 2);
-  set("MEDICAL", "amount1", "400", 0);
-  set("MEDICAL", "amount30", "350", 0);
-  set("MEDICAL", "moving1", "250", 0);
-  set("MEDICAL", "amount1", "500", 1);
+  EXPECT_TRUE(enter("MEDICAL", "amount1", "400", 0));
+  EXPECT_TRUE(enter("MEDICAL", "amount30", "350", 0));
+  EXPECT_TRUE(enter("MEDICAL", "moving1", "250", 0));
+  EXPECT_TRUE(enter("MEDICAL", "amount1", "500", 1));
   EXPECT_DOUBLE_EQ(num("subtotal", "MEDICAL", 0), 750);
   EXPECT_DOUBLE_EQ(num("total", "MEDICAL", 0), 1000);
   EXPECT_DOUBLE_EQ(num("total", "MEDICAL", 1), 500);
@@ -68,7 +68,7 @@ TEST_F(FedFormTest, MedicalRowsWaitForTheFirstUse) {
   EXPECT_NE(copyOf("MEDICAL")->field("total"), nullptr);
   use("MEDICAL");
   ASSERT_NE(copyOf("MEDICAL")->field("amount1"), nullptr);
-  set("MEDICAL", "amount2", "75");
+  EXPECT_TRUE(enter("MEDICAL", "amount2", "75"));
   EXPECT_DOUBLE_EQ(num("total", "MEDICAL"), 75);
 }
 

@@ -35,11 +35,11 @@ class Residency : public Northern, public ::testing::WithParamInterface<Residenc
 
 TEST_P(Residency, DaysLessBenefitsWithinTwentyPercent) {
   const ResidencyCase& c = GetParam();
-  set("T1", "line23600", c.netIncome);
-  for (const char* line : {"line1_1", "line2_1"}) set("T2222", line, c.zoneA);
-  for (const char* line : {"line7_1", "line8_1"}) set("T2222", line, c.zoneB);
-  set("T4", "box31", c.benefits);
-  set("T2222", "30k", c.notDeducted);
+  set("T1", "line23600", c.netIncome);  // as the T1 works it out
+  for (const char* line : {"line1_1", "line2_1"}) EXPECT_TRUE(enter("T2222", line, c.zoneA));
+  for (const char* line : {"line7_1", "line8_1"}) EXPECT_TRUE(enter("T2222", line, c.zoneB));
+  set("T4", "box31", c.benefits);  // the slip's working value, on no page
+  EXPECT_TRUE(enter("T2222", "30k", c.notDeducted));
   EXPECT_DOUBLE_EQ(t2222("line67507"), c.line67507);
   EXPECT_DOUBLE_EQ(t2222("line6"), c.line6);
   EXPECT_DOUBLE_EQ(t2222("line67529"), c.line67529);
@@ -71,21 +71,21 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Northern, TripsAtTheLeastOfTheirAmounts) {
-  set("T2222", "col3_trip1", "900");
-  set("T2222", "col4_trip1", "700");
-  set("T2222", "col5_trip1", "1200");
-  set("T2222", "zone1", "A");
+  EXPECT_TRUE(enter("T2222", "col3_trip1", "900"));
+  EXPECT_TRUE(enter("T2222", "col4_trip1", "700"));
+  EXPECT_TRUE(enter("T2222", "col5_trip1", "1200"));
+  EXPECT_TRUE(enter("T2222", "zone1", "A"));
   EXPECT_DOUBLE_EQ(t2222("line67540"), 700);
   EXPECT_DOUBLE_EQ(t2222("line17"), 700);
-  set("T2222", "zone1", "B");
+  EXPECT_TRUE(enter("T2222", "zone1", "B"));
   EXPECT_DOUBLE_EQ(t2222("line67540"), 0);
   EXPECT_DOUBLE_EQ(t2222("line16"), 350);
   EXPECT_DOUBLE_EQ(t2222("line17"), 350);
-  set("T2222", "zone1", "a");  // the letter must be a capital
+  EXPECT_TRUE(enter("T2222", "zone1", "a"));  // the letter must be a capital
   EXPECT_DOUBLE_EQ(t2222("line17"), 0);
   EXPECT_EQ(printNum("T2222"), -1);
-  set("T2222", "zone20", "A");
-  set("T2222", "col3_trip20", "100");
+  EXPECT_TRUE(enter("T2222", "zone20", "A"));
+  EXPECT_TRUE(enter("T2222", "col3_trip20", "100"));
   EXPECT_DOUBLE_EQ(t2222("line20"), 0);  // min(100, 0, 0)
 }
 
@@ -97,31 +97,31 @@ class Transport : public FedFormTest {
 };
 
 TEST_F(Transport, MealsAndLodgingToLine22900) {
-  set("TL2", "2A_meal_cost1", "100");
-  set("TL2", "2A_meal_cost8", "60");
-  set("TL2", "line2", "40");
+  EXPECT_TRUE(enter("TL2", "2A_meal_cost1", "100"));
+  EXPECT_TRUE(enter("TL2", "2A_meal_cost8", "60"));
+  EXPECT_TRUE(enter("TL2", "line2", "40"));
   EXPECT_DOUBLE_EQ(tl2("line8523"), 160);
   EXPECT_DOUBLE_EQ(tl2("line3_1"), 120);
   EXPECT_DOUBLE_EQ(tl2("line3"), 60);       // 50 %
-  set("TL2", "2B_meal_cost3", "500");
-  set("TL2", "line5", "100");
+  EXPECT_TRUE(enter("TL2", "2B_meal_cost3", "500"));
+  EXPECT_TRUE(enter("TL2", "line5", "100"));
   EXPECT_DOUBLE_EQ(tl2("line6"), 320);      // 400 x 80 %
-  set("TL2", "2A_lodging_cost2", "200");
-  set("TL2", "2B_lodging_cost5", "300");
-  set("TL2", "line10", "100");
+  EXPECT_TRUE(enter("TL2", "2A_lodging_cost2", "200"));
+  EXPECT_TRUE(enter("TL2", "2B_lodging_cost5", "300"));
+  EXPECT_TRUE(enter("TL2", "line10", "100"));
   EXPECT_DOUBLE_EQ(tl2("line9200"), 400);
   EXPECT_DOUBLE_EQ(tl2("line12"), 780);     // 60 + 320 + 400
   EXPECT_EQ(disp("netfile", "TL2"), "2");
   EXPECT_EQ(printNum("TL2"), 0);
   EXPECT_DOUBLE_EQ(t1("line22900"), 780);
-  set("TL2", "line5", "600");               // repaid more than spent
+  EXPECT_TRUE(enter("TL2", "line5", "600"));               // repaid more than spent
   EXPECT_DOUBLE_EQ(tl2("line6"), 0);
 }
 
 TEST_F(Transport, EveryEmployerCopyCounts) {
   copies("TL2", 2);
-  set("TL2", "2A_lodging_cost1", "250", 0);
-  set("TL2", "2B_lodging_cost1", "150", 1);
+  EXPECT_TRUE(enter("TL2", "2A_lodging_cost1", "250", 0));
+  EXPECT_TRUE(enter("TL2", "2B_lodging_cost1", "150", 1));
   EXPECT_DOUBLE_EQ(t1("line22900"), 400);
 }
 
@@ -138,9 +138,9 @@ TEST_F(Transport, FilingRowsAndIdentification) {
   EXPECT_EQ(copy->getNetfileFieldName(0), "8523");
   EXPECT_EQ(copy->getNetfileFieldValueType(1), "(line8528)");
   EXPECT_EQ(copy->getNetfileFieldType(2), "$");
-  set("ID", "last_name", "Tremblay");
+  EXPECT_TRUE(enter("ID", "last_name", "Tremblay"));
   EXPECT_EQ(disp("last_name", "TL2"), "Tremblay");
-  set("ID", "SIN", "046454286");
+  EXPECT_TRUE(enter("ID", "SIN", "046454286"));
   EXPECT_EQ(copy->accessor("SIN").text, "046454286");
 }
 

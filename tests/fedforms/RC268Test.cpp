@@ -21,16 +21,16 @@ class RC268 : public EngineTest {
 TEST_F(RC268, TheDeductionFitsInTheRoomScheduleSevenLeaves) {
   EXPECT_TRUE(enter("RC268", "part1_line1", "8000"));
   EXPECT_TRUE(enter("RC268", "part1_line2", "6000"));
-  set("S7", "line13", "10000");
-  set("S7", "line15", "7000");
+  EXPECT_TRUE(enter("S7", "line13", "10000"));
+  EXPECT_TRUE(enter("S7", "line15", "7000"));
   EXPECT_DOUBLE_EQ(rc("line51205"), 6000);
   EXPECT_DOUBLE_EQ(rc("part1_line6"), 3000);
   EXPECT_DOUBLE_EQ(rc("part1_line7"), 3000);
   // More deducted on Schedule 7 than its limit: no room at all.
-  set("S7", "line15", "12000");
+  EXPECT_TRUE(enter("S7", "line15", "12000"));
   EXPECT_DOUBLE_EQ(rc("part1_line6"), 0);
   EXPECT_DOUBLE_EQ(rc("part1_line7"), 0);
-  set("S7", "line15", "0");
+  EXPECT_TRUE(enter("S7", "line15", "0"));
   EXPECT_DOUBLE_EQ(rc("part1_line7"), 6000);
   EXPECT_EQ(engine().taxpayer(0).form("RC268")->copy(0)->printNum(), 0);
 }

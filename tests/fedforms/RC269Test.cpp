@@ -24,6 +24,7 @@ class RC269 : public EngineTest {
   }
   double rc(const std::string& line) { return num(line, "RC269"); }
   int printed() { return engine().taxpayer(0).form("RC269")->copy(0)->printNum(); }
+  // The residence and Schedule 8's months are working values, on no page.
   void residence(const char* code) { set("ID", "dec31_province_internal", code); }
   void months(const char* cpp, const char* qpp) {
     set("S8", "month", cpp);
@@ -32,9 +33,9 @@ class RC269 : public EngineTest {
   // The Part's worker: 30,000 on the T4 slips and 10,000 abroad, 1,300 of
   // CPP already claimed, 2,000 of contributions abroad on 20,000 of income.
   void worker() {
-    set("T4", "box26", "30000");
+    EXPECT_TRUE(enter("T4", "box26", "30000"));
     months("12", "12");
-    set("T1", "line30800", "1300");
+    EXPECT_TRUE(enter("T1", "line30800", "1300"));
     EXPECT_TRUE(enter("RC269", "line51180", "10000"));
     EXPECT_TRUE(enter("RC269", "line51190", "2000"));
     EXPECT_TRUE(enter("RC269", "line51220", "20000"));
@@ -104,9 +105,9 @@ TEST_P(RC269Limit, MonthsOfThePlanOfResidence) {
   worker();
   months(c.month, c.monthQPP);
   set("S8", "CPPStartRate", c.startRate);
-  set("T4", "box16", c.box16);
-  set("T4", "box17", c.box17);
-  set("T1", "line13500", c.business);
+  EXPECT_TRUE(enter("T4", "box16", c.box16));
+  EXPECT_TRUE(enter("T4", "box17", c.box17));
+  EXPECT_TRUE(enter("T1", "line13500", c.business));
   EXPECT_DOUBLE_EQ(rc("partA_line3"), c.line3);
   EXPECT_DOUBLE_EQ(rc("partA_line4"), c.line4);
   if (c.line3 == 0) {

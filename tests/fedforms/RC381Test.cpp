@@ -253,10 +253,10 @@ class RC381Parts : public EngineTest {
 };
 
 TEST_F(RC381Parts, PartFourClampsTheEarningsAndPartFiveDoesNot) {
-  set("S8", "part5_line1", "-3000");
-  set("S8", "line50373", "1000");
-  set("S8", "line50371_QC", "-3000");
-  set("S8", "line50373_QC", "1000");
+  set("S8", "part5_line1", "-3000");  // negative, which no page takes
+  EXPECT_TRUE(enter("S8", "line50373", "1000"));
+  set("S8", "line50371_QC", "-3000");  // negative, which no page takes
+  EXPECT_TRUE(enter("S8", "line50373_QC", "1000"));
   EXPECT_DOUBLE_EQ(rc("part4_line1"), -3000);
   EXPECT_DOUBLE_EQ(rc("part4_line4"), 0);
   EXPECT_DOUBLE_EQ(rc("part4_line23"), 0);

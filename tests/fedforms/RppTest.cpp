@@ -27,14 +27,14 @@ class RppDeduction : public Rpp, public ::testing::WithParamInterface<RppCase> {
 
 TEST_P(RppDeduction, ToLine20700) {
   const RppCase& c = GetParam();
-  set("T4", "box20", c.box20);
-  set("T4", "box74", c.box74);
-  set("RPP", "line4", c.line4);
-  set("RPP", "line5", c.line5);
-  set("RPP", "line8_1", c.years);
-  if (*c.line7) set("RPP", "line7", c.line7);
-  set("RPP", "line12", c.line12);
-  if (*c.line15) set("RPP", "line15", c.line15);
+  EXPECT_TRUE(enter("T4", "box20", c.box20));
+  set("T4", "box74", c.box74);  // as the slip works it out
+  EXPECT_TRUE(enter("RPP", "line4", c.line4));
+  EXPECT_TRUE(enter("RPP", "line5", c.line5));
+  EXPECT_TRUE(enter("RPP", "line8_1", c.years));
+  if (*c.line7) EXPECT_TRUE(enter("RPP", "line7", c.line7));
+  EXPECT_TRUE(enter("RPP", "line12", c.line12));
+  if (*c.line15) EXPECT_TRUE(enter("RPP", "line15", c.line15));
   EXPECT_DOUBLE_EQ(rpp("line3"), c.line3);
   EXPECT_DOUBLE_EQ(rpp("line11"), c.line11);
   EXPECT_DOUBLE_EQ(rpp("line19"), c.line19);

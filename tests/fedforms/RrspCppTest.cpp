@@ -22,14 +22,14 @@ class CppElection : public FedFormTest {
     boot(registryCalculating({"CPT20"}));
     set("S8", "prorate", "1");
     set("S8", "CPPStartRate", "1");
-    set("S8", "part3_line4", "3500");
+    EXPECT_TRUE(enter("S8", "part3_line4", "3500"));
   }
   double cpt(const std::string& line) { return num(line, "CPT20"); }
 };
 
 TEST_F(CppElection, ContributionsDeductedCoverEarnings) {
-  set("T4", "box16", "2550");
-  set("T4", "box17", "555");
+  EXPECT_TRUE(enter("T4", "box16", "2550"));
+  EXPECT_TRUE(enter("T4", "box17", "555"));
   EXPECT_DOUBLE_EQ(cpt("line8"), 50000);  // 2,550 / 5.1 %
   EXPECT_DOUBLE_EQ(cpt("line9"), 10000);  // 555 / 5.55 %
 }
@@ -44,7 +44,7 @@ class CppMaximum : public CppElection, public ::testing::WithParamInterface<Maxi
 TEST_P(CppMaximum, EarningsUpToTheYearsMaximum) {
   set("S8", "prorate", GetParam().prorate);
   set("T4", "line5554", "60000");
-  set("T1", "line10400", "10000");
+  EXPECT_TRUE(enter("T1", "line10400", "10000"));
   EXPECT_DOUBLE_EQ(cpt("line4"), 10000);
   EXPECT_DOUBLE_EQ(cpt("line5"), GetParam().line5);
 }
@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CppMaximum,
                          ::testing::Values(MaximumCase{"1", 57400}, MaximumCase{"0.5", 28700}));
 
 TEST_F(CppElection, ExemptionNeverAboveTheT4Earnings) {
-  set("T1", "line10400", "10000");
+  EXPECT_TRUE(enter("T1", "line10400", "10000"));
   EXPECT_DOUBLE_EQ(cpt("line6"), 0);
   EXPECT_DOUBLE_EQ(cpt("line7"), 10000);
   set("T4", "line5554", "2000");
@@ -66,20 +66,20 @@ TEST_F(CppElection, ExemptionNeverAboveTheT4Earnings) {
 // 3,500 is 53,900; 2,550 deducted covers 50,000, so 3,900 may be elected.
 TEST_F(CppElection, ElectionWithinLinesFourAndTen) {
   set("T4", "line5554", "60000");
-  set("T1", "line10400", "10000");
-  set("T4", "box16", "2550");
+  EXPECT_TRUE(enter("T1", "line10400", "10000"));
+  EXPECT_TRUE(enter("T4", "box16", "2550"));
   EXPECT_DOUBLE_EQ(cpt("line10"), 3900);
   EXPECT_FALSE(enter("CPT20", "line11", "3900.01"));
   EXPECT_EQ(lastAlert(), "Line 11 can't be more than the lesser of line 4 and line 10.");
   EXPECT_TRUE(enter("CPT20", "line11", "3900"));
   EXPECT_EQ(printNum("CPT20"), 0);
   // 2,652 deducted covers 52,000: line 10 falls to 1,900 and line 11 with it.
-  set("T4", "box16", "2652");
+  EXPECT_TRUE(enter("T4", "box16", "2652"));
   EXPECT_NEAR(cpt("line10"), 1900, 1e-6);
   EXPECT_NEAR(cpt("line11"), 1900, 1e-6);
   // While a file is opened the election is kept.
   beginBatch();
-  set("T4", "box16", "2703");
+  set("T4", "box16", "2703");  // as the file being read stores it
   endBatch();
   EXPECT_NEAR(cpt("line11"), 1900, 1e-6);
 }
@@ -100,9 +100,9 @@ TEST_P(CppSecondAmount, FromSeveralSlips) {
   copies("T4", static_cast<std::size_t>(c.slips));
   set("T4", "line5554", "20000", 0);
   if (c.slips > 1) set("T4", "line5554", "10000", 1);
-  set("CPT20", "T4_employment_income3", "5000");
-  set("CPT20", "employment_type3", c.type3);
-  set("CPT20", "claim12", c.claim);
+  EXPECT_TRUE(enter("CPT20", "T4_employment_income3", "5000"));
+  EXPECT_TRUE(enter("CPT20", "employment_type3", c.type3));
+  EXPECT_TRUE(enter("CPT20", "claim12", c.claim));
   EXPECT_DOUBLE_EQ(cpt("line12"), c.line12);
 }
 
@@ -116,9 +116,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CppElection, IdentificationFromFormId) {
-  set("ID", "street", "12 Main St");
-  set("ID", "city", "Ottawa");
-  set("ID", "prov", "ON");
+  EXPECT_TRUE(enter("ID", "street", "12 Main St"));
+  EXPECT_TRUE(enter("ID", "city", "Ottawa"));
+  EXPECT_TRUE(enter("ID", "prov", "ON"));
   EXPECT_EQ(disp("address1", "CPT20"), "12 Main St ");
   EXPECT_EQ(disp("address2", "CPT20"), "Ottawa ON");
   EXPECT_EQ(printNum("CPT20"), -1);
@@ -137,10 +137,10 @@ class UnusedRefund : public FedFormTest, public ::testing::WithParamInterface<Re
 TEST_P(UnusedRefund, LesserOfUnusedAndReceived) {
   const RefundCase& c = GetParam();
   use("T746");
-  set("T746", "line2", c.unused);
-  set("T746", "line3", c.deducted);
-  set("T4RSP", "box20", c.box20);
-  set("T4RIF", "box24", c.box24);
+  EXPECT_TRUE(enter("T746", "line2", c.unused));
+  EXPECT_TRUE(enter("T746", "line3", c.deducted));
+  EXPECT_TRUE(enter("T4RSP", "box20", c.box20));
+  EXPECT_TRUE(enter("T4RIF", "box24", c.box24));
   EXPECT_DOUBLE_EQ(num("line4", "T746"), c.line4);
   EXPECT_DOUBLE_EQ(num("line12", "T746"), c.line12);
   EXPECT_DOUBLE_EQ(num("line13", "T746"), c.line13);
@@ -166,8 +166,8 @@ TEST_F(FedFormTest, RrspHistoryHoldsSixtyRowsAndCalculatesNothing) {
   EXPECT_EQ(copy->field("taxYear0"), nullptr);
   EXPECT_EQ(copy->field("taxYear61"), nullptr);
   EXPECT_EQ(copy->fields()[7]->fieldName, "taxYear2");
-  set("RRSPHIST", "undeducted1", "1000");
-  set("RRSPHIST", "currYear1", "500");
+  EXPECT_TRUE(enter("RRSPHIST", "undeducted1", "1000"));
+  EXPECT_TRUE(enter("RRSPHIST", "currYear1", "500"));
   EXPECT_DOUBLE_EQ(num("totalAvailable1", "RRSPHIST"), 0);
   EXPECT_DOUBLE_EQ(num("undeducted2", "RRSPHIST"), 0);
   EXPECT_EQ(printNum("RRSPHIST"), -1);

@@ -24,10 +24,10 @@ class Clergy : public FedFormTest, public ::testing::WithParamInterface<ClergyCa
 TEST_P(Clergy, ResidenceDeduction) {
   const ClergyCase& c = GetParam();
   use("T1223");
-  set("T1223", "line1", c.line1);
-  set("T1223", "line3", c.months);
-  set("T1223", "line6", c.line6);
-  set("T1223", "line23100_claim", c.claim);
+  EXPECT_TRUE(enter("T1223", "line1", c.line1));
+  EXPECT_TRUE(enter("T1223", "line3", c.months));
+  EXPECT_TRUE(enter("T1223", "line6", c.line6));
+  EXPECT_TRUE(enter("T1223", "line23100_claim", c.claim));
   EXPECT_DOUBLE_EQ(num("line2", "T1223"), c.line2);
   EXPECT_DOUBLE_EQ(num("line4", "T1223"), c.line4);
   EXPECT_DOUBLE_EQ(num("line5", "T1223"), c.line5);
@@ -85,11 +85,11 @@ class ExcessTransfer : public FedFormTest, public ::testing::WithParamInterface<
 TEST_P(ExcessTransfer, LesserOfExcessAndWithdrawal) {
   const RrifCase& c = GetParam();
   use("T1043");
-  set("T1043", "line1", c.line1);
-  set("T1043", "line2", c.line2);
-  set("T1043", "line3", c.line3);
-  set("T1043", "line6", c.line6);
-  set("T1043", "line7", c.line7);
+  EXPECT_TRUE(enter("T1043", "line1", c.line1));
+  EXPECT_TRUE(enter("T1043", "line2", c.line2));
+  EXPECT_TRUE(enter("T1043", "line3", c.line3));
+  EXPECT_TRUE(enter("T1043", "line6", c.line6));
+  EXPECT_TRUE(enter("T1043", "line7", c.line7));
   EXPECT_DOUBLE_EQ(num("line5", "T1043"), c.line5);
   EXPECT_DOUBLE_EQ(num("line8", "T1043"), c.line8);
   EXPECT_DOUBLE_EQ(num("line9", "T1043"), c.line9);
@@ -109,17 +109,17 @@ INSTANTIATE_TEST_SUITE_P(
 // ---------------------------------------------------------------- T1212
 
 TEST_F(FedFormTest, DeferredSecurityOptions) {
-  set("T1212", "line1", "10000");
+  EXPECT_TRUE(enter("T1212", "line1", "10000"));
   EXPECT_FALSE(enter("T1212", "line65210", "0"));
   EXPECT_EQ(lastAlert(), "First enter lines 13199 and 13200 in Schedule 3.");
-  set("S3", "line13199", "500");
+  set("S3", "line13199", "500");  // as Schedule 3 works it out
   ASSERT_TRUE(enter("T1212", "line65210", "4000"));
   EXPECT_DOUBLE_EQ(num("line65220", "T1212"), 6000);
   EXPECT_DOUBLE_EQ(t1("line24900"), 2000);  // half of 4,000
   EXPECT_EQ(printNum("T1212"), 0);
-  set("T1212", "line65210", "12000");
+  EXPECT_TRUE(enter("T1212", "line65210", "12000"));
   EXPECT_DOUBLE_EQ(num("line65220", "T1212"), 0);
-  set("T1212", "line1", "");
+  EXPECT_TRUE(enter("T1212", "line1", ""));
   EXPECT_EQ(printNum("T1212"), -1);
 }
 
@@ -132,20 +132,20 @@ class DisabilitySupports : public FedFormTest {
   double t929(const std::string& line) { return num(line, "T929"); }
   void expenses(const char* paid, const char* reimbursed) {
     use("T929");
-    set("T929", "amount1", paid);
-    set("T929", "reimburse3", reimbursed);
+    EXPECT_TRUE(enter("T929", "amount1", paid));
+    EXPECT_TRUE(enter("T929", "reimburse3", reimbursed));
   }
 };
 
 TEST_F(DisabilitySupports, LimitedByEarnedIncome) {
   expenses("5000", "1000");
-  set("T1", "line10100", "30000");
-  set("T1", "line15000", "30000");
+  EXPECT_TRUE(enter("T1", "line10100", "30000"));
+  EXPECT_TRUE(enter("T1", "line15000", "30000"));
   EXPECT_DOUBLE_EQ(t929("line3"), 4000);
   EXPECT_DOUBLE_EQ(t929("line11"), 30000);
   EXPECT_DOUBLE_EQ(t929("line12"), 4000);
   EXPECT_EQ(printNum("T929"), 0);
-  set("T929", "reimburse3", "6000");
+  EXPECT_TRUE(enter("T929", "reimburse3", "6000"));
   EXPECT_DOUBLE_EQ(t929("line3"), 0);
   EXPECT_DOUBLE_EQ(t929("line12"), 0);
 }
@@ -161,7 +161,7 @@ class Attendance : public DisabilitySupports, public ::testing::WithParamInterfa
 TEST_P(Attendance, WeeksAtSchool) {
   const AttendanceCase& c = GetParam();
   expenses("25000", "");
-  set("T1", "line15000", "20000");
+  EXPECT_TRUE(enter("T1", "line15000", "20000"));
   ASSERT_TRUE(enter("T929", "line8_1", c.weeks));
   EXPECT_DOUBLE_EQ(t929("line7"), 20000);
   EXPECT_DOUBLE_EQ(t929("line9"), c.line9);
@@ -181,8 +181,8 @@ TEST_F(DisabilitySupports, EntriesAndEarnedIncome) {
   EXPECT_DOUBLE_EQ(t929("line4"), 0);
   set("T4A", "earnedIncome", "7000");  // a scholarship counts
   EXPECT_DOUBLE_EQ(t929("line4"), 2000);
-  set("T1", "line15000", "10000");
-  set("T1", "line20800", "3000");
+  EXPECT_TRUE(enter("T1", "line15000", "10000"));
+  EXPECT_TRUE(enter("T1", "line20800", "3000"));
   EXPECT_DOUBLE_EQ(t929("line5"), 7000);
 }
 

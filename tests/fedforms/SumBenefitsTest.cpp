@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/Access.h"
+#include "engine/Entry.h"
 #include "forms/common/BenefitEstimates.h"
 #include "tests/fedforms/SumFixture.h"
 
@@ -34,13 +36,18 @@ class SumBenefits : public SumTest, public ::testing::WithParamInterface<Family>
 TEST_P(SumBenefits, Estimates) {
   const Family& f = GetParam();
   liveIn(f.province);
+  // What a page takes is entered; a working value on no page, or a negative
+  // net income, which no page takes, is set as its form works it out.
   for (const Input& in : f.inputs) {
-    if (std::string(in.form) == "SPOUSE") {
-      couple();
-      set("T1", in.field, in.value, 0, 1);
-    } else {
-      set(in.form, in.field, in.value);
-    }
+    const bool spouse = std::string(in.form) == "SPOUSE";
+    if (spouse) couple();
+    const std::string form = spouse ? "T1" : in.form;
+    const int ret = spouse ? 1 : 0;
+    const FieldData* field = findField(in.field, form, std::string("0"), std::to_string(ret));
+    if (field && enteredField(*field) && in.value[0] != '-')
+      EXPECT_TRUE(enter(form, in.field, in.value, 0, ret)) << form << "+" << in.field;
+    else
+      set(form, in.field, in.value, 0, ret);
   }
   for (const Expect& e : f.expects) EXPECT_NEAR(sum(e.field), e.amount, 0.005) << f.name << " " << e.field;
 }
@@ -206,8 +213,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SumTest, ProvinceChangeRecalculatesTheSteps) {
-  set("SUM", "6to17", "2");
-  set("T1", "line23600", "30000");
+  EXPECT_TRUE(enter("SUM", "6to17", "2"));
+  EXPECT_TRUE(enter("T1", "line23600", "30000"));
   liveIn("ON");
   EXPECT_NEAR(sum("net_OCB"), 184.91, 0.005);
   liveIn("YT");

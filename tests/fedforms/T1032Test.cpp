@@ -24,11 +24,11 @@ class T1032 : public FedFormTest {
   void pensioner(const char* born, const char* spouseBorn, const char* eligible,
                  const char* eligibleUnder65, bool aged, int ret = 0) {
     use("T1032", ret);
-    set("ID", "DOB_year", born, 0, ret);
-    set("ID", "spouse_DOB_year", spouseBorn, 0, ret);
-    set("T1WS", "line30100_line1", aged ? "7494" : "", 0, ret);
-    set("T1WS", "line31400_lineA", eligible, 0, ret);
-    set("T1WS", "line31400_lineA_1", eligibleUnder65, 0, ret);
+    EXPECT_TRUE(enter("ID", "DOB_year", born, 0, ret));
+    EXPECT_TRUE(enter("ID", "spouse_DOB_year", spouseBorn, 0, ret));
+    EXPECT_TRUE(enter("T1WS", "line30100_line1", aged ? "7494" : "", 0, ret));
+    EXPECT_TRUE(enter("T1WS", "line31400_lineA", eligible, 0, ret));
+    set("T1WS", "line31400_lineA_1", eligibleUnder65, 0, ret);  // a working value, on no page
   }
 };
 
@@ -52,7 +52,7 @@ TEST_F(T1032, HalfOfTheEligiblePensionMayBeSplit) {
   EXPECT_EQ(lastAlert(), "Line G cannot exceed line F.");
   EXPECT_DOUBLE_EQ(t1032("lineG"), 30000);
   // The tax deducted before the split, less the share that follows it.
-  set("T1", "line43700_before_pension_split", "8000");
+  set("T1", "line43700_before_pension_split", "8000");  // as the T1 works it out
   EXPECT_DOUBLE_EQ(t1032("pensioner_line1"), 8000);
   EXPECT_DOUBLE_EQ(t1032("pensioner_line3"), 5000);
 }
@@ -84,14 +84,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, T1032Months,
 // 105,895 − 100,000 = 5,895, and their tax counts; otherwise neither.
 TEST_F(T1032, AmountsAddedForAPensionerOf65) {
   pensioner("1950", "1950", "100000", "100000", true);
-  set("T4A-RCA", "box17", "10000");
+  EXPECT_TRUE(enter("T4A-RCA", "box17", "10000"));
   set("T4A-RCA", "pension_tax", "1000");
   EXPECT_DOUBLE_EQ(t1032("line68026"), 10000);
   EXPECT_DOUBLE_EQ(t1032("line68026_4"), 5895);
   EXPECT_DOUBLE_EQ(t1032("lineB"), 5895);
   EXPECT_DOUBLE_EQ(t1032("lineC"), 105895);
   EXPECT_DOUBLE_EQ(t1032("line68040"), 1000);
-  set("T1WS", "line30100_line1", "");
+  EXPECT_TRUE(enter("T1WS", "line30100_line1", ""));
   EXPECT_DOUBLE_EQ(t1032("lineB"), 0);
   EXPECT_DOUBLE_EQ(t1032("lineC"), 100000);
   EXPECT_DOUBLE_EQ(t1032("line68040"), 0);
@@ -112,6 +112,7 @@ class T1032AgeRule : public T1032, public ::testing::WithParamInterface<AgeCase>
 TEST_P(T1032AgeRule, TransfereeUnder65CountsOnlyTheUnder65Share) {
   const AgeCase& c = GetParam();
   pensioner(c.born, c.spouseBorn, "20000", "3000", true);
+  // As a file holds it: without both years the entry is refused.
   set("T1032", "lineG", "10000");
   EXPECT_DOUBLE_EQ(t1032("lineF_1"), 1500);
   EXPECT_DOUBLE_EQ(t1032("lineM_eligible"), c.eligible);
@@ -137,14 +138,14 @@ TEST_F(T1032, ElectionWaitsForBothYearsOfBirth) {
   pensioner("", "1960", "60000", "60000", true);
   EXPECT_FALSE(enter("T1032", "lineG", "1000"));
   EXPECT_EQ(lastAlert(), "Enter your year of birth on form ID before you elect to split pension income.");
-  set("ID", "DOB_year", "1950");
-  set("ID", "spouse_DOB_year", "");
+  EXPECT_TRUE(enter("ID", "DOB_year", "1950"));
+  EXPECT_TRUE(enter("ID", "spouse_DOB_year", ""));
   EXPECT_FALSE(enter("T1032", "lineG", "1000"));
   EXPECT_EQ(lastAlert(),
             "Enter your spouse's year of birth on form ID before you elect to split pension income.");
   EXPECT_DOUBLE_EQ(t1032("lineG"), 0);
   EXPECT_TRUE(enter("T1032", "lineG", "0"));  // no election: nothing to check
-  set("ID", "spouse_DOB_year", "1960");
+  EXPECT_TRUE(enter("ID", "spouse_DOB_year", "1960"));
   EXPECT_TRUE(enter("T1032", "lineG", "1000"));
 }
 
@@ -155,7 +156,7 @@ TEST_F(T1032, NoEligibleIncome) {
   EXPECT_DOUBLE_EQ(t1032("split_rate"), 0);
   EXPECT_DOUBLE_EQ(t1032("lineJ"), 1000);
   EXPECT_DOUBLE_EQ(t1032("line68050"), 0);
-  set("T1032", "lineG", "");
+  EXPECT_TRUE(enter("T1032", "lineG", ""));
   EXPECT_EQ(printNum("T1032"), -1);
 }
 
@@ -164,10 +165,10 @@ TEST_F(T1032, TransfereeReturnReadsTheSplit) {
   couple();
   pensioner("1950", "1950", "60000", "60000", true);
   set("T4A", "pension_tax", "6000");
-  set("T1032", "lineG", "20000");
+  EXPECT_TRUE(enter("T1032", "lineG", "20000"));
   EXPECT_DOUBLE_EQ(t1("line11600", 1), 20000);
   EXPECT_DOUBLE_EQ(num("spouse_pension_tax", "T1", 0, 1), 2000);  // 6000 x 20000 / 60000
-  set("T1032", "lineG", "");
+  EXPECT_TRUE(enter("T1032", "lineG", ""));
   EXPECT_DOUBLE_EQ(t1("line11600", 1), 0);
 }
 

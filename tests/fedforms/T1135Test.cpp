@@ -103,7 +103,7 @@ TEST_F(T1135, TheMailingAddressIsPrintedInOneProvinceAndOneCode) {
 // one: it is printed as it stands instead of being cut.
 TEST_F(T1135, AShortPostalCodeIsPrintedAsItIs) {
   noReopenCheck("a postal code the entry check refuses");
-  set("T1135", "postal_code_CAN", "K1");
+  set("T1135", "postal_code_CAN", "K1");  // as a file may hold it
   EXPECT_EQ(disp("postal_code_prt", "T1135"), "K1");
 }
 

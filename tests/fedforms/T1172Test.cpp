@@ -19,7 +19,8 @@ class T1172 : public FedFormTest {
     use("T1172");
   }
   double line(const std::string& name) { return num(name, "T1172"); }
-  // RESP payments of a T4A slip, as the slip gives them to both parts.
+  // RESP payments of a T4A slip, as the slip gives them to both parts (its
+  // working values, on no page).
   void payments(const char* amount) {
     for (const char* box : {"box040", "line68270", "line68280"}) set("T4A", box, amount);
   }
@@ -28,7 +29,7 @@ class T1172 : public FedFormTest {
 TEST_F(T1172, PartATaxesThePaymentsLessTheRrspOffset) {
   EXPECT_EQ(printNum("T1172"), -1);
   payments("30000");
-  set("S7", "line20800", "10000");
+  EXPECT_TRUE(enter("S7", "line20800", "10000"));
   EXPECT_DOUBLE_EQ(line("line4"), 50000);
   EXPECT_DOUBLE_EQ(line("line2"), 10000);
   EXPECT_DOUBLE_EQ(line("line3"), 10000);
@@ -50,7 +51,7 @@ TEST_F(T1172, PartATaxesThePaymentsLessTheRrspOffset) {
 // a negative line 6 would tax 40,000 of payments of 30,000.
 TEST_F(T1172, AReductionAboveTheLimitLeavesNoOffset) {
   payments("30000");
-  set("S7", "line20800", "10000");
+  EXPECT_TRUE(enter("S7", "line20800", "10000"));
   ASSERT_TRUE(enter("T1172", "line5", "60000"));
   EXPECT_EQ(line("line6"), 0);
   EXPECT_EQ(line("line7"), 0);
@@ -60,7 +61,7 @@ TEST_F(T1172, AReductionAboveTheLimitLeavesNoOffset) {
 
 TEST_F(T1172, PartBTaxesThePaymentsWhole) {
   payments("30000");
-  set("S7", "line20800", "10000");
+  EXPECT_TRUE(enter("S7", "line20800", "10000"));
   ASSERT_TRUE(enter("T1172", "part_B", "X"));
   EXPECT_EQ(line("line68270"), 0);
   EXPECT_EQ(line("line10"), 0);
@@ -74,7 +75,7 @@ TEST_F(T1172, PartBTaxesThePaymentsWhole) {
 
 TEST_F(T1172, InQuebecTheFederalShareIsSixtyPercentOfTheGreaterTax) {
   payments("30000");
-  set("S7", "line20800", "10000");
+  EXPECT_TRUE(enter("S7", "line20800", "10000"));
   EXPECT_EQ(line("line14"), 0);
   province("QC");
   EXPECT_DOUBLE_EQ(line("line14"), 4000);

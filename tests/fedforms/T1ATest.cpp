@@ -18,6 +18,7 @@ class T1A : public FedFormTest {
  protected:
   void SetUp() override { boot(registryCalculating({"T1A"})); }
   double t1a(const std::string& field) { return num(field, "T1A"); }
+  // The T1's lines as it works them out: a loss is negative, which no page takes.
   void lines(const std::vector<std::pair<const char*, const char*>>& t1) {
     for (const auto& [line, amount] : t1) set("T1", line, amount);
   }
@@ -56,8 +57,8 @@ TEST_F(T1A, DeductionsAndOtherLosses) {
   // 20,000 employment less 1,000 dues; 2,000 RRSP deduction and a further
   // 500; 25,000 business loss and an entered 100 among the losses.
   lines({{"line10100", "20000"}, {"line21200", "1000"}, {"line20800", "2000"}, {"line13500", "-25000"}});
-  set("T1A", "lineNote2", "500");
-  set("T1A", "loss16", "100");
+  EXPECT_TRUE(enter("T1A", "lineNote2", "500"));
+  EXPECT_TRUE(enter("T1A", "loss16", "100"));
   EXPECT_DOUBLE_EQ(t1a("income1"), 19000);
   EXPECT_DOUBLE_EQ(t1a("income22"), 2000);
   EXPECT_DOUBLE_EQ(t1a("lineC"), 16500);  // 19,000 − 2,000 − 500
@@ -110,10 +111,10 @@ TEST_F(T1A, LinesComeDownWhenTheIncomeRises) {
 }
 
 TEST_F(T1A, CapitalAndPropertyAndRestrictedFarmSections) {
-  set("S3", "line19900", "-1200");
+  set("S3", "line19900", "-1200");  // losses, which no page takes
   copies("S3", 2);
   set("S3", "eighth_gain", "-300", 0);
-  set("S3", "eighth_gain", "100", 1);
+  EXPECT_TRUE(enter("S3", "eighth_gain", "100", 1));
   set("T2042", "line14100_1", "-700");
   EXPECT_DOUBLE_EQ(t1a("lineM"), 1200);
   EXPECT_DOUBLE_EQ(t1a("lineO"), 200);
@@ -129,11 +130,11 @@ TEST_F(T1A, CapitalAndPropertyAndRestrictedFarmSections) {
 }
 
 TEST_F(T1A, NameFromTheIdentificationForm) {
-  set("ID", "first_name", "Ann");
-  set("ID", "last_name", "Lee");
+  EXPECT_TRUE(enter("ID", "first_name", "Ann"));
+  EXPECT_TRUE(enter("ID", "last_name", "Lee"));
   EXPECT_EQ(disp("name", "T1A"), "Ann Lee");
-  set("ID", "first_name", "");
-  set("ID", "last_name", "");
+  EXPECT_TRUE(enter("ID", "first_name", ""));
+  EXPECT_TRUE(enter("ID", "last_name", ""));
   EXPECT_EQ(disp("name", "T1A"), " ");
 }
 

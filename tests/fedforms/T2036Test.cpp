@@ -17,11 +17,12 @@ class T2036 : public FedFormTest {
   void SetUp() override {
     boot(registryCalculating({"T2036", "ID"}));
     province("ON");
-    set("T2209", "line2_2", "50000");
-    set("ON428", "line61", "4000");
+    EXPECT_TRUE(enter("T2209", "line2_2", "50000"));
+    EXPECT_TRUE(enter("ON428", "line61", "4000"));
   }
   double ptc(const std::string& line) { return num(line, "T2036"); }
-  // The federal form's figures for one slot: tax paid, federal credit, income.
+  // The federal form's figures for one slot: tax paid, federal credit, income
+  // (its working values, on no page).
   void federal(int slot, const char* tax, const char* credit, const char* income) {
     const std::string k = std::to_string(slot);
     set("T2209", "line1_country" + k, tax);
@@ -37,7 +38,7 @@ class T2036 : public FedFormTest {
 // 900 − 600 = 300 not credited; 10,000 / 50,000 x 4,000 = 800 of Ontario tax.
 TEST_F(T2036, TaxNotCreditedFederallyWithinTheProvincialShare) {
   federal(2, "900", "600", "10000");
-  set("T2036", "foreign_country", "2");
+  EXPECT_TRUE(enter("T2036", "foreign_country", "2"));
   EXPECT_DOUBLE_EQ(ptc("line1"), 900);
   EXPECT_DOUBLE_EQ(ptc("line2"), 600);
   EXPECT_DOUBLE_EQ(ptc("line3"), 300);
@@ -64,7 +65,7 @@ class T2036Slot : public T2036, public ::testing::WithParamInterface<SlotCase> {
 TEST_P(T2036Slot, ZeroSlotReachesTheProvincialForm) {
   const SlotCase& c = GetParam();
   federal(0, "900", "600", "10000");
-  set("T2036", "foreign_country", c.text);
+  EXPECT_TRUE(enter("T2036", "foreign_country", c.text));
   EXPECT_DOUBLE_EQ(ptc("line5"), 300);  // lines 1 to 5 read slot 0
   expectOnlySlot(c.slot, 300);
 }
@@ -78,20 +79,20 @@ INSTANTIATE_TEST_SUITE_P(Cases, T2036Slot,
 // whole Ontario tax of 4,000 (not 4,800).
 TEST_F(T2036, ShareAtMostTheWholeTax) {
   federal(1, "5000", "", "60000");
-  set("T2036", "foreign_country", "1");
+  EXPECT_TRUE(enter("T2036", "foreign_country", "1"));
   EXPECT_DOUBLE_EQ(ptc("line4"), 4000);
   EXPECT_DOUBLE_EQ(ptc("line5"), 4000);
 }
 
 TEST_F(T2036, NoNetIncomeOrNoProvincialTax) {
   federal(0, "900", "", "10000");
-  set("T2209", "line2_2", "0");
+  EXPECT_TRUE(enter("T2209", "line2_2", "0"));
   EXPECT_DOUBLE_EQ(ptc("line4"), 0);
-  set("T2209", "line2_2", "50000");
+  EXPECT_TRUE(enter("T2209", "line2_2", "50000"));
   EXPECT_DOUBLE_EQ(ptc("line4"), 800);
-  set("ON428", "line73", "5000");  // Ontario tax less line 73, at least 0
+  EXPECT_TRUE(enter("ON428", "line73", "5000"));  // Ontario tax less line 73, at least 0
   EXPECT_DOUBLE_EQ(ptc("line4_3"), 0);
-  set("ON428", "line73", "");
+  EXPECT_TRUE(enter("ON428", "line73", ""));
   province("QC");
   EXPECT_DOUBLE_EQ(ptc("line4_3"), 0);
   EXPECT_DOUBLE_EQ(ptc("line5"), 0);
@@ -100,18 +101,18 @@ TEST_F(T2036, NoNetIncomeOrNoProvincialTax) {
 // British Columbia with income in several jurisdictions: 5,000 − 2,000 x 50 %.
 TEST_F(T2036, MultipleJurisdictionTax) {
   province("BC");
-  set("ID", "self_employ_province", "MJ");
-  set("BC428MJ", "line26", "5000");
-  set("BC428MJ", "line17", "2000");
-  set("BC428MJ", "line19", "50");
+  EXPECT_TRUE(enter("ID", "self_employ_province", "MJ"));
+  EXPECT_TRUE(enter("BC428MJ", "line26", "5000"));
+  EXPECT_TRUE(enter("BC428MJ", "line17", "2000"));
+  EXPECT_TRUE(enter("BC428MJ", "line19", "50"));
   set("T2209", "line2_2MJ", "40000");
   federal(0, "900", "600", "10000");
   EXPECT_DOUBLE_EQ(ptc("line4_3"), 4000);
   EXPECT_DOUBLE_EQ(ptc("line4_2"), 40000);
   EXPECT_DOUBLE_EQ(ptc("line4"), 1000);  // 10,000 / 40,000 x 4,000
-  set("BC428", "line58", "3000");
-  set("BC428", "line57", "500");
-  set("ID", "self_employ_province", "");
+  EXPECT_TRUE(enter("BC428", "line58", "3000"));
+  EXPECT_TRUE(enter("BC428", "line57", "500"));
+  EXPECT_TRUE(enter("ID", "self_employ_province", ""));
   EXPECT_DOUBLE_EQ(ptc("line4_3"), 2500);
   EXPECT_DOUBLE_EQ(ptc("line4_2"), 50000);
 }

@@ -48,7 +48,7 @@ TEST_F(T2038, EachApprenticeHasItsOwnLimit) {
 // 0 to nothing.
 TEST_F(T2038, TheClaimWithinTheEnteredLimit) {
   EXPECT_TRUE(put("col1", "800"));
-  set("T1", "line40600", "1000");
+  EXPECT_TRUE(enter("T1", "line40600", "1000"));
   EXPECT_DOUBLE_EQ(itc("lineF"), 800);
   EXPECT_DOUBLE_EQ(itc("lineG"), 1000);
   const struct {
@@ -65,9 +65,9 @@ TEST_F(T2038, TheClaimWithinTheEnteredLimit) {
   // With minimum tax the claim moves to line J: the minimum amount lowers
   // what the credit can reduce, the dividend credit adds to it.
   EXPECT_TRUE(put("lineH_1", ""));
-  set("T691", "line98", "50");
-  set("T1", "line40500", "100");
-  set("T691", "line61", "600");
+  EXPECT_TRUE(enter("T691", "line98", "50"));
+  EXPECT_TRUE(enter("T1", "line40500", "100"));
+  EXPECT_TRUE(enter("T691", "line61", "600"));
   EXPECT_DOUBLE_EQ(itc("col6"), 0);
   EXPECT_EQ(disp("col6", kForm), "");
   EXPECT_DOUBLE_EQ(itc("partD_line7"), 1100);  // 1,000 + 100
@@ -85,7 +85,7 @@ TEST_F(T2038, TheRefundAndTheBalance) {
   EXPECT_TRUE(put("col1", "5000"));
   EXPECT_TRUE(put("line67140", "100000"));
   EXPECT_TRUE(put("payable1", "20000"));
-  set("T1", "line40600", "1000");
+  EXPECT_TRUE(enter("T1", "line40600", "1000"));
   EXPECT_DOUBLE_EQ(itc("col5"), 17000);
   EXPECT_DOUBLE_EQ(itc("col6"), 1000);
   EXPECT_DOUBLE_EQ(itc("lineK"), 12000);  // 17,000 - 5,000

@@ -24,9 +24,9 @@ class T2204Overpayment : public FedFormTest, public ::testing::WithParamInterfac
 TEST_P(T2204Overpayment, PremiumsDeductedAgainstPremiumsPayable) {
   const OverpaymentCase& c = GetParam();
   province(c.province);
-  set("S13", "agreement", c.agreement);
-  set("T4", "box24", c.insurable);
-  set("T4", "box18", c.premiums);
+  EXPECT_TRUE(enter("S13", "agreement", c.agreement));
+  EXPECT_TRUE(enter("T4", "box24", c.insurable));
+  EXPECT_TRUE(enter("T4", "box18", c.premiums));
   EXPECT_DOUBLE_EQ(num("part2_line1", "T2204"), c.line1);
   EXPECT_DOUBLE_EQ(num("part2_line4", "T2204"), amountOf(c.premiums));
   EXPECT_DOUBLE_EQ(num("part2_line7", "T2204"), c.line7);
@@ -60,11 +60,11 @@ INSTANTIATE_TEST_SUITE_P(
 // premiums payable; line 45000 refunds the overpayment above $1.
 TEST_F(FedFormTest, T2204FeedsTheEiCreditAndTheRefund) {
   province("ON");
-  set("T4", "box24", "60000");
-  set("T4", "box18", "900");
+  EXPECT_TRUE(enter("T4", "box24", "60000"));
+  EXPECT_TRUE(enter("T4", "box18", "900"));
   EXPECT_DOUBLE_EQ(t1("line31200"), 860.22);  // min(900 − 39.78, 51100, 860.22)
   EXPECT_DOUBLE_EQ(t1("line45000"), 39.78);
-  set("T4", "box18", "860.50");  // 0.28 over: too small to refund
+  EXPECT_TRUE(enter("T4", "box18", "860.50"));  // 0.28 over: too small to refund
   EXPECT_DOUBLE_EQ(num("part2_line12", "T2204"), 0.28);
   EXPECT_DOUBLE_EQ(t1("line45000"), 0);
   EXPECT_DOUBLE_EQ(t1("line31200"), 860.22);
@@ -72,7 +72,7 @@ TEST_F(FedFormTest, T2204FeedsTheEiCreditAndTheRefund) {
 
 TEST_F(FedFormTest, T2204FollowsAChangeOfProvince) {
   province("ON");
-  set("T4", "box24", "60000");
+  EXPECT_TRUE(enter("T4", "box24", "60000"));
   EXPECT_DOUBLE_EQ(num("part2_line10", "T2204"), 860.22);
   province("QC");
   EXPECT_DOUBLE_EQ(num("part2_line10", "T2204"), 663.75);

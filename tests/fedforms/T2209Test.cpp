@@ -17,12 +17,14 @@ namespace {
 
 class T2209 : public FedFormTest {
  protected:
+  // The slips' country slots and the T1's basic federal tax are working
+  // values, on no page: set as their forms hold them.
   void SetUp() override {
     boot(registryCalculating({"T2209", "ID"}));
     province("ON");
-    set("T1", "line23600", "50000");
+    EXPECT_TRUE(enter("T1", "line23600", "50000"));
     set("T1", "basic_federal_tax", "6000");
-    set("T1", "line42900", "6000");
+    EXPECT_TRUE(enter("T1", "line42900", "6000"));
   }
   double ftc(const std::string& line) { return num(line, "T2209"); }
   double slotField(const char* family, int slot) { return ftc(family + std::to_string(slot)); }
@@ -43,24 +45,24 @@ TEST_F(T2209, SlipOfTheCopysSlot) {
   for (int k = 1; k < 5; ++k) EXPECT_DOUBLE_EQ(slotField("amountCountry", k), 0) << k;
   EXPECT_EQ(printNum("T2209"), 0);
   // The federal tax caps the credit.
-  set("T1", "line42900", "100");
+  EXPECT_TRUE(enter("T1", "line42900", "100"));
   EXPECT_DOUBLE_EQ(ftc("line3"), 100);
   // A copy of slot 1 collects nothing from the slip of slot 0.
-  set("T2209", "foreign_country", "1");
+  EXPECT_TRUE(enter("T2209", "foreign_country", "1"));
   EXPECT_DOUBLE_EQ(ftc("line43100"), 0);
-  set("T2209", "foreign_tax_not_from_slips", "50");
+  EXPECT_TRUE(enter("T2209", "foreign_tax_not_from_slips", "50"));
   EXPECT_DOUBLE_EQ(ftc("line43100"), 50);
   EXPECT_DOUBLE_EQ(ftc("line43300"), 0);
   EXPECT_DOUBLE_EQ(ftc("line3"), 0);
 }
 
 TEST_F(T2209, SlipsNamingNoCountryCountInSlotZero) {
-  set("T4PS", "box39", "20");
-  set("T4PS", "box37", "100");
-  set("T4PS", "box38", "300");
+  EXPECT_TRUE(enter("T4PS", "box39", "20"));
+  EXPECT_TRUE(enter("T4PS", "box37", "100"));
+  EXPECT_TRUE(enter("T4PS", "box38", "300"));
   EXPECT_DOUBLE_EQ(ftc("line43100"), 20);
   EXPECT_DOUBLE_EQ(ftc("line43300"), 400);
-  set("T2209", "foreign_country", "2");
+  EXPECT_TRUE(enter("T2209", "foreign_country", "2"));
   EXPECT_DOUBLE_EQ(ftc("line43100"), 0);
   EXPECT_DOUBLE_EQ(ftc("line43300"), 0);
 }
@@ -72,7 +74,7 @@ TEST_F(T2209, IncomeWithoutTaxGivesNoCredit) {
   EXPECT_DOUBLE_EQ(ftc("line43900"), 0);
   EXPECT_DOUBLE_EQ(ftc("line12"), 0);
   EXPECT_EQ(printNum("T2209"), -1);
-  set("T1", "line23600", "0");
+  EXPECT_TRUE(enter("T1", "line23600", "0"));
   set("T3", "box34_country0", "100");
   EXPECT_DOUBLE_EQ(ftc("line2"), 0);  // no net income: no share, no division
 }
@@ -110,8 +112,8 @@ class T2209Modified : public T2209, public ::testing::WithParamInterface<Modifie
 TEST_P(T2209Modified, ModifiedBasicFederalTax) {
   const ModifiedTaxCase& c = GetParam();
   province(c.province);
-  set("ID", "YT_first_nation_ID", c.firstNation);
-  set("T1", "line42900", "10000");
+  EXPECT_TRUE(enter("ID", "YT_first_nation_ID", c.firstNation));
+  EXPECT_TRUE(enter("T1", "line42900", "10000"));
   EXPECT_DOUBLE_EQ(ftc("Mline2_3"), c.mline2_3);
 }
 
@@ -129,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
 // held at the federal tax of 10,000.
 TEST_F(T2209, ShareOfTheTaxIsAtMostTheWholeTax) {
   province("QC");
-  set("T1", "line42900", "10000");
+  EXPECT_TRUE(enter("T1", "line42900", "10000"));
   set("T1", "basic_federal_tax", "8350");
   set("T3", "box34_country0", "12000");
   set("T3", "box25_country0", "60000");
@@ -140,24 +142,24 @@ TEST_F(T2209, ShareOfTheTaxIsAtMostTheWholeTax) {
 }
 
 TEST_F(T2209, ChangingTheSlotMovesTheResults) {
-  set("T2209", "foreign_country", "2");
-  set("T2209", "foreign_tax_not_from_slips", "100");
-  set("T2209", "foreign_other_income_not_from_slips", "1000");
+  EXPECT_TRUE(enter("T2209", "foreign_country", "2"));
+  EXPECT_TRUE(enter("T2209", "foreign_tax_not_from_slips", "100"));
+  EXPECT_TRUE(enter("T2209", "foreign_other_income_not_from_slips", "1000"));
   EXPECT_DOUBLE_EQ(slotField("amountCountry", 2), 100);
   EXPECT_DOUBLE_EQ(slotField("line2_1_country", 2), 1000);
-  set("T2209", "foreign_country", "3");
+  EXPECT_TRUE(enter("T2209", "foreign_country", "3"));
   EXPECT_DOUBLE_EQ(slotField("amountCountry", 2), 0);
   EXPECT_DOUBLE_EQ(slotField("line2_1_country", 2), 0);
   EXPECT_DOUBLE_EQ(slotField("amountCountry", 3), 100);
-  set("T2209", "foreign_country", "7");  // no such slot: nothing written
+  EXPECT_TRUE(enter("T2209", "foreign_country", "7"));  // no such slot: nothing written
   for (int k = 0; k < 5; ++k) EXPECT_DOUBLE_EQ(slotField("amountCountry", k), 0) << k;
 }
 
 TEST_F(T2209, NetIncomeLessTheDeductions) {
-  set("T1206", "line68360", "1000");
-  set("T1", "line25300", "3000");
-  set("T4E", "box21", "500");
-  set("T2209", "included_in_line25600", "200");
+  EXPECT_TRUE(enter("T1206", "line68360", "1000"));
+  EXPECT_TRUE(enter("T1", "line25300", "3000"));
+  EXPECT_TRUE(enter("T4E", "box21", "500"));
+  EXPECT_TRUE(enter("T2209", "included_in_line25600", "200"));
   EXPECT_DOUBLE_EQ(ftc("line2_2"), 47300);  // 50,000 + 1,000 − 3,000 − 500 − 200
   EXPECT_DOUBLE_EQ(ftc("line2_2MJ"), 0);
 }

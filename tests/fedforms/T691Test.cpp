@@ -241,8 +241,8 @@ class T691WithinT1 : public FedFormTest {
 // calculation. Held from outside by the T1 alone, the film amount that
 // changes after line 23200 stands at 800, above the 500 of the T1.
 TEST_F(T691WithinT1, LineTwoStaysWithinTheDeductionsWhicheverChangesLast) {
-  set("T4E", "box30", "500");
-  set("APPENDIX", "line23200_2", "800");
+  set("T4E", "box30", "500");  // the slip's working value, on no page
+  EXPECT_TRUE(enter("APPENDIX", "line23200_2", "800"));
   EXPECT_NEAR(num("line23200", "T1"), 500, kCent);
   EXPECT_NEAR(amt("line2"), 500, kCent);
   set("T4E", "box30", "300");
@@ -250,12 +250,12 @@ TEST_F(T691WithinT1, LineTwoStaysWithinTheDeductionsWhicheverChangesLast) {
   set("T4E", "box30", "900");
   EXPECT_NEAR(amt("line2"), 800, kCent);
   // Line 14 the same way within lines 22100, 22400 and 23200.
-  set("T1229", "partIII_line4", "100");
-  set("T1WS", "carrying_charge12", "5000");
+  EXPECT_TRUE(enter("T1229", "partIII_line4", "100"));
+  EXPECT_TRUE(enter("T1WS", "carrying_charge12", "5000"));
   EXPECT_NEAR(amt("line14"), 900 + 100, kCent);
   // With both lines at 0 nothing of line 2 counts, whatever it reads.
   set("T4E", "box30", "0");
-  set("T691", "line3", "0");
+  EXPECT_TRUE(enter("T691", "line3", "0"));
   EXPECT_EQ(amt("line2"), 0);
   EXPECT_EQ(amt("line67820"), 0);
   EXPECT_NEAR(amt("line14"), 100, kCent);
@@ -300,7 +300,7 @@ TEST_F(T691, TheSurtaxOnIncomeOutsideCanadaAndTheOntarioInvestmentCredit) {
   ASSERT_TRUE(enter("ID", "self_employ_province", ""));
   EXPECT_NEAR(amt("line70"), 2793.84, kCent);
 
-  set("T2038(IND)", "lineH", "300");
+  set("T2038(IND)", "lineH", "300");  // as the form works it out
   EXPECT_EQ(amt("line78"), 0);  // Ontario
   resident("MB");
   EXPECT_NEAR(amt("line78"), 300, kCent);

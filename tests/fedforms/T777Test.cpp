@@ -24,8 +24,8 @@ class T777 : public FedFormTest {
 };
 
 TEST_F(T777, ExpensesToLine22900) {
-  set("T777", "line8523_1", "300");
-  set("T777", "line8862", "100");
+  EXPECT_TRUE(enter("T777", "line8523_1", "300"));
+  EXPECT_TRUE(enter("T777", "line8862", "100"));
   ASSERT_TRUE(enter("T777", "line1770", "500"));
   EXPECT_FALSE(enter("T777", "line1770", "500.01"));
   EXPECT_EQ(lastAlert(), "Line 1770 can't be greater than $500.00.");
@@ -48,11 +48,11 @@ class T777Vehicle : public T777, public ::testing::WithParamInterface<VehicleCas
 // Costs of 2,000, less 100 repaid.
 TEST_P(T777Vehicle, EmploymentShareOfTheCosts) {
   const VehicleCase& c = GetParam();
-  set("T777", "line5", "1200");
-  set("T777", "line6", "800");
-  set("T777", "line15", "100");
-  set("T777", "line3", c.business);
-  set("T777", "line4", c.total);
+  EXPECT_TRUE(enter("T777", "line5", "1200"));
+  EXPECT_TRUE(enter("T777", "line6", "800"));
+  EXPECT_TRUE(enter("T777", "line15", "100"));
+  EXPECT_TRUE(enter("T777", "line3", c.business));
+  EXPECT_TRUE(enter("T777", "line4", c.total));
   EXPECT_DOUBLE_EQ(t777("line13"), 2000);
   EXPECT_DOUBLE_EQ(t777("line14"), c.line14);
   EXPECT_DOUBLE_EQ(t777("line9281"), std::max(0.0, c.line14 - 100));
@@ -76,9 +76,9 @@ class T777Accelerated : public T777, public ::testing::WithParamInterface<ClassC
 
 // Additions of 300, all accelerated investment incentive property.
 TEST_P(T777Accelerated, FactorOfTheClassText) {
-  set("T777", "areaA_class_number1", GetParam().klass);
-  set("T777", "cost_of_addition1", "300");
-  set("T777", "AIIP_addition1", "300");
+  EXPECT_TRUE(enter("T777", "areaA_class_number1", GetParam().klass));
+  EXPECT_TRUE(enter("T777", "cost_of_addition1", "300"));
+  EXPECT_TRUE(enter("T777", "AIIP_addition1", "300"));
   EXPECT_DOUBLE_EQ(t777("AIIP_reduction1"), 0);
   EXPECT_DOUBLE_EQ(t777("adjustment1"), 0);
   EXPECT_NEAR(t777("UCC_adjustment1"), GetParam().adjustment, 1e-6);
@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, T777Accelerated,
 // Class 10 at 30 % on 10,000: 3,000 unless a smaller claim is entered.
 TEST_F(T777, ClaimOfCapitalCostAllowance) {
   EXPECT_EQ(disp("areaA_class_number2", "T777"), "10");
-  set("T777", "start_UCC2", "10000");
+  EXPECT_TRUE(enter("T777", "start_UCC2", "10000"));
   EXPECT_DOUBLE_EQ(t777("CCA2"), 3000);
   EXPECT_DOUBLE_EQ(t777("end_UCC2"), 7000);
   EXPECT_DOUBLE_EQ(t777("line9"), 3000);
@@ -103,38 +103,38 @@ TEST_F(T777, ClaimOfCapitalCostAllowance) {
   enter("T777", "CCA_claim2", "5000");
   EXPECT_DOUBLE_EQ(t777("CCA2"), 3000);
   // Class 8 of row 1 goes to line 1777: 20 % of 1,000.
-  set("T777", "start_UCC1", "1000");
+  EXPECT_TRUE(enter("T777", "start_UCC1", "1000"));
   EXPECT_DOUBLE_EQ(t777("line1777"), 200);
   // Dispositions above the pool: never below 0.
-  set("T777", "start_UCC3", "1000");
-  set("T777", "proceeds_of_disposition3", "3000");
+  EXPECT_TRUE(enter("T777", "start_UCC3", "1000"));
+  EXPECT_TRUE(enter("T777", "proceeds_of_disposition3", "3000"));
   EXPECT_DOUBLE_EQ(t777("after_UCC3"), -2000);
   EXPECT_DOUBLE_EQ(t777("base_amount3"), 0);
   EXPECT_DOUBLE_EQ(t777("end_UCC3"), 0);
 }
 
 TEST_F(T777, AreaBAtThirtyPercentWithItsEnteredClaim) {
-  set("T777", "partB_base_amount1", "10000");
+  EXPECT_TRUE(enter("T777", "partB_base_amount1", "10000"));
   EXPECT_DOUBLE_EQ(t777("partB_CCA1"), 3000);
   EXPECT_FALSE(enter("T777", "partB_claim1", "3000.01"));
   EXPECT_EQ(lastAlert(), "Exceed the limit (column 5 * column 6).");
   ASSERT_TRUE(enter("T777", "partB_claim1", "2000"));
   EXPECT_DOUBLE_EQ(t777("partB_CCA1"), 2000);
-  set("T777", "partB_base_amount3", "1000");
+  EXPECT_TRUE(enter("T777", "partB_base_amount3", "1000"));
   EXPECT_DOUBLE_EQ(t777("partB_total_CCA"), 2300);
   EXPECT_DOUBLE_EQ(t777("line9"), 2300);
 }
 
 TEST_F(T777, InterestAndLeaseCharts) {
-  set("T777", "chartB_lineA", "500");
-  set("T777", "chartB_lineB_2", "30");
+  EXPECT_TRUE(enter("T777", "chartB_lineA", "500"));
+  EXPECT_TRUE(enter("T777", "chartB_lineB_2", "30"));
   EXPECT_DOUBLE_EQ(t777("chartB_lineB"), 300);  // $10 a day
   EXPECT_DOUBLE_EQ(t777("line10"), 300);
   // Leased 365 days, list price 30,000, charges 12,000, sales taxes 13 %.
-  set("T777", "gst", "13");
-  set("T777", "chartC_line4", "30000");
-  set("T777", "chartC_line3", "365");
-  set("T777", "chartC_line1", "12000");
+  EXPECT_TRUE(enter("T777", "gst", "13"));
+  EXPECT_TRUE(enter("T777", "chartC_line4", "30000"));
+  EXPECT_TRUE(enter("T777", "chartC_line3", "365"));
+  EXPECT_TRUE(enter("T777", "chartC_line1", "12000"));
   EXPECT_DOUBLE_EQ(t777("chartC_line4_1"), 35294);
   EXPECT_NEAR(t777("chartC_line5_1"), 39882.22, 1e-6);        // 35,294 x 1.13
   // Amounts read to the cent.
@@ -142,22 +142,22 @@ TEST_F(T777, InterestAndLeaseCharts) {
   EXPECT_NEAR(t777("chartC_line6"), 10998.67, 1e-6);          // 800 x 1.13 / 30 x 365
   EXPECT_NEAR(t777("chartC_line7"), 12000.04, 1e-6);          // 33,900 / 33,899.887 x 12,000
   EXPECT_NEAR(t777("line11"), 10998.67, 1e-6);
-  set("T777", "lease_year", "2000");
+  EXPECT_TRUE(enter("T777", "lease_year", "2000"));
   EXPECT_DOUBLE_EQ(t777("chartC_line6_1"), 700);
   EXPECT_DOUBLE_EQ(t777("chartC_line7_1"), 27000);
-  set("T777", "lease_year", "1985");  // unknown: the current limits
+  EXPECT_TRUE(enter("T777", "lease_year", "1985"));  // unknown: the current limits
   EXPECT_DOUBLE_EQ(t777("chartC_line7_1"), 30000);
 }
 
 // Lines 24 and 25: the work space up to the income left after page 1.
 TEST_F(T777, WorkSpaceInTheHome) {
-  set("T777", "line17", "1000");
-  set("T777", "line21", "500");
-  set("T777", "line23", "300");
-  set("T777", "line24_1", "100");
+  EXPECT_TRUE(enter("T777", "line17", "1000"));
+  EXPECT_TRUE(enter("T777", "line21", "500"));
+  EXPECT_TRUE(enter("T777", "line23", "300"));
+  EXPECT_TRUE(enter("T777", "line24_1", "100"));
   EXPECT_DOUBLE_EQ(t777("line24"), 1300);
-  set("T777", "line25_1", "2000");
-  set("T777", "line8862", "1200");
+  EXPECT_TRUE(enter("T777", "line25_1", "2000"));
+  EXPECT_TRUE(enter("T777", "line8862", "1200"));
   EXPECT_DOUBLE_EQ(t777("line25"), 800);
   EXPECT_DOUBLE_EQ(t777("line9945"), 800);
   EXPECT_DOUBLE_EQ(t777("line25_6"), 500);

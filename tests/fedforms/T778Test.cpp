@@ -22,16 +22,21 @@ class T778 : public FedFormTest {
              const char* infirm = "", const char* disabled = "", int ret = 0) {
     use("T778", ret);
     const std::string n = std::to_string(row);
-    set("T778", "name_child" + n, name, 0, ret);
-    set("T778", "year_child" + n, year, 0, ret);
-    set("T778", "infirmity_child" + n, infirm, 0, ret);
-    set("T778", "claim_disability_child" + n, disabled, 0, ret);
-    set("T778", "expense_child" + n, expenses, 0, ret);
+    EXPECT_TRUE(enter("T778", "name_child" + n, name, 0, ret));
+    EXPECT_TRUE(enter("T778", "year_child" + n, year, 0, ret));
+    EXPECT_TRUE(enter("T778", "infirmity_child" + n, infirm, 0, ret));
+    EXPECT_TRUE(enter("T778", "claim_disability_child" + n, disabled, 0, ret));
+    EXPECT_TRUE(enter("T778", "expense_child" + n, expenses, 0, ret));
   }
+  // As the slips make it.
   void earned(const char* employment, int ret = 0) { set("T1", "line10100", employment, 0, ret); }
   void spouse(const char* netIncome, int ret = 0) {
-    set("ID", "married", "X", 0, ret);
-    set("ID", "spouse_net_income", netIncome, 0, ret);
+    // A couple's marital status is the file's: no entry on the page changes it.
+    if (engine().taxpayerNumber == 2)
+      set("ID", "married", "X", 0, ret);
+    else
+      EXPECT_TRUE(enter("ID", "married", "X", 0, ret));
+    EXPECT_TRUE(enter("ID", "spouse_net_income", netIncome, 0, ret));
   }
 };
 
@@ -83,6 +88,7 @@ TEST_F(T778, ExpensesOfYoungChildrenAndFirstNames) {
   earned("60000");
   child(1, "Anna Maria Roy", "2014", "3000");
   child(2, " Bob", "2010", "2000");
+  set("T778", "name_child2", " Bob");  // untrimmed, as a file may hold it: an entry is trimmed
   child(8, "", "2016", "500");
   EXPECT_EQ(disp("first_name_child1", "T778"), "Anna");
   EXPECT_EQ(disp("first_name_child2", "T778"), "");
@@ -132,9 +138,9 @@ TEST_F(T778, EarnedIncome) {
   EXPECT_DOUBLE_EQ(t778("line6_1"), 9300);
   set("T4", "box87", "600");              // while line 31220 is exactly 0
   EXPECT_DOUBLE_EQ(t778("line6_1"), 9900);
-  set("T1", "line31220", "50");
+  EXPECT_TRUE(enter("T1", "line31220", "50"));
   EXPECT_DOUBLE_EQ(t778("line6_1"), 9300);
-  set("T778", "line6_2", "20000");        // more deducted than earned: 0
+  EXPECT_TRUE(enter("T778", "line6_2", "20000"));        // more deducted than earned: 0
   EXPECT_DOUBLE_EQ(t778("line6_1"), 0);
   EXPECT_DOUBLE_EQ(t778("line7"), 0);
   EXPECT_DOUBLE_EQ(t778("line9"), 0);
@@ -143,13 +149,13 @@ TEST_F(T778, EarnedIncome) {
 TEST_F(T778, UpperLimitsOfZeroLimitNothing) {
   earned("60000");
   child(1, "Ann", "2014", "8000");
-  set("T778", "line8", "1000");
+  EXPECT_TRUE(enter("T778", "line8", "1000"));
   EXPECT_DOUBLE_EQ(t778("line9"), 7000);
-  set("T778", "line9_1", "5000");
+  EXPECT_TRUE(enter("T778", "line9_1", "5000"));
   EXPECT_DOUBLE_EQ(t778("line9"), 5000);
-  set("T778", "line9_1", "0");
+  EXPECT_TRUE(enter("T778", "line9_1", "0"));
   EXPECT_DOUBLE_EQ(t778("line9"), 7000);
-  set("T778", "line25_1", "4000");
+  EXPECT_TRUE(enter("T778", "line25_1", "4000"));
   EXPECT_DOUBLE_EQ(t778("line25"), 4000);
 }
 
@@ -172,7 +178,7 @@ TEST_F(T778, PartCForTheHigherIncome) {
   child(1, "Ann", "2014", "8000");
   earned("60000");
   spouse("30000");
-  set("T778", "partC_situation_a", "X");
+  EXPECT_TRUE(enter("T778", "partC_situation_a", "X"));
   ASSERT_TRUE(enter("T778", "line12_1", "10"));
   EXPECT_DOUBLE_EQ(t778("line10"), 200);
   EXPECT_DOUBLE_EQ(t778("line67980"), 2000);

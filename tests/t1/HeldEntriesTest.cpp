@@ -163,7 +163,7 @@ TEST_F(HeldEntries, MinimumTaxEntriesUntouchedInBatchWork) {
   EXPECT_TRUE(enter("T691", "line14", "900"));
   {
     BatchMode batch;
-    EXPECT_TRUE(enter("T1WS", "line22100", "10"));
+    set("T1WS", "line22100", "10");  // as the file being read stores it
   }
   EXPECT_DOUBLE_EQ(t1("line22100"), 10);
   EXPECT_DOUBLE_EQ(t691("line2"), 900);
