@@ -86,9 +86,6 @@ namespace {
 // income without the split income.
 const FamilyIncomeChart kFamilyIncome{52, true, false};
 double atLeastZero(double v) { return v < 0 ? 0 : v; }
-bool filled(const std::string& field, const std::string& form = {}) {
-  return !fieldValue(field, form).text().empty();
-}
 
 }  // namespace
 
