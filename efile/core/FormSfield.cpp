@@ -4,14 +4,17 @@
 // forms and the information codes), with the fields of its own that gather
 // slip totals for its methods and for the business statements.
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "forms/common/FilingLines.h"
 #include "efile/core/SfieldMethods.h"
 #include "engine/CalcReads.h"
 #include "engine/Engine.h"
 #include "engine/FormBase.h"
+#include "engine/Taxpayer.h"
 #include "forms/Registry.h"
 #include "forms/common/FieldRows.h"
 
@@ -406,7 +409,15 @@ class FormSfield : public FormDataSFD {
   // the two T1WS amounts of line 31400.
   double pensionAmount(const char* slipField) const {
     return roundSumValue(slipField, "T4RSP") + roundSumValue(slipField, "T4A") + roundSumValue("line9", "T2205") +
-           std::min(getRoundValue("line31400_line1", "T1WS"), getRoundValue("line31400_line5_1", "T1WS"));
+           std::min(ownRoundValue("line31400_line1", "T1WS"), ownRoundValue("line31400_line5_1", "T1WS"));
+  }
+  // A field of copy 0 of a form in this copy's own return: a change in the
+  // other return of a couple reaches these lines while that return is the
+  // current one.
+  double ownRoundValue(const char* field, const char* form) const { return getRoundValue(field, form, "0", ownReturn()); }
+  std::string ownReturn() const {
+    const Taxpayer* t = taxpayer();
+    return std::to_string(t ? t->index : engine().currTaxpayer);
   }
   void line53440_cal() { storeCents(pensionAmount("nonPensionAmount")); }
   void spouse_line53440_1_cal() { storeCents(pensionAmount("spouse_nonPensionAmount")); }
@@ -430,7 +441,7 @@ class FormSfield : public FormDataSFD {
   void noLine5554_3_cal() { slipTotal("noLine5554_3"); }
   // The CPT30 election (or its revocation) of a person 65 to 70 years old.
   void stopCPPElection_cal() {
-    if (!sfield::bornForCppElection()) return storeWhole(0);
+    if (!sfield::bornForCppElection(ownReturn())) return storeWhole(0);
     const bool revoked = fieldNumber("CPT30_revoke_year", "S8") != 0 && fieldNumber("CPT30_revoke_month", "S8") != 0;
     const bool elected = fieldNumber("CPT30_year", "S8") != 0 && fieldNumber("CPT30_month", "S8") != 0;
     storeWhole(revoked || elected ? 1 : 0);
@@ -480,8 +491,8 @@ namespace sfield {
 
 bool inQuebec() { return engine().currProvince == "QC"; }
 
-bool bornForCppElection() {
-  const double born = FormDataSFD::getRoundValue("DOB_year", "ID");
+bool bornForCppElection(std::optional<std::string> ret) {
+  const double born = FormDataSFD::getRoundValue("DOB_year", "ID", "0", std::move(ret));
   return born >= currTaxYear - 70 && born <= currTaxYear - 65;
 }
 

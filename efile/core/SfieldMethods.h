@@ -5,6 +5,7 @@
 // pension and other federal lines). A method reads the return being
 // processed and answers the line's value as text.
 #include <functional>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -55,7 +56,8 @@ inline double sum(const FormDataSFD& copy, const char* field, const char* form) 
   return copy.roundSumValue(field, form);
 }
 bool inQuebec();
-// The year of birth is that of a person 65 to 70 years old at the end of the year.
-bool bornForCppElection();
+// The year of birth is that of a person 65 to 70 years old at the end of the
+// year, in return `ret` ("0" or "1"; none: the current return).
+bool bornForCppElection(std::optional<std::string> ret = std::nullopt);
 
 }  // namespace ledger::sfield

@@ -8,6 +8,7 @@
 #include "engine/CalcReads.h"
 #include "engine/Engine.h"
 #include "engine/Helpers.h"
+#include "engine/Taxpayer.h"
 #include "forms/federal/FormT1.h"
 #include "forms/federal/LineReads.h"
 
@@ -92,9 +93,14 @@ void FormT1::line11500_under65_cal() {
 
 void FormT1::line11600_cal() { store(amount("lineG", "T1032")); }
 
-// Only one spouse of a couple claims the benefit.
+// Only one spouse of a couple claims the benefit. When both returns are
+// prepared and both hold amounts, the principal's return claims it: a rule
+// both returns agree on, whichever of them is worked out first, so that a
+// return reopens as it was saved.
 void FormT1::line11700_cal() {
-  if (married() && amount("spouse_UCCB", "ID") != 0)
+  const Taxpayer* own = taxpayer();
+  const bool principalOfCouple = engine().taxpayerNumber == 2 && own && own->index == 0;
+  if (married() && !principalOfCouple && amount("spouse_UCCB", "ID") != 0)
     storeWhole(0);
   else
     store(total("RC62", "line11700"));
