@@ -127,9 +127,9 @@ TEST(NumberEdges, ACodeTooLongForAnIntegerReadsAsZero) {
 class YukonCode : public EngineTest {};
 
 TEST_F(YukonCode, ACodeTooLongNamesNoFirstNation) {
-  set("ID", "YT_first_nation_ID", "11003");
+  EXPECT_TRUE(enter("ID", "YT_first_nation_ID", "11003"));
   EXPECT_EQ(disp("YT_first_nation_name", "ID"), "Kluane");
-  set("ID", "YT_first_nation_ID", "99999999999");
+  EXPECT_TRUE(enter("ID", "YT_first_nation_ID", "99999999999"));
   EXPECT_EQ(disp("YT_first_nation_name", "ID"), "");
 }
 

@@ -18,6 +18,11 @@ class OptionBoxes : public OpsTest {
  protected:
   // An entry in the editor: the store, then the copy's reaction.
   void tick(const std::string& form, const std::string& field, const std::string& value, int copy = 0) {
+    EXPECT_TRUE(enter(form, field, value, copy)) << form << "+" << field;
+  }
+  // The copy's reaction run on a box whose shown value does not change, which
+  // an entry never does: the reaction's own rule for that case.
+  void react(const std::string& form, const std::string& field, const std::string& value, int copy = 0) {
     set(form, field, value, copy);
     FieldData* f = findField(field, form, std::to_string(copy));
     f->parent->Form_Change(*f);
@@ -94,7 +99,7 @@ TEST_F(OptionBoxes, NoChildIsAddedInAPlaceTheParentDoesNotDeclare) {
 TEST_F(OptionBoxes, ChildCopyAddedAndDroppedWithItsTrigger) {
   addCopies("OWNER", 2);
   engine().currCopy = 1;  // the editor shows the second statement
-  set("OWNER", "expense", "40", 1);
+  EXPECT_TRUE(enter("OWNER", "expense", "40", 1));
   const int lists = platform.formListRebuilds;
   tick("OWNER", "motor", "X", 1);
   FormData* owner = form("OWNER")->copy(1);
@@ -110,10 +115,10 @@ TEST_F(OptionBoxes, ChildCopyAddedAndDroppedWithItsTrigger) {
   // The new copy was calculated from its owner at once: 0 km x 0.5 + 40.
   EXPECT_DOUBLE_EQ(child->field("claim")->numValue, 40);
   EXPECT_DOUBLE_EQ(num("motorClaim", "OWNER", 1), 40);
-  set("MOTOR", "km", "200");
+  EXPECT_TRUE(enter("MOTOR", "km", "200"));
   EXPECT_DOUBLE_EQ(num("motorClaim", "OWNER", 1), 140);  // 200 x 0.5 + 40
   EXPECT_DOUBLE_EQ(num("motorClaims", "TOT"), 140);
-  set("OWNER", "expense", "60", 1);
+  EXPECT_TRUE(enter("OWNER", "expense", "60", 1));
   EXPECT_DOUBLE_EQ(num("motorClaim", "OWNER", 1), 160);
 
   // Ticked again: no second copy.
@@ -128,13 +133,13 @@ TEST_F(OptionBoxes, ChildCopyAddedAndDroppedWithItsTrigger) {
   EXPECT_EQ(num("motorClaim", "OWNER", 1), 0);  // the child's claim left its owner
   EXPECT_DOUBLE_EQ(num("motorClaims", "TOT"), 0);
   // The dropped copy follows its former owner no more.
-  set("OWNER", "expense", "90", 1);
+  EXPECT_TRUE(enter("OWNER", "expense", "90", 1));
   EXPECT_DOUBLE_EQ(child->field("claim")->numValue, 160);
 
   // Emptied again: only the navigator's list is rebuilt.
   const std::size_t alerts = platform.alerts.size();
   const int before = platform.formListRebuilds;
-  tick("OWNER", "motor", "", 1);
+  react("OWNER", "motor", "", 1);
   EXPECT_EQ(platform.alerts.size(), alerts);
   EXPECT_EQ(platform.formListRebuilds, before + 1);
 }
@@ -168,7 +173,7 @@ TEST_F(OptionBoxes, ProvincialSheetsFollowTheProvince) {
   for (const char* name : {"AB428", "S10", "ON428MJ"}) list.setFormUsed(list.indexOf(name), true);
   // ON428 was not in play: its tax lags behind TOT's base.
   engine().currProvince = "AB";
-  set("TOT", "base", "300");
+  EXPECT_TRUE(enter("TOT", "base", "300"));
   ASSERT_DOUBLE_EQ(num("tax", "ON428"), 0);
 
   adjustSheets("ON");
@@ -203,19 +208,19 @@ TEST_F(OptionBoxes, CreditFormsOfJurisdictionsWithAllocatedIncome) {
   formlist& list = *engine().current().formList;
   auto used = [&](const char* name) { return list.getFormUsed(list.indexOf(name)); };
   engine().currProvince = "ON";
-  set("ID", "self_employ_province", "MJ");
-  set("T2203", "line52190", "1200");  // income allocated to British Columbia
+  EXPECT_TRUE(enter("ID", "self_employ_province", "MJ"));
+  EXPECT_TRUE(enter("T2203", "line52190", "1200"));  // income allocated to British Columbia
   adjustSheets("ON");
   EXPECT_TRUE(used("BC479"));
-  set("T2203", "line52190", "");
-  set("T2203", "column2_BC", "5");
+  EXPECT_TRUE(enter("T2203", "line52190", ""));
+  EXPECT_TRUE(enter("T2203", "column2_BC", "5"));
   adjustSheets("ON");
   EXPECT_TRUE(used("BC479"));
-  set("T2203", "column2_BC", "");
+  EXPECT_TRUE(enter("T2203", "column2_BC", ""));
   adjustSheets("ON");
   EXPECT_FALSE(used("BC479"));
   // AB479 is not one of the credit forms that follow T2203.
-  set("T2203", "line52180", "900");
+  EXPECT_TRUE(enter("T2203", "line52180", "900"));
   adjustSheets("ON");
   EXPECT_FALSE(used("AB479"));
 }
@@ -251,7 +256,7 @@ TEST_F(OptionBoxes, TheCurrentProvincesCreditFormKeepsItsMark) {
   formlist& list = *engine().current().formList;
   auto used = [&](const char* name) { return list.getFormUsed(list.indexOf(name)); };
   engine().currProvince = "ON";
-  set("ID", "self_employ_province", "MJ");
+  EXPECT_TRUE(enter("ID", "self_employ_province", "MJ"));
   list.setFormUsed(list.indexOf("ON479"), true);
   list.setFormUsed(list.indexOf("BC479"), true);
   adjustSheets("AB");
@@ -284,7 +289,7 @@ TEST_F(OptionBoxes, ChildCopyDeletedOnItsOwnLeavesItsOwner) {
   addCopies("OWNER", 2);
   for (int i = 0; i < 2; ++i) {
     engine().currCopy = i;
-    set("OWNER", "expense", "10", i);
+    EXPECT_TRUE(enter("OWNER", "expense", "10", i));
     tick("OWNER", "motor", "X", i);
   }
   FormData* owner = form("OWNER")->copy(0);
@@ -298,11 +303,11 @@ TEST_F(OptionBoxes, ChildCopyDeletedOnItsOwnLeavesItsOwner) {
   EXPECT_EQ(disp("motorClaim", "OWNER", 0), "");  // the claim left with the child
   EXPECT_DOUBLE_EQ(num("motorClaims", "TOT"), 10);
   // The other owner's child still follows its owner.
-  set("OWNER", "expense", "30", 1);
+  EXPECT_TRUE(enter("OWNER", "expense", "30", 1));
   EXPECT_DOUBLE_EQ(num("motorClaim", "OWNER", 1), 30);
   // Ticking the box again makes a new child.
   engine().currCopy = 0;
-  tick("OWNER", "motor", "X", 0);
+  react("OWNER", "motor", "X", 0);
   EXPECT_NE(childForm(*owner, 2), child);
   EXPECT_EQ(copies("MOTOR"), 2u);
 }

@@ -414,11 +414,11 @@ TEST_F(EntryCheck, IdentificationFormCompleteness) {
   std::vector<std::string> anchors;
   editorHooks().setNamedSpan = [&](const std::string& a) { anchors.push_back(a); };
   EXPECT_FALSE(checkID());
-  set("ID", "single", "X");
+  EXPECT_TRUE(enter("ID", "single", "X"));
   EXPECT_FALSE(checkID());
-  set("ID", "DOB_year", "1980");  // any one part of the date of birth
+  EXPECT_TRUE(enter("ID", "DOB_year", "1980"));  // any one part of the date of birth
   EXPECT_FALSE(checkID());
-  set("ID", "dec31_province", "ON");
+  EXPECT_TRUE(enter("ID", "dec31_province", "ON"));
   EXPECT_TRUE(checkID());
   EXPECT_EQ(anchors, (std::vector<std::string>{"marital_status", "date_of_birth", "province"}));
   EXPECT_EQ(platform.alertTexts(),

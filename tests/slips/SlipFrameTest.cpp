@@ -78,7 +78,7 @@ TEST_F(SlipFrame, TheLastPairAndTheTablesEndsOnTheSpousesSecondSlip) {
   engine().taxpayerNumber = 2;
   on("T4A", 1, "add_box12_num", "196", 1);
   on("T4A", 1, "add_box12_amount", "40", 1);
-  on("T4A", 1, "add_box11_num", "014", 1);
+  set("T4A", "add_box11_num", "014", 1, 1);  // the agency's own code: refused as entered
   on("T4A", 1, "add_box11_amount", "25", 1);
   on("T4A", 1, "add_box10_num", "196", 1);
   on("T4A", 1, "add_box10_amount", "10", 1);

@@ -39,7 +39,7 @@ class SlipsTest : public ScheduleTest {
     use(form, ret);
     const std::size_t have = engine().taxpayer(ret).form(form)->formDatas.size();
     if (static_cast<std::size_t>(copy) + 1 > have) copies(form, copy + 1, ret);
-    set(form, field, value, copy, ret);
+    EXPECT_TRUE(enter(form, field, value, copy, ret)) << form << "+" << field << " \"" << value << "\"";
   }
   void aged() { born(1950, 3); }  // 69 at the end of the year
 

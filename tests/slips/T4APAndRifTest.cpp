@@ -33,7 +33,7 @@ TEST_F(T4AP, DeathBenefitGoesByBeneficiaryAndDeath) {
   EXPECT_NEAR(p("line11400"), 7500, kCent);
   EXPECT_DOUBLE_EQ(p("line13000"), 0);
   EXPECT_TRUE(enter("ID", "deceased_day", ""));
-  on("T4A(P)", 0, "beneficiary", "X");
+  set("T4A(P)", "beneficiary", "X");  // on no page of the slip
   EXPECT_NEAR(p("line11400"), 7500, kCent);
   EXPECT_NEAR(p("line13000"), 2500, kCent);
   on("T4A(P)", 1, "box20", "1200");

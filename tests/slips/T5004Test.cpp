@@ -74,7 +74,9 @@ TEST_F(T5004, WhichPartnershipAmountsMakeARow) {
 
 TEST_F(T5004, TaxShelterSlipAmountsAsOnTheSlip) {
   use("T5004");
-  shelter(0, "TS9", "box10", "-80");
+  on("T5003", 0, "box1", "TS9");
+  on("T5003", 0, "tax_shelter_name1", "Fund TS9");
+  set("T5003", "box10", "-80");  // a negative, which no entry accepts
   shelter(1, "TS8", "box11", "500");
   on("T5003", 1, "box12", "221");
   EXPECT_NEAR(loss(1), -80, kCent);

@@ -100,7 +100,8 @@ TEST_F(T5013, EveryCodeTextReachesExactlyTheAmountBoxOfItsName) {
   row(1, "", "7");
   const FormData* slip = copyOf("T5013");
   for (const std::string& code : codes) {
-    on("T5013", 0, "add_box1_num", code);
+    // Held as written: an entry would trim " 101" to a code.
+    set("T5013", "add_box1_num", code);
     double spread = 0;
     for (const FieldData* f : slip->fields())
       if (f->fieldName.rfind("ibox", 0) == 0) spread += f->numValue;
