@@ -763,7 +763,9 @@ TEST_F(TaxLimitedCreditReturn, MiningFlowThroughCreditFromAPartnershipSlip) {
   ASSERT_TRUE(enter("T1229", "CCEE_line1", "2000"));
   ASSERT_TRUE(enter("T1229", "CCEE_line16", "0"));
   const double before = refund();
-  set("T5013", "box197", "10000");  // 20 %: 2,000
+  // Box 197 of the slip, entered as its code and amount: 20 %, 2,000.
+  ASSERT_TRUE(enter("T5013", "add_box1_num", "197"));
+  ASSERT_TRUE(enter("T5013", "add_box1_amount", "10000"));
   EXPECT_EQ(value("T1229", "CCEE_lineA"), 0);
   EXPECT_DOUBLE_EQ(value("T1231", "line68800"), 2000);
   EXPECT_DOUBLE_EQ(value("BC428", "line68810"), 2000);
