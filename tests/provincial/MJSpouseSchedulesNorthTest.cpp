@@ -363,7 +363,7 @@ TEST_F(MJNorthSpouseCouple, TheNorthwestTerritoriesFromTheSpousesBlock) {
   // 21,756 - (20,000 - 16,093)
   EXPECT_DOUBLE_EQ(s2("NT(S2)MJ", "line9"), 17849);
   // A transfer the spouse's schedule 11 keeps for someone else is not here.
-  spouse("NT(S11)MJ", "line17_1", "X");
+  EXPECT_TRUE(enter("NT(S11)MJ", "line17_1", "X", 0, 1));
   EXPECT_EQ(copyOf("NT(S2)MJ")->field("line4")->value, "0");
   EXPECT_DOUBLE_EQ(s2("NT(S2)MJ", "line9"), 16349);
   // The resident forms are not read.
@@ -424,7 +424,7 @@ TEST_F(MJNorthSpouseCouple, NunavutFromTheSpousesBlock) {
   EXPECT_DOUBLE_EQ(s2("NU(S2)MJ", "line6"), 29932);
   EXPECT_DOUBLE_EQ(s2("NU(S2)MJ", "line9"), 6382);
   EXPECT_DOUBLE_EQ(s2("NU(S2)MJ", "line10"), 23550);
-  spouse("NU(S11)MJ", "line21_1", "X");
+  EXPECT_TRUE(enter("NU(S11)MJ", "line21_1", "X", 0, 1));
   EXPECT_DOUBLE_EQ(s2("NU(S2)MJ", "line10"), 22350);
 }
 
@@ -436,7 +436,7 @@ TEST_F(MJNorthSpouseCouple, PrinceEdwardIslandFromTheSpousesFederalLines) {
   spouse("T1", "line30100", "7494");
   spouse("T1", "line31600", "8416");
   spouse("S11", "line32700", "3000");
-  spouse("S11", "line32700_1", "X");
+  EXPECT_TRUE(enter("S11", "line32700_1", "X", 0, 1));
   EXPECT_TRUE(enter("S2", "line35500", "1500"));
   spouse("T1", "line30000", "12069");
   spouse("T1", "line30800", "500");
