@@ -24,7 +24,7 @@ TEST_F(CppTest, EachBenefitSlipNeedsItsBoxesAndMonths) {
   given({{"T4A(P)", "box16", "500", 0}, {"T4A(P)", "box20", "500", 0}, {"T4A(P)", "box23", "12", 0},
          {"T4A(P)", "box14", "800", 0}});
   EXPECT_TRUE(slipItems().empty());
-  set("T4A(P)", "box23", "11", 0);
+  EXPECT_TRUE(enter("T4A(P)", "box23", "11", 0));
   EXPECT_EQ(targets("Enter the number of months CPP or QPP disbility"), (Targets{"T4A(P)/box21#0"}));
 
   // The third slip's items name it and take the user to it.
@@ -44,11 +44,11 @@ TEST_F(CppTest, MonthsOfAllSlipsAddTheLargestOfEachBox) {
   const char* start = "Total number of months from boxes 21 and 23";
   given({{"T4A(P)", "box23", "8", 0}, {"T4A(P)", "box23", "8", 1}});
   EXPECT_TRUE(targets(start).empty());
-  set("T4A(P)", "box21", "6", 0);
-  set("T4A(P)", "box23", "6", 0);
-  set("T4A(P)", "box23", "", 1);
+  EXPECT_TRUE(enter("T4A(P)", "box21", "6", 0));
+  EXPECT_TRUE(enter("T4A(P)", "box23", "6", 0));
+  EXPECT_TRUE(enter("T4A(P)", "box23", "", 1));
   EXPECT_TRUE(targets(start).empty());
-  set("T4A(P)", "box23", "7", 1);
+  EXPECT_TRUE(enter("T4A(P)", "box23", "7", 1));
   EXPECT_EQ(targets(start), (Targets{"T4A(P)/box21#0"}));
 }
 
@@ -76,8 +76,8 @@ TEST_F(CppTest, Rc383SumsAndTheQuebecReminder) {
   given({{"RC383", "line58820", "100"}, {"RC383", "line58830", "60"}, {"RC383", "line58970", "40"},
          {"RC383", "line58750", "30"}, {"RC383", "line58810", "20"}, {"T90", "line10000", "50"}});
   EXPECT_TRUE(targets("Sum of lines").empty());
-  set("RC383", "line58970", "40.01");
-  set("RC383", "line58810", "20.01");
+  EXPECT_TRUE(enter("RC383", "line58970", "40.01"));
+  EXPECT_TRUE(enter("RC383", "line58810", "20.01"));
   EXPECT_EQ(targets("Sum of lines"), (Targets{"RC383/line58830#0", "RC383/line58750#0"}));
 
   const char* reminder = "Check Schedule 8 for CPP and QPP contribution";
@@ -111,7 +111,7 @@ TEST_F(ElectionTest, EligibilityByYearOfBirth) {
   const char* notEligible = "You are not eligible to use form CPT30 for the stop";
   for (const char* born : {"1949", "1954"}) {
     eligible(born);
-    set("APPENDIX", "CPT30_yes", "X");
+    EXPECT_TRUE(enter("APPENDIX", "CPT30_yes", "X"));
     EXPECT_TRUE(targets(notEligible).empty()) << born;
   }
   for (const char* born : {"1948", "1955", ""}) {
@@ -135,10 +135,10 @@ TEST_F(ElectionTest, TheS8MonthComesBeforeTheCpt30Month) {
          {"S8", "line50372", "7"}});
   const char* earlier = "Line 50372 on S8 should be earlier than the month of CPT30 election on S8.";
   EXPECT_EQ(targets(earlier), (Targets{"S8/CPT30_month#0"}));
-  set("S8", "line50372", "6");
+  EXPECT_TRUE(enter("S8", "line50372", "6"));
   EXPECT_TRUE(targets(earlier).empty());
   EXPECT_TRUE(electionItems().empty());
-  set("S8", "CPT30_year", "2018");
+  EXPECT_TRUE(enter("S8", "CPT30_year", "2018"));
   EXPECT_EQ(targets(earlier).size(), 1u);
 }
 
@@ -147,12 +147,12 @@ TEST_F(ElectionTest, NotEligibleWithBothMonths) {
   EXPECT_EQ(electionItems(), (Targets{"S8/line50372", "S8/line50374", "S8/line50372"}));
   EXPECT_EQ(targets("You can't claim both lines 50372 and 50374").size(), 1u);
   eligible();
-  set("T1", "line13500", "10000");
-  set("APPENDIX", "priorElection_yes", "X");
-  set("APPENDIX", "S8_yes", "X");
-  set("APPENDIX", "S8_revoke_yes", "X");
-  set("S8", "S8_year", "2018");
-  set("S8", "S8_month", "2");
+  EXPECT_TRUE(enter("T1", "line13500", "10000"));
+  EXPECT_TRUE(enter("APPENDIX", "priorElection_yes", "X"));
+  EXPECT_TRUE(enter("APPENDIX", "S8_yes", "X"));
+  EXPECT_TRUE(enter("APPENDIX", "S8_revoke_yes", "X"));
+  EXPECT_TRUE(enter("S8", "S8_year", "2018"));
+  EXPECT_TRUE(enter("S8", "S8_month", "2"));
   EXPECT_EQ(targets("You can't claim both lines 50372 and 50374").size(), 1u);
   EXPECT_EQ(targets("You have designated previous year CPT30/S8"), (Targets{"APPENDIX/S8_yes#0"}));
 }
@@ -163,13 +163,13 @@ TEST_F(ElectionTest, RevocationQuestionsOfAnEligibleReturnWithEmployment) {
          {"APPENDIX", "priorElection_yes", "X"}, {"APPENDIX", "CPT30_no", "X"}, {"S8", "CPT30_year", "2018"},
          {"S8", "CPT30_month", "3"}});
   EXPECT_EQ(targets("Designate if you have used form CPT30 to revoke"), (Targets{"APPENDIX/CPT30_revoke_yes#0"}));
-  set("APPENDIX", "CPT30_revoke_yes", "X");
-  set("S8", "CPT30_revoke_year", "2019");
-  set("S8", "CPT30_revoke_month", "5");
+  EXPECT_TRUE(enter("APPENDIX", "CPT30_revoke_yes", "X"));
+  EXPECT_TRUE(enter("S8", "CPT30_revoke_year", "2019"));
+  EXPECT_TRUE(enter("S8", "CPT30_revoke_month", "5"));
   EXPECT_EQ(targets("Designate if you want to use S8 to revoke"), (Targets{"APPENDIX/S8_revoke_1_yes#0"}));
   EXPECT_EQ(targets("Designate if you want to use S8 for revoking"), (Targets{"APPENDIX/S8_revoke_1_yes#0"}));
-  set("APPENDIX", "S8_revoke_1_yes", "X");
-  set("S8", "line50374", "6");
+  EXPECT_TRUE(enter("APPENDIX", "S8_revoke_1_yes", "X"));
+  EXPECT_TRUE(enter("S8", "line50374", "6"));
   EXPECT_EQ(targets("Line 50374 on S8 should be earlier than the month of CPT30 revo"),
             (Targets{"S8/CPT30_revoke_month#0", "S8/CPT30_revoke_month#0"}));
 }

@@ -14,25 +14,25 @@ class BenefitTest : public ReviewTest {
  protected:
   void claimed() { given({{"S6", "line38102_yes", "X"}, {"S6", "line28", "900"}}); }
   void answeredNo() {
-    for (const char* q : {"q1_no", "q2_no", "q3_no"}) set("S6", q, "X");
+    for (const char* q : {"q1_no", "q2_no", "q3_no"}) EXPECT_TRUE(enter("S6", q, "X"));
   }
 };
 
 TEST_F(BenefitTest, TheEligibilityQuestions) {
-  set("S6", "line38102_yes", "X");
+  EXPECT_TRUE(enter("S6", "line38102_yes", "X"));
   EXPECT_EQ(targets("Please answer the questions on S6"), (Targets{"S6/q1_yes#0"}));
-  set("S6", "q1_no", "X");
-  set("S6", "q2_no", "X");
+  EXPECT_TRUE(enter("S6", "q1_no", "X"));
+  EXPECT_TRUE(enter("S6", "q2_no", "X"));
   EXPECT_EQ(targets("Please answer the questions on S6"), (Targets{"S6/q3_yes#0"}));
-  set("S6", "q2_no", "");
-  set("S6", "q2_yes", "X");
+  EXPECT_TRUE(enter("S6", "q2_no", ""));
+  EXPECT_TRUE(enter("S6", "q2_yes", "X"));
   EXPECT_EQ(targets("This return is not eligible for the WITB"), (Targets{"S6/line38102_yes#0"}));
   EXPECT_TRUE(targets("This return may be eligible").empty());
 }
 
 TEST_F(BenefitTest, MayBeEligibleByProvincialLimits) {
   answeredNo();
-  set("S6", "line38102_yes", "");
+  EXPECT_TRUE(enter("S6", "line38102_yes", ""));
   province("AB");
   const char* may = "This return may be eligible for the WITB.";
   struct Case {
@@ -40,15 +40,15 @@ TEST_F(BenefitTest, MayBeEligibleByProvincialLimits) {
     std::size_t items;
   } cases[] = {{"2761", "25307.99", 1}, {"2760", "25307.99", 0}, {"2761", "25308", 0}};
   for (const Case& c : cases) {
-    set("S6", "line8", c.line8);
-    set("S6", "line15", c.line15);
+    EXPECT_TRUE(enter("S6", "line8", c.line8));
+    EXPECT_TRUE(enter("S6", "line15", c.line15));
     EXPECT_EQ(reviewFor(may).size(), c.items) << c.line8 << " " << c.line15;
   }
-  set("S6", "line8", "2761");
-  set("S6", "line15", "20000");
+  EXPECT_TRUE(enter("S6", "line8", "2761"));
+  EXPECT_TRUE(enter("S6", "line15", "20000"));
   given({{"ID", "deceased_year", "2019"}, {"ID", "deceased_month", "6"}});
   EXPECT_TRUE(reviewFor(may).empty());
-  set("ID", "deceased_month", "7");
+  EXPECT_TRUE(enter("ID", "deceased_month", "7"));
   EXPECT_EQ(reviewFor(may).size(), 1u);
   given({{"ID", "entry_month", "3"}, {"ID", "entry_day", "15"}});
   EXPECT_TRUE(reviewFor(may).empty());
@@ -57,21 +57,21 @@ TEST_F(BenefitTest, MayBeEligibleByProvincialLimits) {
 TEST_F(BenefitTest, WorkingIncomeOf910) {
   answeredNo();
   claimed();
-  set("S6", "line7_col1", "909.99");
+  EXPECT_TRUE(enter("S6", "line7_col1", "909.99"));
   EXPECT_EQ(targets("Your working income (line 7 of Schedule 6) is less than $910."), (Targets{"S6/line38102_yes#0"}));
-  set("S6", "line7_col1", "910");
+  EXPECT_TRUE(enter("S6", "line7_col1", "910"));
   EXPECT_TRUE(targets("Your working income").empty());
   // No benefit calculated: nothing of the claim is checked.
-  set("S6", "line7_col1", "100");
-  set("S6", "line28", "");
+  EXPECT_TRUE(enter("S6", "line7_col1", "100"));
+  EXPECT_TRUE(enter("S6", "line28", ""));
   EXPECT_TRUE(targets("Your working income").empty());
 }
 
 TEST_F(BenefitTest, TheSpousesColumn) {
   answeredNo();
   claimed();
-  set("S6", "line7_col1", "5000");
-  set("S6", "line38106", "500");
+  EXPECT_TRUE(enter("S6", "line7_col1", "5000"));
+  EXPECT_TRUE(enter("S6", "line38106", "500"));
   EXPECT_EQ(targets("Your marital status is NOT married or living common-law, or"), (Targets{"S6/line38106#0"}));
   EXPECT_EQ(targets("You don't designate that you have an eligible spouse"), (Targets{"S6/line38101_yes#0"}));
 
@@ -82,8 +82,9 @@ TEST_F(BenefitTest, TheSpousesColumn) {
 TEST_F(BenefitTest, TaxExemptIncomeNeedsTheAnswer) {
   answeredNo();
   claimed();
-  set("S6", "line7_col1", "5000");
-  given({{"T1", "line10105", "100"}, {"S6", "line38109", "50"}, {"ID", "married", "X"}, {"S6", "line38101_yes", "X"}});
+  EXPECT_TRUE(enter("S6", "line7_col1", "5000"));
+  given({{"T1", "line10105", "100"}, {"S6", "line38109", "50"}, {"ID", "married", "X"},
+         {"S6", "line38101_yes", "X"}});
   const auto rows = reviewFor("You have entered line");
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[0].message.substr(0, 30), "You have entered line 10105 of");
@@ -100,7 +101,7 @@ TEST_F(DependantTest, AnEligibleDependantsNetIncome) {
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].copy, 1);
   EXPECT_NE(rows[0].message.find("on form S5A (2). Please"), std::string::npos);
-  set("S5A", "chart2_net_income", "1500", 1);
+  EXPECT_TRUE(enter("S5A", "chart2_net_income", "1500", 1));
   EXPECT_TRUE(reviewFor("You claimed line 30400").empty());
 }
 
@@ -113,9 +114,9 @@ TEST_F(DependantTest, AdoptionExpensesOfBothReturnsForOneChild) {
          {"S5A", "chart2_amount31300", "6255"}},
         1);
   EXPECT_TRUE(targets(federal).empty());
-  set("S5A", "chart2_amount31300", "6256", 0, 1);
+  EXPECT_TRUE(enter("S5A", "chart2_amount31300", "6256", 0, 1));
   EXPECT_EQ(targets(federal), (Targets{"S5A/chart2_amount31300#0"}));
-  set("S5A", "chart2_first_name", "ana", 0, 1);
+  EXPECT_TRUE(enter("S5A", "chart2_first_name", "ana", 0, 1));
   EXPECT_TRUE(targets(federal).empty());
 }
 
@@ -129,8 +130,8 @@ TEST_F(DependantTest, AChildMatchingTwoCopiesIsListedOnce) {
 
 TEST_F(DependantTest, ProvincialAdoptionExpenses) {
   engine().taxpayerNumber = 2;
-  given({{"S5A", "chart2_amount58330", "6455"}});
-  given({{"S5A", "chart2_amount58330", "6456"}}, 1);
+  given({{"S5A", "chart2_amount58330", "6455", 0, "above the limit the entry check holds it to"}});
+  given({{"S5A", "chart2_amount58330", "6456", 0, "above the limit the entry check holds it to"}}, 1);
   province("ON");
   const auto rows = reviewFor("The combined maximum claim for ON adoption expenses");
   ASSERT_EQ(rows.size(), 1u);
@@ -146,14 +147,14 @@ TEST_F(DependantTest, CountsOfDependantsAndChildren) {
   for (int copy = 0; copy < 10; ++copy) given({{"S5A", "chart2_amount31800", "100", copy}});
   given({{"S5A", "chart2_amount31800", "", 10}});
   EXPECT_TRUE(targets(dependants).empty());
-  set("S5A", "chart2_amount31800", "100", 10);
+  EXPECT_TRUE(enter("S5A", "chart2_amount31800", "100", 10));
   EXPECT_EQ(targets(dependants), (Targets{"S5A/chart2_amount31800#0"}));
 
-  set("T1", "line30499", "22");
-  set("S5", "line51120", "22");
+  EXPECT_TRUE(enter("T1", "line30499", "22"));
+  EXPECT_TRUE(enter("S5", "line51120", "22"));
   EXPECT_TRUE(targets("You are not eligible to NETFILE since you are claiming").empty());
-  set("T1", "line30499", "23");
-  set("S5", "line51120", "23");
+  EXPECT_TRUE(enter("T1", "line30499", "23"));
+  EXPECT_TRUE(enter("S5", "line51120", "23"));
   EXPECT_EQ(targets("You are not eligible to NETFILE since you are claiming"),
             (Targets{"T1/line30499#0", "T1/line30450#0"}));
 }

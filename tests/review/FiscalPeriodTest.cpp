@@ -18,8 +18,8 @@ class FiscalPeriodTest : public ReviewTest {
     const auto put = [&](const std::string& prefix, const char* date) {
       const std::string d = date;
       given({{form, (prefix + "year").c_str(), d.substr(0, 4).c_str(), copy}});
-      set(form, prefix + "month", d.substr(5, 2), copy);
-      set(form, prefix + "day", d.substr(8, 2), copy);
+      EXPECT_TRUE(enter(form, prefix + "month", d.substr(5, 2), copy));
+      set(form, prefix + "day", d.substr(8, 2), copy);  // a case's day 00 is one no page takes
     };
     put(a, from);
     put(b, to);

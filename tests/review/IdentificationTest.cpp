@@ -11,7 +11,7 @@ using Targets = std::vector<std::string>;
 TEST_F(IdentificationTest, OldAgeSecurityByYearOfBirth) {
   const char* oas = "Confirm you did not receive Old Age Security";
   const char* supplement = "You can only claim net federal supplements";
-  set("T1", "line14600", "300");
+  EXPECT_TRUE(enter("T1", "line14600", "300"));
   struct Case {
     const char* born;
     Targets oasItem, supplementItem;
@@ -24,15 +24,15 @@ TEST_F(IdentificationTest, OldAgeSecurityByYearOfBirth) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.born);
-    set("ID", "DOB_year", c.born);
+    EXPECT_TRUE(enter("ID", "DOB_year", c.born));
     EXPECT_EQ(targets(oas), c.oasItem);
     EXPECT_EQ(targets(supplement), c.supplementItem);
   }
-  set("ID", "DOB_year", "1950");
-  set("APPENDIX", "noOAS", "X");
+  EXPECT_TRUE(enter("ID", "DOB_year", "1950"));
+  EXPECT_TRUE(enter("APPENDIX", "noOAS", "X"));
   EXPECT_TRUE(targets(oas).empty());
-  set("APPENDIX", "noOAS", "");
-  set("T1", "line11300", "7000");
+  EXPECT_TRUE(enter("APPENDIX", "noOAS", ""));
+  EXPECT_TRUE(enter("T1", "line11300", "7000"));
   EXPECT_TRUE(targets(oas).empty());
 }
 
@@ -57,17 +57,17 @@ TEST_F(IdentificationTest, DatesOfBirthMoveAndEntry) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.form) + " " + c.year + "-" + c.month + "-" + c.day + " " + c.start);
     const std::string stem = std::string(c.form) + "_";
-    set("ID", stem + "year", c.year);
-    set("ID", stem + "month", c.month);
-    set("ID", stem + "day", c.day);
+    set("ID", stem + "year", c.year);  // as a file may hold it: no page takes a move in 2021
+    EXPECT_TRUE(enter("ID", stem + "month", c.month));
+    EXPECT_TRUE(enter("ID", stem + "day", c.day));
     EXPECT_EQ(reviewFor(c.start).size(), c.item ? 1u : 0u);
   }
 }
 
 TEST_F(IdentificationTest, TodayIsTheEasternDayOfTheClock) {
-  set("ID", "move_year", "2020");
-  set("ID", "move_month", "3");
-  set("ID", "move_day", "16");
+  EXPECT_TRUE(enter("ID", "move_year", "2020"));
+  EXPECT_TRUE(enter("ID", "move_month", "3"));
+  EXPECT_TRUE(enter("ID", "move_day", "16"));
   const char* later = "Date of move on form ID can't be greater than today.";
   at(1584334800 - 1);  // 2020-03-16 00:00 EST less a second
   EXPECT_EQ(reviewFor(later).size(), 1u);
@@ -76,12 +76,12 @@ TEST_F(IdentificationTest, TodayIsTheEasternDayOfTheClock) {
 }
 
 TEST_F(IdentificationTest, ANewcomerConfirmsEntryAndIncomeSinceArrival) {
-  set("ID", "entry_month", "3");
+  EXPECT_TRUE(enter("ID", "entry_month", "3"));
   EXPECT_TRUE(reviewFor("Please confirm that the date you immigrated").empty());
-  set("ID", "entry_day", "15");
-  set("T1", "line11500", "400");
-  set("T1", "line12600", "100");
-  set("APPENDIX", "line52930", "10");
+  EXPECT_TRUE(enter("ID", "entry_day", "15"));
+  EXPECT_TRUE(enter("T1", "line11500", "400"));
+  EXPECT_TRUE(enter("T1", "line12600", "100"));
+  EXPECT_TRUE(enter("APPENDIX", "line52930", "10"));
   std::vector<Found> rows;
   for (const Found& f : review())
     if (f.message.find("entry date") != std::string::npos || f.message.find("immigrated") != std::string::npos)
@@ -92,7 +92,7 @@ TEST_F(IdentificationTest, ANewcomerConfirmsEntryAndIncomeSinceArrival) {
   EXPECT_EQ(rows[1].message.substr(0, 44), "You have claimed amount on line 11500 of for");
   EXPECT_EQ(rows[3].message, "Please confirm that the date you immigrated is in tax year 2019.");
   EXPECT_EQ(rows[3].kind, "Review");
-  set("APPENDIX", "line52920", "20");
+  EXPECT_TRUE(enter("APPENDIX", "line52920", "20"));
   EXPECT_TRUE(reviewFor("You have entered entry date on form ID.").empty());
   // A date of entry after today.
   at(1546300800 + 86400 * 30);  // 2019-01-31
@@ -102,16 +102,16 @@ TEST_F(IdentificationTest, ANewcomerConfirmsEntryAndIncomeSinceArrival) {
 TEST_F(IdentificationTest, DateOfDeathOnOneOrBothReturns) {
   const char* one = "You have entered date of death on form ID.\n";
   const char* both = "You have entered date of death on form ID for both";
-  set("ID", "deceased_month", "7");
+  EXPECT_TRUE(enter("ID", "deceased_month", "7"));
   EXPECT_EQ(reviewFor(one).size(), 1u);
   EXPECT_TRUE(reviewFor(both).empty());
   engine().taxpayerNumber = 2;
-  set("ID", "deceased_year", "2019", 0, 1);
+  EXPECT_TRUE(enter("ID", "deceased_year", "2019", 0, 1));
   EXPECT_EQ(reviewFor(both).size(), 1u);
   engine().currTaxpayer = 1;
   EXPECT_EQ(reviewFor(both).size(), 1u);
   // Only the other return has one: nothing in this one.
-  set("ID", "deceased_month", "", 0, 0);
+  EXPECT_TRUE(enter("ID", "deceased_month", "", 0, 0));
   engine().currTaxpayer = 0;
   EXPECT_TRUE(reviewFor(one).empty());
 }
@@ -120,18 +120,18 @@ TEST_F(IdentificationTest, NoIncomeMustBeConfirmedAndOnlyThen) {
   const char* confirm = "There is no income from line 10100 to line 15000";
   const char* contradiction = "You indicated you have no income at line 9915";
   EXPECT_EQ(reviewFor(confirm).size(), 1u);
-  set("APPENDIX", "noIncome", "X");
+  EXPECT_TRUE(enter("APPENDIX", "noIncome", "X"));
   EXPECT_TRUE(reviewFor(confirm).empty());
   EXPECT_TRUE(reviewFor(contradiction).empty());
-  set("T1", "line12800", "50");
+  EXPECT_TRUE(enter("T1", "line12800", "50"));
   EXPECT_EQ(reviewFor(contradiction).size(), 1u);
 }
 
 TEST_F(IdentificationTest, ForeignPropertyAndInstalmentQuestions) {
   EXPECT_EQ(targets("Did you own or hold foreign property"), (Targets{"ID/foreign_property_yes#0"}));
   EXPECT_EQ(targets("Instalments are periodic"), (Targets{"APPENDIX/refundCarry#0"}));
-  set("ID", "foreign_property_no", "X");
-  set("APPENDIX", "refundCarry", "X");
+  EXPECT_TRUE(enter("ID", "foreign_property_no", "X"));
+  EXPECT_TRUE(enter("APPENDIX", "refundCarry", "X"));
   EXPECT_TRUE(targets("Did you own or hold foreign property").empty());
   EXPECT_TRUE(targets("Instalments are periodic").empty());
 }

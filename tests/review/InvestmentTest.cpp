@@ -12,7 +12,7 @@ TEST_F(InvestmentTest, MinimumTaxLinesTheReturnMakesRelevant) {
   EXPECT_EQ(targets("You entered line 22100"), (Targets{"T691/line67820#0", "T691/line67840#0", "T691/line67860#0"}));
   given({{"T1", "line22400", "500"}, {"T691", "line15", "1"}, {"T691", "line16", "1"}});
   EXPECT_EQ(targets("You entered line 22400"), (Targets{"T691/line15#0"}));
-  set("T691", "line17", "1");
+  EXPECT_TRUE(enter("T691", "line17", "1"));
   EXPECT_TRUE(targets("You entered line 22400").empty());
 
   // Lines 15 to 17 of T691 are entered; the other nine are asked for.
@@ -31,12 +31,12 @@ TEST_F(InvestmentTest, MinimumTaxLinesTheReturnMakesRelevant) {
 TEST_F(InvestmentTest, T936AndT1212AndT1206) {
   given({{"T1", "line13000", "100"}, {"T936", "line68110", "40"}});
   EXPECT_EQ(targets("You entered line 13000, other income."), (Targets{"T936/line68100#0"}));
-  set("T936", "line68100", "10");
+  EXPECT_TRUE(enter("T936", "line68100", "10"));
   EXPECT_TRUE(targets("You entered line 13000, other income.").empty());
 
-  given({{"T1212", "line65210", "100"}});
+  given({{"T1212", "line65210", "100", 0, "the entry asks for Schedule 3's lines first"}});
   EXPECT_EQ(targets("You cannot make a claim at line 65210").size(), 1u);
-  set("S3", "line13199", "10");
+  EXPECT_TRUE(enter("S3", "line13199", "10"));
   EXPECT_TRUE(targets("You cannot make a claim at line 65210").empty());
 
   given({{"T1206", "line68340", "100"}, {"T1206", "line68330", "90"}, {"T1WS", "line12010", "100"},
@@ -47,7 +47,7 @@ TEST_F(InvestmentTest, T936AndT1212AndT1206) {
 TEST_F(InvestmentTest, ReservesNeedTheirCapitalGains) {
   given({{"T2017", "line66843", "100"}, {"T2017", "line66844", "150"}});
   EXPECT_EQ(targets("An entry at field 66844"), (Targets{"T2017/line66844#0"}));
-  set("S3", "line11000", "500");
+  EXPECT_TRUE(enter("S3", "line11000", "500"));
   EXPECT_EQ(targets("An entry at field 66844"), (Targets{"T2017/line66848#0"}));
   given({{"T2017", "line66848", "10"}, {"T2017", "line66840", "20"}, {"T2017", "line66815", "30"}});
   EXPECT_EQ(targets("Line 66848 can't be claimed unless"), (Targets{"T2017/lastYear_line66848#0"}));
@@ -57,7 +57,7 @@ class PrincipalResidenceTest : public ReviewTest {
  protected:
   void property(int copy, const char* country, const char* postal) {
     given({{"T2091(IND)", "country1", country, copy}, {"T2091(IND)", "postal_code1", postal, copy},
-           {"T2091(IND)", "line9954", "1", copy}, {"T2091(IND)", "line9955", "1", copy},
+           {"T2091(IND)", "line9954", "1", copy}, {"T2091(IND)", "line9955", "2000", copy},
            {"T2091(IND)", "line9956", "1", copy}});
   }
   std::vector<std::string> messages() {
@@ -85,7 +85,7 @@ TEST_F(PrincipalResidenceTest, PostalCodesByCountry) {
 
 TEST_F(PrincipalResidenceTest, AWrongLengthEndsTheCheck) {
   property(0, "CAN", "K1A0B1");
-  set("T2091(IND)", "line9955", "", 0);
+  EXPECT_TRUE(enter("T2091(IND)", "line9955", "", 0));
   property(1, "CAN", "K1A0B");
   property(2, "USA", "123");
   EXPECT_EQ(messages(), (std::vector<std::string>{"Please enter line 9955 on form T2091(IND). #0",

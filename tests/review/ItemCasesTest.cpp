@@ -96,8 +96,8 @@ TEST_F(ItemCasesTest, EachItemByTheEntriesThatRaiseIt) {
        {{"T2017", "line66905", "200"}},
        0},
       // Yukon's credits have their time limits: the day after is too late.
-      {"YT", kThreeYearsAfter + 1, {{"YT479", "line63810", "100"}}, "You can't claim line 63810 of YT479 after 3 years",
-       "Error", {"YT479/line63810#0"}, {}, kThreeYearsAfter},
+      {"YT", kThreeYearsAfter + 1, {{"YT479", "line63810", "100", 0, "no entry claims it after 3 years"}},
+       "You can't claim line 63810 of YT479 after 3 years", "Error", {"YT479/line63810#0"}, {}, kThreeYearsAfter},
       {"YT", kYearAfterDueDate + 1, {{"YT479", "line63840", "100"}}, "You can't claim line 63840 of YT479 after 12 months",
        "Error", {"YT479/line63840#0"}, {}, kYearAfterDueDate},
       // British Columbia's farmers' food donation on a multiple-jurisdiction

@@ -8,15 +8,15 @@ using Targets = std::vector<std::string>;
 
 class MultiJurisdictionTest : public ReviewTest {
  protected:
-  void mj() { set("ID", "self_employ_province", "MJ"); }
+  void mj() { EXPECT_TRUE(enter("ID", "self_employ_province", "MJ")); }
 };
 
 TEST_F(MultiJurisdictionTest, T2203StaysEmptyWithoutMultipleJurisdictions) {
   const char* start = "Do not complete Form T2203 UNLESS";
   given({{"T2203", "column2_BC", "0.01"}});
   EXPECT_TRUE(targets(start).empty());
-  set("T2203", "column2_ON", "500");
-  set("T2203", "column3_BC", "20");
+  EXPECT_TRUE(enter("T2203", "column2_ON", "500"));
+  EXPECT_TRUE(enter("T2203", "column3_BC", "20"));
   EXPECT_EQ(targets(start), (Targets{"T2203/column3_BC#0"}));
   // Nothing else of multiple jurisdictions is checked.
   EXPECT_TRUE(targets("When the province or territory of self-employment").empty());
@@ -31,7 +31,7 @@ TEST_F(MultiJurisdictionTest, NoJurisdictionGivenIncomeLacksItsTaxForm) {
   province("ON");
   for (const char* line : {"line52100", "line52110", "line52120", "line52130", "line52150", "line52160",
                            "line52170", "line52180", "line52190", "line52200", "line52210", "line52230"})
-    set("T2203", line, "100");
+    EXPECT_TRUE(enter("T2203", line, "100"));
   EXPECT_TRUE(targets(start).empty());
 }
 
@@ -43,15 +43,15 @@ TEST_F(MultiJurisdictionTest, AllocationsAndTotals) {
   EXPECT_EQ(targets("When the province or territory of self-employment (form ID) is MJ, an entry"),
             (Targets{"T2203/line52100#0"}));
   EXPECT_TRUE(targets("The total income allocated").empty());
-  set("T2203", "column4_total", "1000.02");
+  EXPECT_TRUE(enter("T2203", "column4_total", "1000.02"));
   EXPECT_EQ(targets("The total income allocated"), (Targets{"T2203/column4_total#0"}));
-  set("T2203", "column2_BC", "300");
+  EXPECT_TRUE(enter("T2203", "column2_BC", "300"));
   EXPECT_TRUE(targets("When the province or territory of self-employment (form ID) is MJ, an entry").empty());
   // A Quebec resident allocating abroad.
   province("QC");
-  set("T2203", "line52220", "10");
+  EXPECT_TRUE(enter("T2203", "line52220", "10"));
   EXPECT_EQ(targets("When the province of residence on December 31 is Quebec"), (Targets{"T2203/line52220#0"}));
-  set("T1", "line13500", "");
+  EXPECT_TRUE(enter("T1", "line13500", ""));
   EXPECT_EQ(targets("When the province or territory of self-employment is MJ (form ID), at least one"),
             (Targets{"ID/self_employ_province#0"}));
 }
@@ -64,24 +64,25 @@ TEST_F(MultiJurisdictionTest, StatementsInAJurisdictionNeedItsColumnTwo) {
   // Two statements in Ontario ask for the same column once.
   EXPECT_EQ(targets("You have claimed self-employment income for province/territory"),
             (Targets{"T2203/column2_ON#0", "T2203/column2_BC#0"}));
-  set("T2203", "column2_ON", "0.01");
-  set("T2203", "column2_BC", "0.01");
+  EXPECT_TRUE(enter("T2203", "column2_ON", "0.01"));
+  EXPECT_TRUE(enter("T2203", "column2_BC", "0.01"));
   EXPECT_TRUE(targets("You have claimed self-employment income for province/territory").empty());
 }
 
 TEST_F(MultiJurisdictionTest, ScheduleTwoClaimsMatchTheAllocatedJurisdictions) {
   mj();
-  given({{"T2203", "line52210", "100"}, {"S2", "line35700", "500"}});
+  given({{"T2203", "line52210", "100"},
+         {"S2", "line35700", "500", 0, "as a file may hold it: the entry check refuses it"}});
   EXPECT_EQ(targets("A claim at line 35700 (Schedule S2)"), (Targets{"YT(S2)MJ/line4#0"}));
   const auto rows = reviewFor("A claim at line 35700");
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].message,
             "A claim at line 35700 (Schedule S2) requires a corresponding claim at line 4 (Schedule YT(S2)MJ) and vice "
             "versa.");
-  given({{"YT(S2)MJ", "line4", "500"}});
+  given({{"YT(S2)MJ", "line4", "500", 0, "as a file may hold it: the entry check refuses it"}});
   EXPECT_TRUE(targets("A claim at line 35700").empty());
-  set("T2203", "line52210", "");
-  set("YT(S2)MJ", "line4", "");
+  EXPECT_TRUE(enter("T2203", "line52210", ""));
+  EXPECT_TRUE(enter("YT(S2)MJ", "line4", ""));
   EXPECT_TRUE(targets("A claim at line 35700").empty());
 }
 
@@ -107,7 +108,7 @@ TEST_F(MultiJurisdictionTest, EachDependantHasItsScheduleForEachJurisdiction) {
   province("ON");
   given({{"S5A", "chart2_last_name", "Roy"}, {"S5A", "chart2_first_name", "Ana"}, {"S5A", "chart2_first_name", "Bo", 1},
          {"S5A", "chart2_last_name", "", 2}, {"S5A", "chart2_first_name", "Cy", 2}, {"T2203", "line52190", "10"}});
-  set("S5A", "chart2_last_name", "Roy", 1);
+  EXPECT_TRUE(enter("S5A", "chart2_last_name", "Roy", 1));
   given({{"S5AMJ", "chart2_last_name", "Roy"}, {"S5AMJ", "chart2_first_name", "Ana"}, {"S5AMJ", "part3_province", "ON"},
          {"S5AMJ", "chart2_last_name", "Roy", 1}, {"S5AMJ", "chart2_first_name", "bo", 1},
          {"S5AMJ", "part3_province", "BC", 1}});
@@ -132,7 +133,7 @@ TEST_F(MultiJurisdictionTest, TwoSchedulesForOneDependantAndJurisdictionAreAnErr
          {"S5AMJ", "part3_province", "ON", 1}});
   const char* start = "Ana Roy already has form S5AMJ";
   EXPECT_TRUE(targets(start).empty());
-  set("S5AMJ", "part3_province", "BC", 1);
+  set("S5AMJ", "part3_province", "BC", 1);  // as a file may hold it: the entry check refuses it
   EXPECT_EQ(targets(start), (Targets{"S5AMJ/part3_province#1"}));
   const std::vector<Found> found = reviewFor(start);
   ASSERT_EQ(found.size(), 1u);
@@ -143,7 +144,8 @@ TEST_F(MultiJurisdictionTest, TwoSchedulesForOneDependantAndJurisdictionAreAnErr
 TEST_F(MultiJurisdictionTest, NamesTheUserTypedAreShownAsTyped) {
   mj();
   province("ON");
-  given({{"S5A", "chart2_last_name", "<b>%s%n</b>"}, {"S5A", "chart2_first_name", "%d"}});
+  const char* const typed = "as a file may hold it: the entry check refuses such names";
+  given({{"S5A", "chart2_last_name", "<b>%s%n</b>", 0, typed}, {"S5A", "chart2_first_name", "%d", 0, typed}});
   const auto rows = reviewFor("Please add form S5AMJ");
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].message, "Please add form S5AMJ for dependent %d <b>%s%n</b> for province/territory ON.");

@@ -22,9 +22,9 @@ TEST_F(NetfileTest, SinPrefixesNetfileRefuses) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.sin) + (c.entryDate ? " with entry date" : ""));
-    set("ID", "SIN", c.sin);
-    set("ID", "entry_month", c.entryDate ? "5" : "");
-    set("ID", "entry_day", c.entryDate ? "12" : "");
+    set("ID", "SIN", c.sin);  // as a file may hold it: the entry check refuses some
+    EXPECT_TRUE(enter("ID", "entry_month", c.entryDate ? "5" : ""));
+    EXPECT_TRUE(enter("ID", "entry_day", c.entryDate ? "12" : ""));
     const auto rows = reviewFor("First two digits of SIN");
     if (!*c.start) {
       EXPECT_TRUE(rows.empty());
@@ -37,22 +37,22 @@ TEST_F(NetfileTest, SinPrefixesNetfileRefuses) {
   }
   // An entry month without its day is no date of entry.
   set("ID", "SIN", "012345678");
-  set("ID", "entry_month", "5");
-  set("ID", "entry_day", "");
+  EXPECT_TRUE(enter("ID", "entry_month", "5"));
+  EXPECT_TRUE(enter("ID", "entry_day", ""));
   EXPECT_EQ(reviewFor("First two digits of SIN are 01").size(), 1u);
 }
 
 TEST_F(NetfileTest, ConfirmationEmailMustMatchExactly) {
-  set("ID", "email_address", "Pat@example.com");
-  set("ID", "email_confirm", "pat@example.com");
+  EXPECT_TRUE(enter("ID", "email_address", "Pat@example.com"));
+  EXPECT_TRUE(enter("ID", "email_confirm", "pat@example.com"));
   EXPECT_EQ(reviewFor("The confirmation email").size(), 1u);
-  set("ID", "email_confirm", "Pat@example.com");
+  EXPECT_TRUE(enter("ID", "email_confirm", "Pat@example.com"));
   EXPECT_TRUE(reviewFor("The confirmation email").empty());
 }
 
 TEST_F(NetfileTest, SelfEmploymentInAnotherProvinceIsNotForNetfile) {
   province("ON");
-  set("ID", "self_employ_province", "BC");
+  EXPECT_TRUE(enter("ID", "self_employ_province", "BC"));
   const auto rows = reviewFor("You claimed different province");
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].message,
@@ -61,20 +61,20 @@ TEST_F(NetfileTest, SelfEmploymentInAnotherProvinceIsNotForNetfile) {
             "return and mail it to CRA.");
   EXPECT_EQ(rows[0].field, "self_employ_province");
   for (const char* same : {"ON", "MJ", ""}) {
-    set("ID", "self_employ_province", same);
+    EXPECT_TRUE(enter("ID", "self_employ_province", same));
     EXPECT_TRUE(reviewFor("You claimed different province").empty()) << same;
   }
   // "MJ" never gives the item, whatever the province of residence.
   province("QC");
-  set("ID", "self_employ_province", "MJ");
+  EXPECT_TRUE(enter("ID", "self_employ_province", "MJ"));
   EXPECT_TRUE(reviewFor("You claimed different province").empty());
 }
 
 TEST_F(NetfileTest, ProvincialFormsRefuseNetfileOnlyForTheirProvince) {
   use("T89");
   use("T1129");
-  set("T89", "line3", "300");
-  set("T1129", "line6", "200");
+  EXPECT_TRUE(enter("T89", "line3", "300"));
+  EXPECT_TRUE(enter("T1129", "line6", "200"));
   const char* t89 = "You are not eligible to NETFILE since you are claiming form T89.  Please print";
   const char* t1129 = "You are not eligible to NETFILE since you are claiming form T1129.  Please print";
   province("AB");
@@ -87,9 +87,9 @@ TEST_F(NetfileTest, ProvincialFormsRefuseNetfileOnlyForTheirProvince) {
 
 TEST_F(NetfileTest, GiftsOfPropertyNeedTheirEligibleAmount) {
   use("T1170");
-  set("T1170", "line68220", "500");
-  set("T1170", "line68240", "700");
-  set("T1170", "line68250", "700");
+  EXPECT_TRUE(enter("T1170", "line68220", "500"));
+  EXPECT_TRUE(enter("T1170", "line68240", "700"));
+  EXPECT_TRUE(enter("T1170", "line68250", "700"));
   const auto rows = reviewOn("T1170");
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].field, "mutual_fund_col6_line1");
@@ -98,13 +98,13 @@ TEST_F(NetfileTest, GiftsOfPropertyNeedTheirEligibleAmount) {
 }
 
 TEST_F(NetfileTest, IndianActExemptIncomeNeedsBothTheAnswerAndTheForm) {
-  set("ID", "taxExempt_income_yes", "X");
+  EXPECT_TRUE(enter("ID", "taxExempt_income_yes", "X"));
   auto rows = reviewFor("You've selected that you have income that is exempt");
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ((std::pair{rows[0].form, rows[0].field}), (std::pair<std::string, std::string>{"T90", "line1"}));
-  set("T90", "line14", "1200");
+  EXPECT_TRUE(enter("T90", "line14", "1200"));
   EXPECT_TRUE(reviewOn("T90").empty());
-  set("ID", "taxExempt_income_yes", "");
+  EXPECT_TRUE(enter("ID", "taxExempt_income_yes", ""));
   rows = reviewFor("You've entered exempt income on form T90.");
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].field, "taxExempt_income_yes");
@@ -141,11 +141,11 @@ TEST_F(NetfileTest, ForeignIncomeFromMoreThanThreeCountries) {
 
 TEST_F(NetfileTest, EachT2209CopyNeedsItsNetIncomeLinesAndItsOwnCountry) {
   copies("T2209", 3);
-  set("T2209", "line43100", "90", 0);
-  set("T2209", "line43300", "900", 0);
-  set("T2209", "line43400", "40", 1);
-  set("T2209", "foreign_country", "840", 0);
-  set("T2209", "foreign_country", "840", 2);
+  EXPECT_TRUE(enter("T2209", "line43100", "90", 0));
+  EXPECT_TRUE(enter("T2209", "line43300", "900", 0));
+  EXPECT_TRUE(enter("T2209", "line43400", "40", 1));
+  EXPECT_TRUE(enter("T2209", "foreign_country", "840", 0));
+  EXPECT_TRUE(enter("T2209", "foreign_country", "840", 2));
   std::vector<Found> rows = reviewOn("T2209");
   const std::vector<Found> expected = {
       {"Error", "Duplicated foreign country found on form T2209.", "T2209", "foreign_country", 0},
@@ -160,23 +160,23 @@ TEST_F(NetfileTest, EachT2209CopyNeedsItsNetIncomeLinesAndItsOwnCountry) {
 
 TEST_F(NetfileTest, T2209CopiesWithoutACountryAreNotDuplicatesOfEachOther) {
   copies("T2209", 2);
-  set("T2209", "line43100", "90", 0);
-  set("T2209", "line43300", "900", 0);
-  set("T2209", "line43100", "20", 1);
-  set("T2209", "line43300", "200", 1);
+  EXPECT_TRUE(enter("T2209", "line43100", "90", 0));
+  EXPECT_TRUE(enter("T2209", "line43300", "900", 0));
+  EXPECT_TRUE(enter("T2209", "line43100", "20", 1));
+  EXPECT_TRUE(enter("T2209", "line43300", "200", 1));
   EXPECT_TRUE(reviewFor("Duplicated foreign country").empty());
 }
 
 TEST_F(NetfileTest, TreatyExemptForeignPensionPointsAtEachCopyNotIncluded) {
   copies("T2209", 2);
-  set("T2209", "line43100", "90", 0);
-  set("T2209", "line43300", "900", 0);
-  set("T2209", "line43100", "30", 1);
-  set("T2209", "line43300", "300", 1);
-  set("T2209", "included_in_line25600", "300", 1);
+  EXPECT_TRUE(enter("T2209", "line43100", "90", 0));
+  EXPECT_TRUE(enter("T2209", "line43300", "900", 0));
+  EXPECT_TRUE(enter("T2209", "line43100", "30", 1));
+  EXPECT_TRUE(enter("T2209", "line43300", "300", 1));
+  EXPECT_TRUE(enter("T2209", "included_in_line25600", "300", 1));
   const char* start = "You have claimed US and/or other foreign pension income deductions";
   EXPECT_TRUE(reviewFor(start).empty());
-  set("APPENDIX", "line25600_0", "900");
+  EXPECT_TRUE(enter("APPENDIX", "line25600_0", "900"));
   // The NETFILE check and the RRSP check both ask.
   const auto rows = reviewFor(start);
   ASSERT_EQ(rows.size(), 2u);
@@ -187,15 +187,16 @@ TEST_F(NetfileTest, TreatyExemptForeignPensionPointsAtEachCopyNotIncluded) {
 }
 
 TEST_F(NetfileTest, RestrictedFarmLossCannotExceedNetFarmingIncome) {
-  set("LOSS", "restrictFarm_thisyear", "1500");
+  EXPECT_TRUE(enter("LOSS", "restrictFarm_total", "1500"));  // the earlier years' losses
+  EXPECT_TRUE(enter("LOSS", "restrictFarm_thisyear", "1500"));
   EXPECT_EQ(reviewOn("LOSS").size(), 1u);
-  set("T1", "line14100", "1500");
+  EXPECT_TRUE(enter("T1", "line14100", "1500"));
   EXPECT_TRUE(reviewOn("LOSS").empty());
 }
 
 TEST_F(NetfileTest, ThePriorYearQuestionComesBackUntilAnswered) {
   for (int run = 0; run < 2; ++run) EXPECT_EQ(reviewFor("NETFILE now accepts").size(), 1u);
-  set("APPENDIX", "priorYear", "X");
+  EXPECT_TRUE(enter("APPENDIX", "priorYear", "X"));
   EXPECT_TRUE(reviewFor("NETFILE now accepts").empty());
 }
 
@@ -203,13 +204,13 @@ class T1135Test : public ReviewTest {
  protected:
   void fillPartA() {
     use("T1135");
-    set("T1135", "individual", "X");
-    set("T1135", "simplified", "X");
-    set("T1135", "partA", "X");
-    set("T1135", "shares", "X");
-    set("T1135", "simplified_country_code1", "USA");
-    set("T1135", "all_income", "250");
-    set("T1135", "all_disposition", "40");
+    EXPECT_TRUE(enter("T1135", "individual", "X"));
+    EXPECT_TRUE(enter("T1135", "simplified", "X"));
+    EXPECT_TRUE(enter("T1135", "partA", "X"));
+    EXPECT_TRUE(enter("T1135", "shares", "X"));
+    EXPECT_TRUE(enter("T1135", "simplified_country_code1", "USA"));
+    EXPECT_TRUE(enter("T1135", "all_income", "250"));
+    EXPECT_TRUE(enter("T1135", "all_disposition", "40"));
   }
   std::vector<std::string> fields() {
     std::vector<std::string> out;
@@ -219,7 +220,7 @@ class T1135Test : public ReviewTest {
 };
 
 TEST_F(T1135Test, NotInUseOnlyTheQuestionOnIdPointsAtIt) {
-  set("ID", "foreign_property_yes", "X");
+  EXPECT_TRUE(enter("ID", "foreign_property_yes", "X"));
   const auto rows = reviewFor("You have select Yes to line 26600");
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].kind, "Review");
@@ -229,38 +230,39 @@ TEST_F(T1135Test, NotInUseOnlyTheQuestionOnIdPointsAtIt) {
 TEST_F(T1135Test, ACompletePartAGivesNothing) {
   fillPartA();
   EXPECT_TRUE(fields().empty());
-  set("T1135", "from_month", "6");
-  set("T1135", "from_day", "2");
-  set("T1135", "to_month", "6");
-  set("T1135", "to_day", "1");
+  EXPECT_TRUE(enter("T1135", "from_month", "6"));
+  EXPECT_TRUE(enter("T1135", "from_day", "2"));
+  EXPECT_TRUE(enter("T1135", "to_month", "6"));
+  EXPECT_TRUE(enter("T1135", "to_day", "1"));
   EXPECT_EQ(fields(), (std::vector<std::string>{"from_month"}));
 }
 
 TEST_F(T1135Test, PartAWithoutItsAmountsAndFilerTypes) {
   fillPartA();
-  set("T1135", "all_income", "");
-  set("T1135", "all_disposition", "");
+  EXPECT_TRUE(enter("T1135", "all_income", ""));
+  EXPECT_TRUE(enter("T1135", "all_disposition", ""));
   EXPECT_EQ(fields(), (std::vector<std::string>{"all_income", "all_disposition"}));
   // Only the first filer type that applies.
+  // Both, as a file may hold them: an entry of one empties the other.
   set("T1135", "trust", "X");
   set("T1135", "partnership", "X");
   EXPECT_EQ(fields().front(), "trust");
-  set("T1135", "trust", "");
-  set("T1135", "partnership", "");
-  set("T1135", "individual", "");
+  EXPECT_TRUE(enter("T1135", "trust", ""));
+  EXPECT_TRUE(enter("T1135", "partnership", ""));
+  EXPECT_TRUE(enter("T1135", "individual", ""));
   EXPECT_EQ(fields().front(), "individual");
 }
 
 TEST_F(T1135Test, PartBNeedsOneCategoryTotal) {
   use("T1135");
-  set("T1135", "individual", "X");
-  set("T1135", "detailed", "X");
+  EXPECT_TRUE(enter("T1135", "individual", "X"));
+  EXPECT_TRUE(enter("T1135", "detailed", "X"));
   EXPECT_EQ(fields(), (std::vector<std::string>{"chart1_year_end_funds_total"}));
-  set("T1135", "chart6_gain_total", "-20");
+  EXPECT_TRUE(enter("T1135", "chart6_gain_total", "-20"));
   EXPECT_TRUE(fields().empty());
-  set("T1135", "detailed", "");
+  EXPECT_TRUE(enter("T1135", "detailed", ""));
   EXPECT_EQ(fields(), (std::vector<std::string>{"simplified"}));
-  set("T1135", "simplified", "X");
+  EXPECT_TRUE(enter("T1135", "simplified", "X"));
   EXPECT_EQ(fields(), (std::vector<std::string>{"partA"}));
 }
 

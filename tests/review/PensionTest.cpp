@@ -14,15 +14,15 @@ TEST_F(PensionTest, RepaymentsNeedContributionsAndPensionTransfersAreAskedFor) {
   const char* repay = "The total of lines 24600 and 24620 is greater than line 5";
   given({{"S7", "line5", "1000"}, {"S7", "line9", "1000"}, {"S7", "line24600", "600"}});
   EXPECT_TRUE(targets(repay).empty());
-  set("S7", "line9", "1000.01");
+  EXPECT_TRUE(enter("S7", "line9", "1000.01"));
   EXPECT_EQ(targets(repay), (Targets{"S7/line24600#0"}));
-  set("S7", "line24600", "");
+  EXPECT_TRUE(enter("S7", "line24600", ""));
   EXPECT_EQ(targets(repay), (Targets{"S7/line24620#0"}));
 
   const char* transfer = "You have eligible pension income (box 22 and box 47 of T3)";
   given({{"T3", "box47", "300", 1}});
   EXPECT_EQ(targets(transfer), (Targets{"S7/line24640#0"}));
-  set("S7", "line24640", "300");
+  EXPECT_TRUE(enter("S7", "line24640", "300"));
   EXPECT_TRUE(targets(transfer).empty());
 }
 
@@ -43,13 +43,13 @@ TEST_F(PensionTest, ContributionsAfterSeventyOne) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.born) + "/" + c.spouseBorn);
-    set("ID", "DOB_year", c.born);
-    set("ID", "spouse_DOB_year", c.spouseBorn);
+    EXPECT_TRUE(enter("ID", "DOB_year", c.born));
+    EXPECT_TRUE(enter("ID", "spouse_DOB_year", c.spouseBorn));
     EXPECT_EQ(reviewFor(alone).size(), c.alone);
     EXPECT_EQ(reviewFor(both).size(), c.both);
   }
-  set("ID", "DOB_year", "1947");
-  set("S7", "line24640", "5000");
+  EXPECT_TRUE(enter("ID", "DOB_year", "1947"));
+  EXPECT_TRUE(enter("S7", "line24640", "5000"));
   EXPECT_TRUE(reviewFor(alone).empty());
 }
 
@@ -66,7 +66,7 @@ TEST_F(PensionTest, PensionAdjustmentRepaymentsAndOldAgeSecurity) {
   const char* young = "You entered line 11300, Old Age Security pension";
   given({{"T1", "line11300", "7000"}, {"ID", "DOB_year", "1954"}});
   EXPECT_TRUE(targets(young).empty());
-  set("ID", "DOB_year", "1955");
+  EXPECT_TRUE(enter("ID", "DOB_year", "1955"));
   EXPECT_EQ(targets(young), (Targets{"T4A(OAS)/box18#0"}));
 
   given({{"T1", "line11500", "100"}});
@@ -78,7 +78,7 @@ TEST_F(PensionTest, TheTreatyPensionItemNamesTheCopyWithoutIt) {
          {"T2209", "line43100", "30", 2}, {"T2209", "included_in_line25600", "5", 2}});
   const char* start = "You have claimed US and/or other foreign pension";
   EXPECT_TRUE(targets(start).empty());
-  set("APPENDIX", "line11500_1", "100");
+  EXPECT_TRUE(enter("APPENDIX", "line11500_1", "100"));
   // Listed by the NETFILE check and by this one.
   EXPECT_EQ(targets(start), (Targets{"T2209/included_in_line25600#1", "T2209/included_in_line25600#1"}));
   const auto rows = reviewFor(start);
@@ -95,42 +95,44 @@ TEST_F(PensionTest, SplittingPensionWithASpouse) {
   EXPECT_TRUE(targets(single).empty());
   EXPECT_EQ(targets(couple).size(), 1u);
   // Pension income only on the spouse's return: both reviews ask.
-  set("T1WS", "line31400_lineA", "");
-  set("T1WS", "line31400_lineA", "8000", 0, 1);
+  EXPECT_TRUE(enter("T1WS", "line31400_lineA", ""));
+  EXPECT_TRUE(enter("T1WS", "line31400_lineA", "8000", 0, 1));
   EXPECT_EQ(targets(couple).size(), 1u);
   engine().currTaxpayer = 1;
   EXPECT_EQ(targets(couple).size(), 1u);
   // A split claimed on either return answers it for both.
-  given({{"T1032", "lineG", "2000"}}, 0);
+  given({{"T1032", "lineG", "2000", 0, "the entry asks for both years of birth"}}, 0);
   EXPECT_TRUE(targets(couple).empty());
   engine().currTaxpayer = 0;
   EXPECT_TRUE(targets(couple).empty());
 }
 
 TEST_F(PensionTest, TheSplitsOwnLines) {
-  given({{"T1032", "lineG", "2000.50"}, {"T1032", "lineF", "2000"}, {"ID", "married", "X"}});
+  given({{"T1032", "lineG", "2000.50", 0, "above line F, which the entry refuses"},
+         {"T1032", "lineF", "2000"}, {"ID", "married", "X"}});
   EXPECT_EQ(targets("Line G of T1032 can't exceed line F."), (Targets{"T1032/lineG#0"}));
   const char* late = "You can't claim T1032 after 3 calendar years";
   at(1682830800);  // 2023-04-30 00:00 EST
   EXPECT_TRUE(targets(late).empty());
   at(1682830801);
   EXPECT_EQ(targets(late).size(), 1u);
-  set("T1032", "lineG", "0.50");
+  set("T1032", "lineG", "0.50");  // as a file may hold it: the entry check refuses it here
   EXPECT_TRUE(targets(late).empty());
 
-  given({{"T1", "line11600", "100"}, {"T1", "line21000", "100"}});
+  given({{"T1", "line11600", "100", 0, "the split's line, which no entry on the T1 takes"},
+         {"T1", "line21000", "100"}});
   EXPECT_EQ(targets("You can't claim both line 11600 and line 21000"), (Targets{"T1/line11600#0"}));
   given({{"T1032", "line68040", "300"}, {"T1032", "line68020", "100"}, {"T1032", "line68026", "100"},
          {"T1032", "line68025", "100"}});
   EXPECT_EQ(targets("Line 68040 of T1032 can't be equal").size(), 1u);
-  set("T1032", "line68025", "100.01");
+  EXPECT_TRUE(enter("T1032", "line68025", "100.01"));
   EXPECT_TRUE(targets("Line 68040 of T1032 can't be equal").empty());
 }
 
 TEST_F(PensionTest, ForeignRetirementPlanForms) {
   given({{"RC267", "line51204", "100"}});
   EXPECT_EQ(targets("You claim line 51220 but do not claim line 51204"), (Targets{"RC267/line51220#0"}));
-  set("RC267", "line51220", "100");
+  EXPECT_TRUE(enter("RC267", "line51220", "100"));
   EXPECT_TRUE(targets("You claim line 51220").empty());
 
   given({{"RC268", "line51205", "100"}});

@@ -14,7 +14,8 @@ using Targets = std::vector<std::string>;
 constexpr std::int64_t kDec31_2022 = 1672462800;  // 2022-12-31 00:00 EST
 
 TEST_F(ProvincialTest, ChecksOfAProvinceRunOnlyForItsResidents) {
-  given({{"BC479", "line60330", "100"}, {"ID", "DOB_year", "2010"}, {"ON-BEN", "line61040", "X"},
+  given({{"ID", "DOB_year", "2010"}, {"BC479", "line60330", "100", 0, "the year of birth empties the claim"},
+         {"ON-BEN", "line61040", "X"},
          {"MB479", "line61310", "50"}, {"RL-1", "boxE", "100"}, {"T10141", "line4", "100"}});
   province("AB");
   EXPECT_TRUE(targets("You must be 14 or older").empty());
@@ -25,7 +26,7 @@ TEST_F(ProvincialTest, ChecksOfAProvinceRunOnlyForItsResidents) {
   EXPECT_EQ(targets("You must have self-employment income at line 13500"), (Targets{"T10141/line4#0"}));
   province("BC");
   EXPECT_EQ(targets("You must be 14 or older"), (Targets{"BC479/line60330#0"}));
-  set("ID", "DOB_year", "");
+  EXPECT_TRUE(enter("ID", "DOB_year", ""));
   EXPECT_TRUE(targets("You must be 14 or older").empty());
   province("ON");
   EXPECT_EQ(targets("To claim line 61040 on ON-BEN"), (Targets{"ON-BEN/line61040#0", "ON-BEN/northern_residence#0"}));
@@ -51,11 +52,11 @@ TEST_F(ProvincialTest, NumbersOfBritishColumbiaCredits) {
   EXPECT_EQ(targets("The entry in 60491 must be nine digits."), (Targets{"BC479/line60491#0"}));
   EXPECT_TRUE(targets("The entry in 60491 must be a number.").empty());
   EXPECT_TRUE(targets("An entry in 60491").empty());
-  set("BC479", "line60491", "12345678A");
+  EXPECT_TRUE(enter("BC479", "line60491", "12345678A"));
   EXPECT_EQ(targets("The entry in 60491 must be a number."), (Targets{"BC479/line60491#0"}));
   EXPECT_TRUE(targets("The entry in 60491 must be nine digits.").empty());
-  set("BC479", "line60491", "123456789");
-  set("BC479", "line60490", "");
+  EXPECT_TRUE(enter("BC479", "line60491", "123456789"));
+  EXPECT_TRUE(enter("BC479", "line60490", ""));
   EXPECT_EQ(targets("An entry in 60491 requires"), (Targets{"BC479/line60491#0"}));
   EXPECT_TRUE(targets("The entry in 60491").empty());
 }
@@ -75,15 +76,15 @@ TEST_F(ProvincialTest, ACouplesSharedLimitIsListedInBothReviews) {
     EXPECT_EQ(targets(nb).size(), 1u) << ret;
   }
   // Involuntary separation on both returns lifts the limit; on one it does not.
-  set("BC479", "line60890", "X", 0, 0);
-  set("NB(S12)", "line60890_2", "X", 0, 0);
+  EXPECT_TRUE(enter("BC479", "line60890", "X", 0, 0));
+  EXPECT_TRUE(enter("NB(S12)", "line60890_2", "X", 0, 0));
   engine().currTaxpayer = 1;
   province("BC", 1);
   EXPECT_EQ(targets(bc).size(), 1u);
-  set("BC479", "line60890", "X", 0, 1);
+  EXPECT_TRUE(enter("BC479", "line60890", "X", 0, 1));
   EXPECT_TRUE(targets(bc).empty());
   province("NB", 1);
-  set("NB(S12)", "line60890_1", "X", 0, 1);
+  EXPECT_TRUE(enter("NB(S12)", "line60890_1", "X", 0, 1));
   EXPECT_TRUE(targets(nb).empty());
 }
 
@@ -92,11 +93,11 @@ TEST_F(ProvincialTest, OntarioSelfEmploymentCredits) {
   given({{"ON479", "line63300", "400"}, {"ON479", "line63265_no", "X"}});
   const char* start = "You must be self-employed in year 2019";
   EXPECT_EQ(targets(start), (Targets{"ID/self_employ_province#0"}));
-  set("ID", "self_employ_province", "ON");
+  EXPECT_TRUE(enter("ID", "self_employ_province", "ON"));
   EXPECT_EQ(targets(start), (Targets{"ON479/line63255#0"}));
-  set("T1", "line13500", "9000");
+  EXPECT_TRUE(enter("T1", "line13500", "9000"));
   EXPECT_TRUE(targets(start).empty());
-  set("ON479", "line63265_no", "");
+  EXPECT_TRUE(enter("ON479", "line63265_no", ""));
   EXPECT_EQ(targets("You claim lines 63300 or 63280 without line 63265"), (Targets{"ON479/line63300#0"}));
 }
 
@@ -105,21 +106,22 @@ TEST_F(ProvincialTest, OntarioTransitCreditNeedsAFilerOf65) {
   given({{"ON479", "line63100", "2000"}, {"ID", "DOB_year", "1955"}});
   const char* age = "You must be 65 or older at the end of 2019 (born in 1954 or earlier) to claim line 63100";
   EXPECT_EQ(targets(age), (Targets{"ON479/line63100#0"}));
-  set("ID", "DOB_year", "1954");
+  EXPECT_TRUE(enter("ID", "DOB_year", "1954"));
   EXPECT_TRUE(targets(age).empty());
-  set("ID", "DOB_year", "1990");
+  EXPECT_TRUE(enter("ID", "DOB_year", "1990"));
   province("AB");
   EXPECT_TRUE(targets(age).empty());  // Ontario's checks for its residents only
 }
 
 TEST_F(ProvincialTest, ManitobaAdvanceEmptiesTheConfirmationAndRecordsIt) {
   province("MB");
-  given({{"MB479", "line61120", "300"}, {"APPENDIX", "noMBAssistance", "X"}, {"MB479", "line61140", "50"}});
+  given({{"MB479", "line61120", "300"}, {"APPENDIX", "noMBAssistance", "X"},
+         {"MB479", "line61140", "50", 0, "refused after the mark of no assistance"}});
   platform.refileRecords.clear();
   EXPECT_TRUE(targets("Confirm no Manitoba Education").empty());
   EXPECT_EQ(disp("noMBAssistance", "APPENDIX"), "");
   EXPECT_EQ(platform.refileRecords, (std::vector<std::pair<std::string, std::string>>{{"noMBAssistance", "X"}}));
-  set("MB479", "line61140", "");
+  EXPECT_TRUE(enter("MB479", "line61140", ""));
   const auto rows = reviewFor("Confirm no Manitoba Education");
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].message.substr(rows[0].message.size() - 12), "in year 2019");
@@ -127,8 +129,8 @@ TEST_F(ProvincialTest, ManitobaAdvanceEmptiesTheConfirmationAndRecordsIt) {
 
 TEST_F(ProvincialTest, NorthwestTerritoriesSpouseCreditEmptiesItsBox) {
   province("NT");
-  given({{"NT479", "line62480", "80"}, {"APPENDIX", "spouseCreditZero", "X"}, {"ID", "married", "X"},
-         {"NT479", "line7", "100"}});
+  given({{"NT479", "line62480", "80", 0, "as a file may hold it: the entry check refuses it"},
+         {"APPENDIX", "spouseCreditZero", "X"}, {"ID", "married", "X"}, {"NT479", "line7", "100"}});
   int refills = 0;
   editorHooks().restoreValue = [&] { ++refills; };
   engine().currForm = "APPENDIX";
@@ -138,7 +140,7 @@ TEST_F(ProvincialTest, NorthwestTerritoriesSpouseCreditEmptiesItsBox) {
   EXPECT_EQ(disp("spouseCreditZero", "APPENDIX"), "");
   EXPECT_EQ(refills, 1);
   EXPECT_EQ(platform.refileRecords.size(), 1u);
-  set("NT479", "line62480", "");
+  EXPECT_TRUE(enter("NT479", "line62480", ""));
   EXPECT_EQ(targets("Confirm line 62480"), (Targets{"APPENDIX/spouseCreditZero#0"}));
 }
 
@@ -159,19 +161,19 @@ TEST_F(ProvincialTest, SaskatchewanGraduateTuitionRebate) {
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].message,
             "Maximum Rebate for Saskatchewan graduate tuition rebate (form RC360) program type 2 is:\n2019 - $6400.00");
-  set("RC360", "line59720", "6400");
+  EXPECT_TRUE(enter("RC360", "line59720", "6400"));
   EXPECT_TRUE(reviewFor("Maximum Rebate").empty());
   given({{"RC360", "line59760", "1"}, {"RC360", "line59780", "3000"}, {"RC360", "line59770", "1"}});
   EXPECT_EQ(targets("Please first use fields for program"), (Targets{"RC360/line59730#0"}));
-  set("RC360", "line59700", "");
-  set("RC360", "line59720", "");
-  set("RC360", "line59710", "");
+  EXPECT_TRUE(enter("RC360", "line59700", ""));
+  EXPECT_TRUE(enter("RC360", "line59720", ""));
+  EXPECT_TRUE(enter("RC360", "line59710", ""));
   EXPECT_EQ(targets("Please first use fields for program"), (Targets{"RC360/line59700#0"}));
   // Outside Saskatchewan only a multiple-jurisdiction return is told to delete it.
   province("ON");
-  set("ID", "self_employ_province", "ON");
+  EXPECT_TRUE(enter("ID", "self_employ_province", "ON"));
   EXPECT_TRUE(targets("Only SK resident").empty());
-  set("ID", "self_employ_province", "MJ");
+  EXPECT_TRUE(enter("ID", "self_employ_province", "MJ"));
   EXPECT_EQ(targets("Only SK resident"), (Targets{"ID/dec31_province#0"}));
 }
 
@@ -179,8 +181,8 @@ TEST_F(ProvincialTest, YukonAndNorthwestTerritoriesQuestions) {
   province("YT");
   EXPECT_EQ(targets("Please answer the quesition on YT(S14)"), (Targets{"YT(S14)/line63790_yes#0"}));
   EXPECT_EQ(targets("Did you reside on the Settlement Land"), (Targets{"ID/YT_first_nation_yes#0"}));
-  set("ID", "NT_first_nation_yes", "X");
-  set("ID", "NT_first_nation1_yes", "X");
+  EXPECT_TRUE(enter("ID", "NT_first_nation_yes", "X"));
+  EXPECT_TRUE(enter("ID", "NT_first_nation1_yes", "X"));
   const auto rows = reviewFor("You can reside either");
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_NE(rows[0].message.find("T\u00e5\u00eech\u00f4 community"), std::string::npos);
@@ -188,13 +190,13 @@ TEST_F(ProvincialTest, YukonAndNorthwestTerritoriesQuestions) {
 }
 
 TEST_F(ProvincialTest, AgeLimitsWithoutAProvince) {
-  given({{"T224", "line62300", "100"}, {"T1272", "line61770", "100"}});
+  given({{"T224", "line62300", "100"}, {"T1272", "line61770", "100", 0, "refused without the age it needs"}});
   EXPECT_TRUE(targets("Line 62300 of form T224").empty());
   EXPECT_TRUE(targets("You must be 18 or older").empty());
-  set("ID", "DOB_year", "2001");
+  EXPECT_TRUE(enter("ID", "DOB_year", "2001"));
   EXPECT_EQ(targets("Line 62300 of form T224").size(), 1u);
   EXPECT_TRUE(targets("You must be 18 or older").empty());
-  set("ID", "DOB_year", "2002");
+  set("ID", "DOB_year", "2002");  // as a file may hold it: entering the year empties the claim
   EXPECT_EQ(targets("You must be 18 or older"), (Targets{"T1272/line61770#0"}));
 }
 

@@ -27,8 +27,8 @@ TEST_F(ReFileTest, WithoutASnapshotEveryFieldReadsItsNoValueDefault) {
   EXPECT_EQ(review::getFieldValue4ReFile("entry_month", "ID"), "0");
   EXPECT_EQ(review::getFieldValue4ReFile("SIN", "ID"), "");
   EXPECT_TRUE(refile().empty());
-  set("T1", "line11600", "2000");
-  set("T1", "line21000", "500");
+  set("T1", "line11600", "2000");  // the split\'s line, which no entry on the T1 takes
+  EXPECT_TRUE(enter("T1", "line21000", "500"));
   const auto rows = refile();
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[0].field, "line11600");
@@ -44,10 +44,10 @@ TEST_F(ReFileTest, SnapshotValuesComeBackWithoutGroupSeparatorsAndTheLaterDuplic
   EXPECT_EQ(review::getFieldValue4ReFile("line21000", "T1"), "12000.00");
   // A field entered as 0 was not written; a money field reads "0".
   EXPECT_EQ(review::getFieldValue4ReFile("line12900", "T1"), "0");
-  set("T1", "line11600", "1500");
-  set("T1", "line21000", "12000");
+  set("T1", "line11600", "1500");  // the split\'s line, which no entry on the T1 takes
+  EXPECT_TRUE(enter("T1", "line21000", "12000"));
   EXPECT_TRUE(refile().empty());
-  set("T1", "line21000", "11000");
+  EXPECT_TRUE(enter("T1", "line21000", "11000"));
   EXPECT_EQ(refile().size(), 1u);
 }
 

@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/Access.h"
+#include "engine/Entry.h"
+#include "engine/FieldData.h"
 #include "engine/FormList.h"
 #include "engine/Helpers.h"
 #include "engine/Taxpayer.h"
@@ -36,12 +39,17 @@ inline std::ostream& operator<<(std::ostream& os, const Found& f) {
   return os << f.kind << " " << f.form << "/" << f.field << "#" << f.copy << " \"" << f.message << "\"";
 }
 
-// One entry a case makes before it reviews.
+// One entry a case makes before it reviews: entered as the user types it, or
+// set as its form holds it when it is a working value on no page, or when
+// the case stores what no page takes (`stored` says why).
 struct Input {
   const char* form;
   const char* field;
   const char* value;
   int copy = 0;
+  // Why the value is stored as a file may hold it, not entered: set only for
+  // a value the entry check refuses in the case's return.
+  const char* stored = nullptr;
 };
 
 class ReviewTest : public EngineTest {
@@ -56,8 +64,12 @@ class ReviewTest : public EngineTest {
       formlist& list = *engine().taxpayer(ret).formList;
       if (const int index = list.indexOf(in.form); index >= 0 && !list.getFormUsed(index))
         list.setFormUsed(index, true);
+      const FieldData* field = findField(in.field, in.form, std::to_string(in.copy), std::to_string(ret));
       if (std::string(in.form) == "ID" && std::string(in.field) == "dec31_province")
         province(in.value, ret);
+      else if (!in.stored && field && enteredField(*field))
+        EXPECT_TRUE(enter(in.form, in.field, in.value, in.copy, ret))
+            << in.form << "+" << in.field << " " << in.value;
       else
         set(in.form, in.field, in.value, in.copy, ret);
     }
@@ -134,11 +146,11 @@ class ReviewTest : public EngineTest {
   // property, no income, and the eligibility questions of the working
   // income benefit.
   void quiet(int ret = 0) {
-    set("APPENDIX", "NoPriorYear", "X", 0, ret);
-    set("APPENDIX", "noRefundCarry", "X", 0, ret);
-    set("APPENDIX", "noIncome", "X", 0, ret);
-    set("ID", "foreign_property_no", "X", 0, ret);
-    for (const char* q : {"q1_no", "q2_no", "q3_no"}) set("S6", q, "X", 0, ret);
+    EXPECT_TRUE(enter("APPENDIX", "NoPriorYear", "X", 0, ret));
+    EXPECT_TRUE(enter("APPENDIX", "noRefundCarry", "X", 0, ret));
+    EXPECT_TRUE(enter("APPENDIX", "noIncome", "X", 0, ret));
+    EXPECT_TRUE(enter("ID", "foreign_property_no", "X", 0, ret));
+    for (const char* q : {"q1_no", "q2_no", "q3_no"}) EXPECT_TRUE(enter("S6", q, "X", 0, ret));
   }
 
   // Entered as the user does, so that form ID's reaction puts the

@@ -27,23 +27,23 @@ class RunTest : public ReviewTest {
   void SetUp() override {
     ReviewTest::SetUp();
     quiet();
-    set("APPENDIX", "NoPriorYear", "");
+    EXPECT_TRUE(enter("APPENDIX", "NoPriorYear", ""));
   }
   // A return whose only finding is the one a check gives on every return
   // until it is answered.
-  void answerPriorYear() { set("APPENDIX", "NoPriorYear", "X"); }
+  void answerPriorYear() { EXPECT_TRUE(enter("APPENDIX", "NoPriorYear", "X")); }
 };
 
 TEST_F(RunTest, AReturnWithKnownFaultsListsErrorsAboveReviewsInTheOrderFound) {
   // The prior-year question (a Review) comes before the T1135 check in the
   // chain, so the Error found after it is still listed above it.
-  set("ID", "SIN", "091234567");
-  set("ID", "email_address", "a@example.com");
-  set("ID", "email_confirm", "A@example.com");
+  EXPECT_TRUE(enter("ID", "SIN", "091234567"));
+  EXPECT_TRUE(enter("ID", "email_address", "a@example.com"));
+  EXPECT_TRUE(enter("ID", "email_confirm", "A@example.com"));
   use("T1135");
-  set("T1135", "corporation", "X");
-  set("T1135", "detailed", "X");
-  set("T1135", "chart3_gain_total", "120");
+  EXPECT_TRUE(enter("T1135", "corporation", "X"));
+  EXPECT_TRUE(enter("T1135", "detailed", "X"));
+  EXPECT_TRUE(enter("T1135", "chart3_gain_total", "120"));
   const std::vector<Found> rows = review();
   const std::vector<Found> expected = {
       {"Error",
@@ -105,7 +105,7 @@ TEST_F(RunTest, TicksSurviveARunOfAnUnchangedReturnOnly) {
             "\nPlease click button Done to confirm tax return is ready. You can then proceed to send your tax "
             "return directly to CRA.");
   // Any change forgets every tick.
-  set("T1", "line12800", "10");
+  EXPECT_TRUE(enter("T1", "line12800", "10"));
   review();
   EXPECT_FALSE(reviewList().rows[0].ticked);
   EXPECT_TRUE(engine().current().reviewedList.empty());
@@ -128,7 +128,8 @@ TEST_F(RunTest, AReviewItemIsRememberedByItsFirstParagraph) {
 }
 
 TEST_F(RunTest, AnErrorRowRefusesItsTick) {
-  set("ID", "email_address", "a@example.com");
+  EXPECT_TRUE(enter("ID", "email_address", "a@example.com"));
+  platform.alerts.clear();  // the online mail terms its entry shows
   review();
   ASSERT_FALSE(reviewList().rows.empty());
   ASSERT_EQ(reviewList().rows[0].kind, "Error");
@@ -170,7 +171,7 @@ TEST_F(RunTest, DoneMarksTheReturnThatWasReviewedNotTheOneShownNow) {
 TEST_F(RunTest, TheFilingFieldPassListsEachFieldOnceAcrossBothPasses) {
   answerPriorYear();
   use("T1135");
-  set("T1135", "individual", "X");
+  EXPECT_TRUE(enter("T1135", "individual", "X"));
   std::vector<int> methods;
   review::setFilingFieldPass([&](int method) {
     methods.push_back(method);
@@ -196,7 +197,7 @@ TEST_F(RunTest, TheFilingFieldPassListsEachFieldOnceAcrossBothPasses) {
 }
 
 TEST_F(RunTest, TheReFileChainRunsOnlyForAReFiledReturn) {
-  set("T1", "line11600", "1000");
+  set("T1", "line11600", "1000");  // the split\'s line, which no entry on the T1 takes
   EXPECT_TRUE(reviewFor("You cannot use ReFile").empty());
   set("ID", "ReFile", "Ready");
   EXPECT_EQ(reviewFor("You cannot use ReFile").size(), 1u);
@@ -206,7 +207,7 @@ TEST_F(RunTest, AChangeAfterTheRunShowsTheChangedNoticeWhenTheWindowComesBack) {
   review();
   reviewList().becameKey();
   EXPECT_FALSE(reviewList().refreshEnabled);
-  set("T1", "line12800", "10");
+  EXPECT_TRUE(enter("T1", "line12800", "10"));
   reviewList().becameKey();
   EXPECT_TRUE(reviewList().refreshEnabled);
   EXPECT_TRUE(reviewList().textBlue);
@@ -260,7 +261,7 @@ class JumpTest : public RunTest {
 
 TEST_F(JumpTest, ARowLoadsItsCopyAndHighlightsItsFieldOnceLoaded) {
   copies("T2209", 3);
-  set("T2209", "line43400", "80", 2);
+  EXPECT_TRUE(enter("T2209", "line43400", "80", 2));
   review();
   ASSERT_TRUE(reviewList().gotoSource(rowOf("T2209")));
   EXPECT_EQ(delayed, (std::vector<std::string>{"T2209+line43900/1"}));
@@ -270,7 +271,7 @@ TEST_F(JumpTest, ARowLoadsItsCopyAndHighlightsItsFieldOnceLoaded) {
 }
 
 TEST_F(JumpTest, AFieldOnThePageShownIsHighlightedInPlace) {
-  set("ID", "email_address", "a@example.com");
+  EXPECT_TRUE(enter("ID", "email_address", "a@example.com"));
   review();
   engine().currForm = "ID";
   engine().currCopy = 0;
@@ -282,7 +283,7 @@ TEST_F(JumpTest, AFieldOnThePageShownIsHighlightedInPlace) {
 
 TEST_F(JumpTest, AJumpAfterTheCopyItNamesWasDeletedSaysSoAndOffersRefresh) {
   copies("T2209", 2);
-  set("T2209", "line43400", "80", 1);
+  EXPECT_TRUE(enter("T2209", "line43400", "80", 1));
   review();
   const int row = rowOf("T2209");
   ASSERT_GE(row, 0);
@@ -300,7 +301,7 @@ TEST_F(JumpTest, AJumpAfterTheCopyItNamesWasDeletedSaysSoAndOffersRefresh) {
 // first deleted, the row of the third opens the third, which is now second.
 TEST_F(JumpTest, ARowOpensItsOwnCopyAfterAnEarlierCopyIsDeleted) {
   copies("T2209", 3);
-  set("T2209", "line43400", "80", 2);
+  EXPECT_TRUE(enter("T2209", "line43400", "80", 2));
   review();
   const int row = rowOf("T2209");
   ASSERT_GE(row, 0);
@@ -313,7 +314,7 @@ TEST_F(JumpTest, ARowOpensItsOwnCopyAfterAnEarlierCopyIsDeleted) {
 TEST_F(JumpTest, AnItemOfTheOtherReturnSwitchesTheEditorToItFirst) {
   engine().taxpayerNumber = 2;
   engine().currTaxpayer = 1;
-  set("ID", "email_address", "b@example.com", 0, 1);
+  EXPECT_TRUE(enter("ID", "email_address", "b@example.com", 0, 1));
   review();
   engine().currTaxpayer = 0;
   ASSERT_TRUE(reviewList().gotoSource(rowOf("ID")));
@@ -325,8 +326,8 @@ TEST_F(JumpTest, AnItemOfTheOtherReturnSwitchesTheEditorToItFirst) {
 
 TEST_F(JumpTest, AFormNotInUseIsPutInUseBeforeItLoads) {
   use("T1135");
-  set("T1135", "individual", "X");
-  set("T1135", "simplified", "X");
+  EXPECT_TRUE(enter("T1135", "individual", "X"));
+  EXPECT_TRUE(enter("T1135", "simplified", "X"));
   review();
   formlist& list = *engine().current().formList;
   const int index = list.indexOf("T1135");
@@ -338,7 +339,7 @@ TEST_F(JumpTest, AFormNotInUseIsPutInUseBeforeItLoads) {
 }
 
 TEST_F(JumpTest, NewForgetsTheListSoNoOldRowCanBeFollowed) {
-  set("ID", "email_address", "a@example.com");
+  EXPECT_TRUE(enter("ID", "email_address", "a@example.com"));
   review();
   ASSERT_FALSE(reviewList().rows.empty());
   thisWorkBook().newTaxFile();

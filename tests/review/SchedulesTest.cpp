@@ -11,17 +11,20 @@ TEST_F(SchedulesTest, TransfersFromTheSpouseNeedTheSpousesIncome) {
   given({{"S2", "line6", "500"}});
   const char* income = "You have claimed amount(s) transferred from spouse on S2 or provincial S2.";
   EXPECT_EQ(targets(income), (Targets{"S2/line7#0", "S2/line8#0"}));
+  // As the spouse's return gives them: the entry check refuses them here.
   set("S2", "line7", "12000");
   set("S2", "line8", "300");
   EXPECT_TRUE(targets(income).empty());
   // The province of self-employment "MJ" leaves S2 to its own check.
-  set("S2", "line7", "");
-  set("ID", "self_employ_province", "MJ");
+  EXPECT_TRUE(enter("S2", "line7", ""));
+  EXPECT_TRUE(enter("ID", "self_employ_province", "MJ"));
   EXPECT_TRUE(targets(income).empty());
 }
 
 TEST_F(SchedulesTest, TheProvincialScheduleOfTheProvinceOfResidence) {
-  given({{"S2", "line6", "500"}, {"S2", "line7", "12000"}, {"S2", "line8", "300"}});
+  given({{"S2", "line6", "500"},
+         {"S2", "line7", "12000", 0, "as a file may hold it: the entry check refuses it"},
+         {"S2", "line8", "300", 0, "as a file may hold it: the entry check refuses it"}});
   struct Case {
     const char* province;
     Targets items;
@@ -52,7 +55,8 @@ TEST_F(SchedulesTest, TheProvincialScheduleOfTheProvinceOfResidence) {
 
 TEST_F(SchedulesTest, FederalAndProvincialTransfersGoTogether) {
   province("MB");
-  given({{"S2", "line35200", "100"}, {"MB(S2)", "line59050", "100"}});
+  given({{"S2", "line35200", "100", 0, "as a file may hold it: the entry check refuses it"},
+         {"MB(S2)", "line59050", "100"}});
   const std::vector<Found> rows = reviewFor("A claim at line");
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[0].form + "/" + rows[0].field, "S2/line35500");
@@ -62,15 +66,15 @@ TEST_F(SchedulesTest, FederalAndProvincialTransfersGoTogether) {
 }
 
 TEST_F(SchedulesTest, TheDisabilityAmountOfTheSpouseNeedsTheT2201Answer) {
-  given({{"S2", "line35700", "800"}});
+  given({{"S2", "line35700", "800", 0, "as a file may hold it: the entry check refuses it"}});
   EXPECT_EQ(targets("You claimed line 35700 on S2.\n"), (Targets{"APPENDIX/spouseT2201#0"}));
-  set("APPENDIX", "noSpouseT2201", "X");
+  EXPECT_TRUE(enter("APPENDIX", "noSpouseT2201", "X"));
   EXPECT_TRUE(targets("You claimed line 35700 on S2.\n").empty());
   EXPECT_EQ(targets("You can't claim line 35700 on S2").size(), 1u);
   const char* might = "You might be able to claim line 35700 on S2.";
-  set("APPENDIX", "noSpouseT2201", "");
-  set("S2", "line35700", "");
-  set("T1", "line31600", "8000", 0, 1);
+  EXPECT_TRUE(enter("APPENDIX", "noSpouseT2201", ""));
+  EXPECT_TRUE(enter("S2", "line35700", ""));
+  EXPECT_TRUE(enter("T1", "line31600", "8000", 0, 1));
   EXPECT_TRUE(targets(might).empty());
   engine().taxpayerNumber = 2;
   EXPECT_EQ(targets(might), (Targets{"APPENDIX/spouseT2201#0"}));
@@ -87,9 +91,11 @@ TEST_F(SchedulesTest, PrincipalResidenceDesignations) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.box) + " " + std::to_string(c.designated));
-    for (const char* b : {"box1", "box2", "box3"}) set("S3", b, std::string(b) == c.box ? "X" : "");
+    for (const char* b : {"box1", "box2", "box3"})
+      EXPECT_TRUE(enter("S3", b, std::string(b) == c.box ? "X" : ""));
     given({{"T2091(IND)", "line9956", "", 1}});
-    for (int copy = 0; copy < 2; ++copy) set("T2091(IND)", "line9956", copy < c.designated ? "1000" : "", copy);
+    for (int copy = 0; copy < 2; ++copy)
+      EXPECT_TRUE(enter("T2091(IND)", "line9956", copy < c.designated ? "1000" : "", copy));
     EXPECT_EQ(targets("An entry at line 17900") .size() + targets("If the entry at field 17900").size(),
               c.items.size());
     std::vector<std::string> all = targets("An entry at line 17900");
@@ -101,10 +107,10 @@ TEST_F(SchedulesTest, PrincipalResidenceDesignations) {
 TEST_F(SchedulesTest, DonationsAndTuitionTransferLimits) {
   given({{"S9", "line34210", "100"}, {"S9", "line15", "100"}});
   EXPECT_TRUE(targets("Line 34210 of S9").empty());
-  set("S9", "line34210", "100.01");
+  EXPECT_TRUE(enter("S9", "line34210", "100.01"));
   EXPECT_EQ(targets("Line 34210 of S9"), (Targets{"S9/line34210#0"}));
 
-  given({{"S11", "line32700", "500"}});
+  given({{"S11", "line32700", "500", 0, "as a file may hold it: the entry check refuses it"}});
   province("AB");
   const auto rows = reviewFor("You entered line 32700");
   ASSERT_EQ(rows.size(), 1u);

@@ -27,11 +27,11 @@ TEST_F(SelfEmploymentTest, TheBusinessIsInTheProvinceOfResidence) {
   EXPECT_TRUE(targets(start).empty());
   province("QC");
   EXPECT_EQ(targets(start), (Targets{"T2125/postal_code#1"}));
-  set("ID", "self_employ_province", "MJ");
+  EXPECT_TRUE(enter("ID", "self_employ_province", "MJ"));
   EXPECT_TRUE(targets(start).empty());
-  set("ID", "self_employ_province", "NU");
+  EXPECT_TRUE(enter("ID", "self_employ_province", "NU"));
   province("NU");
-  set("T2125", "postal_code", "X0A0H0", 1);
+  EXPECT_TRUE(enter("T2125", "postal_code", "X0A0H0", 1));
   EXPECT_TRUE(targets(start).empty());
   province("NT");
   EXPECT_EQ(targets(start).size(), 1u);
@@ -41,9 +41,9 @@ TEST_F(SelfEmploymentTest, FarmStatementsSharesAndPins) {
   given({{"T1163", "your_share", "33.3333"}, {"T1163", "partner1_share", "33.3333"},
          {"T1163", "partner2_share", "33.3333"}});
   EXPECT_EQ(targets("The sum of the percentage share fields"), (Targets{"T1163/your_share#0"}));
-  set("T1163", "your_share", "60");
-  set("T1163", "partner1_share", "40");
-  set("T1163", "partner2_share", "");
+  EXPECT_TRUE(enter("T1163", "your_share", "60"));
+  EXPECT_TRUE(enter("T1163", "partner1_share", "40"));
+  EXPECT_TRUE(enter("T1163", "partner2_share", ""));
   EXPECT_TRUE(targets("The sum of the percentage share fields").empty());
 
   given({{"T1163", "your_PIN", "12345674"}, {"T1163", "partner3_PIN", "12345674"}, {"T1163", "partner5_PIN", "11111119"},
@@ -80,9 +80,9 @@ TEST_F(SelfEmploymentTest, T4SlipsOfTheSelfEmployed) {
             "You have entered field Employer ID on T4. You also need to use form T2121 to provide detail of the "
             "fishing income. Plus, select the same Employer ID on T2121.");
   EXPECT_EQ(rows[0].copy, 2);
-  set("T2121", "employer_id", "E1");
+  EXPECT_TRUE(enter("T2121", "employer_id", "E1"));
   EXPECT_TRUE(reviewFor("You have entered field Employer ID on T4.").empty());
-  set("T4", "employer_id", "", 2);
+  EXPECT_TRUE(enter("T4", "employer_id", "", 2));
   const auto fishing = reviewFor("You have entered box 78, 79 or 80 of T4.");
   ASSERT_EQ(fishing.size(), 1u);
   EXPECT_EQ(fishing[0].message,
@@ -92,9 +92,9 @@ TEST_F(SelfEmploymentTest, T4SlipsOfTheSelfEmployed) {
   province("QC");
   given({{"T4", "province", "QC"}, {"T4", "box14", "2000"}});
   EXPECT_TRUE(targets("Enter employee's PPIP premiums").empty());
-  set("T4", "box14", "2000.01");
+  EXPECT_TRUE(enter("T4", "box14", "2000.01"));
   EXPECT_EQ(targets("Enter employee's PPIP premiums"), (Targets{"T4/box55#0"}));
-  set("T4", "box55", "10");
+  EXPECT_TRUE(enter("T4", "box55", "10"));
   EXPECT_TRUE(targets("Enter employee's PPIP premiums").empty());
 }
 
@@ -119,14 +119,15 @@ TEST_F(FarmProgramTest, TheStatementFitsTheFarmstead) {
 
   given({{"T1273", "netfile", "1"}, {"T1273", "province_of_main_farmstead", "ON"}});
   EXPECT_EQ(targets("When the province/territory of main farmstead is ON, you can't use Harmonized").size(), 1u);
-  set("T1273", "province_of_main_farmstead", "MB");
+  EXPECT_TRUE(enter("T1273", "province_of_main_farmstead", "MB"));
   EXPECT_EQ(targets("Enter AgriStability and AgriInvest Programs supplementary"), (Targets{"T1273/PIN5#0"}));
 }
 
 TEST_F(FarmProgramTest, RowsOfSectionsSevenAndEight) {
-  given({{"T1274", "netfile", "1", 0}, {"T1274", "CAIS", "X", 0}, {"T1274", "section8_code3", "C1", 0}});
+  given({{"T1274", "netfile", "1", 0}, {"T1274", "CAIS", "X", 0},
+         {"T1274", "section8_code3", "C1", 0, "a code the entry check refuses"}});
   EXPECT_EQ(targets("Please enter column Units for row 3"), (Targets{"T1274/section8_unit3#0"}));
-  set("T1274", "section8_code11", "C2", 0);
+  set("T1274", "section8_code11", "C2", 0);  // as a file may hold it: the entry check refuses it
   EXPECT_EQ(targets("Use only first 10 rows of section 8"), (Targets{"T1274/section8_code11#0"}));
   EXPECT_TRUE(targets("Please enter column Units").empty());
   const auto rows = reviewFor("Use only first 10 rows of section 8");
@@ -142,10 +143,10 @@ TEST_F(FarmProgramTest, ContactPersonAndLocationOfT1273) {
   EXPECT_TRUE(reviewFor("Please designate if you want a copy").empty());
   EXPECT_TRUE(reviewFor("You have selected to send a copy").empty());
   EXPECT_TRUE(reviewFor("District number").empty());
-  set("T1273", "contact_business_name", "");
-  set("T1273", "contact_first_name", "Lee");
+  EXPECT_TRUE(enter("T1273", "contact_business_name", ""));
+  EXPECT_TRUE(enter("T1273", "contact_first_name", "Lee"));
   EXPECT_EQ(targets("You have selected to send a copy"), (Targets{"T1273/letter2contact_yes#0"}));
-  set("T1273", "district_number", "12A");
+  EXPECT_TRUE(enter("T1273", "district_number", "12A"));
   EXPECT_EQ(targets("District number"), (Targets{"T1273/district_number#0"}));
   given({{"T1164", "netfile1", "1"}});
   EXPECT_EQ(targets("To use form T1164"), (Targets{"T1163/farm_loss_type#0"}));

@@ -11,17 +11,17 @@ using Targets = std::vector<std::string>;
 TEST_F(SpouseTest, ASpouseNeedsAName) {
   const char* start = "Spouse or common-law partner's name is missing";
   for (const char* status : {"married", "common_law"}) {
-    set("ID", status, "X");
+    EXPECT_TRUE(enter("ID", status, "X"));
     EXPECT_EQ(targets(start), (Targets{"ID/spouse_first_name#0"})) << status;
-    set("ID", status, "");
+    EXPECT_TRUE(enter("ID", status, ""));
   }
-  set("ID", "single", "X");
+  EXPECT_TRUE(enter("ID", "single", "X"));
   EXPECT_TRUE(targets(start).empty());
 }
 
 TEST_F(SpouseTest, ASingleTaxpayersNonResidentSpouseBoxIsEmptiedAndRecordedForReFile) {
-  set("ID", "single", "X");
-  set("APPENDIX", "spouseNonResident", "X");
+  EXPECT_TRUE(enter("ID", "single", "X"));
+  EXPECT_TRUE(enter("APPENDIX", "spouseNonResident", "X"));
   platform.refileRecords.clear();
   const std::vector<Found> rows = review();
   EXPECT_EQ(disp("spouseNonResident", "APPENDIX"), "");
@@ -38,7 +38,7 @@ TEST_F(SpouseTest, UccbOfAMarriedTaxpayer) {
          {"ID", "spouse_net_income", "30000"}});
   EXPECT_EQ(targets("Your marital status on form ID is married or living common-law."),
             (Targets{"T1/line11700#0"}));
-  set("ID", "spouse_UCCB", "600");
+  set("ID", "spouse_UCCB", "600");  // as a file may hold it: refused while this return claims
   const auto rows = reviewFor("Your marital status on form ID is married or living common-law.");
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[0].kind, "Error");
@@ -51,11 +51,11 @@ TEST_F(SpouseTest, AUnionDuringTheYearNeedsTheSeparationAnswer) {
   const char* married = "Your marital status on form ID is not married or living common-law and you are married";
   EXPECT_EQ(targets(married), (Targets{"APPENDIX/90DaySeparation#0"}));
   EXPECT_TRUE(targets("You claimed spouse or common-law partner's net income (form ID) or spouse amount").empty());
-  set("APPENDIX", "No90DaySeparation", "X");
+  EXPECT_TRUE(enter("APPENDIX", "No90DaySeparation", "X"));
   EXPECT_TRUE(targets(married).empty());
   // Spouse amount claimed without any union: the change section is asked for.
-  set("APPENDIX", "marriedThisYear", "");
-  set("T1", "claim30300", "X");
+  EXPECT_TRUE(enter("APPENDIX", "marriedThisYear", ""));
+  EXPECT_TRUE(enter("T1", "claim30300", "X"));
   const auto rows = reviewFor("You claimed spouse or common-law partner's net income (form ID) or spouse amount");
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_NE(rows[0].message.find("at any time during 2019. Please complete"), std::string::npos);
@@ -66,12 +66,12 @@ TEST_F(SpouseTest, SpouseNetIncomeEnteredOrConfirmedNil) {
                            "change on form APPENDIX. But you don't enter spouse";
   const char* nil = "Your marital status is married or living common-law, or you designate marital status change on "
                     "form APPENDIX. But net income";
-  set("ID", "married", "X");
+  EXPECT_TRUE(enter("ID", "married", "X"));
   EXPECT_EQ(targets(notEntered), (Targets{"ID/spouse_net_income#0"}));
   const auto rows = reviewFor(nil);
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].message.substr(rows[0].message.size() - 13), "in year 2019.");
-  set("APPENDIX", "spouseNoIncome", "X");
+  EXPECT_TRUE(enter("APPENDIX", "spouseNoIncome", "X"));
   EXPECT_TRUE(targets(nil).empty());
   // A couple enters the spouse's income on the spouse's own return.
   engine().taxpayerNumber = 2;
@@ -91,9 +91,9 @@ TEST_F(SpouseTest, ANewcomersSpouseIncomeIsSplitOnAppendix) {
   const char* enter = "You have entered spouse or common-law partner's net income on form ID. Also";
   EXPECT_TRUE(targets(sum).empty());
   EXPECT_TRUE(targets(enter).empty());
-  set("APPENDIX", "line52670", "14000");
+  EXPECT_TRUE(EngineTest::enter("APPENDIX", "line52670", "14000"));
   EXPECT_EQ(targets(sum), (Targets{"ID/spouse_net_income#0"}));
-  set("APPENDIX", "line52630", "");
+  EXPECT_TRUE(EngineTest::enter("APPENDIX", "line52630", ""));
   EXPECT_EQ(targets(enter), (Targets{"APPENDIX/line52630#0"}));
   const auto rows = reviewFor(enter);
   ASSERT_EQ(rows.size(), 1u);
@@ -123,23 +123,24 @@ TEST_F(SpouseTest, SpouseAmountAndEligibleDependant) {
             "common-low on December 31, 2018 and you have separated but reconciled in the year 2019. Or, at any time "
             "during the year 2019, was not living with, supporting, or being supported by that person.");
   EXPECT_EQ(rows[0].field, "currYearSeparation");
-  set("T1", "line30400", "2000");
+  EXPECT_TRUE(enter("T1", "line30400", "2000"));
   EXPECT_TRUE(reviewFor("You claimed an amount for an eligible dependant").empty());
 }
 
 TEST_F(SpouseTest, SplitPensionNeedsTheSpousesSinAndLine30500OnlyOnce) {
-  given({{"T1", "line11600", "1000"}, {"T1", "line21000", "500"}});
+  given({{"T1", "line11600", "1000", 0, "the split's line, which no entry on the T1 takes"},
+         {"T1", "line21000", "500"}});
   EXPECT_EQ(targets("You entered line 11600, elected split-pension"), (Targets{"ID/spouse_SIN#0"}));
   EXPECT_EQ(targets("You entered line 21000, deduction for elected"), (Targets{"ID/spouse_SIN#0"}));
-  set("ID", "spouse_SIN", "046454286");
+  EXPECT_TRUE(enter("ID", "spouse_SIN", "046454286"));
   EXPECT_TRUE(targets("You entered line 11600").empty());
 
   const char* both = "You and your spouse both claimed line 30500";
-  set("T1", "line30500", "2000", 0, 1);
+  EXPECT_TRUE(enter("T1", "line30500", "2000", 0, 1));
   EXPECT_TRUE(targets(both).empty());
   engine().taxpayerNumber = 2;
   EXPECT_TRUE(targets(both).empty());
-  set("T1", "line30500", "1000");
+  EXPECT_TRUE(enter("T1", "line30500", "1000"));
   EXPECT_EQ(targets(both), (Targets{"T1/line30500#0"}));
 }
 
@@ -147,7 +148,7 @@ TEST_F(SpouseTest, SpouseAmountOnScheduleTwoWithoutASpouse) {
   given({{"S2", "line10", "300"}});
   EXPECT_EQ(targets("You entered spouse or common-law partner amount on schedule 2"),
             (Targets{"APPENDIX/marriageChange#0"}));
-  set("APPENDIX", "90DaySeparation", "X");
+  EXPECT_TRUE(enter("APPENDIX", "90DaySeparation", "X"));
   EXPECT_TRUE(targets("You entered spouse or common-law partner amount on schedule 2").empty());
 }
 
@@ -155,12 +156,12 @@ TEST_F(SpouseTest, Rc62DesignationsAllOrNone) {
   const char* start = "Please make designation on all RC62 slips";
   EXPECT_TRUE(targets(start).empty());
   given({{"RC62", "box10", "1", 1}});
-  set("RC62", "designation", "X", 0);
+  EXPECT_TRUE(enter("RC62", "designation", "X", 0));
   EXPECT_EQ(targets(start), (Targets{"RC62/designation#0"}));
-  set("RC62", "designation", "X", 1);
+  EXPECT_TRUE(enter("RC62", "designation", "X", 1));
   EXPECT_TRUE(targets(start).empty());
-  set("RC62", "designation", "", 0);
-  set("RC62", "designation", "", 1);
+  EXPECT_TRUE(enter("RC62", "designation", "", 0));
+  EXPECT_TRUE(enter("RC62", "designation", "", 1));
   EXPECT_TRUE(targets(start).empty());
 }
 

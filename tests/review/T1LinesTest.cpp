@@ -19,16 +19,16 @@ TEST_F(T1LinesTest, ALineAboveItsLimit) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
-    set("T1", c.limit, "1000");
-    set("T1", c.line, "1000");
+    EXPECT_TRUE(enter("T1", c.limit, "1000"));
+    EXPECT_TRUE(enter("T1", c.line, "1000"));
     EXPECT_TRUE(reviewFor(c.start).empty());
-    set("T1", c.line, "1000.01");
+    EXPECT_TRUE(enter("T1", c.line, "1000.01"));
     const auto rows = reviewFor(c.start);
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].field, c.line);
     EXPECT_EQ(rows[0].kind, c.kind);
-    set("T1", c.line, "");
-    set("T1", c.limit, "");
+    EXPECT_TRUE(enter("T1", c.line, ""));
+    EXPECT_TRUE(enter("T1", c.limit, ""));
   }
 }
 
@@ -38,20 +38,20 @@ TEST_F(T1LinesTest, Line46500IsLimitedByTheRefundOfAnOntarioResident) {
   EXPECT_TRUE(targets(start).empty());
   province("ON");
   EXPECT_EQ(targets(start), (Targets{"T1/line46500#0"}));
-  set("T1", "line46500", "");
+  EXPECT_TRUE(enter("T1", "line46500", ""));
   EXPECT_TRUE(targets(start).empty());
 }
 
 TEST_F(T1LinesTest, TheInterestChartOfTheWorksheet) {
   const char* over = "Sum of all interest fields at bottom of form T1WS";
   const char* empty = "Enter different types of interest income";
-  set("T1WS", "line12100", "500");
+  EXPECT_TRUE(enter("T1WS", "line12100", "500"));
   EXPECT_TRUE(targets(over).empty());
   EXPECT_EQ(targets(empty), (Targets{"T1WS/bank_interest#0"}));
-  set("T1WS", "joint_account", "100");
+  EXPECT_TRUE(enter("T1WS", "joint_account", "100"));
   EXPECT_TRUE(targets(empty).empty());
-  set("T1WS", "joint_account", "");
-  set("T1WS", "bank_interest", "600");
+  EXPECT_TRUE(enter("T1WS", "joint_account", ""));
+  EXPECT_TRUE(enter("T1WS", "bank_interest", "600"));
   EXPECT_EQ(targets(over), (Targets{"T1WS/line12100#0"}));
   EXPECT_TRUE(targets(empty).empty());
 }
@@ -62,11 +62,11 @@ TEST_F(T1LinesTest, PensionTransferredToAnRrspIsLimited) {
          {"T1", "line20800", "5000"}});
   EXPECT_EQ(targets(start), (Targets{"S7/line24640#0"}));
   // A negative line 13000 does not lower the limit; a positive one raises it.
-  set("T1", "line13000", "-500");
+  set("T1", "line13000", "-500");  // as the T1 works it out: no page takes it
   EXPECT_EQ(targets(start).size(), 1u);
-  set("T1", "line13000", "1000");
+  EXPECT_TRUE(enter("T1", "line13000", "1000"));
   EXPECT_TRUE(targets(start).empty());
-  set("T1", "line20800", "2999");
+  EXPECT_TRUE(enter("T1", "line20800", "2999"));
   EXPECT_EQ(targets(start).size(), 1u);
 }
 
@@ -74,12 +74,12 @@ TEST_F(T1LinesTest, TuitionFromAChildOnBothReturnsOfTheProvince) {
   const char* start = "You entered line 32400, tuition & education amounts";
   given({{"T1", "line32400", "800"}, {"ID", "dec31_province", "BC"}});
   EXPECT_EQ(targets(start), (Targets{"T1/line32400#0"}));
-  set("BC428", "line58600", "800");
+  EXPECT_TRUE(enter("BC428", "line58600", "800"));
   EXPECT_TRUE(targets(start).empty());
-  set("T1", "line32400", "");
+  EXPECT_TRUE(enter("T1", "line32400", ""));
   EXPECT_EQ(targets(start).size(), 1u);
-  set("BC428", "line58600", "");
-  set("T1", "line32400", "800");
+  EXPECT_TRUE(enter("BC428", "line58600", ""));
+  EXPECT_TRUE(enter("T1", "line32400", "800"));
   province("ON");
   EXPECT_TRUE(targets(start).empty());
 }
