@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/BatchCascade.h"
 #include "engine/Engine.h"
 #include "engine/FormBase.h"
 #include "engine/Helpers.h"
@@ -157,7 +158,7 @@ void calExternal(const std::string& formName, int copyIndex) {
     bool external = false;
     for (const auto& [key, src] : f->calculationLocal.srcField)
       if (src && src->parent != c) external = true;
-    if (external) f->calculate();
+    if (external) BatchCascade::reach(*f);
   }
 }
 

@@ -5,6 +5,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/BatchCascade.h"
 #include "engine/Access.h"
 #include "engine/EditorHooks.h"
 #include "engine/FastReadCheck.h"
@@ -485,6 +486,9 @@ void clearForms() {
   e.clearing = true;
   BatchMode batch;
   GatherGone gone;
+  // Each field the clearing changes is recalculated once, at its end.
+  BatchCascade::KeptLevels levels;
+  BatchCascade cascade;
   info("Clearing forms...");
   if (editorHooks().clearNameBoxes) editorHooks().clearNameBoxes();
 
@@ -546,8 +550,9 @@ void clearForms() {
     goneWhileClearing = nullptr;
     std::unordered_set<FieldData*> done;
     for (FieldData* f : detachReaders(gone.copies))
-      if (done.insert(f).second) f->calculate();
+      if (done.insert(f).second) cascade.mark(*f);
   }
+  cascade.finish();
 
   // The copies of the file left behind (and those deleted while it was open)
   // are linked from nowhere now: they are freed, so that opening file after
@@ -594,7 +599,7 @@ void recal_spouse() {
       for (FormData* c : copies) {
         const std::vector<FieldData*> fields = c->fields();
         for (FieldData* f : fields)
-          if (f->spouse_field) f->calculate();
+          if (f->spouse_field) BatchCascade::reach(*f);
       }
     }
   }

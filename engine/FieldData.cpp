@@ -12,6 +12,7 @@
 #include <type_traits>
 #include <unordered_map>
 
+#include "engine/BatchCascade.h"
 #include "engine/Bytes.h"
 #include "engine/Calculations.h"
 #include "engine/Engine.h"
@@ -268,6 +269,7 @@ void FieldData::storeWith(Parse&& parse) {
     else if (noAutoClear)
       changed = true;
     if (changed) {
+      BatchCascade::noteStore(*this);
       if (e.counter > kMaxCascadeDepth) {
         if (!e.depthLimitReported) {
           logLine("Calculation stopped: dependants nest deeper than " +
@@ -673,18 +675,27 @@ void FieldData::propagate() {
   // a couple reaches the other's forms, which follow that return's T2203.
   std::string_view passed;
   int passedReturn = -1;
+  // Batch work marks the dependants instead, for its end (the filter is
+  // asked at the change, as the return stands then).
+  BatchCascade* batch = BatchCascade::active();
+  const auto reach = [batch](FieldData& f) {
+    if (batch)
+      batch->mark(f);
+    else
+      f.calculate();
+  };
   for (std::size_t k = 0; k < count; ++k) {
     FieldData* d = dependants[k].second;
     if (d->parent == parent) {
       passed = {};
-      d->calculate();
+      reach(*d);
       continue;
     }
     FormBase* type = d->parent ? d->parent->parent : nullptr;
     if (!type) continue;
     if (type == ownType && type->formMultiFormData && dependants[k].first.find('+') == std::string::npos) {
       passed = {};
-      if (FieldData* own = parent->fieldAt(d->declaration().slot)) own->calculate();
+      if (FieldData* own = parent->fieldAt(d->declaration().slot)) reach(*own);
       continue;
     }
     if (const std::string_view j = jurisdictionOfForm(*type); !j.empty()) {
@@ -701,13 +712,13 @@ void FieldData::propagate() {
       }
       if (run) {
         passed = {};
-        d->calculate();
+        reach(*d);
       }
       continue;
     }
     passed = {};
     if (!type->formMultiFormData) {
-      d->calculate();
+      reach(*d);
     } else {
       const std::vector<FormData*> copies = type->formDatas;
       const std::uint32_t slot = d->declaration().slot;
@@ -715,9 +726,9 @@ void FieldData::propagate() {
         FieldData* f = copy->fieldAt(slot);
         if (!f) continue;
         if (copy->takesChangeOf(*this))
-          f->calculate();
+          reach(*f);
         else if constexpr (kCheckFastReads)
-          checkPassedCopy(*f);
+          if (!batch) checkPassedCopy(*f);
       }
     }
   }

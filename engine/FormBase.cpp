@@ -8,6 +8,7 @@
 #include <new>
 #include <unordered_set>
 
+#include "engine/BatchCascade.h"
 #include "engine/CopySums.h"
 #include "engine/Engine.h"
 #include "engine/FieldDeclTable.h"
@@ -68,6 +69,7 @@ FormBase::RecordRuns::~RecordRuns() {
 }
 
 void FormBase::retire(FormData* copy) {
+  if (copy) BatchCascade::forget(*copy);
   if (copy && std::find(retired_.begin(), retired_.end(), copy) == retired_.end())
     retired_.push_back(copy);
 }

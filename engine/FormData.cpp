@@ -6,6 +6,7 @@
 #include <new>
 
 
+#include "engine/BatchCascade.h"
 #include "engine/Bytes.h"
 #include "engine/CopySums.h"
 #include "engine/DeclareCheck.h"
@@ -189,7 +190,10 @@ void FormData::BlockFree::operator()(FieldBlock* b) const {
   if (!fromRoom) ::operator delete(static_cast<void*>(b));
 }
 
-FormData::~FormData() { forgetCopySums(parent); }
+FormData::~FormData() {
+  forgetCopySums(parent);
+  BatchCascade::forget(*this);
+}
 
 void FormData::add_fields() {
   hasChildForm = false;

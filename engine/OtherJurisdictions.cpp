@@ -173,6 +173,25 @@ bool multipleJurisdictions(int ret) {
   return f && f->value == "MJ";
 }
 
+std::string_view givenProvince(int ret) {
+  if (ret != 0 && ret != 1) return {};
+  const auto given = [](int r) -> std::string_view {
+    FormBase* id = keptFormOf<kID>(r);
+    FormData* c0 = id ? id->copy(0) : nullptr;
+    static FormData::NamePlace at[2];
+    FieldData* f = c0 ? c0->field("dec31_province", at[r]) : nullptr;
+    return f ? std::string_view(f->value) : std::string_view();
+  };
+  std::string_view province = given(ret);
+  if (province.empty() && engine().taxpayerNumber == 2) province = given(1 - ret);
+  return province;
+}
+
+std::string_view provinceOfReturn(int ret) {
+  const std::string_view province = givenProvince(ret);
+  return province.empty() ? std::string_view(engine().currProvince) : province;
+}
+
 bool jurisdictionOnT2203(std::string_view j, int ret) {
   if (!multipleJurisdictions(ret)) return false;
   OnT2203 on;
@@ -191,7 +210,7 @@ bool jurisdictionCalculates(std::string_view j, int ret) {
   const Engine& e = engine();
   if (e.clearing) return std::any_of(e.visitedProvince.begin(), e.visitedProvince.end(),
                                      [j](const std::string& p) { return p == j; });
-  return sameName(j, e.currProvince) || jurisdictionOnT2203(j, ret);
+  return sameName(j, provinceOfReturn(ret)) || jurisdictionOnT2203(j, ret);
 }
 
 bool takesNoPart(const Taxpayer& t, const FormBase& type) {

@@ -38,10 +38,17 @@ bool jurisdictionOnT2203(std::string_view j, int ret);
 // something or its column 2 shows an entry.
 bool multipleJurisdictionFormsApply(std::string_view j, int ret);
 
+// The province of residence of return `ret` on December 31, as its ID
+// gives it (a couple's spouse who gives none lives in the other's), "" when
+// neither does; `provinceOfReturn` is then the current province.
+std::string_view givenProvince(int ret);
+std::string_view provinceOfReturn(int ret);
+
 // The one rule of whether a provincial form of jurisdiction `j` follows its
 // sources now, in the current return: while the returns are cleared, the
-// jurisdictions visited since the last clearing; otherwise the current
-// province of residence, or T2203 giving the jurisdiction a part. The
+// jurisdictions visited since the last clearing; otherwise the return's
+// province of residence (provinceOfReturn), or T2203 giving the
+// jurisdiction a part. The
 // engine's recalculation filter asks it, and so does a form line that must
 // not keep a snapshot of sources it would then stop following.
 bool jurisdictionCalculates(std::string_view j);

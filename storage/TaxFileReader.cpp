@@ -8,10 +8,14 @@
 #include <set>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
 
 #include "engine/Access.h"
-#include "engine/Clearing.h"
+#include "engine/BatchCascade.h"
 #include "engine/BatchLimits.h"
+#include "engine/Clearing.h"
 #include "engine/Engine.h"
 #include "engine/FieldData.h"
 #include "engine/FormBase.h"
@@ -538,10 +542,20 @@ class Applier {
     e.maritalStatus = 0;
     if (e.taxpayerNumber == 2) ui().setFormSpouseCommandEnabled(true);
 
-    for (std::size_t i = 0; i < file_.returns.size(); ++i) {
-      e.currTaxpayer = static_cast<int>(i);
-      readReturn(file_.returns[i], e.taxpayer(e.currTaxpayer));
+    // Each field the entries reach is worked out once, when both returns
+    // are read; then the spouse fields and the forms of the couple's
+    // province again from the returns as read, each field once.
+    BatchCascade opening;
+    {
+      BatchCascade reading;
+      for (std::size_t i = 0; i < file_.returns.size(); ++i) {
+        e.currTaxpayer = static_cast<int>(i);
+        readReturn(file_.returns[i], e.taxpayer(e.currTaxpayer));
+      }
     }
+    // What the other return reads of a form taking no part (a spouse's
+    // unused reduction) is what the file keeps of it.
+    putBackOtherJurisdictions();
 
     if (e.taxpayerNumber == 2) {
       recal_spouse();
@@ -560,8 +574,9 @@ class Applier {
       e.currTaxpayer = i;
       recalculate(e.taxpayer(i));
     }
-    for (std::size_t i = 0; i < file_.returns.size(); ++i)
-      putBackOtherJurisdictions(file_.returns[i], e.taxpayer(static_cast<int>(i)));
+    opening.finish();
+    keepEntriesWritten();
+    putBackOtherJurisdictions();
     finish(path);
   }
 
@@ -590,7 +605,15 @@ class Applier {
       t.interviewPages->setShowed(page);
     }
     for (const TaxFileForm& form : r.forms)
-      if (FormBase* type = t.form(form.name)) readForm(form, *type, t);
+      if (FormBase* type = t.form(form.name)) {
+        // The filter of another jurisdiction's forms reads the return's
+        // province and T2203: what the entries before them reach is worked
+        // out before they are read, as the filter found the return when
+        // those entries were made.
+        if (BatchCascade* batch = BatchCascade::active(); batch && (form.name == "ID" || form.name == "T2203"))
+          batch->calculateMarked();
+        readForm(form, *type, t);
+      }
   }
 
   void readForm(const TaxFileForm& form, FormBase& type, Taxpayer& t) {
@@ -682,12 +705,13 @@ class Applier {
     }
     const bool wasBlank = f->value.empty();
     f->setFieldValue(forField(*f, g.text));
+    entries_.push_back({f, &g});
     // An entered 0 where the field was blank changes no number, so the store
     // recalculates nothing; the lines of the copy that tell an entered 0 from
     // no entry (a slip's share of 0 %) are worked out again from it.
     if (wasBlank && f->isNumericType() && f->numValue == 0 && !f->value.empty())
       for (FieldData* d : copy.fields())
-        if (d->calculationLocal.srcField.count(f->fieldName)) d->calculate();
+        if (d->calculationLocal.srcField.count(f->fieldName)) BatchCascade::reach(*d);
   }
 
   void readChild(const TaxFileChild& h, FormData& parentCopy, Taxpayer& t) {
@@ -715,10 +739,14 @@ class Applier {
   }
 
   // The provincial forms that take no part in the return are put back as
-  // they were saved, after everything reading the file worked out (the
-  // fix-ups, the entries, the recalculations): what the file keeps of such a
-  // form, every field it leaves out empty; a form it leaves out as it stood
-  // at start-up. Nothing is passed on: no other form reads them.
+  // they were saved, after what the file's entries reach is worked out:
+  // what the file keeps of such a form, every field it leaves out empty; a
+  // form it leaves out as it stood at start-up. Nothing is passed on (the
+  // spouse fields that read such a form are worked out after).
+  void putBackOtherJurisdictions() {
+    for (std::size_t i = 0; i < file_.returns.size(); ++i)
+      putBackOtherJurisdictions(file_.returns[i], engine().taxpayer(static_cast<int>(i)));
+  }
   void putBackOtherJurisdictions(const TaxFileReturn& r, Taxpayer& t) {
     std::set<const FormBase*> seen;
     for (FormBase* type : t.allForms.values()) {
@@ -824,7 +852,22 @@ class Applier {
     book.saved = true;
   }
 
+  // An entry of the file that a calculation rewrote at the end of the
+  // reading (a row a slip's trigger rebuilds) holds what the file gives, as
+  // the entry made after the trigger did when the return was saved: the
+  // return opens as it was saved, whatever order its forms come in.
+  void keepEntriesWritten() {
+    const std::vector<FieldData*> written = BatchCascade::takeEntriesWritten();
+    if (written.empty()) return;
+    const std::unordered_set<const FieldData*> rewritten(written.begin(), written.end());
+    BatchCascade restoring;
+    for (const auto& [f, g] : entries_)
+      if (rewritten.count(f)) f->setFieldValue(forField(*f, g->text));
+  }
+
   const TaxFile& file_;
+  // Each entry stored, in the order read.
+  std::vector<std::pair<FieldData*, const TaxFileField*>> entries_;
 };
 
 }  // namespace
@@ -858,6 +901,9 @@ bool loadXML(const std::string& path) {
 void openTaxFile(const TaxFile& file, const std::string& path) {
   {
     BatchMode batch;
+    // Where each field comes in the order of calculation, found once for
+    // the clear and the batches of the open.
+    BatchCascade::KeptLevels levels;
     clearForms();
     applyTaxFile(file, path);
   }

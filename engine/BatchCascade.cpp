@@ -1,0 +1,256 @@
+#include "engine/BatchCascade.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <queue>
+#include <string>
+#include <unordered_set>
+#include <utility>
+
+#include "engine/Engine.h"
+#include "engine/FieldData.h"
+#include "engine/FormBase.h"
+#include "engine/FormData.h"
+#include "engine/OtherJurisdictions.h"
+#include "engine/Taxpayer.h"
+
+namespace ledger {
+
+namespace {
+
+// Rounds of a batch's end before what is still marked (a cycle of
+// dependants) is worked out as a change outside a batch, which the
+// cascade's nesting limit stops and reports.
+constexpr int kRounds = 8;
+
+// The return a field belongs to: its calculation reads that return, as
+// an entry there would have it, whichever return's change marked it.
+int returnOf(const FieldData& f) {
+  const Taxpayer* t = f.parent ? f.parent->taxpayer() : nullptr;
+  return t ? t->index : engine().currTaxpayer;
+}
+
+
+// The provinces the returns' calculations read while a batch's end runs:
+// each field is worked out with its own return's province of residence
+// (what the provincial rules and the jurisdiction filter read), whichever
+// return's change marked it; a return that gives none reads the program's
+// province, or none once the batch has emptied the province the returns
+// gave (a clear). The program's province is put back after.
+class ReturnProvinces {
+ public:
+  explicit ReturnProvinces(std::string_view givenAtStart) : before_(engine().currProvince) {
+    for (int r = 0; r < 2; ++r) {
+      const std::string_view given = givenProvince(r);
+      of_[r] = !given.empty() ? std::string(given) : givenAtStart.empty() ? before_ : std::string();
+    }
+  }
+  ~ReturnProvinces() { engine().currProvince = before_; }
+  void enter(int ret) {
+    std::string& current = engine().currProvince;
+    const std::string& own = of_[ret == 1 ? 1 : 0];
+    if (current != own) current = own;
+  }
+
+ private:
+  std::string before_;
+  std::string of_[2];
+};
+
+}  // namespace
+
+struct BatchCascade::Round {
+  std::priority_queue<Turn, std::vector<Turn>, std::greater<Turn>> queue;
+  std::unordered_set<const FieldData*> had;  // the fields that had their turn
+  FieldLevels* levels = nullptr;
+};
+
+BatchCascade::BatchCascade() : outer_(active_) {
+  if (!outer_) {
+    marks_ = new std::unordered_map<FieldData*, Mark>();
+    written_.clear();
+    givenAtStart_ = givenProvince(0);
+  }
+  active_ = this;
+}
+
+BatchCascade::~BatchCascade() { finish(); }
+
+void BatchCascade::finish() {
+  if (finished_) return;
+  finished_ = true;
+  calculateMarked();
+  active_ = outer_;
+  if (!outer_) {
+    delete marks_;
+    marks_ = nullptr;
+    // A batch that changed the province the returns give leaves the
+    // program in the new one (the province of the principal's return, or
+    // of the spouse's when it alone gives one), as ID's entry would.
+    if (const std::string_view given = givenProvince(0); given != givenAtStart_) engine().currProvince = given;
+  }
+}
+
+void BatchCascade::mark(FieldData& dependant) {
+  auto [it, fresh] = marks_->try_emplace(&dependant, Mark{marksMade_});
+  if (!fresh) return;
+  ++marksMade_;
+  // Marked while the marks are calculated: the field joins this round
+  // unless it had its turn in it already.
+  if (round_ && !round_->had.count(&dependant))
+    round_->queue.push({levelOf(&dependant, *round_->levels), it->second.order, &dependant});
+}
+
+void BatchCascade::noteWritten(FieldData& f) {
+  if (!f.calculationLocal.srcField.empty()) return;
+  const FieldData* by = engine().currCalculationField;
+  if (by && by != &f) written_.push_back(&f);
+}
+
+std::vector<FieldData*> BatchCascade::takeEntriesWritten() {
+  std::vector<FieldData*> out;
+  std::unordered_set<const FieldData*> seen;
+  for (FieldData* f : written_)
+    if (seen.insert(f).second) out.push_back(f);
+  written_.clear();
+  return out;
+}
+
+void BatchCascade::reach(FieldData& f) {
+  if (active_)
+    active_->mark(f);
+  else
+    f.calculate();
+}
+
+BatchCascade::KeptLevels::KeptLevels() {
+  if (keptLevels_) return;
+  keptLevels_ = &levels_;
+  keeps_ = true;
+}
+
+BatchCascade::KeptLevels::~KeptLevels() {
+  if (keeps_) keptLevels_ = nullptr;
+}
+
+void BatchCascade::forget(const FormData& copy) {
+  if (keptLevels_)
+    for (FieldData* f : copy.fields()) keptLevels_->erase(f);
+  if (!written_.empty()) std::erase_if(written_, [&copy](const FieldData* f) { return f->parent == &copy; });
+  if (!marks_ || marks_->empty()) return;
+  for (FieldData* f : copy.fields()) marks_->erase(f);
+}
+
+// A field of no source (an entry) comes first; a cycle is cut where the
+// walk finds a field it is still walking.
+int BatchCascade::levelOf(FieldData* f, FieldLevels& levels) {
+  if (f->calculationLocal.srcField.empty()) return 0;
+  constexpr int kWalking = -1;
+  if (const int* kept = levels.find(f)) return *kept == kWalking ? 0 : *kept;
+  levels.add(f, kWalking);
+  int level = 0;
+  for (const auto& [key, source] : f->calculationLocal.srcField)
+    if (source && source != f) level = std::max(level, levelOf(source, levels) + 1);
+  *levels.find(f) = level;
+  return level;
+}
+
+void BatchCascade::calculateMarked() {
+  if (calculating_ || !marks_ || marks_->empty()) return;
+  Engine& e = engine();
+  const int savedTaxpayer = e.currTaxpayer;
+  calculating_ = true;
+  // The links change as copies come and go: the levels are found again for
+  // each end unless kept for the work the batch belongs to.
+  FieldLevels ownLevels;
+  FieldLevels& levels = keptLevels_ ? *keptLevels_ : ownLevels;
+  ReturnProvinces provinces(givenAtStart_);
+  for (int rounds = 0; !marks_->empty(); ++rounds) {
+    if (rounds == kRounds) {
+      // What is still marked reads itself round after round: worked out as
+      // a change outside batch work, whose nesting limit stops and says so.
+      std::vector<std::pair<FieldData*, Mark>> left(marks_->begin(), marks_->end());
+      std::sort(left.begin(), left.end(), [](const auto& a, const auto& b) { return a.second.order < b.second.order; });
+      marks_->clear();
+      BatchCascade* was = active_;
+      active_ = nullptr;
+      for (const auto& [f, m] : left) {
+        e.currTaxpayer = returnOf(*f);
+        provinces.enter(e.currTaxpayer);
+        f->calculate();
+      }
+      active_ = was;
+      break;
+    }
+    Round round;
+    round.levels = &levels;
+    for (const auto& [f, m] : *marks_) round.queue.push({levelOf(f, levels), m.order, f});
+    round_ = &round;
+    while (!round.queue.empty()) {
+      const Turn t = round.queue.top();
+      round.queue.pop();
+      auto it = marks_->find(t.field);
+      if (it == marks_->end() || it->second.order != t.order) continue;
+      marks_->erase(it);
+      round.had.insert(t.field);
+      e.currTaxpayer = returnOf(*t.field);
+      provinces.enter(e.currTaxpayer);
+      t.field->calculate();
+    }
+    round_ = nullptr;
+  }
+  e.currTaxpayer = savedTaxpayer;
+  calculating_ = false;
+}
+
+std::size_t FieldLevels::at(const FieldData* f) const {
+  const auto bits = reinterpret_cast<std::uintptr_t>(f);
+  return static_cast<std::size_t>((bits >> 4) * 0x9E3779B97F4A7C15ull >> 32) & (slots_.size() - 1);
+}
+
+namespace {
+// An erased slot: a look-up goes on past it.
+const FieldData* const kErased = reinterpret_cast<const FieldData*>(alignof(FieldData));
+}  // namespace
+
+int* FieldLevels::find(const FieldData* f) {
+  if (slots_.empty()) return nullptr;
+  for (std::size_t i = at(f);; i = (i + 1) & (slots_.size() - 1)) {
+    if (slots_[i].field == f) return &slots_[i].level;
+    if (!slots_[i].field) return nullptr;
+  }
+}
+
+void FieldLevels::add(const FieldData* f, int level) {
+  if ((used_ + 1) * 2 > slots_.size()) grow();
+  std::size_t i = at(f);
+  while (slots_[i].field && slots_[i].field != kErased) i = (i + 1) & (slots_.size() - 1);
+  if (!slots_[i].field) ++used_;
+  slots_[i] = {f, level};
+}
+
+void FieldLevels::erase(const FieldData* f) {
+  if (slots_.empty()) return;
+  for (std::size_t i = at(f);; i = (i + 1) & (slots_.size() - 1)) {
+    if (slots_[i].field == f) {
+      slots_[i].field = kErased;
+      return;
+    }
+    if (!slots_[i].field) return;
+  }
+}
+
+void FieldLevels::grow() {
+  std::vector<Slot> old = std::move(slots_);
+  std::size_t live = 0;
+  for (const Slot& s : old) live += s.field && s.field != kErased ? 1 : 0;
+  std::size_t size = 1024;
+  while (size < 4 * (live + 1)) size *= 2;
+  slots_.assign(size, Slot{});
+  used_ = 0;
+  for (const Slot& s : old)
+    if (s.field && s.field != kErased) add(s.field, s.level);
+}
+
+}  // namespace ledger

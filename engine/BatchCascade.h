@@ -1,0 +1,126 @@
+#pragma once
+// Batch work that stores many values at once (a file's open, a clear) holds
+// back the recalculations its changes start: while a `BatchCascade` stands,
+// a change marks the dependants it would have recalculated at once, and the
+// end of the batch (`finish`) calculates every marked field once, after the
+// marked fields it reads, instead of once for each source that changed.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace ledger {
+
+class FieldData;
+class FormData;
+
+// Each field's level (how many sources deep it reads), by the field's
+// address: open addressing, as a batch asks for tens of thousands.
+class FieldLevels {
+ public:
+  // The level kept for `f`, or nullptr; `add` keeps `level` for it.
+  int* find(const FieldData* f);
+  void add(const FieldData* f, int level);
+  void erase(const FieldData* f);
+
+ private:
+  struct Slot {
+    const FieldData* field = nullptr;
+    int level = 0;
+  };
+  std::size_t at(const FieldData* f) const;
+  void grow();
+  std::vector<Slot> slots_;
+  std::size_t used_ = 0;  // slots holding a field or an erased one
+};
+
+class BatchCascade {
+ public:
+  BatchCascade();
+  // Finishes the batch if `finish` was not called.
+  ~BatchCascade();
+  BatchCascade(const BatchCascade&) = delete;
+  BatchCascade& operator=(const BatchCascade&) = delete;
+
+  // Calculates what the batch marked, each field once, in dependency order
+  // (a field a calculation marks again after its turn, in a cycle of
+  // dependants, waits for the next round). Changes from then on are passed
+  // on at once, as outside a batch. A batch inside another calculates what
+  // both marked, and the outer one goes on marking.
+  void finish();
+
+  // The batch that marks, or nullptr: a change is then passed on at once.
+  static BatchCascade* active() { return active_; }
+  // Marks `dependant` for the end of the batch.
+  void mark(FieldData& dependant);
+  // Calculates what is marked so far, as the batch's end does (unless the
+  // marks are being calculated already); the batch goes on marking.
+  void calculateMarked();
+  // Keeps, while it stands, each field's place in the order of calculation
+  // for every batch that ends meanwhile: work of several batch ends (an
+  // open and the clear before it) finds the places once. The links a
+  // calculation adds on the way seldom move a place; one that does costs a
+  // field a second calculation in the next round, never a wrong figure.
+  class KeptLevels {
+   public:
+    KeptLevels();
+    ~KeptLevels();
+    KeptLevels(const KeptLevels&) = delete;
+    KeptLevels& operator=(const KeptLevels&) = delete;
+
+   private:
+    FieldLevels levels_;
+    bool keeps_ = false;
+  };
+
+  // Calculates `f` now, or marks it for the end of the batch that stands.
+  static void reach(FieldData& f);
+  // While a batch's end calculates, what a calculation stores in an entry
+  // field (a field of no source: a row a trigger rebuilds) is noted;
+  // `takeEntriesWritten` hands the fields noted since the outermost batch
+  // began over, each once.
+  static void noteStore(FieldData& f) {
+    if (calculating_) noteWritten(f);
+  }
+  static std::vector<FieldData*> takeEntriesWritten();
+  // A copy leaving its form type (removed, retired or destroyed): its fields
+  // are calculated no more.
+  static void forget(const FormData& copy);
+
+ private:
+  struct Mark {
+    std::uint64_t order = 0;  // when it was first marked
+  };
+  // A marked field's turn: after every source it reads (a lower level),
+  // fields of one level in the order they were first marked, as a cascade
+  // at each change would have reached them.
+  struct Turn {
+    int level;
+    std::uint64_t order;
+    FieldData* field;
+    bool operator>(const Turn& o) const { return level != o.level ? level > o.level : order > o.order; }
+  };
+  static int levelOf(FieldData* f, FieldLevels& levels);
+  static void noteWritten(FieldData& f);
+
+  BatchCascade* outer_ = nullptr;
+  bool finished_ = false;
+
+  static inline BatchCascade* active_ = nullptr;
+  // Shared by nested batches: the outermost one made them.
+  static inline std::unordered_map<FieldData*, Mark>* marks_ = nullptr;
+  static inline std::uint64_t marksMade_ = 0;
+  static inline bool calculating_ = false;
+  // While the marks are calculated: a field marked anew that has not had
+  // its turn in this round joins the round (`queue_`, at its level).
+  struct Round;
+  static inline Round* round_ = nullptr;
+  // Since the outermost batch began.
+  static inline std::vector<FieldData*> written_;
+  static inline std::string givenAtStart_;  // the couple's province then
+  static inline FieldLevels* keptLevels_ = nullptr;
+};
+
+}  // namespace ledger
