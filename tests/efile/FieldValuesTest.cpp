@@ -168,7 +168,9 @@ TEST_F(FieldValues, GiftLinesNeedTheTotalOfSchedule9) {
 }
 
 TEST_F(FieldValues, SpouseAmountsOfSchedule2) {
-  given({{"S2", "line10", "100"}, {"S2", "line35200", "1000"}, {"S2", "line35500", "300"}, {"S2", "line36000", "40"}});
+  given({{"S2", "line10", "100"}});
+  // Amounts the schedule's check refuses on the single return the case starts from.
+  stored({{"S2", "line35200", "1000"}, {"S2", "line35500", "300"}, {"S2", "line36000", "40"}});
   resident("QC");
   // single: nothing, whatever schedule 2 holds
   for (const char* m : {"line35200", "line35300", "line35500", "line35700", "line36000", "line36100"})
@@ -196,7 +198,8 @@ TEST_F(FieldValues, SpouseAmountsOfSchedule2) {
 
 TEST_F(FieldValues, TheProvincialScheduleTwoAloneCarriesSomeSpouseLines) {
   ASSERT_TRUE(enter("APPENDIX", "line55220", "1"));
-  given({{"S2", "line35200", "1000"}, {"S2", "line35500", "300"}});
+  // Amounts the schedule's check refuses without a marital status.
+  stored({{"S2", "line35200", "1000"}, {"S2", "line35500", "300"}});
   resident("MB");
   EXPECT_EQ(value("line35500"), "0");
   use("MB(S2)");
@@ -254,7 +257,7 @@ TEST_F(FieldValues, WorkersBenefitLinesNeedABenefit) {
 TEST_F(FieldValues, OtherPaymentsDeductionLessWhatItCountsElsewhere) {
   given({{"T1", "line25200", "1000"}, {"APPENDIX", "line11500_1", "300"}});
   EXPECT_EQ(value("line25200"), "700.00");
-  given({{"LOSS", "farm_thisyear", "800"}});
+  stored({{"LOSS", "farm_thisyear", "800"}});  // above the losses listed, which the case leaves out
   EXPECT_EQ(value("line25200"), "0.00");
 }
 

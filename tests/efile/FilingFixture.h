@@ -8,6 +8,7 @@
 #include <string>
 
 #include "forms/common/FilingLines.h"
+#include "engine/FieldData.h"
 #include "engine/FormBase.h"
 #include "print/core/Condense.h"
 #include "tests/support/EngineFixture.h"
@@ -30,8 +31,26 @@ class FilingTest : public EngineTest {
     int copy = 0;
     int ret = 0;
   };
-  // Sets each field, the form in use and its copy made first.
+  // Enters each field as the user does, the form in use and its copy made
+  // first. A line on no page (a working line of its form that the filing
+  // reads) is one no entry reaches: it is stored as its form would hold it.
   void given(std::initializer_list<Entry> entries) {
+    for (const Entry& e : entries) {
+      use(e.form, e.ret);
+      const std::size_t held = engine().taxpayer(e.ret).form(e.form)->formDatas.size();
+      if (static_cast<std::size_t>(e.copy) >= held) copies(e.form, static_cast<std::size_t>(e.copy) + 1, e.ret);
+      const FieldData* f = findField(e.field, e.form, std::to_string(e.copy), std::to_string(e.ret));
+      if (f && f->pageNum <= 0)
+        set(e.form, e.field, e.value, e.copy, e.ret);
+      else
+        EXPECT_TRUE(enter(e.form, e.field, e.value, e.copy, e.ret)) << e.form << "+" << e.field << " \"" << e.value << "\"";
+    }
+  }
+  // Stores each field as it stands, without the entry check or the form's
+  // reaction: a value no entry makes (an amount the form's check refuses
+  // without lines the case leaves out, two boxes of a pair ticked at once,
+  // a text the check refuses), which the case says beside it.
+  void stored(std::initializer_list<Entry> entries) {
     for (const Entry& e : entries) {
       use(e.form, e.ret);
       const std::size_t held = engine().taxpayer(e.ret).form(e.form)->formDatas.size();

@@ -70,8 +70,8 @@ TEST_F(SfieldProvincial, NothingOutsideItsJurisdictionButTheGatedLines) {
 }
 
 TEST_F(SfieldProvincial, ClimateActionIncentiveLines) {
-  given({{"S14", "line60100", "100"}, {"S14", "line60103", "2"}, {"S14", "line60104_yes", "X"},
-         {"S14", "line60104_no", "X"}});
+  given({{"S14", "line60100", "100"}, {"S14", "line60103", "2"}, {"S14", "line60104_yes", "X"}});
+  stored({{"S14", "line60104_no", "X"}});  // both boxes of the pair, which no entry leaves
   resident("AB");
   for (const char* l : {"line60100", "line60101", "line60102", "line60103", "line60104"}) EXPECT_EQ(value(l), "0") << l;
   given({{"S14", "line7", "300"}});
@@ -116,7 +116,7 @@ TEST_F(SfieldProvincial, TheOntarioCreditNumberIsCutToNineCharacters) {
   const Case cases[] = {{"123456789", "123456789"}, {"1234567890", "123456789"}, {"", ""},
                         {"ééééééééééé", "ééééééééé"}};
   for (const Case& c : cases) {
-    given({{"ON479", "line63270", c.stored}});
+    stored({{"ON479", "line63270", c.stored}});  // held as stored: the entry check refuses the longer ones
     EXPECT_EQ(value("line63270"), c.filed) << c.stored;
   }
   given({{"ON479", "line63265_yes", ""}});
@@ -144,7 +144,7 @@ TEST_F(SfieldProvincial, TheSpouseFlagOfTheCreditForms) {
   EXPECT_EQ(value("line60890"), "0");  // no spouse
   ASSERT_TRUE(enter("ID", "married", "X"));
   EXPECT_EQ(value("line60890"), "1");
-  given({{"APPENDIX", "spouseNonResident", "X"}});
+  stored({{"APPENDIX", "spouseNonResident", "X"}});  // refused as entered with line 60890 ticked
   EXPECT_EQ(value("line60890"), "0");
   expectNoMessages();
 }

@@ -30,8 +30,10 @@ TEST_F(SfieldSituation, MaritalStatusIndicatorRulesInOrder) {
   given({{"T1", "line30400", ""}, {"ID", "married", "X"}});
   EXPECT_EQ(value("line55220"), "0");
   // widowed in the second half of the year with the spouse's workers benefit
-  given({{"ID", "married", ""}, {"T1", "line30300", ""}, {"ID", "widowed", "X"}, {"APPENDIX", "decease_year", "2019"},
-         {"APPENDIX", "decease_month", "8"}, {"S6", "line42", "100"}, {"S6", "line38101_yes", "X"}});
+  // (the status at the end of the year clears the changes of the year: they are entered again after it)
+  given({{"ID", "married", ""}, {"T1", "line30300", ""}, {"ID", "widowed", "X"}, {"APPENDIX", "marriageChange", "X"},
+         {"APPENDIX", "marriedThisYear", "X"}, {"APPENDIX", "decease_year", "2019"}, {"APPENDIX", "decease_month", "8"},
+         {"S6", "line42", "100"}, {"S6", "line38101_yes", "X"}});
   EXPECT_EQ(value("line55220"), "1");
   given({{"APPENDIX", "decease_month", "6"}});
   EXPECT_EQ(value("line55220"), "0");
@@ -51,8 +53,9 @@ TEST_F(SfieldSituation, MaritalStatusIndicatorRulesInOrder) {
 
 TEST_F(SfieldSituation, AUnionEndedThisYearInManitoba) {
   // married last year, separated this year, living common-law at its end
-  given({{"APPENDIX", "marriageChange", "X"}, {"APPENDIX", "marriedLastYear", "X"},
-         {"APPENDIX", "separatedThisYear", "X"}, {"ID", "common_law", "X"}, {"MB479", "line60900", "40"}});
+  // The status at the end of the year first: ticking it clears the changes of the year.
+  given({{"ID", "common_law", "X"}, {"APPENDIX", "marriageChange", "X"}, {"APPENDIX", "marriedLastYear", "X"},
+         {"APPENDIX", "separatedThisYear", "X"}, {"MB479", "line60900", "40"}});
   resident("MB");
   EXPECT_EQ(value("line55220"), "1");
   resident("ON");
@@ -108,9 +111,11 @@ TEST_F(SfieldSituation, ShortSeparationLine) {
 
 TEST_F(SfieldSituation, ProvincialSpouseTransfers) {
   ASSERT_TRUE(enter("ID", "married", "X"));
+  ASSERT_TRUE(enter("ID", "spouse_DOB_year", "1950"));  // the age amount asks for a spouse of 65
   resident("ON");
-  given({{"ON(S2)", "line8", "100"}, {"ON(S2)", "line59020", "400"}, {"ON(S2)", "line59090", "50"},
-         {"ON(S2)", "line59050", "30"}});
+  given({{"ON(S2)", "line8", "100"}, {"ON(S2)", "line59020", "400"}});
+  stored({{"ON(S2)", "line59090", "50"}});  // a line Ontario's schedule does not have: nothing is stored
+  given({{"ON(S2)", "line59050", "30"}});
   EXPECT_EQ(value("line59020"), "400.00");
   for (const char* l : {"line59090", "line59000", "line59010", "line59030", "line59040"}) EXPECT_EQ(value(l), "0") << l;
   // the federal schedule's transfer does as well
@@ -137,6 +142,7 @@ TEST_F(SfieldSituation, ProvincialSpouseTransfers) {
 
 TEST_F(SfieldSituation, NoTransferOnAMultipleJurisdictionReturnOrInQuebec) {
   ASSERT_TRUE(enter("ID", "married", "X"));
+  ASSERT_TRUE(enter("ID", "spouse_DOB_year", "1950"));  // the age amount asks for a spouse of 65
   given({{"S2", "line10", "10"}, {"ON(S2)", "line59020", "400"}, {"ON(S2)", "line59120", "5"}});
   const std::vector<std::string> lines = {"line59000", "line59010", "line59020", "line59030", "line59040",
                                           "line59050", "line59070", "line59090", "line59120"};
@@ -193,7 +199,7 @@ TEST_F(SfieldSituation, JurisdictionsOfAMultipleJurisdictionReturn) {
   EXPECT_EQ(value("line52180"), "1500.00");
   EXPECT_EQ(value("line52190"), "1");  // an entered zero counts
   resident("ON");
-  given({{"T2203", "line52150", "-250"}});
+  stored({{"T2203", "line52150", "-250"}});  // a negative, which no entry accepts
   EXPECT_EQ(value("line52150"), "-250.00");
   expectNoMessages();
 }
@@ -253,7 +259,7 @@ TEST_F(SfieldSituation, InformationFlags) {
   given({{"APPENDIX", "spouseCreditZero", "X"}});
   resident("NT");
   EXPECT_EQ(value("line8001"), "1");
-  given({{"NT479", "line62480", "50"}});
+  stored({{"NT479", "line62480", "50"}});  // refused without a spouse
   EXPECT_EQ(value("line8001"), "0");
   given({{"NT479", "line62480", "0"}});
   resident("ON");

@@ -85,7 +85,7 @@ TEST_F(SfieldValues, SelfEmploymentContributionsIndicator) {
   given({{"S8", "part5_line1", "900"}});
   EXPECT_EQ(value("line50371"), "900.00");
   resident("QC");
-  given({{"S8", "line50371_QC", "-5"}});
+  stored({{"S8", "line50371_QC", "-5"}});  // a negative, which no entry accepts
   EXPECT_EQ(value("line50371"), "1");
   given({{"S8", "line50371_QC", "0"}, {"T1", "line13500", "0"}});
   EXPECT_EQ(value("line50371"), "0");
@@ -170,7 +170,7 @@ TEST_F(SfieldValues, EnhancedContributionsOfACpt20Election) {
   EXPECT_EQ(value("line50339"), "2748.00");
   given({{"CPT20", "employment_type3", ""}});
   EXPECT_EQ(value("line50339"), "0.00");
-  given({{"T1212", "line65210", "20"}});
+  stored({{"T1212", "line65210", "20"}});  // refused by its check without the lines the case leaves out
   EXPECT_EQ(value("line50339"), "1");
   EXPECT_TRUE(flags().condenseNoField);
 }
@@ -201,9 +201,11 @@ TEST_F(SfieldValues, InsurableEarningsAreHeldToTheYearsMaximum) {
 }
 
 TEST_F(SfieldValues, AmountLinesOfOneProvinceOrCondition) {
-  given({{"RL-1", "line53490", "12.5"}, {"APPENDIX", "QCLoggingTax", "40"}, {"APPENDIX", "BCLoggingTax", "30"},
-         {"LOSS", "restrictFarm_thisyear", "900"}, {"T1", "line14100", "600"}, {"T1206", "line41NL", "8"},
-         {"T1206", "line41", "5"}});
+  // The logging tax is held to the logging income, entered first.
+  given({{"RL-1", "line53490", "12.5"}, {"APPENDIX", "QCLoggingIncome", "40"}, {"APPENDIX", "QCLoggingTax", "40"},
+         {"APPENDIX", "BCLoggingIncome", "30"}, {"APPENDIX", "BCLoggingTax", "30"}});
+  stored({{"LOSS", "restrictFarm_thisyear", "900"}});  // above the losses listed, which the case leaves out
+  given({{"T1", "line14100", "600"}, {"T1206", "line41NL", "8"}, {"T1206", "line41", "5"}});
   struct Case {
     const char* province;
     const char *l53490, *l53210, *l53080, *l55890;
@@ -221,11 +223,13 @@ TEST_F(SfieldValues, AmountLinesOfOneProvinceOrCondition) {
   given({{"T1206", "line31", "1"}});
   EXPECT_EQ(value("line55890"), "5.00");
   EXPECT_EQ(value("line54960"), "600.00");
-  given({{"T1", "line14100", "-300"}});
+  stored({{"T1", "line14100", "-300"}});  // a negative, which no entry accepts
   EXPECT_EQ(value("line54960"), "0.00");
   // 55320: working income less self-employment, a business loss counting as none
   EXPECT_EQ(value("line55320"), "0");
-  given({{"T1", "line45200", "100"}, {"S6", "line5_col1", "5000"}, {"T1", "line13500", "-2000"}, {"T1", "line13700", "1000"}});
+  given({{"T1", "line45200", "100"}, {"S6", "line5_col1", "5000"}});
+  stored({{"T1", "line13500", "-2000"}});  // the business loss as its statement carries it: no entry accepts it
+  given({{"T1", "line13700", "1000"}});
   EXPECT_EQ(value("line55320"), "4000.00");
 }
 
@@ -279,12 +283,14 @@ TEST_F(SfieldValues, MinimumTaxMarkers) {
   EXPECT_EQ(value("line67820"), "0");
   EXPECT_EQ(value("line67840"), "1");
   EXPECT_TRUE(flags().condenseFieldP);
-  given({{"T1", "line12600", "-5"}});
+  stored({{"T1", "line12600", "-5"}});  // a negative, which no entry accepts
   EXPECT_EQ(value("line67830"), "1");
 }
 
 TEST_F(SfieldValues, ThresholdLines) {
-  given({{"T691", "line67870", "10"}, {"T936", "line68110", "20"}, {"T1212", "line65210", "30"}});
+  given({{"T691", "line67870", "10"}});
+  // Refused by their checks without the lines the case enters next.
+  stored({{"T936", "line68110", "20"}, {"T1212", "line65210", "30"}});
   EXPECT_EQ(value("line67870"), "0");
   EXPECT_EQ(value("line68110"), "0");
   EXPECT_EQ(value("line65210"), "0");
@@ -300,12 +306,13 @@ TEST_F(SfieldValues, ThresholdLines) {
 }
 
 TEST_F(SfieldValues, SplitPensionLinesOfTheReceivingSpouse) {
-  given({{"T1032", "lineG", "1"}, {"T1032", "line68020", "300"}, {"T1032", "line68030", "2"},
+  stored({{"T1032", "lineG", "1"}});  // refused without the pension and both years of birth
+  given({{"T1032", "line68020", "300"}, {"T1032", "line68030", "2"},
          {"T1032", "line68020", "800", 0, 1}, {"T1032", "line68030", "3", 0, 1}});
   EXPECT_EQ(value("line68020"), "300.00");
   EXPECT_EQ(value("line68030"), "2");
   // receiving: the other return's form, whatever this one holds
-  given({{"T1", "line11600", "800"}});
+  stored({{"T1", "line11600", "800"}});  // refused on a return without the spouse's
   EXPECT_EQ(value("line68020"), "800.00");
   EXPECT_EQ(value("line68030"), "3");
   given({{"T1", "line11600", "0"}, {"T1032", "lineG", "0"}});

@@ -190,7 +190,7 @@ TEST_F(X12, ATelephoneTheEntryCheckRefusesStillSplitsSafely) {
     const char* local;
   } cases[] = {{"0005551234", "", "5551234"}, {"5551234", "", ""}};
   for (const auto& c : cases) {
-    given({{"T1", "telephone", c.phone}});
+    stored({{"T1", "telephone", c.phone}});
     EXPECT_EQ(var("telephone"), c.phone);
     EXPECT_EQ(var("area_code"), c.area) << c.phone;
     EXPECT_EQ(var("local_number"), c.local) << c.phone;
@@ -222,7 +222,7 @@ TEST_F(X12, TheIdentificationAsCodes) {
   EXPECT_EQ(var("birthDate"), "");
   given({{"ID", "DOB_year", "1960"}, {"ID", "DOB_month", "4"}, {"ID", "DOB_day", "9"}});
   EXPECT_EQ(var("birthDate"), "1960-04-09");
-  given({{"ID", "move_year", "2018"}});
+  stored({{"ID", "move_year", "2018"}});  // a year the entry check refuses
   EXPECT_EQ(var("moveDate"), "");
   EXPECT_EQ(var("moveDate_2D"), "20180000");
   EXPECT_EQ(var("entryDate"), "");
@@ -343,8 +343,25 @@ INSTANTIATE_TEST_SUITE_P(
         // Quebec has no such form: another province's amount is not read.
         MarriedCase{"quebec", "QC", false, {{"ON428", "line58160", "900"}}, false, false},
         // Not separated 90 days: the pension split, on either return of a couple.
-        MarriedCase{"split_pension", "ON", true, {{"T1032", "lineG", "5000"}}, true, true},
-        MarriedCase{"spouse_split_pension", "ON", true, {{"T1032", "lineG", "5000", 1}}, false, true},
+        // (the split asks for both years of birth and the pension it splits)
+        MarriedCase{"split_pension",
+                    "ON",
+                    true,
+                    {{"ID", "DOB_year", "1950"},
+                     {"ID", "spouse_DOB_year", "1950"},
+                     {"T1032", "lineF", "5000"},
+                     {"T1032", "lineG", "5000"}},
+                    true,
+                    true},
+        MarriedCase{"spouse_split_pension",
+                    "ON",
+                    true,
+                    {{"ID", "DOB_year", "1950", 1},
+                     {"ID", "spouse_DOB_year", "1950", 1},
+                     {"T1032", "lineF", "5000", 1},
+                     {"T1032", "lineG", "5000", 1}},
+                    false,
+                    true},
         MarriedCase{"provincial_transfer", "ON", true, {{"ON428", "line58640", "300"}}, true, false}),
     [](const ::testing::TestParamInfo<MarriedCase>& info) { return std::string(info.param.name); });
 
@@ -408,7 +425,7 @@ TEST_F(X12, TheForeignPropertyStatement) {
   given({{"T1135", "partB", ""}, {"T1135", "partA", "X"}});
   EXPECT_TRUE(cond("IsForeignPropertySimplifiedData"));
   EXPECT_FALSE(cond("IsForeignPropertyDetailedData"));
-  given({{"T1135", "detailed", "X"}});
+  stored({{"T1135", "detailed", "X"}});  // both boxes of the pair, which no entry leaves
   EXPECT_TRUE(cond("IsForeignPropertyCostCategoryOne"));
   EXPECT_TRUE(cond("IsForeignPropertyCostCategoryTwo"));
   EXPECT_TRUE(cond("IsForeignPropertyDetailedData"));

@@ -313,7 +313,7 @@ TEST_F(Callbacks, ProvinceCodes) {
       {"Alberta", "AB"}, {"AB", "AB"}, {"Yukon Territory", "YT"},
       {"Multiple Jurisdiction", "MJ"}, {"", ""}, {"alberta", "alberta"}};
   for (const auto& [entered, code] : cases) {
-    set("ID", "dec31_province", entered);
+    set("ID", "dec31_province", entered);  // as held: the entry check takes codes only
     EXPECT_EQ(interview::getProvince(), code) << entered;
     EXPECT_EQ(ask("I4mn35"), std::string(code).empty()) << entered;
   }

@@ -48,8 +48,15 @@ class EngineTest : public ::testing::Test {
   // store, the form's reaction), the form in use first. False when refused.
   bool enter(const std::string& form, const std::string& field, const std::string& value, int copy = 0,
              int ret = 0);
-  // Stores as an entry would (no entry check). Into a calculated field, or
-  // a value the entry check refuses, only with reopenCheck off.
+  // Stores a value as the engine itself does (a calculation, the file
+  // reader): no entry check, no reaction of the form, the form not put in
+  // use. It makes a state no entry makes: a value to start from in a field
+  // on no page (a working line, an internal line of the filing), a value the
+  // entry check refuses, two boxes of a pair ticked at once, or the engine's
+  // own store under test (propagation, clearing, held texts); the test says
+  // why beside it when that is not plain. What a person types goes through
+  // enter(). Into a calculated field, or a value the entry check refuses,
+  // only with reopenCheck off (or in a suite still listed as doing so).
   void set(const std::string& form, const std::string& field, const std::string& value, int copy = 0,
            int ret = 0);
 
