@@ -310,10 +310,10 @@ TEST_F(AB428, SpouseTransferEntriesOnASingleReturn) {
   EXPECT_EQ(lastAlert(), kCalculatedFieldRefusal);
   EXPECT_FALSE(enter("AB(S2)", "line59070", "14941"));
   EXPECT_EQ(lastAlert(), "Line 59070 can't be more than $14,940.");
-  // Stored, not entered: the entry would take off the age amount, and the
-  // total below adds it to the minor's disability amount.
-  noReopenCheck("an age amount kept for a spouse under 18");
-  set("ID", "spouse_DOB_year", "2002");
+  // A spouse under 18 has no age amount: the entry of the year of birth
+  // takes it off, and the minor's larger disability amount opens.
+  EXPECT_TRUE(enter("ID", "spouse_DOB_year", "2002"));
+  EXPECT_DOUBLE_EQ(s2("line59020"), 0);
   EXPECT_TRUE(enter("AB(S2)", "line59070", "26152"));
   EXPECT_FALSE(enter("AB(S2)", "line59070", "26153"));
   EXPECT_EQ(lastAlert(), "Line 59070 can't be more than $26,152.");
@@ -321,9 +321,9 @@ TEST_F(AB428, SpouseTransferEntriesOnASingleReturn) {
   EXPECT_TRUE(enter("AB(S2)", "line6", "25000"));
   EXPECT_TRUE(enter("AB(S2)", "line7", "20000"));
   EXPECT_DOUBLE_EQ(s2("line59120"), 5000);
-  // 5000 + 1491 + 26152 − 5000
-  EXPECT_DOUBLE_EQ(s2("line9"), 27643);
-  EXPECT_DOUBLE_EQ(ab("line58640"), 27643);
+  // 0 + 1491 + 26152 − 5000
+  EXPECT_DOUBLE_EQ(s2("line9"), 22643);
+  EXPECT_DOUBLE_EQ(ab("line58640"), 22643);
   // Without a marital status no amount is entered.
   EXPECT_TRUE(enter("ID", "married", ""));
   EXPECT_FALSE(enter("AB(S2)", "line7", "100"));
