@@ -8,6 +8,7 @@
 #include <string>
 
 #include "bench/BenchReturns.h"
+#include "engine/Calculations.h"
 
 namespace {
 
@@ -44,10 +45,13 @@ void BM_EntryT2125LineA(benchmark::State& state) {
   setFieldValue("X", "part1", "T2125");
   setFieldValue("1000", "line8521", "T2125");
   int i = 0;
+  const std::uint64_t before = calculationsRun();
   for (auto _ : state) {
     setFieldValue(std::to_string(40000 + (++i % 1000)) + ".25", "line_A", "T2125");
     benchmark::DoNotOptimize(getFieldValue("line15000", "T1").num());
   }
+  state.counters["calculations"] = benchmark::Counter(static_cast<double>(calculationsRun() - before),
+                                                      benchmark::Counter::kAvgIterations);
   platform.clear();
 }
 BENCHMARK(BM_EntryT2125LineA)->Unit(benchmark::kMicrosecond);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "bench/BenchReturns.h"
+#include "engine/Calculations.h"
 
 namespace {
 
@@ -44,10 +45,13 @@ void BM_EntryT1273CommoditySale(benchmark::State& state) {
   setFieldValue("BC", "province_of_main_farmstead", "T1273");
   setFieldValue("5000", "line9661", "T1273");
   int i = 0;
+  const std::uint64_t before = calculationsRun();
   for (auto _ : state) {
     setFieldValue(std::to_string(40000 + (++i % 1000)) + ".25", "commodity_sale_amount1", "T1273");
     benchmark::DoNotOptimize(getFieldValue("line14100", "T1").num());
   }
+  state.counters["calculations"] = benchmark::Counter(static_cast<double>(calculationsRun() - before),
+                                                      benchmark::Counter::kAvgIterations);
   platform.clear();
 }
 BENCHMARK(BM_EntryT1273CommoditySale)->Unit(benchmark::kMicrosecond);

@@ -77,7 +77,7 @@ FormBase* walkedForm(std::string_view form) {
 [[gnu::always_inline]] inline const FieldData* declaredSource(std::string_view field, std::string_view form) {
   FieldData* cur = engine().currCalculationField;
   if (!cur) return nullptr;
-  return cur->calculationLocal.srcField.find(form, field);
+  return cur->calculationLocal.srcField.findRead(form, field);
 }
 
 // Calls `fn` with the field of that name in each copy of the form type. The

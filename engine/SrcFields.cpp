@@ -1,5 +1,7 @@
 #include "engine/SrcFields.h"
 
+#include <link.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +11,46 @@
 #include <vector>
 
 namespace ledger {
+
+namespace detail {
+
+namespace {
+
+// The loaded segment without write access that holds `at`, in the object
+// that holds it.
+struct FindImage {
+  std::uintptr_t at;
+  ReadOnlyImage found;
+};
+int findImage(dl_phdr_info* info, std::size_t, void* data) {
+  auto* f = static_cast<FindImage*>(data);
+  for (int k = 0; k < info->dlpi_phnum; ++k) {
+    const ElfW(Phdr)& seg = info->dlpi_phdr[k];
+    if (seg.p_type != PT_LOAD) continue;
+    const std::uintptr_t first = info->dlpi_addr + seg.p_vaddr;
+    if (f->at < first || f->at - first >= seg.p_memsz) continue;
+    // Only a segment mapped without write access is known never to change.
+    if (!(seg.p_flags & PF_W)) f->found = {first, seg.p_filesz < seg.p_memsz ? seg.p_filesz : seg.p_memsz};
+    return 1;
+  }
+  return 0;
+}
+
+// A constant of the read-only data: the segment holding it holds the
+// program's literal texts with it.
+const char kInImage[] = "read-only image";
+
+ReadOnlyImage findReadOnlyImage() {
+  FindImage f{reinterpret_cast<std::uintptr_t>(kInImage), {}};
+  dl_iterate_phdr(findImage, &f);
+  return f.found;
+}
+
+}  // namespace
+
+ReadOnlyImage readOnlyImage = findReadOnlyImage();
+
+}  // namespace detail
 
 namespace {
 
@@ -119,6 +161,32 @@ FieldData* LinkMap::findByTag(std::string_view form, std::string_view field) con
   return walk(0, from);
 }
 
+bool LinkMap::findMarked(std::uint64_t mark, FieldData*& found) const {
+  const std::size_t count = block_->size;
+  const std::uint64_t* marks = block_->marks;
+  for (std::size_t at = 0; at < count; ++at) {
+    if (marks[at] != mark) continue;
+    block_->cursor = at + 1 <= 0xffff ? static_cast<std::uint16_t>(at + 1) : 0;
+    found = links()[at].second;
+    return true;
+  }
+  return false;
+}
+
+FieldData* LinkMap::findAndMark(std::string_view form, std::string_view field, std::uint64_t mark) const {
+  FieldData* found = find(form, field);
+  // The find leaves its cursor just after the link it found.
+  if (!found || !mark || block_->cursor == 0) return found;
+  const std::size_t at = block_->cursor - 1u;
+  if (at >= block_->size || links()[at].second != found) return found;
+  if (!block_->marks) {
+    block_->marks = new std::uint64_t[block_->capacity()];
+    std::fill_n(block_->marks, block_->capacity(), std::uint64_t{0});
+  }
+  block_->marks[at] = mark;
+  return found;
+}
+
 void LinkMap::checkFind(const FieldData* found, std::string_view form, std::string_view field) const {
   const std::string key = form.empty() ? std::string(field) : std::string(form) + "+" + std::string(field);
   const_iterator plain = const_cast<LinkMap*>(this)->plainFind(key);
@@ -179,6 +247,7 @@ LinkMap::iterator LinkMap::append(const LinkKey& key, FieldData* field, LinkRun*
   if (!block_ || block_->size == block_->capacity()) grow(block_ ? std::size_t{block_->capacity()} * 2 : 1, run);
   value_type* at = links() + block_->size;
   new (at) value_type(key, field);
+  if (block_->marks) block_->marks[block_->size] = 0;
   ++block_->size;
   return at;
 }
@@ -192,6 +261,12 @@ void LinkMap::grow(std::size_t n, LinkRun* run) {
   grown->room = room;
   grown->pooled = run != nullptr;
   grown->cursor = block_ ? block_->cursor : 0;
+  // The reads mark the links anew in the grown block.
+  grown->marks = nullptr;
+  if (block_) {
+    delete[] block_->marks;
+    block_->marks = nullptr;
+  }
   auto* to = reinterpret_cast<value_type*>(reinterpret_cast<char*>(grown) + kHeader);
   if (block_) {
     value_type* from = links();
@@ -211,6 +286,7 @@ void LinkMap::release() {
   if (!block_) return;
   value_type* all = links();
   for (std::uint32_t k = block_->size; k-- > 0;) all[k].~value_type();
+  delete[] block_->marks;
   // A block of a run is freed with its run.
   if (!block_->pooled) ::operator delete(static_cast<void*>(block_));
   block_ = nullptr;

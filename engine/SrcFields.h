@@ -18,6 +18,39 @@ namespace ledger {
 
 class FieldData;
 
+namespace detail {
+// The program's read-only data, where its literal texts stand: mapped
+// without write access, so a text there never changes, and where a name
+// stands tells what it says. Empty until the program has found it (at
+// static initialisation), and then nothing is marked.
+struct ReadOnlyImage {
+  std::uintptr_t first = 0;
+  std::uintptr_t size = 0;
+};
+extern ReadOnlyImage readOnlyImage;
+}  // namespace detail
+
+// What tells a read of `field` of `form` by where the names stand: each name
+// as its place in the read-only image and its length. 0 when either name
+// stands elsewhere (a std::string, a buffer: anything that may change) or
+// is too long or too far in to be told so. Two reads of the same mark read
+// the same texts.
+[[gnu::always_inline]] inline std::uint64_t readMark(std::string_view field, std::string_view form) {
+  const detail::ReadOnlyImage image = detail::readOnlyImage;
+  // A name's place in 24 bits and its length in 8.
+  auto told = [&image](std::string_view name, std::uint64_t& out) {
+    const std::uintptr_t at = reinterpret_cast<std::uintptr_t>(name.data()) - image.first;
+    if (at >= image.size || name.size() >= 256 || image.size - at < name.size() || at >= (std::uintptr_t{1} << 24))
+      return false;
+    out = at << 8 | name.size();
+    return true;
+  };
+  std::uint64_t f = 0, g = 0;
+  if (field.empty() || !told(field, f)) return 0;  // f is never 0: its length is not
+  if (!form.empty() && !told(form, g)) return 0;
+  return f << 32 | g;
+}
+
 // Whether a key's text is "form+field" (or "field" with no form), with no
 // key text built.
 inline bool isKeyOf(std::string_view key, std::string_view form, std::string_view field) {
@@ -171,7 +204,7 @@ class LinkRun {
 // them, so a walk over a short array beats a hash map in time and memory and
 // costs one allocation per record instead of a node per link. Most fields
 // have no links of one kind at all: an empty map is one null pointer, and
-// the block (its count, its room and the read cursor before the links) is
+// the block (its count, its room, the read cursor and the read marks before the links) is
 // made with the first link. It answers the map operations the engine and its
 // callers use; a key appears once.
 class LinkMap {
@@ -246,6 +279,33 @@ class LinkMap {
     if constexpr (kCheckFastReads) checkFind(found, form, field);
     return found;
   }
+  // The link a calculation reads as `field` of `form`: names that stand in
+  // the read-only image (literals) find it by their text the first time,
+  // then by their mark alone (readMark), the link at the cursor first, with
+  // no text compared; other names by their text. What a read finds is what
+  // find(form, field) finds.
+  [[gnu::always_inline]] FieldData* findRead(std::string_view form, std::string_view field) const {
+    const std::uint64_t mark = readMark(field, form);
+    if (!mark) return find(form, field);
+    if (block_ && block_->marks) {
+      const std::size_t count = block_->size;
+      const std::size_t at = block_->cursor < count ? block_->cursor : 0;
+      FieldData* found = nullptr;
+      bool marked = false;
+      if (at < count && block_->marks[at] == mark) {
+        block_->cursor = at + 1 <= 0xffff ? static_cast<std::uint16_t>(at + 1) : 0;
+        found = links()[at].second;
+        marked = true;
+      } else {
+        marked = findMarked(mark, found);
+      }
+      if (marked) {
+        if constexpr (kCheckFastReads) checkFind(found, form, field);
+        return found;
+      }
+    }
+    return findAndMark(form, field, mark);
+  }
   std::size_t count(std::string_view key) const { return find(key) == end() ? 0 : 1; }
 
   FieldData*& operator[](std::string_view key) {
@@ -272,6 +332,7 @@ class LinkMap {
     }
     value_type* at = links() + block_->size;
     new (at) value_type(key, field);
+    if (block_->marks) block_->marks[block_->size] = 0;
     ++block_->size;
     return {at, true};
   }
@@ -281,6 +342,11 @@ class LinkMap {
     iterator last = end() - 1;
     for (iterator p = it; p != last; ++p) *p = std::move(*(p + 1));
     last->~value_type();
+    if (std::uint64_t* marks = block_->marks) {
+      // The marks follow their links.
+      for (std::size_t k = static_cast<std::size_t>(it - begin()); k + 1 < block_->size; ++k) marks[k] = marks[k + 1];
+      marks[block_->size - 1] = 0;
+    }
     --block_->size;
     return it;
   }
@@ -310,6 +376,11 @@ class LinkMap {
   }
   // The checking build's proof of find(form, field) against a plain walk.
   void checkFind(const FieldData* found, std::string_view form, std::string_view field) const;
+  // The link of that mark anywhere in the block (a key appears once, and a
+  // mark is given to the link its names found): false when none has it.
+  bool findMarked(std::uint64_t mark, FieldData*& found) const;
+  // A read found by its text; the link found takes the mark when there is one.
+  FieldData* findAndMark(std::string_view form, std::string_view field, std::uint64_t mark) const;
   // The link anywhere in the block, its tags compared first.
   FieldData* findByTag(std::string_view form, std::string_view field) const;
   // The link of that key by a walk comparing every text, for the check of the fast reads.
@@ -325,6 +396,9 @@ class LinkMap {
     mutable std::uint16_t cursor;
     std::uint8_t room;    // room for 2^room links
     std::uint8_t pooled;  // taken from a LinkRun, which frees it
+    // The marks of the names each link was last read by (readMark; 0: none),
+    // made with the first read by literal names; the block's own.
+    mutable std::uint64_t* marks;
     std::uint32_t capacity() const { return 1u << room; }
   };
   // The links stand after the block's header, aligned for a string.
@@ -342,6 +416,7 @@ class LinkMap {
     b->cursor = 0;
     b->room = room;
     b->pooled = 1;
+    b->marks = nullptr;
     block_ = b;
   }
   // Moves the links into a block with room for at least `n`, from `run`
