@@ -75,7 +75,7 @@ std::string line67900() {
 
 class FormCondense : public FormDataSFD {
  public:
-  FormCondense() { declareFilingLines(); }
+  FormCondense() { declareClassFilingLines(); }
   void add_netfile_fields() override {
     FilingLines::fieldCount = 0;
     for (const char* code : {"30800", "31000", "31200"}) add_netfile_field(code, "$/C", "(line" + std::string(code) + ",T1)");

@@ -121,7 +121,7 @@ using Method = std::function<std::string(const FormField&)>;
 
 class FormField : public FormDataSFD {
  public:
-  FormField() { declareFilingLines(); }
+  FormField() { declareClassFilingLines(); }
   void add_netfile_fields() override {
     FilingLines::fieldCount = 0;
     for (const char* code : kCodes) {

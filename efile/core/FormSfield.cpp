@@ -385,7 +385,7 @@ const FieldSpec kFields[] = {
 
 class FormSfield : public FormDataSFD {
  public:
-  FormSfield() { declareFilingLines(); }
+  FormSfield() { declareClassFilingLines(); }
   void add_fields() override {
     FormData::add_fields();
     declare(kFields);

@@ -410,7 +410,7 @@ void FarmProgramCopy::add_fields() {
   FormData::add_fields();
   hasChildForm = true;
   declare(firstFields().rows());
-  declareFilingLines();
+  declareClassFilingLines();
 }
 
 void FarmProgramCopy::add_internal_fields() { declare(internalFields().rows()); }

@@ -35,7 +35,7 @@ void StatementCopy::declareFirst(const prov::FieldList& first) {
   FormData::add_fields();
   hasChildForm = true;
   declare(first.rows());
-  declareFilingLines();
+  declareClassFilingLines();
 }
 
 int StatementCopy::printedWhenAny(std::initializer_list<const char*> lines) {

@@ -311,7 +311,7 @@ void FormT2125::add_fields() {
   FormData::add_fields();
   hasChildForm = true;
   declare(t2125::firstFields());
-  declareFilingLines();
+  declareClassFilingLines();
 }
 
 void FormT2125::add_netfile_fields() { statement::addCodedLines(*this, kCodedLines); }

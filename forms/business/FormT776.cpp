@@ -299,7 +299,7 @@ void FormT776::add_fields() {
   FormData::add_fields();
   hasChildForm = true;
   declare(kFirst);
-  declareFilingLines();
+  declareClassFilingLines();
 }
 
 void FormT776::add_netfile_fields() { statement::addCodedLines(*this, kCodedLines); }

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <mutex>
+#include <typeindex>
+#include <unordered_map>
 
 #include "engine/Access.h"
 #include "engine/Engine.h"
@@ -22,9 +25,30 @@ std::uint64_t nextLinesVersion() {
 }
 }  // namespace
 
+struct FilingLines::Shared {
+  std::vector<Line> lines;
+  std::vector<Commodity> sales, purchases;
+  int lineCount = 0, saleCount = 0, purchaseCount = 0;
+  std::uint64_t version = 0;
+};
+
 // The table holds the lines up to the last one filled; the lines after it
 // read as empty, as the rest of a full table would.
 FilingLines::FilingLines() = default;
+
+const std::vector<FilingLines::Line>& FilingLines::lines() const { return shared_ ? shared_->lines : lines_; }
+const std::vector<FilingLines::Commodity>& FilingLines::sales() const { return shared_ ? shared_->sales : sales_; }
+const std::vector<FilingLines::Commodity>& FilingLines::purchases() const {
+  return shared_ ? shared_->purchases : purchases_;
+}
+
+void FilingLines::own() {
+  if (!shared_) return;
+  lines_ = shared_->lines;
+  sales_ = shared_->sales;
+  purchases_ = shared_->purchases;
+  shared_ = nullptr;
+}
 
 void FilingLines::declareFilingLines() {
   fieldCount = 0;
@@ -34,10 +58,43 @@ void FilingLines::declareFilingLines() {
   add_commodity_purchase_fields();
 }
 
+void FilingLines::declareClassFilingLines() {
+  struct Kept {
+    std::mutex lock;
+    std::unordered_map<std::type_index, const Shared*> byClass;
+  };
+  static Kept* kept = new Kept;  // lives to the end of the process, past every copy
+  // During a constructor this is the class being built, the one whose
+  // add_… methods a declaration calls.
+  const std::type_index cls(typeid(*this));
+  const Shared* table = nullptr;
+  {
+    std::lock_guard<std::mutex> hold(kept->lock);
+    if (auto it = kept->byClass.find(cls); it != kept->byClass.end()) table = it->second;
+  }
+  if (!table) {
+    declareFilingLines();
+    auto* made = new Shared{std::move(lines_), std::move(sales_), std::move(purchases_), fieldCount,
+                            commoditySaleCount, commodityPurchaseCount, version_};
+    lines_ = {};
+    sales_ = {};
+    purchases_ = {};
+    std::lock_guard<std::mutex> hold(kept->lock);
+    table = kept->byClass.emplace(cls, made).first->second;
+    if (table != made) delete made;
+  }
+  shared_ = table;
+  fieldCount = table->lineCount;
+  commoditySaleCount = table->saleCount;
+  commodityPurchaseCount = table->purchaseCount;
+  version_ = table->version;
+}
+
 bool FilingLines::add_netfile_field(const std::string& code, const std::string& type,
                                     const std::string& source, const std::string& mandatory,
                                     const std::string& message, const std::string& location) {
   if (fieldCount < 0 || fieldCount >= kMaxLines) return false;
+  own();
   if (lines_.size() <= static_cast<std::size_t>(fieldCount)) lines_.resize(static_cast<std::size_t>(fieldCount) + 1);
   lines_[static_cast<std::size_t>(fieldCount)] = {code, type, source, mandatory, message, location};
   ++fieldCount;
@@ -55,11 +112,13 @@ bool FilingLines::addEntry(std::vector<Commodity>& table, int& count, Commodity 
 
 bool FilingLines::add_commodity_sale_field(const std::string& code, const std::string& type,
                                            const std::string& source) {
+  own();
   return addEntry(sales_, commoditySaleCount, {code, type, source});
 }
 
 bool FilingLines::add_commodity_purchase_field(const std::string& code, const std::string& type,
                                                const std::string& source) {
+  own();
   return addEntry(purchases_, commodityPurchaseCount, {code, type, source});
 }
 
@@ -71,6 +130,7 @@ void FilingLines::QuickSort(int first, int last) {
   first = std::max(first, 0);
   last = std::min(last, kMaxLines - 1);
   if (first >= last) return;
+  own();
   // Empty lines sort first: a range past the lines filled sorts them too.
   if (lines_.size() <= static_cast<std::size_t>(last)) lines_.resize(static_cast<std::size_t>(last) + 1);
   std::stable_sort(lines_.begin() + first, lines_.begin() + last + 1,
@@ -79,12 +139,14 @@ void FilingLines::QuickSort(int first, int last) {
 }
 
 std::string FilingLines::cell(int line, int column) const {
-  if (line < 0 || static_cast<std::size_t>(line) >= lines_.size()) return {};
-  return lines_[static_cast<std::size_t>(line)][static_cast<std::size_t>(column)];
+  const std::vector<Line>& all = lines();
+  if (line < 0 || static_cast<std::size_t>(line) >= all.size()) return {};
+  return all[static_cast<std::size_t>(line)][static_cast<std::size_t>(column)];
 }
 
 bool FilingLines::setCell(int line, int column, const std::string& text) {
   if (line < 0 || line >= kMaxLines) return false;
+  own();
   if (lines_.size() <= static_cast<std::size_t>(line)) lines_.resize(static_cast<std::size_t>(line) + 1);
   lines_[static_cast<std::size_t>(line)][static_cast<std::size_t>(column)] = text;
   version_ = nextLinesVersion();

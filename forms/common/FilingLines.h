@@ -38,6 +38,11 @@ class FilingLines : public NamedAccessors {
   // entries (in declaration order). A table of one line or none is left as
   // declared: sorting rows 0 to 0 would sort the whole table.
   void declareFilingLines();
+  // The same for a copy class that declares the same lines for every copy
+  // (its add_… methods read nothing of the copy): the first copy of the
+  // class declares them, and every later copy of the process shares that
+  // table, read as its own until it changes a line (then it takes a copy).
+  void declareClassFilingLines();
 
   // Puts one line at index `fieldCount`; false (nothing written) when the
   // table is full.
@@ -62,12 +67,12 @@ class FilingLines : public NamedAccessors {
   std::string getNetfileFieldMandatory(int line) const { return cell(line, 3); }
   std::string getNetfileFieldMsg(int line) const { return cell(line, 4); }
   std::string getNetfileFieldLocation(int line) const { return cell(line, 5); }
-  std::string getCommoditySaleFieldName(int i) const { return entry(sales_, i, 0); }
-  std::string getCommoditySaleFieldType(int i) const { return entry(sales_, i, 1); }
-  std::string getCommoditySaleFieldValueType(int i) const { return entry(sales_, i, 2); }
-  std::string getCommodityPurchaseFieldName(int i) const { return entry(purchases_, i, 0); }
-  std::string getCommodityPurchaseFieldType(int i) const { return entry(purchases_, i, 1); }
-  std::string getCommodityPurchaseFieldValueType(int i) const { return entry(purchases_, i, 2); }
+  std::string getCommoditySaleFieldName(int i) const { return entry(sales(), i, 0); }
+  std::string getCommoditySaleFieldType(int i) const { return entry(sales(), i, 1); }
+  std::string getCommoditySaleFieldValueType(int i) const { return entry(sales(), i, 2); }
+  std::string getCommodityPurchaseFieldName(int i) const { return entry(purchases(), i, 0); }
+  std::string getCommodityPurchaseFieldType(int i) const { return entry(purchases(), i, 1); }
+  std::string getCommodityPurchaseFieldValueType(int i) const { return entry(purchases(), i, 2); }
 
   // Overwrite one cell of a line; false (nothing written) for an index
   // outside the table.
@@ -77,7 +82,8 @@ class FilingLines : public NamedAccessors {
   bool setNetfileFieldLocatione(int line, const std::string& text) { return setCell(line, 5, text); }
 
   // Changes with every change of a line, so that a reader may keep what it
-  // made of the lines until then; no two tables share a version.
+  // made of the lines until then; two tables share a version only while
+  // they share their lines (the copies of a class, declareClassFilingLines).
   std::uint64_t linesVersion() const { return version_; }
 
   // Lines in use, filled from index 0 (a copy class that is also a
@@ -93,7 +99,15 @@ class FilingLines : public NamedAccessors {
   bool setCell(int line, int column, const std::string& text);
   static std::string entry(const std::vector<Commodity>& table, int i, int column);
   static bool addEntry(std::vector<Commodity>& table, int& count, Commodity entry);
+  // The lines a class's copies share, kept for the process.
+  struct Shared;
+  const std::vector<Line>& lines() const;
+  const std::vector<Commodity>& sales() const;
+  const std::vector<Commodity>& purchases() const;
+  // Before a change: a copy reading shared lines takes them as its own.
+  void own();
 
+  const Shared* shared_ = nullptr;
   std::vector<Line> lines_;
   std::vector<Commodity> sales_;
   std::vector<Commodity> purchases_;

@@ -561,7 +561,7 @@ void FormT2091_IND_::add_fields() {
     specs.push_back(s);
   }
   declare(specs);
-  declareFilingLines();
+  declareClassFilingLines();
 }
 
 void FormT2091_IND_::add_netfile_fields() {

@@ -353,7 +353,7 @@ void FormT777::init_value() {
 void FormT777::add_fields() {
   FormData::add_fields();
   declare(kReadFields);
-  declareFilingLines();
+  declareClassFilingLines();
 }
 
 void FormT777::add_internal_fields() {

@@ -197,7 +197,7 @@ const Calc<F> kCalcs[] = {
 void FormTL2::add_fields() {
   FormData::add_fields();
   declare(kReadFields);
-  declareFilingLines();
+  declareClassFilingLines();
 }
 
 // Declared by the engine right after add_fields (the form is not deferred).

@@ -158,7 +158,7 @@ bool nonZero(std::initializer_list<const char*> boxes) {
 
 }  // namespace
 
-FormT5013::FormT5013() : SlipForm(kT5013Layout) { declareFilingLines(); }
+FormT5013::FormT5013() : SlipForm(kT5013Layout) { declareClassFilingLines(); }
 
 void FormT5013::add_fields() {
   SlipForm::add_fields();
