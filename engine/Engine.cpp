@@ -104,6 +104,7 @@ void startEngine() {
   for (int i = 0; i < 2; ++i) {
     e.currTaxpayer = i;
     e.taxpayer(i).add_calculation_fields();
+    if (i == 0) closeDeclaredSources();
   }
   trimDeclaredSources();
   e.calculation_inited = true;

@@ -235,11 +235,27 @@ RunDeclarations runDeclarations(const DeclTable& table, const DeclaredRun& run) 
 
 std::vector<DeclaredSource>& declaredSources(DeclTable& table) { return table.sources; }
 
+void closeSourceRun(std::vector<DeclaredSource>& sources) {
+  if (sources.empty()) return;
+  const std::uint32_t slot = sources.back().dependantSlot;
+  std::size_t room = 0;
+  for (auto it = sources.rbegin(); it != sources.rend() && it->dependantSlot == slot; ++it)
+    it->roomClass = LinkMap::roomFor(++room);
+}
+
+void closeDeclaredSources() {
+  Registry& r = registry();
+  std::lock_guard<std::mutex> hold(r.lock);
+  for (const auto& [name, t] : r.tables) closeSourceRun(t->sources);
+}
+
 void trimDeclaredSources() {
   Registry& r = registry();
   std::lock_guard<std::mutex> hold(r.lock);
-  for (const auto& [name, t] : r.tables)
+  for (const auto& [name, t] : r.tables) {
+    closeSourceRun(t->sources);
     if (t->sources.capacity() > t->sources.size()) t->sources.shrink_to_fit();
+  }
 }
 
 bool findSlot(const DeclTable& table, std::string_view name, std::uint32_t& slot) {

@@ -110,8 +110,15 @@ struct DeclaredSource {
 
 // The sources a form has declared, in the order it first declared them.
 std::vector<DeclaredSource>& declaredSources(DeclTable& table);
+// Gives each source of the run that ends the list (the sources declared one
+// after the other for its last dependant) the room class of the sources
+// from it to the run's end. Until then a run's sources make no room ahead.
+void closeSourceRun(std::vector<DeclaredSource>& sources);
+// Closes the last run of every form's sources, once a return has declared
+// them, so that the other return's copies make the room at once.
+void closeDeclaredSources();
 // Gives back the room the lists of declared sources hold beyond what they
-// list, once a start has declared them.
+// list, once a start has declared them (their last runs closed).
 void trimDeclaredSources();
 
 }  // namespace ledger

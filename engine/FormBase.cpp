@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <optional>
 #include <unordered_set>
 
 #include "engine/BatchCascade.h"
@@ -473,25 +474,25 @@ void FormBase::linkByName(FormData* copy, std::string_view d, std::string_view s
   // Kept for the copies that declare the same again (this one's, the other
   // return's, the next start's), when the form declares in its usual order.
   DeclTable* table = copy->fieldDecls();
+  std::optional<LinkKey> destKey;  // made once, for the record and the link
   if (table && from->fieldDecls() && f.size() <= 0xffff) {
     std::vector<DeclaredSource>& sources = declaredSources(*table);
     if (sourceAt_ == sources.size()) {
-      const LinkKey destKey = LinkKey::of(dependantKey(d, f));
+      destKey = LinkKey::of(dependantKey(d, f));
       const std::uint32_t slot = dep->declaration().slot;
-      // The dependant's run of sources grows by this one: each source of
-      // the run makes room for the sources from it to this one.
-      std::size_t room = 1;
-      for (auto it = sources.rbegin(); it != sources.rend() && it->dependantSlot == slot; ++it)
-        it->roomClass = LinkMap::roomFor(++room);
+      // A source of another dependant ends the run before it, whose sources
+      // then learn the room they make (closeSourceRun).
+      if (!sources.empty() && sources.back().dependantSlot != slot) closeSourceRun(sources);
       const std::size_t plus = plusIn(srcKey);
       const bool afterPlus = srcKey.size() != s.size();
       const bool firstPlus = plus == srcKey.size() ? f.empty() && !afterPlus : f.size() == plus && afterPlus;
-      sources.push_back({key, destKey, from->fieldDecls(), slot, src->declaration().slot,
+      sources.push_back({key, *destKey, from->fieldDecls(), slot, src->declaration().slot,
                          static_cast<std::uint16_t>(f.size()), whereOf(f), afterPlus, firstPlus, 0});
       sourceAt_ = sources.size();
     }
   }
-  link(*dep, *src, {key, nullptr, d, f, whereOf(f), from == copy, !engine().calculation_inited, 0}, run);
+  link(*dep, *src, {key, destKey ? &*destKey : nullptr, d, f, whereOf(f), from == copy, !engine().calculation_inited, 0},
+       run);
 }
 
 void FormBase::addPercentSrcDest(FieldData& dependant, FieldData& source, FieldData& percentage,

@@ -8,6 +8,8 @@
 
 #include "engine/Access.h"
 #include "engine/Engine.h"
+#include "engine/FieldDeclTable.h"
+#include "engine/FormData.h"
 #include "engine/Helpers.h"
 #include "engine/Taxpayer.h"
 
@@ -179,6 +181,7 @@ void formlist::initialiseDeferred(FormBase& t, const std::string& name) {
   const int savedIndex = e.calculationFormIndex;
   e.calculationFormIndex = 0;
   t.add_internal_srcs();
+  if (DeclTable* table = c0->fieldDecls()) closeSourceRun(declaredSources(*table));
   t.internalField = false;
   c0->init_value();
   // calExternal works on the current return: run it on the form's own.

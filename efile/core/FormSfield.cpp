@@ -5,8 +5,11 @@
 // slip totals for its methods and for the business statements.
 #include <algorithm>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "forms/common/FilingLines.h"
@@ -339,36 +342,59 @@ const FormCodes kJurisdictionRows[] = {
 // agency's list and files nothing.
 const FormCodes kUnfiledRows[] = {{"YT428", {"6384"}}};
 
-template <std::size_t N>
-bool among(const char* const (&codes)[N], std::string_view code) {
-  return std::find(std::begin(codes), std::end(codes), code) != std::end(codes);
+// What the lists say of each code, gathered once for the process: the
+// table asks of every code, and walking every list for each of them made
+// most of a start's work.
+struct CodeIndex {
+  std::unordered_map<std::string_view, const char*> type;  // the first list a code is in
+  std::unordered_set<std::string_view> method;
+  std::unordered_map<std::string_view, const char*> fieldForm, otherField, candidates, unfiled;
+
+  template <std::size_t N>
+  void types(const char* const (&codes)[N], const char* t) {
+    for (const char* c : codes) type.emplace(c, t);
+  }
+  static void groups(std::unordered_map<std::string_view, const char*>& into, std::span<const FormCodes> from) {
+    for (const FormCodes& g : from)
+      for (const char* c : g.codes) into.emplace(c, g.form);  // the first group holding it
+  }
+  CodeIndex() {
+    types(kCentsCodes, "$/C");
+    types(kNumberCodes, "N");
+    types(kMonthCodes, "M");
+    types(kTextCodes, "A");
+    method.insert(std::begin(kMethodCodes), std::end(kMethodCodes));
+    groups(fieldForm, kFieldRows);
+    for (const FieldNamed& f : kOtherFields) otherField[f.code] = f.field;  // the last one named
+    groups(candidates, kJurisdictionRows);
+    groups(unfiled, kUnfiledRows);
+  }
+  static const char* in(const std::unordered_map<std::string_view, const char*>& m, std::string_view code) {
+    const auto it = m.find(code);
+    return it == m.end() ? nullptr : it->second;
+  }
+};
+
+const CodeIndex& codeIndex() {
+  static const CodeIndex index;
+  return index;
 }
 
 std::string typeOf(std::string_view code) {
-  if (among(kCentsCodes, code)) return "$/C";
-  if (among(kNumberCodes, code)) return "N";
-  if (among(kMonthCodes, code)) return "M";
-  if (among(kTextCodes, code)) return "A";
-  return "$";
-}
-
-const char* groupOf(std::span<const FormCodes> groups, std::string_view code) {
-  for (const FormCodes& g : groups)
-    if (std::find(g.codes.begin(), g.codes.end(), code) != g.codes.end()) return g.form;
-  return nullptr;
+  const char* t = CodeIndex::in(codeIndex().type, code);
+  return t ? t : "$";
 }
 
 std::string sourceOf(std::string_view code) {
+  const CodeIndex& x = codeIndex();
   const std::string line = "line" + std::string(code);
-  if (among(kMethodCodes, code)) return "$" + line;
-  if (const char* form = groupOf(kFieldRows, code)) {
-    std::string field = line;
-    for (const FieldNamed& f : kOtherFields)
-      if (code == f.code) field = f.field;
-    return "(" + field + "," + form + ")";
+  if (x.method.count(code)) return "$" + line;
+  if (const char* form = CodeIndex::in(x.fieldForm, code)) {
+    const char* other = CodeIndex::in(x.otherField, code);
+    return "(" + (other ? std::string(other) : line) + "," + form + ")";
   }
-  const char* candidates = groupOf(kJurisdictionRows, code);
-  if (!candidates) candidates = groupOf(kUnfiledRows, code);
+  const char* candidates = CodeIndex::in(x.candidates, code);
+  if (!candidates) candidates = CodeIndex::in(x.unfiled, code);
   return "(" + line + ",province," + (candidates ? candidates : "") + ")";
 }
 
