@@ -302,6 +302,14 @@ void FormBase::prefetchBlock(const FormData& copy, const std::vector<DeclaredSou
     if (const SrcFields* record = calculation.at(s.sourceSlot)) record->destField.prefetch();
 }
 
+// The run the links of a form type's copy take their blocks from: the
+// return's while the program starts and while a deferred form type is
+// completed on its first use (each once for a return), none otherwise.
+static LinkRun* pooledRun(FormBase& type) {
+  if (!type.parent || (engine().calculation_inited && !type.internalField)) return nullptr;
+  return &type.parent->linkRun;
+}
+
 struct FormBase::LinkTo {
   const LinkKey& key;
   const LinkKey* destKey;  // nullptr: made from the names when needed
@@ -420,7 +428,7 @@ template <class Call>
   prefetchBlock(*copy, sources, at + kBlocksAhead);
   // The copy is this form type's, so its fields' links are this return's.
   const bool starting = !e.calculation_inited;
-  LinkRun* run = !starting || !parent ? nullptr : &parent->linkRun;
+  LinkRun* run = pooledRun(*this);
   link(*dep, *src, {s.key, &s.destKey, d, f, s.where, from == copy, starting, s.roomClass}, run);
   return true;
 }
@@ -453,8 +461,7 @@ void FormBase::add_field_src(std::string_view d, std::string_view s, std::string
 void FormBase::linkSource(std::string_view d, std::string_view s, std::string_view f, std::string_view srcKey) {
   Engine& e = engine();
   FormData* copy = this->copy(static_cast<std::size_t>(e.calculationFormIndex));
-  LinkRun* run = e.calculation_inited || !parent ? nullptr : &parent->linkRun;
-  linkByName(copy, d, s, f, srcKey, run);
+  linkByName(copy, d, s, f, srcKey, pooledRun(*this));
 }
 
 void FormBase::linkByName(FormData* copy, std::string_view d, std::string_view s, std::string_view f,
