@@ -3,12 +3,15 @@
 // form at many copies. The time per copy stays flat as the copies grow.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <map>
 #include <string>
 
 #include "bench/BenchReturns.h"
 #include "engine/Access.h"
+#include "engine/Calculations.h"
+#include "engine/Clearing.h"
 #include "engine/Engine.h"
 #include "engine/Entry.h"
 #include "engine/FormBase.h"
@@ -132,13 +135,20 @@ std::pair<std::string, int> everyFormFile(int count) {
   return files.emplace(count, std::make_pair(path, held)).first->second;
 }
 
+// Counted: the calculations of one open, against the fields the returns hold.
 void BM_OpenEveryFormCouple(benchmark::State& state) {
   const auto [path, held] = everyFormFile(static_cast<int>(state.range(0)));
   if (held < 0) state.SkipWithError("the couple could not be saved");
   freshProgram();
-  for (auto _ : state)
+  std::uint64_t calculations = 0;
+  for (auto _ : state) {
+    const std::uint64_t before = calculationsRun();
     if (!loadXML(path)) state.SkipWithError("the file did not open");
+    calculations = calculationsRun() - before;
+  }
   perCopy(state, held);
+  state.counters["calculations"] = static_cast<double>(calculations);
+  state.counters["fields"] = static_cast<double>(shownFields());
   platform.clear();
 }
 BENCHMARK(BM_OpenEveryFormCouple)->Arg(10)->Arg(25)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(1);
