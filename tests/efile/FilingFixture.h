@@ -36,9 +36,7 @@ class FilingTest : public EngineTest {
   // reads) is one no entry reaches: it is stored as its form would hold it.
   void given(std::initializer_list<Entry> entries) {
     for (const Entry& e : entries) {
-      use(e.form, e.ret);
-      const std::size_t held = engine().taxpayer(e.ret).form(e.form)->formDatas.size();
-      if (static_cast<std::size_t>(e.copy) >= held) copies(e.form, static_cast<std::size_t>(e.copy) + 1, e.ret);
+      prepare(e);
       const FieldData* f = findField(e.field, e.form, std::to_string(e.copy), std::to_string(e.ret));
       if (f && f->pageNum <= 0)
         set(e.form, e.field, e.value, e.copy, e.ret);
@@ -52,11 +50,15 @@ class FilingTest : public EngineTest {
   // a text the check refuses), which the case says beside it.
   void stored(std::initializer_list<Entry> entries) {
     for (const Entry& e : entries) {
-      use(e.form, e.ret);
-      const std::size_t held = engine().taxpayer(e.ret).form(e.form)->formDatas.size();
-      if (static_cast<std::size_t>(e.copy) >= held) copies(e.form, static_cast<std::size_t>(e.copy) + 1, e.ret);
+      prepare(e);
       set(e.form, e.field, e.value, e.copy, e.ret);
     }
+  }
+  // The entry's form in use, with the copy it names.
+  void prepare(const Entry& e) {
+    use(e.form, e.ret);
+    const std::size_t held = engine().taxpayer(e.ret).form(e.form)->formDatas.size();
+    if (static_cast<std::size_t>(e.copy) >= held) copies(e.form, static_cast<std::size_t>(e.copy) + 1, e.ret);
   }
   void resident(const char* province) {
     ASSERT_TRUE(enter("ID", "dec31_province", province));
