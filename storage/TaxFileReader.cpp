@@ -102,13 +102,13 @@ class Builder : public MarkupVisitor {
       copy_->fields4ReFile = attribute("fields4ReFile").value_or("");
       copy_->spouse_fields4ReFile = attribute("spouse_fields4ReFile").value_or("");
     } else if (depth == 4 && name == "field" && copy_) {
-      return beginField(depth, attribute, copy_->fields, form_->name, empty, keepCalculated_);
+      return beginField(depth, attribute, copy_->fields, form_->name, empty, keepCalculated_, &copy_->workedOut);
     } else if (depth == 5 && name == "formData" && copy_) {
       child_ = &copy_->children.emplace_back();
       child_->slot = slotOf(attribute("index").value_or(""));
     } else if (depth == 6 && name == "field" && child_) {
       const char* childName = child_->slot ? kChildForms[child_->slot - 1] : "child";
-      return beginField(depth, attribute, child_->fields, childName, empty, false);
+      return beginField(depth, attribute, child_->fields, childName, empty, false, &child_->workedOut);
     }
     return {};
   }
@@ -154,10 +154,14 @@ class Builder : public MarkupVisitor {
   }
 
   std::string beginField(int depth, const Attribute& attribute, std::vector<TaxFileField>& into,
-                         const std::string& formName, bool empty, bool keepCalculated) {
+                         const std::string& formName, bool empty, bool keepCalculated,
+                         std::vector<std::string>* workedOut) {
     std::string type = attribute("type").value_or("");
     keep_ = restored(type) || (keepCalculated && type == "1");
     into_ = &into;
+    // A calculated value is written only when it is not empty.
+    if (!keep_ && type == "1" && !empty && workedOut && workedOut->size() < kMaxElements)
+      if (const auto n = attribute("name"); n && n->size() <= kMaxNameLength) workedOut->push_back(*n);
     if (!keep_) {
       if (!empty) {
         field_ = &scratch_;
@@ -574,6 +578,7 @@ class Applier {
       e.currTaxpayer = i;
       recalculate(e.taxpayer(i));
     }
+    catchUp(opening);
     opening.finish();
     keepEntriesWritten();
     putBackOtherJurisdictions();
@@ -652,6 +657,7 @@ class Applier {
       runFixUps(type, true, j);
       if (d.spouseForm > 0 && t.index == 1) linkSpouse(form.name, *copy, d.spouseForm - 1);
       for (const TaxFileField& f : d.fields) readField(f, *copy, t);
+      noteWorkedOut(*copy, d.workedOut);
       for (const TaxFileChild& child : d.children) readChild(child, *copy, t);
     }
   }
@@ -714,6 +720,26 @@ class Applier {
         if (d->calculationLocal.srcField.count(f->fieldName)) BatchCascade::reach(*d);
   }
 
+  // A calculated line is worked out when one of its sources changes: one
+  // whose sources were entered and emptied again shows what it worked out
+  // from nothing (one plus no years is one), which no entry of the file
+  // brings about. The file says which lines showed a value; those still
+  // empty once the open has worked out what the entries reach are worked
+  // out then (`catchUp`).
+  void noteWorkedOut(FormData& copy, const std::vector<std::string>& names) {
+    for (const std::string& name : names)
+      if (FieldData* f = copy.field(name); f && !f->spouse_field && isCalculated(*f))
+        workedOut_.push_back(f);
+  }
+  void catchUp(BatchCascade& opening) {
+    // What the entries reach is worked out first; the lines still empty are
+    // then marked in the same batch, so that an entry a calculation rewrites
+    // is noted and put back after.
+    opening.calculateMarked();
+    for (FieldData* f : workedOut_)
+      if (f->dispValue.empty()) opening.mark(*f);
+  }
+
   void readChild(const TaxFileChild& h, FormData& parentCopy, Taxpayer& t) {
     if (h.slot == 0) return;
     const char* childName = kChildForms[h.slot - 1];
@@ -736,6 +762,7 @@ class Applier {
       if (!f) continue;  // an empty entry of a field this program no longer has
       if (!isCalculated(*f) || f->spouse_field) f->setFieldValue(forField(*f, g.text));
     }
+    noteWorkedOut(*child, h.workedOut);
   }
 
   // The provincial forms that take no part in the return are put back as
@@ -868,6 +895,8 @@ class Applier {
   const TaxFile& file_;
   // Each entry stored, in the order read.
   std::vector<std::pair<FieldData*, const TaxFileField*>> entries_;
+  // The calculated fields the file says showed a value.
+  std::vector<FieldData*> workedOut_;
 };
 
 }  // namespace

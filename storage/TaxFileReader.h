@@ -30,6 +30,8 @@ struct TaxFileField {
 struct TaxFileChild {
   int slot = 0;  // 1 "T1139", 2 "T1175", 3 "MOTOR"; other slots are passed over
   std::vector<TaxFileField> fields;
+  // The calculated fields the copy showed a value in (by name, value unread).
+  std::vector<std::string> workedOut;
 };
 struct TaxFileCopy {
   int spouseForm = 0;  // the principal's copy number (from 1) it is linked with; 0 none
@@ -39,6 +41,8 @@ struct TaxFileCopy {
   std::string spouse_fields4ReFile;
   std::vector<TaxFileField> fields;
   std::vector<TaxFileChild> children;
+  // The calculated fields the copy showed a value in (by name, value unread).
+  std::vector<std::string> workedOut;
 };
 struct TaxFileForm {
   std::string name;
