@@ -18,14 +18,6 @@ namespace {
 
 class JurisdictionTakingPart : public ProgramFormsTest {
  protected:
-  // A new run of the program with a new return.
-  void startAgain() {
-    boot();
-    engine().initDone = true;
-    resetWorkBook();
-    thisWorkBook().Workbook_Open();
-    platform.clear();
-  }
   // An Ontario resident who also had income allocated to `code`.
   void allocate(const std::string& code) {
     ASSERT_TRUE(enter("ID", "self_employ_province", "MJ"));

@@ -26,14 +26,6 @@ class LargeReturns : public ProgramFormsTest {
     ProgramFormsTest::SetUp();
     noReopenCheck("each test saves, reopens and compares the return itself");
   }
-  // A new run of the program, as after quitting.
-  void startAgain() {
-    boot();
-    engine().initDone = true;
-    resetWorkBook();
-    thisWorkBook().Workbook_Open();
-    platform.clear();
-  }
   std::size_t copiesOf(const std::string& form) { return engine().taxpayer(0).form(form)->formDatas.size(); }
 };
 

@@ -15,19 +15,8 @@
 namespace ledger::testing {
 namespace {
 
-class ResidenceFile : public StorageTest {
+class ResidenceFile : public ProgramFormsTest {
  protected:
-  void SetUp() override {
-    StorageTest::SetUp();
-    restartOnProgramForms();
-  }
-  void restartOnProgramForms() {
-    boot();
-    engine().initDone = true;
-    resetWorkBook();
-    thisWorkBook().Workbook_Open();
-    platform.clear();
-  }
   // The file of a return whose T2091(IND) holds these two saved entries.
   std::string savedWith(const std::string& line9954, const std::string& line9955) {
     EXPECT_TRUE(enter("T2091(IND)", "line1", "7"));
@@ -43,7 +32,7 @@ class ResidenceFile : public StorageTest {
 
 TEST_F(ResidenceFile, AYearInLine9955IsKept) {
   writeFile(path("year.X19"), savedWith("2005", "2005"));
-  restartOnProgramForms();
+  startAgain();
   ASSERT_TRUE(loadXML(path("year.X19"))) << platform.alertTexts().front();
   EXPECT_EQ(num("line9955", "T2091(IND)"), 2005);
   EXPECT_EQ(num("line9954", "T2091(IND)"), 2005);
@@ -54,7 +43,7 @@ TEST_F(ResidenceFile, AYearInLine9955IsKept) {
 // return open before stays as it was.
 TEST_F(ResidenceFile, ProceedsInLine9955RefuseTheFile) {
   writeFile(path("proceeds.X19"), savedWith("2005", "250000"));
-  restartOnProgramForms();
+  startAgain();
   ASSERT_TRUE(enter("T2091(IND)", "line1", "3"));
   platform.clear();
   EXPECT_FALSE(loadXML(path("proceeds.X19")));

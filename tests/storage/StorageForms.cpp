@@ -331,6 +331,10 @@ void StorageTest::restart() {
 
 void ProgramFormsTest::SetUp() {
   StorageTest::SetUp();
+  startAgain();
+}
+
+void ProgramFormsTest::startAgain() {
   boot();
   engine().initDone = true;
   resetWorkBook();

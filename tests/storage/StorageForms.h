@@ -42,6 +42,8 @@ class StorageTest : public EngineTest {
 class ProgramFormsTest : public StorageTest {
  protected:
   void SetUp() override;
+  // Starts the program again on its own forms, as a new run would.
+  void startAgain();
 };
 
 }  // namespace ledger::testing

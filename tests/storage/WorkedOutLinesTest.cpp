@@ -20,14 +20,6 @@ class WorkedOutLines : public ProgramFormsTest {
     ProgramFormsTest::SetUp();
     noReopenCheck("each case saves and opens its return in a new run itself");
   }
-  // A new run of the program, as after quitting.
-  void startAgain() {
-    boot();
-    engine().initDone = true;
-    resetWorkBook();
-    thisWorkBook().Workbook_Open();
-    platform.clear();
-  }
 };
 
 TEST_F(WorkedOutLines, OnePlusTheYearsDesignatedStaysWhenTheYearsAreEmptied) {
