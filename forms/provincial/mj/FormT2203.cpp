@@ -10,6 +10,8 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/CalcReads.h"
 #include "engine/Engine.h"
@@ -53,8 +55,15 @@ std::string part5Line(int k) { return "part5_line" + std::to_string(k); }
 std::string codeBeingCalculated() {
   const std::string& name = engine().currCalculationField->fieldName;
   if (name.rfind("column", 0) == 0) return name.substr(name.size() - 2);
-  for (const char* code : mj::kPart1Codes)
-    if (lineFromProvMJ(code) == name) return code;
+  // Each jurisdiction's allocation line, named once: every change of the
+  // income to allocate asks this of each line.
+  static const std::vector<std::pair<std::string, const char*>> kLines = [] {
+    std::vector<std::pair<std::string, const char*>> lines;
+    for (const char* code : mj::kPart1Codes) lines.emplace_back(lineFromProvMJ(code), code);
+    return lines;
+  }();
+  for (const auto& [line, code] : kLines)
+    if (line == name) return code;
   return {};
 }
 
