@@ -77,7 +77,9 @@ FormBase* walkedForm(std::string_view form) {
 [[gnu::always_inline]] inline const FieldData* declaredSource(std::string_view field, std::string_view form) {
   FieldData* cur = engine().currCalculationField;
   if (!cur) return nullptr;
-  return cur->calculationLocal.srcField.findRead(form, field);
+  const FieldData* source = cur->calculationLocal.srcField.findRead(form, field);
+  noteSourceRead(source);
+  return source;
 }
 
 // Calls `fn` with the field of that name in each copy of the form type. The
@@ -99,6 +101,20 @@ void forEachCopyField(FormBase* t, const std::string& field, Fn fn) {
 }
 
 }  // namespace
+
+namespace detail {
+SourceReadWatch readWatch = nullptr;
+void* readWatchContext = nullptr;
+
+void tellReadWatch(const FieldData& source) {
+  if (const FieldData* cur = engine().currCalculationField) readWatch(*cur, source, readWatchContext);
+}
+}  // namespace detail
+
+void watchSourceReads(SourceReadWatch watch, void* context) {
+  detail::readWatch = watch;
+  detail::readWatchContext = context;
+}
 
 Value fieldValue(std::string_view field, std::string_view form) {
   const FieldData* src = declaredSource(field, form);

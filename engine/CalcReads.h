@@ -38,6 +38,21 @@ int formCopyCount(std::string_view form);
 // as a declared source reads, for a rule that takes a form's copies one by one
 // in copy order ("" past the last copy, or where the copy has no such field).
 Value fieldValueOfCopy(const std::string& field, std::string_view form, int copy);
+// Tells `watch` of each declared source a calculation reads (the field being
+// calculated, the source), until called again with nullptr: for tests that
+// hold a form's declared sources against what its calculations read.
+using SourceReadWatch = void (*)(const FieldData& calculated, const FieldData& source, void* context);
+void watchSourceReads(SourceReadWatch watch, void* context);
+namespace detail {
+extern SourceReadWatch readWatch;
+void tellReadWatch(const FieldData& source);
+}  // namespace detail
+// Each way of reading a declared source tells the watch, when one is set.
+inline void noteSourceRead(const FieldData* source) {
+  if (detail::readWatch && source) [[unlikely]]
+    detail::tellReadWatch(*source);
+}
+
 class FormData;
 // For the interview: a field of the given copy, or, with a form name, of
 // copy 0 of that form in the given return ("0" or "1").

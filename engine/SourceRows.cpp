@@ -90,6 +90,7 @@ const FieldData* SourceRows::Reads::find(std::size_t i) {
 #ifdef LEDGER_CHECK_SOURCE_ROWS
   checkRead(i, found);
 #endif
+  noteSourceRead(found);
   return found;
 }
 
@@ -204,6 +205,7 @@ double walkedRunSum(std::string_view stem, int first, int last, std::string_view
       int row = 0;
       if (!rowNumber(key.substr(head, key.size() - head - suffix.size()), row)) continue;
       if (row < first || row > last) continue;
+      noteSourceRead(source);
       amounts[row - first] = sourceNumber(source);
     }
   double sum = 0;

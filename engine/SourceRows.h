@@ -60,6 +60,7 @@ class SourceRows {
 #ifdef LEDGER_CHECK_SOURCE_ROWS
             checkRead(i, links_->begin()[at].second);
 #endif
+            noteSourceRead(links_->begin()[at].second);
             return links_->begin()[at].second;
           }
       }

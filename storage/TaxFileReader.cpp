@@ -533,7 +533,6 @@ class Applier {
 
   void run(const std::string& path) {
     Engine& e = engine();
-    WorkBook& book = thisWorkBook();
     info("Opening file...");
     TaxFileSeparators& seps = taxFileSeparators();
     if (file_.decimalSep) seps.fileDecimalSep = *file_.decimalSep;
