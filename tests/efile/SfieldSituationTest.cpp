@@ -114,9 +114,10 @@ TEST_F(SfieldSituation, ProvincialSpouseTransfers) {
   ASSERT_TRUE(enter("ID", "spouse_DOB_year", "1950"));  // the age amount asks for a spouse of 65
   resident("ON");
   given({{"ON(S2)", "line8", "100"}, {"ON(S2)", "line59020", "400"}});
-  stored({{"ON(S2)", "line59090", "50"}});  // a line Ontario's schedule does not have: nothing is stored
   given({{"ON(S2)", "line59050", "30"}});
   EXPECT_EQ(value("line59020"), "400.00");
+  // Ontario's schedule has no line 59090: its filing line reads 0.
+  ASSERT_EQ(findField("line59090", "ON(S2)"), nullptr);
   for (const char* l : {"line59090", "line59000", "line59010", "line59030", "line59040"}) EXPECT_EQ(value(l), "0") << l;
   // the federal schedule's transfer does as well
   given({{"ON(S2)", "line8", "0"}, {"S2", "line10", "10"}});

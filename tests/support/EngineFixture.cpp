@@ -129,7 +129,9 @@ void EngineTest::set(const std::string& form, const std::string& field, const st
   // A value put straight into a calculated field, or one the entry check
   // refuses, makes a return no user could have entered: the test must say
   // why it is not one to save and reopen (TearDown).
-  if (FieldData* f = findField(field, form, std::to_string(copy), std::to_string(ret)); f && noEntry_.empty()) {
+  FieldData* found = findField(field, form, std::to_string(copy), std::to_string(ret));
+  if (!found) ADD_FAILURE() << "set(): no field " << form << "+" << field << " (copy " << copy << ", return " << ret << ")";
+  if (FieldData* f = found; f && noEntry_.empty()) {
     const std::string where = form + "+" + field + " (copy " + std::to_string(copy) + ", return " +
                               std::to_string(ret) + ")";
     if (calculatedField(*f))

@@ -56,7 +56,9 @@ class EngineTest : public ::testing::Test {
   // own store under test (propagation, clearing, held texts); the test says
   // why beside it when that is not plain. What a person types goes through
   // enter(). Into a calculated field, or a value the entry check refuses,
-  // only with reopenCheck off (or in a suite still listed as doing so).
+  // only with reopenCheck off (or in a suite still listed as doing so). A
+  // field the copy doesn't have fails the test, as enter() does: a store
+  // into nothing would let a case pass on a value it never held.
   void set(const std::string& form, const std::string& field, const std::string& value, int copy = 0,
            int ret = 0);
 
