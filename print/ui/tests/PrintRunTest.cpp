@@ -19,7 +19,7 @@
 #include <QWidget>
 
 #include <sys/stat.h>
-#include <sys/wait.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <QStandardPaths>
@@ -481,13 +481,13 @@ TEST_F(PrintRun, CancelAndMissingPagesLeaveNoScratchBehind) {
 }
 
 TEST(PrintScratch, AKilledRunsFolderIsRemovedAndARunningOnesKept) {
-  // A process that has ended: its pid names a run that was killed.
-  const pid_t child = ::fork();
-  if (child == 0) ::_exit(0);
-  ASSERT_GT(child, 0);
-  ::waitpid(child, nullptr, 0);
+  // A process number no process holds names a run that was killed: one
+  // above the largest Linux ever gives. (The number of a child that has just
+  // ended can be given to another process at once on a busy machine.)
+  constexpr qint64 kNoProcess = (qint64{1} << 22) + 1;
+  ASSERT_NE(::kill(static_cast<pid_t>(kNoProcess), 0), 0);
   const QDir temp(QStandardPaths::writableLocation(QStandardPaths::TempLocation));
-  const QString killed = temp.filePath(QStringLiteral("ledgerline-print-%1-Ab12Cd").arg(child));
+  const QString killed = temp.filePath(QStringLiteral("ledgerline-print-%1-Ab12Cd").arg(kNoProcess));
   const QString running = temp.filePath(QStringLiteral("ledgerline-print-%1-Ef34Gh").arg(::getpid()));
   for (const QString& folder : {killed, running}) {
     ASSERT_TRUE(QDir().mkpath(folder));
