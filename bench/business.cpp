@@ -1,6 +1,6 @@
 // The business statement in a started couple's return: its first use (the
-// deferred fields, their sources and initial values, per field, to set
-// against bench_startup_declared's per-field cost), and an entry of gross
+// deferred fields, their sources and initial values, per field completed,
+// to set against bench_startup_declared's per-field cost), and an entry of gross
 // sales worked through the statement to the return's total income (to set
 // against bench_entry's T4 entry).
 #include <benchmark/benchmark.h>
@@ -19,20 +19,26 @@ ScriptedPlatform platform;
 void startedCouple() { bench::startCouple(platform, {"T4", "S8", "S6", "S14"}, [] {}); }
 
 void BM_T2125FirstUse(benchmark::State& state) {
-  std::size_t fields = 0;
+  std::size_t completed = 0;
   for (auto _ : state) {
     state.PauseTiming();
+    // What the last iteration left on the status line and in the log goes,
+    // as bench_startup_declared clears it before each start.
+    platform.clear();
     startedCouple();
     Taxpayer& t = engine().taxpayer(0);
+    // Only the fields the first use makes are counted: the statement's
+    // first fields stand from the start on.
+    const std::size_t early = t.form("T2125")->copy(0)->fieldCount();
     state.ResumeTiming();
     t.addForm("T2125");
     state.PauseTiming();
-    fields = t.form("T2125")->copy(0)->fieldCount();
+    completed = t.form("T2125")->copy(0)->fieldCount() - early;
     state.ResumeTiming();
   }
-  state.counters["fields"] = static_cast<double>(fields);
+  state.counters["fields"] = static_cast<double>(completed);
   state.counters["per_field_ns"] = benchmark::Counter(
-      static_cast<double>(fields) * 1e-9,
+      static_cast<double>(completed) * 1e-9,
       benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   platform.clear();
 }

@@ -22,6 +22,9 @@ void BM_T1273FirstUse(benchmark::State& state) {
   std::size_t completed = 0;
   for (auto _ : state) {
     state.PauseTiming();
+    // What the last iteration left on the status line and in the log goes,
+    // as bench_startup_declared clears it before each start.
+    platform.clear();
     startedCouple();
     Taxpayer& t = engine().taxpayer(0);
     const std::size_t early = t.form("T1273")->copy(0)->fieldCount();
