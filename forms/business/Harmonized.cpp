@@ -512,8 +512,10 @@ bool anyEntered(const char* stem, int rows) {
 std::span<const Calc<H>> HarmonizedCopy::sharedCalcs() { return kShared; }
 
 void HarmonizedCopy::addRowSources(FormBase& type, int caisRows) {
-  for (const Described& d : kDescribed)
-    for (int row = d.first; row <= d.last; ++row) type.add_field_src(rowName(d.field, row), rowName(d.code, row));
+  for (const Described& d : kDescribed) {
+    RowNames field(d.field), code(d.code);
+    for (int row = d.first; row <= d.last; ++row) type.add_field_src(field.at(row), code.at(row));
+  }
   type.add_field_src("CAIS", "netfile");
   ledger::addRowSources(type, "CAIS", "section7_endofyear_price", 1, caisRows);
   ledger::addRowSources(type, "CAIS", "section8_endofyear_price", 1, caisRows);

@@ -1,5 +1,8 @@
 #include "forms/common/RowRuns.h"
 
+#include <charconv>
+#include <cstring>
+
 #include "engine/CalcReads.h"
 #include "engine/FieldData.h"
 #include "engine/FormBase.h"
@@ -9,6 +12,18 @@ namespace ledger {
 
 std::string rowName(const char* stem, int row, const char* suffix) {
   return std::string(stem) + std::to_string(row) + suffix;
+}
+
+RowNames::RowNames(const char* stem, const char* suffix) : text_(stem), stem_(text_.size()), suffix_(suffix) {
+  text_.reserve(stem_ + 12 + std::strlen(suffix));
+}
+
+std::string_view RowNames::at(int row) {
+  char digits[12];
+  const auto made = std::to_chars(digits, digits + sizeof digits, row);
+  text_.resize(stem_);
+  text_.append(digits, made.ptr).append(suffix_);
+  return text_;
 }
 
 void declareRuns(FormData& copy, std::span<const FieldRun> runs) {
@@ -35,8 +50,8 @@ double rowSum(const char* stem, int first, int last, const char* suffix, const c
 
 void addRowSources(FormBase& type, const std::string& dependant, const char* stem, int first,
                    int last, const char* suffix, const std::string& form) {
-  for (int row = first; row <= last; ++row)
-    type.add_field_src(dependant, rowName(stem, row, suffix), form);
+  RowNames source(stem, suffix);
+  for (int row = first; row <= last; ++row) type.add_field_src(dependant, source.at(row), form);
 }
 
 }  // namespace ledger

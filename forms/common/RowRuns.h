@@ -7,6 +7,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "engine/FormData.h"
 
@@ -23,6 +24,20 @@ struct FieldRun {
 
 // A field of one row: stem + row + suffix ("chart01_amount3_1").
 std::string rowName(const char* stem, int row, const char* suffix = "");
+
+// The names of a run's rows made one after the other in one text, for
+// declarations that name a run row by row without a text of each row's
+// own: what `at` gives stands until the next call.
+class RowNames {
+ public:
+  explicit RowNames(const char* stem, const char* suffix = "");
+  std::string_view at(int row);
+
+ private:
+  std::string text_;
+  std::size_t stem_;
+  const char* suffix_;
+};
 
 // Declares every run in order (pages and labels as in declare()).
 void declareRuns(FormData& copy, std::span<const FieldRun> runs);
