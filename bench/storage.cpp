@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "bench/BenchReturns.h"
 #include "engine/Calculations.h"
 #include "engine/Clearing.h"
 #include "engine/Engine.h"
@@ -37,8 +38,7 @@ struct CoupleFile {
 CoupleFile& coupleFile() {
   static CoupleFile file = [] {
     CoupleFile f;
-    char templ[] = "/tmp/ledger-bench-storage-XXXXXX";
-    f.folder = ::mkdtemp(templ);
+    f.folder = bench::benchFolder("storage");
     f.path = f.folder + "/couple.X19";
     resetEngine();
     engine().ui = &platform;

@@ -563,8 +563,8 @@ struct ReaderFree {
 
 }  // namespace
 
-bool streamTaxFile(const std::string& bytes, const std::string& name, MarkupVisitor& visitor,
-                   std::string& message) {
+bool streamTaxFile(const std::string& bytes, const std::string& name,
+                   const std::function<MarkupVisitor&()>& fresh, std::string& message, bool plainFirst) {
   const std::string parseFailed = "Failed to parse " + name + "\n";
   const std::string invalid = "Failed to validate " + name + "\n";
   if (bytes.size() > kMaxTaxFileBytes) {
@@ -582,6 +582,8 @@ bool streamTaxFile(const std::string& bytes, const std::string& name, MarkupVisi
               "\", not \"file\".";
     return false;
   }
+  if (plainFirst && readPlainMarkup(bytes, markup, fresh())) return true;
+  MarkupVisitor& visitor = fresh();
   static const std::string kBreaks(64, '\n');
   std::string breaks;
   for (std::size_t n = markup.doctypeLineBreaks; n > 0;) {

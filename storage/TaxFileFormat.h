@@ -97,9 +97,24 @@ class MarkupVisitor {
 // the program's document type, never the file's (whose declaration is put
 // aside unread): memory stays near the size of what the visitor keeps.
 // False with `message` whole ("Failed to parse <name>" or "Failed to
-// validate <name>", a line break, the reason).
-bool streamTaxFile(const std::string& bytes, const std::string& name, MarkupVisitor& visitor,
-                   std::string& message);
+// validate <name>", a line break, the reason). `fresh` gives the visitor,
+// new for each read: a file in the writer's plain markup is read by
+// `readPlainMarkup`, any other (and any the visitor refuses there) again by
+// libxml2 from the start, which says why a file is refused. `plainFirst`
+// false reads with libxml2 alone.
+bool streamTaxFile(const std::string& bytes, const std::string& name,
+                   const std::function<MarkupVisitor&()>& fresh, std::string& message, bool plainFirst = true);
+
+// Reads a document that passed `precheckMarkup` (its markup in `markup`)
+// when it is in the plain markup the writer gives: UTF-8, names of ASCII
+// letters, no processing instruction past the XML declaration, nothing but
+// the predefined and character references, and the layout of the program's
+// document type. Gives the visitor what libxml2's streaming read gives
+// (text maybe cut elsewhere, blanks included) and true when the whole
+// document was read so; false, what the visitor was given to be thrown
+// away, when the document holds anything else or the visitor refused: it
+// then takes only documents libxml2 takes, with the same content.
+bool readPlainMarkup(std::string_view bytes, const Markup& markup, MarkupVisitor& visitor);
 
 
 // A name read from a file, cut to a length a message can show.

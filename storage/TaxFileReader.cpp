@@ -443,10 +443,15 @@ class Checker {
 
 bool parseTaxFile(const std::string& bytes, TaxFile& file, const std::string& name, std::string& message) {
   TaxFile out;
-  Builder builder(out);
-  if (!streamTaxFile(bytes, name, builder, message)) return false;
-  if (builder.returns > 2) {
-    message = "Failed to validate " + name + "\nThe file holds " + std::to_string(builder.returns) +
+  std::optional<Builder> builder;
+  auto fresh = [&]() -> MarkupVisitor& {
+    builder.reset();
+    out = TaxFile();
+    return builder.emplace(out);
+  };
+  if (!streamTaxFile(bytes, name, fresh, message)) return false;
+  if (builder->returns > 2) {
+    message = "Failed to validate " + name + "\nThe file holds " + std::to_string(builder->returns) +
               " returns; a tax file holds the principal's return and at most the spouse's.";
     return false;
   }

@@ -1,0 +1,528 @@
+// The tax file as the writer gives it, read without building a parser's
+// nodes: plain UTF-8 markup in the program's layout. Whatever it is not
+// sure of it leaves to libxml2 (see `readPlainMarkup`), so it only ever
+// takes a document libxml2 takes too, and gives the visitor what libxml2's
+// streaming read gives.
+
+#include <cstdint>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "storage/TaxFileFormat.h"
+
+namespace ledger {
+
+namespace {
+
+// ------------------------------------------------------------ the layout
+
+// The elements of the program's document type and what each may hold.
+enum Element : std::uint8_t {
+  kFile,
+  kReturn,
+  kNetfileResults,
+  kNetfileXML,
+  kReFileXML,
+  kInterviewFlag,
+  kFlag,
+  kInterviewPage,
+  kPage,
+  kForm,
+  kFormData,
+  kField,
+  kElements
+};
+
+enum class Holds : std::uint8_t { Elements, Text, Nothing };
+
+struct ElementRule {
+  std::string_view name;
+  Holds holds;
+  std::string_view required;  // an attribute it must have, or none
+  std::string_view attributes[6];
+};
+
+constexpr ElementRule kRules[kElements] = {
+    {"file", Holds::Elements, {}, {"decimalSep", "groupSep"}},
+    {"return", Holds::Elements, {}, {}},
+    {"netfileResults", Holds::Elements, {}, {}},
+    {"NetfileXML", Holds::Text, {}, {}},
+    {"ReFileXML", Holds::Text, {}, {}},
+    {"interviewFlag", Holds::Elements, {}, {}},
+    {"flag", Holds::Nothing, "name", {"name", "set", "disabled"}},
+    {"interviewPage", Holds::Elements, {}, {}},
+    {"page", Holds::Nothing, "name", {"name", "showed"}},
+    {"form", Holds::Elements, "name", {"name", "delFormData4ReFile", "spouse_delFormData4ReFile", "inUse"}},
+    {"formData", Holds::Elements, {}, {"index", "spouseForm", "add4ReFile", "spouse_add4ReFile", "fields4ReFile",
+                                        "spouse_fields4ReFile"}},
+    {"field", Holds::Text, "name", {"name", "type"}},
+};
+
+std::optional<Element> elementNamed(std::string_view name) {
+  for (int k = 0; k < kElements; ++k)
+    if (kRules[k].name == name) return static_cast<Element>(k);
+  return std::nullopt;
+}
+
+// Where a child may stand among its parent's children: its place in the
+// parent's sequence, and whether it may come again. -1: not at all.
+struct Place {
+  int order = -1;
+  bool repeats = false;
+};
+Place placeOf(Element parent, Element child) {
+  switch (parent) {
+    case kFile:
+      return child == kReturn ? Place{0, true} : Place{};
+    case kReturn:
+      if (child == kNetfileResults) return {0, false};
+      if (child == kInterviewFlag) return {1, false};
+      if (child == kInterviewPage) return {2, false};
+      if (child == kForm) return {3, true};
+      return {};
+    case kNetfileResults:
+      if (child == kNetfileXML) return {0, false};
+      if (child == kReFileXML) return {1, false};
+      return {};
+    case kInterviewFlag:
+      return child == kFlag ? Place{0, true} : Place{};
+    case kInterviewPage:
+      return child == kPage ? Place{0, true} : Place{};
+    case kForm:
+      return child == kFormData ? Place{0, true} : Place{};
+    case kFormData:
+      if (child == kField) return {0, true};
+      if (child == kForm) return {1, false};
+      return {};
+    default:
+      return {};
+  }
+}
+
+// ------------------------------------------------------------ characters
+
+// Well below what libxml2 takes without its "huge" option, so that nothing
+// read here is one libxml2 would refuse for its size or depth.
+constexpr std::size_t kMaxPlainRun = 4u << 20;
+constexpr std::size_t kMaxPlainDepth = 64;
+
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+bool isNameStart(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
+bool isNameChar(char c) { return isNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.'; }
+
+// A character XML allows, by its code point.
+bool isXmlChar(std::uint32_t c) {
+  return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
+         (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+// The length of the UTF-8 sequence at s[i] when it is one character XML
+// allows, else 0.
+std::size_t charAt(std::string_view s, std::size_t i) {
+  const auto b0 = static_cast<unsigned char>(s[i]);
+  if (b0 < 0x80) return isXmlChar(b0) ? 1 : 0;
+  std::size_t n;
+  std::uint32_t c;
+  if (b0 >= 0xC2 && b0 <= 0xDF) {
+    n = 2, c = b0 & 0x1F;
+  } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+    n = 3, c = b0 & 0x0F;
+  } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+    n = 4, c = b0 & 0x07;
+  } else {
+    return 0;
+  }
+  if (i + n > s.size()) return 0;
+  for (std::size_t k = 1; k < n; ++k) {
+    const auto b = static_cast<unsigned char>(s[i + k]);
+    if ((b & 0xC0) != 0x80) return 0;
+    c = (c << 6) | (b & 0x3F);
+  }
+  // Overlong forms and surrogates are not characters.
+  if ((n == 3 && c < 0x800) || (n == 4 && c < 0x10000)) return 0;
+  return isXmlChar(c) ? n : 0;
+}
+
+void appendUtf8(std::string& out, std::uint32_t c) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+// ------------------------------------------------------------ the reader
+
+// Thrown (and caught at once) where the document holds anything this reader
+// leaves to libxml2.
+struct NotPlain {};
+
+class PlainReader {
+ public:
+  PlainReader(std::string_view bytes, const Markup& markup, MarkupVisitor& visitor)
+      : b_(bytes), markup_(markup), visitor_(visitor) {}
+
+  void run() {
+    std::size_t i = b_.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+    i = declaration(i);
+    i = misc(i, markup_.doctypeBegin);
+    if (i != markup_.doctypeBegin) throw NotPlain{};
+    // The file's own document type is put aside unread: the program's
+    // stands in its place.
+    i = misc(markup_.doctypeEnd, b_.size());
+    if (i >= b_.size() || b_[i] != '<') throw NotPlain{};
+    i = element(i);
+    if (misc(i, b_.size()) != b_.size()) throw NotPlain{};
+  }
+
+ private:
+  char at(std::size_t i) const {
+    if (i >= b_.size()) throw NotPlain{};
+    return b_[i];
+  }
+  bool starts(std::size_t i, std::string_view what) const { return b_.compare(i, what.size(), what) == 0; }
+  std::size_t spaces(std::size_t i) const {
+    while (i < b_.size() && isSpace(b_[i])) ++i;
+    return i;
+  }
+
+  // The XML declaration, when there is one, of version 1.0 and UTF-8.
+  std::size_t declaration(std::size_t i) {
+    if (!starts(i, "<?xml") || i + 5 >= b_.size() || !isSpace(b_[i + 5])) return i;
+    i += 5;
+    std::string_view name, value;
+    auto pseudo = [&](std::size_t k) {
+      const std::size_t from = spaces(k);
+      if (from == k) return k;
+      std::size_t e = from;
+      while (e < b_.size() && isNameChar(b_[e])) ++e;
+      if (e == from) return k;
+      name = b_.substr(from, e - from);
+      e = spaces(e);
+      if (at(e) != '=') throw NotPlain{};
+      e = spaces(e + 1);
+      const char quote = at(e);
+      if (quote != '"' && quote != '\'') throw NotPlain{};
+      const std::size_t close = b_.find(quote, e + 1);
+      if (close == std::string_view::npos) throw NotPlain{};
+      value = b_.substr(e + 1, close - e - 1);
+      return close + 1;
+    };
+    std::size_t k = pseudo(i);
+    if (k == i || name != "version" || value != "1.0") throw NotPlain{};
+    std::size_t next = pseudo(k);
+    if (next != k && name == "encoding") {
+      auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
+      if (value.size() != 5) throw NotPlain{};
+      for (std::size_t n = 0; n < 5; ++n)
+        if (upper(value[n]) != "UTF-8"[n]) throw NotPlain{};
+      k = next;
+      next = pseudo(k);
+    }
+    if (next != k && name == "standalone") {
+      if (value != "yes" && value != "no") throw NotPlain{};
+      k = next;
+      next = pseudo(k);
+    }
+    if (next != k) throw NotPlain{};
+    k = spaces(k);
+    if (!starts(k, "?>")) throw NotPlain{};
+    return k + 2;
+  }
+
+  // Blanks and comments, up to `end`.
+  std::size_t misc(std::size_t i, std::size_t end) {
+    while (i < end) {
+      if (isSpace(b_[i])) {
+        ++i;
+      } else if (starts(i, "<!--")) {
+        i = comment(i);
+      } else {
+        break;
+      }
+    }
+    return i;
+  }
+
+  std::size_t comment(std::size_t i) {
+    const std::size_t from = i + 4;
+    const std::size_t dashes = b_.find("--", from);
+    if (dashes == std::string_view::npos || at(dashes + 1 + 1) != '>') throw NotPlain{};
+    chars(b_.substr(from, dashes - from));
+    return dashes + 3;
+  }
+
+  // Every character of `s` one XML allows.
+  static void chars(std::string_view s) {
+    for (std::size_t k = 0; k < s.size();) {
+      const auto c = static_cast<unsigned char>(s[k]);
+      if (c >= 0x20 && c < 0x80) {
+        ++k;
+        continue;
+      }
+      const std::size_t n = charAt(s, k);
+      if (n == 0) throw NotPlain{};
+      k += n;
+    }
+  }
+
+  // A reference at s[k] ('&'), its text appended to `out`; the index past it.
+  static std::size_t reference(std::string_view s, std::size_t k, std::string& out) {
+    const std::size_t semi = s.find(';', k + 1);
+    if (semi == std::string_view::npos || semi - k > 12) throw NotPlain{};
+    const std::string_view ref = s.substr(k + 1, semi - k - 1);
+    if (ref == "lt") {
+      out += '<';
+    } else if (ref == "gt") {
+      out += '>';
+    } else if (ref == "amp") {
+      out += '&';
+    } else if (ref == "quot") {
+      out += '"';
+    } else if (ref == "apos") {
+      out += '\'';
+    } else if (ref.size() >= 2 && ref[0] == '#') {
+      const bool hex = ref[1] == 'x';
+      const std::string_view digits = ref.substr(hex ? 2 : 1);
+      if (digits.empty() || digits.size() > 7) throw NotPlain{};
+      std::uint32_t c = 0;
+      for (const char d : digits) {
+        int v;
+        if (d >= '0' && d <= '9')
+          v = d - '0';
+        else if (hex && d >= 'a' && d <= 'f')
+          v = d - 'a' + 10;
+        else if (hex && d >= 'A' && d <= 'F')
+          v = d - 'A' + 10;
+        else
+          throw NotPlain{};
+        c = c * (hex ? 16 : 10) + static_cast<std::uint32_t>(v);
+      }
+      if (!isXmlChar(c)) throw NotPlain{};
+      appendUtf8(out, c);
+    } else {
+      throw NotPlain{};
+    }
+    return semi + 1;
+  }
+
+  // Character data as the parser gives it: references replaced, line ends
+  // made "\n" (and, in an attribute's value, every blank a space). `raw` is
+  // given back untouched when it holds neither.
+  std::string_view decoded(std::string_view raw, bool attribute, std::string& out) {
+    if (raw.size() > kMaxPlainRun) throw NotPlain{};
+    chars(raw);
+    bool plain = raw.find_first_of(attribute ? "&<\r\n\t" : "&\r") == std::string_view::npos;
+    if (plain) return raw;
+    out.clear();
+    for (std::size_t k = 0; k < raw.size();) {
+      const char c = raw[k];
+      if (c == '&') {
+        k = reference(raw, k, out);
+      } else if (c == '<') {
+        throw NotPlain{};
+      } else if (c == '\r') {
+        out += attribute ? ' ' : '\n';
+        k += k + 1 < raw.size() && raw[k + 1] == '\n' ? 2 : 1;
+      } else if (attribute && (c == '\n' || c == '\t')) {
+        out += ' ';
+        ++k;
+      } else {
+        out += c;
+        ++k;
+      }
+    }
+    return out;
+  }
+
+  // A section's text with its line ends made "\n", references left as they stand.
+  static std::string_view lineEnds(std::string_view raw, std::string& out) {
+    if (raw.find('\r') == std::string_view::npos) return raw;
+    out.clear();
+    for (std::size_t k = 0; k < raw.size(); ++k) {
+      if (raw[k] != '\r') {
+        out += raw[k];
+      } else {
+        out += '\n';
+        if (k + 1 < raw.size() && raw[k + 1] == '\n') ++k;
+      }
+    }
+    return out;
+  }
+
+  std::size_t name(std::size_t i) const {
+    if (!isNameStart(at(i))) throw NotPlain{};
+    while (i < b_.size() && isNameChar(b_[i])) ++i;
+    // A prefixed or non-ASCII name is left to the parser.
+    if (i < b_.size() && !isSpace(b_[i]) && b_[i] != '>' && b_[i] != '/' && b_[i] != '=') throw NotPlain{};
+    return i;
+  }
+
+  struct Open {
+    Element element;
+    int order = -1;  // the place of its last child
+    std::string_view name;
+  };
+
+  // The element whose start tag is at i, all it holds and its end tag;
+  // the index past it.
+  std::size_t element(std::size_t i) {
+    std::vector<Open> open;
+    for (;;) {
+      // A start tag.
+      const std::size_t nameBegin = i + 1;
+      std::size_t k = name(nameBegin);
+      const std::string_view tag = b_.substr(nameBegin, k - nameBegin);
+      const std::optional<Element> which = elementNamed(tag);
+      if (!which) throw NotPlain{};
+      const ElementRule& rule = kRules[*which];
+      if (open.empty()) {
+        if (*which != kFile) throw NotPlain{};
+      } else {
+        Open& parent = open.back();
+        const Place place = placeOf(parent.element, *which);
+        if (place.order < 0 || place.order < parent.order || (place.order == parent.order && !place.repeats))
+          throw NotPlain{};
+        parent.order = place.order;
+      }
+      if (open.size() >= kMaxPlainDepth) throw NotPlain{};
+      attributes_ = 0;
+      bool empty = false;
+      for (;;) {
+        const std::size_t before = k;
+        k = spaces(k);
+        const char c = at(k);
+        if (c == '>') {
+          ++k;
+          break;
+        }
+        if (c == '/') {
+          if (at(k + 1) != '>') throw NotPlain{};
+          k += 2;
+          empty = true;
+          break;
+        }
+        if (k == before) throw NotPlain{};  // attributes stand apart
+        const std::size_t attrBegin = k;
+        k = name(k);
+        const std::string_view attrName = b_.substr(attrBegin, k - attrBegin);
+        bool declared = false;
+        for (const std::string_view a : rule.attributes) declared = declared || (!a.empty() && a == attrName);
+        if (!declared) throw NotPlain{};
+        for (std::size_t n = 0; n < attributes_; ++n)
+          if (names_[n] == attrName) throw NotPlain{};
+        k = spaces(k);
+        if (at(k) != '=') throw NotPlain{};
+        k = spaces(k + 1);
+        const char quote = at(k);
+        if (quote != '"' && quote != '\'') throw NotPlain{};
+        const std::size_t close = b_.find(quote, k + 1);
+        if (close == std::string_view::npos) throw NotPlain{};
+        std::string& value = values_[attributes_];
+        const std::string_view v = decoded(b_.substr(k + 1, close - k - 1), true, value);
+        if (v.data() != value.data()) value.assign(v);
+        names_[attributes_++] = attrName;
+        k = close + 1;
+      }
+      if (!rule.required.empty()) {
+        bool given = false;
+        for (std::size_t n = 0; n < attributes_; ++n) given = given || names_[n] == rule.required;
+        if (!given) throw NotPlain{};
+      }
+      const int depth = static_cast<int>(open.size());
+      const MarkupVisitor::Attribute attribute = [this](const char* a) -> std::optional<std::string> {
+        for (std::size_t n = 0; n < attributes_; ++n)
+          if (names_[n] == a) return values_[n];
+        return std::nullopt;
+      };
+      if (!visitor_.start(depth, tag, attribute, empty).empty()) throw NotPlain{};
+      i = k;
+      if (!empty) open.push_back({*which, -1, tag});
+      // The root holds one return at least.
+      if (empty && *which == kFile) throw NotPlain{};
+
+      // What it holds, up to the next start tag or the end of an element.
+      for (;;) {
+        if (open.empty()) return i;
+        const Open& in = open.back();
+        const Holds holds = kRules[in.element].holds;
+        const int textDepth = static_cast<int>(open.size());
+        const std::size_t lt = b_.find('<', i);
+        if (lt == std::string_view::npos) throw NotPlain{};
+        if (lt > i) {
+          const std::string_view raw = b_.substr(i, lt - i);
+          if (holds == Holds::Nothing) throw NotPlain{};
+          if (holds == Holds::Elements) {
+            for (const char c : raw)
+              if (!isSpace(c)) throw NotPlain{};
+          } else if (raw.find("]]>") != std::string_view::npos) {
+            throw NotPlain{};
+          }
+          if (!visitor_.text(textDepth, decoded(raw, false, text_)).empty()) throw NotPlain{};
+        }
+        i = lt;
+        if (starts(i, "</")) {
+          k = name(i + 2);
+          if (b_.substr(i + 2, k - i - 2) != in.name) throw NotPlain{};
+          k = spaces(k);
+          if (at(k) != '>') throw NotPlain{};
+          if (in.element == kFile && in.order < 0) throw NotPlain{};
+          if (!visitor_.end(textDepth - 1, in.name).empty()) throw NotPlain{};
+          open.pop_back();
+          i = k + 1;
+        } else if (starts(i, "<!--")) {
+          if (holds == Holds::Nothing) throw NotPlain{};
+          i = comment(i);
+        } else if (starts(i, "<![CDATA[")) {
+          if (holds != Holds::Text) throw NotPlain{};
+          const std::size_t end = b_.find("]]>", i + 9);
+          if (end == std::string_view::npos) throw NotPlain{};
+          const std::string_view data = b_.substr(i + 9, end - i - 9);
+          if (data.size() > kMaxPlainRun) throw NotPlain{};
+          chars(data);
+          if (!visitor_.text(textDepth, lineEnds(data, text_)).empty()) throw NotPlain{};
+          i = end + 3;
+        } else if (holds == Holds::Elements && i + 1 < b_.size() && isNameStart(b_[i + 1])) {
+          break;  // the next child's start tag
+        } else {
+          throw NotPlain{};
+        }
+      }
+    }
+  }
+
+  std::string_view b_;
+  const Markup& markup_;
+  MarkupVisitor& visitor_;
+  // The attributes of the start tag being read.
+  std::size_t attributes_ = 0;
+  std::string_view names_[6];
+  std::string values_[6];
+  std::string text_;
+};
+
+}  // namespace
+
+bool readPlainMarkup(std::string_view bytes, const Markup& markup, MarkupVisitor& visitor) {
+  try {
+    PlainReader(bytes, markup, visitor).run();
+    return true;
+  } catch (const NotPlain&) {
+    return false;
+  }
+}
+
+}  // namespace ledger

@@ -1,0 +1,217 @@
+// The tax file's quick read (plain markup, no parser nodes) takes only what
+// libxml2's validating read takes and gives the reader the same: each
+// document here is read both ways and the two compared, and the files the
+// writer makes are read the quick way.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "storage/TaxFileFormat.h"
+#include "storage/TaxFileReader.h"
+#include "storage/TaxFileWriter.h"
+#include "tests/storage/FillFields.h"
+#include "tests/storage/MarkupRecord.h"
+#include "tests/storage/StorageForms.h"
+
+namespace ledger::testing {
+namespace {
+
+struct Reads {
+  bool full = false;   // libxml2 took it
+  bool plain = false;  // the quick read took it
+  std::string fullRecord, plainRecord, message;
+};
+
+Reads readBothWays(const std::string& bytes) {
+  Reads out;
+  MarkupRecord full;
+  auto fresh = [&]() -> MarkupVisitor& {
+    full = MarkupRecord();
+    return full;
+  };
+  out.full = streamTaxFile(bytes, "doc.X19", fresh, out.message, false);
+  full.endText();
+  out.fullRecord = full.record;
+  Markup markup;
+  bool parseFailure = false;
+  if (precheckMarkup(bytes, markup, parseFailure).empty() && markup.rootName == "file") {
+    MarkupRecord plain;
+    out.plain = readPlainMarkup(bytes, markup, plain);
+    plain.endText();
+    out.plainRecord = plain.record;
+  }
+  return out;
+}
+
+const std::string kHead = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+
+std::string doc(const std::string& returns) { return kHead + "<file decimalSep=\".\" groupSep=\",\">" + returns + "</file>"; }
+std::string field(const std::string& inner) {
+  return doc("<return><form name=\"T1\"><formData index=\"1\">" + inner + "</formData></form></return>");
+}
+
+struct Case {
+  const char* what;
+  std::string bytes;
+  bool quick = true;  // read the quick way
+};
+
+// Documents the writer never makes but a file may hold, all taken by
+// libxml2: the quick read takes them the same or leaves them to libxml2.
+std::vector<Case> takenCases() {
+  return {
+      {"references", field("<field name=\"a&amp;b\" type=\"0\">&lt;1&gt; &quot;x&apos; &#65;&#x42;&#xE9;&#x1F600;</field>")},
+      {"a section", field("<field name=\"a\" type=\"0\">x<![CDATA[<&amp;]]>y</field>")},
+      {"a comment inside", field("<field name=\"a\" type=\"0\">1<!-- c -->2</field><!-- between -->")},
+      {"line ends", field("<field name=\"a\" type=\"0\">1\r\n2\r3\n</field>\r\n")},
+      {"blanks in a value", field("<field name=\"a\tb\r\nc\nd&#10;e&#9;\" type=\"0\">1</field>")},
+      {"single quotes and spaces", field("<field  name = 'a\"b'\ttype='0' >1</field >")},
+      {"an end tag for an empty one", field("<field name=\"a\" type=\"0\"></field>")},
+      {"blank text", field("<field name=\"a\" type=\"0\"> \n </field>")},
+      {"an accented name", field("<field name=\"\xC3\xA9\" type=\"0\">1</field>")},
+      {"accented text", field("<field name=\"a\" type=\"0\">\xC3\xA9t\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80</field>")},
+      {"a byte order mark", "\xEF\xBB\xBF" + field("<field name=\"a\" type=\"0\">1</field>")},
+      {"no declaration", "<file><return/></file>"},
+      {"a version only", "<?xml version='1.0'?><file><return/></file>"},
+      {"lower-case encoding, standalone", "<?xml version=\"1.0\" encoding=\"utf-8\" standalone=\"yes\" ?><file><return/></file>"},
+      {"the file's own declaration", kHead + "<!DOCTYPE file [<!ELEMENT file ANY>]>\n<!-- c --><file><return/></file><!-- end -->\n"},
+      {"every part of a return",
+       doc("<return><netfileResults><NetfileXML>&lt;a/&gt;</NetfileXML><ReFileXML>r</ReFileXML></netfileResults>"
+           "<interviewFlag><flag name=\"f\" set=\"1\" disabled=\"0\"/><flag name=\"g\"></flag></interviewFlag>"
+           "<interviewPage><page name=\"p\" showed=\"-1\"/></interviewPage>"
+           "<form name=\"T1\" inUse=\"N\" delFormData4ReFile=\"1\" spouse_delFormData4ReFile=\"\">"
+           "<formData index=\"1\" spouseForm=\"1\" add4ReFile=\"\" spouse_add4ReFile=\"\" fields4ReFile=\"a\" "
+           "spouse_fields4ReFile=\"b\"><field name=\"x\"/><form name=\"child\"><formData index=\"3\">"
+           "<field name=\"y\" type=\"1\">2</field></formData></form></formData></form></return><return/>")},
+      // Left to libxml2, which takes them.
+      {"another encoding", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><file><return><form name=\"T1\"><formData>"
+                           "<field name=\"a\" type=\"0\">\xE9</field></formData></form></return></file>", false},
+      {"a processing instruction", field("<?keep this?><field name=\"a\" type=\"0\">1</field>"), false},
+      {"version 1.1", "<?xml version=\"1.1\"?><file><return/></file>", false},
+  };
+}
+
+// Documents libxml2 refuses: the quick read never takes them.
+std::vector<Case> refusedCases() {
+  return {
+      {"a prefixed name", field("<field name=\"a\" type=\"0\" xml:lang=\"en\">1</field>")},
+      {"an element of other letters", field("<f\xC3\xA9 name=\"a\"/>")},
+      {"out of order", doc("<return><interviewPage/><interviewFlag/></return>")},
+      {"twice", doc("<return><interviewFlag/><interviewFlag/></return>")},
+      {"a field after a child form", field("<form name=\"child\"/><field name=\"a\"/>")},
+      {"an undeclared attribute", field("<field name=\"a\" kind=\"0\">1</field>")},
+      {"an attribute of the return", doc("<return name=\"x\"/>")},
+      {"a required attribute missing", field("<field type=\"0\">1</field>")},
+      {"a flag without its name", doc("<return><interviewFlag><flag/></interviewFlag></return>")},
+      {"text between elements", doc("<return>x<form name=\"T1\"/></return>")},
+      {"a section between elements", doc("<return><![CDATA[ ]]></return>")},
+      {"content in an empty element", doc("<return><interviewFlag><flag name=\"f\"> </flag></interviewFlag></return>")},
+      {"an element in a field", field("<field name=\"a\"><field name=\"b\"/></field>")},
+      {"no return", doc("")},
+      {"an empty root", "<file/>"},
+      {"an unknown element", doc("<return><forms/></return>")},
+      {"an unknown entity", field("<field name=\"a\">&nbsp;</field>")},
+      {"a bare ampersand", field("<field name=\"a\">a & b</field>")},
+      {"a reference to no character", field("<field name=\"a\">&#0;</field>")},
+      {"a section end in text", field("<field name=\"a\">a]]>b</field>")},
+      {"a control character", field("<field name=\"a\">a\x01</field>")},
+      {"a broken sequence", field("<field name=\"a\">\xC3(</field>")},
+      {"an overlong sequence", field("<field name=\"a\">\xC0\xAF</field>")},
+      {"a surrogate", field("<field name=\"a\">\xED\xA0\x80</field>")},
+      {"a less-than in a value", field("<field name=\"a<b\">1</field>")},
+      {"the same attribute twice", field("<field name=\"a\" name=\"b\">1</field>")},
+      {"attributes run together", field("<field name=\"a\"type=\"0\">1</field>")},
+      {"a mismatched end", field("<field name=\"a\">1</fields>")},
+      {"a double dash in a comment", field("<!-- a -- b --><field name=\"a\"/>")},
+      {"a comment ending in a dash", field("<!-- a ---><field name=\"a\"/>")},
+      {"content after the root", doc("<return/>") + "<file/>"},
+      {"text after the root", doc("<return/>") + "x"},
+      {"a space before the declaration", " " + doc("<return/>")},
+  };
+}
+
+TEST(PlainMarkup, ReadsWhatLibxmlReadsAndLeavesTheRestToIt) {
+  for (const Case& c : takenCases()) {
+    const Reads r = readBothWays(c.bytes);
+    ASSERT_TRUE(r.full) << c.what << ": " << r.message;
+    EXPECT_EQ(r.plain, c.quick) << c.what;
+    if (r.plain) EXPECT_EQ(r.plainRecord, r.fullRecord) << c.what;
+    // Read as the program reads it, the document gives what libxml2 gives.
+    MarkupRecord read;
+    std::string message;
+    ASSERT_TRUE(streamTaxFile(c.bytes, "doc.X19", [&]() -> MarkupVisitor& { return read = MarkupRecord(); }, message))
+        << c.what;
+    read.endText();
+    EXPECT_EQ(read.record, r.fullRecord) << c.what;
+  }
+}
+
+TEST(PlainMarkup, TakesNothingLibxmlRefuses) {
+  for (const Case& c : refusedCases()) {
+    const Reads r = readBothWays(c.bytes);
+    EXPECT_FALSE(r.full) << c.what;
+    EXPECT_FALSE(r.plain) << c.what;
+    // The reason given is libxml2's, as the program gave it before.
+    MarkupRecord read;
+    std::string message;
+    EXPECT_FALSE(streamTaxFile(c.bytes, "doc.X19", [&]() -> MarkupVisitor& { return read = MarkupRecord(); }, message));
+    EXPECT_EQ(message, r.message) << c.what;
+  }
+}
+
+// A visitor's refusal met on the quick read gives libxml2's reason for the
+// document, which may be another found earlier.
+TEST(PlainMarkup, AVisitorsRefusalIsLibxmlsReason) {
+  struct RefusesText : MarkupRecord {
+    std::string text(int, std::string_view) override { return "no text"; }
+  };
+  RefusesText refusing;
+  std::string message;
+  auto fresh = [&]() -> MarkupVisitor& { return refusing = RefusesText(); };
+  EXPECT_FALSE(streamTaxFile(field("<field name=\"a\">1</field>"), "doc.X19", fresh, message));
+  EXPECT_EQ(message, "Failed to validate doc.X19\nno text");
+}
+
+class PlainMarkupFiles : public ProgramFormsTest {};
+
+// The files the writer makes, and the sample files kept with the reader's
+// fuzzing, are read the same both ways; the writer's the quick way.
+TEST_F(PlainMarkupFiles, TheWritersFilesAreReadTheQuickWay) {
+  ASSERT_GT(fillEveryForm(), 1000);
+  ASSERT_TRUE(writeXML(path("every.X19")));
+  std::ifstream in(path("every.X19"), std::ios::binary);
+  std::stringstream bytes;
+  bytes << in.rdbuf();
+  const Reads every = readBothWays(bytes.str());
+  ASSERT_TRUE(every.full) << every.message;
+  EXPECT_TRUE(every.plain);
+  EXPECT_EQ(every.plainRecord, every.fullRecord);
+  EXPECT_GT(every.fullRecord.size(), bytes.str().size() / 2);
+
+  const std::filesystem::path samples =
+      std::filesystem::path(LEDGER_TEST_DATA_DIR).parent_path().parent_path().parent_path() / "fuzz" / "storage";
+  int read = 0;
+  for (const char* folder : {"corpus", "hostile"})
+    for (const auto& entry : std::filesystem::directory_iterator(samples / folder)) {
+      std::ifstream sample(entry.path(), std::ios::binary);
+      std::stringstream text;
+      text << sample.rdbuf();
+      const Reads r = readBothWays(text.str());
+      if (r.plain) {
+        EXPECT_TRUE(r.full) << entry.path();
+        EXPECT_EQ(r.plainRecord, r.fullRecord) << entry.path();
+      }
+      if (std::string(folder) == "corpus") EXPECT_TRUE(r.plain) << entry.path();
+      ++read;
+    }
+  EXPECT_GE(read, 15);
+}
+
+}  // namespace
+}  // namespace ledger::testing
