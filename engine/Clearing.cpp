@@ -267,15 +267,18 @@ std::vector<FieldData*> detachReaders(const GoneCopies& gone) {
 }
 
 // Recalculates a dependant the way a change reaches it: in every copy of a
-// form type that takes several copies, else in its own copy.
+// form type that takes several copies, else in its own copy. Within batch
+// work (a clear) it is marked for the batch's end instead: a total over
+// thousands of copies removed one by one is worked out once, not once for
+// each copy.
 void recalcDependant(FieldData& d) {
   FormBase* type = d.parent ? d.parent->parent : nullptr;
   if (type && type->formMultiFormData && getFormIndex(type->formDatas, d.parent) >= 0) {
     const std::vector<FormData*> copies = type->formDatas;
     for (FormData* c : copies)
-      if (FieldData* f = c->field(d.fieldName)) f->calculate();
+      if (FieldData* f = c->field(d.fieldName)) BatchCascade::reach(*f);
   } else {
-    d.calculate();
+    BatchCascade::reach(d);
   }
 }
 
@@ -367,7 +370,7 @@ void removeCopy(FormBase& type, FormData& copy) {
   for (FieldData* d : fed)
     if (done.insert(d).second) recalcDependant(*d);
   for (FieldData* f : readers)
-    if (done.insert(f).second) f->calculate();
+    if (done.insert(f).second) BatchCascade::reach(*f);
   type.retire(&copy);
 }
 

@@ -62,8 +62,22 @@ constexpr ElementRule kRules[kElements] = {
 };
 
 std::optional<Element> elementNamed(std::string_view name) {
-  for (int k = 0; k < kElements; ++k)
-    if (kRules[k].name == name) return static_cast<Element>(k);
+  // By length first: most elements are fields, copies and forms.
+  const auto is = [&](Element e) { return kRules[e].name == name; };
+  switch (name.size()) {
+    case 4:
+      if (is(kForm)) return kForm;
+      if (is(kFile)) return kFile;
+      if (is(kFlag)) return kFlag;
+      if (is(kPage)) return kPage;
+      break;
+    case 5:
+      if (is(kField)) return kField;
+      break;
+    default:
+      for (int k = 0; k < kElements; ++k)
+        if (is(static_cast<Element>(k))) return static_cast<Element>(k);
+  }
   return std::nullopt;
 }
 
@@ -112,6 +126,28 @@ constexpr std::size_t kMaxPlainDepth = 64;
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 bool isNameStart(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
 bool isNameChar(char c) { return isNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.'; }
+
+// What a byte of character data asks of the read: nothing (it stands as it
+// is), a rewrite (a reference, a line end, a blank of a value), a look at
+// its sequence (past ASCII), a look at what follows (a "]" may end a
+// section, which text may not hold), or the read to stop.
+enum ByteKind : std::uint8_t { kStands, kRewrite, kSequence, kBracket, kRefused };
+struct ByteKinds {
+  ByteKind of[256];
+};
+constexpr ByteKinds byteKinds(bool attribute) {
+  ByteKinds k{};
+  for (int c = 0; c < 256; ++c) k.of[c] = c >= 0x80 ? kSequence : c < 0x20 ? kRefused : kStands;
+  k.of[static_cast<unsigned char>('\t')] = attribute ? kRewrite : kStands;
+  k.of[static_cast<unsigned char>('\n')] = attribute ? kRewrite : kStands;
+  k.of[static_cast<unsigned char>('\r')] = kRewrite;
+  k.of[static_cast<unsigned char>('&')] = kRewrite;
+  k.of[static_cast<unsigned char>('<')] = kRefused;
+  if (!attribute) k.of[static_cast<unsigned char>(']')] = kBracket;
+  return k;
+}
+constexpr ByteKinds kTextBytes = byteKinds(false);
+constexpr ByteKinds kValueBytes = byteKinds(true);
 
 // A character XML allows, by its code point.
 bool isXmlChar(std::uint32_t c) {
@@ -324,16 +360,37 @@ class PlainReader {
   // given back untouched when it holds neither.
   std::string_view decoded(std::string_view raw, bool attribute, std::string& out) {
     if (raw.size() > kMaxPlainRun) throw NotPlain{};
-    chars(raw);
-    bool plain = raw.find_first_of(attribute ? "&<\r\n\t" : "&\r") == std::string_view::npos;
-    if (plain) return raw;
+    const ByteKind* kinds = attribute ? kValueBytes.of : kTextBytes.of;
+    bool rewrite = false;
+    for (std::size_t k = 0; k < raw.size();) {
+      switch (kinds[static_cast<unsigned char>(raw[k])]) {
+        case kStands:
+          ++k;
+          break;
+        case kRewrite:
+          rewrite = true;
+          ++k;
+          break;
+        case kSequence: {
+          const std::size_t n = charAt(raw, k);
+          if (n == 0) throw NotPlain{};
+          k += n;
+          break;
+        }
+        case kBracket:
+          if (raw.compare(k, 3, "]]>") == 0) throw NotPlain{};
+          ++k;
+          break;
+        case kRefused:
+          throw NotPlain{};
+      }
+    }
+    if (!rewrite) return raw;
     out.clear();
     for (std::size_t k = 0; k < raw.size();) {
       const char c = raw[k];
       if (c == '&') {
         k = reference(raw, k, out);
-      } else if (c == '<') {
-        throw NotPlain{};
       } else if (c == '\r') {
         out += attribute ? ' ' : '\n';
         k += k + 1 < raw.size() && raw[k + 1] == '\n' ? 2 : 1;
@@ -468,8 +525,6 @@ class PlainReader {
           if (holds == Holds::Elements) {
             for (const char c : raw)
               if (!isSpace(c)) throw NotPlain{};
-          } else if (raw.find("]]>") != std::string_view::npos) {
-            throw NotPlain{};
           }
           if (!visitor_.text(textDepth, decoded(raw, false, text_)).empty()) throw NotPlain{};
         }
