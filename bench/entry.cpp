@@ -63,7 +63,9 @@ void BM_RealEntryT4Box14MultipleJurisdictions(benchmark::State& state) {
 }
 BENCHMARK(BM_RealEntryT4Box14MultipleJurisdictions)->Unit(benchmark::kMicrosecond);
 
-// What a started engine with both returns keeps in memory.
+// What a started couple keeps in memory: both returns started on every
+// form, as the entries above start them. It starts the program itself, so
+// run alone it measures the same.
 void BM_StartedEngineMemory(benchmark::State& state) {
   double heap = 0;
   for (auto _ : state) {
@@ -72,13 +74,13 @@ void BM_StartedEngineMemory(benchmark::State& state) {
     engine().taxpayers.clear();
     const double before = bench::heapInUse();
     state.ResumeTiming();
-    engine().ui = &platform;
-    startEngine();
+    bench::startCouple(platform, {}, [] {});
     state.PauseTiming();
     heap = bench::heapInUse() - before;
     state.ResumeTiming();
   }
   state.counters["heap_MB"] = heap / 1e6;
+  state.counters["forms"] = static_cast<double>(engine().taxpayer(0).allForms.count());
   // The declarations are shared with every engine of the process and made
   // by the first start only: the first start holds them on top of heap_MB.
   state.counters["declarations_MB"] = static_cast<double>(declarationBytes()) / 1e6;
