@@ -4,7 +4,8 @@
 // in a child forked from this process, which never started it, and times
 // the start there. Beside the wall time it counts the child's processor
 // time and the pages it touched first (a fresh process's memory is new to
-// it), which a loaded host does not inflate.
+// it), which a loaded host does not inflate, and the resident memory the
+// start added.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -14,6 +15,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "bench/BenchMemory.h"
 #include "engine/Calculations.h"
 #include "engine/Clearing.h"
 #include "engine/Engine.h"
@@ -30,6 +32,7 @@ struct FreshStart {
   std::uint64_t pageFaults = 0;
   std::uint64_t calculations = 0;
   std::uint64_t fields = 0;
+  double residentBytes = 0;  // what the start added to the child's resident memory
 };
 
 struct Usage {
@@ -75,6 +78,7 @@ bool startInChild(FreshStart& out) {
   if (child == 0) {
     ::close(fds[0]);
     ScriptedPlatform platform;
+    const double residentBefore = bench::residentBytes();
     const Usage used = usageNow();
     const auto begin = std::chrono::steady_clock::now();
     const std::uint64_t before = calculationsRun();
@@ -88,6 +92,7 @@ bool startInChild(FreshStart& out) {
     made.pageFaults = after.pageFaults - used.pageFaults;
     made.calculations = calculationsRun() - before;
     made.fields = shownFields();
+    made.residentBytes = bench::residentBytes() - residentBefore;
     ::_exit(writeAll(fds[1], &made, sizeof made) ? 0 : 1);
   }
   ::close(fds[1]);
@@ -115,6 +120,7 @@ void BM_FirstStartOfAProcess(benchmark::State& state) {
   state.counters["page_faults"] = starts > 0 ? faults / starts : 0;
   state.counters["calculations"] = static_cast<double>(last.calculations);
   state.counters["fields"] = static_cast<double>(last.fields);
+  state.counters["resident_MB"] = last.residentBytes / 1e6;
 }
 BENCHMARK(BM_FirstStartOfAProcess)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -6,7 +6,9 @@
 #include "engine/FieldDeclTable.h"
 #include "engine/Helpers.h"
 #include "engine/IndustryCodes.h"
+#include "engine/KeptLock.h"
 #include "engine/OtherJurisdictions.h"
+#include "engine/FirstStartHeap.h"
 #include "engine/Taxpayer.h"
 #include <cstdio>
 
@@ -91,6 +93,8 @@ void startEngine() {
   e.printWatermark = true;
   e.initAllForm = 0;
   e.calculation_inited = false;
+  const FirstStartHeap heap;
+  const StartLocks locks;
   // The farm program code lists, read before any form exists.
   readIndustryCodes(e.configDir);
   e.taxpayers.clear();

@@ -4,6 +4,7 @@
 
 #include "engine/Bytes.h"
 #include "engine/DeclareCheck.h"
+#include "engine/KeptLock.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -81,7 +82,6 @@ class DeclTable {
 namespace {
 
 struct Registry {
-  std::mutex lock;
   std::deque<std::string> names;  // keys of `tables`, never moved
   std::unordered_map<std::string_view, std::unique_ptr<DeclTable>> tables;
 };
@@ -99,7 +99,6 @@ std::uint64_t textHash(std::string_view text) { return nameHash(text); }
 
 // The page views of every declaration, each kept once for the process.
 struct KeptViews {
-  std::mutex lock;
   std::deque<FieldShow> views;  // never moved: declarations refer to them
   std::unordered_multimap<std::uint64_t, const FieldShow*> byHash;
 };
@@ -123,7 +122,7 @@ std::uint64_t viewHash(const FieldShow& v) {
 
 const FieldShow& keptView(const FieldShow& view) {
   KeptViews& k = keptViews();
-  std::lock_guard<std::mutex> hold(k.lock);
+  std::lock_guard<KeptLock> hold(keptViewsLock);
   const std::uint64_t h = viewHash(view);
   auto [from, to] = k.byHash.equal_range(h);
   for (auto it = from; it != to; ++it)
@@ -152,7 +151,7 @@ bool sameDecl(const FieldDecl& d, std::string_view name, const char* def, const 
 
 DeclTable& declTable(std::string_view formName) {
   Registry& r = registry();
-  std::lock_guard<std::mutex> hold(r.lock);
+  std::lock_guard<KeptLock> hold(declTablesLock);
   auto it = r.tables.find(formName);
   if (it != r.tables.end()) return *it->second;
   const std::string& key = r.names.emplace_back(formName);
@@ -245,13 +244,13 @@ void closeSourceRun(std::vector<DeclaredSource>& sources) {
 
 void closeDeclaredSources() {
   Registry& r = registry();
-  std::lock_guard<std::mutex> hold(r.lock);
+  std::lock_guard<KeptLock> hold(declTablesLock);
   for (const auto& [name, t] : r.tables) closeSourceRun(t->sources);
 }
 
 void trimDeclaredSources() {
   Registry& r = registry();
-  std::lock_guard<std::mutex> hold(r.lock);
+  std::lock_guard<KeptLock> hold(declTablesLock);
   for (const auto& [name, t] : r.tables) {
     closeSourceRun(t->sources);
     if (t->sources.capacity() > t->sources.size()) t->sources.shrink_to_fit();
@@ -283,19 +282,22 @@ const FieldDecl& undeclaredField() {
 std::size_t declarationBytes() {
   const std::size_t keys = keptTextBytes();  // the kept texts are shared the same way
   Registry& r = registry();
-  std::lock_guard<std::mutex> hold(r.lock);
   auto heap = [](const std::string& s) { return s.capacity() > 15 ? s.capacity() + 1 : 0; };
   std::size_t bytes = keys;
-  for (const auto& [name, t] : r.tables) {
-    bytes += sizeof(DeclTable) + t->slots.bytes() + t->bySlot.capacity() * sizeof(void*) +
-             t->sources.capacity() * sizeof(DeclaredSource) + t->runs.capacity() * sizeof(DeclaredRun);
-    for (const DeclaredRun& run : t->runs)
-      bytes += run.otherViews.capacity() * sizeof(run.otherViews[0]) + run.defaults.capacity() * sizeof(run.defaults[0]);
-    for (const FieldDecl& d : t->decls)
-      bytes += sizeof(FieldDecl) + sizeof(void*) + heap(d.name) + heap(d.label);
+  {
+    std::lock_guard<KeptLock> hold(declTablesLock);
+    for (const auto& [name, t] : r.tables) {
+      bytes += sizeof(DeclTable) + t->slots.bytes() + t->bySlot.capacity() * sizeof(void*) +
+               t->sources.capacity() * sizeof(DeclaredSource) + t->runs.capacity() * sizeof(DeclaredRun);
+      for (const DeclaredRun& run : t->runs)
+        bytes += run.otherViews.capacity() * sizeof(run.otherViews[0]) + run.defaults.capacity() * sizeof(run.defaults[0]);
+      for (const FieldDecl& d : t->decls)
+        bytes += sizeof(FieldDecl) + sizeof(void*) + heap(d.name) + heap(d.label);
+    }
   }
+  // One lock at a time: a start takes them all in its own order.
   KeptViews& k = keptViews();
-  std::lock_guard<std::mutex> holdViews(k.lock);
+  std::lock_guard<KeptLock> holdViews(keptViewsLock);
   bytes += k.views.size() * (sizeof(FieldShow) + 4 * sizeof(void*)) + k.byHash.bucket_count() * sizeof(void*);
   return bytes;
 }

@@ -1,5 +1,7 @@
 #include "engine/SrcFields.h"
 
+#include "engine/KeptLock.h"
+
 #include <link.h>
 
 #include <algorithm>
@@ -57,7 +59,6 @@ namespace {
 // The kept texts' numbers by text: an open table of numbers and hashes
 // (the texts themselves stand in their runs).
 struct KeptTexts {
-  std::mutex lock;
   struct Entry {
     std::uint32_t number = kNone;
     std::uint32_t hash = 0;
@@ -93,7 +94,7 @@ namespace detail {
 
 std::uint32_t keptTextNumber(std::string_view text) {
   KeptTexts& k = keptTexts();
-  std::lock_guard<std::mutex> hold(k.lock);
+  std::lock_guard<KeptLock> hold(keptTextsLock);
   const std::uint32_t h = KeptTexts::hashOf(text);
   if (!k.entries.empty()) {
     const std::size_t mask = k.entries.size() - 1;
@@ -128,7 +129,7 @@ const std::string& keptText(std::string_view text) { return detail::keptTextAt(d
 
 std::size_t keptTextBytes() {
   KeptTexts& k = keptTexts();
-  std::lock_guard<std::mutex> hold(k.lock);
+  std::lock_guard<KeptLock> hold(keptTextsLock);
   const std::size_t runs = (std::size_t{k.count} + detail::kKeptRun - 1) / detail::kKeptRun;
   return k.entries.size() * sizeof(KeptTexts::Entry) + runs * detail::kKeptRun * sizeof(std::string) + k.longBytes;
 }

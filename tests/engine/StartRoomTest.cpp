@@ -8,6 +8,17 @@
 #include <utility>
 #include <vector>
 
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <thread>
+
+#include "engine/FirstStartHeap.h"
+#include "engine/KeptLock.h"
+#include "engine/SrcFields.h"
 #include "engine/StartRoom.h"
 
 namespace ledger::testing {
@@ -103,6 +114,80 @@ TEST(StartRoom, TheNextStartMakesItsLastChunkNoLargerThanTheLastStartTook) {
   const std::size_t full = next.bytes();
   EXPECT_NE(next.take(10'000), nullptr);
   EXPECT_GT(next.bytes(), full);
+}
+
+// Whether the mapping holding `at` is advised for huge pages.
+bool advisedHuge(const void* at) {
+  std::ifstream maps("/proc/self/smaps");
+  const auto where = reinterpret_cast<std::uintptr_t>(at);
+  bool inside = false;
+  for (std::string line; std::getline(maps, line);) {
+    unsigned long from = 0, to = 0;
+    // A mapping's first line: "from-to perms ..."; its fields follow it.
+    if (std::sscanf(line.c_str(), "%lx-%lx", &from, &to) == 2) {
+      inside = where >= from && where < to;
+      continue;
+    }
+    if (inside && line.rfind("VmFlags:", 0) == 0) return line.find(" hg") != std::string::npos;
+  }
+  return false;
+}
+
+// The first start of a process grows the heap once by room for the whole
+// start, advised for huge pages; no later start does.
+TEST(FirstStartHeap, OnlyTheFirstStartGrowsTheHeapByRoomAdvisedForHugePages) {
+  char* const before = static_cast<char*>(::sbrk(0));
+  {
+    const FirstStartHeap first;
+    if (!first.grew()) GTEST_SKIP() << "an engine started in this process already, or the heap can't grow so";
+    char* const after = static_cast<char*>(::sbrk(0));
+    EXPECT_GE(static_cast<std::size_t>(after - before), std::size_t{16} << 20);
+    // Past the first huge page of the new room, the heap is advised.
+    EXPECT_TRUE(advisedHuge(before + (std::size_t{4} << 20)));
+    // The room is the heap's own: blocks the start takes come from it.
+    std::vector<void*> blocks;
+    for (int i = 0; i < 64; ++i) blocks.push_back(std::malloc(2'000));
+    for (void* b : blocks) {
+      EXPECT_GE(static_cast<char*>(b), before - (std::size_t{1} << 20));
+      EXPECT_LT(static_cast<char*>(b), after);
+      std::free(b);
+    }
+    const FirstStartHeap second;
+    EXPECT_FALSE(second.grew());
+    EXPECT_EQ(static_cast<char*>(::sbrk(0)), after);
+  }
+  const FirstStartHeap later;
+  EXPECT_FALSE(later.grew());
+}
+
+// A start holds the locks of what is kept for the process on its own
+// thread: its look-ups pass them by, another thread's wait for its end.
+TEST(StartLocks, TheStartingThreadPassesTheKeptLocksWhileOthersWait) {
+  bool othersGotIn = true;
+  {
+    const StartLocks start;
+    const StartLocks nested;  // a start within a start changes nothing
+    EXPECT_EQ(&keptText("start lock check"), &keptText("start lock check"));
+    EXPECT_TRUE(keptTextsLock.try_lock());  // passed by on this thread
+    keptTextsLock.unlock();
+    std::thread other([&] {
+      othersGotIn = keptTextsLock.try_lock() || keptViewsLock.try_lock() || declTablesLock.try_lock();
+    });
+    other.join();
+  }
+  EXPECT_FALSE(othersGotIn);
+  // Once the start ends, another thread takes them as usual.
+  bool free = false;
+  std::thread after([&] {
+    free = keptTextsLock.try_lock() && keptViewsLock.try_lock() && declTablesLock.try_lock();
+    if (free) {
+      declTablesLock.unlock();
+      keptViewsLock.unlock();
+      keptTextsLock.unlock();
+    }
+  });
+  after.join();
+  EXPECT_TRUE(free);
 }
 
 }  // namespace
