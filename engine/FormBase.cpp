@@ -310,6 +310,22 @@ static LinkRun* pooledRun(FormBase& type) {
   return &type.parent->linkRun;
 }
 
+namespace {
+
+// The dependant's key made last by name, for its next sources: its form
+// type, table and place, and whether it was "FORM+name" (a source in
+// another form).
+struct KeyedLast {
+  const FormBase* type = nullptr;
+  const DeclTable* table = nullptr;
+  std::uint32_t slot = 0;
+  bool withForm = false;
+  std::optional<LinkKey> key;
+};
+thread_local KeyedLast keyedLast;
+
+}  // namespace
+
 struct FormBase::LinkTo {
   const LinkKey& key;
   const LinkKey* destKey;  // nullptr: made from the names when needed
@@ -485,8 +501,15 @@ void FormBase::linkByName(FormData* copy, std::string_view d, std::string_view s
   if (table && from->fieldDecls() && f.size() <= 0xffff) {
     std::vector<DeclaredSource>& sources = declaredSources(*table);
     if (sourceAt_ == sources.size()) {
-      destKey = LinkKey::of(dependantKey(d, f));
       const std::uint32_t slot = dep->declaration().slot;
+      // A dependant's sources are declared one after the other: its key
+      // (its name, or "FORM+name", as the place and the form's presence
+      // say) is made once for them.
+      KeyedLast& last = keyedLast;
+      if (!last.key || last.type != this || last.table != table || last.slot != slot || last.withForm == f.empty()) {
+        last = {this, table, slot, !f.empty(), LinkKey::of(dependantKey(d, f))};
+      }
+      destKey = last.key;
       // A source of another dependant ends the run before it, whose sources
       // then learn the room they make (closeSourceRun).
       if (!sources.empty() && sources.back().dependantSlot != slot) closeSourceRun(sources);
