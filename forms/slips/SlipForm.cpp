@@ -2,9 +2,9 @@
 
 #include <bit>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
-#include <set>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -37,18 +37,62 @@ std::span<const Choice> codeChoices(const SlipLayout& l) {
   return it->second;
 }
 
-// A text the page keeps for the run (a row's heading is made from a pattern).
-const char* kept(const std::string& text) {
-  static std::set<std::string> texts;
-  return texts.insert(text).first->c_str();
+// The rows a slip's layout makes of its patterns, named and worded once for
+// the process: the numbered rows, the other-information pairs (a box code
+// from the slip's list and its amount) and the worked-out boxes of the
+// pairs' codes (their accumulators, "trigger" and the published boxes).
+struct MadeRows {
+  std::deque<std::string> texts;  // never moved: the rows point at them
+  std::vector<FieldSpec> numbered, pairs, worked;
+  const char* keep(std::string text) { return texts.emplace_back(std::move(text)).c_str(); }
+};
+
+bool splitIn(const SlipLayout& l, const char* code) {
+  for (const char* c : l.splitCodes)
+    if (std::string_view(code) == c) return true;
+  return false;
 }
 
-void wordRowCell(FieldData& f, const SlipRowGroup& g, const FieldSpec& c, bool first, int row) {
-  f.show = c.show;
-  if (row > 1) f.show.heading = nullptr;
-  if (g.rowHeading && first) f.show.subheading = kept(format(g.rowHeading, row));
-  if (!c.label) return;
-  f.label = g.rowHeading || row == 1 ? std::string(c.label) : format("%s (line %i)", c.label, row);
+MadeRows makeRows(const SlipLayout& l) {
+  MadeRows m;
+  // A cell's heading opens before row 1 only; with a row heading each row
+  // is a heading of its own and its cells keep their wording, without one
+  // the rows after the first are worded "<wording> (line N)".
+  for (const SlipRowGroup& g : l.rowGroups)
+    for (int row = 1; row <= g.count; ++row)
+      for (std::size_t cell = 0; cell < g.cells.size(); ++cell) {
+        FieldSpec s = g.cells[cell];
+        s.name = m.keep(format(s.name, row));
+        if (row > 1) s.show.heading = nullptr;
+        if (g.rowHeading && cell == 0) s.show.subheading = m.keep(format(g.rowHeading, row));
+        if (s.label && !g.rowHeading && row > 1) s.label = m.keep(format("%s (line %i)", s.label, row));
+        m.numbered.push_back(s);
+      }
+  const int codeType = l.codeKind == SlipCodeKind::Number ? kNumber : kText;
+  for (int n = 1; n <= l.pairs; ++n) {
+    FieldSpec code{m.keep(SlipForm::codeField(n)), codeType, 0, nullptr, 1, nullptr,
+                   m.keep(format("Other information %i: box", n))};
+    if (n == 1) code.show.heading = "Other information";
+    if (!l.codes.empty()) code.show.choices = codeChoices(l);
+    m.pairs.push_back(code);
+    m.pairs.push_back({m.keep(SlipForm::amountField(n)), kMoney, 0, nullptr, 1, nullptr,
+                       m.keep(format("Other information %i: amount", n))});
+  }
+  if (l.pairs > 0) {
+    if (l.accumulate)
+      for (const char* code : l.codes) m.worked.push_back({m.keep(accumulator(code)), kMoney});
+    m.worked.push_back({kTrigger, kMoney});
+    for (const char* code : l.codes)
+      m.worked.push_back({m.keep(published(code)), kMoney, splitIn(l, code) ? kScaled : 0});
+  }
+  return m;
+}
+
+const MadeRows& madeRows(const SlipLayout& l) {
+  static std::map<const SlipLayout*, MadeRows> made;
+  auto it = made.find(&l);
+  if (it == made.end()) it = made.emplace(&l, makeRows(l)).first;
+  return it->second;
 }
 
 // What the trigger of a slip reads and writes, named once for each slip
@@ -109,43 +153,17 @@ bool SlipForm::isPairCode(const std::string& name) {
 void SlipForm::add_fields() {
   FormData::add_fields();
   const SlipLayout& l = layout_;
+  const MadeRows& made = madeRows(l);
   if (l.download) {
     pageNum = 0;
     new_field(kDownload, kText);
   }
   declare(l.page0First);
   declare(l.page1);
-  for (const SlipRowGroup& g : l.rowGroups)
-    for (int row = 1; row <= g.count; ++row)
-      for (std::size_t cell = 0; cell < g.cells.size(); ++cell) {
-        const FieldSpec& c = g.cells[cell];
-        pageNum = c.page;
-        const std::string name = format(c.name, row);
-        new_field(name, c.type, c.subType, c.dec, c.def, c.inChart, c.spouse);
-        if (FieldData* f = field(name)) wordRowCell(*f, g, c, cell == 0, row);
-      }
-  const int codeType = l.codeKind == SlipCodeKind::Number ? kNumber : kText;
-  for (int n = 1; n <= l.pairs; ++n) {
-    pageNum = 1;
-    new_field(codeField(n), codeType);
-    new_field(amountField(n), kMoney);
-    // The slip's other-information area: a box code from the slip's list and its amount.
-    if (FieldData* code = field(codeField(n))) {
-      code->label = format("Other information %i: box", n);
-      if (n == 1) code->show.heading = "Other information";
-      if (!l.codes.empty()) code->show.choices = codeChoices(l);
-    }
-    if (FieldData* amount = field(amountField(n)))
-      amount->label = format("Other information %i: amount", n);
-  }
+  declare(made.numbered);
+  declare(made.pairs);
   declare(l.page1AfterPairs);
-  if (l.pairs > 0) {
-    pageNum = 0;
-    if (l.accumulate)
-      for (const char* code : l.codes) new_field(accumulator(code), kMoney);
-    new_field(kTrigger, kMoney);
-    for (const char* code : l.codes) new_field(published(code), kMoney, isSplit(code) ? kScaled : 0);
-  }
+  declare(made.worked);
   declare(l.page0);
   if (l.notes) {
     pageNum = 0;
@@ -161,11 +179,7 @@ int SlipForm::printNum() {
   return f && f->numValue != 0 ? 0 : -1;
 }
 
-bool SlipForm::isSplit(const char* code) const {
-  for (const char* c : layout_.splitCodes)
-    if (std::string(code) == c) return true;
-  return false;
-}
+bool SlipForm::isSplit(const char* code) const { return splitIn(layout_, code); }
 
 std::string SlipForm::pairCode(const FieldData& code) const {
   if (layout_.codeKind == SlipCodeKind::Text) return code.value;
