@@ -62,13 +62,13 @@ class ReturnProvinces {
 
 struct BatchCascade::Round {
   std::priority_queue<Turn, std::vector<Turn>, std::greater<Turn>> queue;
-  std::unordered_set<const FieldData*> had;  // the fields that had their turn
+  FieldTable<bool> had;  // the fields that had their turn
   FieldLevels* levels = nullptr;
 };
 
 BatchCascade::BatchCascade() : outer_(active_) {
   if (!outer_) {
-    marks_ = new std::unordered_map<FieldData*, Mark>();
+    marks_ = new FieldTable<Mark>();
     written_.clear();
     givenAtStart_ = givenProvince(0);
   }
@@ -93,13 +93,13 @@ void BatchCascade::finish() {
 }
 
 void BatchCascade::mark(FieldData& dependant) {
-  auto [it, fresh] = marks_->try_emplace(&dependant, Mark{marksMade_});
-  if (!fresh) return;
-  ++marksMade_;
+  if (marks_->find(&dependant)) return;
+  const std::uint64_t order = marksMade_++;
+  marks_->add(&dependant, Mark{order});
   // Marked while the marks are calculated: the field joins this round
   // unless it had its turn in it already.
-  if (round_ && !round_->had.count(&dependant))
-    round_->queue.push({levelOf(&dependant, *round_->levels), it->second.order, &dependant});
+  if (round_ && !round_->had.find(&dependant))
+    round_->queue.push({levelOf(&dependant, *round_->levels), order, &dependant});
 }
 
 void BatchCascade::noteWritten(FieldData& f) {
@@ -170,7 +170,8 @@ void BatchCascade::calculateMarked() {
     if (rounds == kRounds) {
       // What is still marked reads itself round after round: worked out as
       // a change outside batch work, whose nesting limit stops and says so.
-      std::vector<std::pair<FieldData*, Mark>> left(marks_->begin(), marks_->end());
+      std::vector<std::pair<FieldData*, Mark>> left;
+      marks_->forEach([&left](FieldData* f, const Mark& m) { left.emplace_back(f, m); });
       std::sort(left.begin(), left.end(), [](const auto& a, const auto& b) { return a.second.order < b.second.order; });
       marks_->clear();
       BatchCascade* was = active_;
@@ -185,15 +186,15 @@ void BatchCascade::calculateMarked() {
     }
     Round round;
     round.levels = &levels;
-    for (const auto& [f, m] : *marks_) round.queue.push({levelOf(f, levels), m.order, f});
+    marks_->forEach([&](FieldData* f, const Mark& m) { round.queue.push({levelOf(f, levels), m.order, f}); });
     round_ = &round;
     while (!round.queue.empty()) {
       const Turn t = round.queue.top();
       round.queue.pop();
-      auto it = marks_->find(t.field);
-      if (it == marks_->end() || it->second.order != t.order) continue;
-      marks_->erase(it);
-      round.had.insert(t.field);
+      const Mark* m = marks_->find(t.field);
+      if (!m || m->order != t.order) continue;
+      marks_->erase(t.field);
+      if (!round.had.find(t.field)) round.had.add(t.field, true);
       e.currTaxpayer = returnOf(*t.field);
       provinces.enter(e.currTaxpayer);
       t.field->calculate();
@@ -204,53 +205,63 @@ void BatchCascade::calculateMarked() {
   calculating_ = false;
 }
 
-std::size_t FieldLevels::at(const FieldData* f) const {
+template <class V>
+std::size_t FieldTable<V>::at(const FieldData* f) const {
   const auto bits = reinterpret_cast<std::uintptr_t>(f);
   return static_cast<std::size_t>((bits >> 4) * 0x9E3779B97F4A7C15ull >> 32) & (slots_.size() - 1);
 }
 
-namespace {
-// An erased slot: a look-up goes on past it.
-const FieldData* const kErased = reinterpret_cast<const FieldData*>(alignof(FieldData));
-}  // namespace
-
-int* FieldLevels::find(const FieldData* f) {
+template <class V>
+V* FieldTable<V>::find(const FieldData* f) {
   if (slots_.empty()) return nullptr;
   for (std::size_t i = at(f);; i = (i + 1) & (slots_.size() - 1)) {
-    if (slots_[i].field == f) return &slots_[i].level;
+    if (slots_[i].field == f) return &slots_[i].value;
     if (!slots_[i].field) return nullptr;
   }
 }
 
-void FieldLevels::add(const FieldData* f, int level) {
+template <class V>
+void FieldTable<V>::add(const FieldData* f, V value) {
   if ((used_ + 1) * 2 > slots_.size()) grow();
   std::size_t i = at(f);
-  while (slots_[i].field && slots_[i].field != kErased) i = (i + 1) & (slots_.size() - 1);
+  while (slots_[i].field && slots_[i].field != erased()) i = (i + 1) & (slots_.size() - 1);
   if (!slots_[i].field) ++used_;
-  slots_[i] = {f, level};
+  slots_[i] = {f, value};
+  ++live_;
 }
 
-void FieldLevels::erase(const FieldData* f) {
+template <class V>
+void FieldTable<V>::erase(const FieldData* f) {
   if (slots_.empty()) return;
   for (std::size_t i = at(f);; i = (i + 1) & (slots_.size() - 1)) {
     if (slots_[i].field == f) {
-      slots_[i].field = kErased;
+      slots_[i].field = erased();
+      --live_;
       return;
     }
     if (!slots_[i].field) return;
   }
 }
 
-void FieldLevels::grow() {
-  std::vector<Slot> old = std::move(slots_);
-  std::size_t live = 0;
-  for (const Slot& s : old) live += s.field && s.field != kErased ? 1 : 0;
-  std::size_t size = 1024;
-  while (size < 4 * (live + 1)) size *= 2;
-  slots_.assign(size, Slot{});
-  used_ = 0;
-  for (const Slot& s : old)
-    if (s.field && s.field != kErased) add(s.field, s.level);
+template <class V>
+void FieldTable<V>::clear() {
+  slots_.clear();
+  used_ = live_ = 0;
 }
+
+template <class V>
+void FieldTable<V>::grow() {
+  std::vector<Slot> old = std::move(slots_);
+  std::size_t size = 1024;
+  while (size < 4 * (live_ + 1)) size *= 2;
+  slots_.assign(size, Slot{});
+  used_ = live_ = 0;
+  for (const Slot& s : old)
+    if (s.field && s.field != erased()) add(s.field, s.value);
+}
+
+template class FieldTable<int>;
+template class FieldTable<bool>;
+template class FieldTable<BatchCascade::Mark>;
 
 }  // namespace ledger

@@ -8,7 +8,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace ledger {
@@ -16,25 +15,42 @@ namespace ledger {
 class FieldData;
 class FormData;
 
-// Each field's level (how many sources deep it reads), by the field's
-// address: open addressing, as a batch asks for tens of thousands.
-class FieldLevels {
+// A value kept for each of many fields, by the field's address: open
+// addressing, as a batch asks for tens of thousands (a field's level, its
+// mark, whether it had its turn).
+template <class V>
+class FieldTable {
  public:
-  // The level kept for `f`, or nullptr; `add` keeps `level` for it.
-  int* find(const FieldData* f);
-  void add(const FieldData* f, int level);
+  // The value kept for `f`, or nullptr (valid until the next addition).
+  V* find(const FieldData* f);
+  // Keeps `value` for `f`, which has none.
+  void add(const FieldData* f, V value);
   void erase(const FieldData* f);
+  bool empty() const { return live_ == 0; }
+  void clear();
+  // `fn(field, value)` for every field kept, in no particular order.
+  template <class Fn>
+  void forEach(Fn fn) {
+    for (Slot& s : slots_)
+      if (s.field && s.field != erased()) fn(const_cast<FieldData*>(s.field), s.value);
+  }
 
  private:
   struct Slot {
     const FieldData* field = nullptr;
-    int level = 0;
+    V value{};
   };
+  // An erased slot: a look-up goes on past it.
+  static const FieldData* erased() { return reinterpret_cast<const FieldData*>(std::uintptr_t{8}); }
   std::size_t at(const FieldData* f) const;
   void grow();
   std::vector<Slot> slots_;
   std::size_t used_ = 0;  // slots holding a field or an erased one
+  std::size_t live_ = 0;  // slots holding a field
 };
+
+// Each field's level (how many sources deep it reads).
+using FieldLevels = FieldTable<int>;
 
 class BatchCascade {
  public:
@@ -110,7 +126,7 @@ class BatchCascade {
 
   static inline BatchCascade* active_ = nullptr;
   // Shared by nested batches: the outermost one made them.
-  static inline std::unordered_map<FieldData*, Mark>* marks_ = nullptr;
+  static inline FieldTable<Mark>* marks_ = nullptr;
   static inline std::uint64_t marksMade_ = 0;
   static inline bool calculating_ = false;
   // While the marks are calculated: a field marked anew that has not had
