@@ -25,8 +25,12 @@ namespace {
 class NameIndex {
  public:
   bool find(std::string_view name, const std::vector<FieldDecl*>& bySlot, std::uint32_t& slot) const {
+    return find(name, nameHash(name), bySlot, slot);
+  }
+  // As above, with the name's hash (nameHash) known.
+  bool find(std::string_view name, std::uint64_t h, const std::vector<FieldDecl*>& bySlot,
+            std::uint32_t& slot) const {
     if (entries_.empty()) return false;
-    const std::uint64_t h = nameHash(name);
     const std::uint32_t tag = tagOf(h);
     const std::size_t mask = entries_.size() - 1;
     for (std::size_t i = h & mask;; i = (i + 1) & mask) {
@@ -38,10 +42,11 @@ class NameIndex {
       }
     }
   }
-  // Adds the name of place `slot` (the count of names before it), not held yet.
-  void add(const std::vector<FieldDecl*>& bySlot, std::uint32_t slot) {
+  // Adds the name of place `slot` (the count of names before it), not held
+  // yet, whose hash is `h`.
+  void add(const std::vector<FieldDecl*>& bySlot, std::uint32_t slot, std::uint64_t h) {
     if ((std::size_t{slot} + 1) * 2 > entries_.size()) grow(bySlot, slot + 1);
-    else place(nameHash(bySlot[slot]->name), slot);
+    else place(h, slot);
   }
   std::size_t bytes() const { return entries_.capacity() * sizeof(Entry); }
 
@@ -161,7 +166,8 @@ DeclTable& declTable(std::string_view formName) {
 const FieldDecl& declareField(DeclTable& table, std::string_view name, const char* def, const char* label,
                               const FieldShow& show) {
   std::uint32_t slot = 0;
-  const bool known = table.slots.find(name, table.bySlot, slot);
+  const std::uint64_t h = nameHash(name);
+  const bool known = table.slots.find(name, h, table.bySlot, slot);
   FieldDecl** last = nullptr;
   if (known) {
     for (last = &table.bySlot[slot]; *last; last = &(*last)->sameName)
@@ -172,7 +178,7 @@ const FieldDecl& declareField(DeclTable& table, std::string_view name, const cha
   if (!known) {
     d.slot = static_cast<std::uint32_t>(table.bySlot.size());
     table.bySlot.push_back(&d);
-    table.slots.add(table.bySlot, d.slot);
+    table.slots.add(table.bySlot, d.slot, h);
   } else {
     d.slot = slot;
     *last = &d;

@@ -215,6 +215,33 @@ std::string FormBase::dependantKey(std::string_view d, std::string_view f) const
   return f.empty() ? std::string(d) : formName + "+" + std::string(d);
 }
 
+namespace {
+
+// The form type a source in another form was found in last, with its
+// return and the version of the return's forms it was found among: a form
+// declares the sources it reads from one other form one after the other,
+// which then take one look-up by name.
+struct FormFound {
+  const Taxpayer* where = nullptr;
+  std::uint64_t version = 0;
+  std::string name;
+  FormBase* type = nullptr;
+};
+thread_local FormFound formFound;
+
+FormBase* formNamed(Taxpayer& where, std::string_view name) {
+  FormFound& last = formFound;
+  const std::uint64_t version = where.allForms.version();
+  if (last.where == &where && last.version == version && last.name == name) return last.type;
+  last.name.assign(name);
+  last.type = where.form(last.name);
+  last.where = &where;
+  last.version = version;
+  return last.type;
+}
+
+}  // namespace
+
 const FormData* FormBase::sourceCopy(const FormData& copy, const FieldData& dep, std::string_view f) const {
   Engine& e = engine();
   auto otherReturn = [&]() -> Taxpayer* {
@@ -233,7 +260,7 @@ const FormData* FormBase::sourceCopy(const FormData& copy, const FieldData& dep,
   }
   Taxpayer* where = dep.spouse_field ? otherReturn() : parent;
   if (where)
-    if (FormBase* t = where->form(std::string(f))) return t->copy(0);
+    if (FormBase* t = formNamed(*where, f)) return t->copy(0);
   return nullptr;
 }
 
