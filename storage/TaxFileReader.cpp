@@ -293,8 +293,12 @@ class Checker {
       if (!separatorsUsable(d, g))
         return "The file's decimal and group separators (\"" + readableName(d) + "\", \"" +
                readableName(g) + "\") cannot be told apart from the numbers.";
-      decimal_ = d;
-      group_ = g;
+      // Separators the program writes itself need no converting.
+      const Engine& e = engine();
+      if (d != std::string(1, e.decimalSep) || g != std::string(1, e.groupSep)) {
+        decimal_ = d;
+        group_ = g;
+      }
     }
     Engine& e = engine();
     for (std::size_t i = 0; i < file_.returns.size(); ++i) {
