@@ -405,21 +405,6 @@ class PlainReader {
     return out;
   }
 
-  // A section's text with its line ends made "\n", references left as they stand.
-  static std::string_view lineEnds(std::string_view raw, std::string& out) {
-    if (raw.find('\r') == std::string_view::npos) return raw;
-    out.clear();
-    for (std::size_t k = 0; k < raw.size(); ++k) {
-      if (raw[k] != '\r') {
-        out += raw[k];
-      } else {
-        out += '\n';
-        if (k + 1 < raw.size() && raw[k + 1] == '\n') ++k;
-      }
-    }
-    return out;
-  }
-
   std::size_t name(std::size_t i) const {
     if (!isNameStart(at(i))) throw NotPlain{};
     while (i < b_.size() && isNameChar(b_[i])) ++i;
@@ -548,7 +533,10 @@ class PlainReader {
           const std::string_view data = b_.substr(i + 9, end - i - 9);
           if (data.size() > kMaxPlainRun) throw NotPlain{};
           chars(data);
-          if (!visitor_.text(textDepth, lineEnds(data, text_)).empty()) throw NotPlain{};
+          // libxml2 gives a section's carriage returns as they stand, which
+          // the quick read does not follow.
+          if (data.find('\r') != std::string_view::npos) throw NotPlain{};
+          if (!visitor_.text(textDepth, data).empty()) throw NotPlain{};
           i = end + 3;
         } else if (holds == Holds::Elements && i + 1 < b_.size() && isNameStart(b_[i + 1])) {
           break;  // the next child's start tag

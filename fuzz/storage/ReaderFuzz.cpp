@@ -1,6 +1,7 @@
 // libFuzzer target: any bytes given to the tax file reader are either
 // refused with a message or read into the returns; a file that was read is
-// written again and must read back.
+// written again and must read back. The quick read of plain markup takes
+// only what libxml2's validating read takes, and gives the same.
 
 #include <cstddef>
 #include <cstdint>
@@ -9,10 +10,12 @@
 
 #include "engine/Engine.h"
 #include "platform/Platform.h"
+#include "storage/TaxFileFormat.h"
 #include "storage/TaxFileReader.h"
 #include "storage/TaxFileWriter.h"
 #include "storage/WorkBook.h"
 #include "app/core/CoreStartup.h"
+#include "tests/storage/MarkupRecord.h"
 
 namespace {
 
@@ -45,6 +48,20 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string bytes(reinterpret_cast<const char*>(data), size);
+  ledger::Markup markup;
+  bool parseFailure = false;
+  if (ledger::precheckMarkup(bytes, markup, parseFailure).empty() && markup.rootName == "file") {
+    ledger::testing::MarkupRecord plain;
+    if (ledger::readPlainMarkup(bytes, markup, plain)) {
+      ledger::testing::MarkupRecord full;
+      std::string why;
+      auto fresh = [&]() -> ledger::MarkupVisitor& { return full = ledger::testing::MarkupRecord(); };
+      if (!ledger::streamTaxFile(bytes, "fuzz.X19", fresh, why, false)) std::abort();
+      plain.endText();
+      full.endText();
+      if (plain.record != full.record) std::abort();
+    }
+  }
   ledger::TaxFile file;
   std::string message;
   if (!ledger::readTaxFileFromMemory(bytes, "fuzz.X19", file, message)) {

@@ -178,6 +178,44 @@ TEST(PlainMarkup, AVisitorsRefusalIsLibxmlsReason) {
   EXPECT_EQ(message, "Failed to validate doc.X19\nno text");
 }
 
+// Small files changed a byte at a time, in every place, to each of the
+// bytes that mean something to markup: whatever the quick read takes,
+// libxml2 takes too, with the same content.
+TEST(PlainMarkup, TakesNoChangedFileLibxmlRefuses) {
+  const std::string bases[] = {
+      field("<field name=\"a&amp;b\" type=\"0\">1<![CDATA[x]]>&#233;</field><!-- c --><field name='e' type=\"2\"/>"),
+      kHead + "<!DOCTYPE file [<!ELEMENT file ANY>]>\n<file decimalSep=\",\"><return><netfileResults><NetfileXML>a"
+              "</NetfileXML><ReFileXML/></netfileResults><interviewFlag><flag name=\"f\" set=\"1\"/></interviewFlag>"
+              "<interviewPage><page name=\"p\"></page></interviewPage><form name=\"T1\" inUse=\"N\"><formData>"
+              "<form name=\"child\"><formData index=\"3\"/></form></formData></form></return></file>\n",
+  };
+  const char kBytes[] = {'<', '>', '&', '"', '\'', ' ', '\r', '\n', '/', '=', '!', '-', ']', '[', '?', ';', '#',
+                         'x', ':', '\0', '\x01', '\x80', '\xC3', '\xFF'};
+  const int kChanges = static_cast<int>(sizeof kBytes);
+  int quick = 0, tried = 0;
+  for (const std::string& base : bases)
+    for (std::size_t at = 0; at < base.size(); ++at)
+      // Each byte put in place of the one there, put before it, or the byte
+      // taken out.
+      for (int change = 0; change <= 2 * kChanges; ++change) {
+        std::string bytes = base;
+        if (change == 2 * kChanges)
+          bytes.erase(at, 1);
+        else if (change >= kChanges)
+          bytes.insert(at, 1, kBytes[change - kChanges]);
+        else
+          bytes[at] = kBytes[change];
+        const Reads r = readBothWays(bytes);
+        ++tried;
+        if (!r.plain) continue;
+        ++quick;
+        ASSERT_TRUE(r.full) << "at " << at << " change " << change << ": " << r.message << "\n" << bytes;
+        ASSERT_EQ(r.plainRecord, r.fullRecord) << "at " << at << " change " << change << "\n" << bytes;
+      }
+  EXPECT_GT(quick, 1000);
+  EXPECT_GT(tried, quick);
+}
+
 class PlainMarkupFiles : public ProgramFormsTest {};
 
 // The files the writer makes, and the sample files kept with the reader's
