@@ -15,5 +15,7 @@ std::string latin1Text(const std::string& utf8);
 // The number of characters of a UTF-8 text, and its first n characters.
 std::size_t charCount(const std::string& utf8);
 std::string firstChars(const std::string& utf8, std::size_t n);
+// Appends the UTF-8 sequence of a code point (up to U+10FFFF).
+void appendUtf8(std::string& out, char32_t c);
 
 }  // namespace ledger

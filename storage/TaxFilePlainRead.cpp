@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/Utf8Text.h"
 #include "storage/TaxFileFormat.h"
 
 namespace ledger {
@@ -182,24 +183,6 @@ std::size_t charAt(std::string_view s, std::size_t i) {
   return isXmlChar(c) ? n : 0;
 }
 
-void appendUtf8(std::string& out, std::uint32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
-
 // ------------------------------------------------------------ the reader
 
 // Thrown (and caught at once) where the document holds anything this reader
@@ -235,6 +218,20 @@ class PlainReader {
     return i;
   }
 
+  // `= "value"` at i (blanks around the sign, either quote): the value as
+  // it stands, and the index past it.
+  std::size_t assignment(std::size_t i, std::string_view& raw) const {
+    i = spaces(i);
+    if (at(i) != '=') throw NotPlain{};
+    i = spaces(i + 1);
+    const char quote = at(i);
+    if (quote != '"' && quote != '\'') throw NotPlain{};
+    const std::size_t close = b_.find(quote, i + 1);
+    if (close == std::string_view::npos) throw NotPlain{};
+    raw = b_.substr(i + 1, close - i - 1);
+    return close + 1;
+  }
+
   // The XML declaration, when there is one, of version 1.0 and UTF-8.
   std::size_t declaration(std::size_t i) {
     if (!starts(i, "<?xml") || i + 5 >= b_.size() || !isSpace(b_[i + 5])) return i;
@@ -247,15 +244,7 @@ class PlainReader {
       while (e < b_.size() && isNameChar(b_[e])) ++e;
       if (e == from) return k;
       name = b_.substr(from, e - from);
-      e = spaces(e);
-      if (at(e) != '=') throw NotPlain{};
-      e = spaces(e + 1);
-      const char quote = at(e);
-      if (quote != '"' && quote != '\'') throw NotPlain{};
-      const std::size_t close = b_.find(quote, e + 1);
-      if (close == std::string_view::npos) throw NotPlain{};
-      value = b_.substr(e + 1, close - e - 1);
-      return close + 1;
+      return assignment(e, value);
     };
     std::size_t k = pseudo(i);
     if (k == i || name != "version" || value != "1.0") throw NotPlain{};
@@ -348,7 +337,7 @@ class PlainReader {
         c = c * (hex ? 16 : 10) + static_cast<std::uint32_t>(v);
       }
       if (!isXmlChar(c)) throw NotPlain{};
-      appendUtf8(out, c);
+      appendUtf8(out, static_cast<char32_t>(c));
     } else {
       throw NotPlain{};
     }
@@ -466,18 +455,12 @@ class PlainReader {
         if (!declared) throw NotPlain{};
         for (std::size_t n = 0; n < attributes_; ++n)
           if (names_[n] == attrName) throw NotPlain{};
-        k = spaces(k);
-        if (at(k) != '=') throw NotPlain{};
-        k = spaces(k + 1);
-        const char quote = at(k);
-        if (quote != '"' && quote != '\'') throw NotPlain{};
-        const std::size_t close = b_.find(quote, k + 1);
-        if (close == std::string_view::npos) throw NotPlain{};
+        std::string_view raw;
+        k = assignment(k, raw);
         std::string& value = values_[attributes_];
-        const std::string_view v = decoded(b_.substr(k + 1, close - k - 1), true, value);
+        const std::string_view v = decoded(raw, true, value);
         if (v.data() != value.data()) value.assign(v);
         names_[attributes_++] = attrName;
-        k = close + 1;
       }
       if (!rule.required.empty()) {
         bool given = false;

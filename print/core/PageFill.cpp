@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <map>
 
+#include "base/Utf8Text.h"
 #include "print/core/PrintText.h"
 #include "engine/Access.h"
 #include "engine/Engine.h"
@@ -48,23 +49,7 @@ std::vector<char32_t> codePoints(const std::string& s) {
 
 std::string utf8(const std::vector<char32_t>& cps) {
   std::string out;
-  for (char32_t c : cps) {
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-    } else if (c < 0x800) {
-      out += static_cast<char>(0xC0 | (c >> 6));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-      out += static_cast<char>(0xE0 | (c >> 12));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-      out += static_cast<char>(0xF0 | (c >> 18));
-      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-  }
+  for (char32_t c : cps) appendUtf8(out, c);
   return out;
 }
 
