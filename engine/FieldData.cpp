@@ -667,7 +667,8 @@ void FieldData::propagate() {
   // another copy of this field's own form type.
   FormBase* ownType = parent ? parent->parent : nullptr;
 
-  // The jurisdiction the filter last found taking no part, while nothing has
+  // The jurisdiction (or the group of the forms serving only a
+  // multiple-jurisdiction return) the filter last found taking no part, while nothing has
   // been calculated since: the filter reads only the return as it stands, so
   // the next dependant of that jurisdiction is passed by without asking.
   // (Dependants of one provincial form mostly come one after another.)
@@ -698,23 +699,26 @@ void FieldData::propagate() {
       if (FieldData* own = parent->fieldAt(d->declaration().slot)) reach(*own);
       continue;
     }
-    if (const std::string_view j = jurisdictionOfForm(*type); !j.empty()) {
+    if (const std::string_view j = recalculationGroup(*type); !j.empty()) {
       bool run = false;
       const int ret = type->parent ? type->parent->index : engine().currTaxpayer;
       if (!passed.empty() && sameName(j, passed) && ret == passedReturn) {
-        if constexpr (kCheckFastReads) checkFastRead(!jurisdictionCalculates(j, ret), "filter passed", j);
+        if constexpr (kCheckFastReads) checkFastRead(!groupCalculates(j, ret), "filter passed", j);
       } else {
-        run = jurisdictionCalculates(j, ret);
+        run = groupCalculates(j, ret);
         if (!run) {
           passed = j;
           passedReturn = ret;
         }
       }
-      if (run) {
+      if (!run) continue;
+      // A jurisdiction's form is one copy; the forms serving a
+      // multiple-jurisdiction return are reached as any other form.
+      if (j != kMultipleJurisdictionGroup) {
         passed = {};
         reach(*d);
+        continue;
       }
-      continue;
     }
     passed = {};
     if (!type->formMultiFormData) {

@@ -11,6 +11,8 @@
 #include "engine/FieldDeclTable.h"
 #include "engine/FormData.h"
 #include "engine/Helpers.h"
+#include "engine/OptionBoxes.h"
+#include "engine/OtherJurisdictions.h"
 #include "engine/Taxpayer.h"
 
 namespace ledger {
@@ -100,6 +102,8 @@ void formlist::loadFormList() {
 }
 
 void formlist::loadFromText(const std::string& text) {
+  static std::uint64_t readings = 0;
+  reading = ++readings;
   iFormList.clear();
   iFormcount = 0;
   const CutText& cut = cutOf(text);
@@ -161,7 +165,13 @@ void formlist::setFormUsed(int index, bool used) {
     if (t && t->internalField && t->copy(0)) initialiseDeferred(*t, item.formName);
   }
   // Taking a form out of use never undoes its initialisation.
+  // A form serving only a multiple-jurisdiction return taken into use where
+  // those forms followed no change: they follow the return again, worked
+  // out whole.
+  const bool catchUp = used && !item.formUsed && parent && servesMultipleJurisdictions(item.formName, item.formType) &&
+                       !multipleJurisdictionFormsFollow(parent->index);
   item.formUsed = used;
+  if (catchUp) calculateMultipleJurisdictionForms(*parent);
 }
 
 // The first use of a deferred form type: its internal fields, their sources

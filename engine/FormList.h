@@ -2,6 +2,7 @@
 // The form catalogue of one return ("form.lst"): which forms a return can
 // hold, in which order they are listed, their type codes and in-use marks.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,8 @@ class formlist {
 
   std::vector<FormItem> iFormList;  // entries in file order, at most kCapacity
   int iFormcount = 0;
+  // A number each reading of a catalogue takes, no other reading's.
+  std::uint64_t reading = 0;
   Taxpayer* parent = nullptr;
 
  private:

@@ -269,9 +269,28 @@ void calculateJurisdictionForms(Taxpayer& t, const std::string& code) {
   e.currTaxpayer = saved;
 }
 
+void calculateMultipleJurisdictionForms(Taxpayer& t) {
+  Engine& e = engine();
+  const int saved = e.currTaxpayer;
+  e.currTaxpayer = t.index;
+  // Each form follows what the others work out meanwhile, in any order.
+  const MultipleJurisdictionFormsWhole whole(t.index);
+  std::vector<const FormBase*> seen;
+  for (FormBase* type : t.allForms.values()) {
+    if (!type || !servesMultipleJurisdictions(*type)) continue;
+    if (std::find(seen.begin(), seen.end(), type) != seen.end()) continue;
+    seen.push_back(type);
+    for (std::size_t k = 0; k < type->formDatas.size(); ++k) calExternal(type->formName, static_cast<int>(k));
+  }
+  e.currTaxpayer = saved;
+}
+
 void setMJForms(Taxpayer& t, const std::string& code) {
   formlist* list = t.formList.get();
   if (!list) return;
+  // Outside a multiple-jurisdiction return a column entry may start or stop
+  // the forms following their sources: worked out whole either way.
+  if (!multipleJurisdictions(t.index)) calculateMultipleJurisdictionForms(t);
   // While the jurisdiction took no part its forms kept what they last
   // worked out; taking part, they follow the return as it stands now.
   if (jurisdictionOnT2203(code, t.index)) calculateJurisdictionForms(t, code);
@@ -288,6 +307,9 @@ void setMJForms(Taxpayer& t, const std::string& code) {
 }
 
 void setAllMJForms(Taxpayer& t) {
+  // Becoming a multiple-jurisdiction return or ceasing to be one, the forms
+  // that serve only such a return follow the return as it stands now.
+  calculateMultipleJurisdictionForms(t);
   for (const char* code : kMultipleJurisdictionCodes) setMJForms(t, code);
 }
 

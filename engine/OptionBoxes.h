@@ -83,14 +83,23 @@ bool isMultipleJurisdictionForm(const std::string& name);
 // the return throughout. For a jurisdiction that takes part through T2203:
 // while it took no part its forms kept what they last worked out.
 void calculateJurisdictionForms(Taxpayer& t, const std::string& code);
+// Recalculates every copy of the forms serving only a multiple-jurisdiction
+// return (T2203, the multiple-jurisdiction forms) in return `t` from what
+// they read of other forms, each following the others meanwhile: outside
+// such a return no change made elsewhere reaches them
+// (multipleJurisdictionFormsFollow), so they are worked out whole whenever
+// that may start or stop.
+void calculateMultipleJurisdictionForms(Taxpayer& t);
 // Puts jurisdiction `code`'s multiple-jurisdiction forms in use in return
 // `t` (each recalculated from the forms it reads) while they apply
 // (multipleJurisdictionFormsApply), else out of use with every copy and
 // entry kept; then its credit forms by the one rule; then the navigator is
-// rebuilt. A jurisdiction taking part has its own forms recalculated first.
+// rebuilt. A jurisdiction taking part has its own forms recalculated first,
+// and outside a multiple-jurisdiction return every form serving only one.
 // No copy is ever made or deleted.
 void setMJForms(Taxpayer& t, const std::string& code);
-// The same for every jurisdiction (the "MJ" choice changed).
+// The same for every jurisdiction (the "MJ" choice changed), after the
+// forms serving only a multiple-jurisdiction return are worked out whole.
 void setAllMJForms(Taxpayer& t);
 
 }  // namespace ledger

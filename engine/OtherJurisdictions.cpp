@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Access.h"
@@ -12,6 +13,7 @@
 #include "engine/FieldData.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
+#include "engine/FormList.h"
 #include "engine/Helpers.h"
 #include "engine/Taxpayer.h"
 
@@ -164,6 +166,92 @@ std::string_view jurisdictionOfForm(const FormBase& type) {
   return jurisdictionOfForm(std::string_view(type.formName), std::string_view(type.formType));
 }
 
+bool servesMultipleJurisdictions(std::string_view name, std::string_view kind) {
+  const std::size_t n = name.size();
+  if (kind.size() == 1 && kind[0] == 'P') return n >= 2 && name[n - 2] == 'M' && name[n - 1] == 'J';
+  return n == 5 && name == "T2203";
+}
+
+bool servesMultipleJurisdictions(const FormBase& type) {
+  return servesMultipleJurisdictions(std::string_view(type.formName), std::string_view(type.formType));
+}
+
+std::string_view recalculationGroup(const FormBase& type) {
+  const std::string_view name = type.formName, kind = type.formType;
+  if (servesMultipleJurisdictions(name, kind)) return kMultipleJurisdictionGroup;
+  return jurisdictionOfForm(name, kind);
+}
+
+namespace {
+
+// The return whose multiple-jurisdiction forms are being worked out whole:
+// they follow their sources meanwhile, whatever the return shows.
+int followingWhole = -1;
+
+// Whether T2203 of return `ret` shows an entry in any jurisdiction's column
+// 2 or 3 (an entered 0 included).
+bool t2203ColumnShown(int ret) {
+  FormBase* t2203 = t2203Of(ret);
+  FormData* c0 = t2203 ? t2203->copy(0) : nullptr;
+  if (!c0) return false;
+  static constexpr std::string_view kCodes[] = {"NL", "PE", "NS", "NB", "QC", "ON", "MB",
+                                                "SK", "AB", "BC", "YT", "NT", "NU", "NR"};
+  constexpr std::size_t kCount = std::size(kCodes);
+  static FormData::NamePlace column2At[kCount], column3At[kCount];
+  for (std::size_t k = 0; k < kCount; ++k) {
+    const JurisdictionNames& names = *namesOfJurisdiction(kCodes[k]);
+    for (auto [name, at] : {std::pair{&names.column, &column2At[k]}, std::pair{&names.column3, &column3At[k]}})
+      if (const FieldData* f = c0->field(*name, *at); f && (!f->dispValue.empty() || f->numValue != 0)) return true;
+  }
+  return false;
+}
+
+// Whether a form serving only a multiple-jurisdiction return is in use in
+// return `ret`: the catalogue's rows of those forms are found once for each
+// reading of the catalogue.
+bool multipleJurisdictionFormInUse(int ret) {
+  Engine& e = engine();
+  if (ret < 0 || ret >= static_cast<int>(e.taxpayers.size())) return false;
+  const formlist* list = e.taxpayers[static_cast<std::size_t>(ret)]->formList.get();
+  if (!list) return false;
+  struct Rows {
+    const formlist* list = nullptr;
+    std::uint64_t reading = 0;
+    int count = -1;
+    std::vector<int> rows;
+  };
+  static Rows kept[2];
+  Rows scratch;
+  Rows& k = ret < 2 ? kept[ret] : scratch;
+  const auto rowsOf = [list] {
+    std::vector<int> rows;
+    for (int i = 0; i < list->iFormcount; ++i)
+      if (servesMultipleJurisdictions(list->getForm(i), list->getFormType(i))) rows.push_back(i);
+    return rows;
+  };
+  if (k.list != list || k.reading != list->reading || k.count != list->iFormcount)
+    k = {list, list->reading, list->iFormcount, rowsOf()};
+  if constexpr (kCheckFastReads) checkFastRead(k.rows == rowsOf(), "kept catalogue rows", "multiple jurisdictions");
+  return std::any_of(k.rows.begin(), k.rows.end(), [list](int i) { return list->getFormUsed(i); });
+}
+
+}  // namespace
+
+bool multipleJurisdictionFormsFollow(int ret) {
+  if (engine().clearing || ret == followingWhole || multipleJurisdictions(ret)) return true;
+  return t2203ColumnShown(ret) || multipleJurisdictionFormInUse(ret);
+}
+
+MultipleJurisdictionFormsWhole::MultipleJurisdictionFormsWhole(int ret) : saved_(followingWhole) {
+  followingWhole = ret;
+}
+MultipleJurisdictionFormsWhole::~MultipleJurisdictionFormsWhole() { followingWhole = saved_; }
+
+bool groupCalculates(std::string_view group, int ret) {
+  if (group == kMultipleJurisdictionGroup) return multipleJurisdictionFormsFollow(ret);
+  return jurisdictionCalculates(group, ret);
+}
+
 bool multipleJurisdictions(int ret) {
   FormBase* id = keptFormOf<kID>(ret);
   FormData* c0 = id ? id->copy(0) : nullptr;
@@ -214,6 +302,7 @@ bool jurisdictionCalculates(std::string_view j, int ret) {
 }
 
 bool takesNoPart(const Taxpayer& t, const FormBase& type) {
+  if (servesMultipleJurisdictions(type)) return !multipleJurisdictionFormsFollow(t.index);
   const std::string_view j = jurisdictionOfForm(type);
   if (j.empty()) return false;
   const FieldData* residence = findField("dec31_province", "ID", std::string("0"), std::to_string(t.index));
@@ -242,7 +331,7 @@ void keepStartingState() {
       if (!type) continue;
       type->startingState.clear();
       const FormData* c0 = type->copy(0);
-      if (!c0 || jurisdictionOfForm(*type).empty()) continue;
+      if (!c0 || recalculationGroup(*type).empty()) continue;
       held.clear();
       // By place, which is the field's declared slot: the state comes out in
       // the order it is kept in, with no declaration read.

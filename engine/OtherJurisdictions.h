@@ -27,6 +27,42 @@ std::string_view jurisdictionOfForm(std::string_view name, std::string_view kind
 // Whether return `ret` is a multiple-jurisdiction return: "MJ" is its
 // province of self-employment on ID.
 bool multipleJurisdictions(int ret);
+
+// The forms that serve only a multiple-jurisdiction return: T2203 and the
+// multiple-jurisdiction forms ("ON428MJ", "ON428-AMJ", "BC(S2)MJ", "S5AMJ").
+bool servesMultipleJurisdictions(const FormBase& type);
+bool servesMultipleJurisdictions(std::string_view name, std::string_view kind);
+// Whether those forms of return `ret` follow their sources: while the
+// returns are cleared, on a multiple-jurisdiction return, and while one of
+// them is in use or T2203 shows an entry in a column (a page or the review
+// may show them). Otherwise no change made elsewhere reaches them: they
+// keep what they were worked out to when they last followed (no allocation
+// line, block or tax a reader outside a multiple-jurisdiction return takes
+// can differ then), and the tax file keeps them exactly, as it keeps
+// another jurisdiction's forms.
+bool multipleJurisdictionFormsFollow(int ret);
+// While it stands, return `ret`'s multiple-jurisdiction forms follow their
+// sources whatever the return shows (they are being worked out whole).
+class MultipleJurisdictionFormsWhole {
+ public:
+  explicit MultipleJurisdictionFormsWhole(int ret);
+  ~MultipleJurisdictionFormsWhole();
+  MultipleJurisdictionFormsWhole(const MultipleJurisdictionFormsWhole&) = delete;
+  MultipleJurisdictionFormsWhole& operator=(const MultipleJurisdictionFormsWhole&) = delete;
+
+ private:
+  int saved_;
+};
+
+// The group whose filter decides whether a form follows a change made in
+// another form: a jurisdiction's code for that jurisdiction's forms,
+// kMultipleJurisdictionGroup for the forms that serve only a
+// multiple-jurisdiction return, "" for a form that always follows.
+inline constexpr std::string_view kMultipleJurisdictionGroup = "MJ";
+std::string_view recalculationGroup(const FormBase& type);
+// The filter: whether a form of `group` in return `ret` follows its sources
+// now (jurisdictionCalculates for a jurisdiction).
+bool groupCalculates(std::string_view group, int ret);
 // The one rule of a jurisdiction taking part in a multiple-jurisdiction
 // return: T2203 gives it income (its allocation line is not 0) or shows an
 // entry in its column 2 (an entered 0 counts). Never on another return, and
@@ -56,11 +92,14 @@ bool jurisdictionCalculates(std::string_view j);
 // change in one return of a couple reaches the other's forms).
 bool jurisdictionCalculates(std::string_view j, int ret);
 
-// Whether `type` is a provincial form that takes no part in return `t`.
+// Whether `type` is a provincial form that takes no part in return `t`, or
+// a form serving only a multiple-jurisdiction return while those do not
+// follow their sources there.
 bool takesNoPart(const Taxpayer& t, const FormBase& type);
 
-// Keeps what the first copy of every provincial form holds once the program
-// has started (the end of start-up calls it).
+// Keeps what the first copy of every provincial form (and every form serving
+// only a multiple-jurisdiction return) holds once the program has started
+// (the end of start-up calls it).
 void keepStartingState();
 // Whether the form has one copy at most and it shows what it showed at
 // start-up.

@@ -144,13 +144,14 @@ class Builder : public MarkupVisitor {
   }
 
  private:
-  // A provincial form of a jurisdiction that takes no part in its return is
-  // put back exactly as the file keeps it, its calculated lines included:
-  // those of a provincial form are kept.
+  // A provincial form of a jurisdiction that takes no part in its return (or
+  // a form serving only a multiple-jurisdiction return, outside one) is put
+  // back exactly as the file keeps it, its calculated lines included: those
+  // of such a form are kept.
   static bool mayBePutBackExactly(const std::string& form) {
     Engine& e = engine();
     const FormBase* type = e.taxpayers.empty() ? nullptr : e.taxpayer(0).form(form);
-    return type && !jurisdictionOfForm(*type).empty();
+    return type && !recalculationGroup(*type).empty();
   }
 
   std::string beginField(int depth, const Attribute& attribute, std::vector<TaxFileField>& into,
@@ -855,6 +856,9 @@ class Applier {
         if (c0 && c0->spouseField) calExternal(name, 0);
       }
     }
+    // The forms serving only a multiple-jurisdiction return followed nothing
+    // the entries read before ID and T2203 changed: they catch up here.
+    if (multipleJurisdictionFormsFollow(t.index)) calculateMultipleJurisdictionForms(t);
     // A jurisdiction that takes part through T2203 alone was not calculating
     // while the forms before T2203 were read: its forms catch up here.
     for (const char* code : kMultipleJurisdictionCodes)

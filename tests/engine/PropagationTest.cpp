@@ -185,7 +185,7 @@ TEST_F(Propagation, ProvincialFilter) {
       {"MJ", "-5", "", true},   // an allocation below 0 is one too
       {"BC", "10", "1", false},
   };
-  double income = 1000, alberta = 0;
+  double income = 1000, alberta = 0, mjForm = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.selfEmployed) + " " + c.line + " " + c.column2);
     set("ID", "self_employ_province", c.selfEmployed);
@@ -198,7 +198,13 @@ TEST_F(Propagation, ProvincialFilter) {
     EXPECT_EQ(jurisdictionCalculates("AB"), c.albertaFollows);
     EXPECT_DOUBLE_EQ(num("tax", "ON428"), income * 0.1);  // the province of residence
     EXPECT_TRUE(jurisdictionCalculates("ON"));
-    EXPECT_DOUBLE_EQ(num("tax", "AB428MJ"), income * 0.1);  // multiple-jurisdiction forms are not filtered
+    // The multiple-jurisdiction forms follow on a multiple-jurisdiction
+    // return, or while T2203 shows a column entry; otherwise they keep what
+    // they last worked out.
+    const bool mjFollows = std::string(c.selfEmployed) == "MJ" || *c.column2;
+    if (mjFollows) mjForm = income * 0.1;
+    EXPECT_DOUBLE_EQ(num("tax", "AB428MJ"), mjForm);
+    EXPECT_EQ(multipleJurisdictionFormsFollow(0), mjFollows);
   }
   // While clearing, only visited provinces, whatever the current one is:
   // Alberta was visited and runs, Ontario, current but not visited, does not.

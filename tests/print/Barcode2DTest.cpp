@@ -142,12 +142,14 @@ TEST_F(BarcodeText, ProvincialSourcesOfAMultipleJurisdictionReturn) {
   use("ON428MJ");
   use("T2203");
   set("ON428", "line62140", "100");
-  set("ON428MJ", "line62140", "200");
   sfield->addSource("58000", "$", "(line62140,province,ON428,ON428MJ)");
   generate_2D(dir());
   EXPECT_EQ(barcodes().text[0], "0016" "58000100" "-EOD");
 
+  // Becoming a multiple-jurisdiction return works its forms out again: the
+  // line the barcode takes is stored after.
   EXPECT_TRUE(enter("ID", "self_employ_province", "MJ"));
+  set("ON428MJ", "line62140", "200");
   set("T2203", "line52150", "5000");  // income allocated to Ontario
   generate_2D(dir());
   EXPECT_EQ(barcodes().text[0], "0016" "58000200" "-EOD");

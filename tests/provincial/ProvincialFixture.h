@@ -12,6 +12,9 @@
 
 #include "app/core/SpouseReturn.h"
 #include "engine/Engine.h"
+#include "engine/FormList.h"
+#include "engine/OtherJurisdictions.h"
+#include "engine/Taxpayer.h"
 #include "tests/schedules/ScheduleFixture.h"
 #include "tests/support/InputsRegistry.h"
 
@@ -24,9 +27,21 @@ class ProvincialTest : public ScheduleTest {
   void bootProvince(const std::string& code, std::initializer_list<const char*> forms) {
     boot(registryCalculating(forms));
     for (int ret = 0; ret < 2; ++ret) {
-      for (const char* f : forms) use(f, ret);
+      for (const char* f : forms) {
+        use(f, ret);
+        showMultipleJurisdictionForm(f, ret);
+      }
     }
     province(code);
+  }
+  // A form serving only a multiple-jurisdiction return that a test works
+  // out in a return the test does not make one stands in use, as the form
+  // does when a user opens it: then it follows its sources there.
+  void showMultipleJurisdictionForm(const char* form, int ret) {
+    Taxpayer& t = engine().taxpayer(ret);
+    const int row = t.formList ? t.formList->indexOf(form) : -1;
+    if (row >= 0 && servesMultipleJurisdictions(form, t.formList->getFormType(row)))
+      t.formList->setFormUsed(row, true);
   }
 
   // The spouse's return added as the window adds it (`chooseReturn(2)`): the
