@@ -360,7 +360,23 @@ class MarkupScan {
     bool rootSeen = false;
     bool placed = false;
     while ((i = b_.find('<', i)) != std::string_view::npos) {
-      if (starts(i, "<!--")) {
+      // Most markup is a start tag: what follows the '<' tells it.
+      const char next = i + 1 < b_.size() ? b_[i + 1] : '\0';
+      if (next != '!' && next != '?' && next != '/') {
+        if (!rootSeen && !placed) {
+          m_.doctypeBegin = m_.doctypeEnd = i;
+          placed = true;
+        }
+        if (!rootSeen) {
+          std::size_t k = i + 1;
+          while (k < b_.size() && k - i <= kMaxNameLength && !isSpace(b_[k]) && b_[k] != '/' && b_[k] != '>') ++k;
+          m_.rootName = std::string(b_.substr(i + 1, k - i - 1));
+        }
+        rootSeen = true;
+        if (++elements_ > kMaxElements) return layout("The file holds more elements than a tax file can.");
+        std::string why = startTag(i);
+        if (!why.empty()) return why;
+      } else if (starts(i, "<!--")) {
         i = after(i + 4, "-->");
       } else if (starts(i, "<![CDATA[")) {
         i = after(i + 9, "]]>");
@@ -388,20 +404,6 @@ class MarkupScan {
         if (end == std::string_view::npos) return form("The file ends inside a tag.");
         if (end - i - 2 > kMaxNameLength) return layout(longName());
         i = end + 1;
-      } else {
-        if (!rootSeen && !placed) {
-          m_.doctypeBegin = m_.doctypeEnd = i;
-          placed = true;
-        }
-        if (!rootSeen) {
-          std::size_t k = i + 1;
-          while (k < b_.size() && k - i <= kMaxNameLength && !isSpace(b_[k]) && b_[k] != '/' && b_[k] != '>') ++k;
-          m_.rootName = std::string(b_.substr(i + 1, k - i - 1));
-        }
-        rootSeen = true;
-        if (++elements_ > kMaxElements) return layout("The file holds more elements than a tax file can.");
-        std::string why = startTag(i);
-        if (!why.empty()) return why;
       }
       if (i == std::string_view::npos) return form("The file ends inside markup.");
     }

@@ -497,7 +497,12 @@ class PlainReader {
           if (!visitor_.text(textDepth, decoded(raw, false, text_)).empty()) throw NotPlain{};
         }
         i = lt;
-        if (starts(i, "</")) {
+        const char next = i + 1 < b_.size() ? b_[i + 1] : '\0';
+        if (isNameStart(next)) {
+          if (holds != Holds::Elements) throw NotPlain{};
+          break;  // the next child's start tag
+        }
+        if (next == '/') {
           k = name(i + 2);
           if (b_.substr(i + 2, k - i - 2) != in.name) throw NotPlain{};
           k = spaces(k);
@@ -521,8 +526,6 @@ class PlainReader {
           if (data.find('\r') != std::string_view::npos) throw NotPlain{};
           if (!visitor_.text(textDepth, data).empty()) throw NotPlain{};
           i = end + 3;
-        } else if (holds == Holds::Elements && i + 1 < b_.size() && isNameStart(b_[i + 1])) {
-          break;  // the next child's start tag
         } else {
           throw NotPlain{};
         }
