@@ -12,7 +12,6 @@
 #include "app/ViewEdit.h"
 #include "app/core/ReFile.h"
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
 #include "engine/Helpers.h"
 #include "platform/Platform.h"
 

@@ -7,6 +7,7 @@
 #include "engine/CopySums.h"
 #include "engine/FastReadCheck.h"
 #include "engine/Engine.h"
+#include "engine/FieldData.h"
 #include "engine/FormBase.h"
 #include "engine/Taxpayer.h"
 

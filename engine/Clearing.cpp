@@ -10,6 +10,7 @@
 #include "engine/EditorHooks.h"
 #include "engine/FastReadCheck.h"
 #include "engine/Engine.h"
+#include "engine/FieldData.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
 #include "engine/FormList.h"

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/FieldDecl.h"
+#include "engine/FieldHeld.h"
 #include "engine/FieldShow.h"
 #include "engine/FieldText.h"
 #include "engine/FieldTypes.h"
@@ -105,10 +106,7 @@ class FieldData {
 
   // What a field holds (its text, display and numbers), kept aside to be put
   // back exactly.
-  struct Held {
-    std::string value, dispValue;
-    double numValue = 0, roundValue = 0;
-  };
+  using Held = FieldHeld;
   Held held() const { return {value, dispValue, numValue, roundValue}; }
   // Puts back what a field held, or a text parsed by type, passing nothing on:
   // a form that takes no part in its return is restored so when a file opens.

@@ -12,7 +12,7 @@
 #include <type_traits>
 
 #include "engine/FieldShow.h"
-#include "engine/SrcFields.h"
+#include "engine/KeptText.h"
 
 namespace ledger {
 

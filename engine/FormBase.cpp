@@ -12,6 +12,7 @@
 #include "engine/BatchCascade.h"
 #include "engine/CopySums.h"
 #include "engine/Engine.h"
+#include "engine/FieldData.h"
 #include "engine/FieldDeclTable.h"
 #include "engine/Helpers.h"
 #include "engine/StartRoom.h"

@@ -11,11 +11,14 @@
 #include <utility>
 #include <vector>
 
+#include "engine/FieldHeld.h"
 #include "engine/FormData.h"
-#include "engine/SrcFields.h"
 
 namespace ledger {
 
+class LinkKey;
+class LinkRun;
+class SrcFields;
 class Taxpayer;
 struct DeclaredSource;
 
@@ -114,7 +117,7 @@ class FormBase {
   FormData* calculationForm = nullptr;  // a removed copy 0 kept alive
   // What copy 0 of a provincial form held once the program had started, by
   // field place, empty fields left out (engine/OtherJurisdictions.h).
-  std::vector<std::pair<std::uint32_t, FieldData::Held>> startingState;
+  std::vector<std::pair<std::uint32_t, FieldHeld>> startingState;
 
   // Post-construction set-up: deferral and copy 0 (none for child forms).
   virtual void init();
@@ -155,18 +158,21 @@ class FormBase {
   // once it is retired and released, so no link to one can dangle.
   FormData* adopt(std::unique_ptr<FormData> copy);
   // A new dependants record owned by this form type; `expected` is how
-  // many the form type will likely want.
+  // many the form type will likely want. (Templates, so that a record's
+  // layout is needed only where one is made.)
+  template <class Record = SrcFields>
   SrcFields* newRecord(std::size_t expected = 0) {
     RecordRun* run = records_.last;
     if (!run || run->used == run->capacity) return newRecordRun_(expected);
-    return &run->records[run->used++];
+    return static_cast<Record*>(run->records) + run->used++;
   }
   // The same, expecting as many as the form `names` declares (counted only
   // when a new run is made).
+  template <class Record = SrcFields>
   SrcFields* newRecordFor(const DeclTable& names) {
     RecordRun* run = records_.last;
     if (!run || run->used == run->capacity) return newRecordRun_(declaredNames(names));
-    return &run->records[run->used++];
+    return static_cast<Record*>(run->records) + run->used++;
   }
 
   // A copy taken out of the form type for good (nothing links to it any

@@ -12,6 +12,7 @@
 #include "engine/DeclareCheck.h"
 #include "engine/Engine.h"
 #include "engine/FastReadCheck.h"
+#include "engine/FieldData.h"
 #include "engine/FieldDeclTable.h"
 #include "engine/FormBase.h"
 #include "engine/Helpers.h"

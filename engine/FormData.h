@@ -10,12 +10,14 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/FieldData.h"
+#include "engine/FieldDecl.h"
 #include "engine/FieldShow.h"
+#include "engine/FieldTypes.h"
 #include "engine/MethodTable.h"
 
 namespace ledger {
 
+class FieldData;
 class FormBase;
 class FormDataChild;
 class Taxpayer;

@@ -11,6 +11,7 @@
 
 #include "engine/Access.h"
 #include "engine/Engine.h"
+#include "engine/FieldData.h"
 #include "engine/FormBase.h"
 #include "engine/NumberText.h"
 #include "engine/Taxpayer.h"

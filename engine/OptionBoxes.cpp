@@ -8,6 +8,7 @@
 #include "engine/Access.h"
 #include "engine/Clearing.h"
 #include "engine/Engine.h"
+#include "engine/FieldData.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
 #include "engine/FormList.h"

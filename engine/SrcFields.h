@@ -13,6 +13,8 @@
 
 #include "engine/Bytes.h"
 #include "engine/FastReadCheck.h"
+#include "engine/KeptText.h"
+#include "engine/LinkRun.h"
 
 namespace ledger {
 
@@ -59,14 +61,6 @@ inline bool isKeyOf(std::string_view key, std::string_view form, std::string_vie
          sameBytes(key.data() + form.size() + 1, field.data(), field.size()) &&
          sameBytes(key.data(), form.data(), form.size());
 }
-
-// A text kept once for the whole process (a link's key, a wording a form
-// gives its fields): every holder of the same text shares it. It lives as
-// long as the process, so only texts the program makes, never what a user
-// enters, are kept.
-const std::string& keptText(std::string_view text);
-// The memory the kept texts of the process hold, for measurement.
-std::size_t keptTextBytes();
 
 namespace detail {
 // The kept texts stand in runs of kKeptRun, never moved; a text's number
@@ -156,48 +150,6 @@ class LinkKey {
 
   std::uint32_t number_;
   std::uint32_t tag_;
-};
-
-// Room for the link blocks of the fields and records one owner holds (a
-// return), taken in large runs instead of one allocation a block. A block
-// taken from a run is never freed on its own: the run frees them all with
-// itself, so it must outlive every map that holds one of its blocks. A block
-// given back (a map growing out of it) is taken again by the next block of
-// its size.
-class LinkRun {
- public:
-  LinkRun() = default;
-  LinkRun(const LinkRun&) = delete;
-  LinkRun& operator=(const LinkRun&) = delete;
-  ~LinkRun();
-
-  // Room for a block of `bytes` (a multiple of 8) of size class `room`.
-  [[gnu::always_inline]] void* take(std::size_t bytes, std::uint8_t room) {
-    if (room < kClasses && free_[room]) {
-      void* block = free_[room];
-      free_[room] = *static_cast<void**>(block);
-      return block;
-    }
-    if (static_cast<std::size_t>(end_ - next_) < bytes) return takeNew(bytes);
-    void* block = next_;
-    next_ += bytes;
-    return block;
-  }
-  // A block of size class `room` no map holds any more, taken again if it
-  // is one of this run's (a block of another run stays in its own).
-  void giveBack(void* block, std::uint8_t room);
-  // What the runs hold, for measurement.
-  std::size_t bytes() const;
-
- private:
-  struct Chunk;
-  // Room from a new chunk, when the last has too little left.
-  void* takeNew(std::size_t bytes);
-  static constexpr std::size_t kClasses = 32;
-  Chunk* chunks_ = nullptr;
-  char* next_ = nullptr;
-  char* end_ = nullptr;
-  void* free_[kClasses] = {};  // blocks given back, by size class
 };
 
 // A field's links, kept side by side in one block: a field has a handful of

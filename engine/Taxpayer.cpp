@@ -1,6 +1,7 @@
 #include "engine/Taxpayer.h"
 
 #include "engine/Engine.h"
+#include "engine/FieldData.h"
 
 namespace ledger {
 

@@ -9,6 +9,7 @@
 
 #include "engine/FormBase.h"
 #include "engine/FormList.h"
+#include "engine/LinkRun.h"
 #include "engine/StartRoom.h"
 #include "base/MutableOrderedDictionary.h"
 

@@ -3,6 +3,7 @@
 
 #include "engine/Access.h"
 #include "engine/Engine.h"
+#include "engine/FieldData.h"
 #include "engine/Helpers.h"
 #include "engine/Limits.h"
 #include "engine/Taxpayer.h"

@@ -5,7 +5,6 @@
 
 #include "engine/Access.h"
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
 #include "engine/Helpers.h"
 
 namespace ledger {

@@ -10,7 +10,6 @@
 #include "app/core/FormExchange.h"
 #include "engine/Engine.h"
 #include "engine/Entry.h"
-#include "engine/FieldData.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
 #include "engine/OptionBoxes.h"

@@ -12,6 +12,7 @@
 #include "efile/core/FilingValues.h"
 #include "efile/core/SfieldMethods.h"
 #include "engine/Engine.h"
+#include "engine/FieldData.h"
 #include "engine/FormBase.h"
 #include "engine/Helpers.h"
 #include "engine/Taxpayer.h"

@@ -6,7 +6,6 @@
 #include "efile/core/TaxDataRequests.h"
 #include "engine/Access.h"
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
 #include "engine/Helpers.h"
 #include "engine/Value.h"
 #include "platform/Platform.h"

@@ -6,7 +6,6 @@
 
 #include "engine/CalcReads.h"
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
 #include "engine/Helpers.h"
 #include "engine/OptionBoxes.h"
 #include "forms/business/ShareCheck.h"

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "engine/CalcReads.h"
-#include "engine/Helpers.h"
 #include "engine/FieldData.h"
+#include "engine/Helpers.h"
 #include "engine/FormBase.h"
 #include "forms/Registry.h"
 #include "forms/common/ChildTotals.h"

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "engine/CalcReads.h"
-#include "engine/FieldData.h"
 #include "engine/OptionBoxes.h"
 #include "forms/Registry.h"
 #include "forms/business/FarmProgram.h"

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/CalcReads.h"
-#include "engine/FieldData.h"
 #include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
 #include "engine/Helpers.h"

@@ -9,7 +9,6 @@
 #include <string>
 
 #include "engine/CalcReads.h"
-#include "engine/FieldData.h"
 #include "engine/FormBase.h"
 #include "engine/OptionBoxes.h"
 #include "forms/Registry.h"

@@ -9,7 +9,6 @@
 
 #include "forms/common/FilingLines.h"
 #include "engine/CalcReads.h"
-#include "engine/FieldData.h"
 #include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
 #include "engine/OptionBoxes.h"

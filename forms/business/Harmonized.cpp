@@ -4,7 +4,6 @@
 
 #include "engine/CalcReads.h"
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
 #include "engine/Helpers.h"
 #include "engine/IndustryCodes.h"
 #include "engine/OptionBoxes.h"

@@ -1,6 +1,7 @@
 #include "forms/common/EntryCeilings.h"
 
 #include "engine/Engine.h"
+#include "engine/FieldData.h"
 #include "engine/Helpers.h"
 #include "engine/Value.h"
 

@@ -7,7 +7,6 @@
 
 #include <span>
 
-#include "engine/FieldData.h"
 #include "engine/FormData.h"
 
 namespace ledger {

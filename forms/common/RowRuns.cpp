@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "engine/CalcReads.h"
-#include "engine/FieldData.h"
 #include "engine/FormBase.h"
 #include "engine/SourceRows.h"
 

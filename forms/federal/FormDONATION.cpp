@@ -9,7 +9,6 @@
 #include <iterator>
 
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
 #include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <iterator>
 
-#include "engine/FieldData.h"
 #include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"

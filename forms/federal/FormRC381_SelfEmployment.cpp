@@ -24,7 +24,6 @@
 
 #include "engine/CalcReads.h"
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
 #include "engine/SourceRows.h"
 #include "forms/common/FieldRows.h"
 #include "forms/federal/FormRC381.h"

@@ -20,7 +20,6 @@
 
 #include "engine/CalcReads.h"
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
 #include "engine/SourceRows.h"
 #include "forms/federal/FormS8.h"
 #include "forms/federal/LineReads.h"

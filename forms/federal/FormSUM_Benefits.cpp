@@ -14,7 +14,6 @@
 
 #include "engine/Access.h"
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
 #include "engine/WholeCount.h"
 #include "engine/FieldTypes.h"
 #include "engine/FormBase.h"

@@ -9,6 +9,7 @@
 
 #include "engine/Access.h"
 #include "engine/Engine.h"
+#include "engine/FieldData.h"
 #include "engine/FieldTypes.h"
 #include "engine/Helpers.h"
 #include "engine/OptionBoxes.h"

@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/FieldData.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
 #include "engine/Helpers.h"

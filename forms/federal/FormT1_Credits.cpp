@@ -4,7 +4,6 @@
 
 #include "engine/Access.h"
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
 #include "engine/Helpers.h"
 #include "engine/Taxpayer.h"
 #include "forms/federal/FormT1.h"

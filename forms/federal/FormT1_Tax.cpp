@@ -7,7 +7,6 @@
 
 #include "engine/Access.h"
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
 #include "engine/FormBase.h"
 #include "engine/Helpers.h"
 #include "engine/OtherJurisdictions.h"

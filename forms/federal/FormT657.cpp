@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/FieldData.h"
 #include "engine/FieldTypes.h"
 #include "engine/Helpers.h"
 #include "engine/OptionBoxes.h"

@@ -7,7 +7,6 @@
 
 #include <cstddef>
 
-#include "engine/FieldData.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
 

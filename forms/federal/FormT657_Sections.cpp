@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/FieldData.h"
 #include "engine/Helpers.h"
 #include "engine/OptionBoxes.h"
 #include "forms/common/FieldRows.h"

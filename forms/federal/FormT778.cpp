@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
 #include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"

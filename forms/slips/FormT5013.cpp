@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
 #include "engine/Helpers.h"
 #include "engine/SourceRows.h"
 #include "forms/Registry.h"

@@ -11,7 +11,6 @@
 
 #include "engine/Bytes.h"
 #include "engine/CalcReads.h"
-#include "engine/FieldData.h"
 #include "engine/Helpers.h"
 #include "engine/OptionBoxes.h"
 #include "engine/SourceRows.h"

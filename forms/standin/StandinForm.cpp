@@ -1,4 +1,5 @@
 #include "forms/standin/StandinForm.h"
+#include "engine/FieldData.h"
 
 #include <string_view>
 #include <unordered_map>

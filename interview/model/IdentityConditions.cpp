@@ -7,7 +7,6 @@
 #include "engine/Access.h"
 #include "engine/Engine.h"
 #include "engine/FormData.h"
-#include "engine/FieldData.h"
 #include "engine/FormList.h"
 #include "engine/Taxpayer.h"
 #include "interview/model/CallbackBodies.h"

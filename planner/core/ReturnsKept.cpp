@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/Engine.h"
+#include "engine/FieldData.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
 #include "engine/Taxpayer.h"

@@ -10,9 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/FieldData.h"
+#include "engine/FieldHeld.h"
 
 namespace ledger {
+class FieldData;
 class FormData;
 }
 
@@ -29,7 +30,7 @@ class ReturnsKept {
  private:
   struct KeptField {
     FieldData* field;
-    FieldData::Held held;
+    FieldHeld held;
   };
   struct KeptCopy {
     FormData* copy;

@@ -11,7 +11,6 @@
 #include "forms/common/FilingLines.h"
 #include "engine/Access.h"
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
 #include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"

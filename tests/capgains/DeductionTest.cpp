@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/Access.h"
+#include "engine/FieldData.h"
 #include "storage/TaxFileReader.h"
 #include "storage/TaxFileWriter.h"
 #include "tests/capgains/CapGainsFixture.h"

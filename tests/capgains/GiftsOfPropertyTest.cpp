@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/Access.h"
+#include "engine/FieldData.h"
 #include "engine/FormList.h"
 #include "tests/capgains/CapGainsFixture.h"
 

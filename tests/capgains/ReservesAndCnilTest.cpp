@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Access.h"
+#include "engine/FieldData.h"
 #include "tests/capgains/CapGainsFixture.h"
 
 namespace ledger::testing {

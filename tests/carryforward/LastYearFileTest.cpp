@@ -8,6 +8,7 @@
 #include <iterator>
 #include <map>
 
+#include "engine/FieldData.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
 #include "storage/CarryTemplate.h"

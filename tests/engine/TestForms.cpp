@@ -4,6 +4,7 @@
 
 #include "engine/CalcReads.h"
 #include "engine/Engine.h"
+#include "engine/FieldData.h"
 
 namespace ledger::testing {
 

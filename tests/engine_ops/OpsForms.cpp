@@ -8,6 +8,7 @@
 #include "engine/CalcReads.h"
 #include "engine/EditorHooks.h"
 #include "engine/Engine.h"
+#include "engine/FieldData.h"
 #include "engine/FormBase.h"
 #include "engine/Helpers.h"
 #include "engine/OptionBoxes.h"

@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "engine/FieldData.h"
 #include "engine/FormBase.h"
 #include "engine/Taxpayer.h"
 #include "tests/support/EngineFixture.h"

@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "engine/FieldData.h"
 #include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
 #include "engine/Taxpayer.h"

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/EditorHooks.h"
+#include "engine/FieldData.h"
 #include "planner/core/RrspPlanner.h"
 #include "storage/WorkBook.h"
 #include "tests/support/EngineFixture.h"

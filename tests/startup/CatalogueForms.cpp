@@ -2,6 +2,7 @@
 
 #include "engine/CalcReads.h"
 #include "engine/Engine.h"
+#include "engine/FieldData.h"
 
 namespace ledger::testing {
 

@@ -3,6 +3,7 @@
 #include "tests/t1tax/TaxFixture.h"
 
 #include "engine/BatchLimits.h"
+#include "engine/FieldData.h"
 #include "tests/support/AmountText.h"
 
 #include <vector>

@@ -11,7 +11,6 @@
 
 #include "app/core/Navigator.h"
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
 #include "engine/Taxpayer.h"

@@ -8,6 +8,15 @@ Layers, from the bottom: base and platform; engine; forms; the subsystems
 include its own folder and the layers below it. Two subsystems of one layer
 may not include each other both ways.
 
+The field's full header (engine/FieldData.h, with the field's layout) is
+the engine's own: a source outside engine/ reaches a field through the
+layout-free headers (engine/FormData.h, engine/CalcReads.h, engine/Access.h
+...), so that a change of the layout rebuilds the engine and not the forms.
+The sources outside engine/ that still include it (themselves or through
+another header) to read the field's members are listed in field_layout.txt
+beside this script; a new one fails, and so does a listed one that no
+longer includes it. Tests may include it.
+
 usage: check.py [--list]   (--list prints what it finds, allowed or not)
 """
 import os
@@ -66,8 +75,53 @@ def against():
     return sorted(set(found))
 
 
-def allowed():
-    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "allowed.txt")
+# The header that carries the field's layout, for the engine alone.
+FIELD_LAYOUT = "engine/FieldData.h"
+
+
+def quoted(path):
+    """The program's own headers a source includes, as paths from the top."""
+    out = []
+    with open(os.path.join(ROOT, path), encoding="utf-8", errors="replace") as f:
+        for line in f:
+            m = INCLUDE.match(line)
+            if not m:
+                continue
+            inc = m.group(1)
+            if not os.path.exists(os.path.join(ROOT, inc)):
+                inc = os.path.normpath(os.path.join(os.path.dirname(path), inc))
+            if os.path.exists(os.path.join(ROOT, inc)):
+                out.append(inc)
+    return out
+
+
+def layout_includers():
+    """Every source outside engine/ that includes the field's full header,
+    itself or through the headers it includes."""
+    reaches = {}
+
+    def reach(path, seen):
+        if path in reaches:
+            return reaches[path]
+        if path == FIELD_LAYOUT:
+            return True
+        if path in seen:
+            return False
+        seen.add(path)
+        found = any(reach(inc, seen) for inc in quoted(path))
+        reaches[path] = found
+        return found
+
+    out = set()
+    for src, _ in includes():
+        # Tests read what the fields hold: they may.
+        if folder(src) != "engine" and "tests" not in src.split("/") and reach(src, set()):
+            out.add(src)
+    return sorted(out)
+
+
+def allowed(name="allowed.txt"):
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), name)
     out = set()
     with open(path, encoding="utf-8") as f:
         for line in f:
@@ -80,7 +134,7 @@ def allowed():
 def main():
     found = against()
     if "--list" in sys.argv:
-        print("\n".join(found))
+        print("\n".join(found + [f"{f} -> {FIELD_LAYOUT}" for f in layout_includers()]))
         return 0
     allow = allowed()
     new = [f for f in found if f not in allow]
@@ -89,7 +143,18 @@ def main():
         print(f"include against the layers: {f}", file=sys.stderr)
     for f in stale:
         print(f"allowed but no longer there (remove it from allowed.txt): {f}", file=sys.stderr)
-    return 1 if new or stale else 0
+    layout = layout_includers()
+    listed = allowed("field_layout.txt")
+    newLayout = [f for f in layout if f not in listed]
+    staleLayout = sorted(listed - set(layout))
+    for f in newLayout:
+        print(f"includes the field's layout ({FIELD_LAYOUT}) outside the engine: {f} (reach fields "
+              "through engine/FormData.h, CalcReads.h and Access.h; a source that must read a field's "
+              "members is listed in tools/layers/field_layout.txt)", file=sys.stderr)
+    for f in staleLayout:
+        print(f"listed but no longer includes {FIELD_LAYOUT} (remove it from field_layout.txt): {f}",
+              file=sys.stderr)
+    return 1 if new or stale or newLayout or staleLayout else 0
 
 
 if __name__ == "__main__":

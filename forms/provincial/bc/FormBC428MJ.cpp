@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/FieldData.h"
 #include "forms/Registry.h"
 #include "forms/provincial/bc/BritishColumbia.h"
 #include "forms/provincial/common/Form428MJ.h"

@@ -6,6 +6,7 @@
 #include "engine/Access.h"
 #include "engine/CalcReads.h"
 #include "engine/Engine.h"
+#include "engine/FieldData.h"
 #include "engine/Helpers.h"
 #include "engine/Taxpayer.h"
 #include "forms/provincial/common/ProvincialForm.h"

@@ -7,6 +7,7 @@
 #include "engine/Access.h"
 #include "engine/CalcReads.h"
 #include "engine/Engine.h"
+#include "engine/FieldData.h"
 #include "engine/Helpers.h"
 #include "forms/common/Brackets.h"
 #include "forms/provincial/common/Schedule11_428.h"

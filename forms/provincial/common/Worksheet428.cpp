@@ -7,6 +7,7 @@
 
 #include "engine/CalcReads.h"
 #include "engine/Engine.h"
+#include "engine/FieldData.h"
 #include "engine/Helpers.h"
 #include "forms/provincial/common/Form428.h"
 #include "forms/provincial/common/ProvincialForm.h"

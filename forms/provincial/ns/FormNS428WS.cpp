@@ -9,7 +9,6 @@
 
 #include "engine/CalcReads.h"
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
 #include "forms/Registry.h"
 #include "forms/provincial/common/Form428.h"
 #include "forms/provincial/common/ProvincialForm.h"

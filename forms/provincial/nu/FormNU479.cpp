@@ -10,7 +10,6 @@
 
 #include "engine/CalcReads.h"
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
 #include "engine/FieldTypes.h"
 #include "forms/Registry.h"
 #include "forms/provincial/common/ContributionChart.h"

@@ -9,7 +9,6 @@
 
 #include "engine/CalcReads.h"
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
 #include "engine/SourceRows.h"
 #include "forms/Registry.h"
 #include "forms/provincial/common/Form428.h"

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/FieldData.h"
 #include "engine/Helpers.h"
 #include "forms/Registry.h"
 #include "forms/provincial/common/Form428MJ.h"

@@ -12,7 +12,6 @@
 
 #include "engine/CalcReads.h"
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
 #include "engine/FieldTypes.h"
 #include "forms/Registry.h"
 #include "forms/common/Brackets.h"

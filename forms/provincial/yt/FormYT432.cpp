@@ -6,7 +6,6 @@
 #include <string>
 
 #include "engine/CalcReads.h"
-#include "engine/FieldData.h"
 #include "forms/Registry.h"
 #include "forms/provincial/common/CreditForm.h"
 #include "forms/provincial/common/ProvincialForm.h"

@@ -1,0 +1,51 @@
+#pragma once
+// The room a return's link blocks are taken from.
+
+#include <cstddef>
+#include <cstdint>
+
+namespace ledger {
+
+// Room for the link blocks of the fields and records one owner holds (a
+// return), taken in large runs instead of one allocation a block. A block
+// taken from a run is never freed on its own: the run frees them all with
+// itself, so it must outlive every map that holds one of its blocks. A block
+// given back (a map growing out of it) is taken again by the next block of
+// its size.
+class LinkRun {
+ public:
+  LinkRun() = default;
+  LinkRun(const LinkRun&) = delete;
+  LinkRun& operator=(const LinkRun&) = delete;
+  ~LinkRun();
+
+  // Room for a block of `bytes` (a multiple of 8) of size class `room`.
+  [[gnu::always_inline]] void* take(std::size_t bytes, std::uint8_t room) {
+    if (room < kClasses && free_[room]) {
+      void* block = free_[room];
+      free_[room] = *static_cast<void**>(block);
+      return block;
+    }
+    if (static_cast<std::size_t>(end_ - next_) < bytes) return takeNew(bytes);
+    void* block = next_;
+    next_ += bytes;
+    return block;
+  }
+  // A block of size class `room` no map holds any more, taken again if it
+  // is one of this run's (a block of another run stays in its own).
+  void giveBack(void* block, std::uint8_t room);
+  // What the runs hold, for measurement.
+  std::size_t bytes() const;
+
+ private:
+  struct Chunk;
+  // Room from a new chunk, when the last has too little left.
+  void* takeNew(std::size_t bytes);
+  static constexpr std::size_t kClasses = 32;
+  Chunk* chunks_ = nullptr;
+  char* next_ = nullptr;
+  char* end_ = nullptr;
+  void* free_[kClasses] = {};  // blocks given back, by size class
+};
+
+}  // namespace ledger
