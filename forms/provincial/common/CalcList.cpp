@@ -1,12 +1,28 @@
 #include "forms/provincial/common/CalcList.h"
 
+#include <cstring>
 #include <stdexcept>
 
 namespace ledger::prov {
 
-const char* FieldList::keep(const std::string& s) {
-  strings_.push_back(s);
-  return strings_.back().c_str();
+namespace {
+constexpr std::size_t kTextBlock = 4096;
+}
+
+const char* FieldList::keep(std::string_view s) {
+  const std::size_t size = s.size() + 1;
+  if (size > room_) {
+    const std::size_t block = size > kTextBlock ? size : kTextBlock;
+    blocks_.push_back(std::make_unique_for_overwrite<char[]>(block));
+    free_ = blocks_.back().get();
+    room_ = block;
+  }
+  char* text = free_;
+  if (!s.empty()) std::memcpy(text, s.data(), s.size());
+  text[s.size()] = '\0';
+  free_ += size;
+  room_ -= size;
+  return text;
 }
 
 RowShow FieldList::add(const std::string& name, int type, const char* dec, int page, const char* def,
@@ -84,18 +100,41 @@ bool FieldList::has(const std::string& name) const {
   return false;
 }
 
+std::size_t CalcList::find(std::string_view field) const {
+  if (index_.empty()) return rows_.size();
+  const std::size_t mask = index_.size() - 1;
+  for (std::size_t i = std::hash<std::string_view>{}(field) & mask;; i = (i + 1) & mask) {
+    const std::uint32_t slot = index_[i];
+    if (slot == 0) return rows_.size();
+    if (rows_[slot - 1].field == field) return slot - 1;
+  }
+}
+
 void CalcList::put(Row row) {
-  for (Row& r : rows_)
-    if (r.field == row.field) {
-      r = std::move(row);
-      return;
-    }
+  const std::size_t at = find(row.field);
+  if (at < rows_.size()) {
+    rows_[at] = std::move(row);
+    return;
+  }
   rows_.push_back(std::move(row));
+  // Kept at most half full: a look-up ends at an empty slot.
+  if (rows_.size() * 2 > index_.size()) {
+    index_.assign(index_.empty() ? 64 : index_.size() * 2, 0);
+    for (std::size_t r = 0; r < rows_.size(); ++r) {
+      std::size_t i = std::hash<std::string_view>{}(rows_[r].field) & (index_.size() - 1);
+      while (index_[i] != 0) i = (i + 1) & (index_.size() - 1);
+      index_[i] = static_cast<std::uint32_t>(r + 1);
+    }
+    return;
+  }
+  std::size_t i = std::hash<std::string_view>{}(rows_.back().field) & (index_.size() - 1);
+  while (index_[i] != 0) i = (i + 1) & (index_.size() - 1);
+  index_[i] = static_cast<std::uint32_t>(rows_.size());
 }
 
 void CalcList::also(const std::string& field, std::initializer_list<std::string> sources) {
-  for (Row& r : rows_)
-    if (r.field == field) r.sources.insert(r.sources.end(), sources.begin(), sources.end());
+  const std::size_t at = find(field);
+  if (at < rows_.size()) rows_[at].sources.insert(rows_[at].sources.end(), sources.begin(), sources.end());
 }
 
 void CalcList::declare(FormBase& type) const {
@@ -110,13 +149,9 @@ MethodTable CalcList::methods() const {
 }
 
 void CalcList::bindInto(MethodTable& table) const {
-  for (const Row& r : rows_) r.bind(table);
+  for (const Row& r : rows_) r.bind(table, (r.stem.empty() ? r.field : r.stem) + "_cal");
 }
 
-bool CalcList::has(const std::string& field) const {
-  for (const Row& r : rows_)
-    if (r.field == field) return true;
-  return false;
-}
+bool CalcList::has(const std::string& field) const { return find(field) < rows_.size(); }
 
 }  // namespace ledger::prov

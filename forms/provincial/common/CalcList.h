@@ -4,11 +4,13 @@
 // jurisdiction's constants (its form names, the lines it has, the columns of
 // its chart), so the shared frame makes them once per jurisdiction.
 
-#include <deque>
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/FieldTypes.h"
@@ -76,9 +78,14 @@ class FieldList {
 
  private:
   friend class RowShow;
-  const char* keep(const std::string& s);
+  const char* keep(std::string_view s);
   const char* keepOrNull(const char* s) { return s ? keep(s) : nullptr; }
-  std::deque<std::string> strings_;  // stable storage for the rows' texts
+  // The rows' texts, terminated, one after the other in blocks that never
+  // move (a list is built once and kept, its texts with it): a text costs
+  // no allocation of its own.
+  std::vector<std::unique_ptr<char[]>> blocks_;
+  char* free_ = nullptr;
+  std::size_t room_ = 0;
   std::vector<FieldSpec> rows_;
 };
 
@@ -89,14 +96,15 @@ class CalcList {
  public:
   template <class F>
   void add(const std::string& field, void (F::*method)(), std::vector<std::string> sources) {
-    put({field, [field, method](MethodTable& t) { t.add(field + "_cal", method); }, std::move(sources)});
+    put({field, {}, [method](MethodTable& t, const std::string& name) { t.add(name, method); }, std::move(sources)});
   }
   // A chart cell: the engine runs `method` with the cell's row number, the
   // method being named after the cell without its row (`stem` + "_cal").
   template <class F>
   void add(const std::string& field, const std::string& stem, void (F::*method)(int),
            std::vector<std::string> sources) {
-    put({field, [stem, method](MethodTable& t) { t.add(stem + "_cal", method); }, std::move(sources)});
+    put({field, stem, [method](MethodTable& t, const std::string& name) { t.add(name, method); },
+         std::move(sources)});
   }
   // Adds sources to a field's row (a trigger that the rule does not read).
   void also(const std::string& field, std::initializer_list<std::string> sources);
@@ -110,12 +118,20 @@ class CalcList {
  private:
   struct Row {
     std::string field;
-    std::function<void(MethodTable&)> bind;
+    std::string stem;  // a chart cell's method stem; empty: the method is named after the field
+    // Binds the method under the name given ("<field>_cal", "<stem>_cal");
+    // it holds only the method, so it is made without an allocation.
+    std::function<void(MethodTable&, const std::string&)> bind;
     std::vector<std::string> sources;
   };
   // Adds a row, or replaces the row of the same field.
   void put(Row row);
+  // The row of `field`, or rows_.size().
+  std::size_t find(std::string_view field) const;
   std::vector<Row> rows_;
+  // The rows by their field's hash, open-addressed: a row's place + 1, or
+  // 0 for an empty slot (a list of hundreds of rows is built row by row).
+  std::vector<std::uint32_t> index_;
 };
 
 // "FORM+field", the key of a source in another form.
