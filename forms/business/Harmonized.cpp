@@ -1,5 +1,6 @@
 #include "forms/business/Harmonized.h"
 
+#include <charconv>
 #include <string>
 
 #include "engine/CalcReads.h"
@@ -386,11 +387,20 @@ void build(prov::FieldList& out, std::span<const Family> families, bool addition
     if (page == kNone) continue;
     const KindSpec k = specOf(f.kind, additional);
     const bool single = f.first == 0;
+    const bool worded = f.label && *f.label;
+    // A family's row names and wordings are made in one text each, which
+    // the list copies: no text of each row's own.
+    RowNames names(f.stem, f.suffix);
+    std::string label;
     for (int row = single ? 0 : f.first; row <= (single ? 0 : f.last); ++row) {
-      const std::string name = single ? std::string(f.stem) : rowName(f.stem, row, f.suffix);
-      std::string label = f.label ? f.label : "";
-      if (!single && !label.empty()) label += " " + std::to_string(row);
-      FieldSpec spec{name.c_str(), k.type, k.subType, k.dec, page, f.def, label.empty() ? nullptr : label.c_str()};
+      const char* name = single ? f.stem : names.at(row).data();
+      if (worded && !single) {
+        char digits[12];
+        const auto made = std::to_chars(digits, digits + sizeof digits, row);
+        label.assign(f.label).append(1, ' ').append(digits, made.ptr);
+      }
+      const char* wording = !worded ? nullptr : single ? f.label : label.c_str();
+      FieldSpec spec{name, k.type, k.subType, k.dec, page, f.def, wording};
       spec.inChart = f.chart;
       prov::RowShow shown = out.add(spec);
       if (f.show == Show::tick) shown.tick();
