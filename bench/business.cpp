@@ -44,6 +44,13 @@ void BM_T2125FirstUse(benchmark::State& state) {
 }
 BENCHMARK(BM_T2125FirstUse)->Unit(benchmark::kMicrosecond);
 
+// One entry and its read-back, apart so that an instruction count (callgrind
+// --toggle-collect) takes it alone.
+[[gnu::noinline]] void enterLineA(int i) {
+  setFieldValue(std::to_string(40000 + (i % 1000)) + ".25", "line_A", "T2125");
+  benchmark::DoNotOptimize(getFieldValue("line15000", "T1").num());
+}
+
 void BM_EntryT2125LineA(benchmark::State& state) {
   startedCouple();
   Taxpayer& t = engine().taxpayer(0);
@@ -53,8 +60,7 @@ void BM_EntryT2125LineA(benchmark::State& state) {
   int i = 0;
   const std::uint64_t before = calculationsRun();
   for (auto _ : state) {
-    setFieldValue(std::to_string(40000 + (++i % 1000)) + ".25", "line_A", "T2125");
-    benchmark::DoNotOptimize(getFieldValue("line15000", "T1").num());
+    enterLineA(++i);
   }
   state.counters["calculations"] = benchmark::Counter(static_cast<double>(calculationsRun() - before),
                                                       benchmark::Counter::kAvgIterations);

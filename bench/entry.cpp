@@ -28,14 +28,20 @@ void coupleInUse() {
   });
 }
 
+// One entry and its read-back, apart so that an instruction count (callgrind
+// --toggle-collect) takes it alone.
+[[gnu::noinline]] void enterBox14(int i) {
+  setFieldValue(std::to_string(40000 + (i % 1000)) + ".25", "box14", "T4");
+  benchmark::DoNotOptimize(getFieldValue("line48400", "T1").num());
+}
+
 // Counted: the calculations of one entry.
 void BM_RealEntryT4Box14(benchmark::State& state) {
   coupleInUse();
   int i = 0;
   const std::uint64_t before = calculationsRun();
   for (auto _ : state) {
-    setFieldValue(std::to_string(40000 + (++i % 1000)) + ".25", "box14", "T4");
-    benchmark::DoNotOptimize(getFieldValue("line48400", "T1").num());
+    enterBox14(++i);
   }
   state.counters["calculations"] = benchmark::Counter(static_cast<double>(calculationsRun() - before),
                                                       benchmark::Counter::kAvgIterations);

@@ -42,6 +42,13 @@ void BM_T1273FirstUse(benchmark::State& state) {
 }
 BENCHMARK(BM_T1273FirstUse)->Unit(benchmark::kMicrosecond);
 
+// One entry and its read-back, apart so that an instruction count (callgrind
+// --toggle-collect) takes it alone.
+[[gnu::noinline]] void enterCommoditySale(int i) {
+  setFieldValue(std::to_string(40000 + (i % 1000)) + ".25", "commodity_sale_amount1", "T1273");
+  benchmark::DoNotOptimize(getFieldValue("line14100", "T1").num());
+}
+
 void BM_EntryT1273CommoditySale(benchmark::State& state) {
   startedCouple();
   engine().taxpayer(0).addForm("T1273");
@@ -50,8 +57,7 @@ void BM_EntryT1273CommoditySale(benchmark::State& state) {
   int i = 0;
   const std::uint64_t before = calculationsRun();
   for (auto _ : state) {
-    setFieldValue(std::to_string(40000 + (++i % 1000)) + ".25", "commodity_sale_amount1", "T1273");
-    benchmark::DoNotOptimize(getFieldValue("line14100", "T1").num());
+    enterCommoditySale(++i);
   }
   state.counters["calculations"] = benchmark::Counter(static_cast<double>(calculationsRun() - before),
                                                       benchmark::Counter::kAvgIterations);
