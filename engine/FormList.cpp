@@ -101,9 +101,12 @@ void formlist::loadFormList() {
   loadFromText(text);
 }
 
+namespace {
+std::uint64_t marksMade = 0;
+}
+
 void formlist::loadFromText(const std::string& text) {
-  static std::uint64_t readings = 0;
-  reading = ++readings;
+  marks = ++marksMade;
   iFormList.clear();
   iFormcount = 0;
   const CutText& cut = cutOf(text);
@@ -170,6 +173,7 @@ void formlist::setFormUsed(int index, bool used) {
   // out whole.
   const bool catchUp = used && !item.formUsed && parent && servesMultipleJurisdictions(item.formName, item.formType) &&
                        !multipleJurisdictionFormsFollow(parent->index);
+  if (item.formUsed != used) marks = ++marksMade;
   item.formUsed = used;
   if (catchUp) calculateMultipleJurisdictionForms(*parent);
 }

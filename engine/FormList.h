@@ -53,8 +53,9 @@ class formlist {
 
   std::vector<FormItem> iFormList;  // entries in file order, at most kCapacity
   int iFormcount = 0;
-  // A number each reading of a catalogue takes, no other reading's.
-  std::uint64_t reading = 0;
+  // A number that changes with each reading of a catalogue and each change
+  // of a mark in use (setFormUsed), and that no other catalogue's state takes.
+  std::uint64_t marks = 0;
   Taxpayer* parent = nullptr;
 
  private:

@@ -1,6 +1,7 @@
 #include "engine/OtherJurisdictions.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <string>
 #include <utility>
@@ -188,58 +189,106 @@ namespace {
 // they follow their sources meanwhile, whatever the return shows.
 int followingWhole = -1;
 
-// Whether T2203 of return `ret` shows an entry in any jurisdiction's column
-// 2 or 3 (an entered 0 included).
-bool t2203ColumnShown(int ret) {
-  FormBase* t2203 = t2203Of(ret);
-  FormData* c0 = t2203 ? t2203->copy(0) : nullptr;
-  if (!c0) return false;
-  static constexpr std::string_view kCodes[] = {"NL", "PE", "NS", "NB", "QC", "ON", "MB",
-                                                "SK", "AB", "BC", "YT", "NT", "NU", "NR"};
-  constexpr std::size_t kCount = std::size(kCodes);
-  static FormData::NamePlace column2At[kCount], column3At[kCount];
-  for (std::size_t k = 0; k < kCount; ++k) {
-    const JurisdictionNames& names = *namesOfJurisdiction(kCodes[k]);
-    for (auto [name, at] : {std::pair{&names.column, &column2At[k]}, std::pair{&names.column3, &column3At[k]}})
-      if (const FieldData* f = c0->field(*name, *at); f && (!f->dispValue.empty() || f->numValue != 0)) return true;
-  }
+// Whether a form serving only a multiple-jurisdiction return is in use in
+// the catalogue.
+bool multipleJurisdictionFormInUse(const formlist& list) {
+  for (int i = 0; i < list.iFormcount; ++i)
+    if (list.getFormUsed(i) && servesMultipleJurisdictions(list.getForm(i), list.getFormType(i))) return true;
   return false;
 }
 
-// Whether a form serving only a multiple-jurisdiction return is in use in
-// return `ret`: the catalogue's rows of those forms are found once for each
-// reading of the catalogue.
-bool multipleJurisdictionFormInUse(int ret) {
-  Engine& e = engine();
-  if (ret < 0 || ret >= static_cast<int>(e.taxpayers.size())) return false;
-  const formlist* list = e.taxpayers[static_cast<std::size_t>(ret)]->formList.get();
-  if (!list) return false;
-  struct Rows {
-    const formlist* list = nullptr;
-    std::uint64_t reading = 0;
-    int count = -1;
-    std::vector<int> rows;
+// The codes of T2203's allocation lines.
+constexpr std::string_view kAllocationCodes[] = {"NL", "PE", "NS", "NB", "QC", "ON", "MB",
+                                            "SK", "AB", "BC", "YT", "NT", "NU", "NR"};
+constexpr std::size_t kAllocationCodeCount = std::size(kAllocationCodes);
+
+// What decides whether a return's forms serving only a multiple-jurisdiction
+// return follow, found once: the filter asks it of nearly every change. The
+// fields stand while the return's forms and their first copies stay as they
+// were; the catalogue's answer while its marks do (`formlist::marks`).
+struct FollowInputs {
+  const Taxpayer* owner = nullptr;
+  std::uint64_t version = 0;
+  const FormData* id = nullptr;
+  const FormData* t2203 = nullptr;
+  const FieldData* selfEmployed = nullptr;
+  std::uint32_t selfEmployedSlot = 0;
+  // T2203's columns 2 and 3 of every jurisdiction, and their places.
+  std::array<const FieldData*, 2 * kAllocationCodeCount> columns{};
+  std::array<std::uint32_t, 2 * kAllocationCodeCount> slots{};
+  const formlist* list = nullptr;
+  std::uint64_t marks = 0;
+  bool inUse = false;
+};
+
+FollowInputs& followInputs(int ret) {
+  static FollowInputs kept[2];
+  const Taxpayer* owner = engine().taxpayers[static_cast<std::size_t>(ret)].get();
+  FollowInputs& k = kept[ret];
+  FormBase* id = keptFormOf<kID>(ret);
+  FormBase* t2203 = t2203Of(ret);
+  const FormData* idCopy = id ? id->copy(0) : nullptr;
+  const FormData* t2203Copy = t2203 ? t2203->copy(0) : nullptr;
+  // Each field kept is the one its copy holds at the place kept with it (a
+  // copy made again where an earlier one stood holds fields of its own, so a
+  // kept field is never read before it is found standing).
+  const auto standing = [](const FormData* copy, const FieldData* f, std::uint32_t slot) {
+    if (!copy || !f) return !f;
+    const std::vector<FieldData*>& places = copy->fieldPlaces();
+    return slot < places.size() && places[slot] == f;
   };
-  static Rows kept[2];
-  Rows scratch;
-  Rows& k = ret < 2 ? kept[ret] : scratch;
-  const auto rowsOf = [list] {
-    std::vector<int> rows;
-    for (int i = 0; i < list->iFormcount; ++i)
-      if (servesMultipleJurisdictions(list->getForm(i), list->getFormType(i))) rows.push_back(i);
-    return rows;
-  };
-  if (k.list != list || k.reading != list->reading || k.count != list->iFormcount)
-    k = {list, list->reading, list->iFormcount, rowsOf()};
-  if constexpr (kCheckFastReads) checkFastRead(k.rows == rowsOf(), "kept catalogue rows", "multiple jurisdictions");
-  return std::any_of(k.rows.begin(), k.rows.end(), [list](int i) { return list->getFormUsed(i); });
+  bool same = k.owner == owner && k.version == owner->allForms.version() && k.id == idCopy && k.t2203 == t2203Copy;
+  same = same && standing(idCopy, k.selfEmployed, k.selfEmployedSlot);
+  for (std::size_t c = 0; same && c < k.columns.size(); ++c) same = standing(t2203Copy, k.columns[c], k.slots[c]);
+  if (!same) {
+    k = {};
+    k.owner = owner;
+    k.version = owner->allForms.version();
+    k.id = idCopy;
+    k.t2203 = t2203Copy;
+    if (idCopy) k.selfEmployed = idCopy->field("self_employ_province");
+    if (k.selfEmployed) k.selfEmployedSlot = k.selfEmployed->declaration().slot;
+    if (t2203Copy)
+      for (std::size_t c = 0; c < kAllocationCodeCount; ++c) {
+        const JurisdictionNames& names = *namesOfJurisdiction(kAllocationCodes[c]);
+        k.columns[2 * c] = t2203Copy->field(names.column);
+        k.columns[2 * c + 1] = t2203Copy->field(names.column3);
+      }
+    for (std::size_t c = 0; c < k.columns.size(); ++c)
+      if (k.columns[c]) k.slots[c] = k.columns[c]->declaration().slot;
+  }
+  const formlist* list = owner->formList.get();
+  if (k.list != list || (list && k.marks != list->marks)) {
+    k.list = list;
+    k.marks = list ? list->marks : 0;
+    k.inUse = list && multipleJurisdictionFormInUse(*list);
+  }
+  if constexpr (kCheckFastReads) {
+    checkFastRead(k.inUse == (list && multipleJurisdictionFormInUse(*list)), "kept catalogue answer",
+                  "multiple jurisdictions");
+    checkFastRead(k.selfEmployed == (idCopy ? idCopy->field("self_employ_province") : nullptr), "kept field",
+                  "self_employ_province");
+  }
+  return k;
+}
+
+// A column entry: shown (an entered 0 included) or an amount.
+bool columnEntered(const FieldData* f) { return f && (!f->dispValue.empty() || f->numValue != 0); }
+
+bool followsNow(int ret) {
+  // Only a couple's two returns are ever made.
+  if (ret != 0 && ret != 1) return false;
+  if (ret >= static_cast<int>(engine().taxpayers.size())) return false;
+  const FollowInputs& k = followInputs(ret);
+  return (k.selfEmployed && k.selfEmployed->value == "MJ") || k.inUse ||
+         std::any_of(k.columns.begin(), k.columns.end(), columnEntered);
 }
 
 }  // namespace
 
 bool multipleJurisdictionFormsFollow(int ret) {
-  if (engine().clearing || ret == followingWhole || multipleJurisdictions(ret)) return true;
-  return t2203ColumnShown(ret) || multipleJurisdictionFormInUse(ret);
+  if (engine().clearing || ret == followingWhole) return true;
+  return followsNow(ret);
 }
 
 MultipleJurisdictionFormsWhole::MultipleJurisdictionFormsWhole(int ret) : saved_(followingWhole) {
