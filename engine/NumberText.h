@@ -48,6 +48,14 @@ namespace detail {
 // store counts its units.)
 inline std::uint64_t unitsOf(double value, int decimals) {
   constexpr std::uint64_t kTens[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+  // Most amounts have no more decimals than they are written with: the
+  // rounded product |value| * 10^d is then a whole number. Below 2^52 it
+  // lies within a quarter of the exact product (half its spacing there), so
+  // it is the exact product's nearest whole number, with no tie: the count.
+  constexpr double kTensAsDoubles[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+  const double product = std::fabs(value) * kTensAsDoubles[decimals];
+  const auto whole = static_cast<std::int64_t>(product);  // below 10^18: in range
+  if (product < 0x1p52 && static_cast<double>(whole) == product) return static_cast<std::uint64_t>(whole);
   const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
   const int exponent = static_cast<int>((bits >> 52) & 0x7ff);
   const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);

@@ -40,6 +40,8 @@ std::vector<double> hardAmounts() {
       4503599627370.4961, 999999999999.5, 1e12, 1e15, 9.999999999999999e14, 12345678901234.567,
       std::ldexp(1.0, -1074), std::ldexp(1.0, -1022), std::ldexp(1.0, 40), std::ldexp(1.0, 52) + 0.5,
       std::ldexp(1.0, 53), std::numeric_limits<double>::max(),
+      // Where the whole count of units reaches 2^51 and 2^52 at 6 and 4 decimals.
+      2251799813.685248, 4503599627.370495, 4503599627.370496, 450359962737.0495, 450359962737.0496,
   };
   std::vector<double> out;
   for (double h : kHard)
