@@ -1,8 +1,10 @@
 #include "forms/business/FarmProgram.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "engine/CalcReads.h"
 #include "engine/Engine.h"
@@ -99,13 +101,19 @@ constexpr Line kAllowableLines[] = {
 // amounts of a list.
 void numbered(prov::FieldList& out, const char* stem, int first, int last, int page, const std::string& label,
               bool money) {
+  // The rows' names and wordings are made in one text each, which the
+  // list copies: no text of each row's own.
+  RowNames names(stem);
+  std::string words = label + " ";
+  const std::size_t wordsStem = words.size();
   for (int row = first; row <= last; ++row) {
-    const std::string name = rowName(stem, row);
-    const std::string words = label + " " + std::to_string(row);
-    if (money)
-      out.add(dollars(name.c_str(), page, words.c_str()));
-    else
-      out.add(name, kText, nullptr, page, nullptr, words);
+    const std::string_view name = names.at(row);
+    char digits[12];
+    const auto made = std::to_chars(digits, digits + sizeof digits, row);
+    words.resize(wordsStem);
+    words.append(digits, made.ptr);
+    out.add(money ? dollars(name.data(), page, words.c_str())
+                  : FieldSpec{name.data(), kText, 0, nullptr, page, nullptr, words.c_str()});
   }
 }
 

@@ -118,18 +118,16 @@ void CalcList::put(Row row) {
   }
   rows_.push_back(std::move(row));
   // Kept at most half full: a look-up ends at an empty slot.
-  if (rows_.size() * 2 > index_.size()) {
-    index_.assign(index_.empty() ? 64 : index_.size() * 2, 0);
-    for (std::size_t r = 0; r < rows_.size(); ++r) {
-      std::size_t i = std::hash<std::string_view>{}(rows_[r].field) & (index_.size() - 1);
-      while (index_[i] != 0) i = (i + 1) & (index_.size() - 1);
-      index_[i] = static_cast<std::uint32_t>(r + 1);
-    }
-    return;
-  }
-  std::size_t i = std::hash<std::string_view>{}(rows_.back().field) & (index_.size() - 1);
-  while (index_[i] != 0) i = (i + 1) & (index_.size() - 1);
-  index_[i] = static_cast<std::uint32_t>(rows_.size());
+  if (rows_.size() * 2 <= index_.size()) return place(rows_.size() - 1);
+  index_.assign(index_.empty() ? 64 : index_.size() * 2, 0);
+  for (std::size_t r = 0; r < rows_.size(); ++r) place(r);
+}
+
+void CalcList::place(std::size_t row) {
+  const std::size_t mask = index_.size() - 1;
+  std::size_t i = std::hash<std::string_view>{}(rows_[row].field) & mask;
+  while (index_[i] != 0) i = (i + 1) & mask;
+  index_[i] = static_cast<std::uint32_t>(row + 1);
 }
 
 void CalcList::also(const std::string& field, std::initializer_list<std::string> sources) {

@@ -128,6 +128,8 @@ class CalcList {
   void put(Row row);
   // The row of `field`, or rows_.size().
   std::size_t find(std::string_view field) const;
+  // Gives a row the first empty slot from its hash on.
+  void place(std::size_t row);
   std::vector<Row> rows_;
   // The rows by their field's hash, open-addressed: a row's place + 1, or
   // 0 for an empty slot (a list of hundreds of rows is built row by row).
