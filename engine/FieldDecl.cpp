@@ -199,8 +199,8 @@ const DeclaredRun* declaredRun(const DeclTable& table, const void* rows, std::si
   return nullptr;
 }
 
-void keepDeclaredRun(DeclTable& table, const void* rows, std::uint64_t words, std::span<const FieldDecl* const> made,
-                     std::size_t hint) {
+void keepDeclaredRun(DeclTable& table, const void* rows, std::uint64_t words, std::uint64_t mark,
+                     std::span<const FieldDecl* const> made, std::size_t hint) {
   const std::size_t n = made.size();
   if (n == 0 || n > table.decls.size()) return;
   auto standsAt = [&](std::size_t first) {
@@ -214,7 +214,7 @@ void keepDeclaredRun(DeclTable& table, const void* rows, std::uint64_t words, st
   if (!standsAt(first) && !standsAt(first = table.decls.size() - n)) return;
   for (std::size_t i = 1; i < n; ++i)
     if (made[i]->slot != made[0]->slot + i) return;
-  DeclaredRun run{rows, n, words, first, made[0]->slot, made[0]->show, {}, nullptr, {}};
+  DeclaredRun run{rows, n, words, mark, first, made[0]->slot, made[0]->show, {}, nullptr, {}};
   for (std::size_t i = 1; i < n; ++i)
     if (made[i]->show != run.view) run.otherViews.emplace_back(static_cast<std::uint32_t>(i), made[i]->show);
   run.otherViews.shrink_to_fit();

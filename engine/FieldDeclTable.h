@@ -37,6 +37,10 @@ struct DeclaredRun {
   const void* rows = nullptr;  // the form's table, as it was given
   std::size_t count = 0;
   std::uint64_t words = 0;
+  // The mark of the table that keeps the rows' texts (FieldSpecTable), which it
+  // gives again only while its rows stay as they were; 0: the rows are
+  // known by their words.
+  std::uint64_t mark = 0;
   std::size_t first = 0;
   std::uint32_t slot = 0;
   const FieldShow* view = nullptr;
@@ -51,8 +55,8 @@ const DeclaredRun* declaredRun(const DeclTable& table, const void* rows, std::si
 // (`made`, in order) stand one after the other in the table, beginning at
 // `hint` or at the table's last declarations, with places that follow one
 // another. A table kept before at the same address is kept anew.
-void keepDeclaredRun(DeclTable& table, const void* rows, std::uint64_t words, std::span<const FieldDecl* const> made,
-                     std::size_t hint);
+void keepDeclaredRun(DeclTable& table, const void* rows, std::uint64_t words, std::uint64_t mark,
+                     std::span<const FieldDecl* const> made, std::size_t hint);
 // The run's declarations, read in order one after the other.
 class RunDeclarations {
  public:

@@ -14,6 +14,7 @@
 #include "engine/FastReadCheck.h"
 #include "engine/FieldData.h"
 #include "engine/FieldDeclTable.h"
+#include "engine/FieldSpecTable.h"
 #include "engine/FormBase.h"
 #include "engine/Helpers.h"
 #include "engine/Taxpayer.h"
@@ -403,7 +404,9 @@ std::size_t FormData::makeKeptRows_(FormData& copy, const Making& m, KeptRows& r
     const std::size_t known = declaredNames(*copy.table_);
     const bool atThisRow = copy.bySlot_.size() <= r.firstSlot + i;
     growPlaces(copy.bySlot_, std::max<std::size_t>(lastSlot + 1, known));
-    if (atThisRow && copy.fieldOrder_.empty()) copy.fieldOrder_.reserve(known);
+    // A deferred form's first use lists its rows after the first fields:
+    // room for them all at once, not grown row by row.
+    if (atThisRow) copy.fieldOrder_.reserve(std::max(known, copy.fieldOrder_.size() + (n - i)));
   }
   FieldData** const places = copy.bySlot_.data();
   FormBase* const t = m.type;
@@ -498,26 +501,23 @@ std::size_t FormData::makeKeptRows_(FormData& copy, const Making& m, KeptRows& r
   return n;
 }
 
-void FormData::declare(std::span<const FieldSpec> specs) {
+void FormData::declare(std::span<const FieldSpec> specs) { declareRows_(specs, 0); }
+
+void FormData::declare(const FieldSpecTable& table) { declareRows_(table.rows(), table.mark()); }
+
+void FormData::declareRows_(std::span<const FieldSpec> specs, std::uint64_t mark) {
   Engine& e = engine();
   if (specs.empty()) return;
   FormData* copy = e.currInitForm ? e.currInitForm : this;
   DeclTable& table = copy->ownDeclTable_();
   const std::size_t hint = copy->fieldOrder_.size();
-  const std::uint64_t words = tableWords(specs);
-  // The declarations of a table declared before with these very words.
-  constexpr std::size_t kOnStack = 256;
-  const FieldDecl* onStack[kOnStack];
-  std::vector<const FieldDecl*> onHeap;
-  const FieldDecl** made = onStack;
-  if (specs.size() > kOnStack) {
-    onHeap.resize(specs.size());
-    made = onHeap.data();
-  }
+  // A table's mark is given again only while its rows stay as they were:
+  // its rows need no reading to be known.
+  const std::uint64_t words = mark ? 0 : tableWords(specs);
   const bool oneCopyAtFirst = copy == this;
   const DeclaredRun* run = oneCopyAtFirst ? declaredRun(table, specs.data(), specs.size()) : nullptr;
   std::size_t i = 0;
-  if (run && run->words == words) {
+  if (run && run->mark == mark && run->words == words) {
     // The fields are written where they will stand, ahead of their making.
     const char* room = reinterpret_cast<const char*>(roomFor_(*copy, specs.size()));
     for (std::size_t k = 0; k < kWriteAhead && k < specs.size(); ++k) writeAhead(room, k);
@@ -548,7 +548,17 @@ void FormData::declare(std::span<const FieldSpec> specs) {
     }
     if (i == specs.size()) return;
   }
-  bool oneCopy = oneCopyAtFirst;
+  // The declarations the rows make one by one, kept for the next copy
+  // (only a run declared whole from its first row on is kept).
+  constexpr std::size_t kOnStack = 256;
+  const FieldDecl* onStack[kOnStack];
+  std::vector<const FieldDecl*> onHeap;
+  const FieldDecl** made = onStack;
+  if (specs.size() > kOnStack) {
+    onHeap.resize(specs.size());
+    made = onHeap.data();
+  }
+  bool oneCopy = oneCopyAtFirst && i == 0;
   for (; i < specs.size(); ++i) {
     const FieldSpec& s = specs[i];
     pageNum = s.page;
@@ -560,7 +570,7 @@ void FormData::declare(std::span<const FieldSpec> specs) {
     makeField_(*copy, makingOf_(*copy), {decl, decl.slot, *decl.show, *decl.defaultValue}, s);
   }
   if (oneCopy && &copy->ownDeclTable_() == &table)
-    keepDeclaredRun(table, specs.data(), words, std::span<const FieldDecl* const>(made, specs.size()), hint);
+    keepDeclaredRun(table, specs.data(), words, mark, std::span<const FieldDecl* const>(made, specs.size()), hint);
 }
 
 void FormData::store(double amount) {

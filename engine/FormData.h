@@ -18,6 +18,7 @@
 namespace ledger {
 
 class FieldData;
+class FieldSpecTable;
 class FormBase;
 class FormDataChild;
 class Taxpayer;
@@ -148,6 +149,9 @@ class FormData {
                  const char* def = nullptr, bool inChart = false, bool spouse = false);
   // Declares the rows of a table, setting `pageNum` from each row.
   void declare(std::span<const FieldSpec> specs);
+  // The same for a table that keeps its rows' texts itself, known again by
+  // its mark instead of by what its rows say.
+  void declare(const FieldSpecTable& table);
 
   // ---- helpers for calculation methods: store the result of the field being calculated
   static void store(double amount);       // "%f"
@@ -199,6 +203,9 @@ class FormData {
   // would make them one by one.
   struct KeptRows;
   static std::size_t makeKeptRows_(FormData& copy, const Making& m, KeptRows& rows, std::size_t i);
+  // Declares rows given with the mark of their table (FieldSpecTable), 0 for
+  // rows known only by what they say.
+  void declareRows_(std::span<const FieldSpec> specs, std::uint64_t mark);
   // The copy's table of declarations, found once from its form type.
   DeclTable& ownDeclTable_();
 

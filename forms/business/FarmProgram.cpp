@@ -416,11 +416,11 @@ MethodTable FarmProgramCopy::sharedMethods() {
 void FarmProgramCopy::add_fields() {
   FormData::add_fields();
   hasChildForm = true;
-  declare(firstFields().rows());
+  declare(firstFields());
   declareClassFilingLines();
 }
 
-void FarmProgramCopy::add_internal_fields() { declare(internalFields().rows()); }
+void FarmProgramCopy::add_internal_fields() { declare(internalFields()); }
 
 // A new statement: a calendar-year period, the accrual method; the partners'
 // first names keep an entered 0.

@@ -315,7 +315,7 @@ void FormT2125::add_fields() {
 
 void FormT2125::add_netfile_fields() { statement::addCodedLines(*this, kCodedLines); }
 
-void FormT2125::add_internal_fields() { declare(t2125::internalFields().rows()); }
+void FormT2125::add_internal_fields() { declare(t2125::internalFields()); }
 
 // A fiscal period ending on December 31 until the interview says otherwise,
 // business income on line 13500, the accrual method; the lease limits of an

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <new>
 #include <iterator>
 #include <string>
 #include <tuple>
@@ -13,6 +14,7 @@
 #include "engine/Clearing.h"
 #include "engine/Engine.h"
 #include "engine/FieldDecl.h"
+#include "engine/FieldSpecTable.h"
 #include "engine/FieldData.h"
 #include "engine/FormBase.h"
 #include "engine/SrcFields.h"
@@ -505,6 +507,104 @@ TEST_F(RewrittenTable, EachCopyIsMadeFromWhatItsRowsSayNow) {
     expectRowsSayNow(*type->copy(copy - 1));
     sameAsFirst(*type->copy(copy - 1));
   }
+  reopenCheck = false;  // the copies' names differ, which no file of the form holds
+}
+
+// A table that keeps its rows' texts (as the statements' tables built at
+// start do), changed through it between copies, and made again in the same
+// place with other rows: each copy is made from the rows as they stand.
+class KeptTextsTable : public FieldSpecTable {
+ public:
+  void add(const std::string& name, int type, const std::string& label, const char* def = nullptr) {
+    append(FieldSpec{keep(name), type, 0, nullptr, 1, keepOrNull(def), keep(label)});
+  }
+  void relabel(std::size_t row, const std::string& label) {
+    const char* kept = keep(label);
+    changeRow(row).label = kept;
+  }
+  void head(std::size_t row, const char* heading) { changeRow(row).show.heading = heading; }
+};
+
+alignas(KeptTextsTable) unsigned char gMarkRoom[sizeof(KeptTextsTable)];
+KeptTextsTable* gMarkTable = nullptr;
+
+// The table made anew in its place, its rows named after `stem`.
+void makeMarkTable(const std::string& stem) {
+  if (gMarkTable) gMarkTable->~KeptTextsTable();
+  gMarkTable = new (gMarkRoom) KeptTextsTable;
+  gMarkTable->add(stem + "_first", kText, "First line of " + stem);
+  gMarkTable->add(stem + "_amount", kMoney, "Amount of " + stem + " A", "1");
+  gMarkTable->add(stem + "_last", kNumber, "Last line of " + stem);
+}
+void resetMarkTable() { makeMarkTable("slip"); }
+
+class FormOfKeptTexts : public FormData {
+ public:
+  void add_fields() override {
+    FormData::add_fields();
+    declare(*gMarkTable);
+  }
+};
+void registerWithKeptTexts(Taxpayer& t) {
+  registerTestForms(t);
+  t.add_form(std::make_unique<FormTypeOf<FormOfKeptTexts>>("MARK"), "MARK");
+}
+
+constexpr char kMarkLine[] = "MARK N Y Table keeping its texts\r\n";
+using MarkedTable = RowsRewritten<registerWithKeptTexts, resetMarkTable, kMarkLine>;
+
+TEST_F(MarkedTable, EachCopyIsMadeFromTheRowsAsTheyStand) {
+  FormBase* type = engine().current().form("MARK");
+  ASSERT_TRUE(type);
+  auto expectRows = [&](std::size_t copy) {
+    const FormData& made = *type->copy(copy);
+    const std::vector<FieldSpec>& rows = gMarkTable->rows();
+    ASSERT_EQ(made.fields().size(), rows.size());
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+      const FieldData& f = *made.fields()[row];
+      EXPECT_EQ(f.fieldName, rows[row].name) << copy << " " << row;
+      EXPECT_EQ(f.label, rows[row].label) << copy << " " << row;
+      EXPECT_EQ(f.show.heading, rows[row].show.heading) << copy << " " << row;
+    }
+  };
+  const auto sameDeclarations = [&](std::size_t a, std::size_t b) {
+    for (std::size_t row = 0; row < gMarkTable->rows().size(); ++row)
+      if (&type->copy(a)->fields()[row]->declaration() != &type->copy(b)->fields()[row]->declaration()) return false;
+    return true;
+  };
+  expectRows(0);
+  copies("MARK", 2);
+  expectRows(1);
+  EXPECT_TRUE(sameDeclarations(0, 1));
+  EXPECT_EQ(findField("slip_amount", "MARK", "1", "0")->dispValue, "1.00");
+
+  // A row relabelled and another headed through the table: a mark of their own.
+  const std::uint64_t before = gMarkTable->mark();
+  gMarkTable->relabel(1, "Amount of slip B");
+  EXPECT_NE(gMarkTable->mark(), before);
+  const std::uint64_t relabelled = gMarkTable->mark();
+  gMarkTable->head(2, "Slips");
+  EXPECT_NE(gMarkTable->mark(), relabelled);
+  copies("MARK", 3);
+  expectRows(2);
+  EXPECT_EQ(findField("slip_amount", "MARK", "2", "0")->label, "Amount of slip B");
+  EXPECT_STREQ(findField("slip_last", "MARK", "2", "0")->show.heading, "Slips");
+  EXPECT_EQ(findField("slip_amount", "MARK", "0", "0")->label, "Amount of slip A");
+  EXPECT_EQ(findField("slip_last", "MARK", "0", "0")->show.heading, nullptr);
+
+  // Made again in the same place with other rows of as many rows (its rows
+  // most likely where the last ones stood): the new rows, not the last.
+  makeMarkTable("receipt");
+  copies("MARK", 4);
+  expectRows(3);
+  EXPECT_EQ(findField("slip_amount", "MARK", "3", "0"), nullptr);
+  EXPECT_EQ(findField("receipt_amount", "MARK", "3", "0")->label, "Amount of receipt A");
+
+  // The first rows again: the first copy's declarations.
+  resetMarkTable();
+  copies("MARK", 5);
+  expectRows(4);
+  EXPECT_TRUE(sameDeclarations(0, 4));
   reopenCheck = false;  // the copies' names differ, which no file of the form holds
 }
 

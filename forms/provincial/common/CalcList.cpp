@@ -5,40 +5,20 @@
 
 namespace ledger::prov {
 
-namespace {
-constexpr std::size_t kTextBlock = 4096;
-}
-
-const char* FieldList::keep(std::string_view s) {
-  const std::size_t size = s.size() + 1;
-  if (size > room_) {
-    const std::size_t block = size > kTextBlock ? size : kTextBlock;
-    blocks_.push_back(std::make_unique_for_overwrite<char[]>(block));
-    free_ = blocks_.back().get();
-    room_ = block;
-  }
-  char* text = free_;
-  if (!s.empty()) std::memcpy(text, s.data(), s.size());
-  text[s.size()] = '\0';
-  free_ += size;
-  room_ -= size;
-  return text;
-}
-
 RowShow FieldList::add(const std::string& name, int type, const char* dec, int page, const char* def,
                        const std::string& label, bool spouse, bool inChart) {
   FieldSpec spec{keep(name), type, 0, keepOrNull(dec), page, keepOrNull(def),
                  label.empty() ? nullptr : keep(label)};
   spec.spouse = spouse;
   spec.inChart = inChart;
-  rows_.push_back(spec);
-  return RowShow(*this, rows_.size() - 1);
+  append(spec);
+  return RowShow(*this, rows().size() - 1);
 }
 
-FieldShow& RowShow::show() { return list_.rows_[row_].show; }
+FieldShow& RowShow::show() { return list_.changeRow(row_).show; }
 
 RowShow& RowShow::signedAmount() {
-  list_.rows_[row_].subType = kSigned;
+  list_.changeRow(row_).subType = kSigned;
   return *this;
 }
 
@@ -68,7 +48,8 @@ RowShow& RowShow::tick() {
   return *this;
 }
 RowShow& RowShow::label(const std::string& text) {
-  list_.rows_[row_].label = text.empty() ? nullptr : list_.keep(text);
+  const char* kept = text.empty() ? nullptr : list_.keep(text);
+  list_.changeRow(row_).label = kept;
   return *this;
 }
 RowShow& RowShow::quebec() {
@@ -84,18 +65,18 @@ RowShow FieldList::add(const FieldSpec& spec) {
   kept.label = keepOrNull(spec.label);
   if (spec.show.heading) kept.show.heading = keep(spec.show.heading);
   if (spec.show.subheading) kept.show.subheading = keep(spec.show.subheading);
-  rows_.push_back(kept);
-  return RowShow(*this, rows_.size() - 1);
+  append(kept);
+  return RowShow(*this, rows().size() - 1);
 }
 
 RowShow FieldList::row(const std::string& name) {
-  for (std::size_t i = 0; i < rows_.size(); ++i)
-    if (name == rows_[i].name) return RowShow(*this, i);
+  for (std::size_t i = 0; i < rows().size(); ++i)
+    if (name == rows()[i].name) return RowShow(*this, i);
   throw std::logic_error("no row " + name);
 }
 
 bool FieldList::has(const std::string& name) const {
-  for (const FieldSpec& r : rows_)
+  for (const FieldSpec& r : rows())
     if (name == r.name) return true;
   return false;
 }

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/FieldSpecTable.h"
 #include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
@@ -49,7 +50,7 @@ class RowShow {
 };
 
 // A field table whose names and labels it owns.
-class FieldList {
+class FieldList : public FieldSpecTable {
  public:
   // Adds a row; `dec`, `def` and `label` may be null.
   RowShow add(const std::string& name, int type, const char* dec, int page, const char* def,
@@ -73,20 +74,10 @@ class FieldList {
   // The row already added under `name`, to show it otherwise (a frame's
   // row that a jurisdiction heads or words apart); the row must exist.
   RowShow row(const std::string& name);
-  const std::vector<FieldSpec>& rows() const { return rows_; }
   bool has(const std::string& name) const;
 
  private:
   friend class RowShow;
-  const char* keep(std::string_view s);
-  const char* keepOrNull(const char* s) { return s ? keep(s) : nullptr; }
-  // The rows' texts, terminated, one after the other in blocks that never
-  // move (a list is built once and kept, its texts with it): a text costs
-  // no allocation of its own.
-  std::vector<std::unique_ptr<char[]>> blocks_;
-  char* free_ = nullptr;
-  std::size_t room_ = 0;
-  std::vector<FieldSpec> rows_;
 };
 
 // The calculated fields of a form: each with its method and the sources it
