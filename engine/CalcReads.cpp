@@ -13,23 +13,27 @@
 
 namespace ledger {
 
-// The types a calculation reads as their text; the others as their number.
-bool readsAsText(const FieldData& f) {
-  switch (f.fieldType) {
-    case kText: case kSIN: case kIdNumber: case kPartnership: case kPartnership2: case kBusinessNumber:
-      return true;
-    default:
-      return false;
-  }
+namespace {
+
+// The types a calculation reads as their text, one bit each; the others
+// read as their number.
+constexpr std::uint32_t kTextReads = 1u << kText | 1u << kSIN | 1u << kIdNumber | 1u << kPartnership |
+                                     1u << kPartnership2 | 1u << kBusinessNumber;
+[[gnu::always_inline]] inline bool readAsText(int type) {
+  return static_cast<unsigned>(type) < 32 && (kTextReads >> type & 1);
 }
+
+}  // namespace
+
+bool readsAsText(const FieldData& f) { return readAsText(f.fieldType); }
 
 namespace {
 
-Value readSource(const FieldData& f) { return readsAsText(f) ? Value(f.value) : Value(f.numValue); }
+Value readSource(const FieldData& f) { return readAsText(f.fieldType) ? Value(f.value) : Value(f.numValue); }
 
 // What fieldValue(...).num() gives for a source it holds.
 [[gnu::always_inline]] inline double numberOf(const FieldData& f) {
-  return readsAsText(f) ? leadingNumber(f.value) : f.numValue;
+  return readAsText(f.fieldType) ? leadingNumber(f.value) : f.numValue;
 }
 
 // The form type a sum, count or maximum walks: in the return that owns the
@@ -73,12 +77,36 @@ FormBase* walkedForm(std::string_view form) {
   return owner ? formNamed(*owner, form) : nullptr;
 }
 
+// A declared source of the field being calculated that literal names
+// marked before, found with no call (nullptr: the read takes the full way,
+// which finds it all the same, given the names' mark). Not while a watch
+// follows the reads, nor in the checking build, which proves every read.
+[[gnu::always_inline]] inline const FieldData* markedSource(std::string_view field, std::string_view form,
+                                                            std::uint64_t& mark) {
+  mark = 0;
+  if constexpr (kCheckFastReads) return nullptr;
+  const Engine* e = detail::activeEngine;
+  const FieldData* cur = e ? e->currCalculationField : nullptr;
+  if (!cur || detail::readWatch) return nullptr;
+  mark = readMark(field, form);
+  return mark ? cur->calculationLocal.srcField.atMark(mark) : nullptr;
+}
+
 // The declared source of the field being calculated, nullptr when it has none.
-// (Inline in each read: most reads find their link at the cursor.)
 [[gnu::always_inline]] inline const FieldData* declaredSource(std::string_view field, std::string_view form) {
   FieldData* cur = engine().currCalculationField;
   if (!cur) return nullptr;
   const FieldData* source = cur->calculationLocal.srcField.findRead(form, field);
+  noteSourceRead(source);
+  return source;
+}
+// The same, the names' mark made already (0 where no mark was made: made now).
+[[gnu::always_inline]] inline const FieldData* declaredSource(std::string_view field, std::string_view form,
+                                                              std::uint64_t mark) {
+  FieldData* cur = engine().currCalculationField;
+  if (!cur) return nullptr;
+  const FieldData* source =
+      cur->calculationLocal.srcField.findRead(form, field, mark ? mark : readMark(field, form));
   noteSourceRead(source);
   return source;
 }
@@ -117,6 +145,17 @@ void watchSourceReads(SourceReadWatch watch, void* context) {
   detail::readWatchContext = context;
 }
 
+namespace {
+
+[[gnu::noinline]] double readNumber(std::string_view field, std::string_view form, std::uint64_t mark) {
+  const FieldData* source = declaredSource(field, form, mark);
+  return source ? numberOf(*source) : 0;
+}
+
+}  // namespace
+
+// (fieldValue takes the full way at once: measured on a real entry, the
+// inline read found too few of its reads to pay for trying.)
 Value fieldValue(std::string_view field, std::string_view form) {
   const FieldData* src = declaredSource(field, form);
   return src ? readSource(*src) : Value("");
@@ -138,9 +177,13 @@ bool sourceTextIs(const FieldData* source, std::string_view text) {
   return readsAsText(*source) ? std::string_view(source->value.str()) == text : Value(source->numValue).text() == text;
 }
 
+// A number read by its mark returns at once; anything else (a text, the
+// first read, names of no mark) goes the full way.
 double fieldNumber(std::string_view field, std::string_view form) {
-  const FieldData* source = declaredSource(field, form);
-  return source ? numberOf(*source) : 0;
+  std::uint64_t mark;
+  if (const FieldData* src = markedSource(field, form, mark); src && !readAsText(src->fieldType))
+    return src->numValue;
+  return readNumber(field, form, mark);
 }
 
 std::string fieldShownText(std::string_view field, std::string_view form) {

@@ -237,7 +237,10 @@ class LinkMap {
   // no text compared; other names by their text. What a read finds is what
   // find(form, field) finds.
   [[gnu::always_inline]] FieldData* findRead(std::string_view form, std::string_view field) const {
-    const std::uint64_t mark = readMark(field, form);
+    return findRead(form, field, readMark(field, form));
+  }
+  // The same, the names' mark (readMark) given.
+  [[gnu::always_inline]] FieldData* findRead(std::string_view form, std::string_view field, std::uint64_t mark) const {
     if (!mark) return find(form, field);
     if (block_ && block_->marks) {
       const std::size_t count = block_->size;
@@ -257,6 +260,25 @@ class LinkMap {
       }
     }
     return findAndMark(form, field, mark);
+  }
+  // The link a read of literal names marked `mark` (not 0) took before, at
+  // the cursor or anywhere in the block, the cursor moved past it; nullptr
+  // when no link holds the mark (or the link holds no field): the read then
+  // goes the way of findRead, which finds the same link. No call and no
+  // text compared: most reads of a calculation end here.
+  [[gnu::always_inline]] FieldData* atMark(std::uint64_t mark) const {
+    if (!block_ || !block_->marks) return nullptr;
+    const std::size_t count = block_->size;
+    const std::uint64_t* marks = block_->marks;
+    std::size_t at = block_->cursor < count ? block_->cursor : 0;
+    if (at >= count) return nullptr;
+    if (marks[at] != mark) {
+      at = 0;
+      while (at < count && marks[at] != mark) ++at;
+      if (at == count) return nullptr;
+    }
+    block_->cursor = at + 1 <= 0xffff ? static_cast<std::uint16_t>(at + 1) : 0;
+    return links()[at].second;
   }
   std::size_t count(std::string_view key) const { return find(key) == end() ? 0 : 1; }
 

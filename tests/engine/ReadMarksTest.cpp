@@ -85,6 +85,48 @@ TEST(ReadMarksTest, MarksFollowTheLinksAsTheyChange) {
   for (std::size_t k = 0; k < more.size(); ++k) EXPECT_EQ(s.links.findRead({}, names[k]), &more[k]) << names[k];
 }
 
+// The inline read by a mark finds what the full read finds, or nothing
+// (the read then goes the full way): before a name is marked, after its link
+// went, when another link took its place, and after the block grew.
+TEST(ReadMarksTest, TheInlineReadFindsWhatTheFullReadFinds) {
+  Sources s;
+  struct Read {
+    std::string_view form, field;
+  };
+  const Read reads[] = {{{}, "c"}, {{}, "a"}, {"T4", "box14"}, {{}, "a"}, {{}, "b"}, {{}, "e"}, {{}, "c"}};
+  // Each read's inline result, then the full read's: they agree wherever
+  // the inline read finds a link, and the inline read finds every marked one.
+  auto agree = [&](const char* when) {
+    for (int round = 0; round < 2; ++round)
+      for (const Read& r : reads) {
+        const std::uint64_t mark = readMark(r.field, r.form);
+        ASSERT_NE(mark, 0u) << "literal names are marked";
+        FieldData* inlined = s.links.atMark(mark);
+        FieldData* full = s.links.findRead(r.form, r.field);
+        if (inlined) EXPECT_EQ(inlined, full) << when << ": " << r.form << "+" << r.field;
+        if (round == 1 && full) EXPECT_EQ(s.links.atMark(mark), full) << when << ": marked by the read before";
+      }
+  };
+  // Nothing is marked before the first read.
+  EXPECT_EQ(s.links.atMark(readMark("a", {})), nullptr);
+  agree("first reads");
+  s.links.erase("a");
+  EXPECT_EQ(s.links.atMark(readMark("a", {})), nullptr) << "the mark goes with its link";
+  agree("a link removed");
+  FieldData e;
+  s.links.erase("T4+box14");
+  s.links.try_emplace(LinkKey::of("e"), &e);
+  EXPECT_EQ(s.links.atMark(readMark("box14", "T4")), nullptr);
+  agree("a link in another's place");
+  std::vector<FieldData> more(40);
+  for (std::size_t k = 0; k < more.size(); ++k) s.links.try_emplace(LinkKey::of("more" + std::to_string(k)), &more[k]);
+  s.links.try_emplace(LinkKey::of("a"), &s.a);
+  EXPECT_EQ(s.links.atMark(readMark("c", {})), nullptr) << "a grown block is marked anew";
+  agree("the block grown");
+  EXPECT_EQ(s.links.atMark(readMark("a", {})), &s.a);
+  EXPECT_EQ(s.links.atMark(readMark("e", {})), &e);
+}
+
 // Names built at run time may stand at the same address with other words
 // (one buffer rewritten, a text built again): they are read by their text,
 // never taken for a name read before from there.
