@@ -54,8 +54,12 @@ inline std::uint64_t unitsOf(double value, int decimals) {
   // it is the exact product's nearest whole number, with no tie: the count.
   constexpr double kTensAsDoubles[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
   const double product = std::fabs(value) * kTensAsDoubles[decimals];
-  const auto whole = static_cast<std::int64_t>(product);  // below 10^18: in range
-  if (product < 0x1p52 && static_cast<double>(whole) == product) return static_cast<std::uint64_t>(whole);
+  // Compared before the conversion: a product out of the integer's range
+  // (a huge amount, infinity, NaN) has no integer to convert to.
+  if (product < 0x1p52) {
+    const auto whole = static_cast<std::uint64_t>(product);
+    if (static_cast<double>(whole) == product) return whole;
+  }
   const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
   const int exponent = static_cast<int>((bits >> 52) & 0x7ff);
   const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
