@@ -255,14 +255,18 @@ void setCreditForms(Taxpayer& t, const std::string& code) {
   markForms479(t, code, jurisdictionOnT2203(code, t.index));
 }
 
-void calculateJurisdictionForms(Taxpayer& t, const std::string& code) {
-  if (code == residenceOf(t)) return;
+namespace {
+
+// Works out every copy of each form type of the return that `takes` picks,
+// each type once though the return may list it under several names.
+template <class Takes>
+void calculateEveryCopyOf(Taxpayer& t, Takes takes) {
   Engine& e = engine();
   const int saved = e.currTaxpayer;
   e.currTaxpayer = t.index;
   std::vector<const FormBase*> seen;
   for (FormBase* type : t.allForms.values()) {
-    if (!type || jurisdictionOfForm(*type) != code) continue;
+    if (!type || !takes(*type)) continue;
     if (std::find(seen.begin(), seen.end(), type) != seen.end()) continue;
     seen.push_back(type);
     for (std::size_t k = 0; k < type->formDatas.size(); ++k) calExternal(type->formName, static_cast<int>(k));
@@ -270,20 +274,17 @@ void calculateJurisdictionForms(Taxpayer& t, const std::string& code) {
   e.currTaxpayer = saved;
 }
 
+}  // namespace
+
+void calculateJurisdictionForms(Taxpayer& t, const std::string& code) {
+  if (code == residenceOf(t)) return;
+  calculateEveryCopyOf(t, [&](const FormBase& type) { return jurisdictionOfForm(type) == code; });
+}
+
 void calculateMultipleJurisdictionForms(Taxpayer& t) {
-  Engine& e = engine();
-  const int saved = e.currTaxpayer;
-  e.currTaxpayer = t.index;
   // Each form follows what the others work out meanwhile, in any order.
   const MultipleJurisdictionFormsWhole whole(t.index);
-  std::vector<const FormBase*> seen;
-  for (FormBase* type : t.allForms.values()) {
-    if (!type || !servesMultipleJurisdictions(*type)) continue;
-    if (std::find(seen.begin(), seen.end(), type) != seen.end()) continue;
-    seen.push_back(type);
-    for (std::size_t k = 0; k < type->formDatas.size(); ++k) calExternal(type->formName, static_cast<int>(k));
-  }
-  e.currTaxpayer = saved;
+  calculateEveryCopyOf(t, [](const FormBase& type) { return servesMultipleJurisdictions(type); });
 }
 
 void setMJForms(Taxpayer& t, const std::string& code) {
