@@ -26,7 +26,7 @@
 #include <vector>
 
 #include "engine/CalcReads.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/SrcFields.h"
 
 namespace ledger {
@@ -118,12 +118,13 @@ class ByFieldPlace {
   // name has one place in every copy of its form, for the whole process.
   // Given by value: a later field may move what is kept.
   T of(const FieldData& field) {
-    const std::uint32_t place = field.declaration().slot;
+    const FieldDecl& decl = declarationOf(field);
+    const std::uint32_t place = decl.slot;
     if (place >= made_.size()) made_.resize(place + 1);
     std::optional<T>& made = made_[place];
-    if (!made) made.emplace(make_(field.fieldName));
+    if (!made) made.emplace(make_(decl.name));
 #ifdef LEDGER_CHECK_SOURCE_ROWS
-    if (!(make_(field.fieldName) == *made)) std::abort();
+    if (!(make_(decl.name) == *made)) std::abort();
 #endif
     return *made;
   }

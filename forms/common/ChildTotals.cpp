@@ -1,18 +1,18 @@
 #include "forms/common/ChildTotals.h"
 
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FormData.h"
 #include "engine/Helpers.h"
 
 namespace ledger {
 
 void storeInParent(FormDataChild& child, const char* name, double value) {
-  if (FieldData* f = child.parentForm ? child.parentForm->field(name) : nullptr) f->setFieldValue(fixedText(value, 6));
+  if (FieldData* f = child.parentForm ? child.parentForm->field(name) : nullptr) setValueOf(f, fixedText(value, 6));
 }
 
 void zeroInParent(FormDataChild& child, std::initializer_list<const char*> names) {
   for (const char* name : names)
-    if (FieldData* f = child.parentForm ? child.parentForm->field(name) : nullptr) f->setFieldValue("0");
+    if (FieldData* f = child.parentForm ? child.parentForm->field(name) : nullptr) setValueOf(f, "0");
 }
 
 }  // namespace ledger

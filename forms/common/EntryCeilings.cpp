@@ -1,7 +1,7 @@
 #include "forms/common/EntryCeilings.h"
 
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/Helpers.h"
 #include "engine/Value.h"
 
@@ -9,9 +9,9 @@ namespace ledger {
 
 bool withinCeiling(FormData& copy, const FieldData& f, std::span<const EntryCeiling> ceilings) {
   for (const EntryCeiling& c : ceilings) {
-    if (f.fieldName != c.entry) continue;
+    if (nameOf(f) != c.entry) continue;
     const FieldData* ceiling = copy.field(c.ceiling);
-    if (ceiling && leadingNumber(engine().validValue) > ceiling->numValue) {
+    if (ceiling && leadingNumber(engine().validValue) > numValueOf(ceiling)) {
       setMsgBox(c.message);
       return false;
     }
@@ -24,8 +24,8 @@ void lowerToCeiling(FieldData* entry, double ceiling) {
   // A ceiling below zero holds the entry at zero: an amount claimed,
   // carried or transferred is never negative.
   if (ceiling < 0) ceiling = 0;
-  if (!entry || engine().inBatch() || entry->numValue <= ceiling) return;
-  entry->setFieldValue(fixedText(ceiling, 6));
+  if (!entry || engine().inBatch() || numValueOf(entry) <= ceiling) return;
+  setValueOf(entry, fixedText(ceiling, 6));
 }
 
 }  // namespace ledger

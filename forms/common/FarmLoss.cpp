@@ -1,7 +1,7 @@
 #include "forms/common/FarmLoss.h"
 
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FormData.h"
 #include "engine/Helpers.h"
 
@@ -31,9 +31,9 @@ void storeNetFarmIncome(double net, std::string_view lossClass) {
   if (!calculated) return;
   const Split s = split(net, lossClass);
   FormData::store(s.allowed);
-  FieldData* disallowed = calculated->parent ? calculated->parent->field("line14100_1") : nullptr;
+  FieldData* disallowed = parentOf(calculated) ? parentOf(calculated)->field("line14100_1") : nullptr;
   if (!disallowed) return;
-  disallowed->setFieldValue(s.allowed < 0 ? fixedText(s.disallowed, 6) : std::string("0"));
+  setValueOf(disallowed, s.allowed < 0 ? fixedText(s.disallowed, 6) : std::string("0"));
 }
 
 void storeRestrictedLoss(double net, std::string_view lossClass) {

@@ -9,7 +9,7 @@
 
 #include "engine/Access.h"
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FormBase.h"
 #include "engine/Helpers.h"
 #include "engine/Taxpayer.h"
@@ -194,7 +194,7 @@ double FormDataSFD::getRoundValue(const std::string& field, const std::string& f
     MsgBox("Can't find field " + field + " on form " + form);
     return 0;
   }
-  return f->fieldRoundValue().num();
+  return roundValueOf(f).num();
 }
 
 std::string FormDataSFD::getStringValue(const std::string& field, const std::string& form, OptText copy,
@@ -202,7 +202,7 @@ std::string FormDataSFD::getStringValue(const std::string& field, const std::str
   bool waiting = false;
   const FormData* c = namedCopy(form, copy, ret, waiting);
   const FieldData* f = c ? c->field(field) : nullptr;
-  return f ? f->fieldValue().text() : std::string();
+  return f ? fieldValueOf(f).text() : std::string();
 }
 
 const FormBase* FormDataSFD::ownedForm(const std::string& form) const {
@@ -216,7 +216,7 @@ double FormDataSFD::roundSumValue(const std::string& field, const std::string& f
   double sum = 0;
   if (type)
     for (const FormData* c : type->formDatas)
-      if (const FieldData* f = c->field(field)) sum += f->fieldRoundValue().num();
+      if (const FieldData* f = c->field(field)) sum += roundValueOf(f).num();
   return sum;
 }
 
@@ -225,7 +225,7 @@ double FormDataSFD::roundMaxValue(const std::string& field, const std::string& f
   double most = 0;
   if (type)
     for (const FormData* c : type->formDatas)
-      if (const FieldData* f = c->field(field)) most = std::max(most, f->fieldValue().num());
+      if (const FieldData* f = c->field(field)) most = std::max(most, fieldValueOf(f).num());
   return most;
 }
 

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/CalcReads.h"
+#include "engine/FieldAccess.h"
 #include "engine/FormBase.h"
 #include "engine/SourceRows.h"
 
@@ -38,7 +39,7 @@ void declareRuns(FormData& copy, std::span<const FieldRun> runs) {
       copy.new_field(name, s.type, s.subType, s.dec, s.def, s.inChart, s.spouse);
       if (s.label)
         if (FieldData* f = copy.field(name))
-          f->label = std::string(s.label) + " (row " + std::to_string(row) + ")";
+          labelOf(f) = std::string(s.label) + " (row " + std::to_string(row) + ")";
     }
   }
 }

@@ -3,7 +3,7 @@
 #include "engine/Access.h"
 #include "engine/CalcReads.h"
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/Helpers.h"
 #include "engine/Taxpayer.h"
 
@@ -26,45 +26,45 @@ double enteredPercent(const std::string& text) {
 // is not shared) stays apart from a share of 0.
 void storeApplied(const FormData& copy) {
   const FieldData* entered = copy.field(kEntered);
-  const bool none = !entered || entered->value.empty();
+  const bool none = !entered || valueOf(entered).empty();
   FormData::store(none ? 100 : fieldValue(kEntered).num() * 100);
 }
 
 bool checkEntry(const FormData& copy, const FieldData& f) {
-  if (f.fieldName != kEntered) return true;
+  if (nameOf(f) != kEntered) return true;
   const double share = enteredPercent(engine().validValue);
   if (share > 100) {
     setMsgBox("Can't be greater than 100%.");
     return false;
   }
   if (const FormData* other = copy.spouseForm)
-    if (const FieldData* theirs = other->field(kApplied); theirs && share + theirs->numValue * 100 > 100 + 1e-9) {
+    if (const FieldData* theirs = other->field(kApplied); theirs && share + numValueOf(theirs) * 100 > 100 + 1e-9) {
       setMsgBox(format("Your share and your spouse's share of this slip can't add up to more than "
                        "100%%. Your spouse's copy counts %s%%.",
-                       FieldData::formatNumber(theirs->numValue * 100, 2).c_str()));
+                       formatNumber(numValueOf(theirs) * 100, 2).c_str()));
       return false;
     }
   return true;
 }
 
 void afterEntry(FormData& copy, const FieldData& f, const std::string& form) {
-  if (f.fieldName == kEntered)
-    if (FieldData* applied = copy.field(kApplied)) applied->calculate();
+  if (nameOf(f) == kEntered)
+    if (FieldData* applied = copy.field(kApplied)) calculateField(applied);
   const FormData* other = copy.spouseForm;
   if (!other || !other->taxpayer()) return;
-  if (f.fieldName == kEntered) {
+  if (nameOf(f) == kEntered) {
     MsgBox("You might need to adjust the percentage of corresponding " + form +
            " in your spousal return as well.");
     return;
   }
   const int index = other->copyIndex();
   if (index < 0) return;
-  setFieldValue(f.dispValue, f.fieldName, form, std::to_string(index),
+  setFieldValue(dispValueOf(f), nameOf(f), form, std::to_string(index),
                 std::to_string(other->taxpayer()->index));
 }
 
 void countryAdvice(const FieldData& f) {
-  if (f.fieldName == "foreign_country" && f.numValue != 0)
+  if (nameOf(f) == "foreign_country" && numValueOf(f) != 0)
     MsgBox("Don't designate foreign country if you only have foreign income from one country.");
 }
 
@@ -82,11 +82,11 @@ void fillSlots(FormData& copy, std::span<const char* const> boxes, int slot) {
   for (const char* box : boxes)
     for (int k = 0; k < kSlots; ++k)
       if (k != slot)
-        if (FieldData* f = copy.field(slotField(box, k)); f && f->numValue != 0) f->setFieldValue("0");
+        if (FieldData* f = copy.field(slotField(box, k)); f && numValueOf(f) != 0) setValueOf(f, "0");
   if (slot < 0 || slot >= kSlots) return;
   for (const char* box : boxes)
     if (FieldData* f = copy.field(slotField(box, slot)))
-      f->setFieldValue(fixedText(fieldValue(box).num(), 6));
+      setValueOf(f, fixedText(fieldValue(box).num(), 6));
 }
 
 void addToSlot(FormData& copy, const char* base, int slot, double amount) {
@@ -95,7 +95,7 @@ void addToSlot(FormData& copy, const char* base, int slot, double amount) {
 }
 
 void addToSlot(FieldData* f, double amount) {
-  if (f) f->setFieldValue(fixedText(f->numValue + amount, 6));
+  if (f) setValueOf(f, fixedText(numValueOf(f) + amount, 6));
 }
 
 }  // namespace ledger::share

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/Helpers.h"
 #include "forms/Registry.h"
 #include "forms/common/FieldRows.h"
@@ -130,7 +130,7 @@ const SlipLayout kT3Layout = {
 // way a refusal is so that it is read before moving on.
 bool FormT3::form_validate(FieldData& f) {
   if (!SharedSlip::form_validate(f)) return false;
-  if (!isPairCode(f.fieldName)) return true;
+  if (!isPairCode(nameOf(f))) return true;
   const std::string& v = engine().validValue;
   if (v == "35")
     setMsgBox(

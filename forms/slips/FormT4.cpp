@@ -10,7 +10,7 @@
 #include <string>
 
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FieldTypes.h"
 #include "engine/Helpers.h"
 #include "forms/Registry.h"
@@ -377,7 +377,7 @@ void FormT4::PPIP_insurable_earning_QC_cal() {
 // EI1 to EI3 and noLine5554_1 to noLine5554_3: the slip's amount under the
 // employer number (the field's last digit) that ties it to a statement.
 void FormT4::employerAmount_cal() {
-  const std::string& name = engine().currCalculationField->fieldName;
+  const std::string& name = nameOf(engine().currCalculationField);
   const std::string id = name.substr(name.size() - 1);
   if (fieldValue("employer_id").text() != id) return storeWhole(0);
   store(name.rfind("EI", 0) == 0 ? amount("box18") : amount("line5554_1"));

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/Helpers.h"
 #include "forms/Registry.h"
 #include "forms/common/FieldRows.h"
@@ -207,7 +207,7 @@ void FormT4A::line53450_cal() {
 
 // Codes 014 and 036 are the agency's own.
 bool FormT4A::form_validate(FieldData& f) {
-  if (!isPairCode(f.fieldName)) return true;
+  if (!isPairCode(nameOf(f))) return true;
   const std::string& v = engine().validValue;
   if (v == "014" || v == "036") {
     setMsgBox("Don't enter box 014 or box 036. These boxes are used by CRA only.");

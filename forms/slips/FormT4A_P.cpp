@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/Helpers.h"
 #include "forms/Registry.h"
 #include "forms/common/FieldRows.h"
@@ -150,8 +150,8 @@ const SlipLayout kT4A_P_Layout = {
 };
 
 bool FormT4A_P_::form_validate(FieldData& f) {
-  const bool box21 = f.fieldName == "box21";
-  if (!box21 && f.fieldName != "box23") return true;
+  const bool box21 = nameOf(f) == "box21";
+  if (!box21 && nameOf(f) != "box23") return true;
   if (leadingNumber(engine().validValue) <= kMonths) return true;
   setMsgBox(box21 ? "Box 21 can't be greater than 12." : "Box 23 can't be greater than 12.");
   return false;

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "forms/Registry.h"
 #include "forms/common/FieldRows.h"
 #include "forms/federal/LineReads.h"
@@ -111,7 +111,7 @@ const SlipLayout kT4ELayout = {
 
 // repay_fre_line0 ... repay_fre_line4: the English line of the same number.
 void FormT4E::repay_fre_cal() {
-  const std::string& name = engine().currCalculationField->fieldName;
+  const std::string& name = nameOf(engine().currCalculationField);
   store(amount(("repay_eng_line" + name.substr(name.size() - 1)).c_str()));
 }
 

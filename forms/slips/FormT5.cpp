@@ -5,7 +5,7 @@
 #include <iterator>
 #include <string>
 
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/Helpers.h"
 #include "forms/Registry.h"
 #include "forms/common/FieldRows.h"
@@ -37,10 +37,10 @@ class FormT5 : public SharedSlip {
     if (!ticked("death_of_spouse")) return;
     FieldData* from = field("box19");
     FieldData* to = field("box191");
-    const double moved = leadingNumber(from->value);
+    const double moved = leadingNumber(valueOf(from));
     if (moved == 0) return;
-    to->setFieldValue(fixedText(leadingNumber(to->value) + moved, 6));
-    from->setFieldValue("0");
+    setValueOf(to, fixedText(leadingNumber(valueOf(to)) + moved, 6));
+    setValueOf(from, "0");
   }
 };
 

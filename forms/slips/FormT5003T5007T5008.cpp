@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/Helpers.h"
 #include "forms/Registry.h"
 #include "forms/common/FieldRows.h"
@@ -32,7 +32,7 @@ class FormT5003 : public SlipForm {
   // line12600 ... line23200: box 11 on the line whose three-digit number
   // box 12 gives (the field's name carries the line, "line12600" is 126).
   void namedLine_cal() {
-    const std::string& name = engine().currCalculationField->fieldName;
+    const std::string& name = nameOf(engine().currCalculationField);
     const double line = std::stod(name.substr(4, 3));
     amount("box12") == line ? store(amount("box11")) : storeWhole(0);
   }
@@ -164,7 +164,7 @@ const SlipLayout kT5007Layout = {
 
 // Box 14 is a percentage of at least 1 %.
 bool FormT5007::form_validate(FieldData& f) {
-  if (f.fieldName != "box14") return true;
+  if (nameOf(f) != "box14") return true;
   std::string entry = engine().validValue;
   std::erase(entry, '%');
   if (leadingNumber(entry) >= 1) return true;

@@ -11,6 +11,7 @@
 
 #include "engine/Access.h"
 #include "engine/Engine.h"
+#include "engine/FieldAccess.h"
 #include "engine/FormBase.h"
 #include "engine/Helpers.h"
 #include "engine/SourceRows.h"
@@ -84,7 +85,7 @@ const ShelterCandidate kShelterRows[] = {
 class FormT5004 : public SlipForm {
  public:
   FormT5004() : SlipForm(kT5004Layout) {}
-  int printNum() override { return field("line67650")->numValue != 0 ? 0 : -1; }
+  int printNum() override { return numValueOf(field("line67650")) != 0 ? 0 : -1; }
   const MethodTable& methods() const override;
 
   void trigger_cal();
@@ -181,10 +182,10 @@ void FormT5004::trigger_cal() {
   const auto cell = [&](int n, Cell c) { return cells.in(*this, rowCell(n, c)); };
   std::map<std::pair<std::string, std::string>, std::pair<std::string, std::string>> dates;
   for (int n = 1; n <= kRows; ++n) {
-    const std::string id = cell(n, Cell::Id)->value;
-    const std::string name = cell(n, Cell::Name)->value;
+    const std::string id = valueOf(cell(n, Cell::Id));
+    const std::string name = valueOf(cell(n, Cell::Name));
     if (id.empty() && name.empty()) continue;
-    const std::pair<std::string, std::string> entered{cell(n, Cell::Year)->value, cell(n, Cell::Month)->value};
+    const std::pair<std::string, std::string> entered{valueOf(cell(n, Cell::Year)), valueOf(cell(n, Cell::Month))};
     // A shelter with several rows keeps the date given on any of them.
     auto [it, added] = dates.try_emplace({id, name}, entered);
     if (!added && it->second.first.empty() && it->second.second.empty()) it->second = entered;
@@ -196,12 +197,12 @@ void FormT5004::trigger_cal() {
     const Claim& c = filled ? all[static_cast<std::size_t>(n - 1)] : empty;
     std::pair<std::string, std::string> date;
     if (auto it = dates.find({c.id, c.name}); filled && it != dates.end()) date = it->second;
-    cell(n, Cell::Id)->setFieldValue(c.id);
-    cell(n, Cell::Name)->setFieldValue(c.name);
-    cell(n, Cell::Year)->setFieldValue(date.first);
-    cell(n, Cell::Month)->setFieldValue(date.second);
-    cell(n, Cell::Loss)->setFieldValue(filled ? fixedText(c.loss, 6) : "0");
-    cell(n, Cell::Line)->setFieldValue(c.line);
+    setValueOf(cell(n, Cell::Id), c.id);
+    setValueOf(cell(n, Cell::Name), c.name);
+    setValueOf(cell(n, Cell::Year), date.first);
+    setValueOf(cell(n, Cell::Month), date.second);
+    setValueOf(cell(n, Cell::Loss), filled ? fixedText(c.loss, 6) : "0");
+    setValueOf(cell(n, Cell::Line), c.line);
   }
   const std::size_t over = all.size() > kRows ? all.size() - kRows : 0;
   if (over > 0 && dropped_ == 0 && !engine().inBatch())

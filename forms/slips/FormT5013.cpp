@@ -3,6 +3,7 @@
 // copy works out from its boxes: gross income by kind, earned income,
 // positive self-employment income, the statement mark, the address on one
 // line and the parts of boxes 186 and 187.
+#include "engine/FieldAccess.h"
 #include "forms/slips/FormT5013.h"
 
 #include <algorithm>
@@ -273,21 +274,21 @@ constexpr Wording kWording[] = {
 void FormT5013::wordPage() {
   for (const Wording& w : kWording)
     if (FieldData* f = field(w.field)) {
-      f->label = w.label;
-      if (w.heading) f->show.heading = w.heading;
+      labelOf(f) = w.label;
+      if (w.heading) showOf(f).heading = w.heading;
     }
-  if (FieldData* f = field("communalOrg")) f->show.tick = true;
+  if (FieldData* f = field("communalOrg")) showOf(f).tick = true;
   if (FieldData* f = field("accounting_method_cash")) {
-    f->show.group = &kAccountingMethod;
-    f->show.answer = "Cash";
+    showOf(f).group = &kAccountingMethod;
+    showOf(f).answer = "Cash";
   }
   if (FieldData* f = field("accounting_method_accrual")) {
-    f->show.group = &kAccountingMethod;
-    f->show.answer = "Accrual";
+    showOf(f).group = &kAccountingMethod;
+    showOf(f).answer = "Accrual";
   }
   for (int n = 1; n <= kAmountRows; ++n) {
     const auto word = [&](const char* what, const std::string& label) {
-      if (FieldData* f = field(amountRow(what, n))) f->label = label;
+      if (FieldData* f = field(amountRow(what, n))) labelOf(f) = label;
     };
     word("num", format("Other information %d: box", n));
     word("code", format("Other information %d: country code", n));
@@ -295,27 +296,27 @@ void FormT5013::wordPage() {
   }
   for (int n = 1; n <= kTextRows; ++n) {
     const auto word = [&](const char* what, const std::string& label) {
-      if (FieldData* f = field(textRow(what, n))) f->label = label;
+      if (FieldData* f = field(textRow(what, n))) labelOf(f) = label;
     };
     word("num", format("Other information in words %d: box", n));
     word("code", format("Other information in words %d: code", n));
     word("", format("Other information in words %d: text", n));
   }
-  if (FieldData* f = field(amountRow("num", 1))) f->show.heading = "Other information";
-  if (FieldData* f = field(textRow("num", 1))) f->show.subheading = "Boxes that hold a text";
+  if (FieldData* f = field(amountRow("num", 1))) showOf(f).heading = "Other information";
+  if (FieldData* f = field(textRow("num", 1))) showOf(f).subheading = "Boxes that hold a text";
   for (int j = 1; j <= kCountries; ++j)
     if (FieldData* f = field(format("foreign_country_code%d", j))) {
-      f->label = format("Foreign country number %d: country code", j);
-      if (j == 1) f->show.heading = "Foreign countries";
+      labelOf(f) = format("Foreign country number %d: country code", j);
+      if (j == 1) showOf(f).heading = "Foreign countries";
     }
 }
 
 // A new slip is marked as kept on the accrual method.
-void FormT5013::init_value() { field("accounting_method_accrual")->setFieldValue("X"); }
+void FormT5013::init_value() { setValueOf(field("accounting_method_accrual"), "X"); }
 
 // The partner's share is a part of the partnership: at most 100 %.
 bool FormT5013::form_validate(FieldData& f) {
-  if (f.fieldName != "box005") return true;
+  if (nameOf(f) != "box005") return true;
   std::string entry = engine().validValue;
   std::erase(entry, '%');
   if (leadingNumber(entry) <= 100) return true;
@@ -325,11 +326,11 @@ bool FormT5013::form_validate(FieldData& f) {
 
 void FormT5013::Form_Change(FieldData& f) {
   SlipForm::Form_Change(f);  // the accounting method's two marks; codes 186 and 187
-  const std::string& n = f.fieldName;
+  const std::string& n = nameOf(f);
   const bool countryCode = n.rfind("add_box", 0) == 0 && n.size() > 5 &&
                            n.compare(n.size() - 5, 5, "_code") == 0;
-  if (!countryCode || f.value.empty()) return;
-  const std::string c = upperCased(f.value);
+  if (!countryCode || valueOf(f).empty()) return;
+  const std::string c = upperCased(valueOf(f));
   if (std::find(std::begin(kDomestic), std::end(kDomestic), c) == std::end(kDomestic))
     MsgBox("If you have foreign income from more than one country, assign the code a foreign "
            "country number (at bottom of the form).");
@@ -342,29 +343,29 @@ void FormT5013::trigger_cal() {
   SourceRows::Reads read(names.rows);
   const auto slotOf = [&](std::size_t foreign, int k) { return names.slots.in(*this, foreign * share::kSlots + k); };
   // 1. Reset.
-  for (std::size_t i = 0; i < names.accumulators.size(); ++i) names.accumulators.in(*this, i)->setFieldValue("0");
-  for (std::size_t i = 0; i < names.textBoxes.size(); ++i) names.textBoxes.in(*this, i)->setFieldValue("");
+  for (std::size_t i = 0; i < names.accumulators.size(); ++i) setValueOf(names.accumulators.in(*this, i), "0");
+  for (std::size_t i = 0; i < names.textBoxes.size(); ++i) setValueOf(names.textBoxes.in(*this, i), "");
   for (std::size_t f = 0; f < std::size(kForeign); ++f)
     for (int k = 0; k <= kCountries; ++k)
-      if (FieldData* slot = slotOf(f, k); slot && slot->numValue != 0) slot->setFieldValue("0");
+      if (FieldData* slot = slotOf(f, k); slot && numValueOf(slot) != 0) setValueOf(slot, "0");
   // 2. Amount rows into their accumulators; rows of one code add up.
   for (int n = 1; n <= kAmountRows; ++n) {
     const std::string code = read.text(amountRowSource(n, kNum));
     if (code.empty()) continue;
     const int at = amountCodeIndex(code);
     if (FieldData* acc = at < 0 ? nullptr : names.accumulators.in(*this, at))
-      acc->setFieldValue(fixedText(acc->numValue + read.number(amountRowSource(n, kWhat)), 6));
+      setValueOf(acc, fixedText(numValueOf(acc) + read.number(amountRowSource(n, kWhat)), 6));
   }
   // 3. Publish.
   for (std::size_t i = 0; i < names.boxes.size(); ++i)
-    storeBoxTotal(*names.boxes.in(*this, i), names.accumulators.in(*this, i)->numValue);
+    storeBoxTotal(*names.boxes.in(*this, i), numValueOf(names.accumulators.in(*this, i)));
   // 4. Text rows, joined in row order, into the slip's text boxes only: a
   // row coded like an amount box or the SIN copy writes nothing.
   for (int n = 1; n <= kTextRows; ++n) {
     const int at = textCodeIndex(read.text(textRowSource(n, kNum)));
     if (at < 0) continue;
     FieldData* box = names.textBoxes.in(*this, at);
-    box->setFieldValue(box->value + read.text(textRowSource(n, kWhat)));
+    setValueOf(box, valueOf(box) + read.text(textRowSource(n, kWhat)));
   }
   // 5. Foreign amounts by country number: the first country field with the
   // row's code, or 0 for any other country. Rows of one box and country add up.
@@ -431,7 +432,7 @@ void FormT5013::line14299_cal() {
 // box186_0 ... box187_12: the box (the name's first six letters) at the
 // rate of the part whose code box 189 holds.
 void FormT5013::boxPart_cal() {
-  const std::string& name = engine().currCalculationField->fieldName;
+  const std::string& name = nameOf(engine().currCalculationField);
   const std::string box = name.substr(0, 6);
   const std::string suffix = name.substr(6);
   const std::string selected = fieldValue("box189").text();

@@ -5,11 +5,11 @@
 #include <string>
 #include <utility>
 
+#include "engine/Access.h"
+#include "engine/FieldAccess.h"
+#include "engine/Helpers.h"
 #include "forms/common/NamedAccessors.h"
 #include "forms/common/StatementTexts.h"
-#include "engine/Access.h"
-#include "engine/FieldData.h"
-#include "engine/Helpers.h"
 #include "forms/slips/FormT5013.h"
 
 namespace ledger {
@@ -32,12 +32,12 @@ std::string dollars(double v) { return statement::filedDollars(v); }
 
 std::string FormT5013::text(const char* name) const {
   const FieldData* f = field(name);
-  return f ? f->value : std::string();
+  return f ? valueOf(f) : std::string();
 }
 
 double FormT5013::number(const char* name) const {
   const FieldData* f = field(name);
-  return f ? f->numValue : 0;
+  return f ? numValueOf(f) : 0;
 }
 
 void FormT5013::add_netfile_fields() {

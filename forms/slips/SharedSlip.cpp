@@ -1,13 +1,13 @@
 #include "forms/slips/SharedSlip.h"
 
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/WholeCount.h"
 #include "forms/federal/LineReads.h"
 
 namespace ledger {
 
 void SharedSlip::init_value() {
-  if (FieldData* f = field("percentage_internal")) f->setFieldValue("100");
+  if (FieldData* f = field("percentage_internal")) setValueOf(f, "100");
 }
 
 void SharedSlip::trigger1_cal() {

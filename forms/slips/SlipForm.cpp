@@ -11,6 +11,7 @@
 
 #include "engine/Bytes.h"
 #include "engine/CalcReads.h"
+#include "engine/FieldAccess.h"
 #include "engine/Helpers.h"
 #include "engine/OptionBoxes.h"
 #include "engine/SourceRows.h"
@@ -175,23 +176,23 @@ void SlipForm::add_fields() {
 int SlipForm::printNum() {
   if (!layout_.printedWhen) return -1;
   const FieldData* f = field(layout_.printedWhen);
-  return f && f->numValue != 0 ? 0 : -1;
+  return f && numValueOf(f) != 0 ? 0 : -1;
 }
 
 bool SlipForm::isSplit(const char* code) const { return splitIn(layout_, code); }
 
 std::string SlipForm::pairCode(const FieldData& code) const {
-  if (layout_.codeKind == SlipCodeKind::Text) return code.value;
-  return code.numValue != 0 ? format("%.0f", code.numValue) : std::string();
+  if (layout_.codeKind == SlipCodeKind::Text) return valueOf(code);
+  return numValueOf(code) != 0 ? format("%.0f", numValueOf(code)) : std::string();
 }
 
 void SlipForm::Form_Change(FieldData& f) {
   for (const SlipExclusivePair& p : layout_.exclusive) optionBox(p.first, p.second, f);
-  const bool entered = f.isNumericType() ? f.numValue != 0 : !f.value.empty();
+  const bool entered = isNumericField(f) ? numValueOf(f) != 0 : !valueOf(f).empty();
   if (entered)
     for (const SlipTickAdvice& a : layout_.tickAdvice)
-      if (f.fieldName == a.field) MsgBox(a.message);
-  if (isPairCode(f.fieldName)) {
+      if (nameOf(f) == a.field) MsgBox(a.message);
+  if (isPairCode(nameOf(f))) {
     const std::string code = pairCode(f);
     if (code.empty()) return;
     for (const SlipCodeAdvice& a : layout_.codeAdvice)
@@ -211,7 +212,7 @@ void SlipForm::trigger_cal() {
   const TriggerNames& names = triggerNames(l, formName());
   SourceRows::Reads read(names.pairs);
   for (std::size_t i = 0; i < l.codes.size(); ++i)
-    if (FieldData* acc = names.targets.in(*this, i); acc && acc->numValue != 0) acc->setFieldValue("0");
+    if (FieldData* acc = names.targets.in(*this, i); acc && numValueOf(acc) != 0) setValueOf(acc, "0");
   for (int n = 1; n <= l.pairs; ++n) {
     const std::size_t pair = static_cast<std::size_t>(2 * (n - 1));
     std::string text;
@@ -224,22 +225,22 @@ void SlipForm::trigger_cal() {
     const int at = names.codeIndex(text);
     FieldData* acc = at < 0 ? nullptr : names.targets.in(*this, static_cast<std::size_t>(at));
     if (!acc) continue;
-    acc->setFieldValue(fixedText(acc->numValue + read.number(pair + 1), 6));
+    setValueOf(acc, fixedText(numValueOf(acc) + read.number(pair + 1), 6));
   }
   if (l.accumulate)
     for (std::size_t i = 0; i < l.codes.size(); ++i)
       if (FieldData* out = names.published.in(*this, i))
         if (const FieldData* acc = names.accumulators.in(*this, i))
-          storeBoxTotal(*out, acc->numValue);
+          storeBoxTotal(*out, numValueOf(acc));
   afterSpread();
 }
 
 void SlipForm::storeBoxTotal(FieldData& box, double total) {
   static const std::string zero = fixedText(0.0, 6);
   if (std::bit_cast<std::uint64_t>(total) == 0)
-    box.setFieldValue(zero);
+    setValueOf(box, zero);
   else
-    box.setFieldValue(fixedText(total, 6));
+    setValueOf(box, fixedText(total, 6));
 }
 
 void SlipForm::addFrameMethods(MethodTable& table, const SlipLayout& l) {

@@ -1,9 +1,10 @@
 #include "forms/standin/StandinForm.h"
-#include "engine/FieldData.h"
 
 #include <string_view>
 #include <unordered_map>
 #include <vector>
+
+#include "engine/FieldAccess.h"
 
 namespace ledger {
 
@@ -24,8 +25,8 @@ void declareStandinFields(FormData& copy) {
     copy.new_field(f.name, f.type, f.subType, f.dec, f.def);
     FieldData* field = copy.field(f.name);
     if (!field) continue;
-    if (f.label) field->label = f.label;
-    field->show = f.show;
+    if (f.label) labelOf(field) = f.label;
+    showOf(field) = f.show;
   }
 }
 

@@ -1,0 +1,37 @@
+#include "engine/FieldAccess.h"
+
+#include "engine/FieldData.h"
+
+namespace ledger {
+
+double& numValueOf(FieldData& f) { return f.numValue; }
+double numValueOf(const FieldData& f) { return f.numValue; }
+FieldText& valueOf(FieldData& f) { return f.value; }
+const FieldText& valueOf(const FieldData& f) { return f.value; }
+FieldText& dispValueOf(FieldData& f) { return f.dispValue; }
+const FieldText& dispValueOf(const FieldData& f) { return f.dispValue; }
+Value fieldValueOf(const FieldData& f) { return f.fieldValue(); }
+Value roundValueOf(const FieldData& f) { return f.fieldRoundValue(); }
+
+void setValueOf(FieldData& f, const std::string& text) { f.setFieldValue(text); }
+void calculateField(FieldData& f) { f.calculate(); }
+
+const std::string& nameOf(const FieldData& f) { return f.fieldName; }
+const FieldDecl& declarationOf(const FieldData& f) { return f.declaration(); }
+DeclText& labelOf(FieldData& f) { return f.label; }
+const DeclText& labelOf(const FieldData& f) { return f.label; }
+ShownAs& showOf(FieldData& f) { return f.show; }
+const ShownAs& showOf(const FieldData& f) { return f.show; }
+FormData* parentOf(const FieldData& f) { return f.parent; }
+int fieldTypeOf(const FieldData& f) { return f.fieldType; }
+bool isNumericField(const FieldData& f) { return f.isNumericType(); }
+bool isSpouseField(const FieldData& f) { return f.spouse_field; }
+std::int16_t& pageNumOf(FieldData& f) { return f.pageNum; }
+bool& inChartOf(FieldData& f) { return f.inChart; }
+bool inChartOf(const FieldData& f) { return f.inChart; }
+bool& noAutoClearOf(FieldData& f) { return f.noAutoClear; }
+bool noAutoClearOf(const FieldData& f) { return f.noAutoClear; }
+bool fieldBefore(const FieldData& a, const FieldData& b) { return a.compare(b); }
+std::string formatNumber(double number, int dec) { return FieldData::formatNumber(number, dec); }
+
+}  // namespace ledger

@@ -1,0 +1,94 @@
+#pragma once
+// What a form does with a field of its copy (reads its number and texts,
+// stores a text, words and shows its line, marks it kept at a clear),
+// without the field's layout: the field's full header is the engine's own,
+// so a change of the layout rebuilds the engine and not the forms.
+//
+// Each accessor takes the field by reference or by pointer (never null) and
+// reads or writes exactly the member it is named after: `numValueOf(f)` is
+// `f->numValue`, `labelOf(f) = "..."` is `f->label = "..."`.
+
+#include <cstdint>
+#include <string>
+
+#include "engine/FieldDecl.h"
+#include "engine/FieldShow.h"
+#include "engine/FieldText.h"
+#include "engine/FieldTypes.h"
+#include "engine/Value.h"
+
+namespace ledger {
+
+class FieldData;
+class FormData;
+
+// ---- numbers and texts
+double& numValueOf(FieldData& f);
+double numValueOf(const FieldData& f);
+// The cleaned text of the last store.
+FieldText& valueOf(FieldData& f);
+const FieldText& valueOf(const FieldData& f);
+// What the page shows and the tax file keeps.
+FieldText& dispValueOf(FieldData& f);
+const FieldText& dispValueOf(const FieldData& f);
+// The value calculations read (the number for the numeric types), and the
+// rounded money amount the filing writers read.
+Value fieldValueOf(const FieldData& f);
+Value roundValueOf(const FieldData& f);
+
+// Parses and displays `text` by the field's type, then passes a change on.
+void setValueOf(FieldData& f, const std::string& text);
+// Recalculates the field by its calculation method.
+void calculateField(FieldData& f);
+
+// ---- declaration and page
+const std::string& nameOf(const FieldData& f);
+const FieldDecl& declarationOf(const FieldData& f);
+DeclText& labelOf(FieldData& f);
+const DeclText& labelOf(const FieldData& f);
+ShownAs& showOf(FieldData& f);
+const ShownAs& showOf(const FieldData& f);
+FormData* parentOf(const FieldData& f);
+int fieldTypeOf(const FieldData& f);
+bool isNumericField(const FieldData& f);
+bool isSpouseField(const FieldData& f);
+std::int16_t& pageNumOf(FieldData& f);
+bool& inChartOf(FieldData& f);
+bool inChartOf(const FieldData& f);
+// Kept as it stands when its return is cleared.
+bool& noAutoClearOf(FieldData& f);
+bool noAutoClearOf(const FieldData& f);
+// Ordering by "FORM+field", for sorted field lists.
+bool fieldBefore(const FieldData& a, const FieldData& b);
+// "#,##0" with `dec` decimals, "," grouping and "." decimals
+// (FieldData::formatNumber).
+std::string formatNumber(double number, int dec);
+
+// The same through a pointer to the field.
+inline double& numValueOf(FieldData* f) { return numValueOf(*f); }
+inline double numValueOf(const FieldData* f) { return numValueOf(*f); }
+inline FieldText& valueOf(FieldData* f) { return valueOf(*f); }
+inline const FieldText& valueOf(const FieldData* f) { return valueOf(*f); }
+inline FieldText& dispValueOf(FieldData* f) { return dispValueOf(*f); }
+inline const FieldText& dispValueOf(const FieldData* f) { return dispValueOf(*f); }
+inline Value fieldValueOf(const FieldData* f) { return fieldValueOf(*f); }
+inline Value roundValueOf(const FieldData* f) { return roundValueOf(*f); }
+inline void setValueOf(FieldData* f, const std::string& text) { setValueOf(*f, text); }
+inline void calculateField(FieldData* f) { calculateField(*f); }
+inline const std::string& nameOf(const FieldData* f) { return nameOf(*f); }
+inline const FieldDecl& declarationOf(const FieldData* f) { return declarationOf(*f); }
+inline DeclText& labelOf(FieldData* f) { return labelOf(*f); }
+inline const DeclText& labelOf(const FieldData* f) { return labelOf(*f); }
+inline ShownAs& showOf(FieldData* f) { return showOf(*f); }
+inline const ShownAs& showOf(const FieldData* f) { return showOf(*f); }
+inline FormData* parentOf(const FieldData* f) { return parentOf(*f); }
+inline int fieldTypeOf(const FieldData* f) { return fieldTypeOf(*f); }
+inline bool isNumericField(const FieldData* f) { return isNumericField(*f); }
+inline bool isSpouseField(const FieldData* f) { return isSpouseField(*f); }
+inline std::int16_t& pageNumOf(FieldData* f) { return pageNumOf(*f); }
+inline bool& inChartOf(FieldData* f) { return inChartOf(*f); }
+inline bool inChartOf(const FieldData* f) { return inChartOf(*f); }
+inline bool& noAutoClearOf(FieldData* f) { return noAutoClearOf(*f); }
+inline bool noAutoClearOf(const FieldData* f) { return noAutoClearOf(*f); }
+
+}  // namespace ledger
