@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "forms/Registry.h"
 #include "forms/provincial/bc/BritishColumbia.h"
 #include "forms/provincial/common/Form428MJ.h"
@@ -58,7 +58,7 @@ class FormBC428MJ : public AtStartCopy<FormBC428MJ, Form428MJ> {
   // changed holds what a reopened one works out.
   void init_value() override {
     for (const char* line : {"line30", "line36"})
-      if (FieldData* f = field(line)) f->setFieldValue(chartAmountDefault(kReductionBase));
+      if (FieldData* f = field(line)) setValueOf(f, chartAmountDefault(kReductionBase));
   }
 
   void line26_cal() { store(atLeastZero(amount("line20") - amount("line25")) + amount("line26_1")); }

@@ -10,7 +10,7 @@
 #include "engine/Access.h"
 #include "engine/CalcReads.h"
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/Helpers.h"
 #include "forms/Registry.h"
 #include "forms/provincial/common/CoupleCredit.h"
@@ -68,7 +68,7 @@ class FormBC479 : public DeferredCopy<FormBC479> {
   static CalcList buildCalcs();
 
   void init_value() override {
-    if (FieldData* f = field("line60330")) f->setFieldValue(format("%.0f", kSalesTaxCredit));
+    if (FieldData* f = field("line60330")) setValueOf(f, format("%.0f", kSalesTaxCredit));
   }
   bool form_validate(FieldData& f) override;
   int printNum() override { return 0; }
@@ -213,7 +213,7 @@ CalcList FormBC479::buildCalcs() {
 bool FormBC479::form_validate(FieldData& f) {
   const std::string& text = engine().validValue;
   if (text.empty()) return true;
-  const std::string& name = f.fieldName;
+  const std::string& name = nameOf(f);
   auto refuse = [](const char* message) {
     setMsgBox(message);
     return false;
@@ -221,9 +221,9 @@ bool FormBC479::form_validate(FieldData& f) {
   const double value = leadingNumber(text);
   const FieldData* partnership = field("line60530");
   const FieldData* mining = field("line60510");
-  if (name == "line60510" && partnership && partnership->numValue > value)
+  if (name == "line60510" && partnership && numValueOf(partnership) > value)
     return refuse("Line 60530 can't be greater than line 60510.");
-  if (name == "line60530" && mining && value > mining->numValue)
+  if (name == "line60530" && mining && value > numValueOf(mining))
     return refuse("Line 60530 can't be greater than line 60510.");
   if (name == "line60330" && getFieldValue("DOB_year", "ID").num() > currTaxYear - kMinimumAge)
     return refuse("You must be 14 or older to claim line 60330.");

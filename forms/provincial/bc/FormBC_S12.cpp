@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/CalcReads.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "forms/Registry.h"
 #include "forms/provincial/common/ProvincialForm.h"
 #include "forms/provincial/common/RenovationSchedule.h"
@@ -56,7 +56,7 @@ class FormBC_S12_ : public DeferredCopy<FormBC_S12_> {
 
   int printNum() override {
     const FieldData* f = field("line5");
-    return f && f->numValue != 0 ? 0 : -1;
+    return f && numValueOf(f) != 0 ? 0 : -1;
   }
 
   void line1_cal() {

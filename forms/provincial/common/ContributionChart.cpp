@@ -5,7 +5,7 @@
 
 #include "engine/CalcReads.h"
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FormData.h"
 #include "engine/Helpers.h"
 #include "forms/provincial/common/AmountWording.h"
@@ -72,7 +72,7 @@ void contributionCell(const ContributionChart& c) {
   const FieldData* f = engine().currCalculationField;
   if (!f) return;
   // "<prefix><column>_line<row>"
-  const std::string& name = f->fieldName;
+  const std::string& name = nameOf(f);
   const std::size_t cut = name.rfind("_line");
   if (cut == std::string::npos || name.compare(0, std::string(c.prefix).size(), c.prefix) != 0) return;
   const int col = c.single ? 1 : std::atoi(name.c_str() + std::string(c.prefix).size());

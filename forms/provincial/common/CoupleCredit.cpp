@@ -6,7 +6,7 @@
 #include "engine/Access.h"
 #include "engine/CalcReads.h"
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FormData.h"
 #include "engine/Helpers.h"
 #include "engine/OtherJurisdictions.h"
@@ -55,17 +55,17 @@ double claimOfTheOtherReturn(const std::string& field, const std::string& form, 
 }  // namespace
 
 void oneClaimPerCouple(FieldData& f, const std::string& form) {
-  if (f.numValue == 0 || engine().taxpayerNumber != 2 || !f.parent || !f.parent->taxpayer()) return;
-  const std::string other = std::to_string(1 - f.parent->taxpayer()->index);
-  if (claimOfTheOtherReturn(f.fieldName, form, other) == 0) return;
+  if (numValueOf(f) == 0 || engine().taxpayerNumber != 2 || !parentOf(f) || !parentOf(f)->taxpayer()) return;
+  const std::string other = std::to_string(1 - parentOf(f)->taxpayer()->index);
+  if (claimOfTheOtherReturn(nameOf(f), form, other) == 0) return;
   MsgBox("You cannot claim the credit since your spouse has claimed.");
-  f.setFieldValue("0");
+  setValueOf(f, "0");
 }
 
 bool exclusiveClaimValid(FieldData& f, const char* other, const std::string& message) {
   if (leadingNumber(engine().validValue) == 0) return true;
-  const FieldData* o = f.parent ? f.parent->field(other) : nullptr;
-  if (o && o->numValue != 0) {
+  const FieldData* o = parentOf(f) ? parentOf(f)->field(other) : nullptr;
+  if (o && numValueOf(o) != 0) {
     setMsgBox(message);
     return false;
   }
@@ -131,11 +131,11 @@ std::vector<std::string> familyIncomeSources(const FamilyIncomeChart& c, int col
 
 void familyIncomeCell(const FamilyIncomeChart& c) {
   const FieldData* f = engine().currCalculationField;
-  if (!f || f->fieldName.rfind("col", 0) != 0) return;
-  const int column = std::atoi(f->fieldName.c_str() + 3);
-  const std::size_t cut = f->fieldName.find("_line");
+  if (!f || nameOf(f).rfind("col", 0) != 0) return;
+  const int column = std::atoi(nameOf(f).c_str() + 3);
+  const std::size_t cut = nameOf(f).find("_line");
   if (cut == std::string::npos) return;
-  const int row = std::atoi(f->fieldName.c_str() + cut + 5) - c.firstLine + 1;
+  const int row = std::atoi(nameOf(f).c_str() + cut + 5) - c.firstLine + 1;
   const bool own = column == 1;
   double v = 0;
   switch (row) {

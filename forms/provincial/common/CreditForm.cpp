@@ -7,7 +7,7 @@
 #include "engine/Access.h"
 #include "engine/CalcReads.h"
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
 #include "engine/Helpers.h"
@@ -25,7 +25,7 @@ int creditFormPrintNum(FormData& copy, const char* code, std::initializer_list<c
   if (copy.parent && copy.parent->internalField) return -1;
   if (engine().currProvince != code) return -1;
   for (const char* name : fields)
-    if (const FieldData* f = copy.field(name); f && f->numValue != 0) return 0;
+    if (const FieldData* f = copy.field(name); f && numValueOf(f) != 0) return 0;
   return -1;
 }
 
@@ -68,26 +68,26 @@ std::string number(const char* line) {
 
 void CreditForm::init_value() {
   for (const char* entry : k_.chosen)
-    if (FieldData* f = field(entry)) f->noAutoClear = true;
+    if (FieldData* f = field(entry)) noAutoClearOf(f) = true;
 }
 
 bool CreditForm::form_validate(FieldData& f) {
   const double entered = lines::enteredAmount();
   for (const EntryCap& c : k_.caps)
-    if (f.fieldName == c.field && cents(entered) > cents(c.most)) {
+    if (nameOf(f) == c.field && cents(entered) > cents(c.most)) {
       setMsgBox(c.message);
       return false;
     }
   if (!k_.assigned) return true;
   const AssignedAmounts& a = *k_.assigned;
   for (std::size_t i = 0; i < a.lines.size(); ++i) {
-    if (f.fieldName != a.lines[i]) continue;
+    if (nameOf(f) != a.lines[i]) continue;
     double total = entered;
     for (std::size_t j = 0; j < a.lines.size(); ++j)
       if (j != i)
-        if (const FieldData* other = field(a.lines[j])) total += other->numValue;
+        if (const FieldData* other = field(a.lines[j])) total += numValueOf(other);
     const FieldData* left = field(k_.left.left);
-    const bool overLeft = cents(total) > cents(left ? left->numValue : 0);
+    const bool overLeft = cents(total) > cents(left ? numValueOf(left) : 0);
     if (overLeft || (a.most > 0 && cents(entered) > cents(a.most))) {
       setMsgBox(a.messages[i]);
       return false;
@@ -106,7 +106,7 @@ void CreditForm::taxLimit_cal() {
 
 double CreditForm::claimChosen(const char* entry, double maximum) const {
   const FieldData* e = field(entry);
-  if (!e || e->dispValue.empty()) return maximum;
+  if (!e || dispValueOf(e).empty()) return maximum;
   return std::min(amount(entry), maximum);
 }
 
@@ -137,8 +137,8 @@ void CreditForm::holdAssigned() {
   for (std::size_t i = entries.size(); i-- > 0;) {
     double others = 0;
     for (std::size_t j = 0; j < entries.size(); ++j)
-      if (j != i) others += entries[j]->numValue;
-    lowerToCeiling(entries[i], static_cast<double>(cents(left->numValue - others)) / 100);
+      if (j != i) others += numValueOf(entries[j]);
+    lowerToCeiling(entries[i], static_cast<double>(cents(numValueOf(left) - others)) / 100);
   }
 }
 
@@ -239,7 +239,7 @@ void CarriedCredit::addCalcs(const CarriedCreditLines& k, CalcList& c) {
 }
 
 bool CarriedCredit::form_validate(FieldData& f) {
-  if (lines_.adultEntry && f.fieldName == lines_.adultEntry) {
+  if (lines_.adultEntry && nameOf(f) == lines_.adultEntry) {
     const int year = static_cast<int>(getFieldValue("DOB_year", "ID").num());
     if (year == 0 || year > currTaxYear - 18) {
       setMsgBox(lines_.adultMessage);

@@ -1,5 +1,6 @@
 // The shared 428 frame: fields, rules and sources of the lines every
 // provincial and territorial tax form has.
+#include "engine/FieldAccess.h"
 #include "forms/provincial/common/Form428.h"
 
 #include <algorithm>
@@ -372,8 +373,8 @@ void Form428::addFields(const Jurisdiction428& j, FieldList& out) {
 
 void Form428::init_value() {
   const std::string spouseBase = wholeText(j_.spouseBase);
-  if (FieldData* f = field("line58040")) f->setFieldValue(wholeText(j_.basic));
-  if (FieldData* f = field("line58120_1")) f->setFieldValue(spouseBase);
+  if (FieldData* f = field("line58040")) setValueOf(f, wholeText(j_.basic));
+  if (FieldData* f = field("line58120_1")) setValueOf(f, spouseBase);
   // The dependant's base amount (line 58160_1) comes with a dependant
   // claimed on S5A, by its calculation: it never starts at the base, so a
   // form first shown, or reopened after the province changed, holds no

@@ -6,7 +6,7 @@
 #include "engine/Access.h"
 #include "engine/CalcReads.h"
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/Helpers.h"
 #include "engine/Taxpayer.h"
 #include "forms/provincial/common/ProvincialForm.h"
@@ -142,7 +142,7 @@ void FormSchedule11_428::addWorkingFields(const Schedule11_428& s, FieldList& ou
 int FormSchedule11_428::printNum() {
   if (s_.mj) return multiJurisdictionPrintNum(*this, s_.form, "line6");
   const FieldData* f = field("line6");
-  return f && f->numValue != 0 ? 0 : -1;
+  return f && numValueOf(f) != 0 ? 0 : -1;
 }
 
 void FormSchedule11_428::line1_cal() { store(amount("provincialTuition1", "CARRY")); }
@@ -216,8 +216,8 @@ void FormSchedule11_428::holdTransfer() {
 void holdTransferWithin(FormData& copy, const char* maximumLine, const char* transferLine) {
   FieldData* transfer = copy.field(transferLine);
   const FieldData* maximum = copy.field(maximumLine);
-  if (transfer && maximum && transfer->numValue > maximum->numValue)
-    transfer->setFieldValue(format("%f", maximum->numValue));
+  if (transfer && maximum && numValueOf(transfer) > numValueOf(maximum))
+    setValueOf(transfer, format("%f", numValueOf(maximum)));
 }
 
 // Never below 0: a transfer loaded with a file may stand above the limit
@@ -225,9 +225,9 @@ void holdTransferWithin(FormData& copy, const char* maximumLine, const char* tra
 void FormSchedule11_428::line21_cal() { store(atLeastZero(amount("line16") - amount("line59200"))); }
 
 bool transferWithinMaximum(FormData& copy, const FieldData& f, const char* transferLine, const char* maximumLine) {
-  if (f.fieldName != transferLine) return true;
+  if (nameOf(f) != transferLine) return true;
   const FieldData* maximum = copy.field(maximumLine);
-  if (maximum && leadingNumber(engine().validValue) > maximum->numValue) {
+  if (maximum && leadingNumber(engine().validValue) > numValueOf(maximum)) {
     setMsgBox("Line " + std::string(transferLine).substr(4) + " can't be greater than line " +
                    std::string(maximumLine).substr(4) + ".");
     return false;
@@ -262,7 +262,7 @@ std::vector<std::string> blockCreditSources(const std::vector<const char*>& line
 int multiJurisdictionPrintNum(FormData& copy, const Jurisdiction428& form, const char* line) {
   if (getFieldValue(lineFromProvMJ(form.code), "T2203").num() == 0) return -1;
   const FieldData* f = copy.field(line);
-  return f && f->numValue != 0 ? 0 : -1;
+  return f && numValueOf(f) != 0 ? 0 : -1;
 }
 
 void FormSchedule11_428::addCalcs(const Schedule11_428& s, CalcList& c) {

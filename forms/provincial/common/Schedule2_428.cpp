@@ -7,7 +7,7 @@
 #include "engine/Access.h"
 #include "engine/CalcReads.h"
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/Helpers.h"
 #include "forms/common/Brackets.h"
 #include "forms/provincial/common/Schedule11_428.h"
@@ -28,7 +28,7 @@ const char kMaritalMessage[] =
 const char kNoSpouseBirthYear[] = "Date of birth for your spouse on form ID has not been entered.";
 
 std::string limitMessage(const char* line, double limit) {
-  return std::string("Line ") + line + " can't be more than $" + FieldData::formatNumber(limit, 0) + ".";
+  return std::string("Line ") + line + " can't be more than $" + formatNumber(limit, 0) + ".";
 }
 // "59020" for "line59020".
 const char* numberOf(const char* field) { return field + 4; }
@@ -150,13 +150,13 @@ void FormSchedule2_428::addWorkingFields(const Schedule2_428& s, FieldList& out)
 // An entered zero of the spouse's taxable income stays shown.
 void FormSchedule2_428::init_value() {
   const char* kept = s_.mj ? s_.mj->keepsZero : s_.taxable;
-  if (FieldData* f = kept ? field(kept) : nullptr) f->noAutoClear = true;
+  if (FieldData* f = kept ? field(kept) : nullptr) noAutoClearOf(f) = true;
 }
 
 int FormSchedule2_428::printNum() {
   if (s_.mj) return multiJurisdictionPrintNum(*this, s_.form, s_.result);
   const FieldData* f = field(s_.result);
-  return f && f->numValue != 0 ? 0 : -1;
+  return f && numValueOf(f) != 0 ? 0 : -1;
 }
 
 bool FormSchedule2_428::residentBranch() const { return !s_.mj || engine().currProvince == s_.form.code; }
@@ -316,7 +316,7 @@ bool FormSchedule2_428::form_validate(FieldData& f) {
   const double value = leadingNumber(engine().validValue);
   if (value == 0) return true;
   const Schedule2Lines& n = s_.lines();
-  const std::string& name = f.fieldName;
+  const std::string& name = nameOf(f);
   const double birthYear = getFieldValue("spouse_DOB_year", "ID").num();
   if (name == n.age) {
     if (birthYear == 0) {

@@ -7,7 +7,7 @@
 
 #include "engine/CalcReads.h"
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/Helpers.h"
 #include "forms/provincial/common/Schedule11_428.h"
 #include "forms/provincial/common/Schedule2_428.h"
@@ -109,7 +109,7 @@ void FormTuitionSchedule11::addWorkingFields(const TuitionSchedule11& s, FieldLi
 int FormTuitionSchedule11::printNum() {
   if (s_.mj) return multiJurisdictionPrintNum(*this, s_.form, s_.line(0).c_str());
   const FieldData* f = field(s_.line(s_.earlierYearsOnly ? 4 : 0));
-  return f && f->numValue != 0 ? 0 : -1;
+  return f && numValueOf(f) != 0 ? 0 : -1;
 }
 
 bool FormTuitionSchedule11::form_validate(FieldData& f) {

@@ -8,7 +8,7 @@
 
 #include "engine/CalcReads.h"
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/Helpers.h"
 #include "forms/Registry.h"
 #include "forms/provincial/common/Form428.h"
@@ -91,7 +91,7 @@ class FormMB428 : public AtStartCopy<FormMB428, Form428> {
 
   void init_value() override {
     Form428::init_value();
-    if (FieldData* f = field("line1")) f->setFieldValue(format("%.0f", kMBBenefitAmount));
+    if (FieldData* f = field("line1")) setValueOf(f, format("%.0f", kMBBenefitAmount));
   }
   bool form_validate(FieldData& f) override;
 
@@ -150,7 +150,7 @@ void FormMB428::line60710_cal() {
 void FormMB428::line11_1_cal() { store(benefitNetIncome()); }
 
 bool FormMB428::form_validate(FieldData& f) {
-  if (f.fieldName == "line60800") return labourFundsEntryValid(leadingNumber(engine().validValue));
+  if (nameOf(f) == "line60800") return labourFundsEntryValid(leadingNumber(engine().validValue));
   return true;
 }
 

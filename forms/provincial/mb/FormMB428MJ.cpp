@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/Helpers.h"
 #include "forms/Registry.h"
 #include "forms/provincial/common/Form428MJ.h"
@@ -59,10 +59,10 @@ class FormMB428MJ : public AtStartCopy<FormMB428MJ, Form428MJ> {
 
   // The family tax benefit starts from its basic amount.
   void init_value() override {
-    if (FieldData* f = field("A_line1")) f->setFieldValue(format("%.0f", kMBBenefitAmount));
+    if (FieldData* f = field("A_line1")) setValueOf(f, format("%.0f", kMBBenefitAmount));
   }
   bool form_validate(FieldData& f) override {
-    if (f.fieldName == "line60800") return labourFundsEntryValid(leadingNumber(engine().validValue));
+    if (nameOf(f) == "line60800") return labourFundsEntryValid(leadingNumber(engine().validValue));
     return true;
   }
 

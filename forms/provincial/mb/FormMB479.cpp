@@ -11,7 +11,7 @@
 #include "engine/Access.h"
 #include "engine/CalcReads.h"
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/Helpers.h"
 #include "engine/Taxpayer.h"
 #include "forms/Registry.h"
@@ -167,8 +167,8 @@ class FormMB479 : public DeferredCopy<FormMB479> {
 // 0 would reopen with 1,100 there (and line 27 with it) wherever the form is
 // not recalculated whole, as for a province the return only allocates to.
 void FormMB479::init_value() {
-  if (FieldData* f = field("line7")) f->setFieldValue("195");
-  if (FieldData* f = field("line61140")) f->noAutoClear = true;
+  if (FieldData* f = field("line7")) setValueOf(f, "195");
+  if (FieldData* f = field("line61140")) noAutoClearOf(f) = true;
 }
 
 // The return's income only while Manitoba's forms follow their sources, so
@@ -270,7 +270,7 @@ void FormMB479::line80_cal() {
 }
 
 bool FormMB479::form_validate(FieldData& f) {
-  const std::string& name = f.fieldName;
+  const std::string& name = nameOf(f);
   if ((name == "line60890" || name == "line60890_1" || name == "line60890_2") &&
       !getFieldValue("spouseNonResident", "APPENDIX").text().empty()) {
     setMsgBox(
@@ -296,15 +296,15 @@ bool FormMB479::form_validate(FieldData& f) {
 // The basic credit is claimed by one spouse only, unless they lived apart
 // involuntarily and the other return claims no spouse amount.
 void FormMB479::Form_Change(FieldData& f) {
-  if (f.fieldName != "line7" || f.numValue == 0 || engine().taxpayerNumber != 2) return;
+  if (nameOf(f) != "line7" || numValueOf(f) == 0 || engine().taxpayerNumber != 2) return;
   const std::string other = std::to_string(1 - (taxpayer() ? taxpayer()->index : 0));
-  const bool apart = !f.parent->field("line60890")->value.empty() ||
-                     !f.parent->field("line60890_1")->value.empty() ||
-                     !f.parent->field("line60890_2")->value.empty();
+  const bool apart = !valueOf(parentOf(f)->field("line60890")).empty() ||
+                     !valueOf(parentOf(f)->field("line60890_1")).empty() ||
+                     !valueOf(parentOf(f)->field("line60890_2")).empty();
   if (apart && getFieldValue("line2", "MB428", std::string("0"), other).num() == 0) return;
   if (getFieldValue("line7", "MB479", std::string("0"), other).num() != 0) {
     MsgBox("You cannot claim the credit since your spouse has claimed.");
-    f.setFieldValue("0");
+    setValueOf(f, "0");
   }
 }
 

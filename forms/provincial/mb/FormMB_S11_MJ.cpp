@@ -11,7 +11,7 @@
 
 #include "engine/CalcReads.h"
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/Helpers.h"
 #include "forms/Registry.h"
 #include "forms/provincial/common/ProvincialForm.h"
@@ -103,7 +103,7 @@ class FormMB_S11_MJ : public DeferredCopy<FormMB_S11_MJ, FormSchedule11_428> {
   }
 
   bool form_validate(FieldData& f) override {
-    if (f.fieldName != "line18") return true;
+    if (nameOf(f) != "line18") return true;
     if (leadingNumber(engine().validValue) > std::min(number("line16"), number("line17"))) {
       setMsgBox(kTransferRefused);
       return false;
@@ -113,7 +113,7 @@ class FormMB_S11_MJ : public DeferredCopy<FormMB_S11_MJ, FormSchedule11_428> {
   // An entered maximum of the spouse's schedule (a single return) brings the
   // transfer down to it.
   void Form_Change(FieldData& f) override {
-    if (f.fieldName == "line17") holdWithinSpouseMaximum();
+    if (nameOf(f) == "line17") holdWithinSpouseMaximum();
   }
   // After an open or an import: within both maximums.
   void applyLimits() override {
@@ -124,7 +124,7 @@ class FormMB_S11_MJ : public DeferredCopy<FormMB_S11_MJ, FormSchedule11_428> {
  private:
   double number(const char* line) const {
     const FieldData* f = field(line);
-    return f ? f->numValue : 0;
+    return f ? numValueOf(f) : 0;
   }
   void holdWithinSpouseMaximum() { holdTransferWithin(*this, "line17", "line18"); }
 };

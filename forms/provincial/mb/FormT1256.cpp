@@ -14,7 +14,7 @@
 #include <algorithm>
 
 #include "engine/CalcReads.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "forms/Registry.h"
 #include "forms/federal/LineReads.h"
 #include "forms/provincial/common/CreditForm.h"
@@ -188,7 +188,7 @@ class FormT1256_2 : public DeferredCopy<FormT1256_2, CreditForm> {
 
   void init_value() override {
     CreditForm::init_value();
-    if (FieldData* f = field("line11")) f->setFieldValue("67500");
+    if (FieldData* f = field("line11")) setValueOf(f, "67500");
   }
 
   void line60940_cal() { store(amount("line2") + amount("line3")); }

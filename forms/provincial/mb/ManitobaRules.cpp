@@ -5,7 +5,7 @@
 
 #include "engine/CalcReads.h"
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/Helpers.h"
 #include "forms/provincial/mb/Manitoba.h"
 
@@ -73,7 +73,7 @@ std::vector<std::string> benefitNetIncomeSources() {
 double benefitAmount(double total, double reduction) { return atLeastZero(total - reduction) * bankruptRate(); }
 
 void benefitCountCell() {
-  const std::string& name = engine().currCalculationField->fieldName;
+  const std::string& name = nameOf(engine().currCalculationField);
   FormData::store(fieldValue(std::string_view(name).substr(0, name.size() - 2)).num() * kMBBenefitDisability);
 }
 
@@ -146,7 +146,7 @@ void addFormCreditRows(FieldList& f, int page, const ManitobaCreditChain& tax) {
 }
 
 void formCreditCell() {
-  const std::string& name = engine().currCalculationField->fieldName;
+  const std::string& name = nameOf(engine().currCalculationField);
   for (const ManitobaFormCredit& fc : kManitobaFormCredits) {
     if (name != fc.line) continue;
     const std::string_view source = fc.source;
@@ -156,7 +156,7 @@ void formCreditCell() {
 }
 
 void taxAfterFormCreditCell(const ManitobaCreditChain& tax) {
-  const std::string& name = engine().currCalculationField->fieldName;
+  const std::string& name = nameOf(engine().currCalculationField);
   for (std::size_t k = 0; k < 4; ++k) {
     if (name != tax[k + 1]) continue;
     return FormData::store(

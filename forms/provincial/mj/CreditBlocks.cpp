@@ -10,7 +10,7 @@
 
 #include "engine/CalcReads.h"
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FieldDecl.h"
 #include "engine/Helpers.h"
 #include "engine/NumberText.h"
@@ -173,10 +173,10 @@ const Blocks& blocks() {
 // declaration tells a place taken by another form's field).
 const LineOf* lineOf(const FieldData& f) {
   static std::vector<std::pair<const FieldDecl*, const LineOf*>> byPlace;
-  const FieldDecl& d = f.declaration();
+  const FieldDecl& d = declarationOf(f);
   if (d.slot < byPlace.size() && byPlace[d.slot].first == &d) return byPlace[d.slot].second;
   const auto& lines = blocks().lines;
-  const auto it = lines.find(f.fieldName);
+  const auto it = lines.find(nameOf(f));
   const LineOf* l = it == lines.end() ? nullptr : &it->second;
   if (d.slot >= byPlace.size()) byPlace.resize(d.slot + 1, {nullptr, nullptr});
   byPlace[d.slot] = {&d, l};

@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "engine/Access.h"
-#include "engine/EditorHooks.h"
 #include "engine/CalcReads.h"
+#include "engine/EditorHooks.h"
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
@@ -229,14 +229,14 @@ const FormData* dependantOnS5A() {
   const FormData* found = nullptr;
   for (const FormData* copy : s5a->formDatas) {
     const FieldData* f = copy->field("chart2_first_name", firstPlace);
-    if (!f || f->value != first) continue;
+    if (!f || valueOf(f) != first) continue;
     const FieldData* l = copy->field("chart2_last_name", lastPlace);
-    if (l && l->value == last) found = copy;
+    if (l && valueOf(l) == last) found = copy;
   }
   return found;
 }
 
-const std::string& beingCalculated() { return engine().currCalculationField->fieldName; }
+const std::string& beingCalculated() { return nameOf(engine().currCalculationField); }
 
 // Another copy of this return naming the same dependant and jurisdiction:
 // its copy number from 1, or 0.
@@ -250,7 +250,7 @@ int copyNamingTheSame(const FormData& self, const std::string& first, const std:
     if (other == &self) continue;
     const auto text = [&](const char* n) {
       const FieldData* f = other->field(n);
-      return f ? f->value : std::string();
+      return f ? valueOf(f) : std::string();
     };
     if (text("chart2_first_name") == first && text("chart2_last_name") == last &&
         text("part3_province") == jurisdiction)
@@ -280,12 +280,12 @@ class FormS5AMJ : public FormData {
     declare(kClaimAndAmountRows);
     declare(kPages);
   }
-  void init_value() override { field("chart2_net_income")->noAutoClear = true; }
+  void init_value() override { noAutoClearOf(field("chart2_net_income")) = true; }
   int printNum() override { return -1; }
   bool form_validate(FieldData& f) override;
   // The pages follow the copy's jurisdiction: a new one shows its own.
   void Form_Change(FieldData& f) override {
-    if (f.fieldName != "part3_province") return;
+    if (nameOf(f) != "part3_province") return;
     if (const auto& reload = editorHooks().loadForm) reload(formName(), copyIndex());
   }
   const MethodTable& methods() const override;
@@ -295,12 +295,12 @@ class FormS5AMJ : public FormData {
   void copyText_cal() {
     const FormData* s5a = dependantOnS5A();
     const FieldData* f = s5a ? s5a->field(beingCalculated()) : nullptr;
-    storeText(f ? f->value : std::string());
+    storeText(f ? valueOf(f) : std::string());
   }
   void copyNumber_cal() {
     const FormData* s5a = dependantOnS5A();
     const FieldData* f = s5a ? s5a->field(beingCalculated()) : nullptr;
-    store(f ? f->numValue : 0);
+    store(f ? numValueOf(f) : 0);
   }
 
   // ---- federal bases
@@ -416,7 +416,7 @@ class FormS5AMJ : public FormData {
   // every other's; Prince Edward Island may take the federal transfer.
   void trigger_cal() {
     for (const PublishedField& p : publishedFields())
-      if (FieldData* target = field(p.name, p.place)) target->setFieldValue(publishedText(p.code, p.result));
+      if (FieldData* target = field(p.name, p.place)) setValueOf(target, publishedText(p.code, p.result));
   }
   // A jurisdiction field on its own ("NL_chart58200_line5"), as trigger_cal writes it.
   void published_cal() {
@@ -430,11 +430,11 @@ class FormS5AMJ : public FormData {
   std::string publishedText(std::string_view jurisdiction, std::string_view result) const {
     static NamePlace provincePlace;
     const FieldData* province = field("part3_province", provincePlace);
-    if (!province || province->value != jurisdiction) return "0";
+    if (!province || valueOf(province) != jurisdiction) return "0";
     const FieldData* federalPE = field("dependent_not_PE");
-    const bool takeFederal = jurisdiction == "PE" && result == "chart58480_line7_2" && federalPE && !federalPE->value.empty();
+    const bool takeFederal = jurisdiction == "PE" && result == "chart58480_line7_2" && federalPE && !valueOf(federalPE).empty();
     const FieldData* from = field(takeFederal ? "chart2_amount31800" : std::string(result));
-    return format("%f", from ? from->numValue : 0);
+    return format("%f", from ? numValueOf(from) : 0);
   }
 };
 
@@ -523,11 +523,11 @@ const Calc<F> kCalcs[] = {
 // jurisdiction among the twelve, and one copy per dependant and jurisdiction.
 bool FormS5AMJ::form_validate(FieldData& f) {
   const std::string& entry = engine().validValue;
-  const std::string& name = f.fieldName;
+  const std::string& name = nameOf(f);
   if (name == "chart2_amount58326") {
     const double value = leadingNumber(entry);
     const bool disabledMinor =
-        !field("chart2_claim31800")->value.empty() && static_cast<int>(field("chart2_year")->numValue) > kAdultBirthYear;
+        !valueOf(field("chart2_claim31800")).empty() && static_cast<int>(numValueOf(field("chart2_year"))) > kAdultBirthYear;
     if (disabledMinor && value > 1000)
       return refuse("The maximum claim for each child with disabilities and under 18 is $1000.");
     if (!disabledMinor && value > 500)
@@ -541,7 +541,7 @@ bool FormS5AMJ::form_validate(FieldData& f) {
         "Please enter one of the provinces and territories with a credit block on form T2203: "
         "NL, PE, NS, NB, ON, MB, SK, AB, BC, YT, NT or NU.");
   if (name == "part3_province" || name == "chart2_first_name" || name == "chart2_last_name") {
-    const auto now = [&](const char* n) { return name == n ? entry : field(n)->value; };
+    const auto now = [&](const char* n) { return name == n ? entry : valueOf(field(n)); };
     const std::string first = now("chart2_first_name"), last = now("chart2_last_name"),
                       code = now("part3_province");
     if (const int other = copyNamingTheSame(*this, first, last, code))
@@ -554,12 +554,12 @@ bool FormS5AMJ::form_validate(FieldData& f) {
 // dependant: every other copy reads another S5A copy (or none). A change of
 // the names themselves reaches every copy, which may find another dependant.
 bool FormS5AMJ::takesChangeOf(const FieldData& source) const {
-  const FormData* from = source.parent;
+  const FormData* from = parentOf(source);
   if (!from || !from->parent || from->parent->formName != "S5A") return true;
-  if (source.fieldName == "chart2_first_name" || source.fieldName == "chart2_last_name") return true;
+  if (nameOf(source) == "chart2_first_name" || nameOf(source) == "chart2_last_name") return true;
   static NamePlace firstHere, lastHere, firstThere, lastThere;
   const auto same = [](const FieldData* mine, const FieldData* theirs) {
-    return !mine || !theirs || mine->value.str() == theirs->value.str();
+    return !mine || !theirs || valueOf(mine).str() == valueOf(theirs).str();
   };
   return same(field("chart2_first_name", firstHere), from->field("chart2_first_name", firstThere)) &&
          same(field("chart2_last_name", lastHere), from->field("chart2_last_name", lastThere));

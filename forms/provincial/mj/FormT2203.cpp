@@ -15,7 +15,7 @@
 
 #include "engine/CalcReads.h"
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FieldTypes.h"
 #include "engine/Helpers.h"
 #include "engine/OptionBoxes.h"
@@ -53,7 +53,7 @@ std::string part5Line(int k) { return "part5_line" + std::to_string(k); }
 // The code whose field is being calculated: the last two letters of a
 // column field, or the code whose allocation line it is.
 std::string codeBeingCalculated() {
-  const std::string& name = engine().currCalculationField->fieldName;
+  const std::string& name = nameOf(engine().currCalculationField);
   if (name.rfind("column", 0) == 0) return name.substr(name.size() - 2);
   // Each jurisdiction's allocation line, named once: every change of the
   // income to allocate asks this of each line.
@@ -303,7 +303,7 @@ class FormT2203 : public mj::CreditBlockLines {
   void init_value() override;
   bool form_validate(FieldData& f) override;
   std::string limitRefusal(const std::string& field, double value) const override;
-  int printNum() override { return field("column4_total")->numValue != 0 ? 0 : -1; }
+  int printNum() override { return numValueOf(field("column4_total")) != 0 ? 0 : -1; }
   void Form_Change(FieldData& f) override;
 
   // ---- Part 1
@@ -495,7 +495,7 @@ void FormT2203::line59200_cal() {
 
 // A jurisdiction's tax counts while income is allocated to it.
 void FormT2203::part5_cal() {
-  const std::string& name = engine().currCalculationField->fieldName;
+  const std::string& name = nameOf(engine().currCalculationField);
   const int k = std::stoi(name.substr(std::strlen("part5_line")));
   for (const mj::CreditBlock& b : mj::creditBlocks()) {
     if (b.part5 != k) continue;
@@ -519,11 +519,11 @@ void FormT2203::init_value() {
   for (const mj::CreditBlock& b : mj::creditBlocks()) {
     if (!b.workingLines) continue;
     const std::string name = std::string(b.code) + "_line58120_1";
-    if (FieldData* f = field(name); f && !mj::blockCalculates(name)) f->setFieldValue(fixedText(mj::spouseBase(b), 0));
+    if (FieldData* f = field(name); f && !mj::blockCalculates(name)) setValueOf(f, fixedText(mj::spouseBase(b), 0));
   }
   // An entered 0 in column 2 stays shown: it counts as income allocated.
   for (const char* code : mj::kPart1Codes)
-    if (FieldData* f = field(column2(code))) f->noAutoClear = true;
+    if (FieldData* f = field(column2(code))) noAutoClearOf(f) = true;
 }
 
 std::string FormT2203::limitRefusal(const std::string& name, double value) const {
@@ -535,7 +535,7 @@ std::string FormT2203::limitRefusal(const std::string& name, double value) const
 }
 
 bool FormT2203::form_validate(FieldData& f) {
-  const std::string why = limitRefusal(f.fieldName, lines::enteredAmount());
+  const std::string why = limitRefusal(nameOf(f), lines::enteredAmount());
   if (why.empty()) return true;
   setMsgBox(why);
   return false;
@@ -544,7 +544,7 @@ bool FormT2203::form_validate(FieldData& f) {
 // An entry in a jurisdiction's column 2 or 3 puts its multiple-jurisdiction
 // and credit forms in use or out of use; income outside Canada has none.
 void FormT2203::Form_Change(FieldData& f) {
-  const std::string& name = f.fieldName;
+  const std::string& name = nameOf(f);
   if (name.size() <= 8) return;
   if (name.compare(0, 8, "column2_") != 0 && name.compare(0, 8, "column3_") != 0) return;
   const std::string code = name.substr(name.size() - 2);

@@ -9,7 +9,7 @@
 
 #include "engine/CalcReads.h"
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/Helpers.h"
 #include "forms/Registry.h"
 #include "forms/provincial/common/CoupleCredit.h"
@@ -105,13 +105,13 @@ class FormNB428 : public Form428 {
     declare(TablesOf<FormNB428>::fields().rows());
   }
   void init_value() override {
-    if (FieldData* f = field("line58040")) f->setFieldValue("10264");
-    if (FieldData* f = field("line58120_1")) f->setFieldValue("9588");
-    if (FieldData* f = field("line61570")) f->setFieldValue("665");
+    if (FieldData* f = field("line58040")) setValueOf(f, "10264");
+    if (FieldData* f = field("line58120_1")) setValueOf(f, "9588");
+    if (FieldData* f = field("line61570")) setValueOf(f, "665");
   }
   int printNum() override { return 2; }
   bool form_validate(FieldData& f) override { return newBrunswickEntryValid(f); }
-  void Form_Change(FieldData& f) override { if (f.fieldName == "line61570") oneClaimPerCouple(f, "NB428"); }
+  void Form_Change(FieldData& f) override { if (nameOf(f) == "line61570") oneClaimPerCouple(f, "NB428"); }
   const MethodTable& methods() const override { return TablesOf<FormNB428>::methods(); }
 
   // ---- the spouse's reduction (page 2)

@@ -11,7 +11,7 @@
 
 #include "engine/CalcReads.h"
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/Helpers.h"
 #include "forms/Registry.h"
 #include "forms/provincial/common/CoupleCredit.h"
@@ -64,13 +64,13 @@ class FormNB428MJ : public AtStartCopy<FormNB428MJ, Form428MJ> {
   static CalcList buildCalcs();
 
   void init_value() override {
-    if (FieldData* f = field("line61570")) f->setFieldValue(format("%.0f", kNBReduction));
+    if (FieldData* f = field("line61570")) setValueOf(f, format("%.0f", kNBReduction));
   }
   // Printed while income is allocated to New Brunswick.
   int printNum() override { return Form428MJ::printNum() < 0 ? -1 : 2; }
   bool form_validate(FieldData& f) override { return newBrunswickEntryValid(f); }
   void Form_Change(FieldData& f) override {
-    if (f.fieldName == "line61570") oneClaimPerCouple(f, "NB428");
+    if (nameOf(f) == "line61570") oneClaimPerCouple(f, "NB428");
   }
 
   // ---- the tax on the income allocated to New Brunswick (page 1)

@@ -10,7 +10,7 @@
 
 #include "engine/CalcReads.h"
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FieldTypes.h"
 #include "engine/Helpers.h"
 #include "forms/Registry.h"
@@ -66,10 +66,10 @@ class FormNB_S12_ : public DeferredCopy<FormNB_S12_> {
 
   int printNum() override {
     const FieldData* f = field("line7");
-    return f && f->numValue != 0 ? 0 : -1;
+    return f && numValueOf(f) != 0 ? 0 : -1;
   }
   bool form_validate(FieldData& f) override {
-    if (f.fieldName == "line6" && leadingNumber(engine().validValue) != kCreditRate * 100) {
+    if (nameOf(f) == "line6" && leadingNumber(engine().validValue) != kCreditRate * 100) {
       setMsgBox("Line 6 is the credit rate of 10% and can't be changed.");
       return false;
     }
@@ -77,8 +77,8 @@ class FormNB_S12_ : public DeferredCopy<FormNB_S12_> {
   }
   // A rate that a file brings is shown as the year's rate again.
   void applyLimits() override {
-    if (FieldData* rate = field("line6"); rate && std::abs(rate->numValue - kCreditRate) > 1e-9)
-      rate->setFieldValue(kRateText);
+    if (FieldData* rate = field("line6"); rate && std::abs(numValueOf(rate) - kCreditRate) > 1e-9)
+      setValueOf(rate, kRateText);
   }
 
   void line1_cal() {

@@ -2,7 +2,7 @@
 // tax forms share.
 #include "engine/CalcReads.h"
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/Helpers.h"
 #include "forms/provincial/common/CoupleCredit.h"
 #include "forms/provincial/nb/NewBrunswick.h"
@@ -16,7 +16,7 @@ const char kBothClaimed[] = "You can't claim both line 61560 and 61570.";
 }  // namespace
 
 bool newBrunswickEntryValid(FieldData& f) {
-  const std::string& name = f.fieldName;
+  const std::string& name = nameOf(f);
   if (name == "line61560") return exclusiveClaimValid(f, "line61570", kBothClaimed);
   if (name == "line61570") return exclusiveClaimValid(f, "line61560", kBothClaimed);
   if (name == "line61670" && leadingNumber(engine().validValue) > kNBLabourCreditMax) {

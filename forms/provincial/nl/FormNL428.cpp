@@ -12,7 +12,7 @@
 
 #include "engine/CalcReads.h"
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/Helpers.h"
 #include "forms/Registry.h"
 #include "forms/provincial/common/CoupleCredit.h"
@@ -143,14 +143,14 @@ class FormNL428 : public AtStartCopy<FormNL428, Form428> {
   static CalcList buildCalcs();
 
   void init_value() override {
-    if (FieldData* f = field("line58040")) f->setFieldValue("9414");
-    if (FieldData* f = field("line58120_1")) f->setFieldValue("8462");
-    if (FieldData* f = field("line87")) f->setFieldValue(format("%.0f", kNLThresholdSingle));
-    if (FieldData* f = field("line61870")) f->setFieldValue(format("%.0f", kBasicReduction));
+    if (FieldData* f = field("line58040")) setValueOf(f, "9414");
+    if (FieldData* f = field("line58120_1")) setValueOf(f, "8462");
+    if (FieldData* f = field("line87")) setValueOf(f, format("%.0f", kNLThresholdSingle));
+    if (FieldData* f = field("line61870")) setValueOf(f, format("%.0f", kBasicReduction));
   }
   bool form_validate(FieldData& f) override;
   void Form_Change(FieldData& f) override {
-    if (f.fieldName == "line61870") oneClaimPerCouple(f, "NL428");
+    if (nameOf(f) == "line61870") oneClaimPerCouple(f, "NL428");
   }
 
   // ---- credits (page 1)
@@ -214,7 +214,7 @@ class FormNL428 : public AtStartCopy<FormNL428, Form428> {
 bool FormNL428::form_validate(FieldData& f) { return nlEntryValid(f); }
 
 bool prov::nlEntryValid(FieldData& f) {
-  const std::string& name = f.fieldName;
+  const std::string& name = nameOf(f);
   if (name == "line61860") return exclusiveClaimValid(f, "line61870", kBothClaimed);
   if (name == "line61870") return exclusiveClaimValid(f, "line61860", kBothClaimed);
   if (name == "line61820" && leadingNumber(engine().validValue) > kCreditsEnteredMax) {

@@ -14,7 +14,7 @@
 #include "engine/Access.h"
 #include "engine/CalcReads.h"
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/Helpers.h"
 #include "forms/Registry.h"
 #include "forms/provincial/common/CoupleCredit.h"
@@ -73,12 +73,12 @@ class FormNL428MJ : public AtStartCopy<FormNL428MJ, Form428MJ> {
   static CalcList buildCalcs();
 
   void init_value() override {
-    if (FieldData* f = field("line55")) f->setFieldValue(chartAmountDefault(kNLThresholdSingle));
-    if (FieldData* f = field("line61870")) f->setFieldValue(chartAmountDefault(kBasicReduction));
+    if (FieldData* f = field("line55")) setValueOf(f, chartAmountDefault(kNLThresholdSingle));
+    if (FieldData* f = field("line61870")) setValueOf(f, chartAmountDefault(kBasicReduction));
   }
   bool form_validate(FieldData& f) override { return nlEntryValid(f); }
   void Form_Change(FieldData& f) override {
-    if (f.fieldName == "line61870") oneClaimPerCouple(f, "NL428");
+    if (nameOf(f) == "line61870") oneClaimPerCouple(f, "NL428");
   }
 
   // ---- the tax after the share (page 1): line 28 is not held at 0

@@ -10,7 +10,7 @@
 #include "engine/Access.h"
 #include "engine/CalcReads.h"
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/Helpers.h"
 #include "engine/Taxpayer.h"
 #include "forms/Registry.h"
@@ -100,12 +100,12 @@ class FormNS428 : public Form428 {
     declare(TablesOf<FormNS428>::fields().rows());
   }
   void init_value() override {
-    if (FieldData* f = field("line61950")) f->setFieldValue(format("%.0f", kNSReduction));
+    if (FieldData* f = field("line61950")) setValueOf(f, format("%.0f", kNSReduction));
   }
   bool form_validate(FieldData& f) override { return novaScotiaEntryValid(f); }
   // Only one of a couple keeps the basic reduction.
   void Form_Change(FieldData& f) override {
-    if (f.fieldName == "line61950") oneClaimPerCouple(f, "NS428");
+    if (nameOf(f) == "line61950") oneClaimPerCouple(f, "NS428");
   }
   const MethodTable& methods() const override { return TablesOf<FormNS428>::methods(); }
 

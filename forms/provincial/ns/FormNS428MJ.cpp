@@ -12,7 +12,7 @@
 
 #include "engine/CalcReads.h"
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FieldTypes.h"
 #include "engine/Helpers.h"
 #include "forms/Registry.h"
@@ -65,12 +65,12 @@ class FormNS428MJ : public AtStartCopy<FormNS428MJ, Form428MJ> {
   static CalcList buildCalcs();
 
   void init_value() override {
-    if (FieldData* f = field("line61950")) f->setFieldValue(format("%.0f", kNSReduction));
+    if (FieldData* f = field("line61950")) setValueOf(f, format("%.0f", kNSReduction));
   }
   bool form_validate(FieldData& f) override { return novaScotiaEntryValid(f); }
   void Form_Change(FieldData& f) override {
-    if (f.fieldName == "line61950") oneClaimPerCouple(f, "NS428");
-    if (f.fieldName == "line62400") residentsCreditOnly(f);
+    if (nameOf(f) == "line61950") oneClaimPerCouple(f, "NS428");
+    if (nameOf(f) == "line62400") residentsCreditOnly(f);
   }
 
   // ---- the tax on the income allocated to Nova Scotia (page 1)
@@ -132,9 +132,9 @@ class FormNS428MJ : public AtStartCopy<FormNS428MJ, Form428MJ> {
  private:
   // Line 62400 is a resident's credit only: another's entry is set back.
   void residentsCreditOnly(FieldData& f) {
-    if (f.numValue == 0 || resident()) return;
+    if (numValueOf(f) == 0 || resident()) return;
     MsgBox("You can only claim the credit if you are resident of NS.");
-    f.setFieldValue("0");
+    setValueOf(f, "0");
   }
 };
 

@@ -7,7 +7,7 @@
 #include "engine/Access.h"
 #include "engine/CalcReads.h"
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FieldTypes.h"
 #include "engine/Helpers.h"
 #include "forms/provincial/common/CoupleCredit.h"
@@ -31,7 +31,7 @@ bool filled(const std::string& field, const std::string& form = {}) {
 }  // namespace
 
 bool novaScotiaEntryValid(FieldData& f) {
-  if (f.fieldName != "line61950") return true;
+  if (nameOf(f) != "line61950") return true;
   if (getFieldValue("DOB_year", "ID", "0").num() > currTaxYear - kReductionMinimumAge) {
     setMsgBox("You must be 14 or older to claim line 61950.");
     return false;

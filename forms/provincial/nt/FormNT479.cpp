@@ -12,7 +12,7 @@
 #include "engine/Access.h"
 #include "engine/CalcReads.h"
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/Helpers.h"
 #include "engine/Taxpayer.h"
 #include "forms/Registry.h"
@@ -68,7 +68,7 @@ class FormNT479 : public DeferredCopy<FormNT479, AdjustedIncome479> {
   static CalcList buildCalcs();
 
   void init_value() override {
-    if (FieldData* f = field("line7")) f->setFieldValue(format("%.0f", kSupplement));
+    if (FieldData* f = field("line7")) setValueOf(f, format("%.0f", kSupplement));
   }
   bool form_validate(FieldData& f) override;
   int printNum() override { return 0; }
@@ -154,7 +154,7 @@ FieldList FormNT479::buildFields() {
 
 // Each check concerns a claim: an entry of 0 claims nothing and passes.
 bool FormNT479::form_validate(FieldData& f) {
-  const std::string& name = f.fieldName;
+  const std::string& name = nameOf(f);
   if (name != "line62480" && name != "line7") return true;
   if (leadingNumber(engine().validValue) == 0) return true;
   if (name == "line62480") {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/Helpers.h"
 #include "forms/Registry.h"
 #include "forms/provincial/common/Form428MJ.h"
@@ -56,9 +56,9 @@ class FormNU428MJ : public AtStartCopy<FormNU428MJ, Form428MJ> {
   // Only a resident of Nunavut claims line 62290: another's claim is set
   // back to 0 as it is entered.
   void Form_Change(FieldData& f) override {
-    if (f.fieldName != "line62290" || f.numValue == 0 || resident()) return;
+    if (nameOf(f) != "line62290" || numValueOf(f) == 0 || resident()) return;
     MsgBox("You can only claim the credit if you are resident of NU.");
-    f.setFieldValue("0");
+    setValueOf(f, "0");
   }
 
   void line30_cal() {

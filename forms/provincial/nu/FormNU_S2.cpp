@@ -7,7 +7,7 @@
 
 #include "engine/Access.h"
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/Helpers.h"
 #include "forms/Registry.h"
 #include "forms/provincial/common/ProvincialForm.h"
@@ -52,7 +52,7 @@ const Schedule2_428& prov::nunavutS2() {
 // The spouse's amount for young children: only with a spouse, not beside
 // this return's own claim of it on NU428, and for at most 22 children.
 bool prov::NunavutS2::form_validate(FieldData& f) {
-  if (f.fieldName != s_.scaledLine) return FormSchedule2_428::form_validate(f);
+  if (nameOf(f) != s_.scaledLine) return FormSchedule2_428::form_validate(f);
   const double value = leadingNumber(engine().validValue);
   if (value == 0) return true;
   if (!married()) return false;

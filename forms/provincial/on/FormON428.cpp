@@ -10,7 +10,7 @@
 
 #include "engine/CalcReads.h"
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/Helpers.h"
 #include "forms/Registry.h"
 #include "forms/provincial/common/Form428.h"
@@ -100,7 +100,7 @@ class FormON428 : public AtStartCopy<FormON428, Form428> {
 
   void init_value() override {
     Form428::init_value();
-    if (FieldData* f = field("line67")) f->setFieldValue(kReductionBasicText);
+    if (FieldData* f = field("line67")) setValueOf(f, kReductionBasicText);
   }
   int printNum() override { return 2; }
 

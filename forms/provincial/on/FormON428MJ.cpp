@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/CalcReads.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/Helpers.h"
 #include "forms/Registry.h"
 #include "forms/provincial/common/Form428MJ.h"
@@ -70,7 +70,7 @@ class FormON428MJ : public AtStartCopy<FormON428MJ, Form428MJ> {
   static CalcList buildCalcs();
 
   void init_value() override {
-    if (FieldData* f = field("line37_1")) f->setFieldValue(kReductionBasicText);
+    if (FieldData* f = field("line37_1")) setValueOf(f, kReductionBasicText);
   }
   int printNum() override { return Form428MJ::printNum() < 0 ? -1 : 2; }
 

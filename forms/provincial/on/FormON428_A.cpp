@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/CalcReads.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "forms/Registry.h"
 #include "forms/provincial/common/Form428.h"
 #include "forms/provincial/common/ProvincialForm.h"
@@ -38,7 +38,7 @@ class FormON428_A : public AtStartCopy<FormON428_A, FormLiftCredit> {
   // The rate comes from a default of ON428 that no entry may ever change:
   // take it at once, or the credit would stay 0 until the chart is edited.
   void init_value() override {
-    if (FieldData* f = field("line4")) f->calculate();
+    if (FieldData* f = field("line4")) calculateField(f);
   }
 
   // ---- page 1: the frame's, but the rate, the net income and the UCCB income

@@ -11,7 +11,7 @@
 
 #include "engine/Access.h"
 #include "engine/CalcReads.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/Helpers.h"
 #include "forms/Registry.h"
 #include "forms/provincial/common/Form428.h"
@@ -40,7 +40,7 @@ class FormON428_AMJ : public AtStartCopy<FormON428_AMJ, FormLiftCredit> {
   // stay 0 on a return whose Ontario forms came into use without T2203
   // working out its fields with other forms' sources.
   void init_value() override {
-    if (FieldData* f = field("line4")) f->calculate();
+    if (FieldData* f = field("line4")) calculateField(f);
   }
   // Printed while T2203 allocates income to Ontario.
   int printNum() override { return getFieldValue(lineFromProvMJ("ON"), "T2203").num() != 0 ? 2 : -1; }

@@ -9,7 +9,7 @@
 #include "engine/Access.h"
 #include "engine/CalcReads.h"
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/Helpers.h"
 #include "engine/OptionBoxes.h"
 #include "forms/Registry.h"
@@ -136,16 +136,16 @@ void FormON479::line4_cal() {
 }
 
 bool FormON479::form_validate(FieldData& f) {
-  if (f.fieldName == "line63100" && leadingNumber(engine().validValue) > kTransitMaximum) {
+  if (nameOf(f) == "line63100" && leadingNumber(engine().validValue) > kTransitMaximum) {
     setMsgBox("You can claim maximum $3,000 on line 63100.");
     return false;
   }
-  if (f.fieldName == "line63100" && leadingNumber(engine().validValue) != 0 &&
+  if (nameOf(f) == "line63100" && leadingNumber(engine().validValue) != 0 &&
       !transitAgeMet(getFieldValue("DOB_year", "ID").num())) {
     setMsgBox(kTransitAgeRule);
     return false;
   }
-  if (f.fieldName == "line63270" && field("line63265_yes")->value.empty()) {
+  if (nameOf(f) == "line63270" && valueOf(field("line63265_yes")).empty()) {
     setMsgBox("Select Yes in line 63265.");
     return false;
   }
@@ -155,9 +155,9 @@ bool FormON479::form_validate(FieldData& f) {
 // The partnership number goes with the Yes answer of line 63265.
 void FormON479::Form_Change(FieldData& f) {
   optionBox("line63265_yes", "line63265_no", f);
-  if ((f.fieldName == "line63265_yes" || f.fieldName == "line63265_no") &&
-      field("line63265_yes")->value.empty())
-    field("line63270")->setFieldValue("");
+  if ((nameOf(f) == "line63265_yes" || nameOf(f) == "line63265_no") &&
+      valueOf(field("line63265_yes")).empty())
+    setValueOf(field("line63270"), "");
 }
 
 namespace {

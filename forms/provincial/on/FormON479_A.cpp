@@ -9,6 +9,7 @@
 
 #include "engine/CalcReads.h"
 #include "engine/Engine.h"
+#include "engine/FieldAccess.h"
 #include "engine/SourceRows.h"
 #include "forms/Registry.h"
 #include "forms/provincial/common/Form428.h"
@@ -82,7 +83,7 @@ class FormON479_A : public AtStartCopy<FormON479_A> {
     if (!marriedOnID()) {
       static const NamedFields spouseFields("ON479-A", {std::begin(kSpouseFields), std::end(kSpouseFields)});
       for (std::size_t i = 0; i < spouseFields.size(); ++i)
-        if (FieldData* f = spouseFields.in(*this, i); f && !f->dispValue.empty()) f->setFieldValue("");
+        if (FieldData* f = spouseFields.in(*this, i); f && !dispValueOf(f).empty()) setValueOf(f, "");
       store(amount(otherLine));
       return;
     }

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/CalcReads.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "forms/Registry.h"
 #include "forms/provincial/common/ProvincialForm.h"
 
@@ -44,7 +44,7 @@ class FormON_WS_A : public DeferredCopy<FormON_WS_A> {
   int printNum() override { return -1; }
   void init_value() override {
     for (const char* name : {"ATTC_line12", "CETC_line8"})
-      if (FieldData* f = field(name)) f->setFieldValue("1");
+      if (FieldData* f = field(name)) setValueOf(f, "1");
   }
 
   // ---- apprenticeship training tax credit

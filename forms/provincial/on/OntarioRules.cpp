@@ -3,7 +3,7 @@
 
 #include "engine/CalcReads.h"
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FormData.h"
 #include "engine/Helpers.h"
 #include "forms/provincial/common/AmountWording.h"
@@ -156,7 +156,7 @@ void FormLiftCredit::addPageOneCalcs(CalcList& c) {
 void storePremiumCell() {
   const FieldData* f = engine().currCalculationField;
   if (!f) return;
-  const std::string& name = f->fieldName;  // "OHP_line<row>_col<col>"
+  const std::string& name = nameOf(f);  // "OHP_line<row>_col<col>"
   const int row = name[8] - '0';
   const int col = name.back() - '0';
   if (row < 1 || row > kPremiumRows) return;

@@ -12,7 +12,7 @@
 #include "engine/Access.h"
 #include "engine/CalcReads.h"
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/Helpers.h"
 #include "forms/Registry.h"
 #include "forms/provincial/common/CoupleCredit.h"
@@ -165,12 +165,12 @@ class FormPE428 : public Form428 {
     declare(TablesOf<FormPE428>::fields().rows());
   }
   void init_value() override {
-    if (FieldData* f = field("line58040")) f->setFieldValue("9160");
-    if (FieldData* f = field("line58120_1")) f->setFieldValue("8558");
-    if (FieldData* f = field("line63370")) f->setFieldValue("350");
+    if (FieldData* f = field("line58040")) setValueOf(f, "9160");
+    if (FieldData* f = field("line58120_1")) setValueOf(f, "8558");
+    if (FieldData* f = field("line63370")) setValueOf(f, "350");
   }
   bool form_validate(FieldData& f) override;
-  void Form_Change(FieldData& f) override { if (f.fieldName == "line63370") oneClaimPerCouple(f, "PE428"); }
+  void Form_Change(FieldData& f) override { if (nameOf(f) == "line63370") oneClaimPerCouple(f, "PE428"); }
   const MethodTable& methods() const override { return TablesOf<FormPE428>::methods(); }
 
   // ---- young children (page 1)
@@ -236,7 +236,7 @@ class FormPE428 : public Form428 {
 };
 
 bool FormPE428::form_validate(FieldData& f) {
-  const std::string& name = f.fieldName;
+  const std::string& name = nameOf(f);
   if (name == "line58500" && leadingNumber(engine().validValue) > kTeacherSuppliesMax) {
     setMsgBox("Line 58500 can't be greater than $500.");
     return false;
@@ -245,7 +245,7 @@ bool FormPE428::form_validate(FieldData& f) {
 }
 
 bool prov::peReductionEntryValid(FieldData& f) {
-  const std::string& name = f.fieldName;
+  const std::string& name = nameOf(f);
   if (name == "line63360") {
     if (!exclusiveClaimValid(f, "line63370", kBothClaimed)) return false;
     if (leadingNumber(engine().validValue) != 0 && getFieldValue("married", "ID").text().empty() &&

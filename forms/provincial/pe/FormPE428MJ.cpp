@@ -15,7 +15,7 @@
 #include "engine/Access.h"
 #include "engine/CalcReads.h"
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/Helpers.h"
 #include "forms/Registry.h"
 #include "forms/provincial/common/CoupleCredit.h"
@@ -75,11 +75,11 @@ class FormPE428MJ : public AtStartCopy<FormPE428MJ, Form428MJ> {
   static CalcList buildCalcs();
 
   void init_value() override {
-    if (FieldData* f = field("line63370")) f->setFieldValue(chartAmountDefault(kBasicReduction));
+    if (FieldData* f = field("line63370")) setValueOf(f, chartAmountDefault(kBasicReduction));
   }
   bool form_validate(FieldData& f) override { return peReductionEntryValid(f); }
   void Form_Change(FieldData& f) override {
-    if (f.fieldName == "line63370") oneClaimPerCouple(f, "PE428");
+    if (nameOf(f) == "line63370") oneClaimPerCouple(f, "PE428");
   }
 
   // ---- the tax after the share (page 1)

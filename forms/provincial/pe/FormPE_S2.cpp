@@ -10,7 +10,7 @@
 #include "engine/Access.h"
 #include "engine/CalcReads.h"
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/Helpers.h"
 #include "forms/Registry.h"
 #include "forms/provincial/common/Form428.h"
@@ -51,7 +51,7 @@ const Schedule2_428& prov::princeEdwardIslandS2() {
 
 bool prov::PrinceEdwardIslandS2::outside() const {
   const FieldData* mark = field("spouse_not_PE");
-  return mark && !mark->dispValue.empty();
+  return mark && !dispValueOf(mark).empty();
 }
 
 void prov::PrinceEdwardIslandS2::pension_cal() {
@@ -73,7 +73,7 @@ double prov::PrinceEdwardIslandS2::disabilityLimit(bool minorSpouse) const {
 // Both returns of a couple's file have one province, so the mark has no
 // place there on the resident schedule.
 bool prov::PrinceEdwardIslandS2::form_validate(FieldData& f) {
-  if (!s_.mj && f.fieldName == "spouse_not_PE" && engine().taxpayerNumber == 2) {
+  if (!s_.mj && nameOf(f) == "spouse_not_PE" && engine().taxpayerNumber == 2) {
     setMsgBox("This flag does not apply to joint spousal return since both returns must have the same "
               "province of residence.");
     return false;
@@ -84,14 +84,14 @@ bool prov::PrinceEdwardIslandS2::form_validate(FieldData& f) {
 // Clearing the mark brings the entered amounts back within the island's
 // limits, whatever the residence.
 void prov::PrinceEdwardIslandS2::Form_Change(FieldData& f) {
-  if (f.fieldName != "spouse_not_PE" || !f.dispValue.empty()) return;
+  if (nameOf(f) != "spouse_not_PE" || !dispValueOf(f).empty()) return;
   const Schedule2Lines& n = s_.lines();
-  if (FieldData* age = field(n.age); age && age->numValue > s_.ageMax)
-    age->setFieldValue(format("%.0f", s_.ageMax));
+  if (FieldData* age = field(n.age); age && numValueOf(age) > s_.ageMax)
+    setValueOf(age, format("%.0f", s_.ageMax));
   if (FieldData* disability = field(n.disability)) {
     const bool minorSpouse = getFieldValue("spouse_DOB_year", "ID").num() > currTaxYear - 18;
     const double limit = FormSchedule2_428::disabilityLimit(minorSpouse);
-    if (disability->numValue > limit) disability->setFieldValue(format("%.0f", limit));
+    if (numValueOf(disability) > limit) setValueOf(disability, format("%.0f", limit));
   }
 }
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/CalcReads.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FieldTypes.h"
 #include "forms/Registry.h"
 #include "forms/provincial/common/Form428.h"
@@ -87,7 +87,7 @@ class FormRC360 : public AtStartCopy<FormRC360> {
   // Printed with a credit or an amount left, whatever the province.
   int printNum() override {
     for (const char* name : {"line10", "line13"})
-      if (const FieldData* f = field(name); f && f->numValue != 0) return 0;
+      if (const FieldData* f = field(name); f && numValueOf(f) != 0) return 0;
     return -1;
   }
 

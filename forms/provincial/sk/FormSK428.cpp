@@ -8,7 +8,7 @@
 
 #include "engine/CalcReads.h"
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/Helpers.h"
 #include "forms/Registry.h"
 #include "forms/provincial/common/Form428.h"
@@ -91,7 +91,7 @@ constexpr double kLabourCreditMax = 875;        // lines 65, 66 and 63557
 
 double atLeastZero(double v) { return v < 0 ? 0 : v; }
 
-std::string limitText(double v) { return FieldData::formatNumber(v, 0); }
+std::string limitText(double v) { return formatNumber(v, 0); }
 
 }  // namespace
 
@@ -168,7 +168,7 @@ void FormSK428::line63_cal() {
 
 bool FormSK428::form_validate(FieldData& f) {
   const double value = leadingNumber(engine().validValue);
-  const std::string& name = f.fieldName;
+  const std::string& name = nameOf(f);
   auto refuse = [](const std::string& message) {
     setMsgBox(message);
     return false;
@@ -184,9 +184,9 @@ bool FormSK428::form_validate(FieldData& f) {
     double sum = value;
     for (const char* other : kExcessLines)
       if (name != other)
-        if (const FieldData* o = field(other)) sum += o->numValue;
+        if (const FieldData* o = field(other)) sum += numValueOf(o);
     const FieldData* limit = field("line77");
-    if (sum > (limit ? limit->numValue : 0) + 1e-9)
+    if (sum > (limit ? numValueOf(limit) : 0) + 1e-9)
       return refuse("Sum of lines 63601, 63602 and 63603 can't be greater than line 77.");
   }
   return true;

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/Helpers.h"
 #include "forms/Registry.h"
 #include "forms/provincial/common/Form428MJ.h"
@@ -88,7 +88,7 @@ class FormSK428MJ : public AtStartCopy<FormSK428MJ, Form428MJ> {
 
 bool FormSK428MJ::form_validate(FieldData& f) {
   const double value = leadingNumber(engine().validValue);
-  const std::string& name = f.fieldName;
+  const std::string& name = nameOf(f);
   auto refuse = [](const std::string& message) {
     setMsgBox(message);
     return false;
@@ -101,9 +101,9 @@ bool FormSK428MJ::form_validate(FieldData& f) {
     double sum = value;
     for (const char* other : kExcessLines)
       if (name != other)
-        if (const FieldData* o = field(other)) sum += o->numValue;
+        if (const FieldData* o = field(other)) sum += numValueOf(o);
     const FieldData* limit = field("line49");
-    if (sum > (limit ? limit->numValue : 0) + 1e-9)
+    if (sum > (limit ? numValueOf(limit) : 0) + 1e-9)
       return refuse("Sum of lines 63601, 63602 and 63603 can't be greater than line 49.");
   }
   return true;

@@ -11,7 +11,7 @@
 #include "engine/Access.h"
 #include "engine/CalcReads.h"
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/Helpers.h"
 #include "forms/Registry.h"
 #include "forms/provincial/common/ProvincialForm.h"
@@ -132,7 +132,7 @@ class SaskatchewanS2 : public FormSchedule2_428 {
 bool SaskatchewanS2::form_validate(FieldData& f) {
   const double value = leadingNumber(engine().validValue);
   if (value == 0) return true;
-  const std::string& name = f.fieldName;
+  const std::string& name = nameOf(f);
   if (name == own_.children) {
     if (getFieldValue("line58209", "SK428").num() != 0) {
       setMsgBox("Your spouse can't claim this credit since you have claimed line 58210 on form SK428.");

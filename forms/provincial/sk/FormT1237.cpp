@@ -12,6 +12,7 @@
 
 #include "engine/CalcReads.h"
 #include "engine/Engine.h"
+#include "engine/FieldAccess.h"
 #include "engine/FieldTypes.h"
 #include "forms/Registry.h"
 #include "forms/common/Brackets.h"
@@ -79,7 +80,7 @@ class FormT1237 : public AtStartCopy<FormT1237> {
   int printNum() override {
     if (engine().currProvince != "SK") return -1;
     const FieldData* f = field("line13");
-    return f && f->numValue != 0 ? 0 : -1;
+    return f && numValueOf(f) != 0 ? 0 : -1;
   }
 
   void line1_cal() { store(amount("line26000", "T1")); }

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/CalcReads.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "forms/Registry.h"
 #include "forms/provincial/common/CreditForm.h"
 #include "forms/provincial/common/ProvincialForm.h"
@@ -98,7 +98,7 @@ class FormT82 : public DeferredCopy<FormT82> {
   // The share starts whole: it is calculated only once line 19_1 or 19_2
   // is entered.
   void init_value() override {
-    if (FieldData* f = field("line19")) f->setFieldValue("100");
+    if (FieldData* f = field("line19")) setValueOf(f, "100");
   }
 
   void name_cal() { storeIdName(); }

@@ -8,7 +8,7 @@
 #include "engine/Access.h"
 #include "engine/CalcReads.h"
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/Helpers.h"
 #include "forms/Registry.h"
 #include "forms/provincial/common/Form428.h"
@@ -101,7 +101,7 @@ void FormYT479::line63855_cal() {
 }
 
 bool FormYT479::form_validate(FieldData& f) {
-  const std::string& name = f.fieldName;
+  const std::string& name = nameOf(f);
   const double value = leadingNumber(engine().validValue);
   auto refuse = [](const char* message) {
     setMsgBox(message);
@@ -111,7 +111,7 @@ bool FormYT479::form_validate(FieldData& f) {
   // remaining credit (to the cent).
   auto own = [this](const char* line) {
     const FieldData* d = field(line);
-    return d ? d->numValue : 0.0;
+    return d ? numValueOf(d) : 0.0;
   };
   auto exceeds = [&](const char* const (&group)[3], const char* limit) {
     double sum = value;

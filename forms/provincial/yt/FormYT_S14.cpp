@@ -9,7 +9,7 @@
 #include "engine/Access.h"
 #include "engine/CalcReads.h"
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/Helpers.h"
 #include "engine/OptionBoxes.h"
 #include "forms/Registry.h"
@@ -100,13 +100,13 @@ void FormYT_S14_::line26_cal() {
 // A start date that no calendar has (30 February) is refused rather than
 // guessed at.
 bool FormYT_S14_::form_validate(FieldData& f) {
-  const std::string& name = f.fieldName;
+  const std::string& name = nameOf(f);
   if (name != "from_month" && name != "from_day") return true;
   const std::string& entry = engine().validValue;
   if (entry.empty()) return true;
   const FieldData* other = field(name == "from_month" ? "from_day" : "from_month");
   const int entered = static_cast<int>(leadingNumber(entry));
-  const int kept = other ? static_cast<int>(other->numValue) : 0;
+  const int kept = other ? static_cast<int>(numValueOf(other)) : 0;
   if (entered == 0 || kept == 0) return true;
   const int month = name == "from_month" ? entered : kept;
   const int day = name == "from_month" ? kept : entered;
