@@ -7,7 +7,7 @@
 // reports.
 #include <algorithm>
 
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
@@ -24,7 +24,7 @@ class FormABIL : public FormData {
  public:
   void add_fields() override;
   int printNum() override {
-    return field("lineD")->numValue != 0 || field("line15")->numValue != 0 ? 0 : -1;
+    return numValueOf(field("lineD")) != 0 || numValueOf(field("line15")) != 0 ? 0 : -1;
   }
   const MethodTable& methods() const override;
 

@@ -9,7 +9,7 @@
 
 #include "engine/Access.h"
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
@@ -326,25 +326,25 @@ void FormAPPENDIX::trigger1_cal() {
     const double amountOfPension = amount(pension);
     for (int i = 0; i < kCountries; ++i)
       if (FieldData* column = field(columnName(pension, i)))
-        column->setFieldValue(i == k ? fixedText(amountOfPension, 6) : std::string("0"));
+        setValueOf(column, i == k ? fixedText(amountOfPension, 6) : std::string("0"));
   }
 }
 
 void FormAPPENDIX::init_value() {
-  field("bankruptRate")->setFieldValue("1");
+  setValueOf(field("bankruptRate"), "1");
   for (const char* kept : {"line52630", "line52670", "line52920", "line52930", "line23200_2"})
-    field(kept)->noAutoClear = true;
+    noAutoClearOf(field(kept)) = true;
 }
 
 bool FormAPPENDIX::form_validate(FieldData& f) {
-  const std::string& name = f.fieldName;
+  const std::string& name = nameOf(f);
   const std::string& entry = engine().validValue;
   const double entered = leadingNumber(entry);
   auto refuse = [](const char* message) {
     setMsgBox(message);
     return false;
   };
-  auto stored = [this](const char* other) { return field(other)->numValue; };
+  auto stored = [this](const char* other) { return numValueOf(field(other)); };
 
   if (name == "BCLoggingIncome" && entered < stored("BCLoggingTax"))
     return refuse("BC logging tax can't exceed BC logging income.");
@@ -396,8 +396,8 @@ void FormAPPENDIX::Form_Change(FieldData& f) {
 // the workbook's status, 1 married, 2 common-law) stands unless the status
 // on December 31 (the tens digit) is itself married or common-law.
 void FormAPPENDIX::maritalStatusLock(const FieldData& f) {
-  bool statusBox = f.fieldName == "marriageChange";
-  for (const char* b : kThisYear) statusBox = statusBox || f.fieldName == b;
+  bool statusBox = nameOf(f) == "marriageChange";
+  for (const char* b : kThisYear) statusBox = statusBox || nameOf(f) == b;
   if (!statusBox || engine().taxpayerNumber != 2) return;
   const int status = ui().workbookMaritalStatus();
   const int onDecember31 = (status / 10) % 10;

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
@@ -150,13 +150,13 @@ double FormCARRY::provincialTuition(bool claimed) {
 // nothing entered (LOSS converts the year 2000 losses by it), so emptying a
 // 0 reaches its readers too.
 void FormCARRY::init_value() {
-  field("HBPRepay")->noAutoClear = true;
-  field("LLPRepay")->noAutoClear = true;
-  field("IR")->noAutoClear = true;
+  noAutoClearOf(field("HBPRepay")) = true;
+  noAutoClearOf(field("LLPRepay")) = true;
+  noAutoClearOf(field("IR")) = true;
 }
 
 bool FormCARRY::form_validate(FieldData& f) {
-  if (f.fieldName == "moving2" && leadingNumber(engine().validValue) > field("moving1")->numValue) {
+  if (nameOf(f) == "moving2" && leadingNumber(engine().validValue) > numValueOf(field("moving1"))) {
     setMsgBox("Can't be greater than the unused amount carry forward from last year.");
     return false;
   }
@@ -165,9 +165,9 @@ bool FormCARRY::form_validate(FieldData& f) {
 
 // Lowering the unused moving expenses brings the claim down with them.
 void FormCARRY::Form_Change(FieldData& f) {
-  if (f.fieldName != "moving1") return;
+  if (nameOf(f) != "moving1") return;
   FieldData* claimed = field("moving2");
-  if (claimed->numValue > f.numValue) claimed->setFieldValue(fixedText(f.numValue, 6));
+  if (numValueOf(claimed) > numValueOf(f)) setValueOf(claimed, fixedText(numValueOf(f), 6));
 }
 
 void FormCARRY::add_fields() {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/FieldAccess.h"
 #include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
@@ -31,7 +32,7 @@ class FormCPT20 : public FormData {
   void add_fields() override;
   bool form_validate(FieldData& f) override;
   int printNum() override {
-    return field("line11")->numValue != 0 || field("line12")->numValue != 0 ? 0 : -1;
+    return numValueOf(field("line11")) != 0 || numValueOf(field("line12")) != 0 ? 0 : -1;
   }
   const MethodTable& methods() const override;
 
@@ -79,7 +80,7 @@ class FormCPT20 : public FormData {
     return amount("CPPContributionLimit", "S8") * amount("prorate", "S8");
   }
   // The election is within the lesser of lines 4 and 10.
-  double electable() const { return std::min(line(kLine4)->numValue, line(kLine10)->numValue); }
+  double electable() const { return std::min(numValueOf(line(kLine4)), numValueOf(line(kLine10))); }
   // Lines 4, 10 and 11 of this copy, named once.
   enum Line : std::size_t { kLine4, kLine10, kLine11 };
   FieldData* line(Line l) const {
@@ -231,7 +232,7 @@ void FormCPT20::line12_cal() {
 }
 
 bool FormCPT20::form_validate(FieldData& f) {
-  if (f.fieldName == "line11" && leadingNumber(engine().validValue) > electable()) {
+  if (nameOf(f) == "line11" && leadingNumber(engine().validValue) > electable()) {
     setMsgBox("Line 11 can't be more than the lesser of line 4 and line 10.");
     return false;
   }

@@ -9,7 +9,7 @@
 #include <iterator>
 #include <string>
 
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
@@ -27,7 +27,7 @@ class FormGST370 : public FormData {
   void add_fields() override;
   // Printed with a rebate to claim. The page of charts 2 and 3 is laid out
   // for itself; printing asks nothing.
-  int printNum() override { return field("line16")->numValue != 0 ? 0 : -1; }
+  int printNum() override { return numValueOf(field("line16")) != 0 ? 0 : -1; }
   const MethodTable& methods() const override;
 
   void first_name_cal() { storeText(fieldValue("first_name", "ID").text()); }

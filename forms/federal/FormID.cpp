@@ -6,7 +6,7 @@
 #include "engine/Access.h"
 #include "engine/CalcReads.h"
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FieldTypes.h"
 #include "engine/Helpers.h"
 #include "engine/Taxpayer.h"
@@ -204,19 +204,19 @@ void FormID::init_value() {
   // Two changes of value, so that the proration is worked out once for a new return.
   for (const char* day : {"entry_day", "departure_day"}) {
     if (FieldData* f = field(day)) {
-      f->setFieldValue("1");
-      f->setFieldValue("0");
+      setValueOf(f, "1");
+      setValueOf(f, "0");
     }
   }
   // An entered zero stays shown and always reaches its dependants.
   for (const char* name : {"spouse_net_income", "spouse_UCCB", "spouse_UCCB_repayment"})
-    if (FieldData* f = field(name)) f->noAutoClear = true;
+    if (FieldData* f = field(name)) noAutoClearOf(f) = true;
 }
 
 bool FormID::form_validate(FieldData& f) {
   Engine& e = engine();
   const std::string& entry = e.validValue;
-  const std::string& name = f.fieldName;
+  const std::string& name = nameOf(f);
 
   if (name == "SIN" || name == "spouse_SIN") {
     std::string digits = entry;
@@ -280,12 +280,12 @@ void FormID::write(const std::string& form, const std::string& field, const std:
 
 std::string FormID::text(const std::string& name) const {
   const FieldData* f = field(name);
-  return f ? f->value : std::string();
+  return f ? valueOf(f) : std::string();
 }
 
 double FormID::number(const std::string& name) const {
   const FieldData* f = field(name);
-  return f ? f->numValue : 0;
+  return f ? numValueOf(f) : 0;
 }
 
 // -------------------------------------------------------------- calculations

@@ -7,9 +7,9 @@
 
 #include "engine/Access.h"
 #include "engine/Clearing.h"
-#include "engine/Entry.h"
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/Entry.h"
+#include "engine/FieldAccess.h"
 #include "engine/FormList.h"
 #include "engine/Helpers.h"
 #include "engine/OptionBoxes.h"
@@ -85,7 +85,7 @@ std::string trimmed(const std::string& s) {
 
 void FormID::Form_Change(FieldData& f) {
   Engine& e = engine();
-  const std::string& name = f.fieldName;
+  const std::string& name = nameOf(f);
   const bool batch = e.inBatch();
   const auto is = [&](std::initializer_list<const char*> names) {
     return std::any_of(names.begin(), names.end(), [&](const char* n) { return name == n; });
@@ -95,16 +95,16 @@ void FormID::Form_Change(FieldData& f) {
 
   if (!batch) {
     for (const auto& pair : kPairs) optionBox(pair[0], pair[1], f);
-    if (name == "foreign_property_yes" && !f.value.empty()) MsgBox(kT1135Note);
+    if (name == "foreign_property_yes" && !valueOf(f).empty()) MsgBox(kT1135Note);
     multiOptionBox("married", "common_law", "widowed", "divorced", "separated", "single", f);
   }
 
-  if (name == "dec31_province") onProvinceChange(f.value);
-  if (name == "self_employ_province") onMultipleJurisdictionsChange(f.value == "MJ");
+  if (name == "dec31_province") onProvinceChange(valueOf(f));
+  if (name == "self_employ_province") onMultipleJurisdictionsChange(valueOf(f) == "MJ");
 
   if (marital && checkMSEntry()) return;
 
-  if (is({"married", "common_law"}) && !f.value.empty()) {
+  if (is({"married", "common_law"}) && !valueOf(f).empty()) {
     if (number("spouse_net_income") != 0 && !batch) {
       write("T1", "claim30300", "X");
       setF6011();
@@ -113,7 +113,7 @@ void FormID::Form_Change(FieldData& f) {
     clearSpouseIndicators();
   }
 
-  if (is({"widowed", "divorced", "separated", "single"}) && !f.value.empty()) {
+  if (is({"widowed", "divorced", "separated", "single"}) && !valueOf(f).empty()) {
     write("T1", "claim30300", "");
     write("S14", "line60101", "");
     clearSpouseIndicators();
@@ -122,7 +122,7 @@ void FormID::Form_Change(FieldData& f) {
   }
 
   if (name == "DOB_year") {
-    const int year = static_cast<int>(f.numValue);
+    const int year = static_cast<int>(numValueOf(f));
     // Credits that need an adult, or a taxpayer of a given age.
     if (year > currTaxYear - 18 || year == 0) write("T1272", "line61770", "0");
     if (year > currTaxYear - 14) write("BC479", "line60330", "0");
@@ -131,35 +131,35 @@ void FormID::Form_Change(FieldData& f) {
     if (year > currTaxYear - 18) write("NT479", "line7", "0");
   }
 
-  if (name == "spouse_DOB_year") spouse_DOB(static_cast<int>(f.numValue));
+  if (name == "spouse_DOB_year") spouse_DOB(static_cast<int>(numValueOf(f)));
 
   if (is({"first_name", "last_name"}) && !batch) renameReturn();
 
   if (name == "spouse_net_income") {
     const bool partner = !text("married").empty() || !text("common_law").empty();
-    if (!f.dispValue.empty() && partner) {
+    if (!dispValueOf(f).empty() && partner) {
       bool claim = !batch;
       if (e.taxpayerNumber == 2) {
         const int other = taxpayer() && taxpayer()->index == 0 ? 1 : 0;
         const FieldData* spouseClaim = findField("claim30300", "T1", std::string("0"), std::to_string(other));
-        claim = claim && (!spouseClaim || spouseClaim->value.empty());
+        claim = claim && (!spouseClaim || valueOf(spouseClaim).empty());
       }
       if (claim) {
         write("T1", "claim30300", "X");
         setF6011();
       }
-    } else if (f.dispValue.empty() && !batch) {
+    } else if (dispValueOf(f).empty() && !batch) {
       write("T1", "claim30300", "");
       write("S14", "line60101", "");
     }
   }
 
-  if (name == "entry_day" && f.numValue != 0) MsgBox(kNewcomerNote);
+  if (name == "entry_day" && numValueOf(f) != 0) MsgBox(kNewcomerNote);
 
-  if (name == "email_address" && !f.value.empty()) askOnlineMail();
+  if (name == "email_address" && !valueOf(f).empty()) askOnlineMail();
 
-  if ((name == "SIN" && !f.value.empty() && number("deceased_year") != 0) ||
-      (name == "deceased_year" && f.numValue != 0 && !text("SIN").empty()))
+  if ((name == "SIN" && !valueOf(f).empty() && number("deceased_year") != 0) ||
+      (name == "deceased_year" && numValueOf(f) != 0 && !text("SIN").empty()))
     askDeceasedSIN();
 }
 
@@ -189,7 +189,7 @@ void FormID::onProvinceChange(const std::string& province) {
   // worked out for it now and when the file is opened again.
   if (engine().taxpayerNumber == 2 && !province.empty()) {
     const std::string other = t->index == 0 ? "1" : "0";
-    if (FieldData* there = findField("dec31_province", "ID", std::string("0"), other); there && there->value.empty())
+    if (FieldData* there = findField("dec31_province", "ID", std::string("0"), other); there && valueOf(there).empty())
       enterValue(*there, province);
   }
 
@@ -262,7 +262,7 @@ void FormID::spouse_DOB(int year) {
       FormBase* type = t ? t->form(form) : nullptr;
       if (!type || type->internalField) continue;
       if (FormData* c0 = type->copy(0))
-        if (FieldData* amount = c0->field("line59020")) amount->setFieldValue("0");
+        if (FieldData* amount = c0->field("line59020")) setValueOf(amount, "0");
     }
   }
   if (year == 0 || year <= currTaxYear - 18) {
@@ -296,9 +296,9 @@ void FormID::clearS2() {
     FormData* c0 = type->copy(0);
     if (!c0) continue;
     for (FieldData* field : c0->fields()) {
-      if (!field->spouse_field) continue;
-      field->setFieldValue("0");
-      field->dispValue.clear();  // shown blank
+      if (!isSpouseField(field)) continue;
+      setValueOf(field, "0");
+      dispValueOf(field).clear();  // shown blank
     }
   }
 }

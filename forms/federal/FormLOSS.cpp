@@ -10,7 +10,7 @@
 #include <string>
 
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
@@ -169,7 +169,7 @@ void FormLOSS::capital_total_cal() {
   lowerToCeiling(field("capital_thisyear"), total);
 }
 
-void FormLOSS::init_value() { field("unused_capital_total")->noAutoClear = true; }
+void FormLOSS::init_value() { noAutoClearOf(field("unused_capital_total")) = true; }
 
 bool FormLOSS::form_validate(FieldData& f) { return withinCeiling(*this, f, kClaims); }
 
@@ -180,7 +180,7 @@ void FormLOSS::add_fields() {
   pageNum = 1;
   auto add = [this](const std::string& name, const char* label) {
     new_field(name, kMoney);
-    if (FieldData* made = field(name)) made->label = label;
+    if (FieldData* made = field(name)) labelOf(made) = label;
   };
   for (const char* n : {"limit_amount8687", "limit_amount1", "limit_amount8687_1", "limit_amount1_1",
                         "limit_amount8687_2", "limit_amount1_2"})

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
@@ -22,7 +22,7 @@ class FormRC267 : public FormData {
  public:
   void add_fields() override;
   int printNum() override {
-    return field("line51204")->numValue != 0 || field("line51230")->numValue != 0 ? 0 : -1;
+    return numValueOf(field("line51204")) != 0 || numValueOf(field("line51230")) != 0 ? 0 : -1;
   }
   const MethodTable& methods() const override;
 

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
@@ -24,10 +24,10 @@ class FormRC268 : public FormData {
   // An entered 0 in Part 2 stays shown: the review asks for one of these
   // lines, and 0 is an answer.
   void init_value() override {
-    for (const char* name : kPartTwoEntries) field(name)->noAutoClear = true;
+    for (const char* name : kPartTwoEntries) noAutoClearOf(field(name)) = true;
   }
   int printNum() override {
-    return field("part1_line7")->numValue != 0 || field("line51230")->numValue != 0 ? 0 : -1;
+    return numValueOf(field("part1_line7")) != 0 || numValueOf(field("line51230")) != 0 ? 0 : -1;
   }
   const MethodTable& methods() const override;
 

@@ -9,7 +9,7 @@
 #include <cmath>
 #include <iterator>
 
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
@@ -29,8 +29,8 @@ class FormRC269 : public FormData {
   // pension start rate of Schedule 8 gives it from the start, as it does
   // once any of its sources has changed.
   void init_value() override {
-    field("PA_line4")->setFieldValue(kMoneyPurchaseLimit);
-    field("partA_line4")->calculate();
+    setValueOf(field("PA_line4"), kMoneyPurchaseLimit);
+    calculateField(field("partA_line4"));
   }
   int printNum() override {
     return nonZero("line51200") || nonZero("partB_line8") || nonZero("line51230") ? 0 : -1;
@@ -68,7 +68,7 @@ class FormRC269 : public FormData {
   static constexpr const char* kMoneyPurchaseLimit = "27230";
 
  private:
-  bool nonZero(const char* name) { return field(name)->numValue != 0; }
+  bool nonZero(const char* name) { return numValueOf(field(name)) != 0; }
 };
 
 namespace {

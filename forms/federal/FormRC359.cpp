@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
 #include "forms/Registry.h"
@@ -69,7 +69,7 @@ class FormRC359 : public FormData {
     declare(kFields);
   }
   int printNum() override {
-    return field("line68210")->numValue != 0 || field("line10")->numValue != 0 ? 0 : -1;
+    return numValueOf(field("line68210")) != 0 || numValueOf(field("line10")) != 0 ? 0 : -1;
   }
   const MethodTable& methods() const override;
 

@@ -15,7 +15,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FieldTypes.h"
 #include "forms/Registry.h"
 #include "forms/common/FieldRows.h"
@@ -143,7 +143,7 @@ void FormRC381::add_fields() {
 
 // Printed with the return when it has pensionable earnings of either plan.
 int FormRC381::printNum() {
-  return field("line50329")->numValue != 0 || field("line50339")->numValue != 0 ? 0 : -1;
+  return numValueOf(field("line50329")) != 0 || numValueOf(field("line50339")) != 0 ? 0 : -1;
 }
 
 // ----------------------------------------------------------- parts 1 and 2

@@ -2,7 +2,7 @@
 // registered pension plan: the tax-exempt income of the T4 slips (and of the
 // appendix), the earned income and the contributions, each pair totalled. The
 // limits between them are the review's to report; the form refuses nothing.
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
 #include "forms/Registry.h"
@@ -45,7 +45,7 @@ class FormRC383 : public FormData {
   }
   int printNum() override {
     for (const char* line : {"line3", "line58820", "line9"})
-      if (field(line)->numValue != 0) return 0;
+      if (numValueOf(field(line)) != 0) return 0;
     return -1;
   }
   const MethodTable& methods() const override;

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
@@ -126,8 +126,8 @@ void FormRPP::add_fields() {
 
 // The yearly limits start at $3,500 and stay entries the user may lower.
 void FormRPP::init_value() {
-  field("line7")->setFieldValue("3500");
-  field("line15")->setFieldValue("3500");
+  setValueOf(field("line7"), "3500");
+  setValueOf(field("line15"), "3500");
 }
 
 const MethodTable& FormRPP::methods() const {

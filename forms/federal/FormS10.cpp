@@ -7,7 +7,7 @@
 #include <iterator>
 
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
@@ -146,14 +146,14 @@ void FormS10::add_fields() {
 }
 
 void FormS10::init_value() {
-  field("line2")->setFieldValue(kPPIPMaximumInsurable);
-  field("line14")->setFieldValue(kPPIPMaximumInsurable);
+  setValueOf(field("line2"), kPPIPMaximumInsurable);
+  setValueOf(field("line14"), kPPIPMaximumInsurable);
 }
 
 // Printed only for a resident of Quebec with something to report.
 int FormS10::printNum() {
   if (engine().currProvince != "QC") return -1;
-  const auto nonZero = [this](const char* n) { return field(n)->numValue != 0; };
+  const auto nonZero = [this](const char* n) { return numValueOf(field(n)) != 0; };
   if (nonZero("line9") || nonZero("line12") || nonZero("line19") || nonZero("line25") ||
       (nonZero("line22") && nonZero("line23")))
     return 0;

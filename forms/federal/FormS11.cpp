@@ -7,7 +7,7 @@
 #include <iterator>
 
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
@@ -25,9 +25,9 @@ class FormS11 : public FormData {
  public:
   void add_fields() override;
   bool form_validate(FieldData& f) override;
-  int printNum() override { return field("line4")->numValue != 0 ? 0 : -1; }
+  int printNum() override { return numValueOf(field("line4")) != 0 ? 0 : -1; }
   // A transfer read from a file above line 17 comes down to it.
-  void applyLimits() override { field("line17")->calculate(); }
+  void applyLimits() override { calculateField(field("line17")); }
   const MethodTable& methods() const override;
 
   void line1_cal() { store(amount("federalTuition1", "CARRY")); }
@@ -188,8 +188,8 @@ void FormS11::line17_cal() {
   const double maximum = atLeastZero(amount("line15") - amount("line16"));
   store(maximum);
   FieldData* transfer = field("line32700");
-  if (!engine().inBatch() && transfer->numValue > maximum)
-    transfer->setFieldValue(format("%f", maximum));
+  if (!engine().inBatch() && numValueOf(transfer) > maximum)
+    setValueOf(transfer, format("%f", maximum));
 }
 
 // Never below zero, even when a transfer kept from a file exceeds what is
@@ -197,8 +197,8 @@ void FormS11::line17_cal() {
 void FormS11::line19_cal() { store(atLeastZero(amount("line14") - amount("line32700"))); }
 
 bool FormS11::form_validate(FieldData& f) {
-  if (f.fieldName != "line32700") return true;
-  if (leadingNumber(engine().validValue) > field("line17")->numValue) {
+  if (nameOf(f) != "line32700") return true;
+  if (leadingNumber(engine().validValue) > numValueOf(field("line17"))) {
     setMsgBox("Line 32700 can't be more than line 17.");
     return false;
   }

@@ -7,7 +7,7 @@
 #include <iterator>
 
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
@@ -23,7 +23,7 @@ class FormS13 : public FormData {
  public:
   void add_fields() override;
   void init_value() override;
-  int printNum() override { return field("line9")->numValue != 0 ? 0 : -1; }
+  int printNum() override { return numValueOf(field("line9")) != 0 ? 0 : -1; }
   const MethodTable& methods() const override;
 
   void line1_cal();
@@ -84,8 +84,8 @@ void FormS13::add_fields() {
 
 // An entered limit of 0 stays shown, so that it limits the T4 earnings to 0.
 void FormS13::init_value() {
-  field("line5")->setFieldValue(kMaximumInsurableEarnings);
-  field("line54493_1")->noAutoClear = true;
+  setValueOf(field("line5"), kMaximumInsurableEarnings);
+  noAutoClearOf(field("line54493_1")) = true;
 }
 
 // The return's business, professional, commission, farming and fishing
@@ -107,7 +107,7 @@ void FormS13::line1_cal() {
 // A limit shown in line 54493_1 (an entered 0 included) caps the T4 amount.
 void FormS13::line54493_cal() {
   const double slips = ticked("agreement") ? total("T4", "line54493") : 0;
-  if (!field("line54493_1")->dispValue.empty())
+  if (!dispValueOf(field("line54493_1")).empty())
     store(std::min(slips, amount("line54493_1")));
   else
     store(slips);

@@ -9,7 +9,7 @@
 
 #include "engine/Access.h"
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
@@ -28,7 +28,7 @@ using namespace lines;
 class FormS14 : public FormData {
  public:
   void add_fields() override;
-  void init_value() override { field("line60100")->setFieldValue("1"); }
+  void init_value() override { setValueOf(field("line60100"), "1"); }
   int printNum() override;
   void Form_Change(FieldData& f) override;
   const MethodTable& methods() const override;
@@ -114,7 +114,7 @@ void FormS14::add_fields() {
 
 int FormS14::printNum() {
   if (!amountsOf(engine().currProvince)) return -1;
-  return field("line7")->numValue != 0 ? 0 : -1;
+  return numValueOf(field("line7")) != 0 ? 0 : -1;
 }
 
 // Also run by the tax-data import, which makes `province` the field being
@@ -127,7 +127,7 @@ void FormS14::province_cal() {
   const char* const values[] = {a->basic, a->spouse, a->dependant};
   for (std::size_t i = 0; i < std::size(kAmountLines); ++i) {
     FieldData* line = field(kAmountLines[i]);
-    if (line->numValue != 0) line->setFieldValue(values[i]);
+    if (numValueOf(line) != 0) setValueOf(line, values[i]);
   }
 }
 
@@ -161,10 +161,10 @@ void FormS14::line7_cal() {
 // amount.
 void FormS14::Form_Change(FieldData& f) {
   optionBox("line60104_yes", "line60104_no", f);
-  const std::string& name = f.fieldName;
+  const std::string& name = nameOf(f);
   if (name != "line60100" && name != "line60101" && name != "line60102" && name != "line60103")
     return;
-  if (f.numValue == 0 || engine().taxpayerNumber <= 1) return;
+  if (numValueOf(f) == 0 || engine().taxpayerNumber <= 1) return;
   const int other = getSavedTaxpayer();
   if (getFieldValue("line60100", "S14", "0", std::to_string(other)).num() == 0) return;
   MsgBox("You cannot claim the credit since your spouse has claimed. (form S14)");
@@ -188,7 +188,7 @@ void setF6011() {
   if (getFieldValue("line60100", "S14").num() == 0) return;
   setFieldValue("1", "line60101", "S14", std::string("0"));
   // The province's calculation turns every claimed line into its amount.
-  if (FieldData* province = findField("province", "S14", std::string("0"))) province->calculate();
+  if (FieldData* province = findField("province", "S14", std::string("0"))) calculateField(province);
 }
 
 }  // namespace ledger

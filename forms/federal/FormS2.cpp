@@ -13,7 +13,7 @@
 
 #include "engine/Access.h"
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
@@ -126,9 +126,9 @@ void FormS2::add_fields() {
 }
 
 // An entered zero of the spouse's taxable income stays shown.
-void FormS2::init_value() { field("line7")->noAutoClear = true; }
+void FormS2::init_value() { noAutoClearOf(field("line7")) = true; }
 
-int FormS2::printNum() { return field("line10")->numValue != 0 ? 0 : -1; }
+int FormS2::printNum() { return numValueOf(field("line10")) != 0 ? 0 : -1; }
 
 // The disability amount transfers only while this return says the agency
 // holds an approved certificate for the spouse (read on the spouse's
@@ -211,7 +211,7 @@ bool FormS2::married() {
 bool FormS2::form_validate(FieldData& f) {
   const double value = leadingNumber(engine().validValue);
   if (value == 0) return true;
-  const std::string& name = f.fieldName;
+  const std::string& name = nameOf(f);
   const auto refuse = [](const char* message) {
     setMsgBox(message);
     return false;

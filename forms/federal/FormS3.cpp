@@ -8,7 +8,7 @@
 
 #include "engine/Access.h"
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
@@ -326,7 +326,7 @@ void FormS3::add_fields() {
 
 int FormS3::printNum() {
   for (const FieldData* f : fields())
-    if (f->fieldType == kMoney && f->numValue != 0) return 0;
+    if (fieldTypeOf(f) == kMoney && numValueOf(f) != 0) return 0;
   return -1;
 }
 
@@ -335,7 +335,7 @@ void FormS3::storeTotal(double value) {
   const FieldData* self = engine().currCalculationField;
   if (!first() || !self || !parent) return;
   for (std::size_t i = 1; i < parent->formDatas.size(); ++i)
-    if (FieldData* same = parent->formDatas[i]->field(self->fieldName)) same->calculate();
+    if (FieldData* same = parent->formDatas[i]->field(nameOf(self))) calculateField(same);
 }
 
 // The answers of line 17900 exclude each other.

@@ -8,6 +8,7 @@
 
 #include "engine/Access.h"
 #include "engine/Engine.h"
+#include "engine/FieldAccess.h"
 #include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
@@ -72,22 +73,22 @@ class FormS3A : public FormData {
         const std::string name = rowField(f.base, row);
         new_field(name, f.type, f.subType, nullptr, nullptr, true);
         FieldData& d = *field(name);
-        d.label = std::string(f.words) + " (row " + std::to_string(row) + ")";
-        if (row == 1 && &f == &kRowFields[0]) d.show.heading = "Dispositions of shares and mutual fund units";
+        labelOf(d) = std::string(f.words) + " (row " + std::to_string(row) + ")";
+        if (row == 1 && &f == &kRowFields[0]) showOf(d).heading = "Dispositions of shares and mutual fund units";
       }
     new_field("line13199", kMoney);
-    field("line13199")->label = "13199 Publicly traded shares, mutual fund units: proceeds";
-    field("line13199")->show.heading = "Totals carried to Schedule 3";
+    labelOf(field("line13199")) = "13199 Publicly traded shares, mutual fund units: proceeds";
+    showOf(field("line13199")).heading = "Totals carried to Schedule 3";
     new_field("line13200", kMoney);
-    field("line13200")->label = "13200 Publicly traded shares, mutual fund units: gain (or loss)";
+    labelOf(field("line13200")) = "13200 Publicly traded shares, mutual fund units: gain (or loss)";
     new_field("percentage", kPercent, 0, "4");
-    field("percentage")->label = "Your share of these dispositions (%)";
+    labelOf(field("percentage")) = "Your share of these dispositions (%)";
   }
 
-  void init_value() override { field("percentage_internal")->setFieldValue("100"); }
+  void init_value() override { setValueOf(field("percentage_internal"), "100"); }
 
   int printNum() override {
-    return field("line13199")->numValue != 0 || field("line13200")->numValue != 0 ? 0 : -1;
+    return numValueOf(field("line13199")) != 0 || numValueOf(field("line13200")) != 0 ? 0 : -1;
   }
 
   bool form_validate(FieldData& f) override { return share::checkEntry(*this, f); }
@@ -115,7 +116,7 @@ class FormS3A : public FormData {
     store(sourceRunSum(base, 1, kRows));
     static const NamedFields splits("S3A", {"line13199_split", "line13200_split"});
     if (FieldData* total = engine().currCalculationField)
-      if (FieldData* f = splits.in(*this, split)) f->setFieldValue(fixedText(total->numValue, 6));
+      if (FieldData* f = splits.in(*this, split)) setValueOf(f, fixedText(numValueOf(total), 6));
   }
 };
 

@@ -8,7 +8,7 @@
 #include <iterator>
 
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
@@ -25,7 +25,7 @@ using namespace lines;
 class FormS5 : public FormData {
  public:
   void add_fields() override;
-  int printNum() override { return field("line30300_line5")->numValue != 0 ? 1 : -1; }
+  int printNum() override { return numValueOf(field("line30300_line5")) != 0 ? 1 : -1; }
   const MethodTable& methods() const override;
 
   void line30300_line1_cal() { store(claimed() ? kSpouseBase : 0); }
@@ -142,7 +142,7 @@ bool FormS5::claimed() const {
   const FormBase* id = taxpayer() ? taxpayer()->form("ID") : nullptr;
   const FormData* copy = id ? id->copy(0) : nullptr;
   const FieldData* income = copy ? copy->field("spouse_net_income") : nullptr;
-  return income && !income->dispValue.empty();
+  return income && !dispValueOf(income).empty();
 }
 
 void FormS5::line30300_line5_cal() {

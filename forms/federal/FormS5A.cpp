@@ -10,12 +10,12 @@
 
 #include "engine/Access.h"
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FieldTypes.h"
 #include "engine/Helpers.h"
+#include "engine/InterviewLink.h"
 #include "engine/OptionBoxes.h"
 #include "engine/Taxpayer.h"
-#include "engine/InterviewLink.h"
 #include "forms/Registry.h"
 #include "forms/common/FieldRows.h"
 #include "forms/federal/LineReads.h"
@@ -420,14 +420,14 @@ void FormS5A::add_fields() {
 }
 
 void FormS5A::init_value() {
-  field("chart2_net_income")->noAutoClear = true;
-  field("chart58480_line6_1")->noAutoClear = true;
-  field("chart2_claim30500")->setFieldValue("30500");
+  noAutoClearOf(field("chart2_net_income")) = true;
+  noAutoClearOf(field("chart58480_line6_1")) = true;
+  setValueOf(field("chart2_claim30500"), "30500");
 }
 
 int FormS5A::printNum() {
   for (const char* n : {"chart2_amount30400", "chart2_amount30450", "chart2_amount58400"})
-    if (field(n)->numValue != 0) return 1;
+    if (numValueOf(field(n)) != 0) return 1;
   return -1;
 }
 
@@ -485,12 +485,12 @@ bool checkProvincialAdoption(double value) {
 bool FormS5A::form_validate(FieldData& f) {
   const std::string& entry = engine().validValue;
   const double value = leadingNumber(entry);
-  if (entry.empty() || (f.isNumericType() && value == 0)) return true;
+  if (entry.empty() || (isNumericField(f) && value == 0)) return true;
 
-  const std::string& name = f.fieldName;
-  const int y = static_cast<int>(field("chart2_year")->numValue);
-  const std::string relationship = field("chart2_relationship")->value;
-  const bool disabledMinor = !field("chart2_claim31800")->value.empty() && y > kAdultBirthYear;
+  const std::string& name = nameOf(f);
+  const int y = static_cast<int>(numValueOf(field("chart2_year")));
+  const std::string relationship = valueOf(field("chart2_relationship"));
+  const bool disabledMinor = !valueOf(field("chart2_claim31800")).empty() && y > kAdultBirthYear;
 
   if (name == "chart2_amount32400" && value > 5000)
     return refuse("You can claim maximum $5,000 for each child.");
@@ -506,7 +506,7 @@ bool FormS5A::form_validate(FieldData& f) {
   if (name == "chart2_claim58400") {
     if (y != 0 && y > kAdultBirthYear) return refuse("You can't claim line 58400 for a dependant under 18.");
     if (y != 0 && (relationship == "parent" || relationship == "grandparent") && y > kSeniorBirthYear &&
-        field("chart2_infirmity_yes")->value.empty())
+        valueOf(field("chart2_infirmity_yes")).empty())
       return refuse("You can't claim line 58400 for a parent/grandparent under 65.");
   }
   if (name == "chart2_claim30400" && getFieldCountValue("chart2_claim30400", "S5A") != 0)
@@ -536,8 +536,8 @@ bool FormS5A::form_validate(FieldData& f) {
 void FormS5A::Form_Change(FieldData& f) {
   optionBox("FCA_yes", "FCA_no", f);
   optionBox("chart2_infirmity_yes", "chart2_infirmity_no", f);
-  const std::string& name = f.fieldName;
-  const bool nowTicked = !f.value.empty();
+  const std::string& name = nameOf(f);
+  const bool nowTicked = !valueOf(f).empty();
   // The interview's own dependant pages already walk through the worksheets.
   const auto outsideInterview = [] {
     const auto& place = interviewLink().place;
@@ -550,7 +550,7 @@ void FormS5A::Form_Change(FieldData& f) {
         "Use chart for line 58480 on page 3 to calculate provincial credit.");
   if (name == "chart2_claim33199" && nowTicked && outsideInterview())
     MsgBox("Please enter chart for line 33199 on page 2.");
-  if (name == "chart2_claim30500" && nowTicked && field("chart2_year")->numValue == 0)
+  if (name == "chart2_claim30500" && nowTicked && numValueOf(field("chart2_year")) == 0)
     MsgBox("Please enter in the chart date of birth for the child to claim line 30500.");
 }
 

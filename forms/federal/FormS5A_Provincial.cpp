@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "forms/federal/FormS5A.h"
 #include "forms/federal/LineReads.h"
 #include "forms/federal/S5AJurisdictions.h"
@@ -243,8 +243,8 @@ void FormS5A::chart58480_line5_cal() { store(amount("chart58480_line3") + amount
 // An entered replacement, zero included, stands in for the federal line 6.
 void FormS5A::chart58480_line6_cal() {
   const FieldData* replacement = field("chart58480_line6_1");
-  if (replacement && !replacement->dispValue.empty())
-    store(replacement->numValue);
+  if (replacement && !dispValueOf(replacement).empty())
+    store(numValueOf(replacement));
   else
     store(amount("line31800_line6"));
 }

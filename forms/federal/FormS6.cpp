@@ -8,7 +8,7 @@
 
 #include "engine/Access.h"
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
 #include "engine/Helpers.h"
@@ -265,25 +265,25 @@ void FormS6::add_fields() {
 // A new return claims the basic amount; the thresholds show the general
 // values until the lines are calculated.
 void FormS6::init_value() {
-  field("eligible")->setFieldValue("1");
-  field("line38102_yes")->setFieldValue("X");
-  field("line21")->setFieldValue("1355");
-  field("line24")->setFieldValue("12820");
-  field("line36")->setFieldValue("24111");
-  field("line38")->setFieldValue("12");
-  for (const char* name : kSpouseEntries) field(name)->noAutoClear = true;
+  setValueOf(field("eligible"), "1");
+  setValueOf(field("line38102_yes"), "X");
+  setValueOf(field("line21"), "1355");
+  setValueOf(field("line24"), "12820");
+  setValueOf(field("line36"), "24111");
+  setValueOf(field("line38"), "12");
+  for (const char* name : kSpouseEntries) noAutoClearOf(field(name)) = true;
   // Worked out now rather than at the first change of marital status, so a
   // return without a spouse is the same whether new or reopened.
-  field("spouseNonEligible")->calculate();
+  calculateField(field("spouseNonEligible"));
 }
 
-int FormS6::printNum() { return field("line42")->numValue != 0 ? 0 : -1; }
+int FormS6::printNum() { return numValueOf(field("line42")) != 0 ? 0 : -1; }
 
 // Only one spouse of a couple claims the basic amount; each may claim the
 // disability supplement.
 void FormS6::Form_Change(FieldData& f) {
   for (const auto& pair : kPairs) optionBox(pair[0], pair[1], f);
-  if (f.fieldName != "line38102_yes" || f.value.empty() || engine().taxpayerNumber <= 1) return;
+  if (nameOf(f) != "line38102_yes" || valueOf(f).empty() || engine().taxpayerNumber <= 1) return;
   const std::string other = std::to_string(getSavedTaxpayer());
   if (getFieldValue("line38102_yes", "S6", "0", other).text().empty()) return;
   MsgBox("You cannot claim the credit since your spouse has claimed. (form S6)");

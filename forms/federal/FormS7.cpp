@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
@@ -52,7 +52,7 @@ class FormS7 : public FormData {
   // An entry the user made, a zero included: its shown text is not empty.
   bool entered(const char* name) const {
     const FieldData* f = field(name);
-    return f && !f->dispValue.empty();
+    return f && !dispValueOf(f).empty();
   }
 };
 
@@ -140,13 +140,13 @@ void FormS7::add_fields() {
 
 // An entered 0 stays shown: a limit of 0 is not the same as no limit entered.
 void FormS7::init_value() {
-  field("RRSPLimit")->noAutoClear = true;
-  field("line15_1")->noAutoClear = true;
+  noAutoClearOf(field("RRSPLimit")) = true;
+  noAutoClearOf(field("line15_1")) = true;
 }
 
 int FormS7::printNum() {
-  const auto nonZero = [this](const char* n) { return field(n)->numValue != 0; };
-  const auto marked = [this](const char* n) { return !field(n)->value.empty(); };
+  const auto nonZero = [this](const char* n) { return numValueOf(field(n)) != 0; };
+  const auto marked = [this](const char* n) { return !valueOf(field(n)).empty(); };
   if (nonZero("line9_1") || nonZero("line16") || nonZero("line18") || marked("line25900") ||
       marked("line26400"))
     return 0;

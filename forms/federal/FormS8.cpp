@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FieldTypes.h"
 #include "engine/Helpers.h"
 #include "forms/Registry.h"
@@ -454,7 +454,7 @@ void FormS8::trigger_cal() {
   const double limit = amount("CPPContributionLimit");
   const double startRate = amount("CPPStartRate");
   const double months = quebec() ? amount("monthQPP") : amount("month");
-  auto put = [this](const char* name, double v) { field(name)->setFieldValue(fixedText(v, 6)); };
+  auto put = [this](const char* name, double v) { setValueOf(field(name), fixedText(v, 6)); };
   // The same maximums at the head of QPP part 2 and CPP part 3.
   auto putBoth = [&](double earnings, double exemption) {
     put("QCpart2_line1", earnings);
@@ -482,7 +482,7 @@ void FormS8::trigger_cal() {
     putBoth(limit, startRate * kExemption);
     putPlanMaximum(limit - startRate * kExemption);
   } else if (months < 1 || months > 12) {
-    for (const char* name : kMaximums) field(name)->setFieldValue("0");
+    for (const char* name : kMaximums) setValueOf(field(name), "0");
   } else {
     const double p = months / 12;
     putBoth(limit * p, kExemption * p);

@@ -8,7 +8,7 @@
 
 #include "engine/Access.h"
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/Helpers.h"
 #include "forms/federal/FormS8.h"
 #include "forms/federal/LineReads.h"
@@ -44,7 +44,7 @@ double cents(double v) { return std::round(v * 100); }
 }  // namespace
 
 void FormS8::t1Line_cal() {
-  const std::string& name = engine().currCalculationField->fieldName;
+  const std::string& name = nameOf(engine().currCalculationField);
   for (const T1Line& l : kT1Lines)
     if (name == l.line) return store(amount(l.t1, "T1"));
 }
@@ -67,15 +67,15 @@ void FormS8::wc445_line15_cal() { store(std::min(amount("wc445_line7"), amount("
 // Printed with the return when it has contributions to report; form RC381
 // is printed in its place when contributions went to both plans.
 int FormS8::printNum() {
-  const auto nonZero = [this](const char* n) { return field(n)->numValue != 0; };
-  if (field("RC381")->numValue == 1) return -1;
+  const auto nonZero = [this](const char* n) { return numValueOf(field(n)) != 0; };
+  if (numValueOf(field("RC381")) == 1) return -1;
   if (engine().currProvince != "QC") return nonZero("part3_line11") || nonZero("part5_line42") ? 1 : -1;
   return nonZero("QCpart4_line41") ? 1 : -1;
 }
 
 // The other earnings elected for the QPP cannot exceed what form CPT20 allows.
 bool FormS8::form_validate(FieldData& f) {
-  if (f.fieldName != "wc445_line3") return true;
+  if (nameOf(f) != "wc445_line3") return true;
   std::string entry = engine().validValue;
   std::erase(entry, engine().groupSep);
   std::erase(entry, '$');

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/FieldAccess.h"
 #include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
@@ -24,7 +25,7 @@ using namespace lines;
 class FormS9 : public FormData {
  public:
   void add_fields() override;
-  int printNum() override { return field("line32")->numValue != 0 ? 0 : -1; }
+  int printNum() override { return numValueOf(field("line32")) != 0 ? 0 : -1; }
   const MethodTable& methods() const override;
 
   void line34200_1_cal() { store(total("T5013", "box183") + amount("chart02_total", "DONATION")); }

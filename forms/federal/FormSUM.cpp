@@ -3,6 +3,7 @@
 // while the file holds both returns), column 3 the family, column 4 last
 // year's amounts that carry-forward writes, column 5 the change from last
 // year. Nothing here clamps: losses, a refund and a decrease are negative.
+#include "engine/FieldAccess.h"
 #include "forms/federal/FormSUM.h"
 
 #include <algorithm>
@@ -209,7 +210,7 @@ void FormSUM::add_fields() {
   FormData::add_fields();
   pageNum = 3;
   new_field("childCare_deduction_1", kMoney);
-  field("childCare_deduction_1")->label = "Child care expenses deduction";
+  labelOf(field("childCare_deduction_1")) = "Child care expenses deduction";
 }
 
 void FormSUM::add_internal_fields() {
@@ -219,8 +220,8 @@ void FormSUM::add_internal_fields() {
     for (const ChartRow& r : kRows) {
       new_field(cell(r.name, column), kMoney, kSigned, nullptr, nullptr, true, column == 2);
       FieldData* f = field(cell(r.name, column));
-      f->label = cellLabel(r, column);
-      if (&r == &kRows[0]) f->show.heading = kColumnHeadings[column - 1];
+      labelOf(f) = cellLabel(r, column);
+      if (&r == &kRows[0]) showOf(f).heading = kColumnHeadings[column - 1];
     }
   for (int page : {2, 3, 4}) sum::declareEstimateFields(*this, page);
 }
@@ -228,7 +229,7 @@ void FormSUM::add_internal_fields() {
 // The basic GST/HST credit, and the children counted on the other return's
 // summary when that one is already in use.
 void FormSUM::init_value() {
-  if (FieldData* basic = field("line1")) basic->setFieldValue("290");
+  if (FieldData* basic = field("line1")) setValueOf(basic, "290");
   const Taxpayer* own = taxpayer();
   Engine& e = engine();
   if (!own || e.taxpayers.size() < 2) return;
@@ -237,7 +238,7 @@ void FormSUM::init_value() {
   if (!otherSum || otherSum->internalField || !otherSum->copy(0)) return;
   for (const char* count : {"under6", "6to17"})
     if (FieldData* f = field(count))
-      if (const FieldData* theirs = otherSum->copy(0)->field(count)) f->setFieldValue(fixedText(theirs->numValue, 6));
+      if (const FieldData* theirs = otherSum->copy(0)->field(count)) setValueOf(f, fixedText(numValueOf(theirs), 6));
 }
 
 const MethodTable& FormSUM::methods() const {

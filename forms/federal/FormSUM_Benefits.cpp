@@ -14,12 +14,13 @@
 
 #include "engine/Access.h"
 #include "engine/Engine.h"
-#include "engine/WholeCount.h"
+#include "engine/FieldAccess.h"
 #include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
 #include "engine/SourceRows.h"
 #include "engine/Taxpayer.h"
+#include "engine/WholeCount.h"
 #include "forms/common/BenefitEstimates.h"
 #include "forms/common/FieldRows.h"
 #include "forms/federal/FormSUM.h"
@@ -356,7 +357,7 @@ std::vector<Estimate> buildEstimates() {
       fixed("disability_child_spouse", [] { return amount("disability_child", "T1"); }, {"T1+disability_child"}),
       fixed("spouse_working_income",
             [] {
-              const Taxpayer* own = engine().currCalculationField->parent->taxpayer();
+              const Taxpayer* own = parentOf(engine().currCalculationField)->taxpayer();
               return workingIncome(own && own->index == 0 ? "1" : "0");
             },
             workingSources()),

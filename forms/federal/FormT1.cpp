@@ -9,7 +9,7 @@
 
 #include "engine/Access.h"
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FieldTypes.h"
 #include "engine/Helpers.h"
 #include "engine/OptionBoxes.h"
@@ -388,16 +388,16 @@ void FormT1::add_internal_fields() {
 // work): calculating them again applies the limits to what a file brought.
 void FormT1::applyLimits() {
   for (const char* line : {"line13000", "line22100", "line33099", "line43700_QC"})
-    if (FieldData* f = field(line)) f->calculate();
+    if (FieldData* f = field(line)) calculateField(f);
 }
 
 void FormT1::init_value() {
   // The basic personal amount of the year.
-  if (FieldData* f = field("line30000")) f->setFieldValue("12069");
+  if (FieldData* f = field("line30000")) setValueOf(f, "12069");
 }
 
 bool FormT1::form_validate(FieldData& f) {
-  const std::string& name = f.fieldName;
+  const std::string& name = nameOf(f);
   if (name == "line11600") {
     if (lines::enteredAmount() != 0 && engine().taxpayerNumber == 1) {
       setMsgBox(
@@ -420,7 +420,7 @@ bool FormT1::form_validate(FieldData& f) {
     // would show one balance now and another once saved and reopened.
     const double ceiling = quebecTaxTransferCeiling();
     if (lines::enteredAmount() > ceiling + 0.005) {
-      setMsgBox("Line 43800 can't be more than 45% of line 43700 ($" + FieldData::formatNumber(ceiling, 2) + ").");
+      setMsgBox("Line 43800 can't be more than 45% of line 43700 ($" + formatNumber(ceiling, 2) + ").");
       return false;
     }
   } else if (name == "line31270") {
@@ -433,30 +433,30 @@ bool FormT1::form_validate(FieldData& f) {
 }
 
 void FormT1::Form_Change(FieldData& f) {
-  const std::string& name = f.fieldName;
+  const std::string& name = nameOf(f);
   Engine& e = engine();
 
   // Only one of the two returns of a couple claims the credit.
-  if (name == "claim30300" && !f.value.empty() && e.taxpayerNumber > 1) {
+  if (name == "claim30300" && !valueOf(f).empty() && e.taxpayerNumber > 1) {
     const std::string other = std::to_string(getSavedTaxpayer());
     if (ticked(getFieldValue("claim30300", "T1", std::string("0"), other))) {
       MsgBox("You cannot claim the credit since your spouse has claimed. (form S1)");
-      f.setFieldValue("");
+      setValueOf(f, "");
     }
   }
 
   if (name == "claim31600") {
-    const std::string v = f.value;
+    const std::string v = valueOf(f);
     setFieldValue(v, "line38103_yes", "S6", std::string("0"));
     if (!v.empty()) setFieldValue("", "line38103_no", "S6", std::string("0"));
   }
 
   // Lines 31220 and 31240 exclude each other: the later entry wins.
-  if (name == "line31220" && f.numValue != 0) {
-    if (FieldData* o = field("line31240"); o && o->numValue != 0) o->setFieldValue("");
+  if (name == "line31220" && numValueOf(f) != 0) {
+    if (FieldData* o = field("line31240"); o && numValueOf(o) != 0) setValueOf(o, "");
   }
-  if (name == "line31240" && f.numValue != 0) {
-    if (FieldData* o = field("line31220"); o && o->numValue != 0) o->setFieldValue("");
+  if (name == "line31240" && numValueOf(f) != 0) {
+    if (FieldData* o = field("line31220"); o && numValueOf(o) != 0) setValueOf(o, "");
   }
 
   optionBox("fee_yes", "fee_no", f);

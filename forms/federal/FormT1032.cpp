@@ -10,7 +10,7 @@
 
 #include "engine/Access.h"
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
@@ -29,7 +29,7 @@ class FormT1032 : public FormData {
   void add_fields() override;
   void add_internal_fields() override;
   bool form_validate(FieldData& f) override;
-  int printNum() override { return field("lineG")->numValue != 0 ? 0 : -1; }
+  int printNum() override { return numValueOf(field("lineG")) != 0 ? 0 : -1; }
   const MethodTable& methods() const override;
 
   // Identification
@@ -322,7 +322,7 @@ void FormT1032::pensioner_line1_cal() {
 
 bool FormT1032::form_validate(FieldData& f) {
   const double entry = leadingNumber(engine().validValue);
-  if (f.fieldName == "lineG" && entry != 0) {
+  if (nameOf(f) == "lineG" && entry != 0) {
     // The age rule needs both years: without them the split cannot be
     // worked out.
     if (getFieldValue("DOB_year", "ID").num() == 0) {
@@ -335,11 +335,11 @@ bool FormT1032::form_validate(FieldData& f) {
       return false;
     }
   }
-  if (f.fieldName == "lineG" && entry > field("lineF")->numValue) {
+  if (nameOf(f) == "lineG" && entry > numValueOf(field("lineF"))) {
     setMsgBox("Line G cannot exceed line F.");
     return false;
   }
-  if (f.fieldName == "line68030" && entry >= 12) {
+  if (nameOf(f) == "line68030" && entry >= 12) {
     setMsgBox("Line 68030 must be less than 12.");
     return false;
   }

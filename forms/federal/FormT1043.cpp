@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
@@ -20,7 +20,7 @@ class FormT1043 : public FormData {
  public:
   void add_fields() override;
   void add_internal_fields() override;
-  int printNum() override { return field("line9")->numValue != 0 ? 0 : -1; }
+  int printNum() override { return numValueOf(field("line9")) != 0 ? 0 : -1; }
   const MethodTable& methods() const override;
 
   void line4_1_cal() { store(amount("line2") + amount("line3")); }

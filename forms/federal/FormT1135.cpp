@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "forms/common/NamedAccessors.h"
+#include "base/Utf8Text.h"
 #include "engine/CalcReads.h"
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
@@ -22,10 +22,10 @@
 #include "engine/OptionBoxes.h"
 #include "forms/Registry.h"
 #include "forms/common/FieldRows.h"
+#include "forms/common/NamedAccessors.h"
 #include "forms/federal/LineReads.h"
 #include "forms/federal/T1135Categories.h"
 #include "forms/provincial/common/CalcList.h"
-#include "base/Utf8Text.h"
 
 namespace ledger {
 
@@ -107,7 +107,7 @@ class FormT1135 : public FormData, public NamedAccessors {
   // A box or text of this copy holds something.
   bool holds(const char* name) const {
     const FieldData* f = field(name);
-    return f && !f->value.empty();
+    return f && !valueOf(f).empty();
   }
 };
 
@@ -332,7 +332,7 @@ void FormT1135::postal_code_prt_cal() {
 // A category total: this form's row plus rows 1 to 5 of every worksheet
 // copy (row 0 repeats this form's row).
 void FormT1135::total_cal() {
-  const std::string& total = engine().currCalculationField->fieldName;
+  const std::string& total = nameOf(engine().currCalculationField);
   const std::string column = total.substr(0, total.size() - std::string("_total").size());
   double sum = amount(column.c_str());
   for (int row = 1; row <= t1135::kWorksheetRows; ++row) sum += fieldSumValue(column + std::to_string(row), "T1135A");
@@ -343,12 +343,12 @@ void FormT1135::total_cal() {
 // worksheet holds rows of it, else this form's row once it has a country.
 // The trigger itself keeps no value.
 void FormT1135::trigger_cal() {
-  const std::string& trigger = engine().currCalculationField->fieldName;
+  const std::string& trigger = nameOf(engine().currCalculationField);
   const Category& c = categoryOf(trigger);
   t1135::emptyFirstLine(*this, c);
   const int n = trigger.back() - '0';
   if (fieldSumValue(t1135::countField(n), "T1135A") != 0) {
-    if (FieldData* name = field(std::string(c.firstText) + "0")) name->setFieldValue(kWorksheetAttached);
+    if (FieldData* name = field(std::string(c.firstText) + "0")) setValueOf(name, kWorksheetAttached);
     return;
   }
   if (fieldValue(c.country).text().empty()) return;
@@ -357,14 +357,14 @@ void FormT1135::trigger_cal() {
 
 void FormT1135::init_value() {
   for (const char* name : {"all_income", "all_disposition"})
-    if (FieldData* f = field(name)) f->noAutoClear = true;
+    if (FieldData* f = field(name)) noAutoClearOf(f) = true;
   for (const Category& c : t1135::categories())
     for (const t1135::Amount& a : c.amounts)
-      if (FieldData* f = field(a.name)) f->noAutoClear = true;
+      if (FieldData* f = field(a.name)) noAutoClearOf(f) = true;
 }
 
 bool FormT1135::form_validate(FieldData& f) {
-  if (f.fieldName == "partA" && !engine().validValue.empty() && holds("detailed")) {
+  if (nameOf(f) == "partA" && !engine().validValue.empty() && holds("detailed")) {
     setMsgBox(kPartBRefusal);
     return false;
   }
@@ -378,7 +378,7 @@ void FormT1135::Form_Change(FieldData& f) {
   optionBox("simplified", "detailed", f);
   optionBox("partA", "partB", f);
   // The detailed method leaves no reporting method chosen on this copy.
-  if (f.fieldName == "detailed" && !f.value.empty()) {
+  if (nameOf(f) == "detailed" && !valueOf(f).empty()) {
     clearOption("partA", f);
     clearOption("partB", f);
   }
@@ -388,7 +388,7 @@ void FormT1135::Form_Change(FieldData& f) {
 int FormT1135::printNum() {
   const auto nonZero = [this](const std::string& name) {
     const FieldData* f = field(name);
-    return f && f->numValue != 0;
+    return f && numValueOf(f) != 0;
   };
   bool any = nonZero("all_income") || nonZero("all_disposition");
   for (const Category& c : t1135::categories())

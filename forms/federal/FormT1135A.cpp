@@ -8,16 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "forms/common/NamedAccessors.h"
 #include "engine/Access.h"
 #include "engine/CalcReads.h"
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
 #include "forms/Registry.h"
 #include "forms/common/FieldRows.h"
+#include "forms/common/NamedAccessors.h"
 #include "forms/federal/T1135Categories.h"
 #include "forms/provincial/common/CalcList.h"
 
@@ -51,7 +51,7 @@ class FormT1135A : public FormData, public NamedAccessors {
 
   // The worksheet rows of a category: rows 1 to 5 that have a country code.
   void count_cal() {
-    const int n = engine().currCalculationField->fieldName.back() - '0';
+    const int n = nameOf(engine().currCalculationField).back() - '0';
     const Category& c = t1135::categories()[n - 1];
     int count = 0;
     for (int row = 1; row <= kLastRow; ++row) count += !fieldValue(rowField(c.country, row)).text().empty();
@@ -60,7 +60,7 @@ class FormT1135A : public FormData, public NamedAccessors {
   // Row 0 of a category: T1135's row while any copy holds worksheet rows
   // of the category, else nothing. The trigger itself keeps no value.
   void trigger_cal() {
-    const int n = engine().currCalculationField->fieldName.back() - '0';
+    const int n = nameOf(engine().currCalculationField).back() - '0';
     const Category& c = t1135::categories()[n - 1];
     t1135::emptyFirstLine(*this, c);
     if (fieldSumValue(t1135::countField(n), "T1135A") == 0) return;
@@ -165,7 +165,7 @@ void FormT1135A::init_value() {
   for (int row = 1; row <= kLastRow; ++row)
     for (const Category& c : t1135::categories())
       for (const t1135::Amount& a : c.amounts)
-        if (FieldData* f = field(rowField(a.name, row))) f->noAutoClear = true;
+        if (FieldData* f = field(rowField(a.name, row))) noAutoClearOf(f) = true;
 }
 
 // Printed when one of rows 1 to 5 holds an amount (other than a maximum)
@@ -176,7 +176,7 @@ int FormT1135A::printNum() {
       for (const t1135::Amount& a : c.amounts) {
         if (a.kind == Kind::Maximum) continue;
         const FieldData* f = field(rowField(a.name, row));
-        if (f && f->numValue != 0) return getFieldValue("individual", "T1135").text().empty() ? -1 : 0;
+        if (f && numValueOf(f) != 0) return getFieldValue("individual", "T1135").text().empty() ? -1 : 0;
       }
   return -1;
 }

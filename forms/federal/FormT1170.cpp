@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
@@ -31,7 +31,7 @@ class FormT1170 : public FormData {
   void add_fields() override;
   void add_internal_fields() override;
   int printNum() override {
-    return field("line1")->numValue != 0 || field("line2")->numValue != 0 ? 0 : -1;
+    return numValueOf(field("line1")) != 0 || numValueOf(field("line2")) != 0 ? 0 : -1;
   }
   const MethodTable& methods() const override;
 

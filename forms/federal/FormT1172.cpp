@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
 #include "forms/Registry.h"
@@ -58,11 +58,11 @@ class FormT1172 : public FormData {
     declare(kFields);
   }
   void init_value() override {
-    if (FieldData* f = field("line4")) f->setFieldValue(kOffsetLimit);
+    if (FieldData* f = field("line4")) setValueOf(f, kOffsetLimit);
   }
   int printNum() override {
     for (const char* line : {"line10", "line13", "line16"})
-      if (field(line)->numValue != 0) return 0;
+      if (numValueOf(field(line)) != 0) return 0;
     return -1;
   }
   const MethodTable& methods() const override;

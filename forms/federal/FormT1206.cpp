@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "forms/Registry.h"
 #include "forms/common/FieldRows.h"
 #include "forms/federal/LineReads.h"
@@ -176,7 +176,7 @@ void FormT1206::add_fields() {
 
 int FormT1206::printNum() {
   const FieldData* f = field("line68360");
-  return f && f->numValue != 0 ? 0 : -1;
+  return f && numValueOf(f) != 0 ? 0 : -1;
 }
 
 // ---------------------------------------------------------------- split income

@@ -6,7 +6,7 @@
 #include <iterator>
 
 #include "engine/Access.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
@@ -23,7 +23,7 @@ class FormT1212 : public FormData {
  public:
   void add_fields() override;
   bool form_validate(FieldData& f) override;
-  int printNum() override { return field("line1")->numValue != 0 ? 0 : -1; }
+  int printNum() override { return numValueOf(field("line1")) != 0 ? 0 : -1; }
   const MethodTable& methods() const override;
 
   void line65220_cal() { store(atLeastZero(amount("line1") - amount("line65210"))); }
@@ -51,7 +51,7 @@ const Calc<F> kCalcs[] = {
 }  // namespace
 
 bool FormT1212::form_validate(FieldData& f) {
-  if (f.fieldName != "line65210") return true;
+  if (nameOf(f) != "line65210") return true;
   if (getFieldValue("line13199", "S3").num() == 0 && getFieldValue("line13200", "S3").num() == 0) {
     setMsgBox("First enter lines 13199 and 13200 in Schedule 3.");
     return false;

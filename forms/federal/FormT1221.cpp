@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/FieldAccess.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
 #include "engine/Helpers.h"
@@ -67,7 +68,7 @@ class FormT1221 : public FormData {
   }
   int printNum() override {
     if (engine().currProvince != "ON") return -1;
-    return field("line11")->numValue != 0 ? 0 : -1;
+    return numValueOf(field("line11")) != 0 ? 0 : -1;
   }
   const MethodTable& methods() const override;
 
@@ -92,8 +93,8 @@ void FormT1221::fillRow(int n, const std::string& id, double amount) {
     return NamedFields("T1221", n);
   }();
   const std::size_t at = static_cast<std::size_t>(n - 1) * 2;
-  if (FieldData* f = names.in(*this, at)) f->setFieldValue(id);
-  if (FieldData* f = names.in(*this, at + 1)) f->setFieldValue(fixedText(amount, 6));
+  if (FieldData* f = names.in(*this, at)) setValueOf(f, id);
+  if (FieldData* f = names.in(*this, at + 1)) setValueOf(f, fixedText(amount, 6));
 }
 
 // The T101 slips first, then the T5013 slips, each in copy order; a slip
@@ -111,7 +112,7 @@ void FormT1221::trigger_cal() {
     slip(fieldValueOfCopy("box200", "T5013", c).num(), "");
   for (int row = n + 1; row <= kRows; ++row) fillRow(row, "", 0);
   if (FieldData* beyond = field("slips_beyond_rows"))
-    beyond->setFieldValue(n > kRows ? format("%d more slips are included in line 11", n - kRows) : "");
+    setValueOf(beyond, n > kRows ? format("%d more slips are included in line 11", n - kRows) : "");
 }
 
 namespace {

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
@@ -138,7 +138,7 @@ void FormT1223::line23100_cal() {
 
 int FormT1223::printNum() {
   if (parent && parent->internalField) return -1;
-  return field("line11")->numValue != 0 || field("line23100_claim")->numValue != 0 ? 0 : -1;
+  return numValueOf(field("line11")) != 0 || numValueOf(field("line23100_claim")) != 0 ? 0 : -1;
 }
 
 void FormT1223::Form_Change(FieldData& f) {

@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
 #include "forms/Registry.h"
@@ -190,15 +190,15 @@ class FormT1229 : public FormData {
   }
   // An empty claim takes the maximum; an entered 0 claims nothing.
   void init_value() override {
-    for (const Pool& p : kPools) field(p.line16)->noAutoClear = true;
+    for (const Pool& p : kPools) noAutoClearOf(field(p.line16)) = true;
   }
   // A negative exploration or development balance is income and prints the
   // form; a negative oil and gas balance only reduces the development pool.
   int printNum() override {
     for (const char* line : {"CCEE_line14", "CCDE_line14", "CCOGPE_line14", "partIII_line4", "partIV_line3",
                              "partV_line1"})
-      if (field(line)->numValue != 0) return 0;
-    return field("CCEE_lineA")->numValue < 0 || field("CCDE_lineA")->numValue < 0 ? 0 : -1;
+      if (numValueOf(field(line)) != 0) return 0;
+    return numValueOf(field("CCEE_lineA")) < 0 || numValueOf(field("CCDE_lineA")) < 0 ? 0 : -1;
   }
   const MethodTable& methods() const override;
 

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
@@ -328,7 +328,7 @@ void FormT1A::storeAvailable(int section, double available) {
   for (int i = 2; i >= 0; --i) {
     double others = 0;
     for (int j = 0; j < 3; ++j)
-      if (j != i && lines[j]) others += lines[j]->numValue;
+      if (j != i && lines[j]) others += numValueOf(lines[j]);
     lowerToCeiling(lines[i], available - others);
   }
 }
@@ -343,11 +343,11 @@ void FormT1A::storeBalance(int section) {
 bool FormT1A::form_validate(FieldData& f) {
   for (const Section& s : kSections) {
     for (int i = 0; i < 3; ++i) {
-      if (f.fieldName != s.lines[i]) continue;
+      if (nameOf(f) != s.lines[i]) continue;
       double lines = leadingNumber(engine().validValue);
       for (int j = 0; j < 3; ++j)
-        if (j != i) lines += field(s.lines[j])->numValue;
-      if (lines > field(s.available)->numValue) {
+        if (j != i) lines += numValueOf(field(s.lines[j]));
+      if (lines > numValueOf(field(s.available))) {
         setMsgBox("Exceed the total amount available to carry back.");
         return false;
       }
@@ -359,7 +359,7 @@ bool FormT1A::form_validate(FieldData& f) {
 
 int FormT1A::printNum() {
   for (const char* total : {"lineH", "lineJ", "lineL", "lineN", "lineP"})
-    if (field(total)->numValue != 0) return 0;
+    if (numValueOf(field(total)) != 0) return 0;
   return -1;
 }
 

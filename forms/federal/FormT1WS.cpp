@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FieldTypes.h"
 #include "engine/Helpers.h"
 #include "forms/Registry.h"
@@ -241,7 +241,7 @@ void FormT1WS::add_fields() {
 // shown, and every entry there reaches T691 and line 22100.
 void FormT1WS::init_value() {
   for (const char* name : {"carrying_charge11", "carrying_charge12"})
-    if (FieldData* f = field(name)) f->noAutoClear = true;
+    if (FieldData* f = field(name)) noAutoClearOf(f) = true;
 }
 
 // ---------------------------------------------- dividends, interest, charges

@@ -6,7 +6,7 @@
 
 #include "engine/CalcReads.h"
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
 #include "engine/Helpers.h"
@@ -119,7 +119,7 @@ bool FormT1_DD::form_validate(FieldData& f) {
   const std::string& entry = engine().validValue;
   if (entry.empty()) return true;
   for (const BankNumber& n : kBankNumbers) {
-    if (f.fieldName != n.field) continue;
+    if (nameOf(f) != n.field) continue;
     if (!std::all_of(entry.begin(), entry.end(), [](unsigned char c) { return std::isdigit(c); })) {
       MsgBox(format("Line %s can only contain digits.", n.line));
       return false;

@@ -7,7 +7,7 @@
 #include "engine/Access.h"
 #include "engine/CalcReads.h"
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/Helpers.h"
 #include "engine/Taxpayer.h"
 #include "forms/federal/FormT1.h"
@@ -484,7 +484,7 @@ void FormT1::capT691(bool cap1, bool cap2) {
   if (engine().inBatch()) return;
   auto line = [this](const char* name) {
     const FieldData* f = field(name);
-    return f ? f->numValue : 0.0;
+    return f ? numValueOf(f) : 0.0;
   };
   setLocalTaxpayer();
   if (cap1) holdDown("T691", "line2", "held_T691_line2", line("line22100") + line("line23200"));
@@ -509,19 +509,19 @@ void FormT1::holdDown(const char* form, const char* name, const char* record, do
   FieldData* rec = field(record);
   const double current = getFieldValue(name, form, std::string("0")).num();
   double entry = current;
-  if (rec && !rec->value.empty()) {
-    const std::size_t semi = rec->value.find(';');
+  if (rec && !valueOf(rec).empty()) {
+    const std::size_t semi = valueOf(rec).find(';');
     const double written =
-        semi == std::string::npos ? 0 : leadingNumber(rec->value.substr(semi + 1));
+        semi == std::string::npos ? 0 : leadingNumber(valueOf(rec).substr(semi + 1));
     if (semi != std::string::npos && std::fabs(written - current) < 0.005)
-      entry = leadingNumber(rec->value);
+      entry = leadingNumber(valueOf(rec));
   }
   const bool held = entry > cap;
   const double wanted = held ? cap : entry;
   if (cents(wanted) != current) setFieldValue(fixedText(wanted, 6), name, form, std::string("0"));
   if (!rec) return;
   const double now = getFieldValue(name, form, std::string("0")).num();
-  rec->setFieldValue(held ? fixedText(entry, 2) + ";" + fixedText(now, 2) : std::string());
+  setValueOf(rec, held ? fixedText(entry, 2) + ";" + fixedText(now, 2) : std::string());
 }
 
 // ------------------------------------------------------------- declarations

@@ -5,7 +5,7 @@
 
 #include "engine/CalcReads.h"
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
 #include "engine/Helpers.h"
@@ -65,7 +65,7 @@ class FormT1_M : public FormData {
   // to whole kilometres.
   double distance(const char* name) const {
     const FieldData* f = field(name);
-    return f ? leadingNumber(f->value) : 0;
+    return f ? leadingNumber(valueOf(f)) : 0;
   }
 };
 
@@ -166,7 +166,7 @@ void FormT1_M::add_fields() {
 void FormT1_M::add_internal_fields() { declare(kFields); }
 
 bool FormT1_M::form_validate(FieldData& f) {
-  if (f.fieldName == "line12") {
+  if (nameOf(f) == "line12") {
     std::string entry = engine().validValue;
     std::erase(entry, engine().groupSep);
     std::erase(entry, '$');
@@ -180,7 +180,7 @@ bool FormT1_M::form_validate(FieldData& f) {
 
 int FormT1_M::printNum() {
   const FieldData* claim = field("line23");
-  return claim && claim->numValue != 0 ? 0 : -1;
+  return claim && numValueOf(claim) != 0 ? 0 : -1;
 }
 
 const MethodTable& FormT1_M::methods() const {

@@ -7,6 +7,7 @@
 
 #include "engine/Access.h"
 #include "engine/Engine.h"
+#include "engine/FieldAccess.h"
 #include "engine/FormBase.h"
 #include "engine/Helpers.h"
 #include "engine/OtherJurisdictions.h"
@@ -480,13 +481,13 @@ void FormT1::line43700_QC_cal() {
   FieldData* deducted = engine().currCalculationField;
   if (!deducted || engine().inBatch()) return;
   setLocalTaxpayer();
-  holdDown("T1", "line43800_QC", "held_T1_line43800_QC", kQuebecTaxTransferShare * deducted->numValue);
+  holdDown("T1", "line43800_QC", "held_T1_line43800_QC", kQuebecTaxTransferShare * numValueOf(deducted));
   restoreLocalTaxpayer();
 }
 
 double FormT1::quebecTaxTransferCeiling() {
   const FieldData* deducted = field("line43700_QC");
-  return atLeastZero(kQuebecTaxTransferShare * (deducted ? deducted->numValue : 0));
+  return atLeastZero(kQuebecTaxTransferShare * (deducted ? numValueOf(deducted) : 0));
 }
 
 void FormT1::line43900_1_QC_cal() {

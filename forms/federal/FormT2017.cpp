@@ -7,7 +7,7 @@
 //
 // The form waits for its first use: the lines other forms read exist from
 // the start and stay empty (read as 0) until then.
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
@@ -23,7 +23,7 @@ class FormT2017 : public FormData {
  public:
   void add_fields() override;
   void add_internal_fields() override;
-  int printNum() override { return field("line67060")->numValue != 0 ? 0 : -1; }
+  int printNum() override { return numValueOf(field("line67060")) != 0 ? 0 : -1; }
   const MethodTable& methods() const override;
 
   void lineA_cal() { store(amount("line66815") - amount("line66840")); }

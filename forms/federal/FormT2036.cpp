@@ -10,7 +10,7 @@
 #include <string>
 
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
@@ -27,7 +27,7 @@ using namespace lines;
 class FormT2036 : public FormData {
  public:
   void add_fields() override;
-  int printNum() override { return field("line5")->numValue != 0 ? 0 : -1; }
+  int printNum() override { return numValueOf(field("line5")) != 0 ? 0 : -1; }
   const MethodTable& methods() const override;
 
   void line1_cal() { store(largestOfSlot("line1_country")); }

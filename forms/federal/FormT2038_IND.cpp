@@ -10,10 +10,9 @@
 #include <iterator>
 #include <string>
 
-#include "forms/common/FilingLines.h"
 #include "engine/Access.h"
 #include "engine/CalcReads.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
@@ -21,6 +20,7 @@
 #include "engine/OptionBoxes.h"
 #include "forms/Registry.h"
 #include "forms/common/FieldRows.h"
+#include "forms/common/FilingLines.h"
 #include "forms/common/RowRuns.h"
 #include "forms/federal/LineReads.h"
 
@@ -37,7 +37,7 @@ class FormT2038_IND_ : public FormDataSFD {
   // An entered 0 in a limit claims nothing; an empty limit claims the most.
   void init_value() override {
     for (const char* limit : kLimits)
-      if (FieldData* f = field(limit)) f->noAutoClear = true;
+      if (FieldData* f = field(limit)) noAutoClearOf(f) = true;
   }
   bool form_validate(FieldData& f) override;
   void Form_Change(FieldData& f) override { optionBox("code6_yes", "code6_no", f); }
@@ -339,12 +339,12 @@ void FormT2038_IND_::lineC_cal() {
 bool FormT2038_IND_::form_validate(FieldData& f) {
   static constexpr const char* kCarriedBack[] = {"line67200", "line67210", "line67220"};
   if (std::find_if(std::begin(kCarriedBack), std::end(kCarriedBack),
-                   [&](const char* name) { return f.fieldName == name; }) == std::end(kCarriedBack))
+                   [&](const char* name) { return nameOf(f) == name; }) == std::end(kCarriedBack))
     return true;
   double sum = enteredAmount();
   for (const char* other : kCarriedBack)
-    if (f.fieldName != other) sum += field(other)->numValue;
-  if (sum > field("lineK")->numValue) {
+    if (nameOf(f) != other) sum += numValueOf(field(other));
+  if (sum > numValueOf(field("lineK"))) {
     setMsgBox("Total can't be more than line K.");
     return false;
   }
@@ -353,7 +353,7 @@ bool FormT2038_IND_::form_validate(FieldData& f) {
 
 int FormT2038_IND_::printNum() {
   if (parent && parent->internalField) return -1;
-  const auto nonZero = [this](const char* name) { return field(name)->numValue != 0; };
+  const auto nonZero = [this](const char* name) { return numValueOf(field(name)) != 0; };
   if (nonZero("partC_line8")) return 0;
   if (nonZero("lineF") && (nonZero("lineG") || nonZero("lineI"))) return 0;
   return nonZero("lineN") ? 0 : -1;

@@ -18,18 +18,18 @@
 #include <string>
 #include <vector>
 
-#include "forms/common/FilingLines.h"
+#include "base/Utf8Text.h"
 #include "engine/CalcReads.h"
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
 #include "engine/Helpers.h"
 #include "forms/Registry.h"
 #include "forms/common/FieldRows.h"
+#include "forms/common/FilingLines.h"
 #include "forms/federal/LineReads.h"
-#include "base/Utf8Text.h"
 
 namespace ledger {
 
@@ -199,7 +199,7 @@ class FormT2091_IND_ : public FormDataSFD {
  private:
   double designatedYears() const {
     const FieldData* f = field("line9956");
-    return f ? f->numValue : 0;
+    return f ? numValueOf(f) : 0;
   }
   // No divisor: nothing to share out.
   static void divide(const char* dividend, const char* divisor) {
@@ -218,7 +218,7 @@ class FormT2091_IND_ : public FormDataSFD {
   }
   std::string text(const char* name) const {
     const FieldData* f = field(name);
-    return f ? f->dispValue : std::string();
+    return f ? dispValueOf(f) : std::string();
   }
 
   const Rules& rules_;

@@ -8,7 +8,7 @@
 #include <iterator>
 
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
@@ -23,7 +23,7 @@ using namespace lines;
 class FormT2204 : public FormData {
  public:
   void add_fields() override;
-  int printNum() override { return field("part2_line12")->numValue != 0 ? 0 : -1; }
+  int printNum() override { return numValueOf(field("part2_line12")) != 0 ? 0 : -1; }
   const MethodTable& methods() const override;
 
   void part2_line1_cal();

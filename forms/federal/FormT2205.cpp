@@ -7,7 +7,7 @@
 // through its T1 spouse fields; the form reads nothing of the other return.
 #include <algorithm>
 
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
 #include "forms/Registry.h"
@@ -69,7 +69,7 @@ class FormT2205 : public FormData {
   // spouse's from the fund; line 8 alone does not print it.
   int printNum() override {
     for (const char* line : {"line9", "line19", "line20"})
-      if (field(line)->numValue != 0) return 0;
+      if (numValueOf(field(line)) != 0) return 0;
     return -1;
   }
   const MethodTable& methods() const override;

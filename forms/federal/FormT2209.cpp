@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/FieldAccess.h"
 #include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
@@ -31,7 +32,7 @@ using namespace lines;
 class FormT2209 : public FormData {
  public:
   void add_fields() override;
-  int printNum() override { return field("line12")->numValue != 0 ? 0 : -1; }
+  int printNum() override { return numValueOf(field("line12")) != 0 ? 0 : -1; }
   const MethodTable& methods() const override;
 
   // Non-business income
@@ -323,12 +324,12 @@ void FormT2209::trigger_cal() {
   const auto cellOf = [&](std::size_t family, int k) { return names.in(*this, family * kSlots + k); };
   for (int k = 0; k < kSlots; ++k)
     for (std::size_t f = 0; f < kFamilyCount; ++f)
-      if (FieldData* cell = cellOf(f, k)) cell->setFieldValue("0");
+      if (FieldData* cell = cellOf(f, k)) setValueOf(cell, "0");
   const int k = slot();
   if (k < 0 || k >= kSlots) return;
   for (std::size_t f = 0; f < kFamilyCount; ++f)
     if (FieldData* cell = cellOf(f, k))
-      cell->setFieldValue(fixedText(names.in(*this, kFamilyCount * kSlots + f)->numValue, 6));
+      setValueOf(cell, fixedText(numValueOf(names.in(*this, kFamilyCount * kSlots + f)), 6));
 }
 
 void FormT2209::add_fields() {

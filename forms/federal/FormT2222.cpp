@@ -7,7 +7,7 @@
 #include <iterator>
 #include <string>
 
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
@@ -24,7 +24,7 @@ class FormT2222 : public FormData {
  public:
   void add_fields() override;
   void add_internal_fields() override;
-  int printNum() override { return field("line20")->numValue != 0 ? 0 : -1; }
+  int printNum() override { return numValueOf(field("line20")) != 0 ? 0 : -1; }
   const MethodTable& methods() const override;
 
   void col6_trip_cal(int row) { tripOfZone(row, "A"); }

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FieldTypes.h"
 #include "engine/Helpers.h"
 #include "engine/OptionBoxes.h"
@@ -272,7 +272,7 @@ void FormT657::add_fields() {
 void FormT657::init_value() { initSections(); }
 
 bool FormT657::form_validate(FieldData& f) {
-  if (f.fieldName != "line24" || enteredAmount() <= kLine24Limit) return true;
+  if (nameOf(f) != "line24" || enteredAmount() <= kLine24Limit) return true;
   setMsgBox("Line 24 can't be more than $2,000.");
   return false;
 }

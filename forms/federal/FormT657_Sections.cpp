@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/Helpers.h"
 #include "engine/OptionBoxes.h"
 #include "forms/common/FieldRows.h"
@@ -441,8 +441,8 @@ void FormT657::declareSections() { declare(sectionRows().rows); }
 // Every question starts answered yes; an entered 0 in a cap still caps.
 void FormT657::initSections() {
   for (const Section& s : kSections) {
-    field(s.yes)->setFieldValue("X");
-    field(s.cap)->noAutoClear = true;
+    setValueOf(field(s.yes), "X");
+    noAutoClearOf(field(s.cap)) = true;
   }
 }
 
@@ -452,7 +452,7 @@ void FormT657::reactToAnswer(FieldData& f) {
 
 bool FormT657::anySectionTotal() const {
   return std::any_of(std::begin(kSections), std::end(kSections),
-                     [this](const Section& s) { return field(s.total)->numValue != 0; });
+                     [this](const Section& s) { return numValueOf(field(s.total)) != 0; });
 }
 
 }  // namespace ledger

@@ -13,7 +13,7 @@
 #include "engine/Access.h"
 #include "engine/CalcReads.h"
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
 #include "engine/Helpers.h"
@@ -325,14 +325,14 @@ class FormT691 : public FormData {
 
   void init_value() override {
     for (const char* name : kShownZeros)
-      if (FieldData* f = field(name)) f->noAutoClear = true;
+      if (FieldData* f = field(name)) noAutoClearOf(f) = true;
   }
 
   // Files and imports may bring lines 2 and 14 as entries: neither may be
   // more than the T1 deductions it is part of (equal is accepted).
   bool form_validate(FieldData& f) override {
-    const bool film = f.fieldName == "line2";
-    if (!film && f.fieldName != "line14") return true;
+    const bool film = nameOf(f) == "line2";
+    if (!film && nameOf(f) != "line14") return true;
     const std::string own = std::to_string(engine().currTaxpayer);
     const auto t1 = [&own](const char* line) {
       return getFieldValue(line, "T1", std::string("0"), own).num();
@@ -347,7 +347,7 @@ class FormT691 : public FormData {
   int printNum() override {
     for (const char* name : kPrintedWhenNotZero) {
       const FieldData* f = field(name);
-      if (f && f->numValue != 0) return 0;
+      if (f && numValueOf(f) != 0) return 0;
     }
     return -1;
   }

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
@@ -21,7 +21,7 @@ class FormT746 : public FormData {
  public:
   void add_fields() override;
   void add_internal_fields() override;
-  int printNum() override { return field("line13")->numValue != 0 ? 0 : -1; }
+  int printNum() override { return numValueOf(field("line13")) != 0 ? 0 : -1; }
   const MethodTable& methods() const override;
 
   void line4_cal() { store(atLeastZero(amount("line2") - amount("line3"))); }

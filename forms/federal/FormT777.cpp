@@ -10,19 +10,19 @@
 #include <iterator>
 #include <string>
 
+#include "engine/Access.h"
 #include "engine/CalcReads.h"
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
-#include "engine/Access.h"
 #include "engine/FormData.h"
 #include "engine/Helpers.h"
 #include "engine/Value.h"
-#include "forms/common/FilingLines.h"
 #include "forms/Registry.h"
 #include "forms/common/CapitalCost.h"
 #include "forms/common/FieldRows.h"
+#include "forms/common/FilingLines.h"
 #include "forms/common/LeaseLimits.h"
 #include "forms/common/RowRuns.h"
 #include "forms/common/VehicleCharts.h"
@@ -44,7 +44,7 @@ class FormT777 : public BlockCalls<FormDataSFD> {
     return {};
   }
   bool form_validate(FieldData& f) override;
-  int printNum() override { return field("line9368")->numValue != 0 ? 0 : -1; }
+  int printNum() override { return numValueOf(field("line9368")) != 0 ? 0 : -1; }
   const MethodTable& methods() const override;
 
   // Page 1
@@ -323,14 +323,14 @@ void FormT777::add_netfile_fields() {
 // exceed 30 % of its row's base amount.
 bool FormT777::form_validate(FieldData& f) {
   const double entry = leadingNumber(engine().validValue);
-  if (f.fieldName == "line1770" && entry > kSuppliesLimit) {
+  if (nameOf(f) == "line1770" && entry > kSuppliesLimit) {
     setMsgBox("Line 1770 can't be greater than $500.00.");
     return false;
   }
   for (int i = 1; i <= kAreaBRows; ++i) {
-    if (f.fieldName != rowName(kAreaBClaim, i)) continue;
+    if (nameOf(f) != rowName(kAreaBClaim, i)) continue;
     const FieldData* base = field(rowName("partB_base_amount", i));
-    const double limit = std::round((base ? base->numValue * kAreaBRate : 0) * 100) / 100;
+    const double limit = std::round((base ? numValueOf(base) * kAreaBRate : 0) * 100) / 100;
     if (entry > limit) {
       setMsgBox("Exceed the limit (column 5 * column 6).");
       return false;
@@ -343,11 +343,11 @@ bool FormT777::form_validate(FieldData& f) {
 // of an empty period are those of the current period from the start.
 void FormT777::init_value() {
   for (const char* line : vehicle::kLeaseLimitFields)
-    if (FieldData* f = field(line)) f->calculate();
+    if (FieldData* f = field(line)) calculateField(f);
   for (int i = 1; i <= kAreaARows; ++i)
-    if (FieldData* f = field(rowName("CCA_claim", i))) f->noAutoClear = true;
+    if (FieldData* f = field(rowName("CCA_claim", i))) noAutoClearOf(f) = true;
   for (int i = 1; i <= kAreaBRows; ++i)
-    if (FieldData* f = field(rowName(kAreaBClaim, i))) f->noAutoClear = true;
+    if (FieldData* f = field(rowName(kAreaBClaim, i))) noAutoClearOf(f) = true;
 }
 
 void FormT777::add_fields() {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/FieldAccess.h"
 #include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
@@ -464,7 +465,7 @@ int FormT778::printNum() {
   if (type && type->internalField) return -1;
   for (const char* line : {"line9", "line14", "line25"}) {
     const FieldData* f = field(line);
-    if (f && f->numValue != 0) return 0;
+    if (f && numValueOf(f) != 0) return 0;
   }
   return -1;
 }
@@ -472,12 +473,12 @@ int FormT778::printNum() {
 bool FormT778::form_validate(FieldData& f) {
   const double entry = leadingNumber(engine().validValue);
   for (const CountLimit& limit : kCountLimits)
-    if (f.fieldName == limit.field && entry > limit.maximum) {
+    if (nameOf(f) == limit.field && entry > limit.maximum) {
       setMsgBox(limit.message);
       return false;
     }
   // A child not yet born at the end of the year has no child care expenses.
-  if (f.fieldName.rfind("year_child", 0) == 0 && entry > currTaxYear) {
+  if (nameOf(f).rfind("year_child", 0) == 0 && entry > currTaxYear) {
     setMsgBox(format("The year of birth of a child can't be after %i.", currTaxYear));
     return false;
   }

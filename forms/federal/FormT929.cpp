@@ -6,7 +6,7 @@
 #include <iterator>
 
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
@@ -26,7 +26,7 @@ class FormT929 : public FormData {
   void add_fields() override;
   void add_internal_fields() override;
   bool form_validate(FieldData& f) override;
-  int printNum() override { return field("line12")->numValue != 0 ? 0 : -1; }
+  int printNum() override { return numValueOf(field("line12")) != 0 ? 0 : -1; }
   const MethodTable& methods() const override;
 
   void line1_cal() { store(rowSum("amount", 1, kRows)); }
@@ -115,7 +115,7 @@ void FormT929::line5_cal() {
 }
 
 bool FormT929::form_validate(FieldData& f) {
-  if (f.fieldName == "line8_1" && leadingNumber(engine().validValue) > kWeeks) {
+  if (nameOf(f) == "line8_1" && leadingNumber(engine().validValue) > kWeeks) {
     setMsgBox("Can't be greater than 52.");
     return false;
   }

@@ -9,7 +9,7 @@
 
 #include "engine/Access.h"
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
@@ -25,7 +25,7 @@ using namespace lines;
 class FormT936 : public FormData {
  public:
   void add_fields() override;
-  void init_value() override { field("line68100_1")->noAutoClear = true; }
+  void init_value() override { noAutoClearOf(field("line68100_1")) = true; }
   bool form_validate(FieldData& f) override;
   int printNum() override;
   const MethodTable& methods() const override;
@@ -210,7 +210,7 @@ void FormT936::chartA_line14_cal() {
 }
 
 bool FormT936::form_validate(FieldData& f) {
-  if (f.fieldName != "line68110") return true;
+  if (nameOf(f) != "line68110") return true;
   if (enteredAmount() <= getFieldValue("line13000", "T1").num()) return true;
   setMsgBox("Line 68110 can't be greater than line 13000 on form T1.");
   return false;
@@ -218,7 +218,7 @@ bool FormT936::form_validate(FieldData& f) {
 
 int FormT936::printNum() {
   for (const char* line : {"lineC", "line68080", "line68100", "line68110"})
-    if (field(line)->numValue != 0) return 0;
+    if (numValueOf(field(line)) != 0) return 0;
   return -1;
 }
 

@@ -7,15 +7,15 @@
 #include <algorithm>
 #include <iterator>
 
-#include "engine/FieldData.h"
+#include "engine/Access.h"
+#include "engine/FieldAccess.h"
 #include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
-#include "engine/Access.h"
 #include "engine/FormData.h"
 #include "engine/OptionBoxes.h"
-#include "forms/common/FilingLines.h"
 #include "forms/Registry.h"
 #include "forms/common/FieldRows.h"
+#include "forms/common/FilingLines.h"
 #include "forms/common/RowRuns.h"
 #include "forms/federal/LineReads.h"
 
@@ -33,7 +33,7 @@ class FormTL2 : public FormDataSFD {
     if (name == "SIN") return FilingAnswer::ofText(getFieldValue("SIN", "ID").text());
     return {};
   }
-  int printNum() override { return field("line12")->numValue != 0 ? 0 : -1; }
+  int printNum() override { return numValueOf(field("line12")) != 0 ? 0 : -1; }
   void Form_Change(FieldData& f) override;
   const MethodTable& methods() const override;
 

@@ -3,7 +3,7 @@
 #include <iterator>
 
 #include "engine/CalcReads.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FormData.h"
 #include "engine/Helpers.h"
 
@@ -79,7 +79,7 @@ static_assert(std::size(kAll) == kCategories);
 
 bool holdsText(const FormData& copy, const std::string& name) {
   const FieldData* f = copy.field(name);
-  return f && !f->fieldValue().text().empty();
+  return f && !fieldValueOf(f).text().empty();
 }
 
 }  // namespace
@@ -101,20 +101,20 @@ bool holdsRecord(const FormData& copy, const Category& c, const std::string& suf
     return true;
   for (const Amount& a : c.amounts) {
     const FieldData* f = copy.field(a.name + suffix);
-    if (f && f->fieldValue().num() != 0) return true;
+    if (f && fieldValueOf(f).num() != 0) return true;
   }
   return false;
 }
 
 std::string amountText(const FormData& copy, const std::string& field) {
   const FieldData* f = copy.field(field);
-  if (!f || f->fieldDispValue().empty()) return {};
-  return format("%.0f", f->fieldValue().num());
+  if (!f || dispValueOf(f).empty()) return {};
+  return format("%.0f", fieldValueOf(f).num());
 }
 
 std::string totalText(const FormData& copy, const std::string& field) {
   const FieldData* f = copy.field(field);
-  return format("%.0f", f ? f->fieldValue().num() : 0.0);
+  return format("%.0f", f ? fieldValueOf(f).num() : 0.0);
 }
 
 // Each field of the line that the copy holds: a copy always holds them
@@ -131,15 +131,15 @@ static void eachLineField(FormData& copy, const Category& c, Each each) {
 
 void emptyFirstLine(FormData& copy, const Category& c) {
   eachLineField(copy, c, [](FieldData& f, const char*, bool amount) {
-    f.noAutoClear = false;
-    f.setFieldValue(amount ? "0" : "");
+    noAutoClearOf(f) = false;
+    setValueOf(f, amount ? "0" : "");
   });
 }
 
 void copyRowToFirstLine(FormData& copy, const Category& c, const char* form) {
   eachLineField(copy, c, [form](FieldData& f, const char* column, bool amount) {
-    f.noAutoClear = amount;
-    f.setFieldValue(amount ? fixedText(fieldNumber(column, form), 6) : fieldValue(column, form).text());
+    noAutoClearOf(f) = amount;
+    setValueOf(f, amount ? fixedText(fieldNumber(column, form), 6) : fieldValue(column, form).text());
   });
 }
 
