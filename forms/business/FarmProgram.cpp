@@ -8,6 +8,7 @@
 
 #include "engine/CalcReads.h"
 #include "engine/Engine.h"
+#include "engine/FieldAccess.h"
 #include "engine/Helpers.h"
 #include "engine/OptionBoxes.h"
 #include "forms/business/ShareCheck.h"
@@ -425,19 +426,19 @@ void FarmProgramCopy::add_internal_fields() { declare(internalFields()); }
 // A new statement: a calendar-year period, the accrual method; the partners'
 // first names keep an entered 0.
 void FarmProgramCopy::init_value() {
-  if (FieldData* f = field("Dec31")) f->setFieldValue("True");
-  if (FieldData* f = field("fiscalYearChange")) f->setFieldValue("False");
+  if (FieldData* f = field("Dec31")) setValueOf(f, "True");
+  if (FieldData* f = field("fiscalYearChange")) setValueOf(f, "False");
   for (int i = 1; i <= kPartners; ++i)
-    if (FieldData* f = field("partner" + std::to_string(i) + "_first_name")) f->noAutoClear = true;
-  if (FieldData* f = field("method_of_accounting")) f->setFieldValue("1");
+    if (FieldData* f = field("partner" + std::to_string(i) + "_first_name")) noAutoClearOf(f) = true;
+  if (FieldData* f = field("method_of_accounting")) setValueOf(f, "1");
 }
 
 bool FarmProgramCopy::form_validate(FieldData& f) {
   if (!programShareWithin100(f)) return false;
   const Engine& e = engine();
-  if (e.inBatch() || e.importing || f.fieldName == "province_of_main_farmstead") return true;
+  if (e.inBatch() || e.importing || nameOf(f) == "province_of_main_farmstead") return true;
   const FieldData* province = field("province_of_main_farmstead");
-  const std::string stored = province ? province->value.str() : std::string();
+  const std::string stored = province ? valueOf(province).str() : std::string();
   if (std::none_of(std::begin(kFarmsteads), std::end(kFarmsteads), [&](const char* p) { return stored == p; }))
     MsgBox(kFarmsteadReminder);
   return true;
@@ -447,13 +448,13 @@ int FarmProgramCopy::printNum() {
   if (parent && parent->internalField) return -1;
   const FieldData* gross = field("line9959");
   const FieldData* net = field("line9969");
-  return (gross && gross->numValue != 0) || (net && net->numValue != 0) ? 0 : -1;
+  return (gross && numValueOf(gross) != 0) || (net && numValueOf(net) != 0) ? 0 : -1;
 }
 
 void FarmProgramCopy::coupleChildren(FieldData& f) {
-  if (f.fieldName == "reconciliation") coupleForms(f, "T1139", 1);
-  if (f.fieldName == "cca") coupleForms(f, "T1175", 2);
-  if (f.fieldName == "motor") coupleForms(f, "MOTOR", 3);
+  if (nameOf(f) == "reconciliation") coupleForms(f, "T1139", 1);
+  if (nameOf(f) == "cca") coupleForms(f, "T1175", 2);
+  if (nameOf(f) == "motor") coupleForms(f, "MOTOR", 3);
 }
 
 bool FarmProgramCopy::holdsAmounts() {

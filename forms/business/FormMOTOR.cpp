@@ -10,12 +10,12 @@
 #include <string>
 
 #include "engine/CalcReads.h"
-#include "engine/FieldData.h"
-#include "engine/Helpers.h"
+#include "engine/FieldAccess.h"
 #include "engine/FormBase.h"
+#include "engine/Helpers.h"
 #include "forms/Registry.h"
-#include "forms/common/ChildTotals.h"
 #include "forms/common/BlockCalls.h"
+#include "forms/common/ChildTotals.h"
 #include "forms/common/FieldRows.h"
 #include "forms/common/VehicleCharts.h"
 #include "forms/federal/LineReads.h"
@@ -37,7 +37,7 @@ class FormMotor : public BlockCalls<FormDataChild> {
   void init_value() override;
   int printNum() override {
     const FieldData* f = field("chartA_line15");
-    return f && f->numValue != 0 ? 0 : -1;
+    return f && numValueOf(f) != 0 ? 0 : -1;
   }
   const MethodTable& methods() const override;
 
@@ -95,9 +95,9 @@ void FormMotor::add_fields() {
 
 // An empty lease period: the current period's limits from the start.
 void FormMotor::init_value() {
-  if (FieldData* f = field("lease_year")) f->setFieldValue("");
+  if (FieldData* f = field("lease_year")) setValueOf(f, "");
   for (const char* line : vehicle::kLeaseLimitFields)
-    if (FieldData* f = field(line)) f->calculate();
+    if (FieldData* f = field(line)) calculateField(f);
 }
 
 const MethodTable& FormMotor::methods() const {

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "engine/CalcReads.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
 #include "forms/Registry.h"
@@ -95,7 +95,7 @@ class FormT1139 : public FormDataChild {
   int printNum() override {
     const FieldData* l = field("business_lineL");
     const FieldData* g = field("business_lineG");
-    return (l && l->numValue != 0) || (g && g->numValue != 0) ? 0 : -1;
+    return (l && numValueOf(l) != 0) || (g && numValueOf(g) != 0) ? 0 : -1;
   }
   const MethodTable& methods() const override;
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/CalcReads.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FormBase.h"
 #include "forms/Registry.h"
 #include "forms/common/BlockCalls.h"
@@ -78,11 +78,11 @@ class FormT1175 : public BlockCalls<FormDataChild> {
   // An entered claim of 0 stays shown and claims nothing.
   void init_value() override {
     for (int row = 1; row <= kClassRows; ++row)
-      if (FieldData* f = field(rowName("CCA_claim", row))) f->noAutoClear = true;
+      if (FieldData* f = field(rowName("CCA_claim", row))) noAutoClearOf(f) = true;
   }
   int printNum() override {
     for (const char* total : {"total_CCA", "areaA_partXVII_total_CCA", "areaB_total"})
-      if (const FieldData* f = field(total); f && f->numValue != 0) return 0;
+      if (const FieldData* f = field(total); f && numValueOf(f) != 0) return 0;
     return -1;
   }
   const MethodTable& methods() const override;
@@ -92,12 +92,12 @@ class FormT1175 : public BlockCalls<FormDataChild> {
   void total_CCA_cal() {
     store(capital_cost::totalCCA(kClassRows));
     const FieldData* self = field("total_CCA");
-    storeInParent(*this, "T1175_line_i", (self ? self->numValue : 0) - amount("personal_part"));
+    storeInParent(*this, "T1175_line_i", (self ? numValueOf(self) : 0) - amount("personal_part"));
   }
   void areaA_partXVII_total_CCA_cal() {
     capital_cost::partXVIITotal();
     const FieldData* self = field("areaA_partXVII_total_CCA");
-    storeInParent(*this, "T1175_line_ii", self ? self->numValue : 0);
+    storeInParent(*this, "T1175_line_ii", self ? numValueOf(self) : 0);
   }
   void areaB_subtotal_cal() { store(rowSum("areaB_line", 1, kHomeLines)); }
   void areaB_total_cal() { store(amount("areaB_subtotal") + amount("areaB_line10")); }
@@ -107,7 +107,7 @@ class FormT1175 : public BlockCalls<FormDataChild> {
   void parent_T1175_areaB_line8_cal() { storeInParent(*this, "T1175_areaB_line8", amount("areaB_line8")); }
   // "parent_<line>" copies the child's line into the parent's line.
   void parent_line_cal() {
-    const std::string& name = engine().currCalculationField->fieldName;
+    const std::string& name = nameOf(engine().currCalculationField);
     const std::string line = name.substr(std::string_view("parent_").size());
     storeInParent(*this, line.c_str(), amount(line.c_str()));
   }

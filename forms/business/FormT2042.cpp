@@ -9,14 +9,14 @@
 #include <string>
 
 #include "engine/CalcReads.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FormBase.h"
 #include "engine/OptionBoxes.h"
 #include "forms/Registry.h"
 #include "forms/business/FormT2042.h"
+#include "forms/business/FormT2042_Tables.h"
 #include "forms/business/StatementAccessors.h"
 #include "forms/business/StatementLines.h"
-#include "forms/business/FormT2042_Tables.h"
 #include "forms/common/FarmLoss.h"
 #include "forms/federal/LineReads.h"
 
@@ -168,7 +168,7 @@ void FormT2042::Form_Change(FieldData& f) {
   optionBox("last_year_farming_yes", "last_year_farming_no", f);
   optionBox("accounting_method_cash", "accounting_method_accrual", f);
   coupleReconciliation(f);
-  if (f.fieldName == "motor") coupleForms(f, "MOTOR", 3);
+  if (nameOf(f) == "motor") coupleForms(f, "MOTOR", 3);
 }
 
 // Printed once in use, when it has gross income, expenses or a net income.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/CalcReads.h"
+#include "engine/FieldAccess.h"
 #include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
 #include "engine/Helpers.h"
@@ -40,7 +41,7 @@ void StatementCopy::declareFirst(const prov::FieldList& first) {
 int StatementCopy::printedWhenAny(std::initializer_list<const char*> lines) {
   if (parent && parent->internalField) return -1;
   for (const char* line : lines)
-    if (const FieldData* f = field(line); f && f->numValue != 0) return 0;
+    if (const FieldData* f = field(line); f && numValueOf(f) != 0) return 0;
   return -1;
 }
 
@@ -83,23 +84,23 @@ std::vector<std::string> StatementCopy::reconciledSources() {
 }
 
 void StatementCopy::coupleReconciliation(FieldData& f) {
-  if (f.fieldName == "reconciliation") coupleForms(f, "T1139", 1);
+  if (nameOf(f) == "reconciliation") coupleForms(f, "T1139", 1);
 }
 
 void StatementCopy::init_value() {
-  if (FieldData* f = field("Dec31")) f->setFieldValue("True");
-  if (FieldData* f = field("fiscalYearChange")) f->setFieldValue("False");
-  if (FieldData* f = field("lease_year")) f->setFieldValue("");
+  if (FieldData* f = field("Dec31")) setValueOf(f, "True");
+  if (FieldData* f = field("fiscalYearChange")) setValueOf(f, "False");
+  if (FieldData* f = field("lease_year")) setValueOf(f, "");
   for (const char* line : vehicle::kLeaseLimitFields)
-    if (FieldData* f = field(line)) f->calculate();
+    if (FieldData* f = field(line)) calculateField(f);
   const auto keepZero = [this](const std::string& name) {
-    if (FieldData* f = field(name)) f->noAutoClear = true;
+    if (FieldData* f = field(name)) noAutoClearOf(f) = true;
   };
   keepZero("website_number");
   keepZero("website_percentage");
   for (int i = 1; i <= kPartners; ++i) keepZero("partner" + std::to_string(i) + "_first_name");
   for (int i = 1; i <= kClassRows; ++i) keepZero(rowName("CCA_claim", i));
-  if (FieldData* f = field("accounting_method_accrual")) f->setFieldValue("X");
+  if (FieldData* f = field("accounting_method_accrual")) setValueOf(f, "X");
 }
 
 bool StatementCopy::form_validate(FieldData& f) {

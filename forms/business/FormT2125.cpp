@@ -12,6 +12,7 @@
 
 #include "engine/CalcReads.h"
 #include "engine/Engine.h"
+#include "engine/FieldAccess.h"
 #include "engine/FormBase.h"
 #include "engine/Helpers.h"
 #include "engine/OptionBoxes.h"
@@ -323,20 +324,20 @@ void FormT2125::add_internal_fields() { declare(t2125::internalFields()); }
 // shown on the web site lines, the partners' names and the class claims (a
 // claim of 0 claims nothing).
 void FormT2125::init_value() {
-  if (FieldData* f = field("Dec31")) f->setFieldValue("True");
-  if (FieldData* f = field("fiscalYearChange")) f->setFieldValue("False");
-  if (FieldData* f = field("lease_year")) f->setFieldValue("");
+  if (FieldData* f = field("Dec31")) setValueOf(f, "True");
+  if (FieldData* f = field("fiscalYearChange")) setValueOf(f, "False");
+  if (FieldData* f = field("lease_year")) setValueOf(f, "");
   for (const char* line : vehicle::kLeaseLimitFields)
-    if (FieldData* f = field(line)) f->calculate();
-  if (FieldData* f = field("line_in_T1")) f->setFieldValue("13500");
+    if (FieldData* f = field(line)) calculateField(f);
+  if (FieldData* f = field("line_in_T1")) setValueOf(f, "13500");
   const auto keepZero = [this](const std::string& name) {
-    if (FieldData* f = field(name)) f->noAutoClear = true;
+    if (FieldData* f = field(name)) noAutoClearOf(f) = true;
   };
   keepZero("website_number");
   keepZero("website_percentage");
   for (int i = 1; i <= t2125::kPartners; ++i) keepZero("partner" + std::to_string(i) + "_first_name");
   for (int i = 1; i <= t2125::kClassRows; ++i) keepZero(rowName("CCA_claim", i));
-  if (FieldData* f = field("accounting_method_accrual")) f->setFieldValue("X");
+  if (FieldData* f = field("accounting_method_accrual")) setValueOf(f, "X");
 }
 
 bool FormT2125::form_validate(FieldData& f) {
@@ -349,8 +350,8 @@ void FormT2125::Form_Change(FieldData& f) {
   optionBox("last_year_business_yes", "last_year_business_no", f);
   optionBox("part1", "part2", f);
   optionBox("accounting_method_cash", "accounting_method_accrual", f);
-  if (f.fieldName == "reconciliation") coupleForms(f, "T1139", 1);
-  if (f.fieldName == "motor") coupleForms(f, "MOTOR", 3);
+  if (nameOf(f) == "reconciliation") coupleForms(f, "T1139", 1);
+  if (nameOf(f) == "motor") coupleForms(f, "MOTOR", 3);
 }
 
 // Printed once in use, when it has gross income or expenses.
@@ -358,7 +359,7 @@ int FormT2125::printNum() {
   if (parent && parent->internalField) return -1;
   const FieldData* gross = field("line8299");
   const FieldData* expenses = field("line_L");
-  return (gross && gross->numValue != 0) || (expenses && expenses->numValue != 0) ? 0 : -1;
+  return (gross && numValueOf(gross) != 0) || (expenses && numValueOf(expenses) != 0) ? 0 : -1;
 }
 
 const MethodTable& FormT2125::methods() const {

@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <string>
 
-#include "forms/common/FilingLines.h"
 #include "engine/CalcReads.h"
+#include "engine/FieldAccess.h"
 #include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
 #include "engine/OptionBoxes.h"
@@ -19,6 +19,7 @@
 #include "forms/common/BlockCalls.h"
 #include "forms/common/CapitalCost.h"
 #include "forms/common/FieldRows.h"
+#include "forms/common/FilingLines.h"
 #include "forms/federal/LineReads.h"
 
 namespace ledger {
@@ -76,7 +77,7 @@ class FormT776 : public BlockCalls<FormDataSFD> {
   void Form_Change(FieldData& f) override {
     optionBox("accounting_method_cash", "accounting_method_accrual", f);
     optionBox("final_year_operation_yes", "final_year_operation_no", f);
-    if (f.fieldName == "motor") coupleForms(f, "MOTOR", 3);
+    if (nameOf(f) == "motor") coupleForms(f, "MOTOR", 3);
   }
   int printNum() override;
   const MethodTable& methods() const override;
@@ -308,18 +309,18 @@ void FormT776::add_internal_fields() { declare(internalFields().rows()); }
 // A calendar year's fiscal period; an entered 0 stays shown on the
 // partners' names and the class claims (a claim of 0 claims nothing).
 void FormT776::init_value() {
-  if (FieldData* f = field("to_month")) f->setFieldValue("12");
-  if (FieldData* f = field("to_day")) f->setFieldValue("31");
+  if (FieldData* f = field("to_month")) setValueOf(f, "12");
+  if (FieldData* f = field("to_day")) setValueOf(f, "31");
   for (int i = 1; i <= t776::kPartners; ++i)
-    if (FieldData* f = field("partner" + std::to_string(i) + "_first_name")) f->noAutoClear = true;
+    if (FieldData* f = field("partner" + std::to_string(i) + "_first_name")) noAutoClearOf(f) = true;
   for (int i = 1; i <= t776::kClassRows; ++i)
-    if (FieldData* f = field(rowName("CCA_claim", i))) f->noAutoClear = true;
+    if (FieldData* f = field(rowName("CCA_claim", i))) noAutoClearOf(f) = true;
 }
 
 int FormT776::printNum() {
   if (parent && parent->internalField) return -1;
   for (const char* line : kPrintedLines)
-    if (const FieldData* f = field(line); f && f->numValue != 0) return 0;
+    if (const FieldData* f = field(line); f && numValueOf(f) != 0) return 0;
   return -1;
 }
 

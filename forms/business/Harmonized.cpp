@@ -5,6 +5,7 @@
 
 #include "engine/CalcReads.h"
 #include "engine/Engine.h"
+#include "engine/FieldAccess.h"
 #include "engine/Helpers.h"
 #include "engine/IndustryCodes.h"
 #include "engine/OptionBoxes.h"
@@ -547,16 +548,16 @@ void HarmonizedCopy::addMethods(MethodTable& t) {
 // partners' first names (and on T1273 the participant's numbers) keep an
 // entered 0.
 void HarmonizedCopy::init_value() {
-  if (FieldData* f = field("Dec31")) f->setFieldValue("True");
-  if (FieldData* f = field("fiscalYearChange")) f->setFieldValue("False");
+  if (FieldData* f = field("Dec31")) setValueOf(f, "True");
+  if (FieldData* f = field("fiscalYearChange")) setValueOf(f, "False");
   for (int i = 1; i <= kPartners; ++i)
-    if (FieldData* f = field("partner" + std::to_string(i) + "_first_name")) f->noAutoClear = true;
-  if (FieldData* f = field("section11_code1")) f->setFieldValue("4020");
+    if (FieldData* f = field("partner" + std::to_string(i) + "_first_name")) noAutoClearOf(f) = true;
+  if (FieldData* f = field("section11_code1")) setValueOf(f, "4020");
   if (!additional()) {
-    if (FieldData* f = field("participant_id")) f->noAutoClear = true;
-    if (FieldData* f = field("PIN5")) f->noAutoClear = true;
+    if (FieldData* f = field("participant_id")) noAutoClearOf(f) = true;
+    if (FieldData* f = field("PIN5")) noAutoClearOf(f) = true;
   }
-  if (FieldData* f = field("method_of_accounting")) f->setFieldValue("1");
+  if (FieldData* f = field("method_of_accounting")) setValueOf(f, "1");
 }
 
 // ------------------------------------------------------------ entry checks
@@ -681,10 +682,10 @@ constexpr Pair kAdditionalPairs[] = {
 
 bool HarmonizedCopy::form_validate(FieldData& f) {
   const Engine& e = engine();
-  const std::string& name = f.fieldName;
+  const std::string& name = nameOf(f);
   if (name == "province_of_main_farmstead") return true;
   const FieldData* province = field("province_of_main_farmstead");
-  const int mask = provinceMask(province ? province->value.str() : std::string());
+  const int mask = provinceMask(province ? valueOf(province).str() : std::string());
   if (mask == 0 && !e.inBatch() && !e.importing) MsgBox(kHarmonizedReminder);
   if (!programShareWithin100(f)) return false;
   // The code as typed: neither trimmed nor changed in case.
@@ -692,7 +693,7 @@ bool HarmonizedCopy::form_validate(FieldData& f) {
   const Industry_code& lists = industry_code();
   if (std::string_view(name).substr(0, kEndingInventory.size()) == kEndingInventory) {
     const FieldData* rowCode = field("section8_code" + name.substr(kEndingInventory.size()));
-    if (rowCode && lists.perishable_found(kInventoryA, rowCode->value.str())) {
+    if (rowCode && lists.perishable_found(kInventoryA, valueOf(rowCode).str())) {
       setMsgBox(kPerishableRefusal);
       return false;
     }
@@ -719,9 +720,9 @@ void HarmonizedCopy::Form_Change(FieldData& f) {
   const std::span<const Pair> pairs = additional() ? std::span<const Pair>(kAdditionalPairs) : kOwnPairs;
   for (const Pair& p : pairs) optionBox(p.a, p.b, f);
   coupleChildren(f);
-  const std::string& name = f.fieldName;
-  if (name.substr(0, 13) == "section8_code" && industry_code().perishable_found(kInventoryA, f.value.str()))
-    if (FieldData* inventory = field(std::string(kEndingInventory) + name.substr(13))) inventory->setFieldValue("0");
+  const std::string& name = nameOf(f);
+  if (name.substr(0, 13) == "section8_code" && industry_code().perishable_found(kInventoryA, valueOf(f).str()))
+    if (FieldData* inventory = field(std::string(kEndingInventory) + name.substr(13))) setValueOf(inventory, "0");
 }
 
 void HarmonizedCopy::non_allowable_expenses_totalE_cal() { store(sumOf(kNonAllowable)); }

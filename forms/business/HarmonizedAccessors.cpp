@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "forms/common/StatementTexts.h"
 #include "engine/CalcReads.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/Helpers.h"
 #include "forms/business/Harmonized.h"
 #include "forms/business/StatementAccessors.h"
+#include "forms/common/StatementTexts.h"
 
 namespace ledger::harmonized {
 
@@ -41,12 +41,12 @@ FilingAnswer yesNo(bool y) { return FilingAnswer::ofYesNo(y); }
 // as its number: a text field's leading number, 0 for one that has none.
 std::string text(const FormData* c, const std::string& name) {
   const FieldData* f = c ? c->field(name) : nullptr;
-  return f ? std::string(f->value.str()) : std::string();
+  return f ? std::string(valueOf(f).str()) : std::string();
 }
 double number(const FormData* c, const std::string& name) {
   const FieldData* f = c ? c->field(name) : nullptr;
   if (!f) return 0;
-  return readsAsText(*f) ? leadingNumber(std::string(f->value.str())) : f->numValue;
+  return readsAsText(*f) ? leadingNumber(std::string(valueOf(f).str())) : numValueOf(f);
 }
 bool filled(const FormData* c, const std::string& name) { return !text(c, name).empty(); }
 bool nonZero(const FormData* c, const std::string& name) { return number(c, name) != 0; }

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/Helpers.h"
 #include "forms/federal/LineReads.h"
 
@@ -13,7 +13,7 @@ namespace ledger {
 // False, with `message` shown, when `f` is `field` and the entry under check
 // is above 100; true otherwise.
 inline bool percentWithin100(const FieldData& f, std::string_view field, const char* message) {
-  if (f.fieldName != field || lines::enteredAmount() <= 100) return true;
+  if (nameOf(f) != field || lines::enteredAmount() <= 100) return true;
   setMsgBox(message);
   return false;
 }
@@ -23,7 +23,7 @@ inline constexpr const char* kPartnershipShareAbove100 = "Percentage of partners
 // The taxpayer's share of the partnership and each partner's
 // ("partner<N>_percentage") are at most 100 %.
 inline bool partnershipShareWithin100(const FieldData& f) {
-  const std::string_view n = f.fieldName;
+  const std::string_view n = nameOf(f);
   const bool partner = n.starts_with("partner") && n.ends_with("_percentage");
   if (partner) return percentWithin100(f, n, kPartnershipShareAbove100);
   return percentWithin100(f, "percentage_of_partnership", kPartnershipShareAbove100);
@@ -32,7 +32,7 @@ inline bool partnershipShareWithin100(const FieldData& f) {
 // On the farm program statements: the participant's share ("your_share")
 // and each partner's ("partner<N>_share").
 inline bool programShareWithin100(const FieldData& f) {
-  const std::string_view n = f.fieldName;
+  const std::string_view n = nameOf(f);
   const bool partner = n.starts_with("partner") && n.ends_with("_share");
   if (partner) return percentWithin100(f, n, kPartnershipShareAbove100);
   return percentWithin100(f, "your_share", kPartnershipShareAbove100);

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "forms/common/StatementTexts.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FormBase.h"
 #include "engine/Helpers.h"
 #include "engine/Taxpayer.h"
 #include "engine/Value.h"
+#include "forms/common/StatementTexts.h"
 
 namespace ledger::statement {
 
@@ -348,15 +348,15 @@ std::vector<Entry> businessEntries() {
 
 std::string copyText(const FormData& c, const std::string& name) {
   const FieldData* f = c.field(name);
-  return f ? std::string(f->value.str()) : std::string();
+  return f ? std::string(valueOf(f).str()) : std::string();
 }
 double copyNumber(const FormData& c, const std::string& name) {
   const FieldData* f = c.field(name);
-  return f ? f->numValue : 0;
+  return f ? numValueOf(f) : 0;
 }
 std::string copyShown(const FormData& c, const std::string& name) {
   const FieldData* f = c.field(name);
-  return f ? std::string(f->dispValue.str()) : std::string();
+  return f ? std::string(dispValueOf(f).str()) : std::string();
 }
 bool copyFilled(const FormData& c, const std::string& name) { return !copyText(c, name).empty(); }
 
