@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
-#include <queue>
 #include <string>
 #include <unordered_set>
 #include <utility>
@@ -60,15 +59,39 @@ class ReturnProvinces {
 
 }  // namespace
 
+// The turns of a round by level, each level's in the order marked: a
+// field marked later has a later order, so it joins its level's end; the
+// next turn is the first left at the lowest level holding one.
 struct BatchCascade::Round {
-  std::priority_queue<Turn, std::vector<Turn>, std::greater<Turn>> queue;
-  FieldTable<bool> had;  // the fields that had their turn
+  std::vector<std::vector<Turn>> byLevel;
+  std::vector<std::size_t> taken;  // of each level, the turns taken
+  std::size_t lowest = 0;          // no turn is left below this level
+  FieldTable<bool> had;            // the fields that had their turn
   FieldLevels* levels = nullptr;
+
+  void push(int level, const Turn& t) {
+    const auto at = static_cast<std::size_t>(level);
+    if (at >= byLevel.size()) {
+      byLevel.resize(at + 1);
+      taken.resize(at + 1, 0);
+    }
+    byLevel[at].push_back(t);
+    lowest = std::min(lowest, at);
+  }
+  bool next(Turn& t) {
+    for (; lowest < byLevel.size(); ++lowest)
+      if (taken[lowest] < byLevel[lowest].size()) {
+        t = byLevel[lowest][taken[lowest]++];
+        return true;
+      }
+    return false;
+  }
 };
 
 BatchCascade::BatchCascade() : outer_(active_) {
   if (!outer_) {
     marks_ = new FieldTable<Mark>();
+    madeInOrder_ = new std::vector<Turn>();
     written_.clear();
     givenAtStart_ = givenProvince(0);
   }
@@ -85,6 +108,8 @@ void BatchCascade::finish() {
   if (!outer_) {
     delete marks_;
     marks_ = nullptr;
+    delete madeInOrder_;
+    madeInOrder_ = nullptr;
     // A batch that changed the province the returns give leaves the
     // program in the new one (the province of the principal's return, or
     // of the spouse's when it alone gives one), as ID's entry would.
@@ -96,10 +121,11 @@ void BatchCascade::mark(FieldData& dependant) {
   if (marks_->find(&dependant)) return;
   const std::uint64_t order = marksMade_++;
   marks_->add(&dependant, Mark{order});
+  madeInOrder_->push_back({order, &dependant});
   // Marked while the marks are calculated: the field joins this round
   // unless it had its turn in it already.
   if (round_ && !round_->had.find(&dependant))
-    round_->queue.push({levelOf(&dependant, *round_->levels), order, &dependant});
+    round_->push(levelOf(&dependant, *round_->levels), {order, &dependant});
 }
 
 void BatchCascade::noteWritten(FieldData& f) {
@@ -174,6 +200,7 @@ void BatchCascade::calculateMarked() {
       marks_->forEach([&left](FieldData* f, const Mark& m) { left.emplace_back(f, m); });
       std::sort(left.begin(), left.end(), [](const auto& a, const auto& b) { return a.second.order < b.second.order; });
       marks_->clear();
+      madeInOrder_->clear();
       BatchCascade* was = active_;
       active_ = nullptr;
       for (const auto& [f, m] : left) {
@@ -186,11 +213,15 @@ void BatchCascade::calculateMarked() {
     }
     Round round;
     round.levels = &levels;
-    marks_->forEach([&](FieldData* f, const Mark& m) { round.queue.push({levelOf(f, levels), m.order, f}); });
+    // The marks standing, in the order made; what is marked from here on
+    // is noted for the next round.
+    std::vector<Turn> made;
+    made.swap(*madeInOrder_);
+    for (const Turn& t : made)
+      if (const Mark* m = marks_->find(t.field); m && m->order == t.order) round.push(levelOf(t.field, levels), t);
+    made.clear();
     round_ = &round;
-    while (!round.queue.empty()) {
-      const Turn t = round.queue.top();
-      round.queue.pop();
+    for (Turn t; round.next(t);) {
       const Mark* m = marks_->find(t.field);
       if (!m || m->order != t.order) continue;
       marks_->erase(t.field);

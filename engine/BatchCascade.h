@@ -113,10 +113,8 @@ class BatchCascade {
   // fields of one level in the order they were first marked, as a cascade
   // at each change would have reached them.
   struct Turn {
-    int level;
     std::uint64_t order;
     FieldData* field;
-    bool operator>(const Turn& o) const { return level != o.level ? level > o.level : order > o.order; }
   };
   static int levelOf(FieldData* f, FieldLevels& levels);
   static void noteWritten(FieldData& f);
@@ -127,6 +125,10 @@ class BatchCascade {
   static inline BatchCascade* active_ = nullptr;
   // Shared by nested batches: the outermost one made them.
   static inline FieldTable<Mark>* marks_ = nullptr;
+  // Each mark as it was made, in order: a round takes its turns from it
+  // in that order (an entry whose field was calculated, forgotten or
+  // marked again since is passed over).
+  static inline std::vector<Turn>* madeInOrder_ = nullptr;
   static inline std::uint64_t marksMade_ = 0;
   static inline bool calculating_ = false;
   // While the marks are calculated: a field marked anew that has not had

@@ -3,19 +3,107 @@
 // figures as the stores made one by one.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "engine/BatchCascade.h"
+#include "engine/CalcReads.h"
 #include "engine/Calculations.h"
 #include "engine/FieldData.h"
+#include "engine/FormBase.h"
+#include "engine/FormData.h"
+#include "engine/Taxpayer.h"
 #include "tests/engine/TestForms.h"
 #include "tests/support/EngineFixture.h"
 
 namespace ledger::testing {
 namespace {
 
+// Entries x, y and z, each read by one line of the first level (q, r and
+// p), two lines above them (t reads p and r, u reads t); each calculation
+// notes its turn.
+std::vector<std::string>& turns() {
+  static std::vector<std::string> t;
+  return t;
+}
+class FormORDER : public FormData {
+ public:
+  void add_fields() override {
+    FormData::add_fields();
+    for (const char* n : {"x", "y", "z", "p", "q", "r", "t", "u"}) new_field(n, kMoney);
+  }
+  void turn(const char* name, const Value& v) {
+    turns().push_back(name);
+    store(v);
+  }
+  void p_cal() { turn("p", fieldValue("z") + 1); }
+  void q_cal() { turn("q", fieldValue("x") + 1); }
+  void r_cal() { turn("r", fieldValue("y") + 1); }
+  void t_cal() { turn("t", fieldValue("p") + fieldValue("r")); }
+  void u_cal() { turn("u", fieldValue("t") * 2); }
+  const MethodTable& methods() const override {
+    static const MethodTable t = [] {
+      MethodTable m;
+      m.add("p_cal", &FormORDER::p_cal);
+      m.add("q_cal", &FormORDER::q_cal);
+      m.add("r_cal", &FormORDER::r_cal);
+      m.add("t_cal", &FormORDER::t_cal);
+      m.add("u_cal", &FormORDER::u_cal);
+      return m;
+    }();
+    return t;
+  }
+};
+class FormORDERs : public FormTypeOf<FormORDER> {
+ public:
+  FormORDERs() : FormTypeOf("ORDER") {}
+  void add_cal_srcs() override {
+    add_field_src("p", "z");
+    add_field_src("q", "x");
+    add_field_src("r", "y");
+    add_field_src("t", "p");
+    add_field_src("t", "r");
+    add_field_src("u", "t");
+  }
+};
+
 class BatchCascadeTest : public EngineTest {
  protected:
-  void SetUp() override { boot(registerTestForms, testCatalogue()); }
+  void SetUp() override {
+    boot(
+        [](Taxpayer& t) {
+          registerTestForms(t);
+          t.add_form(std::make_unique<FormORDERs>(), "ORDER");
+        },
+        testCatalogue() + "ORDER D N Order\r\n");
+  }
 };
+
+// A batch's end takes the fields it reached level by level, after every
+// source they read, and those of one level in the order the stores
+// reached them, as the cascades of the stores one by one would have.
+TEST_F(BatchCascadeTest, TheEndTakesLevelsInTurnAndALevelInTheOrderReached) {
+  turns().clear();
+  {
+    BatchCascade batch;
+    set("ORDER", "z", "3");
+    set("ORDER", "x", "1");
+    set("ORDER", "y", "2");
+    EXPECT_TRUE(turns().empty());
+  }
+  EXPECT_EQ(turns(), (std::vector<std::string>{"p", "q", "r", "t", "u"}));
+  EXPECT_DOUBLE_EQ(num("u", "ORDER"), 14);  // t = (3 + 1) + (2 + 1) = 7
+
+  turns().clear();
+  {
+    BatchCascade batch;
+    set("ORDER", "y", "5");
+    set("ORDER", "z", "4");
+  }
+  EXPECT_EQ(turns(), (std::vector<std::string>{"r", "p", "t", "u"}));
+  EXPECT_DOUBLE_EQ(num("u", "ORDER"), 22);  // t = (4 + 1) + (5 + 1) = 11
+}
 
 // Three slips (1,000, 2,000 and 3,000.25) and 250.50 on line 10400: the sum
 // 6,000.25 and the total 6,250.75, each worked out once for the batch where
