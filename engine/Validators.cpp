@@ -531,9 +531,58 @@ class KeptMessage : public Platform {
 
 }  // namespace
 
+bool plainAmountAccepted(std::string_view t, int subType, std::size_t sources, bool spouseField,
+                         int taxpayerNumber) {
+  const Engine& e = engine();
+  if (e.decimalSep != '.' || e.groupSep != ',') return false;
+  std::size_t i = 0;
+  const bool negative = !t.empty() && t[0] == '-';
+  if (negative) ++i;
+  // The whole part: "0", or digits from 1 to 9 with no leading zero,
+  // grouped by threes (the first group of one to three) or not at all.
+  const std::size_t wholeBegin = i;
+  std::size_t digits = 0, run = 0, groups = 0;
+  bool nonzero = false;
+  for (; i < t.size() && t[i] != '.'; ++i) {
+    const char c = t[i];
+    if (c == ',') {
+      if (run == 0 || run > 3 || (groups > 0 && run != 3)) return false;
+      ++groups;
+      run = 0;
+    } else if (c >= '0' && c <= '9') {
+      if (c == '0' && i == wholeBegin && i + 1 < t.size() && t[i + 1] != '.') return false;
+      nonzero = nonzero || c != '0';
+      ++digits;
+      ++run;
+    } else {
+      return false;
+    }
+  }
+  if (digits == 0 || digits > 9 || (groups > 0 && run != 3)) return false;
+  if (i < t.size()) {
+    // A point and one to six decimals, ending the text.
+    const std::size_t decimals = t.size() - i - 1;
+    if (decimals == 0 || decimals > 6) return false;
+    for (std::size_t k = i + 1; k < t.size(); ++k) {
+      if (t[k] < '0' || t[k] > '9') return false;
+      nonzero = nonzero || t[k] != '0';
+    }
+  }
+  if (!negative) return true;
+  // A negative zero is left to the whole check; a negative amount passes
+  // where the sign rule takes one.
+  if (!nonzero) return false;
+  const bool signedSubType = subType == kSigned || subType == kScaledSigned || subType == kDecimalsSigned;
+  const bool calculated = sources > 0 && !(spouseField && taxpayerNumber == 1);
+  return signedSubType || calculated;
+}
+
 std::string valueRefusal(const std::string& text, int fieldType, int subType, std::size_t sources,
                          bool spouseField, int taxpayerNumber) {
   if (text.empty()) return {};
+  if ((fieldType == kMoney || fieldType == kNumber) &&
+      plainAmountAccepted(text, subType, sources, spouseField, taxpayerNumber))
+    return {};
   Engine& e = engine();
   KeptMessage kept;
   Platform* const shown = e.ui;

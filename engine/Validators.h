@@ -4,6 +4,7 @@
 // entry; a refusal shows its message (setMsgBox) and answers false.
 
 #include <string>
+#include <string_view>
 
 namespace ledger {
 
@@ -26,6 +27,14 @@ bool typeRuleValid(const std::string& entry, int fieldType, int subType, std::si
 // fields depends.
 std::string valueRefusal(const std::string& text, int fieldType, int subType, std::size_t sources,
                          bool spouseField, int taxpayerNumber);
+// Whether the text is an amount or number as the program writes one, with
+// the program's separators ("-1,234.56": a sign, whole digits grouped by
+// threes or not at all and below a billion, up to six decimals), that the
+// rule of a money or number field takes, sign rule included: such a text
+// is known to pass without the whole check. False says nothing: the whole
+// check decides.
+bool plainAmountAccepted(std::string_view text, int subType, std::size_t sources, bool spouseField,
+                         int taxpayerNumber);
 
 // ---- text, by sub-type
 bool textValid(const std::string& entry, int subType);

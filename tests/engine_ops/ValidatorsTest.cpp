@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
+#include <string>
 
 #include "engine/EditorHooks.h"
 #include "engine/FieldData.h"
@@ -228,6 +230,60 @@ TEST_F(Validators, AmountsAndTheirSignRule) {
   // return is prepared too.
   engine().taxpayerNumber = 2;
   expect({"money calculated spouse field, couple", money(kPlain, 1, true), "-5", ""});
+}
+
+// The quick acceptance of an amount as the program writes one never takes
+// a text the whole check refuses, on any sub-type and sign rule: a table
+// of texts at the edges of its layout, then every text of up to seven
+// characters of digits, separators and a sign drawn from a fixed seed.
+TEST_F(Validators, AQuicklyAcceptedAmountIsOneTheWholeCheckTakes) {
+  struct Rule {
+    int type, sub;
+    std::size_t sources;
+    bool spouse;
+    int returns;
+  };
+  const Rule rules[] = {{kMoney, kPlain, 0, false, 1},  {kMoney, kSigned, 0, false, 1},
+                        {kMoney, kScaled, 0, false, 1}, {kMoney, kPlain, 2, false, 1},
+                        {kMoney, kPlain, 1, true, 1},   {kMoney, kPlain, 1, true, 2},
+                        {kNumber, kPlain, 0, false, 1}, {kNumber, kDecimalsSigned, 0, false, 1}};
+  auto agrees = [&](const std::string& t) {
+    for (const Rule& r : rules) {
+      if (!plainAmountAccepted(t, r.sub, r.sources, r.spouse, r.returns)) continue;
+      engine().taxpayerNumber = r.returns;
+      platform.clear();
+      EXPECT_TRUE(typeRuleValid(t, r.type, r.sub, r.sources, r.spouse)) << "[" << t << "] type " << r.type << " sub " << r.sub;
+      EXPECT_TRUE(platform.alerts.empty()) << t;
+    }
+  };
+  // Taken quickly: the writer's own amounts.
+  for (const char* t : {"0", "7", "0.5", "12.50", "1,234.56", "999,999,999.999999", "123456789", "-0.01", "-1,000"})
+    EXPECT_TRUE(plainAmountAccepted(t, kSigned, 0, false, 1)) << t;
+  // Left to the whole check: what it may refuse, or read otherwise.
+  for (const char* t : {"", "-", ".5", "5.", "05", "-05", "0,123", "1,23", "12,3456", ",123", "1,234,", "1.2.3",
+                        "1,000,000,000", "1000000000", "1.1234567", "-0", "-0.00", "+5", " 5", "5 ", "1e5", "$5",
+                        "1,234.5,6"})
+    EXPECT_FALSE(plainAmountAccepted(t, kSigned, 0, false, 1)) << t;
+  // The sign rule: a negative amount only where the field takes one.
+  EXPECT_FALSE(plainAmountAccepted("-5", kPlain, 0, false, 1));
+  EXPECT_TRUE(plainAmountAccepted("-5", kPlain, 1, false, 1));
+  EXPECT_FALSE(plainAmountAccepted("-5", kPlain, 1, true, 1));
+  EXPECT_TRUE(plainAmountAccepted("-5", kPlain, 1, true, 2));
+
+  for (const char* t : {"0", "0.5", "12.50", "1,234.56", "999,999,999.999999", "-0.01", "-1,000", "-5", "100.000001",
+                        "987,654,321.000001", "1,000", "0.000001"})
+    agrees(t);
+  std::uint32_t seed = 20191231;
+  const char alphabet[] = "0123456789,.-";
+  for (int n = 0; n < 60000; ++n) {
+    seed = seed * 1664525u + 1013904223u;
+    std::string t;
+    for (std::uint32_t len = 1 + (seed >> 28) % 7, k = 0; k < len; ++k) {
+      seed = seed * 1664525u + 1013904223u;
+      t += alphabet[(seed >> 24) % 13];
+    }
+    agrees(t);
+  }
 }
 
 TEST_F(Validators, NumbersWithALayout) {
