@@ -35,10 +35,21 @@ void coupleInUse() {
   benchmark::DoNotOptimize(getFieldValue("line48400", "T1").num());
 }
 
+// The first entries after a start make what later entries find made (the
+// places of names read by pattern, first reads' marks): entered apart, so
+// that the timing and an instruction count take the steady entry.
+[[gnu::noinline]] void warmUp(int& i) {
+  for (int k = 0; k < 20; ++k) {
+    setFieldValue(std::to_string(40000 + (++i % 1000)) + ".25", "box14", "T4");
+    benchmark::DoNotOptimize(getFieldValue("line48400", "T1").num());
+  }
+}
+
 // Counted: the calculations of one entry.
 void BM_RealEntryT4Box14(benchmark::State& state) {
   coupleInUse();
   int i = 0;
+  warmUp(i);
   const std::uint64_t before = calculationsRun();
   for (auto _ : state) {
     enterBox14(++i);
