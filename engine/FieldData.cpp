@@ -676,6 +676,10 @@ void FieldData::propagate() {
   // a couple reaches the other's forms, which follow that return's T2203.
   std::string_view passed;
   int passedReturn = -1;
+  // A form type's group depends on its name and kind alone: the last one
+  // found serves the dependants of that form type that follow it.
+  const FormBase* groupOf = nullptr;
+  std::string_view group;
   // Batch work marks the dependants instead, for its end (the filter is
   // asked at the change, as the return stands then).
   BatchCascade* batch = BatchCascade::active();
@@ -699,7 +703,13 @@ void FieldData::propagate() {
       if (FieldData* own = parent->fieldAt(d->declaration().slot)) reach(*own);
       continue;
     }
-    if (const std::string_view j = recalculationGroup(*type); !j.empty()) {
+    if (type != groupOf) {
+      groupOf = type;
+      group = recalculationGroup(*type);
+    }
+    if constexpr (kCheckFastReads)
+      checkFastRead(sameName(group, recalculationGroup(*type)), "group of a form type", type->formName);
+    if (const std::string_view j = group; !j.empty()) {
       bool run = false;
       const int ret = type->parent ? type->parent->index : engine().currTaxpayer;
       if (!passed.empty() && sameName(j, passed) && ret == passedReturn) {

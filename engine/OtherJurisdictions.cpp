@@ -202,86 +202,88 @@ constexpr std::string_view kAllocationCodes[] = {"NL", "PE", "NS", "NB", "QC", "
                                             "SK", "AB", "BC", "YT", "NT", "NU", "NR"};
 constexpr std::size_t kAllocationCodeCount = std::size(kAllocationCodes);
 
-// What decides whether a return's forms serving only a multiple-jurisdiction
-// return follow, found once: the filter asks it of nearly every change. The
-// fields stand while the return's forms and their first copies stay as they
-// were; the catalogue's answer while its marks do (`formlist::marks`).
-struct FollowInputs {
-  const Taxpayer* owner = nullptr;
-  std::uint64_t version = 0;
-  const FormData* id = nullptr;
-  const FormData* t2203 = nullptr;
-  const FieldData* selfEmployed = nullptr;
-  std::uint32_t selfEmployedSlot = 0;
-  // T2203's columns 2 and 3 of every jurisdiction, and their places.
-  std::array<const FieldData*, 2 * kAllocationCodeCount> columns{};
-  std::array<std::uint32_t, 2 * kAllocationCodeCount> slots{};
-  const formlist* list = nullptr;
-  std::uint64_t marks = 0;
-  bool inUse = false;
-};
+// A column entry: shown (an entered 0 included) or an amount.
+bool columnEntered(const FieldData* f) { return f && (!f->dispValue.empty() || f->numValue != 0); }
 
-FollowInputs& followInputs(int ret) {
-  static FollowInputs kept[2];
-  const Taxpayer* owner = engine().taxpayers[static_cast<std::size_t>(ret)].get();
-  FollowInputs& k = kept[ret];
-  FormBase* id = keptFormOf<kID>(ret);
-  FormBase* t2203 = t2203Of(ret);
-  const FormData* idCopy = id ? id->copy(0) : nullptr;
-  const FormData* t2203Copy = t2203 ? t2203->copy(0) : nullptr;
-  // Each field kept is the one its copy holds at the place kept with it (a
-  // copy made again where an earlier one stood holds fields of its own, so a
-  // kept field is never read before it is found standing).
-  const auto standing = [](const FormData* copy, const FieldData* f, std::uint32_t slot) {
-    if (!copy || !f) return !f;
-    const std::vector<FieldData*>& places = copy->fieldPlaces();
-    return slot < places.size() && places[slot] == f;
+// Whether T2203's copy shows an entry in column 2 or 3 of any jurisdiction.
+// The filter asks it of nearly every change: the columns' places are found
+// once for the copy's declarations (a name has one place in every copy of
+// its form, and declarations live as long as the process), again whenever
+// the declarations name more fields; each ask reads the fields the copy
+// holds at those places now.
+bool anyColumnEntered(const FormData& t2203) {
+  constexpr std::uint32_t kNone = ~std::uint32_t{0};
+  struct Places {
+    const DeclTable* table = nullptr;
+    std::size_t names = 0;
+    std::array<std::uint32_t, 2 * kAllocationCodeCount> slots{};
   };
-  bool same = k.owner == owner && k.version == owner->allForms.version() && k.id == idCopy && k.t2203 == t2203Copy;
-  same = same && standing(idCopy, k.selfEmployed, k.selfEmployedSlot);
-  for (std::size_t c = 0; same && c < k.columns.size(); ++c) same = standing(t2203Copy, k.columns[c], k.slots[c]);
-  if (!same) {
-    k = {};
-    k.owner = owner;
-    k.version = owner->allForms.version();
-    k.id = idCopy;
-    k.t2203 = t2203Copy;
-    if (idCopy) k.selfEmployed = idCopy->field("self_employ_province");
-    if (k.selfEmployed) k.selfEmployedSlot = k.selfEmployed->declaration().slot;
-    if (t2203Copy)
-      for (std::size_t c = 0; c < kAllocationCodeCount; ++c) {
-        const JurisdictionNames& names = *namesOfJurisdiction(kAllocationCodes[c]);
-        k.columns[2 * c] = t2203Copy->field(names.column);
-        k.columns[2 * c + 1] = t2203Copy->field(names.column3);
-      }
-    for (std::size_t c = 0; c < k.columns.size(); ++c)
-      if (k.columns[c]) k.slots[c] = k.columns[c]->declaration().slot;
+  static Places kept;
+  const DeclTable* table = t2203.fieldDecls();
+  if (!table) return false;  // a copy with no field shows no entry
+  const std::size_t names = declaredNames(*table);
+  if (kept.table != table || kept.names != names) {
+    kept.table = table;
+    kept.names = names;
+    for (std::size_t c = 0; c < kAllocationCodeCount; ++c) {
+      const JurisdictionNames& n = *namesOfJurisdiction(kAllocationCodes[c]);
+      std::uint32_t slot = 0;
+      kept.slots[2 * c] = findSlot(*table, n.column, slot) ? slot : kNone;
+      kept.slots[2 * c + 1] = findSlot(*table, n.column3, slot) ? slot : kNone;
+    }
   }
-  const formlist* list = owner->formList.get();
-  if (k.list != list || (list && k.marks != list->marks)) {
+  const std::vector<FieldData*>& places = t2203.fieldPlaces();
+  bool entered = false;
+  for (const std::uint32_t slot : kept.slots)
+    if (slot < places.size() && columnEntered(places[slot])) {
+      entered = true;
+      break;
+    }
+  if constexpr (kCheckFastReads) {
+    bool plain = false;
+    for (const std::string_view code : kAllocationCodes) {
+      const JurisdictionNames& n = *namesOfJurisdiction(code);
+      plain = plain || columnEntered(t2203.field(n.column)) || columnEntered(t2203.field(n.column3));
+    }
+    checkFastRead(entered == plain, "column entry by its place", "T2203");
+  }
+  return entered;
+}
+
+// Whether a form serving only a multiple-jurisdiction return is in use in
+// the return's catalogue, kept while the catalogue's marks stand
+// (`formlist::marks`, a number no other catalogue's state takes once it has
+// been read or marked; a catalogue still at 0 is asked every time).
+bool catalogueHasOneInUse(int ret, const Taxpayer& owner) {
+  struct Kept {
+    const formlist* list = nullptr;
+    std::uint64_t marks = 0;
+    bool inUse = false;
+  };
+  static Kept kept[2];
+  Kept& k = kept[ret];
+  const formlist* list = owner.formList.get();
+  if (k.list != list || (list && (k.marks != list->marks || k.marks == 0))) {
     k.list = list;
     k.marks = list ? list->marks : 0;
     k.inUse = list && multipleJurisdictionFormInUse(*list);
   }
-  if constexpr (kCheckFastReads) {
+  if constexpr (kCheckFastReads)
     checkFastRead(k.inUse == (list && multipleJurisdictionFormInUse(*list)), "kept catalogue answer",
                   "multiple jurisdictions");
-    checkFastRead(k.selfEmployed == (idCopy ? idCopy->field("self_employ_province") : nullptr), "kept field",
-                  "self_employ_province");
-  }
-  return k;
+  return k.inUse;
 }
-
-// A column entry: shown (an entered 0 included) or an amount.
-bool columnEntered(const FieldData* f) { return f && (!f->dispValue.empty() || f->numValue != 0); }
 
 bool followsNow(int ret) {
   // Only a couple's two returns are ever made.
   if (ret != 0 && ret != 1) return false;
   if (ret >= static_cast<int>(engine().taxpayers.size())) return false;
-  const FollowInputs& k = followInputs(ret);
-  return (k.selfEmployed && k.selfEmployed->value == "MJ") || k.inUse ||
-         std::any_of(k.columns.begin(), k.columns.end(), columnEntered);
+  const Taxpayer& owner = *engine().taxpayers[static_cast<std::size_t>(ret)];
+  if (multipleJurisdictions(ret)) return true;
+  if (catalogueHasOneInUse(ret, owner)) return true;
+  FormBase* t2203 = t2203Of(ret);
+  const FormData* copy = t2203 ? t2203->copy(0) : nullptr;
+  return copy && anyColumnEntered(*copy);
 }
 
 }  // namespace

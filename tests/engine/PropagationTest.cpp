@@ -223,6 +223,33 @@ TEST_F(Propagation, ProvincialFilter) {
   engine().clearing = false;
 }
 
+// The multiple-jurisdiction forms of a return follow while its own T2203
+// shows an entry in any column of any jurisdiction; an entry on the other
+// return's T2203 is that return's alone.
+TEST_F(Propagation, MultipleJurisdictionFormsFollowTheirOwnReturnsColumnEntries) {
+  engine().currProvince = "ON";
+  engine().taxpayerNumber = 2;
+  const struct {
+    const char* ownColumn3;    // T2203 British Columbia's column 3, this return
+    const char* otherColumn3;  // the same on the other return
+    bool follows;
+  } cases[] = {
+      {"", "", false}, {"7", "", true}, {"", "7", false}, {"-3", "7", true}, {"", "", false},
+  };
+  double income = 1000, mjForm = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.ownColumn3) + " / " + c.otherColumn3);
+    set("T2203", "column3_BC", c.ownColumn3);
+    set("T2203", "column3_BC", c.otherColumn3, 0, 1);
+    income += 1000;
+    set("TOT", "line10400", fixedText(income, 2));
+    if (c.follows) mjForm = income * 0.1;
+    EXPECT_DOUBLE_EQ(num("tax", "AB428MJ"), mjForm);
+    EXPECT_EQ(multipleJurisdictionFormsFollow(0), c.follows);
+    EXPECT_EQ(multipleJurisdictionFormsFollow(1), *c.otherColumn3 != 0);
+  }
+}
+
 TEST_F(Propagation, SpouseFieldsReadTheOtherReturnOnlyForACouple) {
   FieldData* net = findField("spouseNet", "SPOUSE", std::string("0"), std::string("0"));
   EXPECT_EQ(net->calculationLocal.srcField["TOT+line15000"],

@@ -180,6 +180,7 @@ class FormT2203 : public FormData {
     new_field("column2_AB", kMoney);
     // An entered 0 in column 2 stays shown, and counts, as on the real form.
     field("column2_AB")->noAutoClear = true;
+    new_field("column3_BC", kMoney);
   }
 };
 class FormT2203s : public FormTypeOf<FormT2203> {
