@@ -218,6 +218,25 @@ std::string FormBase::dependantKey(std::string_view d, std::string_view f) const
 
 namespace {
 
+// "form+name" written into `into`, whose room is kept from one key to the
+// next: the keys a start links by are made in place, never one text each.
+std::string_view joinedKey(std::string& into, std::string_view form, std::string_view name) {
+  into.assign(form);
+  into.push_back('+');
+  into.append(name);
+  return into;
+}
+
+// The room of the keys made while linking by name: the dependant's key and
+// a source key given as its pieces, apart, since one is made while the
+// other is in use.
+thread_local std::string dependantKeyRoom;
+thread_local std::string sourceKeyRoom;
+
+}  // namespace
+
+namespace {
+
 // The form type a source in another form was found in last, with its
 // return and the version of the return's forms it was found among: a form
 // declares the sources it reads from one other form one after the other,
@@ -408,7 +427,7 @@ void FormBase::linkPercentage(FieldData& dep, FieldData& src, const LinkKey& des
 }
 
 LinkKey FormBase::keyOfDependant(std::string_view dependant, std::string_view form) const {
-  return LinkKey::of(dependantKey(dependant, form));
+  return LinkKey::of(form.empty() ? dependant : joinedKey(dependantKeyRoom, formName, dependant));
 }
 
 template <class Call>
@@ -496,10 +515,7 @@ void FormBase::add_field_src(std::string_view d, std::string_view s, std::string
     return linkSource(d, s, f, s);
   }
   if (linkKept(d, FormCall{f, s})) return;
-  std::string key;
-  key.reserve(f.size() + 1 + s.size());
-  key.append(f).append(1, '+').append(s);
-  linkSource(d, s, f, key);
+  linkSource(d, s, f, joinedKey(sourceKeyRoom, f, s));
 }
 
 void FormBase::linkSource(std::string_view d, std::string_view s, std::string_view f, std::string_view srcKey) {
@@ -535,7 +551,7 @@ void FormBase::linkByName(FormData* copy, std::string_view d, std::string_view s
       // say) is made once for them.
       KeyedLast& last = keyedLast;
       if (!last.key || last.type != this || last.table != table || last.slot != slot || last.withForm == f.empty()) {
-        last = {this, table, slot, !f.empty(), LinkKey::of(dependantKey(d, f))};
+        last = {this, table, slot, !f.empty(), keyOfDependant(d, f)};
       }
       destKey = last.key;
       // A source of another dependant ends the run before it, whose sources
