@@ -90,13 +90,18 @@ void FilingLines::declareClassFilingLines() {
   version_ = table->version;
 }
 
-bool FilingLines::add_netfile_field(const std::string& code, const std::string& type,
-                                    const std::string& source, const std::string& mandatory,
-                                    const std::string& message, const std::string& location) {
+bool FilingLines::add_netfile_field(std::string code, std::string type, std::string source, std::string mandatory,
+                                    std::string message, std::string location) {
   if (fieldCount < 0 || fieldCount >= kMaxLines) return false;
   own();
   if (lines_.size() <= static_cast<std::size_t>(fieldCount)) lines_.resize(static_cast<std::size_t>(fieldCount) + 1);
-  lines_[static_cast<std::size_t>(fieldCount)] = {code, type, source, mandatory, message, location};
+  Line& line = lines_[static_cast<std::size_t>(fieldCount)];
+  line[0] = std::move(code);
+  line[1] = std::move(type);
+  line[2] = std::move(source);
+  line[3] = std::move(mandatory);
+  line[4] = std::move(message);
+  line[5] = std::move(location);
   ++fieldCount;
   version_ = nextLinesVersion();
   return true;
@@ -133,8 +138,16 @@ void FilingLines::QuickSort(int first, int last) {
   own();
   // Empty lines sort first: a range past the lines filled sorts them too.
   if (lines_.size() <= static_cast<std::size_t>(last)) lines_.resize(static_cast<std::size_t>(last) + 1);
-  std::stable_sort(lines_.begin() + first, lines_.begin() + last + 1,
-                   [](const Line& a, const Line& b) { return a[0] < b[0]; });
+  // The places are sorted, not the lines (six texts each), and each line
+  // is then moved once to where it belongs.
+  std::vector<std::uint32_t> order(static_cast<std::size_t>(last - first + 1));
+  for (std::size_t k = 0; k < order.size(); ++k) order[k] = static_cast<std::uint32_t>(first + static_cast<int>(k));
+  std::stable_sort(order.begin(), order.end(),
+                   [this](std::uint32_t a, std::uint32_t b) { return lines_[a][0] < lines_[b][0]; });
+  std::vector<Line> sorted;
+  sorted.reserve(order.size());
+  for (std::uint32_t at : order) sorted.push_back(std::move(lines_[at]));
+  std::move(sorted.begin(), sorted.end(), lines_.begin() + first);
   version_ = nextLinesVersion();
 }
 

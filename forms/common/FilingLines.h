@@ -45,10 +45,9 @@ class FilingLines : public NamedAccessors {
   void declareClassFilingLines();
 
   // Puts one line at index `fieldCount`; false (nothing written) when the
-  // table is full.
-  bool add_netfile_field(const std::string& code, const std::string& type, const std::string& source,
-                         const std::string& mandatory = {}, const std::string& message = {},
-                         const std::string& location = {});
+  // table is full. The texts are taken, not copied: most are made for the call.
+  bool add_netfile_field(std::string code, std::string type, std::string source, std::string mandatory = {},
+                         std::string message = {}, std::string location = {});
   // One commodity entry at the end of its table; false when it is full.
   bool add_commodity_sale_field(const std::string& code, const std::string& type,
                                 const std::string& source);

@@ -81,6 +81,44 @@ TEST(FilingLinesTable, SortingToRowZeroSortsTheWholeTableEmptyRowsFirst) {
   EXPECT_EQ(t.getNetfileFieldValueType(599), "$line9954");
 }
 
+// Lines whose six cells all differ, several under one code.
+class FullLines : public FormDataSFD {
+ public:
+  using Line = std::vector<std::string>;
+  explicit FullLines(std::vector<Line> lines) : lines_(std::move(lines)) { declareFilingLines(); }
+  void add_netfile_fields() override {
+    FilingLines::fieldCount = 0;
+    for (const Line& l : lines_) add_netfile_field(l[0], l[1], l[2], l[3], l[4], l[5]);
+  }
+  Line row(int i) const {
+    return {getNetfileFieldName(i),      getNetfileFieldType(i), getNetfileFieldValueType(i),
+            getNetfileFieldMandatory(i), getNetfileFieldMsg(i),  getNetfileFieldLocation(i)};
+  }
+
+ private:
+  std::vector<Line> lines_;
+};
+
+TEST(FilingLinesTable, LinesOfOneCodeKeepTheirOrderAndEveryCellMovesWithItsLine) {
+  const FullLines::Line a1{"20700", "N", "$a1", "M", "first of 20700, a message longer than a short text", "a1,T1"};
+  const FullLines::Line b{"10100", "A", "$b", "", "", ""};
+  const FullLines::Line a2{"20700", "Y", "$a2", "", "second of 20700", "a2,T1"};
+  const FullLines::Line c{"00001", "N", "(line1,T1)", "M", "", "c"};
+  const FullLines::Line a3{"20700", "N", "$a3", "M", "third", ""};
+  FullLines t({a1, b, a2, c, a3});
+  const std::vector<FullLines::Line> sorted{c, b, a1, a2, a3};
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(t.row(i), sorted[static_cast<std::size_t>(i)]) << "row " << i;
+  // A range sorts only its own lines: rows 2 to 3 hold a1, a2 (in order)
+  // after rows 0 to 1 are overwritten to sort before them.
+  t.setNetfileFieldName(0, "30000");
+  t.setNetfileFieldName(1, "20000");
+  t.QuickSort(0, 1);
+  EXPECT_EQ(t.row(0)[2], "$b");
+  EXPECT_EQ(t.row(1)[2], "(line1,T1)");
+  EXPECT_EQ(t.row(2), a1);
+  EXPECT_EQ(t.row(4), a3);
+}
+
 TEST(FilingLinesTable, TheSixCellsAndTheirSetters) {
   Declared t({});
   ASSERT_TRUE(t.add_netfile_field("26600", "N", "$line26600", "M", "Field 26600 at top of form T1",
