@@ -68,16 +68,19 @@ class RunDeclarations {
 };
 RunDeclarations runDeclarations(const DeclTable& table, const DeclaredRun& run);
 
-// Grows a list by place (a copy's fields, a form type's records) to `n`
-// places, the new ones empty. A list with no room yet is made at its size
-// at once, its places zeroed in one go rather than filled one by one.
+// Grows a list by place (a copy's fields, a form type's records) to at
+// least `n` places, the new ones empty. A list with no room yet is made at
+// its size at once, its places zeroed in one go rather than filled one by
+// one; a list that has room takes all of it, so that the names a form
+// declares one after the other grow it once for each time it doubles, not
+// once a name.
 template <class T>
 void growPlaces(std::vector<T*>& places, std::size_t n) {
   if (places.empty() && places.capacity() < n) {
     std::vector<T*> made(n);
     places.swap(made);
   } else {
-    places.resize(n, nullptr);
+    places.resize(n > places.capacity() ? n : places.capacity(), nullptr);
   }
 }
 
