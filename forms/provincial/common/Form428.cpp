@@ -576,7 +576,8 @@ constexpr std::array<ChartMethods, sizeof...(I)> chartMethods(std::index_sequenc
 
 constexpr auto kChartMethods = chartMethods(std::make_index_sequence<kMaxColumns>{});
 
-const std::string kProvince = "ID+dec31_province_internal";
+constexpr const char* kProvinceKey = "ID+dec31_province_internal";
+const std::string kProvince = kProvinceKey;
 
 // The spouse and dependant amounts worked out on the form, and line 9.
 void addSpouseLines(const Jurisdiction428& j, CalcList& c) {
@@ -603,6 +604,69 @@ void addSpouseLines(const Jurisdiction428& j, CalcList& c) {
 
 }  // namespace
 
+namespace {
+
+// The usual credit lines after line 9, declared when a jurisdiction has
+// them. Three sources are the jurisdiction's own: they stand here as marks
+// filled in for it.
+const char kWorksheetLine5[] = "the worksheet's line58440_line5";
+const char kSchedule11Claim[] = "Schedule 11's claim";
+const char kSchedule2Transfer[] = "Schedule 2's transfer";
+
+struct UsualCredit {
+  const char* name;
+  Method method;
+  std::array<const char*, 5> sources;  // up to the first null
+
+  std::vector<std::string> sourcesFor(const Jurisdiction428& j, const std::string& ws) const {
+    std::vector<std::string> out;
+    out.reserve(sources.size());
+    for (const char* s : sources) {
+      if (!s) break;
+      if (s == kWorksheetLine5)
+        out.push_back(src(ws, "line58440_line5"));
+      else if (s == kSchedule11Claim)
+        out.push_back(src(j.schedule11(), j.s11Claim));
+      else if (s == kSchedule2Transfer)
+        out.push_back(src(j.schedule2(), j.s2Transfer));
+      else
+        out.emplace_back(s);
+    }
+    return out;
+  }
+};
+
+const UsualCredit kUsualCredits[] = {
+    {"line58185", &F::line58185_cal, {kProvinceKey, "S5A+chart58185_line5", kBankruptRate}},
+    {"line58200", &F::line58200_cal, {kProvinceKey, "S5A+chart58200_line5", kBankruptRate}},
+    {"line58240", &F::line58240_cal, {"T1+line30800"}},
+    {"line58280", &F::line58280_cal, {"T1+line31000"}},
+    {"line58300", &F::line58300_cal, {"T1+line31200"}},
+    {"line58305", &F::line58305_cal, {"T1+line31217"}},
+    {"line58315", &F::line58315_cal, {"T1+line31220"}},
+    {"line58316", &F::line58316_cal, {"T1+line31240"}},
+    {"line58326", &F::line58326_cal, {"S5A+chart2_amount58326"}},
+    {"line58330", &F::line58330_cal,
+     {"ID+married", "ID+common_law", "S5A+chart2_amount58330", "S5A+chart2_amount58330_1"}},
+    {"line58360", &F::line58360_cal, {"T1+line31400"}},
+    {"line58400", &F::line58400_cal, {kProvinceKey, "S5A+chart58400_line5", kBankruptRate}},
+    {"line58440", &F::line58440_cal, {"T1+line31600", kRate, kWorksheetLine5, kBankruptRate}},
+    {"line58480", &F::line58480_cal, {kProvinceKey, "S5A+chart58480_line7_2", kBankruptRate}},
+    {"line58520", &F::line58520_cal, {"T1+line31900"}},
+    {"line58560", &F::line58560_cal, {kSchedule11Claim}},
+    {"line58600", &F::line58600_cal, {"S5A+chart2_amount58600", kRate, kBankruptRate}},
+    {"line58640", &F::line58640_cal,
+     {"ID+married", "ID+common_law", "APPENDIX+line57730", kSchedule2Transfer, kBankruptRate}},
+};
+
+const UsualCredit* usualCredit(std::string_view name) {
+  for (const UsualCredit& u : kUsualCredits)
+    if (name == u.name) return &u;
+  return nullptr;
+}
+
+}  // namespace
+
 void Form428::addCalcs(const Jurisdiction428& j, CalcList& c) {
   const std::string ws = j.worksheet();
 
@@ -616,40 +680,13 @@ void Form428::addCalcs(const Jurisdiction428& j, CalcList& c) {
   c.add("line58080", &F::line58080_cal, {src(ws, "line58080_line7")});
   if (j.line9) addSpouseLines(j, c);
 
-  // The usual credit lines after line 9, by name.
-  const std::map<std::string, std::pair<Method, std::vector<std::string>>> usual = {
-      {"line58185", {&F::line58185_cal, {kProvince, "S5A+chart58185_line5", kBankruptRate}}},
-      {"line58200", {&F::line58200_cal, {kProvince, "S5A+chart58200_line5", kBankruptRate}}},
-      {"line58240", {&F::line58240_cal, {"T1+line30800"}}},
-      {"line58280", {&F::line58280_cal, {"T1+line31000"}}},
-      {"line58300", {&F::line58300_cal, {"T1+line31200"}}},
-      {"line58305", {&F::line58305_cal, {"T1+line31217"}}},
-      {"line58315", {&F::line58315_cal, {"T1+line31220"}}},
-      {"line58316", {&F::line58316_cal, {"T1+line31240"}}},
-      {"line58326", {&F::line58326_cal, {"S5A+chart2_amount58326"}}},
-      {"line58330",
-       {&F::line58330_cal,
-        {"ID+married", "ID+common_law", "S5A+chart2_amount58330", "S5A+chart2_amount58330_1"}}},
-      {"line58360", {&F::line58360_cal, {"T1+line31400"}}},
-      {"line58400", {&F::line58400_cal, {kProvince, "S5A+chart58400_line5", kBankruptRate}}},
-      {"line58440",
-       {&F::line58440_cal, {"T1+line31600", kRate, src(ws, "line58440_line5"), kBankruptRate}}},
-      {"line58480", {&F::line58480_cal, {kProvince, "S5A+chart58480_line7_2", kBankruptRate}}},
-      {"line58520", {&F::line58520_cal, {"T1+line31900"}}},
-      {"line58560", {&F::line58560_cal, {src(j.schedule11(), j.s11Claim)}}},
-      {"line58600", {&F::line58600_cal, {"S5A+chart2_amount58600", kRate, kBankruptRate}}},
-      {"line58640",
-       {&F::line58640_cal,
-        {"ID+married", "ID+common_law", "APPENDIX+line57730", src(j.schedule2(), j.s2Transfer),
-         kBankruptRate}}},
-  };
   std::vector<std::string> noSpouse{"line58040", "line58080", "line58120", "line58160"},
       subtotal = j.line9 ? std::vector<std::string>{"line9"} : noSpouse, dependent = noSpouse,
       total{"line58800_noSpouse"};
   bool beforeDisability = true;
   for (const CreditLine& line : j.credits) {
     const std::string name = line.name;
-    if (auto it = usual.find(name); it != usual.end()) c.add(name, it->second.first, credit(it->second.second));
+    if (const UsualCredit* u = usualCredit(name)) c.add(name, u->method, credit(u->sourcesFor(j, ws)));
     subtotal.push_back(name);
     if (name == "line58440") beforeDisability = false;
     if (beforeDisability) dependent.push_back(name);
