@@ -32,19 +32,20 @@
 #include "app/ViewHelp.h"
 #include "app/ViewInterview.h"
 #include "app/ViewNavigate.h"
+#include "app/core/CoreStartup.h"
 #include "app/core/FieldSources.h"
+#include "app/core/PageNames.h"
 #include "engine/Access.h"
 #include "engine/EditorHooks.h"
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
 #include "engine/Helpers.h"
+#include "engine/SrcFields.h"
 #include "engine/Taxpayer.h"
 #include "print/pdf417/PDF417.h"
 #include "storage/WorkBook.h"
-#include "app/core/PageNames.h"
-#include "app/core/CoreStartup.h"
 
 namespace ledger {
 
@@ -374,12 +375,12 @@ void ViewEdit::restoreValue() {
     // 0 open, 1 reads the spouse's return, 2 calculated, 3 calculated with
     // help, 4 reads the spouse's return and has help.
     int lock = 0;
-    if (f->spouse_field) {
-      if (couple) lock = f->helpFile.empty() ? 1 : 4;
-    } else if (!f->calculationLocal.srcField.empty() || f->valueType == 2) {
-      lock = f->helpFile.empty() ? 2 : 3;
+    if (isSpouseField(f)) {
+      if (couple) lock = helpFileOf(f).empty() ? 1 : 4;
+    } else if (!sourcesOf(f).srcField.empty() || valueTypeOf(f) == 2) {
+      lock = helpFileOf(f).empty() ? 2 : 3;
     }
-    rows.append(QJsonArray{qs(name), qs(f->dispValue), lock});
+    rows.append(QJsonArray{qs(name), qs(dispValueOf(f)), lock});
   }
   QVariantList args;
   args.append(QVariant(rows.toVariantList()));
@@ -413,7 +414,7 @@ void ViewEdit::bringToFront() {
 }
 
 void ViewEdit::showFieldInfo(FieldData& field) {
-  helpFile_ = field.helpFile;
+  helpFile_ = helpFileOf(field);
   sourceSheet().showSources(field);
 }
 
@@ -464,11 +465,11 @@ void ViewEdit::showHelpOfFocusedField() {
     MsgBox("Click in a line of the form first, then press F1 for its help.");
     return;
   }
-  if (field->helpFile.empty()) {
+  if (helpFileOf(field).empty()) {
     MsgBox("There is no help page for this line.");
     return;
   }
-  showHelpPage(stepDir_ + "ref/" + field->helpFile + ".htm");
+  showHelpPage(stepDir_ + "ref/" + helpFileOf(field) + ".htm");
 }
 
 // ------------------------------------------------------------ page tabs

@@ -6,7 +6,7 @@
 #include <set>
 
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
 #include "engine/Helpers.h"
@@ -32,7 +32,7 @@ int thisYearType(const std::string& form, const std::string& field) {
   FormBase* type = engine().current().form(form);
   FormData* c0 = type ? type->copy(0) : nullptr;
   FieldData* f = c0 ? c0->field(field) : nullptr;
-  return f ? f->fieldType : kText;
+  return f ? fieldTypeOf(f) : kText;
 }
 
 }  // namespace

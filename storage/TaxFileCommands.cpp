@@ -8,14 +8,14 @@
 #include "engine/Access.h"
 #include "engine/Clearing.h"
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/Helpers.h"
 #include "engine/Taxpayer.h"
 #include "interview/model/InterviewPages.h"
+#include "platform/Paths.h"
 #include "storage/TaxFileFormat.h"
 #include "storage/TaxFileReader.h"
 #include "storage/TaxFileWriter.h"
-#include "platform/Paths.h"
 #include "storage/WorkBook.h"
 
 namespace ledger {
@@ -58,7 +58,7 @@ void WorkBook::Workbook_Open() {
   Engine& e = engine();
   BatchMode batch;
   // The program's own number format, which follows no user setting.
-  const std::string thousand = FieldData::formatNumber(1000, 2);  // "1,000.00"
+  const std::string thousand = formatNumber(1000, 2);  // "1,000.00"
   if (thousand.size() > 5) {
     e.decimalSep = thousand[5];
     e.groupSep = thousand[1];
@@ -184,7 +184,7 @@ void WorkBook::saveXMLFile() {
     for (int i = 0; i < e.taxpayerNumber; ++i) {
       const std::string r = std::to_string(i);
       FieldData* f = findField("ReFile", "ID", "0", r);
-      before.push_back({f ? f->value : std::string(), e.taxpayer(i).ReFileXML});
+      before.push_back({f ? valueOf(f) : std::string(), e.taxpayer(i).ReFileXML});
       setFieldValue("Ready", "ReFile", "ID", "0", r);
       e.taxpayer(i).ReFileXML.clear();
     }

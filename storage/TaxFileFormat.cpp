@@ -19,9 +19,10 @@
 #include <cstring>
 
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FieldTypes.h"
 #include "engine/Limits.h"
+#include "engine/SrcFields.h"
 #include "engine/Validators.h"
 #include "platform/Platform.h"
 
@@ -688,6 +689,6 @@ bool isElement(const xmlNode* node, const char* name) {
          std::strcmp(reinterpret_cast<const char*>(node->name), name) == 0;
 }
 
-bool isCalculated(const FieldData& field) { return !field.calculationLocal.srcField.empty(); }
+bool isCalculated(const FieldData& field) { return !sourcesOf(field).srcField.empty(); }
 
 }  // namespace ledger

@@ -20,13 +20,14 @@
 
 #include "engine/Clearing.h"
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FormBase.h"
 #include "engine/FormList.h"
 #include "engine/Helpers.h"
 #include "engine/Limits.h"
 #include "engine/OtherJurisdictions.h"
 #include "engine/ReFileFormat.h"
+#include "engine/SrcFields.h"
 #include "engine/Taxpayer.h"
 #include "interview/model/InterviewFlags.h"
 #include "interview/model/InterviewPages.h"
@@ -100,16 +101,16 @@ void appendCData(xmlDoc* doc, xmlNode* parent, const std::string& original) {
 // The "type" of a field: whether its value is the user's.
 std::string typeOf(const FieldData& f, bool child) {
   if (isCalculated(f)) {
-    if (!child && f.spouse_field && engine().taxpayerNumber == 1) return "0";
+    if (!child && isSpouseField(f) && engine().taxpayerNumber == 1) return "0";
     return "1";
   }
-  return std::to_string(f.valueType);
+  return std::to_string(valueTypeOf(f));
 }
 
 // A copy is written when it holds something: a value shown, or a declared
 // default the user emptied (reopening would otherwise bring it back).
 bool holdsSomething(const FieldData& f) {
-  return !f.dispValue.empty() || (f.valueType == 2 && !isCalculated(f));
+  return !dispValueOf(f).empty() || (valueTypeOf(f) == 2 && !isCalculated(f));
 }
 
 
@@ -126,20 +127,20 @@ bool copyHoldsSomething(const FormData& copy) {
 // form put back exactly on opening (`exact`) keeps its calculated amounts
 // so as well.
 std::string savedText(const FieldData& f, bool exact = false) {
-  if (f.dispValue.empty() || (isCalculated(f) && !exact) ||
-      (f.fieldType != kNumber && f.fieldType != kMoney && f.fieldType != kPercent))
-    return f.dispValue;
-  std::string shown = f.dispValue;
+  if (dispValueOf(f).empty() || (isCalculated(f) && !exact) ||
+      (fieldTypeOf(f) != kNumber && fieldTypeOf(f) != kMoney && fieldTypeOf(f) != kPercent))
+    return dispValueOf(f);
+  std::string shown = dispValueOf(f);
   std::erase(shown, engine().groupSep);
   std::erase(shown, '$');
   std::erase(shown, '%');
-  const bool plain = !f.value.empty() && f.value.find_first_not_of("-.0123456789") == std::string::npos;
-  return !plain || leadingNumber(f.value) == leadingNumber(shown) ? f.dispValue : f.value;
+  const bool plain = !valueOf(f).empty() && valueOf(f).find_first_not_of("-.0123456789") == std::string::npos;
+  return !plain || leadingNumber(valueOf(f)) == leadingNumber(shown) ? dispValueOf(f) : valueOf(f);
 }
 
 void appendField(xmlNode* parent, const FieldData& f, const std::string& text, bool child) {
   xmlNode* node = xmlNewTextChild(parent, nullptr, X("field"), X(xmlText(text)));
-  setAttr(node, "name", f.fieldName);
+  setAttr(node, "name", nameOf(f));
   setAttr(node, "type", typeOf(f, child));
 }
 
@@ -166,7 +167,7 @@ const std::map<std::string, std::string>& initialValues(FormBase& type, const Fo
     e.currInitForm = savedInit;
     probe->init_value();
     for (const FieldData* f : probe->fields())
-      if (!f->dispValue.empty()) values[f->fieldName] = f->dispValue;
+      if (!dispValueOf(f).empty()) values[nameOf(f)] = dispValueOf(f);
   }
   return known.emplace(key, std::move(values)).first->second;
 }
@@ -178,11 +179,11 @@ const std::map<std::string, std::string>& initialValues(FormBase& type, const Fo
 bool holdsEntry(FormBase& type, const FormData& copy) {
   const std::map<std::string, std::string>& initial = initialValues(type, copy);
   for (const FieldData* f : copy.fields()) {
-    const bool entry = !isCalculated(*f) || (f->spouse_field && engine().taxpayerNumber == 1);
+    const bool entry = !isCalculated(*f) || (isSpouseField(f) && engine().taxpayerNumber == 1);
     if (!entry) continue;
-    auto it = initial.find(f->fieldName);
+    auto it = initial.find(nameOf(f));
     const std::string start = it == initial.end() ? std::string() : it->second;
-    if (f->dispValue != start && (f->pageNum != 0 || !f->dispValue.empty())) return true;
+    if (dispValueOf(f) != start && (pageNumOf(f) != 0 || !dispValueOf(f).empty())) return true;
   }
   return false;
 }
@@ -195,7 +196,7 @@ bool holdsEntry(FormBase& type, const FormData& copy) {
 // (A child copy, which starts from its parent, writes every empty entry field.)
 bool written(const FieldData& f, const std::map<std::string, std::string>* initial) {
   if (holdsSomething(f)) return true;
-  return f.pageNum != 0 && !isCalculated(f) && (!initial || initial->count(f.fieldName) != 0);
+  return pageNumOf(f) != 0 && !isCalculated(f) && (!initial || initial->count(nameOf(f)) != 0);
 }
 
 bool inCatalogue(const Taxpayer& t, const FormBase& type) {
@@ -237,30 +238,30 @@ bool formWritten(const Taxpayer& t, const FormBase& type) {
 // file is written that the program cannot reopen.
 std::string refusedValue(const FormData& copy, bool child) {
   for (const FieldData* f : copy.fields()) {
-    if (f->dispValue.empty()) continue;
+    if (dispValueOf(f).empty()) continue;
     const std::string type = typeOf(*f, child);
-    if (f->pageNum == 0) {
+    if (pageNumOf(f) == 0) {
       // State the program keeps off the pages is bounded in size, and what
       // the reader puts back holds what the reader accepts.
-      if (!textFits(f->dispValue))
-        return "The value of field " + f->fieldName + " on form " + copy.formName() + " is longer than " +
+      if (!textFits(dispValueOf(f)))
+        return "The value of field " + nameOf(f) + " on form " + copy.formName() + " is longer than " +
                std::to_string(kMaxTextLength) + " characters.";
       if (type == "0" || type == "2")
-        if (const std::string why = heldValueRefusal(xmlText(savedText(*f)), f->fieldType); !why.empty())
-          return "The value of field " + f->fieldName + " on form " + copy.formName() + " can't be kept: " + why;
+        if (const std::string why = heldValueRefusal(xmlText(savedText(*f)), fieldTypeOf(f)); !why.empty())
+          return "The value of field " + nameOf(f) + " on form " + copy.formName() + " can't be kept: " + why;
       continue;
     }
     if (type != "0" && type != "2") continue;
     // Checked as it will stand in the file, which carries no control character.
-    const std::string why = valueRefusal(xmlText(savedText(*f)), f->fieldType, f->fieldSubType,
-                                         f->calculationLocal.srcField.size(), f->spouse_field,
+    const std::string why = valueRefusal(xmlText(savedText(*f)), fieldTypeOf(f), fieldSubTypeOf(f),
+                                         sourcesOf(f).srcField.size(), isSpouseField(f),
                                          engine().taxpayerNumber);
     if (!why.empty())
-      return "The value of field " + f->fieldName + " on form " + copy.formName() + " can't be kept: " + why +
+      return "The value of field " + nameOf(f) + " on form " + copy.formName() + " can't be kept: " + why +
              " Correct it and save again.";
-    if (f->fieldType == kMoney || f->fieldType == kNumber)
-      if (const std::string limit = copy.limitRefusal(f->fieldName, f->numValue); !limit.empty())
-        return "The value of field " + f->fieldName + " on form " + copy.formName() + " can't be kept: " + limit +
+    if (fieldTypeOf(f) == kMoney || fieldTypeOf(f) == kNumber)
+      if (const std::string limit = copy.limitRefusal(nameOf(f), numValueOf(f)); !limit.empty())
+        return "The value of field " + nameOf(f) + " on form " + copy.formName() + " can't be kept: " + limit +
                " Correct it and save again.";
   }
   return {};
@@ -522,8 +523,8 @@ std::string xmlByFormData(const FormData& copy) {
   for (const FieldData* f : copy.fields()) {
     // The filed value: what the change list recorded for the field, else
     // what the field shows.
-    std::string filed = f->dispValue;
-    refile::recordedText(copy.fields4ReFile, f->fieldName, filed);
+    std::string filed = dispValueOf(f);
+    refile::recordedText(copy.fields4ReFile, nameOf(f), filed);
     if (!filed.empty()) appendField(root, *f, filed, child);
   }
   return dump(doc.get());

@@ -13,17 +13,17 @@
 #include <utility>
 #include <vector>
 
+#include "app/core/CoreStartup.h"
 #include "app/core/FieldSources.h"
 #include "engine/Engine.h"
 #include "engine/Entry.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
 #include "engine/FormList.h"
 #include "engine/HelpAnchors.h"
 #include "engine/Taxpayer.h"
 #include "forms/Registry.h"
-#include "app/core/CoreStartup.h"
 #include "tools/GeneratedFile.h"
 #include "tools/pagegen/PageLayout.h"
 
@@ -160,9 +160,9 @@ std::string sourcesOf(FieldData& f) {
   // A form's numbered lines and boxes come first, in number order.
   std::map<std::string, std::set<std::pair<bool, std::string>>> byForm;
   for (const SourceEntry& s : list.entries()) {
-    if (!s.field || !s.field->parent || !s.field->parent->parent || s.spouse) continue;
+    if (!s.field || !parentOf(s.field) || !parentOf(s.field)->parent || s.spouse) continue;
     const LineLabel l = lineLabel(*s.field);
-    byForm[s.field->parent->parent->formName].insert(
+    byForm[parentOf(s.field)->parent->formName].insert(
         {l.line.empty(), l.line.empty() ? l.text : l.line + " " + l.text});
   }
   if (byForm.empty()) return {};

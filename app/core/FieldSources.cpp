@@ -5,11 +5,12 @@
 #include "app/core/ReFile.h"
 #include "engine/Access.h"
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
 #include "engine/FormList.h"
 #include "engine/Helpers.h"
+#include "engine/SrcFields.h"
 #include "engine/Taxpayer.h"
 
 namespace ledger {
@@ -18,7 +19,7 @@ namespace {
 
 const std::string kSpouseSuffix = " (spouse return)";
 
-FormBase* typeOf(const FieldData& f) { return f.parent ? f.parent->parent : nullptr; }
+FormBase* typeOf(const FieldData& f) { return parentOf(f) ? parentOf(f)->parent : nullptr; }
 
 const std::string& formNameOf(const FieldData& f) {
   static const std::string none;
@@ -27,7 +28,7 @@ const std::string& formNameOf(const FieldData& f) {
 }
 
 int returnOf(const FieldData& f) {
-  const Taxpayer* t = f.parent ? f.parent->taxpayer() : nullptr;
+  const Taxpayer* t = parentOf(f) ? parentOf(f)->taxpayer() : nullptr;
   return t ? t->index : engine().currTaxpayer;
 }
 
@@ -38,14 +39,14 @@ bool passesProvinceFilter(const FieldData& s) {
   const FormBase* type = typeOf(s);
   const std::string& form = formNameOf(s);
   if (type && type->formType == "P" && !endsWith(form, "MJ")) return form.substr(0, 2) == province;
-  return !(s.fieldName.size() > 3 && endsWith(s.fieldName, "_QC") && province != "QC");
+  return !(nameOf(s).size() > 3 && endsWith(nameOf(s), "_QC") && province != "QC");
 }
 
 // Calculated, as far as the highlight goes: it has sources (a spouse field
 // of a single return is typed in), or its form is still waiting for first use.
 bool highlightsAsCalculated(const FieldData& s) {
   const FormBase* type = typeOf(s);
-  const bool calculated = !s.calculationLocal.srcField.empty() && !(s.spouse_field && engine().taxpayerNumber == 1);
+  const bool calculated = !sourcesOf(s).srcField.empty() && !(isSpouseField(s) && engine().taxpayerNumber == 1);
   return calculated || (type && type->internalField);
 }
 
@@ -85,11 +86,11 @@ bool SourceList::has(const std::string& key) const {
 
 void SourceList::addSources(FieldData& field) {
   Engine& e = engine();
-  for (const auto& [sourceKey, source] : field.calculationLocal.srcField) {
+  for (const auto& [sourceKey, source] : sourcesOf(field).srcField) {
     if (!source) continue;
     const bool spouse = returnOf(*source) != e.currTaxpayer;
-    const std::string key = formNameOf(*source) + "+" + source->fieldName + (spouse ? "+spouse" : "");
-    if (source->pageNum == 0) {
+    const std::string key = formNameOf(*source) + "+" + nameOf(source) + (spouse ? "+spouse" : "");
+    if (pageNumOf(source) == 0) {
       if (std::find(hidden_.begin(), hidden_.end(), key) != hidden_.end()) continue;
       hidden_.push_back(key);
       addSources(*source);
@@ -102,28 +103,28 @@ void SourceList::addSources(FieldData& field) {
 
 void SourceList::genSrcList(FieldData& field) {
   Engine& e = engine();
-  if (field.spouse_field && e.taxpayerNumber == 1) return;
+  if (isSpouseField(field) && e.taxpayerNumber == 1) return;
   const std::string& form = formNameOf(field);
   if (FormBase* type = e.current().form(form); type && type->internalField)
     e.current().formList->completeDeferred(form);
   addSources(field);
   std::stable_sort(entries_.begin(), entries_.end(), [](const SourceEntry& a, const SourceEntry& b) {
-    return formNameOf(*a.field) + "+" + a.field->fieldName < formNameOf(*b.field) + "+" + b.field->fieldName;
+    return formNameOf(*a.field) + "+" + nameOf(a.field) < formNameOf(*b.field) + "+" + nameOf(b.field);
   });
 }
 
 std::string sourceRowText(const SourceEntry& entry, bool* hasValue) {
   const FieldData& s = *entry.field;
-  std::string text = formNameOf(s) + " --> " + s.fieldName + (entry.spouse ? kSpouseSuffix : "");
+  std::string text = formNameOf(s) + " --> " + nameOf(s) + (entry.spouse ? kSpouseSuffix : "");
   // The value over every copy of the source's form: a sum for numbers, the
   // number of copies holding a text otherwise.
   double value = 0;
   if (const FormBase* type = typeOf(s)) {
     for (const FormData* copy : type->formDatas) {
-      const FieldData* f = copy->field(s.fieldName);
+      const FieldData* f = copy->field(nameOf(s));
       if (!f) continue;
-      if (numericForSum(s.fieldType)) value += f->fieldValue().num();
-      else if (!f->dispValue.empty()) value += 1;
+      if (numericForSum(fieldTypeOf(s))) value += fieldValueOf(f).num();
+      else if (!dispValueOf(f).empty()) value += 1;
     }
   }
   if (value != 0) text += "  <><><>";
@@ -150,9 +151,9 @@ JumpTarget sourceJump(const SourceEntry& entry) {
   JumpTarget t;
   t.form = formNameOf(s);
   const FormBase* type = typeOf(s);
-  t.copy = type ? std::max(0, getFormIndex(type->formDatas, s.parent)) : 0;
-  t.page = s.pageNum;
-  t.field = s.fieldName;
+  t.copy = type ? std::max(0, getFormIndex(type->formDatas, parentOf(s))) : 0;
+  t.page = pageNumOf(s);
+  t.field = nameOf(s);
   t.colour = highlightsAsCalculated(s) ? 2 : 1;
   t.switchReturn = entry.spouse;
   t.dException = false;
@@ -187,8 +188,8 @@ std::optional<JumpTarget> changeRowJump(const std::string& row, bool* deleted) {
   FormData* copy = type ? type->copy(static_cast<std::size_t>(std::max(0, t.copy))) : nullptr;
   FieldData* f = copy ? copy->field(parts[2]) : nullptr;
   if (!f) return std::nullopt;
-  t.field = f->fieldName;
-  t.page = f->pageNum;
+  t.field = nameOf(f);
+  t.page = pageNumOf(f);
   t.colour = highlightsAsCalculated(*f) ? 2 : 1;
   return t;
 }

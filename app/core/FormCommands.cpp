@@ -8,11 +8,12 @@
 #include "engine/Access.h"
 #include "engine/Clearing.h"
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FormBase.h"
 #include "engine/FormList.h"
 #include "engine/Helpers.h"
 #include "engine/OtherJurisdictions.h"
+#include "engine/SrcFields.h"
 #include "engine/Taxpayer.h"
 #include "interview/model/InterviewPages.h"
 #include "storage/WorkBook.h"
@@ -118,7 +119,7 @@ int split2Spouse(const std::string& form, int copyIndex) {
   }
   if (getMsgBox("Do you want to split the " + form + " between you and your spouse?") != 1) return -1;
   FieldData* share = copy->field("percentage");
-  double p = share ? share->fieldValue().num() * 100 : 0;
+  double p = share ? fieldValueOf(share).num() * 100 : 0;
   if (p == 0) {
     if (getMsgBox("You didn't designate Your Percentage on form " + form + ". By default, the " + form +
                   " will be split equally between you and your spouse.\nDo you want to continue?") != 1)
@@ -134,7 +135,7 @@ int split2Spouse(const std::string& form, int copyIndex) {
     spouse.addForm(form);
     if (FormBase* spouseType = spouse.form(form); spouseType && !spouseType->formDatas.empty()) {
       added = spouseType->formDatas.back();
-      if (FieldData* f = added->field("percentage")) f->setFieldValue(fixedText(100 - p, 6));
+      if (FieldData* f = added->field("percentage")) setValueOf(f, fixedText(100 - p, 6));
     }
     e.currTaxpayer = own;
   }
@@ -144,15 +145,15 @@ int split2Spouse(const std::string& form, int copyIndex) {
   // The entered values go to the new copy; what it calculates, reads of the
   // other return, defaults and the share stay its own.
   for (FieldData* from : copy->fields()) {
-    if (from->spouse_field || !from->calculationLocal.srcField.empty() || from->valueType == 2 ||
-        from->fieldName == "percentage")
+    if (isSpouseField(from) || !sourcesOf(from).srcField.empty() || valueTypeOf(from) == 2 ||
+        nameOf(from) == "percentage")
       continue;
-    FieldData* to = added->field(from->fieldName);
+    FieldData* to = added->field(nameOf(from));
     if (!to) continue;
-    const Value v = from->fieldValue();
-    to->setFieldValue(v.isNumber() ? fixedText(v.num(), 6) : v.text());
+    const Value v = fieldValueOf(from);
+    setValueOf(to, v.isNumber() ? fixedText(v.num(), 6) : v.text());
   }
-  if (share) share->setFieldValue(fixedText(p, 6));
+  if (share) setValueOf(share, fixedText(p, 6));
   ui().navigatorGenerateFormList();
   MsgBox("Form " + form + " is copied to spousal return.\n\nYour percentage: " + twoDecimals(p) +
          "%%\n\nYour spouse's percentage: " + twoDecimals(100 - p) + "%%");

@@ -7,20 +7,21 @@
 #include <iterator>
 
 #include "app/core/ReFile.h"
+#include "engine/Access.h"
 #include "engine/Engine.h"
 #include "engine/Entry.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
-#include "engine/Access.h"
 #include "engine/Helpers.h"
-#include "engine/Taxpayer.h"
-#include "storage/WorkBook.h"
 #include "engine/OptionBoxes.h"
-#include "storage/TaxFileFormat.h"
-#include "storage/TaxFileWriter.h"
+#include "engine/SrcFields.h"
+#include "engine/Taxpayer.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
+#include "storage/TaxFileFormat.h"
+#include "storage/TaxFileWriter.h"
+#include "storage/WorkBook.h"
 
 namespace ledger::exchange {
 
@@ -84,7 +85,7 @@ std::string describe(const FormData& copy, const std::vector<const FormData*>& c
     out += "[" + form + "]" + kEnd;
     if (!c) return;
     for (const FieldData* f : c->fields())
-      if (enteredField(*f)) out += f->fieldName + "= " + kEnd;
+      if (enteredField(*f)) out += nameOf(f) + "= " + kEnd;
   };
   const std::string form = copy.parent ? copy.parent->formName : std::string();
   std::string out = "# " + form + ": the entry fields of one copy, exported and imported by name" + kEnd;
@@ -112,7 +113,7 @@ std::string exportText(const std::string& description, const FormData& copy) {
                                      : nullptr;
         if (!source) break;
         const std::string name = trimmed(line.substr(0, line.find('=')));
-        if (const FieldData* f = source->field(name)) out += f->dispValue;
+        if (const FieldData* f = source->field(name)) out += dispValueOf(f);
         break;
       }
       default: break;
@@ -168,11 +169,11 @@ Import readImport(const std::string& text, const std::string& form, FormData& co
     }
     FieldData* f = target->field(name);
     if (!f) return refuse(n, "names the field " + name + ", which the form does not have.");
-    if (!enteredField(*f) || (f->spouse_field && e.taxpayerNumber == 2))
+    if (!enteredField(*f) || (isSpouseField(f) && e.taxpayerNumber == 2))
       return refuse(n, "names the field " + name + ", which is not entered on the form.");
     if (!trimmed(value).empty()) {
-      const std::string why = valueRefusal(trimmed(value), f->fieldType, f->fieldSubType,
-                                           f->calculationLocal.srcField.size(), f->spouse_field, e.taxpayerNumber);
+      const std::string why = valueRefusal(trimmed(value), fieldTypeOf(f), fieldSubTypeOf(f),
+                                           sourcesOf(f).srcField.size(), isSpouseField(f), e.taxpayerNumber);
       if (!why.empty()) return refuse(n, "(" + name + "): " + why);
     }
     r.entries.push_back({f, value, n});
@@ -192,10 +193,10 @@ bool applyImport(const Import& import, std::string& refusal) {
   e.importing = true;
   bool ok = true;
   for (const Import::Entry& entry : import.entries) {
-    e.importField = entry.field->fieldName;
+    e.importField = nameOf(entry.field);
     const EntryResult result = enterValue(*entry.field, entry.value);
     if (!result.accepted) {
-      refusal = "The file can't be imported: " + lineText(entry.line) + " (" + entry.field->fieldName +
+      refusal = "The file can't be imported: " + lineText(entry.line) + " (" + nameOf(entry.field) +
                 ") is refused by the form. Nothing was changed.";
       ok = false;
       break;

@@ -10,7 +10,7 @@
 #include "engine/CalcReads.h"
 #include "engine/Clearing.h"
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
 #include "engine/FormList.h"
@@ -234,8 +234,8 @@ Fill workOutFill(const std::string& pageName, const std::vector<MarkedElement>& 
         p.hideChildren = true;
       } else if (fieldValue) {
         FieldData* f = copy && id.size() > 11 ? copy->field(id.substr(11)) : nullptr;
-        if (!f || f->dispValue.empty()) continue;
-        p.html = escaped(f->dispValue);
+        if (!f || dispValueOf(f).empty()) continue;
+        p.html = escaped(dispValueOf(f));
       } else if (functionValue) {
         const auto text = value(id.size() > 14 ? id.substr(14) : std::string(), CallArg{nullptr, copy, false});
         if (!text) continue;

@@ -5,7 +5,7 @@
 #include <map>
 #include <set>
 
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FormData.h"
 
 namespace ledger {
@@ -165,7 +165,7 @@ bool pageShowsQuebecRows(const std::string& form, int page, const std::string& n
 
 int formPageCount(const FormData& copy) {
   int pages = 1;
-  for (const FieldData* f : copy.fields()) pages = std::max(pages, static_cast<int>(f->pageNum));
+  for (const FieldData* f : copy.fields()) pages = std::max(pages, static_cast<int>(pageNumOf(f)));
   return pages;
 }
 

@@ -11,7 +11,7 @@
 #include "base/HtmlText.h"
 #include "engine/Engine.h"
 #include "engine/Entry.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
 #include "engine/FormList.h"
@@ -36,8 +36,8 @@ bool hasEntryFor(const std::string& list, const std::string& name) {
 }
 
 void record(std::string& list, const FieldData& field, const std::string& before) {
-  if (hasEntryFor(list, field.fieldName)) return;
-  list += (list.empty() ? "" : "|") + field.fieldName + "=" + escapeValue(before);
+  if (hasEntryFor(list, nameOf(field))) return;
+  list += (list.empty() ? "" : "|") + nameOf(field) + "=" + escapeValue(before);
 }
 
 // The catalogue row of a form type in its return; none for internal forms.
@@ -88,7 +88,7 @@ std::string fieldRow(const std::string& name, const std::string& a, const std::s
   return "\t\t<tr>\n\t\t\t<td class='fieldName'>" + html(name) + "</td>\n" + a + b + c + "\t\t</tr>\n";
 }
 
-std::string formatDifference(double amount) { return FieldData::formatNumber(amount, 2); }
+std::string formatDifference(double amount) { return formatNumber(amount, 2); }
 
 // The log rows of one return's own or spouse records. False when a snapshot
 // could not be read (the rows of that return end there).
@@ -103,10 +103,10 @@ bool logRows(std::string& page, int ret, bool spouseRecords, std::string* error)
       if (!(spouseRecords ? copy->spouse_add4ReFile : copy->add4ReFile)) continue;
       added += nameRow(type.formName);
       for (FieldData* f : copy->fields()) {
-        if (f->dispValue.empty()) continue;
+        if (dispValueOf(f).empty()) continue;
         // The spouse records list the copy's working values on no page too.
         if (spouseRecords ? calculatedField(*f) : !enteredField(*f)) continue;
-        added += fieldRow(f->fieldName, kEmptyCell, cell(html(f->dispValue)), kEmptyCell);
+        added += fieldRow(nameOf(f), kEmptyCell, cell(html(dispValueOf(f))), kEmptyCell);
       }
     }
   });
@@ -156,16 +156,16 @@ bool logRows(std::string& page, int ret, bool spouseRecords, std::string* error)
       bool named = false;
       for (const auto& [name, before] : parseChangedFields(list)) {
         FieldData* f = copy->field(name);
-        if (!f || f->dispValue == before) continue;
+        if (!f || dispValueOf(f) == before) continue;
         if (!named) changed += nameRow(type.formName);
         named = true;
         std::string diff = kEmptyCell;
-        if (f->fieldType == kMoney) {
+        if (fieldTypeOf(f) == kMoney) {
           const double was = amountOf(before);
-          const double now = amountOf(f->dispValue);
+          const double now = amountOf(dispValueOf(f));
           if (was != now) diff = cell(formatDifference(now - was));
         }
-        changed += fieldRow(name, cell(html(before)), cell(html(f->dispValue)), diff);
+        changed += fieldRow(name, cell(html(before)), cell(html(dispValueOf(f))), diff);
       }
     }
   });
@@ -183,8 +183,8 @@ bool returnFiled(int ret) {
 
 void addField4ReFile(FieldData& field, const std::string& before) {
   Engine& e = engine();
-  FormData* copy = field.parent;
-  if (!copy || field.pageNum == 0) return;
+  FormData* copy = parentOf(field);
+  if (!copy || pageNumOf(field) == 0) return;
   if (returnFiled(e.currTaxpayer) && !copy->add4ReFile) record(copy->fields4ReFile, field, before);
   if (e.taxpayerNumber == 2 && returnFiled(otherReturn(e.currTaxpayer)) && !copy->spouse_add4ReFile)
     record(copy->spouse_fields4ReFile, field, before);

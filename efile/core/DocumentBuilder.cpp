@@ -1,6 +1,5 @@
 #include "efile/core/DocumentBuilder.h"
 
-#include "forms/common/FilingLines.h"
 #include "efile/core/ReturnLines.h"
 #include "efile/core/SchemaCheck.h"
 #include "efile/core/StatementWriter.h"
@@ -8,11 +7,12 @@
 #include "efile/core/TemplateVariables.h"
 #include "engine/Access.h"
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
 #include "engine/Helpers.h"
 #include "engine/Taxpayer.h"
+#include "forms/common/FilingLines.h"
 #include "platform/Files.h"
 #include "review/core/ReviewRun.h"
 #include "storage/WorkBook.h"
@@ -223,7 +223,7 @@ std::string getNodeValue(const std::string& expression) {
     const std::string form = comma == std::string::npos ? std::string() : trim(inner.substr(comma + 1));
     FormBase* type = findForm(form, engine().currTaxpayer);
     FieldData* f = type && !type->internalField && type->copy(0) ? type->copy(0)->field(field) : nullptr;
-    const Value read = f ? f->fieldRoundValue() : Value();
+    const Value read = f ? roundValueOf(f) : Value();
     v = read.absent() ? "0" : read.isNumber() ? format("%.0f", read.num()) : read.text();
   } else {
     v = expression;

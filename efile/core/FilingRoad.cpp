@@ -3,7 +3,7 @@
 #include "efile/core/DocumentBuilder.h"
 #include "efile/core/NetfileXml.h"
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
 #include "engine/Helpers.h"
@@ -27,7 +27,7 @@ std::string idText(const char* field) {
   FormBase* type = engine().current().form("ID");
   const FormData* id = type ? type->copy(0) : nullptr;
   const FieldData* f = id ? id->field(field) : nullptr;
-  return f ? f->value.str() : std::string();
+  return f ? valueOf(f).str() : std::string();
 }
 
 std::string padded(int n, std::size_t width) {

@@ -3,7 +3,7 @@
 #include "efile/core/FilingRoad.h"
 #include "engine/Access.h"
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/Helpers.h"
 #include "engine/Taxpayer.h"
 #include "engine/Value.h"
@@ -14,7 +14,7 @@ namespace {
 
 std::string text(const char* field, const char* form) {
   const FieldData* f = findField(field, form);
-  return f ? f->value.str() : std::string();
+  return f ? valueOf(f).str() : std::string();
 }
 
 // False when the return has no T1135 to file (with the message).

@@ -11,7 +11,7 @@
 #include "efile/core/NetfileXml.h"
 #include "engine/Access.h"
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
 #include "engine/Helpers.h"
@@ -73,7 +73,7 @@ std::string idText(const char* field) {
   FormBase* type = engine().current().form("ID");
   const FormData* id = type ? type->copy(0) : nullptr;
   const FieldData* f = id ? id->field(field) : nullptr;
-  return f ? f->value.str() : std::string();
+  return f ? valueOf(f).str() : std::string();
 }
 
 struct HtmlDocFree {

@@ -8,15 +8,15 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "forms/common/FilingLines.h"
 #include "efile/core/FilingValues.h"
 #include "efile/core/SfieldMethods.h"
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FormBase.h"
 #include "engine/Helpers.h"
 #include "engine/Taxpayer.h"
 #include "forms/Registry.h"
+#include "forms/common/FilingLines.h"
 #include "print/core/Condense.h"
 
 namespace ledger {

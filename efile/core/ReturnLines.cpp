@@ -3,13 +3,13 @@
 #include <map>
 #include <utility>
 
-#include "forms/common/FilingLines.h"
 #include "efile/core/NetfileXml.h"
 #include "engine/Access.h"
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FormBase.h"
 #include "engine/Helpers.h"
+#include "forms/common/FilingLines.h"
 
 namespace ledger::netfile {
 
@@ -60,7 +60,7 @@ Value roundRead(const std::string& field, const std::string& form) {
   if (!type || type->internalField) return {};
   FormData* copy = type->copy(0);
   FieldData* f = copy ? copy->field(field) : nullptr;
-  return f ? f->fieldRoundValue() : Value();
+  return f ? roundValueOf(f) : Value();
 }
 
 // A text as it is, a number with two decimals; false when nothing was read.

@@ -2,17 +2,17 @@
 
 #include <cstdint>
 
-#include "forms/common/FilingLines.h"
 #include "efile/core/FormX12.h"
 #include "efile/core/NetfileXml.h"
-#include "forms/common/NamedAccessors.h"
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
 #include "engine/Helpers.h"
 #include "engine/Taxpayer.h"
 #include "engine/Value.h"
+#include "forms/common/FilingLines.h"
+#include "forms/common/NamedAccessors.h"
 #include "storage/WorkBook.h"
 
 namespace ledger::rules {
@@ -76,7 +76,7 @@ void reportMissingMethod(const FormData* copy, const std::string& name) {
 std::string fieldText(const FormData* copy, const std::string& field, int decimals) {
   const FieldData* f = copy ? copy->field(field) : nullptr;
   if (!f) return "0";
-  const Value v = f->fieldRoundValue();
+  const Value v = roundValueOf(f);
   if (v.isText()) return v.text();
   return fixedText(v.num(), decimals);
 }

@@ -2,7 +2,6 @@
 #include <cstdio>
 #include <string>
 
-#include "forms/common/FilingLines.h"
 #include "efile/core/FilingRoad.h"
 #include "efile/core/NetfileXml.h"
 #include "efile/core/RuleCalls.h"
@@ -10,12 +9,13 @@
 #include "efile/core/RuleTables.h"
 #include "efile/core/StatementWriter.h"
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
 #include "engine/Helpers.h"
-#include "engine/Value.h"
 #include "engine/Taxpayer.h"
+#include "engine/Value.h"
+#include "forms/common/FilingLines.h"
 #include "platform/Paths.h"
 #include "platform/Platform.h"
 #include "storage/WorkBook.h"
@@ -45,7 +45,7 @@ std::vector<CodedLine> linesOf(const FormData* copy) {
 
 std::string textOf(const FormData& copy, const char* field) {
   const FieldData* f = copy.field(field);
-  return f ? f->fieldValue().text() : std::string();
+  return f ? fieldValueOf(f).text() : std::string();
 }
 
 bool startsWithOneOf(const std::string& name, std::initializer_list<const char*> names) {

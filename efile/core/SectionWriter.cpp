@@ -2,17 +2,17 @@
 
 #include <vector>
 
-#include "forms/common/FilingLines.h"
-#include "forms/common/NamedAccessors.h"
 #include "efile/core/NetfileXml.h"
 #include "efile/core/ReturnLines.h"
 #include "efile/core/TemplateLeaf.h"
 #include "engine/Access.h"
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
 #include "engine/Helpers.h"
+#include "forms/common/FilingLines.h"
+#include "forms/common/NamedAccessors.h"
 
 namespace ledger::netfile {
 
@@ -44,7 +44,7 @@ std::string roundedText(const Value& v) {
 
 Value ownField(FormData& copy, const std::string& name) {
   FieldData* f = copy.field(trim(name));
-  return f ? f->fieldRoundValue() : Value();
+  return f ? roundValueOf(f) : Value();
 }
 
 // The section writer's own zero: only "0" and "0.00" (also with the file's
@@ -157,7 +157,7 @@ std::string getNodeValueSFD(const std::string& x, FormData& d) {
       v = roundedText(ownField(d, inner));
     } else {
       FieldData* f = findField(trim(inner.substr(0, comma)), trim(inner.substr(comma + 1)));
-      v = f ? roundedText(f->fieldRoundValue()) : std::string();
+      v = f ? roundedText(roundValueOf(f)) : std::string();
     }
   } else {
     v = x;

@@ -10,7 +10,7 @@
 #include "efile/core/SfieldMethods.h"
 #include "engine/Access.h"
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FormBase.h"
 #include "engine/Taxpayer.h"
 
@@ -157,7 +157,7 @@ void addAmountLines(Methods& t) {
     };
   t["line53440"] = [](const FormDataSFD& c) {
     const FieldData* own = c.field("line53440");
-    const double beforeSplit = own ? own->fieldRoundValue().num() : 0;
+    const double beforeSplit = own ? roundValueOf(own).num() : 0;
     return money(beforeSplit * (1 - getFieldValue("split_rate", "T1032").num()) + amount("line53440", "APPENDIX") +
                  sum(c, "box18", "T4RSP") + sum(c, "line12900", "T4RSP"));
   };

@@ -9,7 +9,7 @@
 #include "efile/core/SfieldMethods.h"
 #include "engine/Access.h"
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 
 namespace ledger::sfield {
 
@@ -40,7 +40,7 @@ std::string jurisdictionLine(const Jurisdiction& j) {
   const bool resident = engine().currProvince == j.code;
   if (v <= 0 && !resident) {
     const FieldData* column = findField(std::string("column2_") + j.code, "T2203");
-    if (column && !column->dispValue.str().empty()) return "1";
+    if (column && !dispValueOf(column).str().empty()) return "1";
   }
   if (resident && v == 0) return "1";
   return money(v);

@@ -8,7 +8,7 @@
 #include "efile/core/SfieldMethods.h"
 #include "engine/Access.h"
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 
 namespace ledger::sfield {
 
@@ -83,7 +83,7 @@ std::string line9918() {
   if (isSet("spouseNoIncome", "APPENDIX")) return "1";
   const FieldData* income = findField("spouse_net_income", "ID");
   const std::string zero = std::string("0") + engine().decimalSep + "00";
-  return flag(income && income->dispValue.str() == zero);
+  return flag(income && dispValueOf(income).str() == zero);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 
 #include "base/HtmlText.h"
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
 #include "engine/Helpers.h"
@@ -249,13 +249,13 @@ void applyConfirmation(std::string_view answer, int netfileMethod, bool t1135) {
     FieldData* first = id ? id->field(filed) : nullptr;
     if (!first) return;
     FieldData* target = nullptr;
-    if (first->value.empty()) {
+    if (valueOf(first).empty()) {
       target = first;
-    } else if (FieldData* a = id->field(amended); a && !a->value.empty()) {
+    } else if (FieldData* a = id->field(amended); a && !valueOf(a).empty()) {
       target = id->field(refiled);
     }
     if (!target) return;
-    target->setFieldValue(today);
+    setValueOf(target, today);
     book.saved = false;
   };
   if (t1135)

@@ -1,15 +1,15 @@
 #include "efile/core/StatementWriter.h"
 
-#include "forms/common/FilingLines.h"
 #include "efile/core/NetfileXml.h"
 #include "efile/core/SectionWriter.h"
 #include "engine/Access.h"
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
 #include "engine/Helpers.h"
 #include "engine/Taxpayer.h"
+#include "forms/common/FilingLines.h"
 #include "storage/WorkBook.h"
 
 namespace ledger::netfile {
@@ -18,7 +18,7 @@ namespace {
 
 std::string text(FormData& copy, const char* field) {
   const FieldData* f = copy.field(field);
-  return f ? f->value.str() : std::string();
+  return f ? valueOf(f).str() : std::string();
 }
 
 bool netfileIs(FormData& copy, const char* mark) { return text(copy, "netfile") == mark; }

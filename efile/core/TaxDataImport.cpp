@@ -9,12 +9,13 @@
 #include "engine/EditorHooks.h"
 #include "engine/Engine.h"
 #include "engine/Entry.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
 #include "engine/FormList.h"
 #include "engine/Helpers.h"
+#include "engine/SrcFields.h"
 #include "engine/Taxpayer.h"
 #include "engine/Validators.h"
 #include "engine/Value.h"
@@ -172,7 +173,7 @@ void Walk::assign(const std::string& title) {
 std::string Walk::inCurrency(const std::string& value, const std::string& form, const std::string& field) {
   if (state_.currSlipRate == 0) return value;
   const FieldData* f = findField(field, form, "0");
-  if (!f || f->fieldType != kMoney) return value;
+  if (!f || fieldTypeOf(f) != kMoney) return value;
   return fixedText(leadingNumber(value) * state_.currSlipRate, 6);
 }
 
@@ -200,7 +201,7 @@ bool Walk::startSlip(const PageNode& list, const PageNode& item) {
     bool another = true;
     for (std::size_t i = 0; i < type->formDatas.size(); ++i) {
       const FieldData* held = type->formDatas[i]->field("CRATDDHTML");
-      if (!held || held->value != text) continue;
+      if (!held || valueOf(held) != text) continue;
       const std::string question =
           format("Slip %s (%d) in your tax return has already been created by importing CRA data.\n\nPlease "
                  "confirm to create another %s based on the same CRA data.",
@@ -235,9 +236,9 @@ bool Walk::enter(FieldData* f, const std::string& form, const std::string& field
     pass(name + ": calculated, not entered");
     return false;
   }
-  if (add) text = fixedText(leadingNumber(text) + leadingNumber(f->value), 6);
-  const std::string why = valueRefusal(trimmed(text), f->fieldType, f->fieldSubType,
-                                       f->calculationLocal.srcField.size(), f->spouse_field, engine().taxpayerNumber);
+  if (add) text = fixedText(leadingNumber(text) + leadingNumber(valueOf(f)), 6);
+  const std::string why = valueRefusal(trimmed(text), fieldTypeOf(f), fieldSubTypeOf(f),
+                                       sourcesOf(f).srcField.size(), isSpouseField(f), engine().taxpayerNumber);
   if (!why.empty()) {
     pass(name + ": " + why);
     return false;
@@ -248,7 +249,7 @@ bool Walk::enter(FieldData* f, const std::string& form, const std::string& field
     return false;
   }
   // A return already sent to the agency keeps the change for re-filing.
-  if (r.changed && !engine().inBatch()) ui().editorAddField4ReFile(*f, f->fieldName, r.before);
+  if (r.changed && !engine().inBatch()) ui().editorAddField4ReFile(*f, nameOf(f), r.before);
   wrote_ = true;
   return true;
 }

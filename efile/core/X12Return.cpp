@@ -5,16 +5,16 @@
 #include <cmath>
 #include <string>
 
-#include "forms/common/FilingLines.h"
+#include "base/Utf8Text.h"
 #include "efile/core/SfieldMethods.h"
 #include "efile/core/X12Variables.h"
 #include "engine/Access.h"
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FormBase.h"
 #include "engine/Helpers.h"
 #include "engine/Taxpayer.h"
-#include "base/Utf8Text.h"
+#include "forms/common/FilingLines.h"
 
 namespace ledger::x12 {
 
@@ -42,7 +42,7 @@ constexpr StatementRule kStatements[] = {
 // The number a code field's text reads as.
 double copyNumber(const FormData& copy, const char* field) {
   const FieldData* f = copy.field(field);
-  return f ? f->fieldValue().num() : 0;
+  return f ? fieldValueOf(f).num() : 0;
 }
 
 int statementCount() {

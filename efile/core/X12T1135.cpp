@@ -7,7 +7,7 @@
 
 #include "efile/core/X12Variables.h"
 #include "engine/Access.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/Helpers.h"
 #include "forms/federal/T1135Categories.h"
 
@@ -32,7 +32,7 @@ std::string dateOf(const char* year, const char* month, const char* day) {
 // An amount the user may leave empty: "" then, else its whole number.
 std::string shownAmount(const char* field) {
   const FieldData* f = findField(field, "T1135");
-  if (!f || getFieldValue(field, "T1135").text().empty() || f->fieldDispValue().empty()) return {};
+  if (!f || getFieldValue(field, "T1135").text().empty() || dispValueOf(f).empty()) return {};
   return format("%.0f", number(field, "T1135"));
 }
 

@@ -2,9 +2,9 @@
 
 #include "engine/Access.h"
 #include "engine/EditorHooks.h"
-#include "engine/Entry.h"
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/Entry.h"
+#include "engine/FieldAccess.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
 #include "engine/FormList.h"
@@ -52,7 +52,7 @@ Value fieldOf(const std::string& field, const std::string& form, int copy) {
 Value copyField(const FormData* copy, const std::string& field) {
   if (!copy) return Value();
   FieldData* f = copy->field(field);
-  return f ? f->fieldValue() : Value();
+  return f ? fieldValueOf(f) : Value();
 }
 
 bool filled(const Value& v) {
@@ -63,7 +63,7 @@ bool nonZero(const Value& v) { return v.num() != 0; }
 
 std::optional<std::string> money(double amount) {
   if (amount == 0) return std::string();
-  return FieldData::formatNumber(amount, 2);
+  return formatNumber(amount, 2);
 }
 
 bool enterOnPage(FieldData& field, const std::string& text) {
@@ -83,7 +83,7 @@ bool enterOnPage(FieldData& field, const std::string& text) {
 bool markField(const CallArg& arg, bool shown, const char* marker) {
   FormData* copy = pageCopy();
   FieldData* field = copy ? copy->field(marker) : nullptr;
-  const bool ticked = field && !field->value.empty();
+  const bool ticked = field && !valueOf(field).empty();
   if (!shown || ticked || !arg.mayWrite || !field) return shown;
   enterOnPage(*field, "X");
   return true;

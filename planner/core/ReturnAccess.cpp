@@ -3,7 +3,7 @@
 #include "engine/Access.h"
 #include "engine/EditorHooks.h"
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FormList.h"
 #include "engine/NumberText.h"
 #include "engine/Taxpayer.h"
@@ -24,11 +24,11 @@ class EngineReturns : public ReturnAccess {
   }
   std::string shown(const FieldRef& ref, int ret) override {
     const FieldData* f = findField(ref.field, ref.form, "0", std::to_string(ret));
-    return f ? f->dispValue.str() : std::string();
+    return f ? dispValueOf(f).str() : std::string();
   }
   std::string stored(const FieldRef& ref, int ret) override {
     const FieldData* f = findField(ref.field, ref.form, "0", std::to_string(ret));
-    return f ? f->value.str() : std::string();
+    return f ? valueOf(f).str() : std::string();
   }
   void write(const FieldRef& ref, int ret, const std::string& text) override {
     setFieldValue(text, ref.field, ref.form, "0", std::to_string(ret));

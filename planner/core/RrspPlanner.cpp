@@ -4,7 +4,7 @@
 
 #include "engine/EditorHooks.h"
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/Helpers.h"
 #include "engine/Validators.h"
 
@@ -36,8 +36,8 @@ void showReturn() {
 
 }  // namespace
 
-std::string amountReadout(double amount) { return FieldData::formatNumber(amount, 2); }
-std::string rateReadout(double rate) { return FieldData::formatNumber(rate * 100, 2) + "%"; }
+std::string amountReadout(double amount) { return formatNumber(amount, 2); }
+std::string rateReadout(double rate) { return formatNumber(rate * 100, 2) + "%"; }
 
 bool RrspPlanner::mayOpen() {
   if (!checkID()) return false;

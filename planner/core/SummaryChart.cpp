@@ -7,7 +7,7 @@
 
 #include "engine/Access.h"
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 
 namespace ledger::planner {
 
@@ -114,7 +114,7 @@ bool SummaryChart::setValues(const BarValues& values) {
 }
 
 std::string SummaryChart::label(int bar) const {
-  return FieldData::formatNumber(value_[static_cast<std::size_t>(bar)], 2);
+  return formatNumber(value_[static_cast<std::size_t>(bar)], 2);
 }
 
 }  // namespace ledger::planner

@@ -5,17 +5,17 @@
 #include <iterator>
 #include <vector>
 
-#include "forms/common/FilingLines.h"
-#include "print/core/PrintText.h"
 #include "engine/Access.h"
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
 #include "engine/Helpers.h"
 #include "engine/Taxpayer.h"
+#include "forms/common/FilingLines.h"
 #include "print/core/Condense.h"
 #include "print/core/PrintLists.h"
+#include "print/core/PrintText.h"
 #include "storage/WorkBook.h"
 
 namespace ledger {
@@ -256,7 +256,7 @@ bool marked(const FormData& copy) {
   const std::string& name = copy.formName();
   const FieldData* f = copy.field("netfile");
   for (const StatementMark& m : kStatements)
-    if (name.rfind(m.prefix, 0) == 0) return f && f->dispValue == m.mark;
+    if (name.rfind(m.prefix, 0) == 0) return f && dispValueOf(f) == m.mark;
   return false;
 }
 

@@ -6,10 +6,9 @@
 #include <map>
 
 #include "base/Utf8Text.h"
-#include "print/core/PrintText.h"
 #include "engine/Access.h"
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
@@ -18,6 +17,7 @@
 #include "engine/Value.h"
 #include "print/core/PrintLists.h"
 #include "print/core/PrintNames.h"
+#include "print/core/PrintText.h"
 #include "print/pdf417/PDF417.h"
 
 namespace ledger {
@@ -269,7 +269,7 @@ void fillElements(const std::vector<ScanElement>& elements, bool select, const F
     }
     int w = 0;
     e.style = boxStyle(style, fieldHeight, el.width, select ? 24 : 4, w);
-    const std::string& disp = f->dispValue;
+    const std::string& disp = dispValueOf(f);
     if (select) {
       std::string v;
       if (lower(el.name).find("province") != std::string::npos && w > 150)
@@ -277,9 +277,9 @@ void fillElements(const std::vector<ScanElement>& elements, bool select, const F
       else
         v = disp == "true" ? "Y" : disp == "false" ? "N" : disp;
       e.html = v == "X" ? "\u2713" : escapeText(v);
-    } else if (f->fieldSubType == kPostalCode) {
+    } else if (fieldSubTypeOf(f) == kPostalCode) {
       e.html = disp.size() == 6 ? escapeText(disp.substr(0, 3) + " " + disp.substr(3)) : "";
-    } else if (f->parent && f->parent->formName() == "T1") {
+    } else if (parentOf(f) && parentOf(f)->formName() == "T1") {
       e.html = replaceDecimal(escapeText(disp));
     } else {
       e.html = escapeText(disp);

@@ -3,11 +3,11 @@
 #include <array>
 #include <cstdlib>
 
-#include "print/core/PrintText.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
 #include "engine/Helpers.h"
+#include "print/core/PrintText.h"
 
 namespace ledger {
 
@@ -31,7 +31,7 @@ bool longStatementPage(const FormData& copy) {
   for (const char* section : {"section7_code", "section8_code"})
     for (int n = 11; n <= 50; ++n) {
       const FieldData* f = copy.field(section + std::to_string(n));
-      if (f && !f->dispValue.empty()) return true;
+      if (f && !dispValueOf(f).empty()) return true;
     }
   return false;
 }

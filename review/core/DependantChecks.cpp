@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "review/core/ReviewChecks.h"
 #include "review/core/ReviewList.h"
 #include "review/core/ReviewReads.h"
@@ -171,7 +171,7 @@ bool EPSF305() {
   const int n = copies("S5A");
   for (int c = 0; c < n; ++c) {
     FieldData* income = copyField("S5A", c, "chart2_net_income");
-    if (copyAmount("S5A", c, "chart2_claim30400") != 0 && (!income || income->dispValue.empty()))
+    if (copyAmount("S5A", c, "chart2_claim30400") != 0 && (!income || dispValueOf(income).empty()))
       add_review_list("You claimed line 30400, amount for an eligible dependant, on form S5A (" + std::to_string(c + 1) +
                           "). Please enter net income of the dependant. If the dependant has no income, enter 0.",
                       kError, "chart2_net_income", "S5A", c + 1);
@@ -192,7 +192,7 @@ void sameChildOverMaximum(const char* field, double maximum, Add add) {
     const std::string first = copyText("S5A", c, "chart2_first_name");
     const double claim = copyAmount("S5A", c, field);
     for (int o = 0; FieldData* f = copyFieldIn(other, "S5A", o, "chart2_last_name"); ++o) {
-      if (f->fieldValue().text() != last || copyTextIn(other, "S5A", o, "chart2_first_name") != first) continue;
+      if (fieldValueOf(f).text() != last || copyTextIn(other, "S5A", o, "chart2_first_name") != first) continue;
       if (claim + copyAmountIn(other, "S5A", o, field) > maximum) add(c);
     }
   }
@@ -222,7 +222,7 @@ bool EPSF58330() {
   if (maximum == 0 || !bothUseS5A()) return true;
   const std::string message = "The combined maximum claim for " + province() +
                               " adoption expenses on line 58330 of S5A from both return is $" +
-                              FieldData::formatNumber(maximum, 2) + " for each child.";
+                              formatNumber(maximum, 2) + " for each child.";
   sameChildOverMaximum("chart2_amount58330", maximum,
                        [&](int c) { add_review_list(message, kError, "chart2_amount58330", "S5A", c + 1); });
   return true;

@@ -9,7 +9,7 @@
 
 #include "engine/Access.h"
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
 #include "engine/Helpers.h"
@@ -26,7 +26,7 @@ namespace {
 std::string noValue(const std::string& field, const std::string& form) {
   FieldData* f = findField(field, form);
   if (!f) return "";
-  switch (f->fieldType) {
+  switch (fieldTypeOf(f)) {
     case kMoney:
     case kNumber:
     case kYear:

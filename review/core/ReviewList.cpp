@@ -4,10 +4,11 @@
 
 #include "engine/Access.h"
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FormBase.h"
 #include "engine/FormList.h"
 #include "engine/Helpers.h"
+#include "engine/SrcFields.h"
 #include "engine/Taxpayer.h"
 #include "interview/model/InterviewPages.h"
 #include "review/core/ReviewEditor.h"
@@ -263,7 +264,7 @@ bool ReviewList::gotoSource(int row) {
   if (item < 1 || item > static_cast<int>(jumps.size())) return false;
   const FieldKey key = jumps[static_cast<std::size_t>(item - 1)];
   FieldData* f = resolve(key);
-  if (!f || !f->parent || !f->parent->parent) {
+  if (!f || !parentOf(f) || !parentOf(f)->parent) {
     logLine("Review item " + std::to_string(item) + ": " + key.form + " " + key.field +
             " no longer exists");
     // The row's copy was deleted: the list says so and offers a new run.
@@ -275,12 +276,12 @@ bool ReviewList::gotoSource(int row) {
     }
     return false;
   }
-  FormData* copy = f->parent;
+  FormData* copy = parentOf(f);
   FormBase* type = copy->parent;
   const std::string form = type->formName;
-  const std::string field = f->fieldName;
+  const std::string field = nameOf(f);
   const int copyIndex = getFormIndex(type->formDatas, copy);
-  const int page = f->pageNum;
+  const int page = pageNumOf(f);
   Engine& e = engine();
   ReviewEditor& ed = reviewEditor();
 
@@ -300,7 +301,7 @@ bool ReviewList::gotoSource(int row) {
     switched = true;
   }
 
-  const bool entered = f->calculationLocal.srcField.empty() || (f->spouse_field && e.taxpayerNumber == 1);
+  const bool entered = sourcesOf(f).srcField.empty() || (isSpouseField(f) && e.taxpayerNumber == 1);
   const int kind = entered && !type->internalField ? 1 : 2;
 
   const int shownPage = ed.currPageIndex ? ed.currPageIndex() : -1;

@@ -6,7 +6,7 @@
 #include "engine/Access.h"
 #include "engine/EditorHooks.h"
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FormBase.h"
 #include "engine/FormList.h"
 #include "engine/Helpers.h"
@@ -49,7 +49,7 @@ std::string shownIn(int ret, const std::string& form, const std::string& field) 
   FormBase* type = findForm(form, ret);
   if (!type || type->internalField) return {};
   FieldData* f = findField(field, form, "0", retText(ret));
-  return f ? f->dispValue : std::string();
+  return f ? dispValueOf(f) : std::string();
 }
 
 double sumIn(int ret, const std::string& form, const std::string& field) {
@@ -101,12 +101,12 @@ FieldData* copyFieldIn(int ret, const std::string& form, int index, const std::s
 
 double copyAmountIn(int ret, const std::string& form, int index, const std::string& field) {
   FieldData* f = copyFieldIn(ret, form, index, field);
-  return f ? f->fieldValue().num() : 0;
+  return f ? fieldValueOf(f).num() : 0;
 }
 
 std::string copyTextIn(int ret, const std::string& form, int index, const std::string& field) {
   FieldData* f = copyFieldIn(ret, form, index, field);
-  return f ? f->fieldValue().text() : std::string();
+  return f ? fieldValueOf(f).text() : std::string();
 }
 
 FieldData* copyField(const std::string& form, int index, const std::string& field) {
@@ -147,12 +147,12 @@ bool inUseOrUnlistedIn(int ret, const std::string& form) {
 
 void clearBox(const std::string& form, const std::string& field) {
   FieldData* f = copyField(form, 0, field);
-  if (!f || f->value.empty()) return;
-  const std::string oldDisplay = f->dispValue;
-  f->setFieldValue("");
+  if (!f || valueOf(f).empty()) return;
+  const std::string oldDisplay = dispValueOf(f);
+  setValueOf(f, "");
   // The review is batch work, which records no change on its own; this one
   // is the user's return changing, so a re-filed return must carry it.
-  if (f->dispValue != oldDisplay) ui().editorAddField4ReFile(*f, f->fieldName, oldDisplay);
+  if (dispValueOf(f) != oldDisplay) ui().editorAddField4ReFile(*f, nameOf(f), oldDisplay);
   if (engine().currForm == form && editorHooks().restoreValue) editorHooks().restoreValue();
 }
 

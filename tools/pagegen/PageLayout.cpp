@@ -5,7 +5,7 @@
 #include <span>
 
 #include "base/HtmlText.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
@@ -25,7 +25,7 @@ FormData* pageDeclarations(Taxpayer& ret, FormBase& type) {
 namespace {
 
 bool isAmount(const FieldData& f) {
-  return f.fieldType == kMoney || f.fieldType == kNumber || f.fieldType == kPercent;
+  return fieldTypeOf(f) == kMoney || fieldTypeOf(f) == kNumber || fieldTypeOf(f) == kPercent;
 }
 
 bool allDigits(const std::string& s) {
@@ -37,7 +37,7 @@ bool allDigits(const std::string& s) {
 
 const char* typeClass(const FieldData& f) {
   if (isAmount(f)) return "amount";
-  switch (f.fieldType) {
+  switch (fieldTypeOf(f)) {
     case kYear: case kYear2: case kMonth: case kDay: return "date";
     default: return "text";
   }
@@ -73,16 +73,16 @@ std::vector<const FieldData*> pageFields(const FormBase& type, const FormData& c
   for (const FieldData* f : copy.fields()) {
     // A stand-in's fields all stand on its first page, but for the values
     // no person enters.
-    if (!(standin ? page == 1 && standinShows(type.formName, f->fieldName) : f->pageNum == page))
+    if (!(standin ? page == 1 && standinShows(type.formName, nameOf(f)) : pageNumOf(f) == page))
       continue;
-    if (const char* j = f->show.rowOf(); j && shown && !shown(j)) continue;
+    if (const char* j = showOf(f).rowOf(); j && shown && !shown(j)) continue;
     out.push_back(f);
   }
   return out;
 }
 
 int inputSize(const FieldData& f) {
-  switch (f.fieldType) {
+  switch (fieldTypeOf(f)) {
     case kMoney: return 14;
     case kNumber: case kPercent: return 8;
     case kFlagText: return 1;
@@ -96,7 +96,7 @@ int inputSize(const FieldData& f) {
     case kTaxShelter: return 9;
     default: break;
   }
-  switch (f.fieldSubType) {
+  switch (fieldSubTypeOf(f)) {
     case kPostalCode: case kZipCode: case kIntlPostalCode: return 8;
     case kName: case kSpouseName: case kCity: return 25;
     case kStreet: case kEmail: case kFreeText: case kCareOf: return 36;
@@ -106,7 +106,7 @@ int inputSize(const FieldData& f) {
 
 LineLabel lineLabel(const FieldData& f) {
   LineLabel out;
-  std::string label = f.label;
+  std::string label = labelOf(f);
   // "10100 Employment income", "3 Line 1 minus line 2", "14 Employment
   // income": the agency's line (or a slip's box) number leads the wording. A
   // four-digit head is a year, not a line.
@@ -117,11 +117,11 @@ LineLabel lineLabel(const FieldData& f) {
     out.text = blank == std::string::npos ? std::string() : label.substr(blank + 1);
   } else {
     out.text = label;
-    if (f.fieldName.size() == 9 && f.fieldName.rfind("line", 0) == 0 &&
-        allDigits(f.fieldName.substr(4)))
-      out.line = f.fieldName.substr(4);
+    if (nameOf(f).size() == 9 && nameOf(f).rfind("line", 0) == 0 &&
+        allDigits(nameOf(f).substr(4)))
+      out.line = nameOf(f).substr(4);
   }
-  if (out.text.empty()) out.text = out.line.empty() ? wording(f.fieldName) : "Line " + out.line;
+  if (out.text.empty()) out.text = out.line.empty() ? wording(nameOf(f)) : "Line " + out.line;
   return out;
 }
 
@@ -132,8 +132,8 @@ std::string attr(const char* name, const std::string& value) {
 }
 
 bool isDate(const FieldData& f) {
-  return f.fieldType == kYear || f.fieldType == kYear2 || f.fieldType == kMonth ||
-         f.fieldType == kDay;
+  return fieldTypeOf(f) == kYear || fieldTypeOf(f) == kYear2 || fieldTypeOf(f) == kMonth ||
+         fieldTypeOf(f) == kDay;
 }
 
 // "DOB_year" -> "DOB": the name a date's year, month and day boxes share;
@@ -141,7 +141,7 @@ bool isDate(const FieldData& f) {
 std::string dateStem(const FieldData& f) {
   for (const char* part : {"_year", "_month", "_day"}) {
     const std::string suffix = part;
-    const std::string& n = f.fieldName;
+    const std::string& n = nameOf(f);
     if (n.size() > suffix.size() && n.compare(n.size() - suffix.size(), suffix.size(), suffix) == 0)
       return n.substr(0, n.size() - suffix.size());
   }
@@ -157,7 +157,7 @@ std::string dateWording(const std::string& text) {
 }
 
 const char* datePlaceholder(const FieldData& f) {
-  switch (f.fieldType) {
+  switch (fieldTypeOf(f)) {
     case kYear: return "YYYY";
     case kYear2: return "YY";
     case kMonth: return "MM";
@@ -166,19 +166,19 @@ const char* datePlaceholder(const FieldData& f) {
 }
 
 std::span<const Choice> choicesOf(const FieldData& f) {
-  if (!f.show.choices.empty()) return f.show.choices;
-  if (f.fieldType == kText && f.fieldSubType == kProvinceCode) return provinceChoices();
-  if (f.fieldType == kText && f.fieldSubType == kProvinceOrMJ) return provinceOrMJChoices();
+  if (!showOf(f).choices.empty()) return showOf(f).choices;
+  if (fieldTypeOf(f) == kText && fieldSubTypeOf(f) == kProvinceCode) return provinceChoices();
+  if (fieldTypeOf(f) == kText && fieldSubTypeOf(f) == kProvinceOrMJ) return provinceOrMJChoices();
   return {};
 }
 
 bool isTickBox(const FieldData& f) {
-  return (f.fieldType == kText && f.fieldSubType == kTickBox) || f.fieldType == kFlagText ||
-         f.show.tick;
+  return (fieldTypeOf(f) == kText && fieldSubTypeOf(f) == kTickBox) || fieldTypeOf(f) == kFlagText ||
+         showOf(f).tick;
 }
 
 std::string textInput(const FieldData& f, const std::string& extra = {}) {
-  return "<input type=\"text\"" + attr("id", f.fieldName) + attr("name", f.fieldName) +
+  return "<input type=\"text\"" + attr("id", nameOf(f)) + attr("name", nameOf(f)) +
          attr("size", std::to_string(inputSize(f))) + attr("class", typeClass(f)) + extra +
          " autocomplete=\"off\">";
 }
@@ -209,14 +209,14 @@ class PageWriter {
   std::string html() {
     for (std::size_t i = 0; i < fields_.size(); ++i) {
       const FieldData& f = *fields_[i];
-      const FieldShow& show = f.show;
+      const FieldShow& show = showOf(f);
       if (show.heading) section(show.heading);
       if (show.subheading) {
         open();
         out_ += "<tr class=\"subhead\"><td colspan=\"4\">" + htmlEscape(show.subheading) +
                 "</td></tr>\n";
       }
-      if (f.show.group) {
+      if (showOf(f).group) {
         group(f);
       } else if (isDate(f) && !dateStem(f).empty()) {
         i = date(i);
@@ -246,20 +246,20 @@ class PageWriter {
     open();
     const LineLabel l = lineLabel(f);
     if (isTickBox(f)) {
-      out_ += row("box", f.fieldName, l.text, l.line,
-                  wide("<input type=\"checkbox\"" + attr("id", f.fieldName) +
-                       attr("name", f.fieldName) + " value=\"X\" size=\"1\" class=\"box\">"));
+      out_ += row("box", nameOf(f), l.text, l.line,
+                  wide("<input type=\"checkbox\"" + attr("id", nameOf(f)) +
+                       attr("name", nameOf(f)) + " value=\"X\" size=\"1\" class=\"box\">"));
     } else if (const auto choices = choicesOf(f); !choices.empty()) {
-      out_ += row("choice", f.fieldName, l.text, l.line,
-                  wide("<select" + attr("id", f.fieldName) + attr("name", f.fieldName) + ">" +
+      out_ += row("choice", nameOf(f), l.text, l.line,
+                  wide("<select" + attr("id", nameOf(f)) + attr("name", nameOf(f)) + ">" +
                        optionsOf(choices) + "</select>"));
     } else if (isAmount(f)) {
       const std::string cell = "<td class=\"amount\">" + textInput(f) + "</td>";
       const std::string empty = "<td class=\"amount\"></td>";
-      out_ += row("amount", f.fieldName, l.text, l.line,
-                  f.show.column == Column::Inner ? cell + empty : empty + cell);
+      out_ += row("amount", nameOf(f), l.text, l.line,
+                  showOf(f).column == Column::Inner ? cell + empty : empty + cell);
     } else {
-      out_ += row(typeClass(f), f.fieldName, l.text, l.line, wide(textInput(f)));
+      out_ += row(typeClass(f), nameOf(f), l.text, l.line, wide(textInput(f)));
     }
   }
 
@@ -273,7 +273,7 @@ class PageWriter {
     std::string inputs;
     for (std::size_t j = first; j < fields_.size(); ++j) {
       const FieldData& d = *fields_[j];
-      if (j > first && (!isDate(d) || dateStem(d) != stem || d.show.heading || d.show.group))
+      if (j > first && (!isDate(d) || dateStem(d) != stem || showOf(d).heading || showOf(d).group))
         break;
       if (!inputs.empty()) inputs += " ";
       inputs += textInput(d, attr("placeholder", datePlaceholder(d)) +
@@ -281,29 +281,29 @@ class PageWriter {
       last = j;
     }
     const LineLabel l = lineLabel(f);
-    out_ += row("date", f.fieldName, dateWording(l.text), l.line, wide(inputs));
+    out_ += row("date", nameOf(f), dateWording(l.text), l.line, wide(inputs));
     return last;
   }
 
   // The boxes of one group, wherever they are declared on the page, as one
   // drop-down at the first of them.
   void group(const FieldData& f) {
-    if (!shownGroups_.insert(f.show.group).second) return;
+    if (!shownGroups_.insert(showOf(f).group).second) return;
     open();
     std::string options = "<option value=\"\"></option>";
     std::string boxes;
     std::string names;
     for (const FieldData* b : fields_) {
-      if (b->show.group != f.show.group) continue;
-      const FieldShow& shown = b->show;
+      if (showOf(b).group != showOf(f).group) continue;
+      const FieldShow& shown = showOf(b);
       const std::string answer = shown.answer ? shown.answer : lineLabel(*b).text;
-      options += "<option" + attr("value", b->fieldName) + ">" + htmlEscape(answer) + "</option>";
-      boxes += "<input type=\"hidden\"" + attr("name", b->fieldName) + attr("data-group", f.fieldName) +
+      options += "<option" + attr("value", nameOf(b)) + ">" + htmlEscape(answer) + "</option>";
+      boxes += "<input type=\"hidden\"" + attr("name", nameOf(b)) + attr("data-group", nameOf(f)) +
                ">";
-      names += (names.empty() ? "" : " ") + b->fieldName;
+      names += (names.empty() ? "" : " ") + nameOf(b);
     }
-    const std::string id = f.fieldName + "_choice";
-    out_ += row("choice", id, f.show.group->question, lineLabel(f).line,
+    const std::string id = nameOf(f) + "_choice";
+    out_ += row("choice", id, showOf(f).group->question, lineLabel(f).line,
                 wide("<select class=\"group\"" + attr("id", id) + attr("data-boxes", names) + ">" +
                      options + "</select>" + boxes));
   }

@@ -9,8 +9,10 @@
 #include <map>
 #include <string>
 
+#include "app/core/CoreStartup.h"
+#include "app/core/PageNames.h"
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FieldShow.h"
 #include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
@@ -19,8 +21,6 @@
 #include "print/core/PrintNames.h"
 #include "tools/GeneratedFile.h"
 #include "tools/pagegen/PageLayout.h"
-#include "app/core/PageNames.h"
-#include "app/core/CoreStartup.h"
 
 namespace fs = std::filesystem;
 using namespace ledger;
@@ -55,7 +55,7 @@ const char* const kFrameStyle =
     "opacity:0.5;transform:rotate(-30deg)}";
 
 bool isAmount(const FieldData& f) {
-  return f.fieldType == kMoney || f.fieldType == kNumber || f.fieldType == kPercent;
+  return fieldTypeOf(f) == kMoney || fieldTypeOf(f) == kNumber || fieldTypeOf(f) == kPercent;
 }
 
 // The dark box of a line (or a slip's box) number; a row without one keeps
@@ -72,12 +72,12 @@ std::string lineCell(const std::string& line) {
 // their cents separators stand under each other.
 std::string lineRow(const FieldData& f) {
   const LineLabel l = lineLabel(f);
-  const std::string input = "<input type=\"text\" name=\"" + htmlEscape(f.fieldName) + "\" size=\"" +
+  const std::string input = "<input type=\"text\" name=\"" + htmlEscape(nameOf(f)) + "\" size=\"" +
                             std::to_string(inputSize(f)) + "\">";
   std::string cells;
   if (!isAmount(f))
     cells = lineCell(l.line) + "<td class=\"entry\" colspan=\"3\">" + input + "</td>";
-  else if (f.show.column == Column::Inner)
+  else if (showOf(f).column == Column::Inner)
     cells = lineCell(l.line) + "<td class=\"amount\">" + input + "</td><td class=\"gap\"></td><td class=\"amount\"></td>";
   else
     cells = "<td class=\"gap\"></td><td class=\"amount\"></td>" + lineCell(l.line) + "<td class=\"amount\">" + input + "</td>";
@@ -115,8 +115,8 @@ std::string frameHtml(const PageHeading& h, const FormBase& type, const FormData
           std::to_string(pages) + "</span></div>";
   html += "<table class=\"lines\">";
   for (const FieldData* f : pageFields(type, copy, page, shown)) {
-    if (const char* heading = f->show.heading) html += headingRow("section", heading);
-    if (const char* subheading = f->show.subheading) html += headingRow("subhead", subheading);
+    if (const char* heading = showOf(f).heading) html += headingRow("section", heading);
+    if (const char* subheading = showOf(f).subheading) html += headingRow("subhead", subheading);
     html += lineRow(*f);
   }
   html += "</table>";
