@@ -160,7 +160,49 @@ BatchCascade::KeptLevels::~KeptLevels() {
   if (keeps_) keptLevels_ = nullptr;
 }
 
+namespace {
+// The levels the changes made outside batch work find, kept from one change
+// to the next: a level gone stale (links made or dropped since) costs a
+// field a second calculation in the next round, never a wrong figure.
+// Never freed: copies still leave it while the program's statics go.
+FieldLevels& entryLevels() {
+  static FieldLevels* levels = new FieldLevels();
+  return *levels;
+}
+
+// The form types named by `passInOrder`, made at start and read after.
+std::vector<std::string>& passingInOrder() {
+  static std::vector<std::string> names;
+  return names;
+}
+}  // namespace
+
+void BatchCascade::passInOrder(std::string_view formName) {
+  std::vector<std::string>& names = passingInOrder();
+  if (std::find(names.begin(), names.end(), formName) == names.end()) names.emplace_back(formName);
+}
+
+bool BatchCascade::passesInOrder(const FormData& copy) {
+  const std::vector<std::string>& names = passingInOrder();
+  if (names.empty() || !copy.parent) return false;
+  return std::find(names.begin(), names.end(), copy.parent->formName) != names.end();
+}
+
+void BatchCascade::cascadeInOrder(FieldData& changed, void (*propagate)(FieldData&)) {
+  FieldLevels& levels = entryLevels();
+  FieldLevels* kept = keptLevels_;
+  keptLevels_ = &levels;
+  {
+    BatchCascade cascade;
+    propagate(changed);
+    cascade.finish();
+  }
+  keptLevels_ = kept;
+}
+
 void BatchCascade::forget(const FormData& copy) {
+  if (FieldLevels& levels = entryLevels(); !levels.empty())
+    for (FieldData* f : copy.fields()) levels.erase(f);
   if (keptLevels_)
     for (FieldData* f : copy.fields()) keptLevels_->erase(f);
   if (!written_.empty()) std::erase_if(written_, [&copy](const FieldData* f) { return f->parent == &copy; });

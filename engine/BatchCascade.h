@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ledger {
@@ -90,6 +91,17 @@ class BatchCascade {
     FieldLevels levels_;
     bool keeps_ = false;
   };
+
+  // Passes the change of `changed`, made outside batch work, on to its
+  // dependants (`propagate` reaches them) as a batch's end would: each
+  // field reached is calculated once, after the reached fields it reads.
+  static void cascadeInOrder(FieldData& changed, void (*propagate)(FieldData&));
+  // The form types whose entries pass their change on so (a statement's
+  // income reaches the return's income both at once and through the
+  // contributions it owes, which the depth-first cascade works out on the
+  // way, each time anew): each names itself when made.
+  static void passInOrder(std::string_view formName);
+  static bool passesInOrder(const FormData& copy);
 
   // Calculates `f` now, or marks it for the end of the batch that stands.
   static void reach(FieldData& f);

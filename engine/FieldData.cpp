@@ -276,6 +276,8 @@ void FieldData::storeWith(Parse&& parse) {
                   std::to_string(kMaxCascadeDepth) + " levels at " + key());
           e.depthLimitReported = true;
         }
+      } else if (e.counter == 1 && !BatchCascade::active() && parent && BatchCascade::passesInOrder(*parent)) {
+        BatchCascade::cascadeInOrder(*this, [](FieldData& f) { f.propagate(); });
       } else {
         propagate();
       }

@@ -20,6 +20,7 @@
 
 #include "forms/common/FilingLines.h"
 #include "engine/FieldTypes.h"
+#include "engine/BatchCascade.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
 #include "forms/common/BlockCalls.h"
@@ -195,6 +196,7 @@ class FarmProgramType : public FormTypeOf<Copy> {
  public:
   FarmProgramType(const char* name, const char* alias) : FormTypeOf<Copy>(name, "", true), alias_(alias) {
     this->childSlots = {{1, "reconciliation"}, {2, "cca"}, {3, "motor"}};
+    BatchCascade::passInOrder(name);
   }
   void init() override {
     FormBase::init();

@@ -8,6 +8,7 @@
 #include <span>
 
 #include "forms/common/FilingLines.h"
+#include "engine/BatchCascade.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
 #include "forms/common/BlockCalls.h"
@@ -101,7 +102,9 @@ MethodTable statementMethods() {
 template <class Copy>
 class StatementType : public FormTypeOf<Copy> {
  public:
-  StatementType(const char* name, const char* alias) : FormTypeOf<Copy>(name, "", true), alias_(alias) {}
+  StatementType(const char* name, const char* alias) : FormTypeOf<Copy>(name, "", true), alias_(alias) {
+    BatchCascade::passInOrder(name);
+  }
   void init() override {
     FormBase::init();
     this->formAlias = alias_;

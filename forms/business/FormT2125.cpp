@@ -12,6 +12,7 @@
 
 #include "engine/CalcReads.h"
 #include "engine/Engine.h"
+#include "engine/BatchCascade.h"
 #include "engine/FieldAccess.h"
 #include "engine/FormBase.h"
 #include "engine/Helpers.h"
@@ -374,7 +375,10 @@ const MethodTable& FormT2125::methods() const {
 
 class FormT2125s : public FormTypeOf<FormT2125> {
  public:
-  FormT2125s() : FormTypeOf("T2125", "", true) { childSlots = {{1, "reconciliation"}, {3, "motor"}}; }
+  FormT2125s() : FormTypeOf("T2125", "", true) {
+    childSlots = {{1, "reconciliation"}, {3, "motor"}};
+    BatchCascade::passInOrder("T2125");
+  }
   void init() override {
     FormBase::init();
     formAlias = "Business/Commission or Professional Activity";

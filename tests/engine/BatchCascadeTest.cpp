@@ -147,5 +147,33 @@ TEST_F(BatchCascadeTest, ACycleEndsInTheNestingLimit) {
   EXPECT_TRUE(reported);
 }
 
+// An entry in a form whose changes pass on in dependency order: "c" reads
+// "a" and "b", which reads "a"; the depth-first way works "c" out before
+// "b" and once more after it, this way once, after both. x = 4: a = 5,
+// b = 10, c = 15.
+TEST_F(BatchCascadeTest, AnOrderedEntryWorksAFieldReachedTwoWaysOutOnce) {
+  noReopenCheck("the form's two fields reading each other have no value to come back to");
+  diamondJoins() = 0;
+  set("DIAMOND", "x", "4");
+  EXPECT_EQ(diamondJoins(), 1);
+  EXPECT_DOUBLE_EQ(num("a", "DIAMOND"), 5);
+  EXPECT_DOUBLE_EQ(num("b", "DIAMOND"), 10);
+  EXPECT_DOUBLE_EQ(num("c", "DIAMOND"), 15);
+  EXPECT_EQ(BatchCascade::active(), nullptr);
+  EXPECT_EQ(engine().counter, 0);
+}
+
+// The two fields that feed each other in such a form: the rounds give up
+// and the nesting limit stops the cycle and logs it, as in a batch.
+TEST_F(BatchCascadeTest, AnOrderedEntryEndsACycleInTheNestingLimit) {
+  noReopenCheck("two fields reading each other have no value to come back to");
+  set("DIAMOND", "x", "1");
+  EXPECT_EQ(engine().counter, 0);
+  EXPECT_EQ(BatchCascade::active(), nullptr);
+  bool reported = false;
+  for (const auto& l : platform.logLines) reported = reported || l.find("Calculation stopped") == 0;
+  EXPECT_TRUE(reported);
+}
+
 }  // namespace
 }  // namespace ledger::testing

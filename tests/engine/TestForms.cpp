@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/BatchCascade.h"
 #include "engine/CalcReads.h"
 #include "engine/Engine.h"
 #include "engine/FieldData.h"
@@ -39,6 +40,11 @@ std::string& totReactedTo() {
 }
 
 int& doubledRecalculations() {
+  static int n = 0;
+  return n;
+}
+
+int& diamondJoins() {
   static int n = 0;
   return n;
 }
@@ -302,6 +308,51 @@ class FormLOOPs : public FormTypeOf<FormLOOP> {
   }
 };
 
+// A change of "x" reaching "c" both at once and through "b", named so that
+// the depth-first way works "c" out before "b" and again after; and two
+// fields that feed each other and grow each turn. Its entries pass their
+// change on in dependency order.
+class FormDIAMOND : public FormData {
+ public:
+  void add_fields() override {
+    FormData::add_fields();
+    for (const char* name : {"x", "a", "b", "c", "p", "q"}) new_field(name, kNumber);
+  }
+  void a_cal() { store(fieldValue("x") + 1); }
+  void b_cal() { store(fieldValue("a") * 2); }
+  void c_cal() {
+    ++diamondJoins();
+    store(fieldValue("a") + fieldValue("b"));
+  }
+  void p_cal() { store(fieldValue("q") + 1); }
+  void q_cal() { store(fieldValue("p") + fieldValue("x")); }
+  const MethodTable& methods() const override {
+    static const MethodTable t = [] {
+      MethodTable m;
+      m.add("a_cal", &FormDIAMOND::a_cal);
+      m.add("b_cal", &FormDIAMOND::b_cal);
+      m.add("c_cal", &FormDIAMOND::c_cal);
+      m.add("p_cal", &FormDIAMOND::p_cal);
+      m.add("q_cal", &FormDIAMOND::q_cal);
+      return m;
+    }();
+    return t;
+  }
+};
+class FormDIAMONDs : public FormTypeOf<FormDIAMOND> {
+ public:
+  FormDIAMONDs() : FormTypeOf("DIAMOND") { BatchCascade::passInOrder("DIAMOND"); }
+  void add_cal_srcs() override {
+    add_field_src("a", "x");
+    add_field_src("c", "a");
+    add_field_src("b", "a");
+    add_field_src("c", "b");
+    add_field_src("q", "x");
+    add_field_src("q", "p");
+    add_field_src("p", "q");
+  }
+};
+
 // A deferred form with an internal field.
 class FormLATER : public FormData {
  public:
@@ -332,6 +383,7 @@ void registerTestForms(Taxpayer& t) {
   t.add_form(std::make_unique<FormCHAINs>(), "CHAIN");
   t.add_form(std::make_unique<FormLOOPs>(), "LOOP");
   t.add_form(std::make_unique<FormLATERs>(), "LATER");
+  t.add_form(std::make_unique<FormDIAMONDs>(), "DIAMOND");
 }
 
 std::string testCatalogue() {
@@ -346,7 +398,8 @@ std::string testCatalogue() {
          "SPOUSE D N Spouse\r\n"
          "CHAIN D N Chain\r\n"
          "LOOP D N Loop\r\n"
-         "LATER N N Later\r\n";
+         "LATER N N Later\r\n"
+         "DIAMOND D N Diamond\r\n";
 }
 
 }  // namespace ledger::testing

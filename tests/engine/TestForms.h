@@ -9,7 +9,8 @@ namespace ledger::testing {
 
 // "SLIP" (multi-copy), "TOT" (single), "ON428"/"AB428" (provincial),
 // "T2203", "SPOUSE" (spouse fields), "CHAIN" (a long chain and a wide fan),
-// "LOOP" (a cycle whose value keeps changing), "LATER" (deferred).
+// "LOOP" (a cycle whose value keeps changing), "LATER" (deferred),
+// "DIAMOND" (a change reaching a field two ways, passed on in dependency order).
 void registerTestForms(Taxpayer& t);
 std::string testCatalogue();
 // How often TOT line15000 was calculated since the last reset.
@@ -26,5 +27,7 @@ int& totReactions();
 std::string& totReactedTo();
 // How often SLIP "doubled" (twice its own copy's box14) was calculated, in any copy.
 int& doubledRecalculations();
+// How often DIAMOND "c" was calculated.
+int& diamondJoins();
 
 }  // namespace ledger::testing
