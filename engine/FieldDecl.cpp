@@ -5,6 +5,7 @@
 #include "engine/Bytes.h"
 #include "engine/DeclareCheck.h"
 #include "engine/KeptLock.h"
+#include "engine/WordHash.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -25,9 +26,9 @@ namespace {
 class NameIndex {
  public:
   bool find(std::string_view name, const std::vector<FieldDecl*>& bySlot, std::uint32_t& slot) const {
-    return find(name, nameHash(name), bySlot, slot);
+    return find(name, wordHash(name), bySlot, slot);
   }
-  // As above, with the name's hash (nameHash) known.
+  // As above, with the name's hash (wordHash) known.
   bool find(std::string_view name, std::uint64_t h, const std::vector<FieldDecl*>& bySlot,
             std::uint32_t& slot) const {
     if (entries_.empty()) return false;
@@ -68,7 +69,7 @@ class NameIndex {
     while (n < names * 2) n *= 2;
     entries_.assign(n, Entry{});
     entries_.shrink_to_fit();
-    for (std::uint32_t k = 0; k < names; ++k) place(nameHash(bySlot[k]->name), k);
+    for (std::uint32_t k = 0; k < names; ++k) place(wordHash(bySlot[k]->name), k);
   }
   std::vector<Entry> entries_;
 };
@@ -100,7 +101,7 @@ bool sameText(const std::string& held, const char* text) {
   return text ? held == text : held.empty();
 }
 
-std::uint64_t textHash(std::string_view text) { return nameHash(text); }
+std::uint64_t textHash(std::string_view text) { return wordHash(text); }
 
 // The page views of every declaration, each kept once for the process.
 struct KeptViews {
@@ -166,7 +167,7 @@ DeclTable& declTable(std::string_view formName) {
 const FieldDecl& declareField(DeclTable& table, std::string_view name, const char* def, const char* label,
                               const FieldShow& show) {
   std::uint32_t slot = 0;
-  const std::uint64_t h = nameHash(name);
+  const std::uint64_t h = wordHash(name);
   const bool known = table.slots.find(name, h, table.bySlot, slot);
   FieldDecl** last = nullptr;
   if (known) {

@@ -3,6 +3,8 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "engine/WordHash.h"
+
 namespace ledger::prov {
 
 RowShow FieldList::add(const std::string& name, int type, const char* dec, int page, const char* def,
@@ -84,7 +86,7 @@ bool FieldList::has(const std::string& name) const {
 std::size_t CalcList::find(std::string_view field) const {
   if (index_.empty()) return rows_.size();
   const std::size_t mask = index_.size() - 1;
-  for (std::size_t i = std::hash<std::string_view>{}(field) & mask;; i = (i + 1) & mask) {
+  for (std::size_t i = wordHash(field) & mask;; i = (i + 1) & mask) {
     const std::uint32_t slot = index_[i];
     if (slot == 0) return rows_.size();
     if (rows_[slot - 1].field == field) return slot - 1;
@@ -106,7 +108,7 @@ void CalcList::put(Row row) {
 
 void CalcList::place(std::size_t row) {
   const std::size_t mask = index_.size() - 1;
-  std::size_t i = std::hash<std::string_view>{}(rows_[row].field) & mask;
+  std::size_t i = wordHash(rows_[row].field) & mask;
   while (index_[i] != 0) i = (i + 1) & mask;
   index_[i] = static_cast<std::uint32_t>(row + 1);
 }
