@@ -377,6 +377,11 @@ class MarkupScan {
         if (++elements_ > kMaxElements) return layout("The file holds more elements than a tax file can.");
         std::string why = startTag(i);
         if (!why.empty()) return why;
+      } else if (next == '/') {
+        const std::size_t end = b_.find('>', i);
+        if (end == std::string_view::npos) return form("The file ends inside a tag.");
+        if (end - i - 2 > kMaxNameLength) return layout(longName());
+        i = end + 1;
       } else if (starts(i, "<!--")) {
         i = after(i + 4, "-->");
       } else if (starts(i, "<![CDATA[")) {
@@ -400,11 +405,6 @@ class MarkupScan {
         i = end;
       } else if (starts(i, "<!")) {
         return form("The file holds markup a tax file never has.");
-      } else if (starts(i, "</")) {
-        const std::size_t end = b_.find('>', i);
-        if (end == std::string_view::npos) return form("The file ends inside a tag.");
-        if (end - i - 2 > kMaxNameLength) return layout(longName());
-        i = end + 1;
       }
       if (i == std::string_view::npos) return form("The file ends inside markup.");
     }

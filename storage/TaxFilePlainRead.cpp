@@ -451,15 +451,18 @@ class PlainReader {
         k = name(k);
         const std::string_view attrName = b_.substr(attrBegin, k - attrBegin);
         bool declared = false;
-        for (const std::string_view a : rule.attributes) declared = declared || (!a.empty() && a == attrName);
+        for (const std::string_view a : rule.attributes)
+          if (!a.empty() && a == attrName) {
+            declared = true;
+            break;
+          }
         if (!declared) throw NotPlain{};
         for (std::size_t n = 0; n < attributes_; ++n)
           if (names_[n] == attrName) throw NotPlain{};
         std::string_view raw;
         k = assignment(k, raw);
-        std::string& value = values_[attributes_];
-        const std::string_view v = decoded(raw, true, value);
-        if (v.data() != value.data()) value.assign(v);
+        // A value that needs no rewriting is the file's own bytes.
+        values_[attributes_] = decoded(raw, true, rewritten_[attributes_]);
         names_[attributes_++] = attrName;
       }
       if (!rule.required.empty()) {
@@ -469,8 +472,9 @@ class PlainReader {
       }
       const int depth = static_cast<int>(open.size());
       const MarkupVisitor::Attribute attribute = [this](const char* a) -> std::optional<std::string> {
+        const std::string_view wanted(a);
         for (std::size_t n = 0; n < attributes_; ++n)
-          if (names_[n] == a) return values_[n];
+          if (names_[n] == wanted) return std::string(values_[n]);
         return std::nullopt;
       };
       if (!visitor_.start(depth, tag, attribute, empty).empty()) throw NotPlain{};
@@ -490,11 +494,21 @@ class PlainReader {
         if (lt > i) {
           const std::string_view raw = b_.substr(i, lt - i);
           if (holds == Holds::Nothing) throw NotPlain{};
+          std::string_view given = raw;
           if (holds == Holds::Elements) {
-            for (const char c : raw)
+            // Blanks only: they stand as they are but for a line end's
+            // carriage return.
+            if (raw.size() > kMaxPlainRun) throw NotPlain{};
+            bool carriageReturn = false;
+            for (const char c : raw) {
               if (!isSpace(c)) throw NotPlain{};
+              carriageReturn = carriageReturn || c == '\r';
+            }
+            if (carriageReturn) given = decoded(raw, false, text_);
+          } else {
+            given = decoded(raw, false, text_);
           }
-          if (!visitor_.text(textDepth, decoded(raw, false, text_)).empty()) throw NotPlain{};
+          if (!visitor_.text(textDepth, given).empty()) throw NotPlain{};
         }
         i = lt;
         const char next = i + 1 < b_.size() ? b_[i + 1] : '\0';
@@ -539,7 +553,8 @@ class PlainReader {
   // The attributes of the start tag being read.
   std::size_t attributes_ = 0;
   std::string_view names_[6];
-  std::string values_[6];
+  std::string_view values_[6];
+  std::string rewritten_[6];  // the values that needed rewriting
   std::string text_;
 };
 

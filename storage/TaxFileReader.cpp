@@ -62,9 +62,8 @@ class Builder : public MarkupVisitor {
   std::size_t returns = 0;
 
   std::string start(int depth, std::string_view name, const Attribute& attribute, bool empty) override {
-    path_.resize(static_cast<std::size_t>(depth));
-    path_.emplace_back(name);
-    auto parentIs = [&](const char* p) { return depth > 0 && path_[static_cast<std::size_t>(depth) - 1] == p; };
+    // The one parent asked after: an element of a return is its child.
+    if (depth == 2) inNetfileResults_ = name == "netfileResults";
     if (depth == 0) {
       out_.decimalSep = attribute("decimalSep");
       out_.groupSep = attribute("groupSep");
@@ -82,7 +81,7 @@ class Builder : public MarkupVisitor {
       form_->delFormData4ReFile = attribute("delFormData4ReFile").value_or("");
       form_->spouse_delFormData4ReFile = attribute("spouse_delFormData4ReFile").value_or("");
       form_->inUse = attribute("inUse").value_or("") != "N";
-    } else if (depth == 3 && parentIs("netfileResults")) {
+    } else if (depth == 3 && inNetfileResults_) {
       answer_ = name == "NetfileXML" ? &ret_->NetfileXML : &ret_->ReFileXML;
       answer_->clear();
     } else if (depth == 3 && name == "flag") {
@@ -162,7 +161,7 @@ class Builder : public MarkupVisitor {
     into_ = &into;
     // A calculated value is written only when it is not empty.
     if (!keep_ && type == "1" && !empty && workedOut && workedOut->size() < kMaxElements)
-      if (const auto n = attribute("name"); n && n->size() <= kMaxNameLength) workedOut->push_back(*n);
+      if (auto n = attribute("name"); n && n->size() <= kMaxNameLength) workedOut->push_back(std::move(*n));
     if (!keep_) {
       if (!empty) {
         field_ = &scratch_;
@@ -184,7 +183,7 @@ class Builder : public MarkupVisitor {
   }
 
   TaxFile& out_;
-  std::vector<std::string> path_;
+  bool inNetfileResults_ = false;  // the element of depth 2 being read is the agency's answers
   TaxFileReturn* ret_ = nullptr;
   TaxFileForm* form_ = nullptr;
   TaxFileCopy* copy_ = nullptr;
