@@ -118,9 +118,9 @@ void BatchCascade::finish() {
 }
 
 void BatchCascade::mark(FieldData& dependant) {
-  if (marks_->find(&dependant)) return;
-  const std::uint64_t order = marksMade_++;
-  marks_->add(&dependant, Mark{order});
+  const std::uint64_t order = marksMade_;
+  if (!marks_->addNew(&dependant, Mark{order})) return;
+  ++marksMade_;
   madeInOrder_->push_back({order, &dependant});
   // Marked while the marks are calculated: the field joins this round
   // unless it had its turn in it already.
@@ -259,6 +259,7 @@ void BatchCascade::calculateMarked() {
     // is noted for the next round.
     std::vector<Turn> made;
     made.swap(*madeInOrder_);
+    round.had.reserve(made.size());
     for (const Turn& t : made)
       if (const Mark* m = marks_->find(t.field); m && m->order == t.order) round.push(levelOf(t.field, levels), t);
     made.clear();
@@ -267,7 +268,7 @@ void BatchCascade::calculateMarked() {
       const Mark* m = marks_->find(t.field);
       if (!m || m->order != t.order) continue;
       marks_->erase(t.field);
-      if (!round.had.find(t.field)) round.had.add(t.field, true);
+      round.had.addNew(t.field, true);
       e.currTaxpayer = returnOf(*t.field);
       provinces.enter(e.currTaxpayer);
       t.field->calculate();
@@ -301,6 +302,32 @@ void FieldTable<V>::add(const FieldData* f, V value) {
   if (!slots_[i].field) ++used_;
   slots_[i] = {f, value};
   ++live_;
+}
+
+template <class V>
+bool FieldTable<V>::addNew(const FieldData* f, V value) {
+  if ((used_ + 1) * 2 > slots_.size()) grow();
+  std::size_t i = at(f);
+  std::size_t free = slots_.size();  // the first erased slot met
+  for (; slots_[i].field; i = (i + 1) & (slots_.size() - 1)) {
+    if (slots_[i].field == f) return false;
+    if (slots_[i].field == erased() && free == slots_.size()) free = i;
+  }
+  if (free == slots_.size()) {
+    free = i;
+    ++used_;
+  }
+  slots_[free] = {f, value};
+  ++live_;
+  return true;
+}
+
+template <class V>
+void FieldTable<V>::reserve(std::size_t n) {
+  if (!slots_.empty() || n == 0) return;
+  std::size_t size = 1024;
+  while (size < 4 * (n + 1)) size *= 2;
+  slots_.assign(size, Slot{});
 }
 
 template <class V>

@@ -26,6 +26,10 @@ class FieldTable {
   V* find(const FieldData* f);
   // Keeps `value` for `f`, which has none.
   void add(const FieldData* f, V value);
+  // Keeps `value` for `f` unless it has one: whether it was kept.
+  bool addNew(const FieldData* f, V value);
+  // Makes room for `n` fields at once.
+  void reserve(std::size_t n);
   void erase(const FieldData* f);
   bool empty() const { return live_ == 0; }
   void clear();

@@ -50,7 +50,7 @@ int slotOf(const std::string& index) {
   return 0;
 }
 
-bool restored(const std::string& type) { return type == "0" || type == "2"; }
+bool restored(const std::string& type) { return type.size() == 1 && (type[0] == '0' || type[0] == '2'); }
 
 // Builds the file's returns as the streaming reader meets its elements
 // (their order is already checked against the document type). Only what
@@ -157,10 +157,11 @@ class Builder : public MarkupVisitor {
                          const std::string& formName, bool empty, bool keepCalculated,
                          std::vector<std::string>* workedOut) {
     std::string type = attribute("type").value_or("");
-    keep_ = restored(type) || (keepCalculated && type == "1");
+    const bool calculated = type.size() == 1 && type[0] == '1';
+    keep_ = restored(type) || (keepCalculated && calculated);
     into_ = &into;
     // A calculated value is written only when it is not empty.
-    if (!keep_ && type == "1" && !empty && workedOut && workedOut->size() < kMaxElements)
+    if (!keep_ && calculated && !empty && workedOut && workedOut->size() < kMaxElements)
       if (auto n = attribute("name"); n && n->size() <= kMaxNameLength) workedOut->push_back(std::move(*n));
     if (!keep_) {
       if (!empty) {
