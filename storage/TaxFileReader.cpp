@@ -116,14 +116,17 @@ class Builder : public MarkupVisitor {
     if (field_ && depth == fieldDepth_ + 1) {
       if (!keep_) return {};
       field_->text += content;
-      if (!textFits(field_->text) && field_->type == "1") {
+      // No more bytes than characters can be too many: most values are
+      // not counted.
+      const bool fits = field_->text.size() <= kMaxTextLength || textFits(field_->text);
+      if (!fits && field_->type == "1") {
         // A calculated amount no field could hold is not put back.
         into_->pop_back();
         field_ = &scratch_;
         keep_ = false;
         return {};
       }
-      if (!textFits(field_->text))
+      if (!fits)
         return "The value of field " + readableName(field_->name) + " on form " + readableName(fieldForm_) +
                " is longer than " + std::to_string(kMaxTextLength) + " characters.";
     } else if (answer_ && depth == 4) {
