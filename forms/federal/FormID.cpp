@@ -291,12 +291,12 @@ double FormID::number(const std::string& name) const {
 // -------------------------------------------------------------- calculations
 
 void FormID::YT_first_nation_name_cal() {
-  storeText(yukonFirstNationName(wholeOrZero(fieldValue("YT_first_nation_ID").num())));
+  storeText(yukonFirstNationName(wholeOrZero(fieldNumber("YT_first_nation_ID"))));
 }
 
 void FormID::arrive_cal() {
-  const int month = static_cast<int>(fieldValue("entry_month").num());
-  const int day = static_cast<int>(fieldValue("entry_day").num());
+  const int month = static_cast<int>(fieldNumber("entry_month"));
+  const int day = static_cast<int>(fieldNumber("entry_day"));
   if (month != 0 && day != 0)
     store(dayOfEra(currTaxYear, month, day));
   else
@@ -304,8 +304,8 @@ void FormID::arrive_cal() {
 }
 
 void FormID::leave_cal() {
-  const int month = static_cast<int>(fieldValue("departure_month").num());
-  const int day = static_cast<int>(fieldValue("departure_day").num());
+  const int month = static_cast<int>(fieldNumber("departure_month"));
+  const int day = static_cast<int>(fieldNumber("departure_day"));
   if (month != 0 && day != 0)
     store(dayOfEra(currTaxYear, month, day));
   else
@@ -314,7 +314,7 @@ void FormID::leave_cal() {
 
 void FormID::diff_cal() {
   // Days of residence, both ends counted.
-  const double d = fieldValue("leave").num() - fieldValue("arrive").num();
+  const double d = fieldNumber("leave") - fieldNumber("arrive");
   if (d > 0)
     store(d + 1);
   else
@@ -324,25 +324,25 @@ void FormID::diff_cal() {
 void FormID::rate_cal() {
   // Newcomers' income earned in and outside Canada: 90 % or more in Canada
   // gives the whole-year amounts.
-  const double inCanada = fieldValue("line52920", "APPENDIX").num();
-  const double outside = fieldValue("line52930", "APPENDIX").num();
+  const double inCanada = fieldNumber("line52920", "APPENDIX");
+  const double outside = fieldNumber("line52930", "APPENDIX");
   if (inCanada + outside <= 0) {
     storeText("1");
   } else if (inCanada / (inCanada + outside) >= 0.9) {
     storeText("1");
   } else {
     const double daysInYear = dayOfEra(currTaxYear, 12, 31) - dayOfEra(currTaxYear, 1, 1) + 1;
-    store(fieldValue("diff").num() / daysInYear);
+    store(fieldNumber("diff") / daysInYear);
   }
 }
 
-void FormID::rateSpouse_cal() { store(fieldValue("rate").num()); }
+void FormID::rateSpouse_cal() { store(fieldNumber("rate")); }
 
 void FormID::rateS2_cal() {
-  if (engine().taxpayerNumber == 2 && fieldValue("rateSpouse").num() != 1)
+  if (engine().taxpayerNumber == 2 && fieldNumber("rateSpouse") != 1)
     storeText("1");
   else
-    store(fieldValue("rate").num());
+    store(fieldNumber("rate"));
 }
 
 void FormID::dec31_province_internal_cal() {
@@ -362,7 +362,7 @@ void FormID::spouse_first_name_cal() {
 }
 
 void FormID::spouse_DOB_year_cal() {
-  const double year = fieldValue("DOB_year").num();
+  const double year = fieldNumber("DOB_year");
   storeWhole(year);
   if (!engine().inBatch()) {
     // The age amounts belong to the return this field is on.
@@ -372,21 +372,21 @@ void FormID::spouse_DOB_year_cal() {
   }
 }
 
-void FormID::spouse_DOB_month_cal() { storeWhole(fieldValue("DOB_month").num()); }
-void FormID::spouse_DOB_day_cal() { storeWhole(fieldValue("DOB_day").num()); }
-void FormID::spouse_net_income_cal() { store(fieldValue("line23600", "T1").num()); }
-void FormID::spouse_net_income_1_cal() { store(fieldValue("line23600_1", "T1").num()); }
+void FormID::spouse_DOB_month_cal() { storeWhole(fieldNumber("DOB_month")); }
+void FormID::spouse_DOB_day_cal() { storeWhole(fieldNumber("DOB_day")); }
+void FormID::spouse_net_income_cal() { store(fieldNumber("line23600", "T1")); }
+void FormID::spouse_net_income_1_cal() { store(fieldNumber("line23600_1", "T1")); }
 
 void FormID::spouse_net_income_TOSI_cal() {
-  store(fieldValue("spouse_net_income").num() + fieldValue("spouse_split_income", "APPENDIX").num());
+  store(fieldNumber("spouse_net_income") + fieldNumber("spouse_split_income", "APPENDIX"));
 }
 
-void FormID::spouse_UCCB_cal() { store(fieldValue("line11700", "T1").num()); }
-void FormID::spouse_UCCB_repayment_cal() { store(fieldValue("line21300", "T1").num()); }
+void FormID::spouse_UCCB_cal() { store(fieldNumber("line11700", "T1")); }
+void FormID::spouse_UCCB_repayment_cal() { store(fieldNumber("line21300", "T1")); }
 
 void FormID::adjusted_spouse_UCCB_cal() {
-  const double uccb = fieldValue("spouse_UCCB").num();
-  const double income = fieldValue("spouse_net_income").num() + fieldValue("spouse_UCCB_repayment").num();
+  const double uccb = fieldNumber("spouse_UCCB");
+  const double income = fieldNumber("spouse_net_income") + fieldNumber("spouse_UCCB_repayment");
   store(std::min(uccb, income));
 }
 

@@ -282,7 +282,7 @@ double l(const char* ref) {
 }
 
 
-double limit() { return fieldValue("CPPContributionLimit").num(); }
+double limit() { return fieldNumber("CPPContributionLimit"); }
 
 }  // namespace
 
@@ -291,43 +291,43 @@ double limit() { return fieldValue("CPPContributionLimit").num(); }
 // CPP pensionable earnings; none when contributions went to both plans
 // (form RC381 takes over).
 void FormS8::line50339_cal() {
-  if (fieldValue("RC381", "S8").num() == 1) return storeWhole(0);
+  if (fieldNumber("RC381", "S8") == 1) return storeWhole(0);
   double v = total("T4", "line50339_RC381");
   if (fieldValue("employment_type3", "CPT20").text() == "P")
-    v += std::min(fieldValue("T4_employment_income3", "CPT20").num(),
-                  fieldValue("CPPContributionLimit", "S8").num());
+    v += std::min(fieldNumber("T4_employment_income3", "CPT20"),
+                  fieldNumber("CPPContributionLimit", "S8"));
   store(v);
 }
 
 void FormS8::line50329_cal() {
-  if (fieldValue("RC381", "S8").num() == 1) return storeWhole(0);
+  if (fieldNumber("RC381", "S8") == 1) return storeWhole(0);
   store(total("T4", "line50329_RC381"));
 }
 
 // Base part withheld: 4.95 of the 5.1 points, or of the Quebec rate for a
 // resident of Quebec.
 void FormS8::part3_line7_cal() {
-  store(fieldValue("line50340").num() * (quebec() ? kQpp.baseShare : kCpp.baseShare));
+  store(fieldNumber("line50340") * (quebec() ? kQpp.baseShare : kCpp.baseShare));
 }
-void FormS8::QCpart2_line7_cal() { store(fieldValue("line50330").num() * kQpp.baseShare); }
+void FormS8::QCpart2_line7_cal() { store(fieldNumber("line50330") * kQpp.baseShare); }
 
-void FormS8::line50373_cal() { store(fieldValue("line11", "CPT20").num()); }
-void FormS8::line50373_QC_cal() { store(fieldValue("wc445_line3").num()); }
-void FormS8::part4_line1_cal() { store(fieldValue("part5_line1").num()); }
-void FormS8::line50371_QC_cal() { store(atLeastZero(fieldValue("sl_line27").num())); }
+void FormS8::line50373_cal() { store(fieldNumber("line11", "CPT20")); }
+void FormS8::line50373_QC_cal() { store(fieldNumber("wc445_line3")); }
+void FormS8::part4_line1_cal() { store(fieldNumber("part5_line1")); }
+void FormS8::line50371_QC_cal() { store(atLeastZero(fieldNumber("sl_line27"))); }
 
 // Self-employment earnings for the CPP, for the months contributions are due.
 void FormS8::part5_line1_cal() {
-  const double e = fieldValue("line13500", "T1").num() + fieldValue("line13700", "T1").num() +
-                   fieldValue("line13900", "T1").num() + fieldValue("line14100", "T1").num() +
-                   fieldValue("line14300", "T1").num() + fieldValue("line12200", "T1").num() -
+  const double e = fieldNumber("line13500", "T1") + fieldNumber("line13700", "T1") +
+                   fieldNumber("line13900", "T1") + fieldNumber("line14100", "T1") +
+                   fieldNumber("line14300", "T1") + fieldNumber("line12200", "T1") -
                    total("T2125", "noLine5554");
-  if (e <= 0 || fieldValue("deceased_year", "ID").num() == currTaxYear || quebec()) return store(e);
-  if (fieldValue("CPPStart").num() != 1) return store(e * fieldValue("prorate_selfEmploy").num());
-  double k = fieldValue("line_A").num();
-  const int restart = static_cast<int>(fieldValue("line50374").num());
-  const int revokeMonth = static_cast<int>(fieldValue("CPT30_revoke_month").num());
-  if (restart != 0 && fieldValue("CPT30_revoke_year").num() == currTaxYear && revokeMonth != 0 &&
+  if (e <= 0 || fieldNumber("deceased_year", "ID") == currTaxYear || quebec()) return store(e);
+  if (fieldNumber("CPPStart") != 1) return store(e * fieldNumber("prorate_selfEmploy"));
+  double k = fieldNumber("line_A");
+  const int restart = static_cast<int>(fieldNumber("line50374"));
+  const int revokeMonth = static_cast<int>(fieldNumber("CPT30_revoke_month"));
+  if (restart != 0 && fieldNumber("CPT30_revoke_year") == currTaxYear && revokeMonth != 0 &&
       restart <= revokeMonth)
     k = std::max<double>(13 - restart, k);
   store(e * k / 12);
@@ -335,24 +335,24 @@ void FormS8::part5_line1_cal() {
 
 void FormS8::line50399_cal() {
   if (quebec()) return storeWhole(0);
-  store(fieldValue("line12", "CPT20").num());
+  store(fieldNumber("line12", "CPT20"));
 }
 
 void FormS8::part5_line4_cal() {
-  store(atLeastZero(fieldValue("part5_line1").num() + fieldValue("line50373").num() +
-                    fieldValue("line50399").num()));
+  store(atLeastZero(fieldNumber("part5_line1") + fieldNumber("line50373") +
+                    fieldNumber("line50399")));
 }
 void FormS8::QCpart4_line3_cal() {
-  store(atLeastZero(fieldValue("line50371_QC").num() + fieldValue("line50373_QC").num()));
+  store(atLeastZero(fieldNumber("line50371_QC") + fieldNumber("line50373_QC")));
 }
 
 // The basic exemption besides employment, for the months of self-employment.
 void FormS8::part5_line12_cal() {
-  double v = fieldValue("part3_line4").num();
-  if (v > 0 && !quebec()) v = std::min(v, fieldValue("prorate_selfEmploy").num() * 3500);
+  double v = fieldNumber("part3_line4");
+  if (v > 0 && !quebec()) v = std::min(v, fieldNumber("prorate_selfEmploy") * 3500);
   store(v);
 }
-void FormS8::QCpart4_line11_cal() { store(fieldValue("QCpart2_line4").num()); }
+void FormS8::QCpart4_line11_cal() { store(fieldNumber("QCpart2_line4")); }
 
 // ------------------------------------------- employment income, both plans
 
@@ -372,7 +372,7 @@ void FormS8::part3_line12_cal() { store(atLeastZero(l("@withheld") - l("e:11")))
 // ------------------------------------ self-employment without employment
 
 void FormS8::part4_line3_cal() {
-  store(std::min(l("@self") + l("@elected"), limit() * fieldValue("prorate").num()));
+  store(std::min(l("@self") + l("@elected"), limit() * fieldNumber("prorate")));
 }
 void FormS8::part4_line4_cal() { store(l("b:12")); }
 void FormS8::part4_line5_cal() { store(atLeastZero(l("s:3") - l("s:4"))); }
@@ -404,7 +404,7 @@ void FormS8::part5_line18_cal() { store(atLeastZero(l("b:4") - l("b:13"))); }
 void FormS8::part5_line19_1_cal() { store(atLeastZero(l("b:17") - l("b:18"))); }
 void FormS8::part5_line19_cal() { store(l("b:19_1")); }
 void FormS8::part5_line20_cal() {
-  const double cap = (limit() - fieldValue("CPPStartRate").num() * 3500) * fieldValue("prorate").num();
+  const double cap = (limit() - fieldNumber("CPPStartRate") * 3500) * fieldNumber("prorate");
   store(std::min(atLeastZero(l("b:16") - l("b:19")), cap));
 }
 void FormS8::part5_line21_cal() { store(l("b:20") * plan().selfRate); }

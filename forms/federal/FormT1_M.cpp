@@ -44,20 +44,20 @@ class FormT1_M : public FormData {
     store(total);
   }
   // Line 21: line 19 minus the reimbursement of line 20.
-  void line21_cal() { store(std::max(0.0, fieldValue("line19").num() - fieldValue("line20").num())); }
+  void line21_cal() { store(std::max(0.0, fieldNumber("line19") - fieldNumber("line20"))); }
   // Line 23: the claim, at most the eligible income of line 22.
   void line23_cal() {
     if (distance("distance_line3") < kMinimumDistance)
       storeText("0");
     else
-      store(std::min(fieldValue("line21").num(), fieldValue("line22").num()));
+      store(std::min(fieldNumber("line21"), fieldNumber("line22")));
   }
   // What line 22 could not absorb, for next year.
   void carryForward_cal() {
     if (distance("distance_line3") < kMinimumDistance)
       storeText("0");
     else
-      store(std::max(0.0, fieldValue("line21").num() - fieldValue("line22").num()));
+      store(std::max(0.0, fieldNumber("line21") - fieldNumber("line22")));
   }
 
  private:

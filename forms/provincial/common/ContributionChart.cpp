@@ -22,9 +22,7 @@ std::string amountText(double v) {
   return s;
 }
 
-double amount(const std::string& field, const std::string& form = {}) {
-  return fieldValue(field, form).num();
-}
+double amount(std::string_view field, std::string_view form = {}) { return fieldNumber(field, form); }
 
 // A row's wording: its number first, then its text, then the column where
 // the chart has several.

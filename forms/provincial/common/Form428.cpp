@@ -136,9 +136,7 @@ std::vector<std::string> foreignTaxByCountrySources() {
   return out;
 }
 
-double Form428::amount(const std::string& field, const std::string& form) const {
-  return fieldValue(field, form).num();
-}
+double Form428::amount(std::string_view field, std::string_view form) const { return fieldNumber(field, form); }
 
 bool Form428::resident() const { return engine().currProvince == j_.code; }
 

@@ -14,6 +14,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/FormData.h"
@@ -292,7 +293,7 @@ class Form428 : public FormData {
   // The chart's column (1-based) that taxes `income`: the last one whose
   // threshold (row 2, as the form holds it) the income exceeds.
   int chartColumn(double income) const;
-  double amount(const std::string& field, const std::string& form = {}) const;
+  double amount(std::string_view field, std::string_view form = {}) const;
 
   const Jurisdiction428& j_;
 };

@@ -30,9 +30,7 @@ std::string Jurisdiction428MJ::creditTotal() const {
   return b ? b->total : "";
 }
 
-double Form428MJ::amount(const std::string& field, const std::string& form) const {
-  return fieldValue(field, form).num();
-}
+double Form428MJ::amount(std::string_view field, std::string_view form) const { return fieldNumber(field, form); }
 
 bool Form428MJ::resident() const { return engine().currProvince == m_.code(); }
 

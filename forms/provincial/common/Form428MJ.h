@@ -16,6 +16,7 @@
 // of it, so the return pays it once whatever the allocation.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/FormData.h"
@@ -174,7 +175,7 @@ class Form428MJ : public FormData {
 
  protected:
   bool resident() const;
-  double amount(const std::string& field, const std::string& form = {}) const;
+  double amount(std::string_view field, std::string_view form = {}) const;
   // max(0, a − b), the usual "if negative, enter 0" line.
   static double atLeastZero(double v) { return v < 0 ? 0 : v; }
 

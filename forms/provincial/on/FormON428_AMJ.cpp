@@ -25,7 +25,7 @@ using namespace prov::ontario;
 
 namespace {
 
-double amount(const std::string& field, const std::string& form = {}) { return fieldValue(field, form).num(); }
+double amount(std::string_view field, std::string_view form = {}) { return fieldNumber(field, form); }
 double atLeastZero(double v) { return v < 0 ? 0 : v; }
 
 }  // namespace

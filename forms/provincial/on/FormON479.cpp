@@ -46,9 +46,7 @@ const ContributionChart kContributions{
     .wording = &kPoliticalContributionWording,
 };
 
-double amount(const std::string& field, const std::string& form = {}) {
-  return fieldValue(field, form).num();
-}
+double amount(std::string_view field, std::string_view form = {}) { return fieldNumber(field, form); }
 
 }  // namespace
 

@@ -21,9 +21,7 @@ using namespace prov;
 
 namespace {
 
-double amount(const std::string& field, const std::string& form = {}) {
-  return fieldValue(field, form).num();
-}
+double amount(std::string_view field, std::string_view form = {}) { return fieldNumber(field, form); }
 
 constexpr const char* kSpouseFields[] = {"spouse_line1", "line63045_spouse", "spouse_line3"};
 

@@ -16,7 +16,7 @@ namespace {
 
 double atLeastZero(double v) { return v < 0 ? 0 : v; }
 
-double amount(const std::string& field, const std::string& form = {}) { return fieldValue(field, form).num(); }
+double amount(std::string_view field, std::string_view form = {}) { return fieldNumber(field, form); }
 
 std::string on(const std::string& chart, const std::string& field) { return chart.empty() ? field : src(chart, field); }
 
