@@ -154,13 +154,15 @@ void calExternal(const std::string& formName, int copyIndex) {
   FormBase* t = findForm(formName, engine().currTaxpayer);
   FormData* c = t && copyIndex >= 0 ? t->copy(static_cast<std::size_t>(copyIndex)) : nullptr;
   if (!c) return;
+  // A field reads another copy when one of its sources stands outside the
+  // copy's blocks: told by the link's address, without reading the source.
   const std::vector<FieldData*> fields = c->fields();
-  for (FieldData* f : fields) {
-    bool external = false;
+  for (FieldData* f : fields)
     for (const auto& [key, src] : f->calculationLocal.srcField)
-      if (src && src->parent != c) external = true;
-    if (external) BatchCascade::reach(*f);
-  }
+      if (src && !c->holdsField(src)) {
+        BatchCascade::reach(*f);
+        break;
+      }
 }
 
 bool isAFRMsgSlip(const std::string& n) {

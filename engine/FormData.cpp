@@ -238,6 +238,15 @@ FieldData* FormData::field(std::string_view name, NamePlace& place) const {
   return found;
 }
 
+bool FormData::holdsField(const FieldData* f) const {
+  const auto at = reinterpret_cast<std::uintptr_t>(f);
+  for (const auto& b : blocks_) {
+    const auto first = reinterpret_cast<std::uintptr_t>(b->fields);
+    if (at >= first && at < first + b->used * sizeof(FieldData)) return true;
+  }
+  return false;
+}
+
 FieldData* FormData::roomFor_(FormData& copy, std::size_t count) {
   auto& blocks = copy.blocks_;
   if (blocks.empty() || blocks.back()->capacity - blocks.back()->used < count) {

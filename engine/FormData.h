@@ -141,6 +141,9 @@ class FormData {
   // The copy's fields in declaration order.
   const std::vector<FieldData*>& fields() const { return fieldOrder_; }
   std::size_t fieldCount() const { return fieldOrder_.size(); }
+  // Whether `f` is one of this copy's fields (made in its blocks, listed
+  // or not), told by its address alone: the field is not read.
+  bool holdsField(const FieldData* f) const;
   // The declarations of the copy's form, whose places index its fields;
   // nullptr before its first field.
   DeclTable* fieldDecls() const { return table_; }

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/Access.h"
+#include "engine/Bytes.h"
 #include "engine/Engine.h"
 #include "engine/FieldDeclTable.h"
 #include "engine/FormData.h"
@@ -94,6 +95,7 @@ void formlist::loadFormList() {
   if (!in || text.empty()) {
     // No catalogue: no form is listed and every form type keeps an empty code.
     logLine("Form catalogue not found or empty: " + path);
+    ++reading_;
     iFormList.clear();
     iFormcount = 0;
     return;
@@ -107,6 +109,7 @@ std::uint64_t marksMade = 0;
 
 void formlist::loadFromText(const std::string& text) {
   marks = ++marksMade;
+  ++reading_;
   iFormList.clear();
   iFormcount = 0;
   const CutText& cut = cutOf(text);
@@ -136,6 +139,8 @@ void formlist::loadFromText(const std::string& text) {
       ++iFormcount;
     }
   }
+  // Made with the entries, as every later look-up of a form wants it.
+  makeIndex_();
 }
 
 const std::string& formlist::getForm(int i) const {
@@ -154,10 +159,35 @@ bool formlist::getFormUsed(int i) const {
   return i >= 0 && i < iFormcount && iFormList[static_cast<size_t>(i)].formUsed;
 }
 
+void formlist::makeIndex_() const {
+  std::size_t room = 16;
+  while (room < 2 * iFormList.size()) room *= 2;
+  byName_.assign(room, -1);
+  const std::size_t mask = room - 1;
+  for (std::size_t i = 0; i < iFormList.size(); ++i) {
+    const std::string& name = iFormList[i].formName;
+    for (std::size_t at = nameHash(name) & mask;; at = (at + 1) & mask) {
+      std::int16_t& place = byName_[at];
+      if (place < 0) {
+        place = static_cast<std::int16_t>(i);
+        break;
+      }
+      if (sameName(iFormList[static_cast<std::size_t>(place)].formName, name)) break;  // the first keeps it
+    }
+  }
+  indexed_ = {iFormList.data(), iFormList.size(), reading_};
+}
+
 int formlist::indexOf(const std::string& name) const {
-  for (int i = 0; i < iFormcount; ++i)
-    if (iFormList[static_cast<size_t>(i)].formName == name) return i;
-  return -1;
+  if (indexed_.at != iFormList.data() || indexed_.size != iFormList.size() || indexed_.reading != reading_ ||
+      byName_.empty())
+    makeIndex_();
+  const std::size_t mask = byName_.size() - 1;
+  for (std::size_t at = nameHash(name) & mask;; at = (at + 1) & mask) {
+    const int place = byName_[at];
+    if (place < 0) return -1;
+    if (sameName(iFormList[static_cast<std::size_t>(place)].formName, name)) return place < iFormcount ? place : -1;
+  }
 }
 
 void formlist::setFormUsed(int index, bool used) {

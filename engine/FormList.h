@@ -41,7 +41,8 @@ class formlist {
   bool getFormUsed(int index) const;
   // Marks an entry in use; the first use of a deferred form type initialises it.
   void setFormUsed(int index, bool used);
-  // Index of the first entry of that name, or -1.
+  // Index of the first entry of that name, or -1: found through an index
+  // of the entries by name, made again whenever the entries were read anew.
   int indexOf(const std::string& formName) const;
 
   // Completes a deferred form type of this return without marking it used
@@ -60,6 +61,18 @@ class formlist {
 
  private:
   void initialiseDeferred(FormBase& form, const std::string& name);
+  // The entries by name: open addressing over the entries' places (the
+  // first entry of a name only), or -1; made for the entries as they stood
+  // at `indexed_` (where they were, how many, and which reading).
+  struct Indexed {
+    const FormItem* at = nullptr;
+    std::size_t size = 0;
+    std::uint64_t reading = 0;
+  };
+  void makeIndex_() const;
+  mutable std::vector<std::int16_t> byName_;
+  mutable Indexed indexed_;
+  std::uint64_t reading_ = 0;
 };
 
 }  // namespace ledger

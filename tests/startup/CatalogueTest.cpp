@@ -121,6 +121,27 @@ TEST_F(CatalogueTest, AnUnregisteredNameIsNotListed) {
   EXPECT_TRUE(platform.logged("form.lst line 2 names no registered form: T9"));
 }
 
+// A name is found at its first entry of the catalogue as last read, and
+// only among the entries the catalogue counts.
+TEST_F(CatalogueTest, AFormIsFoundAtItsFirstEntryOfTheCatalogueReadLast) {
+  freshEngine(platform, registerCatalogueForms, "ID D N Identification\r\nT1 D N Return\r\nID D N Again\r\n");
+  installLedgerCore();
+  startEngine();
+  struct Case {
+    const char* name;
+    int index;
+  };
+  for (const Case& c : {Case{"ID", 0}, Case{"T1", 1}, Case{"T9", -1}, Case{"", -1}, Case{"I", -1}})
+    EXPECT_EQ(list().indexOf(c.name), c.index) << c.name;
+  list().loadFromText("T1 D N Return\r\nID D N Identification\r\n");
+  EXPECT_EQ(list().indexOf("ID"), 1);
+  EXPECT_EQ(list().indexOf("T1"), 0);
+  list().iFormcount = 1;
+  EXPECT_EQ(list().indexOf("ID"), -1) << "an entry past the count is not listed";
+  EXPECT_EQ(list().indexOf("T1"), 0);
+  list().iFormcount = 2;
+}
+
 TEST_F(CatalogueTest, StartUpLeavesDeferredFormsWithoutInternalFieldsOrInitialValues) {
   EXPECT_TRUE(type("LATE").internalField);
   EXPECT_NE(type("LATE").copy(0)->field("outside"), nullptr);
