@@ -488,6 +488,7 @@ template <class Call>
   }
 #endif
   sourceAt_ = at + 1;
+  noteDeclared(at);
   prefetchBlock(*copy, sources, at + kBlocksAhead);
   // The copy is this form type's, so its fields' links are this return's.
   const bool starting = !e.calculation_inited;
@@ -526,6 +527,10 @@ void FormBase::linkSource(std::string_view d, std::string_view s, std::string_vi
 
 void FormBase::linkByName(FormData* copy, std::string_view d, std::string_view s, std::string_view f,
                           std::string_view srcKey, LinkRun* run) {
+  // A call linked by name and not kept as a declared source: a run of
+  // calls holding it is not linked from the declared sources again.
+  const bool inOrder = recording_.inOrder;
+  if (recording_.on) recording_.inOrder = false;
   FieldData* dep = copy ? dependantIn(*copy, d) : nullptr;
   if (!dep) {
     logLine("No object found for key: " + dependantKey(d, f));
@@ -563,10 +568,87 @@ void FormBase::linkByName(FormData* copy, std::string_view d, std::string_view s
       sources.push_back({key, *destKey, from->fieldDecls(), slot, src->declaration().slot,
                          static_cast<std::uint16_t>(f.size()), whereOf(f), afterPlus, firstPlus, 0});
       sourceAt_ = sources.size();
+      // Kept after all: the run may still be linked from its declared sources.
+      if (recording_.on) {
+        recording_.inOrder = inOrder;
+        noteDeclared(sources.size() - 1);
+      }
     }
   }
   link(*dep, *src, {key, destKey ? &*destKey : nullptr, d, f, whereOf(f), from == copy, !engine().calculation_inited, 0},
        run);
+}
+
+namespace {
+
+// The declared sources a form type's add_internal_srcs resolved, as a run of
+// its table's list, for the form types whose internal sources are the same
+// every time; kept for the process, as the lists are.
+struct InternalRun {
+  const DeclTable* table;
+  std::size_t from, to;
+};
+std::vector<InternalRun>& internalRuns() {
+  static std::vector<InternalRun> runs;
+  return runs;
+}
+
+}  // namespace
+
+void FormBase::declareInternalSources() {
+  const FormData* c = copy(static_cast<std::size_t>(engine().calculationFormIndex));
+  DeclTable* table = c ? c->fieldDecls() : nullptr;
+  if (!sameInternalSources || !table || recording_.on) return add_internal_srcs();
+  std::vector<InternalRun>& runs = internalRuns();
+  for (const InternalRun& r : runs)
+    if (r.table == table) {
+      if (linkDeclaredRun(r.from, r.to)) return;
+      break;  // linked by name from the first call, the same links made again
+    }
+  recording_ = {true, true, 0, 0, 0};
+  add_internal_srcs();
+  const SourceRun made = recording_;
+  recording_ = {};
+  if (!made.inOrder || made.calls == 0) return;
+  for (InternalRun& r : runs)
+    if (r.table == table) {
+      r = {table, made.first, made.next};
+      return;
+    }
+  runs.push_back({table, made.first, made.next});
+}
+
+bool FormBase::linkDeclaredRun(std::size_t from, std::size_t to) {
+  Engine& e = engine();
+  const FormData* copy = this->copy(static_cast<std::size_t>(e.calculationFormIndex));
+  DeclTable* table = copy ? copy->fieldDecls() : nullptr;
+  if (!table) return false;
+  const std::vector<DeclaredSource>& sources = declaredSources(*table);
+  if (to > sources.size() || from > to) return false;
+  const bool starting = !e.calculation_inited;
+  LinkRun* run = pooledRun(*this);
+  for (std::size_t at = from; at < to; ++at) {
+    const DeclaredSource& s = sources[at];
+    FieldData* dep = copy->fieldAt(s.dependantSlot);
+    if (!dep) return false;
+    std::string_view f;
+    const FormData* source = copy;
+    const DeclTable* sourceTable = table;
+    if (s.where != DeclaredSource::kSameCopy || dep->spouse_field) [[unlikely]] {
+      f = std::string_view(s.key.str().data(), s.formSize);
+      source = sourceCopy(*copy, *dep, f);
+      sourceTable = source ? source->fieldDecls() : nullptr;
+    }
+    FieldData* src = sourceTable == s.sourceTable ? source->fieldAt(s.sourceSlot) : nullptr;
+    if (!src) return false;
+    prefetchBlock(*copy, sources, at + kBlocksAhead);
+    link(*dep, *src, {s.key, &s.destKey, dep->fieldName, f, s.where, source == copy, starting, s.roomClass}, run);
+  }
+  // Where the calls of the run would have left the walk.
+  walkTable_ = table;
+  walkSources_ = &sources;
+  sourceAt_ = to;
+  return true;
 }
 
 void FormBase::addPercentSrcDest(FieldData& dependant, FieldData& source, FieldData& percentage,

@@ -138,8 +138,15 @@ class FormBase {
   // add_cal_srcs, and the internal fields' sources unless deferred.
   void declareAllSources() {
     add_cal_srcs();
-    if (!internalField) add_internal_srcs();
+    if (!internalField) declareInternalSources();
   }
+  // The internal fields' sources of copy `calculationFormIndex`: by
+  // add_internal_srcs, or, for a form type whose add_internal_srcs declares
+  // the same sources every time (`sameInternalSources`), from the sources
+  // an earlier call resolved for the form, when every one of its sources
+  // was so resolved.
+  void declareInternalSources();
+  bool sameInternalSources = false;
 
   // Declares that field `dependant` of copy `calculationFormIndex` reads
   // `source` (in the same copy, or in form `form`, or in "parent").
@@ -265,6 +272,27 @@ class FormBase {
   RecordRuns records_;
   // The first record of a new run.
   SrcFields* newRecordRun_(std::size_t expected);
+  // Links the declared sources [from, to) as add_internal_srcs' calls of
+  // them would; false when one of them does not hold in this copy (those
+  // before it are linked).
+  bool linkDeclaredRun(std::size_t from, std::size_t to);
+  // While add_internal_srcs runs for a form type with the same internal
+  // sources every time: whether each of its calls was linked through the
+  // declared source after the one before (`next`), from `first` on.
+  struct SourceRun {
+    bool on = false;
+    bool inOrder = true;
+    std::size_t first = 0, next = 0, calls = 0;
+  };
+  SourceRun recording_;
+  void noteDeclared(std::size_t at) {
+    if (!recording_.on) return;
+    if (recording_.calls++ == 0)
+      recording_.first = at;
+    else if (at != recording_.next)
+      recording_.inOrder = false;
+    recording_.next = at + 1;
+  }
   std::string lastDependantName_;    // the dependant found last, and its place
   std::uint32_t lastDependant_ = 0;
   // Where the next declared source stands among the form's, when its copies

@@ -224,7 +224,7 @@ void formlist::initialiseDeferred(FormBase& t, const std::string& name) {
   // dependants are linked as at start-up.
   const int savedIndex = e.calculationFormIndex;
   e.calculationFormIndex = 0;
-  t.add_internal_srcs();
+  t.declareInternalSources();
   if (DeclTable* table = c0->fieldDecls()) closeSourceRun(declaredSources(*table));
   t.internalField = false;
   c0->init_value();

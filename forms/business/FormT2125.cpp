@@ -378,6 +378,7 @@ class FormT2125s : public FormTypeOf<FormT2125> {
   FormT2125s() : FormTypeOf("T2125", "", true) {
     childSlots = {{1, "reconciliation"}, {3, "motor"}};
     BatchCascade::passInOrder("T2125");
+    sameInternalSources = true;  // declared from tables fixed for the process
   }
   void init() override {
     FormBase::init();

@@ -100,7 +100,9 @@ class HarmonizedCopy : public FarmProgramCopy {
 template <class Copy>
 class HarmonizedType : public FarmProgramType<Copy> {
  public:
-  using FarmProgramType<Copy>::FarmProgramType;
+  HarmonizedType(const char* name, const char* alias) : FarmProgramType<Copy>(name, alias) {
+    this->sameInternalSources = true;  // declared from tables fixed for the process
+  }
   void add_internal_srcs() override {
     declareSources<FarmProgramCopy>(*this, FarmProgramCopy::internalCalcs());
     FarmProgramCopy::addRowSums(*this);

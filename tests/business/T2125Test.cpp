@@ -6,6 +6,12 @@
 // credit of line 31000 and the rest the deduction of line 22200.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "engine/FormBase.h"
+#include "engine/Taxpayer.h"
+
 #include "tests/business/BusinessFixture.h"
 
 namespace ledger::testing {
@@ -121,6 +127,44 @@ TEST_F(T2125, ExclusiveBoxesAndTheFirstUse) {
   EXPECT_EQ(printNum("T2125"), -1) << "no income and no expenses";
   t2125("line8521", "10");
   EXPECT_EQ(printNum("T2125"), 0);
+}
+
+// Every link of a copy's fields, in order: the key, and the source's form,
+// copy (its own or another's) and field.
+std::vector<std::string> linksOf(const FormData& copy) {
+  std::vector<std::string> out;
+  for (const FieldData* f : copy.fields())
+    for (const auto& [key, src] : f->calculationLocal.srcField)
+      out.push_back(f->fieldName + " " + key.str() + "=" +
+                    (src ? src->parent->formName() + (src->parent == &copy ? "#own" : "#" + std::to_string(src->parent->copyIndex())) +
+                               "." + src->fieldName
+                         : std::string("?")));
+  return out;
+}
+
+// A copy added once the statement is in use links its sources from those
+// the first copy resolved: the same links, in the same order, as the
+// form's own declarations make.
+TEST_F(T2125, AnAddedCopyLinksAsTheFormsDeclarationsDo) {
+  workedBusiness();
+  Taxpayer& t = engine().taxpayer(0);
+  FormBase& type = *t.form("T2125");
+  t.addForm("T2125");
+  type.sameInternalSources = false;
+  t.addForm("T2125");
+  type.sameInternalSources = true;
+  ASSERT_EQ(type.formDatas.size(), 3u);
+  const std::vector<std::string> kept = linksOf(*type.formDatas[1]);
+  const std::vector<std::string> declared = linksOf(*type.formDatas[2]);
+  ASSERT_GT(declared.size(), 400u);
+  EXPECT_EQ(kept, declared);
+  // And they work: the added copy's own entries reach the return.
+  t2125("part2", "X", 1);
+  t2125("line_D", "5000", 1);
+  t2125("line8521", "6000", 1);
+  EXPECT_DOUBLE_EQ(line("line9946", 1), -1000);
+  EXPECT_DOUBLE_EQ(t1("line13700"), -1000);
+  EXPECT_DOUBLE_EQ(t1("line15000"), 39000);
 }
 
 // An entry above 100 % is refused and the old value stays.
