@@ -312,18 +312,37 @@ bool multipleJurisdictions(int ret) {
   return f && f->value == "MJ";
 }
 
+namespace {
+
+// ID's fields the jurisdiction rule reads of return 0 or 1, through the
+// places kept for their names.
+const FieldData* residenceOn(const FormData* id, int ret) {
+  static FormData::NamePlace at[2];
+  return id ? id->field("dec31_province", at[ret]) : nullptr;
+}
+const FieldData* selfEmploymentOn(const FormData* id, int ret) {
+  static FormData::NamePlace at[2];
+  return id ? id->field("self_employ_province", at[ret]) : nullptr;
+}
+const FormData* idOf(int ret) {
+  FormBase* id = keptFormOf<kID>(ret);
+  return id ? id->copy(0) : nullptr;
+}
+std::string_view textOf(const FieldData* f) { return f ? std::string_view(f->value) : std::string_view(); }
+
+// The province a return gives on its ID (return 0 or 1, whose ID is `id`),
+// else the one its spouse's return gives.
+std::string_view givenOn(const FormData* id, int ret) {
+  std::string_view province = textOf(residenceOn(id, ret));
+  if (province.empty() && engine().taxpayerNumber == 2) province = textOf(residenceOn(idOf(1 - ret), 1 - ret));
+  return province;
+}
+
+}  // namespace
+
 std::string_view givenProvince(int ret) {
   if (ret != 0 && ret != 1) return {};
-  const auto given = [](int r) -> std::string_view {
-    FormBase* id = keptFormOf<kID>(r);
-    FormData* c0 = id ? id->copy(0) : nullptr;
-    static FormData::NamePlace at[2];
-    FieldData* f = c0 ? c0->field("dec31_province", at[r]) : nullptr;
-    return f ? std::string_view(f->value) : std::string_view();
-  };
-  std::string_view province = given(ret);
-  if (province.empty() && engine().taxpayerNumber == 2) province = given(1 - ret);
-  return province;
+  return givenOn(idOf(ret), ret);
 }
 
 std::string_view provinceOfReturn(int ret) {
@@ -349,7 +368,16 @@ bool jurisdictionCalculates(std::string_view j, int ret) {
   const Engine& e = engine();
   if (e.clearing) return std::any_of(e.visitedProvince.begin(), e.visitedProvince.end(),
                                      [j](const std::string& p) { return p == j; });
-  return sameName(j, provinceOfReturn(ret)) || jurisdictionOnT2203(j, ret);
+  if (ret != 0 && ret != 1) return sameName(j, provinceOfReturn(ret)) || jurisdictionOnT2203(j, ret);
+  // The rule of provinceOfReturn and jurisdictionOnT2203, the return's ID
+  // found once for both of its fields.
+  const FormData* id = idOf(ret);
+  const std::string_view given = givenOn(id, ret);
+  if (sameName(j, given.empty() ? std::string_view(e.currProvince) : given)) return true;
+  const FieldData* selfEmployment = selfEmploymentOn(id, ret);
+  if (!selfEmployment || !(selfEmployment->value == "MJ")) return false;
+  OnT2203 on;
+  return onT2203(j, ret, on) && (on.line != 0 || on.column2Shown);
 }
 
 bool takesNoPart(const Taxpayer& t, const FormBase& type) {

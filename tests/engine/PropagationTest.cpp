@@ -250,6 +250,35 @@ TEST_F(Propagation, MultipleJurisdictionFormsFollowTheirOwnReturnsColumnEntries)
   }
 }
 
+// A provincial form follows while its jurisdiction is the province its
+// return gives on ID, else the one the spouse's return gives (a couple
+// only), else the program's province.
+TEST_F(Propagation, AProvincialFormFollowsTheProvinceItsReturnGives) {
+  const struct {
+    const char* own;     // ID's province of this return
+    const char* spouse;  // and of the other return
+    bool couple;
+    const char* program;  // the program's province
+    bool albertaFollows;
+  } cases[] = {
+      {"AB", "", false, "ON", true},  {"ON", "AB", true, "AB", false}, {"", "AB", true, "ON", true},
+      {"", "AB", false, "ON", false}, {"", "", true, "AB", true},      {"", "", true, "ON", false},
+  };
+  double income = 1000, alberta = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.own) + " / " + c.spouse + (c.couple ? " couple " : " single ") + c.program);
+    engine().taxpayerNumber = c.couple ? 2 : 1;
+    engine().currProvince = c.program;
+    set("ID", "dec31_province", c.own);
+    set("ID", "dec31_province", c.spouse, 0, 1);
+    income += 1000;
+    set("TOT", "line10400", fixedText(income, 2));
+    if (c.albertaFollows) alberta = income * 0.1;
+    EXPECT_DOUBLE_EQ(num("tax", "AB428"), alberta);
+    EXPECT_EQ(jurisdictionCalculates("AB", 0), c.albertaFollows);
+  }
+}
+
 TEST_F(Propagation, SpouseFieldsReadTheOtherReturnOnlyForACouple) {
   FieldData* net = findField("spouseNet", "SPOUSE", std::string("0"), std::string("0"));
   EXPECT_EQ(net->calculationLocal.srcField["TOT+line15000"],

@@ -194,13 +194,14 @@ class FormT2203s : public FormTypeOf<FormT2203> {
   FormT2203s() : FormTypeOf("T2203") {}
 };
 
-// The identification form's one field the jurisdiction rule reads: "MJ"
-// makes the return a multiple-jurisdiction one.
+// The identification form's fields the jurisdiction rule reads: "MJ"
+// makes the return a multiple-jurisdiction one; the province of residence.
 class FormIDENT : public FormData {
  public:
   void add_fields() override {
     FormData::add_fields();
     new_field("self_employ_province", kText);
+    new_field("dec31_province", kText);
   }
 };
 class FormIDENTs : public FormTypeOf<FormIDENT> {
