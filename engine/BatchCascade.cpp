@@ -69,7 +69,25 @@ struct BatchCascade::Round {
   FieldTable<bool> had;            // the fields that had their turn
   FieldLevels* levels = nullptr;
 
+  // Ready for the next round, keeping the room of a small one.
+  void reset(FieldLevels& kept) {
+    if (pushed > kKeptTurns) {
+      byLevel = {};
+      taken = {};
+    } else {
+      for (std::vector<Turn>& turns : byLevel) turns.clear();
+      std::fill(taken.begin(), taken.end(), 0);
+    }
+    pushed = 0;
+    lowest = 0;
+    had.reset();
+    levels = &kept;
+  }
+  static constexpr std::size_t kKeptTurns = 4096;
+  std::size_t pushed = 0;
+
   void push(int level, const Turn& t) {
+    ++pushed;
     const auto at = static_cast<std::size_t>(level);
     if (at >= byLevel.size()) {
       byLevel.resize(at + 1);
@@ -90,8 +108,12 @@ struct BatchCascade::Round {
 
 BatchCascade::BatchCascade() : outer_(active_) {
   if (!outer_) {
-    marks_ = new FieldTable<Mark>();
-    madeInOrder_ = new std::vector<Turn>();
+    // Made once and kept, emptied for each batch.
+    if (!marks_) marks_ = new FieldTable<Mark>();
+    if (!madeInOrder_) madeInOrder_ = new std::vector<Turn>();
+    marks_->reset();
+    madeInOrder_->clear();
+    if (madeInOrder_->capacity() > Round::kKeptTurns) std::vector<Turn>().swap(*madeInOrder_);
     written_.clear();
     givenAtStart_ = givenProvince(0);
   }
@@ -106,10 +128,9 @@ void BatchCascade::finish() {
   calculateMarked();
   active_ = outer_;
   if (!outer_) {
-    delete marks_;
-    marks_ = nullptr;
-    delete madeInOrder_;
-    madeInOrder_ = nullptr;
+    marks_->reset();
+    madeInOrder_->clear();
+    if (madeInOrder_->capacity() > Round::kKeptTurns) std::vector<Turn>().swap(*madeInOrder_);
     // A batch that changed the province the returns give leaves the
     // program in the new one (the province of the principal's return, or
     // of the spouse's when it alone gives one), as ID's entry would.
@@ -253,8 +274,11 @@ void BatchCascade::calculateMarked() {
       active_ = was;
       break;
     }
-    Round round;
-    round.levels = &levels;
+    // One round's room serves the next (the marks are calculated by one
+    // end at a time).
+    static Round* const kept = new Round();
+    Round& round = *kept;
+    round.reset(levels);
     // The marks standing, in the order made; what is marked from here on
     // is noted for the next round.
     std::vector<Turn> made;
@@ -274,6 +298,8 @@ void BatchCascade::calculateMarked() {
       t.field->calculate();
     }
     round_ = nullptr;
+    // The room of a large round (an open's) goes with it.
+    if (round.pushed > Round::kKeptTurns) round.reset(levels);
   }
   e.currTaxpayer = savedTaxpayer;
   calculating_ = false;
@@ -346,6 +372,14 @@ void FieldTable<V>::erase(const FieldData* f) {
 template <class V>
 void FieldTable<V>::clear() {
   slots_.clear();
+  used_ = live_ = 0;
+}
+
+template <class V>
+void FieldTable<V>::reset() {
+  if (slots_.size() > 4096) return clear();
+  if (used_ == 0) return;
+  std::fill(slots_.begin(), slots_.end(), Slot{});
   used_ = live_ = 0;
 }
 

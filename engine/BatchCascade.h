@@ -33,6 +33,10 @@ class FieldTable {
   void erase(const FieldData* f);
   bool empty() const { return live_ == 0; }
   void clear();
+  // Empties the table and keeps its room unless it grew large (an open's):
+  // a small batch made one after another (each entry of a statement) then
+  // takes no allocation.
+  void reset();
   // `fn(field, value)` for every field kept, in no particular order.
   template <class Fn>
   void forEach(Fn fn) {
