@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Bytes.h"
+#include "engine/WordHash.h"
 
 namespace ledger::testing {
 namespace {
@@ -24,6 +25,26 @@ TEST(Bytes, EveryByteOfANameCounts) {
   EXPECT_FALSE(sameName("line10100", "line1010"));
   EXPECT_NE(nameHash("line10100"), nameHash("line10400"));
   EXPECT_NE(nameHash("ab"), nameHash(std::string("ab\0", 3)));
+}
+
+// The tables' hash reads the last bytes of a text in overlapping words:
+// a byte changed anywhere, at every length around the word sizes, or a
+// byte more, changes it.
+TEST(Bytes, EveryByteOfATextChangesItsTableHash) {
+  const std::string text = "line58160_2 T2203+column2_ON abcdefghijkl";
+  for (std::size_t n = 0; n <= 40; ++n) {
+    const std::string a = text.substr(0, n);
+    std::string b = a;
+    EXPECT_EQ(wordHash(a), wordHash(b)) << n;
+    for (std::size_t i = 0; i < n; ++i) {
+      b[i] = static_cast<char>(b[i] ^ 0x20);
+      EXPECT_NE(wordHash(a), wordHash(b)) << n << " differing at " << i;
+      b[i] = a[i];
+    }
+    EXPECT_NE(wordHash(a), wordHash(text.substr(0, n + 1))) << n;
+  }
+  EXPECT_NE(wordHash("ab"), wordHash(std::string("ab\0", 3)));
+  EXPECT_NE(wordHash("abcd"), wordHash("dcba"));
 }
 
 }  // namespace
