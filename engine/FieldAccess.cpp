@@ -25,20 +25,15 @@ const ShownAs& showOf(const FieldData& f) { return f.show; }
 FormData* parentOf(const FieldData& f) { return f.parent; }
 int fieldTypeOf(const FieldData& f) { return f.fieldType; }
 int fieldSubTypeOf(const FieldData& f) { return f.fieldSubType; }
-int fieldDecOf(const FieldData& f) { return f.fieldDec; }
 int valueTypeOf(const FieldData& f) { return f.valueType; }
-const std::string& defaultValueOf(const FieldData& f) { return f.defaultValue(); }
 const DeclText& helpFileOf(const FieldData& f) { return f.helpFile; }
 const SrcFields& sourcesOf(const FieldData& f) { return f.calculationLocal; }
 bool isNumericField(const FieldData& f) { return f.isNumericType(); }
 bool isSpouseField(const FieldData& f) { return f.spouse_field; }
 std::int16_t& pageNumOf(FieldData& f) { return f.pageNum; }
 int pageNumOf(const FieldData& f) { return f.pageNum; }
-bool& inChartOf(FieldData& f) { return f.inChart; }
-bool inChartOf(const FieldData& f) { return f.inChart; }
 bool& noAutoClearOf(FieldData& f) { return f.noAutoClear; }
 bool noAutoClearOf(const FieldData& f) { return f.noAutoClear; }
-bool fieldBefore(const FieldData& a, const FieldData& b) { return a.compare(b); }
 std::string formatNumber(double number, int dec) { return FieldData::formatNumber(number, dec); }
 
 }  // namespace ledger

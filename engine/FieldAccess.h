@@ -52,10 +52,7 @@ const ShownAs& showOf(const FieldData& f);
 FormData* parentOf(const FieldData& f);
 int fieldTypeOf(const FieldData& f);
 int fieldSubTypeOf(const FieldData& f);
-int fieldDecOf(const FieldData& f);
-// 2: declared with a default value, which defaultValueOf gives.
 int valueTypeOf(const FieldData& f);
-const std::string& defaultValueOf(const FieldData& f);
 // The help page's anchor ("" for none).
 const DeclText& helpFileOf(const FieldData& f);
 // The field's own declared sources (engine/SrcFields.h).
@@ -64,13 +61,9 @@ bool isNumericField(const FieldData& f);
 bool isSpouseField(const FieldData& f);
 std::int16_t& pageNumOf(FieldData& f);
 int pageNumOf(const FieldData& f);
-bool& inChartOf(FieldData& f);
-bool inChartOf(const FieldData& f);
 // Kept as it stands when its return is cleared.
 bool& noAutoClearOf(FieldData& f);
 bool noAutoClearOf(const FieldData& f);
-// Ordering by "FORM+field", for sorted field lists.
-bool fieldBefore(const FieldData& a, const FieldData& b);
 // "#,##0" with `dec` decimals, "," grouping and "." decimals
 // (FieldData::formatNumber).
 std::string formatNumber(double number, int dec);
@@ -95,17 +88,13 @@ inline const ShownAs& showOf(const FieldData* f) { return showOf(*f); }
 inline FormData* parentOf(const FieldData* f) { return parentOf(*f); }
 inline int fieldTypeOf(const FieldData* f) { return fieldTypeOf(*f); }
 inline int fieldSubTypeOf(const FieldData* f) { return fieldSubTypeOf(*f); }
-inline int fieldDecOf(const FieldData* f) { return fieldDecOf(*f); }
 inline int valueTypeOf(const FieldData* f) { return valueTypeOf(*f); }
-inline const std::string& defaultValueOf(const FieldData* f) { return defaultValueOf(*f); }
 inline const DeclText& helpFileOf(const FieldData* f) { return helpFileOf(*f); }
 inline const SrcFields& sourcesOf(const FieldData* f) { return sourcesOf(*f); }
 inline bool isNumericField(const FieldData* f) { return isNumericField(*f); }
 inline bool isSpouseField(const FieldData* f) { return isSpouseField(*f); }
 inline std::int16_t& pageNumOf(FieldData* f) { return pageNumOf(*f); }
 inline int pageNumOf(const FieldData* f) { return pageNumOf(*f); }
-inline bool& inChartOf(FieldData* f) { return inChartOf(*f); }
-inline bool inChartOf(const FieldData* f) { return inChartOf(*f); }
 inline bool& noAutoClearOf(FieldData* f) { return noAutoClearOf(*f); }
 inline bool noAutoClearOf(const FieldData* f) { return noAutoClearOf(*f); }
 

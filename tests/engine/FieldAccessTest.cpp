@@ -50,12 +50,10 @@ TEST_F(FieldAccess, WritesReachTheFieldItself) {
   labelOf(f) = "Employment income";
   showOf(f).heading = "Income";
   noAutoClearOf(f) = true;
-  inChartOf(f) = true;
   pageNumOf(f) = 3;
   EXPECT_EQ(f->label.str(), "Employment income");
   EXPECT_STREQ(f->show.get().heading, "Income");
   EXPECT_TRUE(f->noAutoClear);
-  EXPECT_TRUE(f->inChart);
   EXPECT_EQ(f->pageNum, 3);
   // The other copies' and the declaration's wording are left as they were.
   EXPECT_NE(declarationOf(f).label, "Employment income");
