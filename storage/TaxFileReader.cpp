@@ -476,7 +476,7 @@ bool parseTaxFile(const std::string& bytes, TaxFile& file, const std::string& na
 // Fields that older files may hold but this year's forms must not take over:
 // emptied before a restored copy's values are applied.
 struct FixUp {
-  const char* form;
+  std::string_view form;
   bool everyCopy;  // the copy being restored; otherwise copy 0
   std::initializer_list<const char*> fields;
 };
@@ -525,7 +525,7 @@ std::string forField(const FieldData& f, const std::string& text) {
 }
 
 void addMaritalStatus(const std::string& name) {
-  static const std::pair<const char*, int> kCodes[] = {
+  static constexpr std::pair<std::string_view, int> kCodes[] = {
       {"married", 10},  {"common_law", 20}, {"widowed", 30},        {"divorced", 40},
       {"separated", 50}, {"single", 60},    {"marriedThisYear", 1}, {"commonLawThisYear", 2}};
   for (const auto& [field, code] : kCodes)
@@ -640,7 +640,7 @@ class Applier {
     int j = -1;
     for (const TaxFileCopy& d : form.copies) {
       bool entered = false;
-      for (const TaxFileField& f : d.fields) entered = entered || (f.type == "0" && !f.text.empty());
+      for (const TaxFileField& f : d.fields) entered = entered || (f.type == std::string_view("0") && !f.text.empty());
       if (!entered && (form.name == "CARRY" || form.name == "T1A")) continue;
       if (form.inUse)
         takeIntoUse(form.name, t);
