@@ -16,6 +16,17 @@ class Propagation : public EngineTest {
  protected:
   void SetUp() override { boot(registerTestForms, testCatalogue()); }
   FormBase* form(const char* name, int ret = 0) { return engine().taxpayer(ret).form(name); }
+  // Enters a new amount on TOT's line 10400, which every provincial test
+  // form reads, and gives what a form that follows it works out (a tenth of
+  // the income, which begins at 1,000 and grows by 1,000 each time).
+  double enterNextIncome() {
+    income_ += 1000;
+    set("TOT", "line10400", fixedText(income_, 2));
+    return income_ * 0.1;
+  }
+
+ private:
+  double income_ = 1000;
 };
 
 TEST_F(Propagation, SourceAndDependantKeys) {
@@ -236,14 +247,13 @@ TEST_F(Propagation, MultipleJurisdictionFormsFollowTheirOwnReturnsColumnEntries)
   } cases[] = {
       {"", "", false}, {"7", "", true}, {"", "7", false}, {"-3", "7", true}, {"", "", false},
   };
-  double income = 1000, mjForm = 0;
+  double mjForm = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.ownColumn3) + " / " + c.otherColumn3);
     set("T2203", "column3_BC", c.ownColumn3);
     set("T2203", "column3_BC", c.otherColumn3, 0, 1);
-    income += 1000;
-    set("TOT", "line10400", fixedText(income, 2));
-    if (c.follows) mjForm = income * 0.1;
+    const double followed = enterNextIncome();
+    if (c.follows) mjForm = followed;
     EXPECT_DOUBLE_EQ(num("tax", "AB428MJ"), mjForm);
     EXPECT_EQ(multipleJurisdictionFormsFollow(0), c.follows);
     EXPECT_EQ(multipleJurisdictionFormsFollow(1), *c.otherColumn3 != 0);
@@ -264,16 +274,15 @@ TEST_F(Propagation, AProvincialFormFollowsTheProvinceItsReturnGives) {
       {"AB", "", false, "ON", true},  {"ON", "AB", true, "AB", false}, {"", "AB", true, "ON", true},
       {"", "AB", false, "ON", false}, {"", "", true, "AB", true},      {"", "", true, "ON", false},
   };
-  double income = 1000, alberta = 0;
+  double alberta = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.own) + " / " + c.spouse + (c.couple ? " couple " : " single ") + c.program);
     engine().taxpayerNumber = c.couple ? 2 : 1;
     engine().currProvince = c.program;
     set("ID", "dec31_province", c.own);
     set("ID", "dec31_province", c.spouse, 0, 1);
-    income += 1000;
-    set("TOT", "line10400", fixedText(income, 2));
-    if (c.albertaFollows) alberta = income * 0.1;
+    const double followed = enterNextIncome();
+    if (c.albertaFollows) alberta = followed;
     EXPECT_DOUBLE_EQ(num("tax", "AB428"), alberta);
     EXPECT_EQ(jurisdictionCalculates("AB", 0), c.albertaFollows);
   }
