@@ -150,21 +150,6 @@ int extractNumber(const std::string& caption) {
   return static_cast<int>(leadingNumber(caption.substr(open + 1, close - open - 1)));
 }
 
-void calExternal(const std::string& formName, int copyIndex) {
-  FormBase* t = findForm(formName, engine().currTaxpayer);
-  FormData* c = t && copyIndex >= 0 ? t->copy(static_cast<std::size_t>(copyIndex)) : nullptr;
-  if (!c) return;
-  // A field reads another copy when one of its sources stands outside the
-  // copy's blocks: told by the link's address, without reading the source.
-  const std::vector<FieldData*> fields = c->fields();
-  for (FieldData* f : fields)
-    for (const auto& [key, src] : f->calculationLocal.srcField)
-      if (src && !c->holdsField(src)) {
-        BatchCascade::reach(*f);
-        break;
-      }
-}
-
 bool isAFRMsgSlip(const std::string& n) {
   return n == "T3" || n == "T4" || n == "T4A" || n == "T4A(P)" || n == "T4RSP" || n == "T4RIF" ||
          n == "T5";

@@ -205,7 +205,7 @@ void BatchCascade::passInOrder(std::string_view formName) {
 
 bool BatchCascade::passesInOrder(const FormData& copy) {
   const std::vector<std::string>& names = passingInOrder();
-  if (names.empty() || !copy.parent) return false;
+  if (names.empty() || !copy.parent || depthFirst_ > 0) return false;
   return std::find(names.begin(), names.end(), copy.parent->formName) != names.end();
 }
 

@@ -110,6 +110,17 @@ class BatchCascade {
   // way, each time anew): each names itself when made.
   static void passInOrder(std::string_view formName);
   static bool passesInOrder(const FormData& copy);
+  // While one stands, a change outside batch work passes depth first on
+  // every form type: a copy's starting values and what it takes from other
+  // forms when it is first used or added, which reach few fields of a copy
+  // still empty (finding the levels of each would cost more than it saves).
+  class DepthFirst {
+   public:
+    DepthFirst() { ++depthFirst_; }
+    ~DepthFirst() { --depthFirst_; }
+    DepthFirst(const DepthFirst&) = delete;
+    DepthFirst& operator=(const DepthFirst&) = delete;
+  };
 
   // Calculates `f` now, or marks it for the end of the batch that stands.
   static void reach(FieldData& f);
@@ -143,6 +154,7 @@ class BatchCascade {
   bool finished_ = false;
 
   static inline BatchCascade* active_ = nullptr;
+  static inline int depthFirst_ = 0;  // the DepthFirst scopes standing
   // Shared by nested batches: the outermost one made them.
   static inline FieldTable<Mark>* marks_ = nullptr;
   // Each mark as it was made, in order: a round takes its turns from it

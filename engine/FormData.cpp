@@ -6,6 +6,7 @@
 #include <new>
 
 
+#include "engine/Access.h"
 #include "engine/BatchCascade.h"
 #include "engine/Bytes.h"
 #include "engine/CopySums.h"
@@ -245,6 +246,22 @@ bool FormData::holdsField(const FieldData* f) const {
     if (at >= first && at < first + b->used * sizeof(FieldData)) return true;
   }
   return false;
+}
+
+// Here, beside holdsField, which it asks for every link of the copy.
+void calExternal(const std::string& formName, int copyIndex) {
+  FormBase* t = findForm(formName, engine().currTaxpayer);
+  FormData* c = t && copyIndex >= 0 ? t->copy(static_cast<std::size_t>(copyIndex)) : nullptr;
+  if (!c) return;
+  // A field reads another copy when one of its sources stands outside the
+  // copy's blocks: told by the link's address, without reading the source.
+  const std::vector<FieldData*> fields = c->fields();
+  for (FieldData* f : fields)
+    for (const auto& [key, src] : f->calculationLocal.srcField)
+      if (src && !c->holdsField(src)) {
+        BatchCascade::reach(*f);
+        break;
+      }
 }
 
 FieldData* FormData::roomFor_(FormData& copy, std::size_t count) {

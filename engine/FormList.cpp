@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/Access.h"
+#include "engine/BatchCascade.h"
 #include "engine/Bytes.h"
 #include "engine/Engine.h"
 #include "engine/FieldDeclTable.h"
@@ -227,6 +228,7 @@ void formlist::initialiseDeferred(FormBase& t, const std::string& name) {
   t.declareInternalSources();
   if (DeclTable* table = c0->fieldDecls()) closeSourceRun(declaredSources(*table));
   t.internalField = false;
+  BatchCascade::DepthFirst starting;
   c0->init_value();
   // calExternal works on the current return: run it on the form's own.
   const int savedTaxpayer = e.currTaxpayer;

@@ -2,6 +2,7 @@
 #include <unordered_set>
 
 #include "engine/Access.h"
+#include "engine/BatchCascade.h"
 #include "engine/Engine.h"
 #include "engine/FieldData.h"
 #include "engine/Helpers.h"
@@ -56,6 +57,7 @@ void Taxpayer::addForm(const std::string& name) {
     e.calculationFormIndex = newIndex;
     markReFile(c);
     t->declareAllSources();
+    BatchCascade::DepthFirst starting;
     c.init_value();
     const int savedTaxpayer = e.currTaxpayer;
     e.currTaxpayer = index;

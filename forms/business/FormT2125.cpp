@@ -8,7 +8,9 @@
 // report, and the income counted by the working and earned income rules.
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "engine/CalcReads.h"
 #include "engine/Engine.h"
@@ -325,20 +327,27 @@ void FormT2125::add_internal_fields() { declare(t2125::internalFields()); }
 // shown on the web site lines, the partners' names and the class claims (a
 // claim of 0 claims nothing).
 void FormT2125::init_value() {
-  if (FieldData* f = field("Dec31")) setValueOf(f, "True");
-  if (FieldData* f = field("fiscalYearChange")) setValueOf(f, "False");
-  if (FieldData* f = field("lease_year")) setValueOf(f, "");
-  for (const char* line : vehicle::kLeaseLimitFields)
-    if (FieldData* f = field(line)) calculateField(f);
-  if (FieldData* f = field("line_in_T1")) setValueOf(f, "13500");
-  const auto keepZero = [this](const std::string& name) {
-    if (FieldData* f = field(name)) noAutoClearOf(f) = true;
-  };
-  keepZero("website_number");
-  keepZero("website_percentage");
-  for (int i = 1; i <= t2125::kPartners; ++i) keepZero("partner" + std::to_string(i) + "_first_name");
-  for (int i = 1; i <= t2125::kClassRows; ++i) keepZero(rowName("CCA_claim", i));
-  if (FieldData* f = field("accounting_method_accrual")) setValueOf(f, "X");
+  // Each name keeps its place in the form's table, which every copy of the
+  // form shares: a first use or a copy added later finds them without a
+  // look-up by name, and the names of the kept zeros are made once.
+  static NamePlace dec31, fiscalChange, leaseYear, lineInT1, accrual;
+  static NamePlace leaseLimits[std::size(vehicle::kLeaseLimitFields)];
+  static const std::vector<std::string> keptZeroNames = [] {
+    std::vector<std::string> names = {"website_number", "website_percentage"};
+    for (int i = 1; i <= t2125::kPartners; ++i) names.push_back("partner" + std::to_string(i) + "_first_name");
+    for (int i = 1; i <= t2125::kClassRows; ++i) names.push_back(rowName("CCA_claim", i));
+    return names;
+  }();
+  static std::vector<NamePlace> keptZeroPlaces(keptZeroNames.size());
+  if (FieldData* f = field("Dec31", dec31)) setValueOf(f, "True");
+  if (FieldData* f = field("fiscalYearChange", fiscalChange)) setValueOf(f, "False");
+  if (FieldData* f = field("lease_year", leaseYear)) setValueOf(f, "");
+  for (std::size_t i = 0; i < std::size(vehicle::kLeaseLimitFields); ++i)
+    if (FieldData* f = field(vehicle::kLeaseLimitFields[i], leaseLimits[i])) calculateField(f);
+  if (FieldData* f = field("line_in_T1", lineInT1)) setValueOf(f, "13500");
+  for (std::size_t i = 0; i < keptZeroNames.size(); ++i)
+    if (FieldData* f = field(keptZeroNames[i], keptZeroPlaces[i])) noAutoClearOf(f) = true;
+  if (FieldData* f = field("accounting_method_accrual", accrual)) setValueOf(f, "X");
 }
 
 bool FormT2125::form_validate(FieldData& f) {
