@@ -11,6 +11,8 @@
 #include "engine/Calculations.h"
 #include "engine/Engine.h"
 #include "engine/FieldDecl.h"
+#include "engine/FormBase.h"
+#include "engine/FormData.h"
 #include "engine/Taxpayer.h"
 #include "platform/ScriptedPlatform.h"
 #include "app/core/CoreStartup.h"
@@ -96,11 +98,20 @@ void BM_StartedEngineMemory(benchmark::State& state) {
     heap = bench::heapInUse() - before;
     state.ResumeTiming();
   }
+  // The fields of both returns' copies, what the memory is counted per.
+  std::size_t fields = 0;
+  for (int ret = 0; ret < 2; ++ret)
+    for (const FormBase* type : engine().taxpayer(ret).allForms.values())
+      for (const FormData* copy : type->formDatas) fields += copy->fieldCount();
+  const double declarations = static_cast<double>(declarationBytes());
   state.counters["heap_MB"] = heap / 1e6;
   state.counters["forms"] = static_cast<double>(engine().taxpayer(0).allForms.count());
+  state.counters["fields"] = static_cast<double>(fields);
+  state.counters["heap_per_field"] = fields ? heap / static_cast<double>(fields) : 0;
   // The declarations are shared with every engine of the process and made
   // by the first start only: the first start holds them on top of heap_MB.
-  state.counters["declarations_MB"] = static_cast<double>(declarationBytes()) / 1e6;
+  state.counters["declarations_MB"] = declarations / 1e6;
+  state.counters["declarations_per_field"] = fields ? declarations / static_cast<double>(fields) : 0;
   platform.clear();
 }
 BENCHMARK(BM_StartedEngineMemory)->Unit(benchmark::kMillisecond)->Iterations(3);

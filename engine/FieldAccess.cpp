@@ -26,7 +26,7 @@ FormData* parentOf(const FieldData& f) { return f.parent; }
 int fieldTypeOf(const FieldData& f) { return f.fieldType; }
 int fieldSubTypeOf(const FieldData& f) { return f.fieldSubType; }
 int valueTypeOf(const FieldData& f) { return f.valueType; }
-const DeclText& helpFileOf(const FieldData& f) { return f.helpFile; }
+const HelpPage& helpFileOf(const FieldData& f) { return f.helpFile; }
 const SrcFields& sourcesOf(const FieldData& f) { return f.calculationLocal; }
 bool isNumericField(const FieldData& f) { return f.isNumericType(); }
 bool isSpouseField(const FieldData& f) { return f.spouse_field; }

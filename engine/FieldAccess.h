@@ -54,7 +54,7 @@ int fieldTypeOf(const FieldData& f);
 int fieldSubTypeOf(const FieldData& f);
 int valueTypeOf(const FieldData& f);
 // The help page's anchor ("" for none).
-const DeclText& helpFileOf(const FieldData& f);
+const HelpPage& helpFileOf(const FieldData& f);
 // The field's own declared sources (engine/SrcFields.h).
 const SrcFields& sourcesOf(const FieldData& f);
 bool isNumericField(const FieldData& f);
@@ -89,7 +89,7 @@ inline FormData* parentOf(const FieldData* f) { return parentOf(*f); }
 inline int fieldTypeOf(const FieldData* f) { return fieldTypeOf(*f); }
 inline int fieldSubTypeOf(const FieldData* f) { return fieldSubTypeOf(*f); }
 inline int valueTypeOf(const FieldData* f) { return valueTypeOf(*f); }
-inline const DeclText& helpFileOf(const FieldData* f) { return helpFileOf(*f); }
+inline const HelpPage& helpFileOf(const FieldData* f) { return helpFileOf(*f); }
 inline const SrcFields& sourcesOf(const FieldData* f) { return sourcesOf(*f); }
 inline bool isNumericField(const FieldData* f) { return isNumericField(*f); }
 inline bool isSpouseField(const FieldData* f) { return isSpouseField(*f); }

@@ -763,15 +763,15 @@ std::string FieldData::chartMethod(int& row) const {
   return (n >= 1 ? fieldName.substr(0, n - 1) : std::string()) + "_cal";
 }
 
-void FieldData::resolveMethod(const MethodTable& table) {
-  methodTable_ = &table;
-  methodOfChart_ = inChart;
+void FieldData::resolveMethod(const MethodTable& table, std::uint16_t generation) {
+  methodGen_ = generation;
   if (inChart) {
     int row = 0;
     method_ = table.findChart(chartMethod(row));
-    chartRow_ = static_cast<std::int16_t>(row);
+    chartRow_ = static_cast<std::int8_t>(row);
   } else {
     method_ = table.find(fieldName + "_cal");
+    chartRow_ = -1;
   }
 }
 
@@ -791,7 +791,8 @@ void FieldData::calculate() {
   e.currCalculationField = this;
   if (!(spouse_field && (e.taxpayerNumber == 1 || e.clearing)) && parent) {
     const MethodTable& table = parent->methods();
-    if (methodTable_ != &table || methodOfChart_ != inChart) resolveMethod(table);
+    const std::uint16_t generation = parent->methodsGeneration(table);
+    if (methodGen_ != generation || (chartRow_ >= 0) != inChart) resolveMethod(table, generation);
     int row = 0;
     if (!method_)
       logLine(inChart ? "No calculation method: " + key() + " (" + chartMethod(row) + ")"
@@ -807,7 +808,8 @@ void FieldData::calculate() {
 bool FieldData::hasCalculation() {
   if (!parent) return false;
   const MethodTable& table = parent->methods();
-  if (methodTable_ != &table || methodOfChart_ != inChart) resolveMethod(table);
+  const std::uint16_t generation = parent->methodsGeneration(table);
+  if (methodGen_ != generation || (chartRow_ >= 0) != inChart) resolveMethod(table, generation);
   return method_ != nullptr;
 }
 

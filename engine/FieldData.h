@@ -21,6 +21,8 @@ class FormData;
 class MethodTable;
 
 class FieldData {
+  friend class FormData;  // a copy restarts its fields' count of tables seen
+
  public:
   // A field of no declaration (no name), as tests and probes make them.
   FieldData() : FieldData(undeclaredField()) {}
@@ -29,6 +31,7 @@ class FieldData {
   // The same, with the declaration's page view given (`*decl.show`).
   FieldData(const FieldDecl& decl, const FieldShow& declaredView)
       : fieldName(decl.name), label(decl.label), show(declaredView) {}
+  ~FieldData() { show.~ShownAs(); }
   FieldData(const FieldData&) = delete;
   FieldData& operator=(const FieldData&) = delete;
 
@@ -41,8 +44,10 @@ class FieldData {
   SrcFields* calculation = nullptr;  // dependants; shared by the copies of a form type
 
  private:
-  const MethodTable* methodTable_ = nullptr;  // the table the method was found in
-  const void* method_ = nullptr;              // its entry; nullptr: the table has none
+  // The calculation method's entry in its copy's table; nullptr: the table
+  // has none. Found again when the copy's table is another than the one it
+  // was found in (`methodGen_` against the copy's count of tables seen).
+  const void* method_ = nullptr;
 
  public:
   double numValue = 0;
@@ -55,8 +60,10 @@ class FieldData {
   std::int16_t pageNum = 0;
 
  private:
-  std::int16_t chartRow_ = 0;    // the row a chart method is called with (two digits at most)
-  bool methodOfChart_ = false;   // what inChart was when it was found
+  std::uint16_t methodGen_ = 0;  // the copy's table count when the method was found
+  // The row a chart method is called with (two digits at most); -1: the
+  // method was found for a field not in a chart (what inChart was then).
+  std::int8_t chartRow_ = 0;
 
  public:
   bool inChart = false;
@@ -79,11 +86,17 @@ class FieldData {
   // The name is the declaration's own, its first member: the declaration
   // is found from it.
   const std::string& fieldName;
-  DeclText helpFile;  // the help page's anchor, given to the fields that have one
   // The form's wording for the line, for pages and review texts: the
   // declared one unless the form words this copy's field itself.
   DeclText label;
-  ShownAs show;  // how the page shows it (the page generator reads it); a form may change it
+  // How the page shows it (the page generator reads it; a form may change
+  // it), and the help page's anchor, given to the fields that have one:
+  // read from one word, the declared view's address until a form gives the
+  // field a view or an anchor of its own.
+  union {
+    ShownAs show;
+    HelpPage helpFile;
+  };
 
   const FieldDecl& declaration() const { return *reinterpret_cast<const FieldDecl*>(&fieldName); }
   // The declared default, when valueType is 2.
@@ -179,8 +192,9 @@ class FieldData {
   void checkKeptTexts(const FullStore& eager) const;
   void checkHeldText(double amount, int decimals) const;
   void propagate();
-  // Finds the calculation method in the copy class's table, once per table.
-  void resolveMethod(const MethodTable& table);
+  // Finds the calculation method in the copy class's table, once per table
+  // (`generation`: the copy's count of tables seen, with `table` the last).
+  void resolveMethod(const MethodTable& table, std::uint16_t generation);
 
   // A chart cell's method name and row.
   std::string chartMethod(int& row) const;

@@ -278,7 +278,7 @@ FieldDecl::FieldDecl(std::string_view name, const std::string& defaultValue, con
   if (!label) return;
   this->label = label;
   labelFrom = label;
-  labelHash = textHash(this->label);
+  labelHash = textHash(this->label.str());
 }
 
 const FieldDecl& undeclaredField() {
@@ -299,7 +299,7 @@ std::size_t declarationBytes() {
       for (const DeclaredRun& run : t->runs)
         bytes += run.otherViews.capacity() * sizeof(run.otherViews[0]) + run.defaults.capacity() * sizeof(run.defaults[0]);
       for (const FieldDecl& d : t->decls)
-        bytes += sizeof(FieldDecl) + sizeof(void*) + heap(d.name) + heap(d.label);
+        bytes += sizeof(FieldDecl) + sizeof(void*) + heap(d.name);  // labels: kept texts
     }
   }
   // One lock at a time: a start takes them all in its own order.

@@ -16,49 +16,6 @@
 
 namespace ledger {
 
-struct FieldDecl {
-  FieldDecl(std::string_view name, const std::string& defaultValue, const char* label, const FieldShow& show);
-  FieldDecl(const FieldDecl&) = delete;
-  FieldDecl& operator=(const FieldDecl&) = delete;
-
-  // What a copy declaring the field again is matched by stands first, in
-  // one cache line: the name, the default, where the label came from and
-  // its hash, and the page view.
-  std::string name;  // first: a field finds its declaration from its name (FieldData::declaration)
-  const std::string* defaultValue;  // kept once for the process
-  // The text the label was copied from, and the label's hash: a copy
-  // declaring from the same table again is matched without reading the
-  // label kept here.
-  const char* labelFrom = nullptr;
-  std::uint64_t labelHash = 0;
-  const FieldShow* show;  // kept once for the process: most fields show alike
-  std::string label;
-  std::uint32_t slot = 0;  // the name's place among the form's field names
-  FieldDecl* sameName = nullptr;  // the next declaration of this name
-};
-
-static_assert(std::is_standard_layout_v<FieldDecl>, "a declaration is found from the address of its name");
-
-// The declarations of one form name. They live as long as the process: a
-// declaration is found again, not made again, when a form starts once more.
-class DeclTable;
-
-DeclTable& declTable(std::string_view formName);
-// The declaration with these attributes, made on first use.
-const FieldDecl& declareField(DeclTable& table, std::string_view name, const char* def, const char* label,
-                              const FieldShow& show);
-// The place of a field name in the table; false when no copy declared it.
-bool findSlot(const DeclTable& table, std::string_view name, std::uint32_t& slot);
-// The field name at a place of the table.
-const std::string& slotName(const DeclTable& table, std::uint32_t slot);
-// How many field names the table holds.
-std::size_t declaredNames(const DeclTable& table);
-// The declaration of no field, for fields made outside a form.
-const FieldDecl& undeclaredField();
-// The memory every declaration of the process holds (with the kept keys
-// of the links), for measurement.
-std::size_t declarationBytes();
-
 // A text of a field that reads its declaration until it is given one of its
 // own; it reads like the std::string it stands for. A text given to a field
 // is kept once for the process (`keptText`): the copies of both returns
@@ -96,5 +53,49 @@ class DeclText {
   static const std::string& none();
   const std::string* text_ = nullptr;
 };
+
+struct FieldDecl {
+  FieldDecl(std::string_view name, const std::string& defaultValue, const char* label, const FieldShow& show);
+  FieldDecl(const FieldDecl&) = delete;
+  FieldDecl& operator=(const FieldDecl&) = delete;
+
+  // What a copy declaring the field again is matched by stands first, in
+  // one cache line: the name, the default, where the label came from and
+  // its hash, and the page view.
+  std::string name;  // first: a field finds its declaration from its name (FieldData::declaration)
+  const std::string* defaultValue;  // kept once for the process
+  // The text the label was copied from, and the label's hash: a copy
+  // declaring from the same table again is matched without reading the
+  // label kept here.
+  const char* labelFrom = nullptr;
+  std::uint64_t labelHash = 0;
+  const FieldShow* show;  // kept once for the process: most fields show alike
+  // Kept once for the process (`keptText`): the forms word many lines alike.
+  DeclText label;
+  FieldDecl* sameName = nullptr;  // the next declaration of this name
+  std::uint32_t slot = 0;  // the name's place among the form's field names
+};
+
+static_assert(std::is_standard_layout_v<FieldDecl>, "a declaration is found from the address of its name");
+
+// The declarations of one form name. They live as long as the process: a
+// declaration is found again, not made again, when a form starts once more.
+class DeclTable;
+
+DeclTable& declTable(std::string_view formName);
+// The declaration with these attributes, made on first use.
+const FieldDecl& declareField(DeclTable& table, std::string_view name, const char* def, const char* label,
+                              const FieldShow& show);
+// The place of a field name in the table; false when no copy declared it.
+bool findSlot(const DeclTable& table, std::string_view name, std::uint32_t& slot);
+// The field name at a place of the table.
+const std::string& slotName(const DeclTable& table, std::uint32_t slot);
+// How many field names the table holds.
+std::size_t declaredNames(const DeclTable& table);
+// The declaration of no field, for fields made outside a form.
+const FieldDecl& undeclaredField();
+// The memory every declaration of the process holds (with the kept keys
+// of the links), for measurement.
+std::size_t declarationBytes();
 
 }  // namespace ledger

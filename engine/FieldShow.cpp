@@ -2,6 +2,8 @@
 
 #include <iterator>
 
+#include "engine/KeptText.h"
+
 namespace ledger {
 
 namespace {
@@ -34,13 +36,25 @@ bool sameView(const FieldShow& a, const FieldShow& b) {
          a.jurisdiction == b.jurisdiction;
 }
 
-FieldShow& ShownAs::owned(std::uintptr_t& bits) {
-  if (!(bits & 1)) bits = reinterpret_cast<std::uintptr_t>(new FieldShow(seen(bits))) | 1;
-  return *reinterpret_cast<FieldShow*>(bits & ~std::uintptr_t{1});
+OwnedView& ShownAs::ownedRecord(std::uintptr_t& bits) {
+  if (!(bits & 1)) bits = reinterpret_cast<std::uintptr_t>(new OwnedView{seen(bits)}) | 1;
+  return *reinterpret_cast<OwnedView*>(bits & ~std::uintptr_t{1});
 }
 
 ShownAs::~ShownAs() {
-  if (bits_ & 1) delete &owned(bits_);
+  if (bits_ & 1) delete &ownedRecord(bits_);
+}
+
+HelpPage& HelpPage::operator=(std::string_view anchor) {
+  // An empty anchor on a field that holds nothing of its own changes nothing.
+  if (anchor.empty() && !(bits_ & 1)) return *this;
+  ShownAs::ownedRecord(bits_).help = anchor.empty() ? nullptr : &keptText(anchor);
+  return *this;
+}
+
+const std::string& HelpPage::none() {
+  static const std::string* empty = new std::string;
+  return *empty;
 }
 
 ShownAs& ShownAs::operator=(const FieldShow& show) {

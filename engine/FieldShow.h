@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
+#include <string_view>
 
 namespace ledger {
 
@@ -48,18 +50,31 @@ struct FieldShow {
 // Whether two views show a field alike (the same texts, answers and marks).
 bool sameView(const FieldShow& a, const FieldShow& b);
 
+class HelpPage;
+
+// What one field holds of its own beside its declaration, made when a form
+// gives it a view or a help page of its own (few fields have either): the
+// view stands first, where a view's address points.
+struct OwnedView {
+  FieldShow view;
+  const std::string* help = nullptr;  // kept once for the process; nullptr: none
+};
+
 // How the page shows one field of a copy: its declaration's view until a
 // form changes it on this one field, which then holds a view of its own
 // (the copies of a form share one until then). It reads and is written like
 // the FieldShow it stands for: `f->show.heading = "..."`, `f->show.tick`,
 // `f->show = row.show`; a write that changes nothing keeps the shared view.
 class ShownAs {
+  friend class HelpPage;
   // Each member below is a view of the one word every member of the union
-  // begins with: the view's address, its lowest bit set when the field owns it.
+  // begins with: the view's address, its lowest bit set when the field owns
+  // it (an OwnedView).
   static const FieldShow& seen(std::uintptr_t bits) {
     return *reinterpret_cast<const FieldShow*>(bits & ~std::uintptr_t{1});
   }
-  static FieldShow& owned(std::uintptr_t& bits);
+  static OwnedView& ownedRecord(std::uintptr_t& bits);
+  static FieldShow& owned(std::uintptr_t& bits) { return ownedRecord(bits).view; }
 
   template <class T, T FieldShow::*M>
   struct Member {
@@ -108,6 +123,38 @@ class ShownAs {
     Member<bool, &FieldShow::quebecOnly> quebecOnly;
     Member<const char*, &FieldShow::jurisdiction> jurisdiction;
   };
+};
+
+// The anchor of a field's help page, read from the word its view is read
+// from (it stands with `ShownAs` in one union of the field): none until a
+// form gives the field one, which then holds it beside a view of its own.
+// It reads like the std::string it stands for.
+class HelpPage {
+ public:
+  const std::string& str() const {
+    if (!(bits_ & 1)) return none();
+    const std::string* help = reinterpret_cast<const OwnedView*>(bits_ & ~std::uintptr_t{1})->help;
+    return help ? *help : none();
+  }
+  operator const std::string&() const { return str(); }
+  bool empty() const { return str().empty(); }
+  std::size_t size() const { return str().size(); }
+  const char* c_str() const { return str().c_str(); }
+  HelpPage& operator=(std::string_view anchor);
+  HelpPage& operator=(const std::string& anchor) { return *this = std::string_view(anchor); }
+  HelpPage& operator=(const char* anchor) { return *this = std::string_view(anchor ? anchor : ""); }
+  HelpPage(const HelpPage&) = delete;
+  HelpPage& operator=(const HelpPage& other) { return *this = other.str(); }
+
+  friend bool operator==(const HelpPage& a, std::string_view b) { return std::string_view(a.str()) == b; }
+  friend std::string operator+(const HelpPage& a, const std::string& b) { return a.str() + b; }
+  friend std::string operator+(const std::string& a, const HelpPage& b) { return a + b.str(); }
+  friend std::string operator+(const HelpPage& a, const char* b) { return a.str() + b; }
+  friend std::string operator+(const char* a, const HelpPage& b) { return a + b.str(); }
+
+ private:
+  static const std::string& none();
+  std::uintptr_t bits_;  // ShownAs's word
 };
 
 // The province and territory codes, with "NR" outside Canada.

@@ -206,6 +206,53 @@ void FormData::add_fields() {
   // still links to one can dangle.
   bySlot_.clear();
   fieldOrder_.clear();
+  inPlaceOrder_ = true;
+}
+
+void FormData::nextMethods_(const MethodTable& table) const {
+  methodsSeen_ = &table;
+  if (++methodsGen_ != 0) return;
+  // The count starts again: no field keeps a count it could be taken to
+  // match.
+  for (const auto& b : blocks_)
+    for (std::size_t i = 0; i < b->used; ++i) b->fields[i].methodGen_ = 0;
+  methodsGen_ = 1;
+}
+
+void FormData::roomForPlaces_(std::uint32_t lastSlot) {
+  if (bySlot_.size() > lastSlot) return;
+  // Room at once for every name the form has declared so far.
+  const std::size_t known = declaredNames(*table_);
+  const std::size_t want = std::max<std::size_t>(std::size_t{lastSlot} + 1, known);
+  if (inPlaceOrder_) {
+    if (bySlot_.capacity() < want) bySlot_.reserve(std::max(want, 2 * bySlot_.capacity()));
+    return;
+  }
+  growPlaces(bySlot_, want);
+  if (fieldOrder_.capacity() < known) fieldOrder_.reserve(known);
+}
+
+inline void FormData::listAt_(FieldData* f, std::uint32_t slot) {
+  if (inPlaceOrder_) {
+    if (slot == bySlot_.size()) {
+      bySlot_.push_back(f);
+      return;
+    }
+    if (slot < bySlot_.size()) {  // a name declared again, in its place
+      bySlot_[slot] = f;
+      return;
+    }
+    // Past a gap: the order is listed apart from here on.
+    fieldOrder_.assign(bySlot_.begin(), bySlot_.end());
+    inPlaceOrder_ = false;
+  }
+  if (bySlot_.size() <= slot) roomForPlaces_(slot);
+  FieldData*& listed = bySlot_[slot];
+  if (listed)
+    std::replace(fieldOrder_.begin(), fieldOrder_.end(), listed, f);
+  else
+    fieldOrder_.push_back(f);
+  listed = f;
 }
 
 const MethodTable& FormData::methods() const {
@@ -296,7 +343,7 @@ void FormData::new_field(const std::string& name, int type, int subType, const c
   Engine& e = engine();
   FormData* copy = e.currInitForm ? e.currInitForm : this;
   const FieldDecl& decl =
-      declareFieldAt(copy->ownDeclTable_(), copy->fieldOrder_.size(), name, def, nullptr, FieldShow{});
+      declareFieldAt(copy->ownDeclTable_(), copy->fieldCount(), name, def, nullptr, FieldShow{});
   struct Row {
     int type, subType;
     const char* dec;
@@ -356,18 +403,8 @@ template <class Row>
 
   // Listed before the default is set, so that a percentage-scaled default
   // finds its copy. A second declaration of a name replaces the first.
-  if (copy->bySlot_.size() <= slot) {
-    // Room at once for every name the form has declared so far.
-    const std::size_t known = declaredNames(*copy->table_);
-    growPlaces(copy->bySlot_, std::max<std::size_t>(slot + 1, known));
-    if (copy->fieldOrder_.empty()) copy->fieldOrder_.reserve(known);
-  }
-  FieldData*& listed = copy->bySlot_[slot];
-  if (listed)
-    std::replace(copy->fieldOrder_.begin(), copy->fieldOrder_.end(), listed, raw);
-  else
-    copy->fieldOrder_.push_back(raw);
-  listed = raw;
+  copy->roomForPlaces_(slot);
+  copy->listAt_(raw, slot);
 
   if (row.def) {
     raw->storeDeclaredDefault(d.keptDefault);
@@ -427,14 +464,13 @@ std::size_t FormData::makeKeptRows_(FormData& copy, const Making& m, KeptRows& r
   // last row, grown as the first row past their end would grow them.
   const std::uint32_t lastSlot = r.firstSlot + static_cast<std::uint32_t>(n - 1);
   if (copy.bySlot_.size() <= lastSlot) {
-    const std::size_t known = declaredNames(*copy.table_);
     const bool atThisRow = copy.bySlot_.size() <= r.firstSlot + i;
-    growPlaces(copy.bySlot_, std::max<std::size_t>(lastSlot + 1, known));
+    copy.roomForPlaces_(lastSlot);
     // A deferred form's first use lists its rows after the first fields:
     // room for them all at once, not grown row by row.
-    if (atThisRow) copy.fieldOrder_.reserve(std::max(known, copy.fieldOrder_.size() + (n - i)));
+    if (atThisRow && !copy.inPlaceOrder_)
+      copy.fieldOrder_.reserve(std::max(copy.fieldOrder_.capacity(), copy.fieldOrder_.size() + (n - i)));
   }
-  FieldData** const places = copy.bySlot_.data();
   FormBase* const t = m.type;
   SrcFields** const records = t && !m.copyLocal ? &t->calculation.slot(lastSlot) - lastSlot : nullptr;
   // What the loop reads of the run, held apart from the fields it writes.
@@ -479,7 +515,7 @@ std::size_t FormData::makeKeptRows_(FormData& copy, const Making& m, KeptRows& r
       const FieldDecl& d = decls.next();
       if constexpr (kCheckDeclaredFields) {
         const FieldDecl& matched =
-            declareFieldAt(r.table, copy.fieldOrder_.size() + (end - i), s.name, s.def, s.label, s.show);
+            declareFieldAt(r.table, copy.fieldCount() + (end - i), s.name, s.def, s.label, s.show);
         checkDeclaredRun(d, matched, s.name);
         if (matched.slot != firstSlot + end || matched.show != view || matched.defaultValue != keptDefault)
           declaredFieldDiffers("place, view or default of the kept run", s.name);
@@ -507,12 +543,7 @@ std::size_t FormData::makeKeptRows_(FormData& copy, const Making& m, KeptRows& r
       // Listed before its default is set, so that a percentage-scaled
       // default finds its copy. A second declaration of a name replaces
       // the first.
-      FieldData*& listed = places[slot];
-      if (listed)
-        std::replace(copy.fieldOrder_.begin(), copy.fieldOrder_.end(), listed, f);
-      else
-        copy.fieldOrder_.push_back(f);
-      listed = f;
+      copy.listAt_(f, slot);
       // A form of type "C" gives a field its own sources once its default is set.
       if (copyLocal && !(givesDefault && k + 1 == end)) f->calculation = &f->calculationLocal;
     }
@@ -536,7 +567,7 @@ void FormData::declareRows_(std::span<const FieldSpec> specs, std::uint64_t mark
   if (specs.empty()) return;
   FormData* copy = e.currInitForm ? e.currInitForm : this;
   DeclTable& table = copy->ownDeclTable_();
-  const std::size_t hint = copy->fieldOrder_.size();
+  const std::size_t hint = copy->fieldCount();
   // A table's mark is given again only while its rows stay as they were:
   // its rows need no reading to be known.
   const std::uint64_t words = mark ? 0 : tableWords(specs);
@@ -591,7 +622,7 @@ void FormData::declareRows_(std::span<const FieldSpec> specs, std::uint64_t mark
     copy = e.currInitForm ? e.currInitForm : this;
     oneCopy = oneCopy && copy == this;
     const FieldDecl& decl =
-        declareFieldAt(copy->ownDeclTable_(), copy->fieldOrder_.size(), s.name, s.def, s.label, s.show);
+        declareFieldAt(copy->ownDeclTable_(), copy->fieldCount(), s.name, s.def, s.label, s.show);
     made[i] = &decl;
     makeField_(*copy, makingOf_(*copy), {decl, decl.slot, *decl.show, *decl.defaultValue}, s);
   }

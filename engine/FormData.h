@@ -139,8 +139,8 @@ class FormData {
   // The fields by place, as fieldAt reads them.
   const std::vector<FieldData*>& fieldPlaces() const { return bySlot_; }
   // The copy's fields in declaration order.
-  const std::vector<FieldData*>& fields() const { return fieldOrder_; }
-  std::size_t fieldCount() const { return fieldOrder_.size(); }
+  const std::vector<FieldData*>& fields() const { return inPlaceOrder_ ? bySlot_ : fieldOrder_; }
+  std::size_t fieldCount() const { return fields().size(); }
   // Whether `f` is one of this copy's fields (made in its blocks, listed
   // or not), told by its address alone: the field is not read.
   bool holdsField(const FieldData* f) const;
@@ -161,6 +161,16 @@ class FormData {
   static void storeWhole(double amount);  // "%.0f"
   static void storeCents(double amount);  // "%.2f"
   static void storeText(const std::string& text);
+
+  // The count of method tables the copy's fields have been calculated
+  // through, `table` the last: a field's method found at another count
+  // may be another table's. (The copy's class answers `methods()` with its
+  // base class's table while it is being made.)
+  std::uint16_t methodsGeneration(const MethodTable& table) const {
+    if (&table != methodsSeen_) [[unlikely]]
+      nextMethods_(table);
+    return methodsGen_;
+  }
 
   // ---- navigation
   Taxpayer* taxpayer() const;
@@ -219,8 +229,20 @@ class FormData {
   };
   std::vector<std::unique_ptr<FieldBlock, BlockFree>> blocks_;
   DeclTable* table_ = nullptr;
+  // A copy declares its fields in the order of their places, as a rule: its
+  // list by place is then its list in declaration order, with no gap, and
+  // `fieldOrder_` stays empty. A field declared past a gap lists them apart
+  // from then on.
   std::vector<FieldData*> bySlot_;
   std::vector<FieldData*> fieldOrder_;
+  bool inPlaceOrder_ = true;
+  mutable std::uint16_t methodsGen_ = 0;
+  mutable const MethodTable* methodsSeen_ = nullptr;
+  // Lists field `f` at `slot`, replacing a field listed there before.
+  void listAt_(FieldData* f, std::uint32_t slot);
+  // Room in the list by place for the places up to `lastSlot`.
+  void roomForPlaces_(std::uint32_t lastSlot);
+  void nextMethods_(const MethodTable& table) const;
 };
 
 // A copy that belongs to a copy of another form (motor vehicle, capital cost).

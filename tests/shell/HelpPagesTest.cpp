@@ -43,9 +43,9 @@ TEST_F(HelpPages, EveryPageALineNamesIsThereAndNamesTheLine) {
       ++lines;
       anchors.insert(f->helpFile);
       const std::string text = page(f->helpFile);
-      ASSERT_FALSE(text.empty()) << type->formName << " " << f->fieldName << ": no page " << f->helpFile;
+      ASSERT_FALSE(text.empty()) << type->formName << " " << f->fieldName << ": no page " << f->helpFile.str();
       const std::string number = f->fieldName.substr(4);
-      EXPECT_NE(text.find(">" + number + "</span>"), std::string::npos) << f->helpFile << " " << f->fieldName;
+      EXPECT_NE(text.find(">" + number + "</span>"), std::string::npos) << f->helpFile.str() << " " << f->fieldName;
     }
   }
   EXPECT_GE(lines, 80);
