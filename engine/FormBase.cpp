@@ -430,6 +430,40 @@ LinkKey FormBase::keyOfDependant(std::string_view dependant, std::string_view fo
   return LinkKey::of(form.empty() ? dependant : joinedKey(dependantKeyRoom, formName, dependant));
 }
 
+namespace {
+
+// A declared source's dependant and source in `copy` (of `table`), as the
+// source resolved once: the source's form ("" in the same copy) and copy
+// with them. `sourceCopy(copy, dependant, form)` finds the copy of another
+// form. Nothing when either is not there.
+struct DeclaredInCopy {
+  FieldData* dep = nullptr;
+  FieldData* src = nullptr;
+  std::string_view form;
+  const FormData* from = nullptr;
+};
+template <class SourceCopy>
+[[gnu::always_inline]] inline DeclaredInCopy declaredInCopy(const FormData& copy, const DeclTable* table,
+                                                            const DeclaredSource& s, SourceCopy sourceCopy) {
+  DeclaredInCopy r;
+  r.dep = copy.fieldAt(s.dependantSlot);
+  if (!r.dep) return {};
+  r.from = &copy;
+  const DeclTable* fromTable = table;
+  if (s.where != DeclaredSource::kSameCopy || r.dep->spouse_field) [[unlikely]] {
+    // The call's form: the key's first bytes, which are the call's.
+    r.form = std::string_view(s.key.str().data(), s.formSize);
+    r.from = sourceCopy(copy, *r.dep, r.form);
+    fromTable = r.from ? r.from->fieldDecls() : nullptr;
+  }
+  // A kept source table is never null, so the copy is there when they agree.
+  r.src = fromTable == s.sourceTable ? r.from->fieldAt(s.sourceSlot) : nullptr;
+  if (!r.src) return {};
+  return r;
+}
+
+}  // namespace
+
 template <class Call>
 [[gnu::always_inline]] inline bool FormBase::linkKept(std::string_view d, const Call& call) {
   Engine& e = engine();
@@ -459,20 +493,14 @@ template <class Call>
     if (!sameAs(first)) return false;
   }
   const DeclaredSource& s = first[at];
-  FieldData* dep = copy->fieldAt(s.dependantSlot);
-  if (!dep) return false;
-  // The call's form: the key's first bytes, which are the call's.
-  std::string_view f;
-  const FormData* from = copy;
-  const DeclTable* fromTable = table;
-  if (s.where != DeclaredSource::kSameCopy || dep->spouse_field) [[unlikely]] {
-    f = std::string_view(s.key.str().data(), s.formSize);
-    from = sourceCopy(*copy, *dep, f);
-    fromTable = from ? from->fieldDecls() : nullptr;
-  }
-  // A kept source table is never null, so the copy is there when they agree.
-  FieldData* src = fromTable == s.sourceTable ? from->fieldAt(s.sourceSlot) : nullptr;
-  if (!src) return false;
+  const DeclaredInCopy found = declaredInCopy(*copy, table, s, [this](const FormData& c, const FieldData& d, std::string_view f) {
+    return sourceCopy(c, d, f);
+  });
+  if (!found.src) return false;
+  FieldData* dep = found.dep;
+  FieldData* src = found.src;
+  const std::string_view f = found.form;
+  const FormData* from = found.from;
 #ifdef LEDGER_CHECK_DECLARED_SOURCES
   // A check build: the way by places must give what the way by names gives.
   {
@@ -629,20 +657,13 @@ bool FormBase::linkDeclaredRun(std::size_t from, std::size_t to) {
   LinkRun* run = pooledRun(*this);
   for (std::size_t at = from; at < to; ++at) {
     const DeclaredSource& s = sources[at];
-    FieldData* dep = copy->fieldAt(s.dependantSlot);
-    if (!dep) return false;
-    std::string_view f;
-    const FormData* source = copy;
-    const DeclTable* sourceTable = table;
-    if (s.where != DeclaredSource::kSameCopy || dep->spouse_field) [[unlikely]] {
-      f = std::string_view(s.key.str().data(), s.formSize);
-      source = sourceCopy(*copy, *dep, f);
-      sourceTable = source ? source->fieldDecls() : nullptr;
-    }
-    FieldData* src = sourceTable == s.sourceTable ? source->fieldAt(s.sourceSlot) : nullptr;
-    if (!src) return false;
+    const DeclaredInCopy found = declaredInCopy(*copy, table, s, [this](const FormData& c, const FieldData& d, std::string_view f) {
+      return sourceCopy(c, d, f);
+    });
+    if (!found.src) return false;
     prefetchBlock(*copy, sources, at + kBlocksAhead);
-    link(*dep, *src, {s.key, &s.destKey, dep->fieldName, f, s.where, source == copy, starting, s.roomClass}, run);
+    link(*found.dep, *found.src,
+         {s.key, &s.destKey, found.dep->fieldName, found.form, s.where, found.from == copy, starting, s.roomClass}, run);
   }
   // Where the calls of the run would have left the walk.
   walkTable_ = table;
