@@ -4,6 +4,7 @@
 // wordings, views, defaults and sources the first made.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -34,7 +35,7 @@ std::string describe(const FieldData& f) {
     line += " " + key.str() + "=" + (src ? src->parent->formName() + "." + src->fieldName : std::string("?"));
   line += " feeds";
   if (f.calculation)
-    for (const auto& [key, dep] : f.calculation->srcField)
+    for (const auto& [key, dep] : f.calculation->destField)
       line += " " + key.str() + "=" + (dep ? dep->parent->formName() + "." + dep->fieldName : std::string("?"));
   return line;
 }
@@ -68,6 +69,13 @@ TEST_F(SecondStart, DeclaresEveryFieldAndSourceAsTheStartBeforeIt) {
   // only a few forms, would compare equal without showing anything.
   ASSERT_GT(first.size(), 20000u);
   ASSERT_EQ(first.size(), second.size());
+  // The dependants are part of the record: a record that listed none would
+  // compare equal however the second start linked them.
+  const auto feedsSome = [](const std::string& line) {
+    const std::size_t at = line.rfind(" feeds");
+    return at != std::string::npos && at + 6 < line.size();
+  };
+  ASSERT_GT(std::count_if(first.begin(), first.end(), feedsSome), 10000);
   std::size_t differ = 0;
   for (std::size_t i = 0; i < first.size() && differ < 10; ++i)
     if (first[i] != second[i]) {
