@@ -45,24 +45,4 @@ inline bool sameName(std::string_view a, std::string_view b) {
   return a.size() == b.size() && sameBytes(a.data(), b.data(), a.size());
 }
 
-// A hash of a name, a word at a time, mixed so that its low bits serve as a
-// table index.
-inline std::uint64_t nameHash(std::string_view name) {
-  const char* p = name.data();
-  std::size_t n = name.size();
-  std::uint64_t h = 0x9e3779b97f4a7c15ull ^ n;
-  auto mix = [&h](std::uint64_t w) {
-    h = (h ^ w) * 0xbf58476d1ce4e5b9ull;
-    h ^= h >> 31;
-  };
-  for (; n >= 8; p += 8, n -= 8) mix(load64(p));
-  if (n > 0) {
-    std::uint64_t w = 0;
-    for (std::size_t k = 0; k < n; ++k) w |= static_cast<std::uint64_t>(static_cast<unsigned char>(p[k])) << (8 * k);
-    mix(w);
-  }
-  h *= 0x94d049bb133111ebull;
-  return h ^ (h >> 32);
-}
-
 }  // namespace ledger

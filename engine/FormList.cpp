@@ -16,6 +16,7 @@
 #include "engine/OptionBoxes.h"
 #include "engine/OtherJurisdictions.h"
 #include "engine/Taxpayer.h"
+#include "engine/WordHash.h"
 
 namespace ledger {
 
@@ -167,7 +168,7 @@ void formlist::makeIndex_() const {
   const std::size_t mask = room - 1;
   for (std::size_t i = 0; i < iFormList.size(); ++i) {
     const std::string& name = iFormList[i].formName;
-    for (std::size_t at = nameHash(name) & mask;; at = (at + 1) & mask) {
+    for (std::size_t at = wordHash(name) & mask;; at = (at + 1) & mask) {
       std::int16_t& place = byName_[at];
       if (place < 0) {
         place = static_cast<std::int16_t>(i);
@@ -184,7 +185,7 @@ int formlist::indexOf(const std::string& name) const {
       byName_.empty())
     makeIndex_();
   const std::size_t mask = byName_.size() - 1;
-  for (std::size_t at = nameHash(name) & mask;; at = (at + 1) & mask) {
+  for (std::size_t at = wordHash(name) & mask;; at = (at + 1) & mask) {
     const int place = byName_[at];
     if (place < 0) return -1;
     if (sameName(iFormList[static_cast<std::size_t>(place)].formName, name)) return place < iFormcount ? place : -1;

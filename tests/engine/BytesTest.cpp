@@ -14,7 +14,6 @@ TEST(Bytes, EveryByteOfANameCounts) {
     const std::string a = std::string("line58160_2 T2203+column2_ON abcdefghijkl").substr(0, n);
     std::string b = a;
     ASSERT_TRUE(sameName(a, b)) << n;
-    EXPECT_EQ(nameHash(a), nameHash(b));
     for (std::size_t i = 0; i < n; ++i) {
       b[i] = static_cast<char>(b[i] ^ 0x20);
       EXPECT_FALSE(sameName(a, b)) << n << " differing at " << i;
@@ -23,8 +22,6 @@ TEST(Bytes, EveryByteOfANameCounts) {
     }
   }
   EXPECT_FALSE(sameName("line10100", "line1010"));
-  EXPECT_NE(nameHash("line10100"), nameHash("line10400"));
-  EXPECT_NE(nameHash("ab"), nameHash(std::string("ab\0", 3)));
 }
 
 // The tables' hash reads the last bytes of a text in overlapping words:
