@@ -350,11 +350,16 @@ std::string_view provinceOfReturn(int ret) {
   return province.empty() ? std::string_view(engine().currProvince) : province;
 }
 
-bool jurisdictionOnT2203(std::string_view j, int ret) {
-  if (!multipleJurisdictions(ret)) return false;
+namespace {
+// T2203 of return `ret` gives `j` income (its allocation line is not 0) or
+// shows an entry in its column 2.
+bool takesPartOnT2203(std::string_view j, int ret) {
   OnT2203 on;
   return onT2203(j, ret, on) && (on.line != 0 || on.column2Shown);
 }
+}  // namespace
+
+bool jurisdictionOnT2203(std::string_view j, int ret) { return multipleJurisdictions(ret) && takesPartOnT2203(j, ret); }
 
 bool multipleJurisdictionFormsApply(std::string_view j, int ret) {
   if (!multipleJurisdictions(ret)) return false;
@@ -375,9 +380,7 @@ bool jurisdictionCalculates(std::string_view j, int ret) {
   const std::string_view given = givenOn(id, ret);
   if (sameName(j, given.empty() ? std::string_view(e.currProvince) : given)) return true;
   const FieldData* selfEmployment = selfEmploymentOn(id, ret);
-  if (!selfEmployment || !(selfEmployment->value == "MJ")) return false;
-  OnT2203 on;
-  return onT2203(j, ret, on) && (on.line != 0 || on.column2Shown);
+  return selfEmployment && selfEmployment->value == "MJ" && takesPartOnT2203(j, ret);
 }
 
 bool takesNoPart(const Taxpayer& t, const FormBase& type) {
