@@ -66,8 +66,10 @@ std::map<std::string, std::string> britishColumbiasForms() {
   return out;
 }
 
+// From the test area's data folder, which the build names by its whole path:
+// the test finds the seeds from whatever folder it runs in.
 std::filesystem::path seedFolder() {
-  return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "fuzz/storage/corpus";
+  return std::filesystem::path(LEDGER_TEST_DATA_DIR).parent_path().parent_path().parent_path() / "fuzz/storage/corpus";
 }
 
 // The entered values of the identification form and the return.
