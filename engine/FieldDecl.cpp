@@ -20,9 +20,12 @@ namespace ledger {
 
 namespace {
 
-// Field name to its place: an open table of hash tags beside the places,
-// so a look-up touches one compact entry and the declaration's name it
-// confirms. The names themselves are the declarations' own.
+// Field name to its place: an open table of one word an entry, the place
+// in its low bits and a tag of the name's hash above them, so a look-up
+// touches one compact entry and the declaration's name it confirms. The
+// names themselves are the declarations' own. The table holds at least
+// twice as many entries as names, so a place never fills its bits (an
+// entry of every bit set is an empty one).
 class NameIndex {
  public:
   bool find(std::string_view name, const std::vector<FieldDecl*>& bySlot, std::uint32_t& slot) const {
@@ -32,13 +35,13 @@ class NameIndex {
   bool find(std::string_view name, std::uint64_t h, const std::vector<FieldDecl*>& bySlot,
             std::uint32_t& slot) const {
     if (entries_.empty()) return false;
-    const std::uint32_t tag = tagOf(h);
-    const std::size_t mask = entries_.size() - 1;
-    for (std::size_t i = h & mask;; i = (i + 1) & mask) {
-      const Entry& e = entries_[i];
-      if (e.slot == kEmpty) return false;
-      if (e.tag == tag && sameName(bySlot[e.slot]->name, name)) {
-        slot = e.slot;
+    const std::uint32_t mask = static_cast<std::uint32_t>(entries_.size() - 1);
+    const std::uint32_t tag = tagOf(h, mask);
+    for (std::uint32_t i = static_cast<std::uint32_t>(h) & mask;; i = (i + 1) & mask) {
+      const std::uint32_t e = entries_[i];
+      if (e == kEmpty) return false;
+      if ((e & ~mask) == tag && sameName(bySlot[e & mask]->name, name)) {
+        slot = e & mask;
         return true;
       }
     }
@@ -49,29 +52,31 @@ class NameIndex {
     if ((std::size_t{slot} + 1) * 2 > entries_.size()) grow(bySlot, slot + 1);
     else place(h, slot);
   }
-  std::size_t bytes() const { return entries_.capacity() * sizeof(Entry); }
+  std::size_t bytes() const { return entries_.capacity() * sizeof(std::uint32_t); }
 
  private:
   static constexpr std::uint32_t kEmpty = 0xffffffffu;
-  struct Entry {
-    std::uint32_t tag = 0;
-    std::uint32_t slot = kEmpty;
-  };
-  static std::uint32_t tagOf(std::uint64_t h) { return static_cast<std::uint32_t>(h >> 32); }
+  // The bits of the hash's upper half above the places' bits.
+  static std::uint32_t tagOf(std::uint64_t h, std::uint32_t mask) { return static_cast<std::uint32_t>(h >> 32) & ~mask; }
   void place(std::uint64_t h, std::uint32_t slot) {
-    const std::size_t mask = entries_.size() - 1;
-    std::size_t i = h & mask;
-    while (entries_[i].slot != kEmpty) i = (i + 1) & mask;
-    entries_[i] = {tagOf(h), slot};
+    const std::uint32_t mask = static_cast<std::uint32_t>(entries_.size() - 1);
+    std::uint32_t i = static_cast<std::uint32_t>(h) & mask;
+    while (entries_[i] != kEmpty) i = (i + 1) & mask;
+    entries_[i] = tagOf(h, mask) | slot;
   }
   void grow(const std::vector<FieldDecl*>& bySlot, std::size_t names) {
     std::size_t n = entries_.empty() ? 8 : entries_.size() * 2;
     while (n < names * 2) n *= 2;
-    entries_.assign(n, Entry{});
+    if (n > (std::size_t{1} << 32)) {
+      // A form's names are the program's own: thousands of millions are a fault.
+      std::fprintf(stderr, "Too many field names in one form\n");
+      std::abort();
+    }
+    entries_.assign(n, kEmpty);
     entries_.shrink_to_fit();
     for (std::uint32_t k = 0; k < names; ++k) place(wordHash(bySlot[k]->name), k);
   }
-  std::vector<Entry> entries_;
+  std::vector<std::uint32_t> entries_;
 };
 
 }  // namespace
@@ -261,6 +266,7 @@ void trimDeclaredSources() {
   for (const auto& [name, t] : r.tables) {
     closeSourceRun(t->sources);
     if (t->sources.capacity() > t->sources.size()) t->sources.shrink_to_fit();
+    if (t->bySlot.capacity() > t->bySlot.size()) t->bySlot.shrink_to_fit();
   }
 }
 

@@ -124,8 +124,9 @@ void closeSourceRun(std::vector<DeclaredSource>& sources);
 // Closes the last run of every form's sources, once a return has declared
 // them, so that the other return's copies make the room at once.
 void closeDeclaredSources();
-// Gives back the room the lists of declared sources hold beyond what they
-// list, once a start has declared them (their last runs closed).
+// Gives back the room the lists of declared sources and of each form's
+// names hold beyond what they list, once a start has declared them (their
+// last runs closed).
 void trimDeclaredSources();
 
 }  // namespace ledger

@@ -57,30 +57,29 @@ ReadOnlyImage readOnlyImage = findReadOnlyImage();
 
 namespace {
 
-// The kept texts' numbers by text: an open table of numbers and hashes
-// (the texts themselves stand in their runs).
+// The kept texts' numbers by text: an open table of one word an entry,
+// the number in its low bits and a tag of the text's hash above them (the
+// texts themselves stand in their runs). The table holds at least twice as
+// many entries as texts, so a number never fills its bits (an entry of
+// every bit set is an empty one).
 struct KeptTexts {
-  struct Entry {
-    std::uint32_t number = kNone;
-    std::uint32_t hash = 0;
-  };
   static constexpr std::uint32_t kNone = 0xffffffffu;
-  std::vector<Entry> entries;
+  std::vector<std::uint32_t> entries;
   std::uint32_t count = 0;
   std::size_t longBytes = 0;  // what texts too long to stand in place hold
 
-  static std::uint32_t hashOf(std::string_view text) { return static_cast<std::uint32_t>(wordHash(text)); }
-  void place(Entry e) {
-    const std::size_t mask = entries.size() - 1;
-    std::size_t i = e.hash & mask;
-    while (entries[i].number != kNone) i = (i + 1) & mask;
-    entries[i] = e;
+  // The bits of the hash's upper half above the numbers' bits.
+  static std::uint32_t tagOf(std::uint64_t h, std::uint32_t mask) { return static_cast<std::uint32_t>(h >> 32) & ~mask; }
+  void place(std::uint64_t h, std::uint32_t number) {
+    const std::uint32_t mask = static_cast<std::uint32_t>(entries.size() - 1);
+    std::uint32_t i = static_cast<std::uint32_t>(h) & mask;
+    while (entries[i] != kNone) i = (i + 1) & mask;
+    entries[i] = tagOf(h, mask) | number;
   }
+  // Twice the room, every text placed again from its hash.
   void grow() {
-    std::vector<Entry> old = std::move(entries);
-    entries.assign(old.empty() ? 1024 : old.size() * 2, Entry{});
-    for (const Entry& e : old)
-      if (e.number != kNone) place(e);
+    entries.assign(entries.empty() ? 1024 : entries.size() * 2, kNone);
+    for (std::uint32_t n = 0; n < count; ++n) place(wordHash(detail::keptTextAt(n)), n);
   }
 };
 
@@ -96,12 +95,13 @@ namespace detail {
 std::uint32_t keptTextNumber(std::string_view text) {
   KeptTexts& k = keptTexts();
   std::lock_guard<KeptLock> hold(keptTextsLock);
-  const std::uint32_t h = KeptTexts::hashOf(text);
+  const std::uint64_t h = wordHash(text);
   if (!k.entries.empty()) {
-    const std::size_t mask = k.entries.size() - 1;
-    for (std::size_t i = h & mask; k.entries[i].number != KeptTexts::kNone; i = (i + 1) & mask) {
-      const KeptTexts::Entry& e = k.entries[i];
-      if (e.hash == h && sameName(keptTextAt(e.number), text)) return e.number;
+    const std::uint32_t mask = static_cast<std::uint32_t>(k.entries.size() - 1);
+    const std::uint32_t tag = KeptTexts::tagOf(h, mask);
+    for (std::uint32_t i = static_cast<std::uint32_t>(h) & mask; k.entries[i] != KeptTexts::kNone; i = (i + 1) & mask) {
+      const std::uint32_t e = k.entries[i];
+      if ((e & ~mask) == tag && sameName(keptTextAt(e & mask), text)) return e & mask;
     }
   }
   const std::uint32_t number = k.count;
@@ -120,7 +120,7 @@ std::uint32_t keptTextNumber(std::string_view text) {
   if (made->capacity() > 15) k.longBytes += made->capacity() + 1;
   ++k.count;
   if ((std::size_t{k.count} * 2) > k.entries.size()) k.grow();
-  k.place({number, h});
+  else k.place(h, number);
   return number;
 }
 
@@ -132,7 +132,7 @@ std::size_t keptTextBytes() {
   KeptTexts& k = keptTexts();
   std::lock_guard<KeptLock> hold(keptTextsLock);
   const std::size_t runs = (std::size_t{k.count} + detail::kKeptRun - 1) / detail::kKeptRun;
-  return k.entries.size() * sizeof(KeptTexts::Entry) + runs * detail::kKeptRun * sizeof(std::string) + k.longBytes;
+  return k.entries.size() * sizeof(std::uint32_t) + runs * detail::kKeptRun * sizeof(std::string) + k.longBytes;
 }
 
 void fastReadDiffers(std::string_view read, std::string_view name) {

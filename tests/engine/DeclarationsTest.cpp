@@ -10,6 +10,7 @@
 #include <iterator>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "engine/Clearing.h"
 #include "engine/Engine.h"
@@ -160,6 +161,37 @@ TEST(FieldViews, ARowOfOneJurisdictionIsNotTheSameRowForEveryone) {
   EXPECT_STREQ(own.show->rowOf(), "YT");
   EXPECT_EQ(all.show->rowOf(), nullptr);
   EXPECT_EQ(&declareField(table, "line1", nullptr, "1 Credit", yukon), &own);
+}
+
+// A form's names are found at their places however many it declares: the
+// index packs a place and a tag of the name's hash in one word, its split
+// moving as the table doubles, so every name is looked up again on either
+// side of each doubling, and names never declared (a prefix, a longer one,
+// another letter) are not found.
+TEST(FieldNames, EveryNameIsFoundAtItsPlaceAsTheTableGrows) {
+  DeclTable& table = declTable("MANY-NAMES");
+  std::vector<std::string> names;
+  for (int i = 0; i < 3000; ++i) names.push_back("n" + std::to_string(i) + (i % 4 ? "" : "_with_a_long_tail"));
+  auto allFound = [&](std::size_t count) {
+    for (std::size_t k = 0; k < count; ++k) {
+      std::uint32_t slot = ~0u;
+      ASSERT_TRUE(findSlot(table, names[k], slot)) << names[k] << " of " << count;
+      ASSERT_EQ(slot, k) << names[k] << " of " << count;
+      ASSERT_EQ(slotName(table, slot), names[k]);
+    }
+  };
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const FieldDecl& d = declareField(table, names[i], nullptr, nullptr, FieldShow{});
+    ASSERT_EQ(d.slot, i) << names[i];
+    const std::size_t n = i + 1;
+    if (std::has_single_bit(n) || std::has_single_bit(n - 1)) allFound(n);
+  }
+  allFound(names.size());
+  EXPECT_EQ(declaredNames(table), names.size());
+  std::uint32_t slot = 0;
+  for (const std::string& absent : {std::string("n3000"), std::string("n1_with_a_long_tai"), std::string("n12x"),
+                                    std::string("m12"), std::string()})
+    EXPECT_FALSE(findSlot(table, absent, slot)) << absent;
 }
 
 // A form declaring a table that stands in static storage, whose words and
