@@ -102,6 +102,14 @@ Registry& registry() {
   return *r;
 }
 
+// A declaration's default, kept once for the process; most fields have
+// none, whose kept empty text is found once.
+const std::string& keptDefault(const char* def) {
+  if (def && *def) return keptText(def);
+  static const std::string& none = keptText("");
+  return none;
+}
+
 bool sameText(const std::string& held, const char* text) {
   return text ? held == text : held.empty();
 }
@@ -112,6 +120,9 @@ std::uint64_t textHash(std::string_view text) { return wordHash(text); }
 struct KeptViews {
   std::deque<FieldShow> views;  // never moved: declarations refer to them
   std::unordered_multimap<std::uint64_t, const FieldShow*> byHash;
+  // The view kept or found last: a form declares its rows one after the
+  // other, most of them shown alike, so most views asked for are this one.
+  const FieldShow* last = nullptr;
 };
 
 KeptViews& keptViews() {
@@ -134,12 +145,15 @@ std::uint64_t viewHash(const FieldShow& v) {
 const FieldShow& keptView(const FieldShow& view) {
   KeptViews& k = keptViews();
   std::lock_guard<KeptLock> hold(keptViewsLock);
+  // A view is kept once, so the last one is the one the look-up would find.
+  if (k.last && sameView(*k.last, view)) return *k.last;
   const std::uint64_t h = viewHash(view);
   auto [from, to] = k.byHash.equal_range(h);
   for (auto it = from; it != to; ++it)
-    if (sameView(*it->second, view)) return *it->second;
+    if (sameView(*it->second, view)) return *(k.last = it->second);
   const FieldShow& kept = k.views.emplace_back(view);
   k.byHash.emplace(h, &kept);
+  k.last = &kept;
   return kept;
 }
 
@@ -180,7 +194,7 @@ const FieldDecl& declareField(DeclTable& table, std::string_view name, const cha
       if (sameText(*(*last)->defaultValue, def) && sameLabel(**last, label) && sameView(*(*last)->show, show))
         return **last;
   }
-  FieldDecl& d = table.decls.emplace_back(name, keptText(def ? def : ""), label, keptView(show));
+  FieldDecl& d = table.decls.emplace_back(name, keptDefault(def), label, keptView(show));
   if (!known) {
     d.slot = static_cast<std::uint32_t>(table.bySlot.size());
     table.bySlot.push_back(&d);

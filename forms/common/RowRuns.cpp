@@ -27,6 +27,9 @@ std::string_view RowNames::at(int row) {
 }
 
 void declareRuns(FormData& copy, std::span<const FieldRun> runs) {
+  // Each row's name and wording are written into the same two texts, whose
+  // room stays from one row to the next.
+  std::string name, label;
   for (const FieldRun& run : runs) {
     const FieldSpec& s = run.spec;
     copy.pageNum = s.page;
@@ -35,11 +38,15 @@ void declareRuns(FormData& copy, std::span<const FieldRun> runs) {
       continue;
     }
     for (int row = run.first; row <= run.last; ++row) {
-      const std::string name = rowName(s.name, row, run.suffix);
+      char digits[12];
+      const std::string_view number(digits, static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, row).ptr - digits));
+      name.assign(s.name).append(number).append(run.suffix);
       copy.new_field(name, s.type, s.subType, s.dec, s.def, s.inChart, s.spouse);
       if (s.label)
-        if (FieldData* f = copy.field(name))
-          labelOf(f) = std::string(s.label) + " (row " + std::to_string(row) + ")";
+        if (FieldData* f = copy.field(name)) {
+          label.assign(s.label).append(" (row ").append(number).append(")");
+          labelOf(f) = std::string_view(label);
+        }
     }
   }
 }
