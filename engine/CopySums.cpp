@@ -66,17 +66,10 @@ std::unordered_map<const FormBase*, TypeSums>& table() {
   return *t;
 }
 
-// A quick "maybe" for the form types that have kept sums, so that the many
-// stores in forms no total reads cost no look-up. A type whose sums are
-// dropped may still read "maybe": the look-up then finds nothing.
-std::uint64_t maybeKept[64];
-std::size_t filterBit(const FormBase* type) {
-  return (reinterpret_cast<std::uintptr_t>(type) >> 4) & 4095;
-}
 
 KeptSum& keptSum(const FormBase& type, std::uint32_t slot) {
-  const std::size_t bit = filterBit(&type);
-  maybeKept[bit / 64] |= std::uint64_t{1} << (bit % 64);
+  const std::size_t bit = detail::copySumsBit(&type);
+  detail::copySumsMaybeKept[bit / 64] |= std::uint64_t{1} << (bit % 64);
   TypeSums& ts = table()[&type];
   for (KeptSum& s : ts.sums)
     if (s.slot == slot) return s;
@@ -149,6 +142,10 @@ double overCopies(const FormBase& type, const std::string& field) {
 
 }  // namespace
 
+namespace detail {
+std::uint64_t copySumsMaybeKept[64];
+}
+
 double sumOverCopies(const FormBase& type, const std::string& field) { return overCopies<Sum>(type, field); }
 
 double largestOverCopies(const FormBase& type, const std::string& field) {
@@ -157,8 +154,8 @@ double largestOverCopies(const FormBase& type, const std::string& field) {
 
 void copyAmountChanged(const FieldData& f) {
   if (!f.parent || !f.parent->parent) return;
-  const std::size_t bit = filterBit(f.parent->parent);
-  if (!(maybeKept[bit / 64] >> (bit % 64) & 1)) return;
+  const std::size_t bit = detail::copySumsBit(f.parent->parent);
+  if (!(detail::copySumsMaybeKept[bit / 64] >> (bit % 64) & 1)) return;
   auto& t = table();
   auto it = t.find(f.parent->parent);
   if (it == t.end()) return;

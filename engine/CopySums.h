@@ -9,6 +9,8 @@
 // in copy k keeps the running totals before k; copies added, removed or
 // moved keep the totals up to the first copy that differs.
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 namespace ledger {
@@ -28,6 +30,17 @@ double largestOverCopies(const FormBase& type, const std::string& field);
 
 // A field's amount changed: the kept sums that hold it start again at its copy.
 void copyAmountChanged(const FieldData& f);
+// A quick "maybe" for the form types that have kept sums, so that the many
+// stores in forms no total reads cost no call (a type whose sums were
+// dropped may still read "maybe"; copyAmountChanged then finds nothing).
+namespace detail {
+extern std::uint64_t copySumsMaybeKept[64];
+inline std::size_t copySumsBit(const FormBase* type) { return (reinterpret_cast<std::uintptr_t>(type) >> 4) & 4095; }
+}  // namespace detail
+inline bool mayKeepCopySums(const FormBase* type) {
+  const std::size_t bit = detail::copySumsBit(type);
+  return detail::copySumsMaybeKept[bit / 64] >> (bit % 64) & 1;
+}
 // A form type or one of its copies goes away: its kept sums are dropped, so
 // that nothing made later at the same address reads them.
 void forgetCopySums(const FormBase* type);

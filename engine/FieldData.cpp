@@ -43,6 +43,12 @@ std::string zeroPadded(double number, int width) {
   return (r < 0 ? "-" : "") + std::string(buf);
 }
 
+// A field's amount changed: the kept sums over copies of its form type, if
+// its type may have any, are told (most stores are in forms no total reads).
+inline void amountChanged(const FieldData& f) {
+  if (f.parent && mayKeepCopySums(f.parent->parent)) copyAmountChanged(f);
+}
+
 bool isNumericType(int type) {
   switch (type) {
     case kMoney: case kNumber: case kPercent: case kYear: case kYear2: case kMonth: case kDay:
@@ -191,7 +197,7 @@ void FieldData::parseAndDisplay(const std::string& text, const double* number) {
     default:
       break;  // unknown type codes store nothing
   }
-  if (std::bit_cast<std::uint64_t>(numValue) != amountBefore) copyAmountChanged(*this);
+  if (std::bit_cast<std::uint64_t>(numValue) != amountBefore) amountChanged(*this);
   // A zero, or nothing, leaves the page blank in the amount-like types.
   const bool blankable = fieldType == kMoney || fieldType == kNumber || fieldType == kYear ||
                          fieldType == kMonth || fieldType == kDay || fieldType == kIdNumber;
@@ -491,7 +497,7 @@ void FieldData::storeDeclaredDefault(const std::string& text) {
     if (made->dispMade) dispValue.share(made->dispValue);
     numValue = made->numValue;
     roundValue = made->roundValue;
-    if (std::bit_cast<std::uint64_t>(numValue) != 0) copyAmountChanged(*this);
+    if (std::bit_cast<std::uint64_t>(numValue) != 0) amountChanged(*this);
 #ifdef LEDGER_CHECK_DECLARED_FIELDS
     if (value.str() != eagerValue || dispValue.str() != eagerDisp || eagerValueMade != made->valueMade ||
         eagerDispMade != made->dispMade ||
@@ -508,7 +514,7 @@ void FieldData::putBack(const Held& h) {
   dispValue = h.dispValue;
   numValue = h.numValue;
   roundValue = h.roundValue;
-  if (std::bit_cast<std::uint64_t>(numValue) != before) copyAmountChanged(*this);
+  if (std::bit_cast<std::uint64_t>(numValue) != before) amountChanged(*this);
 }
 
 void FieldData::putBackText(const std::string& text) { parseAndDisplay(text); }
@@ -558,7 +564,7 @@ void FieldData::storeAmount(double amount, int decimals) {
       value.keepAmount(units, negative, dec);
       dispValue.keepDisplay(units, negative, dec, fieldType, fieldSubType, fieldDec, g, e.decimalSep);
       keptNumbers(fieldType, fieldDec, units, negative, dec, numValue, roundValue);
-      if (std::bit_cast<std::uint64_t>(numValue) != amountBefore) copyAmountChanged(*this);
+      if (std::bit_cast<std::uint64_t>(numValue) != amountBefore) amountChanged(*this);
 #ifdef LEDGER_CHECK_LAZY_TEXTS
       checkKeptTexts(eager);
 #endif

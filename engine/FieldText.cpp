@@ -34,7 +34,7 @@ constexpr std::uint64_t kTens[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 100
 // 2^50 of the last of `to` decimals. Such a count N and 10^to are exact
 // doubles, so the amount's double (the one nearest N / 10^to) times 10^to
 // lies within a quarter of N, and roundDecimal gives the amount back.
-bool wholeAt(std::uint64_t units, int from, int to) {
+[[gnu::always_inline]] inline bool wholeAt(std::uint64_t units, int from, int to) {
   constexpr std::uint64_t kLimit = std::uint64_t{1} << 50;
   if (to < 0 || to > 10) return false;
   if (from <= to) return units < kLimit / kTens[to - from];
@@ -55,7 +55,7 @@ bool wholeAt(std::uint64_t units, int from, int to) {
 // double), and roundDecimal rounds those digits half up: on the count that
 // is a division, and the result is the double nearest the rounded count's
 // amount, as roundDecimal makes it.
-double roundedAt(double amount, std::uint64_t units, int from, int to) {
+[[gnu::always_inline]] inline double roundedAt(double amount, std::uint64_t units, int from, int to) {
   if (wholeAt(units, from, to)) return amount == 0 ? 0.0 : amount;
   constexpr std::uint64_t kShortest = 1000000000000000;  // 10^15
   if (to >= 0 && from > to && from - to <= 6 && units < kShortest) {

@@ -80,11 +80,6 @@ std::size_t writeUnits(std::uint64_t units, bool negative, int decimals, char* o
   }
 }
 
-double unitsAmount(std::uint64_t units, bool negative, int decimals) {
-  const double magnitude = static_cast<double>(units) / static_cast<double>(kTens[decimals]);
-  return negative ? -magnitude : magnitude;
-}
-
 std::size_t writeGrouped(double number, int dec, char group, char decimal, char* out) {
   if (dec < 0) dec = 0;
   const double r = roundDecimal(number, dec);

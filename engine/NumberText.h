@@ -31,7 +31,12 @@ inline bool fixedUnits(double value, int decimals, std::uint64_t& units, bool& n
 // The text writeFixed makes from such a count (0 to 6 decimals).
 std::size_t writeUnits(std::uint64_t units, bool negative, int decimals, char* out);
 // The number such a text reads as: the double nearest units / 10^decimals.
-double unitsAmount(std::uint64_t units, bool negative, int decimals);
+// (Inline: every calculated store works it out.)
+inline double unitsAmount(std::uint64_t units, bool negative, int decimals) {
+  static constexpr double kTens[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+  const double magnitude = static_cast<double>(units) / kTens[decimals];
+  return negative ? -magnitude : magnitude;
+}
 
 // Room a buffer needs for any text writeGrouped makes.
 inline constexpr std::size_t kGroupedTextRoom = kFixedTextRoom + kFixedTextRoom / 3 + 2;
@@ -47,12 +52,14 @@ namespace detail {
 // Below 10^12 that count stays under 10^18. (Inline: every calculated
 // store counts its units.)
 inline std::uint64_t unitsOf(double value, int decimals) {
-  constexpr std::uint64_t kTens[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+  // Static: a table local to an inline function would be written onto the
+  // stack at every call.
+  static constexpr std::uint64_t kTens[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
   // Most amounts have no more decimals than they are written with: the
   // rounded product |value| * 10^d is then a whole number. Below 2^52 it
   // lies within a quarter of the exact product (half its spacing there), so
   // it is the exact product's nearest whole number, with no tie: the count.
-  constexpr double kTensAsDoubles[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+  static constexpr double kTensAsDoubles[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
   const double product = std::fabs(value) * kTensAsDoubles[decimals];
   // Compared before the conversion: a product out of the integer's range
   // (a huge amount, infinity, NaN) has no integer to convert to.
