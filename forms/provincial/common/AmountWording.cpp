@@ -3,19 +3,29 @@
 #include <cctype>
 #include <cmath>
 
-#include "engine/Helpers.h"
+#include "engine/NumberText.h"
 
 namespace ledger::prov {
 
+namespace {
+
+// "%.*f" as printf writes it in the C locale.
+std::string fixedText(double amount, int decimals) {
+  char text[kFixedTextRoom];
+  return std::string(text, writeFixed(amount, decimals, text));
+}
+
+}  // namespace
+
 std::string dollars(double amount) {
-  std::string digits = format("%.0f", amount);
+  std::string digits = fixedText(amount, 0);
   for (int at = static_cast<int>(digits.size()) - 3; at > 0 && std::isdigit(digits[at - 1]); at -= 3)
     digits.insert(static_cast<std::size_t>(at), ",");
   return digits;
 }
 
 std::string dollarsAndCents(double amount) {
-  const std::string cents = format("%.2f", amount - std::floor(amount));
+  const std::string cents = fixedText(amount - std::floor(amount), 2);
   return "$" + dollars(std::floor(amount)) + (cents == "0.00" ? "" : cents.substr(1));
 }
 
