@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <cstdarg>
 #include <cstring>
+#include <deque>
 
 #include "engine/Engine.h"
 #include "engine/FieldAccess.h"
@@ -560,6 +561,25 @@ struct StreamErrors {
   }
 };
 
+// The attributes of the element the parser is at; each value asked for is
+// kept until the element's start is given.
+class ReaderAttributes final : public MarkupVisitor::Attribute {
+ public:
+  explicit ReaderAttributes(xmlTextReader* r) : r_(r) {}
+  std::optional<std::string_view> operator()(std::string_view name) const override {
+    const std::string wanted(name);
+    xmlChar* v = xmlTextReaderGetAttribute(r_, reinterpret_cast<const xmlChar*>(wanted.c_str()));
+    if (!v) return std::nullopt;
+    const std::string& kept = values_.emplace_back(reinterpret_cast<const char*>(v));
+    xmlFree(v);
+    return kept;
+  }
+
+ private:
+  xmlTextReader* r_;
+  mutable std::deque<std::string> values_;  // a deque keeps each in place
+};
+
 struct ReaderFree {
   void operator()(xmlTextReader* r) const { xmlFreeTextReader(r); }
 };
@@ -629,13 +649,7 @@ bool streamTaxFile(const std::string& bytes, const std::string& name,
           }
         }
         if (!errors.first.empty()) break;
-        const MarkupVisitor::Attribute attribute = [r](const char* a) -> std::optional<std::string> {
-          xmlChar* v = xmlTextReaderGetAttribute(r, reinterpret_cast<const xmlChar*>(a));
-          if (!v) return std::nullopt;
-          std::string out(reinterpret_cast<const char*>(v));
-          xmlFree(v);
-          return out;
-        };
+        const ReaderAttributes attribute(r);
         refusal = visitor.start(depth, elementName, attribute, xmlTextReaderIsEmptyElement(r) == 1);
       } else if (type == XML_READER_TYPE_TEXT || type == XML_READER_TYPE_CDATA ||
                  type == XML_READER_TYPE_SIGNIFICANT_WHITESPACE) {

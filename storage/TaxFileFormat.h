@@ -84,8 +84,16 @@ std::string precheckMarkup(std::string_view bytes, Markup& markup, bool& parseFa
 class MarkupVisitor {
  public:
   virtual ~MarkupVisitor() = default;
-  // The attribute of the element being started, none when absent.
-  using Attribute = std::function<std::optional<std::string>(const char*)>;
+  // The attributes of the element being started: the value of the one
+  // named, none when absent. A value stays good until `start` returns, so a
+  // visitor keeping one copies it.
+  class Attribute {
+   public:
+    virtual std::optional<std::string_view> operator()(std::string_view name) const = 0;
+
+   protected:
+    ~Attribute() = default;
+  };
   // Each gives "" to go on, or the reason the file is refused.
   virtual std::string start(int depth, std::string_view name, const Attribute& attribute,
                             bool empty) = 0;

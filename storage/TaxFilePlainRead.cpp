@@ -124,9 +124,26 @@ Place placeOf(Element parent, Element child) {
 constexpr std::size_t kMaxPlainRun = 4u << 20;
 constexpr std::size_t kMaxPlainDepth = 64;
 
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-bool isNameStart(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
-bool isNameChar(char c) { return isNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.'; }
+// Each byte's classes, looked up once a byte.
+enum CharClass : std::uint8_t { kSpace = 1, kNameStart = 2, kNameChar = 4 };
+struct CharClasses {
+  std::uint8_t of[256];
+};
+constexpr CharClasses charClasses() {
+  CharClasses k{};
+  for (int c = 0; c < 256; ++c) {
+    const bool start = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+    const bool name = start || (c >= '0' && c <= '9') || c == '-' || c == '.';
+    const bool space = c == ' ' || c == '\t' || c == '\n' || c == '\r';
+    k.of[c] = static_cast<std::uint8_t>((space ? kSpace : 0) | (start ? kNameStart : 0) | (name ? kNameChar : 0));
+  }
+  return k;
+}
+constexpr CharClasses kCharClasses = charClasses();
+
+bool isSpace(char c) { return kCharClasses.of[static_cast<unsigned char>(c)] & kSpace; }
+bool isNameStart(char c) { return kCharClasses.of[static_cast<unsigned char>(c)] & kNameStart; }
+bool isNameChar(char c) { return kCharClasses.of[static_cast<unsigned char>(c)] & kNameChar; }
 
 // What a byte of character data asks of the read: nothing (it stands as it
 // is), a rewrite (a reference, a line end, a blank of a value), a look at
@@ -149,6 +166,23 @@ constexpr ByteKinds byteKinds(bool attribute) {
 }
 constexpr ByteKinds kTextBytes = byteKinds(false);
 constexpr ByteKinds kValueBytes = byteKinds(true);
+
+// Eight bytes at once: whether any of them may be other than `kStands` (a
+// control byte, one past ASCII, '&' or '<', and in text ']'). It never
+// misses one; a word it names is looked at byte by byte.
+constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+constexpr std::uint64_t kHighs = 0x8080808080808080ull;
+constexpr std::uint64_t zeroByte(std::uint64_t w) { return (w - kOnes) & ~w & kHighs; }
+constexpr bool mayNotStand(std::uint64_t w, bool attribute) {
+  const std::uint64_t controlOrHigh = ((w - kOnes * 0x20) | w) & kHighs;
+  const std::uint64_t marks = zeroByte(w ^ (kOnes * '&')) | zeroByte(w ^ (kOnes * '<')) |
+                              (attribute ? 0 : zeroByte(w ^ (kOnes * ']')));
+  return (controlOrHigh | marks) != 0;
+}
+static_assert(!mayNotStand(0x2020202020202020ull, false) && !mayNotStand(0x7F7E7D7C7B7A7978ull, true));
+static_assert(mayNotStand(0x2020202020202019ull, true) && mayNotStand(0x8020202020202020ull, true));
+static_assert(mayNotStand(0x2026202020202020ull, true) && mayNotStand(0x202020203C202020ull, true));
+static_assert(mayNotStand(0x2020205D20202020ull, false) && !mayNotStand(0x2020205D20202020ull, true));
 
 // A character XML allows, by its code point.
 bool isXmlChar(std::uint32_t c) {
@@ -351,7 +385,14 @@ class PlainReader {
     if (raw.size() > kMaxPlainRun) throw NotPlain{};
     const ByteKind* kinds = attribute ? kValueBytes.of : kTextBytes.of;
     bool rewrite = false;
-    for (std::size_t k = 0; k < raw.size();) {
+    // Whole words of bytes that stand as they are go by at once; the first
+    // word that may hold another, and the tail, go byte by byte.
+    std::size_t k = 0;
+    for (std::uint64_t w; k + 8 <= raw.size(); k += 8) {
+      std::memcpy(&w, raw.data() + k, 8);
+      if (mayNotStand(w, attribute)) break;
+    }
+    while (k < raw.size()) {
       switch (kinds[static_cast<unsigned char>(raw[k])]) {
         case kStands:
           ++k;
@@ -430,7 +471,7 @@ class PlainReader {
         parent.order = place.order;
       }
       if (open.size() >= kMaxPlainDepth) throw NotPlain{};
-      attributes_ = 0;
+      attributes_.count = 0;
       bool empty = false;
       for (;;) {
         const std::size_t before = k;
@@ -457,27 +498,22 @@ class PlainReader {
             break;
           }
         if (!declared) throw NotPlain{};
-        for (std::size_t n = 0; n < attributes_; ++n)
-          if (names_[n] == attrName) throw NotPlain{};
+        Attributes& a = attributes_;
+        for (std::size_t n = 0; n < a.count; ++n)
+          if (a.names[n] == attrName) throw NotPlain{};
         std::string_view raw;
         k = assignment(k, raw);
         // A value that needs no rewriting is the file's own bytes.
-        values_[attributes_] = decoded(raw, true, rewritten_[attributes_]);
-        names_[attributes_++] = attrName;
+        a.values[a.count] = decoded(raw, true, a.rewritten[a.count]);
+        a.names[a.count++] = attrName;
       }
       if (!rule.required.empty()) {
         bool given = false;
-        for (std::size_t n = 0; n < attributes_; ++n) given = given || names_[n] == rule.required;
+        for (std::size_t n = 0; n < attributes_.count; ++n) given = given || attributes_.names[n] == rule.required;
         if (!given) throw NotPlain{};
       }
       const int depth = static_cast<int>(open.size());
-      const MarkupVisitor::Attribute attribute = [this](const char* a) -> std::optional<std::string> {
-        const std::string_view wanted(a);
-        for (std::size_t n = 0; n < attributes_; ++n)
-          if (names_[n] == wanted) return std::string(values_[n]);
-        return std::nullopt;
-      };
-      if (!visitor_.start(depth, tag, attribute, empty).empty()) throw NotPlain{};
+      if (!visitor_.start(depth, tag, attributes_, empty).empty()) throw NotPlain{};
       i = k;
       if (!empty) open.push_back({*which, -1, tag});
       // The root holds one return at least.
@@ -550,11 +586,20 @@ class PlainReader {
   std::string_view b_;
   const Markup& markup_;
   MarkupVisitor& visitor_;
-  // The attributes of the start tag being read.
-  std::size_t attributes_ = 0;
-  std::string_view names_[6];
-  std::string_view values_[6];
-  std::string rewritten_[6];  // the values that needed rewriting
+  // The attributes of the start tag being read: the file's bytes, or the
+  // rewritten text of a value that needed it.
+  struct Attributes final : MarkupVisitor::Attribute {
+    std::optional<std::string_view> operator()(std::string_view wanted) const override {
+      for (std::size_t n = 0; n < count; ++n)
+        if (names[n] == wanted) return values[n];
+      return std::nullopt;
+    }
+    std::size_t count = 0;
+    std::string_view names[6];
+    std::string_view values[6];
+    std::string rewritten[6];  // the values that needed rewriting
+  };
+  Attributes attributes_;
   std::string text_;
 };
 

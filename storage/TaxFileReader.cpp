@@ -43,14 +43,19 @@ struct ParseError {
   std::string reason;
 };
 
-int slotOf(const std::string& index) {
+int slotOf(std::string_view index) {
   if (index == "1") return 1;
   if (index == "2") return 2;
   if (index == "3") return 3;
   return 0;
 }
 
-bool restored(const std::string& type) { return type.size() == 1 && (type[0] == '0' || type[0] == '2'); }
+bool restored(std::string_view type) { return type.size() == 1 && (type[0] == '0' || type[0] == '2'); }
+
+// An attribute's value kept past the element's start.
+std::optional<std::string> kept(std::optional<std::string_view> value) {
+  return value ? std::optional<std::string>(std::in_place, *value) : std::nullopt;
+}
 
 // Builds the file's returns as the streaming reader meets its elements
 // (their order is already checked against the document type). Only what
@@ -65,8 +70,8 @@ class Builder : public MarkupVisitor {
     // The one parent asked after: an element of a return is its child.
     if (depth == 2) inNetfileResults_ = name == "netfileResults";
     if (depth == 0) {
-      out_.decimalSep = attribute("decimalSep");
-      out_.groupSep = attribute("groupSep");
+      out_.decimalSep = kept(attribute("decimalSep"));
+      out_.groupSep = kept(attribute("groupSep"));
       return {};
     }
     if (depth == 1) {
@@ -87,13 +92,14 @@ class Builder : public MarkupVisitor {
     } else if (depth == 3 && name == "flag") {
       const auto set = attribute("set");
       const auto disabled = attribute("disabled");
-      ret_->flags.push_back({attribute("name").value_or(""), set && *set != "0", disabled && *disabled != "0"});
+      ret_->flags.push_back(
+          {std::string(attribute("name").value_or("")), set && *set != "0", disabled && *disabled != "0"});
     } else if (depth == 3 && name == "page") {
-      ret_->pages.push_back(attribute("name").value_or(""));
+      ret_->pages.emplace_back(attribute("name").value_or(""));
     } else if (depth == 3 && name == "formData" && form_) {
       copy_ = &form_->copies.emplace_back();
       if (const auto spouse = attribute("spouseForm")) {
-        const long n = std::strtol(spouse->c_str(), nullptr, 10);
+        const long n = std::strtol(std::string(*spouse).c_str(), nullptr, 10);
         copy_->spouseForm = n > 0 && n <= static_cast<long>(kMaxCopiesPerForm) ? static_cast<int>(n) : 0;
       }
       copy_->add4ReFile = attribute("add4ReFile").has_value();
@@ -159,13 +165,13 @@ class Builder : public MarkupVisitor {
   std::string beginField(int depth, const Attribute& attribute, std::vector<TaxFileField>& into,
                          const std::string& formName, bool empty, bool keepCalculated,
                          std::vector<std::string>* workedOut) {
-    std::string type = attribute("type").value_or("");
+    const std::string_view type = attribute("type").value_or("");
     const bool calculated = type.size() == 1 && type[0] == '1';
     keep_ = restored(type) || (keepCalculated && calculated);
     into_ = &into;
     // A calculated value is written only when it is not empty.
     if (!keep_ && calculated && !empty && workedOut && workedOut->size() < kMaxElements)
-      if (auto n = attribute("name"); n && n->size() <= kMaxNameLength) workedOut->push_back(std::move(*n));
+      if (auto n = attribute("name"); n && n->size() <= kMaxNameLength) workedOut->emplace_back(*n);
     if (!keep_) {
       if (!empty) {
         field_ = &scratch_;
@@ -175,7 +181,7 @@ class Builder : public MarkupVisitor {
     }
     field_ = &into.emplace_back();
     field_->name = attribute("name").value_or("");
-    field_->type = std::move(type);
+    field_->type = type;
     fieldForm_ = formName;
     fieldDepth_ = depth;
     if (empty) endField();

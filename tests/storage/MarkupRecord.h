@@ -23,7 +23,7 @@ class MarkupRecord : public MarkupVisitor {
                                          "groupSep",   "other"};
     record += "<" + std::to_string(depth) + " " + std::string(name) + (empty ? " empty" : "");
     for (const char* a : kNames)
-      if (const auto v = attribute(a)) record += " " + std::string(a) + "=[" + *v + "]";
+      if (const auto v = attribute(a)) record += " " + std::string(a) + "=[" + std::string(*v) + "]";
     record += ">\n";
     return {};
   }

@@ -188,6 +188,9 @@ TEST(PlainMarkup, TakesNoChangedFileLibxmlRefuses) {
               "</NetfileXML><ReFileXML/></netfileResults><interviewFlag><flag name=\"f\" set=\"1\"/></interviewFlag>"
               "<interviewPage><page name=\"p\"></page></interviewPage><form name=\"T1\" inUse=\"N\"><formData>"
               "<form name=\"child\"><formData index=\"3\"/></form></formData></form></return></file>\n",
+      // Values and text long enough to be looked over a word at a time:
+      // each byte of every word is changed.
+      field("<field name=\"abcdefghijklmnopqrstuvwx\" type=\"0\">0123456789,0123456789 0123456]</field>"),
   };
   const char kBytes[] = {'<', '>', '&', '"', '\'', ' ', '\r', '\n', '/', '=', '!', '-', ']', '[', '?', ';', '#',
                          'x', ':', '\0', '\x01', '\x80', '\xC3', '\xFF'};
