@@ -1,5 +1,6 @@
 #include "engine/FieldData.h"
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cstdint>
@@ -38,8 +39,22 @@ void removeAll(FieldText& s, char c) {
 // Pattern "000..." of a whole number: at least `width` digits, sign first.
 std::string zeroPadded(double number, int width) {
   const double r = std::round(number);
+  const double magnitude = std::fabs(r);
+  if (magnitude < 1e18) {
+    // A whole number an integer holds exactly: its digits as printf writes
+    // them, without printf's cost on every year, month and day stored.
+    char digits[24];
+    const auto [end, error] = std::to_chars(digits, digits + sizeof digits, static_cast<std::uint64_t>(magnitude));
+    const auto n = static_cast<int>(end - digits);
+    std::string out;
+    out.reserve(static_cast<std::size_t>(std::max(n, width)) + 1);
+    if (r < 0) out += '-';
+    if (n < width) out.append(static_cast<std::size_t>(width - n), '0');
+    out.append(digits, static_cast<std::size_t>(n));
+    return out;
+  }
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%0*.0f", width, std::fabs(r));
+  std::snprintf(buf, sizeof buf, "%0*.0f", width, magnitude);
   return (r < 0 ? "-" : "") + std::string(buf);
 }
 

@@ -94,6 +94,11 @@ INSTANTIATE_TEST_SUITE_P(
         StoreCase{kDay, 0, nullptr, "7", "7", 7, kUntouched, "07"},
         StoreCase{kIdNumber, 0, nullptr, "1234567", "01234567", 1234567, kUntouched, "01234567"},
         StoreCase{kIdNumber, 0, nullptr, "", "", 0, kUntouched, ""},
+        // Padded whole numbers: rounded, signed, wider than the pattern.
+        StoreCase{kDay, 0, nullptr, "7.6", "7.6", 8, kUntouched, "08"},
+        StoreCase{kMonth, 0, nullptr, "-3", "-3", -3, kUntouched, "-03"},
+        StoreCase{kYear, 0, nullptr, "-2019", "-2019", -2019, kUntouched, "-2019"},
+        StoreCase{kIdNumber, 0, nullptr, "123456789", "123456789", 123456789, kUntouched, "123456789"},
         StoreCase{kText, kPostalCode, nullptr, "k1a 0b1", "K1A0B1", 0, kUntouched, "K1A0B1"},
         StoreCase{kText, kPostalCode, nullptr, "k1a0b1", "K1A0B1", 0, kUntouched, "K1A0B1"},
         StoreCase{kText, 0, nullptr, "Jane Doe", "Jane Doe", 0, kUntouched, "Jane Doe"},
