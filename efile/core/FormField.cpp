@@ -95,23 +95,39 @@ constexpr const char* kNumberCodes[] = {
     "38100", "38101", "38102", "38103", "38104", "38105", "48800",
 };
 
-template <std::size_t N>
-bool among(const char* const (&codes)[N], std::string_view code) {
-  return std::find(std::begin(codes), std::end(codes), code) != std::end(codes);
+// What the lists say of each code, gathered once for the process: the
+// table asks of every code, and walking the lists for each of them was most
+// of the table's making.
+struct CodeIndex {
+  std::unordered_set<std::string_view> method;
+  std::unordered_map<std::string_view, const char*> type;  // the first list a code is in
+  std::unordered_map<std::string_view, const char*> form;  // the last group holding a code
+  CodeIndex() {
+    method.insert(std::begin(kMethodCodes), std::end(kMethodCodes));
+    for (const char* c : kCentsCodes) type.emplace(c, "$/C");
+    for (const char* c : kNumberCodes) type.emplace(c, "N");
+    for (const FormCodes& f : kFieldForms)
+      for (const char* c : f.codes) form[c] = f.form;
+  }
+};
+
+const CodeIndex& codeIndex() {
+  static const CodeIndex index;
+  return index;
 }
 
 std::string sourceOf(std::string_view code) {
-  if (among(kMethodCodes, code)) return "$line" + std::string(code);
-  const char* form = "T1";
-  for (const FormCodes& f : kFieldForms)
-    if (std::find(f.codes.begin(), f.codes.end(), code) != f.codes.end()) form = f.form;
+  const CodeIndex& x = codeIndex();
+  if (x.method.count(code)) return "$line" + std::string(code);
+  const auto f = x.form.find(code);
+  const char* form = f == x.form.end() ? "T1" : f->second;
   return "(line" + std::string(code) + "," + form + ")";
 }
 
 std::string typeOf(std::string_view code) {
-  if (among(kCentsCodes, code)) return "$/C";
-  if (among(kNumberCodes, code)) return "N";
-  return "$";
+  const CodeIndex& x = codeIndex();
+  const auto t = x.type.find(code);
+  return t == x.type.end() ? "$" : t->second;
 }
 
 // ---------------------------------------------------------- value methods
