@@ -76,9 +76,12 @@ struct KeptTexts {
     while (entries[i] != kNone) i = (i + 1) & mask;
     entries[i] = tagOf(h, mask) | number;
   }
-  // Twice the room, every text placed again from its hash.
+  // Twice the room, every text placed again from its hash. A start of the
+  // program keeps some ten thousand texts: the first room holds them, so
+  // that a start places each once instead of again at each doubling.
+  static constexpr std::size_t kFirstRoom = std::size_t{1} << 15;
   void grow() {
-    entries.assign(entries.empty() ? 1024 : entries.size() * 2, kNone);
+    entries.assign(entries.empty() ? kFirstRoom : entries.size() * 2, kNone);
     for (std::uint32_t n = 0; n < count; ++n) place(wordHash(detail::keptTextAt(n)), n);
   }
 };
