@@ -3,19 +3,9 @@
 #include <cctype>
 #include <cmath>
 
-#include "engine/NumberText.h"
+#include "engine/Helpers.h"
 
 namespace ledger::prov {
-
-namespace {
-
-// "%.*f" as printf writes it in the C locale.
-std::string fixedText(double amount, int decimals) {
-  char text[kFixedTextRoom];
-  return std::string(text, writeFixed(amount, decimals, text));
-}
-
-}  // namespace
 
 std::string dollars(double amount) {
   std::string digits = fixedText(amount, 0);

@@ -16,7 +16,6 @@
 #include "engine/CalcReads.h"
 #include "engine/Engine.h"
 #include "engine/Helpers.h"
-#include "engine/NumberText.h"
 #include "engine/OtherJurisdictions.h"
 #include "forms/common/ChartCells.h"
 #include "forms/provincial/common/ProvincialForm.h"
@@ -208,15 +207,11 @@ std::string labelOf(const CreditLine& c, const Jurisdiction428& j) {
 
 // Default texts of the chart: whole dollars, and the rate in percent with
 // as many decimals as it has.
-std::string wholeText(double v) {
-  char text[kFixedTextRoom];
-  return std::string(text, writeFixed(v, 0, text));
-}
+std::string wholeText(double v) { return fixedText(v, 0); }
 std::string percentText(double fraction) {
   // Written with ".", whatever the desktop's number locale: the text is the
   // field's default, which is parsed with "." as the decimal separator.
-  char text[kFixedTextRoom];
-  std::string s(text, writeFixed(fraction * 100, 4, text));
+  std::string s = fixedText(fraction * 100, 4);
   while (!s.empty() && s.back() == '0') s.pop_back();
   if (!s.empty() && s.back() == '.') s.pop_back();
   return s;
