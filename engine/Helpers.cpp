@@ -42,11 +42,59 @@ class ClassicNumbers {
 
 }  // namespace
 
+namespace {
+
+// A format whose conversions are all a plain "%s", "%d", "%i" or "%%" (no
+// flag, width, precision or length) written as printf writes it: the
+// names and wordings the forms number row by row. False, with `args`
+// untouched, for any other format.
+bool writePlain(const char* fmt, va_list args, std::string& out) {
+  std::size_t bytes = 0;
+  for (const char* p = fmt; *p; ++p, ++bytes)
+    if (*p == '%') {
+      const char c = p[1];
+      if (c != 's' && c != 'd' && c != 'i' && c != '%') return false;
+      ++p;
+    }
+  out.reserve(bytes + 16);
+  for (const char* p = fmt; *p; ++p) {
+    if (*p != '%') {
+      out.push_back(*p);
+      continue;
+    }
+    ++p;
+    if (*p == '%') {
+      out.push_back('%');
+    } else if (*p == 's') {
+      const char* text = va_arg(args, const char*);
+      out.append(text ? text : "(null)");
+    } else {
+      char digits[12];
+      const auto made = std::to_chars(digits, digits + sizeof digits, va_arg(args, int));
+      out.append(digits, made.ptr);
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
 std::string format(const char* fmt, ...) {
-  ClassicNumbers classic;
-  char small[256];
   va_list args;
   va_start(args, fmt);
+  {
+    va_list plain;
+    va_copy(plain, args);
+    std::string out;
+    const bool written = writePlain(fmt, plain, out);
+    va_end(plain);
+    if (written) {
+      va_end(args);
+      return out;
+    }
+  }
+  ClassicNumbers classic;
+  char small[256];
   va_list copy;
   va_copy(copy, args);
   const int n = std::vsnprintf(small, sizeof small, fmt, copy);

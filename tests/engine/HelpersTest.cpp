@@ -46,6 +46,27 @@ TEST_F(Helpers, RefusedEntryMessageReturnsFocusAndNamesTheImportField) {
   EXPECT_EQ(platform.alerts.back().text, "Field validation error: box14_1\n\nBad amount.");
 }
 
+// What format writes is what printf writes, whether it writes the text
+// itself (plain "%s", "%d", "%i" and "%%": the numbered names and wordings)
+// or hands the format on (a flag, a width, a precision, a length or a
+// floating conversion), short or longer than any small buffer.
+TEST(Format, WritesWhatPrintfWrites) {
+  const std::string longText(300, 'x');
+  EXPECT_EQ(format("%s (line %i)", "Other information", 3), "Other information (line 3)");
+  EXPECT_EQ(format("add_box%d_%s", 12, "num"), "add_box12_num");
+  EXPECT_EQ(format("%i%% of %d", -5, 2147483647), "-5% of 2147483647");
+  EXPECT_EQ(format("%d", -2147483647 - 1), "-2147483648");
+  EXPECT_EQ(format("no conversion"), "no conversion");
+  EXPECT_EQ(format(""), "");
+  EXPECT_EQ(format("[%s]", longText.c_str()), "[" + longText + "]");
+  // Handed on: the same texts printf makes.
+  EXPECT_EQ(format("row%02d", 7), "row07");
+  EXPECT_EQ(format("%5s|%-3d|", "ab", 4), "   ab|4  |");
+  EXPECT_EQ(format("%ld and %u", 5L, 4000000000u), "5 and 4000000000");
+  EXPECT_EQ(format("%.2f %.0f", 1.005, 2.5), "1.00 2");
+  EXPECT_EQ(format("%s then %.1f", longText.c_str(), 0.25), longText + " then 0.2");
+}
+
 TEST(IsNumeric, Table) {
   for (const char* t : {"", "0", "000", "007", "12.", "-5", "0.5", ".5", "12.50", "1.2345671"})
     EXPECT_TRUE(isNumeric(t)) << t;
