@@ -30,7 +30,7 @@ class FieldData {
   explicit FieldData(const FieldDecl& decl) : FieldData(decl, *decl.show) {}
   // The same, with the declaration's page view given (`*decl.show`).
   FieldData(const FieldDecl& decl, const FieldShow& declaredView)
-      : fieldName(decl.name), label(decl.label), show(declaredView) {}
+      : fieldName(decl.name), label(decl.label()), show(declaredView) {}
   ~FieldData() { show.~ShownAs(); }
   FieldData(const FieldData&) = delete;
   FieldData& operator=(const FieldData&) = delete;
@@ -100,7 +100,7 @@ class FieldData {
 
   const FieldDecl& declaration() const { return *reinterpret_cast<const FieldDecl*>(&fieldName); }
   // The declared default, when valueType is 2.
-  const std::string& defaultValue() const { return *declaration().defaultValue; }
+  const std::string& defaultValue() const { return declaration().defaultValue(); }
 
   // Parse and display by type, then propagate a change.
   void setFieldValue(const std::string& text);

@@ -86,6 +86,9 @@ class DeclTable {
   std::deque<FieldDecl> decls;  // in the order they were made; never moved: fields refer to them
   NameIndex slots;
   std::vector<FieldDecl*> bySlot;  // the first declaration of each name
+  // The later declarations of a name, by its place, made when a copy
+  // declares a name again otherwise (few forms do).
+  std::unique_ptr<std::unordered_multimap<std::uint32_t, FieldDecl*>> laterOfName;
   std::vector<DeclaredSource> sources;
   std::vector<DeclaredRun> runs;
 };
@@ -102,19 +105,17 @@ Registry& registry() {
   return *r;
 }
 
-// A declaration's default, kept once for the process; most fields have
-// none, whose kept empty text is found once.
-const std::string& keptDefault(const char* def) {
-  if (def && *def) return keptText(def);
-  static const std::string& none = keptText("");
+// The number of a declaration's default, kept once for the process; most
+// fields have none, whose kept empty text is found once.
+std::uint32_t keptDefault(const char* def) {
+  if (def && *def) return detail::keptTextNumber(def);
+  static const std::uint32_t none = detail::keptTextNumber("");
   return none;
 }
 
 bool sameText(const std::string& held, const char* text) {
   return text ? held == text : held.empty();
 }
-
-std::uint64_t textHash(std::string_view text) { return wordHash(text); }
 
 // The page views of every declaration, each kept once for the process.
 struct KeptViews {
@@ -157,19 +158,17 @@ const FieldShow& keptView(const FieldShow& view) {
   return kept;
 }
 
-// The label given again from the text it was copied from is that text
-// still when its length and hash agree (a form's table, declared again for
-// another copy); any other text is compared.
+// The label given again from the literal it was copied from (a form's
+// table, declared again for another copy) is that text still: the
+// read-only image never changes. Any other text is compared.
 bool sameLabel(const FieldDecl& d, const char* label) {
-  if (!label) return d.label.empty();
-  if (label != d.labelFrom) return d.label == label;
-  const std::string_view text(label);
-  return text.size() == d.label.size() && textHash(text) == d.labelHash;
+  if (!label) return d.label().empty();
+  return label == d.labelAt() || d.label() == label;
 }
 
 bool sameDecl(const FieldDecl& d, std::string_view name, const char* def, const char* label,
               const FieldShow& show) {
-  return sameName(d.name, name) && sameText(*d.defaultValue, def) && sameLabel(d, label) && sameView(*d.show, show);
+  return sameName(d.name, name) && sameText(d.defaultValue(), def) && sameLabel(d, label) && sameView(*d.show, show);
 }
 
 }  // namespace
@@ -188,11 +187,17 @@ const FieldDecl& declareField(DeclTable& table, std::string_view name, const cha
   std::uint32_t slot = 0;
   const std::uint64_t h = wordHash(name);
   const bool known = table.slots.find(name, h, table.bySlot, slot);
-  FieldDecl** last = nullptr;
+  auto same = [&](const FieldDecl& d) {
+    return sameText(d.defaultValue(), def) && sameLabel(d, label) && sameView(*d.show, show);
+  };
   if (known) {
-    for (last = &table.bySlot[slot]; *last; last = &(*last)->sameName)
-      if (sameText(*(*last)->defaultValue, def) && sameLabel(**last, label) && sameView(*(*last)->show, show))
-        return **last;
+    if (same(*table.bySlot[slot])) return *table.bySlot[slot];
+    if (table.laterOfName) {
+      // At most one declaration of a name matches: another is made only when none does.
+      auto [from, to] = table.laterOfName->equal_range(slot);
+      for (auto it = from; it != to; ++it)
+        if (same(*it->second)) return *it->second;
+    }
   }
   FieldDecl& d = table.decls.emplace_back(name, keptDefault(def), label, keptView(show));
   if (!known) {
@@ -201,7 +206,8 @@ const FieldDecl& declareField(DeclTable& table, std::string_view name, const cha
     table.slots.add(table.bySlot, d.slot, h);
   } else {
     d.slot = slot;
-    *last = &d;
+    if (!table.laterOfName) table.laterOfName = std::make_unique<std::unordered_multimap<std::uint32_t, FieldDecl*>>();
+    table.laterOfName->emplace(slot, &d);
   }
   return d;
 }
@@ -240,8 +246,8 @@ void keepDeclaredRun(DeclTable& table, const void* rows, std::uint64_t words, st
   run.otherViews.shrink_to_fit();
   run.noDefault = &keptText("");
   for (std::size_t i = 0; i < n; ++i)
-    if (made[i]->defaultValue != run.noDefault)
-      run.defaults.emplace_back(static_cast<std::uint32_t>(i), made[i]->defaultValue);
+    if (&made[i]->defaultValue() != run.noDefault)
+      run.defaults.emplace_back(static_cast<std::uint32_t>(i), &made[i]->defaultValue());
   run.defaults.shrink_to_fit();
   for (DeclaredRun& r : table.runs)
     if (r.rows == rows && r.count == n) {
@@ -292,17 +298,20 @@ std::size_t declaredNames(const DeclTable& table) { return table.bySlot.size(); 
 
 const std::string& slotName(const DeclTable& table, std::uint32_t slot) { return table.bySlot[slot]->name; }
 
-FieldDecl::FieldDecl(std::string_view name, const std::string& defaultValue, const char* label,
-                     const FieldShow& show)
-    : name(name), defaultValue(&defaultValue), show(&show) {
+FieldDecl::FieldDecl(std::string_view name, std::uint32_t defaultValue, const char* label, const FieldShow& show)
+    : name(name), show(&show), default_(defaultValue) {
   if (!label) return;
-  this->label = label;
-  labelFrom = label;
-  labelHash = textHash(this->label.str());
+  label_ = detail::keptTextNumber(label);
+  const std::uintptr_t at = reinterpret_cast<std::uintptr_t>(label) - detail::readOnlyImage.first;
+  if (at < detail::readOnlyImage.size && at < kNotInImage) labelFrom_ = static_cast<std::uint32_t>(at);
+}
+
+const char* FieldDecl::labelAt() const {
+  return labelFrom_ == kNotInImage ? nullptr : reinterpret_cast<const char*>(detail::readOnlyImage.first + labelFrom_);
 }
 
 const FieldDecl& undeclaredField() {
-  static const FieldDecl* none = new FieldDecl({}, keptText(""), nullptr, keptView(FieldShow{}));
+  static const FieldDecl* none = new FieldDecl({}, detail::keptTextNumber(""), nullptr, keptView(FieldShow{}));
   return *none;
 }
 
@@ -320,6 +329,9 @@ std::size_t declarationBytes() {
         bytes += run.otherViews.capacity() * sizeof(run.otherViews[0]) + run.defaults.capacity() * sizeof(run.defaults[0]);
       for (const FieldDecl& d : t->decls)
         bytes += sizeof(FieldDecl) + sizeof(void*) + heap(d.name);  // labels: kept texts
+      if (t->laterOfName)
+        bytes += sizeof(*t->laterOfName) + t->laterOfName->bucket_count() * sizeof(void*) +
+                 t->laterOfName->size() * (sizeof(std::pair<const std::uint32_t, FieldDecl*>) + sizeof(void*));
     }
   }
   // One lock at a time: a start takes them all in its own order.

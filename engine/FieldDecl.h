@@ -16,6 +16,10 @@
 
 namespace ledger {
 
+// The declarations of one form name. They live as long as the process: a
+// declaration is found again, not made again, when a form starts once more.
+class DeclTable;
+
 // A text of a field that reads its declaration until it is given one of its
 // own; it reads like the std::string it stands for. A text given to a field
 // is kept once for the process (`keptText`): the copies of both returns
@@ -55,32 +59,37 @@ class DeclText {
 };
 
 struct FieldDecl {
-  FieldDecl(std::string_view name, const std::string& defaultValue, const char* label, const FieldShow& show);
+  // `defaultValue`: the number of the default's kept text.
+  FieldDecl(std::string_view name, std::uint32_t defaultValue, const char* label, const FieldShow& show);
   FieldDecl(const FieldDecl&) = delete;
   FieldDecl& operator=(const FieldDecl&) = delete;
 
-  // What a copy declaring the field again is matched by stands first, in
-  // one cache line: the name, the default, where the label came from and
-  // its hash, and the page view.
+  // The declared default, kept once for the process.
+  const std::string& defaultValue() const { return detail::keptTextAt(default_); }
+  // The form's wording for the line, kept once for the process (`keptText`):
+  // the forms word many lines alike. Empty when the form gave none.
+  DeclText label() const { return label_ == kNoKeptText ? DeclText() : DeclText(detail::keptTextAt(label_)); }
+  // The literal of the program's read-only image the wording was copied
+  // from, nullptr when it came from elsewhere: a copy declaring from the
+  // same literal again is matched without reading the wording.
+  const char* labelAt() const;
+
+  // A declaration takes 56 bytes (a couple's forms declare about twelve
+  // thousand): its texts are held as kept texts' numbers, and where its
+  // wording came from as an offset in the read-only image.
   std::string name;  // first: a field finds its declaration from its name (FieldData::declaration)
-  const std::string* defaultValue;  // kept once for the process
-  // The text the label was copied from, and the label's hash: a copy
-  // declaring from the same table again is matched without reading the
-  // label kept here.
-  const char* labelFrom = nullptr;
-  std::uint64_t labelHash = 0;
   const FieldShow* show;  // kept once for the process: most fields show alike
-  // Kept once for the process (`keptText`): the forms word many lines alike.
-  DeclText label;
-  FieldDecl* sameName = nullptr;  // the next declaration of this name
   std::uint32_t slot = 0;  // the name's place among the form's field names
+
+  // Read through the members above (public, as the layout's rule asks).
+  static constexpr std::uint32_t kNotInImage = 0xffffffffu;
+  std::uint32_t default_;  // kept text numbers
+  std::uint32_t label_ = kNoKeptText;
+  std::uint32_t labelFrom_ = kNotInImage;  // offset in the read-only image
 };
 
+static_assert(sizeof(FieldDecl) <= 56, "a couple's forms declare about twelve thousand fields");
 static_assert(std::is_standard_layout_v<FieldDecl>, "a declaration is found from the address of its name");
-
-// The declarations of one form name. They live as long as the process: a
-// declaration is found again, not made again, when a form starts once more.
-class DeclTable;
 
 DeclTable& declTable(std::string_view formName);
 // The declaration with these attributes, made on first use.

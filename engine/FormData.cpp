@@ -350,7 +350,7 @@ void FormData::new_field(const std::string& name, int type, int subType, const c
     const char* def;
     bool inChart, spouse;
   };
-  makeField_(*copy, makingOf_(*copy), {decl, decl.slot, *decl.show, *decl.defaultValue},
+  makeField_(*copy, makingOf_(*copy), {decl, decl.slot, *decl.show, decl.defaultValue()},
              Row{type, subType, dec, def, inChart, spouse});
 }
 
@@ -517,7 +517,7 @@ std::size_t FormData::makeKeptRows_(FormData& copy, const Making& m, KeptRows& r
         const FieldDecl& matched =
             declareFieldAt(r.table, copy.fieldCount() + (end - i), s.name, s.def, s.label, s.show);
         checkDeclaredRun(d, matched, s.name);
-        if (matched.slot != firstSlot + end || matched.show != view || matched.defaultValue != keptDefault)
+        if (matched.slot != firstSlot + end || matched.show != view || &matched.defaultValue() != keptDefault)
           declaredFieldDiffers("place, view or default of the kept run", s.name);
       }
       FieldData* f = new (first + (end - i)) FieldData(d, *view);
@@ -624,7 +624,7 @@ void FormData::declareRows_(std::span<const FieldSpec> specs, std::uint64_t mark
     const FieldDecl& decl =
         declareFieldAt(copy->ownDeclTable_(), copy->fieldCount(), s.name, s.def, s.label, s.show);
     made[i] = &decl;
-    makeField_(*copy, makingOf_(*copy), {decl, decl.slot, *decl.show, *decl.defaultValue}, s);
+    makeField_(*copy, makingOf_(*copy), {decl, decl.slot, *decl.show, decl.defaultValue()}, s);
   }
   if (oneCopy && &copy->ownDeclTable_() == &table)
     keepDeclaredRun(table, specs.data(), words, mark, std::span<const FieldDecl* const>(made, specs.size()), hint);

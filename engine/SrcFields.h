@@ -62,20 +62,6 @@ inline bool isKeyOf(std::string_view key, std::string_view form, std::string_vie
          sameBytes(key.data(), form.data(), form.size());
 }
 
-namespace detail {
-// The kept texts stand in runs of kKeptRun, never moved; a text's number
-// finds its run and its place there with no look-up.
-constexpr std::size_t kKeptRunBits = 10;
-constexpr std::size_t kKeptRun = std::size_t{1} << kKeptRunBits;
-constexpr std::size_t kKeptRuns = std::size_t{1} << 16;
-inline std::atomic<std::string*> keptRuns[kKeptRuns];
-// The number of a kept text, the text kept on first use.
-std::uint32_t keptTextNumber(std::string_view text);
-inline const std::string& keptTextAt(std::uint32_t number) {
-  return keptRuns[number >> kKeptRunBits].load(std::memory_order_acquire)[number & (kKeptRun - 1)];
-}
-}  // namespace detail
-
 // The key of a link, its text kept once for the whole process: the links of
 // every copy and both returns that name the same source share it. It reads
 // like the std::string it stands for. Beside the kept text's number it holds

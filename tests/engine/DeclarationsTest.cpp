@@ -59,7 +59,7 @@ TEST_F(Declarations, CopiesAndReturnsShareADeclarationButNotValues) {
   EXPECT_EQ(second->label, "Box 14 of the second slip");
   EXPECT_EQ(mine->label, "");
   EXPECT_EQ(spouse->label, "");
-  EXPECT_EQ(mine->declaration().label, "");
+  EXPECT_EQ(mine->declaration().label(), "");
   reopenCheck = false;
 }
 
@@ -161,6 +161,48 @@ TEST(FieldViews, ARowOfOneJurisdictionIsNotTheSameRowForEveryone) {
   EXPECT_STREQ(own.show->rowOf(), "YT");
   EXPECT_EQ(all.show->rowOf(), nullptr);
   EXPECT_EQ(&declareField(table, "line1", nullptr, "1 Credit", yukon), &own);
+}
+
+// A name a form declares again with another wording, default or view is
+// another declaration at the same place; each is found again by what it
+// says, whether its wording comes as the same literal or as a copy of it in
+// a buffer, and a buffer rewritten to another wording is another one.
+TEST(FieldNames, ANameDeclaredAgainOtherwiseIsFoundAgainByWhatItSays) {
+  DeclTable& table = declTable("SAME-NAME");
+  FieldShow ticked;
+  ticked.tick = true;
+  struct Row {
+    const char* label;
+    const char* def;
+    const FieldShow* show;
+  };
+  const FieldShow plain{};
+  const Row rows[] = {{"Amount", nullptr, &plain},     {"Other amount", nullptr, &plain}, {"Amount", "5", &plain},
+                      {"Amount", nullptr, &ticked},    {nullptr, nullptr, &plain}};
+  std::vector<const FieldDecl*> made;
+  for (const Row& r : rows) made.push_back(&declareField(table, "line1", r.def, r.label, *r.show));
+  for (std::size_t i = 0; i < made.size(); ++i) {
+    EXPECT_EQ(made[i]->slot, made[0]->slot) << i;
+    for (std::size_t k = 0; k < i; ++k) EXPECT_NE(made[i], made[k]) << i << " " << k;
+  }
+  // Each again, last first, its wording from a buffer as well.
+  for (std::size_t i = std::size(rows); i-- > 0;) {
+    const Row& r = rows[i];
+    EXPECT_EQ(&declareField(table, "line1", r.def, r.label, *r.show), made[i]) << i;
+    if (!r.label) continue;
+    char buffer[32];
+    std::strcpy(buffer, r.label);
+    EXPECT_EQ(&declareField(table, "line1", r.def, buffer, *r.show), made[i]) << i;
+    EXPECT_EQ(made[i]->label(), r.label);
+  }
+  EXPECT_EQ(&declareField(table, "line1", nullptr, "", plain), made[4]);  // no wording and an empty one alike
+  char rewritten[] = "Amount";
+  EXPECT_EQ(&declareField(table, "line1", nullptr, rewritten, plain), made[0]);
+  rewritten[0] = 'B';
+  const FieldDecl& other = declareField(table, "line1", nullptr, rewritten, plain);
+  EXPECT_NE(&other, made[0]);
+  EXPECT_EQ(other.label(), "Bmount");
+  EXPECT_EQ(made[0]->label(), "Amount");
 }
 
 // A form's names are found at their places however many it declares: the

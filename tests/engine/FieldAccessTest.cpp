@@ -56,7 +56,7 @@ TEST_F(FieldAccess, WritesReachTheFieldItself) {
   EXPECT_TRUE(f->noAutoClear);
   EXPECT_EQ(f->pageNum, 3);
   // The other copies' and the declaration's wording are left as they were.
-  EXPECT_NE(declarationOf(f).label, "Employment income");
+  EXPECT_NE(declarationOf(f).label(), "Employment income");
 }
 
 }  // namespace
