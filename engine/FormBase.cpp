@@ -7,6 +7,7 @@
 #include <cstring>
 #include <new>
 #include <optional>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "engine/BatchCascade.h"
@@ -385,6 +386,11 @@ struct FormBase::LinkTo {
   // The size class of the room the dependant's first link makes at once
   // (for the sources the form declares for it from this one on).
   std::uint8_t roomClass;
+  // How many different dependants the links being made list in the
+  // source's record from this one on, when they are known (a run linked
+  // whole): an empty record makes its room for all of them at once instead
+  // of growing link by link. 0: not known.
+  std::uint32_t recordLinks = 0;
 };
 
 // Whether a link made once the program has started is listed in its
@@ -414,7 +420,11 @@ struct FormBase::LinkTo {
   const LinkKey k = to.destKey ? *to.destKey : keyOfDependant(to.dependant, to.form);
   // The source's record is held in the source's return.
   LinkRun* held = !run || to.sameCopy || src.parent == dep.parent ? run : startRunOf(src);
-  auto listed = src.calculation->destField.try_emplace(k, &dep, held);
+  LinkMap& dependants = src.calculation->destField;
+  // A record the run lists first: the room its growth would end with (the
+  // least power of two holding them all), made once.
+  if (to.recordLinks > 1 && dependants.empty()) dependants.reserve(to.recordLinks, held);
+  auto listed = dependants.try_emplace(k, &dep, held);
   if (!listed.second) listed.first->second = &dep;
   if ((starting || internalField) && src.isPercentScaled() && src.parent) [[unlikely]]
     linkPercentage(dep, src, k, to.form);
@@ -615,7 +625,34 @@ namespace {
 struct InternalRun {
   const DeclTable* table;
   std::size_t from, to;
+  // For each source of the run: at the first that lists a dependant in a
+  // record of the copy's own fields, how many different dependants the run
+  // lists in that record; 0 for the others.
+  std::vector<std::uint32_t> recordLinks;
 };
+
+// The count of different dependants the run [from, to) lists in each
+// record of `copy`'s own fields, given at the source that lists the first
+// of them. (A spouse's field takes its sources in the other return.)
+std::vector<std::uint32_t> recordLinksOf(const FormData& copy, const std::vector<DeclaredSource>& sources,
+                                         std::size_t from, std::size_t to) {
+  std::vector<std::uint32_t> counts(to - from, 0);
+  // The first source of each record, and the dependants' keys it lists.
+  std::unordered_map<std::uint32_t, std::pair<std::size_t, std::vector<LinkKey>>> bySource;
+  for (std::size_t at = from; at < to; ++at) {
+    const DeclaredSource& s = sources[at];
+    if (s.where != DeclaredSource::kSameCopy) continue;
+    const FieldData* dep = copy.fieldAt(s.dependantSlot);
+    if (!dep || dep->spouse_field) continue;
+    auto [it, made] = bySource.try_emplace(s.sourceSlot, at - from, std::vector<LinkKey>{});
+    std::vector<LinkKey>& keys = it->second.second;
+    if (std::find(keys.begin(), keys.end(), s.destKey) != keys.end()) continue;
+    keys.push_back(s.destKey);
+    ++counts[it->second.first];
+  }
+  return counts;
+}
+
 std::vector<InternalRun>& internalRuns() {
   static std::vector<InternalRun> runs;
   return runs;
@@ -630,7 +667,7 @@ void FormBase::declareInternalSources() {
   std::vector<InternalRun>& runs = internalRuns();
   for (const InternalRun& r : runs)
     if (r.table == table) {
-      if (linkDeclaredRun(r.from, r.to)) return;
+      if (linkDeclaredRun(r.from, r.to, r.recordLinks.data())) return;
       break;  // linked by name from the first call, the same links made again
     }
   recording_ = {true, true, 0, 0, 0};
@@ -638,15 +675,16 @@ void FormBase::declareInternalSources() {
   const SourceRun made = recording_;
   recording_ = {};
   if (!made.inOrder || made.calls == 0) return;
+  std::vector<std::uint32_t> recordLinks = recordLinksOf(*c, declaredSources(*table), made.first, made.next);
   for (InternalRun& r : runs)
     if (r.table == table) {
-      r = {table, made.first, made.next};
+      r = {table, made.first, made.next, std::move(recordLinks)};
       return;
     }
-  runs.push_back({table, made.first, made.next});
+  runs.push_back({table, made.first, made.next, std::move(recordLinks)});
 }
 
-bool FormBase::linkDeclaredRun(std::size_t from, std::size_t to) {
+bool FormBase::linkDeclaredRun(std::size_t from, std::size_t to, const std::uint32_t* recordLinks) {
   Engine& e = engine();
   const FormData* copy = this->copy(static_cast<std::size_t>(e.calculationFormIndex));
   DeclTable* table = copy ? copy->fieldDecls() : nullptr;
@@ -662,8 +700,13 @@ bool FormBase::linkDeclaredRun(std::size_t from, std::size_t to) {
     });
     if (!found.src) return false;
     prefetchBlock(*copy, sources, at + kBlocksAhead);
+    // A record of the copy's own fields (not the other return's, for a
+    // spouse's field) takes the room for the run's dependants at once.
+    const bool ownRecord = s.where == DeclaredSource::kSameCopy && found.from == copy;
     link(*found.dep, *found.src,
-         {s.key, &s.destKey, found.dep->fieldName, found.form, s.where, found.from == copy, starting, s.roomClass}, run);
+         {s.key, &s.destKey, found.dep->fieldName, found.form, s.where, found.from == copy, starting, s.roomClass,
+          ownRecord ? recordLinks[at - from] : 0},
+         run);
   }
   // Where the calls of the run would have left the walk.
   walkTable_ = table;

@@ -274,8 +274,9 @@ class FormBase {
   SrcFields* newRecordRun_(std::size_t expected);
   // Links the declared sources [from, to) as add_internal_srcs' calls of
   // them would; false when one of them does not hold in this copy (those
-  // before it are linked).
-  bool linkDeclaredRun(std::size_t from, std::size_t to);
+  // before it are linked). `recordLinks[k]`: how many dependants the run
+  // lists from its source k on in that source's record (0: not known).
+  bool linkDeclaredRun(std::size_t from, std::size_t to, const std::uint32_t* recordLinks);
   // While add_internal_srcs runs for a form type with the same internal
   // sources every time: whether each of its calls was linked through the
   // declared source after the one before (`next`), from `first` on.

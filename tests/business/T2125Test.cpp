@@ -167,6 +167,40 @@ TEST_F(T2125, AnAddedCopyLinksAsTheFormsDeclarationsDo) {
   EXPECT_DOUBLE_EQ(t1("line15000"), 39000);
 }
 
+// Every dependant listed in the records of a copy's fields, in order: the
+// field, the key, and the dependant's form and field.
+std::vector<std::string> dependantsOf(const FormData& copy) {
+  std::vector<std::string> out;
+  for (const FieldData* f : copy.fields()) {
+    if (!f->calculation) continue;
+    for (const auto& [key, dep] : f->calculation->destField)
+      out.push_back(f->fieldName + " " + key.str() + "=" +
+                    (dep ? dep->parent->formName() + "." + dep->fieldName : std::string("?")));
+  }
+  return out;
+}
+
+// A first use linked from the run of sources kept for the process lists the
+// same dependants in its fields' records, in the same order, as a first use
+// linked by the form's own declarations (the records made with room for
+// them at once).
+TEST_F(T2125, AFirstUseListsTheDependantsTheDeclarationsList) {
+  couple();
+  // The first use of the process keeps the run; the next one links it.
+  engine().taxpayer(0).addForm("T2125");
+  engine().taxpayer(1).addForm("T2125");
+  const std::vector<std::string> kept = dependantsOf(*engine().taxpayer(1).form("T2125")->copy(0));
+  boot();
+  couple();
+  FormBase& type = *engine().taxpayer(1).form("T2125");
+  type.sameInternalSources = false;
+  engine().taxpayer(1).addForm("T2125");
+  type.sameInternalSources = true;
+  const std::vector<std::string> declared = dependantsOf(*type.copy(0));
+  ASSERT_GT(declared.size(), 400u);
+  EXPECT_EQ(kept, declared);
+}
+
 // An entry above 100 % is refused and the old value stays.
 TEST_F(T2125, PercentagesAboveOneHundredAreRefused) {
   t2125("website_percentage", "100");
