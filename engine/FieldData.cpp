@@ -791,7 +791,13 @@ void FieldData::resolveMethod(const MethodTable& table, std::uint16_t generation
     method_ = table.findChart(chartMethod(row));
     chartRow_ = static_cast<std::int8_t>(row);
   } else {
-    method_ = table.find(fieldName + "_cal");
+    // The method's name made in room kept from one field to the next (of
+    // each thread: engines may start side by side): a copy's first
+    // calculations find many methods at once.
+    thread_local std::string name;
+    name.assign(fieldName);
+    name += "_cal";
+    method_ = table.find(name);
     chartRow_ = -1;
   }
 }
