@@ -7,7 +7,7 @@
 // 13499 to 13900, the parts the T4 slips of the same Employer ID already
 // report, and the income counted by the working and earned income rules.
 #include <algorithm>
-#include <cstdio>
+#include <charconv>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -150,9 +150,9 @@ class FormT2125 : public BlockCalls<FormDataSFD> {
     storeText("");
   }
   static void storeWholeNumber(const char* field) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%d", static_cast<int>(amount(field, "ID")));
-    storeText(text);
+    char text[16];
+    char* end = std::to_chars(text, text + sizeof text, static_cast<int>(amount(field, "ID"))).ptr;
+    storeText(std::string(text, end));
   }
   // The amount when the box is ticked, else "0".
   static void gated(const char* box, double value) {
