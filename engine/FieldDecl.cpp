@@ -20,81 +20,6 @@ namespace ledger {
 
 namespace {
 
-// Field name to its place: an open table of one word an entry, the place
-// in its low bits and a tag of the name's hash above them, so a look-up
-// touches one compact entry and the declaration's name it confirms. The
-// names themselves are the declarations' own. The table holds at least
-// twice as many entries as names, so a place never fills its bits (an
-// entry of every bit set is an empty one).
-class NameIndex {
- public:
-  bool find(std::string_view name, const std::vector<FieldDecl*>& bySlot, std::uint32_t& slot) const {
-    return find(name, wordHash(name), bySlot, slot);
-  }
-  // As above, with the name's hash (wordHash) known.
-  bool find(std::string_view name, std::uint64_t h, const std::vector<FieldDecl*>& bySlot,
-            std::uint32_t& slot) const {
-    if (entries_.empty()) return false;
-    const std::uint32_t mask = static_cast<std::uint32_t>(entries_.size() - 1);
-    const std::uint32_t tag = tagOf(h, mask);
-    for (std::uint32_t i = static_cast<std::uint32_t>(h) & mask;; i = (i + 1) & mask) {
-      const std::uint32_t e = entries_[i];
-      if (e == kEmpty) return false;
-      if ((e & ~mask) == tag && sameName(bySlot[e & mask]->name, name)) {
-        slot = e & mask;
-        return true;
-      }
-    }
-  }
-  // Adds the name of place `slot` (the count of names before it), not held
-  // yet, whose hash is `h`.
-  void add(const std::vector<FieldDecl*>& bySlot, std::uint32_t slot, std::uint64_t h) {
-    if ((std::size_t{slot} + 1) * 2 > entries_.size()) grow(bySlot, slot + 1);
-    else place(h, slot);
-  }
-  std::size_t bytes() const { return entries_.capacity() * sizeof(std::uint32_t); }
-
- private:
-  static constexpr std::uint32_t kEmpty = 0xffffffffu;
-  // The bits of the hash's upper half above the places' bits.
-  static std::uint32_t tagOf(std::uint64_t h, std::uint32_t mask) { return static_cast<std::uint32_t>(h >> 32) & ~mask; }
-  void place(std::uint64_t h, std::uint32_t slot) {
-    const std::uint32_t mask = static_cast<std::uint32_t>(entries_.size() - 1);
-    std::uint32_t i = static_cast<std::uint32_t>(h) & mask;
-    while (entries_[i] != kEmpty) i = (i + 1) & mask;
-    entries_[i] = tagOf(h, mask) | slot;
-  }
-  void grow(const std::vector<FieldDecl*>& bySlot, std::size_t names) {
-    std::size_t n = entries_.empty() ? 8 : entries_.size() * 2;
-    while (n < names * 2) n *= 2;
-    if (n > (std::size_t{1} << 32)) {
-      // A form's names are the program's own: thousands of millions are a fault.
-      std::fprintf(stderr, "Too many field names in one form\n");
-      std::abort();
-    }
-    entries_.assign(n, kEmpty);
-    entries_.shrink_to_fit();
-    for (std::uint32_t k = 0; k < names; ++k) place(wordHash(bySlot[k]->name), k);
-  }
-  std::vector<std::uint32_t> entries_;
-};
-
-}  // namespace
-
-class DeclTable {
- public:
-  std::deque<FieldDecl> decls;  // in the order they were made; never moved: fields refer to them
-  NameIndex slots;
-  std::vector<FieldDecl*> bySlot;  // the first declaration of each name
-  // The later declarations of a name, by its place, made when a copy
-  // declares a name again otherwise (few forms do).
-  std::unique_ptr<std::unordered_multimap<std::uint32_t, FieldDecl*>> laterOfName;
-  std::vector<DeclaredSource> sources;
-  std::vector<DeclaredRun> runs;
-};
-
-namespace {
-
 struct Registry {
   std::deque<std::string> names;  // keys of `tables`, never moved
   std::unordered_map<std::string_view, std::unique_ptr<DeclTable>> tables;
@@ -179,7 +104,9 @@ DeclTable& declTable(std::string_view formName) {
   auto it = r.tables.find(formName);
   if (it != r.tables.end()) return *it->second;
   const std::string& key = r.names.emplace_back(formName);
-  return *r.tables.emplace(key, std::make_unique<DeclTable>()).first->second;
+  auto made = std::make_unique<DeclTable>();
+  made->number = static_cast<std::uint32_t>(r.tables.size());
+  return *r.tables.emplace(key, std::move(made)).first->second;
 }
 
 const FieldDecl& declareField(DeclTable& table, std::string_view name, const char* def, const char* label,

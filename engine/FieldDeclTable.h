@@ -2,17 +2,23 @@
 // For the engine's own use when it builds copies: the declaration of a
 // field found by its place in the copy, where the copies of a form (after
 // the first) find theirs without a look-up by name, and the sources a form
-// declares, resolved to places once for the process.
+// declares, resolved to places once for the process, and the form's table
+// of declarations that holds them.
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <deque>
+#include <memory>
 #include <span>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "engine/FieldDecl.h"
 #include "engine/SrcFields.h"
+#include "engine/WordHash.h"
 
 namespace ledger {
 
@@ -90,6 +96,19 @@ void growPlaces(std::vector<T*>& places, std::size_t n) {
 // of the form declaring the same source again links through it without a
 // look-up by name, once its dependant's name (the one at that place) and
 // its key are seen to be the same words, split the same way.
+// A form's table of declarations as a declared source names it: the
+// table's number, in four bytes where its address took eight (a couple's
+// forms declare some seventeen thousand sources).
+class TableRef {
+ public:
+  TableRef(const DeclTable* table);
+  friend bool operator==(const TableRef& a, const DeclTable* table);
+
+ private:
+  static constexpr std::uint32_t kNone = 0xffffffffu;
+  std::uint32_t number_;
+};
+
 struct DeclaredSource {
   // Where the source stands: the dependant's own copy, the owner of a
   // child copy ("parent"), or copy 0 of another form.
@@ -97,7 +116,7 @@ struct DeclaredSource {
 
   LinkKey key;      // as the form gave it: "field", "FORM+field" or "parent+field"
   LinkKey destKey;  // the dependant's key in the source's record
-  const DeclTable* sourceTable;
+  TableRef sourceTable;
   std::uint32_t dependantSlot;
   std::uint32_t sourceSlot;
   // How the call split the key: the form is its first `formSize` bytes,
@@ -114,6 +133,7 @@ struct DeclaredSource {
   // link makes at once.
   std::uint8_t roomClass;
 };
+static_assert(sizeof(DeclaredSource) == 32, "a couple's forms declare some seventeen thousand sources");
 
 // The sources a form has declared, in the order it first declared them.
 std::vector<DeclaredSource>& declaredSources(DeclTable& table);
@@ -128,5 +148,84 @@ void closeDeclaredSources();
 // names hold beyond what they list, once a start has declared them (their
 // last runs closed).
 void trimDeclaredSources();
+
+namespace detail {
+
+// Field name to its place: an open table of one word an entry, the place
+// in its low bits and a tag of the name's hash above them, so a look-up
+// touches one compact entry and the declaration's name it confirms. The
+// names themselves are the declarations' own. The table holds at least
+// twice as many entries as names, so a place never fills its bits (an
+// entry of every bit set is an empty one).
+class NameIndex {
+ public:
+  bool find(std::string_view name, const std::vector<FieldDecl*>& bySlot, std::uint32_t& slot) const {
+    return find(name, wordHash(name), bySlot, slot);
+  }
+  // As above, with the name's hash (wordHash) known.
+  bool find(std::string_view name, std::uint64_t h, const std::vector<FieldDecl*>& bySlot,
+            std::uint32_t& slot) const {
+    if (entries_.empty()) return false;
+    const std::uint32_t mask = static_cast<std::uint32_t>(entries_.size() - 1);
+    const std::uint32_t tag = tagOf(h, mask);
+    for (std::uint32_t i = static_cast<std::uint32_t>(h) & mask;; i = (i + 1) & mask) {
+      const std::uint32_t e = entries_[i];
+      if (e == kEmpty) return false;
+      if ((e & ~mask) == tag && sameName(bySlot[e & mask]->name, name)) {
+        slot = e & mask;
+        return true;
+      }
+    }
+  }
+  // Adds the name of place `slot` (the count of names before it), not held
+  // yet, whose hash is `h`.
+  void add(const std::vector<FieldDecl*>& bySlot, std::uint32_t slot, std::uint64_t h) {
+    if ((std::size_t{slot} + 1) * 2 > entries_.size()) grow(bySlot, slot + 1);
+    else place(h, slot);
+  }
+  std::size_t bytes() const { return entries_.capacity() * sizeof(std::uint32_t); }
+
+ private:
+  static constexpr std::uint32_t kEmpty = 0xffffffffu;
+  // The bits of the hash's upper half above the places' bits.
+  static std::uint32_t tagOf(std::uint64_t h, std::uint32_t mask) { return static_cast<std::uint32_t>(h >> 32) & ~mask; }
+  void place(std::uint64_t h, std::uint32_t slot) {
+    const std::uint32_t mask = static_cast<std::uint32_t>(entries_.size() - 1);
+    std::uint32_t i = static_cast<std::uint32_t>(h) & mask;
+    while (entries_[i] != kEmpty) i = (i + 1) & mask;
+    entries_[i] = tagOf(h, mask) | slot;
+  }
+  void grow(const std::vector<FieldDecl*>& bySlot, std::size_t names) {
+    std::size_t n = entries_.empty() ? 8 : entries_.size() * 2;
+    while (n < names * 2) n *= 2;
+    if (n > (std::size_t{1} << 32)) {
+      // A form's names are the program's own: thousands of millions are a fault.
+      std::fprintf(stderr, "Too many field names in one form\n");
+      std::abort();
+    }
+    entries_.assign(n, kEmpty);
+    entries_.shrink_to_fit();
+    for (std::uint32_t k = 0; k < names; ++k) place(wordHash(bySlot[k]->name), k);
+  }
+  std::vector<std::uint32_t> entries_;
+};
+
+}  // namespace detail
+
+class DeclTable {
+ public:
+  std::uint32_t number = 0;  // the count of tables made before it
+  std::deque<FieldDecl> decls;  // in the order they were made; never moved: fields refer to them
+  detail::NameIndex slots;
+  std::vector<FieldDecl*> bySlot;  // the first declaration of each name
+  // The later declarations of a name, by its place, made when a copy
+  // declares a name again otherwise (few forms do).
+  std::unique_ptr<std::unordered_multimap<std::uint32_t, FieldDecl*>> laterOfName;
+  std::vector<DeclaredSource> sources;
+  std::vector<DeclaredRun> runs;
+};
+
+inline TableRef::TableRef(const DeclTable* table) : number_(table ? table->number : kNone) {}
+inline bool operator==(const TableRef& a, const DeclTable* table) { return table && a.number_ == table->number; }
 
 }  // namespace ledger
