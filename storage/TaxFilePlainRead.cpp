@@ -62,9 +62,18 @@ constexpr ElementRule kRules[kElements] = {
     {"field", Holds::Text, "name", {"name", "type"}},
 };
 
+// Two names alike, byte by byte: the names compared here are a few bytes
+// long, shorter than the call a general compare costs.
+bool same(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t n = 0; n < a.size(); ++n)
+    if (a[n] != b[n]) return false;
+  return true;
+}
+
 std::optional<Element> elementNamed(std::string_view name) {
   // By length first: most elements are fields, copies and forms.
-  const auto is = [&](Element e) { return kRules[e].name == name; };
+  const auto is = [&](Element e) { return same(kRules[e].name, name); };
   switch (name.size()) {
     case 4:
       if (is(kForm)) return kForm;
@@ -493,14 +502,14 @@ class PlainReader {
         const std::string_view attrName = b_.substr(attrBegin, k - attrBegin);
         bool declared = false;
         for (const std::string_view a : rule.attributes)
-          if (!a.empty() && a == attrName) {
+          if (!a.empty() && same(a, attrName)) {
             declared = true;
             break;
           }
         if (!declared) throw NotPlain{};
         Attributes& a = attributes_;
         for (std::size_t n = 0; n < a.count; ++n)
-          if (a.names[n] == attrName) throw NotPlain{};
+          if (same(a.names[n], attrName)) throw NotPlain{};
         std::string_view raw;
         k = assignment(k, raw);
         // A value that needs no rewriting is the file's own bytes.
@@ -509,7 +518,7 @@ class PlainReader {
       }
       if (!rule.required.empty()) {
         bool given = false;
-        for (std::size_t n = 0; n < attributes_.count; ++n) given = given || attributes_.names[n] == rule.required;
+        for (std::size_t n = 0; n < attributes_.count; ++n) given = given || same(attributes_.names[n], rule.required);
         if (!given) throw NotPlain{};
       }
       const int depth = static_cast<int>(open.size());
@@ -554,7 +563,7 @@ class PlainReader {
         }
         if (next == '/') {
           k = name(i + 2);
-          if (b_.substr(i + 2, k - i - 2) != in.name) throw NotPlain{};
+          if (!same(b_.substr(i + 2, k - i - 2), in.name)) throw NotPlain{};
           k = spaces(k);
           if (at(k) != '>') throw NotPlain{};
           if (in.element == kFile && in.order < 0) throw NotPlain{};
@@ -591,7 +600,7 @@ class PlainReader {
   struct Attributes final : MarkupVisitor::Attribute {
     std::optional<std::string_view> operator()(std::string_view wanted) const override {
       for (std::size_t n = 0; n < count; ++n)
-        if (names[n] == wanted) return values[n];
+        if (same(names[n], wanted)) return values[n];
       return std::nullopt;
     }
     std::size_t count = 0;

@@ -163,7 +163,7 @@ class Builder : public MarkupVisitor {
   }
 
   std::string beginField(int depth, const Attribute& attribute, std::vector<TaxFileField>& into,
-                         const std::string& formName, bool empty, bool keepCalculated,
+                         std::string_view formName, bool empty, bool keepCalculated,
                          std::vector<std::string>* workedOut) {
     const std::string_view type = attribute("type").value_or("");
     const bool calculated = type.size() == 1 && type[0] == '1';
@@ -179,9 +179,7 @@ class Builder : public MarkupVisitor {
       }
       return {};
     }
-    field_ = &into.emplace_back();
-    field_->name = attribute("name").value_or("");
-    field_->type = type;
+    field_ = &into.emplace_back(TaxFileField{std::string(attribute("name").value_or("")), std::string(type), {}});
     fieldForm_ = formName;
     fieldDepth_ = depth;
     if (empty) endField();
@@ -202,7 +200,9 @@ class Builder : public MarkupVisitor {
   std::vector<TaxFileField>* into_ = nullptr;
   TaxFileField scratch_;
   bool keepCalculated_ = false;
-  std::string fieldForm_;
+  // The form of the field being read, for a message: its name stays in
+  // place while its fields are read.
+  std::string_view fieldForm_;
   int fieldDepth_ = 0;
   bool keep_ = false;
   std::string* answer_ = nullptr;
