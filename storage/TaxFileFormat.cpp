@@ -349,7 +349,22 @@ std::string readableName(std::string_view name) {
 
 namespace {
 
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+// What ends a run of a tag's bytes, looked up once a byte: a blank, and
+// (for a name) '/' or '>', and (for an attribute's name) '='.
+enum TagByte : std::uint8_t { kBlank = 1, kEndsName = 2, kEndsAttributeName = 4 };
+struct TagBytes {
+  std::uint8_t of[256];
+};
+constexpr TagBytes tagBytes() {
+  TagBytes t{};
+  for (const char c : {' ', '\t', '\n', '\r'}) t.of[static_cast<unsigned char>(c)] = kBlank | kEndsName | kEndsAttributeName;
+  for (const char c : {'/', '>'}) t.of[static_cast<unsigned char>(c)] = kEndsName | kEndsAttributeName;
+  t.of[static_cast<unsigned char>('=')] = kEndsAttributeName;
+  return t;
+}
+constexpr TagBytes kTagBytes = tagBytes();
+bool is(char c, TagByte kind) { return kTagBytes.of[static_cast<unsigned char>(c)] & kind; }
+bool isSpace(char c) { return is(c, kBlank); }
 
 class MarkupScan {
  public:
@@ -459,7 +474,7 @@ class MarkupScan {
   std::string startTag(std::size_t& i) {
     std::size_t k = i + 1;
     const std::size_t nameBegin = k;
-    while (k < b_.size() && !isSpace(b_[k]) && b_[k] != '/' && b_[k] != '>') ++k;
+    while (k < b_.size() && !is(b_[k], kEndsName)) ++k;
     if (k - nameBegin > kMaxNameLength) return layout(longName());
     std::size_t attributes = 0;
     for (;;) {
@@ -471,7 +486,7 @@ class MarkupScan {
         continue;
       }
       const std::size_t attrBegin = k;
-      while (k < b_.size() && b_[k] != '=' && !isSpace(b_[k]) && b_[k] != '>' && b_[k] != '/') ++k;
+      while (k < b_.size() && !is(b_[k], kEndsAttributeName)) ++k;
       if (k - attrBegin > kMaxNameLength) return layout(longName());
       while (k < b_.size() && isSpace(b_[k])) ++k;
       if (k >= b_.size() || b_[k] != '=') return form("An attribute in the file has no value.");
