@@ -523,11 +523,17 @@ void runFixUps(FormBase& type, bool everyCopy, int copyIndex) {
   }
 }
 
-std::string forField(const FieldData& f, const std::string& text) {
+// A saved text as its field takes it: the text itself, or a number written
+// with the file's separators rewritten into `converted` with the program's.
+const std::string& forField(const FieldData& f, const std::string& text, std::string& converted) {
   const TaxFileSeparators& s = taxFileSeparators();
   if (s.convSep && (f.fieldType == kMoney || f.fieldType == kNumber || f.fieldType == kPercent))
-    return convertSeparators(text, s.fileDecimalSep, s.fileGroupSep);
+    return converted = convertSeparators(text, s.fileDecimalSep, s.fileGroupSep);
   return text;
+}
+std::string forField(const FieldData& f, const std::string& text) {
+  std::string converted;
+  return forField(f, text, converted);
 }
 
 void addMaritalStatus(const std::string& name) {
@@ -683,7 +689,10 @@ class Applier {
   void takeIntoUse(const std::string& name, Taxpayer& t) {
     formlist* list = t.formList.get();
     if (!list) return;
-    for (int k = 0; k < list->iFormcount; ++k) {
+    // No entry before the name's first one has the name.
+    const int first = list->indexOf(name);
+    if (first < 0) return;
+    for (int k = first; k < list->iFormcount; ++k) {
       if (list->getForm(k) != name) continue;
       const std::string& type = list->getFormType(k);
       if ((type == "N" || type == "P") && !list->getFormUsed(k)) {
@@ -728,7 +737,8 @@ class Applier {
       if (!f) return;
     }
     const bool wasBlank = f->value.empty();
-    f->setFieldValue(forField(*f, g.text));
+    std::string converted;
+    f->setFieldValue(forField(*f, g.text, converted));
     entries_.push_back({f, &g});
     // An entered 0 where the field was blank changes no number, so the store
     // recalculates nothing; the lines of the copy that tell an entered 0 from
@@ -778,7 +788,8 @@ class Applier {
       if (!restored(g)) continue;
       FieldData* f = child->field(g.name);
       if (!f) continue;  // an empty entry of a field this program no longer has
-      if (!isCalculated(*f) || f->spouse_field) f->setFieldValue(forField(*f, g.text));
+      std::string converted;
+      if (!isCalculated(*f) || f->spouse_field) f->setFieldValue(forField(*f, g.text, converted));
     }
     noteWorkedOut(*child, h.workedOut);
   }
