@@ -68,6 +68,8 @@ class RunDeclarations {
  public:
   explicit RunDeclarations(std::deque<FieldDecl>::const_iterator first) : at_(first) {}
   const FieldDecl& next() { return *at_++; }
+  // The declarations from `k` after the next one on.
+  RunDeclarations later(std::ptrdiff_t k) const { return RunDeclarations(at_ + k); }
 
  private:
   std::deque<FieldDecl>::const_iterator at_;

@@ -420,6 +420,13 @@ constexpr std::size_t kWriteAhead = 12;
 void writeAhead(const char* room, std::size_t k) {
   prefetchLines<true>(room + k * sizeof(FieldData), sizeof(FieldData));
 }
+// The row and the declaration a field made that many rows later is made
+// from: process-wide tables a start has not touched since the last first
+// use, asked for ahead with its room.
+void readAhead(const FieldSpec& row, const FieldDecl& decl) {
+  __builtin_prefetch(&row);
+  __builtin_prefetch(&decl);
+}
 }  // namespace
 
 // A kept run's rows as they are made: the declarations taken for them, the
@@ -485,6 +492,9 @@ std::size_t FormData::makeKeptRows_(FormData& copy, const Making& m, KeptRows& r
   const KeptRows::Defaults* given = r.given;
   std::size_t otherRow = r.otherRow, givenRow = r.givenRow;
   RunDeclarations decls = r.decls;
+  // The declarations kWriteAhead rows on, taken in step with the rows.
+  RunDeclarations readFrom = decls;
+  bool seen = false;
   while (i < n) {
     // The fields of the rows up to the next that gives a default are made
     // first, one after the other in the room known to hold them (one row
@@ -500,7 +510,11 @@ std::size_t FormData::makeKeptRows_(FormData& copy, const Making& m, KeptRows& r
     std::size_t end = i;
     bool givesDefault = false;
     while (end < most) {
-      if (end + kWriteAhead < n) writeAhead(ahead, end + kWriteAhead);
+      if (end + kWriteAhead < n) {
+        writeAhead(ahead, end + kWriteAhead);
+        if (!seen) readFrom = decls.later(kWriteAhead), seen = true;
+        readAhead(specs[end + kWriteAhead], readFrom.next());
+      }
       const FieldSpec& s = specs[end];
       const FieldShow* view = runView;
       if (end == otherRow) {
@@ -542,8 +556,12 @@ std::size_t FormData::makeKeptRows_(FormData& copy, const Making& m, KeptRows& r
       }
       // Listed before its default is set, so that a percentage-scaled
       // default finds its copy. A second declaration of a name replaces
-      // the first.
-      copy.listAt_(f, slot);
+      // the first. (Most are listed at the end of a copy declaring in
+      // place order, here without a call.)
+      if (copy.inPlaceOrder_ && slot == copy.bySlot_.size()) [[likely]]
+        copy.bySlot_.push_back(f);
+      else
+        copy.listAt_(f, slot);
       // A form of type "C" gives a field its own sources once its default is set.
       if (copyLocal && !(givesDefault && k + 1 == end)) f->calculation = &f->calculationLocal;
     }
