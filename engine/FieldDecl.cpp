@@ -168,14 +168,21 @@ void keepDeclaredRun(DeclTable& table, const void* rows, std::uint64_t words, st
   for (std::size_t i = 1; i < n; ++i)
     if (made[i]->slot != made[0]->slot + i) return;
   DeclaredRun run{rows, n, words, mark, first, made[0]->slot, made[0]->show, {}, nullptr, {}};
-  for (std::size_t i = 1; i < n; ++i)
-    if (made[i]->show != run.view) run.otherViews.emplace_back(static_cast<std::uint32_t>(i), made[i]->show);
-  run.otherViews.shrink_to_fit();
+  // The rows that differ are counted first, so each list is made once at
+  // its size instead of growing and giving back its spare room.
   run.noDefault = &keptText("");
-  for (std::size_t i = 0; i < n; ++i)
+  std::size_t views = 0, defaults = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    views += i > 0 && made[i]->show != run.view;
+    defaults += &made[i]->defaultValue() != run.noDefault;
+  }
+  run.otherViews.reserve(views);
+  for (std::size_t i = 1; i < n && run.otherViews.size() < views; ++i)
+    if (made[i]->show != run.view) run.otherViews.emplace_back(static_cast<std::uint32_t>(i), made[i]->show);
+  run.defaults.reserve(defaults);
+  for (std::size_t i = 0; i < n && run.defaults.size() < defaults; ++i)
     if (&made[i]->defaultValue() != run.noDefault)
       run.defaults.emplace_back(static_cast<std::uint32_t>(i), &made[i]->defaultValue());
-  run.defaults.shrink_to_fit();
   for (DeclaredRun& r : table.runs)
     if (r.rows == rows && r.count == n) {
       r = std::move(run);

@@ -182,8 +182,14 @@ class NameIndex {
   // Adds the name of place `slot` (the count of names before it), not held
   // yet, whose hash is `h`.
   void add(const std::vector<FieldDecl*>& bySlot, std::uint32_t slot, std::uint64_t h) {
-    if ((std::size_t{slot} + 1) * 2 > entries_.size()) grow(bySlot, slot + 1);
+    if ((std::size_t{slot} + 1) * 2 > entries_.size()) grow(bySlot, slot + 1, slot + 1);
     else place(h, slot);
+  }
+  // Room for `names` names at once (the places 0 .. names - 1 held now
+  // placed again), so that a table of many rows about to be declared
+  // places the names held once instead of again at each doubling.
+  void reserve(const std::vector<FieldDecl*>& bySlot, std::size_t names) {
+    if (names * 2 > entries_.size() && names > bySlot.size()) grow(bySlot, bySlot.size(), names);
   }
   std::size_t bytes() const { return entries_.capacity() * sizeof(std::uint32_t); }
 
@@ -197,9 +203,10 @@ class NameIndex {
     while (entries_[i] != kEmpty) i = (i + 1) & mask;
     entries_[i] = tagOf(h, mask) | slot;
   }
-  void grow(const std::vector<FieldDecl*>& bySlot, std::size_t names) {
+  // Room for `room` names, the first `names` places placed again.
+  void grow(const std::vector<FieldDecl*>& bySlot, std::size_t names, std::size_t room) {
     std::size_t n = entries_.empty() ? 8 : entries_.size() * 2;
-    while (n < names * 2) n *= 2;
+    while (n < room * 2) n *= 2;
     if (n > (std::size_t{1} << 32)) {
       // A form's names are the program's own: thousands of millions are a fault.
       std::fprintf(stderr, "Too many field names in one form\n");

@@ -417,6 +417,9 @@ namespace {
 // How many fields of a kept run are written where they will stand ahead of
 // their making.
 constexpr std::size_t kWriteAhead = 12;
+// A table of at least this many rows declared row by row makes room in its
+// index of names for all of them first.
+constexpr std::size_t kReserveNamesFrom = 16;
 void writeAhead(const char* room, std::size_t k) {
   prefetchLines<true>(room + k * sizeof(FieldData), sizeof(FieldData));
 }
@@ -634,6 +637,11 @@ void FormData::declareRows_(std::span<const FieldSpec> specs, std::uint64_t mark
     made = onHeap.data();
   }
   bool oneCopy = oneCopyAtFirst && i == 0;
+  // A copy declaring past every name its table holds (the form's first
+  // copy of the process) names a place for each row: the table's index of
+  // names takes room for all of them at once.
+  if (copy->fieldCount() == table.bySlot.size() && specs.size() - i >= kReserveNamesFrom)
+    table.slots.reserve(table.bySlot, table.bySlot.size() + (specs.size() - i));
   for (; i < specs.size(); ++i) {
     const FieldSpec& s = specs[i];
     pageNum = s.page;

@@ -15,6 +15,7 @@
 #include "engine/Clearing.h"
 #include "engine/Engine.h"
 #include "engine/FieldDecl.h"
+#include "engine/FieldDeclTable.h"
 #include "engine/FieldSpecTable.h"
 #include "engine/FieldData.h"
 #include "engine/FormBase.h"
@@ -234,6 +235,39 @@ TEST(FieldNames, EveryNameIsFoundAtItsPlaceAsTheTableGrows) {
   for (const std::string& absent : {std::string("n3000"), std::string("n1_with_a_long_tai"), std::string("n12x"),
                                     std::string("m12"), std::string()})
     EXPECT_FALSE(findSlot(table, absent, slot)) << absent;
+}
+
+// A table making room ahead for a block of names it is about to declare
+// (a form's first copy declaring a table row by row) finds every name at
+// its place, on either side of the room made, and ends with the index the
+// same table grown name by name holds: the room is what the doublings would
+// have reached, no more. Room asked for fewer names than it holds changes
+// nothing.
+TEST(FieldNames, RoomMadeAheadFindsEveryNameAndEndsAsLargeAsGrowing) {
+  DeclTable& grown = declTable("NAMES-GROWN");
+  DeclTable& ahead = declTable("NAMES-AHEAD");
+  std::vector<std::string> names;
+  for (int i = 0; i < 1500; ++i) names.push_back("r" + std::to_string(i) + (i % 3 ? "" : "_a_longer_row_name"));
+  for (const std::string& n : names) declareField(grown, n, nullptr, nullptr, FieldShow{});
+  // 37 names one by one, room for the next 1000 at once, then the rest.
+  for (std::size_t i = 0; i < 37; ++i) declareField(ahead, names[i], nullptr, nullptr, FieldShow{});
+  ahead.slots.reserve(ahead.bySlot, 37 + 1000);
+  const std::size_t madeAhead = ahead.slots.bytes();
+  ahead.slots.reserve(ahead.bySlot, 100);
+  EXPECT_EQ(ahead.slots.bytes(), madeAhead);
+  for (std::size_t i = 37; i < names.size(); ++i) {
+    const FieldDecl& d = declareField(ahead, names[i], nullptr, nullptr, FieldShow{});
+    ASSERT_EQ(d.slot, i) << names[i];
+  }
+  for (std::size_t k = 0; k < names.size(); ++k) {
+    std::uint32_t slot = ~0u;
+    ASSERT_TRUE(findSlot(ahead, names[k], slot)) << names[k];
+    ASSERT_EQ(slot, k) << names[k];
+  }
+  std::uint32_t slot = 0;
+  EXPECT_FALSE(findSlot(ahead, "r1500", slot));
+  EXPECT_FALSE(findSlot(ahead, "r0_a_longer_row_nam", slot));
+  EXPECT_EQ(ahead.slots.bytes(), grown.slots.bytes());
 }
 
 // A form declaring a table that stands in static storage, whose words and
