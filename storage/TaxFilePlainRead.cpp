@@ -62,12 +62,25 @@ constexpr ElementRule kRules[kElements] = {
     {"field", Holds::Text, "name", {"name", "type"}},
 };
 
-// Two names alike, byte by byte: the names compared here are a few bytes
-// long, shorter than the call a general compare costs.
+// Two names alike: the names compared here are a few bytes long, shorter
+// than the call a general compare costs, so a name of four to sixteen bytes
+// is compared as two words that overlap where it is shorter than both.
+template <class Word>
+bool sameWords(const char* a, const char* b, std::size_t n) {
+  Word a0, a1, b0, b1;
+  std::memcpy(&a0, a, sizeof(Word));
+  std::memcpy(&b0, b, sizeof(Word));
+  std::memcpy(&a1, a + n - sizeof(Word), sizeof(Word));
+  std::memcpy(&b1, b + n - sizeof(Word), sizeof(Word));
+  return ((a0 ^ b0) | (a1 ^ b1)) == 0;
+}
 bool same(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t n = 0; n < a.size(); ++n)
-    if (a[n] != b[n]) return false;
+  const std::size_t n = a.size();
+  if (n != b.size()) return false;
+  if (n >= 8) return n <= 16 ? sameWords<std::uint64_t>(a.data(), b.data(), n) : a == b;
+  if (n >= 4) return sameWords<std::uint32_t>(a.data(), b.data(), n);
+  for (std::size_t k = 0; k < n; ++k)
+    if (a[k] != b[k]) return false;
   return true;
 }
 
@@ -447,9 +460,22 @@ class PlainReader {
   std::size_t name(std::size_t i) const {
     if (!isNameStart(at(i))) throw NotPlain{};
     while (i < b_.size() && isNameChar(b_[i])) ++i;
+    return endOfName(i);
+  }
+  // The index past a name that ends before i.
+  std::size_t endOfName(std::size_t i) const {
     // A prefixed or non-ASCII name is left to the parser.
     if (i < b_.size() && !isSpace(b_[i]) && b_[i] != '>' && b_[i] != '/' && b_[i] != '=') throw NotPlain{};
     return i;
+  }
+  // The index past `expected` when the name at i is that one (a name the
+  // layout knows, so of name bytes only), else 0: what `name` finds there
+  // then, without looking at each byte.
+  std::size_t nameIs(std::size_t i, std::string_view expected) const {
+    const std::size_t end = i + expected.size();
+    if (!same(b_.substr(i, expected.size()), expected)) return 0;
+    if (end < b_.size() && isNameChar(b_[end])) return 0;  // a longer name
+    return endOfName(end);
   }
 
   struct Open {
@@ -497,16 +523,17 @@ class PlainReader {
           break;
         }
         if (k == before) throw NotPlain{};  // attributes stand apart
-        const std::size_t attrBegin = k;
-        k = name(k);
-        const std::string_view attrName = b_.substr(attrBegin, k - attrBegin);
-        bool declared = false;
+        // The name must be one the element declares: each is tried where
+        // the name stands.
+        std::string_view attrName;
         for (const std::string_view a : rule.attributes)
-          if (!a.empty() && same(a, attrName)) {
-            declared = true;
-            break;
-          }
-        if (!declared) throw NotPlain{};
+          if (!a.empty())
+            if (const std::size_t past = nameIs(k, a)) {
+              attrName = a;
+              k = past;
+              break;
+            }
+        if (attrName.empty()) throw NotPlain{};
         Attributes& a = attributes_;
         for (std::size_t n = 0; n < a.count; ++n)
           if (same(a.names[n], attrName)) throw NotPlain{};
@@ -562,8 +589,8 @@ class PlainReader {
           break;  // the next child's start tag
         }
         if (next == '/') {
-          k = name(i + 2);
-          if (!same(b_.substr(i + 2, k - i - 2), in.name)) throw NotPlain{};
+          k = nameIs(i + 2, in.name);
+          if (!k) throw NotPlain{};
           k = spaces(k);
           if (at(k) != '>') throw NotPlain{};
           if (in.element == kFile && in.order < 0) throw NotPlain{};

@@ -179,7 +179,11 @@ class Builder : public MarkupVisitor {
       }
       return {};
     }
-    field_ = &into.emplace_back(TaxFileField{std::string(attribute("name").value_or("")), std::string(type), {}});
+    // Made in its place: a field made aside and moved in costs its three
+    // texts' moves, tens of thousands of times an open.
+    field_ = &into.emplace_back();
+    field_->name = attribute("name").value_or("");
+    field_->type = type;
     fieldForm_ = formName;
     fieldDepth_ = depth;
     if (empty) endField();
