@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/BatchCascade.h"
+#include "engine/OtherJurisdictions.h"
 #include "engine/Access.h"
 #include "engine/EditorHooks.h"
 #include "engine/FastReadCheck.h"
@@ -362,6 +363,7 @@ void removeCopy(FormBase& type, FormData& copy) {
   const int index = getFormIndex(type.formDatas, &copy);
   const bool findReaders = index <= 0 || type.formType == "C" || type.isChildForm() || copy.hasChildForm;
   std::erase(type.formDatas, &copy);
+  filterInputsChanged();
   FormData* heir = type.formDatas.empty() ? nullptr : type.formDatas.front();
   const bool later = findReaders && goneWhileClearing;
   std::vector<FieldData*> readers = detachCopy(copy, heir, findReaders && !later);

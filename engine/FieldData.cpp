@@ -64,6 +64,10 @@ inline void amountChanged(const FieldData& f) {
   if (f.parent && mayKeepCopySums(f.parent->parent)) copyAmountChanged(f);
 }
 
+// A field is written: the recalculation filter counts it when its form is
+// one the filter reads.
+inline void noteWritten(const FieldData& f) { filterFieldChanged(f.parent ? f.parent->parent : nullptr, f); }
+
 bool isNumericType(int type) {
   switch (type) {
     case kMoney: case kNumber: case kPercent: case kYear: case kYear2: case kMonth: case kDay:
@@ -104,6 +108,7 @@ Value FieldData::fieldRoundValue() const {
 }
 
 void FieldData::parseAndDisplay(const std::string& text, const double* number) {
+  noteWritten(*this);
   value.held_ = dispValue.held_ = 0;
   const std::uint64_t amountBefore = std::bit_cast<std::uint64_t>(numValue);
   // A copy only where the text is rewritten or is one of the texts stored
@@ -506,6 +511,7 @@ void FieldData::storeDeclaredDefault(const std::string& text) {
     value.text_ = dispValue.text_ = nullptr;
     numValue = roundValue = 0;
 #endif
+    noteWritten(*this);
     value.held_ = dispValue.held_ = 0;
     // Every field of this shape reads the one store's texts until it is written.
     if (made->valueMade) value.share(made->value);
@@ -524,6 +530,7 @@ void FieldData::storeDeclaredDefault(const std::string& text) {
 }
 
 void FieldData::putBack(const Held& h) {
+  noteWritten(*this);
   const auto before = std::bit_cast<std::uint64_t>(numValue);
   value = h.value;
   dispValue = h.dispValue;
@@ -576,6 +583,7 @@ void FieldData::storeAmount(double amount, int decimals) {
       const FullStore eager = storedAside(std::string(buf, writeFixed(amount, dec, buf)), &reads);
 #endif
       const std::uint64_t amountBefore = std::bit_cast<std::uint64_t>(numValue);
+      noteWritten(*this);
       value.keepAmount(units, negative, dec);
       dispValue.keepDisplay(units, negative, dec, fieldType, fieldSubType, fieldDec, g, e.decimalSep);
       keptNumbers(fieldType, fieldDec, units, negative, dec, numValue, roundValue);

@@ -11,6 +11,7 @@
 #include <unordered_set>
 
 #include "engine/BatchCascade.h"
+#include "engine/OtherJurisdictions.h"
 #include "engine/CopySums.h"
 #include "engine/Engine.h"
 #include "engine/FieldData.h"
@@ -33,11 +34,17 @@ void RecordTable::grow(std::uint32_t slot) {
 }
 
 FormBase::FormBase(std::string name, std::string number, bool deferrable)
-    : formName(std::move(name)), formNumber(std::move(number)), deferrable(deferrable) {}
+    : formName(std::move(name)), formNumber(std::move(number)), deferrable(deferrable) {
+  filterInputsChanged();
+}
 
-FormBase::~FormBase() { forgetCopySums(this); }
+FormBase::~FormBase() {
+  filterTypeGone(this);
+  forgetCopySums(this);
+}
 
 void FormBase::init() {
+  filterInputsChanged();
   if (deferrable && engine().initAllForm == 0) internalField = true;
   if (!childForm_) add_formData();
 }
@@ -108,7 +115,10 @@ FormData* FormBase::buildCopy(std::unique_ptr<FormData> made) {
   return built;
 }
 
-void FormBase::add_formData() { formDatas.push_back(buildCopy(newCopy())); }
+void FormBase::add_formData() {
+  formDatas.push_back(buildCopy(newCopy()));
+  filterInputsChanged();
+}
 
 namespace {
 
@@ -738,7 +748,10 @@ FormDataChild* FormBaseChild::add_hideFormData() {
   return static_cast<FormDataChild*>(built);
 }
 
-void FormBaseChild::add_formData(FormData* child) { formDatas.push_back(child); }
+void FormBaseChild::add_formData(FormData* child) {
+  formDatas.push_back(child);
+  filterInputsChanged();
+}
 
 void FormBaseChild::delete_formData(FormData* child) {}
 

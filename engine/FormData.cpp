@@ -8,6 +8,7 @@
 
 #include "engine/Access.h"
 #include "engine/BatchCascade.h"
+#include "engine/OtherJurisdictions.h"
 #include "engine/Bytes.h"
 #include "engine/CopySums.h"
 #include "engine/DeclareCheck.h"
@@ -194,6 +195,7 @@ void FormData::BlockFree::operator()(FieldBlock* b) const {
 }
 
 FormData::~FormData() {
+  filterInputsChanged();
   forgetCopySums(parent);
   BatchCascade::forget(*this);
 }
@@ -204,6 +206,7 @@ void FormData::add_fields() {
   spouse_fields4ReFile.clear();
   // Fields declared before stay in their blocks, out of sight: nothing that
   // still links to one can dangle.
+  filterInputsChanged();
   bySlot_.clear();
   fieldOrder_.clear();
   inPlaceOrder_ = true;
@@ -233,6 +236,7 @@ void FormData::roomForPlaces_(std::uint32_t lastSlot) {
 }
 
 inline void FormData::listAt_(FieldData* f, std::uint32_t slot) {
+  filterInputsChanged();
   if (inPlaceOrder_) {
     if (slot == bySlot_.size()) {
       bySlot_.push_back(f);

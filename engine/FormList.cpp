@@ -229,6 +229,7 @@ void formlist::initialiseDeferred(FormBase& t, const std::string& name) {
   t.declareInternalSources();
   if (DeclTable* table = c0->fieldDecls()) closeSourceRun(declaredSources(*table));
   t.internalField = false;
+  filterInputsChanged();
   BatchCascade::DepthFirst starting;
   c0->init_value();
   // calExternal works on the current return: run it on the form's own.

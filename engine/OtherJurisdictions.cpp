@@ -54,10 +54,21 @@ const JurisdictionNames* namesOfJurisdiction(std::string_view j) {
   return &n;
 }
 
+}  // namespace
+
+namespace detail {
+std::uint64_t filterInputChanges = 1;
+const FormBase* filterInputTypes[4] = {};
+}  // namespace detail
+
+namespace {
+
 // A form of a return (T2203, ID), kept while the return's forms stay as they
 // were when it was found (a version of a dictionary is never another's, so a
-// return made again at the same place finds it anew).
-template <const char* Name>
+// return made again at the same place finds it anew). The filter counts the
+// changes to the fields of the types found (`Watch`: their place among the
+// types it reads).
+template <const char* Name, int Watch>
 FormBase* keptFormOf(int ret) {
   Engine& e = engine();
   if (ret < 0 || ret >= static_cast<int>(e.taxpayers.size())) return nullptr;
@@ -70,15 +81,18 @@ FormBase* keptFormOf(int ret) {
   static Kept kept[2];
   if (ret >= 2) return findForm(Name, ret);
   Kept& k = kept[ret];
-  if (k.owner != owner || k.version != owner->allForms.version())
+  if (k.owner != owner || k.version != owner->allForms.version()) {
     k = {owner, owner->allForms.version(), findForm(Name, ret)};
+    detail::filterInputTypes[Watch + ret] = k.type;
+    filterInputsChanged();
+  }
   if constexpr (kCheckFastReads) checkFastRead(k.type == findForm(Name, ret), "kept form", Name);
   return k.type;
 }
 
 constexpr char kT2203[] = "T2203";
 constexpr char kID[] = "ID";
-FormBase* t2203Of(int ret) { return keptFormOf<kT2203>(ret); }
+FormBase* t2203Of(int ret) { return keptFormOf<kT2203, 2>(ret); }
 
 // The shown texts of T2203's column 2 and the amounts of the jurisdiction's
 // line and columns, read through the places kept for its names.
@@ -295,16 +309,181 @@ bool multipleJurisdictionFormsFollow(int ret) {
 
 MultipleJurisdictionFormsWhole::MultipleJurisdictionFormsWhole(int ret) : saved_(followingWhole) {
   followingWhole = ret;
+  filterInputsChanged();
 }
-MultipleJurisdictionFormsWhole::~MultipleJurisdictionFormsWhole() { followingWhole = saved_; }
+MultipleJurisdictionFormsWhole::~MultipleJurisdictionFormsWhole() {
+  followingWhole = saved_;
+  filterInputsChanged();
+}
 
-bool groupCalculates(std::string_view group, int ret) {
+namespace {
+
+// The places of the fields the filter reads in each watched form type (ID's
+// two province fields; T2203's allocation lines and columns 2 and 3), as the
+// type's declarations named them when last looked at.
+struct Watch {
+  const FormBase* type = nullptr;
+  const DeclTable* table = nullptr;
+  std::size_t names = 0;
+  std::vector<bool> reads;  // by place
+};
+Watch watches[4];
+
+void markRead(Watch& w, std::string_view name) {
+  std::uint32_t slot = 0;
+  if (findSlot(*w.table, name, slot) && slot < w.reads.size()) w.reads[slot] = true;
+}
+
+// Looks at the watched types' declarations again where they are other
+// than when last looked at.
+void lookAtWatchedTypes() {
+  for (int k = 0; k < 4; ++k) {
+    Watch& w = watches[k];
+    const FormBase* type = detail::filterInputTypes[k];
+    const FormData* c0 = type ? type->copy(0) : nullptr;
+    const DeclTable* table = c0 ? c0->fieldDecls() : nullptr;
+    const std::size_t names = table ? declaredNames(*table) : 0;
+    if (w.type == type && w.table == table && w.names == names) continue;
+    w.type = type;
+    w.table = table;
+    w.names = names;
+    w.reads.assign(names, false);
+    if (!table) continue;
+    if (k < 2) {
+      markRead(w, "dec31_province");
+      markRead(w, "self_employ_province");
+    } else {
+      for (const std::string_view code : kAllocationCodes) {
+        const JurisdictionNames& n = *namesOfJurisdiction(code);
+        markRead(w, n.line);
+        markRead(w, n.column);
+        markRead(w, n.column3);
+      }
+    }
+  }
+}
+
+// The jurisdictions whose fields on T2203 the watch covers, by their code's place.
+bool isAllocationCode(int place) {
+  static const std::array<bool, kLetters * kLetters> codes = [] {
+    std::array<bool, kLetters * kLetters> c{};
+    for (const std::string_view code : kAllocationCodes) c[static_cast<std::size_t>(codeIndex(code))] = true;
+    return c;
+  }();
+  return codes[static_cast<std::size_t>(place)];
+}
+
+}  // namespace
+
+void filterTypeGone(const FormBase* type) {
+  filterInputsChanged();
+  for (int k = 0; k < 4; ++k) {
+    if (detail::filterInputTypes[k] == type) detail::filterInputTypes[k] = nullptr;
+    if (watches[k].type == type) watches[k] = Watch{};
+  }
+}
+
+void detail::watchedFieldChanged(int watched, const FieldData& f) {
+  const Watch& w = watches[watched];
+  const std::uint32_t slot = f.declaration().slot;
+  // A field of another table, or of a name declared since the look, may be one read.
+  if (w.type != f.parent->parent || !w.table || f.parent->fieldDecls() != w.table || slot >= w.reads.size() ||
+      w.reads[slot])
+    ++filterInputChanges;
+}
+
+namespace {
+
+bool groupCalculatesNow(std::string_view group, int ret) {
   if (group == kMultipleJurisdictionGroup) return multipleJurisdictionFormsFollow(ret);
   return jurisdictionCalculates(group, ret);
 }
 
+// The filter's answers for returns 0 and 1, kept while the count of changes
+// to what they read and the engine's settings they read stand as they were
+// (`Kept::stands`). A change of either starts a new generation: every
+// answer of an older one is worked out anew when next asked.
+class KeptAnswers {
+ public:
+  // Whether the answers of the current generation still stand, starting a
+  // new one if not.
+  void refresh(const Engine& e) {
+    const std::size_t returns = e.taxpayers.size();
+    const Taxpayer* first = returns > 0 ? e.taxpayers[0].get() : nullptr;
+    const Taxpayer* second = returns > 1 ? e.taxpayers[1].get() : nullptr;
+    if (changes_ == detail::filterInputChanges && returns_ == returns && owners_[0] == first &&
+        owners_[1] == second && (!first || versions_[0] == first->allForms.version()) &&
+        (!second || versions_[1] == second->allForms.version()) && taxpayerNumber_ == e.taxpayerNumber &&
+        sameName(province_, e.currProvince))
+      return;
+    changes_ = detail::filterInputChanges;
+    returns_ = returns;
+    owners_[0] = first;
+    owners_[1] = second;
+    versions_[0] = first ? first->allForms.version() : 0;
+    versions_[1] = second ? second->allForms.version() : 0;
+    taxpayerNumber_ = e.taxpayerNumber;
+    province_ = e.currProvince;
+    lookAtWatchedTypes();
+    ++generation_;
+  }
+  // The answer kept for a jurisdiction (its code's place) or, at kGroups,
+  // the multiple-jurisdiction forms; those also read the return's
+  // catalogue, known by its marks.
+  struct Answer {
+    std::uint64_t generation = 0;
+    const formlist* list = nullptr;
+    std::uint64_t marks = 0;
+    bool follows = false;
+  };
+  static constexpr int kGroups = kLetters * kLetters;
+  Answer& at(int ret, int group) { return answers_[ret][group]; }
+  std::uint64_t generation() const { return generation_; }
+
+ private:
+  std::uint64_t changes_ = 0;
+  std::size_t returns_ = 0;
+  const Taxpayer* owners_[2] = {};
+  std::uint64_t versions_[2] = {};
+  int taxpayerNumber_ = 0;
+  std::string province_;
+  std::uint64_t generation_ = 0;
+  Answer answers_[2][kGroups + 1];
+};
+
+}  // namespace
+
+bool groupCalculates(std::string_view group, int ret) {
+  const Engine& e = engine();
+  // While clearing, the visited provinces decide; a third return is never kept.
+  if (e.clearing || (ret != 0 && ret != 1)) return groupCalculatesNow(group, ret);
+  const bool mj = group == kMultipleJurisdictionGroup;
+  const int place = mj ? KeptAnswers::kGroups : codeIndex(group);
+  if (place < 0 || (!mj && !isAllocationCode(place))) return groupCalculatesNow(group, ret);
+  static KeptAnswers* kept = new KeptAnswers;  // lives to the end of the process
+  kept->refresh(e);
+  KeptAnswers::Answer& a = kept->at(ret, place);
+  const formlist* list = nullptr;
+  std::uint64_t marks = 0;
+  if (mj) {
+    list = static_cast<std::size_t>(ret) < e.taxpayers.size() ? e.taxpayers[ret]->formList.get() : nullptr;
+    marks = list ? list->marks : 0;
+    // A catalogue whose marks are 0 has no state to be known by.
+    if (list && marks == 0) return groupCalculatesNow(group, ret);
+  }
+  if (a.generation == kept->generation() && a.list == list && a.marks == marks) {
+    if constexpr (kCheckFastReads) checkFastRead(a.follows == groupCalculatesNow(group, ret), "kept filter answer", group);
+    return a.follows;
+  }
+  const bool follows = groupCalculatesNow(group, ret);
+  // Worked out under the generation standing now: finding ID or T2203 anew
+  // on the way counts a change, and the next ask works it out again.
+  a = {kept->generation(), list, marks, follows};
+  return follows;
+}
+
 bool multipleJurisdictions(int ret) {
-  FormBase* id = keptFormOf<kID>(ret);
+  FormBase* id = keptFormOf<kID, 0>(ret);
   FormData* c0 = id ? id->copy(0) : nullptr;
   static FormData::NamePlace at[2];
   FormData::NamePlace scratch;
@@ -325,7 +504,7 @@ const FieldData* selfEmploymentOn(const FormData* id, int ret) {
   return id ? id->field("self_employ_province", at[ret]) : nullptr;
 }
 const FormData* idOf(int ret) {
-  FormBase* id = keptFormOf<kID>(ret);
+  FormBase* id = keptFormOf<kID, 0>(ret);
   return id ? id->copy(0) : nullptr;
 }
 std::string_view textOf(const FieldData* f) { return f ? std::string_view(f->value) : std::string_view(); }

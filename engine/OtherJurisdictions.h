@@ -8,10 +8,12 @@
 // puts it back so, working nothing out; a form that still stands as it did
 // at start-up is left out of the file and put back as it stood then.
 
+#include <cstdint>
 #include <string_view>
 
 namespace ledger {
 
+class FieldData;
 class FormBase;
 class Taxpayer;
 
@@ -61,8 +63,36 @@ class MultipleJurisdictionFormsWhole {
 inline constexpr std::string_view kMultipleJurisdictionGroup = "MJ";
 std::string_view recalculationGroup(const FormBase& type);
 // The filter: whether a form of `group` in return `ret` follows its sources
-// now (jurisdictionCalculates for a jurisdiction).
+// now (jurisdictionCalculates for a jurisdiction). A cascade asks it of
+// nearly every dependant: an answer is kept until something it reads may
+// have changed (see below), and outside that worked out anew.
 bool groupCalculates(std::string_view group, int ret);
+
+// What the filter reads besides the engine's own settings (the couple, the
+// program's province, the returns and their catalogues, which it compares
+// at each ask): what the province fields of ID and the allocation lines and
+// columns of T2203 hold, which copies and fields those forms have, and
+// which form types the returns have. A change to any of them is counted; a
+// kept answer stands only while the count stays.
+namespace detail {
+extern std::uint64_t filterInputChanges;
+// The form types of ID and T2203 the filter found for returns 0 and 1.
+extern const FormBase* filterInputTypes[4];
+// A field of the type at `watched` changed: counted when it is one the
+// filter reads (or may be: a name declared since the filter last looked).
+void watchedFieldChanged(int watched, const FieldData& f);
+}  // namespace detail
+// A form type, one of its copies or a field's place in a copy was made,
+// dropped or moved.
+inline void filterInputsChanged() { ++detail::filterInputChanges; }
+// A form type goes away: the filter no longer watches it.
+void filterTypeGone(const FormBase* type);
+// Field `f` of a copy of `type` changed what it holds.
+inline void filterFieldChanged(const FormBase* type, const FieldData& f) {
+  const FormBase* const* t = detail::filterInputTypes;
+  if (type && (type == t[0] || type == t[1] || type == t[2] || type == t[3])) [[unlikely]]
+    detail::watchedFieldChanged(type == t[0] ? 0 : type == t[1] ? 1 : type == t[2] ? 2 : 3, f);
+}
 // The one rule of a jurisdiction taking part in a multiple-jurisdiction
 // return: T2203 gives it income (its allocation line is not 0) or shows an
 // entry in its column 2 (an entered 0 counts). Never on another return, and

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <string_view>
+
 #include "engine/CalcReads.h"
 #include "engine/Clearing.h"
 #include "engine/FieldData.h"
 #include "engine/FormBase.h"
+#include "engine/FormList.h"
 #include "engine/Helpers.h"
 #include "engine/OtherJurisdictions.h"
 #include "tests/engine/TestForms.h"
@@ -285,6 +290,72 @@ TEST_F(Propagation, AProvincialFormFollowsTheProvinceItsReturnGives) {
     if (c.albertaFollows) alberta = followed;
     EXPECT_DOUBLE_EQ(num("tax", "AB428"), alberta);
     EXPECT_EQ(jurisdictionCalculates("AB", 0), c.albertaFollows);
+  }
+}
+
+// The filter keeps its answers from one ask to the next: each thing an
+// answer reads, changed on its own, gives the answer worked out anew, in
+// the return it belongs to and no other.
+TEST_F(Propagation, TheFiltersKeptAnswerFollowsEachOfItsInputs) {
+  Engine& e = engine();
+  e.currProvince = "ON";
+  e.taxpayerNumber = 2;
+  formlist& catalogue = *e.taxpayer(0).formList;
+  const int mjEntry = catalogue.indexOf("AB428MJ");
+  ASSERT_GE(mjEntry, 0);
+  std::unique_ptr<MultipleJurisdictionFormsWhole> whole;
+  const struct {
+    const char* change;
+    std::function<void()> make;
+    const char* group;
+    int ret;
+    bool follows;
+  } steps[] = {
+      {"nothing yet", [] {}, "AB", 0, false},
+      {"the program's province", [&] { e.currProvince = "AB"; }, "AB", 0, true},
+      {"the program's province back", [&] { e.currProvince = "ON"; }, "AB", 0, false},
+      {"ID's province", [&] { set("ID", "dec31_province", "AB"); }, "AB", 0, true},
+      {"ID's province emptied, the spouse's given",
+       [&] {
+         set("ID", "dec31_province", "");
+         set("ID", "dec31_province", "AB", 0, 1);
+       },
+       "AB", 0, true},
+      {"a single return", [&] { e.taxpayerNumber = 1; }, "AB", 0, false},
+      {"a couple again", [&] { e.taxpayerNumber = 2; }, "AB", 0, true},
+      {"the spouse's province emptied", [&] { set("ID", "dec31_province", "", 0, 1); }, "AB", 0, false},
+      {"a multiple-jurisdiction return", [&] { set("ID", "self_employ_province", "MJ"); }, "MJ", 0, true},
+      {"an entered 0 in Alberta's column 2", [&] { set("T2203", "column2_AB", "0"); }, "AB", 0, true},
+      {"Alberta's column 2 emptied", [&] { set("T2203", "column2_AB", ""); }, "AB", 0, false},
+      {"Alberta's allocation line", [&] { set("T2203", "line52180", "500"); }, "AB", 0, true},
+      {"Alberta's allocation line back to 0", [&] { set("T2203", "line52180", "0"); }, "AB", 0, false},
+      {"no longer a multiple-jurisdiction return", [&] { set("ID", "self_employ_province", ""); }, "MJ", 0, false},
+      {"a column 3 entry", [&] { set("T2203", "column3_BC", "7"); }, "MJ", 0, true},
+      {"the column 3 entry emptied", [&] { set("T2203", "column3_BC", ""); }, "MJ", 0, false},
+      {"a multiple-jurisdiction form in use", [&] { catalogue.setFormUsed(mjEntry, true); }, "MJ", 0, true},
+      {"that form no longer in use", [&] { catalogue.setFormUsed(mjEntry, false); }, "MJ", 0, false},
+      {"worked out whole", [&] { whole = std::make_unique<MultipleJurisdictionFormsWhole>(0); }, "MJ", 0, true},
+      {"no longer worked out whole", [&] { whole.reset(); }, "MJ", 0, false},
+      {"a column 3 entry on the other return", [&] { set("T2203", "column3_BC", "7", 0, 1); }, "MJ", 1, true},
+      {"that entry is the other return's alone", [] {}, "MJ", 0, false},
+      {"clearing, Alberta visited",
+       [&] {
+         e.clearing = true;
+         e.visitedProvince = {"AB"};
+       },
+       "AB", 0, true},
+      {"no longer clearing", [&] { e.clearing = false; }, "AB", 0, false},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.change);
+    // Asked before the change, so that an answer is kept.
+    EXPECT_EQ(groupCalculates(step.group, step.ret), groupCalculates(step.group, step.ret));
+    step.make();
+    const bool now = std::string_view(step.group) == kMultipleJurisdictionGroup
+                         ? multipleJurisdictionFormsFollow(step.ret)
+                         : jurisdictionCalculates(step.group, step.ret);
+    EXPECT_EQ(now, step.follows);
+    EXPECT_EQ(groupCalculates(step.group, step.ret), step.follows);
   }
 }
 
