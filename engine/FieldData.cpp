@@ -20,6 +20,7 @@
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
 #include "engine/Helpers.h"
+#include "engine/KeptNumbers.h"
 #include "engine/NumberText.h"
 #include "engine/Access.h"
 #include "engine/CopySums.h"
@@ -586,7 +587,7 @@ void FieldData::storeAmount(double amount, int decimals) {
       noteWritten(*this);
       value.keepAmount(units, negative, dec);
       dispValue.keepDisplay(units, negative, dec, fieldType, fieldSubType, fieldDec, g, e.decimalSep);
-      keptNumbers(fieldType, fieldDec, units, negative, dec, numValue, roundValue);
+      amounts::numbers(fieldType, fieldDec, units, negative, dec, numValue, roundValue);
       if (std::bit_cast<std::uint64_t>(numValue) != amountBefore) amountChanged(*this);
 #ifdef LEDGER_CHECK_LAZY_TEXTS
       checkKeptTexts(eager);

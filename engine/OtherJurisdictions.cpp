@@ -160,7 +160,7 @@ std::string_view namedApart(std::string_view name) {
   // by their first letter or length alone.
   if (name.size() < 3 || name.size() > 6 || name[0] != 'T') return {};
   for (const NamedApart& f : kNamedApart)
-    if (f.form == name) return f.code;
+    if (sameName(f.form, name)) return f.code;  // compared inline: most differ in length
   return {};
 }
 
@@ -184,7 +184,7 @@ std::string_view jurisdictionOfForm(const FormBase& type) {
 bool servesMultipleJurisdictions(std::string_view name, std::string_view kind) {
   const std::size_t n = name.size();
   if (kind.size() == 1 && kind[0] == 'P') return n >= 2 && name[n - 2] == 'M' && name[n - 1] == 'J';
-  return n == 5 && name == "T2203";
+  return n == 5 && sameName(name, "T2203");
 }
 
 bool servesMultipleJurisdictions(const FormBase& type) {
