@@ -304,6 +304,7 @@ TEST_F(Propagation, TheFiltersKeptAnswerFollowsEachOfItsInputs) {
   const int mjEntry = catalogue.indexOf("AB428MJ");
   ASSERT_GE(mjEntry, 0);
   std::unique_ptr<MultipleJurisdictionFormsWhole> whole;
+  auto t2203Line = [&] { return form("T2203")->copy(0)->field("line52180"); };
   const struct {
     const char* change;
     std::function<void()> make;
@@ -345,6 +346,26 @@ TEST_F(Propagation, TheFiltersKeptAnswerFollowsEachOfItsInputs) {
        },
        "AB", 0, true},
       {"no longer clearing", [&] { e.clearing = false; }, "AB", 0, false},
+      // A calculation stores T2203's allocation line as an amount.
+      {"a multiple-jurisdiction return again", [&] { set("ID", "self_employ_province", "MJ"); }, "AB", 0, false},
+      {"Alberta's allocation line worked out", [&] { t2203Line()->storeAmount(500, 2); }, "AB", 0, true},
+      {"the allocation line worked out to 0", [&] { t2203Line()->storeAmount(0, 2); }, "AB", 0, false},
+      // The form put back as it stood when its state was kept.
+      {"the state kept, then the line entered",
+       [&] {
+         keepStartingState();
+         set("T2203", "line52180", "500");
+       },
+       "AB", 0, true},
+      {"T2203 put back as it started", [&] { putBackStartingState(*form("T2203")); }, "AB", 0, false},
+      // The copy the filter reads gives way to the next.
+      {"the line entered again, a second copy made",
+       [&] {
+         set("T2203", "line52180", "500");
+         form("T2203")->add_formData();
+       },
+       "AB", 0, true},
+      {"the first copy gone", [&] { removeCopy(*form("T2203"), *form("T2203")->copy(0)); }, "AB", 0, false},
   };
   for (const auto& step : steps) {
     SCOPED_TRACE(step.change);
