@@ -502,6 +502,9 @@ std::size_t FormData::makeKeptRows_(FormData& copy, const Making& m, KeptRows& r
   // The declarations kWriteAhead rows on, taken in step with the rows.
   RunDeclarations readFrom = decls;
   bool seen = false;
+  // The run's fields take places of the copy, most of them listed below
+  // without listAt_: the recalculation filter counts them once for the run.
+  filterInputsChanged();
   while (i < n) {
     // The fields of the rows up to the next that gives a default are made
     // first, one after the other in the room known to hold them (one row
