@@ -286,8 +286,7 @@ class LinkMap {
       if (!run) return {append(key, field, run), true};
       startIn(*run, 0);
     } else {
-      for (iterator it = begin(), e = end(); it != e; ++it)
-        if (it->first == key) return {it, false};
+      if (iterator held = findKept(key)) return {held, false};
       if (block_->size == block_->capacity()) return {append(key, field, run), true};
     }
     value_type* at = links() + block_->size;
@@ -295,6 +294,19 @@ class LinkMap {
     if (block_->marks) block_->marks[block_->size] = 0;
     ++block_->size;
     return {at, true};
+  }
+  // The link of a kept key, or nullptr. Keys are the same exactly when
+  // their numbers are: four links are compared at once with one branch (a
+  // record of a much-read field lists hundreds of dependants, every one of
+  // which is looked for before its link is added).
+  [[gnu::always_inline]] iterator findKept(const LinkKey& key) {
+    iterator it = begin();
+    const iterator e = end();
+    for (; e - it >= 4; it += 4)
+      if ((it[0].first == key) | (it[1].first == key) | (it[2].first == key) | (it[3].first == key)) break;
+    for (; it != e; ++it)
+      if (it->first == key) return it;
+    return nullptr;
   }
   // Removes the link; the links after it move up one place.
   iterator erase(const_iterator at) {

@@ -1,5 +1,7 @@
 #include "forms/common/ChartCells.h"
 
+#include <charconv>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <vector>
@@ -32,7 +34,14 @@ const SourceRows& allCells(int firstRow) {
 }  // namespace
 
 std::string cellName(int column, int row, int firstRow) {
-  return "col" + std::to_string(column) + "_line" + std::to_string(firstRow + row - 1);
+  // Written in place: "col", the column, "_line", the line.
+  char text[3 + 11 + 5 + 11];
+  char* at = text;
+  std::memcpy(at, "col", 3);
+  at = std::to_chars(at + 3, text + sizeof text, column).ptr;
+  std::memcpy(at, "_line", 5);
+  at = std::to_chars(at + 5, text + sizeof text, firstRow + row - 1).ptr;
+  return std::string(text, at);
 }
 
 Cells::Cells(int firstRow) : firstRow_(firstRow), read_(allCells(firstRow)) {}

@@ -338,6 +338,31 @@ TEST(LinkMap, KeepsEachLinkThroughGrowthAndRemoval) {
 }
 
 
+// A kept key offered again finds its one link wherever it stands among
+// the links compared four at a time (first, last, either side of a group
+// of four, the few after the last whole group) and adds none; a key not
+// held is added at the end, in maps of every size around those groups.
+TEST(LinkMap, AKeptKeyOfferedAgainFindsItsLinkWhereverItStands) {
+  std::vector<std::unique_ptr<FieldData>> fields;
+  for (int i = 0; i < 14; ++i) fields.push_back(std::make_unique<FieldData>());
+  auto key = [](std::size_t i) { return LinkKey::of("kept-again-" + std::to_string(i)); };
+  for (std::size_t n = 1; n <= 13; ++n) {
+    LinkMap links;
+    for (std::size_t i = 0; i < n; ++i) ASSERT_TRUE(links.try_emplace(key(i), fields[i].get()).second) << n;
+    for (std::size_t i = 0; i < n; ++i) {
+      const auto again = links.try_emplace(key(i), fields[13].get());
+      EXPECT_FALSE(again.second) << i << " of " << n;
+      EXPECT_EQ(again.first, links.begin() + i) << i << " of " << n;
+      EXPECT_EQ(again.first->second, fields[i].get()) << i << " of " << n;
+    }
+    ASSERT_EQ(links.size(), n);
+    const auto added = links.try_emplace(key(n), fields[n].get());
+    EXPECT_TRUE(added.second) << n;
+    EXPECT_EQ(added.first, links.end() - 1) << n;
+    EXPECT_EQ(links.size(), n + 1);
+  }
+}
+
 // Blocks taken from a run (the links a start makes): a map grows within its
 // run, a block it leaves is taken again by another map of that size without
 // touching the first map's links, a map grown with another run (or none)

@@ -1,11 +1,14 @@
 // The names of a chart's numbered rows: a row's name is its stem, the row
 // number as decimal digits, and its suffix, made alike by the one-off
-// `rowName` and by the run of names `RowNames` writes in one text.
+// `rowName` and by the run of names `RowNames` writes in one text; a tax
+// chart's cell is "col<column>_line<line>", its line counted from the
+// chart's first.
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <string>
 
+#include "forms/common/ChartCells.h"
 #include "forms/common/RowRuns.h"
 
 namespace ledger::testing {
@@ -34,6 +37,19 @@ TEST(RowNamesTest, ARowIsItsStemNumberAndSuffixWhateverTheirLengths) {
     RowNames run(c.stem, c.suffix);
     EXPECT_EQ(run.at(c.row), c.name) << c.name;
   }
+}
+
+TEST(RowNamesTest, AChartCellIsItsColumnAndItsLineFromTheChartsFirst) {
+  const struct {
+    int column, row, firstRow;
+    const char* name;
+  } cases[] = {
+      {1, 1, 1, "col1_line1"},         {5, 7, 1, "col5_line7"},
+      {3, 7, 14, "col3_line20"},       {10, 1, 1, "col10_line1"},
+      {0, 0, 1, "col0_line0"},         {12, 99, 100, "col12_line198"},
+      {INT_MAX, 1, 1, "col2147483647_line1"}, {-1, INT_MIN + 1, 0, "col-1_line-2147483648"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(chart::cellName(c.column, c.row, c.firstRow), c.name) << c.name;
 }
 
 }  // namespace
