@@ -18,6 +18,7 @@
 #include <cstdarg>
 #include <cstring>
 #include <deque>
+#include <utility>
 
 #include "engine/Engine.h"
 #include "engine/FieldAccess.h"
@@ -366,6 +367,39 @@ constexpr TagBytes kTagBytes = tagBytes();
 bool is(char c, TagByte kind) { return kTagBytes.of[static_cast<unsigned char>(c)] & kind; }
 bool isSpace(char c) { return is(c, kBlank); }
 
+}  // namespace
+
+std::size_t doctypeEnd(std::string_view bytes, std::size_t begin) {
+  // Its '>' outside quotes and outside the internal subset.
+  int depth = 0;
+  char quote = 0;
+  for (std::size_t k = begin + 9; k < bytes.size(); ++k) {
+    const char c = bytes[k];
+    if (quote) {
+      if (c == quote) quote = 0;
+    } else if (c == '"' || c == '\'') {
+      quote = c;
+    } else if (c == '[') {
+      ++depth;
+    } else if (c == ']') {
+      --depth;
+    } else if (c == '>' && depth <= 0) {
+      return k + 1;
+    }
+  }
+  return std::string_view::npos;
+}
+
+std::string doctypeRefusal(std::string_view decl) {
+  const std::string_view head = decl.substr(0, decl.find('['));
+  if (head.find("SYSTEM") != std::string_view::npos || head.find("PUBLIC") != std::string_view::npos)
+    return "The file refers to an outside document type.";
+  if (decl.find("<!ENTITY") != std::string_view::npos) return "The file declares entities.";
+  return {};
+}
+
+namespace {
+
 class MarkupScan {
  public:
   MarkupScan(std::string_view b, Markup& m) : b_(b), m_(m) {}
@@ -406,14 +440,10 @@ class MarkupScan {
         i = after(i + 2, "?>");
       } else if (starts(i, "<!DOCTYPE")) {
         if (rootSeen || placed) return form("The document type is declared in the wrong place.");
-        const std::size_t end = doctypeEnd(i + 9);
+        const std::size_t end = doctypeEnd(b_, i);
         if (end == std::string_view::npos) return form("The document type declaration is not closed.");
         const std::string_view decl = b_.substr(i, end - i);
-        const std::size_t subset = decl.find('[');
-        const std::string_view head = decl.substr(0, subset);
-        if (head.find("SYSTEM") != std::string_view::npos || head.find("PUBLIC") != std::string_view::npos)
-          return layout("The file refers to an outside document type.");
-        if (decl.find("<!ENTITY") != std::string_view::npos) return layout("The file declares entities.");
+        if (std::string why = doctypeRefusal(decl); !why.empty()) return layout(std::move(why));
         m_.doctypeBegin = i;
         m_.doctypeEnd = end;
         m_.doctypeLineBreaks = static_cast<std::size_t>(std::count(decl.begin(), decl.end(), '\n'));
@@ -446,28 +476,6 @@ class MarkupScan {
   }
   static std::string longName() {
     return "A name in the file is longer than " + std::to_string(kMaxNameLength) + " characters.";
-  }
-
-  // The end of a declaration begun before `from`: its '>' outside quotes and
-  // outside the internal subset.
-  std::size_t doctypeEnd(std::size_t from) const {
-    int depth = 0;
-    char quote = 0;
-    for (std::size_t k = from; k < b_.size(); ++k) {
-      const char c = b_[k];
-      if (quote) {
-        if (c == quote) quote = 0;
-      } else if (c == '"' || c == '\'') {
-        quote = c;
-      } else if (c == '[') {
-        ++depth;
-      } else if (c == ']') {
-        --depth;
-      } else if (c == '>' && depth <= 0) {
-        return k + 1;
-      }
-    }
-    return std::string_view::npos;
   }
 
   // A start tag at i: its name, then each attribute name and quoted value.
@@ -609,6 +617,9 @@ bool streamTaxFile(const std::string& bytes, const std::string& name,
     message = parseFailed + "The file is larger than a tax file can be.";
     return false;
   }
+  // A file in the plain markup is looked over as it is read: the quick read
+  // takes only what the look passes. Any other is looked over first.
+  if (plainFirst && readPlainMarkup(bytes, fresh())) return true;
   Markup markup;
   bool formFailure = false;
   if (std::string why = precheckMarkup(bytes, markup, formFailure); !why.empty()) {
@@ -620,7 +631,6 @@ bool streamTaxFile(const std::string& bytes, const std::string& name,
               "\", not \"file\".";
     return false;
   }
-  if (plainFirst && readPlainMarkup(bytes, markup, fresh())) return true;
   MarkupVisitor& visitor = fresh();
   static const std::string kBreaks(64, '\n');
   std::string breaks;

@@ -79,6 +79,12 @@ struct Markup {
   std::string rootName;  // the first element's name
 };
 std::string precheckMarkup(std::string_view bytes, Markup& markup, bool& parseFailure);
+// The index past the document type declaration that begins at `begin`
+// ("<!DOCTYPE"), or npos when it is not closed; why the look refuses the
+// declaration `decl` (an outside document type, entities), or "". The look
+// and the quick read of a document ask both.
+std::size_t doctypeEnd(std::string_view bytes, std::size_t begin);
+std::string doctypeRefusal(std::string_view decl);
 
 // One node of a document as the streaming reader meets it.
 class MarkupVisitor {
@@ -106,8 +112,9 @@ class MarkupVisitor {
 // aside unread): memory stays near the size of what the visitor keeps.
 // False with `message` whole ("Failed to parse <name>" or "Failed to
 // validate <name>", a line break, the reason). `fresh` gives the visitor,
-// new for each read: a file in the writer's plain markup is read by
-// `readPlainMarkup`, any other (and any the visitor refuses there) again by
+// new for each read: a file in the writer's plain markup is looked over and
+// read in one pass by `readPlainMarkup`, any other (and any the visitor
+// refuses there) is looked over (`precheckMarkup`) and read again by
 // libxml2 from the start, which says why a file is refused. `plainFirst`
 // false reads with libxml2 alone.
 bool streamTaxFile(const std::string& bytes, const std::string& name,
@@ -123,6 +130,11 @@ bool streamTaxFile(const std::string& bytes, const std::string& name,
 // away, when the document holds anything else or the visitor refused: it
 // then takes only documents libxml2 takes, with the same content.
 bool readPlainMarkup(std::string_view bytes, const Markup& markup, MarkupVisitor& visitor);
+// The same for any document, its document type found as `precheckMarkup`
+// finds it: true only for a document that check passes (with the root
+// "file"), so that a file in the plain markup is looked over and read in
+// one pass.
+bool readPlainMarkup(std::string_view bytes, MarkupVisitor& visitor);
 
 
 // A name read from a file, cut to a length a message can show.

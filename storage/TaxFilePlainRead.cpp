@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/Utf8Text.h"
+#include "engine/Limits.h"
 #include "storage/TaxFileFormat.h"
 
 namespace ledger {
@@ -247,17 +248,25 @@ struct NotPlain {};
 
 class PlainReader {
  public:
-  PlainReader(std::string_view bytes, const Markup& markup, MarkupVisitor& visitor)
+  // Without `markup`, the reader finds the document type itself and
+  // refuses whatever `precheckMarkup` would.
+  PlainReader(std::string_view bytes, const Markup* markup, MarkupVisitor& visitor)
       : b_(bytes), markup_(markup), visitor_(visitor) {}
 
   void run() {
     std::size_t i = b_.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
     i = declaration(i);
-    i = misc(i, markup_.doctypeBegin);
-    if (i != markup_.doctypeBegin) throw NotPlain{};
+    if (markup_) {
+      i = misc(i, markup_->doctypeBegin);
+      if (i != markup_->doctypeBegin) throw NotPlain{};
+      i = markup_->doctypeEnd;
+    } else {
+      i = misc(i, b_.size());
+      if (starts(i, "<!DOCTYPE")) i = doctype(i);
+    }
     // The file's own document type is put aside unread: the program's
     // stands in its place.
-    i = misc(markup_.doctypeEnd, b_.size());
+    i = misc(i, b_.size());
     if (i >= b_.size() || b_[i] != '<') throw NotPlain{};
     i = element(i);
     if (misc(i, b_.size()) != b_.size()) throw NotPlain{};
@@ -322,6 +331,17 @@ class PlainReader {
     k = spaces(k);
     if (!starts(k, "?>")) throw NotPlain{};
     return k + 2;
+  }
+
+  // The file's own document type at i, looked over as `precheckMarkup`
+  // does (no other byte the quick read takes can hold a nul); the index
+  // past it.
+  std::size_t doctype(std::size_t i) const {
+    const std::size_t end = doctypeEnd(b_, i);
+    if (end == std::string_view::npos) throw NotPlain{};
+    const std::string_view decl = b_.substr(i, end - i);
+    if (decl.find('\0') != std::string_view::npos || !doctypeRefusal(decl).empty()) throw NotPlain{};
+    return end;
   }
 
   // Blanks and comments, up to `end`.
@@ -505,7 +525,7 @@ class PlainReader {
           throw NotPlain{};
         parent.order = place.order;
       }
-      if (open.size() >= kMaxPlainDepth) throw NotPlain{};
+      if (open.size() >= kMaxPlainDepth || ++elements_ > kMaxElements) throw NotPlain{};
       attributes_.count = 0;
       bool empty = false;
       for (;;) {
@@ -592,7 +612,8 @@ class PlainReader {
           k = nameIs(i + 2, in.name);
           if (!k) throw NotPlain{};
           k = spaces(k);
-          if (at(k) != '>') throw NotPlain{};
+          // The blanks before its '>' count in the length the look bounds.
+          if (at(k) != '>' || k - i - 2 > kMaxNameLength) throw NotPlain{};
           if (in.element == kFile && in.order < 0) throw NotPlain{};
           if (!visitor_.end(textDepth - 1, in.name).empty()) throw NotPlain{};
           open.pop_back();
@@ -620,8 +641,9 @@ class PlainReader {
   }
 
   std::string_view b_;
-  const Markup& markup_;
+  const Markup* markup_;
   MarkupVisitor& visitor_;
+  std::size_t elements_ = 0;
   // The attributes of the start tag being read: the file's bytes, or the
   // rewritten text of a value that needed it.
   struct Attributes final : MarkupVisitor::Attribute {
@@ -643,7 +665,16 @@ class PlainReader {
 
 bool readPlainMarkup(std::string_view bytes, const Markup& markup, MarkupVisitor& visitor) {
   try {
-    PlainReader(bytes, markup, visitor).run();
+    PlainReader(bytes, &markup, visitor).run();
+    return true;
+  } catch (const NotPlain&) {
+    return false;
+  }
+}
+
+bool readPlainMarkup(std::string_view bytes, MarkupVisitor& visitor) {
+  try {
+    PlainReader(bytes, nullptr, visitor).run();
     return true;
   } catch (const NotPlain&) {
     return false;

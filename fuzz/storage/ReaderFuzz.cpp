@@ -50,16 +50,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string bytes(reinterpret_cast<const char*>(data), size);
   ledger::Markup markup;
   bool parseFailure = false;
-  if (ledger::precheckMarkup(bytes, markup, parseFailure).empty() && markup.rootName == "file") {
+  const bool looked = ledger::precheckMarkup(bytes, markup, parseFailure).empty() && markup.rootName == "file";
+  // Read in one pass, looked over as it is read, a document is taken only
+  // where the look passes it and the quick read after the look takes it
+  // the same.
+  ledger::testing::MarkupRecord once;
+  const bool onePass = ledger::readPlainMarkup(bytes, once);
+  if (onePass && !looked) std::abort();
+  if (looked) {
     ledger::testing::MarkupRecord plain;
-    if (ledger::readPlainMarkup(bytes, markup, plain)) {
+    const bool quick = ledger::readPlainMarkup(bytes, markup, plain);
+    if (quick != onePass) std::abort();
+    once.endText();
+    if (quick) {
       ledger::testing::MarkupRecord full;
       std::string why;
       auto fresh = [&]() -> ledger::MarkupVisitor& { return full = ledger::testing::MarkupRecord(); };
       if (!ledger::streamTaxFile(bytes, "fuzz.X19", fresh, why, false)) std::abort();
       plain.endText();
       full.endText();
-      if (plain.record != full.record) std::abort();
+      if (plain.record != full.record || once.record != plain.record) std::abort();
     }
   }
   ledger::TaxFile file;

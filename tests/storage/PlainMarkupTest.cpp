@@ -46,6 +46,13 @@ Reads readBothWays(const std::string& bytes) {
     plain.endText();
     out.plainRecord = plain.record;
   }
+  // Read in one pass, looked over as it is read, the document is taken
+  // exactly when the look passes it and the quick read then takes it.
+  MarkupRecord once;
+  const bool onePass = readPlainMarkup(bytes, once);
+  once.endText();
+  EXPECT_EQ(onePass, out.plain) << bytes;
+  if (onePass && out.plain) EXPECT_EQ(once.record, out.plainRecord) << bytes;
   return out;
 }
 
@@ -129,6 +136,11 @@ std::vector<Case> refusedCases() {
       {"attributes run together", field("<field name=\"a\"type=\"0\">1</field>")},
       {"a mismatched end", field("<field name=\"a\">1</fields>")},
       {"an end shorter than its start", field("<field name=\"a\">1</fiel>")},
+      {"an end with more blanks than a name's length", field("<field name=\"a\">1</field" + std::string(300, ' ') + ">")},
+      {"entities declared", kHead + "<!DOCTYPE file [<!ENTITY e \"x\">]><file><return/></file>"},
+      {"an outside document type", kHead + "<!DOCTYPE file SYSTEM \"file.dtd\"><file><return/></file>"},
+      {"a nul in the document type", kHead + "<!DOCTYPE file [<!-- " + std::string(1, '\0') + " -->]><file><return/></file>"},
+      {"a document type not closed", kHead + "<!DOCTYPE file [<!ELEMENT file ANY>"},
       {"an end run into a prefix", field("<field name=\"a\">1</field:x>")},
       {"an attribute name longer than a declared one", field("<field name=\"a\" types=\"0\">1</field>")},
       {"an attribute name shorter than a declared one", field("<field name=\"a\" typ=\"0\">1</field>")},
