@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/FieldAccess.h"
 #include "engine/FieldData.h"
 #include "engine/FormBase.h"
 #include "engine/Helpers.h"
@@ -700,6 +701,37 @@ std::map<std::string, Sources> expectedSources(const Roles& r) {
     out["line57950"] = {"BC_line35", "BC_line58980"};
   }
   return out;
+}
+
+// Each block field is worded by its role in the block: the block's total
+// and the lines of the return's credits by their number and the credit,
+// the block's own lines by what they work out (a working field on page 0
+// too).
+TEST_F(T2203Blocks, EachBlockFieldIsWordedByItsRole) {
+  const struct {
+    const char* field;
+    const char* label;
+  } cases[] = {
+      {"line57890", "57890 Total Newfoundland and Labrador non-refundable tax credits (line D of Form NL428MJ)"},
+      {"line56150", "56150 Amount for infirm dependants age 18 or older (58200)"},
+      {"line56290", "56290 Disability amount for self (58440)"},
+      {"line57810", "57810 Medical expenses for other dependants (58729)"},
+      {"NL_rate1", "Credit rate"},
+      {"NL_rate2", "Credit rate on donations and gifts over $200"},
+      {"NL_lineA", "Line A: credits times the credit rate"},
+      {"NL_lineC", "Line C: line A"},
+      {"NL_lineME", "Medical expenses less the threshold"},
+      {"NL_subtotal", "Total of the credit amounts"},
+      {"NL_donation1", "Donations and gifts: the first $200"},
+      {"NL_subtotal_noSpouse", "Total of the credit amounts before the spouse's transfer"},
+  };
+  FormData* c = copyOf("T2203");
+  ASSERT_NE(c, nullptr);
+  for (const auto& k : cases) {
+    const FieldData* f = c->field(k.field);
+    ASSERT_NE(f, nullptr) << k.field;
+    EXPECT_EQ(labelOf(*f).str(), k.label) << k.field;
+  }
 }
 
 TEST_F(T2203Blocks, EveryLineDeclaresTheSourcesOfItsTables) {

@@ -121,10 +121,11 @@ std::string creditWording(const std::string& number) {
 
 // The wording of a block field, from its name and its role in the block.
 std::string blockLabel(const mj::CreditBlock& b, const std::string& name) {
+  // The name is compared as a view: against a literal that is a length
+  // and a compare of bytes, with no measuring of the literal each time.
+  const std::string_view n = name;
   const std::string code = b.code;
-  const std::string form = code + "428MJ";
-  const std::string prefix = code + "_";
-  if (name == b.total) return lineNumber(name) + " Total " + jurisdictionName(code) + " non-refundable tax credits (line D of Form " + form + ")";
+  if (n == b.total) return lineNumber(name) + " Total " + jurisdictionName(code) + " non-refundable tax credits (line D of Form " + code + "428MJ)";
   const struct {
     const char* line;
     const char* words;
@@ -138,14 +139,14 @@ std::string blockLabel(const mj::CreditBlock& b, const std::string& name) {
       {b.line58729, "Medical expenses for other dependants (58729)"},
   };
   for (const auto& r : roles)
-    if (*r.line && name == r.line) return lineNumber(name) + " " + r.words;
-  if (name.rfind(prefix, 0) != 0) {
-    if (name == "cost_of_attendant_care") return "Cost of attendant care";
-    if (name == "van_adapted_for_wheelchair") return "Van adapted for a wheelchair";
-    if (name == "moving_expense_for_patient") return "Moving expenses for a patient";
+    if (*r.line && n == r.line) return lineNumber(name) + " " + r.words;
+  if (!(n.size() > code.size() && n.compare(0, code.size(), code) == 0 && n[code.size()] == '_')) {
+    if (n == "cost_of_attendant_care") return "Cost of attendant care";
+    if (n == "van_adapted_for_wheelchair") return "Van adapted for a wheelchair";
+    if (n == "moving_expense_for_patient") return "Moving expenses for a patient";
     return lineNumber(name);
   }
-  const std::string rest = name.substr(prefix.size());
+  const std::string_view rest = n.substr(code.size() + 1);
   if (rest == "rate1") return "Credit rate";
   if (rest == "rate2") return "Credit rate on donations and gifts over $200";
   if (rest == "lineA") return "Line A: credits times the credit rate";
@@ -157,8 +158,8 @@ std::string blockLabel(const mj::CreditBlock& b, const std::string& name) {
   if (rest == "donation1") return "Donations and gifts: the first $200";
   if (rest == "donation2") return "Donations and gifts over $200";
   if (rest == "subtotal_noSpouse") return "Total of the credit amounts before the spouse's transfer";
-  if (rest.rfind("line", 0) == 0) {
-    std::string number = rest.substr(4);
+  if (rest.starts_with("line")) {
+    std::string number(rest.substr(4));
     std::string working;
     if (const std::size_t cut = number.find('_'); cut != std::string::npos && number != "58980_1") {
       working = " (working line " + number.substr(cut + 1) + ")";
@@ -167,7 +168,7 @@ std::string blockLabel(const mj::CreditBlock& b, const std::string& name) {
     const std::string words = creditWording(number);
     return number + " " + (words.empty() ? "Line " + number : words) + working;
   }
-  return jurisdictionName(code) + " " + rest;
+  return jurisdictionName(code) + " " + std::string(rest);
 }
 
 // ---- the field table
