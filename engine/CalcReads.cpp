@@ -143,6 +143,8 @@ void tellReadWatch(const FieldData& source) {
 void watchSourceReads(SourceReadWatch watch, void* context) {
   detail::readWatch = watch;
   detail::readWatchContext = context;
+  // A watched read goes the full way, which tells the watch.
+  if (watch) detail::readCursor = {};
 }
 
 namespace {
@@ -185,6 +187,45 @@ double fieldNumber(std::string_view field, std::string_view form) {
     return src->numValue;
   return readNumber(field, form, mark);
 }
+
+namespace detail {
+
+double readNumberNoted(const char* field, const char* form) {
+  const std::string_view f(field), g(form);
+  std::uint64_t mark;
+  const FieldData* src = markedSource(f, g, mark);
+  double number;
+  if (src && !readAsText(src->fieldType)) {
+    number = src->numValue;
+  } else {
+    src = declaredSource(f, g, mark);
+    number = src ? numberOf(*src) : 0;
+  }
+  // The read takes the calculation's next slot, so that the next
+  // calculation making the same reads takes the number there at once.
+  const Engine* e = activeEngine;
+  const FieldData* cur = e ? e->currCalculationField : nullptr;
+  if (src && cur && readOwner == &cur->calculationLocal.srcField && !readWatch) {
+    if (!readCursor.next) readCursor = cur->calculationLocal.srcField.readRange();
+    if (readCursor.next != readCursor.end) {
+      // Names that never change: NUL-ended in the read-only image.
+      const bool kept = !readAsText(src->fieldType) && !f.empty() && standsInReadOnlyImage(field, f.size() + 1) &&
+                        standsInReadOnlyImage(form, g.size() + 1);
+      *const_cast<ReadSlot*>(readCursor.next) = kept ? ReadSlot{field, form, &src->numValue} : ReadSlot{};
+      ++readCursor.next;
+    }
+  }
+  return number;
+}
+
+void checkSlotRead(const char* field, const char* form, const double* number) {
+  const FieldData* cur = engine().currCalculationField;
+  const FieldData* src = cur ? cur->calculationLocal.srcField.find(std::string_view(form), std::string_view(field))
+                             : nullptr;
+  checkFastRead(src && !readAsText(src->fieldType) && number == &src->numValue, "read at its slot", field);
+}
+
+}  // namespace detail
 
 std::string fieldShownText(std::string_view field, std::string_view form) {
   const FieldData* src = declaredSource(field, form);

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/FastReadCheck.h"
+#include "engine/ReadCursor.h"
 #include "engine/Value.h"
 
 namespace ledger {
@@ -26,6 +28,26 @@ bool sourceTextIs(const FieldData* source, std::string_view text);
 Value fieldValue(std::string_view field, std::string_view form = {});
 // The number of a declared source, as fieldValue(field, form).num() reads it.
 double fieldNumber(std::string_view field, std::string_view form = {});
+namespace detail {
+// The full way of the read below, which notes the link found in the
+// calculation's read slots.
+double readNumberNoted(const char* field, const char* form);
+// The checking build's proof that a read taken at its slot is the full read.
+void checkSlotRead(const char* field, const char* form, const double* number);
+}  // namespace detail
+// The same for names given as NUL-ended texts (a form's literal names): the
+// read the calculation's cursor stands at, when its names stand where the
+// slot's last read's did, is taken at once, with no call; any other goes
+// the full way (engine/ReadCursor.h).
+inline double fieldNumber(const char* field, const char* form = "") {
+  const detail::ReadSlot* slot = detail::readCursor.next;
+  if (slot != detail::readCursor.end && slot->field == field && slot->form == form) [[likely]] {
+    detail::readCursor.next = slot + 1;
+    if constexpr (kCheckFastReads) detail::checkSlotRead(field, form, slot->number);
+    return *slot->number;
+  }
+  return detail::readNumberNoted(field, form);
+}
 double fieldSumValue(const std::string& field, std::string_view form = {});
 double fieldCountValue(const std::string& field, std::string_view form = {});
 double fieldMaxValue(const std::string& field, std::string_view form = {});

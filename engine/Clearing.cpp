@@ -140,7 +140,7 @@ std::vector<FieldData*> detachCopy(FormData& gone, FormData* heir, bool findRead
       if (inCopy(d, &gone)) {
         if (sharer)
           if (FieldData* s = sameIn(*sharer, *d)) {
-            it->second = s;
+            record->destField.setField(it, s);
             ++it;
             continue;
           }
@@ -164,7 +164,7 @@ std::vector<FieldData*> detachCopy(FormData& gone, FormData* heir, bool findRead
         if (it->second != x) {
           ++it;
         } else if (h && readsThrough(*h, record)) {
-          it->second = h;
+          record.destField.setField(it, h);
           ++it;
         } else {
           it = record.destField.erase(it);
@@ -188,7 +188,7 @@ std::vector<FieldData*> detachCopy(FormData& gone, FormData* heir, bool findRead
           }
           touched = true;
           if (FieldData* hf = heirOf(it->second)) {
-            it->second = hf;
+            sources.setField(it, hf);
             ++it;
           } else {
             it = sources.erase(it);
@@ -256,7 +256,7 @@ std::vector<FieldData*> detachReaders(const GoneCopies& gone) {
         }
         touched = true;
         if (FieldData* hf = heirField(src)) {
-          it->second = hf;
+          sources.setField(it, hf);
           ++it;
         } else {
           it = sources.erase(it);

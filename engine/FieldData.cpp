@@ -15,6 +15,7 @@
 
 #include "engine/BatchCascade.h"
 #include "engine/Bytes.h"
+#include "engine/CalcReads.h"
 #include "engine/Calculations.h"
 #include "engine/Engine.h"
 #include "engine/FormBase.h"
@@ -825,6 +826,8 @@ void FieldData::calculate() {
   calculationLocal.srcField.prefetch();  // the method's first read walks it
   FieldData* saved = e.currCalculationField;
   e.currCalculationField = this;
+  const detail::CalculationReads reads(detail::readWatch ? detail::ReadCursor{} : calculationLocal.srcField.readRange(),
+                                       &calculationLocal.srcField);
   if (!(spouse_field && (e.taxpayerNumber == 1 || e.clearing)) && parent) {
     const MethodTable& table = parent->methods();
     const std::uint16_t generation = parent->methodsGeneration(table);

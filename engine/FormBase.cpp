@@ -421,7 +421,7 @@ struct FormBase::LinkTo {
   } else {
     if (to.roomClass > 0 && sources.empty()) sources.reserve(std::size_t{1} << to.roomClass, run);
     auto source = sources.try_emplace(to.key, &src, run);
-    if (!source.second) source.first->second = &src;
+    if (!source.second) sources.setField(source.first, &src);
   }
   if (!src.calculation) return;
   const bool starting = to.starting;
@@ -435,7 +435,7 @@ struct FormBase::LinkTo {
   // least power of two holding them all), made once.
   if (to.recordLinks > 1 && dependants.empty()) dependants.reserve(to.recordLinks, held);
   auto listed = dependants.try_emplace(k, &dep, held);
-  if (!listed.second) listed.first->second = &dep;
+  if (!listed.second) dependants.setField(listed.first, &dep);
   if ((starting || internalField) && src.isPercentScaled() && src.parent) [[unlikely]]
     linkPercentage(dep, src, k, to.form);
 }

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <memory>
 #include <cstdlib>
 #include <mutex>
 #include <new>
@@ -184,13 +186,27 @@ FieldData* LinkMap::findAndMark(std::string_view form, std::string_view field, s
   if (!found || !mark || block_->cursor == 0) return found;
   const std::size_t at = block_->cursor - 1u;
   if (at >= block_->size || links()[at].second != found) return found;
-  if (!block_->marks) {
-    block_->marks = new std::uint64_t[block_->capacity()];
-    std::fill_n(block_->marks, block_->capacity(), std::uint64_t{0});
-  }
+  if (!block_->marks) makeMarks();
   block_->marks[at] = mark;
   return found;
 }
+
+void LinkMap::makeMarks() const {
+  const std::size_t n = block_->capacity();
+  void* room = ::operator new(n * (sizeof(std::uint64_t) + sizeof(detail::ReadSlot)));
+  block_->marks = static_cast<std::uint64_t*>(room);
+  std::fill_n(block_->marks, n, std::uint64_t{0});
+  std::uninitialized_fill_n(readSlots(), n, detail::ReadSlot{});
+}
+
+void LinkMap::freeMarks() const {
+  if (!block_->marks) return;
+  if (detail::readOwner == this) detail::readCursor = {};
+  ++detail::readSlotsFreed;
+  ::operator delete(static_cast<void*>(block_->marks));
+  block_->marks = nullptr;
+}
+
 
 void LinkMap::checkFind(const FieldData* found, std::string_view form, std::string_view field) const {
   const std::string key = form.empty() ? std::string(field) : std::string(form) + "+" + std::string(field);
@@ -268,10 +284,7 @@ void LinkMap::grow(std::size_t n, LinkRun* run) {
   grown->cursor = block_ ? block_->cursor : 0;
   // The reads mark the links anew in the grown block.
   grown->marks = nullptr;
-  if (block_) {
-    delete[] block_->marks;
-    block_->marks = nullptr;
-  }
+  if (block_) freeMarks();
   auto* to = reinterpret_cast<value_type*>(reinterpret_cast<char*>(grown) + kHeader);
   if (block_) {
     value_type* from = links();
@@ -291,7 +304,7 @@ void LinkMap::release() {
   if (!block_) return;
   value_type* all = links();
   for (std::uint32_t k = block_->size; k-- > 0;) all[k].~value_type();
-  delete[] block_->marks;
+  freeMarks();
   // A block of a run is freed with its run.
   if (!block_->pooled) ::operator delete(static_cast<void*>(block_));
   block_ = nullptr;

@@ -3,6 +3,7 @@
 // dependant key). Keys are a field name, or "FORM+field", or "parent+field".
 // No code relies on an order among the links of one record.
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <cstring>
@@ -15,6 +16,7 @@
 #include "engine/FastReadCheck.h"
 #include "engine/KeptText.h"
 #include "engine/LinkRun.h"
+#include "engine/ReadCursor.h"
 
 namespace ledger {
 
@@ -51,6 +53,14 @@ extern ReadOnlyImage readOnlyImage;
   if (field.empty() || !told(field, f)) return 0;  // f is never 0: its length is not
   if (!form.empty() && !told(form, g)) return 0;
   return f << 32 | g;
+}
+
+// Whether the `size` bytes at `text` stand in the program's read-only image
+// (so that they never change).
+inline bool standsInReadOnlyImage(const char* text, std::size_t size) {
+  const detail::ReadOnlyImage image = detail::readOnlyImage;
+  const std::uintptr_t at = reinterpret_cast<std::uintptr_t>(text) - image.first;
+  return at < image.size && image.size - at >= size;
 }
 
 // Whether a key's text is "form+field" (or "field" with no form), with no
@@ -148,7 +158,9 @@ class LinkKey {
 class LinkMap {
  public:
   using value_type = std::pair<LinkKey, FieldData*>;
-  using iterator = value_type*;
+  // A link's field changes only through the map (setField, operator[]), which
+  // keeps its read slot in step: the links are walked read-only.
+  using iterator = const value_type*;
   using const_iterator = const value_type*;
 
   LinkMap() = default;
@@ -268,10 +280,25 @@ class LinkMap {
   }
   std::size_t count(std::string_view key) const { return find(key) == end() ? 0 : 1; }
 
+  // The link's field, to be written: the read slots are emptied first.
   FieldData*& operator[](std::string_view key) {
     iterator it = find(key);
-    if (it != end()) return it->second;
-    return append(key, nullptr)->second;
+    if (it == end()) it = append(key, nullptr);
+    forgetReads();
+    return const_cast<value_type*>(it)->second;
+  }
+  // Points the link at another field (the read slots emptied).
+  void setField(const_iterator at, FieldData* field) {
+    forgetReads();
+    const_cast<value_type*>(at)->second = field;
+  }
+  // Where the calculation of the field holding these links records and
+  // takes its reads (engine/ReadCursor.h): its read slots, in the order of
+  // the last calculation's reads; nothing before the block has marks.
+  detail::ReadCursor readRange() const {
+    if (!block_ || !block_->marks) return {};
+    const detail::ReadSlot* first = readSlots();
+    return {first, first + block_->capacity()};
   }
   std::pair<iterator, bool> try_emplace(std::string_view key, FieldData* field) {
     iterator it = find(key);
@@ -310,14 +337,15 @@ class LinkMap {
   }
   // Removes the link; the links after it move up one place.
   iterator erase(const_iterator at) {
-    iterator it = const_cast<iterator>(at);
-    iterator last = end() - 1;
-    for (iterator p = it; p != last; ++p) *p = std::move(*(p + 1));
+    value_type* it = const_cast<value_type*>(at);
+    value_type* last = links() + block_->size - 1;
+    for (value_type* p = it; p != last; ++p) *p = std::move(*(p + 1));
     last->~value_type();
     if (std::uint64_t* marks = block_->marks) {
-      // The marks follow their links.
-      for (std::size_t k = static_cast<std::size_t>(it - begin()); k + 1 < block_->size; ++k) marks[k] = marks[k + 1];
+      // The marks follow their links; a read slot may name the link gone.
+      for (std::size_t k = static_cast<std::size_t>(it - links()); k + 1 < block_->size; ++k) marks[k] = marks[k + 1];
       marks[block_->size - 1] = 0;
+      forgetReads();
     }
     --block_->size;
     return it;
@@ -369,7 +397,9 @@ class LinkMap {
     std::uint8_t room;    // room for 2^room links
     std::uint8_t pooled;  // taken from a LinkRun, which frees it
     // The marks of the names each link was last read by (readMark; 0: none),
-    // made with the first read by literal names; the block's own.
+    // made with the first read by literal names; the block's own. The
+    // read slots (engine/ReadCursor.h) stand after them, made with them,
+    // as many as the block has room for links.
     mutable std::uint64_t* marks;
     std::uint32_t capacity() const { return 1u << room; }
   };
@@ -379,6 +409,17 @@ class LinkMap {
   value_type* links() const {
     return reinterpret_cast<value_type*>(reinterpret_cast<char*>(block_) + kHeader);
   }
+  detail::ReadSlot* readSlots() const { return reinterpret_cast<detail::ReadSlot*>(block_->marks + block_->capacity()); }
+  // Empties the read slots, when the block has them: what they name may
+  // have changed.
+  void forgetReads() {
+    if (block_->marks) std::fill_n(readSlots(), block_->capacity(), detail::ReadSlot{});
+  }
+  // Makes the block's marks and read slots, all empty.
+  void makeMarks() const;
+  // Frees them: a cursor on them is emptied, and one kept aside is known to
+  // be gone (detail::readSlotsFreed).
+  void freeMarks() const;
   iterator append(std::string_view key, FieldData* field) { return append(LinkKey::of(key), field); }
   iterator append(const LinkKey& key, FieldData* field, LinkRun* run = nullptr);
   // An empty map's first block, of size class `room`, from `run`.

@@ -71,7 +71,7 @@ TEST(ReadMarksTest, MarksFollowTheLinksAsTheyChange) {
 
   // A link pointed elsewhere (a copy removed, its reader relinked) is read
   // where it points now.
-  s.links.find("b")->second = &s.other;
+  s.links.setField(s.links.find("b"), &s.other);
   EXPECT_EQ(readAll(), (Found{nullptr, &s.other, nullptr, &s.c, &e}));
 
   // Many links: the block grows out of its room.

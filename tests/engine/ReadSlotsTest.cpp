@@ -1,0 +1,162 @@
+// A calculation's read of a literal name takes the number at its read slot
+// at once: these pin that it reads what the full read by name reads,
+// whatever happens to the links, the sources and the names meanwhile.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "engine/CalcReads.h"
+#include "engine/Engine.h"
+#include "engine/FieldData.h"
+#include "engine/FieldTypes.h"
+#include "engine/ReadCursor.h"
+#include "engine/SrcFields.h"
+
+namespace ledger::testing {
+namespace {
+
+struct Calculating {
+  FieldData cur, a, b, c, other;
+  LinkMap& links = cur.calculationLocal.srcField;
+  Calculating() {
+    for (FieldData* f : {&a, &b, &c, &other}) f->fieldType = kMoney;
+    a.numValue = 1;
+    b.numValue = 2;
+    c.numValue = 3;
+    other.numValue = 40;
+    links.try_emplace(LinkKey::of("a"), &a);
+    links.try_emplace(LinkKey::of("b"), &b);
+    links.try_emplace(LinkKey::of("T4+c"), &c);
+  }
+
+  // One calculation of `cur`, as FieldData::calculate starts it, making the
+  // reads `body` makes.
+  template <class Body>
+  void calculate(Body body) {
+    FieldData* saved = engine().currCalculationField;
+    engine().currCalculationField = &cur;
+    {
+      const detail::CalculationReads reads(links.readRange(), &links);
+      body();
+    }
+    engine().currCalculationField = saved;
+  }
+  std::vector<double> readAll() {
+    std::vector<double> got;
+    calculate([&] { got = {fieldNumber("a"), fieldNumber("b"), fieldNumber("c", "T4")}; });
+    return got;
+  }
+};
+
+using Numbers = std::vector<double>;
+
+TEST(ReadSlotsTest, ReadsAtTheirSlotsFollowTheLinksAndTheirSources) {
+  Calculating s;
+  // The first calculation fills the slots, the next ones read by them.
+  for (int round = 0; round < 3; ++round) EXPECT_EQ(s.readAll(), (Numbers{1, 2, 3})) << round;
+
+  // A source's number changes: the slot reads it where it stands.
+  s.b.numValue = 7;
+  EXPECT_EQ(s.readAll(), (Numbers{1, 7, 3}));
+
+  // A link pointed elsewhere (a copy removed, its reader relinked).
+  s.links.setField(s.links.find("b"), &s.other);
+  EXPECT_EQ(s.readAll(), (Numbers{1, 40, 3}));
+  EXPECT_EQ(s.readAll(), (Numbers{1, 40, 3}));
+  // ... or written through the map's index.
+  s.links["b"] = &s.b;
+  EXPECT_EQ(s.readAll(), (Numbers{1, 7, 3}));
+
+  // The first link goes, the others move up one place.
+  s.links.erase("a");
+  EXPECT_EQ(s.readAll(), (Numbers{0, 7, 3}));
+  EXPECT_EQ(s.readAll(), (Numbers{0, 7, 3}));
+
+  // The block grows out of its room: its slots are made anew.
+  std::vector<FieldData> more(40);
+  std::vector<std::string> names;
+  for (std::size_t k = 0; k < more.size(); ++k) names.push_back("more" + std::to_string(k));
+  for (std::size_t k = 0; k < more.size(); ++k) s.links.try_emplace(LinkKey::of(names[k]), &more[k]);
+  s.links.try_emplace(LinkKey::of("a"), &s.other);
+  EXPECT_EQ(s.readAll(), (Numbers{40, 7, 3}));
+  EXPECT_EQ(s.readAll(), (Numbers{40, 7, 3}));
+
+  // Read out of order and in part, the reads still find their own links.
+  double c = 0, b = 0, a = 0;
+  s.calculate([&] {
+    c = fieldNumber("c", "T4");
+    b = fieldNumber("b");
+    a = fieldNumber("a");
+  });
+  EXPECT_EQ((Numbers{a, b, c}), (Numbers{40, 7, 3}));
+  s.calculate([&] { b = fieldNumber("b"); });
+  EXPECT_EQ(b, 7);
+  EXPECT_EQ(s.readAll(), (Numbers{40, 7, 3}));
+}
+
+TEST(ReadSlotsTest, ANameThatMayChangeIsReadByItsTextEveryTime) {
+  Calculating s;
+  char name[] = "a";  // on the stack: its bytes may change between reads
+  std::vector<double> got;
+  for (const char* now : {"a", "b", "a", "b"}) {
+    std::strcpy(name, now);
+    s.calculate([&] { got.push_back(fieldNumber(name)); });
+  }
+  EXPECT_EQ(got, (Numbers{1, 2, 1, 2}));
+  // A form name in a buffer, emptied: "c" of no form is no source.
+  char form[] = "T4";
+  s.calculate([&] { got = {fieldNumber("c", form)}; });
+  form[0] = '\0';
+  s.calculate([&] { got.push_back(fieldNumber("c", form)); });
+  EXPECT_EQ(got, (Numbers{3, 0}));
+}
+
+TEST(ReadSlotsTest, ANestedCalculationThatFreesTheSlotsLeavesTheOuterReadsRight) {
+  Calculating s;
+  s.readAll();  // slots filled
+  FieldData inner;
+  std::vector<FieldData> more(40);
+  std::vector<std::string> names;
+  for (std::size_t k = 0; k < more.size(); ++k) names.push_back("grown" + std::to_string(k));
+  double a = 0, b = 0, c = 0;
+  s.calculate([&] {
+    a = fieldNumber("a");
+    // A calculation the outer one starts (a store passed on) grows the
+    // outer field's links and points "b" elsewhere.
+    {
+      const detail::CalculationReads reads(inner.calculationLocal.srcField.readRange(),
+                                           &inner.calculationLocal.srcField);
+      for (std::size_t k = 0; k < more.size(); ++k) s.links.try_emplace(LinkKey::of(names[k]), &more[k]);
+      s.links.setField(s.links.find("b"), &s.other);
+    }
+    b = fieldNumber("b");
+    c = fieldNumber("c", "T4");
+  });
+  EXPECT_EQ((Numbers{a, b, c}), (Numbers{1, 40, 3}));
+}
+
+TEST(ReadSlotsTest, OutsideACalculationAndUnderAWatchNoSlotIsTaken) {
+  Calculating s;
+  s.readAll();
+  // No calculation under way: no source at all.
+  EXPECT_EQ(fieldNumber("a"), 0);
+  // A watch set while a calculation reads sees every read after, the ones
+  // the slots would have taken too.
+  std::vector<const FieldData*> seen;
+  s.calculate([&] {
+    watchSourceReads(
+        [](const FieldData&, const FieldData& source, void* context) {
+          static_cast<std::vector<const FieldData*>*>(context)->push_back(&source);
+        },
+        &seen);
+    EXPECT_EQ(fieldNumber("a"), 1);
+    EXPECT_EQ(fieldNumber("b"), 2);
+    watchSourceReads(nullptr, nullptr);
+  });
+  EXPECT_EQ(seen, (std::vector<const FieldData*>{&s.a, &s.b}));
+}
+
+}  // namespace
+}  // namespace ledger::testing
