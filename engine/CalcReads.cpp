@@ -202,11 +202,13 @@ double readNumberNoted(const char* field, const char* form) {
     number = src ? numberOf(*src) : 0;
   }
   // The read takes the calculation's next slot, so that the next
-  // calculation making the same reads takes the number there at once.
+  // calculation making the same reads takes the number there at once. A
+  // calculation that started on no slots records none: most fields an
+  // open works out are worked out once, and a field's second calculation
+  // records its reads for the third.
   const Engine* e = activeEngine;
   const FieldData* cur = e ? e->currCalculationField : nullptr;
   if (src && cur && readOwner == &cur->calculationLocal.srcField && !readWatch) {
-    if (!readCursor.next) readCursor = cur->calculationLocal.srcField.readRange();
     if (readCursor.next != readCursor.end) {
       // Names that never change: NUL-ended in the read-only image.
       const bool kept = !readAsText(src->fieldType) && !f.empty() && standsInReadOnlyImage(field, f.size() + 1) &&
