@@ -54,8 +54,8 @@ using Numbers = std::vector<double>;
 
 TEST(ReadSlotsTest, ReadsAtTheirSlotsFollowTheLinksAndTheirSources) {
   Calculating s;
-  // The first calculation fills the slots, the next ones read by them.
-  for (int round = 0; round < 3; ++round) EXPECT_EQ(s.readAll(), (Numbers{1, 2, 3})) << round;
+  // The first calculations record the reads, the next ones take them.
+  for (int round = 0; round < 4; ++round) EXPECT_EQ(s.readAll(), (Numbers{1, 2, 3})) << round;
 
   // A source's number changes: the slot reads it where it stands.
   s.b.numValue = 7;
@@ -115,7 +115,9 @@ TEST(ReadSlotsTest, ANameThatMayChangeIsReadByItsTextEveryTime) {
 
 TEST(ReadSlotsTest, ANestedCalculationThatFreesTheSlotsLeavesTheOuterReadsRight) {
   Calculating s;
-  s.readAll();  // slots filled
+  // The second calculation records its reads in the slots.
+  s.readAll();
+  s.readAll();
   FieldData inner;
   std::vector<FieldData> more(40);
   std::vector<std::string> names;
