@@ -186,27 +186,46 @@ FieldData* LinkMap::findAndMark(std::string_view form, std::string_view field, s
   if (!found || !mark || block_->cursor == 0) return found;
   const std::size_t at = block_->cursor - 1u;
   if (at >= block_->size || links()[at].second != found) return found;
-  if (!block_->marks) makeMarks();
+  if (!block_->marks) {
+    if (block_->unmarked) return found;
+    makeMarks();
+  }
   block_->marks[at] = mark;
   return found;
 }
 
 void LinkMap::makeMarks() const {
   const std::size_t n = block_->capacity();
-  void* room = ::operator new(n * (sizeof(std::uint64_t) + sizeof(detail::ReadSlot)));
-  block_->marks = static_cast<std::uint64_t*>(room);
+  block_->marks = static_cast<std::uint64_t*>(::operator new(n * sizeof(std::uint64_t)));
   std::fill_n(block_->marks, n, std::uint64_t{0});
+  block_->slotted = 0;
+}
+
+void LinkMap::makeSlots() const {
+  const std::size_t n = block_->capacity();
+  auto* marks = static_cast<std::uint64_t*>(::operator new(n * (sizeof(std::uint64_t) + sizeof(detail::ReadSlot))));
+  if (block_->marks) {
+    std::copy_n(block_->marks, n, marks);
+    ::operator delete(static_cast<void*>(block_->marks));
+  } else {
+    std::fill_n(marks, n, std::uint64_t{0});
+  }
+  block_->marks = marks;
+  block_->slotted = 1;
+  block_->unmarked = 0;
   std::uninitialized_fill_n(readSlots(), n, detail::ReadSlot{});
 }
 
 void LinkMap::freeMarks() const {
   if (!block_->marks) return;
-  if (detail::readOwner == this) detail::readCursor = {};
-  ++detail::readSlotsFreed;
+  if (block_->slotted) {
+    if (detail::readOwner == this) detail::readCursor = {};
+    ++detail::readSlotsFreed;
+  }
   ::operator delete(static_cast<void*>(block_->marks));
   block_->marks = nullptr;
+  block_->slotted = 0;
 }
-
 
 void LinkMap::checkFind(const FieldData* found, std::string_view form, std::string_view field) const {
   const std::string key = form.empty() ? std::string(field) : std::string(form) + "+" + std::string(field);
@@ -281,6 +300,8 @@ void LinkMap::grow(std::size_t n, LinkRun* run) {
   grown->size = size;
   grown->room = room;
   grown->pooled = run != nullptr;
+  grown->slotted = 0;
+  grown->unmarked = 0;
   grown->cursor = block_ ? block_->cursor : 0;
   // The reads mark the links anew in the grown block.
   grown->marks = nullptr;

@@ -295,8 +295,19 @@ class LinkMap {
   // Where the calculation of the field holding these links records and
   // takes its reads (engine/ReadCursor.h): its read slots, in the order of
   // the last calculation's reads; nothing before the block has marks.
+  // Called as the calculation starts. A field's first calculation makes no
+  // marks (most fields a start or an open works out are worked out once,
+  // and a mark pays only from the next read); its second makes the marks
+  // and the slots and records its reads there for the third.
   detail::ReadCursor readRange() const {
-    if (!block_ || !block_->marks) return {};
+    if (!block_) return {};
+    if (!block_->slotted) [[unlikely]] {
+      if (!block_->marks && !block_->unmarked) {
+        block_->unmarked = 1;
+        return {};
+      }
+      makeSlots();
+    }
     const detail::ReadSlot* first = readSlots();
     return {first, first + block_->capacity()};
   }
@@ -395,11 +406,14 @@ class LinkMap {
     // place past what it holds starts the walk at the first link.
     mutable std::uint16_t cursor;
     std::uint8_t room;    // room for 2^room links
-    std::uint8_t pooled;  // taken from a LinkRun, which frees it
+    std::uint8_t pooled : 1;           // taken from a LinkRun, which frees it
+    mutable std::uint8_t slotted : 1;  // the read slots stand after the marks
+    // The first calculation of the links is under way: its reads make no marks.
+    mutable std::uint8_t unmarked : 1;
     // The marks of the names each link was last read by (readMark; 0: none),
     // made with the first read by literal names; the block's own. The
-    // read slots (engine/ReadCursor.h) stand after them, made with them,
-    // as many as the block has room for links.
+    // read slots (engine/ReadCursor.h), as many as the block has room for
+    // links, stand after them once a calculation started on the marks.
     mutable std::uint64_t* marks;
     std::uint32_t capacity() const { return 1u << room; }
   };
@@ -413,10 +427,13 @@ class LinkMap {
   // Empties the read slots, when the block has them: what they name may
   // have changed.
   void forgetReads() {
-    if (block_->marks) std::fill_n(readSlots(), block_->capacity(), detail::ReadSlot{});
+    if (block_->slotted) std::fill_n(readSlots(), block_->capacity(), detail::ReadSlot{});
   }
-  // Makes the block's marks and read slots, all empty.
+  // Makes the block's marks, all empty.
   void makeMarks() const;
+  // Makes the read slots, all empty, with the marks before them (kept as
+  // they are, or made empty): one room for both.
+  void makeSlots() const;
   // Frees them: a cursor on them is emptied, and one kept aside is known to
   // be gone (detail::readSlotsFreed).
   void freeMarks() const;
@@ -429,6 +446,8 @@ class LinkMap {
     b->cursor = 0;
     b->room = room;
     b->pooled = 1;
+    b->slotted = 0;
+    b->unmarked = 0;
     b->marks = nullptr;
     block_ = b;
   }

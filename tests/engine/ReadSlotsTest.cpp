@@ -96,6 +96,26 @@ TEST(ReadSlotsTest, ReadsAtTheirSlotsFollowTheLinksAndTheirSources) {
   EXPECT_EQ(s.readAll(), (Numbers{40, 7, 3}));
 }
 
+TEST(ReadSlotsTest, AFieldWorkedOutOnceHoldsNoMarksAndItsLaterCalculationsReadTheSame) {
+  Calculating s;
+  const char* a = "a";
+  const std::uint64_t mark = readMark(a, {});
+  ASSERT_NE(mark, 0u);
+  // The first calculation reads by text, twice the same, and marks nothing.
+  s.calculate([&] { EXPECT_EQ((Numbers{fieldNumber(a), fieldNumber(a), fieldNumber("b")}), (Numbers{1, 1, 2})); });
+  EXPECT_EQ(s.links.atMark(mark), nullptr);
+  // The second marks its reads (and records them); the third takes them.
+  for (int round = 0; round < 2; ++round) {
+    s.calculate([&] { EXPECT_EQ((Numbers{fieldNumber(a), fieldNumber(a), fieldNumber("b")}), (Numbers{1, 1, 2})); });
+    EXPECT_EQ(s.links.atMark(mark), &s.a) << round;
+  }
+  // Links read outside any calculation are marked by their first read, as before.
+  LinkMap direct;
+  direct.try_emplace(LinkKey::of("a"), &s.a);
+  EXPECT_EQ(direct.findRead({}, a), &s.a);
+  EXPECT_EQ(direct.atMark(mark), &s.a);
+}
+
 TEST(ReadSlotsTest, ANameThatMayChangeIsReadByItsTextEveryTime) {
   Calculating s;
   char name[] = "a";  // on the stack: its bytes may change between reads
