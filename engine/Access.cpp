@@ -63,9 +63,9 @@ void setFieldValue(const std::string& value, const std::string& field, const std
   if (!a.type || a.type->internalField || !a.copy) return;
   FieldData* f = a.copy->field(field);
   if (!f) return;
-  const std::string oldDisplay = f->dispValue;
+  const std::string oldDisplay = f->dispValue();
   f->setFieldValue(value);
-  if (f->dispValue != oldDisplay && !engine().inBatch()) ui().editorAddField4ReFile(*f, f->fieldName, oldDisplay);
+  if (f->dispValue() != oldDisplay && !engine().inBatch()) ui().editorAddField4ReFile(*f, f->fieldName, oldDisplay);
 }
 
 double getFieldSumValue(const std::string& field, const std::string& form, OptText ret) {

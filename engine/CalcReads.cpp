@@ -29,11 +29,11 @@ bool readsAsText(const FieldData& f) { return readAsText(f.fieldType); }
 
 namespace {
 
-Value readSource(const FieldData& f) { return readAsText(f.fieldType) ? Value(f.value) : Value(f.numValue); }
+Value readSource(const FieldData& f) { return readAsText(f.fieldType) ? Value(f.value()) : Value(f.numValue); }
 
 // What fieldValue(...).num() gives for a source it holds.
 [[gnu::always_inline]] inline double numberOf(const FieldData& f) {
-  return readAsText(f.fieldType) ? leadingNumber(f.value) : f.numValue;
+  return readAsText(f.fieldType) ? leadingNumber(f.value()) : f.numValue;
 }
 
 // The form type a sum, count or maximum walks: in the return that owns the
@@ -171,12 +171,12 @@ double sourceNumber(const FieldData* source) {
 // What readSource(...).text() gives, with a text read as text copied once.
 std::string sourceText(const FieldData* source) {
   if (!source) return std::string();
-  return readsAsText(*source) ? std::string(source->value.str()) : Value(source->numValue).text();
+  return readsAsText(*source) ? std::string(source->value().str()) : Value(source->numValue).text();
 }
 
 bool sourceTextIs(const FieldData* source, std::string_view text) {
   if (!source) return text.empty();
-  return readsAsText(*source) ? std::string_view(source->value.str()) == text : Value(source->numValue).text() == text;
+  return readsAsText(*source) ? std::string_view(source->value().str()) == text : Value(source->numValue).text() == text;
 }
 
 // A number read by its mark returns at once; anything else (a text, the
@@ -231,7 +231,7 @@ void checkSlotRead(const char* field, const char* form, const double* number) {
 
 std::string fieldShownText(std::string_view field, std::string_view form) {
   const FieldData* src = declaredSource(field, form);
-  return src ? src->dispValue : std::string();
+  return src ? src->dispValue() : std::string();
 }
 
 double fieldSumValue(const std::string& field, std::string_view form) {

@@ -299,7 +299,7 @@ void emptyEntries(FormData& c) {
   for (FieldData* f : c.fields()) {
     if (!f->calculationLocal.srcField.empty()) continue;
     if (f->valueType == 2 && f->pageNum != 0) continue;
-    if (f->dispValue.empty()) continue;
+    if (f->dispValue().empty()) continue;
     f->setFieldValue("");
   }
   c.init_value();
@@ -480,7 +480,7 @@ void deleForm(const std::string& formName, int copyIndex) {
 
   const bool t1135 = formName == "T1135" || formName == "T1135A";
   const FieldData* netfiled = findField(t1135 ? "T1135Netfiled" : "returnNetfiled", "ID");
-  if (netfiled && !netfiled->dispValue.empty())
+  if (netfiled && !netfiled->dispValue().empty())
     setFieldValue(todayEST().text(), t1135 ? "T1135Amended" : "returnAmended", "ID");
 
   refreshChart();
@@ -521,10 +521,10 @@ void clearForms() {
           if (f->valueType == 2 && !calculated && !f->spouse_field) {
             // A declared default the user changed (a slip's share, say) must
             // not carry over into the next file.
-            if (f->value != f->defaultValue()) f->setFieldValue(f->defaultValue());
+            if (f->value() != f->defaultValue()) f->setFieldValue(f->defaultValue());
             continue;
           }
-          if (f->dispValue.empty()) continue;
+          if (f->dispValue().empty()) continue;
           const bool kept = f->valueType == 2 || calculated;
           if (!kept || f->spouse_field) f->setFieldValue("");
         }

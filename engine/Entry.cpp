@@ -40,16 +40,16 @@ EntryResult enter(FieldData& field, const std::string& entered) {
   // The checks read what will be stored: " 12.50" is the amount 12.50.
   e.validValue = text.empty() ? entered : text;
   if (text.empty()) {
-    r.before = field.dispValue;
+    r.before = field.dispValue();
     field.setFieldValue(field.noAutoClear ? entered : text);
     r.cleared = true;
   } else {
     if (!field.validate()) return r;
-    r.before = field.dispValue;
+    r.before = field.dispValue();
     field.setFieldValue(text);
   }
   r.accepted = true;
-  r.changed = field.dispValue != r.before;
+  r.changed = field.dispValue() != r.before;
   if (r.changed && field.parent) field.parent->Form_Change(field);
   return r;
 }

@@ -6,10 +6,9 @@ namespace ledger {
 
 double& numValueOf(FieldData& f) { return f.numValue; }
 double numValueOf(const FieldData& f) { return f.numValue; }
-FieldText& valueOf(FieldData& f) { return f.value; }
-const FieldText& valueOf(const FieldData& f) { return f.value; }
-FieldText& dispValueOf(FieldData& f) { return f.dispValue; }
-const FieldText& dispValueOf(const FieldData& f) { return f.dispValue; }
+const FieldText& valueOf(const FieldData& f) { return f.value(); }
+const FieldText& dispValueOf(const FieldData& f) { return f.dispValue(); }
+FieldText& dispValueToWrite(FieldData& f) { return f.texts().dispValue; }
 Value fieldValueOf(const FieldData& f) { return f.fieldValue(); }
 Value roundValueOf(const FieldData& f) { return f.fieldRoundValue(); }
 

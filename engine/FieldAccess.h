@@ -27,11 +27,11 @@ class SrcFields;
 double& numValueOf(FieldData& f);
 double numValueOf(const FieldData& f);
 // The cleaned text of the last store.
-FieldText& valueOf(FieldData& f);
 const FieldText& valueOf(const FieldData& f);
 // What the page shows and the tax file keeps.
-FieldText& dispValueOf(FieldData& f);
 const FieldText& dispValueOf(const FieldData& f);
+// The same, to write in place (a field keeps its texts from its first write).
+FieldText& dispValueToWrite(FieldData& f);
 // The value calculations read (the number for the numeric types), and the
 // rounded money amount the filing writers read.
 Value fieldValueOf(const FieldData& f);
@@ -71,10 +71,9 @@ std::string formatNumber(double number, int dec);
 // The same through a pointer to the field.
 inline double& numValueOf(FieldData* f) { return numValueOf(*f); }
 inline double numValueOf(const FieldData* f) { return numValueOf(*f); }
-inline FieldText& valueOf(FieldData* f) { return valueOf(*f); }
 inline const FieldText& valueOf(const FieldData* f) { return valueOf(*f); }
-inline FieldText& dispValueOf(FieldData* f) { return dispValueOf(*f); }
 inline const FieldText& dispValueOf(const FieldData* f) { return dispValueOf(*f); }
+inline FieldText& dispValueToWrite(FieldData* f) { return dispValueToWrite(*f); }
 inline Value fieldValueOf(const FieldData* f) { return fieldValueOf(*f); }
 inline Value roundValueOf(const FieldData* f) { return roundValueOf(*f); }
 inline void setValueOf(FieldData* f, const std::string& text) { setValueOf(*f, text); }

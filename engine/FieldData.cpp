@@ -97,20 +97,25 @@ bool FieldData::compare(const FieldData& other) const { return key() < other.key
 
 Value FieldData::fieldValue() const {
   if (isNumericType()) {
-    if (isPercentScaled()) return Value(value);
+    if (isPercentScaled()) return Value(value());
     return Value(numValue);
   }
-  return Value(value);
+  return Value(value());
 }
 
 Value FieldData::fieldRoundValue() const {
-  if (fieldType == kMoney) return Value(roundValue);
+  if (fieldType == kMoney) return Value(roundValue());
   if (isNumericType()) return Value(numValue);
-  return Value(value);
+  return Value(value());
 }
 
 void FieldData::parseAndDisplay(const std::string& text, const double* number) {
   noteWritten(*this);
+  // A store writes the texts: the field has them from its first store on.
+  FieldTexts& written = texts();
+  FieldText& value = written.value;
+  FieldText& dispValue = written.dispValue;
+  double& roundValue = written.roundValue;
   value.held_ = dispValue.held_ = 0;
   const std::uint64_t amountBefore = std::bit_cast<std::uint64_t>(numValue);
   // A copy only where the text is rewritten or is one of the texts stored
@@ -276,9 +281,9 @@ void FieldData::storeWith(Parse&& parse) {
   std::conditional_t<kKeptAmount, NoTexts, Texts> old;
   if constexpr (!kKeptAmount) {
     if (!numeric)
-      old.value = value;
+      old.value = value();
     else if (noAutoClear)
-      old.disp = dispValue;
+      old.disp = dispValue();
   }
 
   parse();
@@ -289,7 +294,7 @@ void FieldData::storeWith(Parse&& parse) {
     if constexpr (!kKeptAmount)
       textChanged = (fieldType == kText || fieldType == kPartnership || fieldType == kPartnership2 ||
                      fieldType == kBusinessNumber) &&
-                    value != old.value;
+                    value() != old.value;
     if (textChanged)
       changed = true;
     else if (fieldType != kText && numValue != oldNum)
@@ -319,9 +324,9 @@ void FieldData::storeWith(Parse&& parse) {
     if constexpr (kKeptAmount)
       stale = numValue != oldNum;  // a kept amount's field keeps no zero
     else if (numeric)
-      stale = numValue != oldNum || (noAutoClear && dispValue != old.disp);
+      stale = numValue != oldNum || (noAutoClear && dispValue() != old.disp);
     else
-      stale = value != old.value;
+      stale = value() != old.value;
     if (stale && parent && parent->parent && parent->parent->parent) {
       Taxpayer* owner = parent->parent->parent;
       owner->returnReviewed = owner->reviewDone = owner->barcodeReviewDone = false;
@@ -342,7 +347,9 @@ void FieldData::storeText(const std::string& text, const double* number) {
   }
   // A text of the field's own is rewritten by the parse: what it was is gone
   // by the time the store is recorded.
-  const bool ownText = (value.text_ && &text == value.text_) || (dispValue.text_ && &text == dispValue.text_);
+  const bool ownText =
+      texts_ && ((texts_->value.text_ && &text == texts_->value.text_) ||
+                 (texts_->dispValue.text_ && &text == texts_->dispValue.text_));
   storeWith<false>([&] {
     parseAndDisplay(text, number);
     // Recorded before the change is passed on: whatever the cascade writes
@@ -360,17 +367,19 @@ void FieldData::storeText(const std::string& text, const double* number) {
 void FieldData::recordText(const std::string& text, const Engine& e) {
   const bool recordable = fieldType >= 0 && fieldType <= 127 && fieldDec >= 0 && fieldDec <= 15 &&
                           fieldSubType >= 0 && fieldSubType <= 127;
+  FieldText& value = texts().value;
+  FieldText& dispValue = texts_->dispValue;
   if (noAutoClear || !recordable || value.pending_ || dispValue.pending_ || value.str() != text) return;
   value.held_ = dispValue.held_ = 1;
   value.decimals_ = dispValue.decimals_ = kHeldText;  // never an amount's record
   value.units_ = isPercentScaled() ? std::bit_cast<std::uint64_t>(copyPercentage()) : 0;
-  dispValue.units_ = std::bit_cast<std::uint64_t>(roundValue);
+  dispValue.units_ = std::bit_cast<std::uint64_t>(texts_->roundValue);
   dispValue.type_ = static_cast<std::int8_t>(fieldType);
   dispValue.subType_ = static_cast<std::int8_t>(fieldSubType);
   dispValue.fieldDec_ = static_cast<std::int8_t>(fieldDec);
   dispValue.group_ = e.groupSep;
   dispValue.decimal_ = e.decimalSep;
-  storedNum_ = numValue;
+  texts_->storedNum = numValue;
 }
 
 // Both texts untouched since a text's store was recorded, the numbers as it
@@ -378,10 +387,13 @@ void FieldData::recordText(const std::string& text, const Engine& e) {
 // the same text again makes the same texts and numbers, and so passes
 // nothing on and leaves the review as it is.
 bool FieldData::holdsText(const std::string& text, const Engine& e) const {
+  if (!texts_) return false;  // never stored: nothing recorded
+  const FieldText& value = texts_->value;
+  const FieldText& dispValue = texts_->dispValue;
   return value.held_ && dispValue.held_ && value.decimals_ == kHeldText && dispValue.decimals_ == kHeldText &&
          !value.pending_ && !dispValue.pending_ && !noAutoClear &&
-         std::bit_cast<std::uint64_t>(storedNum_) == std::bit_cast<std::uint64_t>(numValue) &&
-         dispValue.units_ == std::bit_cast<std::uint64_t>(roundValue) && dispValue.type_ == fieldType &&
+         std::bit_cast<std::uint64_t>(texts_->storedNum) == std::bit_cast<std::uint64_t>(numValue) &&
+         dispValue.units_ == std::bit_cast<std::uint64_t>(texts_->roundValue) && dispValue.type_ == fieldType &&
          dispValue.subType_ == fieldSubType && dispValue.fieldDec_ == fieldDec && dispValue.group_ == e.groupSep &&
          dispValue.decimal_ == e.decimalSep &&
          (!isPercentScaled() || value.units_ == std::bit_cast<std::uint64_t>(copyPercentage())) &&
@@ -393,25 +405,26 @@ bool FieldData::holdsText(const std::string& text, const Engine& e) const {
 // the same.
 void FieldData::checkHeldStore(const std::string& text, const double* number) {
   const FullStore full = storedAside(text, number);
-  if (full.value == value.str() && full.dispValue == dispValue.str() &&
+  if (full.value == value().str() && full.dispValue == dispValue().str() &&
       std::bit_cast<std::uint64_t>(full.numValue) == std::bit_cast<std::uint64_t>(numValue) &&
-      std::bit_cast<std::uint64_t>(full.roundValue) == std::bit_cast<std::uint64_t>(roundValue))
+      std::bit_cast<std::uint64_t>(full.roundValue) == std::bit_cast<std::uint64_t>(roundValue()))
     return;
   std::fprintf(stderr, "Store of \"%s\" in %s taken as held: value \"%s\" against \"%s\", display \"%s\" against \"%s\"\n",
-               text.c_str(), key().c_str(), full.value.c_str(), value.str().c_str(), full.dispValue.c_str(),
-               dispValue.str().c_str());
+               text.c_str(), key().c_str(), full.value.c_str(), value().str().c_str(), full.dispValue.c_str(),
+               dispValue().str().c_str());
   std::abort();
 }
 
 FieldData::FullStore FieldData::storedAside(std::string text, const double* number) {
-  const FieldText valueBefore = value, dispBefore = dispValue;
-  const double numBefore = numValue, roundBefore = roundValue;
+  FieldTexts& t = texts();
+  const FieldText valueBefore = t.value, dispBefore = t.dispValue;
+  const double numBefore = numValue, roundBefore = t.roundValue;
   parseAndDisplay(text, number);
-  FullStore full{value.str(), dispValue.str(), numValue, roundValue};
-  value.restore(valueBefore);
-  dispValue.restore(dispBefore);
+  FullStore full{t.value.str(), t.dispValue.str(), numValue, t.roundValue};
+  t.value.restore(valueBefore);
+  t.dispValue.restore(dispBefore);
   numValue = numBefore;
-  roundValue = roundBefore;
+  t.roundValue = roundBefore;
   return full;
 }
 
@@ -459,9 +472,10 @@ DefaultStores& defaultStores() {
 void FieldData::storeDeclaredDefault(const std::string& text) {
   // A percentage-scaled amount reads its copy, and only an untouched field
   // is known to be what the store starts from.
-  const bool fresh = !value.text_ && !dispValue.text_ && !value.pending_ && !dispValue.pending_ &&
-                     std::bit_cast<std::uint64_t>(numValue) == 0 && std::bit_cast<std::uint64_t>(roundValue) == 0 &&
-                     !noAutoClear && !isPercentScaled();
+  const FieldTexts& was = texts_ ? *texts_ : kNoFieldTexts;
+  const bool fresh = !was.value.text_ && !was.dispValue.text_ && !was.value.pending_ && !was.dispValue.pending_ &&
+                     std::bit_cast<std::uint64_t>(numValue) == 0 &&
+                     std::bit_cast<std::uint64_t>(was.roundValue) == 0 && !noAutoClear && !isPercentScaled();
   if (!fresh) return setFieldValue(text);
   const Engine& e = engine();
   const DefaultShape shape{&text, fieldType, fieldSubType, fieldDec, e.groupSep, e.decimalSep};
@@ -491,12 +505,12 @@ void FieldData::storeDeclaredDefault(const std::string& text) {
       probe.fieldDec = fieldDec;
       probe.parseAndDisplay(text);
       DefaultStore d;
-      d.valueMade = probe.value.text_ != nullptr;
-      d.dispMade = probe.dispValue.text_ != nullptr;
-      d.value = probe.value.str();
-      d.dispValue = probe.dispValue.str();
+      d.valueMade = probe.value().text_ != nullptr;
+      d.dispMade = probe.dispValue().text_ != nullptr;
+      d.value = probe.value().str();
+      d.dispValue = probe.dispValue().str();
       d.numValue = probe.numValue;
-      d.roundValue = probe.roundValue;
+      d.roundValue = probe.roundValue();
       it = stores.made.emplace(shape, std::move(d)).first;
     }
     made = &it->second;  // entries never move nor change
@@ -505,27 +519,32 @@ void FieldData::storeDeclaredDefault(const std::string& text) {
   storeWith<false>([&] {
 #ifdef LEDGER_CHECK_DECLARED_FIELDS
     parseAndDisplay(text);
-    const std::string eagerValue = value.str(), eagerDisp = dispValue.str();
-    const double eagerNum = numValue, eagerRound = roundValue;
-    const bool eagerValueMade = value.text_ != nullptr, eagerDispMade = dispValue.text_ != nullptr;
-    delete value.text_;
-    delete dispValue.text_;
-    value.text_ = dispValue.text_ = nullptr;
-    numValue = roundValue = 0;
+    const std::string eagerValue = value().str(), eagerDisp = dispValue().str();
+    const double eagerNum = numValue, eagerRound = roundValue();
+    const bool eagerValueMade = value().text_ != nullptr, eagerDispMade = dispValue().text_ != nullptr;
+    delete texts_->value.text_;
+    delete texts_->dispValue.text_;
+    texts_->value.text_ = texts_->dispValue.text_ = nullptr;
+    numValue = texts_->roundValue = 0;
 #endif
     noteWritten(*this);
-    value.held_ = dispValue.held_ = 0;
-    // Every field of this shape reads the one store's texts until it is written.
-    if (made->valueMade) value.share(made->value);
-    if (made->dispMade) dispValue.share(made->dispValue);
+    // Every field of this shape reads the one store's texts until it is
+    // written. A default that leaves the texts empty and the rounded amount
+    // 0 leaves a field that has no texts yet without them.
+    if (texts_ || made->valueMade || made->dispMade || std::bit_cast<std::uint64_t>(made->roundValue) != 0) {
+      FieldTexts& t = texts();
+      t.value.held_ = t.dispValue.held_ = 0;
+      if (made->valueMade) t.value.share(made->value);
+      if (made->dispMade) t.dispValue.share(made->dispValue);
+      t.roundValue = made->roundValue;
+    }
     numValue = made->numValue;
-    roundValue = made->roundValue;
     if (std::bit_cast<std::uint64_t>(numValue) != 0) amountChanged(*this);
 #ifdef LEDGER_CHECK_DECLARED_FIELDS
-    if (value.str() != eagerValue || dispValue.str() != eagerDisp || eagerValueMade != made->valueMade ||
+    if (value().str() != eagerValue || dispValue().str() != eagerDisp || eagerValueMade != made->valueMade ||
         eagerDispMade != made->dispMade ||
         std::bit_cast<std::uint64_t>(numValue) != std::bit_cast<std::uint64_t>(eagerNum) ||
-        std::bit_cast<std::uint64_t>(roundValue) != std::bit_cast<std::uint64_t>(eagerRound))
+        std::bit_cast<std::uint64_t>(roundValue()) != std::bit_cast<std::uint64_t>(eagerRound))
       declaredFieldDiffers("store of the declared default \"" + text + "\"", key());
 #endif
   });
@@ -534,10 +553,15 @@ void FieldData::storeDeclaredDefault(const std::string& text) {
 void FieldData::putBack(const Held& h) {
   noteWritten(*this);
   const auto before = std::bit_cast<std::uint64_t>(numValue);
-  value = h.value;
-  dispValue = h.dispValue;
+  // Empty texts and a rounded 0 put back on a field without texts leave it
+  // without them, as they found it.
+  if (texts_ || !h.value.empty() || !h.dispValue.empty() || std::bit_cast<std::uint64_t>(h.roundValue) != 0) {
+    FieldTexts& t = texts();
+    t.value = h.value;
+    t.dispValue = h.dispValue;
+    t.roundValue = h.roundValue;
+  }
   numValue = h.numValue;
-  roundValue = h.roundValue;
   if (std::bit_cast<std::uint64_t>(numValue) != before) amountChanged(*this);
 }
 
@@ -545,10 +569,13 @@ void FieldData::putBackText(const std::string& text) { parseAndDisplay(text); }
 
 // The count of units first: a store that changes the field mostly differs there.
 inline bool FieldData::holdsAmount(std::uint64_t units, bool negative, int decimals, const Engine& e) const {
+  if (!texts_) return false;  // never stored
+  const FieldText& value = texts_->value;
+  const FieldText& dispValue = texts_->dispValue;
   return value.units_ == units && value.held_ && dispValue.held_ && value.decimals_ == decimals &&
          value.negative_ == negative && dispValue.type_ == fieldType && dispValue.subType_ == fieldSubType &&
          dispValue.fieldDec_ == fieldDec && dispValue.group_ == e.groupSep &&
-         dispValue.decimal_ == e.decimalSep && storedNum_ == numValue && !noAutoClear && !isPercentScaled();
+         dispValue.decimal_ == e.decimalSep && texts_->storedNum == numValue && !noAutoClear && !isPercentScaled();
 }
 
 void FieldData::storeAmount(double amount, int decimals) {
@@ -586,15 +613,16 @@ void FieldData::storeAmount(double amount, int decimals) {
 #endif
       const std::uint64_t amountBefore = std::bit_cast<std::uint64_t>(numValue);
       noteWritten(*this);
-      value.keepAmount(units, negative, dec);
-      dispValue.keepDisplay(units, negative, dec, fieldType, fieldSubType, fieldDec, g, e.decimalSep);
-      amounts::numbers(fieldType, fieldDec, units, negative, dec, numValue, roundValue);
+      FieldTexts& t = texts();
+      t.value.keepAmount(units, negative, dec);
+      t.dispValue.keepDisplay(units, negative, dec, fieldType, fieldSubType, fieldDec, g, e.decimalSep);
+      amounts::numbers(fieldType, fieldDec, units, negative, dec, numValue, t.roundValue);
       if (std::bit_cast<std::uint64_t>(numValue) != amountBefore) amountChanged(*this);
 #ifdef LEDGER_CHECK_LAZY_TEXTS
       checkKeptTexts(eager);
 #endif
     });
-    storedNum_ = numValue;
+    texts_->storedNum = numValue;  // made by the store
     return;
   }
   char buf[kFixedTextRoom];
@@ -603,7 +631,10 @@ void FieldData::storeAmount(double amount, int decimals) {
   storeText(text, !std::isnan(reads) && plainGroup ? &reads : nullptr);
   // Remembered only when the field holds this very text (not a later store
   // made by the cascade, nor a text the type rewrites).
-  if (counted && recordable && value == text) {
+  if (counted && recordable && value() == text) {
+    FieldTexts& t = texts();
+    FieldText& value = t.value;
+    FieldText& dispValue = t.dispValue;
     value.units_ = dispValue.units_ = units;
     value.negative_ = dispValue.negative_ = negative;
     value.decimals_ = dispValue.decimals_ = static_cast<std::int8_t>(dec);
@@ -613,17 +644,17 @@ void FieldData::storeAmount(double amount, int decimals) {
     dispValue.group_ = e.groupSep;
     dispValue.decimal_ = e.decimalSep;
     value.held_ = dispValue.held_ = 1;
-    storedNum_ = numValue;
+    t.storedNum = numValue;
   }
 }
 
 void FieldData::checkKeptTexts(const FullStore& eager) const {
   std::string madeValue, madeDisp;
-  value.makeInto(madeValue);
-  dispValue.makeInto(madeDisp);
+  value().makeInto(madeValue);
+  dispValue().makeInto(madeDisp);
   if (madeValue == eager.value && madeDisp == eager.dispValue &&
       std::bit_cast<std::uint64_t>(numValue) == std::bit_cast<std::uint64_t>(eager.numValue) &&
-      std::bit_cast<std::uint64_t>(roundValue) == std::bit_cast<std::uint64_t>(eager.roundValue))
+      std::bit_cast<std::uint64_t>(roundValue()) == std::bit_cast<std::uint64_t>(eager.roundValue))
     return;
   std::fprintf(stderr, "Kept texts of %s differ: value \"%s\" against \"%s\", display \"%s\" against \"%s\"\n",
                key().c_str(), madeValue.c_str(), eager.value.c_str(), madeDisp.c_str(), eager.dispValue.c_str());
@@ -634,10 +665,10 @@ void FieldData::checkHeldText(double amount, int decimals) const {
   char buf[kFixedTextRoom];
   const std::string text(buf, writeFixed(amount, decimals, buf));
   std::string held;
-  if (value.pending_)
-    value.makeInto(held);
+  if (value().pending_)
+    value().makeInto(held);
   else
-    held = value.str();
+    held = value().str();
   if (held == text) return;
   std::fprintf(stderr, "Store of %s taken as held: \"%s\" against \"%s\"\n", key().c_str(), text.c_str(),
                held.c_str());
@@ -649,10 +680,10 @@ namespace {
 // A copy the cascade passed by, worked out all the same: it must hold what
 // it held.
 void checkPassedCopy(FieldData& f) {
-  const std::string before = f.value.str();
+  const std::string before = f.value().str();
   const double number = f.numValue;
   f.calculate();
-  checkFastRead(f.value.str() == before && std::bit_cast<std::uint64_t>(f.numValue) ==
+  checkFastRead(f.value().str() == before && std::bit_cast<std::uint64_t>(f.numValue) ==
                                                std::bit_cast<std::uint64_t>(number),
                 "copy passed by", f.key());
 }
@@ -820,7 +851,7 @@ void FieldData::calculate() {
   Engine& e = engine();
   ++detail::calculationsMade;
   if (isPercentScaled()) {
-    setFieldValue(dispValue);
+    setFieldValue(dispValue());
     return;
   }
   calculationLocal.srcField.prefetch();  // the method's first read walks it

@@ -31,15 +31,18 @@ class FieldData {
   // The same, with the declaration's page view given (`*decl.show`).
   FieldData(const FieldDecl& decl, const FieldShow& declaredView)
       : fieldName(decl.name), label(decl.label()), show(declaredView) {}
-  ~FieldData() { show.~ShownAs(); }
+  ~FieldData() {
+    show.~ShownAs();
+    delete texts_;
+  }
   FieldData(const FieldData&) = delete;
   FieldData& operator=(const FieldData&) = delete;
 
   // The members are ordered by use: what a cascade reads on every field it
   // reaches (its copy, its links, its method, its type and number, then its
-  // last store and its texts) stands together at the front, in as few cache
-  // lines as it fits, and what pages and files read comes last. Nothing is
-  // lost to padding. (A couple's file holds tens of thousands of fields.)
+  // texts' record) stands together at the front, in as few cache lines as
+  // it fits, and what pages and files read comes last. Nothing is lost to
+  // padding. (A couple's file holds tens of thousands of fields.)
   FormData* parent = nullptr;
   SrcFields* calculation = nullptr;  // dependants; shared by the copies of a form type
 
@@ -72,16 +75,12 @@ class FieldData {
   SrcFields calculationLocal;  // own sources
 
  private:
-  // numValue as the last recorded store left it (an amount's by
-  // storeAmount, or a text's that the field keeps as its value), while both
-  // texts still hold that store's (their `held_`): a store of the same text
-  // again is then known to change nothing.
-  double storedNum_ = 0;
+  // The texts and the rounded amount, made with the field's first store
+  // (most fields of a started return are never stored): nullptr, the field
+  // holds empty texts and zeros (kNoFieldTexts).
+  FieldTexts* texts_ = nullptr;
 
  public:
-  FieldText value;      // cleaned text of the last store
-  FieldText dispValue;  // what the page shows and the tax file keeps
-  double roundValue = 0;
   // What the form type declared, shared by every copy: read as members.
   // The name is the declaration's own, its first member: the declaration
   // is found from it.
@@ -97,6 +96,21 @@ class FieldData {
     ShownAs show;
     HelpPage helpFile;
   };
+
+  // The cleaned text of the last store.
+  const FieldText& value() const { return texts_ ? texts_->value : kNoFieldTexts.value; }
+  // What the page shows and the tax file keeps.
+  const FieldText& dispValue() const { return texts_ ? texts_->dispValue : kNoFieldTexts.dispValue; }
+  // The rounded money amount the filing writers read.
+  double roundValue() const { return texts_ ? texts_->roundValue : 0; }
+  // The texts and the rounded amount to write, made on the first write.
+  FieldTexts& texts() {
+    if (!texts_) [[unlikely]]
+      texts_ = new FieldTexts;
+    return *texts_;
+  }
+  // Whether the field has its texts' record (it has been written).
+  bool hasTexts() const { return texts_ != nullptr; }
 
   const FieldDecl& declaration() const { return *reinterpret_cast<const FieldDecl*>(&fieldName); }
   // The declared default, when valueType is 2.
@@ -120,7 +134,7 @@ class FieldData {
   // What a field holds (its text, display and numbers), kept aside to be put
   // back exactly.
   using Held = FieldHeld;
-  Held held() const { return {value, dispValue, numValue, roundValue}; }
+  Held held() const { return {value(), dispValue(), numValue, roundValue()}; }
   // Puts back what a field held, or a text parsed by type, passing nothing on:
   // a form that takes no part in its return is restored so when a file opens.
   void putBack(const Held& h);
@@ -131,7 +145,7 @@ class FieldData {
   Value fieldValue() const;
   // What the filing and barcode writers read: the rounded money amount.
   Value fieldRoundValue() const;
-  const std::string& fieldDispValue() const { return dispValue; }
+  const std::string& fieldDispValue() const { return dispValue(); }
 
   // "#,##0" with `dec` decimals, "," grouping and "." decimals.
   static std::string formatNumber(double number, int dec);

@@ -80,6 +80,8 @@ void FieldText::make() const {
     text_ = new std::string(std::move(made));
 }
 
+constinit const FieldTexts kNoFieldTexts{};
+
 const std::string& FieldText::noText() {
   static const std::string none;
   return none;

@@ -238,6 +238,22 @@ class FieldText {
   mutable std::string* text_ = nullptr;  // nullptr: no text
 };
 
+// A field's texts and what its last store left beside them, in a record of
+// their own: most fields of a started return have never been stored, and
+// hold none of it until their first store.
+struct FieldTexts {
+  FieldText value;      // cleaned text of the last store
+  FieldText dispValue;  // what the page shows and the tax file keeps
+  // numValue as the last recorded store left it (an amount's by
+  // storeAmount, or a text's that the field keeps as its value), while both
+  // texts still hold that store's (their `held_`): a store of the same text
+  // again is then known to change nothing.
+  double storedNum = 0;
+  double roundValue = 0;  // the rounded money amount the filing writers read
+};
+// What a field that has never been stored holds: empty texts and zeros.
+extern const FieldTexts kNoFieldTexts;
+
 // What an amount stored in a numeric field sets: `num` and `round` as
 // parsing its text sets numValue and roundValue (a percentage keeps round).
 void amountNumbers(int type, int fieldDec, double amount, double& num, double& round);

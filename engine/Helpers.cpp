@@ -358,7 +358,7 @@ bool if_self_employ_province(const std::string& code) {
   Taxpayer& t = e.current();
   if (getFieldValue("self_employ_province", "ID").text() != "MJ") return false;
   FieldData* column = findField("column2_" + code, "T2203");
-  if (!column || column->dispValue.empty()) return false;
+  if (!column || column->dispValue().empty()) return false;
   for (const char* name : kStatements) {
     FormBase* type = t.form(name);
     if (!type) continue;

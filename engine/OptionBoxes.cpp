@@ -52,7 +52,7 @@ void multiOptionBox(const std::string& n1, const std::string& n2, const std::str
                     const std::string& n4, const std::string& n5, const std::string& n6,
                     FieldData& changed) {
   if (!oneOf(changed.fieldName, {&n1, &n2, &n3, &n4, &n5, &n6})) return;
-  if (upperCased(changed.value) != "X") return;
+  if (upperCased(changed.value()) != "X") return;
   for (const std::string* n : {&n1, &n2, &n3, &n4, &n5, &n6}) clearOption(*n, changed);
 }
 
@@ -87,7 +87,7 @@ void coupleForms(FieldData& trigger, const std::string& childFormName, int slot)
   FormBase* ownerType = owner ? owner->parent : nullptr;
   Taxpayer* own = ownerType ? ownerType->parent : nullptr;
   auto* childType = own ? dynamic_cast<FormBaseChild*>(own->form(childFormName)) : nullptr;
-  const std::string& value = trigger.value;
+  const std::string& value = trigger.value();
   // Only a declared place with this trigger: the file keeps no other child.
   const FormBase::ChildSlot* declared = ownerType ? ownerType->childSlot(slot) : nullptr;
   if (!owner || !childType || slot < 1 || slot > static_cast<int>(owner->childForms.size()) || !declared ||
@@ -201,7 +201,7 @@ namespace {
 // The residence of return `t` on December 31.
 std::string residenceOf(const Taxpayer& t) {
   const FieldData* f = findField("dec31_province", "ID", std::string("0"), std::to_string(t.index));
-  return f ? f->value : std::string();
+  return f ? f->value() : std::string();
 }
 
 void putInUse(Taxpayer& t, const std::string& name) {

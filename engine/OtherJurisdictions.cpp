@@ -115,7 +115,7 @@ bool onT2203(std::string_view j, int ret, OnT2203& out) {
     if (FieldData* f = c0->field(names.line, lineAt[k])) out.line = f->fieldValue().num();
   if (FieldData* col = c0->field(names.column, columnAt[k])) {
     out.column2 = col->fieldValue().num();
-    out.column2Shown = !col->dispValue.empty();
+    out.column2Shown = !col->dispValue().empty();
   }
   if (FieldData* col = c0->field(names.column3, column3At[k])) out.column3 = col->fieldValue().num();
   return true;
@@ -217,7 +217,7 @@ constexpr std::string_view kAllocationCodes[] = {"NL", "PE", "NS", "NB", "QC", "
 constexpr std::size_t kAllocationCodeCount = std::size(kAllocationCodes);
 
 // A column entry: shown (an entered 0 included) or an amount.
-bool columnEntered(const FieldData* f) { return f && (!f->dispValue.empty() || f->numValue != 0); }
+bool columnEntered(const FieldData* f) { return f && (!f->dispValue().empty() || f->numValue != 0); }
 
 // Whether T2203's copy shows an entry in column 2 or 3 of any jurisdiction.
 // The filter asks it of nearly every change: the columns' places are found
@@ -488,7 +488,7 @@ bool multipleJurisdictions(int ret) {
   static FormData::NamePlace at[2];
   FormData::NamePlace scratch;
   FieldData* f = c0 ? c0->field("self_employ_province", ret >= 0 && ret < 2 ? at[ret] : scratch) : nullptr;
-  return f && f->value == "MJ";
+  return f && f->value() == "MJ";
 }
 
 namespace {
@@ -507,7 +507,7 @@ const FormData* idOf(int ret) {
   FormBase* id = keptFormOf<kID, 0>(ret);
   return id ? id->copy(0) : nullptr;
 }
-std::string_view textOf(const FieldData* f) { return f ? std::string_view(f->value) : std::string_view(); }
+std::string_view textOf(const FieldData* f) { return f ? std::string_view(f->value()) : std::string_view(); }
 
 // The province a return gives on its ID (return 0 or 1, whose ID is `id`),
 // else the one its spouse's return gives.
@@ -559,7 +559,7 @@ bool jurisdictionCalculates(std::string_view j, int ret) {
   const std::string_view given = givenOn(id, ret);
   if (sameName(j, given.empty() ? std::string_view(e.currProvince) : given)) return true;
   const FieldData* selfEmployment = selfEmploymentOn(id, ret);
-  return selfEmployment && selfEmployment->value == "MJ" && takesPartOnT2203(j, ret);
+  return selfEmployment && selfEmployment->value() == "MJ" && takesPartOnT2203(j, ret);
 }
 
 bool takesNoPart(const Taxpayer& t, const FormBase& type) {
@@ -567,7 +567,7 @@ bool takesNoPart(const Taxpayer& t, const FormBase& type) {
   const std::string_view j = jurisdictionOfForm(type);
   if (j.empty()) return false;
   const FieldData* residence = findField("dec31_province", "ID", std::string("0"), std::to_string(t.index));
-  if (residence && residence->value == j) return false;
+  if (residence && residence->value() == j) return false;
   return !jurisdictionOnT2203(j, t.index);
 }
 
@@ -601,10 +601,10 @@ void keepStartingState() {
         if (slot + kAhead < places.size())
           if (const FieldData* next = places[slot + kAhead]) {
             __builtin_prefetch(&next->numValue);
-            __builtin_prefetch(&next->dispValue);
+            __builtin_prefetch(&next->dispValue());
           }
         const FieldData* f = places[slot];
-        if (f && (f->numValue != 0 || !f->value.empty() || !f->dispValue.empty()))
+        if (f && (f->numValue != 0 || !f->value().empty() || !f->dispValue().empty()))
           held.emplace_back(static_cast<std::uint32_t>(slot), f->held());
       }
       if constexpr (kCheckFastReads) {
@@ -626,8 +626,8 @@ bool standsAsAtStart(const FormBase& type) {
   if (!c0) return true;
   for (const FieldData* f : c0->fields()) {
     const FieldData::Held* start = atStart(type, f->declaration().slot);
-    const bool same = start ? f->dispValue == start->dispValue && f->numValue == start->numValue
-                            : f->dispValue.empty() && f->numValue == 0;
+    const bool same = start ? f->dispValue() == start->dispValue && f->numValue == start->numValue
+                            : f->dispValue().empty() && f->numValue == 0;
     if (!same) return false;
   }
   return true;
@@ -640,8 +640,8 @@ void putBackStartingState(FormBase& type) {
   for (FieldData* f : c0->fields()) {
     const FieldData::Held* start = atStart(type, f->declaration().slot);
     const FieldData::Held& back = start ? *start : kEmpty;
-    if (f->value != back.value || f->dispValue != back.dispValue || f->numValue != back.numValue ||
-        f->roundValue != back.roundValue)
+    if (f->value() != back.value || f->dispValue() != back.dispValue || f->numValue != back.numValue ||
+        f->roundValue() != back.roundValue)
       f->putBack(back);
   }
 }

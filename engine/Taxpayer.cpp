@@ -98,7 +98,7 @@ bool Taxpayer::isFiled() const {
   if (!NetfileXML.empty()) return true;
   if (FormBase* id = form("ID"))
     if (FormData* c0 = id->copy(0))
-      if (FieldData* f = c0->field("ReFile")) return !f->value.empty();
+      if (FieldData* f = c0->field("ReFile")) return !f->value().empty();
   return false;
 }
 

@@ -494,7 +494,7 @@ bool TaxShelterNumValid(const std::string& entry) {
 bool checkID() {
   auto text = [](const char* field) {
     FieldData* f = findField(field, "ID");
-    return f ? f->value : std::string();
+    return f ? f->value() : std::string();
   };
   auto whole = [](const char* field) {
     FieldData* f = findField(field, "ID");

@@ -61,7 +61,7 @@ const char* const kDependant[] = {"chart2_last_name",    "chart2_first_name",   
 bool holds(const FormData& c, const std::vector<CarryWrite>& writes) {
   for (const auto& [name, text] : writes) {
     const FieldData* f = c.field(name);
-    if (!f || shownAs(*f, text) != f->dispValue) return false;
+    if (!f || shownAs(*f, text) != f->dispValue()) return false;
   }
   return true;
 }
@@ -73,7 +73,7 @@ bool holds(const FormData& c, const std::vector<CarryWrite>& writes) {
 bool blank(const FormData& c, const std::vector<CarryWrite>& writes) {
   for (const auto& [name, text] : writes)
     if (const FieldData* f = c.field(name);
-        f && !f->dispValue.empty() && shownAs(*f, f->defaultValue()) != f->dispValue)
+        f && !f->dispValue().empty() && shownAs(*f, f->defaultValue()) != f->dispValue())
       return false;
   return true;
 }
@@ -93,7 +93,7 @@ std::string shownAs(const FieldData& like, const std::string& text) {
   BatchMode batch;
   const std::string t = trimmed(text);
   probe.setFieldValue(t.empty() && like.noAutoClear ? text : t);
-  return probe.dispValue;
+  return probe.dispValue();
 }
 
 FormData* placeCopy(Taxpayer& t, const std::string& form, const std::vector<CarryWrite>& writes,
@@ -258,7 +258,7 @@ bool CarryForward::sinRefused() {
   Engine& e = engine();
   const std::string lastYear = readableName(withoutDashes(text("SIN", "ID")));
   FieldData* sin = findField("SIN", "ID", "0", std::to_string(t_.index));
-  const std::string thisYear = sin ? withoutDashes(sin->value) : std::string();
+  const std::string thisYear = sin ? withoutDashes(sin->value()) : std::string();
   auto refuse = [](const std::string& message) {
     MsgBox(message);
     if (editorHooks().restoreValue) editorHooks().restoreValue();
@@ -271,7 +271,7 @@ bool CarryForward::sinRefused() {
                   "carry forward from the same file again.");
   if (e.taxpayerNumber == 2) {
     FieldData* other = findField("SIN", "ID", "0", std::to_string(t_.index == 0 ? 1 : 0));
-    const std::string spouse = other ? withoutDashes(other->value) : std::string();
+    const std::string spouse = other ? withoutDashes(other->value()) : std::string();
     if (!trimmed(lastYear).empty() && lastYear == spouse)
       return refuse("SIN can't be the same as spouse's SIN: " + lastYear + " - " + spouse +
                     "\nCan't load carry forward information.");
@@ -328,7 +328,7 @@ void CarryForward::setIdentification() {
   if (!id) return;
   for (const char* name : kIdentification) put(*id, name, text(name, "ID"));
   const std::string province = text("dec31_province", "ID");
-  if (FieldData* f = id->field("dec31_province"); f && f->value.empty()) put(*id, "dec31_province", province);
+  if (FieldData* f = id->field("dec31_province"); f && f->value().empty()) put(*id, "dec31_province", province);
   put("CARRY", "dec31_province_prior", province);
   // The age-dependent lines follow the year of birth even when it did not
   // change.

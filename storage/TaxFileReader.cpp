@@ -740,14 +740,14 @@ class Applier {
       f = moved && c0 ? c0->field(moved) : nullptr;
       if (!f) return;
     }
-    const bool wasBlank = f->value.empty();
+    const bool wasBlank = f->value().empty();
     std::string converted;
     f->setFieldValue(forField(*f, g.text, converted));
     entries_.push_back({f, &g});
     // An entered 0 where the field was blank changes no number, so the store
     // recalculates nothing; the lines of the copy that tell an entered 0 from
     // no entry (a slip's share of 0 %) are worked out again from it.
-    if (wasBlank && f->isNumericType() && f->numValue == 0 && !f->value.empty())
+    if (wasBlank && f->isNumericType() && f->numValue == 0 && !f->value().empty())
       for (FieldData* d : copy.fields())
         if (d->calculationLocal.srcField.count(f->fieldName)) BatchCascade::reach(*d);
   }
@@ -769,7 +769,7 @@ class Applier {
     // is noted and put back after.
     opening.calculateMarked();
     for (FieldData* f : workedOut_)
-      if (f->dispValue.empty()) opening.mark(*f);
+      if (f->dispValue().empty()) opening.mark(*f);
   }
 
   void readChild(const TaxFileChild& h, FormData& parentCopy, Taxpayer& t) {
@@ -839,7 +839,7 @@ class Applier {
       const std::uint32_t slot = kept.empty() ? 0 : f->declaration().slot;
       const TaxFileField* g = slot < kept.size() ? kept[slot] : nullptr;
       const std::string text = g ? forField(*f, g->text) : std::string();
-      if (f->dispValue == text || (!text.empty() && f->value == text)) continue;
+      if (f->dispValue() == text || (!text.empty() && f->value() == text)) continue;
       // A calculated value meets its field's type as an entry does, any sign allowed.
       if (g && g->type == "1" &&
           !valueRefusal(text, f->fieldType, f->fieldSubType, 1, f->spouse_field, returns).empty())

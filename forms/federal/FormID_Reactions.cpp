@@ -298,7 +298,7 @@ void FormID::clearS2() {
     for (FieldData* field : c0->fields()) {
       if (!isSpouseField(field)) continue;
       setValueOf(field, "0");
-      dispValueOf(field).clear();  // shown blank
+      dispValueToWrite(field).clear();  // shown blank
     }
   }
 }

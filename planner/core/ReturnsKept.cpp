@@ -16,8 +16,8 @@ namespace {
 
 bool same(const FieldData& f, const FieldData::Held& h) {
   return std::bit_cast<std::uint64_t>(f.numValue) == std::bit_cast<std::uint64_t>(h.numValue) &&
-         std::bit_cast<std::uint64_t>(f.roundValue) == std::bit_cast<std::uint64_t>(h.roundValue) &&
-         f.value == h.value && f.dispValue == h.dispValue;
+         std::bit_cast<std::uint64_t>(f.roundValue()) == std::bit_cast<std::uint64_t>(h.roundValue) &&
+         f.value() == h.value && f.dispValue() == h.dispValue;
 }
 
 template <class Fn>

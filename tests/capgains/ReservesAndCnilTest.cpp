@@ -160,7 +160,7 @@ TEST_F(Cnil, ChartAKeepsTheGainsThatDoNotQualifyOutOfTheLoss) {
   entered("T2017", "line66920", "600");
   ASSERT_DOUBLE_EQ(line("S3", "line19200"), 0);
   EXPECT_DOUBLE_EQ(t936("chartA_line6"), 0);
-  EXPECT_EQ(findField("chartA_line6", "T936")->value, "0");
+  EXPECT_EQ(findField("chartA_line6", "T936")->value(), "0");
   EXPECT_DOUBLE_EQ(t936("chartA_line8"), 2000);
 }
 
@@ -200,7 +200,7 @@ TEST_F(Abil, TheYear2000ClaimIsConvertedByTheCarriedRate) {
   EXPECT_DOUBLE_EQ(line("ABIL", "line5"), 600);
   entered("CARRY", "IR", "0");
   EXPECT_DOUBLE_EQ(line("ABIL", "line5"), 0);
-  EXPECT_EQ(findField("line5", "ABIL")->value, "0");
+  EXPECT_EQ(findField("line5", "ABIL")->value(), "0");
 }
 
 TEST_F(Abil, TheReductionNeverExceedsTheLoss) {

@@ -51,9 +51,9 @@ std::string CarryTest::snapshot() {
     for (FormBase* type : t.allForms.values()) {
       for (std::size_t c = 0; c < type->formDatas.size(); ++c)
         for (const FieldData* f : type->formDatas[c]->fields())
-          if (!f->dispValue.empty())
+          if (!f->dispValue().empty())
             out += std::to_string(r) + type->formName + "/" + std::to_string(c) + "/" + f->fieldName + "=" +
-                   f->dispValue + "\n";
+                   f->dispValue() + "\n";
     }
   }
   return out;

@@ -70,12 +70,12 @@ TEST_F(Declarations, CopiesAndReturnsShareADeclarationButNotValues) {
 TEST_F(Declarations, ACalculationStoresAgainAfterAnEntryOverwroteItsField) {
   set("SLIP", "box14", "1000");
   FieldData* line = findField("line10100", "TOT");
-  ASSERT_EQ(line->value, "1000.000000");
+  ASSERT_EQ(line->value(), "1000.000000");
   line->setFieldValue("5");
-  EXPECT_EQ(line->dispValue, "5.00");
+  EXPECT_EQ(line->dispValue(), "5.00");
   line->calculate();
-  EXPECT_EQ(line->value, "1000.000000");
-  EXPECT_EQ(line->dispValue, "1,000.00");
+  EXPECT_EQ(line->value(), "1000.000000");
+  EXPECT_EQ(line->dispValue(), "1,000.00");
   EXPECT_DOUBLE_EQ(num("line15000", "TOT"), 1000);
   reopenCheck = false;
 }
@@ -342,10 +342,10 @@ TEST_F(DeclaredRuns, ATableDeclaredAgainWithRewrittenWordsTakesTheirNewWords) {
   EXPECT_EQ(findField("amount", "RUN", "1", "0"), nullptr);
   EXPECT_EQ(findField("amounu", "RUN", "0", "0"), nullptr);
   EXPECT_EQ(first->label, "Amount of slip A");
-  EXPECT_EQ(first->dispValue, "1.00");
+  EXPECT_EQ(first->dispValue(), "1.00");
   EXPECT_STREQ(first->show.heading, kSlips);
   EXPECT_EQ(second->label, "Amount of slip B");
-  EXPECT_EQ(second->dispValue, "2.00");
+  EXPECT_EQ(second->dispValue(), "2.00");
   EXPECT_STREQ(second->show.heading, kOtherSlips);
   EXPECT_EQ(engine().current().form("RUN")->copy(1)->fields().size(), 3u);
 
@@ -365,8 +365,8 @@ TEST_F(DeclaredRuns, ATableDeclaredAgainWithRewrittenWordsTakesTheirNewWords) {
   FieldData* fourth = findField("amount", "RUN", "3", "0");
   ASSERT_TRUE(fourth);
   EXPECT_EQ(&fourth->declaration(), &first->declaration());
-  EXPECT_EQ(fourth->dispValue, "1.00");
-  EXPECT_EQ(findField("last", "RUN", "3", "0")->dispValue, "4.000");
+  EXPECT_EQ(fourth->dispValue(), "1.00");
+  EXPECT_EQ(findField("last", "RUN", "3", "0")->dispValue(), "4.000");
   EXPECT_EQ(findField("amount", "RUN", "0", "1")->label, "Amount of slip A");
   reopenCheck = false;  // the form's defaults differ between copies, which no file holds
 }
@@ -495,7 +495,7 @@ TEST_F(RewrittenRows, EachCopyTakesWhatItsRowsSayToTheLastByte) {
       EXPECT_NE(&f.declaration(), declared(0, row));
       EXPECT_EQ(f.fieldName, c.name);
       EXPECT_EQ(f.label, c.label);
-      EXPECT_EQ(f.dispValue, c.disp);
+      EXPECT_EQ(f.dispValue(), c.disp);
     }
     // As at first again: the first copy's declarations.
     resetHardRows();
@@ -684,7 +684,7 @@ TEST_F(MarkedTable, EachCopyIsMadeFromTheRowsAsTheyStand) {
   copies("MARK", 2);
   expectRows(1);
   EXPECT_TRUE(sameDeclarations(0, 1));
-  EXPECT_EQ(findField("slip_amount", "MARK", "1", "0")->dispValue, "1.00");
+  EXPECT_EQ(findField("slip_amount", "MARK", "1", "0")->dispValue(), "1.00");
 
   // A row relabelled and another headed through the table: a mark of their own.
   const std::uint64_t before = gMarkTable->mark();
@@ -756,10 +756,10 @@ TEST(DeclaredDefaults, AKeptStoreIsWhatStoringTheTextMakes) {
           for (const FieldData* f : {&made, &copied}) {
             SCOPED_TRACE(std::string("\"") + text + "\" type " + std::to_string(type) + "/" +
                          std::to_string(subType) + " dec " + std::to_string(dec) + " separators " + group + decimal);
-            EXPECT_EQ(f->value.str(), eager.value.str());
-            EXPECT_EQ(f->dispValue.str(), eager.dispValue.str());
+            EXPECT_EQ(f->value().str(), eager.value().str());
+            EXPECT_EQ(f->dispValue().str(), eager.dispValue().str());
             EXPECT_EQ(std::bit_cast<std::uint64_t>(f->numValue), std::bit_cast<std::uint64_t>(eager.numValue));
-            EXPECT_EQ(std::bit_cast<std::uint64_t>(f->roundValue), std::bit_cast<std::uint64_t>(eager.roundValue));
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(f->roundValue()), std::bit_cast<std::uint64_t>(eager.roundValue()));
             ++compared;
           }
         }
@@ -782,10 +782,10 @@ TEST(DeclaredDefaults, AWriteAfterTheDefaultChangesThatFieldOnly) {
   const Write writes[] = {
       {"a store of a text", [](FieldData& f) { f.setFieldValue("77"); }},
       {"a store of an amount", [](FieldData& f) { f.storeAmount(5.25, 2); }},
-      {"an edit in place", [](FieldData& f) { f.value += "9"; }},
-      {"a display edited in place", [](FieldData& f) { f.dispValue += "!"; }},
-      {"a clear", [](FieldData& f) { f.value.clear(), f.dispValue.clear(); }},
-      {"a text moved in", [](FieldData& f) { f.value = std::string("moved in"); }},
+      {"an edit in place", [](FieldData& f) { f.texts().value += "9"; }},
+      {"a display edited in place", [](FieldData& f) { f.texts().dispValue += "!"; }},
+      {"a clear", [](FieldData& f) { f.texts().value.clear(), f.texts().dispValue.clear(); }},
+      {"a text moved in", [](FieldData& f) { f.texts().value = std::string("moved in"); }},
       {"a put-back", [](FieldData& f) { f.putBack({"3", "3.00", 3, 3}); }},
       {"a put-back of a text", [](FieldData& f) { f.putBackText("12"); }},
   };
@@ -802,18 +802,18 @@ TEST(DeclaredDefaults, AWriteAfterTheDefaultChangesThatFieldOnly) {
     eager.setFieldValue(def);
     written.storeDeclaredDefault(def);
     other.storeDeclaredDefault(def);
-    ASSERT_EQ(other.dispValue.str(), "1,234.50");
+    ASSERT_EQ(other.dispValue().str(), "1,234.50");
     w.write(eager);
     w.write(written);
-    EXPECT_EQ(written.value.str(), eager.value.str());
-    EXPECT_EQ(written.dispValue.str(), eager.dispValue.str());
-    EXPECT_EQ(other.value.str(), "1234.5");
-    EXPECT_EQ(other.dispValue.str(), "1,234.50");
+    EXPECT_EQ(written.value().str(), eager.value().str());
+    EXPECT_EQ(written.dispValue().str(), eager.dispValue().str());
+    EXPECT_EQ(other.value().str(), "1234.5");
+    EXPECT_EQ(other.dispValue().str(), "1,234.50");
     FieldData later;
     money(later);
     later.storeDeclaredDefault(def);
-    EXPECT_EQ(later.value.str(), "1234.5");
-    EXPECT_EQ(later.dispValue.str(), "1,234.50");
+    EXPECT_EQ(later.value().str(), "1234.5");
+    EXPECT_EQ(later.dispValue().str(), "1,234.50");
   }
   resetEngine();
 }

@@ -27,7 +27,7 @@ class EntryRoad : public EngineTest {
         for (std::size_t k = 0; type && k < type->formDatas.size(); ++k)
           for (const FieldData* f : type->formDatas[k]->fields())
             out[std::to_string(r) + " " + type->formName + " " + std::to_string(k) + " " + f->fieldName] =
-                f->dispValue;
+                f->dispValue();
     return out;
   }
   FieldData& fieldOf(const std::string& form, const std::string& name) {
@@ -160,7 +160,7 @@ TEST_F(EntrySteps, EachStepStoresReactsOrRefusesAsTheRoadSays) {
     const std::size_t alerts = platform.alerts.size();
     const EntryResult r = enterValue(f, c.entry);
     EXPECT_EQ(r.accepted, c.accepted) << c.field << " '" << c.entry << "'" << (platform.alerts.size() > alerts ? platform.alerts.back().text : std::string());
-    EXPECT_EQ(f.dispValue, c.shown) << c.field << " '" << c.entry << "'";
+    EXPECT_EQ(f.dispValue(), c.shown) << c.field << " '" << c.entry << "'";
     EXPECT_EQ(totReactions() - reactions, c.reacts ? 1 : 0) << c.field << " '" << c.entry << "'";
     EXPECT_EQ(r.changed, c.reacts) << c.field << " '" << c.entry << "'";
     // a refusal says why; an accepted entry says nothing

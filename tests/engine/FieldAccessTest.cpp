@@ -29,7 +29,7 @@ TEST_F(FieldAccess, AStoreThroughTheAccessorParsesDisplaysAndPassesTheChangeOn) 
   setValueOf(line, "1234.5");
   EXPECT_DOUBLE_EQ(line->numValue, 1234.5);
   EXPECT_DOUBLE_EQ(numValueOf(line), 1234.5);
-  EXPECT_EQ(valueOf(line).str(), line->value.str());
+  EXPECT_EQ(valueOf(line).str(), line->value().str());
   EXPECT_EQ(dispValueOf(line).str(), "1,234.50");
   EXPECT_DOUBLE_EQ(fieldValueOf(line).num(), 1234.5);
   // line15000 adds line10100 (nothing yet) and line10400.

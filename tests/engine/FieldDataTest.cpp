@@ -43,15 +43,15 @@ TEST_P(FieldStore, ParsesStoresAndDisplaysByType) {
   f.fieldType = c.type;
   f.fieldSubType = c.subType;
   f.fieldDec = c.dec ? std::atoi(c.dec) : (c.type == kMoney ? 2 : 0);
-  f.roundValue = -99;
+  f.texts().roundValue = -99;
   f.setFieldValue(c.entry);
-  EXPECT_EQ(f.value, c.value);
+  EXPECT_EQ(f.value(), c.value);
   EXPECT_DOUBLE_EQ(f.numValue, c.num);
   if (!std::isnan(c.round))
-    EXPECT_DOUBLE_EQ(f.roundValue, c.round);
+    EXPECT_DOUBLE_EQ(f.roundValue(), c.round);
   else
-    EXPECT_EQ(f.roundValue, -99);
-  EXPECT_EQ(f.dispValue, c.disp);
+    EXPECT_EQ(f.roundValue(), -99);
+  EXPECT_EQ(f.dispValue(), c.disp);
 }
 
 constexpr double kUntouched = std::numeric_limits<double>::quiet_NaN();
@@ -114,7 +114,7 @@ TEST(FieldStoreDisplay, DisplayParsesBackToTheSameNumber) {
     f.fieldDec = type == kMoney ? 2 : 1;
     f.setFieldValue("1234567.25");
     const double n = f.numValue;
-    f.setFieldValue(f.dispValue);
+    f.setFieldValue(f.dispValue());
     EXPECT_DOUBLE_EQ(f.numValue, n) << "type " << type;
   }
 }
@@ -123,13 +123,13 @@ TEST(FieldStoreDisplay, UnknownTypeStoresNothingButBlanksOnEmpty) {
   resetEngine();
   FieldData f;
   f.fieldType = 16;
-  f.value = "old";
-  f.dispValue = "old";
+  f.texts().value = "old";
+  f.texts().dispValue = "old";
   f.setFieldValue("new");
-  EXPECT_EQ(f.value, "old");
-  EXPECT_EQ(f.dispValue, "old");
+  EXPECT_EQ(f.value(), "old");
+  EXPECT_EQ(f.dispValue(), "old");
   f.setFieldValue("");
-  EXPECT_EQ(f.dispValue, "");
+  EXPECT_EQ(f.dispValue(), "");
 }
 
 TEST(FieldStoreDisplay, NoAutoClearKeepsAZeroUnlessClearing) {
@@ -139,10 +139,10 @@ TEST(FieldStoreDisplay, NoAutoClearKeepsAZeroUnlessClearing) {
   f.fieldDec = 2;
   f.noAutoClear = true;
   f.setFieldValue("0");
-  EXPECT_EQ(f.dispValue, "0.00");
+  EXPECT_EQ(f.dispValue(), "0.00");
   engine().clearing = true;
   f.setFieldValue("0");
-  EXPECT_EQ(f.dispValue, "");
+  EXPECT_EQ(f.dispValue(), "");
 }
 
 TEST(FieldStoreDisplay, HugeAndNonsenseEntriesNeverCrash) {
@@ -156,7 +156,7 @@ TEST(FieldStoreDisplay, HugeAndNonsenseEntriesNeverCrash) {
   EXPECT_EQ(f.numValue, 1);
   f.fieldType = kPhone;
   f.setFieldValue("abc");
-  EXPECT_EQ(f.dispValue, "(000) 000-0000");
+  EXPECT_EQ(f.dispValue(), "(000) 000-0000");
 }
 
 TEST(FormatNumber, PatternsWithGrouping) {
@@ -204,14 +204,14 @@ TEST_F(FieldValueTest, PercentScaledAmountShowsTheEntryAndHoldsTheShare) {
   set("SLIP", "percentage_internal", "50");
   set("SLIP", "scaled", "1000");
   FieldData* f = findField("scaled", "SLIP");
-  EXPECT_EQ(f->dispValue, "1,000.00");
+  EXPECT_EQ(f->dispValue(), "1,000.00");
   EXPECT_DOUBLE_EQ(f->numValue, 500);
   EXPECT_EQ(getFieldValue("scaled", "SLIP").text(), "1000");
   // A dependant reads the share; a new percentage re-applies itself.
   EXPECT_DOUBLE_EQ(num("share", "SLIP"), 500);
   EXPECT_DOUBLE_EQ(num("slipShare", "TOT"), 500);
   set("SLIP", "percentage_internal", "25");
-  EXPECT_EQ(f->dispValue, "1,000.00");
+  EXPECT_EQ(f->dispValue(), "1,000.00");
   EXPECT_DOUBLE_EQ(f->numValue, 250);
   EXPECT_DOUBLE_EQ(num("share", "SLIP"), 250);
   EXPECT_DOUBLE_EQ(num("slipShare", "TOT"), 250);
@@ -286,10 +286,10 @@ TEST(HeldStores, StoringTheHeldTextAgainIsWhatTheFullStoreMakes) {
       {"decimals", [](FieldData& f) { f.fieldDec = f.fieldDec == 2 ? 0 : 2; }},
       {"number", [](FieldData& f) { f.numValue = 7; }},
       {"negative zero", [](FieldData& f) { f.numValue = f.numValue == 0 ? -0.0 : 0.0; }},
-      {"rounded number", [](FieldData& f) { f.roundValue = 3; }},
-      {"value", [](FieldData& f) { f.value = "9"; }},
-      {"value in place", [](FieldData& f) { f.value.edit() += ""; }},
-      {"display", [](FieldData& f) { f.dispValue = "x"; }},
+      {"rounded number", [](FieldData& f) { f.texts().roundValue = 3; }},
+      {"value", [](FieldData& f) { f.texts().value = "9"; }},
+      {"value in place", [](FieldData& f) { f.texts().value.edit() += ""; }},
+      {"display", [](FieldData& f) { f.texts().dispValue = "x"; }},
       {"no auto clear", [](FieldData& f) { f.noAutoClear = true; }},
       {"no auto clear while clearing", [](FieldData& f) {
          f.noAutoClear = true;
@@ -319,10 +319,10 @@ TEST(HeldStores, StoringTheHeldTextAgainIsWhatTheFullStoreMakes) {
         const auto full = steps(true);
         const std::string what = std::string("type ") + std::to_string(k.type) + "/" + std::to_string(k.subType) +
                                  "/" + std::to_string(k.dec) + " text '" + text + "' after touching " + t.what;
-        EXPECT_EQ(held->value.str(), full->value.str()) << what;
-        EXPECT_EQ(held->dispValue.str(), full->dispValue.str()) << what;
+        EXPECT_EQ(held->value().str(), full->value().str()) << what;
+        EXPECT_EQ(held->dispValue().str(), full->dispValue().str()) << what;
         EXPECT_EQ(std::bit_cast<std::uint64_t>(held->numValue), std::bit_cast<std::uint64_t>(full->numValue)) << what;
-        EXPECT_EQ(std::bit_cast<std::uint64_t>(held->roundValue), std::bit_cast<std::uint64_t>(full->roundValue))
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(held->roundValue()), std::bit_cast<std::uint64_t>(full->roundValue()))
             << what;
         ++compared;
       }
@@ -381,7 +381,7 @@ TEST(HeldStores, AStoreAfterAChangeOfSeparatorsShowsTheNewOnes) {
     f->fieldSubType = kPlain;
     f->fieldDec = 2;
     f->setFieldValue("1234");
-    EXPECT_EQ(f->dispValue.str(), "1,234.00");
+    EXPECT_EQ(f->dispValue().str(), "1,234.00");
     engine().groupSep = '.';
     engine().decimalSep = ',';
     if (full)
@@ -392,8 +392,8 @@ TEST(HeldStores, AStoreAfterAChangeOfSeparatorsShowsTheNewOnes) {
   };
   const auto held = stored(false);
   const auto full = stored(true);
-  EXPECT_EQ(held->dispValue.str(), "1.234,00");
-  EXPECT_EQ(held->dispValue.str(), full->dispValue.str());
+  EXPECT_EQ(held->dispValue().str(), "1.234,00");
+  EXPECT_EQ(held->dispValue().str(), full->dispValue().str());
   EXPECT_DOUBLE_EQ(held->numValue, 1234);
   resetEngine();
 }

@@ -71,11 +71,11 @@ TEST(KeptTexts, AreTheTextsTheStoreWouldHaveWritten) {
                                   std::to_string(k.dec) + " %." + std::to_string(decimals) + "f of " +
                                   printfFixed(amount, 17);
         // The display is read first: each text is made on its own.
-        ASSERT_EQ(lazy.dispValue.str(), eager.dispValue.str()) << where;
-        ASSERT_EQ(lazy.value.str(), eager.value.str()) << where;
+        ASSERT_EQ(lazy.dispValue().str(), eager.dispValue().str()) << where;
+        ASSERT_EQ(lazy.value().str(), eager.value().str()) << where;
         ASSERT_EQ(std::bit_cast<std::uint64_t>(lazy.numValue), std::bit_cast<std::uint64_t>(eager.numValue))
             << where;
-        ASSERT_EQ(std::bit_cast<std::uint64_t>(lazy.roundValue), std::bit_cast<std::uint64_t>(eager.roundValue))
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(lazy.roundValue()), std::bit_cast<std::uint64_t>(eager.roundValue()))
             << where;
       }
 }
@@ -123,11 +123,11 @@ TEST(KeptTexts, ShowTheSeparatorsAndShapeInForceAtTheStore) {
   e.decimalSep = '.';
   f.fieldDec = 0;
   f.fieldSubType = kPlain;
-  EXPECT_EQ(f.dispValue, "1 234 567,892");
-  EXPECT_EQ(f.value, "1234567.891500");
+  EXPECT_EQ(f.dispValue(), "1 234 567,892");
+  EXPECT_EQ(f.value(), "1234567.891500");
   // The next store shows the new shape.
   f.storeAmount(1234567.8915, 6);
-  EXPECT_EQ(f.dispValue, "1,234,567.89");
+  EXPECT_EQ(f.dispValue(), "1,234,567.89");
 }
 
 TEST(KeptTexts, AWriteOfOneTextLeavesTheOtherAsStored) {
@@ -135,9 +135,9 @@ TEST(KeptTexts, AWriteOfOneTextLeavesTheOtherAsStored) {
   FieldData f;
   shape(f, {kMoney, kPlain, 2});
   f.storeAmount(-1500.256, 2);
-  f.value = "typed";
-  EXPECT_EQ(f.value, "typed");
-  EXPECT_EQ(f.dispValue, "-1,500.26");
+  f.texts().value = "typed";
+  EXPECT_EQ(f.value(), "typed");
+  EXPECT_EQ(f.dispValue(), "-1,500.26");
   // What held() keeps is finished text, and putBack restores exactly it.
   f.storeAmount(42, 0);
   const FieldData::Held h = f.held();
@@ -145,15 +145,15 @@ TEST(KeptTexts, AWriteOfOneTextLeavesTheOtherAsStored) {
   EXPECT_EQ(h.dispValue, "42.00");
   f.storeAmount(7, 2);
   f.putBack(h);
-  EXPECT_EQ(f.value, "42");
-  EXPECT_EQ(f.dispValue, "42.00");
+  EXPECT_EQ(f.value(), "42");
+  EXPECT_EQ(f.dispValue(), "42.00");
   EXPECT_EQ(f.numValue, 42);
   // A copy of a text that is still kept reads as the text.
   f.storeAmount(0.125, 2);
-  const FieldText copy = f.dispValue;
+  const FieldText copy = f.dispValue();
   f.storeAmount(99, 2);
   EXPECT_EQ(copy, "0.12");
-  EXPECT_EQ(f.dispValue, "99.00");
+  EXPECT_EQ(f.dispValue(), "99.00");
 }
 
 TEST(KeptTexts, AStoreOfTheSameTextAgainIsTheSameStore) {
@@ -161,23 +161,23 @@ TEST(KeptTexts, AStoreOfTheSameTextAgainIsTheSameStore) {
   FieldData f;
   shape(f, {kMoney, kPlain, 2});
   f.storeAmount(1.0000001, 6);
-  EXPECT_EQ(f.value, "1.000000");
+  EXPECT_EQ(f.value(), "1.000000");
   // The same "%f" text from another double: nothing to store again.
   f.storeAmount(1.0000002, 6);
-  EXPECT_EQ(f.value, "1.000000");
+  EXPECT_EQ(f.value(), "1.000000");
   // Touched since: the store writes its text back.
-  f.value = "5";
+  f.texts().value = "5";
   f.storeAmount(1.0000002, 6);
-  EXPECT_EQ(f.value, "1.000000");
+  EXPECT_EQ(f.value(), "1.000000");
   f.numValue = 3;  // a number changed behind the field's back
   f.storeAmount(1.0000002, 6);
   EXPECT_EQ(f.numValue, 1);
   // -0 writes "-0.00", not "0.00": another text, so another store.
   f.storeAmount(0.0, 2);
-  EXPECT_EQ(f.value, "0.00");
+  EXPECT_EQ(f.value(), "0.00");
   f.storeAmount(-0.0, 2);
-  EXPECT_EQ(f.value, "-0.00");
-  EXPECT_EQ(f.dispValue, "");
+  EXPECT_EQ(f.value(), "-0.00");
+  EXPECT_EQ(f.dispValue(), "");
 }
 
 }  // namespace

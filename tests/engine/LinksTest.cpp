@@ -133,9 +133,9 @@ TEST_F(Links, ACopyDeclaredFromRewrittenTextsTakesTheirNewWords) {
   FieldData* second = findField("amount", "RW", "1", "0");
   ASSERT_TRUE(first && second);
   EXPECT_EQ(first->label, "Amount of slip A");
-  EXPECT_EQ(first->dispValue, "1.00");
+  EXPECT_EQ(first->dispValue(), "1.00");
   EXPECT_EQ(second->label, "Amount of slip B");
-  EXPECT_EQ(second->dispValue, "2.00");
+  EXPECT_EQ(second->dispValue(), "2.00");
   EXPECT_EQ(second->defaultValue(), "2");
   EXPECT_NE(&first->declaration(), &second->declaration());
   EXPECT_EQ(first->declaration().slot, second->declaration().slot);
@@ -147,7 +147,7 @@ TEST_F(Links, ACopyDeclaredFromRewrittenTextsTakesTheirNewWords) {
   FieldData* third = findField("amount", "RW", "2", "0");
   ASSERT_TRUE(third);
   EXPECT_EQ(third->label, "Amount of slip C");
-  EXPECT_EQ(third->dispValue, "2.00");
+  EXPECT_EQ(third->dispValue(), "2.00");
   EXPECT_EQ(second->label, "Amount of slip B");
   reopenCheck = false;  // the form's defaults differ between copies, which no file holds
 }

@@ -42,10 +42,10 @@ TEST_F(CommaLocale, AmountsParseAndDisplayWithAPoint) {
   FieldData f;
   money(f).setFieldValue("50000.75");
   EXPECT_DOUBLE_EQ(f.numValue, 50000.75);
-  EXPECT_EQ(f.dispValue, "50,000.75");
+  EXPECT_EQ(f.dispValue(), "50,000.75");
   // What the tax file keeps reads back the same.
   FieldData back;
-  money(back).setFieldValue(f.dispValue);
+  money(back).setFieldValue(f.dispValue());
   EXPECT_DOUBLE_EQ(back.numValue, 50000.75);
 }
 
@@ -83,8 +83,8 @@ TEST(NumberEdges, HugeNumbersReadAsZeroAndNeverInf) {
     f.fieldDec = c.dec;
     f.setFieldValue(c.text);
     EXPECT_TRUE(std::isfinite(f.numValue)) << c.type << " " << c.text;
-    EXPECT_TRUE(std::isfinite(f.roundValue)) << c.type << " " << c.text;
-    EXPECT_EQ(f.dispValue.find("inf"), std::string::npos) << c.type << " " << f.dispValue;
+    EXPECT_TRUE(std::isfinite(f.roundValue())) << c.type << " " << c.text;
+    EXPECT_EQ(f.dispValue().find("inf"), std::string::npos) << c.type << " " << f.dispValue();
   }
 }
 

@@ -63,22 +63,22 @@ TEST_F(OptionBoxes, GroupOfTwoToFive) {
   // Two names: an exclusive pair for any mark.
   mark("married", "X");
   multiOptionBox1(mark("single", "yes"), "married", "single");
-  EXPECT_EQ(id.field("married")->value, "");
+  EXPECT_EQ(id.field("married")->value(), "");
   // Three names: the fourth box is outside the group.
   mark("married", "X");
   mark("widowed", "X");
   multiOptionBox1(mark("divorced", "1"), "married", "single", "divorced");
-  EXPECT_EQ(id.field("married")->value, "");
-  EXPECT_EQ(id.field("single")->value, "");
-  EXPECT_EQ(id.field("widowed")->value, "X");
+  EXPECT_EQ(id.field("married")->value(), "");
+  EXPECT_EQ(id.field("single")->value(), "");
+  EXPECT_EQ(id.field("widowed")->value(), "X");
   // A field outside the group, or an empty one, changes nothing.
   multiOptionBox1(*id.field("widowed"), "married", "divorced");
-  EXPECT_EQ(id.field("divorced")->value, "1");
+  EXPECT_EQ(id.field("divorced")->value(), "1");
   multiOptionBox1(mark("married", ""), "married", "divorced");
-  EXPECT_EQ(id.field("divorced")->value, "1");
+  EXPECT_EQ(id.field("divorced")->value(), "1");
   // clearOption never empties the changed box itself.
   clearOption("divorced", *id.field("divorced"));
-  EXPECT_EQ(id.field("divorced")->value, "1");
+  EXPECT_EQ(id.field("divorced")->value(), "1");
 }
 
 // A child only in a place its parent declares: the file keeps no other, so a

@@ -39,7 +39,7 @@ class Callbacks : public testing::InterviewTest {
   }
   std::string stored(const std::string& form, const std::string& field, int ret = 0) {
     FieldData* f = findField(field, form, std::string("0"), std::to_string(ret));
-    return f ? f->value : "(absent)";
+    return f ? f->value() : "(absent)";
   }
 };
 

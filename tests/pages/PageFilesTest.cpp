@@ -513,7 +513,7 @@ TEST_F(PageFilesTest, TickingABoxOfAGroupClearsTheGroupsOtherBoxes) {
         if (!enterValue(*copy->field(box), "X").accepted) continue;
         for (const std::string& other : boxes)
           if (other != box)
-            EXPECT_TRUE(copy->field(other)->value.empty())
+            EXPECT_TRUE(copy->field(other)->value().empty())
                 << type->formName << ": ticking " << box << " leaves " << other << " ticked";
       }
       for (const std::string& box : boxes) enterValue(*copy->field(box), "");

@@ -123,11 +123,11 @@ TEST_F(RrspReturn, SweepEvaluateAndCloseLeaveNoTrace) {
 TEST_F(RrspReturn, AnEmptyLineStaysEmpty) {
   // Line 3 empty (no receipt) stays empty, not "0", after a sweep.
   ontarioEmployee("");
-  ASSERT_EQ(findField("line3", "S7")->value.str(), "");
+  ASSERT_EQ(findField("line3", "S7")->value().str(), "");
   const auto opened = returnPicture();
   ASSERT_TRUE(rrsp.mayOpen());
   rrsp.genList(300, 300);
-  EXPECT_EQ(findField("line3", "S7")->value.str(), "");
+  EXPECT_EQ(findField("line3", "S7")->value().str(), "");
   EXPECT_EQ(returnPicture(), opened);
 }
 

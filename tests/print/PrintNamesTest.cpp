@@ -115,9 +115,9 @@ TEST_F(PageNames, LongStatementPageWhenALateSectionCodeIsFilled) {
     copy.new_field("section7_code" + std::to_string(n), kText);
     copy.new_field("section8_code" + std::to_string(n), kText);
   }
-  copy.field("section7_code10")->dispValue = "X";  // codes up to 10 do not count
+  copy.field("section7_code10")->texts().dispValue = "X";  // codes up to 10 do not count
   EXPECT_FALSE(longStatementPage(copy));
-  copy.field("section8_code50")->dispValue = "X";
+  copy.field("section8_code50")->texts().dispValue = "X";
   EXPECT_TRUE(longStatementPage(copy));
 }
 

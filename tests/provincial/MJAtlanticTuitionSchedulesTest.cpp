@@ -148,7 +148,7 @@ TEST_F(MJAtlanticTuition, TheMonthlyAmountsAndTheStudentsMark) {
     for (const Schedule& s : kSchedules)
       if (std::string(s.code) == c.code) EXPECT_DOUBLE_EQ(line(s, s.thisYear), c.marked) << c.code;
   for (const char* form : {"NL(S11)MJ", "PE(S11)MJ", "NT(S11)MJ", "NU(S11)MJ"}) {
-    EXPECT_EQ(copyOf(form)->field("line3_1")->value, "0") << form;
+    EXPECT_EQ(copyOf(form)->field("line3_1")->value(), "0") << form;
   }
   EXPECT_DOUBLE_EQ(value("NL(S11)MJ", "line4_1"), 12);
   EXPECT_DOUBLE_EQ(value("NL(S11)MJ", "line4"), 2400);

@@ -51,7 +51,7 @@ class MJAtlanticWorksheets : public ProvincialTest {
     bootProvince("ON", {"ID", "NL(WS)MJ", "PE(WS)MJ", "NT(WS)MJ", "NU(WS)MJ", "YT(WS)MJ"});
   }
   double ws(const Worksheet& w, const std::string& line) { return value(w.ws, line); }
-  std::string text(const std::string& form, const std::string& line) { return copyOf(form)->field(line)->value; }
+  std::string text(const std::string& form, const std::string& line) { return copyOf(form)->field(line)->value(); }
 };
 
 TEST_F(MJAtlanticWorksheets, TheAgeAmountFallsBy15PercentOfTheIncomeOverTheThreshold) {

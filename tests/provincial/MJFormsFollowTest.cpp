@@ -46,7 +46,7 @@ class MJFormsFollow : public ProvincialTest {
         for (std::size_t k = 0; k < type->formDatas.size(); ++k)
           for (const FieldData* f : type->formDatas[k]->fields())
             held[std::to_string(ret) + " " + type->formName + " " + std::to_string(k) + " " + f->fieldName] =
-                f->value.str() + " | " + f->dispValue.str();
+                f->value().str() + " | " + f->dispValue().str();
       }
     return held;
   }

@@ -364,7 +364,7 @@ TEST_F(MJNorthSpouseCouple, TheNorthwestTerritoriesFromTheSpousesBlock) {
   EXPECT_DOUBLE_EQ(s2("NT(S2)MJ", "line9"), 17849);
   // A transfer the spouse's schedule 11 keeps for someone else is not here.
   EXPECT_TRUE(enter("NT(S11)MJ", "line17_1", "X", 0, 1));
-  EXPECT_EQ(copyOf("NT(S2)MJ")->field("line4")->value, "0");
+  EXPECT_EQ(copyOf("NT(S2)MJ")->field("line4")->value(), "0");
   EXPECT_DOUBLE_EQ(s2("NT(S2)MJ", "line9"), 16349);
   // The resident forms are not read.
   spouse("NT428", "line58080", "1234");
@@ -406,7 +406,7 @@ TEST_F(MJNorthSpouseCouple, YukonFromTheSpousesBlockAndYT428) {
   EXPECT_DOUBLE_EQ(s2("YT(S2)MJ", "line10"), 12979);
   // Without the certificate on the appendix, no disability amount.
   spouse("APPENDIX", "spouseT2201_spouse", "");
-  EXPECT_EQ(copyOf("YT(S2)MJ")->field("line4")->value, "0");
+  EXPECT_EQ(copyOf("YT(S2)MJ")->field("line4")->value(), "0");
 }
 
 TEST_F(MJNorthSpouseCouple, NunavutFromTheSpousesBlock) {
@@ -586,7 +586,7 @@ TEST_P(MJNorthSpouseResident, ReadsTheSpousesResidentForms) {
   EXPECT_DOUBLE_EQ(value(form, age), 3000);
   EXPECT_DOUBLE_EQ(value(form, tuition), 700);
   spouse(s11.c_str(), "line59200_1", "X");
-  EXPECT_EQ(copyOf(form)->field(tuition)->value, "0");
+  EXPECT_EQ(copyOf(form)->field(tuition)->value(), "0");
 }
 
 // A resident's own credits are those of this return's 428 form, against its

@@ -56,7 +56,7 @@ class MJWorksheets : public ProvincialTest {
  protected:
   void SetUp() override { bootProvince("ON", {"ID", "BC(WS)MJ", "AB(WS)MJ", "SK(WS)MJ", "MB(WS)MJ", "NB(WS)MJ"}); }
   double ws(const Jurisdiction& j, const std::string& line) { return value(j.ws, line); }
-  std::string text(const Jurisdiction& j, const std::string& line) { return copyOf(j.ws)->field(line)->value; }
+  std::string text(const Jurisdiction& j, const std::string& line) { return copyOf(j.ws)->field(line)->value(); }
 };
 
 TEST_F(MJWorksheets, TheAgeAmountFallsBy15PercentOfTheIncomeOverTheThreshold) {

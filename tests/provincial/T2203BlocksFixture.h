@@ -23,7 +23,7 @@ class T2203Blocks : public ProvincialTest {
     ASSERT_TRUE(enter("ID", "self_employ_province", "MJ"));
   }
   double t(const std::string& line) { return value("T2203", line); }
-  std::string stored(const std::string& line) { return copyOf("T2203")->field(line)->value; }
+  std::string stored(const std::string& line) { return copyOf("T2203")->field(line)->value(); }
   // A typed 0 in the jurisdiction's column 2 opens its block.
   void open(const std::string& code) { ASSERT_TRUE(enter("T2203", "column2_" + code, "0")); }
   // The declared sources of a T2203 field, in their order.

@@ -118,7 +118,7 @@ TEST_F(T2203Fields, PagesOfTheParts) {
     ASSERT_NE(f, nullptr) << p.field;
     EXPECT_EQ(f->pageNum, p.page) << p.field;
   }
-  EXPECT_EQ(t2203Field("AB_line58160_1")->dispValue, "");
+  EXPECT_EQ(t2203Field("AB_line58160_1")->dispValue(), "");
   EXPECT_EQ(t2203Field("YT_line58160_1"), nullptr);
 }
 

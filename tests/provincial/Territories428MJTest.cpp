@@ -25,7 +25,7 @@ class Territories428MJ : public ProvincialTest {
     bootProvince("YT", {"ID", "PE428MJ", "NL428MJ", "YT428MJ", "NT428MJ", "NU428MJ"});
   }
   std::string stored(const std::string& form, const std::string& line) {
-    return copyOf(form)->field(line)->value;
+    return copyOf(form)->field(line)->value();
   }
   void allocated(const std::string& code, const char* share, const char* taxable) {
     set("T2203", lineFromProvMJ(code), "1000");

@@ -148,7 +148,7 @@ TEST_F(FormCommandsTest, ASlipWithoutAShareIsSplitEquallyWithItsEnteredAmounts) 
   EXPECT_EQ(theirs->taxpayer()->index, 1);
   EXPECT_NEAR(mine.field("percentage")->fieldValue().num() * 100, 50, 1e-9);
   EXPECT_NEAR(theirs->field("percentage")->fieldValue().num() * 100, 50, 1e-9);
-  EXPECT_EQ(theirs->field("box13")->dispValue, mine.field("box13")->dispValue);
+  EXPECT_EQ(theirs->field("box13")->dispValue(), mine.field("box13")->dispValue());
   EXPECT_EQ(platform.alertTexts().back(),
             "Form T5 is copied to spousal return.\n\nYour percentage: 50.00%%\n\nYour spouse's percentage: 50.00%%");
   EXPECT_EQ(split2Spouse("T5", 0), -1);

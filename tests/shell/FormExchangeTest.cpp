@@ -70,7 +70,7 @@ class FormExchangeTest : public EngineTest {
 std::vector<std::pair<std::string, std::string>> enteredValues(const FormData& copy) {
   std::vector<std::pair<std::string, std::string>> out;
   for (const FieldData* f : copy.fields())
-    if (enteredField(*f)) out.emplace_back(f->fieldName, f->dispValue);
+    if (enteredField(*f)) out.emplace_back(f->fieldName, f->dispValue());
   return out;
 }
 

@@ -25,7 +25,7 @@ class ReFileTest : public EngineTest {
   // An edit of the return being edited, as the editor records it.
   void edit(const std::string& form, const std::string& name, const std::string& value, int copy = 0) {
     FieldData& f = field(form, name, copy, engine().currTaxpayer);
-    const std::string before = f.dispValue;
+    const std::string before = f.dispValue();
     f.setFieldValue(value);
     refile::addField4ReFile(f, before);
   }

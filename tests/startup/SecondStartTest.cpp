@@ -24,7 +24,7 @@ std::string describe(const FieldData& f) {
                      " dec " + std::to_string(f.fieldDec) + " valueType " + std::to_string(f.valueType) + " page " +
                      std::to_string(f.pageNum) + (f.inChart ? " chart" : "") + (f.spouse_field ? " spouse" : "") +
                      (f.noAutoClear ? " kept" : "") + " label [" + f.label.str() + "] help [" + f.helpFile.str() +
-                     "] value [" + f.value.str() + "] shown [" + f.dispValue.str() + "] heading [" +
+                     "] value [" + f.value().str() + "] shown [" + f.dispValue().str() + "] heading [" +
                      orNone(v.heading) + "] sub [" + orNone(v.subheading) + "] column " +
                      std::to_string(static_cast<int>(v.column)) + (v.tick ? " tick" : "") +
                      (v.quebecOnly ? " QC" : "") + " jurisdiction " + orNone(v.jurisdiction) + " answer " +

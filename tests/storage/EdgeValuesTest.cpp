@@ -127,7 +127,7 @@ class EdgeValues : public ProgramFormsTest {
   }
   static bool holds(const FormData& copy) {
     for (const FieldData* f : copy.fields())
-      if (!f->dispValue.empty()) return true;
+      if (!f->dispValue().empty()) return true;
     return false;
   }
   // The copy's place among the copies of its form that hold a value: a file
@@ -147,7 +147,7 @@ class EdgeValues : public ProgramFormsTest {
     forEachCopy([&](int ret, FormBase& type, int c, FormData& copy) {
       if (!holds(copy) && c > 0) return;
       const int place = placeOf(type, c);
-      for (const FieldData* f : copy.fields()) out[{ret, type.formName, place, f->fieldName}] = {f->dispValue, f};
+      for (const FieldData* f : copy.fields()) out[{ret, type.formName, place, f->fieldName}] = {f->dispValue(), f};
     });
     return out;
   }

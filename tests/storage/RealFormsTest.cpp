@@ -61,7 +61,7 @@ std::map<std::string, std::string> britishColumbiasForms() {
     FormBase* type = engine().taxpayer(0).form(form);
     if (!type || type->formDatas.empty()) continue;
     for (const FieldData* f : type->formDatas.front()->fields())
-      if (!f->dispValue.empty()) out[std::string(form) + "+" + f->fieldName] = f->dispValue;
+      if (!f->dispValue().empty()) out[std::string(form) + "+" + f->fieldName] = f->dispValue();
   }
   return out;
 }
@@ -80,7 +80,7 @@ std::map<std::string, std::string> entries(int ret) {
     if (!type) continue;
     for (const FieldData* f : type->formDatas.at(0)->fields())
       if (f->pageNum != 0 && f->calculationLocal.srcField.empty())
-        out[std::string(form) + "+" + f->fieldName] = f->dispValue;
+        out[std::string(form) + "+" + f->fieldName] = f->dispValue();
   }
   return out;
 }

@@ -21,7 +21,7 @@ namespace {
 
 std::string shown(const std::string& form, const std::string& field, int copy = 0, int ret = 0) {
   FieldData* f = findField(field, form, std::to_string(copy), std::to_string(ret));
-  return f ? f->dispValue : "<no field>";
+  return f ? f->dispValue() : "<no field>";
 }
 void enter(const std::string& form, const std::string& field, const std::string& value, int copy = 0,
            int ret = 0) {
@@ -114,10 +114,10 @@ const Case kCases[] = {
      [] {
        FormData& parent = copyOf("SLIP", 1);
        ASSERT_NE(parent.childForms[2], nullptr);
-       EXPECT_EQ(parent.childForms[2]->field("km")->dispValue, "12,000");
+       EXPECT_EQ(parent.childForms[2]->field("km")->dispValue(), "12,000");
        EXPECT_EQ(parent.childForms[2]->parentForm, &parent);
        // calculated from the parent copy, not read from the file
-       EXPECT_EQ(parent.childForms[2]->field("payerCopy")->dispValue, "Courier Co");
+       EXPECT_EQ(parent.childForms[2]->field("payerCopy")->dispValue(), "Courier Co");
      }},
     {"DefaultValuedFields",
      [] {

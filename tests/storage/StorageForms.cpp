@@ -294,12 +294,12 @@ std::string returnsSnapshot() {
         if (copy.spouseForm) out << " spouse " << copy.spouseForm->copyIndex();
         out << "\n";
         for (const FieldData* f : copy.fields())
-          if (!f->dispValue.empty()) out << "   " << f->fieldName << "=" << f->dispValue << "\n";
+          if (!f->dispValue().empty()) out << "   " << f->fieldName << "=" << f->dispValue() << "\n";
         for (std::size_t s = 0; s < copy.childForms.size(); ++s) {
           if (!copy.childForms[s]) continue;
           out << "   child " << s + 1 << "\n";
           for (const FieldData* f : copy.childForms[s]->fields())
-            if (!f->dispValue.empty()) out << "    " << f->fieldName << "=" << f->dispValue << "\n";
+            if (!f->dispValue().empty()) out << "    " << f->fieldName << "=" << f->dispValue() << "\n";
         }
       }
     }

@@ -116,7 +116,7 @@ void freshEngine(ScriptedPlatform& platform, FormRegistry registry, std::optiona
 
 std::string EngineTest::disp(const std::string& field, const std::string& form, int copy, int ret) {
   FieldData* f = findField(field, form, std::to_string(copy), std::to_string(ret));
-  return f ? f->dispValue : std::string();
+  return f ? f->dispValue() : std::string();
 }
 
 double EngineTest::num(const std::string& field, const std::string& form, int copy, int ret) {

@@ -39,7 +39,7 @@ std::map<std::string, std::string> everyField() {
       // in their order, and the first copy also when no copy holds anything.
       auto holds = [](const FormData* copy) {
         for (const FieldData* f : copy->fields())
-          if (!f->dispValue.empty()) return true;
+          if (!f->dispValue().empty()) return true;
         return false;
       };
       bool any = false;
@@ -49,7 +49,7 @@ std::map<std::string, std::string> everyField() {
         if (any ? !holds(copy) : copy != type->formDatas.front()) continue;
         ++k;
         for (const FieldData* f : copy->fields())
-          out[form + " (" + std::to_string(k) + ") " + f->fieldName] = f->dispValue;
+          out[form + " (" + std::to_string(k) + ") " + f->fieldName] = f->dispValue();
       }
       out[form + " copies"] = std::to_string(k);
     }

@@ -25,7 +25,7 @@ std::map<std::string, std::string> returnPicture() {
         const std::string at = std::to_string(t->index) + "/" + type->formName + "/" + std::to_string(c) + "/";
         all[at + "#refile"] = copy.fields4ReFile + "|" + copy.spouse_fields4ReFile;
         for (const FieldData* f : copy.fields())
-          if (f) all[at + f->fieldName] = f->value.str() + "|" + f->dispValue.str();
+          if (f) all[at + f->fieldName] = f->value().str() + "|" + f->dispValue().str();
       }
     }
   return all;

@@ -122,7 +122,7 @@ TEST_F(T1Form, BracketChartCarriesTheYearsThresholdsRatesAndTaxes) {
     for (const char* line : {"_line1", "_line3", "_line5", "_line7"}) {
       const FieldData* f = t1Copy().field(col + line);
       ASSERT_NE(f, nullptr);
-      EXPECT_EQ(f->value, "") << col << line;
+      EXPECT_EQ(f->value(), "") << col << line;
     }
   }
   EXPECT_DOUBLE_EQ(t1("line31"), 0.15);
