@@ -347,9 +347,7 @@ void FieldData::storeText(const std::string& text, const double* number) {
   }
   // A text of the field's own is rewritten by the parse: what it was is gone
   // by the time the store is recorded.
-  const bool ownText =
-      texts_ && ((texts_->value.text_ && &text == texts_->value.text_) ||
-                 (texts_->dispValue.text_ && &text == texts_->dispValue.text_));
+  const bool ownText = (value().text_ && &text == value().text_) || (dispValue().text_ && &text == dispValue().text_);
   storeWith<false>([&] {
     parseAndDisplay(text, number);
     // Recorded before the change is passed on: whatever the cascade writes
@@ -367,19 +365,20 @@ void FieldData::storeText(const std::string& text, const double* number) {
 void FieldData::recordText(const std::string& text, const Engine& e) {
   const bool recordable = fieldType >= 0 && fieldType <= 127 && fieldDec >= 0 && fieldDec <= 15 &&
                           fieldSubType >= 0 && fieldSubType <= 127;
-  FieldText& value = texts().value;
-  FieldText& dispValue = texts_->dispValue;
+  FieldTexts& t = texts();
+  FieldText& value = t.value;
+  FieldText& dispValue = t.dispValue;
   if (noAutoClear || !recordable || value.pending_ || dispValue.pending_ || value.str() != text) return;
   value.held_ = dispValue.held_ = 1;
   value.decimals_ = dispValue.decimals_ = kHeldText;  // never an amount's record
   value.units_ = isPercentScaled() ? std::bit_cast<std::uint64_t>(copyPercentage()) : 0;
-  dispValue.units_ = std::bit_cast<std::uint64_t>(texts_->roundValue);
+  dispValue.units_ = std::bit_cast<std::uint64_t>(t.roundValue);
   dispValue.type_ = static_cast<std::int8_t>(fieldType);
   dispValue.subType_ = static_cast<std::int8_t>(fieldSubType);
   dispValue.fieldDec_ = static_cast<std::int8_t>(fieldDec);
   dispValue.group_ = e.groupSep;
   dispValue.decimal_ = e.decimalSep;
-  texts_->storedNum = numValue;
+  t.storedNum = numValue;
 }
 
 // Both texts untouched since a text's store was recorded, the numbers as it
@@ -387,7 +386,7 @@ void FieldData::recordText(const std::string& text, const Engine& e) {
 // the same text again makes the same texts and numbers, and so passes
 // nothing on and leaves the review as it is.
 bool FieldData::holdsText(const std::string& text, const Engine& e) const {
-  if (!texts_) return false;  // never stored: nothing recorded
+  // A field never stored reads the shared record, which holds no store (no `held_`).
   const FieldText& value = texts_->value;
   const FieldText& dispValue = texts_->dispValue;
   return value.held_ && dispValue.held_ && value.decimals_ == kHeldText && dispValue.decimals_ == kHeldText &&
@@ -472,7 +471,7 @@ DefaultStores& defaultStores() {
 void FieldData::storeDeclaredDefault(const std::string& text) {
   // A percentage-scaled amount reads its copy, and only an untouched field
   // is known to be what the store starts from.
-  const FieldTexts& was = texts_ ? *texts_ : kNoFieldTexts;
+  const FieldTexts& was = *texts_;
   const bool fresh = !was.value.text_ && !was.dispValue.text_ && !was.value.pending_ && !was.dispValue.pending_ &&
                      std::bit_cast<std::uint64_t>(numValue) == 0 &&
                      std::bit_cast<std::uint64_t>(was.roundValue) == 0 && !noAutoClear && !isPercentScaled();
@@ -522,16 +521,17 @@ void FieldData::storeDeclaredDefault(const std::string& text) {
     const std::string eagerValue = value().str(), eagerDisp = dispValue().str();
     const double eagerNum = numValue, eagerRound = roundValue();
     const bool eagerValueMade = value().text_ != nullptr, eagerDispMade = dispValue().text_ != nullptr;
-    delete texts_->value.text_;
-    delete texts_->dispValue.text_;
-    texts_->value.text_ = texts_->dispValue.text_ = nullptr;
-    numValue = texts_->roundValue = 0;
+    FieldTexts& eager = texts();
+    delete eager.value.text_;
+    delete eager.dispValue.text_;
+    eager.value.text_ = eager.dispValue.text_ = nullptr;
+    numValue = eager.roundValue = 0;
 #endif
     noteWritten(*this);
     // Every field of this shape reads the one store's texts until it is
     // written. A default that leaves the texts empty and the rounded amount
     // 0 leaves a field that has no texts yet without them.
-    if (texts_ || made->valueMade || made->dispMade || std::bit_cast<std::uint64_t>(made->roundValue) != 0) {
+    if (hasTexts() || made->valueMade || made->dispMade || std::bit_cast<std::uint64_t>(made->roundValue) != 0) {
       FieldTexts& t = texts();
       t.value.held_ = t.dispValue.held_ = 0;
       if (made->valueMade) t.value.share(made->value);
@@ -555,7 +555,7 @@ void FieldData::putBack(const Held& h) {
   const auto before = std::bit_cast<std::uint64_t>(numValue);
   // Empty texts and a rounded 0 put back on a field without texts leave it
   // without them, as they found it.
-  if (texts_ || !h.value.empty() || !h.dispValue.empty() || std::bit_cast<std::uint64_t>(h.roundValue) != 0) {
+  if (hasTexts() || !h.value.empty() || !h.dispValue.empty() || std::bit_cast<std::uint64_t>(h.roundValue) != 0) {
     FieldTexts& t = texts();
     t.value = h.value;
     t.dispValue = h.dispValue;
@@ -569,7 +569,6 @@ void FieldData::putBackText(const std::string& text) { parseAndDisplay(text); }
 
 // The count of units first: a store that changes the field mostly differs there.
 inline bool FieldData::holdsAmount(std::uint64_t units, bool negative, int decimals, const Engine& e) const {
-  if (!texts_) return false;  // never stored
   const FieldText& value = texts_->value;
   const FieldText& dispValue = texts_->dispValue;
   return value.units_ == units && value.held_ && dispValue.held_ && value.decimals_ == decimals &&
@@ -605,6 +604,8 @@ void FieldData::storeAmount(double amount, int decimals) {
   const bool kept = counted && plainGroup && recordable && !noAutoClear &&
                     (fieldType == kNumber || fieldType == kPercent || (fieldType == kMoney && !isPercentScaled()));
   if (kept) {
+    // Made once, the record stays the field's for its life.
+    FieldTexts& t = texts();
     storeWith<true>([&] {
 #ifdef LEDGER_CHECK_LAZY_TEXTS
       const double reads = unitsAmount(units, negative, dec);
@@ -613,7 +614,6 @@ void FieldData::storeAmount(double amount, int decimals) {
 #endif
       const std::uint64_t amountBefore = std::bit_cast<std::uint64_t>(numValue);
       noteWritten(*this);
-      FieldTexts& t = texts();
       t.value.keepAmount(units, negative, dec);
       t.dispValue.keepDisplay(units, negative, dec, fieldType, fieldSubType, fieldDec, g, e.decimalSep);
       amounts::numbers(fieldType, fieldDec, units, negative, dec, numValue, t.roundValue);
@@ -622,7 +622,7 @@ void FieldData::storeAmount(double amount, int decimals) {
       checkKeptTexts(eager);
 #endif
     });
-    texts_->storedNum = numValue;  // made by the store
+    t.storedNum = numValue;
     return;
   }
   char buf[kFixedTextRoom];

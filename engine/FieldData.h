@@ -33,7 +33,7 @@ class FieldData {
       : fieldName(decl.name), label(decl.label()), show(declaredView) {}
   ~FieldData() {
     show.~ShownAs();
-    delete texts_;
+    if (texts_ != &kNoFieldTexts) delete texts_;
   }
   FieldData(const FieldData&) = delete;
   FieldData& operator=(const FieldData&) = delete;
@@ -76,9 +76,10 @@ class FieldData {
 
  private:
   // The texts and the rounded amount, made with the field's first store
-  // (most fields of a started return are never stored): nullptr, the field
-  // holds empty texts and zeros (kNoFieldTexts).
-  FieldTexts* texts_ = nullptr;
+  // (most fields of a started return are never stored). Until then the
+  // field reads the one shared record of empty texts and zeros
+  // (kNoFieldTexts), so a read takes no test.
+  const FieldTexts* texts_ = &kNoFieldTexts;
 
  public:
   // What the form type declared, shared by every copy: read as members.
@@ -98,19 +99,20 @@ class FieldData {
   };
 
   // The cleaned text of the last store.
-  const FieldText& value() const { return texts_ ? texts_->value : kNoFieldTexts.value; }
+  const FieldText& value() const { return texts_->value; }
   // What the page shows and the tax file keeps.
-  const FieldText& dispValue() const { return texts_ ? texts_->dispValue : kNoFieldTexts.dispValue; }
+  const FieldText& dispValue() const { return texts_->dispValue; }
   // The rounded money amount the filing writers read.
-  double roundValue() const { return texts_ ? texts_->roundValue : 0; }
-  // The texts and the rounded amount to write, made on the first write.
+  double roundValue() const { return texts_->roundValue; }
+  // The texts and the rounded amount to write, made on the first write
+  // (the shared record is never written).
   FieldTexts& texts() {
-    if (!texts_) [[unlikely]]
+    if (texts_ == &kNoFieldTexts) [[unlikely]]
       texts_ = new FieldTexts;
-    return *texts_;
+    return const_cast<FieldTexts&>(*texts_);
   }
   // Whether the field has its texts' record (it has been written).
-  bool hasTexts() const { return texts_ != nullptr; }
+  bool hasTexts() const { return texts_ != &kNoFieldTexts; }
 
   const FieldDecl& declaration() const { return *reinterpret_cast<const FieldDecl*>(&fieldName); }
   // The declared default, when valueType is 2.

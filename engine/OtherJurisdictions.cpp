@@ -599,10 +599,7 @@ void keepStartingState() {
       const std::vector<FieldData*>& places = c0->fieldPlaces();
       for (std::size_t slot = 0; slot < places.size(); ++slot) {
         if (slot + kAhead < places.size())
-          if (const FieldData* next = places[slot + kAhead]) {
-            __builtin_prefetch(&next->numValue);
-            __builtin_prefetch(&next->dispValue());
-          }
+          if (const FieldData* next = places[slot + kAhead]) __builtin_prefetch(&next->numValue);
         const FieldData* f = places[slot];
         if (f && (f->numValue != 0 || !f->value().empty() || !f->dispValue().empty()))
           held.emplace_back(static_cast<std::uint32_t>(slot), f->held());
