@@ -145,6 +145,48 @@ TEST(FieldStoreDisplay, NoAutoClearKeepsAZeroUnlessClearing) {
   EXPECT_EQ(f.dispValue(), "");
 }
 
+// A field keeps its texts in a record made with its first write; until then
+// it reads one shared record of empty texts, which no write may reach.
+TEST(FieldTextsRecord, MadeByTheFirstWriteOnlyAndNeverShared) {
+  resetEngine();
+  FieldData fresh, stored;
+  for (FieldData* f : {&fresh, &stored}) {
+    f->fieldType = kMoney;
+    f->fieldDec = 2;
+  }
+  EXPECT_FALSE(fresh.hasTexts());
+  EXPECT_EQ(fresh.value(), "");
+  EXPECT_EQ(fresh.dispValue(), "");
+  EXPECT_EQ(std::bit_cast<std::uint64_t>(fresh.roundValue()), 0u);
+  // Reads, and a put-back of what an untouched field holds, make no record.
+  (void)fresh.fieldValue();
+  (void)fresh.fieldRoundValue();
+  fresh.putBack(fresh.held());
+  EXPECT_FALSE(fresh.hasTexts());
+
+  stored.setFieldValue("1234.5");
+  ASSERT_TRUE(stored.hasTexts());
+  EXPECT_EQ(stored.dispValue(), "1,234.50");
+  stored.texts().value = "typed";
+  stored.storeAmount(-7.25, 2);
+  EXPECT_EQ(stored.dispValue(), "-7.25");
+  EXPECT_EQ(fresh.value(), "");
+  EXPECT_EQ(fresh.dispValue(), "");
+  EXPECT_FALSE(fresh.hasTexts());
+
+  // A put-back of texts or of a rounded amount alone on an untouched field
+  // gives it its record, holding exactly what was put back.
+  fresh.putBack({"", "", 0, 3});
+  ASSERT_TRUE(fresh.hasTexts());
+  EXPECT_EQ(fresh.roundValue(), 3);
+  FieldData other;
+  other.putBack({"5", "5.00", 5, 5});
+  EXPECT_EQ(other.value(), "5");
+  EXPECT_EQ(other.dispValue(), "5.00");
+  EXPECT_EQ(other.numValue, 5);
+  EXPECT_EQ(FieldData().dispValue(), "");
+}
+
 TEST(FieldStoreDisplay, HugeAndNonsenseEntriesNeverCrash) {
   resetEngine();
   FieldData f;
