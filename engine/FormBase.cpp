@@ -392,7 +392,9 @@ struct FormBase::LinkTo {
   Where where;
   // The source was found in the dependant's own copy.
   bool sameCopy;
-  bool starting;  // the program is starting
+  // Every link is listed in its source's record too: the program is
+  // starting, or the form type's internal fields are being completed.
+  bool listsAll;
   // The size class of the room the dependant's first link makes at once
   // (for the sources the form declares for it from this one on).
   std::uint8_t roomClass;
@@ -412,6 +414,11 @@ struct FormBase::LinkTo {
           src.parent->parent->formType == "C");
 }
 
+// While the program starts, and while a deferred form type's internal
+// fields are completed, every link is listed (listedOnceStarted says yes
+// to each), so a link need not ask.
+static bool listsAll(const FormBase& type) { return !engine().calculation_inited || type.internalField; }
+
 [[gnu::always_inline]] inline void FormBase::link(FieldData& dep, FieldData& src, const LinkTo& to, LinkRun* run) {
   LinkMap& sources = dep.calculationLocal.srcField;
   // The dependant's first link: room at once for the sources the form
@@ -424,8 +431,7 @@ struct FormBase::LinkTo {
     if (!source.second) sources.setField(source.first, &src);
   }
   if (!src.calculation) return;
-  const bool starting = to.starting;
-  if (!starting && !listedOnceStarted(*this, src, to.where)) return;
+  if (!to.listsAll && !listedOnceStarted(*this, src, to.where)) return;
   // The dependant's key: its name, or "FORM+name" from another form.
   const LinkKey k = to.destKey ? *to.destKey : keyOfDependant(to.dependant, to.form);
   // The source's record is held in the source's return.
@@ -436,7 +442,7 @@ struct FormBase::LinkTo {
   if (to.recordLinks > 1 && dependants.empty()) dependants.reserve(to.recordLinks, held);
   auto listed = dependants.try_emplace(k, &dep, held);
   if (!listed.second) dependants.setField(listed.first, &dep);
-  if ((starting || internalField) && src.isPercentScaled() && src.parent) [[unlikely]]
+  if (to.listsAll && src.isPercentScaled() && src.parent) [[unlikely]]
     linkPercentage(dep, src, k, to.form);
 }
 
@@ -539,9 +545,8 @@ template <class Call>
   noteDeclared(at);
   prefetchBlock(*copy, sources, at + kBlocksAhead);
   // The copy is this form type's, so its fields' links are this return's.
-  const bool starting = !e.calculation_inited;
   LinkRun* run = pooledRun(*this);
-  link(*dep, *src, {s.key, &s.destKey, d, f, s.where, from == copy, starting, s.roomClass}, run);
+  link(*dep, *src, {s.key, &s.destKey, d, f, s.where, from == copy, listsAll(*this), s.roomClass}, run);
   return true;
 }
 
@@ -623,8 +628,7 @@ void FormBase::linkByName(FormData* copy, std::string_view d, std::string_view s
       }
     }
   }
-  link(*dep, *src, {key, destKey ? &*destKey : nullptr, d, f, whereOf(f), from == copy, !engine().calculation_inited, 0},
-       run);
+  link(*dep, *src, {key, destKey ? &*destKey : nullptr, d, f, whereOf(f), from == copy, listsAll(*this), 0}, run);
 }
 
 namespace {
@@ -701,7 +705,7 @@ bool FormBase::linkDeclaredRun(std::size_t from, std::size_t to, const std::uint
   if (!table) return false;
   const std::vector<DeclaredSource>& sources = declaredSources(*table);
   if (to > sources.size() || from > to) return false;
-  const bool starting = !e.calculation_inited;
+  const bool all = listsAll(*this);
   LinkRun* run = pooledRun(*this);
   for (std::size_t at = from; at < to; ++at) {
     const DeclaredSource& s = sources[at];
@@ -714,7 +718,7 @@ bool FormBase::linkDeclaredRun(std::size_t from, std::size_t to, const std::uint
     // spouse's field) takes the room for the run's dependants at once.
     const bool ownRecord = s.where == DeclaredSource::kSameCopy && found.from == copy;
     link(*found.dep, *found.src,
-         {s.key, &s.destKey, found.dep->fieldName, found.form, s.where, found.from == copy, starting, s.roomClass,
+         {s.key, &s.destKey, found.dep->fieldName, found.form, s.where, found.from == copy, all, s.roomClass,
           ownRecord ? recordLinks[at - from] : 0},
          run);
   }
