@@ -6,6 +6,7 @@
 // check.
 
 #include <string>
+#include <string_view>
 
 #include "engine/CalcReads.h"
 #include "engine/Engine.h"
@@ -13,8 +14,11 @@
 
 namespace ledger::lines {
 
-// A declared source: a field of this copy, or of copy 0 of `form`.
+// A declared source: a field of this copy, or of copy 0 of `form`. Names
+// given as literals are read at the calculation's read slots; names given
+// as views (or built texts) by their marks or their text.
 inline double amount(const char* field, const char* form = "") { return fieldNumber(field, form); }
+inline double amount(std::string_view field, std::string_view form = {}) { return fieldNumber(field, form); }
 // A field summed over every copy of a form of the return being calculated.
 inline double total(const char* form, const char* field) { return fieldSumValue(field, form); }
 // A check box (or any text) of a declared source holds something.

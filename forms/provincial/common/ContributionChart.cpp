@@ -1,3 +1,4 @@
+#include "forms/federal/LineReads.h"
 #include "forms/provincial/common/ContributionChart.h"
 
 #include <cmath>
@@ -22,7 +23,7 @@ std::string amountText(double v) {
   return s;
 }
 
-double amount(std::string_view field, std::string_view form = {}) { return fieldNumber(field, form); }
+using lines::amount;
 
 // A row's wording: its number first, then its text, then the column where
 // the chart has several.

@@ -1,3 +1,4 @@
+#include "forms/federal/LineReads.h"
 #include "forms/provincial/common/CostOfLiving479.h"
 
 #include "engine/CalcReads.h"
@@ -7,7 +8,7 @@ namespace ledger::prov {
 
 namespace {
 
-double amount(std::string_view field, std::string_view form = {}) { return fieldNumber(field, form); }
+using lines::amount;
 double atLeastZero(double v) { return v < 0 ? 0 : v; }
 
 // The shares of the two kinds of foreign pension income that T1 line 25600

@@ -1,3 +1,4 @@
+#include "forms/federal/LineReads.h"
 #include "forms/provincial/common/CoupleCredit.h"
 
 #include <algorithm>
@@ -18,7 +19,7 @@ namespace ledger::prov {
 namespace {
 
 bool filled(const std::string& field, const std::string& form) { return !fieldValue(field, form).text().empty(); }
-double amount(std::string_view field, std::string_view form = {}) { return fieldNumber(field, form); }
+using lines::amount;
 double atLeastZero(double v) { return v < 0 ? 0 : v; }
 
 }  // namespace

@@ -136,8 +136,6 @@ std::vector<std::string> foreignTaxByCountrySources() {
   return out;
 }
 
-double Form428::amount(std::string_view field, std::string_view form) const { return fieldNumber(field, form); }
-
 bool Form428::resident() const { return engine().currProvince == j_.code; }
 
 std::string Form428::chartField(int column, int row) { return chart::cellName(column, row); }

@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/CalcReads.h"
 #include "engine/FormData.h"
 #include "engine/OtherJurisdictions.h"  // jurisdictionCalculates, the engine's one rule
 #include "forms/common/Brackets.h"
@@ -293,7 +294,9 @@ class Form428 : public FormData {
   // The chart's column (1-based) that taxes `income`: the last one whose
   // threshold (row 2, as the form holds it) the income exceeds.
   int chartColumn(double income) const;
-  double amount(std::string_view field, std::string_view form = {}) const;
+  // A declared source (literal names read at the calculation's slots).
+  double amount(const char* field, const char* form = "") const { return fieldNumber(field, form); }
+  double amount(std::string_view field, std::string_view form = {}) const { return fieldNumber(field, form); }
 
   const Jurisdiction428& j_;
 };

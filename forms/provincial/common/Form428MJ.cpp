@@ -30,7 +30,6 @@ std::string Jurisdiction428MJ::creditTotal() const {
   return b ? b->total : "";
 }
 
-double Form428MJ::amount(std::string_view field, std::string_view form) const { return fieldNumber(field, form); }
 
 bool Form428MJ::resident() const { return engine().currProvince == m_.code(); }
 

@@ -1,4 +1,5 @@
 // The shared provincial tuition and education schedule.
+#include "forms/federal/LineReads.h"
 #include "forms/provincial/common/Schedule11_428.h"
 
 #include <algorithm>
@@ -16,7 +17,7 @@ namespace ledger::prov {
 
 namespace {
 
-double amount(std::string_view field, std::string_view form = {}) { return fieldNumber(field, form); }
+using lines::amount;
 double atLeastZero(double v) { return v < 0 ? 0 : v; }
 bool studentMarked() { return !fieldValue("line32005", "S11").text().empty(); }
 

@@ -1,4 +1,5 @@
 // The shared provincial spouse-transfer schedule.
+#include "forms/federal/LineReads.h"
 #include "forms/provincial/common/Schedule2_428.h"
 
 #include <algorithm>
@@ -17,7 +18,7 @@ namespace ledger::prov {
 
 namespace {
 
-double amount(std::string_view field, std::string_view form = {}) { return fieldNumber(field, form); }
+using lines::amount;
 double atLeastZero(double v) { return v < 0 ? 0 : v; }
 
 const char kMaritalMessage[] =

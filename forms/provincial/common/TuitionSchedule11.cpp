@@ -1,4 +1,5 @@
 // The shared tuition schedule of the jurisdictions with no education amount.
+#include "forms/federal/LineReads.h"
 #include "forms/provincial/common/TuitionSchedule11.h"
 
 #include <algorithm>
@@ -17,7 +18,7 @@ namespace ledger::prov {
 
 namespace {
 
-double amount(std::string_view field, std::string_view form = {}) { return fieldNumber(field, form); }
+using lines::amount;
 double atLeastZero(double v) { return v < 0 ? 0 : v; }
 
 std::string number(const TuitionSchedule11& s, int k) { return std::to_string(s.first() + k); }

@@ -1,4 +1,5 @@
 // The charts every provincial worksheet shares.
+#include "forms/federal/LineReads.h"
 #include "forms/provincial/common/Worksheet428.h"
 
 #include <algorithm>
@@ -16,7 +17,7 @@ namespace ledger::prov {
 
 namespace {
 
-double amount(std::string_view field, std::string_view form = {}) { return fieldNumber(field, form); }
+using lines::amount;
 double atLeastZero(double v) { return v < 0 ? 0 : v; }
 
 }  // namespace

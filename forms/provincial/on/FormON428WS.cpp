@@ -7,6 +7,7 @@
 
 #include "engine/CalcReads.h"
 #include "forms/Registry.h"
+#include "forms/federal/LineReads.h"
 #include "forms/provincial/common/ProvincialForm.h"
 #include "forms/provincial/common/Worksheet428.h"
 #include "forms/provincial/on/Ontario.h"
@@ -35,7 +36,7 @@ namespace {
 
 using namespace ontario;
 
-double amount(std::string_view field, std::string_view form = {}) { return fieldNumber(field, form); }
+using lines::amount;
 double atLeastZero(double v) { return v < 0 ? 0 : v; }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/CalcReads.h"
 #include "engine/FieldAccess.h"
 #include "forms/Registry.h"
+#include "forms/federal/LineReads.h"
 #include "forms/provincial/common/Form428.h"
 #include "forms/provincial/common/ProvincialForm.h"
 #include "forms/provincial/on/Ontario.h"
@@ -22,7 +23,7 @@ namespace {
 
 using namespace ontario;
 
-double amount(std::string_view field, std::string_view form = {}) { return fieldNumber(field, form); }
+using lines::amount;
 double atLeastZero(double v) { return v < 0 ? 0 : v; }
 
 }  // namespace

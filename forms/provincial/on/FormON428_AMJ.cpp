@@ -14,6 +14,7 @@
 #include "engine/FieldAccess.h"
 #include "engine/Helpers.h"
 #include "forms/Registry.h"
+#include "forms/federal/LineReads.h"
 #include "forms/provincial/common/Form428.h"
 #include "forms/provincial/common/ProvincialForm.h"
 #include "forms/provincial/on/Ontario.h"
@@ -25,7 +26,7 @@ using namespace prov::ontario;
 
 namespace {
 
-double amount(std::string_view field, std::string_view form = {}) { return fieldNumber(field, form); }
+using lines::amount;
 double atLeastZero(double v) { return v < 0 ? 0 : v; }
 
 }  // namespace

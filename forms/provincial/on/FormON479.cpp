@@ -13,6 +13,7 @@
 #include "engine/Helpers.h"
 #include "engine/OptionBoxes.h"
 #include "forms/Registry.h"
+#include "forms/federal/LineReads.h"
 #include "forms/provincial/common/ContributionChart.h"
 #include "forms/provincial/common/ProvincialForm.h"
 
@@ -46,7 +47,7 @@ const ContributionChart kContributions{
     .wording = &kPoliticalContributionWording,
 };
 
-double amount(std::string_view field, std::string_view form = {}) { return fieldNumber(field, form); }
+using lines::amount;
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include "engine/FieldAccess.h"
 #include "engine/SourceRows.h"
 #include "forms/Registry.h"
+#include "forms/federal/LineReads.h"
 #include "forms/provincial/common/Form428.h"
 #include "forms/provincial/common/ProvincialForm.h"
 
@@ -21,7 +22,7 @@ using namespace prov;
 
 namespace {
 
-double amount(std::string_view field, std::string_view form = {}) { return fieldNumber(field, form); }
+using lines::amount;
 
 constexpr const char* kSpouseFields[] = {"spouse_line1", "line63045_spouse", "spouse_line3"};
 

@@ -6,6 +6,7 @@
 #include "engine/FieldAccess.h"
 #include "engine/FormData.h"
 #include "engine/Helpers.h"
+#include "forms/federal/LineReads.h"
 #include "forms/provincial/common/AmountWording.h"
 #include "forms/provincial/common/Form428.h"
 #include "forms/provincial/on/Ontario.h"
@@ -16,7 +17,7 @@ namespace {
 
 double atLeastZero(double v) { return v < 0 ? 0 : v; }
 
-double amount(std::string_view field, std::string_view form = {}) { return fieldNumber(field, form); }
+using lines::amount;
 
 std::string on(const std::string& chart, const std::string& field) { return chart.empty() ? field : src(chart, field); }
 
