@@ -288,11 +288,15 @@ struct Rules {
 
 bool restored(const TaxFileField& f) { return restored(f.type); }
 
-// A saved amount as its field reads it: group separators and "$" left out.
-double amountOf(std::string text) {
-  std::erase(text, engine().groupSep);
-  std::erase(text, '$');
-  return leadingNumber(text);
+// A saved amount as its field reads it: group separators and "$" left out
+// (most saved amounts hold neither, and are read as they stand).
+double amountOf(const std::string& text) {
+  const char group = engine().groupSep;
+  if (text.find(group) == std::string::npos && text.find('$') == std::string::npos) return leadingNumber(text);
+  std::string plain = text;
+  std::erase(plain, group);
+  std::erase(plain, '$');
+  return leadingNumber(plain);
 }
 
 class Checker {
@@ -835,10 +839,12 @@ class Applier {
           kept[slot] = &g;
         }
     const int returns = engine().taxpayerNumber;
+    static const std::string kNoText;
+    std::string converted;
     for (FieldData* f : copy.fields()) {
       const std::uint32_t slot = kept.empty() ? 0 : f->declaration().slot;
       const TaxFileField* g = slot < kept.size() ? kept[slot] : nullptr;
-      const std::string text = g ? forField(*f, g->text) : std::string();
+      const std::string& text = g ? forField(*f, g->text, converted) : kNoText;
       if (f->dispValue() == text || (!text.empty() && f->value() == text)) continue;
       // A calculated value meets its field's type as an entry does, any sign allowed.
       if (g && g->type == "1" &&
