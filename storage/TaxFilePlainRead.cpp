@@ -460,17 +460,20 @@ class PlainReader {
     if (!rewrite) return raw;
     out.clear();
     for (std::size_t k = 0; k < raw.size();) {
+      // The bytes up to the next one rewritten go in as one run.
+      std::size_t run = k;
+      while (run < raw.size() && kinds[static_cast<unsigned char>(raw[run])] != kRewrite) ++run;
+      out.append(raw, k, run - k);
+      k = run;
+      if (k == raw.size()) break;
       const char c = raw[k];
       if (c == '&') {
         k = reference(raw, k, out);
       } else if (c == '\r') {
         out += attribute ? ' ' : '\n';
         k += k + 1 < raw.size() && raw[k + 1] == '\n' ? 2 : 1;
-      } else if (attribute && (c == '\n' || c == '\t')) {
-        out += ' ';
-        ++k;
       } else {
-        out += c;
+        out += ' ';  // a tab or line end in an attribute's value
         ++k;
       }
     }
