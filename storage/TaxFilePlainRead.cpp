@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -62,6 +63,15 @@ constexpr ElementRule kRules[kElements] = {
                                         "spouse_fields4ReFile"}},
     {"field", Holds::Text, "name", {"name", "type"}},
 };
+
+// An element's required attribute is the first it declares: the bit of
+// that place says it was given.
+constexpr bool requiredComesFirst() {
+  for (const ElementRule& rule : kRules)
+    if (!rule.required.empty() && rule.attributes[0] != rule.required) return false;
+  return true;
+}
+static_assert(requiredComesFirst(), "an element's required attribute is the first it declares");
 
 // Two names alike: the names compared here are a few bytes long, shorter
 // than the call a general compare costs, so a name of four to sixteen bytes
@@ -530,6 +540,7 @@ class PlainReader {
       }
       if (open.size() >= kMaxPlainDepth || ++elements_ > kMaxElements) throw NotPlain{};
       attributes_.count = 0;
+      unsigned given = 0;  // the places of the declared attributes given
       bool empty = false;
       for (;;) {
         const std::size_t before = k;
@@ -549,28 +560,27 @@ class PlainReader {
         // The name must be one the element declares: each is tried where
         // the name stands.
         std::string_view attrName;
-        for (const std::string_view a : rule.attributes)
-          if (!a.empty())
+        unsigned bit = 0;
+        for (std::size_t n = 0; n < std::size(rule.attributes); ++n)
+          if (const std::string_view a = rule.attributes[n]; !a.empty())
             if (const std::size_t past = nameIs(k, a)) {
               attrName = a;
+              bit = 1u << n;
               k = past;
               break;
             }
         if (attrName.empty()) throw NotPlain{};
+        // The declared names differ: one given twice is the same place again.
+        if (given & bit) throw NotPlain{};
+        given |= bit;
         Attributes& a = attributes_;
-        for (std::size_t n = 0; n < a.count; ++n)
-          if (same(a.names[n], attrName)) throw NotPlain{};
         std::string_view raw;
         k = assignment(k, raw);
         // A value that needs no rewriting is the file's own bytes.
         a.values[a.count] = decoded(raw, true, a.rewritten[a.count]);
         a.names[a.count++] = attrName;
       }
-      if (!rule.required.empty()) {
-        bool given = false;
-        for (std::size_t n = 0; n < attributes_.count; ++n) given = given || same(attributes_.names[n], rule.required);
-        if (!given) throw NotPlain{};
-      }
+      if (!rule.required.empty() && !(given & 1u)) throw NotPlain{};
       const int depth = static_cast<int>(open.size());
       if (!visitor_.start(depth, tag, attributes_, empty).empty()) throw NotPlain{};
       i = k;
