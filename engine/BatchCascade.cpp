@@ -122,6 +122,11 @@ BatchCascade::BatchCascade() : outer_(active_) {
 
 BatchCascade::~BatchCascade() { finish(); }
 
+void BatchCascade::makeRoomFor(std::size_t fields) {
+  marks_->reserve(fields);
+  madeInOrder_->reserve(fields);
+}
+
 void BatchCascade::finish() {
   if (finished_) return;
   finished_ = true;
@@ -350,10 +355,11 @@ bool FieldTable<V>::addNew(const FieldData* f, V value) {
 
 template <class V>
 void FieldTable<V>::reserve(std::size_t n) {
-  if (!slots_.empty() || n == 0) return;
+  // A table with no slot used holds empty slots only (`reset`).
+  if (used_ != 0 || n == 0) return;
   std::size_t size = 1024;
   while (size < 4 * (n + 1)) size *= 2;
-  slots_.assign(size, Slot{});
+  if (slots_.size() < size) slots_.assign(size, Slot{});
 }
 
 template <class V>

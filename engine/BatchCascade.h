@@ -28,7 +28,7 @@ class FieldTable {
   void add(const FieldData* f, V value);
   // Keeps `value` for `f` unless it has one: whether it was kept.
   bool addNew(const FieldData* f, V value);
-  // Makes room for `n` fields at once.
+  // Makes room for `n` fields at once in a table holding none.
   void reserve(std::size_t n);
   void erase(const FieldData* f);
   bool empty() const { return live_ == 0; }
@@ -83,6 +83,10 @@ class BatchCascade {
   // Calculates what is marked so far, as the batch's end does (unless the
   // marks are being calculated already); the batch goes on marking.
   void calculateMarked();
+  // Makes room at once for the marks of about `fields` fields, which a
+  // batch known to reach that many (an open's) would otherwise grow to
+  // step by step.
+  void makeRoomFor(std::size_t fields);
   // Keeps, while it stands, each field's place in the order of calculation
   // for every batch that ends meanwhile: work of several batch ends (an
   // open and the clear before it) finds the places once. The links a

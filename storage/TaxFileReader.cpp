@@ -560,6 +560,18 @@ FieldData* fieldOf(const FormData& copy, const TaxFileField& entry) {
   return copy.field(entry.name, at);
 }
 
+// The entries a file holds, copies and children alike.
+std::size_t entriesOf(const TaxFile& file) {
+  std::size_t n = 0;
+  for (const TaxFileReturn& r : file.returns)
+    for (const TaxFileForm& form : r.forms)
+      for (const TaxFileCopy& c : form.copies) {
+        n += c.fields.size();
+        for (const TaxFileChild& child : c.children) n += child.fields.size();
+      }
+  return n;
+}
+
 class Applier {
  public:
   explicit Applier(const TaxFile& file) : file_(file) {}
@@ -582,6 +594,7 @@ class Applier {
     // are read; then the spouse fields and the forms of the couple's
     // province again from the returns as read, each field once.
     BatchCascade opening;
+    opening.makeRoomFor(entriesOf(file_));
     {
       BatchCascade reading;
       for (std::size_t i = 0; i < file_.returns.size(); ++i) {
