@@ -825,12 +825,15 @@ class Applier {
       putBackOtherJurisdictions(file_.returns[i], engine().taxpayer(static_cast<int>(i)));
   }
   void putBackOtherJurisdictions(const TaxFileReturn& r, Taxpayer& t) {
+    // The file's forms by name, found once (of a name given twice, the last).
+    std::unordered_map<std::string_view, const TaxFileForm*> saved;
+    saved.reserve(r.forms.size());
+    for (const TaxFileForm& f : r.forms) saved[f.name] = &f;
     std::set<const FormBase*> seen;
     for (FormBase* type : t.allForms.values()) {
       if (!type || !seen.insert(type).second || !takesNoPart(t, *type)) continue;
-      const TaxFileForm* form = nullptr;
-      for (const TaxFileForm& f : r.forms)
-        if (f.name == type->formName) form = &f;
+      const auto it = saved.find(type->formName);
+      const TaxFileForm* form = it == saved.end() ? nullptr : it->second;
       if (!form) {
         putBackStartingState(*type);
         continue;
