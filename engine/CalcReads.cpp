@@ -176,7 +176,17 @@ std::string sourceText(const FieldData* source) {
 
 bool sourceTextIs(const FieldData* source, std::string_view text) {
   if (!source) return text.empty();
-  return readsAsText(*source) ? std::string_view(source->value().str()) == text : Value(source->numValue).text() == text;
+  if (readsAsText(*source)) return std::string_view(source->value().str()) == text;
+  // A number's text ("%f" less its trailing zeros) is never empty.
+  return !text.empty() && Value(source->numValue).text() == text;
+}
+
+bool fieldTextIs(std::string_view field, std::string_view form, std::string_view text) {
+  const FieldData* src = declaredSource(field, form);
+  const bool is = sourceTextIs(src, text);
+  if constexpr (kCheckFastReads)
+    checkFastRead(is == ((src ? readSource(*src) : Value("")).text() == text), "text compared in place", field);
+  return is;
 }
 
 // A number read by its mark returns at once; anything else (a text, the

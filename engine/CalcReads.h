@@ -26,6 +26,9 @@ bool sourceTextIs(const FieldData* source, std::string_view text);
 
 // A declared source: "field" in the same copy, or field of form `form`.
 Value fieldValue(std::string_view field, std::string_view form = {});
+// fieldValue(field, form).text() == text, the source's text compared where
+// it stands: a ticked box or a chosen code is read on nearly every entry.
+bool fieldTextIs(std::string_view field, std::string_view form, std::string_view text);
 // The number of a declared source, as fieldValue(field, form).num() reads it.
 double fieldNumber(std::string_view field, std::string_view form = {});
 namespace detail {

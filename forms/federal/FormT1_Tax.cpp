@@ -38,7 +38,7 @@ constexpr double kSchoolSuppliesMaximum = 1000;
 constexpr double kSmallestEiOverpayment = 1;  // 1.00 or less is not refunded
 
 bool province(const char* code) { return engine().currProvince == code; }
-bool multipleJurisdictions() { return fieldValue("self_employ_province", "ID").text() == "MJ"; }
+bool multipleJurisdictions() { return fieldTextIs("self_employ_province", "ID", "MJ"); }
 int whole(const char* field, const char* form) { return static_cast<int>(amount(field, form)); }
 
 

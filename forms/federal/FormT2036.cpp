@@ -49,7 +49,7 @@ class FormT2036 : public FormData {
   static constexpr int kSlots = 5;
 
  private:
-  static bool multipleJurisdictions() { return fieldValue("self_employ_province", "ID").text() == "MJ"; }
+  static bool multipleJurisdictions() { return fieldTextIs("self_employ_province", "ID", "MJ"); }
   // The slot the lines read: 1 to 4 as entered, any other value slot 0.
   static int slot() {
     const int k = wholeCount(amount("foreign_country"));

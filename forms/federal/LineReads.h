@@ -22,9 +22,7 @@ inline double amount(std::string_view field, std::string_view form = {}) { retur
 // A field summed over every copy of a form of the return being calculated.
 inline double total(const char* form, const char* field) { return fieldSumValue(field, form); }
 // A check box (or any text) of a declared source holds something.
-inline bool ticked(const char* field, const char* form = "") {
-  return !fieldValue(field, form).text().empty();
-}
+inline bool ticked(const char* field, const char* form = "") { return !fieldTextIs(field, form, {}); }
 inline double atLeastZero(double v) { return v < 0 ? 0 : v; }
 // A form's copy of a line of the identification form (name, SIN), as it stands.
 inline void storeFromID(const char* field) { FormData::storeText(fieldValue(field, "ID").text()); }

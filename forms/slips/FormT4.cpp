@@ -55,7 +55,7 @@ class FormT4 : public SlipForm {
 
  private:
   bool exempt() const { return ticked("CPP_exempt"); }
-  bool quebecProvince() const { return fieldValue("province").text() == "QC"; }
+  bool quebecProvince() const { return fieldTextIs("province", {}, "QC"); }
   // Counted in the Quebec group: province "QC" and not an RCMP member's slip.
   bool quebecSlip() const { return quebecProvince() && !ticked("RCMP"); }
   // Any of the earnings boxes the counts look at.
@@ -304,14 +304,14 @@ bool FormT4::anyEarnings() const {
 // An empty province counts here only for an RCMP member's slip, although the
 // CPP lines treat every slip outside Quebec as a CPP slip.
 void FormT4::line50339Count_cal() {
-  const std::string p = fieldValue("province").text();
-  const bool cppGroup = (!p.empty() && p != "QC") || ticked("RCMP");
+  const bool cppGroup =
+      (!fieldTextIs("province", {}, {}) && !fieldTextIs("province", {}, "QC")) || ticked("RCMP");
   storeWhole(cppGroup && anyEarnings() ? 1 : 0);
 }
 
 // EI insurable earnings of the slip.
 void FormT4::line54780_cal() {
-  const bool code11 = fieldValue("employment_code").text() == "11";
+  const bool code11 = fieldTextIs("employment_code", {}, "11");
   double b = 0;
   if (ticked("EI_exempt")) {
     b = 0;

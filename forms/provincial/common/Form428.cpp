@@ -24,27 +24,23 @@ namespace ledger::prov {
 
 // ------------------------------------------------------------------ reads
 
-double residenceRate() { return fieldValue("rate", "ID").num(); }
+double residenceRate() { return fieldNumber("rate", "ID"); }
 
 double bankruptRate() {
   if (fieldShownText("bankruptRate", "APPENDIX").empty()) return 1;
-  return std::clamp(fieldValue("bankruptRate", "APPENDIX").num(), 0.0, 1.0);
+  return std::clamp(fieldNumber("bankruptRate", "APPENDIX"), 0.0, 1.0);
 }
 
-bool marriedOnID() {
-  return !fieldValue("married", "ID").text().empty() ||
-         !fieldValue("common_law", "ID").text().empty();
-}
+bool marriedOnID() { return !fieldTextIs("married", "ID", {}) || !fieldTextIs("common_law", "ID", {}); }
 
 // ---- the spouse and eligible-dependant rules
 
 namespace {
-bool marked(const char* field, const char* form) { return !fieldValue(field, form).text().empty(); }
+bool marked(const char* field, const char* form) { return !fieldTextIs(field, form, {}); }
 }  // namespace
 
 double spouseNetIncome() {
-  return residenceRate() == 1 ? fieldValue("spouse_net_income_TOSI", "ID").num()
-                              : fieldValue("line52630", "APPENDIX").num();
+  return residenceRate() == 1 ? fieldNumber("spouse_net_income_TOSI", "ID") : fieldNumber("line52630", "APPENDIX");
 }
 
 double amountLeft(double base, double income, double cap) {
@@ -63,7 +59,7 @@ std::optional<double> dependantBase(double base) {
 }
 
 std::optional<double> dependantNetIncome(bool onS5A) {
-  if (!onS5A) return fieldValue("line30400_1", "T1").num();
+  if (!onS5A) return fieldNumber("line30400_1", "T1");
   if (fieldCountValue("chart2_claim30400", "S5A") == 0) return std::nullopt;
   return std::max(0.0, fieldMaxValue("chart2_net_income_2", "S5A"));
 }
@@ -88,8 +84,7 @@ void storeRule(std::optional<double> v) {
 
 double returnDividendCredit(const Jurisdiction428& j, const char* withOther, const char* allEligible) {
   const std::string ws = j.worksheet();
-  return fieldValue("line12010", "T1").num() != 0 ? fieldValue(withOther, ws).num()
-                                                   : fieldValue(allEligible, ws).num();
+  return fieldNumber("line12010", "T1") != 0 ? fieldValue(withOther, ws).num() : fieldValue(allEligible, ws).num();
 }
 
 std::vector<std::string> returnDividendCreditSources(const Jurisdiction428& j, const char* withOther,
