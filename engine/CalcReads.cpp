@@ -114,7 +114,7 @@ FormBase* walkedForm(std::string_view form) {
 // Calls `fn` with the field of that name in each copy of the form type. The
 // name holds the same place in every copy of a form: it is looked up once.
 template <class Fn>
-void forEachCopyField(FormBase* t, const std::string& field, Fn fn) {
+void forEachCopyField(FormBase* t, std::string_view field, Fn fn) {
   if (!t) return;
   bool found = false;
   std::uint32_t slot = 0;
@@ -244,7 +244,7 @@ std::string fieldShownText(std::string_view field, std::string_view form) {
   return src ? src->dispValue() : std::string();
 }
 
-double fieldSumValue(const std::string& field, std::string_view form) {
+double fieldSumValue(std::string_view field, std::string_view form) {
   const FormBase* t = walkedForm(form);
   return t ? sumOverCopies(*t, field) : 0;
 }
@@ -261,7 +261,7 @@ Value fieldValueOfCopy(const std::string& field, std::string_view form, int copy
   return f ? readSource(*f) : Value("");
 }
 
-double fieldCountValue(const std::string& field, std::string_view form) {
+double fieldCountValue(std::string_view field, std::string_view form) {
   double count = 0;
   forEachCopyField(walkedForm(form), field, [&](const FieldData& f) {
     Value v = f.fieldValue();
@@ -270,7 +270,7 @@ double fieldCountValue(const std::string& field, std::string_view form) {
   return count;
 }
 
-double fieldMaxValue(const std::string& field, std::string_view form) {
+double fieldMaxValue(std::string_view field, std::string_view form) {
   const FormBase* t = walkedForm(form);
   return t ? largestOverCopies(*t, field) : 0;
 }

@@ -51,9 +51,10 @@ inline double fieldNumber(const char* field, const char* form = "") {
   }
   return detail::readNumberNoted(field, form);
 }
-double fieldSumValue(const std::string& field, std::string_view form = {});
-double fieldCountValue(const std::string& field, std::string_view form = {});
-double fieldMaxValue(const std::string& field, std::string_view form = {});
+// Over every copy of a form; a literal name builds no text.
+double fieldSumValue(std::string_view field, std::string_view form = {});
+double fieldCountValue(std::string_view field, std::string_view form = {});
+double fieldMaxValue(std::string_view field, std::string_view form = {});
 // The text a declared source shows on its page ("" when it holds nothing):
 // for the few rules that tell an empty field from an entered 0.
 std::string fieldShownText(std::string_view field, std::string_view form = {});

@@ -106,7 +106,7 @@ struct Largest {
 // The row of `Rule` over the copies of `type`, starting from 0: what a loop
 // over the copies in order gives, to the last bit.
 template <class Rule>
-double overCopies(const FormBase& type, const std::string& field) {
+double overCopies(const FormBase& type, std::string_view field) {
   const std::vector<FormData*>& list = type.formDatas;
   std::size_t first = 0;
   const FieldData* firstField = nullptr;
@@ -146,9 +146,9 @@ namespace detail {
 std::uint64_t copySumsMaybeKept[64];
 }
 
-double sumOverCopies(const FormBase& type, const std::string& field) { return overCopies<Sum>(type, field); }
+double sumOverCopies(const FormBase& type, std::string_view field) { return overCopies<Sum>(type, field); }
 
-double largestOverCopies(const FormBase& type, const std::string& field) {
+double largestOverCopies(const FormBase& type, std::string_view field) {
   return overCopies<Largest>(type, field);
 }
 

@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace ledger {
 
@@ -21,12 +22,12 @@ class FormData;
 
 // The field `field` summed over the copies of `type`, as a loop over the
 // copies in order adds it (copies without the field add nothing).
-double sumOverCopies(const FormBase& type, const std::string& field);
+double sumOverCopies(const FormBase& type, std::string_view field);
 
 // The largest of 0 and the field's amount over the copies of `type`, kept
 // the same way: a store on copy after copy costs the same however many
 // copies there are.
-double largestOverCopies(const FormBase& type, const std::string& field);
+double largestOverCopies(const FormBase& type, std::string_view field);
 
 // A field's amount changed: the kept sums that hold it start again at its copy.
 void copyAmountChanged(const FieldData& f);

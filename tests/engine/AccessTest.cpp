@@ -130,6 +130,34 @@ TEST_F(Access, CalculationReadsDeclaredSourcesOnly) {
   engine().currCalculationField = nullptr;
 }
 
+// A text compared where it stands answers as the text read compares: a
+// text type by its text, a number by its "%f" text less trailing zeros
+// (never empty, so never taken for an unticked box), no source as "".
+TEST_F(Access, TextComparedInPlaceAnswersAsTheTextRead) {
+  set("TOT", "pct", "25");
+  set("TOT", "flag", "X");
+  set("TOT", "sin", "046454286");
+  engine().currCalculationField = findField("probe", "TOT");
+  struct Case {
+    const char* field;
+    const char* text;
+    bool is;
+  };
+  const Case cases[] = {
+      {"sin", "046454286", true}, {"sin", "04645428", false}, {"sin", "", false},
+      {"flag", "0", true},        {"flag", "", false},        {"flag", "X", false},
+      {"pct", "0.25", true},      {"pct", "25", false},       {"pct", "", false},
+      {"line10100", "", true},    {"line10100", "0", false},  // not declared by probe
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(fieldTextIs(c.field, {}, c.text), c.is) << c.field << " \"" << c.text << "\"";
+    EXPECT_EQ(fieldValue(c.field).text() == c.text, c.is) << c.field << " \"" << c.text << "\"";
+  }
+  set("TOT", "sin", "");
+  EXPECT_TRUE(fieldTextIs("sin", {}, ""));
+  engine().currCalculationField = nullptr;
+}
+
 TEST_F(Access, AggregateReadsWalkTheCalculatedFieldsOwnReturn) {
   set("SLIP", "box14", "100", 0, 1);
   engine().currTaxpayer = 0;
