@@ -155,10 +155,22 @@ constexpr NamedApart kNamedApart[] = {
     {"T1129", "NL"},
 };
 
+// Every such name is a "T" and two to five digits, and those of five or six
+// characters are "T1" and digits: the federal forms a cascade reaches most
+// ("T2209", "T2036", "T2204", ...) are passed by their length and first two
+// letters alone.
+constexpr bool mayBeNamedApart(std::string_view name) {
+  const std::size_t n = name.size();
+  return n >= 3 && n <= 6 && name[0] == 'T' && (n < 5 || name[1] == '1');
+}
+static_assert([] {
+  for (const NamedApart& f : kNamedApart)
+    if (!mayBeNamedApart(f.form)) return false;
+  return true;
+}());
+
 std::string_view namedApart(std::string_view name) {
-  // Every such name is a "T" and two to five digits: most names are passed
-  // by their first letter or length alone.
-  if (name.size() < 3 || name.size() > 6 || name[0] != 'T') return {};
+  if (!mayBeNamedApart(name)) return {};
   for (const NamedApart& f : kNamedApart)
     if (sameName(f.form, name)) return f.code;  // compared inline: most differ in length
   return {};
@@ -191,10 +203,23 @@ bool servesMultipleJurisdictions(const FormBase& type) {
   return servesMultipleJurisdictions(std::string_view(type.formName), std::string_view(type.formType));
 }
 
+// servesMultipleJurisdictions, then jurisdictionOfForm, with the kind and
+// the name's end looked at once: a cascade asks it for nearly every
+// dependant in another form.
 std::string_view recalculationGroup(const FormBase& type) {
   const std::string_view name = type.formName, kind = type.formType;
-  if (servesMultipleJurisdictions(name, kind)) return kMultipleJurisdictionGroup;
-  return jurisdictionOfForm(name, kind);
+  const std::size_t n = name.size();
+  std::string_view group;
+  if (kind.size() == 1 && kind[0] == 'P') {
+    if (n >= 2) group = name[n - 2] == 'M' && name[n - 1] == 'J' ? kMultipleJurisdictionGroup : name.substr(0, 2);
+  } else {
+    group = n == 5 && sameName(name, "T2203") ? kMultipleJurisdictionGroup : namedApart(name);
+  }
+  if constexpr (kCheckFastReads)
+    checkFastRead(group == (servesMultipleJurisdictions(name, kind) ? kMultipleJurisdictionGroup
+                                                                    : jurisdictionOfForm(name, kind)),
+                  "group of a form", name);
+  return group;
 }
 
 namespace {
