@@ -716,7 +716,7 @@ bool FormBase::linkDeclaredRun(std::size_t from, std::size_t to, const std::uint
     prefetchBlock(*copy, sources, at + kBlocksAhead);
     // A record of the copy's own fields (not the other return's, for a
     // spouse's field) takes the room for the run's dependants at once.
-    const bool ownRecord = s.where == DeclaredSource::kSameCopy && found.from == copy;
+    const bool ownRecord = recordLinks && s.where == DeclaredSource::kSameCopy && found.from == copy;
     link(*found.dep, *found.src,
          {s.key, &s.destKey, found.dep->fieldName, found.form, s.where, found.from == copy, all, s.roomClass,
           ownRecord ? recordLinks[at - from] : 0},
@@ -727,6 +727,50 @@ bool FormBase::linkDeclaredRun(std::size_t from, std::size_t to, const std::uint
   walkSources_ = &sources;
   sourceAt_ = to;
   return true;
+}
+
+FormBase::SameSources FormBase::beginSameSources(const KeptSourceRun& kept) {
+  // Within a run recorded already (a form type's internal sources), the
+  // calls go as they are: that run keeps them.
+  if (recording_.on) return SameSources::Plain;
+  const FormData* c = copy(static_cast<std::size_t>(engine().calculationFormIndex));
+  const DeclTable* table = c ? c->fieldDecls() : nullptr;
+  if (!table) return SameSources::Plain;
+  const bool linked = kept.table_ == table && linkDeclaredRun(kept.from_, kept.to_, nullptr);
+#ifdef LEDGER_CHECK_DECLARED_SOURCES
+  // A check build: the calls, made again from the run's first source, must
+  // each be linked through the next of the run's sources.
+  if (linked) {
+    sourceAt_ = kept.from_;
+    recording_ = {true, true, 0, 0, 0};
+    return SameSources::Checking;
+  }
+#endif
+  if (linked) return SameSources::Linked;
+  // Not kept, or a source of the run is not in this copy (those before it
+  // are linked, and the calls link them again, the same links).
+  recording_ = {true, true, 0, 0, 0};
+  return SameSources::Recording;
+}
+
+void FormBase::endSameSources(SameSources how, KeptSourceRun& kept) {
+  const SourceRun made = recording_;
+  recording_ = {};
+  if (how == SameSources::Checking) {
+    if (made.inOrder && made.calls == kept.to_ - kept.from_ && (made.calls == 0 || made.first == kept.from_))
+      return;
+    std::fprintf(stderr, "the kept run of sources of %s differs from its calls\n", formName.c_str());
+    std::abort();
+  }
+  const FormData* c = copy(static_cast<std::size_t>(engine().calculationFormIndex));
+  const DeclTable* table = c ? c->fieldDecls() : nullptr;
+  if (!table || !made.inOrder || made.calls == 0) {
+    kept.forget();
+    return;
+  }
+  kept.table_ = table;
+  kept.from_ = made.first;
+  kept.to_ = made.next;
 }
 
 void FormBase::addPercentSrcDest(FieldData& dependant, FieldData& source, FieldData& percentage,

@@ -148,6 +148,43 @@ class FormBase {
   void declareInternalSources();
   bool sameInternalSources = false;
 
+  // The declared sources a list of calls fixed for the process (each call
+  // the same every time the list declares: a form's table of calculations)
+  // resolved the last time it was declared: the run of its form's table
+  // they stand in. A list changed since forgets it; a copy keeps it (the
+  // same calls), a move leaves the list moved from without it.
+  class KeptSourceRun {
+   public:
+    KeptSourceRun() = default;
+    KeptSourceRun(const KeptSourceRun&) = default;
+    KeptSourceRun& operator=(const KeptSourceRun&) = default;
+    KeptSourceRun(KeptSourceRun&& other) noexcept : KeptSourceRun(other) { other.forget(); }
+    KeptSourceRun& operator=(KeptSourceRun&& other) noexcept {
+      *this = other;
+      other.forget();
+      return *this;
+    }
+    void forget() { table_ = nullptr; }
+
+   private:
+    friend class FormBase;
+    const DeclTable* table_ = nullptr;
+    std::size_t from_ = 0, to_ = 0;
+  };
+  // Makes the calls `declare` makes (add_src_key, add_field_src) for copy
+  // `calculationFormIndex`, through the run `kept` when one was kept for the
+  // copy's table: its links are made from the declared sources one after
+  // the other, without the calls or a compare of their keys. Otherwise the
+  // calls are made, and the run they went through is kept when each was
+  // linked through the declared source after the one before.
+  template <class Declare>
+  void declareSameSources(KeptSourceRun& kept, Declare&& declare) {
+    const SameSources how = beginSameSources(kept);
+    if (how == SameSources::Linked) return;
+    declare();
+    if (how != SameSources::Plain) endSameSources(how, kept);
+  }
+
   // Declares that field `dependant` of copy `calculationFormIndex` reads
   // `source` (in the same copy, or in form `form`, or in "parent").
   void add_field_src(std::string_view dependant, std::string_view source, std::string_view form = {});
@@ -277,6 +314,13 @@ class FormBase {
   // before it are linked). `recordLinks[k]`: how many dependants the run
   // lists from its source k on in that source's record (0: not known).
   bool linkDeclaredRun(std::size_t from, std::size_t to, const std::uint32_t* recordLinks);
+  // declareSameSources' ends: linked from the run kept, the calls to be
+  // made with their run recorded, made as they are (within a run recorded
+  // already), or, in the check build, made again to be checked against the
+  // run just linked.
+  enum class SameSources { Linked, Recording, Plain, Checking };
+  SameSources beginSameSources(const KeptSourceRun& kept);
+  void endSameSources(SameSources how, KeptSourceRun& kept);
   // While add_internal_srcs runs for a form type with the same internal
   // sources every time: whether each of its calls was linked through the
   // declared source after the one before (`next`), from `first` on.

@@ -10,6 +10,7 @@
 #include "engine/Clearing.h"
 #include "engine/FieldData.h"
 #include "engine/FormBase.h"
+#include "forms/provincial/common/CalcList.h"
 #include "tests/engine/TestForms.h"
 #include "tests/support/EngineFixture.h"
 
@@ -82,11 +83,42 @@ class FormSPs : public FormTypeOf<FormSP> {
   }
 };
 
+// A form declaring its sources from a table of calculations kept for the
+// process (as the provincial frames do), which a test may change or move
+// between starts; its field "c" is made only while `gWithC` says so.
+class FormCL : public FormData {
+ public:
+  void add_fields() override;
+  void total_cal() {}
+  void other_cal() {}
+};
+prov::CalcList makeList() {
+  prov::CalcList list;
+  list.add("total", &FormCL::total_cal, {"a", "b", "TOT+line10100"});
+  list.add("other", &FormCL::other_cal, {"total", "SLIP+box14"});
+  return list;
+}
+prov::CalcList gList = makeList();
+const prov::CalcList* gDeclared = &gList;
+bool gWithC = true;
+
+void FormCL::add_fields() {
+  FormData::add_fields();
+  for (const char* name : {"a", "b", "total", "other"}) new_field(name, kMoney);
+  if (gWithC) new_field("c", kMoney);
+}
+class FormCLs : public FormTypeOf<FormCL> {
+ public:
+  FormCLs() : FormTypeOf("CL") {}
+  void add_cal_srcs() override { gDeclared->declare(*this); }
+};
+
 void registerWithRW(Taxpayer& t) {
   registerTestForms(t);
   t.add_form(std::make_unique<FormRWs>(), "RW");
   t.add_form(std::make_unique<FormRSs>(), "RS");
   t.add_form(std::make_unique<FormSPs>(), "SP");
+  t.add_form(std::make_unique<FormCLs>(), "CL");
 }
 
 // Each source a field of copy `copy` of RS reads, as "key=form:copy:field".
@@ -100,7 +132,9 @@ std::vector<std::string> sourcesOf(const std::string& field, int copy, int ret =
   return out;
 }
 
-std::string linksCatalogue() { return testCatalogue() + "RW N Y Rewritten\r\nRS N Y Sources\r\nSP N Y Split\r\n"; }
+std::string linksCatalogue() {
+  return testCatalogue() + "RW N Y Rewritten\r\nRS N Y Sources\r\nSP N Y Split\r\nCL N Y Calculations\r\n";
+}
 
 class Links : public EngineTest {
  protected:
@@ -110,6 +144,9 @@ class Links : public EngineTest {
     std::strcpy(gDependant, "total1");
     std::strcpy(gSourceKey, "a");
     gSplitSwapped = false;
+    gList = makeList();
+    gDeclared = &gList;
+    gWithC = true;
     boot(registerWithRW, linksCatalogue());
   }
   void TearDown() override {
@@ -118,9 +155,87 @@ class Links : public EngineTest {
     std::strcpy(gDependant, "total1");
     std::strcpy(gSourceKey, "a");
     gSplitSwapped = false;
+    gList = makeList();
+    gDeclared = &gList;
+    gWithC = true;
     EngineTest::TearDown();
   }
 };
+
+// Each dependant listed in the records of CL's fields, as "field key=form:field".
+std::vector<std::string> dependantsOfCL(int ret) {
+  const FormData* c = engine().taxpayer(ret).form("CL")->copy(0);
+  std::vector<std::string> out;
+  for (const FieldData* f : c->fields()) {
+    if (!f->calculation) continue;
+    for (const auto& [key, dep] : f->calculation->destField)
+      out.push_back(f->fieldName + " " + key.str() + "=" + dep->parent->formName() + ":" + dep->fieldName);
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+// A table of calculations declared again (the other return, the next
+// start) links from the sources it went through the first time, without
+// its calls: the same links and dependants' records as its calls made.
+TEST_F(Links, ATableOfCalculationsLinksEveryReturnAndStartAsItsCallsDo) {
+  using V = std::vector<std::string>;
+  const V total{"TOT+line10100=TOT:0:line10100", "a=CL:0:a", "b=CL:0:b"};
+  const V other{"SLIP+box14=SLIP:0:box14", "total=CL:0:total"};
+  const V dependants{"a total=CL:total", "b total=CL:total", "total other=CL:other"};
+  for (int start = 0; start < 2; ++start) {
+    for (int ret = 0; ret < 2; ++ret) {
+      SCOPED_TRACE("start " + std::to_string(start) + ", return " + std::to_string(ret));
+      EXPECT_EQ(sourcesOf("total", 0, ret, "CL"), total);
+      EXPECT_EQ(sourcesOf("other", 0, ret, "CL"), other);
+      EXPECT_EQ(dependantsOfCL(ret), dependants);
+      FieldData* line = engine().taxpayer(ret).form("TOT")->copy(0)->field("line10100");
+      ASSERT_TRUE(line && line->calculation);
+      const LinkMap& readers = line->calculation->destField;
+      EXPECT_EQ(std::count_if(readers.begin(), readers.end(),
+                              [](const LinkMap::value_type& l) { return l.first.str() == "CL+total"; }),
+                1);
+    }
+    boot(registerWithRW, linksCatalogue());
+  }
+}
+
+// The table changed, moved, or declared into a copy lacking one of the
+// fields its kept sources name: each start links what the table says now,
+// as its calls would.
+TEST_F(Links, ATableOfCalculationsChangedMovedOrMissingAFieldLinksWhatItSaysNow) {
+  using V = std::vector<std::string>;
+  auto both = [](const char* field) {
+    const V first = sourcesOf(field, 0, 0, "CL");
+    EXPECT_EQ(sourcesOf(field, 0, 1, "CL"), first);
+    return first;
+  };
+  // A source added to a row after the table was declared.
+  gList.also("total", {"c"});
+  boot(registerWithRW, linksCatalogue());
+  EXPECT_EQ(both("total"), (V{"TOT+line10100=TOT:0:line10100", "a=CL:0:a", "b=CL:0:b", "c=CL:0:c"}));
+  boot(registerWithRW, linksCatalogue());
+  EXPECT_EQ(both("total"), (V{"TOT+line10100=TOT:0:line10100", "a=CL:0:a", "b=CL:0:b", "c=CL:0:c"}));
+
+  // Without the field "c", the rest is linked.
+  gWithC = false;
+  boot(registerWithRW, linksCatalogue());
+  EXPECT_EQ(both("total"), (V{"TOT+line10100=TOT:0:line10100", "a=CL:0:a", "b=CL:0:b"}));
+  EXPECT_EQ(both("other"), (V{"SLIP+box14=SLIP:0:box14", "total=CL:0:total"}));
+  gWithC = true;
+
+  // The table moved: the one moved from declares nothing, the one moved to
+  // what the table said.
+  prov::CalcList moved = std::move(gList);
+  boot(registerWithRW, linksCatalogue());
+  EXPECT_EQ(both("total"), V{});
+  EXPECT_EQ(both("other"), V{});
+  gDeclared = &moved;
+  boot(registerWithRW, linksCatalogue());
+  EXPECT_EQ(both("total"), (V{"TOT+line10100=TOT:0:line10100", "a=CL:0:a", "b=CL:0:b", "c=CL:0:c"}));
+  EXPECT_EQ(both("other"), (V{"SLIP+box14=SLIP:0:box14", "total=CL:0:total"}));
+  reopenCheck = false;  // the form's fields differ between starts, which no file holds
+}
 
 // A copy declared from the same texts, rewritten since, takes what they say
 // now; the copies declared before keep what they were declared with.

@@ -94,6 +94,7 @@ std::size_t CalcList::find(std::string_view field) const {
 }
 
 void CalcList::put(Row row) {
+  declared_.forget();
   const std::size_t at = find(row.field);
   if (at < rows_.size()) {
     rows_[at] = std::move(row);
@@ -114,13 +115,16 @@ void CalcList::place(std::size_t row) {
 }
 
 void CalcList::also(const std::string& field, std::initializer_list<std::string> sources) {
+  declared_.forget();
   const std::size_t at = find(field);
   if (at < rows_.size()) rows_[at].sources.insert(rows_[at].sources.end(), sources.begin(), sources.end());
 }
 
 void CalcList::declare(FormBase& type) const {
-  for (const Row& r : rows_)
-    for (const std::string& key : r.sources) type.add_src_key(r.field, key);
+  type.declareSameSources(declared_, [&] {
+    for (const Row& r : rows_)
+      for (const std::string& key : r.sources) type.add_src_key(r.field, key);
+  });
 }
 
 MethodTable CalcList::methods() const {

@@ -125,6 +125,9 @@ class CalcList {
   // The rows by their field's hash, open-addressed: a row's place + 1, or
   // 0 for an empty slot (a list of hundreds of rows is built row by row).
   std::vector<std::uint32_t> index_;
+  // The declared sources the rows' sources went through when last declared:
+  // the list declares the same calls until a row changes.
+  mutable FormBase::KeptSourceRun declared_;
 };
 
 // "FORM+field", the key of a source in another form.
