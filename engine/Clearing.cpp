@@ -123,7 +123,7 @@ std::vector<FieldData*> detachCopy(FormData& gone, FormData* heir, bool findRead
     SrcFields* record = x->calculation;
     if (!record) continue;
     FormData* sharer = nullptr;
-    if (record != &x->calculationLocal && type) {
+    if (type && !gone.ownsRecord(*x, record)) {
       auto uses = [&](const FormData* c) {
         const FieldData* f = c && c != &gone ? sameIn(*c, *x) : nullptr;
         return f && f->calculation == record;
@@ -199,11 +199,8 @@ std::vector<FieldData*> detachCopy(FormData& gone, FormData* heir, bool findRead
     });
   }
 
-  for (FieldData* x : gone.fields()) {
-    x->calculationLocal.srcField.clear();
-    x->calculationLocal.destField.clear();
-    x->calculation = &x->calculationLocal;
-  }
+  for (FieldData* x : gone.fields()) x->calculationLocal.srcField.clear();
+  gone.takeOwnRecords();
   return readers;
 }
 

@@ -26,7 +26,7 @@ int fieldTypeOf(const FieldData& f) { return f.fieldType; }
 int fieldSubTypeOf(const FieldData& f) { return f.fieldSubType; }
 int valueTypeOf(const FieldData& f) { return f.valueType; }
 const HelpPage& helpFileOf(const FieldData& f) { return f.helpFile; }
-const SrcFields& sourcesOf(const FieldData& f) { return f.calculationLocal; }
+const FieldSources& sourcesOf(const FieldData& f) { return f.calculationLocal; }
 bool isNumericField(const FieldData& f) { return f.isNumericType(); }
 bool isSpouseField(const FieldData& f) { return f.spouse_field; }
 std::int16_t& pageNumOf(FieldData& f) { return f.pageNum; }

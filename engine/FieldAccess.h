@@ -21,7 +21,7 @@ namespace ledger {
 
 class FieldData;
 class FormData;
-class SrcFields;
+class FieldSources;
 
 // ---- numbers and texts
 double& numValueOf(FieldData& f);
@@ -56,7 +56,7 @@ int valueTypeOf(const FieldData& f);
 // The help page's anchor ("" for none).
 const HelpPage& helpFileOf(const FieldData& f);
 // The field's own declared sources (engine/SrcFields.h).
-const SrcFields& sourcesOf(const FieldData& f);
+const FieldSources& sourcesOf(const FieldData& f);
 bool isNumericField(const FieldData& f);
 bool isSpouseField(const FieldData& f);
 std::int16_t& pageNumOf(FieldData& f);
@@ -89,7 +89,7 @@ inline int fieldTypeOf(const FieldData* f) { return fieldTypeOf(*f); }
 inline int fieldSubTypeOf(const FieldData* f) { return fieldSubTypeOf(*f); }
 inline int valueTypeOf(const FieldData* f) { return valueTypeOf(*f); }
 inline const HelpPage& helpFileOf(const FieldData* f) { return helpFileOf(*f); }
-inline const SrcFields& sourcesOf(const FieldData* f) { return sourcesOf(*f); }
+inline const FieldSources& sourcesOf(const FieldData* f) { return sourcesOf(*f); }
 inline bool isNumericField(const FieldData* f) { return isNumericField(*f); }
 inline bool isSpouseField(const FieldData* f) { return isSpouseField(*f); }
 inline std::int16_t& pageNumOf(FieldData* f) { return pageNumOf(*f); }

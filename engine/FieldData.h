@@ -44,7 +44,9 @@ class FieldData {
   // it fits, and what pages and files read comes last. Nothing is lost to
   // padding. (A couple's file holds tens of thousands of fields.)
   FormData* parent = nullptr;
-  SrcFields* calculation = nullptr;  // dependants; shared by the copies of a form type
+  // Dependants; shared by the copies of a form type, or the field's own,
+  // which its copy holds (FormData::ownRecord).
+  SrcFields* calculation = nullptr;
 
  private:
   // The calculation method's entry in its copy's table; nullptr: the table
@@ -72,7 +74,7 @@ class FieldData {
   bool inChart = false;
   bool noAutoClear = false;
   bool spouse_field = false;
-  SrcFields calculationLocal;  // own sources
+  FieldSources calculationLocal;  // own sources
 
  private:
   // The texts and the rounded amount, made with the field's first store

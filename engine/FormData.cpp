@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <new>
 
@@ -184,11 +186,16 @@ struct FormData::FieldBlock {
   std::size_t used = 0;
   std::size_t capacity = 0;
   FieldData* fields = nullptr;
+  // The fields' own dependants records, by the fields' places in the
+  // block, made for the first field that keeps its own (most copies share
+  // their form type's records, and their fields hold none).
+  SrcFields* ownRecords = nullptr;
   bool fromRoom = false;  // taken from a start room, which frees it
 };
 
 void FormData::BlockFree::operator()(FieldBlock* b) const {
   for (std::size_t i = b->used; i-- > 0;) b->fields[i].~FieldData();
+  delete[] b->ownRecords;
   const bool fromRoom = b->fromRoom;
   b->~FieldBlock();
   if (!fromRoom) ::operator delete(static_cast<void*>(b));
@@ -288,6 +295,50 @@ FieldData* FormData::field(std::string_view name, NamePlace& place) const {
   }
   if constexpr (kCheckFastReads) checkFastRead(found == field(name), "field by its kept place", name);
   return found;
+}
+
+SrcFields* FormData::ownRecord(const FieldData& f) {
+  const auto at = reinterpret_cast<std::uintptr_t>(&f);
+  for (const auto& b : blocks_) {
+    const auto first = reinterpret_cast<std::uintptr_t>(b->fields);
+    if (at < first || at >= first + b->capacity * sizeof(FieldData)) continue;
+    if (!b->ownRecords) b->ownRecords = new SrcFields[b->capacity];
+    ownRecords_ = true;
+    return b->ownRecords + (&f - b->fields);
+  }
+  // Every field is made in its copy's blocks: asking another copy is a fault.
+  std::fprintf(stderr, "A field's own record asked of a copy that does not hold it: %s\n", f.fieldName.c_str());
+  std::abort();
+}
+
+bool FormData::isOwnRecord_(const FieldData& f, const SrcFields* record) const {
+  const auto at = reinterpret_cast<std::uintptr_t>(&f);
+  for (const auto& b : blocks_) {
+    const auto first = reinterpret_cast<std::uintptr_t>(b->fields);
+    if (at >= first && at < first + b->capacity * sizeof(FieldData))
+      return b->ownRecords && record == b->ownRecords + (&f - b->fields);
+  }
+  return false;
+}
+
+void FormData::takeOwnRecords() {
+  auto holds = [](const FieldBlock& b, const FieldData* f) {
+    const auto at = reinterpret_cast<std::uintptr_t>(f), first = reinterpret_cast<std::uintptr_t>(b.fields);
+    return at >= first && at < first + b.capacity * sizeof(FieldData);
+  };
+  // The fields are listed mostly in the order of their blocks: the block
+  // of the field before is tried first.
+  const FieldBlock* last = nullptr;
+  for (FieldData* f : fields()) {
+    if (!last || !holds(*last, f)) {
+      ownRecord(*f);  // makes the block's records when it has none
+      for (const auto& b : blocks_)
+        if (holds(*b, f)) last = b.get();
+    }
+    SrcFields& own = last->ownRecords[f - last->fields];
+    if (!own.destField.empty()) own.destField.clear();
+    f->calculation = &own;
+  }
 }
 
 bool FormData::holdsField(const FieldData* f) const {
@@ -403,7 +454,7 @@ template <class Row>
     if (m.freshRecord || !record) record = t->newRecordFor(*copy->table_);
     f->calculation = record;
   }
-  if (!t) f->calculation = &f->calculationLocal;
+  if (!t) f->calculation = copy->ownRecord(*f);
 
   // Listed before the default is set, so that a percentage-scaled default
   // finds its copy. A second declaration of a name replaces the first.
@@ -414,7 +465,7 @@ template <class Row>
     raw->storeDeclaredDefault(d.keptDefault);
     raw->valueType = 2;
   }
-  if (m.copyLocal) raw->calculation = &raw->calculationLocal;
+  if (m.copyLocal) raw->calculation = copy->ownRecord(*raw);
 }
 
 namespace {
@@ -562,7 +613,7 @@ std::size_t FormData::makeKeptRows_(FormData& copy, const Making& m, KeptRows& r
         if (freshRecord || !record) record = t->newRecordFor(*copy.table_);
         f->calculation = record;
       } else if (!t) {
-        f->calculation = &f->calculationLocal;
+        f->calculation = copy.ownRecord(*f);
       }
       // Listed before its default is set, so that a percentage-scaled
       // default finds its copy. A second declaration of a name replaces
@@ -573,7 +624,7 @@ std::size_t FormData::makeKeptRows_(FormData& copy, const Making& m, KeptRows& r
       else
         copy.listAt_(f, slot);
       // A form of type "C" gives a field its own sources once its default is set.
-      if (copyLocal && !(givesDefault && k + 1 == end)) f->calculation = &f->calculationLocal;
+      if (copyLocal && !(givesDefault && k + 1 == end)) f->calculation = copy.ownRecord(*f);
     }
     copy.pageNum = specs[end - 1].page;
     r.other = other, r.otherRow = otherRow, r.given = given, r.givenRow = givenRow, r.decls = decls;
@@ -622,7 +673,7 @@ void FormData::declareRows_(std::span<const FieldSpec> specs, std::uint64_t mark
       FieldData& f = *rows.lastMade;
       f.storeDeclaredDefault(*rows.keptDefault);
       f.valueType = 2;
-      if (making.copyLocal) f.calculation = &f.calculationLocal;
+      if (making.copyLocal) f.calculation = copy->ownRecord(f);
       ++i;
       // Only a default's store (its cascade) can move the copy being built,
       // which ends the run, or change its form type.

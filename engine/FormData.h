@@ -21,6 +21,7 @@ class FieldData;
 class FieldSpecTable;
 class FormBase;
 class FormDataChild;
+class SrcFields;
 class Taxpayer;
 
 // One row of a form's field table.
@@ -144,6 +145,18 @@ class FormData {
   // Whether `f` is one of this copy's fields (made in its blocks, listed
   // or not), told by its address alone: the field is not read.
   bool holdsField(const FieldData* f) const;
+  // The dependants record of its own of field `f` of this copy (made in
+  // its blocks), for a field that keeps its links to itself: a copy of a
+  // form of type "C", a copy of no form type, a copy taken out. Made with
+  // the first ask; the same record after that, as long as the field lives.
+  SrcFields* ownRecord(const FieldData& f);
+  // Whether `record` is that record of `f` (made already).
+  bool ownsRecord(const FieldData& f, const SrcFields* record) const {
+    return ownRecords_ && isOwnRecord_(f, record);
+  }
+  // Gives every field the copy lists its own dependants record, emptied,
+  // as a copy taken out keeps them.
+  void takeOwnRecords();
   // The declarations of the copy's form, whose places index its fields;
   // nullptr before its first field.
   DeclTable* fieldDecls() const { return table_; }
@@ -236,6 +249,7 @@ class FormData {
   std::vector<FieldData*> bySlot_;
   std::vector<FieldData*> fieldOrder_;
   bool inPlaceOrder_ = true;
+  bool ownRecords_ = false;  // a field of the copy has its own dependants record
   mutable std::uint16_t methodsGen_ = 0;
   mutable const MethodTable* methodsSeen_ = nullptr;
   // Lists field `f` at `slot`, replacing a field listed there before.
@@ -243,6 +257,7 @@ class FormData {
   // Room in the list by place for the places up to `lastSlot`.
   void roomForPlaces_(std::uint32_t lastSlot);
   void nextMethods_(const MethodTable& table) const;
+  bool isOwnRecord_(const FieldData& f, const SrcFields* record) const;
 };
 
 // A copy that belongs to a copy of another form (motor vehicle, capital cost).

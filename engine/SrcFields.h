@@ -459,10 +459,20 @@ class LinkMap {
   Block* block_ = nullptr;
 };
 
+// A field's dependants record: the links to the fields that read it. The
+// copies of a form type share one per field name (the form type holds
+// them); a field of a copy that keeps its own links (a form of type "C", a
+// copy of no form type, a copy taken out) has one of its own, which its
+// copy holds (FormData::ownRecord).
 class SrcFields {
  public:
-  LinkMap srcField;
   LinkMap destField;
+};
+
+// A field's own sources: the links to the fields its calculation reads.
+class FieldSources {
+ public:
+  LinkMap srcField;
 };
 
 }  // namespace ledger

@@ -378,8 +378,8 @@ std::vector<std::string> linksTouching(const std::set<const FormData*>& removed)
   // The removed copies themselves keep no link.
   for (const FormData* c : removed)
     for (FieldData* f : c->fields())
-      if (!f->calculationLocal.srcField.empty() || !f->calculationLocal.destField.empty() ||
-          f->calculation != &f->calculationLocal)
+      if (!f->calculationLocal.srcField.empty() || !c->ownsRecord(*f, f->calculation) ||
+          !f->calculation->destField.empty())
         found.push_back("removed " + f->key() + " still holds links");
   return found;
 }
