@@ -18,6 +18,7 @@
 
 #include "engine/FieldDecl.h"
 #include "engine/SrcFields.h"
+#include "engine/TaggedEntries.h"
 #include "engine/WordHash.h"
 
 namespace ledger {
@@ -194,15 +195,9 @@ class NameIndex {
   std::size_t bytes() const { return entries_.capacity() * sizeof(std::uint32_t); }
 
  private:
-  static constexpr std::uint32_t kEmpty = 0xffffffffu;
-  // The bits of the hash's upper half above the places' bits.
-  static std::uint32_t tagOf(std::uint64_t h, std::uint32_t mask) { return static_cast<std::uint32_t>(h >> 32) & ~mask; }
-  void place(std::uint64_t h, std::uint32_t slot) {
-    const std::uint32_t mask = static_cast<std::uint32_t>(entries_.size() - 1);
-    std::uint32_t i = static_cast<std::uint32_t>(h) & mask;
-    while (entries_[i] != kEmpty) i = (i + 1) & mask;
-    entries_[i] = tagOf(h, mask) | slot;
-  }
+  static constexpr std::uint32_t kEmpty = kNoEntry;
+  static std::uint32_t tagOf(std::uint64_t h, std::uint32_t mask) { return entryTag(h, mask); }
+  void place(std::uint64_t h, std::uint32_t slot) { placeEntry(entries_, h, slot); }
   // Room for `room` names, the first `names` places placed again.
   void grow(const std::vector<FieldDecl*>& bySlot, std::size_t names, std::size_t room) {
     std::size_t n = entries_.empty() ? 8 : entries_.size() * 2;

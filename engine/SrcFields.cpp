@@ -1,6 +1,7 @@
 #include "engine/SrcFields.h"
 
 #include "engine/KeptLock.h"
+#include "engine/TaggedEntries.h"
 #include "engine/WordHash.h"
 
 #include <link.h>
@@ -65,19 +66,13 @@ namespace {
 // many entries as texts, so a number never fills its bits (an entry of
 // every bit set is an empty one).
 struct KeptTexts {
-  static constexpr std::uint32_t kNone = 0xffffffffu;
+  static constexpr std::uint32_t kNone = detail::kNoEntry;
   std::vector<std::uint32_t> entries;
   std::uint32_t count = 0;
   std::size_t longBytes = 0;  // what texts too long to stand in place hold
 
-  // The bits of the hash's upper half above the numbers' bits.
-  static std::uint32_t tagOf(std::uint64_t h, std::uint32_t mask) { return static_cast<std::uint32_t>(h >> 32) & ~mask; }
-  void place(std::uint64_t h, std::uint32_t number) {
-    const std::uint32_t mask = static_cast<std::uint32_t>(entries.size() - 1);
-    std::uint32_t i = static_cast<std::uint32_t>(h) & mask;
-    while (entries[i] != kNone) i = (i + 1) & mask;
-    entries[i] = tagOf(h, mask) | number;
-  }
+  static std::uint32_t tagOf(std::uint64_t h, std::uint32_t mask) { return detail::entryTag(h, mask); }
+  void place(std::uint64_t h, std::uint32_t number) { detail::placeEntry(entries, h, number); }
   // Twice the room, every text placed again from its hash. A start of the
   // program keeps some ten thousand texts: the first room holds them, so
   // that a start places each once instead of again at each doubling.
