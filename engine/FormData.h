@@ -109,7 +109,7 @@ class FormData {
   virtual bool form_validate(FieldData& field) { return true; }
   // Why the copy's own limits refuse `value` in field `field` (empty: they
   // accept it); a tax file holding such a value is refused as an entry is.
-  virtual std::string limitRefusal(const std::string& field, double value) const { return {}; }
+  virtual std::string limitRefusal(std::string_view field, double value) const { return {}; }
   virtual int printNum() { return -1; }
   virtual void Form_Change(FieldData& field) {}
   // Applies, once after batch work, the limits that the copy's calculations

@@ -62,7 +62,7 @@ std::optional<std::string> kept(std::optional<std::string_view> value) {
 // the reader may apply is kept, so memory follows what the file restores.
 class Builder : public MarkupVisitor {
  public:
-  explicit Builder(TaxFile& out) : out_(out) {}
+  explicit Builder(TaxFile& out) : out_(out) { out_.names = std::make_shared<TaxFileNames>(); }
 
   std::size_t returns = 0;
 
@@ -182,7 +182,7 @@ class Builder : public MarkupVisitor {
     // Made in its place: a field made aside and moved in costs its three
     // texts' moves, tens of thousands of times an open.
     field_ = &into.emplace_back();
-    field_->name = attribute("name").value_or("");
+    field_->name = out_.names->keep(attribute("name").value_or(""));
     field_->type = type;
     fieldForm_ = formName;
     fieldDepth_ = depth;
@@ -270,7 +270,7 @@ struct Rules {
   // The rule of an entry's field; an entry found in the first copy keeps
   // the place its name was found at.
   std::optional<FieldRule> find(const TaxFileField& entry) const {
-    const std::string& name = entry.name;
+    const std::string_view name = entry.name;
     if (copy) {
       FormData::NamePlace at;
       if (const FieldData* f = copy->field(name, at)) {
@@ -436,10 +436,10 @@ class Checker {
                                      static_cast<int>(file_.returns.size()))
                       : heldValueRefusal(value, rule.type);
       if (!why.empty())
-        return "The value of field " + f.name + " on form " + formName + " is refused: " + why;
+        return "The value of field " + std::string(f.name) + " on form " + formName + " is refused: " + why;
       if (rule.onPage && (rule.type == kMoney || rule.type == kNumber) && rules.copy && !value.empty())
         if (std::string limit = rules.copy->limitRefusal(f.name, amountOf(value)); !limit.empty())
-          return "The value of field " + f.name + " on form " + formName + " is refused: " + limit;
+          return "The value of field " + std::string(f.name) + " on form " + formName + " is refused: " + limit;
     }
     return {};
   }
@@ -958,6 +958,26 @@ class Applier {
 };
 
 }  // namespace
+
+std::string_view TaxFileNames::keep(std::string_view name) {
+  if (name.empty()) return {};
+  char* at;
+  if (name.size() > kLongName) {
+    // A long name takes room of its own, leaving the block's room as it is.
+    at = own_.emplace_back(new char[name.size()]).get();
+  } else {
+    if (name.size() > left_) {
+      // Blocks grow with the file: a small file takes a small one.
+      blockSize_ = blockSize_ == 0 ? kFirstBlock : std::min(blockSize_ * 2, kLargestBlock);
+      blocks_.emplace_back(new char[blockSize_]);
+      left_ = blockSize_;
+    }
+    at = blocks_.back().get() + (blockSize_ - left_);
+    left_ -= name.size();
+  }
+  name.copy(at, name.size());
+  return {at, name.size()};
+}
 
 bool readTaxFileFromMemory(const std::string& bytes, const std::string& name, TaxFile& file,
                            std::string& message) {

@@ -6,8 +6,10 @@
 // leaves the work in progress as it was.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Limits.h"
@@ -16,9 +18,26 @@ namespace ledger {
 
 class DeclTable;
 
+// The names of a file's fields, kept in blocks that never move, so that
+// tens of thousands of names take a few allocations.
+class TaxFileNames {
+ public:
+  // A lasting copy of `name`, valid while the names stand.
+  std::string_view keep(std::string_view name);
+
+ private:
+  static constexpr std::size_t kFirstBlock = 1024;
+  static constexpr std::size_t kLargestBlock = 64 * 1024;
+  static constexpr std::size_t kLongName = 256;
+  std::vector<std::unique_ptr<char[]>> blocks_;
+  std::vector<std::unique_ptr<char[]>> own_;  // the long names
+  std::size_t blockSize_ = 0;                 // of the last block
+  std::size_t left_ = 0;                      // the room left in it
+};
+
 // A tax file as read, before anything of it reaches the returns.
 struct TaxFileField {
-  std::string name;
+  std::string_view name;  // kept by its file's `names` (or a text that lasts)
   std::string type;  // "0" entered, "1" calculated, "2" declared default
   std::string text;
   // Where the file check found the name in its form's declarations (a
@@ -67,6 +86,8 @@ struct TaxFile {
   std::optional<std::string> decimalSep;
   std::optional<std::string> groupSep;
   std::vector<TaxFileReturn> returns;
+  // What the fields' names view: shared by every copy of the file.
+  std::shared_ptr<TaxFileNames> names;
 };
 
 // Stage one: parses the file and checks it against the returns' forms.

@@ -5,6 +5,10 @@
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "engine/Engine.h"
 #include "engine/FieldData.h"
 #include "engine/FormList.h"
@@ -264,6 +268,36 @@ TEST_F(Format, TheGeneratedSkeletonIsTheProgramsOwnAndOpens) {
   std::string message;
   ASSERT_TRUE(readTaxFileFromMemory(generated, "return.xml", f, message)) << message;
   EXPECT_EQ(f.returns.size(), 1u);
+}
+
+// The fields' names are kept by the file read, not by the text it was read
+// from: enough of them to fill several of the blocks that keep them, one
+// too long to share a block, and one the read rewrites, still there in a
+// copy once the text is overwritten and the file first read is gone.
+TEST_F(Format, TheFieldNamesOfAFileReadOutlastItsTextInEveryCopy) {
+  std::vector<std::string> expected;
+  std::string fields;
+  const auto add = [&](const std::string& written, const std::string& name) {
+    fields += "<field name=\"" + written + "\" type=\"0\"/>";
+    expected.push_back(name);
+  };
+  for (int i = 0; i < 3000; ++i) add("passed_over_" + std::to_string(i), "passed_over_" + std::to_string(i));
+  add(std::string(300, 'n'), std::string(300, 'n'));
+  add("a&amp;b", "a&b");
+  add("last", "last");
+  TaxFile copy;
+  {
+    std::string text = kHead + "<file decimalSep=\".\" groupSep=\",\"><return><form name=\"TOT\"><formData>" +
+                       fields + "</formData></form></return></file>";
+    TaxFile read;
+    std::string message;
+    ASSERT_TRUE(readTaxFileFromMemory(text, "names.X19", read, message)) << message;
+    std::fill(text.begin(), text.end(), 'z');
+    copy = read;
+  }
+  const std::vector<TaxFileField>& read = copy.returns.at(0).forms.at(0).copies.at(0).fields;
+  ASSERT_EQ(read.size(), expected.size());
+  for (std::size_t i = 0; i < read.size(); ++i) EXPECT_EQ(read[i].name, expected[i]) << i;
 }
 
 }  // namespace

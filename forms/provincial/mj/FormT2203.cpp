@@ -303,7 +303,7 @@ class FormT2203 : public mj::CreditBlockLines {
   const MethodTable& methods() const override { return TablesOf<FormT2203>::methods(); }
   void init_value() override;
   bool form_validate(FieldData& f) override;
-  std::string limitRefusal(const std::string& field, double value) const override;
+  std::string limitRefusal(std::string_view field, double value) const override;
   int printNum() override { return numValueOf(field("column4_total")) != 0 ? 0 : -1; }
   void Form_Change(FieldData& f) override;
 
@@ -527,8 +527,8 @@ void FormT2203::init_value() {
     if (FieldData* f = field(column2(code))) noAutoClearOf(f) = true;
 }
 
-std::string FormT2203::limitRefusal(const std::string& name, double value) const {
-  if (value < 0 && (name.rfind("column2_", 0) == 0 || name.rfind("column3_", 0) == 0) && name.size() == 10)
+std::string FormT2203::limitRefusal(std::string_view name, double value) const {
+  if (value < 0 && (name.starts_with("column2_") || name.starts_with("column3_")) && name.size() == 10)
     return "Amounts in columns 2 and 3 of T2203 can't be negative. Enter 0 for a loss.";
   if (name == "PE_line58500" && value > kPE58500Maximum) return "Line 58500 can't be greater than $500.";
   if (name == "SK_line58357" && value > kSK58357Maximum) return "Line 58357 can't be greater than $10,000.";
