@@ -168,24 +168,28 @@ class FieldText {
   // Keeps the text as the count of units of an amount stored with
   // `decimals` decimals ("%.*f" of it); a display also keeps how the field
   // showed it at the store.
-  void keepAmount(std::uint64_t units, bool negative, int decimals) {
-    drop();  // the text will be written into a buffer of its own
-    units_ = units;
-    negative_ = negative;
-    decimals_ = static_cast<std::int8_t>(decimals);
-    pending_ = 1;
-    held_ = 1;
-    shown_ = false;
-  }
+  void keepAmount(std::uint64_t units, bool negative, int decimals) { keep(units, negative, decimals, false); }
   void keepDisplay(std::uint64_t units, bool negative, int decimals, int type, int subType, int fieldDec,
                    char group, char decimal) {
-    keepAmount(units, negative, decimals);
-    shown_ = true;
+    keep(units, negative, decimals, true);
     type_ = static_cast<std::int8_t>(type);
     subType_ = static_cast<std::int8_t>(subType);
     fieldDec_ = static_cast<std::int8_t>(fieldDec);
     group_ = group;
     decimal_ = decimal;
+  }
+  // Every mark of the byte set at once (a shared text let go of first):
+  // one store of the byte where each mark written apart would read it again.
+  void keep(std::uint64_t units, bool negative, int decimals, bool shown) {
+    if (shared_) text_ = nullptr;  // the text will be written into a buffer of its own
+    units_ = units;
+    pending_ = 1;
+    negative_ = negative;
+    held_ = 1;
+    shown_ = shown;
+    shared_ = 0;
+    unused_ = 0;
+    decimals_ = static_cast<std::int8_t>(decimals);
   }
   // What the kept amount's text is (the whole text the store would make).
   void makeInto(std::string& out) const;
