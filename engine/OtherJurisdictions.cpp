@@ -203,23 +203,10 @@ bool servesMultipleJurisdictions(const FormBase& type) {
   return servesMultipleJurisdictions(std::string_view(type.formName), std::string_view(type.formType));
 }
 
-// servesMultipleJurisdictions, then jurisdictionOfForm, with the kind and
-// the name's end looked at once: a cascade asks it for nearly every
-// dependant in another form.
 std::string_view recalculationGroup(const FormBase& type) {
   const std::string_view name = type.formName, kind = type.formType;
-  const std::size_t n = name.size();
-  std::string_view group;
-  if (kind.size() == 1 && kind[0] == 'P') {
-    if (n >= 2) group = name[n - 2] == 'M' && name[n - 1] == 'J' ? kMultipleJurisdictionGroup : name.substr(0, 2);
-  } else {
-    group = n == 5 && sameName(name, "T2203") ? kMultipleJurisdictionGroup : namedApart(name);
-  }
-  if constexpr (kCheckFastReads)
-    checkFastRead(group == (servesMultipleJurisdictions(name, kind) ? kMultipleJurisdictionGroup
-                                                                    : jurisdictionOfForm(name, kind)),
-                  "group of a form", name);
-  return group;
+  if (servesMultipleJurisdictions(name, kind)) return kMultipleJurisdictionGroup;
+  return jurisdictionOfForm(name, kind);
 }
 
 namespace {
