@@ -4,6 +4,7 @@
 // takes a document libxml2 takes too, and gives the visitor what libxml2's
 // streaming read gives.
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <iterator>
@@ -72,6 +73,8 @@ constexpr bool requiredComesFirst() {
   return true;
 }
 static_assert(requiredComesFirst(), "an element's required attribute is the first it declares");
+static_assert(kRules[kField].attributes[0] == "name" && kRules[kField].attributes[1] == "type",
+              "a field's attributes stand in the order the writer writes them");
 
 // Two names alike: the names compared here are a few bytes long, shorter
 // than the call a general compare costs, so a name of four to sixteen bytes
@@ -437,34 +440,43 @@ class PlainReader {
     if (raw.size() > kMaxPlainRun) throw NotPlain{};
     const ByteKind* kinds = attribute ? kValueBytes.of : kTextBytes.of;
     bool rewrite = false;
-    // Whole words of bytes that stand as they are go by at once; the first
-    // word that may hold another, and the tail, go byte by byte.
-    std::size_t k = 0;
-    for (std::uint64_t w; k + 8 <= raw.size(); k += 8) {
-      std::memcpy(&w, raw.data() + k, 8);
-      if (mayNotStand(w, attribute)) break;
-    }
-    while (k < raw.size()) {
-      switch (kinds[static_cast<unsigned char>(raw[k])]) {
-        case kStands:
-          ++k;
-          break;
-        case kRewrite:
-          rewrite = true;
-          ++k;
-          break;
-        case kSequence: {
-          const std::size_t n = charAt(raw, k);
-          if (n == 0) throw NotPlain{};
-          k += n;
-          break;
+    // Whole words of bytes that stand as they are go by at once, the tail
+    // as the last word (over bytes already passed); a word that may hold
+    // another goes byte by byte.
+    for (std::size_t k = 0; k < raw.size();) {
+      std::uint64_t w;
+      if (k + 8 <= raw.size()) {
+        std::memcpy(&w, raw.data() + k, 8);
+        if (!mayNotStand(w, attribute)) {
+          k += 8;
+          continue;
         }
-        case kBracket:
-          if (raw.compare(k, 3, "]]>") == 0) throw NotPlain{};
-          ++k;
-          break;
-        case kRefused:
-          throw NotPlain{};
+      } else if (raw.size() >= 8) {
+        std::memcpy(&w, raw.data() + raw.size() - 8, 8);
+        if (!mayNotStand(w, attribute)) break;
+      }
+      for (const std::size_t stop = std::min(k + 8, raw.size()); k < stop;) {
+        switch (kinds[static_cast<unsigned char>(raw[k])]) {
+          case kStands:
+            ++k;
+            break;
+          case kRewrite:
+            rewrite = true;
+            ++k;
+            break;
+          case kSequence: {
+            const std::size_t n = charAt(raw, k);
+            if (n == 0) throw NotPlain{};
+            k += n;
+            break;
+          }
+          case kBracket:
+            if (raw.compare(k, 3, "]]>") == 0) throw NotPlain{};
+            ++k;
+            break;
+          case kRefused:
+            throw NotPlain{};
+        }
       }
     }
     if (!rewrite) return raw;
@@ -619,6 +631,11 @@ class PlainReader {
         const char next = i + 1 < b_.size() ? b_[i + 1] : '\0';
         if (isNameStart(next)) {
           if (holds != Holds::Elements) throw NotPlain{};
+          if (in.element == kFormData)
+            if (const std::size_t past = writtenField(i, open)) {
+              i = past;
+              continue;
+            }
           break;  // the next child's start tag
         }
         if (next == '/') {
@@ -651,6 +668,58 @@ class PlainReader {
         }
       }
     }
+  }
+
+  // A field at i as the writer writes it, `<field name="…" type="…">…</field>`
+  // or `<field name="…" type="…"/>`, read at once: most of a file's elements
+  // are, and the general way tries each of its names and attributes in turn.
+  // The index past it, or 0 when it is written any other way, which the
+  // general way then reads. What it takes, refuses and gives the visitor is
+  // what the general way does: the same checks of its place and count, the
+  // same reading of each value and of the text (`decoded`), the same calls.
+  std::size_t writtenField(std::size_t i, std::vector<Open>& open) {
+    static constexpr std::string_view kStart = "<field name=\"";
+    static constexpr std::string_view kType = "\" type=\"";
+    static constexpr std::string_view kEnd = "</field>";
+    Open& parent = open.back();
+    // After a child form the general way refuses it.
+    if (parent.order > 0 || !same(b_.substr(i, kStart.size()), kStart)) return 0;
+    const std::size_t nameBegin = i + kStart.size();
+    const std::size_t nameEnd = b_.find('"', nameBegin);
+    if (nameEnd == std::string_view::npos || !same(b_.substr(nameEnd, kType.size()), kType)) return 0;
+    const std::size_t typeBegin = nameEnd + kType.size();
+    const std::size_t typeEnd = b_.find('"', typeBegin);
+    if (typeEnd == std::string_view::npos) return 0;
+    std::size_t k = typeEnd + 1;
+    bool empty = false;
+    std::size_t textEnd = k;
+    if (k + 1 < b_.size() && b_[k] == '/' && b_[k + 1] == '>') {
+      empty = true;
+      k += 2;
+    } else if (k < b_.size() && b_[k] == '>') {
+      textEnd = b_.find('<', ++k);
+      if (textEnd == std::string_view::npos || !same(b_.substr(textEnd, kEnd.size()), kEnd)) return 0;
+    } else {
+      return 0;
+    }
+    parent.order = 0;
+    if (open.size() >= kMaxPlainDepth || ++elements_ > kMaxElements) throw NotPlain{};
+    Attributes& a = attributes_;
+    a.count = 2;
+    a.names[0] = kRules[kField].attributes[0];
+    a.names[1] = kRules[kField].attributes[1];
+    a.values[0] = decoded(b_.substr(nameBegin, nameEnd - nameBegin), true, a.rewritten[0]);
+    a.values[1] = decoded(b_.substr(typeBegin, typeEnd - typeBegin), true, a.rewritten[1]);
+    const int depth = static_cast<int>(open.size());
+    const std::string_view tag = b_.substr(i + 1, kRules[kField].name.size());
+    if (!visitor_.start(depth, tag, a, empty).empty()) throw NotPlain{};
+    if (empty) return k;
+    if (textEnd > k) {
+      const std::string_view given = decoded(b_.substr(k, textEnd - k), false, text_);
+      if (!visitor_.text(depth + 1, given).empty()) throw NotPlain{};
+    }
+    if (!visitor_.end(depth, tag).empty()) throw NotPlain{};
+    return textEnd + kEnd.size();
   }
 
   std::string_view b_;

@@ -83,6 +83,9 @@ std::vector<Case> takenCases() {
       {"blank text", field("<field name=\"a\" type=\"0\"> \n </field>")},
       {"an accented name", field("<field name=\"\xC3\xA9\" type=\"0\">1</field>")},
       {"accented text", field("<field name=\"a\" type=\"0\">\xC3\xA9t\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80</field>")},
+      {"fields as the writer writes them, empty and not",
+       field("<field name=\"a\" type=\"0\">1</field><field name=\"b\" type=\"2\"/><field name=\"c\" type=\"1\"></field>"
+             "<field name=\"d&amp;e\" type=\"0\">&lt;\r\n]x</field><field name=\"f>g\" type=\"\">\xC3\xA9</field>")},
       {"a byte order mark", "\xEF\xBB\xBF" + field("<field name=\"a\" type=\"0\">1</field>")},
       {"no declaration", "<file><return/></file>"},
       {"a version only", "<?xml version='1.0'?><file><return/></file>"},
@@ -112,6 +115,11 @@ std::vector<Case> refusedCases() {
       {"out of order", doc("<return><interviewPage/><interviewFlag/></return>")},
       {"twice", doc("<return><interviewFlag/><interviewFlag/></return>")},
       {"a field after a child form", field("<form name=\"child\"/><field name=\"a\"/>")},
+      {"a field as the writer writes it after a child form",
+       field("<form name=\"child\"/><field name=\"a\" type=\"0\">1</field>")},
+      {"a section end in a written field's text", field("<field name=\"a\" type=\"0\">a]]>b</field>")},
+      {"a control character in a written field's name", field("<field name=\"a\x01\" type=\"0\">1</field>")},
+      {"an end tag not closed after a written field's text", field("<field name=\"a\" type=\"0\">1</field")},
       {"an undeclared attribute", field("<field name=\"a\" kind=\"0\">1</field>")},
       {"an attribute of the return", doc("<return name=\"x\"/>")},
       {"a required attribute missing", field("<field type=\"0\">1</field>")},
@@ -208,6 +216,9 @@ TEST(PlainMarkup, TakesNoChangedFileLibxmlRefuses) {
       // Values and text long enough to be looked over a word at a time:
       // each byte of every word is changed.
       field("<field name=\"abcdefghijklmnopqrstuvwx\" type=\"0\">0123456789,0123456789 0123456]</field>"),
+      // Fields as the writer writes them, read at once, before a child form.
+      field("<field name=\"ab\" type=\"0\">1.5</field><field name=\"c\" type=\"2\"/><form name=\"child\">"
+            "<formData index=\"3\"><field name=\"d\" type=\"1\">x</field></formData></form>"),
   };
   const char kBytes[] = {'<', '>', '&', '"', '\'', ' ', '\r', '\n', '/', '=', '!', '-', ']', '[', '?', ';', '#',
                          'x', ':', '\0', '\x01', '\x80', '\xC3', '\xFF'};
