@@ -609,6 +609,13 @@ struct ReaderFree {
 
 }  // namespace
 
+std::string MarkupVisitor::field(int depth, const WholeField& f) {
+  if (std::string why = start(depth, f.tag, f.attribute, f.empty); !why.empty() || f.empty) return why;
+  if (!f.text.empty())
+    if (std::string why = text(depth + 1, f.text); !why.empty()) return why;
+  return end(depth, f.tag);
+}
+
 bool streamTaxFile(const std::string& bytes, const std::string& name,
                    const std::function<MarkupVisitor&()>& fresh, std::string& message, bool plainFirst) {
   const std::string parseFailed = "Failed to parse " + name + "\n";

@@ -105,6 +105,17 @@ class MarkupVisitor {
                             bool empty) = 0;
   virtual std::string text(int depth, std::string_view content) = 0;
   virtual std::string end(int depth, std::string_view name) = 0;
+  // A field read whole, as the quick read reads one written the writer's
+  // way: its start (`tag`, `attribute`, `empty`), its text (when any) and
+  // its end at once, its name and type besides as `attribute` gives them.
+  // By default given to `start`, `text` and `end` in turn.
+  struct WholeField {
+    std::string_view tag;
+    const Attribute& attribute;
+    std::string_view name, type, text;
+    bool empty;
+  };
+  virtual std::string field(int depth, const WholeField& f);
 };
 
 // Reads a tax file held in memory node by node, checked as it goes against

@@ -454,6 +454,11 @@ class PlainReader {
       } else if (raw.size() >= 8) {
         std::memcpy(&w, raw.data() + raw.size() - 8, 8);
         if (!mayNotStand(w, attribute)) break;
+      } else {
+        // A short value (most amounts) as one word, filled out with blanks.
+        w = kOnes * ' ';
+        std::memcpy(&w, raw.data(), raw.size());
+        if (!mayNotStand(w, attribute)) break;
       }
       for (const std::size_t stop = std::min(k + 8, raw.size()); k < stop;) {
         switch (kinds[static_cast<unsigned char>(raw[k])]) {
@@ -710,16 +715,11 @@ class PlainReader {
     a.names[1] = kRules[kField].attributes[1];
     a.values[0] = decoded(b_.substr(nameBegin, nameEnd - nameBegin), true, a.rewritten[0]);
     a.values[1] = decoded(b_.substr(typeBegin, typeEnd - typeBegin), true, a.rewritten[1]);
-    const int depth = static_cast<int>(open.size());
+    const std::string_view text = textEnd > k ? decoded(b_.substr(k, textEnd - k), false, text_) : std::string_view();
     const std::string_view tag = b_.substr(i + 1, kRules[kField].name.size());
-    if (!visitor_.start(depth, tag, a, empty).empty()) throw NotPlain{};
-    if (empty) return k;
-    if (textEnd > k) {
-      const std::string_view given = decoded(b_.substr(k, textEnd - k), false, text_);
-      if (!visitor_.text(depth + 1, given).empty()) throw NotPlain{};
-    }
-    if (!visitor_.end(depth, tag).empty()) throw NotPlain{};
-    return textEnd + kEnd.size();
+    if (!visitor_.field(static_cast<int>(open.size()), {tag, a, a.values[0], a.values[1], text, empty}).empty())
+      throw NotPlain{};
+    return empty ? k : textEnd + kEnd.size();
   }
 
   std::string_view b_;

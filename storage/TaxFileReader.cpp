@@ -106,16 +106,22 @@ class Builder : public MarkupVisitor {
       copy_->spouse_add4ReFile = attribute("spouse_add4ReFile").has_value();
       copy_->fields4ReFile = attribute("fields4ReFile").value_or("");
       copy_->spouse_fields4ReFile = attribute("spouse_fields4ReFile").value_or("");
-    } else if (depth == 4 && name == "field" && copy_) {
-      return beginField(depth, attribute, copy_->fields, form_->name, empty, keepCalculated_, &copy_->workedOut);
+    } else if (name == "field" && beginsField(depth, attribute("name"), attribute("type").value_or(""), empty)) {
     } else if (depth == 5 && name == "formData" && copy_) {
       child_ = &copy_->children.emplace_back();
       child_->slot = slotOf(attribute("index").value_or(""));
-    } else if (depth == 6 && name == "field" && child_) {
-      const char* childName = child_->slot ? kChildForms[child_->slot - 1] : "child";
-      return beginField(depth, attribute, child_->fields, childName, empty, false, &child_->workedOut);
     }
     return {};
+  }
+
+  // A field of a copy or of a child copy is read without asking its
+  // attributes by name; any other is read as `start` reads it.
+  std::string field(int depth, const WholeField& f) override {
+    if (!ret_ || !beginsField(depth, f.name, f.type, f.empty)) return MarkupVisitor::field(depth, f);
+    if (f.empty) return {};
+    if (!f.text.empty())
+      if (std::string why = Builder::text(depth + 1, f.text); !why.empty()) return why;
+    return Builder::end(depth, f.tag);
   }
 
   std::string text(int depth, std::string_view content) override {
@@ -162,32 +168,44 @@ class Builder : public MarkupVisitor {
     return type && !recalculationGroup(*type).empty();
   }
 
-  std::string beginField(int depth, const Attribute& attribute, std::vector<TaxFileField>& into,
-                         std::string_view formName, bool empty, bool keepCalculated,
-                         std::vector<std::string>* workedOut) {
-    const std::string_view type = attribute("type").value_or("");
+  // A field's start where the reader keeps its fields (a copy's, at depth
+  // 4, or a child copy's, at 6): false elsewhere, where it is passed over.
+  bool beginsField(int depth, std::optional<std::string_view> name, std::string_view type, bool empty) {
+    if (depth == 4 && copy_) {
+      beginField(depth, name, type, copy_->fields, form_->name, empty, keepCalculated_, &copy_->workedOut);
+    } else if (depth == 6 && child_) {
+      const char* childName = child_->slot ? kChildForms[child_->slot - 1] : "child";
+      beginField(depth, name, type, child_->fields, childName, empty, false, &child_->workedOut);
+    } else {
+      return false;
+    }
+    return true;
+  }
+
+  void beginField(int depth, std::optional<std::string_view> name, std::string_view type,
+                  std::vector<TaxFileField>& into, std::string_view formName, bool empty, bool keepCalculated,
+                  std::vector<std::string>* workedOut) {
     const bool calculated = type.size() == 1 && type[0] == '1';
     keep_ = restored(type) || (keepCalculated && calculated);
     into_ = &into;
     // A calculated value is written only when it is not empty.
     if (!keep_ && calculated && !empty && workedOut && workedOut->size() < kMaxElements)
-      if (auto n = attribute("name"); n && n->size() <= kMaxNameLength) workedOut->emplace_back(*n);
+      if (name && name->size() <= kMaxNameLength) workedOut->emplace_back(*name);
     if (!keep_) {
       if (!empty) {
         field_ = &scratch_;
         fieldDepth_ = depth;
       }
-      return {};
+      return;
     }
     // Made in its place: a field made aside and moved in costs its three
     // texts' moves, tens of thousands of times an open.
     field_ = &into.emplace_back();
-    field_->name = out_.names->keep(attribute("name").value_or(""));
+    field_->name = out_.names->keep(name.value_or(""));
     field_->type = type;
     fieldForm_ = formName;
     fieldDepth_ = depth;
     if (empty) endField();
-    return {};
   }
   void endField() {
     field_ = nullptr;

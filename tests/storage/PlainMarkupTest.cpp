@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -247,21 +248,81 @@ TEST(PlainMarkup, TakesNoChangedFileLibxmlRefuses) {
   EXPECT_GT(tried, quick);
 }
 
-class PlainMarkupFiles : public ProgramFormsTest {};
+class PlainMarkupFiles : public ProgramFormsTest {
+ protected:
+  // The bytes the writer gives for every form filled.
+  std::string everyFormsFile() {
+    EXPECT_GT(fillEveryForm(), 1000);
+    EXPECT_TRUE(writeXML(path("every.X19")));
+    std::ifstream in(path("every.X19"), std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+  }
+};
+
+// All a read file holds, as one text.
+std::string described(const TaxFile& file) {
+  std::ostringstream out;
+  const auto fields = [&](const std::vector<TaxFileField>& list, const std::vector<std::string>& workedOut) {
+    for (const TaxFileField& f : list) out << "  " << f.name << " " << f.type << " [" << f.text << "]\n";
+    for (const std::string& name : workedOut) out << "  worked out " << name << "\n";
+  };
+  out << file.decimalSep.value_or("-") << file.groupSep.value_or("-") << "\n";
+  for (const TaxFileReturn& r : file.returns) {
+    out << "return [" << r.NetfileXML << "] [" << r.ReFileXML << "]\n";
+    for (const TaxFileFlag& f : r.flags) out << "flag " << f.name << f.set << f.disabled << "\n";
+    for (const std::string& p : r.pages) out << "page " << p << "\n";
+    for (const TaxFileForm& form : r.forms) {
+      out << "form " << form.name << " " << form.inUse << " [" << form.delFormData4ReFile << "] ["
+          << form.spouse_delFormData4ReFile << "]\n";
+      for (const TaxFileCopy& c : form.copies) {
+        out << " copy " << c.spouseForm << c.add4ReFile << c.spouse_add4ReFile << " [" << c.fields4ReFile << "] ["
+            << c.spouse_fields4ReFile << "]\n";
+        fields(c.fields, c.workedOut);
+        for (const TaxFileChild& child : c.children) {
+          out << " child " << child.slot << "\n";
+          fields(child.fields, child.workedOut);
+        }
+      }
+    }
+  }
+  return out.str();
+}
+
+// The fields read whole hold what the same fields read the general way hold
+// (a blank more before each name sends every field the general way).
+TEST_F(PlainMarkupFiles, FieldsReadWholeHoldWhatTheGeneralWayReads) {
+  const std::string whole = everyFormsFile();
+  std::string general = whole;
+  const std::string start = "<field name=";
+  int sent = 0;
+  for (std::size_t at = general.find(start); at != std::string::npos; at = general.find(start, at + start.size() + 1)) {
+    general.insert(at + 6, " ");
+    ++sent;
+  }
+  ASSERT_GT(sent, 1000);
+  TaxFile fromWhole, fromGeneral;
+  std::string message;
+  ASSERT_TRUE(readTaxFileFromMemory(whole, "whole.X19", fromWhole, message)) << message;
+  ASSERT_TRUE(readTaxFileFromMemory(general, "general.X19", fromGeneral, message)) << message;
+  const std::string a = described(fromWhole), b = described(fromGeneral);
+  EXPECT_GT(a.size(), whole.size() / 4);
+  // Megabytes each: where they part is shown, not their whole difference.
+  const std::size_t parts = std::mismatch(a.begin(), a.end(), b.begin(), b.end()).first - a.begin();
+  const std::size_t from = parts < 200 ? 0 : parts - 200;
+  EXPECT_TRUE(a == b) << "read whole:\n" << a.substr(from, 400) << "\nread the general way:\n" << b.substr(from, 400);
+}
 
 // The files the writer makes, and the sample files kept with the reader's
 // fuzzing, are read the same both ways; the writer's the quick way.
 TEST_F(PlainMarkupFiles, TheWritersFilesAreReadTheQuickWay) {
-  ASSERT_GT(fillEveryForm(), 1000);
-  ASSERT_TRUE(writeXML(path("every.X19")));
-  std::ifstream in(path("every.X19"), std::ios::binary);
-  std::stringstream bytes;
-  bytes << in.rdbuf();
-  const Reads every = readBothWays(bytes.str());
+  const std::string bytes = everyFormsFile();
+  const Reads every = readBothWays(bytes);
   ASSERT_TRUE(every.full) << every.message;
   EXPECT_TRUE(every.plain);
   EXPECT_EQ(every.plainRecord, every.fullRecord);
-  EXPECT_GT(every.fullRecord.size(), bytes.str().size() / 2);
+  EXPECT_GT(every.fullRecord.size(), bytes.size() / 2);
 
   const std::filesystem::path samples =
       std::filesystem::path(LEDGER_TEST_DATA_DIR).parent_path().parent_path().parent_path() / "fuzz" / "storage";
