@@ -165,9 +165,8 @@ FieldData* LinkMap::findByTag(std::string_view form, std::string_view field) con
 
 bool LinkMap::findMarked(std::uint64_t mark, FieldData*& found) const {
   const std::size_t count = block_->size;
-  const std::uint64_t* marks = block_->marks;
   for (std::size_t at = 0; at < count; ++at) {
-    if (marks[at] != mark) continue;
+    if (markAt(at) != mark) continue;
     block_->cursor = at + 1 <= 0xffff ? static_cast<std::uint16_t>(at + 1) : 0;
     found = links()[at].second;
     return true;
@@ -181,45 +180,47 @@ FieldData* LinkMap::findAndMark(std::string_view form, std::string_view field, s
   if (!found || !mark || block_->cursor == 0) return found;
   const std::size_t at = block_->cursor - 1u;
   if (at >= block_->size || links()[at].second != found) return found;
-  if (!block_->marks) {
+  if (!block_->marked) {
     if (block_->unmarked) return found;
     makeMarks();
   }
-  block_->marks[at] = mark;
+  markAt(at) = mark;
   return found;
 }
 
-void LinkMap::makeMarks() const {
+void LinkMap::remake(bool slots) const {
   const std::size_t n = block_->capacity();
-  block_->marks = static_cast<std::uint64_t*>(::operator new(n * sizeof(std::uint64_t)));
-  std::fill_n(block_->marks, n, std::uint64_t{0});
-  block_->slotted = 0;
-}
-
-void LinkMap::makeSlots() const {
-  const std::size_t n = block_->capacity();
-  auto* marks = static_cast<std::uint64_t*>(::operator new(n * (sizeof(std::uint64_t) + sizeof(detail::ReadSlot))));
-  if (block_->marks) {
-    std::copy_n(block_->marks, n, marks);
-    ::operator delete(static_cast<void*>(block_->marks));
-  } else {
+  const std::size_t before = n * (sizeof(std::uint64_t) + (slots ? sizeof(detail::ReadSlot) : 0));
+  Block* old = block_;
+  value_type* from = links();
+  const bool wasMarked = old->marked;
+  auto* b = reinterpret_cast<Block*>(static_cast<char*>(::operator new(before + kHeader + n * sizeof(value_type))) + before);
+  *b = *old;
+  b->pooled = 0;
+  b->marked = 1;
+  b->slotted = slots;
+  if (slots) b->unmarked = 0;
+  block_ = b;
+  value_type* to = links();
+  for (std::uint32_t k = 0; k < b->size; ++k) {
+    new (to + k) value_type(std::move(from[k]));
+    from[k].~value_type();
+  }
+  const std::uint64_t* oldMarks = reinterpret_cast<const std::uint64_t*>(old) - n;
+  std::uint64_t* marks = reinterpret_cast<std::uint64_t*>(b) - n;
+  if (wasMarked)
+    std::copy_n(oldMarks, n, marks);
+  else
     std::fill_n(marks, n, std::uint64_t{0});
-  }
-  block_->marks = marks;
-  block_->slotted = 1;
-  block_->unmarked = 0;
-  std::uninitialized_fill_n(readSlots(), n, detail::ReadSlot{});
+  if (slots) std::uninitialized_fill_n(readSlots(), n, detail::ReadSlot{});
+  // A block of a run is freed with its run.
+  if (!old->pooled) freeOwn(old);
 }
 
-void LinkMap::freeMarks() const {
-  if (!block_->marks) return;
-  if (block_->slotted) {
-    if (detail::readOwner == this) detail::readCursor = {};
-    ++detail::readSlotsFreed;
-  }
-  ::operator delete(static_cast<void*>(block_->marks));
-  block_->marks = nullptr;
-  block_->slotted = 0;
+void LinkMap::slotsGone() const {
+  if (!block_->slotted) return;
+  if (detail::readOwner == this) detail::readCursor = {};
+  ++detail::readSlotsFreed;
 }
 
 void LinkMap::checkFind(const FieldData* found, std::string_view form, std::string_view field) const {
@@ -282,7 +283,7 @@ LinkMap::iterator LinkMap::append(const LinkKey& key, FieldData* field, LinkRun*
   if (!block_ || block_->size == block_->capacity()) grow(block_ ? std::size_t{block_->capacity()} * 2 : 1, run);
   value_type* at = links() + block_->size;
   new (at) value_type(key, field);
-  if (block_->marks) block_->marks[block_->size] = 0;
+  if (block_->marked) markAt(block_->size) = 0;
   ++block_->size;
   return at;
 }
@@ -295,12 +296,12 @@ void LinkMap::grow(std::size_t n, LinkRun* run) {
   grown->size = size;
   grown->room = room;
   grown->pooled = run != nullptr;
+  // The reads mark the links anew in the grown block.
+  grown->marked = 0;
   grown->slotted = 0;
   grown->unmarked = 0;
   grown->cursor = block_ ? block_->cursor : 0;
-  // The reads mark the links anew in the grown block.
-  grown->marks = nullptr;
-  if (block_) freeMarks();
+  if (block_) slotsGone();
   auto* to = reinterpret_cast<value_type*>(reinterpret_cast<char*>(grown) + kHeader);
   if (block_) {
     value_type* from = links();
@@ -309,7 +310,7 @@ void LinkMap::grow(std::size_t n, LinkRun* run) {
       from[k].~value_type();
     }
     if (!block_->pooled)
-      ::operator delete(static_cast<void*>(block_));
+      freeOwn(block_);
     else if (run)
       run->giveBack(block_, block_->room);
   }
@@ -320,9 +321,9 @@ void LinkMap::release() {
   if (!block_) return;
   value_type* all = links();
   for (std::uint32_t k = block_->size; k-- > 0;) all[k].~value_type();
-  freeMarks();
+  slotsGone();
   // A block of a run is freed with its run.
-  if (!block_->pooled) ::operator delete(static_cast<void*>(block_));
+  if (!block_->pooled) freeOwn(block_);
   block_ = nullptr;
 }
 

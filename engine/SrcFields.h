@@ -152,9 +152,12 @@ class LinkKey {
 // them, so a walk over a short array beats a hash map in time and memory and
 // costs one allocation per record instead of a node per link. Most fields
 // have no links of one kind at all: an empty map is one null pointer, and
-// the block (its count, its room, the read cursor and the read marks before the links) is
-// made with the first link. It answers the map operations the engine and its
-// callers use; a key appears once.
+// the block (its count, its room and the read cursor before the links) is
+// made with the first link. The few blocks whose links are read by marks
+// hold the marks and then the read slots before the header, in a block of
+// their own made for them, so the others carry no room for them. It
+// answers the map operations the engine and its callers use; a key appears
+// once.
 class LinkMap {
  public:
   using value_type = std::pair<LinkKey, FieldData*>;
@@ -240,12 +243,12 @@ class LinkMap {
   // The same, the names' mark (readMark) given.
   [[gnu::always_inline]] FieldData* findRead(std::string_view form, std::string_view field, std::uint64_t mark) const {
     if (!mark) return find(form, field);
-    if (block_ && block_->marks) {
+    if (block_ && block_->marked) {
       const std::size_t count = block_->size;
       const std::size_t at = block_->cursor < count ? block_->cursor : 0;
       FieldData* found = nullptr;
       bool marked = false;
-      if (at < count && block_->marks[at] == mark) {
+      if (at < count && markAt(at) == mark) {
         block_->cursor = at + 1 <= 0xffff ? static_cast<std::uint16_t>(at + 1) : 0;
         found = links()[at].second;
         marked = true;
@@ -265,14 +268,13 @@ class LinkMap {
   // goes the way of findRead, which finds the same link. No call and no
   // text compared: most reads of a calculation end here.
   [[gnu::always_inline]] FieldData* atMark(std::uint64_t mark) const {
-    if (!block_ || !block_->marks) return nullptr;
+    if (!block_ || !block_->marked) return nullptr;
     const std::size_t count = block_->size;
-    const std::uint64_t* marks = block_->marks;
     std::size_t at = block_->cursor < count ? block_->cursor : 0;
     if (at >= count) return nullptr;
-    if (marks[at] != mark) {
+    if (markAt(at) != mark) {
       at = 0;
-      while (at < count && marks[at] != mark) ++at;
+      while (at < count && markAt(at) != mark) ++at;
       if (at == count) return nullptr;
     }
     block_->cursor = at + 1 <= 0xffff ? static_cast<std::uint16_t>(at + 1) : 0;
@@ -302,14 +304,18 @@ class LinkMap {
   detail::ReadCursor readRange() const {
     if (!block_) return {};
     if (!block_->slotted) [[unlikely]] {
-      if (!block_->marks && !block_->unmarked) {
+      if (!block_->marked && !block_->unmarked) {
         block_->unmarked = 1;
         return {};
       }
       makeSlots();
     }
-    const detail::ReadSlot* first = readSlots();
-    return {first, first + block_->capacity()};
+    // The slots end where the marks start, a mark's width for each link
+    // before the header, and take three times their room.
+    const std::ptrdiff_t back = std::ptrdiff_t{-8} << block_->room;
+    const char* header = reinterpret_cast<const char*>(block_);
+    return {reinterpret_cast<const detail::ReadSlot*>(header + 4 * back),
+            reinterpret_cast<const detail::ReadSlot*>(header + back)};
   }
   std::pair<iterator, bool> try_emplace(std::string_view key, FieldData* field) {
     iterator it = find(key);
@@ -329,7 +335,7 @@ class LinkMap {
     }
     value_type* at = links() + block_->size;
     new (at) value_type(key, field);
-    if (block_->marks) block_->marks[block_->size] = 0;
+    if (block_->marked) markAt(block_->size) = 0;
     ++block_->size;
     return {at, true};
   }
@@ -352,10 +358,10 @@ class LinkMap {
     value_type* last = links() + block_->size - 1;
     for (value_type* p = it; p != last; ++p) *p = std::move(*(p + 1));
     last->~value_type();
-    if (std::uint64_t* marks = block_->marks) {
+    if (block_->marked) {
       // The marks follow their links; a read slot may name the link gone.
-      for (std::size_t k = static_cast<std::size_t>(it - links()); k + 1 < block_->size; ++k) marks[k] = marks[k + 1];
-      marks[block_->size - 1] = 0;
+      for (std::size_t k = static_cast<std::size_t>(it - links()); k + 1 < block_->size; ++k) markAt(k) = markAt(k + 1);
+      markAt(block_->size - 1) = 0;
       forgetReads();
     }
     --block_->size;
@@ -406,37 +412,60 @@ class LinkMap {
     // place past what it holds starts the walk at the first link.
     mutable std::uint16_t cursor;
     std::uint8_t room;    // room for 2^room links
-    std::uint8_t pooled : 1;           // taken from a LinkRun, which frees it
-    mutable std::uint8_t slotted : 1;  // the read slots stand after the marks
-    // The first calculation of the links is under way: its reads make no marks.
-    mutable std::uint8_t unmarked : 1;
+    std::uint8_t pooled : 1;  // taken from a LinkRun, which frees it
     // The marks of the names each link was last read by (readMark; 0: none),
-    // made with the first read by literal names; the block's own. The
-    // read slots (engine/ReadCursor.h), as many as the block has room for
-    // links, stand after them once a calculation started on the marks.
-    mutable std::uint64_t* marks;
+    // one for each link the block has room for, stand before the header,
+    // the first link's nearest: made with the first read by literal names,
+    // in a block of their own.
+    std::uint8_t marked : 1;
+    // The read slots (engine/ReadCursor.h), as many as the block has room
+    // for links, stand before the marks once a calculation started on them.
+    std::uint8_t slotted : 1;
+    // The first calculation of the links is under way: its reads make no marks.
+    std::uint8_t unmarked : 1;
     std::uint32_t capacity() const { return 1u << room; }
   };
+  static_assert(sizeof(Block) == 8);
+  static_assert(sizeof(detail::ReadSlot) == 3 * sizeof(std::uint64_t));
   // The links stand after the block's header, aligned for a string.
   static constexpr std::size_t kHeader = (sizeof(Block) + alignof(value_type) - 1) / alignof(value_type) *
                                          alignof(value_type);
   value_type* links() const {
     return reinterpret_cast<value_type*>(reinterpret_cast<char*>(block_) + kHeader);
   }
-  detail::ReadSlot* readSlots() const { return reinterpret_cast<detail::ReadSlot*>(block_->marks + block_->capacity()); }
+  // The mark of link `k` (a marked block's), found with no load.
+  std::uint64_t& markAt(std::size_t k) const {
+    return reinterpret_cast<std::uint64_t*>(block_)[-1 - static_cast<std::ptrdiff_t>(k)];
+  }
+  // The read slots stand before the marks.
+  static detail::ReadSlot* readSlotsOf(Block* b) {
+    return reinterpret_cast<detail::ReadSlot*>(reinterpret_cast<std::uint64_t*>(b) - b->capacity()) - b->capacity();
+  }
+  detail::ReadSlot* readSlots() const { return readSlotsOf(block_); }
+  // Frees a block that is not a run's (a marked one from its first slot or mark).
+  static void freeOwn(Block* b) {
+    if (b->slotted)
+      ::operator delete(static_cast<void*>(readSlotsOf(b)));
+    else if (b->marked)
+      ::operator delete(static_cast<void*>(reinterpret_cast<std::uint64_t*>(b) - b->capacity()));
+    else
+      ::operator delete(static_cast<void*>(b));
+  }
   // Empties the read slots, when the block has them: what they name may
   // have changed.
   void forgetReads() {
     if (block_->slotted) std::fill_n(readSlots(), block_->capacity(), detail::ReadSlot{});
   }
-  // Makes the block's marks, all empty.
-  void makeMarks() const;
+  // Makes the block's marks, all empty: the links move into a block of
+  // their own with room for them.
+  void makeMarks() const { remake(false); }
   // Makes the read slots, all empty, with the marks before them (kept as
-  // they are, or made empty): one room for both.
-  void makeSlots() const;
-  // Frees them: a cursor on them is emptied, and one kept aside is known to
-  // be gone (detail::readSlotsFreed).
-  void freeMarks() const;
+  // they are, or made empty): the links move into a block with room for both.
+  void makeSlots() const { remake(true); }
+  void remake(bool slots) const;
+  // The block's read slots are about to go: a cursor on them is emptied,
+  // and one kept aside is known to be gone (detail::readSlotsFreed).
+  void slotsGone() const;
   iterator append(std::string_view key, FieldData* field) { return append(LinkKey::of(key), field); }
   iterator append(const LinkKey& key, FieldData* field, LinkRun* run = nullptr);
   // An empty map's first block, of size class `room`, from `run`.
@@ -446,9 +475,9 @@ class LinkMap {
     b->cursor = 0;
     b->room = room;
     b->pooled = 1;
+    b->marked = 0;
     b->slotted = 0;
     b->unmarked = 0;
-    b->marks = nullptr;
     block_ = b;
   }
   // Moves the links into a block with room for at least `n`, from `run`
@@ -456,7 +485,10 @@ class LinkMap {
   void grow(std::size_t n, LinkRun* run);
   void release();
 
-  Block* block_ = nullptr;
+  // A read making the block's marks or slots moves the links: a walk of
+  // them that reads a source through the map (or calculates the field
+  // holding it) walks no further.
+  mutable Block* block_ = nullptr;
 };
 
 // A field's dependants record: the links to the fields that read it. The

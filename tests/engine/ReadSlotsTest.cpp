@@ -11,6 +11,7 @@
 #include "engine/Engine.h"
 #include "engine/FieldData.h"
 #include "engine/FieldTypes.h"
+#include "engine/LinkRun.h"
 #include "engine/ReadCursor.h"
 #include "engine/SrcFields.h"
 
@@ -20,15 +21,16 @@ namespace {
 struct Calculating {
   FieldData cur, a, b, c, other;
   LinkMap& links = cur.calculationLocal.srcField;
-  Calculating() {
+  // The links' blocks come from `run` when one is given (it outlives them).
+  explicit Calculating(LinkRun* run = nullptr) {
     for (FieldData* f : {&a, &b, &c, &other}) f->fieldType = kMoney;
     a.numValue = 1;
     b.numValue = 2;
     c.numValue = 3;
     other.numValue = 40;
-    links.try_emplace(LinkKey::of("a"), &a);
-    links.try_emplace(LinkKey::of("b"), &b);
-    links.try_emplace(LinkKey::of("T4+c"), &c);
+    links.try_emplace(LinkKey::of("a"), &a, run);
+    links.try_emplace(LinkKey::of("b"), &b, run);
+    links.try_emplace(LinkKey::of("T4+c"), &c, run);
   }
 
   // One calculation of `cur`, as FieldData::calculate starts it, making the
@@ -94,6 +96,46 @@ TEST(ReadSlotsTest, ReadsAtTheirSlotsFollowTheLinksAndTheirSources) {
   s.calculate([&] { b = fieldNumber("b"); });
   EXPECT_EQ(b, 7);
   EXPECT_EQ(s.readAll(), (Numbers{40, 7, 3}));
+}
+
+// The links a start makes stand in blocks of their return's run, which hold
+// no marks: the first marks and then the slots move the links into a block
+// of their own. The reads follow them there, through a change of the links
+// and the block's growth back into the run, and the run's other blocks
+// keep their links (the sanitizer build sees a block freed twice, or freed
+// by the map while its run still holds it).
+TEST(ReadSlotsTest, LinksOfARunTakeTheirMarksAndSlotsInABlockOfTheirOwn) {
+  LinkRun run;
+  FieldData d;
+  LinkMap beside;
+  beside.try_emplace(LinkKey::of("d"), &d, &run);
+  Calculating s(&run);
+  LinkMap after;
+  after.try_emplace(LinkKey::of("e"), &s.other, &run);
+  auto othersKept = [&] {
+    return beside.size() == 1 && beside.find("d")->second == &d && after.size() == 1 &&
+           after.find("e")->second == &s.other;
+  };
+  for (int round = 0; round < 4; ++round) {
+    EXPECT_EQ(s.readAll(), (Numbers{1, 2, 3})) << round;
+    EXPECT_TRUE(othersKept()) << round;
+  }
+  s.b.numValue = 20;
+  EXPECT_EQ(s.readAll(), (Numbers{1, 20, 3}));
+  s.links.erase("a");
+  EXPECT_EQ(s.readAll(), (Numbers{0, 20, 3}));
+  EXPECT_EQ(s.readAll(), (Numbers{0, 20, 3}));
+
+  // Grown back into the run, then marked and slotted again.
+  std::vector<FieldData> more(6);
+  for (std::size_t k = 0; k < more.size(); ++k)
+    s.links.try_emplace(LinkKey::of("more" + std::to_string(k)), &more[k], &run);
+  s.links.try_emplace(LinkKey::of("a"), &s.other, &run);
+  for (int round = 0; round < 4; ++round) EXPECT_EQ(s.readAll(), (Numbers{40, 20, 3})) << round;
+  EXPECT_TRUE(othersKept());
+  s.links.clear();
+  EXPECT_EQ(s.readAll(), (Numbers{0, 0, 0}));
+  EXPECT_TRUE(othersKept());
 }
 
 TEST(ReadSlotsTest, AFieldWorkedOutOnceHoldsNoMarksAndItsLaterCalculationsReadTheSame) {
