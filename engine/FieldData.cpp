@@ -677,6 +677,22 @@ void FieldData::checkHeldText(double amount, int decimals) const {
 
 namespace {
 
+// A recalculation group as a number: its two bytes above a mark, so that no
+// group's number is 0, nor any return's ask; 0 for a group of another
+// length (never one: a group is "" or a code of two letters), which is then
+// asked again each time.
+constexpr std::uint64_t codeOfGroup(std::string_view group) {
+  if (group.size() != 2) return 0;
+  return 0x10000 | std::uint64_t{static_cast<unsigned char>(group[0])} << 8 | static_cast<unsigned char>(group[1]);
+}
+constexpr std::uint64_t kMultipleJurisdictionCode = codeOfGroup(kMultipleJurisdictionGroup);
+static_assert(kMultipleJurisdictionCode != 0);
+// The filter's ask of a group (by its number) in return `ret`; 0 when the
+// group has no number.
+constexpr std::uint64_t askedOf(std::uint64_t groupCode, int ret) {
+  return groupCode == 0 ? 0 : groupCode << 32 | static_cast<std::uint32_t>(ret);
+}
+
 // A copy the cascade passed by, worked out all the same: it must hold what
 // it held.
 void checkPassedCopy(FieldData& f) {
@@ -738,12 +754,14 @@ void FieldData::propagate() {
   // (Dependants of one provincial form mostly come one after another.)
   // The filter asks of the dependant's own return: a change in one return of
   // a couple reaches the other's forms, which follow that return's T2203.
-  std::string_view passed;
-  int passedReturn = -1;
+  // A group is "" or a code of two letters: it and the return asked of are
+  // told by one number (`askedOf`), 0 for none.
+  std::uint64_t passed = 0;
   // A form type's group depends on its name and kind alone: the last one
   // found serves the dependants of that form type that follow it.
   const FormBase* groupOf = nullptr;
   std::string_view group;
+  std::uint64_t groupCode = 0;
   // Batch work marks the dependants instead, for its end (the filter is
   // asked at the change, as the return stands then).
   BatchCascade* batch = BatchCascade::active();
@@ -756,45 +774,44 @@ void FieldData::propagate() {
   for (std::size_t k = 0; k < count; ++k) {
     FieldData* d = dependants[k].second;
     if (d->parent == parent) {
-      passed = {};
+      passed = 0;
       reach(*d);
       continue;
     }
     FormBase* type = d->parent ? d->parent->parent : nullptr;
     if (!type) continue;
     if (type == ownType && type->formMultiFormData && dependants[k].first.find('+') == std::string::npos) {
-      passed = {};
+      passed = 0;
       if (FieldData* own = parent->fieldAt(d->declaration().slot)) reach(*own);
       continue;
     }
     if (type != groupOf) {
       groupOf = type;
       group = recalculationGroup(*type);
+      groupCode = codeOfGroup(group);
     }
     if constexpr (kCheckFastReads)
       checkFastRead(sameName(group, recalculationGroup(*type)), "group of a form type", type->formName);
     if (const std::string_view j = group; !j.empty()) {
       bool run = false;
       const int ret = type->parent ? type->parent->index : engine().currTaxpayer;
-      if (!passed.empty() && sameName(j, passed) && ret == passedReturn) {
+      const std::uint64_t asked = askedOf(groupCode, ret);
+      if (asked != 0 && asked == passed) {
         if constexpr (kCheckFastReads) checkFastRead(!groupCalculates(j, ret), "filter passed", j);
       } else {
         run = groupCalculates(j, ret);
-        if (!run) {
-          passed = j;
-          passedReturn = ret;
-        }
+        if (!run) passed = asked;
       }
       if (!run) continue;
       // A jurisdiction's form is one copy; the forms serving a
       // multiple-jurisdiction return are reached as any other form.
-      if (j != kMultipleJurisdictionGroup) {
-        passed = {};
+      if (groupCode != kMultipleJurisdictionCode) {
+        passed = 0;
         reach(*d);
         continue;
       }
     }
-    passed = {};
+    passed = 0;
     if (!type->formMultiFormData) {
       reach(*d);
     } else {
