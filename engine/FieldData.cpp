@@ -295,7 +295,10 @@ void FieldData::storeWith(Parse&& parse) {
       textChanged = (fieldType == kText || fieldType == kPartnership || fieldType == kPartnership2 ||
                      fieldType == kBusinessNumber) &&
                     value() != old.value;
-    if (textChanged)
+    // A kept amount's field is numeric and passes on only a change.
+    if constexpr (kKeptAmount)
+      changed = numValue != oldNum;
+    else if (textChanged)
       changed = true;
     else if (fieldType != kText && numValue != oldNum)
       changed = true;
