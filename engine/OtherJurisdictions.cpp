@@ -411,6 +411,14 @@ bool groupCalculatesNow(std::string_view group, int ret) {
   return jurisdictionCalculates(group, ret);
 }
 
+// A province's code is two letters (or none): compared byte by byte here,
+// at every ask of the filter, with no call.
+bool sameProvince(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  if (a.size() == 2) return a[0] == b[0] && a[1] == b[1];
+  return a.empty() || sameName(a, b);
+}
+
 // The filter's answers for returns 0 and 1, kept while the count of changes
 // to what they read and the engine's settings they read stand as they were
 // (`Kept::stands`). A change of either starts a new generation: every
@@ -426,7 +434,7 @@ class KeptAnswers {
     if (changes_ == detail::filterInputChanges && returns_ == returns && owners_[0] == first &&
         owners_[1] == second && (!first || versions_[0] == first->allForms.version()) &&
         (!second || versions_[1] == second->allForms.version()) && taxpayerNumber_ == e.taxpayerNumber &&
-        sameName(province_, e.currProvince))
+        sameProvince(province_, e.currProvince))
       return;
     changes_ = detail::filterInputChanges;
     returns_ = returns;
