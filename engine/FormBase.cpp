@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <new>
 #include <optional>
 #include <unordered_map>
@@ -771,6 +772,45 @@ void FormBase::endSameSources(SameSources how, KeptSourceRun& kept) {
   kept.table_ = table;
   kept.from_ = made.first;
   kept.to_ = made.next;
+}
+
+namespace {
+
+// The runs kept for constant tables of rows, by where the rows stand, how
+// many bytes they are and the table of the copy they were declared into:
+// one for each such table a form type declares, kept for the process.
+struct FixedRows {
+  const void* rows;
+  std::size_t bytes;
+  const DeclTable* table;
+  bool operator==(const FixedRows&) const = default;
+};
+struct FixedRowsHash {
+  std::size_t operator()(const FixedRows& k) const {
+    return std::hash<const void*>()(k.rows) ^ (k.bytes * 0x9e3779b97f4a7c15ull) ^
+           (std::hash<const void*>()(k.table) << 1);
+  }
+};
+struct FixedRuns {
+  std::mutex lock;
+  std::unordered_map<FixedRows, FormBase::KeptSourceRun, FixedRowsHash> runs;
+};
+FixedRuns& fixedRuns() {
+  static FixedRuns* runs = new FixedRuns;  // lives to the end of the process, as the tables do
+  return *runs;
+}
+
+}  // namespace
+
+FormBase::KeptSourceRun* FormBase::fixedSourceRun(const void* rows, std::size_t bytes) {
+  if (bytes == 0 || !detail::standsFixed(rows, bytes)) return nullptr;
+  const FormData* c = copy(static_cast<std::size_t>(engine().calculationFormIndex));
+  const DeclTable* table = c ? c->fieldDecls() : nullptr;
+  if (!table) return nullptr;
+  FixedRuns& f = fixedRuns();
+  std::lock_guard<std::mutex> hold(f.lock);
+  // A node of the map stays where it is as the map grows.
+  return &f.runs[FixedRows{rows, bytes, table}];
 }
 
 void FormBase::addPercentSrcDest(FieldData& dependant, FieldData& source, FieldData& percentage,

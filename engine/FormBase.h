@@ -184,6 +184,17 @@ class FormBase {
     declare();
     if (how != SameSources::Plain) endSameSources(how, kept);
   }
+  // The same for the calls a constant table of rows makes (`bytes` at
+  // `rows`): a table where the program never writes once loaded says the
+  // same every time it is declared, so the run it went through into the
+  // copy's table is kept for the process by where the rows stand. A table
+  // anywhere else (a list built at run time, rows on the stack) makes its
+  // calls.
+  template <class Declare>
+  void declareFixedSources(const void* rows, std::size_t bytes, Declare&& declare) {
+    if (KeptSourceRun* kept = fixedSourceRun(rows, bytes)) return declareSameSources(*kept, declare);
+    declare();
+  }
 
   // Declares that field `dependant` of copy `calculationFormIndex` reads
   // `source` (in the same copy, or in form `form`, or in "parent").
@@ -320,6 +331,9 @@ class FormBase {
   // run just linked.
   enum class SameSources { Linked, Recording, Plain, Checking };
   SameSources beginSameSources(const KeptSourceRun& kept);
+  // The run kept for the constant rows at `rows` declared into copy
+  // `calculationFormIndex`'s table; nullptr for rows that may change.
+  KeptSourceRun* fixedSourceRun(const void* rows, std::size_t bytes);
   void endSameSources(SameSources how, KeptSourceRun& kept);
   // While add_internal_srcs runs for a form type with the same internal
   // sources every time: whether each of its calls was linked through the
@@ -423,8 +437,10 @@ MethodTable methodsOf(std::span<const Calc<F>> calcs) {
 
 template <class F>
 void declareSources(FormBase& type, std::span<const Calc<F>> calcs) {
-  for (const auto& c : calcs)
-    for (const char* key : c.sources) type.add_src_key(c.field, key);
+  type.declareFixedSources(calcs.data(), calcs.size_bytes(), [&] {
+    for (const auto& c : calcs)
+      for (const char* key : c.sources) type.add_src_key(c.field, key);
+  });
 }
 
 }  // namespace ledger

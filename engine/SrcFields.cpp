@@ -52,9 +52,39 @@ ReadOnlyImage findReadOnlyImage() {
   return f.found;
 }
 
+// The data the loader relocates and then maps without write access, in the
+// object that holds `kInImage`: the program's constant tables that hold
+// addresses (rows of names and methods) stand there.
+int findRelocated(dl_phdr_info* info, std::size_t, void* data) {
+  auto* f = static_cast<FindImage*>(data);
+  bool holds = false;
+  for (int k = 0; k < info->dlpi_phnum; ++k) {
+    const ElfW(Phdr)& seg = info->dlpi_phdr[k];
+    const std::uintptr_t first = info->dlpi_addr + seg.p_vaddr;
+    if (seg.p_type == PT_LOAD && f->at >= first && f->at - first < seg.p_memsz) holds = true;
+  }
+  if (!holds) return 0;
+  for (int k = 0; k < info->dlpi_phnum; ++k)
+    if (info->dlpi_phdr[k].p_type == PT_GNU_RELRO)
+      f->found = {info->dlpi_addr + info->dlpi_phdr[k].p_vaddr, info->dlpi_phdr[k].p_memsz};
+  return 1;
+}
+
+ReadOnlyImage findRelocatedImage() {
+  FindImage f{reinterpret_cast<std::uintptr_t>(kInImage), {}};
+  dl_iterate_phdr(findRelocated, &f);
+  return f.found;
+}
+
+const ReadOnlyImage relocatedImage = findRelocatedImage();
+
 }  // namespace
 
 ReadOnlyImage readOnlyImage = findReadOnlyImage();
+
+bool standsFixed(const void* at, std::size_t size) {
+  return standsIn(readOnlyImage, at, size) || standsIn(relocatedImage, at, size);
+}
 
 }  // namespace detail
 

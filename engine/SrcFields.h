@@ -32,6 +32,16 @@ struct ReadOnlyImage {
   std::uintptr_t size = 0;
 };
 extern ReadOnlyImage readOnlyImage;
+// Whether the `size` bytes at `at` stand in `image`.
+inline bool standsIn(const ReadOnlyImage& image, const void* at, std::size_t size) {
+  const std::uintptr_t from = reinterpret_cast<std::uintptr_t>(at) - image.first;
+  return from < image.size && image.size - from >= size;
+}
+// Whether the `size` bytes at `at` stand where the program never writes
+// once loaded: the read-only image, or the constant data the loader
+// relocates and then maps without write access (a constant table of rows
+// holding names and methods).
+bool standsFixed(const void* at, std::size_t size);
 }  // namespace detail
 
 // What tells a read of `field` of `form` by where the names stand: each name
@@ -58,9 +68,7 @@ extern ReadOnlyImage readOnlyImage;
 // Whether the `size` bytes at `text` stand in the program's read-only image
 // (so that they never change).
 inline bool standsInReadOnlyImage(const char* text, std::size_t size) {
-  const detail::ReadOnlyImage image = detail::readOnlyImage;
-  const std::uintptr_t at = reinterpret_cast<std::uintptr_t>(text) - image.first;
-  return at < image.size && image.size - at >= size;
+  return detail::standsIn(detail::readOnlyImage, text, size);
 }
 
 // Whether a key's text is "form+field" (or "field" with no form), with no

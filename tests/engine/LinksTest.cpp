@@ -113,12 +113,47 @@ class FormCLs : public FormTypeOf<FormCL> {
   void add_cal_srcs() override { gDeclared->declare(*this); }
 };
 
+// Two forms declaring their sources from tables of calculations: CA from a
+// constant table (where the program never writes), CS from rows it builds
+// on the stack each time, which say what `gStackSource` says now. CA's
+// field "c" is made only while `gWithC` says so.
+class FormCA : public FormData {
+ public:
+  void add_fields() override {
+    FormData::add_fields();
+    for (const char* name : {"a", "b", "c", "total", "other"})
+      if (gWithC || std::strcmp(name, "c") != 0) new_field(name, kMoney);
+  }
+  void total_cal() {}
+  void other_cal() {}
+};
+const Calc<FormCA> kConstantCalcs[] = {
+    {"total", &FormCA::total_cal, {"a", "c", "b", "TOT+line10100"}},
+    {"other", &FormCA::other_cal, {"total", "SLIP+box14"}},
+};
+class FormCAs : public FormTypeOf<FormCA> {
+ public:
+  FormCAs() : FormTypeOf("CA") {}
+  void add_cal_srcs() override { declareSources<FormCA>(*this, kConstantCalcs); }
+};
+const char* gStackSource = "a";
+class FormCSs : public FormTypeOf<FormCA> {
+ public:
+  FormCSs() : FormTypeOf("CS") {}
+  void add_cal_srcs() override {
+    const Calc<FormCA> rows[] = {{"total", &FormCA::total_cal, {gStackSource}}};
+    declareSources<FormCA>(*this, rows);
+  }
+};
+
 void registerWithRW(Taxpayer& t) {
   registerTestForms(t);
   t.add_form(std::make_unique<FormRWs>(), "RW");
   t.add_form(std::make_unique<FormRSs>(), "RS");
   t.add_form(std::make_unique<FormSPs>(), "SP");
   t.add_form(std::make_unique<FormCLs>(), "CL");
+  t.add_form(std::make_unique<FormCAs>(), "CA");
+  t.add_form(std::make_unique<FormCSs>(), "CS");
 }
 
 // Each source a field of copy `copy` of RS reads, as "key=form:copy:field".
@@ -133,7 +168,8 @@ std::vector<std::string> sourcesOf(const std::string& field, int copy, int ret =
 }
 
 std::string linksCatalogue() {
-  return testCatalogue() + "RW N Y Rewritten\r\nRS N Y Sources\r\nSP N Y Split\r\nCL N Y Calculations\r\n";
+  return testCatalogue() + "RW N Y Rewritten\r\nRS N Y Sources\r\nSP N Y Split\r\nCL N Y Calculations\r\n"
+         "CA N Y Constant calculations\r\nCS N Y Calculations on the stack\r\n";
 }
 
 class Links : public EngineTest {
@@ -147,6 +183,7 @@ class Links : public EngineTest {
     gList = makeList();
     gDeclared = &gList;
     gWithC = true;
+    gStackSource = "a";
     boot(registerWithRW, linksCatalogue());
   }
   void TearDown() override {
@@ -158,6 +195,7 @@ class Links : public EngineTest {
     gList = makeList();
     gDeclared = &gList;
     gWithC = true;
+    gStackSource = "a";
     EngineTest::TearDown();
   }
 };
@@ -198,6 +236,58 @@ TEST_F(Links, ATableOfCalculationsLinksEveryReturnAndStartAsItsCallsDo) {
     }
     boot(registerWithRW, linksCatalogue());
   }
+}
+
+// A constant table of calculations declared again (the other return, an
+// added copy, the next start) links as its calls do; declared into a copy
+// lacking a field its run names, it links the rest, and a table of rows on
+// the stack links what its rows say each time, wherever they stand.
+TEST_F(Links, AConstantTableOfCalculationsLinksAsItsCallsDo) {
+  using V = std::vector<std::string>;
+  auto total = [](int copy, bool withC) {
+    const std::string c = std::to_string(copy);
+    V v{"TOT+line10100=TOT:0:line10100", "a=CA:" + c + ":a", "b=CA:" + c + ":b"};
+    if (withC) v.push_back("c=CA:" + c + ":c");
+    return v;
+  };
+  auto other = [](int copy) { return V{"SLIP+box14=SLIP:0:box14", "total=CA:" + std::to_string(copy) + ":total"}; };
+  auto check = [&](int copies, bool withC) {
+    for (int ret = 0; ret < 2; ++ret)
+      for (int copy = 0; copy < copies; ++copy) {
+        SCOPED_TRACE("return " + std::to_string(ret) + ", copy " + std::to_string(copy));
+        EXPECT_EQ(sourcesOf("total", copy, ret, "CA"), total(copy, withC));
+        EXPECT_EQ(sourcesOf("other", copy, ret, "CA"), other(copy));
+        const FormData* c = engine().taxpayer(ret).form("CA")->copy(copy);
+        EXPECT_EQ(c->field("a")->calculation->destField.count("total"), 1u);
+        EXPECT_EQ(c->field("total")->calculation->destField.count("other"), 1u);
+        if (withC) EXPECT_EQ(c->field("c")->calculation->destField.count("total"), 1u);
+        const LinkMap& readers = engine().taxpayer(ret).form("TOT")->copy(0)->field("line10100")->calculation->destField;
+        EXPECT_EQ(readers.count("CA+total"), 1u);
+      }
+  };
+  check(1, true);
+  copies("CA", 2, 0);
+  copies("CA", 2, 1);
+  check(2, true);
+  boot(registerWithRW, linksCatalogue());
+  check(1, true);
+  gWithC = false;
+  boot(registerWithRW, linksCatalogue());
+  check(1, false);
+  copies("CA", 2, 0);
+  copies("CA", 2, 1);
+  check(2, false);
+  gWithC = true;
+  boot(registerWithRW, linksCatalogue());
+  check(1, true);
+
+  for (const char* source : {"a", "b", "a"}) {
+    gStackSource = source;
+    boot(registerWithRW, linksCatalogue());
+    for (int ret = 0; ret < 2; ++ret)
+      EXPECT_EQ(sourcesOf("total", 0, ret, "CS"), V{std::string(source) + "=CS:0:" + source}) << source;
+  }
+  reopenCheck = false;  // the form's fields differ between starts, which no file holds
 }
 
 // The table changed, moved, or declared into a copy lacking one of the
