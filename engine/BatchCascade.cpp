@@ -66,7 +66,6 @@ struct BatchCascade::Round {
   std::vector<std::vector<Turn>> byLevel;
   std::vector<std::size_t> taken;  // of each level, the turns taken
   std::size_t lowest = 0;          // no turn is left below this level
-  FieldTable<bool> had;            // the fields that had their turn
   FieldLevels* levels = nullptr;
 
   // Ready for the next round, keeping the room of a small one.
@@ -80,21 +79,22 @@ struct BatchCascade::Round {
     }
     pushed = 0;
     lowest = 0;
-    had.reset();
     levels = &kept;
   }
   static constexpr std::size_t kKeptTurns = 4096;
   std::size_t pushed = 0;
 
-  void push(int level, const Turn& t) {
+  [[gnu::always_inline]] void push(int level, const Turn& t) {
     ++pushed;
     const auto at = static_cast<std::size_t>(level);
-    if (at >= byLevel.size()) {
-      byLevel.resize(at + 1);
-      taken.resize(at + 1, 0);
-    }
+    if (at >= byLevel.size()) [[unlikely]]
+      addLevels(at);
     byLevel[at].push_back(t);
     lowest = std::min(lowest, at);
+  }
+  [[gnu::noinline]] void addLevels(std::size_t at) {
+    byLevel.resize(at + 1);
+    taken.resize(at + 1, 0);
   }
   bool next(Turn& t) {
     for (; lowest < byLevel.size(); ++lowest)
@@ -112,6 +112,7 @@ BatchCascade::BatchCascade() : outer_(active_) {
     if (!marks_) marks_ = new FieldTable<Mark>();
     if (!madeInOrder_) madeInOrder_ = new std::vector<Turn>();
     marks_->reset();
+    pendingMarks_ = 0;
     madeInOrder_->clear();
     if (madeInOrder_->capacity() > Round::kKeptTurns) std::vector<Turn>().swap(*madeInOrder_);
     written_.clear();
@@ -134,6 +135,7 @@ void BatchCascade::finish() {
   active_ = outer_;
   if (!outer_) {
     marks_->reset();
+    pendingMarks_ = 0;
     madeInOrder_->clear();
     if (madeInOrder_->capacity() > Round::kKeptTurns) std::vector<Turn>().swap(*madeInOrder_);
     // A batch that changed the province the returns give leaves the
@@ -144,18 +146,22 @@ void BatchCascade::finish() {
 }
 
 void BatchCascade::mark(FieldData& dependant) {
-  const std::uint64_t order = marksMade_;
-  if (!marks_->addNew(&dependant, Mark{order})) return;
-  ++marksMade_;
-  madeInOrder_->push_back({order, &dependant});
+  bool added = false;
+  Mark& m = marks_->findOrAdd(&dependant, added);
+  if (!added && m.waiting()) return;
+  const bool hadTurn = !added && m.order == (Mark::kTaken | roundsMade_);
+  const std::uint64_t order = marksMade_++;
+  m.order = order;
+  ++pendingMarks_;
   // Marked while the marks are calculated: the field joins this round
-  // unless it had its turn in it already.
-  if (round_ && !round_->had.find(&dependant))
-    round_->push(levelOf(&dependant, *round_->levels), {order, &dependant});
+  // unless it had its turn in it already; otherwise it waits for the next.
+  if (round_ && !hadTurn)
+    round_->push(levelKept(&dependant, *round_->levels), {order, &dependant});
+  else
+    madeInOrder_->push_back({order, &dependant});
 }
 
 void BatchCascade::noteWritten(FieldData& f) {
-  if (!f.calculationLocal.srcField.empty()) return;
   const FieldData* by = engine().currCalculationField;
   if (by && by != &f) written_.push_back(&f);
 }
@@ -233,7 +239,12 @@ void BatchCascade::forget(const FormData& copy) {
     for (FieldData* f : copy.fields()) keptLevels_->erase(f);
   if (!written_.empty()) std::erase_if(written_, [&copy](const FieldData* f) { return f->parent == &copy; });
   if (!marks_ || marks_->empty()) return;
-  for (FieldData* f : copy.fields()) marks_->erase(f);
+  // A mark taken stays until the batch's end: the turn was had.
+  for (FieldData* f : copy.fields())
+    if (const Mark* m = marks_->find(f); m && m->waiting()) {
+      --pendingMarks_;
+      marks_->erase(f);
+    }
 }
 
 // A field of no source (an entry) comes first; a cycle is cut where the
@@ -250,8 +261,14 @@ int BatchCascade::levelOf(FieldData* f, FieldLevels& levels) {
   return level;
 }
 
+int BatchCascade::levelKept(FieldData* f, FieldLevels& levels) {
+  if (f->calculationLocal.srcField.empty()) return 0;
+  if (const int* kept = levels.find(f); kept && *kept >= 0) return *kept;
+  return levelOf(f, levels);
+}
+
 void BatchCascade::calculateMarked() {
-  if (calculating_ || !marks_ || marks_->empty()) return;
+  if (calculating_ || !marks_ || pendingMarks_ == 0) return;
   Engine& e = engine();
   const int savedTaxpayer = e.currTaxpayer;
   calculating_ = true;
@@ -260,14 +277,17 @@ void BatchCascade::calculateMarked() {
   FieldLevels ownLevels;
   FieldLevels& levels = keptLevels_ ? *keptLevels_ : ownLevels;
   ReturnProvinces provinces(givenAtStart_);
-  for (int rounds = 0; !marks_->empty(); ++rounds) {
+  for (int rounds = 0; pendingMarks_ != 0; ++rounds) {
     if (rounds == kRounds) {
       // What is still marked reads itself round after round: worked out as
       // a change outside batch work, whose nesting limit stops and says so.
       std::vector<std::pair<FieldData*, Mark>> left;
-      marks_->forEach([&left](FieldData* f, const Mark& m) { left.emplace_back(f, m); });
+      marks_->forEach([&left](FieldData* f, const Mark& m) {
+        if (m.waiting()) left.emplace_back(f, m);
+      });
       std::sort(left.begin(), left.end(), [](const auto& a, const auto& b) { return a.second.order < b.second.order; });
       marks_->clear();
+      pendingMarks_ = 0;
       madeInOrder_->clear();
       BatchCascade* was = active_;
       active_ = nullptr;
@@ -284,20 +304,22 @@ void BatchCascade::calculateMarked() {
     static Round* const kept = new Round();
     Round& round = *kept;
     round.reset(levels);
+    const std::uint64_t taken = Mark::kTaken | ++roundsMade_;
     // The marks standing, in the order made; what is marked from here on
-    // is noted for the next round.
+    // joins the round or, once the field had its turn in it, is noted for
+    // the next round.
     std::vector<Turn> made;
     made.swap(*madeInOrder_);
-    round.had.reserve(made.size());
     for (const Turn& t : made)
-      if (const Mark* m = marks_->find(t.field); m && m->order == t.order) round.push(levelOf(t.field, levels), t);
+      if (const Mark* m = marks_->find(t.field); m && m->order == t.order) round.push(levelKept(t.field, levels), t);
     made.clear();
     round_ = &round;
     for (Turn t; round.next(t);) {
-      const Mark* m = marks_->find(t.field);
+      Mark* m = marks_->find(t.field);
       if (!m || m->order != t.order) continue;
-      marks_->erase(t.field);
-      round.had.addNew(t.field, true);
+      // Kept as taken in this round (the table may move while it calculates).
+      m->order = taken;
+      --pendingMarks_;
       e.currTaxpayer = returnOf(*t.field);
       provinces.enter(e.currTaxpayer);
       t.field->calculate();
@@ -330,27 +352,35 @@ void FieldTable<V>::add(const FieldData* f, V value) {
   if ((used_ + 1) * 2 > slots_.size()) grow();
   std::size_t i = at(f);
   while (slots_[i].field && slots_[i].field != erased()) i = (i + 1) & (slots_.size() - 1);
-  if (!slots_[i].field) ++used_;
+  if (!slots_[i].field) {
+    ++used_;
+    noteTaken(i);
+  }
   slots_[i] = {f, value};
   ++live_;
 }
 
 template <class V>
-bool FieldTable<V>::addNew(const FieldData* f, V value) {
+V& FieldTable<V>::findOrAdd(const FieldData* f, bool& added) {
   if ((used_ + 1) * 2 > slots_.size()) grow();
   std::size_t i = at(f);
   std::size_t free = slots_.size();  // the first erased slot met
   for (; slots_[i].field; i = (i + 1) & (slots_.size() - 1)) {
-    if (slots_[i].field == f) return false;
+    if (slots_[i].field == f) {
+      added = false;
+      return slots_[i].value;
+    }
     if (slots_[i].field == erased() && free == slots_.size()) free = i;
   }
   if (free == slots_.size()) {
     free = i;
     ++used_;
+    noteTaken(i);
   }
-  slots_[free] = {f, value};
+  slots_[free] = {f, V{}};
   ++live_;
-  return true;
+  added = true;
+  return slots_[free].value;
 }
 
 template <class V>
@@ -360,6 +390,7 @@ void FieldTable<V>::reserve(std::size_t n) {
   std::size_t size = 1024;
   while (size < 4 * (n + 1)) size *= 2;
   if (slots_.size() < size) slots_.assign(size, Slot{});
+  taken_.clear();
 }
 
 template <class V>
@@ -378,6 +409,7 @@ void FieldTable<V>::erase(const FieldData* f) {
 template <class V>
 void FieldTable<V>::clear() {
   slots_.clear();
+  std::vector<std::uint32_t>().swap(taken_);
   used_ = live_ = 0;
 }
 
@@ -385,7 +417,9 @@ template <class V>
 void FieldTable<V>::reset() {
   if (slots_.size() > 4096) return clear();
   if (used_ == 0) return;
-  std::fill(slots_.begin(), slots_.end(), Slot{});
+  // The slots taken are at most half the table's.
+  for (const std::uint32_t i : taken_) slots_[i] = Slot{};
+  taken_.clear();
   used_ = live_ = 0;
 }
 
@@ -395,13 +429,13 @@ void FieldTable<V>::grow() {
   std::size_t size = 1024;
   while (size < 4 * (live_ + 1)) size *= 2;
   slots_.assign(size, Slot{});
+  taken_.clear();
   used_ = live_ = 0;
   for (const Slot& s : old)
     if (s.field && s.field != erased()) add(s.field, s.value);
 }
 
 template class FieldTable<int>;
-template class FieldTable<bool>;
 template class FieldTable<BatchCascade::Mark>;
 
 }  // namespace ledger

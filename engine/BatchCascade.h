@@ -26,8 +26,9 @@ class FieldTable {
   V* find(const FieldData* f);
   // Keeps `value` for `f`, which has none.
   void add(const FieldData* f, V value);
-  // Keeps `value` for `f` unless it has one: whether it was kept.
-  bool addNew(const FieldData* f, V value);
+  // The value kept for `f`, made (as `V{}`) when it has none: `added` says
+  // which (valid until the next addition).
+  V& findOrAdd(const FieldData* f, bool& added);
   // Makes room for `n` fields at once in a table holding none.
   void reserve(std::size_t n);
   void erase(const FieldData* f);
@@ -53,7 +54,12 @@ class FieldTable {
   static const FieldData* erased() { return reinterpret_cast<const FieldData*>(std::uintptr_t{8}); }
   std::size_t at(const FieldData* f) const;
   void grow();
+  // A slot taken since the table was last emptied, noted so that emptying
+  // a table holding a few fields (a statement entry's marks) writes their
+  // slots only.
+  void noteTaken(std::size_t i) { taken_.push_back(static_cast<std::uint32_t>(i)); }
   std::vector<Slot> slots_;
+  std::vector<std::uint32_t> taken_;  // the slots taken, used_ of them
   std::size_t used_ = 0;  // slots holding a field or an erased one
   std::size_t live_ = 0;  // slots holding a field
 };
@@ -132,8 +138,11 @@ class BatchCascade {
   // field (a field of no source: a row a trigger rebuilds) is noted;
   // `takeEntriesWritten` hands the fields noted since the outermost batch
   // began over, each once.
-  static void noteStore(FieldData& f) {
-    if (calculating_) noteWritten(f);
+  // (A template, so that the test of the field's sources is made where
+  // the field is known, without a call for each store.)
+  template <class Field>
+  static void noteStore(Field& f) {
+    if (calculating_ && f.calculationLocal.srcField.empty()) noteWritten(f);
   }
   static std::vector<FieldData*> takeEntriesWritten();
   // A copy leaving its form type (removed, retired or destroyed): its fields
@@ -141,8 +150,12 @@ class BatchCascade {
   static void forget(const FormData& copy);
 
  private:
+  // A field marked in this batch: waiting for its turn, with when it was
+  // marked, or taken (its turn had) in the round told by the low bits.
   struct Mark {
-    std::uint64_t order = 0;  // when it was first marked
+    static constexpr std::uint64_t kTaken = std::uint64_t{1} << 63;
+    std::uint64_t order = 0;
+    bool waiting() const { return (order & kTaken) == 0; }
   };
   // A marked field's turn: after every source it reads (a lower level),
   // fields of one level in the order they were first marked, as a cascade
@@ -152,6 +165,8 @@ class BatchCascade {
     FieldData* field;
   };
   static int levelOf(FieldData* f, FieldLevels& levels);
+  // The same, taking a level kept already without the walk's call.
+  static int levelKept(FieldData* f, FieldLevels& levels);
   static void noteWritten(FieldData& f);
 
   BatchCascade* outer_ = nullptr;
@@ -166,9 +181,13 @@ class BatchCascade {
   // marked again since is passed over).
   static inline std::vector<Turn>* madeInOrder_ = nullptr;
   static inline std::uint64_t marksMade_ = 0;
+  static inline std::size_t pendingMarks_ = 0;  // the marks waiting for their turn
+  // Rounds begun in the process: a mark taken in a round keeps its number,
+  // so a field marked again knows whether it had its turn in this round.
+  static inline std::uint64_t roundsMade_ = 0;
   static inline bool calculating_ = false;
   // While the marks are calculated: a field marked anew that has not had
-  // its turn in this round joins the round (`queue_`, at its level).
+  // its turn in this round joins the round at its level.
   struct Round;
   static inline Round* round_ = nullptr;
   // Since the outermost batch began.
