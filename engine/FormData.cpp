@@ -425,7 +425,7 @@ template <class Row>
   f.pageNum = page;
   f.fieldType = row.type;
   f.fieldSubType = row.subType;
-  f.fieldDec = row.dec ? static_cast<int>(leadingNumber(row.dec)) : (row.type == kMoney ? 2 : 0);
+  f.fieldDec = row.dec ? static_cast<int>(leadingNumberOf(row.dec)) : (row.type == kMoney ? 2 : 0);
   f.inChart = row.inChart;
   f.spouse_field = row.spouse;
   if (row.spouse) copy.spouseField = true;

@@ -8,7 +8,7 @@
 
 namespace ledger {
 
-double leadingNumber(const std::string& text) {
+double leadingNumberOf(std::string_view text) {
   std::size_t i = 0;
   const std::size_t n = text.size();
   const char* c = text.data();

@@ -4,6 +4,7 @@
 // by its leading number, 0 when it has none.
 
 #include <string>
+#include <string_view>
 
 namespace ledger {
 
@@ -15,7 +16,8 @@ inline constexpr double kNumberCeiling = 1e15;
 // The leading decimal number of a text (after leading blanks, optional sign,
 // "." as the decimal point whatever the process locale); 0 when the text has
 // none or its magnitude reaches kNumberCeiling.
-double leadingNumber(const std::string& text);
+double leadingNumberOf(std::string_view text);
+inline double leadingNumber(const std::string& text) { return leadingNumberOf(text); }
 
 class Value {
  public:
