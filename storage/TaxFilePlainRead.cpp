@@ -220,6 +220,27 @@ static_assert(mayNotStand(0x2020202020202019ull, true) && mayNotStand(0x80202020
 static_assert(mayNotStand(0x2026202020202020ull, true) && mayNotStand(0x202020203C202020ull, true));
 static_assert(mayNotStand(0x2020205D20202020ull, false) && !mayNotStand(0x2020205D20202020ull, true));
 
+// Every byte of a text shorter than a word in one word (some twice), the
+// rest of it blanks: most amounts are looked over at once so.
+std::uint64_t shortWord(std::string_view s) {
+  const std::size_t n = s.size();
+  if (n >= 4) {
+    std::uint32_t lo, hi;
+    std::memcpy(&lo, s.data(), 4);
+    std::memcpy(&hi, s.data() + n - 4, 4);
+    return lo | static_cast<std::uint64_t>(hi) << 32;
+  }
+  std::uint64_t w = kOnes * ' ';
+  if (n == 0) return w;
+  const auto byte = [&](std::size_t k, int at) {
+    w = (w & ~(0xFFull << (8 * at))) | static_cast<std::uint64_t>(static_cast<unsigned char>(s[k])) << (8 * at);
+  };
+  byte(0, 0);
+  byte(n / 2, 1);
+  byte(n - 1, 2);
+  return w;
+}
+
 // A character XML allows, by its code point.
 bool isXmlChar(std::uint32_t c) {
   return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
@@ -454,11 +475,8 @@ class PlainReader {
       } else if (raw.size() >= 8) {
         std::memcpy(&w, raw.data() + raw.size() - 8, 8);
         if (!mayNotStand(w, attribute)) break;
-      } else {
-        // A short value (most amounts) as one word, filled out with blanks.
-        w = kOnes * ' ';
-        std::memcpy(&w, raw.data(), raw.size());
-        if (!mayNotStand(w, attribute)) break;
+      } else if (!mayNotStand(shortWord(raw), attribute)) {
+        break;
       }
       for (const std::size_t stop = std::min(k + 8, raw.size()); k < stop;) {
         switch (kinds[static_cast<unsigned char>(raw[k])]) {
