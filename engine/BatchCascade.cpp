@@ -239,10 +239,11 @@ void BatchCascade::forget(const FormData& copy) {
     for (FieldData* f : copy.fields()) keptLevels_->erase(f);
   if (!written_.empty()) std::erase_if(written_, [&copy](const FieldData* f) { return f->parent == &copy; });
   if (!marks_ || marks_->empty()) return;
-  // A mark taken stays until the batch's end: the turn was had.
+  // A mark taken goes too: a field made later where one of these stood is
+  // a new field, marked as one that has not had its turn.
   for (FieldData* f : copy.fields())
-    if (const Mark* m = marks_->find(f); m && m->waiting()) {
-      --pendingMarks_;
+    if (const Mark* m = marks_->find(f)) {
+      if (m->waiting()) --pendingMarks_;
       marks_->erase(f);
     }
 }
