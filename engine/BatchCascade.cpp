@@ -111,10 +111,7 @@ BatchCascade::BatchCascade() : outer_(active_) {
     // Made once and kept, emptied for each batch.
     if (!marks_) marks_ = new FieldTable<Mark>();
     if (!madeInOrder_) madeInOrder_ = new std::vector<Turn>();
-    marks_->reset();
-    pendingMarks_ = 0;
-    madeInOrder_->clear();
-    if (madeInOrder_->capacity() > Round::kKeptTurns) std::vector<Turn>().swap(*madeInOrder_);
+    emptyMarks();
     written_.clear();
     givenAtStart_ = givenProvince(0);
   }
@@ -122,6 +119,13 @@ BatchCascade::BatchCascade() : outer_(active_) {
 }
 
 BatchCascade::~BatchCascade() { finish(); }
+
+void BatchCascade::emptyMarks() {
+  marks_->reset(roomKept_);
+  pendingMarks_ = 0;
+  madeInOrder_->clear();
+  if (!roomKept_ && madeInOrder_->capacity() > Round::kKeptTurns) std::vector<Turn>().swap(*madeInOrder_);
+}
 
 void BatchCascade::makeRoomFor(std::size_t fields) {
   marks_->reserve(fields);
@@ -134,10 +138,7 @@ void BatchCascade::finish() {
   calculateMarked();
   active_ = outer_;
   if (!outer_) {
-    marks_->reset();
-    pendingMarks_ = 0;
-    madeInOrder_->clear();
-    if (madeInOrder_->capacity() > Round::kKeptTurns) std::vector<Turn>().swap(*madeInOrder_);
+    emptyMarks();
     // A batch that changed the province the returns give leaves the
     // program in the new one (the province of the principal's return, or
     // of the spouse's when it alone gives one), as ID's entry would.
@@ -182,14 +183,28 @@ void BatchCascade::reach(FieldData& f) {
     f.calculate();
 }
 
-BatchCascade::KeptLevels::KeptLevels() {
+BatchCascade::KeptLevels::KeptLevels(std::size_t fields) {
   if (keptLevels_) return;
   keptLevels_ = &levels_;
   keeps_ = true;
+  // The marks of a batch standing are its own: the room is made between batches.
+  if (fields == 0 || active_) return;
+  levels_.reserve(fields);
+  if (!marks_) marks_ = new FieldTable<Mark>();
+  if (!madeInOrder_) madeInOrder_ = new std::vector<Turn>();
+  marks_->reserve(fields);
+  madeInOrder_->reserve(fields);
+  roomKept_ = keepsRoom_ = true;
 }
 
 BatchCascade::KeptLevels::~KeptLevels() {
-  if (keeps_) keptLevels_ = nullptr;
+  if (!keeps_) return;
+  keptLevels_ = nullptr;
+  if (!keepsRoom_) return;
+  roomKept_ = false;
+  // The room goes with the work it was made for (a batch still standing
+  // lets it go at its end).
+  if (!active_) emptyMarks();
 }
 
 namespace {
@@ -415,8 +430,8 @@ void FieldTable<V>::clear() {
 }
 
 template <class V>
-void FieldTable<V>::reset() {
-  if (slots_.size() > 4096) return clear();
+void FieldTable<V>::reset(bool keepRoom) {
+  if (!keepRoom && slots_.size() > 4096) return clear();
   if (used_ == 0) return;
   // The slots taken are at most half the table's.
   for (const std::uint32_t i : taken_) slots_[i] = Slot{};

@@ -34,10 +34,10 @@ class FieldTable {
   void erase(const FieldData* f);
   bool empty() const { return live_ == 0; }
   void clear();
-  // Empties the table and keeps its room unless it grew large (an open's):
-  // a small batch made one after another (each entry of a statement) then
-  // takes no allocation.
-  void reset();
+  // Empties the table and keeps its room unless it grew large (an open's)
+  // and `keepRoom` is false: a small batch made one after another (each
+  // entry of a statement) then takes no allocation.
+  void reset(bool keepRoom = false);
   // `fn(field, value)` for every field kept, in no particular order.
   template <class Fn>
   void forEach(Fn fn) {
@@ -98,9 +98,13 @@ class BatchCascade {
   // open and the clear before it) finds the places once. The links a
   // calculation adds on the way seldom move a place; one that does costs a
   // field a second calculation in the next round, never a wrong figure.
+  // Given about how many fields the work reaches (an open's entries), the
+  // levels, the marks and their order take room for them at once, kept
+  // through every batch that ends meanwhile and let go of with it, instead
+  // of each batch growing to it step by step and letting it go at its end.
   class KeptLevels {
    public:
-    KeptLevels();
+    explicit KeptLevels(std::size_t fields = 0);
     ~KeptLevels();
     KeptLevels(const KeptLevels&) = delete;
     KeptLevels& operator=(const KeptLevels&) = delete;
@@ -108,6 +112,7 @@ class BatchCascade {
    private:
     FieldLevels levels_;
     bool keeps_ = false;
+    bool keepsRoom_ = false;
   };
 
   // Passes the change of `changed`, made outside batch work, on to its
@@ -168,6 +173,8 @@ class BatchCascade {
   // The same, taking a level kept already without the walk's call.
   static int levelKept(FieldData* f, FieldLevels& levels);
   static void noteWritten(FieldData& f);
+  // Empties the marks and their order for the next batch.
+  static void emptyMarks();
 
   BatchCascade* outer_ = nullptr;
   bool finished_ = false;
@@ -194,6 +201,9 @@ class BatchCascade {
   static inline std::vector<FieldData*> written_;
   static inline std::string givenAtStart_;  // the couple's province then
   static inline FieldLevels* keptLevels_ = nullptr;
+  // A `KeptLevels` given the room of its work stands: a batch's end keeps
+  // the room of the marks and of their order.
+  static inline bool roomKept_ = false;
 };
 
 }  // namespace ledger

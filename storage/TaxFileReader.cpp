@@ -1027,8 +1027,9 @@ void openTaxFile(const TaxFile& file, const std::string& path) {
   {
     BatchMode batch;
     // Where each field comes in the order of calculation, found once for
-    // the clear and the batches of the open.
-    BatchCascade::KeptLevels levels;
+    // the clear and the batches of the open, with room made once for the
+    // fields the file's entries reach.
+    BatchCascade::KeptLevels levels(entriesOf(file));
     clearForms();
     applyTaxFile(file, path);
   }
