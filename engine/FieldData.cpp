@@ -581,6 +581,7 @@ inline bool FieldData::holdsAmount(std::uint64_t units, bool negative, int decim
 }
 
 void FieldData::storeAmount(double amount, int decimals) {
+  if (calculation) calculation->destField.prefetch();  // a change walks the dependants' links
   Engine& e = engine();
   const int dec = decimals == 6 ? 6 : decimals == 0 ? 0 : 2;
   // "%f", "%.0f" or "%.2f" as printf writes them in the C locale, as a count
@@ -729,6 +730,10 @@ void FieldData::propagate() {
   std::vector<Dependant> onHeap;
   Dependant* dependants = onStack.links;
   const Dependant* all = links.begin();
+  // The dependants are reached one after the other, each after the whole
+  // cascade of the one before: asked for at once, they come in side by side.
+  // (The first is read at once.)
+  for (std::size_t k = 1; k < count && k < 8; ++k) __builtin_prefetch(all[k].second);
   // Most fields have a dependant or two: those are copied in place, not by
   // a call.
   switch (count) {
@@ -776,6 +781,9 @@ void FieldData::propagate() {
   };
   for (std::size_t k = 0; k < count; ++k) {
     FieldData* d = dependants[k].second;
+    // The next dependant's copy, which tells whether it is another form's,
+    // comes in while this one is worked out.
+    if (k + 1 < count) __builtin_prefetch(dependants[k + 1].second->parent);
     if (d->parent == parent) {
       passed = 0;
       reach(*d);
@@ -874,7 +882,12 @@ void FieldData::calculate() {
     setFieldValue(dispValue());
     return;
   }
-  calculationLocal.srcField.prefetch();  // the method's first read walks it
+  // Asked for together, so that they come in side by side: the method's
+  // entry, the links its first read walks, the record a change of its
+  // result walks.
+  __builtin_prefetch(method_);
+  calculationLocal.srcField.prefetch();
+  if (calculation) __builtin_prefetch(calculation);
   FieldData* saved = e.currCalculationField;
   e.currCalculationField = this;
   const detail::CalculationReads reads(detail::readWatch ? detail::ReadCursor{} : calculationLocal.srcField.readRange(),
