@@ -52,6 +52,9 @@ int slotOf(std::string_view index) {
 
 bool restored(std::string_view type) { return type.size() == 1 && (type[0] == '0' || type[0] == '2'); }
 
+// The types of a field the reader keeps, by their digit.
+constexpr std::string_view kTypes[] = {"0", "1", "2"};
+
 // An attribute's value kept past the element's start.
 std::optional<std::string> kept(std::optional<std::string_view> value) {
   return value ? std::optional<std::string>(std::in_place, *value) : std::nullopt;
@@ -202,7 +205,7 @@ class Builder : public MarkupVisitor {
     // texts' moves, tens of thousands of times an open.
     field_ = &into.emplace_back();
     field_->name = out_.names->keep(name.value_or(""));
-    field_->type = type;
+    field_->type = kTypes[type[0] - '0'];
     fieldForm_ = formName;
     fieldDepth_ = depth;
     if (empty) endField();

@@ -38,7 +38,9 @@ class TaxFileNames {
 // A tax file as read, before anything of it reaches the returns.
 struct TaxFileField {
   std::string_view name;  // kept by its file's `names` (or a text that lasts)
-  std::string type;  // "0" entered, "1" calculated, "2" declared default
+  // "0" entered, "1" calculated, "2" declared default: a literal (the
+  // reader keeps a field of one of these alone).
+  std::string_view type;
   std::string text;
   // Where the file check found the name in its form's declarations (a
   // place of the table `placeIn`), so that the copies of that form find the
