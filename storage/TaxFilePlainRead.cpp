@@ -460,6 +460,8 @@ class PlainReader {
   std::string_view decoded(std::string_view raw, bool attribute, std::string& out) {
     if (raw.size() > kMaxPlainRun) throw NotPlain{};
     const ByteKind* kinds = attribute ? kValueBytes.of : kTextBytes.of;
+    // A value of one byte that stands as it is (a field's type) goes by at once.
+    if (raw.size() == 1 && kinds[static_cast<unsigned char>(raw[0])] == kStands) return raw;
     bool rewrite = false;
     // Whole words of bytes that stand as they are go by at once, the tail
     // as the last word (over bytes already passed); a word that may hold

@@ -88,6 +88,8 @@ std::vector<Case> takenCases() {
        field("<field name=\"a\" type=\"0\">1</field><field name=\"b\" type=\"2\"/><field name=\"c\" type=\"1\"></field>"
              "<field name=\"d&amp;e\" type=\"0\">&lt;\r\n]x</field><field name=\"f>g\" type=\"\">\xC3\xA9</field>")},
       {"a byte order mark", "\xEF\xBB\xBF" + field("<field name=\"a\" type=\"0\">1</field>")},
+      // A value of one byte is given as it stands only where it stands.
+      {"values of one blank, rewritten", field("<field name=\"\t\" type=\"\n\">1</field><field name=\"\r\" type=\" \"/>")},
       {"no declaration", "<file><return/></file>"},
       {"a version only", "<?xml version='1.0'?><file><return/></file>"},
       {"lower-case encoding, standalone", "<?xml version=\"1.0\" encoding=\"utf-8\" standalone=\"yes\" ?><file><return/></file>"},
@@ -120,6 +122,9 @@ std::vector<Case> refusedCases() {
        field("<form name=\"child\"/><field name=\"a\" type=\"0\">1</field>")},
       {"a section end in a written field's text", field("<field name=\"a\" type=\"0\">a]]>b</field>")},
       {"a control character in a written field's name", field("<field name=\"a\x01\" type=\"0\">1</field>")},
+      {"a written field's type of one control character", field("<field name=\"a\" type=\"\x01\">1</field>")},
+      {"a written field's type of one bare ampersand", field("<field name=\"a\" type=\"&\">1</field>")},
+      {"a written field's name of one byte of a sequence", field("<field name=\"\xC3\" type=\"0\">1</field>")},
       {"an end tag not closed after a written field's text", field("<field name=\"a\" type=\"0\">1</field")},
       {"an undeclared attribute", field("<field name=\"a\" kind=\"0\">1</field>")},
       {"an attribute of the return", doc("<return name=\"x\"/>")},
