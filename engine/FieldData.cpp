@@ -708,10 +708,10 @@ void checkPassedCopy(FieldData& f) {
                 "copy passed by", f.key());
 }
 
-}  // namespace
-
-void FieldData::propagate() {
-  if (!calculation || calculation->destField.empty()) return;
+// Passes a change of `changed` on to each of its dependants, in the order of
+// its links.
+[[gnu::noinline]] void walkDependants(FieldData& changed) {
+  FormData* const parent = changed.parent;
   // A snapshot: a calculation may add links while the walk runs.
   // A dependant that reads this field in its own copy is named in the
   // record of the copy that declared it; here it is the field of the same
@@ -725,7 +725,7 @@ void FieldData::propagate() {
     Dependant links[kOnStack];
   } onStack;
   static_assert(std::is_trivially_copy_constructible_v<Dependant> && std::is_trivially_destructible_v<Dependant>);
-  const LinkMap& links = calculation->destField;
+  const LinkMap& links = changed.calculation->destField;
   const std::size_t count = links.size();
   std::vector<Dependant> onHeap;
   Dependant* dependants = onStack.links;
@@ -831,13 +831,33 @@ void FieldData::propagate() {
       for (FormData* copy : copies) {
         FieldData* f = copy->fieldAt(slot);
         if (!f) continue;
-        if (copy->takesChangeOf(*this))
+        if (copy->takesChangeOf(changed))
           reach(*f);
         else if constexpr (kCheckFastReads)
           if (!batch) checkPassedCopy(*f);
       }
     }
   }
+}
+
+}  // namespace
+
+void FieldData::propagate() {
+  if (!calculation) return;
+  const LinkMap& links = calculation->destField;
+  const std::size_t count = links.size();
+  if (count == 0) return;
+  // Most changes reach a single dependant, in the same copy: it is reached at
+  // once, as the walk would, without the walk's room for many and its filter.
+  if (count == 1)
+    if (FieldData* d = links.begin()->second; d->parent == parent) {
+      if (BatchCascade* batch = BatchCascade::active())
+        batch->mark(*d);
+      else
+        d->calculate();
+      return;
+    }
+  walkDependants(*this);
 }
 
 // A chart cell "<stem><row>": the row is the last two digits when both are
