@@ -581,7 +581,10 @@ inline bool FieldData::holdsAmount(std::uint64_t units, bool negative, int decim
 }
 
 void FieldData::storeAmount(double amount, int decimals) {
-  if (calculation) calculation->destField.prefetch();  // a change walks the dependants' links
+  // A change reaches the dependants: the first one's field is asked for (its
+  // links were asked for as the calculation started).
+  if (calculation)
+    if (const LinkMap& links = calculation->destField; !links.empty()) __builtin_prefetch(links.begin()->second);
   Engine& e = engine();
   const int dec = decimals == 6 ? 6 : decimals == 0 ? 0 : 2;
   // "%f", "%.0f" or "%.2f" as printf writes them in the C locale, as a count
@@ -907,7 +910,7 @@ void FieldData::calculate() {
   // result walks.
   __builtin_prefetch(method_);
   calculationLocal.srcField.prefetch();
-  if (calculation) __builtin_prefetch(calculation);
+  if (calculation) calculation->destField.prefetch();
   FieldData* saved = e.currCalculationField;
   e.currCalculationField = this;
   const detail::CalculationReads reads(detail::readWatch ? detail::ReadCursor{} : calculationLocal.srcField.readRange(),
