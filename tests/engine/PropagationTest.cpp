@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "engine/BatchCascade.h"
 #include "engine/CalcReads.h"
 #include "engine/Clearing.h"
 #include "engine/FieldData.h"
@@ -443,6 +447,48 @@ TEST_F(Propagation, LongChainAndWideFan) {
   EXPECT_DOUBLE_EQ(num("c59", "CHAIN"), 61);
   EXPECT_DOUBLE_EQ(num("f0", "CHAIN"), 2);
   EXPECT_DOUBLE_EQ(num("f199", "CHAIN"), 2);
+}
+
+// Each link of the chain is the one dependant of the link before, in its own
+// copy; "in" has the first link, then the whole fan. Outside batch work a
+// change calculates each field at once, depth first: the whole chain before
+// the fan. Within it, what the batch's end calculates marks its dependants
+// like every other change: the fan (one source deep) comes before the
+// chain's second link (two deep). Each field is calculated once either way.
+TEST_F(Propagation, ALoneDependantInItsCopyIsReachedAsTheWalkWouldReachIt) {
+  // Each link reads one source once: the watch gives the calculations in order.
+  static std::vector<std::string>* order = nullptr;
+  std::vector<std::string> calculated;
+  order = &calculated;
+  watchSourceReads([](const FieldData& f, const FieldData&, void*) { order->push_back(f.fieldName); }, nullptr);
+  const auto at = [&calculated](const char* name) {
+    return std::find(calculated.begin(), calculated.end(), name) - calculated.begin();
+  };
+  constexpr std::size_t kFields = 60 + 200;  // the chain's links and the fan
+
+  set("CHAIN", "in", "1");
+  EXPECT_EQ(calculated.size(), kFields);
+  EXPECT_EQ(at("c0"), 0);
+  EXPECT_EQ(at("c59"), 59);
+  EXPECT_EQ(at("f0"), 60);
+  EXPECT_DOUBLE_EQ(num("c59", "CHAIN"), 61);
+
+  calculated.clear();
+  {
+    BatchCascade batch;
+    set("CHAIN", "in", "10");
+    EXPECT_TRUE(calculated.empty());
+    EXPECT_DOUBLE_EQ(num("c0", "CHAIN"), 2);
+  }
+  watchSourceReads(nullptr, nullptr);
+  EXPECT_EQ(calculated.size(), kFields);
+  EXPECT_EQ(at("c0"), 0);
+  EXPECT_EQ(at("f199"), 200);
+  EXPECT_EQ(at("c1"), 201);
+  EXPECT_EQ(at("c59"), 259);
+  EXPECT_DOUBLE_EQ(num("c0", "CHAIN"), 11);
+  EXPECT_DOUBLE_EQ(num("c59", "CHAIN"), 70);
+  EXPECT_DOUBLE_EQ(num("f199", "CHAIN"), 11);
 }
 
 TEST_F(Propagation, DeferredFormWaitsForItsFirstUse) {
