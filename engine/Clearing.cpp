@@ -66,8 +66,8 @@ bool inCopy(const FieldData* f, const FormData* c) { return f && f->parent == c;
 
 // A dependant listed under a plain field name reads its source in its own
 // copy; in a form with several copies it is named by the copy that declared it.
-bool sameCopyLink(const std::string& key, const FieldData& d, const FormBase& type) {
-  return key.find('+') == std::string::npos && d.parent && d.parent->parent == &type &&
+bool sameCopyLink(std::string_view key, const FieldData& d, const FormBase& type) {
+  return key.find('+') == std::string_view::npos && d.parent && d.parent->parent == &type &&
          type.formMultiFormData;
 }
 
@@ -518,7 +518,7 @@ void clearForms() {
           if (f->valueType == 2 && !calculated && !f->spouse_field) {
             // A declared default the user changed (a slip's share, say) must
             // not carry over into the next file.
-            if (f->value() != f->defaultValue()) f->setFieldValue(f->defaultValue());
+            if (f->value() != f->defaultValue()) f->setFieldValue(std::string(f->defaultValue()));
             continue;
           }
           if (f->dispValue().empty()) continue;

@@ -443,7 +443,7 @@ struct DefaultStore {
 // A default's kept text (the engine's own, never changed: known by its
 // address) with the field's shape and the separators it is stored under.
 struct DefaultShape {
-  const std::string* text;
+  const std::string_view* text;  // a kept text's record: one for each text
   int type, subType, fieldDec;
   char group, decimal;
   bool operator==(const DefaultShape&) const = default;
@@ -471,16 +471,16 @@ DefaultStores& defaultStores() {
 
 }  // namespace
 
-void FieldData::storeDeclaredDefault(const std::string& text) {
+void FieldData::storeDeclaredDefault(const std::string_view& kept) {
   // A percentage-scaled amount reads its copy, and only an untouched field
   // is known to be what the store starts from.
   const FieldTexts& was = *texts_;
   const bool fresh = !was.value.text_ && !was.dispValue.text_ && !was.value.pending_ && !was.dispValue.pending_ &&
                      std::bit_cast<std::uint64_t>(numValue) == 0 &&
                      std::bit_cast<std::uint64_t>(was.roundValue) == 0 && !noAutoClear && !isPercentScaled();
-  if (!fresh) return setFieldValue(text);
+  if (!fresh) return setFieldValue(std::string(kept));
   const Engine& e = engine();
-  const DefaultShape shape{&text, fieldType, fieldSubType, fieldDec, e.groupSep, e.decimalSep};
+  const DefaultShape shape{&kept, fieldType, fieldSubType, fieldDec, e.groupSep, e.decimalSep};
   // The shapes this thread stored last, in front of the process's table.
   struct Recent {
     DefaultShape shape;
@@ -505,7 +505,7 @@ void FieldData::storeDeclaredDefault(const std::string& text) {
       probe.fieldType = fieldType;
       probe.fieldSubType = fieldSubType;
       probe.fieldDec = fieldDec;
-      probe.parseAndDisplay(text);
+      probe.parseAndDisplay(std::string(kept));
       DefaultStore d;
       d.valueMade = probe.value().text_ != nullptr;
       d.dispMade = probe.dispValue().text_ != nullptr;
@@ -520,6 +520,7 @@ void FieldData::storeDeclaredDefault(const std::string& text) {
   }
   storeWith<false>([&] {
 #ifdef LEDGER_CHECK_DECLARED_FIELDS
+    const std::string text(kept);
     parseAndDisplay(text);
     const std::string eagerValue = value().str(), eagerDisp = dispValue().str();
     const double eagerNum = numValue, eagerRound = roundValue();

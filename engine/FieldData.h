@@ -118,7 +118,7 @@ class FieldData {
 
   const FieldDecl& declaration() const { return *reinterpret_cast<const FieldDecl*>(&fieldName); }
   // The declared default, when valueType is 2.
-  const std::string& defaultValue() const { return declaration().defaultValue(); }
+  const std::string_view& defaultValue() const { return declaration().defaultValue(); }
 
   // Parse and display by type, then propagate a change.
   void setFieldValue(const std::string& text);
@@ -128,7 +128,7 @@ class FieldData {
   // out once for the process and copied.
   // `kept` is the declaration's default (`defaultValue()`), given by
   // whoever knows it without reading the declaration.
-  void storeDeclaredDefault(const std::string& kept);
+  void storeDeclaredDefault(const std::string_view& kept);
   // Stores the text of an amount with `decimals` decimals ("%f", "%.0f",
   // "%.2f"), the way a calculation stores its result. Storing again the
   // amount whose text the field already holds changes nothing, and makes

@@ -38,7 +38,7 @@ std::uint32_t keptDefault(const char* def) {
   return none;
 }
 
-bool sameText(const std::string& held, const char* text) {
+bool sameText(std::string_view held, const char* text) {
   return text ? held == text : held.empty();
 }
 
@@ -279,11 +279,6 @@ void declaredFieldDiffers(std::string_view what, std::string_view name) {
   std::fprintf(stderr, "Field declared the fast way differs from the row-by-row way: %.*s, %.*s\n",
                static_cast<int>(what.size()), what.data(), static_cast<int>(name.size()), name.data());
   std::abort();
-}
-
-const std::string& DeclText::none() {
-  static const std::string* empty = new std::string;
-  return *empty;
 }
 
 std::ostream& operator<<(std::ostream& out, const DeclText& t) { return out << t.str(); }

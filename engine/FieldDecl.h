@@ -21,41 +21,40 @@ namespace ledger {
 class DeclTable;
 
 // A text of a field that reads its declaration until it is given one of its
-// own; it reads like the std::string it stands for. A text given to a field
-// is kept once for the process (`keptText`): the copies of both returns
-// that a form words alike share it.
+// own; it reads like the text it stands for, followed by a NUL. A text
+// given to a field is kept once for the process (`keptText`): the copies of
+// both returns that a form words alike share it.
 class DeclText {
  public:
   DeclText() = default;
-  explicit DeclText(const std::string& shared) : text_(&shared) {}
+  // `number`: a kept text's number, kNoKeptText for none.
+  explicit DeclText(std::uint32_t number) : number_(number) {}
   DeclText& operator=(std::string_view text) {
-    text_ = &keptText(text);
+    number_ = detail::keptTextNumber(text);
     return *this;
   }
   DeclText& operator=(const std::string& text) { return *this = std::string_view(text); }
   DeclText& operator=(const char* text) { return *this = std::string_view(text ? text : ""); }
 
-  const std::string& str() const { return text_ ? *text_ : none(); }
-  operator const std::string&() const { return str(); }
+  std::string_view str() const { return number_ == kNoKeptText ? std::string_view("") : detail::keptTextAt(number_); }
+  operator std::string_view() const { return str(); }
   bool empty() const { return str().empty(); }
   std::size_t size() const { return str().size(); }
-  const char* c_str() const { return str().c_str(); }
-  std::string substr(std::size_t pos, std::size_t n = std::string::npos) const { return str().substr(pos, n); }
+  const char* c_str() const { return str().data(); }
+  std::string substr(std::size_t pos, std::size_t n = std::string::npos) const {
+    return std::string(str().substr(pos, n));
+  }
 
+  friend bool operator==(const DeclText& a, std::string_view b) { return a.str() == b; }
   friend bool operator==(const DeclText& a, const std::string& b) { return a.str() == b; }
   friend bool operator==(const DeclText& a, const char* b) { return a.str() == b; }
-  friend bool operator==(const std::string& a, const DeclText& b) { return a == b.str(); }
-  friend bool operator==(const char* a, const DeclText& b) { return b.str() == a; }
   friend bool operator==(const DeclText& a, const DeclText& b) { return a.str() == b.str(); }
-  friend std::string operator+(const DeclText& a, const std::string& b) { return a.str() + b; }
-  friend std::string operator+(const std::string& a, const DeclText& b) { return a + b.str(); }
-  friend std::string operator+(const DeclText& a, const char* b) { return a.str() + b; }
-  friend std::string operator+(const char* a, const DeclText& b) { return a + b.str(); }
-  friend std::ostream& operator<<(std::ostream& out, const DeclText& t);
+  friend std::string operator+(const DeclText& a, std::string_view b) { return detail::joined(a.str(), b); }
+  friend std::string operator+(std::string_view a, const DeclText& b) { return detail::joined(a, b.str()); }
+      friend std::ostream& operator<<(std::ostream& out, const DeclText& t);
 
  private:
-  static const std::string& none();
-  const std::string* text_ = nullptr;
+  std::uint32_t number_ = kNoKeptText;
 };
 
 struct FieldDecl {
@@ -65,10 +64,10 @@ struct FieldDecl {
   FieldDecl& operator=(const FieldDecl&) = delete;
 
   // The declared default, kept once for the process.
-  const std::string& defaultValue() const { return detail::keptTextAt(default_); }
+  const std::string_view& defaultValue() const { return detail::keptTextAt(default_); }
   // The form's wording for the line, kept once for the process (`keptText`):
   // the forms word many lines alike. Empty when the form gave none.
-  DeclText label() const { return label_ == kNoKeptText ? DeclText() : DeclText(detail::keptTextAt(label_)); }
+  DeclText label() const { return DeclText(label_); }
   // The literal of the program's read-only image the wording was copied
   // from, nullptr when it came from elsewhere: a copy declaring from the
   // same literal again is matched without reading the wording.

@@ -52,8 +52,8 @@ struct DeclaredRun {
   std::uint32_t slot = 0;
   const FieldShow* view = nullptr;
   std::vector<std::pair<std::uint32_t, const FieldShow*>> otherViews;
-  const std::string* noDefault = nullptr;
-  std::vector<std::pair<std::uint32_t, const std::string*>> defaults;
+  const std::string_view* noDefault = nullptr;
+  std::vector<std::pair<std::uint32_t, const std::string_view*>> defaults;
 };
 
 // The run kept for a table of `count` rows at `rows`; nullptr when none.

@@ -52,11 +52,6 @@ HelpPage& HelpPage::operator=(std::string_view anchor) {
   return *this;
 }
 
-const std::string& HelpPage::none() {
-  static const std::string* empty = new std::string;
-  return *empty;
-}
-
 ShownAs& ShownAs::operator=(const FieldShow& show) {
   if (!sameView(get(), show)) owned(bits_) = show;
   return *this;

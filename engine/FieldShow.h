@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/KeptText.h"
+
 namespace ledger {
 
 // One answer of a drop-down list: the text stored and the text shown.
@@ -57,7 +59,7 @@ class HelpPage;
 // view stands first, where a view's address points.
 struct OwnedView {
   FieldShow view;
-  const std::string* help = nullptr;  // kept once for the process; nullptr: none
+  const std::string_view* help = nullptr;  // a kept text's record; nullptr: none
 };
 
 // How the page shows one field of a copy: its declaration's view until a
@@ -131,29 +133,26 @@ class ShownAs {
 // It reads like the std::string it stands for.
 class HelpPage {
  public:
-  const std::string& str() const {
-    if (!(bits_ & 1)) return none();
-    const std::string* help = reinterpret_cast<const OwnedView*>(bits_ & ~std::uintptr_t{1})->help;
-    return help ? *help : none();
+  // A kept text is followed by a NUL, and so is no anchor's empty text.
+  std::string_view str() const {
+    const std::string_view* help = bits_ & 1 ? reinterpret_cast<const OwnedView*>(bits_ & ~std::uintptr_t{1})->help : nullptr;
+    return help ? *help : std::string_view("");
   }
-  operator const std::string&() const { return str(); }
+  operator std::string_view() const { return str(); }
   bool empty() const { return str().empty(); }
   std::size_t size() const { return str().size(); }
-  const char* c_str() const { return str().c_str(); }
+  const char* c_str() const { return str().data(); }
   HelpPage& operator=(std::string_view anchor);
   HelpPage& operator=(const std::string& anchor) { return *this = std::string_view(anchor); }
   HelpPage& operator=(const char* anchor) { return *this = std::string_view(anchor ? anchor : ""); }
   HelpPage(const HelpPage&) = delete;
   HelpPage& operator=(const HelpPage& other) { return *this = other.str(); }
 
-  friend bool operator==(const HelpPage& a, std::string_view b) { return std::string_view(a.str()) == b; }
-  friend std::string operator+(const HelpPage& a, const std::string& b) { return a.str() + b; }
-  friend std::string operator+(const std::string& a, const HelpPage& b) { return a + b.str(); }
-  friend std::string operator+(const HelpPage& a, const char* b) { return a.str() + b; }
-  friend std::string operator+(const char* a, const HelpPage& b) { return a + b.str(); }
-
+  friend bool operator==(const HelpPage& a, std::string_view b) { return a.str() == b; }
+  friend std::string operator+(const HelpPage& a, std::string_view b) { return detail::joined(a.str(), b); }
+  friend std::string operator+(std::string_view a, const HelpPage& b) { return detail::joined(a, b.str()); }
+    
  private:
-  static const std::string& none();
   std::uintptr_t bits_;  // ShownAs's word
 };
 

@@ -297,7 +297,7 @@ const FormData* FormBase::sourceCopy(const FormData& copy, const FieldData& dep,
 }
 
 [[gnu::always_inline]] inline bool FormBase::isDependantKey(const DeclaredSource& s, std::string_view d) const {
-  const std::string& k = s.destKey.str();
+  const std::string_view k = s.destKey.str();
   if (s.where == DeclaredSource::kSameCopy) [[likely]]
     return sameName(k, d);
   const std::size_t n = formName.size();

@@ -493,7 +493,7 @@ void readAhead(const FieldSpec& row, const FieldDecl& decl) {
 struct FormData::KeptRows {
   static constexpr std::size_t kNoRow = ~std::size_t{0};
   using Views = std::pair<std::uint32_t, const FieldShow*>;
-  using Defaults = std::pair<std::uint32_t, const std::string*>;
+  using Defaults = std::pair<std::uint32_t, const std::string_view*>;
 
   std::span<const FieldSpec> specs;
   RunDeclarations decls;
@@ -501,7 +501,7 @@ struct FormData::KeptRows {
   std::uint32_t firstSlot;
   const char* room;
   const FieldShow* runView;
-  const std::string* noDefault;
+  const std::string_view* noDefault;
   const Views* other;
   const Views* otherEnd;
   const Defaults* given;
@@ -510,7 +510,7 @@ struct FormData::KeptRows {
   std::size_t givenRow = kNoRow;
   // The last row's field and kept default.
   FieldData* lastMade = nullptr;
-  const std::string* keptDefault = nullptr;
+  const std::string_view* keptDefault = nullptr;
 
   // The row of the entry at `at`; kNoRow past the last.
   template <class Entry>
@@ -543,7 +543,7 @@ std::size_t FormData::makeKeptRows_(FormData& copy, const Making& m, KeptRows& r
   const std::uint32_t firstSlot = r.firstSlot;
   const char* const ahead = r.room;
   const FieldShow* const runView = r.runView;
-  const std::string* const noDefault = r.noDefault;
+  const std::string_view* const noDefault = r.noDefault;
   FieldBlock* const knownRoom = m.room;
   const bool freshRecord = m.freshRecord, copyLocal = m.copyLocal;
   const KeptRows::Views* other = r.other;
@@ -582,7 +582,7 @@ std::size_t FormData::makeKeptRows_(FormData& copy, const Making& m, KeptRows& r
         view = (other++)->second;
         otherRow = KeptRows::rowAt(other, r.otherEnd);
       }
-      const std::string* keptDefault = noDefault;
+      const std::string_view* keptDefault = noDefault;
       if (end == givenRow) {
         keptDefault = (given++)->second;
         givenRow = KeptRows::rowAt(given, r.givenEnd);

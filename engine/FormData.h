@@ -215,7 +215,7 @@ class FormData {
     const FieldDecl& decl;
     std::uint32_t slot;
     const FieldShow& view;
-    const std::string& keptDefault;
+    const std::string_view& keptDefault;
   };
   // `row` gives the field's codes as a table's row names them (`type`,
   // `subType`, `dec`, `def`, `inChart`, `spouse`), read where they are used.

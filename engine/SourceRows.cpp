@@ -67,7 +67,7 @@ const FieldData* SourceRows::Reads::find(std::size_t i) {
   const LinkMap* links = links_;
   if (!links) return nullptr;
   const LinkKey& wanted = rows_.keys_[i];
-  const std::string& key = wanted.str();
+  const std::string_view key = wanted.str();
   const FieldData* found = nullptr;
   const std::size_t count = links->size();
   if (count != 0) {
@@ -95,7 +95,7 @@ const FieldData* SourceRows::Reads::find(std::size_t i) {
 }
 
 void SourceRows::Reads::checkRead(std::size_t i, const FieldData* found) const {
-  const std::string& key = rows_.keys_[i].str();
+  const std::string_view key = rows_.keys_[i].str();
   const auto plus = key.find('+');
   const FieldData* byName = plus == std::string::npos
                                 ? links_->find(std::string_view(), std::string_view(key))

@@ -40,7 +40,7 @@ class SourceRows {
   explicit SourceRows(const std::vector<std::string>& keys);
 
   std::size_t size() const { return keys_.size(); }
-  const std::string& key(std::size_t i) const { return keys_[i].str(); }
+  const std::string_view& key(std::size_t i) const { return keys_[i].str(); }
 
   // The declared sources of the field being calculated, read through this
   // list. Make one per calculation: it keeps where the last read was found.

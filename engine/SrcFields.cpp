@@ -92,14 +92,13 @@ namespace {
 
 // The kept texts' numbers by text: an open table of one word an entry,
 // the number in its low bits and a tag of the text's hash above them (the
-// texts themselves stand in their runs). The table holds at least twice as
+// texts' records stand in their runs). The table holds at least twice as
 // many entries as texts, so a number never fills its bits (an entry of
 // every bit set is an empty one).
 struct KeptTexts {
   static constexpr std::uint32_t kNone = detail::kNoEntry;
   std::vector<std::uint32_t> entries;
   std::uint32_t count = 0;
-  std::size_t longBytes = 0;  // what texts too long to stand in place hold
 
   static std::uint32_t tagOf(std::uint64_t h, std::uint32_t mask) { return detail::entryTag(h, mask); }
   void place(std::uint64_t h, std::uint32_t number) { detail::placeEntry(entries, h, number); }
@@ -111,11 +110,51 @@ struct KeptTexts {
     entries.assign(entries.empty() ? kFirstRoom : entries.size() * 2, kNone);
     for (std::uint32_t n = 0; n < count; ++n) place(wordHash(detail::keptTextAt(n)), n);
   }
+
+  // The characters of the texts that are copied, each followed by a NUL, in
+  // chunks that are never moved nor freed; a text longer than a chunk takes
+  // one of its own size. Most texts are short: one allocation holds
+  // hundreds of them.
+  static constexpr std::size_t kChunk = std::size_t{16} << 10;
+  std::vector<char*> chunks;  // every chunk, counted (and reachable)
+  std::size_t chunkBytes = 0;
+  char* room = nullptr;
+  std::size_t roomLeft = 0;
+  const char* copy(std::string_view text) {
+    const std::size_t need = text.size() + 1;
+    char* at;
+    if (need <= roomLeft) {
+      at = room;
+      room += need;
+      roomLeft -= need;
+    } else {
+      const std::size_t size = need > kChunk ? need : kChunk;
+      at = static_cast<char*>(::operator new(size));
+      chunks.push_back(at);
+      chunkBytes += size;
+      if (size == kChunk) {
+        room = at + need;
+        roomLeft = kChunk - need;
+      }
+    }
+    if (!text.empty()) std::memcpy(at, text.data(), text.size());
+    at[text.size()] = '\0';
+    return at;
+  }
 };
 
 KeptTexts& keptTexts() {
   static KeptTexts* k = new KeptTexts;  // lives to the end of the process, past every holder
   return *k;
+}
+
+// Whether a text is a whole literal of the program's read-only image, so
+// that it can be kept where it stands: it never changes, a NUL follows it,
+// and it holds none (so no other text kept there starts at its address).
+bool wholeLiteral(std::string_view text) {
+  const char* at = text.data();
+  return standsInReadOnlyImage(at, text.size() + 1) && at[text.size()] == '\0' &&
+         std::memchr(at, '\0', text.size()) == nullptr;
 }
 
 }  // namespace
@@ -141,13 +180,13 @@ std::uint32_t keptTextNumber(std::string_view text) {
     std::fprintf(stderr, "Too many kept texts\n");
     std::abort();
   }
-  std::string* texts = keptRuns[run].load(std::memory_order_relaxed);
+  std::string_view* texts = keptRuns[run].load(std::memory_order_relaxed);
   if (!texts) {
-    texts = static_cast<std::string*>(::operator new(kKeptRun * sizeof(std::string)));
+    texts = static_cast<std::string_view*>(::operator new(kKeptRun * sizeof(std::string_view)));
     keptRuns[run].store(texts, std::memory_order_release);
   }
-  const std::string* made = new (texts + (number & (kKeptRun - 1))) std::string(text);
-  if (made->capacity() > 15) k.longBytes += made->capacity() + 1;
+  const char* chars = wholeLiteral(text) ? text.data() : k.copy(text);
+  new (texts + (number & (kKeptRun - 1))) std::string_view(chars, text.size());
   ++k.count;
   if ((std::size_t{k.count} * 2) > k.entries.size()) k.grow();
   else k.place(h, number);
@@ -156,13 +195,14 @@ std::uint32_t keptTextNumber(std::string_view text) {
 
 }  // namespace detail
 
-const std::string& keptText(std::string_view text) { return detail::keptTextAt(detail::keptTextNumber(text)); }
+const std::string_view& keptText(std::string_view text) { return detail::keptTextAt(detail::keptTextNumber(text)); }
 
 std::size_t keptTextBytes() {
   KeptTexts& k = keptTexts();
   std::lock_guard<KeptLock> hold(keptTextsLock);
   const std::size_t runs = (std::size_t{k.count} + detail::kKeptRun - 1) / detail::kKeptRun;
-  return k.entries.size() * sizeof(std::uint32_t) + runs * detail::kKeptRun * sizeof(std::string) + k.longBytes;
+  return k.entries.size() * sizeof(std::uint32_t) + runs * detail::kKeptRun * sizeof(std::string_view) +
+         k.chunkBytes + k.chunks.capacity() * sizeof(char*);
 }
 
 void fastReadDiffers(std::string_view read, std::string_view name) {

@@ -110,30 +110,29 @@ class LinkKey {
   }
 
   std::uint32_t tag() const { return tag_; }
-  const std::string& str() const { return detail::keptTextAt(number_); }
+  const std::string_view& str() const { return detail::keptTextAt(number_); }
   // Asks for the kept text ahead of a compare with it.
   void prefetch() const { __builtin_prefetch(&str()); }
-  operator const std::string&() const { return str(); }
   operator std::string_view() const { return str(); }
   std::size_t size() const { return str().size(); }
   bool empty() const { return str().empty(); }
   const char* data() const { return str().data(); }
-  const char* c_str() const { return str().c_str(); }
+  const char* c_str() const { return str().data(); }  // a kept text is followed by a NUL
   char operator[](std::size_t at) const { return str()[at]; }
   std::size_t find(char c, std::size_t from = 0) const { return str().find(c, from); }
   std::size_t find(std::string_view s, std::size_t from = 0) const { return str().find(s, from); }
-  std::string substr(std::size_t from, std::size_t n = std::string::npos) const { return str().substr(from, n); }
+  std::string substr(std::size_t from, std::size_t n = std::string::npos) const {
+    return std::string(str().substr(from, n));
+  }
 
   // A text is kept once: two keys are the same text when they are the same kept text.
   friend bool operator==(const LinkKey& a, const LinkKey& b) { return a.number_ == b.number_; }
   friend bool operator==(const LinkKey& a, std::string_view b) { return a.str() == b; }
   friend bool operator==(const LinkKey& a, const std::string& b) { return a.str() == b; }
   friend bool operator==(const LinkKey& a, const char* b) { return a.str() == b; }
-  friend std::string operator+(const LinkKey& a, const std::string& b) { return a.str() + b; }
-  friend std::string operator+(const std::string& a, const LinkKey& b) { return a + b.str(); }
-  friend std::string operator+(const LinkKey& a, const char* b) { return a.str() + b; }
-  friend std::string operator+(const char* a, const LinkKey& b) { return a + b.str(); }
-  friend std::ostream& operator<<(std::ostream& out, const LinkKey& key);
+  friend std::string operator+(const LinkKey& a, std::string_view b) { return detail::joined(a.str(), b); }
+  friend std::string operator+(std::string_view a, const LinkKey& b) { return detail::joined(a, b.str()); }
+      friend std::ostream& operator<<(std::ostream& out, const LinkKey& key);
 
  private:
   LinkKey(std::uint32_t number, std::uint32_t tag) : number_(number), tag_(tag) {}
@@ -221,7 +220,7 @@ class LinkMap {
     iterator found = end();
     for (iterator it = begin(), e = end(); it != e; ++it) {
       if (it->first.tag() != tag) continue;
-      const std::string& text = it->first.str();
+      const std::string_view text = it->first.str();
       if (text.size() == key.size() && sameBytes(text.data(), key.data(), key.size())) {
         found = it;
         break;
@@ -383,7 +382,7 @@ class LinkMap {
   }
 
  private:
-  static bool sameKey(const std::string& key, std::string_view form, std::string_view field) {
+  static bool sameKey(std::string_view key, std::string_view form, std::string_view field) {
     return isKeyOf(key, form, field);
   }
   // The link at the cursor when it is the one asked for, nullptr otherwise:

@@ -73,7 +73,7 @@ bool holds(const FormData& c, const std::vector<CarryWrite>& writes) {
 bool blank(const FormData& c, const std::vector<CarryWrite>& writes) {
   for (const auto& [name, text] : writes)
     if (const FieldData* f = c.field(name);
-        f && !f->dispValue().empty() && shownAs(*f, f->defaultValue()) != f->dispValue())
+        f && !f->dispValue().empty() && shownAs(*f, std::string(f->defaultValue())) != f->dispValue())
       return false;
   return true;
 }

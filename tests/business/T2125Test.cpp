@@ -135,7 +135,7 @@ std::vector<std::string> linksOf(const FormData& copy) {
   std::vector<std::string> out;
   for (const FieldData* f : copy.fields())
     for (const auto& [key, src] : f->calculationLocal.srcField)
-      out.push_back(f->fieldName + " " + key.str() + "=" +
+      out.push_back(f->fieldName + " " + key + "=" +
                     (src ? src->parent->formName() + (src->parent == &copy ? "#own" : "#" + std::to_string(src->parent->copyIndex())) +
                                "." + src->fieldName
                          : std::string("?")));
@@ -174,7 +174,7 @@ std::vector<std::string> dependantsOf(const FormData& copy) {
   for (const FieldData* f : copy.fields()) {
     if (!f->calculation) continue;
     for (const auto& [key, dep] : f->calculation->destField)
-      out.push_back(f->fieldName + " " + key.str() + "=" +
+      out.push_back(f->fieldName + " " + key + "=" +
                     (dep ? dep->parent->formName() + "." + dep->fieldName : std::string("?")));
   }
   return out;

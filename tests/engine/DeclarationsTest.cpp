@@ -774,7 +774,7 @@ TEST(DeclaredDefaults, AKeptStoreIsWhatStoringTheTextMakes) {
 // leaves the kept texts and every other field as they were.
 TEST(DeclaredDefaults, AWriteAfterTheDefaultChangesThatFieldOnly) {
   resetEngine();
-  const std::string& def = keptText("1234.5");
+  const std::string_view& def = keptText("1234.5");
   struct Write {
     const char* how;
     std::function<void(FieldData&)> write;
@@ -799,7 +799,7 @@ TEST(DeclaredDefaults, AWriteAfterTheDefaultChangesThatFieldOnly) {
     money(eager);
     money(written);
     money(other);
-    eager.setFieldValue(def);
+    eager.setFieldValue(std::string(def));
     written.storeDeclaredDefault(def);
     other.storeDeclaredDefault(def);
     ASSERT_EQ(other.dispValue().str(), "1,234.50");

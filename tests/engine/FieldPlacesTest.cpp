@@ -254,7 +254,7 @@ TEST(FieldHelp, AnAnchorAndAViewGivenToOneFieldKeepEachOther) {
   // The wording is the declaration's, kept once for every form wording a line alike.
   const FieldDecl& other = declareField(declTable("HELPVIEW2"), "line9", nullptr, "Line one", FieldShow{});
   EXPECT_EQ(a.label, "Line one");
-  EXPECT_EQ(&other.label().str(), &decl.label().str());
+  EXPECT_EQ(other.label().str().data(), decl.label().str().data());
 }
 
 }  // namespace

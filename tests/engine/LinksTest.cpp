@@ -161,7 +161,7 @@ std::vector<std::string> sourcesOf(const std::string& field, int copy, int ret =
   FormData* c = engine().taxpayer(ret).form(form)->copy(copy);
   std::vector<std::string> out;
   for (const auto& [key, src] : c->field(field)->calculationLocal.srcField)
-    out.push_back(key.str() + "=" + src->parent->formName() + ":" + std::to_string(src->parent->copyIndex()) + ":" +
+    out.push_back(key + "=" + src->parent->formName() + ":" + std::to_string(src->parent->copyIndex()) + ":" +
                   src->fieldName);
   std::sort(out.begin(), out.end());
   return out;
@@ -207,7 +207,7 @@ std::vector<std::string> dependantsOfCL(int ret) {
   for (const FieldData* f : c->fields()) {
     if (!f->calculation) continue;
     for (const auto& [key, dep] : f->calculation->destField)
-      out.push_back(f->fieldName + " " + key.str() + "=" + dep->parent->formName() + ":" + dep->fieldName);
+      out.push_back(f->fieldName + " " + key + "=" + dep->parent->formName() + ":" + dep->fieldName);
   }
   std::sort(out.begin(), out.end());
   return out;
@@ -526,7 +526,7 @@ TEST(LinkMap, KeepsEachLinkThroughGrowthAndRemoval) {
       ++it;
   }
   std::vector<std::string> left;
-  for (const auto& [key, field] : links) left.push_back(key);
+  for (const auto& [key, field] : links) left.emplace_back(key.str());
   EXPECT_EQ(left, (std::vector<std::string>{"line10100", "parent+box14", "FORM+b", "Z+z"}));
   EXPECT_EQ(links.find("Z", "z"), fields[6].get());
   EXPECT_EQ(links.erase("FORM+b"), 1u);
@@ -665,7 +665,7 @@ TEST(LinkMap, KeysOfOneTagAreToldApartByTheirTexts) {
 TEST(LinkMap, KeptTextsAreOneEachAndReadBackThroughGrowth) {
   std::vector<std::string> words;
   for (int i = 0; i < 5000; ++i) words.push_back("kept-text-test-" + std::to_string(i) + (i % 3 ? "" : "-and-longer"));
-  std::vector<const std::string*> kept;
+  std::vector<const std::string_view*> kept;
   for (const std::string& w : words) kept.push_back(&keptText(w));
   for (std::size_t i = 0; i < words.size(); ++i) {
     EXPECT_EQ(*kept[i], words[i]);
@@ -674,6 +674,45 @@ TEST(LinkMap, KeptTextsAreOneEachAndReadBackThroughGrowth) {
     EXPECT_TRUE(LinkKey::of(words[i]) == LinkKey::of(std::string(words[i])));
   }
   EXPECT_FALSE(LinkKey::of(words[0]) == LinkKey::of(words[1]));
+}
+
+// A kept text reads as a C text wherever its characters stand: a whole
+// literal of the program is kept where it stands, anything else is copied
+// with a NUL after it (a view that stops inside a literal, a literal with a
+// NUL inside, a text made at run time, one longer than the copies' chunks),
+// and the copies are counted in the kept texts' memory.
+TEST(LinkMap, KeptTextsEndInANulAndCopyOnlyWhatIsNoWholeLiteral) {
+  static int round = 0;  // new texts in every round of a repeated run
+  const std::string made = "kept-nul-test: made at run time " + std::to_string(++round);
+  const std::string longer = "kept-nul-test: long " + std::string(40000, 'x') + std::to_string(round);
+  struct Case {
+    const char* what;
+    std::string_view text;
+    bool inPlace;
+  };
+  const Case cases[] = {
+      {"a whole literal", "kept-nul-test: a wording of the program", true},
+      {"a literal's head", std::string_view("kept-nul-test: the head, then more", 22), false},
+      {"a literal with a NUL inside", std::string_view("kept-nul-test: one\0two", 22), false},
+      {"a text made at run time", made, false},
+      {"a text longer than a chunk", longer, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::size_t before = keptTextBytes();
+    const std::string_view& kept = keptText(c.text);
+    if (c.text.data() == longer.data()) EXPECT_GE(keptTextBytes() - before, longer.size() + 1);
+    EXPECT_EQ(kept, c.text);
+    EXPECT_EQ(kept.data()[kept.size()], '\0');
+    EXPECT_EQ(kept.data() == c.text.data(), c.inPlace);
+    // The same text given again from elsewhere is the same record.
+    const std::string again(c.text);
+    EXPECT_EQ(&keptText(again), &kept);
+    EXPECT_EQ(LinkKey::of(again).c_str(), kept.data());
+  }
+  const std::string_view& none = keptText(std::string_view());
+  EXPECT_TRUE(none.empty());
+  EXPECT_EQ(none.data()[0], '\0');
 }
 
 }  // namespace

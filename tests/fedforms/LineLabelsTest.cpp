@@ -81,7 +81,7 @@ TEST_F(LineLabels, QuebecRowsOfTheReturnAreMarkedForTheQuebecPagesOnly) {
 TEST_F(LineLabels, TheFederalTaxChartWordsTheBracketsItCalculates) {
   const FormData& t1 = declarations("T1");
   auto dollars = [&](int column) {  // "47630" reads "$47,630"
-    std::string d = t1.field("col" + std::to_string(column) + "_line2")->defaultValue();
+    std::string d(t1.field("col" + std::to_string(column) + "_line2")->defaultValue());
     for (int at = static_cast<int>(d.size()) - 3; at > 0; at -= 3) d.insert(at, ",");
     return "$" + d;
   };
@@ -91,7 +91,7 @@ TEST_F(LineLabels, TheFederalTaxChartWordsTheBracketsItCalculates) {
                               : c == 5 ? "more than " + dollars(5)
                                        : "more than " + dollars(c) + " up to " + dollars(c + 1);
     for (int line = 1; line <= 7; ++line) {
-      const std::string& label = t1.field(prefix + std::to_string(line))->label;
+      const std::string_view label = t1.field(prefix + std::to_string(line))->label;
       EXPECT_EQ(label.rfind("Column " + std::to_string(c) + " (taxable income " + range + "): " +
                                 std::to_string(line) + " ",
                             0),

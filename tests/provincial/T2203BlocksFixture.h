@@ -29,7 +29,7 @@ class T2203Blocks : public ProvincialTest {
   // The declared sources of a T2203 field, in their order.
   std::vector<std::string> sourcesOf(const std::string& field) {
     std::vector<std::string> out;
-    for (const auto& [key, src] : copyOf("T2203")->field(field)->calculationLocal.srcField) out.push_back(key.str());
+    for (const auto& [key, src] : copyOf("T2203")->field(field)->calculationLocal.srcField) out.emplace_back(key.str());
     return out;
   }
   // The calculated lines of a block: every field that reads both the

@@ -41,8 +41,8 @@ TEST_F(HelpPages, EveryPageALineNamesIsThereAndNamesTheLine) {
     for (const FieldData* f : copy->fields()) {
       if (f->helpFile.empty()) continue;
       ++lines;
-      anchors.insert(f->helpFile);
-      const std::string text = page(f->helpFile);
+      anchors.emplace(f->helpFile.str());
+      const std::string text = page(std::string(f->helpFile.str()));
       ASSERT_FALSE(text.empty()) << type->formName << " " << f->fieldName << ": no page " << f->helpFile.str();
       const std::string number = f->fieldName.substr(4);
       EXPECT_NE(text.find(">" + number + "</span>"), std::string::npos) << f->helpFile.str() << " " << f->fieldName;

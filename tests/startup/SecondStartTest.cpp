@@ -23,7 +23,7 @@ std::string describe(const FieldData& f) {
   std::string line = f.fieldName + " type " + std::to_string(f.fieldType) + "/" + std::to_string(f.fieldSubType) +
                      " dec " + std::to_string(f.fieldDec) + " valueType " + std::to_string(f.valueType) + " page " +
                      std::to_string(f.pageNum) + (f.inChart ? " chart" : "") + (f.spouse_field ? " spouse" : "") +
-                     (f.noAutoClear ? " kept" : "") + " label [" + f.label.str() + "] help [" + f.helpFile.str() +
+                     (f.noAutoClear ? " kept" : "") + " label [" + f.label + "] help [" + f.helpFile +
                      "] value [" + f.value().str() + "] shown [" + f.dispValue().str() + "] heading [" +
                      orNone(v.heading) + "] sub [" + orNone(v.subheading) + "] column " +
                      std::to_string(static_cast<int>(v.column)) + (v.tick ? " tick" : "") +
@@ -32,11 +32,11 @@ std::string describe(const FieldData& f) {
   for (const Choice& c : v.choices) line += " " + orNone(c.value) + ":" + orNone(c.text);
   line += " reads";
   for (const auto& [key, src] : f.calculationLocal.srcField)
-    line += " " + key.str() + "=" + (src ? src->parent->formName() + "." + src->fieldName : std::string("?"));
+    line += " " + key + "=" + (src ? src->parent->formName() + "." + src->fieldName : std::string("?"));
   line += " feeds";
   if (f.calculation)
     for (const auto& [key, dep] : f.calculation->destField)
-      line += " " + key.str() + "=" + (dep ? dep->parent->formName() + "." + dep->fieldName : std::string("?"));
+      line += " " + key + "=" + (dep ? dep->parent->formName() + "." + dep->fieldName : std::string("?"));
   return line;
 }
 

@@ -106,7 +106,7 @@ int inputSize(const FieldData& f) {
 
 LineLabel lineLabel(const FieldData& f) {
   LineLabel out;
-  std::string label = labelOf(f);
+  std::string label(labelOf(f));
   // "10100 Employment income", "3 Line 1 minus line 2", "14 Employment
   // income": the agency's line (or a slip's box) number leads the wording. A
   // four-digit head is a year, not a line.
