@@ -585,7 +585,8 @@ void FieldData::storeAmount(double amount, int decimals) {
   // A change reaches the dependants: the first one's field is asked for (its
   // links were asked for as the calculation started).
   if (calculation)
-    if (const LinkMap& links = calculation->destField; !links.empty()) __builtin_prefetch(links.begin()->second);
+    if (const LinkMap::Span listed = calculation->destField.all(); listed.count != 0)
+      __builtin_prefetch(listed.first->second);
   Engine& e = engine();
   const int dec = decimals == 6 ? 6 : decimals == 0 ? 0 : 2;
   // "%f", "%.0f" or "%.2f" as printf writes them in the C locale, as a count
@@ -729,11 +730,11 @@ void checkPassedCopy(FieldData& f) {
     Dependant links[kOnStack];
   } onStack;
   static_assert(std::is_trivially_copy_constructible_v<Dependant> && std::is_trivially_destructible_v<Dependant>);
-  const LinkMap& links = changed.calculation->destField;
-  const std::size_t count = links.size();
+  const LinkMap::Span listed = changed.calculation->destField.all();
+  const std::size_t count = listed.count;
   std::vector<Dependant> onHeap;
   Dependant* dependants = onStack.links;
-  const Dependant* all = links.begin();
+  const Dependant* all = listed.first;
   // The dependants are reached one after the other, each after the whole
   // cascade of the one before: asked for at once, they come in side by side.
   // (The first is read at once.)
@@ -749,10 +750,10 @@ void checkPassedCopy(FieldData& f) {
       break;
     default:
       if (count > kOnStack) {
-        onHeap.assign(links.begin(), links.end());
+        onHeap.assign(all, all + count);
         dependants = onHeap.data();
       } else {
-        std::uninitialized_copy(links.begin(), links.end(), dependants);
+        std::uninitialized_copy(all, all + count, dependants);
       }
   }
   // Whether a link names a plain field matters only for a dependant in
@@ -848,13 +849,12 @@ void checkPassedCopy(FieldData& f) {
 
 void FieldData::propagate() {
   if (!calculation) return;
-  const LinkMap& links = calculation->destField;
-  const std::size_t count = links.size();
-  if (count == 0) return;
+  const LinkMap::Span listed = calculation->destField.all();
+  if (listed.count == 0) return;
   // Most changes reach a single dependant, in the same copy: it is reached at
   // once, as the walk would, without the walk's room for many and its filter.
-  if (count == 1)
-    if (FieldData* d = links.begin()->second; d->parent == parent) {
+  if (listed.count == 1)
+    if (FieldData* d = listed.first->second; d->parent == parent) {
       if (BatchCascade* batch = BatchCascade::active())
         batch->mark(*d);
       else

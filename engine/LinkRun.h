@@ -19,6 +19,10 @@ class LinkRun {
   LinkRun& operator=(const LinkRun&) = delete;
   ~LinkRun();
 
+  // The size class of a lone link's room (a link with no block around it),
+  // far above any block's.
+  static constexpr std::uint8_t kLoneClass = 31;
+
   // Room for a block of `bytes` (a multiple of 8) of size class `room`.
   [[gnu::always_inline]] void* take(std::size_t bytes, std::uint8_t room) {
     if (room < kClasses && free_[room]) {
@@ -42,6 +46,7 @@ class LinkRun {
   // Room from a new chunk, when the last has too little left.
   void* takeNew(std::size_t bytes);
   static constexpr std::size_t kClasses = 32;
+  static_assert(kLoneClass < kClasses);
   Chunk* chunks_ = nullptr;
   char* next_ = nullptr;
   char* end_ = nullptr;

@@ -69,11 +69,10 @@ const FieldData* SourceRows::Reads::find(std::size_t i) {
   const LinkKey& wanted = rows_.keys_[i];
   const std::string_view key = wanted.str();
   const FieldData* found = nullptr;
-  const std::size_t count = links->size();
+  const auto [all, count] = links->all();
   if (count != 0) {
     // Every link key is kept once for the process: the same words are the
     // same key, told apart without reading the words.
-    const LinkMap::value_type* all = links->begin();
     std::size_t at = next_ < count ? next_ : 0;
     std::size_t k = 0;
     for (; k < count; ++k, ++at) {

@@ -53,15 +53,15 @@ class SourceRows {
     // inline, as the walk from there would find them first.
     const FieldData* operator[](std::size_t i) {
       if (links_) {
-        const std::size_t count = links_->size();
+        const auto [all, count] = links_->all();
         for (std::size_t at = next_; at < count && at < next_ + 2; ++at)
-          if (links_->begin()[at].first == rows_.keys_[i]) {
+          if (all[at].first == rows_.keys_[i]) {
             next_ = at + 1;
 #ifdef LEDGER_CHECK_SOURCE_ROWS
-            checkRead(i, links_->begin()[at].second);
+            checkRead(i, all[at].second);
 #endif
-            noteSourceRead(links_->begin()[at].second);
-            return links_->begin()[at].second;
+            noteSourceRead(all[at].second);
+            return all[at].second;
           }
       }
       return find(i);

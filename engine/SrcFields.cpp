@@ -214,8 +214,8 @@ void fastReadDiffers(std::string_view read, std::string_view name) {
 std::ostream& operator<<(std::ostream& out, const LinkKey& key) { return out << key.str(); }
 
 FieldData* LinkMap::findByTag(std::string_view form, std::string_view field) const {
-  if (!block_) return nullptr;
-  const std::size_t count = block_->size;
+  if (!word_) return nullptr;
+  const std::size_t count = size();
   const value_type* all = links();
   const std::uint32_t tag = LinkKey::tagOf(form, field);
   // From the cursor to the end, then from the start to the cursor (a key
@@ -223,22 +223,22 @@ FieldData* LinkMap::findByTag(std::string_view form, std::string_view field) con
   auto walk = [&](std::size_t first, std::size_t last) -> FieldData* {
     for (std::size_t at = first; at < last; ++at) {
       if (all[at].first.tag() != tag || !sameKey(all[at].first.str(), form, field)) continue;
-      block_->cursor = at + 1 <= 0xffff ? static_cast<std::uint16_t>(at + 1) : 0;
+      cursorPast(at);
       return all[at].second;
     }
     return nullptr;
   };
-  const std::size_t from = block_->cursor < count ? block_->cursor : 0;
+  const std::size_t from = cursorIn(count);
   if (FieldData* found = walk(from, count)) return found;
   return walk(0, from);
 }
 
 bool LinkMap::findMarked(std::uint64_t mark, FieldData*& found) const {
-  const std::size_t count = block_->size;
+  const std::size_t count = block()->size;
   for (std::size_t at = 0; at < count; ++at) {
     if (markAt(at) != mark) continue;
-    block_->cursor = at + 1 <= 0xffff ? static_cast<std::uint16_t>(at + 1) : 0;
-    found = links()[at].second;
+    cursorPast(at);
+    found = blockLinks()[at].second;
     return true;
   }
   return false;
@@ -246,12 +246,17 @@ bool LinkMap::findMarked(std::uint64_t mark, FieldData*& found) const {
 
 FieldData* LinkMap::findAndMark(std::string_view form, std::string_view field, std::uint64_t mark) const {
   FieldData* found = find(form, field);
-  // The find leaves its cursor just after the link it found.
-  if (!found || !mark || block_->cursor == 0) return found;
-  const std::size_t at = block_->cursor - 1u;
-  if (at >= block_->size || links()[at].second != found) return found;
-  if (!block_->marked) {
-    if (block_->unmarked) return found;
+  if (!found || !mark) return found;
+  // The find leaves a block's cursor just after the link it found; a lone
+  // link found is the one.
+  std::size_t at = 0;
+  if (!lone()) {
+    if (block()->cursor == 0) return found;
+    at = block()->cursor - 1u;
+  }
+  if (at >= size() || links()[at].second != found) return found;
+  if (!marked()) {
+    if (lone() ? (word_ & kLoneUnmarked) != 0 : block()->unmarked) return found;
     makeMarks();
   }
   markAt(at) = mark;
@@ -259,36 +264,50 @@ FieldData* LinkMap::findAndMark(std::string_view form, std::string_view field, s
 }
 
 void LinkMap::remake(bool slots) const {
-  const std::size_t n = block_->capacity();
+  const std::size_t n = capacity();
   const std::size_t before = n * (sizeof(std::uint64_t) + (slots ? sizeof(detail::ReadSlot) : 0));
-  Block* old = block_;
+  // A lone link (in its run's room, which the run frees) moves into a block
+  // of room for one.
+  Block* old = lone() ? nullptr : block();
   value_type* from = links();
-  const bool wasMarked = old->marked;
+  const bool wasMarked = old && old->marked;
   auto* b = reinterpret_cast<Block*>(static_cast<char*>(::operator new(before + kHeader + n * sizeof(value_type))) + before);
-  *b = *old;
+  if (old) {
+    *b = *old;
+  } else {
+    b->size = static_cast<std::uint32_t>(size());
+    b->cursor = 0;
+    b->room = 0;
+    b->unmarked = (word_ & kLoneUnmarked) != 0;
+  }
   b->pooled = 0;
   b->marked = 1;
   b->slotted = slots;
   if (slots) b->unmarked = 0;
-  block_ = b;
+  word_ = reinterpret_cast<std::uintptr_t>(b) + kBlock;
   value_type* to = links();
   for (std::uint32_t k = 0; k < b->size; ++k) {
     new (to + k) value_type(std::move(from[k]));
     from[k].~value_type();
   }
-  const std::uint64_t* oldMarks = reinterpret_cast<const std::uint64_t*>(old) - n;
   std::uint64_t* marks = reinterpret_cast<std::uint64_t*>(b) - n;
   if (wasMarked)
-    std::copy_n(oldMarks, n, marks);
+    std::copy_n(reinterpret_cast<const std::uint64_t*>(old) - n, n, marks);
   else
     std::fill_n(marks, n, std::uint64_t{0});
   if (slots) std::uninitialized_fill_n(readSlots(), n, detail::ReadSlot{});
   // A block of a run is freed with its run.
-  if (!old->pooled) freeOwn(old);
+  if (old && !old->pooled) freeOwn(old);
+}
+
+detail::ReadCursor LinkMap::firstSlots() const {
+  if (!word_ || firstCalculation()) return {};
+  makeSlots();
+  return slotsOf(word_);
 }
 
 void LinkMap::slotsGone() const {
-  if (!block_->slotted) return;
+  if (lone() || !block()->slotted) return;
   if (detail::readOwner == this) detail::readCursor = {};
   ++detail::readSlotsFreed;
 }
@@ -350,51 +369,50 @@ std::size_t LinkRun::bytes() const {
 
 LinkMap::iterator LinkMap::append(const LinkKey& key, FieldData* field, LinkRun* run) {
   // Most fields hold one link of a kind: start with room for one.
-  if (!block_ || block_->size == block_->capacity()) grow(block_ ? std::size_t{block_->capacity()} * 2 : 1, run);
-  value_type* at = links() + block_->size;
-  new (at) value_type(key, field);
-  if (block_->marked) markAt(block_->size) = 0;
-  ++block_->size;
-  return at;
+  if (size() == capacity()) grow(word_ ? capacity() * 2 : 1, run);
+  return place(key, field);
 }
 
 void LinkMap::grow(std::size_t n, LinkRun* run) {
   const std::uint8_t room = roomFor(n);
   const std::size_t bytes = kHeader + (std::size_t{1} << room) * sizeof(value_type);
-  const std::uint32_t size = block_ ? block_->size : 0;
+  const auto count = static_cast<std::uint32_t>(size());
   auto* grown = static_cast<Block*>(run ? run->take(bytes, room) : ::operator new(bytes));
-  grown->size = size;
+  grown->size = count;
   grown->room = room;
   grown->pooled = run != nullptr;
   // The reads mark the links anew in the grown block.
   grown->marked = 0;
   grown->slotted = 0;
   grown->unmarked = 0;
-  grown->cursor = block_ ? block_->cursor : 0;
-  if (block_) slotsGone();
+  grown->cursor = isBlock() ? block()->cursor : 0;
+  if (word_) slotsGone();
   auto* to = reinterpret_cast<value_type*>(reinterpret_cast<char*>(grown) + kHeader);
-  if (block_) {
+  if (word_) {
     value_type* from = links();
-    for (std::uint32_t k = 0; k < size; ++k) {
+    for (std::uint32_t k = 0; k < count; ++k) {
       new (to + k) value_type(std::move(from[k]));
       from[k].~value_type();
     }
-    if (!block_->pooled)
-      freeOwn(block_);
-    else if (run)
-      run->giveBack(block_, block_->room);
+    if (lone()) {
+      if (run) run->giveBack(from, LinkRun::kLoneClass);
+    } else if (!block()->pooled) {
+      freeOwn(block());
+    } else if (run) {
+      run->giveBack(block(), block()->room);
+    }
   }
-  block_ = grown;
+  word_ = reinterpret_cast<std::uintptr_t>(grown) + kBlock;
 }
 
 void LinkMap::release() {
-  if (!block_) return;
+  if (!word_) return;
   value_type* all = links();
-  for (std::uint32_t k = block_->size; k-- > 0;) all[k].~value_type();
+  for (std::size_t k = size(); k-- > 0;) all[k].~value_type();
   slotsGone();
-  // A block of a run is freed with its run.
-  if (!block_->pooled) freeOwn(block_);
-  block_ = nullptr;
+  // A block of a run (and a lone link's room, always a run's) is freed with its run.
+  if (!lone() && !block()->pooled) freeOwn(block());
+  word_ = 0;
 }
 
 }  // namespace ledger

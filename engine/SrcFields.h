@@ -160,11 +160,13 @@ class LinkKey {
 // costs one allocation per record instead of a node per link. Most fields
 // have no links of one kind at all: an empty map is one null pointer, and
 // the block (its count, its room and the read cursor before the links) is
-// made with the first link. The few blocks whose links are read by marks
-// hold the marks and then the read slots before the header, in a block of
-// their own made for them, so the others carry no room for them. It
-// answers the map operations the engine and its callers use; a key appears
-// once.
+// made with the first link. Most maps that have links have one: a map's
+// first link taken from a run stands there alone, with no header (the map's
+// word says so), until a second link, a mark or a read slot moves it into a
+// block. The few blocks whose links are read by marks hold the marks and
+// then the read slots before the header, in a block of their own made for
+// them, so the others carry no room for them. It answers the map operations
+// the engine and its callers use; a key appears once.
 class LinkMap {
  public:
   using value_type = std::pair<LinkKey, FieldData*>;
@@ -178,41 +180,61 @@ class LinkMap {
   LinkMap& operator=(const LinkMap&) = delete;
   ~LinkMap() { release(); }
 
-  iterator begin() { return block_ ? links() : nullptr; }
-  iterator end() { return block_ ? links() + block_->size : nullptr; }
+  // The links and how many, with one test of the word (a walk takes both).
+  struct Span {
+    const value_type* first;
+    std::size_t count;
+  };
+  Span all() const {
+    if (isBlock()) return {blockLinks(), block()->size};
+    return {reinterpret_cast<const value_type*>(word_ & ~kWordBits), word_ & kLoneHeld};
+  }
+  iterator begin() { return all().first; }
+  iterator end() {
+    const Span links = all();
+    return links.first + links.count;
+  }
   const_iterator begin() const { return const_cast<LinkMap*>(this)->begin(); }
   const_iterator end() const { return const_cast<LinkMap*>(this)->end(); }
-  std::size_t size() const { return block_ ? block_->size : 0; }
-  bool empty() const { return size() == 0; }
+  std::size_t size() const { return all().count; }
+  bool empty() const { return isBlock() ? block()->size == 0 : (word_ & kLoneHeld) == 0; }
   void clear() { release(); }
   // Asks for the links' block ahead of a walk, so that loading it overlaps
   // the work before the walk.
   void prefetch() const {
-    if (block_) __builtin_prefetch(block_);
+    // The word's low bits stay within the line; a prefetch of no map (0) is
+    // no fault either.
+    __builtin_prefetch(reinterpret_cast<const void*>(word_));
   }
   // Room for `n` links in all, made at once (links already held stay); a
-  // block made for them comes from `run` when one is given.
+  // block made for them comes from `run` when one is given (room for one
+  // is the first link's own, made with it).
   [[gnu::always_inline]] void reserve(std::size_t n, LinkRun* run = nullptr) {
-    if (!block_ && run)
-      startIn(*run, roomFor(n));
-    else if (n > (block_ ? block_->capacity() : 0))
+    if (!word_ && run) {
+      if (n > 1) startIn(*run, roomFor(n));
+    } else if (n > capacity()) {
       grow(n, run);
+    }
   }
 
-  // Whether the map has its block (it may hold no link).
-  bool hasBlock() const { return block_ != nullptr; }
+  // Whether the map has its room for links (it may hold no link).
+  bool hasBlock() const { return word_ != 0; }
   // The size class of a block with room for `n` links: room for 2^class.
   static std::uint8_t roomFor(std::size_t n) {
     std::uint8_t room = 0;
     while ((std::size_t{1} << room) < n) ++room;
     return room;
   }
-  // The first link of a map with no block yet, in a block of size class
-  // `room` from `run`.
+  // The first link of a map with no block yet, with room for 2^`room`
+  // links from `run`.
   [[gnu::always_inline]] void startWith(const LinkKey& key, FieldData* field, LinkRun& run, std::uint8_t room) {
+    if (room == 0) {
+      startLone(run, key, field);
+      return;
+    }
     startIn(run, room);
     new (links()) value_type(key, field);
-    block_->size = 1;
+    block()->size = 1;
   }
 
   iterator find(std::string_view key) {
@@ -250,19 +272,20 @@ class LinkMap {
   // The same, the names' mark (readMark) given.
   [[gnu::always_inline]] FieldData* findRead(std::string_view form, std::string_view field, std::uint64_t mark) const {
     if (!mark) return find(form, field);
-    if (block_ && block_->marked) {
-      const std::size_t count = block_->size;
-      const std::size_t at = block_->cursor < count ? block_->cursor : 0;
+    if (marked()) {
+      Block* b = block();
+      const std::size_t count = b->size;
+      const std::size_t at = b->cursor < count ? b->cursor : 0;
       FieldData* found = nullptr;
-      bool marked = false;
+      bool took = false;
       if (at < count && markAt(at) == mark) {
-        block_->cursor = at + 1 <= 0xffff ? static_cast<std::uint16_t>(at + 1) : 0;
-        found = links()[at].second;
-        marked = true;
+        b->cursor = at + 1 <= 0xffff ? static_cast<std::uint16_t>(at + 1) : 0;
+        found = blockLinks()[at].second;
+        took = true;
       } else {
-        marked = findMarked(mark, found);
+        took = findMarked(mark, found);
       }
-      if (marked) {
+      if (took) {
         if constexpr (kCheckFastReads) checkFind(found, form, field);
         return found;
       }
@@ -275,17 +298,18 @@ class LinkMap {
   // goes the way of findRead, which finds the same link. No call and no
   // text compared: most reads of a calculation end here.
   [[gnu::always_inline]] FieldData* atMark(std::uint64_t mark) const {
-    if (!block_ || !block_->marked) return nullptr;
-    const std::size_t count = block_->size;
-    std::size_t at = block_->cursor < count ? block_->cursor : 0;
+    if (!marked()) return nullptr;
+    Block* b = block();
+    const std::size_t count = b->size;
+    std::size_t at = b->cursor < count ? b->cursor : 0;
     if (at >= count) return nullptr;
     if (markAt(at) != mark) {
       at = 0;
       while (at < count && markAt(at) != mark) ++at;
       if (at == count) return nullptr;
     }
-    block_->cursor = at + 1 <= 0xffff ? static_cast<std::uint16_t>(at + 1) : 0;
-    return links()[at].second;
+    b->cursor = at + 1 <= 0xffff ? static_cast<std::uint16_t>(at + 1) : 0;
+    return blockLinks()[at].second;
   }
   std::size_t count(std::string_view key) const { return find(key) == end() ? 0 : 1; }
 
@@ -309,20 +333,12 @@ class LinkMap {
   // and a mark pays only from the next read); its second makes the marks
   // and the slots and records its reads there for the third.
   detail::ReadCursor readRange() const {
-    if (!block_) return {};
-    if (!block_->slotted) [[unlikely]] {
-      if (!block_->marked && !block_->unmarked) {
-        block_->unmarked = 1;
-        return {};
-      }
-      makeSlots();
+    const std::uintptr_t word = word_;
+    if (!(word & kBlock) || !block()->slotted) [[unlikely]] {
+      if (!word) return {};
+      return firstSlots();
     }
-    // The slots end where the marks start, a mark's width for each link
-    // before the header, and take three times their room.
-    const std::ptrdiff_t back = std::ptrdiff_t{-8} << block_->room;
-    const char* header = reinterpret_cast<const char*>(block_);
-    return {reinterpret_cast<const detail::ReadSlot*>(header + 4 * back),
-            reinterpret_cast<const detail::ReadSlot*>(header + back)};
+    return slotsOf(word);
   }
   std::pair<iterator, bool> try_emplace(std::string_view key, FieldData* field) {
     iterator it = find(key);
@@ -332,19 +348,15 @@ class LinkMap {
   // A block made for the link comes from `run` when one is given.
   [[gnu::always_inline]] std::pair<iterator, bool> try_emplace(const LinkKey& key, FieldData* field,
                                                                LinkRun* run = nullptr) {
-    if (!block_) {
-      // The map's first link (most maps hold one): from the run, with no call.
+    if (!word_) {
+      // The map's first link (most maps hold one): alone in the run, with no call.
       if (!run) return {append(key, field, run), true};
-      startIn(*run, 0);
-    } else {
-      if (iterator held = findKept(key)) return {held, false};
-      if (block_->size == block_->capacity()) return {append(key, field, run), true};
+      startLone(*run, key, field);
+      return {links(), true};
     }
-    value_type* at = links() + block_->size;
-    new (at) value_type(key, field);
-    if (block_->marked) markAt(block_->size) = 0;
-    ++block_->size;
-    return {at, true};
+    if (iterator held = findKept(key)) return {held, false};
+    if (size() == capacity()) return {append(key, field, run), true};
+    return {place(key, field), true};
   }
   // The link of a kept key, or nullptr. Keys are the same exactly when
   // their numbers are: four links are compared at once with one branch (a
@@ -362,16 +374,23 @@ class LinkMap {
   // Removes the link; the links after it move up one place.
   iterator erase(const_iterator at) {
     value_type* it = const_cast<value_type*>(at);
-    value_type* last = links() + block_->size - 1;
+    if (lone()) {
+      // The room stays the map's, for a link added later.
+      it->~value_type();
+      word_ &= ~kLoneHeld;
+      return it;
+    }
+    Block* b = block();
+    value_type* last = blockLinks() + b->size - 1;
     for (value_type* p = it; p != last; ++p) *p = std::move(*(p + 1));
     last->~value_type();
-    if (block_->marked) {
+    if (b->marked) {
       // The marks follow their links; a read slot may name the link gone.
-      for (std::size_t k = static_cast<std::size_t>(it - links()); k + 1 < block_->size; ++k) markAt(k) = markAt(k + 1);
-      markAt(block_->size - 1) = 0;
+      for (std::size_t k = static_cast<std::size_t>(it - links()); k + 1 < b->size; ++k) markAt(k) = markAt(k + 1);
+      markAt(b->size - 1) = 0;
       forgetReads();
     }
-    --block_->size;
+    --b->size;
     return it;
   }
   std::size_t erase(std::string_view key) {
@@ -389,13 +408,13 @@ class LinkMap {
   // most reads are, so they need no tag and no walk. A key appears once, so
   // it is the link the walk would find.
   FieldData* atCursor(std::string_view form, std::string_view field) const {
-    if (!block_) return nullptr;
-    const std::size_t count = block_->size;
-    const std::size_t at = block_->cursor < count ? block_->cursor : 0;
+    if (!word_) return nullptr;
+    const std::size_t count = size();
+    const std::size_t at = cursorIn(count);
     if (at >= count) return nullptr;
     const value_type& link = links()[at];
     if (!sameKey(link.first.str(), form, field)) return nullptr;
-    block_->cursor = at + 1 <= 0xffff ? static_cast<std::uint16_t>(at + 1) : 0;
+    cursorPast(at);
     return link.second;
   }
   // The checking build's proof of find(form, field) against a plain walk.
@@ -437,18 +456,78 @@ class LinkMap {
   // The links stand after the block's header, aligned for a string.
   static constexpr std::size_t kHeader = (sizeof(Block) + alignof(value_type) - 1) / alignof(value_type) *
                                          alignof(value_type);
-  value_type* links() const {
-    return reinterpret_cast<value_type*>(reinterpret_cast<char*>(block_) + kHeader);
+  // The map's word: 0 (no room), a block's header address plus kBlock, or
+  // a lone link's room (a run's, the size of one link: no count, cursor or
+  // flags) with the two flags it needs beside it. A header and a link's
+  // room are aligned to a word, so the low bits are free. A block is told
+  // by one bit, so the one test that finds a header passes a map with no
+  // room as well, and the header's fields are read at a fixed offset from
+  // the word; a lone link's count is its word's lowest bit.
+  static constexpr std::uintptr_t kLoneHeld = 1;      // the room holds its link
+  static constexpr std::uintptr_t kBlock = 2;
+  static constexpr std::uintptr_t kLoneUnmarked = 4;  // as Block::unmarked
+  static constexpr std::uintptr_t kWordBits = kBlock | kLoneUnmarked | kLoneHeld;
+  static_assert(alignof(value_type) > kWordBits && alignof(std::uint64_t) > kWordBits);
+  bool isBlock() const { return word_ & kBlock; }
+  // Whether a map that has room holds a lone link rather than a block.
+  bool lone() const { return !isBlock(); }
+  // The block's header, for a map that has a block.
+  Block* block() const { return reinterpret_cast<Block*>(word_ - kBlock); }
+  // Whether the map is a block whose links are read by marks.
+  bool marked() const { return isBlock() && block()->marked; }
+  std::size_t capacity() const {
+    if (!word_) return 0;
+    return isBlock() ? block()->capacity() : 1;
   }
+  // The first link (nullptr for a map with no room).
+  value_type* links() const {
+    return reinterpret_cast<value_type*>((word_ & ~kWordBits) + (word_ & kBlock) * (kHeader / kBlock));
+  }
+  // The same, for a map that has a block.
+  value_type* blockLinks() const { return reinterpret_cast<value_type*>(word_ - kBlock + kHeader); }
+  // Where a walk of `count` links starts, and the place after the link it
+  // found (a lone link has no cursor: its walk starts at it).
+  std::size_t cursorIn(std::size_t count) const {
+    const std::size_t at = lone() ? 0 : block()->cursor;
+    return at < count ? at : 0;
+  }
+  void cursorPast(std::size_t at) const {
+    if (!lone()) block()->cursor = at + 1 <= 0xffff ? static_cast<std::uint16_t>(at + 1) : 0;
+  }
+  // Whether this is the links' first calculation, which makes no marks,
+  // noted as it starts.
+  bool firstCalculation() const {
+    if (lone()) {
+      if (word_ & kLoneUnmarked) return false;
+      word_ |= kLoneUnmarked;
+      return true;
+    }
+    Block* b = block();
+    if (b->marked || b->unmarked) return false;
+    b->unmarked = 1;
+    return true;
+  }
+  // The read slots of a slotted block, from the map's word: they end where
+  // the marks start, a mark's width for each link before the header, and
+  // take three times their room.
+  static detail::ReadCursor slotsOf(std::uintptr_t word) {
+    const std::ptrdiff_t back = std::ptrdiff_t{-8} << reinterpret_cast<const Block*>(word - kBlock)->room;
+    const char* at = reinterpret_cast<const char*>(word);
+    return {reinterpret_cast<const detail::ReadSlot*>(at + 4 * back - kBlock),
+            reinterpret_cast<const detail::ReadSlot*>(at + back - kBlock)};
+  }
+  // readRange for links with no slots yet (or no links): none on their
+  // first calculation, made on the next.
+  [[gnu::noinline]] detail::ReadCursor firstSlots() const;
   // The mark of link `k` (a marked block's), found with no load.
   std::uint64_t& markAt(std::size_t k) const {
-    return reinterpret_cast<std::uint64_t*>(block_)[-1 - static_cast<std::ptrdiff_t>(k)];
+    return reinterpret_cast<std::uint64_t*>(block())[-1 - static_cast<std::ptrdiff_t>(k)];
   }
   // The read slots stand before the marks.
   static detail::ReadSlot* readSlotsOf(Block* b) {
     return reinterpret_cast<detail::ReadSlot*>(reinterpret_cast<std::uint64_t*>(b) - b->capacity()) - b->capacity();
   }
-  detail::ReadSlot* readSlots() const { return readSlotsOf(block_); }
+  detail::ReadSlot* readSlots() const { return readSlotsOf(block()); }
   // Frees a block that is not a run's (a marked one from its first slot or mark).
   static void freeOwn(Block* b) {
     if (b->slotted)
@@ -461,7 +540,7 @@ class LinkMap {
   // Empties the read slots, when the block has them: what they name may
   // have changed.
   void forgetReads() {
-    if (block_->slotted) std::fill_n(readSlots(), block_->capacity(), detail::ReadSlot{});
+    if (!lone() && block()->slotted) std::fill_n(readSlots(), block()->capacity(), detail::ReadSlot{});
   }
   // Makes the block's marks, all empty: the links move into a block of
   // their own with room for them.
@@ -475,6 +554,18 @@ class LinkMap {
   void slotsGone() const;
   iterator append(std::string_view key, FieldData* field) { return append(LinkKey::of(key), field); }
   iterator append(const LinkKey& key, FieldData* field, LinkRun* run = nullptr);
+  // The link after the last, in the room the map has for it.
+  [[gnu::always_inline]] value_type* place(const LinkKey& key, FieldData* field) {
+    if (lone()) {
+      word_ |= kLoneHeld;
+      return new (links()) value_type(key, field);
+    }
+    Block* b = block();
+    value_type* at = new (blockLinks() + b->size) value_type(key, field);
+    if (b->marked) markAt(b->size) = 0;
+    ++b->size;
+    return at;
+  }
   // An empty map's first block, of size class `room`, from `run`.
   [[gnu::always_inline]] void startIn(LinkRun& run, std::uint8_t room) {
     auto* b = static_cast<Block*>(run.take(kHeader + (std::size_t{1} << room) * sizeof(value_type), room));
@@ -485,7 +576,13 @@ class LinkMap {
     b->marked = 0;
     b->slotted = 0;
     b->unmarked = 0;
-    block_ = b;
+    word_ = reinterpret_cast<std::uintptr_t>(b) + kBlock;
+  }
+  // An empty map's first link, alone in its room from `run`.
+  [[gnu::always_inline]] void startLone(LinkRun& run, const LinkKey& key, FieldData* field) {
+    void* at = run.take(sizeof(value_type), LinkRun::kLoneClass);
+    new (at) value_type(key, field);
+    word_ = reinterpret_cast<std::uintptr_t>(at) | kLoneHeld;
   }
   // Moves the links into a block with room for at least `n`, from `run`
   // when one is given.
@@ -495,7 +592,7 @@ class LinkMap {
   // A read making the block's marks or slots moves the links: a walk of
   // them that reads a source through the map (or calculates the field
   // holding it) walks no further.
-  mutable Block* block_ = nullptr;
+  mutable std::uintptr_t word_ = 0;
 };
 
 // A field's dependants record: the links to the fields that read it. The

@@ -626,6 +626,68 @@ TEST(LinkMap, BlocksOfARunKeepTheirLinksThroughGrowthReuseAndRelinking) {
 }
 
 
+// Most maps a start makes hold one link, which stands alone in its run's
+// room for one link: removed and added again it keeps that room, a second
+// link moves it into a block and leaves the room to the next map's first
+// link, and a map reserving room for several takes a block at once. Every
+// map keeps its own links throughout (the sanitizer build sees a room freed
+// by a map, which only its run may free).
+TEST(LinkMap, ALoneLinkOfARunKeepsItsRoomUntilASecondLinkComes) {
+  std::vector<std::unique_ptr<FieldData>> fields;
+  for (int i = 0; i < 6; ++i) fields.push_back(std::make_unique<FieldData>());
+  auto key = [](int i) { return LinkKey::of("T4+lone" + std::to_string(i)); };
+  LinkRun run;
+  LinkMap one, next, reserved, few;
+  EXPECT_TRUE(one.try_emplace(key(0), fields[0].get(), &run).second);
+  ASSERT_EQ(one.size(), 1u);
+  ASSERT_EQ(one.end() - one.begin(), 1);
+  const LinkMap::value_type* room = one.begin();
+  EXPECT_EQ(one.find("T4", "lone0"), fields[0].get());
+  EXPECT_EQ(one.find("T4+lone0")->second, fields[0].get());
+  EXPECT_FALSE(one.try_emplace(key(0), fields[1].get(), &run).second);
+  one.setField(one.begin(), fields[1].get());
+  EXPECT_EQ(one.find("T4", "lone0"), fields[1].get());
+
+  // Removed, the map keeps its room empty; a link added later takes it.
+  EXPECT_EQ(one.erase("T4+lone0"), 1u);
+  EXPECT_TRUE(one.empty());
+  EXPECT_TRUE(one.hasBlock());
+  EXPECT_EQ(one.begin(), one.end());
+  EXPECT_EQ(one.find("T4", "lone0"), nullptr);
+  EXPECT_TRUE(one.try_emplace(key(2), fields[2].get(), &run).second);
+  EXPECT_EQ(one.begin(), room);
+  one["T4+lone2"] = fields[0].get();
+  EXPECT_EQ(one.begin(), room);
+  EXPECT_EQ(one.find("T4", "lone2"), fields[0].get());
+
+  // A second link moves both into a block; the next first link takes the room.
+  EXPECT_TRUE(one.try_emplace(key(3), fields[3].get(), &run).second);
+  EXPECT_NE(one.begin(), room);
+  EXPECT_TRUE(next.try_emplace(key(4), fields[4].get(), &run).second);
+  EXPECT_EQ(next.begin(), room);
+  ASSERT_EQ(one.size(), 2u);
+  EXPECT_EQ(one.find("T4", "lone2"), fields[0].get());
+  EXPECT_EQ(one.find("T4", "lone3"), fields[3].get());
+  EXPECT_EQ(next.find("T4", "lone4"), fields[4].get());
+
+  // Room for one is the first link's own; room for several is a block.
+  reserved.reserve(1, &run);
+  EXPECT_FALSE(reserved.hasBlock());
+  few.reserve(3, &run);
+  EXPECT_TRUE(few.hasBlock());
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(few.try_emplace(key(i), fields[i].get(), &run).second);
+  EXPECT_EQ(few.size(), 3u);
+  EXPECT_EQ(few.find("T4", "lone1"), fields[1].get());
+
+  // Emptied, a map's next link comes from the heap when no run is given.
+  next.clear();
+  EXPECT_FALSE(next.hasBlock());
+  next["T4+lone5"] = fields[5].get();
+  EXPECT_EQ(next.find("T4", "lone5"), fields[5].get());
+  EXPECT_EQ(one.find("T4", "lone2"), fields[0].get());
+}
+
+
 // A search passes a link whose tag differs without reading its text, so the
 // tag of "form+field" made without the key must be the key's own, whatever
 // the lengths (short fields take bytes of the form and the "+").

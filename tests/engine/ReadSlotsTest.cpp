@@ -138,6 +138,54 @@ TEST(ReadSlotsTest, LinksOfARunTakeTheirMarksAndSlotsInABlockOfTheirOwn) {
   EXPECT_TRUE(othersKept());
 }
 
+// A field of one source from a run holds it alone, with no block: its
+// second calculation moves it into a block with its mark and slot, which
+// the reads follow through a change of the source and of the link.
+TEST(ReadSlotsTest, ALoneLinkOfARunIsReadAtItsSlotOnceMovedIntoABlock) {
+  LinkRun run;
+  FieldData cur, a, other;
+  a.fieldType = other.fieldType = kMoney;
+  a.numValue = 5;
+  other.numValue = 9;
+  LinkMap& links = cur.calculationLocal.srcField;
+  links.try_emplace(LinkKey::of("T4+a"), &a, &run);
+  const char* form = "T4";
+  const std::uint64_t mark = readMark("a", form);
+  ASSERT_NE(mark, 0u);
+  auto read = [&] {
+    FieldData* saved = engine().currCalculationField;
+    engine().currCalculationField = &cur;
+    double got = 0;
+    {
+      const detail::CalculationReads reads(links.readRange(), &links);
+      got = fieldNumber("a", form);
+    }
+    engine().currCalculationField = saved;
+    return got;
+  };
+  EXPECT_EQ(read(), 5);
+  EXPECT_EQ(links.atMark(mark), nullptr);  // the first calculation marks nothing
+  for (int round = 0; round < 3; ++round) {
+    EXPECT_EQ(read(), 5) << round;
+    EXPECT_EQ(links.atMark(mark), &a) << round;
+  }
+  a.numValue = 6;
+  EXPECT_EQ(read(), 6);
+  links.setField(links.begin(), &other);
+  EXPECT_EQ(read(), 9);
+  EXPECT_EQ(read(), 9);
+  links.erase("T4+a");
+  EXPECT_EQ(read(), 0);
+  EXPECT_EQ(read(), 0);
+
+  // A lone link read outside a calculation is marked by its first read.
+  LinkMap direct;
+  direct.try_emplace(LinkKey::of("T4+a"), &a, &run);
+  EXPECT_EQ(direct.findRead(form, "a"), &a);
+  EXPECT_EQ(direct.atMark(mark), &a);
+  EXPECT_EQ(direct.findRead(form, "a"), &a);
+}
+
 TEST(ReadSlotsTest, AFieldWorkedOutOnceHoldsNoMarksAndItsLaterCalculationsReadTheSame) {
   Calculating s;
   const char* a = "a";
