@@ -1,6 +1,7 @@
 #pragma once
 // The room a return's link blocks are taken from.
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 
@@ -15,6 +16,9 @@ namespace ledger {
 class LinkRun {
  public:
   LinkRun() = default;
+  // `lastTaken` remembers, from one start of a return to the next, how much
+  // the run took, so that its last chunk is made no larger than needed.
+  explicit LinkRun(std::atomic<std::size_t>& lastTaken) : lastTaken_(&lastTaken) {}
   LinkRun(const LinkRun&) = delete;
   LinkRun& operator=(const LinkRun&) = delete;
   ~LinkRun();
@@ -30,6 +34,7 @@ class LinkRun {
       free_[room] = *static_cast<void**>(block);
       return block;
     }
+    taken_ += bytes;
     if (static_cast<std::size_t>(end_ - next_) < bytes) return takeNew(bytes);
     void* block = next_;
     next_ += bytes;
@@ -47,6 +52,8 @@ class LinkRun {
   void* takeNew(std::size_t bytes);
   static constexpr std::size_t kClasses = 32;
   static_assert(kLoneClass < kClasses);
+  std::atomic<std::size_t>* lastTaken_ = nullptr;
+  std::size_t taken_ = 0;  // the bytes of the blocks made in the chunks
   Chunk* chunks_ = nullptr;
   char* next_ = nullptr;
   char* end_ = nullptr;

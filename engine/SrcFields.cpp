@@ -1,6 +1,7 @@
 #include "engine/SrcFields.h"
 
 #include "engine/KeptLock.h"
+#include "engine/StartRoom.h"
 #include "engine/TaggedEntries.h"
 #include "engine/WordHash.h"
 
@@ -330,6 +331,8 @@ constexpr std::size_t kChunkBytes = 32 * 1024;
 }  // namespace
 
 LinkRun::~LinkRun() {
+  // What this run took is what the next start of the return likely takes.
+  if (lastTaken_ && taken_ > 0) lastTaken_->store(taken_, std::memory_order_relaxed);
   while (Chunk* c = chunks_) {
     chunks_ = c->next;
     ::operator delete(static_cast<void*>(c));
@@ -339,7 +342,8 @@ LinkRun::~LinkRun() {
 void* LinkRun::takeNew(std::size_t bytes) {
   // The header keeps the blocks after it aligned as the blocks are.
   const std::size_t header = (sizeof(Chunk) + 7) / 8 * 8;
-  const std::size_t size = std::max(kChunkBytes, header + bytes);
+  const std::size_t expected = lastTaken_ ? lastTaken_->load(std::memory_order_relaxed) : 0;
+  const std::size_t size = header + lastChunkRoom(kChunkBytes - header, bytes, taken_ - bytes, expected);
   auto* c = static_cast<Chunk*>(::operator new(size));
   c->next = chunks_;
   c->bytes = size;

@@ -53,11 +53,9 @@ void* StartRoom::takeNew(std::size_t bytes) {
   // The last start's size, once this start nears it, makes the last chunk
   // just large enough for the rest.
   const std::size_t header = aligned(sizeof(Chunk));
-  const std::size_t expected = lastTaken_.load(std::memory_order_relaxed);
   const std::size_t before = taken_ - bytes;
-  std::size_t room = kChunkBytes - header;
-  if (expected > before && expected - before < room) room = aligned(expected - before);
-  room = std::max(room, bytes);
+  const std::size_t room =
+      aligned(lastChunkRoom(kChunkBytes - header, bytes, before, lastTaken_.load(std::memory_order_relaxed)));
   auto* c = static_cast<Chunk*>(::operator new(header + room));
   c->next = chunks_;
   c->bytes = header + room;

@@ -10,6 +10,15 @@
 
 namespace ledger {
 
+// The room of a new chunk of `room` bytes' usual size for a block of
+// `bytes`, when `before` bytes are taken already and the last start took
+// `expected`: once the start nears what the last one took, the chunk is
+// made just large enough for the rest (never smaller than the block).
+inline std::size_t lastChunkRoom(std::size_t room, std::size_t bytes, std::size_t before, std::size_t expected) {
+  if (expected > before && expected - before < room) room = expected - before;
+  return room > bytes ? room : bytes;
+}
+
 class StartRoom {
  public:
   // `lastTaken` remembers, from one start of a return to the next, how much

@@ -6,14 +6,19 @@
 namespace ledger {
 
 namespace {
-// How much the last start of each return took of its start room.
-std::atomic<std::size_t>& lastStartTaken(int index) {
-  static std::atomic<std::size_t> taken[2];
-  return taken[index == 0 ? 0 : 1];
+// How much the last start of each return took of its start room and of
+// its link run.
+enum class Taken { kStartRoom, kLinkRun };
+std::atomic<std::size_t>& lastTaken(int index, Taken what) {
+  static std::atomic<std::size_t> taken[2][2];
+  return taken[index == 0 ? 0 : 1][static_cast<int>(what)];
 }
 }  // namespace
 
-Taxpayer::Taxpayer(int index) : index(index), startRoom(lastStartTaken(index)) {}
+Taxpayer::Taxpayer(int index)
+    : index(index),
+      linkRun(lastTaken(index, Taken::kLinkRun)),
+      startRoom(lastTaken(index, Taken::kStartRoom)) {}
 
 StartRoom* Taxpayer::startRoomNow() { return engine().calculation_inited ? nullptr : &startRoom; }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -685,6 +686,55 @@ TEST(LinkMap, ALoneLinkOfARunKeepsItsRoomUntilASecondLinkComes) {
   next["T4+lone5"] = fields[5].get();
   EXPECT_EQ(next.find("T4", "lone5"), fields[5].get());
   EXPECT_EQ(one.find("T4", "lone2"), fields[0].get());
+}
+
+
+// A run told what the last start of its return took makes its last chunk
+// just large enough for what is left of the same start, and the one after
+// it (a start that takes more) grows as a run that was told nothing does;
+// every block keeps its links (the sanitizer build sees a block written
+// past its chunk).
+TEST(LinkMap, ARunToldWhatTheLastStartTookEndsWithAChunkNoLargerThanNeeded) {
+  std::vector<std::unique_ptr<FieldData>> fields;
+  for (int i = 0; i < 3; ++i) fields.push_back(std::make_unique<FieldData>());
+  auto key = [](int i) { return LinkKey::of("run+start" + std::to_string(i)); };
+  // A start's links: `maps` maps of 1, 2, 3... links, in a few chunks.
+  auto start = [&](LinkRun& run, int maps) {
+    auto links = std::make_unique<LinkMap[]>(static_cast<std::size_t>(maps));
+    for (int m = 0; m < maps; ++m) {
+      links[m].reserve(1 + m % 100, &run);
+      for (int i = 0; i <= m % 100; ++i) links[m].try_emplace(key(i), fields[i % 3].get(), &run);
+    }
+    for (int m = 0; m < maps; ++m) {
+      if (links[m].size() != static_cast<std::size_t>(1 + m % 100)) return false;
+      for (int i = 0; i <= m % 100; ++i)
+        if (links[m].find(key(i).str())->second != fields[i % 3].get()) return false;
+    }
+    return true;
+  };
+  std::atomic<std::size_t> last{0};
+  std::size_t untold = 0;
+  {
+    LinkRun run(last);
+    EXPECT_TRUE(start(run, 75));
+    untold = run.bytes();
+  }
+  ASSERT_GT(last.load(), 64u * 1024);
+  ASSERT_LT(last.load(), untold);
+  {
+    LinkRun run(last);
+    EXPECT_TRUE(start(run, 75));
+    // Beside what the blocks take, only the chunks' headers and the ends
+    // of the full chunks no block fitted (each smaller than the largest
+    // block, of 128 links).
+    EXPECT_LT(run.bytes(), untold);
+    EXPECT_LE(run.bytes() - last.load(), 2 * (8 + 128 * sizeof(LinkMap::value_type)) + 3 * 16);
+  }
+  {
+    LinkRun run(last);
+    EXPECT_TRUE(start(run, 100));
+    EXPECT_GT(run.bytes(), untold);
+  }
 }
 
 
