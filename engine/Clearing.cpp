@@ -64,6 +64,23 @@ void showPage(int page) {
 
 bool inCopy(const FieldData* f, const FormData* c) { return f && f->parent == c; }
 
+// Points each source of a field that `leaving` says goes at its heir
+// (`heirOf`), or drops it when it has none: true when any was going.
+template <class Leaving, class HeirOf>
+[[gnu::always_inline]] inline bool relinkSources(LinkMap& sources, Leaving leaving, HeirOf heirOf) {
+  bool touched = false;
+  sources.keepIf([&](LinkMap::const_iterator it) {
+    if (!leaving(it->second)) return true;
+    touched = true;
+    if (FieldData* to = heirOf(it->second)) {
+      sources.setField(it, to);
+      return true;
+    }
+    return false;
+  });
+  return touched;
+}
+
 // A dependant listed under a plain field name reads its source in its own
 // copy; in a form with several copies it is named by the copy that declared it.
 bool sameCopyLink(std::string_view key, const FieldData& d, const FormBase& type) {
@@ -135,22 +152,20 @@ std::vector<FieldData*> detachCopy(FormData& gone, FormData* heir, bool findRead
         if (uses(*c)) sharer = *c;
     }
     FieldData* h = heirOf(x);
-    for (auto it = record->destField.begin(); it != record->destField.end();) {
+    record->destField.keepIf([&](LinkMap::const_iterator it) {
       FieldData* d = it->second;
       if (inCopy(d, &gone)) {
         if (sharer)
           if (FieldData* s = sameIn(*sharer, *d)) {
             record->destField.setField(it, s);
-            ++it;
-            continue;
+            return true;
           }
-        it = record->destField.erase(it);
-        continue;
+        return false;
       }
       if (!sharer && d && h && h->calculation && h->calculation != record)
         h->calculation->destField.try_emplace(it->first, d);
-      ++it;
-    }
+      return true;
+    });
     if (!sharer && h) record->destField.clear();
   }
 
@@ -160,16 +175,12 @@ std::vector<FieldData*> detachCopy(FormData& gone, FormData* heir, bool findRead
     for (const auto& [key, src] : x->calculationLocal.srcField) {
       if (!src || inCopy(src, &gone) || !src->calculation) continue;
       SrcFields& record = *src->calculation;
-      for (auto it = record.destField.begin(); it != record.destField.end();) {
-        if (it->second != x) {
-          ++it;
-        } else if (h && readsThrough(*h, record)) {
-          record.destField.setField(it, h);
-          ++it;
-        } else {
-          it = record.destField.erase(it);
-        }
-      }
+      record.destField.keepIf([&](LinkMap::const_iterator it) {
+        if (it->second != x) return true;
+        if (!h || !readsThrough(*h, record)) return false;
+        record.destField.setField(it, h);
+        return true;
+      });
     }
   }
 
@@ -178,24 +189,10 @@ std::vector<FieldData*> detachCopy(FormData& gone, FormData* heir, bool findRead
   if (findReaders) {
     forEachLiveCopy([&](FormData& c) {
       if (&c == &gone) return;
-      for (FieldData* f : c.fields()) {
-        bool touched = false;
-        auto& sources = f->calculationLocal.srcField;
-        for (auto it = sources.begin(); it != sources.end();) {
-          if (!inCopy(it->second, &gone)) {
-            ++it;
-            continue;
-          }
-          touched = true;
-          if (FieldData* hf = heirOf(it->second)) {
-            sources.setField(it, hf);
-            ++it;
-          } else {
-            it = sources.erase(it);
-          }
-        }
-        if (touched) readers.push_back(f);
-      }
+      for (FieldData* f : c.fields())
+        if (relinkSources(
+                f->calculationLocal.srcField, [&](const FieldData* src) { return inCopy(src, &gone); }, heirOf))
+          readers.push_back(f);
     });
   }
 
@@ -242,25 +239,11 @@ std::vector<FieldData*> detachReaders(const GoneCopies& gone) {
   };
   forEachLiveCopy([&](FormData& c) {
     if (gone.set.count(&c)) return;
-    for (FieldData* f : c.fields()) {
-      bool touched = false;
-      auto& sources = f->calculationLocal.srcField;
-      for (auto it = sources.begin(); it != sources.end();) {
-        const FieldData* src = it->second;
-        if (!src || !gone.set.count(src->parent)) {
-          ++it;
-          continue;
-        }
-        touched = true;
-        if (FieldData* hf = heirField(src)) {
-          sources.setField(it, hf);
-          ++it;
-        } else {
-          it = sources.erase(it);
-        }
-      }
-      if (touched) readers.push_back(f);
-    }
+    for (FieldData* f : c.fields())
+      if (relinkSources(
+              f->calculationLocal.srcField,
+              [&](const FieldData* src) { return src && gone.set.count(src->parent) != 0; }, heirField))
+        readers.push_back(f);
   });
   return readers;
 }

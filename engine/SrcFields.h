@@ -393,6 +393,22 @@ class LinkMap {
     --b->size;
     return it;
   }
+  // Walks the links in order, keeping those `keep` (given the link) says
+  // yes to and erasing the others; `keep` may point its link elsewhere
+  // (setField), which moves no link. The walk reads the block again only
+  // after an erase.
+  template <class Keep>
+  [[gnu::always_inline]] void keepIf(Keep keep) {
+    Span links = all();
+    for (std::size_t k = 0; k < links.count;) {
+      if (keep(links.first + k)) {
+        ++k;
+        continue;
+      }
+      erase(links.first + k);
+      links = all();
+    }
+  }
   std::size_t erase(std::string_view key) {
     iterator it = find(key);
     if (it == end()) return 0;
