@@ -51,7 +51,7 @@ class DeclText {
   friend bool operator==(const DeclText& a, const DeclText& b) { return a.str() == b.str(); }
   friend std::string operator+(const DeclText& a, std::string_view b) { return detail::joined(a.str(), b); }
   friend std::string operator+(std::string_view a, const DeclText& b) { return detail::joined(a, b.str()); }
-      friend std::ostream& operator<<(std::ostream& out, const DeclText& t);
+  friend std::ostream& operator<<(std::ostream& out, const DeclText& t);
 
  private:
   std::uint32_t number_ = kNoKeptText;

@@ -151,7 +151,7 @@ class HelpPage {
   friend bool operator==(const HelpPage& a, std::string_view b) { return a.str() == b; }
   friend std::string operator+(const HelpPage& a, std::string_view b) { return detail::joined(a.str(), b); }
   friend std::string operator+(std::string_view a, const HelpPage& b) { return detail::joined(a, b.str()); }
-    
+
  private:
   std::uintptr_t bits_;  // ShownAs's word
 };
