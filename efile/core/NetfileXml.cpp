@@ -4,6 +4,9 @@
 
 #include <libxml/parser.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "engine/Engine.h"
 #include "engine/Helpers.h"
 #include "platform/Platform.h"
@@ -55,6 +58,47 @@ Doc readText(const std::string& text, const std::string& name) {
   Quiet quiet;
   Doc doc(xmlReadMemory(text.data(), static_cast<int>(text.size()), nullptr, nullptr, kQuietOptions));
   if (!doc) MsgBox(format("Failed to parse %s\n", name.c_str()));
+  return doc;
+}
+
+namespace {
+
+bool declaresEntity(const xmlDtd* dtd) {
+  for (const xmlNode* n = dtd ? dtd->children : nullptr; n; n = n->next)
+    if (n->type == XML_ENTITY_DECL) return true;
+  return false;
+}
+
+// An entity reference anywhere: in content or inside an attribute's value.
+bool refersToEntity(const xmlNode* root) {
+  std::vector<const xmlNode*> pending{root};
+  while (!pending.empty()) {
+    const xmlNode* n = pending.back();
+    pending.pop_back();
+    for (; n; n = n->next) {
+      if (n->type == XML_ENTITY_REF_NODE) return true;
+      if (n->type != XML_ELEMENT_NODE) continue;
+      for (const xmlAttr* a = n->properties; a; a = a->next)
+        for (const xmlNode* v = a->children; v; v = v->next)
+          if (v->type == XML_ENTITY_REF_NODE) return true;
+      if (n->children) pending.push_back(n->children);
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+Doc readAgencyXml(std::string_view bytes, const char* encoding, bool& declaresEntities) {
+  declaresEntities = false;
+  if (bytes.size() > static_cast<std::size_t>(INT32_MAX)) return nullptr;
+  Quiet quiet;
+  Doc doc(xmlReadMemory(bytes.data(), static_cast<int>(bytes.size()), nullptr, encoding, kQuietOptions));
+  if (doc && (declaresEntity(doc->intSubset) || declaresEntity(doc->extSubset) ||
+              refersToEntity(xmlDocGetRootElement(doc.get())))) {
+    declaresEntities = true;
+    doc.reset();
+  }
   return doc;
 }
 

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include <libxml/tree.h>
 
@@ -29,6 +30,13 @@ Doc readTemplate(const std::string& path, bool validate);
 // Parses a document held in memory the way a saved file is read; `name` is
 // what the failure message calls it.
 Doc readText(const std::string& text, const std::string& name);
+
+// An answer of the agency or a file downloaded from it, parsed as `encoding`
+// (nullptr: as the document says) with no network, blank text dropped and
+// the parser quiet. The agency never declares entities: a document that
+// declares any, or refers to one, is refused whole (`declaresEntities` set),
+// so no node of what is returned ever leads into a document type.
+Doc readAgencyXml(std::string_view bytes, const char* encoding, bool& declaresEntities);
 
 // The whole document with its declaration, UTF-8; "(null)" for none.
 std::string xmlDocToString(const xmlDoc* doc);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/HtmlText.h"
+#include "efile/core/NetfileXml.h"
 #include "engine/Engine.h"
 #include "engine/FieldAccess.h"
 #include "engine/FormBase.h"
@@ -22,10 +23,6 @@
 
 namespace ledger::netfile {
 namespace {
-
-struct DocFree {
-  void operator()(xmlDoc* d) const { xmlFreeDoc(d); }
-};
 
 std::string nameOf(const xmlNode* n) {
   return n && n->name ? reinterpret_cast<const char*>(n->name) : std::string();
@@ -152,14 +149,14 @@ void SoapAnswer::clearTexts() {
   }
 }
 
-void SoapAnswer::processResponse(std::string_view answer, int netfileMethod) {
+void SoapAnswer::processResponse(std::string_view answer, int netfileMethod, Awaited awaited) {
   clearTexts();
   if (!agencyAnswerFits(answer)) return unreadable(*this, "it is larger than an answer can be");
   if (!isUtf8(answer)) return unreadable(*this, "it is not UTF-8 text");
   if (answer.size() > static_cast<std::size_t>(INT32_MAX)) return unreadable(*this, "it is too large");
-  std::unique_ptr<xmlDoc, DocFree> doc(
-      xmlReadMemory(answer.data(), static_cast<int>(answer.size()), nullptr, "UTF-8",
-                    XML_PARSE_NOBLANKS | XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
+  bool entities = false;
+  const Doc doc = readAgencyXml(answer, "UTF-8", entities);
+  if (entities) return unreadable(*this, "it declares entities, which no answer of the agency does");
   const xmlNode* envelope = doc ? xmlDocGetRootElement(doc.get()) : nullptr;
   if (!envelope) return unreadable(*this, "it is not well-formed XML");
 
@@ -184,17 +181,29 @@ void SoapAnswer::processResponse(std::string_view answer, int netfileMethod) {
     const xmlNode* a = inner[0];
     const std::string type = nameOf(a);
     const bool terms = opName == "TermsAndConditionsResponse";
-    if (terms && type == "TermsAndConditions") {
+    const bool known = type == "SystemError" || (terms ? type == "TermsAndConditions"
+                                                       : type == "Confirmation" || type == "ProcessingError" ||
+                                                             type == "Rejection");
+    if (!known) {
+      SoapResponseType = type;
+      return refused(*this, "Undefined soap response type: " + type);
+    }
+    // An answer counts only as the answer to the request that was sent: a
+    // confirmation to the terms request files nothing, terms to the filing
+    // request are no terms the filer agreed to.
+    if (terms != (awaited == Awaited::Terms))
+      return refused(*this, "The agency answered the " +
+                                std::string(awaited == Awaited::Terms ? "terms request" : "filing of the return") +
+                                " with " + (terms ? "an answer to the terms request" : "an answer to a filing") + " (" + type +
+                                "), which is no answer to what was sent. Nothing was taken from it and nothing "
+                                "in the return was changed.");
+    if (type == "TermsAndConditions") {
       next.SoapResponseType = type;
       const std::vector<const xmlNode*> blocks = elements(a);
       if (blockText(blocks.empty() ? nullptr : blocks[0], next.termTextEn, fault, "English"))
         blockText(blocks.size() < 2 ? nullptr : blocks[1], next.termTextFr, fault, "French");
-    } else if (type == "SystemError" ||
-               (!terms && (type == "Confirmation" || type == "ProcessingError" || type == "Rejection"))) {
-      soapFields(a, next, fault);
     } else {
-      SoapResponseType = type;
-      return refused(*this, "Undefined soap response type: " + type);
+      soapFields(a, next, fault);
     }
   } else if (opName == "Fault") {
     const std::vector<const xmlNode*> parts = elements(op);
@@ -204,6 +213,13 @@ void SoapAnswer::processResponse(std::string_view answer, int netfileMethod) {
     return refused(*this, "Unrecognized response type.");
   }
   if (fault.failed()) return unreadable(*this, fault.what);
+  // A filing without its confirmation number is not a filing.
+  if (next.SoapResponseType == "Confirmation" && trim(next.ConfirmationCode).empty()) {
+    clearTexts();
+    return refused(*this,
+                   "The agency's answer held no confirmation number: the return may not have been received, "
+                   "so it is not marked as filed and nothing in the return was changed.");
+  }
 
   // The whole answer was read: only now do its texts replace the last ones.
   next.SoapReceivedOK = SoapReceivedOK;

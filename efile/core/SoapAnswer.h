@@ -14,6 +14,11 @@ namespace ledger::netfile {
 
 inline constexpr std::size_t kErrorSlots = 16;
 
+// The request an answer is read as the answer to: the terms request takes
+// only the terms (or a system error), the filing request only what the
+// agency says of the return it was sent.
+enum class Awaited { Terms, Filing };
+
 struct SoapAnswer {
   // True while the exchange may go on; the filing road raises it before the
   // terms request, and any answer reported with a message lowers it.
@@ -30,12 +35,14 @@ struct SoapAnswer {
   // Empties every text of the last answer.
   void clearTexts();
 
-  // Reads one answer and applies it: the texts above, and for a confirmation
-  // of filing method `netfileMethod` the return's records, answer, filing
-  // date and the save. An answer that cannot be read, a fault or an unknown
-  // answer shows a message, lowers SoapReceivedOK and changes nothing in the
-  // return. The answer itself is never written to the log.
-  void processResponse(std::string_view answer, int netfileMethod);
+  // Reads one answer to the `awaited` request and applies it: the texts
+  // above, and for a confirmation of filing method `netfileMethod` the
+  // return's records, answer, filing date and the save. An answer that cannot
+  // be read, a fault, an unknown answer, an answer to another request than
+  // the one sent, or a confirmation without its number shows a message,
+  // lowers SoapReceivedOK and changes nothing in the return. The answer
+  // itself is never written to the log.
+  void processResponse(std::string_view answer, int netfileMethod, Awaited awaited);
 };
 
 // Records a confirmed filing of method `netfileMethod` (2, 12, 52) in the

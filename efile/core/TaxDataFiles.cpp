@@ -21,8 +21,6 @@
 namespace ledger::taxdata {
 namespace {
 
-constexpr int kReadOptions = XML_PARSE_NOBLANKS | XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
-
 std::string nameOf(const xmlNode* n) { return n && n->name ? reinterpret_cast<const char*>(n->name) : std::string(); }
 
 // The body: the root's first element, or the one after it when that is a
@@ -40,30 +38,13 @@ xmlNode* at(xmlNode* n, std::initializer_list<int> path) {
   return n;
 }
 
-// A downloaded file brings its data, never a document type or entities of
-// its own: the document type is dropped and every entity reference removed,
-// so no text of the page comes from a declaration the file made.
-void dropDeclarations(xmlDoc* doc) {
+// A downloaded file brings its data, never a document type of its own: the
+// one it declared (entities refused before, so nothing leads into it) goes.
+void dropDocumentType(xmlDoc* doc) {
   if (xmlDtd* dtd = doc->intSubset) {
     xmlUnlinkNode(reinterpret_cast<xmlNode*>(dtd));
     xmlFreeDtd(dtd);
     doc->intSubset = nullptr;
-  }
-  std::vector<xmlNode*> pending;
-  if (xmlNode* root = xmlDocGetRootElement(doc)) pending.push_back(root);
-  while (!pending.empty()) {
-    xmlNode* n = pending.back();
-    pending.pop_back();
-    for (xmlNode* c = n->children; c;) {
-      xmlNode* next = c->next;
-      if (c->type == XML_ENTITY_REF_NODE) {
-        xmlUnlinkNode(c);
-        xmlFreeNode(c);
-      } else if (c->type == XML_ELEMENT_NODE) {
-        pending.push_back(c);
-      }
-      c = next;
-    }
   }
 }
 
@@ -109,13 +90,19 @@ std::optional<std::string> chooseDownloadedFile(const std::string& fileType) {
 netfile::Doc readDownloadedFile(const std::string& path) {
   std::string bytes;
   netfile::Doc doc;
+  bool entities = false;
   if (readRegularFile(path, kMaxAgencyAnswerBytes, bytes) == FileRefusal::None)
-    doc.reset(xmlReadMemory(bytes.data(), static_cast<int>(bytes.size()), nullptr, nullptr, kReadOptions));
+    doc = netfile::readAgencyXml(bytes, nullptr, entities);
+  if (entities) {
+    MsgBox(format("The file %s declares entities, which no file from the agency does, so it was not read.",
+                  path.c_str()));
+    return doc;
+  }
   if (!doc) {
     MsgBox(format("Failed to parse %s\n", path.c_str()));
     return doc;
   }
-  dropDeclarations(doc.get());
+  dropDocumentType(doc.get());
   return doc;
 }
 

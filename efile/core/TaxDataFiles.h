@@ -1,7 +1,7 @@
 #pragma once
 // The downloaded tax-data (".TD9") and notice-of-assessment (".NA9") files as
-// the program reads them: parsed with no network, no document type and no
-// entity substitution within the size of an agency answer, checked against
+// the program reads them: parsed with no network and no document type within
+// the size of an agency answer, a file that declares entities refused, checked against
 // the SIN of form "ID" by its hash, and turned into a page by a style sheet
 // that may read or write no file and reach no network.
 //
@@ -23,7 +23,8 @@ std::string sinOfId();
 // the panel was cancelled.
 std::optional<std::string> chooseDownloadedFile(const std::string& fileType);
 
-// The file parsed, or none after "Failed to parse %s\n".
+// The file parsed, or none after "Failed to parse %s\n" (or, for a file
+// that declares entities, after the message that says so).
 netfile::Doc readDownloadedFile(const std::string& path);
 // The file parsed and checked against the taxpayer: its SIN hash compared
 // exactly with `sinDigest`; none after "Failed to parse %s\n" or after

@@ -44,7 +44,8 @@ bool HTTPHandler::send(int method, const std::string& body, const char* action, 
 }
 
 void HTTPHandler::answered(const QByteArray& answer) {
-  processResponse(std::string_view(answer.constData(), static_cast<std::size_t>(answer.size())), method_);
+  processResponse(std::string_view(answer.constData(), static_cast<std::size_t>(answer.size())), method_,
+                  mode == 1 ? Awaited::Terms : Awaited::Filing);
   ui().log("Answer type: " + (SoapResponseType.empty() ? std::string("none") : SoapResponseType));
   if (SoapReceivedOK) {
     const bool result = mode == 2 || SoapResponseType == "SystemError";

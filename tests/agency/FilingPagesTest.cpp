@@ -91,7 +91,7 @@ TEST_F(ResultPageAnswer, ARejectionListsItsFirstSixteenErrorsInOrder) {
       errors + "</Rejection></FileReturnResponse></S:Body></S:Envelope>";
   SoapAnswer a;
   a.SoapReceivedOK = true;
-  a.processResponse(answer, 2);
+  a.processResponse(answer, 2, netfile::Awaited::Filing);
   ASSERT_EQ(a.SoapResponseType, "Rejection");
   const std::string page = netfile::resultPageBody(a, ResultNotice{true, 100, 0, kSite});
   std::string expected = "<p><strong>Rejection</strong></p>\n<p>Rejected.</p>\n<p>Rejetée.</p>\n";

@@ -20,6 +20,7 @@
 namespace ledger::testing {
 namespace {
 
+using netfile::Awaited;
 using netfile::SoapAnswer;
 
 constexpr const char* kEnvelope =
@@ -102,7 +103,7 @@ TEST_F(SoapAnswers, TermsBuildParagraphsAndLinksWhateverTheHeader) {
     SCOPED_TRACE(header);
     std::string answer = terms(en, fr);
     answer.insert(answer.find("<soapenv:Body>"), header);
-    client.processResponse(answer, 2);
+    client.processResponse(answer, 2, Awaited::Terms);
     EXPECT_TRUE(client.SoapReceivedOK);
     EXPECT_EQ(client.SoapResponseType, "TermsAndConditions");
     EXPECT_EQ(client.termTextEn,
@@ -118,7 +119,7 @@ TEST_F(SoapAnswers, TheAgencysTextIsShownAsTextAndOnlyWebAddressesBecomeLinks) {
       terms(para("a &lt;script&gt;alert(1)&lt;/script&gt; &amp; b") + link("run", "javascript:alert(1)") +
                 link("<b>x</b>' onclick='y", "HTTP://agency.example/a?b=1&amp;c='2'") + link("file", "file:///etc/passwd"),
             para("fr")),
-      2);
+      2, Awaited::Terms);
   EXPECT_EQ(client.termTextEn,
             "a &lt;script&gt;alert(1)&lt;/script&gt; &amp; b<br><br>run"
             "<br><br><a href='HTTP://agency.example/a?b=1&amp;c=&#39;2&#39;' target='_blank'>"
@@ -128,7 +129,7 @@ TEST_F(SoapAnswers, TheAgencysTextIsShownAsTextAndOnlyWebAddressesBecomeLinks) {
 TEST_F(SoapAnswers, ARejectionKeepsTheFirstSixteenErrorsAndChangesNothing) {
   std::string errors;
   for (int k = 1; k <= 17; ++k) errors += error(k);
-  client.processResponse(fileAnswer("Rejection", block(para("Rejected.")) + block(para("Rejetée.")) + errors), 2);
+  client.processResponse(fileAnswer("Rejection", block(para("Rejected.")) + block(para("Rejetée.")) + errors), 2, Awaited::Filing);
   EXPECT_TRUE(client.SoapReceivedOK);  // the result page shows it
   EXPECT_EQ(client.SoapResponseType, "Rejection");
   EXPECT_EQ(client.soapMsgTextEn, "Rejected.");
@@ -151,7 +152,9 @@ TEST_F(SoapAnswers, ErrorAnswersFillTheMessagesAndASystemErrorMayAnswerTheTermsR
         fileAnswer("SystemError", block(para("Try later.")) + block(para("Plus tard.")) + error(1)),
         envelope("<ns:TermsAndConditionsResponse><ns:SystemError>" + block(para("Try later.")) +
                  block(para("Plus tard.")) + error(1) + "</ns:SystemError></ns:TermsAndConditionsResponse>")}) {
-    client.processResponse(answer, 2);
+    client.processResponse(answer, 2,
+                           answer.find("TermsAndConditionsResponse") != std::string::npos ? Awaited::Terms
+                                                                                          : Awaited::Filing);
     EXPECT_TRUE(client.SoapReceivedOK);
     EXPECT_EQ(client.soapMsgTextEn, "Try later.");
     EXPECT_EQ(client.soapMsgTextFr, "Plus tard.");
@@ -167,8 +170,12 @@ TEST_F(SoapAnswers, AnswersThatEndTheFilingSayWhyAndChangeNothing) {
     const char* what;
     std::string answer;
     std::string message;
+    Awaited awaited = Awaited::Filing;
   };
   const std::string unread = "The agency's answer could not be read: ";
+  const std::string noNumber = "The agency's answer held no confirmation number: the return may not have been received";
+  std::string withEntity = confirmation("&e;");
+  withEntity.insert(withEntity.find("?>") + 2, "<!DOCTYPE soapenv:Envelope [<!ENTITY e \"\">]>");
   const Case cases[] = {
       {"malformed", "<soapenv:Envelope><soapenv:Body>", unread + "it is not well-formed XML"},
       {"not UTF-8", confirmation("C\xE9\xFF"), unread + "it is not UTF-8 text"},
@@ -177,9 +184,27 @@ TEST_F(SoapAnswers, AnswersThatEndTheFilingSayWhyAndChangeNothing) {
       {"no French block", fileAnswer("Confirmation", "<ns:Code>C1</ns:Code>" + en), unread + "it lacks the French text"},
       {"no code", fileAnswer("Confirmation", ""), unread + "it lacks the confirmation code"},
       {"terms without French", terms(para("e"), "").replace(terms(para("e"), "").find("<ns:Text></ns:Text>"), 19, ""),
-       unread + "it lacks the French text"},
+       unread + "it lacks the French text", Awaited::Terms},
       {"link of one part", terms(para("e") + "<ns:Hyperlink><ns:L>x</ns:L></ns:Hyperlink>", para("f")),
-       unread + "a link in it lacks its text or address"},
+       unread + "a link in it lacks its text or address", Awaited::Terms},
+      {"a confirmation answering the terms request", confirmation("C1"),
+       "The agency answered the terms request with an answer to a filing (Confirmation), which is no answer to "
+       "what was sent. Nothing was taken from it and nothing in the return was changed.",
+       Awaited::Terms},
+      {"a rejection answering the terms request", fileAnswer("Rejection", en + fr),
+       "The agency answered the terms request with an answer to a filing (Rejection)", Awaited::Terms},
+      {"terms answering the filing", terms(para("e"), para("f")),
+       "The agency answered the filing of the return with an answer to the terms request (TermsAndConditions), which is no answer"},
+      {"a system error of the terms answering the filing",
+       envelope("<ns:TermsAndConditionsResponse><ns:SystemError>" + en + fr +
+                "</ns:SystemError></ns:TermsAndConditionsResponse>"),
+       "The agency answered the filing of the return with an answer to the terms request (SystemError)"},
+      {"an empty confirmation code", confirmation(""), noNumber},
+      {"a confirmation code element closed at once",
+       fileAnswer("Confirmation", "<ns:Code/>" + en + fr), noNumber},
+      {"a confirmation code of blanks", confirmation(" \n\t "), noNumber},
+      {"a confirmation code made of an entity", withEntity,
+       unread + "it declares entities, which no answer of the agency does"},
       {"error of two parts", fileAnswer("Rejection", en + fr + "<ns:Error><ns:C>1</ns:C><ns:E/></ns:Error>"),
        unread + "an error in it lacks its code or texts"},
       {"header alone", std::string(kEnvelope) + "<soapenv:Header/></soapenv:Envelope>", unread + "it lacks the body"},
@@ -203,7 +228,7 @@ TEST_F(SoapAnswers, AnswersThatEndTheFilingSayWhyAndChangeNothing) {
     platform.clear();
     client.SoapReceivedOK = true;
     client.termTextEn = "left from before";
-    client.processResponse(c.answer, 2);
+    client.processResponse(c.answer, 2, c.awaited);
     EXPECT_FALSE(client.SoapReceivedOK);
     ASSERT_EQ(platform.alerts.size(), 1u);
     EXPECT_EQ(platform.alerts[0].text.substr(0, c.message.size()), c.message);
@@ -223,7 +248,7 @@ TEST_F(SoapAnswers, AFirstConfirmationStartsTheReFileRecordsKeepsTheAnswerDatesA
   reviewedWithChanges();
   platform.saveAnswers.push_back(path("Lee.X19"));
   const std::string answer = confirmation("ABC123");
-  client.processResponse(answer, 2);
+  client.processResponse(answer, 2, Awaited::Filing);
 
   EXPECT_TRUE(client.SoapReceivedOK);
   EXPECT_EQ(client.ConfirmationCode, "ABC123");
@@ -250,12 +275,12 @@ TEST_F(SoapAnswers, AFirstConfirmationStartsTheReFileRecordsKeepsTheAnswerDatesA
 
 TEST_F(SoapAnswers, ALaterConfirmationReplacesTheAnswerButKeepsTheRecordsAndDates) {
   platform.saveAnswers.push_back(path("Lee.X19"));
-  client.processResponse(confirmation("FIRST"), 2);
+  client.processResponse(confirmation("FIRST"), 2, Awaited::Filing);
   type("T1").copy(0)->fields4ReFile = "line10100=5";
   const std::string snap = type("ID").delFormData4ReFile;
 
   // Filed, not amended: no new date.
-  client.processResponse(confirmation("SECOND"), 2);
+  client.processResponse(confirmation("SECOND"), 2, Awaited::Filing);
   EXPECT_EQ(ret().NetfileXML, confirmation("SECOND"));
   EXPECT_EQ(type("T1").copy(0)->fields4ReFile, "line10100=5");
   EXPECT_EQ(type("ID").delFormData4ReFile, snap);
@@ -265,7 +290,7 @@ TEST_F(SoapAnswers, ALaterConfirmationReplacesTheAnswerButKeepsTheRecordsAndDate
   // Amended: the re-filing date, and the first ReFILE answer starts the records again.
   ASSERT_TRUE(enter("ID", "returnAmended", "2020-04-29"));
   review::setClock([] { return std::int64_t{1588377600}; });  // May 1 in EST
-  client.processResponse(confirmation("REFILED"), 52);
+  client.processResponse(confirmation("REFILED"), 52, Awaited::Filing);
   EXPECT_EQ(ret().ReFileXML, confirmation("REFILED"));
   EXPECT_EQ(ret().NetfileXML, confirmation("SECOND"));
   EXPECT_EQ(type("T1").copy(0)->fields4ReFile, "");
@@ -280,7 +305,7 @@ TEST_F(SoapAnswers, AT1135ConfirmationDatesTheStatementAndKeepsNoAnswer) {
   reviewedWithChanges();
   platform.saveAnswers.push_back(path("Lee.X19"));
   client.T1135Soap = true;
-  client.processResponse(confirmation("T1135OK"), 12);
+  client.processResponse(confirmation("T1135OK"), 12, Awaited::Filing);
   EXPECT_EQ(id("T1135Netfiled"), "2020-04-30");
   EXPECT_EQ(id("returnNetfiled"), "");
   EXPECT_TRUE(ret().NetfileXML.empty());
@@ -291,7 +316,7 @@ TEST_F(SoapAnswers, AT1135ConfirmationDatesTheStatementAndKeepsNoAnswer) {
 }
 
 TEST_F(SoapAnswers, AConfirmationWhoseSaveIsCancelledSaysSoAndStaysUnsaved) {
-  client.processResponse(confirmation("ABC123"), 2);  // no answer queued: the panel is cancelled
+  client.processResponse(confirmation("ABC123"), 2, Awaited::Filing);  // no answer queued: the panel is cancelled
   EXPECT_EQ(platform.savePanels.size(), 1u);
   EXPECT_FALSE(thisWorkBook().saved);
   ASSERT_EQ(platform.alerts.size(), 1u);
@@ -302,7 +327,7 @@ TEST_F(SoapAnswers, AConfirmationWhoseSaveIsCancelledSaysSoAndStaysUnsaved) {
 
 TEST_F(SoapAnswers, AnswersAreNeverLogged) {
   platform.saveAnswers.push_back(path("Lee.X19"));
-  client.processResponse(confirmation("SECRETCODE"), 2);
+  client.processResponse(confirmation("SECRETCODE"), 2, Awaited::Filing);
   for (const std::string& line : platform.logLines) {
     EXPECT_EQ(line.find("SECRETCODE"), std::string::npos) << line;
     EXPECT_EQ(line.find("046-454-286"), std::string::npos) << line;

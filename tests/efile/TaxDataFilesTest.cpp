@@ -127,16 +127,25 @@ TEST_F(NoticeDisplay, AnotherTaxpayersNoticeIsRefusedBeforeAnythingIsMade) {
 
 TEST_F(NoticeDisplay, NoEntityNoDocumentTypeAndNoFileReachTheOutside) {
   std::ofstream(dir_ + "/secret.txt") << "SECRET-CONTENT";
-  // An entity naming a local file stays a reference: the page never holds
-  // the file's text.
+  // A notice that declares an entity, here one naming a local file, is
+  // refused: no page is made, so none holds the file's text.
   const std::string body =
       na9(kHash, notice("Intro") + "<T1Notice><a/><b/><c/><d/><e>&e;</e><f/><g/><h/><i/><j/><k/></T1Notice><x/><y/>");
   const std::string withEntity = "<?xml version=\"1.0\"?><!DOCTYPE s:Envelope [<!ENTITY e SYSTEM \"file://" + dir_ +
                                  "/secret.txt\">]>" + body.substr(body.find("?>") + 2);
-  const std::optional<std::string> page = noticePage(file(withEntity), kHash);
+  EXPECT_FALSE(noticePage(file(withEntity), kHash));
+  ASSERT_EQ(platform.alertTexts().size(), 1u);
+  EXPECT_NE(platform.alertTexts()[0].find("declares entities, which no file from the agency does"), std::string::npos)
+      << platform.alertTexts()[0];
+  EXPECT_EQ(platform.alertTexts()[0].find("SECRET-CONTENT"), std::string::npos);
+  // Its document type alone, declaring nothing, is dropped and the notice shown.
+  platform.clear();
+  std::string bare = body;
+  bare.replace(bare.find("&e;"), 3, "");
+  const std::optional<std::string> page =
+      noticePage(file("<?xml version=\"1.0\"?><!DOCTYPE s:Envelope>" + bare.substr(bare.find("?>") + 2)), kHash);
   ASSERT_TRUE(page) << ::testing::PrintToString(platform.alertTexts());
   EXPECT_NE(page->find("XXX XXX 286"), std::string::npos);
-  EXPECT_EQ(page->find("SECRET-CONTENT"), std::string::npos) << *page;
   // A style sheet that asks for a file gets nothing from it.
   std::ofstream(dir_ + "/reads.xsl")
       << "<xsl:stylesheet version=\"1.0\" xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\">"

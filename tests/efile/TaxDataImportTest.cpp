@@ -265,23 +265,33 @@ TEST_F(TaxDataImport, EverySlipKindImportsEachOfItsAmountBoxes) {
   }
 }
 
-TEST_F(TaxDataImport, AFileIsReadWithoutItsEntitiesAndWithinTheSizeOfAnAnswer) {
-  // The document's own entities stay references: no amount or text of the
-  // page comes from them.
+TEST_F(TaxDataImport, AFileThatDeclaresEntitiesIsRefusedAndAFileIsReadWithinTheSizeOfAnAnswer) {
+  // The agency's files declare no entities: one that does is refused whole,
+  // so no amount or text of the page comes from a declaration, and no node
+  // of what is read leads into the document type that reading drops.
   const std::string data =
       td9(kHash, {{"T4Slip", {{"employer_name1", "&who;"}, {"box14", "5.00&more;"}}, "&who;"}}, {});
-  const std::string withEntities = "<?xml version=\"1.0\"?><!DOCTYPE soapenv:Envelope [<!ENTITY who \"INJECTED\">"
-                                   "<!ENTITY more \"99\">]>" + data.substr(data.find("?>") + 2);
-  const std::optional<std::string> html = taxdata::importPage(file(withEntities), kHash);
-  ASSERT_TRUE(html);
-  EXPECT_EQ(html->find("INJECTED"), std::string::npos) << *html;
-  PageNode body = pageBody(*html);
-  tick(body, "T4Slip ");
-  import(body);
-  ASSERT_EQ(copiesOf("T4"), 1u);
-  EXPECT_EQ(disp("employer_name1", "T4"), "");
-  EXPECT_EQ(getFieldValue("CRATDDHTML", "T4", "0").text().find("INJECTED"), std::string::npos);
-  EXPECT_DOUBLE_EQ(num("box14", "T4"), 5.00);
+  const std::string inContent = "<?xml version=\"1.0\"?><!DOCTYPE soapenv:Envelope [<!ENTITY who \"INJECTED\">"
+                                "<!ENTITY more \"99\">]>" + data.substr(data.find("?>") + 2);
+  std::ifstream repro(std::string(LEDGER_TEST_DATA_DIR) + "/entity-in-attributes.TD9", std::ios::binary);
+  const std::string inAttributes{std::istreambuf_iterator<char>(repro), std::istreambuf_iterator<char>()};
+  ASSERT_NE(inAttributes.find("issuer=\"Em&e;&a;\""), std::string::npos);
+  for (const std::string* text : {&inContent, &inAttributes}) {
+    platform.clear();
+    const std::string path = file(*text);
+    EXPECT_FALSE(taxdata::importPage(path, kHash));
+    EXPECT_EQ(platform.alertTexts(), std::vector<std::string>{"The file " + path +
+                                                              " declares entities, which no file from the agency "
+                                                              "does, so it was not read."});
+  }
+  EXPECT_EQ(copiesOf("T4"), 0u);
+  // A document type that declares nothing is dropped and the file read.
+  platform.clear();
+  const std::string plain = td9(kHash, {{"T4Slip", {{"employer_name1", "Acme"}, {"box14", "5.00"}}, "Acme"}}, {});
+  const std::optional<std::string> html = taxdata::importPage(
+      file("<?xml version=\"1.0\"?><!DOCTYPE soapenv:Envelope>" + plain.substr(plain.find("?>") + 2)), kHash);
+  ASSERT_TRUE(html) << ::testing::PrintToString(platform.alertTexts());
+  EXPECT_NE(html->find("Acme"), std::string::npos);
 
   platform.clear();
   std::string big = td9(kHash, {}, {});
