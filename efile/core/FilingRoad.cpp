@@ -1,6 +1,7 @@
 #include "efile/core/FilingRoad.h"
 
 #include "efile/core/DocumentBuilder.h"
+#include "efile/core/FormX12.h"
 #include "efile/core/NetfileXml.h"
 #include "engine/Engine.h"
 #include "engine/FieldAccess.h"
@@ -61,6 +62,16 @@ const char* kFirstTimeFiler =
 
 }  // namespace
 
+bool certificationCodeSet(int method) {
+  const bool reFile = method == 51 || method == 52, t1135 = method == 11 || method == 12;
+  const char* setting = reFile ? x12::kProductNumXMLReFile : t1135 ? x12::kProductNumT1135 : x12::kProductNumXML;
+  if (!trimmed(ui().setting(setting, "")).empty()) return true;
+  const char* filing = reFile ? "a ReFILE of an amended return" : t1135 ? "a T1135 filing" : "a NETFILE filing";
+  MsgBox(std::string("The agency-issued certification code for ") + filing + " is not set (setting \"" + setting +
+         "\"). Filing needs it: the agency refuses a document without it. Nothing was built or sent.");
+  return false;
+}
+
 void setFilingDesk(FilingDesk* d) { desk() = d; }
 FilingDesk* filingDesk() { return desk(); }
 
@@ -80,6 +91,7 @@ bool reviewGatePassed() {
 void output_netfileXML(int method) {
   WorkBook& wb = thisWorkBook();
   if (!wb.inReview && !reviewGatePassed()) return;
+  if (!wb.inReview && !certificationCodeSet(method)) return;
   if (method == 51 || method == 52) {
     if (!wb.inReview && desk())
       desk()->showUploadPage("refile/prompts.htm", true, method,
@@ -93,6 +105,10 @@ void output_netfileXML0(int method) {
   WorkBook& wb = thisWorkBook();
   wb.errorno = 0;
   wb.netfileMethod = method;
+  if (!wb.inReview && !certificationCodeSet(method)) {
+    wb.errorno = 1;
+    return;
+  }
   if (!web(method) || wb.inReview) return output_netfileXML1(method);
   const char* question = method == 12 ? kSendingQuestionT1135 : kSendingQuestionT1;
   if (ui().alert("", question, AlertButtons::YesNo) != AlertAnswer::Yes) return;

@@ -46,6 +46,11 @@ FilingDesk* filingDesk();
 // left. False after its message.
 bool reviewGatePassed();
 
+// The agency-issued certification code the documents of `method` carry is
+// set; false after a message naming the setting that is missing. Every
+// filing output asks before any document is built.
+bool certificationCodeSet(int method);
+
 // The road's steps, in the order a filing takes them.
 void output_netfileXML(int method);
 void output_netfileXML0(int method);

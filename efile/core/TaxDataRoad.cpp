@@ -173,6 +173,11 @@ void stageOrGet(xmlNode* a, bool stage, std::string_view answer) {
       r.active = false;
       return;
     }
+    // The sign-in carries the token and the listener takes only that token
+    // back: without one the connect window could never finish.
+    if (netfile::trim(wb.tokenFromCRA).empty())
+      return endWith("The agency's answer held no sign-in token, so the sign-in cannot start. The download was "
+                     "stopped; please try again later.");
     if (d) d->showConnectWindow();
     return;
   }
@@ -275,8 +280,9 @@ void processTddResponse(std::string_view answer) {
   if (!r.active) return;
   if (!agencyAnswerFits(answer)) return unreadable("it is larger than an answer can be");
   if (!netfile::isUtf8(answer)) return unreadable("it is not UTF-8 text");
-  netfile::Doc doc(xmlReadMemory(answer.data(), static_cast<int>(answer.size()), nullptr, "UTF-8",
-                                 XML_PARSE_NOBLANKS | XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
+  bool entities = false;
+  const netfile::Doc doc = netfile::readAgencyXml(answer, "UTF-8", entities);
+  if (entities) return unreadable("it declares entities, which no answer of the agency does");
   xmlNode* envelope = doc ? xmlDocGetRootElement(doc.get()) : nullptr;
   if (!envelope) return unreadable("it is not well-formed XML");
   xmlNode* first = firstPart(envelope);

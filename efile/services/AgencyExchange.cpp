@@ -76,8 +76,8 @@ AgencyExchange::~AgencyExchange() {
 void AgencyExchange::post(const QUrl& url, const char* action, const QByteArray& body) {
   QNetworkRequest request(url);
   request.setSslConfiguration(installedTls() ? *installedTls() : QSslConfiguration::defaultConfiguration());
-  // A redirect would post the request somewhere else: its answer is read as
-  // any other answer, and refused.
+  // A redirect would post the request somewhere else: it is not followed,
+  // and what came with it is no answer (finished refuses it).
   request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
   request.setRawHeader("Content-Type", "text/xml; charset=utf-8");
   request.setRawHeader("SOAPAction", action);
@@ -119,6 +119,8 @@ void AgencyExchange::finished() {
       !tooLarge_ && !timedOut_ &&
       (error == QNetworkReply::NoError ||
        (answeredWithStatus(error) && reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid()));
+  const QVariant statusValue = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+  const int status = statusValue.isValid() ? statusValue.toInt() : 0;
   const std::string description = reply->errorString().toStdString();
   reply_ = nullptr;
   reply->deleteLater();
@@ -127,6 +129,9 @@ void AgencyExchange::finished() {
   std::string why;
   if (tooLarge_) why = "The agency's answer is larger than the program accepts.";
   else if (timedOut_) why = "The agency did not answer within the time limit of " + std::to_string(agencyTimeLimitSeconds()) + " s.";
+  else if (status >= 300 && status < 400)
+    why = "The agency's service answered with a redirect (HTTP status " + std::to_string(status) +
+          ") to another address. A redirect is never the agency's answer: nothing was taken from it.";
   else if (!ok) why = description;
   const QByteArray answer = std::exchange(webData_, QByteArray());
   if (!why.empty()) {

@@ -3,8 +3,9 @@
 // host of the settings, the POST request every service takes, and one
 // exchange at a time over it with its time limit (a setting) and its size
 // limit (an answer is refused as it arrives once it grows past the largest
-// answer a return can keep). The body is the answer whatever the HTTP status;
-// nothing of a request or an answer is logged.
+// answer a return can keep). The body is the answer whatever the HTTP status,
+// except a redirect's: a redirect is not followed and is never an answer.
+// Nothing of a request or an answer is logged.
 
 #include <QByteArray>
 #include <QNetworkReply>

@@ -41,6 +41,7 @@ class FilingRoad : public AgencyClient {
   void SetUp() override {
     AgencyClient::SetUp();
     platform.setSetting(x12::kProductNumXML, "T9Z9");
+    platform.setSetting(x12::kProductNumXMLReFile, "T9Z7");
     engine().initDone = true;  // started: a change makes the review stale
     worked();
     desk_ = std::make_unique<RecordingDesk>(*client_);
@@ -148,6 +149,50 @@ TEST_F(FilingRoad, TheGateRefusesAReturnChangedSinceItsReview) {
             std::vector<std::string>{"You haven't reviewed your tax return after latest change.\n"
                                      "Please first use menu Tax Return->Review Tax Return."});
   EXPECT_TRUE(desk_->shown.empty());
+  EXPECT_TRUE(good_->received().empty());
+}
+
+TEST_F(FilingRoad, WithoutItsCertificationCodeAFilingSaysWhichSettingIsMissingAndBuildsNothing) {
+  struct Case {
+    int method;
+    const char* setting;
+    const char* filing;
+  };
+  const Case cases[] = {
+      {1, x12::kProductNumXML, "a NETFILE filing"},          {2, x12::kProductNumXML, "a NETFILE filing"},
+      {11, x12::kProductNumT1135, "a T1135 filing"},         {12, x12::kProductNumT1135, "a T1135 filing"},
+      {51, x12::kProductNumXMLReFile, "a ReFILE of an amended return"},
+      {52, x12::kProductNumXMLReFile, "a ReFILE of an amended return"},
+  };
+  platform.setSetting(x12::kProductNumT1135, "T9Z8");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.method);
+    platform.clear();
+    desk_->shown.clear();
+    const std::string held = platform.setting(c.setting, "");
+    platform.setSetting(c.setting, c.method % 2 ? "" : "   ");
+    netfile::documentSlots().fieldTemplate.reset();
+    netfile::documentSlots().target.reset();
+    netfile::output_netfileXML(c.method);
+    EXPECT_EQ(platform.alertTexts(),
+              std::vector<std::string>{std::string("The agency-issued certification code for ") + c.filing +
+                                       " is not set (setting \"" + c.setting +
+                                       "\"). Filing needs it: the agency refuses a document without it. Nothing "
+                                       "was built or sent."});
+    // No question, panel, window or document came before the message.
+    EXPECT_TRUE(platform.savePanels.empty());
+    EXPECT_TRUE(desk_->shown.empty());
+    EXPECT_FALSE(netfile::documentSlots().fieldTemplate);
+    EXPECT_FALSE(netfile::documentSlots().target);
+    platform.setSetting(c.setting, held);
+  }
+  // The ReFILE prompts answered after the code went: still refused.
+  platform.clear();
+  platform.setSetting(x12::kProductNumXMLReFile, "");
+  EXPECT_TRUE(netfile::reFilePromptsAgreed(52, {{"wish", "wish"}, {"correct", "correct"}}));
+  ASSERT_EQ(platform.alertTexts().size(), 1u);
+  EXPECT_EQ(platform.alertTexts()[0].rfind("The agency-issued certification code for a ReFILE", 0), 0u);
+  EXPECT_NE(thisWorkBook().errorno, 0);
   EXPECT_TRUE(good_->received().empty());
 }
 

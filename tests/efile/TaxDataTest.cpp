@@ -401,6 +401,22 @@ TEST_F(TaxDataRoadTest, TheStageAnswerOpensTheConnectWindowOrEndsTheRoad) {
        {"hide wait", "hide wait", "reset", "close"}, {"Server failure with return code: 5"}, "old"},
       {"no token", coded("StageTDDNetfileResponse", "0", "<t:Other>x</t:Other>"), {"hide wait"},
        {"Undefined soap response element: Other"}, "old"},
+      {"an empty token", coded("StageTDDNetfileResponse", "0", token("")), {"hide wait", "hide wait", "reset", "close"},
+       {"The agency's answer held no sign-in token, so the sign-in cannot start. The download was stopped; please "
+        "try again later."},
+       ""},
+      {"a token of blanks", coded("StageTDDNetfileResponse", "0", token(" \t ")),
+       {"hide wait", "hide wait", "reset", "close"},
+       {"The agency's answer held no sign-in token, so the sign-in cannot start. The download was stopped; please "
+        "try again later."},
+       " \t "},
+      {"a token made of an entity",
+       [] {
+         std::string a = coded("StageTDDNetfileResponse", "0", token("&t;"));
+         return a.insert(a.find("?>") + 2, "<!DOCTYPE s:Envelope [<!ENTITY t \"\">]>");
+       }(),
+       {"hide wait", "hide wait", "reset", "close"},
+       {"The agency's answer could not be read: it declares entities, which no answer of the agency does."}, "old"},
       {"a system error",
        answer("StageTDDNetfileResponse", "<t:SystemError><t:Text>Closed tonight.</t:Text><t:Text>Fermé.</t:Text></t:SystemError>"),
        {"hide wait", "hide wait", "reset", "close"}, {"The agency could not serve the request: Closed tonight."}, "old"},
@@ -429,6 +445,7 @@ TEST_F(TaxDataRoadTest, TheStageAnswerOpensTheConnectWindowOrEndsTheRoad) {
     EXPECT_EQ(desk.steps, c.steps) << c.what;
     EXPECT_EQ(platform.alertTexts(), c.alerts) << c.what;
     EXPECT_EQ(thisWorkBook().tokenFromCRA, c.token) << c.what;
+    EXPECT_EQ(road().active, c.steps.back() == "connect window") << c.what;
   }
 }
 
