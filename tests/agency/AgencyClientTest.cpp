@@ -78,8 +78,10 @@ TEST_F(AgencyClient, FailingAnswersEndTheFilingWithAMessageAndChangeNothing) {
     StandIn* server;
     const char* scenario;
     std::string message;  // the alert's beginning
+    bool filing = true;   // the request sent: the return, else the terms request
   };
   const std::string unread = "The agency's answer could not be read: ";
+  const std::string redirect = "Connection Error: The agency's service answered with a redirect (HTTP status ";
   const Case cases[] = {
       {"malformed", good_, "malformed", unread + "it is not well-formed XML"},
       {"not UTF-8", good_, "notutf8", unread + "it is not UTF-8 text"},
@@ -93,6 +95,21 @@ TEST_F(AgencyClient, FailingAnswersEndTheFilingWithAMessageAndChangeNothing) {
       {"certificate for another host", otherHost_, "confirmation",
        "Connection Error: SSL handshake failed: The host name did not match"},
       {"unknown authority", unknownCa_, "confirmation", "Connection Error: SSL handshake failed: The issuer certificate"},
+      // Hostile answers: what would tell the filer something false.
+      {"a confirmation answering the terms request", good_, "confirmation",
+       "The agency answered the terms request with an answer to a filing (Confirmation), which is no answer to what "
+       "was sent.",
+       false},
+      {"the terms answering the return", good_, "terms",
+       "The agency answered the filing of the return with an answer to the terms request (TermsAndConditions)"},
+      {"a confirmation without its number", good_, "emptycode",
+       "The agency's answer held no confirmation number: the return may not have been received"},
+      {"a confirmation number made of an entity", good_, "entitycode",
+       unread + "it declares entities, which no answer of the agency does"},
+      {"a 302 whose body is a confirmation", good_, "redirect 302 confirmation",
+       redirect + "302) to another address. A redirect is never the agency's answer: nothing was taken from it."},
+      {"a 307 whose body is a confirmation", good_, "redirect 307 confirmation", redirect + "307)"},
+      {"a 301 whose body is the terms", good_, "redirect 301 terms", redirect + "301)", false},
   };
   platform.setSetting(netfile::kAgencyTimeLimitSetting, "1");
   thisWorkBook().saved = true;
@@ -103,11 +120,14 @@ TEST_F(AgencyClient, FailingAnswersEndTheFilingWithAMessageAndChangeNothing) {
     steps.clear();
     c.server->setScenario(c.scenario);
     useHost(*c.server);
-    ASSERT_TRUE(exchange(2, true));
+    client_->soapTermMessage = request("TermsAndConditionsRequest", "");
+    ASSERT_TRUE(exchange(2, c.filing));
     EXPECT_FALSE(client_->SoapReceivedOK);
     ASSERT_EQ(platform.alerts.size(), 1u);
     EXPECT_EQ(platform.alerts[0].text.substr(0, c.message.size()), c.message) << platform.alerts[0].text;
-    EXPECT_TRUE(steps.empty());
+    EXPECT_TRUE(steps.empty());  // neither the document nor the result page
+    EXPECT_EQ(client_->ConfirmationCode, "");
+    EXPECT_EQ(client_->termTextEn, "");
     EXPECT_FALSE(client_->busy());  // the commands can be used again
     EXPECT_TRUE(ret().NetfileXML.empty());
     EXPECT_EQ(disp("returnNetfiled", "ID"), "");

@@ -489,6 +489,44 @@ TEST_F(DownloadRoad, FailuresEndTheRoadWithTheirMessage) {
   expectNoSecretShown();
 }
 
+TEST_F(DownloadRoad, HostileStageAnswersEndTheRoadAtOnceWithTheirMessage) {
+  struct Case {
+    const char* what;
+    const char* scenario;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"an empty token", "emptytoken",
+       "The agency's answer held no sign-in token, so the sign-in cannot start. The download was stopped; please try "
+       "again later."},
+      {"a 302 whose body is a stage answer", "redirect 302",
+       "Connection Error: The agency's service answered with a redirect (HTTP status 302) to another address. A "
+       "redirect is never the agency's answer: nothing was taken from it."},
+      {"a 301 whose body is a stage answer", "redirect 301",
+       "Connection Error: The agency's service answered with a redirect (HTTP status 301)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    desk_ = std::make_unique<RecordingTddDesk>();
+    platform.clear();
+    download_->forget();
+    thisWorkBook().tokenFromCRA = "before";
+    download_->setScenario(c.scenario);
+    startDownload(1);
+    ASSERT_TRUE(waitFor([&] { return !platform.alerts.empty(); }));
+    waitFor([] { return false; }, 300);
+    ASSERT_EQ(platform.alertTexts().size(), 1u);
+    EXPECT_EQ(platform.alertTexts()[0].substr(0, c.message.size()), c.message) << platform.alertTexts()[0];
+    EXPECT_FALSE(desk_->shown("connect"));
+    EXPECT_FALSE(desk_->listener().listening());
+    EXPECT_NE(thisWorkBook().tokenFromCRA, "tok-redirected");
+    // Nothing follows: no sign-in page, no get request.
+    EXPECT_TRUE(platform.openedURLs.empty());
+    EXPECT_EQ(actions(), std::vector<std::string>{"StageTDDNetfile"});
+    road().active = false;
+  }
+}
+
 TEST_F(DownloadRoad, CancelDuringThePollsStopsThem) {
   desk_->pollMs = 1500;
   connectAfterStage(1, "tdd 0 0");

@@ -135,6 +135,19 @@ def answer(scenario, code):
     if scenario == "unknown":
         return envelope("<ns:FileReturnResponse><ns:Receipt>" + block(para("x")) + block(para("y"))
                         + "</ns:Receipt></ns:FileReturnResponse>")
+    # Hostile answers: a confirmation without its number, one whose number
+    # is an entity the agency would never declare, and redirects whose
+    # bodies look like answers.
+    if scenario == "emptycode":
+        return answer("confirmation", "")
+    if scenario == "entitycode":
+        status, body = answer("confirmation", "&c;")
+        return status, body.replace(b"?>", b'?><!DOCTYPE soapenv:Envelope [<!ENTITY c "">]>', 1)
+    if scenario.startswith("redirect"):
+        # "redirect <status> <scenario of the body>"
+        words = scenario.split()
+        status, body = answer(words[2], code)
+        return int(words[1]), body
     if scenario == "large":
         status, body = answer("confirmation", code)
         pad = b"<!--" + b"x" * (2 << 20) + b"-->"
@@ -297,6 +310,14 @@ class Agency(http.server.BaseHTTPRequestHandler):
         if words and words[0] == "dropped":
             status, data = download_answer(service, True, "0", "X", "", 0)
             return self.send_half(data)
+        # Hostile stage answers: a token that is empty, a redirect whose body
+        # is a stage answer.
+        if words and words[0] == "emptytoken":
+            status, data = download_answer(service, True, "0", "", "", 0)
+            return self.send(status, data)
+        if words and words[0] == "redirect":
+            status, data = download_answer(service, True, "0", "tok-redirected", "", 0)
+            return self.send(int(words[1]), data)
         if len(words) < 3:
             return self.send(404, b"no such scenario")
         with server.lock:
@@ -391,6 +412,8 @@ class Agency(http.server.BaseHTTPRequestHandler):
 
     def send(self, status, data):
         self.send_response(status)
+        if 300 <= status < 400:  # a redirect names where it would send the request
+            self.send_header("Location", "https://127.0.0.1:1/elsewhere")
         self.send_header("Content-Type", "text/xml; charset=utf-8")
         self.send_header("Content-Length", str(len(data)))
         self.end_headers()
