@@ -2,6 +2,7 @@
 
 #include <QHostAddress>
 #include <QTcpSocket>
+#include <QTimer>
 
 #include "efile/core/TaxDataRequests.h"
 #include "engine/Helpers.h"
@@ -45,9 +46,9 @@ void SignInListener::stop() {
     server_->deleteLater();
     server_ = nullptr;
   }
-  const std::map<QTcpSocket*, QByteArray> open = std::move(incoming_);
+  const std::map<QTcpSocket*, Pending> open = std::move(incoming_);
   incoming_.clear();
-  for (const auto& [connection, bytes] : open) {
+  for (const auto& [connection, pending] : open) {
     connection->disconnect(this);
     connection->abort();
     connection->deleteLater();
@@ -57,19 +58,30 @@ void SignInListener::stop() {
 void SignInListener::accept() {
   while (server_ && server_->hasPendingConnections()) {
     QTcpSocket* connection = server_->nextPendingConnection();
+    if (incoming_.size() >= kMaxConnections) {
+      auto oldest = incoming_.begin();
+      for (auto it = incoming_.begin(); it != incoming_.end(); ++it)
+        if (it->second.order < oldest->second.order) oldest = it;
+      close(oldest->first);
+    }
     // The answer outlives a listener that stops once it has the token.
     connection->setParent(this);
-    incoming_[connection];
+    incoming_[connection].order = ++accepted_;
     connect(connection, &QTcpSocket::readyRead, this, [this, connection] { read(connection); });
     connect(connection, &QTcpSocket::disconnected, this, [this, connection] { close(connection); });
+    // The time-out belongs to the connection: it goes when the connection goes.
+    auto* timeOut = new QTimer(connection);
+    timeOut->setSingleShot(true);
+    connect(timeOut, &QTimer::timeout, this, [this, connection] { close(connection); });
+    timeOut->start(idleMs);
   }
 }
 
 void SignInListener::read(QTcpSocket* connection) {
   auto it = incoming_.find(connection);
   if (it == incoming_.end()) return;
-  it->second += connection->readAll();
-  const QByteArray& bytes = it->second;
+  it->second.bytes += connection->readAll();
+  const QByteArray& bytes = it->second.bytes;
   const ListenerRequest request =
       readListenerRequest(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), http_server_port);
   if (!request.complete) {

@@ -5,11 +5,18 @@
 // token of the download under way starts the get step, after which the
 // listener stops. Anything else (a site icon, a probe, a second request,
 // another token, a connection closed unsent) changes nothing.
+//
+// Only a few connections are held at once, and each must bring its whole
+// request within a few seconds: a new connection beyond the cap closes the
+// oldest one still waiting (the browser's request comes at once, so idle
+// connections held open cannot keep it out), and a connection still without
+// its request at its time-out is closed.
 
 #include <QObject>
 #include <QPointer>
 #include <QTcpServer>
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -31,6 +38,11 @@ class SignInListener : public QObject {
   void stop();
   bool listening() const { return server_ && server_->isListening(); }
   int http_server_port = 8080;
+  // The cap on connections waiting for their request, and how long each may
+  // wait (tests shorten it).
+  static constexpr std::size_t kMaxConnections = 8;
+  int idleMs = 5000;
+  std::size_t heldConnections() const { return incoming_.size(); }
 
   // Asked with each token a request carries; true when it was the one
   // awaited (the listener then stops once the browser was answered).
@@ -47,8 +59,16 @@ class SignInListener : public QObject {
   void read(QTcpSocket* connection);
   void close(QTcpSocket* connection);
 
+  // A connection waiting for its request: the bytes so far, and the order
+  // it came in (the oldest is the one closed to make room).
+  struct Pending {
+    QByteArray bytes;
+    std::uint64_t order = 0;
+  };
+
   QPointer<QTcpServer> server_;
-  std::map<QTcpSocket*, QByteArray> incoming_;
+  std::map<QTcpSocket*, Pending> incoming_;
+  std::uint64_t accepted_ = 0;
 };
 
 }  // namespace ledger::taxdata

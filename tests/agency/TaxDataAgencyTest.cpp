@@ -257,6 +257,44 @@ TEST_F(ListenerTest, EveryRequestIsAnsweredAndOnlyTheAwaitedTokenCounts) {
   EXPECT_EQ(tokens.size(), 1u);
 }
 
+TEST_F(ListenerTest, IdleConnectionsAreCappedAndTimedOutAndTheTokenStillGetsThrough) {
+  listener_.idleMs = 1500;
+  ASSERT_TRUE(listener_.start(port_));
+  // Many connections held open without a request, as a hostile local
+  // program would: the listener keeps only a few.
+  std::vector<std::unique_ptr<QTcpSocket>> idle;
+  for (int k = 0; k < 60; ++k) {
+    idle.push_back(std::make_unique<QTcpSocket>());
+    idle.back()->connectToHost(QHostAddress::LocalHost, static_cast<quint16>(port_));
+  }
+  waitFor([&] { return false; }, 300);
+  EXPECT_LE(listener_.heldConnections(), SignInListener::kMaxConnections);
+  EXPECT_GT(listener_.heldConnections(), 0u);
+  // The browser's request comes while they are held: answered, token taken.
+  const std::string answer = ask(get("/?t=good%2B%2F%3D", "localhost:" + std::to_string(port_)));
+  EXPECT_NE(answer.find("<h1>Authorized</h1>"), std::string::npos) << answer;
+  EXPECT_EQ(tokens, std::vector<std::string>{"good+/="});
+
+  // A connection that never completes its request is closed at its time-out.
+  idle.clear();
+  waitFor([&] { return false; }, 300);
+  tokens.clear();
+  ASSERT_TRUE(listener_.start(port_));
+  EXPECT_EQ(listener_.heldConnections(), 0u);
+  QTcpSocket slow;
+  slow.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(port_));
+  ASSERT_TRUE(waitFor([&] { return slow.state() == QAbstractSocket::ConnectedState; }));
+  slow.write("GET /?t=good%2B%2F%3D HTTP/1.1\r\n");
+  ASSERT_TRUE(waitFor([&] { return listener_.heldConnections() == 1; }, 1000));
+  QElapsedTimer clock;
+  clock.start();
+  EXPECT_TRUE(waitFor([&] { return slow.state() == QAbstractSocket::UnconnectedState; }, 5000));
+  EXPECT_GE(clock.elapsed(), 1000);
+  EXPECT_EQ(listener_.heldConnections(), 0u);
+  EXPECT_TRUE(tokens.empty());
+  EXPECT_TRUE(listener_.listening());
+}
+
 TEST_F(ListenerTest, ThePortIsCheckedAndAFailedStartSaysSo) {
   EXPECT_FALSE(listener_.start(0));
   EXPECT_FALSE(listener_.start(70000));
