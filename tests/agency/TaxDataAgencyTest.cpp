@@ -17,6 +17,7 @@
 #include <functional>
 #include <sstream>
 
+#include "efile/core/TaxDataFiles.h"
 #include "efile/core/TaxDataImport.h"
 #include "efile/core/TaxDataRequests.h"
 #include "efile/core/TaxDataRoad.h"
@@ -473,6 +474,60 @@ TEST_F(DownloadRoad, TheDownloadedTaxDataImportsEverySlipOfTheSlipForms) {
   }
   EXPECT_DOUBLE_EQ(getFieldValue("RRSP1", "CARRY").num(), 321.50);
   EXPECT_EQ(getFieldValue("AFRFlag", "ID").text(), "Done");
+  expectNoSecretShown();
+}
+
+TEST_F(DownloadRoad, TheWholeRoadSignsInDownloadsImportsAndShowsTheNotice) {
+  // The tax data: signed in, downloaded, saved, imported.
+  const std::string whole =
+      td9(sha256Hex("046454286"), {{"T4Slip", {{"employer_name1", "Acme"}, {"box14", "30000.00"}}, "Acme"}}, {});
+  const std::size_t from = whole.find("<TaxData>"), to = whole.find("</TaxData>");
+  const std::string served = *dir_ + "/tax-data.xml";
+  std::ofstream(served, std::ios::trunc) << whole.substr(from, to + 10 - from);
+  struct Unserve {
+    std::string path;
+    ~Unserve() { fs::remove(path); }
+  } unserve{served};
+  platform.saveAnswers = {home_ + "/Lee.TD9"};
+  connectAfterStage(1, "tdd 0 0,20");
+  EXPECT_NE(browse(platform.openedURLs.at(0), *dir_ + "/ca.pem").find("Authorized"), std::string::npos);
+  ASSERT_TRUE(waitFor([&] { return !road().active; }));
+  ASSERT_TRUE(fs::exists(home_ + "/Lee.TD9")) << ::testing::PrintToString(platform.alertTexts());
+  const std::optional<std::string> page = taxdata::importPage(home_ + "/Lee.TD9", sha256Hex("046454286"));
+  ASSERT_TRUE(page) << ::testing::PrintToString(platform.alertTexts());
+  taxdata::PageNode body = pageBody(*page);
+  tick(body, "T4Slip ");
+  taxdata::importState() = {};
+  taxdata::importTDDFile(body);
+  taxdata::importState() = {};
+  EXPECT_EQ(getFieldValue("employer_name1", "T4", "0").text(), "Acme");
+  EXPECT_DOUBLE_EQ(getFieldValue("box14", "T4", "0").num(), 30000.00);
+
+  // The notice: downloaded, saved, shown as the return's.
+  desk_ = std::make_unique<RecordingTddDesk>();
+  desk_->pollMs = 200;
+  platform.clear();
+  platform.openedURLs.clear();
+  platform.saveAnswers = {home_ + "/Lee.NA9"};
+  connectAfterStage(2, "noa 0 20 FOUND2");
+  EXPECT_NE(browse(platform.openedURLs.at(0), *dir_ + "/ca.pem").find("Authorized"), std::string::npos);
+  ASSERT_TRUE(waitFor([&] { return !road().active; }));
+  ASSERT_TRUE(fs::exists(home_ + "/Lee.NA9")) << ::testing::PrintToString(platform.alertTexts());
+  EXPECT_EQ(platform.savePanels.back().fileType, "NA9");
+  const std::optional<std::string> notice = taxdata::noticePage(home_ + "/Lee.NA9", sha256Hex("046454286"));
+  ASSERT_TRUE(notice) << ::testing::PrintToString(platform.alertTexts());
+  EXPECT_TRUE(platform.alertTexts().empty()) << ::testing::PrintToString(platform.alertTexts());
+  for (const char* shown : {"Notice of Assessment 2019", "1234.56", "Zoë", "Lee", "XXX XXX 286"})
+    EXPECT_NE(notice->find(shown), std::string::npos) << shown << "\n" << *notice;
+  for (const char* replaced : {"AGENCY FIRST", "AGENCY LAST", "999 999 999"})
+    EXPECT_EQ(notice->find(replaced), std::string::npos) << replaced;
+  // Another taxpayer's return does not show it.
+  ASSERT_TRUE(enter("ID", "SIN", "130692544"));
+  platform.clear();
+  EXPECT_FALSE(taxdata::noticePage(home_ + "/Lee.NA9", sha256Hex(taxdata::sinOfId())));
+  EXPECT_EQ(platform.alertTexts(),
+            std::vector<std::string>{"Different SIN found in file. You cannot show NOA for the return.\n"});
+  EXPECT_TRUE(failuresIn(download_->received()).empty());
   expectNoSecretShown();
 }
 

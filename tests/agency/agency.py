@@ -155,7 +155,20 @@ def answer(scenario, code):
     return 404, b"no such scenario"
 
 
-def download_answer(service, stage, code, token, result, parts, folder=""):
+def notice_items(parts):
+    """A notice's message: three lines for a message the result page shows;
+    otherwise an introduction and the T1 notice of eleven items (its names
+    and SIN the agency's, which the program replaces with the return's)."""
+    if parts == 3:
+        return "".join("<ns:Line%d>Notice text %d</ns:Line%d>" % (k, k, k) for k in range(parts))
+    items = [("Year", "2019"), ("Date", "2020-05-01"), ("Balance", "0.00"), ("Refund", "1234.56"),
+             ("Assessed", "yes"), ("First", "AGENCY FIRST"), ("Last", "AGENCY LAST"), ("Street", "1 Main"),
+             ("City", "Ottawa"), ("Prov", "ON"), ("Sin", "999 999 999")]
+    notice = "".join("<ns:%s>%s</ns:%s>" % (n, v, n) for n, v in items)
+    return "<ns:Intro>Your notice</ns:Intro><ns:T1Notice>%s</ns:T1Notice>" % notice
+
+
+def download_answer(service, stage, code, token, result, parts, folder="", sin=""):
     element = ("Stage" if stage else "Get") + ("TDDNetfile" if service == "tdd" else "NOA") + "Response"
     inner = "<ns:ReturnCode>%s</ns:ReturnCode>" % code
     if code in ("0", "10") or (stage and code == "0"):
@@ -164,10 +177,13 @@ def download_answer(service, stage, code, token, result, parts, folder=""):
         if service == "tdd":
             inner += "<ns:TaxDataPackage>%s</ns:TaxDataPackage>" % tax_data(folder)
         else:
-            message = "".join("<ns:Line%d>Notice text %d</ns:Line%d>" % (k, k, k) for k in range(parts))
-            inner += ("<ns:Result><ns:Head><ns:Year>2019</ns:Year><ns:Status><ns:Kind>T1</ns:Kind>"
-                      "<ns:Code>%s</ns:Code></ns:Status></ns:Head><ns:Notice><ns:Message>%s</ns:Message>"
-                      "</ns:Notice></ns:Result>" % (result, message))
+            # The head carries the hash of the SIN the stage request named,
+            # third, and ends in the result code.
+            sin_hash = hashlib.sha256(sin.encode()).hexdigest().upper()
+            inner += ("<ns:Result><ns:Head><ns:Year>2019</ns:Year><ns:Id>1</ns:Id><ns:Taxpayer><ns:SinHash>%s"
+                      "</ns:SinHash></ns:Taxpayer><ns:Status><ns:Kind>T1</ns:Kind><ns:Code>%s</ns:Code>"
+                      "</ns:Status></ns:Head><ns:Notice><ns:Message>%s</ns:Message></ns:Notice></ns:Result>"
+                      % (sin_hash, result, notice_items(parts)))
     return envelope("<ns:%s>%s</ns:%s>" % (element, inner, element))
 
 
@@ -325,6 +341,7 @@ class Agency(http.server.BaseHTTPRequestHandler):
             server.token = "tok+/=%d" % server.issued
             if stage:
                 server.gets = 0
+                server.sin = record["values"][1] if len(record["values"]) > 1 else ""
                 code = words[1]
             else:
                 codes = words[2].split(",")
@@ -336,7 +353,7 @@ class Agency(http.server.BaseHTTPRequestHandler):
         if result.startswith("FOUND") and len(result) > 5:
             parts = int(result[5:])
             result = "FOUND"
-        status, data = download_answer(service, stage, code, token, result, parts, server.folder)
+        status, data = download_answer(service, stage, code, token, result, parts, server.folder, server.sin)
         self.send(status, data)
 
     def do_GET(self):
@@ -456,6 +473,7 @@ def main():
     server.key = args.software_key
     server.ids = {"tdd": args.tdd_id, "noa": args.noa_id}
     server.token = ""
+    server.sin = ""
     server.issued = 0
     server.gets = 0
     print("PORT %d" % server.server_address[1], flush=True)
