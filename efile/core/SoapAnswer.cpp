@@ -191,12 +191,13 @@ void SoapAnswer::processResponse(std::string_view answer, int netfileMethod, Awa
     // An answer counts only as the answer to the request that was sent: a
     // confirmation to the terms request files nothing, terms to the filing
     // request are no terms the filer agreed to.
-    if (terms != (awaited == Awaited::Terms))
-      return refused(*this, "The agency answered the " +
-                                std::string(awaited == Awaited::Terms ? "terms request" : "filing of the return") +
-                                " with " + (terms ? "an answer to the terms request" : "an answer to a filing") + " (" + type +
+    if (terms != (awaited == Awaited::Terms)) {
+      const std::string sent = awaited == Awaited::Terms ? "terms request" : "filing of the return";
+      const std::string got = terms ? "an answer to the terms request" : "an answer to a filing";
+      return refused(*this, "The agency answered the " + sent + " with " + got + " (" + type +
                                 "), which is no answer to what was sent. Nothing was taken from it and nothing "
                                 "in the return was changed.");
+    }
     if (type == "TermsAndConditions") {
       next.SoapResponseType = type;
       const std::vector<const xmlNode*> blocks = elements(a);

@@ -382,6 +382,20 @@ class DownloadRoad : public AgencyClient {
     ASSERT_TRUE(desk_->connectOnPort(listenPort_));
     ASSERT_TRUE(waitFor([&] { return !platform.openedURLs.empty(); }));
   }
+  // The stand-in serves the "TaxData" element of `answer` (a whole get
+  // answer) while the returned guard lives; the other tests are served its
+  // own data again.
+  struct Served {
+    std::string path;
+    ~Served() { fs::remove(path); }
+  };
+  Served serveTaxData(const std::string& answer) {
+    const std::size_t from = answer.find("<TaxData>"), to = answer.find("</TaxData>");
+    EXPECT_NE(to, std::string::npos);
+    Served served{*dir_ + "/tax-data.xml"};
+    std::ofstream(served.path, std::ios::trunc) << answer.substr(from, to + 10 - from);
+    return served;
+  }
   std::vector<QJsonObject> failuresIn(const std::vector<QJsonObject>& got) {
     std::vector<QJsonObject> out;
     for (const QJsonObject& o : got)
@@ -443,16 +457,7 @@ TEST_F(DownloadRoad, TheDownloadedTaxDataImportsEverySlipOfTheSlipForms) {
   // The tax data of every slip kind, made from the slip forms, served for
   // this taxpayer by the stand-in.
   const std::vector<TdSlip> slips = sampleSlips();
-  const std::string whole = td9(sha256Hex("046454286"), slips, {{"CARRY.RRSP1", "321.50"}});
-  const std::size_t from = whole.find("<TaxData>"), to = whole.find("</TaxData>");
-  ASSERT_NE(to, std::string::npos);
-  const std::string served = *dir_ + "/tax-data.xml";
-  std::ofstream(served, std::ios::trunc) << whole.substr(from, to + 10 - from);
-  // The other tests of the stand-in are served its own data again.
-  struct Unserve {
-    std::string path;
-    ~Unserve() { fs::remove(path); }
-  } unserve{served};
+  const Served served = serveTaxData(td9(sha256Hex("046454286"), slips, {{"CARRY.RRSP1", "321.50"}}));
   platform.saveAnswers.push_back(home_ + "/Lee.TD9");
   connectAfterStage(1, "tdd 0 20");
   browse(platform.openedURLs.at(0), *dir_ + "/ca.pem");
@@ -479,15 +484,8 @@ TEST_F(DownloadRoad, TheDownloadedTaxDataImportsEverySlipOfTheSlipForms) {
 
 TEST_F(DownloadRoad, TheWholeRoadSignsInDownloadsImportsAndShowsTheNotice) {
   // The tax data: signed in, downloaded, saved, imported.
-  const std::string whole =
-      td9(sha256Hex("046454286"), {{"T4Slip", {{"employer_name1", "Acme"}, {"box14", "30000.00"}}, "Acme"}}, {});
-  const std::size_t from = whole.find("<TaxData>"), to = whole.find("</TaxData>");
-  const std::string served = *dir_ + "/tax-data.xml";
-  std::ofstream(served, std::ios::trunc) << whole.substr(from, to + 10 - from);
-  struct Unserve {
-    std::string path;
-    ~Unserve() { fs::remove(path); }
-  } unserve{served};
+  const Served served = serveTaxData(
+      td9(sha256Hex("046454286"), {{"T4Slip", {{"employer_name1", "Acme"}, {"box14", "30000.00"}}, "Acme"}}, {}));
   platform.saveAnswers = {home_ + "/Lee.TD9"};
   connectAfterStage(1, "tdd 0 0,20");
   EXPECT_NE(browse(platform.openedURLs.at(0), *dir_ + "/ca.pem").find("Authorized"), std::string::npos);

@@ -129,7 +129,8 @@ TEST_F(SoapAnswers, TheAgencysTextIsShownAsTextAndOnlyWebAddressesBecomeLinks) {
 TEST_F(SoapAnswers, ARejectionKeepsTheFirstSixteenErrorsAndChangesNothing) {
   std::string errors;
   for (int k = 1; k <= 17; ++k) errors += error(k);
-  client.processResponse(fileAnswer("Rejection", block(para("Rejected.")) + block(para("Rejetée.")) + errors), 2, Awaited::Filing);
+  client.processResponse(fileAnswer("Rejection", block(para("Rejected.")) + block(para("Rejetée.")) + errors), 2,
+                         Awaited::Filing);
   EXPECT_TRUE(client.SoapReceivedOK);  // the result page shows it
   EXPECT_EQ(client.SoapResponseType, "Rejection");
   EXPECT_EQ(client.soapMsgTextEn, "Rejected.");
@@ -194,7 +195,8 @@ TEST_F(SoapAnswers, AnswersThatEndTheFilingSayWhyAndChangeNothing) {
       {"a rejection answering the terms request", fileAnswer("Rejection", en + fr),
        "The agency answered the terms request with an answer to a filing (Rejection)", Awaited::Terms},
       {"terms answering the filing", terms(para("e"), para("f")),
-       "The agency answered the filing of the return with an answer to the terms request (TermsAndConditions), which is no answer"},
+       "The agency answered the filing of the return with an answer to the terms request (TermsAndConditions), "
+       "which is no answer"},
       {"a system error of the terms answering the filing",
        envelope("<ns:TermsAndConditionsResponse><ns:SystemError>" + en + fr +
                 "</ns:SystemError></ns:TermsAndConditionsResponse>"),
