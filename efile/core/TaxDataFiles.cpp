@@ -8,7 +8,6 @@
 #include <libxslt/xsltutils.h>
 
 #include <memory>
-#include <vector>
 
 #include "engine/Access.h"
 #include "engine/Engine.h"

@@ -1,9 +1,9 @@
 #pragma once
 // The downloaded tax-data (".TD9") and notice-of-assessment (".NA9") files as
 // the program reads them: parsed with no network and no document type within
-// the size of an agency answer, a file that declares entities refused, checked against
-// the SIN of form "ID" by its hash, and turned into a page by a style sheet
-// that may read or write no file and reach no network.
+// the size of an agency answer (a file that declares entities is refused),
+// checked against the SIN of form "ID" by its hash, and turned into a page by
+// a style sheet that may read or write no file and reach no network.
 //
 // The SIN's hash is worked out by the caller (the services library) and
 // handed in, 64 upper-case hexadecimal digits.
