@@ -10,6 +10,9 @@
 //                          (nothing written when it is 0)
 //       "2" old|2|new      last year's field "old" into this year's "new"
 //       "3" field|3|text   the constant text
+//       "4" new|4|a+b      the sum of last year's amounts "a" and "b" into
+//                          this year's "new" (a balance that grows by what
+//                          the year claimed); empty when none of them holds one
 //     A record of another kind, or with fewer parts than its kind uses, is
 //     passed over.
 
@@ -21,6 +24,8 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/FormData.h"
+#include "engine/Helpers.h"
 #include "engine/Taxpayer.h"
 #include "storage/CarryCopies.h"
 #include "storage/CarryForward.h"
@@ -44,10 +49,10 @@ const Statement kStatements[] = {
     {"T2124", "T2125"}, {"T2125", "T2125"},
 };
 
-std::vector<std::string> split(const std::string& line) {
+std::vector<std::string> split(const std::string& line, char separator = '|') {
   std::vector<std::string> parts;
   std::size_t from = 0;
-  for (std::size_t at; (at = line.find('|', from)) != std::string::npos; from = at + 1)
+  for (std::size_t at; (at = line.find(separator, from)) != std::string::npos; from = at + 1)
     parts.push_back(line.substr(from, at - from));
   parts.push_back(line.substr(from));
   return parts;
@@ -72,7 +77,7 @@ std::vector<CarryRecord> parseCarryTemplate(const std::string& text) {
     const std::vector<std::string> parts = split(line);
     if (parts.size() < 2) continue;
     const std::string& kind = parts[1];
-    const bool needsThird = kind == "2" || kind == "3";
+    const bool needsThird = kind == "2" || kind == "3" || kind == "4";
     if (kind != "0" && kind != "1" && !needsThird) continue;
     if (needsThird && parts.size() < 3) continue;
     out.push_back({kind[0] - '0', parts[0], needsThird ? parts[2] : std::string()});
@@ -87,35 +92,72 @@ std::vector<CarryRecord> readCarryTemplate(const std::string& form) {
   return parseCarryTemplate(text);
 }
 
+namespace {
+
+// The child copies a statement's template does not reach: each has a
+// template of its own under the child form's name, applied to the child
+// copy of this year's statement when last year's statement held one in the
+// same place (the statement's own template ticks the box that attaches it).
+struct ChildPlace {
+  int slot;  // from 1
+  const char* form;
+};
+constexpr ChildPlace kChildPlaces[] = {{2, "T1175"}, {3, "MOTOR"}};
+
+// What a template's records write, last year's texts given by `read`
+// (last year's field, this year's field whose kind converts it).
+template <class Read>
+std::vector<CarryWrite> carriedWrites(const std::vector<CarryRecord>& records, const Read& read) {
+  std::vector<CarryWrite> writes;
+  for (const CarryRecord& r : records) {
+    switch (r.kind) {
+      case 0:
+        writes.emplace_back(r.first, read(r.first, r.first));
+        break;
+      case 1: {
+        const double whole = std::trunc(cDbl(read(r.first, r.first)));
+        if (whole != 0 && std::fabs(whole) < kWholeLimit)
+          writes.emplace_back(r.first, std::to_string(static_cast<long long>(whole) + 1));
+        break;
+      }
+      case 2:
+        writes.emplace_back(r.third, read(r.first, r.third));
+        break;
+      case 3:
+        writes.emplace_back(r.first, r.third);
+        break;
+      case 4: {
+        bool any = false;
+        double sum = 0;
+        for (const std::string& part : split(r.third, '+')) {
+          const std::string text = read(part, r.first);
+          any = any || !text.empty();
+          sum += cDbl(text);
+        }
+        writes.emplace_back(r.first, any ? format("%.2f", sum) : std::string());
+        break;
+      }
+    }
+  }
+  return writes;
+}
+
+}  // namespace
+
 void CarryForward::setSelfEmployValues() {
   CopiesTaken taken;
+  std::vector<std::vector<CarryRecord>> childRecords;
+  for (const ChildPlace& c : kChildPlaces) childRecords.push_back(readCarryTemplate(c.form));
   for (const Statement& s : kStatements) {
     const int count = file_.xmlFormDataCount(s.lastYear, n_);
     if (count == 0) continue;
     const std::vector<CarryRecord> records = readCarryTemplate(s.lastYear);
     for (int j = 1; j <= count; ++j) {
       // What this statement brings, before a copy is chosen for it.
-      std::vector<CarryWrite> writes;
-      for (const CarryRecord& r : records) {
-        switch (r.kind) {
-          case 0:
-            writes.emplace_back(r.first, file_.xmlFieldValue(r.first, s.lastYear, j, n_, s.thisYear));
-            break;
-          case 1: {
-            const double whole = std::trunc(cDbl(file_.xmlFieldValue(r.first, s.lastYear, j, n_, s.thisYear)));
-            if (whole != 0 && std::fabs(whole) < kWholeLimit)
-              writes.emplace_back(r.first, std::to_string(static_cast<long long>(whole) + 1));
-            break;
-          }
-          case 2:
-            writes.emplace_back(r.third,
-                                file_.xmlFieldValue(r.first, s.lastYear, j, n_, s.thisYear, r.third));
-            break;
-          case 3:
-            writes.emplace_back(r.first, r.third);
-            break;
-        }
-      }
+      const std::vector<CarryWrite> writes =
+          carriedWrites(records, [&](const std::string& field, const std::string& thisField) {
+            return file_.xmlFieldValue(field, s.lastYear, j, n_, s.thisYear, thisField);
+          });
       FormData* target = placeCopy(t_, s.thisYear, writes, taken);
       if (!target) {
         notes_.push_back(std::string("Form ") + s.thisYear + " already holds a statement of its own: " +
@@ -124,6 +166,15 @@ void CarryForward::setSelfEmployValues() {
         continue;
       }
       for (const auto& [field, value] : writes) put(*target, field, value);
+      for (std::size_t c = 0; c < std::size(kChildPlaces); ++c) {
+        const ChildPlace& place = kChildPlaces[c];
+        FormData* child = target->childForms[static_cast<std::size_t>(place.slot - 1)];
+        if (!child || !file_.xmlHasChild(s.lastYear, j, place.slot, n_)) continue;
+        const auto read = [&](const std::string& field, const std::string& thisField) {
+          return file_.xmlChildFieldValue(field, s.lastYear, j, place.slot, n_, place.form, thisField);
+        };
+        for (const auto& [field, value] : carriedWrites(childRecords[c], read)) put(*child, field, value);
+      }
     }
   }
 }

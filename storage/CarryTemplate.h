@@ -10,9 +10,9 @@
 namespace ledger {
 
 struct CarryRecord {
-  int kind = 0;        // 0 text, 1 whole number plus one, 2 renamed text, 3 constant
+  int kind = 0;        // 0 text, 1 whole number plus one, 2 renamed text, 3 constant, 4 sum
   std::string first;   // part 1
-  std::string third;   // part 3 (kinds 2 and 3)
+  std::string third;   // part 3 (kinds 2, 3 and 4)
 };
 
 // The records of a template's text, comments, empty lines and records of

@@ -128,27 +128,52 @@ const std::unordered_map<std::string, const xmlNode*>& LastYearFile::fieldsOf(co
   return it->second;
 }
 
-std::string LastYearFile::xmlFieldValue(const std::string& field, const std::string& form, int copy,
-                                        int ret, const std::string& thisForm,
-                                        const std::string& thisField) {
-  if (!doc_ || copy < 1 || ret < 1 || static_cast<std::size_t>(ret) > copies_.size()) return {};
+const xmlNode* LastYearFile::copyNode(const std::string& form, int copy, int ret) const {
+  if (!doc_ || copy < 1 || ret < 1 || static_cast<std::size_t>(ret) > copies_.size()) return nullptr;
   const auto& forms = copies_[static_cast<std::size_t>(ret) - 1];
   const auto copies = forms.find(form);
-  if (copies == forms.end() || static_cast<std::size_t>(copy) > copies->second.size()) return {};
-  const auto& fields = fieldsOf(copies->second[static_cast<std::size_t>(copy) - 1]);
+  if (copies == forms.end() || static_cast<std::size_t>(copy) > copies->second.size()) return nullptr;
+  return copies->second[static_cast<std::size_t>(copy) - 1];
+}
+
+const xmlNode* LastYearFile::childNode(const xmlNode* copy, int slot) {
+  if (!copy) return nullptr;
+  const std::string place = std::to_string(slot);
+  for (const xmlNode* holder = copy->children; holder; holder = holder->next) {
+    if (!isElement(holder, "form") || attr(holder, "name") != "child") continue;
+    for (const xmlNode* c = holder->children; c; c = c->next)
+      if (isElement(c, "formData") && attr(c, "index") == place) return c;
+  }
+  return nullptr;
+}
+
+std::string LastYearFile::shownText(const xmlNode* copy, const std::string& field, const std::string& thisForm,
+                                    const std::string& thisField) {
+  if (!copy) return {};
+  const auto& fields = fieldsOf(copy);
   const auto found = fields.find(field);
   if (found == fields.end()) return {};
-  const xmlNode* node = found->second;
-  const std::string text = textOf(node);
-  int type;
-  if (thisForm.empty())
-    type = thisYearType(form, field);
-  else
-    type = thisYearType(thisForm, thisField.empty() ? field : thisField);
+  const std::string text = textOf(found->second);
+  const int type = thisYearType(thisForm, thisField.empty() ? field : thisField);
   const TaxFileSeparators& seps = taxFileSeparators();
   if (seps.convSep && (type == kMoney || type == kNumber || type == kPercent))
     return convertSeparators(text, seps.fileDecimalSep, seps.fileGroupSep);
   return text;
+}
+
+std::string LastYearFile::xmlFieldValue(const std::string& field, const std::string& form, int copy,
+                                        int ret, const std::string& thisForm,
+                                        const std::string& thisField) {
+  return shownText(copyNode(form, copy, ret), field, thisForm.empty() ? form : thisForm, thisField);
+}
+
+std::string LastYearFile::xmlChildFieldValue(const std::string& field, const std::string& form, int copy, int slot,
+                                             int ret, const std::string& thisForm, const std::string& thisField) {
+  return shownText(childNode(copyNode(form, copy, ret), slot), field, thisForm, thisField);
+}
+
+bool LastYearFile::xmlHasChild(const std::string& form, int copy, int slot, int ret) {
+  return childNode(copyNode(form, copy, ret), slot) != nullptr;
 }
 
 double LastYearFile::xmlFieldAmount(const std::string& field, const std::string& form, int copy,

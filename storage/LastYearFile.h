@@ -44,6 +44,14 @@ class LastYearFile {
   // field.
   std::string xmlFieldValue(const std::string& field, const std::string& form, int copy, int ret,
                             const std::string& thisForm = {}, const std::string& thisField = {});
+  // The text of a field of the child copy that stands in place `slot` (from 1:
+  // 1 the reconciliation, 2 the capital cost, 3 the motor vehicle form) of a
+  // copy, read as `xmlFieldValue` reads its parent's, its kind that of
+  // `thisField` (or `field`) on `thisForm`; "" when the copy has no such child.
+  std::string xmlChildFieldValue(const std::string& field, const std::string& form, int copy, int slot, int ret,
+                                 const std::string& thisForm, const std::string& thisField = {});
+  // Whether that copy holds a child copy in place `slot`.
+  bool xmlHasChild(const std::string& form, int copy, int slot, int ret);
   // The amount of a field to the nearest cent; 0 when absent or not a number.
   double xmlFieldAmount(const std::string& field, const std::string& form, int copy, int ret);
   // The number of copies of a form in a return; 0 when it holds none.
@@ -51,6 +59,14 @@ class LastYearFile {
 
  private:
   std::string checkShape();
+  // Copy `copy` (from 1) of a form in a return; none when the file holds no such copy.
+  const xmlNode* copyNode(const std::string& form, int copy, int ret) const;
+  // The child copy in place `slot` of a copy; none when it has none.
+  static const xmlNode* childNode(const xmlNode* copy, int slot);
+  // A field's text of one copy, separators converted by this year's kind of
+  // `thisField` on `thisForm`.
+  std::string shownText(const xmlNode* copy, const std::string& field, const std::string& thisForm,
+                        const std::string& thisField);
   // The fields of one copy by name, made the first time the copy is read.
   const std::unordered_map<std::string, const xmlNode*>& fieldsOf(const xmlNode* copy);
 

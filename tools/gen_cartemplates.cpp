@@ -3,7 +3,9 @@
 // (format in storage/CarryStatements.cpp). What a statement keeps from year
 // to year is its identity (names, address, codes, shares, partners), its
 // fiscal period moved one year on, and its closing balances as opening
-// balances; the amounts of the year itself start empty.
+// balances; the amounts of the year itself start empty. A statement's
+// motor vehicle and capital cost child copies have templates of their own,
+// under the child form's name, applied to the child of this year's copy.
 
 #include <filesystem>
 #include <iostream>
@@ -54,6 +56,35 @@ Lines classRows(int rows) {
   return out;
 }
 
+// The rows of the capital cost allowance for property acquired before 1972:
+// the property, its year, its cost and its rate stay; the months owned and
+// the allowance are the year's own.
+Lines partXVIIRows(int rows) {
+  Lines out;
+  for (int i = 1; i <= rows; ++i)
+    for (const char* part : {"year", "property", "cost", "rate"})
+      out.push_back(std::string("areaA_partXVII_") + part + std::to_string(i) + "|0");
+  return out;
+}
+
+// What the business-use-of-home expenses could not claim last year is
+// carried into this year's.
+Lines homeCarried() { return {"home_expense15|2|home_expense12"}; }
+
+// The inventory adjustments included in last year's income are taken back
+// into this year's.
+Lines inventoryAdjustments() { return {"line9941|2|line9937", "line9942|2|line9938"}; }
+
+// A leased vehicle's chart: the lease payments deducted before this year
+// (last year's line 2 plus what line 8 deducted), and the terms of the lease.
+// The days leased since the lease began hold this year's days too and are
+// left to the user. `second`: the chart's column for a second vehicle.
+Lines leaseRows(bool second) {
+  Lines out = {"chartC_line2|4|chartC_line2+chartC_line8", "chartC_line4|0", "lease_year|0", "gst|0"};
+  if (second) add(out, {"chartC_line2v1|4|chartC_line2v1+chartC_line8v1", "chartC_line4v1|0"});
+  return out;
+}
+
 // The partners of a partnership: who they are and their shares.
 Lines partners(int count) {
   Lines out;
@@ -69,7 +100,12 @@ Lines business() {
                     "percentage_of_partnership"});
   add(out, fiscalPeriod());
   out.push_back("line8500|2|line8300");  // closing inventory, this year's opening
+  out.push_back("part1_line_iii|2|part1_line_ii");  // last year's reserve, deducted this year
+  out.push_back("part2_line_iii|2|part2_line_ii");  // work in progress at the end opens this year
+  add(out, homeCarried());
   add(out, classRows(8));
+  add(out, leaseRows(true));
+  add(out, same({"motor"}));
   add(out, partners(8));
   return out;
 }
@@ -99,6 +135,7 @@ Lines rental() {
   add(out, same({"business_name", "partnership_id_number", "percentage_of_partnership"}));
   add(out, fiscalPeriod(""));
   add(out, classRows(8));
+  add(out, same({"motor"}));
   return out;
 }
 
@@ -107,7 +144,12 @@ Lines farming() {
                     "business_number", "tax_shelter_id_number", "partnership_id_number",
                     "percentage_of_partnership"});
   add(out, fiscalPeriod());
+  add(out, inventoryAdjustments());
+  add(out, homeCarried());
   add(out, classRows(6));
+  add(out, partXVIIRows(4));
+  add(out, leaseRows(true));
+  add(out, same({"motor"}));
   add(out, partners(8));
   return out;
 }
@@ -118,7 +160,9 @@ Lines fishing() {
                     "business_number", "tax_shelter_id_number", "partnership_id_number",
                     "percentage_of_partnership"});
   add(out, fiscalPeriod());
+  add(out, homeCarried());
   add(out, classRows(6));
+  add(out, leaseRows(false));
   add(out, partners(8));
   return out;
 }
@@ -137,6 +181,9 @@ Lines farmProgram(bool statementA, bool harmonized) {
     if (statementA) out.push_back("partner" + n + "_PIN|0");
     out.push_back("partner" + n + "_share|0");
   }
+  add(out, inventoryAdjustments());
+  // The capital cost and motor vehicle forms are the statement's children.
+  add(out, same({"cca", "motor"}));
   if (harmonized) add(out, numbered("contract_number", 6));
   if (harmonized && statementA)
     add(out, same({"contact_first_name", "contact_last_name", "contact_business_name", "contact_address",
@@ -168,6 +215,13 @@ int main(int argc, char** argv) {
       {"T2121", "T2121", fishing()},
       {"T2124", "T2125", business()},
       {"T2125", "T2125", business()},
+      // The child copies of a statement.
+      {"MOTOR", "MOTOR", leaseRows(false)},
+      {"T1175", "T1175", [] {
+         Lines out = classRows(8);
+         add(out, partXVIIRows(4));
+         return out;
+       }()},
   };
   const std::filesystem::path dir = argv[1];
   std::error_code ec;

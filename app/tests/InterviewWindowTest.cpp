@@ -393,5 +393,47 @@ TEST_F(InterviewWindowTest, CollapseGivesTheRoomToTheEditorAndTheSectionTabOnlyE
   EXPECT_EQ(window->zoomBox->text().toStdString(), "-2");
 }
 
+
+// A business statement's pages walked with the page's own links: the vehicle
+// box ticked on the statement beside the page that asks for it stays ticked,
+// and the next page shows the statement's own form MOTOR beside it.
+TEST_F(InterviewWindowTest, TheVehicleBoxTickedBeforeTheVehiclePageStaysAndItsPageShowsFormMotor) {
+  identifyPrincipal();
+  show("I3mn021");
+  click(QStringLiteral("img[title=\"GO_T2125\"]"));
+  ASSERT_EQ(pane().controller().shownPage(), "I3mn022");
+  forward();
+  forward();
+  ASSERT_EQ(pane().controller().shownPage(), "I3mn028");
+  ASSERT_TRUE(waitFor([&] { return engine().currForm == "T2125" && !shown.empty() && shown.back().rfind("T2125", 0) == 0; }))
+      << "the editor shows " << engine().currForm;
+  ASSERT_TRUE(waitFor([&] { return js("document.getElementsByName('motor').length").toInt() == 1; }))
+      << "no vehicle box on " << shown.back();
+
+  // The user's tick, as a click on the statement's box.
+  js("document.getElementsByName('motor')[0].click()");
+  ASSERT_TRUE(waitFor([&] { return getFieldValue("motor", "T2125").text() == "X"; }));
+  EXPECT_EQ(alerts, std::vector<std::string>{"Child form MOTOR is added."});
+  alerts.clear();
+
+  forward();
+  EXPECT_EQ(pane().controller().shownPage(), "I3mn029") << "the vehicle page is passed over";
+  EXPECT_TRUE(waitFor([&] { return engine().currForm == "MOTOR" && shown.back().rfind("MOTOR", 0) == 0; }))
+      << "beside the vehicle page the editor shows " << engine().currForm;
+  EXPECT_TRUE(pjs("document.querySelector('.lead').textContent").toString().contains("form MOTOR"));
+  EXPECT_EQ(getFieldValue("motor", "T2125").text(), "X");
+  EXPECT_TRUE(getFlag("Motor"));
+
+  // On to the fiscal period: the statement is beside the page again, its box
+  // still ticked and its form MOTOR still there.
+  forward();
+  EXPECT_EQ(pane().controller().shownPage(), "I3mn024");
+  EXPECT_TRUE(waitFor([&] { return engine().currForm == "T2125"; })) << engine().currForm;
+  EXPECT_EQ(getFieldValue("motor", "T2125").text(), "X");
+  EXPECT_NE(engine().current().form("T2125")->copy(0)->childForms[2], nullptr);
+  waitFor([] { return false; }, 300);
+  EXPECT_TRUE(alerts.empty()) << alerts.front();
+}
+
 }  // namespace
 }  // namespace ledger::testing

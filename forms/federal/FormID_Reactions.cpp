@@ -244,8 +244,11 @@ void FormID::askOnlineMail() {
       "email address you have provided. CRA usually processes paper returns in four to six weeks and "
       "returns filed electronically in as little as eight business days. To make sure you receive our "
       "emails, add " + sender + " to your address book, contact list, or safe senders list.";
-  if (ui().alertChoice("Go green by going online!", terms, "I agree", "I don't agree") == AlertAnswer::No)
-    write("ID", "email_address", "");
+  if (ui().alertChoice("Go green by going online!", terms, "I agree", "I don't agree") != AlertAnswer::No) return;
+  // Declining takes the address back whole: a confirmation left beside an
+  // empty address would stop the return from being filed.
+  write("ID", "email_address", "");
+  write("ID", "email_confirm", "");
 }
 
 void FormID::askDeceasedSIN() {

@@ -89,6 +89,15 @@ bool markField(const CallArg& arg, bool shown, const char* marker) {
   return true;
 }
 
+bool boxTicked(const CallArg& arg, const char* flagName, const char* box) {
+  FormData* copy = pageCopy();
+  const FieldData* field = copy ? copy->field(box) : nullptr;
+  if (!field) return flag(flagName);
+  const bool ticked = !valueOf(field).empty();
+  if (arg.mayWrite) writeFlag(engine().currTaxpayer, flagName, ticked);
+  return ticked;
+}
+
 bool record(const CallArg& arg, std::initializer_list<Recorded> pairs) {
   if (!arg.mayWrite) return true;
   FormData* copy = pageCopy();

@@ -50,6 +50,13 @@ std::optional<std::string> money(double amount);
 // copy) when the caller may write; a page not shown keeps its marker and its
 // child copy: answers are never cleared behind the user's back.
 bool markField(const CallArg& arg, bool shown, const char* marker);
+// A box of the statement the user ticks for a child form (the motor vehicle
+// form, the capital cost form): the page about that child form is shown
+// while the box of the page's copy is ticked, as it stands now, ticks given
+// on the pages before included; a forward step records `flagName` from it.
+// The walk never ticks nor clears the box: it stays as the user left it.
+// Without a page copy the recorded flag decides.
+bool boxTicked(const CallArg& arg, const char* flagName, const char* box);
 // Enters a text into a field of the page's copy as the user would (the
 // entry's checks, the form's reaction); false when it is refused.
 bool enterOnPage(FieldData& field, const std::string& text);

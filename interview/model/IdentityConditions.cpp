@@ -85,8 +85,8 @@ bool I3mn026(const CallArg& arg) {
   return markField(arg, !flag("fiscalYearChange"), "reconciliation");
 }
 
-bool IfCCA(const CallArg& arg) { return markField(arg, flag("CCA"), "cca"); }
-bool IfMotor(const CallArg& arg) { return markField(arg, flag("Motor"), "motor"); }
+bool IfCCA(const CallArg& arg) { return boxTicked(arg, "CCA", "cca"); }
+bool IfMotor(const CallArg& arg) { return boxTicked(arg, "Motor", "motor"); }
 
 bool I3mn042(const CallArg& arg) { return farmProgram({"AB", "ON", "SK", "PE"}, "T1163", arg); }
 bool I3mn044(const CallArg& arg) {

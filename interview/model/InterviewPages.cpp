@@ -16,7 +16,8 @@ std::shared_ptr<InterviewPages> pageFromRow(const PageRow& row, InterviewPages* 
   const auto on = [&](unsigned bit) { return (row.attrs & bit) != 0; };
   return InterviewPages::newPage(std::string(row.page), std::string(row.form),
                                  std::string(row.title), parent, on(S), on(M), on(F), on(T),
-                                 on(K), on(B), on(J), on(K) ? 1 : 0, on(D), on(Q));
+                                 on(K) || on(V), on(B), on(J), on(K) ? 1 : on(V) ? 3 : 0, on(D),
+                                 on(Q));
 }
 
 // Makes the pages of the rows, in order: a level-1 page has the root as its

@@ -21,6 +21,9 @@ inline constexpr unsigned B = 1u << 5;  // bothTaxPayers: one topic page for bot
 inline constexpr unsigned J = 1u << 6;  // noJump: the quick-jump list does not jump to it
 inline constexpr unsigned D = 1u << 7;  // dynamic: generated from its template on each request
 inline constexpr unsigned Q = 1u << 8;  // QJreRun: a quick jump reruns its condition first
+// childForm on, childFormNum 3: the page shows its statement copy's motor
+// vehicle form MOTOR, the form its words are about.
+inline constexpr unsigned V = 1u << 9;
 }  // namespace page_attr
 
 // One page: its level below the root of the table (1 = top level; a row's

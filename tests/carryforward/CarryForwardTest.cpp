@@ -6,7 +6,11 @@
 
 #include "app/core/SpouseReturn.h"
 #include "engine/Engine.h"
+#include "engine/FieldAccess.h"
 #include "engine/FieldData.h"
+#include "engine/FormBase.h"
+#include "engine/FormData.h"
+#include "engine/Taxpayer.h"
 #include "engine/Helpers.h"
 #include "storage/WorkBook.h"
 #include "tests/carryforward/CarryFixture.h"
@@ -413,6 +417,105 @@ TEST_F(CarryTest, ATaxFileOfThisYearIsRefusedNamingTheYear) {
                                             ".\nIt is a tax file of 2019, this year's return, not last year's (2018).");
     EXPECT_EQ(num("RRSP1", "CARRY"), 777);
   }
+}
+
+}  // namespace
+}  // namespace ledger::testing
+namespace ledger::testing {
+namespace {
+
+// Each statement of last year brings every balance this year's statement
+// starts from: the reserve claimed last year (deducted this year), the work
+// in progress at the end, the business-use-of-home expenses it could not
+// claim, the inventory adjustments last year's income included, the lease
+// payments deducted before this year (line 2 plus line 8 of last year's
+// chart), and the same of the statements' motor vehicle and capital cost
+// child copies.
+TEST_F(CarryTest, EveryBalanceAStatementTakesFromLastYearArrives) {
+  carry(data("statements.X18"));
+  struct Carried {
+    const char* form;
+    int slot;            // the child copy's place, from 1; 0 for the statement itself
+    const char* field;
+    double amount;       // an amount or rate (a percent as a fraction)
+    const char* text;    // or a text; nullptr for an amount
+  } cases[] = {
+      {"T2125", 0, "part1_line_ii", 500, nullptr},
+      {"T2125", 0, "part1_line_iii", 0, nullptr},  // this year's own reserve
+      {"T2125", 0, "part2_line_ii", 750, nullptr},
+      {"T2125", 0, "home_expense12", 420, nullptr},
+      {"T2125", 0, "home_expense_subtotal3", 420, nullptr},
+      {"T2125", 0, "line8300", 1250, nullptr},
+      {"T2125", 0, "start_UCC1", 12000, nullptr},
+      {"T2125", 0, "rate1", 0.30, nullptr},
+      {"T2125", 0, "areaA_class_number1", 0, "10.1"},
+      {"T2125", 0, "chartC_line2", 3000 + 2400, nullptr},
+      {"T2125", 0, "chartC_line1", 0, nullptr},  // the year's lease charges
+      {"T2125", 0, "chartC_line3", 0, nullptr},  // days since the lease began, this year's with them
+      {"T2125", 0, "chartC_line4", 38000, nullptr},
+      {"T2125", 0, "lease_year", 0, "2018"},
+      {"T2125", 0, "gst", 0.05, nullptr},
+      {"T2125", 0, "chartC_line2v1", 1000 + 800, nullptr},
+      {"T2125", 0, "chartC_line4v1", 25000, nullptr},
+      {"T2125", 0, "motor", 0, "X"},
+      {"T2125", 3, "chartC_line2", 600 + 1200, nullptr},
+      {"T2125", 3, "chartC_line4", 31000, nullptr},
+      {"T2125", 3, "lease_year", 0, "2017"},
+      {"T2125", 3, "chartA_line1", 0, nullptr},  // the year's kilometres
+      {"T776", 0, "motor", 0, "X"},
+      {"T776", 3, "chartC_line2", 0 + 900, nullptr},
+      {"T776", 3, "chartC_line4", 29500, nullptr},
+      {"T2042", 0, "line9937", 2000, nullptr},
+      {"T2042", 0, "line9938", 1500, nullptr},
+      {"T2042", 0, "line9941", 0, nullptr},
+      {"T2042", 0, "home_expense12", 300, nullptr},
+      {"T2042", 0, "areaA_partXVII_year1", 0, "1968"},
+      {"T2042", 0, "areaA_partXVII_property1", 0, "BARN"},
+      {"T2042", 0, "areaA_partXVII_cost1", 40000, nullptr},
+      {"T2042", 0, "areaA_partXVII_rate1", 0.10, nullptr},
+      {"T2042", 0, "areaA_partXVII_month1", 0, nullptr},
+      {"T2042", 0, "areaA_partXVII_CCA1", 0, nullptr},
+      {"T2042", 0, "chartC_line2", 500 + 700, nullptr},
+      {"T2042", 0, "chartC_line2v1", 0, ""},  // no second vehicle last year
+      {"T2042", 3, "chartC_line4", 45000, nullptr},
+      {"T2121", 0, "home_expense12", 250, nullptr},
+      {"T2121", 0, "chartC_line2", 100 + 200, nullptr},
+      {"T2121", 0, "chartC_line4", 28000, nullptr},
+      {"T1163", 0, "line9937", 1100, nullptr},
+      {"T1163", 0, "line9938", 900, nullptr},
+      {"T1163", 0, "cca", 0, "X"},
+      {"T1163", 2, "areaA_class_number1", 0, "8"},
+      {"T1163", 2, "rate1", 0.20, nullptr},
+      {"T1163", 2, "start_UCC1", 7000, nullptr},
+      {"T1163", 2, "CCA_claim1", 0, nullptr},
+      {"T1163", 2, "areaA_partXVII_year1", 0, "1970"},
+      {"T1163", 2, "areaA_partXVII_property1", 0, "SILO"},
+      {"T1163", 2, "areaA_partXVII_cost1", 15000, nullptr},
+      {"T1163", 2, "areaA_partXVII_rate1", 0.05, nullptr},
+      {"T1163", 3, "chartC_line2", 200 + 400, nullptr},
+      {"T1164", 0, "line9937", 50, nullptr},
+      {"T1164", 0, "line9938", 60, nullptr},
+      {"T1164", 2, "areaA_class_number1", 0, "10"},
+      {"T1164", 2, "rate1", 0.30, nullptr},
+      {"T1164", 2, "start_UCC1", 2500, nullptr},
+  };
+  for (const Carried& c : cases) {
+    SCOPED_TRACE(std::string(c.form) + (c.slot ? " child " + std::to_string(c.slot) : "") + " " + c.field);
+    ASSERT_EQ(copyCount(c.form), 1u);
+    FormData* copy = engine().current().form(c.form)->copy(0);
+    if (c.slot) copy = copy->childForms[static_cast<std::size_t>(c.slot - 1)];
+    ASSERT_NE(copy, nullptr) << "no child copy";
+    const FieldData* f = copy->field(c.field);
+    ASSERT_NE(f, nullptr);
+    if (c.text)
+      EXPECT_EQ(f->dispValue(), c.text);
+    else
+      EXPECT_NEAR(numValueOf(f), c.amount, 1e-9);
+  }
+  // The children are each statement's own: T1164's capital cost form is
+  // not T1163's.
+  EXPECT_NE(engine().current().form("T1163")->copy(0)->childForms[1],
+            engine().current().form("T1164")->copy(0)->childForms[1]);
 }
 
 }  // namespace

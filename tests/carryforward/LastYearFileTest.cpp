@@ -210,6 +210,14 @@ TEST(CarryTemplates, TheFormatTakesCrLfLinesCommentsAndFourKinds) {
   EXPECT_TRUE(parseCarryTemplate("# a|0\nb|0\r\n").empty());
 }
 
+TEST(CarryTemplates, ASumTakesLastYearsAmountsJoinedByPlus) {
+  const std::vector<CarryRecord> r = parseCarryTemplate("chartC_line2|4|chartC_line2+chartC_line8\r\nshort|4\r\n");
+  ASSERT_EQ(r.size(), 1u);
+  EXPECT_EQ(r[0].kind, 4);
+  EXPECT_EQ(r[0].first, "chartC_line2");
+  EXPECT_EQ(r[0].third, "chartC_line2+chartC_line8");
+}
+
 TEST_F(CarryTest, EveryTemplateNamesFieldsThisYearsFormHas) {
   const std::map<std::string, std::string> target = {
       {"T776", "T776"},   {"T1163", "T1163"}, {"T1164", "T1164"}, {"T1273", "T1273"},
@@ -225,6 +233,26 @@ TEST_F(CarryTest, EveryTemplateNamesFieldsThisYearsFormHas) {
       const FieldData* f = c0->field(name);
       EXPECT_TRUE(f) << lastYear << ".car names " << name << ", which " << thisYear << " does not have";
       if (f) EXPECT_TRUE(f->calculationLocal.srcField.empty()) << thisYear << " calculates " << name;
+    }
+  }
+  // The child copies' templates, against a child copy of a statement.
+  struct Child {
+    const char* form;
+    const char* parent;
+    const char* box;
+    int slot;
+  };
+  for (const Child& c : {Child{"MOTOR", "T2125", "motor", 3}, Child{"T1175", "T1163", "cca", 2}}) {
+    const std::vector<CarryRecord> records = readCarryTemplate(c.form);
+    EXPECT_FALSE(records.empty()) << c.form << ".car is missing";
+    ASSERT_TRUE(enter(c.parent, c.box, "X"));
+    FormData* child = engine().current().form(c.parent)->copy(0)->childForms[static_cast<std::size_t>(c.slot - 1)];
+    ASSERT_NE(child, nullptr) << c.parent << " has no " << c.form;
+    for (const CarryRecord& r : records) {
+      const std::string name = r.kind == 2 ? r.third : r.first;
+      const FieldData* f = child->field(name);
+      EXPECT_TRUE(f) << c.form << ".car names " << name << ", which " << c.form << " does not have";
+      if (f) EXPECT_TRUE(f->calculationLocal.srcField.empty()) << c.form << " calculates " << name;
     }
   }
 }

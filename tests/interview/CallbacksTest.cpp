@@ -377,6 +377,37 @@ TEST_F(Callbacks, StatementMarkersAreRecordedNotCleared) {
   EXPECT_EQ(stored("T2125", "reconciliation"), "X");
 }
 
+// The farm program's capital cost and vehicle pages follow the boxes of the
+// statement as they stand, whatever was recorded before: a box ticked or
+// taken off after its flag was recorded decides, and the page never writes it.
+TEST_F(Callbacks, ChildFormPagesFollowTheStatementsBoxes) {
+  copies("T1163", 1);
+  InterviewPages& additional = *tree(0).findPage2("I3mn0451");
+  for (const auto& sibling : additional.parent->children.values()) sibling->formName = "T1163";
+  standOn("I3mn0451");
+  interview::session().interviewFormIndex = 0;
+  struct Case {
+    const char* page;
+    const char* flag;
+    const char* box;
+  } cases[] = {{"I3mn0452", "CCA", "cca"}, {"I3mn0454", "Motor", "motor"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.page);
+    setFlag(0, c.flag, false);
+    EXPECT_TRUE(enter("T1163", c.box, "X"));
+    EXPECT_TRUE(ask(c.page));  // browsing reads the box, records nothing
+    EXPECT_FALSE(flagSet(0, c.flag));
+    EXPECT_TRUE(ask(c.page, true));
+    EXPECT_TRUE(flagSet(0, c.flag));
+    EXPECT_TRUE(enter("T1163", c.box, ""));
+    platform.clear();
+    EXPECT_FALSE(ask(c.page, true));
+    EXPECT_EQ(stored("T1163", c.box), "");
+    EXPECT_FALSE(flagSet(0, c.flag));
+    EXPECT_TRUE(platform.alertTexts().empty());
+  }
+}
+
 TEST_F(Callbacks, BrowsingNeverWritesFlags) {
   engine().taxpayerNumber = 2;
   setFlag(0, "childCare");

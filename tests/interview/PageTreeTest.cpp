@@ -94,7 +94,9 @@ TEST_F(PageTree, PageAttributes) {
   struct Case {
     const char* name;
     const char* form;
-    bool S, M, F, T, K, B, J, D, Q;
+    bool S, M, F, T;
+    int K;  // the child copy a page shows, from 1; 0 for none
+    bool B, J, D, Q;
   };
   const Case cases[] = {
       {"I1mn1", "ID", 0, 0, 0, 0, 0, 0, 0, 0, 0},
@@ -105,7 +107,7 @@ TEST_F(PageTree, PageAttributes) {
       {"I3mn1", "", 1, 1, 0, 1, 0, 0, 0, 0, 0},
       {"I3mn2", "T777", 0, 0, 1, 0, 0, 0, 1, 0, 0},
       {"I3mn025", "T2125", 0, 0, 1, 1, 1, 0, 1, 0, 0},
-      {"I3mn0455", "", 0, 0, 1, 1, 0, 0, 1, 0, 0},
+      {"I3mn0455", "", 0, 0, 1, 1, 3, 0, 1, 0, 0},
       {"I3mn110", "", 1, 1, 0, 1, 0, 0, 0, 0, 1},
       {"I3mn128", "T2091(IND)", 0, 0, 1, 1, 0, 0, 1, 0, 0},
       {"I3mn301", "T2209", 0, 0, 0, 1, 0, 0, 0, 0, 0},
@@ -124,8 +126,8 @@ TEST_F(PageTree, PageAttributes) {
     EXPECT_EQ(p.multiCopy, c.M);
     EXPECT_EQ(p.fixFormIndex, c.F);
     EXPECT_EQ(p.condition_show, c.T);
-    EXPECT_EQ(p.childForm, c.K);
-    EXPECT_EQ(p.childFormNum, c.K ? 1 : 0);
+    EXPECT_EQ(p.childForm, c.K != 0);
+    EXPECT_EQ(p.childFormNum, c.K);
     EXPECT_EQ(p.bothTaxPayers, c.B);
     EXPECT_EQ(p.noJump, c.J);
     EXPECT_EQ(p.dynamic, c.D);

@@ -5,6 +5,8 @@
 
 #include "engine/Access.h"
 #include "engine/FieldData.h"
+#include "engine/FormBase.h"
+#include "engine/FormData.h"
 #include "engine/FormList.h"
 #include "tests/interview/InterviewFixture.h"
 
@@ -201,6 +203,64 @@ TEST_F(Walk, MultiCopyPageAndItsDetails) {
   setFlag(0, "medical", false);
   standOn("I4mn27");
   EXPECT_EQ(forward().first, "I4mn1");
+}
+
+// The vehicle box of a statement is the user's: the page about form MOTOR
+// follows the box as it stands when the walk leaves the page before it, and
+// the walk neither ticks nor clears it. Each statement's walk: the detail
+// page, the page that asks for the box, the vehicle page.
+TEST_F(Walk, TheVehicleBoxStaysAsTheUserLeftItAndBringsTheMotorPage) {
+  struct Case {
+    const char* form;
+    const char* detail;
+    const char* asks;
+    const char* vehicle;
+    const char* after;
+  } cases[] = {
+      {"T2125", "I3mn023", "I3mn028", "I3mn029", "I3mn024"},
+      {"T2042", "I3mn0431", "I3mn0436", "I3mn0437", "I3mn0432"},
+      {"T776", "I3mn22", "I3mn221", "I3mn222", "I3mn23"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.form);
+    SetUp();
+    identify(0);
+    copies(c.form, 1);
+    // As the GO link of the statement's copy leaves it: its pages work on copy 0.
+    InterviewPages* detail = tree(0).findPage2(c.detail);
+    ASSERT_NE(detail, nullptr);
+    for (const auto& sibling : detail->parent->children.values()) sibling->formName = c.form;
+    interview::session().interviewFormIndex = 0;
+    standOn(c.detail);
+
+    // Reaching the page that asks records the box as still empty; the tick
+    // given there brings the vehicle page and stays.
+    EXPECT_EQ(forward().first, c.asks);
+    EXPECT_FALSE(flagSet(0, "Motor"));
+    EXPECT_TRUE(enter(c.form, "motor", "X"));
+    platform.clear();
+    EXPECT_EQ(forward().first, c.vehicle);
+    EXPECT_EQ(disp("motor", c.form), "X");
+    EXPECT_TRUE(platform.alertTexts().empty()) << platform.alertTexts().front();
+    EXPECT_TRUE(flagSet(0, "Motor"));
+    // The vehicle page shows the copy's own form MOTOR.
+    const InterviewPages& vehicle = *currentTree().currPage;
+    EXPECT_TRUE(vehicle.childForm);
+    EXPECT_EQ(vehicle.childFormNum, 3);
+    FormData* copy = engine().current().form(c.form)->copy(0);
+    ASSERT_NE(copy->childForms[2], nullptr);
+    EXPECT_EQ(copy->childForms[2]->parent->formName, "MOTOR");
+
+    // Taken off on the page that asks, the box stays off: the vehicle page
+    // is passed over and nothing ticks it again.
+    EXPECT_EQ(back().first, c.asks);
+    EXPECT_TRUE(enter(c.form, "motor", ""));
+    platform.clear();
+    EXPECT_EQ(forward().first, c.after);
+    EXPECT_EQ(disp("motor", c.form), "");
+    EXPECT_TRUE(platform.alertTexts().empty()) << platform.alertTexts().front();
+    EXPECT_FALSE(flagSet(0, "Motor"));
+  }
 }
 
 }  // namespace

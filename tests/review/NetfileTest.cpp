@@ -50,6 +50,30 @@ TEST_F(NetfileTest, ConfirmationEmailMustMatchExactly) {
   EXPECT_TRUE(reviewFor("The confirmation email").empty());
 }
 
+// Declining the online-mail terms takes the address back whole: a
+// confirmation typed before it (or kept from an accepted address) goes too,
+// so nothing is left that keeps the return from NETFILE.
+TEST_F(NetfileTest, DecliningOnlineMailLeavesNoConfirmationBehind) {
+  struct Case {
+    const char* what;
+    bool acceptedFirst;  // an address accepted and confirmed, then replaced
+  } cases[] = {{"confirmation typed first", false}, {"accepted address replaced", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_TRUE(enter("ID", "email_address", ""));
+    if (c.acceptedFirst) {
+      platform.answer(AlertAnswer::Yes);
+      EXPECT_TRUE(enter("ID", "email_address", "pat@example.com"));
+    }
+    EXPECT_TRUE(enter("ID", "email_confirm", "pat@example.com"));
+    platform.answer(AlertAnswer::No);
+    EXPECT_TRUE(enter("ID", "email_address", "lee@example.com"));
+    EXPECT_EQ(disp("email_address", "ID"), "");
+    EXPECT_EQ(disp("email_confirm", "ID"), "");
+    EXPECT_TRUE(reviewFor("The confirmation email").empty());
+  }
+}
+
 TEST_F(NetfileTest, SelfEmploymentInAnotherProvinceIsNotForNetfile) {
   province("ON");
   EXPECT_TRUE(enter("ID", "self_employ_province", "BC"));

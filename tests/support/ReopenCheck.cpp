@@ -9,11 +9,13 @@
 #include <string>
 #include <unordered_set>
 
+#include "engine/Access.h"
 #include "engine/BatchLimits.h"
 #include "engine/Clearing.h"
 #include "engine/Engine.h"
 #include "engine/FieldData.h"
 #include "engine/FormBase.h"
+#include "engine/FormData.h"
 #include "engine/Taxpayer.h"
 #include "storage/TaxFileReader.h"
 #include "storage/TaxFileWriter.h"
@@ -48,8 +50,20 @@ std::map<std::string, std::string> everyField() {
       for (const FormData* copy : type->formDatas) {
         if (any ? !holds(copy) : copy != type->formDatas.front()) continue;
         ++k;
+        // A child copy is kept under its parent copy, in its parent's place
+        // for it: reopened, the children of a form come in their parents'
+        // order, whatever order they were attached in.
+        std::string which = std::to_string(k);
+        if (const auto* child = dynamic_cast<const FormDataChild*>(copy); child && child->parentForm) {
+          const FormData& parent = *child->parentForm;
+          const int position = parent.parent ? getFormIndex(parent.parent->formDatas, &parent) : -1;
+          std::size_t slot = 0;
+          while (slot < parent.childForms.size() && parent.childForms[slot] != child) ++slot;
+          which = "of " + child->parentFormName + " " + std::to_string(position + 1) + " place " +
+                  std::to_string(slot + 1);
+        }
         for (const FieldData* f : copy->fields())
-          out[form + " (" + std::to_string(k) + ") " + f->fieldName] = f->dispValue();
+          out[form + " (" + which + ") " + f->fieldName] = f->dispValue();
       }
       out[form + " copies"] = std::to_string(k);
     }

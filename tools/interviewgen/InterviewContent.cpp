@@ -141,8 +141,9 @@ const std::map<SV, std::vector<SV>>& reportedLines() {
 // link chooses, by the words of their titles.
 const std::vector<std::pair<SV, SV>>& topicLeads() {
   static const std::vector<std::pair<SV, SV>> l = {
-      {"Motor Vehicle Expenses", "Enter the kilometres driven to earn the income and the vehicle's expenses on "
-                                 "form MOTOR, Motor Vehicle Expenses, shown beside this page."},
+      {"Motor Vehicle Expenses", "If you used a motor vehicle to earn this income, tick the box for motor vehicle "
+                                 "expenses on the statement shown beside this page: the next page shows its form "
+                                 "MOTOR, Motor Vehicle Expenses."},
       {"Fiscal Year End", "Enter the first and the last day of the fiscal period on the statement shown beside "
                           "this page."},
       {"CCA or Business-use-of-home", "Enter the capital cost allowance and the business-use-of-home expenses on "
@@ -251,6 +252,9 @@ std::string leadOf(const InterviewPages& page, bool asks) {
       return "Add a copy of " + namedForm(form, false) + " for each one you have, then open it to enter its details.";
     return "Add a copy of the form for each one you have, then open it to enter its details.";
   }
+  if (page.childForm && page.childFormNum == 3)
+    return "Enter the kilometres driven to earn the income and the vehicle's expenses on " + namedForm("MOTOR", false) +
+           " of the statement <span id=\"formAlias\"></span>, shown beside this page.";
   if (page.childForm)
     return "Answer the questions of " + namedForm("T1139", false) +
            " shown beside this page, for the statement <span id=\"formAlias\"></span>.";
