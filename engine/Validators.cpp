@@ -271,7 +271,10 @@ bool typeRuleValid(const std::string& v, int fieldType, int subType, std::size_t
     case kPartnership2: return PartnerNumDualValid(v);
     case kBusinessNumber: return BusinessNumValid(v);
     case kTaxShelter: return TaxShelterNumValid(v);
-    default: return true;  // flag text and unknown codes
+    // A flag is a text of the program's own words ("True", "False"): it
+    // takes what a general text field takes.
+    case kFlagText: return textValid(v, subType);
+    default: return true;  // unknown codes
   }
 }
 
@@ -282,6 +285,9 @@ bool textValid(const std::string& entry, int subType) {
     const auto u = static_cast<unsigned char>(c);
     if (u < 0x20 && c != '\t' && c != '\n' && c != '\r') return refuse("An entry can't hold control characters.");
   }
+  // Nor a byte that is no character of its own (broken UTF-8), which the
+  // file would keep as another character.
+  if (!xmlCarries(entry)) return refuse("An entry can't hold bytes that are not characters.");
   if (!entry.empty() && entry.front() == ' ') return refuse("Can't have leading space.");
   if (!entry.empty() && entry.front() == '.') return refuse("Can't have leading period.");
   switch (subType) {

@@ -22,6 +22,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/Utf8Text.h"
 #include "engine/Clearing.h"
 #include "engine/Engine.h"
 #include "engine/FieldAccess.h"
@@ -46,42 +47,9 @@ namespace {
 const xmlChar* X(const char* s) { return reinterpret_cast<const xmlChar*>(s); }
 const xmlChar* X(const std::string& s) { return X(s.c_str()); }
 
-// Only what XML 1.0 can carry reaches the file: control characters other
-// than tab and line ends are dropped and broken UTF-8 becomes U+FFFD, so
-// that every file written can be read back.
-std::string xmlText(const std::string& text) {
-  std::string out;
-  out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size();) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    if (c < 0x80) {
-      if (c >= 0x20 || c == '\t' || c == '\n' || c == '\r') out += static_cast<char>(c);
-      ++i;
-      continue;
-    }
-    const std::size_t len = c >= 0xF0 && c <= 0xF4 ? 4 : c >= 0xE0 ? 3 : c >= 0xC2 && c < 0xE0 ? 2 : 0;
-    bool ok = len > 0 && i + len <= text.size();
-    for (std::size_t k = 1; ok && k < len; ++k)
-      ok = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
-    if (ok && len == 3) {
-      const auto c1 = static_cast<unsigned char>(text[i + 1]);
-      ok = !(c == 0xE0 && c1 < 0xA0) && !(c == 0xED && c1 >= 0xA0) &&
-           !(c == 0xEF && c1 == 0xBF && static_cast<unsigned char>(text[i + 2]) >= 0xBE);
-    }
-    if (ok && len == 4) {
-      const auto c1 = static_cast<unsigned char>(text[i + 1]);
-      ok = !(c == 0xF0 && c1 < 0x90) && !(c == 0xF4 && c1 >= 0x90);
-    }
-    if (ok) {
-      out.append(text, i, len);
-      i += len;
-    } else {
-      out += "\xEF\xBF\xBD";
-      ++i;
-    }
-  }
-  return out;
-}
+// Only what XML 1.0 can carry reaches the file, so that every file written
+// can be read back.
+std::string xmlText(const std::string& text) { return xmlCarriedText(text); }
 
 void setAttr(xmlNode* node, const char* name, const std::string& value) {
   xmlSetProp(node, X(name), X(xmlText(value)));
