@@ -285,9 +285,6 @@ bool textValid(const std::string& entry, int subType) {
     const auto u = static_cast<unsigned char>(c);
     if (u < 0x20 && c != '\t' && c != '\n' && c != '\r') return refuse("An entry can't hold control characters.");
   }
-  // Nor a byte that is no character of its own (broken UTF-8), which the
-  // file would keep as another character.
-  if (!xmlCarries(entry)) return refuse("An entry can't hold bytes that are not characters.");
   if (!entry.empty() && entry.front() == ' ') return refuse("Can't have leading space.");
   if (!entry.empty() && entry.front() == '.') return refuse("Can't have leading period.");
   switch (subType) {
@@ -296,7 +293,10 @@ bool textValid(const std::string& entry, int subType) {
     case kStreet: return streetValid(entry);
     case kCity: return cityValid(entry);
     case kPostalCode: return postalCodeValid(entry);
-    case kFreeText: return true;
+    // Any character, but not a byte that is none (broken UTF-8, a
+    // surrogate's bytes): the file would keep another character in its place.
+    // The other sub-types admit only the characters of their class.
+    case kFreeText: return xmlCarries(entry) || refuse("An entry can't hold bytes that are not characters.");
     case kCareOf: return careOfLineValid(entry);
     case kEmail: return emailValid(entry);
     case kZipCode: return USZipCode5Plus4Valid(entry);

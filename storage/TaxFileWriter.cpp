@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "base/Utf8Text.h"
+#include "engine/Access.h"
 #include "engine/Clearing.h"
 #include "engine/Engine.h"
 #include "engine/FieldAccess.h"
@@ -482,6 +483,13 @@ std::string buildTaxFile(std::string& refusal) {
     writer.writeReturn(ret, e.taxpayer(i));
   }
   refusal = writer.refusal;
+  if (refusal.empty() && e.taxpayerNumber == 2) {
+    const auto province = [](int ret) {
+      return getFieldValue("dec31_province", "ID", "0", std::to_string(ret)).text();
+    };
+    if (const std::string why = coupleProvincesRefusal(province(0), province(1)); !why.empty())
+      refusal = why + " Give both returns the same province and save again.";
+  }
   std::string text = dump(doc.get());
   if (refusal.empty() && text.size() > kMaxTaxFileBytes)
     refusal = "The returns are larger than a tax file can be.";
