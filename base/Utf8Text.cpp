@@ -96,12 +96,23 @@ std::size_t xmlCharAt(std::string_view text, std::size_t i) {
   return len;
 }
 
+// A printable ASCII byte, or a tab or line end: most of a file's texts hold
+// nothing else, and are carried at once.
+bool plainByte(unsigned char c) { return (c >= 0x20 && c < 0x80) || c == '\t' || c == '\n' || c == '\r'; }
+
 }  // namespace
 
 std::string xmlCarriedText(std::string_view text) {
-  std::string out;
+  std::size_t plain = 0;
+  while (plain < text.size() && plainByte(static_cast<unsigned char>(text[plain]))) ++plain;
+  if (plain == text.size()) return std::string(text);
+  std::string out(text.substr(0, plain));
   out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size();) {
+  for (std::size_t i = plain; i < text.size();) {
+    if (plainByte(static_cast<unsigned char>(text[i]))) {
+      out += text[i++];
+      continue;
+    }
     if (const std::size_t len = xmlCharAt(text, i)) {
       out.append(text, i, len);
       i += len;
@@ -115,6 +126,10 @@ std::string xmlCarriedText(std::string_view text) {
 
 bool xmlCarries(std::string_view text) {
   for (std::size_t i = 0; i < text.size();) {
+    if (plainByte(static_cast<unsigned char>(text[i]))) {
+      ++i;
+      continue;
+    }
     const std::size_t len = xmlCharAt(text, i);
     if (len == 0) return false;
     i += len;
