@@ -77,6 +77,66 @@ std::string firstChars(const std::string& s, std::size_t n) {
   return s.substr(0, i);
 }
 
+namespace {
+
+// The length of the XML character's UTF-8 sequence at `i`, 0 when the bytes
+// there are none.
+std::size_t xmlCharAt(std::string_view text, std::size_t i) {
+  const auto c = static_cast<unsigned char>(text[i]);
+  if (c < 0x80) return c >= 0x20 || c == '\t' || c == '\n' || c == '\r' ? 1 : 0;
+  const std::size_t len = c >= 0xF0 && c <= 0xF4 ? 4 : c >= 0xE0 && c < 0xF0 ? 3 : c >= 0xC2 && c < 0xE0 ? 2 : 0;
+  if (len == 0 || i + len > text.size()) return 0;
+  for (std::size_t k = 1; k < len; ++k)
+    if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return 0;
+  const auto c1 = static_cast<unsigned char>(text[i + 1]);
+  if (len == 3 && ((c == 0xE0 && c1 < 0xA0) || (c == 0xED && c1 >= 0xA0) ||
+                   (c == 0xEF && c1 == 0xBF && static_cast<unsigned char>(text[i + 2]) >= 0xBE)))
+    return 0;
+  if (len == 4 && ((c == 0xF0 && c1 < 0x90) || (c == 0xF4 && c1 >= 0x90))) return 0;
+  return len;
+}
+
+// A printable ASCII byte, or a tab or line end: most of a file's texts hold
+// nothing else, and are carried at once.
+bool plainByte(unsigned char c) { return (c >= 0x20 && c < 0x80) || c == '\t' || c == '\n' || c == '\r'; }
+
+}  // namespace
+
+std::string xmlCarriedText(std::string_view text) {
+  std::size_t plain = 0;
+  while (plain < text.size() && plainByte(static_cast<unsigned char>(text[plain]))) ++plain;
+  if (plain == text.size()) return std::string(text);
+  std::string out(text.substr(0, plain));
+  out.reserve(text.size());
+  for (std::size_t i = plain; i < text.size();) {
+    if (plainByte(static_cast<unsigned char>(text[i]))) {
+      out += text[i++];
+      continue;
+    }
+    if (const std::size_t len = xmlCharAt(text, i)) {
+      out.append(text, i, len);
+      i += len;
+      continue;
+    }
+    if (static_cast<unsigned char>(text[i]) >= 0x80) out += "\xEF\xBF\xBD";
+    ++i;
+  }
+  return out;
+}
+
+bool xmlCarries(std::string_view text) {
+  for (std::size_t i = 0; i < text.size();) {
+    if (plainByte(static_cast<unsigned char>(text[i]))) {
+      ++i;
+      continue;
+    }
+    const std::size_t len = xmlCharAt(text, i);
+    if (len == 0) return false;
+    i += len;
+  }
+  return true;
+}
+
 void appendUtf8(std::string& out, char32_t c) {
   if (c < 0x80) {
     out += static_cast<char>(c);

@@ -271,7 +271,10 @@ bool typeRuleValid(const std::string& v, int fieldType, int subType, std::size_t
     case kPartnership2: return PartnerNumDualValid(v);
     case kBusinessNumber: return BusinessNumValid(v);
     case kTaxShelter: return TaxShelterNumValid(v);
-    default: return true;  // flag text and unknown codes
+    // A flag is a text of the program's own words ("True", "False"): it
+    // takes what a general text field takes.
+    case kFlagText: return textValid(v, subType);
+    default: return true;  // unknown codes
   }
 }
 
@@ -290,7 +293,10 @@ bool textValid(const std::string& entry, int subType) {
     case kStreet: return streetValid(entry);
     case kCity: return cityValid(entry);
     case kPostalCode: return postalCodeValid(entry);
-    case kFreeText: return true;
+    // Any character, but not a byte that is none (broken UTF-8, a
+    // surrogate's bytes): the file would keep another character in its place.
+    // The other sub-types admit only the characters of their class.
+    case kFreeText: return xmlCarries(entry) || refuse("An entry can't hold bytes that are not characters.");
     case kCareOf: return careOfLineValid(entry);
     case kEmail: return emailValid(entry);
     case kZipCode: return USZipCode5Plus4Valid(entry);

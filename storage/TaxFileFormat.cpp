@@ -336,6 +336,13 @@ std::string heldValueRefusal(std::string_view text, int fieldType) {
   return {};
 }
 
+std::string coupleProvincesRefusal(std::string_view principal, std::string_view spouse) {
+  if (principal.empty() || spouse.empty() || principal == spouse) return {};
+  return "The principal's return gives " + readableName(principal) +
+         " as the province of residence on December 31 and the spouse's return gives " + readableName(spouse) +
+         ": a couple's two returns are worked out for one province.";
+}
+
 std::string readableName(std::string_view name) {
   constexpr std::size_t kShown = 60;
   if (characterCount(name) <= kShown) return std::string(name);

@@ -165,6 +165,13 @@ bool isElement(const xmlNode* node, const char* name);
 // and the reader of what it reads, so that the two agree.
 std::string heldValueRefusal(std::string_view text, int fieldType);
 
+// Why a couple's file cannot hold these provinces of residence of the
+// principal's and the spouse's returns; "" when it can (the same province,
+// or one of them not given). A couple's two returns are worked out for one
+// province, as form ID keeps it, and the writer and the reader ask this
+// alike.
+std::string coupleProvincesRefusal(std::string_view principal, std::string_view spouse);
+
 class FieldData;
 // A calculated field: one with declared sources; its value in a file is
 // never the user's.

@@ -346,6 +346,8 @@ class Checker {
           !why.empty())
         return why;
     }
+    if (file_.returns.size() == 2)
+      return coupleProvincesRefusal(provinceOf(file_.returns[0]), provinceOf(file_.returns[1]));
     return {};
   }
 
@@ -354,6 +356,17 @@ class Checker {
     for (const TaxFileField& f : fields)
       if (!f.text.empty()) return true;
     return false;
+  }
+
+  // The province of residence the return's form ID gives (of a field given
+  // twice, the last).
+  static std::string_view provinceOf(const TaxFileReturn& r) {
+    std::string_view province;
+    for (const TaxFileForm& form : r.forms)
+      if (form.name == "ID" && !form.copies.empty())
+        for (const TaxFileField& f : form.copies.front().fields)
+          if (f.name == "dec31_province" && restored(f)) province = f.text;
+    return province;
   }
 
   // A form this program does not know (renamed or dropped since the file

@@ -4,7 +4,9 @@
 #include <fcntl.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cctype>
@@ -12,12 +14,16 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <set>
 #include <typeinfo>
 #include <string_view>
+#include <vector>
 
+#include "base/Utf8Text.h"
+#include "engine/Access.h"
 #include "engine/Clearing.h"
 #include "engine/Engine.h"
 #include "engine/FieldAccess.h"
@@ -42,42 +48,9 @@ namespace {
 const xmlChar* X(const char* s) { return reinterpret_cast<const xmlChar*>(s); }
 const xmlChar* X(const std::string& s) { return X(s.c_str()); }
 
-// Only what XML 1.0 can carry reaches the file: control characters other
-// than tab and line ends are dropped and broken UTF-8 becomes U+FFFD, so
-// that every file written can be read back.
-std::string xmlText(const std::string& text) {
-  std::string out;
-  out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size();) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    if (c < 0x80) {
-      if (c >= 0x20 || c == '\t' || c == '\n' || c == '\r') out += static_cast<char>(c);
-      ++i;
-      continue;
-    }
-    const std::size_t len = c >= 0xF0 && c <= 0xF4 ? 4 : c >= 0xE0 ? 3 : c >= 0xC2 && c < 0xE0 ? 2 : 0;
-    bool ok = len > 0 && i + len <= text.size();
-    for (std::size_t k = 1; ok && k < len; ++k)
-      ok = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
-    if (ok && len == 3) {
-      const auto c1 = static_cast<unsigned char>(text[i + 1]);
-      ok = !(c == 0xE0 && c1 < 0xA0) && !(c == 0xED && c1 >= 0xA0) &&
-           !(c == 0xEF && c1 == 0xBF && static_cast<unsigned char>(text[i + 2]) >= 0xBE);
-    }
-    if (ok && len == 4) {
-      const auto c1 = static_cast<unsigned char>(text[i + 1]);
-      ok = !(c == 0xF0 && c1 < 0x90) && !(c == 0xF4 && c1 >= 0x90);
-    }
-    if (ok) {
-      out.append(text, i, len);
-      i += len;
-    } else {
-      out += "\xEF\xBF\xBD";
-      ++i;
-    }
-  }
-  return out;
-}
+// Only what XML 1.0 can carry reaches the file, so that every file written
+// can be read back.
+std::string xmlText(const std::string& text) { return xmlCarriedText(text); }
 
 void setAttr(xmlNode* node, const char* name, const std::string& value) {
   xmlSetProp(node, X(name), X(xmlText(value)));
@@ -401,13 +374,92 @@ std::string dump(xmlDoc* doc) {
 
 namespace {
 
-// The tax files whose save is under way, one path a line, in the program's
-// private folder.
+// The tax files whose save is under way, in the program's private folder:
+// one line a save, the number of the process saving and the path. Every
+// copy of the program running reads, changes and writes it back under the
+// lock of its companion file, so that saves made at once keep each other's
+// lines.
 constexpr std::size_t kMaxJournalBytes = 1u << 20;
 
 std::string savesJournal() {
   const std::string dir = userDataDir();
   return dir.empty() ? std::string() : dir + "/saves-under-way";
+}
+
+// Holds the journal's lock while it stands. The lock file goes with the
+// journal once no save is listed: a copy that locked the file just before it
+// went takes the lock again on the file that stands in its place.
+class JournalLock {
+ public:
+  explicit JournalLock(const std::string& journal) : path_(journal + ".lock") {
+    for (int tries = 0; tries < 100; ++tries) {
+      fd_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+      if (fd_ < 0) return;
+      int r;
+      do r = ::flock(fd_, LOCK_EX); while (r != 0 && errno == EINTR);
+      struct stat held {}, named {};
+      if (r == 0 && ::fstat(fd_, &held) == 0 && ::stat(path_.c_str(), &named) == 0 &&
+          held.st_ino == named.st_ino && held.st_dev == named.st_dev)
+        return;
+      ::close(fd_);
+      fd_ = -1;
+    }
+  }
+  ~JournalLock() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  JournalLock(const JournalLock&) = delete;
+  JournalLock& operator=(const JournalLock&) = delete;
+  bool held() const { return fd_ >= 0; }
+  // Called while the lock is held, when the journal is gone.
+  void removeLockFile() { ::unlink(path_.c_str()); }
+
+ private:
+  std::string path_;
+  int fd_ = -1;
+};
+
+struct JournalLine {
+  long pid = 0;  // 0: a line written before saves noted their process
+  std::string path;
+};
+
+std::vector<JournalLine> journalLines(const std::string& text) {
+  std::vector<JournalLine> lines;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const std::size_t end = std::min(text.find('\n', at), text.size());
+    const std::string line = text.substr(at, end - at);
+    at = end + 1;
+    if (line.empty()) continue;
+    const std::size_t space = line.find(' ');
+    const bool numbered = space != std::string::npos && space > 0 && space < 20 &&
+                          line.find_first_not_of("0123456789") == space;
+    if (numbered)
+      lines.push_back({std::strtol(line.c_str(), nullptr, 10), line.substr(space + 1)});
+    else
+      lines.push_back({0, line});
+  }
+  return lines;
+}
+
+// Writes the lines back, or removes the journal and its lock file when none is left.
+void keepJournal(const std::string& journal, JournalLock& lock, const std::vector<JournalLine>& lines) {
+  std::string text;
+  for (const JournalLine& l : lines) text += (l.pid ? std::to_string(l.pid) + " " : std::string()) + l.path + "\n";
+  if (!text.empty()) {
+    writeFileAtomically(journal, text);
+    return;
+  }
+  ::unlink(journal.c_str());
+  lock.removeLockFile();
+}
+
+// A save whose process is gone, or that a run of this process before the
+// present one left (its number given again).
+bool saveInterrupted(const JournalLine& l) {
+  if (l.pid <= 0 || l.pid == static_cast<long>(::getpid())) return true;
+  return ::kill(static_cast<pid_t>(l.pid), 0) != 0 && errno == ESRCH;
 }
 
 }  // namespace
@@ -431,6 +483,13 @@ std::string buildTaxFile(std::string& refusal) {
     writer.writeReturn(ret, e.taxpayer(i));
   }
   refusal = writer.refusal;
+  if (refusal.empty() && e.taxpayerNumber == 2) {
+    const auto province = [](int ret) {
+      return getFieldValue("dec31_province", "ID", "0", std::to_string(ret)).text();
+    };
+    if (const std::string why = coupleProvincesRefusal(province(0), province(1)); !why.empty())
+      refusal = why + " Give both returns the same province and save again.";
+  }
   std::string text = dump(doc.get());
   if (refusal.empty() && text.size() > kMaxTaxFileBytes)
     refusal = "The returns are larger than a tax file can be.";
@@ -480,40 +539,39 @@ bool writeXML(const std::string& path) {
 void noteSaveUnderWay(const std::string& path, bool underWay) {
   const std::string journal = savesJournal();
   if (journal.empty() || path.find('\n') != std::string::npos) return;
+  JournalLock lock(journal);
+  if (!lock.held()) return;
   std::string text;
   readRegularFile(journal, kMaxJournalBytes, text);
-  std::string kept;
-  std::size_t at = 0;
-  while (at < text.size()) {
-    const std::size_t end = std::min(text.find('\n', at), text.size());
-    if (end > at && text.compare(at, end - at, path) != 0) {
-      kept.append(text, at, end - at);
-      kept += '\n';
-    }
-    at = end + 1;
-  }
-  if (underWay) kept += path + "\n";
-  if (kept.empty()) {
-    ::unlink(journal.c_str());
-  } else {
-    writeFileAtomically(journal, kept);
-  }
+  std::vector<JournalLine> lines = journalLines(text);
+  const long me = static_cast<long>(::getpid());
+  std::erase_if(lines, [&](const JournalLine& l) { return l.pid == me && l.path == path; });
+  if (underWay) lines.push_back({me, path});
+  keepJournal(journal, lock, lines);
 }
-
 
 void removeInterruptedSaves() {
   const std::string journal = savesJournal();
   if (journal.empty()) return;
+  JournalLock lock(journal);
+  if (!lock.held()) return;
   std::string text;
-  readRegularFile(journal, kMaxJournalBytes, text);
-  std::size_t at = 0;
-  while (at < text.size()) {
-    const std::size_t end = std::min(text.find('\n', at), text.size());
-    if (end > at) removeStaleTemporaries(text.substr(at, end - at));
-    at = end + 1;
+  if (readRegularFile(journal, kMaxJournalBytes, text) == FileRefusal::Unreadable) {
+    // No save listed: nothing to remove (the lock file made just now goes too).
+    keepJournal(journal, lock, {});
+    return;
   }
-  ::unlink(journal.c_str());
+  std::vector<JournalLine> lines = journalLines(text);
+  // The saves another copy of the program is making now stay listed, their
+  // temporaries where they are.
+  std::erase_if(lines, [](const JournalLine& l) {
+    if (!saveInterrupted(l)) return false;
+    removeStaleTemporaries(l.path);
+    return true;
+  });
+  keepJournal(journal, lock, lines);
 }
+
 std::string xmlByFormData(const FormData& copy) {
   XmlDocPtr doc(xmlNewDoc(X("1.0")));
   xmlNode* root = xmlNewNode(nullptr, X("formData"));

@@ -446,7 +446,8 @@ void FormT1::Form_Change(FieldData& f) {
   }
 
   if (name == "claim31600") {
-    const std::string v = valueOf(f);
+    // Schedule 6's box takes "X" alone, whatever text ticks this one.
+    const std::string v = valueOf(f).empty() ? std::string() : std::string("X");
     setFieldValue(v, "line38103_yes", "S6", std::string("0"));
     if (!v.empty()) setFieldValue("", "line38103_no", "S6", std::string("0"));
   }

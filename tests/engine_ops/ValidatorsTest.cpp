@@ -62,6 +62,10 @@ TEST_F(Validators, TextBySubType) {
       // a control character would be dropped from the tax file: refused in every text
       {"free", text(kFreeText), "a\x01\x02" "b", "An entry can't hold control characters."},
       {"free", text(kFreeText), "line one\nline two\tend", ""},
+      // nor bytes that are no character, which the file would keep as another
+      {"free, broken UTF-8", text(kFreeText), "Ab\xFF", "An entry can't hold bytes that are not characters."},
+      {"free, a surrogate", text(kFreeText), "a\xED\xA0\x80", "An entry can't hold bytes that are not characters."},
+      {"free", text(kFreeText), "Zo\xC3\xAB \xE2\x82\xAC <b>", ""},
       {"name", text(kName), "Smith\x1b", "An entry can't hold control characters."},
       {"general", text(kGeneralText), "Apt. 4 (rear), O'Hara & Sons/Co-op", ""},
       {"general", text(kGeneralText), "50%", "Invalid character \"%\"" + badA},
@@ -363,7 +367,9 @@ TEST_F(Validators, EachFieldTypeHasItsRule) {
       {kMoney, kPlain, "x", "Amount must be a number."},
       {kNumber, kPlain, "x", "Field must be a number."},
       {kPercent, kPlain, "-1%", "Number in this field can't be negative."},
-      {kFlagText, 0, "%%", ""},
+      // A flag holds the program's words: a general text's characters only.
+      {kFlagText, 0, "%%", "Invalid character \"%\" found in last field entered."},
+      {kFlagText, 0, "True", ""},
       {kSIN, 0, "12", "SIN must be 9 digits long."},
       {kYear, 0, "999", "Not a valid year."},
       {kYear2, 0, "100", "Not a valid year (last 2 digits)."},
