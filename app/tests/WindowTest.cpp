@@ -280,6 +280,24 @@ TEST_F(WindowTest, F1OpensTheHelpPageOfTheLineItIsPressedIn) {
   }
 }
 
+// The T1 page's head carries the number of the filer's own T1, as the
+// printed return does: an Ontario resident files the 5006-R.
+TEST_F(WindowTest, TheT1HeadShowsTheFormNumberOfTheFilersJurisdiction) {
+  identify();
+  struct Case {
+    const char* province;
+    const char* number;
+  };
+  for (const Case& c : {Case{"ON", "5006-R"}, Case{"BC", "5010-R"}, Case{"MB", "5015-R"}, Case{"AB", "5000-R"}}) {
+    setFieldValue(c.province, "dec31_province", "ID");
+    show("T1");
+    ASSERT_TRUE(waitFor([&] { return js("document.querySelector('.form-head .form-number').textContent").toString() == c.number; }, 3000))
+        << c.province << " shows " << js("document.querySelector('.form-head .form-number').textContent").toString().toStdString();
+    if (c.province == std::string("ON")) screenshot("T1-head-ON.png");
+    show("ID");
+  }
+}
+
 TEST_F(WindowTest, PageTabsMoveBetweenThePagesOfAForm) {
   show("T1");
   EXPECT_TRUE(window->tabPage[0]->isChecked());
