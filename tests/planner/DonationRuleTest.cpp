@@ -3,6 +3,8 @@
 // read between its rows and columns, the sliders, and the search.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include <cmath>
 #include <vector>
 
@@ -276,6 +278,33 @@ SearchRun search(double t0, double t20, bool couple, F f) {
   run.x = s.bestX();
   run.T = s.bestT();
   return run;
+}
+
+// Both donation sliders hold a position handed to them within their
+// ranges: the level within N and T(20), the split within −T and T, and the
+// sliders' values at their ends.
+TEST(DonationRule, SliderPositionsOutsideTheirRangesAreHeldAtTheirEnds) {
+  DonationSliders s;
+  s.couple = true;
+  s.N = 100;
+  s.top = 2000;
+  s.x20first = -2000;
+  s.x20last = 2000;
+  s.setUp({50, 200});
+  s.changeScroll2(INT64_MIN);
+  EXPECT_EQ(s.s2.value, s.s2.minimum);
+  EXPECT_DOUBLE_EQ(s.T, 100);
+  s.changeScroll2(50'000'000'000);
+  EXPECT_EQ(s.s2.value, s.s2.maximum);
+  EXPECT_DOUBLE_EQ(s.T, 2000);
+  s.changeScroll(-50'000'000'000);
+  EXPECT_EQ(s.s1.value, s.s1.minimum);
+  EXPECT_DOUBLE_EQ(s.x, -2000);
+  EXPECT_EQ(s.column, 0);
+  s.changeScroll(INT64_MAX);
+  EXPECT_EQ(s.s1.value, s.s1.maximum);
+  EXPECT_DOUBLE_EQ(s.x, 2000);
+  EXPECT_EQ(s.column, 20);
 }
 
 TEST(DonationSearchTest, FindsTheLowestBalanceToTheCent) {

@@ -3,6 +3,7 @@
 // and 20 cents beyond, b(x) = 5,000 − 0.3 x, then 2,000 − 0.2 (x − 10,000).
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <utility>
@@ -132,6 +133,40 @@ TEST_F(RrspSweep, ReadoutsBetweenThePoints) {
   EXPECT_DOUBLE_EQ(end.amount, 20000);
   EXPECT_DOUBLE_EQ(end.balance, 0);
   EXPECT_EQ(end.marginalText, "20.00%");
+}
+
+// Whatever position it is handed, the planner's slider stands within its
+// range: no trial amount below 0 or above the range, and Evaluate writes
+// only such an amount into Schedule 7.
+TEST_F(RrspSweep, ASliderPositionOutsideItsRangeIsHeldAtItsEnd) {
+  sweep();
+  const Sweep& s = planner.sweep();
+  ASSERT_EQ(s.slider.minimum, 0);
+  ASSERT_EQ(s.slider.maximum, 1000);
+  struct Case {
+    std::int64_t position;
+    std::int64_t held;
+    double amount;
+  };
+  const Case cases[] = {
+      {-2'500'000'000, 0, 0},  // the −50,000,000,000.00 of 20-dollar steps
+      {INT64_MIN, 0, 0},
+      {-1, 0, 0},
+      {1001, 1000, 20000},
+      {INT64_MAX, 1000, 20000},
+      {525, 525, 10500},
+  };
+  for (const Case& c : cases) {
+    const RrspReadouts& r = planner.changeScroll(c.position);
+    EXPECT_EQ(s.slider.value, c.held) << c.position;
+    EXPECT_DOUBLE_EQ(r.amount, c.amount) << c.position;
+    EXPECT_DOUBLE_EQ(s.currValue, c.amount) << c.position;
+    EXPECT_DOUBLE_EQ(r.balance, handBalance(c.amount)) << c.position;
+  }
+  planner.changeScroll(-2'500'000'000);
+  planner.evaluate();
+  EXPECT_EQ(hand.texts["S7+line2"], "0.000000");
+  EXPECT_EQ(hand.texts["S7+line3"], "0");
 }
 
 TEST_F(RrspSweep, ReadoutAndMarkerFollowTheDrawnCurve) {
