@@ -79,7 +79,8 @@ TEST_F(PlannerWindowTest, SummaryChartRedrawsOnlyWhenATotalChanges) {
   EXPECT_EQ(chart().valueAxis()->tickCount(), 11);
   EXPECT_DOUBLE_EQ(chart().series()->barSets()[0]->at(0), 50000);
   EXPECT_EQ(chart().lblNumbers[0]->text(), "50,000.00");
-  EXPECT_EQ(chart().lblUnitNums[1]->text(), "50000.00");
+  // The scale's end in the same format as the totals beside it.
+  EXPECT_EQ(chart().lblUnitNums[1]->text(), "50,000.00");
   // The same amount again, and another page: nothing changed.
   type("box14", "50000");
   show("T1");
