@@ -130,8 +130,12 @@ TEST_F(PensionSplit, BestValueIsTheTopOfTheRangeAndApplyKeepsIt) {
   // The family balance falls to the end: exactly line F, never above it.
   EXPECT_DOUBLE_EQ(pension.sweep().currValue, 12000);
   EXPECT_EQ(hand.text(0, "T1032+lineG"), "12000.000000");
-  EXPECT_EQ(pension.readouts().curves[0], "");
+  // Both rows are filled: the curves at line F (the sweep's last point, the
+  // trial of 12,000 itself) and the evaluation of it.
+  EXPECT_EQ(pension.readouts().curves[0], "1,800.00");
   EXPECT_EQ(pension.readouts().evaluated[0], "1,800.00");
+  EXPECT_EQ(pension.readouts().curves[1], pension.readouts().evaluated[1]);
+  EXPECT_EQ(pension.readouts().curves[2], pension.readouts().evaluated[2]);
   EXPECT_EQ(pension.readouts().amountText, "12,000.00");
   EXPECT_EQ(pension.sweep().slider.value, 1000);
 
