@@ -184,7 +184,9 @@ TEST(DonationRule, StagesColumnsAndTheBlendedRow) {
   EXPECT_DOUBLE_EQ(yValueAt(one, stageOf(1100, 100, 2100), -700), 0);
 }
 
-TEST(DonationRule, SlidersFitTheLevelAndKeepTheKnobsPlace) {
+// A couple's sliders: levels from 100 to 2,000 and splits of ±2,000 at the
+// top, slider 1 first laid out 200 wide from 50.
+DonationSliders coupleSliders() {
   DonationSliders s;
   s.couple = true;
   s.N = 100;
@@ -192,6 +194,11 @@ TEST(DonationRule, SlidersFitTheLevelAndKeepTheKnobsPlace) {
   s.x20first = -2000;
   s.x20last = 2000;
   s.setUp({50, 200});
+  return s;
+}
+
+TEST(DonationRule, SlidersFitTheLevelAndKeepTheKnobsPlace) {
+  DonationSliders s = coupleSliders();
   EXPECT_EQ(s.scrollRate, 2);
   // Slider 2 at its top, slider 1 at its lowest: return 1 claims everything.
   EXPECT_EQ(s.s2.maximum, 1001);
@@ -284,13 +291,7 @@ SearchRun search(double t0, double t20, bool couple, F f) {
 // ranges: the level within N and T(20), the split within −T and T, and the
 // sliders' values at their ends.
 TEST(DonationRule, SliderPositionsOutsideTheirRangesAreHeldAtTheirEnds) {
-  DonationSliders s;
-  s.couple = true;
-  s.N = 100;
-  s.top = 2000;
-  s.x20first = -2000;
-  s.x20last = 2000;
-  s.setUp({50, 200});
+  DonationSliders s = coupleSliders();
   s.changeScroll2(INT64_MIN);
   EXPECT_EQ(s.s2.value, s.s2.minimum);
   EXPECT_DOUBLE_EQ(s.T, 100);

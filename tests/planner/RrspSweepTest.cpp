@@ -230,20 +230,19 @@ TEST_F(RrspSweep, TheCurveSpansTheHeightWhateverTheRange) {
 // the balance (y = 90 + 0.016 b).
 TEST_F(RrspSweep, TheAxesCarryRoundAmountsWhereTheScalesPutThem) {
   sweep();
-  const std::vector<AxisTick> x = horizontalTicks(planner.sweep().scale);
-  ASSERT_EQ(x.size(), 5u);
-  const char* xTexts[] = {"0.00", "5,000.00", "10,000.00", "15,000.00", "20,000.00"};
-  for (std::size_t k = 0; k < x.size(); ++k) {
-    EXPECT_EQ(x[k].text, xTexts[k]) << k;
-    EXPECT_DOUBLE_EQ(x[k].at, 20 + 90.0 * static_cast<double>(k)) << k;
-  }
-  const std::vector<AxisTick> y = verticalTicks(planner.sweep().scale);
-  ASSERT_EQ(y.size(), 5u);
-  const char* yTexts[] = {"-5,000.00", "-2,500.00", "0.00", "2,500.00", "5,000.00"};
-  for (std::size_t k = 0; k < y.size(); ++k) {
-    EXPECT_EQ(y[k].text, yTexts[k]) << k;
-    EXPECT_DOUBLE_EQ(y[k].at, 10 + 40.0 * static_cast<double>(k)) << k;
-  }
+  // The ticks' texts, the first one's place and the distance between them.
+  const auto expectTicks = [](const std::vector<AxisTick>& ticks, std::vector<std::string> texts, double first,
+                              double apart) {
+    ASSERT_EQ(ticks.size(), texts.size());
+    for (std::size_t k = 0; k < ticks.size(); ++k) {
+      EXPECT_EQ(ticks[k].text, texts[k]) << k;
+      EXPECT_DOUBLE_EQ(ticks[k].at, first + apart * static_cast<double>(k)) << k;
+    }
+  };
+  expectTicks(horizontalTicks(planner.sweep().scale), {"0.00", "5,000.00", "10,000.00", "15,000.00", "20,000.00"},
+              20, 90);
+  expectTicks(verticalTicks(planner.sweep().scale), {"-5,000.00", "-2,500.00", "0.00", "2,500.00", "5,000.00"}, 10,
+              40);
   // No range: the one amount, 0.00 at the origin.
   const std::vector<AxisTick> none = horizontalTicks(plotOrigin(400, 200));
   ASSERT_EQ(none.size(), 1u);
