@@ -83,7 +83,6 @@ TEST_F(SpouseReturnTest, AddingTheSpouseCopiesIdentificationAndStatus) {
   ASSERT_TRUE(enter("ID", "spouse_DOB_month", "4"));
   ASSERT_TRUE(enter("ID", "city", "Ottawa"));
   ASSERT_TRUE(enter("S14", "line60100", "150"));
-  platform.answer(AlertAnswer::Yes);
   EXPECT_EQ(chooseReturn(2), ReturnChoice::Added);
   EXPECT_EQ(engine().taxpayerNumber, 2);
   EXPECT_EQ(engine().currTaxpayer, 1);
@@ -104,7 +103,6 @@ TEST_F(SpouseReturnTest, AStatusChangedInTheYearCarriesToTheSpousesAppendix) {
   principal("AB");
   ASSERT_TRUE(enter("APPENDIX", "marriageChange", "X"));
   ASSERT_TRUE(enter("APPENDIX", "marriedThisYear", "X"));
-  platform.answer(AlertAnswer::Yes);
   ASSERT_EQ(chooseReturn(2), ReturnChoice::Added);
   EXPECT_EQ(engine().maritalStatus, 51);
   EXPECT_EQ(disp("separated", "ID", 0, 1), "X");
@@ -121,7 +119,6 @@ TEST_F(SpouseReturnTest, AStatusChangedInTheYearCarriesToTheSpousesAppendix) {
 TEST_F(SpouseReturnTest, WithTwoReturnsTheSelectorSwitchesBetweenThem) {
   ASSERT_TRUE(enter("ID", "married", "X"));
   principal();
-  platform.answer(AlertAnswer::Yes);
   ASSERT_EQ(chooseReturn(2), ReturnChoice::Added);
   EXPECT_EQ(chooseReturn(2), ReturnChoice::Nothing);
   EXPECT_EQ(chooseReturn(1), ReturnChoice::Switched);
