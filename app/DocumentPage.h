@@ -27,7 +27,8 @@ class DocumentPage : public QWebEnginePage {
  public:
   DocumentPage(QWebEngineProfile* profile, QString helpDir, QString userDir, QObject* parent);
 
-  // A file of the help folder or of the program's user folder.
+  // A file of the page's own folder (the help window's is the program's whole
+  // resource folder) or of the program's user folder.
   bool isOwnPage(const QUrl& url) const;
   // Told each web address a link of the page opened in the browser.
   std::function<void(const QUrl&)> webLinkOpened;

@@ -161,7 +161,9 @@ void MainWindow::changeEvent(QEvent* event) {
 }
 
 ViewHelp& MainWindow::viewHelp() {
-  if (!viewHelp_) viewHelp_ = new ViewHelp(viewEdit_->helpDir(), userDataDir(), this);
+  // The lines' help pages ("Pacewise/ref/") lie beside the help folder, not in
+  // it: the window shows the pages of the whole resource folder.
+  if (!viewHelp_) viewHelp_ = new ViewHelp(viewEdit_->installDir(), userDataDir(), this);
   return *viewHelp_;
 }
 

@@ -44,6 +44,7 @@
 #include "engine/Helpers.h"
 #include "engine/SrcFields.h"
 #include "engine/Taxpayer.h"
+#include "print/core/PrintNames.h"
 #include "print/pdf417/PDF417.h"
 #include "storage/WorkBook.h"
 
@@ -317,6 +318,7 @@ void ViewEdit::pageInitDone(const QVariant& result, const QString& pageName) {
   }
   editForward_->pageReady(std::move(elements));
   restoreValue();
+  showFormNumber();
   chartSetValues();
   drawPageTabs();
   info("");
@@ -385,6 +387,13 @@ void ViewEdit::restoreValue() {
   QVariantList args;
   args.append(QVariant(rows.toVariantList()));
   callPage("applyValues", args);
+}
+
+void ViewEdit::showFormNumber() {
+  Engine& e = engine();
+  const FormBase* type = e.taxpayers.empty() ? nullptr : e.current().form(e.currForm);
+  if (!type || type->formNumber.empty()) return;
+  callPage("setFormNumber", {qs(jurisdictionFormNumber(type->formNumber, e.currProvince))});
 }
 
 void ViewEdit::callPage(const char* function, const QVariantList& args) {

@@ -51,6 +51,8 @@ class ViewEdit : public QObject {
 
   // ---- the page shown
   void restoreValue();
+  // The head's form number, as the filer's jurisdiction numbers the form.
+  void showFormNumber();
   void showField(const std::string& form, const std::string& field, int colour);
   void setNamedSpan(const std::string& block);
   void clearSpan();

@@ -20,10 +20,10 @@
 
 namespace ledger {
 
-ViewHelp::ViewHelp(const std::string& helpDir, const std::string& userDir, QWidget* parent)
+ViewHelp::ViewHelp(const std::string& resourceDir, const std::string& userDir, QWidget* parent)
     : QWidget(parent, Qt::Window),
       profile_(documentProfile(this)),
-      page_(new DocumentPage(profile_, folderPrefix(helpDir), folderPrefix(userDir), this)) {
+      page_(new DocumentPage(profile_, folderPrefix(resourceDir), folderPrefix(userDir), this)) {
   setObjectName("viewHelp");
   setWindowTitle(tr("Help"));
   resize(760, 600);

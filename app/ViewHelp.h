@@ -1,6 +1,7 @@
 #pragma once
-// The help window: one web view for the program's own help pages (the help
-// folder and the pages the program writes into the user's folder), with a
+// The help window: one web view for the program's own pages (the help
+// pages, the lines' help pages and the other pages of the program's resource
+// folder, and the pages the program writes into the user's folder), with a
 // print button. Its pages are documents: no script runs on them, and a link
 // to the web opens in the system browser, never in this window.
 
@@ -22,8 +23,10 @@ class ViewHelp : public QWidget {
   Q_OBJECT
 
  public:
-  // Pages are shown from these folders only.
-  ViewHelp(const std::string& helpDir, const std::string& userDir, QWidget* parent = nullptr);
+  // Pages are shown from these folders only: the program's resource folder
+  // (its "HelpFiles/" and the lines' pages under "Pacewise/ref/" alike) and
+  // the user's folder.
+  ViewHelp(const std::string& resourceDir, const std::string& userDir, QWidget* parent = nullptr);
   ~ViewHelp() override;
 
   // Shows the page file at `path` (in one of the two folders) and brings

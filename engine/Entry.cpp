@@ -69,6 +69,13 @@ bool enteredField(const FieldData& field) { return field.pageNum > 0 && !calcula
 EntryResult enterValue(FieldData& field, const std::string& entered) {
   if (calculatedField(field)) {
     OwnReturn own(field);
+    // Its page shows what it holds: the same text back is no entry at all.
+    if (entered == field.dispValue()) {
+      EntryResult nothing;
+      nothing.accepted = true;
+      nothing.before = entered;
+      return nothing;
+    }
     setMsgBox(kCalculatedFieldRefusal);
     return {};
   }

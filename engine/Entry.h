@@ -35,7 +35,10 @@ extern const char* const kCalculatedFieldRefusal;
 
 // Enters `entered` into `field`, in the return that owns the field:
 // 0. a calculated field (`calculatedField`) refuses every entry, an empty
-//    one too, with `kCalculatedFieldRefusal`, and nothing changes;
+//    one too, with `kCalculatedFieldRefusal`, and nothing changes; leaving
+//    it with the very text it shows (a key such as F1 or Tab, a click
+//    elsewhere) enters nothing: accepted unchanged, nothing stored, no
+//    message;
 // 1. `validValue` holds the entry without the blanks and tabs around it
 //    (an entry of nothing but blanks as typed): the checks read what will
 //    be stored;

@@ -51,6 +51,15 @@ bool refusedByChecks() {
   return false;
 }
 
+// The two returns are known to be for two provinces: each ID names its
+// province of residence and they differ. A spouse's ID not filled in yet
+// says nothing, and adding the return copies the filer's province into it.
+bool provincesDiffer() {
+  const std::string own = principal("dec31_province");
+  const std::string spouse = getFieldValue("dec31_province", "ID", "0", "1").text();
+  return !own.empty() && !spouse.empty() && own != spouse;
+}
+
 }  // namespace
 
 void setInterview() {
@@ -79,7 +88,8 @@ ReturnChoice chooseReturn(int item) {
   if (refusedByChecks()) return ReturnChoice::Refused;
   const int marital = interview::maritalCode(0);
   engine().maritalStatus = marital;
-  if (getMsgBox("To use spouse return, you and your spouse or common-law partner need to reside in the same "
+  if (provincesDiffer() &&
+      getMsgBox("To use spouse return, you and your spouse or common-law partner need to reside in the same "
                 "province or territory on December 31. \n\nPlease confirm you want to add spouse return.") != 1)
     return ReturnChoice::Refused;
   interview::startSpouseReturn(marital);

@@ -25,7 +25,7 @@ std::array<planner::Point, planner::kPoints> blendedRow(const planner::DonationS
 }  // namespace
 
 DonationGraph::DonationGraph(ViewChart* viewChart, QWidget* parent) : GraphView(viewChart, parent) {
-  addBands();
+  setTitles(tr("Split of the claim between the returns"));
   vertical_ = line(Qt::black, 1);
   horizontal_ = line(Qt::black, 1);
   for (QLineSeries*& l : usLimits_) l = line(Qt::cyan, 1);
@@ -35,12 +35,18 @@ DonationGraph::DonationGraph(ViewChart* viewChart, QWidget* parent) : GraphView(
   bar_ = line(Qt::blue, 5);
   usBar_ = line(Qt::cyan, 5);
   marker_ = line(Qt::blue, 1);
+  legendOnlyNamed();
+}
+
+void DonationGraph::setNames(const QString& combined, const QString& own, const QString& spouse) {
+  nameInLegend(curve_, combined);
+  nameInLegend(own_, own);
+  nameInLegend(spouse_, spouse);
 }
 
 void DonationGraph::drawGrid(const DonationPlanner& plan) {
   const planner::PlotScale& sc = plan.scale();
   const planner::DonationInputs& in = plan.inputs();
-  placeBands(sc);
   drawAxes(sc);
   const double h = sc.height;
   auto limitLine = [&](QLineSeries* s, double at, bool shown) {
@@ -63,11 +69,15 @@ void DonationGraph::drawGrid(const DonationPlanner& plan) {
     curve_->clear();
     drawCurve(own_, sc, levels);
     spouse_->clear();
+    showInLegend(curve_, false);
+    showInLegend(spouse_, false);
   } else {
     const planner::Stage st = plan.sliders().stage;
     drawCurve(curve_, sc, blendedRow(plan.combined(), st));
     drawCurve(own_, sc, blendedRow(plan.own(), st));
     drawCurve(spouse_, sc, blendedRow(plan.spouse(), st));
+    showInLegend(curve_, true);
+    showInLegend(spouse_, true);
   }
   rePaint(plan);
 }

@@ -1,6 +1,5 @@
 #pragma once
-// The donation and gift planner's graph on the planners' frame: the grey
-// bands outside the grid, the axes, the balances of the row blended at the
+// The donation and gift planner's graph on the planners' frame: the axes, the balances of the row blended at the
 // level chosen (red the couple's, blue the edited return's, green the
 // spouse's; a single return's one blue curve over the levels), the cyan
 // lines at the returns' U.S. limits, the claim bar with its U.S. part and
@@ -17,7 +16,10 @@ class DonationGraph : public GraphView {
  public:
   explicit DonationGraph(ViewChart* viewChart, QWidget* parent = nullptr);
 
-  // The bands, axes, curves and U.S. limit lines at the sliders' level.
+  // The legend's names of the curves: the returns' combined balance, the
+  // return being edited's and the spouse's (a single return shows its own).
+  void setNames(const QString& combined, const QString& own, const QString& spouse);
+  // The axes, curves and U.S. limit lines at the sliders' level.
   void drawGrid(const planner::DonationPlanner& plan);
   // The claim bar, its U.S. part and the marker line at the split.
   void rePaint(const planner::DonationPlanner& plan);

@@ -1,10 +1,13 @@
 #pragma once
-// The planners' what-if graphs, drawn by Qt Charts in view units: the
-// chart's axes (hidden) run over the view's width and height, so a point
+// The planners' what-if graphs, drawn by Qt Charts in the sweep's view
+// units: the chart's axes run over the sweep's width and height, so a point
 // stands where the sweep's scales put it, balances owing above the
-// horizontal axis. PlannerGraph is the RRSP planner's (the curve with drop
-// lines, the room's marker and its legend); CoupleGraph the couple's
-// planners' (the family's, the own and the spouse's curves).
+// horizontal axis. The axes carry round amounts in the return's number
+// format where the scales put them (planner/core/GraphAxes.h) and their
+// titles; a legend names each curve (and the RRSP room's marker), nothing
+// else. PlannerGraph is the RRSP planner's (the curve with drop lines and
+// the room's marker); CoupleGraph the couple's planners' (the family's, the
+// own and the spouse's curves).
 
 #include <QChartView>
 
@@ -13,10 +16,10 @@
 
 #include "planner/core/Sweep.h"
 
-class QAreaSeries;
+class QAbstractSeries;
+class QCategoryAxis;
 class QLineSeries;
 class QScatterSeries;
-class QValueAxis;
 
 namespace ledger {
 
@@ -31,13 +34,21 @@ class GraphView : public QChartView {
   QLineSeries* curve() const { return curve_; }
   QLineSeries* bar() const { return bar_; }
   QLineSeries* marker() const { return marker_; }
+  // The amounts written along the axes, in order, and the axes' titles.
+  QCategoryAxis* axisX() const { return axisX_; }
+  QCategoryAxis* axisY() const { return axisY_; }
+  // The names the legend shows, in the order drawn.
+  QStringList legendNames() const;
 
  protected:
-  // The plot fills the view: one axis unit is one view unit.
-  void resizeEvent(QResizeEvent* event) override;
   QLineSeries* line(const QColor& colour, double width);
   QScatterSeries* dot(const QColor& colour);
-  // The axes through the origin and the view's range.
+  // The axes' titles: what the input tried is, and the balance.
+  void setTitles(const QString& input);
+  // Names a curve in the legend; a series never named stays out of it.
+  void nameInLegend(QAbstractSeries* series, const QString& name, bool shown = true);
+  void showInLegend(QAbstractSeries* series, bool shown);
+  // The axes through the origin, the view's range and the amounts along it.
   void drawAxes(const planner::PlotScale& scale);
   // A curve through the points.
   void drawCurve(QLineSeries* series, const planner::PlotScale& scale,
@@ -45,20 +56,17 @@ class GraphView : public QChartView {
   // The bar along the axis from `from` to `to` and the marker line from the
   // axis to the family curve at the marked amount.
   void drawMark(const planner::Sweep& sweep, double from, double to);
-  // The grey bands over the full height outside the grid's middle 45 % of
-  // the width (the planners whose vertical axis stands in the middle).
-  void addBands();
-  void placeBands(const planner::PlotScale& scale);
+  // Keeps only the named series in the legend (after every series is added).
+  void legendOnlyNamed();
 
   ViewChart* viewChart_;
-  QValueAxis* axisX_ = nullptr;
-  QValueAxis* axisY_ = nullptr;
+  QCategoryAxis* axisX_ = nullptr;
+  QCategoryAxis* axisY_ = nullptr;
   QLineSeries* vertical_ = nullptr;
   QLineSeries* horizontal_ = nullptr;
   QLineSeries* curve_ = nullptr;
   QLineSeries* bar_ = nullptr;
   QLineSeries* marker_ = nullptr;
-  std::array<QAreaSeries*, 2> bands_{};
 };
 
 class PlannerGraph : public GraphView {
@@ -74,11 +82,9 @@ class PlannerGraph : public GraphView {
 
   const std::vector<QLineSeries*>& dropLines() const { return drops_; }
   QScatterSeries* limitMarker() const { return limit_; }
-  QScatterSeries* legendMarker() const { return legend_; }
 
  private:
   std::vector<QLineSeries*> drops_;
-  QScatterSeries* legend_ = nullptr;
   QScatterSeries* limit_ = nullptr;
 };
 
@@ -86,9 +92,12 @@ class CoupleGraph : public GraphView {
   Q_OBJECT
 
  public:
-  // `centred`: the vertical axis in the middle, the grid over the middle
-  // 45 % of the width with grey bands outside it (the medical planner).
-  CoupleGraph(ViewChart* viewChart, bool centred, QWidget* parent = nullptr);
+  // `input`: the title of the horizontal axis, what the planner tries.
+  CoupleGraph(ViewChart* viewChart, const QString& input, QWidget* parent = nullptr);
+
+  // The legend's names of the three curves: the family's, the return being
+  // edited's and the spouse's, as the read-outs' columns name them.
+  void setNames(const QString& family, const QString& own, const QString& spouse);
 
   void drawSweep(const planner::Sweep& sweep, const std::array<planner::Point, planner::kPoints>& own,
                  const std::array<planner::Point, planner::kPoints>& spouse);
@@ -99,7 +108,6 @@ class CoupleGraph : public GraphView {
   QLineSeries* spouseCurve() const { return spouse_; }
 
  private:
-  bool centred_;
   QLineSeries* own_ = nullptr;
   QLineSeries* spouse_ = nullptr;
 };

@@ -42,7 +42,8 @@ ViewCouple::ViewCouple(MainWindow& window, ViewChart* viewChart, const char* tit
   setWindowTitle(tr(title));
   setWindowModality(Qt::WindowModal);
   auto* column = new QVBoxLayout(this);
-  picture = new CoupleGraph(viewChart, medical, this);
+  picture = new CoupleGraph(
+      viewChart, medical ? tr("Split of the medical expenses between the returns") : tr("Split-pension amount"), this);
   picture->setFixedSize(kGraphWidth, kGraphHeight);
   column->addWidget(picture, 0, Qt::AlignHCenter);
   hScroll = new QSlider(Qt::Horizontal, this);
@@ -118,6 +119,7 @@ void ViewCouple::launch() {
   const int spouse = own == 0 ? 1 : 0;
   for (std::size_t k = 0; k < names.size(); ++k)
     if (names[k]) names[k]->setText(returnName(window_, k % 2 == 0 ? own : spouse));
+  picture->setNames(tr("Family"), returnName(window_, own), returnName(window_, spouse));
   const planner::Sweep& s = p.sweep();
   {
     const QSignalBlocker quiet(hScroll);

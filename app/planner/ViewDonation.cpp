@@ -128,6 +128,8 @@ void ViewDonation::mnuDonation_Click() {
   for (std::size_t k = 0; k < lblDonation.size(); ++k)
     lblDonation[k]->setText(k % 2 == 0 ? sheet::returnName(window_, own)
                                        : (couple ? sheet::returnName(window_, own == 0 ? 1 : 0) : QString()));
+  picture4->setNames(tr("Combined"), sheet::returnName(window_, own),
+                     couple ? sheet::returnName(window_, own == 0 ? 1 : 0) : QString());
   for (QLineEdit* t : donationText) t->clear();
   // The sheet shows at once, modal, while the sweep runs in slices.
   const QRect frame = donationHScroll1->geometry();

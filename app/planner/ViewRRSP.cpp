@@ -44,11 +44,6 @@ ViewRRSP::ViewRRSP(MainWindow& window, ViewChart* viewChart)
   picture1 = new PlannerGraph(viewChart, this);
   picture1->setFixedSize(kGraphWidth, kGraphHeight);
   column->addWidget(picture1, 0, Qt::AlignHCenter);
-  // The caption of the room's legend marker, beside it.
-  limitCaption_ = new QLabel(tr("RRSP deduction limit"), picture1);
-  limitCaption_->adjustSize();
-  limitCaption_->move(static_cast<int>(0.66 * kGraphWidth) + 6,
-                      static_cast<int>(kGraphHeight - 0.95 * kGraphHeight) - limitCaption_->height() / 2);
 
   RRSPHScroll1 = new QSlider(Qt::Horizontal, this);
   RRSPHScroll1->setObjectName("RRSPHScroll1");

@@ -59,7 +59,6 @@ class ViewRRSP : public QDialog {
   MainWindow& window_;
   std::unique_ptr<planner::ReturnAccess> returns_;
   planner::RrspPlanner planner_;
-  QLabel* limitCaption_ = nullptr;
 };
 
 }  // namespace ledger

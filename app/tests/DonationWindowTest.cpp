@@ -18,6 +18,7 @@
 #include "app/MainMenu.h"
 #include "app/ViewNavigate.h"
 #include "app/core/FieldSources.h"
+#include "app/tests/GraphChecks.h"
 #include "app/tests/WindowFixture.h"
 #include "engine/EditorHooks.h"
 #include "engine/Entry.h"
@@ -98,6 +99,18 @@ TEST_F(DonationWindowTest, SweepSearchCancelAndCloseLeaveTheReturnsAsOpened) {
   EXPECT_DOUBLE_EQ(bar[0].x(), static_cast<double>(sc.x(-4000)));
   EXPECT_DOUBLE_EQ(bar[1].x(), static_cast<double>(sc.x(0)));
   EXPECT_TRUE(sheet().picture4->usBar()->points().isEmpty());  // no U.S. limits
+  // The graph can be read: amounts along both axes, the axes' titles, the
+  // curves named as the read-outs' columns, and the plot fitting its frame:
+  // the claim bar (4,000 of claims, −4,000 to 0) and every curve within it.
+  DonationGraph& graph = *sheet().picture4;
+  EXPECT_EQ(axisTexts(graph.axisX()), tickTexts(planner::horizontalTicks(sc)));
+  EXPECT_EQ(axisTexts(graph.axisY()), tickTexts(planner::verticalTicks(sc)));
+  EXPECT_TRUE(axisTexts(graph.axisX()).contains("-4,000.00")) << axisTexts(graph.axisX()).join(" ").toStdString();
+  EXPECT_EQ(graph.axisX()->titleText(), "Split of the claim between the returns");
+  EXPECT_EQ(graph.axisY()->titleText(), "Refund (-) or balance owing");
+  EXPECT_EQ(graph.legendNames(), QStringList({"Combined", "Taxpayer 1", "Taxpayer 2"}));
+  EXPECT_EQ(pointsOutsidePlot(graph), std::vector<std::string>{});
+  EXPECT_EQ(filledAreas(graph), 0);
   EXPECT_EQ(sheet().lblDonation[0]->text(), "Taxpayer 1");
   EXPECT_EQ(sheet().lblDonation[1]->text(), "Taxpayer 2");
   // Slider 1 as wide as its first frame at the top level, narrower below it.
@@ -121,8 +134,11 @@ TEST_F(DonationWindowTest, SweepSearchCancelAndCloseLeaveTheReturnsAsOpened) {
   // Run whole, it finds return 1 claiming all 4,000 and evaluates it.
   sheet().cmdBestValue->click();
   ASSERT_TRUE(idle());
-  EXPECT_EQ(sheet().donationText[0]->text(), "");
-  EXPECT_FALSE(sheet().donationText[3]->text().isEmpty());
+  // Both rows filled at the point found: on the graph and evaluated.
+  for (std::size_t k = 0; k < 3; ++k) {
+    EXPECT_FALSE(sheet().donationText[k]->text().isEmpty()) << k;
+    EXPECT_FALSE(sheet().donationText[3 + k]->text().isEmpty()) << k;
+  }
   EXPECT_NEAR(p.currMaxValue(), 2000, 0.01);
   waitFor([] { return false; }, 300);
   ASSERT_TRUE(saveArtifact(sheet(), "donation-planner.png"));

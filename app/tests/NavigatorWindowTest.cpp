@@ -37,6 +37,17 @@ class NavigatorWindowTest : public WindowTest {
     nav().lstTaxReturn_dblClick();
     ASSERT_TRUE(waitFor([&] { return shown.size() > before; })) << entry.toStdString() << " never loaded";
   }
+  // Opens the return chooser with the keyboard and picks the item below the
+  // filer's own, "Add spouse return".
+  void pickAddSpouseReturn() {
+    QComboBox* list = nav().cmbTaxpayer;
+    window->activateWindow();
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Down);  // opens the list
+    waitFor([&] { return list->view()->isVisible(); }, 2000);
+    QTest::keyClick(list->view(), Qt::Key_Down);
+    QTest::keyClick(list->view(), Qt::Key_Return);
+  }
   void waitForPage(std::size_t before) {
     ASSERT_TRUE(waitFor([&] { return shown.size() > before; })) << "no page loaded";
   }
@@ -133,7 +144,7 @@ TEST_F(NavigatorWindowTest, AddingTheSpouseReturnThenSwitchingBackAndForth) {
   setFieldValue("Marie", "spouse_first_name", "ID");
   EXPECT_EQ(nav().cmbTaxpayer->itemText(2), "Add spouse return");
   std::size_t before = shown.size();
-  nav().chooseTaxpayer(2);  // the confirmation is answered Yes
+  nav().chooseTaxpayer(2);  // the spouse's ID names no province yet: no question
   waitForPage(before);
   EXPECT_EQ(engine().taxpayerNumber, 2);
   EXPECT_EQ(engine().currTaxpayer, 1);
@@ -150,6 +161,42 @@ TEST_F(NavigatorWindowTest, AddingTheSpouseReturnThenSwitchingBackAndForth) {
   nav().chooseTaxpayer(2);
   waitForPage(before);
   EXPECT_EQ(engine().currTaxpayer, 1);
+}
+
+// Picking "Add spouse return" with the keyboard right after filling in one's
+// own ID: the spouse's ID is still empty, so nothing warns of two provinces
+// and the return is added. The warning stands only for a spouse's ID that
+// names another province.
+TEST_F(NavigatorWindowTest, TheTwoProvincesWarningOnlyWhenBothAreKnownAndDiffer) {
+  setFieldValue("X", "married", "ID");
+  // A spouse's ID that says Alberta: the question, and No keeps one return.
+  setFieldValue("AB", "dec31_province", "ID", "0", "1");
+  setFieldValue("ON", "dec31_province", "ID");
+  ASSERT_EQ(engine().currProvince, "ON");
+  answerWith = QMessageBox::No;
+  pickAddSpouseReturn();
+  ASSERT_TRUE(waitFor([&] { return !alerts.empty(); }));
+  EXPECT_EQ(alerts.back(),
+            "To use spouse return, you and your spouse or common-law partner need to reside in the same province or "
+            "territory on December 31. \n\nPlease confirm you want to add spouse return.");
+  EXPECT_EQ(engine().taxpayerNumber, 1);
+  ASSERT_TRUE(waitFor([&] { return nav().cmbTaxpayer->currentIndex() == 1; }));
+  answerWith = QMessageBox::NoButton;
+
+  // The spouse's ID empty, as it is before the spouse's return exists.
+  setFieldValue("", "dec31_province", "ID", "0", "1");
+  // The residence in force is the filer's, whichever return was written last.
+  engine().currTaxpayer = 0;
+  engine().currProvince = "ON";
+  const std::size_t asked = alerts.size();
+  const std::size_t before = shown.size();
+  pickAddSpouseReturn();
+  waitForPage(before);
+  EXPECT_EQ(alerts.size(), asked) << alerts.back();
+  EXPECT_EQ(engine().taxpayerNumber, 2);
+  EXPECT_EQ(engine().currTaxpayer, 1);
+  EXPECT_EQ(nav().cmbTaxpayer->currentIndex(), 2);
+  EXPECT_EQ(pageValue("dec31_province").toStdString(), "ON");
 }
 
 TEST_F(NavigatorWindowTest, ASingleReturnRefusesASpouseWithoutAMaritalStatus) {

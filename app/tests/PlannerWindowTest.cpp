@@ -24,6 +24,7 @@
 #include "app/MainMenu.h"
 #include "app/ViewHelp.h"
 #include "app/ViewNavigate.h"
+#include "app/tests/GraphChecks.h"
 #include "app/tests/WindowFixture.h"
 #include "app/core/FieldSources.h"
 #include "engine/EditorHooks.h"
@@ -79,7 +80,8 @@ TEST_F(PlannerWindowTest, SummaryChartRedrawsOnlyWhenATotalChanges) {
   EXPECT_EQ(chart().valueAxis()->tickCount(), 11);
   EXPECT_DOUBLE_EQ(chart().series()->barSets()[0]->at(0), 50000);
   EXPECT_EQ(chart().lblNumbers[0]->text(), "50,000.00");
-  EXPECT_EQ(chart().lblUnitNums[1]->text(), "50000.00");
+  // The scale's end in the same format as the totals beside it.
+  EXPECT_EQ(chart().lblUnitNums[1]->text(), "50,000.00");
   // The same amount again, and another page: nothing changed.
   type("box14", "50000");
   show("T1");
@@ -140,6 +142,22 @@ TEST_F(PlannerWindowTest, RrspPlannerSweepsEvaluatesAndClosesWithoutATrace) {
   ASSERT_EQ(marker.size(), 2);
   EXPECT_DOUBLE_EQ(marker[1].y(), static_cast<double>(s.scale.y(s.yValue(s.valueBuff))));
   EXPECT_EQ(sheet().RRSPText[4]->text().toStdString(), sheet().planner().readouts().amountText);
+
+  // A graph a person can read: round amounts along both axes where the
+  // scales put them, in the return's number format (a range of about 60,000
+  // of contributions in steps of 20,000), the axes' titles, a legend naming
+  // the curve and the room's marker, everything within the plot's frame, and
+  // no flat line: the largest balance stands 40 % of the height from the axis.
+  PlannerGraph& graph = *sheet().picture1;
+  EXPECT_EQ(axisTexts(graph.axisX()), tickTexts(planner::horizontalTicks(s.scale)));
+  EXPECT_EQ(axisTexts(graph.axisY()), tickTexts(planner::verticalTicks(s.scale)));
+  EXPECT_TRUE(axisTexts(graph.axisX()).contains("20,000.00")) << axisTexts(graph.axisX()).join(" ").toStdString();
+  EXPECT_TRUE(axisTexts(graph.axisY()).contains("0.00"));
+  EXPECT_EQ(graph.axisX()->titleText(), "RRSP contribution");
+  EXPECT_EQ(graph.axisY()->titleText(), "Refund (-) or balance owing");
+  EXPECT_EQ(graph.legendNames(), QStringList({"Refund (-) or balance owing", "RRSP deduction limit"}));
+  EXPECT_EQ(pointsOutsidePlot(graph), std::vector<std::string>{});
+  EXPECT_GE(curveHeight(graph.curve()), 0.4 * s.scale.height - 1);
 
   // Moving the slider moves the mark; a second opening while the sheet is up does nothing.
   sheet().RRSPHScroll1->setValue(sheet().RRSPHScroll1->maximum() / 2);
@@ -221,6 +239,19 @@ class CouplePlannerWindowTest : public PlannerWindowTest {
       if (!a.count(k)) keys.push_back(k + " new");
     return keys;
   }
+  // The graph of a couple's planner can be read: amounts along its axes, the
+  // axes' titles, a legend naming the family's, the edited return's and the
+  // spouse's curves, and everything within the plot's frame.
+  void expectReadable(CoupleGraph& graph, const char* input) {
+    EXPECT_FALSE(axisTexts(graph.axisX()).isEmpty());
+    EXPECT_FALSE(axisTexts(graph.axisY()).isEmpty());
+    EXPECT_TRUE(axisTexts(graph.axisY()).contains("0.00"));
+    EXPECT_EQ(graph.axisX()->titleText(), input);
+    EXPECT_EQ(graph.axisY()->titleText(), "Refund (-) or balance owing");
+    EXPECT_EQ(graph.legendNames(), QStringList({"Family", "Taxpayer 1", "Taxpayer 2"}));
+    EXPECT_EQ(pointsOutsidePlot(graph), std::vector<std::string>{});
+    EXPECT_EQ(filledAreas(graph), 0);
+  }
   // The sheet's three curves hold the sweep's points where its scales put them.
   void expectCurves(const ViewCouple& sheet) {
     const planner::CouplePlanner& p = sheet.model();
@@ -251,11 +282,17 @@ TEST_F(CouplePlannerWindowTest, PensionSplitterFindsTheBestSplitAndClosesWithout
   EXPECT_TRUE(alerts.empty());
   EXPECT_EQ(differing(returnPicture(), opened), std::vector<std::string>{});
   expectCurves(sheet);
+  // The graph names its three curves as the read-outs' columns do.
+  expectReadable(*sheet.picture, "Split-pension amount");
   sheet.cmdBestValue->click();
   EXPECT_FALSE(sheet.cmdWait->isVisible());
   EXPECT_GT(sheet.cmdWait->value(), 50);  // it moved with the trials
-  EXPECT_EQ(sheet.text[0]->text(), "");
-  EXPECT_EQ(sheet.text[3]->text().toStdString(), sheet.model().readouts().evaluated[0]);
+  // Both rows filled at the amount found: on the curves and evaluated.
+  for (std::size_t k = 0; k < 3; ++k) {
+    EXPECT_FALSE(sheet.text[k]->text().isEmpty()) << k;
+    EXPECT_EQ(sheet.text[k]->text().toStdString(), sheet.model().readouts().curves[k]) << k;
+    EXPECT_EQ(sheet.text[3 + k]->text().toStdString(), sheet.model().readouts().evaluated[k]) << k;
+  }
   EXPECT_EQ(sheet.text[6]->text().toStdString(), planner::amountReadout(sheet.model().sweep().currValue));
   settle();
   ASSERT_TRUE(saveArtifact(sheet, "pension-planner.png"));
@@ -270,6 +307,7 @@ TEST_F(CouplePlannerWindowTest, MedicalPlannerShowsTheSharesAndTheReturnsNames) 
   window->mainMenu().runCommand("mnuMedical_Click");
   ASSERT_TRUE(sheet.isVisible());
   expectCurves(sheet);
+  expectReadable(*sheet.picture, "Split of the medical expenses between the returns");
   // No names entered: the chooser's "Taxpayer 1" and "Taxpayer 2".
   EXPECT_EQ(sheet.names[0]->text(), "Taxpayer 1");
   EXPECT_EQ(sheet.names[1]->text(), "Taxpayer 2");

@@ -1,7 +1,9 @@
 // The real window under the offscreen platform: start-up, the identification
 // form, entry through the pages and its recalculation, a refused entry.
 #include <QTest>
+#include "app/ViewHelp.h"
 #include "app/tests/WindowFixture.h"
+#include "engine/FieldAccess.h"
 
 namespace ledger::testing {
 namespace {
@@ -227,6 +229,73 @@ TEST_F(WindowTest, F1AnswersForTheLineBeingFilledIn) {
   window->viewEdit().showHelpOfFocusedField();
   ASSERT_EQ(alerts.size(), asked + 1);
   EXPECT_EQ(alerts.back(), "Click in a line of the form first, then press F1 for its help.");
+}
+
+// F1 in a line that has a help page shows that line's page, whether the line
+// is typed in or worked out: one press, one page, and no alert (a calculated
+// line left as it shows is no entry to refuse).
+TEST_F(WindowTest, F1OpensTheHelpPageOfTheLineItIsPressedIn) {
+  identify();
+  struct Case {
+    const char* line;
+    const char* title;  // what the line's page is headed
+  };
+  const Case cases[] = {
+      {"line10100", "T1 line 10100"},  // worked out from the T4 slips
+      {"line12000", "T1 line 12000"},
+      {"line30000", "T1 line 30000"},
+  };
+  for (const Case& c : cases) {
+    FieldData* f = findField(c.line, "T1");
+    ASSERT_NE(f, nullptr) << c.line;
+    const std::string anchor(helpFileOf(f).str());
+    ASSERT_FALSE(anchor.empty()) << c.line << " names no help page";
+    show("T1", f->pageNum);
+    ASSERT_TRUE(js(QStringLiteral("(function () { var e = document.getElementsByName('%1')[0];"
+                                  " if (!e) return false; e.focus(); return true; })()")
+                       .arg(c.line))
+                    .toBool())
+        << c.line << " is not on page " << f->pageNum;
+    ASSERT_TRUE(waitFor([&] { return edit().editForward().focusedName == c.line; })) << c.line;
+    ViewHelp& help = window->viewHelp();
+    bool loaded = false;
+    const auto once = QObject::connect(&help, &ViewHelp::pageLoaded, [&](bool ok) { loaded = ok; });
+    const std::size_t asked = alerts.size();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    ASSERT_TRUE(waitFor([&] { return loaded; })) << "F1 in " << c.line << " showed no page";
+    QObject::disconnect(once);
+    EXPECT_TRUE(help.isVisible());
+    EXPECT_TRUE(help.wbHelpBrowser->url().toLocalFile().endsWith(QString::fromStdString("/Pacewise/ref/" + anchor + ".htm")))
+        << help.wbHelpBrowser->url().toString().toStdString();
+    EXPECT_TRUE(help.wbHelpBrowser->title().startsWith(QString::fromUtf8(c.title)))
+        << c.line << " shows " << help.wbHelpBrowser->title().toStdString();
+    // The focus went to the help window: the line's blur came and said nothing.
+    waitFor([] { return false; }, 300);
+    EXPECT_EQ(alerts.size(), asked) << c.line << ": " << (alerts.empty() ? "" : alerts.back());
+    EXPECT_TRUE(edit().editForward().validation);
+    EXPECT_FALSE(engine().validationError);
+    if (c.line == cases[0].line) ASSERT_TRUE(saveArtifact(help, "help-line10100.png"));
+    help.hide();
+    window->activateWindow();
+  }
+}
+
+// The T1 page's head carries the number of the filer's own T1, as the
+// printed return does: an Ontario resident files the 5006-R.
+TEST_F(WindowTest, TheT1HeadShowsTheFormNumberOfTheFilersJurisdiction) {
+  identify();
+  struct Case {
+    const char* province;
+    const char* number;
+  };
+  for (const Case& c : {Case{"ON", "5006-R"}, Case{"BC", "5010-R"}, Case{"MB", "5015-R"}, Case{"AB", "5000-R"}}) {
+    setFieldValue(c.province, "dec31_province", "ID");
+    show("T1");
+    ASSERT_TRUE(waitFor([&] { return js("document.querySelector('.form-head .form-number').textContent").toString() == c.number; }, 3000))
+        << c.province << " shows " << js("document.querySelector('.form-head .form-number').textContent").toString().toStdString();
+    if (c.province == std::string("ON")) screenshot("T1-head-ON.png");
+    show("ID");
+  }
 }
 
 TEST_F(WindowTest, PageTabsMoveBetweenThePagesOfAForm) {

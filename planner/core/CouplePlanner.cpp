@@ -53,14 +53,19 @@ void CouplePlanner::genList(double width, double height) {
 
 const CoupleReadouts& CouplePlanner::changeScroll(std::int64_t position) {
   CoupleReadouts& r = readouts_;
-  r.amount = sweep_.moveSlider(position);
-  r.amountText = amountReadout(r.amount);
-  r.family = sweep_.yValue(r.amount);
-  r.own = curveAt(own_, r.amount);
-  r.spouse = curveAt(spouse_, r.amount);
-  r.curves = {amountReadout(r.family), amountReadout(r.own), amountReadout(r.spouse)};
+  readCurves(sweep_.moveSlider(position));
   r.evaluated = {};
   return r;
+}
+
+void CouplePlanner::readCurves(double amount) {
+  CoupleReadouts& r = readouts_;
+  r.amount = amount;
+  r.amountText = amountReadout(amount);
+  r.family = sweep_.yValue(amount);
+  r.own = curveAt(own_, amount);
+  r.spouse = curveAt(spouse_, amount);
+  r.curves = {amountReadout(r.family), amountReadout(r.own), amountReadout(r.spouse)};
 }
 
 double CouplePlanner::familyAt(double amount, const std::function<void(int)>& progress) {
@@ -90,9 +95,9 @@ void CouplePlanner::bestValue(const std::function<void(int)>& progress) {
                                          step);
   sweep_.slider.value = static_cast<std::int64_t>(roundHalfAway(found / static_cast<double>(sweep_.scrollRate)));
   changeScroll(sweep_.slider.value);
-  readouts_.curves = {};
-  readouts_.amount = found;
-  readouts_.amountText = amountReadout(found);
+  // Both rows filled: the curves at the amount found, then what the returns
+  // work out for it.
+  readCurves(found);
   sweep_.currValue = found;
   sweep_.valueBuff = found;
   evaluate();

@@ -19,8 +19,8 @@ namespace ledger::planner {
 struct CoupleReadouts {
   double amount = 0;                         // the slider's amount, or the amount found
   double family = 0, own = 0, spouse = 0;    // read off the curves
-  // Texts 1 to 3: the curves at the slider; 4 to 6: the last evaluation.
-  // One group is empty while the other is shown.
+  // Texts 1 to 3: the curves at the slider; 4 to 6: the last evaluation,
+  // emptied when the slider moves. Best value fills both, at the amount found.
   std::array<std::string, 3> curves, evaluated;
   std::string amountText;
 };
@@ -38,7 +38,8 @@ class CouplePlanner {
   // Writes the amount under consideration into the returns.
   void evaluate();
   // Searches the amount of the lowest family balance to the cent, puts the
-  // slider there and evaluates it; `progress` hears the count of trials.
+  // slider there, reads the curves at it and evaluates it; `progress` hears
+  // the count of trials.
   void bestValue(const std::function<void(int trials)>& progress = {});
   // Asks, then keeps the amount under consideration for Close. True when kept.
   bool apply();
@@ -79,6 +80,8 @@ class CouplePlanner {
 
  private:
   double familyAt(double amount, const std::function<void(int)>& progress);
+  // The amount under consideration and the three curves read at it.
+  void readCurves(double amount);
   void showEvaluated();
 
   std::array<Point, kPoints> own_{}, spouse_{};

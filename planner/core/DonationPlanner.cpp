@@ -247,9 +247,9 @@ void DonationPlanner::finishSearch() {
   // The point found exactly, not the sliders' whole steps.
   x_ = x;
   T_ = T;
-  texts_[0] = texts_[1] = texts_[2] = "";
-  texts_[6] = amountReadout(T - x);
-  texts_[7] = amountReadout(x + T);
+  // Both rows filled: the graph's estimates at the point found, then what
+  // the returns work out for it.
+  estimates();
   evaluate();
 }
 

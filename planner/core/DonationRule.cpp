@@ -208,8 +208,8 @@ void DonationSliders::changeScroll2(std::int64_t position) {
   const double rate = static_cast<double>(scrollRate);
   const double x0 = static_cast<double>(s1.value) * rate;
   const double M0 = static_cast<double>(s1.maximum) * rate;
-  s2.value = position;
-  T = std::clamp(static_cast<double>(position) * rate, N, std::max(N, top));
+  s2.value = heldWithin(s2, position);
+  T = std::clamp(static_cast<double>(s2.value) * rate, N, std::max(N, top));
   const double share = top > 0 ? T / top : 0;
   const double W0 = first.width, L0 = first.left;
   if (!couple) {
@@ -230,8 +230,8 @@ void DonationSliders::changeScroll2(std::int64_t position) {
 }
 
 void DonationSliders::changeScroll(std::int64_t position) {
-  s1.value = position;
-  x = std::clamp(static_cast<double>(position) * static_cast<double>(scrollRate), -T, T);
+  s1.value = heldWithin(s1, position);
+  x = std::clamp(static_cast<double>(s1.value) * static_cast<double>(scrollRate), -T, T);
   column = std::clamp(columnOf(x, T), 0, kDonationColumns - 1);
 }
 

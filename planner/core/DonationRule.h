@@ -8,6 +8,8 @@
 #include <array>
 #include <cstdint>
 
+#include "planner/core/Sweep.h"
+
 namespace ledger::planner {
 
 constexpr int kDonationLevels = 21;
@@ -84,9 +86,8 @@ double yValueAt(const DonationSeries& grid, Stage st, double v);
 
 // The sliders: slider 2 chooses the level, slider 1 the split, both in
 // whole steps of `scrollRate` dollars.
-struct Slider {
-  std::int64_t minimum = 0, maximum = 0, value = 0;
-};
+using Slider = SliderRange;
+
 struct Frame {
   double left = 0, width = 0;
 };

@@ -1,6 +1,7 @@
 #include "planner/core/RrspPlanner.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/EditorHooks.h"
 #include "engine/Engine.h"
@@ -87,10 +88,15 @@ void RrspPlanner::genList(double width, double height) {
   }
 
   sweep_.scale = plotOrigin(width, height);
-  if (maxValue > 0) {
-    sweep_.scale.xrate = 0.9 * width / maxValue;
-    sweep_.scale.yrate = (0.8 * height / 2) / (maxValue / 2);
-  }
+  if (maxValue > 0) sweep_.scale.xrate = 0.9 * width / maxValue;
+  // The vertical scale follows the balances drawn, not the range of
+  // contributions: a refund that moves by a few thousand over a range of
+  // sixty thousand would otherwise be a flat line along the axis. The
+  // largest balance reaches 40 % of the height from the axis, as on the
+  // couples' graphs.
+  double largest = 0;
+  for (const Point& p : sweep_.points) largest = std::max(largest, std::fabs(p.y));
+  if (maxValue > 0 && largest > 0) sweep_.scale.yrate = 0.4 * height / largest;
   sweep_.scrollRate = roundedScrollRate(maxValue);
   sweep_.slider = sliderOver(sweep_);
   changeScroll(sweep_.slider.value);

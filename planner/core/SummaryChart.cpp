@@ -39,8 +39,9 @@ double stepFor(double span) {
   return 2;
 }
 
-// Written with "." whatever the desktop's locale, as every amount text is.
-std::string twoDecimals(double v) { return ledger::fixedText(v, 2); }
+// In the return's number format, as the value labels beside it are:
+// "90,000.00", not "90000.00".
+std::string twoDecimals(double v) { return ledger::formatNumber(v, 2); }
 
 }  // namespace
 

@@ -33,7 +33,7 @@ struct SummaryScale {
   // line is the top line, the bottom value below it.
   bool endLabelAbove = true;
   double endValue = 0;
-  std::string endText;  // "%.2f"
+  std::string endText;  // "#,##0.00", as the totals beside the chart
   double lineValue(int line) const { return static_cast<double>(bottom) + line * unit * step; }
 };
 

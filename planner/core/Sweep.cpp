@@ -52,12 +52,19 @@ double Sweep::fallRate(double amount) const {
 }
 
 double Sweep::moveSlider(std::int64_t position) {
-  double amount = static_cast<double>(position * scrollRate);
+  // No trial amount lies outside the slider's range.
+  position = heldWithin(slider, position);
+  slider.value = position;
+  double amount = static_cast<double>(position) * static_cast<double>(scrollRate);
   if (amount > maxValue) amount = maxValue;
   if (amount < -maxValue) amount = -maxValue;
   currValue = amount;
   valueBuff = amount;
   return amount;
+}
+
+std::int64_t heldWithin(const SliderRange& slider, std::int64_t position) {
+  return std::clamp(position, std::min(slider.minimum, slider.maximum), std::max(slider.minimum, slider.maximum));
 }
 
 std::int64_t roundedScrollRate(double maxValue) {

@@ -39,6 +39,10 @@ struct SliderRange {
   std::int64_t minimum = 0, maximum = 0, value = 0;
 };
 
+// A position held within the slider's range: a position beyond an end (a
+// caller's; the widget keeps its own) stands at that end.
+std::int64_t heldWithin(const SliderRange& slider, std::int64_t position);
+
 struct Sweep {
   std::array<Point, kPoints> points{};
   double maxValue = 0;   // the end of the input's range
@@ -58,7 +62,8 @@ struct Sweep {
   // The balance's fall per dollar on the segment that holds `amount` (the
   // last segment at the last point); 0 for an empty range.
   double fallRate(double amount) const;
-  // The slider's amount for a slider position: position × scrollRate, kept
+  // The slider's amount for a slider position: the position held within the
+  // slider's range (`heldWithin`, kept as its value), times scrollRate, kept
   // within −maxValue and maxValue. Stores it as the marked amount too.
   double moveSlider(std::int64_t position);
 };

@@ -100,12 +100,7 @@ std::string replaceDecimal(const std::string& text) {
   return out;
 }
 
-std::string getFormNumber(const std::string& formName, const std::string& formNumber, int page,
-                          const std::string& p) {
-  const std::string year = currFormYear;
-  if (formNumber.empty()) return formName + " (" + year + ")";
-  std::string n = formNumber;
-  const int k = page / 2;
+std::string jurisdictionFormNumber(const std::string& formNumber, const std::string& province) {
   struct Swap {
     const char* number;
     std::initializer_list<std::pair<const char*, const char*>> by;
@@ -122,28 +117,31 @@ std::string getFormNumber(const std::string& formName, const std::string& formNu
       {"5000-S14", {{"AB", "5009-S14"}, {"MB", "5007-S14"}, {"ON", "5006-S14"}, {"SK", "5008-S4"}}},
       {"5000-D1", {{"QC", "5005-D1"}}},
   };
-  bool swapped = false;
   for (const Swap& s : kSwaps) {
-    if (n != s.number) continue;
+    if (formNumber != s.number) continue;
     for (const auto& [prov, to] : s.by)
-      if (p == prov) {
-        n = to;
-        break;
-      }
-    swapped = true;
-    break;
+      if (province == prov) return to;
+    return formNumber;
   }
-  if (!swapped) {
-    if (n == "5007-C") {
-      if (k == 3) n = "5007-A";
-    } else if (n == "T2091(IND)") {
-      n = (k == 4 || k == 5) ? "T2091(IND)WS (" + year + ")" : "T2091(IND) (" + year + ")";
-    } else if (n == "T2203") {
-      if (k == 1) n = "T2203 E1 (" + year + ")";
-      else if (k == 2) n = "T2203 E2 (" + year + ")";
-      else if (k >= 3 && k <= 10) n = "9400-S" + std::to_string((k - 1) / 2);
-      else if (k == 11) n = "T2203 E3 (" + year + ")";
-    }
+  return formNumber;
+}
+
+std::string getFormNumber(const std::string& formName, const std::string& formNumber, int page,
+                          const std::string& p) {
+  const std::string year = currFormYear;
+  if (formNumber.empty()) return formName + " (" + year + ")";
+  std::string n = jurisdictionFormNumber(formNumber, p);
+  const int k = page / 2;
+  // Numbers that change with the page rather than the jurisdiction.
+  if (n == "5007-C") {
+    if (k == 3) n = "5007-A";
+  } else if (n == "T2091(IND)") {
+    n = (k == 4 || k == 5) ? "T2091(IND)WS (" + year + ")" : "T2091(IND) (" + year + ")";
+  } else if (n == "T2203") {
+    if (k == 1) n = "T2203 E1 (" + year + ")";
+    else if (k == 2) n = "T2203 E2 (" + year + ")";
+    else if (k >= 3 && k <= 10) n = "9400-S" + std::to_string((k - 1) / 2);
+    else if (k == 11) n = "T2203 E3 (" + year + ")";
   }
   if (n.empty() || n[0] != 'T') return n;
   const std::string tail = "(" + year + ")";

@@ -43,6 +43,12 @@ bool longStatementPage(const FormData& copy);
 std::string getFormNumber(const std::string& formName, const std::string& formNumber, int page,
                           const std::string& province);
 
+// The number a form carries in a jurisdiction: the T1 of an Ontario resident
+// is the 5006-R, a Quebec resident's Schedule 1 the 5005-S1; any other
+// number, or any other jurisdiction, comes back unchanged. The window's
+// page head and the printed page both show it.
+std::string jurisdictionFormNumber(const std::string& formNumber, const std::string& province);
+
 // "AB" gives "Alberta" and so on; any other text comes back unchanged.
 std::string getProvinceLocal(const std::string& code);
 

@@ -363,7 +363,7 @@ TEST_F(CarryTest, ACouplePreparedTogetherKeepsItsMaritalFields) {
   ASSERT_TRUE(enter("ID", "SIN", "046454286"));
   ASSERT_TRUE(enter("ID", "common_law", "X"));
   ASSERT_TRUE(enter("ID", "dec31_province", "AB"));
-  platform.answer(AlertAnswer::Yes);
+  // The spouse's ID names no province yet: it is added without a question.
   ASSERT_EQ(chooseReturn(2), ReturnChoice::Added);  // the spouse's return, now the one being prepared
   platform.answer(AlertAnswer::No);
   carry(data("couple.X18"));

@@ -75,6 +75,36 @@ TEST_F(EntryRoad, ACalculatedFieldRefusesEveryEntryAndNothingChanges) {
   EXPECT_DOUBLE_EQ(num("total", "MEDICAL"), 2500);
 }
 
+// Leaving a calculated line as it is shown (F1 pressed in it, a click
+// elsewhere) enters nothing: no refusal, nothing stored, the form not told.
+TEST_F(EntryRoad, LeavingACalculatedFieldAsShownRaisesNoRefusal) {
+  worked();
+  struct Case {
+    const char* form;
+    const char* field;
+  };
+  // Worked out (42,000.00 and 2,500.00) and one that stays empty.
+  for (const Case& c : {Case{"T4", "box14_1"}, Case{"MEDICAL", "total"}, Case{"BC(S2)", "line59050"}}) {
+    FieldData& f = fieldOf(c.form, c.field);
+    ASSERT_TRUE(calculatedField(f)) << c.form << "+" << c.field;
+    const std::string text = f.dispValue();
+    const auto before = shown();
+    const std::size_t alerts = platform.alerts.size();
+    const EntryResult r = enterValue(f, text);
+    EXPECT_TRUE(r.accepted) << c.form << "+" << c.field;
+    EXPECT_FALSE(r.changed);
+    EXPECT_EQ(platform.alerts.size(), alerts) << c.form << "+" << c.field << " '" << text << "'";
+    EXPECT_EQ(shown(), before);
+  }
+  EXPECT_EQ(fieldOf("T4", "box14_1").dispValue(), "42,000.00");
+  EXPECT_EQ(fieldOf("BC(S2)", "line59050").dispValue(), "");
+  // The same amount typed another way is an entry, and refused.
+  const std::size_t alerts = platform.alerts.size();
+  EXPECT_FALSE(enterValue(fieldOf("T4", "box14_1"), "42000").accepted);
+  ASSERT_EQ(platform.alerts.size(), alerts + 1);
+  EXPECT_EQ(platform.alerts.back().text, kCalculatedFieldRefusal);
+}
+
 TEST_F(EntryRoad, AnEntryFieldAndASingleReturnsSpouseFieldStayOpen) {
   worked();
   EXPECT_FALSE(calculatedField(fieldOf("T4", "box14")));

@@ -3,6 +3,8 @@
 // the search, Apply and Close.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include <functional>
 #include <map>
 #include <string>
@@ -128,8 +130,12 @@ TEST_F(PensionSplit, BestValueIsTheTopOfTheRangeAndApplyKeepsIt) {
   // The family balance falls to the end: exactly line F, never above it.
   EXPECT_DOUBLE_EQ(pension.sweep().currValue, 12000);
   EXPECT_EQ(hand.text(0, "T1032+lineG"), "12000.000000");
-  EXPECT_EQ(pension.readouts().curves[0], "");
+  // Both rows are filled: the curves at line F (the sweep's last point, the
+  // trial of 12,000 itself) and the evaluation of it.
+  EXPECT_EQ(pension.readouts().curves[0], "1,800.00");
   EXPECT_EQ(pension.readouts().evaluated[0], "1,800.00");
+  EXPECT_EQ(pension.readouts().curves[1], pension.readouts().evaluated[1]);
+  EXPECT_EQ(pension.readouts().curves[2], pension.readouts().evaluated[2]);
   EXPECT_EQ(pension.readouts().amountText, "12,000.00");
   EXPECT_EQ(pension.sweep().slider.value, 1000);
 
@@ -216,6 +222,26 @@ TEST_F(MedicalSplit, TheGridTheSliderAndTheTransfers) {
   // The transfers are as opened again.
   EXPECT_EQ(hand.text(0, "APPENDIX+medicalToSpouse"), "");
   EXPECT_EQ(hand.text(1, "APPENDIX+medicalToSpouse"), "");
+}
+
+// The medical planner's slider runs from −1,001 to 1,001 steps: a position
+// beyond either end stands at that end, and the split never passes the
+// family's expenses.
+TEST_F(MedicalSplit, ASliderPositionOutsideItsRangeIsHeldAtItsEnd) {
+  medical.genList(400, 200);
+  const Sweep& s = medical.sweep();
+  for (const std::int64_t position : {INT64_MIN, std::int64_t{-50'000'000'000}, std::int64_t{-1002}}) {
+    medical.changeScroll(position);
+    EXPECT_EQ(s.slider.value, s.slider.minimum) << position;
+    EXPECT_DOUBLE_EQ(s.currValue, -s.maxValue) << position;
+    EXPECT_DOUBLE_EQ(medical.ownShare(s.currValue), 4000) << position;
+  }
+  for (const std::int64_t position : {INT64_MAX, std::int64_t{50'000'000'000}, std::int64_t{1002}}) {
+    medical.changeScroll(position);
+    EXPECT_EQ(s.slider.value, s.slider.maximum) << position;
+    EXPECT_DOUBLE_EQ(s.currValue, s.maxValue) << position;
+    EXPECT_DOUBLE_EQ(medical.spouseShare(s.currValue), 4000) << position;
+  }
 }
 
 TEST_F(MedicalSplit, BestValuePutsTheClaimWhereItSavesMore) {

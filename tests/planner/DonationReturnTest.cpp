@@ -2,6 +2,8 @@
 // 60,000 each, with 3,000 and 1,000 of Canadian donations.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <string>
 
@@ -124,8 +126,19 @@ TEST_F(DonationReturn, BestValueClaimsEverythingOnOneReturn) {
   // Nothing is better than claiming all 4,000 now on one return.
   EXPECT_NEAR(planner.currMaxValue(), 2000, 0.01);
   EXPECT_NEAR(std::fabs(planner.currValue()), 2000, 0.01);
-  EXPECT_FALSE(planner.texts()[3].empty());
-  EXPECT_TRUE(planner.texts()[0].empty());
+  // Both rows filled: on the graph (the top level's edge column, where the
+  // search ends) and evaluated, the two within a dollar of each other.
+  const auto amount = [](std::string text) {
+    text.erase(std::remove(text.begin(), text.end(), ','), text.end());
+    return std::stod(text);
+  };
+  for (int k = 0; k < 3; ++k) {
+    ASSERT_FALSE(planner.texts()[static_cast<std::size_t>(k)].empty()) << k;
+    ASSERT_FALSE(planner.texts()[static_cast<std::size_t>(k + 3)].empty()) << k;
+    EXPECT_NEAR(amount(planner.texts()[static_cast<std::size_t>(k)]),
+                amount(planner.texts()[static_cast<std::size_t>(k + 3)]), 1.0)
+        << k;
+  }
   planner.close();
 }
 

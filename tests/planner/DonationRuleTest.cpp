@@ -3,6 +3,8 @@
 // read between its rows and columns, the sliders, and the search.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include <cmath>
 #include <vector>
 
@@ -182,7 +184,9 @@ TEST(DonationRule, StagesColumnsAndTheBlendedRow) {
   EXPECT_DOUBLE_EQ(yValueAt(one, stageOf(1100, 100, 2100), -700), 0);
 }
 
-TEST(DonationRule, SlidersFitTheLevelAndKeepTheKnobsPlace) {
+// A couple's sliders: levels from 100 to 2,000 and splits of ±2,000 at the
+// top, slider 1 first laid out 200 wide from 50.
+DonationSliders coupleSliders() {
   DonationSliders s;
   s.couple = true;
   s.N = 100;
@@ -190,6 +194,11 @@ TEST(DonationRule, SlidersFitTheLevelAndKeepTheKnobsPlace) {
   s.x20first = -2000;
   s.x20last = 2000;
   s.setUp({50, 200});
+  return s;
+}
+
+TEST(DonationRule, SlidersFitTheLevelAndKeepTheKnobsPlace) {
+  DonationSliders s = coupleSliders();
   EXPECT_EQ(s.scrollRate, 2);
   // Slider 2 at its top, slider 1 at its lowest: return 1 claims everything.
   EXPECT_EQ(s.s2.maximum, 1001);
@@ -276,6 +285,27 @@ SearchRun search(double t0, double t20, bool couple, F f) {
   run.x = s.bestX();
   run.T = s.bestT();
   return run;
+}
+
+// Both donation sliders hold a position handed to them within their
+// ranges: the level within N and T(20), the split within −T and T, and the
+// sliders' values at their ends.
+TEST(DonationRule, SliderPositionsOutsideTheirRangesAreHeldAtTheirEnds) {
+  DonationSliders s = coupleSliders();
+  s.changeScroll2(INT64_MIN);
+  EXPECT_EQ(s.s2.value, s.s2.minimum);
+  EXPECT_DOUBLE_EQ(s.T, 100);
+  s.changeScroll2(50'000'000'000);
+  EXPECT_EQ(s.s2.value, s.s2.maximum);
+  EXPECT_DOUBLE_EQ(s.T, 2000);
+  s.changeScroll(-50'000'000'000);
+  EXPECT_EQ(s.s1.value, s.s1.minimum);
+  EXPECT_DOUBLE_EQ(s.x, -2000);
+  EXPECT_EQ(s.column, 0);
+  s.changeScroll(INT64_MAX);
+  EXPECT_EQ(s.s1.value, s.s1.maximum);
+  EXPECT_DOUBLE_EQ(s.x, 2000);
+  EXPECT_EQ(s.column, 20);
 }
 
 TEST(DonationSearchTest, FindsTheLowestBalanceToTheCent) {

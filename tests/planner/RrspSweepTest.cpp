@@ -3,6 +3,7 @@
 // and 20 cents beyond, b(x) = 5,000 − 0.3 x, then 2,000 − 0.2 (x − 10,000).
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <utility>
@@ -10,6 +11,7 @@
 
 #include "engine/Value.h"
 #include "engine/Engine.h"
+#include "planner/core/GraphAxes.h"
 #include "planner/core/RrspPlanner.h"
 #include "platform/ScriptedPlatform.h"
 #include "tests/support/EngineFixture.h"
@@ -97,11 +99,12 @@ TEST_F(RrspSweep, PointsFollowTheBalanceAndTheReturnIsPutBack) {
   EXPECT_EQ(s.slider.value, 50);
   EXPECT_DOUBLE_EQ(s.valueBuff, 1000);
   // The scales: the origin at 5 % and 45 %, 0.9 × width over the range,
-  // half the range 40 % of the height above the axis.
+  // the largest balance (5,000 with no contribution) 40 % of the height
+  // from the axis: 80 units for 5,000.
   EXPECT_EQ(s.scale.xbase, 20);
   EXPECT_EQ(s.scale.ybase, 90);
   EXPECT_DOUBLE_EQ(s.scale.xrate, 360.0 / 20000);
-  EXPECT_DOUBLE_EQ(s.scale.yrate, 80.0 / 10000);
+  EXPECT_DOUBLE_EQ(s.scale.yrate, 80.0 / 5000);
   EXPECT_EQ(platform.statuses.front(), "Generating RRSP Chart...");
   EXPECT_EQ(platform.statuses.back(), "");
 }
@@ -132,6 +135,40 @@ TEST_F(RrspSweep, ReadoutsBetweenThePoints) {
   EXPECT_DOUBLE_EQ(end.amount, 20000);
   EXPECT_DOUBLE_EQ(end.balance, 0);
   EXPECT_EQ(end.marginalText, "20.00%");
+}
+
+// Whatever position it is handed, the planner's slider stands within its
+// range: no trial amount below 0 or above the range, and Evaluate writes
+// only such an amount into Schedule 7.
+TEST_F(RrspSweep, ASliderPositionOutsideItsRangeIsHeldAtItsEnd) {
+  sweep();
+  const Sweep& s = planner.sweep();
+  ASSERT_EQ(s.slider.minimum, 0);
+  ASSERT_EQ(s.slider.maximum, 1000);
+  struct Case {
+    std::int64_t position;
+    std::int64_t held;
+    double amount;
+  };
+  const Case cases[] = {
+      {-2'500'000'000, 0, 0},  // the −50,000,000,000.00 of 20-dollar steps
+      {INT64_MIN, 0, 0},
+      {-1, 0, 0},
+      {1001, 1000, 20000},
+      {INT64_MAX, 1000, 20000},
+      {525, 525, 10500},
+  };
+  for (const Case& c : cases) {
+    const RrspReadouts& r = planner.changeScroll(c.position);
+    EXPECT_EQ(s.slider.value, c.held) << c.position;
+    EXPECT_DOUBLE_EQ(r.amount, c.amount) << c.position;
+    EXPECT_DOUBLE_EQ(s.currValue, c.amount) << c.position;
+    EXPECT_DOUBLE_EQ(r.balance, handBalance(c.amount)) << c.position;
+  }
+  planner.changeScroll(-2'500'000'000);
+  planner.evaluate();
+  EXPECT_EQ(hand.texts["S7+line2"], "0.000000");
+  EXPECT_EQ(hand.texts["S7+line3"], "0");
 }
 
 TEST_F(RrspSweep, ReadoutAndMarkerFollowTheDrawnCurve) {
@@ -168,6 +205,54 @@ TEST_F(RrspSweep, OverContributionRedAboveTwoThousand) {
   }
   // A room that comes out negative is 0.
   EXPECT_DOUBLE_EQ(planner.RRSPLimit, 0);
+}
+
+// The RRSP graph is no flat line: its balances span the height the
+// largest of them gives, however wide the range of contributions. A range
+// of 60,000 over which the balance falls from 3,000 to 0 draws the balance
+// of 3,000 80 units (40 % of 200) above the axis; scaled by half the range,
+// as it was, it stood 8 units above it.
+TEST_F(RrspSweep, TheCurveSpansTheHeightWhateverTheRange) {
+  hand.texts["T1+line26000"] = "60000";
+  planner.genList(400, 200);
+  const Sweep& s = planner.sweep();
+  ASSERT_DOUBLE_EQ(s.maxValue, 60000);
+  // b(0) = 5,000 is the largest balance; b(60,000) = 2,000 − 0.2 × 50,000 = −8,000.
+  EXPECT_DOUBLE_EQ(s.points[kLastPoint].y, -8000);
+  EXPECT_DOUBLE_EQ(s.scale.yrate, 80.0 / 8000);
+  EXPECT_EQ(s.scale.y(s.points[kLastPoint].y), 90 - 80);
+  EXPECT_EQ(s.scale.y(s.points[0].y), 90 + 50);
+}
+
+// The graph's axes carry round amounts in the return's number format,
+// where its scales put them: 0 to 20,000 in steps of 5,000 along the
+// contributions (x = 20 + 0.018 v), −5,000 to 5,000 in steps of 2,500 along
+// the balance (y = 90 + 0.016 b).
+TEST_F(RrspSweep, TheAxesCarryRoundAmountsWhereTheScalesPutThem) {
+  sweep();
+  // The ticks' texts, the first one's place and the distance between them.
+  const auto expectTicks = [](const std::vector<AxisTick>& ticks, std::vector<std::string> texts, double first,
+                              double apart) {
+    ASSERT_EQ(ticks.size(), texts.size());
+    for (std::size_t k = 0; k < ticks.size(); ++k) {
+      EXPECT_EQ(ticks[k].text, texts[k]) << k;
+      EXPECT_DOUBLE_EQ(ticks[k].at, first + apart * static_cast<double>(k)) << k;
+    }
+  };
+  expectTicks(horizontalTicks(planner.sweep().scale), {"0.00", "5,000.00", "10,000.00", "15,000.00", "20,000.00"},
+              20, 90);
+  expectTicks(verticalTicks(planner.sweep().scale), {"-5,000.00", "-2,500.00", "0.00", "2,500.00", "5,000.00"}, 10,
+              40);
+  // No range: the one amount, 0.00 at the origin.
+  const std::vector<AxisTick> none = horizontalTicks(plotOrigin(400, 200));
+  ASSERT_EQ(none.size(), 1u);
+  EXPECT_EQ(none[0].text, "0.00");
+  EXPECT_DOUBLE_EQ(none[0].at, 20);
+  // Round steps: 1, 2, 2.5 or 5 times a power of ten.
+  EXPECT_DOUBLE_EQ(roundStep(22222, 6), 5000);
+  EXPECT_DOUBLE_EQ(roundStep(12500, 6), 2500);
+  EXPECT_DOUBLE_EQ(roundStep(600, 6), 100);
+  EXPECT_DOUBLE_EQ(roundStep(7, 6), 2);
 }
 
 TEST_F(RrspSweep, SliderStepRoundsAThousandthOfTheRange) {

@@ -30,12 +30,12 @@ const ScaleCase kCases[] = {
     // unitP 10,000 (lead 9), unitN 1,000 (lead 1): span 9, step 1, one step below
     // zero; 9 + 1 lines, then trunc(11 + 1,000 / 10,000) = 11.
     {"refund of 1,000", {85000, 80000, 80000, 10000, 5000, 16000, -1000}, 11, 1, 1, -10000, 90000, true,
-     "90000.00"},
+     "90,000.00"},
     // unitP 1, unitN 10,000 (lead 5): span 5, step 0.5, 10 steps below zero;
     // 10 + 1 lines, trunc(11 + 1 / 5,000) = 11; the zero line is the top one.
-    {"only a refund", {-50000, 0, 0, 0, 0, 0, 0}, 11, 0.5, 10, -50000, 0, false, "-50000.00"},
+    {"only a refund", {-50000, 0, 0, 0, 0, 0, 0}, 11, 0.5, 10, -50000, 0, false, "-50,000.00"},
     // Equal units: span 10 + 7 = 17, step 2, trunc(17 / 2) + 1 = 9 lines, 4 below.
-    {"equal units", {95000, 0, 0, 0, 0, 0, -65000}, 9, 2, 4, -80000, 80000, true, "80000.00"},
+    {"equal units", {95000, 0, 0, 0, 0, 0, -65000}, 9, 2, 4, -80000, 80000, true, "80,000.00"},
 };
 
 TEST(SummaryScale, CasesWorkedByHand) {

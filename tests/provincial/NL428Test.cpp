@@ -513,7 +513,6 @@ INSTANTIATE_TEST_SUITE_P(Newfoundland, NewfoundlandFiler, ::testing::ValuesIn(kF
 TEST_F(NewfoundlandReturn, CoupleWithTheSpouseAmount) {
   resident("NL", 0);
   ASSERT_TRUE(enter("ID", "married", "X", 0, 0));
-  platform.answer(AlertAnswer::Yes);
   ASSERT_EQ(chooseReturn(2), ReturnChoice::Added);
   engine().currTaxpayer = 0;
   // Only one return of a couple starts with the basic reduction.

@@ -40,13 +40,40 @@ TEST_F(SpouseReturnTest, RefusalsComeInOrderAndChangeNothing) {
   EXPECT_EQ(engine().currTaxpayer, 0);
 }
 
-TEST_F(SpouseReturnTest, NoToTheConfirmationKeepsOneReturn) {
+// The warning is for two returns known to be of two provinces: the spouse's
+// ID names another province than the filer's.
+TEST_F(SpouseReturnTest, NoToTheWarningOfTwoProvincesKeepsOneReturn) {
   ASSERT_TRUE(enter("ID", "married", "X"));
-  principal();
+  principal("ON");
+  ASSERT_TRUE(enter("ID", "dec31_province", "AB", 0, 1));
+  engine().currTaxpayer = 0;
   platform.answer(AlertAnswer::No);
+  const std::size_t alerts = platform.alertTexts().size();
   EXPECT_EQ(chooseReturn(2), ReturnChoice::Refused);
+  ASSERT_EQ(platform.alertTexts().size(), alerts + 1);
+  EXPECT_EQ(platform.alertTexts().back(),
+            "To use spouse return, you and your spouse or common-law partner need to reside in the same province or "
+            "territory on December 31. \n\nPlease confirm you want to add spouse return.");
   EXPECT_EQ(engine().taxpayerNumber, 1);
   EXPECT_EQ(engine().maritalStatus, 10);
+}
+
+// A spouse's ID still empty, or naming the filer's own province, is no
+// reason to warn: the return is added without a question.
+TEST_F(SpouseReturnTest, NoWarningUnlessTheProvincesAreKnownAndDiffer) {
+  for (const char* spouse : {"", "ON"}) {
+    boot();
+    engine().maritalStatus = 0;
+    ASSERT_TRUE(enter("ID", "married", "X"));
+    principal("ON");
+    ASSERT_TRUE(enter("ID", "dec31_province", spouse, 0, 1));
+    engine().currTaxpayer = 0;
+    const std::size_t alerts = platform.alertTexts().size();
+    EXPECT_EQ(chooseReturn(2), ReturnChoice::Added) << "spouse '" << spouse << "'";
+    EXPECT_EQ(platform.alertTexts().size(), alerts) << "spouse '" << spouse << "': " << platform.alertTexts().back();
+    EXPECT_EQ(engine().taxpayerNumber, 2);
+    EXPECT_EQ(disp("dec31_province", "ID", 0, 1), "ON");
+  }
 }
 
 TEST_F(SpouseReturnTest, AddingTheSpouseCopiesIdentificationAndStatus) {
@@ -56,7 +83,6 @@ TEST_F(SpouseReturnTest, AddingTheSpouseCopiesIdentificationAndStatus) {
   ASSERT_TRUE(enter("ID", "spouse_DOB_month", "4"));
   ASSERT_TRUE(enter("ID", "city", "Ottawa"));
   ASSERT_TRUE(enter("S14", "line60100", "150"));
-  platform.answer(AlertAnswer::Yes);
   EXPECT_EQ(chooseReturn(2), ReturnChoice::Added);
   EXPECT_EQ(engine().taxpayerNumber, 2);
   EXPECT_EQ(engine().currTaxpayer, 1);
@@ -77,7 +103,6 @@ TEST_F(SpouseReturnTest, AStatusChangedInTheYearCarriesToTheSpousesAppendix) {
   principal("AB");
   ASSERT_TRUE(enter("APPENDIX", "marriageChange", "X"));
   ASSERT_TRUE(enter("APPENDIX", "marriedThisYear", "X"));
-  platform.answer(AlertAnswer::Yes);
   ASSERT_EQ(chooseReturn(2), ReturnChoice::Added);
   EXPECT_EQ(engine().maritalStatus, 51);
   EXPECT_EQ(disp("separated", "ID", 0, 1), "X");
@@ -94,7 +119,6 @@ TEST_F(SpouseReturnTest, AStatusChangedInTheYearCarriesToTheSpousesAppendix) {
 TEST_F(SpouseReturnTest, WithTwoReturnsTheSelectorSwitchesBetweenThem) {
   ASSERT_TRUE(enter("ID", "married", "X"));
   principal();
-  platform.answer(AlertAnswer::Yes);
   ASSERT_EQ(chooseReturn(2), ReturnChoice::Added);
   EXPECT_EQ(chooseReturn(2), ReturnChoice::Nothing);
   EXPECT_EQ(chooseReturn(1), ReturnChoice::Switched);

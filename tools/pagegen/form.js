@@ -234,6 +234,14 @@
     return input;
   }
 
+  // The head's form number as the filer's jurisdiction numbers the form
+  // (an Ontario resident's T1 is the 5006-R); the page is written with the
+  // federal one.
+  window.setFormNumber = function (number) {
+    var head = document.querySelector(".form-head .form-number");
+    if (head) head.textContent = number;
+  };
+
   window.setInputElementFocus = function (name) {
     var el = shownElement(name);
     if (el) el.focus();
