@@ -276,9 +276,9 @@ void ViewPrint::start(PrintJob job) {
   progress_->setAutoReset(false);
   connect(progress_, &QProgressDialog::canceled, this, &ViewPrint::buttonCancel_Click);
   progress_->show();
-  showProgress();
   // A page that cannot be started stops the run, and with it the workers.
   for (std::size_t k = 0; running_ && k < workers_.size(); ++k) startNextPage(*workers_[k]);
+  if (running_) showProgress();
 }
 
 QString ViewPrint::composePage(const std::string& name, QString& error) const {
@@ -308,15 +308,16 @@ QString ViewPrint::composePage(const std::string& name, QString& error) const {
 }
 
 // The progress names the first page not yet in the document: the one the
-// filer waits for.
+// filer waits for. A modal progress dialog handles the events waiting when
+// its value changes, and with them the other pages' answers or Cancel: it
+// is the last thing a handler does.
 void ViewPrint::showProgress() {
-  if (!progress_) return;
-  progress_->setValue(appended_);
-  if (appended_ >= static_cast<int>(job_.pages.size())) return;
+  if (!progress_ || appended_ >= static_cast<int>(job_.pages.size())) return;
   progress_->setLabelText(tr("Printing page %1 of %2: %3")
                               .arg(appended_ + 1)
                               .arg(job_.pages.size())
                               .arg(q(job_.pages[static_cast<std::size_t>(appended_)].form)));
+  progress_->setValue(appended_);
 }
 
 void ViewPrint::startNextPage(Worker& w) {
@@ -381,12 +382,14 @@ void ViewPrint::pagePrinted(Worker& w, const QString& path, bool ok) {
   }
   QFile::remove(path);
   printed_[static_cast<std::size_t>(w.index)] = std::move(bytes);
+  w.index = -1;
   appendPrinted();
   if (appended_ == static_cast<int>(job_.pages.size())) {
     finishRun();
     return;
   }
   startNextPage(w);
+  if (running_) showProgress();
 }
 
 // The printed pages go into the document in the run's order: a page printed
@@ -400,7 +403,6 @@ void ViewPrint::appendPrinted() {
     bytes.reset();
     ++appended_;
   }
-  showProgress();
 }
 
 namespace {
@@ -417,6 +419,7 @@ void proposeOutputFile(QPrintDialog& dialog, const QString& path) {
 
 void ViewPrint::finishRun() {
   progress_->setValue(static_cast<int>(job_.pages.size()));
+  if (!running_) return;  // cancelled while the dialog handled its events
   // The return's print state names the run's last page once it has ended.
   thisWorkBook().currPrintIndex = static_cast<int>(job_.pages.size()) - 1;
   engine().currPrintForm = job_.pages.back().form;
