@@ -115,9 +115,11 @@ QString fillJson(const PageFill& fill) {
       QJsonDocument(QJsonObject{{"frames", frames}, {"blocks", blocks}}).toJson(QJsonDocument::Compact));
 }
 
-// How many pages are worked on at once by default: past a few they only
-// compete for the processors, and each holds a renderer process of its own.
-int defaultPagesAtOnce() { return std::clamp(QThread::idealThreadCount() / 2, 1, 4); }
+// How many pages are worked on at once by default. The return's own page
+// (the ID and T1 sheets) takes about as long as the other pages together
+// share among two more; past three they only compete for the processors,
+// and each holds a renderer process of its own.
+int defaultPagesAtOnce() { return std::clamp(QThread::idealThreadCount(), 1, 3); }
 
 QString notLoaded(const std::string& page) {
   return QStringLiteral("The print page \"%1\" did not load. Printing was stopped.").arg(q(page));
