@@ -2,7 +2,8 @@
 // offscreen: the mailing run (condensed T1, barcodes, every page of the
 // return) and the all-forms run of an Ontario resident with one T4 slip.
 // Each iteration is one run from the command to the written document, as a
-// filer waits for it.
+// filer waits for it. Run it beside a build of the commit before a change,
+// alternately, and compare the medians.
 
 #include <benchmark/benchmark.h>
 
@@ -62,7 +63,7 @@ void printRun(benchmark::State& state, void (ViewPrint::*command)(), const char*
   QWidget window;
   ViewPrint view(&window);
   view.setOutputFile(pdf);
-  for (auto _ : state) {
+  auto print = [&] {
     bool done = false;
     QEventLoop loop;
     const auto connection = QObject::connect(&view, &ViewPrint::finished, &loop, [&](bool ok, const QString&) {
@@ -73,7 +74,16 @@ void printRun(benchmark::State& state, void (ViewPrint::*command)(), const char*
     (view.*command)();
     if (view.busy()) loop.exec();
     QObject::disconnect(connection);
-    if (!done) {
+    return done;
+  };
+  // The program's window has started the web engine long before a print:
+  // one run untimed starts it here.
+  if (!print()) {
+    state.SkipWithError("the print run did not end with its document");
+    return;
+  }
+  for (auto _ : state) {
+    if (!print()) {
       state.SkipWithError("the print run did not end with its document");
       break;
     }
@@ -85,12 +95,12 @@ void printRun(benchmark::State& state, void (ViewPrint::*command)(), const char*
 void BM_PrintReturnForMailing(benchmark::State& state) {
   printRun(state, &ViewPrint::mnuFilePrint4CRA_Click, "mailing.pdf");
 }
-BENCHMARK(BM_PrintReturnForMailing)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_PrintReturnForMailing)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 void BM_PrintAllForms(benchmark::State& state) {
   printRun(state, &ViewPrint::mnuFilePrintAll_Click, "all.pdf");
 }
-BENCHMARK(BM_PrintAllForms)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_PrintAllForms)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 }  // namespace
 
