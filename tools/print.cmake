@@ -55,6 +55,13 @@ if(TARGET ledger_ui)
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LEDGER_CONFIG_DIR=${CMAKE_BINARY_DIR}/config"
         TIMEOUT 180)
   endif()
+
+  # The whole print run timed in the real web engine, offscreen (bench/ui:
+  # the benchmarks that need the Qt side, with a main of their own that makes
+  # the application object).
+  add_executable(bench_print_run ${CMAKE_SOURCE_DIR}/bench/ui/print_run.cpp)
+  target_link_libraries(bench_print_run PRIVATE ledger_print_ui ledger_test_support benchmark::benchmark)
+  add_dependencies(bench_print_run ledger_print_pages ledger_form_pages)
 endif()
 
 # The page list tests check that every page a run asks for was written.

@@ -18,6 +18,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QUrl>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
@@ -114,6 +115,16 @@ QString fillJson(const PageFill& fill) {
       QJsonDocument(QJsonObject{{"frames", frames}, {"blocks", blocks}}).toJson(QJsonDocument::Compact));
 }
 
+// How many pages are worked on at once by default. The return's own page
+// (the ID and T1 sheets) takes about as long as the other pages together
+// share among two more; past three they only compete for the processors,
+// and each holds a renderer process of its own.
+int defaultPagesAtOnce() { return std::clamp(QThread::idealThreadCount(), 1, 3); }
+
+QString notLoaded(const std::string& page) {
+  return QStringLiteral("The print page \"%1\" did not load. Printing was stopped.").arg(q(page));
+}
+
 QString htmlAttr(const QString& s) { return s.toHtmlEscaped(); }
 
 std::string configFolder(const char* sub) {
@@ -156,25 +167,35 @@ void removeStaleScratchFolders() {
   }
 }
 
-ViewPrint::ViewPrint(QWidget* window) : QObject(window), window_(window) {
-  loadTimer_.setSingleShot(true);
-  connect(&loadTimer_, &QTimer::timeout, this, [this] {
-    if (!running_) return;
-    const std::string name = job_.pages[static_cast<std::size_t>(index_)].page;
-    stop(false, QStringLiteral("The print page \"%1\" did not load. Printing was stopped.").arg(q(name)));
-  });
-}
+ViewPrint::ViewPrint(QWidget* window) : QObject(window), window_(window) {}
 
-// Each run has a page of its own, so that no late signal of an ended run
-// reaches the next one.
-void ViewPrint::makePage() {
-  page_ = new QWebEnginePage(this);
-  // The label boxes are drawn as vectors because backgrounds are not printed.
-  page_->settings()->setAttribute(QWebEngineSettings::PrintElementBackgrounds, false);
-  page_->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
-  page_->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
-  connect(page_, &QWebEnginePage::loadFinished, this, &ViewPrint::pageLoaded);
-  connect(page_, &QWebEnginePage::pdfPrintingFinished, this, &ViewPrint::pagePrinted);
+// Each run has pages of its own, so that no late signal of an ended run
+// reaches the next one. The web engine renders each page in a process of its
+// own: a few pages go through their load, layout and PDF writing side by
+// side, while the document still takes them in the run's order.
+void ViewPrint::makeWorkers() {
+  const int wanted = pagesAtOnce_ > 0 ? pagesAtOnce_ : defaultPagesAtOnce();
+  const int count = static_cast<int>(std::min<std::size_t>(job_.pages.size(), static_cast<std::size_t>(wanted)));
+  for (int k = 0; k < count; ++k) {
+    auto made = std::make_unique<Worker>();
+    Worker& w = *made;
+    w.page = new QWebEnginePage(this);
+    // The label boxes are drawn as vectors because backgrounds are not printed.
+    w.page->settings()->setAttribute(QWebEngineSettings::PrintElementBackgrounds, false);
+    w.page->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
+    w.page->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+    w.scratchFile = scratch_->filePath(k == 0 ? QStringLiteral("ALLPRT.pdf") : QStringLiteral("ALLPRT-%1.pdf").arg(k + 1));
+    w.loadTimer = new QTimer(this);
+    w.loadTimer->setSingleShot(true);
+    connect(w.loadTimer, &QTimer::timeout, this, [this, &w] {
+      if (!running_ || w.index < 0) return;
+      stop(false, notLoaded(job_.pages[static_cast<std::size_t>(w.index)].page));
+    });
+    connect(w.page, &QWebEnginePage::loadFinished, this, [this, &w](bool ok) { pageLoaded(w, ok); });
+    connect(w.page, &QWebEnginePage::pdfPrintingFinished, this,
+            [this, &w](const QString& path, bool ok) { pagePrinted(w, path, ok); });
+    workers_.push_back(std::move(made));
+  }
 }
 
 ViewPrint::~ViewPrint() {
@@ -187,6 +208,10 @@ ViewPrint::~ViewPrint() {
   connect(&limit, &QTimer::timeout, &wait, &QEventLoop::quit);
   limit.start(10000);
   while (!retiring_.empty() && limit.isActive()) wait.processEvents(QEventLoop::WaitForMoreEvents, 100);
+}
+
+bool ViewPrint::writingPage() const {
+  return std::any_of(workers_.begin(), workers_.end(), [](const auto& w) { return w->printing; });
 }
 
 QString ViewPrint::scratchFolder() const { return scratch_ ? scratch_->path() : QString(); }
@@ -236,12 +261,14 @@ void ViewPrint::start(PrintJob job) {
   }
   if (!scratch_ && !makeScratch()) return;
   job_ = std::move(job);
-  index_ = 0;
+  next_ = 0;
+  appended_ = 0;
+  printed_.assign(job_.pages.size(), std::nullopt);
   ++run_;
   running_ = true;
   document_ = std::make_unique<PdfJoin>();
-  makePage();
-  styleSheets_ = printStyleSheets(page_->profile()->httpUserAgent().toStdString());
+  makeWorkers();
+  styleSheets_ = printStyleSheets(workers_.front()->page->profile()->httpUserAgent().toStdString());
   const int count = static_cast<int>(job_.pages.size());
   progress_ = new QProgressDialog(tr("Preparing the pages..."), tr("Cancel"), 0, count, window_);
   progress_->setWindowTitle(tr("Print"));
@@ -251,7 +278,9 @@ void ViewPrint::start(PrintJob job) {
   progress_->setAutoReset(false);
   connect(progress_, &QProgressDialog::canceled, this, &ViewPrint::buttonCancel_Click);
   progress_->show();
-  loadPage();
+  // A page that cannot be started stops the run, and with it the workers.
+  for (std::size_t k = 0; running_ && k < workers_.size(); ++k) startNextPage(*workers_[k]);
+  if (running_) showProgress();
 }
 
 QString ViewPrint::composePage(const std::string& name, QString& error) const {
@@ -280,76 +309,102 @@ QString ViewPrint::composePage(const std::string& name, QString& error) const {
   return out;
 }
 
-void ViewPrint::loadPage() {
-  const PrintPage& p = job_.pages[static_cast<std::size_t>(index_)];
-  thisWorkBook().currPrintIndex = index_;
-  engine().currPrintForm = p.form;
-  progress_->setValue(index_);
+// The progress names the first page not yet in the document: the one the
+// filer waits for. A modal progress dialog handles the events waiting when
+// its value changes, and with them the other pages' answers or Cancel: it
+// is the last thing a handler does.
+void ViewPrint::showProgress() {
+  if (!progress_ || appended_ >= static_cast<int>(job_.pages.size())) return;
   progress_->setLabelText(tr("Printing page %1 of %2: %3")
-                              .arg(index_ + 1)
+                              .arg(appended_ + 1)
                               .arg(job_.pages.size())
-                              .arg(q(p.form)));
+                              .arg(q(job_.pages[static_cast<std::size_t>(appended_)].form)));
+  progress_->setValue(appended_);
+}
+
+void ViewPrint::startNextPage(Worker& w) {
+  w.index = -1;
+  if (next_ >= static_cast<int>(job_.pages.size())) return;
+  const int index = next_++;
   QString error;
-  const QString html = composePage(p.page, error);
+  const QString html = composePage(job_.pages[static_cast<std::size_t>(index)].page, error);
   if (!error.isEmpty()) {
     stop(false, error);
     return;
   }
-  loading_ = true;
-  loadTimer_.start(loadTimeoutMs_);
-  page_->setHtml(html, QUrl::fromLocalFile(q(configFolder("Print/"))));
+  w.index = index;
+  w.loading = true;
+  w.loadTimer->start(loadTimeoutMs_);
+  w.page->setHtml(html, QUrl::fromLocalFile(q(configFolder("Print/"))));
 }
 
-void ViewPrint::pageLoaded(bool ok) {
-  if (!running_ || !loading_) return;  // "about:blank" after a run, or a stale load
-  loading_ = false;
-  loadTimer_.stop();
+void ViewPrint::pageLoaded(Worker& w, bool ok) {
+  if (!running_ || !w.loading) return;  // "about:blank" after a run, or a stale load
+  w.loading = false;
+  w.loadTimer->stop();
   if (!ok) {
-    stop(false, QStringLiteral("The print page \"%1\" did not load. Printing was stopped.")
-                    .arg(q(job_.pages[static_cast<std::size_t>(index_)].page)));
+    stop(false, notLoaded(job_.pages[static_cast<std::size_t>(w.index)].page));
     return;
   }
   const int run = run_;
-  page_->runJavaScript("typeof ledgerScan === 'function' ? ledgerScan() : ''",
-                       [this, run](const QVariant& v) {
-                         if (run == run_ && running_) pageScanned(v.toString());
-                       });
+  w.page->runJavaScript("typeof ledgerScan === 'function' ? ledgerScan() : ''",
+                        [this, &w, run](const QVariant& v) {
+                          if (run == run_ && running_) pageScanned(w, v.toString());
+                        });
 }
 
-void ViewPrint::pageScanned(const QString& json) {
-  const PrintPage& p = job_.pages[static_cast<std::size_t>(index_)];
+void ViewPrint::pageScanned(Worker& w, const QString& json) {
+  const PrintPage& p = job_.pages[static_cast<std::size_t>(w.index)];
   if (json.isEmpty()) {
     stop(false, QStringLiteral("The print page \"%1\" is not a print page.").arg(q(p.page)));
     return;
   }
+  // The page being filled is the one the return's state names while it is.
+  thisWorkBook().currPrintIndex = w.index;
+  engine().currPrintForm = p.form;
   const PageFill fill = fillPage(parseScan(json), *p.copy, p.form);
   const int run = run_;
-  page_->runJavaScript("ledgerApply(" + fillJson(fill) + ")", [this, run](const QVariant&) {
+  w.page->runJavaScript("ledgerApply(" + fillJson(fill) + ")", [this, &w, run](const QVariant&) {
     if (run != run_ || !running_) return;
     const QPageLayout layout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
                              QMarginsF(1, 18, 0, 0), QPageLayout::Point);
-    printing_ = true;
-    page_->printToPdf(scratch_->filePath("ALLPRT.pdf"), layout);
+    w.printing = true;
+    w.page->printToPdf(w.scratchFile, layout);
   });
 }
 
-void ViewPrint::pagePrinted(const QString& path, bool ok) {
-  printing_ = false;
-  if (!running_) return;
+void ViewPrint::pagePrinted(Worker& w, const QString& path, bool ok) {
+  w.printing = false;
+  if (!running_ || w.index < 0) return;
   QFile file(path);
+  std::string bytes;
   if (ok && file.open(QIODevice::ReadOnly)) {
-    const QByteArray bytes = file.readAll();
+    bytes = file.readAll().toStdString();
     file.close();
-    // A page that cannot be read as PDF is left out and the run goes on.
-    document_->append(bytes.toStdString());
   }
   QFile::remove(path);
-  if (index_ + 1 < static_cast<int>(job_.pages.size())) {
-    ++index_;
-    loadPage();
+  printed_[static_cast<std::size_t>(w.index)] = std::move(bytes);
+  w.index = -1;
+  appendPrinted();
+  if (appended_ == static_cast<int>(job_.pages.size())) {
+    finishRun();
     return;
   }
-  finishRun();
+  startNextPage(w);
+  if (running_) showProgress();
+}
+
+// The printed pages go into the document in the run's order: a page printed
+// before the ones ahead of it waits for them.
+void ViewPrint::appendPrinted() {
+  const int count = static_cast<int>(job_.pages.size());
+  while (appended_ < count && printed_[static_cast<std::size_t>(appended_)]) {
+    std::optional<std::string>& bytes = printed_[static_cast<std::size_t>(appended_)];
+    // A page that cannot be read as PDF is left out and the run goes on.
+    if (!bytes->empty()) document_->append(std::move(*bytes));
+    bytes.reset();
+    ++appended_;
+  }
 }
 
 namespace {
@@ -366,6 +421,10 @@ void proposeOutputFile(QPrintDialog& dialog, const QString& path) {
 
 void ViewPrint::finishRun() {
   progress_->setValue(static_cast<int>(job_.pages.size()));
+  if (!running_) return;  // cancelled while the dialog handled its events
+  // The return's print state names the run's last page once it has ended.
+  thisWorkBook().currPrintIndex = static_cast<int>(job_.pages.size()) - 1;
+  engine().currPrintForm = job_.pages.back().form;
   const QString joined = scratch_->filePath("print.pdf");
   if (document_->pageCount() == 0 || !document_->write(joined.toStdString())) {
     stop(false, tr("The printed pages could not be put together."));
@@ -404,34 +463,36 @@ void ViewPrint::buttonCancel_Click() {
   stop(false, QString());
 }
 
+// A page still writing its PDF goes when the writing ends, and what it wrote
+// with it: deleting it in the middle brings the web engine down.
+void ViewPrint::retire(Worker& w) {
+  w.loadTimer->stop();
+  w.loadTimer->deleteLater();
+  QWebEnginePage* page = w.page;
+  page->disconnect(this);
+  auto leave = [](QWebEnginePage* p) {
+    p->triggerAction(QWebEnginePage::Stop);
+    p->setUrl(QUrl("about:blank"));  // the filled page holds the SIN
+    p->deleteLater();
+  };
+  if (w.printing) {
+    retiring_.push_back(page);
+    connect(page, &QWebEnginePage::pdfPrintingFinished, this, [this, page, leave](const QString& path, bool) {
+      QFile::remove(path);
+      retiring_.erase(std::remove(retiring_.begin(), retiring_.end(), page), retiring_.end());
+      leave(page);
+    });
+  } else {
+    leave(page);
+  }
+}
+
 void ViewPrint::stop(bool done, const QString& message) {
   running_ = false;
-  loading_ = false;
-  loadTimer_.stop();
   ++run_;
-  if (page_) {
-    QWebEnginePage* page = page_;
-    page_ = nullptr;
-    page->disconnect(this);
-    auto retire = [](QWebEnginePage* p) {
-      p->triggerAction(QWebEnginePage::Stop);
-      p->setUrl(QUrl("about:blank"));  // the filled page holds the SIN
-      p->deleteLater();
-    };
-    if (printing_) {
-      // Cancelled while the page is written out: it goes when the writing
-      // ends, and what it wrote with it.
-      retiring_.push_back(page);
-      connect(page, &QWebEnginePage::pdfPrintingFinished, this, [this, page, retire](const QString& path, bool) {
-        QFile::remove(path);
-        retiring_.erase(std::remove(retiring_.begin(), retiring_.end(), page), retiring_.end());
-        retire(page);
-      });
-    } else {
-      retire(page);
-    }
-    printing_ = false;
-  }
+  for (const auto& w : workers_) retire(*w);
+  workers_.clear();
+  printed_.clear();
   if (progress_) {
     progress_->disconnect(this);
     progress_->hide();
@@ -439,7 +500,7 @@ void ViewPrint::stop(bool done, const QString& message) {
     progress_ = nullptr;
   }
   document_.reset();
-  scratch_.reset();  // removes the scratch PDF and the condensed pages
+  scratch_.reset();  // removes the scratch PDFs and the condensed pages
   if (!message.isEmpty()) MsgBox(message.toStdString());
   emit finished(done, message);
 }

@@ -1,10 +1,11 @@
 #pragma once
-// The print window: runs the print commands' pages one after another
-// through an off-screen web page (load, fill, decorate, print to a scratch
-// PDF, append to the run's document) and hands the document to the system
-// print dialog, or saves it as a PDF. The scratch files hold the taxpayer's
-// SIN: they live in a private temporary folder that is removed when the run
-// ends, however it ends.
+// The print window: runs the print commands' pages through a few off-screen
+// web pages at once (each loads a page, has it filled and decorated, prints
+// it to a scratch PDF), appends the printed pages to the run's document in
+// the run's order and hands the document to the system print dialog, or
+// saves it as a PDF. The scratch files hold the taxpayer's SIN: they live in
+// a private temporary folder that is removed when the run ends, however it
+// ends.
 
 #include <QObject>
 #include <QString>
@@ -12,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 #include <string>
 
@@ -49,10 +51,13 @@ class ViewPrint : public QObject {
   void setShowDeathDate(std::function<void()> f) { showDeathDate_ = std::move(f); }
   // How long one page may take to load before the run stops.
   void setLoadTimeout(int ms) { loadTimeoutMs_ = ms; }
+  // How many pages are worked on at once (0, the default: as many as suit
+  // the machine's processors, a few at most). The document is the same.
+  void setPagesAtOnce(int n) { pagesAtOnce_ = n; }
 
   bool busy() const { return running_; }
   // A page is being written out as PDF at this moment.
-  bool writingPage() const { return printing_; }
+  bool writingPage() const;
   // The scratch folder of the run under way ("" when none).
   QString scratchFolder() const;
   void buttonCancel_Click();
@@ -64,33 +69,48 @@ class ViewPrint : public QObject {
   void finished(bool done, const QString& message);
 
  private:
-  void makePage();
-  void loadPage();
-  void pageLoaded(bool ok);
-  void pageScanned(const QString& json);
-  void pagePrinted(const QString& path, bool ok);
+  // One of the run's off-screen pages and the print page it works on.
+  struct Worker {
+    QWebEnginePage* page = nullptr;
+    QTimer* loadTimer = nullptr;  // how long its page may take to load
+    QString scratchFile;  // where its page is written out
+    int index = -1;       // the print page it holds, -1 when idle
+    bool loading = false;
+    bool printing = false;  // its page is being written out as PDF
+  };
+
+  void makeWorkers();
+  void startNextPage(Worker& w);
+  void pageLoaded(Worker& w, bool ok);
+  void pageScanned(Worker& w, const QString& json);
+  void pagePrinted(Worker& w, const QString& path, bool ok);
+  void appendPrinted();
+  void showProgress();
   void finishRun();
   void stop(bool done, const QString& message);
+  void retire(Worker& w);
   bool makeScratch();
   PrintFolders folders() const;
   QString composePage(const std::string& name, QString& error) const;
 
   QWidget* window_;
-  QWebEnginePage* page_ = nullptr;
+  std::vector<std::unique_ptr<Worker>> workers_;
   QProgressDialog* progress_ = nullptr;
-  QTimer loadTimer_;
   std::unique_ptr<QTemporaryDir> scratch_;
   std::unique_ptr<PdfJoin> document_;
   PrintJob job_;
-  int index_ = 0;
+  int next_ = 0;      // the next print page to hand to an idle worker
+  int appended_ = 0;  // the print pages in the document so far, in order
+  // The printed PDF of each print page, kept until the pages before it are
+  // in the document ("" for a page that printed nothing readable).
+  std::vector<std::optional<std::string>> printed_;
   int run_ = 0;  // numbers the runs, so that a late answer of an old one is ignored
   bool running_ = false;
-  bool loading_ = false;
-  bool printing_ = false;  // the page is being written out as PDF
   // Pages of stopped runs still writing their PDF: deleting a page then
   // brings the web engine down, so each goes once its writing is done.
   std::vector<QWebEnginePage*> retiring_;
   int loadTimeoutMs_ = 30000;
+  int pagesAtOnce_ = 0;
   QString outputFile_;
   std::pair<std::string, std::string> styleSheets_;
   std::function<void()> showDeathDate_;

@@ -11,7 +11,10 @@
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
+#include <QLabel>
 #include <QPrintDialog>
+#include <QProgressBar>
+#include <QProgressDialog>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -403,6 +406,130 @@ TEST_F(PrintRun, EachReturnOfACouplePrintsItsOwnPages) {
     EXPECT_EQ(std::count(read.begin(), read.end(), expected), 1)
         << "return " << ret;
   }
+}
+
+// Several pages worked on at once make the document that one page at a time
+// makes: the same sheets, each with the same text, in the same order.
+TEST_F(PrintRun, PagesPrintedSideBySideMakeTheDocumentOfOneAtATime) {
+  ontarioReturn(0, "Ann", "Lee", "046454286");
+  struct Run {
+    void (ViewPrint::*command)();
+    const char* name;
+  };
+  for (const Run& r : {Run{&ViewPrint::mnuFilePrintAll_Click, "all"}, Run{&ViewPrint::mnuFilePrint4CRA_Click, "mailing"}}) {
+    std::vector<QStringList> sheets;
+    for (int atOnce : {1, 4}) {
+      QWidget window;
+      ViewPrint view(&window);
+      view.setPagesAtOnce(atOnce);
+      const QString pdf = out.filePath(QString("%1-%2.pdf").arg(r.name).arg(atOnce));
+      ASSERT_TRUE(run(r.command, pdf, &view)) << r.name << " " << atOnce;
+      const QStringList t = text(pdf).split('\f', Qt::SkipEmptyParts);
+      EXPECT_EQ(t.size(), pages(pdf)) << r.name;
+      sheets.push_back(t);
+    }
+    if (std::string(r.name) == "all") {
+      ASSERT_GE(thisWorkBook().printFileCol.size(), 4u) << "a run of a few pages";
+      EXPECT_GE(sheets[0].size(), 30) << "the Ontario T4 return prints its 32 sheets";
+    }
+    ASSERT_EQ(sheets[1].size(), sheets[0].size()) << r.name;
+    for (int i = 0; i < sheets[0].size(); ++i) EXPECT_EQ(sheets[1][i], sheets[0][i]) << r.name << " sheet " << i + 1;
+  }
+}
+
+// The progress of a run with pages side by side counts the pages in the
+// document: it never goes back, names the page waited for, and reaches the
+// run's count when the document is done.
+TEST_F(PrintRun, TheProgressCountsThePagesInTheDocumentToTheEnd) {
+  ontarioReturn(0, "Ann", "Lee", "046454286");
+  QWidget window;
+  ViewPrint view(&window);
+  view.setPagesAtOnce(4);
+  view.setOutputFile(out.filePath("progress.pdf"));
+  std::vector<int> values;
+  QStringList labels;
+  int maximum = -1, last = -1;
+  bool ended = false, done = false;
+  QEventLoop loop;
+  QObject::connect(&view, &ViewPrint::finished, &loop, [&](bool ok, const QString&) {
+    if (auto* dialog = window.findChild<QProgressDialog*>()) last = dialog->value();
+    ended = true;
+    done = ok;
+    loop.quit();
+  });
+  QTimer::singleShot(150000, &loop, &QEventLoop::quit);
+  view.mnuFilePrintAll_Click();
+  ASSERT_TRUE(view.busy());
+  auto* dialog = window.findChild<QProgressDialog*>();
+  ASSERT_NE(dialog, nullptr);
+  maximum = dialog->maximum();
+  auto* bar = dialog->findChild<QProgressBar*>();
+  ASSERT_NE(bar, nullptr);
+  auto* label = dialog->findChild<QLabel*>();
+  ASSERT_NE(label, nullptr);
+  labels << label->text();
+  QObject::connect(bar, &QProgressBar::valueChanged, [&](int v) {
+    values.push_back(v);
+    labels << label->text();
+  });
+  loop.exec();
+  ASSERT_TRUE(ended && done);
+  const int count = static_cast<int>(thisWorkBook().printFileCol.size());
+  EXPECT_EQ(maximum, count);
+  EXPECT_EQ(last, count);
+  ASSERT_FALSE(values.empty());
+  EXPECT_TRUE(std::is_sorted(values.begin(), values.end()));
+  EXPECT_EQ(values.back(), count);
+  EXPECT_EQ(labels.front(), QString("Printing page 1 of %1: T1").arg(count));
+  for (const QString& l : labels)
+    EXPECT_TRUE(l.contains(QRegularExpression(QString("^Printing page [1-9]\\d* of %1: \\S+$").arg(count))))
+        << l.toStdString();
+}
+
+// Cancel while several pages are under way stops them all: no document, no
+// scratch folder, and the next run prints the whole return again.
+TEST_F(PrintRun, CancelStopsEveryPageUnderWayAndTheNextRunPrintsWhole) {
+  ontarioReturn(0, "Ann", "Lee", "046454286");
+  QWidget window;
+  ViewPrint view(&window);
+  view.setPagesAtOnce(4);
+  const QString cancelled = out.filePath("cancelled.pdf");
+  view.setOutputFile(cancelled);
+  bool ended = false, done = true;
+  const auto connection = QObject::connect(&view, &ViewPrint::finished, [&](bool ok, const QString&) {
+    ended = true;
+    done = ok;
+  });
+  view.mnuFilePrintAll_Click();
+  ASSERT_TRUE(view.busy());
+  const QString scratch = view.scratchFolder();
+  // Once a page is written out the others are loading or filling beside it.
+  QElapsedTimer clock;
+  clock.start();
+  while (view.busy() && !view.writingPage() && clock.elapsed() < 30000)
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+  ASSERT_TRUE(view.busy() && view.writingPage());
+  view.buttonCancel_Click();
+  EXPECT_TRUE(ended);
+  EXPECT_FALSE(done);
+  EXPECT_FALSE(view.busy());
+  EXPECT_FALSE(view.writingPage());
+  EXPECT_FALSE(QDir(scratch).exists());
+  // Late answers of the cancelled pages change nothing.
+  QEventLoop settle;
+  QTimer::singleShot(1500, &settle, &QEventLoop::quit);
+  settle.exec();
+  EXPECT_FALSE(QFile::exists(cancelled));
+  EXPECT_FALSE(QDir(scratch).exists());
+  QObject::disconnect(connection);
+
+  const QString whole = out.filePath("whole.pdf");
+  ASSERT_TRUE(run(&ViewPrint::mnuFilePrintAll_Click, whole, &view));
+  EXPECT_FALSE(QFile::exists(cancelled));
+  EXPECT_GE(pages(whole), framesOf(thisWorkBook().printFileCol));
+  const QStringList sheets = text(whole).split('\f', Qt::SkipEmptyParts);
+  ASSERT_EQ(sheets.size(), pages(whole));
+  expectHeadersAndFooters(sheets, "Ann Lee", "046454286");
 }
 
 // Cancel pressed while a page is being written out as PDF: the run ends at

@@ -1,0 +1,118 @@
+// Printing a whole return to a PDF file through the real web engine,
+// offscreen: the mailing run (condensed T1, barcodes, every page of the
+// return) and the all-forms run of an Ontario resident with one T4 slip.
+// Each iteration is one run from the command to the written document, as a
+// filer waits for it. Run it beside a build of the commit before a change,
+// alternately, and compare the medians.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QProcess>
+#include <QTimer>
+#include <QWidget>
+
+#include <unistd.h>
+
+#include <string>
+
+#include "bench/BenchReturns.h"
+#include "engine/Entry.h"
+#include "engine/FormData.h"
+#include "print/ui/ViewPrint.h"
+
+namespace {
+
+using namespace ledger;
+
+ScriptedPlatform platform;
+
+// The return the print tests print: born in 1985, living in Ontario, with a
+// T4 of 50,000 of employment income, 2,371.50 CPP, 810 EI and 7,000 of tax
+// withheld, reviewed so that its barcodes print.
+void ontarioReturn() {
+  bench::startProgram(platform);
+  Engine& e = engine();
+  e.currTaxpayer = 0;
+  Taxpayer& t = e.taxpayer(0);
+  if (FormBase* id = t.form("ID"); id && id->internalField) t.addForm("ID");
+  if (FieldData* province = findField("dec31_province", "ID", "0", "0")) enterValue(*province, "ON");
+  for (auto [form, field, value] : {std::tuple{"ID", "DOB_year", "1985"}, {"ID", "first_name", "Ann"},
+                                    {"ID", "last_name", "Lee"}, {"ID", "SIN", "046454286"},
+                                    {"T4", "box14", "50000"}, {"T4", "box14_1", "50000"},
+                                    {"T4", "box16", "2371.50"}, {"T4", "box18", "810.00"},
+                                    {"T4", "box22", "7000"}})
+    setFieldValue(value, field, form, "0", "0");
+  e.current().returnReviewed = true;
+  e.current().barcodeReviewDone = true;
+}
+
+int sheetsOf(const QString& pdf) {
+  QProcess p;
+  p.start("pdfinfo", {pdf});
+  p.waitForFinished(60000);
+  for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split('\n'))
+    if (line.startsWith("Pages:")) return line.mid(6).trimmed().toInt();
+  return -1;
+}
+
+void printRun(benchmark::State& state, void (ViewPrint::*command)(), const char* file) {
+  ontarioReturn();
+  const QString pdf = QString::fromStdString(bench::benchFolder("print") + "/" + file);
+  QWidget window;
+  ViewPrint view(&window);
+  view.setOutputFile(pdf);
+  auto print = [&] {
+    bool done = false;
+    QEventLoop loop;
+    const auto connection = QObject::connect(&view, &ViewPrint::finished, &loop, [&](bool ok, const QString&) {
+      done = ok;
+      loop.quit();
+    });
+    QTimer::singleShot(300000, &loop, &QEventLoop::quit);
+    (view.*command)();
+    if (view.busy()) loop.exec();
+    QObject::disconnect(connection);
+    return done;
+  };
+  // The program's window has started the web engine long before a print:
+  // one run untimed starts it here.
+  if (!print()) {
+    state.SkipWithError("the print run did not end with its document");
+    return;
+  }
+  for (auto _ : state) {
+    if (!print()) {
+      state.SkipWithError("the print run did not end with its document");
+      break;
+    }
+  }
+  state.counters["sheets"] = sheetsOf(pdf);
+  state.counters["pages"] = static_cast<double>(thisWorkBook().printFileCol.size());
+}
+
+void BM_PrintReturnForMailing(benchmark::State& state) {
+  printRun(state, &ViewPrint::mnuFilePrint4CRA_Click, "mailing.pdf");
+}
+BENCHMARK(BM_PrintReturnForMailing)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+void BM_PrintAllForms(benchmark::State& state) {
+  printRun(state, &ViewPrint::mnuFilePrintAll_Click, "all.pdf");
+}
+BENCHMARK(BM_PrintAllForms)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+}  // namespace
+
+// The web engine needs an application object, made before the first run.
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
