@@ -27,12 +27,6 @@ using namespace ledger;
 
 namespace {
 
-FormData* declarations(FormBase& type) {
-  if (FormData* c = type.copy(0)) return c;
-  if (auto* child = dynamic_cast<FormBaseChild*>(&type)) return child->add_hideFormData();
-  return nullptr;
-}
-
 const char* const kFrameStyle =
     "body{margin:8px 12px;font:9pt Arial,sans-serif;color:#000}"
     "h1{font-size:12pt;margin:4px 0}.form-head{border-bottom:2px solid #000;margin-bottom:6px}"
@@ -180,7 +174,9 @@ int main(int argc, char** argv) {
   std::map<std::string, FormPages> forms;
   Taxpayer& ret = engine().taxpayer(0);
   for (FormBase* type : ret.allForms.values()) {
-    FormData* copy = declarations(*type);
+    // The copy the screen pages are laid out from: a form that declares most
+    // of its fields at its first use prints them all too.
+    FormData* copy = pageDeclarations(ret, *type);
     if (!copy) continue;
     FormPages fp{{type->formName, type->formNumber, {}}, type, copy, formPageCount(*copy)};
     if (auto row = rows.find(type->formName); row != rows.end()) fp.heading.title = row->second->title;
