@@ -15,6 +15,8 @@
 #include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
+#include "app/core/PageNames.h"
+#include "forms/Registry.h"
 #include "print/core/PrintCommands.h"
 #include "print/core/PrintNames.h"
 #include "tests/support/EngineFixture.h"
@@ -296,6 +298,66 @@ TEST(PrintPages, FormsAreLaidOutInTheirSectionsAndAmountColumns) {
       EXPECT_EQ(doc.find("<td class=\"line\"></td>"), std::string::npos) << entry.path().filename();
   }
   EXPECT_GT(pages, 300);
+}
+
+// The fields a page's markup names: its named inputs and lists.
+std::set<std::string> namedFields(const std::string& html) {
+  std::set<std::string> out;
+  for (const char* tag : {"<input ", "<select "})
+    for (auto at = html.find(tag); at != std::string::npos; at = html.find(tag, at + 1)) {
+      const auto end = html.find('>', at);
+      const auto name = html.find(" name=\"", at);
+      if (name == std::string::npos || name > end) continue;
+      const auto from = name + 7;
+      out.insert(html.substr(from, html.find('"', from) - from));
+    }
+  return out;
+}
+
+std::string screenPage(const std::string& name) {
+  const char* config = std::getenv("LEDGER_CONFIG_DIR");
+  std::ifstream in(std::string(config && *config ? config : LEDGER_BUILD_CONFIG_DIR) + "/Forms/" + name + ".htm");
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// Every field a form's screen pages show, under any of their names.
+std::set<std::string> screenFields(const std::string& form) {
+  std::set<std::string> out;
+  for (int page = 1;; ++page) {
+    bool any = false;
+    for (const std::string& name : pageNameVariants(form, page)) {
+      const std::string html = screenPage(name);
+      any = any || !html.empty();
+      out.merge(namedFields(html));
+    }
+    if (!any) return out;
+  }
+}
+
+// A form's printed pages are its pages: every field its screen pages show
+// is on its print pages and no other (the return's print pages begin with
+// the identification pages), whichever way the form declares its fields.
+TEST(PrintPages, EveryFormPrintsTheFieldsOfItsScreenPages) {
+  int forms = 0;
+  for (const FormRegistration& r : formRegistry()) {
+    const std::string form = r.name;
+    std::set<std::string> screen = screenFields(form);
+    if (form == "T1") screen.merge(screenFields("ID"));
+    std::set<std::string> printed;
+    for (const std::string& name : printPageVariants(form))
+      for (const std::string& doc : frameDocuments(printPage(name))) printed.merge(namedFields(doc));
+    std::vector<std::string> missing, extra;
+    std::set_difference(screen.begin(), screen.end(), printed.begin(), printed.end(), std::back_inserter(missing));
+    std::set_difference(printed.begin(), printed.end(), screen.begin(), screen.end(), std::back_inserter(extra));
+    EXPECT_TRUE(missing.empty()) << form << ": " << missing.size() << " of " << screen.size()
+                                 << " fields not printed, first " << missing.front();
+    EXPECT_TRUE(extra.empty()) << form << ": printed but not on its pages: " << extra.front();
+    if (!screen.empty()) ++forms;
+  }
+  EXPECT_GT(forms, 200);
+  // The statements the mailed return found short, whole.
+  EXPECT_GE(screenFields("T2125").size(), 400u);
+  EXPECT_GE(screenFields("T776").size(), 280u);
 }
 
 }  // namespace
