@@ -44,7 +44,10 @@ const char* const kFrameStyle =
     "tr.subhead td{font:bold 9pt Arial,sans-serif;border-bottom:1px solid #000}"
     "input{font:9pt Arial,sans-serif}"
     "div[id^=header]{font:8pt Arial,sans-serif;white-space:nowrap;overflow:hidden;height:14px}"
-    ".barcodes{margin-top:10px}.barcodes svg{width:360px;height:200px}"
+    "tr.words td{font:8pt Arial,sans-serif}"
+    "tr.sign td.signature{border-bottom:1px solid #000;vertical-align:bottom}"
+    ".barcodes{margin-top:10px}.barcodes>div{display:inline-block;vertical-align:top;margin:0 12px 8px 0}"
+    ".barcodes svg{width:360px;height:200px}.barcodes svg:empty{display:none}"
     ".watermark{position:fixed;top:40%;left:10%;font:bold 28pt Arial,sans-serif;color:#999;"
     "opacity:0.5;transform:rotate(-30deg)}";
 
@@ -86,15 +89,29 @@ std::string headingRow(const char* kind, const char* text) {
          "</td></tr>";
 }
 
+// What a paper form says in a section beyond its lines. The return ends
+// with the filer's certification and a place to sign it: a return mailed
+// without them is not accepted.
+std::string printedWords(const std::string& form, const char* heading) {
+  if (form != "T1" || std::string(heading) != "Certification") return {};
+  return "<tr height=\"20\" class=\"words\"><td colspan=\"5\">I certify that the information given on "
+         "this return and in any documents attached is correct, complete and fully discloses all of my "
+         "income.</td></tr>"
+         "<tr height=\"36\" class=\"sign\"><td class=\"label\">Sign here</td>"
+         "<td colspan=\"4\" class=\"signature\"></td></tr>"
+         "<tr height=\"20\" class=\"words\"><td colspan=\"5\">It is a serious offence to make a false "
+         "return.</td></tr>";
+}
+
 // One form page as the document of a frame, on the print page `variant` of
 // the form `outer` (the T1's pages hold the ID's): the rows of that page's
 // jurisdiction, and the form number of that jurisdiction (page p of a copy
 // is the header and footer blocks 2p - 1 and 2p).
 std::string frameHtml(const PageHeading& h, const FormBase& type, const FormData& copy, int page,
                       int pages, bool barcodes, const std::string& outer, const std::string& variant) {
-  const std::string number =
-      h.number.empty() ? std::string()
-                       : getFormNumber(h.form, h.number, 2 * page, printPageJurisdiction(outer, variant));
+  // Every form carries its number in the head, as the agency's do; one
+  // without a number of its own is known by its name and year.
+  const std::string number = getFormNumber(h.form, h.number, 2 * page, printPageJurisdiction(outer, variant));
   const RowsShown shown = [&](const std::string& jurisdiction) {
     return printPageShowsRowsOf(outer, variant, jurisdiction);
   };
@@ -109,14 +126,22 @@ std::string frameHtml(const PageHeading& h, const FormBase& type, const FormData
           std::to_string(pages) + "</span></div>";
   html += "<table class=\"lines\">";
   for (const FieldData* f : pageFields(type, copy, page, shown)) {
-    if (const char* heading = showOf(f).heading) html += headingRow("section", heading);
+    if (const char* heading = showOf(f).heading) {
+      html += headingRow("section", heading);
+      html += printedWords(h.form, heading);
+    }
     if (const char* subheading = showOf(f).subheading) html += headingRow("subhead", subheading);
     html += lineRow(*f);
   }
   html += "</table>";
+  // The return's two symbols, then the two of the statements filed with it
+  // (one statement in each, or one statement's text over both); a place
+  // whose text is empty stays blank.
   if (barcodes)
     html += "<div class=\"barcodes\"><div id=\"PDF41700\"><svg></svg></div>"
-            "<div id=\"PDF41701\"><svg></svg></div></div>";
+            "<div id=\"PDF41701\"><svg></svg></div>"
+            "<div id=\"PDF41710\"><svg></svg></div>"
+            "<div id=\"PDF41711\"><svg></svg></div></div>";
   return html + "</body></html>";
 }
 

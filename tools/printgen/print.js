@@ -194,7 +194,9 @@
 
   // The sheets a page prints, counted again once continued pages have their
   // own: each footer's "Page n/m" is its sheet's, so no two sheets carry the
-  // same number and the count is the sheets'.
+  // same number and the count is the sheets'. The head of the sheet's form
+  // page says the same, so a sheet has one number, whether it is a form's
+  // first page or the rest of one continued from the sheet before.
   function renumber() {
     var mark = /Page \d+\/\d+/;
     var footers = all(document, 'div').filter(function (d) {
@@ -202,6 +204,10 @@
     });
     footers.forEach(function (d, k) {
       d.innerHTML = d.innerHTML.replace(mark, 'Page ' + (k + 1) + '/' + footers.length);
+      var f = d.previousElementSibling;
+      var doc = f && f.tagName === 'IFRAME' ? docOf(f) : null;
+      var head = doc && doc.querySelector('.form-page');
+      if (head) head.textContent = 'Page ' + (k + 1) + ' of ' + footers.length;
     });
   }
 

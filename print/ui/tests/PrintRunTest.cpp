@@ -112,6 +112,37 @@ class PrintRun : public testing::PrintTest {
     return n;
   }
 
+  // A T2125 of 60,000 of sales less 1,200 of advertising, and a T776 of
+  // 15,000 of rents less 2,400 of insurance and 7,000 of property taxes.
+  void statements() {
+    for (const auto& [field, value] : {std::pair{"part1", "X"}, {"business_name", "Lee Consulting"},
+                                       {"line_A", "60000"}, {"line8521", "1200"}})
+      ASSERT_TRUE(enter("T2125", field, value)) << field;
+    for (const auto& [field, value] :
+         {std::pair{"property1_gross_rent", "15000"}, {"line8690", "2400"}, {"line9180", "7000"}})
+      ASSERT_TRUE(enter("T776", field, value)) << field;
+    // 60,000 - 1,200 = 58,800 of business income; 15,000 - 9,400 = 5,600 of rent.
+    ASSERT_DOUBLE_EQ(getFieldValue("line8299", "T2125").num(), 60000);
+    ASSERT_DOUBLE_EQ(getFieldValue("line9946", "T2125").num(), 58800);
+    ASSERT_DOUBLE_EQ(getFieldValue("line9946", "T776").num(), 5600);
+  }
+  static void expectStatementAmounts(const QString& flat) {
+    for (const char* words : {"Lee Consulting", "60,000.00", "1,200.00", "58,800.00", "15,000.00", "2,400.00",
+                              "7,000.00", "9,400.00", "5,600.00"})
+      EXPECT_TRUE(flat.contains(words)) << words;
+  }
+
+  // Every sheet of a document as a picture, kept with the build's artifacts.
+  static void keepSheets(const QString& pdf, const QString& prefix) {
+    QDir().mkpath(LEDGER_PRINT_ARTIFACT_DIR);
+    const int sheets = pages(pdf);
+    for (int sheet = 1; sheet <= sheets; ++sheet) {
+      const QString name = QString(LEDGER_PRINT_ARTIFACT_DIR) + "/" + prefix + "-page" + QString::number(sheet);
+      tool("pdftoppm", {"-png", "-r", "60", "-f", QString::number(sheet), "-l", QString::number(sheet),
+                        "-singlefile", pdf, name});
+    }
+  }
+
   QTemporaryDir out;
 };
 
@@ -160,6 +191,23 @@ void expectHeadersAndFooters(const QStringList& sheets, const QString& name, con
   }
 }
 
+// One page numbering a reader can follow: a sheet whose form head gives a
+// page number gives the one its footer does, continued sheets included.
+void expectOneNumbering(const QStringList& sheets) {
+  const QRegularExpression head("Page (\\d+) of (\\d+)"), foot("Page (\\d+)/(\\d+)");
+  int numbered = 0;
+  for (int i = 0; i < sheets.size(); ++i) {
+    const auto f = foot.match(sheets[i]);
+    ASSERT_TRUE(f.hasMatch()) << "sheet " << i + 1;
+    for (auto m = head.globalMatch(sheets[i]); m.hasNext(); ++numbered) {
+      const auto h = m.next();
+      EXPECT_EQ(h.captured(1) + "/" + h.captured(2), f.captured(1) + "/" + f.captured(2))
+          << "sheet " << i + 1 << " head and foot";
+    }
+  }
+  EXPECT_GT(numbered, 0);
+}
+
 // No row of another jurisdiction's on an Ontario return's sheets: neither
 // Quebec's rows of the T1 nor the identification questions of the Yukon,
 // Labrador, the Tlicho and Nisga'a lands.
@@ -187,6 +235,28 @@ std::string barcodeOnSheet(const QString& pdf, int sheet, const QString& base) {
   const ZXing::Result r = ZXing::ReadBarcode(view, hints);
   if (!r.isValid()) return "(no symbol decoded)";
   return std::string(r.bytes().begin(), r.bytes().end());
+}
+
+// Every PDF417 symbol zxing-cpp finds on the sheets of a document rendered
+// at 300 dpi, as the bytes each carries.
+std::vector<std::string> barcodesOnSheets(const QString& pdf, int sheets, const QString& base) {
+  std::vector<std::string> out;
+  for (int sheet = 1; sheet <= sheets; ++sheet) {
+    const QString n = QString::number(sheet);
+    QProcess p;
+    p.start("pdftoppm", {"-gray", "-r", "300", "-f", n, "-l", n, "-singlefile", pdf, base});
+    p.waitForFinished(60000);
+    QImage image(base + ".pgm");
+    if (image.isNull()) continue;
+    image = image.convertToFormat(QImage::Format_Grayscale8);
+    const ZXing::ImageView view(image.constBits(), image.width(), image.height(), ZXing::ImageFormat::Lum,
+                                static_cast<int>(image.bytesPerLine()));
+    ZXing::DecodeHints hints;
+    hints.setFormats(ZXing::BarcodeFormat::PDF417);
+    for (const ZXing::Result& r : ZXing::ReadBarcodes(view, hints))
+      if (r.isValid()) out.emplace_back(r.bytes().begin(), r.bytes().end());
+  }
+  return out;
 }
 
 // The return's barcode text as its symbol carries it: a byte per character.
@@ -220,6 +290,7 @@ TEST_F(PrintRun, ReturnForMailingCarriesTheAmountsHeadersAndFooters) {
   EXPECT_GE(pages(pdf), framesOf(names));
   ASSERT_EQ(sheets.size(), pages(pdf));
   expectHeadersAndFooters(sheets, "Ann Lee", "046454286");
+  expectOneNumbering(sheets);
   expectOntarioRowsOnly(t);
   // The T1 sheets carry the Ontario form number in their heads and footers.
   EXPECT_TRUE(sheets[0].contains("5006-R"));
@@ -275,6 +346,23 @@ TEST_F(PrintRun, ReturnForMailingCarriesTheAmountsHeadersAndFooters) {
   ASSERT_TRUE(barcodes().text[1].empty()) << "the worked return's text fits one symbol";
   EXPECT_EQ(barcodeOnSheet(pdf, static_cast<int>(sheets.size()), out.filePath("barcode")), expected);
 
+  // The return ends with its certification, a place to sign and date it,
+  // and the preparer's block, in the order of the agency's form: after the
+  // refund or balance owing, before the area the agency keeps for itself.
+  {
+    const QString flat = QString(lastTwo).replace(QRegularExpression("\\s+"), " ");
+    qsizetype at = flat.indexOf(QRegularExpression("48500 608"));
+    for (const char* words :
+         {"Certification", "I certify that the information given on this return and in any documents attached is correct, complete and fully discloses all of my income.",
+          "Sign here", "It is a serious offence to make a false return.", "Telephone number", "Date",
+          "For professional tax preparers only", "Name of the preparer", "Preparer's telephone number",
+          "EFILE number", "Do not use this area"}) {
+      const qsizetype next = flat.indexOf(words, at < 0 ? 0 : at);
+      EXPECT_GT(next, at) << words << "\n" << flat.toStdString();
+      if (next > at) at = next;
+    }
+  }
+
   // Every line number on the condensed sheet shows whole in its black box.
   {
     const QString base = out.filePath("condensed");
@@ -295,6 +383,31 @@ TEST_F(PrintRun, ReturnForMailingCarriesTheAmountsHeadersAndFooters) {
                       "-singlefile", pdf, name});
     EXPECT_TRUE(QFile::exists(name + ".png"));
   }
+}
+
+// A sole proprietor who lets a flat: the mailed return carries both
+// statements whole, every line the return holds for them, and their 2D
+// barcodes beside the return's, each reading back as its text.
+TEST_F(PrintRun, StatementsPrintWholeWithTheirBarcodes) {
+  ontarioReturn(0, "Ann", "Lee", "046454286");
+  statements();
+  const QString pdf = out.filePath("statements.pdf");
+  platform.alerts.clear();
+  ASSERT_TRUE(run(&ViewPrint::mnuFilePrint4CRA_Click, pdf));
+  for (const auto& alert : platform.alerts) ADD_FAILURE() << alert.text;
+  const QString t = text(pdf);
+  const QString flat = QString(t).replace(QRegularExpression("\\s+"), " ");
+  expectStatementAmounts(flat);
+  expectOneNumbering(t.split('\f', Qt::SkipEmptyParts));
+
+  ASSERT_FALSE(barcodes().text[2].empty());
+  ASSERT_FALSE(barcodes().text[3].empty());
+  const std::vector<std::string> read = barcodesOnSheets(pdf, pages(pdf), out.filePath("sheet"));
+  for (int slot : {0, 2, 3})
+    EXPECT_EQ(std::count(read.begin(), read.end(), symbolBytes(barcodes().text[slot])), 1)
+        << "slot " << slot << ", " << read.size() << " symbols read";
+  EXPECT_EQ(read.size(), 3u);
+  keepSheets(pdf, "statements");
 }
 
 // Printed without a file given, the document goes to the print dialog, whose
@@ -387,6 +500,7 @@ TEST_F(PrintRun, EachReturnOfACouplePrintsItsOwnPages) {
       expectHeadersAndFooters(sheets, "Ann Lee", "046454286");
     else
       expectHeadersAndFooters(sheets, "Bo Lee", "130692544");
+    expectOneNumbering(sheets);
     EXPECT_FALSE(t.contains(ret == 0 ? "Bo Lee" : "Ann Lee"));
     expectOntarioRowsOnly(t);
     EXPECT_TRUE(t.contains(QString::fromUtf8("50,000\u250200")));
