@@ -17,6 +17,7 @@
 #include "engine/FormData.h"
 #include "app/core/PageNames.h"
 #include "forms/Registry.h"
+#include "forms/provincial/mj/MultiJurisdiction.h"
 #include "print/core/PrintCommands.h"
 #include "print/core/PrintNames.h"
 #include "tests/support/EngineFixture.h"
@@ -358,6 +359,43 @@ TEST(PrintPages, EveryFormPrintsTheFieldsOfItsScreenPages) {
   // The statements the mailed return found short, whole.
   EXPECT_GE(screenFields("T2125").size(), 400u);
   EXPECT_GE(screenFields("T776").size(), 280u);
+}
+
+// T2203's Part 1 is a grid on paper, as the agency's form is: under a head
+// naming the four columns, a row a jurisdiction holding its columns 2 to 5,
+// then the totals' row, all on the form's first page.
+TEST(PrintPages, TheAllocationOfIncomeIsAGrid) {
+  const std::vector<std::string> docs = frameDocuments(printPage("T2203"));
+  ASSERT_FALSE(docs.empty());
+  const std::string& first = docs[0];
+  EXPECT_NE(first.find("class=\"gridhead\""), std::string::npos);
+  // The row of a field: from the "<tr" before it to the "</tr>" after it.
+  auto rowOf = [&](const std::string& field) {
+    const auto at = first.find("name=\"" + field + "\"");
+    if (at == std::string::npos) return std::string();
+    const auto from = first.rfind("<tr", at);
+    return first.substr(from, first.find("</tr>", at) - from);
+  };
+  auto inputs = [](const std::string& row) {
+    int n = 0;
+    for (auto at = row.find("<input"); at != std::string::npos; at = row.find("<input", at + 1)) ++n;
+    return n;
+  };
+  for (const char* c : mj::kPart1Codes) {
+    const std::string code = c;
+    const std::string row = rowOf("column2_" + code);
+    ASSERT_FALSE(row.empty()) << code;
+    EXPECT_NE(row.find("class=\"gridrow\""), std::string::npos) << code;
+    EXPECT_NE(row.find("name=\"column3_" + code + "\""), std::string::npos) << code;
+    EXPECT_NE(row.find("name=\"column5_" + code + "\""), std::string::npos) << code;
+    EXPECT_EQ(inputs(row), 4) << code;
+  }
+  const std::string totals = rowOf("column2_total");
+  EXPECT_NE(totals.find("Totals"), std::string::npos);
+  EXPECT_NE(totals.find("name=\"column5_total\""), std::string::npos);
+  EXPECT_EQ(inputs(totals), 4);
+  // A form of lines alone keeps a row a line.
+  EXPECT_EQ(frameDocuments(printPage("T2125"))[0].find("class=\"grid"), std::string::npos);
 }
 
 }  // namespace

@@ -4,10 +4,13 @@
 // after every frame. The T1 pages start with the two identification pages;
 // those of the mailing run hold the condensed pages written at print time.
 // Usage: printgen <Print output folder>
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "app/core/CoreStartup.h"
 #include "app/core/PageNames.h"
@@ -45,6 +48,10 @@ const char* const kFrameStyle =
     "input{font:9pt Arial,sans-serif}"
     "div[id^=header]{font:8pt Arial,sans-serif;white-space:nowrap;overflow:hidden;height:14px}"
     "tr.words td{font:8pt Arial,sans-serif}"
+    ".grid{display:flex;align-items:center}.grid .jur{flex:0 0 150px}"
+    ".grid .cell{flex:1 1 0;text-align:right;padding-left:4px}.gridhead .cell{font-size:7pt;text-align:center}"
+    ".grid .cell div,.grid .cell input{display:inline-block;min-width:96px;text-align:right;padding:0 4px}"
+    ".gridline{font:bold 7pt Arial,sans-serif;margin-right:3px}"
     "tr.sign td.signature{border-bottom:1px solid #000;vertical-align:bottom}"
     ".barcodes{margin-top:10px}.barcodes>div{display:inline-block;vertical-align:top;margin:0 12px 8px 0}"
     ".barcodes svg{width:360px;height:200px}.barcodes svg:empty{display:none}"
@@ -103,6 +110,74 @@ std::string printedWords(const std::string& form, const char* heading) {
          "return.</td></tr>";
 }
 
+// The column a field stands in when its form lays a part out as a grid:
+// "Column 2" of the wording "Column 2 Alberta: business income"; "" for a
+// line of its own.
+std::string columnOf(const FieldData& f) {
+  const std::string text = lineLabel(f).text;
+  if (text.rfind("Column ", 0) != 0 || text.size() < 8 || !std::isdigit(static_cast<unsigned char>(text[7])))
+    return {};
+  return text.substr(0, text.find(' ', 7));
+}
+
+// The end of the section that starts at field `i` (the next field that
+// opens a heading).
+std::size_t sectionEnd(const std::vector<const FieldData*>& fields, std::size_t i) {
+  std::size_t j = i + 1;
+  while (j < fields.size() && !showOf(fields[j]).heading && !showOf(fields[j]).subheading) ++j;
+  return j;
+}
+
+// A run of sections from field `i` that each hold the same columns (one
+// section a jurisdiction, each with its columns 2 to 5, then their totals)
+// is a grid on paper, as the agency prints it: the end of the run, or `i`
+// when no such run starts there.
+std::size_t gridEnd(const std::vector<const FieldData*>& fields, std::size_t i) {
+  std::vector<std::string> first;
+  std::size_t k = i;
+  int sections = 0;
+  while (k < fields.size() && showOf(fields[k]).heading && !showOf(fields[k]).subheading) {
+    const std::size_t end = sectionEnd(fields, k);
+    std::vector<std::string> columns;
+    for (std::size_t j = k; j < end; ++j) columns.push_back(columnOf(*fields[j]));
+    if (columns.size() < 2 || std::count(columns.begin(), columns.end(), std::string()) > 0) break;
+    if (sections > 0 && columns != first) break;
+    if (sections == 0) first = columns;
+    ++sections;
+    k = end;
+  }
+  return sections >= 2 ? k : i;
+}
+
+// The grid of the sections [i, end): a head naming each column by the
+// first section's wording, then a row a section, its heading first, every
+// amount in its column with its line number before it.
+std::string gridRows(const std::vector<const FieldData*>& fields, std::size_t i, std::size_t end) {
+  const std::string firstHeading = static_cast<const char*>(showOf(fields[i]).heading);
+  std::string head = "<span class=\"jur\"></span>";
+  for (std::size_t j = i; j < sectionEnd(fields, i); ++j) {
+    const std::string column = columnOf(*fields[j]);
+    std::string words = lineLabel(*fields[j]).text.substr(column.size());
+    if (words.rfind(" " + firstHeading + ": ", 0) == 0) words = words.substr(firstHeading.size() + 3);
+    head += "<span class=\"cell\">" + htmlEscape(column) + "<br>" + htmlEscape(words) + "</span>";
+  }
+  std::string html = "<tr height=\"34\" class=\"gridhead\"><td colspan=\"5\"><div class=\"grid\">" + head +
+                     "</div></td></tr>";
+  for (std::size_t k = i; k < end; k = sectionEnd(fields, k)) {
+    html += "<tr height=\"20\" class=\"gridrow\"><td colspan=\"5\"><div class=\"grid\"><span class=\"jur\">" +
+            htmlEscape(static_cast<const char*>(showOf(fields[k]).heading)) + "</span>";
+    for (std::size_t j = k; j < sectionEnd(fields, k); ++j) {
+      const LineLabel l = lineLabel(*fields[j]);
+      html += "<span class=\"cell\">";
+      if (!l.line.empty()) html += "<span class=\"gridline\">" + htmlEscape(l.line) + "</span>";
+      html += "<input type=\"text\" name=\"" + htmlEscape(nameOf(fields[j])) + "\" size=\"" +
+              std::to_string(inputSize(*fields[j])) + "\"></span>";
+    }
+    html += "</div></td></tr>";
+  }
+  return html;
+}
+
 // One form page as the document of a frame, on the print page `variant` of
 // the form `outer` (the T1's pages hold the ID's): the rows of that page's
 // jurisdiction, and the form number of that jurisdiction (page p of a copy
@@ -125,7 +200,14 @@ std::string frameHtml(const PageHeading& h, const FormBase& type, const FormData
   html += "<span class=\"form-page\">Page " + std::to_string(page) + " of " +
           std::to_string(pages) + "</span></div>";
   html += "<table class=\"lines\">";
-  for (const FieldData* f : pageFields(type, copy, page, shown)) {
+  const std::vector<const FieldData*> fields = pageFields(type, copy, page, shown);
+  for (std::size_t i = 0; i < fields.size();) {
+    if (const std::size_t end = gridEnd(fields, i); end > i) {
+      html += gridRows(fields, i, end);
+      i = end;
+      continue;
+    }
+    const FieldData* f = fields[i++];
     if (const char* heading = showOf(f).heading) {
       html += headingRow("section", heading);
       html += printedWords(h.form, heading);

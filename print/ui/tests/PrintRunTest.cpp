@@ -410,6 +410,37 @@ TEST_F(PrintRun, StatementsPrintWholeWithTheirBarcodes) {
   keepSheets(pdf, "statements");
 }
 
+// An Ontario resident with business income earned in Alberta: T2203 prints
+// its Part 1 and the credit blocks of the two jurisdictions the return
+// allocates income to; the ten others, which would hold only their preset
+// rates, stay off the paper.
+TEST_F(PrintRun, MultipleJurisdictionReturnPrintsTheCreditBlocksThatTakePart) {
+  ontarioReturn(0, "Ann", "Lee", "046454286");
+  ASSERT_TRUE(enter("ID", "self_employ_province", "MJ"));
+  statements();
+  ASSERT_TRUE(enter("T2203", "column2_ON", "30000"));
+  ASSERT_TRUE(enter("T2203", "column2_AB", "28800"));
+  ASSERT_NE(getFieldValue("column4_total", "T2203").num(), 0);
+  const QString pdf = out.filePath("mj.pdf");
+  ASSERT_TRUE(run(&ViewPrint::mnuFilePrint4CRA_Click, pdf));
+  ASSERT_NE(std::find(thisWorkBook().printFileCol.begin(), thisWorkBook().printFileCol.end(), "T2203"),
+            thisWorkBook().printFileCol.end());
+  const QString t = text(pdf);
+  const QString flat = QString(t).replace(QRegularExpression("\\s+"), " ");
+  EXPECT_TRUE(flat.contains("Part 1 - Allocation of income to jurisdictions"));
+  for (const char* taking : {"Ontario", "Alberta"})
+    EXPECT_TRUE(flat.contains(QString(taking) + " non-refundable tax credits")) << taking;
+  for (const char* none : {"Newfoundland and Labrador", "Prince Edward Island", "Nova Scotia", "New Brunswick",
+                           "Manitoba", "Saskatchewan", "British Columbia", "Yukon", "Northwest Territories",
+                           "Nunavut"})
+    EXPECT_FALSE(flat.contains(QString(none) + " non-refundable tax credits")) << none;
+  EXPECT_FALSE(flat.contains("Saskatchewan dependent children"));
+  EXPECT_FALSE(flat.contains("Nunavut young children"));
+  const QStringList sheets = t.split('\f', Qt::SkipEmptyParts);
+  expectOneNumbering(sheets);
+  keepSheets(pdf, "mj");
+}
+
 // Printed without a file given, the document goes to the print dialog, whose
 // file field proposes the return's own name in the home folder.
 TEST_F(PrintRun, ThePrintDialogProposesTheReturnsNameForAFile) {
@@ -481,7 +512,14 @@ TEST_F(PrintRun, TheReturnsAmountsLineUpInTwoColumns) {
 
 TEST_F(PrintRun, EachReturnOfACouplePrintsItsOwnPages) {
   ontarioReturn(1, "Bo", "Lee", "130692544");
+  // Bo farms: 1,000.50 of wheat and 20,000 of other grains less 3,000 of
+  // seed leave 21,000.50 - 3,000 = 18,000.50 of farming income.
+  for (const auto& [field, value] : {std::pair{"line9371", "1000.50"}, {"line9471", "20000"}, {"line9662", "3000"}})
+    ASSERT_TRUE(enter("T2042", field, value, 0, 1)) << field;
+  ASSERT_DOUBLE_EQ(getFieldValue("line9659", "T2042").num(), 21000.50);
+  ASSERT_DOUBLE_EQ(getFieldValue("line9946", "T2042").num(), 18000.50);
   ontarioReturn(0, "Ann", "Lee", "046454286");
+  statements();
   ASSERT_TRUE(enter("ID", "married", "X", 0, 0));
   ASSERT_TRUE(enter("ID", "married", "X", 0, 1));
   engine().taxpayerNumber = 2;
@@ -516,6 +554,23 @@ TEST_F(PrintRun, EachReturnOfACouplePrintsItsOwnPages) {
         read.push_back(barcodeOnSheet(pdf, i + 1, out.filePath(QString("barcode-%1-%2").arg(ret).arg(i))));
     EXPECT_EQ(std::count(read.begin(), read.end(), expected), 1)
         << "return " << ret;
+    // Each return's statements, whole, with their barcodes: Ann's business
+    // and rental statements, Bo's farm.
+    const QString flat = QString(t).replace(QRegularExpression("\\s+"), " ");
+    if (ret == 0) {
+      expectStatementAmounts(flat);
+    } else {
+      for (const char* words : {"1,000.50", "20,000.00", "21,000.50", "3,000.00", "18,000.50"})
+        EXPECT_TRUE(flat.contains(words)) << words;
+    }
+    const std::vector<std::string> all = barcodesOnSheets(pdf, pages(pdf), out.filePath(QString("all-%1").arg(ret)));
+    for (int slot : {2, 3}) {
+      const std::string& statement = barcodes().text[static_cast<std::size_t>(slot)];
+      EXPECT_EQ(statement.empty(), ret == 1 && slot == 3) << "return " << ret << " slot " << slot;
+      if (!statement.empty())
+        EXPECT_EQ(std::count(all.begin(), all.end(), symbolBytes(statement)), 1) << "return " << ret << " slot " << slot;
+    }
+    keepSheets(pdf, QString("couple-%1").arg(ret));
   }
 }
 
