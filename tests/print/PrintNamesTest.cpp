@@ -356,6 +356,13 @@ TEST(PrintPages, EveryFormPrintsTheFieldsOfItsScreenPages) {
     if (!screen.empty()) ++forms;
   }
   EXPECT_GT(forms, 200);
+  // Each form's head carries its number, as the T1's does: the agency's,
+  // or the form's name and year for a form without one.
+  EXPECT_EQ(headNumbers(printPage("T776")), std::set<std::string>{"T776 (19)"});
+  EXPECT_EQ(headNumbers(printPage("T2125")), std::set<std::string>{"T2125 (19)"});
+  for (const FormRegistration& r : formRegistry())
+    for (const std::string& name : printPageVariants(r.name))
+      EXPECT_EQ(headNumbers(printPage(name)).count(""), 0u) << name;
   // The statements the mailed return found short, whole.
   EXPECT_GE(screenFields("T2125").size(), 400u);
   EXPECT_GE(screenFields("T776").size(), 280u);

@@ -25,6 +25,7 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <iterator>
 
@@ -34,6 +35,7 @@
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
 #include "engine/Taxpayer.h"
+#include "print/core/Condense.h"
 #include "print/core/PrintLists.h"
 #include "print/ui/ViewPrint.h"
 #include "storage/WorkBook.h"
@@ -332,6 +334,11 @@ TEST_F(PrintRun, ReturnForMailingCarriesTheAmountsHeadersAndFooters) {
   line("45110", "224\u250200");
   line("48200", "7,224\u250200");
   line("48500", "608\u250283");
+  // A grid line the tables report in whole dollars prints as the return
+  // holds it, to the cent (its cents are not 0 here).
+  const double line35000 = getFieldValue("line35000", "T1").num();
+  ASSERT_NE(std::round(line35000), line35000);
+  line("35000", groupedNumber(line35000, 2).c_str());
 
   // The T1's last sheets end the document: the refund and balance owing,
   // the form's last line (48800) and, inside the sheet, the 2D barcode,
@@ -512,14 +519,7 @@ TEST_F(PrintRun, TheReturnsAmountsLineUpInTwoColumns) {
 
 TEST_F(PrintRun, EachReturnOfACouplePrintsItsOwnPages) {
   ontarioReturn(1, "Bo", "Lee", "130692544");
-  // Bo farms: 1,000.50 of wheat and 20,000 of other grains less 3,000 of
-  // seed leave 21,000.50 - 3,000 = 18,000.50 of farming income.
-  for (const auto& [field, value] : {std::pair{"line9371", "1000.50"}, {"line9471", "20000"}, {"line9662", "3000"}})
-    ASSERT_TRUE(enter("T2042", field, value, 0, 1)) << field;
-  ASSERT_DOUBLE_EQ(getFieldValue("line9659", "T2042").num(), 21000.50);
-  ASSERT_DOUBLE_EQ(getFieldValue("line9946", "T2042").num(), 18000.50);
   ontarioReturn(0, "Ann", "Lee", "046454286");
-  statements();
   ASSERT_TRUE(enter("ID", "married", "X", 0, 0));
   ASSERT_TRUE(enter("ID", "married", "X", 0, 1));
   engine().taxpayerNumber = 2;
@@ -554,21 +554,49 @@ TEST_F(PrintRun, EachReturnOfACouplePrintsItsOwnPages) {
         read.push_back(barcodeOnSheet(pdf, i + 1, out.filePath(QString("barcode-%1-%2").arg(ret).arg(i))));
     EXPECT_EQ(std::count(read.begin(), read.end(), expected), 1)
         << "return " << ret;
-    // Each return's statements, whole, with their barcodes: Ann's business
-    // and rental statements, Bo's farm.
+  }
+}
+
+// A couple's statements in the all-forms print of each return: Ann's
+// business and rental statements, Bo's farm, each whole on its own
+// return's sheets with its barcodes, every sheet numbered once.
+TEST_F(PrintRun, EachReturnOfACouplePrintsItsOwnStatementsWhole) {
+  ontarioReturn(1, "Bo", "Lee", "130692544");
+  // Bo farms: 1,000.50 of wheat and 20,000 of other grains less 3,000 of
+  // seed leave 21,000.50 - 3,000 = 18,000.50 of farming income.
+  for (const auto& [field, value] : {std::pair{"line9371", "1000.50"}, {"line9471", "20000"}, {"line9662", "3000"}})
+    ASSERT_TRUE(enter("T2042", field, value, 0, 1)) << field;
+  ASSERT_DOUBLE_EQ(getFieldValue("line9659", "T2042").num(), 21000.50);
+  ASSERT_DOUBLE_EQ(getFieldValue("line9946", "T2042").num(), 18000.50);
+  ontarioReturn(0, "Ann", "Lee", "046454286");
+  statements();
+  ASSERT_TRUE(enter("ID", "married", "X", 0, 0));
+  ASSERT_TRUE(enter("ID", "married", "X", 0, 1));
+  engine().taxpayerNumber = 2;
+  for (int ret : {0, 1}) {
+    engine().currTaxpayer = ret;
+    engine().current().returnReviewed = true;
+    engine().current().barcodeReviewDone = true;
+    const QString pdf = out.filePath(QString("statements-%1.pdf").arg(ret));
+    ASSERT_TRUE(run(&ViewPrint::mnuFilePrintAll_Click, pdf));
+    const QString t = text(pdf);
+    const QStringList sheets = t.split('\f', Qt::SkipEmptyParts);
+    expectOneNumbering(sheets);
     const QString flat = QString(t).replace(QRegularExpression("\\s+"), " ");
     if (ret == 0) {
       expectStatementAmounts(flat);
+      EXPECT_FALSE(flat.contains("18,000.50"));
     } else {
       for (const char* words : {"1,000.50", "20,000.00", "21,000.50", "3,000.00", "18,000.50"})
         EXPECT_TRUE(flat.contains(words)) << words;
+      EXPECT_FALSE(flat.contains("Lee Consulting"));
     }
-    const std::vector<std::string> all = barcodesOnSheets(pdf, pages(pdf), out.filePath(QString("all-%1").arg(ret)));
-    for (int slot : {2, 3}) {
-      const std::string& statement = barcodes().text[static_cast<std::size_t>(slot)];
-      EXPECT_EQ(statement.empty(), ret == 1 && slot == 3) << "return " << ret << " slot " << slot;
-      if (!statement.empty())
-        EXPECT_EQ(std::count(all.begin(), all.end(), symbolBytes(statement)), 1) << "return " << ret << " slot " << slot;
+    const std::vector<std::string> read = barcodesOnSheets(pdf, pages(pdf), out.filePath(QString("all-%1").arg(ret)));
+    for (int slot : {0, 2, 3}) {
+      const std::string& symbol = barcodes().text[static_cast<std::size_t>(slot)];
+      EXPECT_EQ(symbol.empty(), ret == 1 && slot == 3) << "return " << ret << " slot " << slot;
+      if (!symbol.empty())
+        EXPECT_EQ(std::count(read.begin(), read.end(), symbolBytes(symbol)), 1) << "return " << ret << " slot " << slot;
     }
     keepSheets(pdf, QString("couple-%1").arg(ret));
   }
