@@ -134,6 +134,21 @@ class PrintRun : public testing::PrintTest {
       EXPECT_TRUE(flat.contains(words)) << words;
   }
 
+  // The two returns a couple's, as the window makes them once both IDs say so.
+  void marry() {
+    ASSERT_TRUE(enter("ID", "married", "X", 0, 0));
+    ASSERT_TRUE(enter("ID", "married", "X", 0, 1));
+    engine().taxpayerNumber = 2;
+  }
+  // The all-forms print of return `ret`, reviewed, into `pdf`; true when
+  // the document was made.
+  bool printAllOf(int ret, const QString& pdf) {
+    engine().currTaxpayer = ret;
+    engine().current().returnReviewed = true;
+    engine().current().barcodeReviewDone = true;
+    return run(&ViewPrint::mnuFilePrintAll_Click, pdf);
+  }
+
   // Every sheet of a document as a picture, kept with the build's artifacts.
   static void keepSheets(const QString& pdf, const QString& prefix) {
     QDir().mkpath(LEDGER_PRINT_ARTIFACT_DIR);
@@ -520,15 +535,10 @@ TEST_F(PrintRun, TheReturnsAmountsLineUpInTwoColumns) {
 TEST_F(PrintRun, EachReturnOfACouplePrintsItsOwnPages) {
   ontarioReturn(1, "Bo", "Lee", "130692544");
   ontarioReturn(0, "Ann", "Lee", "046454286");
-  ASSERT_TRUE(enter("ID", "married", "X", 0, 0));
-  ASSERT_TRUE(enter("ID", "married", "X", 0, 1));
-  engine().taxpayerNumber = 2;
+  marry();
   for (int ret : {0, 1}) {
-    engine().currTaxpayer = ret;
-    engine().current().returnReviewed = true;
-    engine().current().barcodeReviewDone = true;
     const QString pdf = out.filePath(QString("all-%1.pdf").arg(ret));
-    ASSERT_TRUE(run(&ViewPrint::mnuFilePrintAll_Click, pdf));
+    ASSERT_TRUE(printAllOf(ret, pdf));
     EXPECT_GE(pages(pdf), framesOf(thisWorkBook().printFileCol)) << "return " << ret;
     const QString t = text(pdf);
     const QStringList sheets = t.split('\f', Qt::SkipEmptyParts);
@@ -570,15 +580,10 @@ TEST_F(PrintRun, EachReturnOfACouplePrintsItsOwnStatementsWhole) {
   ASSERT_DOUBLE_EQ(getFieldValue("line9946", "T2042").num(), 18000.50);
   ontarioReturn(0, "Ann", "Lee", "046454286");
   statements();
-  ASSERT_TRUE(enter("ID", "married", "X", 0, 0));
-  ASSERT_TRUE(enter("ID", "married", "X", 0, 1));
-  engine().taxpayerNumber = 2;
+  marry();
   for (int ret : {0, 1}) {
-    engine().currTaxpayer = ret;
-    engine().current().returnReviewed = true;
-    engine().current().barcodeReviewDone = true;
     const QString pdf = out.filePath(QString("statements-%1.pdf").arg(ret));
-    ASSERT_TRUE(run(&ViewPrint::mnuFilePrintAll_Click, pdf));
+    ASSERT_TRUE(printAllOf(ret, pdf));
     const QString t = text(pdf);
     const QStringList sheets = t.split('\f', Qt::SkipEmptyParts);
     expectOneNumbering(sheets);
