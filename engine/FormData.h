@@ -111,6 +111,10 @@ class FormData {
   // accept it); a tax file holding such a value is refused as an entry is.
   virtual std::string limitRefusal(std::string_view field, double value) const { return {}; }
   virtual int printNum() { return -1; }
+  // Whether a printed copy shows the row of `field`: a form whose part for
+  // one case stays out of the print while the return has nothing for it
+  // says no for that part's rows.
+  virtual bool printsField(const FieldData& field) const { return true; }
   virtual void Form_Change(FieldData& field) {}
   // Applies, once after batch work, the limits that the copy's calculations
   // apply only outside it (engine/BatchLimits.h).

@@ -64,8 +64,9 @@ if(TARGET ledger_ui)
   add_dependencies(bench_print_run ledger_print_pages ledger_form_pages)
 endif()
 
-# The page list tests check that every page a run asks for was written.
+# The page list tests check that every page a run asks for was written, and
+# that a form's print pages hold the fields of its screen pages.
 if(TARGET test_print)
-  add_dependencies(test_print ledger_print_pages)
+  add_dependencies(test_print ledger_print_pages ledger_form_pages)
   target_link_libraries(test_print PRIVATE ledger_paths)
 endif()

@@ -406,8 +406,10 @@ class Generator {
       if (type == "N") {
         value = format("%.0f", v);
       } else if (type == "$" || type == "$/C") {
-        const double r = type == "$" ? std::round(v) : std::round(v * 100) / 100;
-        value = groupedNumber(r, fl.condenseFieldP && v == 1 ? 0 : 2);
+        // The amount as the return holds it, to the cent: a line the filing
+        // tables report in whole dollars (35000) is still printed with its
+        // cents, as every other amount of the return is.
+        value = groupedNumber(std::round(v * 100) / 100, fl.condenseFieldP && v == 1 ? 0 : 2);
       } else if (type == "M") {
         value = format("%02.0f", std::round(v));
       } else {

@@ -323,6 +323,34 @@ void fillBarcodes(const std::vector<std::string>& parents, std::vector<BarcodeEd
 
 }  // namespace
 
+std::vector<bool> droppedRows(const ScanFrame& frame, const FormData& source) {
+  const std::vector<ScanRow>& rows = frame.rows;
+  std::vector<bool> drop(rows.size(), false);
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    bool out = !rows[r].names.empty();
+    for (const std::string& name : rows[r].names) {
+      const FieldData* f = source.field(name);
+      out = out && f && !source.printsField(*f);
+    }
+    drop[r] = out;
+  }
+  const auto rank = [](const std::string& kind) { return kind == "section" ? 0 : 1; };
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    if (rows[r].kind.empty()) continue;
+    bool lines = false, kept = false;
+    for (std::size_t k = r + 1; k < rows.size(); ++k) {
+      if (!rows[k].kind.empty()) {
+        if (rank(rows[k].kind) <= rank(rows[r].kind)) break;
+        continue;
+      }
+      lines = true;
+      kept = kept || !drop[k];
+    }
+    drop[r] = lines && !kept;
+  }
+  return drop;
+}
+
 PageFill fillPage(const PageScan& scan, const FormData& copy, const std::string& form) {
   PageFill fill;
   const FormData* id = copyOf("ID");
@@ -348,10 +376,12 @@ PageFill fillPage(const PageScan& scan, const FormData& copy, const std::string&
     const FormData& source = form == "T1" && i < 2 && id ? *id : copy;
     fillElements(fr.selects, true, source, fieldHeight, ff.selects);
     fillElements(fr.inputs, false, source, fieldHeight, ff.inputs);
+    const std::vector<bool> drop = droppedRows(fr, source);
     for (std::size_t r = 0; r < fr.rows.size(); ++r) {
       RowEdit e = scaleRow(fr.rows[r], scale);
       e.row = static_cast<int>(r);
-      if (e.height || e.style) ff.rows.push_back(std::move(e));
+      e.drop = drop[r];
+      if (e.height || e.style || e.drop) ff.rows.push_back(std::move(e));
     }
     fillBarcodes(fr.svgParents, ff.barcodes);
     fill.frames.push_back(std::move(ff));

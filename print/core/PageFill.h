@@ -30,6 +30,8 @@ struct ScanRow {
   std::optional<std::string> height;      // the "height" attribute
   bool hasElement = true;                 // the row has an element child
   std::optional<std::string> firstStyle;  // that element's "style" attribute
+  std::vector<std::string> names;         // the fields the row's named elements show
+  std::string kind;                       // "section" or "subhead" for a heading row, else ""
 };
 struct ScanFrame {
   std::string className;
@@ -57,6 +59,7 @@ struct RowEdit {
   int row = 0;
   std::optional<std::string> height;  // new "height" attribute
   std::optional<std::string> style;   // new style of the first element
+  bool drop = false;                  // the row stays out of the print
 };
 struct BarcodeEdit {
   int svg = 0;       // index among the frame's svg elements
@@ -93,6 +96,11 @@ std::optional<LabelEdit> labelBox(const ScanCell& cell);
 double frameScale(const std::string& className, std::string& fieldHeight);
 // A row's new height and first-cell style in a scaled frame.
 RowEdit scaleRow(const ScanRow& row, double scale);
+
+// The rows of a frame that the copy leaves out of its print: a row whose
+// fields all stay out (`FormData::printsField`), and a heading all of
+// whose rows, up to the next heading of its rank or above, stay out.
+std::vector<bool> droppedRows(const ScanFrame& frame, const FormData& source);
 
 // The header text: name, 40 spaces and SIN.
 std::string headerText();

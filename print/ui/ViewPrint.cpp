@@ -70,7 +70,9 @@ PageScan parseScan(const QString& json) {
     for (const QJsonValue& e : f["inputs"].toArray()) fr.inputs.push_back(element(e.toObject()));
     for (const QJsonValue& r : f["rows"].toArray()) {
       const QJsonObject o = r.toObject();
-      fr.rows.push_back({optStr(o["height"]), o["hasElement"].toBool(), optStr(o["firstStyle"])});
+      ScanRow row{optStr(o["height"]), o["hasElement"].toBool(), optStr(o["firstStyle"]), {}, str(o["kind"])};
+      for (const QJsonValue& n : o["names"].toArray()) row.names.push_back(str(n));
+      fr.rows.push_back(std::move(row));
     }
     for (const QJsonValue& s : f["svgs"].toArray()) fr.svgParents.push_back(str(s));
     scan.frames.push_back(std::move(fr));
@@ -97,6 +99,7 @@ QString fillJson(const PageFill& fill) {
       QJsonObject o{{"row", r.row}};
       if (r.height) o["height"] = q(*r.height);
       if (r.style) o["style"] = q(*r.style);
+      if (r.drop) o["drop"] = true;
       rows.append(o);
     }
     for (const BarcodeEdit& b : f.barcodes)

@@ -4,7 +4,10 @@
 #include <fstream>
 #include <map>
 
+#include "engine/Engine.h"
+#include "engine/FormBase.h"
 #include "engine/Helpers.h"
+#include "engine/Taxpayer.h"
 #include "print/core/Barcode2D.h"
 #include "print/core/Condense.h"
 #include "print/core/PrintLists.h"
@@ -165,8 +168,8 @@ TEST_F(StatementText, OneOrTwoStatementsInTheSecondPair) {
   set("TL2", "line8523", "300");
   ASSERT_EQ(disp("netfile", "T777"), "2");
   ASSERT_EQ(disp("netfile", "TL2"), "2");
-  write("T777.2D", "1|0|@|SFD_number\r\n4|0|A |T777\r\n3|0|N |0\r\n3|0|A+| \r\n");
-  write("TL2.2D", "1|0|@|SFD_number\r\n");
+  write("T777.2D", "1|0|A |SFD_number\r\n4|0|A |T777\r\n3|0|N |0\r\n3|0|A+| \r\n");
+  write("TL2.2D", "1|0|A |SFD_number\r\n");
   run_generate_SFD_2D(dir());
   // Registration order: T777 comes before TL2.
   EXPECT_EQ(barcodes().text[2], "0027" "1" "T777" "   " "000" "93681234" "-EOD");
@@ -188,6 +191,34 @@ TEST_F(StatementText, OneOrTwoStatementsInTheSecondPair) {
   EXPECT_EQ(charCount(barcodes().text[2]) + charCount(barcodes().text[3]), 916u);
   EXPECT_TRUE(barcodes().split[2]);
   EXPECT_TRUE(barcodes().split[3]);
+}
+
+// Every description the program ships is one its writer takes: no line of
+// the return's "2D" or of a statement's "<form>.2D" raises a message, and
+// each statement's text starts with its length and its statement number.
+TEST_F(StatementText, EveryShippedDescriptionIsTheWritersOwn) {
+  const std::string help = std::string(LEDGER_SOURCE_CONFIG_DIR) + "/HelpFiles/";
+  generate_2D(help);
+  EXPECT_TRUE(platform.alerts.empty()) << "2D: " << platform.alerts.front().text;
+  EXPECT_FALSE(barcodes().text[0].empty());
+  int statements = 0;
+  for (const auto& entry : fs::directory_iterator(help)) {
+    if (entry.path().extension() != ".2D") continue;
+    const std::string form = entry.path().stem().string();
+    ++statements;
+    use(form);
+    FormBase* type = engine().current().form(form);
+    ASSERT_TRUE(type && type->copy(0)) << form;
+    platform.alerts.clear();
+    barcodes() = {};
+    ASSERT_EQ(generate_2D_SFD(*type->copy(0), 1, help), 1) << form;
+    for (const auto& alert : platform.alerts) ADD_FAILURE() << form << ": " << alert.text;
+    const std::string& text = barcodes().text[3];
+    ASSERT_GT(text.size(), 5u) << form;
+    EXPECT_EQ(text.substr(0, 4), format("%04d", static_cast<int>(charCount(text)))) << form;
+    EXPECT_EQ(text[4], '2') << form;
+  }
+  EXPECT_EQ(statements, 8);
 }
 
 }  // namespace

@@ -48,7 +48,8 @@ TEST_F(Condensed, AmountsOfDescribedLinesAndGridEntries) {
   table->add("10100", "$/C", "1234.5");
   table->add("12000", "$", "1234.5");
   table->add("45300", "$/C", "0.01");
-  generate("1|N|Total income\r\n3|10100|Employment income\r\n5|12000\r\n5|45300\r\n");
+  table->add("35000", "$", "2442.46");
+  generate("1|N|Total income\r\n3|10100|Employment income\r\n5|12000\r\n5|45300\r\n5|35000\r\n");
   const std::string p = page(3);
   EXPECT_NE(p.find("\t\t\t<td height='17' class='S0151' colspan='22' style='height:12.75pt'>"
                    "Employment income</td>\r\n\t\t\t<td class='S0236'>10100</td>\r\n"
@@ -58,7 +59,10 @@ TEST_F(Condensed, AmountsOfDescribedLinesAndGridEntries) {
                    "\t\t\t<td class='S0020'>&nbsp;&nbsp;&nbsp;&#8226;</td>\n"),
             std::string::npos)
       << p;
-  EXPECT_NE(p.find("value='1,235.00'>\r\n\t\t\t<td class='S0020'>&nbsp;&nbsp;&nbsp;</td>\n"),
+  // A line the tables report in whole dollars prints its cents all the same.
+  EXPECT_NE(p.find("value='1,234.50'>\r\n\t\t\t<td class='S0020'>&nbsp;&nbsp;&nbsp;</td>\n"),
+            std::string::npos);
+  EXPECT_NE(p.find("value='2,442.46'>\r\n\t\t\t<td class='S0020'>&nbsp;&nbsp;&nbsp;</td>\n"),
             std::string::npos);
   EXPECT_NE(p.find("value='1.00'>\r\n\t\t\t<td class='S0020'>&nbsp;&nbsp;&nbsp;&#8226;</td>\n"),
             std::string::npos);

@@ -221,5 +221,43 @@ TEST_F(Filling, BarcodePlaceholders) {
   EXPECT_EQ(fill.frames[0].barcodes[1].drawing, "");  // cleared
 }
 
+// A multiple-jurisdiction return prints the credit blocks of the
+// jurisdictions that take part (income allocated to them, or their column 2
+// entered, a 0 included); the others' rows and headings stay out of the
+// print, and so do the page heads of one jurisdiction that takes no part.
+TEST_F(Filling, T2203PrintsOnlyTheCreditBlocksOfTheJurisdictionsThatTakePart) {
+  ASSERT_TRUE(enter("ID", "dec31_province", "ON"));
+  ASSERT_TRUE(enter("T2203", "column2_ON", "30000"));
+  ASSERT_TRUE(enter("T2203", "column2_AB", "20000"));
+  ASSERT_TRUE(enter("T2203", "column2_NS", "0"));
+  FormData& t2203 = copy("T2203");
+  ASSERT_NE(num("line52150", "T2203"), 0);  // Ontario's allocation
+  auto row = [](std::vector<std::string> names, std::string kind = {}) {
+    ScanRow r;
+    r.names = std::move(names);
+    r.kind = std::move(kind);
+    return r;
+  };
+  ScanFrame frame;
+  frame.rows = {row({}, "section"),           row({"line59200"}),
+                row({}, "section"),           row({"NL_line58040"}), row({"NL_line58080"}),
+                row({}, "section"),           row({"ON_line58040"}), row({}, "subhead"), row({"ON_line58080"}),
+                row({}, "section"),           row({"NS_line58040"}),
+                row({}, "section"),           row({"line58209"}),
+                row({}, "section"),           row({"MB_line58040"}), row({}),
+                row({}, "section"),           row({"AB_line58040"})};
+  const std::vector<bool> expected = {false, false, true,  true,  true,  false, false, false, false,
+                                      false, false, true,  true,  false, true,  false, false, false};
+  EXPECT_EQ(droppedRows(frame, t2203), expected);
+  // The fill says so for the page script, row by row.
+  PageScan scan{{frame}, {}};
+  const PageFill fill = fillPage(scan, t2203, "T2203");
+  std::vector<bool> said(frame.rows.size(), false);
+  for (const RowEdit& e : fill.frames[0].rows) said[static_cast<std::size_t>(e.row)] = e.drop;
+  EXPECT_EQ(said, expected);
+  // Every other form prints every row.
+  EXPECT_EQ(droppedRows(frame, copy("T1")), std::vector<bool>(frame.rows.size(), false));
+}
+
 }  // namespace
 }  // namespace ledger

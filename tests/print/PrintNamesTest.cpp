@@ -15,6 +15,9 @@
 #include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
+#include "app/core/PageNames.h"
+#include "forms/Registry.h"
+#include "forms/provincial/mj/MultiJurisdiction.h"
 #include "print/core/PrintCommands.h"
 #include "print/core/PrintNames.h"
 #include "tests/support/EngineFixture.h"
@@ -296,6 +299,110 @@ TEST(PrintPages, FormsAreLaidOutInTheirSectionsAndAmountColumns) {
       EXPECT_EQ(doc.find("<td class=\"line\"></td>"), std::string::npos) << entry.path().filename();
   }
   EXPECT_GT(pages, 300);
+}
+
+// The fields a page's markup names: its named inputs and lists.
+std::set<std::string> namedFields(const std::string& html) {
+  std::set<std::string> out;
+  for (const char* tag : {"<input ", "<select "})
+    for (auto at = html.find(tag); at != std::string::npos; at = html.find(tag, at + 1)) {
+      const auto end = html.find('>', at);
+      const auto name = html.find(" name=\"", at);
+      if (name == std::string::npos || name > end) continue;
+      const auto from = name + 7;
+      out.insert(html.substr(from, html.find('"', from) - from));
+    }
+  return out;
+}
+
+std::string screenPage(const std::string& name) {
+  const char* config = std::getenv("LEDGER_CONFIG_DIR");
+  std::ifstream in(std::string(config && *config ? config : LEDGER_BUILD_CONFIG_DIR) + "/Forms/" + name + ".htm");
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// Every field a form's screen pages show, under any of their names.
+std::set<std::string> screenFields(const std::string& form) {
+  std::set<std::string> out;
+  for (int page = 1;; ++page) {
+    bool any = false;
+    for (const std::string& name : pageNameVariants(form, page)) {
+      const std::string html = screenPage(name);
+      any = any || !html.empty();
+      out.merge(namedFields(html));
+    }
+    if (!any) return out;
+  }
+}
+
+// A form's printed pages are its pages: every field its screen pages show
+// is on its print pages and no other (the return's print pages begin with
+// the identification pages), whichever way the form declares its fields.
+TEST(PrintPages, EveryFormPrintsTheFieldsOfItsScreenPages) {
+  int forms = 0;
+  for (const FormRegistration& r : formRegistry()) {
+    const std::string form = r.name;
+    std::set<std::string> screen = screenFields(form);
+    if (form == "T1") screen.merge(screenFields("ID"));
+    std::set<std::string> printed;
+    for (const std::string& name : printPageVariants(form))
+      for (const std::string& doc : frameDocuments(printPage(name))) printed.merge(namedFields(doc));
+    std::vector<std::string> missing, extra;
+    std::set_difference(screen.begin(), screen.end(), printed.begin(), printed.end(), std::back_inserter(missing));
+    std::set_difference(printed.begin(), printed.end(), screen.begin(), screen.end(), std::back_inserter(extra));
+    EXPECT_TRUE(missing.empty()) << form << ": " << missing.size() << " of " << screen.size()
+                                 << " fields not printed, first " << missing.front();
+    EXPECT_TRUE(extra.empty()) << form << ": printed but not on its pages: " << extra.front();
+    if (!screen.empty()) ++forms;
+  }
+  EXPECT_GT(forms, 200);
+  // Each form's head carries its number, as the T1's does: the agency's,
+  // or the form's name and year for a form without one.
+  EXPECT_EQ(headNumbers(printPage("T776")), std::set<std::string>{"T776 (19)"});
+  EXPECT_EQ(headNumbers(printPage("T2125")), std::set<std::string>{"T2125 (19)"});
+  for (const FormRegistration& r : formRegistry())
+    for (const std::string& name : printPageVariants(r.name))
+      EXPECT_EQ(headNumbers(printPage(name)).count(""), 0u) << name;
+  // The statements the mailed return found short, whole.
+  EXPECT_GE(screenFields("T2125").size(), 400u);
+  EXPECT_GE(screenFields("T776").size(), 280u);
+}
+
+// T2203's Part 1 is a grid on paper, as the agency's form is: under a head
+// naming the four columns, a row a jurisdiction holding its columns 2 to 5,
+// then the totals' row, all on the form's first page.
+TEST(PrintPages, TheAllocationOfIncomeIsAGrid) {
+  const std::vector<std::string> docs = frameDocuments(printPage("T2203"));
+  ASSERT_FALSE(docs.empty());
+  const std::string& first = docs[0];
+  EXPECT_NE(first.find("class=\"gridhead\""), std::string::npos);
+  // The row of a field: from the "<tr" before it to the "</tr>" after it.
+  auto rowOf = [&](const std::string& field) {
+    const auto at = first.find("name=\"" + field + "\"");
+    if (at == std::string::npos) return std::string();
+    const auto from = first.rfind("<tr", at);
+    return first.substr(from, first.find("</tr>", at) - from);
+  };
+  auto inputs = [](const std::string& row) {
+    int n = 0;
+    for (auto at = row.find("<input"); at != std::string::npos; at = row.find("<input", at + 1)) ++n;
+    return n;
+  };
+  for (const char* c : mj::kPart1Codes) {
+    const std::string code = c;
+    const std::string row = rowOf("column2_" + code);
+    ASSERT_FALSE(row.empty()) << code;
+    EXPECT_NE(row.find("class=\"gridrow\""), std::string::npos) << code;
+    EXPECT_NE(row.find("name=\"column3_" + code + "\""), std::string::npos) << code;
+    EXPECT_NE(row.find("name=\"column5_" + code + "\""), std::string::npos) << code;
+    EXPECT_EQ(inputs(row), 4) << code;
+  }
+  const std::string totals = rowOf("column2_total");
+  EXPECT_NE(totals.find("Totals"), std::string::npos);
+  EXPECT_NE(totals.find("name=\"column5_total\""), std::string::npos);
+  EXPECT_EQ(inputs(totals), 4);
+  // A form of lines alone keeps a row a line.
+  EXPECT_EQ(frameDocuments(printPage("T2125"))[0].find("class=\"grid"), std::string::npos);
 }
 
 }  // namespace

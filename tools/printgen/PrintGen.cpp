@@ -4,10 +4,13 @@
 // after every frame. The T1 pages start with the two identification pages;
 // those of the mailing run hold the condensed pages written at print time.
 // Usage: printgen <Print output folder>
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "app/core/CoreStartup.h"
 #include "app/core/PageNames.h"
@@ -27,12 +30,6 @@ using namespace ledger;
 
 namespace {
 
-FormData* declarations(FormBase& type) {
-  if (FormData* c = type.copy(0)) return c;
-  if (auto* child = dynamic_cast<FormBaseChild*>(&type)) return child->add_hideFormData();
-  return nullptr;
-}
-
 const char* const kFrameStyle =
     "body{margin:8px 12px;font:9pt Arial,sans-serif;color:#000}"
     "h1{font-size:12pt;margin:4px 0}.form-head{border-bottom:2px solid #000;margin-bottom:6px}"
@@ -50,7 +47,14 @@ const char* const kFrameStyle =
     "tr.subhead td{font:bold 9pt Arial,sans-serif;border-bottom:1px solid #000}"
     "input{font:9pt Arial,sans-serif}"
     "div[id^=header]{font:8pt Arial,sans-serif;white-space:nowrap;overflow:hidden;height:14px}"
-    ".barcodes{margin-top:10px}.barcodes svg{width:360px;height:200px}"
+    "tr.words td{font:8pt Arial,sans-serif}"
+    ".grid{display:flex;align-items:center}.grid .jur{flex:0 0 150px}"
+    ".grid .cell{flex:1 1 0;text-align:right;padding-left:4px}.gridhead .cell{font-size:7pt;text-align:center}"
+    ".grid .cell div,.grid .cell input{display:inline-block;min-width:96px;text-align:right;padding:0 4px}"
+    ".gridline{font:bold 7pt Arial,sans-serif;margin-right:3px}"
+    "tr.sign td.signature{border-bottom:1px solid #000;vertical-align:bottom}"
+    ".barcodes{margin-top:10px}.barcodes>div{display:inline-block;vertical-align:top;margin:0 12px 8px 0}"
+    ".barcodes svg{width:360px;height:200px}.barcodes svg:empty{display:none}"
     ".watermark{position:fixed;top:40%;left:10%;font:bold 28pt Arial,sans-serif;color:#999;"
     "opacity:0.5;transform:rotate(-30deg)}";
 
@@ -92,15 +96,97 @@ std::string headingRow(const char* kind, const char* text) {
          "</td></tr>";
 }
 
+// What a paper form says in a section beyond its lines. The return ends
+// with the filer's certification and a place to sign it: a return mailed
+// without them is not accepted.
+std::string printedWords(const std::string& form, const char* heading) {
+  if (form != "T1" || std::string(heading) != "Certification") return {};
+  return "<tr height=\"20\" class=\"words\"><td colspan=\"5\">I certify that the information given on "
+         "this return and in any documents attached is correct, complete and fully discloses all of my "
+         "income.</td></tr>"
+         "<tr height=\"36\" class=\"sign\"><td class=\"label\">Sign here</td>"
+         "<td colspan=\"4\" class=\"signature\"></td></tr>"
+         "<tr height=\"20\" class=\"words\"><td colspan=\"5\">It is a serious offence to make a false "
+         "return.</td></tr>";
+}
+
+// The column a field stands in when its form lays a part out as a grid:
+// "Column 2" of the wording "Column 2 Alberta: business income"; "" for a
+// line of its own.
+std::string columnOf(const FieldData& f) {
+  const std::string text = lineLabel(f).text;
+  if (text.rfind("Column ", 0) != 0 || text.size() < 8 || !std::isdigit(static_cast<unsigned char>(text[7])))
+    return {};
+  return text.substr(0, text.find(' ', 7));
+}
+
+// The end of the section that starts at field `i` (the next field that
+// opens a heading).
+std::size_t sectionEnd(const std::vector<const FieldData*>& fields, std::size_t i) {
+  std::size_t j = i + 1;
+  while (j < fields.size() && !showOf(fields[j]).heading && !showOf(fields[j]).subheading) ++j;
+  return j;
+}
+
+// A run of sections from field `i` that each hold the same columns (one
+// section a jurisdiction, each with its columns 2 to 5, then their totals)
+// is a grid on paper, as the agency prints it: the end of the run, or `i`
+// when no such run starts there.
+std::size_t gridEnd(const std::vector<const FieldData*>& fields, std::size_t i) {
+  std::vector<std::string> first;
+  std::size_t k = i;
+  int sections = 0;
+  while (k < fields.size() && showOf(fields[k]).heading && !showOf(fields[k]).subheading) {
+    const std::size_t end = sectionEnd(fields, k);
+    std::vector<std::string> columns;
+    for (std::size_t j = k; j < end; ++j) columns.push_back(columnOf(*fields[j]));
+    if (columns.size() < 2 || std::count(columns.begin(), columns.end(), std::string()) > 0) break;
+    if (sections > 0 && columns != first) break;
+    if (sections == 0) first = columns;
+    ++sections;
+    k = end;
+  }
+  return sections >= 2 ? k : i;
+}
+
+// The grid of the sections [i, end): a head naming each column by the
+// first section's wording, then a row a section, its heading first, every
+// amount in its column with its line number before it.
+std::string gridRows(const std::vector<const FieldData*>& fields, std::size_t i, std::size_t end) {
+  const std::string firstHeading = static_cast<const char*>(showOf(fields[i]).heading);
+  std::string head = "<span class=\"jur\"></span>";
+  for (std::size_t j = i; j < sectionEnd(fields, i); ++j) {
+    const std::string column = columnOf(*fields[j]);
+    std::string words = lineLabel(*fields[j]).text.substr(column.size());
+    if (words.rfind(" " + firstHeading + ": ", 0) == 0) words = words.substr(firstHeading.size() + 3);
+    head += "<span class=\"cell\">" + htmlEscape(column) + "<br>" + htmlEscape(words) + "</span>";
+  }
+  std::string html = "<tr height=\"34\" class=\"gridhead\"><td colspan=\"5\"><div class=\"grid\">" + head +
+                     "</div></td></tr>";
+  for (std::size_t k = i; k < end; k = sectionEnd(fields, k)) {
+    html += "<tr height=\"20\" class=\"gridrow\"><td colspan=\"5\"><div class=\"grid\"><span class=\"jur\">" +
+            htmlEscape(static_cast<const char*>(showOf(fields[k]).heading)) + "</span>";
+    for (std::size_t j = k; j < sectionEnd(fields, k); ++j) {
+      const LineLabel l = lineLabel(*fields[j]);
+      html += "<span class=\"cell\">";
+      if (!l.line.empty()) html += "<span class=\"gridline\">" + htmlEscape(l.line) + "</span>";
+      html += "<input type=\"text\" name=\"" + htmlEscape(nameOf(fields[j])) + "\" size=\"" +
+              std::to_string(inputSize(*fields[j])) + "\"></span>";
+    }
+    html += "</div></td></tr>";
+  }
+  return html;
+}
+
 // One form page as the document of a frame, on the print page `variant` of
 // the form `outer` (the T1's pages hold the ID's): the rows of that page's
 // jurisdiction, and the form number of that jurisdiction (page p of a copy
 // is the header and footer blocks 2p - 1 and 2p).
 std::string frameHtml(const PageHeading& h, const FormBase& type, const FormData& copy, int page,
                       int pages, bool barcodes, const std::string& outer, const std::string& variant) {
-  const std::string number =
-      h.number.empty() ? std::string()
-                       : getFormNumber(h.form, h.number, 2 * page, printPageJurisdiction(outer, variant));
+  // Every form carries its number in the head, as the agency's do; one
+  // without a number of its own is known by its name and year.
+  const std::string number = getFormNumber(h.form, h.number, 2 * page, printPageJurisdiction(outer, variant));
   const RowsShown shown = [&](const std::string& jurisdiction) {
     return printPageShowsRowsOf(outer, variant, jurisdiction);
   };
@@ -114,15 +200,30 @@ std::string frameHtml(const PageHeading& h, const FormBase& type, const FormData
   html += "<span class=\"form-page\">Page " + std::to_string(page) + " of " +
           std::to_string(pages) + "</span></div>";
   html += "<table class=\"lines\">";
-  for (const FieldData* f : pageFields(type, copy, page, shown)) {
-    if (const char* heading = showOf(f).heading) html += headingRow("section", heading);
+  const std::vector<const FieldData*> fields = pageFields(type, copy, page, shown);
+  for (std::size_t i = 0; i < fields.size();) {
+    if (const std::size_t end = gridEnd(fields, i); end > i) {
+      html += gridRows(fields, i, end);
+      i = end;
+      continue;
+    }
+    const FieldData* f = fields[i++];
+    if (const char* heading = showOf(f).heading) {
+      html += headingRow("section", heading);
+      html += printedWords(h.form, heading);
+    }
     if (const char* subheading = showOf(f).subheading) html += headingRow("subhead", subheading);
     html += lineRow(*f);
   }
   html += "</table>";
+  // The return's two symbols, then the two of the statements filed with it
+  // (one statement in each, or one statement's text over both); a place
+  // whose text is empty stays blank.
   if (barcodes)
     html += "<div class=\"barcodes\"><div id=\"PDF41700\"><svg></svg></div>"
-            "<div id=\"PDF41701\"><svg></svg></div></div>";
+            "<div id=\"PDF41701\"><svg></svg></div>"
+            "<div id=\"PDF41710\"><svg></svg></div>"
+            "<div id=\"PDF41711\"><svg></svg></div></div>";
   return html + "</body></html>";
 }
 
@@ -180,7 +281,9 @@ int main(int argc, char** argv) {
   std::map<std::string, FormPages> forms;
   Taxpayer& ret = engine().taxpayer(0);
   for (FormBase* type : ret.allForms.values()) {
-    FormData* copy = declarations(*type);
+    // The copy the screen pages are laid out from: a form that declares most
+    // of its fields at its first use prints them all too.
+    FormData* copy = pageDeclarations(ret, *type);
     if (!copy) continue;
     FormPages fp{{type->formName, type->formNumber, {}}, type, copy, formPageCount(*copy)};
     if (auto row = rows.find(type->formName); row != rows.end()) fp.heading.title = row->second->title;

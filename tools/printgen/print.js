@@ -63,8 +63,13 @@
         fr.inputs = named(doc, 'input').map(function (e) { return scanElement(win, e, true); });
         all(doc, 'tr').forEach(function (tr) {
           var first = tr.firstElementChild;
+          var names = named(tr, 'input').concat(named(tr, 'select')).map(function (e) {
+            return e.getAttribute('name');
+          });
+          var kind = /\b(section|subhead)\b/.exec(tr.className || '');
           fr.rows.push({ height: attr(tr, 'height'), hasElement: !!first,
-                         firstStyle: first ? attr(first, 'style') : null });
+                         firstStyle: first ? attr(first, 'style') : null,
+                         names: names, kind: kind ? kind[1] : '' });
         });
         fr.svgs = all(doc, 'svg').map(function (s) {
           return s.parentElement && s.parentElement.id ? s.parentElement.id : '';
@@ -84,6 +89,7 @@
       var doc = docOf(f);
       return doc ? all(doc, 'svg').map(function (s) { return s.parentElement ? s.parentElement.id : ''; }) : [];
     });
+    var dropped = [];  // rows the copy leaves out, removed once every edit is made
     fill.frames.forEach(function (ff, i) {
       var f = fs[i], doc = f && docOf(f);
       if (!doc) return;
@@ -128,6 +134,7 @@
         var tr = rows[r.row];
         if (r.height !== undefined) tr.setAttribute('height', r.height);
         if (r.style !== undefined) tr.firstElementChild.setAttribute('style', r.style);
+        if (r.drop) dropped.push({ frame: f, row: tr });
       });
     });
     // Headers and footers, then the watermark of a filed return.
@@ -145,6 +152,9 @@
       mark.innerHTML = ff.watermark;
       doc.getElementsByTagName('body')[0].appendChild(mark);
     });
+    // The rows left out go while the references to them hold (moving the
+    // headers writes each frame's body again).
+    dropRows(dropped);
     // The header blocks move into the frames they head.
     var headers = [], divs = document.getElementsByTagName('div');
     for (var k = 0; k < divs.length; k++) {
@@ -153,7 +163,7 @@
         divs[k].outerHTML = '';
       }
     }
-    fs.forEach(function (f, n) {
+    frames().forEach(function (f, n) {
       var body = docOf(f) && docOf(f).getElementsByTagName('body')[0];
       if (body && n < headers.length) body.innerHTML = headers[n] + body.innerHTML;
     });
@@ -171,6 +181,25 @@
     renumber();
     return true;
   };
+
+  // The rows a copy leaves out go; a form page left with no row goes with
+  // its header and footer, so no sheet prints a page the return has
+  // nothing on.
+  function dropRows(dropped) {
+    var emptied = [];
+    dropped.forEach(function (d) {
+      if (d.row.parentNode) d.row.parentNode.removeChild(d.row);
+      if (emptied.indexOf(d.frame) < 0) emptied.push(d.frame);
+    });
+    emptied.forEach(function (f) {
+      var table = docOf(f) && docOf(f).querySelector('table.lines');
+      if (!table || all(table, 'tr').length > 0) return;
+      var header = f.previousElementSibling, footer = f.nextElementSibling;
+      if (header && header.id === 'header') header.parentNode.removeChild(header);
+      if (footer && /^footer/.test(footer.id || '')) footer.parentNode.removeChild(footer);
+      f.parentNode.removeChild(f);
+    });
+  }
 
   // The first row of a form page's table that does not end within `limit`
   // pixels of the frame's top; the row count when all do.
@@ -194,7 +223,9 @@
 
   // The sheets a page prints, counted again once continued pages have their
   // own: each footer's "Page n/m" is its sheet's, so no two sheets carry the
-  // same number and the count is the sheets'.
+  // same number and the count is the sheets'. The head of the sheet's form
+  // page says the same, so a sheet has one number, whether it is a form's
+  // first page or the rest of one continued from the sheet before.
   function renumber() {
     var mark = /Page \d+\/\d+/;
     var footers = all(document, 'div').filter(function (d) {
@@ -202,6 +233,10 @@
     });
     footers.forEach(function (d, k) {
       d.innerHTML = d.innerHTML.replace(mark, 'Page ' + (k + 1) + '/' + footers.length);
+      var f = d.previousElementSibling;
+      var doc = f && f.tagName === 'IFRAME' ? docOf(f) : null;
+      var head = doc && doc.querySelector('.form-page');
+      if (head) head.textContent = 'Page ' + (k + 1) + ' of ' + footers.length;
     });
   }
 

@@ -8,6 +8,7 @@
 // jurisdiction's multiple-jurisdiction tax form, which T1 line 42800 takes.
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -250,16 +251,22 @@ void addPageHead(FieldList& f, int page) {
   }
 }
 
+// Calls `each` with every token of a block's field list, in order.
+template <class Each>
+void eachBlockToken(const mj::CreditBlock& b, Each each) {
+  std::string_view rest = b.fields;
+  while (!rest.empty()) {
+    const std::size_t cut = rest.find(' ');
+    if (const std::string_view token = rest.substr(0, cut); !token.empty()) each(token);
+    rest = cut == std::string_view::npos ? std::string_view() : rest.substr(cut + 1);
+  }
+}
+
 void addBlock(FieldList& f, const mj::CreditBlock& b) {
   const Jurisdiction428& j = b.form428();
   const std::string heading = jurisdictionName(b.code) + " non-refundable tax credits";
-  std::string_view rest = b.fields;
   bool first = true;
-  while (!rest.empty()) {
-    const std::size_t cut = rest.find(' ');
-    const std::string_view token = rest.substr(0, cut);
-    rest = cut == std::string_view::npos ? std::string_view() : rest.substr(cut + 1);
-    if (token.empty()) continue;
+  eachBlockToken(b, [&](std::string_view token) {
     const std::string name = mj::blockField(b, token);
     const std::string label = blockLabel(b, name);
     RowShow row = [&] {
@@ -274,7 +281,7 @@ void addBlock(FieldList& f, const mj::CreditBlock& b) {
     }();
     if (first) row.under(heading);
     first = false;
-  }
+  });
 }
 
 void addPart5(FieldList& f) {
@@ -305,6 +312,7 @@ class FormT2203 : public mj::CreditBlockLines {
   bool form_validate(FieldData& f) override;
   std::string limitRefusal(std::string_view field, double value) const override;
   int printNum() override { return numValueOf(field("column4_total")) != 0 ? 0 : -1; }
+  bool printsField(const FieldData& f) const override;
   void Form_Change(FieldData& f) override;
 
   // ---- Part 1
@@ -509,6 +517,29 @@ void FormT2203::part5_line13_cal() {
   double sum = 0;
   for (int k = 1; k <= kPart5Lines; ++k) sum += amount(part5Line(k).c_str());
   store(sum);
+}
+
+// ------------------------------------------------------------ print
+
+// A jurisdiction's credit block prints while it takes part, as its lines
+// compute: income allocated to it, or its column 2 entered (a 0 included).
+// The other blocks would fill sheets with preset rates alone. The page
+// heads of one jurisdiction (Saskatchewan's children, Nunavut's) go with
+// its block.
+bool FormT2203::printsField(const FieldData& f) const {
+  // Every field a block declares, with its jurisdiction.
+  static const std::map<std::string, std::string> kBlockOf = [] {
+    std::map<std::string, std::string> m{{"line58209", "SK"}, {"line63710", "NU"}};
+    for (const mj::CreditBlock& b : mj::creditBlocks())
+      eachBlockToken(b, [&](std::string_view token) { m[mj::blockField(b, token)] = b.code; });
+    return m;
+  }();
+  const auto block = kBlockOf.find(nameOf(f));
+  if (block == kBlockOf.end() || pageNumOf(f) == 0) return true;
+  const std::string& code = block->second;
+  const FieldData* alloc = field(lineFromProvMJ(code));
+  const FieldData* entered = field(column2(code));
+  return (alloc && numValueOf(alloc) != 0) || (entered && !dispValueOf(entered).empty());
 }
 
 // ------------------------------------------------------------ entries

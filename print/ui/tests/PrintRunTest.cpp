@@ -28,6 +28,7 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <iterator>
 
@@ -37,6 +38,7 @@
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
 #include "engine/Taxpayer.h"
+#include "print/core/Condense.h"
 #include "print/core/PrintLists.h"
 #include "print/ui/ViewPrint.h"
 #include "storage/WorkBook.h"
@@ -115,6 +117,52 @@ class PrintRun : public testing::PrintTest {
     return n;
   }
 
+  // A T2125 of 60,000 of sales less 1,200 of advertising, and a T776 of
+  // 15,000 of rents less 2,400 of insurance and 7,000 of property taxes.
+  void statements() {
+    for (const auto& [field, value] : {std::pair{"part1", "X"}, {"business_name", "Lee Consulting"},
+                                       {"line_A", "60000"}, {"line8521", "1200"}})
+      ASSERT_TRUE(enter("T2125", field, value)) << field;
+    for (const auto& [field, value] :
+         {std::pair{"property1_gross_rent", "15000"}, {"line8690", "2400"}, {"line9180", "7000"}})
+      ASSERT_TRUE(enter("T776", field, value)) << field;
+    // 60,000 - 1,200 = 58,800 of business income; 15,000 - 9,400 = 5,600 of rent.
+    ASSERT_DOUBLE_EQ(getFieldValue("line8299", "T2125").num(), 60000);
+    ASSERT_DOUBLE_EQ(getFieldValue("line9946", "T2125").num(), 58800);
+    ASSERT_DOUBLE_EQ(getFieldValue("line9946", "T776").num(), 5600);
+  }
+  static void expectStatementAmounts(const QString& flat) {
+    for (const char* words : {"Lee Consulting", "60,000.00", "1,200.00", "58,800.00", "15,000.00", "2,400.00",
+                              "7,000.00", "9,400.00", "5,600.00"})
+      EXPECT_TRUE(flat.contains(words)) << words;
+  }
+
+  // The two returns a couple's, as the window makes them once both IDs say so.
+  void marry() {
+    ASSERT_TRUE(enter("ID", "married", "X", 0, 0));
+    ASSERT_TRUE(enter("ID", "married", "X", 0, 1));
+    engine().taxpayerNumber = 2;
+  }
+  // The all-forms print of return `ret`, reviewed, into `pdf`; true when
+  // the document was made.
+  bool printAllOf(int ret, const QString& pdf) {
+    engine().currTaxpayer = ret;
+    engine().current().returnReviewed = true;
+    engine().current().barcodeReviewDone = true;
+    return run(&ViewPrint::mnuFilePrintAll_Click, pdf);
+  }
+
+  // Every sheet of a document as a picture, kept with the build's artifacts.
+  static void keepSheets(const QString& pdf, const QString& prefix) {
+    QDir().mkpath(LEDGER_PRINT_ARTIFACT_DIR);
+    const int sheets = pages(pdf);
+    for (int sheet = 1; sheet <= sheets; ++sheet) {
+      const QString name = QString(LEDGER_PRINT_ARTIFACT_DIR) + "/" + prefix + "-page" + QString::number(sheet);
+      tool("pdftoppm", {"-png", "-r", "60", "-f", QString::number(sheet), "-l", QString::number(sheet),
+                        "-singlefile", pdf, name});
+    }
+  }
+
   QTemporaryDir out;
 };
 
@@ -163,6 +211,23 @@ void expectHeadersAndFooters(const QStringList& sheets, const QString& name, con
   }
 }
 
+// One page numbering a reader can follow: a sheet whose form head gives a
+// page number gives the one its footer does, continued sheets included.
+void expectOneNumbering(const QStringList& sheets) {
+  const QRegularExpression head("Page (\\d+) of (\\d+)"), foot("Page (\\d+)/(\\d+)");
+  int numbered = 0;
+  for (int i = 0; i < sheets.size(); ++i) {
+    const auto f = foot.match(sheets[i]);
+    ASSERT_TRUE(f.hasMatch()) << "sheet " << i + 1;
+    for (auto m = head.globalMatch(sheets[i]); m.hasNext(); ++numbered) {
+      const auto h = m.next();
+      EXPECT_EQ(h.captured(1) + "/" + h.captured(2), f.captured(1) + "/" + f.captured(2))
+          << "sheet " << i + 1 << " head and foot";
+    }
+  }
+  EXPECT_GT(numbered, 0);
+}
+
 // No row of another jurisdiction's on an Ontario return's sheets: neither
 // Quebec's rows of the T1 nor the identification questions of the Yukon,
 // Labrador, the Tlicho and Nisga'a lands.
@@ -190,6 +255,28 @@ std::string barcodeOnSheet(const QString& pdf, int sheet, const QString& base) {
   const ZXing::Result r = ZXing::ReadBarcode(view, hints);
   if (!r.isValid()) return "(no symbol decoded)";
   return std::string(r.bytes().begin(), r.bytes().end());
+}
+
+// Every PDF417 symbol zxing-cpp finds on the sheets of a document rendered
+// at 300 dpi, as the bytes each carries.
+std::vector<std::string> barcodesOnSheets(const QString& pdf, int sheets, const QString& base) {
+  std::vector<std::string> out;
+  for (int sheet = 1; sheet <= sheets; ++sheet) {
+    const QString n = QString::number(sheet);
+    QProcess p;
+    p.start("pdftoppm", {"-gray", "-r", "300", "-f", n, "-l", n, "-singlefile", pdf, base});
+    p.waitForFinished(60000);
+    QImage image(base + ".pgm");
+    if (image.isNull()) continue;
+    image = image.convertToFormat(QImage::Format_Grayscale8);
+    const ZXing::ImageView view(image.constBits(), image.width(), image.height(), ZXing::ImageFormat::Lum,
+                                static_cast<int>(image.bytesPerLine()));
+    ZXing::DecodeHints hints;
+    hints.setFormats(ZXing::BarcodeFormat::PDF417);
+    for (const ZXing::Result& r : ZXing::ReadBarcodes(view, hints))
+      if (r.isValid()) out.emplace_back(r.bytes().begin(), r.bytes().end());
+  }
+  return out;
 }
 
 // The return's barcode text as its symbol carries it: a byte per character.
@@ -223,6 +310,7 @@ TEST_F(PrintRun, ReturnForMailingCarriesTheAmountsHeadersAndFooters) {
   EXPECT_GE(pages(pdf), framesOf(names));
   ASSERT_EQ(sheets.size(), pages(pdf));
   expectHeadersAndFooters(sheets, "Ann Lee", "046454286");
+  expectOneNumbering(sheets);
   expectOntarioRowsOnly(t);
   // The T1 sheets carry the Ontario form number in their heads and footers.
   EXPECT_TRUE(sheets[0].contains("5006-R"));
@@ -264,6 +352,11 @@ TEST_F(PrintRun, ReturnForMailingCarriesTheAmountsHeadersAndFooters) {
   line("45110", "224\u250200");
   line("48200", "7,224\u250200");
   line("48500", "608\u250283");
+  // A grid line the tables report in whole dollars prints as the return
+  // holds it, to the cent (its cents are not 0 here).
+  const double line35000 = getFieldValue("line35000", "T1").num();
+  ASSERT_NE(std::round(line35000), line35000);
+  line("35000", groupedNumber(line35000, 2).c_str());
 
   // The T1's last sheets end the document: the refund and balance owing,
   // the form's last line (48800) and, inside the sheet, the 2D barcode,
@@ -277,6 +370,23 @@ TEST_F(PrintRun, ReturnForMailingCarriesTheAmountsHeadersAndFooters) {
   ASSERT_FALSE(expected.empty());
   ASSERT_TRUE(barcodes().text[1].empty()) << "the worked return's text fits one symbol";
   EXPECT_EQ(barcodeOnSheet(pdf, static_cast<int>(sheets.size()), out.filePath("barcode")), expected);
+
+  // The return ends with its certification, a place to sign and date it,
+  // and the preparer's block, in the order of the agency's form: after the
+  // refund or balance owing, before the area the agency keeps for itself.
+  {
+    const QString flat = QString(lastTwo).replace(QRegularExpression("\\s+"), " ");
+    qsizetype at = flat.indexOf(QRegularExpression("48500 608"));
+    for (const char* words :
+         {"Certification", "I certify that the information given on this return and in any documents attached is correct, complete and fully discloses all of my income.",
+          "Sign here", "It is a serious offence to make a false return.", "Telephone number", "Date",
+          "For professional tax preparers only", "Name of the preparer", "Preparer's telephone number",
+          "EFILE number", "Do not use this area"}) {
+      const qsizetype next = flat.indexOf(words, at < 0 ? 0 : at);
+      EXPECT_GT(next, at) << words << "\n" << flat.toStdString();
+      if (next > at) at = next;
+    }
+  }
 
   // Every line number on the condensed sheet shows whole in its black box.
   {
@@ -298,6 +408,62 @@ TEST_F(PrintRun, ReturnForMailingCarriesTheAmountsHeadersAndFooters) {
                       "-singlefile", pdf, name});
     EXPECT_TRUE(QFile::exists(name + ".png"));
   }
+}
+
+// A sole proprietor who lets a flat: the mailed return carries both
+// statements whole, every line the return holds for them, and their 2D
+// barcodes beside the return's, each reading back as its text.
+TEST_F(PrintRun, StatementsPrintWholeWithTheirBarcodes) {
+  ontarioReturn(0, "Ann", "Lee", "046454286");
+  statements();
+  const QString pdf = out.filePath("statements.pdf");
+  platform.alerts.clear();
+  ASSERT_TRUE(run(&ViewPrint::mnuFilePrint4CRA_Click, pdf));
+  for (const auto& alert : platform.alerts) ADD_FAILURE() << alert.text;
+  const QString t = text(pdf);
+  const QString flat = QString(t).replace(QRegularExpression("\\s+"), " ");
+  expectStatementAmounts(flat);
+  expectOneNumbering(t.split('\f', Qt::SkipEmptyParts));
+
+  ASSERT_FALSE(barcodes().text[2].empty());
+  ASSERT_FALSE(barcodes().text[3].empty());
+  const std::vector<std::string> read = barcodesOnSheets(pdf, pages(pdf), out.filePath("sheet"));
+  for (int slot : {0, 2, 3})
+    EXPECT_EQ(std::count(read.begin(), read.end(), symbolBytes(barcodes().text[slot])), 1)
+        << "slot " << slot << ", " << read.size() << " symbols read";
+  EXPECT_EQ(read.size(), 3u);
+  keepSheets(pdf, "statements");
+}
+
+// An Ontario resident with business income earned in Alberta: T2203 prints
+// its Part 1 and the credit blocks of the two jurisdictions the return
+// allocates income to; the ten others, which would hold only their preset
+// rates, stay off the paper.
+TEST_F(PrintRun, MultipleJurisdictionReturnPrintsTheCreditBlocksThatTakePart) {
+  ontarioReturn(0, "Ann", "Lee", "046454286");
+  ASSERT_TRUE(enter("ID", "self_employ_province", "MJ"));
+  statements();
+  ASSERT_TRUE(enter("T2203", "column2_ON", "30000"));
+  ASSERT_TRUE(enter("T2203", "column2_AB", "28800"));
+  ASSERT_NE(getFieldValue("column4_total", "T2203").num(), 0);
+  const QString pdf = out.filePath("mj.pdf");
+  ASSERT_TRUE(run(&ViewPrint::mnuFilePrint4CRA_Click, pdf));
+  ASSERT_NE(std::find(thisWorkBook().printFileCol.begin(), thisWorkBook().printFileCol.end(), "T2203"),
+            thisWorkBook().printFileCol.end());
+  const QString t = text(pdf);
+  const QString flat = QString(t).replace(QRegularExpression("\\s+"), " ");
+  EXPECT_TRUE(flat.contains("Part 1 - Allocation of income to jurisdictions"));
+  for (const char* taking : {"Ontario", "Alberta"})
+    EXPECT_TRUE(flat.contains(QString(taking) + " non-refundable tax credits")) << taking;
+  for (const char* none : {"Newfoundland and Labrador", "Prince Edward Island", "Nova Scotia", "New Brunswick",
+                           "Manitoba", "Saskatchewan", "British Columbia", "Yukon", "Northwest Territories",
+                           "Nunavut"})
+    EXPECT_FALSE(flat.contains(QString(none) + " non-refundable tax credits")) << none;
+  EXPECT_FALSE(flat.contains("Saskatchewan dependent children"));
+  EXPECT_FALSE(flat.contains("Nunavut young children"));
+  const QStringList sheets = t.split('\f', Qt::SkipEmptyParts);
+  expectOneNumbering(sheets);
+  keepSheets(pdf, "mj");
 }
 
 // Printed without a file given, the document goes to the print dialog, whose
@@ -372,15 +538,10 @@ TEST_F(PrintRun, TheReturnsAmountsLineUpInTwoColumns) {
 TEST_F(PrintRun, EachReturnOfACouplePrintsItsOwnPages) {
   ontarioReturn(1, "Bo", "Lee", "130692544");
   ontarioReturn(0, "Ann", "Lee", "046454286");
-  ASSERT_TRUE(enter("ID", "married", "X", 0, 0));
-  ASSERT_TRUE(enter("ID", "married", "X", 0, 1));
-  engine().taxpayerNumber = 2;
+  marry();
   for (int ret : {0, 1}) {
-    engine().currTaxpayer = ret;
-    engine().current().returnReviewed = true;
-    engine().current().barcodeReviewDone = true;
     const QString pdf = out.filePath(QString("all-%1.pdf").arg(ret));
-    ASSERT_TRUE(run(&ViewPrint::mnuFilePrintAll_Click, pdf));
+    ASSERT_TRUE(printAllOf(ret, pdf));
     EXPECT_GE(pages(pdf), framesOf(thisWorkBook().printFileCol)) << "return " << ret;
     const QString t = text(pdf);
     const QStringList sheets = t.split('\f', Qt::SkipEmptyParts);
@@ -390,6 +551,7 @@ TEST_F(PrintRun, EachReturnOfACouplePrintsItsOwnPages) {
       expectHeadersAndFooters(sheets, "Ann Lee", "046454286");
     else
       expectHeadersAndFooters(sheets, "Bo Lee", "130692544");
+    expectOneNumbering(sheets);
     EXPECT_FALSE(t.contains(ret == 0 ? "Bo Lee" : "Ann Lee"));
     expectOntarioRowsOnly(t);
     EXPECT_TRUE(t.contains(QString::fromUtf8("50,000\u250200")));
@@ -530,6 +692,46 @@ TEST_F(PrintRun, CancelStopsEveryPageUnderWayAndTheNextRunPrintsWhole) {
   const QStringList sheets = text(whole).split('\f', Qt::SkipEmptyParts);
   ASSERT_EQ(sheets.size(), pages(whole));
   expectHeadersAndFooters(sheets, "Ann Lee", "046454286");
+}
+
+// A couple's statements in the all-forms print of each return: Ann's
+// business and rental statements, Bo's farm, each whole on its own
+// return's sheets with its barcodes, every sheet numbered once.
+TEST_F(PrintRun, EachReturnOfACouplePrintsItsOwnStatementsWhole) {
+  ontarioReturn(1, "Bo", "Lee", "130692544");
+  // Bo farms: 1,000.50 of wheat and 20,000 of other grains less 3,000 of
+  // seed leave 21,000.50 - 3,000 = 18,000.50 of farming income.
+  for (const auto& [field, value] : {std::pair{"line9371", "1000.50"}, {"line9471", "20000"}, {"line9662", "3000"}})
+    ASSERT_TRUE(enter("T2042", field, value, 0, 1)) << field;
+  ASSERT_DOUBLE_EQ(getFieldValue("line9659", "T2042").num(), 21000.50);
+  ASSERT_DOUBLE_EQ(getFieldValue("line9946", "T2042").num(), 18000.50);
+  ontarioReturn(0, "Ann", "Lee", "046454286");
+  statements();
+  marry();
+  for (int ret : {0, 1}) {
+    const QString pdf = out.filePath(QString("statements-%1.pdf").arg(ret));
+    ASSERT_TRUE(printAllOf(ret, pdf));
+    const QString t = text(pdf);
+    const QStringList sheets = t.split('\f', Qt::SkipEmptyParts);
+    expectOneNumbering(sheets);
+    const QString flat = QString(t).replace(QRegularExpression("\\s+"), " ");
+    if (ret == 0) {
+      expectStatementAmounts(flat);
+      EXPECT_FALSE(flat.contains("18,000.50"));
+    } else {
+      for (const char* words : {"1,000.50", "20,000.00", "21,000.50", "3,000.00", "18,000.50"})
+        EXPECT_TRUE(flat.contains(words)) << words;
+      EXPECT_FALSE(flat.contains("Lee Consulting"));
+    }
+    const std::vector<std::string> read = barcodesOnSheets(pdf, pages(pdf), out.filePath(QString("all-%1").arg(ret)));
+    for (int slot : {0, 2, 3}) {
+      const std::string& symbol = barcodes().text[static_cast<std::size_t>(slot)];
+      EXPECT_EQ(symbol.empty(), ret == 1 && slot == 3) << "return " << ret << " slot " << slot;
+      if (!symbol.empty())
+        EXPECT_EQ(std::count(read.begin(), read.end(), symbolBytes(symbol)), 1) << "return " << ret << " slot " << slot;
+    }
+    keepSheets(pdf, QString("couple-%1").arg(ret));
+  }
 }
 
 // Cancel pressed while a page is being written out as PDF: the run ends at
