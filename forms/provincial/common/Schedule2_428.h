@@ -16,6 +16,7 @@
 #include "engine/FormData.h"
 #include "forms/provincial/common/CalcList.h"
 #include "forms/provincial/common/Form428.h"
+#include "forms/provincial/common/Worksheet428.h"
 
 namespace ledger::prov {
 
@@ -75,6 +76,11 @@ struct Schedule2MJ {
   // result from registration (another form reads them: MB(S2)MJ's, which
   // the family tax benefit of MB428MJ counts).
   bool amountsAtStart = false;
+  // The jurisdiction's resident worksheet, whose age amount (its maximum,
+  // threshold and the 15 % reduction) a spouse who allocates nothing to the
+  // jurisdiction is given on the spouse's own net income; nullptr: the
+  // federal age amount (Yukon, whose block copies it too).
+  const Worksheet428& (*worksheet)() = nullptr;
 };
 
 struct Schedule2_428 {
@@ -142,6 +148,15 @@ class FormSchedule2_428 : public FormData {
   bool married();
   // A multiple-jurisdiction schedule's spouse lines read the resident forms.
   bool residentBranch() const;
+  // Off the resident branch: whether the spouse's T2203 block works out the
+  // jurisdiction's amounts (the spouse allocates income there, or shows
+  // column 2). A spouse who does not file for the jurisdiction has the
+  // amounts worked out here, on the spouse's own return with the
+  // jurisdiction's amounts, as the block would.
+  bool spouseBlockOpen() const;
+  double ownAgeAmount() const;
+  double ownDisabilityAmount() const;
+  double ownCredits() const;
 
   void line59020_cal();
   void line59050_cal();

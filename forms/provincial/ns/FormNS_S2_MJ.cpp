@@ -8,12 +8,16 @@
 #include "forms/provincial/common/ProvincialForm.h"
 #include "forms/provincial/common/Schedule2_428.h"
 #include "forms/provincial/ns/NovaScotia.h"
+#include "forms/provincial/ns/NovaScotiaWorksheet.h"
 
 namespace ledger {
 
 using namespace prov;
 
 namespace {
+
+// The age amount of the worksheet's frame (its own supplement apart).
+const Worksheet428& novaScotiaFrame() { return novaScotiaWS().frame; }
 
 const Schedule2MJ kMJ{
     .lines = {.age = "line1",
@@ -30,6 +34,7 @@ const Schedule2MJ kMJ{
     .tuitionTransfer = "line17",
     .tuitionMark = "line17_1",
     .tax = "line11",
+    .worksheet = &novaScotiaFrame,
 };
 
 const Schedule2_428& novaScotiaS2MJ() {
