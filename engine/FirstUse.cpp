@@ -28,6 +28,12 @@ bool optionalForm(const FormBase& t) {
   return (t.formType == "N" || t.formType == "P") && !t.isChildForm() && !servesMultipleJurisdictions(t);
 }
 
+// A form whose amounts exist only once the user takes it into use: an
+// optional form that waits for its first use too. (The slips and statements
+// the return holds from the start reach the forms they feed when those are
+// opened; watching them would cost every entry on them a walk.)
+bool sendsAmounts(const FormBase& s) { return s.deferrable && optionalForm(s); }
+
 std::pair<std::string_view, std::string_view> split(std::string_view key) {
   const std::size_t plus = key.find('+');
   return {key.substr(0, plus), key.substr(plus + 1)};
@@ -49,7 +55,7 @@ bool readElsewhere(const FieldData& f, const FormBase& s) {
 FieldData* sentAmount(const Taxpayer& r, const FormBase& t, std::string_view key) {
   const auto [form, field] = split(key);
   FormBase* s = r.form(std::string(form));
-  if (!s || s == &t || !optionalForm(*s)) return nullptr;
+  if (!s || s == &t || !sendsAmounts(*s)) return nullptr;
   FormData* c0 = s->copy(0);
   FieldData* f = c0 ? c0->field(std::string(field)) : nullptr;
   return f && f->fieldType == kMoney && !readElsewhere(*f, *s) ? f : nullptr;
@@ -116,7 +122,7 @@ const std::vector<std::string>& otherFormSources(FormBase& t) {
 }
 
 void linkFirstUseWatches(Taxpayer& r, const FormBase* sender) {
-  if (sender && !optionalForm(*sender)) return;
+  if (sender && !sendsAmounts(*sender)) return;
   for (FormBase* t : r.allForms.values())
     if (t != sender && watchesFirstUse(*t)) linkWatch(*t, sender);
 }
