@@ -1,12 +1,13 @@
 #pragma once
 // A form that waits for its first use declares its calculations' sources
 // only then, so an amount another form sends it before that would reach
-// nothing. Such a form watches, from the start, the amounts it would read of
-// the other optional forms (catalogue types "N" and "P", the forms serving a
-// multiple-jurisdiction return apart, which follow that return) that no
-// form in use reads besides (the amounts sent to it): a non-zero
-// amount stored in one of them puts the form in use, as adding it does, and
-// its first use then takes the amount in.
+// nothing. Such a form, when another form reads its lines (so that what it
+// takes in counts), watches from the start the amounts it would read of the
+// other optional forms that wait for their first use too (catalogue types
+// "N" and "P", the forms serving a multiple-jurisdiction return apart, which
+// follow that return) and that no form in use reads besides: the amounts
+// sent to it. A non-zero amount stored in one of them puts the form in use,
+// as adding it does, and its first use then takes the amount in.
 //
 // The watch is one field of the form's copy 0 (`kFirstUseWatch`, on no
 // page, never stored) linked to those sources; it has no calculation method,
@@ -33,7 +34,7 @@ bool watchesFirstUse(const FormBase& t);
 // the process (the same declarations every time).
 const std::vector<std::string>& otherFormSources(FormBase& t);
 // The field `key` ("FORM+field") names in return `r` when it is an amount
-// sent to `t`: a money line of another optional form that no form working
+// sent to `t`: a money line of another waiting optional form that no form working
 // out its lines reads but that form itself and the forms still waiting for
 // their first use (so that, read by no one yet, it would be lost).
 FieldData* sentAmount(const Taxpayer& r, const FormBase& t, std::string_view key);
