@@ -7,11 +7,13 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "engine/Access.h"
 #include "engine/Engine.h"
 #include "engine/FieldData.h"
 #include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
+#include "engine/FormList.h"
 #include "engine/OtherJurisdictions.h"
 #include "engine/Taxpayer.h"
 
@@ -127,18 +129,46 @@ void linkFirstUseWatches(Taxpayer& r, const FormBase* sender) {
     if (t != sender && watchesFirstUse(*t)) linkWatch(*t, sender);
 }
 
+// Whether a line of `t` that another form reads holds an amount.
+bool feedsAnAmount(const FormBase& t) {
+  const FormData* c0 = t.copy(0);
+  if (!c0) return false;
+  for (const FieldData* f : c0->fields())
+    if (f->numValue != 0 && f->calculation)
+      for (const auto& [key, dep] : f->calculation->destField)
+        if (dep && dep->parent && dep->parent->parent != &t) return true;
+  return false;
+}
+
 bool takeFirstUse(FieldData& watch) {
   if (watch.fieldName != kFirstUseWatch) return false;
   FormData* c = watch.parent;
   FormBase* t = c ? c->parent : nullptr;
   Engine& e = engine();
-  if (!t || !t->internalField || !t->parent || e.clearing || !e.calculation_inited) return true;
+  // The form's own working out below reaches its watch again: nothing to do then.
+  static thread_local bool working = false;
+  if (working || !t || !t->parent || !t->parent->formList || e.clearing || !e.calculation_inited) return true;
+  Taxpayer& r = *t->parent;
+  const int row = r.formList->indexOf(t->formName);
+  if (row < 0 || r.formList->getFormUsed(row)) return true;
   const bool sent = std::any_of(watch.calculationLocal.srcField.begin(), watch.calculationLocal.srcField.end(),
                                 [](const auto& link) { return link.second && link.second->numValue != 0; });
   if (!sent) return true;
   const int savedTaxpayer = e.currTaxpayer;
-  e.currTaxpayer = t->parent->index;
-  t->parent->addForm(t->formName);
+  e.currTaxpayer = r.index;
+  working = true;
+  // Its lines worked out on what reaches it; in use once what it sends on
+  // holds an amount (a form that takes an amount only as a limit of what
+  // the user enters on it, such as the earned income of child care
+  // expenses, waits for the user).
+  // A form worked out before takes the amounts now: the cascade reaches its
+  // lines after the watch, which its start linked first.
+  if (t->internalField)
+    r.formList->completeDeferred(t->formName);
+  else
+    calExternal(t->formName, 0);
+  working = false;
+  if (feedsAnAmount(*t)) r.addForm(t->formName);
   e.currTaxpayer = savedTaxpayer;
   return true;
 }

@@ -6,8 +6,9 @@
 // other optional forms that wait for their first use too (catalogue types
 // "N" and "P", the forms serving a multiple-jurisdiction return apart, which
 // follow that return) and that no form in use reads besides: the amounts
-// sent to it. A non-zero amount stored in one of them puts the form in use,
-// as adding it does, and its first use then takes the amount in.
+// sent to it. A non-zero amount stored in one of them works the form's
+// lines out (its first use, which takes the amount in), and puts the form in
+// use, as adding it does, once a line another form reads holds an amount.
 //
 // The watch is one field of the form's copy 0 (`kFirstUseWatch`, on no
 // page, never stored) linked to those sources; it has no calculation method,
@@ -42,7 +43,8 @@ FieldData* sentAmount(const Taxpayer& r, const FormBase& t, std::string_view key
 // first use to the amounts of `sender` it reads (every form type of the
 // return when `sender` is nullptr: at a start), where those fields exist.
 void linkFirstUseWatches(Taxpayer& r, const FormBase* sender = nullptr);
-// The watch's turn: puts its form in use when a source holds an amount.
+// The watch's turn: works its form out when a source holds an amount, and
+// puts it in use when what it sends on does too.
 // False for any other field.
 bool takeFirstUse(FieldData& watch);
 

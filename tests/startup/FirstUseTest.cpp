@@ -52,10 +52,11 @@ TEST_F(FirstUse, APartnershipsMiningCreditReachesT88AndBC479) {
 }
 
 // Every form that waits for its first use and reads an amount of another
-// optional form that nothing else in use reads, found by walking the sources
-// its calculations declare: a non-zero amount stored in the sending field
-// puts it in use and reaches the field that reads it. Each pair on a fresh
-// return of the receiving form's jurisdiction.
+// waiting optional form that nothing else in use reads, found by walking the
+// sources its calculations declare: a non-zero amount stored in the sending
+// field works the receiving form out, reaching the field that reads it, and
+// puts it in use when that sends an amount on. Each pair on a fresh return
+// of the receiving form's jurisdiction.
 TEST_F(FirstUse, EveryAmountSentToAFormWaitingForItsFirstUseReachesIt) {
   struct Pair {
     std::string receiver, sender, field;
@@ -89,15 +90,25 @@ TEST_F(FirstUse, EveryAmountSentToAFormWaitingForItsFirstUseReachesIt) {
     if (inUse(p.receiver)) continue;  // in use with the province or the sender: not waiting
     ++waiting;
     set(p.sender, p.field, "1234");
-    EXPECT_TRUE(inUse(p.receiver));
+    FormBase* receiver = t.form(p.receiver);
+    EXPECT_FALSE(receiver->internalField) << "the receiving form's lines are worked out";
     // The receiving form reads the amount through its first use's links.
-    const FormData* c0 = t.form(p.receiver)->copy(0);
-    bool reads = false;
-    for (const FieldData* f : c0->fields())
+    const FormData* c0 = receiver->copy(0);
+    bool reads = false, sendsOn = false;
+    for (const FieldData* f : c0->fields()) {
       for (const auto& [key, src] : f->calculationLocal.srcField)
         reads = reads || (f->fieldName != kFirstUseWatch && src && src->parent &&
                           src->parent->parent == t.form(p.sender) && src->fieldName == p.field);
+      if (f->numValue != 0 && f->calculation)
+        for (const auto& [key, dep] : f->calculation->destField)
+          sendsOn = sendsOn || (dep && dep->parent && dep->parent->parent != receiver);
+    }
     EXPECT_TRUE(reads);
+    // In use once what it works out reaches another form: a form taking
+    // the amount only as a limit of what is entered on it (the earned
+    // income of T778) waits for the user.
+    EXPECT_EQ(inUse(p.receiver), sendsOn);
+    if (p.receiver == "T88") EXPECT_TRUE(inUse(p.receiver));
   }
   EXPECT_GT(waiting, 0);
 }
