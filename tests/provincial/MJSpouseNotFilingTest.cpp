@@ -33,7 +33,8 @@ struct NotFilingCase {
 
 class MJSpouseNotFiling : public ProvincialReturnTest, public ::testing::WithParamInterface<NotFilingCase> {
  protected:
-  void worked(const std::string& other, const char* otherShare = "50000", const char* ontarioShare = "50000") {
+  void worked(const std::string& other, const char* otherShare = "50000", const char* ontarioShare = "50000",
+              const char* spouseInterest = "3000") {
     ASSERT_TRUE(enter("ID", "dec31_province", "ON"));
     ASSERT_TRUE(enter("ID", "DOB_year", "1975"));
     ASSERT_TRUE(enter("ID", "married", "X"));
@@ -44,7 +45,7 @@ class MJSpouseNotFiling : public ProvincialReturnTest, public ::testing::WithPar
     couple();
     engine().currTaxpayer = 1;
     ASSERT_TRUE(enter("ID", "DOB_year", "1950", 0, 1));
-    ASSERT_TRUE(enter("T5", "box13", "3000", 0, 1));
+    ASSERT_TRUE(enter("T5", "box13", spouseInterest, 0, 1));
     engine().currTaxpayer = 0;
   }
 };
@@ -66,6 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
                       NotFilingCase{"SK", "line2", "line8", "line10", 4894, 16065},
                       NotFilingCase{"MB", "line1", "line7", "line9", 3728, 9626},
                       NotFilingCase{"NB", "line1", "line7", "line9", 5012, 10264},
+                      // 4,141 and the age supplement 1,465; 8,481 and the basic supplement 3,000
+                      NotFilingCase{"NS", "line1", "line7", "line9", 5606, 11481},
                       NotFilingCase{"NL", "line1", "line7", "line9", 6009, 9414},
                       NotFilingCase{"NT", "line1", "line7", "line9", 7245, 14811},
                       NotFilingCase{"NU", "line2", "line8", "line10", 10214, 16000},
@@ -94,6 +97,16 @@ TEST_F(MJSpouseNotFiling, TheAlbertaAgeAmountOfASpouseOfOntario) {
   engine().currTaxpayer = 0;
   EXPECT_DOUBLE_EQ(value("AB(S2)MJ", "line1"), 0);
   EXPECT_DOUBLE_EQ(value("AB(S2)MJ", "line9"), 0);
+}
+
+// Nova Scotia's supplements fall with the spouse's taxable income above
+// 25,000: with 30,000 of interest the age amount is 4,141 (30,000 is below
+// 30,828) and 1,465 - 2.93 % of 5,000 = 1,318.50, 5,459.50; the basic amount
+// 8,481 and 3,000 - 6 % of 5,000 = 2,700, 11,181.
+TEST_F(MJSpouseNotFiling, NovaScotiasSupplementsFallWithTheSpousesIncome) {
+  worked("NS", "50000", "50000", "30000");
+  EXPECT_NEAR(value("NS(S2)MJ", "line1"), 5459.50, 0.5);
+  EXPECT_NEAR(value("NS(S2)MJ", "line7"), 11181, 0.5);
 }
 
 }  // namespace

@@ -44,6 +44,16 @@ const char* federalCreditLine(std::string_view number) {
   return nullptr;
 }
 
+// `amount` with its supplement on the return's taxable income (the spouse's,
+// in a spouse line).
+double withSupplement(double amount, const LowIncomeSupplement& s) {
+  if (s.amount == 0) return amount;
+  const double rate = residenceRate();
+  const double income = atLeastZero(lines::amount("line26000", "T1") - lines::amount("line52300", "S3"));
+  const double supplement = atLeastZero(s.amount * rate - s.rate * atLeastZero(income - s.threshold * rate));
+  return std::min(amount + supplement, s.cap);
+}
+
 // What a spouse line reads of the spouse's own return when the spouse's
 // T2203 block is closed.
 std::vector<std::string> ownReturnSources(const Schedule2_428& s) {
@@ -200,7 +210,8 @@ double FormSchedule2_428::ownAgeAmount() const {
   if (amount("line30100_line1", "T1WS") == 0) return 0;
   const double rate = residenceRate();
   const double income = atLeastZero(amount(w.netIncome, "T1") - amount("line52300", "S3"));
-  return atLeastZero(w.ageMax * rate - kAgeReduction * atLeastZero(income - w.ageThreshold * rate));
+  return withSupplement(atLeastZero(w.ageMax * rate - kAgeReduction * atLeastZero(income - w.ageThreshold * rate)),
+                        s_.mj->ageSupplement);
 }
 
 // The jurisdiction's disability amount while the spouse claims the federal one.
@@ -219,7 +230,7 @@ double FormSchedule2_428::ownCredits() const {
     const std::string_view l = line;
     const std::string_view number = l.substr(l.size() - 5);
     if (number == "58040")
-      v += s_.form.basic * residenceRate();
+      v += withSupplement(s_.form.basic * residenceRate(), s_.mj->basicSupplement);
     else if (const char* federal = federalCreditLine(number))
       v += amount(federal, "T1");
   }
@@ -344,7 +355,7 @@ void FormSchedule2_428::addCalcs(const Schedule2_428& s, CalcList& c) {
   };
   std::vector<std::string> ownAge{"T1+line30100"};
   if (s.mj && s.mj->worksheet)
-    ownAge = {"T1WS+line30100_line1", src("T1", s.mj->worksheet().netIncome), "S3+line52300"};
+    ownAge = {"T1WS+line30100_line1", src("T1", s.mj->worksheet().netIncome), "S3+line52300", "T1+line26000"};
   c.add(n.age, &F::line59020_cal,
         branch({src(f, "line58080")}, withOwn({s.mj ? src(s.mj->blockForm, s.mj->blockAge) : ""}, ownAge)));
   c.add(n.pension, &F::line59050_cal, {"S2+line35500"});
@@ -379,7 +390,8 @@ void FormSchedule2_428::addCalcs(const Schedule2_428& s, CalcList& c) {
   if (s.mj)
     for (const char* line : s.mj->blockCredits) block.push_back(src("T2203", line));
   c.add(s.credits, &F::credits_cal,
-        branch(credits, withOwn(block, {"T1+line30800", "T1+line31000", "T1+line31200", "T1+line31217"})));
+        branch(credits, withOwn(block, {"T1+line30800", "T1+line31000", "T1+line31200", "T1+line31217",
+                                        "T1+line26000", "S3+line52300"})));
   c.add(n.balance, &F::line59120_cal, {s.taxable, s.credits});
   c.add(n.balanceCopy, &F::line59120_1_cal, {n.balance});
   const std::string mjForm = code + "428MJ";

@@ -40,6 +40,17 @@ inline constexpr Schedule2Lines kLinesFromOne{.age = "line1",
                                               .balance = "line8",
                                               .balanceCopy = "line8_1"};
 
+// A supplement a jurisdiction adds to an amount for a low taxable income
+// (Nova Scotia's age and basic amounts): its maximum, less `rate` of the
+// taxable income (less S3 line 52300) above `threshold`, both at the share of
+// the year; the amount with its supplement at most `cap`. No amount: none.
+struct LowIncomeSupplement {
+  double amount = 0;
+  double threshold = 0;
+  double rate = 0;
+  double cap = 0;
+};
+
 // A multiple-jurisdiction schedule 2 ("BC(S2)MJ"): its spouse lines branch
 // on the residence. A resident of the jurisdiction reads the spouse's XX428
 // and XX(S11); any other the spouse's T2203 block, XX428MJ and XX(S11)MJ.
@@ -81,6 +92,9 @@ struct Schedule2MJ {
   // jurisdiction is given on the spouse's own net income; nullptr: the
   // federal age amount (Yukon, whose block copies it too).
   const Worksheet428& (*worksheet)() = nullptr;
+  // The supplements of the age and basic amounts worked out so.
+  LowIncomeSupplement ageSupplement{};
+  LowIncomeSupplement basicSupplement{};
 };
 
 struct Schedule2_428 {

@@ -35,6 +35,11 @@ const Schedule2MJ kMJ{
     .tuitionMark = "line17_1",
     .tax = "line11",
     .worksheet = &novaScotiaFrame,
+    // 1,465 less 2.93 % of the taxable income above 25,000, the age amount
+    // with it at most 5,606; 3,000 less 6 % above 25,000, the basic amount
+    // with it at most 11,481.
+    .ageSupplement = {.amount = 1465, .threshold = 25000, .rate = 0.0293, .cap = 5606},
+    .basicSupplement = {.amount = 3000, .threshold = 25000, .rate = 0.06, .cap = 11481},
 };
 
 const Schedule2_428& novaScotiaS2MJ() {
