@@ -4,6 +4,7 @@
 
 #include "engine/Access.h"
 #include "engine/FieldDeclTable.h"
+#include "engine/FirstUse.h"
 #include "engine/Helpers.h"
 #include "engine/IndustryCodes.h"
 #include "engine/KeptLock.h"
@@ -117,6 +118,8 @@ void startEngine() {
     e.currTaxpayer = i;
     e.taxpayer(i).init_field_values();
   }
+  // After the starting values, which are no amounts sent to a form.
+  for (int i = 0; i < 2; ++i) linkFirstUseWatches(e.taxpayer(i));
   e.currTaxpayer = 0;
   keepStartingState();
 }

@@ -18,6 +18,7 @@
 #include "engine/CalcReads.h"
 #include "engine/Calculations.h"
 #include "engine/Engine.h"
+#include "engine/FirstUse.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
 #include "engine/Helpers.h"
@@ -921,9 +922,13 @@ void FieldData::calculate() {
     const std::uint16_t generation = parent->methodsGeneration(table);
     if (methodGen_ != generation || (chartRow_ >= 0) != inChart) resolveMethod(table, generation);
     int row = 0;
-    if (!method_)
-      logLine(inChart ? "No calculation method: " + key() + " (" + chartMethod(row) + ")"
-                      : "No calculation method: " + key() + "_cal");
+    if (!method_) {
+      // A form's watch on the amounts sent to it before its first use has
+      // no method of its own.
+      if (!takeFirstUse(*this))
+        logLine(inChart ? "No calculation method: " + key() + " (" + chartMethod(row) + ")"
+                        : "No calculation method: " + key() + "_cal");
+    }
     else if (inChart)
       (*static_cast<const MethodTable::Chart*>(method_))(*parent, chartRow_);
     else

@@ -551,7 +551,28 @@ template <class Call>
   return true;
 }
 
+thread_local std::vector<std::string>* FormBase::otherSources_ = nullptr;
+
+std::vector<std::string> FormBase::recordOtherFormSources() {
+  std::vector<std::string> keys;
+  std::vector<std::string>* saved = otherSources_;
+  otherSources_ = &keys;
+  add_internal_srcs();
+  otherSources_ = saved;
+  return keys;
+}
+
+void FormBase::noteOtherSource(std::string_view form, std::string_view field) {
+  if (form.empty() || form == "parent" || form == formName) return;
+  otherSources_->push_back(std::string(form) + "+" + std::string(field));
+}
+
 void FormBase::add_src_key(std::string_view dependant, std::string_view sourceKey) {
+  if (otherSources_) [[unlikely]] {
+    const std::size_t plus = plusIn(sourceKey);
+    if (plus < sourceKey.size()) noteOtherSource(sourceKey.substr(0, plus), sourceKey.substr(plus + 1));
+    return;
+  }
   if (linkKept(dependant, KeyCall{sourceKey})) [[likely]]
     return;
   // Out of the way of the usual call: the key split at its "+".
@@ -565,6 +586,8 @@ void FormBase::add_src_key(std::string_view dependant, std::string_view sourceKe
 }
 
 void FormBase::add_field_src(std::string_view d, std::string_view s, std::string_view f) {
+  if (otherSources_) [[unlikely]]
+    return noteOtherSource(f, s);
   if (f.empty()) {
     if (linkKept(d, SplitCall{f, s, s})) return;
     return linkSource(d, s, f, s);
@@ -733,7 +756,7 @@ bool FormBase::linkDeclaredRun(std::size_t from, std::size_t to, const std::uint
 FormBase::SameSources FormBase::beginSameSources(const KeptSourceRun& kept) {
   // Within a run recorded already (a form type's internal sources), the
   // calls go as they are: that run keeps them.
-  if (recording_.on) return SameSources::Plain;
+  if (recording_.on || otherSources_) return SameSources::Plain;
   const FormData* c = copy(static_cast<std::size_t>(engine().calculationFormIndex));
   const DeclTable* table = c ? c->fieldDecls() : nullptr;
   if (!table) return SameSources::Plain;
@@ -803,7 +826,7 @@ FixedRuns& fixedRuns() {
 }  // namespace
 
 FormBase::KeptSourceRun* FormBase::fixedSourceRun(const void* rows, std::size_t bytes) {
-  if (bytes == 0 || !detail::standsFixed(rows, bytes)) return nullptr;
+  if (bytes == 0 || otherSources_ || !detail::standsFixed(rows, bytes)) return nullptr;
   const FormData* c = copy(static_cast<std::size_t>(engine().calculationFormIndex));
   const DeclTable* table = c ? c->fieldDecls() : nullptr;
   if (!table) return nullptr;

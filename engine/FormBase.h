@@ -196,6 +196,11 @@ class FormBase {
     declare();
   }
 
+  // The "FORM+field" keys of the sources in other forms that
+  // add_internal_srcs declares, made by its calls without linking anything
+  // (the internal fields need not exist yet).
+  std::vector<std::string> recordOtherFormSources();
+
   // Declares that field `dependant` of copy `calculationFormIndex` reads
   // `source` (in the same copy, or in form `form`, or in "parent").
   void add_field_src(std::string_view dependant, std::string_view source, std::string_view form = {});
@@ -344,6 +349,9 @@ class FormBase {
     std::size_t first = 0, next = 0, calls = 0;
   };
   SourceRun recording_;
+  // While recordOtherFormSources runs: where the calls note their keys.
+  static thread_local std::vector<std::string>* otherSources_;
+  [[gnu::noinline]] void noteOtherSource(std::string_view form, std::string_view field);
   void noteDeclared(std::size_t at) {
     if (!recording_.on) return;
     if (recording_.calls++ == 0)

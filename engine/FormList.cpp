@@ -11,6 +11,7 @@
 #include "engine/Bytes.h"
 #include "engine/Engine.h"
 #include "engine/FieldDeclTable.h"
+#include "engine/FirstUse.h"
 #include "engine/FormData.h"
 #include "engine/Helpers.h"
 #include "engine/OptionBoxes.h"
@@ -229,6 +230,8 @@ void formlist::initialiseDeferred(FormBase& t, const std::string& name) {
   t.declareInternalSources();
   if (DeclTable* table = c0->fieldDecls()) closeSourceRun(declaredSources(*table));
   t.internalField = false;
+  // The forms still waiting that read its amounts watch them from now on.
+  linkFirstUseWatches(*parent, &t);
   filterInputsChanged();
   BatchCascade::DepthFirst starting;
   c0->init_value();

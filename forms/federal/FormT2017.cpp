@@ -49,24 +49,26 @@ using rows::wholeMoney;
 
 // The lines other forms read, and the pairs the return review checks.
 const FieldSpec kReadFields[] = {
-    money("lineA", 1, "A Qualified small business corporation shares: line 66815 minus line 66840")
+    money("lineA", 1,
+          "A Qualified farm or fishing property transferred to a child: line 66815 minus line 66840")
         .under("Reserves brought into income"),
     money("lineB", 1, "B Qualified farm or fishing property: line 66843 minus line 66844"),
     money("lineC", 1, "C Line A plus line B"),
-    money("lineD", 1, "D Other capital property: line 66883 minus line 66850"),
-    money("lineE", 1, "E Line 66910 minus line 66920"),
+    money("lineD", 1, "D Qualified small business corporation shares: line 66883 minus line 66850"),
+    money("lineE", 1, "E Other capital property: line 66910 minus line 66920"),
     money("lineF", 1, "F Line 66960 minus line 66990"),
-    wholeMoney("line66815", 1, "66815 Qualified small business corporation shares: reserve from last year")
-        .within("Qualified small business corporation shares"),
-    wholeMoney("line66840", 1, "66840 Qualified small business corporation shares: reserve for this year"),
+    wholeMoney("line66815", 1, "66815 Qualified farm or fishing property transferred to a child: reserve from last year")
+        .within("Qualified farm or fishing property transferred to a child"),
+    wholeMoney("line66840", 1, "66840 Qualified farm or fishing property transferred to a child: reserve for this year"),
     wholeMoney("line66843", 1, "66843 Qualified farm or fishing property: reserve from last year")
         .within("Qualified farm or fishing property"),
     wholeMoney("line66844", 1, "66844 Qualified farm or fishing property: reserve for this year"),
     text("lastYear_line66848", 1, "Amount at 66848 on last year's return"),
     wholeMoney("line66848", 1, "66848 Reserve amount reported for 2019"),
-    wholeMoney("line66883", 1, "66883 Other property: reserve from last year").within("Other capital property"),
-    wholeMoney("line66850", 1, "66850 Other property: reserve for this year"),
-    wholeMoney("line66905", 1, "66905 Other reserve amount reported for 2019"),
+    wholeMoney("line66883", 1, "66883 Qualified small business corporation shares: reserve from last year")
+        .within("Qualified small business corporation shares"),
+    wholeMoney("line66850", 1, "66850 Qualified small business corporation shares: reserve for this year"),
+    wholeMoney("line66905", 1, "66905 Qualified small business corporation shares: reserve amount reported for 2019"),
     wholeMoney("line67060", 2, "67060 Capital gains from reserves: line G plus line 67030")
         .under("Amount for schedule 3"),
 };
@@ -74,8 +76,8 @@ const FieldSpec kReadFields[] = {
 const FieldSpec kInternalPage1[] = {
     money("lineC_1", 1, "Line A plus line B"),
     money("lineD_1", 1, "Line 66883 minus line 66850"),
-    wholeMoney("line66910", 1, "66910 Reserve from last year").within("Other reserves (line E)"),
-    wholeMoney("line66920", 1, "66920 Reserve for this year"),
+    wholeMoney("line66910", 1, "66910 Other capital property: reserve from last year").within("Other capital property"),
+    wholeMoney("line66920", 1, "66920 Other capital property: reserve for this year"),
     money("lineE_1", 1, "Line 66910 minus line 66920"),
     wholeMoney("line66960", 1, "66960 Reserve from last year").within("Other reserves (line F)"),
     wholeMoney("line66990", 1, "66990 Reserve for this year"),

@@ -608,14 +608,21 @@ class FormT691 : public FormData {
     store(v);
   }
 
-  // The surtax on income earned outside Canada, only with foreign business
-  // income: on the share of income allocated outside Canada when the business
-  // income is earned in more than one jurisdiction.
+  // The federal surtax on business income earned outside Canada, only with
+  // foreign business income: on a return whose business income is earned in
+  // more than one jurisdiction, on the share T2203 allocates outside Canada;
+  // a non-resident's whole; nothing for a resident of a province, whose
+  // income is all earned there (the regular tax compared with the minimum
+  // amount then keeps every dollar).
   void storeSurtax(const char* line) {
     if (total("T2209", "line43900") == 0) return storeWhole(0);
-    double v = amount(line) * kSurtaxRate;
-    if (fieldValue("self_employ_province", "ID").text() == "MJ") v *= amount("column5_NR", "T2203");
-    store(v);
+    double share = 0;
+    if (fieldValue("self_employ_province", "ID").text() == "MJ")
+      share = amount("column5_NR", "T2203");
+    else if (fieldValue("dec31_province_internal", "ID").text() == "NR")
+      share = 1;
+    if (share == 0) return storeWhole(0);
+    store(amount(line) * kSurtaxRate * share);
   }
 
   // A balance of the year 2000 at that year's rate, carried on CARRY; an
@@ -633,7 +640,8 @@ namespace {
 
 using F = FormT691;
 
-#define LEDGER_SURTAX_SOURCES "T2209+line43900", "ID+self_employ_province", "T2203+column5_NR"
+#define LEDGER_SURTAX_SOURCES \
+  "T2209+line43900", "ID+self_employ_province", "T2203+column5_NR", "ID+dec31_province_internal"
 
 const Calc<FormT691> kCalcs[] = {
     // page 1

@@ -27,9 +27,10 @@ class Deduction : public CapGainsTest {
     for (char s = 'a'; s <= 'l'; ++s)
       if (sections.find(s) == std::string::npos) answerNo(s);
   }
-  // A reserve of small business shares brought into income: T2017 line A
-  // (and so lines C and G, schedule 3 line 19200) of `amount`.
-  void sharesReserve(const char* amount) { entered("T2017", "line66815", amount); }
+  // A reserve of qualified farm or fishing property transferred to a child
+  // brought into income: T2017 line A (and so lines C and G, schedule 3 line
+  // 19200) of `amount`.
+  void childFarmReserve(const char* amount) { entered("T2017", "line66815", amount); }
 };
 
 TEST_F(Deduction, AFreshFormHasEveryQuestionAnsweredYesAndNothingToPrint) {
@@ -115,7 +116,7 @@ TEST_F(Deduction, TheAnnualLimitAtLine118EqualsLOnlyFromThere) {
 // (which read T2017 line A or C) gains of 1,000.
 
 TEST_F(Deduction, SectionsAddTheLatestOrAllEarlierDeductions) {
-  sharesReserve("2000");
+  childFarmReserve("2000");
   ASSERT_DOUBLE_EQ(t657("line14"), 1000);
   ASSERT_DOUBLE_EQ(t657("line31"), 1000);
   onlyAnswered("abg");
@@ -139,7 +140,7 @@ TEST_F(Deduction, SectionsAddTheLatestOrAllEarlierDeductions) {
 }
 
 TEST_F(Deduction, AnsweringNoEmptiesTheSectionAndWhatFollowsIt) {
-  sharesReserve("2000");
+  childFarmReserve("2000");
   ASSERT_DOUBLE_EQ(t657("line56"), 1000 + 2000 + 0);  // c: min(room, 1,000) plus b's 2,000
   EXPECT_DOUBLE_EQ(t657("line62"), t657("line56"));
   answerNo('c');
@@ -154,7 +155,7 @@ TEST_F(Deduction, AnsweringNoEmptiesTheSectionAndWhatFollowsIt) {
 TEST_F(Deduction, AFarmSectionAppliesOnlyBeyondTheRoomBeforeIt) {
   // Sections a to c take 1,000, 2,000 and 3,000 of 1,000 gains each; c's
   // room is cut by an amount used instead of chart 2.
-  sharesReserve("2000");
+  childFarmReserve("2000");
   entered("T657", "line49_1", "403800");  // c's room: 406,800 - 2,000 - 403,800 = 1,000
   ASSERT_DOUBLE_EQ(t657("line50"), 1000);
   EXPECT_DOUBLE_EQ(t657("line56"), 3000);
@@ -171,7 +172,7 @@ TEST_F(Deduction, AFarmSectionAppliesOnlyBeyondTheRoomBeforeIt) {
 }
 
 TEST_F(Deduction, AnEnteredCapOfZeroCaps) {
-  sharesReserve("2000");
+  childFarmReserve("2000");
   entered("T657", "line47_1", "0");
   EXPECT_EQ(disp("line47_1", "T657"), "0.00");
   EXPECT_EQ(disp("part3b_yes", "T657"), "X");
@@ -195,7 +196,7 @@ TEST_F(Deduction, EveryQuestionAnsweredNo) {
 // The total of section i is its result, the earlier deductions included;
 // its "lesser" line alone leaves them out.
 TEST_F(Deduction, SectionITotalIsWhatTheReturnTakes) {
-  sharesReserve("2000");
+  childFarmReserve("2000");
   onlyAnswered("ai");
   EXPECT_DOUBLE_EQ(t657("line105"), 0);  // i reads T2017 line B: no gain of its own
   EXPECT_DOUBLE_EQ(t657("line106"), 1000);

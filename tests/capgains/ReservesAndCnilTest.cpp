@@ -4,6 +4,8 @@
 // forms' own lines.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/Access.h"
 #include "engine/FieldData.h"
 #include "tests/capgains/CapGainsFixture.h"
@@ -46,6 +48,68 @@ TEST_F(Reserves, EachPairMayGoEitherWayAndReachesScheduleThree) {
   EXPECT_DOUBLE_EQ(line("T2017", "line67060"), 735);
   EXPECT_DOUBLE_EQ(line("S3", "line19200"), 735);
   EXPECT_EQ(printNum("T2017"), 0);
+}
+
+// Each line and pair of entries is worded as the agency's 2019 form: line A
+// and its entries the qualified farm or fishing property transferred to a
+// child, B the other qualified farm or fishing property, D the qualified small
+// business corporation shares (with lines C, the lines T657 and T936 read as
+// qualified property), E the other capital property.
+TEST_F(Reserves, EachLineIsWordedAsTheFormTheDeductionReads) {
+  use("T2017");
+  const struct {
+    const char* field;
+    const char* label;
+  } kLabels[] = {
+      {"lineA", "A Qualified farm or fishing property transferred to a child: line 66815 minus line 66840"},
+      {"line66815", "66815 Qualified farm or fishing property transferred to a child: reserve from last year"},
+      {"line66840", "66840 Qualified farm or fishing property transferred to a child: reserve for this year"},
+      {"lineB", "B Qualified farm or fishing property: line 66843 minus line 66844"},
+      {"line66843", "66843 Qualified farm or fishing property: reserve from last year"},
+      {"line66844", "66844 Qualified farm or fishing property: reserve for this year"},
+      {"lineC", "C Line A plus line B"},
+      {"lineD", "D Qualified small business corporation shares: line 66883 minus line 66850"},
+      {"line66883", "66883 Qualified small business corporation shares: reserve from last year"},
+      {"line66850", "66850 Qualified small business corporation shares: reserve for this year"},
+      {"line66905", "66905 Qualified small business corporation shares: reserve amount reported for 2019"},
+      {"lineE", "E Other capital property: line 66910 minus line 66920"},
+      {"line66910", "66910 Other capital property: reserve from last year"},
+      {"line66920", "66920 Other capital property: reserve for this year"},
+  };
+  for (const auto& l : kLabels) {
+    const FieldData* f = findField(l.field, "T2017");
+    ASSERT_NE(f, nullptr) << l.field;
+    EXPECT_EQ(f->label, l.label) << l.field;
+  }
+  EXPECT_STREQ(findField("line66815", "T2017")->show.subheading,
+               "Qualified farm or fishing property transferred to a child");
+  EXPECT_STREQ(findField("line66883", "T2017")->show.subheading, "Qualified small business corporation shares");
+  EXPECT_STREQ(findField("line66910", "T2017")->show.subheading, "Other capital property");
+}
+
+// A reserve of 40,000 on rental land sold last year, brought into income on
+// the pair the page names "Other capital property": schedule 3 line 19200
+// 40,000, a taxable gain of 20,000 and no capital gains deduction, as the
+// land is no qualified property. The same reserve on the shares' pair is
+// deducted whole (T657 line 2 40,000, half of it 20,000).
+TEST_F(Reserves, AReserveOnRentalLandEnteredAsLabelledTakesNoDeduction) {
+  use("T2017");
+  const FieldData* other = nullptr;
+  for (const char* field : {"line66815", "line66843", "line66883", "line66910", "line66960"}) {
+    const FieldData* f = findField(field, "T2017");
+    if (f && f->show.subheading && std::string(f->show.subheading) == "Other capital property") other = f;
+  }
+  ASSERT_NE(other, nullptr);
+  entered("T2017", other->fieldName, "40000");
+  EXPECT_DOUBLE_EQ(line("S3", "line19200"), 40000);
+  EXPECT_DOUBLE_EQ(line("T1", "line12700"), 20000);
+  EXPECT_DOUBLE_EQ(line("T657", "line2"), 0);
+  EXPECT_DOUBLE_EQ(line("T1", "line25400"), 0);
+
+  entered("T2017", other->fieldName, "");
+  entered("T2017", "line66883", "40000");
+  EXPECT_DOUBLE_EQ(line("T657", "line2"), 40000);
+  EXPECT_DOUBLE_EQ(line("T1", "line25400"), 20000);
 }
 
 TEST_F(Reserves, OtherReservesAloneAndAZeroTotalNotPrinted) {

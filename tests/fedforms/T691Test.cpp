@@ -288,17 +288,24 @@ TEST_F(T691, TheSurtaxOnIncomeOutsideCanadaAndTheOntarioInvestmentCredit) {
   ASSERT_TRUE(enter("T2209", "foreign_business_tax_not_from_slips", "100"));
   ASSERT_TRUE(enter("T2209", "net_foreign_business_income_not_from_slips", "1000"));
   EXPECT_NEAR(num("line43900", "T2209"), 1000, kCent);
-  EXPECT_NEAR(amt("line70"), 2793.84, kCent);  // 5,820.50 x 48 %
-  // Line 97 takes the surtax off again.
-  EXPECT_NEAR(amt("line97"), amt("line81") - amt("line70"), kCent);
+  // A resident of Ontario earns all of it in the province: no surtax.
+  EXPECT_EQ(amt("line70"), 0);
   // Self-employed in more than one jurisdiction: on the share of income
-  // allocated outside Canada, 12,500 of the net income of 50,000 (25 %).
+  // allocated outside Canada, 12,500 of the net income of 50,000 (25 %):
+  // 5,820.50 x 48 % x 25 % = 698.46.
   ASSERT_TRUE(enter("ID", "self_employ_province", "MJ"));
   ASSERT_TRUE(enter("T2203", "column3_NR", "12500"));
   EXPECT_NEAR(num("column5_NR", "T2203"), 0.25, 1e-9);
-  EXPECT_NEAR(amt("line70"), 698.46, kCent);  // 2,793.84 x 25 %
+  EXPECT_NEAR(amt("line70"), 698.46, kCent);
+  // Line 97 takes the surtax off again.
+  EXPECT_NEAR(amt("line97"), amt("line81") - amt("line70"), kCent);
   ASSERT_TRUE(enter("ID", "self_employ_province", ""));
+  EXPECT_EQ(amt("line70"), 0);
+  // A non-resident: on the whole, 5,820.50 x 48 % = 2,793.84.
+  resident("NR");
   EXPECT_NEAR(amt("line70"), 2793.84, kCent);
+  resident("ON");
+  EXPECT_EQ(amt("line70"), 0);
 
   set("T2038(IND)", "lineH", "300");  // as the form works it out
   EXPECT_EQ(amt("line78"), 0);  // Ontario
@@ -306,6 +313,51 @@ TEST_F(T691, TheSurtaxOnIncomeOutsideCanadaAndTheOntarioInvestmentCredit) {
   EXPECT_NEAR(amt("line78"), 300, kCent);
   resident("ON");
   EXPECT_EQ(amt("line78"), 0);
+}
+
+// Line 107, the surtax on the minimum tax side, on the return of the first
+// test (line 61 13,189.65) with 1,000 of foreign business income on which
+// 1.00 of foreign tax was paid (line 73 and line 91 1.00, line 94 13,188.65,
+// line 97 1,189.65 - 1.00 = 1,188.65, line 98 12,000):
+//   line 103 = the greater of 1,189.65 and 13,189.65; line 105 = 13,189.65
+//   a resident: line 107 0, line 67930 = line 106 = 13,188.65
+//   25 % allocated outside Canada: line 107 = 13,189.65 x 48 % x 25 %
+//     = 1,582.76, line 70 = 1,189.65 x 12 % = 142.76, line 67930 14,771.41
+//   a non-resident: line 107 = 13,189.65 x 48 % = 6,331.03, line 70 571.03,
+//     line 67930 19,519.68
+TEST_F(T691, TheMinimumTaxSurtaxIsOnTheIncomeEarnedOutsideCanadaOnly) {
+  interest("20000");
+  sharesGain("400000");
+  use("T2209");
+  ASSERT_TRUE(enter("T2209", "foreign_business_tax_not_from_slips", "1"));
+  ASSERT_TRUE(enter("T2209", "net_foreign_business_income_not_from_slips", "1000"));
+  ASSERT_NEAR(num("line43900", "T2209"), 1000, kCent);
+  const auto minimumTax = [&] {
+    EXPECT_NEAR(amt("line91"), 1, kCent);
+    EXPECT_NEAR(amt("line94"), 13188.65, kCent);
+    EXPECT_NEAR(amt("line97"), 1188.65, kCent);
+    EXPECT_NEAR(amt("line98"), 12000, kCent);
+    EXPECT_NEAR(amt("line105"), 13189.65, kCent);
+  };
+  minimumTax();
+  EXPECT_EQ(amt("line70"), 0);
+  EXPECT_EQ(amt("line107"), 0);
+  EXPECT_NEAR(amt("line67930"), 13188.65, kCent);
+
+  ASSERT_TRUE(enter("ID", "self_employ_province", "MJ"));
+  ASSERT_TRUE(enter("T2203", "column3_NR", "55000"));  // of a net income of 220,000
+  ASSERT_NEAR(num("column5_NR", "T2203"), 0.25, 1e-9);
+  minimumTax();
+  EXPECT_NEAR(amt("line70"), 142.76, kCent);
+  EXPECT_NEAR(amt("line107"), 1582.76, kCent);
+  EXPECT_NEAR(amt("line67930"), 14771.41, kCent);
+
+  ASSERT_TRUE(enter("ID", "self_employ_province", ""));
+  resident("NR");
+  minimumTax();
+  EXPECT_NEAR(amt("line70"), 571.03, kCent);
+  EXPECT_NEAR(amt("line107"), 6331.03, kCent);
+  EXPECT_NEAR(amt("line67930"), 19519.68, kCent);
 }
 
 }  // namespace

@@ -22,18 +22,22 @@
 //   6,257; the tuition 3,000 within the room 57,170.25 − 22,037.05; block
 //   19,369 + 2,668.05 + 3,000 + 6,257 = 31,294.05 at 10 % = 3,129.41; tax
 //   5,717.03 − 3,129.41 = 2,587.62 at 50 % = 1,293.81.
-//   British Columbia: the spouse has nothing allocated, so BC(S2)MJ counts
-//   the spouse's 20,000 on the British Columbia chart, which takes up the
-//   1,000 pension amount: nothing transferred. The income for the tuition
+//   British Columbia: the spouse has nothing allocated, so BC(S2)MJ works
+//   the spouse's amounts out on the spouse's own return with British
+//   Columbia's: the age amount 4,791 (20,000 is below 35,660) and the
+//   pension amount 1,000, 5,791, against the spouse's 20,000 on the British
+//   Columbia chart less the basic amount 10,682, 9,318: nothing transferred. The income for the tuition
 //   room is the tax 2,060 + 7.7 % of 16,463.25 = 3,327.67 at 5.06 % =
 //   65,764.23; block 10,682 + 2,668.05 + 3,000 = 16,350.05 at 5.06 % =
 //   827.31; tax 3,327.67 − 827.31 = 2,500.36 at 25 % = 625.09.
-//   Saskatchewan: no earlier tuition, nothing from the spouse; block 16,065
-//   + 2,668.05 = 18,733.05 at 10.5 % = 1,966.97; tax 4,749 + 12.5 % of
-//   11,945.25 = 6,242.16 − 1,966.97 = 4,275.19 at 25 % = 1,068.80.
-//   Provincial tax 1,293.81 + 625.09 + 1,068.80 = 2,987.70; total payable
-//   6,205.74 + 2,987.70 + 5,497.80 = 14,691.24; less Alberta's climate
-//   action incentive of 444 and 222 for the spouse: 14,025.24 owing.
+//   Saskatchewan: no earlier tuition; from the spouse, worked the same way
+//   with Saskatchewan's amounts, the age amount 4,894 and the pension amount
+//   1,000, 5,894, less 20,000 − 16,065 = 3,935: 1,959; block 16,065 +
+//   2,668.05 + 1,959 = 20,692.05 at 10.5 % = 2,172.67; tax 4,749 + 12.5 % of
+//   11,945.25 = 6,242.16 − 2,172.67 = 4,069.49 at 25 % = 1,017.37.
+//   Provincial tax 1,293.81 + 625.09 + 1,017.37 = 2,936.27; total payable
+//   6,205.74 + 2,936.27 + 5,497.80 = 14,639.81; less Alberta's climate
+//   action incentive of 444 and 222 for the spouse: 13,973.81 owing.
 //   The spouse: federal 3,000 against (12,069 + 7,494 + 2,000) x 15 %, and
 //   Alberta 2,000 against (19,369 + 5,397 + 1,491) x 10 %: no tax.
 // A second couple (data/mj_couple_on_mb.X19, worked below) allocates to
@@ -68,9 +72,9 @@ const Reviewed kReviewed[] = {
     {0, "T1", "line40400", 9100.75},
     {0, "T1", "line42000", 6205.74},
     {0, "T1", "line42100", 5497.80},
-    {0, "T1", "line42800", 2987.70},
-    {0, "T1", "line43500", 14691.24},
-    {0, "T1", "line48500", 14025.24},
+    {0, "T1", "line42800", 2936.27},
+    {0, "T1", "line43500", 14639.81},
+    {0, "T1", "line48500", 13973.81},
     {0, "T2203", "line1", 57170.25},
     {0, "T2203", "line2", 60000},
     {0, "T2203", "line52180", 28585.13},
@@ -92,12 +96,12 @@ const Reviewed kReviewed[] = {
     {0, "T2203", "line57950", 827.31},
     {0, "T2203", "SK_line58040", 16065},
     {0, "T2203", "SK_line58560", 0},
-    {0, "T2203", "line56470", 0},
-    {0, "T2203", "line57930", 1966.97},
-    {0, "T2203", "part5_line7", 1068.80},
+    {0, "T2203", "line56470", 1959},
+    {0, "T2203", "line57930", 2172.67},
+    {0, "T2203", "part5_line7", 1017.37},
     {0, "T2203", "part5_line8", 1293.81},
     {0, "T2203", "part5_line9", 625.09},
-    {0, "T2203", "part5_line13", 2987.70},
+    {0, "T2203", "part5_line13", 2936.27},
     {0, "AB428MJ", "line1", 57170.25},
     {0, "AB428MJ", "line9", 5717.03},
     {0, "AB428MJ", "lineD_1", 3129.41},
@@ -106,8 +110,8 @@ const Reviewed kReviewed[] = {
     {0, "BC428MJ", "lineD_1", 827.31},
     {0, "BC428MJ", "line52", 625.09},
     {0, "SK428MJ", "line9", 6242.16},
-    {0, "SK428MJ", "lineD_1", 1966.97},
-    {0, "SK428MJ", "line46", 1068.80},
+    {0, "SK428MJ", "lineD_1", 2172.67},
+    {0, "SK428MJ", "line46", 1017.37},
     {0, "AB(WS)MJ", "line58080_line7", 0},
     {0, "BC(WS)MJ", "line58080_line2", 57170.25},
     {0, "SK(WS)MJ", "line58080_line2", 57170.25},
@@ -118,16 +122,16 @@ const Reviewed kReviewed[] = {
     {0, "AB(S2)MJ", "line7", 19369},
     {0, "AB(S2)MJ", "line8", 631},
     {0, "AB(S2)MJ", "line9", 6257},
-    {0, "BC(S2)MJ", "line1", 0},
+    {0, "BC(S2)MJ", "line1", 4791},
     {0, "BC(S2)MJ", "line2", 1000},
-    {0, "BC(S2)MJ", "line5", 1000},
+    {0, "BC(S2)MJ", "line5", 5791},
     {0, "BC(S2)MJ", "line6", 20000},
-    {0, "BC(S2)MJ", "line7", 0},
+    {0, "BC(S2)MJ", "line7", 10682},
     {0, "BC(S2)MJ", "line9", 0},
     {0, "SK(S2)MJ", "line4", 1000},
-    {0, "SK(S2)MJ", "line6", 1000},
+    {0, "SK(S2)MJ", "line6", 5894},
     {0, "SK(S2)MJ", "line7", 20000},
-    {0, "SK(S2)MJ", "line10", 0},
+    {0, "SK(S2)MJ", "line10", 1959},
     {0, "AB(S11)MJ", "line2", 3000},
     {0, "AB(S11)MJ", "line6", 3000},
     {0, "AB(S11)MJ", "line7", 57170.25},
@@ -176,8 +180,9 @@ const Reviewed kReviewed[] = {
 //   the family's 132,000 − 60,000: the greater 8,700); the health premium
 //   of an income between 72,600 and 200,000 is 750: Ontario 7,024.68.
 //   Manitoba (not a resident): the spouse allocates nothing, so MB(S2)MJ
-//   counts the spouse's 15,000 on the Manitoba chart, which takes up the
-//   1,000 pension amount: nothing transferred; no spouse amount (9,134 −
+//   works the spouse's amounts out with Manitoba's: the age amount 3,728
+//   and the pension amount 1,000, 4,728, against the spouse's 15,000 less
+//   the basic amount 9,626, 5,374: nothing transferred; no spouse amount (9,134 −
 //   15,000); the family tax benefit 2,065 less 9 % of 117,000 is 0. Block
 //   9,626 + 2,668.05 = 12,294.05 at 10.8 % = 1,327.76. Tax 8,366 + 17.4 % of
 //   46,390 = 16,437.86, less 1,327.76: 15,110.10 at 40 % = 6,044.04; the
@@ -300,12 +305,12 @@ const Reviewed kOntarioManitoba[] = {
     {0, "MB(WS)MJ", "line58120_line1", 9134},
     {0, "MB(WS)MJ", "line58120_line2", 15000},
     {0, "MB(WS)MJ", "line58120_line3", 0},
-    {0, "MB(S2)MJ", "line1", 0},
+    {0, "MB(S2)MJ", "line1", 3728},
     {0, "MB(S2)MJ", "line2", 1000},
-    {0, "MB(S2)MJ", "line5", 1000},
+    {0, "MB(S2)MJ", "line5", 4728},
     {0, "MB(S2)MJ", "line6", 15000},
-    {0, "MB(S2)MJ", "line7", 0},
-    {0, "MB(S2)MJ", "line8_1", 15000},
+    {0, "MB(S2)MJ", "line7", 9626},
+    {0, "MB(S2)MJ", "line8_1", 5374},
     {0, "MB(S2)MJ", "line9", 0},
     {1, "T1", "line26000", 15000},
     {1, "T1", "line30100", 7494},

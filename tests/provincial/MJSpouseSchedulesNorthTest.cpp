@@ -337,6 +337,11 @@ class MJNorthSpouseCouple : public ProvincialTest {
     EXPECT_TRUE(enter("APPENDIX", "spouseT2201", "X"));
     set("APPENDIX", "spouseT2201_spouse", "X", 0, 1);
     set("T1", "line26000", "20000", 0, 1);
+    // The spouse's blocks work out their amounts (column 2 shown, an entered
+    // 0), which the tests store as the blocks would hold them; a spouse whose
+    // blocks stay closed has the amounts worked out on the schedules (see
+    // MJSpouseNotFiling).
+    for (const char* code : {"NL", "YT", "NT", "NU"}) set("T2203", std::string("column2_") + code, "0", 0, 1);
   }
   // A line of the spouse's return as the spouse's forms, standing in, would
   // hold it: stored.

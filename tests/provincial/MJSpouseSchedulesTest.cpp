@@ -326,6 +326,7 @@ TEST_F(MJSpouseCouple, ASpouseWithNoAllocationStillHasTheIncomeItEarns) {
 }
 
 TEST_F(MJSpouseCouple, PrintedOnlyWhileAllocatedAndTransferring) {
+  set("T2203", "column2_BC", "0", 0, 1);  // the spouse's block works out its amounts
   set("BC428MJ", "line11", "1000");  // this return's tax, which its own credits leave
   set("T2203", "BC_line58080", "3000", 0, 1);
   EXPECT_DOUBLE_EQ(bc("line9"), 3000);

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "engine/FieldData.h"
+#include "engine/FirstUse.h"
 #include "engine/Helpers.h"
 #include "forms/Registry.h"
 #include "forms/standin/StandinForm.h"
@@ -190,7 +191,8 @@ bool writtenByTrigger(FieldData& f) {
 
 // Every field with declared sources is recalculated by its own method, found
 // by name: "<field>_cal", or for a chart row "<stem>_cal" with the row; only
-// the fields a trigger writes have none.
+// the fields a trigger writes have none, and a waiting form's watch on the
+// amounts sent to it, which the engine answers itself (engine/FirstUse.h).
 TEST_F(StartupTest, EveryCalculatedFieldHasItsMethod) {
   std::vector<std::string> missing;
   for (int r = 0; r < 2; ++r) {
@@ -201,7 +203,7 @@ TEST_F(StartupTest, EveryCalculatedFieldHasItsMethod) {
     for (FormData* copy : form->formDatas) {
       for (FieldData* f : copy->fields()) {
         if (f->calculationLocal.srcField.empty() || f->isPercentScaled()) continue;
-        if (writtenByTrigger(*f)) continue;
+        if (writtenByTrigger(*f) || f->fieldName == kFirstUseWatch) continue;
         const std::string& n = f->fieldName;
         bool found;
         if (f->inChart) {

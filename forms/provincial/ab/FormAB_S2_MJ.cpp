@@ -25,6 +25,7 @@ const Schedule2MJ kMJ{
     .tuitionTransfer = "line17",
     .tuitionMark = "line17_1",
     .tax = "line11",
+    .worksheet = &albertaWS,
 };
 
 const Schedule2_428& albertaS2MJ() {

@@ -27,6 +27,7 @@ const Schedule2MJ kMJ{
     .tuitionMark = "line14_1",
     .tax = "line11",
     .keepsZero = "line6",
+    .worksheet = &britishColumbiaWS,
 };
 
 const Schedule2_428& britishColumbiaS2MJ() {

@@ -33,6 +33,39 @@ std::string limitMessage(const char* line, double limit) {
 const char* numberOf(const char* field) { return field + 4; }
 
 const char* const kProvince = "ID+dec31_province_internal";
+constexpr double kAgeReduction = 0.15;  // of the net income above the age amount's threshold
+
+// The T1 line a block's CPP or EI credit line copies ("58240": "line30800").
+const char* federalCreditLine(std::string_view number) {
+  if (number == "58240") return "line30800";
+  if (number == "58280") return "line31000";
+  if (number == "58300") return "line31200";
+  if (number == "58305") return "line31217";
+  return nullptr;
+}
+
+// `amount` with its supplement on the return's taxable income (the spouse's,
+// in a spouse line).
+double withSupplement(double amount, const LowIncomeSupplement& s) {
+  if (s.amount == 0) return amount;
+  const double rate = residenceRate();
+  const double income = atLeastZero(lines::amount("line26000", "T1") - lines::amount("line52300", "S3"));
+  const double supplement = atLeastZero(s.amount * rate - s.rate * atLeastZero(income - s.threshold * rate));
+  return std::min(amount + supplement, s.cap);
+}
+
+// What a spouse line reads of the spouse's own return when the spouse's
+// T2203 block is closed.
+std::vector<std::string> ownReturnSources(const Schedule2_428& s) {
+  if (!s.mj || std::string_view(s.mj->blockForm) != "T2203") return {};
+  const std::string code = s.form.code;
+  std::vector<std::string> v{src("T2203", lineFromProvMJ(code)), src("T2203", "column2_" + code), kRate};
+  return v;
+}
+
+}  // namespace
+
+namespace {
 
 }  // namespace
 
@@ -160,8 +193,57 @@ int FormSchedule2_428::printNum() {
 
 bool FormSchedule2_428::residentBranch() const { return !s_.mj || engine().currProvince == s_.form.code; }
 
+// The block's own reading: its allocation line, or column 2 shown. A schedule
+// whose other branch reads the federal lines (PE(S2)MJ) has no block to wait for.
+bool FormSchedule2_428::spouseBlockOpen() const {
+  if (std::string_view(s_.mj->blockForm) != "T2203") return true;
+  const std::string code = s_.form.code;
+  return amount(lineFromProvMJ(code), "T2203") != 0 || !fieldShownText("column2_" + code, "T2203").empty();
+}
+
+// The jurisdiction's age amount on the spouse's net income, as its worksheet
+// works it out: the maximum (65 or older), less 15 % of the net income above
+// the threshold, both at the share of the year.
+double FormSchedule2_428::ownAgeAmount() const {
+  if (!s_.mj->worksheet) return amount("line30100", "T1");
+  const Worksheet428& w = s_.mj->worksheet();
+  if (amount("line30100_line1", "T1WS") == 0) return 0;
+  const double rate = residenceRate();
+  const double income = atLeastZero(amount(w.netIncome, "T1") - amount("line52300", "S3"));
+  return withSupplement(atLeastZero(w.ageMax * rate - kAgeReduction * atLeastZero(income - w.ageThreshold * rate)),
+                        s_.mj->ageSupplement);
+}
+
+// The jurisdiction's disability amount while the spouse claims the federal one.
+double FormSchedule2_428::ownDisabilityAmount() const {
+  return amount("line31600", "T1") != 0 ? s_.form.disability * residenceRate() : 0;
+}
+
+// The credits of the block's own-credit lines the spouse's return gives
+// without the block: the basic amount at the share of the year and the CPP
+// and EI amounts of the return; the block's other own credits (tuition, the
+// jurisdiction's own amounts) are claimed on forms of a jurisdiction the
+// spouse files for.
+double FormSchedule2_428::ownCredits() const {
+  double v = 0;
+  for (const char* line : s_.mj->blockCredits) {
+    const std::string_view l = line;
+    const std::string_view number = l.substr(l.size() - 5);
+    if (number == "58040")
+      v += withSupplement(s_.form.basic * residenceRate(), s_.mj->basicSupplement);
+    else if (const char* federal = federalCreditLine(number))
+      v += amount(federal, "T1");
+  }
+  return v;
+}
+
 void FormSchedule2_428::line59020_cal() {
-  store(residentBranch() ? amount("line58080", s_.form.form428()) : amount(s_.mj->blockAge, s_.mj->blockForm));
+  if (residentBranch())
+    store(amount("line58080", s_.form.form428()));
+  else if (!spouseBlockOpen())
+    store(ownAgeAmount());
+  else
+    store(amount(s_.mj->blockAge, s_.mj->blockForm));
 }
 void FormSchedule2_428::line59050_cal() { store(std::min(amount("line35500", "S2"), s_.pensionMax)); }
 
@@ -172,6 +254,8 @@ void FormSchedule2_428::line59070_cal() {
     storeWhole(0);
   else if (residentBranch() || !s_.mj->blockDisability)
     store(amount("line58440", s_.form.form428()));
+  else if (!spouseBlockOpen())
+    store(ownDisabilityAmount());
   else
     store(amount(s_.mj->blockDisability, s_.mj->blockForm));
 }
@@ -218,6 +302,8 @@ void FormSchedule2_428::credits_cal() {
     for (const char* line : s_.spouseCredits) v += amount(line, s_.form.form428());
   else if (residentBranch())
     for (const char* line : s_.mj->residentCredits) v += amount(line, s_.form.form428());
+  else if (!spouseBlockOpen())
+    v += ownCredits();
   else
     for (const char* line : s_.mj->blockCredits) v += amount(line, "T2203");
   store(v);
@@ -257,14 +343,28 @@ void FormSchedule2_428::addCalcs(const Schedule2_428& s, CalcList& c) {
     resident.insert(resident.end(), other.begin(), other.end());
     return resident;
   };
-  c.add(n.age, &F::line59020_cal, branch({src(f, "line58080")}, {s.mj ? src(s.mj->blockForm, s.mj->blockAge) : ""}));
+  // Off the resident branch with the spouse's block closed, the spouse's own
+  // return: its allocation, the age, net income, disability and CPP and EI
+  // lines.
+  const auto withOwn = [&](std::vector<std::string> other, std::vector<std::string> own) {
+    const std::vector<std::string> gate = ownReturnSources(s);
+    if (gate.empty()) return other;
+    other.insert(other.end(), gate.begin(), gate.end());
+    other.insert(other.end(), own.begin(), own.end());
+    return other;
+  };
+  std::vector<std::string> ownAge{"T1+line30100"};
+  if (s.mj && s.mj->worksheet)
+    ownAge = {"T1WS+line30100_line1", src("T1", s.mj->worksheet().netIncome), "S3+line52300", "T1+line26000"};
+  c.add(n.age, &F::line59020_cal,
+        branch({src(f, "line58080")}, withOwn({s.mj ? src(s.mj->blockForm, s.mj->blockAge) : ""}, ownAge)));
   c.add(n.pension, &F::line59050_cal, {"S2+line35500"});
   const std::vector<std::string> disability{"APPENDIX+spouseT2201_spouse", src(f, "line58440")};
   if (s.mj && !s.mj->blockDisability)
     c.add(n.disability, &F::line59070_cal, disability);
   else
     c.add(n.disability, &F::line59070_cal,
-          branch(disability, {s.mj ? src(s.mj->blockForm, s.mj->blockDisability) : ""}));
+          branch(disability, withOwn({s.mj ? src(s.mj->blockForm, s.mj->blockDisability) : ""}, {"T1+line31600"})));
   std::vector<std::string> total{n.age, "ID+rateS2", n.pension, n.disability};
   if (s.scaledLine) {
     if (s.mj && s.mj->blockScaled)
@@ -289,7 +389,9 @@ void FormSchedule2_428::addCalcs(const Schedule2_428& s, CalcList& c) {
   credits.push_back("RC269+line51200");
   if (s.mj)
     for (const char* line : s.mj->blockCredits) block.push_back(src("T2203", line));
-  c.add(s.credits, &F::credits_cal, branch(credits, block));
+  c.add(s.credits, &F::credits_cal,
+        branch(credits, withOwn(block, {"T1+line30800", "T1+line31000", "T1+line31200", "T1+line31217",
+                                        "T1+line26000", "S3+line52300"})));
   c.add(n.balance, &F::line59120_cal, {s.taxable, s.credits});
   c.add(n.balanceCopy, &F::line59120_1_cal, {n.balance});
   const std::string mjForm = code + "428MJ";

@@ -16,6 +16,7 @@
 #include "engine/FormData.h"
 #include "forms/provincial/common/CalcList.h"
 #include "forms/provincial/common/Form428.h"
+#include "forms/provincial/common/Worksheet428.h"
 
 namespace ledger::prov {
 
@@ -38,6 +39,17 @@ inline constexpr Schedule2Lines kLinesFromOne{.age = "line1",
                                               .tuition = "line4",
                                               .balance = "line8",
                                               .balanceCopy = "line8_1"};
+
+// A supplement a jurisdiction adds to an amount for a low taxable income
+// (Nova Scotia's age and basic amounts): its maximum, less `rate` of the
+// taxable income (less S3 line 52300) above `threshold`, both at the share of
+// the year; the amount with its supplement at most `cap`. No amount: none.
+struct LowIncomeSupplement {
+  double amount = 0;
+  double threshold = 0;
+  double rate = 0;
+  double cap = 0;
+};
 
 // A multiple-jurisdiction schedule 2 ("BC(S2)MJ"): its spouse lines branch
 // on the residence. A resident of the jurisdiction reads the spouse's XX428
@@ -75,6 +87,14 @@ struct Schedule2MJ {
   // result from registration (another form reads them: MB(S2)MJ's, which
   // the family tax benefit of MB428MJ counts).
   bool amountsAtStart = false;
+  // The jurisdiction's resident worksheet, whose age amount (its maximum,
+  // threshold and the 15 % reduction) a spouse who allocates nothing to the
+  // jurisdiction is given on the spouse's own net income; nullptr: the
+  // federal age amount (Yukon, whose block copies it too).
+  const Worksheet428& (*worksheet)() = nullptr;
+  // The supplements of the age and basic amounts worked out so.
+  LowIncomeSupplement ageSupplement{};
+  LowIncomeSupplement basicSupplement{};
 };
 
 struct Schedule2_428 {
@@ -142,6 +162,15 @@ class FormSchedule2_428 : public FormData {
   bool married();
   // A multiple-jurisdiction schedule's spouse lines read the resident forms.
   bool residentBranch() const;
+  // Off the resident branch: whether the spouse's T2203 block works out the
+  // jurisdiction's amounts (the spouse allocates income there, or shows
+  // column 2). A spouse who does not file for the jurisdiction has the
+  // amounts worked out here, on the spouse's own return with the
+  // jurisdiction's amounts, as the block would.
+  bool spouseBlockOpen() const;
+  double ownAgeAmount() const;
+  double ownDisabilityAmount() const;
+  double ownCredits() const;
 
   void line59020_cal();
   void line59050_cal();

@@ -34,6 +34,7 @@ const Schedule2MJ kMJ{
     .tuitionMark = "line18_1",
     .tax = "line11",
     .amountsAtStart = true,
+    .worksheet = &manitobaWS,
 };
 
 const Schedule2_428& manitobaS2MJ() {

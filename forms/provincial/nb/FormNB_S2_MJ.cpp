@@ -30,6 +30,7 @@ const Schedule2MJ kMJ{
     .tuitionTransfer = "line16",
     .tuitionMark = "line16_1",
     .tax = "line11",
+    .worksheet = &newBrunswickWS,
 };
 
 const Schedule2_428& newBrunswickS2MJ() {

@@ -27,6 +27,7 @@ const Schedule2MJ kMJ{
     .tuitionMark = "line17_1",
     .tax = "line11",
     .keepsZero = "line6",
+    .worksheet = &newfoundlandWS,
 };
 
 const Schedule2_428& newfoundlandS2MJ() {

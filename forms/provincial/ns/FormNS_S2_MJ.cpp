@@ -8,12 +8,16 @@
 #include "forms/provincial/common/ProvincialForm.h"
 #include "forms/provincial/common/Schedule2_428.h"
 #include "forms/provincial/ns/NovaScotia.h"
+#include "forms/provincial/ns/NovaScotiaWorksheet.h"
 
 namespace ledger {
 
 using namespace prov;
 
 namespace {
+
+// The age amount of the worksheet's frame (its own supplement apart).
+const Worksheet428& novaScotiaFrame() { return novaScotiaWS().frame; }
 
 const Schedule2MJ kMJ{
     .lines = {.age = "line1",
@@ -30,6 +34,12 @@ const Schedule2MJ kMJ{
     .tuitionTransfer = "line17",
     .tuitionMark = "line17_1",
     .tax = "line11",
+    .worksheet = &novaScotiaFrame,
+    // 1,465 less 2.93 % of the taxable income above 25,000, the age amount
+    // with it at most 5,606; 3,000 less 6 % above 25,000, the basic amount
+    // with it at most 11,481.
+    .ageSupplement = {.amount = 1465, .threshold = 25000, .rate = 0.0293, .cap = 5606},
+    .basicSupplement = {.amount = 3000, .threshold = 25000, .rate = 0.06, .cap = 11481},
 };
 
 const Schedule2_428& novaScotiaS2MJ() {

@@ -26,6 +26,7 @@ const Schedule2MJ kMJ{
     .tuitionMark = "line17_1",
     .tax = "line11",
     .keepsZero = "line6",
+    .worksheet = &northwestTerritoriesWS,
 };
 
 const Schedule2_428& northwestTerritoriesS2MJ() {

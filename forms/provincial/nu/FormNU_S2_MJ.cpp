@@ -8,6 +8,7 @@
 #include "forms/Registry.h"
 #include "forms/provincial/common/ProvincialForm.h"
 #include "forms/provincial/common/Schedule2_428.h"
+#include "forms/provincial/nu/Nunavut.h"
 #include "forms/provincial/nu/NunavutS2.h"
 
 namespace ledger {
@@ -34,6 +35,7 @@ const Schedule2MJ kMJ{
     .blockScaled = "NU_line58230",
     .scaledFirst = true,
     .keepsZero = "line7",
+    .worksheet = &nunavutWS,
 };
 
 const Schedule2_428& nunavutS2MJ() {

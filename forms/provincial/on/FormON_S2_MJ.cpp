@@ -23,6 +23,7 @@ const Schedule2MJ kMJ{
     .blockDisability = "line56320",
     .tax = "line9",
     .keepsZero = "line5",
+    .worksheet = &ontarioWorksheet,
 };
 
 const Schedule2_428& ontarioS2MJ() {

@@ -56,6 +56,7 @@ const Schedule2MJ kMJ{
     .blockDisability = "line56330",
     .tax = "line13",
     .keepsZero = "line8",
+    .worksheet = &saskatchewanWS,
 };
 
 const Schedule2_428& saskatchewanS2MJ() {

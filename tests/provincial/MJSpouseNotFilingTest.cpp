@@ -1,0 +1,113 @@
+// The multiple-jurisdiction schedules 2 of a couple whose spouse files for
+// no other jurisdiction: the spouse's T2203 blocks stay closed, and the
+// amounts the spouse could transfer are worked out on the spouse's own
+// return with each jurisdiction's amounts. With the whole registry.
+//
+// Both live in Ontario; the taxpayer (born 1975, married) has 100,000 of
+// partnership income (T5013 box 104) allocated half to Ontario and half to
+// another jurisdiction; the spouse (born 1950) has 3,000 of interest. The
+// spouse is 65 or older with a net income below every age threshold, so the
+// age amount is the jurisdiction's whole (Yukon's the federal 7,494, as its
+// block takes it); the spouse's own credits are the jurisdiction's basic
+// amount (no CPP or EI), which 3,000 of income leaves nothing of: the whole
+// age amount is transferred.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/Helpers.h"
+#include "tests/provincial/ProvincialFixture.h"
+
+namespace ledger::testing {
+namespace {
+
+struct NotFilingCase {
+  const char* code;
+  const char* age;      // the age line of XX(S2)MJ
+  const char* credits;  // the spouse's own credits line
+  const char* result;   // the amount transferred
+  double ageAmount;
+  double basic;
+};
+
+class MJSpouseNotFiling : public ProvincialReturnTest, public ::testing::WithParamInterface<NotFilingCase> {
+ protected:
+  void worked(const std::string& other, const char* otherShare = "50000", const char* ontarioShare = "50000",
+              const char* spouseInterest = "3000") {
+    ASSERT_TRUE(enter("ID", "dec31_province", "ON"));
+    ASSERT_TRUE(enter("ID", "DOB_year", "1975"));
+    ASSERT_TRUE(enter("ID", "married", "X"));
+    ASSERT_TRUE(enter("ID", "self_employ_province", "MJ"));
+    ASSERT_TRUE(enter("T5013", "box104", "100000"));
+    ASSERT_TRUE(enter("T2203", "column2_ON", ontarioShare));
+    ASSERT_TRUE(enter("T2203", "column2_" + other, otherShare));
+    couple();
+    engine().currTaxpayer = 1;
+    ASSERT_TRUE(enter("ID", "DOB_year", "1950", 0, 1));
+    ASSERT_TRUE(enter("T5", "box13", spouseInterest, 0, 1));
+    engine().currTaxpayer = 0;
+  }
+};
+
+TEST_P(MJSpouseNotFiling, TheSpousesAmountsComeFromTheSpousesOwnReturn) {
+  const NotFilingCase& c = GetParam();
+  worked(c.code);
+  const std::string s2 = std::string(c.code) + "(S2)MJ";
+  EXPECT_DOUBLE_EQ(value("T2203", lineFromProvMJ(c.code), 1), 0) << "the spouse allocates nothing";
+  EXPECT_DOUBLE_EQ(value(s2, c.age), c.ageAmount);
+  EXPECT_DOUBLE_EQ(value(s2, c.credits), c.basic);
+  EXPECT_DOUBLE_EQ(value(s2, c.result), c.ageAmount);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Jurisdictions, MJSpouseNotFiling,
+    ::testing::Values(NotFilingCase{"BC", "line1", "line7", "line9", 4791, 10682},
+                      NotFilingCase{"AB", "line1", "line7", "line9", 5397, 19369},
+                      NotFilingCase{"SK", "line2", "line8", "line10", 4894, 16065},
+                      NotFilingCase{"MB", "line1", "line7", "line9", 3728, 9626},
+                      NotFilingCase{"NB", "line1", "line7", "line9", 5012, 10264},
+                      // 4,141 and the age supplement 1,465; 8,481 and the basic supplement 3,000
+                      NotFilingCase{"NS", "line1", "line7", "line9", 5606, 11481},
+                      NotFilingCase{"NL", "line1", "line7", "line9", 6009, 9414},
+                      NotFilingCase{"NT", "line1", "line7", "line9", 7245, 14811},
+                      NotFilingCase{"NU", "line2", "line8", "line10", 10214, 16000},
+                      NotFilingCase{"YT", "line1", "line8", "line10", 7494, 12069}),
+    [](const ::testing::TestParamInfo<NotFilingCase>& info) { return std::string(info.param.code); });
+
+// The return of the report: 65 % of the income allocated to Ontario and 35 %
+// to Alberta. AB(S2)MJ line 1 is the spouse's Alberta age amount 5,397 and
+// line 8 is 3,000 - 19,369, nothing; T2203 takes the 5,397 as the amount
+// transferred from the spouse (line 56480), and the Alberta block's credits
+// count it at 10 %: 19,369 + the spouse amount 19,369 - 3,000 = 16,369 +
+// 2,668.05 (the base CPP on self-employment at its ceiling) + 5,397 =
+// 43,803.05 at 10 % = 4,380.31 (without the transfer 3,840.61).
+TEST_F(MJSpouseNotFiling, TheAlbertaAgeAmountOfASpouseOfOntario) {
+  worked("AB", "35000", "65000");
+  EXPECT_DOUBLE_EQ(value("AB(S2)MJ", "line1"), 5397);
+  EXPECT_DOUBLE_EQ(value("AB(S2)MJ", "line6"), 3000);
+  EXPECT_DOUBLE_EQ(value("AB(S2)MJ", "line7"), 19369);
+  EXPECT_DOUBLE_EQ(value("AB(S2)MJ", "line8"), 0);
+  EXPECT_DOUBLE_EQ(value("AB(S2)MJ", "line9"), 5397);
+  EXPECT_DOUBLE_EQ(value("T2203", "line56480"), 5397);
+  EXPECT_NEAR(value("T2203", "line57940"), 4380.31, 0.006);
+  // Younger than 65, the spouse has no age amount to transfer.
+  engine().currTaxpayer = 1;
+  ASSERT_TRUE(enter("ID", "DOB_year", "1960", 0, 1));
+  engine().currTaxpayer = 0;
+  EXPECT_DOUBLE_EQ(value("AB(S2)MJ", "line1"), 0);
+  EXPECT_DOUBLE_EQ(value("AB(S2)MJ", "line9"), 0);
+}
+
+// Nova Scotia's supplements fall with the spouse's taxable income above
+// 25,000: with 30,000 of interest the age amount is 4,141 (30,000 is below
+// 30,828) and 1,465 - 2.93 % of 5,000 = 1,318.50, 5,459.50; the basic amount
+// 8,481 and 3,000 - 6 % of 5,000 = 2,700, 11,181.
+TEST_F(MJSpouseNotFiling, NovaScotiasSupplementsFallWithTheSpousesIncome) {
+  worked("NS", "50000", "50000", "30000");
+  EXPECT_NEAR(value("NS(S2)MJ", "line1"), 5459.50, 0.5);
+  EXPECT_NEAR(value("NS(S2)MJ", "line7"), 11181, 0.5);
+}
+
+}  // namespace
+}  // namespace ledger::testing
