@@ -10,7 +10,8 @@
 // age amount is the jurisdiction's whole (Yukon's the federal 7,494, as its
 // block takes it); the spouse's own credits are the jurisdiction's basic
 // amount (no CPP or EI), which 3,000 of income leaves nothing of: the whole
-// age amount is transferred.
+// age amount is transferred. A student spouse's tuition is claimed and
+// transferred the same way, with each jurisdiction's amounts.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -31,11 +32,12 @@ struct NotFilingCase {
   double basic;
 };
 
-class MJSpouseNotFiling : public ProvincialReturnTest, public ::testing::WithParamInterface<NotFilingCase> {
+class MJSpouseReturns : public ProvincialReturnTest {
  protected:
+  // The couple lives in `residence` (both returns hold one province).
   void worked(const std::string& other, const char* otherShare = "50000", const char* ontarioShare = "50000",
-              const char* spouseInterest = "3000") {
-    ASSERT_TRUE(enter("ID", "dec31_province", "ON"));
+              const char* spouseInterest = "3000", const char* residence = "ON") {
+    ASSERT_TRUE(enter("ID", "dec31_province", residence));
     ASSERT_TRUE(enter("ID", "DOB_year", "1975"));
     ASSERT_TRUE(enter("ID", "married", "X"));
     ASSERT_TRUE(enter("ID", "self_employ_province", "MJ"));
@@ -49,6 +51,8 @@ class MJSpouseNotFiling : public ProvincialReturnTest, public ::testing::WithPar
     engine().currTaxpayer = 0;
   }
 };
+
+class MJSpouseNotFiling : public MJSpouseReturns, public ::testing::WithParamInterface<NotFilingCase> {};
 
 TEST_P(MJSpouseNotFiling, TheSpousesAmountsComeFromTheSpousesOwnReturn) {
   const NotFilingCase& c = GetParam();
@@ -75,6 +79,99 @@ INSTANTIATE_TEST_SUITE_P(
                       NotFilingCase{"YT", "line1", "line8", "line10", 7494, 12069}),
     [](const ::testing::TestParamInfo<NotFilingCase>& info) { return std::string(info.param.code); });
 
+// The spouse's tuition: a student born 1990 with 3,000 of interest and a
+// T2202 of 2,000 of fees and 4 full-time months. This year's amounts are the
+// fees with the jurisdiction's education (and Nunavut's textbook) amount of
+// each full-time month, at most 5,000 transferable; the spouse's own credits
+// (the jurisdiction's basic amount) leave no room to claim any of it, so the
+// whole transferable amount goes over once the spouse designates the
+// taxpayer on Schedule 11 (line 32700 with its mark: 2,000, the federal
+// fees, since the federal tax leaves no room either).
+struct TuitionCase {
+  const char* code;
+  const char* tuition;  // the tuition line of XX(S2)MJ
+  const char* result;
+  double transferred;
+};
+
+class MJSpouseTuition : public MJSpouseReturns {
+ protected:
+  void student(const std::string& other, const char* interest = "3000", const char* designated = "2000",
+               const char* residence = "ON") {
+    worked(other, "50000", "50000", interest, residence);
+    engine().currTaxpayer = 1;
+    ASSERT_TRUE(enter("ID", "DOB_year", "1990", 0, 1));
+    ASSERT_TRUE(enter("T2202", "tuition1", "2000", 0, 1));
+    ASSERT_TRUE(enter("T2202", "fullTime1", "4", 0, 1));
+    if (designated) ASSERT_TRUE(enter("S11", "line32700", designated, 0, 1));
+    tick("S11", "line32700_1", 1);
+    engine().currTaxpayer = 0;
+  }
+};
+
+class MJSpouseTuitionTable : public MJSpouseTuition, public ::testing::WithParamInterface<TuitionCase> {};
+
+TEST_P(MJSpouseTuitionTable, TheSpousesUnusedTuitionIsTransferred) {
+  const TuitionCase& c = GetParam();
+  student(c.code);
+  const std::string s2 = std::string(c.code) + "(S2)MJ";
+  EXPECT_DOUBLE_EQ(value("S11", "line17", 1), 2000) << "the federal maximum transferable";
+  EXPECT_DOUBLE_EQ(value(s2, c.tuition), c.transferred);
+  EXPECT_DOUBLE_EQ(value(s2, c.result), c.transferred);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Jurisdictions, MJSpouseTuitionTable,
+    ::testing::Values(TuitionCase{"BC", "line4", "line9", 2000},  // fees only
+                      TuitionCase{"AB", "line4", "line9", 5000},  // 2,000 + 4 x 753 = 5,012, at most 5,000
+                      TuitionCase{"MB", "line4", "line9", 3600},  // 2,000 + 4 x 400
+                      TuitionCase{"NB", "line4", "line9", 2000},  // fees only
+                      TuitionCase{"NS", "line4", "line9", 2800},  // 2,000 + 4 x 200
+                      TuitionCase{"NL", "line4", "line9", 2800},  // 2,000 + 4 x 200
+                      TuitionCase{"NT", "line4", "line9", 3600},  // 2,000 + 4 x 400
+                      TuitionCase{"NU", "line5", "line10", 3860},  // 2,000 + 4 x (400 + 65)
+                      TuitionCase{"YT", "line5", "line10", 2000}),  // fees only
+    [](const ::testing::TestParamInfo<TuitionCase>& info) { return std::string(info.param.code); });
+
+// With 21,000 of interest the spouse's Alberta room is 21,000 - 19,369 =
+// 1,631, which the spouse claims of the 5,012; 5,000 - 1,631 = 3,369 may go
+// over. Line 7 counts the claim with the basic amount, 21,000, so line 8 is
+// nothing and all 3,369 is transferred. (The federal room, 21,000 - 12,069,
+// takes all 2,000 of the fees, so the federal transfer is 0: the mark alone
+// designates the taxpayer.) Without the mark the transfer goes to no one here.
+TEST_F(MJSpouseTuition, TheSpouseClaimsFirstWhatTheAlbertaTaxNeeds) {
+  student("AB", "21000", nullptr);
+  EXPECT_DOUBLE_EQ(value("S11", "line17", 1), 0);
+  EXPECT_DOUBLE_EQ(value("AB(S2)MJ", "line4"), 3369);
+  EXPECT_DOUBLE_EQ(value("AB(S2)MJ", "line7"), 21000);
+  EXPECT_DOUBLE_EQ(value("AB(S2)MJ", "line8"), 0);
+  EXPECT_DOUBLE_EQ(value("AB(S2)MJ", "line9"), 3369);
+  ASSERT_TRUE(enter("S11", "line32700_1", "", 0, 1));
+  EXPECT_DOUBLE_EQ(value("AB(S2)MJ", "line4"), 0);
+  EXPECT_DOUBLE_EQ(value("AB(S2)MJ", "line9"), 0);
+}
+
+// A couple living outside Canada, the taxpayer's business income allocated
+// to Ontario and Alberta: the spouse's Alberta amounts are the same 5,000
+// of the 5,012 as for a couple of Ontario.
+TEST_F(MJSpouseTuition, ANonResidentCouple) {
+  student("AB", "3000", "2000", "NR");
+  EXPECT_EQ(engine().currProvince, "NR");
+  EXPECT_DOUBLE_EQ(value("AB(S2)MJ", "line4"), 5000);
+  EXPECT_DOUBLE_EQ(value("AB(S2)MJ", "line9"), 5000);
+}
+
+// A resident of Alberta: the spouse's own AB(S11) holds the transfer, 5,000
+// of the 5,012 (the spouse's credits leave no room to claim any).
+TEST_F(MJSpouseTuition, AResidentReadsTheSpousesOwnSchedule11) {
+  student("AB", "3000", "2000", "AB");
+  EXPECT_DOUBLE_EQ(value("AB(S11)", "line5", 1), 5012);
+  EXPECT_DOUBLE_EQ(value("AB(S11)", "line19", 1), 5000);
+  ASSERT_TRUE(enter("AB(S11)", "line59200", "5000", 0, 1));
+  EXPECT_DOUBLE_EQ(value("AB(S2)MJ", "line4"), 5000);
+  EXPECT_DOUBLE_EQ(value("AB(S2)MJ", "line9"), 5000);
+}
+
 // The return of the report: 65 % of the income allocated to Ontario and 35 %
 // to Alberta. AB(S2)MJ line 1 is the spouse's Alberta age amount 5,397 and
 // line 8 is 3,000 - 19,369, nothing; T2203 takes the 5,397 as the amount
@@ -82,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
 // count it at 10 %: 19,369 + the spouse amount 19,369 - 3,000 = 16,369 +
 // 2,668.05 (the base CPP on self-employment at its ceiling) + 5,397 =
 // 43,803.05 at 10 % = 4,380.31 (without the transfer 3,840.61).
-TEST_F(MJSpouseNotFiling, TheAlbertaAgeAmountOfASpouseOfOntario) {
+TEST_F(MJSpouseReturns, TheAlbertaAgeAmountOfASpouseOfOntario) {
   worked("AB", "35000", "65000");
   EXPECT_DOUBLE_EQ(value("AB(S2)MJ", "line1"), 5397);
   EXPECT_DOUBLE_EQ(value("AB(S2)MJ", "line6"), 3000);
@@ -103,7 +200,7 @@ TEST_F(MJSpouseNotFiling, TheAlbertaAgeAmountOfASpouseOfOntario) {
 // 25,000: with 30,000 of interest the age amount is 4,141 (30,000 is below
 // 30,828) and 1,465 - 2.93 % of 5,000 = 1,318.50, 5,459.50; the basic amount
 // 8,481 and 3,000 - 6 % of 5,000 = 2,700, 11,181.
-TEST_F(MJSpouseNotFiling, NovaScotiasSupplementsFallWithTheSpousesIncome) {
+TEST_F(MJSpouseReturns, NovaScotiasSupplementsFallWithTheSpousesIncome) {
   worked("NS", "50000", "50000", "30000");
   EXPECT_NEAR(value("NS(S2)MJ", "line1"), 5459.50, 0.5);
   EXPECT_NEAR(value("NS(S2)MJ", "line7"), 11181, 0.5);

@@ -26,6 +26,7 @@ const Schedule2MJ kMJ{
     .tuitionMark = "line17_1",
     .tax = "line11",
     .worksheet = &albertaWS,
+    .tuitionAmounts = [] { return albertaS11().amounts(); },
 };
 
 const Schedule2_428& albertaS2MJ() {

@@ -8,6 +8,7 @@ namespace ledger::prov {
 
 struct Worksheet428;
 struct Schedule2_428;
+struct TuitionSchedule11;
 
 const Jurisdiction428& britishColumbia428();
 
@@ -16,5 +17,7 @@ const Jurisdiction428& britishColumbia428();
 const Worksheet428& britishColumbiaWS();
 // Its schedule 2's amounts (BC(S2)), shared the same way.
 const Schedule2_428& britishColumbiaS2();
+// Its schedule 11's amounts (BC(S11)), shared the same way.
+const TuitionSchedule11& britishColumbiaS11();
 
 }  // namespace ledger::prov

@@ -13,9 +13,7 @@ namespace ledger {
 
 using namespace prov;
 
-namespace {
-
-const TuitionSchedule11& britishColumbiaS11() {
+const TuitionSchedule11& prov::britishColumbiaS11() {
   static const TuitionSchedule11 s{
       .form = britishColumbia428(),
       .number = "5010-S11",
@@ -27,8 +25,6 @@ const TuitionSchedule11& britishColumbiaS11() {
   };
   return s;
 }
-
-}  // namespace
 
 class FormBC_S11_ : public FrameCopy<FormTuitionSchedule11, &britishColumbiaS11> {};
 

@@ -8,6 +8,7 @@
 #include "forms/provincial/bc/BritishColumbia.h"
 #include "forms/provincial/common/ProvincialForm.h"
 #include "forms/provincial/common/Schedule2_428.h"
+#include "forms/provincial/common/TuitionSchedule11.h"
 
 namespace ledger {
 
@@ -28,6 +29,7 @@ const Schedule2MJ kMJ{
     .tax = "line11",
     .keepsZero = "line6",
     .worksheet = &britishColumbiaWS,
+    .tuitionAmounts = [] { return britishColumbiaS11().amounts(); },
 };
 
 const Schedule2_428& britishColumbiaS2MJ() {

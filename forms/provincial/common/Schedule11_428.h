@@ -64,6 +64,15 @@ struct Tuition11MJ {
   bool lesserBalance = false;
 };
 
+// What a jurisdiction's resident schedule gives as this year's amounts and
+// their transfer: the fees with an amount for each part-time and full-time
+// month (0: the fees alone), at most `transferMax` transferable.
+struct TuitionAmounts {
+  double partTimeMonthly = 0;
+  double fullTimeMonthly = 0;
+  double transferMax = 0;
+};
+
 struct Schedule11_428 {
   const Jurisdiction428& form;
   const char* number;
@@ -81,6 +90,7 @@ struct Schedule11_428 {
   }
   std::string name() const { return mj ? form.code + std::string("(S11)MJ") : form.schedule11(); }
   bool transferPart() const { return !mj || mj->transferPart; }
+  TuitionAmounts amounts() const { return {partTimeMonthly, fullTimeMonthly, transferMax}; }
   // The multiple-jurisdiction schedule on this resident table's amounts.
   Schedule11_428 multiJurisdiction(const char* mjNumber, const Tuition11MJ& differences) const {
     Schedule11_428 s = *this;

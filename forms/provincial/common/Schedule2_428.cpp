@@ -63,9 +63,32 @@ std::vector<std::string> ownReturnSources(const Schedule2_428& s) {
   return v;
 }
 
-}  // namespace
+// This year's tuition amounts of the spouse's certificates (Schedule 11's
+// fees and months) with the jurisdiction's amount of each month; a student
+// marked on line 32005 counts the part-time months as full-time, as the
+// jurisdiction's own schedule does.
+double thisYearTuition(const TuitionAmounts& t) {
+  const double partTime = amount("line32010", "S11");
+  double fullTime = amount("line32020", "S11");
+  double partTimeCounted = partTime;
+  if (lines::ticked("line32005", "S11")) {
+    fullTime += partTime;
+    partTimeCounted = 0;
+  }
+  return amount("line32000", "S11") + amount("line32001", "S11") + partTimeCounted * t.partTimeMonthly +
+         fullTime * t.fullTimeMonthly;
+}
 
-namespace {
+// What the spouse's own tuition claim reads: the certificates on Schedule 11,
+// the income and the credits claimed before it.
+std::vector<std::string> ownTuitionSources(const Schedule2_428& s, const std::vector<std::string>& ownAge) {
+  std::vector<std::string> v{"S11+line32000", "S11+line32001", "S11+line32005", "S11+line32010", "S11+line32020",
+                             "RC269+line51200", "T1+line31600"};
+  const std::vector<std::string> income = spouseIncomeMJSources(s.form);
+  v.insert(v.end(), income.begin(), income.end());
+  v.insert(v.end(), ownAge.begin(), ownAge.end());
+  return v;
+}
 
 }  // namespace
 
@@ -221,9 +244,9 @@ double FormSchedule2_428::ownDisabilityAmount() const {
 
 // The credits of the block's own-credit lines the spouse's return gives
 // without the block: the basic amount at the share of the year and the CPP
-// and EI amounts of the return; the block's other own credits (tuition, the
+// and EI amounts of the return; the block's other own credits (the
 // jurisdiction's own amounts) are claimed on forms of a jurisdiction the
-// spouse files for.
+// spouse files for, but for the tuition claim (`ownTuitionClaimed`).
 double FormSchedule2_428::ownCredits() const {
   double v = 0;
   for (const char* line : s_.mj->blockCredits) {
@@ -235,6 +258,26 @@ double FormSchedule2_428::ownCredits() const {
       v += amount(federal, "T1");
   }
   return v;
+}
+
+// Of this year's amounts at most the room the spouse's income leaves; the
+// spouse has no unused amounts of earlier years of a jurisdiction the spouse
+// never filed for.
+double FormSchedule2_428::ownTuitionClaimed() const {
+  if (!s_.mj->tuitionAmounts) return 0;
+  const double room = atLeastZero(spouseIncomeMJ(s_.form) - amount("line51200", "RC269") - ownCredits() -
+                                  ownAgeAmount() - ownDisabilityAmount());
+  return std::min(thisYearTuition(s_.mj->tuitionAmounts()), room);
+}
+
+// The spouse designates whom the unused tuition goes to on Schedule 11 (the
+// mark of line 32700); the federal amount itself is not the jurisdiction's,
+// whose amounts of this year may count the months the federal ones no
+// longer do.
+double FormSchedule2_428::ownTuitionTransfer() const {
+  if (!s_.mj->tuitionAmounts || !lines::ticked("line32700_1", "S11")) return 0;
+  const TuitionAmounts t = s_.mj->tuitionAmounts();
+  return atLeastZero(std::min(thisYearTuition(t), t.transferMax) - ownTuitionClaimed());
 }
 
 void FormSchedule2_428::line59020_cal() {
@@ -263,6 +306,10 @@ void FormSchedule2_428::line59070_cal() {
 // A tuition amount the spouse transfers to someone else is not available.
 void FormSchedule2_428::line59090_cal() {
   const bool resident = residentBranch();
+  if (!resident && !spouseBlockOpen()) {
+    store(ownTuitionTransfer());
+    return;
+  }
   const std::string s11 = resident ? s_.form.schedule11() : s_.form.code + std::string("(S11)MJ");
   const char* transfer = resident ? "line59200" : s_.mj->tuitionTransfer;
   const char* mark = resident ? "line59200_1" : s_.mj->tuitionMark;
@@ -303,7 +350,7 @@ void FormSchedule2_428::credits_cal() {
   else if (residentBranch())
     for (const char* line : s_.mj->residentCredits) v += amount(line, s_.form.form428());
   else if (!spouseBlockOpen())
-    v += ownCredits();
+    v += ownCredits() + ownTuitionClaimed();
   else
     for (const char* line : s_.mj->blockCredits) v += amount(line, "T2203");
   store(v);
@@ -373,12 +420,17 @@ void FormSchedule2_428::addCalcs(const Schedule2_428& s, CalcList& c) {
       c.add(s.scaledLine, &F::scaled_cal, {s.scaledSource});
     total.push_back(s.scaledLine);
   }
+  // The spouse's own tuition claim, where the schedule works it out.
+  const std::vector<std::string> ownTuition =
+      s.mj && s.mj->tuitionAmounts ? ownTuitionSources(s, ownAge) : std::vector<std::string>{};
   if (s.tuitionMax > 0) {
     const std::string s11 = s.form.schedule11(), s11mj = code + "(S11)MJ";
+    std::vector<std::string> own = ownTuition;
+    if (!own.empty()) own.push_back("S11+line32700_1");
     c.add(n.tuition, &F::line59090_cal,
           branch({src(s11, "line59200_1"), src(s11, "line59200")},
                  s.mj && s.mj->tuitionTransfer
-                     ? std::vector<std::string>{src(s11mj, s.mj->tuitionMark), src(s11mj, s.mj->tuitionTransfer)}
+                     ? withOwn({src(s11mj, s.mj->tuitionMark), src(s11mj, s.mj->tuitionTransfer)}, own)
                      : std::vector<std::string>{}));
     total.push_back(n.tuition);
   }
@@ -389,9 +441,10 @@ void FormSchedule2_428::addCalcs(const Schedule2_428& s, CalcList& c) {
   credits.push_back("RC269+line51200");
   if (s.mj)
     for (const char* line : s.mj->blockCredits) block.push_back(src("T2203", line));
-  c.add(s.credits, &F::credits_cal,
-        branch(credits, withOwn(block, {"T1+line30800", "T1+line31000", "T1+line31200", "T1+line31217",
-                                        "T1+line26000", "S3+line52300"})));
+  std::vector<std::string> ownCredits{"T1+line30800", "T1+line31000", "T1+line31200", "T1+line31217",
+                                      "T1+line26000", "S3+line52300"};
+  ownCredits.insert(ownCredits.end(), ownTuition.begin(), ownTuition.end());
+  c.add(s.credits, &F::credits_cal, branch(credits, withOwn(block, ownCredits)));
   c.add(n.balance, &F::line59120_cal, {s.taxable, s.credits});
   c.add(n.balanceCopy, &F::line59120_1_cal, {n.balance});
   const std::string mjForm = code + "428MJ";

@@ -16,6 +16,7 @@
 #include "engine/FormData.h"
 #include "forms/provincial/common/CalcList.h"
 #include "forms/provincial/common/Form428.h"
+#include "forms/provincial/common/Schedule11_428.h"
 #include "forms/provincial/common/Worksheet428.h"
 
 namespace ledger::prov {
@@ -95,6 +96,11 @@ struct Schedule2MJ {
   // The supplements of the age and basic amounts worked out so.
   LowIncomeSupplement ageSupplement{};
   LowIncomeSupplement basicSupplement{};
+  // The jurisdiction's resident schedule 11, whose amounts of this year a
+  // spouse who allocates nothing to the jurisdiction claims and transfers on
+  // the spouse's own return (`ownTuitionClaimed`, `ownTuitionTransfer`);
+  // nullptr: the schedule has no tuition line or a rule of its own.
+  TuitionAmounts (*tuitionAmounts)() = nullptr;
 };
 
 struct Schedule2_428 {
@@ -171,6 +177,13 @@ class FormSchedule2_428 : public FormData {
   double ownAgeAmount() const;
   double ownDisabilityAmount() const;
   double ownCredits() const;
+  // The spouse's own claim of this year's tuition amounts with the
+  // jurisdiction's amounts: within the room the spouse's income leaves after
+  // the basic, age, disability, CPP and EI amounts.
+  double ownTuitionClaimed() const;
+  // What the spouse may transfer of them (at most the jurisdiction's maximum,
+  // less the claim), while the spouse's Schedule 11 designates this taxpayer.
+  double ownTuitionTransfer() const;
 
   void line59020_cal();
   void line59050_cal();

@@ -88,6 +88,8 @@ struct TuitionSchedule11 {
   std::string transferable() const { return line(mj ? 8 : 11); }
   std::string claimedAgain() const { return line(mj ? 9 : 12); }
   std::string maximum() const { return line(mj ? 10 : 13); }
+  // The fees alone (Nunavut's months apart, NunavutS11.h).
+  TuitionAmounts amounts() const { return {.transferMax = transferMax}; }
 };
 
 class FormTuitionSchedule11 : public FormData {

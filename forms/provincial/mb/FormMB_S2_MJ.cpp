@@ -35,6 +35,7 @@ const Schedule2MJ kMJ{
     .tax = "line11",
     .amountsAtStart = true,
     .worksheet = &manitobaWS,
+    .tuitionAmounts = [] { return manitobaS11().amounts(); },
 };
 
 const Schedule2_428& manitobaS2MJ() {

@@ -7,6 +7,7 @@
 #include "forms/Registry.h"
 #include "forms/provincial/common/ProvincialForm.h"
 #include "forms/provincial/common/Schedule2_428.h"
+#include "forms/provincial/common/TuitionSchedule11.h"
 #include "forms/provincial/nb/NewBrunswick.h"
 
 namespace ledger {
@@ -31,6 +32,7 @@ const Schedule2MJ kMJ{
     .tuitionMark = "line16_1",
     .tax = "line11",
     .worksheet = &newBrunswickWS,
+    .tuitionAmounts = [] { return newBrunswickS11().amounts(); },
 };
 
 const Schedule2_428& newBrunswickS2MJ() {

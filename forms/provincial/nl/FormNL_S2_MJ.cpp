@@ -28,6 +28,7 @@ const Schedule2MJ kMJ{
     .tax = "line11",
     .keepsZero = "line6",
     .worksheet = &newfoundlandWS,
+    .tuitionAmounts = [] { return newfoundlandS11().amounts(); },
 };
 
 const Schedule2_428& newfoundlandS2MJ() {

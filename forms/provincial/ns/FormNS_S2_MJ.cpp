@@ -40,6 +40,7 @@ const Schedule2MJ kMJ{
     // with it at most 11,481.
     .ageSupplement = {.amount = 1465, .threshold = 25000, .rate = 0.0293, .cap = 5606},
     .basicSupplement = {.amount = 3000, .threshold = 25000, .rate = 0.06, .cap = 11481},
+    .tuitionAmounts = [] { return novaScotiaS11().amounts(); },
 };
 
 const Schedule2_428& novaScotiaS2MJ() {

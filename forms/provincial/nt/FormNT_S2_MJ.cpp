@@ -27,6 +27,7 @@ const Schedule2MJ kMJ{
     .tax = "line11",
     .keepsZero = "line6",
     .worksheet = &northwestTerritoriesWS,
+    .tuitionAmounts = [] { return northwestTerritoriesS11().amounts(); },
 };
 
 const Schedule2_428& northwestTerritoriesS2MJ() {

@@ -47,6 +47,12 @@ const NunavutS11& prov::nunavutS11() {
   return s;
 }
 
+TuitionAmounts prov::nunavutTuitionAmounts() {
+  return {.partTimeMonthly = kPartTimeEducation + kPartTimeTextbook,
+          .fullTimeMonthly = kFullTimeEducation + kFullTimeTextbook,
+          .transferMax = nunavutS11().tuition.transferMax};
+}
+
 void FormNunavutS11::addResultFields(const NunavutS11& s, FieldList& out) {
   FormTuitionSchedule11::addResultFields(s.tuition, out);
 }

@@ -9,6 +9,7 @@
 #include "forms/provincial/common/ProvincialForm.h"
 #include "forms/provincial/common/Schedule2_428.h"
 #include "forms/provincial/nu/Nunavut.h"
+#include "forms/provincial/nu/NunavutS11.h"
 #include "forms/provincial/nu/NunavutS2.h"
 
 namespace ledger {
@@ -36,6 +37,7 @@ const Schedule2MJ kMJ{
     .scaledFirst = true,
     .keepsZero = "line7",
     .worksheet = &nunavutWS,
+    .tuitionAmounts = &nunavutTuitionAmounts,
 };
 
 const Schedule2_428& nunavutS2MJ() {

@@ -19,6 +19,9 @@ struct NunavutS11 {
 
 // The resident schedule's table, which the multiple-jurisdiction one shares.
 const NunavutS11& nunavutS11();
+// This year's amounts: the fees with the education and textbook amounts of
+// each month.
+TuitionAmounts nunavutTuitionAmounts();
 
 class FormNunavutS11 : public FormTuitionSchedule11 {
  public:

@@ -10,6 +10,7 @@
 #include "forms/Registry.h"
 #include "forms/provincial/common/ProvincialForm.h"
 #include "forms/provincial/common/Schedule2_428.h"
+#include "forms/provincial/common/TuitionSchedule11.h"
 #include "forms/provincial/yt/Yukon.h"
 
 namespace ledger {
@@ -35,6 +36,7 @@ const Schedule2MJ kMJ{
     .tuitionMark = "line14_1",
     .tax = "line11",
     .keepsZero = "line7",
+    .tuitionAmounts = [] { return yukonS11().amounts(); },
 };
 
 const Schedule2_428& yukonS2MJ() {
