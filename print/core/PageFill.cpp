@@ -145,15 +145,14 @@ std::optional<LabelEdit> labelBox(const ScanCell& cell) {
   e.id = "lbl" + k;
   // A five-digit number in bold 12 px Arial is a little wider than its 32 px
   // box: the label's text is shrunk to fit, so no digit of the line number
-  // is cut off on the printed return.
+  // is cut off on the printed return. The fit is measured once the page's
+  // labels are all drawn, in one layout rather than one a label.
   const std::string W = std::to_string(w);
   e.script = "try { var paper = Raphael(\"lbl" + k + "\", " + W + ",16);var rect1 = paper.rect(0,0," + W +
              ",16).attr({fill: \"black\"});var label = paper.text(" + std::to_string(w / 2) + ",8,\"" +
              text +
              "\").attr({fill: \"white\", \"font-size\": 12, \"font-family\": \"Arial, sans-serif\", "
-             "\"font-weight\": \"bold\"});var bw = label.getBBox().width;if (bw > " +
-             std::to_string(w - 3) + ") label.attr({\"font-size\": 12 * " + std::to_string(w - 3) +
-             " / bw});}catch (e) {}";
+             "\"font-weight\": \"bold\"}).fitWidth(" + std::to_string(w - 3) + ", 12);}catch (e) {}";
   return e;
 }
 
@@ -351,7 +350,7 @@ std::vector<bool> droppedRows(const ScanFrame& frame, const FormData& source) {
   return drop;
 }
 
-PageFill fillPage(const PageScan& scan, const FormData& copy, const std::string& form) {
+PageFill fillPage(const PageScan& scan, const FormData& copy, const std::string& form, const PagePart& part) {
   PageFill fill;
   const FormData* id = copyOf("ID");
   for (std::size_t i = 0; i < scan.frames.size(); ++i) {
@@ -373,7 +372,7 @@ PageFill fillPage(const PageScan& scan, const FormData& copy, const std::string&
       }
     std::string fieldHeight;
     const double scale = frameScale(fr.className, fieldHeight);
-    const FormData& source = form == "T1" && i < 2 && id ? *id : copy;
+    const FormData& source = form == "T1" && part.firstFrame + static_cast<int>(i) < 2 && id ? *id : copy;
     fillElements(fr.selects, true, source, fieldHeight, ff.selects);
     fillElements(fr.inputs, false, source, fieldHeight, ff.inputs);
     const std::vector<bool> drop = droppedRows(fr, source);
@@ -386,10 +385,13 @@ PageFill fillPage(const PageScan& scan, const FormData& copy, const std::string&
     fillBarcodes(fr.svgParents, ff.barcodes);
     fill.frames.push_back(std::move(ff));
   }
-  const int L = static_cast<int>(scan.blockIds.size());
-  for (int j = 0; j < L; ++j)
-    if (auto b = blockText(form, j, L, scan.blockIds[static_cast<std::size_t>(j)]))
+  const int n = static_cast<int>(scan.blockIds.size());
+  const int L = part.blocks < 0 ? n : part.blocks;
+  for (int j = 0; j < n; ++j)
+    if (auto b = blockText(form, part.firstBlock + j, L, scan.blockIds[static_cast<std::size_t>(j)])) {
+      b->block = j;
       fill.blocks.push_back(std::move(*b));
+    }
   const std::string mark = watermarkText(form);
   for (FrameFill& ff : fill.frames) ff.watermark = mark;
   return fill;

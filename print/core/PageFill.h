@@ -109,8 +109,18 @@ std::optional<BlockEdit> blockText(const std::string& form, int j, int L, const 
 // The watermark of a filed or amended return ("" when none).
 std::string watermarkText(const std::string& form);
 
+// Where a scanned page stands in its print page when the print page is
+// worked on in parts: its first frame and first header or footer block, and
+// the print page's block count (-1: the scan is the whole page).
+struct PagePart {
+  int firstFrame = 0;
+  int firstBlock = 0;
+  int blocks = -1;
+};
+
 // Everything the page needs for copy `copy` of form `form` (the page's
 // form name: "T1" for the return, whose frames 0 and 1 show form ID).
-PageFill fillPage(const PageScan& scan, const FormData& copy, const std::string& form);
+PageFill fillPage(const PageScan& scan, const FormData& copy, const std::string& form,
+                  const PagePart& part = {});
 
 }  // namespace ledger

@@ -32,6 +32,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <utility>
 
 #include "engine/Engine.h"
 #include "engine/FormData.h"
@@ -89,7 +90,7 @@ QJsonArray elements(const std::vector<ElementEdit>& edits) {
   return a;
 }
 
-QString fillJson(const PageFill& fill) {
+QString fillJson(const PageFill& fill, bool numbered) {
   QJsonArray frames;
   for (const FrameFill& f : fill.frames) {
     QJsonArray labels, rows, codes;
@@ -115,14 +116,58 @@ QString fillJson(const PageFill& fill) {
   for (const BlockEdit& b : fill.blocks)
     blocks.append(QJsonObject{{"block", b.block}, {"html", q(b.html)}, {"left", b.leftAligned}});
   return QString::fromUtf8(
-      QJsonDocument(QJsonObject{{"frames", frames}, {"blocks", blocks}}).toJson(QJsonDocument::Compact));
+      QJsonDocument(QJsonObject{{"frames", frames}, {"blocks", blocks}, {"numbered", numbered}})
+          .toJson(QJsonDocument::Compact));
 }
 
-// How many pages are worked on at once by default. The return's own page
-// (the ID and T1 sheets) takes about as long as the other pages together
-// share among two more; past three they only compete for the processors,
-// and each holds a renderer process of its own.
+// How many pages are worked on at once by default: past three they only
+// compete for the processors, and each holds a renderer process of its own.
 int defaultPagesAtOnce() { return std::clamp(QThread::idealThreadCount(), 1, 3); }
+
+// The run's first page (the ID and T1 sheets, or the mailed return) is
+// worked on in parts of about this many frames each, a part a worker: the
+// document waits for it, and alone it takes longer than the rest of the run
+// shared among the other workers. Each part has a page load and a PDF of its
+// own to pay for, so the later pages, worked on side by side anyway, stay
+// whole.
+constexpr int kFramesAPart = 2;
+
+// A composed print page cut at the header blocks that begin its frames into
+// `parts` pages of about as many frames each, every one with the page's
+// head; where each stands in the whole page goes with it. A page that is not
+// laid out a header, frame and footer at a time stays whole.
+struct PageCut {
+  QString html;
+  PagePart part;
+};
+
+std::vector<PageCut> cutPage(const QString& html, int parts) {
+  static const QString header = QStringLiteral("<div id=\"header\"");
+  const qsizetype bodyStart = html.indexOf(QStringLiteral("<body>"));
+  const qsizetype bodyEnd = html.lastIndexOf(QStringLiteral("</body>"));
+  std::vector<qsizetype> starts;
+  if (bodyStart >= 0 && bodyEnd > bodyStart)
+    for (qsizetype at = html.indexOf(header, bodyStart); at >= 0 && at < bodyEnd; at = html.indexOf(header, at + 1))
+      starts.push_back(at);
+  const int frames = static_cast<int>(starts.size());
+  const qsizetype open = bodyStart + 6;
+  if (parts <= 1 || frames < parts ||
+      html.mid(open, bodyEnd - open).count(QStringLiteral("<iframe")) != frames)
+    return {{html, {}}};
+  const QString head = html.left(open), tail = html.mid(bodyEnd);
+  std::vector<PageCut> out;
+  int blocks = 0;
+  for (int k = 0; k < parts; ++k) {
+    const int from = k * frames / parts, to = (k + 1) * frames / parts;
+    const qsizetype begin = k == 0 ? open : starts[static_cast<std::size_t>(from)];
+    const qsizetype end = to == frames ? bodyEnd : starts[static_cast<std::size_t>(to)];
+    const QString body = html.mid(begin, end - begin);
+    out.push_back({head + body + tail, {from, blocks, 0}});
+    blocks += static_cast<int>(body.count(QStringLiteral("<div")));
+  }
+  for (PageCut& c : out) c.part.blocks = blocks;
+  return out;
+}
 
 QString notLoaded(const std::string& page) {
   return QStringLiteral("The print page \"%1\" did not load. Printing was stopped.").arg(q(page));
@@ -172,27 +217,63 @@ void removeStaleScratchFolders() {
 
 ViewPrint::ViewPrint(QWidget* window) : QObject(window), window_(window) {}
 
+QWebEnginePage* ViewPrint::newPage() {
+  auto* page = new QWebEnginePage(this);
+  // The label boxes are drawn as vectors because backgrounds are not printed.
+  page->settings()->setAttribute(QWebEngineSettings::PrintElementBackgrounds, false);
+  page->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
+  page->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+  return page;
+}
+
+// The next run's pages, each having loaded a page with the print pages'
+// script, style sheets and font: a filer who prints again does not wait for
+// the web engine to start a process for each. They hold nothing of the
+// return.
+void ViewPrint::prepareSpares() {
+  if (running_) return;
+  const std::size_t wanted = static_cast<std::size_t>(pagesAtOnce_ > 0 ? pagesAtOnce_ : defaultPagesAtOnce());
+  const QString warm = QStringLiteral(
+      "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><link rel=\"stylesheet\" href=\"%1\">"
+      "<link rel=\"stylesheet\" href=\"%2\"><script src=\"print.js\"></script></head><body><div id=\"header\">"
+      "<span>0</span></div><iframe scrolling=\"no\" srcdoc=\"&lt;p style=&quot;font:9pt Arial,sans-serif&quot;&gt;"
+      "0 &lt;b&gt;0&lt;/b&gt;&lt;/p&gt;\"></iframe></body></html>");
+  while (spares_.size() < wanted) {
+    auto spare = std::make_unique<Spare>();
+    Spare* s = spare.get();
+    s->page = newPage();
+    connect(s->page, &QWebEnginePage::loadFinished, this, [s](bool) { s->ready = true; });
+    s->page->setHtml(warm.arg(q(styleSheets_.first), q(styleSheets_.second)),
+                     QUrl::fromLocalFile(q(configFolder("Print/"))));
+    spares_.push_back(std::move(spare));
+  }
+}
+
 // Each run has pages of its own, so that no late signal of an ended run
 // reaches the next one. The web engine renders each page in a process of its
 // own: a few pages go through their load, layout and PDF writing side by
 // side, while the document still takes them in the run's order.
 void ViewPrint::makeWorkers() {
   const int wanted = pagesAtOnce_ > 0 ? pagesAtOnce_ : defaultPagesAtOnce();
-  const int count = static_cast<int>(std::min<std::size_t>(job_.pages.size(), static_cast<std::size_t>(wanted)));
-  for (int k = 0; k < count; ++k) {
+  // A run of one page has as many workers: the page may be worked on in parts.
+  for (int k = 0; k < wanted; ++k) {
     auto made = std::make_unique<Worker>();
     Worker& w = *made;
-    w.page = new QWebEnginePage(this);
-    // The label boxes are drawn as vectors because backgrounds are not printed.
-    w.page->settings()->setAttribute(QWebEngineSettings::PrintElementBackgrounds, false);
-    w.page->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
-    w.page->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+    // A spare still loading is left to finish: its answer would reach the run.
+    const auto ready = std::find_if(spares_.begin(), spares_.end(), [](const auto& s) { return s->ready; });
+    if (ready != spares_.end()) {
+      w.page = (*ready)->page;
+      w.page->disconnect(this);
+      spares_.erase(ready);
+    } else {
+      w.page = newPage();
+    }
     w.scratchFile = scratch_->filePath(k == 0 ? QStringLiteral("ALLPRT.pdf") : QStringLiteral("ALLPRT-%1.pdf").arg(k + 1));
     w.loadTimer = new QTimer(this);
     w.loadTimer->setSingleShot(true);
     connect(w.loadTimer, &QTimer::timeout, this, [this, &w] {
       if (!running_ || w.index < 0) return;
-      stop(false, notLoaded(job_.pages[static_cast<std::size_t>(w.index)].page));
+      stop(false, notLoaded(pageOf(w).page));
     });
     connect(w.page, &QWebEnginePage::loadFinished, this, [this, &w](bool ok) { pageLoaded(w, ok); });
     connect(w.page, &QWebEnginePage::pdfPrintingFinished, this,
@@ -264,9 +345,11 @@ void ViewPrint::start(PrintJob job) {
   }
   if (!scratch_ && !makeScratch()) return;
   job_ = std::move(job);
+  composed_ = 0;
   next_ = 0;
   appended_ = 0;
-  printed_.assign(job_.pages.size(), std::nullopt);
+  appendedPieces_ = 0;
+  pieces_.clear();
   ++run_;
   running_ = true;
   document_ = std::make_unique<PdfJoin>();
@@ -325,20 +408,47 @@ void ViewPrint::showProgress() {
   progress_->setValue(appended_);
 }
 
+// The pieces of print page `page`: the page, or its parts for the run's
+// first page. The parts of a page are never more than the workers, so that
+// all of them can wait for each other at once.
+bool ViewPrint::addPieces(int page, QString& error) {
+  const QString html = composePage(job_.pages[static_cast<std::size_t>(page)].page, error);
+  if (!error.isEmpty()) return false;
+  const int frames = static_cast<int>(html.count(QStringLiteral("<iframe")));
+  const int parts = page > 0 ? 1 : std::clamp(frames / kFramesAPart, 1, static_cast<int>(workers_.size()));
+  const std::vector<PageCut> cuts = cutPage(html, parts);
+  const int first = static_cast<int>(pieces_.size());
+  for (const PageCut& c : cuts) {
+    Piece p;
+    p.page = page;
+    p.first = first;
+    p.parts = static_cast<int>(cuts.size());
+    p.html = c.html;
+    p.part = c.part;
+    pieces_.push_back(std::move(p));
+  }
+  return true;
+}
+
+const PrintPage& ViewPrint::pageOf(const Worker& w) const {
+  return job_.pages[static_cast<std::size_t>(pieces_[static_cast<std::size_t>(w.index)].page)];
+}
+
 void ViewPrint::startNextPage(Worker& w) {
   w.index = -1;
-  if (next_ >= static_cast<int>(job_.pages.size())) return;
-  const int index = next_++;
-  QString error;
-  const QString html = composePage(job_.pages[static_cast<std::size_t>(index)].page, error);
-  if (!error.isEmpty()) {
-    stop(false, error);
-    return;
+  if (next_ == static_cast<int>(pieces_.size())) {
+    if (composed_ >= static_cast<int>(job_.pages.size())) return;
+    QString error;
+    if (!addPieces(composed_++, error)) {
+      stop(false, error);
+      return;
+    }
   }
+  const int index = next_++;
   w.index = index;
   w.loading = true;
   w.loadTimer->start(loadTimeoutMs_);
-  w.page->setHtml(html, QUrl::fromLocalFile(q(configFolder("Print/"))));
+  w.page->setHtml(pieces_[static_cast<std::size_t>(index)].html, QUrl::fromLocalFile(q(configFolder("Print/"))));
 }
 
 void ViewPrint::pageLoaded(Worker& w, bool ok) {
@@ -346,7 +456,7 @@ void ViewPrint::pageLoaded(Worker& w, bool ok) {
   w.loading = false;
   w.loadTimer->stop();
   if (!ok) {
-    stop(false, notLoaded(job_.pages[static_cast<std::size_t>(w.index)].page));
+    stop(false, notLoaded(pageOf(w).page));
     return;
   }
   const int run = run_;
@@ -357,23 +467,57 @@ void ViewPrint::pageLoaded(Worker& w, bool ok) {
 }
 
 void ViewPrint::pageScanned(Worker& w, const QString& json) {
-  const PrintPage& p = job_.pages[static_cast<std::size_t>(w.index)];
+  Piece& piece = pieces_[static_cast<std::size_t>(w.index)];
+  const PrintPage& p = job_.pages[static_cast<std::size_t>(piece.page)];
   if (json.isEmpty()) {
     stop(false, QStringLiteral("The print page \"%1\" is not a print page.").arg(q(p.page)));
     return;
   }
   // The page being filled is the one the return's state names while it is.
-  thisWorkBook().currPrintIndex = w.index;
+  thisWorkBook().currPrintIndex = piece.page;
   engine().currPrintForm = p.form;
-  const PageFill fill = fillPage(parseScan(json), *p.copy, p.form);
+  const PageFill fill = fillPage(parseScan(json), *p.copy, p.form, piece.part);
   const int run = run_;
-  w.page->runJavaScript("ledgerApply(" + fillJson(fill) + ")", [this, &w, run](const QVariant&) {
+  const bool whole = piece.parts == 1;
+  w.page->runJavaScript("ledgerApply(" + fillJson(fill, whole) + ")", [this, &w, run, whole](const QVariant& v) {
     if (run != run_ || !running_) return;
-    const QPageLayout layout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
-                             QMarginsF(1, 18, 0, 0), QPageLayout::Point);
-    w.printing = true;
-    w.page->printToPdf(w.scratchFile, layout);
+    if (whole) {
+      printPiece(w);
+      return;
+    }
+    Piece& filled = pieces_[static_cast<std::size_t>(w.index)];
+    filled.sheets = std::max(0, v.toInt());
+    filled.filled = &w;
+    numberParts(filled.first);
   });
+}
+
+// Once every part of a page is filled, each numbers its sheets within the
+// whole page's and is printed.
+void ViewPrint::numberParts(int first) {
+  const int parts = pieces_[static_cast<std::size_t>(first)].parts;
+  int total = 0;
+  for (int k = first; k < first + parts; ++k) {
+    if (k >= static_cast<int>(pieces_.size()) || !pieces_[static_cast<std::size_t>(k)].filled) return;
+    total += pieces_[static_cast<std::size_t>(k)].sheets;
+  }
+  const int run = run_;
+  int before = 0;
+  for (int k = first; k < first + parts; ++k) {
+    Piece& piece = pieces_[static_cast<std::size_t>(k)];
+    Worker* w = std::exchange(piece.filled, nullptr);
+    w->page->runJavaScript(QStringLiteral("ledgerNumber(%1, %2)").arg(before).arg(total), [this, w, run](const QVariant&) {
+      if (run == run_ && running_) printPiece(*w);
+    });
+    before += piece.sheets;
+  }
+}
+
+void ViewPrint::printPiece(Worker& w) {
+  const QPageLayout layout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(1, 18, 0, 0),
+                           QPageLayout::Point);
+  w.printing = true;
+  w.page->printToPdf(w.scratchFile, layout);
 }
 
 void ViewPrint::pagePrinted(Worker& w, const QString& path, bool ok) {
@@ -386,7 +530,7 @@ void ViewPrint::pagePrinted(Worker& w, const QString& path, bool ok) {
     file.close();
   }
   QFile::remove(path);
-  printed_[static_cast<std::size_t>(w.index)] = std::move(bytes);
+  pieces_[static_cast<std::size_t>(w.index)].printed = std::move(bytes);
   w.index = -1;
   appendPrinted();
   if (appended_ == static_cast<int>(job_.pages.size())) {
@@ -400,13 +544,15 @@ void ViewPrint::pagePrinted(Worker& w, const QString& path, bool ok) {
 // The printed pages go into the document in the run's order: a page printed
 // before the ones ahead of it waits for them.
 void ViewPrint::appendPrinted() {
-  const int count = static_cast<int>(job_.pages.size());
-  while (appended_ < count && printed_[static_cast<std::size_t>(appended_)]) {
-    std::optional<std::string>& bytes = printed_[static_cast<std::size_t>(appended_)];
+  while (appendedPieces_ < static_cast<int>(pieces_.size()) &&
+         pieces_[static_cast<std::size_t>(appendedPieces_)].printed) {
+    Piece& piece = pieces_[static_cast<std::size_t>(appendedPieces_)];
     // A page that cannot be read as PDF is left out and the run goes on.
-    if (!bytes->empty()) document_->append(std::move(*bytes));
-    bytes.reset();
-    ++appended_;
+    if (!piece.printed->empty()) document_->append(std::move(*piece.printed));
+    piece.printed = std::string();
+    piece.html.clear();
+    ++appendedPieces_;
+    if (appendedPieces_ == piece.first + piece.parts) ++appended_;
   }
 }
 
@@ -495,7 +641,7 @@ void ViewPrint::stop(bool done, const QString& message) {
   ++run_;
   for (const auto& w : workers_) retire(*w);
   workers_.clear();
-  printed_.clear();
+  pieces_.clear();
   if (progress_) {
     progress_->disconnect(this);
     progress_->hide();
@@ -504,6 +650,7 @@ void ViewPrint::stop(bool done, const QString& message) {
   }
   document_.reset();
   scratch_.reset();  // removes the scratch PDFs and the condensed pages
+  if (!styleSheets_.first.empty()) QTimer::singleShot(0, this, &ViewPrint::prepareSpares);
   if (!message.isEmpty()) MsgBox(message.toStdString());
   emit finished(done, message);
 }

@@ -17,6 +17,7 @@
 #include <vector>
 #include <string>
 
+#include "print/core/PageFill.h"
 #include "print/core/PrintCommands.h"
 
 class QProgressDialog;
@@ -74,12 +75,36 @@ class ViewPrint : public QObject {
     QWebEnginePage* page = nullptr;
     QTimer* loadTimer = nullptr;  // how long its page may take to load
     QString scratchFile;  // where its page is written out
-    int index = -1;       // the print page it holds, -1 when idle
+    int index = -1;       // the piece it holds, -1 when idle
     bool loading = false;
     bool printing = false;  // its page is being written out as PDF
   };
 
+  // A print page, or a part of one: a print page of many frames is worked
+  // on in a few parts side by side, whose sheets are numbered as the whole
+  // page's once every part is filled.
+  struct Piece {
+    int page = 0;   // the run's print page it belongs to
+    int first = 0;  // that page's first piece
+    int parts = 1;  // how many pieces that page has
+    QString html;
+    PagePart part;
+    int sheets = -1;           // the sheets it prints, once filled
+    Worker* filled = nullptr;  // its worker, while waiting for the page's other parts
+    std::optional<std::string> printed;
+  };
+  // A page made ahead for the next run, with what it has loaded.
+  struct Spare {
+    QWebEnginePage* page = nullptr;
+    bool ready = false;
+  };
+  QWebEnginePage* newPage();
+  void prepareSpares();
   void makeWorkers();
+  bool addPieces(int page, QString& error);
+  void numberParts(int first);
+  void printPiece(Worker& w);
+  const PrintPage& pageOf(const Worker& w) const;
   void startNextPage(Worker& w);
   void pageLoaded(Worker& w, bool ok);
   void pageScanned(Worker& w, const QString& json);
@@ -95,15 +120,21 @@ class ViewPrint : public QObject {
 
   QWidget* window_;
   std::vector<std::unique_ptr<Worker>> workers_;
+  // Pages for the next run's workers, made once a run has ended: the web
+  // engine's process for a page, its script and fonts are ready before the
+  // next run needs them.
+  std::vector<std::unique_ptr<Spare>> spares_;
   QProgressDialog* progress_ = nullptr;
   std::unique_ptr<QTemporaryDir> scratch_;
   std::unique_ptr<PdfJoin> document_;
   PrintJob job_;
-  int next_ = 0;      // the next print page to hand to an idle worker
-  int appended_ = 0;  // the print pages in the document so far, in order
-  // The printed PDF of each print page, kept until the pages before it are
-  // in the document ("" for a page that printed nothing readable).
-  std::vector<std::optional<std::string>> printed_;
+  int composed_ = 0;   // the print pages made into pieces so far
+  int next_ = 0;       // the next piece to hand to an idle worker
+  int appended_ = 0;   // the print pages in the document so far, in order
+  int appendedPieces_ = 0;
+  // The run's pieces so far, each with its printed PDF kept until the pieces
+  // before it are in the document ("" for one that printed nothing readable).
+  std::vector<Piece> pieces_;
   int run_ = 0;  // numbers the runs, so that a late answer of an old one is ignored
   bool running_ = false;
   // Pages of stopped runs still writing their PDF: deleting a page then

@@ -177,6 +177,35 @@ TEST_F(Filling, HeadersFootersAndPageNumbers) {
   EXPECT_TRUE(fill.blocks[5].leftAligned);
 }
 
+// The run's first page is filled in parts side by side: each part is filled
+// as its frames and blocks are in the whole page, the ID frames from form ID
+// and the footers numbered within the whole page.
+TEST_F(Filling, APageFilledInPartsFillsAsTheWholePage) {
+  set("T1", "line10100", "1234.56");
+  ScanFrame idFrame, t1Frame;
+  idFrame.inputs = {element("first_name")};
+  t1Frame.inputs = {element("line10100")};
+  const std::vector<std::string> ids = {"header", "footer1", "header", "footer1", "header", "footer1"};
+  const PageFill whole = fillPage({{idFrame, idFrame, t1Frame}, ids}, copy("T1"), "T1");
+  const PageFill first = fillPage({{idFrame}, {ids.begin(), ids.begin() + 2}}, copy("T1"), "T1", {0, 0, 6});
+  const PageFill rest = fillPage({{idFrame, t1Frame}, {ids.begin() + 2, ids.end()}}, copy("T1"), "T1", {1, 2, 6});
+  ASSERT_EQ(first.frames.size(), 1u);
+  ASSERT_EQ(rest.frames.size(), 2u);
+  EXPECT_EQ(first.frames[0].inputs[0].html, "Ann");
+  EXPECT_EQ(rest.frames[0].inputs[0].html, "Ann");  // the page's second frame is form ID's too
+  EXPECT_EQ(rest.frames[1].inputs[0].html, whole.frames[2].inputs[0].html);
+  EXPECT_EQ(rest.frames[1].inputs[0].html, "1,234&#9474;56");
+  ASSERT_EQ(whole.blocks.size(), 6u);
+  ASSERT_EQ(first.blocks.size(), 2u);
+  ASSERT_EQ(rest.blocks.size(), 4u);
+  for (std::size_t j = 0; j < 6; ++j) {
+    const BlockEdit& b = j < 2 ? first.blocks[j] : rest.blocks[j - 2];
+    EXPECT_EQ(b.block, static_cast<int>(j < 2 ? j : j - 2)) << j;  // the block within its part
+    EXPECT_EQ(b.html, whole.blocks[j].html) << j;
+  }
+  EXPECT_NE(rest.blocks[1].html.find("Page 2/3"), std::string::npos) << rest.blocks[1].html;
+}
+
 // A farming statement's generated pages are all pages of the form: its first
 // and last sheets carry the name, SIN, page number and privacy notice as
 // every other sheet does, and the pages count from the first.

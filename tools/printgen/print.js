@@ -12,8 +12,11 @@
   }
   function attr(e, name) { return e.hasAttribute(name) ? e.getAttribute(name) : null; }
 
-  // The vector drawing calls the label boxes use (Raphael's rect, text, attr and getBBox).
-  function raphaelFor(doc) {
+  // The vector drawing calls the label boxes use (Raphael's rect, text, attr
+  // and getBBox). A label's fit to its box (`fitWidth`) is kept for later:
+  // measuring a text lays the whole page out, so every label is drawn first
+  // and all are measured in one go (`fitLabels`).
+  function raphaelFor(doc, fits) {
     var ns = 'http://www.w3.org/2000/svg';
     return function (id, w, h) {
       var host = doc.getElementById(id);
@@ -28,7 +31,11 @@
         var api = { node: node, attr: function (a) {
           Object.keys(a).forEach(function (k) { node.setAttribute(k, a[k]); });
           return api;
-        }, getBBox: function () { return node.getBBox(); } };
+        }, getBBox: function () { return node.getBBox(); },
+        fitWidth: function (room, fontSize) {
+          fits.push({ node: node, room: room, fontSize: fontSize });
+          return api;
+        } };
         return api;
       }
       return {
@@ -40,6 +47,31 @@
         }
       };
     };
+  }
+
+  // The labels' texts wider than their boxes are shrunk to fit, and a
+  // drawing wider than its cell (a row of many columns) is scaled down to
+  // it, so the amount box beside it never covers the line number. Every
+  // size is read before any is changed: one layout for the whole page.
+  function fitLabels(fits, cells) {
+    var widths = fits.map(function (t) { return t.node.getBBox().width; });
+    var boxes = cells.map(function (c) {
+      var svg = c.td.querySelector('svg');
+      if (!svg) return null;
+      var cs = c.win.getComputedStyle(c.td);
+      return { svg: svg, room: c.td.clientWidth - parseFloat(cs.paddingLeft) - parseFloat(cs.paddingRight),
+               w: +svg.getAttribute('width'), h: +svg.getAttribute('height') };
+    });
+    fits.forEach(function (t, k) {
+      if (widths[k] > t.room) t.node.setAttribute('font-size', t.fontSize * t.room / widths[k]);
+    });
+    boxes.forEach(function (b) {
+      if (b && b.room > 0 && b.w > b.room) {
+        b.svg.setAttribute('viewBox', '0 0 ' + b.w + ' ' + b.h);
+        b.svg.setAttribute('width', b.room);
+        b.svg.setAttribute('height', b.h * b.room / b.w);
+      }
+    });
   }
 
   function scanElement(win, e, withSize) {
@@ -93,32 +125,25 @@
     fill.frames.forEach(function (ff, i) {
       var f = fs[i], doc = f && docOf(f);
       if (!doc) return;
-      f.contentWindow.Raphael = raphaelFor(doc);
+      var fits = [], drawn = [];  // the labels' texts and cells, measured once all are drawn
+      f.contentWindow.Raphael = raphaelFor(doc, fits);
       var cells = all(doc, 'td'), rows = all(doc, 'tr');
       var selects = named(doc, 'select'), inputs = named(doc, 'input');
+      // The labels' drawings run as one script: one to compile and run
+      // rather than one a label.
       ff.labels.forEach(function (l) {
         var td = cells[l.cell];
         td.id = l.id;
         td.textContent = '';
+        drawn.push({ td: td, win: f.contentWindow });
+      });
+      if (ff.labels.length) {
         var script = doc.createElement('script');
         script.setAttribute('type', 'text/javascript');
-        script.textContent = l.script;
-        insertAfter(td, script);
-        // The drawing is scaled down to its cell where the cell is narrower
-        // (a row of many columns), so the amount box beside it never
-        // covers the line number.
-        var svg = td.querySelector('svg');
-        if (svg) {
-          var cs = f.contentWindow.getComputedStyle(td);
-          var room = td.clientWidth - parseFloat(cs.paddingLeft) - parseFloat(cs.paddingRight);
-          var w = +svg.getAttribute('width'), h = +svg.getAttribute('height');
-          if (room > 0 && w > room) {
-            svg.setAttribute('viewBox', '0 0 ' + w + ' ' + h);
-            svg.setAttribute('width', room);
-            svg.setAttribute('height', h * room / w);
-          }
-        }
-      });
+        script.textContent = ff.labels.map(function (l) { return l.script; }).join('\n');
+        (doc.head || doc.documentElement).appendChild(script);
+      }
+      fitLabels(fits, drawn);
       ff.selects.forEach(function (s) {
         var e = selects[s.index];
         e.setAttribute('style', s.style);
@@ -152,8 +177,7 @@
       mark.innerHTML = ff.watermark;
       doc.getElementsByTagName('body')[0].appendChild(mark);
     });
-    // The rows left out go while the references to them hold (moving the
-    // headers writes each frame's body again).
+    // The rows left out go.
     dropRows(dropped);
     // The header blocks move into the frames they head.
     var headers = [], divs = document.getElementsByTagName('div');
@@ -165,7 +189,7 @@
     }
     frames().forEach(function (f, n) {
       var body = docOf(f) && docOf(f).getElementsByTagName('body')[0];
-      if (body && n < headers.length) body.innerHTML = headers[n] + body.innerHTML;
+      if (body && n < headers.length) body.insertAdjacentHTML('afterbegin', headers[n]);
     });
     // The 2D barcodes.
     fill.frames.forEach(function (ff, i) {
@@ -174,13 +198,33 @@
       ff.barcodes.forEach(function (b) {
         var host = doc.getElementById(placeholders[i][b.svg]);
         var svg = host && host.getElementsByTagName('svg')[0];
-        if (svg) svg.innerHTML = b.drawing;
+        if (svg) svg.innerHTML = barcodePaths(b.drawing);
       });
     });
     paginate();
-    renumber();
-    return true;
+    var sheets = numberedFooters().length;
+    if (fill.numbered) ledgerNumber(0, sheets);
+    return sheets;
   };
+
+  // A barcode's bars, drawn by the encoder a line each, as one path of each
+  // colour: the same bars, thousands of elements fewer to lay out and write
+  // into the PDF. A drawing in any other form is used as it stands.
+  function barcodePaths(drawing) {
+    var bar = /<line x1="(\d+)" y1="(\d+)" x2="(\d+)" y2="(\d+)" style="stroke:rgb\((\d+),\d+,\d+\);stroke-width:(\d+);" \/>/g;
+    var dark = [], light = [], width = null, m, used = 0;
+    while ((m = bar.exec(drawing))) {
+      if (m.index !== used || m[2] !== m[4] || (width !== null && m[6] !== width)) return drawing;
+      (m[5] === '0' ? dark : light).push('M' + m[1] + ' ' + m[2] + 'H' + m[3]);
+      width = m[6];
+      used = bar.lastIndex;
+    }
+    if (used !== drawing.length || width === null) return drawing;
+    function path(d, colour) {
+      return d.length ? '<path d="' + d.join('') + '" style="stroke:' + colour + ';stroke-width:' + width + ';" />' : '';
+    }
+    return path(light, 'rgb(255,255,255)') + path(dark, 'rgb(0,0,0)');
+  }
 
   // The rows a copy leaves out go; a form page left with no row goes with
   // its header and footer, so no sheet prints a page the return has
@@ -221,24 +265,30 @@
     return out;
   }
 
+  function numberedFooters() {
+    return all(document, 'div').filter(function (d) {
+      return /^footer/.test(d.id || '') && /Page \d+\/\d+/.test(d.innerHTML);
+    });
+  }
+
   // The sheets a page prints, counted again once continued pages have their
   // own: each footer's "Page n/m" is its sheet's, so no two sheets carry the
   // same number and the count is the sheets'. The head of the sheet's form
   // page says the same, so a sheet has one number, whether it is a form's
-  // first page or the rest of one continued from the sheet before.
-  function renumber() {
+  // first page or the rest of one continued from the sheet before. A page
+  // printed in parts numbers its sheets from `first`, out of the `total` of
+  // all its parts.
+  window.ledgerNumber = function (first, total) {
     var mark = /Page \d+\/\d+/;
-    var footers = all(document, 'div').filter(function (d) {
-      return /^footer/.test(d.id || '') && mark.test(d.innerHTML);
-    });
-    footers.forEach(function (d, k) {
-      d.innerHTML = d.innerHTML.replace(mark, 'Page ' + (k + 1) + '/' + footers.length);
+    numberedFooters().forEach(function (d, k) {
+      d.innerHTML = d.innerHTML.replace(mark, 'Page ' + (first + k + 1) + '/' + total);
       var f = d.previousElementSibling;
       var doc = f && f.tagName === 'IFRAME' ? docOf(f) : null;
       var head = doc && doc.querySelector('.form-page');
-      if (head) head.textContent = 'Page ' + (k + 1) + ' of ' + footers.length;
+      if (head) head.textContent = 'Page ' + (first + k + 1) + ' of ' + total;
     });
-  }
+    return true;
+  };
 
   // A form page taller than its frame goes on in a frame of its own right
   // after it, with the same header and footer, so that no line of the form
@@ -266,8 +316,11 @@
       // A single row taller than the sheet cannot be helped by a new frame.
       if (cut === 0) continue;
 
+      // The continuation is written from a copy without the rows that stay
+      // here: the new frame parses and lays out only what it prints.
       var copy = doc.documentElement.cloneNode(true);
       removeAll(Array.prototype.slice.call(copy.getElementsByTagName('script')));
+      removeAll(all(copy.querySelector('table.lines'), 'tr').slice(0, cut));
       var footer = f.nextElementSibling;
       var hasFooter = footer && /^footer/.test(footer.id || '');
       var next = document.createElement('iframe');
@@ -282,7 +335,6 @@
 
       removeAll(rows.slice(cut));
       removeAll(tail);
-      removeAll(all(nd.querySelector('table.lines'), 'tr').slice(0, cut));
       fs = frames();
     }
   }
