@@ -15,6 +15,7 @@
 #include "engine/Engine.h"
 #include "engine/Entry.h"
 #include "engine/FormBase.h"
+#include "engine/SrcFields.h"
 #include "engine/Taxpayer.h"
 #include "platform/ScriptedPlatform.h"
 #include "storage/TaxFileReader.h"
@@ -89,8 +90,8 @@ BENCHMARK(BM_NewAfterStatementsWithVehicles)
 
 void fillOneAmount(FormData& copy, int salt) {
   for (FieldData* f : copy.fields())
-    if (f->pageNum != 0 && f->calculationLocal.srcField.empty() && f->fieldType == kMoney) {
-      f->setFieldValue(testing::sampleValue(*f, salt));
+    if (pageNumOf(f) != 0 && sourcesOf(f).srcField.empty() && fieldTypeOf(f) == kMoney) {
+      setValueOf(f, testing::sampleValue(*f, salt));
       return;
     }
 }

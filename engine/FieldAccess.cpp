@@ -25,10 +25,16 @@ FormData* parentOf(const FieldData& f) { return f.parent; }
 int fieldTypeOf(const FieldData& f) { return f.fieldType; }
 int fieldSubTypeOf(const FieldData& f) { return f.fieldSubType; }
 int valueTypeOf(const FieldData& f) { return f.valueType; }
+int fieldDecOf(const FieldData& f) { return f.fieldDec; }
 const HelpPage& helpFileOf(const FieldData& f) { return f.helpFile; }
 const FieldSources& sourcesOf(const FieldData& f) { return f.calculationLocal; }
+SrcFields* calculationOf(const FieldData& f) { return f.calculation; }
+std::string keyOf(const FieldData& f) { return f.key(); }
 bool isNumericField(const FieldData& f) { return f.isNumericType(); }
+bool isPercentScaledField(const FieldData& f) { return f.isPercentScaled(); }
+bool inChartOf(const FieldData& f) { return f.inChart; }
 bool isSpouseField(const FieldData& f) { return f.spouse_field; }
+bool& spouseFieldOf(FieldData& f) { return f.spouse_field; }
 std::int16_t& pageNumOf(FieldData& f) { return f.pageNum; }
 int pageNumOf(const FieldData& f) { return f.pageNum; }
 bool& noAutoClearOf(FieldData& f) { return f.noAutoClear; }

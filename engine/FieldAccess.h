@@ -22,6 +22,7 @@ namespace ledger {
 class FieldData;
 class FormData;
 class FieldSources;
+class SrcFields;
 
 // ---- numbers and texts
 double& numValueOf(FieldData& f);
@@ -53,12 +54,22 @@ FormData* parentOf(const FieldData& f);
 int fieldTypeOf(const FieldData& f);
 int fieldSubTypeOf(const FieldData& f);
 int valueTypeOf(const FieldData& f);
+int fieldDecOf(const FieldData& f);
 // The help page's anchor ("" for none).
 const HelpPage& helpFileOf(const FieldData& f);
 // The field's own declared sources (engine/SrcFields.h).
 const FieldSources& sourcesOf(const FieldData& f);
+// The record of its dependants (engine/SrcFields.h), shared by the copies of
+// its form type or its own; nullptr: none.
+SrcFields* calculationOf(const FieldData& f);
+// "FORM+field".
+std::string keyOf(const FieldData& f);
 bool isNumericField(const FieldData& f);
+bool isPercentScaledField(const FieldData& f);
+bool inChartOf(const FieldData& f);
 bool isSpouseField(const FieldData& f);
+// The same flag, to write.
+bool& spouseFieldOf(FieldData& f);
 std::int16_t& pageNumOf(FieldData& f);
 int pageNumOf(const FieldData& f);
 // Kept as it stands when its return is cleared.
@@ -88,10 +99,16 @@ inline FormData* parentOf(const FieldData* f) { return parentOf(*f); }
 inline int fieldTypeOf(const FieldData* f) { return fieldTypeOf(*f); }
 inline int fieldSubTypeOf(const FieldData* f) { return fieldSubTypeOf(*f); }
 inline int valueTypeOf(const FieldData* f) { return valueTypeOf(*f); }
+inline int fieldDecOf(const FieldData* f) { return fieldDecOf(*f); }
 inline const HelpPage& helpFileOf(const FieldData* f) { return helpFileOf(*f); }
 inline const FieldSources& sourcesOf(const FieldData* f) { return sourcesOf(*f); }
+inline SrcFields* calculationOf(const FieldData* f) { return calculationOf(*f); }
+inline std::string keyOf(const FieldData* f) { return keyOf(*f); }
 inline bool isNumericField(const FieldData* f) { return isNumericField(*f); }
+inline bool isPercentScaledField(const FieldData* f) { return isPercentScaledField(*f); }
+inline bool inChartOf(const FieldData* f) { return inChartOf(*f); }
 inline bool isSpouseField(const FieldData* f) { return isSpouseField(*f); }
+inline bool& spouseFieldOf(FieldData* f) { return spouseFieldOf(*f); }
 inline std::int16_t& pageNumOf(FieldData* f) { return pageNumOf(*f); }
 inline int pageNumOf(const FieldData* f) { return pageNumOf(*f); }
 inline bool& noAutoClearOf(FieldData* f) { return noAutoClearOf(*f); }

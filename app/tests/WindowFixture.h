@@ -33,7 +33,7 @@
 #include "app/ViewEdit.h"
 #include "engine/Access.h"
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/Helpers.h"
 #include "storage/WorkBook.h"
 

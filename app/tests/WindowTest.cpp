@@ -250,12 +250,12 @@ TEST_F(WindowTest, F1OpensTheHelpPageOfTheLineItIsPressedIn) {
     ASSERT_NE(f, nullptr) << c.line;
     const std::string anchor(helpFileOf(f).str());
     ASSERT_FALSE(anchor.empty()) << c.line << " names no help page";
-    show("T1", f->pageNum);
+    show("T1", pageNumOf(f));
     ASSERT_TRUE(js(QStringLiteral("(function () { var e = document.getElementsByName('%1')[0];"
                                   " if (!e) return false; e.focus(); return true; })()")
                        .arg(c.line))
                     .toBool())
-        << c.line << " is not on page " << f->pageNum;
+        << c.line << " is not on page " << pageNumOf(f);
     ASSERT_TRUE(waitFor([&] { return edit().editForward().focusedName == c.line; })) << c.line;
     ViewHelp& help = window->viewHelp();
     bool loaded = false;

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/Access.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "tests/fedforms/FedFormsFixture.h"
 
 namespace ledger::testing {
@@ -41,7 +41,7 @@ class StatementTest : public BusinessTest {
   // The text a field stores (its entry or its calculation's "%f" or "%.0f").
   std::string stored(const std::string& field, int copy = 0) {
     const FieldData* f = findField(field, form_, std::to_string(copy), "0");
-    return f ? f->value() : "(no field)";
+    return f ? valueOf(f) : "(no field)";
   }
 
  private:

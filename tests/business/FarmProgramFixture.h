@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "tests/business/BusinessFixture.h"
 
 namespace ledger::testing {
@@ -22,7 +22,7 @@ class FarmProgramTest : public BusinessTest {
   std::string stored(const std::string& form, const std::string& field, int copy = 0) {
     FormData* c = copyOf(form, copy);
     FieldData* f = c ? c->field(field) : nullptr;
-    return f ? f->value().str() : "<no field>";
+    return f ? valueOf(f).str() : "<no field>";
   }
   std::size_t childCopies(const std::string& form) {
     return engine().taxpayer(0).form(form)->formDatas.size();

@@ -12,8 +12,9 @@
 #include <vector>
 
 #include "engine/CalcReads.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FormData.h"
+#include "engine/SrcFields.h"
 #include "forms/business/Harmonized.h"
 #include "tests/business/FarmProgramFixture.h"
 
@@ -41,7 +42,7 @@ constexpr int kWorlds = 7;
 // The program record's mark is declared on rows 1 to 50 of sections 7 and
 // 8 (a change on any row works it out again) and reads the rows filed.
 bool declaredOnlyToMark(const FieldData& calculated, std::string_view source) {
-  if (calculated.fieldName != "CAIS") return false;
+  if (nameOf(calculated) != "CAIS") return false;
   for (const char* column : {"section7_endofyear_price", "section8_endofyear_price", "section8_unseedable_acres"})
     if (source.substr(0, std::string_view(column).size()) == column) {
       int row = 0;
@@ -60,19 +61,19 @@ class HarmonizedSources : public FarmProgramTest {
     std::set<Read> reads;
     watchSourceReads(&noteRead, &reads);
     for (FieldData* f : copy->fields()) {
-      if (f->calculationLocal.srcField.empty()) continue;
+      if (sourcesOf(f).srcField.empty()) continue;
       for (int world = 0; world < kWorlds; ++world) {
-        for (auto& [key, source] : f->calculationLocal.srcField)
-          if (source && source != f) source->setFieldValue(worldValue(world, source->fieldName));
-        f->calculate();
+        for (auto& [key, source] : sourcesOf(f).srcField)
+          if (source && source != f) setValueOf(source, worldValue(world, nameOf(source)));
+        calculateField(f);
       }
     }
     watchSourceReads(nullptr, nullptr);
     std::vector<std::string> unread;
     for (FieldData* f : copy->fields())
-      for (auto& [key, source] : f->calculationLocal.srcField)
+      for (auto& [key, source] : sourcesOf(f).srcField)
         if (source && !reads.count({f, source}) && !declaredOnlyToMark(*f, std::string_view(key)))
-          unread.push_back(f->fieldName + " <- " + std::string(key));
+          unread.push_back(nameOf(f) + " <- " + std::string(key));
     return unread;
   }
 };

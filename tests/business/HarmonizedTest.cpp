@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/Clearing.h"
+#include "engine/SrcFields.h"
 #include "storage/TaxFileReader.h"
 #include "storage/TaxFileWriter.h"
 #include "forms/business/CodeDescriptions.h"
@@ -29,9 +30,9 @@ class Harmonized : public FarmProgramTest {
     Shape s;
     for (const FieldData* f : copyOf(form, copy)->fields()) {
       ++s.fields;
-      s.chart += f->inChart;
-      s.pageZero += f->pageNum == 0;
-      s.sources += f->calculationLocal.srcField.size();
+      s.chart += inChartOf(f);
+      s.pageZero += pageNumOf(f) == 0;
+      s.sources += sourcesOf(f).srcField.size();
     }
     return s;
   }
@@ -78,12 +79,12 @@ TEST_F(Harmonized, EachStatementWaitsForItsFirstUseThenHasEveryField) {
   EXPECT_EQ(copyOf("T1274")->field("contact_address"), nullptr);
   EXPECT_EQ(copyOf("T1273")->field("netfile1"), nullptr);
   EXPECT_EQ(copyOf("T1273")->field("operation_num2"), nullptr);
-  EXPECT_EQ(copyOf("T1273")->field("SIN")->fieldType, kSIN);
-  EXPECT_EQ(copyOf("T1274")->field("SIN")->fieldType, kText);
-  EXPECT_EQ(copyOf("T1273")->field("partner3_last_name")->fieldSubType, kName);
-  EXPECT_EQ(copyOf("T1274")->field("partner3_last_name")->fieldSubType, 0);
-  EXPECT_TRUE(copyOf("T1273")->field("participant_id")->noAutoClear);
-  EXPECT_TRUE(copyOf("T1274")->field("partner8_first_name")->noAutoClear);
+  EXPECT_EQ(fieldTypeOf(copyOf("T1273")->field("SIN")), kSIN);
+  EXPECT_EQ(fieldTypeOf(copyOf("T1274")->field("SIN")), kText);
+  EXPECT_EQ(fieldSubTypeOf(copyOf("T1273")->field("partner3_last_name")), kName);
+  EXPECT_EQ(fieldSubTypeOf(copyOf("T1274")->field("partner3_last_name")), 0);
+  EXPECT_TRUE(noAutoClearOf(copyOf("T1273")->field("participant_id")));
+  EXPECT_TRUE(noAutoClearOf(copyOf("T1274")->field("partner8_first_name")));
 }
 
 TEST_F(Harmonized, ALaterCopyIsCompleteAtOnceAndClearingKeepsOneCompleteCopy) {

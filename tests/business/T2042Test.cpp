@@ -218,7 +218,7 @@ TEST_F(T2042, FieldsBeforeTheFirstUseAndAfterIt) {
   EXPECT_EQ(c->fieldCount(), 20u);
   use("T2042");
   std::set<int> pages;
-  for (const FieldData* f : c->fields()) pages.insert(f->pageNum);
+  for (const FieldData* f : c->fields()) pages.insert(pageNumOf(f));
   EXPECT_EQ(pages, (std::set<int>{0, 1, 2, 3, 4, 5, 6}));
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/FormBase.h"
+#include "engine/SrcFields.h"
 #include "engine/Taxpayer.h"
 
 #include "tests/business/BusinessFixture.h"
@@ -134,10 +135,10 @@ TEST_F(T2125, ExclusiveBoxesAndTheFirstUse) {
 std::vector<std::string> linksOf(const FormData& copy) {
   std::vector<std::string> out;
   for (const FieldData* f : copy.fields())
-    for (const auto& [key, src] : f->calculationLocal.srcField)
-      out.push_back(f->fieldName + " " + key + "=" +
-                    (src ? src->parent->formName() + (src->parent == &copy ? "#own" : "#" + std::to_string(src->parent->copyIndex())) +
-                               "." + src->fieldName
+    for (const auto& [key, src] : sourcesOf(f).srcField)
+      out.push_back(nameOf(f) + " " + key + "=" +
+                    (src ? parentOf(src)->formName() + (parentOf(src) == &copy ? "#own" : "#" + std::to_string(parentOf(src)->copyIndex())) +
+                               "." + nameOf(src)
                          : std::string("?")));
   return out;
 }
@@ -169,13 +170,13 @@ TEST_F(T2125, AnAddedCopyLinksAsTheFormsDeclarationsDo) {
 
 // Every dependant listed in the records of a copy's fields, in order: the
 // field, the key, and the dependant's form and field.
-std::vector<std::string> dependantsOf(const FormData& copy) {
+std::vector<std::string> calculationOf(const FormData& copy) {
   std::vector<std::string> out;
   for (const FieldData* f : copy.fields()) {
-    if (!f->calculation) continue;
-    for (const auto& [key, dep] : f->calculation->destField)
-      out.push_back(f->fieldName + " " + key + "=" +
-                    (dep ? dep->parent->formName() + "." + dep->fieldName : std::string("?")));
+    if (!calculationOf(f)) continue;
+    for (const auto& [key, dep] : calculationOf(f)->destField)
+      out.push_back(nameOf(f) + " " + key + "=" +
+                    (dep ? parentOf(dep)->formName() + "." + nameOf(dep) : std::string("?")));
   }
   return out;
 }
@@ -189,14 +190,14 @@ TEST_F(T2125, AFirstUseListsTheDependantsTheDeclarationsList) {
   // The first use of the process keeps the run; the next one links it.
   engine().taxpayer(0).addForm("T2125");
   engine().taxpayer(1).addForm("T2125");
-  const std::vector<std::string> kept = dependantsOf(*engine().taxpayer(1).form("T2125")->copy(0));
+  const std::vector<std::string> kept = calculationOf(*engine().taxpayer(1).form("T2125")->copy(0));
   boot();
   couple();
   FormBase& type = *engine().taxpayer(1).form("T2125");
   type.sameInternalSources = false;
   engine().taxpayer(1).addForm("T2125");
   type.sameInternalSources = true;
-  const std::vector<std::string> declared = dependantsOf(*type.copy(0));
+  const std::vector<std::string> declared = calculationOf(*type.copy(0));
   ASSERT_GT(declared.size(), 400u);
   EXPECT_EQ(kept, declared);
 }

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/Access.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "storage/TaxFileReader.h"
 #include "storage/TaxFileWriter.h"
 #include "tests/capgains/CapGainsFixture.h"
@@ -146,7 +146,7 @@ TEST_F(Deduction, AnsweringNoEmptiesTheSectionAndWhatFollowsIt) {
   answerNo('c');
   EXPECT_EQ(disp("part3c_yes", "T657"), "");
   EXPECT_DOUBLE_EQ(t657("line48"), 0);
-  EXPECT_EQ(findField("line48", "T657")->value(), "0");
+  EXPECT_EQ(valueOf(findField("line48", "T657")), "0");
   EXPECT_DOUBLE_EQ(t657("line56"), 0);
   EXPECT_DOUBLE_EQ(t657("line62"), 0);  // d copies c's total whatever its answer
   EXPECT_DOUBLE_EQ(t657("line55"), 2000);
@@ -252,7 +252,7 @@ TEST_F(Deduction, ChartTwoBringsEarlierDeductionsToThisYearsRate) {
   EXPECT_DOUBLE_EQ(t657("chart2_line_i"), 0);
   entered("CARRY", "IR", "0");
   EXPECT_DOUBLE_EQ(t657("chart2_line_i"), 0);
-  EXPECT_EQ(findField("chart2_line_i", "T657")->value(), "0");
+  EXPECT_EQ(valueOf(findField("chart2_line_i", "T657")), "0");
   EXPECT_DOUBLE_EQ(t657("chart2_line_k"), 967);
 }
 

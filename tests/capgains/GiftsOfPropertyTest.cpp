@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/Access.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FormList.h"
 #include "tests/capgains/CapGainsFixture.h"
 
@@ -78,7 +78,7 @@ TEST_F(Gifts, NoProceedsSharesNothingInEveryGroup) {
     EXPECT_DOUBLE_EQ(t1170(cell(kind, 7, row)), 50);
     entered("T1170", cell(kind, 2, row), "");
     EXPECT_DOUBLE_EQ(t1170(cell(kind, 7, row)), 0);
-    EXPECT_EQ(findField(cell(kind, 7, row), "T1170")->value(), "0");
+    EXPECT_EQ(valueOf(findField(cell(kind, 7, row), "T1170")), "0");
     // Costs above the proceeds: no gain, never a negative one.
     entered("T1170", cell(kind, 2, row), "100");
     entered("T1170", cell(kind, 3, row), "80");

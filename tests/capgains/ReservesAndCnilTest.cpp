@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/Access.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "tests/capgains/CapGainsFixture.h"
 
 namespace ledger::testing {
@@ -79,12 +79,12 @@ TEST_F(Reserves, EachLineIsWordedAsTheFormTheDeductionReads) {
   for (const auto& l : kLabels) {
     const FieldData* f = findField(l.field, "T2017");
     ASSERT_NE(f, nullptr) << l.field;
-    EXPECT_EQ(f->label, l.label) << l.field;
+    EXPECT_EQ(labelOf(f), l.label) << l.field;
   }
-  EXPECT_STREQ(findField("line66815", "T2017")->show.subheading,
+  EXPECT_STREQ(showOf(findField("line66815", "T2017")).subheading,
                "Qualified farm or fishing property transferred to a child");
-  EXPECT_STREQ(findField("line66883", "T2017")->show.subheading, "Qualified small business corporation shares");
-  EXPECT_STREQ(findField("line66910", "T2017")->show.subheading, "Other capital property");
+  EXPECT_STREQ(showOf(findField("line66883", "T2017")).subheading, "Qualified small business corporation shares");
+  EXPECT_STREQ(showOf(findField("line66910", "T2017")).subheading, "Other capital property");
 }
 
 // A reserve of 40,000 on rental land sold last year, brought into income on
@@ -97,16 +97,16 @@ TEST_F(Reserves, AReserveOnRentalLandEnteredAsLabelledTakesNoDeduction) {
   const FieldData* other = nullptr;
   for (const char* field : {"line66815", "line66843", "line66883", "line66910", "line66960"}) {
     const FieldData* f = findField(field, "T2017");
-    if (f && f->show.subheading && std::string(f->show.subheading) == "Other capital property") other = f;
+    if (f && showOf(f).subheading && std::string(showOf(f).subheading) == "Other capital property") other = f;
   }
   ASSERT_NE(other, nullptr);
-  entered("T2017", other->fieldName, "40000");
+  entered("T2017", nameOf(other), "40000");
   EXPECT_DOUBLE_EQ(line("S3", "line19200"), 40000);
   EXPECT_DOUBLE_EQ(line("T1", "line12700"), 20000);
   EXPECT_DOUBLE_EQ(line("T657", "line2"), 0);
   EXPECT_DOUBLE_EQ(line("T1", "line25400"), 0);
 
-  entered("T2017", other->fieldName, "");
+  entered("T2017", nameOf(other), "");
   entered("T2017", "line66883", "40000");
   EXPECT_DOUBLE_EQ(line("T657", "line2"), 40000);
   EXPECT_DOUBLE_EQ(line("T1", "line25400"), 20000);
@@ -224,7 +224,7 @@ TEST_F(Cnil, ChartAKeepsTheGainsThatDoNotQualifyOutOfTheLoss) {
   entered("T2017", "line66920", "600");
   ASSERT_DOUBLE_EQ(line("S3", "line19200"), 0);
   EXPECT_DOUBLE_EQ(t936("chartA_line6"), 0);
-  EXPECT_EQ(findField("chartA_line6", "T936")->value(), "0");
+  EXPECT_EQ(valueOf(findField("chartA_line6", "T936")), "0");
   EXPECT_DOUBLE_EQ(t936("chartA_line8"), 2000);
 }
 
@@ -264,7 +264,7 @@ TEST_F(Abil, TheYear2000ClaimIsConvertedByTheCarriedRate) {
   EXPECT_DOUBLE_EQ(line("ABIL", "line5"), 600);
   entered("CARRY", "IR", "0");
   EXPECT_DOUBLE_EQ(line("ABIL", "line5"), 0);
-  EXPECT_EQ(findField("line5", "ABIL")->value(), "0");
+  EXPECT_EQ(valueOf(findField("line5", "ABIL")), "0");
 }
 
 TEST_F(Abil, TheReductionNeverExceedsTheLoss) {

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <random>
 
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
 #include "storage/TaxFileFormat.h"
@@ -51,9 +51,9 @@ std::string CarryTest::snapshot() {
     for (FormBase* type : t.allForms.values()) {
       for (std::size_t c = 0; c < type->formDatas.size(); ++c)
         for (const FieldData* f : type->formDatas[c]->fields())
-          if (!f->dispValue().empty())
-            out += std::to_string(r) + type->formName + "/" + std::to_string(c) + "/" + f->fieldName + "=" +
-                   f->dispValue() + "\n";
+          if (!dispValueOf(f).empty())
+            out += std::to_string(r) + type->formName + "/" + std::to_string(c) + "/" + nameOf(f) + "=" +
+                   dispValueOf(f) + "\n";
     }
   }
   return out;

@@ -7,7 +7,6 @@
 #include "app/core/SpouseReturn.h"
 #include "engine/Engine.h"
 #include "engine/FieldAccess.h"
-#include "engine/FieldData.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
 #include "engine/Taxpayer.h"
@@ -508,7 +507,7 @@ TEST_F(CarryTest, EveryBalanceAStatementTakesFromLastYearArrives) {
     const FieldData* f = copy->field(c.field);
     ASSERT_NE(f, nullptr);
     if (c.text)
-      EXPECT_EQ(f->dispValue(), c.text);
+      EXPECT_EQ(dispValueOf(f), c.text);
     else
       EXPECT_NEAR(numValueOf(f), c.amount, 1e-9);
   }

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "forms/common/FilingLines.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FormBase.h"
 #include "print/core/Condense.h"
 #include "tests/support/EngineFixture.h"
@@ -38,7 +38,7 @@ class FilingTest : public EngineTest {
     for (const Entry& e : entries) {
       prepare(e);
       const FieldData* f = findField(e.field, e.form, std::to_string(e.copy), std::to_string(e.ret));
-      if (f && f->pageNum <= 0)
+      if (f && pageNumOf(f) <= 0)
         set(e.form, e.field, e.value, e.copy, e.ret);
       else
         EXPECT_TRUE(enter(e.form, e.field, e.value, e.copy, e.ret)) << e.form << "+" << e.field << " \"" << e.value << "\"";

@@ -300,7 +300,7 @@ TEST_F(SfieldSituation, SpouseWithoutIncome) {
   engine().decimalSep = ',';
   engine().groupSep = ' ';
   EXPECT_TRUE(enter("ID", "spouse_net_income", "0"));
-  EXPECT_EQ(findField("spouse_net_income", "ID")->dispValue().str(), "0,00");
+  EXPECT_EQ(dispValueOf(findField("spouse_net_income", "ID")).str(), "0,00");
   EXPECT_EQ(value("line9918"), "1");
   engine().decimalSep = '.';
   engine().groupSep = ',';

@@ -10,7 +10,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Entry.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
@@ -48,8 +48,8 @@ inline std::vector<TdSlip> sampleSlips() {
     if (!copy) continue;
     TdSlip slip{k.kind, {}, std::string("Issuer of ") + k.form};
     for (const FieldData* f : copy->fields())
-      if (f->fieldType == kMoney && f->pageNum >= 1 && !calculatedField(*f))
-        slip.fields.emplace_back(f->fieldName, format("%d.25", ++n));
+      if (fieldTypeOf(f) == kMoney && pageNumOf(f) >= 1 && !calculatedField(*f))
+        slip.fields.emplace_back(nameOf(f), format("%d.25", ++n));
     if (!slip.fields.empty()) slips.push_back(std::move(slip));
   }
   return slips;

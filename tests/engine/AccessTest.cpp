@@ -2,7 +2,7 @@
 
 #include "engine/Access.h"
 #include "engine/CalcReads.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FormBase.h"
 #include "tests/engine/TestForms.h"
 #include "tests/support/EngineFixture.h"
@@ -189,9 +189,9 @@ TEST_F(Access, SmallHelpers) {
 TEST_F(Access, CalExternalRecalculatesFieldsReadingOtherCopies) {
   set("SLIP", "box14", "40");
   FieldData* line = findField("line10100", "TOT");
-  line->numValue = 0;  // pretend it was never calculated
+  numValueOf(line) = 0;  // pretend it was never calculated
   calExternal("TOT", 0);
-  EXPECT_DOUBLE_EQ(line->numValue, 40);
+  EXPECT_DOUBLE_EQ(numValueOf(line), 40);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include "engine/BatchCascade.h"
 #include "engine/CalcReads.h"
 #include "engine/Calculations.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
 #include "engine/Taxpayer.h"

@@ -9,7 +9,7 @@
 
 #include "engine/CalcReads.h"
 #include "engine/Clearing.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FormBase.h"
 #include "engine/Helpers.h"
 #include "tests/engine/TestForms.h"
@@ -27,7 +27,7 @@ class CopySums : public EngineTest {
   double reSum(int ret = 0) {
     double sum = 0;
     for (FormData* c : slips(ret)->formDatas)
-      if (FieldData* f = c->field("box14")) sum += f->numValue;
+      if (FieldData* f = c->field("box14")) sum += numValueOf(f);
     return sum;
   }
   // The same total read as the return's total line reads it.
@@ -43,7 +43,7 @@ class CopySums : public EngineTest {
   double reMax() {
     double max = 0;
     for (FormData* c : slips()->formDatas)
-      if (FieldData* f = c->field("box14")) max = std::max(max, f->numValue);
+      if (FieldData* f = c->field("box14")) max = std::max(max, numValueOf(f));
     return max;
   }
   double keptMax() {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/Entry.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
 #include "engine/Taxpayer.h"
@@ -26,8 +26,8 @@ class EntryRoad : public EngineTest {
       for (FormBase* type : engine().taxpayer(r).allForms.values())
         for (std::size_t k = 0; type && k < type->formDatas.size(); ++k)
           for (const FieldData* f : type->formDatas[k]->fields())
-            out[std::to_string(r) + " " + type->formName + " " + std::to_string(k) + " " + f->fieldName] =
-                f->dispValue();
+            out[std::to_string(r) + " " + type->formName + " " + std::to_string(k) + " " + nameOf(f)] =
+                dispValueOf(f);
     return out;
   }
   FieldData& fieldOf(const std::string& form, const std::string& name) {
@@ -87,7 +87,7 @@ TEST_F(EntryRoad, LeavingACalculatedFieldAsShownRaisesNoRefusal) {
   for (const Case& c : {Case{"T4", "box14_1"}, Case{"MEDICAL", "total"}, Case{"BC(S2)", "line59050"}}) {
     FieldData& f = fieldOf(c.form, c.field);
     ASSERT_TRUE(calculatedField(f)) << c.form << "+" << c.field;
-    const std::string text = f.dispValue();
+    const std::string text = dispValueOf(f);
     const auto before = shown();
     const std::size_t alerts = platform.alerts.size();
     const EntryResult r = enterValue(f, text);
@@ -96,8 +96,8 @@ TEST_F(EntryRoad, LeavingACalculatedFieldAsShownRaisesNoRefusal) {
     EXPECT_EQ(platform.alerts.size(), alerts) << c.form << "+" << c.field << " '" << text << "'";
     EXPECT_EQ(shown(), before);
   }
-  EXPECT_EQ(fieldOf("T4", "box14_1").dispValue(), "42,000.00");
-  EXPECT_EQ(fieldOf("BC(S2)", "line59050").dispValue(), "");
+  EXPECT_EQ(dispValueOf(fieldOf("T4", "box14_1")), "42,000.00");
+  EXPECT_EQ(dispValueOf(fieldOf("BC(S2)", "line59050")), "");
   // The same amount typed another way is an entry, and refused.
   const std::size_t alerts = platform.alerts.size();
   EXPECT_FALSE(enterValue(fieldOf("T4", "box14_1"), "42000").accepted);
@@ -112,7 +112,7 @@ TEST_F(EntryRoad, AnEntryFieldAndASingleReturnsSpouseFieldStayOpen) {
   EXPECT_DOUBLE_EQ(num("box14_1", "T4"), 43000);
   // A spouse field is the person's own entry while the spouse has no return.
   FieldData& age = fieldOf("BC(S2)", "line59020");
-  ASSERT_TRUE(age.spouse_field);
+  ASSERT_TRUE(isSpouseField(age));
   EXPECT_FALSE(calculatedField(age));
 }
 
@@ -146,11 +146,11 @@ TEST_F(EntryRoad, AnImportSetsACalculatedFieldOnlyByItsOwnCall) {
   FieldData& f = fieldOf("T4", "box14_1");
   // Its type's check still holds.
   EXPECT_FALSE(enterImportedValue(f, "forty").accepted);
-  EXPECT_DOUBLE_EQ(f.numValue, 42000);
+  EXPECT_DOUBLE_EQ(numValueOf(f), 42000);
   const EntryResult r = enterImportedValue(f, "41000");
   EXPECT_TRUE(r.accepted);
   EXPECT_TRUE(r.changed);
-  EXPECT_DOUBLE_EQ(f.numValue, 41000);
+  EXPECT_DOUBLE_EQ(numValueOf(f), 41000);
   reopenCheck = false;  // an imported figure the next recalculation of the slip replaces
 }
 
@@ -190,7 +190,7 @@ TEST_F(EntrySteps, EachStepStoresReactsOrRefusesAsTheRoadSays) {
     const std::size_t alerts = platform.alerts.size();
     const EntryResult r = enterValue(f, c.entry);
     EXPECT_EQ(r.accepted, c.accepted) << c.field << " '" << c.entry << "'" << (platform.alerts.size() > alerts ? platform.alerts.back().text : std::string());
-    EXPECT_EQ(f.dispValue(), c.shown) << c.field << " '" << c.entry << "'";
+    EXPECT_EQ(dispValueOf(f), c.shown) << c.field << " '" << c.entry << "'";
     EXPECT_EQ(totReactions() - reactions, c.reacts ? 1 : 0) << c.field << " '" << c.entry << "'";
     EXPECT_EQ(r.changed, c.reacts) << c.field << " '" << c.entry << "'";
     // a refusal says why; an accepted entry says nothing

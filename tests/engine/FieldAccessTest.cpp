@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 
 #include "engine/Access.h"
 #include "engine/FieldAccess.h"
 #include "engine/FieldData.h"
 #include "engine/FormBase.h"
+#include "engine/SrcFields.h"
 #include "tests/engine/TestForms.h"
 #include "tests/support/EngineFixture.h"
 
@@ -57,6 +59,28 @@ TEST_F(FieldAccess, WritesReachTheFieldItself) {
   EXPECT_EQ(f->pageNum, 3);
   // The other copies' and the declaration's wording are left as they were.
   EXPECT_NE(declarationOf(f).label(), "Employment income");
+}
+
+TEST_F(FieldAccess, CodesLinksAndKeyAreTheFieldsOwn) {
+  for (const auto& [name, form, scaled, fed] :
+       {std::tuple{"line10400", "TOT", false, true}, {"calls", "TOT", false, false}, {"scaled", "SLIP", true, true}}) {
+    SCOPED_TRACE(name);
+    FieldData* f = findField(name, form);
+    ASSERT_NE(f, nullptr);
+    const FieldData& seen = *f;
+    EXPECT_EQ(fieldDecOf(seen), f->fieldDec);
+    EXPECT_EQ(inChartOf(seen), f->inChart);
+    EXPECT_EQ(isPercentScaledField(seen), scaled);
+    // The record of dependants is the field's own pointer, not a copy.
+    EXPECT_EQ(calculationOf(seen), f->calculation);
+    EXPECT_EQ(calculationOf(seen) != nullptr && !calculationOf(seen)->destField.empty(), fed);
+    EXPECT_EQ(keyOf(seen), std::string(form) + "+" + name);
+  }
+  FieldData* f = findField("line10100", "TOT");
+  ASSERT_NE(f, nullptr);
+  spouseFieldOf(f) = true;
+  EXPECT_TRUE(f->spouse_field);
+  EXPECT_TRUE(isSpouseField(f));
 }
 
 }  // namespace

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/Helpers.h"
 #include "engine/NumberText.h"
 #include "engine/Value.h"
@@ -177,9 +177,9 @@ TEST(NumberText, ShownAmountIsTheRoundedTextGrouped) {
   for (const auto& amounts : {hardAmounts(), sweptAmounts()})
     for (double v : amounts) {
       if (std::fabs(v) > 1e300) continue;
-      for (int d : {0, 2, 4}) ASSERT_EQ(FieldData::formatNumber(v, d), grouped(v, d)) << v << " with " << d;
+      for (int d : {0, 2, 4}) ASSERT_EQ(formatNumber(v, d), grouped(v, d)) << v << " with " << d;
     }
-  EXPECT_EQ(FieldData::formatNumber(std::numeric_limits<double>::infinity(), 2), "inf.");
+  EXPECT_EQ(formatNumber(std::numeric_limits<double>::infinity(), 2), "inf.");
 }
 
 // Near 2^52 units of the last decimal, the product of the amount and the
@@ -187,7 +187,7 @@ TEST(NumberText, ShownAmountIsTheRoundedTextGrouped) {
 // one too many (428,515,098,858.3058).
 TEST(NumberText, AShownAmountNearTheLastExactUnitKeepsItsLastDigit) {
   resetEngine();
-  EXPECT_EQ(FieldData::formatNumber(428515098858.30566, 4), "428,515,098,858.3057");
+  EXPECT_EQ(formatNumber(428515098858.30566, 4), "428,515,098,858.3057");
 }
 
 }  // namespace

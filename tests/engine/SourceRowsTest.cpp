@@ -10,7 +10,7 @@
 
 #include "engine/CalcReads.h"
 #include "engine/Clearing.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FormBase.h"
 #include "engine/SourceRows.h"
 #include "tests/engine/TestForms.h"

@@ -5,7 +5,7 @@
 #include "engine/BatchCascade.h"
 #include "engine/CalcReads.h"
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 
 namespace ledger::testing {
 
@@ -106,11 +106,11 @@ class FormTOT : public FormData {
     };
     declare(kFields);
     // A text whose blanks are an answer of their own, kept as typed.
-    field("note")->noAutoClear = true;
+    noAutoClearOf(field("note")) = true;
   }
   void Form_Change(FieldData& f) override {
     ++totReactions();
-    totReactedTo() = f.fieldName;
+    totReactedTo() = nameOf(f);
   }
   void line10100_cal() {
     ++sumRecalculations();
@@ -185,7 +185,7 @@ class FormT2203 : public FormData {
     new_field("line52150", kMoney);
     new_field("column2_AB", kMoney);
     // An entered 0 in column 2 stays shown, and counts, as on the real form.
-    field("column2_AB")->noAutoClear = true;
+    noAutoClearOf(field("column2_AB")) = true;
     new_field("column3_BC", kMoney);
   }
 };
@@ -255,7 +255,7 @@ class FormCHAIN : public FormData {
     for (int i = 0; i < kFan; ++i) new_field("f" + std::to_string(i), kMoney);
   }
   void link_cal() {
-    const std::string& name = engine().currCalculationField->fieldName;
+    const std::string& name = nameOf(engine().currCalculationField);
     const int i = std::stoi(name.substr(1));
     const std::string src = name[0] == 'f' || i == 0 ? "in" : "c" + std::to_string(i - 1);
     store(fieldValue(src) + 1);

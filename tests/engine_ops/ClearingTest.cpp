@@ -2,7 +2,7 @@
 
 #include "engine/Clearing.h"
 #include "engine/EditorHooks.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FormData.h"
 #include "engine/Helpers.h"
 #include "interview/model/InterviewFlags.h"

@@ -8,7 +8,7 @@
 #include <set>
 
 #include "engine/Clearing.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FormData.h"
 #include "tests/engine_ops/OpsForms.h"
 
@@ -103,7 +103,7 @@ TEST_F(DeleteOrder, Slips) {
                // The former sources of the removed copies change: only what remains follows.
                set("TOT", "base", "8");
                // A removed copy keeps what it last showed (base 7 + 1), recalculated no more.
-               for (const FormData* c : run.removed) EXPECT_DOUBLE_EQ(c->field("fromTot")->numValue, 8);
+               for (const FormData* c : run.removed) EXPECT_DOUBLE_EQ(numValueOf(c->field("fromTot")), 8);
                EXPECT_DOUBLE_EQ(num("fromTot", "SLIP"), 9);  // base + 1
                ASSERT_EQ(form("SLIP")->copy(0), run.original[static_cast<std::size_t>(run.left.front())]);
                set("SLIP", "box14", "1000", 0);
@@ -113,12 +113,12 @@ TEST_F(DeleteOrder, Slips) {
                EXPECT_DOUBLE_EQ(num("otherFirst", "SLIP", 0, 1), 1000);
                set("SLIP", "percentage_internal", "20", 0);
                EXPECT_DOUBLE_EQ(num("share", "TOT"), 200);  // 1,000 x 20 %
-               for (const FormData* c : run.removed) EXPECT_DOUBLE_EQ(c->field("doubled")->numValue, 0);
+               for (const FormData* c : run.removed) EXPECT_DOUBLE_EQ(numValueOf(c->field("doubled")), 0);
 
                // Stores into a removed copy reach nothing.
                for (const FormData* c : run.removed) {
-                 c->field("box14")->setFieldValue("5555");
-                 c->field("percentage_internal")->setFieldValue("90");
+                 setValueOf(c->field("box14"), "5555");
+                 setValueOf(c->field("percentage_internal"), "90");
                }
                EXPECT_DOUBLE_EQ(num("sum", "TOT"), 1000);
                EXPECT_DOUBLE_EQ(num("first", "TOT"), 1000);
@@ -161,7 +161,7 @@ TEST_F(DeleteOrder, CopyLocalForm) {
       [&] {
         addCopies("CLIST", 3);
         for (int i = 0; i < 3; ++i) set("CLIST", "amount", std::to_string(i + 1), i);
-        form("CLIST")->copy(0)->field("amount")->setFieldValue("1");
+        setValueOf(form("CLIST")->copy(0)->field("amount"), "1");
       },
       [&](const Run& run) { EXPECT_DOUBLE_EQ(num("clistFirst", "TOT"), run.left.front() + 1); },
       [&](Run&) {
@@ -199,12 +199,12 @@ TEST_F(DeleteOrder, StatementsWithChildCopies) {
         FormData* owner = run.original[static_cast<std::size_t>(run.left.front())];
         FormDataChild* child = owner->childForms[2];
         ASSERT_NE(child, nullptr);
-        owner->field("expense")->setFieldValue("500");
-        EXPECT_DOUBLE_EQ(child->field("claim")->numValue, 550);  // 100 x 0.5 + 500
-        EXPECT_DOUBLE_EQ(owner->field("motorClaim")->numValue, 550);
+        setValueOf(owner->field("expense"), "500");
+        EXPECT_DOUBLE_EQ(numValueOf(child->field("claim")), 550);  // 100 x 0.5 + 500
+        EXPECT_DOUBLE_EQ(numValueOf(owner->field("motorClaim")), 550);
         for (const FormData* c : run.removed)
-          if (c->formName() == "OWNER") const_cast<FormData*>(c)->field("expense")->setFieldValue("900");
-        EXPECT_DOUBLE_EQ(child->field("claim")->numValue, 550);
+          if (c->formName() == "OWNER") setValueOf(const_cast<FormData*>(c)->field("expense"), "900");
+        EXPECT_DOUBLE_EQ(numValueOf(child->field("claim")), 550);
         EXPECT_DOUBLE_EQ(num("motorClaims", "TOT"), 550);
       });
 }

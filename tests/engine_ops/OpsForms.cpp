@@ -8,10 +8,11 @@
 #include "engine/CalcReads.h"
 #include "engine/EditorHooks.h"
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FormBase.h"
 #include "engine/Helpers.h"
 #include "engine/OptionBoxes.h"
+#include "engine/SrcFields.h"
 
 namespace ledger::testing {
 
@@ -232,7 +233,7 @@ class FormOWNER : public FormData {
     declare(kFields);
   }
   void Form_Change(FieldData& f) override {
-    if (f.fieldName == "motor") coupleForms(f, "MOTOR", 3);
+    if (nameOf(f) == "motor") coupleForms(f, "MOTOR", 3);
   }
 };
 class FormOWNERs : public FormTypeOf<FormOWNER> {
@@ -256,7 +257,7 @@ class FormMOTOR : public FormDataChild {
     const double claim = fieldValue("km") * 0.5 + fieldValue("expense", "parent");
     store(claim);
     if (parentForm)
-      if (FieldData* total = parentForm->field("motorClaim")) total->setFieldValue(format("%.2f", claim));
+      if (FieldData* total = parentForm->field("motorClaim")) setValueOf(total, format("%.2f", claim));
   }
   const MethodTable& methods() const override;
 };
@@ -275,7 +276,7 @@ class FormMOTORs : public FormBaseChild {
     auto it = std::find(formDatas.begin(), formDatas.end(), child);
     if (it == formDatas.end()) return;
     if (auto* c = dynamic_cast<FormDataChild*>(child); c && c->parentForm)
-      if (FieldData* total = c->parentForm->field("motorClaim")) total->setFieldValue("");
+      if (FieldData* total = c->parentForm->field("motorClaim")) setValueOf(total, "");
     formDatas.erase(it);
   }
 };
@@ -359,15 +360,15 @@ std::vector<FormData*> liveCopies() {
 
 std::vector<std::string> linksTouching(const std::set<const FormData*>& removed) {
   std::vector<std::string> found;
-  auto gone = [&](const FieldData* f) { return f && removed.count(f->parent); };
+  auto gone = [&](const FieldData* f) { return f && removed.count(parentOf(f)); };
   for (FormData* c : liveCopies()) {
     if (removed.count(c)) continue;
     for (FieldData* f : c->fields()) {
-      for (const auto& [key, src] : f->calculationLocal.srcField)
-        if (gone(src)) found.push_back(f->key() + " reads " + key + " of a removed copy");
-      if (f->calculation)
-        for (const auto& [key, d] : f->calculation->destField)
-          if (gone(d)) found.push_back(f->key() + " lists removed dependant " + key);
+      for (const auto& [key, src] : sourcesOf(f).srcField)
+        if (gone(src)) found.push_back(keyOf(f) + " reads " + key + " of a removed copy");
+      if (calculationOf(f))
+        for (const auto& [key, d] : calculationOf(f)->destField)
+          if (gone(d)) found.push_back(keyOf(f) + " lists removed dependant " + key);
     }
   }
   for (auto& t : engine().taxpayers)
@@ -378,9 +379,9 @@ std::vector<std::string> linksTouching(const std::set<const FormData*>& removed)
   // The removed copies themselves keep no link.
   for (const FormData* c : removed)
     for (FieldData* f : c->fields())
-      if (!f->calculationLocal.srcField.empty() || !c->ownsRecord(*f, f->calculation) ||
-          !f->calculation->destField.empty())
-        found.push_back("removed " + f->key() + " still holds links");
+      if (!sourcesOf(f).srcField.empty() || !c->ownsRecord(*f, calculationOf(f)) ||
+          !calculationOf(f)->destField.empty())
+        found.push_back("removed " + keyOf(f) + " still holds links");
   return found;
 }
 

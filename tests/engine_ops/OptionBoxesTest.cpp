@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/Clearing.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FormData.h"
 #include "engine/Helpers.h"
 #include "engine/OptionBoxes.h"
@@ -25,7 +25,7 @@ class OptionBoxes : public OpsTest {
   void react(const std::string& form, const std::string& field, const std::string& value, int copy = 0) {
     set(form, field, value, copy);
     FieldData* f = findField(field, form, std::to_string(copy));
-    f->parent->Form_Change(*f);
+    parentOf(f)->Form_Change(*f);
   }
 };
 
@@ -57,28 +57,28 @@ TEST_F(OptionBoxes, GroupOfTwoToFive) {
   FormData& id = *form("ID")->copy(0);
   auto mark = [&](const char* name, const char* value) -> FieldData& {
     FieldData& f = *id.field(name);
-    f.setFieldValue(value);
+    setValueOf(f, value);
     return f;
   };
   // Two names: an exclusive pair for any mark.
   mark("married", "X");
   multiOptionBox1(mark("single", "yes"), "married", "single");
-  EXPECT_EQ(id.field("married")->value(), "");
+  EXPECT_EQ(valueOf(id.field("married")), "");
   // Three names: the fourth box is outside the group.
   mark("married", "X");
   mark("widowed", "X");
   multiOptionBox1(mark("divorced", "1"), "married", "single", "divorced");
-  EXPECT_EQ(id.field("married")->value(), "");
-  EXPECT_EQ(id.field("single")->value(), "");
-  EXPECT_EQ(id.field("widowed")->value(), "X");
+  EXPECT_EQ(valueOf(id.field("married")), "");
+  EXPECT_EQ(valueOf(id.field("single")), "");
+  EXPECT_EQ(valueOf(id.field("widowed")), "X");
   // A field outside the group, or an empty one, changes nothing.
   multiOptionBox1(*id.field("widowed"), "married", "divorced");
-  EXPECT_EQ(id.field("divorced")->value(), "1");
+  EXPECT_EQ(valueOf(id.field("divorced")), "1");
   multiOptionBox1(mark("married", ""), "married", "divorced");
-  EXPECT_EQ(id.field("divorced")->value(), "1");
+  EXPECT_EQ(valueOf(id.field("divorced")), "1");
   // clearOption never empties the changed box itself.
   clearOption("divorced", *id.field("divorced"));
-  EXPECT_EQ(id.field("divorced")->value(), "1");
+  EXPECT_EQ(valueOf(id.field("divorced")), "1");
 }
 
 // A child only in a place its parent declares: the file keeps no other, so a
@@ -113,7 +113,7 @@ TEST_F(OptionBoxes, ChildCopyAddedAndDroppedWithItsTrigger) {
   EXPECT_EQ(platform.alertTexts().back(), "Child form MOTOR is added.");
   EXPECT_EQ(platform.formListRebuilds, lists + 1);
   // The new copy was calculated from its owner at once: 0 km x 0.5 + 40.
-  EXPECT_DOUBLE_EQ(child->field("claim")->numValue, 40);
+  EXPECT_DOUBLE_EQ(numValueOf(child->field("claim")), 40);
   EXPECT_DOUBLE_EQ(num("motorClaim", "OWNER", 1), 40);
   EXPECT_TRUE(enter("MOTOR", "km", "200"));
   EXPECT_DOUBLE_EQ(num("motorClaim", "OWNER", 1), 140);  // 200 x 0.5 + 40
@@ -134,7 +134,7 @@ TEST_F(OptionBoxes, ChildCopyAddedAndDroppedWithItsTrigger) {
   EXPECT_DOUBLE_EQ(num("motorClaims", "TOT"), 0);
   // The dropped copy follows its former owner no more.
   EXPECT_TRUE(enter("OWNER", "expense", "90", 1));
-  EXPECT_DOUBLE_EQ(child->field("claim")->numValue, 160);
+  EXPECT_DOUBLE_EQ(numValueOf(child->field("claim")), 160);
 
   // Emptied again: only the navigator's list is rebuilt.
   const std::size_t alerts = platform.alerts.size();

@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FormBase.h"
 #include "engine/Taxpayer.h"
 #include "tests/support/EngineFixture.h"
@@ -40,13 +40,13 @@ TEST_F(LineLabels, EveryShownFieldOfTheMainFormsHasItsOwnWording) {
   for (const char* form : {"T1", "S3", "S5A"}) {
     std::map<std::pair<int, std::string>, std::string> seen;  // (page, label) -> field
     for (const FieldData* f : declarations(form).fields()) {
-      if (f->pageNum == 0) continue;
-      SCOPED_TRACE(std::string(form) + " " + f->fieldName);
-      EXPECT_FALSE(f->label.empty());
-      const std::string line = lineNumberOf(f->fieldName);
-      if (!line.empty()) EXPECT_EQ(f->label.substr(0, 6), line + " ") << f->label;
-      auto [at, added] = seen.emplace(std::make_pair(f->pageNum, f->label), f->fieldName);
-      EXPECT_TRUE(added) << "reads like " << at->second << ": " << f->label;
+      if (pageNumOf(f) == 0) continue;
+      SCOPED_TRACE(std::string(form) + " " + nameOf(f));
+      EXPECT_FALSE(labelOf(f).empty());
+      const std::string line = lineNumberOf(nameOf(f));
+      if (!line.empty()) EXPECT_EQ(labelOf(f).substr(0, 6), line + " ") << labelOf(f);
+      auto [at, added] = seen.emplace(std::make_pair(pageNumOf(f), labelOf(f)), nameOf(f));
+      EXPECT_TRUE(added) << "reads like " << at->second << ": " << labelOf(f);
     }
   }
 }
@@ -54,9 +54,9 @@ TEST_F(LineLabels, EveryShownFieldOfTheMainFormsHasItsOwnWording) {
 TEST_F(LineLabels, TheWorksheetLinesCarryTheirLineNumbers) {
   for (const char* form : {"T1WS", "S5", "S2"}) {
     for (const FieldData* f : declarations(form).fields()) {
-      const std::string line = lineNumberOf(f->fieldName);
-      if (f->pageNum == 0 || line.empty()) continue;
-      EXPECT_EQ(f->label.substr(0, 6), line + " ") << form << " " << f->fieldName << ": " << f->label;
+      const std::string line = lineNumberOf(nameOf(f));
+      if (pageNumOf(f) == 0 || line.empty()) continue;
+      EXPECT_EQ(labelOf(f).substr(0, 6), line + " ") << form << " " << nameOf(f) << ": " << labelOf(f);
     }
   }
 }
@@ -66,12 +66,12 @@ TEST_F(LineLabels, TheWorksheetLinesCarryTheirLineNumbers) {
 TEST_F(LineLabels, QuebecRowsOfTheReturnAreMarkedForTheQuebecPagesOnly) {
   int marked = 0;
   for (const FieldData* f : declarations("T1").fields()) {
-    if (f->pageNum == 0) continue;
-    const std::string& n = f->fieldName;
+    if (pageNumOf(f) == 0) continue;
+    const std::string& n = nameOf(f);
     const bool quebec = n.size() > 3 && n.compare(n.size() - 3, 3, "_QC") == 0;
     const bool ppip = n == "line31205" || n == "line31210" || n == "line31215";
-    EXPECT_EQ(f->show.quebecOnly, quebec || ppip) << n;
-    marked += f->show.quebecOnly;
+    EXPECT_EQ(showOf(f).quebecOnly, quebec || ppip) << n;
+    marked += showOf(f).quebecOnly;
   }
   EXPECT_EQ(marked, 23);  // 20 rows named for Quebec and the three PPIP lines
 }
@@ -81,7 +81,7 @@ TEST_F(LineLabels, QuebecRowsOfTheReturnAreMarkedForTheQuebecPagesOnly) {
 TEST_F(LineLabels, TheFederalTaxChartWordsTheBracketsItCalculates) {
   const FormData& t1 = declarations("T1");
   auto dollars = [&](int column) {  // "47630" reads "$47,630"
-    std::string d(t1.field("col" + std::to_string(column) + "_line2")->defaultValue());
+    std::string d(declarationOf(t1.field("col" + std::to_string(column) + "_line2")).defaultValue());
     for (int at = static_cast<int>(d.size()) - 3; at > 0; at -= 3) d.insert(at, ",");
     return "$" + d;
   };
@@ -91,7 +91,7 @@ TEST_F(LineLabels, TheFederalTaxChartWordsTheBracketsItCalculates) {
                               : c == 5 ? "more than " + dollars(5)
                                        : "more than " + dollars(c) + " up to " + dollars(c + 1);
     for (int line = 1; line <= 7; ++line) {
-      const std::string_view label = t1.field(prefix + std::to_string(line))->label;
+      const std::string_view label = labelOf(t1.field(prefix + std::to_string(line)));
       EXPECT_EQ(label.rfind("Column " + std::to_string(c) + " (taxable income " + range + "): " +
                                 std::to_string(line) + " ",
                             0),

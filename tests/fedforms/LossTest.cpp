@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "engine/SrcFields.h"
 #include "forms/federal/ImportEntryFields.h"
 #include "tests/fedforms/FedFormsFixture.h"
 #include "tests/support/InputsRegistry.h"
@@ -175,8 +176,8 @@ TEST_F(ImportList, MatchesTheFormsOwnEntries) {
     ASSERT_NE(copy, nullptr);
     int entries = 0;
     for (const FieldData* f : copy->fields()) {
-      const bool calculated = !f->calculationLocal.srcField.empty();
-      EXPECT_EQ(importMayWrite(form, f->fieldName), !calculated) << form << " " << f->fieldName;
+      const bool calculated = !sourcesOf(f).srcField.empty();
+      EXPECT_EQ(importMayWrite(form, nameOf(f)), !calculated) << form << " " << nameOf(f);
       entries += calculated ? 0 : 1;
     }
     EXPECT_GT(entries, 20) << form;

@@ -163,7 +163,7 @@ TEST_F(RC269Couple, EachSpouseHasTheLimitOfTheirOwnProvince) {
   EXPECT_DOUBLE_EQ(num("partA_line3", "RC269", 0, 1), 0);      // Ontario: no CPP months
   // The principal's province calculated again, then the spouse's amount changed.
   engine().currTaxpayer = 0;
-  copyOf("ID", 0, 0)->field("dec31_province_internal")->calculate();
+  calculateField(copyOf("ID", 0, 0)->field("dec31_province_internal"));
   EXPECT_EQ(engine().currProvince, "QC");
   EXPECT_TRUE(enter("RC269", "line51180", "30000", 0, 1));
   EXPECT_DOUBLE_EQ(num("partA_line3", "RC269", 0, 1), 0);

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FormData.h"
 #include "tests/fedforms/FedFormsFixture.h"
 
@@ -58,7 +58,7 @@ TEST_F(RC383, OnlyAContributionPrintsTheForm) {
 TEST_F(RC383, TheFiledAmountIsTheRoundedOne) {
   code(0, 1, "71", "1234.56");
   EXPECT_DOUBLE_EQ(line("line58750"), 1234.56);
-  EXPECT_DOUBLE_EQ(copyOf("RC383")->field("line58750")->fieldRoundValue().num(), 1235);
+  EXPECT_DOUBLE_EQ(roundValueOf(copyOf("RC383")->field("line58750")).num(), 1235);
   EXPECT_DOUBLE_EQ(line("line3"), 1234.56);
 }
 

@@ -165,7 +165,7 @@ TEST_F(FedFormTest, RrspHistoryHoldsSixtyRowsAndCalculatesNothing) {
   EXPECT_NE(copy->field("totalUnclaimed60"), nullptr);
   EXPECT_EQ(copy->field("taxYear0"), nullptr);
   EXPECT_EQ(copy->field("taxYear61"), nullptr);
-  EXPECT_EQ(copy->fields()[7]->fieldName, "taxYear2");
+  EXPECT_EQ(nameOf(copy->fields()[7]), "taxYear2");
   EXPECT_TRUE(enter("RRSPHIST", "undeducted1", "1000"));
   EXPECT_TRUE(enter("RRSPHIST", "currYear1", "500"));
   EXPECT_DOUBLE_EQ(num("totalAvailable1", "RRSPHIST"), 0);

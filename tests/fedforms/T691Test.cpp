@@ -13,8 +13,9 @@
 #include <string>
 
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FormData.h"
+#include "engine/Validators.h"
 #include "tests/fedforms/FedFormsFixture.h"
 #include "tests/support/InputsRegistry.h"
 
@@ -48,7 +49,7 @@ class T691 : public FedFormTest {
   bool accepts(const char* line, const char* text) {
     FieldData* f = copyOf("T691")->field(line);
     engine().validValue = text;
-    return f->validate();
+    return validate_call(*f);
   }
 };
 

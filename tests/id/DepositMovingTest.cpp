@@ -21,7 +21,7 @@ TEST_F(IdTest, DirectDepositCopiesIdentityOnceInUse) {
   FormData* dd = engine().taxpayer(0).form("T1-DD")->copy(0);
   ASSERT_NE(dd, nullptr);
   EXPECT_EQ(dd->fieldCount(), 29u);
-  for (const FieldData* f : dd->fields()) EXPECT_EQ(f->pageNum, 1) << f->fieldName;
+  for (const FieldData* f : dd->fields()) EXPECT_EQ(pageNumOf(f), 1) << nameOf(f);
   EXPECT_EQ(dd->printNum(), -1);
   EXPECT_EQ(disp("first_name", "T1-DD"), "Ann");
   EXPECT_EQ(disp("last_name", "T1-DD"), "Lee");

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FormData.h"
 #include "engine/Taxpayer.h"
 #include "tests/support/EngineFixture.h"

@@ -3,8 +3,9 @@
 
 #include <algorithm>
 
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/Helpers.h"
+#include "engine/SrcFields.h"
 #include "tests/id/IdFixture.h"
 
 namespace ledger::testing {
@@ -15,15 +16,15 @@ TEST_F(IdTest, DeclaresNinetyFieldsOnNoPageAndTwoPages) {
   ASSERT_NE(id, nullptr);
   EXPECT_EQ(id->fieldCount(), 90u);
   int pages[3] = {0, 0, 0};
-  for (const FieldData* f : id->fields()) ++pages[f->pageNum];
+  for (const FieldData* f : id->fields()) ++pages[pageNumOf(f)];
   EXPECT_EQ(pages[0], 19);
   EXPECT_EQ(pages[1], 46);
   EXPECT_EQ(pages[2], 25);
   EXPECT_EQ(id->printNum(), -1);
   for (const char* spouse : {"rateSpouse", "spouse_net_income_1", "spouse_SIN", "spouse_first_name",
                              "spouse_DOB_year", "spouse_net_income", "spouse_UCCB_repayment"})
-    EXPECT_TRUE(id->field(spouse)->spouse_field) << spouse;
-  EXPECT_FALSE(id->field("spouse_self_employed")->spouse_field);
+    EXPECT_TRUE(isSpouseField(id->field(spouse))) << spouse;
+  EXPECT_FALSE(isSpouseField(id->field("spouse_self_employed")));
   EXPECT_FALSE(platform.logged("No object found for key: ID+rate"));
 }
 
@@ -45,7 +46,7 @@ TEST_F(IdTest, NewReturnIsAFullYearResidentInBothReturns) {
     EXPECT_EQ(num("rate", "ID", 0, ret), 1) << ret;
     EXPECT_EQ(num("rateSpouse", "ID", 0, ret), 1) << ret;
     EXPECT_EQ(num("rateS2", "ID", 0, ret), 1) << ret;
-    EXPECT_TRUE(findField("spouse_net_income", "ID", "0", std::to_string(ret))->noAutoClear);
+    EXPECT_TRUE(noAutoClearOf(findField("spouse_net_income", "ID", "0", std::to_string(ret))));
   }
 }
 
@@ -145,7 +146,7 @@ TEST_P(IdCheckTest, EntryIsAcceptedOrRefusedWithItsMessage) {
       // Entered as the user does; a line the return calculates is stored as
       // given (and the return is then not one to reopen).
       const FieldData* f = findField(field, form, "0", std::to_string(ret));
-      if (f && !f->calculationLocal.srcField.empty())
+      if (f && !sourcesOf(f).srcField.empty())
         set(form, field, value, 0, ret);
       else
         EXPECT_TRUE(enter(form, field, value, 0, ret)) << key;

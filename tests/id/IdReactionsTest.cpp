@@ -3,7 +3,7 @@
 // message boxes.
 #include <gtest/gtest.h>
 
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "interview/model/InterviewPages.h"
 #include "tests/id/IdFixture.h"
 
@@ -99,8 +99,8 @@ TEST_F(IdReactionTest, SingleClearsTheSpouseAmounts) {
   // The stand-ins of the schedules carry no spouse flag: mark their spouse amounts.
   for (const char* form : {"S2", "ON(S2)", "YT(S2)"}) use(form);
   for (const char* form : {"S2", "ON(S2)", "YT(S2)"})
-    if (FieldData* f = findField("line59020", form, "0", "0")) f->spouse_field = true;
-  findField("line35700", "S2", "0", "0")->spouse_field = true;
+    if (FieldData* f = findField("line59020", form, "0", "0")) spouseFieldOf(f) = true;
+  spouseFieldOf(findField("line35700", "S2", "0", "0")) = true;
   use("NT479");
   // Married first, as the spouse amounts ask.
   EXPECT_TRUE(enter("ID", "married", "X"));

@@ -5,7 +5,7 @@
 
 #include "engine/Access.h"
 #include "engine/Clearing.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FormBase.h"
 #include "engine/FormList.h"
 #include "engine/Helpers.h"
@@ -35,11 +35,11 @@ class Callbacks : public testing::InterviewTest {
   void put(const std::string& form, const std::string& field, const std::string& text, int ret = 0) {
     FieldData* f = findField(field, form, std::string("0"), std::to_string(ret));
     ASSERT_NE(f, nullptr) << form << " " << field;
-    f->setFieldValue(text);
+    setValueOf(f, text);
   }
   std::string stored(const std::string& form, const std::string& field, int ret = 0) {
     FieldData* f = findField(field, form, std::string("0"), std::to_string(ret));
-    return f ? f->value() : "(absent)";
+    return f ? ledger::valueOf(f) : "(absent)";
   }
 };
 

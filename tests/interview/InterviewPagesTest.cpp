@@ -10,7 +10,7 @@
 #include <set>
 #include <sstream>
 
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FormBase.h"
 #include "engine/FormList.h"
 #include "app/core/Navigator.h"

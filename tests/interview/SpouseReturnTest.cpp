@@ -4,7 +4,7 @@
 
 #include "engine/Access.h"
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FormList.h"
 #include "tests/interview/InterviewFixture.h"
 
@@ -25,7 +25,7 @@ class SpouseReturn : public testing::InterviewTest {
   }
   std::string stored(const std::string& field, const std::string& form, int ret) {
     FieldData* f = findField(field, form, std::string("0"), std::to_string(ret));
-    return f ? f->value() : "(absent)";
+    return f ? valueOf(f) : "(absent)";
   }
 };
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Access.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
 #include "engine/FormList.h"

@@ -11,7 +11,7 @@
 #include <sstream>
 
 #include "engine/Entry.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FormBase.h"
 #include "engine/Taxpayer.h"
 #include "tests/support/EngineFixture.h"
@@ -57,7 +57,7 @@ TEST_F(PageFilesTest, EveryPageExistsAndShowsExactlyTheFieldsDeclaredOnIt) {
           return pageShowsRowsOf(type->formName, page, name, jurisdiction);
         };
         std::set<std::string> declared;
-        for (const FieldData* f : pageFields(*type, *copy, page, rows)) declared.insert(f->fieldName);
+        for (const FieldData* f : pageFields(*type, *copy, page, rows)) declared.insert(nameOf(f));
         const fs::path file = formsDir() / (name + ".htm");
         ASSERT_TRUE(fs::exists(file)) << "missing page " << file;
         const auto shown = pageInputNames(file);
@@ -91,16 +91,16 @@ TEST_F(PageFilesTest, EveryResidenceGetsThePageWithItsOwnRows) {
     for (int page = 1; page <= formPageCount(*copy); ++page) {
       std::vector<const FieldData*> own;
       for (const FieldData* f : pageFields(*type, *copy, page))
-        if (f->show.rowOf()) own.push_back(f);
+        if (showOf(f).rowOf()) own.push_back(f);
       if (own.empty()) continue;
       for (const auto& [province, name] : pageNamesByResidence(type->formName, page)) {
         const auto inputs = pageInputNames(formsDir() / (name + ".htm"));
         const std::set<std::string> shown(inputs.begin(), inputs.end());
         for (const FieldData* f : own) {
-          const auto codes = rowJurisdictions(f->show.rowOf());
+          const auto codes = rowJurisdictions(showOf(f).rowOf());
           if (std::find(codes.begin(), codes.end(), province) == codes.end()) continue;
-          EXPECT_TRUE(shown.count(f->fieldName))
-              << type->formName << " field " << f->fieldName << " is not on " << name
+          EXPECT_TRUE(shown.count(nameOf(f)))
+              << type->formName << " field " << nameOf(f) << " is not on " << name
               << ".htm, the page of a return of " << province;
           ++rowsChecked;
         }
@@ -505,7 +505,7 @@ TEST_F(PageFilesTest, TickingABoxOfAGroupClearsTheGroupsOtherBoxes) {
     ASSERT_NE(copy, nullptr);
     std::map<const BoxGroup*, std::vector<std::string>> groups;
     for (const FieldData* f : copy->fields())
-      if (f->pageNum > 0 && f->show.group) groups[f->show.group].push_back(f->fieldName);
+      if (pageNumOf(f) > 0 && showOf(f).group) groups[showOf(f).group].push_back(nameOf(f));
     for (const auto& [group, boxes] : groups) {
       EXPECT_GE(boxes.size(), 2u) << type->formName << ": \"" << group->question << "\" has one answer";
       // Each box in turn, the one before still ticked.
@@ -513,7 +513,7 @@ TEST_F(PageFilesTest, TickingABoxOfAGroupClearsTheGroupsOtherBoxes) {
         if (!enterValue(*copy->field(box), "X").accepted) continue;
         for (const std::string& other : boxes)
           if (other != box)
-            EXPECT_TRUE(copy->field(other)->value().empty())
+            EXPECT_TRUE(valueOf(copy->field(other)).empty())
                 << type->formName << ": ticking " << box << " leaves " << other << " ticked";
       }
       for (const std::string& box : boxes) enterValue(*copy->field(box), "");
@@ -532,8 +532,8 @@ TEST_F(PageFilesTest, NoShownFieldIsWordedByItsOwnName) {
     ASSERT_NE(copy, nullptr);
     for (int page = 1; page <= formPageCount(*copy); ++page)
       for (const FieldData* f : pageFields(*type, *copy, page))
-        EXPECT_FALSE(f->label.empty() || f->label == f->fieldName)
-            << type->formName << " page " << page << " shows " << f->fieldName
+        EXPECT_FALSE(labelOf(f).empty() || labelOf(f) == nameOf(f))
+            << type->formName << " page " << page << " shows " << nameOf(f)
             << " without its wording";
   }
 }

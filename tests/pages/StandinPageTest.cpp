@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
 #include "engine/Taxpayer.h"
@@ -22,7 +22,7 @@ class StandinPageTest : public testing::EngineTest {
     FormBase* type = engine().taxpayer(0).form(form);
     FormData* copy = pageDeclarations(engine().taxpayer(0), *type);
     std::set<std::string> names;
-    for (const FieldData* f : pageFields(*type, *copy, 1)) names.insert(f->fieldName);
+    for (const FieldData* f : pageFields(*type, *copy, 1)) names.insert(nameOf(f));
     return names;
   }
   std::string html(const std::string& form, int page = 1) {

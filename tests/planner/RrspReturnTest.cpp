@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/EditorHooks.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "planner/core/RrspPlanner.h"
 #include "storage/WorkBook.h"
 #include "tests/support/EngineFixture.h"
@@ -123,11 +123,11 @@ TEST_F(RrspReturn, SweepEvaluateAndCloseLeaveNoTrace) {
 TEST_F(RrspReturn, AnEmptyLineStaysEmpty) {
   // Line 3 empty (no receipt) stays empty, not "0", after a sweep.
   ontarioEmployee("");
-  ASSERT_EQ(findField("line3", "S7")->value().str(), "");
+  ASSERT_EQ(valueOf(findField("line3", "S7")).str(), "");
   const auto opened = returnPicture();
   ASSERT_TRUE(rrsp.mayOpen());
   rrsp.genList(300, 300);
-  EXPECT_EQ(findField("line3", "S7")->value().str(), "");
+  EXPECT_EQ(valueOf(findField("line3", "S7")).str(), "");
   EXPECT_EQ(returnPicture(), opened);
 }
 

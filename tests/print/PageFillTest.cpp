@@ -3,7 +3,7 @@
 #include <clocale>
 #include <string>
 
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
 #include "engine/Helpers.h"
@@ -117,7 +117,7 @@ TEST_F(Filling, ValuesShownInBoxes) {
                    {"dec31_province", std::string("width:100px"), {}, "", "", "100px"}};
   PageScan scan{{frame}, {}};
   FormData& id = copy("ID");
-  id.field("dec31_province")->texts().dispValue = "ON";
+  dispValueToWrite(id.field("dec31_province")) = "ON";
   const PageFill fill = fillPage(scan, id, "ID");
   ASSERT_EQ(fill.frames[0].selects.size(), 2u);
   EXPECT_EQ(fill.frames[0].selects[0].html, "Ontario");

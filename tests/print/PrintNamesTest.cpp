@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
@@ -118,9 +118,9 @@ TEST_F(PageNames, LongStatementPageWhenALateSectionCodeIsFilled) {
     copy.new_field("section7_code" + std::to_string(n), kText);
     copy.new_field("section8_code" + std::to_string(n), kText);
   }
-  copy.field("section7_code10")->texts().dispValue = "X";  // codes up to 10 do not count
+  dispValueToWrite(copy.field("section7_code10")) = "X";  // codes up to 10 do not count
   EXPECT_FALSE(longStatementPage(copy));
-  copy.field("section8_code50")->texts().dispValue = "X";
+  dispValueToWrite(copy.field("section8_code50")) = "X";
   EXPECT_TRUE(longStatementPage(copy));
 }
 

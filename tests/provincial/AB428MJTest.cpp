@@ -87,7 +87,7 @@ TEST_F(AB428MJ, WithoutAllocationTheSplitIncomeIsGivenBackWhole) {
   set("T1206", "line31", "500");
   set("T2203", "line52180", "0");
   set("T2203", "column5_AB", "0");
-  EXPECT_EQ(copyOf("AB428MJ")->field("line1")->value(), "0");
+  EXPECT_EQ(valueOf(copyOf("AB428MJ")->field("line1")), "0");
   EXPECT_DOUBLE_EQ(value("AB428MJ", "line20"), 0);
   EXPECT_EQ(copyOf("AB428MJ")->printNum(), -1);
   EXPECT_NEAR(ab("line28"), 1, 1e-9);

@@ -147,7 +147,7 @@ TEST_F(AB428, CreditLinesLimitsAndTheProvinceGate) {
   // Calculated for another province of residence (income allocated to
   // Alberta), the dependants' lines give nothing; the others compute.
   province("BC");
-  for (const char* line : {"line58200", "line58729", "line58360"}) copyOf("AB428")->field(line)->calculate();
+  for (const char* line : {"line58200", "line58729", "line58360"}) calculateField(copyOf("AB428")->field(line));
   EXPECT_DOUBLE_EQ(ab("line58200"), 0);
   EXPECT_DOUBLE_EQ(ab("line58729"), 0);
   EXPECT_DOUBLE_EQ(ab("line58360"), 1491);

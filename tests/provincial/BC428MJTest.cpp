@@ -55,7 +55,7 @@ TEST_F(BC428MJ, NoAllocationTaxesNothingAndDoesNotPrint) {
   EXPECT_EQ(copyOf("BC428MJ")->printNum(), 0);
   set("T2203", "line52190", "0");
   set("T2203", "column5_BC", "0");
-  EXPECT_EQ(copyOf("BC428MJ")->field("line1")->value(), "0");
+  EXPECT_EQ(valueOf(copyOf("BC428MJ")->field("line1")), "0");
   EXPECT_DOUBLE_EQ(bc("line9"), 0);
   EXPECT_DOUBLE_EQ(bc("line20"), 0);
   EXPECT_EQ(copyOf("BC428MJ")->printNum(), -1);
@@ -85,7 +85,7 @@ TEST_F(BC428MJ, AResidentGetsBackTheCreditsTheShareCutOff) {
   EXPECT_NEAR(bc("line24"), 0.4, 1e-9);
   EXPECT_NEAR(bc("line25"), 20.24, 0.005);
   EXPECT_NEAR(bc("line26"), 3437.44, 0.005);
-  EXPECT_EQ(copyOf("BC428MJ")->field("line30")->value(), "0");
+  EXPECT_EQ(valueOf(copyOf("BC428MJ")->field("line30")), "0");
   EXPECT_NEAR(bc("line52"), 3437.44, 0.005);
   EXPECT_NEAR(bc("line48"), 3437.44, 0.005);  // read by T1231
 }

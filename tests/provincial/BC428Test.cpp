@@ -114,7 +114,7 @@ TEST_F(BC428, BritishColumbiasOwnCreditLines) {
   EXPECT_DOUBLE_EQ(bc("line58980"), 250);
   EXPECT_DOUBLE_EQ(bc("line61500"), 1373.43);
   province("AB");
-  copyOf("BC428")->field("line58175")->calculate();
+  calculateField(copyOf("BC428")->field("line58175"));
   EXPECT_DOUBLE_EQ(bc("line58175"), 0);
 }
 

@@ -144,7 +144,7 @@ TEST_F(BC479, RenovationVentureCapitalAndEmployersCredits) {
   EXPECT_DOUBLE_EQ(bc("line28"), 120575);
   // For a resident of another province: the venture capital credit only.
   province("AB");
-  copyOf("BC479")->field("line28")->calculate();
+  calculateField(copyOf("BC479")->field("line28"));
   EXPECT_DOUBLE_EQ(bc("line28"), 120000);
 }
 

@@ -58,7 +58,7 @@ TEST_F(MB428MJ, NoAllocationTaxesNothingAndDoesNotPrint) {
   workedExample();
   EXPECT_EQ(copyOf("MB428MJ")->printNum(), 0);
   set("T2203", "line52160", "0");
-  EXPECT_EQ(copyOf("MB428MJ")->field("line1")->value(), "0");
+  EXPECT_EQ(valueOf(copyOf("MB428MJ")->field("line1")), "0");
   for (const char* line : {"col1_line7", "col2_line7", "col3_line7", "line9"}) EXPECT_DOUBLE_EQ(mb(line), 0) << line;
   EXPECT_EQ(copyOf("MB428MJ")->printNum(), -1);
   // The allocation back recalculates line 1 and the chart.
@@ -79,7 +79,7 @@ TEST_F(MB428MJ, AResidentOfAnotherProvinceKeepsTheShareOfTheTax) {
   EXPECT_NEAR(mb("line19"), 0.6, 1e-9);
   EXPECT_NEAR(mb("line20"), 2926.80, 0.005);
   for (const char* line : {"line10", "line13", "line21_1", "line25_1", "line26_1", "line33"})
-    EXPECT_EQ(copyOf("MB428MJ")->field(line)->value(), "0") << line;
+    EXPECT_EQ(valueOf(copyOf("MB428MJ")->field(line)), "0") << line;
   EXPECT_NEAR(mb("line26"), 2926.80, 0.005);
   EXPECT_NEAR(mb("line42"), 2926.80, 0.005);
 }
@@ -161,7 +161,7 @@ TEST_F(MB428MJ, TheForeignTaxCreditIsAResidentsWithoutAdditionalTax) {
   EXPECT_NEAR(mb("line33"), 50, 0.005);
   EXPECT_NEAR(mb("line34"), 2926.80 - 50, 0.005);
   set("T691", "line111", "10");
-  EXPECT_EQ(copyOf("MB428MJ")->field("line33")->value(), "0");
+  EXPECT_EQ(valueOf(copyOf("MB428MJ")->field("line33")), "0");
   set("T691", "line111", "0");
   EXPECT_NEAR(mb("line33"), 50, 0.005);
 }
@@ -269,7 +269,7 @@ TEST_F(MB428MJ, TheFamilyTaxBenefitCountsTheFamily) {
   set("T1", "line23600", "40000");  // 3,600 off
   ASSERT_TRUE(enter("ID", "married", "X"));
   set("T2203", "MB_line58120", "0.5");
-  EXPECT_EQ(copyOf("MB428MJ")->field("A_line2")->value(), "0");
+  EXPECT_EQ(valueOf(copyOf("MB428MJ")->field("A_line2")), "0");
   set("T2203", "MB_line58120", "0.51");
   EXPECT_NEAR(mb("A_line2"), 2065, 0.005);
   set("T2203", "MB_line58160", "100");
@@ -286,7 +286,7 @@ TEST_F(MB428MJ, TheFamilyTaxBenefitCountsTheFamily) {
   EXPECT_NEAR(mb("line60700"), 2065, 0.005);
   EXPECT_TRUE(enter("MB(S2)MJ", "line3", "6180"));
   EXPECT_TRUE(enter("MB(S2)MJ", "line4", "2728"));
-  EXPECT_EQ(copyOf("MB428MJ")->field("line60710")->value(), "0");
+  EXPECT_EQ(valueOf(copyOf("MB428MJ")->field("line60710")), "0");
   EXPECT_TRUE(enter("MB(S2)MJ", "line4", "2000"));
   EXPECT_NEAR(mb("line60710"), 2752, 0.005);
   ASSERT_TRUE(enter("MB428MJ", "line60720", "2"));
@@ -300,7 +300,7 @@ TEST_F(MB428MJ, TheFamilyTaxBenefitCountsTheFamily) {
   ASSERT_TRUE(enter("ID", "married", ""));
   ASSERT_TRUE(enter("ID", "single", "X"));
   for (const char* line : {"A_line2", "line60700", "line60710"})
-    EXPECT_EQ(copyOf("MB428MJ")->field(line)->value(), "0") << line;
+    EXPECT_EQ(valueOf(copyOf("MB428MJ")->field(line)), "0") << line;
 }
 
 TEST_F(MB428MJ, TheFamilyTaxBenefitOfABankruptcyYear) {

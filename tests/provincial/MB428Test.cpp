@@ -172,7 +172,7 @@ TEST_F(MB428, DependantLinesOnlyForAResident) {
   // T2203) the lines are 0.
   province("ON");
   for (const char* line : {"line58200", "line58729"}) {
-    findField(line, "MB428", std::string("0"), std::string("0"))->calculate();
+    calculateField(findField(line, "MB428", std::string("0"), std::string("0")));
     EXPECT_DOUBLE_EQ(mb(line), 0) << line;
   }
 }

@@ -159,7 +159,7 @@ TEST_F(MB479, AResidentOfAnotherProvinceKeepsOnlyTheCreditsWithoutResidence) {
   EXPECT_TRUE(enter("MB479", "line61340", "50"));
   EXPECT_TRUE(enter("MB479", "line61260", "1400"));
   province("ON");
-  findField("line80", "MB479", std::string("0"), std::string("0"))->calculate();
+  calculateField(findField("line80", "MB479", std::string("0"), std::string("0")));
   EXPECT_DOUBLE_EQ(mb("line80"), 150);
 }
 

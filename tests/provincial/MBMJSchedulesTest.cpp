@@ -31,7 +31,7 @@ TEST_F(MBTuitionMJ, TheMonthlyAmountsAndTheStudentsMark) {
   EXPECT_DOUBLE_EQ(s11("line3"), 480);   // 4 x 120
   EXPECT_DOUBLE_EQ(s11("line4"), 3200);  // 8 x 400
   EXPECT_TRUE(enter("S11", "line32005", "X"));
-  EXPECT_EQ(copyOf("MB(S11)MJ")->field("line3_1")->value(), "0");
+  EXPECT_EQ(valueOf(copyOf("MB(S11)MJ")->field("line3_1")), "0");
   EXPECT_DOUBLE_EQ(s11("line4_1"), 12);
   EXPECT_DOUBLE_EQ(s11("line4"), 4800);
   set("S11", "line32000", "1000");
@@ -135,8 +135,8 @@ TEST_F(MBTuitionMJ, ACouplesSpouseMaximumFollowsTheProvince) {
     // The spouse's fees of 2,500, with no room on AB428: all transferable.
     set("S11", "line32000", "2500", 0, 1);
     EXPECT_DOUBLE_EQ(s11("line17"), c.maximum) << c.province;
-    EXPECT_FALSE(enter("MB(S11)MJ", "line18", FieldData::formatNumber(c.maximum + 1, 2))) << c.province;
-    EXPECT_TRUE(enter("MB(S11)MJ", "line18", FieldData::formatNumber(c.maximum, 2))) << c.province;
+    EXPECT_FALSE(enter("MB(S11)MJ", "line18", formatNumber(c.maximum + 1, 2))) << c.province;
+    EXPECT_TRUE(enter("MB(S11)MJ", "line18", formatNumber(c.maximum, 2))) << c.province;
   }
 }
 
@@ -206,7 +206,7 @@ TEST_F(NSTuitionMJ, TheMonthlyAmountsTheClaimAndTheTransfer) {
   EXPECT_DOUBLE_EQ(s11("line3"), 240);   // 4 x 60
   EXPECT_DOUBLE_EQ(s11("line4"), 1600);  // 8 x 200
   EXPECT_TRUE(enter("S11", "line32005", "X"));
-  EXPECT_EQ(copyOf("NS(S11)MJ")->field("line3_1")->value(), "0");
+  EXPECT_EQ(valueOf(copyOf("NS(S11)MJ")->field("line3_1")), "0");
   EXPECT_DOUBLE_EQ(s11("line3"), 0);
   EXPECT_DOUBLE_EQ(s11("line4"), 2400);
   // Earlier years' 1,000 (the provincial balance, not the federal 3,000)

@@ -63,7 +63,7 @@ class MJAtlanticTuition : public ProvincialTest {
   void room(const Schedule& s, double amount) {
     const std::string form = std::string(s.code) + "428MJ";
     EXPECT_TRUE(enter(form, "col2_line2", "40000"));
-    set(form, "line1", FieldData::formatNumber(amount, 2));
+    set(form, "line1", formatNumber(amount, 2));
   }
   void rooms(double amount) {
     for (const Schedule& s : kSchedules) room(s, amount);
@@ -93,11 +93,11 @@ TEST_F(MJAtlanticTuition, EarlierYearsAmountsAreClaimedFirstAndTheRestMayBeTrans
   };
   EXPECT_TRUE(enter("CARRY", "federalTuition1", "9000"));
   for (const auto& c : cases) {
-    EXPECT_TRUE(enter("CARRY", "provincialTuition1", FieldData::formatNumber(c.carried, 2)));
-    set("S11", "line32000", FieldData::formatNumber(c.fees, 2));
+    EXPECT_TRUE(enter("CARRY", "provincialTuition1", formatNumber(c.carried, 2)));
+    set("S11", "line32000", formatNumber(c.fees, 2));
     rooms(c.room);
     for (const Schedule& s : kSchedules) {
-      SCOPED_TRACE(std::string(s.code) + " room " + FieldData::formatNumber(c.room, 2));
+      SCOPED_TRACE(std::string(s.code) + " room " + formatNumber(c.room, 2));
       EXPECT_DOUBLE_EQ(line(s, "line1"), c.carried);
       EXPECT_DOUBLE_EQ(line(s, s.thisYear), c.fees);
       EXPECT_DOUBLE_EQ(line(s, s.available), c.carried + c.fees);
@@ -148,7 +148,7 @@ TEST_F(MJAtlanticTuition, TheMonthlyAmountsAndTheStudentsMark) {
     for (const Schedule& s : kSchedules)
       if (std::string(s.code) == c.code) EXPECT_DOUBLE_EQ(line(s, s.thisYear), c.marked) << c.code;
   for (const char* form : {"NL(S11)MJ", "PE(S11)MJ", "NT(S11)MJ", "NU(S11)MJ"}) {
-    EXPECT_EQ(copyOf(form)->field("line3_1")->value(), "0") << form;
+    EXPECT_EQ(valueOf(copyOf(form)->field("line3_1")), "0") << form;
   }
   EXPECT_DOUBLE_EQ(value("NL(S11)MJ", "line4_1"), 12);
   EXPECT_DOUBLE_EQ(value("NL(S11)MJ", "line4"), 2400);
@@ -220,8 +220,8 @@ TEST_F(MJAtlanticTuition, PrinceEdwardIslandTakesTheLesserBalanceAndTheFederalOn
     double federal, provincial, carried;
   } cases[] = {{3000, 2000, 2000}, {1000, 2000, 1000}, {1500, 1500, 1500}, {0, 2000, 0}};
   for (const auto& c : cases) {
-    EXPECT_TRUE(enter("CARRY", "federalTuition1", FieldData::formatNumber(c.federal, 2)));
-    EXPECT_TRUE(enter("CARRY", "provincialTuition1", FieldData::formatNumber(c.provincial, 2)));
+    EXPECT_TRUE(enter("CARRY", "federalTuition1", formatNumber(c.federal, 2)));
+    EXPECT_TRUE(enter("CARRY", "provincialTuition1", formatNumber(c.provincial, 2)));
     EXPECT_DOUBLE_EQ(value("PE(S11)MJ", "line1"), c.carried) << c.federal << " " << c.provincial;
   }
   EXPECT_TRUE(enter("CARRY", "federalTuition1", "3000"));

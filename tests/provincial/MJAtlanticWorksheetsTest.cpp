@@ -51,7 +51,7 @@ class MJAtlanticWorksheets : public ProvincialTest {
     bootProvince("ON", {"ID", "NL(WS)MJ", "PE(WS)MJ", "NT(WS)MJ", "NU(WS)MJ", "YT(WS)MJ"});
   }
   double ws(const Worksheet& w, const std::string& line) { return value(w.ws, line); }
-  std::string text(const std::string& form, const std::string& line) { return copyOf(form)->field(line)->value(); }
+  std::string text(const std::string& form, const std::string& line) { return valueOf(copyOf(form)->field(line)); }
 };
 
 TEST_F(MJAtlanticWorksheets, TheAgeAmountFallsBy15PercentOfTheIncomeOverTheThreshold) {
@@ -69,7 +69,7 @@ TEST_F(MJAtlanticWorksheets, TheAgeAmountFallsBy15PercentOfTheIncomeOverTheThres
       // The other net income line differs, so the one the worksheet reads shows.
       set("T1", "line23600", "1");
       set("T1", "line23600_TOSI", "1");
-      set("T1", w.netIncome, FieldData::formatNumber(c.income, 2));
+      set("T1", w.netIncome, formatNumber(c.income, 2));
       EXPECT_NEAR(ws(w, "line58080_line7"), c.line7, 0.005) << w.code << " " << c.income;
     }
   }
@@ -82,12 +82,12 @@ TEST_F(MJAtlanticWorksheets, TheSupplementFallsByTheCareExpensesOverTheThreshold
   set("T1WS", "line31600_line1", "8416");
   for (const Worksheet& w : kWorksheets) {
     if (!w.age) continue;
-    EXPECT_TRUE(enter("T1WS", "line31600_line2", FieldData::formatNumber(w.supplementThreshold, 2)));
+    EXPECT_TRUE(enter("T1WS", "line31600_line2", formatNumber(w.supplementThreshold, 2)));
     EXPECT_DOUBLE_EQ(ws(w, "line58440_line5"), w.supplementMax) << w.code;
-    EXPECT_TRUE(enter("T1WS", "line31600_line2", FieldData::formatNumber(w.supplementThreshold + 1000, 2)));
+    EXPECT_TRUE(enter("T1WS", "line31600_line2", formatNumber(w.supplementThreshold + 1000, 2)));
     EXPECT_DOUBLE_EQ(ws(w, "line58440_line5"), w.supplementMax - 1000) << w.code;
     EXPECT_TRUE(
-        enter("T1WS", "line31600_line2", FieldData::formatNumber(w.supplementThreshold + w.supplementMax + 1, 2)));
+        enter("T1WS", "line31600_line2", formatNumber(w.supplementThreshold + w.supplementMax + 1, 2)));
     EXPECT_DOUBLE_EQ(ws(w, "line58440_line5"), 0) << w.code;
   }
   EXPECT_EQ(copyOf("YT(WS)MJ")->field("line58440_line5"), nullptr);
@@ -197,7 +197,7 @@ TEST_F(MJAtlanticWorksheets, TheBlocksLinesAreShownAsTheyStand) {
         EXPECT_EQ(copyOf(w.ws)->field(field), nullptr) << w.code << " " << field;
         continue;
       }
-      set("T2203", std::string(w.code) + token, FieldData::formatNumber(amount, 2));
+      set("T2203", std::string(w.code) + token, formatNumber(amount, 2));
       EXPECT_DOUBLE_EQ(ws(w, field), amount) << w.code << " " << field;
     }
   }

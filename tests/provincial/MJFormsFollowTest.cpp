@@ -45,8 +45,8 @@ class MJFormsFollow : public ProvincialTest {
         if (!type || !servesMultipleJurisdictions(*type)) continue;
         for (std::size_t k = 0; k < type->formDatas.size(); ++k)
           for (const FieldData* f : type->formDatas[k]->fields())
-            held[std::to_string(ret) + " " + type->formName + " " + std::to_string(k) + " " + f->fieldName] =
-                f->value().str() + " | " + f->dispValue().str();
+            held[std::to_string(ret) + " " + type->formName + " " + std::to_string(k) + " " + nameOf(f)] =
+                valueOf(f).str() + " | " + dispValueOf(f).str();
       }
     return held;
   }

@@ -11,9 +11,10 @@
 #include <vector>
 
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FormBase.h"
 #include "engine/Helpers.h"
+#include "engine/SrcFields.h"
 #include "engine/Taxpayer.h"
 #include "engine/Value.h"
 #include "tests/provincial/ProvincialFixture.h"
@@ -291,31 +292,31 @@ TEST_F(MJNorthSpouseFirstUse, OnlyTheResultExistsBeforeTheFirstUse) {
     ASSERT_NE(type, nullptr);
     EXPECT_TRUE(type->internalField);
     ASSERT_EQ(copyOf(c.form)->fields().size(), 1u);
-    EXPECT_EQ(copyOf(c.form)->fields()[0]->fieldName, c.result);
-    EXPECT_EQ(copyOf(c.form)->fields()[0]->calculationLocal.srcField.size(), 0u);
+    EXPECT_EQ(nameOf(copyOf(c.form)->fields()[0]), c.result);
+    EXPECT_EQ(sourcesOf(copyOf(c.form)->fields()[0]).srcField.size(), 0u);
     platform.statuses.clear();
     use(c.form);
     ASSERT_FALSE(platform.statuses.empty());
     EXPECT_EQ(platform.statuses.front(), std::string("Init form ") + c.form + "...");
     EXPECT_FALSE(type->internalField);
     std::vector<std::string> names;
-    for (const FieldData* f : copyOf(c.form)->fields()) names.push_back(f->fieldName);
+    for (const FieldData* f : copyOf(c.form)->fields()) names.push_back(nameOf(f));
     EXPECT_EQ(names, c.order);
     // Every line but the island's mark is worked out from its sources; the
     // result reads its total, the balance and the couple test's lines.
     for (const FieldData* f : copyOf(c.form)->fields())
-      if (f->fieldName != "spouse_not_PE") EXPECT_FALSE(f->calculationLocal.srcField.empty()) << f->fieldName;
-    EXPECT_GE(copyOf(c.form)->field(c.result)->calculationLocal.srcField.size(), 9u);
+      if (nameOf(f) != "spouse_not_PE") EXPECT_FALSE(sourcesOf(f).srcField.empty()) << nameOf(f);
+    EXPECT_GE(sourcesOf(copyOf(c.form)->field(c.result)).srcField.size(), 9u);
     // Printed only while T2203 allocates to the jurisdiction.
     EXPECT_EQ(copyOf(c.form)->printNum(), -1);
   }
   // The spouse's lines are the spouse's; the pension amount is this return's.
-  EXPECT_TRUE(copyOf("NU(S2)MJ")->field("line1")->spouse_field);
-  EXPECT_TRUE(copyOf("NU(S2)MJ")->field("line2")->spouse_field);
-  EXPECT_FALSE(copyOf("NU(S2)MJ")->field("line3")->spouse_field);
-  EXPECT_FALSE(copyOf("YT(S2)MJ")->field("line2")->spouse_field);
-  EXPECT_TRUE(copyOf("PE(S2)MJ")->field("line7")->spouse_field);
-  EXPECT_FALSE(copyOf("PE(S2)MJ")->field("spouse_not_PE")->spouse_field);
+  EXPECT_TRUE(isSpouseField(copyOf("NU(S2)MJ")->field("line1")));
+  EXPECT_TRUE(isSpouseField(copyOf("NU(S2)MJ")->field("line2")));
+  EXPECT_FALSE(isSpouseField(copyOf("NU(S2)MJ")->field("line3")));
+  EXPECT_FALSE(isSpouseField(copyOf("YT(S2)MJ")->field("line2")));
+  EXPECT_TRUE(isSpouseField(copyOf("PE(S2)MJ")->field("line7")));
+  EXPECT_FALSE(isSpouseField(copyOf("PE(S2)MJ")->field("spouse_not_PE")));
 }
 
 // A couple's file whose returns live in `residence()`: the spouse lines come
@@ -369,7 +370,7 @@ TEST_F(MJNorthSpouseCouple, TheNorthwestTerritoriesFromTheSpousesBlock) {
   EXPECT_DOUBLE_EQ(s2("NT(S2)MJ", "line9"), 17849);
   // A transfer the spouse's schedule 11 keeps for someone else is not here.
   EXPECT_TRUE(enter("NT(S11)MJ", "line17_1", "X", 0, 1));
-  EXPECT_EQ(copyOf("NT(S2)MJ")->field("line4")->value(), "0");
+  EXPECT_EQ(valueOf(copyOf("NT(S2)MJ")->field("line4")), "0");
   EXPECT_DOUBLE_EQ(s2("NT(S2)MJ", "line9"), 16349);
   // The resident forms are not read.
   spouse("NT428", "line58080", "1234");
@@ -411,7 +412,7 @@ TEST_F(MJNorthSpouseCouple, YukonFromTheSpousesBlockAndYT428) {
   EXPECT_DOUBLE_EQ(s2("YT(S2)MJ", "line10"), 12979);
   // Without the certificate on the appendix, no disability amount.
   spouse("APPENDIX", "spouseT2201_spouse", "");
-  EXPECT_EQ(copyOf("YT(S2)MJ")->field("line4")->value(), "0");
+  EXPECT_EQ(valueOf(copyOf("YT(S2)MJ")->field("line4")), "0");
 }
 
 TEST_F(MJNorthSpouseCouple, NunavutFromTheSpousesBlock) {
@@ -591,7 +592,7 @@ TEST_P(MJNorthSpouseResident, ReadsTheSpousesResidentForms) {
   EXPECT_DOUBLE_EQ(value(form, age), 3000);
   EXPECT_DOUBLE_EQ(value(form, tuition), 700);
   spouse(s11.c_str(), "line59200_1", "X");
-  EXPECT_EQ(copyOf(form)->field(tuition)->value(), "0");
+  EXPECT_EQ(valueOf(copyOf(form)->field(tuition)), "0");
 }
 
 // A resident's own credits are those of this return's 428 form, against its

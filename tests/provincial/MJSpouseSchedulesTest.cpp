@@ -256,7 +256,7 @@ TEST_F(MJSpouseCouple, ANonResidentReadsTheSpousesBlockAndMultipleJurisdictionFo
   EXPECT_DOUBLE_EQ(ab("line9"), 0);
   // The spouse's schedule 11 marks its transfer as not for the spouse.
   EXPECT_TRUE(enter("AB(S11)MJ", "line17_1", "X", 0, 1));
-  EXPECT_EQ(copyOf("AB(S2)MJ")->field("line4")->value(), "0");
+  EXPECT_EQ(valueOf(copyOf("AB(S2)MJ")->field("line4")), "0");
   // The resident forms are not read.
   set("AB428", "line58080", "1234", 0, 1);
   EXPECT_DOUBLE_EQ(ab("line1"), 5000);
@@ -276,7 +276,7 @@ TEST_F(MJSpouseCoupleInBC, AResidentReadsTheSpousesResidentForms) {
   EXPECT_DOUBLE_EQ(bc("line1"), 4791);
   EXPECT_DOUBLE_EQ(bc("line4"), 700);
   EXPECT_TRUE(enter("BC(S11)", "line59200_1", "X", 0, 1));
-  EXPECT_EQ(copyOf("BC(S2)MJ")->field("line4")->value(), "0");
+  EXPECT_EQ(valueOf(copyOf("BC(S2)MJ")->field("line4")), "0");
 }
 
 // With both returns, nothing is transferred while this return's own credits

@@ -116,7 +116,7 @@ TEST_F(MJTuition, AlbertaCountsTheStudentsPartTimeMonthsAsFullTime) {
   EXPECT_DOUBLE_EQ(ab("line3"), 904);   // 4 x 226
   EXPECT_DOUBLE_EQ(ab("line4"), 6024);  // 8 x 753
   EXPECT_TRUE(enter("S11", "line32005", "X"));
-  EXPECT_EQ(copyOf("AB(S11)MJ")->field("line3_1")->value(), "0");
+  EXPECT_EQ(valueOf(copyOf("AB(S11)MJ")->field("line3_1")), "0");
   EXPECT_DOUBLE_EQ(ab("line4_1"), 12);
   EXPECT_DOUBLE_EQ(ab("line4"), 9036);
   // With fees of 1,000 and a room of 2,000: 10,036 this year, 2,000

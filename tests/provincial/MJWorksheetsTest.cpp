@@ -56,7 +56,7 @@ class MJWorksheets : public ProvincialTest {
  protected:
   void SetUp() override { bootProvince("ON", {"ID", "BC(WS)MJ", "AB(WS)MJ", "SK(WS)MJ", "MB(WS)MJ", "NB(WS)MJ"}); }
   double ws(const Jurisdiction& j, const std::string& line) { return value(j.ws, line); }
-  std::string text(const Jurisdiction& j, const std::string& line) { return copyOf(j.ws)->field(line)->value(); }
+  std::string text(const Jurisdiction& j, const std::string& line) { return valueOf(copyOf(j.ws)->field(line)); }
 };
 
 TEST_F(MJWorksheets, TheAgeAmountFallsBy15PercentOfTheIncomeOverTheThreshold) {
@@ -71,11 +71,11 @@ TEST_F(MJWorksheets, TheAgeAmountFallsBy15PercentOfTheIncomeOverTheThreshold) {
         {j.ageZeroFrom + 5000, 0},
     };
     for (const auto& c : cases) {
-      set("T1", "line23600_TOSI", FieldData::formatNumber(c.income, 2));
+      set("T1", "line23600_TOSI", formatNumber(c.income, 2));
       EXPECT_NEAR(ws(j, "line58080_line7"), c.line7, 0.005) << j.code << " " << c.income;
     }
     // The federal net income less S3 line 52300.
-    set("T1", "line23600_TOSI", FieldData::formatNumber(j.ageThreshold + 12000, 2));
+    set("T1", "line23600_TOSI", formatNumber(j.ageThreshold + 12000, 2));
     set("S3", "line52300", "2000");
     EXPECT_NEAR(ws(j, "line58080_line4"), 10000, 0.005) << j.code;
     EXPECT_NEAR(ws(j, "line58080_line6"), 1500, 0.005) << j.code;
@@ -133,11 +133,11 @@ TEST_F(MJWorksheets, TheSupplementFallsByTheCareExpensesOverTheThreshold) {
     EXPECT_DOUBLE_EQ(ws(j, "line58440_line5"), 0) << j.code;
     set("T1WS", "line31600_line1", "8416");
     EXPECT_DOUBLE_EQ(ws(j, "line58440_line5"), j.supplementMax) << j.code;
-    EXPECT_TRUE(enter("T1WS", "line31600_line2", FieldData::formatNumber(j.supplementThreshold, 2)));
+    EXPECT_TRUE(enter("T1WS", "line31600_line2", formatNumber(j.supplementThreshold, 2)));
     EXPECT_DOUBLE_EQ(ws(j, "line58440_line5"), j.supplementMax) << j.code;
-    EXPECT_TRUE(enter("T1WS", "line31600_line2", FieldData::formatNumber(j.supplementThreshold + 1000, 2)));
+    EXPECT_TRUE(enter("T1WS", "line31600_line2", formatNumber(j.supplementThreshold + 1000, 2)));
     EXPECT_DOUBLE_EQ(ws(j, "line58440_line5"), j.supplementMax - 1000) << j.code;
-    EXPECT_TRUE(enter("T1WS", "line31600_line2", FieldData::formatNumber(j.supplementZeroFrom, 2)));
+    EXPECT_TRUE(enter("T1WS", "line31600_line2", formatNumber(j.supplementZeroFrom, 2)));
     EXPECT_DOUBLE_EQ(ws(j, "line58440_line5"), 0) << j.code;
   }
 }
@@ -188,7 +188,7 @@ TEST_F(MJWorksheets, TheBlocksLinesAreShownAsTheyStand) {
     int k = 0;
     for (const auto& [field, token] : mirrored) {
       const double amount = 1000 + 111 * ++k;
-      set("T2203", std::string(j.code) + token, FieldData::formatNumber(amount, 2));
+      set("T2203", std::string(j.code) + token, formatNumber(amount, 2));
       EXPECT_DOUBLE_EQ(ws(j, field), amount) << j.code << " " << field;
     }
   }

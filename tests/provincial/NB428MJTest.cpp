@@ -19,7 +19,7 @@ class NB428MJ : public ProvincialTest {
  protected:
   void SetUp() override { bootProvince("NB", {"ID", "NB428MJ"}); }
   double nb(const std::string& line, int ret = 0) { return value("NB428MJ", line, ret); }
-  std::string stored(const std::string& line) { return copyOf("NB428MJ")->field(line)->value(); }
+  std::string stored(const std::string& line) { return valueOf(copyOf("NB428MJ")->field(line)); }
   void allocated(const char* share, const char* taxable, int ret = 0) {
     set("T2203", "line52130", "1000", 0, ret);
     set("T2203", "column5_NB", share, 0, ret);

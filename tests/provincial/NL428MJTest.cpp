@@ -22,7 +22,7 @@ class NL428MJ : public ProvincialTest {
  protected:
   void SetUp() override { bootProvince("NL", {"ID", "NL428MJ"}); }
   double nl(const std::string& line, int ret = 0) { return value("NL428MJ", line, ret); }
-  std::string stored(const std::string& line) { return copyOf("NL428MJ")->field(line)->value(); }
+  std::string stored(const std::string& line) { return valueOf(copyOf("NL428MJ")->field(line)); }
   void allocated(const char* share, const char* taxable, int ret = 0) {
     set("T2203", lineFromProvMJ("NL"), "1000", 0, ret);
     set("T2203", "column5_NL", share, 0, ret);

@@ -188,7 +188,7 @@ TEST_F(NL428, ResidentOnlyLinesAreZeroForAnotherProvince) {
   // others compute.
   province("NS");
   for (const char* line : {"line58200", "line58400", "line58480", "line58729", "line58360"})
-    copyOf("NL428")->field(line)->calculate();
+    calculateField(copyOf("NL428")->field(line));
   EXPECT_DOUBLE_EQ(nl("line58200") + nl("line58400") + nl("line58480") + nl("line58729"), 0);
   EXPECT_DOUBLE_EQ(nl("line58360"), 800);
   province("NL");

@@ -19,7 +19,7 @@ class NS428MJ : public ProvincialTest {
  protected:
   void SetUp() override { bootProvince("NS", {"ID", "NS428MJ"}); }
   double ns(const std::string& line, int ret = 0) { return value("NS428MJ", line, ret); }
-  std::string stored(const std::string& line) { return copyOf("NS428MJ")->field(line)->value(); }
+  std::string stored(const std::string& line) { return valueOf(copyOf("NS428MJ")->field(line)); }
   void allocated(const char* share, const char* taxable, int ret = 0) {
     set("T2203", "line52120", "1000", 0, ret);
     set("T2203", "column5_NS", share, 0, ret);

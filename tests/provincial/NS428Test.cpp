@@ -10,7 +10,7 @@
 #include <string>
 
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FormData.h"
 #include "engine/OptionBoxes.h"
 #include "tests/provincial/ProvincialFixture.h"

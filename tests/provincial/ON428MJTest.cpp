@@ -23,7 +23,7 @@ class ON428MJ : public ProvincialTest {
   void SetUp() override { bootProvince("ON", {"ID", "ON428MJ", "ON428-AMJ"}); }
   double on(const std::string& line, int ret = 0) { return value("ON428MJ", line, ret); }
   double lift(const std::string& line, int ret = 0) { return value("ON428-AMJ", line, ret); }
-  std::string text(const std::string& line) { return copyOf("ON428MJ")->field(line)->value(); }
+  std::string text(const std::string& line) { return valueOf(copyOf("ON428MJ")->field(line)); }
   // Income allocated to Ontario, its share (a percentage), the return's
   // taxable income and the credits of the Ontario block.
   void allocated(const char* share, const char* taxable, const char* credits = "0") {

@@ -87,8 +87,8 @@ TEST_F(ON479, AResidentOfAnotherProvinceKeepsTheSelfEmployedCredits) {
   EXPECT_TRUE(enter("ON-WSA", "CETC_line1_1", "4000"));  // 1000 + 200
   EXPECT_DOUBLE_EQ(on("line9"), 150 + 1200);
   province("AB");
-  findField("line6", "ON479", std::string("0"), std::string("0"))->calculate();
-  findField("line9", "ON479", std::string("0"), std::string("0"))->calculate();
+  calculateField(findField("line6", "ON479", std::string("0"), std::string("0")));
+  calculateField(findField("line9", "ON479", std::string("0"), std::string("0")));
   EXPECT_DOUBLE_EQ(on("line6"), 0);
   EXPECT_DOUBLE_EQ(on("line9"), 1200);
 }
@@ -134,7 +134,7 @@ TEST_F(ON479, ChildCareCreditIntoLine63050) {
   EXPECT_DOUBLE_EQ(on("line63050"), 2940);
   EXPECT_DOUBLE_EQ(on("line9"), 2940);
   province("AB");
-  findField("line8", "ON479-A", std::string("0"), std::string("0"))->calculate();
+  calculateField(findField("line8", "ON479-A", std::string("0"), std::string("0")));
   EXPECT_DOUBLE_EQ(value("ON479-A", "line8"), 0);
 }
 

@@ -18,7 +18,7 @@ class ON_WS_MJ : public ProvincialTest {
  protected:
   void SetUp() override { bootProvince("ON", {"ID", "ON428MJ", "ON(WS)MJ"}); }
   double ws(const std::string& line) { return value("ON(WS)MJ", line); }
-  std::string text(const std::string& line) { return copyOf("ON(WS)MJ")->field(line)->value(); }
+  std::string text(const std::string& line) { return valueOf(copyOf("ON(WS)MJ")->field(line)); }
   double on(const std::string& line) { return value("ON428MJ", line); }
   void allocated(const char* share, const char* taxable, const char* credits = "0") {
     set("T2203", "line52150", "1000");

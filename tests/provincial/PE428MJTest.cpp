@@ -88,11 +88,11 @@ TEST_F(PE428MJ, TheLowIncomeReductionIsProratedByTheShare) {
   for (const char* born : {"1955", ""}) {
     EXPECT_TRUE(enter("ID", "spouse_DOB_year", born));
     EXPECT_DOUBLE_EQ(pe("line63390"), 350) << born;
-    EXPECT_EQ(copyOf("PE428MJ")->field("line63400")->value(), "0") << born;
+    EXPECT_EQ(valueOf(copyOf("PE428MJ")->field("line63400")), "0") << born;
   }
   // Without the spouse's net income shown, no reduction for the spouse.
   EXPECT_TRUE(enter("ID", "spouse_net_income", ""));
-  EXPECT_EQ(copyOf("PE428MJ")->field("line63390")->value(), "0");
+  EXPECT_EQ(valueOf(copyOf("PE428MJ")->field("line63390")), "0");
 }
 
 // 20,000 x 9.8 % = 1,960, less 1,000 of credits = 960; half is 480. The
@@ -137,7 +137,7 @@ TEST_F(PE428MJ, TheCreditsAfterTheReductionAndTheirLimits) {
   EXPECT_TRUE(enter("T1", "line31220", "3000"));
   EXPECT_DOUBLE_EQ(pe("line63510"), 500);
   province("NS");
-  EXPECT_EQ(copyOf("PE428MJ")->field("line63510")->value(), "0");
+  EXPECT_EQ(valueOf(copyOf("PE428MJ")->field("line63510")), "0");
   EXPECT_DOUBLE_EQ(pe("line61"), 0);
 }
 
@@ -168,7 +168,7 @@ TEST_F(PE428MJ, NoAllocationTaxesNothingAndDoesNotPrint) {
   EXPECT_EQ(copyOf("PE428MJ")->printNum(), 0);
   set("T2203", lineFromProvMJ("PE"), "0");
   set("T2203", "column5_PE", "0");
-  EXPECT_EQ(copyOf("PE428MJ")->field("line1")->value(), "0");
+  EXPECT_EQ(valueOf(copyOf("PE428MJ")->field("line1")), "0");
   for (const char* line : {"line9", "line20", "line34_1", "line59_1", "line69"}) EXPECT_DOUBLE_EQ(pe(line), 0) << line;
   EXPECT_EQ(copyOf("PE428MJ")->printNum(), -1);
 }
@@ -259,7 +259,7 @@ TEST_F(PE428MJ, NothingPassesToACoupleLivingOffTheIsland) {
   allocated("50", "20000");
   couple();
   set("PE428", "line97", "120", 0, 1);
-  EXPECT_EQ(copyOf("PE428MJ")->field("line63360")->value(), "0");
+  EXPECT_EQ(valueOf(copyOf("PE428MJ")->field("line63360")), "0");
 }
 
 }  // namespace

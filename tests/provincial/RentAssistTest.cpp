@@ -30,8 +30,8 @@ TEST_F(RentAssist, EverySlipAddsItsShelterBenefit) {
 TEST_F(RentAssist, TheDownloadedTextStaysOffThePage) {
   const FieldData* f = copyOf("RENTASST")->field("CRATDDHTML");
   ASSERT_NE(f, nullptr);
-  EXPECT_EQ(f->pageNum, 0);
-  EXPECT_EQ(copyOf("RENTASST")->field("shelter_benefit")->pageNum, 1);
+  EXPECT_EQ(pageNumOf(f), 0);
+  EXPECT_EQ(pageNumOf(copyOf("RENTASST")->field("shelter_benefit")), 1);
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ TEST_F(T1249, ShareOfTheCreditOfBothColumns) {
   EXPECT_DOUBLE_EQ(t1249("line22"), 0) << "no share entered";
   EXPECT_EQ(printNum("T1249"), -1);
   ASSERT_TRUE(enter("T1249", "line21", "12.5"));
-  EXPECT_EQ(disp("line21", "T1249"), FieldData::formatNumber(12.5, 3) + "%");
+  EXPECT_EQ(disp("line21", "T1249"), formatNumber(12.5, 3) + "%");
   EXPECT_DOUBLE_EQ(t1249("line22"), 2875);  // 23,000 x 12.5 %
   EXPECT_DOUBLE_EQ(value("T88", "line22"), 2875);
   EXPECT_EQ(printNum("T1249"), 0);

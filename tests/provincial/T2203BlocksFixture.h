@@ -7,9 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FormBase.h"
 #include "engine/Helpers.h"
+#include "engine/SrcFields.h"
 #include "tests/provincial/ProvincialFixture.h"
 
 namespace ledger::testing {
@@ -23,13 +24,13 @@ class T2203Blocks : public ProvincialTest {
     ASSERT_TRUE(enter("ID", "self_employ_province", "MJ"));
   }
   double t(const std::string& line) { return value("T2203", line); }
-  std::string stored(const std::string& line) { return copyOf("T2203")->field(line)->value(); }
+  std::string stored(const std::string& line) { return valueOf(copyOf("T2203")->field(line)); }
   // A typed 0 in the jurisdiction's column 2 opens its block.
   void open(const std::string& code) { ASSERT_TRUE(enter("T2203", "column2_" + code, "0")); }
   // The declared sources of a T2203 field, in their order.
   std::vector<std::string> sourcesOf(const std::string& field) {
     std::vector<std::string> out;
-    for (const auto& [key, src] : copyOf("T2203")->field(field)->calculationLocal.srcField) out.emplace_back(key.str());
+    for (const auto& [key, src] : ledger::sourcesOf(copyOf("T2203")->field(field)).srcField) out.emplace_back(key.str());
     return out;
   }
   // The calculated lines of a block: every field that reads both the
@@ -37,9 +38,9 @@ class T2203Blocks : public ProvincialTest {
   std::vector<std::string> blockLines(const std::string& code) {
     std::vector<std::string> out;
     for (const FieldData* f : copyOf("T2203")->fields()) {
-      const std::vector<std::string> s = sourcesOf(f->fieldName);
+      const std::vector<std::string> s = sourcesOf(nameOf(f));
       const Sources set(s.begin(), s.end());
-      if (set.count(lineFromProvMJ(code)) && set.count("column2_" + code)) out.push_back(f->fieldName);
+      if (set.count(lineFromProvMJ(code)) && set.count("column2_" + code)) out.push_back(nameOf(f));
     }
     return out;
   }

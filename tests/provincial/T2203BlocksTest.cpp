@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "engine/FieldAccess.h"
-#include "engine/FieldData.h"
 #include "engine/FormBase.h"
 #include "engine/Helpers.h"
 #include "forms/provincial/mj/MultiJurisdiction.h"

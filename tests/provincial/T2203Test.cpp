@@ -10,7 +10,7 @@
 #include <string>
 
 #include "engine/Clearing.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "forms/provincial/mj/MultiJurisdiction.h"
 #include "storage/TaxFileReader.h"
 #include "storage/TaxFileWriter.h"
@@ -54,7 +54,7 @@ TEST_F(T2203Fields, EveryBlockDeclaresItsFieldsOnItsPage) {
       EXPECT_TRUE(seen.insert(name).second) << name << " belongs to two blocks";
       FieldData* f = t2203Field(name);
       ASSERT_NE(f, nullptr) << name;
-      EXPECT_EQ(f->pageNum, b->page) << name;
+      EXPECT_EQ(pageNumOf(f), b->page) << name;
     }
     EXPECT_EQ(n, c.fields) << c.code;
     // Every line named by its role is one of the block's.
@@ -98,7 +98,7 @@ TEST_F(T2203Fields, RatesAndStartingAmountsComeFromEachJurisdiction) {
     // Nova Scotia's working line has no calculation and keeps its start.
     EXPECT_DOUBLE_EQ(num(code + "_line58120_1", "T2203"), r.spouse) << code;
     EXPECT_DOUBLE_EQ(num(code + "_line58160_1", "T2203"), 0) << code;  // no dependant claimed
-    EXPECT_EQ(t2203Field(code + "_line58120_1")->pageNum, 0) << code;
+    EXPECT_EQ(pageNumOf(t2203Field(code + "_line58120_1")), 0) << code;
   }
   EXPECT_DOUBLE_EQ(num("line9", "T2203"), 0.48);
   EXPECT_DOUBLE_EQ(num("line14", "T2203"), 0.165);
@@ -116,9 +116,9 @@ TEST_F(T2203Fields, PagesOfTheParts) {
   for (const auto& p : kPages) {
     FieldData* f = t2203Field(p.field);
     ASSERT_NE(f, nullptr) << p.field;
-    EXPECT_EQ(f->pageNum, p.page) << p.field;
+    EXPECT_EQ(pageNumOf(f), p.page) << p.field;
   }
-  EXPECT_EQ(t2203Field("AB_line58160_1")->dispValue(), "");
+  EXPECT_EQ(dispValueOf(t2203Field("AB_line58160_1")), "");
   EXPECT_EQ(t2203Field("YT_line58160_1"), nullptr);
 }
 
@@ -133,7 +133,7 @@ TEST_F(T2203Fields, ClearingKeepsTheTwoFederalRatesAndStartsTheBlocksAgain) {
   EXPECT_DOUBLE_EQ(num("ON_line58040", "T2203"), 0);
   EXPECT_DOUBLE_EQ(num("NS_line58120_1", "T2203"), 9329);
   EXPECT_EQ(disp("column2_ON", "T2203"), "");
-  EXPECT_TRUE(t2203Field("column2_ON")->noAutoClear);
+  EXPECT_TRUE(noAutoClearOf(t2203Field("column2_ON")));
 }
 
 // ------------------------------------------------------------ entries
@@ -201,7 +201,7 @@ TEST_F(T2203Fields, AnEnteredZeroInColumnTwoStaysShownAndCounts) {
   EXPECT_EQ(disp("column3_ON", "T2203"), "");
   expectReopensAsSaved();
   EXPECT_EQ(disp("column2_ON", "T2203"), "0.00");
-  EXPECT_TRUE(t2203Field("column2_ON")->noAutoClear);
+  EXPECT_TRUE(noAutoClearOf(t2203Field("column2_ON")));
 }
 
 // ------------------------------------------------------------ Part 1

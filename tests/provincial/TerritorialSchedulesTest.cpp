@@ -47,7 +47,7 @@ TEST_P(TerritorialS2, EntryChecksOfASingleReturn) {
   EXPECT_TRUE(enter("ID", "married", "X"));
   EXPECT_TRUE(enter(s2(), "line59020", money(l.age)));
   EXPECT_FALSE(enter(s2(), "line59020", money(l.age) + ".01"));
-  EXPECT_EQ(lastAlert(), "Line 59020 can't be more than $" + FieldData::formatNumber(l.age, 0) + ".");
+  EXPECT_EQ(lastAlert(), "Line 59020 can't be more than $" + formatNumber(l.age, 0) + ".");
   EXPECT_TRUE(enter("ID", "spouse_DOB_year", "2001"));
   EXPECT_TRUE(enter(s2(), "line59070", money(l.disability)));
   EXPECT_FALSE(enter(s2(), "line59070", money(l.disability + 1)));

@@ -25,7 +25,7 @@ class Territories428MJ : public ProvincialTest {
     bootProvince("YT", {"ID", "PE428MJ", "NL428MJ", "YT428MJ", "NT428MJ", "NU428MJ"});
   }
   std::string stored(const std::string& form, const std::string& line) {
-    return copyOf(form)->field(line)->value();
+    return valueOf(copyOf(form)->field(line));
   }
   void allocated(const std::string& code, const char* share, const char* taxable) {
     set("T2203", lineFromProvMJ(code), "1000");
@@ -60,7 +60,7 @@ TEST_F(Territories428MJ, EachChartTaxesTheWholeTaxableIncomeAtItsBandEdges) {
     for (int col = 1; col <= 5; ++col) {
       const FieldData* f = copyOf(form)->field("col" + std::to_string(col) + "_line1");
       if (!f) continue;
-      EXPECT_EQ(f->numValue != 0, col == c.column) << form << " " << c.taxable << " col " << col;
+      EXPECT_EQ(numValueOf(f) != 0, col == c.column) << form << " " << c.taxable << " col " << col;
     }
     EXPECT_NEAR(value(form, "line9"), c.line9, 0.005) << form << " " << c.taxable;
   }

@@ -9,7 +9,7 @@
 
 #include "engine/Access.h"
 #include "engine/Entry.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FormList.h"
 #include "engine/Helpers.h"
 #include "engine/Taxpayer.h"

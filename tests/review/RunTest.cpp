@@ -266,7 +266,7 @@ TEST_F(JumpTest, ARowLoadsItsCopyAndHighlightsItsFieldOnceLoaded) {
   ASSERT_TRUE(reviewList().gotoSource(rowOf("T2209")));
   EXPECT_EQ(delayed, (std::vector<std::string>{"T2209+line43900/1"}));
   EXPECT_EQ(entries, (std::vector<std::string>{"T2209 (3)"}));
-  const int page = engine().current().form("T2209")->copy(2)->field("line43900")->pageNum;
+  const int page = pageNumOf(engine().current().form("T2209")->copy(2)->field("line43900"));
   EXPECT_EQ(loads, (std::vector<std::string>{"T2209#2p" + std::to_string(page)}));
 }
 
@@ -275,7 +275,7 @@ TEST_F(JumpTest, AFieldOnThePageShownIsHighlightedInPlace) {
   review();
   engine().currForm = "ID";
   engine().currCopy = 0;
-  shownPage = engine().current().form("ID")->copy(0)->field("email_confirm")->pageNum;
+  shownPage = pageNumOf(engine().current().form("ID")->copy(0)->field("email_confirm"));
   ASSERT_TRUE(reviewList().gotoSource(rowOf("ID")));
   EXPECT_EQ(inPlace, (std::vector<std::string>{"ID+email_confirm/1"}));
   EXPECT_TRUE(loads.empty());

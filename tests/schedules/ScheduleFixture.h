@@ -9,7 +9,7 @@
 
 #include "engine/Access.h"
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
 #include "engine/Taxpayer.h"

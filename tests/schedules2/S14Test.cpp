@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "storage/WorkBook.h"
 #include "tests/schedules/ScheduleFixture.h"
 #include "forms/federal/S14SpouseClaim.h"
@@ -172,7 +172,7 @@ TEST_F(S14, ImportCallReplacesTheSpouseMarkByTheAmount) {
   // calculated and call its method.
   FieldData* field = findField("province", "S14", "0", "0");
   ASSERT_NE(field, nullptr);
-  field->calculate();
+  calculateField(field);
   EXPECT_DOUBLE_EQ(s14("line60101"), 202);
   EXPECT_DOUBLE_EQ(s14("line7"), 607);  // 405 + 202
 }

@@ -8,7 +8,7 @@
 
 #include "app/core/FormCommands.h"
 #include "engine/Access.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FormBase.h"
 #include "engine/FormList.h"
 #include "engine/Taxpayer.h"
@@ -48,10 +48,10 @@ TEST_F(FormCommandsTest, SearchFindsByNameAndTitleInAnyCase) {
 TEST_F(FormCommandsTest, SearchOffersS5AMJOnAMultipleJurisdictionReturnOnly) {
   engine().currProvince = "ON";
   EXPECT_FALSE(has(found("S5AMJ"), "S5AMJ"));
-  findField("self_employ_province", "ID")->setFieldValue("MJ");
+  setValueOf(findField("self_employ_province", "ID"), "MJ");
   EXPECT_EQ(found("S5AMJ"), std::vector<std::string>{"S5AMJ"});
   EXPECT_FALSE(has(found(""), "ON428MJ"));  // the other multiple-jurisdiction forms come with T2203
-  findField("self_employ_province", "ID")->setFieldValue("ON");
+  setValueOf(findField("self_employ_province", "ID"), "ON");
   EXPECT_FALSE(has(found(""), "S5AMJ"));
 }
 
@@ -146,9 +146,9 @@ TEST_F(FormCommandsTest, ASlipWithoutAShareIsSplitEquallyWithItsEnteredAmounts) 
   ASSERT_NE(theirs, nullptr);
   EXPECT_EQ(theirs->spouseForm, &mine);
   EXPECT_EQ(theirs->taxpayer()->index, 1);
-  EXPECT_NEAR(mine.field("percentage")->fieldValue().num() * 100, 50, 1e-9);
-  EXPECT_NEAR(theirs->field("percentage")->fieldValue().num() * 100, 50, 1e-9);
-  EXPECT_EQ(theirs->field("box13")->dispValue(), mine.field("box13")->dispValue());
+  EXPECT_NEAR(fieldValueOf(mine.field("percentage")).num() * 100, 50, 1e-9);
+  EXPECT_NEAR(fieldValueOf(theirs->field("percentage")).num() * 100, 50, 1e-9);
+  EXPECT_EQ(dispValueOf(theirs->field("box13")), dispValueOf(mine.field("box13")));
   EXPECT_EQ(platform.alertTexts().back(),
             "Form T5 is copied to spousal return.\n\nYour percentage: 50.00%%\n\nYour spouse's percentage: 50.00%%");
   EXPECT_EQ(split2Spouse("T5", 0), -1);
@@ -163,7 +163,7 @@ TEST_F(FormCommandsTest, ASharedTrustSlipGivesTheSpouseTheRest) {
   ASSERT_EQ(split2Spouse("T3", 0), 0);
   FormData* theirs = engine().taxpayer(0).form("T3")->copy(0)->spouseForm;
   ASSERT_NE(theirs, nullptr);
-  EXPECT_NEAR(theirs->field("percentage")->fieldValue().num() * 100, 30, 1e-9);
+  EXPECT_NEAR(fieldValueOf(theirs->field("percentage")).num() * 100, 30, 1e-9);
   EXPECT_NE(platform.alertTexts().back().find("Your percentage: 70.00%%"), std::string::npos);
 }
 

@@ -17,11 +17,12 @@
 #include "app/core/ReFile.h"
 #include "engine/Access.h"
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
 #include "engine/Helpers.h"
 #include "engine/OptionBoxes.h"
+#include "engine/SrcFields.h"
 #include "engine/Taxpayer.h"
 #include "storage/WorkBook.h"
 #include "tests/support/EngineFixture.h"
@@ -57,7 +58,7 @@ class FormExchangeTest : public EngineTest {
   // A field of S3A that the form works out itself.
   std::string calculatedField() {
     for (const FieldData* f : copy(0).fields())
-      if (!f->calculationLocal.srcField.empty()) return f->fieldName;
+      if (!sourcesOf(f).srcField.empty()) return nameOf(f);
     return {};
   }
 
@@ -70,7 +71,7 @@ class FormExchangeTest : public EngineTest {
 std::vector<std::pair<std::string, std::string>> enteredValues(const FormData& copy) {
   std::vector<std::pair<std::string, std::string>> out;
   for (const FieldData* f : copy.fields())
-    if (enteredField(*f)) out.emplace_back(f->fieldName, f->dispValue());
+    if (enteredField(*f)) out.emplace_back(nameOf(f), dispValueOf(f));
   return out;
 }
 

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
 #include "engine/Taxpayer.h"
@@ -39,13 +39,13 @@ TEST_F(HelpPages, EveryPageALineNamesIsThereAndNamesTheLine) {
     const FormData* copy = type->copy(0);
     if (!copy) continue;
     for (const FieldData* f : copy->fields()) {
-      if (f->helpFile.empty()) continue;
+      if (helpFileOf(f).empty()) continue;
       ++lines;
-      anchors.emplace(f->helpFile.str());
-      const std::string text = page(std::string(f->helpFile.str()));
-      ASSERT_FALSE(text.empty()) << type->formName << " " << f->fieldName << ": no page " << f->helpFile.str();
-      const std::string number = f->fieldName.substr(4);
-      EXPECT_NE(text.find(">" + number + "</span>"), std::string::npos) << f->helpFile.str() << " " << f->fieldName;
+      anchors.emplace(helpFileOf(f).str());
+      const std::string text = page(std::string(helpFileOf(f).str()));
+      ASSERT_FALSE(text.empty()) << type->formName << " " << nameOf(f) << ": no page " << helpFileOf(f).str();
+      const std::string number = nameOf(f).substr(4);
+      EXPECT_NE(text.find(">" + number + "</span>"), std::string::npos) << helpFileOf(f).str() << " " << nameOf(f);
     }
   }
   EXPECT_GE(lines, 80);

@@ -7,7 +7,7 @@
 
 #include "app/core/FieldSources.h"
 #include "app/core/Navigator.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FormBase.h"
 #include "engine/FormList.h"
 #include "engine/Taxpayer.h"
@@ -127,7 +127,7 @@ TEST_F(NavigatorTest, ASourceWithoutAValueHasNoMarker) {
   SourceList list;
   list.genSrcList(*findField("line10100", "T1"));
   for (const SourceEntry& e : list.entries())
-    if (e.field->fieldName == "box14") EXPECT_EQ(sourceRowText(e, &hasValue), "T4 --> box14");
+    if (nameOf(e.field) == "box14") EXPECT_EQ(sourceRowText(e, &hasValue), "T4 --> box14");
   EXPECT_FALSE(hasValue);
 }
 
@@ -148,13 +148,13 @@ TEST_F(NavigatorTest, AJumpToASourceGoesToItsCopyAndPage) {
   list.genSrcList(*findField("line10100", "T1"));
   const SourceEntry* box14 = nullptr;
   for (const SourceEntry& e : list.entries())
-    if (e.field->fieldName == "box14") box14 = &e;
+    if (nameOf(e.field) == "box14") box14 = &e;
   ASSERT_NE(box14, nullptr);
   const JumpTarget t = sourceJump(*box14);
   EXPECT_EQ(t.form, "T4");
   EXPECT_EQ(t.field, "box14");
   EXPECT_EQ(t.colour, 1);
-  EXPECT_EQ(t.page, findField("box14", "T4")->pageNum);
+  EXPECT_EQ(t.page, pageNumOf(findField("box14", "T4")));
   EXPECT_FALSE(t.switchReturn);
 }
 

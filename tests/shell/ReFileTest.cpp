@@ -7,7 +7,7 @@
 
 #include "app/core/ReFile.h"
 #include "engine/Clearing.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FormBase.h"
 #include "engine/Taxpayer.h"
 #include "tests/support/EngineFixture.h"
@@ -25,8 +25,8 @@ class ReFileTest : public EngineTest {
   // An edit of the return being edited, as the editor records it.
   void edit(const std::string& form, const std::string& name, const std::string& value, int copy = 0) {
     FieldData& f = field(form, name, copy, engine().currTaxpayer);
-    const std::string before = f.dispValue();
-    f.setFieldValue(value);
+    const std::string before = dispValueOf(f);
+    setValueOf(f, value);
     refile::addField4ReFile(f, before);
   }
   void file(int ret) { engine().taxpayer(ret).NetfileXML = "<confirmation/>"; }
@@ -52,7 +52,7 @@ TEST_F(ReFileTest, NothingIsRecordedForAReturnThatIsNotFiled) {
 TEST_F(ReFileTest, FieldsOnNoPageAndCopiesAddedSinceTheFilingAreNotListed) {
   file(0);
   FieldData& hidden = field("T4", "box14_1");
-  ASSERT_EQ(hidden.pageNum, 0);
+  ASSERT_EQ(pageNumOf(hidden), 0);
   refile::addField4ReFile(hidden, "1");
   copyOf("T4").add4ReFile = true;
   edit("T4", "box14", "10");

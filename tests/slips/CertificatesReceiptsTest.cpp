@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "tests/slips/SlipsFixture.h"
 
 namespace ledger::testing {
@@ -51,7 +51,7 @@ TEST_F(Certificates, ScheduleElevenAddsEveryCertificateOfBothForms) {
   EXPECT_EQ(copyOf("TL11ABCD")->field("CRATDDHTML"), nullptr);
   EXPECT_EQ(copyOf("TL11ABCD")->field("institution3"), nullptr);
   EXPECT_NE(copyOf("T2202")->field("institution3"), nullptr);
-  EXPECT_TRUE(copyOf("T2202")->field("tuition4")->inChart);
+  EXPECT_TRUE(inChartOf(copyOf("T2202")->field("tuition4")));
   EXPECT_EQ(printNum("T2202"), -1);
 }
 

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FormBase.h"
 #include "engine/Taxpayer.h"
 #include "forms/Registry.h"
@@ -160,14 +160,14 @@ TEST_F(OwnSlip, FieldsComeInTheFramesOrder) {
   FormData* c = copyOf("TSLIP");
   ASSERT_NE(c, nullptr);
   std::string names;
-  for (const FieldData* f : c->fields()) names += f->fieldName + " ";
+  for (const FieldData* f : c->fields()) names += nameOf(f) + " ";
   EXPECT_EQ(names,
             "year box12 box14 resident_yes resident_no add_box1_num add_box1_amount add_box2_num "
             "add_box2_amount add_box3_num add_box3_amount ibox040 iboxA1 trigger box040 boxA1 "
             "claim ");
-  EXPECT_EQ(c->field("add_box1_num")->fieldType, kText);
-  EXPECT_EQ(c->field("year")->fieldType, kYear);
-  EXPECT_EQ(c->field("box12")->fieldType, kSIN);
+  EXPECT_EQ(fieldTypeOf(c->field("add_box1_num")), kText);
+  EXPECT_EQ(fieldTypeOf(c->field("year")), kYear);
+  EXPECT_EQ(fieldTypeOf(c->field("box12")), kSIN);
 }
 
 TEST_F(OwnSlip, TextCodesAreMatchedAsWritten) {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "tests/slips/SlipsFixture.h"
 
 namespace ledger::testing {
@@ -43,7 +43,7 @@ TEST_F(T4RSP, NoNegativeZeroDeduction) {
   on("T4RSP", 0, "box28", "0");
   const FieldData* f = copyOf("T4RSP")->field("line23200");
   ASSERT_NE(f, nullptr);
-  EXPECT_EQ(f->value().find('-'), std::string::npos) << f->value();
+  EXPECT_EQ(valueOf(f).find('-'), std::string::npos) << valueOf(f);
   EXPECT_EQ(disp("line23200", "T4RSP"), "");
 }
 

@@ -19,8 +19,8 @@ TEST_F(T4, HasTheSlipsFieldsInOrderAndIsNeverPrinted) {
   FormData* c = copyOf("T4");
   ASSERT_NE(c, nullptr);
   EXPECT_EQ(c->fieldCount(), 139u);
-  EXPECT_EQ(c->fields().front()->fieldName, "CRATDDHTML");
-  EXPECT_EQ(c->fields().back()->fieldName, "AFRMsg");
+  EXPECT_EQ(nameOf(c->fields().front()), "CRATDDHTML");
+  EXPECT_EQ(nameOf(c->fields().back()), "AFRMsg");
   EXPECT_EQ(printNum("T4"), -1);
   EXPECT_EQ(engine().taxpayer(0).form("T4")->formNumber, "");
 }

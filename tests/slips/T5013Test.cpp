@@ -104,7 +104,7 @@ TEST_F(T5013, EveryCodeTextReachesExactlyTheAmountBoxOfItsName) {
     set("T5013", "add_box1_num", code);
     double spread = 0;
     for (const FieldData* f : slip->fields())
-      if (f->fieldName.rfind("ibox", 0) == 0) spread += f->numValue;
+      if (nameOf(f).rfind("ibox", 0) == 0) spread += numValueOf(f);
     if (slip->field("ibox" + code)) {
       EXPECT_NEAR(p("box" + code), 7, kCent) << code;
       EXPECT_NEAR(spread, 7, kCent) << code;

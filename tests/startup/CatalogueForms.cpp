@@ -2,7 +2,7 @@
 
 #include "engine/CalcReads.h"
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 
 namespace ledger::testing {
 
@@ -40,7 +40,7 @@ class FormT1 : public FormData {
     };
     declare(kFields);
   }
-  void init_value() override { field("line30000")->setFieldValue("12069"); }
+  void init_value() override { setValueOf(field("line30000"), "12069"); }
   void total_cal() { store(fieldSumValue("box14", "SLIPS")); }
   void spouse_income_cal() { store(fieldValue("line10100")); }
   const MethodTable& methods() const override;
@@ -71,7 +71,7 @@ class FormSLIPS : public FormData {
     declare(kFields);
   }
   void init_value() override {
-    field("atIndex")->setFieldValue(std::to_string(engine().calculationFormIndex));
+    setValueOf(field("atIndex"), std::to_string(engine().calculationFormIndex));
   }
   void doubled_cal() { store(2 * fieldValue("box14").num()); }
   const MethodTable& methods() const override;

@@ -6,8 +6,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FormList.h"
+#include "engine/SrcFields.h"
 #include "tests/startup/CatalogueForms.h"
 #include "tests/support/EngineFixture.h"
 #include "app/core/CoreStartup.h"
@@ -253,8 +254,8 @@ TEST_F(CatalogueTest, AddFormOnAnAlwaysPresentFormAddsACopyEachTime) {
   EXPECT_EQ(platform.formListRebuilds, rebuilds + 2);
   for (int c = 1; c <= 2; ++c) {
     FormData* copy = type("T1").copy(c);
-    EXPECT_DOUBLE_EQ(copy->field("line30000")->numValue, 12069) << c;  // its own init_value
-    EXPECT_EQ(copy->field("total")->calculationLocal.srcField.count("SLIPS+box14"), 1u) << c;
+    EXPECT_DOUBLE_EQ(numValueOf(copy->field("line30000")), 12069) << c;  // its own init_value
+    EXPECT_EQ(sourcesOf(copy->field("total")).srcField.count("SLIPS+box14"), 1u) << c;
   }
   // The new copies take what they read from other forms at once.
   EXPECT_TRUE(enter("SLIPS", "box14", "40"));
@@ -342,10 +343,10 @@ TEST_F(CatalogueTest, CopiesAddedAfterFilingAreMarkedForTheAmendedReturn) {
 TEST_F(CatalogueTest, CheckCalculationRecalculatesEveryCalculatedField) {
   EXPECT_TRUE(enter("SLIPS", "box14", "30"));
   // Overwrite calculated results behind the engine's back.
-  type("SLIPS").copy(0)->field("doubled")->setFieldValue("1");
-  type("T1").copy(0)->field("total")->setFieldValue("2");
-  type("T1").copy(0)->field("spouse_income")->setFieldValue("3");
-  type("LATE").copy(0)->field("outside")->setFieldValue("4");
+  setValueOf(type("SLIPS").copy(0)->field("doubled"), "1");
+  setValueOf(type("T1").copy(0)->field("total"), "2");
+  setValueOf(type("T1").copy(0)->field("spouse_income"), "3");
+  setValueOf(type("LATE").copy(0)->field("outside"), "4");
   ret(0).check_calculation();
   EXPECT_DOUBLE_EQ(num("doubled", "SLIPS"), 60);
   EXPECT_DOUBLE_EQ(num("total", "T1"), 30);
@@ -355,7 +356,7 @@ TEST_F(CatalogueTest, CheckCalculationRecalculatesEveryCalculatedField) {
 
   engine().taxpayerNumber = 2;
   EXPECT_TRUE(enter("T1", "line10100", "900", 0, 1));
-  type("T1").copy(0)->field("spouse_income")->setFieldValue("3");
+  setValueOf(type("T1").copy(0)->field("spouse_income"), "3");
   ret(0).check_calculation();
   EXPECT_DOUBLE_EQ(num("spouse_income", "T1"), 900);  // read from the spouse's return
 }
@@ -365,13 +366,13 @@ TEST_F(CatalogueTest, CheckCalculationRecalculatesEveryCalculatedField) {
 TEST_F(CatalogueTest, HelpAnchorsAreAttachedInBothReturns) {
   for (int r = 0; r < 2; ++r) {
     FormData* t1 = type("T1", r).copy(0);
-    EXPECT_EQ(t1->field("line22900")->helpFile, "s3rf9");
-    EXPECT_EQ(t1->field("line31000")->helpFile, "s4rf18");
-    EXPECT_EQ(t1->field("line10100")->helpFile, "s3rf3");
-    EXPECT_EQ(t1->field("total")->helpFile, "");
+    EXPECT_EQ(helpFileOf(t1->field("line22900")), "s3rf9");
+    EXPECT_EQ(helpFileOf(t1->field("line31000")), "s4rf18");
+    EXPECT_EQ(helpFileOf(t1->field("line10100")), "s3rf3");
+    EXPECT_EQ(helpFileOf(t1->field("total")), "");
     FormData* s3 = type("S3", r).copy(0);
-    EXPECT_EQ(s3->field("line19200")->helpFile, "s3rf53");
-    EXPECT_EQ(s3->field("line19900")->helpFile, "");
+    EXPECT_EQ(helpFileOf(s3->field("line19200")), "s3rf53");
+    EXPECT_EQ(helpFileOf(s3->field("line19900")), "");
   }
   // A field that copy 0 lacks gets nothing, and nothing breaks.
   ret(0).add_field_help("T1", "line99999", "s9rf9");

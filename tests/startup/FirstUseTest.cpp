@@ -8,11 +8,12 @@
 #include <vector>
 
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FirstUse.h"
 #include "engine/FormBase.h"
 #include "engine/FormList.h"
 #include "engine/OtherJurisdictions.h"
+#include "engine/SrcFields.h"
 #include "engine/Taxpayer.h"
 #include "tests/support/EngineFixture.h"
 
@@ -96,12 +97,12 @@ TEST_F(FirstUse, EveryAmountSentToAFormWaitingForItsFirstUseReachesIt) {
     const FormData* c0 = receiver->copy(0);
     bool reads = false, sendsOn = false;
     for (const FieldData* f : c0->fields()) {
-      for (const auto& [key, src] : f->calculationLocal.srcField)
-        reads = reads || (f->fieldName != kFirstUseWatch && src && src->parent &&
-                          src->parent->parent == t.form(p.sender) && src->fieldName == p.field);
-      if (f->numValue != 0 && f->calculation)
-        for (const auto& [key, dep] : f->calculation->destField)
-          sendsOn = sendsOn || (dep && dep->parent && dep->parent->parent != receiver);
+      for (const auto& [key, src] : sourcesOf(f).srcField)
+        reads = reads || (nameOf(f) != kFirstUseWatch && src && parentOf(src) &&
+                          parentOf(src)->parent == t.form(p.sender) && nameOf(src) == p.field);
+      if (numValueOf(f) != 0 && calculationOf(f))
+        for (const auto& [key, dep] : calculationOf(f)->destField)
+          sendsOn = sendsOn || (dep && parentOf(dep) && parentOf(dep)->parent != receiver);
     }
     EXPECT_TRUE(reads);
     // In use once what it works out reaches another form: a form taking

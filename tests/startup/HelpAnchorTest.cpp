@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/HelpAnchors.h"
 #include "forms/standin/StandinForm.h"
 #include "tests/support/EngineFixture.h"
@@ -40,7 +40,7 @@ TEST_F(HelpAnchorStartup, BuiltFormsCarryEveryAnchor) {
       for (const char* f : a.fields) {
         FieldData* field = form->copy(0)->field(f);
         ASSERT_NE(field, nullptr) << a.form << " " << f;
-        EXPECT_EQ(field->helpFile, a.anchor) << a.form << " " << f;
+        EXPECT_EQ(helpFileOf(field), a.anchor) << a.form << " " << f;
       }
     }
   }

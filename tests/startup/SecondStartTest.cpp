@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
+#include "engine/SrcFields.h"
 #include "tests/support/EngineFixture.h"
 
 namespace ledger::testing {
@@ -19,24 +20,24 @@ std::string orNone(const char* text) { return text ? std::string(text) : std::st
 // One line a field: everything its form type declared for it, and where
 // each of its sources was linked.
 std::string describe(const FieldData& f) {
-  const FieldShow& v = f.show;
-  std::string line = f.fieldName + " type " + std::to_string(f.fieldType) + "/" + std::to_string(f.fieldSubType) +
-                     " dec " + std::to_string(f.fieldDec) + " valueType " + std::to_string(f.valueType) + " page " +
-                     std::to_string(f.pageNum) + (f.inChart ? " chart" : "") + (f.spouse_field ? " spouse" : "") +
-                     (f.noAutoClear ? " kept" : "") + " label [" + f.label + "] help [" + f.helpFile +
-                     "] value [" + f.value().str() + "] shown [" + f.dispValue().str() + "] heading [" +
+  const FieldShow& v = showOf(f);
+  std::string line = nameOf(f) + " type " + std::to_string(fieldTypeOf(f)) + "/" + std::to_string(fieldSubTypeOf(f)) +
+                     " dec " + std::to_string(fieldDecOf(f)) + " valueType " + std::to_string(valueTypeOf(f)) + " page " +
+                     std::to_string(pageNumOf(f)) + (inChartOf(f) ? " chart" : "") + (isSpouseField(f) ? " spouse" : "") +
+                     (noAutoClearOf(f) ? " kept" : "") + " label [" + labelOf(f) + "] help [" + helpFileOf(f) +
+                     "] value [" + valueOf(f).str() + "] shown [" + dispValueOf(f).str() + "] heading [" +
                      orNone(v.heading) + "] sub [" + orNone(v.subheading) + "] column " +
                      std::to_string(static_cast<int>(v.column)) + (v.tick ? " tick" : "") +
                      (v.quebecOnly ? " QC" : "") + " jurisdiction " + orNone(v.jurisdiction) + " answer " +
                      orNone(v.answer) + " choices";
   for (const Choice& c : v.choices) line += " " + orNone(c.value) + ":" + orNone(c.text);
   line += " reads";
-  for (const auto& [key, src] : f.calculationLocal.srcField)
-    line += " " + key + "=" + (src ? src->parent->formName() + "." + src->fieldName : std::string("?"));
+  for (const auto& [key, src] : sourcesOf(f).srcField)
+    line += " " + key + "=" + (src ? parentOf(src)->formName() + "." + nameOf(src) : std::string("?"));
   line += " feeds";
-  if (f.calculation)
-    for (const auto& [key, dep] : f.calculation->destField)
-      line += " " + key + "=" + (dep ? dep->parent->formName() + "." + dep->fieldName : std::string("?"));
+  if (calculationOf(f))
+    for (const auto& [key, dep] : calculationOf(f)->destField)
+      line += " " + key + "=" + (dep ? parentOf(dep)->formName() + "." + nameOf(dep) : std::string("?"));
   return line;
 }
 

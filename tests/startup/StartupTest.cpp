@@ -7,9 +7,10 @@
 #include <set>
 #include <sstream>
 
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FirstUse.h"
 #include "engine/Helpers.h"
+#include "engine/SrcFields.h"
 #include "forms/Registry.h"
 #include "forms/standin/StandinForm.h"
 #include "tests/support/EngineFixture.h"
@@ -183,9 +184,9 @@ TEST_F(StartupTest, ASourceThatNamesNothingIsReported) {
 // A field whose one source is its own copy's `trigger`: the trigger's method
 // writes it, and it has no method of its own (T1221's rows).
 bool writtenByTrigger(FieldData& f) {
-  if (f.calculationLocal.srcField.size() != 1) return false;
-  for (const auto& [key, src] : f.calculationLocal.srcField)
-    if (src && src->parent == f.parent && src->fieldName == "trigger") return f.parent->methods().has("trigger_cal");
+  if (sourcesOf(f).srcField.size() != 1) return false;
+  for (const auto& [key, src] : sourcesOf(f).srcField)
+    if (src && parentOf(src) == parentOf(f) && nameOf(src) == "trigger") return parentOf(f)->methods().has("trigger_cal");
   return false;
 }
 
@@ -202,11 +203,11 @@ TEST_F(StartupTest, EveryCalculatedFieldHasItsMethod) {
   for (FormBase* form : engine().taxpayer(0).allForms.values()) {
     for (FormData* copy : form->formDatas) {
       for (FieldData* f : copy->fields()) {
-        if (f->calculationLocal.srcField.empty() || f->isPercentScaled()) continue;
-        if (writtenByTrigger(*f) || f->fieldName == kFirstUseWatch) continue;
-        const std::string& n = f->fieldName;
+        if (sourcesOf(f).srcField.empty() || isPercentScaledField(f)) continue;
+        if (writtenByTrigger(*f) || nameOf(f) == kFirstUseWatch) continue;
+        const std::string& n = nameOf(f);
         bool found;
-        if (f->inChart) {
+        if (inChartOf(f)) {
           const std::size_t cut = n.size() >= 2 && isNumeric(n.substr(n.size() - 2)) ? 2 : 1;
           found = copy->methods().hasChart(n.substr(0, n.size() - cut) + "_cal");
         } else {
@@ -306,7 +307,7 @@ TEST_F(StartupTest, StandinsDeclareTheFieldsOthersRead) {
     for (const StandinField& f : standinFields(name)) {
       FieldData* field = form->copy(0)->field(f.name);
       ASSERT_NE(field, nullptr) << name << " " << f.name;
-      EXPECT_EQ(field->fieldType, f.type);
+      EXPECT_EQ(fieldTypeOf(field), f.type);
     }
   }
   // A declared default is stored as the real form would store it.

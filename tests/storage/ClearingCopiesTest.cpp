@@ -7,9 +7,10 @@
 #include <unordered_set>
 
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
+#include "engine/SrcFields.h"
 #include "engine/Taxpayer.h"
 #include "storage/TaxFileReader.h"
 #include "storage/TaxFileWriter.h"
@@ -43,8 +44,8 @@ class ClearingCopies : public ProgramFormsTest {
     int stale = 0;
     for (const FormData* c : live)
       for (FieldData* f : c->fields())
-        for (const auto& [key, src] : f->calculationLocal.srcField)
-          if (src && !live.count(src->parent)) ++stale;
+        for (const auto& [key, src] : sourcesOf(f).srcField)
+          if (src && !live.count(parentOf(src))) ++stale;
     return stale;
   }
 };

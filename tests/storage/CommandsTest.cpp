@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "interview/model/InterviewPages.h"
 #include "storage/TaxFileFormat.h"
 #include "storage/TaxFileReader.h"

@@ -17,7 +17,7 @@
 #include "engine/Clearing.h"
 #include "engine/Engine.h"
 #include "engine/Entry.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
 #include "engine/FormList.h"
@@ -49,7 +49,7 @@ std::string textOf(const std::string& pattern, std::size_t characters) {
 
 // The edges tried for a field of a type, one per round.
 std::vector<std::string> edgesOf(const FieldData& f) {
-  switch (f.fieldType) {
+  switch (fieldTypeOf(f)) {
     case kMoney:
       return {"9,999,999,999,999.99", "-9,999,999,999,999.99", "0.0049999", "1234567.891234", "0"};
     case kNumber:
@@ -66,7 +66,7 @@ std::vector<std::string> edgesOf(const FieldData& f) {
     case kText: break;
     default: return {"123456789", "123456789RC0001", "TS123456", "12345674", "0"};
   }
-  switch (f.fieldSubType) {
+  switch (fieldSubTypeOf(f)) {
     case kTickBox: return {"X", "x", "", "X", "1"};
     case kPostalCode: return {"K1A 0B1", "k1a0b1", "X0A 9Z9", "A0A0A0", "Z9Z 9Z9"};
     case kProvinceCode: return {"ON", "QC", "NR", "on", "qc"};
@@ -127,7 +127,7 @@ class EdgeValues : public ProgramFormsTest {
   }
   static bool holds(const FormData& copy) {
     for (const FieldData* f : copy.fields())
-      if (!f->dispValue().empty()) return true;
+      if (!dispValueOf(f).empty()) return true;
     return false;
   }
   // The copy's place among the copies of its form that hold a value: a file
@@ -147,7 +147,7 @@ class EdgeValues : public ProgramFormsTest {
     forEachCopy([&](int ret, FormBase& type, int c, FormData& copy) {
       if (!holds(copy) && c > 0) return;
       const int place = placeOf(type, c);
-      for (const FieldData* f : copy.fields()) out[{ret, type.formName, place, f->fieldName}] = {f->dispValue(), f};
+      for (const FieldData* f : copy.fields()) out[{ret, type.formName, place, nameOf(f)}] = {dispValueOf(f), f};
     });
     return out;
   }

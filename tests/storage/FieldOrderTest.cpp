@@ -9,9 +9,10 @@
 #include <vector>
 
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
+#include "engine/SrcFields.h"
 #include "storage/TaxFileReader.h"
 #include "storage/TaxFileWriter.h"
 #include "storage/WorkBook.h"
@@ -75,8 +76,8 @@ TEST_F(FieldOrder, ACoupleWithEveryFormFilledOpensTheSameWithItsFormsAndFieldsRe
     for (FormBase* type : engine().taxpayer(ret).allForms.values())
       for (FormData* copy : type->formDatas)
         for (FieldData* f : copy->fields())
-          if (f->pageNum == 0 && f->calculationLocal.srcField.empty() && f->fieldType == kMoney)
-            f->setFieldValue("46.46");
+          if (pageNumOf(f) == 0 && sourcesOf(f).srcField.empty() && fieldTypeOf(f) == kMoney)
+            setValueOf(f, "46.46");
   ASSERT_TRUE(writeXML(path("every.X19"))) << platform.alertTexts().front();
   writeFile(path("reversed.X19"), reversed(readFile(path("every.X19"))));
   startAgain();

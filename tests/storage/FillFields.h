@@ -4,12 +4,13 @@
 
 #include <string>
 
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FieldTypes.h"
 #include "engine/Engine.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
 #include "engine/FormList.h"
+#include "engine/SrcFields.h"
 #include "engine/Taxpayer.h"
 
 namespace ledger::testing {
@@ -17,13 +18,13 @@ namespace ledger::testing {
 // A value the entry check of the field's type accepts, as the editor would
 // have let it in.
 inline std::string sampleText(const FieldData& f, const std::string& n) {
-  switch (f.fieldSubType) {
+  switch (fieldSubTypeOf(f)) {
     case kName:
     case kSpouseName: return "Entry O'Neil-" + std::string(1, static_cast<char>('A' + n[1] - '0'));
     case kStreet: return n + " Main St.";
     case kCity: return "St. John's";
     case kPostalCode: return "K1A 0B" + n.substr(1);
-    case kFreeText: return "Entry " + n + " & <" + f.fieldName + ">";
+    case kFreeText: return "Entry " + n + " & <" + nameOf(f) + ">";
     case kCareOf: return "Ann & Bob " + n;
     case kEmail: return "entry" + n + "@example.ca";
     case kZipCode: return "12345-67" + n;
@@ -33,13 +34,13 @@ inline std::string sampleText(const FieldData& f, const std::string& n) {
     // Outside the country: a code, and no provincial form comes into use.
     case kProvinceCode:
     case kProvinceOrMJ: return "NR";
-    default: return "Entry " + n + " & (" + f.fieldName.substr(0, 1) + ")";
+    default: return "Entry " + n + " & (" + nameOf(f).substr(0, 1) + ")";
   }
 }
 
 inline std::string sampleValue(const FieldData& f, int salt) {
   const std::string n = std::to_string(salt % 90 + 10);
-  switch (f.fieldType) {
+  switch (fieldTypeOf(f)) {
     case kMoney: return n + "." + n;
     case kNumber: return n;
     case kPercent: return std::to_string(salt % 50 + 1);
@@ -56,7 +57,7 @@ inline std::string sampleValue(const FieldData& f, int salt) {
     case kBusinessNumber: return "123456789RC0001";
     case kTaxShelter: return "TS123456";
     case kText: return sampleText(f, n);
-    default: return "Entry " + n + " & <" + f.fieldName + ">";
+    default: return "Entry " + n + " & <" + nameOf(f) + ">";
   }
 }
 
@@ -64,8 +65,8 @@ inline std::string sampleValue(const FieldData& f, int salt) {
 inline int fillEntryFields(FormData& copy, int salt) {
   int filled = 0;
   for (FieldData* f : copy.fields()) {
-    if (f->pageNum == 0 || !f->calculationLocal.srcField.empty()) continue;
-    f->setFieldValue(sampleValue(*f, salt + filled));
+    if (pageNumOf(f) == 0 || !sourcesOf(f).srcField.empty()) continue;
+    setValueOf(f, sampleValue(*f, salt + filled));
     ++filled;
   }
   return filled;

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FormList.h"
 #include "interview/model/InterviewFlags.h"
 #include "interview/model/InterviewPages.h"

@@ -12,11 +12,12 @@
 #include "engine/BatchLimits.h"
 #include "engine/Clearing.h"
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FormBase.h"
 #include "engine/Helpers.h"
 #include "engine/Limits.h"
 #include "engine/OptionBoxes.h"
+#include "engine/SrcFields.h"
 #include "interview/model/InterviewFlags.h"
 #include "storage/TaxFileFormat.h"
 #include "storage/TaxFileReader.h"
@@ -61,7 +62,7 @@ std::map<std::string, std::string> britishColumbiasForms() {
     FormBase* type = engine().taxpayer(0).form(form);
     if (!type || type->formDatas.empty()) continue;
     for (const FieldData* f : type->formDatas.front()->fields())
-      if (!f->dispValue().empty()) out[std::string(form) + "+" + f->fieldName] = f->dispValue();
+      if (!dispValueOf(f).empty()) out[std::string(form) + "+" + nameOf(f)] = dispValueOf(f);
   }
   return out;
 }
@@ -79,8 +80,8 @@ std::map<std::string, std::string> entries(int ret) {
     FormBase* type = engine().taxpayer(ret).form(form);
     if (!type) continue;
     for (const FieldData* f : type->formDatas.at(0)->fields())
-      if (f->pageNum != 0 && f->calculationLocal.srcField.empty())
-        out[std::string(form) + "+" + f->fieldName] = f->dispValue();
+      if (pageNumOf(f) != 0 && sourcesOf(f).srcField.empty())
+        out[std::string(form) + "+" + nameOf(f)] = dispValueOf(f);
   }
   return out;
 }

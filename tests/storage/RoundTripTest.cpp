@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FormList.h"
 #include "engine/Helpers.h"
 #include "interview/model/InterviewFlags.h"
@@ -21,7 +21,7 @@ namespace {
 
 std::string shown(const std::string& form, const std::string& field, int copy = 0, int ret = 0) {
   FieldData* f = findField(field, form, std::to_string(copy), std::to_string(ret));
-  return f ? f->dispValue() : "<no field>";
+  return f ? dispValueOf(f) : "<no field>";
 }
 void enter(const std::string& form, const std::string& field, const std::string& value, int copy = 0,
            int ret = 0) {
@@ -109,15 +109,15 @@ const Case kCases[] = {
        addCopies("SLIP", 2);
        enter("SLIP", "payer", "Courier Co", 1);
        FormDataChild* motor = addMotorChild(copyOf("SLIP", 1));
-       motor->field("km")->setFieldValue("12000");
+       setValueOf(motor->field("km"), "12000");
      },
      [] {
        FormData& parent = copyOf("SLIP", 1);
        ASSERT_NE(parent.childForms[2], nullptr);
-       EXPECT_EQ(parent.childForms[2]->field("km")->dispValue(), "12,000");
+       EXPECT_EQ(dispValueOf(parent.childForms[2]->field("km")), "12,000");
        EXPECT_EQ(parent.childForms[2]->parentForm, &parent);
        // calculated from the parent copy, not read from the file
-       EXPECT_EQ(parent.childForms[2]->field("payerCopy")->dispValue(), "Courier Co");
+       EXPECT_EQ(dispValueOf(parent.childForms[2]->field("payerCopy")), "Courier Co");
      }},
     {"DefaultValuedFields",
      [] {

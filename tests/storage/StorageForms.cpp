@@ -9,7 +9,7 @@
 
 #include "engine/CalcReads.h"
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "interview/model/InterviewFlags.h"
 #include "interview/model/InterviewPages.h"
 #include "storage/TaxFileFormat.h"
@@ -37,7 +37,7 @@ class FormSID : public FormData {
     };
     declare(kFields);
   }
-  void init_value() override { field("country")->setFieldValue("CANADA"); }
+  void init_value() override { setValueOf(field("country"), "CANADA"); }
 };
 class FormSIDs : public FormTypeOf<FormSID> {
  public:
@@ -203,7 +203,7 @@ class FormS6 : public FormData {
     new_field("line38102_yes", kFlagText);
     new_field("amount", kMoney);
   }
-  void init_value() override { field("line38102_yes")->setFieldValue("X"); }
+  void init_value() override { setValueOf(field("line38102_yes"), "X"); }
 };
 class FormS6s : public FormTypeOf<FormS6> {
  public:
@@ -256,7 +256,7 @@ FormDataChild* addMotorChild(FormData& parentCopy) {
   Taxpayer* t = parentCopy.taxpayer();
   auto* type = dynamic_cast<FormBaseChild*>(t->form("MOTOR"));
   FormDataChild* child = type->add_hideFormData();
-  parentCopy.field("motor")->setFieldValue("X");
+  setValueOf(parentCopy.field("motor"), "X");
   parentCopy.childForms[2] = child;
   child->parentForm = &parentCopy;
   child->parentFormName = parentCopy.formName();
@@ -294,12 +294,12 @@ std::string returnsSnapshot() {
         if (copy.spouseForm) out << " spouse " << copy.spouseForm->copyIndex();
         out << "\n";
         for (const FieldData* f : copy.fields())
-          if (!f->dispValue().empty()) out << "   " << f->fieldName << "=" << f->dispValue() << "\n";
+          if (!dispValueOf(f).empty()) out << "   " << nameOf(f) << "=" << dispValueOf(f) << "\n";
         for (std::size_t s = 0; s < copy.childForms.size(); ++s) {
           if (!copy.childForms[s]) continue;
           out << "   child " << s + 1 << "\n";
           for (const FieldData* f : copy.childForms[s]->fields())
-            if (!f->dispValue().empty()) out << "    " << f->fieldName << "=" << f->dispValue() << "\n";
+            if (!dispValueOf(f).empty()) out << "    " << nameOf(f) << "=" << dispValueOf(f) << "\n";
         }
       }
     }

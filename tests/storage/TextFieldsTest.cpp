@@ -11,7 +11,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Entry.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
 #include "storage/TaxFileReader.h"
@@ -28,9 +28,9 @@ class TextFields : public ProgramFormsTest {
   // calculation does not own on a page, and the flags a statement keeps off
   // its pages (the entry road reaches them too).
   static bool textual(const FieldData& f) {
-    switch (f.fieldType) {
+    switch (fieldTypeOf(f)) {
       case kText: case kFlagText: case kPartnership: case kPartnership2: case kBusinessNumber:
-      case kTaxShelter: return enteredField(f) || (f.fieldType == kFlagText && !calculatedField(f));
+      case kTaxShelter: return enteredField(f) || (fieldTypeOf(f) == kFlagText && !calculatedField(f));
       default: return false;
     }
   }
@@ -43,13 +43,13 @@ class TextFields : public ProgramFormsTest {
     for (FormBase* type : engine().taxpayer(0).allForms.values()) {
       if (type->formDatas.empty()) continue;
       for (FieldData* f : type->formDatas.front()->fields())
-        if (textual(*f) && enterValue(*f, text).accepted) took.emplace_back(type->formName + "+" + f->fieldName, f);
+        if (textual(*f) && enterValue(*f, text).accepted) took.emplace_back(type->formName + "+" + nameOf(f), f);
     }
     // Read once every entry is made: a later entry may have emptied an
     // earlier one (a box that excludes another).
     Held held;
     for (const auto& [key, f] : took)
-      if (!f->dispValue().empty()) held[key] = f->dispValue();
+      if (!dispValueOf(f).empty()) held[key] = dispValueOf(f);
     return held;
   }
   Held shownAgain(const Held& keys) {
@@ -103,7 +103,7 @@ TEST_F(TextFields, TheStatementsFiscalPeriodFlagsRefuseWhatTheFileCouldNotKeep) 
         EXPECT_FALSE(platform.alertTexts().empty());
       }
       EXPECT_TRUE(enterValue(f, "False").accepted) << type->formName << " " << name;
-      EXPECT_EQ(f.dispValue(), "False");
+      EXPECT_EQ(dispValueOf(f), "False");
     }
   }
   EXPECT_EQ(statements.size(), 7u) << ::testing::PrintToString(statements);

@@ -3,8 +3,9 @@
 #include <clocale>
 
 #include "engine/Entry.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FormBase.h"
+#include "engine/SrcFields.h"
 #include "app/core/CoreStartup.h"
 #include "storage/TaxFileFormat.h"
 
@@ -116,12 +117,12 @@ void freshEngine(ScriptedPlatform& platform, FormRegistry registry, std::optiona
 
 std::string EngineTest::disp(const std::string& field, const std::string& form, int copy, int ret) {
   FieldData* f = findField(field, form, std::to_string(copy), std::to_string(ret));
-  return f ? f->dispValue() : std::string();
+  return f ? dispValueOf(f) : std::string();
 }
 
 double EngineTest::num(const std::string& field, const std::string& form, int copy, int ret) {
   FieldData* f = findField(field, form, std::to_string(copy), std::to_string(ret));
-  return f ? f->numValue : 0;
+  return f ? numValueOf(f) : 0;
 }
 
 void EngineTest::set(const std::string& form, const std::string& field, const std::string& value,
@@ -136,8 +137,8 @@ void EngineTest::set(const std::string& form, const std::string& field, const st
                               std::to_string(ret) + ")";
     if (calculatedField(*f))
       noEntry_ = "writes into the calculated field " + where;
-    else if (f->pageNum != 0 && !valueRefusal(value, f->fieldType, f->fieldSubType,
-                                              f->calculationLocal.srcField.size(), f->spouse_field,
+    else if (pageNumOf(f) != 0 && !valueRefusal(value, fieldTypeOf(f), fieldSubTypeOf(f),
+                                              sourcesOf(f).srcField.size(), isSpouseField(f),
                                               engine().taxpayerNumber)
                                      .empty())
       noEntry_ = "stores \"" + value + "\", which the entry check refuses, into " + where;

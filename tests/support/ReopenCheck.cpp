@@ -13,7 +13,7 @@
 #include "engine/BatchLimits.h"
 #include "engine/Clearing.h"
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
 #include "engine/Taxpayer.h"
@@ -41,7 +41,7 @@ std::map<std::string, std::string> everyField() {
       // in their order, and the first copy also when no copy holds anything.
       auto holds = [](const FormData* copy) {
         for (const FieldData* f : copy->fields())
-          if (!f->dispValue().empty()) return true;
+          if (!dispValueOf(f).empty()) return true;
         return false;
       };
       bool any = false;
@@ -63,7 +63,7 @@ std::map<std::string, std::string> everyField() {
                   std::to_string(slot + 1);
         }
         for (const FieldData* f : copy->fields())
-          out[form + " (" + which + ") " + f->fieldName] = f->dispValue();
+          out[form + " (" + which + ") " + nameOf(f)] = dispValueOf(f);
       }
       out[form + " copies"] = std::to_string(k);
     }

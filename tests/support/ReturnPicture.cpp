@@ -2,7 +2,7 @@
 
 #include "app/core/ReFile.h"
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
 #include "engine/Taxpayer.h"
@@ -25,7 +25,7 @@ std::map<std::string, std::string> returnPicture() {
         const std::string at = std::to_string(t->index) + "/" + type->formName + "/" + std::to_string(c) + "/";
         all[at + "#refile"] = copy.fields4ReFile + "|" + copy.spouse_fields4ReFile;
         for (const FieldData* f : copy.fields())
-          if (f) all[at + f->fieldName] = f->value().str() + "|" + f->dispValue().str();
+          if (f) all[at + nameOf(f)] = valueOf(f).str() + "|" + dispValueOf(f).str();
       }
     }
   return all;

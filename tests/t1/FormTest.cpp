@@ -32,10 +32,10 @@ TEST_F(T1Form, DeclaresEveryLineOnItsPage) {
   std::map<int, int> perPage;
   int pageFields = 0;
   for (const FieldData* f : t1Copy().fields()) {
-    if (f->fieldName.rfind("held_", 0) == 0) continue;  // the hold-down records
-    ++perPage[f->pageNum];
+    if (nameOf(f).rfind("held_", 0) == 0) continue;  // the hold-down records
+    ++perPage[pageNumOf(f)];
     ++pageFields;
-    EXPECT_FALSE(f->inChart) << f->fieldName;
+    EXPECT_FALSE(inChartOf(f)) << nameOf(f);
   }
   EXPECT_EQ(pageFields, 277);
   EXPECT_EQ(perPage, (std::map<int, int>{{0, 27}, {1, 44}, {2, 42}, {3, 44}, {4, 65}, {5, 55}}));
@@ -63,10 +63,10 @@ TEST_F(T1Form, DeclaresEveryLineOnItsPage) {
   for (const Row& r : rows) {
     const FieldData* f = t1Copy().field(r.name);
     ASSERT_NE(f, nullptr) << r.name;
-    EXPECT_EQ(f->fieldType, r.type) << r.name;
-    EXPECT_EQ(f->pageNum, r.page) << r.name;
-    EXPECT_EQ(f->fieldDec, r.dec) << r.name;
-    EXPECT_EQ(f->spouse_field, r.spouse) << r.name;
+    EXPECT_EQ(fieldTypeOf(f), r.type) << r.name;
+    EXPECT_EQ(pageNumOf(f), r.page) << r.name;
+    EXPECT_EQ(fieldDecOf(f), r.dec) << r.name;
+    EXPECT_EQ(isSpouseField(f), r.spouse) << r.name;
   }
 }
 
@@ -81,26 +81,26 @@ TEST_F(T1Form, EveryIncomeAndDeductionLineHasItsCalculation) {
   const MethodTable& methods = t1Copy().methods();
   int calculated = 0;
   for (const FieldData* f : t1Copy().fields()) {
-    const bool mine = f->pageNum == 1 || f->pageNum == 2 || working.count(f->fieldName);
+    const bool mine = pageNumOf(f) == 1 || pageNumOf(f) == 2 || working.count(nameOf(f));
     if (!mine) continue;
-    const bool has = methods.has(f->fieldName + "_cal");
-    EXPECT_EQ(has, entered.count(f->fieldName) == 0) << f->fieldName;
+    const bool has = methods.has(nameOf(f) + "_cal");
+    EXPECT_EQ(has, entered.count(nameOf(f)) == 0) << nameOf(f);
     calculated += has;
   }
   EXPECT_EQ(calculated, 44 + 42 - 7 + 13);
 }
 
 TEST_F(T1Form, LinesCarryTheirNumberAndWording) {
-  EXPECT_EQ(t1Copy().field("line10100")->label, "10100 Employment income");
-  EXPECT_EQ(t1Copy().field("line23600")->label, "23600 Net income");
-  EXPECT_EQ(t1Copy().field("line26000")->label, "26000 Taxable income");
+  EXPECT_EQ(labelOf(t1Copy().field("line10100")), "10100 Employment income");
+  EXPECT_EQ(labelOf(t1Copy().field("line23600")), "23600 Net income");
+  EXPECT_EQ(labelOf(t1Copy().field("line26000")), "26000 Taxable income");
   // A field named after a line ("line31260", not "line31260_1" nor
   // "other_income") shows that line's number first.
   for (const FieldData* f : t1Copy().fields()) {
-    const std::string& n = f->fieldName;
+    const std::string& n = nameOf(f);
     const bool line = n.size() == 9 && n.rfind("line", 0) == 0 &&
                       n.find_first_not_of("0123456789", 4) == std::string::npos;
-    if (line && !f->label.empty()) EXPECT_EQ(f->label.substr(0, 5), n.substr(4, 5)) << n;
+    if (line && !labelOf(f).empty()) EXPECT_EQ(labelOf(f).substr(0, 5), n.substr(4, 5)) << n;
   }
 }
 
@@ -122,7 +122,7 @@ TEST_F(T1Form, BracketChartCarriesTheYearsThresholdsRatesAndTaxes) {
     for (const char* line : {"_line1", "_line3", "_line5", "_line7"}) {
       const FieldData* f = t1Copy().field(col + line);
       ASSERT_NE(f, nullptr);
-      EXPECT_EQ(f->value(), "") << col << line;
+      EXPECT_EQ(valueOf(f), "") << col << line;
     }
   }
   EXPECT_DOUBLE_EQ(t1("line31"), 0.15);

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FormBase.h"
 #include "engine/Taxpayer.h"
 #include "tests/support/EngineFixture.h"

@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "forms/federal/FormT1.h"
 
 namespace ledger::testing {
@@ -16,8 +16,8 @@ using Completeness = TaxTest;
 std::set<std::string> uncalculated(FormData& copy, const std::set<std::string>& entered) {
   std::set<std::string> missing;
   for (const FieldData* f : copy.fields())
-    if (!entered.count(f->fieldName) && !copy.methods().has(f->fieldName + "_cal"))
-      missing.insert(f->fieldName);
+    if (!entered.count(nameOf(f)) && !copy.methods().has(nameOf(f) + "_cal"))
+      missing.insert(nameOf(f));
   return missing;
 }
 

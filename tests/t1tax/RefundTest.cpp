@@ -3,7 +3,7 @@
 #include "tests/t1tax/TaxFixture.h"
 
 #include "engine/BatchLimits.h"
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "tests/support/AmountText.h"
 
 #include <vector>
@@ -359,7 +359,7 @@ TEST_F(Refund, ProvincialCreditsOfJurisdictionsWithAllocatedIncome) {
   EXPECT_TRUE(enter("NS428MJ", "line62400", "9"));
   // T2203 keeps a display for an entered 0 allocation, as the form marks them.
   for (const char* code : {"ON", "NS"})
-    findField(std::string("column2_") + code, "T2203", std::string("0"), std::string("0"))->noAutoClear = true;
+    noAutoClearOf(findField(std::string("column2_") + code, "T2203", std::string("0"), std::string("0"))) = true;
   EXPECT_TRUE(enter("ID", "self_employ_province", "MJ"));
   province("SK");
   EXPECT_DOUBLE_EQ(t1("line47900"), 0);

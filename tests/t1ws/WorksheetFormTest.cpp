@@ -6,8 +6,9 @@
 #include <map>
 #include <set>
 
-#include "engine/FieldData.h"
+#include "engine/FieldAccess.h"
 #include "engine/FormData.h"
+#include "engine/SrcFields.h"
 #include "tests/t1ws/WorksheetFixture.h"
 
 namespace ledger::testing {
@@ -27,21 +28,21 @@ TEST_F(WorksheetForm, DeclaresItsFieldsPageByPageInBothReturns) {
     FormData& c = sheet(ret);
     ASSERT_EQ(c.fieldCount(), 226u);
     std::map<int, int> perPage;
-    for (const FieldData* f : c.fields()) ++perPage[f->pageNum];
+    for (const FieldData* f : c.fields()) ++perPage[pageNumOf(f)];
     EXPECT_EQ(perPage, (std::map<int, int>{{0, 4}, {1, 54}, {2, 29}, {3, 93}, {4, 6}, {5, 21}, {6, 19}}));
-    EXPECT_EQ(c.fields().front()->fieldName, "line31400_line1_1");
-    EXPECT_EQ(c.fields().back()->fieldName, "line45200_line16");
+    EXPECT_EQ(nameOf(c.fields().front()), "line31400_line1_1");
+    EXPECT_EQ(nameOf(c.fields().back()), "line45200_line16");
   }
   FormData& c = sheet();
   // The expenses list: date, name, GST, description, amount per row.
   EXPECT_NE(c.field("GST16"), nullptr);
-  EXPECT_EQ(c.field("amount16")->fieldType, kMoney);
-  EXPECT_EQ(c.field("desc7")->fieldType, kText);
+  EXPECT_EQ(fieldTypeOf(c.field("amount16")), kMoney);
+  EXPECT_EQ(fieldTypeOf(c.field("desc7")), kText);
   // A description without an amount of its own.
   EXPECT_NE(c.field("dividend_desc4"), nullptr);
   EXPECT_EQ(c.field("dividend4"), nullptr);
-  EXPECT_EQ(c.field("line12100")->fieldDec, 0);
-  EXPECT_EQ(c.field("line41000_col3_line4")->fieldType, kPercent);
+  EXPECT_EQ(fieldDecOf(c.field("line12100")), 0);
+  EXPECT_EQ(fieldTypeOf(c.field("line41000_col3_line4")), kPercent);
 }
 
 TEST_F(WorksheetForm, StartsWithTheYearsAmounts) {
@@ -65,9 +66,9 @@ TEST_F(WorksheetForm, EightySixFieldsAreCalculatedEachFromDeclaredSources) {
   FormData& c = sheet();
   std::set<std::string> calculated;
   for (const FieldData* f : c.fields()) {
-    const bool hasMethod = c.methods().has(f->fieldName + "_cal");
-    EXPECT_EQ(hasMethod, !f->calculationLocal.srcField.empty()) << f->fieldName;
-    if (hasMethod) calculated.insert(f->fieldName);
+    const bool hasMethod = c.methods().has(nameOf(f) + "_cal");
+    EXPECT_EQ(hasMethod, !sourcesOf(f).srcField.empty()) << nameOf(f);
+    if (hasMethod) calculated.insert(nameOf(f));
   }
   EXPECT_EQ(calculated.size(), 86u);
   // Entered lines and constants have no calculation.
@@ -95,12 +96,12 @@ TEST_F(WorksheetForm, AnEnteredZeroInTheT691CarryingChargesStaysShownAndPropagat
   EXPECT_TRUE(enter("T1WS", "carrying_charge2", "100"));
   ASSERT_DOUBLE_EQ(ws("line22100"), 100);
   // Spoil the total behind the chart's back: only a propagation repairs it.
-  findField("line22100", "T1WS", std::string("0"), std::string("0"))->setFieldValue("7");
+  setValueOf(findField("line22100", "T1WS", std::string("0"), std::string("0")), "7");
   EXPECT_TRUE(enter("T1WS", "carrying_charge11", "0"));
   EXPECT_EQ(disp("carrying_charge11", "T1WS"), "0.00");
   EXPECT_DOUBLE_EQ(ws("line22100"), 100);  // 0 + 0 + 0 + 100 + 0 + 0
 
-  findField("line22100", "T1WS", std::string("0"), std::string("0"))->setFieldValue("7");
+  setValueOf(findField("line22100", "T1WS", std::string("0"), std::string("0")), "7");
   EXPECT_TRUE(enter("T1WS", "carrying_charge12", "0"));
   EXPECT_EQ(disp("carrying_charge12", "T1WS"), "0.00");
   EXPECT_DOUBLE_EQ(ws("line22100"), 100);

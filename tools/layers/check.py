@@ -15,7 +15,7 @@ layout-free headers (engine/FormData.h, engine/CalcReads.h, engine/Access.h
 The sources outside engine/ that still include it (themselves or through
 another header) to read the field's members are listed in field_layout.txt
 beside this script; a new one fails, and so does a listed one that no
-longer includes it. Tests may include it.
+longer includes it. Tests include it only where they test the field itself.
 
 usage: check.py [--list]   (--list prints what it finds, allowed or not)
 """
@@ -114,7 +114,7 @@ def layout_includers():
 
     out = set()
     for src, _ in includes():
-        # Tests read what the fields hold: they may.
+        # Tests of the field itself include it: they may.
         if folder(src) != "engine" and "tests" not in src.split("/") and reach(src, set()):
             out.add(src)
     return sorted(out)
