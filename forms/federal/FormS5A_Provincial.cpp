@@ -14,7 +14,6 @@
 namespace ledger {
 
 using lines::amount;
-using lines::atLeastZero;
 using namespace s5a;
 
 namespace {

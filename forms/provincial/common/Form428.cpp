@@ -1,6 +1,7 @@
 // The shared 428 frame: fields, rules and sources of the lines every
 // provincial and territorial tax form has.
 #include "engine/FieldAccess.h"
+#include "forms/common/LineBasics.h"
 #include "forms/provincial/common/Form428.h"
 
 #include <algorithm>
@@ -136,8 +137,6 @@ bool Form428::resident() const { return engine().currProvince == j_.code; }
 std::string Form428::chartField(int column, int row) { return chart::cellName(column, row); }
 
 namespace {
-
-double atLeastZero(double v) { return v < 0 ? 0 : v; }
 
 // The usual wording of the credit lines.
 const std::map<std::string, const char*>& usualLabels() {

@@ -1,4 +1,5 @@
 // The shared provincial spouse-transfer schedule.
+#include "forms/common/LineBasics.h"
 #include "forms/federal/LineReads.h"
 #include "forms/provincial/common/Schedule2_428.h"
 
@@ -19,7 +20,6 @@ namespace ledger::prov {
 namespace {
 
 using lines::amount;
-double atLeastZero(double v) { return v < 0 ? 0 : v; }
 
 const char kMaritalMessage[] =
     "You must be married or living common-law to claim the credit (form ID).\n"

@@ -12,6 +12,7 @@
 #include "engine/FieldAccess.h"
 #include "engine/Helpers.h"
 #include "forms/Registry.h"
+#include "forms/common/LineBasics.h"
 #include "forms/provincial/common/CoupleCredit.h"
 #include "forms/provincial/common/Form428.h"
 #include "forms/provincial/common/ProvincialForm.h"
@@ -87,7 +88,6 @@ const char kProvince[] = "ID+dec31_province_internal";
 // Lines 61 to 65, with the deductions of lines 23200 and 12500.
 const FamilyIncomeChart kFamilyIncome{61, true};
 
-double atLeastZero(double v) { return v < 0 ? 0 : v; }
 bool filled(const std::string& field, const std::string& form = {}) {
   return !fieldValue(field, form).text().empty();
 }

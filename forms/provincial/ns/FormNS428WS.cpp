@@ -10,6 +10,7 @@
 #include "engine/CalcReads.h"
 #include "engine/Engine.h"
 #include "forms/Registry.h"
+#include "forms/common/LineBasics.h"
 #include "forms/provincial/common/Form428.h"
 #include "forms/provincial/common/ProvincialForm.h"
 #include "forms/provincial/common/Schedule11_428.h"
@@ -35,7 +36,6 @@ constexpr double kSpouseCap = 8481;
 double amount(const std::string& field, const std::string& form = {}) {
   return fieldValue(field, form).num();
 }
-double atLeastZero(double v) { return v < 0 ? 0 : v; }
 bool filled(const std::string& field, const std::string& form) { return !fieldValue(field, form).text().empty(); }
 double rate() { return residenceRate(); }
 bool overAge65() { return amount("line30100_line1", "T1WS") != 0; }

@@ -12,6 +12,7 @@
 #include "engine/Engine.h"
 #include "engine/FieldTypes.h"
 #include "forms/Registry.h"
+#include "forms/common/LineBasics.h"
 #include "forms/provincial/common/ContributionChart.h"
 #include "forms/provincial/common/CostOfLiving479.h"
 #include "forms/provincial/common/ProvincialForm.h"
@@ -51,7 +52,6 @@ double amount(const std::string& field, const std::string& form = {}) {
 bool ticked(const std::string& field, const std::string& form = {}) {
   return !fieldValue(field, form).text().empty();
 }
-double atLeastZero(double v) { return v < 0 ? 0 : v; }
 bool resident() { return engine().currProvince == "NU"; }
 bool multiJurisdictional() { return fieldValue("self_employ_province", "ID").text() == "MJ"; }
 

@@ -15,6 +15,7 @@
 #include "engine/FieldAccess.h"
 #include "engine/Helpers.h"
 #include "forms/Registry.h"
+#include "forms/common/LineBasics.h"
 #include "forms/provincial/common/CoupleCredit.h"
 #include "forms/provincial/common/Form428.h"
 #include "forms/provincial/common/ProvincialForm.h"
@@ -103,7 +104,6 @@ const char kProvince[] = "ID+dec31_province_internal";
 const FamilyIncomeChart kFamilyIncome{63, false};
 const char kBothClaimed[] = "You can't claim both line 63370 and 63360.";
 
-double atLeastZero(double v) { return v < 0 ? 0 : v; }
 bool filled(const std::string& field, const std::string& form = {}) {
   return !fieldValue(field, form).text().empty();
 }

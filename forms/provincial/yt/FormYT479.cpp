@@ -11,6 +11,7 @@
 #include "engine/FieldAccess.h"
 #include "engine/Helpers.h"
 #include "forms/Registry.h"
+#include "forms/common/LineBasics.h"
 #include "forms/provincial/common/Form428.h"
 #include "forms/provincial/common/ProvincialForm.h"
 
@@ -30,7 +31,6 @@ const char* const kSelfEmployment[] = {"line13499", "line13699", "line13899", "l
 double amount(const std::string& field, const std::string& form = {}) {
   return fieldValue(field, form).num();
 }
-double atLeastZero(double v) { return v < 0 ? 0 : v; }
 bool resident() { return engine().currProvince == "YT"; }
 bool multiJurisdictional() { return fieldValue("self_employ_province", "ID").text() == "MJ"; }
 
