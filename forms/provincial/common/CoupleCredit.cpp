@@ -1,4 +1,5 @@
 #include "forms/common/LineBasics.h"
+#include "forms/common/SourceFilled.h"
 #include "forms/federal/LineReads.h"
 #include "forms/provincial/common/CoupleCredit.h"
 
@@ -19,7 +20,6 @@ namespace ledger::prov {
 
 namespace {
 
-bool filled(const std::string& field, const std::string& form) { return !fieldValue(field, form).text().empty(); }
 using lines::amount;
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/Helpers.h"
 #include "forms/Registry.h"
 #include "forms/common/LineBasics.h"
+#include "forms/common/SourceFilled.h"
 #include "forms/provincial/common/CoupleCredit.h"
 #include "forms/provincial/common/Form428.h"
 #include "forms/provincial/common/ProvincialForm.h"
@@ -87,10 +88,6 @@ namespace {
 const char kProvince[] = "ID+dec31_province_internal";
 // Lines 61 to 65, with the deductions of lines 23200 and 12500.
 const FamilyIncomeChart kFamilyIncome{61, true};
-
-bool filled(const std::string& field, const std::string& form = {}) {
-  return !fieldValue(field, form).text().empty();
-}
 
 }  // namespace
 

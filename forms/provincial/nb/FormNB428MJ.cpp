@@ -14,6 +14,7 @@
 #include "engine/FieldAccess.h"
 #include "engine/Helpers.h"
 #include "forms/Registry.h"
+#include "forms/common/SourceFilled.h"
 #include "forms/provincial/common/CoupleCredit.h"
 #include "forms/provincial/common/Form428MJ.h"
 #include "forms/provincial/common/ProvincialForm.h"
@@ -50,10 +51,6 @@ const Jurisdiction428MJ& newBrunswick428MJ() {
 const char kProvince[] = "ID+dec31_province_internal";
 // Lines 32 to 36, with the deductions of lines 23200 and 12500.
 const FamilyIncomeChart kFamilyIncome{32, true};
-
-bool filled(const std::string& field, const std::string& form = {}) {
-  return !fieldValue(field, form).text().empty();
-}
 
 }  // namespace
 

@@ -16,6 +16,7 @@
 #include "engine/Helpers.h"
 #include "forms/Registry.h"
 #include "forms/common/LineBasics.h"
+#include "forms/common/SourceFilled.h"
 #include "forms/provincial/common/CoupleCredit.h"
 #include "forms/provincial/common/Form428.h"
 #include "forms/provincial/common/ProvincialForm.h"
@@ -105,7 +106,6 @@ const char kProvince[] = "ID+dec31_province_internal";
 const FamilyIncomeChart kFamilyIncome{75, true};
 const char kBothClaimed[] = "You can't claim both line 61860 and 61870.";
 
-bool filled(const std::string& field, const std::string& form) { return !fieldValue(field, form).text().empty(); }
 // The spouse's net income is shown on form ID (an entered 0 counts).
 bool spouseIncomeShown() { return !fieldShownText("spouse_net_income", "ID").empty(); }
 

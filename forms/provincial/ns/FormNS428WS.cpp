@@ -11,6 +11,7 @@
 #include "engine/Engine.h"
 #include "forms/Registry.h"
 #include "forms/common/LineBasics.h"
+#include "forms/common/SourceFilled.h"
 #include "forms/provincial/common/Form428.h"
 #include "forms/provincial/common/ProvincialForm.h"
 #include "forms/provincial/common/Schedule11_428.h"
@@ -36,7 +37,6 @@ constexpr double kSpouseCap = 8481;
 double amount(const std::string& field, const std::string& form = {}) {
   return fieldValue(field, form).num();
 }
-bool filled(const std::string& field, const std::string& form) { return !fieldValue(field, form).text().empty(); }
 double rate() { return residenceRate(); }
 bool overAge65() { return amount("line30100_line1", "T1WS") != 0; }
 

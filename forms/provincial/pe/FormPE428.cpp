@@ -16,6 +16,7 @@
 #include "engine/Helpers.h"
 #include "forms/Registry.h"
 #include "forms/common/LineBasics.h"
+#include "forms/common/SourceFilled.h"
 #include "forms/provincial/common/CoupleCredit.h"
 #include "forms/provincial/common/Form428.h"
 #include "forms/provincial/common/ProvincialForm.h"
@@ -103,10 +104,6 @@ const char kProvince[] = "ID+dec31_province_internal";
 // Lines 63 to 67.
 const FamilyIncomeChart kFamilyIncome{63, false};
 const char kBothClaimed[] = "You can't claim both line 63370 and 63360.";
-
-bool filled(const std::string& field, const std::string& form = {}) {
-  return !fieldValue(field, form).text().empty();
-}
 
 }  // namespace
 
