@@ -13,6 +13,7 @@
 #include "engine/Helpers.h"
 #include "forms/Registry.h"
 #include "forms/common/LineBasics.h"
+#include "forms/common/ResidenceSource.h"
 #include "forms/common/SourceFilled.h"
 #include "forms/provincial/common/CoupleCredit.h"
 #include "forms/provincial/common/Form428.h"
@@ -85,7 +86,6 @@ const Jurisdiction428& prov::newBrunswick428() {
 
 namespace {
 
-const char kProvince[] = "ID+dec31_province_internal";
 // Lines 61 to 65, with the deductions of lines 23200 and 12500.
 const FamilyIncomeChart kFamilyIncome{61, true};
 
@@ -221,10 +221,10 @@ CalcList FormNB428::buildCalcs() {
   c.add("line67", &F::line67_cal, {"line60"});
 
   c.add("line61580", &F::line61580_cal,
-        {kProvince, "spouse_in_prison", "line61570", "ID+married", "ID+common_law", "ID+widowed", "APPENDIX+marriedThisYear",
+        {kResidenceSource, "spouse_in_prison", "line61570", "ID+married", "ID+common_law", "ID+widowed", "APPENDIX+marriedThisYear",
          "APPENDIX+commonLawThisYear", "T1+claim30300", "T1+spouse_claim30300", "T1+line30400",
          "APPENDIX+spouseNonResident", "ID+spouse_net_income"});
-  c.add("line61590", &F::line61590_cal, {kProvince, "line61570", "T1+line30400"});
+  c.add("line61590", &F::line61590_cal, {kResidenceSource, "line61570", "T1+line30400"});
   c.add("line71", &F::line71_cal, {"line61570", "line61580", "line61590"});
   c.add("line72", &F::line72_cal, {"line66"});
   c.add("line74", &F::line74_cal, {"line72", "line73"});

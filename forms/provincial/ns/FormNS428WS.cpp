@@ -11,6 +11,7 @@
 #include "engine/Engine.h"
 #include "forms/Registry.h"
 #include "forms/common/LineBasics.h"
+#include "forms/common/ResidenceSource.h"
 #include "forms/common/SourceFilled.h"
 #include "forms/provincial/common/Form428.h"
 #include "forms/provincial/common/ProvincialForm.h"
@@ -286,7 +287,7 @@ void FormNovaScotiaWorksheet::addCalcs(const NovaScotiaWorksheet& w, CalcList& c
   // The resident worksheet's income lines also follow the residence, which
   // gates them.
   const std::vector<std::string> kBankruptcy = bankruptcySources(w.frame.postBankruptcy);
-  const std::initializer_list<std::string> residence = {"ID+dec31_province_internal"};
+  const std::initializer_list<std::string> residence = {kResidenceSource};
   const auto gated = [&](std::vector<std::string> sources) {
     return w.multiJurisdiction() ? sources : with(std::move(sources), residence);
   };
