@@ -3,7 +3,6 @@
 #include "engine/FormBase.h"
 #include "engine/Helpers.h"
 #include "engine/Taxpayer.h"
-#include "forms/standin/StandinForm.h"
 
 namespace ledger {
 
@@ -15,11 +14,10 @@ constexpr bool kDeferred = true;
 constexpr bool kAtStart = false;
 constexpr bool kMulti = true;
 constexpr bool kSingle = false;
-constexpr FormFactory STANDIN = nullptr;
 
 }  // namespace
 
-// A built form's type class, made through the factory its source file defines
+// A form's type class, made through the factory its source file defines
 // (the declaration names ledger::make<cls>, so the table stays outside the
 // unnamed namespace).
 #define FORM(cls)                                    \
@@ -296,21 +294,11 @@ const FormRegistration kForms[] = {
 
 #undef FORM
 
-namespace {
-
-std::unique_ptr<FormBase> makeStandin(const FormRegistration& r) {
-  if (std::string(r.typeCode) == "C")
-    return std::make_unique<FormStandinChilds>(r.name, r.number, r.deferred);
-  return std::make_unique<FormStandins>(r.name, r.number, r.deferred);
-}
-
-}  // namespace
-
 std::span<const FormRegistration> formRegistry() { return kForms; }
 
 void registerAllForms(Taxpayer& taxpayer) {
   for (const FormRegistration& r : kForms) {
-    std::unique_ptr<FormBase> form = r.make ? r.make() : makeStandin(r);
+    std::unique_ptr<FormBase> form = r.make();
     if (form->formName != r.name)
       logLine("Form type " + form->formName + " registered as " + r.name);
     taxpayer.add_form(std::move(form), r.name);

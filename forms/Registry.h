@@ -3,10 +3,8 @@
 // both returns register them, with what the form catalogue ("form.lst") says
 // of each: its type code, whether it takes several copies and its title.
 //
-// A form that is not built yet is registered as a stand-in of its name
-// (forms/standin). Building a form replaces STANDIN by FORM(<type class>) in
-// its one registry row, and its source file defines the factory with
-// LEDGER_FORM_FACTORY(<type class>).
+// Each row makes its form type with FORM(<type class>); the form's source
+// file defines that factory with LEDGER_FORM_FACTORY(<type class>).
 
 #include <memory>
 #include <span>
@@ -26,7 +24,7 @@ struct FormRegistration {
   bool multiCopy;        // catalogue multi-copy flag "Y"
   const char* number;    // the agency's form number, "" when none
   const char* title;     // catalogue title, words separated by blanks
-  FormFactory make;      // nullptr: registered as a stand-in
+  FormFactory make;      // makes the form type
 };
 
 // Every form type in registration order (245 rows).

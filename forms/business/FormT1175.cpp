@@ -23,7 +23,6 @@
 namespace ledger {
 
 using lines::amount;
-using lines::atLeastZero;
 
 namespace {
 

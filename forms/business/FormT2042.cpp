@@ -84,20 +84,17 @@ class FormT2042 : public farm::StatementCopy {
   void line_b_cal() { store(amount("line9898")); }
   void line9899_cal() { store(amount("line_a") - amount("line_b")); }
   void line_c_cal() { store(amount("line9899") + amount("line9941") + amount("line9942")); }
-  void line_d_cal() {
-    const double share = amount("percentage_of_partnership");
-    store(share != 0 ? amount("line_c") * share : amount("line_c"));
-  }
-  void line_e_cal() { store(amount("line_d") + amount("line9974")); }
-  void line_e_1_cal() { store(amount("line_e")); }
-  void line_f_cal() { store(amount("line_e_1") - amount("line9943")); }
-  void home_expense14_cal() { store(atLeastZero(amount("line_f"))); }
-  void line9946_cal() { store(amount("line_f") - amount("line9945")); }
 
   static const prov::CalcList& blockCalcs();
   static std::span<const Calc<FormT2042>> atStartCalcs();
   static std::span<const Calc<FormT2042>> ownCalcs();
   static void addRowSources(FormBase& type);
+
+ protected:
+  const farm::NetLines& netLines() const override {
+    static constexpr farm::NetLines kNet{"line_c", "line_d", "line_e", "line_e_1", "line_f"};
+    return kNet;
+  }
 };
 
 namespace {
@@ -127,10 +124,10 @@ const Calc<F> kCalcs[] = {
     {"line_b", &F::line_b_cal, {"line9898"}},
     {"line9899", &F::line9899_cal, {"line_a", "line_b"}},
     {"line_c", &F::line_c_cal, {"line9899", "line9941", "line9942"}},
-    {"line_d", &F::line_d_cal, {"line_c", "percentage_of_partnership"}},
-    {"line_e", &F::line_e_cal, {"line_d", "line9974"}},
-    {"line_e_1", &F::line_e_1_cal, {"line_e"}},
-    {"line_f", &F::line_f_cal, {"line_e_1", "line9943"}},
+    {"line_d", &F::partnerShare_cal, {"line_c", "percentage_of_partnership"}},
+    {"line_e", &F::withOther_cal, {"line_d", "line9974"}},
+    {"line_e_1", &F::carried_cal, {"line_e"}},
+    {"line_f", &F::left_cal, {"line_e_1", "line9943"}},
     // The home claim's limit before the net income, so that a change of line
     // f works out the claim first and the net income once.
     {"home_expense14", &F::home_expense14_cal, {"line_f"}},

@@ -32,6 +32,16 @@ struct Line {
 // The sum of the table's lines, declared sources of the field being calculated.
 double sumOf(std::span<const Line> lines);
 
+// The lines from the net income before the partner's share down to the net
+// income, which both statements work out alike under letters of their own.
+struct NetLines {
+  const char* beforeShare;  // the net income before the partner's share
+  const char* share;        // the partner's share of it (all of it when no share is given)
+  const char* withOther;    // plus the other amounts of line 9974
+  const char* carried;      // that line carried to the next column
+  const char* left;         // less line 9943: the income the home claim is limited to
+};
+
 // The copy class both statements derive from.
 class StatementCopy : public BlockCalls<FormDataSFD> {
  public:
@@ -58,7 +68,18 @@ class StatementCopy : public BlockCalls<FormDataSFD> {
   void line9945_cal();
   void total_CCA_cal();
 
+  // The lines named by netLines(), in their order; then the home claim's
+  // limit, the income left (0 when negative), and line 9946, the net income.
+  void partnerShare_cal();
+  void withOther_cal();
+  void carried_cal();
+  void left_cal();
+  void home_expense14_cal();
+  void line9946_cal();
+
  protected:
+  // The statement's names of the lines the net income runs through.
+  virtual const NetLines& netLines() const = 0;
   // The base's fields of a copy that carries child copies, then `first`.
   void declareFirst(const prov::FieldList& first);
   // Printed once the form is in use, when any of `lines` is not 0.

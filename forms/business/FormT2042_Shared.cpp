@@ -73,6 +73,17 @@ void StatementCopy::line9943_cal() { store(amount("other_partnership_expense_tot
 void StatementCopy::line9945_cal() { store(amount("home_expense16")); }
 void StatementCopy::total_CCA_cal() { store(capital_cost::totalCCA(kClassRows)); }
 
+void StatementCopy::partnerShare_cal() {
+  const char* const net = netLines().beforeShare;
+  const double share = amount("percentage_of_partnership");
+  store(share != 0 ? amount(net) * share : amount(net));
+}
+void StatementCopy::withOther_cal() { store(amount(netLines().share) + amount("line9974")); }
+void StatementCopy::carried_cal() { store(amount(netLines().withOther)); }
+void StatementCopy::left_cal() { store(amount(netLines().carried) - amount("line9943")); }
+void StatementCopy::home_expense14_cal() { store(atLeastZero(amount(netLines().left))); }
+void StatementCopy::line9946_cal() { store(amount(netLines().left) - amount("line9945")); }
+
 double StatementCopy::reconciledNet() {
   if (!ticked("reconciliation")) return amount("line9946");
   const bool december31 = amount("fiscal_to_month") == 12 && amount("fiscal_to_day") == 31;

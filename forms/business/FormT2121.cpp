@@ -91,20 +91,17 @@ class FormT2121 : public farm::StatementCopy {
   void line9368_cal() { store(amount("expense_subtotal2") + amount("line9936")); }
   void line_b_cal() { store(amount("line9368")); }
   void line9369_cal() { store(amount("line8299_1") - amount("line_b")); }
-  void line_c_cal() {
-    const double share = amount("percentage_of_partnership");
-    store(share != 0 ? amount("line9369") * share : amount("line9369"));
-  }
-  void line_d_1_cal() { store(amount("line_c") + amount("line9974")); }
-  void line_d_cal() { store(amount("line_d_1")); }
-  void line_e_cal() { store(amount("line_d") - amount("line9943")); }
-  void home_expense14_cal() { store(atLeastZero(amount("line_e"))); }
-  void line9946_cal() { store(amount("line_e") - amount("line9945")); }
 
   static const prov::CalcList& blockCalcs();
   static std::span<const Calc<FormT2121>> atStartCalcs();
   static std::span<const Calc<FormT2121>> ownCalcs();
   static void addRowSources(FormBase& type);
+
+ protected:
+  const farm::NetLines& netLines() const override {
+    static constexpr farm::NetLines kNet{"line9369", "line_c", "line_d_1", "line_d", "line_e"};
+    return kNet;
+  }
 };
 
 namespace {
@@ -134,10 +131,10 @@ const Calc<F> kCalcs[] = {
     {"line9368", &F::line9368_cal, {"expense_subtotal2", "line9936"}},
     {"line_b", &F::line_b_cal, {"line9368"}},
     {"line9369", &F::line9369_cal, {"line8299_1", "line_b"}},
-    {"line_c", &F::line_c_cal, {"line9369", "percentage_of_partnership"}},
-    {"line_d_1", &F::line_d_1_cal, {"line_c", "line9974"}},
-    {"line_d", &F::line_d_cal, {"line_d_1"}},
-    {"line_e", &F::line_e_cal, {"line_d", "line9943"}},
+    {"line_c", &F::partnerShare_cal, {"line9369", "percentage_of_partnership"}},
+    {"line_d_1", &F::withOther_cal, {"line_c", "line9974"}},
+    {"line_d", &F::carried_cal, {"line_d_1"}},
+    {"line_e", &F::left_cal, {"line_d", "line9943"}},
     // The home claim's limit before the net income, so that a change of line
     // e works out the claim first and the net income once.
     {"home_expense14", &F::home_expense14_cal, {"line_e"}},

@@ -10,8 +10,6 @@
 
 namespace ledger::capital_cost {
 
-using lines::atLeastZero;
-
 namespace {
 
 double cell(const char* stem, int row) { return fieldNumber(rowName(stem, row)); }

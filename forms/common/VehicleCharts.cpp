@@ -13,7 +13,6 @@
 namespace ledger::vehicle {
 
 using lines::amount;
-using lines::atLeastZero;
 
 namespace {
 

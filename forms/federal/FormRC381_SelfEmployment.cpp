@@ -31,8 +31,6 @@
 
 namespace ledger {
 
-using lines::atLeastZero;
-
 namespace {
 
 // The employee rates, in per cent, that turn contributions back into the

@@ -25,7 +25,6 @@
 namespace ledger {
 
 using lines::amount;
-using lines::atLeastZero;
 
 namespace s5a {
 

@@ -7,6 +7,7 @@
 
 #include "engine/Engine.h"
 #include "engine/FieldAccess.h"
+#include "forms/common/ResidenceSource.h"
 #include "forms/federal/FormS5A.h"
 #include "forms/federal/LineReads.h"
 #include "forms/federal/S5AJurisdictions.h"
@@ -14,7 +15,6 @@
 namespace ledger {
 
 using lines::amount;
-using lines::atLeastZero;
 using namespace s5a;
 
 namespace {
@@ -307,20 +307,18 @@ using F = FormS5A;
   "AB428+line58160", "MB428+line58160", "NB428+line58160", "NL428+line58160", "NS428+line58160",       \
       "NT428+line58160", "NU428+line58160", "PE428+line58160", "SK428+line58160", "YT428+line58160"
 
-constexpr const char* kProvince = "ID+dec31_province_internal";
-
 const Calc<F> kCalcs[] = {
-    {"chart58200_line1", &F::chart58200_line1_cal, {"line30450_line1", "chart58400_line5", "ID+rate", kProvince}},
+    {"chart58200_line1", &F::chart58200_line1_cal, {"line30450_line1", "chart58400_line5", "ID+rate", kResidenceSource}},
     {"chart58200_line2", &F::chart58200_line2_cal, {"chart2_net_income_1"}},
-    {"chart58200_line3", &F::chart58200_line3_cal, {"chart58200_line1", "chart58200_line2", "ID+rate", kProvince}},
-    {"chart58200_line4", &F::chart58200_line4_cal, {"chart2_claim30400", kProvince, LEDGER_ELIGIBLE_DEPENDANT_428}},
+    {"chart58200_line3", &F::chart58200_line3_cal, {"chart58200_line1", "chart58200_line2", "ID+rate", kResidenceSource}},
+    {"chart58200_line4", &F::chart58200_line4_cal, {"chart2_claim30400", kResidenceSource, LEDGER_ELIGIBLE_DEPENDANT_428}},
     {"chart58200_line5", &F::chart58200_line5_cal, {"chart58200_line3", "chart58200_line4", "chart58200_line5_1"}},
 
     {"chart58400_line1", &F::chart58400_line1_cal,
-     {"chart2_year", "chart2_relationship", "chart2_claim58400", "chart2_infirmity_yes", "ID+rate", kProvince}},
+     {"chart2_year", "chart2_relationship", "chart2_claim58400", "chart2_infirmity_yes", "ID+rate", kResidenceSource}},
     {"chart58400_line2", &F::chart58400_line2_cal, {"chart2_net_income_1"}},
-    {"chart58400_line3", &F::chart58400_line3_cal, {"chart58400_line1", "chart58400_line2", "ID+rate", kProvince}},
-    {"chart58400_line4", &F::chart58400_line4_cal, {"chart2_claim30400", kProvince, LEDGER_ELIGIBLE_DEPENDANT_428}},
+    {"chart58400_line3", &F::chart58400_line3_cal, {"chart58400_line1", "chart58400_line2", "ID+rate", kResidenceSource}},
+    {"chart58400_line4", &F::chart58400_line4_cal, {"chart2_claim30400", kResidenceSource, LEDGER_ELIGIBLE_DEPENDANT_428}},
     {"chart58400_line5", &F::chart58400_line5_cal, {"chart58400_line3", "chart58400_line4", "chart58400_line5_1"}},
     {"chart2_amount58400", &F::chart2_amount58400_cal, {"chart58400_line5"}},
 
@@ -334,30 +332,30 @@ const Calc<F> kCalcs[] = {
     {"chart2_amount58175", &F::chart2_amount58175_cal, {"chart58175_line5"}},
 
     {"chart58185_line1", &F::chart58185_line1_cal,
-     {"line30400_line1", "chart2_year", "line30450_line1", "ID+rate", kProvince}},
+     {"line30400_line1", "chart2_year", "line30450_line1", "ID+rate", kResidenceSource}},
     {"chart58185_line2", &F::chart58185_line2_cal, {"chart2_net_income_1"}},
-    {"chart58185_line3", &F::chart58185_line3_cal, {"chart58185_line1", "chart58185_line2", "ID+rate", kProvince}},
+    {"chart58185_line3", &F::chart58185_line3_cal, {"chart58185_line1", "chart58185_line2", "ID+rate", kResidenceSource}},
     {"chart58185_line4", &F::chart58185_line4_cal,
-     {"chart2_claim30400", "chart2_relationship", "ON428+line58160", "ON428+line58120", kProvince}},
+     {"chart2_claim30400", "chart2_relationship", "ON428+line58160", "ON428+line58120", kResidenceSource}},
     {"chart58185_line5", &F::chart58185_line5_cal, {"chart58185_line3", "chart58185_line4", "chart58185_line5_1"}},
 
-    {"chart58480_line1", &F::chart58480_line1_cal, {"line31800_line1", "ID+rate", kProvince}},
-    {"chart58480_line2", &F::chart58480_line2_cal, {"line31800_line1", "line31600_line1", "line31600_line2", kProvince}},
+    {"chart58480_line1", &F::chart58480_line1_cal, {"line31800_line1", "ID+rate", kResidenceSource}},
+    {"chart58480_line2", &F::chart58480_line2_cal, {"line31800_line1", "line31600_line1", "line31600_line2", kResidenceSource}},
     {"chart58480_line3", &F::chart58480_line3_cal, {"chart58480_line1", "chart58480_line2"}},
     {"chart58480_line5", &F::chart58480_line5_cal, {"chart58480_line3", "chart58480_line4"}},
     {"chart58480_line6", &F::chart58480_line6_cal, {"chart58480_line6_1", "line31800_line6"}},
     {"chart58480_line7", &F::chart58480_line7_cal,
-     {"line31800_line5", "line31800_line6", "chart58480_line5", "chart58480_line6", "chart58480_line7_1", kProvince}},
-    {"chart58480_line7_2", &F::chart58480_line7_2_cal, {"chart58480_line7", "line31800_line3", "chart58480_line3", kProvince}},
+     {"line31800_line5", "line31800_line6", "chart58480_line5", "chart58480_line6", "chart58480_line7_1", kResidenceSource}},
+    {"chart58480_line7_2", &F::chart58480_line7_2_cal, {"chart58480_line7", "line31800_line3", "chart58480_line3", kResidenceSource}},
 
     {"line33199_ONCost", &F::line33199_ONCost_cal, {"line33199_cost1"}},
     {"line33199_ONVan", &F::line33199_ONVan_cal, {"line33199_van1"}},
     {"line33199_ONMoving", &F::line33199_ONMoving_cal, {"line33199_moving1"}},
     {"chart58729_line1", &F::chart58729_line1_cal,
      {"line33199_line1", "line33199_cost", "line33199_van", "line33199_moving", "line33199_ONCost", "line33199_ONVan",
-      "line33199_ONMoving", kProvince}},
-    {"chart58729_line2", &F::chart58729_line2_cal, {"chart2_net_income_1", kProvince}},
-    {"chart58729_line3", &F::chart58729_line3_cal, {"chart58729_line1", "chart58729_line2", "chart2_claim33199", kProvince}},
+      "line33199_ONMoving", kResidenceSource}},
+    {"chart58729_line2", &F::chart58729_line2_cal, {"chart2_net_income_1", kResidenceSource}},
+    {"chart58729_line3", &F::chart58729_line3_cal, {"chart58729_line1", "chart58729_line2", "chart2_claim33199", kResidenceSource}},
 
     {"line58180_YT", &F::line58180_YT_cal,
      {"ID+married", "ID+common_law", "chart2_amount30400", "chart2_infirmity_yes", "chart2_year", "chart2_net_income_1",
@@ -366,7 +364,7 @@ const Calc<F> kCalcs[] = {
      {"ID+married", "ID+common_law", "chart2_amount30400", "chart2_infirmity_yes", "chart2_year", "chart2_amount30500",
       "ID+rate"}},
 
-    {"chart2_amount58330_1", &F::chart2_amount58330_1_cal, {"chart2_amount31300", kProvince}},
+    {"chart2_amount58330_1", &F::chart2_amount58330_1_cal, {"chart2_amount31300", kResidenceSource}},
 };
 
 #undef LEDGER_ELIGIBLE_DEPENDANT_428

@@ -16,6 +16,7 @@
 #include "engine/Taxpayer.h"
 #include "forms/Registry.h"
 #include "forms/common/FieldRows.h"
+#include "forms/common/ResidenceSource.h"
 #include "forms/federal/LineReads.h"
 
 namespace ledger {
@@ -175,7 +176,6 @@ using F = FormS6;
 
 #define OPEN "line38101_yes", "spouseNonEligible"
 #define OPEN_FROM_SPOUSE "spouse_line38101_yes", "spouse_spouseNonEligible"
-#define PROVINCE "ID+dec31_province_internal"
 
 const Calc<F> kCalcs[] = {
     {"spouseNonEligible", &F::spouseNonEligible_cal,
@@ -219,31 +219,31 @@ const Calc<F> kCalcs[] = {
     {"line15", &F::line15_cal, {OPEN, "line14_col1", "line38110"}},
 
     {"line16", &F::line16_cal, {"line38102_yes", "eligible", "line8"}},
-    {"line17", &F::line17_cal, {PROVINCE, "line38101_yes"}},
+    {"line17", &F::line17_cal, {kResidenceSource, "line38101_yes"}},
     {"line18", &F::line18_cal, {"line16", "line17"}},
-    {"line19", &F::line19_cal, {PROVINCE, "line38100_yes", "line38101_yes"}},
+    {"line19", &F::line19_cal, {kResidenceSource, "line38100_yes", "line38101_yes"}},
     {"line20", &F::line20_cal, {"line18", "line19"}},
-    {"line21", &F::line21_cal, {PROVINCE, "line38100_yes", "line38101_yes"}},
+    {"line21", &F::line21_cal, {kResidenceSource, "line38100_yes", "line38101_yes"}},
     {"line22_1", &F::line22_1_cal, {"line20", "line21"}},
     {"line22", &F::line22_cal, {"line22_1"}},
     {"line23", &F::line23_cal, {"line15"}},
-    {"line24", &F::line24_cal, {PROVINCE, "line38100_yes", "line38101_yes"}},
+    {"line24", &F::line24_cal, {kResidenceSource, "line38100_yes", "line38101_yes"}},
     {"line25", &F::line25_cal, {"line23", "line24"}},
-    {"line26", &F::line26_cal, {PROVINCE, "line38100_yes", "line38101_yes"}},
+    {"line26", &F::line26_cal, {kResidenceSource, "line38100_yes", "line38101_yes"}},
     {"line27_1", &F::line27_1_cal, {"line25", "line26"}},
     {"line27", &F::line27_cal, {"line27_1"}},
     {"line28", &F::line28_cal, {"line22", "line27"}},
     {"line29", &F::line29_cal, {"line38103_yes", "eligible", "line7_col1"}},
-    {"line30", &F::line30_cal, {PROVINCE}},
+    {"line30", &F::line30_cal, {kResidenceSource}},
     {"line31", &F::line31_cal, {"line29", "line30"}},
-    {"line32", &F::line32_cal, {PROVINCE, "line38101_yes"}},
+    {"line32", &F::line32_cal, {kResidenceSource, "line38101_yes"}},
     {"line33", &F::line33_cal, {"line31", "line32"}},
-    {"line34_1", &F::line34_1_cal, {PROVINCE, "line33"}},
+    {"line34_1", &F::line34_1_cal, {kResidenceSource, "line33"}},
     {"line34", &F::line34_cal, {"line34_1"}},
     {"line35", &F::line35_cal, {"line38103_yes", "eligible", "line15"}},
-    {"line36", &F::line36_cal, {PROVINCE, "line38100_yes", "line38101_yes"}},
+    {"line36", &F::line36_cal, {kResidenceSource, "line38100_yes", "line38101_yes"}},
     {"line37", &F::line37_cal, {"line35", "line36"}},
-    {"line38", &F::line38_cal, {PROVINCE, "line38104_yes"}},
+    {"line38", &F::line38_cal, {kResidenceSource, "line38104_yes"}},
     {"line39_1", &F::line39_1_cal, {"line37", "line38"}},
     {"line39", &F::line39_cal, {"line39_1"}},
     {"line40", &F::line40_cal, {"line34", "line39"}},
@@ -253,7 +253,6 @@ const Calc<F> kCalcs[] = {
 
 #undef OPEN
 #undef OPEN_FROM_SPOUSE
-#undef PROVINCE
 
 }  // namespace
 

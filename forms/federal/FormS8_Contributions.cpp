@@ -26,7 +26,6 @@
 
 namespace ledger {
 
-using lines::atLeastZero;
 using lines::quebec;
 using lines::total;
 

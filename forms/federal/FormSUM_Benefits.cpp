@@ -23,6 +23,7 @@
 #include "engine/WholeCount.h"
 #include "forms/common/BenefitEstimates.h"
 #include "forms/common/FieldRows.h"
+#include "forms/common/ResidenceSource.h"
 #include "forms/federal/FormSUM.h"
 #include "forms/federal/LineReads.h"
 
@@ -236,7 +237,6 @@ struct Estimate {
   Sources sources;
 };
 
-constexpr const char* kProvince = "ID+dec31_province_internal";
 constexpr const char* kWorkingForms[] = {"T1163", "T1164", "T1273", "T1274", "T2042", "T2121", "T2125", "T5013"};
 
 double value(const std::string& f) { return amount(f.c_str()); }
@@ -261,7 +261,7 @@ Estimate sumOf(const char* field, std::initializer_list<const char*> parts) {
 // An amount by a rate (a percent field); with a province, 0 for any other.
 Estimate product(const char* field, const char* amountField, const char* rateField, const char* province = nullptr) {
   Sources s{amountField, rateField};
-  if (province) s.push_back(kProvince);
+  if (province) s.push_back(kResidenceSource);
   return {field, [a = std::string(amountField), r = std::string(rateField), province] {
             if (province && !resident(province)) return 0.0;
             return value(a) * value(r);
@@ -448,22 +448,22 @@ std::vector<Estimate> buildEstimates() {
               s.push_back("spouse_working_income");
               return s;
             }()),
-      fixed("working_base_amount", [] { return steps().workingBase; }, {kProvince}),
+      fixed("working_base_amount", [] { return steps().workingBase; }, {kResidenceSource}),
       excess("working_difference", "family_working_income", "working_base_amount"),
-      fixed("working_rate", [] { return steps().workingRate; }, {kProvince}),
+      fixed("working_rate", [] { return steps().workingRate; }, {kResidenceSource}),
       copyOf("family_net_income4", "family_net_income1"),
-      fixed("base_amount4", [] { return steps().base4; }, {kProvince}),
+      fixed("base_amount4", [] { return steps().base4; }, {kResidenceSource}),
       fixed("difference4",
             [] { return excessOver(value("family_net_income4"), value("base_amount4"), steps().cap4); },
-            {"family_net_income4", "base_amount4", kProvince}),
+            {"family_net_income4", "base_amount4", kResidenceSource}),
       fixed("deduction_rate4",
             [] {
               const ProvincialSteps& s = steps();
               return s.flatRate4 + rateForChildren(s.rate4, children()) + s.rate4PerUnder6 * value("under6");
             },
-            {"childNumber", "under6", kProvince}),
+            {"childNumber", "under6", kResidenceSource}),
       copyOf("family_net_income5", "family_net_income1"),
-      fixed("base_amount5", [] { return steps().base5; }, {kProvince}),
+      fixed("base_amount5", [] { return steps().base5; }, {kResidenceSource}),
       excess("difference5", "family_net_income5", "base_amount5"),
       fixed("deduction_rate5",
             [] {
@@ -472,7 +472,7 @@ std::vector<Estimate> buildEstimates() {
               if (s.spread5To != 0) return spreadRate(value("NWTCB_subtotal"), value("base_amount5"), s.spread5To);
               return rateForChildren(s.rate5, children());
             },
-            {"childNumber", "NWTCB_subtotal", "base_amount5", kProvince}),
+            {"childNumber", "NWTCB_subtotal", "base_amount5", kResidenceSource}),
 
       // ---- Alberta child benefit and family employment tax credit
       childAmount("ACB_child1", albertaChildBenefit().scale, 1),
@@ -572,7 +572,7 @@ std::vector<Estimate> buildEstimates() {
               if (!resident(tws.province)) return 0.0;
               return netOf(phasedIn(tws, value("TWS_lineB"), value("TWS_lineD")), value("TWS_lineE"));
             },
-            {"TWS_lineB", "TWS_lineD", "TWS_lineE", kProvince}),
+            {"TWS_lineB", "TWS_lineD", "TWS_lineE", kResidenceSource}),
       copyOf("TWS", "TWS_1"),
       sumOf("total_NUCB", {"basic_NUCB", "TWS"}),
       payment("monthly_NUCB", "total_NUCB", nunavutChildBenefit().payments),

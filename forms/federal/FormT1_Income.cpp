@@ -18,7 +18,6 @@ namespace ledger {
 namespace {
 
 using lines::amount;
-using lines::atLeastZero;
 using lines::ticked;
 using lines::quebec;
 using lines::total;

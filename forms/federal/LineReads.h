@@ -1,9 +1,9 @@
 #pragma once
 // Short reads for calculation methods that read like the form: an amount of
 // a declared source, a total over every copy of a form of the return, a
-// ticked box, the clamp at zero the forms write as "if negative, enter 0",
-// the province of residence being Quebec, and the amount of an entry under
-// check.
+// ticked box, the clamp at zero the forms write as "if negative, enter 0"
+// (forms/common/LineBasics.h), the province of residence being Quebec, and
+// the amount of an entry under check.
 
 #include <string>
 #include <string_view>
@@ -11,6 +11,7 @@
 #include "engine/CalcReads.h"
 #include "engine/Engine.h"
 #include "engine/FormData.h"
+#include "forms/common/LineBasics.h"
 
 namespace ledger::lines {
 
@@ -23,7 +24,6 @@ inline double amount(std::string_view field, std::string_view form = {}) { retur
 inline double total(const char* form, const char* field) { return fieldSumValue(field, form); }
 // A check box (or any text) of a declared source holds something.
 inline bool ticked(const char* field, const char* form = "") { return !fieldTextIs(field, form, {}); }
-inline double atLeastZero(double v) { return v < 0 ? 0 : v; }
 // A form's copy of a line of the identification form (name, SIN), as it stands.
 inline void storeFromID(const char* field) { FormData::storeText(fieldValue(field, "ID").text()); }
 // The taxpayer's name as the identification form gives it: first name, one

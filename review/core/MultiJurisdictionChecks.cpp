@@ -7,7 +7,6 @@
 #include "engine/Helpers.h"
 #include "engine/OtherJurisdictions.h"
 #include "engine/Taxpayer.h"
-#include "forms/Registry.h"
 #include "review/core/ReviewChecks.h"
 #include "review/core/ReviewList.h"
 #include "review/core/ReviewReads.h"
@@ -109,16 +108,6 @@ bool EPSNL428MJ() {
   return true;
 }
 
-// Whether the program works out the jurisdiction's tax on the income
-// allocated to it: its multiple-jurisdiction tax form is built, not a
-// stand-in of the registry.
-bool taxFormBuilt(const std::string& code) {
-  const std::string form = code + "428MJ";
-  for (const FormRegistration& r : formRegistry())
-    if (form == r.name) return r.make != nullptr;
-  return false;
-}
-
 bool EPST2203() {
   if (!multipleJurisdictions()) {
     for (const char* code : kFourteen) {
@@ -136,12 +125,6 @@ bool EPST2203() {
   int jurisdictions = 0;
   for (const char* code : kThirteen)
     if (jurisdictionOnT2203(code, engine().currTaxpayer)) ++jurisdictions;
-  // No return is filed with no tax for a jurisdiction the program can't work out yet.
-  for (const char* code : kTwelve)
-    if (allocated(code) && !taxFormBuilt(code))
-      add_review_list("Income is allocated to " + std::string(code) + " on T2203, but its multiple-jurisdiction tax form is "
-                      "not available yet: the tax on that income can't be worked out.",
-                      kError, lineFromProvMJ(code), "T2203");
   if (jurisdictions < 2 && province() != "QC")
     add_review_list("When the province or territory of self-employment (form ID) is MJ, an entry is required in at least "
                     "two of the lines at column 4 of T2203.",

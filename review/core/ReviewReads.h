@@ -1,7 +1,6 @@
 #pragma once
 // How review checks read the return under review (the current return), by
-// form and field name through the engine's access functions, so a check keeps
-// working when a stand-in form is replaced by the built form. A form, copy or
+// form and field name through the engine's access functions. A form, copy or
 // field that does not exist reads empty: 0, "" or not ticked.
 
 #include <set>

@@ -228,7 +228,7 @@ TEST_F(IdTest, CoupleCopiesTheOtherReturnsIdentityAndIncome) {
   EXPECT_EQ(num("spouse_DOB_year", "ID"), 1980);
   EXPECT_EQ(num("spouse_DOB_month", "ID"), 4);
   EXPECT_EQ(num("spouse_DOB_day", "ID"), 9);
-  // Net income is the T1's own result (the stand-in keeps the 20,000 entered).
+  // Net income is the T1's own result, not the 20,000 stored.
   const double spouseNet = num("line23600", "T1", 0, 1);
   EXPECT_NE(spouseNet, 0);
   EXPECT_EQ(num("spouse_net_income", "ID"), spouseNet);

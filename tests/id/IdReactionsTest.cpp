@@ -96,7 +96,7 @@ TEST_F(IdReactionTest, CommonLawWithoutSpouseIncomeLeavesTheClaimAsItWas) {
 }
 
 TEST_F(IdReactionTest, SingleClearsTheSpouseAmounts) {
-  // The stand-ins of the schedules carry no spouse flag: mark their spouse amounts.
+  // The schedules' spouse amounts, marked as spouse fields.
   for (const char* form : {"S2", "ON(S2)", "YT(S2)"}) use(form);
   for (const char* form : {"S2", "ON(S2)", "YT(S2)"})
     if (FieldData* f = findField("line59020", form, "0", "0")) spouseFieldOf(f) = true;

@@ -57,7 +57,7 @@ TEST_F(PageFilesTest, EveryPageExistsAndShowsExactlyTheFieldsDeclaredOnIt) {
           return pageShowsRowsOf(type->formName, page, name, jurisdiction);
         };
         std::set<std::string> declared;
-        for (const FieldData* f : pageFields(*type, *copy, page, rows)) declared.insert(nameOf(f));
+        for (const FieldData* f : pageFields(*copy, page, rows)) declared.insert(nameOf(f));
         const fs::path file = formsDir() / (name + ".htm");
         ASSERT_TRUE(fs::exists(file)) << "missing page " << file;
         const auto shown = pageInputNames(file);
@@ -90,7 +90,7 @@ TEST_F(PageFilesTest, EveryResidenceGetsThePageWithItsOwnRows) {
     ASSERT_NE(copy, nullptr) << type->formName;
     for (int page = 1; page <= formPageCount(*copy); ++page) {
       std::vector<const FieldData*> own;
-      for (const FieldData* f : pageFields(*type, *copy, page))
+      for (const FieldData* f : pageFields(*copy, page))
         if (showOf(f).rowOf()) own.push_back(f);
       if (own.empty()) continue;
       for (const auto& [province, name] : pageNamesByResidence(type->formName, page)) {
@@ -531,7 +531,7 @@ TEST_F(PageFilesTest, NoShownFieldIsWordedByItsOwnName) {
     FormData* copy = pageDeclarations(engine().taxpayer(0), *type);
     ASSERT_NE(copy, nullptr);
     for (int page = 1; page <= formPageCount(*copy); ++page)
-      for (const FieldData* f : pageFields(*type, *copy, page))
+      for (const FieldData* f : pageFields(*copy, page))
         EXPECT_FALSE(labelOf(f).empty() || labelOf(f) == nameOf(f))
             << type->formName << " page " << page << " shows " << nameOf(f)
             << " without its wording";

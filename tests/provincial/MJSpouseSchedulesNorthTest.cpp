@@ -344,8 +344,8 @@ class MJNorthSpouseCouple : public ProvincialTest {
     // MJSpouseNotFiling).
     for (const char* code : {"NL", "YT", "NT", "NU"}) set("T2203", std::string("column2_") + code, "0", 0, 1);
   }
-  // A line of the spouse's return as the spouse's forms, standing in, would
-  // hold it: stored.
+  // A line of the spouse's return as the spouse's forms, which calculate
+  // nothing here, would hold it: stored.
   void spouse(const std::string& form, const std::string& line, const char* amount) { set(form, line, amount, 0, 1); }
   double s2(const char* form, const char* line) { return value(form, line); }
 };

@@ -1,7 +1,6 @@
 #pragma once
 // The provincial forms of one jurisdiction calculating, with the forms they
-// read holding what a test stores (stand-ins, or built forms that calculate
-// nothing), or the whole program's registry for returns from the slips.
+// read holding what a test stores (forms that calculate nothing), or the whole program's registry for returns from the slips.
 // What a person types is entered (`enter`, `tick`); the lines the other
 // forms would work out, and working values on no page, are stored (`set`).
 

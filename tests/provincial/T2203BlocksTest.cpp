@@ -258,7 +258,7 @@ TEST_F(T2203Blocks, NewfoundlandAndLabradorOtherLines) {
   noReopenCheck("both volunteer amounts claimed at once, which no entry makes");
   for (const auto& c : kCases) {
     // Line 31900 is the person's own entry. The other rows are lines of
-    // forms standing in, stored as they would work them out, and the two
+    // other forms, stored as they would work them out, and the two
     // volunteer amounts, stored as the subtotal below counts both (an entry
     // of one clears the other).
     if (std::string(c.field) == "line31900")

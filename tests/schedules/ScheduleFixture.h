@@ -1,7 +1,7 @@
 #pragma once
-// The program's own registry, with the schedules built and the forms they
-// read either built or standing in: tests set the stand-ins' fields as
-// those forms would and read the schedules' lines.
+// The program's own registry: tests set the fields of the forms the
+// schedules read, as those forms would hold them, and read the schedules'
+// lines.
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-// The anchor table itself, and its fields on the forms once they are built.
+// The anchor table itself, and its fields on the forms.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -6,7 +6,6 @@
 
 #include "engine/FieldAccess.h"
 #include "engine/HelpAnchors.h"
-#include "forms/standin/StandinForm.h"
 #include "tests/support/EngineFixture.h"
 
 namespace ledger::testing {
@@ -29,14 +28,13 @@ TEST(HelpAnchorTable, Has88T1FieldsAndOneS3Field) {
 
 class HelpAnchorStartup : public EngineTest {};
 
-// Once "T1" and "S3" are built, every anchored field exists and carries its
-// anchor in both returns.
+// Every anchored field exists on its form and carries its anchor in both
+// returns.
 TEST_F(HelpAnchorStartup, BuiltFormsCarryEveryAnchor) {
   for (int r = 0; r < 2; ++r) {
     for (const HelpAnchor& a : helpAnchors()) {
       FormBase* form = engine().taxpayer(r).form(a.form);
       ASSERT_NE(form, nullptr);
-      if (isStandin(*form)) continue;
       for (const char* f : a.fields) {
         FieldData* field = form->copy(0)->field(f);
         ASSERT_NE(field, nullptr) << a.form << " " << f;

@@ -12,7 +12,6 @@
 #include "engine/Helpers.h"
 #include "engine/SrcFields.h"
 #include "forms/Registry.h"
-#include "forms/standin/StandinForm.h"
 #include "tests/support/EngineFixture.h"
 #include "app/core/CoreStartup.h"
 
@@ -282,43 +281,6 @@ TEST(GeneratedCatalogue, IsTheRegistrysCatalogueWithCrLfLines) {
   }
   EXPECT_LE(lines, 300);
   EXPECT_EQ(lines, 240);  // every form but the blank page and the four filing tables
-}
-
-TEST(StandinTables, NameFormsStandingInOnce) {
-  std::set<std::string> registered, standingIn;
-  for (const FormRegistration& row : formRegistry()) {
-    registered.insert(row.name);
-    if (!row.make) standingIn.insert(row.name);
-  }
-  std::set<std::pair<std::string, std::string>> seen;
-  for (const StandinField& f : allStandinFields()) {
-    EXPECT_EQ(registered.count(f.form), 1u) << f.form << " " << f.name;
-    // A built form declares its own fields: a row left for it is read by nothing.
-    EXPECT_EQ(standingIn.count(f.form), 1u) << "built, still standing in: " << f.form << " " << f.name;
-    EXPECT_TRUE(seen.emplace(f.form, f.name).second) << "twice: " << f.form << " " << f.name;
-  }
-}
-
-TEST_F(StartupTest, StandinsDeclareTheFieldsOthersRead) {
-  Taxpayer& t = engine().taxpayer(1);
-  for (const char* name : {"T4", "T2203", "APPENDIX"}) {
-    FormBase* form = t.form(name);
-    if (!isStandin(*form)) continue;
-    for (const StandinField& f : standinFields(name)) {
-      FieldData* field = form->copy(0)->field(f.name);
-      ASSERT_NE(field, nullptr) << name << " " << f.name;
-      EXPECT_EQ(fieldTypeOf(field), f.type);
-    }
-  }
-  // A declared default is stored as the real form would store it.
-  if (isStandin(*t.form("ID"))) {
-    EXPECT_DOUBLE_EQ(num("rate", "ID", 0, 1), 1.0);
-  }
-  // A slip standing in counts its share in full, as a new slip does.
-  if (isStandin(*t.form("T5"))) {
-    set("T5", "box13", "250", 0, 1);
-    EXPECT_DOUBLE_EQ(num("box13", "T5", 0, 1), 250);
-  }
 }
 
 TEST(StartupWithoutCatalogue, BootsWithEmptyTypeCodes) {

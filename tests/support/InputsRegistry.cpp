@@ -5,7 +5,6 @@
 #include "engine/FormBase.h"
 #include "engine/Taxpayer.h"
 #include "forms/Registry.h"
-#include "forms/standin/StandinForm.h"
 
 namespace ledger::testing {
 
@@ -29,14 +28,10 @@ FormRegistry registryCalculating(std::initializer_list<const char*> calculatedFo
   return [calculated](Taxpayer& t) {
     for (const FormRegistration& r : formRegistry()) {
       std::unique_ptr<FormBase> form;
-      if (r.make && calculated.count(r.name))
+      if (calculated.count(r.name))
         form = r.make();
-      else if (r.make)
-        form = std::make_unique<InputsOnly>(r.make());
-      else if (std::string(r.typeCode) == "C")
-        form = std::make_unique<FormStandinChilds>(r.name, r.number, r.deferred);
       else
-        form = std::make_unique<FormStandins>(r.name, r.number, r.deferred);
+        form = std::make_unique<InputsOnly>(r.make());
       t.add_form(std::move(form), r.name);
     }
   };

@@ -6,7 +6,6 @@
 #include "engine/FormData.h"
 #include "engine/Helpers.h"
 #include "forms/federal/FormT1.h"
-#include "forms/standin/StandinForm.h"
 #include "tests/t1/T1Fixture.h"
 
 namespace ledger::testing {
@@ -21,7 +20,6 @@ TEST_F(T1Form, IsTheBuiltFormInBothReturns) {
     FormBase* t = engine().taxpayer(ret).form("T1");
     ASSERT_NE(t, nullptr);
     EXPECT_NE(dynamic_cast<FormT1s*>(t), nullptr);
-    EXPECT_FALSE(isStandin(*t));
     EXPECT_EQ(t->formNumber, "5000-R");
     EXPECT_EQ(t->formDatas.size(), 1u);
     EXPECT_EQ(t->copy(0)->printNum(), -1);

@@ -1,6 +1,7 @@
 #pragma once
-// The real engine with the T1 among the stand-ins of the forms it reads:
-// tests set the stand-ins' fields as those forms would and read the T1 lines.
+// The real engine with the T1 calculating among forms that calculate nothing:
+// tests set the fields of the forms it reads as those forms would and read
+// the T1 lines.
 
 #include <string>
 
@@ -20,7 +21,7 @@ class T1Test : public EngineTest {
   double t1(const std::string& line, int ret = 0) { return num(line, "T1", 0, ret); }
 
   // Stores as an entry would (no entry check), the form in use. For what no
-  // entry makes: the T1's own lines, a stand-in's field on no page, an amount
+  // entry makes: the T1's own lines, another form's field on no page, an amount
   // no page takes. What the user types goes through enter().
   void set(const std::string& form, const std::string& field, const std::string& value,
            int copy = 0, int ret = 0) {

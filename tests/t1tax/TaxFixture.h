@@ -1,8 +1,8 @@
 #pragma once
 // The engine with the T1 and T1206 calculating and every other form they read
 // (other than the identification form) holding only what the test stores:
-// stand-ins, or built forms that calculate nothing. The tests set those
-// fields as the forms would.
+// forms that calculate nothing. The tests set those fields as the forms
+// would.
 
 #include <gtest/gtest.h>
 
@@ -26,7 +26,7 @@ class TaxTest : public EngineTest {
   // Stores as an entry would (no entry check), with the form put in use first:
   // a deferred form type ignores writes until then. For what no entry makes:
   // the T1's own lines a case starts from, which the lines before them would
-  // work out, a stand-in's field on no page, and what reading a file stores.
+  // work out, another form's field on no page, and what reading a file stores.
   // What the user types goes through enter().
   void set(const std::string& form, const std::string& field, const std::string& value,
            int copy = 0, int ret = 0) {

@@ -232,7 +232,7 @@ TEST_F(T1Credits, SplitPensionReplacesTheWorksheetAmount) {
   use("T1032");
   set("T1", "line11500", "1500");
   ASSERT_DOUBLE_EQ(t1("line31400"), 1500);  // the worksheet's line A
-  set("T1032", "lineG", "4000");  // above line F, which this stand-in does not work out: refused
+  set("T1032", "lineG", "4000");  // above line F, which T1032 does not work out here: refused
   EXPECT_DOUBLE_EQ(t1("line31400"), 0);     // line K, even when 0
   EXPECT_TRUE(enter("T1032", "lineK", "2500"));
   EXPECT_DOUBLE_EQ(t1("line31400"), 2000);  // min(2500, 2000)
@@ -243,7 +243,7 @@ TEST_F(T1Credits, TheReceivingSpouseTakesLineNOfTheOthersForm) {
   use("T1032", 1, 1);
   set("T1", "line11500", "1800");
   EXPECT_TRUE(enter("T1032", "lineN", "1500", 0, 1));
-  set("T1032", "lineG", "3000", 0, 1);  // above line F, which this stand-in does not work out: refused
+  set("T1032", "lineG", "3000", 0, 1);  // above line F, which T1032 does not work out here: refused
   EXPECT_DOUBLE_EQ(t1("spouse_lineG_T1032"), 3000);
   EXPECT_DOUBLE_EQ(t1("spouse_lineN_T1032"), 1500);
   EXPECT_DOUBLE_EQ(t1("line31400"), 1500);  // the spouse's line N, not 1800

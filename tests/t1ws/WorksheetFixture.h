@@ -1,7 +1,8 @@
 #pragma once
-// The real engine with the worksheet and the T1 among the stand-ins of the
-// forms they read: tests set the stand-ins' fields (and T1 lines calculated
-// elsewhere) as those forms would, and read the worksheet and credit lines.
+// The real engine with the worksheet and the T1 calculating among forms that
+// calculate nothing: tests set the fields of the forms they read (and T1
+// lines calculated elsewhere) as those forms would, and read the worksheet
+// and credit lines.
 
 #include <string>
 

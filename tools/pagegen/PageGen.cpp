@@ -62,7 +62,7 @@ int main(int argc, char** argv) {
           return pageShowsRowsOf(type->formName, page, name, jurisdiction);
         };
         if (!writeIfChanged(out / (name + ".htm"),
-                            formPageHtml(heading, *type, *copy, page, pages, shown))) {
+                            formPageHtml(heading, *copy, page, pages, shown))) {
           std::fprintf(stderr, "cannot write %s.htm\n", name.c_str());
           return 1;
         }

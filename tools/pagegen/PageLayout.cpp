@@ -11,7 +11,6 @@
 #include "engine/FormData.h"
 #include "engine/FormList.h"
 #include "engine/Taxpayer.h"
-#include "forms/standin/StandinForm.h"
 
 namespace ledger {
 
@@ -66,15 +65,10 @@ std::string wording(const std::string& name) {
 
 std::string htmlEscape(const std::string& text) { return htmlText(text); }
 
-std::vector<const FieldData*> pageFields(const FormBase& type, const FormData& copy, int page,
-                                        const RowsShown& shown) {
-  const bool standin = isStandin(type);
+std::vector<const FieldData*> pageFields(const FormData& copy, int page, const RowsShown& shown) {
   std::vector<const FieldData*> out;
   for (const FieldData* f : copy.fields()) {
-    // A stand-in's fields all stand on its first page, but for the values
-    // no person enters.
-    if (!(standin ? page == 1 && standinShows(type.formName, nameOf(f)) : pageNumOf(f) == page))
-      continue;
+    if (pageNumOf(f) != page) continue;
     if (const char* j = showOf(f).rowOf(); j && shown && !shown(j)) continue;
     out.push_back(f);
   }
@@ -316,8 +310,8 @@ class PageWriter {
 
 }  // namespace
 
-std::string formPageHtml(const PageHeading& h, const FormBase& type, const FormData& copy, int page,
-                         int pages, const RowsShown& shown) {
+std::string formPageHtml(const PageHeading& h, const FormData& copy, int page, int pages,
+                         const RowsShown& shown) {
   std::string html;
   html += "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n";
   html += "<title>" + htmlEscape(h.form) + " - Page " + std::to_string(page) + "</title>\n";
@@ -330,10 +324,7 @@ std::string formPageHtml(const PageHeading& h, const FormBase& type, const FormD
   html += "  <div class=\"form-page\">Page " + std::to_string(page) + " of " +
           std::to_string(pages) + "</div>\n</div>\n";
 
-  const auto fields = pageFields(type, copy, page, shown);
-  if (isStandin(type))
-    html += "<p class=\"form-note\">This form is not complete yet: only the amounts that other "
-            "forms read from it are shown.</p>\n";
+  const auto fields = pageFields(copy, page, shown);
   if (fields.empty())
     html += "<p class=\"form-empty\">No entries on this page.</p>\n";
   else

@@ -35,12 +35,8 @@ struct PageHeading {
 using RowsShown = std::function<bool(const std::string& jurisdiction)>;
 
 // The fields a page shows, in declaration order; a row marked for one
-// jurisdiction only when `shown` takes it. A form not built yet has one page
-// with the fields other forms read from it, so that those amounts can be
-// entered until the form itself comes; its rows marked internal (values no
-// person enters) stay off.
-std::vector<const FieldData*> pageFields(const FormBase& type, const FormData& copy, int page,
-                                        const RowsShown& shown = {});
+// jurisdiction only when `shown` takes it.
+std::vector<const FieldData*> pageFields(const FormData& copy, int page, const RowsShown& shown = {});
 
 // Width of a field's entry box in characters (the input's "size").
 int inputSize(const FieldData& field);
@@ -52,8 +48,8 @@ struct LineLabel {
 };
 LineLabel lineLabel(const FieldData& field);
 
-std::string formPageHtml(const PageHeading& heading, const FormBase& type, const FormData& copy,
-                         int page, int pages, const RowsShown& shown = {});
+std::string formPageHtml(const PageHeading& heading, const FormData& copy, int page, int pages,
+                         const RowsShown& shown = {});
 
 // Text made safe for HTML content and attribute values.
 std::string htmlEscape(const std::string& text);

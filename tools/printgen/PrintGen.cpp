@@ -182,7 +182,7 @@ std::string gridRows(const std::vector<const FieldData*>& fields, std::size_t i,
 // the form `outer` (the T1's pages hold the ID's): the rows of that page's
 // jurisdiction, and the form number of that jurisdiction (page p of a copy
 // is the header and footer blocks 2p - 1 and 2p).
-std::string frameHtml(const PageHeading& h, const FormBase& type, const FormData& copy, int page,
+std::string frameHtml(const PageHeading& h, const FormData& copy, int page,
                       int pages, bool barcodes, const std::string& outer, const std::string& variant) {
   // Every form carries its number in the head, as the agency's do; one
   // without a number of its own is known by its name and year.
@@ -200,7 +200,7 @@ std::string frameHtml(const PageHeading& h, const FormBase& type, const FormData
   html += "<span class=\"form-page\">Page " + std::to_string(page) + " of " +
           std::to_string(pages) + "</span></div>";
   html += "<table class=\"lines\">";
-  const std::vector<const FieldData*> fields = pageFields(type, copy, page, shown);
+  const std::vector<const FieldData*> fields = pageFields(copy, page, shown);
   for (std::size_t i = 0; i < fields.size();) {
     if (const std::size_t end = gridEnd(fields, i); end > i) {
       html += gridRows(fields, i, end);
@@ -254,7 +254,7 @@ struct FormPages {
   FormData* copy = nullptr;
   int pages = 0;
   std::string page(int p, const std::string& outer, const std::string& variant, bool barcodes = false) const {
-    return frameHtml(heading, *type, *copy, p, pages, barcodes, outer, variant);
+    return frameHtml(heading, *copy, p, pages, barcodes, outer, variant);
   }
 };
 

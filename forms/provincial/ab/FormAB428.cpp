@@ -9,6 +9,7 @@
 #include "engine/CalcReads.h"
 #include "engine/Engine.h"
 #include "forms/Registry.h"
+#include "forms/common/LineBasics.h"
 #include "forms/provincial/ab/Alberta.h"
 #include "forms/provincial/common/Form428.h"
 #include "forms/provincial/common/ProvincialForm.h"
@@ -81,8 +82,6 @@ namespace {
 constexpr double kContributionsCeiling = 2300;    // line 60: above it the maximum
 constexpr double kContributionCreditMax = 1000;
 constexpr double kAlbertaCreditMax = 60000;       // line 64
-
-double atLeastZero(double v) { return v < 0 ? 0 : v; }
 
 }  // namespace
 

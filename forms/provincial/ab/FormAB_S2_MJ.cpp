@@ -30,12 +30,7 @@ const Schedule2MJ kMJ{
 };
 
 const Schedule2_428& albertaS2MJ() {
-  static const Schedule2_428 s = [] {
-    Schedule2_428 mj = albertaS2();
-    mj.number = "9409-S2";
-    mj.mj = &kMJ;
-    return mj;
-  }();
+  static const Schedule2_428 s = schedule2MJ(albertaS2(), "9409-S2", kMJ);
   return s;
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/CalcReads.h"
 #include "engine/FieldTypes.h"
+#include "forms/common/LineBasics.h"
 
 namespace ledger::prov {
 
@@ -14,7 +15,6 @@ constexpr const char* kColumn2Rate = "10";  // line 18
 constexpr int kExpenseLines = 5;            // lines 1 to 5 of each column
 
 double amount(const std::string& field) { return fieldValue(field).num(); }
-double atLeastZero(double v) { return v < 0 ? 0 : v; }
 
 void storeColumnTotal(int column) {
   double total = 0;

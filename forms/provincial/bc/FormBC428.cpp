@@ -11,6 +11,7 @@
 #include "engine/CalcReads.h"
 #include "engine/Engine.h"
 #include "forms/Registry.h"
+#include "forms/common/LineBasics.h"
 #include "forms/provincial/bc/BritishColumbia.h"
 #include "forms/provincial/common/Form428.h"
 #include "forms/provincial/common/ProvincialForm.h"
@@ -86,8 +87,6 @@ constexpr double kReductionIncomeLimit = 33702;    // lines 61 and 62: from it n
 constexpr double kContributionsCeiling = 1150;     // line 73: above it the maximum
 constexpr double kContributionCreditMax = 500;
 constexpr double kInvestmentCreditMax = 2000;      // line 77
-
-double atLeastZero(double v) { return v < 0 ? 0 : v; }
 
 }  // namespace
 

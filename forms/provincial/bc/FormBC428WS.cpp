@@ -5,6 +5,7 @@
 // (shown only; no form reads them).
 #include "engine/CalcReads.h"
 #include "forms/Registry.h"
+#include "forms/common/LineBasics.h"
 #include "forms/provincial/bc/BritishColumbia.h"
 #include "forms/provincial/common/ContributionChart.h"
 #include "forms/provincial/common/ProvincialForm.h"
@@ -27,7 +28,6 @@ const ContributionChart kContributions{
 
 
 double amount(const std::string& field, const std::string& form) { return fieldValue(field, form).num(); }
-double atLeastZero(double v) { return v < 0 ? 0 : v; }
 
 }  // namespace
 

@@ -13,6 +13,8 @@
 #include "engine/FieldAccess.h"
 #include "engine/Helpers.h"
 #include "forms/Registry.h"
+#include "forms/common/LineBasics.h"
+#include "forms/common/SourceFilled.h"
 #include "forms/provincial/common/CoupleCredit.h"
 #include "forms/provincial/common/Form428.h"
 #include "forms/provincial/common/ProvincialForm.h"
@@ -35,10 +37,6 @@ constexpr int kMinimumAge = 14;               // line 60330
 double amount(const std::string& field, const std::string& form = {}) {
   return fieldValue(field, form).num();
 }
-bool filled(const std::string& field, const std::string& form = {}) {
-  return !fieldValue(field, form).text().empty();
-}
-double atLeastZero(double v) { return v < 0 ? 0 : v; }
 
 // Lines 1 to 5 for each spouse, with the deductions of lines 23200 and
 // 12500; the return's income only while British Columbia's forms follow

@@ -9,6 +9,7 @@
 #include "engine/CalcReads.h"
 #include "engine/FieldAccess.h"
 #include "forms/Registry.h"
+#include "forms/common/LineBasics.h"
 #include "forms/provincial/common/ProvincialForm.h"
 #include "forms/provincial/common/RenovationSchedule.h"
 
@@ -22,7 +23,6 @@ constexpr int kRows = 24;
 constexpr double kExpenditureMax = 10000;  // line 3
 
 double amount(const std::string& field) { return fieldValue(field).num(); }
-double atLeastZero(double v) { return v < 0 ? 0 : v; }
 std::string row(const char* stem, int n) { return stem + std::to_string(n); }
 
 }  // namespace

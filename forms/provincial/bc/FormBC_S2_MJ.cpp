@@ -33,12 +33,7 @@ const Schedule2MJ kMJ{
 };
 
 const Schedule2_428& britishColumbiaS2MJ() {
-  static const Schedule2_428 s = [] {
-    Schedule2_428 mj = britishColumbiaS2();
-    mj.number = "9410-S2";
-    mj.mj = &kMJ;
-    return mj;
-  }();
+  static const Schedule2_428 s = schedule2MJ(britishColumbiaS2(), "9410-S2", kMJ);
   return s;
 }
 

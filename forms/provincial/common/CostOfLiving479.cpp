@@ -1,3 +1,4 @@
+#include "forms/common/LineBasics.h"
 #include "forms/federal/LineReads.h"
 #include "forms/provincial/common/CostOfLiving479.h"
 
@@ -9,7 +10,6 @@ namespace ledger::prov {
 namespace {
 
 using lines::amount;
-double atLeastZero(double v) { return v < 0 ? 0 : v; }
 
 // The shares of the two kinds of foreign pension income that T1 line 25600
 // deducts.

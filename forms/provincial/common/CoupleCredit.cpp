@@ -1,3 +1,5 @@
+#include "forms/common/LineBasics.h"
+#include "forms/common/SourceFilled.h"
 #include "forms/federal/LineReads.h"
 #include "forms/provincial/common/CoupleCredit.h"
 
@@ -18,9 +20,7 @@ namespace ledger::prov {
 
 namespace {
 
-bool filled(const std::string& field, const std::string& form) { return !fieldValue(field, form).text().empty(); }
 using lines::amount;
-double atLeastZero(double v) { return v < 0 ? 0 : v; }
 
 }  // namespace
 

@@ -50,7 +50,6 @@ void addDateFields(FieldList& f, int page) {
 namespace {
 
 using lines::amount;
-using lines::atLeastZero;
 
 // Amounts are compared as the forms show them, in cents: amounts that add
 // up exactly to a line are within it, though their binary sum may not be.

@@ -1,6 +1,8 @@
 // The shared 428 frame: fields, rules and sources of the lines every
 // provincial and territorial tax form has.
 #include "engine/FieldAccess.h"
+#include "forms/common/LineBasics.h"
+#include "forms/common/ResidenceSource.h"
 #include "forms/provincial/common/Form428.h"
 
 #include <algorithm>
@@ -136,8 +138,6 @@ bool Form428::resident() const { return engine().currProvince == j_.code; }
 std::string Form428::chartField(int column, int row) { return chart::cellName(column, row); }
 
 namespace {
-
-double atLeastZero(double v) { return v < 0 ? 0 : v; }
 
 // The usual wording of the credit lines.
 const std::map<std::string, const char*>& usualLabels() {
@@ -567,9 +567,6 @@ constexpr std::array<ChartMethods, sizeof...(I)> chartMethods(std::index_sequenc
 
 constexpr auto kChartMethods = chartMethods(std::make_index_sequence<kMaxColumns>{});
 
-constexpr const char* kProvinceKey = "ID+dec31_province_internal";
-const std::string kProvince = kProvinceKey;
-
 // The spouse and dependant amounts worked out on the form, and line 9.
 void addSpouseLines(const Jurisdiction428& j, CalcList& c) {
   c.add("line58120_1", &F::line58120_1_cal, {kRate});
@@ -628,8 +625,8 @@ struct UsualCredit {
 };
 
 const UsualCredit kUsualCredits[] = {
-    {"line58185", &F::line58185_cal, {kProvinceKey, "S5A+chart58185_line5", kBankruptRate}},
-    {"line58200", &F::line58200_cal, {kProvinceKey, "S5A+chart58200_line5", kBankruptRate}},
+    {"line58185", &F::line58185_cal, {kResidenceSource, "S5A+chart58185_line5", kBankruptRate}},
+    {"line58200", &F::line58200_cal, {kResidenceSource, "S5A+chart58200_line5", kBankruptRate}},
     {"line58240", &F::line58240_cal, {"T1+line30800"}},
     {"line58280", &F::line58280_cal, {"T1+line31000"}},
     {"line58300", &F::line58300_cal, {"T1+line31200"}},
@@ -640,9 +637,9 @@ const UsualCredit kUsualCredits[] = {
     {"line58330", &F::line58330_cal,
      {"ID+married", "ID+common_law", "S5A+chart2_amount58330", "S5A+chart2_amount58330_1"}},
     {"line58360", &F::line58360_cal, {"T1+line31400"}},
-    {"line58400", &F::line58400_cal, {kProvinceKey, "S5A+chart58400_line5", kBankruptRate}},
+    {"line58400", &F::line58400_cal, {kResidenceSource, "S5A+chart58400_line5", kBankruptRate}},
     {"line58440", &F::line58440_cal, {"T1+line31600", kRate, kWorksheetLine5, kBankruptRate}},
-    {"line58480", &F::line58480_cal, {kProvinceKey, "S5A+chart58480_line7_2", kBankruptRate}},
+    {"line58480", &F::line58480_cal, {kResidenceSource, "S5A+chart58480_line7_2", kBankruptRate}},
     {"line58520", &F::line58520_cal, {"T1+line31900"}},
     {"line58560", &F::line58560_cal, {kSchedule11Claim}},
     {"line58600", &F::line58600_cal, {"S5A+chart2_amount58600", kRate, kBankruptRate}},
@@ -691,7 +688,7 @@ void Form428::addCalcs(const Jurisdiction428& j, CalcList& c) {
   c.add("line58689", &F::line58689_cal, {"T1+line33099"});
   c.add("line58689_1", &F::line58689_1_cal, {"T1+line23600"});
   c.add("line58689_2", &F::line58689_2_cal, {"line58689", "line58689_1"});
-  c.add("line58729", &F::line58729_cal, {kProvince, "S5A+chart58729_line3"});
+  c.add("line58729", &F::line58729_cal, {kResidenceSource, "S5A+chart58729_line3"});
   c.add("line58769", &F::line58769_cal, {"line58689_2", "line58729"});
   c.add("line58769_1", &F::line58769_1_cal, {"line58769"});
   c.add("line58800_noSpouse", &F::line58800_noSpouse_cal, noSpouse);

@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/Helpers.h"
 #include "forms/common/ChartCells.h"
+#include "forms/common/ResidenceSource.h"
 #include "forms/provincial/common/AmountWording.h"
 #include "forms/provincial/common/ProvincialForm.h"
 #include "forms/provincial/mj/MultiJurisdiction.h"
@@ -16,8 +17,6 @@
 namespace ledger::prov {
 
 namespace {
-
-const std::string kProvince = "ID+dec31_province_internal";
 
 std::string cell(int column, int row) { return chart::cellName(column, row); }
 
@@ -292,15 +291,15 @@ void Form428MJ::addShareCalcs(const Jurisdiction428MJ& m, CalcList& c) {
 
 std::vector<std::string> Form428MJ::dividendCreditSources(const Jurisdiction428MJ& m) {
   const std::string ws = m.worksheet();
-  return {kProvince, "T1+line12010", src(ws, m.dividendWithOtherLine()), src(ws, m.dividendEligibleOnlyLine())};
+  return {kResidenceSource, "T1+line12010", src(ws, m.dividendWithOtherLine()), src(ws, m.dividendEligibleOnlyLine())};
 }
 
 void Form428MJ::addCalcs(const Jurisdiction428MJ& m, CalcList& c) {
   addChartCalcs(m, c);
-  c.add(m.splitIncome(), &F::splitIncome_cal, {kProvince, "T1206+line31"});
+  c.add(m.splitIncome(), &F::splitIncome_cal, {kResidenceSource, "T1206+line31"});
   c.add(m.withSplit(), &F::withSplit_cal, {m.before(), m.splitIncome()});
   if (m.carryoverResidentOnly)
-    c.add(m.line(3) + "_1", &F::carryover_1_cal, {kProvince, "T1+line40427"});
+    c.add(m.line(3) + "_1", &F::carryover_1_cal, {kResidenceSource, "T1+line40427"});
   else
     c.add(m.line(3) + "_1", &F::carryover_1_cal, {"T1+line40427"});
   c.add(m.line(3), &F::carryover_cal, {m.line(3) + "_1"});
@@ -316,17 +315,17 @@ void Form428MJ::addCalcs(const Jurisdiction428MJ& m, CalcList& c) {
   c.add(m.line(9), &F::prorated_cal, {m.line(7), m.share()});
   c.add(m.line(11), &F::dividendAgain_cal, {m.dividendCredit()});
   c.add(m.line(12), &F::givenBackBase_cal, {m.addBack(), m.line(11)});
-  c.add(m.line(14) + "_1", &F::givenBack_1_cal, {kProvince, m.line(12), m.unallocated()});
+  c.add(m.line(14) + "_1", &F::givenBack_1_cal, {kResidenceSource, m.line(12), m.unallocated()});
   c.add(m.line(14), &F::givenBack_cal, {m.line(14) + "_1"});
   const std::string ws = m.worksheet();
   c.add(m.dividendCredit(), &F::dividendCredit_cal, dividendCreditSources(m));
   addShareCalcs(m, c);
-  std::vector<std::string> addBacks{kProvince};
+  std::vector<std::string> addBacks{kResidenceSource};
   for (const char* token : m.addBackLines) addBacks.push_back(src("T2203", m.blockLine(token)));
   c.add(m.addBackSum(), &F::addBackSum_cal, addBacks);
   c.add(m.addBack(), &F::addBack_cal, {m.addBackSum(), src("T2203", m.blockRate())});
-  c.add(m.splitBack, &F::splitBack_cal, {kProvince, m.splitBackIncome, m.splitBackShare});
-  std::vector<std::string> foreign{kProvince};
+  c.add(m.splitBack, &F::splitBack_cal, {kResidenceSource, m.splitBackIncome, m.splitBackShare});
+  std::vector<std::string> foreign{kResidenceSource};
   for (const std::string& s : foreignTaxByCountrySources()) foreign.push_back(s);
   c.add(m.foreignCredit, &F::foreignCredit_cal, foreign);
   if (m.political)

@@ -21,6 +21,7 @@
 
 #include "engine/CalcReads.h"
 #include "engine/FormData.h"
+#include "forms/common/LineBasics.h"
 #include "forms/provincial/common/CalcList.h"
 #include "forms/provincial/common/Form428.h"
 
@@ -179,8 +180,6 @@ class Form428MJ : public FormData {
   // A declared source (literal names read at the calculation's slots).
   double amount(const char* field, const char* form = "") const { return fieldNumber(field, form); }
   double amount(std::string_view field, std::string_view form = {}) const { return fieldNumber(field, form); }
-  // max(0, a − b), the usual "if negative, enter 0" line.
-  static double atLeastZero(double v) { return v < 0 ? 0 : v; }
 
   const Jurisdiction428MJ& m_;
 };

@@ -1,4 +1,5 @@
 // The shared provincial tuition and education schedule.
+#include "forms/common/LineBasics.h"
 #include "forms/federal/LineReads.h"
 #include "forms/provincial/common/Schedule11_428.h"
 
@@ -18,7 +19,6 @@ namespace ledger::prov {
 namespace {
 
 using lines::amount;
-double atLeastZero(double v) { return v < 0 ? 0 : v; }
 bool studentMarked() { return !fieldValue("line32005", "S11").text().empty(); }
 
 }  // namespace

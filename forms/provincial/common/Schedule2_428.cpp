@@ -1,4 +1,6 @@
 // The shared provincial spouse-transfer schedule.
+#include "forms/common/LineBasics.h"
+#include "forms/common/ResidenceSource.h"
 #include "forms/federal/LineReads.h"
 #include "forms/provincial/common/Schedule2_428.h"
 
@@ -19,7 +21,6 @@ namespace ledger::prov {
 namespace {
 
 using lines::amount;
-double atLeastZero(double v) { return v < 0 ? 0 : v; }
 
 const char kMaritalMessage[] =
     "You must be married or living common-law to claim the credit (form ID).\n"
@@ -32,7 +33,6 @@ std::string limitMessage(const char* line, double limit) {
 // "59020" for "line59020".
 const char* numberOf(const char* field) { return field + 4; }
 
-const char* const kProvince = "ID+dec31_province_internal";
 constexpr double kAgeReduction = 0.15;  // of the net income above the age amount's threshold
 
 // The T1 line a block's CPP or EI credit line copies ("58240": "line30800").
@@ -386,7 +386,7 @@ void FormSchedule2_428::addCalcs(const Schedule2_428& s, CalcList& c) {
   const std::string code = s.form.code;
   const auto branch = [&](std::vector<std::string> resident, const std::vector<std::string>& other) {
     if (!s.mj) return resident;
-    resident.insert(resident.begin(), kProvince);
+    resident.insert(resident.begin(), kResidenceSource);
     resident.insert(resident.end(), other.begin(), other.end());
     return resident;
   };

@@ -33,7 +33,7 @@ struct Schedule2Lines {
 };
 
 // Lines 1 to 4 and 8 of the multiple-jurisdiction schedules that number
-// their amounts from line 1 (BC(S2)MJ, AB(S2)MJ).
+// their amounts from line 1 (AB, BC, MB, NB, NL, NS, NT and PE(S2)MJ).
 inline constexpr Schedule2Lines kLinesFromOne{.age = "line1",
                                               .pension = "line2",
                                               .disability = "line3",
@@ -146,6 +146,16 @@ struct Schedule2_428 {
   }
   std::string name() const { return mj ? form.code + std::string("(S2)MJ") : form.schedule2(); }
 };
+
+// A jurisdiction's multiple-jurisdiction schedule 2: its resident schedule
+// under the agency number of the multiple-jurisdiction form, with the
+// differences `mj` (which must outlive it).
+inline Schedule2_428 schedule2MJ(const Schedule2_428& resident, const char* number, const Schedule2MJ& mj) {
+  Schedule2_428 s = resident;
+  s.number = number;
+  s.mj = &mj;
+  return s;
+}
 
 class FormSchedule2_428 : public FormData {
  public:

@@ -5,13 +5,12 @@
 #include <vector>
 
 #include "engine/CalcReads.h"
+#include "forms/common/LineBasics.h"
 #include "forms/provincial/common/Form428.h"
 
 namespace ledger::prov {
 
 namespace {
-
-double atLeastZero(double v) { return v < 0 ? 0 : v; }
 
 using Copy = TaxAfterCredits::Copy;
 using Through = TaxAfterCredits::Through;

@@ -1,4 +1,5 @@
 // The shared tuition schedule of the jurisdictions with no education amount.
+#include "forms/common/LineBasics.h"
 #include "forms/federal/LineReads.h"
 #include "forms/provincial/common/TuitionSchedule11.h"
 
@@ -19,7 +20,6 @@ namespace ledger::prov {
 namespace {
 
 using lines::amount;
-double atLeastZero(double v) { return v < 0 ? 0 : v; }
 
 std::string number(const TuitionSchedule11& s, int k) { return std::to_string(s.first() + k); }
 // "line 59140": a line of the schedule named by its field, as its wording says it.

@@ -1,4 +1,5 @@
 // The charts every provincial worksheet shares.
+#include "forms/common/LineBasics.h"
 #include "forms/federal/LineReads.h"
 #include "forms/provincial/common/Worksheet428.h"
 
@@ -18,7 +19,6 @@ namespace ledger::prov {
 namespace {
 
 using lines::amount;
-double atLeastZero(double v) { return v < 0 ? 0 : v; }
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include "engine/FieldAccess.h"
 #include "engine/Helpers.h"
 #include "forms/Registry.h"
+#include "forms/common/LineBasics.h"
 #include "forms/provincial/common/Form428.h"
 #include "forms/provincial/common/ProvincialForm.h"
 #include "forms/provincial/common/Worksheet428.h"
@@ -76,8 +77,6 @@ const Jurisdiction428& prov::manitoba428() {
 }
 
 namespace {
-
-double atLeastZero(double v) { return v < 0 ? 0 : v; }
 
 constexpr ManitobaCreditChain kCreditChain{"line68", "line70", "line72", "line74", "line76"};
 

@@ -12,6 +12,7 @@
 #include "engine/FieldAccess.h"
 #include "engine/Helpers.h"
 #include "forms/Registry.h"
+#include "forms/common/ResidenceSource.h"
 #include "forms/provincial/common/Form428MJ.h"
 #include "forms/provincial/common/ProvincialForm.h"
 #include "forms/provincial/mb/Manitoba.h"
@@ -45,7 +46,6 @@ const Jurisdiction428MJ& manitoba428MJ() {
   return m;
 }
 
-const std::string kProvince = "ID+dec31_province_internal";
 const std::string kS2 = "MB(S2)MJ";
 constexpr ManitobaCreditChain kCreditChain{"line34", "line36", "line38", "line40", "line42"};
 
@@ -132,7 +132,7 @@ CalcList FormMB428MJ::buildCalcs() {
   CalcList c;
   Form428MJ::addCalcs(manitoba428MJ(), c);
   c.add("line26", &F::line26_cal, {"line20", "line25", "line26_1"});
-  std::vector<std::string> foreign{kProvince, "line17"};
+  std::vector<std::string> foreign{kResidenceSource, "line17"};
   for (const std::string& s : foreignTaxByCountrySources()) foreign.push_back(s);
   c.add("line33", &F::line33_cal, foreign);
 
@@ -146,9 +146,9 @@ CalcList FormMB428MJ::buildCalcs() {
   c.add("A_line3", &F::A_line3_cal, {"T2203+MB_line58160"});
   c.add("A_line4", &F::A_line4_cal, {kBenefitAgeSource});
   c.add("line60700", &F::line60700_cal,
-        {"ID+married", "ID+common_law", kS2 + "+line1", kS2 + "+line8_1", kS2 + "+line9", kProvince});
+        {"ID+married", "ID+common_law", kS2 + "+line1", kS2 + "+line8_1", kS2 + "+line9", kResidenceSource});
   c.add("line60710", &F::line60710_cal,
-        {"ID+married", "ID+common_law", kS2 + "+line3", kS2 + "+line4", kS2 + "+line9", kProvince});
+        {"ID+married", "ID+common_law", kS2 + "+line3", kS2 + "+line4", kS2 + "+line9", kResidenceSource});
   for (const char* count : kBenefitCounts) c.add(std::string(count) + "_1", &F::benefitCount_cal, {count});
   c.add("A_line10", &F::A_line10_cal, benefitTotalSources("A_"));
   c.add("A_line11_1", &F::A_line11_1_cal, benefitNetIncomeSources());

@@ -15,6 +15,7 @@
 #include "engine/Helpers.h"
 #include "engine/Taxpayer.h"
 #include "forms/Registry.h"
+#include "forms/common/LineBasics.h"
 #include "forms/provincial/common/CoupleCredit.h"
 #include "forms/provincial/common/Form428.h"
 #include "forms/provincial/common/ProvincialForm.h"
@@ -52,7 +53,6 @@ double amount(const std::string& field, const std::string& form = {}) {
 bool ticked(const std::string& field, const std::string& form = {}) {
   return !fieldValue(field, form).text().empty();
 }
-double atLeastZero(double v) { return v < 0 ? 0 : v; }
 
 // 65 or older, or 55 or older, at the end of the year. An empty year of
 // birth is no age at all: it passes neither test.

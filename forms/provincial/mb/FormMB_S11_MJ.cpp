@@ -14,6 +14,7 @@
 #include "engine/FieldAccess.h"
 #include "engine/Helpers.h"
 #include "forms/Registry.h"
+#include "forms/common/ResidenceSource.h"
 #include "forms/provincial/common/ProvincialForm.h"
 #include "forms/provincial/common/Schedule11_428.h"
 #include "forms/provincial/mb/Manitoba.h"
@@ -60,7 +61,6 @@ constexpr SpouseMaximum kSpouseMaximums[] = {
     {"PE", "PE(S11)", "line19"},  {"YT", "YT(S11)", "line16"},
 };
 
-const char kSpouseProvince[] = "ID+dec31_province_internal";
 const char kTransferRefused[] = "Line 18 can't be greater than the lesser of line 16 and line 17.";
 
 }  // namespace
@@ -84,7 +84,7 @@ class FormMB_S11_MJ : public DeferredCopy<FormMB_S11_MJ, FormSchedule11_428> {
   static CalcList buildCalcs() {
     CalcList c;
     FormSchedule11_428::addCalcs(manitobaS11MJ(), c);
-    std::vector<std::string> sources{kSpouseProvince};
+    std::vector<std::string> sources{kResidenceSource};
     for (const SpouseMaximum& m : kSpouseMaximums) sources.push_back(std::string(m.form) + "+" + m.line);
     c.add("line17", &FormMB_S11_MJ::line17_cal, sources);
     return c;

@@ -17,12 +17,7 @@ using namespace prov;
 namespace {
 
 const Schedule2MJ kMJ{
-    .lines = {.age = "line1",
-              .pension = "line2",
-              .disability = "line3",
-              .tuition = "line4",
-              .balance = "line8",
-              .balanceCopy = "line8_1"},
+    .lines = kLinesFromOne,
     .residentCredits = {"line58040", "line58240", "line58280", "line58300", "line58305", "line58315",
                         "line58316", "line58330", "line58325", "line58326", "line58560"},
     .blockCredits = {"MB_line58040", "MB_line58240", "MB_line58280", "MB_line58300", "MB_line58305",
@@ -39,12 +34,7 @@ const Schedule2MJ kMJ{
 };
 
 const Schedule2_428& manitobaS2MJ() {
-  static const Schedule2_428 s = [] {
-    Schedule2_428 mj = manitobaS2();
-    mj.number = "9407-S2";
-    mj.mj = &kMJ;
-    return mj;
-  }();
+  static const Schedule2_428 s = schedule2MJ(manitobaS2(), "9407-S2", kMJ);
   return s;
 }
 

@@ -24,7 +24,6 @@ namespace ledger {
 
 using namespace prov;
 using lines::amount;
-using lines::atLeastZero;
 
 namespace {
 

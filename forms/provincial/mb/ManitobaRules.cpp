@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/FieldAccess.h"
 #include "engine/Helpers.h"
+#include "forms/common/LineBasics.h"
 #include "forms/provincial/mb/Manitoba.h"
 
 namespace ledger::prov {
@@ -15,8 +16,6 @@ namespace {
 
 // A spouse amount of at most half a dollar counts as none.
 constexpr double kSpouseAmountFloor = 0.5;
-
-double atLeastZero(double v) { return v < 0 ? 0 : v; }
 
 }  // namespace
 

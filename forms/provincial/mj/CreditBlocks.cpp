@@ -14,6 +14,7 @@
 #include "engine/FieldDecl.h"
 #include "engine/Helpers.h"
 #include "engine/NumberText.h"
+#include "forms/common/ResidenceSource.h"
 #include "forms/provincial/common/Form428.h"
 #include "forms/provincial/mj/MultiJurisdiction.h"
 #include "forms/provincial/ns/NovaScotia.h"
@@ -32,7 +33,6 @@ namespace {
 using F = CreditBlockLines;
 using Method = void (CreditBlockLines::*)();
 
-constexpr const char* kResidence = "ID+dec31_province_internal";
 constexpr double kMedicalShare = 0.03;  // of net income, the medical expense threshold below its maximum
 constexpr double kFarmersDonationRate = 0.25;
 
@@ -231,7 +231,7 @@ double amountOf(std::string_view key) {
 // residence (a trigger of the residence test) nor a factor.
 double valueOf(const BlockLine& l) {
   for (std::string_view key : l.sources)
-    if (key != kResidence && key != kRate && key != kBankruptRate) return amountOf(key);
+    if (key != kResidenceSource && key != kRate && key != kBankruptRate) return amountOf(key);
   return 0;
 }
 
@@ -584,7 +584,7 @@ void declareBlock(CalcList& c, const Plan& p) {
   s.add(k58300, &F::ei_cal, {"T1+line31200"});
   s.add(k58305, &F::eiSelf_cal, {"T1+line31217"});
   s.after("_58305");
-  s.add(k58360, &F::pension_cal, {kResidence, "T1+line31400"});
+  s.add(k58360, &F::pension_cal, {kResidenceSource, "T1+line31400"});
   s.add(r58400, &F::caregiver_cal, s.credit({"S5AMJ+" + p.chart58400, kBankruptRate}));
   s.add(r58440, &F::disability_cal, s.credit({"T1+line31600", kRate, ws + "line58440_line5", kBankruptRate}));
   s.add(rDependent, &F::dependent_cal, p.dependent);

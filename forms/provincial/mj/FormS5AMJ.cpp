@@ -30,7 +30,6 @@
 namespace ledger {
 
 using lines::amount;
-using lines::atLeastZero;
 using namespace s5a;
 
 namespace {

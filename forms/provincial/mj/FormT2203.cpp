@@ -31,7 +31,6 @@ namespace ledger {
 
 using namespace prov;
 using lines::amount;
-using lines::atLeastZero;
 
 namespace {
 

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "forms/common/ResidenceSource.h"
 #include "forms/provincial/ab/Alberta.h"
 #include "forms/provincial/bc/BritishColumbia.h"
 #include "forms/provincial/mb/Manitoba.h"
@@ -20,8 +21,6 @@ namespace ledger::mj {
 
 namespace {
 
-constexpr const char* kResidence = "ID+dec31_province_internal";
-
 // ---- each block's differences from the pattern
 
 const BlockLine kNLLines[] = {
@@ -29,65 +28,65 @@ const BlockLine kNLLines[] = {
     {"_58316", "_58305", BlockRule::Copy, {"T1+line31240"}},
     {"_58320", "_58305", BlockRule::Copy, {"T1+line21400"}},
     {"_58330", "_58305", BlockRule::Adoption,
-     {kResidence, "ID+married", "ID+common_law", "S5AMJ+NL_chart2_amount58330_1", "S5AMJ+NL_chart2_amount58330"}},
+     {kResidenceSource, "ID+married", "ID+common_law", "S5AMJ+NL_chart2_amount58330_1", "S5AMJ+NL_chart2_amount58330"}},
 };
 const BlockFrame kNL{.lines = kNLLines};
 
 const BlockLine kSKLines[] = {
     {"_58210", "58200", BlockRule::Own,
-     {kResidence, "ID+deceased_year", "ID+deceased_month", "ID+deceased_day", "line58209", "ID+rate",
+     {kResidenceSource, "ID+deceased_year", "ID+deceased_month", "ID+deceased_day", "line58209", "ID+rate",
       "APPENDIX+bankruptRate"}},
-    {"_58220", "58200", BlockRule::Own, {kResidence, "T1WS+line30100_line1", "ID+rate", "APPENDIX+bankruptRate"}},
+    {"_58220", "58200", BlockRule::Own, {kResidenceSource, "T1WS+line30100_line1", "ID+rate", "APPENDIX+bankruptRate"}},
     {"_58357", "_58305", BlockRule::Entered},
 };
 const BlockFrame kSK{.lines = kSKLines, .othersMedicalOnT1 = true};
 
 const BlockLine kABLines[] = {
     {"_58330", "_58305", BlockRule::Adoption,
-     {kResidence, "ID+married", "ID+common_law", "S5AMJ+AB_chart2_amount58330_1", "S5AMJ+AB_chart2_amount58330"}},
+     {kResidenceSource, "ID+married", "ID+common_law", "S5AMJ+AB_chart2_amount58330_1", "S5AMJ+AB_chart2_amount58330"}},
 };
 const BlockFrame kAB{.lines = kABLines, .spouseCapped = false};
 
 const BlockLine kBCLines[] = {
     {"_58175", "_58160", BlockRule::Copy, {"S5AMJ+BC_chart2_amount58175"}},
     {"_58315", "_58305", BlockRule::Copy, {"T1+line31220"}},
-    {"_58316", "_58305", BlockRule::ResidentCopy, {kResidence, "T1+line31240"}},
-    {"_58330", "_58305", BlockRule::ResidentCopy, {kResidence, "T1+line31300"}},
+    {"_58316", "_58305", BlockRule::ResidentCopy, {kResidenceSource, "T1+line31240"}},
+    {"_58330", "_58305", BlockRule::ResidentCopy, {kResidenceSource, "T1+line31300"}},
 };
-constexpr std::pair<const char*, const char*> kBCTriggers[] = {{"line57870", kResidence}};
+constexpr std::pair<const char*, const char*> kBCTriggers[] = {{"line57870", kResidenceSource}};
 const BlockFrame kBC{.lines = kBCLines, .farmersDonation = true, .triggers = kBCTriggers};
 
 const BlockLine kPELines[] = {
     {"_58229", "58200", BlockRule::Copy, {"PE428MJ+total_children_months"}, false},
-    {"_58230", "58200", BlockRule::Own, {kResidence, "PE_line58229"}},
+    {"_58230", "58200", BlockRule::Own, {kResidenceSource, "PE_line58229"}},
     {"_58500", "58480", BlockRule::Entered},
 };
 const BlockFrame kPE{.lines = kPELines, .dependantLeftCapped = true};
 
 const BlockLine kNSLines[] = {
     {"_58229", "58200", BlockRule::Copy, {"NS428MJ+total_month"}, false},
-    {"_58230", "58200", BlockRule::Own, {kResidence, "NS_line58229"}},
+    {"_58230", "58200", BlockRule::Own, {kResidenceSource, "NS_line58229"}},
 };
 const BlockFrame kNS{.lines = kNSLines, .worksheetAmounts = true};
 
 const BlockFrame kNB{};
 
 const BlockLine kONLines[] = {
-    {"_58185", "_58160", BlockRule::ProratedSum, {kResidence, "S5AMJ+chart58185_line5", "APPENDIX+bankruptRate"}},
+    {"_58185", "_58160", BlockRule::ProratedSum, {kResidenceSource, "S5AMJ+chart58185_line5", "APPENDIX+bankruptRate"}},
     {"_58330", "_58305", BlockRule::Adoption,
-     {kResidence, "ID+married", "ID+common_law", "S5AMJ+ON_chart2_amount58330_1", "S5AMJ+ON_chart2_amount58330"}},
+     {kResidenceSource, "ID+married", "ID+common_law", "S5AMJ+ON_chart2_amount58330_1", "S5AMJ+ON_chart2_amount58330"}},
     {"line57880", "total", BlockRule::Copy, {"ON(WS)MJ+lineME_line1"}, false},
 };
 constexpr const char* kONMedical[] = {"MEDICAL+ONcost", "MEDICAL+ONvan", "MEDICAL+ONmoving"};
 const BlockFrame kON{.lines = kONLines, .medicalAlso = kONMedical};
 
 const BlockLine kMBLines[] = {
-    {"_58315", "_58305", BlockRule::ResidentCopy, {kResidence, "T1+line31220"}},
-    {"_58316", "_58305", BlockRule::ResidentCopy, {kResidence, "T1+line31240"}},
+    {"_58315", "_58305", BlockRule::ResidentCopy, {kResidenceSource, "T1+line31220"}},
+    {"_58316", "_58305", BlockRule::ResidentCopy, {kResidenceSource, "T1+line31240"}},
     {"_58325", "_58305", BlockRule::Entered},
-    {"_58326", "_58305", BlockRule::ResidentCopy, {kResidence, "S5AMJ+MB_chart2_amount58326"}},
+    {"_58326", "_58305", BlockRule::ResidentCopy, {kResidenceSource, "S5AMJ+MB_chart2_amount58326"}},
     {"_58330", "_58305", BlockRule::Adoption,
-     {kResidence, "ID+married", "ID+common_law", "S5AMJ+MB_chart2_amount58330_1", "S5AMJ+MB_chart2_amount58330"}},
+     {kResidenceSource, "ID+married", "ID+common_law", "S5AMJ+MB_chart2_amount58330_1", "S5AMJ+MB_chart2_amount58330"}},
     {"_61470", "S2", BlockRule::Copy, {"MB428MJ+A_line12"}},
 };
 // Manitoba's amounts have no cap, yet a change of the residence factor
@@ -98,13 +97,13 @@ const BlockFrame kMB{.lines = kMBLines, .spouseCapped = false, .triggers = kMBTr
 
 const BlockLine kYTLines[] = {
     {"_58170", "_58120", BlockRule::Copy, {"T1+line30425"}},
-    {"_58189", "_58160", BlockRule::ResidentCopy, {kResidence, "T1+line30500"}},
+    {"_58189", "_58160", BlockRule::ResidentCopy, {kResidenceSource, "T1+line30500"}},
     {"_58180", "_58160", BlockRule::Copy, {"T1+line30450"}},
-    {"_58310", "_58305", BlockRule::ResidentCopy, {kResidence, "T1+line31260"}},
-    {"_58326", "_58305", BlockRule::ResidentCopy, {kResidence, "S5AMJ+YT_chart2_amount58326"}},
-    {"_58330", "_58305", BlockRule::ResidentCopy, {kResidence, "T1+line31300"}},
+    {"_58310", "_58305", BlockRule::ResidentCopy, {kResidenceSource, "T1+line31260"}},
+    {"_58326", "_58305", BlockRule::ResidentCopy, {kResidenceSource, "S5AMJ+YT_chart2_amount58326"}},
+    {"_58330", "_58305", BlockRule::ResidentCopy, {kResidenceSource, "T1+line31300"}},
 };
-constexpr std::pair<const char*, const char*> kYTTriggers[] = {{"line59470", kResidence}};
+constexpr std::pair<const char*, const char*> kYTTriggers[] = {{"line59470", kResidenceSource}};
 const BlockFrame kYT{.lines = kYTLines, .federalAmounts = true, .othersMedicalOnT1 = true, .triggers = kYTTriggers};
 
 const BlockFrame kNT{.spouseCapped = false};
@@ -117,7 +116,7 @@ const BlockLine kNULines[] = {
       "NU428MJ+child7_name", "NU428MJ+child7_year", "NU428MJ+child8_name", "NU428MJ+child8_year",
       "NU428MJ+child9_name", "NU428MJ+child9_year", "NU428MJ+child10_name", "NU428MJ+child10_year"},
      false},
-    {"_58230", "58200", BlockRule::Own, {kResidence, "NU_line63710", "ID+rate", "APPENDIX+bankruptRate"}},
+    {"_58230", "58200", BlockRule::Own, {kResidenceSource, "NU_line63710", "ID+rate", "APPENDIX+bankruptRate"}},
 };
 const BlockFrame kNU{.lines = kNULines, .spouseCapped = false, .othersMedicalOnT1 = true};
 

@@ -12,6 +12,9 @@
 #include "engine/FieldAccess.h"
 #include "engine/Helpers.h"
 #include "forms/Registry.h"
+#include "forms/common/LineBasics.h"
+#include "forms/common/ResidenceSource.h"
+#include "forms/common/SourceFilled.h"
 #include "forms/provincial/common/CoupleCredit.h"
 #include "forms/provincial/common/Form428.h"
 #include "forms/provincial/common/ProvincialForm.h"
@@ -83,14 +86,8 @@ const Jurisdiction428& prov::newBrunswick428() {
 
 namespace {
 
-const char kProvince[] = "ID+dec31_province_internal";
 // Lines 61 to 65, with the deductions of lines 23200 and 12500.
 const FamilyIncomeChart kFamilyIncome{61, true};
-
-double atLeastZero(double v) { return v < 0 ? 0 : v; }
-bool filled(const std::string& field, const std::string& form = {}) {
-  return !fieldValue(field, form).text().empty();
-}
 
 }  // namespace
 
@@ -224,10 +221,10 @@ CalcList FormNB428::buildCalcs() {
   c.add("line67", &F::line67_cal, {"line60"});
 
   c.add("line61580", &F::line61580_cal,
-        {kProvince, "spouse_in_prison", "line61570", "ID+married", "ID+common_law", "ID+widowed", "APPENDIX+marriedThisYear",
+        {kResidenceSource, "spouse_in_prison", "line61570", "ID+married", "ID+common_law", "ID+widowed", "APPENDIX+marriedThisYear",
          "APPENDIX+commonLawThisYear", "T1+claim30300", "T1+spouse_claim30300", "T1+line30400",
          "APPENDIX+spouseNonResident", "ID+spouse_net_income"});
-  c.add("line61590", &F::line61590_cal, {kProvince, "line61570", "T1+line30400"});
+  c.add("line61590", &F::line61590_cal, {kResidenceSource, "line61570", "T1+line30400"});
   c.add("line71", &F::line71_cal, {"line61570", "line61580", "line61590"});
   c.add("line72", &F::line72_cal, {"line66"});
   c.add("line74", &F::line74_cal, {"line72", "line73"});

@@ -14,6 +14,8 @@
 #include "engine/FieldAccess.h"
 #include "engine/Helpers.h"
 #include "forms/Registry.h"
+#include "forms/common/ResidenceSource.h"
+#include "forms/common/SourceFilled.h"
 #include "forms/provincial/common/CoupleCredit.h"
 #include "forms/provincial/common/Form428MJ.h"
 #include "forms/provincial/common/ProvincialForm.h"
@@ -47,13 +49,8 @@ const Jurisdiction428MJ& newBrunswick428MJ() {
   return m;
 }
 
-const char kProvince[] = "ID+dec31_province_internal";
 // Lines 32 to 36, with the deductions of lines 23200 and 12500.
 const FamilyIncomeChart kFamilyIncome{32, true};
-
-bool filled(const std::string& field, const std::string& form = {}) {
-  return !fieldValue(field, form).text().empty();
-}
 
 }  // namespace
 
@@ -199,7 +196,7 @@ CalcList FormNB428MJ::buildCalcs() {
   c.add("line45", &F::line45_cal, {"line43", "line44"});
   c.add("line47_1", &F::line47_1_cal, {"line45", "line46"});
   c.add("line47", &F::line47_cal, {"line47_1"});
-  c.add("line48_1", &F::line48_1_cal, {kProvince, "line42", "line47"});
+  c.add("line48_1", &F::line48_1_cal, {kResidenceSource, "line42", "line47"});
   c.add("line48", &F::line48_cal, {"line48_1"});
   c.add("line49", &F::line49_cal, {"line38", "line48"});
   c.add("line50", &F::line50_cal, {"line49"});

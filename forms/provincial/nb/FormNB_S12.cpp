@@ -14,6 +14,7 @@
 #include "engine/FieldTypes.h"
 #include "engine/Helpers.h"
 #include "forms/Registry.h"
+#include "forms/common/LineBasics.h"
 #include "forms/provincial/common/ProvincialForm.h"
 #include "forms/provincial/common/RenovationSchedule.h"
 
@@ -30,7 +31,6 @@ constexpr double kCreditMax = 1000;     // line 7
 const char kRateText[] = "10";
 
 double amount(const std::string& field) { return fieldValue(field).num(); }
-double atLeastZero(double v) { return v < 0 ? 0 : v; }
 
 }  // namespace
 

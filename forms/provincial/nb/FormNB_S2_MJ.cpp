@@ -17,12 +17,7 @@ using namespace prov;
 namespace {
 
 const Schedule2MJ kMJ{
-    .lines = {.age = "line1",
-              .pension = "line2",
-              .disability = "line3",
-              .tuition = "line4",
-              .balance = "line8",
-              .balanceCopy = "line8_1"},
+    .lines = kLinesFromOne,
     .residentCredits = {"line58040", "line58240", "line58280", "line58300", "line58305", "line58560"},
     .blockCredits = {"NB_line58040", "NB_line58240", "NB_line58280", "NB_line58300", "NB_line58305",
                      "NB_line58560"},
@@ -36,12 +31,7 @@ const Schedule2MJ kMJ{
 };
 
 const Schedule2_428& newBrunswickS2MJ() {
-  static const Schedule2_428 s = [] {
-    Schedule2_428 mj = newBrunswickS2();
-    mj.number = "9404-S2";
-    mj.mj = &kMJ;
-    return mj;
-  }();
+  static const Schedule2_428 s = schedule2MJ(newBrunswickS2(), "9404-S2", kMJ);
   return s;
 }
 

@@ -15,6 +15,9 @@
 #include "engine/FieldAccess.h"
 #include "engine/Helpers.h"
 #include "forms/Registry.h"
+#include "forms/common/LineBasics.h"
+#include "forms/common/ResidenceSource.h"
+#include "forms/common/SourceFilled.h"
 #include "forms/provincial/common/CoupleCredit.h"
 #include "forms/provincial/common/Form428.h"
 #include "forms/provincial/common/ProvincialForm.h"
@@ -99,13 +102,10 @@ constexpr double kBasicReduction = 850;         // line 61870
 constexpr double kFamilyReduction = 474;        // lines 61880 and 61890
 constexpr double kThresholdFamily = 34417;       // line 87, with a spouse or dependant reduction
 
-const char kProvince[] = "ID+dec31_province_internal";
 // Lines 75 to 79, with the deductions of lines 23200 and 12500.
 const FamilyIncomeChart kFamilyIncome{75, true};
 const char kBothClaimed[] = "You can't claim both line 61860 and 61870.";
 
-double atLeastZero(double v) { return v < 0 ? 0 : v; }
-bool filled(const std::string& field, const std::string& form) { return !fieldValue(field, form).text().empty(); }
 // The spouse's net income is shown on form ID (an entered 0 counts).
 bool spouseIncomeShown() { return !fieldShownText("spouse_net_income", "ID").empty(); }
 
@@ -302,9 +302,9 @@ CalcList FormNL428::buildCalcs() {
   c.add("line81", &F::line81_cal, {"line74"});
   std::vector<std::string> spouseReduction(kSpouseIncomeCountsSources.begin(), kSpouseIncomeCountsSources.end());
   std::erase(spouseReduction, std::string("APPENDIX+spouseNonResident"));
-  spouseReduction.insert(spouseReduction.end(), {"ID+spouse_net_income", "line61870", kProvince});
+  spouseReduction.insert(spouseReduction.end(), {"ID+spouse_net_income", "line61870", kResidenceSource});
   c.add("line61880", &F::line61880_cal, spouseReduction);
-  c.add("line61890", &F::line61890_cal, {kProvince, "line61870", "line58160"});
+  c.add("line61890", &F::line61890_cal, {kResidenceSource, "line61870", "line58160"});
   c.add("line85", &F::line85_cal, {"line61870", "line61880", "line61890"});
   c.add("line86", &F::line86_cal, {"line80"});
   c.add("line87", &F::line87_cal, {"line61880", "line61890"});

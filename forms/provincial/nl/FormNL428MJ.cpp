@@ -17,6 +17,7 @@
 #include "engine/FieldAccess.h"
 #include "engine/Helpers.h"
 #include "forms/Registry.h"
+#include "forms/common/ResidenceSource.h"
 #include "forms/provincial/common/CoupleCredit.h"
 #include "forms/provincial/common/Form428MJ.h"
 #include "forms/provincial/common/ProvincialForm.h"
@@ -33,7 +34,6 @@ constexpr double kContributionCreditMax = 500;
 constexpr double kBasicReduction = 850;         // line 61870
 constexpr int kLevyRows = 18;
 
-const char kProvince[] = "ID+dec31_province_internal";
 // Lines 43 to 47, with the deductions of lines 23200 and 12500.
 const FamilyIncomeChart kFamilyIncome{43, true};
 
@@ -228,12 +228,12 @@ CalcList FormNL428MJ::buildCalcs() {
   c.add("line56", &F::line56_cal, {"line54", "line55"});
   c.add("line58_1", &F::line58_1_cal, {"line56", "line57"});
   c.add("line58", &F::line58_cal, {"line58_1"});
-  c.add("line59_1", &F::line59_1_cal, {kProvince, "line53", "line58"});
+  c.add("line59_1", &F::line59_1_cal, {kResidenceSource, "line53", "line58"});
   c.add("line59", &F::line59_cal, {"line59_1"});
   c.add("line60", &F::line60_cal, {"line49", "line59"});
   std::vector<std::string> levy;
   for (int row = 1; row <= kLevyRows; ++row) levy.push_back(src(m.worksheet(), levyRow(row)));
-  levy.push_back(kProvince);
+  levy.push_back(kResidenceSource);
   c.add("line61", &F::line61_cal, levy);
   c.add("line62", &F::line62_cal, {"line60", "line61"});
   c.add("line63", &F::line63_cal, {"line59"});

@@ -32,12 +32,7 @@ const Schedule2MJ kMJ{
 };
 
 const Schedule2_428& newfoundlandS2MJ() {
-  static const Schedule2_428 s = [] {
-    Schedule2_428 mj = newfoundlandS2();
-    mj.number = "9401-S2";
-    mj.mj = &kMJ;
-    return mj;
-  }();
+  static const Schedule2_428 s = schedule2MJ(newfoundlandS2(), "9401-S2", kMJ);
   return s;
 }
 

@@ -14,6 +14,7 @@
 #include "engine/Helpers.h"
 #include "engine/Taxpayer.h"
 #include "forms/Registry.h"
+#include "forms/common/LineBasics.h"
 #include "forms/provincial/common/CoupleCredit.h"
 #include "forms/provincial/common/Form428.h"
 #include "forms/provincial/common/ProvincialForm.h"
@@ -85,7 +86,6 @@ namespace {
 // Lines 52 to 56, with the deductions of lines 23200 and 12500, on the net
 // income without the split income.
 const FamilyIncomeChart kFamilyIncome{52, true, false};
-double atLeastZero(double v) { return v < 0 ? 0 : v; }
 
 }  // namespace
 

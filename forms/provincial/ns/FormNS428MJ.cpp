@@ -16,6 +16,7 @@
 #include "engine/FieldTypes.h"
 #include "engine/Helpers.h"
 #include "forms/Registry.h"
+#include "forms/common/ResidenceSource.h"
 #include "forms/provincial/common/CoupleCredit.h"
 #include "forms/provincial/common/Form428MJ.h"
 #include "forms/provincial/common/ProvincialForm.h"
@@ -51,7 +52,6 @@ const Jurisdiction428MJ& novaScotia428MJ() {
   return m;
 }
 
-const char kProvince[] = "ID+dec31_province_internal";
 // Lines 32 to 36, with the deductions of lines 23200 and 12500, on the net
 // income without the split income.
 const FamilyIncomeChart kFamilyIncome{32, true, false};
@@ -225,13 +225,13 @@ CalcList FormNS428MJ::buildCalcs() {
   c.add("line47", &F::line47_cal, {"line45", "line46"});
   c.add("line49_1", &F::line49_1_cal, {"line47", "line48"});
   c.add("line49", &F::line49_cal, {"line49_1"});
-  c.add("line50_1", &F::line50_1_cal, {kProvince, "line44", "line49"});
+  c.add("line50_1", &F::line50_1_cal, {kResidenceSource, "line44", "line49"});
   c.add("line50", &F::line50_cal, {"line50_1"});
   c.add("line51", &F::line51_cal, {"line38", "line50"});
   c.add("line52", &F::line52_cal, {"line51"});
   c.add("line62100_1", &F::line62100_1_cal, {"line62100"});
   c.add("line54", &F::line54_cal, {"line52", "line62100_1"});
-  c.add("line62150_1", &F::line62150_1_cal, {kProvince, "line62150"});
+  c.add("line62150_1", &F::line62150_1_cal, {kResidenceSource, "line62150"});
   c.add("line56", &F::line56_cal, {"line54", "line62150_1"});
   c.add("line62180", &F::line62180_cal, {"line62180_1"});
   c.add("line58", &F::line58_cal, {"line56", "line62180"});
@@ -242,7 +242,7 @@ CalcList FormNS428MJ::buildCalcs() {
   c.add("line62", &F::line62_cal, {"line60", "line61"});
   c.add("line63", &F::line63_cal, {allocation, "T224+line3"});
   c.add("line64", &F::line64_cal, {"line62", "line63"});
-  c.add("line65", &F::line65_cal, {kProvince, kNSAgeCreditSource, "line1"});
+  c.add("line65", &F::line65_cal, {kResidenceSource, kNSAgeCreditSource, "line1"});
   c.add("line66", &F::line66_cal, {"line64", "line65"});
   c.add("total_month", &F::total_month_cal, novaScotiaChildMonthSources());
   return c;

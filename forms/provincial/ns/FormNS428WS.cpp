@@ -10,6 +10,9 @@
 #include "engine/CalcReads.h"
 #include "engine/Engine.h"
 #include "forms/Registry.h"
+#include "forms/common/LineBasics.h"
+#include "forms/common/ResidenceSource.h"
+#include "forms/common/SourceFilled.h"
 #include "forms/provincial/common/Form428.h"
 #include "forms/provincial/common/ProvincialForm.h"
 #include "forms/provincial/common/Schedule11_428.h"
@@ -35,8 +38,6 @@ constexpr double kSpouseCap = 8481;
 double amount(const std::string& field, const std::string& form = {}) {
   return fieldValue(field, form).num();
 }
-double atLeastZero(double v) { return v < 0 ? 0 : v; }
-bool filled(const std::string& field, const std::string& form) { return !fieldValue(field, form).text().empty(); }
 double rate() { return residenceRate(); }
 bool overAge65() { return amount("line30100_line1", "T1WS") != 0; }
 
@@ -286,7 +287,7 @@ void FormNovaScotiaWorksheet::addCalcs(const NovaScotiaWorksheet& w, CalcList& c
   // The resident worksheet's income lines also follow the residence, which
   // gates them.
   const std::vector<std::string> kBankruptcy = bankruptcySources(w.frame.postBankruptcy);
-  const std::initializer_list<std::string> residence = {"ID+dec31_province_internal"};
+  const std::initializer_list<std::string> residence = {kResidenceSource};
   const auto gated = [&](std::vector<std::string> sources) {
     return w.multiJurisdiction() ? sources : with(std::move(sources), residence);
   };

@@ -20,12 +20,7 @@ namespace {
 const Worksheet428& novaScotiaFrame() { return novaScotiaWS().frame; }
 
 const Schedule2MJ kMJ{
-    .lines = {.age = "line1",
-              .pension = "line2",
-              .disability = "line3",
-              .tuition = "line4",
-              .balance = "line8",
-              .balanceCopy = "line8_1"},
+    .lines = kLinesFromOne,
     .residentCredits = {"line58040", "line58240", "line58280", "line58300", "line58305", "line58560"},
     .blockCredits = {"NS_line58040", "NS_line58240", "NS_line58280", "NS_line58300", "NS_line58305",
                      "NS_line58560"},
@@ -44,12 +39,7 @@ const Schedule2MJ kMJ{
 };
 
 const Schedule2_428& novaScotiaS2MJ() {
-  static const Schedule2_428 s = [] {
-    Schedule2_428 mj = novaScotiaS2();
-    mj.number = "9403-S2";
-    mj.mj = &kMJ;
-    return mj;
-  }();
+  static const Schedule2_428 s = schedule2MJ(novaScotiaS2(), "9403-S2", kMJ);
   return s;
 }
 

@@ -15,7 +15,6 @@ namespace ledger {
 
 using namespace prov;
 using lines::amount;
-using lines::atLeastZero;
 
 namespace {
 

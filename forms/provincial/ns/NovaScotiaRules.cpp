@@ -10,6 +10,7 @@
 #include "engine/FieldAccess.h"
 #include "engine/FieldTypes.h"
 #include "engine/Helpers.h"
+#include "forms/common/SourceFilled.h"
 #include "forms/provincial/common/CoupleCredit.h"
 #include "forms/provincial/ns/NovaScotia.h"
 
@@ -23,10 +24,6 @@ constexpr double kLabourMax = 2000;
 constexpr double kAgeCredit = 1000;
 constexpr double kAgeCreditIncome = 23999.5;  // below it
 constexpr int kReductionMinimumAge = 14;      // line 61950
-
-bool filled(const std::string& field, const std::string& form = {}) {
-  return !fieldValue(field, form).text().empty();
-}
 
 }  // namespace
 

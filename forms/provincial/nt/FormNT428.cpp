@@ -7,6 +7,7 @@
 
 #include "engine/CalcReads.h"
 #include "forms/Registry.h"
+#include "forms/common/LineBasics.h"
 #include "forms/provincial/common/Form428.h"
 #include "forms/provincial/common/ProvincialForm.h"
 #include "forms/provincial/nt/NorthwestTerritories.h"
@@ -24,8 +25,6 @@ const TaxAfterCredits kAfterCredits{.first = 47, .minimumTaxShare = 0.45, .name 
 constexpr double kContributionsInFull = 100;
 constexpr double kContributionsCeiling = 900;
 constexpr double kContributionCreditMax = 500;
-
-double atLeastZero(double v) { return v < 0 ? 0 : v; }
 
 }  // namespace
 

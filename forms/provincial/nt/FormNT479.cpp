@@ -16,6 +16,7 @@
 #include "engine/Helpers.h"
 #include "engine/Taxpayer.h"
 #include "forms/Registry.h"
+#include "forms/common/LineBasics.h"
 #include "forms/provincial/common/ContributionChart.h"
 #include "forms/provincial/common/CostOfLiving479.h"
 #include "forms/provincial/common/Form428.h"
@@ -56,7 +57,6 @@ double amount(const std::string& field, const std::string& form = {}) {
 bool ticked(const std::string& field, const std::string& form = {}) {
   return !fieldValue(field, form).text().empty();
 }
-double atLeastZero(double v) { return v < 0 ? 0 : v; }
 bool bankruptInYear() { return ticked("preBankrupt", "APPENDIX"); }
 
 }  // namespace

@@ -31,12 +31,7 @@ const Schedule2MJ kMJ{
 };
 
 const Schedule2_428& northwestTerritoriesS2MJ() {
-  static const Schedule2_428 s = [] {
-    Schedule2_428 mj = northwestTerritoriesS2();
-    mj.number = "9412-S2";
-    mj.mj = &kMJ;
-    return mj;
-  }();
+  static const Schedule2_428 s = schedule2MJ(northwestTerritoriesS2(), "9412-S2", kMJ);
   return s;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/FieldTypes.h"
 #include "engine/Helpers.h"
 #include "forms/Registry.h"
+#include "forms/common/LineBasics.h"
 #include "forms/provincial/common/Form428.h"
 #include "forms/provincial/common/ProvincialForm.h"
 #include "forms/provincial/nu/Nunavut.h"
@@ -24,8 +25,6 @@ const TaxAfterCredits kAfterCredits{.first = 48, .minimumTaxShare = 0.45, .name 
 
 constexpr int kYoungChildAge = 6;
 constexpr int kChildren = 10;
-
-double atLeastZero(double v) { return v < 0 ? 0 : v; }
 
 std::string childField(int i, const char* suffix) { return "child" + std::to_string(i) + suffix; }
 

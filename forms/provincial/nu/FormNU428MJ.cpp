@@ -10,6 +10,7 @@
 #include "engine/FieldAccess.h"
 #include "engine/Helpers.h"
 #include "forms/Registry.h"
+#include "forms/common/ResidenceSource.h"
 #include "forms/provincial/common/Form428MJ.h"
 #include "forms/provincial/common/ProvincialForm.h"
 #include "forms/provincial/nu/Nunavut.h"
@@ -21,7 +22,6 @@ using namespace prov;
 namespace {
 
 constexpr int kChildren = 10;
-const char kProvince[] = "ID+dec31_province_internal";
 
 const Jurisdiction428MJ& nunavut428MJ() {
   static const Jurisdiction428MJ m{
@@ -92,7 +92,7 @@ CalcList FormNU428MJ::buildCalcs() {
   Form428MJ::addCalcs(m, c);
   c.add("line26", &F::afterGivenBack_cal, Form428MJ::afterGivenBackSources(m));
   c.add("line28", &F::afterForeign_cal, Form428MJ::afterForeignSources(m));
-  c.add("line30", &F::line30_cal, {"line28", kProvince, "line62290"});
+  c.add("line30", &F::line30_cal, {"line28", kResidenceSource, "line62290"});
   return c;
 }
 

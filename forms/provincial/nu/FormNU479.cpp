@@ -12,6 +12,8 @@
 #include "engine/Engine.h"
 #include "engine/FieldTypes.h"
 #include "forms/Registry.h"
+#include "forms/common/LineBasics.h"
+#include "forms/common/ResidenceSource.h"
 #include "forms/provincial/common/ContributionChart.h"
 #include "forms/provincial/common/CostOfLiving479.h"
 #include "forms/provincial/common/ProvincialForm.h"
@@ -51,7 +53,6 @@ double amount(const std::string& field, const std::string& form = {}) {
 bool ticked(const std::string& field, const std::string& form = {}) {
   return !fieldValue(field, form).text().empty();
 }
-double atLeastZero(double v) { return v < 0 ? 0 : v; }
 bool resident() { return engine().currProvince == "NU"; }
 bool multiJurisdictional() { return fieldValue("self_employ_province", "ID").text() == "MJ"; }
 
@@ -166,7 +167,7 @@ FieldList FormNU479::buildFields() {
 CalcList FormNU479::buildCalcs() {
   using F = FormNU479;
   CalcList c;
-  const char* const province = "ID+dec31_province_internal";
+  const char* const province = kResidenceSource;
   c.add("line1", &F::line1_cal, {"ID+self_employ_province", "T2203+line52230", "T1+line23600"});
   AdjustedIncome479::addCalcs(c);
   c.add("line6", &F::line6_cal, {"APPENDIX+preBankrupt", "line5"});

@@ -42,11 +42,9 @@ const Schedule2MJ kMJ{
 
 const Schedule2_428& nunavutS2MJ() {
   static const Schedule2_428 s = [] {
-    Schedule2_428 mj = nunavutS2();
-    mj.number = "9414-S2";
+    Schedule2_428 mj = schedule2MJ(nunavutS2(), "9414-S2", kMJ);
     mj.scaledLine = "line1";
     mj.scaledLabel = "1 Amount for young children less than 6 years of age";
-    mj.mj = &kMJ;
     return mj;
   }();
   return s;

@@ -13,6 +13,7 @@
 #include "engine/FieldAccess.h"
 #include "engine/Helpers.h"
 #include "forms/Registry.h"
+#include "forms/common/LineBasics.h"
 #include "forms/provincial/common/Form428.h"
 #include "forms/provincial/common/ProvincialForm.h"
 #include "forms/provincial/on/Ontario.h"
@@ -88,7 +89,6 @@ using namespace ontario;
 bool ticked(const std::string& field, const std::string& form = {}) {
   return !fieldValue(field, form).text().empty();
 }
-double atLeastZero(double v) { return v < 0 ? 0 : v; }
 
 }  // namespace
 

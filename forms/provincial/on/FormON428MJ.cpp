@@ -15,6 +15,7 @@
 #include "engine/FieldAccess.h"
 #include "engine/Helpers.h"
 #include "forms/Registry.h"
+#include "forms/common/ResidenceSource.h"
 #include "forms/provincial/common/Form428MJ.h"
 #include "forms/provincial/common/ProvincialForm.h"
 #include "forms/provincial/on/Ontario.h"
@@ -27,7 +28,6 @@ using namespace prov::ontario;
 namespace {
 
 const char kWorksheet[] = "ON(WS)MJ";
-const char kProvince[] = "ID+dec31_province_internal";
 
 const Jurisdiction428MJ& ontario428MJ() {
   static const Jurisdiction428MJ m{
@@ -270,12 +270,12 @@ CalcList FormON428MJ::buildCalcs() {
   c.add("line16", &F::line16_cal, {"line14", "line15"});
   c.add("line17", &F::line17_cal, {"line11", "line16"});
   c.add("line19", &F::line19_cal, {"line17", "line18"});
-  c.add("line20_1", &F::line20_1_cal, {kProvince, "T2203+ON_line58330", "T2203+ON_line58360"});
+  c.add("line20_1", &F::line20_1_cal, {kResidenceSource, "T2203+ON_line58330", "T2203+ON_line58360"});
   c.add("line20", &F::line20_cal, {"line20_1"});
-  c.add("line22_1", &F::line22_1_cal, {kProvince, "line20", "line21"});
+  c.add("line22_1", &F::line22_1_cal, {kResidenceSource, "line20", "line21"});
   c.add("line22", &F::line22_cal, {"line22_1"});
   c.add("line23", &F::line23_cal, {"line19", "line22"});
-  c.add("line24", &F::splitIncome_cal, {kProvince, "T1206+line31"});
+  c.add("line24", &F::splitIncome_cal, {kResidenceSource, "T1206+line31"});
   c.add("line25", &F::line25_cal, {"line23", "line24"});
   c.add("line26", &F::line26_cal, {"line17"});
   c.add("line27_1", &F::line27_1_cal, {"line26"});
@@ -289,9 +289,9 @@ CalcList FormON428MJ::buildCalcs() {
   c.add("line30", &F::line30_cal, {"line30_3"});
   c.add("line31", &F::line31_cal, {"line25", "line30"});
   c.add("line32", &F::line32_cal, {"line31"});
-  c.add("line33", &F::line33_cal, {kProvince, "line13"});
+  c.add("line33", &F::line33_cal, {kResidenceSource, "line13"});
   c.add("line34", &F::line34_cal, {"line32", "line33"});
-  c.add("line35", &F::line35_cal, {kProvince, src(ws, "line35_line14")});
+  c.add("line35", &F::line35_cal, {kResidenceSource, src(ws, "line35_line14")});
   c.add("line36", &F::line36_cal, {"line34", "line35"});
   c.add("line37_2", &F::shareCopy_cal, {"line18"});
   c.add("line37", &F::line37_cal, {"line37_1", "line37_2"});
@@ -307,20 +307,20 @@ CalcList FormON428MJ::buildCalcs() {
   c.add("line41_1", &F::line41_1_cal, {"line40"});
   c.add("line41", &F::line41_cal, {"line41_1"});
   c.add("line42", &F::line42_cal, {"line36"});
-  c.add("line43_1", &F::line43_1_cal, {kProvince, "line35", "line41", "line42"});
+  c.add("line43_1", &F::line43_1_cal, {kResidenceSource, "line35", "line41", "line42"});
   c.add("line43", &F::line43_cal, {"line43_1"});
   c.add("line44", &F::line44_cal, {"line36", "line43"});
   c.add("line45", &F::line45_cal, {"line44"});
-  std::vector<std::string> foreign{kProvince};
+  std::vector<std::string> foreign{kResidenceSource};
   for (const std::string& s : foreignTaxByCountrySources()) foreign.push_back(s);
   c.add("line46", &F::foreignCredit_cal, foreign);
   c.add("line47", &F::line47_cal, {"line45", "line46", "T1206+line47"});
-  c.add("line62150_1", &F::line62150_1_cal, {kProvince, "line62150"});
+  c.add("line62150_1", &F::line62150_1_cal, {kResidenceSource, "line62150"});
   c.add("line49", &F::line49_cal, {"line47", "line62150_1"});
   c.add("line62140", &F::line62140_cal,
-        {kProvince, "in_prison", "line35", "ID+entry_month", "ID+entry_day", "ON428-AMJ+line20", "ON428-AMJ+line42"});
+        {kResidenceSource, "in_prison", "line35", "ID+entry_month", "ID+entry_day", "ON428-AMJ+line20", "ON428-AMJ+line42"});
   c.add("line51", &F::line51_cal, {"line49", "line62140"});
-  std::vector<std::string> premium{kProvince};
+  std::vector<std::string> premium{kResidenceSource};
   for (const std::string& s : healthPremiumSources(ws)) premium.push_back(s);
   c.add("line52", &F::line52_cal, premium);
   c.add("line53", &F::line53_cal, {"line51", "line52"});

@@ -7,6 +7,7 @@
 
 #include "engine/CalcReads.h"
 #include "forms/Registry.h"
+#include "forms/common/LineBasics.h"
 #include "forms/federal/LineReads.h"
 #include "forms/provincial/common/ProvincialForm.h"
 #include "forms/provincial/common/Worksheet428.h"
@@ -37,7 +38,6 @@ namespace {
 using namespace ontario;
 
 using lines::amount;
-double atLeastZero(double v) { return v < 0 ? 0 : v; }
 
 }  // namespace
 

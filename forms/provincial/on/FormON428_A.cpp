@@ -10,6 +10,7 @@
 #include "engine/CalcReads.h"
 #include "engine/FieldAccess.h"
 #include "forms/Registry.h"
+#include "forms/common/LineBasics.h"
 #include "forms/federal/LineReads.h"
 #include "forms/provincial/common/Form428.h"
 #include "forms/provincial/common/ProvincialForm.h"
@@ -24,7 +25,6 @@ namespace {
 using namespace ontario;
 
 using lines::amount;
-double atLeastZero(double v) { return v < 0 ? 0 : v; }
 
 }  // namespace
 

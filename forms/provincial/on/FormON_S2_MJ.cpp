@@ -27,12 +27,7 @@ const Schedule2MJ kMJ{
 };
 
 const Schedule2_428& ontarioS2MJ() {
-  static const Schedule2_428 s = [] {
-    Schedule2_428 mj = ontarioS2();
-    mj.number = "9406-S2";
-    mj.mj = &kMJ;
-    return mj;
-  }();
+  static const Schedule2_428 s = schedule2MJ(ontarioS2(), "9406-S2", kMJ);
   return s;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/CalcReads.h"
 #include "engine/FieldAccess.h"
 #include "forms/Registry.h"
+#include "forms/common/LineBasics.h"
 #include "forms/provincial/common/ProvincialForm.h"
 
 namespace ledger {
@@ -23,7 +24,6 @@ constexpr double kApprenticeCap = 10000, kApprenticeOtherCap = 5000;
 constexpr double kCoopRate = 0.25, kCoopExtra = 0.05, kCoopCap = 3000;
 
 double amount(const std::string& field) { return fieldValue(field).num(); }
-double atLeastZero(double v) { return v < 0 ? 0 : v; }
 
 // The share of the band the payroll has passed. A band of no width is
 // passed at once: above its floor the share is the whole, so the extra

@@ -6,6 +6,7 @@
 #include "engine/FieldAccess.h"
 #include "engine/FormData.h"
 #include "engine/Helpers.h"
+#include "forms/common/LineBasics.h"
 #include "forms/federal/LineReads.h"
 #include "forms/provincial/common/AmountWording.h"
 #include "forms/provincial/common/Form428.h"
@@ -14,8 +15,6 @@
 namespace ledger::prov::ontario {
 
 namespace {
-
-double atLeastZero(double v) { return v < 0 ? 0 : v; }
 
 using lines::amount;
 

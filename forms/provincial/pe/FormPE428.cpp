@@ -15,6 +15,9 @@
 #include "engine/FieldAccess.h"
 #include "engine/Helpers.h"
 #include "forms/Registry.h"
+#include "forms/common/LineBasics.h"
+#include "forms/common/ResidenceSource.h"
+#include "forms/common/SourceFilled.h"
 #include "forms/provincial/common/CoupleCredit.h"
 #include "forms/provincial/common/Form428.h"
 #include "forms/provincial/common/ProvincialForm.h"
@@ -98,15 +101,9 @@ constexpr double kEquityCreditMax = 7000;       // line 92
 constexpr double kFirefighterCredit = 500;      // line 63510
 constexpr int kSeniorAge = 65;
 
-const char kProvince[] = "ID+dec31_province_internal";
 // Lines 63 to 67.
 const FamilyIncomeChart kFamilyIncome{63, false};
 const char kBothClaimed[] = "You can't claim both line 63370 and 63360.";
-
-double atLeastZero(double v) { return v < 0 ? 0 : v; }
-bool filled(const std::string& field, const std::string& form = {}) {
-  return !fieldValue(field, form).text().empty();
-}
 
 }  // namespace
 
@@ -343,13 +340,13 @@ CalcList FormPE428::buildCalcs() {
   addFamilyIncomeCalcs(kFamilyIncome, c, &F::familyIncome_cal);
   c.add("line68", &F::line68_cal, familyIncomeTotalSources(kFamilyIncome));
 
-  c.add("line63380", &F::line63380_cal, {kProvince, "line63370", "T1WS+line30100_line1"});
+  c.add("line63380", &F::line63380_cal, {kResidenceSource, "line63370", "T1WS+line30100_line1"});
   c.add("line63390", &F::line63390_cal,
-        {kProvince, "spouse_in_prison", "line63370", "ID+married", "ID+common_law", "APPENDIX+spouseNonResident",
+        {kResidenceSource, "spouse_in_prison", "line63370", "ID+married", "ID+common_law", "APPENDIX+spouseNonResident",
          "ID+spouse_net_income"});
   c.add("line63400", &F::line63400_cal, {"line63390", "ID+spouse_DOB_year"});
-  c.add("line63410", &F::line63410_cal, {kProvince, "line63370", "line63390", "T1+line30400"});
-  c.add("line60999_1", &F::line60999_1_cal, {kProvince, "line60999", "line63370"});
+  c.add("line63410", &F::line63410_cal, {kResidenceSource, "line63370", "line63390", "T1+line30400"});
+  c.add("line60999_1", &F::line60999_1_cal, {kResidenceSource, "line60999", "line63370"});
   c.add("line75", &F::line75_cal,
         {"line63380", "line63400", "line63370", "line63390", "line63410", "line60999_1"});
   c.add("line76", &F::line76_cal, {"line62"});

@@ -18,6 +18,7 @@
 #include "engine/FieldAccess.h"
 #include "engine/Helpers.h"
 #include "forms/Registry.h"
+#include "forms/common/ResidenceSource.h"
 #include "forms/provincial/common/CoupleCredit.h"
 #include "forms/provincial/common/Form428MJ.h"
 #include "forms/provincial/common/ProvincialForm.h"
@@ -37,7 +38,6 @@ constexpr double kEquityCreditMax = 7000;       // line 68
 constexpr double kFirefighterCredit = 500;      // line 63510
 constexpr int kChildren = 5;
 
-const char kProvince[] = "ID+dec31_province_internal";
 // Lines 37 to 41.
 const FamilyIncomeChart kFamilyIncome{37, false};
 
@@ -244,7 +244,7 @@ CalcList FormPE428MJ::buildCalcs() {
   c.add("line55", &F::line55_cal, {"line55_1"});
   c.add("line56", &F::line56_cal, {"line50", "line55"});
   // Read in the spouse's return.
-  c.add("line63360", &F::line63360_cal, {kProvince, "ID+self_employ_province", "line73", "PE428+line97"});
+  c.add("line63360", &F::line63360_cal, {kResidenceSource, "ID+self_employ_province", "line73", "PE428+line97"});
   c.add("line57", &F::line57_cal, {"line63360", "line56"});
   c.add("line58", &F::shareAgain_cal, {"line19"});
   c.add("line59_1", &F::line59_1_cal, {"line57", "line58"});
@@ -259,7 +259,7 @@ CalcList FormPE428MJ::buildCalcs() {
   c.add("line68_1", &F::line68_1_cal, {"line63500", "line67"});
   c.add("line68", &F::line68_cal, {"line68_1"});
   c.add("line69", &F::line69_cal, {"line65", "line68"});
-  c.add("line63510", &F::line63510_cal, {kProvince, "T1+line31220"});
+  c.add("line63510", &F::line63510_cal, {kResidenceSource, "T1+line31220"});
   std::vector<std::string> months;
   for (int k = 1; k <= kChildren; ++k) months.push_back(childField(k, "_months"));
   c.add("total_children_months", &F::total_children_months_cal, months);

@@ -40,12 +40,7 @@ const Schedule2MJ kMJ{
 };
 
 const Schedule2_428& princeEdwardIslandS2MJ() {
-  static const Schedule2_428 s = [] {
-    Schedule2_428 mj = princeEdwardIslandS2();
-    mj.number = "9402-S2";
-    mj.mj = &kMJ;
-    return mj;
-  }();
+  static const Schedule2_428 s = schedule2MJ(princeEdwardIslandS2(), "9402-S2", kMJ);
   return s;
 }
 

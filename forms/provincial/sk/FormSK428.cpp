@@ -11,6 +11,7 @@
 #include "engine/FieldAccess.h"
 #include "engine/Helpers.h"
 #include "forms/Registry.h"
+#include "forms/common/LineBasics.h"
 #include "forms/provincial/common/Form428.h"
 #include "forms/provincial/common/ProvincialForm.h"
 #include "forms/provincial/sk/Saskatchewan.h"
@@ -88,8 +89,6 @@ constexpr double kHomeBuyersMax = 10000;        // line 58357
 constexpr double kContributionsCeiling = 1275;  // line 63: from it the maximum
 constexpr double kContributionCreditMax = 650;
 constexpr double kLabourCreditMax = 875;        // lines 65, 66 and 63557
-
-double atLeastZero(double v) { return v < 0 ? 0 : v; }
 
 std::string limitText(double v) { return formatNumber(v, 0); }
 

@@ -12,6 +12,7 @@
 #include "engine/FieldAccess.h"
 #include "engine/Helpers.h"
 #include "forms/Registry.h"
+#include "forms/common/ResidenceSource.h"
 #include "forms/provincial/common/Form428MJ.h"
 #include "forms/provincial/common/ProvincialForm.h"
 #include "forms/provincial/sk/Saskatchewan.h"
@@ -162,7 +163,7 @@ FieldList FormSK428MJ::buildFields() {
 
 CalcList FormSK428MJ::buildCalcs() {
   using F = FormSK428MJ;
-  const std::string province = "ID+dec31_province_internal";
+  const std::string province = kResidenceSource;
   CalcList c;
   Form428MJ::addCalcs(saskatchewan428MJ(), c);
   c.add("line61499", &F::line61499_cal, {province, "T1237+line28"});

@@ -17,6 +17,7 @@
 #include "forms/Registry.h"
 #include "forms/common/Brackets.h"
 #include "forms/common/ChartCells.h"
+#include "forms/common/LineBasics.h"
 #include "forms/provincial/common/Form428.h"
 #include "forms/provincial/common/ProvincialForm.h"
 #include "forms/provincial/sk/Saskatchewan.h"
@@ -32,7 +33,6 @@ constexpr int kFirstRow = 14;                 // Part B's rows 14 to 20
 constexpr int kColumns = 3;
 
 double amount(const char* field, const char* form = "") { return fieldValue(field, form).num(); }
-double atLeastZero(double v) { return v < 0 ? 0 : v; }
 
 std::string cell(int column, int row) { return chart::cellName(column, row, kFirstRow); }
 

@@ -10,6 +10,7 @@
 #include "engine/CalcReads.h"
 #include "engine/FieldAccess.h"
 #include "forms/Registry.h"
+#include "forms/common/LineBasics.h"
 #include "forms/provincial/common/CreditForm.h"
 #include "forms/provincial/common/ProvincialForm.h"
 
@@ -26,7 +27,6 @@ constexpr double kSecondIncomeLimit = 107367;  // 13 % up to it, 15 % above
 double amount(const std::string& field, const std::string& form = {}) {
   return fieldValue(field, form).num();
 }
-double atLeastZero(double v) { return v < 0 ? 0 : v; }
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/Helpers.h"
 #include "forms/Registry.h"
+#include "forms/common/LineBasics.h"
 #include "forms/provincial/common/Form428.h"
 #include "forms/provincial/common/ProvincialForm.h"
 #include "forms/provincial/yt/Yukon.h"
@@ -78,8 +79,6 @@ namespace {
 
 constexpr double kContributionsCeiling = 1275;  // line 57: above it the maximum
 constexpr double kContributionCreditMax = 650;
-
-double atLeastZero(double v) { return v < 0 ? 0 : v; }
 
 }  // namespace
 

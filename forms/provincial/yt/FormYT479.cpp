@@ -11,6 +11,8 @@
 #include "engine/FieldAccess.h"
 #include "engine/Helpers.h"
 #include "forms/Registry.h"
+#include "forms/common/LineBasics.h"
+#include "forms/common/ResidenceSource.h"
 #include "forms/provincial/common/Form428.h"
 #include "forms/provincial/common/ProvincialForm.h"
 
@@ -30,7 +32,6 @@ const char* const kSelfEmployment[] = {"line13499", "line13699", "line13899", "l
 double amount(const std::string& field, const std::string& form = {}) {
   return fieldValue(field, form).num();
 }
-double atLeastZero(double v) { return v < 0 ? 0 : v; }
 bool resident() { return engine().currProvince == "YT"; }
 bool multiJurisdictional() { return fieldValue("self_employ_province", "ID").text() == "MJ"; }
 
@@ -180,7 +181,7 @@ FieldList FormYT479::buildFields() {
 CalcList FormYT479::buildCalcs() {
   using F = FormYT479;
   CalcList c;
-  const std::string province = "ID+dec31_province_internal";
+  const std::string province = kResidenceSource;
   c.add("line63800", &F::line63800_cal, {"S5A+chart2_amount63800"});
   c.add("line1", &F::line1_cal, {"line63800", "YT428+col1_line4"});
   c.add("line4", &F::line4_cal, {"line63810", "line3"});

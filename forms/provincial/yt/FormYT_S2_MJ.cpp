@@ -41,11 +41,9 @@ const Schedule2MJ kMJ{
 
 const Schedule2_428& yukonS2MJ() {
   static const Schedule2_428 s = [] {
-    Schedule2_428 mj = yukonS2();
-    mj.number = "9411-S2";
+    Schedule2_428 mj = schedule2MJ(yukonS2(), "9411-S2", kMJ);
     mj.scaledLine = "line2";
     mj.scaledLabel = "2 Canada caregiver amount for infirm children under 18 years of age";
-    mj.mj = &kMJ;
     return mj;
   }();
   return s;

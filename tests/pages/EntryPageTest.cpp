@@ -1,5 +1,4 @@
-// The page of a form not built yet: what a person can enter there, and what
-// stays off it.
+// A form's page: what a person can enter there, and what stays off it.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -9,30 +8,29 @@
 #include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
 #include "engine/Taxpayer.h"
-#include "forms/standin/StandinForm.h"
 #include "tests/support/EngineFixture.h"
 #include "tools/pagegen/PageLayout.h"
 
 namespace ledger {
 namespace {
 
-class StandinPageTest : public testing::EngineTest {
+class EntryPageTest : public testing::EngineTest {
  protected:
   std::set<std::string> shown(const std::string& form) {
     FormBase* type = engine().taxpayer(0).form(form);
     FormData* copy = pageDeclarations(engine().taxpayer(0), *type);
     std::set<std::string> names;
-    for (const FieldData* f : pageFields(*type, *copy, 1)) names.insert(nameOf(f));
+    for (const FieldData* f : pageFields(*copy, 1)) names.insert(nameOf(f));
     return names;
   }
   std::string html(const std::string& form, int page = 1) {
     FormBase* type = engine().taxpayer(0).form(form);
     FormData* copy = pageDeclarations(engine().taxpayer(0), *type);
-    return formPageHtml({form, "", form}, *type, *copy, page, 1);
+    return formPageHtml({form, "", form}, *copy, page, 1);
   }
 };
 
-TEST_F(StandinPageTest, ValuesNoPersonEntersStayOffThePageButRemainFields) {
+TEST_F(EntryPageTest, ValuesNoPersonEntersStayOffThePageButRemainFields) {
   struct Case {
     const char* form;
     const char* field;
@@ -57,7 +55,7 @@ TEST_F(StandinPageTest, ValuesNoPersonEntersStayOffThePageButRemainFields) {
   EXPECT_NE(html("Field").find("No entries on this page."), std::string::npos);
 }
 
-TEST_F(StandinPageTest, TickedBoxesShowAsCheckBoxesAndKeepTheirStoredText) {
+TEST_F(EntryPageTest, TickedBoxesShowAsCheckBoxesAndKeepTheirStoredText) {
   // The foreign property statement's marks are texts its readers take as
   // ticked when not empty; the page shows each as a check box while the
   // engine keeps reading the text.
@@ -71,7 +69,7 @@ TEST_F(StandinPageTest, TickedBoxesShowAsCheckBoxesAndKeepTheirStoredText) {
   EXPECT_EQ(disp("corporation", "T1135"), "X");
 }
 
-TEST_F(StandinPageTest, FixedAnswersAreListsOfTheStoredCodes) {
+TEST_F(EntryPageTest, FixedAnswersAreListsOfTheStoredCodes) {
   // The farm statements store their accounting method as "1" or "2"; the
   // page offers those codes, worded, and nothing else.
   const std::string page = html("T1273", 2);
