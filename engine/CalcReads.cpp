@@ -97,6 +97,7 @@ FormBase* walkedForm(std::string_view form) {
   FieldData* cur = engine().currCalculationField;
   if (!cur) return nullptr;
   const FieldData* source = cur->calculationLocal.srcField.findRead(form, field);
+  if (!source) [[unlikely]] noteUndeclaredRead(field, form);
   noteSourceRead(source);
   return source;
 }
@@ -107,6 +108,7 @@ FormBase* walkedForm(std::string_view form) {
   if (!cur) return nullptr;
   const FieldData* source =
       cur->calculationLocal.srcField.findRead(form, field, mark ? mark : readMark(field, form));
+  if (!source) [[unlikely]] noteUndeclaredRead(field, form);
   noteSourceRead(source);
   return source;
 }
@@ -134,11 +136,23 @@ void forEachCopyField(FormBase* t, std::string_view field, Fn fn) {
 namespace detail {
 SourceReadWatch readWatch = nullptr;
 void* readWatchContext = nullptr;
+UndeclaredReadWatch undeclaredReadWatch = nullptr;
+void* undeclaredReadWatchContext = nullptr;
 
 void tellReadWatch(const FieldData& source) {
   if (const FieldData* cur = engine().currCalculationField) readWatch(*cur, source, readWatchContext);
 }
+
+void tellUndeclaredReadWatch(std::string_view field, std::string_view form) {
+  if (const FieldData* cur = engine().currCalculationField)
+    undeclaredReadWatch(*cur, form, field, undeclaredReadWatchContext);
+}
 }  // namespace detail
+
+void watchUndeclaredReads(UndeclaredReadWatch watch, void* context) {
+  detail::undeclaredReadWatch = watch;
+  detail::undeclaredReadWatchContext = context;
+}
 
 void watchSourceReads(SourceReadWatch watch, void* context) {
   detail::readWatch = watch;

@@ -78,6 +78,22 @@ inline void noteSourceRead(const FieldData* source) {
   if (detail::readWatch && source) [[unlikely]]
     detail::tellReadWatch(*source);
 }
+// Tells `watch` of each read a calculation makes of a name it does not
+// declare (the field being calculated, the form and field names read), which
+// finds nothing and reads as 0 or "": for the test that holds every
+// calculation's reads to its declared sources. Asked only where a read has
+// found no source, so a read that finds one pays nothing for it.
+using UndeclaredReadWatch = void (*)(const FieldData& calculated, std::string_view form, std::string_view field,
+                                     void* context);
+void watchUndeclaredReads(UndeclaredReadWatch watch, void* context);
+namespace detail {
+extern UndeclaredReadWatch undeclaredReadWatch;
+void tellUndeclaredReadWatch(std::string_view field, std::string_view form);
+}  // namespace detail
+inline void noteUndeclaredRead(std::string_view field, std::string_view form) {
+  if (detail::undeclaredReadWatch) [[unlikely]]
+    detail::tellUndeclaredReadWatch(field, form);
+}
 
 class FormData;
 // For the interview: a field of the given copy, or, with a form name, of
