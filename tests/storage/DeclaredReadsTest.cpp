@@ -15,6 +15,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/CalcReads.h"
@@ -48,8 +49,9 @@ const std::set<std::string>& allowedUndeclared() {
 }
 
 struct Watched {
-  // "FORM line <- source" of each undeclared read, with the returns it was seen in.
-  std::map<std::string, std::set<std::string>> undeclared;
+  // Each read that found no declared source, by "FORM line" and the source's
+  // key, with the returns it was seen in.
+  std::map<std::pair<std::string, std::string>, std::set<std::string>> undeclared;
   // Declared sources read, by "FORM line", as their keys.
   std::map<std::string, std::set<std::string>> read;
   // Every declared source of every line worked out, by "FORM line".
@@ -59,7 +61,7 @@ struct Watched {
 
 void noteUndeclared(const FieldData& calculated, std::string_view form, std::string_view field, void* context) {
   auto& w = *static_cast<Watched*>(context);
-  w.undeclared[lineOf(calculated) + " <- " + keyOf(form, field)].insert(w.world);
+  w.undeclared[{lineOf(calculated), keyOf(form, field)}].insert(w.world);
 }
 
 void noteDeclared(const FieldData& calculated, const FieldData& source, void* context) {
@@ -153,16 +155,30 @@ TEST_F(DeclaredReads, EveryCalculationReadsOnlyTheSourcesItDeclares) {
   std::cout << "Declared sources never read (" << unread << "), for review:" << unreadList << "\n";
 
   EXPECT_GT(watched.declared.size(), 5000u) << "too few lines worked out to hold the check";
-  std::string list;
+  // A read of a source the line declares that found nothing was made while
+  // the line's copy was being built: a declared default stored as the copy's
+  // fields are made passes its change on before the copy's sources are
+  // linked. Listed, not failed: the line declares what it reads.
+  std::string list, early;
   std::size_t count = 0;
+  std::set<std::string> seen;
   for (const auto& [read, worlds] : watched.undeclared) {
-    if (allowedUndeclared().count(read)) continue;
+    const std::string name = read.first + " <- " + read.second;
+    seen.insert(name);
+    const std::string where = "   (" + *worlds.begin() + (worlds.size() > 1 ? ", ..." : "") + ")";
+    if (watched.declared[read.first].count(read.second)) {
+      early += "\n  " + name + where;
+      continue;
+    }
+    if (allowedUndeclared().count(name)) continue;
     ++count;
-    list += "\n  " + read + "   (" + *worlds.begin() + (worlds.size() > 1 ? ", ..." : "") + ")";
+    list += "\n  " + name + where;
   }
+  std::cout << "Declared sources read while the copy was being built, before its sources were linked:" << early
+            << "\n";
   EXPECT_EQ(count, 0u) << "reads of a source the calculation does not declare (form line <- source):" << list;
   for (const std::string& a : allowedUndeclared())
-    EXPECT_TRUE(watched.undeclared.count(a)) << "allowed but no longer read, take it off the list: " << a;
+    EXPECT_TRUE(seen.count(a)) << "allowed but no longer read, take it off the list: " << a;
 }
 
 }  // namespace
