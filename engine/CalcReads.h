@@ -94,6 +94,11 @@ inline void noteUndeclaredRead(std::string_view field, std::string_view form) {
   if (detail::undeclaredReadWatch) [[unlikely]]
     detail::tellUndeclaredReadWatch(field, form);
 }
+// Tells `watch` of each field a sum, count or maximum over a form's copies,
+// or a read of one copy, walks (the form and field names as given), for the
+// same test: such a read finds its copies without the links, so the line must
+// declare the field to be worked out again when a copy's field changes.
+void watchCopyReads(UndeclaredReadWatch watch, void* context);
 
 class FormData;
 // For the interview: a field of the given copy, or, with a form name, of

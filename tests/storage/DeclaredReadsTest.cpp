@@ -52,6 +52,8 @@ struct Watched {
   // Each read that found no declared source, by "FORM line" and the source's
   // key, with the returns it was seen in.
   std::map<std::pair<std::string, std::string>, std::set<std::string>> undeclared;
+  // The same of each field a sum, count or maximum over a form's copies walks.
+  std::map<std::pair<std::string, std::string>, std::set<std::string>> overCopies;
   // Declared sources read, by "FORM line", as their keys.
   std::map<std::string, std::set<std::string>> read;
   // Every declared source of every line worked out, by "FORM line".
@@ -62,6 +64,11 @@ struct Watched {
 void noteUndeclared(const FieldData& calculated, std::string_view form, std::string_view field, void* context) {
   auto& w = *static_cast<Watched*>(context);
   w.undeclared[{lineOf(calculated), keyOf(form, field)}].insert(w.world);
+}
+
+void noteCopyRead(const FieldData& calculated, std::string_view form, std::string_view field, void* context) {
+  auto& w = *static_cast<Watched*>(context);
+  w.overCopies[{lineOf(calculated), keyOf(form, field)}].insert(w.world);
 }
 
 void noteDeclared(const FieldData& calculated, const FieldData& source, void* context) {
@@ -133,10 +140,12 @@ TEST_F(DeclaredReads, EveryCalculationReadsOnlyTheSourcesItDeclares) {
     watched.world = std::string(w.province) + (w.couple ? " couple" : " single") + (w.multiple ? " MJ" : "");
     SCOPED_TRACE(watched.world);
     watchUndeclaredReads(&noteUndeclared, &watched);
+    watchCopyReads(&noteCopyRead, &watched);
     watchSourceReads(&noteDeclared, &watched);
     fill(w);
     calculateEveryLine(watched);
     watchSourceReads(nullptr, nullptr);
+    watchCopyReads(nullptr, nullptr);
     watchUndeclaredReads(nullptr, nullptr);
   }
 
@@ -155,6 +164,7 @@ TEST_F(DeclaredReads, EveryCalculationReadsOnlyTheSourcesItDeclares) {
   std::cout << "Declared sources never read (" << unread << "), for review:" << unreadList << "\n";
 
   EXPECT_GT(watched.declared.size(), 5000u) << "too few lines worked out to hold the check";
+  EXPECT_GT(watched.overCopies.size(), 100u) << "too few walks over copies watched";
   // A read of a source the line declares that found nothing was made while
   // the line's copy was being built: a declared default stored as the copy's
   // fields are made passes its change on before the copy's sources are
@@ -173,6 +183,21 @@ TEST_F(DeclaredReads, EveryCalculationReadsOnlyTheSourcesItDeclares) {
     if (allowedUndeclared().count(name)) continue;
     ++count;
     list += "\n  " + name + where;
+  }
+  // A walk over a form's copies declares its field by the form's name, or
+  // by the field's alone over the line's own form.
+  for (const auto& [read, worlds] : watched.overCopies) {
+    const auto& declared = watched.declared[read.first];
+    const std::string ownForm = read.first.substr(0, read.first.find(' '));
+    const std::string& key = read.second;
+    if (declared.count(key) || (key.compare(0, ownForm.size() + 1, ownForm + "+") == 0 &&
+                                declared.count(key.substr(ownForm.size() + 1))))
+      continue;
+    const std::string name = read.first + " <- " + key + " (over every copy)";
+    seen.insert(name);
+    if (allowedUndeclared().count(name)) continue;
+    ++count;
+    list += "\n  " + name + "   (" + *worlds.begin() + (worlds.size() > 1 ? ", ..." : "") + ")";
   }
   std::cout << "Declared sources read while the copy was being built, before its sources were linked:" << early
             << "\n";
