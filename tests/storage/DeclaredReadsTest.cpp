@@ -3,8 +3,8 @@
 // ""), and the line is never worked out again when that field changes: a
 // wrong figure that says nothing. The returns below put every form in use
 // with every entry filled, as one person and as a couple, in each
-// jurisdiction and on a multiple-jurisdiction return, so that the rules'
-// branches run; every calculated line of every copy is then worked out once
+// jurisdiction and on a multiple-jurisdiction return, aged or not, with every
+// box ticked or none, so that the rules' branches run; every calculated line of every copy is then worked out once
 // more under the watch.
 
 #include <gtest/gtest.h>
@@ -21,6 +21,7 @@
 #include "engine/CalcReads.h"
 #include "engine/Engine.h"
 #include "engine/FieldData.h"
+#include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
 #include "engine/Taxpayer.h"
@@ -78,12 +79,17 @@ void noteDeclared(const FieldData& calculated, const FieldData& source, void* co
 }
 
 // One filled return, or a couple, in a jurisdiction ("NR": outside the
-// country), or on a multiple-jurisdiction return.
+// country), or on a multiple-jurisdiction return; born in 1980, or aged
+// (born in 1950); every box ticked, or none.
 struct World {
   const char* province;
   bool couple;
   bool multiple;
+  bool aged = false;
+  bool noTicks = false;
 };
+
+bool isTick(const FieldData& f) { return f.fieldType == kFlagText || f.fieldSubType == kTickBox; }
 
 class DeclaredReads : public ProgramFormsTest {
  protected:
@@ -95,12 +101,18 @@ class DeclaredReads : public ProgramFormsTest {
       e.currTaxpayer = ret;
       useEveryForm(t, 2);
       for (FormBase* type : t.allForms.values())
-        for (FormData* copy : type->formDatas) fillEntryFields(*copy, ret * 7 + 3);
+        for (FormData* copy : type->formDatas) {
+          fillEntryFields(*copy, ret * 7 + 3);
+          if (w.noTicks)
+            for (FieldData* f : copy->fields())
+              if (f->pageNum != 0 && f->calculationLocal.srcField.empty() && isTick(*f)) f->setFieldValue("");
+        }
       // The filled entries say "NR" for every province: the return's own
       // jurisdiction is entered last.
       if (FormData* id = t.form("ID") ? t.form("ID")->copy(0) : nullptr) {
         if (FieldData* f = id->field("dec31_province")) f->setFieldValue(w.province);
         if (FieldData* f = id->field("self_employ_province")) f->setFieldValue(w.multiple ? "MJ" : w.province);
+        if (FieldData* f = id->field("DOB_year"); f && w.aged) f->setFieldValue("1950");
       }
     }
     e.currTaxpayer = 0;
@@ -133,11 +145,14 @@ TEST_F(DeclaredReads, EveryCalculationReadsOnlyTheSourcesItDeclares) {
       {"NB", true, false}, {"NL", false, false}, {"NS", true, false}, {"NT", false, false},
       {"NU", true, false}, {"ON", false, false}, {"PE", true, false}, {"QC", false, false},
       {"SK", true, false}, {"YT", false, false}, {"ON", true, true},  {"NS", false, true},
+      {"ON", true, false, true, true}, {"BC", false, false, true}, {"QC", true, false, false, true},
+      {"AB", true, true, true, true},  {"MB", true, false, true},  {"NL", false, false, false, true},
   };
   Watched watched;
   for (const World& w : kWorlds) {
     startAgain();
-    watched.world = std::string(w.province) + (w.couple ? " couple" : " single") + (w.multiple ? " MJ" : "");
+    watched.world = std::string(w.province) + (w.couple ? " couple" : " single") + (w.multiple ? " MJ" : "") +
+                    (w.aged ? " aged" : "") + (w.noTicks ? " no ticks" : "");
     SCOPED_TRACE(watched.world);
     watchUndeclaredReads(&noteUndeclared, &watched);
     watchCopyReads(&noteCopyRead, &watched);
