@@ -4,8 +4,8 @@
 // wrong figure that says nothing. The returns below put every form in use
 // with every entry filled, as one person and as a couple, in each
 // jurisdiction and on a multiple-jurisdiction return, aged or not, with every
-// box ticked or none, so that the rules' branches run; every calculated line of every copy is then worked out once
-// more under the watch.
+// box ticked or none, so that the rules' branches run; every calculated line
+// of every copy is then worked out once more under the watch.
 
 #include <gtest/gtest.h>
 
