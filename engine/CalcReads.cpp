@@ -97,6 +97,7 @@ FormBase* walkedForm(std::string_view form) {
   FieldData* cur = engine().currCalculationField;
   if (!cur) return nullptr;
   const FieldData* source = cur->calculationLocal.srcField.findRead(form, field);
+  if (!source) [[unlikely]] noteUndeclaredRead(field, form);
   noteSourceRead(source);
   return source;
 }
@@ -107,6 +108,7 @@ FormBase* walkedForm(std::string_view form) {
   if (!cur) return nullptr;
   const FieldData* source =
       cur->calculationLocal.srcField.findRead(form, field, mark ? mark : readMark(field, form));
+  if (!source) [[unlikely]] noteUndeclaredRead(field, form);
   noteSourceRead(source);
   return source;
 }
@@ -134,11 +136,41 @@ void forEachCopyField(FormBase* t, std::string_view field, Fn fn) {
 namespace detail {
 SourceReadWatch readWatch = nullptr;
 void* readWatchContext = nullptr;
+UndeclaredReadWatch undeclaredReadWatch = nullptr;
+void* undeclaredReadWatchContext = nullptr;
 
 void tellReadWatch(const FieldData& source) {
   if (const FieldData* cur = engine().currCalculationField) readWatch(*cur, source, readWatchContext);
 }
+
+void tellUndeclaredReadWatch(std::string_view field, std::string_view form) {
+  if (const FieldData* cur = engine().currCalculationField)
+    undeclaredReadWatch(*cur, form, field, undeclaredReadWatchContext);
+}
 }  // namespace detail
+
+void watchUndeclaredReads(UndeclaredReadWatch watch, void* context) {
+  detail::undeclaredReadWatch = watch;
+  detail::undeclaredReadWatchContext = context;
+}
+
+namespace {
+UndeclaredReadWatch copyReadWatch = nullptr;
+void* copyReadWatchContext = nullptr;
+
+[[gnu::noinline]] void tellCopyReadWatch(std::string_view field, std::string_view form) {
+  if (const FieldData* cur = engine().currCalculationField) copyReadWatch(*cur, form, field, copyReadWatchContext);
+}
+inline void noteCopyRead(std::string_view field, std::string_view form) {
+  if (copyReadWatch) [[unlikely]]
+    tellCopyReadWatch(field, form);
+}
+}  // namespace
+
+void watchCopyReads(UndeclaredReadWatch watch, void* context) {
+  copyReadWatch = watch;
+  copyReadWatchContext = context;
+}
 
 void watchSourceReads(SourceReadWatch watch, void* context) {
   detail::readWatch = watch;
@@ -245,6 +277,7 @@ std::string fieldShownText(std::string_view field, std::string_view form) {
 }
 
 double fieldSumValue(std::string_view field, std::string_view form) {
+  noteCopyRead(field, form);
   const FormBase* t = walkedForm(form);
   return t ? sumOverCopies(*t, field) : 0;
 }
@@ -255,6 +288,7 @@ int formCopyCount(std::string_view form) {
 }
 
 Value fieldValueOfCopy(const std::string& field, std::string_view form, int copy) {
+  noteCopyRead(field, form);
   FormBase* t = walkedForm(form);
   FormData* c = t && copy >= 0 ? t->copy(static_cast<std::size_t>(copy)) : nullptr;
   const FieldData* f = c ? c->field(field) : nullptr;
@@ -262,6 +296,7 @@ Value fieldValueOfCopy(const std::string& field, std::string_view form, int copy
 }
 
 double fieldCountValue(std::string_view field, std::string_view form) {
+  noteCopyRead(field, form);
   double count = 0;
   forEachCopyField(walkedForm(form), field, [&](const FieldData& f) {
     Value v = f.fieldValue();
@@ -271,6 +306,7 @@ double fieldCountValue(std::string_view field, std::string_view form) {
 }
 
 double fieldMaxValue(std::string_view field, std::string_view form) {
+  noteCopyRead(field, form);
   const FormBase* t = walkedForm(form);
   return t ? largestOverCopies(*t, field) : 0;
 }

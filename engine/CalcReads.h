@@ -78,6 +78,27 @@ inline void noteSourceRead(const FieldData* source) {
   if (detail::readWatch && source) [[unlikely]]
     detail::tellReadWatch(*source);
 }
+// Tells `watch` of each read a calculation makes of a name it does not
+// declare (the field being calculated, the form and field names read), which
+// finds nothing and reads as 0 or "": for the test that holds every
+// calculation's reads to its declared sources. Asked only where a read has
+// found no source, so a read that finds one pays nothing for it.
+using UndeclaredReadWatch = void (*)(const FieldData& calculated, std::string_view form, std::string_view field,
+                                     void* context);
+void watchUndeclaredReads(UndeclaredReadWatch watch, void* context);
+namespace detail {
+extern UndeclaredReadWatch undeclaredReadWatch;
+void tellUndeclaredReadWatch(std::string_view field, std::string_view form);
+}  // namespace detail
+inline void noteUndeclaredRead(std::string_view field, std::string_view form) {
+  if (detail::undeclaredReadWatch) [[unlikely]]
+    detail::tellUndeclaredReadWatch(field, form);
+}
+// Tells `watch` of each field a sum, count or maximum over a form's copies,
+// or a read of one copy, walks (the form and field names as given), for the
+// same test: such a read finds its copies without the links, so the line must
+// declare the field to be worked out again when a copy's field changes.
+void watchCopyReads(UndeclaredReadWatch watch, void* context);
 
 class FormData;
 // For the interview: a field of the given copy, or, with a form name, of

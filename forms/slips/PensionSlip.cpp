@@ -13,6 +13,13 @@ PensionRoute PensionSlip::route() {
   return aged() ? PensionRoute::Pension : PensionRoute::NotPension;
 }
 
+// An amount received because of the spouse's death takes no age test: the
+// age is read only for the two routes it decides, which declare it.
+double PensionSlip::part(double amount, PensionRoute wanted) {
+  if (wanted == PensionRoute::OnSpouseDeath) return ticked("death_of_spouse") ? amount : 0;
+  return route() == wanted ? amount : 0;
+}
+
 PensionRoute PensionSlip::spouseRoute() {
   if (ticked("death_of_spouse")) return PensionRoute::OnSpouseDeath;
   return amount("spouse_line30100_line1") != 0 ? PensionRoute::Pension : PensionRoute::NotPension;

@@ -29,7 +29,7 @@ class PensionSlip : public SlipForm {
   // The same by the spouse's age.
   static PensionRoute spouseRoute();
   // `amount` when the slip's amounts take `wanted`, else 0.
-  static double part(double amount, PensionRoute wanted) { return route() == wanted ? amount : 0; }
+  static double part(double amount, PensionRoute wanted);
   static double spousePart(double amount, PensionRoute wanted) {
     return spouseRoute() == wanted ? amount : 0;
   }

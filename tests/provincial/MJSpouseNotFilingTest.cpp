@@ -151,6 +151,28 @@ TEST_F(MJSpouseTuition, TheSpouseClaimsFirstWhatTheAlbertaTaxNeeds) {
   EXPECT_DOUBLE_EQ(value("AB(S2)MJ", "line9"), 0);
 }
 
+// The spouse's CPP and EI amounts are among the spouse's own credits that
+// leave less room to claim: 13,000 of interest and a T4 of 10,000 (CPP
+// 5.1 % of 10,000 - 3,500 = 331.50, of which 4.95 %, 321.75, is the credit
+// of line 30800 and 0.15 %, 9.75, the deduction of line 22215; EI 1.62 %,
+// 162) give a taxable income of 22,990.25 and a room of 22,990.25 - 19,369
+// - 321.75 - 162 = 3,137.50, so 5,000 - 3,137.50 = 1,862.50 goes over. (Read
+// as nothing, the CPP and EI amounts left a room of 3,621.25 and a transfer
+// of 1,378.75, not worked out again when the slip changed.)
+TEST_F(MJSpouseTuition, TheSpousesCPPAndEIAmountsLeaveLessRoom) {
+  student("AB", "13000", nullptr);
+  engine().currTaxpayer = 1;
+  ASSERT_TRUE(enter("T4", "box14", "10000", 0, 1));
+  ASSERT_TRUE(enter("T4", "box16", "331.50", 0, 1));
+  ASSERT_TRUE(enter("T4", "box18", "162", 0, 1));
+  engine().currTaxpayer = 0;
+  EXPECT_DOUBLE_EQ(value("T1", "line30800", 1), 321.75);
+  EXPECT_DOUBLE_EQ(value("T1", "line31200", 1), 162);
+  EXPECT_DOUBLE_EQ(value("T1", "line26000", 1), 22990.25);
+  EXPECT_DOUBLE_EQ(value("AB(S2)MJ", "line4"), 1862.50);
+  EXPECT_DOUBLE_EQ(value("AB(S2)MJ", "line9"), 1862.50);
+}
+
 // A couple living outside Canada, the taxpayer's business income allocated
 // to Ontario and Alberta: the spouse's Alberta amounts are the same 5,000
 // of the 5,012 as for a couple of Ontario.

@@ -82,8 +82,10 @@ double thisYearTuition(const TuitionAmounts& t) {
 // What the spouse's own tuition claim reads: the certificates on Schedule 11,
 // the income and the credits claimed before it.
 std::vector<std::string> ownTuitionSources(const Schedule2_428& s, const std::vector<std::string>& ownAge) {
+  // The room left after the spouse's own credits (`ownCredits`), the CPP and EI amounts among them.
   std::vector<std::string> v{"S11+line32000", "S11+line32001", "S11+line32005", "S11+line32010", "S11+line32020",
-                             "RC269+line51200", "T1+line31600"};
+                             "RC269+line51200", "T1+line31600", "T1+line30800", "T1+line31000", "T1+line31200",
+                             "T1+line31217"};
   const std::vector<std::string> income = spouseIncomeMJSources(s.form);
   v.insert(v.end(), income.begin(), income.end());
   v.insert(v.end(), ownAge.begin(), ownAge.end());
