@@ -120,9 +120,10 @@ QString fillJson(const PageFill& fill, bool numbered) {
           .toJson(QJsonDocument::Compact));
 }
 
-// How many pages are worked on at once by default: past three they only
-// compete for the processors, and each holds a renderer process of its own.
-int defaultPagesAtOnce() { return std::clamp(QThread::idealThreadCount(), 1, 3); }
+// How many pages are worked on at once by default: one a processor, up to
+// five; past that they only compete for the processors, and each holds a
+// renderer process of its own.
+int defaultPagesAtOnce() { return std::clamp(QThread::idealThreadCount(), 1, 5); }
 
 // The run's first page (the ID and T1 sheets, or the mailed return) is
 // worked on in parts of about this many frames each, a part a worker: the
@@ -131,6 +132,8 @@ int defaultPagesAtOnce() { return std::clamp(QThread::idealThreadCount(), 1, 3);
 // own to pay for, so the later pages, worked on side by side anyway, stay
 // whole.
 constexpr int kFramesAPart = 2;
+// Past three parts a part's own load and PDF cost more than its share saves.
+constexpr int kMostParts = 3;
 
 // A composed print page cut at the header blocks that begin its frames into
 // `parts` pages of about as many frames each, every one with the page's
@@ -415,7 +418,7 @@ bool ViewPrint::addPieces(int page, QString& error) {
   const QString html = composePage(job_.pages[static_cast<std::size_t>(page)].page, error);
   if (!error.isEmpty()) return false;
   const int frames = static_cast<int>(html.count(QStringLiteral("<iframe")));
-  const int parts = page > 0 ? 1 : std::clamp(frames / kFramesAPart, 1, static_cast<int>(workers_.size()));
+  const int parts = page > 0 ? 1 : std::clamp(frames / kFramesAPart, 1, std::min(kMostParts, static_cast<int>(workers_.size())));
   const std::vector<PageCut> cuts = cutPage(html, parts);
   const int first = static_cast<int>(pieces_.size());
   for (const PageCut& c : cuts) {
