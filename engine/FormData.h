@@ -84,7 +84,42 @@ struct FieldSpec {
   }
 };
 
-class FormData {
+// What a form reads of the work under way besides its sources and its own
+// return, through calls of its own: every form's methods have them (copies
+// and form types derive from the frame), a form's free helper names them
+// `FormFrame::`. Each is an inline read of the engine's state, defined with
+// the form types (engine/FormBase.h), so a source that calls one includes
+// that header.
+class FormFrame {
+ public:
+  // The province or territory of residence on December 31 that form ID
+  // worked out last (a couple's two returns hold one).
+  static inline const std::string& residenceProvince();
+  // Form ID alone: the province its return now resides in, the one before
+  // kept for the forms that compare them.
+  static inline void setResidenceProvince(const std::string& province);
+  // While an entry is checked (form_validate): the text entered.
+  static inline const std::string& checkedEntry();
+  // While a line is worked out (its `_cal` method): the line's field.
+  static inline FieldData* lineWorkedOut();
+  // Whether the returns are a couple's (the spouse's return in use).
+  static inline bool isCouple();
+  // Whether batch work is under way (an open, a clear, an import): no
+  // messages, no writes into other forms.
+  static inline bool inBatch();
+  // Whether an import is under way.
+  static inline bool importing();
+  // The return being worked out (0 the principal, 1 the spouse), and the
+  // return itself.
+  static inline int returnIndex();
+  static inline Taxpayer& returnWorkedOut();
+  // The separator of thousands the program shows amounts with.
+  static inline char groupSeparator();
+  // The program's resource folder ("Forms/", ...).
+  static inline const std::string& resourceFolder();
+};
+
+class FormData : public FormFrame {
  public:
   FormData() = default;
   virtual ~FormData();

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "engine/Engine.h"
+#include "engine/FormBase.h"
 
 namespace ledger::code_descriptions {
 
@@ -53,7 +53,7 @@ const Entries& entriesOf(int file) {
   // Kept by path, so a program reading its pages from another folder (a
   // test's own) reads that folder's files.
   static std::map<std::string, Entries> files;
-  const std::string path = engine().configDir + "/Forms/CAIS/agri" + std::to_string(file) + ".js";
+  const std::string path = FormFrame::resourceFolder() + "/Forms/CAIS/agri" + std::to_string(file) + ".js";
   auto found = files.find(path);
   if (found != files.end()) return found->second;
   Entries entries;

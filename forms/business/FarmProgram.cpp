@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "engine/CalcReads.h"
-#include "engine/Engine.h"
 #include "engine/FieldAccess.h"
+#include "engine/FormBase.h"
 #include "engine/Helpers.h"
 #include "engine/OptionBoxes.h"
 #include "forms/business/ShareCheck.h"
@@ -435,8 +435,7 @@ void FarmProgramCopy::init_value() {
 
 bool FarmProgramCopy::form_validate(FieldData& f) {
   if (!programShareWithin100(f)) return false;
-  const Engine& e = engine();
-  if (e.inBatch() || e.importing || nameOf(f) == "province_of_main_farmstead") return true;
+  if (inBatch() || importing() || nameOf(f) == "province_of_main_farmstead") return true;
   const FieldData* province = field("province_of_main_farmstead");
   const std::string stored = province ? valueOf(province).str() : std::string();
   if (std::none_of(std::begin(kFarmsteads), std::end(kFarmsteads), [&](const char* p) { return stored == p; }))

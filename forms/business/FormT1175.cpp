@@ -106,7 +106,7 @@ class FormT1175 : public BlockCalls<FormDataChild> {
   void parent_T1175_areaB_line8_cal() { storeInParent(*this, "T1175_areaB_line8", amount("areaB_line8")); }
   // "parent_<line>" copies the child's line into the parent's line.
   void parent_line_cal() {
-    const std::string& name = nameOf(engine().currCalculationField);
+    const std::string& name = nameOf(lineWorkedOut());
     const std::string line = name.substr(std::string_view("parent_").size());
     storeInParent(*this, line.c_str(), amount(line.c_str()));
   }

@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "engine/CalcReads.h"
-#include "engine/Engine.h"
 #include "engine/BatchCascade.h"
 #include "engine/FieldAccess.h"
 #include "engine/FormBase.h"

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/CalcReads.h"
-#include "engine/Engine.h"
 #include "engine/FieldAccess.h"
+#include "engine/FormBase.h"
 #include "engine/Helpers.h"
 #include "engine/IndustryCodes.h"
 #include "engine/OptionBoxes.h"
@@ -681,15 +681,14 @@ constexpr Pair kAdditionalPairs[] = {
 }  // namespace
 
 bool HarmonizedCopy::form_validate(FieldData& f) {
-  const Engine& e = engine();
   const std::string& name = nameOf(f);
   if (name == "province_of_main_farmstead") return true;
   const FieldData* province = field("province_of_main_farmstead");
   const int mask = provinceMask(province ? valueOf(province).str() : std::string());
-  if (mask == 0 && !e.inBatch() && !e.importing) MsgBox(kHarmonizedReminder);
+  if (mask == 0 && !inBatch() && !importing()) MsgBox(kHarmonizedReminder);
   if (!programShareWithin100(f)) return false;
   // The code as typed: neither trimmed nor changed in case.
-  const std::string& code = e.validValue;
+  const std::string& code = checkedEntry();
   const Industry_code& lists = industry_code();
   if (std::string_view(name).substr(0, kEndingInventory.size()) == kEndingInventory) {
     const FieldData* rowCode = field("section8_code" + name.substr(kEndingInventory.size()));

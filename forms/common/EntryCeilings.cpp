@@ -1,7 +1,7 @@
 #include "forms/common/EntryCeilings.h"
 
-#include "engine/Engine.h"
 #include "engine/FieldAccess.h"
+#include "engine/FormBase.h"
 #include "engine/Helpers.h"
 #include "engine/Value.h"
 
@@ -11,7 +11,7 @@ bool withinCeiling(FormData& copy, const FieldData& f, std::span<const EntryCeil
   for (const EntryCeiling& c : ceilings) {
     if (nameOf(f) != c.entry) continue;
     const FieldData* ceiling = copy.field(c.ceiling);
-    if (ceiling && leadingNumber(engine().validValue) > numValueOf(ceiling)) {
+    if (ceiling && leadingNumber(FormFrame::checkedEntry()) > numValueOf(ceiling)) {
       setMsgBox(c.message);
       return false;
     }
@@ -24,7 +24,7 @@ void lowerToCeiling(FieldData* entry, double ceiling) {
   // A ceiling below zero holds the entry at zero: an amount claimed,
   // carried or transferred is never negative.
   if (ceiling < 0) ceiling = 0;
-  if (!entry || engine().inBatch() || numValueOf(entry) <= ceiling) return;
+  if (!entry || FormFrame::inBatch() || numValueOf(entry) <= ceiling) return;
   setValueOf(entry, fixedText(ceiling, 6));
 }
 

@@ -1,7 +1,7 @@
 #include "forms/common/FarmLoss.h"
 
-#include "engine/Engine.h"
 #include "engine/FieldAccess.h"
+#include "engine/FormBase.h"
 #include "engine/FormData.h"
 #include "engine/Helpers.h"
 
@@ -27,7 +27,7 @@ Split split(double net, std::string_view lossClass) {
 }
 
 void storeNetFarmIncome(double net, std::string_view lossClass) {
-  FieldData* calculated = engine().currCalculationField;
+  FieldData* calculated = FormFrame::lineWorkedOut();
   if (!calculated) return;
   const Split s = split(net, lossClass);
   FormData::store(s.allowed);

@@ -8,7 +8,6 @@
 #include <unordered_map>
 
 #include "engine/Access.h"
-#include "engine/Engine.h"
 #include "engine/FieldAccess.h"
 #include "engine/FormBase.h"
 #include "engine/Helpers.h"
@@ -185,7 +184,7 @@ int indexOr(const std::optional<std::string>& text, int fallback) {
 const FormData* namedCopy(const std::string& form, const std::optional<std::string>& copy,
                           const std::optional<std::string>& ret, bool& waiting) {
   waiting = false;
-  const FormBase* type = findForm(form, indexOr(ret, engine().currTaxpayer));
+  const FormBase* type = findForm(form, indexOr(ret, FormFrame::returnIndex()));
   if (!type) return nullptr;
   if (type->internalField) {
     waiting = true;
@@ -244,7 +243,7 @@ double FormDataSFD::roundMaxValue(const std::string& field, const std::string& f
 
 int FormDataSFD::getCode(int list, const std::string& code) {
   if (code.empty()) return 0;
-  std::ifstream in(engine().configDir + "/Forms/NAICS/inducode" + std::to_string(list) + ".js",
+  std::ifstream in(resourceFolder() + "/Forms/NAICS/inducode" + std::to_string(list) + ".js",
                    std::ios::binary);
   if (!in) return 0;
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

@@ -2,8 +2,8 @@
 
 #include "engine/Access.h"
 #include "engine/CalcReads.h"
-#include "engine/Engine.h"
 #include "engine/FieldAccess.h"
+#include "engine/FormBase.h"
 #include "engine/Helpers.h"
 #include "engine/Taxpayer.h"
 
@@ -32,7 +32,7 @@ void storeApplied(const FormData& copy) {
 
 bool checkEntry(const FormData& copy, const FieldData& f) {
   if (nameOf(f) != kEntered) return true;
-  const double share = enteredPercent(engine().validValue);
+  const double share = enteredPercent(FormFrame::checkedEntry());
   if (share > 100) {
     setMsgBox("Can't be greater than 100%.");
     return false;

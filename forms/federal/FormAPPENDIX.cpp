@@ -8,7 +8,6 @@
 #include <string>
 
 #include "engine/Access.h"
-#include "engine/Engine.h"
 #include "engine/FieldAccess.h"
 #include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
@@ -338,7 +337,7 @@ void FormAPPENDIX::init_value() {
 
 bool FormAPPENDIX::form_validate(FieldData& f) {
   const std::string& name = nameOf(f);
-  const std::string& entry = engine().validValue;
+  const std::string& entry = checkedEntry();
   const double entered = leadingNumber(entry);
   auto refuse = [](const char* message) {
     setMsgBox(message);
@@ -358,7 +357,7 @@ bool FormAPPENDIX::form_validate(FieldData& f) {
   // Only ticking a mark is refused: a mark the situation no longer allows
   // can always be taken off.
   if (name == "spouseNonResident" && !entry.empty()) {
-    const std::string& province = engine().currProvince;
+    const std::string& province = residenceProvince();
     if (province == "BC" && !getFieldValue("line60890", "BC479").text().empty())
       return refuse("You've entered line 60890 on form BC479, so you can't select that spouse is non-resident.");
     if (province == "ON" && !getFieldValue("line61080", "ON-BEN").text().empty())
@@ -398,13 +397,13 @@ void FormAPPENDIX::Form_Change(FieldData& f) {
 void FormAPPENDIX::maritalStatusLock(const FieldData& f) {
   bool statusBox = nameOf(f) == "marriageChange";
   for (const char* b : kThisYear) statusBox = statusBox || nameOf(f) == b;
-  if (!statusBox || engine().taxpayerNumber != 2) return;
+  if (!statusBox || !isCouple()) return;
   const int status = ui().workbookMaritalStatus();
   const int onDecember31 = (status / 10) % 10;
   const int change = status % 10;
   if (onDecember31 == 1 || onDecember31 == 2 || (change != 1 && change != 2)) return;
   MsgBox("You cannot change marital status since you have spousal return.");
-  const std::string ret = std::to_string(engine().currTaxpayer);
+  const std::string ret = std::to_string(returnIndex());
   auto put = [&ret](const char* box, const char* value) { setFieldValue(value, box, "APPENDIX", "0", ret); };
   put("marriageChange", "X");
   put("marriedThisYear", change == 1 ? "X" : "");

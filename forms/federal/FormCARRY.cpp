@@ -9,7 +9,6 @@
 #include <iterator>
 #include <string>
 
-#include "engine/Engine.h"
 #include "engine/FieldAccess.h"
 #include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
@@ -140,7 +139,7 @@ const Calc<F> kCalcs[] = {
 
 // Quebec, no province, or a code outside the twelve: no schedule 11, 0.
 double FormCARRY::provincialTuition(bool claimed) {
-  const std::string& province = engine().currProvince;
+  const std::string& province = residenceProvince();
   for (const ProvincialTuitionLines& t : kTuition)
     if (province == t.province) return amount(claimed ? t.claimed : t.carried, scheduleOf(t.province).c_str());
   return 0;
@@ -156,7 +155,7 @@ void FormCARRY::init_value() {
 }
 
 bool FormCARRY::form_validate(FieldData& f) {
-  if (nameOf(f) == "moving2" && leadingNumber(engine().validValue) > numValueOf(field("moving1"))) {
+  if (nameOf(f) == "moving2" && leadingNumber(checkedEntry()) > numValueOf(field("moving1"))) {
     setMsgBox("Can't be greater than the unused amount carry forward from last year.");
     return false;
   }

@@ -10,7 +10,6 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Engine.h"
 #include "engine/FieldAccess.h"
 #include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
@@ -232,7 +231,7 @@ void FormCPT20::line12_cal() {
 }
 
 bool FormCPT20::form_validate(FieldData& f) {
-  if (nameOf(f) == "line11" && leadingNumber(engine().validValue) > electable()) {
+  if (nameOf(f) == "line11" && leadingNumber(checkedEntry()) > electable()) {
     setMsgBox("Line 11 can't be more than the lesser of line 4 and line 10.");
     return false;
   }

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <iterator>
 
-#include "engine/Engine.h"
 #include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"

@@ -5,9 +5,9 @@
 
 #include "engine/Access.h"
 #include "engine/CalcReads.h"
-#include "engine/Engine.h"
 #include "engine/FieldAccess.h"
 #include "engine/FieldTypes.h"
+#include "engine/FormBase.h"
 #include "engine/Helpers.h"
 #include "engine/Taxpayer.h"
 #include "forms/Registry.h"
@@ -214,8 +214,7 @@ void FormID::init_value() {
 }
 
 bool FormID::form_validate(FieldData& f) {
-  Engine& e = engine();
-  const std::string& entry = e.validValue;
+  const std::string& entry = checkedEntry();
   const std::string& name = nameOf(f);
 
   if (name == "SIN" || name == "spouse_SIN") {
@@ -228,7 +227,7 @@ bool FormID::form_validate(FieldData& f) {
       return false;
     }
   } else if (name == "dec31_province") {
-    if (e.taxpayerNumber == 2) {
+    if (isCouple()) {
       const Value spouseProvince =
           getFieldValue("dec31_province", "ID", std::string("0"), std::to_string(getSavedTaxpayer()));
       // A couple's file started without a province takes one on either
@@ -263,7 +262,7 @@ bool FormID::form_validate(FieldData& f) {
 }
 
 bool FormID::checkMSEntry() {
-  if (engine().taxpayerNumber != 2) return false;
+  if (!isCouple()) return false;
   MsgBox("You cannot change marital status since you have spousal return.");
   static const char* const kBoxes[] = {"married", "common_law", "widowed", "divorced", "separated", "single"};
   for (const char* box : kBoxes) write("ID", box, "");
@@ -274,7 +273,7 @@ bool FormID::checkMSEntry() {
 
 void FormID::write(const std::string& form, const std::string& field, const std::string& value) const {
   const Taxpayer* t = taxpayer();
-  const int ret = t ? t->index : engine().currTaxpayer;
+  const int ret = t ? t->index : returnIndex();
   setFieldValue(value, field, form, std::string("0"), std::to_string(ret));
 }
 
@@ -339,17 +338,15 @@ void FormID::rate_cal() {
 void FormID::rateSpouse_cal() { store(fieldNumber("rate")); }
 
 void FormID::rateS2_cal() {
-  if (engine().taxpayerNumber == 2 && fieldNumber("rateSpouse") != 1)
+  if (isCouple() && fieldNumber("rateSpouse") != 1)
     storeText("1");
   else
     store(fieldNumber("rate"));
 }
 
 void FormID::dec31_province_internal_cal() {
-  Engine& e = engine();
   const std::string province = fieldValue("dec31_province").text();
-  e.storedProvince = e.currProvince;
-  e.currProvince = province;
+  setResidenceProvince(province);
   storeText(province);
 }
 
@@ -364,7 +361,7 @@ void FormID::spouse_first_name_cal() {
 void FormID::spouse_DOB_year_cal() {
   const double year = fieldNumber("DOB_year");
   storeWhole(year);
-  if (!engine().inBatch()) {
+  if (!inBatch()) {
     // The age amounts belong to the return this field is on.
     setLocalTaxpayer();
     spouse_DOB(static_cast<int>(year));

@@ -7,9 +7,9 @@
 
 #include "engine/Access.h"
 #include "engine/Clearing.h"
-#include "engine/Engine.h"
 #include "engine/Entry.h"
 #include "engine/FieldAccess.h"
+#include "engine/FormBase.h"
 #include "engine/FormList.h"
 #include "engine/Helpers.h"
 #include "engine/OptionBoxes.h"
@@ -84,9 +84,8 @@ std::string trimmed(const std::string& s) {
 }  // namespace
 
 void FormID::Form_Change(FieldData& f) {
-  Engine& e = engine();
   const std::string& name = nameOf(f);
-  const bool batch = e.inBatch();
+  const bool batch = inBatch();
   const auto is = [&](std::initializer_list<const char*> names) {
     return std::any_of(names.begin(), names.end(), [&](const char* n) { return name == n; });
   };
@@ -139,7 +138,7 @@ void FormID::Form_Change(FieldData& f) {
     const bool partner = !text("married").empty() || !text("common_law").empty();
     if (!dispValueOf(f).empty() && partner) {
       bool claim = !batch;
-      if (e.taxpayerNumber == 2) {
+      if (isCouple()) {
         const int other = taxpayer() && taxpayer()->index == 0 ? 1 : 0;
         const FieldData* spouseClaim = findField("claim30300", "T1", std::string("0"), std::to_string(other));
         claim = claim && (!spouseClaim || valueOf(spouseClaim).empty());
@@ -187,7 +186,7 @@ void FormID::onProvinceChange(const std::string& province) {
   // A couple lives in one province (the entry check holds the two returns to
   // it): given first on either return, it is the other's too, so both are
   // worked out for it now and when the file is opened again.
-  if (engine().taxpayerNumber == 2 && !province.empty()) {
+  if (isCouple() && !province.empty()) {
     const std::string other = t->index == 0 ? "1" : "0";
     if (FieldData* there = findField("dec31_province", "ID", std::string("0"), other); there && valueOf(there).empty())
       enterValue(*there, province);
@@ -206,7 +205,7 @@ void FormID::onProvinceChange(const std::string& province) {
     const std::string page = at ? at->pageName : std::string();
     const bool provincePage = (page.size() == 8 && startsWith(page, "I4mn4")) || startsWith(page, "I4mn5");
     const bool laterPart = startsWith(page, "I5") || startsWith(page, "I6");
-    const bool otherProvince = page.size() >= 2 && page.substr(page.size() - 2) != engine().currProvince;
+    const bool otherProvince = page.size() >= 2 && page.substr(page.size() - 2) != residenceProvince();
     if ((provincePage || laterPart) && (otherProvince || laterPart)) {
       const std::string next = ui().interviewNextPage(t->index, "I4mn30");
       if (!next.empty()) {
@@ -222,7 +221,7 @@ void FormID::onProvinceChange(const std::string& province) {
 }
 
 void FormID::renameReturn() {
-  const int ret = engine().currTaxpayer;
+  const int ret = returnIndex();
   std::string title = format("%s %s", text("first_name").c_str(), text("last_name").c_str());
   if (trimmed(title).empty()) title = format("Taxpayer %i", ret + 1);
   ui().navigatorRenameTaxpayer(ret, title);
@@ -269,7 +268,7 @@ void FormID::spouse_DOB(int year) {
     }
   }
   if (year == 0 || year <= currTaxYear - 18) {
-    const std::string ret = std::to_string(t ? t->index : engine().currTaxpayer);
+    const std::string ret = std::to_string(t ? t->index : returnIndex());
     for (const Cap& c : kSpouseAmountCaps)
       if (getFieldValue(c.field, c.form, std::string("0"), ret).num() > c.cap)
         write(c.form, c.field, format("%.0f", c.cap));

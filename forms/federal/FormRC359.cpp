@@ -4,7 +4,6 @@
 // rate of the province of residence (line 10, which T1 line 41800 adds).
 #include <string_view>
 
-#include "engine/Engine.h"
 #include "engine/FieldAccess.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
@@ -37,7 +36,7 @@ constexpr const char* kReductionRate = "20";  // line 5, of line 4
 
 double rateOfResidence() {
   for (const ExcessRate& r : kRates)
-    if (engine().currProvince == r.province) return r.percent;
+    if (FormFrame::residenceProvince() == r.province) return r.percent;
   return kOtherRate;
 }
 

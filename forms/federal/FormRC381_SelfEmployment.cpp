@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "engine/CalcReads.h"
-#include "engine/Engine.h"
+#include "engine/FormBase.h"
 #include "engine/SourceRows.h"
 #include "forms/common/FieldRows.h"
 #include "forms/federal/FormRC381.h"
@@ -236,7 +236,7 @@ const PartLine* partLineNamed(const std::string& name) {
 // The line of the field being calculated, found by its name once a field.
 const PartLine& current() {
   static ByFieldPlace<const PartLine*> lines(&partLineNamed);
-  return *lines.of(*engine().currCalculationField);
+  return *lines.of(*FormFrame::lineWorkedOut());
 }
 
 const Part& part() { return *current().part; }

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <iterator>
 
-#include "engine/Engine.h"
 #include "engine/FieldAccess.h"
 #include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
@@ -152,7 +151,7 @@ void FormS10::init_value() {
 
 // Printed only for a resident of Quebec with something to report.
 int FormS10::printNum() {
-  if (engine().currProvince != "QC") return -1;
+  if (residenceProvince() != "QC") return -1;
   const auto nonZero = [this](const char* n) { return numValueOf(field(n)) != 0; };
   if (nonZero("line9") || nonZero("line12") || nonZero("line19") || nonZero("line25") ||
       (nonZero("line22") && nonZero("line23")))

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <iterator>
 
-#include "engine/Engine.h"
 #include "engine/FieldAccess.h"
 #include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
@@ -162,7 +161,7 @@ void FormS11::line5_cal() {
   double basis = taxable;
   if (taxable > amount("col2_line2", "T1") && lowestRate != 0) {
     const double tax =
-        engine().currProvince == "QC" ? amount("line46_QC", "T1") : amount("line43", "T1");
+        residenceProvince() == "QC" ? amount("line46_QC", "T1") : amount("line43", "T1");
     basis = tax / lowestRate;
   }
   store(basis + amount("line8A", "T1206"));
@@ -171,7 +170,7 @@ void FormS11::line5_cal() {
 void FormS11::line6_cal() {
   double sum = 0;
   for (const char* line : kCreditLinesBefore) sum += amount(line, "T1");
-  if (engine().currProvince == "QC")
+  if (residenceProvince() == "QC")
     for (const char* line : kQuebecCreditLines) sum += amount(line, "T1");
   for (const char* line : kCreditLinesAfter) sum += amount(line, "T1");
   store(sum + amount("line51200", "RC269"));
@@ -188,7 +187,7 @@ void FormS11::line17_cal() {
   const double maximum = atLeastZero(amount("line15") - amount("line16"));
   store(maximum);
   FieldData* transfer = field("line32700");
-  if (!engine().inBatch() && numValueOf(transfer) > maximum)
+  if (!inBatch() && numValueOf(transfer) > maximum)
     setValueOf(transfer, format("%f", maximum));
 }
 
@@ -198,7 +197,7 @@ void FormS11::line19_cal() { store(atLeastZero(amount("line14") - amount("line32
 
 bool FormS11::form_validate(FieldData& f) {
   if (nameOf(f) != "line32700") return true;
-  if (leadingNumber(engine().validValue) > numValueOf(field("line17"))) {
+  if (leadingNumber(checkedEntry()) > numValueOf(field("line17"))) {
     setMsgBox("Line 32700 can't be more than line 17.");
     return false;
   }

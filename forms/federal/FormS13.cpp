@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <iterator>
 
-#include "engine/Engine.h"
 #include "engine/FieldAccess.h"
 #include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
@@ -122,7 +121,7 @@ void FormS13::line4_cal() {
 }
 
 void FormS13::line9_cal() {
-  const double rate = engine().currProvince == "QC" ? kQuebecPremiumRate : kPremiumRate;
+  const double rate = residenceProvince() == "QC" ? kQuebecPremiumRate : kPremiumRate;
   store(amount("line8") * rate);
 }
 

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "engine/Access.h"
-#include "engine/Engine.h"
 #include "engine/FieldAccess.h"
 #include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
@@ -113,7 +112,7 @@ void FormS14::add_fields() {
 }
 
 int FormS14::printNum() {
-  if (!amountsOf(engine().currProvince)) return -1;
+  if (!amountsOf(residenceProvince())) return -1;
   return numValueOf(field("line7")) != 0 ? 0 : -1;
 }
 
@@ -121,8 +120,8 @@ int FormS14::printNum() {
 // calculated first. A claimed amount line becomes the province's amount; an
 // unclaimed one stays 0, and outside the four provinces nothing changes.
 void FormS14::province_cal() {
-  storeText(engine().currProvince);
-  const ClimateAmounts* a = amountsOf(engine().currProvince);
+  storeText(residenceProvince());
+  const ClimateAmounts* a = amountsOf(residenceProvince());
   if (!a) return;
   const char* const values[] = {a->basic, a->spouse, a->dependant};
   for (std::size_t i = 0; i < std::size(kAmountLines); ++i) {
@@ -132,7 +131,7 @@ void FormS14::province_cal() {
 }
 
 void FormS14::line60103_1_cal() {
-  const ClimateAmounts* a = amountsOf(engine().currProvince);
+  const ClimateAmounts* a = amountsOf(residenceProvince());
   store(a ? amount("line60103") * a->perChild : 0);
 }
 
@@ -164,7 +163,7 @@ void FormS14::Form_Change(FieldData& f) {
   const std::string& name = nameOf(f);
   if (name != "line60100" && name != "line60101" && name != "line60102" && name != "line60103")
     return;
-  if (numValueOf(f) == 0 || engine().taxpayerNumber <= 1) return;
+  if (numValueOf(f) == 0 || !isCouple()) return;
   const int other = getSavedTaxpayer();
   if (getFieldValue("line60100", "S14", "0", std::to_string(other)).num() == 0) return;
   MsgBox("You cannot claim the credit since your spouse has claimed. (form S14)");

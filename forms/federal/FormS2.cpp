@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "engine/Access.h"
-#include "engine/Engine.h"
 #include "engine/FieldAccess.h"
 #include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
@@ -190,7 +189,7 @@ std::vector<std::string> ownCreditSources() {
 // tax claims no transfer.
 void FormS2::line10_cal() {
   const double transfer = atLeastZero(amount("line6") - amount("line36100_1"));
-  if (engine().taxpayerNumber == 2 &&
+  if (isCouple() &&
       kLowestFederalRate * amount("line33500_noSpouse", "T1") >= amount("line40400", "T1")) {
     store(0);
     return;
@@ -209,7 +208,7 @@ bool FormS2::married() {
 
 // Each limit refuses only an amount above it.
 bool FormS2::form_validate(FieldData& f) {
-  const double value = leadingNumber(engine().validValue);
+  const double value = leadingNumber(checkedEntry());
   if (value == 0) return true;
   const std::string& name = nameOf(f);
   const auto refuse = [](const char* message) {

@@ -7,7 +7,6 @@
 #include <iterator>
 
 #include "engine/Access.h"
-#include "engine/Engine.h"
 #include "engine/FieldAccess.h"
 #include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
@@ -332,7 +331,7 @@ int FormS3::printNum() {
 
 void FormS3::storeTotal(double value) {
   store(value);
-  const FieldData* self = engine().currCalculationField;
+  const FieldData* self = lineWorkedOut();
   if (!first() || !self || !parent) return;
   for (std::size_t i = 1; i < parent->formDatas.size(); ++i)
     if (FieldData* same = parent->formDatas[i]->field(nameOf(self))) calculateField(same);

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "engine/Access.h"
-#include "engine/Engine.h"
 #include "engine/FieldAccess.h"
 #include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
@@ -115,7 +114,7 @@ class FormS3A : public FormData {
   void storeTotalAndShare(const char* base, Split split) {
     store(sourceRunSum(base, 1, kRows));
     static const NamedFields splits("S3A", {"line13199_split", "line13200_split"});
-    if (FieldData* total = engine().currCalculationField)
+    if (FieldData* total = lineWorkedOut())
       if (FieldData* f = splits.in(*this, split)) setValueOf(f, fixedText(numValueOf(total), 6));
   }
 };

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <iterator>
 
-#include "engine/Engine.h"
 #include "engine/FieldAccess.h"
 #include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
@@ -138,7 +137,7 @@ void FormS5::add_fields() {
 
 bool FormS5::claimed() const {
   if (!ticked("claim30300", "T1")) return false;
-  if (engine().taxpayerNumber != 1) return true;
+  if (isCouple()) return true;
   const FormBase* id = taxpayer() ? taxpayer()->form("ID") : nullptr;
   const FormData* copy = id ? id->copy(0) : nullptr;
   const FieldData* income = copy ? copy->field("spouse_net_income") : nullptr;

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "engine/Access.h"
-#include "engine/Engine.h"
 #include "engine/FieldAccess.h"
 #include "engine/FieldTypes.h"
+#include "engine/FormBase.h"
 #include "engine/Helpers.h"
 #include "engine/InterviewLink.h"
 #include "engine/OptionBoxes.h"
@@ -462,7 +462,7 @@ const char kFollowFederalAdoption[] =
     "Please enter line 31300 instead of line 58330.";
 
 bool checkProvincialAdoption(double value) {
-  const std::string& p = engine().currProvince;
+  const std::string& p = FormFrame::residenceProvince();
   const AdoptionCap* cap = nullptr;
   for (const AdoptionCap& c : kAdoptionCaps)
     if (p == c.province) cap = &c;
@@ -482,7 +482,7 @@ bool checkProvincialAdoption(double value) {
 // of birth already in the copy. Clearing a box or an amount is always
 // accepted, so that a claim that no longer applies can be taken back.
 bool FormS5A::form_validate(FieldData& f) {
-  const std::string& entry = engine().validValue;
+  const std::string& entry = checkedEntry();
   const double value = leadingNumber(entry);
   if (entry.empty() || (isNumericField(f) && value == 0)) return true;
 
@@ -494,7 +494,7 @@ bool FormS5A::form_validate(FieldData& f) {
   if (name == "chart2_amount32400" && value > 5000)
     return refuse("You can claim maximum $5,000 for each child.");
   if (name == "chart2_amount58600") {
-    if (engine().currProvince == "ON") {
+    if (residenceProvince() == "ON") {
       if (value > 7033) return refuse("You can claim maximum $7,033 for each child.");
     } else if (value > 5000) {
       return refuse("You can claim maximum $5,000 for each child.");
@@ -540,7 +540,7 @@ void FormS5A::Form_Change(FieldData& f) {
   // The interview's own dependant pages already walk through the worksheets.
   const auto outsideInterview = [] {
     const auto& place = interviewLink().place;
-    const auto at = place ? place(engine().current().index) : std::nullopt;
+    const auto at = place ? place(returnWorkedOut().index) : std::nullopt;
     return !at || at->formName != "S5A";
   };
   if (name == "chart2_claim31800" && nowTicked && outsideInterview())

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/Engine.h"
 #include "engine/FieldAccess.h"
+#include "engine/FormBase.h"
 #include "forms/common/ResidenceSource.h"
 #include "forms/federal/FormS5A.h"
 #include "forms/federal/LineReads.h"
@@ -38,8 +38,8 @@ const Jurisdiction kJurisdictions[] = {
 // Quebec, a non-resident, several jurisdictions or none yet: no amounts.
 const Jurisdiction kElsewhere = {"", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
 
-const Jurisdiction& residence() { return amountsOf(engine().currProvince); }
-bool resident(const char* code) { return engine().currProvince == code; }
+const Jurisdiction& residence() { return amountsOf(FormFrame::residenceProvince()); }
+bool resident(const char* code) { return FormFrame::residenceProvince() == code; }
 
 // The jurisdictions whose 428 form claims an amount for an eligible dependant
 // that the infirm dependant and caregiver worksheets take off.

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "engine/Access.h"
-#include "engine/Engine.h"
 #include "engine/FieldAccess.h"
 #include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
@@ -282,7 +281,7 @@ int FormS6::printNum() { return numValueOf(field("line42")) != 0 ? 0 : -1; }
 // disability supplement.
 void FormS6::Form_Change(FieldData& f) {
   for (const auto& pair : kPairs) optionBox(pair[0], pair[1], f);
-  if (nameOf(f) != "line38102_yes" || valueOf(f).empty() || engine().taxpayerNumber <= 1) return;
+  if (nameOf(f) != "line38102_yes" || valueOf(f).empty() || !isCouple()) return;
   const std::string other = std::to_string(getSavedTaxpayer());
   if (getFieldValue("line38102_yes", "S6", "0", other).text().empty()) return;
   MsgBox("You cannot claim the credit since your spouse has claimed. (form S6)");

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/Engine.h"
+#include "engine/FormBase.h"
 #include "forms/federal/FormS6.h"
 #include "forms/federal/LineReads.h"
 
@@ -81,7 +81,7 @@ constexpr WorkersBenefit kJurisdictions[] = {
 
 // The province of residence on December 31 chooses the parameters.
 const WorkersBenefit& parameters() {
-  const std::string& province = engine().currProvince;
+  const std::string& province = FormFrame::residenceProvince();
   for (const WorkersBenefit& p : kJurisdictions)
     if (province == p.province) return p;
   return kGeneral;

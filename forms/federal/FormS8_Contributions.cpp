@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "engine/CalcReads.h"
-#include "engine/Engine.h"
+#include "engine/FormBase.h"
 #include "engine/SourceRows.h"
 #include "forms/federal/FormS8.h"
 #include "forms/federal/LineReads.h"
@@ -261,14 +261,14 @@ const LineReads* lineOf(const FieldData& field) {
 // The plan of the line being calculated; only the lines written for both
 // plans ask (the lines of one plan name their sources themselves).
 const Plan& plan() {
-  const LineReads* line = lineOf(*engine().currCalculationField);
+  const LineReads* line = lineOf(*FormFrame::lineWorkedOut());
   return line ? *line->plan : kCpp;
 }
 
 // Line `ref` of the plan of the line being calculated, a declared source:
 // one of the line's own references is read through its key named once.
 double l(const char* ref) {
-  if (const LineReads* line = lineOf(*engine().currCalculationField))
+  if (const LineReads* line = lineOf(*FormFrame::lineWorkedOut()))
     for (std::size_t i = 0; i < line->refs.size(); ++i)
       if (std::strcmp(line->refs[i], ref) == 0) {
         SourceRows::Reads read(line->keys);

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "engine/Access.h"
-#include "engine/Engine.h"
 #include "engine/FieldAccess.h"
+#include "engine/FormBase.h"
 #include "engine/Helpers.h"
 #include "forms/federal/FormS8.h"
 #include "forms/federal/LineReads.h"
@@ -44,7 +44,7 @@ double cents(double v) { return std::round(v * 100); }
 }  // namespace
 
 void FormS8::t1Line_cal() {
-  const std::string& name = nameOf(engine().currCalculationField);
+  const std::string& name = nameOf(lineWorkedOut());
   for (const T1Line& l : kT1Lines)
     if (name == l.line) return store(amount(l.t1, "T1"));
 }
@@ -69,15 +69,15 @@ void FormS8::wc445_line15_cal() { store(std::min(amount("wc445_line7"), amount("
 int FormS8::printNum() {
   const auto nonZero = [this](const char* n) { return numValueOf(field(n)) != 0; };
   if (numValueOf(field("RC381")) == 1) return -1;
-  if (engine().currProvince != "QC") return nonZero("part3_line11") || nonZero("part5_line42") ? 1 : -1;
+  if (residenceProvince() != "QC") return nonZero("part3_line11") || nonZero("part5_line42") ? 1 : -1;
   return nonZero("QCpart4_line41") ? 1 : -1;
 }
 
 // The other earnings elected for the QPP cannot exceed what form CPT20 allows.
 bool FormS8::form_validate(FieldData& f) {
   if (nameOf(f) != "wc445_line3") return true;
-  std::string entry = engine().validValue;
-  std::erase(entry, engine().groupSep);
+  std::string entry = checkedEntry();
+  std::erase(entry, groupSeparator());
   std::erase(entry, '$');
   const double limit = std::min(getFieldValue("line4", "CPT20", "0").num(),
                                 getFieldValue("line10", "CPT20", "0").num());

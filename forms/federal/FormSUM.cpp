@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "engine/Access.h"
-#include "engine/Engine.h"
 #include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
@@ -162,7 +161,7 @@ const ChartRow* rowOfCell(const FieldData& cell) {
 // Columns 1 and 2: the T1 lines of the row (of the other return for column 2).
 double fromT1(const ChartRow& row) {
   const RowReads& reads = readsOf(row);
-  const std::string& province = engine().currProvince;
+  const std::string& province = FormFrame::residenceProvince();
   if (reads.provincialCredits) {
     if (province.empty() || province == "QC") return 0;
     // A jurisdiction without a 428 form has no source: it reads as 0.
@@ -184,14 +183,14 @@ double fromT1(const ChartRow& row) {
 }  // namespace
 
 void FormSUM::chart_cal(int column) {
-  const FieldData* current = engine().currCalculationField;
+  const FieldData* current = lineWorkedOut();
   const ChartRow* row = current ? rowOfCell(*current) : nullptr;
   if (!row) return;
   SourceRows::Reads cells(readsOf(*row).cells);
   switch (column) {
     case 1:
     case 2:
-      if (readsOf(*row).provincialCredits && (engine().currProvince.empty() || engine().currProvince == "QC"))
+      if (readsOf(*row).provincialCredits && (residenceProvince().empty() || residenceProvince() == "QC"))
         return storeWhole(0);
       return store(fromT1(*row));
     case 3: return store(cells.number(kColumn1) + cells.number(kColumn2));
@@ -203,7 +202,7 @@ void FormSUM::chart_cal(int column) {
 }
 
 void FormSUM::estimate_cal() {
-  if (const FieldData* current = engine().currCalculationField) sum::calculateEstimate(*current);
+  if (const FieldData* current = lineWorkedOut()) sum::calculateEstimate(*current);
 }
 
 void FormSUM::add_fields() {
@@ -231,10 +230,9 @@ void FormSUM::add_internal_fields() {
 void FormSUM::init_value() {
   if (FieldData* basic = field("line1")) setValueOf(basic, "290");
   const Taxpayer* own = taxpayer();
-  Engine& e = engine();
-  if (!own || e.taxpayers.size() < 2) return;
+  if (!own) return;
   const int other = own->index == 0 ? 1 : 0;
-  FormBase* otherSum = e.taxpayer(other).form("SUM");
+  FormBase* otherSum = findForm("SUM", other);
   if (!otherSum || otherSum->internalField || !otherSum->copy(0)) return;
   for (const char* count : {"under6", "6to17"})
     if (FieldData* f = field(count))

@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "engine/Access.h"
-#include "engine/Engine.h"
 #include "engine/FieldAccess.h"
 #include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
@@ -242,8 +241,8 @@ constexpr const char* kWorkingForms[] = {"T1163", "T1164", "T1273", "T1274", "T2
 double value(const std::string& f) { return amount(f.c_str()); }
 int count(const std::string& f) { return wholeCount(value(f)); }
 int children() { return count("childNumber"); }
-bool resident(const char* province) { return engine().currProvince == province; }
-const ProvincialSteps& steps() { return provincialSteps(engine().currProvince.c_str()); }
+bool resident(const char* province) { return FormFrame::residenceProvince() == province; }
+const ProvincialSteps& steps() { return provincialSteps(FormFrame::residenceProvince().c_str()); }
 
 // The kinds of lines, each built from its fields' names.
 Estimate copyOf(const char* field, const char* from) {
@@ -357,7 +356,7 @@ std::vector<Estimate> buildEstimates() {
       fixed("disability_child_spouse", [] { return amount("disability_child", "T1"); }, {"T1+disability_child"}),
       fixed("spouse_working_income",
             [] {
-              const Taxpayer* own = parentOf(engine().currCalculationField)->taxpayer();
+              const Taxpayer* own = parentOf(FormFrame::lineWorkedOut())->taxpayer();
               return workingIncome(own && own->index == 0 ? "1" : "0");
             },
             workingSources()),

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "engine/Access.h"
-#include "engine/Engine.h"
 #include "engine/FieldAccess.h"
 #include "engine/FieldTypes.h"
+#include "engine/FormBase.h"
 #include "engine/Helpers.h"
 #include "engine/OptionBoxes.h"
 #include "forms/Registry.h"
@@ -399,7 +399,7 @@ void FormT1::init_value() {
 bool FormT1::form_validate(FieldData& f) {
   const std::string& name = nameOf(f);
   if (name == "line11600") {
-    if (lines::enteredAmount() != 0 && engine().taxpayerNumber == 1) {
+    if (lines::enteredAmount() != 0 && !isCouple()) {
       setMsgBox(
           "To claim line 11600, you must first add your spouse tax return (as joint spousal tax "
           "returns).\nAdd form T1032 in your spouse's tax return to split his/her pension income "
@@ -434,10 +434,9 @@ bool FormT1::form_validate(FieldData& f) {
 
 void FormT1::Form_Change(FieldData& f) {
   const std::string& name = nameOf(f);
-  Engine& e = engine();
 
   // Only one of the two returns of a couple claims the credit.
-  if (name == "claim30300" && !valueOf(f).empty() && e.taxpayerNumber > 1) {
+  if (name == "claim30300" && !valueOf(f).empty() && isCouple()) {
     const std::string other = std::to_string(getSavedTaxpayer());
     if (ticked(getFieldValue("claim30300", "T1", std::string("0"), other))) {
       MsgBox("You cannot claim the credit since your spouse has claimed. (form S1)");

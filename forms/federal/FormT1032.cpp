@@ -9,7 +9,6 @@
 #include <iterator>
 
 #include "engine/Access.h"
-#include "engine/Engine.h"
 #include "engine/FieldAccess.h"
 #include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
@@ -316,12 +315,12 @@ void FormT1032::line68050_cal() {
 }
 
 void FormT1032::pensioner_line1_cal() {
-  store(engine().currProvince == "QC" ? amount("line43700_QC_before_pension_split", "T1")
+  store(residenceProvince() == "QC" ? amount("line43700_QC_before_pension_split", "T1")
                                       : amount("line43700_before_pension_split", "T1"));
 }
 
 bool FormT1032::form_validate(FieldData& f) {
-  const double entry = leadingNumber(engine().validValue);
+  const double entry = leadingNumber(checkedEntry());
   if (nameOf(f) == "lineG" && entry != 0) {
     // The age rule needs both years: without them the split cannot be
     // worked out.

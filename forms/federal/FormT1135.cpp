@@ -13,7 +13,6 @@
 
 #include "base/Utf8Text.h"
 #include "engine/CalcReads.h"
-#include "engine/Engine.h"
 #include "engine/FieldAccess.h"
 #include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
@@ -332,7 +331,7 @@ void FormT1135::postal_code_prt_cal() {
 // A category total: this form's row plus rows 1 to 5 of every worksheet
 // copy (row 0 repeats this form's row).
 void FormT1135::total_cal() {
-  const std::string& total = nameOf(engine().currCalculationField);
+  const std::string& total = nameOf(lineWorkedOut());
   const std::string column = total.substr(0, total.size() - std::string("_total").size());
   double sum = amount(column.c_str());
   for (int row = 1; row <= t1135::kWorksheetRows; ++row) sum += fieldSumValue(column + std::to_string(row), "T1135A");
@@ -343,7 +342,7 @@ void FormT1135::total_cal() {
 // worksheet holds rows of it, else this form's row once it has a country.
 // The trigger itself keeps no value.
 void FormT1135::trigger_cal() {
-  const std::string& trigger = nameOf(engine().currCalculationField);
+  const std::string& trigger = nameOf(lineWorkedOut());
   const Category& c = categoryOf(trigger);
   t1135::emptyFirstLine(*this, c);
   const int n = trigger.back() - '0';
@@ -364,7 +363,7 @@ void FormT1135::init_value() {
 }
 
 bool FormT1135::form_validate(FieldData& f) {
-  if (nameOf(f) == "partA" && !engine().validValue.empty() && holds("detailed")) {
+  if (nameOf(f) == "partA" && !checkedEntry().empty() && holds("detailed")) {
     setMsgBox(kPartBRefusal);
     return false;
   }

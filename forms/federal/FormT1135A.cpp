@@ -10,7 +10,6 @@
 
 #include "engine/Access.h"
 #include "engine/CalcReads.h"
-#include "engine/Engine.h"
 #include "engine/FieldAccess.h"
 #include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
@@ -51,7 +50,7 @@ class FormT1135A : public FormData, public NamedAccessors {
 
   // The worksheet rows of a category: rows 1 to 5 that have a country code.
   void count_cal() {
-    const int n = nameOf(engine().currCalculationField).back() - '0';
+    const int n = nameOf(lineWorkedOut()).back() - '0';
     const Category& c = t1135::categories()[n - 1];
     int count = 0;
     for (int row = 1; row <= kLastRow; ++row) count += !fieldValue(rowField(c.country, row)).text().empty();
@@ -60,7 +59,7 @@ class FormT1135A : public FormData, public NamedAccessors {
   // Row 0 of a category: T1135's row while any copy holds worksheet rows
   // of the category, else nothing. The trigger itself keeps no value.
   void trigger_cal() {
-    const int n = nameOf(engine().currCalculationField).back() - '0';
+    const int n = nameOf(lineWorkedOut()).back() - '0';
     const Category& c = t1135::categories()[n - 1];
     t1135::emptyFirstLine(*this, c);
     if (fieldSumValue(t1135::countField(n), "T1135A") == 0) return;

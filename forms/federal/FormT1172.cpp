@@ -4,7 +4,6 @@
 // whole. For a resident of Quebec the federal part is 60 % of the greater.
 #include <algorithm>
 
-#include "engine/Engine.h"
 #include "engine/FieldAccess.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"

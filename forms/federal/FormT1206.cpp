@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/Engine.h"
 #include "engine/FieldAccess.h"
+#include "engine/FormBase.h"
 #include "forms/Registry.h"
 #include "forms/common/FieldRows.h"
 #include "forms/federal/LineReads.h"
@@ -157,7 +157,7 @@ constexpr Jurisdiction kJurisdictions[] = {
 // The jurisdiction of residence; nullptr for Quebec, a non-resident or none.
 const Jurisdiction* residence() {
   for (const Jurisdiction& j : kJurisdictions)
-    if (engine().currProvince == j.code) return &j;
+    if (FormFrame::residenceProvince() == j.code) return &j;
   return nullptr;
 }
 
@@ -322,7 +322,7 @@ void FormT1206::line42_cal() {
 // Newfoundland and Labrador taxes part of the dividends at a special rate.
 void FormT1206::line43_1_cal() {
   const double dividends = amount("line41");
-  if (engine().currProvince == "NL") {
+  if (residenceProvince() == "NL") {
     const double special = amount("line41NL");
     store(atLeastZero(dividends - special) * amount("line42") + special * kNewfoundlandSpecialRate);
   } else {
@@ -358,7 +358,7 @@ void FormT1206::line48_cal() {
 // The provincial or territorial tax that the return carries: Ontario's form
 // already holds the tax on split income in its line 82.
 void FormT1206::line49_cal() {
-  if (engine().currProvince == "ON")
+  if (residenceProvince() == "ON")
     store(amount("line82", "ON428"));
   else
     store(std::max(amount("line47"), amount("line48")));

@@ -67,7 +67,7 @@ class FormT1221 : public FormData {
     declare(fieldTable());
   }
   int printNum() override {
-    if (engine().currProvince != "ON") return -1;
+    if (residenceProvince() != "ON") return -1;
     return numValueOf(field("line11")) != 0 ? 0 : -1;
   }
   const MethodTable& methods() const override;

@@ -12,7 +12,6 @@
 #include <iterator>
 #include <string>
 
-#include "engine/Engine.h"
 #include "engine/FieldAccess.h"
 #include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
@@ -344,7 +343,7 @@ bool FormT1A::form_validate(FieldData& f) {
   for (const Section& s : kSections) {
     for (int i = 0; i < 3; ++i) {
       if (nameOf(f) != s.lines[i]) continue;
-      double lines = leadingNumber(engine().validValue);
+      double lines = leadingNumber(checkedEntry());
       for (int j = 0; j < 3; ++j)
         if (j != i) lines += numValueOf(field(s.lines[j]));
       if (lines > numValueOf(field(s.available))) {

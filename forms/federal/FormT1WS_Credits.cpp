@@ -9,7 +9,7 @@
 #include <cmath>
 #include <string>
 
-#include "engine/Engine.h"
+#include "engine/FormBase.h"
 #include "engine/Helpers.h"
 #include "forms/federal/FormT1WS.h"
 #include "forms/federal/LineReads.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/Access.h"
-#include "engine/Engine.h"
+#include "engine/FormBase.h"
 #include "engine/Helpers.h"
 #include "engine/Taxpayer.h"
 #include "forms/federal/FormT1.h"
@@ -244,7 +244,7 @@ void FormT1::line33099_cal() {
   const double fromSpouse = amount("medicalFromSpouse", "APPENDIX");
   store(expenses + fromSpouse - std::min(expenses, toSpouse));
 
-  if (engine().inBatch()) return;
+  if (inBatch()) return;
   setLocalTaxpayer();
   holdDown("APPENDIX", "medicalToSpouse", "held_APPENDIX_medicalToSpouse", expenses);
   restoreLocalTaxpayer();

@@ -5,7 +5,6 @@
 #include <cctype>
 
 #include "engine/CalcReads.h"
-#include "engine/Engine.h"
 #include "engine/FieldAccess.h"
 #include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
@@ -116,7 +115,7 @@ void FormT1_DD::add_internal_fields() {
 }
 
 bool FormT1_DD::form_validate(FieldData& f) {
-  const std::string& entry = engine().validValue;
+  const std::string& entry = checkedEntry();
   if (entry.empty()) return true;
   for (const BankNumber& n : kBankNumbers) {
     if (nameOf(f) != n.field) continue;
@@ -137,7 +136,7 @@ bool FormT1_DD::form_validate(FieldData& f) {
 }
 
 void FormT1_DD::Form_Change(FieldData& f) {
-  if (engine().inBatch()) return;
+  if (inBatch()) return;
   optionBox("new_address_yes", "new_address_no", f);
   optionBox("line463_same_account", "line463_diff_account", f);
   multiOptionBox1(f, "line491_same_GST_account", "line492_same_CCTB_account", "line492_diff_account");

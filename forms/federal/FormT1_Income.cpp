@@ -6,8 +6,8 @@
 
 #include "engine/Access.h"
 #include "engine/CalcReads.h"
-#include "engine/Engine.h"
 #include "engine/FieldAccess.h"
+#include "engine/FormBase.h"
 #include "engine/Helpers.h"
 #include "engine/Taxpayer.h"
 #include "forms/federal/FormT1.h"
@@ -99,7 +99,7 @@ void FormT1::line11600_cal() { store(amount("lineG", "T1032")); }
 // return reopens as it was saved.
 void FormT1::line11700_cal() {
   const Taxpayer* own = taxpayer();
-  const bool principalOfCouple = engine().taxpayerNumber == 2 && own && own->index == 0;
+  const bool principalOfCouple = isCouple() && own && own->index == 0;
   if (married() && !principalOfCouple && amount("spouse_UCCB", "ID") != 0)
     storeWhole(0);
   else
@@ -162,7 +162,7 @@ void FormT1::line13000_cal() {
   if (const double ccde = amount("CCDE_lineA", "T1229"); ccde < 0) v += -ccde;
   v += total("T2209", "foreign_other_income_not_from_slips") + total("APPENDIX", "line13000_3");
   store(v);
-  if (!engine().inBatch()) {
+  if (!inBatch()) {
     setLocalTaxpayer();
     // The recovery of exploration and development expenses is part of line 13000.
     holdDown("T936", "line68110", "held_T936_line68110", v);
@@ -480,7 +480,7 @@ void FormT1::line26000_cal() { store(atLeastZero(amount("line23600") - amount("l
 // "T691" line 2 may not exceed lines 22100 + 23200 (cap 1), its line 14 not
 // lines 22100 + 22400 + 23200 (cap 2). Run after the line has stored its value.
 void FormT1::capT691(bool cap1, bool cap2) {
-  if (engine().inBatch()) return;
+  if (inBatch()) return;
   auto line = [this](const char* name) {
     const FieldData* f = field(name);
     return f ? numValueOf(f) : 0.0;

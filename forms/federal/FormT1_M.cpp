@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "engine/CalcReads.h"
-#include "engine/Engine.h"
 #include "engine/FieldAccess.h"
 #include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
@@ -167,8 +166,8 @@ void FormT1_M::add_internal_fields() { declare(kFields); }
 
 bool FormT1_M::form_validate(FieldData& f) {
   if (nameOf(f) == "line12") {
-    std::string entry = engine().validValue;
-    std::erase(entry, engine().groupSep);
+    std::string entry = checkedEntry();
+    std::erase(entry, groupSeparator());
     std::erase(entry, '$');
     if (leadingNumber(entry) > kVacantHomeLimit) {
       setMsgBox("Line 12 can't be more than $5,000.");

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "engine/Access.h"
-#include "engine/Engine.h"
 #include "engine/FieldAccess.h"
 #include "engine/FormBase.h"
 #include "engine/Helpers.h"
@@ -37,7 +36,7 @@ constexpr double kSchoolSuppliesRate = 0.15;
 constexpr double kSchoolSuppliesMaximum = 1000;
 constexpr double kSmallestEiOverpayment = 1;  // 1.00 or less is not refunded
 
-bool province(const char* code) { return engine().currProvince == code; }
+bool province(const char* code) { return FormFrame::residenceProvince() == code; }
 bool multipleJurisdictions() { return fieldTextIs("self_employ_province", "ID", "MJ"); }
 int whole(const char* field, const char* form) { return static_cast<int>(amount(field, form)); }
 
@@ -409,7 +408,7 @@ void FormT1::line46900_cal() {
 // income allocated to other jurisdictions on T2203 also theirs.
 void FormT1::line47900_cal() {
   const bool mj = multipleJurisdictions();
-  const std::string& home = engine().currProvince;
+  const std::string& home = residenceProvince();
   double v = 0;
   for (const JurisdictionCredit& j : kCredits)
     if (home == j.code) v += credit(mj ? j.residentMJ : j.resident) + credit(j.alsoResident);
@@ -478,8 +477,8 @@ void FormT1::line43700_QC_before_pension_split_cal() { store(taxDeductedOnSlips(
 void FormT1::line43700_QC_cal() {
   store(amount("line43700_QC_before_pension_split") - amount("line68050", "T1032") +
         amount("spouse_pension_tax"));
-  FieldData* deducted = engine().currCalculationField;
-  if (!deducted || engine().inBatch()) return;
+  FieldData* deducted = lineWorkedOut();
+  if (!deducted || inBatch()) return;
   setLocalTaxpayer();
   holdDown("T1", "line43800_QC", "held_T1_line43800_QC", kQuebecTaxTransferShare * numValueOf(deducted));
   restoreLocalTaxpayer();

@@ -9,7 +9,6 @@
 #include <iterator>
 #include <string>
 
-#include "engine/Engine.h"
 #include "engine/FieldAccess.h"
 #include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
@@ -169,7 +168,7 @@ const Calc<F> kCalcs[] = {
 }  // namespace
 
 void FormT2036::line4_3_cal() {
-  const std::string& province = engine().currProvince;
+  const std::string& province = residenceProvince();
   for (const ProvincialTax& t : multipleJurisdictions() ? std::span<const ProvincialTax>(kTaxMJ)
                                                         : std::span<const ProvincialTax>(kTax))
     if (province == t.province) return store(taxOf(t));

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <iterator>
 
-#include "engine/Engine.h"
 #include "engine/FieldAccess.h"
 #include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
@@ -107,7 +106,7 @@ void FormT2204::part2_line1_cal() {
 }
 
 void FormT2204::part2_line10_cal() {
-  const PremiumRule& rule = engine().currProvince == "QC" ? kQuebecRule : kGeneralRule;
+  const PremiumRule& rule = residenceProvince() == "QC" ? kQuebecRule : kGeneralRule;
   double premium = std::min(amount("part2_line1") * rule.rate, rule.ceiling);
   // Self-employed earnings that leave the total below the threshold, with
   // T4 earnings that carry no premium: nothing is payable.

@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/Engine.h"
 #include "engine/FieldAccess.h"
 #include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
@@ -278,7 +277,7 @@ void FormT2209::line43300_cal() {
 // The income allocated to the province of residence on a multiple-
 // jurisdiction return.
 void FormT2209::line2_2MJ_cal() {
-  const std::string& province = engine().currProvince;
+  const std::string& province = residenceProvince();
   if (fieldValue("self_employ_province", "ID").text() != "MJ" || province.empty()) return store(0);
   const std::string line = lineFromProvMJ(province);
   const double allocated = line.empty() ? 0 : amount(line.c_str(), "T2203");
@@ -288,7 +287,7 @@ void FormT2209::line2_2MJ_cal() {
 // The basic federal tax less Quebec's abatement, or less a Yukon First
 // Nation's share.
 void FormT2209::Mline2_3_cal() {
-  const std::string& province = engine().currProvince;
+  const std::string& province = residenceProvince();
   const double federal = amount("line42900", "T1");
   double q = 0;
   if (province == "QC") q = kQuebecAbatement * std::max(federal, amount("line20", "T1206"));

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Engine.h"
 #include "engine/FieldAccess.h"
 #include "engine/FieldTypes.h"
+#include "engine/FormBase.h"
 #include "engine/Helpers.h"
 #include "engine/OptionBoxes.h"
 #include "forms/Registry.h"

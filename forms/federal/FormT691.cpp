@@ -12,7 +12,6 @@
 
 #include "engine/Access.h"
 #include "engine/CalcReads.h"
-#include "engine/Engine.h"
 #include "engine/FieldAccess.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
@@ -333,7 +332,7 @@ class FormT691 : public FormData {
   bool form_validate(FieldData& f) override {
     const bool film = nameOf(f) == "line2";
     if (!film && nameOf(f) != "line14") return true;
-    const std::string own = std::to_string(engine().currTaxpayer);
+    const std::string own = std::to_string(returnIndex());
     const auto t1 = [&own](const char* line) {
       return getFieldValue(line, "T1", std::string("0"), own).num();
     };
@@ -479,7 +478,7 @@ class FormT691 : public FormData {
   void line77_cal() { store(amount("line41000", "T1")); }
   // Ontario gives the investment tax credit no place against minimum tax.
   void line78_cal() {
-    if (engine().currProvince == "ON") return storeWhole(0);
+    if (residenceProvince() == "ON") return storeWhole(0);
     store(amount("lineH", "T2038(IND)"));
   }
   void line79_cal() { store(amount("line41400", "T1")); }

@@ -12,7 +12,6 @@
 
 #include "engine/Access.h"
 #include "engine/CalcReads.h"
-#include "engine/Engine.h"
 #include "engine/FieldAccess.h"
 #include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
@@ -322,7 +321,7 @@ void FormT777::add_netfile_fields() {
 // The tools of line 1770 count up to $500; an area B claim, entered, may not
 // exceed 30 % of its row's base amount.
 bool FormT777::form_validate(FieldData& f) {
-  const double entry = leadingNumber(engine().validValue);
+  const double entry = leadingNumber(checkedEntry());
   if (nameOf(f) == "line1770" && entry > kSuppliesLimit) {
     setMsgBox("Line 1770 can't be greater than $500.00.");
     return false;

@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/Engine.h"
 #include "engine/FieldAccess.h"
 #include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
@@ -402,7 +401,7 @@ bool FormT778::higherIncome() const {
   const double spouse = amount("spouse_net_income", "ID");
   if (own != spouse) return own > spouse;
   const Taxpayer* t = taxpayer();
-  return engine().taxpayerNumber == 2 && t && t->index == 1;
+  return isCouple() && t && t->index == 1;
 }
 
 bool FormT778::lowerIncome() const {
@@ -411,7 +410,7 @@ bool FormT778::lowerIncome() const {
   const double spouse = amount("spouse_net_income", "ID");
   if (own != spouse) return spouse > own;
   const Taxpayer* t = taxpayer();
-  return engine().taxpayerNumber == 2 && t && t->index == 0;
+  return isCouple() && t && t->index == 0;
 }
 
 bool FormT778::situationTicked() const {
@@ -471,7 +470,7 @@ int FormT778::printNum() {
 }
 
 bool FormT778::form_validate(FieldData& f) {
-  const double entry = leadingNumber(engine().validValue);
+  const double entry = leadingNumber(checkedEntry());
   for (const CountLimit& limit : kCountLimits)
     if (nameOf(f) == limit.field && entry > limit.maximum) {
       setMsgBox(limit.message);

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <iterator>
 
-#include "engine/Engine.h"
 #include "engine/FieldAccess.h"
 #include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
@@ -115,7 +114,7 @@ void FormT929::line5_cal() {
 }
 
 bool FormT929::form_validate(FieldData& f) {
-  if (nameOf(f) == "line8_1" && leadingNumber(engine().validValue) > kWeeks) {
+  if (nameOf(f) == "line8_1" && leadingNumber(checkedEntry()) > kWeeks) {
     setMsgBox("Can't be greater than 52.");
     return false;
   }

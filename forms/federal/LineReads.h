@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "engine/CalcReads.h"
-#include "engine/Engine.h"
+#include "engine/FormBase.h"
 #include "engine/FormData.h"
 #include "forms/common/LineBasics.h"
 
@@ -33,13 +33,13 @@ inline void storeNameFromID() {
 }
 
 // Quebec is the province of residence on December 31.
-inline bool quebec() { return engine().currProvince == "QC"; }
+inline bool quebec() { return FormFrame::residenceProvince() == "QC"; }
 
-// The amount of the entry under check (`validValue`), read as a money field
-// reads it: group separators and "$" left out.
+// The amount of the entry under check, read as a money field reads it:
+// group separators and "$" left out.
 inline double enteredAmount() {
-  std::string t = engine().validValue;
-  std::erase(t, engine().groupSep);
+  std::string t = FormFrame::checkedEntry();
+  std::erase(t, FormFrame::groupSeparator());
   std::erase(t, '$');
   return leadingNumber(t);
 }

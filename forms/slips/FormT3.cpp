@@ -5,8 +5,8 @@
 #include <iterator>
 #include <string>
 
-#include "engine/Engine.h"
 #include "engine/FieldAccess.h"
+#include "engine/FormBase.h"
 #include "engine/Helpers.h"
 #include "forms/Registry.h"
 #include "forms/common/FieldRows.h"
@@ -131,7 +131,7 @@ const SlipLayout kT3Layout = {
 bool FormT3::form_validate(FieldData& f) {
   if (!SharedSlip::form_validate(f)) return false;
   if (!isPairCode(nameOf(f))) return true;
-  const std::string& v = engine().validValue;
+  const std::string& v = checkedEntry();
   if (v == "35")
     setMsgBox(
         "You may be able to exclude up to $10,000 from income. The total tax-free amount for all "

@@ -9,9 +9,9 @@
 #include <iterator>
 #include <string>
 
-#include "engine/Engine.h"
 #include "engine/FieldAccess.h"
 #include "engine/FieldTypes.h"
+#include "engine/FormBase.h"
 #include "engine/Helpers.h"
 #include "forms/Registry.h"
 #include "forms/common/FieldRows.h"
@@ -334,7 +334,7 @@ void FormT4::line54780_cal() {
 // A Quebec resident's PPIP premiums are claimed on Schedule 10, not with EI.
 void FormT4::EIpremium_cal() {
   if (ticked("EI_exempt")) return store(0);
-  const bool quebec = engine().currProvince == "QC";
+  const bool quebec = residenceProvince() == "QC";
   store(quebec ? amount("box18") : amount("box18") + amount("box55"));
 }
 
@@ -377,7 +377,7 @@ void FormT4::PPIP_insurable_earning_QC_cal() {
 // EI1 to EI3 and noLine5554_1 to noLine5554_3: the slip's amount under the
 // employer number (the field's last digit) that ties it to a statement.
 void FormT4::employerAmount_cal() {
-  const std::string& name = nameOf(engine().currCalculationField);
+  const std::string& name = nameOf(lineWorkedOut());
   const std::string id = name.substr(name.size() - 1);
   if (fieldValue("employer_id").text() != id) return storeWhole(0);
   store(name.rfind("EI", 0) == 0 ? amount("box18") : amount("line5554_1"));

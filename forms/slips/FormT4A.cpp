@@ -9,8 +9,8 @@
 #include <iterator>
 #include <string>
 
-#include "engine/Engine.h"
 #include "engine/FieldAccess.h"
+#include "engine/FormBase.h"
 #include "engine/Helpers.h"
 #include "forms/Registry.h"
 #include "forms/common/FieldRows.h"
@@ -208,7 +208,7 @@ void FormT4A::line53450_cal() {
 // Codes 014 and 036 are the agency's own.
 bool FormT4A::form_validate(FieldData& f) {
   if (!isPairCode(nameOf(f))) return true;
-  const std::string& v = engine().validValue;
+  const std::string& v = checkedEntry();
   if (v == "014" || v == "036") {
     setMsgBox("Don't enter box 014 or box 036. These boxes are used by CRA only.");
     return false;

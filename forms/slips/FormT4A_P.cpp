@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/Engine.h"
 #include "engine/FieldAccess.h"
+#include "engine/FormBase.h"
 #include "engine/Helpers.h"
 #include "forms/Registry.h"
 #include "forms/common/FieldRows.h"
@@ -152,7 +152,7 @@ const SlipLayout kT4A_P_Layout = {
 bool FormT4A_P_::form_validate(FieldData& f) {
   const bool box21 = nameOf(f) == "box21";
   if (!box21 && nameOf(f) != "box23") return true;
-  if (leadingNumber(engine().validValue) <= kMonths) return true;
+  if (leadingNumber(checkedEntry()) <= kMonths) return true;
   setMsgBox(box21 ? "Box 21 can't be greater than 12." : "Box 23 can't be greater than 12.");
   return false;
 }

@@ -8,8 +8,8 @@
 #include <iterator>
 #include <string>
 
-#include "engine/Engine.h"
 #include "engine/FieldAccess.h"
+#include "engine/FormBase.h"
 #include "forms/Registry.h"
 #include "forms/common/FieldRows.h"
 #include "forms/federal/LineReads.h"
@@ -111,7 +111,7 @@ const SlipLayout kT4ELayout = {
 
 // repay_fre_line0 ... repay_fre_line4: the English line of the same number.
 void FormT4E::repay_fre_cal() {
-  const std::string& name = nameOf(engine().currCalculationField);
+  const std::string& name = nameOf(lineWorkedOut());
   store(amount(("repay_eng_line" + name.substr(name.size() - 1)).c_str()));
 }
 

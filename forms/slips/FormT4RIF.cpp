@@ -5,8 +5,8 @@
 // negative box 22 as a deduction.
 #include <string>
 
-#include "engine/Engine.h"
 #include "engine/FieldAccess.h"
+#include "engine/FormBase.h"
 #include "forms/Registry.h"
 #include "forms/common/FieldRows.h"
 #include "forms/federal/LineReads.h"
@@ -25,7 +25,7 @@ class FormT4RIF : public PensionSlip {
 
   // Boxes 16, 20 and 24 of a spousal fund, for form T2205.
   void spousal_cal() {
-    const std::string& name = nameOf(engine().currCalculationField);  // "box16_1" ...
+    const std::string& name = nameOf(lineWorkedOut());  // "box16_1" ...
     store(spousalFund() ? amount(name.substr(0, name.size() - 2).c_str()) : 0);
   }
   void line13000_cal() {

@@ -6,8 +6,8 @@
 #include <iterator>
 #include <string>
 
-#include "engine/Engine.h"
 #include "engine/FieldAccess.h"
+#include "engine/FormBase.h"
 #include "engine/Helpers.h"
 #include "forms/Registry.h"
 #include "forms/common/FieldRows.h"
@@ -32,7 +32,7 @@ class FormT5003 : public SlipForm {
   // line12600 ... line23200: box 11 on the line whose three-digit number
   // box 12 gives (the field's name carries the line, "line12600" is 126).
   void namedLine_cal() {
-    const std::string& name = nameOf(engine().currCalculationField);
+    const std::string& name = nameOf(lineWorkedOut());
     const double line = std::stod(name.substr(4, 3));
     amount("box12") == line ? store(amount("box11")) : storeWhole(0);
   }
@@ -165,7 +165,7 @@ const SlipLayout kT5007Layout = {
 // Box 14 is a percentage of at least 1 %.
 bool FormT5007::form_validate(FieldData& f) {
   if (nameOf(f) != "box14") return true;
-  std::string entry = engine().validValue;
+  std::string entry = checkedEntry();
   std::erase(entry, '%');
   if (leadingNumber(entry) >= 1) return true;
   setMsgBox("Box 14 can't be less than 1%.");

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "engine/Access.h"
-#include "engine/Engine.h"
 #include "engine/FieldAccess.h"
 #include "engine/FormBase.h"
 #include "engine/Helpers.h"
@@ -205,7 +204,7 @@ void FormT5004::trigger_cal() {
     setValueOf(cell(n, Cell::Line), c.line);
   }
   const std::size_t over = all.size() > kRows ? all.size() - kRows : 0;
-  if (over > 0 && dropped_ == 0 && !engine().inBatch())
+  if (over > 0 && dropped_ == 0 && !inBatch())
     MsgBox(format("Form T5004 has room for nine tax shelter amounts and your slips give %zu: "
                   "only the first nine are listed. Claim the others on a second statement.",
                   all.size()));

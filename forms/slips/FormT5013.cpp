@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Engine.h"
+#include "engine/FormBase.h"
 #include "engine/Helpers.h"
 #include "engine/SourceRows.h"
 #include "forms/Registry.h"
@@ -317,7 +317,7 @@ void FormT5013::init_value() { setValueOf(field("accounting_method_accrual"), "X
 // The partner's share is a part of the partnership: at most 100 %.
 bool FormT5013::form_validate(FieldData& f) {
   if (nameOf(f) != "box005") return true;
-  std::string entry = engine().validValue;
+  std::string entry = checkedEntry();
   std::erase(entry, '%');
   if (leadingNumber(entry) <= 100) return true;
   setMsgBox("Box 005 can't be greater than 100%.");
@@ -432,7 +432,7 @@ void FormT5013::line14299_cal() {
 // box186_0 ... box187_12: the box (the name's first six letters) at the
 // rate of the part whose code box 189 holds.
 void FormT5013::boxPart_cal() {
-  const std::string& name = nameOf(engine().currCalculationField);
+  const std::string& name = nameOf(lineWorkedOut());
   const std::string box = name.substr(0, 6);
   const std::string suffix = name.substr(6);
   const std::string selected = fieldValue("box189").text();

@@ -131,6 +131,43 @@ def allowed(name="allowed.txt"):
     return out
 
 
+# The engine's state object (engine/Engine.h, reached by engine()) is the
+# engine's own: a form reads the work under way (the province of residence,
+# the entry being checked, the line being worked out, a couple, a batch, the
+# return being worked out) through the form frame's calls (`FormFrame`,
+# engine/FormData.h and engine/FormBase.h), so neither stands in a source
+# under forms/. Its allow-list, engine_state.txt beside this script, is empty.
+ENGINE_STATE = "engine/Engine.h"
+ENGINE_CALL = re.compile(r"\bengine\s*\(\s*\)")
+
+
+def engine_state_reads():
+    """Prints every source under forms/ that includes the engine's state or
+    calls engine() (comments aside), and every allowed one no longer there;
+    True when there is any."""
+    found = set()
+    for dirpath, _, files in os.walk(os.path.join(ROOT, "forms")):
+        for name in files:
+            if not name.endswith((".h", ".cpp")):
+                continue
+            path = os.path.join(dirpath, name)
+            rel = os.path.relpath(path, ROOT)
+            with open(path, encoding="utf-8", errors="replace") as f:
+                for line in f:
+                    m = INCLUDE.match(line)
+                    if m and m.group(1) == ENGINE_STATE:
+                        found.add(f"{rel} includes {ENGINE_STATE}")
+                    elif ENGINE_CALL.search(line.split("//", 1)[0]):
+                        found.add(f"{rel} calls engine()")
+    allow = allowed("engine_state.txt")
+    for f in sorted(found - allow):
+        print(f"a form reaches the engine's state: {f} (read it through the form frame's calls, "
+              "FormFrame in engine/FormData.h)", file=sys.stderr)
+    for f in sorted(allow - found):
+        print(f"allowed but no longer there (remove it from engine_state.txt): {f}", file=sys.stderr)
+    return bool(found - allow or allow - found)
+
+
 def main():
     found = against()
     if "--list" in sys.argv:
@@ -154,7 +191,8 @@ def main():
     for f in staleLayout:
         print(f"listed but no longer includes {FIELD_LAYOUT} (remove it from field_layout.txt): {f}",
               file=sys.stderr)
-    return 1 if new or stale or newLayout or staleLayout else 0
+    engineState = engine_state_reads()
+    return 1 if new or stale or newLayout or staleLayout or engineState else 0
 
 
 if __name__ == "__main__":

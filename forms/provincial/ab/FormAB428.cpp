@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/CalcReads.h"
-#include "engine/Engine.h"
+#include "engine/FormBase.h"
 #include "forms/Registry.h"
 #include "forms/common/LineBasics.h"
 #include "forms/provincial/ab/Alberta.h"

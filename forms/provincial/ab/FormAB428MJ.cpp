@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/Engine.h"
+#include "engine/FormBase.h"
 #include "forms/Registry.h"
 #include "forms/provincial/ab/Alberta.h"
 #include "forms/provincial/common/Form428MJ.h"

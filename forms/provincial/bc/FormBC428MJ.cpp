@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/Engine.h"
 #include "engine/FieldAccess.h"
+#include "engine/FormBase.h"
 #include "forms/Registry.h"
 #include "forms/provincial/bc/BritishColumbia.h"
 #include "forms/provincial/common/Form428MJ.h"

@@ -9,8 +9,8 @@
 
 #include "engine/Access.h"
 #include "engine/CalcReads.h"
-#include "engine/Engine.h"
 #include "engine/FieldAccess.h"
+#include "engine/FormBase.h"
 #include "engine/Helpers.h"
 #include "forms/Registry.h"
 #include "forms/common/LineBasics.h"
@@ -122,7 +122,7 @@ class FormBC479 : public DeferredCopy<FormBC479> {
   // A resident of another province (income allocated to British Columbia)
   // claims the venture capital credit only; line 60530 is part of 60510.
   void line28_cal() {
-    if (engine().currProvince == "BC")
+    if (residenceProvince() == "BC")
       store(amount("line16") + amount("line21") + amount("line60510") + amount("line27"));
     else
       store(amount("line21"));
@@ -209,7 +209,7 @@ CalcList FormBC479::buildCalcs() {
 }
 
 bool FormBC479::form_validate(FieldData& f) {
-  const std::string& text = engine().validValue;
+  const std::string& text = checkedEntry();
   if (text.empty()) return true;
   const std::string& name = nameOf(f);
   auto refuse = [](const char* message) {

@@ -5,8 +5,8 @@
 #include <cstdlib>
 
 #include "engine/CalcReads.h"
-#include "engine/Engine.h"
 #include "engine/FieldAccess.h"
+#include "engine/FormBase.h"
 #include "engine/FormData.h"
 #include "engine/Helpers.h"
 #include "forms/provincial/common/AmountWording.h"
@@ -68,7 +68,7 @@ void addContributionRows(const ContributionChart& c, FieldList& out) {
 }
 
 void contributionCell(const ContributionChart& c) {
-  const FieldData* f = engine().currCalculationField;
+  const FieldData* f = FormFrame::lineWorkedOut();
   if (!f) return;
   // "<prefix><column>_line<row>"
   const std::string& name = nameOf(f);

@@ -8,8 +8,8 @@
 
 #include "engine/Access.h"
 #include "engine/CalcReads.h"
-#include "engine/Engine.h"
 #include "engine/FieldAccess.h"
+#include "engine/FormBase.h"
 #include "engine/FormData.h"
 #include "engine/Helpers.h"
 #include "engine/OtherJurisdictions.h"
@@ -56,7 +56,7 @@ double claimOfTheOtherReturn(const std::string& field, const std::string& form, 
 }  // namespace
 
 void oneClaimPerCouple(FieldData& f, const std::string& form) {
-  if (numValueOf(f) == 0 || engine().taxpayerNumber != 2 || !parentOf(f) || !parentOf(f)->taxpayer()) return;
+  if (numValueOf(f) == 0 || !FormFrame::isCouple() || !parentOf(f) || !parentOf(f)->taxpayer()) return;
   const std::string other = std::to_string(1 - parentOf(f)->taxpayer()->index);
   if (claimOfTheOtherReturn(nameOf(f), form, other) == 0) return;
   MsgBox("You cannot claim the credit since your spouse has claimed.");
@@ -64,7 +64,7 @@ void oneClaimPerCouple(FieldData& f, const std::string& form) {
 }
 
 bool exclusiveClaimValid(FieldData& f, const char* other, const std::string& message) {
-  if (leadingNumber(engine().validValue) == 0) return true;
+  if (leadingNumber(FormFrame::checkedEntry()) == 0) return true;
   const FieldData* o = parentOf(f) ? parentOf(f)->field(other) : nullptr;
   if (o && numValueOf(o) != 0) {
     setMsgBox(message);
@@ -131,7 +131,7 @@ std::vector<std::string> familyIncomeSources(const FamilyIncomeChart& c, int col
 }
 
 void familyIncomeCell(const FamilyIncomeChart& c) {
-  const FieldData* f = engine().currCalculationField;
+  const FieldData* f = FormFrame::lineWorkedOut();
   if (!f || nameOf(f).rfind("col", 0) != 0) return;
   const int column = std::atoi(nameOf(f).c_str() + 3);
   const std::size_t cut = nameOf(f).find("_line");

@@ -6,7 +6,6 @@
 
 #include "engine/Access.h"
 #include "engine/CalcReads.h"
-#include "engine/Engine.h"
 #include "engine/FieldAccess.h"
 #include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
@@ -23,7 +22,7 @@ int creditFormPrintNum(FormData& copy, const char* code, const char* field) {
 
 int creditFormPrintNum(FormData& copy, const char* code, std::initializer_list<const char*> fields) {
   if (copy.parent && copy.parent->internalField) return -1;
-  if (engine().currProvince != code) return -1;
+  if (FormFrame::residenceProvince() != code) return -1;
   for (const char* name : fields)
     if (const FieldData* f = copy.field(name); f && numValueOf(f) != 0) return 0;
   return -1;
@@ -127,7 +126,7 @@ void CreditForm::assignedRest_cal() {
 }
 
 void CreditForm::holdAssigned() {
-  if (!k_.assigned || engine().inBatch()) return;
+  if (!k_.assigned || inBatch()) return;
   const AssignedAmounts& a = *k_.assigned;
   const FieldData* left = field(k_.left.left);
   std::array<FieldData*, 3> entries{};

@@ -16,7 +16,7 @@
 
 #include "engine/Access.h"
 #include "engine/CalcReads.h"
-#include "engine/Engine.h"
+#include "engine/FormBase.h"
 #include "engine/Helpers.h"
 #include "engine/OtherJurisdictions.h"
 #include "forms/common/ChartCells.h"
@@ -133,7 +133,7 @@ std::vector<std::string> foreignTaxByCountrySources() {
   return out;
 }
 
-bool Form428::resident() const { return engine().currProvince == j_.code; }
+bool Form428::resident() const { return residenceProvince() == j_.code; }
 
 std::string Form428::chartField(int column, int row) { return chart::cellName(column, row); }
 

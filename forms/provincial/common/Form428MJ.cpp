@@ -6,7 +6,7 @@
 
 #include "engine/Access.h"
 #include "engine/CalcReads.h"
-#include "engine/Engine.h"
+#include "engine/FormBase.h"
 #include "engine/Helpers.h"
 #include "forms/common/ChartCells.h"
 #include "forms/common/ResidenceSource.h"
@@ -30,7 +30,7 @@ std::string Jurisdiction428MJ::creditTotal() const {
 }
 
 
-bool Form428MJ::resident() const { return engine().currProvince == m_.code(); }
+bool Form428MJ::resident() const { return residenceProvince() == m_.code(); }
 
 int Form428MJ::printNum() {
   return getFieldValue(m_.allocation(), "T2203").num() != 0 ? 0 : -1;

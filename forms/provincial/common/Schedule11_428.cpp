@@ -7,8 +7,8 @@
 
 #include "engine/Access.h"
 #include "engine/CalcReads.h"
-#include "engine/Engine.h"
 #include "engine/FieldAccess.h"
+#include "engine/FormBase.h"
 #include "engine/Helpers.h"
 #include "engine/Taxpayer.h"
 #include "forms/provincial/common/ProvincialForm.h"
@@ -147,7 +147,7 @@ int FormSchedule11_428::printNum() {
 void FormSchedule11_428::line1_cal() { store(amount("provincialTuition1", "CARRY")); }
 void FormSchedule11_428::lesserBalance_cal() {
   const double federal = amount("federalTuition1", "CARRY");
-  store(engine().currProvince == "QC" ? federal : std::min(federal, amount("provincialTuition1", "CARRY")));
+  store(residenceProvince() == "QC" ? federal : std::min(federal, amount("provincialTuition1", "CARRY")));
 }
 void FormSchedule11_428::fees_cal() { store(amount("line32000", "S11") + amount("line32001", "S11")); }
 
@@ -204,7 +204,7 @@ void FormSchedule11_428::claimedAgain_cal() { store(amount("line12")); }
 void FormSchedule11_428::maximum_cal() {
   const TuitionLines& n = s_.lines();
   store(atLeastZero(amount(n.transferable) - amount(n.claimedAgain)));
-  if (!engine().inBatch()) holdTransfer();
+  if (!inBatch()) holdTransfer();
 }
 
 void FormSchedule11_428::holdTransfer() {
@@ -226,7 +226,7 @@ void FormSchedule11_428::line21_cal() { store(atLeastZero(amount("line16") - amo
 bool transferWithinMaximum(FormData& copy, const FieldData& f, const char* transferLine, const char* maximumLine) {
   if (nameOf(f) != transferLine) return true;
   const FieldData* maximum = copy.field(maximumLine);
-  if (maximum && leadingNumber(engine().validValue) > numValueOf(maximum)) {
+  if (maximum && leadingNumber(FormFrame::checkedEntry()) > numValueOf(maximum)) {
     setMsgBox("Line " + std::string(transferLine).substr(4) + " can't be greater than line " +
                    std::string(maximumLine).substr(4) + ".");
     return false;
@@ -328,7 +328,7 @@ void FormCarriedTuition11MJ::addWorkingFields(const CarriedTuition11MJ& s, Field
 int FormCarriedTuition11MJ::printNum() { return multiJurisdictionPrintNum(*this, s_.form, "line5"); }
 
 void FormCarriedTuition11MJ::line1_cal() {
-  const bool federal = s_.federalForQuebec && engine().currProvince == "QC";
+  const bool federal = s_.federalForQuebec && residenceProvince() == "QC";
   store(amount(federal ? "federalTuition1" : "provincialTuition1", "CARRY"));
 }
 void FormCarriedTuition11MJ::line2_cal() {

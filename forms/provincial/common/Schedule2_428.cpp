@@ -9,8 +9,8 @@
 
 #include "engine/Access.h"
 #include "engine/CalcReads.h"
-#include "engine/Engine.h"
 #include "engine/FieldAccess.h"
+#include "engine/FormBase.h"
 #include "engine/Helpers.h"
 #include "forms/common/Brackets.h"
 #include "forms/provincial/common/Schedule11_428.h"
@@ -216,7 +216,7 @@ int FormSchedule2_428::printNum() {
   return f && numValueOf(f) != 0 ? 0 : -1;
 }
 
-bool FormSchedule2_428::residentBranch() const { return !s_.mj || engine().currProvince == s_.form.code; }
+bool FormSchedule2_428::residentBranch() const { return !s_.mj || residenceProvince() == s_.form.code; }
 
 // The block's own reading: its allocation line, or column 2 shown. A schedule
 // whose other branch reads the federal lines (PE(S2)MJ) has no block to wait for.
@@ -366,7 +366,7 @@ void FormSchedule2_428::line59120_1_cal() { store(amount(s_.lines().balance)); }
 // the tax is: credits that come exactly to the tax cover it, though their
 // product in binary may fall a trifle short.
 void FormSchedule2_428::result_cal() {
-  if (engine().taxpayerNumber == 2) {
+  if (isCouple()) {
     const bool resident = residentBranch();
     const std::string f = resident ? s_.form.form428() : s_.form.code + std::string("428MJ");
     const double own = resident ? amount("line58800_noSpouse", f)
@@ -469,7 +469,7 @@ bool FormSchedule2_428::married() {
 // The entries of a single return: each within the year's limit, and only by
 // a taxpayer with a spouse. An entry of 0 is always accepted.
 bool FormSchedule2_428::form_validate(FieldData& f) {
-  const double value = leadingNumber(engine().validValue);
+  const double value = leadingNumber(checkedEntry());
   if (value == 0) return true;
   const Schedule2Lines& n = s_.lines();
   const std::string& name = nameOf(f);

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/CalcReads.h"
-#include "engine/Engine.h"
 #include "engine/FieldAccess.h"
+#include "engine/FormBase.h"
 #include "engine/Helpers.h"
 #include "forms/provincial/common/Schedule11_428.h"
 #include "forms/provincial/common/Schedule2_428.h"
@@ -151,7 +151,7 @@ void FormTuitionSchedule11::feesClaimedAgain_cal() { store(amount(s_.line(6))); 
 // work (applyLimits does it once the file is in).
 void FormTuitionSchedule11::maximum_cal() {
   store(atLeastZero(amount(s_.transferable()) - amount(s_.claimedAgain())));
-  if (!engine().inBatch()) applyLimits();
+  if (!inBatch()) applyLimits();
 }
 
 // Never below 0, even while a loaded transfer waits for its limit.

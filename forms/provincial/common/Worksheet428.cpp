@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "engine/CalcReads.h"
-#include "engine/Engine.h"
 #include "engine/FieldAccess.h"
+#include "engine/FormBase.h"
 #include "engine/Helpers.h"
 #include "forms/provincial/common/Form428.h"
 #include "forms/provincial/common/ProvincialForm.h"
@@ -257,7 +257,7 @@ void FormWorksheet428::contribution_cal() {
 
 // A line of T2203's block shown as it stands there.
 void FormWorksheet428::blockLine_cal() {
-  const FieldData* f = engine().currCalculationField;
+  const FieldData* f = lineWorkedOut();
   if (const BlockMirror* m = f ? mirrorOf(nameOf(f)) : nullptr)
     store(amount(std::string(w_.code) + m->token, "T2203"));
 }

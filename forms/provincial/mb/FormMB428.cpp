@@ -7,8 +7,8 @@
 #include <string>
 
 #include "engine/CalcReads.h"
-#include "engine/Engine.h"
 #include "engine/FieldAccess.h"
+#include "engine/FormBase.h"
 #include "engine/Helpers.h"
 #include "forms/Registry.h"
 #include "forms/common/LineBasics.h"
@@ -149,7 +149,7 @@ void FormMB428::line60710_cal() {
 void FormMB428::line11_1_cal() { store(benefitNetIncome()); }
 
 bool FormMB428::form_validate(FieldData& f) {
-  if (nameOf(f) == "line60800") return labourFundsEntryValid(leadingNumber(engine().validValue));
+  if (nameOf(f) == "line60800") return labourFundsEntryValid(leadingNumber(checkedEntry()));
   return true;
 }
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Engine.h"
 #include "engine/FieldAccess.h"
+#include "engine/FormBase.h"
 #include "engine/Helpers.h"
 #include "forms/Registry.h"
 #include "forms/common/ResidenceSource.h"
@@ -62,7 +62,7 @@ class FormMB428MJ : public AtStartCopy<FormMB428MJ, Form428MJ> {
     if (FieldData* f = field("A_line1")) setValueOf(f, format("%.0f", kMBBenefitAmount));
   }
   bool form_validate(FieldData& f) override {
-    if (nameOf(f) == "line60800") return labourFundsEntryValid(leadingNumber(engine().validValue));
+    if (nameOf(f) == "line60800") return labourFundsEntryValid(leadingNumber(checkedEntry()));
     return true;
   }
 

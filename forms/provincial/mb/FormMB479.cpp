@@ -10,8 +10,8 @@
 
 #include "engine/Access.h"
 #include "engine/CalcReads.h"
-#include "engine/Engine.h"
 #include "engine/FieldAccess.h"
+#include "engine/FormBase.h"
 #include "engine/Helpers.h"
 #include "engine/Taxpayer.h"
 #include "forms/Registry.h"
@@ -263,7 +263,7 @@ void FormMB479::line61255_cal() {
 // A resident of another province with income allocated to Manitoba keeps
 // only the credits that do not depend on residence.
 void FormMB479::line80_cal() {
-  if (engine().currProvince == "MB")
+  if (residenceProvince() == "MB")
     store(amount("line78") + amount("line61490"));
   else
     store(amount("line61310") + amount("line61340") + amount("line61484") + amount("line61490"));
@@ -279,7 +279,7 @@ bool FormMB479::form_validate(FieldData& f) {
     return false;
   }
   if (name == "line61140") {
-    if (leadingNumber(engine().validValue) > kPropertyMaximum) {
+    if (leadingNumber(checkedEntry()) > kPropertyMaximum) {
       setMsgBox("Line 61140 can't be greater than $700.");
       return false;
     }
@@ -296,7 +296,7 @@ bool FormMB479::form_validate(FieldData& f) {
 // The basic credit is claimed by one spouse only, unless they lived apart
 // involuntarily and the other return claims no spouse amount.
 void FormMB479::Form_Change(FieldData& f) {
-  if (nameOf(f) != "line7" || numValueOf(f) == 0 || engine().taxpayerNumber != 2) return;
+  if (nameOf(f) != "line7" || numValueOf(f) == 0 || !isCouple()) return;
   const std::string other = std::to_string(1 - (taxpayer() ? taxpayer()->index : 0));
   const bool apart = !valueOf(parentOf(f)->field("line60890")).empty() ||
                      !valueOf(parentOf(f)->field("line60890_1")).empty() ||

@@ -10,8 +10,8 @@
 #include <string_view>
 
 #include "engine/CalcReads.h"
-#include "engine/Engine.h"
 #include "engine/FieldAccess.h"
+#include "engine/FormBase.h"
 #include "engine/Helpers.h"
 #include "forms/Registry.h"
 #include "forms/common/ResidenceSource.h"
@@ -99,12 +99,12 @@ class FormMB_S11_MJ : public DeferredCopy<FormMB_S11_MJ, FormSchedule11_428> {
     for (const SpouseMaximum& m : kSpouseMaximums)
       if (province == m.province) v = fieldValue(m.line, m.form).num();
     store(v);
-    if (!engine().inBatch()) holdWithinSpouseMaximum();
+    if (!inBatch()) holdWithinSpouseMaximum();
   }
 
   bool form_validate(FieldData& f) override {
     if (nameOf(f) != "line18") return true;
-    if (leadingNumber(engine().validValue) > std::min(number("line16"), number("line17"))) {
+    if (leadingNumber(checkedEntry()) > std::min(number("line16"), number("line17"))) {
       setMsgBox(kTransferRefused);
       return false;
     }

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/CalcReads.h"
-#include "engine/Engine.h"
 #include "engine/FieldAccess.h"
+#include "engine/FormBase.h"
 #include "engine/Helpers.h"
 #include "forms/common/LineBasics.h"
 #include "forms/provincial/mb/Manitoba.h"
@@ -72,7 +72,7 @@ std::vector<std::string> benefitNetIncomeSources() {
 double benefitAmount(double total, double reduction) { return atLeastZero(total - reduction) * bankruptRate(); }
 
 void benefitCountCell() {
-  const std::string& name = nameOf(engine().currCalculationField);
+  const std::string& name = nameOf(FormFrame::lineWorkedOut());
   FormData::store(fieldValue(std::string_view(name).substr(0, name.size() - 2)).num() * kMBBenefitDisability);
 }
 
@@ -145,7 +145,7 @@ void addFormCreditRows(FieldList& f, int page, const ManitobaCreditChain& tax) {
 }
 
 void formCreditCell() {
-  const std::string& name = nameOf(engine().currCalculationField);
+  const std::string& name = nameOf(FormFrame::lineWorkedOut());
   for (const ManitobaFormCredit& fc : kManitobaFormCredits) {
     if (name != fc.line) continue;
     const std::string_view source = fc.source;
@@ -155,7 +155,7 @@ void formCreditCell() {
 }
 
 void taxAfterFormCreditCell(const ManitobaCreditChain& tax) {
-  const std::string& name = nameOf(engine().currCalculationField);
+  const std::string& name = nameOf(FormFrame::lineWorkedOut());
   for (std::size_t k = 0; k < 4; ++k) {
     if (name != tax[k + 1]) continue;
     return FormData::store(

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "engine/CalcReads.h"
-#include "engine/Engine.h"
 #include "engine/FieldAccess.h"
 #include "engine/FieldDecl.h"
+#include "engine/FormBase.h"
 #include "engine/Helpers.h"
 #include "engine/NumberText.h"
 #include "forms/common/ResidenceSource.h"
@@ -190,7 +190,7 @@ double num(std::string_view field, std::string_view form = {}) { return fieldNum
 // The block of the field being calculated while its guard lets it compute;
 // otherwise the line stores "0".
 const LineOf* open() {
-  const LineOf* l = lineOf(*engine().currCalculationField);
+  const LineOf* l = lineOf(*FormFrame::lineWorkedOut());
   if (!l) return nullptr;
   const Plan& p = *l->plan;
   if (num(p.alloc) == 0 && fieldShownText(p.column2).empty()) {

@@ -13,7 +13,6 @@
 #include "engine/Access.h"
 #include "engine/CalcReads.h"
 #include "engine/EditorHooks.h"
-#include "engine/Engine.h"
 #include "engine/FieldAccess.h"
 #include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
@@ -219,7 +218,7 @@ const FormData* dependantOnS5A() {
   const std::string first = fieldValue("chart2_first_name").text();
   const std::string last = fieldValue("chart2_last_name").text();
   if (first.empty() || last.empty()) return nullptr;
-  const FormBase* s5a = findForm("S5A", engine().currTaxpayer);
+  const FormBase* s5a = findForm("S5A", FormFrame::returnIndex());
   if (!s5a) return nullptr;
   // Every S5A copy is walked for each copied field of every S5AMJ copy: the
   // names are found by their places, not looked up again, and the first
@@ -235,14 +234,14 @@ const FormData* dependantOnS5A() {
   return found;
 }
 
-const std::string& beingCalculated() { return nameOf(engine().currCalculationField); }
+const std::string& beingCalculated() { return nameOf(FormFrame::lineWorkedOut()); }
 
 // Another copy of this return naming the same dependant and jurisdiction:
 // its copy number from 1, or 0.
 int copyNamingTheSame(const FormData& self, const std::string& first, const std::string& last,
                       const std::string& jurisdiction) {
   if (first.empty() || last.empty() || jurisdiction.empty()) return 0;
-  const FormBase* type = findForm("S5AMJ", engine().currTaxpayer);
+  const FormBase* type = findForm("S5AMJ", FormFrame::returnIndex());
   if (!type) return 0;
   for (std::size_t k = 0; k < type->formDatas.size(); ++k) {
     const FormData* other = type->formDatas[k];
@@ -521,7 +520,7 @@ const Calc<F> kCalcs[] = {
 // The entry checks: the children's fitness amount per child, the
 // jurisdiction among the twelve, and one copy per dependant and jurisdiction.
 bool FormS5AMJ::form_validate(FieldData& f) {
-  const std::string& entry = engine().validValue;
+  const std::string& entry = checkedEntry();
   const std::string& name = nameOf(f);
   if (name == "chart2_amount58326") {
     const double value = leadingNumber(entry);

@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "engine/CalcReads.h"
-#include "engine/Engine.h"
 #include "engine/FieldAccess.h"
 #include "engine/FieldTypes.h"
+#include "engine/FormBase.h"
 #include "engine/Helpers.h"
 #include "engine/OptionBoxes.h"
 #include "engine/Taxpayer.h"
@@ -53,7 +53,7 @@ std::string part5Line(int k) { return "part5_line" + std::to_string(k); }
 // The code whose field is being calculated: the last two letters of a
 // column field, or the code whose allocation line it is.
 std::string codeBeingCalculated() {
-  const std::string& name = nameOf(engine().currCalculationField);
+  const std::string& name = nameOf(FormFrame::lineWorkedOut());
   if (name.rfind("column", 0) == 0) return name.substr(name.size() - 2);
   // Each jurisdiction's allocation line, named once: every change of the
   // income to allocate asks this of each line.
@@ -503,7 +503,7 @@ void FormT2203::line59200_cal() {
 
 // A jurisdiction's tax counts while income is allocated to it.
 void FormT2203::part5_cal() {
-  const std::string& name = nameOf(engine().currCalculationField);
+  const std::string& name = nameOf(lineWorkedOut());
   const int k = std::stoi(name.substr(std::strlen("part5_line")));
   for (const mj::CreditBlock& b : mj::creditBlocks()) {
     if (b.part5 != k) continue;

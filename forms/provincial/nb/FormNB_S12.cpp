@@ -9,9 +9,9 @@
 #include <string>
 
 #include "engine/CalcReads.h"
-#include "engine/Engine.h"
 #include "engine/FieldAccess.h"
 #include "engine/FieldTypes.h"
+#include "engine/FormBase.h"
 #include "engine/Helpers.h"
 #include "forms/Registry.h"
 #include "forms/common/LineBasics.h"
@@ -69,7 +69,7 @@ class FormNB_S12_ : public DeferredCopy<FormNB_S12_> {
     return f && numValueOf(f) != 0 ? 0 : -1;
   }
   bool form_validate(FieldData& f) override {
-    if (nameOf(f) == "line6" && leadingNumber(engine().validValue) != kCreditRate * 100) {
+    if (nameOf(f) == "line6" && leadingNumber(checkedEntry()) != kCreditRate * 100) {
       setMsgBox("Line 6 is the credit rate of 10% and can't be changed.");
       return false;
     }

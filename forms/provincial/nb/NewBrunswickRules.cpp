@@ -1,8 +1,8 @@
 // New Brunswick's own rules that the resident and the multiple-jurisdiction
 // tax forms share.
 #include "engine/CalcReads.h"
-#include "engine/Engine.h"
 #include "engine/FieldAccess.h"
+#include "engine/FormBase.h"
 #include "engine/Helpers.h"
 #include "forms/provincial/common/CoupleCredit.h"
 #include "forms/provincial/nb/NewBrunswick.h"
@@ -19,7 +19,7 @@ bool newBrunswickEntryValid(FieldData& f) {
   const std::string& name = nameOf(f);
   if (name == "line61560") return exclusiveClaimValid(f, "line61570", kBothClaimed);
   if (name == "line61570") return exclusiveClaimValid(f, "line61560", kBothClaimed);
-  if (name == "line61670" && leadingNumber(engine().validValue) > kNBLabourCreditMax) {
+  if (name == "line61670" && leadingNumber(FormFrame::checkedEntry()) > kNBLabourCreditMax) {
     setMsgBox("Line 61670 can't be greater than $2000.");
     return false;
   }

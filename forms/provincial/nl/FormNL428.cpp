@@ -11,8 +11,8 @@
 #include <string>
 
 #include "engine/CalcReads.h"
-#include "engine/Engine.h"
 #include "engine/FieldAccess.h"
+#include "engine/FormBase.h"
 #include "engine/Helpers.h"
 #include "forms/Registry.h"
 #include "forms/common/LineBasics.h"
@@ -122,7 +122,7 @@ double prov::nlFamilyIncome(const FamilyIncomeChart& c) {
 // On a couple's two returns the spouse's net income need not be shown.
 void prov::nlSpouseReduction(bool claimed) {
   const bool spouse = spouseOfTheYear() && spouseAmountClaimed() &&
-                      (spouseIncomeShown() || engine().taxpayerNumber == 2);
+                      (spouseIncomeShown() || FormFrame::isCouple());
   if (spouse && claimed) return FormData::store(kFamilyReduction);
   FormData::storeWhole(0);
 }
@@ -217,7 +217,7 @@ bool prov::nlEntryValid(FieldData& f) {
   const std::string& name = nameOf(f);
   if (name == "line61860") return exclusiveClaimValid(f, "line61870", kBothClaimed);
   if (name == "line61870") return exclusiveClaimValid(f, "line61860", kBothClaimed);
-  if (name == "line61820" && leadingNumber(engine().validValue) > kCreditsEnteredMax) {
+  if (name == "line61820" && leadingNumber(FormFrame::checkedEntry()) > kCreditsEnteredMax) {
     setMsgBox("Line 61820 can't be greater than $75,000.");
     return false;
   }

@@ -6,9 +6,9 @@
 
 #include "engine/Access.h"
 #include "engine/CalcReads.h"
-#include "engine/Engine.h"
 #include "engine/FieldAccess.h"
 #include "engine/FieldTypes.h"
+#include "engine/FormBase.h"
 #include "engine/Helpers.h"
 #include "forms/common/SourceFilled.h"
 #include "forms/provincial/common/CoupleCredit.h"

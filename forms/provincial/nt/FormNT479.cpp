@@ -11,8 +11,8 @@
 
 #include "engine/Access.h"
 #include "engine/CalcReads.h"
-#include "engine/Engine.h"
 #include "engine/FieldAccess.h"
+#include "engine/FormBase.h"
 #include "engine/Helpers.h"
 #include "engine/Taxpayer.h"
 #include "forms/Registry.h"
@@ -156,7 +156,7 @@ FieldList FormNT479::buildFields() {
 bool FormNT479::form_validate(FieldData& f) {
   const std::string& name = nameOf(f);
   if (name != "line62480" && name != "line7") return true;
-  if (leadingNumber(engine().validValue) == 0) return true;
+  if (leadingNumber(checkedEntry()) == 0) return true;
   if (name == "line62480") {
     if (getFieldValue("married", "ID").text().empty() && getFieldValue("common_law", "ID").text().empty()) {
       setMsgBox("You must be married or living common-law. (form ID)");
@@ -164,7 +164,7 @@ bool FormNT479::form_validate(FieldData& f) {
     }
     return true;
   }
-  if (engine().taxpayerNumber == 2 && parent && parent->parent) {
+  if (isCouple() && parent && parent->parent) {
     const std::string other = parent->parent->index == 0 ? "1" : "0";
     if (getFieldValue("line7", "NT479", "0", other).num() != 0) {
       setMsgBox("You can't claim the credit since your spouse has claimed.");

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "engine/CalcReads.h"
-#include "engine/Engine.h"
 #include "engine/FieldTypes.h"
+#include "engine/FormBase.h"
 #include "forms/Registry.h"
 #include "forms/common/LineBasics.h"
 #include "forms/common/ResidenceSource.h"
@@ -53,7 +53,7 @@ double amount(const std::string& field, const std::string& form = {}) {
 bool ticked(const std::string& field, const std::string& form = {}) {
   return !fieldValue(field, form).text().empty();
 }
-bool resident() { return engine().currProvince == "NU"; }
+bool resident() { return FormFrame::residenceProvince() == "NU"; }
 bool multiJurisdictional() { return fieldValue("self_employ_province", "ID").text() == "MJ"; }
 
 }  // namespace

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "engine/Access.h"
-#include "engine/Engine.h"
 #include "engine/FieldAccess.h"
+#include "engine/FormBase.h"
 #include "engine/Helpers.h"
 #include "forms/Registry.h"
 #include "forms/provincial/common/ProvincialForm.h"
@@ -53,7 +53,7 @@ const Schedule2_428& prov::nunavutS2() {
 // this return's own claim of it on NU428, and for at most 22 children.
 bool prov::NunavutS2::form_validate(FieldData& f) {
   if (nameOf(f) != s_.scaledLine) return FormSchedule2_428::form_validate(f);
-  const double value = leadingNumber(engine().validValue);
+  const double value = leadingNumber(checkedEntry());
   if (value == 0) return true;
   if (!married()) return false;
   if (getFieldValue("line63710", "NU428").num() != 0) {

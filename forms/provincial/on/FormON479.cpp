@@ -8,8 +8,8 @@
 
 #include "engine/Access.h"
 #include "engine/CalcReads.h"
-#include "engine/Engine.h"
 #include "engine/FieldAccess.h"
+#include "engine/FormBase.h"
 #include "engine/Helpers.h"
 #include "engine/OptionBoxes.h"
 #include "forms/Registry.h"
@@ -110,7 +110,7 @@ class FormON479 : public DeferredCopy<FormON479> {
   }
   void line63220_1_cal() { store(amount("line63220") * kT1221Rate); }
   void line6_cal() {
-    if (engine().currProvince == "ON")
+    if (residenceProvince() == "ON")
       store(amount("line63100_1") + amount("line4") + amount("line63220_1"));
     else
       storeWhole(0);
@@ -135,11 +135,11 @@ void FormON479::line4_cal() {
 }
 
 bool FormON479::form_validate(FieldData& f) {
-  if (nameOf(f) == "line63100" && leadingNumber(engine().validValue) > kTransitMaximum) {
+  if (nameOf(f) == "line63100" && leadingNumber(checkedEntry()) > kTransitMaximum) {
     setMsgBox("You can claim maximum $3,000 on line 63100.");
     return false;
   }
-  if (nameOf(f) == "line63100" && leadingNumber(engine().validValue) != 0 &&
+  if (nameOf(f) == "line63100" && leadingNumber(checkedEntry()) != 0 &&
       !transitAgeMet(getFieldValue("DOB_year", "ID").num())) {
     setMsgBox(kTransitAgeRule);
     return false;

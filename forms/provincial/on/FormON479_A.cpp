@@ -8,8 +8,8 @@
 #include <string>
 
 #include "engine/CalcReads.h"
-#include "engine/Engine.h"
 #include "engine/FieldAccess.h"
+#include "engine/FormBase.h"
 #include "engine/SourceRows.h"
 #include "forms/Registry.h"
 #include "forms/federal/LineReads.h"
@@ -68,7 +68,7 @@ class FormON479_A : public AtStartCopy<FormON479_A> {
   void line6_cal() { store(amount("line21400", "T1")); }
   void line7_cal() { store(creditRate(amount("line5"))); }
   void line8_cal() {
-    if (engine().currProvince == "ON")
+    if (residenceProvince() == "ON")
       store(amount("line6") * amount("line7"));
     else
       storeWhole(0);

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "engine/Access.h"
-#include "engine/Engine.h"
 #include "engine/FieldAccess.h"
+#include "engine/FormBase.h"
 #include "engine/Helpers.h"
 #include "forms/Registry.h"
 #include "forms/provincial/common/ProvincialForm.h"
@@ -23,7 +23,7 @@ class FormON_BEN : public AtStartCopy<FormON_BEN> {
 
   int printNum() override { return 0; }
   bool form_validate(FieldData& f) override {
-    if (nameOf(f) == "line61080" && !engine().validValue.empty() &&
+    if (nameOf(f) == "line61080" && !checkedEntry().empty() &&
         !getFieldValue("spouseNonResident", "APPENDIX").text().empty()) {
       setMsgBox(
           "You've indicated on form APPENDIX that your spouse is non-resident therefore you can't select "

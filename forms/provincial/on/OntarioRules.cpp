@@ -2,8 +2,8 @@
 #include <string>
 
 #include "engine/CalcReads.h"
-#include "engine/Engine.h"
 #include "engine/FieldAccess.h"
+#include "engine/FormBase.h"
 #include "engine/FormData.h"
 #include "engine/Helpers.h"
 #include "forms/common/LineBasics.h"
@@ -154,7 +154,7 @@ void FormLiftCredit::addPageOneCalcs(CalcList& c) {
 // excess over the floor, column 3 that excess at the row's rate, column 4
 // the row's premium.
 void storePremiumCell() {
-  const FieldData* f = engine().currCalculationField;
+  const FieldData* f = FormFrame::lineWorkedOut();
   if (!f) return;
   const std::string& name = nameOf(f);  // "OHP_line<row>_col<col>"
   const int row = name[8] - '0';

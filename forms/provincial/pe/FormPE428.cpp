@@ -11,8 +11,8 @@
 
 #include "engine/Access.h"
 #include "engine/CalcReads.h"
-#include "engine/Engine.h"
 #include "engine/FieldAccess.h"
+#include "engine/FormBase.h"
 #include "engine/Helpers.h"
 #include "forms/Registry.h"
 #include "forms/common/LineBasics.h"
@@ -234,7 +234,7 @@ class FormPE428 : public Form428 {
 
 bool FormPE428::form_validate(FieldData& f) {
   const std::string& name = nameOf(f);
-  if (name == "line58500" && leadingNumber(engine().validValue) > kTeacherSuppliesMax) {
+  if (name == "line58500" && leadingNumber(checkedEntry()) > kTeacherSuppliesMax) {
     setMsgBox("Line 58500 can't be greater than $500.");
     return false;
   }
@@ -245,7 +245,7 @@ bool prov::peReductionEntryValid(FieldData& f) {
   const std::string& name = nameOf(f);
   if (name == "line63360") {
     if (!exclusiveClaimValid(f, "line63370", kBothClaimed)) return false;
-    if (leadingNumber(engine().validValue) != 0 && getFieldValue("married", "ID").text().empty() &&
+    if (leadingNumber(FormFrame::checkedEntry()) != 0 && getFieldValue("married", "ID").text().empty() &&
         getFieldValue("common_law", "ID").text().empty()) {
       setMsgBox("You must be married or living common law to claim the credit. (form ID)");
       return false;

@@ -14,8 +14,8 @@
 
 #include "engine/Access.h"
 #include "engine/CalcReads.h"
-#include "engine/Engine.h"
 #include "engine/FieldAccess.h"
+#include "engine/FormBase.h"
 #include "engine/Helpers.h"
 #include "forms/Registry.h"
 #include "forms/common/ResidenceSource.h"

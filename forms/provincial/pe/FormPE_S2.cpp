@@ -9,8 +9,8 @@
 
 #include "engine/Access.h"
 #include "engine/CalcReads.h"
-#include "engine/Engine.h"
 #include "engine/FieldAccess.h"
+#include "engine/FormBase.h"
 #include "engine/Helpers.h"
 #include "forms/Registry.h"
 #include "forms/provincial/common/Form428.h"
@@ -73,7 +73,7 @@ double prov::PrinceEdwardIslandS2::disabilityLimit(bool minorSpouse) const {
 // Both returns of a couple's file have one province, so the mark has no
 // place there on the resident schedule.
 bool prov::PrinceEdwardIslandS2::form_validate(FieldData& f) {
-  if (!s_.mj && nameOf(f) == "spouse_not_PE" && engine().taxpayerNumber == 2) {
+  if (!s_.mj && nameOf(f) == "spouse_not_PE" && isCouple()) {
     setMsgBox("This flag does not apply to joint spousal return since both returns must have the same "
               "province of residence.");
     return false;

@@ -15,7 +15,7 @@
 
 #include "engine/Access.h"
 #include "engine/CalcReads.h"
-#include "engine/Engine.h"
+#include "engine/FormBase.h"
 #include "forms/Registry.h"
 #include "forms/federal/FormS2.h"
 #include "forms/provincial/common/ProvincialForm.h"
@@ -91,7 +91,7 @@ class FormPE_S2_MJ : public DeferredCopy<FormPE_S2_MJ, PrinceEdwardIslandS2> {
   // Quebec has no such schedule here and takes the federal amount, and a
   // residence with no schedule 11 to read transfers nothing.
   void tuition_cal() {
-    const std::string& province = engine().currProvince;
+    const std::string& province = residenceProvince();
     if (residentBranch()) {
       line59090_cal();
       return;

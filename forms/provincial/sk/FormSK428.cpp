@@ -7,8 +7,8 @@
 #include <string>
 
 #include "engine/CalcReads.h"
-#include "engine/Engine.h"
 #include "engine/FieldAccess.h"
+#include "engine/FormBase.h"
 #include "engine/Helpers.h"
 #include "forms/Registry.h"
 #include "forms/common/LineBasics.h"
@@ -166,7 +166,7 @@ void FormSK428::line63_cal() {
 }
 
 bool FormSK428::form_validate(FieldData& f) {
-  const double value = leadingNumber(engine().validValue);
+  const double value = leadingNumber(checkedEntry());
   const std::string& name = nameOf(f);
   auto refuse = [](const std::string& message) {
     setMsgBox(message);

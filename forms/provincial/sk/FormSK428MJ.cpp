@@ -8,8 +8,8 @@
 #include <iterator>
 #include <string>
 
-#include "engine/Engine.h"
 #include "engine/FieldAccess.h"
+#include "engine/FormBase.h"
 #include "engine/Helpers.h"
 #include "forms/Registry.h"
 #include "forms/common/ResidenceSource.h"
@@ -88,7 +88,7 @@ class FormSK428MJ : public AtStartCopy<FormSK428MJ, Form428MJ> {
 };
 
 bool FormSK428MJ::form_validate(FieldData& f) {
-  const double value = leadingNumber(engine().validValue);
+  const double value = leadingNumber(checkedEntry());
   const std::string& name = nameOf(f);
   auto refuse = [](const std::string& message) {
     setMsgBox(message);

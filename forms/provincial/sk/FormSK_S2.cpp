@@ -10,8 +10,8 @@
 
 #include "engine/Access.h"
 #include "engine/CalcReads.h"
-#include "engine/Engine.h"
 #include "engine/FieldAccess.h"
+#include "engine/FormBase.h"
 #include "engine/Helpers.h"
 #include "forms/Registry.h"
 #include "forms/provincial/common/ProvincialForm.h"
@@ -131,7 +131,7 @@ class SaskatchewanS2 : public FormSchedule2_428 {
 };
 
 bool SaskatchewanS2::form_validate(FieldData& f) {
-  const double value = leadingNumber(engine().validValue);
+  const double value = leadingNumber(checkedEntry());
   if (value == 0) return true;
   const std::string& name = nameOf(f);
   if (name == own_.children) {

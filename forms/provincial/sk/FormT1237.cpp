@@ -11,9 +11,9 @@
 #include <string>
 
 #include "engine/CalcReads.h"
-#include "engine/Engine.h"
 #include "engine/FieldAccess.h"
 #include "engine/FieldTypes.h"
+#include "engine/FormBase.h"
 #include "forms/Registry.h"
 #include "forms/common/Brackets.h"
 #include "forms/common/ChartCells.h"
@@ -78,7 +78,7 @@ class FormT1237 : public AtStartCopy<FormT1237> {
   static CalcList buildCalcs();
 
   int printNum() override {
-    if (engine().currProvince != "SK") return -1;
+    if (residenceProvince() != "SK") return -1;
     const FieldData* f = field("line13");
     return f && numValueOf(f) != 0 ? 0 : -1;
   }

@@ -7,8 +7,8 @@
 
 #include "engine/Access.h"
 #include "engine/CalcReads.h"
-#include "engine/Engine.h"
 #include "engine/FieldAccess.h"
+#include "engine/FormBase.h"
 #include "engine/Helpers.h"
 #include "forms/Registry.h"
 #include "forms/common/LineBasics.h"
@@ -32,7 +32,7 @@ const char* const kSelfEmployment[] = {"line13499", "line13699", "line13899", "l
 double amount(const std::string& field, const std::string& form = {}) {
   return fieldValue(field, form).num();
 }
-bool resident() { return engine().currProvince == "YT"; }
+bool resident() { return FormFrame::residenceProvince() == "YT"; }
 bool multiJurisdictional() { return fieldValue("self_employ_province", "ID").text() == "MJ"; }
 
 }  // namespace
@@ -103,7 +103,7 @@ void FormYT479::line63855_cal() {
 
 bool FormYT479::form_validate(FieldData& f) {
   const std::string& name = nameOf(f);
-  const double value = leadingNumber(engine().validValue);
+  const double value = leadingNumber(checkedEntry());
   auto refuse = [](const char* message) {
     setMsgBox(message);
     return false;

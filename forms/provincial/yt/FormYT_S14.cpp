@@ -8,8 +8,8 @@
 
 #include "engine/Access.h"
 #include "engine/CalcReads.h"
-#include "engine/Engine.h"
 #include "engine/FieldAccess.h"
+#include "engine/FormBase.h"
 #include "engine/Helpers.h"
 #include "engine/OptionBoxes.h"
 #include "forms/Registry.h"
@@ -102,7 +102,7 @@ void FormYT_S14_::line26_cal() {
 bool FormYT_S14_::form_validate(FieldData& f) {
   const std::string& name = nameOf(f);
   if (name != "from_month" && name != "from_day") return true;
-  const std::string& entry = engine().validValue;
+  const std::string& entry = checkedEntry();
   if (entry.empty()) return true;
   const FieldData* other = field(name == "from_month" ? "from_day" : "from_month");
   const int entered = static_cast<int>(leadingNumber(entry));
