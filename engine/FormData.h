@@ -95,8 +95,8 @@ class FormFrame {
   // The province or territory of residence on December 31 that form ID
   // worked out last (a couple's two returns hold one).
   static inline const std::string& residenceProvince();
-  // Form ID alone: the province its return now resides in, the one before
-  // kept for the forms that compare them.
+  // Form ID alone: the province its return now resides in (the one before
+  // kept as the engine's previous province).
   static inline void setResidenceProvince(const std::string& province);
   // While an entry is checked (form_validate): the text entered.
   static inline const std::string& checkedEntry();
@@ -105,7 +105,8 @@ class FormFrame {
   // Whether the returns are a couple's (the spouse's return in use).
   static inline bool isCouple();
   // Whether batch work is under way (an open, a clear, an import): no
-  // messages, no writes into other forms.
+  // status line, no re-filing records, no writes into other forms from
+  // calculations.
   static inline bool inBatch();
   // Whether an import is under way.
   static inline bool importing();

@@ -145,20 +145,13 @@ def engine_state_reads():
     """Prints every source under forms/ that includes the engine's state or
     calls engine() (comments aside), and every allowed one no longer there;
     True when there is any."""
-    found = set()
+    found = {f"{src} includes {inc}" for src, inc in includes()
+             if folder(src) == "forms" and inc == ENGINE_STATE}
     for dirpath, _, files in os.walk(os.path.join(ROOT, "forms")):
-        for name in files:
-            if not name.endswith((".h", ".cpp")):
-                continue
-            path = os.path.join(dirpath, name)
-            rel = os.path.relpath(path, ROOT)
-            with open(path, encoding="utf-8", errors="replace") as f:
-                for line in f:
-                    m = INCLUDE.match(line)
-                    if m and m.group(1) == ENGINE_STATE:
-                        found.add(f"{rel} includes {ENGINE_STATE}")
-                    elif ENGINE_CALL.search(line.split("//", 1)[0]):
-                        found.add(f"{rel} calls engine()")
+        for rel in (os.path.relpath(os.path.join(dirpath, n), ROOT) for n in files if n.endswith((".h", ".cpp"))):
+            with open(os.path.join(ROOT, rel), encoding="utf-8", errors="replace") as f:
+                if any(ENGINE_CALL.search(line.split("//", 1)[0]) for line in f):
+                    found.add(f"{rel} calls engine()")
     allow = allowed("engine_state.txt")
     for f in sorted(found - allow):
         print(f"a form reaches the engine's state: {f} (read it through the form frame's calls, "
