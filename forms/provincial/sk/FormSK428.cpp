@@ -12,6 +12,7 @@
 #include "engine/Helpers.h"
 #include "forms/Registry.h"
 #include "forms/common/LineBasics.h"
+#include "forms/provincial/common/CreditsAfterTax.h"
 #include "forms/provincial/common/Form428.h"
 #include "forms/provincial/common/ProvincialForm.h"
 #include "forms/provincial/sk/Saskatchewan.h"
@@ -92,11 +93,24 @@ constexpr double kLabourCreditMax = 875;        // lines 65, 66 and 63557
 
 std::string limitText(double v) { return formatNumber(v, 0); }
 
+// The tax after the reduction of T1237 (a reduction larger than the tax
+// leaves no tax, never a negative one), the credits taken off in their
+// order, and the unused mineral exploration tax credit (lines 75 to 77).
+constexpr AfterTaxLine kAfterTaxLines[] = {
+    lessLine("line49", "line47", "line61499"), lessLine("line64", "line61", "line63"),
+    copyLine("line63557_1", "line63557"),      lessLine("line68", "line64", "line63557_1"),
+    copyLine("line71", "line71_1"),            lessLine("line72", "line68", "line71"),
+    copyLine("line63640", "line10", "RC360"),  lessLine("line74", "line72", "line63640"),
+    copyLine("line75", "line71"),              copyLine("line76", "line68"),
+    lessLine("line77", "line75", "line76"),
+};
+const CreditsAfterTax kCreditsAfterTax{nullptr, kAfterTaxLines};
+
 }  // namespace
 
-class FormSK428 : public Form428 {
+class FormSK428 : public CreditsAfterTaxFrame<Form428> {
  public:
-  FormSK428() : Form428(saskatchewan428()) {}
+  FormSK428() : CreditsAfterTaxFrame(kCreditsAfterTax, saskatchewan428()) {}
   static FieldList buildFields();
   static CalcList buildCalcs();
 
@@ -126,23 +140,11 @@ class FormSK428 : public Form428 {
 
   // ---- tax after credits (page 2)
   void line61499_cal() { store(amount("line28", "T1237")); }
-  // A reduction larger than the tax leaves no tax, never a negative one.
-  void line49_cal() { store(atLeastZero(amount("line47") - amount("line61499"))); }
   void line63_cal();
-  void line64_cal() { store(atLeastZero(amount("line61") - amount("line63"))); }
   void line63557_cal() { store(std::min(amount("line65") + amount("line66"), kLabourCreditMax)); }
-  void line63557_1_cal() { store(amount("line63557")); }
-  void line68_cal() { store(atLeastZero(amount("line64") - amount("line63557_1"))); }
 
   // ---- page 3
   void line71_1_cal() { store(amount("line63600") + amount("line70")); }
-  void line71_cal() { store(amount("line71_1")); }
-  void line72_cal() { store(atLeastZero(amount("line68") - amount("line71"))); }
-  void line63640_cal() { store(amount("line10", "RC360")); }
-  void line74_cal() { store(atLeastZero(amount("line72") - amount("line63640"))); }
-  void line75_cal() { store(amount("line71")); }
-  void line76_cal() { store(amount("line68")); }
-  void line77_cal() { store(atLeastZero(amount("line75") - amount("line76"))); }
 };
 
 bool prov::diedInTheYear() {
@@ -240,22 +242,12 @@ CalcList FormSK428::buildCalcs() {
   c.add("line58729", &F::line58729_cal, {"ID+dec31_province_internal", "T1+line33199"});
 
   c.add("line61499", &F::line61499_cal, {"T1237+line28"});
-  c.add("line49", &F::line49_cal, {"line47", "line61499"});
   Form428::addTaxAfterCreditsCalcs(j, c);
+  addCreditsAfterTaxCalcs(kCreditsAfterTax, c);
   c.add("line63", &F::line63_cal,
         worksheetChartCreditSources(j, "line63554", "line63_col"));
-  c.add("line64", &F::line64_cal, {"line61", "line63"});
   c.add("line63557", &F::line63557_cal, {"line65", "line66"});
-  c.add("line63557_1", &F::line63557_1_cal, {"line63557"});
-  c.add("line68", &F::line68_cal, {"line64", "line63557_1"});
   c.add("line71_1", &F::line71_1_cal, {"line63600", "line70"});
-  c.add("line71", &F::line71_cal, {"line71_1"});
-  c.add("line72", &F::line72_cal, {"line68", "line71"});
-  c.add("line63640", &F::line63640_cal, {"RC360+line10"});
-  c.add("line74", &F::line74_cal, {"line72", "line63640"});
-  c.add("line75", &F::line75_cal, {"line71"});
-  c.add("line76", &F::line76_cal, {"line68"});
-  c.add("line77", &F::line77_cal, {"line75", "line76"});
   return c;
 }
 

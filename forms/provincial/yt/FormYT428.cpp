@@ -9,7 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/Helpers.h"
 #include "forms/Registry.h"
-#include "forms/common/LineBasics.h"
+#include "forms/provincial/common/CreditsAfterTax.h"
 #include "forms/provincial/common/Form428.h"
 #include "forms/provincial/common/ProvincialForm.h"
 #include "forms/provincial/yt/Yukon.h"
@@ -80,11 +80,15 @@ namespace {
 constexpr double kContributionsCeiling = 1275;  // line 57: above it the maximum
 constexpr double kContributionCreditMax = 650;
 
+// Yukon's tax after the political contribution credit.
+constexpr AfterTaxLine kAfterTaxLines[] = {lessLine("line58", "line55", "line57")};
+const CreditsAfterTax kCreditsAfterTax{nullptr, kAfterTaxLines};
+
 }  // namespace
 
-class FormYT428 : public Form428 {
+class FormYT428 : public CreditsAfterTaxFrame<Form428> {
  public:
-  FormYT428() : Form428(yukon428()) {}
+  FormYT428() : CreditsAfterTaxFrame(kCreditsAfterTax, yukon428()) {}
   static FieldList buildFields();
   static CalcList buildCalcs();
 
@@ -116,7 +120,6 @@ class FormYT428 : public Form428 {
 
   // ---- after the tax after credits (page 2)
   void line57_cal();
-  void line58_cal() { store(atLeastZero(amount("line55") - amount("line57"))); }
 };
 
 // Contributions above 1,275 earn the whole credit; up to it the worksheet's
@@ -162,7 +165,7 @@ CalcList FormYT428::buildCalcs() {
   Form428::addTaxAfterCreditsCalcs(j, c);
   c.add("line57", &F::line57_cal,
         worksheetChartCreditSources(j, "line63850", "line57_col"));
-  c.add("line58", &F::line58_cal, {"line55", "line57"});
+  addCreditsAfterTaxCalcs(kCreditsAfterTax, c);
   return c;
 }
 
