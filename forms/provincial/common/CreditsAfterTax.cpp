@@ -15,27 +15,11 @@ namespace ledger::prov {
 
 namespace {
 
-std::string line(int n) { return "line" + std::to_string(n); }
 std::string number(const std::string& field) { return field.substr(4); }
-// A line's name, read at its slot.
-double amount(const std::string& field) { return fieldNumber(field.c_str()); }
+// A line of the table, read at its slot.
+double amount(const LineName& field) { return fieldNumber(field.c_str()); }
 
 }  // namespace
-
-LowIncomeReduction::LowIncomeReduction(const ReductionSpec& s)
-    : spec(s),
-      income(line(s.income)),
-      base(line(s.income + 1)),
-      excess(line(s.income + 2)),
-      rate(line(s.income + 3)),
-      product(line(s.income + 4)),
-      product_1(product + "_1"),
-      reduction(line(s.income + 5)),
-      reduction_1(reduction + "_1"),
-      after(line(s.income + 6)),
-      unusedReduction(s.unused ? line(s.unused) : std::string()),
-      unusedTax(s.unused ? line(s.unused + 1) : std::string()),
-      unused(s.unused ? line(s.unused + 2) : std::string()) {}
 
 void addReductionFields(const LowIncomeReduction& r, FieldList& f) {
   const ReductionSpec& s = r.spec;

@@ -75,14 +75,55 @@ struct ReductionSpec {
   int unusedPage = 0;  // 0: `page`
 };
 
-// A reduction's table with its lines' names, made once: the calculations
-// read them at their read slots, so the names stand where they are.
+// A line's name made from its number ("line77", or "line77_1" for its
+// working line) when the table is compiled: the calculations read the names
+// at their read slots, so they keep their places, and a table of them is a
+// constant, made before any form is.
+class LineName {
+ public:
+  constexpr LineName() = default;
+  constexpr explicit LineName(int number, bool working = false) {
+    std::size_t n = 0;
+    for (char c : {'l', 'i', 'n', 'e'}) text_[n++] = c;
+    char digits[8]{};
+    int k = 0;
+    do {
+      digits[k++] = static_cast<char>('0' + number % 10);
+      number /= 10;
+    } while (number != 0 && k < 8);
+    while (k != 0) text_[n++] = digits[--k];
+    if (working) {
+      text_[n++] = '_';
+      text_[n++] = '1';
+    }
+  }
+  const char* c_str() const { return text_; }
+  operator std::string() const { return text_; }
+
+ private:
+  char text_[16]{};
+};
+
+// A reduction's table with its lines' names.
 class LowIncomeReduction {
  public:
-  explicit LowIncomeReduction(const ReductionSpec& s);
+  constexpr explicit LowIncomeReduction(const ReductionSpec& s)
+      : spec(s),
+        income(s.income),
+        base(s.income + 1),
+        excess(s.income + 2),
+        rate(s.income + 3),
+        product(s.income + 4),
+        product_1(s.income + 4, true),
+        reduction(s.income + 5),
+        reduction_1(s.income + 5, true),
+        after(s.income + 6),
+        unusedReduction(s.unused ? LineName(s.unused) : LineName()),
+        unusedTax(s.unused ? LineName(s.unused + 1) : LineName()),
+        unused(s.unused ? LineName(s.unused + 2) : LineName()) {}
   const ReductionSpec spec;
-  const std::string income, base, excess, rate, product, product_1, reduction, reduction_1, after;
-  const std::string unusedReduction, unusedTax, unused;
+  const LineName income, base, excess, rate, product, product_1, reduction, reduction_1, after;
+  const LineName unusedReduction, unusedTax, unused;
 };
 
 // A form's lines after the chart's, in any order of its own page.

@@ -4,7 +4,6 @@
 // passes to the other return as line 61560), the political contribution,
 // labour-sponsored and small business investor credits, down to line 88,
 // which reaches T1 line 42800 through T1206.
-#include <algorithm>
 #include <string>
 
 #include "engine/CalcReads.h"
@@ -97,33 +96,19 @@ constexpr AfterTaxLine kAfterTaxLines[] = {
     copyLine("line87", "line6", "T1258"),      lessLine("line88", "line86", "line87"),
 };
 
-const CreditsAfterTax& creditsAfterTax() {
-  static const LowIncomeReduction r{{.name = "New Brunswick",
-                                     .income = 72,
-                                     .familyIncome = "line66",
-                                     .total = "line71",
-                                     .tax = "line67",
-                                     .page = 3,
-                                     .base = "17130",
-                                     .rate = "3",
-                                     .unused = 79,
-                                     .unusedTax = "line58"}};
-  static const CreditsAfterTax t{&r, kAfterTaxLines};
-  return t;
-}
+constexpr LowIncomeReduction kLowIncomeReduction{{.name = "New Brunswick", .income = 72, .familyIncome = "line66",
+                                                  .total = "line71", .tax = "line67", .page = 3, .base = "17130",
+                                                  .rate = "3", .unused = 79, .unusedTax = "line58"}};
+constexpr CreditsAfterTax kCreditsAfterTax{&kLowIncomeReduction, kAfterTaxLines};
 
 }  // namespace
 
-class FormNB428 : public CreditsAfterTaxFrame<Form428> {
+class FormNB428 : public AtStartCopy<FormNB428, CreditsAfterTaxFrame<Form428>> {
  public:
-  FormNB428() : CreditsAfterTaxFrame(creditsAfterTax(), newBrunswick428()) {}
+  FormNB428() : AtStartCopy(kCreditsAfterTax, newBrunswick428()) {}
   static FieldList buildFields();
   static CalcList buildCalcs();
 
-  void add_fields() override {
-    FormData::add_fields();
-    declare(TablesOf<FormNB428>::fields().rows());
-  }
   void init_value() override {
     if (FieldData* f = field("line58040")) setValueOf(f, "10264");
     if (FieldData* f = field("line58120_1")) setValueOf(f, "9588");
@@ -132,7 +117,6 @@ class FormNB428 : public CreditsAfterTaxFrame<Form428> {
   int printNum() override { return 2; }
   bool form_validate(FieldData& f) override { return newBrunswickEntryValid(f); }
   void Form_Change(FieldData& f) override { if (nameOf(f) == "line61570") oneClaimPerCouple(f, "NB428"); }
-  const MethodTable& methods() const override { return TablesOf<FormNB428>::methods(); }
 
   // ---- the spouse's reduction (page 2)
   // A spouse field: the unused reduction of the spouse's form.
@@ -152,9 +136,7 @@ class FormNB428 : public CreditsAfterTaxFrame<Form428> {
   void line61590_cal() {
     if (basicClaimed() && amount("line30400", "T1") != 0) store(kNBReduction); else storeWhole(0);
   }
-  void line71_cal() {
-    store(std::min(amount("line61570") + amount("line61580") + amount("line61590"), kNBReductionMax));
-  }
+  void line71_cal() { store(newBrunswickReductionTotal()); }
 
   // ---- the credits after the reduction
   void line83_cal() {
@@ -179,20 +161,16 @@ FieldList FormNB428::buildFields() {
   Form428::addFields(newBrunswick428(), f);
   // ---- page 2, after the tax on taxable income
   Form428::addTaxAfterCreditsFields(newBrunswick428(), f);
-  f.text("spouse_in_prison", 2, "Your spouse or common-law partner was in prison for 90 days or more").within("Low-income tax reduction claimed by your spouse or common-law partner").tick();
-  f.add("line61560", kMoney, nullptr, 2, nullptr,
-        "61560 Low-income tax reduction claimed by your spouse or common-law partner", true);
+  addSpouseReductionRows(f, 2);
   f.money("line60", 2, "60 Line 58 minus line 61560 (if negative, enter 0)");
   // ---- page 3
   addFamilyIncomeFields(kFamilyIncome, f, 3, "New Brunswick low-income tax reduction");
   f.money("line66", 3, "66 Adjusted family net income").within("Total of both columns");
   f.money("line67", 3, "67 Amount from line 60");
-  f.whole("line61570", 3, "61570 Basic reduction").inner();
-  f.whole("line61580", 3, "61580 Reduction for your spouse or common-law partner").inner();
-  f.whole("line61590", 3, "61590 Reduction for an eligible dependant").inner();
+  addNewBrunswickReductionRows(f, 3);
   f.money("line71", 3, "71 Add lines 61570 to 61590 (at most $1,330)");
-  addReductionFields(*creditsAfterTax().reduction, f);
-  addUnusedReductionFields(*creditsAfterTax().reduction, f);
+  addReductionFields(kLowIncomeReduction, f);
+  addUnusedReductionFields(kLowIncomeReduction, f);
   f.whole("line61550", 3, "61550 New Brunswick political contributions made in 2019").within("New Brunswick political contribution tax credit").inner();
   f.money("line83", 3, "83 New Brunswick political contribution tax credit (use the provincial worksheet)");
   f.money("line84", 3, "84 Line 78 minus line 83 (if negative, enter 0)");
@@ -220,8 +198,8 @@ CalcList FormNB428::buildCalcs() {
          "APPENDIX+commonLawThisYear", "T1+claim30300", "T1+spouse_claim30300", "T1+line30400",
          "APPENDIX+spouseNonResident", "ID+spouse_net_income"});
   c.add("line61590", &F::line61590_cal, {kResidenceSource, "line61570", "T1+line30400"});
-  c.add("line71", &F::line71_cal, {"line61570", "line61580", "line61590"});
-  addCreditsAfterTaxCalcs(creditsAfterTax(), c);
+  c.add("line71", &F::line71_cal, newBrunswickReductionTotalSources());
+  addCreditsAfterTaxCalcs(kCreditsAfterTax, c);
   c.add("line83", &F::line83_cal,
         worksheetChartCreditSources(j, "line61550", "line83_col"));
   return c;

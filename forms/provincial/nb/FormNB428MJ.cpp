@@ -6,7 +6,6 @@
 // goes to the spouse as line 53), the political contribution and
 // labour-sponsored credits and T1258's, down to line 60, which T2203 Part 5
 // adds up.
-#include <algorithm>
 #include <string>
 
 #include "engine/CalcReads.h"
@@ -63,34 +62,22 @@ constexpr AfterTaxLine kAfterTaxLines[] = {
     lessLine("line60", "line58", "line59"),
 };
 
-const CreditsAfterTax& creditsAfterTax() {
-  static const LowIncomeReduction r{
-      {.name = "New Brunswick",
-       .income = 43,
-       .familyIncome = "line37",
-       .total = "line42",
-       .tax = "line38",
-       .page = 2,
-       .base = "17130",
-       .rate = "3",
-       .reductionLabel = "48 New Brunswick low-income tax reduction (line 42 minus line 47), for a resident",
-       .residentOnly = true,
-       .unused = 51,
-       // The tax the reduction could take before the spouse's unused
-       // reduction came off it: the spouse's own reduction passed back would
-       // otherwise count again as this return's unused one, and the two
-       // returns would hand the same amounts back and forth.
-       .unusedTax = "line29",
-       .unusedPage = 3}};
-  static const CreditsAfterTax t{&r, kAfterTaxLines};
-  return t;
-}
+// The unused reduction is worked out on the tax the reduction could take
+// before the spouse's unused reduction came off it (line 29): the spouse's
+// own reduction passed back would otherwise count again as this return's
+// unused one, and the two returns would hand the same amounts back and forth.
+constexpr LowIncomeReduction kLowIncomeReduction{
+    {.name = "New Brunswick", .income = 43, .familyIncome = "line37", .total = "line42", .tax = "line38",
+     .page = 2, .base = "17130", .rate = "3",
+     .reductionLabel = "48 New Brunswick low-income tax reduction (line 42 minus line 47), for a resident",
+     .residentOnly = true, .unused = 51, .unusedTax = "line29", .unusedPage = 3}};
+constexpr CreditsAfterTax kCreditsAfterTax{&kLowIncomeReduction, kAfterTaxLines};
 
 }  // namespace
 
 class FormNB428MJ : public AtStartCopy<FormNB428MJ, CreditsAfterTaxFrame<Form428MJ>> {
  public:
-  FormNB428MJ() : AtStartCopy(creditsAfterTax(), newBrunswick428MJ()) {}
+  FormNB428MJ() : AtStartCopy(kCreditsAfterTax, newBrunswick428MJ()) {}
   static FieldList buildFields();
   static CalcList buildCalcs();
 
@@ -123,9 +110,7 @@ class FormNB428MJ : public AtStartCopy<FormNB428MJ, CreditsAfterTaxFrame<Form428
   void line61590_cal() {
     if (amount("line61570") != 0 && amount("line30400", "T1") != 0) store(kNBReduction); else storeWhole(0);
   }
-  void line42_cal() {
-    store(std::min(amount("line61570") + amount("line61580") + amount("line61590"), kNBReductionMax));
-  }
+  void line42_cal() { store(newBrunswickReductionTotal()); }
 };
 
 FieldList FormNB428MJ::buildFields() {
@@ -140,23 +125,17 @@ FieldList FormNB428MJ::buildFields() {
   f.money("line28", 1, "28 Line 26 minus line 27 (if negative, enter 0)");
   // ---- page 2
   f.money("line29", 2, "29 Amount from line 28").under("Part B - New Brunswick tax");
-  f.text("spouse_in_prison", 2, "Your spouse or common-law partner was in prison for 90 days or more")
-      .within("Low-income tax reduction claimed by your spouse or common-law partner")
-      .tick();
-  f.add("line61560", kMoney, nullptr, 2, nullptr,
-        "61560 Low-income tax reduction claimed by your spouse or common-law partner", true);
+  addSpouseReductionRows(f, 2);
   f.money("line31", 2, "31 Line 29 minus line 61560 (if negative, enter 0)");
   addFamilyIncomeFields(kFamilyIncome, f, 2, "New Brunswick low-income tax reduction");
   f.money("line37", 2, "37 Adjusted family net income").within("Total of both columns");
   f.money("line38", 2, "38 Amount from line 31");
-  f.whole("line61570", 2, "61570 Basic reduction").inner();
-  f.whole("line61580", 2, "61580 Reduction for your spouse or common-law partner").inner();
-  f.whole("line61590", 2, "61590 Reduction for an eligible dependant").inner();
+  addNewBrunswickReductionRows(f, 2);
   f.money("line42", 2, "42 Add lines 61570 to 61590 (at most $1,330)");
-  addReductionFields(*creditsAfterTax().reduction, f);
+  addReductionFields(kLowIncomeReduction, f);
   // ---- page 3
   f.money("line50", 3, "50 Amount from line 49").under("Part C - New Brunswick tax");
-  addUnusedReductionFields(*creditsAfterTax().reduction, f);
+  addUnusedReductionFields(kLowIncomeReduction, f);
   f.whole("line61550", 3, "61550 New Brunswick political contributions made in 2019")
       .within("New Brunswick political contribution tax credit")
       .inner();
@@ -174,7 +153,7 @@ CalcList FormNB428MJ::buildCalcs() {
   using F = FormNB428MJ;
   CalcList c;
   Form428MJ::addCalcs(newBrunswick428MJ(), c);
-  addCreditsAfterTaxCalcs(creditsAfterTax(), c);
+  addCreditsAfterTaxCalcs(kCreditsAfterTax, c);
   c.add("line26", &F::line26_cal, {"line20", "line25", "line26_1"});
   c.add("line61560", &F::line61560_cal, spouseUnusedReductionSources());
   addFamilyIncomeCalcs(kFamilyIncome, c, &F::familyIncome_cal);
@@ -184,7 +163,7 @@ CalcList FormNB428MJ::buildCalcs() {
          "APPENDIX+commonLawThisYear", "T1+claim30300", "T1+spouse_claim30300", "APPENDIX+spouseNonResident",
          "ID+spouse_net_income"});
   c.add("line61590", &F::line61590_cal, {"line61570", "T1+line30400"});
-  c.add("line42", &F::line42_cal, {"line61570", "line61580", "line61590"});
+  c.add("line42", &F::line42_cal, newBrunswickReductionTotalSources());
   return c;
 }
 

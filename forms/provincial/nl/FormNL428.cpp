@@ -117,25 +117,14 @@ constexpr AfterTaxLine kAfterTaxLines[] = {
     lessLine("line74", "line72", "line61860"), copyLine("line81", "line74"),
 };
 
-const CreditsAfterTax& creditsAfterTax() {
-  static const LowIncomeReduction r{
-      {.name = "Newfoundland and Labrador",
-       .income = 86,
-       .familyIncome = "line80",
-       .total = "line85",
-       .tax = "line81",
-       .page = 3,
-       .base = nullptr,
-       .rate = "16",
-       .baseLabel = "87 Income threshold ($20,354, or $34,417 with a reduction for a spouse or an eligible dependant)",
-       .reductionLabel =
-           "91 Newfoundland and Labrador low-income tax reduction: line 85 minus line 90 (if negative, enter 0)",
-       .workingFirst = true,
-       .unused = 95,
-       .unusedTax = "line72"}};
-  static const CreditsAfterTax t{&r, kAfterTaxLines};
-  return t;
-}
+constexpr LowIncomeReduction kLowIncomeReduction{
+    {.name = "Newfoundland and Labrador", .income = 86, .familyIncome = "line80", .total = "line85",
+     .tax = "line81", .page = 3, .base = nullptr, .rate = "16",
+     .baseLabel = "87 Income threshold ($20,354, or $34,417 with a reduction for a spouse or an eligible dependant)",
+     .reductionLabel =
+         "91 Newfoundland and Labrador low-income tax reduction: line 85 minus line 90 (if negative, enter 0)",
+     .workingFirst = true, .unused = 95, .unusedTax = "line72"}};
+constexpr CreditsAfterTax kCreditsAfterTax{&kLowIncomeReduction, kAfterTaxLines};
 
 // The spouse's net income is shown on form ID (an entered 0 counts).
 bool spouseIncomeShown() { return !fieldShownText("spouse_net_income", "ID").empty(); }
@@ -169,7 +158,7 @@ double prov::nlThreshold(double spouseReduction, double dependantReduction) {
 
 class FormNL428 : public AtStartCopy<FormNL428, CreditsAfterTaxFrame<Form428>> {
  public:
-  FormNL428() : AtStartCopy(creditsAfterTax(), newfoundland428()) {}
+  FormNL428() : AtStartCopy(kCreditsAfterTax, newfoundland428()) {}
   static FieldList buildFields();
   static CalcList buildCalcs();
 
@@ -264,10 +253,10 @@ FieldList FormNL428::buildFields() {
   f.whole("line61880", 3, "61880 Reduction for your spouse or common-law partner").inner();
   f.whole("line61890", 3, "61890 Reduction for an eligible dependant").inner();
   f.money("line85", 3, "85 Total reductions: add lines 61870 to 61890").inner();
-  addReductionFields(*creditsAfterTax().reduction, f);
+  addReductionFields(kLowIncomeReduction, f);
   f.money("line93", 3, "93 Newfoundland and Labrador temporary deficit reduction levy (from the chart on page 4)").within("Newfoundland and Labrador tax");
   f.money("line94", 3, "94 Newfoundland and Labrador tax: line 92 plus line 93");
-  addUnusedReductionFields(*creditsAfterTax().reduction, f);
+  addUnusedReductionFields(kLowIncomeReduction, f);
   // ---- page 4
   levy::addFields(f, 4);
   return f;
@@ -282,7 +271,7 @@ CalcList FormNL428::buildCalcs() {
   c.add("line58320", &F::line58320_cal, {"T1+line21400"});
 
   Form428::addTaxAfterCreditsCalcs(j, c);
-  addCreditsAfterTaxCalcs(creditsAfterTax(), c);
+  addCreditsAfterTaxCalcs(kCreditsAfterTax, c);
   c.add("line63", &F::line63_cal,
         worksheetChartCreditSources(j, "line61750", "line63_col"));
   c.add("line71_1", &F::line71_1_cal, {"line61820", "line70"});

@@ -99,31 +99,19 @@ constexpr AfterTaxLine kAfterTaxLines[] = {
     lessLine("line86", "line84", "line85"),
 };
 
-const CreditsAfterTax& creditsAfterTax() {
-  static const LowIncomeReduction r{{.name = "Nova Scotia",
-                                     .income = 65,
-                                     .familyIncome = "line57",
-                                     .total = "line64",
-                                     .tax = "line58",
-                                     .page = 3,
-                                     .base = "15000",
-                                     .rate = "5"}};
-  static const CreditsAfterTax t{&r, kAfterTaxLines};
-  return t;
-}
+constexpr LowIncomeReduction kLowIncomeReduction{{.name = "Nova Scotia", .income = 65, .familyIncome = "line57",
+                                                  .total = "line64", .tax = "line58", .page = 3, .base = "15000",
+                                                  .rate = "5"}};
+constexpr CreditsAfterTax kCreditsAfterTax{&kLowIncomeReduction, kAfterTaxLines};
 
 }  // namespace
 
-class FormNS428 : public CreditsAfterTaxFrame<Form428> {
+class FormNS428 : public AtStartCopy<FormNS428, CreditsAfterTaxFrame<Form428>> {
  public:
-  FormNS428() : CreditsAfterTaxFrame(creditsAfterTax(), novaScotia428()) {}
+  FormNS428() : AtStartCopy(kCreditsAfterTax, novaScotia428()) {}
   static FieldList buildFields();
   static CalcList buildCalcs();
 
-  void add_fields() override {
-    FormData::add_fields();
-    declare(TablesOf<FormNS428>::fields().rows());
-  }
   void init_value() override {
     if (FieldData* f = field("line61950")) setValueOf(f, format("%.0f", kNSReduction));
   }
@@ -132,7 +120,6 @@ class FormNS428 : public CreditsAfterTaxFrame<Form428> {
   void Form_Change(FieldData& f) override {
     if (nameOf(f) == "line61950") oneClaimPerCouple(f, "NS428");
   }
-  const MethodTable& methods() const override { return TablesOf<FormNS428>::methods(); }
 
   // ---- credits from the worksheet and the young children (page 1)
   void line58040_cal() { store(amount("line58040_line9", "NS428WS")); }
@@ -183,7 +170,7 @@ FieldList FormNS428::buildFields() {
   f.add("line60999", kNumber, nullptr, 3, nullptr, "60999 Number of dependent children").inner();
   f.money("line60999_1", 3, "Reduction for dependent children ($165 each)").inner();
   f.money("line64", 3, "64 Line 62 plus the reduction for dependent children");
-  addReductionFields(*creditsAfterTax().reduction, f);
+  addReductionFields(kLowIncomeReduction, f);
   f.money("line62100", 3, "62100 Nova Scotia political contributions made in 2019").within("Nova Scotia political contribution tax credit").inner();
   f.money("line62100_1", 3, "Political contribution tax credit (75 %, at most $750)");
   f.money("line73", 3, "73 Line 71 minus the political contribution tax credit (if negative, enter 0)");
@@ -224,7 +211,7 @@ CalcList FormNS428::buildCalcs() {
   addFamilyIncomeCalcs(kFamilyIncome, c, &F::familyIncome_cal);
   c.add("line57", &F::line57_cal, familyIncomeTotalSources(kFamilyIncome));
 
-  addCreditsAfterTaxCalcs(creditsAfterTax(), c);
+  addCreditsAfterTaxCalcs(kCreditsAfterTax, c);
   std::vector<std::string> spouse = novaScotiaSpouseReductionSources();
   spouse.push_back("line61950");
   c.add("line61970", &F::line61970_cal, spouse);

@@ -68,29 +68,18 @@ constexpr AfterTaxLine kAfterTaxLines[] = {
     lessLine("line66", "line64", "line65"),
 };
 
-const CreditsAfterTax& creditsAfterTax() {
-  static const LowIncomeReduction r{
-      {.name = "Nova Scotia",
-       .income = 45,
-       .familyIncome = "line37",
-       .total = "line44",
-       .tax = "line38",
-       .page = 2,
-       .base = "15000",
-       .rate = "5",
-       .reductionLabel = "50 Nova Scotia low-income tax reduction",
-       .reductionWorkingLabel = "Line 44 minus line 49 (if negative, enter 0), for a resident of Nova Scotia",
-       .workingFirst = true,
-       .residentOnly = true}};
-  static const CreditsAfterTax t{&r, kAfterTaxLines};
-  return t;
-}
+constexpr LowIncomeReduction kLowIncomeReduction{
+    {.name = "Nova Scotia", .income = 45, .familyIncome = "line37", .total = "line44", .tax = "line38", .page = 2,
+     .base = "15000", .rate = "5", .reductionLabel = "50 Nova Scotia low-income tax reduction",
+     .reductionWorkingLabel = "Line 44 minus line 49 (if negative, enter 0), for a resident of Nova Scotia",
+     .workingFirst = true, .residentOnly = true}};
+constexpr CreditsAfterTax kCreditsAfterTax{&kLowIncomeReduction, kAfterTaxLines};
 
 }  // namespace
 
 class FormNS428MJ : public AtStartCopy<FormNS428MJ, CreditsAfterTaxFrame<Form428MJ>> {
  public:
-  FormNS428MJ() : AtStartCopy(creditsAfterTax(), novaScotia428MJ()) {}
+  FormNS428MJ() : AtStartCopy(kCreditsAfterTax, novaScotia428MJ()) {}
   static FieldList buildFields();
   static CalcList buildCalcs();
 
@@ -173,7 +162,7 @@ FieldList FormNS428MJ::buildFields() {
   f.add("line60999", kNumber, nullptr, 2, nullptr, "60999 Number of dependent children").inner();
   f.money("line60999_1", 2, "Reduction for dependent children ($165 each)").inner();
   f.money("line44", 2, "44 Line 42 plus the reduction for dependent children");
-  addReductionFields(*creditsAfterTax().reduction, f);
+  addReductionFields(kLowIncomeReduction, f);
   // ---- page 3
   f.money("line52", 3, "52 Amount from line 51").under("Part C - Nova Scotia tax");
   f.money("line62100", 3, "62100 Nova Scotia political contributions made in 2019")
@@ -208,7 +197,7 @@ CalcList FormNS428MJ::buildCalcs() {
   using F = FormNS428MJ;
   CalcList c;
   Form428MJ::addCalcs(novaScotia428MJ(), c);
-  addCreditsAfterTaxCalcs(creditsAfterTax(), c);
+  addCreditsAfterTaxCalcs(kCreditsAfterTax, c);
   c.add("line26", &F::line26_cal, {"line20", "line25", "line26_1"});
   c.add("line31", &F::line31_cal, {"line29", "line52480"});
   addFamilyIncomeCalcs(kFamilyIncome, c, &F::familyIncome_cal);

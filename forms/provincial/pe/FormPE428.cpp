@@ -117,20 +117,11 @@ constexpr AfterTaxLine kAfterTaxLines[] = {
     lessLine("line93", "line89", "line92"),
 };
 
-const CreditsAfterTax& creditsAfterTax() {
-  static const LowIncomeReduction r{{.name = "Prince Edward Island",
-                                     .income = 78,
-                                     .familyIncome = "line68",
-                                     .total = "line77",
-                                     .tax = "line76",
-                                     .page = 3,
-                                     .base = "17000",
-                                     .rate = "5",
-                                     .unused = 95,
-                                     .unusedTax = "line60"}};
-  static const CreditsAfterTax t{&r, kAfterTaxLines};
-  return t;
-}
+constexpr LowIncomeReduction kLowIncomeReduction{{.name = "Prince Edward Island", .income = 78,
+                                                  .familyIncome = "line68", .total = "line77", .tax = "line76",
+                                                  .page = 3, .base = "17000", .rate = "5", .unused = 95,
+                                                  .unusedTax = "line60"}};
+constexpr CreditsAfterTax kCreditsAfterTax{&kLowIncomeReduction, kAfterTaxLines};
 
 }  // namespace
 
@@ -178,16 +169,12 @@ double prov::peReductionTotal() {
   return v;
 }
 
-class FormPE428 : public CreditsAfterTaxFrame<Form428> {
+class FormPE428 : public AtStartCopy<FormPE428, CreditsAfterTaxFrame<Form428>> {
  public:
-  FormPE428() : CreditsAfterTaxFrame(creditsAfterTax(), princeEdwardIsland428()) {}
+  FormPE428() : AtStartCopy(kCreditsAfterTax, princeEdwardIsland428()) {}
   static FieldList buildFields();
   static CalcList buildCalcs();
 
-  void add_fields() override {
-    FormData::add_fields();
-    declare(TablesOf<FormPE428>::fields().rows());
-  }
   void init_value() override {
     if (FieldData* f = field("line58040")) setValueOf(f, "9160");
     if (FieldData* f = field("line58120_1")) setValueOf(f, "8558");
@@ -195,7 +182,6 @@ class FormPE428 : public CreditsAfterTaxFrame<Form428> {
   }
   bool form_validate(FieldData& f) override;
   void Form_Change(FieldData& f) override { if (nameOf(f) == "line63370") oneClaimPerCouple(f, "PE428"); }
-  const MethodTable& methods() const override { return TablesOf<FormPE428>::methods(); }
 
   // ---- young children (page 1)
   void total_children_months_cal() {
@@ -296,7 +282,7 @@ FieldList FormPE428::buildFields() {
   f.money("line75", 3, "75 Total reductions: add lines 63370 to 63410 and the reduction for dependants").inner();
   f.money("line76", 3, "76 Amount from line 62");
   f.money("line77", 3, "77 Amount from line 75");
-  addReductionFields(*creditsAfterTax().reduction, f);
+  addReductionFields(kLowIncomeReduction, f);
   f.money("line85", 3, "85 Provincial foreign tax credit (form T2036)").within("Prince Edward Island tax after the reduction");
   f.money("line86", 3, "86 Line 84 minus line 85 (if negative, enter 0)");
   f.whole("line63420", 3, "63420 Prince Edward Island political contributions made in 2019").within("Prince Edward Island political contribution tax credit").inner();
@@ -308,7 +294,7 @@ FieldList FormPE428::buildFields() {
   f.money("line92", 3, "92 Equity tax credit claimed (at most $7,000)");
   f.money("line93", 3, "93 Prince Edward Island tax");
   f.money("line63510", 3, "63510 Prince Edward Island volunteer firefighter tax credit").within("Prince Edward Island volunteer firefighter tax credit");
-  addUnusedReductionFields(*creditsAfterTax().reduction, f);
+  addUnusedReductionFields(kLowIncomeReduction, f);
   for (int k = 1; k <= 5; ++k) {
     auto name = addChildRows(f, 3, k, "", true);
     if (k == 1) name.under("Amount for young children: children under 6 years of age");
@@ -328,7 +314,7 @@ CalcList FormPE428::buildCalcs() {
   c.add("line58230", &F::line58230_cal, {"line58229"});
 
   Form428::addTaxAfterCreditsCalcs(j, c);
-  addCreditsAfterTaxCalcs(creditsAfterTax(), c);
+  addCreditsAfterTaxCalcs(kCreditsAfterTax, c);
   c.add("line59", &F::line59_cal, {"line59_1"});
   c.add("line60", &F::line60_cal, {"line58", "line59"});
 

@@ -104,22 +104,17 @@ constexpr AfterTaxLine kAfterTaxLines[] = {
     copyLine("line75", "line71"),              copyLine("line76", "line68"),
     lessLine("line77", "line75", "line76"),
 };
-const CreditsAfterTax kCreditsAfterTax{nullptr, kAfterTaxLines};
+constexpr CreditsAfterTax kCreditsAfterTax{nullptr, kAfterTaxLines};
 
 }  // namespace
 
-class FormSK428 : public CreditsAfterTaxFrame<Form428> {
+class FormSK428 : public AtStartCopy<FormSK428, CreditsAfterTaxFrame<Form428>> {
  public:
-  FormSK428() : CreditsAfterTaxFrame(kCreditsAfterTax, saskatchewan428()) {}
+  FormSK428() : AtStartCopy(kCreditsAfterTax, saskatchewan428()) {}
   static FieldList buildFields();
   static CalcList buildCalcs();
 
-  void add_fields() override {
-    FormData::add_fields();
-    declare(TablesOf<FormSK428>::fields().rows());
-  }
   bool form_validate(FieldData& f) override;
-  const MethodTable& methods() const override { return TablesOf<FormSK428>::methods(); }
 
   // ---- Saskatchewan's own credit lines (page 1)
   void line58210_cal();

@@ -82,21 +82,16 @@ constexpr double kContributionCreditMax = 650;
 
 // Yukon's tax after the political contribution credit.
 constexpr AfterTaxLine kAfterTaxLines[] = {lessLine("line58", "line55", "line57")};
-const CreditsAfterTax kCreditsAfterTax{nullptr, kAfterTaxLines};
+constexpr CreditsAfterTax kCreditsAfterTax{nullptr, kAfterTaxLines};
 
 }  // namespace
 
-class FormYT428 : public CreditsAfterTaxFrame<Form428> {
+class FormYT428 : public AtStartCopy<FormYT428, CreditsAfterTaxFrame<Form428>> {
  public:
-  FormYT428() : CreditsAfterTaxFrame(kCreditsAfterTax, yukon428()) {}
+  FormYT428() : AtStartCopy(kCreditsAfterTax, yukon428()) {}
   static FieldList buildFields();
   static CalcList buildCalcs();
 
-  void add_fields() override {
-    FormData::add_fields();
-    declare(TablesOf<FormYT428>::fields().rows());
-  }
-  const MethodTable& methods() const override { return TablesOf<FormYT428>::methods(); }
 
   // ---- credit amounts as the federal return states them (page 1)
   void line58080_cal() { store(amount("line30100", "T1")); }
