@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "forms/Registry.h"
 #include "forms/provincial/ab/Alberta.h"
+#include "forms/provincial/common/CreditsAfterTax.h"
 #include "forms/provincial/common/Form428MJ.h"
 #include "forms/provincial/common/ProvincialForm.h"
 
@@ -43,23 +44,28 @@ const Jurisdiction428MJ& alberta428MJ() {
   return m;
 }
 
+// Alberta's lines after the share that take one line off another or copy it.
+constexpr AfterTaxLine kAfterTaxLines[] = {
+    lessLine("line26", "line20", "line25"),
+    copyLine("line27", "line10"),
+    copyLine("line29", "line29_1"),
+    lessLine("line32", "line30", "line31"),
+    copyLine("line33", "line32"),
+    lessLine("line36", "line33", "line35"),
+    copyLine("line39", "line39_1"),
+};
+constexpr CreditsAfterTax kCreditsAfterTax{nullptr, kAfterTaxLines};
+
 }  // namespace
 
-class FormAB428MJ : public AtStartCopy<FormAB428MJ, Form428MJ> {
+class FormAB428MJ : public AtStartCopy<FormAB428MJ, CreditsAfterTaxFrame<Form428MJ>> {
  public:
-  FormAB428MJ() : AtStartCopy(alberta428MJ()) {}
+  FormAB428MJ() : AtStartCopy(kCreditsAfterTax, alberta428MJ()) {}
   static FieldList buildFields();
   static CalcList buildCalcs();
 
-  void line26_cal() { store(atLeastZero(amount("line20") - amount("line25"))); }
-  void line27_cal() { store(amount("line10")); }
-  void line29_cal() { store(amount("line29_1")); }
   void line30_cal() { store(amount("line26") + amount("line29")); }
-  void line32_cal() { store(atLeastZero(amount("line30") - amount("line31"))); }
-  void line33_cal() { store(amount("line32")); }
-  void line36_cal() { store(atLeastZero(amount("line33") - amount("line35"))); }
   void line39_1_cal() { store(std::min(kLine39Max, amount("line60070") + amount("line38"))); }
-  void line39_cal() { store(amount("line39_1")); }
 };
 
 FieldList FormAB428MJ::buildFields() {
@@ -93,16 +99,10 @@ CalcList FormAB428MJ::buildCalcs() {
   using F = FormAB428MJ;
   CalcList c;
   Form428MJ::addCalcs(alberta428MJ(), c);
-  c.add("line26", &F::line26_cal, {"line20", "line25"});
-  c.add("line27", &F::line27_cal, {"line10"});
+  addCreditsAfterTaxCalcs(kCreditsAfterTax, c);
   c.add("line28", &F::unallocated_cal, {"line19"});
-  c.add("line29", &F::line29_cal, {"line29_1"});
   c.add("line30", &F::line30_cal, {"line26", "line29"});
-  c.add("line32", &F::line32_cal, {"line30", "line31"});
-  c.add("line33", &F::line33_cal, {"line32"});
-  c.add("line36", &F::line36_cal, {"line33", "line35"});
   c.add("line39_1", &F::line39_1_cal, {"line60070", "line38"});
-  c.add("line39", &F::line39_cal, {"line39_1"});
   return c;
 }
 

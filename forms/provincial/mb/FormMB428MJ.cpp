@@ -13,6 +13,7 @@
 #include "engine/Helpers.h"
 #include "forms/Registry.h"
 #include "forms/common/ResidenceSource.h"
+#include "forms/provincial/common/CreditsAfterTax.h"
 #include "forms/provincial/common/Form428MJ.h"
 #include "forms/provincial/common/ProvincialForm.h"
 #include "forms/provincial/mb/Manitoba.h"
@@ -49,11 +50,21 @@ const Jurisdiction428MJ& manitoba428MJ() {
 const std::string kS2 = "MB(S2)MJ";
 constexpr ManitobaCreditChain kCreditChain{"line34", "line36", "line38", "line40", "line42"};
 
+// Manitoba's tax after the share and the credits taken off before the
+// credits of the T1256 and T1241 forms.
+constexpr AfterTaxLine kAfterTaxLines[] = {
+    copyLine("line27", "line26"),
+    lessLine("line30", "line27", "line29"),
+    lessLine("line32", "line30", "line60800"),
+    lessLine("line34", "line32", "line33"),
+};
+constexpr CreditsAfterTax kCreditsAfterTax{nullptr, kAfterTaxLines};
+
 }  // namespace
 
-class FormMB428MJ : public AtStartCopy<FormMB428MJ, Form428MJ> {
+class FormMB428MJ : public AtStartCopy<FormMB428MJ, CreditsAfterTaxFrame<Form428MJ>> {
  public:
-  FormMB428MJ() : AtStartCopy(manitoba428MJ()) {}
+  FormMB428MJ() : AtStartCopy(kCreditsAfterTax, manitoba428MJ()) {}
   static FieldList buildFields();
   static CalcList buildCalcs();
 
@@ -76,10 +87,6 @@ class FormMB428MJ : public AtStartCopy<FormMB428MJ, Form428MJ> {
   }
 
   // ---- credits after the share (page 2)
-  void line27_cal() { store(amount("line26")); }
-  void line30_cal() { store(atLeastZero(amount("line27") - amount("line29"))); }
-  void line32_cal() { store(atLeastZero(amount("line30") - amount("line60800"))); }
-  void line34_cal() { store(atLeastZero(amount("line32") - amount("line33"))); }
   // The credits of T1256, T1256-1, T1256-2 and T1241 (lines 34 to 42).
   void formCredit_cal() { formCreditCell(); }
   void taxLeft_cal() { taxAfterFormCreditCell(kCreditChain); }
@@ -136,10 +143,7 @@ CalcList FormMB428MJ::buildCalcs() {
   for (const std::string& s : foreignTaxByCountrySources()) foreign.push_back(s);
   c.add("line33", &F::line33_cal, foreign);
 
-  c.add("line27", &F::line27_cal, {"line26"});
-  c.add("line30", &F::line30_cal, {"line27", "line29"});
-  c.add("line32", &F::line32_cal, {"line30", "line60800"});
-  c.add("line34", &F::line34_cal, {"line32", "line33"});
+  addCreditsAfterTaxCalcs(kCreditsAfterTax, c);
   addFormCreditCalcs(c, kCreditChain, &F::formCredit_cal, &F::taxLeft_cal);
 
   c.add("A_line2", &F::A_line2_cal, {"ID+married", "ID+common_law", "T2203+MB_line58120"});

@@ -9,7 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/Helpers.h"
 #include "forms/Registry.h"
-#include "forms/provincial/common/CreditsAfterTax.h"
+#include "forms/common/LineBasics.h"
 #include "forms/provincial/common/Form428.h"
 #include "forms/provincial/common/ProvincialForm.h"
 #include "forms/provincial/yt/Yukon.h"
@@ -80,18 +80,19 @@ namespace {
 constexpr double kContributionsCeiling = 1275;  // line 57: above it the maximum
 constexpr double kContributionCreditMax = 650;
 
-// Yukon's tax after the political contribution credit.
-constexpr AfterTaxLine kAfterTaxLines[] = {lessLine("line58", "line55", "line57")};
-constexpr CreditsAfterTax kCreditsAfterTax{nullptr, kAfterTaxLines};
-
 }  // namespace
 
-class FormYT428 : public AtStartCopy<FormYT428, CreditsAfterTaxFrame<Form428>> {
+class FormYT428 : public Form428 {
  public:
-  FormYT428() : AtStartCopy(kCreditsAfterTax, yukon428()) {}
+  FormYT428() : Form428(yukon428()) {}
   static FieldList buildFields();
   static CalcList buildCalcs();
 
+  void add_fields() override {
+    FormData::add_fields();
+    declare(TablesOf<FormYT428>::fields().rows());
+  }
+  const MethodTable& methods() const override { return TablesOf<FormYT428>::methods(); }
 
   // ---- credit amounts as the federal return states them (page 1)
   void line58080_cal() { store(amount("line30100", "T1")); }
@@ -115,6 +116,7 @@ class FormYT428 : public AtStartCopy<FormYT428, CreditsAfterTaxFrame<Form428>> {
 
   // ---- after the tax after credits (page 2)
   void line57_cal();
+  void line58_cal() { store(atLeastZero(amount("line55") - amount("line57"))); }
 };
 
 // Contributions above 1,275 earn the whole credit; up to it the worksheet's
@@ -160,7 +162,7 @@ CalcList FormYT428::buildCalcs() {
   Form428::addTaxAfterCreditsCalcs(j, c);
   c.add("line57", &F::line57_cal,
         worksheetChartCreditSources(j, "line63850", "line57_col"));
-  addCreditsAfterTaxCalcs(kCreditsAfterTax, c);
+  c.add("line58", &F::line58_cal, {"line55", "line57"});
   return c;
 }
 
