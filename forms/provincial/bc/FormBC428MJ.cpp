@@ -51,7 +51,7 @@ const Jurisdiction428MJ& britishColumbia428MJ() {
 // (the basic reduction less the rate on the income over the base, at the
 // share allocated) and the credits taken off in their order.
 constexpr AfterTaxLine kAfterTaxLines[] = {
-    lessLine("line28", "line26", "line27"),
+    
     copyLine("line29", "line28"),
     lessLine("line33", "line31", "line32"),
     copyLine("line35", "line35_1"),
@@ -82,7 +82,6 @@ class FormBC428MJ : public AtStartCopy<FormBC428MJ, CreditsAfterTaxFrame<Form428
       if (FieldData* f = field(line)) setValueOf(f, chartAmountDefault(kReductionBase));
   }
 
-  void line26_cal() { store(atLeastZero(amount("line20") - amount("line25")) + amount("line26_1")); }
   // The low-income tax reduction: 464 less 3.56 % of net income above
   // 20,668, for a net income below 33,702.
   void line30_cal() {
@@ -110,11 +109,7 @@ FieldList FormBC428MJ::buildFields() {
   FieldList f;
   Form428MJ::addChartFields(m, f);
   Form428MJ::addProratedFields(m, f, "Lines 58315, 58316, 58330 and 58360 of the British Columbia block of form T2203");
-  f.money("line26_1", 1, "Line 10 multiplied by the percentage on line 24 (the tax on split income not allocated)")
-      .inner();
-  f.money("line26", 1, "26 Line 20 minus line 25 (if negative, enter 0), plus the tax on split income not allocated");
-  f.money("line27", 1, "27 British Columbia foreign tax credit (form T2036), for a resident of British Columbia");
-  f.money("line28", 1, "28 Line 26 minus line 27 (if negative, enter 0)");
+  Form428MJ::addAfterGivenBackFields(m, f);
   // ---- page 2
   f.money("line29", 2, "29 Amount from line 28").under("British Columbia tax reduction");
   f.money("line30", 2, "30 Basic reduction").inner();
@@ -154,7 +149,7 @@ CalcList FormBC428MJ::buildCalcs() {
   using F = FormBC428MJ;
   CalcList c;
   Form428MJ::addCalcs(britishColumbia428MJ(), c);
-  c.add("line26", &F::line26_cal, {"line20", "line25", "line26_1"});
+  Form428MJ::addAfterGivenBackCalcs(britishColumbia428MJ(), c);
   addCreditsAfterTaxCalcs(kCreditsAfterTax, c);
   c.add("line30", &F::line30_cal, {"T1+line23600_TOSI"});
   c.add("line31", &F::line31_cal, {"T1+line23600_TOSI"});

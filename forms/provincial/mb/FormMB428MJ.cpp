@@ -78,7 +78,6 @@ class FormMB428MJ : public AtStartCopy<FormMB428MJ, CreditsAfterTaxFrame<Form428
   }
 
   // ---- the tax on the income allocated to Manitoba (page 1)
-  void line26_cal() { store(atLeastZero(amount("line20") - amount("line25")) + amount("line26_1")); }
   // No foreign tax credit while the additional tax for minimum tax
   // purposes applies.
   void line33_cal() {
@@ -114,9 +113,7 @@ FieldList FormMB428MJ::buildFields() {
   Form428MJ::addChartFields(m, f);
   Form428MJ::addProratedFields(
       m, f, "Lines 58315, 58316, 58325, 58326, 58330 and 58360 of the Manitoba block of form T2203");
-  f.money("line26_1", 1, "Line 10 multiplied by the percentage on line 24 (the tax on split income not allocated)")
-      .inner();
-  f.money("line26", 1, "26 Line 20 minus line 25 (if negative, enter 0), plus the tax on split income not allocated");
+  Form428MJ::addAfterGivenBackFields(m, f);
   // ---- page 2
   f.money("line27", 2, "27 Amount from line 26").under("Part B - Manitoba tax");
   f.whole("line61794", 2, "61794 Manitoba political contributions made in 2019")
@@ -138,7 +135,7 @@ CalcList FormMB428MJ::buildCalcs() {
   using F = FormMB428MJ;
   CalcList c;
   Form428MJ::addCalcs(manitoba428MJ(), c);
-  c.add("line26", &F::line26_cal, {"line20", "line25", "line26_1"});
+  Form428MJ::addAfterGivenBackCalcs(manitoba428MJ(), c);
   std::vector<std::string> foreign{kResidenceSource, "line17"};
   for (const std::string& s : foreignTaxByCountrySources()) foreign.push_back(s);
   c.add("line33", &F::line33_cal, foreign);

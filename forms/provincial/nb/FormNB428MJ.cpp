@@ -51,14 +51,16 @@ const Jurisdiction428MJ& newBrunswick428MJ() {
 // Lines 32 to 36, with the deductions of lines 23200 and 12500.
 const FamilyIncomeChart kFamilyIncome{32, true};
 
-// The tax after the foreign tax credit and the reduction the spouse passes
-// over, the resident's low-income tax reduction from line 43 and its unused
+// The tax after the reduction the spouse passes over, the resident's low-income tax reduction from line 43 and its unused
 // part from line 51, and the last credits.
 constexpr AfterTaxLine kAfterTaxLines[] = {
-    lessLine("line28", "line26", "line27"), copyLine("line29", "line28"),
-    lessLine("line31", "line29", "line61560"), copyLine("line38", "line31"),
-    copyLine("line50", "line49"),           lessLine("line56", "line50", "line55"),
-    lessLine("line58", "line56", "line61670"), copyLine("line59", "line6", "T1258"),
+    copyLine("line29", "line28"),
+    lessLine("line31", "line29", "line61560"),
+    copyLine("line38", "line31"),
+    copyLine("line50", "line49"),
+    lessLine("line56", "line50", "line55"),
+    lessLine("line58", "line56", "line61670"),
+    copyLine("line59", "line6", "T1258"),
     lessLine("line60", "line58", "line59"),
 };
 
@@ -91,9 +93,6 @@ class FormNB428MJ : public AtStartCopy<FormNB428MJ, CreditsAfterTaxFrame<Form428
     if (nameOf(f) == "line61570") oneClaimPerCouple(f, "NB428");
   }
 
-  // ---- the tax on the income allocated to New Brunswick (page 1)
-  void line26_cal() { store(atLeastZero(amount("line20") - amount("line25")) + amount("line26_1")); }
-
   // ---- the reduction the spouse does not use (page 2)
   // A spouse field: the unused reduction of the spouse's form.
   void line61560_cal() { store(spouseUnusedReduction()); }
@@ -118,11 +117,7 @@ FieldList FormNB428MJ::buildFields() {
   FieldList f;
   Form428MJ::addChartFields(m, f);
   Form428MJ::addProratedFields(m, f, "Line 58360 of the New Brunswick block of form T2203");
-  f.money("line26_1", 1, "Line 10 multiplied by the percentage on line 24 (the tax on split income not allocated)")
-      .inner();
-  f.money("line26", 1, "26 Line 20 minus line 25 (if negative, enter 0), plus the tax on split income not allocated");
-  f.money("line27", 1, "27 New Brunswick foreign tax credit (form T2036), for a resident of New Brunswick");
-  f.money("line28", 1, "28 Line 26 minus line 27 (if negative, enter 0)");
+  Form428MJ::addAfterGivenBackFields(m, f);
   // ---- page 2
   f.money("line29", 2, "29 Amount from line 28").under("Part B - New Brunswick tax");
   addSpouseReductionRows(f, 2);
@@ -154,7 +149,7 @@ CalcList FormNB428MJ::buildCalcs() {
   CalcList c;
   Form428MJ::addCalcs(newBrunswick428MJ(), c);
   addCreditsAfterTaxCalcs(kCreditsAfterTax, c);
-  c.add("line26", &F::line26_cal, {"line20", "line25", "line26_1"});
+  Form428MJ::addAfterGivenBackCalcs(newBrunswick428MJ(), c);
   c.add("line61560", &F::line61560_cal, spouseUnusedReductionSources());
   addFamilyIncomeCalcs(kFamilyIncome, c, &F::familyIncome_cal);
   c.add("line37", &F::line37_cal, familyIncomeTotalSources(kFamilyIncome));

@@ -205,7 +205,7 @@ CalcList FormNL428MJ::buildCalcs() {
   const Jurisdiction428MJ& m = newfoundland428MJ();
   CalcList c;
   Form428MJ::addCalcs(m, c);
-  c.add("line26", &F::afterGivenBack_cal, Form428MJ::afterGivenBackSources(m));
+  Form428MJ::addAfterGivenBackCalcs(m, c, false);
   c.add("line28", &F::line28_cal, {"line26", "line27"});
   addCreditsAfterTaxCalcs(kCreditsAfterTax, c);
   c.add("line39_1", &F::line39_1_cal, {"line61820", "line38"});

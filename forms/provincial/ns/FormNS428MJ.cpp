@@ -92,9 +92,6 @@ class FormNS428MJ : public AtStartCopy<FormNS428MJ, CreditsAfterTaxFrame<Form428
     if (nameOf(f) == "line62400") residentsCreditOnly(f);
   }
 
-  // ---- the tax on the income allocated to Nova Scotia (page 1)
-  void line26_cal() { store(atLeastZero(amount("line20") - amount("line25")) + amount("line26_1")); }
-
   // ---- the low-income tax reduction (page 2)
   void line31_cal() { store(amount("line29") + amount("line52480")); }
   void familyIncome_cal() { familyIncomeCell(kFamilyIncome); }
@@ -141,9 +138,7 @@ FieldList FormNS428MJ::buildFields() {
   FieldList f;
   Form428MJ::addChartFields(m, f);
   Form428MJ::addProratedFields(m, f, "Lines 58230 and 58360 of the Nova Scotia block of form T2203");
-  f.money("line26_1", 1, "Line 10 multiplied by the percentage on line 24 (the tax on split income not allocated)")
-      .inner();
-  f.money("line26", 1, "26 Line 20 minus line 25 (if negative, enter 0), plus the tax on split income not allocated");
+  Form428MJ::addAfterGivenBackFields(m, f);
   // ---- page 2
   f.money("line27", 2, "27 Amount from line 26").under("Part B - Nova Scotia tax");
   f.money("line28", 2, "28 Nova Scotia foreign tax credit (form T2036), for a resident of Nova Scotia");
@@ -198,7 +193,7 @@ CalcList FormNS428MJ::buildCalcs() {
   CalcList c;
   Form428MJ::addCalcs(novaScotia428MJ(), c);
   addCreditsAfterTaxCalcs(kCreditsAfterTax, c);
-  c.add("line26", &F::line26_cal, {"line20", "line25", "line26_1"});
+  Form428MJ::addAfterGivenBackCalcs(novaScotia428MJ(), c);
   c.add("line31", &F::line31_cal, {"line29", "line52480"});
   addFamilyIncomeCalcs(kFamilyIncome, c, &F::familyIncome_cal);
   c.add("line37", &F::line37_cal, familyIncomeTotalSources(kFamilyIncome));

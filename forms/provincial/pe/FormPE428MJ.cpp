@@ -225,7 +225,7 @@ CalcList FormPE428MJ::buildCalcs() {
   const Jurisdiction428MJ& m = princeEdwardIsland428MJ();
   CalcList c;
   Form428MJ::addCalcs(m, c);
-  c.add("line26", &F::afterGivenBack_cal, Form428MJ::afterGivenBackSources(m));
+  Form428MJ::addAfterGivenBackCalcs(m, c);
   addCreditsAfterTaxCalcs(kCreditsAfterTax, c);
   c.add("line32", &F::line32_cal, {"line30", "line31"});
   c.add("line33", &F::shareAgain_cal, {"line19"});

@@ -53,7 +53,7 @@ const char* const kExcessLines[] = {"line63601", "line63602", "line63603"};
 // Saskatchewan's tax after the foreign tax credit, the credits taken off in
 // their order, and the unused mineral exploration tax credit (lines 47 to 49).
 constexpr AfterTaxLine kAfterTaxLines[] = {
-    lessLine("line30", "line28", "line29"),
+    
     copyLine("line31", "line30"),
     lessLine("line34", "line31", "line33"),
     copyLine("line63557_1", "line63557"),
@@ -82,7 +82,6 @@ class FormSK428MJ : public AtStartCopy<FormSK428MJ, CreditsAfterTaxFrame<Form428
     store(amount("line28", "T1237"));
   }
   void line11_cal() { store(amount("line9") - amount("line61499")); }
-  void line28_cal() { store(atLeastZero(amount("line22") - amount("line27")) + amount("line28_1")); }
   void line63557_cal() {
     if (!resident()) return storeWhole(0);
     store(std::min(kLabourCreditMax, amount("line35") + amount("line36")));
@@ -125,11 +124,7 @@ FieldList FormSK428MJ::buildFields() {
       .under("Part B - Saskatchewan tax");
   f.money("line11", 1, "11 Line 9 minus line 61499");
   Form428MJ::addProratedFields(m, f, "Line 58360 of the Saskatchewan block of form T2203");
-  f.money("line28_1", 1, "Line 12 multiplied by the percentage on line 26 (the tax on split income not allocated)")
-      .inner();
-  f.money("line28", 1, "28 Line 22 minus line 27 (if negative, enter 0), plus the tax on split income not allocated");
-  f.money("line29", 1, "29 Saskatchewan foreign tax credit (form T2036), for a resident of Saskatchewan");
-  f.money("line30", 1, "30 Line 28 minus line 29 (if negative, enter 0)");
+  Form428MJ::addAfterGivenBackFields(m, f);
   // ---- page 2
   f.money("line31", 2, "31 Amount from line 30").under("Saskatchewan tax");
   f.whole("line63554", 2, "63554 Saskatchewan political contributions made in 2019")
@@ -175,7 +170,7 @@ CalcList FormSK428MJ::buildCalcs() {
   Form428MJ::addCalcs(saskatchewan428MJ(), c);
   c.add("line61499", &F::line61499_cal, {province, "T1237+line28"});
   c.add("line11", &F::line11_cal, {"line9", "line61499"});
-  c.add("line28", &F::line28_cal, {"line22", "line27", "line28_1"});
+  Form428MJ::addAfterGivenBackCalcs(saskatchewan428MJ(), c);
   addCreditsAfterTaxCalcs(kCreditsAfterTax, c);
   c.add("line63557", &F::line63557_cal, {province, "line35", "line36"});
   c.add("line41_1", &F::line41_1_cal, {"line63600", "line40"});

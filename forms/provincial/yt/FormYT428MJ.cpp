@@ -69,8 +69,7 @@ CalcList FormYT428MJ::buildCalcs() {
   const Jurisdiction428MJ& m = yukon428MJ();
   CalcList c;
   Form428MJ::addCalcs(m, c);
-  c.add("line26", &F::afterGivenBack_cal, Form428MJ::afterGivenBackSources(m));
-  c.add("line28", &F::afterForeign_cal, Form428MJ::afterForeignSources(m));
+  Form428MJ::addAfterGivenBackCalcs(m, c);
   c.add("line31", &F::line31_cal, {"line28", "line30"});
   return c;
 }
