@@ -97,7 +97,7 @@ class LineName {
       text_[n++] = '1';
     }
   }
-  const char* c_str() const { return text_; }
+  constexpr const char* c_str() const { return text_; }
   operator std::string() const { return text_; }
 
  private:
