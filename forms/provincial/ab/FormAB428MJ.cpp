@@ -46,12 +46,9 @@ const Jurisdiction428MJ& alberta428MJ() {
 
 // Alberta's lines after the share that take one line off another or copy it.
 constexpr AfterTaxLine kAfterTaxLines[] = {
-    lessLine("line26", "line20", "line25"),
-    copyLine("line27", "line10"),
-    copyLine("line29", "line29_1"),
-    lessLine("line32", "line30", "line31"),
-    copyLine("line33", "line32"),
-    lessLine("line36", "line33", "line35"),
+    lessLine("line26", "line20", "line25"), copyLine("line27", "line10"),
+    copyLine("line29", "line29_1"),         lessLine("line32", "line30", "line31"),
+    copyLine("line33", "line32"),           lessLine("line36", "line33", "line35"),
     copyLine("line39", "line39_1"),
 };
 constexpr CreditsAfterTax kCreditsAfterTax{nullptr, kAfterTaxLines};

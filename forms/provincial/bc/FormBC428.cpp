@@ -91,18 +91,12 @@ constexpr double kInvestmentCreditMax = 2000;      // line 77
 // British Columbia's tax reduction (the basic reduction less the rate on
 // the income over the base) and the credits taken off in their order.
 constexpr AfterTaxLine kAfterTaxLines[] = {
-    lessLine("line64", "line62", "line63"),
-    copyLine("line66", "line66_1"),
-    lessLine("line67_1", "line61", "line66"),
-    copyLine("line67", "line67_1"),
-    lessLine("line68", "line60", "line67"),
-    lessLine("line70", "line68", "line69"),
-    copyLine("line71", "line70"),
-    lessLine("line74", "line71", "line73"),
-    copyLine("line77", "line77_1"),
-    lessLine("line78", "line74", "line77"),
-    copyLine("line68810", "line9", "T1231"),
-    lessLine("line80", "line78", "line68810"),
+    lessLine("line64", "line62", "line63"),   copyLine("line66", "line66_1"),
+    lessLine("line67_1", "line61", "line66"), copyLine("line67", "line67_1"),
+    lessLine("line68", "line60", "line67"),   lessLine("line70", "line68", "line69"),
+    copyLine("line71", "line70"),             lessLine("line74", "line71", "line73"),
+    copyLine("line77", "line77_1"),           lessLine("line78", "line74", "line77"),
+    copyLine("line68810", "line9", "T1231"),  lessLine("line80", "line78", "line68810"),
 };
 constexpr CreditsAfterTax kCreditsAfterTax{nullptr, kAfterTaxLines};
 

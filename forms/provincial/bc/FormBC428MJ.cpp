@@ -51,19 +51,12 @@ const Jurisdiction428MJ& britishColumbia428MJ() {
 // (the basic reduction less the rate on the income over the base, at the
 // share allocated) and the credits taken off in their order.
 constexpr AfterTaxLine kAfterTaxLines[] = {
-    
-    copyLine("line29", "line28"),
-    lessLine("line33", "line31", "line32"),
-    copyLine("line35", "line35_1"),
-    lessLine("line36", "line30", "line35"),
-    copyLine("line38", "line38_1"),
-    lessLine("line39", "line29", "line38"),
-    lessLine("line41", "line39", "line40"),
-    lessLine("line44", "line41", "line43"),
-    copyLine("line47", "line47_1"),
-    lessLine("line48", "line44", "line47"),
-    copyLine("line68810", "line9", "T1231"),
-    lessLine("line50", "line48", "line68810"),
+    copyLine("line29", "line28"),            lessLine("line33", "line31", "line32"),
+    copyLine("line35", "line35_1"),          lessLine("line36", "line30", "line35"),
+    copyLine("line38", "line38_1"),          lessLine("line39", "line29", "line38"),
+    lessLine("line41", "line39", "line40"),  lessLine("line44", "line41", "line43"),
+    copyLine("line47", "line47_1"),          lessLine("line48", "line44", "line47"),
+    copyLine("line68810", "line9", "T1231"), lessLine("line50", "line48", "line68810"),
 };
 constexpr CreditsAfterTax kCreditsAfterTax{nullptr, kAfterTaxLines};
 

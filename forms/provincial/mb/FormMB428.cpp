@@ -83,8 +83,7 @@ constexpr ManitobaCreditChain kCreditChain{"line68", "line70", "line72", "line74
 // Manitoba's credits taken off the tax before the credits of the T1256 and
 // T1241 forms.
 constexpr AfterTaxLine kAfterTaxLines[] = {
-    lessLine("line64", "line61", "line63"),
-    lessLine("line66", "line64", "line60800"),
+    lessLine("line64", "line61", "line63"), lessLine("line66", "line64", "line60800"),
     lessLine("line68", "line66", "line67"),
 };
 constexpr CreditsAfterTax kCreditsAfterTax{nullptr, kAfterTaxLines};

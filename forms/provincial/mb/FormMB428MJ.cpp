@@ -53,10 +53,8 @@ constexpr ManitobaCreditChain kCreditChain{"line34", "line36", "line38", "line40
 // Manitoba's tax after the share and the credits taken off before the
 // credits of the T1256 and T1241 forms.
 constexpr AfterTaxLine kAfterTaxLines[] = {
-    copyLine("line27", "line26"),
-    lessLine("line30", "line27", "line29"),
-    lessLine("line32", "line30", "line60800"),
-    lessLine("line34", "line32", "line33"),
+    copyLine("line27", "line26"),              lessLine("line30", "line27", "line29"),
+    lessLine("line32", "line30", "line60800"), lessLine("line34", "line32", "line33"),
 };
 constexpr CreditsAfterTax kCreditsAfterTax{nullptr, kAfterTaxLines};
 

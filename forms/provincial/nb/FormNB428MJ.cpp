@@ -54,14 +54,10 @@ const FamilyIncomeChart kFamilyIncome{32, true};
 // The tax after the reduction the spouse passes over, the resident's low-income tax reduction from line 43 and its unused
 // part from line 51, and the last credits.
 constexpr AfterTaxLine kAfterTaxLines[] = {
-    copyLine("line29", "line28"),
-    lessLine("line31", "line29", "line61560"),
-    copyLine("line38", "line31"),
-    copyLine("line50", "line49"),
-    lessLine("line56", "line50", "line55"),
-    lessLine("line58", "line56", "line61670"),
-    copyLine("line59", "line6", "T1258"),
-    lessLine("line60", "line58", "line59"),
+    copyLine("line29", "line28"),           lessLine("line31", "line29", "line61560"),
+    copyLine("line38", "line31"),           copyLine("line50", "line49"),
+    lessLine("line56", "line50", "line55"), lessLine("line58", "line56", "line61670"),
+    copyLine("line59", "line6", "T1258"),   lessLine("line60", "line58", "line59"),
 };
 
 // The unused reduction is worked out on the tax the reduction could take

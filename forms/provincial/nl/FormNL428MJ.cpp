@@ -69,24 +69,15 @@ std::string levyRow(int row) { return "NLTDRI_col4_line" + std::to_string(row); 
 // reduction the spouse passes over, the low-income tax reduction's copies
 // and the unused reduction (lines 63 to 65).
 constexpr AfterTaxLine kAfterTaxLines[] = {
-    copyLine("line29", "line28"),
-    lessLine("line32", "line29", "line31"),
-    copyLine("line33", "line6", "T1272"),
-    lessLine("line34", "line32", "line33"),
-    copyLine("line35", "line6", "T1297"),
-    lessLine("line36", "line34", "line35"),
-    copyLine("line39", "line39_1"),
-    lessLine("line40", "line36", "line39"),
-    lessLine("line42", "line40", "line61860"),
-    copyLine("line49", "line42"),
-    copyLine("line54", "line48"),
-    lessLine("line56", "line54", "line55"),
-    copyLine("line58", "line58_1"),
-    copyLine("line59", "line59_1"),
-    lessLine("line60", "line49", "line59"),
-    copyLine("line63", "line59"),
-    copyLine("line64", "line42"),
-    lessLine("line65", "line63", "line64"),
+    copyLine("line29", "line28"),              lessLine("line32", "line29", "line31"),
+    copyLine("line33", "line6", "T1272"),      lessLine("line34", "line32", "line33"),
+    copyLine("line35", "line6", "T1297"),      lessLine("line36", "line34", "line35"),
+    copyLine("line39", "line39_1"),            lessLine("line40", "line36", "line39"),
+    lessLine("line42", "line40", "line61860"), copyLine("line49", "line42"),
+    copyLine("line54", "line48"),              lessLine("line56", "line54", "line55"),
+    copyLine("line58", "line58_1"),            copyLine("line59", "line59_1"),
+    lessLine("line60", "line49", "line59"),    copyLine("line63", "line59"),
+    copyLine("line64", "line42"),              lessLine("line65", "line63", "line64"),
 };
 constexpr CreditsAfterTax kCreditsAfterTax{nullptr, kAfterTaxLines};
 

@@ -90,12 +90,12 @@ const FamilyIncomeChart kFamilyIncome{52, true, false};
 // The tax the reduction comes off, the low-income tax reduction from line
 // 65, and the credits taken off in their order after it.
 constexpr AfterTaxLine kAfterTaxLines[] = {
-    copyLine("line27", "line58840"),          copyLine("line58", "line51"),
+    copyLine("line27", "line58840"),             copyLine("line58", "line51"),
     lessLine("line73", "line71", "line62100_1"), lessLine("line75", "line73", "line62150_1"),
-    copyLine("line76", "line75"),             lessLine("line78", "line76", "line62180"),
-    copyLine("line79", "line6", "T1285"),     lessLine("line80", "line78", "line79"),
-    copyLine("line81", "line3", "T225"),      lessLine("line82", "line80", "line81"),
-    copyLine("line83", "line3", "T224"),      lessLine("line84", "line82", "line83"),
+    copyLine("line76", "line75"),                lessLine("line78", "line76", "line62180"),
+    copyLine("line79", "line6", "T1285"),        lessLine("line80", "line78", "line79"),
+    copyLine("line81", "line3", "T225"),         lessLine("line82", "line80", "line81"),
+    copyLine("line83", "line3", "T224"),         lessLine("line84", "line82", "line83"),
     lessLine("line86", "line84", "line85"),
 };
 

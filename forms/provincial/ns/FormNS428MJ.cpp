@@ -60,11 +60,11 @@ const FamilyIncomeChart kFamilyIncome{32, true, false};
 // The tax after the foreign tax credit, the resident's low-income tax
 // reduction from line 45, and the credits taken off in their order after it.
 constexpr AfterTaxLine kAfterTaxLines[] = {
-    copyLine("line27", "line26"),              lessLine("line29", "line27", "line28"),
-    copyLine("line38", "line31"),              copyLine("line52", "line51"),
+    copyLine("line27", "line26"),                lessLine("line29", "line27", "line28"),
+    copyLine("line38", "line31"),                copyLine("line52", "line51"),
     lessLine("line54", "line52", "line62100_1"), lessLine("line56", "line54", "line62150_1"),
-    lessLine("line58", "line56", "line62180"), lessLine("line60", "line58", "line59"),
-    lessLine("line62", "line60", "line61"),    lessLine("line64", "line62", "line63"),
+    lessLine("line58", "line56", "line62180"),   lessLine("line60", "line58", "line59"),
+    lessLine("line62", "line60", "line61"),      lessLine("line64", "line62", "line63"),
     lessLine("line66", "line64", "line65"),
 };
 

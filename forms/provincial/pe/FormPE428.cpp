@@ -110,10 +110,10 @@ const char kBothClaimed[] = "You can't claim both line 63370 and 63360.";
 // low-income tax reduction from line 78 and its unused part from line 95,
 // and the credits after it.
 constexpr AfterTaxLine kAfterTaxLines[] = {
-    copyLine("line59_1", "line58"),        copyLine("line63360", "line97"),
+    copyLine("line59_1", "line58"),            copyLine("line63360", "line97"),
     lessLine("line62", "line60", "line63360"), copyLine("line76", "line62"),
-    copyLine("line77", "line75"),          lessLine("line86", "line84", "line85"),
-    lessLine("line89", "line86", "line88"), copyLine("line92", "line92_1"),
+    copyLine("line77", "line75"),              lessLine("line86", "line84", "line85"),
+    lessLine("line89", "line86", "line88"),    copyLine("line92", "line92_1"),
     lessLine("line93", "line89", "line92"),
 };
 

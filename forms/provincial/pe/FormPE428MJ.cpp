@@ -71,24 +71,15 @@ std::string childField(int k, const char* suffix) { return "child" + std::to_str
 // that read another line, the unused reduction (lines 71 to 73), and the
 // credits after the reduction in their order.
 constexpr AfterTaxLine kAfterTaxLines[] = {
-    copyLine("line27", "line26"),
-    copyLine("line28", "line18"),
-    lessLine("line30", "line28", "line29"),
-    copyLine("line34", "line34_1"),
-    copyLine("line43", "line35"),
-    copyLine("line51", "line42"),
-    lessLine("line53", "line51", "line52"),
-    copyLine("line55", "line55_1"),
-    lessLine("line56", "line50", "line55"),
-    copyLine("line59", "line59_1"),
-    lessLine("line60", "line43", "line59"),
-    copyLine("line71", "line56"),
-    copyLine("line72", "line43"),
-    lessLine("line73", "line71", "line72"),
-    lessLine("line62", "line60", "line61"),
-    lessLine("line65", "line62", "line64"),
-    copyLine("line68", "line68_1"),
-    lessLine("line69", "line65", "line68"),
+    copyLine("line27", "line26"),           copyLine("line28", "line18"),
+    lessLine("line30", "line28", "line29"), copyLine("line34", "line34_1"),
+    copyLine("line43", "line35"),           copyLine("line51", "line42"),
+    lessLine("line53", "line51", "line52"), copyLine("line55", "line55_1"),
+    lessLine("line56", "line50", "line55"), copyLine("line59", "line59_1"),
+    lessLine("line60", "line43", "line59"), copyLine("line71", "line56"),
+    copyLine("line72", "line43"),           lessLine("line73", "line71", "line72"),
+    lessLine("line62", "line60", "line61"), lessLine("line65", "line62", "line64"),
+    copyLine("line68", "line68_1"),         lessLine("line69", "line65", "line68"),
 };
 constexpr CreditsAfterTax kCreditsAfterTax{nullptr, kAfterTaxLines};
 

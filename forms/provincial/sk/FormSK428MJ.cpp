@@ -53,17 +53,11 @@ const char* const kExcessLines[] = {"line63601", "line63602", "line63603"};
 // Saskatchewan's tax after the foreign tax credit, the credits taken off in
 // their order, and the unused mineral exploration tax credit (lines 47 to 49).
 constexpr AfterTaxLine kAfterTaxLines[] = {
-    
-    copyLine("line31", "line30"),
-    lessLine("line34", "line31", "line33"),
-    copyLine("line63557_1", "line63557"),
-    lessLine("line38", "line34", "line63557_1"),
-    copyLine("line41", "line41_1"),
-    lessLine("line42", "line38", "line41"),
-    lessLine("line44", "line42", "line63640"),
-    lessLine("line46", "line44", "line45"),
-    copyLine("line47", "line41"),
-    copyLine("line48", "line38"),
+    copyLine("line31", "line30"),              lessLine("line34", "line31", "line33"),
+    copyLine("line63557_1", "line63557"),      lessLine("line38", "line34", "line63557_1"),
+    copyLine("line41", "line41_1"),            lessLine("line42", "line38", "line41"),
+    lessLine("line44", "line42", "line63640"), lessLine("line46", "line44", "line45"),
+    copyLine("line47", "line41"),              copyLine("line48", "line38"),
     lessLine("line49", "line47", "line48"),
 };
 constexpr CreditsAfterTax kCreditsAfterTax{nullptr, kAfterTaxLines};
