@@ -80,10 +80,7 @@ FieldList FormAB428MJ::buildFields() {
   f.money("line32", 1, "32 Line 30 minus line 31 (if negative, enter 0)");
   // ---- page 2
   f.money("line33", 2, "33 Amount from line 32").under("Alberta tax");
-  f.whole("line60030", 2, "60030 Alberta political contributions made in 2019")
-      .within("Alberta political contribution tax credit")
-      .inner();
-  f.money("line35", 2, "35 Alberta political contribution tax credit (use the worksheet)");
+  addPoliticalRows(f, "AB", {.contributions = "line60030", .credit = "line35", .page = 2});
   f.money("line36", 2, "36 Alberta tax: line 33 minus line 35 (if negative, enter 0)");
   f.money("line60070", 2, "60070 Alberta stock savings plan tax credit").under("Alberta credits").inner();
   f.money("line38", 2, "38 Other Alberta credit").inner();

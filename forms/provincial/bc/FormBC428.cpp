@@ -174,8 +174,8 @@ FieldList FormBC428::buildFields() {
   f.money("line70", 3, "70 Line 68 minus line 69 (if negative, enter 0)");
   // ---- page 4
   f.money("line71", 4, "71 Amount from line 70").within("British Columbia tax after credits");
-  f.whole("line60400", 4, "60400 British Columbia political contributions made in 2019").within("British Columbia political contribution tax credit").inner();
-  f.money("line73", 4, "73 British Columbia political contribution tax credit (use the provincial worksheet)");
+  addPoliticalRows(f, "BC",
+                   {.contributions = "line60400", .credit = "line73", .page = 4, .worksheet = "provincial worksheet"});
   f.money("line74", 4, "74 Line 71 minus line 73 (if negative, enter 0)");
   f.money("line60450", 4, "60450 Employee share ownership plan tax credit (certificates ESOP 20)").within("Employee investment tax credits").inner();
   f.money("line60470", 4, "60470 Employee venture capital tax credit (certificates EVCC 30)").inner();

@@ -119,10 +119,7 @@ FieldList FormBC428MJ::buildFields() {
   f.money("line39", 2, "39 Line 29 minus line 38 (if negative, enter 0)");
   f.money("line40", 2, "40 British Columbia logging tax credit");
   f.money("line41", 2, "41 Line 39 minus line 40 (if negative, enter 0)");
-  f.whole("line60400", 2, "60400 British Columbia political contributions made in 2019")
-      .within("British Columbia political contribution tax credit")
-      .inner();
-  f.money("line43", 2, "43 British Columbia political contribution tax credit (use the worksheet)");
+  addPoliticalRows(f, "BC", {.contributions = "line60400", .credit = "line43", .page = 2});
   f.money("line44", 2, "44 Line 41 minus line 43 (if negative, enter 0)");
   f.money("line60450", 2, "60450 Employee share ownership plan tax credit (certificates ESOP 20)")
       .within("Employee investment tax credits")

@@ -166,8 +166,8 @@ FieldList FormMB428::buildFields() {
   f.row("line57").label("57 Add lines 61500, 61520 and 61540");
   f.row("line57_1").label("Total of lines 61500, 61520 and 61540");
   f.row("line60").label("60 Manitoba additional tax for minimum tax purposes (50 % of the federal amount below)");
-  f.whole("line61794", 2, "61794 Manitoba political contributions made in 2019").within("Manitoba political contribution tax credit").inner();
-  f.money("line63", 2, "63 Manitoba political contribution tax credit (use the provincial worksheet)");
+  addPoliticalRows(f, "MB",
+                   {.contributions = "line61794", .credit = "line63", .page = 2, .worksheet = "provincial worksheet"});
   f.money("line64", 2, "64 Line 61 minus line 63 (if negative, enter 0)");
   f.money("line60800", 2, "60800 Labour-sponsored funds tax credit").within("Other Manitoba credits");
   f.money("line66", 2, "66 Line 64 minus line 60800 (if negative, enter 0)");

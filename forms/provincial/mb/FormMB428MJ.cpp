@@ -114,10 +114,7 @@ FieldList FormMB428MJ::buildFields() {
   Form428MJ::addAfterGivenBackFields(m, f);
   // ---- page 2
   f.money("line27", 2, "27 Amount from line 26").under("Part B - Manitoba tax");
-  f.whole("line61794", 2, "61794 Manitoba political contributions made in 2019")
-      .within("Manitoba political contribution tax credit")
-      .inner();
-  f.money("line29", 2, "29 Manitoba political contribution tax credit (use the worksheet)");
+  addPoliticalRows(f, "MB", {.contributions = "line61794", .credit = "line29", .page = 2});
   f.money("line30", 2, "30 Line 27 minus line 29 (if negative, enter 0)");
   f.money("line60800", 2, "60800 Labour-sponsored funds tax credit (maximum $1,800)").within("Other Manitoba credits");
   f.money("line32", 2, "32 Line 30 minus line 60800 (if negative, enter 0)");

@@ -171,8 +171,8 @@ FieldList FormNB428::buildFields() {
   f.money("line71", 3, "71 Add lines 61570 to 61590 (at most $1,330)");
   addReductionFields(kLowIncomeReduction, f);
   addUnusedReductionFields(kLowIncomeReduction, f);
-  f.whole("line61550", 3, "61550 New Brunswick political contributions made in 2019").within("New Brunswick political contribution tax credit").inner();
-  f.money("line83", 3, "83 New Brunswick political contribution tax credit (use the provincial worksheet)");
+  addPoliticalRows(f, "NB",
+                   {.contributions = "line61550", .credit = "line83", .page = 3, .worksheet = "provincial worksheet"});
   f.money("line84", 3, "84 Line 78 minus line 83 (if negative, enter 0)");
   f.money("line61670", 3, "61670 Labour-sponsored venture capital tax credit (maximum $2,000)").within("Other New Brunswick credits");
   f.money("line86", 3, "86 Line 84 minus line 61670 (if negative, enter 0)");

@@ -127,10 +127,7 @@ FieldList FormNB428MJ::buildFields() {
   // ---- page 3
   f.money("line50", 3, "50 Amount from line 49").under("Part C - New Brunswick tax");
   addUnusedReductionFields(kLowIncomeReduction, f);
-  f.whole("line61550", 3, "61550 New Brunswick political contributions made in 2019")
-      .within("New Brunswick political contribution tax credit")
-      .inner();
-  f.money("line55", 3, "55 New Brunswick political contribution tax credit (use the worksheet)");
+  addPoliticalRows(f, "NB", {.contributions = "line61550", .credit = "line55", .page = 3});
   f.money("line56", 3, "56 Line 50 minus line 55 (if negative, enter 0)");
   f.money("line61670", 3, "61670 Labour-sponsored venture capital tax credit (maximum $2,000)")
       .within("Other New Brunswick credits");

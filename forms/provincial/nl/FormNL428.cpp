@@ -230,8 +230,8 @@ FieldList FormNL428::buildFields() {
   Form428::addTaxAfterCreditsFields(newfoundland428(), f);
   f.row("line56").label("56 Line 61500 plus lines 61520 and 61540");
   f.row("line56_1").label("Total of lines 61500, 61520 and 61540");
-  f.whole("line61750", 2, "61750 Newfoundland and Labrador political contributions made in 2019").within("Newfoundland and Labrador political contribution tax credit").inner();
-  f.money("line63", 2, "63 Newfoundland and Labrador political contribution tax credit (use the provincial worksheet)");
+  addPoliticalRows(f, "NL",
+                   {.contributions = "line61750", .credit = "line63", .page = 2, .worksheet = "provincial worksheet"});
   f.money("line64", 2, "64 Line 61 minus line 63 (if negative, enter 0)");
   f.money("line65", 2, "65 Newfoundland and Labrador direct equity tax credit (form T1272)").within("Other Newfoundland and Labrador credits");
   f.money("line66", 2, "66 Line 64 minus line 65 (if negative, enter 0)");

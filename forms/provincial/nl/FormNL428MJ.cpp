@@ -143,10 +143,7 @@ FieldList FormNL428MJ::buildFields() {
   Form428MJ::addAfterGivenBackFields(m, f, false);
   // ---- page 2
   f.money("line29", 2, "29 Amount from line 28").under("Newfoundland and Labrador tax");
-  f.whole("line61750", 2, "61750 Newfoundland and Labrador political contributions made in 2019")
-      .within("Newfoundland and Labrador political contribution tax credit")
-      .inner();
-  f.money("line31", 2, "31 Newfoundland and Labrador political contribution tax credit (use the worksheet)");
+  addPoliticalRows(f, "NL", {.contributions = "line61750", .credit = "line31", .page = 2});
   f.money("line32", 2, "32 Line 29 minus line 31 (if negative, enter 0)");
   f.money("line33", 2, "33 Newfoundland and Labrador direct equity tax credit (form T1272)")
       .within("Other Newfoundland and Labrador credits");

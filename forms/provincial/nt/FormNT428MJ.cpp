@@ -68,10 +68,7 @@ FieldList FormNT428MJ::buildFields() {
   Form428MJ::addChartFields(m, f);
   Form428MJ::addProratedFields(m, f, "Line 58360 of the Northwest Territories block of form T2203");
   Form428MJ::addAfterGivenBackFields(m, f);
-  f.money("line62550", 1, "62550 Northwest Territories political contributions made in 2019")
-      .within("Northwest Territories political contribution tax credit")
-      .inner();
-  f.money("line30", 1, "30 Northwest Territories political contribution tax credit (use the worksheet)");
+  addPoliticalRows(f, "NT", {.contributions = "line62550", .credit = "line30", .page = 1, .cents = true});
   f.money("line31", 1,
           "31 Northwest Territories tax on multiple-jurisdiction income: line 28 minus line 30 (if negative, enter 0)");
   return f;

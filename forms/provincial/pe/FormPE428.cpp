@@ -285,8 +285,8 @@ FieldList FormPE428::buildFields() {
   addReductionFields(kLowIncomeReduction, f);
   f.money("line85", 3, "85 Provincial foreign tax credit (form T2036)").within("Prince Edward Island tax after the reduction");
   f.money("line86", 3, "86 Line 84 minus line 85 (if negative, enter 0)");
-  f.whole("line63420", 3, "63420 Prince Edward Island political contributions made in 2019").within("Prince Edward Island political contribution tax credit").inner();
-  f.money("line88", 3, "88 Prince Edward Island political contribution tax credit (use the provincial worksheet)");
+  addPoliticalRows(f, "PE",
+                   {.contributions = "line63420", .credit = "line88", .page = 3, .worksheet = "provincial worksheet"});
   f.money("line89", 3, "89 Line 86 minus line 88 (if negative, enter 0)");
   f.money("line63500", 3, "63500 Equity tax credit (certificates of the year)").within("Equity tax credit").inner();
   f.money("line91", 3, "91 Equity tax credit carried forward").inner();

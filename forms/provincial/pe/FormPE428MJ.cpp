@@ -187,10 +187,8 @@ FieldList FormPE428MJ::buildFields() {
   f.money("line61", 3, "61 Provincial foreign tax credit (form T2036), for a resident of Prince Edward Island")
       .within("Prince Edward Island tax after the reduction");
   f.money("line62", 3, "62 Line 60 minus line 61 (if negative, enter 0)");
-  f.whole("line63420", 3, "63420 Prince Edward Island political contributions made in 2019")
-      .within("Prince Edward Island political contribution tax credit")
-      .inner();
-  f.money("line64", 3, "64 Prince Edward Island political contribution tax credit (use the provincial worksheet)");
+  addPoliticalRows(f, "PE",
+                   {.contributions = "line63420", .credit = "line64", .page = 3, .worksheet = "provincial worksheet"});
   f.money("line65", 3, "65 Line 62 minus line 64 (if negative, enter 0)");
   f.money("line63500", 3, "63500 Equity tax credit (certificates of the year)").within("Equity tax credit").inner();
   f.money("line67", 3, "67 Equity tax credit carried forward").inner();

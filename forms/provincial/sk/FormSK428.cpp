@@ -196,8 +196,9 @@ FieldList FormSK428::buildFields() {
   f.money("line61499", 2, "61499 Saskatchewan tax reduction (form T1237)").under("Part C - Saskatchewan tax");
   f.money("line49", 2, "49 Line 47 minus line 61499 (if negative, enter 0)");
   Form428::addTaxAfterCreditsFields(saskatchewan428(), f);
-  f.whole("line63554", 2, "63554 Saskatchewan political contributions made in 2019", "0").within("Saskatchewan political contribution tax credit").inner();
-  f.money("line63", 2, "63 Saskatchewan political contribution tax credit (use the provincial worksheet)");
+  addPoliticalRows(f, "SK",
+                   {.contributions = "line63554", .credit = "line63", .page = 2,
+                    .worksheet = "provincial worksheet", .def = "0"});
   f.money("line64", 2, "64 Line 61 minus line 63 (if negative, enter 0)");
   f.money("line65", 2, "65 Labour-sponsored venture capital tax credit (first certificate)").within("Labour-sponsored venture capital tax credit").inner();
   f.money("line66", 2, "66 Labour-sponsored venture capital tax credit (second certificate)").inner();

@@ -121,10 +121,7 @@ FieldList FormSK428MJ::buildFields() {
   Form428MJ::addAfterGivenBackFields(m, f);
   // ---- page 2
   f.money("line31", 2, "31 Amount from line 30").under("Saskatchewan tax");
-  f.whole("line63554", 2, "63554 Saskatchewan political contributions made in 2019")
-      .within("Saskatchewan political contribution tax credit")
-      .inner();
-  f.money("line33", 2, "33 Saskatchewan political contribution tax credit (use the worksheet)");
+  addPoliticalRows(f, "SK", {.contributions = "line63554", .credit = "line33", .page = 2});
   f.money("line34", 2, "34 Line 31 minus line 33 (if negative, enter 0)");
   f.money("line35", 2, "35 Labour-sponsored venture capital tax credit (first certificate, maximum $875)")
       .within("Labour-sponsored venture capital tax credit")
