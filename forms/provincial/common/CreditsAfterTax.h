@@ -10,6 +10,7 @@
 // form. The reductions themselves (which one a return may claim) and the
 // credits' own amounts stay the jurisdiction's.
 
+#include <array>
 #include <cstddef>
 #include <span>
 #include <stdexcept>
@@ -36,6 +37,16 @@ constexpr AfterTaxLine lessLine(const char* line, const char* from, const char* 
 }
 constexpr AfterTaxLine copyLine(const char* line, const char* from, const char* form = "") {
   return {AfterTaxLine::Rule::Copy, line, from, form};
+}
+// A form's own lines followed by lines a jurisdiction's forms share, as one
+// table.
+template <std::size_t N, std::size_t M>
+constexpr std::array<AfterTaxLine, N + M> joinedLines(const std::array<AfterTaxLine, N>& a,
+                                                      const std::array<AfterTaxLine, M>& b) {
+  std::array<AfterTaxLine, N + M> out{};
+  for (std::size_t k = 0; k < N; ++k) out[k] = a[k];
+  for (std::size_t k = 0; k < M; ++k) out[N + k] = b[k];
+  return out;
 }
 
 // What the low-income tax reduction of one form differs in. Its lines run on

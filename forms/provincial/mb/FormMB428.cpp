@@ -80,12 +80,12 @@ namespace {
 
 constexpr ManitobaCreditChain kCreditChain{"line68", "line70", "line72", "line74", "line76"};
 
-// Manitoba's credits taken off the tax before the credits of the T1256 and
-// T1241 forms.
-constexpr AfterTaxLine kAfterTaxLines[] = {
-    lessLine("line64", "line61", "line63"), lessLine("line66", "line64", "line60800"),
-    lessLine("line68", "line66", "line67"),
-};
+// Manitoba's credits taken off the tax, those of the T1256 and T1241 forms
+// last (lines 68 to 76).
+constexpr auto kAfterTaxLines =
+    joinedLines(std::array{lessLine("line64", "line61", "line63"), lessLine("line66", "line64", "line60800"),
+                           lessLine("line68", "line66", "line67")},
+                formCreditLines(kCreditChain));
 constexpr CreditsAfterTax kCreditsAfterTax{nullptr, kAfterTaxLines};
 
 }  // namespace
@@ -105,9 +105,6 @@ class FormMB428 : public AtStartCopy<FormMB428, CreditsAfterTaxFrame<Form428>> {
   // ---- the credits after the tax after credits (page 2)
   void line63_cal();
   void line67_cal();
-  // The credits of T1256, T1256-1, T1256-2 and T1241 (lines 68 to 76).
-  void formCredit_cal() { formCreditCell(); }
-  void taxLeft_cal() { taxAfterFormCreditCell(kCreditChain); }
 
   // ---- family tax benefit (page 3)
   void line2_cal();
@@ -193,7 +190,6 @@ CalcList FormMB428::buildCalcs() {
   std::vector<std::string> foreign = foreignTaxByCountrySources();
   foreign.push_back("line60");
   c.add("line67", &F::line67_cal, foreign);
-  addFormCreditCalcs(c, kCreditChain, &F::formCredit_cal, &F::taxLeft_cal);
 
   c.add("line2", &F::line2_cal, {"ID+married", "ID+common_law", "line58120"});
   c.add("line3", &F::line3_cal, {"line58160"});

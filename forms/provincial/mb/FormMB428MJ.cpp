@@ -50,12 +50,12 @@ const Jurisdiction428MJ& manitoba428MJ() {
 const std::string kS2 = "MB(S2)MJ";
 constexpr ManitobaCreditChain kCreditChain{"line34", "line36", "line38", "line40", "line42"};
 
-// Manitoba's tax after the share and the credits taken off before the
-// credits of the T1256 and T1241 forms.
-constexpr AfterTaxLine kAfterTaxLines[] = {
-    copyLine("line27", "line26"),              lessLine("line30", "line27", "line29"),
-    lessLine("line32", "line30", "line60800"), lessLine("line34", "line32", "line33"),
-};
+// Manitoba's tax after the share and the credits taken off it, those of the
+// T1256 and T1241 forms last (lines 34 to 42).
+constexpr auto kAfterTaxLines =
+    joinedLines(std::array{copyLine("line27", "line26"), lessLine("line30", "line27", "line29"),
+                           lessLine("line32", "line30", "line60800"), lessLine("line34", "line32", "line33")},
+                formCreditLines(kCreditChain));
 constexpr CreditsAfterTax kCreditsAfterTax{nullptr, kAfterTaxLines};
 
 }  // namespace
@@ -82,11 +82,6 @@ class FormMB428MJ : public AtStartCopy<FormMB428MJ, CreditsAfterTaxFrame<Form428
     if (amount("line17") != 0) return storeWhole(0);
     foreignCredit_cal();
   }
-
-  // ---- credits after the share (page 2)
-  // The credits of T1256, T1256-1, T1256-2 and T1241 (lines 34 to 42).
-  void formCredit_cal() { formCreditCell(); }
-  void taxLeft_cal() { taxAfterFormCreditCell(kCreditChain); }
 
   // ---- the family tax benefit (page 3)
   void A_line2_cal() { storeRule(benefitForSpouse(amount("MB_line58120", "T2203"))); }
@@ -136,7 +131,6 @@ CalcList FormMB428MJ::buildCalcs() {
   c.add("line33", &F::line33_cal, foreign);
 
   addCreditsAfterTaxCalcs(kCreditsAfterTax, c);
-  addFormCreditCalcs(c, kCreditChain, &F::formCredit_cal, &F::taxLeft_cal);
 
   c.add("A_line2", &F::A_line2_cal, {"ID+married", "ID+common_law", "T2203+MB_line58120"});
   c.add("A_line3", &F::A_line3_cal, {"T2203+MB_line58160"});
