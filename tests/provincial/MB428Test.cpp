@@ -223,6 +223,40 @@ TEST_F(MB428, TaxAfterCreditsAndReductionsIsNeverNegative) {
   EXPECT_DOUBLE_EQ(mb("line76"), 0);
 }
 
+TEST_F(MB428, TheFormCreditsComeOffTheTaxLeftInTurn) {
+  // 3528 + 17330 x 12.75 % = 5737.58 on 50,000, less the basic amount's
+  // credit 1039.61 and the labour-sponsored funds credit 1,800: 2897.97.
+  set("T1", "line26000", "50000");
+  set("T1", "line23600", "50000");
+  EXPECT_TRUE(enter("MB428", "line60800", "1800"));
+  ASSERT_NEAR(mb("line68"), 2897.97, 0.006);
+  const struct {
+    const char* form;
+    const char* field;
+    const char* amount;
+    const char* credit;
+    const char* taxLeft;
+    double left;
+  } steps[] = {
+      {"T1256", "line7", "100", "line60830", "line70", 2797.97},
+      {"T12561", "line6", "200", "line60850", "line72", 2597.97},
+      {"T12562", "line14", "300", "line60860", "line74", 2297.97},
+      {"T1241", "line8", "2500", "line60920", "line76", 0},  // more than the tax left
+  };
+  for (const auto& s : steps) {
+    set(s.form, s.field, s.amount);
+    EXPECT_DOUBLE_EQ(mb(s.credit), std::stod(s.amount)) << s.credit;
+    EXPECT_NEAR(mb(s.taxLeft), s.left, 0.006) << s.taxLeft;
+  }
+  // Each tax line follows the one before: a smaller first credit reaches
+  // the last.
+  set("T1256", "line7", "0");
+  EXPECT_NEAR(mb("line70"), 2897.97, 0.006);
+  EXPECT_NEAR(mb("line76"), 0, 0.006);  // 2897.97 − 3000
+  set("T1241", "line8", "2000");
+  EXPECT_NEAR(mb("line76"), 397.97, 0.006);  // 2897.97 − 500 − 2000
+}
+
 TEST_F(MB428, AdditionalTaxForMinimumTaxTakesTheForeignCreditAway) {
   set("T1", "line26000", "50000");
   set("T2036", "amountCountry0", "300");

@@ -114,8 +114,9 @@ FieldList FormAB428::buildFields() {
   Form428::addFields(alberta428(), f);
   Form428::addTaxAfterCreditsFields(alberta428(), f);
   f.row("line55").label("55 Alberta additional tax for minimum tax purposes (35 % of the federal amount below)");
-  f.whole("line60030", 3, "60030 Alberta political contributions made in 2019").within("Alberta political contribution tax credit").inner();
-  f.money("line60", 3, "60 Alberta political contribution tax credit (use the provincial worksheet; maximum $1,000)");
+  addPoliticalRows(f, "AB",
+                   {.contributions = "line60030", .credit = "line60", .page = 3,
+                    .worksheet = "provincial worksheet; maximum $1,000"});
   f.money("line61", 3, "61 Alberta tax (line 58 minus line 60; if negative, enter 0)");
   f.money("line60070", 3, "60070 Alberta stock savings plan tax credit").within("Alberta credits").inner();
   f.money("line63", 3, "63 Other Alberta credit").inner();

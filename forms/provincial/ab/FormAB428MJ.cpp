@@ -10,6 +10,7 @@
 #include "engine/FormBase.h"
 #include "forms/Registry.h"
 #include "forms/provincial/ab/Alberta.h"
+#include "forms/provincial/common/CreditsAfterTax.h"
 #include "forms/provincial/common/Form428MJ.h"
 #include "forms/provincial/common/ProvincialForm.h"
 
@@ -43,23 +44,25 @@ const Jurisdiction428MJ& alberta428MJ() {
   return m;
 }
 
+// Alberta's lines after the share that take one line off another or copy it.
+constexpr AfterTaxLine kAfterTaxLines[] = {
+    lessLine("line26", "line20", "line25"), copyLine("line27", "line10"),
+    copyLine("line29", "line29_1"),         lessLine("line32", "line30", "line31"),
+    copyLine("line33", "line32"),           lessLine("line36", "line33", "line35"),
+    copyLine("line39", "line39_1"),
+};
+constexpr CreditsAfterTax kCreditsAfterTax{nullptr, kAfterTaxLines};
+
 }  // namespace
 
-class FormAB428MJ : public AtStartCopy<FormAB428MJ, Form428MJ> {
+class FormAB428MJ : public AtStartCopy<FormAB428MJ, CreditsAfterTaxFrame<Form428MJ>> {
  public:
-  FormAB428MJ() : AtStartCopy(alberta428MJ()) {}
+  FormAB428MJ() : AtStartCopy(kCreditsAfterTax, alberta428MJ()) {}
   static FieldList buildFields();
   static CalcList buildCalcs();
 
-  void line26_cal() { store(atLeastZero(amount("line20") - amount("line25"))); }
-  void line27_cal() { store(amount("line10")); }
-  void line29_cal() { store(amount("line29_1")); }
   void line30_cal() { store(amount("line26") + amount("line29")); }
-  void line32_cal() { store(atLeastZero(amount("line30") - amount("line31"))); }
-  void line33_cal() { store(amount("line32")); }
-  void line36_cal() { store(atLeastZero(amount("line33") - amount("line35"))); }
   void line39_1_cal() { store(std::min(kLine39Max, amount("line60070") + amount("line38"))); }
-  void line39_cal() { store(amount("line39_1")); }
 };
 
 FieldList FormAB428MJ::buildFields() {
@@ -77,10 +80,7 @@ FieldList FormAB428MJ::buildFields() {
   f.money("line32", 1, "32 Line 30 minus line 31 (if negative, enter 0)");
   // ---- page 2
   f.money("line33", 2, "33 Amount from line 32").under("Alberta tax");
-  f.whole("line60030", 2, "60030 Alberta political contributions made in 2019")
-      .within("Alberta political contribution tax credit")
-      .inner();
-  f.money("line35", 2, "35 Alberta political contribution tax credit (use the worksheet)");
+  addPoliticalRows(f, "AB", {.contributions = "line60030", .credit = "line35", .page = 2});
   f.money("line36", 2, "36 Alberta tax: line 33 minus line 35 (if negative, enter 0)");
   f.money("line60070", 2, "60070 Alberta stock savings plan tax credit").under("Alberta credits").inner();
   f.money("line38", 2, "38 Other Alberta credit").inner();
@@ -93,16 +93,10 @@ CalcList FormAB428MJ::buildCalcs() {
   using F = FormAB428MJ;
   CalcList c;
   Form428MJ::addCalcs(alberta428MJ(), c);
-  c.add("line26", &F::line26_cal, {"line20", "line25"});
-  c.add("line27", &F::line27_cal, {"line10"});
+  addCreditsAfterTaxCalcs(kCreditsAfterTax, c);
   c.add("line28", &F::unallocated_cal, {"line19"});
-  c.add("line29", &F::line29_cal, {"line29_1"});
   c.add("line30", &F::line30_cal, {"line26", "line29"});
-  c.add("line32", &F::line32_cal, {"line30", "line31"});
-  c.add("line33", &F::line33_cal, {"line32"});
-  c.add("line36", &F::line36_cal, {"line33", "line35"});
   c.add("line39_1", &F::line39_1_cal, {"line60070", "line38"});
-  c.add("line39", &F::line39_cal, {"line39_1"});
   return c;
 }
 

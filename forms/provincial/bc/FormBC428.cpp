@@ -11,8 +11,8 @@
 #include "engine/CalcReads.h"
 #include "engine/FormBase.h"
 #include "forms/Registry.h"
-#include "forms/common/LineBasics.h"
 #include "forms/provincial/bc/BritishColumbia.h"
+#include "forms/provincial/common/CreditsAfterTax.h"
 #include "forms/provincial/common/Form428.h"
 #include "forms/provincial/common/ProvincialForm.h"
 
@@ -88,11 +88,23 @@ constexpr double kContributionsCeiling = 1150;     // line 73: above it the maxi
 constexpr double kContributionCreditMax = 500;
 constexpr double kInvestmentCreditMax = 2000;      // line 77
 
+// British Columbia's tax reduction (the basic reduction less the rate on
+// the income over the base) and the credits taken off in their order.
+constexpr AfterTaxLine kAfterTaxLines[] = {
+    lessLine("line64", "line62", "line63"),   copyLine("line66", "line66_1"),
+    lessLine("line67_1", "line61", "line66"), copyLine("line67", "line67_1"),
+    lessLine("line68", "line60", "line67"),   lessLine("line70", "line68", "line69"),
+    copyLine("line71", "line70"),             lessLine("line74", "line71", "line73"),
+    copyLine("line77", "line77_1"),           lessLine("line78", "line74", "line77"),
+    copyLine("line68810", "line9", "T1231"),  lessLine("line80", "line78", "line68810"),
+};
+constexpr CreditsAfterTax kCreditsAfterTax{nullptr, kAfterTaxLines};
+
 }  // namespace
 
-class FormBC428 : public AtStartCopy<FormBC428, Form428> {
+class FormBC428 : public AtStartCopy<FormBC428, CreditsAfterTaxFrame<Form428>> {
  public:
-  FormBC428() : AtStartCopy(britishColumbia428()) {}
+  FormBC428() : AtStartCopy(kCreditsAfterTax, britishColumbia428()) {}
   static FieldList buildFields();
   static CalcList buildCalcs();
 
@@ -121,26 +133,14 @@ class FormBC428 : public AtStartCopy<FormBC428, Form428> {
     else
       storeWhole(0);
   }
-  void line64_cal() { store(atLeastZero(amount("line62") - amount("line63"))); }
   void line66_1_cal() { store(amount("line64") * amount("line65")); }
-  void line66_cal() { store(amount("line66_1")); }
-  void line67_1_cal() { store(atLeastZero(amount("line61") - amount("line66"))); }
-  void line67_cal() { store(amount("line67_1")); }
-  void line68_cal() { store(atLeastZero(amount("line60") - amount("line67"))); }
   // The logging tax credit: a third of the British Columbia logging tax, at
   // most half the federal logging tax credit.
   void line69_cal() {
     store(std::min(amount("BCLoggingTax", "APPENDIX") / 3, amount("federal_logging_tax_credit", "T1") / 2));
   }
-  void line70_cal() { store(atLeastZero(amount("line68") - amount("line69"))); }
-  void line71_cal() { store(amount("line70")); }
   void line73_cal();
-  void line74_cal() { store(atLeastZero(amount("line71") - amount("line73"))); }
   void line77_1_cal() { store(std::min(amount("line60450") + amount("line60470"), kInvestmentCreditMax)); }
-  void line77_cal() { store(amount("line77_1")); }
-  void line78_cal() { store(atLeastZero(amount("line74") - amount("line77"))); }
-  void line68810_cal() { store(amount("line9", "T1231")); }
-  void line80_cal() { store(atLeastZero(amount("line78") - amount("line68810"))); }
 };
 
 // Contributions above the chart's last band earn the whole credit.
@@ -174,8 +174,8 @@ FieldList FormBC428::buildFields() {
   f.money("line70", 3, "70 Line 68 minus line 69 (if negative, enter 0)");
   // ---- page 4
   f.money("line71", 4, "71 Amount from line 70").within("British Columbia tax after credits");
-  f.whole("line60400", 4, "60400 British Columbia political contributions made in 2019").within("British Columbia political contribution tax credit").inner();
-  f.money("line73", 4, "73 British Columbia political contribution tax credit (use the provincial worksheet)");
+  addPoliticalRows(f, "BC",
+                   {.contributions = "line60400", .credit = "line73", .page = 4, .worksheet = "provincial worksheet"});
   f.money("line74", 4, "74 Line 71 minus line 73 (if negative, enter 0)");
   f.money("line60450", 4, "60450 Employee share ownership plan tax credit (certificates ESOP 20)").within("Employee investment tax credits").inner();
   f.money("line60470", 4, "60470 Employee venture capital tax credit (certificates EVCC 30)").inner();
@@ -203,23 +203,12 @@ CalcList FormBC428::buildCalcs() {
   Form428::addTaxAfterCreditsCalcs(j, c);
   c.add("line61", &F::line61_cal, {"T1+line23600_TOSI"});
   c.add("line62", &F::line62_cal, {"T1+line23600_TOSI"});
-  c.add("line64", &F::line64_cal, {"line62", "line63"});
+  addCreditsAfterTaxCalcs(kCreditsAfterTax, c);
   c.add("line66_1", &F::line66_1_cal, {"line64", "line65"});
-  c.add("line66", &F::line66_cal, {"line66_1"});
-  c.add("line67_1", &F::line67_1_cal, {"line61", "line66"});
-  c.add("line67", &F::line67_cal, {"line67_1"});
-  c.add("line68", &F::line68_cal, {"line60", "line67"});
   c.add("line69", &F::line69_cal, {"APPENDIX+BCLoggingTax", "T1+federal_logging_tax_credit"});
-  c.add("line70", &F::line70_cal, {"line68", "line69"});
-  c.add("line71", &F::line71_cal, {"line70"});
   c.add("line73", &F::line73_cal,
         worksheetChartCreditSources(j, "line60400", "line73_col"));
-  c.add("line74", &F::line74_cal, {"line71", "line73"});
   c.add("line77_1", &F::line77_1_cal, {"line60450", "line60470"});
-  c.add("line77", &F::line77_cal, {"line77_1"});
-  c.add("line78", &F::line78_cal, {"line74", "line77"});
-  c.add("line68810", &F::line68810_cal, {"T1231+line9"});
-  c.add("line80", &F::line80_cal, {"line78", "line68810"});
   return c;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/FormBase.h"
 #include "forms/Registry.h"
 #include "forms/provincial/bc/BritishColumbia.h"
+#include "forms/provincial/common/CreditsAfterTax.h"
 #include "forms/provincial/common/Form428MJ.h"
 #include "forms/provincial/common/ProvincialForm.h"
 
@@ -46,11 +47,24 @@ const Jurisdiction428MJ& britishColumbia428MJ() {
   return m;
 }
 
+// British Columbia's tax after the foreign tax credit, its tax reduction
+// (the basic reduction less the rate on the income over the base, at the
+// share allocated) and the credits taken off in their order.
+constexpr AfterTaxLine kAfterTaxLines[] = {
+    copyLine("line29", "line28"),            lessLine("line33", "line31", "line32"),
+    copyLine("line35", "line35_1"),          lessLine("line36", "line30", "line35"),
+    copyLine("line38", "line38_1"),          lessLine("line39", "line29", "line38"),
+    lessLine("line41", "line39", "line40"),  lessLine("line44", "line41", "line43"),
+    copyLine("line47", "line47_1"),          lessLine("line48", "line44", "line47"),
+    copyLine("line68810", "line9", "T1231"), lessLine("line50", "line48", "line68810"),
+};
+constexpr CreditsAfterTax kCreditsAfterTax{nullptr, kAfterTaxLines};
+
 }  // namespace
 
-class FormBC428MJ : public AtStartCopy<FormBC428MJ, Form428MJ> {
+class FormBC428MJ : public AtStartCopy<FormBC428MJ, CreditsAfterTaxFrame<Form428MJ>> {
  public:
-  FormBC428MJ() : AtStartCopy(britishColumbia428MJ()) {}
+  FormBC428MJ() : AtStartCopy(kCreditsAfterTax, britishColumbia428MJ()) {}
   static FieldList buildFields();
   static CalcList buildCalcs();
   // A return with no net income yet has the whole basic reduction: the
@@ -61,9 +75,6 @@ class FormBC428MJ : public AtStartCopy<FormBC428MJ, Form428MJ> {
       if (FieldData* f = field(line)) setValueOf(f, chartAmountDefault(kReductionBase));
   }
 
-  void line26_cal() { store(atLeastZero(amount("line20") - amount("line25")) + amount("line26_1")); }
-  void line28_cal() { store(atLeastZero(amount("line26") - amount("line27"))); }
-  void line29_cal() { store(amount("line28")); }
   // The low-income tax reduction: 464 less 3.56 % of net income above
   // 20,668, for a net income below 33,702.
   void line30_cal() {
@@ -75,25 +86,14 @@ class FormBC428MJ : public AtStartCopy<FormBC428MJ, Form428MJ> {
     if (income < kReductionIncomeLimit) return store(income);
     storeWhole(0);
   }
-  void line33_cal() { store(atLeastZero(amount("line31") - amount("line32"))); }
   void line35_1_cal() { store(amount("line33") * amount("line34")); }
-  void line35_cal() { store(amount("line35_1")); }
-  void line36_cal() { store(atLeastZero(amount("line30") - amount("line35"))); }
   void line38_1_cal() { store(amount("line36") * amount("line37")); }
-  void line38_cal() { store(amount("line38_1")); }
-  void line39_cal() { store(atLeastZero(amount("line29") - amount("line38"))); }
   // A third of the British Columbia logging tax, at most half the federal
   // logging tax credit.
   void line40_cal() {
     store(std::min(amount("BCLoggingTax", "APPENDIX") / 3, amount("federal_logging_tax_credit", "T1") / 2));
   }
-  void line41_cal() { store(atLeastZero(amount("line39") - amount("line40"))); }
-  void line44_cal() { store(atLeastZero(amount("line41") - amount("line43"))); }
   void line47_1_cal() { store(std::min(amount("line60450") + amount("line60470"), kInvestmentCreditMax)); }
-  void line47_cal() { store(amount("line47_1")); }
-  void line48_cal() { store(atLeastZero(amount("line44") - amount("line47"))); }
-  void line68810_cal() { store(amount("line9", "T1231")); }
-  void line50_cal() { store(atLeastZero(amount("line48") - amount("line68810"))); }
   void line52_cal() { store(amount("line50") - amount("line51")); }
 };
 
@@ -102,11 +102,7 @@ FieldList FormBC428MJ::buildFields() {
   FieldList f;
   Form428MJ::addChartFields(m, f);
   Form428MJ::addProratedFields(m, f, "Lines 58315, 58316, 58330 and 58360 of the British Columbia block of form T2203");
-  f.money("line26_1", 1, "Line 10 multiplied by the percentage on line 24 (the tax on split income not allocated)")
-      .inner();
-  f.money("line26", 1, "26 Line 20 minus line 25 (if negative, enter 0), plus the tax on split income not allocated");
-  f.money("line27", 1, "27 British Columbia foreign tax credit (form T2036), for a resident of British Columbia");
-  f.money("line28", 1, "28 Line 26 minus line 27 (if negative, enter 0)");
+  Form428MJ::addAfterGivenBackFields(m, f);
   // ---- page 2
   f.money("line29", 2, "29 Amount from line 28").under("British Columbia tax reduction");
   f.money("line30", 2, "30 Basic reduction").inner();
@@ -123,10 +119,7 @@ FieldList FormBC428MJ::buildFields() {
   f.money("line39", 2, "39 Line 29 minus line 38 (if negative, enter 0)");
   f.money("line40", 2, "40 British Columbia logging tax credit");
   f.money("line41", 2, "41 Line 39 minus line 40 (if negative, enter 0)");
-  f.whole("line60400", 2, "60400 British Columbia political contributions made in 2019")
-      .within("British Columbia political contribution tax credit")
-      .inner();
-  f.money("line43", 2, "43 British Columbia political contribution tax credit (use the worksheet)");
+  addPoliticalRows(f, "BC", {.contributions = "line60400", .credit = "line43", .page = 2});
   f.money("line44", 2, "44 Line 41 minus line 43 (if negative, enter 0)");
   f.money("line60450", 2, "60450 Employee share ownership plan tax credit (certificates ESOP 20)")
       .within("Employee investment tax credits")
@@ -146,27 +139,15 @@ CalcList FormBC428MJ::buildCalcs() {
   using F = FormBC428MJ;
   CalcList c;
   Form428MJ::addCalcs(britishColumbia428MJ(), c);
-  c.add("line26", &F::line26_cal, {"line20", "line25", "line26_1"});
-  c.add("line28", &F::line28_cal, {"line26", "line27"});
-  c.add("line29", &F::line29_cal, {"line28"});
+  Form428MJ::addAfterGivenBackCalcs(britishColumbia428MJ(), c);
+  addCreditsAfterTaxCalcs(kCreditsAfterTax, c);
   c.add("line30", &F::line30_cal, {"T1+line23600_TOSI"});
   c.add("line31", &F::line31_cal, {"T1+line23600_TOSI"});
-  c.add("line33", &F::line33_cal, {"line31", "line32"});
   c.add("line35_1", &F::line35_1_cal, {"line33", "line34"});
-  c.add("line35", &F::line35_cal, {"line35_1"});
-  c.add("line36", &F::line36_cal, {"line30", "line35"});
   c.add("line37", &F::share_cal, {"T2203+column5_BC"});
   c.add("line38_1", &F::line38_1_cal, {"line36", "line37"});
-  c.add("line38", &F::line38_cal, {"line38_1"});
-  c.add("line39", &F::line39_cal, {"line29", "line38"});
   c.add("line40", &F::line40_cal, {"APPENDIX+BCLoggingTax", "T1+federal_logging_tax_credit"});
-  c.add("line41", &F::line41_cal, {"line39", "line40"});
-  c.add("line44", &F::line44_cal, {"line41", "line43"});
   c.add("line47_1", &F::line47_1_cal, {"line60450", "line60470"});
-  c.add("line47", &F::line47_cal, {"line47_1"});
-  c.add("line48", &F::line48_cal, {"line44", "line47"});
-  c.add("line68810", &F::line68810_cal, {"T1231+line9"});
-  c.add("line50", &F::line50_cal, {"line48", "line68810"});
   c.add("line52", &F::line52_cal, {"line50", "line51"});
   return c;
 }

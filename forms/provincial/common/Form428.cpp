@@ -232,6 +232,16 @@ std::string lineNumber(const std::string& field) {
   return number.substr(0, number.find('_'));
 }
 
+void addPoliticalRows(FieldList& out, const std::string& code, const PoliticalRows& r) {
+  const std::string name = jurisdictionName(code);
+  out.add(r.contributions, kMoney, r.cents ? nullptr : "0", r.page, r.def,
+          lineNumber(r.contributions) + " " + name + " political contributions made in 2019")
+      .within(name + " political contribution tax credit")
+      .inner();
+  out.money(r.credit, r.page,
+            lineNumber(r.credit) + " " + name + " political contribution tax credit (use the " + r.worksheet + ")");
+}
+
 void addDividendAndCarryoverRows(const Jurisdiction428& j, FieldList& out, int page, CarryoverRows rows) {
   const std::string name = jurisdictionName(j.code);
   out.money("line61520", page, "61520 " + name + " dividend tax credit").inner();

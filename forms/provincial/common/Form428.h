@@ -389,6 +389,20 @@ RowShow addChildRows(FieldList& out, int page, int k, const std::string& date, b
 // The rows of `CarryoverRows`.
 void addDividendAndCarryoverRows(const Jurisdiction428& j, FieldList& out, int page, CarryoverRows rows = {});
 
+// The political contribution credit's two rows: the contributions of the
+// year, in the inner column under the credit's subheading (whole dollars
+// unless `cents`; `def` their default), and the credit the form takes from
+// its worksheet, "(use the <worksheet>)".
+struct PoliticalRows {
+  const char* contributions;  // "line61550"
+  const char* credit;         // "line83"
+  int page;
+  const char* worksheet = "worksheet";
+  bool cents = false;
+  const char* def = nullptr;
+};
+void addPoliticalRows(FieldList& out, const std::string& code, const PoliticalRows& rows);
+
 // "Child 2: " for child 2's own further rows.
 std::string childWording(int k);
 

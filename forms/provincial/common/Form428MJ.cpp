@@ -171,6 +171,13 @@ std::vector<std::string> Form428MJ::afterForeignSources(const Jurisdiction428MJ&
   return {m.afterGivenBack(), m.foreignCredit};
 }
 
+void Form428MJ::addAfterGivenBackCalcs(const Jurisdiction428MJ& m, CalcList& c, bool clamped) {
+  using F = Form428MJ;
+  c.add(m.afterGivenBack(), &F::afterGivenBack_cal, afterGivenBackSources(m));
+  if (!clamped || m.foreignCredit != m.line(16)) return;
+  c.add(m.line(17), &F::afterForeign_cal, afterForeignSources(m));
+}
+
 // ------------------------------------------------------------------ fields
 
 void Form428MJ::addChartFields(const Jurisdiction428MJ& m, FieldList& out) {

@@ -119,6 +119,9 @@ class Form428MJ : public FormData {
   // the foreign tax credit follows it (first + 16), that credit and the tax
   // after it (first + 17, `clamped` at 0 unless a later line holds it).
   static void addAfterGivenBackFields(const Jurisdiction428MJ& m, FieldList& out, bool clamped = true);
+  // Their calculations: first + 15, and first + 17 where the foreign tax
+  // credit is first + 16 and the line is `clamped` (otherwise the form's own).
+  static void addAfterGivenBackCalcs(const Jurisdiction428MJ& m, CalcList& out, bool clamped = true);
   // A share of the income as a percent field.
   // The share starts at 0, what its rule gives before T2203 allocates
   // anything, so a form T2203 never touched reopens as it was saved.

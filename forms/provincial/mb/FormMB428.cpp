@@ -11,7 +11,7 @@
 #include "engine/FormBase.h"
 #include "engine/Helpers.h"
 #include "forms/Registry.h"
-#include "forms/common/LineBasics.h"
+#include "forms/provincial/common/CreditsAfterTax.h"
 #include "forms/provincial/common/Form428.h"
 #include "forms/provincial/common/ProvincialForm.h"
 #include "forms/provincial/common/Worksheet428.h"
@@ -80,11 +80,19 @@ namespace {
 
 constexpr ManitobaCreditChain kCreditChain{"line68", "line70", "line72", "line74", "line76"};
 
+// Manitoba's credits taken off the tax, those of the T1256 and T1241 forms
+// last (lines 68 to 76).
+constexpr auto kAfterTaxLines =
+    joinedLines(std::array{lessLine("line64", "line61", "line63"), lessLine("line66", "line64", "line60800"),
+                           lessLine("line68", "line66", "line67")},
+                formCreditLines(kCreditChain));
+constexpr CreditsAfterTax kCreditsAfterTax{nullptr, kAfterTaxLines};
+
 }  // namespace
 
-class FormMB428 : public AtStartCopy<FormMB428, Form428> {
+class FormMB428 : public AtStartCopy<FormMB428, CreditsAfterTaxFrame<Form428>> {
  public:
-  FormMB428() : AtStartCopy(manitoba428()) {}
+  FormMB428() : AtStartCopy(kCreditsAfterTax, manitoba428()) {}
   static FieldList buildFields();
   static CalcList buildCalcs();
 
@@ -96,13 +104,7 @@ class FormMB428 : public AtStartCopy<FormMB428, Form428> {
 
   // ---- the credits after the tax after credits (page 2)
   void line63_cal();
-  void line64_cal() { store(atLeastZero(amount("line61") - amount("line63"))); }
-  void line66_cal() { store(atLeastZero(amount("line64") - amount("line60800"))); }
   void line67_cal();
-  void line68_cal() { store(atLeastZero(amount("line66") - amount("line67"))); }
-  // The credits of T1256, T1256-1, T1256-2 and T1241 (lines 68 to 76).
-  void formCredit_cal() { formCreditCell(); }
-  void taxLeft_cal() { taxAfterFormCreditCell(kCreditChain); }
 
   // ---- family tax benefit (page 3)
   void line2_cal();
@@ -161,8 +163,8 @@ FieldList FormMB428::buildFields() {
   f.row("line57").label("57 Add lines 61500, 61520 and 61540");
   f.row("line57_1").label("Total of lines 61500, 61520 and 61540");
   f.row("line60").label("60 Manitoba additional tax for minimum tax purposes (50 % of the federal amount below)");
-  f.whole("line61794", 2, "61794 Manitoba political contributions made in 2019").within("Manitoba political contribution tax credit").inner();
-  f.money("line63", 2, "63 Manitoba political contribution tax credit (use the provincial worksheet)");
+  addPoliticalRows(f, "MB",
+                   {.contributions = "line61794", .credit = "line63", .page = 2, .worksheet = "provincial worksheet"});
   f.money("line64", 2, "64 Line 61 minus line 63 (if negative, enter 0)");
   f.money("line60800", 2, "60800 Labour-sponsored funds tax credit").within("Other Manitoba credits");
   f.money("line66", 2, "66 Line 64 minus line 60800 (if negative, enter 0)");
@@ -182,15 +184,12 @@ CalcList FormMB428::buildCalcs() {
   c.add("line61470", &F::line61470_cal, {"line12"});
 
   Form428::addTaxAfterCreditsCalcs(j, c);
+  addCreditsAfterTaxCalcs(kCreditsAfterTax, c);
   c.add("line63", &F::line63_cal,
         worksheetChartCreditSources(j, "line61794", "line63_col"));
-  c.add("line64", &F::line64_cal, {"line61", "line63"});
-  c.add("line66", &F::line66_cal, {"line64", "line60800"});
   std::vector<std::string> foreign = foreignTaxByCountrySources();
   foreign.push_back("line60");
   c.add("line67", &F::line67_cal, foreign);
-  c.add("line68", &F::line68_cal, {"line66", "line67"});
-  addFormCreditCalcs(c, kCreditChain, &F::formCredit_cal, &F::taxLeft_cal);
 
   c.add("line2", &F::line2_cal, {"ID+married", "ID+common_law", "line58120"});
   c.add("line3", &F::line3_cal, {"line58160"});

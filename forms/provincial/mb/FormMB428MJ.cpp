@@ -13,6 +13,7 @@
 #include "engine/Helpers.h"
 #include "forms/Registry.h"
 #include "forms/common/ResidenceSource.h"
+#include "forms/provincial/common/CreditsAfterTax.h"
 #include "forms/provincial/common/Form428MJ.h"
 #include "forms/provincial/common/ProvincialForm.h"
 #include "forms/provincial/mb/Manitoba.h"
@@ -49,11 +50,19 @@ const Jurisdiction428MJ& manitoba428MJ() {
 const std::string kS2 = "MB(S2)MJ";
 constexpr ManitobaCreditChain kCreditChain{"line34", "line36", "line38", "line40", "line42"};
 
+// Manitoba's tax after the share and the credits taken off it, those of the
+// T1256 and T1241 forms last (lines 34 to 42).
+constexpr auto kAfterTaxLines =
+    joinedLines(std::array{copyLine("line27", "line26"), lessLine("line30", "line27", "line29"),
+                           lessLine("line32", "line30", "line60800"), lessLine("line34", "line32", "line33")},
+                formCreditLines(kCreditChain));
+constexpr CreditsAfterTax kCreditsAfterTax{nullptr, kAfterTaxLines};
+
 }  // namespace
 
-class FormMB428MJ : public AtStartCopy<FormMB428MJ, Form428MJ> {
+class FormMB428MJ : public AtStartCopy<FormMB428MJ, CreditsAfterTaxFrame<Form428MJ>> {
  public:
-  FormMB428MJ() : AtStartCopy(manitoba428MJ()) {}
+  FormMB428MJ() : AtStartCopy(kCreditsAfterTax, manitoba428MJ()) {}
   static FieldList buildFields();
   static CalcList buildCalcs();
 
@@ -67,22 +76,12 @@ class FormMB428MJ : public AtStartCopy<FormMB428MJ, Form428MJ> {
   }
 
   // ---- the tax on the income allocated to Manitoba (page 1)
-  void line26_cal() { store(atLeastZero(amount("line20") - amount("line25")) + amount("line26_1")); }
   // No foreign tax credit while the additional tax for minimum tax
   // purposes applies.
   void line33_cal() {
     if (amount("line17") != 0) return storeWhole(0);
     foreignCredit_cal();
   }
-
-  // ---- credits after the share (page 2)
-  void line27_cal() { store(amount("line26")); }
-  void line30_cal() { store(atLeastZero(amount("line27") - amount("line29"))); }
-  void line32_cal() { store(atLeastZero(amount("line30") - amount("line60800"))); }
-  void line34_cal() { store(atLeastZero(amount("line32") - amount("line33"))); }
-  // The credits of T1256, T1256-1, T1256-2 and T1241 (lines 34 to 42).
-  void formCredit_cal() { formCreditCell(); }
-  void taxLeft_cal() { taxAfterFormCreditCell(kCreditChain); }
 
   // ---- the family tax benefit (page 3)
   void A_line2_cal() { storeRule(benefitForSpouse(amount("MB_line58120", "T2203"))); }
@@ -107,15 +106,10 @@ FieldList FormMB428MJ::buildFields() {
   Form428MJ::addChartFields(m, f);
   Form428MJ::addProratedFields(
       m, f, "Lines 58315, 58316, 58325, 58326, 58330 and 58360 of the Manitoba block of form T2203");
-  f.money("line26_1", 1, "Line 10 multiplied by the percentage on line 24 (the tax on split income not allocated)")
-      .inner();
-  f.money("line26", 1, "26 Line 20 minus line 25 (if negative, enter 0), plus the tax on split income not allocated");
+  Form428MJ::addAfterGivenBackFields(m, f);
   // ---- page 2
   f.money("line27", 2, "27 Amount from line 26").under("Part B - Manitoba tax");
-  f.whole("line61794", 2, "61794 Manitoba political contributions made in 2019")
-      .within("Manitoba political contribution tax credit")
-      .inner();
-  f.money("line29", 2, "29 Manitoba political contribution tax credit (use the worksheet)");
+  addPoliticalRows(f, "MB", {.contributions = "line61794", .credit = "line29", .page = 2});
   f.money("line30", 2, "30 Line 27 minus line 29 (if negative, enter 0)");
   f.money("line60800", 2, "60800 Labour-sponsored funds tax credit (maximum $1,800)").within("Other Manitoba credits");
   f.money("line32", 2, "32 Line 30 minus line 60800 (if negative, enter 0)");
@@ -131,16 +125,12 @@ CalcList FormMB428MJ::buildCalcs() {
   using F = FormMB428MJ;
   CalcList c;
   Form428MJ::addCalcs(manitoba428MJ(), c);
-  c.add("line26", &F::line26_cal, {"line20", "line25", "line26_1"});
+  Form428MJ::addAfterGivenBackCalcs(manitoba428MJ(), c);
   std::vector<std::string> foreign{kResidenceSource, "line17"};
   for (const std::string& s : foreignTaxByCountrySources()) foreign.push_back(s);
   c.add("line33", &F::line33_cal, foreign);
 
-  c.add("line27", &F::line27_cal, {"line26"});
-  c.add("line30", &F::line30_cal, {"line27", "line29"});
-  c.add("line32", &F::line32_cal, {"line30", "line60800"});
-  c.add("line34", &F::line34_cal, {"line32", "line33"});
-  addFormCreditCalcs(c, kCreditChain, &F::formCredit_cal, &F::taxLeft_cal);
+  addCreditsAfterTaxCalcs(kCreditsAfterTax, c);
 
   c.add("A_line2", &F::A_line2_cal, {"ID+married", "ID+common_law", "T2203+MB_line58120"});
   c.add("A_line3", &F::A_line3_cal, {"T2203+MB_line58160"});

@@ -12,6 +12,7 @@
 
 #include "forms/provincial/common/CalcList.h"
 #include "forms/provincial/common/ContributionChart.h"
+#include "forms/provincial/common/CreditsAfterTax.h"
 #include "forms/provincial/common/Form428.h"
 
 namespace ledger::prov {
@@ -94,23 +95,27 @@ void addFamilyBenefitRows(FieldList& out, int page, const std::string& prefix, c
 // after each (MB428 lines 68 to 76, MB428MJ lines 34 to 42).
 using ManitobaCreditChain = std::array<const char*, 5>;
 void addFormCreditRows(FieldList& out, int page, const ManitobaCreditChain& tax);
-// The credit line being calculated: its form's amount.
-void formCreditCell();
-// The tax line being calculated: the tax before it less the credit between,
-// not below 0.
-void taxAfterFormCreditCell(const ManitobaCreditChain& tax);
 struct ManitobaFormCredit {
-  const char* line;    // "line60830"
-  const char* source;  // "T1256+line7"
+  const char* line;   // "line60830"
+  const char* form;   // "T1256"
+  const char* field;  // "line7"
 };
-extern const ManitobaFormCredit kManitobaFormCredits[4];
-template <class F>
-void addFormCreditCalcs(CalcList& c, const ManitobaCreditChain& tax, void (F::*credit)(), void (F::*left)()) {
+inline constexpr ManitobaFormCredit kManitobaFormCredits[4] = {
+    {"line60830", "T1256", "line7"},
+    {"line60850", "T12561", "line6"},
+    {"line60860", "T12562", "line14"},
+    {"line60920", "T1241", "line8"},
+};
+// Their lines after tax: each credit the amount of its form, each tax the
+// one before less the credit between, not below 0.
+constexpr std::array<AfterTaxLine, 8> formCreditLines(const ManitobaCreditChain& tax) {
+  std::array<AfterTaxLine, 8> out{};
   for (std::size_t k = 0; k < 4; ++k) {
     const ManitobaFormCredit& fc = kManitobaFormCredits[k];
-    c.add(fc.line, credit, {fc.source});
-    c.add(tax[k + 1], left, {tax[k], fc.line});
+    out[2 * k] = copyLine(fc.line, fc.field, fc.form);
+    out[2 * k + 1] = lessLine(tax[k + 1], tax[k], fc.line);
   }
+  return out;
 }
 
 }  // namespace ledger::prov

@@ -114,13 +114,6 @@ void addFamilyBenefitRows(FieldList& f, int page, const std::string& prefix, con
   }
 }
 
-const ManitobaFormCredit kManitobaFormCredits[4] = {
-    {"line60830", "T1256+line7"},
-    {"line60850", "T12561+line6"},
-    {"line60860", "T12562+line14"},
-    {"line60920", "T1241+line8"},
-};
-
 namespace {
 
 const char* const kFormCreditWording[4] = {
@@ -141,25 +134,6 @@ void addFormCreditRows(FieldList& f, int page, const ManitobaCreditChain& tax) {
     if (k == 3) wording = lineNumber(after) + " Manitoba tax: line " + lineNumber(tax[k]) + " minus line " +
                           lineNumber(credit) + " (if negative, enter 0)";
     f.money(after, page, wording);
-  }
-}
-
-void formCreditCell() {
-  const std::string& name = nameOf(FormFrame::lineWorkedOut());
-  for (const ManitobaFormCredit& fc : kManitobaFormCredits) {
-    if (name != fc.line) continue;
-    const std::string_view source = fc.source;
-    const std::size_t plus = source.find('+');
-    return FormData::store(fieldValue(source.substr(plus + 1), source.substr(0, plus)).num());
-  }
-}
-
-void taxAfterFormCreditCell(const ManitobaCreditChain& tax) {
-  const std::string& name = nameOf(FormFrame::lineWorkedOut());
-  for (std::size_t k = 0; k < 4; ++k) {
-    if (name != tax[k + 1]) continue;
-    return FormData::store(
-        atLeastZero(fieldValue(tax[k]).num() - fieldValue(kManitobaFormCredits[k].line).num()));
   }
 }
 

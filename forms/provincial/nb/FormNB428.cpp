@@ -4,7 +4,6 @@
 // passes to the other return as line 61560), the political contribution,
 // labour-sponsored and small business investor credits, down to line 88,
 // which reaches T1 line 42800 through T1206.
-#include <algorithm>
 #include <string>
 
 #include "engine/CalcReads.h"
@@ -12,10 +11,10 @@
 #include "engine/FormBase.h"
 #include "engine/Helpers.h"
 #include "forms/Registry.h"
-#include "forms/common/LineBasics.h"
 #include "forms/common/ResidenceSource.h"
 #include "forms/common/SourceFilled.h"
 #include "forms/provincial/common/CoupleCredit.h"
+#include "forms/provincial/common/CreditsAfterTax.h"
 #include "forms/provincial/common/Form428.h"
 #include "forms/provincial/common/ProvincialForm.h"
 #include "forms/provincial/nb/NewBrunswick.h"
@@ -89,18 +88,27 @@ namespace {
 // Lines 61 to 65, with the deductions of lines 23200 and 12500.
 const FamilyIncomeChart kFamilyIncome{61, true};
 
+// The tax after the spouse's reduction, the low-income tax reduction from
+// line 72 and its unused part from line 79, and the credits after it.
+constexpr AfterTaxLine kAfterTaxLines[] = {
+    lessLine("line60", "line58", "line61560"), copyLine("line67", "line60"),
+    lessLine("line84", "line78", "line83"),    lessLine("line86", "line84", "line61670"),
+    copyLine("line87", "line6", "T1258"),      lessLine("line88", "line86", "line87"),
+};
+
+constexpr LowIncomeReduction kLowIncomeReduction{{.name = "New Brunswick", .income = 72, .familyIncome = "line66",
+                                                  .total = "line71", .tax = "line67", .page = 3, .base = "17130",
+                                                  .rate = "3", .unused = 79, .unusedTax = "line58"}};
+constexpr CreditsAfterTax kCreditsAfterTax{&kLowIncomeReduction, kAfterTaxLines};
+
 }  // namespace
 
-class FormNB428 : public Form428 {
+class FormNB428 : public AtStartCopy<FormNB428, CreditsAfterTaxFrame<Form428>> {
  public:
-  FormNB428() : Form428(newBrunswick428()) {}
+  FormNB428() : AtStartCopy(kCreditsAfterTax, newBrunswick428()) {}
   static FieldList buildFields();
   static CalcList buildCalcs();
 
-  void add_fields() override {
-    FormData::add_fields();
-    declare(TablesOf<FormNB428>::fields().rows());
-  }
   void init_value() override {
     if (FieldData* f = field("line58040")) setValueOf(f, "10264");
     if (FieldData* f = field("line58120_1")) setValueOf(f, "9588");
@@ -109,17 +117,14 @@ class FormNB428 : public Form428 {
   int printNum() override { return 2; }
   bool form_validate(FieldData& f) override { return newBrunswickEntryValid(f); }
   void Form_Change(FieldData& f) override { if (nameOf(f) == "line61570") oneClaimPerCouple(f, "NB428"); }
-  const MethodTable& methods() const override { return TablesOf<FormNB428>::methods(); }
 
   // ---- the spouse's reduction (page 2)
   // A spouse field: the unused reduction of the spouse's form.
   void line61560_cal() { store(spouseUnusedReduction()); }
-  void line60_cal() { store(atLeastZero(amount("line58") - amount("line61560"))); }
 
   // ---- adjusted family net income (page 3)
   void familyIncome_cal() { familyIncomeCell(kFamilyIncome); }
   void line66_cal() { store(familyIncome(kFamilyIncome)); }
-  void line67_cal() { store(amount("line60")); }
 
   // ---- low-income tax reduction
   // The reductions that follow the basic one are worked out for a resident
@@ -131,29 +136,13 @@ class FormNB428 : public Form428 {
   void line61590_cal() {
     if (basicClaimed() && amount("line30400", "T1") != 0) store(kNBReduction); else storeWhole(0);
   }
-  void line71_cal() {
-    store(std::min(amount("line61570") + amount("line61580") + amount("line61590"), kNBReductionMax));
-  }
-  void line72_cal() { store(amount("line66")); }
-  void line74_cal() { store(atLeastZero(amount("line72") - amount("line73"))); }
-  void line76_1_cal() { store(amount("line74") * amount("line75")); }
-  void line76_cal() { store(amount("line76_1")); }
-  void line77_1_cal() { store(atLeastZero(amount("line71") - amount("line76"))); }
-  void line77_cal() { store(amount("line77_1")); }
-  void line78_cal() { store(atLeastZero(amount("line67") - amount("line77"))); }
-  void line79_cal() { store(amount("line77")); }
-  void line80_cal() { store(amount("line58")); }
-  void line81_cal() { store(atLeastZero(amount("line79") - amount("line80"))); }
+  void line71_cal() { store(newBrunswickReductionTotal()); }
 
   // ---- the credits after the reduction
   void line83_cal() {
     store(worksheetChartCredit(newBrunswick428(), "line83_col", amount("line61550"), kNBContributionsCeiling,
                                kNBContributionCreditMax));
   }
-  void line84_cal() { store(atLeastZero(amount("line78") - amount("line83"))); }
-  void line86_cal() { store(atLeastZero(amount("line84") - amount("line61670"))); }
-  void line87_cal() { store(amount("line6", "T1258")); }
-  void line88_cal() { store(atLeastZero(amount("line86") - amount("line87"))); }
 };
 
 // With the basic reduction, for a spouse of the year who is not in prison,
@@ -172,32 +161,18 @@ FieldList FormNB428::buildFields() {
   Form428::addFields(newBrunswick428(), f);
   // ---- page 2, after the tax on taxable income
   Form428::addTaxAfterCreditsFields(newBrunswick428(), f);
-  f.text("spouse_in_prison", 2, "Your spouse or common-law partner was in prison for 90 days or more").within("Low-income tax reduction claimed by your spouse or common-law partner").tick();
-  f.add("line61560", kMoney, nullptr, 2, nullptr,
-        "61560 Low-income tax reduction claimed by your spouse or common-law partner", true);
+  addSpouseReductionRows(f, 2);
   f.money("line60", 2, "60 Line 58 minus line 61560 (if negative, enter 0)");
   // ---- page 3
   addFamilyIncomeFields(kFamilyIncome, f, 3, "New Brunswick low-income tax reduction");
   f.money("line66", 3, "66 Adjusted family net income").within("Total of both columns");
   f.money("line67", 3, "67 Amount from line 60");
-  f.whole("line61570", 3, "61570 Basic reduction").inner();
-  f.whole("line61580", 3, "61580 Reduction for your spouse or common-law partner").inner();
-  f.whole("line61590", 3, "61590 Reduction for an eligible dependant").inner();
+  addNewBrunswickReductionRows(f, 3);
   f.money("line71", 3, "71 Add lines 61570 to 61590 (at most $1,330)");
-  f.money("line72", 3, "72 Adjusted family net income (line 66)").inner();
-  f.money("line73", 3, "73 Base amount", "17130").inner();
-  f.money("line74", 3, "74 Line 72 minus line 73 (if negative, enter 0)").inner();
-  f.add("line75", kPercent, "0", 3, "3", "75 Reduction rate").inner();
-  f.money("line76", 3, "76 Line 74 multiplied by the rate").inner();
-  f.money("line76_1", 3, "Line 74 multiplied by the rate on line 75").inner();
-  f.money("line77", 3, "77 New Brunswick low-income tax reduction (line 71 minus line 76)");
-  f.money("line77_1", 3, "Line 71 minus line 76 (if negative, enter 0)").inner();
-  f.money("line78", 3, "78 Line 67 minus line 77 (if negative, enter 0)");
-  f.money("line79", 3, "79 Amount from line 77").within("Unused low-income tax reduction").inner();
-  f.money("line80", 3, "80 Amount from line 58").inner();
-  f.money("line81", 3, "81 Unused reduction your spouse or common-law partner can claim (line 79 minus line 80)");
-  f.whole("line61550", 3, "61550 New Brunswick political contributions made in 2019").within("New Brunswick political contribution tax credit").inner();
-  f.money("line83", 3, "83 New Brunswick political contribution tax credit (use the provincial worksheet)");
+  addReductionFields(kLowIncomeReduction, f);
+  addUnusedReductionFields(kLowIncomeReduction, f);
+  addPoliticalRows(f, "NB",
+                   {.contributions = "line61550", .credit = "line83", .page = 3, .worksheet = "provincial worksheet"});
   f.money("line84", 3, "84 Line 78 minus line 83 (if negative, enter 0)");
   f.money("line61670", 3, "61670 Labour-sponsored venture capital tax credit (maximum $2,000)").within("Other New Brunswick credits");
   f.money("line86", 3, "86 Line 84 minus line 61670 (if negative, enter 0)");
@@ -214,34 +189,19 @@ CalcList FormNB428::buildCalcs() {
 
   Form428::addTaxAfterCreditsCalcs(j, c);
   c.add("line61560", &F::line61560_cal, spouseUnusedReductionSources());
-  c.add("line60", &F::line60_cal, {"line58", "line61560"});
 
   addFamilyIncomeCalcs(kFamilyIncome, c, &F::familyIncome_cal);
   c.add("line66", &F::line66_cal, familyIncomeTotalSources(kFamilyIncome));
-  c.add("line67", &F::line67_cal, {"line60"});
 
   c.add("line61580", &F::line61580_cal,
         {kResidenceSource, "spouse_in_prison", "line61570", "ID+married", "ID+common_law", "ID+widowed", "APPENDIX+marriedThisYear",
          "APPENDIX+commonLawThisYear", "T1+claim30300", "T1+spouse_claim30300", "T1+line30400",
          "APPENDIX+spouseNonResident", "ID+spouse_net_income"});
   c.add("line61590", &F::line61590_cal, {kResidenceSource, "line61570", "T1+line30400"});
-  c.add("line71", &F::line71_cal, {"line61570", "line61580", "line61590"});
-  c.add("line72", &F::line72_cal, {"line66"});
-  c.add("line74", &F::line74_cal, {"line72", "line73"});
-  c.add("line76_1", &F::line76_1_cal, {"line74", "line75"});
-  c.add("line76", &F::line76_cal, {"line76_1"});
-  c.add("line77_1", &F::line77_1_cal, {"line71", "line76"});
-  c.add("line77", &F::line77_cal, {"line77_1"});
-  c.add("line78", &F::line78_cal, {"line67", "line77"});
-  c.add("line79", &F::line79_cal, {"line77"});
-  c.add("line80", &F::line80_cal, {"line58"});
-  c.add("line81", &F::line81_cal, {"line79", "line80"});
+  c.add("line71", &F::line71_cal, newBrunswickReductionTotalSources());
+  addCreditsAfterTaxCalcs(kCreditsAfterTax, c);
   c.add("line83", &F::line83_cal,
         worksheetChartCreditSources(j, "line61550", "line83_col"));
-  c.add("line84", &F::line84_cal, {"line78", "line83"});
-  c.add("line86", &F::line86_cal, {"line84", "line61670"});
-  c.add("line87", &F::line87_cal, {"T1258+line6"});
-  c.add("line88", &F::line88_cal, {"line86", "line87"});
   return c;
 }
 

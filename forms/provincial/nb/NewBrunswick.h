@@ -54,4 +54,15 @@ bool newBrunswickEntryValid(FieldData& f);
 double spouseUnusedReduction();
 std::vector<std::string> spouseUnusedReductionSources();
 
+// The reductions of lines 61570 to 61590 added up, at most 1,330 (NB428
+// line 71, NB428MJ line 42), and their sources.
+double newBrunswickReductionTotal();
+std::vector<std::string> newBrunswickReductionTotalSources();
+
+// The rows both tax forms word alike: the mark of a spouse in prison with
+// line 61560, the reduction the spouse passes over; and the reductions of
+// lines 61570 to 61590.
+void addSpouseReductionRows(FieldList& out, int page);
+void addNewBrunswickReductionRows(FieldList& out, int page);
+
 }  // namespace ledger::prov

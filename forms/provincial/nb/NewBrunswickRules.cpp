@@ -1,7 +1,10 @@
 // New Brunswick's own rules that the resident and the multiple-jurisdiction
 // tax forms share.
+#include <algorithm>
+
 #include "engine/CalcReads.h"
 #include "engine/FieldAccess.h"
+#include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
 #include "engine/Helpers.h"
 #include "forms/provincial/common/CoupleCredit.h"
@@ -33,6 +36,26 @@ double spouseUnusedReduction() {
 
 std::vector<std::string> spouseUnusedReductionSources() {
   return {"ID+self_employ_province", "NB428MJ+line53", "NB428+line81"};
+}
+
+double newBrunswickReductionTotal() {
+  return std::min(fieldNumber("line61570") + fieldNumber("line61580") + fieldNumber("line61590"), kNBReductionMax);
+}
+
+std::vector<std::string> newBrunswickReductionTotalSources() { return {"line61570", "line61580", "line61590"}; }
+
+void addSpouseReductionRows(FieldList& f, int page) {
+  f.text("spouse_in_prison", page, "Your spouse or common-law partner was in prison for 90 days or more")
+      .within("Low-income tax reduction claimed by your spouse or common-law partner")
+      .tick();
+  f.add("line61560", kMoney, nullptr, page, nullptr,
+        "61560 Low-income tax reduction claimed by your spouse or common-law partner", true);
+}
+
+void addNewBrunswickReductionRows(FieldList& f, int page) {
+  f.whole("line61570", page, "61570 Basic reduction").inner();
+  f.whole("line61580", page, "61580 Reduction for your spouse or common-law partner").inner();
+  f.whole("line61590", page, "61590 Reduction for an eligible dependant").inner();
 }
 
 }  // namespace ledger::prov

@@ -15,10 +15,10 @@
 #include "engine/FormBase.h"
 #include "engine/Helpers.h"
 #include "forms/Registry.h"
-#include "forms/common/LineBasics.h"
 #include "forms/common/ResidenceSource.h"
 #include "forms/common/SourceFilled.h"
 #include "forms/provincial/common/CoupleCredit.h"
+#include "forms/provincial/common/CreditsAfterTax.h"
 #include "forms/provincial/common/Form428.h"
 #include "forms/provincial/common/ProvincialForm.h"
 #include "forms/provincial/nl/LevyChart.h"
@@ -106,6 +106,26 @@ constexpr double kThresholdFamily = 34417;       // line 87, with a spouse or de
 const FamilyIncomeChart kFamilyIncome{75, true};
 const char kBothClaimed[] = "You can't claim both line 61860 and 61870.";
 
+// The credits taken off the tax in their order, the reduction the spouse
+// passes over, then the low-income tax reduction from line 86 on the
+// threshold line 87 the form works out, and its unused part from line 95.
+constexpr AfterTaxLine kAfterTaxLines[] = {
+    lessLine("line64", "line61", "line63"),    copyLine("line65", "line6", "T1272"),
+    lessLine("line66", "line64", "line65"),    copyLine("line67", "line6", "T1297"),
+    lessLine("line68", "line66", "line67"),    copyLine("line71", "line71_1"),
+    lessLine("line72", "line68", "line71"),    copyLine("line61860", "line97"),
+    lessLine("line74", "line72", "line61860"), copyLine("line81", "line74"),
+};
+
+constexpr LowIncomeReduction kLowIncomeReduction{
+    {.name = "Newfoundland and Labrador", .income = 86, .familyIncome = "line80", .total = "line85",
+     .tax = "line81", .page = 3, .base = nullptr, .rate = "16",
+     .baseLabel = "87 Income threshold ($20,354, or $34,417 with a reduction for a spouse or an eligible dependant)",
+     .reductionLabel =
+         "91 Newfoundland and Labrador low-income tax reduction: line 85 minus line 90 (if negative, enter 0)",
+     .workingFirst = true, .unused = 95, .unusedTax = "line72"}};
+constexpr CreditsAfterTax kCreditsAfterTax{&kLowIncomeReduction, kAfterTaxLines};
+
 // The spouse's net income is shown on form ID (an entered 0 counts).
 bool spouseIncomeShown() { return !fieldShownText("spouse_net_income", "ID").empty(); }
 
@@ -136,9 +156,9 @@ double prov::nlThreshold(double spouseReduction, double dependantReduction) {
   return spouseReduction == 0 && dependantReduction == 0 ? kNLThresholdSingle : kThresholdFamily;
 }
 
-class FormNL428 : public AtStartCopy<FormNL428, Form428> {
+class FormNL428 : public AtStartCopy<FormNL428, CreditsAfterTaxFrame<Form428>> {
  public:
-  FormNL428() : AtStartCopy(newfoundland428()) {}
+  FormNL428() : AtStartCopy(kCreditsAfterTax, newfoundland428()) {}
   static FieldList buildFields();
   static CalcList buildCalcs();
 
@@ -161,22 +181,11 @@ class FormNL428 : public AtStartCopy<FormNL428, Form428> {
     store(worksheetChartCredit(newfoundland428(), "line63_col", amount("line61750"), kContributionsCeiling,
                                kContributionCreditMax));
   }
-  void line64_cal() { store(atLeastZero(amount("line61") - amount("line63"))); }
-  void line65_cal() { store(amount("line6", "T1272")); }
-  void line66_cal() { store(atLeastZero(amount("line64") - amount("line65"))); }
-  void line67_cal() { store(amount("line6", "T1297")); }
-  void line68_cal() { store(atLeastZero(amount("line66") - amount("line67"))); }
   void line71_1_cal() { store(amount("line61820") + amount("line70")); }
-  void line71_cal() { store(amount("line71_1")); }
-  void line72_cal() { store(atLeastZero(amount("line68") - amount("line71"))); }
-  // A spouse field: the spouse's line 97, read in the spouse's return.
-  void line61860_cal() { store(amount("line97")); }
-  void line74_cal() { store(atLeastZero(amount("line72") - amount("line61860"))); }
 
   // ---- low-income tax reduction (page 3)
   void familyIncome_cal() { familyIncomeCell(kFamilyIncome); }
   void line80_cal() { store(nlFamilyIncome(kFamilyIncome)); }
-  void line81_cal() { store(amount("line74")); }
   // The reductions that need the basic one are worked out for a resident
   // only: the form of another province is recalculated in part when a file
   // is loaded, and its reductions must not then come from marks it never
@@ -185,23 +194,13 @@ class FormNL428 : public AtStartCopy<FormNL428, Form428> {
   void line61880_cal() { nlSpouseReduction(basicClaimed()); }
   void line61890_cal() { nlDependantReduction(basicClaimed(), amount("line58160")); }
   void line85_cal() { store(amount("line61870") + amount("line61880") + amount("line61890")); }
-  void line86_cal() { store(amount("line80")); }
   void line87_cal() { store(nlThreshold(amount("line61880"), amount("line61890"))); }
-  void line88_cal() { store(atLeastZero(amount("line86") - amount("line87"))); }
-  void line90_1_cal() { store(amount("line88") * amount("line89")); }
-  void line90_cal() { store(amount("line90_1")); }
-  void line91_1_cal() { store(atLeastZero(amount("line85") - amount("line90"))); }
-  void line91_cal() { store(amount("line91_1")); }
-  void line92_cal() { store(atLeastZero(amount("line81") - amount("line91"))); }
   void line93_cal() {
     double v = 0;
     for (int row = 1; row <= levy::kRows; ++row) v += amount(levy::cell(4, row));
     store(v);
   }
   void line94_cal() { store(amount("line92") + amount("line93")); }
-  void line95_cal() { store(amount("line91")); }
-  void line96_cal() { store(amount("line72")); }
-  void line97_cal() { store(atLeastZero(amount("line95") - amount("line96"))); }
 
   // ---- the levy chart (page 4), one method per column for its 18 rows
   void NLTDRI_line1_cal() { levy::taxableIncome(); }
@@ -231,8 +230,8 @@ FieldList FormNL428::buildFields() {
   Form428::addTaxAfterCreditsFields(newfoundland428(), f);
   f.row("line56").label("56 Line 61500 plus lines 61520 and 61540");
   f.row("line56_1").label("Total of lines 61500, 61520 and 61540");
-  f.whole("line61750", 2, "61750 Newfoundland and Labrador political contributions made in 2019").within("Newfoundland and Labrador political contribution tax credit").inner();
-  f.money("line63", 2, "63 Newfoundland and Labrador political contribution tax credit (use the provincial worksheet)");
+  addPoliticalRows(f, "NL",
+                   {.contributions = "line61750", .credit = "line63", .page = 2, .worksheet = "provincial worksheet"});
   f.money("line64", 2, "64 Line 61 minus line 63 (if negative, enter 0)");
   f.money("line65", 2, "65 Newfoundland and Labrador direct equity tax credit (form T1272)").within("Other Newfoundland and Labrador credits");
   f.money("line66", 2, "66 Line 64 minus line 65 (if negative, enter 0)");
@@ -254,20 +253,10 @@ FieldList FormNL428::buildFields() {
   f.whole("line61880", 3, "61880 Reduction for your spouse or common-law partner").inner();
   f.whole("line61890", 3, "61890 Reduction for an eligible dependant").inner();
   f.money("line85", 3, "85 Total reductions: add lines 61870 to 61890").inner();
-  f.money("line86", 3, "86 Adjusted family net income (line 80)").inner();
-  f.money("line87", 3, "87 Income threshold ($20,354, or $34,417 with a reduction for a spouse or an eligible dependant)").inner();
-  f.money("line88", 3, "88 Line 86 minus line 87 (if negative, enter 0)").inner();
-  f.add("line89", kPercent, "0", 3, "16", "89 Reduction rate").inner();
-  f.money("line90_1", 3, "Line 88 multiplied by the rate on line 89").inner();
-  f.money("line90", 3, "90 Line 88 multiplied by the rate").inner();
-  f.money("line91_1", 3, "Line 85 minus line 90 (if negative, enter 0)").inner();
-  f.money("line91", 3, "91 Newfoundland and Labrador low-income tax reduction: line 85 minus line 90 (if negative, enter 0)");
-  f.money("line92", 3, "92 Line 81 minus line 91 (if negative, enter 0)");
+  addReductionFields(kLowIncomeReduction, f);
   f.money("line93", 3, "93 Newfoundland and Labrador temporary deficit reduction levy (from the chart on page 4)").within("Newfoundland and Labrador tax");
   f.money("line94", 3, "94 Newfoundland and Labrador tax: line 92 plus line 93");
-  f.money("line95", 3, "95 Amount from line 91").within("Unused low-income tax reduction").inner();
-  f.money("line96", 3, "96 Amount from line 72").inner();
-  f.money("line97", 3, "97 Unused reduction your spouse or common-law partner can claim (line 95 minus line 96)");
+  addUnusedReductionFields(kLowIncomeReduction, f);
   // ---- page 4
   levy::addFields(f, 4);
   return f;
@@ -282,45 +271,26 @@ CalcList FormNL428::buildCalcs() {
   c.add("line58320", &F::line58320_cal, {"T1+line21400"});
 
   Form428::addTaxAfterCreditsCalcs(j, c);
+  addCreditsAfterTaxCalcs(kCreditsAfterTax, c);
   c.add("line63", &F::line63_cal,
         worksheetChartCreditSources(j, "line61750", "line63_col"));
-  c.add("line64", &F::line64_cal, {"line61", "line63"});
-  c.add("line65", &F::line65_cal, {"T1272+line6"});
-  c.add("line66", &F::line66_cal, {"line64", "line65"});
-  c.add("line67", &F::line67_cal, {"T1297+line6"});
-  c.add("line68", &F::line68_cal, {"line66", "line67"});
   c.add("line71_1", &F::line71_1_cal, {"line61820", "line70"});
-  c.add("line71", &F::line71_cal, {"line71_1"});
-  c.add("line72", &F::line72_cal, {"line68", "line71"});
-  c.add("line61860", &F::line61860_cal, {"line97"});
-  c.add("line74", &F::line74_cal, {"line72", "line61860"});
 
   addFamilyIncomeCalcs(kFamilyIncome, c, &F::familyIncome_cal);
   std::vector<std::string> family = familyIncomeTotalSources(kFamilyIncome);
   family.push_back("ID+spouse_net_income");
   c.add("line80", &F::line80_cal, family);
-  c.add("line81", &F::line81_cal, {"line74"});
   std::vector<std::string> spouseReduction(kSpouseIncomeCountsSources.begin(), kSpouseIncomeCountsSources.end());
   std::erase(spouseReduction, std::string("APPENDIX+spouseNonResident"));
   spouseReduction.insert(spouseReduction.end(), {"ID+spouse_net_income", "line61870", kResidenceSource});
   c.add("line61880", &F::line61880_cal, spouseReduction);
   c.add("line61890", &F::line61890_cal, {kResidenceSource, "line61870", "line58160"});
   c.add("line85", &F::line85_cal, {"line61870", "line61880", "line61890"});
-  c.add("line86", &F::line86_cal, {"line80"});
   c.add("line87", &F::line87_cal, {"line61880", "line61890"});
-  c.add("line88", &F::line88_cal, {"line86", "line87"});
-  c.add("line90_1", &F::line90_1_cal, {"line88", "line89"});
-  c.add("line90", &F::line90_cal, {"line90_1"});
-  c.add("line91_1", &F::line91_1_cal, {"line85", "line90"});
-  c.add("line91", &F::line91_cal, {"line91_1"});
-  c.add("line92", &F::line92_cal, {"line81", "line91"});
   std::vector<std::string> levy;
   for (int row = 1; row <= levy::kRows; ++row) levy.push_back(levy::cell(4, row));
   c.add("line93", &F::line93_cal, levy);
   c.add("line94", &F::line94_cal, {"line92", "line93"});
-  c.add("line95", &F::line95_cal, {"line91"});
-  c.add("line96", &F::line96_cal, {"line72"});
-  c.add("line97", &F::line97_cal, {"line95", "line96"});
 
   levy::addCalcs(c, &F::NLTDRI_line1_cal, &F::NLTDRI_col1_line_cal, &F::NLTDRI_col2_line_cal,
                  &F::NLTDRI_col3_line_cal, &F::NLTDRI_col4_line_cal);

@@ -19,6 +19,7 @@
 #include "forms/Registry.h"
 #include "forms/common/ResidenceSource.h"
 #include "forms/provincial/common/CoupleCredit.h"
+#include "forms/provincial/common/CreditsAfterTax.h"
 #include "forms/provincial/common/Form428MJ.h"
 #include "forms/provincial/common/ProvincialForm.h"
 #include "forms/provincial/nl/NewfoundlandLabrador.h"
@@ -64,11 +65,27 @@ const Jurisdiction428MJ& newfoundland428MJ() {
 std::string levyRow(int row) { return "NLTDRI_col4_line" + std::to_string(row); }
 
 
+// Newfoundland and Labrador's credits taken off in their order, the
+// reduction the spouse passes over, the low-income tax reduction's copies
+// and the unused reduction (lines 63 to 65).
+constexpr AfterTaxLine kAfterTaxLines[] = {
+    copyLine("line29", "line28"),              lessLine("line32", "line29", "line31"),
+    copyLine("line33", "line6", "T1272"),      lessLine("line34", "line32", "line33"),
+    copyLine("line35", "line6", "T1297"),      lessLine("line36", "line34", "line35"),
+    copyLine("line39", "line39_1"),            lessLine("line40", "line36", "line39"),
+    lessLine("line42", "line40", "line61860"), copyLine("line49", "line42"),
+    copyLine("line54", "line48"),              lessLine("line56", "line54", "line55"),
+    copyLine("line58", "line58_1"),            copyLine("line59", "line59_1"),
+    lessLine("line60", "line49", "line59"),    copyLine("line63", "line59"),
+    copyLine("line64", "line42"),              lessLine("line65", "line63", "line64"),
+};
+constexpr CreditsAfterTax kCreditsAfterTax{nullptr, kAfterTaxLines};
+
 }  // namespace
 
-class FormNL428MJ : public AtStartCopy<FormNL428MJ, Form428MJ> {
+class FormNL428MJ : public AtStartCopy<FormNL428MJ, CreditsAfterTaxFrame<Form428MJ>> {
  public:
-  FormNL428MJ() : AtStartCopy(newfoundland428MJ()) {}
+  FormNL428MJ() : AtStartCopy(kCreditsAfterTax, newfoundland428MJ()) {}
   static FieldList buildFields();
   static CalcList buildCalcs();
 
@@ -84,38 +101,23 @@ class FormNL428MJ : public AtStartCopy<FormNL428MJ, Form428MJ> {
   // ---- the tax after the share (page 1): line 28 is not held at 0
   void line28_cal() { store(amount("line26") - amount("line27")); }
   // ---- credits after the share (page 2)
-  void line29_cal() { store(amount("line28")); }
-  void line32_cal() { store(atLeastZero(amount("line29") - amount("line31"))); }
-  void line33_cal() { store(amount("line6", "T1272")); }
-  void line34_cal() { store(atLeastZero(amount("line32") - amount("line33"))); }
-  void line35_cal() { store(amount("line6", "T1297")); }
-  void line36_cal() { store(atLeastZero(amount("line34") - amount("line35"))); }
   void line39_1_cal() { store(amount("line61820") + amount("line38")); }
-  void line39_cal() { store(amount("line39_1")); }
-  void line40_cal() { store(atLeastZero(amount("line36") - amount("line39"))); }
   void line61860_cal();
-  void line42_cal() { store(atLeastZero(amount("line40") - amount("line61860"))); }
 
   // ---- adjusted family net income
   void familyIncome_cal() { familyIncomeCell(kFamilyIncome); }
   void line48_cal() { store(nlFamilyIncome(kFamilyIncome)); }
 
   // ---- low-income tax reduction and levy (page 3)
-  void line49_cal() { store(amount("line42")); }
   void line61880_cal() { nlSpouseReduction(amount("line61870") != 0); }
   void line61890_cal() { nlDependantReduction(amount("line61870") != 0, amount(m_.blockLine("_58160"), "T2203")); }
   void line53_cal() { store(amount("line61870") + amount("line61880") + amount("line61890")); }
-  void line54_cal() { store(amount("line48")); }
   void line55_cal() { store(nlThreshold(amount("line61880"), amount("line61890"))); }
-  void line56_cal() { store(atLeastZero(amount("line54") - amount("line55"))); }
   void line58_1_cal() { store(amount("line56") * amount("line57")); }
-  void line58_cal() { store(amount("line58_1")); }
   void line59_1_cal() {
     if (!resident()) return storeWhole(0);
     store(atLeastZero(amount("line53") - amount("line58")));
   }
-  void line59_cal() { store(amount("line59_1")); }
-  void line60_cal() { store(atLeastZero(amount("line49") - amount("line59"))); }
   void line61_cal() {
     if (!resident()) return storeWhole(0);
     double v = 0;
@@ -123,9 +125,6 @@ class FormNL428MJ : public AtStartCopy<FormNL428MJ, Form428MJ> {
     store(v);
   }
   void line62_cal() { store(amount("line60") + amount("line61")); }
-  void line63_cal() { store(amount("line59")); }
-  void line64_cal() { store(amount("line42")); }
-  void line65_cal() { store(atLeastZero(amount("line63") - amount("line64"))); }
 };
 
 // A spouse field: its sources are read in the spouse's return, where the
@@ -144,10 +143,7 @@ FieldList FormNL428MJ::buildFields() {
   Form428MJ::addAfterGivenBackFields(m, f, false);
   // ---- page 2
   f.money("line29", 2, "29 Amount from line 28").under("Newfoundland and Labrador tax");
-  f.whole("line61750", 2, "61750 Newfoundland and Labrador political contributions made in 2019")
-      .within("Newfoundland and Labrador political contribution tax credit")
-      .inner();
-  f.money("line31", 2, "31 Newfoundland and Labrador political contribution tax credit (use the worksheet)");
+  addPoliticalRows(f, "NL", {.contributions = "line61750", .credit = "line31", .page = 2});
   f.money("line32", 2, "32 Line 29 minus line 31 (if negative, enter 0)");
   f.money("line33", 2, "33 Newfoundland and Labrador direct equity tax credit (form T1272)")
       .within("Other Newfoundland and Labrador credits");
@@ -197,48 +193,31 @@ CalcList FormNL428MJ::buildCalcs() {
   const Jurisdiction428MJ& m = newfoundland428MJ();
   CalcList c;
   Form428MJ::addCalcs(m, c);
-  c.add("line26", &F::afterGivenBack_cal, Form428MJ::afterGivenBackSources(m));
+  Form428MJ::addAfterGivenBackCalcs(m, c, false);
   c.add("line28", &F::line28_cal, {"line26", "line27"});
-  c.add("line29", &F::line29_cal, {"line28"});
-  c.add("line32", &F::line32_cal, {"line29", "line31"});
-  c.add("line33", &F::line33_cal, {"T1272+line6"});
-  c.add("line34", &F::line34_cal, {"line32", "line33"});
-  c.add("line35", &F::line35_cal, {"T1297+line6"});
-  c.add("line36", &F::line36_cal, {"line34", "line35"});
+  addCreditsAfterTaxCalcs(kCreditsAfterTax, c);
   c.add("line39_1", &F::line39_1_cal, {"line61820", "line38"});
-  c.add("line39", &F::line39_cal, {"line39_1"});
-  c.add("line40", &F::line40_cal, {"line36", "line39"});
   // Read in the spouse's return.
   c.add("line61860", &F::line61860_cal, {"ID+self_employ_province", "line65", "NL428+line97"});
-  c.add("line42", &F::line42_cal, {"line40", "line61860"});
 
   addFamilyIncomeCalcs(kFamilyIncome, c, &F::familyIncome_cal);
   std::vector<std::string> family = familyIncomeTotalSources(kFamilyIncome);
   family.push_back("ID+spouse_net_income");
   c.add("line48", &F::line48_cal, family);
-  c.add("line49", &F::line49_cal, {"line42"});
   std::vector<std::string> spouse = kSpouseIncomeCountsSources;
   spouse.push_back("ID+spouse_net_income");
   spouse.push_back("line61870");
   c.add("line61880", &F::line61880_cal, spouse);
   c.add("line61890", &F::line61890_cal, {"line61870", "T2203+" + m.blockLine("_58160")});
   c.add("line53", &F::line53_cal, {"line61870", "line61880", "line61890"});
-  c.add("line54", &F::line54_cal, {"line48"});
   c.add("line55", &F::line55_cal, {"line61880", "line61890"});
-  c.add("line56", &F::line56_cal, {"line54", "line55"});
   c.add("line58_1", &F::line58_1_cal, {"line56", "line57"});
-  c.add("line58", &F::line58_cal, {"line58_1"});
   c.add("line59_1", &F::line59_1_cal, {kResidenceSource, "line53", "line58"});
-  c.add("line59", &F::line59_cal, {"line59_1"});
-  c.add("line60", &F::line60_cal, {"line49", "line59"});
   std::vector<std::string> levy;
   for (int row = 1; row <= kLevyRows; ++row) levy.push_back(src(m.worksheet(), levyRow(row)));
   levy.push_back(kResidenceSource);
   c.add("line61", &F::line61_cal, levy);
   c.add("line62", &F::line62_cal, {"line60", "line61"});
-  c.add("line63", &F::line63_cal, {"line59"});
-  c.add("line64", &F::line64_cal, {"line42"});
-  c.add("line65", &F::line65_cal, {"line63", "line64"});
   return c;
 }
 

@@ -14,8 +14,8 @@
 #include "engine/Helpers.h"
 #include "engine/Taxpayer.h"
 #include "forms/Registry.h"
-#include "forms/common/LineBasics.h"
 #include "forms/provincial/common/CoupleCredit.h"
+#include "forms/provincial/common/CreditsAfterTax.h"
 #include "forms/provincial/common/Form428.h"
 #include "forms/provincial/common/ProvincialForm.h"
 #include "forms/provincial/ns/NovaScotia.h"
@@ -87,18 +87,31 @@ namespace {
 // income without the split income.
 const FamilyIncomeChart kFamilyIncome{52, true, false};
 
+// The tax the reduction comes off, the low-income tax reduction from line
+// 65, and the credits taken off in their order after it.
+constexpr AfterTaxLine kAfterTaxLines[] = {
+    copyLine("line27", "line58840"),             copyLine("line58", "line51"),
+    lessLine("line73", "line71", "line62100_1"), lessLine("line75", "line73", "line62150_1"),
+    copyLine("line76", "line75"),                lessLine("line78", "line76", "line62180"),
+    copyLine("line79", "line6", "T1285"),        lessLine("line80", "line78", "line79"),
+    copyLine("line81", "line3", "T225"),         lessLine("line82", "line80", "line81"),
+    copyLine("line83", "line3", "T224"),         lessLine("line84", "line82", "line83"),
+    lessLine("line86", "line84", "line85"),
+};
+
+constexpr LowIncomeReduction kLowIncomeReduction{{.name = "Nova Scotia", .income = 65, .familyIncome = "line57",
+                                                  .total = "line64", .tax = "line58", .page = 3, .base = "15000",
+                                                  .rate = "5"}};
+constexpr CreditsAfterTax kCreditsAfterTax{&kLowIncomeReduction, kAfterTaxLines};
+
 }  // namespace
 
-class FormNS428 : public Form428 {
+class FormNS428 : public AtStartCopy<FormNS428, CreditsAfterTaxFrame<Form428>> {
  public:
-  FormNS428() : Form428(novaScotia428()) {}
+  FormNS428() : AtStartCopy(kCreditsAfterTax, novaScotia428()) {}
   static FieldList buildFields();
   static CalcList buildCalcs();
 
-  void add_fields() override {
-    FormData::add_fields();
-    declare(TablesOf<FormNS428>::fields().rows());
-  }
   void init_value() override {
     if (FieldData* f = field("line61950")) setValueOf(f, format("%.0f", kNSReduction));
   }
@@ -107,7 +120,6 @@ class FormNS428 : public Form428 {
   void Form_Change(FieldData& f) override {
     if (nameOf(f) == "line61950") oneClaimPerCouple(f, "NS428");
   }
-  const MethodTable& methods() const override { return TablesOf<FormNS428>::methods(); }
 
   // ---- credits from the worksheet and the young children (page 1)
   void line58040_cal() { store(amount("line58040_line9", "NS428WS")); }
@@ -117,43 +129,23 @@ class FormNS428 : public Form428 {
   void total_month_cal() { store(novaScotiaChildMonths()); }
   void line58229_cal() { store(amount("total_month")); }
   void line58230_cal() { store(amount("line58229") * kNSYoungChildMonth); }
-  void line27_cal() { store(amount("line58840")); }
 
   // ---- adjusted family net income
   void familyIncome_cal() { familyIncomeCell(kFamilyIncome); }
   // The spouse's income counts for a resident spouse of the year.
   void line57_cal() { store(familyIncome(kFamilyIncome)); }
   // ---- low-income tax reduction (page 3)
-  void line58_cal() { store(amount("line51")); }
   void line61970_cal() { storeRule(novaScotiaSpouseReduction(amount("line61950"))); }
   void line61990_cal() { storeRule(novaScotiaDependantReduction(amount("line61950"))); }
   void line62_cal() { store(amount("line61950") + amount("line61970") + amount("line61990")); }
   void line60999_1_cal() { store(amount("line60999") * kNSReductionPerChild); }
   void line64_cal() { store(amount("line62") + amount("line60999_1")); }
-  void line65_cal() { store(amount("line57")); }
-  void line67_cal() { store(atLeastZero(amount("line65") - amount("line66"))); }
-  void line69_1_cal() { store(amount("line67") * amount("line68")); }
-  void line69_cal() { store(amount("line69_1")); }
-  void line70_1_cal() { store(atLeastZero(amount("line64") - amount("line69"))); }
-  void line70_cal() { store(amount("line70_1")); }
-  void line71_cal() { store(atLeastZero(amount("line58") - amount("line70"))); }
 
   // ---- the credits after the reduction, in their order
   void line62100_1_cal() { store(novaScotiaContributionCredit(amount("line62100"))); }
-  void line73_cal() { store(atLeastZero(amount("line71") - amount("line62100_1"))); }
   void line62150_1_cal() { store(amount("line62150") * kNSFoodBankRate); }
-  void line75_cal() { store(atLeastZero(amount("line73") - amount("line62150_1"))); }
-  void line76_cal() { store(amount("line75")); }
   void line62180_cal() { store(novaScotiaLabourCredit(amount("line62180_1"))); }
-  void line78_cal() { store(atLeastZero(amount("line76") - amount("line62180"))); }
-  void line79_cal() { store(amount("line6", "T1285")); }
-  void line80_cal() { store(atLeastZero(amount("line78") - amount("line79"))); }
-  void line81_cal() { store(amount("line3", "T225")); }
-  void line82_cal() { store(atLeastZero(amount("line80") - amount("line81"))); }
-  void line83_cal() { store(amount("line3", "T224")); }
-  void line84_cal() { store(atLeastZero(amount("line82") - amount("line83"))); }
   void line85_cal() { storeRule(novaScotiaAgeCredit(amount("line32"))); }
-  void line86_cal() { store(atLeastZero(amount("line84") - amount("line85"))); }
 };
 
 FieldList FormNS428::buildFields() {
@@ -178,15 +170,7 @@ FieldList FormNS428::buildFields() {
   f.add("line60999", kNumber, nullptr, 3, nullptr, "60999 Number of dependent children").inner();
   f.money("line60999_1", 3, "Reduction for dependent children ($165 each)").inner();
   f.money("line64", 3, "64 Line 62 plus the reduction for dependent children");
-  f.money("line65", 3, "65 Adjusted family net income (line 57)").inner();
-  f.money("line66", 3, "66 Base amount", "15000").inner();
-  f.money("line67", 3, "67 Line 65 minus line 66 (if negative, enter 0)").inner();
-  f.add("line68", kPercent, "0", 3, "5", "68 Reduction rate").inner();
-  f.money("line69", 3, "69 Line 67 multiplied by the rate").inner();
-  f.money("line69_1", 3, "Line 67 multiplied by the rate on line 68").inner();
-  f.money("line70", 3, "70 Nova Scotia low-income tax reduction (line 64 minus line 69)");
-  f.money("line70_1", 3, "Line 64 minus line 69 (if negative, enter 0)").inner();
-  f.money("line71", 3, "71 Line 58 minus line 70 (if negative, enter 0)");
+  addReductionFields(kLowIncomeReduction, f);
   f.money("line62100", 3, "62100 Nova Scotia political contributions made in 2019").within("Nova Scotia political contribution tax credit").inner();
   f.money("line62100_1", 3, "Political contribution tax credit (75 %, at most $750)");
   f.money("line73", 3, "73 Line 71 minus the political contribution tax credit (if negative, enter 0)");
@@ -221,14 +205,13 @@ CalcList FormNS428::buildCalcs() {
   c.add("line58160", &F::line58160_cal, {"NS428WS+line58160_line13"});
   c.add("line58229", &F::line58229_cal, {"total_month"});
   c.add("line58230", &F::line58230_cal, {"line58229"});
-  c.add("line27", &F::line27_cal, {"line58840"});
 
   Form428::addTaxAfterCreditsCalcs(j, c);
 
   addFamilyIncomeCalcs(kFamilyIncome, c, &F::familyIncome_cal);
   c.add("line57", &F::line57_cal, familyIncomeTotalSources(kFamilyIncome));
 
-  c.add("line58", &F::line58_cal, {"line51"});
+  addCreditsAfterTaxCalcs(kCreditsAfterTax, c);
   std::vector<std::string> spouse = novaScotiaSpouseReductionSources();
   spouse.push_back("line61950");
   c.add("line61970", &F::line61970_cal, spouse);
@@ -236,28 +219,10 @@ CalcList FormNS428::buildCalcs() {
   c.add("line62", &F::line62_cal, {"line61950", "line61970", "line61990"});
   c.add("line60999_1", &F::line60999_1_cal, {"line60999"});
   c.add("line64", &F::line64_cal, {"line62", "line60999_1"});
-  c.add("line65", &F::line65_cal, {"line57"});
-  c.add("line67", &F::line67_cal, {"line65", "line66"});
-  c.add("line69_1", &F::line69_1_cal, {"line67", "line68"});
-  c.add("line69", &F::line69_cal, {"line69_1"});
-  c.add("line70_1", &F::line70_1_cal, {"line64", "line69"});
-  c.add("line70", &F::line70_cal, {"line70_1"});
-  c.add("line71", &F::line71_cal, {"line58", "line70"});
   c.add("line62100_1", &F::line62100_1_cal, {"line62100"});
-  c.add("line73", &F::line73_cal, {"line71", "line62100_1"});
   c.add("line62150_1", &F::line62150_1_cal, {"line62150"});
-  c.add("line75", &F::line75_cal, {"line73", "line62150_1"});
-  c.add("line76", &F::line76_cal, {"line75"});
   c.add("line62180", &F::line62180_cal, {"line62180_1"});
-  c.add("line78", &F::line78_cal, {"line76", "line62180"});
-  c.add("line79", &F::line79_cal, {"T1285+line6"});
-  c.add("line80", &F::line80_cal, {"line78", "line79"});
-  c.add("line81", &F::line81_cal, {"T225+line3"});
-  c.add("line82", &F::line82_cal, {"line80", "line81"});
-  c.add("line83", &F::line83_cal, {"T224+line3"});
-  c.add("line84", &F::line84_cal, {"line82", "line83"});
   c.add("line85", &F::line85_cal, {kNSAgeCreditSource, "line32"});
-  c.add("line86", &F::line86_cal, {"line84", "line85"});
   c.add("total_month", &F::total_month_cal, novaScotiaChildMonthSources());
   return c;
 }

@@ -18,6 +18,7 @@
 #include "forms/Registry.h"
 #include "forms/common/ResidenceSource.h"
 #include "forms/provincial/common/CoupleCredit.h"
+#include "forms/provincial/common/CreditsAfterTax.h"
 #include "forms/provincial/common/Form428MJ.h"
 #include "forms/provincial/common/ProvincialForm.h"
 #include "forms/provincial/ns/NovaScotia.h"
@@ -56,11 +57,29 @@ const Jurisdiction428MJ& novaScotia428MJ() {
 // income without the split income.
 const FamilyIncomeChart kFamilyIncome{32, true, false};
 
+// The tax after the foreign tax credit, the resident's low-income tax
+// reduction from line 45, and the credits taken off in their order after it.
+constexpr AfterTaxLine kAfterTaxLines[] = {
+    copyLine("line27", "line26"),                lessLine("line29", "line27", "line28"),
+    copyLine("line38", "line31"),                copyLine("line52", "line51"),
+    lessLine("line54", "line52", "line62100_1"), lessLine("line56", "line54", "line62150_1"),
+    lessLine("line58", "line56", "line62180"),   lessLine("line60", "line58", "line59"),
+    lessLine("line62", "line60", "line61"),      lessLine("line64", "line62", "line63"),
+    lessLine("line66", "line64", "line65"),
+};
+
+constexpr LowIncomeReduction kLowIncomeReduction{
+    {.name = "Nova Scotia", .income = 45, .familyIncome = "line37", .total = "line44", .tax = "line38", .page = 2,
+     .base = "15000", .rate = "5", .reductionLabel = "50 Nova Scotia low-income tax reduction",
+     .reductionWorkingLabel = "Line 44 minus line 49 (if negative, enter 0), for a resident of Nova Scotia",
+     .workingFirst = true, .residentOnly = true}};
+constexpr CreditsAfterTax kCreditsAfterTax{&kLowIncomeReduction, kAfterTaxLines};
+
 }  // namespace
 
-class FormNS428MJ : public AtStartCopy<FormNS428MJ, Form428MJ> {
+class FormNS428MJ : public AtStartCopy<FormNS428MJ, CreditsAfterTaxFrame<Form428MJ>> {
  public:
-  FormNS428MJ() : AtStartCopy(novaScotia428MJ()) {}
+  FormNS428MJ() : AtStartCopy(kCreditsAfterTax, novaScotia428MJ()) {}
   static FieldList buildFields();
   static CalcList buildCalcs();
 
@@ -73,43 +92,23 @@ class FormNS428MJ : public AtStartCopy<FormNS428MJ, Form428MJ> {
     if (nameOf(f) == "line62400") residentsCreditOnly(f);
   }
 
-  // ---- the tax on the income allocated to Nova Scotia (page 1)
-  void line26_cal() { store(atLeastZero(amount("line20") - amount("line25")) + amount("line26_1")); }
-
   // ---- the low-income tax reduction (page 2)
-  void line27_cal() { store(amount("line26")); }
-  void line29_cal() { store(atLeastZero(amount("line27") - amount("line28"))); }
   void line31_cal() { store(amount("line29") + amount("line52480")); }
   void familyIncome_cal() { familyIncomeCell(kFamilyIncome); }
   void line37_cal() { store(familyIncome(kFamilyIncome)); }
-  void line38_cal() { store(amount("line31")); }
   void line61970_cal() { storeRule(novaScotiaSpouseReduction(amount("line61950"))); }
   void line61990_cal() { storeRule(novaScotiaDependantReduction(amount("line61950"))); }
   void line42_cal() { store(amount("line61950") + amount("line61970") + amount("line61990")); }
   void line60999_1_cal() { store(amount("line60999") * kNSReductionPerChild); }
   void line44_cal() { store(amount("line42") + amount("line60999_1")); }
-  void line45_cal() { store(amount("line37")); }
-  void line47_cal() { store(atLeastZero(amount("line45") - amount("line46"))); }
-  void line49_1_cal() { store(amount("line47") * amount("line48")); }
-  void line49_cal() { store(amount("line49_1")); }
-  void line50_1_cal() {
-    if (!resident()) return storeWhole(0);
-    store(atLeastZero(amount("line44") - amount("line49")));
-  }
-  void line50_cal() { store(amount("line50_1")); }
-  void line51_cal() { store(atLeastZero(amount("line38") - amount("line50"))); }
 
   // ---- the credits after the reduction, in their order (page 3)
-  void line52_cal() { store(amount("line51")); }
   void line62100_1_cal() { store(novaScotiaContributionCredit(amount("line62100"))); }
-  void line54_cal() { store(atLeastZero(amount("line52") - amount("line62100_1"))); }
   void line62150_1_cal() {
     if (!resident()) return storeWhole(0);
     store(amount("line62150") * kNSFoodBankRate);
   }
-  void line56_cal() { store(atLeastZero(amount("line54") - amount("line62150_1"))); }
   void line62180_cal() { store(novaScotiaLabourCredit(amount("line62180_1"))); }
-  void line58_cal() { store(atLeastZero(amount("line56") - amount("line62180"))); }
   // The credits of T1285, T225 and T224, while Nova Scotia is allocated
   // income (those forms are limited by this form's tax only then).
   void allocatedCredit(const char* line, const char* form) {
@@ -117,16 +116,12 @@ class FormNS428MJ : public AtStartCopy<FormNS428MJ, Form428MJ> {
     store(amount(line, form));
   }
   void line59_cal() { allocatedCredit("line6", "T1285"); }
-  void line60_cal() { store(atLeastZero(amount("line58") - amount("line59"))); }
   void line61_cal() { allocatedCredit("line3", "T225"); }
-  void line62_cal() { store(atLeastZero(amount("line60") - amount("line61"))); }
   void line63_cal() { allocatedCredit("line3", "T224"); }
-  void line64_cal() { store(atLeastZero(amount("line62") - amount("line63"))); }
   void line65_cal() {
     if (!resident()) return storeWhole(0);
     storeRule(novaScotiaAgeCredit(amount("line1")));
   }
-  void line66_cal() { store(atLeastZero(amount("line64") - amount("line65"))); }
   void total_month_cal() { store(novaScotiaChildMonths()); }
 
  private:
@@ -143,9 +138,7 @@ FieldList FormNS428MJ::buildFields() {
   FieldList f;
   Form428MJ::addChartFields(m, f);
   Form428MJ::addProratedFields(m, f, "Lines 58230 and 58360 of the Nova Scotia block of form T2203");
-  f.money("line26_1", 1, "Line 10 multiplied by the percentage on line 24 (the tax on split income not allocated)")
-      .inner();
-  f.money("line26", 1, "26 Line 20 minus line 25 (if negative, enter 0), plus the tax on split income not allocated");
+  Form428MJ::addAfterGivenBackFields(m, f);
   // ---- page 2
   f.money("line27", 2, "27 Amount from line 26").under("Part B - Nova Scotia tax");
   f.money("line28", 2, "28 Nova Scotia foreign tax credit (form T2036), for a resident of Nova Scotia");
@@ -164,15 +157,7 @@ FieldList FormNS428MJ::buildFields() {
   f.add("line60999", kNumber, nullptr, 2, nullptr, "60999 Number of dependent children").inner();
   f.money("line60999_1", 2, "Reduction for dependent children ($165 each)").inner();
   f.money("line44", 2, "44 Line 42 plus the reduction for dependent children");
-  f.money("line45", 2, "45 Adjusted family net income (line 37)").inner();
-  f.money("line46", 2, "46 Base amount", "15000").inner();
-  f.money("line47", 2, "47 Line 45 minus line 46 (if negative, enter 0)").inner();
-  f.add("line48", kPercent, "0", 2, "5", "48 Reduction rate").inner();
-  f.money("line49_1", 2, "Line 47 multiplied by the rate on line 48").inner();
-  f.money("line49", 2, "49 Line 47 multiplied by the rate").inner();
-  f.money("line50_1", 2, "Line 44 minus line 49 (if negative, enter 0), for a resident of Nova Scotia").inner();
-  f.money("line50", 2, "50 Nova Scotia low-income tax reduction");
-  f.money("line51", 2, "51 Line 38 minus line 50 (if negative, enter 0)");
+  addReductionFields(kLowIncomeReduction, f);
   // ---- page 3
   f.money("line52", 3, "52 Amount from line 51").under("Part C - Nova Scotia tax");
   f.money("line62100", 3, "62100 Nova Scotia political contributions made in 2019")
@@ -207,13 +192,11 @@ CalcList FormNS428MJ::buildCalcs() {
   using F = FormNS428MJ;
   CalcList c;
   Form428MJ::addCalcs(novaScotia428MJ(), c);
-  c.add("line26", &F::line26_cal, {"line20", "line25", "line26_1"});
-  c.add("line27", &F::line27_cal, {"line26"});
-  c.add("line29", &F::line29_cal, {"line27", "line28"});
+  addCreditsAfterTaxCalcs(kCreditsAfterTax, c);
+  Form428MJ::addAfterGivenBackCalcs(novaScotia428MJ(), c);
   c.add("line31", &F::line31_cal, {"line29", "line52480"});
   addFamilyIncomeCalcs(kFamilyIncome, c, &F::familyIncome_cal);
   c.add("line37", &F::line37_cal, familyIncomeTotalSources(kFamilyIncome));
-  c.add("line38", &F::line38_cal, {"line31"});
   std::vector<std::string> spouse = novaScotiaSpouseReductionSources();
   spouse.push_back("line61950");
   c.add("line61970", &F::line61970_cal, spouse);
@@ -221,29 +204,14 @@ CalcList FormNS428MJ::buildCalcs() {
   c.add("line42", &F::line42_cal, {"line61950", "line61970", "line61990"});
   c.add("line60999_1", &F::line60999_1_cal, {"line60999"});
   c.add("line44", &F::line44_cal, {"line42", "line60999_1"});
-  c.add("line45", &F::line45_cal, {"line37"});
-  c.add("line47", &F::line47_cal, {"line45", "line46"});
-  c.add("line49_1", &F::line49_1_cal, {"line47", "line48"});
-  c.add("line49", &F::line49_cal, {"line49_1"});
-  c.add("line50_1", &F::line50_1_cal, {kResidenceSource, "line44", "line49"});
-  c.add("line50", &F::line50_cal, {"line50_1"});
-  c.add("line51", &F::line51_cal, {"line38", "line50"});
-  c.add("line52", &F::line52_cal, {"line51"});
   c.add("line62100_1", &F::line62100_1_cal, {"line62100"});
-  c.add("line54", &F::line54_cal, {"line52", "line62100_1"});
   c.add("line62150_1", &F::line62150_1_cal, {kResidenceSource, "line62150"});
-  c.add("line56", &F::line56_cal, {"line54", "line62150_1"});
   c.add("line62180", &F::line62180_cal, {"line62180_1"});
-  c.add("line58", &F::line58_cal, {"line56", "line62180"});
   const std::string allocation = src("T2203", novaScotia428MJ().allocation());
   c.add("line59", &F::line59_cal, {allocation, "T1285+line6"});
-  c.add("line60", &F::line60_cal, {"line58", "line59"});
   c.add("line61", &F::line61_cal, {allocation, "T225+line3"});
-  c.add("line62", &F::line62_cal, {"line60", "line61"});
   c.add("line63", &F::line63_cal, {allocation, "T224+line3"});
-  c.add("line64", &F::line64_cal, {"line62", "line63"});
   c.add("line65", &F::line65_cal, {kResidenceSource, kNSAgeCreditSource, "line1"});
-  c.add("line66", &F::line66_cal, {"line64", "line65"});
   c.add("total_month", &F::total_month_cal, novaScotiaChildMonthSources());
   return c;
 }

@@ -94,8 +94,9 @@ FieldList FormNT428::buildFields() {
   Form428::addFields(j, f);
   Form428::addTaxAfterCreditsFields(j, f);
   f.money("line61520_1", 2, "Dividend tax credit: other amount").inner();
-  f.money("line62550", 2, "62550 Northwest Territories political contributions made in 2019").within("Northwest Territories political contribution tax credit").inner();
-  f.money("line58", 2, "58 Northwest Territories political contribution tax credit (use the territorial worksheet)");
+  addPoliticalRows(f, "NT",
+                   {.contributions = "line62550", .credit = "line58", .page = 2,
+                    .worksheet = "territorial worksheet", .cents = true});
   f.money("line59", 2, "59 Northwest Territories tax: line 56 minus line 58 (if negative, enter 0)");
   return f;
 }

@@ -68,10 +68,7 @@ FieldList FormNT428MJ::buildFields() {
   Form428MJ::addChartFields(m, f);
   Form428MJ::addProratedFields(m, f, "Line 58360 of the Northwest Territories block of form T2203");
   Form428MJ::addAfterGivenBackFields(m, f);
-  f.money("line62550", 1, "62550 Northwest Territories political contributions made in 2019")
-      .within("Northwest Territories political contribution tax credit")
-      .inner();
-  f.money("line30", 1, "30 Northwest Territories political contribution tax credit (use the worksheet)");
+  addPoliticalRows(f, "NT", {.contributions = "line62550", .credit = "line30", .page = 1, .cents = true});
   f.money("line31", 1,
           "31 Northwest Territories tax on multiple-jurisdiction income: line 28 minus line 30 (if negative, enter 0)");
   return f;
@@ -82,8 +79,7 @@ CalcList FormNT428MJ::buildCalcs() {
   const Jurisdiction428MJ& m = northwestTerritories428MJ();
   CalcList c;
   Form428MJ::addCalcs(m, c);
-  c.add("line26", &F::afterGivenBack_cal, Form428MJ::afterGivenBackSources(m));
-  c.add("line28", &F::afterForeign_cal, Form428MJ::afterForeignSources(m));
+  Form428MJ::addAfterGivenBackCalcs(m, c);
   c.add("line30", &F::line30_cal, {"line62550", src(m.worksheet(), "line30_line7")});
   c.add("line31", &F::line31_cal, {"line28", "line30"});
   return c;

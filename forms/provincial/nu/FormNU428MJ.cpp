@@ -90,8 +90,7 @@ CalcList FormNU428MJ::buildCalcs() {
   const Jurisdiction428MJ& m = nunavut428MJ();
   CalcList c;
   Form428MJ::addCalcs(m, c);
-  c.add("line26", &F::afterGivenBack_cal, Form428MJ::afterGivenBackSources(m));
-  c.add("line28", &F::afterForeign_cal, Form428MJ::afterForeignSources(m));
+  Form428MJ::addAfterGivenBackCalcs(m, c);
   c.add("line30", &F::line30_cal, {"line28", kResidenceSource, "line62290"});
   return c;
 }

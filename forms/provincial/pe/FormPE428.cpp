@@ -19,6 +19,7 @@
 #include "forms/common/ResidenceSource.h"
 #include "forms/common/SourceFilled.h"
 #include "forms/provincial/common/CoupleCredit.h"
+#include "forms/provincial/common/CreditsAfterTax.h"
 #include "forms/provincial/common/Form428.h"
 #include "forms/provincial/common/ProvincialForm.h"
 #include "forms/provincial/pe/PrinceEdwardIsland.h"
@@ -105,6 +106,23 @@ constexpr int kSeniorAge = 65;
 const FamilyIncomeChart kFamilyIncome{63, false};
 const char kBothClaimed[] = "You can't claim both line 63370 and 63360.";
 
+// The tax with the surtax less the reduction the spouse passes over, the
+// low-income tax reduction from line 78 and its unused part from line 95,
+// and the credits after it.
+constexpr AfterTaxLine kAfterTaxLines[] = {
+    copyLine("line59_1", "line58"),            copyLine("line63360", "line97"),
+    lessLine("line62", "line60", "line63360"), copyLine("line76", "line62"),
+    copyLine("line77", "line75"),              lessLine("line86", "line84", "line85"),
+    lessLine("line89", "line86", "line88"),    copyLine("line92", "line92_1"),
+    lessLine("line93", "line89", "line92"),
+};
+
+constexpr LowIncomeReduction kLowIncomeReduction{{.name = "Prince Edward Island", .income = 78,
+                                                  .familyIncome = "line68", .total = "line77", .tax = "line76",
+                                                  .page = 3, .base = "17000", .rate = "5", .unused = 95,
+                                                  .unusedTax = "line60"}};
+constexpr CreditsAfterTax kCreditsAfterTax{&kLowIncomeReduction, kAfterTaxLines};
+
 }  // namespace
 
 // ---- the low-income tax reduction's amounts, shared with PE428MJ
@@ -151,16 +169,12 @@ double prov::peReductionTotal() {
   return v;
 }
 
-class FormPE428 : public Form428 {
+class FormPE428 : public AtStartCopy<FormPE428, CreditsAfterTaxFrame<Form428>> {
  public:
-  FormPE428() : Form428(princeEdwardIsland428()) {}
+  FormPE428() : AtStartCopy(kCreditsAfterTax, princeEdwardIsland428()) {}
   static FieldList buildFields();
   static CalcList buildCalcs();
 
-  void add_fields() override {
-    FormData::add_fields();
-    declare(TablesOf<FormPE428>::fields().rows());
-  }
   void init_value() override {
     if (FieldData* f = field("line58040")) setValueOf(f, "9160");
     if (FieldData* f = field("line58120_1")) setValueOf(f, "8558");
@@ -168,7 +182,6 @@ class FormPE428 : public Form428 {
   }
   bool form_validate(FieldData& f) override;
   void Form_Change(FieldData& f) override { if (nameOf(f) == "line63370") oneClaimPerCouple(f, "PE428"); }
-  const MethodTable& methods() const override { return TablesOf<FormPE428>::methods(); }
 
   // ---- young children (page 1)
   void total_children_months_cal() {
@@ -180,12 +193,8 @@ class FormPE428 : public Form428 {
   void line58230_cal() { store(amount("line58229") * kPEYoungChildMonth); }
 
   // ---- the surtax and the spouse's reduction (page 2)
-  void line59_1_cal() { store(amount("line58")); }
   void line59_cal() { store(atLeastZero(amount("line59_1") - kSurtaxThreshold) * kSurtaxRate); }
   void line60_cal() { store(amount("line58") + amount("line59")); }
-  // A spouse field: the spouse's line 97, read in the spouse's return.
-  void line63360_cal() { store(amount("line97")); }
-  void line62_cal() { store(atLeastZero(amount("line60") - amount("line63360"))); }
 
   // ---- adjusted family net income
   void familyIncome_cal() { familyIncomeCell(kFamilyIncome); }
@@ -203,30 +212,14 @@ class FormPE428 : public Form428 {
   void line63410_cal() { peDependantReduction(basicClaimed()); }
   void line60999_1_cal() { peDependantsReduction(basicClaimed()); }
   void line75_cal() { store(peReductionTotal()); }
-  void line76_cal() { store(amount("line62")); }
-  void line77_cal() { store(amount("line75")); }
-  void line78_cal() { store(amount("line68")); }
-  void line80_cal() { store(atLeastZero(amount("line78") - amount("line79"))); }
-  void line82_1_cal() { store(amount("line80") * amount("line81")); }
-  void line82_cal() { store(amount("line82_1")); }
-  void line83_1_cal() { store(atLeastZero(amount("line77") - amount("line82"))); }
-  void line83_cal() { store(amount("line83_1")); }
-  void line84_cal() { store(atLeastZero(amount("line76") - amount("line83"))); }
-  void line95_cal() { store(amount("line83")); }
-  void line96_cal() { store(amount("line60")); }
-  void line97_cal() { store(atLeastZero(amount("line95") - amount("line96"))); }
 
   // ---- the credits after the reduction
   void line85_cal() { store(foreignTaxByCountry()); }
-  void line86_cal() { store(atLeastZero(amount("line84") - amount("line85"))); }
   void line88_cal() {
     store(worksheetChartCredit(princeEdwardIsland428(), "line88_col", amount("line63420"), kContributionsCeiling,
                                kContributionCreditMax));
   }
-  void line89_cal() { store(atLeastZero(amount("line86") - amount("line88"))); }
   void line92_1_cal() { store(std::min(amount("line63500") + amount("line91"), kEquityCreditMax)); }
-  void line92_cal() { store(amount("line92_1")); }
-  void line93_cal() { store(atLeastZero(amount("line89") - amount("line92"))); }
   void line63510_cal() {
     if (amount("line31220", "T1") != 0) store(kFirefighterCredit); else storeWhole(0);
   }
@@ -289,19 +282,11 @@ FieldList FormPE428::buildFields() {
   f.money("line75", 3, "75 Total reductions: add lines 63370 to 63410 and the reduction for dependants").inner();
   f.money("line76", 3, "76 Amount from line 62");
   f.money("line77", 3, "77 Amount from line 75");
-  f.money("line78", 3, "78 Adjusted family net income (line 68)").inner();
-  f.money("line79", 3, "79 Base amount", "17000").inner();
-  f.money("line80", 3, "80 Line 78 minus line 79 (if negative, enter 0)").inner();
-  f.add("line81", kPercent, "0", 3, "5", "81 Reduction rate").inner();
-  f.money("line82", 3, "82 Line 80 multiplied by the rate").inner();
-  f.money("line82_1", 3, "Line 80 multiplied by the rate on line 81").inner();
-  f.money("line83", 3, "83 Prince Edward Island low-income tax reduction (line 77 minus line 82)");
-  f.money("line83_1", 3, "Line 77 minus line 82 (if negative, enter 0)").inner();
-  f.money("line84", 3, "84 Line 76 minus line 83 (if negative, enter 0)");
+  addReductionFields(kLowIncomeReduction, f);
   f.money("line85", 3, "85 Provincial foreign tax credit (form T2036)").within("Prince Edward Island tax after the reduction");
   f.money("line86", 3, "86 Line 84 minus line 85 (if negative, enter 0)");
-  f.whole("line63420", 3, "63420 Prince Edward Island political contributions made in 2019").within("Prince Edward Island political contribution tax credit").inner();
-  f.money("line88", 3, "88 Prince Edward Island political contribution tax credit (use the provincial worksheet)");
+  addPoliticalRows(f, "PE",
+                   {.contributions = "line63420", .credit = "line88", .page = 3, .worksheet = "provincial worksheet"});
   f.money("line89", 3, "89 Line 86 minus line 88 (if negative, enter 0)");
   f.money("line63500", 3, "63500 Equity tax credit (certificates of the year)").within("Equity tax credit").inner();
   f.money("line91", 3, "91 Equity tax credit carried forward").inner();
@@ -309,9 +294,7 @@ FieldList FormPE428::buildFields() {
   f.money("line92", 3, "92 Equity tax credit claimed (at most $7,000)");
   f.money("line93", 3, "93 Prince Edward Island tax");
   f.money("line63510", 3, "63510 Prince Edward Island volunteer firefighter tax credit").within("Prince Edward Island volunteer firefighter tax credit");
-  f.money("line95", 3, "95 Amount from line 83").within("Unused low-income tax reduction").inner();
-  f.money("line96", 3, "96 Amount from line 60").inner();
-  f.money("line97", 3, "97 Unused reduction your spouse or common-law partner can claim (line 95 minus line 96)");
+  addUnusedReductionFields(kLowIncomeReduction, f);
   for (int k = 1; k <= 5; ++k) {
     auto name = addChildRows(f, 3, k, "", true);
     if (k == 1) name.under("Amount for young children: children under 6 years of age");
@@ -331,11 +314,9 @@ CalcList FormPE428::buildCalcs() {
   c.add("line58230", &F::line58230_cal, {"line58229"});
 
   Form428::addTaxAfterCreditsCalcs(j, c);
-  c.add("line59_1", &F::line59_1_cal, {"line58"});
+  addCreditsAfterTaxCalcs(kCreditsAfterTax, c);
   c.add("line59", &F::line59_cal, {"line59_1"});
   c.add("line60", &F::line60_cal, {"line58", "line59"});
-  c.add("line63360", &F::line63360_cal, {"line97"});
-  c.add("line62", &F::line62_cal, {"line60", "line63360"});
 
   addFamilyIncomeCalcs(kFamilyIncome, c, &F::familyIncome_cal);
   c.add("line68", &F::line68_cal, familyIncomeTotalSources(kFamilyIncome));
@@ -349,27 +330,11 @@ CalcList FormPE428::buildCalcs() {
   c.add("line60999_1", &F::line60999_1_cal, {kResidenceSource, "line60999", "line63370"});
   c.add("line75", &F::line75_cal,
         {"line63380", "line63400", "line63370", "line63390", "line63410", "line60999_1"});
-  c.add("line76", &F::line76_cal, {"line62"});
-  c.add("line77", &F::line77_cal, {"line75"});
-  c.add("line78", &F::line78_cal, {"line68"});
-  c.add("line80", &F::line80_cal, {"line78", "line79"});
-  c.add("line82_1", &F::line82_1_cal, {"line80", "line81"});
-  c.add("line82", &F::line82_cal, {"line82_1"});
-  c.add("line83_1", &F::line83_1_cal, {"line77", "line82"});
-  c.add("line83", &F::line83_cal, {"line83_1"});
-  c.add("line84", &F::line84_cal, {"line76", "line83"});
   c.add("line85", &F::line85_cal, foreignTaxByCountrySources());
-  c.add("line86", &F::line86_cal, {"line84", "line85"});
   c.add("line88", &F::line88_cal,
         worksheetChartCreditSources(j, "line63420", "line88_col"));
-  c.add("line89", &F::line89_cal, {"line86", "line88"});
   c.add("line92_1", &F::line92_1_cal, {"line63500", "line91"});
-  c.add("line92", &F::line92_cal, {"line92_1"});
-  c.add("line93", &F::line93_cal, {"line89", "line92"});
   c.add("line63510", &F::line63510_cal, {"T1+line31220"});
-  c.add("line95", &F::line95_cal, {"line83"});
-  c.add("line96", &F::line96_cal, {"line60"});
-  c.add("line97", &F::line97_cal, {"line95", "line96"});
   std::vector<std::string> months;
   for (int k = 1; k <= 5; ++k) months.push_back("child" + std::to_string(k) + "_months");
   c.add("total_children_months", &F::total_children_months_cal, months);

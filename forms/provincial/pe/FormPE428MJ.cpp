@@ -20,6 +20,7 @@
 #include "forms/Registry.h"
 #include "forms/common/ResidenceSource.h"
 #include "forms/provincial/common/CoupleCredit.h"
+#include "forms/provincial/common/CreditsAfterTax.h"
 #include "forms/provincial/common/Form428MJ.h"
 #include "forms/provincial/common/ProvincialForm.h"
 #include "forms/provincial/pe/PrinceEdwardIsland.h"
@@ -66,11 +67,27 @@ const Jurisdiction428MJ& princeEdwardIsland428MJ() {
 
 std::string childField(int k, const char* suffix) { return "child" + std::to_string(k) + suffix; }
 
+// Prince Edward Island's surtax base, the low-income tax reduction's lines
+// that read another line, the unused reduction (lines 71 to 73), and the
+// credits after the reduction in their order.
+constexpr AfterTaxLine kAfterTaxLines[] = {
+    copyLine("line27", "line26"),           copyLine("line28", "line18"),
+    lessLine("line30", "line28", "line29"), copyLine("line34", "line34_1"),
+    copyLine("line43", "line35"),           copyLine("line51", "line42"),
+    lessLine("line53", "line51", "line52"), copyLine("line55", "line55_1"),
+    lessLine("line56", "line50", "line55"), copyLine("line59", "line59_1"),
+    lessLine("line60", "line43", "line59"), copyLine("line71", "line56"),
+    copyLine("line72", "line43"),           lessLine("line73", "line71", "line72"),
+    lessLine("line62", "line60", "line61"), lessLine("line65", "line62", "line64"),
+    copyLine("line68", "line68_1"),         lessLine("line69", "line65", "line68"),
+};
+constexpr CreditsAfterTax kCreditsAfterTax{nullptr, kAfterTaxLines};
+
 }  // namespace
 
-class FormPE428MJ : public AtStartCopy<FormPE428MJ, Form428MJ> {
+class FormPE428MJ : public AtStartCopy<FormPE428MJ, CreditsAfterTaxFrame<Form428MJ>> {
  public:
-  FormPE428MJ() : AtStartCopy(princeEdwardIsland428MJ()) {}
+  FormPE428MJ() : AtStartCopy(kCreditsAfterTax, princeEdwardIsland428MJ()) {}
   static FieldList buildFields();
   static CalcList buildCalcs();
 
@@ -83,16 +100,12 @@ class FormPE428MJ : public AtStartCopy<FormPE428MJ, Form428MJ> {
   }
 
   // ---- the tax after the share (page 1)
-  void line27_cal() { store(amount("line26")); }
 
   // ---- surtax (page 2): on the tax before the share, then prorated
-  void line28_cal() { store(amount("line18")); }
-  void line30_cal() { store(atLeastZero(amount("line28") - amount("line29"))); }
   void line32_cal() { store(amount("line30") * amount("line31")); }
   // The share again, as line 19 holds it.
   void shareAgain_cal() { store(amount("line19") * 100); }
   void line34_1_cal() { store(amount("line32") * amount("line33")); }
-  void line34_cal() { store(amount("line34_1")); }
   void line35_cal() { store(amount("line27") + amount("line34")); }
 
   // ---- adjusted family net income
@@ -100,7 +113,6 @@ class FormPE428MJ : public AtStartCopy<FormPE428MJ, Form428MJ> {
   void line42_cal() { store(familyIncome(kFamilyIncome)); }
 
   // ---- low-income tax reduction (page 3)
-  void line43_cal() { store(amount("line35")); }
   bool basicClaimed() const { return amount("line63370") != 0; }
   void line63380_cal() { peAgeReduction(basicClaimed()); }
   void line63390_cal() { peSpouseReduction(basicClaimed()); }
@@ -108,26 +120,13 @@ class FormPE428MJ : public AtStartCopy<FormPE428MJ, Form428MJ> {
   void line63410_cal() { peDependantReduction(basicClaimed()); }
   void line60999_1_cal() { peDependantsReduction(basicClaimed()); }
   void line50_cal() { store(peReductionTotal()); }
-  void line51_cal() { store(amount("line42")); }
-  void line53_cal() { store(atLeastZero(amount("line51") - amount("line52"))); }
   void line55_1_cal() { store(amount("line53") * amount("line54")); }
-  void line55_cal() { store(amount("line55_1")); }
-  void line56_cal() { store(atLeastZero(amount("line50") - amount("line55"))); }
   void line63360_cal();
   void line57_cal() { store(amount("line63360") + amount("line56")); }
   void line59_1_cal() { store(amount("line57") * amount("line58")); }
-  void line59_cal() { store(amount("line59_1")); }
-  void line60_cal() { store(atLeastZero(amount("line43") - amount("line59"))); }
-  void line71_cal() { store(amount("line56")); }
-  void line72_cal() { store(amount("line43")); }
-  void line73_cal() { store(atLeastZero(amount("line71") - amount("line72"))); }
 
   // ---- the credits after the reduction
-  void line62_cal() { store(atLeastZero(amount("line60") - amount("line61"))); }
-  void line65_cal() { store(atLeastZero(amount("line62") - amount("line64"))); }
   void line68_1_cal() { store(std::min(amount("line63500") + amount("line67"), kEquityCreditMax)); }
-  void line68_cal() { store(amount("line68_1")); }
-  void line69_cal() { store(atLeastZero(amount("line65") - amount("line68"))); }
   void line63510_cal() {
     if (resident() && amount("line31220", "T1") != 0) store(kFirefighterCredit); else storeWhole(0);
   }
@@ -188,10 +187,8 @@ FieldList FormPE428MJ::buildFields() {
   f.money("line61", 3, "61 Provincial foreign tax credit (form T2036), for a resident of Prince Edward Island")
       .within("Prince Edward Island tax after the reduction");
   f.money("line62", 3, "62 Line 60 minus line 61 (if negative, enter 0)");
-  f.whole("line63420", 3, "63420 Prince Edward Island political contributions made in 2019")
-      .within("Prince Edward Island political contribution tax credit")
-      .inner();
-  f.money("line64", 3, "64 Prince Edward Island political contribution tax credit (use the provincial worksheet)");
+  addPoliticalRows(f, "PE",
+                   {.contributions = "line63420", .credit = "line64", .page = 3, .worksheet = "provincial worksheet"});
   f.money("line65", 3, "65 Line 62 minus line 64 (if negative, enter 0)");
   f.money("line63500", 3, "63500 Equity tax credit (certificates of the year)").within("Equity tax credit").inner();
   f.money("line67", 3, "67 Equity tax credit carried forward").inner();
@@ -217,19 +214,15 @@ CalcList FormPE428MJ::buildCalcs() {
   const Jurisdiction428MJ& m = princeEdwardIsland428MJ();
   CalcList c;
   Form428MJ::addCalcs(m, c);
-  c.add("line26", &F::afterGivenBack_cal, Form428MJ::afterGivenBackSources(m));
-  c.add("line27", &F::line27_cal, {"line26"});
-  c.add("line28", &F::line28_cal, {"line18"});
-  c.add("line30", &F::line30_cal, {"line28", "line29"});
+  Form428MJ::addAfterGivenBackCalcs(m, c);
+  addCreditsAfterTaxCalcs(kCreditsAfterTax, c);
   c.add("line32", &F::line32_cal, {"line30", "line31"});
   c.add("line33", &F::shareAgain_cal, {"line19"});
   c.add("line34_1", &F::line34_1_cal, {"line32", "line33"});
-  c.add("line34", &F::line34_cal, {"line34_1"});
   c.add("line35", &F::line35_cal, {"line27", "line34"});
 
   addFamilyIncomeCalcs(kFamilyIncome, c, &F::familyIncome_cal);
   c.add("line42", &F::line42_cal, familyIncomeTotalSources(kFamilyIncome));
-  c.add("line43", &F::line43_cal, {"line35"});
   c.add("line63380", &F::line63380_cal, {"line63370", "T1WS+line30100_line1"});
   c.add("line63390", &F::line63390_cal,
         {"spouse_in_prison", "line63370", "ID+married", "ID+common_law", "APPENDIX+spouseNonResident",
@@ -238,27 +231,14 @@ CalcList FormPE428MJ::buildCalcs() {
   c.add("line63410", &F::line63410_cal, {"line63370", "line63390", "T1+line30400"});
   c.add("line60999_1", &F::line60999_1_cal, {"line63370", "line60999"});
   c.add("line50", &F::line50_cal, {"line63380", "line63400", "line63370", "line63390", "line63410", "line60999_1"});
-  c.add("line51", &F::line51_cal, {"line42"});
-  c.add("line53", &F::line53_cal, {"line51", "line52"});
   c.add("line55_1", &F::line55_1_cal, {"line53", "line54"});
-  c.add("line55", &F::line55_cal, {"line55_1"});
-  c.add("line56", &F::line56_cal, {"line50", "line55"});
   // Read in the spouse's return.
   c.add("line63360", &F::line63360_cal, {kResidenceSource, "ID+self_employ_province", "line73", "PE428+line97"});
   c.add("line57", &F::line57_cal, {"line63360", "line56"});
   c.add("line58", &F::shareAgain_cal, {"line19"});
   c.add("line59_1", &F::line59_1_cal, {"line57", "line58"});
-  c.add("line59", &F::line59_cal, {"line59_1"});
-  c.add("line60", &F::line60_cal, {"line43", "line59"});
-  c.add("line71", &F::line71_cal, {"line56"});
-  c.add("line72", &F::line72_cal, {"line43"});
-  c.add("line73", &F::line73_cal, {"line71", "line72"});
 
-  c.add("line62", &F::line62_cal, {"line60", "line61"});
-  c.add("line65", &F::line65_cal, {"line62", "line64"});
   c.add("line68_1", &F::line68_1_cal, {"line63500", "line67"});
-  c.add("line68", &F::line68_cal, {"line68_1"});
-  c.add("line69", &F::line69_cal, {"line65", "line68"});
   c.add("line63510", &F::line63510_cal, {kResidenceSource, "T1+line31220"});
   std::vector<std::string> months;
   for (int k = 1; k <= kChildren; ++k) months.push_back(childField(k, "_months"));

@@ -12,6 +12,7 @@
 #include "engine/Helpers.h"
 #include "forms/Registry.h"
 #include "forms/common/LineBasics.h"
+#include "forms/provincial/common/CreditsAfterTax.h"
 #include "forms/provincial/common/Form428.h"
 #include "forms/provincial/common/ProvincialForm.h"
 #include "forms/provincial/sk/Saskatchewan.h"
@@ -92,20 +93,28 @@ constexpr double kLabourCreditMax = 875;        // lines 65, 66 and 63557
 
 std::string limitText(double v) { return formatNumber(v, 0); }
 
+// The tax after the reduction of T1237 (a reduction larger than the tax
+// leaves no tax, never a negative one), the credits taken off in their
+// order, and the unused mineral exploration tax credit (lines 75 to 77).
+constexpr AfterTaxLine kAfterTaxLines[] = {
+    lessLine("line49", "line47", "line61499"), lessLine("line64", "line61", "line63"),
+    copyLine("line63557_1", "line63557"),      lessLine("line68", "line64", "line63557_1"),
+    copyLine("line71", "line71_1"),            lessLine("line72", "line68", "line71"),
+    copyLine("line63640", "line10", "RC360"),  lessLine("line74", "line72", "line63640"),
+    copyLine("line75", "line71"),              copyLine("line76", "line68"),
+    lessLine("line77", "line75", "line76"),
+};
+constexpr CreditsAfterTax kCreditsAfterTax{nullptr, kAfterTaxLines};
+
 }  // namespace
 
-class FormSK428 : public Form428 {
+class FormSK428 : public AtStartCopy<FormSK428, CreditsAfterTaxFrame<Form428>> {
  public:
-  FormSK428() : Form428(saskatchewan428()) {}
+  FormSK428() : AtStartCopy(kCreditsAfterTax, saskatchewan428()) {}
   static FieldList buildFields();
   static CalcList buildCalcs();
 
-  void add_fields() override {
-    FormData::add_fields();
-    declare(TablesOf<FormSK428>::fields().rows());
-  }
   bool form_validate(FieldData& f) override;
-  const MethodTable& methods() const override { return TablesOf<FormSK428>::methods(); }
 
   // ---- Saskatchewan's own credit lines (page 1)
   void line58210_cal();
@@ -126,23 +135,11 @@ class FormSK428 : public Form428 {
 
   // ---- tax after credits (page 2)
   void line61499_cal() { store(amount("line28", "T1237")); }
-  // A reduction larger than the tax leaves no tax, never a negative one.
-  void line49_cal() { store(atLeastZero(amount("line47") - amount("line61499"))); }
   void line63_cal();
-  void line64_cal() { store(atLeastZero(amount("line61") - amount("line63"))); }
   void line63557_cal() { store(std::min(amount("line65") + amount("line66"), kLabourCreditMax)); }
-  void line63557_1_cal() { store(amount("line63557")); }
-  void line68_cal() { store(atLeastZero(amount("line64") - amount("line63557_1"))); }
 
   // ---- page 3
   void line71_1_cal() { store(amount("line63600") + amount("line70")); }
-  void line71_cal() { store(amount("line71_1")); }
-  void line72_cal() { store(atLeastZero(amount("line68") - amount("line71"))); }
-  void line63640_cal() { store(amount("line10", "RC360")); }
-  void line74_cal() { store(atLeastZero(amount("line72") - amount("line63640"))); }
-  void line75_cal() { store(amount("line71")); }
-  void line76_cal() { store(amount("line68")); }
-  void line77_cal() { store(atLeastZero(amount("line75") - amount("line76"))); }
 };
 
 bool prov::diedInTheYear() {
@@ -199,8 +196,9 @@ FieldList FormSK428::buildFields() {
   f.money("line61499", 2, "61499 Saskatchewan tax reduction (form T1237)").under("Part C - Saskatchewan tax");
   f.money("line49", 2, "49 Line 47 minus line 61499 (if negative, enter 0)");
   Form428::addTaxAfterCreditsFields(saskatchewan428(), f);
-  f.whole("line63554", 2, "63554 Saskatchewan political contributions made in 2019", "0").within("Saskatchewan political contribution tax credit").inner();
-  f.money("line63", 2, "63 Saskatchewan political contribution tax credit (use the provincial worksheet)");
+  addPoliticalRows(f, "SK",
+                   {.contributions = "line63554", .credit = "line63", .page = 2,
+                    .worksheet = "provincial worksheet", .def = "0"});
   f.money("line64", 2, "64 Line 61 minus line 63 (if negative, enter 0)");
   f.money("line65", 2, "65 Labour-sponsored venture capital tax credit (first certificate)").within("Labour-sponsored venture capital tax credit").inner();
   f.money("line66", 2, "66 Labour-sponsored venture capital tax credit (second certificate)").inner();
@@ -240,22 +238,12 @@ CalcList FormSK428::buildCalcs() {
   c.add("line58729", &F::line58729_cal, {"ID+dec31_province_internal", "T1+line33199"});
 
   c.add("line61499", &F::line61499_cal, {"T1237+line28"});
-  c.add("line49", &F::line49_cal, {"line47", "line61499"});
   Form428::addTaxAfterCreditsCalcs(j, c);
+  addCreditsAfterTaxCalcs(kCreditsAfterTax, c);
   c.add("line63", &F::line63_cal,
         worksheetChartCreditSources(j, "line63554", "line63_col"));
-  c.add("line64", &F::line64_cal, {"line61", "line63"});
   c.add("line63557", &F::line63557_cal, {"line65", "line66"});
-  c.add("line63557_1", &F::line63557_1_cal, {"line63557"});
-  c.add("line68", &F::line68_cal, {"line64", "line63557_1"});
   c.add("line71_1", &F::line71_1_cal, {"line63600", "line70"});
-  c.add("line71", &F::line71_cal, {"line71_1"});
-  c.add("line72", &F::line72_cal, {"line68", "line71"});
-  c.add("line63640", &F::line63640_cal, {"RC360+line10"});
-  c.add("line74", &F::line74_cal, {"line72", "line63640"});
-  c.add("line75", &F::line75_cal, {"line71"});
-  c.add("line76", &F::line76_cal, {"line68"});
-  c.add("line77", &F::line77_cal, {"line75", "line76"});
   return c;
 }
 

@@ -13,6 +13,7 @@
 #include "engine/Helpers.h"
 #include "forms/Registry.h"
 #include "forms/common/ResidenceSource.h"
+#include "forms/provincial/common/CreditsAfterTax.h"
 #include "forms/provincial/common/Form428MJ.h"
 #include "forms/provincial/common/ProvincialForm.h"
 #include "forms/provincial/sk/Saskatchewan.h"
@@ -49,11 +50,23 @@ const Jurisdiction428MJ& saskatchewan428MJ() {
 
 const char* const kExcessLines[] = {"line63601", "line63602", "line63603"};
 
+// Saskatchewan's tax after the foreign tax credit, the credits taken off in
+// their order, and the unused mineral exploration tax credit (lines 47 to 49).
+constexpr AfterTaxLine kAfterTaxLines[] = {
+    copyLine("line31", "line30"),              lessLine("line34", "line31", "line33"),
+    copyLine("line63557_1", "line63557"),      lessLine("line38", "line34", "line63557_1"),
+    copyLine("line41", "line41_1"),            lessLine("line42", "line38", "line41"),
+    lessLine("line44", "line42", "line63640"), lessLine("line46", "line44", "line45"),
+    copyLine("line47", "line41"),              copyLine("line48", "line38"),
+    lessLine("line49", "line47", "line48"),
+};
+constexpr CreditsAfterTax kCreditsAfterTax{nullptr, kAfterTaxLines};
+
 }  // namespace
 
-class FormSK428MJ : public AtStartCopy<FormSK428MJ, Form428MJ> {
+class FormSK428MJ : public AtStartCopy<FormSK428MJ, CreditsAfterTaxFrame<Form428MJ>> {
  public:
-  FormSK428MJ() : AtStartCopy(saskatchewan428MJ()) {}
+  FormSK428MJ() : AtStartCopy(kCreditsAfterTax, saskatchewan428MJ()) {}
   static FieldList buildFields();
   static CalcList buildCalcs();
   bool form_validate(FieldData& f) override;
@@ -63,28 +76,15 @@ class FormSK428MJ : public AtStartCopy<FormSK428MJ, Form428MJ> {
     store(amount("line28", "T1237"));
   }
   void line11_cal() { store(amount("line9") - amount("line61499")); }
-  void line28_cal() { store(atLeastZero(amount("line22") - amount("line27")) + amount("line28_1")); }
-  void line30_cal() { store(atLeastZero(amount("line28") - amount("line29"))); }
-  void line31_cal() { store(amount("line30")); }
-  void line34_cal() { store(atLeastZero(amount("line31") - amount("line33"))); }
   void line63557_cal() {
     if (!resident()) return storeWhole(0);
     store(std::min(kLabourCreditMax, amount("line35") + amount("line36")));
   }
-  void line63557_1_cal() { store(amount("line63557")); }
-  void line38_cal() { store(atLeastZero(amount("line34") - amount("line63557_1"))); }
   void line41_1_cal() { store(amount("line63600") + amount("line40")); }
-  void line41_cal() { store(amount("line41_1")); }
-  void line42_cal() { store(atLeastZero(amount("line38") - amount("line41"))); }
   void line63640_cal() {
     if (!resident()) return storeWhole(0);
     store(amount("line10", "RC360"));
   }
-  void line44_cal() { store(atLeastZero(amount("line42") - amount("line63640"))); }
-  void line46_cal() { store(atLeastZero(amount("line44") - amount("line45"))); }
-  void line47_cal() { store(amount("line41")); }
-  void line48_cal() { store(amount("line38")); }
-  void line49_cal() { store(atLeastZero(amount("line47") - amount("line48"))); }
 };
 
 bool FormSK428MJ::form_validate(FieldData& f) {
@@ -118,17 +118,10 @@ FieldList FormSK428MJ::buildFields() {
       .under("Part B - Saskatchewan tax");
   f.money("line11", 1, "11 Line 9 minus line 61499");
   Form428MJ::addProratedFields(m, f, "Line 58360 of the Saskatchewan block of form T2203");
-  f.money("line28_1", 1, "Line 12 multiplied by the percentage on line 26 (the tax on split income not allocated)")
-      .inner();
-  f.money("line28", 1, "28 Line 22 minus line 27 (if negative, enter 0), plus the tax on split income not allocated");
-  f.money("line29", 1, "29 Saskatchewan foreign tax credit (form T2036), for a resident of Saskatchewan");
-  f.money("line30", 1, "30 Line 28 minus line 29 (if negative, enter 0)");
+  Form428MJ::addAfterGivenBackFields(m, f);
   // ---- page 2
   f.money("line31", 2, "31 Amount from line 30").under("Saskatchewan tax");
-  f.whole("line63554", 2, "63554 Saskatchewan political contributions made in 2019")
-      .within("Saskatchewan political contribution tax credit")
-      .inner();
-  f.money("line33", 2, "33 Saskatchewan political contribution tax credit (use the worksheet)");
+  addPoliticalRows(f, "SK", {.contributions = "line63554", .credit = "line33", .page = 2});
   f.money("line34", 2, "34 Line 31 minus line 33 (if negative, enter 0)");
   f.money("line35", 2, "35 Labour-sponsored venture capital tax credit (first certificate, maximum $875)")
       .within("Labour-sponsored venture capital tax credit")
@@ -168,22 +161,11 @@ CalcList FormSK428MJ::buildCalcs() {
   Form428MJ::addCalcs(saskatchewan428MJ(), c);
   c.add("line61499", &F::line61499_cal, {province, "T1237+line28"});
   c.add("line11", &F::line11_cal, {"line9", "line61499"});
-  c.add("line28", &F::line28_cal, {"line22", "line27", "line28_1"});
-  c.add("line30", &F::line30_cal, {"line28", "line29"});
-  c.add("line31", &F::line31_cal, {"line30"});
-  c.add("line34", &F::line34_cal, {"line31", "line33"});
+  Form428MJ::addAfterGivenBackCalcs(saskatchewan428MJ(), c);
+  addCreditsAfterTaxCalcs(kCreditsAfterTax, c);
   c.add("line63557", &F::line63557_cal, {province, "line35", "line36"});
-  c.add("line63557_1", &F::line63557_1_cal, {"line63557"});
-  c.add("line38", &F::line38_cal, {"line34", "line63557_1"});
   c.add("line41_1", &F::line41_1_cal, {"line63600", "line40"});
-  c.add("line41", &F::line41_cal, {"line41_1"});
-  c.add("line42", &F::line42_cal, {"line38", "line41"});
   c.add("line63640", &F::line63640_cal, {province, "RC360+line10"});
-  c.add("line44", &F::line44_cal, {"line42", "line63640"});
-  c.add("line46", &F::line46_cal, {"line44", "line45"});
-  c.add("line47", &F::line47_cal, {"line41"});
-  c.add("line48", &F::line48_cal, {"line38"});
-  c.add("line49", &F::line49_cal, {"line47", "line48"});
   return c;
 }
 

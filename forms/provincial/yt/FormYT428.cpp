@@ -136,8 +136,9 @@ FieldList FormYT428::buildFields() {
   // ---- page 2, after the tax on taxable income
   Form428::addTaxAfterCreditsFields(yukon428(), f);
   f.row("line50_1").inner();
-  f.money("line63850", 2, "63850 Yukon political contributions made in 2019").within("Yukon political contribution tax credit").inner();
-  f.money("line57", 2, "57 Yukon political contribution tax credit (use the territorial worksheet)");
+  addPoliticalRows(f, "YT",
+                   {.contributions = "line63850", .credit = "line57", .page = 2,
+                    .worksheet = "territorial worksheet", .cents = true});
   f.money("line58", 2, "58 Yukon tax: line 55 minus line 57 (if negative, enter 0)");
   return f;
 }

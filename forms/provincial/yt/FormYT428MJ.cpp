@@ -56,10 +56,7 @@ FieldList FormYT428MJ::buildFields() {
   Form428MJ::addChartFields(m, f);
   Form428MJ::addProratedFields(m, f, "Lines 58189, 58310, 58326, 58330 and 58360 of the Yukon block of form T2203");
   Form428MJ::addAfterGivenBackFields(m, f);
-  f.money("line63850", 1, "63850 Yukon political contributions made in 2019")
-      .within("Yukon political contribution tax credit")
-      .inner();
-  f.money("line30", 1, "30 Yukon political contribution tax credit (use the worksheet)");
+  addPoliticalRows(f, "YT", {.contributions = "line63850", .credit = "line30", .page = 1, .cents = true});
   f.money("line31", 1, "31 Yukon tax on multiple-jurisdiction income: line 28 minus line 30 (if negative, enter 0)");
   return f;
 }
@@ -69,8 +66,7 @@ CalcList FormYT428MJ::buildCalcs() {
   const Jurisdiction428MJ& m = yukon428MJ();
   CalcList c;
   Form428MJ::addCalcs(m, c);
-  c.add("line26", &F::afterGivenBack_cal, Form428MJ::afterGivenBackSources(m));
-  c.add("line28", &F::afterForeign_cal, Form428MJ::afterForeignSources(m));
+  Form428MJ::addAfterGivenBackCalcs(m, c);
   c.add("line31", &F::line31_cal, {"line28", "line30"});
   return c;
 }
