@@ -198,12 +198,11 @@ void addReconciledFields(prov::FieldList& out);
 void addFiscalPeriodStart(prov::FieldList& out, int page);
 // The accounting method's two boxes, the web sites and their share.
 void addAccountingAndWebsites(prov::FieldList& out, int page);
-// Other amounts deductible from the partner's share, with their total.
-void addPartnershipDeductions(prov::FieldList& out, int page);
-// The other partners.
-void addPartners(prov::FieldList& out, int page);
-// Lines 9931 to 9933.
-void addEquity(prov::FieldList& out, int page);
+// On the page of the home lines: the other amounts deductible from the
+// partner's share with their total, the home lines, then lines 9931 to 9933
+// and the other partners, in the order the statement gives them.
+enum class PartnersAfterEquity : bool { no, yes };
+void addHomeAndPartners(prov::FieldList& out, const vehicle::HomeLayout& home, PartnersAfterEquity order);
 // The two flags the interview's fiscal-period questions write.
 void addFiscalFlags(prov::FieldList& out, int page);
 
