@@ -28,11 +28,7 @@ const Worksheet428MJ kNames{
     .chartContributions = "NL428MJ+line61750",
 };
 
-const Worksheet428& newfoundlandWSMJ() {
-  static const ContributionChart chart = multiJurisdictionChart(*newfoundlandWS().contributions, kNames);
-  static const Worksheet428 w = multiJurisdictionWorksheet(newfoundlandWS(), kNames, &chart);
-  return w;
-}
+constexpr auto newfoundlandWSMJ = &multiJurisdictionWorksheetOf<&newfoundlandWS, kNames>;
 
 }  // namespace
 

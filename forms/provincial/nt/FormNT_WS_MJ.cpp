@@ -25,15 +25,10 @@ const Worksheet428MJ kNames{
     .chartContributions = "NT428MJ+line62550",
 };
 
-const Worksheet428& northwestTerritoriesWSMJ() {
-  static const ContributionChart chart = multiJurisdictionChart(*northwestTerritoriesWS().contributions, kNames);
-  static const Worksheet428 w = multiJurisdictionWorksheet(northwestTerritoriesWS(), kNames, &chart);
-  return w;
-}
-
 }  // namespace
 
-class FormNT_WS_MJ : public FrameCopy<FormWorksheet428, &northwestTerritoriesWSMJ> {};
+class FormNT_WS_MJ
+    : public FrameCopy<FormWorksheet428, &multiJurisdictionWorksheetOf<&northwestTerritoriesWS, kNames>> {};
 
 class FormNT_WS_MJs : public DeferredType<FormNT_WS_MJ> {
  public:

@@ -22,14 +22,9 @@ const Worksheet428MJ kNames{
     .chartContributions = nullptr,
 };
 
-const Worksheet428& nunavutWSMJ() {
-  static const Worksheet428 w = multiJurisdictionWorksheet(nunavutWS(), kNames, nullptr);
-  return w;
-}
-
 }  // namespace
 
-class FormNU_WS_MJ : public FrameCopy<FormWorksheet428, &nunavutWSMJ> {};
+class FormNU_WS_MJ : public FrameCopy<FormWorksheet428, &multiJurisdictionWorksheetOf<&nunavutWS, kNames>> {};
 
 class FormNU_WS_MJs : public DeferredType<FormNU_WS_MJ> {
  public:

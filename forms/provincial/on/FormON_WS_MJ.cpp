@@ -32,10 +32,7 @@ const Worksheet428MJ kNames{
     .medicalResults = true,
 };
 
-const Worksheet428& ontarioWSMJ() {
-  static const Worksheet428 w = multiJurisdictionWorksheet(ontarioWorksheet(), kNames, nullptr);
-  return w;
-}
+constexpr auto ontarioWSMJ = &multiJurisdictionWorksheetOf<&ontarioWorksheet, kNames>;
 
 using lines::amount;
 

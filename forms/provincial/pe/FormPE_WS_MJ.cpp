@@ -24,15 +24,10 @@ const Worksheet428MJ kNames{
     .chartContributions = "PE428MJ+line63420",
 };
 
-const Worksheet428& princeEdwardIslandWSMJ() {
-  static const ContributionChart chart = multiJurisdictionChart(*princeEdwardIslandWS().contributions, kNames);
-  static const Worksheet428 w = multiJurisdictionWorksheet(princeEdwardIslandWS(), kNames, &chart);
-  return w;
-}
-
 }  // namespace
 
-class FormPE_WS_MJ : public FrameCopy<FormWorksheet428, &princeEdwardIslandWSMJ> {};
+class FormPE_WS_MJ
+    : public FrameCopy<FormWorksheet428, &multiJurisdictionWorksheetOf<&princeEdwardIslandWS, kNames>> {};
 
 class FormPE_WS_MJs : public DeferredType<FormPE_WS_MJ> {
  public:
