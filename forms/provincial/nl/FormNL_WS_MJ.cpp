@@ -23,7 +23,6 @@ const Worksheet428MJ kNames{
     .dividendAll = "line13_1_line1",
     .dividendAllCredit = "line13_1_line2",
     .dividendLine = "line13_2_line",
-    .dividendPage = 3,
     .chartPrefix = "line31_col",
     .chartContributions = "NL428MJ+line61750",
 };

@@ -14,9 +14,6 @@ using namespace prov;
 namespace {
 
 const Worksheet428MJ kNames{
-    .dividendAll = "line13_line0_1",
-    .dividendAllCredit = "line13_line0",
-    .dividendLine = "line13_line",
     .dividendPage = 2,
     .chartPrefix = nullptr,
     .chartContributions = nullptr,

@@ -23,10 +23,6 @@ using namespace prov::ontario;
 namespace {
 
 const Worksheet428MJ kNames{
-    .dividendAll = "line13_line0_1",
-    .dividendAllCredit = "line13_line0",
-    .dividendLine = "line13_line",
-    .dividendPage = 3,
     .chartPrefix = nullptr,
     .chartContributions = nullptr,
     .medicalResults = true,
