@@ -25,6 +25,8 @@ using namespace prov;
 
 namespace {
 
+constexpr char kFormNumber[] = "9407-S11";
+
 const Tuition11MJ kMJ{
     .otherCredits = {"MB_line58040", "MB_line58080", "MB_line58120", "MB_line58160", "line56860", "MB_line58240",
                      "MB_line58280", "MB_line58300", "MB_line58305", "MB_line58315", "MB_line58316",
@@ -42,10 +44,7 @@ const Tuition11MJ kMJ{
               .transferMark = "line18_1"},
 };
 
-const Schedule11_428& manitobaS11MJ() {
-  static const Schedule11_428 s = manitobaS11().multiJurisdiction("9407-S11", kMJ);
-  return s;
-}
+constexpr auto manitobaS11MJ = &multiJurisdictionScheduleOf<&manitobaS11, kFormNumber, kMJ>;
 
 // The maximum transferable of the spouse's own tuition schedule, by the
 // spouse's province of residence: the line of that schedule, or none.
@@ -131,7 +130,7 @@ class FormMB_S11_MJ : public DeferredCopy<FormMB_S11_MJ, FormSchedule11_428> {
 
 class FormMB_S11_MJs : public DeferredType<FormMB_S11_MJ> {
  public:
-  FormMB_S11_MJs() : DeferredType("MB(S11)MJ", "9407-S11") {}
+  FormMB_S11_MJs() : DeferredType("MB(S11)MJ", kFormNumber) {}
 };
 
 LEDGER_FORM_FACTORY(FormMB_S11_MJs)
