@@ -32,16 +32,14 @@ const Tuition11MJ kMJ{
                      "MB_line58280", "MB_line58300", "MB_line58305", "MB_line58315", "MB_line58316",
                      "MB_line58325", "MB_line58326", "MB_line58330", "MB_line58360", "line56870", "line56880",
                      "line56890"},
-    .lines = {.fees = "line2",
-              .partTime = "line3",
-              .partTimeMonths = "line3_1",
-              .fullTime = "line4",
-              .fullTimeMonths = "line4_1",
-              .transferable = "line14",
-              .claimedAgain = "line15",
-              .maximum = "line16",
-              .transfer = "line18",
-              .transferMark = "line18_1"},
+    // The monthly schedule's lines, its transfer on line 18 after the
+    // spouse's maximum of line 17.
+    .lines = [] {
+      TuitionLines l = kMonthlyTuitionLinesMJ;
+      l.transfer = "line18";
+      l.transferMark = "line18_1";
+      return l;
+    }(),
 };
 
 constexpr auto manitobaS11MJ = &multiJurisdictionScheduleOf<&manitobaS11, kFormNumber, kMJ>;
