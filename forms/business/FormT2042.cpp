@@ -85,7 +85,6 @@ class FormT2042 : public farm::StatementOf<FormT2042, kTables> {
   static std::span<const Calc<FormT2042>> atStartCalcs();
   static std::span<const Calc<FormT2042>> ownCalcs();
   static void addRowSources(FormBase& type);
-
 };
 
 namespace {

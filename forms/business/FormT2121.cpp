@@ -92,7 +92,6 @@ class FormT2121 : public farm::StatementOf<FormT2121, kTables> {
   static std::span<const Calc<FormT2121>> atStartCalcs();
   static std::span<const Calc<FormT2121>> ownCalcs();
   static void addRowSources(FormBase& type);
-
 };
 
 namespace {

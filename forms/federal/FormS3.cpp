@@ -224,6 +224,16 @@ constexpr Section kSections[] = {
 };
 constexpr int kSectionCount = static_cast<int>(std::size(kSections));
 
+constexpr std::size_t fieldCount() {
+  std::size_t n = std::size(kInternal) + std::size(kSummary);
+  for (const Section& s : kSections) {
+    for (const PropertyRow& row : s.property) n += row.kind != PropertyRow::none;
+    n += 5 + (s.proceedsLine ? 2 : 0) + s.after.size();
+  }
+  return n;
+}
+static_assert(fieldCount() == 101, "Schedule 3 declares 101 fields");
+
 // The rows of every section, in the order of the page.
 void addSectionRows(prov::FieldList& out) {
   for (const Section& s : kSections) {
