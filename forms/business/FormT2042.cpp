@@ -45,21 +45,17 @@ constexpr statement::CodedLine kCodedLines[] = {
     {"9931", false}, {"9932", false}, {"9933", false},
 };
 
+// Its tables, and its letters of the net income: lines c to f.
+constexpr farm::StatementTables kTables{&t2042::addFirstFields, &t2042::addInternalFields, kCodedLines,
+                                       &statement::t2042Accessors,
+                                       {"line_c", "line_d", "line_e", "line_e_1", "line_f"}};
+
 }  // namespace
 
-class FormT2042 : public farm::StatementCopy {
+class FormT2042 : public farm::StatementOf<FormT2042, kTables> {
  public:
-  void add_fields() override;
-  void add_internal_fields() override;
   void Form_Change(FieldData& f) override;
   int printNum() override;
-  const MethodTable& methods() const override;
-  // The coded lines the statement files, and the texts the templates ask for.
-  void add_netfile_fields() override { statement::addCodedLines(*this, kCodedLines); }
-  FilingAnswer accessor(const std::string& name) const override {
-    return statement::t2042Accessors().answer(*this, name);
-  }
-  std::vector<std::string> accessorNames() const override { return statement::t2042Accessors().names(); }
 
   // What the copy carries to the return
   void line14100_cal() { farm_loss::storeNetFarmIncome(reconciledNet(), fieldValue("farm_loss_type").text()); }
@@ -89,12 +85,6 @@ class FormT2042 : public farm::StatementCopy {
   static std::span<const Calc<FormT2042>> atStartCalcs();
   static std::span<const Calc<FormT2042>> ownCalcs();
   static void addRowSources(FormBase& type);
-
- protected:
-  const farm::NetLines& netLines() const override {
-    static constexpr farm::NetLines kNet{"line_c", "line_d", "line_e", "line_e_1", "line_f"};
-    return kNet;
-  }
 };
 
 namespace {
@@ -157,10 +147,6 @@ void FormT2042::addRowSources(FormBase& type) {
   for (const t2042::Line& l : t2042::kExpenseLines) type.add_field_src("expenses_subtotal", l.name);
 }
 
-void FormT2042::add_fields() { declareFirst(farm::builtOnce<&t2042::addFirstFields>()); }
-
-void FormT2042::add_internal_fields() { declare(farm::builtOnce<&t2042::addInternalFields>().rows()); }
-
 void FormT2042::Form_Change(FieldData& f) {
   optionBox("last_year_farming_yes", "last_year_farming_no", f);
   optionBox("accounting_method_cash", "accounting_method_accrual", f);
@@ -170,11 +156,6 @@ void FormT2042::Form_Change(FieldData& f) {
 
 // Printed once in use, when it has gross income, expenses or a net income.
 int FormT2042::printNum() { return printedWhenAny({"line9659", "line_b", "line9946"}); }
-
-const MethodTable& FormT2042::methods() const {
-  static const MethodTable table = farm::statementMethods<FormT2042>();
-  return table;
-}
 
 class FormT2042s : public farm::StatementType<FormT2042> {
  public:

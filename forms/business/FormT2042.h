@@ -8,11 +8,13 @@
 #include <span>
 
 #include "forms/common/FilingLines.h"
+#include "forms/business/StatementLines.h"
 #include "engine/BatchCascade.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
 #include "forms/common/BlockCalls.h"
 #include "forms/common/CapitalCost.h"
+#include "forms/common/NamedAccessors.h"
 #include "forms/common/VehicleCharts.h"
 #include "forms/provincial/common/CalcList.h"
 
@@ -119,6 +121,48 @@ MethodTable statementMethods() {
   return t;
 }
 
+// A field table built once, by `Build`.
+template <void (*Build)(prov::FieldList&)>
+const prov::FieldList& builtOnce() {
+  static const prov::FieldList list = [] {
+    prov::FieldList l;
+    Build(l);
+    return l;
+  }();
+  return list;
+}
+
+// What a statement names of its own for the copy class: its two field
+// tables, the coded lines it files, the accessors its templates ask for and
+// its letters of the lines the net income runs through.
+struct StatementTables {
+  void (*firstFields)(prov::FieldList&);     // every copy has these from its creation
+  void (*internalFields)(prov::FieldList&);  // declared on first use
+  std::span<const statement::CodedLine> codedLines;
+  const AccessorTable<FormData>& (*accessors)();
+  NetLines net;
+};
+
+// The copy class of statement `Copy`, with what every statement does alike
+// bound to its tables `T`; `Copy` adds its own lines (see statementMethods).
+template <class Copy, const StatementTables& T>
+class StatementOf : public StatementCopy {
+ public:
+  void add_fields() override { declareFirst(builtOnce<T.firstFields>()); }
+  void add_internal_fields() override { declare(builtOnce<T.internalFields>().rows()); }
+  const MethodTable& methods() const override {
+    static const MethodTable table = statementMethods<Copy>();
+    return table;
+  }
+  // The coded lines the statement files, and the texts the templates ask for.
+  void add_netfile_fields() override { statement::addCodedLines(*this, T.codedLines); }
+  FilingAnswer accessor(const std::string& name) const override { return T.accessors().answer(*this, name); }
+  std::vector<std::string> accessorNames() const override { return T.accessors().names(); }
+
+ protected:
+  const NetLines& netLines() const override { return T.net; }
+};
+
 // The form type of a statement, several copies, deferred until first used.
 template <class Copy>
 class StatementType : public FormTypeOf<Copy> {
@@ -145,17 +189,6 @@ class StatementType : public FormTypeOf<Copy> {
   const char* alias_;
 };
 
-// A field table built once, by `Build`.
-template <void (*Build)(prov::FieldList&)>
-const prov::FieldList& builtOnce() {
-  static const prov::FieldList list = [] {
-    prov::FieldList l;
-    Build(l);
-    return l;
-  }();
-  return list;
-}
-
 // Shared rows of the field tables.
 // Page 0: the five identification lines, first of the fields every copy has.
 void addIdentityFields(prov::FieldList& out);
@@ -165,12 +198,11 @@ void addReconciledFields(prov::FieldList& out);
 void addFiscalPeriodStart(prov::FieldList& out, int page);
 // The accounting method's two boxes, the web sites and their share.
 void addAccountingAndWebsites(prov::FieldList& out, int page);
-// Other amounts deductible from the partner's share, with their total.
-void addPartnershipDeductions(prov::FieldList& out, int page);
-// The other partners.
-void addPartners(prov::FieldList& out, int page);
-// Lines 9931 to 9933.
-void addEquity(prov::FieldList& out, int page);
+// On the page of the home lines: the other amounts deductible from the
+// partner's share with their total, the home lines, then lines 9931 to 9933
+// and the other partners, in the order the statement gives them.
+enum class PartnersAfterEquity : bool { no, yes };
+void addHomeAndPartners(prov::FieldList& out, const vehicle::HomeLayout& home, PartnersAfterEquity order);
 // The two flags the interview's fiscal-period questions write.
 void addFiscalFlags(prov::FieldList& out, int page);
 

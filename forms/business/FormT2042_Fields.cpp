@@ -104,17 +104,10 @@ void addExpenses(prov::FieldList& out) {
   out.add(wholeMoney("line9945", 3, "9945 Business-use-of-home expenses"));
 }
 
-void addHomeAndPartners(prov::FieldList& out) {
-  farm::addPartnershipDeductions(out, 4);
-  vehicle::addHomeFields(out, kHome);
-  farm::addEquity(out, 4);
-  farm::addPartners(out, 4);
-}
-
 void addCapitalCost(prov::FieldList& out) {
   farm::addClassRows(out, 5, false);
   capital_cost::addPartXVIIFields(out, 5);
-  for (const capital_cost::Area& area : capital_cost::kAreas) capital_cost::addAreaFields(out, kAreas, area);
+  capital_cost::addAreasBToE(out, kAreas);
   out.add(wholeMoney("line9929", 5, "9929 Total of the capital cost of land additions of the year"));
   out.add(wholeMoney("line9930", 5, "9930 Total of the proceeds of land dispositions of the year"));
 }
@@ -127,7 +120,7 @@ void addInternalFields(prov::FieldList& out) {
   addIdentification(out);
   addIncome(out);
   addExpenses(out);
-  addHomeAndPartners(out);
+  farm::addHomeAndPartners(out, kHome, farm::PartnersAfterEquity::yes);
   addCapitalCost(out);
   vehicle::addChartFields(out, kCharts);
   farm::addFiscalFlags(out, 0);

@@ -191,6 +191,8 @@ void addAccountingAndWebsites(prov::FieldList& out, int page) {
   out.add(percent("website_percentage", page, "0", "Percentage of gross income generated from the web sites"));
 }
 
+namespace {
+
 void addPartnershipDeductions(prov::FieldList& out, int page) {
   using namespace rows;
   for (int i = 1; i <= kPartnershipDeductions; ++i) {
@@ -224,6 +226,20 @@ void addEquity(prov::FieldList& out, int page) {
   out.add(wholeMoney("line9931", page, "9931 Total business liabilities")).under("Details of equity");
   out.add(wholeMoney("line9932", page, "9932 Drawings in 2019"));
   out.add(wholeMoney("line9933", page, "9933 Capital contributions in 2019"));
+}
+
+}  // namespace
+
+void addHomeAndPartners(prov::FieldList& out, const vehicle::HomeLayout& home, PartnersAfterEquity order) {
+  addPartnershipDeductions(out, home.page);
+  vehicle::addHomeFields(out, home);
+  if (order == PartnersAfterEquity::yes) {
+    addEquity(out, home.page);
+    addPartners(out, home.page);
+  } else {
+    addPartners(out, home.page);
+    addEquity(out, home.page);
+  }
 }
 
 void addFiscalFlags(prov::FieldList& out, int page) {

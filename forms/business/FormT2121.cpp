@@ -35,21 +35,17 @@ constexpr statement::CodedLine kCodedLines[] = {
     {"9928", false}, {"9923", false}, {"9924", false},
 };
 
+// Its tables, and its letters of the net income: line 9369 and lines c to e.
+constexpr farm::StatementTables kTables{&t2121::addFirstFields, &t2121::addInternalFields, kCodedLines,
+                                       &statement::t2121Accessors,
+                                       {"line9369", "line_c", "line_d_1", "line_d", "line_e"}};
+
 }  // namespace
 
-class FormT2121 : public farm::StatementCopy {
+class FormT2121 : public farm::StatementOf<FormT2121, kTables> {
  public:
-  void add_fields() override;
-  void add_internal_fields() override;
   void Form_Change(FieldData& f) override;
   int printNum() override;
-  const MethodTable& methods() const override;
-  // The coded lines the statement files, and the texts the templates ask for.
-  void add_netfile_fields() override { statement::addCodedLines(*this, kCodedLines); }
-  FilingAnswer accessor(const std::string& name) const override {
-    return statement::t2121Accessors().answer(*this, name);
-  }
-  std::vector<std::string> accessorNames() const override { return statement::t2121Accessors().names(); }
 
   // What the copy carries to the return
   void line14300_cal() { store(reconciledNet()); }
@@ -96,12 +92,6 @@ class FormT2121 : public farm::StatementCopy {
   static std::span<const Calc<FormT2121>> atStartCalcs();
   static std::span<const Calc<FormT2121>> ownCalcs();
   static void addRowSources(FormBase& type);
-
- protected:
-  const farm::NetLines& netLines() const override {
-    static constexpr farm::NetLines kNet{"line9369", "line_c", "line_d_1", "line_d", "line_e"};
-    return kNet;
-  }
 };
 
 namespace {
@@ -162,10 +152,6 @@ void FormT2121::addRowSources(FormBase& type) {
   for (const t2121::Line& l : t2121::kExpenseLines) type.add_field_src("expense_subtotal2", l.name);
 }
 
-void FormT2121::add_fields() { declareFirst(farm::builtOnce<&t2121::addFirstFields>()); }
-
-void FormT2121::add_internal_fields() { declare(farm::builtOnce<&t2121::addInternalFields>().rows()); }
-
 void FormT2121::Form_Change(FieldData& f) {
   optionBox("final_year_fishing_yes", "final_year_fishing_no", f);
   optionBox("accounting_method_cash", "accounting_method_accrual", f);
@@ -174,11 +160,6 @@ void FormT2121::Form_Change(FieldData& f) {
 
 // Printed once in use, when it has gross income or expenses.
 int FormT2121::printNum() { return printedWhenAny({"line8299", "line_b"}); }
-
-const MethodTable& FormT2121::methods() const {
-  static const MethodTable table = farm::statementMethods<FormT2121>();
-  return table;
-}
 
 class FormT2121s : public farm::StatementType<FormT2121> {
  public:

@@ -99,16 +99,9 @@ void addIncomeAndExpenses(prov::FieldList& out) {
   out.add(wholeMoney("line9945", 2, "9945 Business-use-of-home expenses"));
 }
 
-void addHomeAndPartners(prov::FieldList& out) {
-  farm::addPartnershipDeductions(out, 3);
-  vehicle::addHomeFields(out, kHome);
-  farm::addPartners(out, 3);
-  farm::addEquity(out, 3);
-}
-
 void addCapitalCost(prov::FieldList& out) {
   farm::addClassRows(out, 4, true);
-  for (const capital_cost::Area& area : capital_cost::kAreas) capital_cost::addAreaFields(out, kAreas, area);
+  capital_cost::addAreasBToE(out, kAreas);
 }
 
 }  // namespace
@@ -118,7 +111,7 @@ void addFirstFields(prov::FieldList& out) { addFirst(out); }
 void addInternalFields(prov::FieldList& out) {
   addIdentification(out);
   addIncomeAndExpenses(out);
-  addHomeAndPartners(out);
+  farm::addHomeAndPartners(out, kHome, farm::PartnersAfterEquity::no);
   addCapitalCost(out);
   vehicle::addChartFields(out, kCharts);
   farm::addFiscalFlags(out, 0);

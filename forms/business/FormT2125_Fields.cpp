@@ -204,7 +204,7 @@ void addCapitalCost(prov::FieldList& out) {
   capital_cost::addAreaAFields(out, kClassRows, 5);
   out.add(money("total_CCA", 5, "Total capital cost allowance of area A"));
   out.add(money("personal_part", 5, "Personal part of the capital cost allowance"));
-  for (const capital_cost::Area& area : capital_cost::kAreas) capital_cost::addAreaFields(out, kAreas, area);
+  capital_cost::addAreasBToE(out, kAreas);
   vehicle::addChartFields(out, kCharts);
 }
 

@@ -170,6 +170,10 @@ void addAreaFields(prov::FieldList& out, const AreasLayout& layout, const Area& 
   out.add("line9924", kMoney, dec, page, nullptr, "9924 Total of the proceeds of dispositions of the year");
 }
 
+void addAreasBToE(prov::FieldList& out, const AreasLayout& layout) {
+  for (const Area& area : kAreas) addAreaFields(out, layout, area);
+}
+
 void areaRemainder(const AreasLayout& layout, const Area& area, int row) {
   const std::string amount = areaStem(area, area.proceeds ? "proceed" : "total_cost");
   const std::string personal = areaStem(area, layout.personal);

@@ -122,6 +122,8 @@ std::string areaStem(const Area& area, const char* column);
 // Declares area `area`'s rows and its total; after area E, lines 9923 and
 // 9924 (entered, filed with the totals) on area E's page.
 void addAreaFields(prov::FieldList& out, const AreasLayout& layout, const Area& area);
+// Areas B to E, in their order.
+void addAreasBToE(prov::FieldList& out, const AreasLayout& layout);
 
 // The remainder of row `row` of an area: its cost or proceeds less its
 // personal part, never below 0.

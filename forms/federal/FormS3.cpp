@@ -4,7 +4,12 @@
 // and the investment forms. The summary, lines A to 19900, belongs to the
 // first copy: line 19900, half of line 19700, is what T1 line 12700 reads.
 #include <algorithm>
+#include <array>
 #include <iterator>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/Access.h"
 #include "engine/FieldAccess.h"
@@ -16,6 +21,7 @@
 #include "forms/Registry.h"
 #include "forms/common/FieldRows.h"
 #include "forms/federal/LineReads.h"
+#include "forms/provincial/common/CalcList.h"
 
 namespace ledger {
 
@@ -32,24 +38,12 @@ class FormS3 : public FormData {
   template <int S>
   void gain_cal();
 
-  void line10699_cal() { storeTotal(total("S3", "first_proceeds")); }
-  void line10700_cal() { storeTotal(total("S3", "first_gain") + total("T3", "line10700")); }
-  void line10999_cal() { storeTotal(total("S3", "second_farm_proceeds")); }
-  void line11000_cal() { storeTotal(total("S3", "second_farm_gain") + total("T3", "line11000")); }
-  void line12399_cal() { storeTotal(total("S3", "second_mortgage_proceeds")); }
-  void line12400_cal() { storeTotal(total("S3", "second_mortgage_gain")); }
-  void line13199_cal() {
-    storeTotal(total("S3", "third_proceeds") + total("S3A", "line13199_split") + total("T1170", "line68220"));
-  }
-  void line13200_cal() {
-    storeTotal(total("S3", "third_gain") + total("S3A", "line13200_split") + total("T1170", "line1"));
-  }
-  void line13599_cal() { storeTotal(total("S3", "forth_proceeds")); }
-  void line13800_cal() { storeTotal(total("S3", "forth_gain")); }
-  void line15199_cal() { storeTotal(total("S3", "fifth_proceeds") + total("T1170", "line68240")); }
-  void line15300_cal() { storeTotal(total("S3", "fifth_gain") + total("T1170", "line2")); }
-  void line15499_cal() { storeTotal(total("S3", "sixth_proceeds")); }
-  void line15500_cal() { storeTotal(total("S3", "sixth_gain")); }
+  // Section `S`'s totals of its proceeds and of its gains over every copy,
+  // with what other forms add to them.
+  template <int S>
+  void proceedsTotal_cal();
+  template <int S>
+  void gainTotal_cal();
   void line15800_cal();
   void lpp_losses_cal();
   void line15900_cal();
@@ -101,106 +95,28 @@ constexpr BoxGroup kPrincipalResidence{
     "You disposed of a property in 2019 for which you claim the principal residence "
     "exemption: tick the box that applies"};
 
-const FieldSpec kFields[] = {
-    // ---- internal
+const FieldSpec kInternal[] = {
     wholeMoney("line52300", 0, "52300 Taxable capital gains eligible for the deduction"),
     {"capital_property_gift", kNumber, 0, nullptr, 0},
     money("capital_property_donation", 0),
     money("capital_property_gain", 0),
+};
 
-    // ---- page 1: the nine sections
-    number("first_no_of_shares", 1, "Qualified small business corporation shares: number of shares").under("1. Qualified small business corporation shares"),
-    text("first_name_of_corp", 1, "Qualified small business corporation shares: name of corporation and class of shares"),
-    date("first_year", kYear, 1, "Qualified small business corporation shares: year of acquisition"),
-    money("first_proceeds", 1, "Qualified small business corporation shares: proceeds of disposition"),
-    signedMoney("first_ACB", 1, "Qualified small business corporation shares: adjusted cost base"),
-    money("first_expenses", 1, "Qualified small business corporation shares: outlays and expenses (from dispositions)"),
-    money("first_gain", 1, "Qualified small business corporation shares: gain (or loss)"),
-    wholeMoney("line10699", 1, "10699 Qualified small business corporation shares: proceeds").inner(),
-    wholeMoney("line10700", 1, "10700 Qualified small business corporation shares: gain (or loss)"),
-
-    text("second_farm_address", 1, "Qualified farm or fishing property: address or legal description").under("2. Qualified farm or fishing property"),
-    text("prov", 1, "Qualified farm or fishing property: province or territory"),
-    date("second_farm_year", kYear, 1, "Qualified farm or fishing property: year of acquisition"),
-    money("second_farm_proceeds", 1, "Qualified farm or fishing property: proceeds of disposition"),
-    signedMoney("second_farm_ACB", 1, "Qualified farm or fishing property: adjusted cost base"),
-    money("second_farm_expenses", 1, "Qualified farm or fishing property: outlays and expenses (from dispositions)"),
-    money("second_farm_gain", 1, "Qualified farm or fishing property: gain (or loss)"),
-    wholeMoney("line10999", 1, "10999 Qualified farm or fishing property: proceeds").inner(),
-    wholeMoney("line11000", 1, "11000 Qualified farm or fishing property: gain (or loss)"),
-
-    text("second_mortgage_address", 1, "Farm or fishing property mortgage foreclosures: address or legal description").under("3. Mortgage foreclosures and conditional sales repossessions of qualified farm or fishing property"),
-    text("prov1", 1, "Farm or fishing property mortgage foreclosures: province or territory"),
-    date("second_mortgage_year", kYear, 1, "Farm or fishing property mortgage foreclosures: year of acquisition"),
-    money("second_mortgage_proceeds", 1, "Farm or fishing property mortgage foreclosures: proceeds of disposition"),
-    signedMoney("second_mortgage_ACB", 1, "Farm or fishing property mortgage foreclosures: adjusted cost base"),
-    money("second_mortgage_expenses", 1, "Farm or fishing property mortgage foreclosures: outlays and expenses (from dispositions)"),
-    money("second_mortgage_gain", 1, "Farm or fishing property mortgage foreclosures: gain (or loss)"),
-    wholeMoney("line12399", 1, "12399 Farm or fishing property mortgage foreclosures: proceeds").inner(),
-    wholeMoney("line12400", 1, "12400 Farm or fishing property mortgage foreclosures: gain (or loss)"),
-
-    number("third_number", 1, "Publicly traded shares, mutual fund units: number of shares or units").under("4. Publicly traded shares, mutual fund units and other shares"),
-    text("third_name", 1, "Publicly traded shares, mutual fund units: name of fund, corporation and class of shares"),
-    date("third_year", kYear, 1, "Publicly traded shares, mutual fund units: year of acquisition"),
-    money("third_proceeds", 1, "Publicly traded shares, mutual fund units: proceeds of disposition"),
-    signedMoney("third_ACB", 1, "Publicly traded shares, mutual fund units: adjusted cost base"),
-    money("third_expenses", 1, "Publicly traded shares, mutual fund units: outlays and expenses (from dispositions)"),
-    money("third_gain", 1, "Publicly traded shares, mutual fund units: gain (or loss)"),
-    wholeMoney("line13199", 1, "13199 Publicly traded shares, mutual fund units: proceeds").inner(),
-    wholeMoney("line13200", 1, "13200 Publicly traded shares, mutual fund units: gain (or loss)"),
-
-    text("forth_address", 1, "Real estate and depreciable property: address or legal description").under("5. Real estate, depreciable property and other properties"),
-    text("prov4", 1, "Real estate and depreciable property: province or territory"),
-    date("forth_year", kYear, 1, "Real estate and depreciable property: year of acquisition"),
-    money("forth_proceeds", 1, "Real estate and depreciable property: proceeds of disposition"),
-    signedMoney("forth_ACB", 1, "Real estate and depreciable property: adjusted cost base"),
-    money("forth_expenses", 1, "Real estate and depreciable property: outlays and expenses (from dispositions)"),
-    money("forth_gain", 1, "Real estate and depreciable property: gain (or loss)"),
-    wholeMoney("line13599", 1, "13599 Real estate and depreciable property: proceeds").inner(),
-    wholeMoney("line13800", 1, "13800 Real estate and depreciable property: gain (or loss)"),
+// Each section's rows after its disposition (and its totals).
+const FieldSpec kGift[] = {
     text("giftDonation", 1, "The property was given away").tick(),
-
-    money("fifth_face_value", 1, "Bonds, debentures and similar debt: face value").under("6. Bonds, debentures, promissory notes and other similar properties"),
-    text("fifth_matunity_date", 1, "Bonds, debentures and similar debt: maturity date"),
-    text("fifth_issuser", 1, "Bonds, debentures and similar debt: name of issuer"),
-    date("fifth_year", kYear, 1, "Bonds, debentures and similar debt: year of acquisition"),
-    money("fifth_proceeds", 1, "Bonds, debentures and similar debt: proceeds of disposition"),
-    signedMoney("fifth_ACB", 1, "Bonds, debentures and similar debt: adjusted cost base"),
-    money("fifth_expenses", 1, "Bonds, debentures and similar debt: outlays and expenses (from dispositions)"),
-    money("fifth_gain", 1, "Bonds, debentures and similar debt: gain (or loss)"),
-    wholeMoney("line15199", 1, "15199 Bonds, debentures and similar debt: proceeds").inner(),
-    wholeMoney("line15300", 1, "15300 Bonds, debentures and similar debt: gain (or loss)"),
-
-    text("sixth_address", 1, "Other mortgage foreclosures: address or legal description").under("7. Other mortgage foreclosures and conditional sales repossessions"),
-    text("prov6", 1, "Other mortgage foreclosures: province or territory"),
-    date("sixth_year", kYear, 1, "Other mortgage foreclosures: year of acquisition"),
-    money("sixth_proceeds", 1, "Other mortgage foreclosures: proceeds of disposition"),
-    signedMoney("sixth_ACB", 1, "Other mortgage foreclosures: adjusted cost base"),
-    money("sixth_expenses", 1, "Other mortgage foreclosures: outlays and expenses (from dispositions)"),
-    money("sixth_gain", 1, "Other mortgage foreclosures: gain (or loss)"),
-    wholeMoney("line15499", 1, "15499 Other mortgage foreclosures: proceeds").inner(),
-    wholeMoney("line15500", 1, "15500 Other mortgage foreclosures: gain (or loss)"),
-
-    text("seventh_desc", 1, "Personal-use property: full description").under("8. Personal-use property"),
-    date("seventh_year", kYear, 1, "Personal-use property: year of acquisition"),
-    money("seventh_proceeds", 1, "Personal-use property: proceeds of disposition"),
-    signedMoney("seventh_ACB", 1, "Personal-use property: adjusted cost base"),
-    money("seventh_expenses", 1, "Personal-use property: outlays and expenses (from dispositions)"),
-    money("seventh_gain", 1, "Personal-use property: gain (or loss)"),
+};
+const FieldSpec kPersonalUseGain[] = {
     text("personalLoss", 1, "A loss on this personal-use property is allowed").tick(),
     wholeMoney("line15800", 1, "15800 Personal-use property: gain"),
-
-    text("eighth_desc", 1, "Listed personal property: full description").under("9. Listed personal property"),
-    date("eighth_year", kYear, 1, "Listed personal property: year of acquisition"),
-    money("eighth_proceeds", 1, "Listed personal property: proceeds of disposition"),
-    signedMoney("eighth_ACB", 1, "Listed personal property: adjusted cost base"),
-    money("eighth_expenses", 1, "Listed personal property: outlays and expenses (from dispositions)"),
-    money("eighth_gain", 1, "Listed personal property: gain (or loss)"),
+};
+const FieldSpec kListedGain[] = {
     money("lpp_losses", 1, "Listed personal property losses of other years applied"),
     wholeMoney("line15900", 1, "15900 Listed personal property: net gain"),
     money("lineA", 1, "A Total of the gains (or losses) of the sections").under("Total of the sections"),
+};
 
-    // ---- page 2: summary
+const FieldSpec kSummary[] = {
     money("lineB", 2, "B Amount from line A").under("Capital gains (or losses)"),
     wholeMoney("line16100", 2, "16100 Capital gains reduction on flow-through entities"),
     money("lineD", 2, "D Line B minus line 16100"),
@@ -223,27 +139,143 @@ const FieldSpec kFields[] = {
         "complete Form T2091(IND)"),
 };
 
-static_assert(std::size(kFields) == 101, "Schedule 3 declares 101 fields");
+// An amount of another form that a section's total adds, over its copies.
+struct Addend {
+  const char* form = nullptr;
+  const char* line = nullptr;
+};
 
-// The fields of one disposition of a section, and its gain total.
+// A row that describes a section's property, worded as the section's words
+// and `ending`.
+struct PropertyRow {
+  enum Kind { none, text, number, money } kind = none;
+  const char* name = nullptr;
+  const char* ending = nullptr;
+};
+
+// A section of page 1 under its heading: the rows that describe its
+// property, then one disposition (the year of acquisition, proceeds,
+// adjusted cost base, outlays and the gain, each worded by what the section
+// holds), then the two totals over every copy with what other forms add to
+// them (sections 8 and 9 total their gains by rules of their own), then the
+// rows that follow.
 struct Section {
+  const char* heading;
+  const char* what;  // the words that open each label
+  std::array<PropertyRow, 3> property;
+  const char* year;
   const char* proceeds;
   const char* acb;
   const char* expenses;
   const char* gain;
+  const char* proceedsLine;  // none for sections 8 and 9
+  const char* gainLine;
+  std::array<Addend, 2> proceedsAlso;
+  std::array<Addend, 2> gainAlso;
+  std::span<const FieldSpec> after;
 };
 
+using Row = PropertyRow;
+
 constexpr Section kSections[] = {
-    {"first_proceeds", "first_ACB", "first_expenses", "first_gain"},
-    {"second_farm_proceeds", "second_farm_ACB", "second_farm_expenses", "second_farm_gain"},
-    {"second_mortgage_proceeds", "second_mortgage_ACB", "second_mortgage_expenses", "second_mortgage_gain"},
-    {"third_proceeds", "third_ACB", "third_expenses", "third_gain"},
-    {"forth_proceeds", "forth_ACB", "forth_expenses", "forth_gain"},
-    {"fifth_proceeds", "fifth_ACB", "fifth_expenses", "fifth_gain"},
-    {"sixth_proceeds", "sixth_ACB", "sixth_expenses", "sixth_gain"},
-    {"seventh_proceeds", "seventh_ACB", "seventh_expenses", "seventh_gain"},
-    {"eighth_proceeds", "eighth_ACB", "eighth_expenses", "eighth_gain"},
+    {"1. Qualified small business corporation shares", "Qualified small business corporation shares",
+     {{{Row::number, "first_no_of_shares", "number of shares"},
+       {Row::text, "first_name_of_corp", "name of corporation and class of shares"}}},
+     "first_year", "first_proceeds", "first_ACB", "first_expenses", "first_gain", "line10699", "line10700", {},
+     {{{"T3", "line10700"}}}, {}},
+    {"2. Qualified farm or fishing property", "Qualified farm or fishing property",
+     {{{Row::text, "second_farm_address", "address or legal description"},
+       {Row::text, "prov", "province or territory"}}},
+     "second_farm_year", "second_farm_proceeds", "second_farm_ACB", "second_farm_expenses", "second_farm_gain",
+     "line10999", "line11000", {}, {{{"T3", "line11000"}}}, {}},
+    {"3. Mortgage foreclosures and conditional sales repossessions of qualified farm or fishing property",
+     "Farm or fishing property mortgage foreclosures",
+     {{{Row::text, "second_mortgage_address", "address or legal description"},
+       {Row::text, "prov1", "province or territory"}}},
+     "second_mortgage_year", "second_mortgage_proceeds", "second_mortgage_ACB", "second_mortgage_expenses",
+     "second_mortgage_gain", "line12399", "line12400", {}, {}, {}},
+    {"4. Publicly traded shares, mutual fund units and other shares", "Publicly traded shares, mutual fund units",
+     {{{Row::number, "third_number", "number of shares or units"},
+       {Row::text, "third_name", "name of fund, corporation and class of shares"}}},
+     "third_year", "third_proceeds", "third_ACB", "third_expenses", "third_gain", "line13199", "line13200",
+     {{{"S3A", "line13199_split"}, {"T1170", "line68220"}}}, {{{"S3A", "line13200_split"}, {"T1170", "line1"}}},
+     {}},
+    {"5. Real estate, depreciable property and other properties", "Real estate and depreciable property",
+     {{{Row::text, "forth_address", "address or legal description"}, {Row::text, "prov4", "province or territory"}}},
+     "forth_year", "forth_proceeds", "forth_ACB", "forth_expenses", "forth_gain", "line13599", "line13800", {}, {},
+     kGift},
+    {"6. Bonds, debentures, promissory notes and other similar properties", "Bonds, debentures and similar debt",
+     {{{Row::money, "fifth_face_value", "face value"},
+       {Row::text, "fifth_matunity_date", "maturity date"},
+       {Row::text, "fifth_issuser", "name of issuer"}}},
+     "fifth_year", "fifth_proceeds", "fifth_ACB", "fifth_expenses", "fifth_gain", "line15199", "line15300",
+     {{{"T1170", "line68240"}}}, {{{"T1170", "line2"}}}, {}},
+    {"7. Other mortgage foreclosures and conditional sales repossessions", "Other mortgage foreclosures",
+     {{{Row::text, "sixth_address", "address or legal description"}, {Row::text, "prov6", "province or territory"}}},
+     "sixth_year", "sixth_proceeds", "sixth_ACB", "sixth_expenses", "sixth_gain", "line15499", "line15500", {}, {},
+     {}},
+    {"8. Personal-use property", "Personal-use property", {{{Row::text, "seventh_desc", "full description"}}},
+     "seventh_year", "seventh_proceeds", "seventh_ACB", "seventh_expenses", "seventh_gain", nullptr, nullptr, {}, {},
+     kPersonalUseGain},
+    {"9. Listed personal property", "Listed personal property", {{{Row::text, "eighth_desc", "full description"}}},
+     "eighth_year", "eighth_proceeds", "eighth_ACB", "eighth_expenses", "eighth_gain", nullptr, nullptr, {}, {},
+     kListedGain},
 };
+constexpr int kSectionCount = static_cast<int>(std::size(kSections));
+
+constexpr std::size_t fieldCount() {
+  std::size_t n = std::size(kInternal) + std::size(kSummary);
+  for (const Section& s : kSections) {
+    for (const PropertyRow& row : s.property) n += row.kind != PropertyRow::none;
+    n += 5 + (s.proceedsLine ? 2 : 0) + s.after.size();
+  }
+  return n;
+}
+static_assert(fieldCount() == 101, "Schedule 3 declares 101 fields");
+
+// The rows of every section, in the order of the page.
+void addSectionRows(prov::FieldList& out) {
+  for (const Section& s : kSections) {
+    const auto words = [&s](const char* ending) { return std::string(s.what) + ": " + ending; };
+    bool first = true;
+    for (const PropertyRow& row : s.property) {
+      if (row.kind == Row::none) break;
+      const std::string label = words(row.ending);
+      const FieldSpec spec = row.kind == Row::number ? number(row.name, 1, label.c_str())
+                             : row.kind == Row::money ? money(row.name, 1, label.c_str())
+                                                      : text(row.name, 1, label.c_str());
+      auto added = out.add(spec);
+      if (first) added.under(s.heading);
+      first = false;
+    }
+    out.add(date(s.year, kYear, 1, words("year of acquisition").c_str()));
+    out.add(money(s.proceeds, 1, words("proceeds of disposition").c_str()));
+    out.add(signedMoney(s.acb, 1, words("adjusted cost base").c_str()));
+    out.add(money(s.expenses, 1, words("outlays and expenses (from dispositions)").c_str()));
+    out.add(money(s.gain, 1, words("gain (or loss)").c_str()));
+    if (s.proceedsLine) {
+      // The line's number, then the section's words.
+      const auto total = [&words](const char* line, const char* ending) {
+        return std::string(line + 4) + " " + words(ending);
+      };
+      out.add(wholeMoney(s.proceedsLine, 1, total(s.proceedsLine, "proceeds").c_str())).inner();
+      out.add(wholeMoney(s.gainLine, 1, total(s.gainLine, "gain (or loss)").c_str()));
+    }
+    for (const FieldSpec& row : s.after) out.add(row);
+  }
+}
+
+const prov::FieldList& fieldList() {
+  static const prov::FieldList list = [] {
+    prov::FieldList l;
+    for (const FieldSpec& row : kInternal) l.add(row);
+    addSectionRows(l);
+    for (const FieldSpec& row : kSummary) l.add(row);
+    return l;
+  }();
+  return list;
+}
+
 constexpr int kPersonalUse = 7;  // section 8: no loss unless allowed
 
 constexpr double kInclusionRate = 0.5;
@@ -258,6 +290,27 @@ void FormS3::gain_cal() {
     store(0);
   else
     store(gain);
+}
+
+namespace {
+
+// A section's field over every copy, and what other forms add to it.
+double totalWith(const char* field, const std::array<Addend, 2>& also) {
+  double sum = total("S3", field);
+  for (const Addend& a : also)
+    if (a.form) sum += total(a.form, a.line);
+  return sum;
+}
+
+}  // namespace
+
+template <int S>
+void FormS3::proceedsTotal_cal() {
+  storeTotal(totalWith(kSections[S].proceeds, kSections[S].proceedsAlso));
+}
+template <int S>
+void FormS3::gainTotal_cal() {
+  storeTotal(totalWith(kSections[S].gain, kSections[S].gainAlso));
 }
 
 // Gains designated on principal residence forms count only when positive.
@@ -320,7 +373,7 @@ void FormS3::capital_property_gift_cal() {
 
 void FormS3::add_fields() {
   FormData::add_fields();
-  declare(kFields);
+  declare(fieldList().rows());
 }
 
 int FormS3::printNum() {
@@ -344,73 +397,82 @@ namespace {
 
 using F = FormS3;
 
-#define LEDGER_S3_GAIN(S, gainField, p, a, e) {gainField, &F::gain_cal<S>, {p, a, e}}
+std::vector<std::string> gainSources(const Section& s) {
+  std::vector<std::string> sources = {s.proceeds, s.acb, s.expenses};
+  if (&s == &kSections[kPersonalUse]) sources.push_back("personalLoss");
+  return sources;
+}
 
-const Calc<F> kCalcs[] = {
-    LEDGER_S3_GAIN(0, "first_gain", "first_proceeds", "first_ACB", "first_expenses"),
-    LEDGER_S3_GAIN(1, "second_farm_gain", "second_farm_proceeds", "second_farm_ACB", "second_farm_expenses"),
-    LEDGER_S3_GAIN(2, "second_mortgage_gain", "second_mortgage_proceeds", "second_mortgage_ACB",
-                   "second_mortgage_expenses"),
-    LEDGER_S3_GAIN(3, "third_gain", "third_proceeds", "third_ACB", "third_expenses"),
-    LEDGER_S3_GAIN(4, "forth_gain", "forth_proceeds", "forth_ACB", "forth_expenses"),
-    LEDGER_S3_GAIN(5, "fifth_gain", "fifth_proceeds", "fifth_ACB", "fifth_expenses"),
-    LEDGER_S3_GAIN(6, "sixth_gain", "sixth_proceeds", "sixth_ACB", "sixth_expenses"),
-    {"seventh_gain", &F::gain_cal<7>, {"seventh_proceeds", "seventh_ACB", "seventh_expenses", "personalLoss"}},
-    LEDGER_S3_GAIN(8, "eighth_gain", "eighth_proceeds", "eighth_ACB", "eighth_expenses"),
+std::vector<std::string> totalSources(const char* field, const std::array<Addend, 2>& also) {
+  std::vector<std::string> sources = {prov::src("S3", field)};
+  for (const Addend& a : also)
+    if (a.form) sources.push_back(prov::src(a.form, a.line));
+  return sources;
+}
 
-    {"capital_property_donation", &F::capital_property_donation_cal, {"giftDonation", "forth_proceeds"}},
-    {"capital_property_gain", &F::capital_property_gain_cal, {"giftDonation", "forth_gain"}},
-    {"capital_property_gift", &F::capital_property_gift_cal, {"giftDonation", "line13599", "line13800"}},
-    {"lpp_losses", &F::lpp_losses_cal, {"eighth_gain", "LOSS+personal_thisyear"}},
+template <std::size_t... S>
+void addGains(prov::CalcList& l, std::index_sequence<S...>) {
+  (l.add(kSections[S].gain, &F::gain_cal<S>, gainSources(kSections[S])), ...);
+}
 
-    {"line10699", &F::line10699_cal, {"S3+first_proceeds"}},
-    {"line10999", &F::line10999_cal, {"S3+second_farm_proceeds"}},
-    {"line12399", &F::line12399_cal, {"S3+second_mortgage_proceeds"}},
-    {"line13599", &F::line13599_cal, {"S3+forth_proceeds"}},
-    {"line15499", &F::line15499_cal, {"S3+sixth_proceeds"}},
-    {"line13199", &F::line13199_cal, {"S3+third_proceeds", "S3A+line13199_split", "T1170+line68220"}},
-    {"line15199", &F::line15199_cal, {"S3+fifth_proceeds", "T1170+line68240"}},
-    {"line10700", &F::line10700_cal, {"S3+first_gain", "T3+line10700"}},
-    {"line11000", &F::line11000_cal, {"S3+second_farm_gain", "T3+line11000"}},
-    {"line12400", &F::line12400_cal, {"S3+second_mortgage_gain"}},
-    {"line13800", &F::line13800_cal, {"S3+forth_gain"}},
-    {"line15500", &F::line15500_cal, {"S3+sixth_gain"}},
-    {"line13200", &F::line13200_cal, {"S3+third_gain", "S3A+line13200_split", "T1170+line1"}},
-    {"line15300", &F::line15300_cal, {"S3+fifth_gain", "T1170+line2"}},
-    {"line15800", &F::line15800_cal, {"S3+seventh_gain", "T2091(IND)+line56", "T1255+line56"}},
-    {"line15900", &F::line15900_cal, {"S3+eighth_gain", "S3+lpp_losses"}},
+template <std::size_t... S>
+void addTotals(prov::CalcList& l, std::index_sequence<S...>) {
+  const auto proceeds = [&l](const Section& s, void (F::*method)()) {
+    if (s.proceedsLine) l.add(s.proceedsLine, method, totalSources(s.proceeds, s.proceedsAlso));
+  };
+  const auto gains = [&l](const Section& s, void (F::*method)()) {
+    if (s.gainLine) l.add(s.gainLine, method, totalSources(s.gain, s.gainAlso));
+  };
+  (proceeds(kSections[S], &F::proceedsTotal_cal<S>), ...);
+  (gains(kSections[S], &F::gainTotal_cal<S>), ...);
+}
 
-    {"lineA", &F::lineA_cal,
-     {"line10700", "line11000", "line12400", "line13200", "line13800", "line15300", "line15500",
-      "line15800", "line15900"}},
-    {"lineB", &F::lineB_cal, {"lineA"}},
-    {"lineD", &F::lineD_cal, {"lineB", "line16100"}},
-    {"line17400", &F::line17400_cal, {"T5+line17400", "T4PS+box34", "T5013+box151", "APPENDIX+line17400_1"}},
+const prov::CalcList& calcs() {
+  static const prov::CalcList list = [] {
+    prov::CalcList l;
+    constexpr auto kEvery = std::make_index_sequence<kSectionCount>();
+    addGains(l, kEvery);
+    l.add("capital_property_donation", &F::capital_property_donation_cal, {"giftDonation", "forth_proceeds"});
+    l.add("capital_property_gain", &F::capital_property_gain_cal, {"giftDonation", "forth_gain"});
+    l.add("capital_property_gift", &F::capital_property_gift_cal, {"giftDonation", "line13599", "line13800"});
+    l.add("lpp_losses", &F::lpp_losses_cal, {"eighth_gain", "LOSS+personal_thisyear"});
+
+    addTotals(l, kEvery);
+    l.add("line15800", &F::line15800_cal, {"S3+seventh_gain", "T2091(IND)+line56", "T1255+line56"});
+    l.add("line15900", &F::line15900_cal, {"S3+eighth_gain", "S3+lpp_losses"});
+
+    l.add("lineA", &F::lineA_cal,
+          {"line10700", "line11000", "line12400", "line13200", "line13800", "line15300", "line15500", "line15800",
+           "line15900"});
+    l.add("lineB", &F::lineB_cal, {"lineA"});
+    l.add("lineD", &F::lineD_cal, {"lineB", "line16100"});
+    l.add("line17400", &F::line17400_cal, {"T5+line17400", "T4PS+box34", "T5013+box151", "APPENDIX+line17400_1"});
     // T3 box 21 is declared so that a change of it recalculates the line; the
     // slip's own line 17600 already derives from it.
-    {"line17600", &F::line17600_cal, {"T3+line17600", "T3+box21", "T1206+lineF"}},
-    {"lineG", &F::lineG_cal, {"lineD", "line17400", "line17600"}},
-    {"line17800", &F::line17800_cal, {"ABIL+line15"}},
-    {"line19100", &F::line19100_cal, {"lineG", "line17800"}},
-    {"line19200", &F::line19200_cal, {"T2017+line67060"}},
-    {"line19700", &F::line19700_cal, {"line19100", "line19200"}},
-    {"line19900", &F::line19900_cal, {"line19700"}},
-    {"line52300", &F::line52300_cal, {"line12400", "line15500", "line19900"}},
-};
-
-#undef LEDGER_S3_GAIN
+    l.add("line17600", &F::line17600_cal, {"T3+line17600", "T3+box21", "T1206+lineF"});
+    l.add("lineG", &F::lineG_cal, {"lineD", "line17400", "line17600"});
+    l.add("line17800", &F::line17800_cal, {"ABIL+line15"});
+    l.add("line19100", &F::line19100_cal, {"lineG", "line17800"});
+    l.add("line19200", &F::line19200_cal, {"T2017+line67060"});
+    l.add("line19700", &F::line19700_cal, {"line19100", "line19200"});
+    l.add("line19900", &F::line19900_cal, {"line19700"});
+    l.add("line52300", &F::line52300_cal, {"line12400", "line15500", "line19900"});
+    return l;
+  }();
+  return list;
+}
 
 }  // namespace
 
 const MethodTable& FormS3::methods() const {
-  static const MethodTable table = methodsOf<FormS3>(kCalcs);
+  static const MethodTable table = calcs().methods();
   return table;
 }
 
 class FormS3s : public FormTypeOf<FormS3> {
  public:
   FormS3s() : FormTypeOf("S3", "5000-S3") { formAlias = "Capital Gain Calculation"; }
-  void add_cal_srcs() override { declareSources<FormS3>(*this, kCalcs); }
+  void add_cal_srcs() override { calcs().declare(*this); }
 };
 
 LEDGER_FORM_FACTORY(FormS3s)

@@ -44,11 +44,8 @@ TEST_F(T2203Fields, EveryBlockDeclaresItsFieldsOnItsPage) {
     ASSERT_NE(b, nullptr) << c.code;
     std::size_t n = 0;
     std::set<std::string> names;
-    std::string_view rest = b->fields;
-    while (!rest.empty()) {
-      const std::size_t cut = rest.find(' ');
-      const std::string name = mj::blockField(*b, rest.substr(0, cut));
-      rest = cut == std::string_view::npos ? std::string_view() : rest.substr(cut + 1);
+    for (const mj::BlockField& field : mj::blockFields(*b)) {
+      const std::string& name = field.name;
       ++n;
       names.insert(name);
       EXPECT_TRUE(seen.insert(name).second) << name << " belongs to two blocks";

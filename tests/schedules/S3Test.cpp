@@ -174,6 +174,54 @@ TEST_F(S3, EveryCopyShowsTheTotalsWhateverWritesTheFirstCopy) {
   EXPECT_DOUBLE_EQ(s3("capital_property_gift", 1), 1);
 }
 
+// The sections whose dispositions have a proceeds and a gain total.
+struct SectionTotals {
+  const char* stem;
+  const char* proceedsLine;
+  const char* gainLine;
+};
+constexpr SectionTotals kSectionTotals[] = {
+    {"first", "line10699", "line10700"},       {"second_farm", "line10999", "line11000"},
+    {"second_mortgage", "line12399", "line12400"}, {"third", "line13199", "line13200"},
+    {"forth", "line13599", "line13800"},       {"fifth", "line15199", "line15300"},
+    {"sixth", "line15499", "line15500"},
+};
+
+TEST_F(S3, EverySectionTotalsItsDispositionsOfEveryCopy) {
+  copies("S3", 2);
+  for (const SectionTotals& c : kSectionTotals) {
+    SCOPED_TRACE(c.stem);
+    sell(c.stem, "1000", "400", "50", 0);  // 1000 - 400 - 50 = 550
+    sell(c.stem, "300", "500", "0", 1);    // 300 - 500 = -200, a loss
+    EXPECT_DOUBLE_EQ(s3(std::string(c.stem) + "_gain", 0), 550);
+    EXPECT_DOUBLE_EQ(s3(std::string(c.stem) + "_gain", 1), -200);
+    for (int copy : {0, 1}) {
+      EXPECT_DOUBLE_EQ(s3(c.proceedsLine, copy), 1300) << copy;  // 1000 + 300
+      EXPECT_DOUBLE_EQ(s3(c.gainLine, copy), 350) << copy;       // 550 - 200
+    }
+  }
+  EXPECT_DOUBLE_EQ(s3("lineA"), 2450);  // seven sections of 350
+}
+
+// Schedule 3A's totals and the gifts of form T1170 join sections 4 and 6.
+TEST_F(S3, GiftsAndMutualFundsJoinTheirSections) {
+  sell("third", "200", "50");  // 150
+  sell("fifth", "100", "40");  // 60
+  EXPECT_TRUE(enter("S3A", "proceed1", "500"));
+  EXPECT_TRUE(enter("S3A", "ACB1", "800"));
+  EXPECT_TRUE(enter("S3A", "expense1", "20"));  // 500 - 800 - 20 = -320
+  // Mutual funds: 1000 less a cost of 400 is a gain of 600; bonds: 300
+  // less 100, 200. No eligible amount of a gift: the whole gain is taxed.
+  EXPECT_TRUE(enter("T1170", "mutual_fund_col2_line1", "1000"));
+  EXPECT_TRUE(enter("T1170", "mutual_fund_col3_line1", "400"));
+  EXPECT_TRUE(enter("T1170", "bond_col2_line1", "300"));
+  EXPECT_TRUE(enter("T1170", "bond_col3_line1", "100"));
+  EXPECT_DOUBLE_EQ(s3("line13199"), 1700);  // 200 + 500 + 1000
+  EXPECT_DOUBLE_EQ(s3("line13200"), 430);   // 150 - 320 + 600
+  EXPECT_DOUBLE_EQ(s3("line15199"), 400);   // 100 + 300
+  EXPECT_DOUBLE_EQ(s3("line15300"), 260);   // 60 + 200
+}
+
 TEST_F(S3, GiftOfSectionFiveProperty) {
   EXPECT_TRUE(enter("S3", "giftDonation", "X"));
   EXPECT_DOUBLE_EQ(s3("capital_property_gift"), 0);  // nothing disposed of

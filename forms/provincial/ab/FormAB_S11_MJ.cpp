@@ -14,6 +14,8 @@ using namespace prov;
 
 namespace {
 
+constexpr char kFormNumber[] = "9409-S11";
+
 const Tuition11MJ kMJ{
     .otherCredits = {"AB_line58040", "AB_line58080", "AB_line58120", "AB_line58160", "line56200", "AB_line58240",
                      "AB_line58280", "AB_line58300", "AB_line58305", "AB_line58330", "AB_line58360", "line56270",
@@ -21,18 +23,14 @@ const Tuition11MJ kMJ{
     .lines = kMonthlyTuitionLinesMJ,
 };
 
-const Schedule11_428& albertaS11MJ() {
-  static const Schedule11_428 s = albertaS11().multiJurisdiction("9409-S11", kMJ);
-  return s;
-}
-
 }  // namespace
 
-class FormAB_S11_MJ : public FrameCopy<FormSchedule11_428, &albertaS11MJ> {};
+class FormAB_S11_MJ
+    : public FrameCopy<FormSchedule11_428, &multiJurisdictionScheduleOf<&albertaS11, kFormNumber, kMJ>> {};
 
 class FormAB_S11_MJs : public DeferredType<FormAB_S11_MJ> {
  public:
-  FormAB_S11_MJs() : DeferredType("AB(S11)MJ", "9409-S11") {}
+  FormAB_S11_MJs() : DeferredType("AB(S11)MJ", kFormNumber) {}
 };
 
 LEDGER_FORM_FACTORY(FormAB_S11_MJs)

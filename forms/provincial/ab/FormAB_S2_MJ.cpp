@@ -15,6 +15,8 @@ using namespace prov;
 
 namespace {
 
+constexpr char kFormNumber[] = "9409-S2";
+
 const Schedule2MJ kMJ{
     .lines = kLinesFromOne,
     .residentCredits = {"line58040", "line58240", "line58280", "line58300", "line58305", "line58330", "line58560"},
@@ -29,18 +31,13 @@ const Schedule2MJ kMJ{
     .tuitionAmounts = [] { return albertaS11().amounts(); },
 };
 
-const Schedule2_428& albertaS2MJ() {
-  static const Schedule2_428 s = schedule2MJ(albertaS2(), "9409-S2", kMJ);
-  return s;
-}
-
 }  // namespace
 
-class FormAB_S2_MJ : public FrameCopy<FormSchedule2_428, &albertaS2MJ> {};
+class FormAB_S2_MJ : public FrameCopy<FormSchedule2_428, &schedule2MJOf<&albertaS2, kFormNumber, kMJ>> {};
 
 class FormAB_S2_MJs : public DeferredType<FormAB_S2_MJ> {
  public:
-  FormAB_S2_MJs() : DeferredType("AB(S2)MJ", "9409-S2") {}
+  FormAB_S2_MJs() : DeferredType("AB(S2)MJ", kFormNumber) {}
 };
 
 LEDGER_FORM_FACTORY(FormAB_S2_MJs)

@@ -16,10 +16,6 @@ using namespace prov;
 namespace {
 
 const Worksheet428MJ kNames{
-    .dividendAll = "line13_line0_1",
-    .dividendAllCredit = "line13_line0",
-    .dividendLine = "line13_line",
-    .dividendPage = 3,
     .chartPrefix = "line35_chart1_col",
     .chartContributions = "AB428MJ+line60030",
 };

@@ -16,6 +16,8 @@ using namespace prov;
 
 namespace {
 
+constexpr char kFormNumber[] = "9410-S2";
+
 const Schedule2MJ kMJ{
     .lines = kLinesFromOne,
     .residentCredits = {"line58040", "line58240", "line58280", "line58300", "line58305", "line58315", "line58316",
@@ -32,18 +34,13 @@ const Schedule2MJ kMJ{
     .tuitionAmounts = [] { return britishColumbiaS11().amounts(); },
 };
 
-const Schedule2_428& britishColumbiaS2MJ() {
-  static const Schedule2_428 s = schedule2MJ(britishColumbiaS2(), "9410-S2", kMJ);
-  return s;
-}
-
 }  // namespace
 
-class FormBC_S2_MJ : public FrameCopy<FormSchedule2_428, &britishColumbiaS2MJ> {};
+class FormBC_S2_MJ : public FrameCopy<FormSchedule2_428, &schedule2MJOf<&britishColumbiaS2, kFormNumber, kMJ>> {};
 
 class FormBC_S2_MJs : public DeferredType<FormBC_S2_MJ> {
  public:
-  FormBC_S2_MJs() : DeferredType("BC(S2)MJ", "9410-S2") {}
+  FormBC_S2_MJs() : DeferredType("BC(S2)MJ", kFormNumber) {}
 };
 
 LEDGER_FORM_FACTORY(FormBC_S2_MJs)

@@ -100,6 +100,15 @@ struct Schedule11_428 {
   }
 };
 
+// Built once: the multiple-jurisdiction schedule numbered `number` on the
+// amounts of `resident`, with the differences `mj`, for
+// `FrameCopy<FormSchedule11_428, &...>`.
+template <const Schedule11_428& (*resident)(), const char* number, const Tuition11MJ& mj>
+const Schedule11_428& multiJurisdictionScheduleOf() {
+  static const Schedule11_428 s = resident().multiJurisdiction(number, mj);
+  return s;
+}
+
 class FormSchedule11_428 : public FormData {
  public:
   explicit FormSchedule11_428(const Schedule11_428& s) : s_(s) {}

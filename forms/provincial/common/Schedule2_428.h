@@ -10,6 +10,7 @@
 // the entries. The line numbers of the totals differ between the forms, so
 // the constants table names them.
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,12 @@ inline constexpr Schedule2Lines kLinesFromOne{.age = "line1",
                                               .balance = "line8",
                                               .balanceCopy = "line8_1"};
 
+// The spouse's own credits of a jurisdiction with none of its own before the
+// tuition amount: the basic amount, the CPP or QPP and EI lines, and the
+// tuition amount (the XX428 lines; a block names them "XX_line58040", ...).
+inline constexpr const char* kBasicOwnCredits[] = {"line58040", "line58240", "line58280",
+                                                   "line58300", "line58305", "line58560"};
+
 // A supplement a jurisdiction adds to an amount for a low taxable income
 // (Nova Scotia's age and basic amounts): its maximum, less `rate` of the
 // taxable income (less S3 line 52300) above `threshold`, both at the share of
@@ -59,7 +66,8 @@ struct LowIncomeSupplement {
 // return for a spouse line), so that a change of residence recalculates it.
 struct Schedule2MJ {
   Schedule2Lines lines;
-  std::vector<const char*> residentCredits;  // the spouse's XX428 lines of own credits
+  // The spouse's XX428 lines of own credits.
+  std::vector<const char*> residentCredits{std::begin(kBasicOwnCredits), std::end(kBasicOwnCredits)};
   std::vector<const char*> blockCredits;     // the same lines of the spouse's T2203 block
   const char* blockAge;                      // "BC_line58080"
   // The form that holds `blockAge` and `blockDisability`: the spouse's T2203,
@@ -113,14 +121,15 @@ struct Schedule2_428 {
   double disabilityMinor;   // at most for a spouse under 18
   double tuitionMax;        // line 59090 at most; 0: the schedule has no tuition line
 
-  // The lines whose numbers differ (MB: "line5", "line6", "line7", "line9").
-  const char* total;     // the transferable amounts
-  const char* taxable;   // the spouse's taxable income for the schedule
-  const char* credits;   // the spouse's own credit amounts
-  const char* result;    // the amount transferred, to line 58640
+  // The lines whose numbers differ between the forms (most number them 5,
+  // 6, 7 and 9).
+  const char* total = "line5";     // the transferable amounts
+  const char* taxable = "line6";   // the spouse's taxable income for the schedule
+  const char* credits = "line7";   // the spouse's own credit amounts
+  const char* result = "line9";    // the amount transferred, to line 58640
 
   // The spouse's 428 lines that make the spouse's own credits.
-  std::vector<const char*> spouseCredits;
+  std::vector<const char*> spouseCredits{std::begin(kBasicOwnCredits), std::end(kBasicOwnCredits)};
   // This return's 428 line of tax before credits that line58800_noSpouse
   // at the lowest rate is compared with (MB "line53").
   const char* taxBeforeCredits;
@@ -154,6 +163,14 @@ inline Schedule2_428 schedule2MJ(const Schedule2_428& resident, const char* numb
   Schedule2_428 s = resident;
   s.number = number;
   s.mj = &mj;
+  return s;
+}
+
+// Built once: the multiple-jurisdiction schedule numbered `number` on
+// `resident`, for `FrameCopy<FormSchedule2_428, &...>`.
+template <const Schedule2_428& (*resident)(), const char* number, const Schedule2MJ& mj>
+const Schedule2_428& schedule2MJOf() {
+  static const Schedule2_428 s = schedule2MJ(resident(), number, mj);
   return s;
 }
 

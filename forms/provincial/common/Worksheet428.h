@@ -78,12 +78,14 @@ struct Worksheet428 {
 // ("line43_col") with the tax form's contributions line it reads
 // ("BC428MJ+line60400").
 struct Worksheet428MJ {
-  const char* dividendAll;
-  const char* dividendAllCredit;
-  const char* dividendLine;
-  int dividendPage;
-  const char* chartPrefix;
-  const char* chartContributions;
+  // The dividend lines, line 13 of the XX428MJ form unless it numbers them
+  // apart, on page 3 unless given.
+  const char* dividendAll = "line13_line0_1";
+  const char* dividendAllCredit = "line13_line0";
+  const char* dividendLine = "line13_line";
+  int dividendPage = 3;
+  const char* chartPrefix = nullptr;
+  const char* chartContributions = nullptr;
   int chartPage = 3;
   bool mirrorsBlock = true;
   bool medicalResults = false;

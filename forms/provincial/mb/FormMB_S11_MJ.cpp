@@ -25,27 +25,24 @@ using namespace prov;
 
 namespace {
 
+constexpr char kFormNumber[] = "9407-S11";
+
 const Tuition11MJ kMJ{
     .otherCredits = {"MB_line58040", "MB_line58080", "MB_line58120", "MB_line58160", "line56860", "MB_line58240",
                      "MB_line58280", "MB_line58300", "MB_line58305", "MB_line58315", "MB_line58316",
                      "MB_line58325", "MB_line58326", "MB_line58330", "MB_line58360", "line56870", "line56880",
                      "line56890"},
-    .lines = {.fees = "line2",
-              .partTime = "line3",
-              .partTimeMonths = "line3_1",
-              .fullTime = "line4",
-              .fullTimeMonths = "line4_1",
-              .transferable = "line14",
-              .claimedAgain = "line15",
-              .maximum = "line16",
-              .transfer = "line18",
-              .transferMark = "line18_1"},
+    // The monthly schedule's lines, its transfer on line 18 after the
+    // spouse's maximum of line 17.
+    .lines = [] {
+      TuitionLines l = kMonthlyTuitionLinesMJ;
+      l.transfer = "line18";
+      l.transferMark = "line18_1";
+      return l;
+    }(),
 };
 
-const Schedule11_428& manitobaS11MJ() {
-  static const Schedule11_428 s = manitobaS11().multiJurisdiction("9407-S11", kMJ);
-  return s;
-}
+constexpr auto manitobaS11MJ = &multiJurisdictionScheduleOf<&manitobaS11, kFormNumber, kMJ>;
 
 // The maximum transferable of the spouse's own tuition schedule, by the
 // spouse's province of residence: the line of that schedule, or none.
@@ -131,7 +128,7 @@ class FormMB_S11_MJ : public DeferredCopy<FormMB_S11_MJ, FormSchedule11_428> {
 
 class FormMB_S11_MJs : public DeferredType<FormMB_S11_MJ> {
  public:
-  FormMB_S11_MJs() : DeferredType("MB(S11)MJ", "9407-S11") {}
+  FormMB_S11_MJs() : DeferredType("MB(S11)MJ", kFormNumber) {}
 };
 
 LEDGER_FORM_FACTORY(FormMB_S11_MJs)

@@ -16,6 +16,8 @@ using namespace prov;
 
 namespace {
 
+constexpr char kFormNumber[] = "9407-S2";
+
 const Schedule2MJ kMJ{
     .lines = kLinesFromOne,
     .residentCredits = {"line58040", "line58240", "line58280", "line58300", "line58305", "line58315",
@@ -33,18 +35,13 @@ const Schedule2MJ kMJ{
     .tuitionAmounts = [] { return manitobaS11().amounts(); },
 };
 
-const Schedule2_428& manitobaS2MJ() {
-  static const Schedule2_428 s = schedule2MJ(manitobaS2(), "9407-S2", kMJ);
-  return s;
-}
-
 }  // namespace
 
-class FormMB_S2_MJ : public FrameCopy<FormSchedule2_428, &manitobaS2MJ> {};
+class FormMB_S2_MJ : public FrameCopy<FormSchedule2_428, &schedule2MJOf<&manitobaS2, kFormNumber, kMJ>> {};
 
 class FormMB_S2_MJs : public DeferredType<FormMB_S2_MJ> {
  public:
-  FormMB_S2_MJs() : DeferredType("MB(S2)MJ", "9407-S2") {}
+  FormMB_S2_MJs() : DeferredType("MB(S2)MJ", kFormNumber) {}
 };
 
 LEDGER_FORM_FACTORY(FormMB_S2_MJs)

@@ -16,23 +16,13 @@ using namespace prov;
 namespace {
 
 const Worksheet428MJ kNames{
-    .dividendAll = "line13_line0_1",
-    .dividendAllCredit = "line13_line0",
-    .dividendLine = "line13_line",
-    .dividendPage = 3,
     .chartPrefix = "line29_col",
     .chartContributions = "MB428MJ+line61794",
 };
 
-const Worksheet428& manitobaWSMJ() {
-  static const ContributionChart chart = multiJurisdictionChart(*manitobaWS().contributions, kNames);
-  static const Worksheet428 w = multiJurisdictionWorksheet(manitobaWS(), kNames, &chart);
-  return w;
-}
-
 }  // namespace
 
-class FormMB_WS_MJ : public FrameCopy<FormWorksheet428, &manitobaWSMJ> {};
+class FormMB_WS_MJ : public FrameCopy<FormWorksheet428, &multiJurisdictionWorksheetOf<&manitobaWS, kNames>> {};
 
 class FormMB_WS_MJs : public DeferredType<FormMB_WS_MJ> {
  public:

@@ -250,37 +250,26 @@ void addPageHead(FieldList& f, int page) {
   }
 }
 
-// Calls `each` with every token of a block's field list, in order.
-template <class Each>
-void eachBlockToken(const mj::CreditBlock& b, Each each) {
-  std::string_view rest = b.fields;
-  while (!rest.empty()) {
-    const std::size_t cut = rest.find(' ');
-    if (const std::string_view token = rest.substr(0, cut); !token.empty()) each(token);
-    rest = cut == std::string_view::npos ? std::string_view() : rest.substr(cut + 1);
-  }
-}
-
 void addBlock(FieldList& f, const mj::CreditBlock& b) {
   const Jurisdiction428& j = b.form428();
   const std::string heading = jurisdictionName(b.code) + " non-refundable tax credits";
   bool first = true;
-  eachBlockToken(b, [&](std::string_view token) {
-    const std::string name = mj::blockField(b, token);
+  for (const mj::BlockField& field : mj::blockFields(b)) {
+    const std::string& name = field.name;
     const std::string label = blockLabel(b, name);
     RowShow row = [&] {
-      if (token[0] == '%') {
-        const bool second = name.back() == '2';
+      if (field.kind == mj::BlockField::rate1 || field.kind == mj::BlockField::rate2) {
+        const bool second = field.kind == mj::BlockField::rate2;
         const std::string def = second ? mj::rateText(j.donationHighRate) : std::string(j.rateDefault);
         return f.add(name, kPercent, second ? b.rate2Decimals : b.rate1Decimals, b.page, def.c_str(), label);
       }
-      const bool cents = token[0] == '.';
+      const bool cents = field.kind == mj::BlockField::cents;
       const bool basic = name == std::string(b.code) + "_line58040";
       return f.add(name, kMoney, cents ? nullptr : "0", b.page, basic ? "0" : nullptr, label);
     }();
     if (first) row.under(heading);
     first = false;
-  });
+  }
 }
 
 void addPart5(FieldList& f) {
@@ -530,7 +519,7 @@ bool FormT2203::printsField(const FieldData& f) const {
   static const std::map<std::string, std::string> kBlockOf = [] {
     std::map<std::string, std::string> m{{"line58209", "SK"}, {"line63710", "NU"}};
     for (const mj::CreditBlock& b : mj::creditBlocks())
-      eachBlockToken(b, [&](std::string_view token) { m[mj::blockField(b, token)] = b.code; });
+      for (const mj::BlockField& field : mj::blockFields(b)) m[field.name] = b.code;
     return m;
   }();
   const auto block = kBlockOf.find(nameOf(f));

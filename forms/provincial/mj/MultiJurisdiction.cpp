@@ -2,6 +2,8 @@
 #include "engine/Helpers.h"
 
 #include <cstdio>
+#include <iterator>
+#include <vector>
 
 #include "forms/common/ResidenceSource.h"
 #include "forms/provincial/ab/Alberta.h"
@@ -122,110 +124,91 @@ const BlockFrame kNU{.lines = kNULines, .spouseCapped = false, .othersMedicalOnT
 
 const CreditBlock kBlocks[] = {
     {.code = "NL", .form428 = prov::newfoundland428, .page = 3, .rate1Decimals = "1", .rate2Decimals = "1",
-     .fields = "_58040 _58080 _58120 _58160 line56150 ._58240 ._58280 ._58300 ._58305 _58315 _58316 _58320 "
-               "_58330 _58360 line56220 line56290 line56360 _58520 _58560 line57740 line56430 _58689 "
-               "._58689_1 ._lineME line57810 _58769 ._58769_1 ._donation1 _subtotal %_rate1 _lineA ._donation2 "
-               "%_rate2 _lineB ._lineC .line57890",
+     .rows = {.after58305 = {{"_58315"}, {"_58316"}, {"_58320"}, {"_58330"}}},
      .line58200 = "line56150", .line58400 = "line56220", .line58440 = "line56290", .line58480 = "line56360",
      .line58600 = "line57740", .schedule2 = "line56430", .s2Line = "line9", .s11Line = "line13",
      .line58729 = "line57810", .total = "line57890", .dependent = "line56360_dependent",
      .part5 = 1, .taxLine = "line62", .frame = &kNL},
     {.code = "PE", .form428 = prov::princeEdwardIsland428, .page = 3, .rate1Decimals = "1", .rate2Decimals = "1",
-     .fields = "_58040 _58080 _58120 _58160 line56160 _58230 ._58240 ._58280 ._58300 ._58305 _58360 line56230 "
-               "line56300 line56370 _58500 _58520 _58560 line57750 line56440 _58689 ._58689_1 ._lineME "
-               "line57820 _58769 ._58769_1 ._donation1 _subtotal %_rate1 _lineA ._donation2 %_rate2 _lineB "
-               "._lineC .line57900",
+     .rows = {.after58200 = {{"_58230"}}, .after58480 = {{"_58500"}}},
      .line58200 = "line56160", .line58400 = "line56230", .line58440 = "line56300", .line58480 = "line56370",
      .line58600 = "line57750", .schedule2 = "line56440", .s2Line = "line9", .s11Line = "line10",
      .line58729 = "line57820", .total = "line57900", .dependent = "line56370_dependent",
      .part5 = 2, .taxLine = "line69", .frame = &kPE},
     {.code = "NS", .form428 = prov::novaScotia428, .page = 3, .rate1Decimals = "2", .rate2Decimals = "0",
-     .fields = "_58040 _58080 _58120 _58160 line56170 _58230 ._58240 ._58280 ._58300 ._58305 _58360 line56240 "
-               "line56310 line56380 _58520 _58560 line57760 line56450 _58689 ._58689_1 ._lineME line57830 "
-               "_58769 ._58769_1 ._donation1 _subtotal %_rate1 _lineA ._donation2 %_rate2 _lineB ._lineC "
-               ".line57910",
+     .rows = {.after58200 = {{"_58230"}}},
      .line58200 = "line56170", .line58400 = "line56240", .line58440 = "line56310", .line58480 = "line56380",
      .line58600 = "line57760", .schedule2 = "line56450", .s2Line = "line9", .s11Line = "line13",
      .line58729 = "line57830", .total = "line57910", .dependent = "line56380_dependent",
      .part5 = 3, .taxLine = "line66", .frame = &kNS},
     {.code = "NB", .form428 = prov::newBrunswick428, .page = 4, .rate1Decimals = "2", .rate2Decimals = "2",
-     .fields = "_58040 _58080 _58120 _58160 line59310 ._58240 ._58280 ._58300 ._58305 _58360 line59320 "
-               "line59330 line59340 _58520 _58560 line59350 line59360 _58689 ._58689_1 ._lineME line59370 "
-               "_58769 ._58769_1 ._donation1 _subtotal %_rate1 _lineA ._donation2 %_rate2 _lineB ._lineC "
-               "line56940",
+     .rows = {.totalInCents = false},
      .line58200 = "line59310", .line58400 = "line59320", .line58440 = "line59330", .line58480 = "line59340",
      .line58600 = "line59350", .schedule2 = "line59360", .s2Line = "line9", .s11Line = "line12",
      .line58729 = "line59370", .total = "line56940", .dependent = "line59340_dependent",
      .part5 = 4, .taxLine = "line60", .frame = &kNB},
     {.code = "ON", .form428 = prov::ontario428, .page = 4, .rate1Decimals = "2", .rate2Decimals = "2",
-     .fields = "_58040 _58080 _58120 _58160 _58185 ._58240 ._58280 ._58300 ._58305 _58330 _58360 line56320 "
-               "line56390 _58520 _58560 line56460 .cost_of_attendant_care .van_adapted_for_wheelchair "
-               ".moving_expense_for_patient _58689 ._58689_1 ._lineME line57840 _58769 ._58769_1 ._donation1 "
-               "_subtotal ._subtotal_1 %_rate1 _lineA ._donation2 %_rate2 _lineB ._lineC .line57920 .line57880",
+     .rows = {.afterAmounts = {{"_58185"}},
+              .after58305 = {{"_58330"}},
+              .afterSchedule2 = {{"cost_of_attendant_care", true},
+                                 {"van_adapted_for_wheelchair", true},
+                                 {"moving_expense_for_patient", true}},
+              .subtotal1 = true,
+              .afterTotal = {{"line57880", true}}},
      .line58200 = "", .line58400 = "", .line58440 = "line56320", .line58480 = "line56390", .line58600 = "",
      .schedule2 = "line56460", .s2Line = "line8", .s11Line = "line5", .line58729 = "line57840",
      .total = "line57920", .dependent = "line56390_dependent",
      .part5 = 5, .taxLine = "line53", .frame = &kON},
     {.code = "MB", .form428 = prov::manitoba428, .page = 4, .rate1Decimals = "1", .rate2Decimals = "1",
-     .fields = "_58040 _58080 _58120 _58160 line56860 ._58240 ._58280 ._58300 ._58305 ._58315 ._58316 _58325 "
-               "_58326 ._58330 _58360 line56870 line56880 line56890 _58520 _58560 line56900 line56910 _61470 "
-               "_58689 ._58689_1 ._lineME line56920 _58769 ._58769_1 ._donation1 _subtotal %_rate1 _lineA "
-               "._donation2 %_rate2 _lineB ._lineC .line56930",
+     .rows = {.after58305 = {{"_58315", true}, {"_58316", true}, {"_58325"}, {"_58326"}, {"_58330", true}},
+              .afterSchedule2 = {{"_61470"}}},
      .line58200 = "line56860", .line58400 = "line56870", .line58440 = "line56880", .line58480 = "line56890",
      .line58600 = "line56900", .schedule2 = "line56910", .s2Line = "line9", .s11Line = "line13",
      .line58729 = "line56920", .total = "line56930", .dependent = "line56890_dependent",
      .part5 = 6, .taxLine = "line42", .frame = &kMB},
     {.code = "SK", .form428 = prov::saskatchewan428, .page = 5, .rate1Decimals = "2", .rate2Decimals = "2",
-     .fields = "_58040 _58080 _58120 _58160 line56190 _58210 _58220 ._58240 ._58280 ._58300 ._58305 ._58357 "
-               "_58360 line56260 line56330 line56400 _58520 _58560 line56470 _58689 ._58689_1 ._lineME "
-               "line57850 _58769 ._58769_1 ._donation1 _subtotal ._subtotal_1 %_rate1 _lineA ._donation2 %_rate2 "
-               "_lineB ._lineC .line57930",
+     .rows = {.after58200 = {{"_58210"}, {"_58220"}}, .after58305 = {{"_58357", true}}, .subtotal1 = true},
      .line58200 = "line56190", .line58400 = "line56260", .line58440 = "line56330", .line58480 = "line56400",
      .line58600 = "", .schedule2 = "line56470", .s2Line = "line10", .s11Line = "line5",
      .line58729 = "line57850", .total = "line57930", .dependent = "line56400_dependent",
      .part5 = 7, .taxLine = "line46", .frame = &kSK},
     {.code = "AB", .form428 = prov::alberta428, .page = 5, .rate1Decimals = "0", .rate2Decimals = "0",
-     .fields = "_58040 _58080 _58120 _58160 line56200 ._58240 ._58280 ._58300 ._58305 ._58330 _58360 "
-               "line56270 line56340 line56410 _58520 _58560 line57790 line56480 _58689 ._58689_1 ._lineME "
-               "line57860 _58769 ._58769_1 ._donation1 _subtotal %_rate1 _lineA ._donation2 %_rate2 _lineB "
-               "_lineC .line57940",
+     .rows = {.after58305 = {{"_58330", true}}, .lineCInCents = false},
      .line58200 = "line56200", .line58400 = "line56270", .line58440 = "line56340", .line58480 = "line56410",
      .line58600 = "line57790", .schedule2 = "line56480", .s2Line = "line9", .s11Line = "line13",
      .line58729 = "line57860", .total = "line57940", .dependent = "line56410_dependent",
      .part5 = 8, .taxLine = "line36", .frame = &kAB},
     {.code = "BC", .form428 = prov::britishColumbia428, .page = 5, .rate1Decimals = "2", .rate2Decimals = "1",
-     .fields = "_58040 _58080 _58120 _58160 _58175 ._58240 ._58280 ._58300 ._58305 ._58315 ._58316 ._58330 "
-               "._5842 ._58326 ._5843 _58360 line56350 line56420 _58520 _58560 line57800 line56490 _58689 "
-               "._58689_1 ._lineME line57870 _58769 ._58769_1 ._donation1 _subtotal ._subtotal_1 %_rate1 _lineA "
-               "._donation2 %_rate2 _lineB ._lineC ._line35 ._58980_1 _58980 .line57950",
+     .rows = {.afterAmounts = {{"_58175"}},
+              .after58305 = {{"_58315", true},
+                             {"_58316", true},
+                             {"_58330", true},
+                             {"_5842", true},
+                             {"_58326", true},
+                             {"_5843", true}},
+              .subtotal1 = true,
+              .afterLineC = {{"_line35", true}, {"_58980_1", true}, {"_58980"}}},
      .line58200 = "", .line58400 = "", .line58440 = "line56350", .line58480 = "line56420",
      .line58600 = "line57800", .schedule2 = "line56490", .s2Line = "line9", .s11Line = "line10",
      .line58729 = "line57870", .total = "line57950", .dependent = "line56420_dependent",
      .part5 = 9, .taxLine = "line52", .frame = &kBC},
     {.code = "YT", .form428 = prov::yukon428, .page = 6, .rate1Decimals = "2", .rate2Decimals = "2",
-     .fields = "_58040 _58080 _58120 _58160 _58170 _58180 _58189 ._58240 ._58280 ._58300 ._58305 ._58310 "
-               "_58326 ._58330 _58360 line59430 line59440 _58520 _58560 line59450 line59460 _58689 ._58689_1 "
-               "._lineME line59470 _58769 ._58769_1 ._donation1 _subtotal ._subtotal_1 %_rate1 _lineA "
-               "._donation2 %_rate2 _lineB ._lineC .line56950",
+     .rows = {.afterAmounts = {{"_58170"}, {"_58180"}, {"_58189"}},
+              .after58305 = {{"_58310", true}, {"_58326"}, {"_58330", true}},
+              .subtotal1 = true},
      .line58200 = "", .line58400 = "", .line58440 = "line59430", .line58480 = "line59440",
      .line58600 = "line59450", .schedule2 = "line59460", .s2Line = "line10", .s11Line = "line10",
      .line58729 = "line59470", .total = "line56950", .dependent = "line59440_dependent",
      .workingLines = false, .part5 = 10, .taxLine = "line31", .frame = &kYT},
     {.code = "NT", .form428 = prov::northwestTerritories428, .page = 6, .rate1Decimals = "1",
      .rate2Decimals = "2",
-     .fields = "_58040 _58080 _58120 _58160 line56760 ._58240 ._58280 ._58300 ._58305 _58360 line56780 "
-               "line56800 line56820 _58520 _58560 line57960 line56840 _58689 ._58689_1 ._lineME line58000 "
-               "_58769 ._58769_1 ._donation1 _subtotal %_rate1 _lineA ._donation2 %_rate2 _lineB ._lineC "
-               ".line57980",
+     .rows = {},
      .line58200 = "line56760", .line58400 = "line56780", .line58440 = "line56800", .line58480 = "line56820",
      .line58600 = "line57960", .schedule2 = "line56840", .s2Line = "line9", .s11Line = "line13",
      .line58729 = "line58000", .total = "line57980", .dependent = "line56820_dependent",
      .part5 = 11, .taxLine = "line31", .frame = &kNT},
     {.code = "NU", .form428 = prov::nunavut428, .page = 6, .rate1Decimals = "0", .rate2Decimals = "1",
-     .fields = "_58040 _58080 _58120 _58160 ._58230 line56770 ._58240 ._58280 ._58300 ._58305 _58360 "
-               "line56790 line56810 line56830 _58520 _58560 line57970 line56850 _58689 ._58689_1 ._lineME "
-               "line58010 _58769 ._58769_1 ._donation1 _subtotal %_rate1 _lineA ._donation2 %_rate2 _lineB "
-               "._lineC .line57990",
+     .rows = {.afterAmounts = {{"_58230", true}}},
      .line58200 = "line56770", .line58400 = "line56790", .line58440 = "line56810", .line58480 = "line56830",
      .line58600 = "line57970", .schedule2 = "line56850", .s2Line = "line10", .s11Line = "line17",
      .line58729 = "line58010", .total = "line57990", .dependent = "line56830_dependent",
@@ -251,6 +234,69 @@ std::string blockField(const CreditBlock& b, std::string_view token) {
   return std::string(b.code) + (number ? "_line" : "_") + std::string(token);
 }
 
+
+namespace {
+
+std::vector<BlockField> fieldsOf(const CreditBlock& b) {
+  std::vector<BlockField> out;
+  const auto add = [&](const char* token, BlockField::Kind kind) { out.push_back({blockField(b, token), kind}); };
+  const auto role = [&](const char* line) {
+    if (*line) add(line, BlockField::whole);
+  };
+  const auto own = [&](std::initializer_list<BlockRow> rows) {
+    for (const BlockRow& r : rows) add(r.name, r.cents ? BlockField::cents : BlockField::whole);
+  };
+  const auto whole = [&](std::initializer_list<const char*> tokens) {
+    for (const char* t : tokens) add(t, BlockField::whole);
+  };
+  const auto cents = [&](std::initializer_list<const char*> tokens) {
+    for (const char* t : tokens) add(t, BlockField::cents);
+  };
+  const BlockRows& r = b.rows;
+  whole({"_58040", "_58080", "_58120", "_58160"});
+  own(r.afterAmounts);
+  role(b.line58200);
+  own(r.after58200);
+  cents({"_58240", "_58280", "_58300", "_58305"});
+  own(r.after58305);
+  whole({"_58360"});
+  role(b.line58400);
+  role(b.line58440);
+  role(b.line58480);
+  own(r.after58480);
+  whole({"_58520", "_58560"});
+  role(b.line58600);
+  role(b.schedule2);
+  own(r.afterSchedule2);
+  whole({"_58689"});
+  cents({"_58689_1", "_lineME"});
+  role(b.line58729);
+  whole({"_58769"});
+  cents({"_58769_1", "_donation1"});
+  whole({"_subtotal"});
+  if (r.subtotal1) cents({"_subtotal_1"});
+  add("_rate1", BlockField::rate1);
+  whole({"_lineA"});
+  cents({"_donation2"});
+  add("_rate2", BlockField::rate2);
+  whole({"_lineB"});
+  add("_lineC", r.lineCInCents ? BlockField::cents : BlockField::whole);
+  own(r.afterLineC);
+  add(b.total, r.totalInCents ? BlockField::cents : BlockField::whole);
+  own(r.afterTotal);
+  return out;
+}
+
+}  // namespace
+
+std::span<const BlockField> blockFields(const CreditBlock& b) {
+  static const auto all = [] {
+    std::array<std::vector<BlockField>, std::size(kBlocks)> a;
+    for (std::size_t i = 0; i < a.size(); ++i) a[i] = fieldsOf(kBlocks[i]);
+    return a;
+  }();
+  return all[static_cast<std::size_t>(&b - kBlocks)];
+}
 
 double spouseBase(const CreditBlock& b) { return b.form428().spouseBase; }
 

@@ -7,6 +7,7 @@
 // so each amount is written once.
 
 #include <array>
+#include <cstddef>
 #include <initializer_list>
 #include <span>
 #include <string>
@@ -67,6 +68,42 @@ struct BlockFrame {
   std::span<const std::pair<const char*, const char*>> triggers = {};
 };
 
+// A field of a block beyond those every block has: "_58315" is the block's
+// "XX_line58315", "_line35" its "XX_line35", any other name is the T2203
+// line itself.
+struct BlockRow {
+  const char* name;
+  bool cents = false;  // two decimals; whole dollars otherwise
+};
+
+// Where a block's own fields stand among those every block has. In the
+// form's order a block holds "_58040" to "_58160", `afterAmounts`, its
+// 58200 line, `after58200`, "_58240" to "_58305", `after58305`, "_58360",
+// its 58400, 58440 and 58480 lines, `after58480`, "_58520", "_58560", its
+// 58600 line and the spouse transfer, `afterSchedule2`, "_58689" to
+// "_lineME", its 58729 line, "_58769" to "_subtotal", "_subtotal_1" where
+// it has one, the rates and lines A to C, `afterLineC`, its total and
+// `afterTotal` (a role line the block lacks is left out).
+struct BlockRows {
+  std::initializer_list<BlockRow> afterAmounts = {};
+  std::initializer_list<BlockRow> after58200 = {};
+  std::initializer_list<BlockRow> after58305 = {};
+  std::initializer_list<BlockRow> after58480 = {};
+  std::initializer_list<BlockRow> afterSchedule2 = {};
+  bool subtotal1 = false;     // "_subtotal_1", in cents, after the subtotal
+  bool lineCInCents = true;   // "_lineC" in cents
+  std::initializer_list<BlockRow> afterLineC = {};
+  bool totalInCents = true;   // the total in cents
+  std::initializer_list<BlockRow> afterTotal = {};
+};
+
+// A field of a block as T2203 declares it.
+struct BlockField {
+  enum Kind : unsigned char { whole, cents, rate1, rate2 };
+  std::string name;  // the full name: "NL_line58040"
+  Kind kind;
+};
+
 // A jurisdiction's credit block on T2203 and its line of Part 5.
 struct CreditBlock {
   const char* code;
@@ -74,11 +111,8 @@ struct CreditBlock {
   int page;
   const char* rate1Decimals;
   const char* rate2Decimals;
-  // The block's fields in the form's order: "_58040" is the jurisdiction's
-  // "XX_line58040", "_lineA" its "XX_lineA", any other name is the T2203
-  // line itself; a leading "." marks two decimals (whole dollars
-  // otherwise), "%" the block's two rates.
-  const char* fields;
+  // Its own fields among those every block has.
+  BlockRows rows;
 
   // ---- the T2203 lines by role ("" where the block has none)
   const char* line58200;
@@ -111,6 +145,9 @@ std::span<const CreditBlock> creditBlocks();
 
 // The block of a code, nullptr for "QC", "NR" and any other text.
 const CreditBlock* blockOf(const std::string& code);
+
+// The block's fields in the form's order (see BlockRows), made once.
+std::span<const BlockField> blockFields(const CreditBlock& b);
 
 // A block field's full name: "_58040" of NL is "NL_line58040".
 std::string blockField(const CreditBlock& b, std::string_view token);

@@ -16,9 +16,10 @@ using namespace prov;
 
 namespace {
 
+constexpr char kFormNumber[] = "9404-S2";
+
 const Schedule2MJ kMJ{
     .lines = kLinesFromOne,
-    .residentCredits = {"line58040", "line58240", "line58280", "line58300", "line58305", "line58560"},
     .blockCredits = {"NB_line58040", "NB_line58240", "NB_line58280", "NB_line58300", "NB_line58305",
                      "NB_line58560"},
     .blockAge = "NB_line58080",
@@ -30,18 +31,13 @@ const Schedule2MJ kMJ{
     .tuitionAmounts = [] { return newBrunswickS11().amounts(); },
 };
 
-const Schedule2_428& newBrunswickS2MJ() {
-  static const Schedule2_428 s = schedule2MJ(newBrunswickS2(), "9404-S2", kMJ);
-  return s;
-}
-
 }  // namespace
 
-class FormNB_S2_MJ : public FrameCopy<FormSchedule2_428, &newBrunswickS2MJ> {};
+class FormNB_S2_MJ : public FrameCopy<FormSchedule2_428, &schedule2MJOf<&newBrunswickS2, kFormNumber, kMJ>> {};
 
 class FormNB_S2_MJs : public DeferredType<FormNB_S2_MJ> {
  public:
-  FormNB_S2_MJs() : DeferredType("NB(S2)MJ", "9404-S2") {}
+  FormNB_S2_MJs() : DeferredType("NB(S2)MJ", kFormNumber) {}
 };
 
 LEDGER_FORM_FACTORY(FormNB_S2_MJs)

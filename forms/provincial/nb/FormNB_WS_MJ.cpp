@@ -16,23 +16,13 @@ using namespace prov;
 namespace {
 
 const Worksheet428MJ kNames{
-    .dividendAll = "line13_line0_1",
-    .dividendAllCredit = "line13_line0",
-    .dividendLine = "line13_line",
-    .dividendPage = 3,
     .chartPrefix = "line55_col",
     .chartContributions = "NB428MJ+line61550",
 };
 
-const Worksheet428& newBrunswickWSMJ() {
-  static const ContributionChart chart = multiJurisdictionChart(*newBrunswickWS().contributions, kNames);
-  static const Worksheet428 w = multiJurisdictionWorksheet(newBrunswickWS(), kNames, &chart);
-  return w;
-}
-
 }  // namespace
 
-class FormNB_WS_MJ : public FrameCopy<FormWorksheet428, &newBrunswickWSMJ> {};
+class FormNB_WS_MJ : public FrameCopy<FormWorksheet428, &multiJurisdictionWorksheetOf<&newBrunswickWS, kNames>> {};
 
 class FormNB_WS_MJs : public DeferredType<FormNB_WS_MJ> {
  public:

@@ -14,6 +14,8 @@ using namespace prov;
 
 namespace {
 
+constexpr char kFormNumber[] = "9401-S11";
+
 const Tuition11MJ kMJ{
     .otherCredits = {"NL_line58040", "NL_line58080", "NL_line58120", "NL_line58160", "line56150", "NL_line58240",
                      "NL_line58280", "NL_line58300", "NL_line58305", "NL_line58315", "NL_line58316",
@@ -21,18 +23,14 @@ const Tuition11MJ kMJ{
     .lines = kMonthlyTuitionLinesMJ,
 };
 
-const Schedule11_428& newfoundlandS11MJ() {
-  static const Schedule11_428 s = newfoundlandS11().multiJurisdiction("9401-S11", kMJ);
-  return s;
-}
-
 }  // namespace
 
-class FormNL_S11_MJ : public FrameCopy<FormSchedule11_428, &newfoundlandS11MJ> {};
+class FormNL_S11_MJ
+    : public FrameCopy<FormSchedule11_428, &multiJurisdictionScheduleOf<&newfoundlandS11, kFormNumber, kMJ>> {};
 
 class FormNL_S11_MJs : public DeferredType<FormNL_S11_MJ> {
  public:
-  FormNL_S11_MJs() : DeferredType("NL(S11)MJ", "9401-S11") {}
+  FormNL_S11_MJs() : DeferredType("NL(S11)MJ", kFormNumber) {}
 };
 
 LEDGER_FORM_FACTORY(FormNL_S11_MJs)

@@ -15,6 +15,8 @@ using namespace prov;
 
 namespace {
 
+constexpr char kFormNumber[] = "9401-S2";
+
 const Schedule2MJ kMJ{
     .lines = kLinesFromOne,
     .residentCredits = {"line58040", "line58240", "line58280", "line58300", "line58305", "line58315",
@@ -31,18 +33,13 @@ const Schedule2MJ kMJ{
     .tuitionAmounts = [] { return newfoundlandS11().amounts(); },
 };
 
-const Schedule2_428& newfoundlandS2MJ() {
-  static const Schedule2_428 s = schedule2MJ(newfoundlandS2(), "9401-S2", kMJ);
-  return s;
-}
-
 }  // namespace
 
-class FormNL_S2_MJ : public FrameCopy<FormSchedule2_428, &newfoundlandS2MJ> {};
+class FormNL_S2_MJ : public FrameCopy<FormSchedule2_428, &schedule2MJOf<&newfoundlandS2, kFormNumber, kMJ>> {};
 
 class FormNL_S2_MJs : public DeferredType<FormNL_S2_MJ> {
  public:
-  FormNL_S2_MJs() : DeferredType("NL(S2)MJ", "9401-S2") {}
+  FormNL_S2_MJs() : DeferredType("NL(S2)MJ", kFormNumber) {}
 };
 
 LEDGER_FORM_FACTORY(FormNL_S2_MJs)

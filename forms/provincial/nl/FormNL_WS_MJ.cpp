@@ -23,16 +23,11 @@ const Worksheet428MJ kNames{
     .dividendAll = "line13_1_line1",
     .dividendAllCredit = "line13_1_line2",
     .dividendLine = "line13_2_line",
-    .dividendPage = 3,
     .chartPrefix = "line31_col",
     .chartContributions = "NL428MJ+line61750",
 };
 
-const Worksheet428& newfoundlandWSMJ() {
-  static const ContributionChart chart = multiJurisdictionChart(*newfoundlandWS().contributions, kNames);
-  static const Worksheet428 w = multiJurisdictionWorksheet(newfoundlandWS(), kNames, &chart);
-  return w;
-}
+constexpr auto newfoundlandWSMJ = &multiJurisdictionWorksheetOf<&newfoundlandWS, kNames>;
 
 }  // namespace
 

@@ -14,6 +14,8 @@ using namespace prov;
 
 namespace {
 
+constexpr char kFormNumber[] = "9403-S11";
+
 const Tuition11MJ kMJ{
     .otherCredits = {"NS_line58040", "NS_line58080", "NS_line58120", "NS_line58160", "line56170", "NS_line58230",
                      "NS_line58240", "NS_line58280", "NS_line58300", "NS_line58305", "NS_line58360", "line56240",
@@ -21,18 +23,14 @@ const Tuition11MJ kMJ{
     .lines = kMonthlyTuitionLinesMJ,
 };
 
-const Schedule11_428& novaScotiaS11MJ() {
-  static const Schedule11_428 s = novaScotiaS11().multiJurisdiction("9403-S11", kMJ);
-  return s;
-}
-
 }  // namespace
 
-class FormNS_S11_MJ : public FrameCopy<FormSchedule11_428, &novaScotiaS11MJ> {};
+class FormNS_S11_MJ
+    : public FrameCopy<FormSchedule11_428, &multiJurisdictionScheduleOf<&novaScotiaS11, kFormNumber, kMJ>> {};
 
 class FormNS_S11_MJs : public DeferredType<FormNS_S11_MJ> {
  public:
-  FormNS_S11_MJs() : DeferredType("NS(S11)MJ", "9403-S11") {}
+  FormNS_S11_MJs() : DeferredType("NS(S11)MJ", kFormNumber) {}
 };
 
 LEDGER_FORM_FACTORY(FormNS_S11_MJs)

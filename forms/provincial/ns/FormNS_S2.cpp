@@ -21,11 +21,6 @@ const Schedule2_428& prov::novaScotiaS2() {
       .disability = 7341,
       .disabilityMinor = 10790,
       .tuitionMax = 5000,
-      .total = "line5",
-      .taxable = "line6",
-      .credits = "line7",
-      .result = "line9",
-      .spouseCredits = {"line58040", "line58240", "line58280", "line58300", "line58305", "line58560"},
       .taxBeforeCredits = "line42",
   };
   return s;

@@ -19,9 +19,10 @@ namespace {
 // The age amount of the worksheet's frame (its own supplement apart).
 const Worksheet428& novaScotiaFrame() { return novaScotiaWS().frame; }
 
+constexpr char kFormNumber[] = "9403-S2";
+
 const Schedule2MJ kMJ{
     .lines = kLinesFromOne,
-    .residentCredits = {"line58040", "line58240", "line58280", "line58300", "line58305", "line58560"},
     .blockCredits = {"NS_line58040", "NS_line58240", "NS_line58280", "NS_line58300", "NS_line58305",
                      "NS_line58560"},
     .blockAge = "NS_line58080",
@@ -38,18 +39,13 @@ const Schedule2MJ kMJ{
     .tuitionAmounts = [] { return novaScotiaS11().amounts(); },
 };
 
-const Schedule2_428& novaScotiaS2MJ() {
-  static const Schedule2_428 s = schedule2MJ(novaScotiaS2(), "9403-S2", kMJ);
-  return s;
-}
-
 }  // namespace
 
-class FormNS_S2_MJ : public FrameCopy<FormSchedule2_428, &novaScotiaS2MJ> {};
+class FormNS_S2_MJ : public FrameCopy<FormSchedule2_428, &schedule2MJOf<&novaScotiaS2, kFormNumber, kMJ>> {};
 
 class FormNS_S2_MJs : public DeferredType<FormNS_S2_MJ> {
  public:
-  FormNS_S2_MJs() : DeferredType("NS(S2)MJ", "9403-S2") {}
+  FormNS_S2_MJs() : DeferredType("NS(S2)MJ", kFormNumber) {}
 };
 
 LEDGER_FORM_FACTORY(FormNS_S2_MJs)

@@ -14,6 +14,8 @@ using namespace prov;
 
 namespace {
 
+constexpr char kFormNumber[] = "9412-S11";
+
 const Tuition11MJ kMJ{
     .otherCredits = {"NT_line58040", "NT_line58080", "NT_line58120", "NT_line58160", "line56760", "NT_line58240",
                      "NT_line58280", "NT_line58300", "NT_line58305", "NT_line58360", "line56780", "line56800",
@@ -21,18 +23,14 @@ const Tuition11MJ kMJ{
     .lines = kMonthlyTuitionLinesMJ,
 };
 
-const Schedule11_428& northwestTerritoriesS11MJ() {
-  static const Schedule11_428 s = northwestTerritoriesS11().multiJurisdiction("9412-S11", kMJ);
-  return s;
-}
-
 }  // namespace
 
-class FormNT_S11_MJ : public FrameCopy<FormSchedule11_428, &northwestTerritoriesS11MJ> {};
+class FormNT_S11_MJ
+    : public FrameCopy<FormSchedule11_428, &multiJurisdictionScheduleOf<&northwestTerritoriesS11, kFormNumber, kMJ>> {};
 
 class FormNT_S11_MJs : public DeferredType<FormNT_S11_MJ> {
  public:
-  FormNT_S11_MJs() : DeferredType("NT(S11)MJ", "9412-S11") {}
+  FormNT_S11_MJs() : DeferredType("NT(S11)MJ", kFormNumber) {}
 };
 
 LEDGER_FORM_FACTORY(FormNT_S11_MJs)

@@ -20,11 +20,6 @@ const Schedule2_428& prov::northwestTerritoriesS2() {
       .disability = 12011,
       .disabilityMinor = 16920,
       .tuitionMax = 5000,
-      .total = "line5",
-      .taxable = "line6",
-      .credits = "line7",
-      .result = "line9",
-      .spouseCredits = {"line58040", "line58240", "line58280", "line58300", "line58305", "line58560"},
       .taxBeforeCredits = "line47",
   };
   return s;

@@ -15,9 +15,10 @@ using namespace prov;
 
 namespace {
 
+constexpr char kFormNumber[] = "9412-S2";
+
 const Schedule2MJ kMJ{
     .lines = kLinesFromOne,
-    .residentCredits = {"line58040", "line58240", "line58280", "line58300", "line58305", "line58560"},
     .blockCredits = {"NT_line58040", "NT_line58240", "NT_line58280", "NT_line58300", "NT_line58305",
                      "NT_line58560"},
     .blockAge = "NT_line58080",
@@ -30,18 +31,13 @@ const Schedule2MJ kMJ{
     .tuitionAmounts = [] { return northwestTerritoriesS11().amounts(); },
 };
 
-const Schedule2_428& northwestTerritoriesS2MJ() {
-  static const Schedule2_428 s = schedule2MJ(northwestTerritoriesS2(), "9412-S2", kMJ);
-  return s;
-}
-
 }  // namespace
 
-class FormNT_S2_MJ : public FrameCopy<FormSchedule2_428, &northwestTerritoriesS2MJ> {};
+class FormNT_S2_MJ : public FrameCopy<FormSchedule2_428, &schedule2MJOf<&northwestTerritoriesS2, kFormNumber, kMJ>> {};
 
 class FormNT_S2_MJs : public DeferredType<FormNT_S2_MJ> {
  public:
-  FormNT_S2_MJs() : DeferredType("NT(S2)MJ", "9412-S2") {}
+  FormNT_S2_MJs() : DeferredType("NT(S2)MJ", kFormNumber) {}
 };
 
 LEDGER_FORM_FACTORY(FormNT_S2_MJs)

@@ -17,23 +17,14 @@ using namespace prov;
 namespace {
 
 const Worksheet428MJ kNames{
-    .dividendAll = "line13_line0_1",
-    .dividendAllCredit = "line13_line0",
-    .dividendLine = "line13_line",
-    .dividendPage = 3,
     .chartPrefix = "line30_",
     .chartContributions = "NT428MJ+line62550",
 };
 
-const Worksheet428& northwestTerritoriesWSMJ() {
-  static const ContributionChart chart = multiJurisdictionChart(*northwestTerritoriesWS().contributions, kNames);
-  static const Worksheet428 w = multiJurisdictionWorksheet(northwestTerritoriesWS(), kNames, &chart);
-  return w;
-}
-
 }  // namespace
 
-class FormNT_WS_MJ : public FrameCopy<FormWorksheet428, &northwestTerritoriesWSMJ> {};
+class FormNT_WS_MJ
+    : public FrameCopy<FormWorksheet428, &multiJurisdictionWorksheetOf<&northwestTerritoriesWS, kNames>> {};
 
 class FormNT_WS_MJs : public DeferredType<FormNT_WS_MJ> {
  public:

@@ -39,7 +39,6 @@ const Schedule2_428& prov::nunavutS2() {
       .taxable = "line7",
       .credits = "line8",
       .result = "line10",
-      .spouseCredits = {"line58040", "line58240", "line58280", "line58300", "line58305", "line58560"},
       .taxBeforeCredits = "line48",
       .scaledLine = "line59000",
       .scaledSource = "NU428+line58230",

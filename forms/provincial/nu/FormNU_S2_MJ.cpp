@@ -25,7 +25,6 @@ const Schedule2MJ kMJ{
               .tuition = "line5",
               .balance = "line9",
               .balanceCopy = "line9_1"},
-    .residentCredits = {"line58040", "line58240", "line58280", "line58300", "line58305", "line58560"},
     .blockCredits = {"NU_line58040", "NU_line58240", "NU_line58280", "NU_line58300", "NU_line58305",
                      "NU_line58560"},
     .blockAge = "NU_line58080",

@@ -14,22 +14,14 @@ using namespace prov;
 namespace {
 
 const Worksheet428MJ kNames{
-    .dividendAll = "line13_line0_1",
-    .dividendAllCredit = "line13_line0",
-    .dividendLine = "line13_line",
     .dividendPage = 2,
     .chartPrefix = nullptr,
     .chartContributions = nullptr,
 };
 
-const Worksheet428& nunavutWSMJ() {
-  static const Worksheet428 w = multiJurisdictionWorksheet(nunavutWS(), kNames, nullptr);
-  return w;
-}
-
 }  // namespace
 
-class FormNU_WS_MJ : public FrameCopy<FormWorksheet428, &nunavutWSMJ> {};
+class FormNU_WS_MJ : public FrameCopy<FormWorksheet428, &multiJurisdictionWorksheetOf<&nunavutWS, kNames>> {};
 
 class FormNU_WS_MJs : public DeferredType<FormNU_WS_MJ> {
  public:

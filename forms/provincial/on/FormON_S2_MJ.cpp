@@ -14,6 +14,8 @@ using namespace prov;
 
 namespace {
 
+constexpr char kFormNumber[] = "9406-S2";
+
 const Schedule2MJ kMJ{
     .lines = {.age = "line1", .pension = "line2", .disability = "line3", .balance = "line7", .balanceCopy = "line7_1"},
     .residentCredits = {"line58040", "line58240", "line58280", "line58300", "line58305", "line58330", "line58560"},
@@ -26,18 +28,13 @@ const Schedule2MJ kMJ{
     .worksheet = &ontarioWorksheet,
 };
 
-const Schedule2_428& ontarioS2MJ() {
-  static const Schedule2_428 s = schedule2MJ(ontarioS2(), "9406-S2", kMJ);
-  return s;
-}
-
 }  // namespace
 
-class FormON_S2_MJ : public FrameCopy<FormSchedule2_428, &ontarioS2MJ> {};
+class FormON_S2_MJ : public FrameCopy<FormSchedule2_428, &schedule2MJOf<&ontarioS2, kFormNumber, kMJ>> {};
 
 class FormON_S2_MJs : public DeferredType<FormON_S2_MJ> {
  public:
-  FormON_S2_MJs() : DeferredType("ON(S2)MJ", "9406-S2") {}
+  FormON_S2_MJs() : DeferredType("ON(S2)MJ", kFormNumber) {}
 };
 
 LEDGER_FORM_FACTORY(FormON_S2_MJs)

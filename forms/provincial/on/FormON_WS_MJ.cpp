@@ -23,19 +23,12 @@ using namespace prov::ontario;
 namespace {
 
 const Worksheet428MJ kNames{
-    .dividendAll = "line13_line0_1",
-    .dividendAllCredit = "line13_line0",
-    .dividendLine = "line13_line",
-    .dividendPage = 3,
     .chartPrefix = nullptr,
     .chartContributions = nullptr,
     .medicalResults = true,
 };
 
-const Worksheet428& ontarioWSMJ() {
-  static const Worksheet428 w = multiJurisdictionWorksheet(ontarioWorksheet(), kNames, nullptr);
-  return w;
-}
+constexpr auto ontarioWSMJ = &multiJurisdictionWorksheetOf<&ontarioWorksheet, kNames>;
 
 using lines::amount;
 

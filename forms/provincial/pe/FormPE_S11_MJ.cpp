@@ -15,6 +15,8 @@ using namespace prov;
 
 namespace {
 
+constexpr char kFormNumber[] = "9402-S11";
+
 const Tuition11MJ kMJ{
     .otherCredits = {"PE_line58040", "PE_line58080", "PE_line58120", "PE_line58160", "line56160", "PE_line58230",
                      "PE_line58240", "PE_line58280", "PE_line58300", "PE_line58305", "PE_line58360", "line56230",
@@ -24,18 +26,14 @@ const Tuition11MJ kMJ{
     .lesserBalance = true,
 };
 
-const Schedule11_428& princeEdwardIslandS11MJ() {
-  static const Schedule11_428 s = princeEdwardIslandS11().multiJurisdiction("9402-S11", kMJ);
-  return s;
-}
-
 }  // namespace
 
-class FormPE_S11_MJ : public FrameCopy<FormSchedule11_428, &princeEdwardIslandS11MJ> {};
+class FormPE_S11_MJ
+    : public FrameCopy<FormSchedule11_428, &multiJurisdictionScheduleOf<&princeEdwardIslandS11, kFormNumber, kMJ>> {};
 
 class FormPE_S11_MJs : public DeferredType<FormPE_S11_MJ> {
  public:
-  FormPE_S11_MJs() : DeferredType("PE(S11)MJ", "9402-S11") {}
+  FormPE_S11_MJs() : DeferredType("PE(S11)MJ", kFormNumber) {}
 };
 
 LEDGER_FORM_FACTORY(FormPE_S11_MJs)

@@ -28,9 +28,10 @@ using namespace prov;
 
 namespace {
 
+constexpr char kFormNumber[] = "9402-S2";
+
 const Schedule2MJ kMJ{
     .lines = kLinesFromOne,
-    .residentCredits = {"line58040", "line58240", "line58280", "line58300", "line58305", "line58560"},
     .blockCredits = {},
     .blockAge = "line30100",
     .blockForm = "T1",
@@ -39,10 +40,7 @@ const Schedule2MJ kMJ{
     .keepsZero = "line6",
 };
 
-const Schedule2_428& princeEdwardIslandS2MJ() {
-  static const Schedule2_428 s = schedule2MJ(princeEdwardIslandS2(), "9402-S2", kMJ);
-  return s;
-}
+constexpr auto princeEdwardIslandS2MJ = &schedule2MJOf<&princeEdwardIslandS2, kFormNumber, kMJ>;
 
 // The provinces of residence whose schedule 11 holds the spouse's provincial
 // tuition transfer; any other has none to read.
@@ -125,7 +123,7 @@ class FormPE_S2_MJ : public DeferredCopy<FormPE_S2_MJ, PrinceEdwardIslandS2> {
 
 class FormPE_S2_MJs : public DeferredType<FormPE_S2_MJ> {
  public:
-  FormPE_S2_MJs() : DeferredType("PE(S2)MJ", "9402-S2") {}
+  FormPE_S2_MJs() : DeferredType("PE(S2)MJ", kFormNumber) {}
 };
 
 LEDGER_FORM_FACTORY(FormPE_S2_MJs)

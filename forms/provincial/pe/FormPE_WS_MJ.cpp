@@ -16,23 +16,14 @@ using namespace prov;
 namespace {
 
 const Worksheet428MJ kNames{
-    .dividendAll = "line13_line0_1",
-    .dividendAllCredit = "line13_line0",
-    .dividendLine = "line13_line",
-    .dividendPage = 3,
     .chartPrefix = "line64_col",
     .chartContributions = "PE428MJ+line63420",
 };
 
-const Worksheet428& princeEdwardIslandWSMJ() {
-  static const ContributionChart chart = multiJurisdictionChart(*princeEdwardIslandWS().contributions, kNames);
-  static const Worksheet428 w = multiJurisdictionWorksheet(princeEdwardIslandWS(), kNames, &chart);
-  return w;
-}
-
 }  // namespace
 
-class FormPE_WS_MJ : public FrameCopy<FormWorksheet428, &princeEdwardIslandWSMJ> {};
+class FormPE_WS_MJ
+    : public FrameCopy<FormWorksheet428, &multiJurisdictionWorksheetOf<&princeEdwardIslandWS, kNames>> {};
 
 class FormPE_WS_MJs : public DeferredType<FormPE_WS_MJ> {
  public:

@@ -17,9 +17,6 @@ using namespace prov;
 namespace {
 
 const Worksheet428MJ kNames{
-    .dividendAll = "line13_line0_1",
-    .dividendAllCredit = "line13_line0",
-    .dividendLine = "line13_line",
     .dividendPage = 1,
     .chartPrefix = "line30_col",
     .chartContributions = "YT428MJ+line63850",
