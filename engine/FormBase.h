@@ -11,7 +11,6 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Engine.h"
 #include "engine/FieldHeld.h"
 #include "engine/FormData.h"
 
@@ -370,24 +369,6 @@ class FormBase : public FormFrame {
   const DeclTable* walkTable_ = nullptr;
   const std::vector<DeclaredSource>* walkSources_ = nullptr;
 };
-
-// The frame's reads of the work under way (engine/FormData.h): the engine's
-// state read where it stands, as cheap as reading it there.
-inline const std::string& FormFrame::residenceProvince() { return engine().currProvince; }
-inline void FormFrame::setResidenceProvince(const std::string& province) {
-  Engine& e = engine();
-  e.storedProvince = e.currProvince;
-  e.currProvince = province;
-}
-inline const std::string& FormFrame::checkedEntry() { return engine().validValue; }
-inline FieldData* FormFrame::lineWorkedOut() { return engine().currCalculationField; }
-inline bool FormFrame::isCouple() { return engine().taxpayerNumber == 2; }
-inline bool FormFrame::inBatch() { return engine().inBatch(); }
-inline bool FormFrame::importing() { return engine().importing; }
-inline int FormFrame::returnIndex() { return engine().currTaxpayer; }
-inline Taxpayer& FormFrame::returnWorkedOut() { return engine().current(); }
-inline char FormFrame::groupSeparator() { return engine().groupSep; }
-inline const std::string& FormFrame::resourceFolder() { return engine().configDir; }
 
 // The usual pair: a form type whose copies are of class Copy.
 template <class Copy>

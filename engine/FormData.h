@@ -87,9 +87,8 @@ struct FieldSpec {
 // What a form reads of the work under way besides its sources and its own
 // return, through calls of its own: every form's methods have them (copies
 // and form types derive from the frame), a form's free helper names them
-// `FormFrame::`. Each is an inline read of the engine's state, defined with
-// the form types (engine/FormBase.h), so a source that calls one includes
-// that header.
+// `FormFrame::`. Each is an inline read of the engine's state, defined in
+// engine/FormFrame.h, which a source that calls one includes.
 class FormFrame {
  public:
   // The province or territory of residence on December 31 that form ID

@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "engine/FormBase.h"
+#include "engine/FormFrame.h"
 
 namespace ledger::code_descriptions {
 

@@ -12,6 +12,7 @@
 #include "engine/CalcReads.h"
 #include "engine/FieldAccess.h"
 #include "engine/FormBase.h"
+#include "engine/FormFrame.h"
 #include "forms/Registry.h"
 #include "forms/common/BlockCalls.h"
 #include "forms/common/CapitalCost.h"

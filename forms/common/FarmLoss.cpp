@@ -3,6 +3,7 @@
 #include "engine/FieldAccess.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
+#include "engine/FormFrame.h"
 #include "engine/Helpers.h"
 
 namespace ledger::farm_loss {

@@ -24,6 +24,7 @@
 
 #include "engine/CalcReads.h"
 #include "engine/FormBase.h"
+#include "engine/FormFrame.h"
 #include "engine/SourceRows.h"
 #include "forms/common/FieldRows.h"
 #include "forms/federal/FormRC381.h"

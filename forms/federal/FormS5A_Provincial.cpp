@@ -7,6 +7,7 @@
 
 #include "engine/FieldAccess.h"
 #include "engine/FormBase.h"
+#include "engine/FormFrame.h"
 #include "forms/common/ResidenceSource.h"
 #include "forms/federal/FormS5A.h"
 #include "forms/federal/LineReads.h"

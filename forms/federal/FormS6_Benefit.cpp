@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/FormBase.h"
+#include "engine/FormFrame.h"
 #include "forms/federal/FormS6.h"
 #include "forms/federal/LineReads.h"
 

@@ -20,6 +20,7 @@
 
 #include "engine/CalcReads.h"
 #include "engine/FormBase.h"
+#include "engine/FormFrame.h"
 #include "engine/SourceRows.h"
 #include "forms/federal/FormS8.h"
 #include "forms/federal/LineReads.h"

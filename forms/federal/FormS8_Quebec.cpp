@@ -9,6 +9,7 @@
 #include "engine/Access.h"
 #include "engine/FieldAccess.h"
 #include "engine/FormBase.h"
+#include "engine/FormFrame.h"
 #include "engine/Helpers.h"
 #include "forms/federal/FormS8.h"
 #include "forms/federal/LineReads.h"

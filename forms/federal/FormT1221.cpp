@@ -14,6 +14,7 @@
 #include "engine/FieldAccess.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
+#include "engine/FormFrame.h"
 #include "engine/Helpers.h"
 #include "engine/NumberText.h"
 #include "engine/SourceRows.h"

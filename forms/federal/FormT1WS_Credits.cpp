@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/FormBase.h"
+#include "engine/FormFrame.h"
 #include "engine/Helpers.h"
 #include "forms/federal/FormT1WS.h"
 #include "forms/federal/LineReads.h"

@@ -4,6 +4,7 @@
 
 #include "engine/Access.h"
 #include "engine/FormBase.h"
+#include "engine/FormFrame.h"
 #include "engine/Helpers.h"
 #include "engine/Taxpayer.h"
 #include "forms/federal/FormT1.h"

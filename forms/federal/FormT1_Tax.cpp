@@ -8,6 +8,7 @@
 #include "engine/Access.h"
 #include "engine/FieldAccess.h"
 #include "engine/FormBase.h"
+#include "engine/FormFrame.h"
 #include "engine/Helpers.h"
 #include "engine/OtherJurisdictions.h"
 #include "engine/Taxpayer.h"

@@ -13,6 +13,7 @@
 #include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
+#include "engine/FormFrame.h"
 #include "engine/WholeCount.h"
 #include "forms/Registry.h"
 #include "forms/common/FieldRows.h"

@@ -11,6 +11,7 @@
 #include "engine/CalcReads.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
+#include "engine/FormFrame.h"
 #include "forms/common/LineBasics.h"
 
 namespace ledger::lines {

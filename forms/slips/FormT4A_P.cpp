@@ -9,6 +9,7 @@
 
 #include "engine/FieldAccess.h"
 #include "engine/FormBase.h"
+#include "engine/FormFrame.h"
 #include "engine/Helpers.h"
 #include "forms/Registry.h"
 #include "forms/common/FieldRows.h"

@@ -8,6 +8,7 @@
 
 #include "engine/FieldAccess.h"
 #include "engine/FormBase.h"
+#include "engine/FormFrame.h"
 #include "engine/Helpers.h"
 #include "forms/Registry.h"
 #include "forms/common/FieldRows.h"

@@ -12,6 +12,7 @@
 #include "engine/Access.h"
 #include "engine/FieldAccess.h"
 #include "engine/FormBase.h"
+#include "engine/FormFrame.h"
 #include "engine/Helpers.h"
 #include "engine/SourceRows.h"
 #include "engine/Taxpayer.h"

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/FormBase.h"
+#include "engine/FormFrame.h"
 #include "engine/Helpers.h"
 #include "engine/SourceRows.h"
 #include "forms/Registry.h"

@@ -135,7 +135,7 @@ def allowed(name="allowed.txt"):
 # engine's own: a form reads the work under way (the province of residence,
 # the entry being checked, the line being worked out, a couple, a batch, the
 # return being worked out) through the form frame's calls (`FormFrame`,
-# engine/FormData.h and engine/FormBase.h), so neither stands in a source
+# engine/FormData.h and engine/FormFrame.h), so neither stands in a source
 # under forms/. Its allow-list, engine_state.txt beside this script, is empty.
 ENGINE_STATE = "engine/Engine.h"
 ENGINE_CALL = re.compile(r"\bengine\s*\(\s*\)")

@@ -11,6 +11,7 @@
 #include "engine/FieldAccess.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
+#include "engine/FormFrame.h"
 #include "engine/Helpers.h"
 #include "engine/OtherJurisdictions.h"
 #include "engine/Taxpayer.h"

@@ -9,6 +9,7 @@
 #include "engine/FieldAccess.h"
 #include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
+#include "engine/FormFrame.h"
 #include "engine/Helpers.h"
 #include "forms/common/EntryCeilings.h"
 #include "forms/federal/LineReads.h"

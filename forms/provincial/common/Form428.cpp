@@ -17,6 +17,7 @@
 #include "engine/Access.h"
 #include "engine/CalcReads.h"
 #include "engine/FormBase.h"
+#include "engine/FormFrame.h"
 #include "engine/Helpers.h"
 #include "engine/OtherJurisdictions.h"
 #include "forms/common/ChartCells.h"

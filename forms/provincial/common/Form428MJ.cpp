@@ -7,6 +7,7 @@
 #include "engine/Access.h"
 #include "engine/CalcReads.h"
 #include "engine/FormBase.h"
+#include "engine/FormFrame.h"
 #include "engine/Helpers.h"
 #include "forms/common/ChartCells.h"
 #include "forms/common/ResidenceSource.h"

@@ -9,6 +9,7 @@
 #include "engine/CalcReads.h"
 #include "engine/FieldAccess.h"
 #include "engine/FormBase.h"
+#include "engine/FormFrame.h"
 #include "engine/Helpers.h"
 #include "engine/Taxpayer.h"
 #include "forms/provincial/common/ProvincialForm.h"

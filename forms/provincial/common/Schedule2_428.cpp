@@ -11,6 +11,7 @@
 #include "engine/CalcReads.h"
 #include "engine/FieldAccess.h"
 #include "engine/FormBase.h"
+#include "engine/FormFrame.h"
 #include "engine/Helpers.h"
 #include "forms/common/Brackets.h"
 #include "forms/provincial/common/Schedule11_428.h"

@@ -10,6 +10,7 @@
 #include "engine/CalcReads.h"
 #include "engine/FieldAccess.h"
 #include "engine/FormBase.h"
+#include "engine/FormFrame.h"
 #include "engine/Helpers.h"
 #include "forms/provincial/common/Schedule11_428.h"
 #include "forms/provincial/common/Schedule2_428.h"

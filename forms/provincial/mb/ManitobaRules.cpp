@@ -6,6 +6,7 @@
 #include "engine/CalcReads.h"
 #include "engine/FieldAccess.h"
 #include "engine/FormBase.h"
+#include "engine/FormFrame.h"
 #include "engine/Helpers.h"
 #include "forms/common/LineBasics.h"
 #include "forms/provincial/mb/Manitoba.h"

@@ -12,6 +12,7 @@
 #include "engine/FieldAccess.h"
 #include "engine/FieldDecl.h"
 #include "engine/FormBase.h"
+#include "engine/FormFrame.h"
 #include "engine/Helpers.h"
 #include "engine/NumberText.h"
 #include "forms/common/ResidenceSource.h"

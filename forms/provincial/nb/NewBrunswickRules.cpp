@@ -6,6 +6,7 @@
 #include "engine/FieldAccess.h"
 #include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
+#include "engine/FormFrame.h"
 #include "engine/Helpers.h"
 #include "forms/provincial/common/CoupleCredit.h"
 #include "forms/provincial/nb/NewBrunswick.h"

@@ -9,6 +9,7 @@
 #include "engine/FieldAccess.h"
 #include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
+#include "engine/FormFrame.h"
 #include "engine/Helpers.h"
 #include "forms/common/SourceFilled.h"
 #include "forms/provincial/common/CoupleCredit.h"

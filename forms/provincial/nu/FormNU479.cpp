@@ -11,6 +11,7 @@
 #include "engine/CalcReads.h"
 #include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
+#include "engine/FormFrame.h"
 #include "forms/Registry.h"
 #include "forms/common/LineBasics.h"
 #include "forms/common/ResidenceSource.h"

@@ -10,6 +10,7 @@
 #include "engine/CalcReads.h"
 #include "engine/FieldAccess.h"
 #include "engine/FormBase.h"
+#include "engine/FormFrame.h"
 #include "engine/SourceRows.h"
 #include "forms/Registry.h"
 #include "forms/federal/LineReads.h"

@@ -5,6 +5,7 @@
 #include "engine/FieldAccess.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
+#include "engine/FormFrame.h"
 #include "engine/Helpers.h"
 #include "forms/common/LineBasics.h"
 #include "forms/federal/LineReads.h"

@@ -16,6 +16,7 @@
 #include "engine/Access.h"
 #include "engine/CalcReads.h"
 #include "engine/FormBase.h"
+#include "engine/FormFrame.h"
 #include "forms/Registry.h"
 #include "forms/federal/FormS2.h"
 #include "forms/provincial/common/ProvincialForm.h"

@@ -14,6 +14,7 @@
 #include "engine/FieldAccess.h"
 #include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
+#include "engine/FormFrame.h"
 #include "forms/Registry.h"
 #include "forms/common/Brackets.h"
 #include "forms/common/ChartCells.h"
