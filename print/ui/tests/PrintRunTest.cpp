@@ -768,6 +768,9 @@ TEST_F(PrintRun, CancelAndMissingPagesLeaveNoScratchBehind) {
   QWidget window;
   ViewPrint view(&window);
   view.setOutputFile(out.filePath("cancelled.pdf"));
+  // One page at a time, so that there is a moment between two pages: with
+  // several at once, one may always be writing out until the last is done.
+  view.setPagesAtOnce(1);
   bool ended = false, done = true;
   QObject::connect(&view, &ViewPrint::finished, [&](bool ok, const QString&) {
     ended = true;
