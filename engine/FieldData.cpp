@@ -27,7 +27,7 @@
 #include "engine/Access.h"
 #include "engine/CopySums.h"
 #include "engine/DeclareCheck.h"
-#include "engine/OtherJurisdictions.h"
+#include "engine/RecalculationFilter.h"
 #include "engine/Taxpayer.h"
 #include "engine/Validators.h"
 

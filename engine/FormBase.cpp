@@ -12,7 +12,7 @@
 #include <unordered_set>
 
 #include "engine/BatchCascade.h"
-#include "engine/OtherJurisdictions.h"
+#include "engine/RecalculationFilter.h"
 #include "engine/CopySums.h"
 #include "engine/Engine.h"
 #include "engine/FieldData.h"

@@ -10,7 +10,7 @@
 
 #include "engine/Access.h"
 #include "engine/BatchCascade.h"
-#include "engine/OtherJurisdictions.h"
+#include "engine/RecalculationFilter.h"
 #include "engine/Bytes.h"
 #include "engine/CopySums.h"
 #include "engine/DeclareCheck.h"

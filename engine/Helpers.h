@@ -56,7 +56,6 @@ std::string lineFromProvMJ(const std::string& code);
 // told by name. "ABIL" and "ON-WSA" only begin like a code: they are never
 // taken for a jurisdiction's form.
 bool namedForJurisdiction(std::string_view formName, std::string_view code);
-bool if_self_employ_province(const std::string& code);
 
 // printf-style formatting into a std::string, with "." as the decimal point
 // whatever the process locale.

@@ -12,7 +12,7 @@
 #include "engine/FormBase.h"
 #include "engine/FormList.h"
 #include "engine/Helpers.h"
-#include "engine/OtherJurisdictions.h"
+#include "forms/provincial/mj/OtherJurisdictions.h"
 #include "engine/SrcFields.h"
 #include "engine/Taxpayer.h"
 #include "interview/model/InterviewPages.h"

@@ -7,7 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/FieldAccess.h"
 #include "engine/Helpers.h"
-#include "engine/IndustryCodes.h"
+#include "forms/business/IndustryCodes.h"
 #include "engine/OptionBoxes.h"
 #include "forms/business/CodeDescriptions.h"
 #include "forms/business/ShareCheck.h"

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/Helpers.h"
+#include "forms/provincial/mj/OtherJurisdictions.h"
 #include "engine/WholeCount.h"
 #include "base/MutableOrderedDictionary.h"
 #include "tests/engine/TestForms.h"

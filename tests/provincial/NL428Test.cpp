@@ -14,6 +14,7 @@
 #include "engine/Engine.h"
 #include "engine/OptionBoxes.h"
 #include "engine/Value.h"
+#include "forms/provincial/mj/ProvincialSheets.h"
 #include "storage/WorkBook.h"
 #include "tests/provincial/ProvincialFixture.h"
 

@@ -12,7 +12,7 @@
 #include "engine/FirstUse.h"
 #include "engine/FormBase.h"
 #include "engine/FormList.h"
-#include "engine/OtherJurisdictions.h"
+#include "forms/provincial/mj/OtherJurisdictions.h"
 #include "engine/SrcFields.h"
 #include "engine/Taxpayer.h"
 #include "tests/support/EngineFixture.h"

@@ -18,6 +18,7 @@
 #include "engine/Limits.h"
 #include "engine/OptionBoxes.h"
 #include "engine/SrcFields.h"
+#include "forms/provincial/mj/ProvincialSheets.h"
 #include "interview/model/InterviewFlags.h"
 #include "storage/TaxFileFormat.h"
 #include "storage/TaxFileReader.h"

@@ -12,7 +12,7 @@
 #include "engine/FieldAccess.h"
 #include "engine/FormData.h"
 #include "engine/Helpers.h"
-#include "engine/OtherJurisdictions.h"
+#include "forms/provincial/mj/OtherJurisdictions.h"
 #include "engine/Taxpayer.h"
 #include "forms/provincial/common/Form428.h"
 

@@ -18,7 +18,7 @@
 #include "engine/CalcReads.h"
 #include "engine/Engine.h"
 #include "engine/Helpers.h"
-#include "engine/OtherJurisdictions.h"
+#include "forms/provincial/mj/OtherJurisdictions.h"
 #include "forms/common/ChartCells.h"
 #include "forms/provincial/common/ProvincialForm.h"
 

@@ -26,6 +26,7 @@
 #include "forms/provincial/common/ProvincialForm.h"
 #include "forms/provincial/mj/CreditBlocks.h"
 #include "forms/provincial/mj/MultiJurisdiction.h"
+#include "forms/provincial/mj/ProvincialSheets.h"
 
 namespace ledger {
 

@@ -1,4 +1,4 @@
-#include "engine/IndustryCodes.h"
+#include "forms/business/IndustryCodes.h"
 
 #include <charconv>
 #include <memory>
