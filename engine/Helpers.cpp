@@ -113,11 +113,6 @@ std::string format(const char* fmt, ...) {
   return out;
 }
 
-std::string fixedText(double v, int decimals) {
-  char buf[kFixedTextRoom];
-  return std::string(buf, writeFixed(v, decimals, buf));
-}
-
 int wholeOrZero(double v) {
   return v > -2147483648.0 && v < 2147483648.0 ? static_cast<int>(v) : 0;
 }

@@ -183,4 +183,9 @@ double roundDecimal(double v, int decimals) {
   return roundDecimalByDigits(v, decimals);
 }
 
+std::string fixedText(double v, int decimals) {
+  char buf[kFixedTextRoom];
+  return std::string(buf, writeFixed(v, decimals, buf));
+}
+
 }  // namespace ledger

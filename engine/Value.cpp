@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "engine/Helpers.h"
+#include "engine/NumberText.h"
 
 namespace ledger {
 
