@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/Engine.h"
-#include "engine/FieldDecl.h"
+#include "engine/field/FieldDecl.h"
 #include "engine/FormBase.h"
 #include "engine/Taxpayer.h"
 #include "forms/Registry.h"

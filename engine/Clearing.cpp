@@ -9,7 +9,7 @@
 #include "engine/RecalculationFilter.h"
 #include "engine/Access.h"
 #include "engine/EditorHooks.h"
-#include "engine/FastReadCheck.h"
+#include "engine/field/FastReadCheck.h"
 #include "engine/Engine.h"
 #include "engine/FieldData.h"
 #include "engine/FormBase.h"

@@ -3,12 +3,12 @@
 #include <cstdlib>
 
 #include "engine/Access.h"
-#include "engine/FieldDeclTable.h"
+#include "engine/field/FieldDeclTable.h"
 #include "engine/FirstUse.h"
 #include "engine/Helpers.h"
-#include "engine/KeptLock.h"
+#include "engine/memory/KeptLock.h"
 #include "engine/RecalculationFilter.h"
-#include "engine/FirstStartHeap.h"
+#include "engine/memory/FirstStartHeap.h"
 #include "engine/Taxpayer.h"
 #include <cstdio>
 

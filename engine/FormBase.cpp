@@ -16,9 +16,9 @@
 #include "engine/CopySums.h"
 #include "engine/Engine.h"
 #include "engine/FieldData.h"
-#include "engine/FieldDeclTable.h"
+#include "engine/field/FieldDeclTable.h"
 #include "engine/Helpers.h"
-#include "engine/StartRoom.h"
+#include "engine/memory/StartRoom.h"
 #include "engine/Taxpayer.h"
 
 namespace ledger {

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/FieldHeld.h"
+#include "engine/field/FieldHeld.h"
 #include "engine/FormData.h"
 
 namespace ledger {

@@ -10,10 +10,10 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/FieldDecl.h"
-#include "engine/FieldShow.h"
-#include "engine/FieldTypes.h"
-#include "engine/MethodTable.h"
+#include "engine/field/FieldDecl.h"
+#include "engine/field/FieldShow.h"
+#include "engine/field/FieldTypes.h"
+#include "engine/field/MethodTable.h"
 
 namespace ledger {
 

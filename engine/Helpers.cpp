@@ -13,7 +13,7 @@
 #include "engine/Engine.h"
 #include "engine/FieldData.h"
 #include "engine/FormBase.h"
-#include "engine/NumberText.h"
+#include "engine/field/NumberText.h"
 #include "engine/Taxpayer.h"
 #include "engine/InterviewLink.h"
 

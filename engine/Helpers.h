@@ -6,7 +6,7 @@
 #include <string_view>
 
 // fixedText, which every form writes amounts with.
-#include "engine/NumberText.h"
+#include "engine/field/NumberText.h"
 
 namespace ledger {
 

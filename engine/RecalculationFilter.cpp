@@ -3,9 +3,9 @@
 #include <array>
 #include <string>
 
-#include "engine/Bytes.h"
+#include "engine/memory/Bytes.h"
 #include "engine/Engine.h"
-#include "engine/FastReadCheck.h"
+#include "engine/field/FastReadCheck.h"
 #include "engine/FormBase.h"
 #include "engine/FormList.h"
 #include "engine/Taxpayer.h"

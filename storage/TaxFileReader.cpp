@@ -20,7 +20,7 @@
 #include "engine/FieldData.h"
 #include "engine/FormBase.h"
 #include "engine/Helpers.h"
-#include "engine/Value.h"
+#include "engine/field/Value.h"
 #include "engine/OptionBoxes.h"
 #include "forms/provincial/mj/OtherJurisdictions.h"
 #include "engine/Taxpayer.h"

@@ -13,7 +13,7 @@
 #include "engine/FormList.h"
 #include "engine/Helpers.h"
 #include "forms/provincial/mj/OtherJurisdictions.h"
-#include "engine/SrcFields.h"
+#include "engine/field/SrcFields.h"
 #include "engine/Taxpayer.h"
 #include "interview/model/InterviewPages.h"
 #include "storage/WorkBook.h"

@@ -3,7 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/FieldAccess.h"
 #include "engine/Helpers.h"
-#include "engine/Value.h"
+#include "engine/field/Value.h"
 
 namespace ledger {
 

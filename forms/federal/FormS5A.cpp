@@ -11,7 +11,7 @@
 #include "engine/Access.h"
 #include "engine/Engine.h"
 #include "engine/FieldAccess.h"
-#include "engine/FieldTypes.h"
+#include "engine/field/FieldTypes.h"
 #include "engine/Helpers.h"
 #include "engine/InterviewLink.h"
 #include "engine/OptionBoxes.h"

@@ -15,7 +15,7 @@
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
 #include "engine/Helpers.h"
-#include "engine/NumberText.h"
+#include "engine/field/NumberText.h"
 #include "engine/SourceRows.h"
 #include "forms/Registry.h"
 #include "forms/common/FieldRows.h"

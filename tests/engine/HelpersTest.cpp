@@ -9,7 +9,7 @@
 
 #include "engine/Helpers.h"
 #include "forms/provincial/mj/OtherJurisdictions.h"
-#include "engine/WholeCount.h"
+#include "engine/field/WholeCount.h"
 #include "base/MutableOrderedDictionary.h"
 #include "tests/engine/TestForms.h"
 #include "tests/support/EngineFixture.h"

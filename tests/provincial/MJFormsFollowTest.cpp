@@ -13,7 +13,7 @@
 #include <map>
 #include <string>
 
-#include "engine/Calculations.h"
+#include "engine/field/Calculations.h"
 #include "engine/Engine.h"
 #include "engine/FormBase.h"
 #include "engine/OptionBoxes.h"

@@ -13,7 +13,7 @@
 #include "engine/FormBase.h"
 #include "engine/FormList.h"
 #include "forms/provincial/mj/OtherJurisdictions.h"
-#include "engine/SrcFields.h"
+#include "engine/field/SrcFields.h"
 #include "engine/Taxpayer.h"
 #include "tests/support/EngineFixture.h"
 

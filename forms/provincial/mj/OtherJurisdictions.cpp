@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "engine/Access.h"
-#include "engine/Bytes.h"
+#include "engine/memory/Bytes.h"
 #include "engine/Engine.h"
-#include "engine/FastReadCheck.h"
+#include "engine/field/FastReadCheck.h"
 #include "engine/FieldData.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"

@@ -7,7 +7,7 @@
 
 #include "engine/CalcReads.h"
 #include "engine/Engine.h"
-#include "engine/FieldTypes.h"
+#include "engine/field/FieldTypes.h"
 #include "engine/Helpers.h"
 #include "forms/Registry.h"
 #include "forms/common/LineBasics.h"

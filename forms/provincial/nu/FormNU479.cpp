@@ -10,7 +10,7 @@
 
 #include "engine/CalcReads.h"
 #include "engine/Engine.h"
-#include "engine/FieldTypes.h"
+#include "engine/field/FieldTypes.h"
 #include "forms/Registry.h"
 #include "forms/common/LineBasics.h"
 #include "forms/common/ResidenceSource.h"
