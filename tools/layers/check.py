@@ -110,11 +110,15 @@ def againstEngineOrder():
     """Every include inside engine/ against its sub-folders' order, and every
     engine file in a sub-folder with no rank."""
     found = []
+    for dirpath, _, files in os.walk(os.path.join(ROOT, "engine")):
+        for name in files:
+            if not name.endswith((".h", ".cpp")):
+                continue
+            rel = os.path.relpath(os.path.join(dirpath, name), ROOT).replace(os.sep, "/")
+            if engineFolder(rel) not in ENGINE_RANK:
+                found.append(f"engine/{engineFolder(rel)}/ has no rank in ENGINE_RANK: {rel}")
     for src, inc in engineIncludes():
         a, b = engineFolder(src), engineFolder(inc)
-        for f in (a, b):
-            if f not in ENGINE_RANK:
-                found.append(f"engine/{f}/ has no rank in ENGINE_RANK ({src} -> {inc})")
         if a in ENGINE_RANK and b in ENGINE_RANK and ENGINE_RANK[b] > ENGINE_RANK[a]:
             found.append(f"{src} -> {inc}")
     return sorted(set(found))

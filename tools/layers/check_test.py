@@ -41,12 +41,13 @@ class EngineTree(unittest.TestCase):
                          ["engine/field/Value.cpp -> engine/Returns.h",
                           "engine/memory/Words.h -> engine/field/Text.h"])
 
-    def test_a_sub_folder_with_no_rank_fails(self):
+    def test_a_sub_folder_with_no_rank_fails_whatever_it_includes(self):
         self.write("engine/extra/Thing.h", "engine/memory/Room.h")
+        self.write("engine/other/Alone.h")
         self.write("engine/memory/Room.h")
-        found = check.againstEngineOrder()
-        self.assertEqual(len(found), 1)
-        self.assertIn("engine/extra/ has no rank", found[0])
+        self.assertEqual(check.againstEngineOrder(),
+                         ["engine/extra/ has no rank in ENGINE_RANK: engine/extra/Thing.h",
+                          "engine/other/ has no rank in ENGINE_RANK: engine/other/Alone.h"])
 
     def test_a_header_and_its_source_are_one_unit_of_a_circle(self):
         # Returns.cpp and Field.cpp each include the other's header: no
