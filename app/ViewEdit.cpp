@@ -42,7 +42,7 @@
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
 #include "engine/Helpers.h"
-#include "engine/SrcFields.h"
+#include "engine/field/SrcFields.h"
 #include "engine/Taxpayer.h"
 #include "print/core/PrintNames.h"
 #include "print/pdf417/PDF417.h"

@@ -15,7 +15,7 @@
 #include <QWebEngineView>
 
 #include "engine/Helpers.h"
-#include "engine/Limits.h"
+#include "engine/field/Limits.h"
 #include "platform/Files.h"
 
 namespace ledger {

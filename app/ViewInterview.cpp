@@ -27,7 +27,7 @@
 #include "app/ViewNavigate.h"
 #include "app/ViewQuickJump.h"
 #include "engine/Helpers.h"
-#include "engine/Limits.h"
+#include "engine/field/Limits.h"
 #include "platform/Files.h"
 #include "interview/model/InterviewSession.h"
 

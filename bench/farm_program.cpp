@@ -8,7 +8,7 @@
 #include <string>
 
 #include "bench/BenchReturns.h"
-#include "engine/Calculations.h"
+#include "engine/field/Calculations.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
-#include "engine/IndustryCodes.h"
+#include "forms/business/IndustryCodes.h"
 #include "engine/Taxpayer.h"
 #include "interview/model/InterviewFlags.h"
 #include "interview/model/InterviewPages.h"

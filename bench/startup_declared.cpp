@@ -7,10 +7,12 @@
 #include <string>
 
 #include "engine/Engine.h"
-#include "engine/FieldDecl.h"
+#include "engine/field/FieldDecl.h"
 #include "engine/FormBase.h"
 #include "engine/Taxpayer.h"
 #include "forms/Registry.h"
+#include "forms/business/IndustryCodes.h"
+#include "forms/provincial/mj/OtherJurisdictions.h"
 #include "platform/ScriptedPlatform.h"
 
 namespace ledger {
@@ -86,6 +88,9 @@ void registerFullForms(Taxpayer& t) {
 
 void BM_StartupEveryFormDeclared(benchmark::State& state) {
   ScriptedPlatform platform;
+  // A start as the program's: its jurisdiction rules and the lists it reads.
+  installProvincialRules();
+  installStartReader(readIndustryCodes);
   const std::string catalogue = formCatalogueText();
   std::size_t fields = 0;
   for (auto _ : state) {

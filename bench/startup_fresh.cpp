@@ -16,7 +16,7 @@
 #include <cstdlib>
 
 #include "bench/BenchMemory.h"
-#include "engine/Calculations.h"
+#include "engine/field/Calculations.h"
 #include "engine/Clearing.h"
 #include "engine/Engine.h"
 #include "platform/ScriptedPlatform.h"

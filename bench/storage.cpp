@@ -9,7 +9,7 @@
 #include <filesystem>
 
 #include "bench/BenchReturns.h"
-#include "engine/Calculations.h"
+#include "engine/field/Calculations.h"
 #include "engine/Clearing.h"
 #include "engine/Engine.h"
 #include "engine/FormBase.h"

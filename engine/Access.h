@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Value.h"
+#include "engine/field/Value.h"
 
 namespace ledger {
 

@@ -11,7 +11,7 @@
 #include "engine/FieldData.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
-#include "engine/OtherJurisdictions.h"
+#include "engine/RecalculationFilter.h"
 #include "engine/Taxpayer.h"
 
 namespace ledger {

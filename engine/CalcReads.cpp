@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/Access.h"
-#include "engine/Bytes.h"
+#include "engine/memory/Bytes.h"
 #include "engine/CopySums.h"
-#include "engine/FastReadCheck.h"
+#include "engine/field/FastReadCheck.h"
 #include "engine/Engine.h"
 #include "engine/FieldData.h"
 #include "engine/FormBase.h"

@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/FastReadCheck.h"
-#include "engine/ReadCursor.h"
-#include "engine/Value.h"
+#include "engine/field/FastReadCheck.h"
+#include "engine/field/ReadCursor.h"
+#include "engine/field/Value.h"
 
 namespace ledger {
 
@@ -41,7 +41,7 @@ void checkSlotRead(const char* field, const char* form, const double* number);
 // The same for names given as NUL-ended texts (a form's literal names): the
 // read the calculation's cursor stands at, when its names stand where the
 // slot's last read's did, is taken at once, with no call; any other goes
-// the full way (engine/ReadCursor.h).
+// the full way (engine/field/ReadCursor.h).
 inline double fieldNumber(const char* field, const char* form = "") {
   const detail::ReadSlot* slot = detail::readCursor.next;
   if (slot != detail::readCursor.end && slot->field == field && slot->form == form) [[likely]] {

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "engine/BatchCascade.h"
-#include "engine/OtherJurisdictions.h"
+#include "engine/RecalculationFilter.h"
 #include "engine/Access.h"
 #include "engine/EditorHooks.h"
-#include "engine/FastReadCheck.h"
+#include "engine/field/FastReadCheck.h"
 #include "engine/Engine.h"
 #include "engine/FieldData.h"
 #include "engine/FormBase.h"
@@ -17,7 +17,6 @@
 #include "engine/FormList.h"
 #include "engine/Helpers.h"
 #include "engine/OptionBoxes.h"
-#include "engine/ReFileFormat.h"
 #include "engine/Taxpayer.h"
 #include "engine/InterviewLink.h"
 #include "engine/WorkBookLink.h"
@@ -52,8 +51,11 @@ void markUnsaved() {
   if (workBookLink().markUnsaved) workBookLink().markUnsaved();
 }
 
-std::string snapshot(const FormData& copy) {
-  return workBookLink().snapshot ? workBookLink().snapshot(copy) : std::string();
+// A deleted copy's entry in its form type's deleted-copy list: the copy's
+// number and what the tax file would keep of it.
+std::string deletionEntry(int number, const FormData& copy) {
+  const WorkBookLink& link = workBookLink();
+  return link.deletionEntry ? link.deletionEntry(number, copy) : std::to_string(number) + "=";
 }
 
 void showPage(int page) {
@@ -315,7 +317,7 @@ void recordDeletion(FormData& copy, int number) {
   const bool filed = own->isFiled();
   const bool spouseFiled = own->otherReturnFiled();
   if (!filed && !spouseFiled) return;
-  const std::string entry = refile::deletionEntry(number, snapshot(copy));
+  const std::string entry = deletionEntry(number, copy);
   auto append = [&](std::string& list) { list += (list.empty() ? "" : "|") + entry; };
   if (filed) {
     if (!copy.add4ReFile) append(type->delFormData4ReFile);
@@ -434,7 +436,7 @@ void deleForm(const std::string& formName, int copyIndex) {
         }
       }
       // With its columns empty no other jurisdiction takes part.
-      for (const char* code : kMultipleJurisdictionCodes) setCreditForms(t, code);
+      if (const auto cleared = jurisdictionRules().allocationCleared) cleared(t);
     }
     e.currCopy = 0;
     e.currForm = list ? list->forwardOne(formName) : std::string("ID");

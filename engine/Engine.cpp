@@ -3,13 +3,12 @@
 #include <cstdlib>
 
 #include "engine/Access.h"
-#include "engine/FieldDeclTable.h"
+#include "engine/field/FieldDeclTable.h"
 #include "engine/FirstUse.h"
 #include "engine/Helpers.h"
-#include "engine/IndustryCodes.h"
-#include "engine/KeptLock.h"
-#include "engine/OtherJurisdictions.h"
-#include "engine/FirstStartHeap.h"
+#include "engine/memory/KeptLock.h"
+#include "engine/RecalculationFilter.h"
+#include "engine/memory/FirstStartHeap.h"
 #include "engine/Taxpayer.h"
 #include <cstdio>
 
@@ -41,6 +40,11 @@ FormRegistry& installedRegistry() {
   return registry;
 }
 
+StartReader& startReader() {
+  static StartReader read = nullptr;
+  return read;
+}
+
 std::unique_ptr<Engine>& instance() {
   static std::unique_ptr<Engine> e = std::make_unique<Engine>();
   detail::activeEngine = e.get();
@@ -56,6 +60,8 @@ void installFormRegistry(FormRegistry registry) {
   if (instance() && !instance()->registry) instance()->registry = std::move(registry);
 }
 Engine::~Engine() = default;
+
+void installStartReader(StartReader read) { startReader() = read; }
 
 namespace detail {
 Engine* activeEngine = nullptr;
@@ -96,8 +102,8 @@ void startEngine() {
   e.calculation_inited = false;
   const FirstStartHeap heap;
   const StartLocks locks;
-  // The farm program code lists, read before any form exists.
-  readIndustryCodes(e.configDir);
+  // What the forms read of the resource folder, before any form exists.
+  if (const StartReader read = startReader()) read(e.configDir);
   e.taxpayers.clear();
   e.taxpayers.push_back(std::make_unique<Taxpayer>(0));
   e.taxpayers.push_back(std::make_unique<Taxpayer>(1));
@@ -121,7 +127,7 @@ void startEngine() {
   // After the starting values, which are no amounts sent to a form.
   for (int i = 0; i < 2; ++i) linkFirstUseWatches(e.taxpayer(i));
   e.currTaxpayer = 0;
-  keepStartingState();
+  if (const auto keep = jurisdictionRules().keepStartingState) keep();
 }
 
 }  // namespace ledger

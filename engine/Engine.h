@@ -126,4 +126,10 @@ void startEngine();
 // keeps the platform.
 void installFormRegistry(FormRegistry registry);
 
+// What the forms read from the resource folder at each start, before any
+// return is built (the farm program code lists, forms/business/IndustryCodes.h),
+// installed with the registry at start-up; nothing is read before.
+using StartReader = void (*)(const std::string& configDir);
+void installStartReader(StartReader read);
+
 }  // namespace ledger

@@ -11,11 +11,11 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/FieldDecl.h"
-#include "engine/FieldShow.h"
-#include "engine/FieldText.h"
-#include "engine/FieldTypes.h"
-#include "engine/Value.h"
+#include "engine/field/FieldDecl.h"
+#include "engine/field/FieldShow.h"
+#include "engine/field/FieldText.h"
+#include "engine/field/FieldTypes.h"
+#include "engine/field/Value.h"
 
 namespace ledger {
 
@@ -57,9 +57,9 @@ int valueTypeOf(const FieldData& f);
 int fieldDecOf(const FieldData& f);
 // The help page's anchor ("" for none).
 const HelpPage& helpFileOf(const FieldData& f);
-// The field's own declared sources (engine/SrcFields.h).
+// The field's own declared sources (engine/field/SrcFields.h).
 const FieldSources& sourcesOf(const FieldData& f);
-// The record of its dependants (engine/SrcFields.h), shared by the copies of
+// The record of its dependants (engine/field/SrcFields.h), shared by the copies of
 // its form type or its own; nullptr: none.
 SrcFields* calculationOf(const FieldData& f);
 // "FORM+field".

@@ -6,13 +6,13 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/FieldDecl.h"
-#include "engine/FieldHeld.h"
-#include "engine/FieldShow.h"
-#include "engine/FieldText.h"
-#include "engine/FieldTypes.h"
-#include "engine/SrcFields.h"
-#include "engine/Value.h"
+#include "engine/field/FieldDecl.h"
+#include "engine/field/FieldHeld.h"
+#include "engine/field/FieldShow.h"
+#include "engine/field/FieldText.h"
+#include "engine/field/FieldTypes.h"
+#include "engine/field/SrcFields.h"
+#include "engine/field/Value.h"
 
 namespace ledger {
 

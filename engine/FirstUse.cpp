@@ -10,11 +10,11 @@
 #include "engine/Access.h"
 #include "engine/Engine.h"
 #include "engine/FieldData.h"
-#include "engine/FieldTypes.h"
+#include "engine/field/FieldTypes.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
 #include "engine/FormList.h"
-#include "engine/OtherJurisdictions.h"
+#include "engine/RecalculationFilter.h"
 #include "engine/Taxpayer.h"
 
 namespace ledger {
@@ -27,7 +27,7 @@ const FieldSpec kWatch[] = {{kFirstUseWatch, kMoney, 0, nullptr, 0, nullptr, "Am
 // An optional form whose use the user decides (not one the return always
 // holds, nor one the multiple-jurisdiction return puts in use).
 bool optionalForm(const FormBase& t) {
-  return (t.formType == "N" || t.formType == "P") && !t.isChildForm() && !servesMultipleJurisdictions(t);
+  return (t.formType == "N" || t.formType == "P") && !t.isChildForm() && recalculationGroup(t) != kMultipleJurisdictionGroup;
 }
 
 // A form whose amounts exist only once the user takes it into use: an

@@ -12,13 +12,13 @@
 #include <unordered_set>
 
 #include "engine/BatchCascade.h"
-#include "engine/OtherJurisdictions.h"
+#include "engine/RecalculationFilter.h"
 #include "engine/CopySums.h"
 #include "engine/Engine.h"
 #include "engine/FieldData.h"
-#include "engine/FieldDeclTable.h"
+#include "engine/field/FieldDeclTable.h"
 #include "engine/Helpers.h"
-#include "engine/StartRoom.h"
+#include "engine/memory/StartRoom.h"
 #include "engine/Taxpayer.h"
 
 namespace ledger {

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/FieldHeld.h"
+#include "engine/field/FieldHeld.h"
 #include "engine/FormData.h"
 
 namespace ledger {
@@ -116,7 +116,7 @@ class FormBase : public FormFrame {
   FormData* tmpForm = nullptr;
   FormData* calculationForm = nullptr;  // a removed copy 0 kept alive
   // What copy 0 of a provincial form held once the program had started, by
-  // field place, empty fields left out (engine/OtherJurisdictions.h).
+  // field place, empty fields left out (forms/provincial/mj/OtherJurisdictions.h).
   std::vector<std::pair<std::uint32_t, FieldHeld>> startingState;
 
   // Post-construction set-up: deferral and copy 0 (none for child forms).

@@ -10,10 +10,10 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/FieldDecl.h"
-#include "engine/FieldShow.h"
-#include "engine/FieldTypes.h"
-#include "engine/MethodTable.h"
+#include "engine/field/FieldDecl.h"
+#include "engine/field/FieldShow.h"
+#include "engine/field/FieldTypes.h"
+#include "engine/field/MethodTable.h"
 
 namespace ledger {
 
@@ -117,6 +117,26 @@ class FormFrame {
   static inline char groupSeparator();
   // The program's resource folder ("Forms/", ...).
   static inline const std::string& resourceFolder();
+  // The returns in use (1 single, 2 a couple once the spouse's is made), and
+  // return `ret` itself (nullptr for one not made).
+  static inline int returnCount();
+  static inline Taxpayer* returnAt(int ret);
+  // While the returns are cleared: the provinces and territories visited
+  // since the last clearing, whose forms follow their sources meanwhile.
+  static inline bool clearingUnderWay();
+  static inline const std::vector<std::string>& provincesVisited();
+  // While it stands, the frame's calls work on return `ret` (a rule that puts
+  // another return's forms in use works them out there).
+  class OnReturn {
+   public:
+    inline explicit OnReturn(int ret);
+    inline ~OnReturn();
+    OnReturn(const OnReturn&) = delete;
+    OnReturn& operator=(const OnReturn&) = delete;
+
+   private:
+    int saved_;
+  };
 };
 
 class FormData : public FormFrame {

@@ -5,7 +5,9 @@
 // header, so a change of the engine's state rebuilds those and not every
 // source that names a form type.
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/FormData.h"
@@ -27,5 +29,15 @@ inline int FormFrame::returnIndex() { return engine().currTaxpayer; }
 inline Taxpayer& FormFrame::returnWorkedOut() { return engine().current(); }
 inline char FormFrame::groupSeparator() { return engine().groupSep; }
 inline const std::string& FormFrame::resourceFolder() { return engine().configDir; }
+inline int FormFrame::returnCount() { return static_cast<int>(engine().taxpayers.size()); }
+inline Taxpayer* FormFrame::returnAt(int ret) {
+  Engine& e = engine();
+  return ret >= 0 && ret < static_cast<int>(e.taxpayers.size()) ? e.taxpayers[static_cast<std::size_t>(ret)].get()
+                                                                 : nullptr;
+}
+inline bool FormFrame::clearingUnderWay() { return engine().clearing; }
+inline const std::vector<std::string>& FormFrame::provincesVisited() { return engine().visitedProvince; }
+inline FormFrame::OnReturn::OnReturn(int ret) : saved_(engine().currTaxpayer) { engine().currTaxpayer = ret; }
+inline FormFrame::OnReturn::~OnReturn() { engine().currTaxpayer = saved_; }
 
 }  // namespace ledger

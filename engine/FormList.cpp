@@ -8,16 +8,16 @@
 
 #include "engine/Access.h"
 #include "engine/BatchCascade.h"
-#include "engine/Bytes.h"
+#include "engine/memory/Bytes.h"
 #include "engine/Engine.h"
-#include "engine/FieldDeclTable.h"
+#include "engine/field/FieldDeclTable.h"
 #include "engine/FirstUse.h"
 #include "engine/FormData.h"
 #include "engine/Helpers.h"
 #include "engine/OptionBoxes.h"
-#include "engine/OtherJurisdictions.h"
+#include "engine/RecalculationFilter.h"
 #include "engine/Taxpayer.h"
-#include "engine/WordHash.h"
+#include "engine/memory/WordHash.h"
 
 namespace ledger {
 
@@ -204,11 +204,13 @@ void formlist::setFormUsed(int index, bool used) {
   // A form serving only a multiple-jurisdiction return taken into use where
   // those forms followed no change: they follow the return again, worked
   // out whole.
-  const bool catchUp = used && !item.formUsed && parent && servesMultipleJurisdictions(item.formName, item.formType) &&
-                       !multipleJurisdictionFormsFollow(parent->index);
+  const JurisdictionRules& rules = jurisdictionRules();
+  const bool catchUp = used && !item.formUsed && parent &&
+                       recalculationGroup(item.formName, item.formType) == kMultipleJurisdictionGroup &&
+                       rules.multipleJurisdictionFormsFollow && !rules.multipleJurisdictionFormsFollow(parent->index);
   if (item.formUsed != used) marks = ++marksMade;
   item.formUsed = used;
-  if (catchUp) calculateMultipleJurisdictionForms(*parent);
+  if (catchUp && rules.calculateMultipleJurisdictionForms) rules.calculateMultipleJurisdictionForms(*parent);
 }
 
 // The first use of a deferred form type: its internal fields, their sources

@@ -13,7 +13,7 @@
 #include "engine/Engine.h"
 #include "engine/FieldData.h"
 #include "engine/FormBase.h"
-#include "engine/NumberText.h"
+#include "engine/field/NumberText.h"
 #include "engine/Taxpayer.h"
 #include "engine/InterviewLink.h"
 
@@ -111,11 +111,6 @@ std::string format(const char* fmt, ...) {
   std::vsnprintf(out.data(), out.size() + 1, fmt, args);
   va_end(args);
   return out;
-}
-
-std::string fixedText(double v, int decimals) {
-  char buf[kFixedTextRoom];
-  return std::string(buf, writeFixed(v, decimals, buf));
 }
 
 int wholeOrZero(double v) {
@@ -346,31 +341,6 @@ std::string lineFromProvMJ(const std::string& code) {
 bool namedForJurisdiction(std::string_view formName, std::string_view code) {
   if (code.size() != 2 || formName.substr(0, 2) != code) return false;
   return formName != "ABIL" && formName != "ON-WSA";
-}
-
-bool postalCodeInProvince(const std::string& prefix, const std::string& code);
-
-bool if_self_employ_province(const std::string& code) {
-  if (code == "NR") return false;
-  Engine& e = engine();
-  if (e.taxpayers.empty()) return false;
-  static const char* kStatements[] = {"T2125", "T2042", "T2121", "T1163", "T1164", "T1273", "T1274"};
-  Taxpayer& t = e.current();
-  if (getFieldValue("self_employ_province", "ID").text() != "MJ") return false;
-  FieldData* column = findField("column2_" + code, "T2203");
-  if (!column || column->dispValue().empty()) return false;
-  for (const char* name : kStatements) {
-    FormBase* type = t.form(name);
-    if (!type) continue;
-    for (std::size_t i = 0; i < type->formDatas.size(); ++i) {
-      const std::string copy = std::to_string(i);
-      if (getFieldValue("netfile", name, copy).text() != "1") continue;
-      const std::string postal = getFieldValue("postal_code", name, copy).text();
-      if (postal.empty()) continue;
-      if (postalCodeInProvince(postal.substr(0, 3), code)) return true;
-    }
-  }
-  return false;
 }
 
 }  // namespace ledger

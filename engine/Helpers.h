@@ -5,6 +5,9 @@
 #include <string>
 #include <string_view>
 
+// fixedText, which every form writes amounts with.
+#include "engine/field/NumberText.h"
+
 namespace ledger {
 
 // The message of a refused entry; gives the focus back to the editor.
@@ -56,13 +59,10 @@ std::string lineFromProvMJ(const std::string& code);
 // told by name. "ABIL" and "ON-WSA" only begin like a code: they are never
 // taken for a jurisdiction's form.
 bool namedForJurisdiction(std::string_view formName, std::string_view code);
-bool if_self_employ_province(const std::string& code);
 
 // printf-style formatting into a std::string, with "." as the decimal point
 // whatever the process locale.
 std::string format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
-// The "%.*f" text of a number ("%f" for 6 decimals), without printf's cost.
-std::string fixedText(double value, int decimals);
 // The whole part of a number as an int; 0 when it does not fit one (a code
 // typed too long must not become undefined behaviour).
 int wholeOrZero(double value);

@@ -27,7 +27,7 @@
 
 #include "engine/CalcReads.h"
 #include "engine/FieldAccess.h"
-#include "engine/SrcFields.h"
+#include "engine/field/SrcFields.h"
 
 namespace ledger {
 

@@ -9,8 +9,8 @@
 
 #include "engine/FormBase.h"
 #include "engine/FormList.h"
-#include "engine/LinkRun.h"
-#include "engine/StartRoom.h"
+#include "engine/memory/LinkRun.h"
+#include "engine/memory/StartRoom.h"
 #include "base/MutableOrderedDictionary.h"
 
 namespace ledger {

@@ -6,7 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/FieldData.h"
 #include "engine/Helpers.h"
-#include "engine/Limits.h"
+#include "engine/field/Limits.h"
 #include "engine/Taxpayer.h"
 
 namespace ledger {

@@ -14,7 +14,7 @@
 #include "engine/FieldData.h"
 #include "engine/FormData.h"
 #include "engine/Helpers.h"
-#include "engine/Limits.h"
+#include "engine/field/Limits.h"
 #include "platform/Platform.h"
 
 namespace ledger {

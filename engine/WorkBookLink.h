@@ -1,8 +1,9 @@
 #pragma once
 // What the engine needs of the open tax file, without depending on the
 // storage layer above it: clearing and deleting copies mark the file unsaved
-// and keep a snapshot of a deleted copy for the re-filing record. The storage
-// layer installs both at start-up (app/core/CoreStartup.h).
+// and keep a deleted copy's entry for the re-filing record (its number and a
+// snapshot of the copy, in the record's format: storage/ReFileFormat.h). The
+// storage layer installs both at start-up (app/core/CoreStartup.h).
 
 #include <functional>
 #include <string>
@@ -13,7 +14,7 @@ class FormData;
 
 struct WorkBookLink {
   std::function<void()> markUnsaved;
-  std::function<std::string(const FormData&)> snapshot;
+  std::function<std::string(int number, const FormData&)> deletionEntry;
 };
 
 WorkBookLink& workBookLink();

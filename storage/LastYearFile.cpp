@@ -11,7 +11,7 @@
 #include "engine/FormData.h"
 #include "engine/Helpers.h"
 #include "engine/Taxpayer.h"
-#include "engine/Value.h"
+#include "engine/field/Value.h"
 
 namespace ledger {
 

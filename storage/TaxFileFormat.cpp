@@ -22,9 +22,9 @@
 
 #include "engine/Engine.h"
 #include "engine/FieldAccess.h"
-#include "engine/FieldTypes.h"
-#include "engine/Limits.h"
-#include "engine/SrcFields.h"
+#include "engine/field/FieldTypes.h"
+#include "engine/field/Limits.h"
+#include "engine/field/SrcFields.h"
 #include "engine/Validators.h"
 #include "platform/Platform.h"
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Limits.h"
+#include "engine/field/Limits.h"
 #include "engine/Validators.h"  // valueRefusal, which the file's checks use
 #include "platform/Files.h"
 

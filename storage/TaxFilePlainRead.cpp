@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "base/Utf8Text.h"
-#include "engine/Limits.h"
+#include "engine/field/Limits.h"
 #include "storage/TaxFileFormat.h"
 
 namespace ledger {

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Limits.h"
+#include "engine/field/Limits.h"
 
 namespace ledger {
 

@@ -5,8 +5,11 @@
 #include "engine/Engine.h"
 #include "engine/WorkBookLink.h"
 #include "forms/Registry.h"
+#include "forms/business/IndustryCodes.h"
+#include "forms/provincial/mj/OtherJurisdictions.h"
 #include "interview/model/InterviewTrees.h"
 #include "review/core/ReviewList.h"
+#include "storage/ReFileFormat.h"
 #include "storage/TaxFileWriter.h"
 #include "storage/WorkBook.h"
 
@@ -14,9 +17,13 @@ namespace ledger {
 
 void installLedgerCore() {
   installFormRegistry(registerAllForms);
+  installProvincialRules();
+  installStartReader(readIndustryCodes);
   WorkBookLink& link = workBookLink();
   link.markUnsaved = [] { thisWorkBook().saved = false; };
-  link.snapshot = [](const FormData& copy) { return xmlByFormData(copy); };
+  link.deletionEntry = [](int number, const FormData& copy) {
+    return refile::deletionEntry(number, xmlByFormData(copy));
+  };
   netfile::setTemplateVariables(&netfile::formX12Variables());
   netfile::installFilingFieldPass();
   interview::installInterviewLink();

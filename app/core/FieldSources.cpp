@@ -6,11 +6,11 @@
 #include "engine/Access.h"
 #include "engine/Engine.h"
 #include "engine/FieldAccess.h"
-#include "engine/FieldTypes.h"
+#include "engine/field/FieldTypes.h"
 #include "engine/FormBase.h"
 #include "engine/FormList.h"
 #include "engine/Helpers.h"
-#include "engine/SrcFields.h"
+#include "engine/field/SrcFields.h"
 #include "engine/Taxpayer.h"
 
 namespace ledger {

@@ -15,7 +15,7 @@
 #include "engine/FormData.h"
 #include "engine/Helpers.h"
 #include "engine/OptionBoxes.h"
-#include "engine/SrcFields.h"
+#include "engine/field/SrcFields.h"
 #include "engine/Taxpayer.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/ReFileFormat.h"
+#include "storage/ReFileFormat.h"
 
 namespace ledger {
 
@@ -16,7 +16,7 @@ struct EntryResult;
 
 namespace refile {
 
-// The list formats themselves are in engine/ReFileFormat.h.
+// The list formats themselves are in storage/ReFileFormat.h.
 
 // The return counts as filed: it has a filing answer, or a re-file mark on ID.
 bool returnFiled(int ret);

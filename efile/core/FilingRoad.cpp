@@ -9,7 +9,7 @@
 #include "engine/FormData.h"
 #include "engine/Helpers.h"
 #include "engine/Taxpayer.h"
-#include "engine/Value.h"
+#include "engine/field/Value.h"
 #include "platform/Paths.h"
 #include "platform/Platform.h"
 #include "storage/WorkBook.h"

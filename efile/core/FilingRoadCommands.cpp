@@ -6,7 +6,7 @@
 #include "engine/FieldAccess.h"
 #include "engine/Helpers.h"
 #include "engine/Taxpayer.h"
-#include "engine/Value.h"
+#include "engine/field/Value.h"
 #include "platform/Platform.h"
 
 namespace ledger::netfile {

@@ -4,7 +4,7 @@
 
 #include "forms/common/FilingLines.h"
 #include "engine/Engine.h"
-#include "engine/NumberText.h"
+#include "engine/field/NumberText.h"
 
 namespace ledger::filing {
 

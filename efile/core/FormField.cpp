@@ -16,7 +16,7 @@
 #include "engine/Access.h"
 #include "engine/Engine.h"
 #include "engine/FormBase.h"
-#include "engine/Value.h"
+#include "engine/field/Value.h"
 #include "forms/Registry.h"
 #include "print/core/Condense.h"
 #include "storage/WorkBook.h"

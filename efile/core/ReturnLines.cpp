@@ -10,6 +10,7 @@
 #include "engine/FormBase.h"
 #include "engine/Helpers.h"
 #include "forms/common/FilingLines.h"
+#include "forms/provincial/mj/OtherJurisdictions.h"
 
 namespace ledger::netfile {
 

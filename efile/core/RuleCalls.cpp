@@ -10,7 +10,7 @@
 #include "engine/FormData.h"
 #include "engine/Helpers.h"
 #include "engine/Taxpayer.h"
-#include "engine/Value.h"
+#include "engine/field/Value.h"
 #include "forms/common/FilingLines.h"
 #include "forms/common/NamedAccessors.h"
 #include "storage/WorkBook.h"

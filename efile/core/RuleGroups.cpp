@@ -9,7 +9,7 @@
 #include "efile/core/RuleGenerator.h"
 #include "engine/FormData.h"
 #include "engine/Helpers.h"
-#include "engine/Value.h"
+#include "engine/field/Value.h"
 #include "review/core/ReviewList.h"
 #include "storage/WorkBook.h"
 

@@ -14,7 +14,7 @@
 #include "engine/FormData.h"
 #include "engine/Helpers.h"
 #include "engine/Taxpayer.h"
-#include "engine/Value.h"
+#include "engine/field/Value.h"
 #include "forms/common/FilingLines.h"
 #include "platform/Paths.h"
 #include "platform/Platform.h"

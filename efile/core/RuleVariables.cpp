@@ -12,7 +12,7 @@
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
 #include "engine/Helpers.h"
-#include "engine/Value.h"
+#include "engine/field/Value.h"
 #include "engine/Taxpayer.h"
 #include "storage/WorkBook.h"
 

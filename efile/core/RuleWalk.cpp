@@ -7,7 +7,7 @@
 #include "efile/core/RuleGenerator.h"
 #include "efile/core/RuleTables.h"
 #include "engine/Helpers.h"
-#include "engine/Value.h"
+#include "engine/field/Value.h"
 #include "storage/WorkBook.h"
 
 namespace ledger::rules {

@@ -11,6 +11,7 @@
 #include "engine/Access.h"
 #include "engine/Engine.h"
 #include "engine/Helpers.h"
+#include "forms/provincial/mj/OtherJurisdictions.h"
 #include "print/core/Condense.h"
 
 namespace ledger::sfield {

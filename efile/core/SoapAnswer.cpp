@@ -15,7 +15,7 @@
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
 #include "engine/Helpers.h"
-#include "engine/Limits.h"
+#include "engine/field/Limits.h"
 #include "engine/Taxpayer.h"
 #include "review/core/ReviewClock.h"
 #include "storage/TaxFileWriter.h"

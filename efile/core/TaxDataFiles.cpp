@@ -12,7 +12,7 @@
 #include "engine/Access.h"
 #include "engine/Engine.h"
 #include "engine/Helpers.h"
-#include "engine/Limits.h"
+#include "engine/field/Limits.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "platform/Platform.h"

@@ -7,7 +7,7 @@
 #include "engine/Access.h"
 #include "engine/Engine.h"
 #include "engine/Helpers.h"
-#include "engine/Value.h"
+#include "engine/field/Value.h"
 #include "platform/Platform.h"
 
 namespace ledger::taxdata {

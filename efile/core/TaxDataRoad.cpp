@@ -12,7 +12,7 @@
 #include "efile/core/TaxDataRequests.h"
 #include "engine/Engine.h"
 #include "engine/Helpers.h"
-#include "engine/Limits.h"
+#include "engine/field/Limits.h"
 #include "platform/Platform.h"
 #include "storage/WorkBook.h"
 

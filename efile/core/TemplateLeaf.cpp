@@ -2,7 +2,7 @@
 
 #include "efile/core/NetfileXml.h"
 #include "engine/Helpers.h"
-#include "engine/Value.h"
+#include "engine/field/Value.h"
 #include "review/core/ReviewList.h"
 
 namespace ledger::netfile {

@@ -4,8 +4,8 @@
 
 #include "engine/Engine.h"
 #include "engine/Helpers.h"
-#include "engine/Limits.h"
-#include "engine/Value.h"
+#include "engine/field/Limits.h"
+#include "engine/field/Value.h"
 #include "platform/Platform.h"
 
 namespace ledger::netfile {

@@ -2,7 +2,7 @@
 
 #include "efile/core/TaxDataRequests.h"
 #include "engine/Helpers.h"
-#include "engine/Value.h"
+#include "engine/field/Value.h"
 #include "engine/Engine.h"
 #include "platform/Platform.h"
 

@@ -19,7 +19,7 @@
 #include <string>
 
 #include "forms/common/FilingLines.h"
-#include "engine/FieldTypes.h"
+#include "engine/field/FieldTypes.h"
 #include "engine/BatchCascade.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"

@@ -13,7 +13,7 @@
 
 #include "engine/CalcReads.h"
 #include "engine/FieldAccess.h"
-#include "engine/FieldTypes.h"
+#include "engine/field/FieldTypes.h"
 #include "engine/FormBase.h"
 #include "forms/Registry.h"
 #include "forms/common/ChildTotals.h"

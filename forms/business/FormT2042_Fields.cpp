@@ -3,7 +3,7 @@
 // cost allowance (5), and the vehicle charts (6).
 #include <string>
 
-#include "engine/FieldTypes.h"
+#include "engine/field/FieldTypes.h"
 #include "forms/business/FormT2042.h"
 #include "forms/business/FormT2042_Tables.h"
 #include "forms/common/FieldRows.h"

@@ -3,7 +3,7 @@
 // allowance (4), and the vehicle charts (5).
 #include <string>
 
-#include "engine/FieldTypes.h"
+#include "engine/field/FieldTypes.h"
 #include "forms/business/FormT2121_Tables.h"
 #include "forms/common/FieldRows.h"
 

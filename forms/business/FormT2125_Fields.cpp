@@ -2,7 +2,7 @@
 // cost allowance schedule, page 6 its areas E and the vehicle charts.
 #include <string>
 
-#include "engine/FieldTypes.h"
+#include "engine/field/FieldTypes.h"
 #include "forms/business/FormT2125.h"
 #include "forms/common/FieldRows.h"
 

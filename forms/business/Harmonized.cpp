@@ -8,7 +8,7 @@
 #include "engine/FormBase.h"
 #include "engine/FormFrame.h"
 #include "engine/Helpers.h"
-#include "engine/IndustryCodes.h"
+#include "forms/business/IndustryCodes.h"
 #include "engine/OptionBoxes.h"
 #include "forms/business/CodeDescriptions.h"
 #include "forms/business/ShareCheck.h"

@@ -7,7 +7,7 @@
 #include "engine/FormBase.h"
 #include "engine/Helpers.h"
 #include "engine/Taxpayer.h"
-#include "engine/Value.h"
+#include "engine/field/Value.h"
 #include "forms/common/StatementTexts.h"
 
 namespace ledger::statement {

@@ -3,7 +3,7 @@
 #include <iterator>
 
 #include "engine/CalcReads.h"
-#include "engine/FieldTypes.h"
+#include "engine/field/FieldTypes.h"
 #include "engine/FormData.h"
 #include "forms/common/FieldRows.h"
 #include "forms/federal/LineReads.h"

@@ -4,7 +4,7 @@
 #include "engine/FormBase.h"
 #include "engine/FormFrame.h"
 #include "engine/Helpers.h"
-#include "engine/Value.h"
+#include "engine/field/Value.h"
 
 namespace ledger {
 

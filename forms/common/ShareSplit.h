@@ -9,7 +9,7 @@
 #include <span>
 #include <string>
 
-#include "engine/FieldTypes.h"
+#include "engine/field/FieldTypes.h"
 #include "engine/FormData.h"
 
 namespace ledger::share {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/CalcReads.h"
-#include "engine/FieldTypes.h"
+#include "engine/field/FieldTypes.h"
 #include "engine/FormData.h"
 #include "forms/common/FieldRows.h"
 #include "forms/common/LeaseLimits.h"

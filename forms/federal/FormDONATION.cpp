@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "engine/FieldTypes.h"
+#include "engine/field/FieldTypes.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
 #include "forms/Registry.h"

@@ -16,6 +16,7 @@
 #include "engine/OptionBoxes.h"
 #include "engine/Taxpayer.h"
 #include "forms/federal/FormID.h"
+#include "forms/provincial/mj/ProvincialSheets.h"
 
 #include "engine/Entry.h"
 #include "engine/InterviewLink.h"

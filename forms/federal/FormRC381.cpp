@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "engine/FieldAccess.h"
-#include "engine/FieldTypes.h"
+#include "engine/field/FieldTypes.h"
 #include "forms/Registry.h"
 #include "forms/common/FieldRows.h"
 #include "forms/federal/LineReads.h"

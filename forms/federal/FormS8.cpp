@@ -8,9 +8,9 @@
 #include <string>
 
 #include "engine/FieldAccess.h"
-#include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
 #include "engine/FormFrame.h"
+#include "engine/field/FieldTypes.h"
 #include "engine/Helpers.h"
 #include "forms/Registry.h"
 #include "forms/common/FieldRows.h"

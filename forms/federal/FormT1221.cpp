@@ -16,7 +16,7 @@
 #include "engine/FormData.h"
 #include "engine/FormFrame.h"
 #include "engine/Helpers.h"
-#include "engine/NumberText.h"
+#include "engine/field/NumberText.h"
 #include "engine/SourceRows.h"
 #include "forms/Registry.h"
 #include "forms/common/FieldRows.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/FieldAccess.h"
-#include "engine/FieldTypes.h"
+#include "engine/field/FieldTypes.h"
 #include "engine/Helpers.h"
 #include "forms/Registry.h"
 #include "forms/common/FieldRows.h"

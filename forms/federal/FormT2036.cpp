@@ -10,11 +10,11 @@
 #include <string>
 
 #include "engine/FieldAccess.h"
-#include "engine/FieldTypes.h"
+#include "engine/field/FieldTypes.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
 #include "engine/FormFrame.h"
-#include "engine/WholeCount.h"
+#include "engine/field/WholeCount.h"
 #include "forms/Registry.h"
 #include "forms/common/FieldRows.h"
 #include "forms/common/RowRuns.h"

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "engine/FieldAccess.h"
-#include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
+#include "engine/field/FieldTypes.h"
 #include "engine/Helpers.h"
 #include "engine/OptionBoxes.h"
 #include "forms/Registry.h"

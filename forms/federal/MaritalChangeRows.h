@@ -3,7 +3,7 @@
 // again on each dependant's copy of Schedule 5A: whether and when the status
 // changed, and whether and when the couple separated.
 
-#include "engine/FieldTypes.h"
+#include "engine/field/FieldTypes.h"
 #include "forms/common/FieldRows.h"
 
 namespace ledger::maritalChange {

@@ -7,8 +7,8 @@
 
 #include <array>
 
-#include "engine/FieldShow.h"
-#include "engine/FieldTypes.h"
+#include "engine/field/FieldShow.h"
+#include "engine/field/FieldTypes.h"
 #include "engine/FormData.h"
 #include "forms/common/FieldRows.h"
 

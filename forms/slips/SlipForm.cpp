@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Bytes.h"
+#include "engine/memory/Bytes.h"
 #include "engine/CalcReads.h"
 #include "engine/FieldAccess.h"
 #include "engine/Helpers.h"

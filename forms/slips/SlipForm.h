@@ -19,10 +19,10 @@
 #include <span>
 #include <string>
 
-#include "engine/FieldTypes.h"
+#include "engine/field/FieldTypes.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
-#include "engine/MethodTable.h"
+#include "engine/field/MethodTable.h"
 
 namespace ledger {
 

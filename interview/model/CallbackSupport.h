@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Value.h"
+#include "engine/field/Value.h"
 #include "interview/model/InterviewCallbacks.h"
 
 namespace ledger {

@@ -1,6 +1,6 @@
 #include "interview/model/GeneratedPages.h"
 
-#include "engine/Limits.h"
+#include "engine/field/Limits.h"
 #include "platform/Files.h"
 
 #include <cstdlib>

@@ -12,6 +12,7 @@
 #include "engine/Helpers.h"
 #include "engine/OptionBoxes.h"
 #include "engine/Taxpayer.h"
+#include "forms/provincial/mj/ProvincialSheets.h"
 #include "interview/model/InterviewFlags.h"
 #include "interview/model/InterviewPages.h"
 #include "interview/model/InterviewSession.h"

@@ -5,7 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/FieldAccess.h"
 #include "engine/FormList.h"
-#include "engine/NumberText.h"
+#include "engine/field/NumberText.h"
 #include "engine/Taxpayer.h"
 #include "planner/core/ReturnsKept.h"
 #include "review/core/ReviewClock.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/FieldHeld.h"
+#include "engine/field/FieldHeld.h"
 
 namespace ledger {
 class FieldData;

@@ -11,7 +11,7 @@
 #include "forms/common/FilingLines.h"
 #include "engine/Access.h"
 #include "engine/Engine.h"
-#include "engine/FieldTypes.h"
+#include "engine/field/FieldTypes.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
 #include "engine/Helpers.h"

@@ -5,7 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/FormBase.h"
 #include "engine/Helpers.h"
-#include "engine/OtherJurisdictions.h"
+#include "forms/provincial/mj/OtherJurisdictions.h"
 #include "engine/Taxpayer.h"
 #include "review/core/ReviewChecks.h"
 #include "review/core/ReviewList.h"

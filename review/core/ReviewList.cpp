@@ -8,7 +8,7 @@
 #include "engine/FormBase.h"
 #include "engine/FormList.h"
 #include "engine/Helpers.h"
-#include "engine/SrcFields.h"
+#include "engine/field/SrcFields.h"
 #include "engine/Taxpayer.h"
 #include "interview/model/InterviewPages.h"
 #include "review/core/ReviewEditor.h"

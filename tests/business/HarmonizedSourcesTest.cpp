@@ -14,7 +14,7 @@
 #include "engine/CalcReads.h"
 #include "engine/FieldAccess.h"
 #include "engine/FormData.h"
-#include "engine/SrcFields.h"
+#include "engine/field/SrcFields.h"
 #include "forms/business/Harmonized.h"
 #include "tests/business/FarmProgramFixture.h"
 

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "engine/Clearing.h"
-#include "engine/SrcFields.h"
+#include "engine/field/SrcFields.h"
 #include "storage/TaxFileReader.h"
 #include "storage/TaxFileWriter.h"
 #include "forms/business/CodeDescriptions.h"

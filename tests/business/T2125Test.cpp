@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/FormBase.h"
-#include "engine/SrcFields.h"
+#include "engine/field/SrcFields.h"
 #include "engine/Taxpayer.h"
 
 #include "tests/business/BusinessFixture.h"

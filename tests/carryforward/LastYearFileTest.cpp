@@ -11,7 +11,7 @@
 #include "engine/FieldAccess.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
-#include "engine/SrcFields.h"
+#include "engine/field/SrcFields.h"
 #include "storage/CarryTemplate.h"
 #include "storage/LastYearFile.h"
 #include "storage/TaxFileFormat.h"

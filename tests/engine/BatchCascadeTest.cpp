@@ -9,7 +9,7 @@
 
 #include "engine/BatchCascade.h"
 #include "engine/CalcReads.h"
-#include "engine/Calculations.h"
+#include "engine/field/Calculations.h"
 #include "engine/FieldAccess.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "engine/Bytes.h"
-#include "engine/WordHash.h"
+#include "engine/memory/Bytes.h"
+#include "engine/memory/WordHash.h"
 
 namespace ledger::testing {
 namespace {

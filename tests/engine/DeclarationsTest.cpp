@@ -14,12 +14,12 @@
 
 #include "engine/Clearing.h"
 #include "engine/Engine.h"
-#include "engine/FieldDecl.h"
-#include "engine/FieldDeclTable.h"
+#include "engine/field/FieldDecl.h"
+#include "engine/field/FieldDeclTable.h"
 #include "engine/FieldSpecTable.h"
 #include "engine/FieldData.h"
 #include "engine/FormBase.h"
-#include "engine/SrcFields.h"
+#include "engine/field/SrcFields.h"
 #include "tests/engine/TestForms.h"
 #include "tests/support/EngineFixture.h"
 

@@ -10,7 +10,7 @@
 #include "engine/FieldAccess.h"
 #include "engine/FieldData.h"
 #include "engine/FormBase.h"
-#include "engine/SrcFields.h"
+#include "engine/field/SrcFields.h"
 #include "tests/engine/TestForms.h"
 #include "tests/support/EngineFixture.h"
 

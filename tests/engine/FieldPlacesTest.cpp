@@ -10,7 +10,7 @@
 #include "engine/CalcReads.h"
 #include "engine/Engine.h"
 #include "engine/FieldData.h"
-#include "engine/FieldDecl.h"
+#include "engine/field/FieldDecl.h"
 #include "engine/FormBase.h"
 #include "engine/Taxpayer.h"
 #include "tests/engine/TestForms.h"

@@ -10,8 +10,8 @@
 
 #include "engine/Engine.h"
 #include "engine/FieldData.h"
-#include "engine/FieldText.h"
-#include "engine/NumberText.h"
+#include "engine/field/FieldText.h"
+#include "engine/field/NumberText.h"
 #include "tests/support/AmountText.h"
 #include "tests/support/EngineFixture.h"
 

@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "engine/Helpers.h"
-#include "engine/WholeCount.h"
+#include "forms/provincial/mj/OtherJurisdictions.h"
+#include "engine/field/WholeCount.h"
 #include "base/MutableOrderedDictionary.h"
 #include "tests/engine/TestForms.h"
 #include "tests/support/EngineFixture.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
-#include "engine/IndustryCodes.h"
+#include "forms/business/IndustryCodes.h"
 
 namespace ledger::testing {
 namespace {

@@ -18,8 +18,8 @@
 #include "engine/Engine.h"
 #include "engine/FieldAccess.h"
 #include "engine/Helpers.h"
-#include "engine/NumberText.h"
-#include "engine/Value.h"
+#include "engine/field/NumberText.h"
+#include "engine/field/Value.h"
 #include "tests/support/AmountText.h"
 
 namespace ledger::testing {

@@ -9,7 +9,7 @@
 #include "engine/FieldData.h"
 #include "engine/Helpers.h"
 #include "engine/Validators.h"
-#include "engine/Value.h"
+#include "engine/field/Value.h"
 #include "tests/support/EngineFixture.h"
 
 namespace ledger::testing {

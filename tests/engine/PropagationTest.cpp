@@ -14,7 +14,7 @@
 #include "engine/FormBase.h"
 #include "engine/FormList.h"
 #include "engine/Helpers.h"
-#include "engine/OtherJurisdictions.h"
+#include "forms/provincial/mj/OtherJurisdictions.h"
 #include "tests/engine/TestForms.h"
 #include "tests/support/EngineFixture.h"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/FieldData.h"
-#include "engine/SrcFields.h"
+#include "engine/field/SrcFields.h"
 
 namespace ledger::testing {
 namespace {

@@ -10,10 +10,10 @@
 #include "engine/CalcReads.h"
 #include "engine/Engine.h"
 #include "engine/FieldData.h"
-#include "engine/FieldTypes.h"
-#include "engine/LinkRun.h"
-#include "engine/ReadCursor.h"
-#include "engine/SrcFields.h"
+#include "engine/field/FieldTypes.h"
+#include "engine/memory/LinkRun.h"
+#include "engine/field/ReadCursor.h"
+#include "engine/field/SrcFields.h"
 
 namespace ledger::testing {
 namespace {

@@ -16,10 +16,10 @@
 #include <string>
 #include <thread>
 
-#include "engine/FirstStartHeap.h"
-#include "engine/KeptLock.h"
-#include "engine/SrcFields.h"
-#include "engine/StartRoom.h"
+#include "engine/memory/FirstStartHeap.h"
+#include "engine/memory/KeptLock.h"
+#include "engine/field/SrcFields.h"
+#include "engine/memory/StartRoom.h"
 
 namespace ledger::testing {
 namespace {

@@ -12,7 +12,7 @@
 #include "engine/FormBase.h"
 #include "engine/Helpers.h"
 #include "engine/OptionBoxes.h"
-#include "engine/SrcFields.h"
+#include "engine/field/SrcFields.h"
 
 namespace ledger::testing {
 

@@ -7,6 +7,7 @@
 #include "engine/FormData.h"
 #include "engine/Helpers.h"
 #include "engine/OptionBoxes.h"
+#include "forms/provincial/mj/ProvincialSheets.h"
 #include "tests/engine_ops/OpsForms.h"
 
 #include "storage/TaxFileWriter.h"

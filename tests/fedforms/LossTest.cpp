@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "engine/SrcFields.h"
+#include "engine/field/SrcFields.h"
 #include "forms/federal/ImportEntryFields.h"
 #include "tests/fedforms/FedFormsFixture.h"
 #include "tests/support/InputsRegistry.h"

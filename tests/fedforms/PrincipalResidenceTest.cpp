@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "engine/Value.h"
+#include "engine/field/Value.h"
 #include "forms/common/FilingLines.h"
 #include "engine/Engine.h"
 #include "engine/FormBase.h"

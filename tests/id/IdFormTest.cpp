@@ -5,7 +5,7 @@
 
 #include "engine/FieldAccess.h"
 #include "engine/Helpers.h"
-#include "engine/SrcFields.h"
+#include "engine/field/SrcFields.h"
 #include "tests/id/IdFixture.h"
 
 namespace ledger::testing {

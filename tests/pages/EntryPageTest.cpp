@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/FieldAccess.h"
-#include "engine/FieldTypes.h"
+#include "engine/field/FieldTypes.h"
 #include "engine/FormBase.h"
 #include "engine/Taxpayer.h"
 #include "tests/support/EngineFixture.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/Value.h"
+#include "engine/field/Value.h"
 #include "engine/Engine.h"
 #include "planner/core/CouplePlanners.h"
 #include "platform/ScriptedPlatform.h"

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Value.h"
+#include "engine/field/Value.h"
 #include "engine/Engine.h"
 #include "planner/core/GraphAxes.h"
 #include "planner/core/RrspPlanner.h"

@@ -9,10 +9,10 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/FieldShow.h"
-#include "engine/OptionBoxes.h"
+#include "engine/field/FieldShow.h"
 #include "engine/FormData.h"
 #include "forms/provincial/common/CreditsAfterTax.h"
+#include "forms/provincial/mj/ProvincialSheets.h"
 #include "tests/provincial/ProvincialFixture.h"
 
 namespace ledger::testing {

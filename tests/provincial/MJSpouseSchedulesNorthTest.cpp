@@ -14,9 +14,9 @@
 #include "engine/FieldAccess.h"
 #include "engine/FormBase.h"
 #include "engine/Helpers.h"
-#include "engine/SrcFields.h"
+#include "engine/field/SrcFields.h"
 #include "engine/Taxpayer.h"
-#include "engine/Value.h"
+#include "engine/field/Value.h"
 #include "tests/provincial/ProvincialFixture.h"
 
 namespace ledger::testing {

@@ -13,6 +13,7 @@
 #include "engine/BatchLimits.h"
 #include "engine/OptionBoxes.h"
 #include "engine/Engine.h"
+#include "forms/provincial/mj/ProvincialSheets.h"
 #include "tests/provincial/ProvincialFixture.h"
 
 namespace ledger::testing {

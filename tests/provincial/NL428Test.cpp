@@ -13,7 +13,8 @@
 #include "app/core/SpouseReturn.h"
 #include "engine/Engine.h"
 #include "engine/OptionBoxes.h"
-#include "engine/Value.h"
+#include "engine/field/Value.h"
+#include "forms/provincial/mj/ProvincialSheets.h"
 #include "storage/WorkBook.h"
 #include "tests/provincial/ProvincialFixture.h"
 

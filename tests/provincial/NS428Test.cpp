@@ -13,6 +13,7 @@
 #include "engine/FieldAccess.h"
 #include "engine/FormData.h"
 #include "engine/OptionBoxes.h"
+#include "forms/provincial/mj/ProvincialSheets.h"
 #include "tests/provincial/ProvincialFixture.h"
 #include "tests/t1tax/TaxFixture.h"
 

@@ -11,6 +11,7 @@
 
 #include "engine/Engine.h"
 #include "engine/OptionBoxes.h"
+#include "forms/provincial/mj/ProvincialSheets.h"
 #include "tests/provincial/ProvincialFixture.h"
 
 namespace ledger::testing {

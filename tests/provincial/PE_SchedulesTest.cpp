@@ -9,6 +9,7 @@
 #include "engine/BatchLimits.h"
 #include "engine/Engine.h"
 #include "engine/OptionBoxes.h"
+#include "forms/provincial/mj/ProvincialSheets.h"
 #include "tests/provincial/ProvincialFixture.h"
 
 namespace ledger::testing {

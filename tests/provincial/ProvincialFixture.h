@@ -12,7 +12,7 @@
 #include "app/core/SpouseReturn.h"
 #include "engine/Engine.h"
 #include "engine/FormList.h"
-#include "engine/OtherJurisdictions.h"
+#include "forms/provincial/mj/OtherJurisdictions.h"
 #include "engine/Taxpayer.h"
 #include "tests/schedules/ScheduleFixture.h"
 #include "tests/support/InputsRegistry.h"

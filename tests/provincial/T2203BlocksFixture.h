@@ -10,7 +10,7 @@
 #include "engine/FieldAccess.h"
 #include "engine/FormBase.h"
 #include "engine/Helpers.h"
-#include "engine/SrcFields.h"
+#include "engine/field/SrcFields.h"
 #include "tests/provincial/ProvincialFixture.h"
 
 namespace ledger::testing {

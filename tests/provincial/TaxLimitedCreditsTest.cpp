@@ -13,7 +13,7 @@
 #include "engine/BatchLimits.h"
 #include "engine/Engine.h"
 #include "engine/FormBase.h"
-#include "engine/Value.h"
+#include "engine/field/Value.h"
 #include "tests/provincial/ProvincialFixture.h"
 
 namespace ledger::testing {

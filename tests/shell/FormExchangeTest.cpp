@@ -22,7 +22,7 @@
 #include "engine/FormData.h"
 #include "engine/Helpers.h"
 #include "engine/OptionBoxes.h"
-#include "engine/SrcFields.h"
+#include "engine/field/SrcFields.h"
 #include "engine/Taxpayer.h"
 #include "storage/WorkBook.h"
 #include "tests/support/EngineFixture.h"

@@ -8,7 +8,7 @@
 
 #include "engine/FieldAccess.h"
 #include "engine/FormList.h"
-#include "engine/SrcFields.h"
+#include "engine/field/SrcFields.h"
 #include "tests/startup/CatalogueForms.h"
 #include "tests/support/EngineFixture.h"
 #include "app/core/CoreStartup.h"

@@ -12,8 +12,8 @@
 #include "engine/FirstUse.h"
 #include "engine/FormBase.h"
 #include "engine/FormList.h"
-#include "engine/OtherJurisdictions.h"
-#include "engine/SrcFields.h"
+#include "forms/provincial/mj/OtherJurisdictions.h"
+#include "engine/field/SrcFields.h"
 #include "engine/Taxpayer.h"
 #include "tests/support/EngineFixture.h"
 

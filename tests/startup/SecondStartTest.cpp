@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/FieldAccess.h"
-#include "engine/SrcFields.h"
+#include "engine/field/SrcFields.h"
 #include "tests/support/EngineFixture.h"
 
 namespace ledger::testing {

@@ -10,7 +10,7 @@
 #include "engine/FieldAccess.h"
 #include "engine/FirstUse.h"
 #include "engine/Helpers.h"
-#include "engine/SrcFields.h"
+#include "engine/field/SrcFields.h"
 #include "forms/Registry.h"
 #include "tests/support/EngineFixture.h"
 #include "app/core/CoreStartup.h"

@@ -10,7 +10,7 @@
 #include "engine/FieldAccess.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
-#include "engine/SrcFields.h"
+#include "engine/field/SrcFields.h"
 #include "engine/Taxpayer.h"
 #include "storage/TaxFileReader.h"
 #include "storage/TaxFileWriter.h"

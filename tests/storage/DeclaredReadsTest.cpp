@@ -21,7 +21,7 @@
 #include "engine/CalcReads.h"
 #include "engine/Engine.h"
 #include "engine/FieldData.h"
-#include "engine/FieldTypes.h"
+#include "engine/field/FieldTypes.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
 #include "engine/Taxpayer.h"

@@ -10,9 +10,9 @@
 
 #include "engine/Engine.h"
 #include "engine/FieldAccess.h"
-#include "engine/FieldTypes.h"
+#include "engine/field/FieldTypes.h"
 #include "engine/FormBase.h"
-#include "engine/SrcFields.h"
+#include "engine/field/SrcFields.h"
 #include "storage/TaxFileReader.h"
 #include "storage/TaxFileWriter.h"
 #include "storage/WorkBook.h"

@@ -5,12 +5,12 @@
 #include <string>
 
 #include "engine/FieldAccess.h"
-#include "engine/FieldTypes.h"
+#include "engine/field/FieldTypes.h"
 #include "engine/Engine.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
 #include "engine/FormList.h"
-#include "engine/SrcFields.h"
+#include "engine/field/SrcFields.h"
 #include "engine/Taxpayer.h"
 
 namespace ledger::testing {

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "engine/OtherJurisdictions.h"
+#include "forms/provincial/mj/OtherJurisdictions.h"
 #include "storage/TaxFileReader.h"
 #include "storage/TaxFileWriter.h"
 #include "storage/WorkBook.h"

@@ -9,7 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/Entry.h"
 #include "engine/FormBase.h"
-#include "engine/Limits.h"
+#include "engine/field/Limits.h"
 #include "engine/Taxpayer.h"
 #include "storage/TaxFileReader.h"
 #include "storage/TaxFileWriter.h"

@@ -11,9 +11,9 @@
 
 #include "engine/Engine.h"
 #include "engine/FieldAccess.h"
-#include "engine/FieldTypes.h"
+#include "engine/field/FieldTypes.h"
 #include "engine/FormBase.h"
-#include "engine/Limits.h"
+#include "engine/field/Limits.h"
 #include "engine/Validators.h"
 #include "storage/TaxFileFormat.h"
 #include "storage/TaxFileReader.h"

@@ -12,7 +12,7 @@
 #include "engine/Engine.h"
 #include "engine/Entry.h"
 #include "engine/FieldAccess.h"
-#include "engine/FieldTypes.h"
+#include "engine/field/FieldTypes.h"
 #include "engine/FormBase.h"
 #include "storage/TaxFileReader.h"
 #include "storage/TaxFileWriter.h"

@@ -5,7 +5,7 @@
 #include "engine/Entry.h"
 #include "engine/FieldAccess.h"
 #include "engine/FormBase.h"
-#include "engine/SrcFields.h"
+#include "engine/field/SrcFields.h"
 #include "app/core/CoreStartup.h"
 #include "storage/TaxFileFormat.h"
 

@@ -2,7 +2,7 @@
 #include <map>
 #include <set>
 
-#include "engine/FieldTypes.h"
+#include "engine/field/FieldTypes.h"
 #include "engine/FormData.h"
 #include "engine/Helpers.h"
 #include "forms/federal/FormT1.h"

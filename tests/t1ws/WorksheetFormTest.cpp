@@ -8,7 +8,7 @@
 
 #include "engine/FieldAccess.h"
 #include "engine/FormData.h"
-#include "engine/SrcFields.h"
+#include "engine/field/SrcFields.h"
 #include "tests/t1ws/WorksheetFixture.h"
 
 namespace ledger::testing {

@@ -17,7 +17,21 @@ another header) to read the field's members are listed in field_layout.txt
 beside this script; a new one fails, and so does a listed one that no
 longer includes it. Tests include it only where they test the field itself.
 
-usage: check.py [--list]   (--list prints what it finds, allowed or not)
+Inside engine/ the sub-folders have an order of their own (ENGINE_RANK):
+memory/ (kept texts, link runs, start room, words) at the bottom, then
+field/ (a field's types, texts, numbers, value, declaration and links
+record), then the top of engine/ (the returns, form types, copies and fields
+with the cascade that passes changes between them, and the engine's state
+and start-up). An engine file may include its own sub-folder and those below
+it; an include of a higher one fails, and so does a sub-folder with no rank.
+Neither has an allow-list.
+
+Counting a header and its source as one unit, the units of engine/ that
+include each other in a circle are listed by --circles. They are not failed
+yet: the top of engine/ still is one circle (a field, its copy, its form
+type, its return and the engine's state call each other).
+
+usage: check.py [--list | --circles]   (--list prints what it finds, allowed or not)
 """
 import os
 import re
@@ -39,6 +53,16 @@ INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 
 def folder(path):
     return path.split("/", 1)[0]
+
+
+# The order of engine/'s sub-folders, from the bottom; "" is the top of engine/.
+ENGINE_RANK = {"memory": 0, "field": 1, "": 2}
+
+
+def engineFolder(path):
+    """The sub-folder of engine/ that an engine path lies in, "" for the top."""
+    parts = path.split("/")
+    return parts[1] if len(parts) > 2 else ""
 
 
 def includes():
@@ -73,6 +97,86 @@ def against():
         if (b, a) in pairs:
             found.extend(lines)
     return sorted(set(found))
+
+
+def engineIncludes():
+    """(including file, included path) of every include of an engine file by an engine file."""
+    for src, inc in includes():
+        if folder(src) == "engine" and folder(inc) == "engine":
+            yield src, inc
+
+
+def againstEngineOrder():
+    """Every include inside engine/ against its sub-folders' order, and every
+    engine file in a sub-folder with no rank."""
+    found = []
+    for dirpath, _, files in os.walk(os.path.join(ROOT, "engine")):
+        for name in files:
+            if not name.endswith((".h", ".cpp")):
+                continue
+            rel = os.path.relpath(os.path.join(dirpath, name), ROOT).replace(os.sep, "/")
+            if engineFolder(rel) not in ENGINE_RANK:
+                found.append(f"engine/{engineFolder(rel)}/ has no rank in ENGINE_RANK: {rel}")
+    for src, inc in engineIncludes():
+        a, b = engineFolder(src), engineFolder(inc)
+        if a in ENGINE_RANK and b in ENGINE_RANK and ENGINE_RANK[b] > ENGINE_RANK[a]:
+            found.append(f"{src} -> {inc}")
+    return sorted(set(found))
+
+
+def unit(path):
+    """A header and its source are one unit: the path without its extension."""
+    return os.path.splitext(path)[0]
+
+
+def engineCircles():
+    """The circles among engine units: each set of two or more units that
+    reach each other through their includes, as sorted lists."""
+    graph = {}
+    for src, inc in engineIncludes():
+        a, b = unit(src), unit(inc)
+        graph.setdefault(a, set())
+        graph.setdefault(b, set())
+        if a != b:
+            graph[a].add(b)
+    # Tarjan's strongly connected components, without recursion.
+    index, low, onStack, stack, circles = {}, {}, set(), [], []
+    counter = 0
+    for start in sorted(graph):
+        if start in index:
+            continue
+        work = [(start, iter(sorted(graph[start])))]
+        index[start] = low[start] = counter
+        counter += 1
+        stack.append(start)
+        onStack.add(start)
+        while work:
+            node, children = work[-1]
+            child = next(children, None)
+            if child is not None:
+                if child not in index:
+                    index[child] = low[child] = counter
+                    counter += 1
+                    stack.append(child)
+                    onStack.add(child)
+                    work.append((child, iter(sorted(graph[child]))))
+                elif child in onStack:
+                    low[node] = min(low[node], index[child])
+                continue
+            work.pop()
+            if work:
+                low[work[-1][0]] = min(low[work[-1][0]], low[node])
+            if low[node] == index[node]:
+                members = []
+                while True:
+                    member = stack.pop()
+                    onStack.discard(member)
+                    members.append(member)
+                    if member == node:
+                        break
+                if len(members) > 1:
+                    circles.append(sorted(members))
+    return sorted(circles)
 
 
 # The header that carries the field's layout, for the engine alone.
@@ -163,6 +267,10 @@ def engine_state_reads():
 
 def main():
     found = against()
+    if "--circles" in sys.argv:
+        for members in engineCircles():
+            print(f"{len(members)} units: " + " ".join(members))
+        return 0
     if "--list" in sys.argv:
         print("\n".join(found + [f"{f} -> {FIELD_LAYOUT}" for f in layout_includers()]))
         return 0
@@ -173,6 +281,10 @@ def main():
         print(f"include against the layers: {f}", file=sys.stderr)
     for f in stale:
         print(f"allowed but no longer there (remove it from allowed.txt): {f}", file=sys.stderr)
+    engineOrder = againstEngineOrder()
+    for f in engineOrder:
+        print(f"include against engine's sub-folders ({' < '.join(k or 'engine/' for k in ENGINE_RANK)}): {f}",
+              file=sys.stderr)
     layout = layout_includers()
     listed = allowed("field_layout.txt")
     newLayout = [f for f in layout if f not in listed]
@@ -185,7 +297,7 @@ def main():
         print(f"listed but no longer includes {FIELD_LAYOUT} (remove it from field_layout.txt): {f}",
               file=sys.stderr)
     engineState = engine_state_reads()
-    return 1 if new or stale or newLayout or staleLayout or engineState else 0
+    return 1 if new or stale or newLayout or staleLayout or engineOrder or engineState else 0
 
 
 if __name__ == "__main__":

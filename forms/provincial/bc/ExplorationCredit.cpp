@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/CalcReads.h"
-#include "engine/FieldTypes.h"
+#include "engine/field/FieldTypes.h"
 #include "forms/common/LineBasics.h"
 
 namespace ledger::prov {

@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "engine/CalcReads.h"
-#include "engine/FieldTypes.h"
+#include "engine/field/FieldTypes.h"
 #include "forms/Registry.h"
 #include "forms/federal/LineReads.h"
 #include "forms/provincial/common/CreditForm.h"

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "engine/WordHash.h"
+#include "engine/memory/WordHash.h"
 
 namespace ledger::prov {
 

@@ -14,10 +14,10 @@
 #include <vector>
 
 #include "engine/FieldSpecTable.h"
-#include "engine/FieldTypes.h"
+#include "engine/field/FieldTypes.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
-#include "engine/MethodTable.h"
+#include "engine/field/MethodTable.h"
 
 namespace ledger::prov {
 

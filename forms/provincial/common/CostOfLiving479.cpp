@@ -3,7 +3,7 @@
 #include "forms/provincial/common/CostOfLiving479.h"
 
 #include "engine/CalcReads.h"
-#include "engine/FieldTypes.h"
+#include "engine/field/FieldTypes.h"
 
 namespace ledger::prov {
 

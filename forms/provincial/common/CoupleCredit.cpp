@@ -13,7 +13,7 @@
 #include "engine/FormData.h"
 #include "engine/FormFrame.h"
 #include "engine/Helpers.h"
-#include "engine/OtherJurisdictions.h"
+#include "forms/provincial/mj/OtherJurisdictions.h"
 #include "engine/Taxpayer.h"
 #include "forms/provincial/common/Form428.h"
 

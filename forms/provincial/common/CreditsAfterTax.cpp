@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/CalcReads.h"
-#include "engine/FieldTypes.h"
+#include "engine/field/FieldTypes.h"
 #include "engine/FormData.h"
 #include "forms/common/LineBasics.h"
 

@@ -19,7 +19,7 @@
 #include "engine/FormBase.h"
 #include "engine/FormFrame.h"
 #include "engine/Helpers.h"
-#include "engine/OtherJurisdictions.h"
+#include "forms/provincial/mj/OtherJurisdictions.h"
 #include "forms/common/ChartCells.h"
 #include "forms/provincial/common/ProvincialForm.h"
 

@@ -19,7 +19,7 @@
 
 #include "engine/CalcReads.h"
 #include "engine/FormData.h"
-#include "engine/OtherJurisdictions.h"  // jurisdictionCalculates, the engine's one rule
+#include "forms/provincial/mj/OtherJurisdictions.h"  // jurisdictionCalculates, the engine's one rule
 #include "forms/common/Brackets.h"
 #include "forms/provincial/common/AmountWording.h"
 #include "forms/provincial/common/CalcList.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/CalcReads.h"
-#include "engine/FieldTypes.h"
+#include "engine/field/FieldTypes.h"
 #include "forms/Registry.h"
 #include "forms/provincial/common/CreditForm.h"
 #include "forms/provincial/common/ProvincialForm.h"

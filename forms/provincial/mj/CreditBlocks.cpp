@@ -10,11 +10,11 @@
 
 #include "engine/CalcReads.h"
 #include "engine/FieldAccess.h"
-#include "engine/FieldDecl.h"
 #include "engine/FormBase.h"
 #include "engine/FormFrame.h"
+#include "engine/field/FieldDecl.h"
 #include "engine/Helpers.h"
-#include "engine/NumberText.h"
+#include "engine/field/NumberText.h"
 #include "forms/common/ResidenceSource.h"
 #include "forms/provincial/common/Form428.h"
 #include "forms/provincial/mj/MultiJurisdiction.h"

@@ -16,9 +16,9 @@
 
 #include "engine/CalcReads.h"
 #include "engine/FieldAccess.h"
-#include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
 #include "engine/FormFrame.h"
+#include "engine/field/FieldTypes.h"
 #include "engine/Helpers.h"
 #include "engine/OptionBoxes.h"
 #include "engine/Taxpayer.h"
@@ -27,6 +27,7 @@
 #include "forms/provincial/common/ProvincialForm.h"
 #include "forms/provincial/mj/CreditBlocks.h"
 #include "forms/provincial/mj/MultiJurisdiction.h"
+#include "forms/provincial/mj/ProvincialSheets.h"
 
 namespace ledger {
 

@@ -12,8 +12,8 @@
 
 #include "engine/CalcReads.h"
 #include "engine/FieldAccess.h"
-#include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
+#include "engine/field/FieldTypes.h"
 #include "engine/Helpers.h"
 #include "forms/Registry.h"
 #include "forms/common/ResidenceSource.h"

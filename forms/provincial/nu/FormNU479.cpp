@@ -9,9 +9,9 @@
 #include <string>
 
 #include "engine/CalcReads.h"
-#include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
 #include "engine/FormFrame.h"
+#include "engine/field/FieldTypes.h"
 #include "forms/Registry.h"
 #include "forms/common/LineBasics.h"
 #include "forms/common/ResidenceSource.h"

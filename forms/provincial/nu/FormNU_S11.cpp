@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/CalcReads.h"
-#include "engine/FieldTypes.h"
+#include "engine/field/FieldTypes.h"
 #include "forms/Registry.h"
 #include "forms/provincial/common/ProvincialForm.h"
 #include "forms/provincial/common/Schedule11_428.h"

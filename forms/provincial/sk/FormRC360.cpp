@@ -8,7 +8,7 @@
 
 #include "engine/CalcReads.h"
 #include "engine/FieldAccess.h"
-#include "engine/FieldTypes.h"
+#include "engine/field/FieldTypes.h"
 #include "forms/Registry.h"
 #include "forms/provincial/common/Form428.h"
 #include "forms/provincial/common/ProvincialForm.h"

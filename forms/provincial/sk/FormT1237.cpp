@@ -12,9 +12,9 @@
 
 #include "engine/CalcReads.h"
 #include "engine/FieldAccess.h"
-#include "engine/FieldTypes.h"
 #include "engine/FormBase.h"
 #include "engine/FormFrame.h"
+#include "engine/field/FieldTypes.h"
 #include "forms/Registry.h"
 #include "forms/common/Brackets.h"
 #include "forms/common/ChartCells.h"

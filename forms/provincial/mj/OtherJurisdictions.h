@@ -8,8 +8,12 @@
 // puts it back so, working nothing out; a form that still stands as it did
 // at start-up is left out of the file and put back as it stood then.
 
-#include <cstdint>
+#include <string>
 #include <string_view>
+
+// The recalculation filter these rules answer for (recalculationGroup,
+// groupCalculates, takesNoPart), which the engine asks.
+#include "engine/RecalculationFilter.h"
 
 namespace ledger {
 
@@ -56,43 +60,6 @@ class MultipleJurisdictionFormsWhole {
   int saved_;
 };
 
-// The group whose filter decides whether a form follows a change made in
-// another form: a jurisdiction's code for that jurisdiction's forms,
-// kMultipleJurisdictionGroup for the forms that serve only a
-// multiple-jurisdiction return, "" for a form that always follows.
-inline constexpr std::string_view kMultipleJurisdictionGroup = "MJ";
-std::string_view recalculationGroup(const FormBase& type);
-// The filter: whether a form of `group` in return `ret` follows its sources
-// now (jurisdictionCalculates for a jurisdiction). A cascade asks it of
-// nearly every dependant: an answer is kept until something it reads may
-// have changed (see below), and outside that worked out anew.
-bool groupCalculates(std::string_view group, int ret);
-
-// What the filter reads besides the engine's own settings (the couple, the
-// program's province, the returns and their catalogues, which it compares
-// at each ask): what the province fields of ID and the allocation lines and
-// columns of T2203 hold, which copies and fields those forms have, and
-// which form types the returns have. A change to any of them is counted; a
-// kept answer stands only while the count stays.
-namespace detail {
-extern std::uint64_t filterInputChanges;
-// The form types of ID and T2203 the filter found for returns 0 and 1.
-extern const FormBase* filterInputTypes[4];
-// A field of the type at `watched` changed: counted when it is one the
-// filter reads (or may be: a name declared since the filter last looked).
-void watchedFieldChanged(int watched, const FieldData& f);
-}  // namespace detail
-// A form type, one of its copies or a field's place in a copy was made,
-// dropped or moved.
-inline void filterInputsChanged() { ++detail::filterInputChanges; }
-// A form type goes away: the filter no longer watches it.
-void filterTypeGone(const FormBase* type);
-// Field `f` of a copy of `type` changed what it holds.
-inline void filterFieldChanged(const FormBase* type, const FieldData& f) {
-  const FormBase* const* t = detail::filterInputTypes;
-  if (type && (type == t[0] || type == t[1] || type == t[2] || type == t[3])) [[unlikely]]
-    detail::watchedFieldChanged(type == t[0] ? 0 : type == t[1] ? 1 : type == t[2] ? 2 : 3, f);
-}
 // The one rule of a jurisdiction taking part in a multiple-jurisdiction
 // return: T2203 gives it income (its allocation line is not 0) or shows an
 // entry in its column 2 (an entered 0 counts). Never on another return, and
@@ -105,9 +72,7 @@ bool jurisdictionOnT2203(std::string_view j, int ret);
 bool multipleJurisdictionFormsApply(std::string_view j, int ret);
 
 // The province of residence of return `ret` on December 31, as its ID
-// gives it (a couple's spouse who gives none lives in the other's), "" when
-// neither does; `provinceOfReturn` is then the current province.
-std::string_view givenProvince(int ret);
+// gives it (the engine's givenProvince), or else the current province.
 std::string_view provinceOfReturn(int ret);
 
 // The one rule of whether a provincial form of jurisdiction `j` follows its
@@ -124,8 +89,7 @@ bool jurisdictionCalculates(std::string_view j, int ret);
 
 // Whether `type` is a provincial form that takes no part in return `t`, or
 // a form serving only a multiple-jurisdiction return while those do not
-// follow their sources there.
-bool takesNoPart(const Taxpayer& t, const FormBase& type);
+// follow their sources there: the engine's takesNoPart answers so.
 
 // Keeps what the first copy of every provincial form (and every form serving
 // only a multiple-jurisdiction return) holds once the program has started
@@ -136,5 +100,15 @@ void keepStartingState();
 bool standsAsAtStart(const FormBase& type);
 // Puts the form's first copy back as it stood at start-up, passing nothing on.
 void putBackStartingState(FormBase& type);
+
+// Whether the current return is a multiple-jurisdiction return whose T2203
+// shows an entry in column 2 of jurisdiction `code` and one of whose filed
+// statements (T2125, T2042, T2121, T1163, T1164, T1273, T1274) gives a
+// postal code of that jurisdiction.
+bool if_self_employ_province(const std::string& code);
+
+// Installs these rules as the ones the engine asks (its recalculation
+// filter, the batch's provinces, clearing and the end of start-up).
+void installProvincialRules();
 
 }  // namespace ledger

@@ -1,10 +1,10 @@
-#include "engine/IndustryCodes.h"
+#include "forms/business/IndustryCodes.h"
 
 #include <charconv>
 #include <memory>
 #include <optional>
 
-#include "engine/Engine.h"
+#include "engine/FormFrame.h"
 #include "engine/Helpers.h"
 #include "platform/Files.h"
 
@@ -339,7 +339,7 @@ void readIndustryCodes(const std::string& configDir) {
 }
 
 const Industry_code& industry_code() {
-  if (!table()) table() = std::make_unique<Industry_code>(Industry_code::read(engine().configDir + "/Forms/CAIS"));
+  if (!table()) table() = std::make_unique<Industry_code>(Industry_code::read(FormFrame::resourceFolder() + "/Forms/CAIS"));
   return *table();
 }
 

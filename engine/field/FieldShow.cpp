@@ -1,8 +1,8 @@
-#include "engine/FieldShow.h"
+#include "engine/field/FieldShow.h"
 
 #include <iterator>
 
-#include "engine/KeptText.h"
+#include "engine/memory/KeptText.h"
 
 namespace ledger {
 

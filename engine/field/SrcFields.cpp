@@ -1,9 +1,9 @@
-#include "engine/SrcFields.h"
+#include "engine/field/SrcFields.h"
 
-#include "engine/KeptLock.h"
-#include "engine/StartRoom.h"
-#include "engine/TaggedEntries.h"
-#include "engine/WordHash.h"
+#include "engine/memory/KeptLock.h"
+#include "engine/memory/StartRoom.h"
+#include "engine/memory/TaggedEntries.h"
+#include "engine/memory/WordHash.h"
 
 #include <link.h>
 

@@ -7,7 +7,7 @@
 // folder ("list1.txt" to "list11.txt", "list9-masks.txt",
 // "list10-masks.txt", "list9-perishable.txt", "postal.txt",
 // "postal-north.txt"), read once at the engine's start-up, before any return
-// is built, and never changed after.
+// is built (installLedgerCore installs the reading), and never changed after.
 //
 // Every file: "#" starts a comment, blank lines are passed over, the first
 // line left is "count N" (how many codes, or rows, the file gives), then one
@@ -97,7 +97,12 @@ const Industry_code& industry_code();
 
 // Reads the table from "<configDir>/Forms/CAIS"; a damaged file is reported
 // once with MsgBox and the table is left empty. The engine's start-up calls
-// it before building the returns.
+// it before building the returns (installStartReader).
 void readIndustryCodes(const std::string& configDir);
+
+// The province or territory of a postal code, and whether a postal code's
+// first three characters are of province `code`, by the table read above.
+std::string provinceOfPostalCode(const std::string& postal);
+bool postalCodeInProvince(const std::string& prefix, const std::string& code);
 
 }  // namespace ledger

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "engine/FieldTypes.h"
-#include "engine/NumberText.h"
+#include "engine/field/FieldTypes.h"
+#include "engine/field/NumberText.h"
 
 namespace ledger {
 
@@ -55,7 +55,7 @@ inline constexpr std::uint64_t kTens[] = {1,         10,         100,         10
   return roundDecimal(amount, to);
 }
 
-// keptNumbers (engine/FieldText.h), inline.
+// keptNumbers (engine/field/FieldText.h), inline.
 [[gnu::always_inline]] inline void numbers(int type, int fieldDec, std::uint64_t units, bool negative, int decimals,
                                            double& num, double& round) {
   const double amount = unitsAmount(units, negative, decimals);

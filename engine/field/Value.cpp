@@ -1,10 +1,10 @@
-#include "engine/Value.h"
+#include "engine/field/Value.h"
 
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 
-#include "engine/Helpers.h"
+#include "engine/field/NumberText.h"
 
 namespace ledger {
 

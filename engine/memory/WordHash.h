@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/Bytes.h"
+#include "engine/memory/Bytes.h"
 
 namespace ledger {
 

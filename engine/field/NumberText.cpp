@@ -1,4 +1,4 @@
-#include "engine/NumberText.h"
+#include "engine/field/NumberText.h"
 
 #include <bit>
 #include <charconv>
@@ -181,6 +181,11 @@ double roundDecimal(double v, int decimals) {
     }
   }
   return roundDecimalByDigits(v, decimals);
+}
+
+std::string fixedText(double v, int decimals) {
+  char buf[kFixedTextRoom];
+  return std::string(buf, writeFixed(v, decimals, buf));
 }
 
 }  // namespace ledger

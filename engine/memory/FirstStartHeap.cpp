@@ -1,4 +1,4 @@
-#include "engine/FirstStartHeap.h"
+#include "engine/memory/FirstStartHeap.h"
 
 #include <malloc.h>
 #include <sys/mman.h>

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 namespace ledger {
 
@@ -19,6 +20,8 @@ inline constexpr std::size_t kFixedTextRoom = 400;
 // value rounded to the nearest, a tie to even, "-" for any negative value
 // (also -0). Returns the length; nothing is terminated.
 std::size_t writeFixed(double value, int decimals, char* out);
+// The "%.*f" text of a number ("%f" for 6 decimals), without printf's cost.
+std::string fixedText(double value, int decimals);
 // writeFixed, and in `reads` the number the text reads as (what
 // leadingNumber gives it) where the count of units is known exactly; NaN
 // where the text has to be read to tell.

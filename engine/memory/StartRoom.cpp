@@ -1,4 +1,4 @@
-#include "engine/StartRoom.h"
+#include "engine/memory/StartRoom.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,11 +1,11 @@
-#include "engine/FieldText.h"
+#include "engine/field/FieldText.h"
 
 #include <cmath>
 #include <ostream>
 
-#include "engine/FieldTypes.h"
-#include "engine/KeptNumbers.h"
-#include "engine/NumberText.h"
+#include "engine/field/FieldTypes.h"
+#include "engine/field/KeptNumbers.h"
+#include "engine/field/NumberText.h"
 
 namespace ledger {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/KeptText.h"
+#include "engine/memory/KeptText.h"
 
 namespace ledger {
 

@@ -1,11 +1,11 @@
-#include "engine/FieldDecl.h"
-#include "engine/FieldDeclTable.h"
-#include "engine/SrcFields.h"
+#include "engine/field/FieldDecl.h"
+#include "engine/field/FieldDeclTable.h"
+#include "engine/field/SrcFields.h"
 
-#include "engine/Bytes.h"
-#include "engine/DeclareCheck.h"
-#include "engine/KeptLock.h"
-#include "engine/WordHash.h"
+#include "engine/memory/Bytes.h"
+#include "engine/field/DeclareCheck.h"
+#include "engine/memory/KeptLock.h"
+#include "engine/memory/WordHash.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -11,8 +11,8 @@
 #include <string_view>
 #include <type_traits>
 
-#include "engine/FieldShow.h"
-#include "engine/KeptText.h"
+#include "engine/field/FieldShow.h"
+#include "engine/memory/KeptText.h"
 
 namespace ledger {
 

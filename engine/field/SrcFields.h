@@ -12,11 +12,11 @@
 #include <string_view>
 #include <utility>
 
-#include "engine/Bytes.h"
-#include "engine/FastReadCheck.h"
-#include "engine/KeptText.h"
-#include "engine/LinkRun.h"
-#include "engine/ReadCursor.h"
+#include "engine/memory/Bytes.h"
+#include "engine/field/FastReadCheck.h"
+#include "engine/memory/KeptText.h"
+#include "engine/memory/LinkRun.h"
+#include "engine/field/ReadCursor.h"
 
 namespace ledger {
 
@@ -326,7 +326,7 @@ class LinkMap {
     const_cast<value_type*>(at)->second = field;
   }
   // Where the calculation of the field holding these links records and
-  // takes its reads (engine/ReadCursor.h): its read slots, in the order of
+  // takes its reads (engine/field/ReadCursor.h): its read slots, in the order of
   // the last calculation's reads; nothing before the block has marks.
   // Called as the calculation starts. A field's first calculation makes no
   // marks (most fields a start or an open works out are worked out once,
@@ -460,7 +460,7 @@ class LinkMap {
     // the first link's nearest: made with the first read by literal names,
     // in a block of their own.
     std::uint8_t marked : 1;
-    // The read slots (engine/ReadCursor.h), as many as the block has room
+    // The read slots (engine/field/ReadCursor.h), as many as the block has room
     // for links, stand before the marks once a calculation started on them.
     std::uint8_t slotted : 1;
     // The first calculation of the links is under way: its reads make no marks.

@@ -1,4 +1,4 @@
-#include "engine/OtherJurisdictions.h"
+#include "forms/provincial/mj/OtherJurisdictions.h"
 
 #include <algorithm>
 #include <array>
@@ -8,15 +8,17 @@
 #include <vector>
 
 #include "engine/Access.h"
-#include "engine/Bytes.h"
-#include "engine/Engine.h"
-#include "engine/FastReadCheck.h"
+#include "engine/memory/Bytes.h"
+#include "engine/field/FastReadCheck.h"
 #include "engine/FieldData.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
+#include "engine/FormFrame.h"
 #include "engine/FormList.h"
 #include "engine/Helpers.h"
 #include "engine/Taxpayer.h"
+#include "forms/business/IndustryCodes.h"
+#include "forms/provincial/mj/ProvincialSheets.h"
 
 namespace ledger {
 
@@ -56,11 +58,6 @@ const JurisdictionNames* namesOfJurisdiction(std::string_view j) {
 
 }  // namespace
 
-namespace detail {
-std::uint64_t filterInputChanges = 1;
-const FormBase* filterInputTypes[4] = {};
-}  // namespace detail
-
 namespace {
 
 // A form of a return (T2203, ID), kept while the return's forms stay as they
@@ -70,9 +67,8 @@ namespace {
 // types it reads).
 template <const char* Name, int Watch>
 FormBase* keptFormOf(int ret) {
-  Engine& e = engine();
-  if (ret < 0 || ret >= static_cast<int>(e.taxpayers.size())) return nullptr;
-  const Taxpayer* owner = e.taxpayers[static_cast<std::size_t>(ret)].get();
+  const Taxpayer* owner = FormFrame::returnAt(ret);
+  if (!owner) return nullptr;
   struct Kept {
     const Taxpayer* owner = nullptr;
     std::uint64_t version = 0;
@@ -203,11 +199,12 @@ bool servesMultipleJurisdictions(const FormBase& type) {
   return servesMultipleJurisdictions(std::string_view(type.formName), std::string_view(type.formType));
 }
 
-std::string_view recalculationGroup(const FormBase& type) {
-  const std::string_view name = type.formName, kind = type.formType;
+namespace {
+std::string_view groupOfForm(std::string_view name, std::string_view kind) {
   if (servesMultipleJurisdictions(name, kind)) return kMultipleJurisdictionGroup;
   return jurisdictionOfForm(name, kind);
 }
+}  // namespace
 
 namespace {
 
@@ -303,8 +300,9 @@ bool catalogueHasOneInUse(int ret, const Taxpayer& owner) {
 bool followsNow(int ret) {
   // Only a couple's two returns are ever made.
   if (ret != 0 && ret != 1) return false;
-  if (ret >= static_cast<int>(engine().taxpayers.size())) return false;
-  const Taxpayer& owner = *engine().taxpayers[static_cast<std::size_t>(ret)];
+  const Taxpayer* made = FormFrame::returnAt(ret);
+  if (!made) return false;
+  const Taxpayer& owner = *made;
   if (multipleJurisdictions(ret)) return true;
   if (catalogueHasOneInUse(ret, owner)) return true;
   FormBase* t2203 = t2203Of(ret);
@@ -315,7 +313,7 @@ bool followsNow(int ret) {
 }  // namespace
 
 bool multipleJurisdictionFormsFollow(int ret) {
-  if (engine().clearing || ret == followingWhole) return true;
+  if (FormFrame::clearingUnderWay() || ret == followingWhole) return true;
   return followsNow(ret);
 }
 
@@ -375,132 +373,28 @@ void lookAtWatchedTypes() {
   }
 }
 
-// The jurisdictions whose fields on T2203 the watch covers, by their code's place.
-bool isAllocationCode(int place) {
-  static const std::array<bool, kLetters * kLetters> codes = [] {
-    std::array<bool, kLetters * kLetters> c{};
-    for (const std::string_view code : kAllocationCodes) c[static_cast<std::size_t>(codeIndex(code))] = true;
-    return c;
-  }();
-  return codes[static_cast<std::size_t>(place)];
+
+void watchedTypeGone(const FormBase* type) {
+  for (Watch& w : watches)
+    if (w.type == type) w = Watch{};
 }
 
-}  // namespace
-
-void filterTypeGone(const FormBase* type) {
-  filterInputsChanged();
-  for (int k = 0; k < 4; ++k) {
-    if (detail::filterInputTypes[k] == type) detail::filterInputTypes[k] = nullptr;
-    if (watches[k].type == type) watches[k] = Watch{};
-  }
-}
-
-void detail::watchedFieldChanged(int watched, const FieldData& f) {
+// Whether field `f` of the watched type at `watched` is known to be none
+// the filter reads: of the table looked at, of a name declared then, and
+// not marked read.
+bool unreadByFilter(int watched, const FieldData& f) {
   const Watch& w = watches[watched];
   const std::uint32_t slot = f.declaration().slot;
-  // A field of another table, or of a name declared since the look, may be one read.
-  if (w.type != f.parent->parent || !w.table || f.parent->fieldDecls() != w.table || slot >= w.reads.size() ||
-      w.reads[slot])
-    ++filterInputChanges;
+  return w.type == f.parent->parent && w.table && f.parent->fieldDecls() == w.table && slot < w.reads.size() &&
+         !w.reads[slot];
 }
-
-namespace {
 
 bool groupCalculatesNow(std::string_view group, int ret) {
   if (group == kMultipleJurisdictionGroup) return multipleJurisdictionFormsFollow(ret);
   return jurisdictionCalculates(group, ret);
 }
 
-// A province's code is two letters (or none): compared byte by byte here,
-// at every ask of the filter, with no call.
-bool sameProvince(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  if (a.size() == 2) return a[0] == b[0] && a[1] == b[1];
-  return a.empty() || sameName(a, b);
-}
-
-// The filter's answers for returns 0 and 1, kept while the count of changes
-// to what they read and the engine's settings they read stand as they were
-// (`Kept::stands`). A change of either starts a new generation: every
-// answer of an older one is worked out anew when next asked.
-class KeptAnswers {
- public:
-  // Whether the answers of the current generation still stand, starting a
-  // new one if not.
-  void refresh(const Engine& e) {
-    const std::size_t returns = e.taxpayers.size();
-    const Taxpayer* first = returns > 0 ? e.taxpayers[0].get() : nullptr;
-    const Taxpayer* second = returns > 1 ? e.taxpayers[1].get() : nullptr;
-    if (changes_ == detail::filterInputChanges && returns_ == returns && owners_[0] == first &&
-        owners_[1] == second && (!first || versions_[0] == first->allForms.version()) &&
-        (!second || versions_[1] == second->allForms.version()) && taxpayerNumber_ == e.taxpayerNumber &&
-        sameProvince(province_, e.currProvince))
-      return;
-    changes_ = detail::filterInputChanges;
-    returns_ = returns;
-    owners_[0] = first;
-    owners_[1] = second;
-    versions_[0] = first ? first->allForms.version() : 0;
-    versions_[1] = second ? second->allForms.version() : 0;
-    taxpayerNumber_ = e.taxpayerNumber;
-    province_ = e.currProvince;
-    lookAtWatchedTypes();
-    ++generation_;
-  }
-  // The answer kept for a jurisdiction (its code's place) or, at kGroups,
-  // the multiple-jurisdiction forms; those also read the return's
-  // catalogue, known by its marks.
-  struct Answer {
-    std::uint64_t generation = 0;
-    const formlist* list = nullptr;
-    std::uint64_t marks = 0;
-    bool follows = false;
-  };
-  static constexpr int kGroups = kLetters * kLetters;
-  Answer& at(int ret, int group) { return answers_[ret][group]; }
-  std::uint64_t generation() const { return generation_; }
-
- private:
-  std::uint64_t changes_ = 0;
-  std::size_t returns_ = 0;
-  const Taxpayer* owners_[2] = {};
-  std::uint64_t versions_[2] = {};
-  int taxpayerNumber_ = 0;
-  std::string province_;
-  std::uint64_t generation_ = 0;
-  Answer answers_[2][kGroups + 1];
-};
-
 }  // namespace
-
-bool groupCalculates(std::string_view group, int ret) {
-  const Engine& e = engine();
-  // While clearing, the visited provinces decide; a third return is never kept.
-  if (e.clearing || (ret != 0 && ret != 1)) return groupCalculatesNow(group, ret);
-  const bool mj = group == kMultipleJurisdictionGroup;
-  const int place = mj ? KeptAnswers::kGroups : codeIndex(group);
-  if (place < 0 || (!mj && !isAllocationCode(place))) return groupCalculatesNow(group, ret);
-  static KeptAnswers* kept = new KeptAnswers;  // lives to the end of the process
-  kept->refresh(e);
-  KeptAnswers::Answer& a = kept->at(ret, place);
-  const formlist* list = nullptr;
-  std::uint64_t marks = 0;
-  if (mj) {
-    list = static_cast<std::size_t>(ret) < e.taxpayers.size() ? e.taxpayers[ret]->formList.get() : nullptr;
-    marks = list ? list->marks : 0;
-    // A catalogue whose marks are 0 has no state to be known by.
-    if (list && marks == 0) return groupCalculatesNow(group, ret);
-  }
-  if (a.generation == kept->generation() && a.list == list && a.marks == marks) {
-    if constexpr (kCheckFastReads) checkFastRead(a.follows == groupCalculatesNow(group, ret), "kept filter answer", group);
-    return a.follows;
-  }
-  const bool follows = groupCalculatesNow(group, ret);
-  // Worked out under the generation standing now: finding ID or T2203 anew
-  // on the way counts a change, and the next ask works it out again.
-  a = {kept->generation(), list, marks, follows};
-  return follows;
-}
 
 bool multipleJurisdictions(int ret) {
   FormBase* id = keptFormOf<kID, 0>(ret);
@@ -533,20 +427,20 @@ std::string_view textOf(const FieldData* f) { return f ? std::string_view(f->val
 // else the one its spouse's return gives.
 std::string_view givenOn(const FormData* id, int ret) {
   std::string_view province = textOf(residenceOn(id, ret));
-  if (province.empty() && engine().taxpayerNumber == 2) province = textOf(residenceOn(idOf(1 - ret), 1 - ret));
+  if (province.empty() && FormFrame::isCouple()) province = textOf(residenceOn(idOf(1 - ret), 1 - ret));
   return province;
 }
 
-}  // namespace
-
-std::string_view givenProvince(int ret) {
+std::string_view givenProvinceOf(int ret) {
   if (ret != 0 && ret != 1) return {};
   return givenOn(idOf(ret), ret);
 }
 
+}  // namespace
+
 std::string_view provinceOfReturn(int ret) {
-  const std::string_view province = givenProvince(ret);
-  return province.empty() ? std::string_view(engine().currProvince) : province;
+  const std::string_view province = givenProvinceOf(ret);
+  return province.empty() ? std::string_view(FormFrame::residenceProvince()) : province;
 }
 
 namespace {
@@ -566,23 +460,25 @@ bool multipleJurisdictionFormsApply(std::string_view j, int ret) {
   return onT2203(j, ret, on) && (on.column2 + on.column3 != 0 || on.column2Shown);
 }
 
-bool jurisdictionCalculates(std::string_view j) { return jurisdictionCalculates(j, engine().currTaxpayer); }
+bool jurisdictionCalculates(std::string_view j) { return jurisdictionCalculates(j, FormFrame::returnIndex()); }
 
 bool jurisdictionCalculates(std::string_view j, int ret) {
-  const Engine& e = engine();
-  if (e.clearing) return std::any_of(e.visitedProvince.begin(), e.visitedProvince.end(),
-                                     [j](const std::string& p) { return p == j; });
+  if (FormFrame::clearingUnderWay()) {
+    const std::vector<std::string>& visited = FormFrame::provincesVisited();
+    return std::any_of(visited.begin(), visited.end(), [j](const std::string& p) { return p == j; });
+  }
   if (ret != 0 && ret != 1) return sameName(j, provinceOfReturn(ret)) || jurisdictionOnT2203(j, ret);
   // The rule of provinceOfReturn and jurisdictionOnT2203, the return's ID
   // found once for both of its fields.
   const FormData* id = idOf(ret);
   const std::string_view given = givenOn(id, ret);
-  if (sameName(j, given.empty() ? std::string_view(e.currProvince) : given)) return true;
+  if (sameName(j, given.empty() ? std::string_view(FormFrame::residenceProvince()) : given)) return true;
   const FieldData* selfEmployment = selfEmploymentOn(id, ret);
   return selfEmployment && selfEmployment->value() == "MJ" && takesPartOnT2203(j, ret);
 }
 
-bool takesNoPart(const Taxpayer& t, const FormBase& type) {
+namespace {
+bool takesNoPartIn(const Taxpayer& t, const FormBase& type) {
   if (servesMultipleJurisdictions(type)) return !multipleJurisdictionFormsFollow(t.index);
   const std::string_view j = jurisdictionOfForm(type);
   if (j.empty()) return false;
@@ -590,6 +486,7 @@ bool takesNoPart(const Taxpayer& t, const FormBase& type) {
   if (residence && residence->value() == j) return false;
   return !jurisdictionOnT2203(j, t.index);
 }
+}  // namespace
 
 void keepStartingState() {
   // What copy 0 of one form type holds, gathered here and then kept at its
@@ -598,8 +495,8 @@ void keepStartingState() {
   // The walk reads what the start wrote long before (the form types and
   // their fields): what it reads next is asked for ahead.
   constexpr std::size_t kAhead = 8;
-  for (auto& t : engine().taxpayers) {
-    const std::vector<FormBase*>& types = t->allForms.values();
+  for (int ret = 0; ret < FormFrame::returnCount(); ++ret) {
+    const std::vector<FormBase*>& types = FormFrame::returnAt(ret)->allForms.values();
     for (std::size_t k = 0; k < types.size(); ++k) {
       if (k + 2 < types.size() && types[k + 2]) {
         const FormBase& next = *types[k + 2];
@@ -661,6 +558,47 @@ void putBackStartingState(FormBase& type) {
         f->roundValue() != back.roundValue)
       f->putBack(back);
   }
+}
+
+bool if_self_employ_province(const std::string& code) {
+  if (code == "NR") return false;
+  if (FormFrame::returnCount() == 0) return false;
+  static const char* kStatements[] = {"T2125", "T2042", "T2121", "T1163", "T1164", "T1273", "T1274"};
+  Taxpayer& t = FormFrame::returnWorkedOut();
+  if (getFieldValue("self_employ_province", "ID").text() != "MJ") return false;
+  FieldData* column = findField("column2_" + code, "T2203");
+  if (!column || column->dispValue().empty()) return false;
+  for (const char* name : kStatements) {
+    FormBase* type = t.form(name);
+    if (!type) continue;
+    for (std::size_t i = 0; i < type->formDatas.size(); ++i) {
+      const std::string copy = std::to_string(i);
+      if (getFieldValue("netfile", name, copy).text() != "1") continue;
+      const std::string postal = getFieldValue("postal_code", name, copy).text();
+      if (postal.empty()) continue;
+      if (postalCodeInProvince(postal.substr(0, 3), code)) return true;
+    }
+  }
+  return false;
+}
+
+void installProvincialRules() {
+  JurisdictionRules rules;
+  rules.recalculationGroup = groupOfForm;
+  rules.groupCalculates = groupCalculatesNow;
+  rules.keptGroups = kAllocationCodes;
+  rules.lookAgain = lookAtWatchedTypes;
+  rules.unread = unreadByFilter;
+  rules.typeGone = watchedTypeGone;
+  rules.takesNoPart = takesNoPartIn;
+  rules.multipleJurisdictionFormsFollow = multipleJurisdictionFormsFollow;
+  rules.calculateMultipleJurisdictionForms = calculateMultipleJurisdictionForms;
+  rules.allocationCleared = [](Taxpayer& t) {
+    for (const char* code : kMultipleJurisdictionCodes) setCreditForms(t, code);
+  };
+  rules.givenProvince = givenProvinceOf;
+  rules.keepStartingState = keepStartingState;
+  installJurisdictionRules(rules);
 }
 
 }  // namespace ledger

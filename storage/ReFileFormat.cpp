@@ -1,4 +1,4 @@
-#include "engine/ReFileFormat.h"
+#include "storage/ReFileFormat.h"
 
 namespace ledger::refile {
 

@@ -16,10 +16,10 @@
 #include <utility>
 #include <vector>
 
-#include "engine/FieldDecl.h"
-#include "engine/SrcFields.h"
-#include "engine/TaggedEntries.h"
-#include "engine/WordHash.h"
+#include "engine/field/FieldDecl.h"
+#include "engine/field/SrcFields.h"
+#include "engine/memory/TaggedEntries.h"
+#include "engine/memory/WordHash.h"
 
 namespace ledger {
 

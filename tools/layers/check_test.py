@@ -1,0 +1,73 @@
+#!/usr/bin/env python3
+"""The engine checks of check.py on small trees made in a temporary folder:
+an include of a higher engine sub-folder and a sub-folder with no rank are
+found, the includes the order allows are not, and units that include each
+other are told as one circle."""
+import os
+import sys
+import tempfile
+import unittest
+
+# Nothing is written beside the script.
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import check  # noqa: E402
+
+
+class EngineTree(unittest.TestCase):
+    def setUp(self):
+        self.tmp = tempfile.TemporaryDirectory()
+        self.saved = check.ROOT
+        check.ROOT = self.tmp.name
+
+    def tearDown(self):
+        check.ROOT = self.saved
+        self.tmp.cleanup()
+
+    def write(self, path, *includes):
+        full = os.path.join(self.tmp.name, path)
+        os.makedirs(os.path.dirname(full), exist_ok=True)
+        with open(full, "w", encoding="utf-8") as f:
+            f.write("#pragma once\n" + "".join(f'#include "{inc}"\n' for inc in includes))
+
+    def test_an_include_of_a_higher_sub_folder_fails_and_one_below_passes(self):
+        self.write("engine/memory/Words.h", "engine/field/Text.h")
+        self.write("engine/field/Text.h", "engine/memory/Room.h")
+        self.write("engine/memory/Room.h")
+        self.write("engine/Returns.cpp", "engine/field/Text.h", "engine/memory/Room.h")
+        self.write("engine/field/Value.cpp", "engine/Returns.h")
+        self.write("engine/Returns.h")
+        self.assertEqual(check.againstEngineOrder(),
+                         ["engine/field/Value.cpp -> engine/Returns.h",
+                          "engine/memory/Words.h -> engine/field/Text.h"])
+
+    def test_a_sub_folder_with_no_rank_fails_whatever_it_includes(self):
+        self.write("engine/extra/Thing.h", "engine/memory/Room.h")
+        self.write("engine/other/Alone.h")
+        self.write("engine/memory/Room.h")
+        self.assertEqual(check.againstEngineOrder(),
+                         ["engine/extra/ has no rank in ENGINE_RANK: engine/extra/Thing.h",
+                          "engine/other/ has no rank in ENGINE_RANK: engine/other/Alone.h"])
+
+    def test_a_header_and_its_source_are_one_unit_of_a_circle(self):
+        # Returns.cpp and Field.cpp each include the other's header: no
+        # header includes another, yet the two units are one circle.
+        self.write("engine/Returns.h")
+        self.write("engine/Returns.cpp", "engine/Returns.h", "engine/Field.h")
+        self.write("engine/Field.h")
+        self.write("engine/Field.cpp", "engine/Field.h", "engine/Returns.h")
+        self.write("engine/memory/Room.h")
+        self.write("engine/Apart.cpp", "engine/memory/Room.h", "engine/Returns.h")
+        self.assertEqual(check.engineCircles(), [["engine/Field", "engine/Returns"]])
+
+    def test_units_that_point_one_way_make_no_circle(self):
+        self.write("engine/A.h", "engine/B.h")
+        self.write("engine/A.cpp", "engine/A.h", "engine/C.h")
+        self.write("engine/B.h", "engine/C.h")
+        self.write("engine/B.cpp", "engine/B.h")
+        self.write("engine/C.h")
+        self.assertEqual(check.engineCircles(), [])
+
+
+if __name__ == "__main__":
+    unittest.main()
