@@ -28,8 +28,8 @@
 #include "app/ViewQuickJump.h"
 #include "engine/Helpers.h"
 #include "engine/field/Limits.h"
-#include "platform/Files.h"
 #include "interview/model/InterviewSession.h"
+#include "platform/Files.h"
 
 namespace ledger {
 

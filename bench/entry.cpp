@@ -5,17 +5,17 @@
 
 #include <string>
 
+#include "app/core/CoreStartup.h"
 #include "bench/BenchMemory.h"
 #include "bench/BenchReturns.h"
 #include "engine/Access.h"
-#include "engine/field/Calculations.h"
 #include "engine/Engine.h"
-#include "engine/field/FieldDecl.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
 #include "engine/Taxpayer.h"
+#include "engine/field/Calculations.h"
+#include "engine/field/FieldDecl.h"
 #include "platform/ScriptedPlatform.h"
-#include "app/core/CoreStartup.h"
 
 namespace {
 

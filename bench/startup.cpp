@@ -5,16 +5,16 @@
 #include <memory>
 #include <string>
 
+#include "app/core/CoreStartup.h"
 #include "bench/BenchMemory.h"
 #include "engine/Engine.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
-#include "forms/business/IndustryCodes.h"
 #include "engine/Taxpayer.h"
+#include "forms/business/IndustryCodes.h"
 #include "interview/model/InterviewFlags.h"
 #include "interview/model/InterviewPages.h"
 #include "platform/ScriptedPlatform.h"
-#include "app/core/CoreStartup.h"
 
 namespace {
 

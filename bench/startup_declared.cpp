@@ -7,9 +7,9 @@
 #include <string>
 
 #include "engine/Engine.h"
-#include "engine/field/FieldDecl.h"
 #include "engine/FormBase.h"
 #include "engine/Taxpayer.h"
+#include "engine/field/FieldDecl.h"
 #include "forms/Registry.h"
 #include "forms/business/IndustryCodes.h"
 #include "forms/provincial/mj/OtherJurisdictions.h"

@@ -15,12 +15,12 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "app/core/CoreStartup.h"
 #include "bench/BenchMemory.h"
-#include "engine/field/Calculations.h"
 #include "engine/Clearing.h"
 #include "engine/Engine.h"
+#include "engine/field/Calculations.h"
 #include "platform/ScriptedPlatform.h"
-#include "app/core/CoreStartup.h"
 
 namespace {
 

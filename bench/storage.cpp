@@ -8,19 +8,19 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/core/CoreStartup.h"
 #include "bench/BenchReturns.h"
-#include "engine/field/Calculations.h"
 #include "engine/Clearing.h"
 #include "engine/Engine.h"
 #include "engine/FormBase.h"
 #include "engine/Taxpayer.h"
+#include "engine/field/Calculations.h"
 #include "platform/ScriptedPlatform.h"
 #include "storage/TaxFileFormat.h"
 #include "storage/TaxFileReader.h"
 #include "storage/TaxFileWriter.h"
 #include "storage/WorkBook.h"
 #include "tests/storage/FillFields.h"
-#include "app/core/CoreStartup.h"
 
 namespace {
 

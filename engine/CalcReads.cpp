@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "engine/Access.h"
-#include "engine/memory/Bytes.h"
 #include "engine/CopySums.h"
-#include "engine/field/FastReadCheck.h"
 #include "engine/Engine.h"
 #include "engine/FieldData.h"
 #include "engine/FormBase.h"
 #include "engine/Taxpayer.h"
+#include "engine/field/FastReadCheck.h"
+#include "engine/memory/Bytes.h"
 
 namespace ledger {
 

@@ -5,21 +5,21 @@
 #include <unordered_set>
 #include <vector>
 
-#include "engine/BatchCascade.h"
-#include "engine/RecalculationFilter.h"
 #include "engine/Access.h"
+#include "engine/BatchCascade.h"
 #include "engine/EditorHooks.h"
-#include "engine/field/FastReadCheck.h"
 #include "engine/Engine.h"
 #include "engine/FieldData.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
 #include "engine/FormList.h"
 #include "engine/Helpers.h"
-#include "engine/OptionBoxes.h"
-#include "engine/Taxpayer.h"
 #include "engine/InterviewLink.h"
+#include "engine/OptionBoxes.h"
+#include "engine/RecalculationFilter.h"
+#include "engine/Taxpayer.h"
 #include "engine/WorkBookLink.h"
+#include "engine/field/FastReadCheck.h"
 
 namespace ledger {
 

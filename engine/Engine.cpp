@@ -3,13 +3,13 @@
 #include <cstdlib>
 
 #include "engine/Access.h"
-#include "engine/field/FieldDeclTable.h"
 #include "engine/FirstUse.h"
 #include "engine/Helpers.h"
-#include "engine/memory/KeptLock.h"
 #include "engine/RecalculationFilter.h"
-#include "engine/memory/FirstStartHeap.h"
 #include "engine/Taxpayer.h"
+#include "engine/field/FieldDeclTable.h"
+#include "engine/memory/FirstStartHeap.h"
+#include "engine/memory/KeptLock.h"
 #include <cstdio>
 
 namespace ledger {

@@ -13,23 +13,23 @@
 #include <type_traits>
 #include <unordered_map>
 
+#include "engine/Access.h"
 #include "engine/BatchCascade.h"
-#include "engine/memory/Bytes.h"
 #include "engine/CalcReads.h"
-#include "engine/field/Calculations.h"
+#include "engine/CopySums.h"
 #include "engine/Engine.h"
 #include "engine/FirstUse.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
 #include "engine/Helpers.h"
-#include "engine/field/KeptNumbers.h"
-#include "engine/field/NumberText.h"
-#include "engine/Access.h"
-#include "engine/CopySums.h"
-#include "engine/field/DeclareCheck.h"
 #include "engine/RecalculationFilter.h"
 #include "engine/Taxpayer.h"
 #include "engine/Validators.h"
+#include "engine/field/Calculations.h"
+#include "engine/field/DeclareCheck.h"
+#include "engine/field/KeptNumbers.h"
+#include "engine/field/NumberText.h"
+#include "engine/memory/Bytes.h"
 
 namespace ledger {
 

@@ -10,12 +10,12 @@
 #include "engine/Access.h"
 #include "engine/Engine.h"
 #include "engine/FieldData.h"
-#include "engine/field/FieldTypes.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
 #include "engine/FormList.h"
 #include "engine/RecalculationFilter.h"
 #include "engine/Taxpayer.h"
+#include "engine/field/FieldTypes.h"
 
 namespace ledger {
 

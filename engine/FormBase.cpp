@@ -12,14 +12,14 @@
 #include <unordered_set>
 
 #include "engine/BatchCascade.h"
-#include "engine/RecalculationFilter.h"
 #include "engine/CopySums.h"
 #include "engine/Engine.h"
 #include "engine/FieldData.h"
-#include "engine/field/FieldDeclTable.h"
 #include "engine/Helpers.h"
-#include "engine/memory/StartRoom.h"
+#include "engine/RecalculationFilter.h"
 #include "engine/Taxpayer.h"
+#include "engine/field/FieldDeclTable.h"
+#include "engine/memory/StartRoom.h"
 
 namespace ledger {
 

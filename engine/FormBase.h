@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/field/FieldHeld.h"
 #include "engine/FormData.h"
+#include "engine/field/FieldHeld.h"
 
 namespace ledger {
 

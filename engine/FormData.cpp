@@ -10,18 +10,18 @@
 
 #include "engine/Access.h"
 #include "engine/BatchCascade.h"
-#include "engine/RecalculationFilter.h"
-#include "engine/memory/Bytes.h"
 #include "engine/CopySums.h"
-#include "engine/field/DeclareCheck.h"
 #include "engine/Engine.h"
-#include "engine/field/FastReadCheck.h"
 #include "engine/FieldData.h"
-#include "engine/field/FieldDeclTable.h"
 #include "engine/FieldSpecTable.h"
 #include "engine/FormBase.h"
 #include "engine/Helpers.h"
+#include "engine/RecalculationFilter.h"
 #include "engine/Taxpayer.h"
+#include "engine/field/DeclareCheck.h"
+#include "engine/field/FastReadCheck.h"
+#include "engine/field/FieldDeclTable.h"
+#include "engine/memory/Bytes.h"
 
 namespace ledger {
 

@@ -8,15 +8,15 @@
 
 #include "engine/Access.h"
 #include "engine/BatchCascade.h"
-#include "engine/memory/Bytes.h"
 #include "engine/Engine.h"
-#include "engine/field/FieldDeclTable.h"
 #include "engine/FirstUse.h"
 #include "engine/FormData.h"
 #include "engine/Helpers.h"
 #include "engine/OptionBoxes.h"
 #include "engine/RecalculationFilter.h"
 #include "engine/Taxpayer.h"
+#include "engine/field/FieldDeclTable.h"
+#include "engine/memory/Bytes.h"
 #include "engine/memory/WordHash.h"
 
 namespace ledger {

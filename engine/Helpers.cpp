@@ -13,9 +13,9 @@
 #include "engine/Engine.h"
 #include "engine/FieldData.h"
 #include "engine/FormBase.h"
-#include "engine/field/NumberText.h"
-#include "engine/Taxpayer.h"
 #include "engine/InterviewLink.h"
+#include "engine/Taxpayer.h"
+#include "engine/field/NumberText.h"
 
 namespace ledger {
 

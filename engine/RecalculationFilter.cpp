@@ -3,12 +3,12 @@
 #include <array>
 #include <string>
 
-#include "engine/memory/Bytes.h"
 #include "engine/Engine.h"
-#include "engine/field/FastReadCheck.h"
 #include "engine/FormBase.h"
 #include "engine/FormList.h"
 #include "engine/Taxpayer.h"
+#include "engine/field/FastReadCheck.h"
+#include "engine/memory/Bytes.h"
 
 namespace ledger {
 

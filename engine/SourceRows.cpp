@@ -7,13 +7,13 @@
 #include <iterator>
 #include <memory>
 
-#include "engine/memory/Bytes.h"
 #include "engine/CalcReads.h"
 #include "engine/Engine.h"
 #include "engine/FieldData.h"
-#include "engine/field/FieldDecl.h"
 #include "engine/FormData.h"
+#include "engine/field/FieldDecl.h"
 #include "engine/field/Value.h"
+#include "engine/memory/Bytes.h"
 
 // LEDGER_CHECK_SOURCE_ROWS: every read is also made the slow way, by its
 // name, and the program stops at once where the two differ. For one run of

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "base/MutableOrderedDictionary.h"
 #include "engine/FormBase.h"
 #include "engine/FormList.h"
 #include "engine/memory/LinkRun.h"
 #include "engine/memory/StartRoom.h"
-#include "base/MutableOrderedDictionary.h"
 
 namespace ledger {
 

@@ -6,8 +6,8 @@
 #include "engine/Engine.h"
 #include "engine/FieldData.h"
 #include "engine/Helpers.h"
-#include "engine/field/Limits.h"
 #include "engine/Taxpayer.h"
+#include "engine/field/Limits.h"
 
 namespace ledger {
 

@@ -22,10 +22,10 @@
 
 #include "engine/Engine.h"
 #include "engine/FieldAccess.h"
+#include "engine/Validators.h"
 #include "engine/field/FieldTypes.h"
 #include "engine/field/Limits.h"
 #include "engine/field/SrcFields.h"
-#include "engine/Validators.h"
 #include "platform/Platform.h"
 
 namespace ledger {

@@ -13,8 +13,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/field/Limits.h"
 #include "engine/Validators.h"  // valueRefusal, which the file's checks use
+#include "engine/field/Limits.h"
 #include "platform/Files.h"
 
 namespace ledger {

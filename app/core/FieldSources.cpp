@@ -6,12 +6,12 @@
 #include "engine/Access.h"
 #include "engine/Engine.h"
 #include "engine/FieldAccess.h"
-#include "engine/field/FieldTypes.h"
 #include "engine/FormBase.h"
 #include "engine/FormList.h"
 #include "engine/Helpers.h"
-#include "engine/field/SrcFields.h"
 #include "engine/Taxpayer.h"
+#include "engine/field/FieldTypes.h"
+#include "engine/field/SrcFields.h"
 
 namespace ledger {
 

@@ -12,9 +12,9 @@
 #include "engine/FormBase.h"
 #include "engine/FormList.h"
 #include "engine/Helpers.h"
-#include "forms/provincial/mj/OtherJurisdictions.h"
-#include "engine/field/SrcFields.h"
 #include "engine/Taxpayer.h"
+#include "engine/field/SrcFields.h"
+#include "forms/provincial/mj/OtherJurisdictions.h"
 #include "interview/model/InterviewPages.h"
 #include "storage/WorkBook.h"
 

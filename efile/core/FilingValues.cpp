@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "forms/common/FilingLines.h"
 #include "engine/Engine.h"
 #include "engine/field/NumberText.h"
+#include "forms/common/FilingLines.h"
 
 namespace ledger::filing {
 

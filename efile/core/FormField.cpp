@@ -11,13 +11,13 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "forms/common/FilingLines.h"
 #include "efile/core/FilingValues.h"
 #include "engine/Access.h"
 #include "engine/Engine.h"
 #include "engine/FormBase.h"
 #include "engine/field/Value.h"
 #include "forms/Registry.h"
+#include "forms/common/FilingLines.h"
 #include "print/core/Condense.h"
 #include "storage/WorkBook.h"
 

@@ -12,8 +12,8 @@
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
 #include "engine/Helpers.h"
-#include "engine/field/Value.h"
 #include "engine/Taxpayer.h"
+#include "engine/field/Value.h"
 #include "storage/WorkBook.h"
 
 namespace ledger::rules {

@@ -2,8 +2,8 @@
 #include "engine/field/FieldDeclTable.h"
 #include "engine/field/SrcFields.h"
 
-#include "engine/memory/Bytes.h"
 #include "engine/field/DeclareCheck.h"
+#include "engine/memory/Bytes.h"
 #include "engine/memory/KeptLock.h"
 #include "engine/memory/WordHash.h"
 

@@ -12,11 +12,11 @@
 #include <string_view>
 #include <utility>
 
-#include "engine/memory/Bytes.h"
 #include "engine/field/FastReadCheck.h"
+#include "engine/field/ReadCursor.h"
+#include "engine/memory/Bytes.h"
 #include "engine/memory/KeptText.h"
 #include "engine/memory/LinkRun.h"
-#include "engine/field/ReadCursor.h"
 
 namespace ledger {
 

@@ -18,12 +18,12 @@
 #include <span>
 #include <string>
 
-#include "forms/common/FilingLines.h"
-#include "engine/field/FieldTypes.h"
 #include "engine/BatchCascade.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
+#include "engine/field/FieldTypes.h"
 #include "forms/common/BlockCalls.h"
+#include "forms/common/FilingLines.h"
 #include "forms/provincial/common/CalcList.h"
 
 namespace ledger {

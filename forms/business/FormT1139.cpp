@@ -13,8 +13,8 @@
 
 #include "engine/CalcReads.h"
 #include "engine/FieldAccess.h"
-#include "engine/field/FieldTypes.h"
 #include "engine/FormBase.h"
+#include "engine/field/FieldTypes.h"
 #include "forms/Registry.h"
 #include "forms/common/ChildTotals.h"
 #include "forms/common/FieldRows.h"

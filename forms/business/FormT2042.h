@@ -7,13 +7,13 @@
 
 #include <span>
 
-#include "forms/common/FilingLines.h"
-#include "forms/business/StatementLines.h"
 #include "engine/BatchCascade.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
+#include "forms/business/StatementLines.h"
 #include "forms/common/BlockCalls.h"
 #include "forms/common/CapitalCost.h"
+#include "forms/common/FilingLines.h"
 #include "forms/common/NamedAccessors.h"
 #include "forms/common/VehicleCharts.h"
 #include "forms/provincial/common/CalcList.h"

@@ -4,10 +4,10 @@
 
 #include "engine/CalcReads.h"
 #include "engine/FieldAccess.h"
-#include "engine/field/FieldTypes.h"
 #include "engine/FormBase.h"
 #include "engine/Helpers.h"
 #include "engine/OptionBoxes.h"
+#include "engine/field/FieldTypes.h"
 #include "forms/business/FormT2042.h"
 #include "forms/business/ShareCheck.h"
 #include "forms/common/FieldRows.h"

@@ -13,9 +13,9 @@
 #include "engine/OptionBoxes.h"
 #include "forms/Registry.h"
 #include "forms/business/FormT2042.h"
+#include "forms/business/FormT2121_Tables.h"
 #include "forms/business/StatementAccessors.h"
 #include "forms/business/StatementLines.h"
-#include "forms/business/FormT2121_Tables.h"
 #include "forms/federal/LineReads.h"
 
 namespace ledger {

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/CalcReads.h"
 #include "engine/BatchCascade.h"
+#include "engine/CalcReads.h"
 #include "engine/FieldAccess.h"
 #include "engine/FormBase.h"
 #include "engine/Helpers.h"

@@ -9,9 +9,9 @@
 
 #include "engine/CalcReads.h"
 #include "engine/FieldAccess.h"
-#include "engine/field/FieldTypes.h"
 #include "engine/FormBase.h"
 #include "engine/OptionBoxes.h"
+#include "engine/field/FieldTypes.h"
 #include "forms/Registry.h"
 #include "forms/business/ShareCheck.h"
 #include "forms/business/StatementAccessors.h"

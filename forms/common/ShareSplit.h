@@ -9,8 +9,8 @@
 #include <span>
 #include <string>
 
-#include "engine/field/FieldTypes.h"
 #include "engine/FormData.h"
+#include "engine/field/FieldTypes.h"
 
 namespace ledger::share {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/CalcReads.h"
-#include "engine/field/FieldTypes.h"
 #include "engine/FormData.h"
+#include "engine/field/FieldTypes.h"
 #include "forms/common/FieldRows.h"
 #include "forms/common/LeaseLimits.h"
 #include "forms/common/RowRuns.h"

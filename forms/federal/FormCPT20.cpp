@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "engine/FieldAccess.h"
-#include "engine/field/FieldTypes.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
 #include "engine/FormFrame.h"
 #include "engine/Helpers.h"
 #include "engine/SourceRows.h"
+#include "engine/field/FieldTypes.h"
 #include "engine/field/Value.h"
 #include "forms/Registry.h"
 #include "forms/common/EntryCeilings.h"

@@ -8,9 +8,9 @@
 #include <algorithm>
 #include <iterator>
 
-#include "engine/field/FieldTypes.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
+#include "engine/field/FieldTypes.h"
 #include "forms/Registry.h"
 #include "forms/common/EntryCeilings.h"
 #include "forms/common/FieldRows.h"

@@ -8,9 +8,9 @@
 #include "engine/FieldAccess.h"
 #include "engine/FormBase.h"
 #include "engine/FormFrame.h"
-#include "engine/field/FieldTypes.h"
 #include "engine/Helpers.h"
 #include "engine/Taxpayer.h"
+#include "engine/field/FieldTypes.h"
 #include "forms/Registry.h"
 #include "forms/federal/LineReads.h"
 

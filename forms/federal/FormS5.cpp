@@ -8,11 +8,11 @@
 #include <iterator>
 
 #include "engine/FieldAccess.h"
-#include "engine/field/FieldTypes.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
 #include "engine/FormFrame.h"
 #include "engine/Taxpayer.h"
+#include "engine/field/FieldTypes.h"
 #include "forms/Registry.h"
 #include "forms/common/FieldRows.h"
 #include "forms/federal/LineReads.h"

@@ -8,12 +8,12 @@
 
 #include "engine/Access.h"
 #include "engine/FieldAccess.h"
-#include "engine/field/FieldTypes.h"
 #include "engine/FormBase.h"
 #include "engine/FormFrame.h"
 #include "engine/Helpers.h"
 #include "engine/OptionBoxes.h"
 #include "engine/Taxpayer.h"
+#include "engine/field/FieldTypes.h"
 #include "forms/Registry.h"
 #include "forms/common/FieldRows.h"
 #include "forms/common/ResidenceSource.h"

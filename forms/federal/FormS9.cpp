@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "engine/FieldAccess.h"
-#include "engine/field/FieldTypes.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
 #include "engine/SourceRows.h"
+#include "engine/field/FieldTypes.h"
 #include "forms/Registry.h"
 #include "forms/common/FieldRows.h"
 #include "forms/federal/LineReads.h"

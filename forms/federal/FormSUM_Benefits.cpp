@@ -14,12 +14,12 @@
 
 #include "engine/Access.h"
 #include "engine/FieldAccess.h"
-#include "engine/field/FieldTypes.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
 #include "engine/FormFrame.h"
 #include "engine/SourceRows.h"
 #include "engine/Taxpayer.h"
+#include "engine/field/FieldTypes.h"
 #include "engine/field/WholeCount.h"
 #include "forms/common/BenefitEstimates.h"
 #include "forms/common/FieldRows.h"

@@ -10,11 +10,11 @@
 
 #include "engine/Access.h"
 #include "engine/FieldAccess.h"
-#include "engine/field/FieldTypes.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
 #include "engine/FormFrame.h"
 #include "engine/Helpers.h"
+#include "engine/field/FieldTypes.h"
 #include "engine/field/Value.h"
 #include "forms/Registry.h"
 #include "forms/common/FieldRows.h"

@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "engine/FieldAccess.h"
-#include "engine/field/FieldTypes.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
 #include "engine/Helpers.h"
+#include "engine/field/FieldTypes.h"
 #include "forms/Registry.h"
 #include "forms/common/FieldRows.h"
 #include "forms/common/RowRuns.h"

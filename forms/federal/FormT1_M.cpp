@@ -5,11 +5,11 @@
 
 #include "engine/CalcReads.h"
 #include "engine/FieldAccess.h"
-#include "engine/field/FieldTypes.h"
 #include "engine/FormBase.h"
 #include "engine/FormFrame.h"
 #include "engine/Helpers.h"
 #include "engine/OptionBoxes.h"
+#include "engine/field/FieldTypes.h"
 #include "forms/Registry.h"
 
 namespace ledger {

@@ -10,12 +10,12 @@
 #include "engine/FormBase.h"
 #include "engine/FormFrame.h"
 #include "engine/Helpers.h"
-#include "forms/provincial/mj/OtherJurisdictions.h"
 #include "engine/Taxpayer.h"
 #include "forms/common/Brackets.h"
 #include "forms/common/ChartCells.h"
 #include "forms/federal/FormT1.h"
 #include "forms/federal/LineReads.h"
+#include "forms/provincial/mj/OtherJurisdictions.h"
 
 namespace ledger {
 

@@ -10,10 +10,10 @@
 #include <string>
 
 #include "engine/FieldAccess.h"
-#include "engine/field/FieldTypes.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
 #include "engine/FormFrame.h"
+#include "engine/field/FieldTypes.h"
 #include "engine/field/WholeCount.h"
 #include "forms/Registry.h"
 #include "forms/common/FieldRows.h"

@@ -14,9 +14,9 @@
 
 #include "engine/FieldAccess.h"
 #include "engine/FormBase.h"
-#include "engine/field/FieldTypes.h"
 #include "engine/Helpers.h"
 #include "engine/OptionBoxes.h"
+#include "engine/field/FieldTypes.h"
 #include "forms/Registry.h"
 #include "forms/common/FieldRows.h"
 #include "forms/common/RowRuns.h"

@@ -9,10 +9,10 @@
 
 #include "engine/Access.h"
 #include "engine/FieldAccess.h"
-#include "engine/field/FieldTypes.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
 #include "engine/OptionBoxes.h"
+#include "engine/field/FieldTypes.h"
 #include "forms/Registry.h"
 #include "forms/common/FieldRows.h"
 #include "forms/common/FilingLines.h"

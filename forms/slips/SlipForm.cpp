@@ -9,12 +9,12 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/memory/Bytes.h"
 #include "engine/CalcReads.h"
 #include "engine/FieldAccess.h"
 #include "engine/Helpers.h"
 #include "engine/OptionBoxes.h"
 #include "engine/SourceRows.h"
+#include "engine/memory/Bytes.h"
 
 namespace ledger {
 

@@ -19,9 +19,9 @@
 #include <span>
 #include <string>
 
-#include "engine/field/FieldTypes.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
+#include "engine/field/FieldTypes.h"
 #include "engine/field/MethodTable.h"
 
 namespace ledger {

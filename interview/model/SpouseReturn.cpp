@@ -12,11 +12,11 @@
 #include "engine/Helpers.h"
 #include "engine/OptionBoxes.h"
 #include "engine/Taxpayer.h"
+#include "forms/federal/S14SpouseClaim.h"
 #include "forms/provincial/mj/ProvincialSheets.h"
 #include "interview/model/InterviewFlags.h"
 #include "interview/model/InterviewPages.h"
 #include "interview/model/InterviewSession.h"
-#include "forms/federal/S14SpouseClaim.h"
 
 namespace ledger::interview {
 namespace {

@@ -5,8 +5,8 @@
 #include "engine/Engine.h"
 #include "engine/FieldAccess.h"
 #include "engine/FormList.h"
-#include "engine/field/NumberText.h"
 #include "engine/Taxpayer.h"
+#include "engine/field/NumberText.h"
 #include "planner/core/ReturnsKept.h"
 #include "review/core/ReviewClock.h"
 

@@ -6,17 +6,17 @@
 #include <iterator>
 
 #include "base/HtmlText.h"
-#include "platform/Files.h"
-#include "print/core/PrintText.h"
-#include "forms/common/FilingLines.h"
 #include "engine/Access.h"
 #include "engine/Engine.h"
-#include "engine/field/FieldTypes.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
 #include "engine/Helpers.h"
 #include "engine/Taxpayer.h"
+#include "engine/field/FieldTypes.h"
+#include "forms/common/FilingLines.h"
+#include "platform/Files.h"
 #include "print/core/PrintNames.h"
+#include "print/core/PrintText.h"
 #include "storage/WorkBook.h"
 
 namespace ledger {

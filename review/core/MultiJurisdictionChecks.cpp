@@ -5,15 +5,12 @@
 #include "engine/Engine.h"
 #include "engine/FormBase.h"
 #include "engine/Helpers.h"
-#include "forms/provincial/mj/OtherJurisdictions.h"
 #include "engine/Taxpayer.h"
+#include "forms/business/IndustryCodes.h"
+#include "forms/provincial/mj/OtherJurisdictions.h"
 #include "review/core/ReviewChecks.h"
 #include "review/core/ReviewList.h"
 #include "review/core/ReviewReads.h"
-
-namespace ledger {
-std::string provinceOfPostalCode(const std::string& postal);
-}
 
 namespace ledger::review {
 

@@ -4,13 +4,10 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "forms/business/IndustryCodes.h"
 #include "review/core/ReviewChecks.h"
 #include "review/core/ReviewList.h"
 #include "review/core/ReviewReads.h"
-
-namespace ledger {
-std::string provinceOfPostalCode(const std::string& postal);
-}
 
 namespace ledger::review {
 

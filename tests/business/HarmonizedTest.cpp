@@ -12,9 +12,9 @@
 
 #include "engine/Clearing.h"
 #include "engine/field/SrcFields.h"
+#include "forms/business/CodeDescriptions.h"
 #include "storage/TaxFileReader.h"
 #include "storage/TaxFileWriter.h"
-#include "forms/business/CodeDescriptions.h"
 #include "tests/business/FarmProgramFixture.h"
 
 namespace ledger::testing {

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/FormBase.h"
-#include "engine/field/SrcFields.h"
 #include "engine/Taxpayer.h"
+#include "engine/field/SrcFields.h"
 
 #include "tests/business/BusinessFixture.h"
 

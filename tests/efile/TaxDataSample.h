@@ -11,12 +11,12 @@
 #include "engine/Engine.h"
 #include "engine/Entry.h"
 #include "engine/FieldAccess.h"
-#include "engine/field/FieldTypes.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
 #include "engine/FormList.h"
 #include "engine/Helpers.h"
 #include "engine/Taxpayer.h"
+#include "engine/field/FieldTypes.h"
 #include "tests/efile/TaxDataPage.h"
 
 namespace ledger::testing {

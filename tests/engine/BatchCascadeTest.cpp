@@ -9,11 +9,11 @@
 
 #include "engine/BatchCascade.h"
 #include "engine/CalcReads.h"
-#include "engine/field/Calculations.h"
 #include "engine/FieldAccess.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
 #include "engine/Taxpayer.h"
+#include "engine/field/Calculations.h"
 #include "tests/engine/TestForms.h"
 #include "tests/support/EngineFixture.h"
 

@@ -10,9 +10,9 @@
 #include "engine/CalcReads.h"
 #include "engine/Engine.h"
 #include "engine/FieldData.h"
-#include "engine/field/FieldDecl.h"
 #include "engine/FormBase.h"
 #include "engine/Taxpayer.h"
+#include "engine/field/FieldDecl.h"
 #include "tests/engine/TestForms.h"
 #include "tests/support/EngineFixture.h"
 

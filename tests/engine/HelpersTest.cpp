@@ -7,10 +7,10 @@
 #include <thread>
 #include <vector>
 
-#include "engine/Helpers.h"
-#include "forms/provincial/mj/OtherJurisdictions.h"
-#include "engine/field/WholeCount.h"
 #include "base/MutableOrderedDictionary.h"
+#include "engine/Helpers.h"
+#include "engine/field/WholeCount.h"
+#include "forms/provincial/mj/OtherJurisdictions.h"
 #include "tests/engine/TestForms.h"
 #include "tests/support/EngineFixture.h"
 

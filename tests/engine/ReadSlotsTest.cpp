@@ -11,9 +11,9 @@
 #include "engine/Engine.h"
 #include "engine/FieldData.h"
 #include "engine/field/FieldTypes.h"
-#include "engine/memory/LinkRun.h"
 #include "engine/field/ReadCursor.h"
 #include "engine/field/SrcFields.h"
+#include "engine/memory/LinkRun.h"
 
 namespace ledger::testing {
 namespace {

@@ -16,9 +16,9 @@
 #include <string>
 #include <thread>
 
+#include "engine/field/SrcFields.h"
 #include "engine/memory/FirstStartHeap.h"
 #include "engine/memory/KeptLock.h"
-#include "engine/field/SrcFields.h"
 #include "engine/memory/StartRoom.h"
 
 namespace ledger::testing {

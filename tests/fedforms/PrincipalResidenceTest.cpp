@@ -7,11 +7,11 @@
 
 #include <string>
 
-#include "engine/field/Value.h"
-#include "forms/common/FilingLines.h"
 #include "engine/Engine.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
+#include "engine/field/Value.h"
+#include "forms/common/FilingLines.h"
 #include "tests/fedforms/FedFormsFixture.h"
 
 namespace ledger::testing {

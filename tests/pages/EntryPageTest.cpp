@@ -5,9 +5,9 @@
 #include <string>
 
 #include "engine/FieldAccess.h"
-#include "engine/field/FieldTypes.h"
 #include "engine/FormBase.h"
 #include "engine/Taxpayer.h"
+#include "engine/field/FieldTypes.h"
 #include "tests/support/EngineFixture.h"
 #include "tools/pagegen/PageLayout.h"
 

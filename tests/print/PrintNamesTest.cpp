@@ -11,11 +11,11 @@
 #include <utility>
 #include <vector>
 
+#include "app/core/PageNames.h"
 #include "engine/FieldAccess.h"
-#include "engine/field/FieldTypes.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
-#include "app/core/PageNames.h"
+#include "engine/field/FieldTypes.h"
 #include "forms/Registry.h"
 #include "forms/provincial/mj/MultiJurisdiction.h"
 #include "print/core/PrintCommands.h"

@@ -13,12 +13,12 @@
 #include <map>
 #include <string>
 
-#include "engine/field/Calculations.h"
 #include "engine/Engine.h"
 #include "engine/FormBase.h"
 #include "engine/OptionBoxes.h"
-#include "forms/provincial/mj/OtherJurisdictions.h"
 #include "engine/Taxpayer.h"
+#include "engine/field/Calculations.h"
+#include "forms/provincial/mj/OtherJurisdictions.h"
 #include "forms/provincial/mj/ProvincialSheets.h"
 #include "tests/provincial/ProvincialFixture.h"
 #include "tests/support/ReopenCheck.h"

@@ -11,8 +11,8 @@
 #include "engine/Clearing.h"
 #include "engine/FormList.h"
 #include "engine/OptionBoxes.h"
-#include "forms/provincial/mj/OtherJurisdictions.h"
 #include "forms/Registry.h"
+#include "forms/provincial/mj/OtherJurisdictions.h"
 #include "forms/provincial/mj/ProvincialSheets.h"
 #include "tests/provincial/ProvincialFixture.h"
 

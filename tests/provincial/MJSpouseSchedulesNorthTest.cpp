@@ -14,8 +14,8 @@
 #include "engine/FieldAccess.h"
 #include "engine/FormBase.h"
 #include "engine/Helpers.h"
-#include "engine/field/SrcFields.h"
 #include "engine/Taxpayer.h"
+#include "engine/field/SrcFields.h"
 #include "engine/field/Value.h"
 #include "tests/provincial/ProvincialFixture.h"
 

@@ -11,8 +11,8 @@
 #include <string>
 
 #include "engine/BatchLimits.h"
-#include "engine/OptionBoxes.h"
 #include "engine/Engine.h"
+#include "engine/OptionBoxes.h"
 #include "forms/provincial/mj/ProvincialSheets.h"
 #include "tests/provincial/ProvincialFixture.h"
 

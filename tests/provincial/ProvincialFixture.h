@@ -12,8 +12,8 @@
 #include "app/core/SpouseReturn.h"
 #include "engine/Engine.h"
 #include "engine/FormList.h"
-#include "forms/provincial/mj/OtherJurisdictions.h"
 #include "engine/Taxpayer.h"
+#include "forms/provincial/mj/OtherJurisdictions.h"
 #include "tests/schedules/ScheduleFixture.h"
 #include "tests/support/InputsRegistry.h"
 

@@ -22,8 +22,8 @@
 #include "engine/FormData.h"
 #include "engine/Helpers.h"
 #include "engine/OptionBoxes.h"
-#include "engine/field/SrcFields.h"
 #include "engine/Taxpayer.h"
+#include "engine/field/SrcFields.h"
 #include "storage/WorkBook.h"
 #include "tests/support/EngineFixture.h"
 

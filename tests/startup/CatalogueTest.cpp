@@ -6,12 +6,12 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/core/CoreStartup.h"
 #include "engine/FieldAccess.h"
 #include "engine/FormList.h"
 #include "engine/field/SrcFields.h"
 #include "tests/startup/CatalogueForms.h"
 #include "tests/support/EngineFixture.h"
-#include "app/core/CoreStartup.h"
 
 namespace ledger::testing {
 namespace {

@@ -12,9 +12,9 @@
 #include "engine/FirstUse.h"
 #include "engine/FormBase.h"
 #include "engine/FormList.h"
-#include "forms/provincial/mj/OtherJurisdictions.h"
-#include "engine/field/SrcFields.h"
 #include "engine/Taxpayer.h"
+#include "engine/field/SrcFields.h"
+#include "forms/provincial/mj/OtherJurisdictions.h"
 #include "tests/support/EngineFixture.h"
 
 namespace ledger::testing {

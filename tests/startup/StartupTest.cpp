@@ -7,13 +7,13 @@
 #include <set>
 #include <sstream>
 
+#include "app/core/CoreStartup.h"
 #include "engine/FieldAccess.h"
 #include "engine/FirstUse.h"
 #include "engine/Helpers.h"
 #include "engine/field/SrcFields.h"
 #include "forms/Registry.h"
 #include "tests/support/EngineFixture.h"
-#include "app/core/CoreStartup.h"
 
 namespace ledger::testing {
 namespace {

@@ -21,10 +21,10 @@
 #include "engine/CalcReads.h"
 #include "engine/Engine.h"
 #include "engine/FieldData.h"
-#include "engine/field/FieldTypes.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
 #include "engine/Taxpayer.h"
+#include "engine/field/FieldTypes.h"
 #include "tests/storage/FillFields.h"
 #include "tests/storage/StorageForms.h"
 

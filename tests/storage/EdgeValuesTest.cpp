@@ -13,17 +13,17 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/Access.h"
 #include "engine/BatchLimits.h"
 #include "engine/Clearing.h"
 #include "engine/Engine.h"
 #include "engine/Entry.h"
 #include "engine/FieldAccess.h"
-#include "engine/field/FieldTypes.h"
 #include "engine/FormBase.h"
 #include "engine/FormList.h"
-#include "engine/Access.h"
-#include "engine/field/Limits.h"
 #include "engine/Taxpayer.h"
+#include "engine/field/FieldTypes.h"
+#include "engine/field/Limits.h"
 #include "storage/TaxFileReader.h"
 #include "storage/TaxFileWriter.h"
 #include "storage/WorkBook.h"

@@ -10,8 +10,8 @@
 
 #include "engine/Engine.h"
 #include "engine/FieldAccess.h"
-#include "engine/field/FieldTypes.h"
 #include "engine/FormBase.h"
+#include "engine/field/FieldTypes.h"
 #include "engine/field/SrcFields.h"
 #include "storage/TaxFileReader.h"
 #include "storage/TaxFileWriter.h"

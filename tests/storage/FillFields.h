@@ -4,14 +4,14 @@
 
 #include <string>
 
-#include "engine/FieldAccess.h"
-#include "engine/field/FieldTypes.h"
 #include "engine/Engine.h"
+#include "engine/FieldAccess.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
 #include "engine/FormList.h"
-#include "engine/field/SrcFields.h"
 #include "engine/Taxpayer.h"
+#include "engine/field/FieldTypes.h"
+#include "engine/field/SrcFields.h"
 
 namespace ledger::testing {
 

@@ -11,10 +11,10 @@
 
 #include "engine/Engine.h"
 #include "engine/FieldAccess.h"
-#include "engine/field/FieldTypes.h"
 #include "engine/FormBase.h"
-#include "engine/field/Limits.h"
 #include "engine/Validators.h"
+#include "engine/field/FieldTypes.h"
+#include "engine/field/Limits.h"
 #include "storage/TaxFileFormat.h"
 #include "storage/TaxFileReader.h"
 #include "storage/TaxFileWriter.h"

@@ -2,11 +2,11 @@
 
 #include <clocale>
 
+#include "app/core/CoreStartup.h"
 #include "engine/Entry.h"
 #include "engine/FieldAccess.h"
 #include "engine/FormBase.h"
 #include "engine/field/SrcFields.h"
-#include "app/core/CoreStartup.h"
 #include "storage/TaxFileFormat.h"
 
 namespace ledger::testing {

@@ -2,9 +2,9 @@
 #include <map>
 #include <set>
 
-#include "engine/field/FieldTypes.h"
 #include "engine/FormData.h"
 #include "engine/Helpers.h"
+#include "engine/field/FieldTypes.h"
 #include "forms/federal/FormT1.h"
 #include "tests/t1/T1Fixture.h"
 

@@ -6,11 +6,11 @@
 
 #include "base/HtmlText.h"
 #include "engine/FieldAccess.h"
-#include "engine/field/FieldTypes.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
 #include "engine/FormList.h"
 #include "engine/Taxpayer.h"
+#include "engine/field/FieldTypes.h"
 
 namespace ledger {
 

@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "engine/FieldSpecTable.h"
-#include "engine/field/FieldTypes.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
+#include "engine/field/FieldTypes.h"
 #include "engine/field/MethodTable.h"
 
 namespace ledger::prov {

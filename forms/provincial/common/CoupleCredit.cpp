@@ -13,9 +13,9 @@
 #include "engine/FormData.h"
 #include "engine/FormFrame.h"
 #include "engine/Helpers.h"
-#include "forms/provincial/mj/OtherJurisdictions.h"
 #include "engine/Taxpayer.h"
 #include "forms/provincial/common/Form428.h"
+#include "forms/provincial/mj/OtherJurisdictions.h"
 
 namespace ledger::prov {
 

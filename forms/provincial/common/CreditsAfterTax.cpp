@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/CalcReads.h"
-#include "engine/field/FieldTypes.h"
 #include "engine/FormData.h"
+#include "engine/field/FieldTypes.h"
 #include "forms/common/LineBasics.h"
 
 namespace ledger::prov {

@@ -19,9 +19,9 @@
 #include "engine/FormBase.h"
 #include "engine/FormFrame.h"
 #include "engine/Helpers.h"
-#include "forms/provincial/mj/OtherJurisdictions.h"
 #include "forms/common/ChartCells.h"
 #include "forms/provincial/common/ProvincialForm.h"
+#include "forms/provincial/mj/OtherJurisdictions.h"
 
 namespace ledger::prov {
 

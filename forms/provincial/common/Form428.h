@@ -19,10 +19,10 @@
 
 #include "engine/CalcReads.h"
 #include "engine/FormData.h"
-#include "forms/provincial/mj/OtherJurisdictions.h"  // jurisdictionCalculates, the engine's one rule
 #include "forms/common/Brackets.h"
 #include "forms/provincial/common/AmountWording.h"
 #include "forms/provincial/common/CalcList.h"
+#include "forms/provincial/mj/OtherJurisdictions.h"  // jurisdictionCalculates, the engine's one rule
 
 namespace ledger::prov {
 

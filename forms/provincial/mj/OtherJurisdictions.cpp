@@ -8,8 +8,6 @@
 #include <vector>
 
 #include "engine/Access.h"
-#include "engine/memory/Bytes.h"
-#include "engine/field/FastReadCheck.h"
 #include "engine/FieldData.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
@@ -17,6 +15,8 @@
 #include "engine/FormList.h"
 #include "engine/Helpers.h"
 #include "engine/Taxpayer.h"
+#include "engine/field/FastReadCheck.h"
+#include "engine/memory/Bytes.h"
 #include "forms/business/IndustryCodes.h"
 #include "forms/provincial/mj/ProvincialSheets.h"
 

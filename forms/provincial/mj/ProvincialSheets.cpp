@@ -5,10 +5,10 @@
 
 #include "engine/Access.h"
 #include "engine/Clearing.h"
-#include "engine/FormFrame.h"
 #include "engine/FieldAccess.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
+#include "engine/FormFrame.h"
 #include "engine/FormList.h"
 #include "engine/Helpers.h"
 #include "engine/Taxpayer.h"

@@ -4,10 +4,10 @@
 
 #include "engine/CalcReads.h"
 #include "engine/FieldAccess.h"
-#include "engine/field/FieldTypes.h"
 #include "engine/FormBase.h"
 #include "engine/FormFrame.h"
 #include "engine/Helpers.h"
+#include "engine/field/FieldTypes.h"
 #include "forms/provincial/common/CoupleCredit.h"
 #include "forms/provincial/nb/NewBrunswick.h"
 
