@@ -265,6 +265,32 @@ def engine_state_reads():
     return bool(found - allow or allow - found)
 
 
+def circles_listed(name="circles.txt"):
+    """The circles circles.txt beside this script lists, one a line, each as
+    the sorted list of its units."""
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), name)
+    out = []
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            line = line.split("#", 1)[0].split()
+            if line:
+                out.append(sorted(line))
+    return sorted(out)
+
+
+def circles_against(listed):
+    """What differs between the circles among engine units and `listed`, as
+    messages: a circle the list does not hold as it stands (a new one, or one
+    a unit has joined) fails, and so does a listed one that has shrunk or gone,
+    so that the list only shrinks."""
+    found = engineCircles()
+    out = [f"a circle among engine units that circles.txt does not list: {' '.join(c)}"
+           for c in found if c not in listed]
+    out += [f"listed in circles.txt but no longer a circle as listed (write what --circles prints): {' '.join(c)}"
+            for c in listed if c not in found]
+    return out
+
+
 def main():
     found = against()
     if "--circles" in sys.argv:
@@ -297,7 +323,10 @@ def main():
         print(f"listed but no longer includes {FIELD_LAYOUT} (remove it from field_layout.txt): {f}",
               file=sys.stderr)
     engineState = engine_state_reads()
-    return 1 if new or stale or newLayout or staleLayout or engineOrder or engineState else 0
+    circles = circles_against(circles_listed())
+    for f in circles:
+        print(f, file=sys.stderr)
+    return 1 if new or stale or newLayout or staleLayout or engineOrder or engineState or circles else 0
 
 
 if __name__ == "__main__":

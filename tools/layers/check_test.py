@@ -68,6 +68,24 @@ class EngineTree(unittest.TestCase):
         self.write("engine/C.h")
         self.assertEqual(check.engineCircles(), [])
 
+    def test_a_circle_the_list_does_not_hold_as_it_stands_fails_and_so_does_a_stale_one(self):
+        self.write("engine/Returns.h")
+        self.write("engine/Returns.cpp", "engine/Returns.h", "engine/Field.h")
+        self.write("engine/Field.h")
+        self.write("engine/Field.cpp", "engine/Field.h", "engine/Returns.h")
+        self.assertEqual(check.circles_against([["engine/Field", "engine/Returns"]]), [])
+        # A unit joins the listed circle: the circle is no longer the listed one.
+        self.write("engine/Copy.h")
+        self.write("engine/Copy.cpp", "engine/Copy.h", "engine/Returns.h")
+        self.write("engine/Field.cpp", "engine/Field.h", "engine/Returns.h", "engine/Copy.h")
+        self.assertEqual(check.circles_against([["engine/Field", "engine/Returns"]]),
+                         ["a circle among engine units that circles.txt does not list: "
+                          "engine/Copy engine/Field engine/Returns",
+                          "listed in circles.txt but no longer a circle as listed (write what --circles "
+                          "prints): engine/Field engine/Returns"])
+        # Nothing listed: any circle fails.
+        self.assertEqual(len(check.circles_against([])), 1)
+
 
 if __name__ == "__main__":
     unittest.main()
