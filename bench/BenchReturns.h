@@ -11,6 +11,7 @@
 #include "engine/Access.h"
 #include "engine/Engine.h"
 #include "engine/FormBase.h"
+#include "engine/Start.h"
 #include "engine/Taxpayer.h"
 #include "platform/ScriptedPlatform.h"
 #include "app/core/CoreStartup.h"

@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/Entry.h"
 #include "engine/FormBase.h"
+#include "engine/Start.h"
 #include "engine/Taxpayer.h"
 #include "bench/BenchReturns.h"
 #include "planner/core/CouplePlanners.h"

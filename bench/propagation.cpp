@@ -7,6 +7,7 @@
 #include <string>
 
 #include "bench/BenchReturns.h"
+#include "engine/Start.h"
 #include "engine/Taxpayer.h"
 
 #include "engine/Access.h"

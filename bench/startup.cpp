@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
+#include "engine/Start.h"
 #include "engine/Taxpayer.h"
 #include "forms/business/IndustryCodes.h"
 #include "interview/model/InterviewFlags.h"

@@ -8,6 +8,7 @@
 
 #include "engine/Engine.h"
 #include "engine/FormBase.h"
+#include "engine/Start.h"
 #include "engine/Taxpayer.h"
 #include "engine/field/FieldDecl.h"
 #include "forms/Registry.h"

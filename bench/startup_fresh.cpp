@@ -19,6 +19,7 @@
 #include "bench/BenchMemory.h"
 #include "engine/Clearing.h"
 #include "engine/Engine.h"
+#include "engine/Start.h"
 #include "engine/field/Calculations.h"
 #include "platform/ScriptedPlatform.h"
 

@@ -13,6 +13,7 @@
 #include "engine/Clearing.h"
 #include "engine/Engine.h"
 #include "engine/FormBase.h"
+#include "engine/Start.h"
 #include "engine/Taxpayer.h"
 #include "engine/field/Calculations.h"
 #include "platform/ScriptedPlatform.h"

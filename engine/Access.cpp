@@ -2,11 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/BatchCascade.h"
 #include "engine/Engine.h"
 #include "engine/FieldData.h"
 #include "engine/FormBase.h"
-#include "engine/Helpers.h"
+#include "engine/FormList.h"
 #include "engine/Taxpayer.h"
 
 namespace ledger {

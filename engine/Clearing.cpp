@@ -15,7 +15,6 @@
 #include "engine/FormList.h"
 #include "engine/Helpers.h"
 #include "engine/InterviewLink.h"
-#include "engine/OptionBoxes.h"
 #include "engine/RecalculationFilter.h"
 #include "engine/Taxpayer.h"
 #include "engine/WorkBookLink.h"

@@ -2,16 +2,6 @@
 
 #include <cstdlib>
 
-#include "engine/Access.h"
-#include "engine/FirstUse.h"
-#include "engine/Helpers.h"
-#include "engine/RecalculationFilter.h"
-#include "engine/Taxpayer.h"
-#include "engine/field/FieldDeclTable.h"
-#include "engine/memory/FirstStartHeap.h"
-#include "engine/memory/KeptLock.h"
-#include <cstdio>
-
 namespace ledger {
 
 namespace {
@@ -40,11 +30,6 @@ FormRegistry& installedRegistry() {
   return registry;
 }
 
-StartReader& startReader() {
-  static StartReader read = nullptr;
-  return read;
-}
-
 std::unique_ptr<Engine>& instance() {
   static std::unique_ptr<Engine> e = std::make_unique<Engine>();
   detail::activeEngine = e.get();
@@ -60,8 +45,6 @@ void installFormRegistry(FormRegistry registry) {
   if (instance() && !instance()->registry) instance()->registry = std::move(registry);
 }
 Engine::~Engine() = default;
-
-void installStartReader(StartReader read) { startReader() = read; }
 
 namespace detail {
 Engine* activeEngine = nullptr;
@@ -86,48 +69,6 @@ Platform& ui() {
 void beginBatch() { ++engine().batchDepth; }
 void endBatch() {
   if (engine().batchDepth > 0) --engine().batchDepth;
-}
-
-void startEngine() {
-  Engine& e = engine();
-  // A return with no form type is never what a caller wants; say why at once.
-  if (!e.registry) std::fputs("startEngine: no form registry installed (installLedgerCore)\n", stderr);
-  forms_init();
-  e.version = 1;
-  e.subVersion = 1;
-  e.miniVersion = 2;
-  e.packageCode = 1;
-  e.printWatermark = true;
-  e.initAllForm = 0;
-  e.calculation_inited = false;
-  const FirstStartHeap heap;
-  const StartLocks locks;
-  // What the forms read of the resource folder, before any form exists.
-  if (const StartReader read = startReader()) read(e.configDir);
-  e.taxpayers.clear();
-  e.taxpayers.push_back(std::make_unique<Taxpayer>(0));
-  e.taxpayers.push_back(std::make_unique<Taxpayer>(1));
-  for (int i = 0; i < 2; ++i) {
-    logLine("init taxpayer " + std::to_string(i));
-    e.currTaxpayer = i;
-    e.taxpayer(i).init_taxpayer();
-  }
-  for (int i = 0; i < 2; ++i) {
-    e.currTaxpayer = i;
-    e.taxpayer(i).add_calculation_fields();
-    if (i == 0) closeDeclaredSources();
-  }
-  trimDeclaredSources();
-  e.calculation_inited = true;
-  for (int i = 0; i < 2; ++i) e.taxpayer(i).add_help();
-  for (int i = 0; i < 2; ++i) {
-    e.currTaxpayer = i;
-    e.taxpayer(i).init_field_values();
-  }
-  // After the starting values, which are no amounts sent to a form.
-  for (int i = 0; i < 2; ++i) linkFirstUseWatches(e.taxpayer(i));
-  e.currTaxpayer = 0;
-  if (const auto keep = jurisdictionRules().keepStartingState) keep();
 }
 
 }  // namespace ledger

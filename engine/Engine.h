@@ -22,12 +22,18 @@ constexpr int currTaxYear = 2019;
 // Registers every form type of a return, in the fixed order.
 using FormRegistry = std::function<void(Taxpayer&)>;
 
+// Frees a return. Defined with the return (engine/Taxpayer.cpp): the state
+// knows a return by name only, so it sits below everything a return holds.
+struct ReturnDelete {
+  void operator()(Taxpayer* r) const;
+};
+
 struct Engine {
   Engine();
   ~Engine();
 
   // The two returns: index 0 the principal, index 1 the spouse.
-  std::vector<std::unique_ptr<Taxpayer>> taxpayers;
+  std::vector<std::unique_ptr<Taxpayer, ReturnDelete>> taxpayers;
   int taxpayerNumber = 1;  // 1 single, 2 couple
   int currTaxpayer = 0;
   // The principal's marital status as the file gives it: tens the status on
@@ -117,19 +123,10 @@ class BatchMode {
 void beginBatch();
 void endBatch();
 
-// Runs the engine start-up: both returns with every registered form type.
-void startEngine();
-
 // The registry every fresh engine starts with. The engine knows no form: the
 // program, each tool and the test support hand it the catalogue's registry
 // once at start-up (app/core/CoreStartup.h), and resetEngine keeps it, as it
 // keeps the platform.
 void installFormRegistry(FormRegistry registry);
-
-// What the forms read from the resource folder at each start, before any
-// return is built (the farm program code lists, forms/business/IndustryCodes.h),
-// installed with the registry at start-up; nothing is read before.
-using StartReader = void (*)(const std::string& configDir);
-void installStartReader(StartReader read);
 
 }  // namespace ledger

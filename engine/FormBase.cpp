@@ -39,6 +39,8 @@ FormBase::FormBase(std::string name, std::string number, bool deferrable)
   filterInputsChanged();
 }
 
+void FormTypeDelete::operator()(FormBase* t) const { delete t; }
+
 FormBase::~FormBase() {
   filterTypeGone(this);
   forgetCopySums(this);

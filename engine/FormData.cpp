@@ -15,7 +15,6 @@
 #include "engine/FieldData.h"
 #include "engine/FieldSpecTable.h"
 #include "engine/FormBase.h"
-#include "engine/Helpers.h"
 #include "engine/RecalculationFilter.h"
 #include "engine/Taxpayer.h"
 #include "engine/field/DeclareCheck.h"

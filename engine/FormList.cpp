@@ -10,9 +10,9 @@
 #include "engine/BatchCascade.h"
 #include "engine/Engine.h"
 #include "engine/FirstUse.h"
+#include "engine/FormBase.h"
 #include "engine/FormData.h"
 #include "engine/Helpers.h"
-#include "engine/OptionBoxes.h"
 #include "engine/RecalculationFilter.h"
 #include "engine/Taxpayer.h"
 #include "engine/field/FieldDeclTable.h"
@@ -81,6 +81,8 @@ const CutText& cutOf(const std::string& text) {
   return c;
 }
 }  // namespace
+
+void FormListDelete::operator()(formlist* l) const { delete l; }
 
 formlist::formlist(Taxpayer* owner) : parent(owner) {}
 

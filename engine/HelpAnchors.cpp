@@ -1,5 +1,6 @@
 // The help anchors of the return's lines: a double click on such a field opens
 // the help page at its anchor.
+#include "engine/FormBase.h"
 #include "engine/HelpAnchors.h"
 
 #include <string_view>

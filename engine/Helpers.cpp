@@ -1,7 +1,6 @@
 #include "engine/Helpers.h"
 
 #include <cctype>
-
 #include <charconv>
 #include <chrono>
 #include <cstdarg>
@@ -9,13 +8,10 @@
 #include <locale.h>
 #include <vector>
 
-#include "engine/Access.h"
 #include "engine/Engine.h"
-#include "engine/FieldData.h"
-#include "engine/FormBase.h"
 #include "engine/InterviewLink.h"
-#include "engine/Taxpayer.h"
 #include "engine/field/NumberText.h"
+#include "engine/field/Value.h"
 
 namespace ledger {
 

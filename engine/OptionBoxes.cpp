@@ -11,7 +11,6 @@
 #include "engine/FieldData.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
-#include "engine/FormList.h"
 #include "engine/Helpers.h"
 #include "engine/Taxpayer.h"
 

@@ -8,15 +8,25 @@
 #include <vector>
 
 #include "base/MutableOrderedDictionary.h"
-#include "engine/FormBase.h"
-#include "engine/FormList.h"
 #include "engine/memory/LinkRun.h"
 #include "engine/memory/StartRoom.h"
 
 namespace ledger {
 
+class FormBase;
 class InterviewFlags;
 class InterviewPages;
+class formlist;
+
+// Free a form type and a return's catalogue. Defined with them
+// (engine/FormBase.cpp, engine/FormList.cpp): a return holds them by name
+// only, so it sits below the form types, their copies and fields.
+struct FormTypeDelete {
+  void operator()(FormBase* t) const;
+};
+struct FormListDelete {
+  void operator()(formlist* l) const;
+};
 
 // One of a return's interview trees, built the first time anything uses it:
 // the trees are the same fixed rows for every return, so a start that never
@@ -54,7 +64,7 @@ class Taxpayer {
 
   int index;  // 0 principal, 1 spouse
   MutableOrderedDictionary<FormBase*> allForms;
-  std::unique_ptr<formlist> formList;
+  std::unique_ptr<formlist, FormListDelete> formList;
   TreeOnFirstUse<InterviewFlags> interviewFlagsTree;
   TreeOnFirstUse<InterviewPages> interviewPages;
   bool returnReviewed = false;
@@ -94,7 +104,7 @@ class Taxpayer {
   bool otherReturnFiled() const;
 
  private:
-  std::vector<std::unique_ptr<FormBase>> owned_;
+  std::vector<std::unique_ptr<FormBase, FormTypeDelete>> owned_;
 };
 
 }  // namespace ledger

@@ -1,10 +1,12 @@
-// Adding copies and full recalculation of a return.
+// Adding copies and full recalculation of a return, and whether it was filed.
 #include <unordered_set>
 
 #include "engine/Access.h"
 #include "engine/BatchCascade.h"
 #include "engine/Engine.h"
 #include "engine/FieldData.h"
+#include "engine/FormBase.h"
+#include "engine/FormList.h"
 #include "engine/Helpers.h"
 #include "engine/Taxpayer.h"
 #include "engine/field/Limits.h"
@@ -84,6 +86,19 @@ void Taxpayer::check_calculation() {
       }
     }
   }
+}
+
+bool Taxpayer::isFiled() const {
+  if (!NetfileXML.empty()) return true;
+  if (FormBase* id = form("ID"))
+    if (FormData* c0 = id->copy(0))
+      if (FieldData* f = c0->field("ReFile")) return !f->value().empty();
+  return false;
+}
+
+bool Taxpayer::otherReturnFiled() const {
+  Engine& e = engine();
+  return e.taxpayerNumber == 2 && e.taxpayers.size() == 2 && e.taxpayer(index == 0 ? 1 : 0).isFiled();
 }
 
 }  // namespace ledger

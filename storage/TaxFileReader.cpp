@@ -19,6 +19,7 @@
 #include "engine/Engine.h"
 #include "engine/FieldData.h"
 #include "engine/FormBase.h"
+#include "engine/FormList.h"
 #include "engine/Helpers.h"
 #include "engine/OptionBoxes.h"
 #include "engine/Taxpayer.h"

@@ -22,6 +22,7 @@
 #include "engine/FormData.h"
 #include "engine/FormList.h"
 #include "engine/HelpAnchors.h"
+#include "engine/Start.h"
 #include "engine/Taxpayer.h"
 #include "forms/Registry.h"
 #include "tools/GeneratedFile.h"

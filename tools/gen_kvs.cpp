@@ -13,6 +13,7 @@
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
 #include "engine/OptionBoxes.h"
+#include "engine/Start.h"
 #include "engine/Taxpayer.h"
 #include "forms/Registry.h"
 #include "app/core/CoreStartup.h"

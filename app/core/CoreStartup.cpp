@@ -3,6 +3,7 @@
 #include "efile/core/DocumentBuilder.h"
 #include "efile/core/TemplateVariables.h"
 #include "engine/Engine.h"
+#include "engine/Start.h"
 #include "engine/WorkBookLink.h"
 #include "forms/Registry.h"
 #include "forms/business/IndustryCodes.h"

@@ -10,6 +10,7 @@
 #include "app/EditForward.h"
 #include "app/ZoomTable.h"
 #include "engine/FormBase.h"
+#include "engine/FormList.h"
 #include "engine/Taxpayer.h"
 
 namespace ledger::testing {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/Start.h"
 #include "platform/Platform.h"
 #include "storage/TaxFileFormat.h"
 #include "storage/TaxFileReader.h"

@@ -14,6 +14,7 @@
 #include "engine/Engine.h"
 #include "engine/Entry.h"
 #include "engine/FormBase.h"
+#include "engine/Start.h"
 #include "forms/business/IndustryCodes.h"
 #include "tests/business/FarmProgramFixture.h"
 

@@ -6,6 +6,7 @@
 #include "engine/FieldAccess.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
+#include "engine/FormList.h"
 #include "storage/TaxFileFormat.h"
 #include "storage/WorkBook.h"
 

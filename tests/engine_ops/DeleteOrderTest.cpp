@@ -9,6 +9,7 @@
 
 #include "engine/Clearing.h"
 #include "engine/FieldAccess.h"
+#include "engine/FormBase.h"
 #include "engine/FormData.h"
 #include "tests/engine_ops/OpsForms.h"
 

@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/FieldAccess.h"
 #include "engine/FormBase.h"
+#include "engine/FormList.h"
 #include "engine/Helpers.h"
 #include "engine/OptionBoxes.h"
 #include "engine/field/SrcFields.h"

@@ -4,7 +4,9 @@
 
 #include "engine/Clearing.h"
 #include "engine/FieldAccess.h"
+#include "engine/FormBase.h"
 #include "engine/FormData.h"
+#include "engine/FormList.h"
 #include "engine/Helpers.h"
 #include "engine/OptionBoxes.h"
 #include "forms/provincial/mj/ProvincialSheets.h"

@@ -6,6 +6,7 @@
 
 #include "engine/EditorHooks.h"
 #include "engine/FieldData.h"
+#include "engine/FormBase.h"
 #include "engine/FormData.h"
 #include "engine/Helpers.h"
 #include "engine/Validators.h"

@@ -7,6 +7,7 @@
 
 #include "tests/support/EngineFixture.h"
 #include "tests/support/InputsRegistry.h"
+#include "engine/FormBase.h"
 
 namespace ledger::testing {
 namespace {

@@ -7,6 +7,7 @@
 
 #include "engine/FieldAccess.h"
 #include "engine/FormData.h"
+#include "engine/FormList.h"
 #include "engine/Taxpayer.h"
 #include "tests/support/EngineFixture.h"
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/FieldAccess.h"
+#include "engine/FormBase.h"
 #include "engine/Helpers.h"
 #include "engine/field/SrcFields.h"
 #include "tests/id/IdFixture.h"

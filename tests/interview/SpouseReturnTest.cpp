@@ -5,6 +5,7 @@
 #include "engine/Access.h"
 #include "engine/Engine.h"
 #include "engine/FieldAccess.h"
+#include "engine/FormBase.h"
 #include "engine/FormList.h"
 #include "tests/interview/InterviewFixture.h"
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/Start.h"
 #include "planner/core/CouplePlanners.h"
 #include "review/core/ReviewClock.h"
 #include "storage/WorkBook.h"

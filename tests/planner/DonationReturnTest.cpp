@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/Start.h"
 #include "planner/core/DonationPlanner.h"
 #include "review/core/ReviewClock.h"
 #include "storage/WorkBook.h"

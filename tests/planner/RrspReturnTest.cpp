@@ -8,6 +8,7 @@
 
 #include "engine/EditorHooks.h"
 #include "engine/FieldAccess.h"
+#include "engine/Start.h"
 #include "planner/core/RrspPlanner.h"
 #include "storage/WorkBook.h"
 #include "tests/support/EngineFixture.h"

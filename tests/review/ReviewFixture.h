@@ -10,6 +10,7 @@
 #include "engine/Access.h"
 #include "engine/Entry.h"
 #include "engine/FieldAccess.h"
+#include "engine/FormBase.h"
 #include "engine/FormList.h"
 #include "engine/Helpers.h"
 #include "engine/Taxpayer.h"

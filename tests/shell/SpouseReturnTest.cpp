@@ -4,6 +4,8 @@
 
 #include "app/core/SpouseReturn.h"
 #include "engine/Engine.h"
+#include "engine/FormBase.h"
+#include "engine/FormList.h"
 #include "engine/Helpers.h"
 #include "engine/Taxpayer.h"
 #include "storage/WorkBook.h"

@@ -3,6 +3,7 @@
 #include "engine/CalcReads.h"
 #include "engine/Engine.h"
 #include "engine/FieldAccess.h"
+#include "engine/FormBase.h"
 
 namespace ledger::testing {
 

@@ -8,7 +8,9 @@
 
 #include "app/core/CoreStartup.h"
 #include "engine/FieldAccess.h"
+#include "engine/FormBase.h"
 #include "engine/FormList.h"
+#include "engine/Start.h"
 #include "engine/field/SrcFields.h"
 #include "tests/startup/CatalogueForms.h"
 #include "tests/support/EngineFixture.h"

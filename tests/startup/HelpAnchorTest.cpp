@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/FieldAccess.h"
+#include "engine/FormBase.h"
 #include "engine/HelpAnchors.h"
 #include "tests/support/EngineFixture.h"
 

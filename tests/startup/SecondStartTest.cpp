@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "engine/FieldAccess.h"
+#include "engine/FormBase.h"
+#include "engine/FormList.h"
 #include "engine/field/SrcFields.h"
 #include "tests/support/EngineFixture.h"
 

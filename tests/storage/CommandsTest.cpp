@@ -7,6 +7,7 @@
 
 #include "engine/Engine.h"
 #include "engine/FieldAccess.h"
+#include "engine/FormBase.h"
 #include "interview/model/InterviewPages.h"
 #include "storage/TaxFileFormat.h"
 #include "storage/TaxFileReader.h"

@@ -11,6 +11,7 @@
 
 #include "engine/Engine.h"
 #include "engine/FieldAccess.h"
+#include "engine/FormBase.h"
 #include "engine/FormList.h"
 #include "interview/model/InterviewFlags.h"
 #include "interview/model/InterviewPages.h"

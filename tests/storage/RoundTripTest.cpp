@@ -7,6 +7,7 @@
 
 #include "engine/Engine.h"
 #include "engine/FieldAccess.h"
+#include "engine/FormBase.h"
 #include "engine/FormList.h"
 #include "engine/Helpers.h"
 #include "interview/model/InterviewFlags.h"

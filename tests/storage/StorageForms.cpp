@@ -10,6 +10,8 @@
 #include "engine/CalcReads.h"
 #include "engine/Engine.h"
 #include "engine/FieldAccess.h"
+#include "engine/FormBase.h"
+#include "engine/FormList.h"
 #include "interview/model/InterviewFlags.h"
 #include "interview/model/InterviewPages.h"
 #include "storage/TaxFileFormat.h"

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/FormBase.h"
 #include "engine/Taxpayer.h"
 #include "tests/support/EngineFixture.h"
 

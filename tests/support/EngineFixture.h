@@ -9,6 +9,7 @@
 #include "engine/Access.h"
 #include "engine/Engine.h"
 #include "engine/Entry.h"
+#include "engine/Start.h"
 #include "engine/Taxpayer.h"
 #include "platform/ScriptedPlatform.h"
 #include "tests/support/ReopenCheck.h"

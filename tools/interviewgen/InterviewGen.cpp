@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/Start.h"
 #include "forms/Registry.h"
 #include "interview/model/InterviewPages.h"
 #include "app/core/CoreStartup.h"

@@ -11,6 +11,7 @@
 
 #include "engine/Engine.h"
 #include "engine/FormBase.h"
+#include "engine/Start.h"
 #include "engine/Taxpayer.h"
 #include "forms/Registry.h"
 #include "tools/GeneratedFile.h"

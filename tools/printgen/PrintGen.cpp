@@ -17,6 +17,7 @@
 #include "engine/Engine.h"
 #include "engine/FieldAccess.h"
 #include "engine/FormBase.h"
+#include "engine/Start.h"
 #include "engine/Taxpayer.h"
 #include "engine/field/FieldShow.h"
 #include "engine/field/FieldTypes.h"
