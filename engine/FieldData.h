@@ -170,7 +170,14 @@ class FieldData {
   // Runs the chart method `stem` on the copy with the row number.
   void invoke_remote(const std::string& stem, int row);
 
-  bool isNumericType() const;
+  bool isNumericType() const {
+    switch (fieldType) {
+      case kMoney: case kNumber: case kPercent: case kYear: case kYear2: case kMonth: case kDay:
+        return true;
+      default:
+        return false;
+    }
+  }
   bool isPercentScaled() const {
     return fieldType == kMoney && (fieldSubType == kScaled || fieldSubType == kScaledSigned);
   }
