@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/BatchCascade.h"
 #include "engine/Engine.h"
 #include "engine/FieldData.h"
 #include "engine/FormBase.h"
@@ -160,6 +161,21 @@ void forms_init() {
   e.currPrintForm.clear();
   e.validValue.clear();
   e.taxpayers.clear();
+}
+
+void calExternal(const std::string& formName, int copyIndex) {
+  FormBase* t = findForm(formName, engine().currTaxpayer);
+  FormData* c = t && copyIndex >= 0 ? t->copy(static_cast<std::size_t>(copyIndex)) : nullptr;
+  if (!c) return;
+  // A field reads another copy when one of its sources stands outside the
+  // copy's blocks: told by the link's address, without reading the source.
+  const std::vector<FieldData*> fields = c->fields();
+  for (FieldData* f : fields)
+    for (const auto& [key, src] : f->calculationLocal.srcField)
+      if (src && !c->holdsField(src)) {
+        BatchCascade::reach(*f);
+        break;
+      }
 }
 
 }  // namespace ledger

@@ -925,4 +925,18 @@ void FieldData::invoke_remote(const std::string& stem, int row) {
 
 bool FieldData::validate() { return validate_call(*this); }
 
+// A calculation's stores into the line it works out.
+void FormData::store(double amount) {
+  if (FieldData* f = engine().currCalculationField) f->storeAmount(amount, 6);
+}
+void FormData::storeWhole(double amount) {
+  if (FieldData* f = engine().currCalculationField) f->storeAmount(amount, 0);
+}
+void FormData::storeCents(double amount) {
+  if (FieldData* f = engine().currCalculationField) f->storeAmount(amount, 2);
+}
+void FormData::storeText(const std::string& text) {
+  if (FieldData* f = engine().currCalculationField) f->setFieldValue(text);
+}
+
 }  // namespace ledger

@@ -8,13 +8,16 @@
 #include <unordered_map>
 
 #include "engine/Access.h"
+#include "engine/BatchCascade.h"
 #include "engine/Engine.h"
 #include "engine/FieldData.h"
 #include "engine/FormBase.h"
 #include "engine/FormData.h"
 #include "engine/FormList.h"
+#include "engine/Helpers.h"
 #include "engine/RecalculationFilter.h"
 #include "engine/Taxpayer.h"
+#include "engine/field/FieldDeclTable.h"
 #include "engine/field/FieldTypes.h"
 
 namespace ledger {
@@ -171,6 +174,66 @@ bool takeFirstUse(FieldData& watch) {
   if (feedsAnAmount(*t)) r.addForm(t->formName);
   e.currTaxpayer = savedTaxpayer;
   return true;
+}
+
+// ---- a catalogue entry taken into use, and a deferred form type's first use
+
+void formlist::setFormUsed(int index, bool used) {
+  if (index < 0 || index >= iFormcount) return;
+  FormItem& item = iFormList[static_cast<size_t>(index)];
+  if (used && parent) {
+    FormBase* t = parent->form(item.formName);
+    if (t && t->internalField && t->copy(0)) initialiseDeferred(*t, item.formName);
+  }
+  // Taking a form out of use never undoes its initialisation.
+  // A form serving only a multiple-jurisdiction return taken into use where
+  // those forms followed no change: they follow the return again, worked
+  // out whole.
+  const JurisdictionRules& rules = jurisdictionRules();
+  const bool catchUp = used && !item.formUsed && parent &&
+                       recalculationGroup(item.formName, item.formType) == kMultipleJurisdictionGroup &&
+                       rules.multipleJurisdictionFormsFollow && !rules.multipleJurisdictionFormsFollow(parent->index);
+  if (item.formUsed != used) marks = ++marksMade_;
+  item.formUsed = used;
+  if (catchUp && rules.calculateMultipleJurisdictionForms) rules.calculateMultipleJurisdictionForms(*parent);
+}
+
+// The first use of a deferred form type: its internal fields, their sources
+// and the initial values of copy 0, then what copy 0 takes from other forms.
+void formlist::initialiseDeferred(FormBase& t, const std::string& name) {
+  Engine& e = engine();
+  info("Init form " + name + "...");
+  FormData* c0 = t.copy(0);
+  FormData* savedInit = e.currInitForm;
+  e.currInitForm = c0;
+  // Internal fields lie on no page, as when a whole copy is built.
+  c0->pageNum = 0;
+  c0->add_internal_fields();
+  e.currInitForm = savedInit;
+  // Sources are declared while the type is still deferred, so that their
+  // dependants are linked as at start-up.
+  const int savedIndex = e.calculationFormIndex;
+  e.calculationFormIndex = 0;
+  t.declareInternalSources();
+  if (DeclTable* table = c0->fieldDecls()) closeSourceRun(declaredSources(*table));
+  t.internalField = false;
+  // The forms still waiting that read its amounts watch them from now on.
+  linkFirstUseWatches(*parent, &t);
+  filterInputsChanged();
+  BatchCascade::DepthFirst starting;
+  c0->init_value();
+  // calExternal works on the current return: run it on the form's own.
+  const int savedTaxpayer = e.currTaxpayer;
+  e.currTaxpayer = parent->index;
+  calExternal(name, 0);
+  e.currTaxpayer = savedTaxpayer;
+  e.calculationFormIndex = savedIndex;
+  info("");
+}
+
+void formlist::completeDeferred(const std::string& name) {
+  FormBase* t = parent ? parent->form(name) : nullptr;
+  if (t && t->internalField && t->copy(0)) initialiseDeferred(*t, name);
 }
 
 }  // namespace ledger

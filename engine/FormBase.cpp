@@ -11,12 +11,10 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "engine/BatchCascade.h"
-#include "engine/CopySums.h"
 #include "engine/Engine.h"
 #include "engine/FieldData.h"
+#include "engine/FilterInputs.h"
 #include "engine/Helpers.h"
-#include "engine/RecalculationFilter.h"
 #include "engine/Taxpayer.h"
 #include "engine/field/FieldDeclTable.h"
 #include "engine/memory/StartRoom.h"
@@ -40,11 +38,6 @@ FormBase::FormBase(std::string name, std::string number, bool deferrable)
 }
 
 void FormTypeDelete::operator()(FormBase* t) const { delete t; }
-
-FormBase::~FormBase() {
-  filterTypeGone(this);
-  forgetCopySums(this);
-}
 
 void FormBase::init() {
   filterInputsChanged();
@@ -79,12 +72,6 @@ FormBase::RecordRuns::~RecordRuns() {
   };
   release(first);
   for (RecordRun& run : more) release(run);
-}
-
-void FormBase::retire(FormData* copy) {
-  if (copy) BatchCascade::forget(*copy);
-  if (copy && std::find(retired_.begin(), retired_.end(), copy) == retired_.end())
-    retired_.push_back(copy);
 }
 
 void FormBase::releaseRetired() {

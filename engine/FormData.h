@@ -255,7 +255,18 @@ class FormData : public FormFrame {
   // How a new field of `copy` is given its dependants record: worked out
   // once for the fields made one after the other, again after a default's
   // store (whose cascade may change the form type).
-  struct FieldBlock;
+  // A run of fields made in place, one allocation for many fields: the
+  // block's header, then its fields.
+  struct FieldBlock {
+    std::size_t used = 0;
+    std::size_t capacity = 0;
+    FieldData* fields = nullptr;
+    // The fields' own dependants records, by the fields' places in the
+    // block, made for the first field that keeps its own (most copies share
+    // their form type's records, and their fields hold none).
+    SrcFields* ownRecords = nullptr;
+    bool fromRoom = false;  // taken from a start room, which frees it
+  };
   struct Making {
     FormBase* type;     // copy's form type; nullptr: the field keeps its own
     bool copyLocal;     // a form of type "C": its own, once its default is set

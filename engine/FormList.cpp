@@ -6,16 +6,9 @@
 #include <utility>
 #include <string_view>
 
-#include "engine/Access.h"
-#include "engine/BatchCascade.h"
 #include "engine/Engine.h"
-#include "engine/FirstUse.h"
-#include "engine/FormBase.h"
-#include "engine/FormData.h"
 #include "engine/Helpers.h"
-#include "engine/RecalculationFilter.h"
 #include "engine/Taxpayer.h"
-#include "engine/field/FieldDeclTable.h"
 #include "engine/memory/Bytes.h"
 #include "engine/memory/WordHash.h"
 
@@ -108,12 +101,10 @@ void formlist::loadFormList() {
   loadFromText(text);
 }
 
-namespace {
-std::uint64_t marksMade = 0;
-}
+std::uint64_t formlist::marksMade_ = 0;
 
 void formlist::loadFromText(const std::string& text) {
-  marks = ++marksMade;
+  marks = ++marksMade_;
   ++reading_;
   iFormList.clear();
   iFormcount = 0;
@@ -193,64 +184,6 @@ int formlist::indexOf(const std::string& name) const {
     if (place < 0) return -1;
     if (sameName(iFormList[static_cast<std::size_t>(place)].formName, name)) return place < iFormcount ? place : -1;
   }
-}
-
-void formlist::setFormUsed(int index, bool used) {
-  if (index < 0 || index >= iFormcount) return;
-  FormItem& item = iFormList[static_cast<size_t>(index)];
-  if (used && parent) {
-    FormBase* t = parent->form(item.formName);
-    if (t && t->internalField && t->copy(0)) initialiseDeferred(*t, item.formName);
-  }
-  // Taking a form out of use never undoes its initialisation.
-  // A form serving only a multiple-jurisdiction return taken into use where
-  // those forms followed no change: they follow the return again, worked
-  // out whole.
-  const JurisdictionRules& rules = jurisdictionRules();
-  const bool catchUp = used && !item.formUsed && parent &&
-                       recalculationGroup(item.formName, item.formType) == kMultipleJurisdictionGroup &&
-                       rules.multipleJurisdictionFormsFollow && !rules.multipleJurisdictionFormsFollow(parent->index);
-  if (item.formUsed != used) marks = ++marksMade;
-  item.formUsed = used;
-  if (catchUp && rules.calculateMultipleJurisdictionForms) rules.calculateMultipleJurisdictionForms(*parent);
-}
-
-// The first use of a deferred form type: its internal fields, their sources
-// and the initial values of copy 0, then what copy 0 takes from other forms.
-void formlist::initialiseDeferred(FormBase& t, const std::string& name) {
-  Engine& e = engine();
-  info("Init form " + name + "...");
-  FormData* c0 = t.copy(0);
-  FormData* savedInit = e.currInitForm;
-  e.currInitForm = c0;
-  // Internal fields lie on no page, as when a whole copy is built.
-  c0->pageNum = 0;
-  c0->add_internal_fields();
-  e.currInitForm = savedInit;
-  // Sources are declared while the type is still deferred, so that their
-  // dependants are linked as at start-up.
-  const int savedIndex = e.calculationFormIndex;
-  e.calculationFormIndex = 0;
-  t.declareInternalSources();
-  if (DeclTable* table = c0->fieldDecls()) closeSourceRun(declaredSources(*table));
-  t.internalField = false;
-  // The forms still waiting that read its amounts watch them from now on.
-  linkFirstUseWatches(*parent, &t);
-  filterInputsChanged();
-  BatchCascade::DepthFirst starting;
-  c0->init_value();
-  // calExternal works on the current return: run it on the form's own.
-  const int savedTaxpayer = e.currTaxpayer;
-  e.currTaxpayer = parent->index;
-  calExternal(name, 0);
-  e.currTaxpayer = savedTaxpayer;
-  e.calculationFormIndex = savedIndex;
-  info("");
-}
-
-void formlist::completeDeferred(const std::string& name) {
-  FormBase* t = parent ? parent->form(name) : nullptr;
-  if (t && t->internalField && t->copy(0)) initialiseDeferred(*t, name);
 }
 
 std::string formlist::forwardOne(const std::string& name) const {

@@ -40,6 +40,7 @@ class formlist {
   const std::string& getFormTitle(int index) const;
   bool getFormUsed(int index) const;
   // Marks an entry in use; the first use of a deferred form type initialises it.
+  // Defined with the first uses (engine/FirstUse.cpp), as are the two below.
   void setFormUsed(int index, bool used);
   // Index of the first entry of that name, or -1: found through an index
   // of the entries by name, made again whenever the entries were read anew.
@@ -61,6 +62,8 @@ class formlist {
 
  private:
   void initialiseDeferred(FormBase& form, const std::string& name);
+  // The last `marks` given, to any catalogue.
+  static std::uint64_t marksMade_;
   // The entries by name: open addressing over the entries' places (the
   // first entry of a name only), or -1; made for the entries as they stood
   // at `indexed_` (where they were, how many, and which reading).

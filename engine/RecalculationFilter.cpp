@@ -13,7 +13,6 @@
 namespace ledger {
 
 namespace detail {
-std::uint64_t filterInputChanges = 1;
 const FormBase* filterInputTypes[4] = {};
 }  // namespace detail
 

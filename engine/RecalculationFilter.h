@@ -16,6 +16,8 @@
 #include <span>
 #include <string_view>
 
+#include "engine/FilterInputs.h"
+
 namespace ledger {
 
 class FieldData;
@@ -84,7 +86,6 @@ std::string_view givenProvince(int ret);
 // which form types the returns have. A change to any of them is counted; a
 // kept answer stands only while the count stays.
 namespace detail {
-extern std::uint64_t filterInputChanges;
 // The form types of ID (returns 0 and 1) and T2203 (returns 0 and 1) the
 // rules found; the rules set them, counting a change.
 extern const FormBase* filterInputTypes[4];
@@ -92,9 +93,6 @@ extern const FormBase* filterInputTypes[4];
 // it is one they never read.
 void watchedFieldChanged(int watched, const FieldData& f);
 }  // namespace detail
-// A form type, one of its copies or a field's place in a copy was made,
-// dropped or moved.
-inline void filterInputsChanged() { ++detail::filterInputChanges; }
 // A form type goes away: the filter no longer watches it.
 void filterTypeGone(const FormBase* type);
 // Field `f` of a copy of `type` changed what it holds.
