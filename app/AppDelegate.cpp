@@ -10,8 +10,8 @@
 
 #include "app/MainWindow.h"
 #include "app/core/UpdateCheck.h"
-#include "engine/Engine.h"
-#include "engine/Helpers.h"
+#include "engine/model/Engine.h"
+#include "engine/model/Helpers.h"
 #include "storage/WorkBook.h"
 
 namespace ledger {

@@ -4,7 +4,7 @@
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
 
-#include "engine/Helpers.h"
+#include "engine/model/Helpers.h"
 
 namespace ledger {
 namespace {

@@ -4,12 +4,12 @@
 
 #include "app/ViewEdit.h"
 #include "app/core/ReFile.h"
-#include "engine/Access.h"
-#include "engine/Engine.h"
-#include "engine/Entry.h"
-#include "engine/FormBase.h"
-#include "engine/Helpers.h"
-#include "engine/Taxpayer.h"
+#include "engine/cascade/Access.h"
+#include "engine/cascade/Entry.h"
+#include "engine/model/Engine.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/Helpers.h"
+#include "engine/model/Taxpayer.h"
 
 namespace ledger {
 

@@ -16,8 +16,8 @@
 #include "efile/core/FilingRoad.h"
 #include "efile/core/FilingRoadPages.h"
 #include "efile/services/HTTPHandler.h"
-#include "engine/Engine.h"
-#include "engine/Helpers.h"
+#include "engine/model/Engine.h"
+#include "engine/model/Helpers.h"
 #include "platform/Paths.h"
 #include "platform/Platform.h"
 

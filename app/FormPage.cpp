@@ -5,7 +5,7 @@
 #include <QFileInfo>
 #include <QUrl>
 
-#include "engine/Helpers.h"
+#include "engine/model/Helpers.h"
 
 namespace ledger {
 

@@ -18,19 +18,19 @@
 
 #include "app/AppDelegate.h"
 #include "app/MainMenu.h"
-#include "app/ViewHelp.h"
-#include "platform/Paths.h"
 #include "app/ViewEdit.h"
+#include "app/ViewHelp.h"
 #include "app/ViewInterview.h"
 #include "app/ViewNavigate.h"
 #include "app/ViewQuickJump.h"
 #include "app/core/InterviewPane.h"
-#include "engine/Engine.h"
-#include "engine/Helpers.h"
 #include "app/planner/ViewChart.h"
 #include "app/planner/ViewCouple.h"
 #include "app/planner/ViewDonation.h"
 #include "app/planner/ViewRRSP.h"
+#include "engine/model/Engine.h"
+#include "engine/model/Helpers.h"
+#include "platform/Paths.h"
 #include "storage/WorkBook.h"
 
 namespace ledger {

@@ -18,19 +18,19 @@
 #include <memory>
 
 #include "app/EditForward.h"
-#include "app/ViewEdit.h"
-#include "review/core/ReviewList.h"
-#include "app/MainWindow.h"
 #include "app/MainMenu.h"
+#include "app/MainWindow.h"
+#include "app/ViewEdit.h"
 #include "app/ViewInterview.h"
 #include "app/ViewNavigate.h"
 #include "app/ViewQuickJump.h"
 #include "app/core/ReFile.h"
-#include "engine/Engine.h"
-#include "engine/Taxpayer.h"
-#include "platform/Paths.h"
+#include "engine/model/Engine.h"
+#include "engine/model/Taxpayer.h"
 #include "interview/model/InterviewPages.h"
 #include "interview/model/InterviewSession.h"
+#include "platform/Paths.h"
+#include "review/core/ReviewList.h"
 #include "storage/WorkBook.h"
 
 namespace ledger {

@@ -11,8 +11,8 @@
 
 #include "app/ViewEdit.h"
 #include "app/core/ReFile.h"
-#include "engine/Engine.h"
-#include "engine/Helpers.h"
+#include "engine/model/Engine.h"
+#include "engine/model/Helpers.h"
 #include "platform/Platform.h"
 
 namespace ledger {

@@ -14,8 +14,8 @@
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
-#include "engine/Helpers.h"
 #include "engine/field/Limits.h"
+#include "engine/model/Helpers.h"
 #include "platform/Files.h"
 
 namespace ledger {

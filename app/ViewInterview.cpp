@@ -26,8 +26,8 @@
 #include "app/ViewEdit.h"
 #include "app/ViewNavigate.h"
 #include "app/ViewQuickJump.h"
-#include "engine/Helpers.h"
 #include "engine/field/Limits.h"
+#include "engine/model/Helpers.h"
 #include "interview/model/InterviewSession.h"
 #include "platform/Files.h"
 

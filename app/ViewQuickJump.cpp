@@ -7,7 +7,7 @@
 #include "app/ViewEdit.h"
 #include "app/ViewNavigate.h"
 #include "app/core/QuickJump.h"
-#include "engine/Engine.h"
+#include "engine/model/Engine.h"
 #include "interview/model/QuickJump.h"
 
 namespace ledger {

@@ -12,7 +12,7 @@
 #include "app/ViewEdit.h"
 #include "app/ViewNavigate.h"
 #include "app/core/FormCommands.h"
-#include "engine/Validators.h"
+#include "engine/cascade/Validators.h"
 
 namespace ledger {
 

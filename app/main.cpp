@@ -10,8 +10,8 @@
 #include "app/QtPlatform.h"
 #include "app/ViewEdit.h"
 #include "app/ViewReview.h"
-#include "engine/Engine.h"
-#include "engine/Helpers.h"
+#include "engine/model/Engine.h"
+#include "engine/model/Helpers.h"
 #include "print/ui/ViewPrint.h"
 #include "storage/TaxFileWriter.h"
 

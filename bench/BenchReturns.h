@@ -8,13 +8,13 @@
 #include <initializer_list>
 #include <string>
 
-#include "engine/Access.h"
-#include "engine/Engine.h"
-#include "engine/FormBase.h"
-#include "engine/Start.h"
-#include "engine/Taxpayer.h"
-#include "platform/ScriptedPlatform.h"
 #include "app/core/CoreStartup.h"
+#include "engine/Start.h"
+#include "engine/cascade/Access.h"
+#include "engine/model/Engine.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/Taxpayer.h"
+#include "platform/ScriptedPlatform.h"
 #include "storage/WorkBook.h"
 
 namespace ledger::bench {

@@ -9,15 +9,15 @@
 #include <map>
 #include <string>
 
+#include "app/core/CoreStartup.h"
 #include "bench/BenchMemory.h"
-#include "engine/Access.h"
-#include "engine/Engine.h"
-#include "engine/Taxpayer.h"
+#include "engine/cascade/Access.h"
+#include "engine/model/Engine.h"
+#include "engine/model/Taxpayer.h"
 #include "platform/ScriptedPlatform.h"
 #include "storage/TaxFileReader.h"
 #include "storage/TaxFileWriter.h"
 #include "storage/WorkBook.h"
-#include "app/core/CoreStartup.h"
 
 namespace {
 

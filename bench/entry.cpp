@@ -8,13 +8,13 @@
 #include "app/core/CoreStartup.h"
 #include "bench/BenchMemory.h"
 #include "bench/BenchReturns.h"
-#include "engine/Access.h"
-#include "engine/Engine.h"
-#include "engine/FormBase.h"
-#include "engine/FormData.h"
-#include "engine/Taxpayer.h"
+#include "engine/cascade/Access.h"
 #include "engine/field/Calculations.h"
 #include "engine/field/FieldDecl.h"
+#include "engine/model/Engine.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/FormData.h"
+#include "engine/model/Taxpayer.h"
 #include "platform/ScriptedPlatform.h"
 
 namespace {

@@ -6,17 +6,17 @@
 
 #include <string>
 
-#include "engine/Access.h"
-#include "engine/Engine.h"
-#include "engine/Entry.h"
-#include "engine/FormBase.h"
-#include "engine/Start.h"
-#include "engine/Taxpayer.h"
+#include "app/core/CoreStartup.h"
 #include "bench/BenchReturns.h"
+#include "engine/Start.h"
+#include "engine/cascade/Access.h"
+#include "engine/cascade/Entry.h"
+#include "engine/model/Engine.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/Taxpayer.h"
 #include "planner/core/CouplePlanners.h"
 #include "planner/core/DonationPlanner.h"
 #include "platform/ScriptedPlatform.h"
-#include "app/core/CoreStartup.h"
 #include "storage/WorkBook.h"
 
 namespace {

@@ -8,14 +8,14 @@
 
 #include "bench/BenchReturns.h"
 #include "engine/Start.h"
-#include "engine/Taxpayer.h"
+#include "engine/model/Taxpayer.h"
 
-#include "engine/Access.h"
-#include "engine/Engine.h"
+#include "app/core/CoreStartup.h"
+#include "engine/cascade/Access.h"
+#include "engine/model/Engine.h"
 #include "platform/ScriptedPlatform.h"
 #include "tests/engine/TestForms.h"
 #include "tests/support/EngineFixture.h"
-#include "app/core/CoreStartup.h"
 
 namespace {
 

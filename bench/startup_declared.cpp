@@ -6,11 +6,11 @@
 #include <array>
 #include <string>
 
-#include "engine/Engine.h"
-#include "engine/FormBase.h"
 #include "engine/Start.h"
-#include "engine/Taxpayer.h"
 #include "engine/field/FieldDecl.h"
+#include "engine/model/Engine.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/Taxpayer.h"
 #include "forms/Registry.h"
 #include "forms/business/IndustryCodes.h"
 #include "forms/provincial/mj/OtherJurisdictions.h"

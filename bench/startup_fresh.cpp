@@ -17,10 +17,10 @@
 
 #include "app/core/CoreStartup.h"
 #include "bench/BenchMemory.h"
-#include "engine/Clearing.h"
-#include "engine/Engine.h"
 #include "engine/Start.h"
+#include "engine/cascade/Clearing.h"
 #include "engine/field/Calculations.h"
+#include "engine/model/Engine.h"
 #include "platform/ScriptedPlatform.h"
 
 namespace {

@@ -5,18 +5,18 @@
 #include <string>
 #include <vector>
 
-#include "engine/Access.h"
-#include "engine/Engine.h"
-#include "engine/FieldData.h"
-#include "engine/FirstUse.h"
-#include "engine/FormBase.h"
-#include "engine/FormList.h"
-#include "engine/Helpers.h"
-#include "engine/RecalculationFilter.h"
-#include "engine/Taxpayer.h"
+#include "engine/cascade/Access.h"
+#include "engine/cascade/FirstUse.h"
+#include "engine/cascade/RecalculationFilter.h"
 #include "engine/field/FieldDeclTable.h"
 #include "engine/memory/FirstStartHeap.h"
 #include "engine/memory/KeptLock.h"
+#include "engine/model/Engine.h"
+#include "engine/model/FieldData.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/FormList.h"
+#include "engine/model/Helpers.h"
+#include "engine/model/Taxpayer.h"
 
 namespace ledger {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The engine's start-up: both returns with every registered form type, their
 // links, starting values and first-use watches. It sits above everything it
-// builds; the state it fills (engine/Engine.h) knows none of it.
+// builds; the state it fills (engine/model/Engine.h) knows none of it.
 
 #include <string>
 

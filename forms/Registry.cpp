@@ -1,8 +1,8 @@
 #include "forms/Registry.h"
 
-#include "engine/FormBase.h"
-#include "engine/Helpers.h"
-#include "engine/Taxpayer.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/Helpers.h"
+#include "engine/model/Taxpayer.h"
 
 namespace ledger {
 

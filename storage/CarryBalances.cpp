@@ -6,10 +6,10 @@
 #include <initializer_list>
 #include <string>
 
-#include "engine/FormBase.h"
+#include "engine/model/FormBase.h"
+#include "forms/federal/LossRates.h"
 #include "storage/CarryForward.h"
 #include "storage/LastYearFile.h"
-#include "forms/federal/LossRates.h"
 
 namespace ledger {
 

@@ -23,10 +23,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/Engine.h"
-#include "engine/FormData.h"
-#include "engine/Helpers.h"
-#include "engine/Taxpayer.h"
+#include "engine/model/Engine.h"
+#include "engine/model/FormData.h"
+#include "engine/model/Helpers.h"
+#include "engine/model/Taxpayer.h"
 #include "storage/CarryCopies.h"
 #include "storage/CarryForward.h"
 #include "storage/CarryTemplate.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The text formats of the re-filing change records, shared by the tax file
 // (snapshots; the deleted copies the engine records through
-// engine/WorkBookLink.h) and the editor (change lists).
+// engine/model/WorkBookLink.h) and the editor (change lists).
 //
 // Changed-field lists ("fields4ReFile") hold "name=text" entries separated by
 // "|"; the text is escaped ("%25", "%7C", "%3D") so that a "%", "|" or "="

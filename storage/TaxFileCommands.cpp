@@ -5,12 +5,12 @@
 #include <functional>
 #include <map>
 
-#include "engine/Access.h"
-#include "engine/Clearing.h"
-#include "engine/Engine.h"
-#include "engine/FieldAccess.h"
-#include "engine/Helpers.h"
-#include "engine/Taxpayer.h"
+#include "engine/cascade/Access.h"
+#include "engine/cascade/Clearing.h"
+#include "engine/model/Engine.h"
+#include "engine/model/FieldAccess.h"
+#include "engine/model/Helpers.h"
+#include "engine/model/Taxpayer.h"
 #include "interview/model/InterviewPages.h"
 #include "platform/Paths.h"
 #include "storage/TaxFileFormat.h"

@@ -20,12 +20,12 @@
 #include <deque>
 #include <utility>
 
-#include "engine/Engine.h"
-#include "engine/FieldAccess.h"
-#include "engine/Validators.h"
+#include "engine/cascade/Validators.h"
 #include "engine/field/FieldTypes.h"
 #include "engine/field/Limits.h"
 #include "engine/field/SrcFields.h"
+#include "engine/model/Engine.h"
+#include "engine/model/FieldAccess.h"
 #include "platform/Platform.h"
 
 namespace ledger {

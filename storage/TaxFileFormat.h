@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Validators.h"  // valueRefusal, which the file's checks use
+#include "engine/cascade/Validators.h"  // valueRefusal, which the file's checks use
 #include "engine/field/Limits.h"
 #include "platform/Files.h"
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <memory>
 
-#include "engine/Access.h"
-#include "engine/Engine.h"
-#include "engine/Helpers.h"
+#include "engine/cascade/Access.h"
+#include "engine/model/Engine.h"
+#include "engine/model/Helpers.h"
 
 namespace ledger {
 

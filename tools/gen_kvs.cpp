@@ -7,16 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "app/core/FormExchange.h"
-#include "engine/Engine.h"
-#include "engine/Entry.h"
-#include "engine/FormBase.h"
-#include "engine/FormData.h"
-#include "engine/OptionBoxes.h"
-#include "engine/Start.h"
-#include "engine/Taxpayer.h"
-#include "forms/Registry.h"
 #include "app/core/CoreStartup.h"
+#include "app/core/FormExchange.h"
+#include "engine/Start.h"
+#include "engine/cascade/Entry.h"
+#include "engine/cascade/OptionBoxes.h"
+#include "engine/model/Engine.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/FormData.h"
+#include "engine/model/Taxpayer.h"
+#include "forms/Registry.h"
 #include "tools/GeneratedFile.h"
 
 namespace fs = std::filesystem;

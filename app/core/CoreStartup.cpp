@@ -2,9 +2,9 @@
 
 #include "efile/core/DocumentBuilder.h"
 #include "efile/core/TemplateVariables.h"
-#include "engine/Engine.h"
 #include "engine/Start.h"
-#include "engine/WorkBookLink.h"
+#include "engine/model/Engine.h"
+#include "engine/model/WorkBookLink.h"
 #include "forms/Registry.h"
 #include "forms/business/IndustryCodes.h"
 #include "forms/provincial/mj/OtherJurisdictions.h"

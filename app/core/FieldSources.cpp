@@ -3,15 +3,15 @@
 #include <algorithm>
 
 #include "app/core/ReFile.h"
-#include "engine/Access.h"
-#include "engine/Engine.h"
-#include "engine/FieldAccess.h"
-#include "engine/FormBase.h"
-#include "engine/FormList.h"
-#include "engine/Helpers.h"
-#include "engine/Taxpayer.h"
+#include "engine/cascade/Access.h"
 #include "engine/field/FieldTypes.h"
 #include "engine/field/SrcFields.h"
+#include "engine/model/Engine.h"
+#include "engine/model/FieldAccess.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/FormList.h"
+#include "engine/model/Helpers.h"
+#include "engine/model/Taxpayer.h"
 
 namespace ledger {
 

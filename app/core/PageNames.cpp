@@ -5,8 +5,8 @@
 #include <map>
 #include <set>
 
-#include "engine/FieldAccess.h"
-#include "engine/FormData.h"
+#include "engine/model/FieldAccess.h"
+#include "engine/model/FormData.h"
 
 namespace ledger {
 

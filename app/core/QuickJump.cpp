@@ -1,7 +1,7 @@
 #include "app/core/QuickJump.h"
 
-#include "engine/Engine.h"
-#include "engine/Taxpayer.h"
+#include "engine/model/Engine.h"
+#include "engine/model/Taxpayer.h"
 #include "interview/model/InterviewCallbacks.h"
 #include "interview/model/InterviewPages.h"
 #include "interview/model/InterviewSession.h"

@@ -9,15 +9,15 @@
 #include <sstream>
 
 #include "base/HtmlText.h"
-#include "engine/Engine.h"
-#include "engine/Entry.h"
-#include "engine/FieldAccess.h"
-#include "engine/FormBase.h"
-#include "engine/FormList.h"
-#include "engine/Helpers.h"
-#include "engine/Taxpayer.h"
+#include "engine/cascade/Entry.h"
 #include "engine/field/FieldTypes.h"
 #include "engine/field/Value.h"
+#include "engine/model/Engine.h"
+#include "engine/model/FieldAccess.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/FormList.h"
+#include "engine/model/Helpers.h"
+#include "engine/model/Taxpayer.h"
 #include "platform/Paths.h"
 #include "storage/TaxFileWriter.h"
 

@@ -10,7 +10,7 @@
 #include <QValueAxis>
 #include <QVBoxLayout>
 
-#include "engine/EditorHooks.h"
+#include "engine/model/EditorHooks.h"
 
 namespace ledger {
 

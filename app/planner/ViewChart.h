@@ -3,7 +3,7 @@
 // edited (Qt Charts), their value labels, and the two unit labels that mark
 // the zero line and one end of the scale. What it shows is worked out in
 // planner/core/SummaryChart; this only draws it. The program's refresh call
-// (refreshChart, engine/EditorHooks.h) reaches it through the editor hooks.
+// (refreshChart, engine/model/EditorHooks.h) reaches it through the editor hooks.
 
 #include <QWidget>
 

@@ -15,10 +15,10 @@
 #include "app/MainWindow.h"
 #include "app/ViewEdit.h"
 #include "app/ViewHelp.h"
-#include "engine/Engine.h"
-#include "engine/Helpers.h"
 #include "app/planner/DonationGraph.h"
 #include "app/planner/SheetParts.h"
+#include "engine/model/Engine.h"
+#include "engine/model/Helpers.h"
 
 namespace ledger {
 

@@ -13,8 +13,8 @@
 #include "app/MainWindow.h"
 #include "app/ViewEdit.h"
 #include "app/ViewHelp.h"
-#include "engine/Helpers.h"
 #include "app/planner/PlannerGraph.h"
+#include "engine/model/Helpers.h"
 
 namespace ledger {
 

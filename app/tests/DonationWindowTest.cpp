@@ -18,12 +18,12 @@
 #include "app/MainMenu.h"
 #include "app/ViewNavigate.h"
 #include "app/core/FieldSources.h"
-#include "app/tests/GraphChecks.h"
-#include "app/tests/WindowFixture.h"
-#include "engine/EditorHooks.h"
-#include "engine/Entry.h"
 #include "app/planner/DonationGraph.h"
 #include "app/planner/ViewDonation.h"
+#include "app/tests/GraphChecks.h"
+#include "app/tests/WindowFixture.h"
+#include "engine/cascade/Entry.h"
+#include "engine/model/EditorHooks.h"
 #include "tests/support/ReturnPicture.h"
 
 namespace ledger::testing {

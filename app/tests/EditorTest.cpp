@@ -6,12 +6,12 @@
 
 #include <cmath>
 
-#include "app/tests/WindowFixture.h"
 #include "app/EditForward.h"
 #include "app/ZoomTable.h"
-#include "engine/FormBase.h"
-#include "engine/FormList.h"
-#include "engine/Taxpayer.h"
+#include "app/tests/WindowFixture.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/FormList.h"
+#include "engine/model/Taxpayer.h"
 
 namespace ledger::testing {
 namespace {

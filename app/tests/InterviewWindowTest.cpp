@@ -15,9 +15,9 @@
 #include "app/ViewNavigate.h"
 #include "app/core/InterviewPane.h"
 #include "app/tests/WindowFixture.h"
-#include "engine/FormBase.h"
-#include "engine/FormList.h"
-#include "engine/Taxpayer.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/FormList.h"
+#include "engine/model/Taxpayer.h"
 #include "interview/model/InterviewPages.h"
 #include "interview/model/InterviewSession.h"
 

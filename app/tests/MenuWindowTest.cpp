@@ -9,8 +9,8 @@
 #include "app/ViewNavigate.h"
 #include "app/ViewSearch.h"
 #include "app/tests/WindowFixture.h"
-#include "engine/FormBase.h"
-#include "engine/Taxpayer.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/Taxpayer.h"
 
 namespace ledger::testing {
 namespace {

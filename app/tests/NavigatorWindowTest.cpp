@@ -10,12 +10,12 @@
 #include <QTreeWidgetItemIterator>
 
 #include "app/SourceSheet.h"
-#include "app/ViewQuickJump.h"
-#include "interview/model/InterviewPages.h"
 #include "app/ViewNavigate.h"
+#include "app/ViewQuickJump.h"
 #include "app/tests/WindowFixture.h"
-#include "engine/FormBase.h"
-#include "engine/Taxpayer.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/Taxpayer.h"
+#include "interview/model/InterviewPages.h"
 
 namespace ledger::testing {
 namespace {

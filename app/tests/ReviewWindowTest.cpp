@@ -8,7 +8,7 @@
 
 #include "app/ViewReview.h"
 #include "efile/core/DocumentBuilder.h"
-#include "engine/Taxpayer.h"
+#include "engine/model/Taxpayer.h"
 #include "review/core/ReviewClock.h"
 #include "review/core/ReviewList.h"
 #include "review/core/ReviewRun.h"

@@ -27,14 +27,14 @@
 #include <vector>
 
 #include "app/EditForward.h"
-#include "app/ViewInterview.h"
 #include "app/MainWindow.h"
 #include "app/QtPlatform.h"
 #include "app/ViewEdit.h"
-#include "engine/Access.h"
-#include "engine/Engine.h"
-#include "engine/FieldAccess.h"
-#include "engine/Helpers.h"
+#include "app/ViewInterview.h"
+#include "engine/cascade/Access.h"
+#include "engine/model/Engine.h"
+#include "engine/model/FieldAccess.h"
+#include "engine/model/Helpers.h"
 #include "storage/WorkBook.h"
 
 namespace ledger::testing {

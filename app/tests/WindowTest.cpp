@@ -3,7 +3,7 @@
 #include <QTest>
 #include "app/ViewHelp.h"
 #include "app/tests/WindowFixture.h"
-#include "engine/FieldAccess.h"
+#include "engine/model/FieldAccess.h"
 
 namespace ledger::testing {
 namespace {

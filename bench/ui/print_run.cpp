@@ -18,8 +18,8 @@
 #include <string>
 
 #include "bench/BenchReturns.h"
-#include "engine/Entry.h"
-#include "engine/FormData.h"
+#include "engine/cascade/Entry.h"
+#include "engine/model/FormData.h"
 #include "print/ui/ViewPrint.h"
 
 namespace {

@@ -1,12 +1,12 @@
 #include "efile/core/FilingRoadCommands.h"
 
 #include "efile/core/FilingRoad.h"
-#include "engine/Access.h"
-#include "engine/Engine.h"
-#include "engine/FieldAccess.h"
-#include "engine/Helpers.h"
-#include "engine/Taxpayer.h"
+#include "engine/cascade/Access.h"
 #include "engine/field/Value.h"
+#include "engine/model/Engine.h"
+#include "engine/model/FieldAccess.h"
+#include "engine/model/Helpers.h"
+#include "engine/model/Taxpayer.h"
 #include "platform/Platform.h"
 
 namespace ledger::netfile {

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "engine/Engine.h"
 #include "engine/field/NumberText.h"
+#include "engine/model/Engine.h"
 #include "forms/common/FilingLines.h"
 
 namespace ledger::filing {

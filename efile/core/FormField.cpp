@@ -12,10 +12,10 @@
 #include <unordered_set>
 
 #include "efile/core/FilingValues.h"
-#include "engine/Access.h"
-#include "engine/Engine.h"
-#include "engine/FormBase.h"
+#include "engine/cascade/Access.h"
 #include "engine/field/Value.h"
+#include "engine/model/Engine.h"
+#include "engine/model/FormBase.h"
 #include "forms/Registry.h"
 #include "forms/common/FilingLines.h"
 #include "print/core/Condense.h"

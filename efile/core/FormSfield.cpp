@@ -12,14 +12,14 @@
 #include <unordered_set>
 #include <utility>
 
-#include "forms/common/FilingLines.h"
 #include "efile/core/SfieldMethods.h"
-#include "engine/CalcReads.h"
-#include "engine/Engine.h"
-#include "engine/FormBase.h"
-#include "engine/Taxpayer.h"
+#include "engine/cascade/CalcReads.h"
+#include "engine/model/Engine.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/Taxpayer.h"
 #include "forms/Registry.h"
 #include "forms/common/FieldRows.h"
+#include "forms/common/FilingLines.h"
 
 namespace ledger {
 

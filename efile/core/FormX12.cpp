@@ -4,11 +4,11 @@
 #include <utility>
 
 #include "efile/core/X12Variables.h"
-#include "engine/Access.h"
-#include "engine/Engine.h"
-#include "engine/FormBase.h"
-#include "engine/Helpers.h"
-#include "engine/Taxpayer.h"
+#include "engine/cascade/Access.h"
+#include "engine/model/Engine.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/Helpers.h"
+#include "engine/model/Taxpayer.h"
 #include "forms/Registry.h"
 #include "platform/Platform.h"
 #include "print/core/Barcode2D.h"

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/FormData.h"
+#include "engine/model/FormData.h"
 
 namespace ledger {
 

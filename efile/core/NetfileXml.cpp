@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/Engine.h"
-#include "engine/Helpers.h"
+#include "engine/model/Engine.h"
+#include "engine/model/Helpers.h"
 #include "platform/Platform.h"
 
 namespace ledger::netfile {

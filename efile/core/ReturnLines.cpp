@@ -4,11 +4,11 @@
 #include <utility>
 
 #include "efile/core/NetfileXml.h"
-#include "engine/Access.h"
-#include "engine/Engine.h"
-#include "engine/FieldAccess.h"
-#include "engine/FormBase.h"
-#include "engine/Helpers.h"
+#include "engine/cascade/Access.h"
+#include "engine/model/Engine.h"
+#include "engine/model/FieldAccess.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/Helpers.h"
 #include "forms/common/FilingLines.h"
 #include "forms/provincial/mj/OtherJurisdictions.h"
 

@@ -7,9 +7,9 @@
 #include "efile/core/NetfileXml.h"
 #include "efile/core/RuleCalls.h"
 #include "efile/core/RuleGenerator.h"
-#include "engine/FormData.h"
-#include "engine/Helpers.h"
 #include "engine/field/Value.h"
+#include "engine/model/FormData.h"
+#include "engine/model/Helpers.h"
 #include "review/core/ReviewList.h"
 #include "storage/WorkBook.h"
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/Helpers.h"
+#include "engine/model/Helpers.h"
 #include "platform/Files.h"
 #include "storage/WorkBook.h"
 

@@ -8,12 +8,12 @@
 #include "efile/core/NetfileXml.h"
 #include "efile/core/RuleCalls.h"
 #include "efile/core/RuleGenerator.h"
-#include "engine/Engine.h"
-#include "engine/FormBase.h"
-#include "engine/FormData.h"
-#include "engine/Helpers.h"
-#include "engine/Taxpayer.h"
 #include "engine/field/Value.h"
+#include "engine/model/Engine.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/FormData.h"
+#include "engine/model/Helpers.h"
+#include "engine/model/Taxpayer.h"
 #include "storage/WorkBook.h"
 
 namespace ledger::rules {

@@ -6,8 +6,8 @@
 #include "efile/core/RuleCalls.h"
 #include "efile/core/RuleGenerator.h"
 #include "efile/core/RuleTables.h"
-#include "engine/Helpers.h"
 #include "engine/field/Value.h"
+#include "engine/model/Helpers.h"
 #include "storage/WorkBook.h"
 
 namespace ledger::rules {

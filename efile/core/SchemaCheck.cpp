@@ -5,8 +5,8 @@
 #include <libxml/xmlschemas.h>
 
 #include "efile/core/NetfileXml.h"
-#include "engine/Helpers.h"
-#include "engine/Engine.h"
+#include "engine/model/Engine.h"
+#include "engine/model/Helpers.h"
 #include "platform/Platform.h"
 
 namespace ledger::netfile {

@@ -8,11 +8,11 @@
 
 #include "efile/core/FilingValues.h"
 #include "efile/core/SfieldMethods.h"
-#include "engine/Access.h"
-#include "engine/Engine.h"
-#include "engine/FieldAccess.h"
-#include "engine/FormBase.h"
-#include "engine/Taxpayer.h"
+#include "engine/cascade/Access.h"
+#include "engine/model/Engine.h"
+#include "engine/model/FieldAccess.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/Taxpayer.h"
 
 namespace ledger::sfield {
 

@@ -8,7 +8,7 @@
 
 #include "efile/core/FilingValues.h"
 #include "efile/core/SfieldMethods.h"
-#include "engine/Access.h"
+#include "engine/cascade/Access.h"
 #include "print/core/Condense.h"
 
 namespace ledger::sfield {

@@ -7,9 +7,9 @@
 
 #include "efile/core/FilingValues.h"
 #include "efile/core/SfieldMethods.h"
-#include "engine/Access.h"
-#include "engine/Engine.h"
-#include "engine/FieldAccess.h"
+#include "engine/cascade/Access.h"
+#include "engine/model/Engine.h"
+#include "engine/model/FieldAccess.h"
 
 namespace ledger::sfield {
 

@@ -7,8 +7,8 @@
 
 #include "efile/core/FilingValues.h"
 #include "efile/core/SfieldMethods.h"
-#include "engine/Engine.h"
-#include "engine/Helpers.h"
+#include "engine/model/Engine.h"
+#include "engine/model/Helpers.h"
 #include "print/core/Condense.h"
 
 namespace ledger::sfield {

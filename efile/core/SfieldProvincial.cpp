@@ -8,9 +8,9 @@
 
 #include "efile/core/FilingValues.h"
 #include "efile/core/SfieldMethods.h"
-#include "engine/Access.h"
-#include "engine/Engine.h"
-#include "engine/Helpers.h"
+#include "engine/cascade/Access.h"
+#include "engine/model/Engine.h"
+#include "engine/model/Helpers.h"
 #include "forms/provincial/mj/OtherJurisdictions.h"
 #include "print/core/Condense.h"
 

@@ -8,8 +8,8 @@
 
 #include "efile/core/FilingValues.h"
 #include "efile/core/SfieldMethods.h"
-#include "engine/Access.h"
-#include "engine/Engine.h"
+#include "engine/cascade/Access.h"
+#include "engine/model/Engine.h"
 
 namespace ledger::sfield {
 

@@ -9,10 +9,10 @@
 
 #include <memory>
 
-#include "engine/Access.h"
-#include "engine/Engine.h"
-#include "engine/Helpers.h"
+#include "engine/cascade/Access.h"
 #include "engine/field/Limits.h"
+#include "engine/model/Engine.h"
+#include "engine/model/Helpers.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "platform/Platform.h"

@@ -4,10 +4,10 @@
 #include <string_view>
 
 #include "efile/core/TaxDataRequests.h"
-#include "engine/Access.h"
-#include "engine/Engine.h"
-#include "engine/Helpers.h"
+#include "engine/cascade/Access.h"
 #include "engine/field/Value.h"
+#include "engine/model/Engine.h"
+#include "engine/model/Helpers.h"
 #include "platform/Platform.h"
 
 namespace ledger::taxdata {

@@ -2,7 +2,7 @@
 
 #include "base/HtmlText.h"
 #include "efile/core/NetfileXml.h"
-#include "engine/Helpers.h"
+#include "engine/model/Helpers.h"
 
 namespace ledger::taxdata {
 namespace {

@@ -10,9 +10,9 @@
 #include "efile/core/SoapAnswer.h"
 #include "efile/core/TaxDataFiles.h"
 #include "efile/core/TaxDataRequests.h"
-#include "engine/Engine.h"
-#include "engine/Helpers.h"
 #include "engine/field/Limits.h"
+#include "engine/model/Engine.h"
+#include "engine/model/Helpers.h"
 #include "platform/Platform.h"
 #include "storage/WorkBook.h"
 

@@ -1,8 +1,8 @@
 #include "efile/core/TemplateLeaf.h"
 
 #include "efile/core/NetfileXml.h"
-#include "engine/Helpers.h"
 #include "engine/field/Value.h"
+#include "engine/model/Helpers.h"
 #include "review/core/ReviewList.h"
 
 namespace ledger::netfile {

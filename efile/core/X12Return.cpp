@@ -8,12 +8,12 @@
 #include "base/Utf8Text.h"
 #include "efile/core/SfieldMethods.h"
 #include "efile/core/X12Variables.h"
-#include "engine/Access.h"
-#include "engine/Engine.h"
-#include "engine/FieldAccess.h"
-#include "engine/FormBase.h"
-#include "engine/Helpers.h"
-#include "engine/Taxpayer.h"
+#include "engine/cascade/Access.h"
+#include "engine/model/Engine.h"
+#include "engine/model/FieldAccess.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/Helpers.h"
+#include "engine/model/Taxpayer.h"
 #include "forms/common/FilingLines.h"
 
 namespace ledger::x12 {

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "efile/core/X12Variables.h"
-#include "engine/Access.h"
-#include "engine/FieldAccess.h"
-#include "engine/Helpers.h"
+#include "engine/cascade/Access.h"
+#include "engine/model/FieldAccess.h"
+#include "engine/model/Helpers.h"
 #include "forms/federal/T1135Categories.h"
 
 namespace ledger::x12 {

@@ -2,10 +2,10 @@
 
 #include <QNetworkAccessManager>
 
-#include "engine/Engine.h"
-#include "engine/Helpers.h"
 #include "engine/field/Limits.h"
 #include "engine/field/Value.h"
+#include "engine/model/Engine.h"
+#include "engine/model/Helpers.h"
 #include "platform/Platform.h"
 
 namespace ledger::netfile {

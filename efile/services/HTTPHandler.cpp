@@ -1,7 +1,7 @@
 #include "efile/services/HTTPHandler.h"
 
-#include "engine/Engine.h"
-#include "engine/Helpers.h"
+#include "engine/model/Engine.h"
+#include "engine/model/Helpers.h"
 #include "platform/Platform.h"
 
 namespace ledger::netfile {

@@ -1,9 +1,9 @@
 #include "efile/services/NetworkTime.h"
 
 #include "efile/core/TaxDataRequests.h"
-#include "engine/Engine.h"
-#include "engine/Helpers.h"
 #include "engine/field/Value.h"
+#include "engine/model/Engine.h"
+#include "engine/model/Helpers.h"
 #include "platform/Platform.h"
 
 namespace ledger::taxdata {

@@ -5,8 +5,8 @@
 #include <QTimer>
 
 #include "efile/core/TaxDataRequests.h"
-#include "engine/Helpers.h"
-#include "engine/Engine.h"
+#include "engine/model/Engine.h"
+#include "engine/model/Helpers.h"
 #include "platform/Platform.h"
 
 namespace ledger::taxdata {

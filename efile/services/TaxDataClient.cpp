@@ -5,8 +5,8 @@
 #include <QRandomGenerator>
 
 #include "efile/core/TaxDataRequests.h"
-#include "engine/Helpers.h"
-#include "engine/Engine.h"
+#include "engine/model/Engine.h"
+#include "engine/model/Helpers.h"
 #include "platform/Platform.h"
 
 #ifndef LEDGER_TDD_SOFTWARE_KEY

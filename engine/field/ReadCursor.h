@@ -6,11 +6,11 @@
 // never change, so the same address is the same name) and the address of
 // the source's number. A calculation starts at its first slot; a read whose
 // names stand at the slot's addresses takes the number and moves on, and
-// any other read goes the full way (engine/CalcReads.cpp), which writes what
+// any other read goes the full way (engine/cascade/CalcReads.cpp), which writes what
 // it found into the slot and moves on. A calculation making the same reads
 // as the last one takes each at once.
 //
-// Small on purpose: the forms include it through engine/CalcReads.h.
+// Small on purpose: the forms include it through engine/cascade/CalcReads.h.
 
 #include <cstdint>
 

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "engine/FormBase.h"
-#include "engine/FormFrame.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/FormFrame.h"
 
 namespace ledger::code_descriptions {
 

@@ -18,10 +18,10 @@
 #include <span>
 #include <string>
 
-#include "engine/BatchCascade.h"
-#include "engine/FormBase.h"
-#include "engine/FormData.h"
+#include "engine/cascade/BatchCascade.h"
 #include "engine/field/FieldTypes.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/FormData.h"
 #include "forms/common/BlockCalls.h"
 #include "forms/common/FilingLines.h"
 #include "forms/provincial/common/CalcList.h"

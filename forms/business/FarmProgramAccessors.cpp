@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "forms/common/StatementTexts.h"
-#include "engine/Helpers.h"
+#include "engine/model/Helpers.h"
 #include "forms/business/StatementAccessors.h"
+#include "forms/common/StatementTexts.h"
 
 namespace ledger::statement {
 

@@ -9,10 +9,10 @@
 #include <cstdio>
 #include <string>
 
-#include "engine/CalcReads.h"
-#include "engine/FieldAccess.h"
-#include "engine/FormBase.h"
-#include "engine/Helpers.h"
+#include "engine/cascade/CalcReads.h"
+#include "engine/model/FieldAccess.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/Helpers.h"
 #include "forms/Registry.h"
 #include "forms/common/BlockCalls.h"
 #include "forms/common/ChildTotals.h"

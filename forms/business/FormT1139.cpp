@@ -11,10 +11,10 @@
 #include <optional>
 #include <string>
 
-#include "engine/CalcReads.h"
-#include "engine/FieldAccess.h"
-#include "engine/FormBase.h"
+#include "engine/cascade/CalcReads.h"
 #include "engine/field/FieldTypes.h"
+#include "engine/model/FieldAccess.h"
+#include "engine/model/FormBase.h"
 #include "forms/Registry.h"
 #include "forms/common/ChildTotals.h"
 #include "forms/common/FieldRows.h"

@@ -7,8 +7,8 @@
 // filing mark of its first copy.
 #include <string>
 
-#include "engine/CalcReads.h"
-#include "engine/OptionBoxes.h"
+#include "engine/cascade/CalcReads.h"
+#include "engine/cascade/OptionBoxes.h"
 #include "forms/Registry.h"
 #include "forms/business/FarmProgram.h"
 #include "forms/business/StatementAccessors.h"

@@ -6,8 +6,8 @@
 // T1163, while its amounts reach the return in any case.
 #include <string>
 
-#include "engine/CalcReads.h"
-#include "engine/OptionBoxes.h"
+#include "engine/cascade/CalcReads.h"
+#include "engine/cascade/OptionBoxes.h"
 #include "forms/Registry.h"
 #include "forms/business/FarmProgram.h"
 #include "forms/business/StatementAccessors.h"

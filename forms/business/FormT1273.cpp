@@ -5,7 +5,7 @@
 // province, participant number and filing mark.
 #include <string>
 
-#include "engine/CalcReads.h"
+#include "engine/cascade/CalcReads.h"
 #include "forms/Registry.h"
 #include "forms/business/Harmonized.h"
 

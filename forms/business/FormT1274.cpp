@@ -6,7 +6,7 @@
 // while its amounts reach the return in any case.
 #include <string>
 
-#include "engine/CalcReads.h"
+#include "engine/cascade/CalcReads.h"
 #include "forms/Registry.h"
 #include "forms/business/Harmonized.h"
 

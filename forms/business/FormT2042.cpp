@@ -8,10 +8,10 @@
 // and the working and earned income.
 #include <string>
 
-#include "engine/CalcReads.h"
-#include "engine/FieldAccess.h"
-#include "engine/FormBase.h"
-#include "engine/OptionBoxes.h"
+#include "engine/cascade/CalcReads.h"
+#include "engine/cascade/OptionBoxes.h"
+#include "engine/model/FieldAccess.h"
+#include "engine/model/FormBase.h"
 #include "forms/Registry.h"
 #include "forms/business/FormT2042.h"
 #include "forms/business/FormT2042_Tables.h"

@@ -7,9 +7,9 @@
 
 #include <span>
 
-#include "engine/BatchCascade.h"
-#include "engine/FormBase.h"
-#include "engine/FormData.h"
+#include "engine/cascade/BatchCascade.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/FormData.h"
 #include "forms/business/StatementLines.h"
 #include "forms/common/BlockCalls.h"
 #include "forms/common/CapitalCost.h"

@@ -8,9 +8,9 @@
 // earned income. A fishing loss is not restricted.
 #include <string>
 
-#include "engine/CalcReads.h"
-#include "engine/FormBase.h"
-#include "engine/OptionBoxes.h"
+#include "engine/cascade/CalcReads.h"
+#include "engine/cascade/OptionBoxes.h"
+#include "engine/model/FormBase.h"
 #include "forms/Registry.h"
 #include "forms/business/FormT2042.h"
 #include "forms/business/FormT2121_Tables.h"

@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/BatchCascade.h"
-#include "engine/CalcReads.h"
-#include "engine/FieldAccess.h"
-#include "engine/FormBase.h"
-#include "engine/Helpers.h"
-#include "engine/OptionBoxes.h"
+#include "engine/cascade/BatchCascade.h"
+#include "engine/cascade/CalcReads.h"
+#include "engine/cascade/OptionBoxes.h"
+#include "engine/model/FieldAccess.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/Helpers.h"
 #include "forms/Registry.h"
 #include "forms/business/FormT2125.h"
 #include "forms/business/ShareCheck.h"

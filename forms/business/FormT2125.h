@@ -5,10 +5,10 @@
 
 #include <span>
 
-#include "forms/common/FilingLines.h"
-#include "engine/FormData.h"
+#include "engine/model/FormData.h"
 #include "forms/common/BlockCalls.h"
 #include "forms/common/CapitalCost.h"
+#include "forms/common/FilingLines.h"
 #include "forms/common/VehicleCharts.h"
 #include "forms/provincial/common/CalcList.h"
 

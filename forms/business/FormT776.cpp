@@ -7,11 +7,11 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/CalcReads.h"
-#include "engine/FieldAccess.h"
-#include "engine/FormBase.h"
-#include "engine/OptionBoxes.h"
+#include "engine/cascade/CalcReads.h"
+#include "engine/cascade/OptionBoxes.h"
 #include "engine/field/FieldTypes.h"
+#include "engine/model/FieldAccess.h"
+#include "engine/model/FormBase.h"
 #include "forms/Registry.h"
 #include "forms/business/ShareCheck.h"
 #include "forms/business/StatementAccessors.h"

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/CalcReads.h"
-#include "engine/FieldAccess.h"
-#include "engine/Helpers.h"
+#include "engine/cascade/CalcReads.h"
+#include "engine/model/FieldAccess.h"
+#include "engine/model/Helpers.h"
 #include "forms/business/Harmonized.h"
 #include "forms/business/StatementAccessors.h"
 #include "forms/common/StatementTexts.h"

@@ -4,8 +4,8 @@
 #include <memory>
 #include <optional>
 
-#include "engine/FormFrame.h"
-#include "engine/Helpers.h"
+#include "engine/model/FormFrame.h"
+#include "engine/model/Helpers.h"
 #include "platform/Files.h"
 
 namespace ledger {

@@ -4,8 +4,8 @@
 
 #include <string_view>
 
-#include "engine/FieldAccess.h"
-#include "engine/Helpers.h"
+#include "engine/model/FieldAccess.h"
+#include "engine/model/Helpers.h"
 #include "forms/federal/LineReads.h"
 
 namespace ledger {

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/FieldAccess.h"
-#include "engine/FormBase.h"
-#include "engine/Helpers.h"
-#include "engine/Taxpayer.h"
 #include "engine/field/Value.h"
+#include "engine/model/FieldAccess.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/Helpers.h"
+#include "engine/model/Taxpayer.h"
 #include "forms/common/StatementTexts.h"
 
 namespace ledger::statement {

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/model/FormData.h"
 #include "forms/common/NamedAccessors.h"
-#include "engine/FormData.h"
 
 namespace ledger::statement {
 

@@ -7,9 +7,9 @@
 #include <span>
 #include <string>
 
+#include "engine/cascade/CalcReads.h"
+#include "engine/model/FormData.h"
 #include "forms/common/FilingLines.h"
-#include "engine/CalcReads.h"
-#include "engine/FormData.h"
 
 namespace ledger::statement {
 

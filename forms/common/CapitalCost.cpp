@@ -2,9 +2,9 @@
 
 #include <iterator>
 
-#include "engine/CalcReads.h"
-#include "engine/FormData.h"
+#include "engine/cascade/CalcReads.h"
 #include "engine/field/FieldTypes.h"
+#include "engine/model/FormData.h"
 #include "forms/common/FieldRows.h"
 #include "forms/federal/LineReads.h"
 

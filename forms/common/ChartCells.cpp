@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/CalcReads.h"
+#include "engine/cascade/CalcReads.h"
 
 namespace ledger::chart {
 

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "engine/SourceRows.h"
+#include "engine/cascade/SourceRows.h"
 
 namespace ledger::chart {
 

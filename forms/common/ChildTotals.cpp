@@ -1,8 +1,8 @@
 #include "forms/common/ChildTotals.h"
 
-#include "engine/FieldAccess.h"
-#include "engine/FormData.h"
-#include "engine/Helpers.h"
+#include "engine/model/FieldAccess.h"
+#include "engine/model/FormData.h"
+#include "engine/model/Helpers.h"
 
 namespace ledger {
 

@@ -1,10 +1,10 @@
 #include "forms/common/EntryCeilings.h"
 
-#include "engine/FieldAccess.h"
-#include "engine/FormBase.h"
-#include "engine/FormFrame.h"
-#include "engine/Helpers.h"
 #include "engine/field/Value.h"
+#include "engine/model/FieldAccess.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/FormFrame.h"
+#include "engine/model/Helpers.h"
 
 namespace ledger {
 

@@ -7,7 +7,7 @@
 
 #include <span>
 
-#include "engine/FormData.h"
+#include "engine/model/FormData.h"
 
 namespace ledger {
 

@@ -1,10 +1,10 @@
 #include "forms/common/FarmLoss.h"
 
-#include "engine/FieldAccess.h"
-#include "engine/FormBase.h"
-#include "engine/FormData.h"
-#include "engine/FormFrame.h"
-#include "engine/Helpers.h"
+#include "engine/model/FieldAccess.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/FormData.h"
+#include "engine/model/FormFrame.h"
+#include "engine/model/Helpers.h"
 
 namespace ledger::farm_loss {
 

@@ -16,8 +16,8 @@
 // Every builder takes the name, the page (0: internal, on no page), then the
 // label: the form's wording, led by its line number where it has one.
 
-#include "engine/FormData.h"
 #include "engine/field/FieldTypes.h"
+#include "engine/model/FormData.h"
 
 namespace ledger::rows {
 

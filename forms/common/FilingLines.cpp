@@ -7,12 +7,12 @@
 #include <typeindex>
 #include <unordered_map>
 
-#include "engine/Access.h"
-#include "engine/FieldAccess.h"
-#include "engine/FormBase.h"
-#include "engine/FormFrame.h"
-#include "engine/Helpers.h"
-#include "engine/Taxpayer.h"
+#include "engine/cascade/Access.h"
+#include "engine/model/FieldAccess.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/FormFrame.h"
+#include "engine/model/Helpers.h"
+#include "engine/model/Taxpayer.h"
 
 namespace ledger {
 

@@ -3,10 +3,10 @@
 #include <charconv>
 #include <cstring>
 
-#include "engine/CalcReads.h"
-#include "engine/FieldAccess.h"
-#include "engine/FormBase.h"
-#include "engine/SourceRows.h"
+#include "engine/cascade/CalcReads.h"
+#include "engine/cascade/SourceRows.h"
+#include "engine/model/FieldAccess.h"
+#include "engine/model/FormBase.h"
 
 namespace ledger {
 

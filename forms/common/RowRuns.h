@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/FormData.h"
+#include "engine/model/FormData.h"
 
 namespace ledger {
 

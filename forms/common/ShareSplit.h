@@ -9,8 +9,8 @@
 #include <span>
 #include <string>
 
-#include "engine/FormData.h"
 #include "engine/field/FieldTypes.h"
+#include "engine/model/FormData.h"
 
 namespace ledger::share {
 

@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "engine/CalcReads.h"
+#include "engine/cascade/CalcReads.h"
 
 namespace ledger {
 

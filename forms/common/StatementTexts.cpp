@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/Helpers.h"
 #include "base/Utf8Text.h"
+#include "engine/model/Helpers.h"
 
 namespace ledger::statement {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/CalcReads.h"
-#include "engine/FormData.h"
+#include "engine/cascade/CalcReads.h"
 #include "engine/field/FieldTypes.h"
+#include "engine/model/FormData.h"
 #include "forms/common/FieldRows.h"
 #include "forms/common/LeaseLimits.h"
 #include "forms/common/RowRuns.h"

@@ -10,14 +10,14 @@
 #include <utility>
 #include <vector>
 
-#include "engine/FieldAccess.h"
-#include "engine/FormBase.h"
-#include "engine/FormData.h"
-#include "engine/FormFrame.h"
-#include "engine/Helpers.h"
-#include "engine/SourceRows.h"
+#include "engine/cascade/SourceRows.h"
 #include "engine/field/FieldTypes.h"
 #include "engine/field/Value.h"
+#include "engine/model/FieldAccess.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/FormData.h"
+#include "engine/model/FormFrame.h"
+#include "engine/model/Helpers.h"
 #include "forms/Registry.h"
 #include "forms/common/EntryCeilings.h"
 #include "forms/common/FieldRows.h"

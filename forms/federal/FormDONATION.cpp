@@ -8,9 +8,9 @@
 #include <algorithm>
 #include <iterator>
 
-#include "engine/FormBase.h"
-#include "engine/FormData.h"
 #include "engine/field/FieldTypes.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/FormData.h"
 #include "forms/Registry.h"
 #include "forms/common/EntryCeilings.h"
 #include "forms/common/FieldRows.h"

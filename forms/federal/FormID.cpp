@@ -3,14 +3,14 @@
 
 #include <algorithm>
 
-#include "engine/Access.h"
-#include "engine/CalcReads.h"
-#include "engine/FieldAccess.h"
-#include "engine/FormBase.h"
-#include "engine/FormFrame.h"
-#include "engine/Helpers.h"
-#include "engine/Taxpayer.h"
+#include "engine/cascade/Access.h"
+#include "engine/cascade/CalcReads.h"
 #include "engine/field/FieldTypes.h"
+#include "engine/model/FieldAccess.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/FormFrame.h"
+#include "engine/model/Helpers.h"
+#include "engine/model/Taxpayer.h"
 #include "forms/Registry.h"
 #include "forms/federal/LineReads.h"
 

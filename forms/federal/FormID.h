@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "engine/FormBase.h"
-#include "engine/FormData.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/FormData.h"
 
 namespace ledger {
 

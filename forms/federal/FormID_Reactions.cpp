@@ -5,21 +5,21 @@
 #include <cctype>
 #include <string_view>
 
-#include "engine/Access.h"
-#include "engine/Clearing.h"
-#include "engine/Entry.h"
-#include "engine/FieldAccess.h"
-#include "engine/FormBase.h"
-#include "engine/FormFrame.h"
-#include "engine/FormList.h"
-#include "engine/Helpers.h"
-#include "engine/OptionBoxes.h"
-#include "engine/Taxpayer.h"
+#include "engine/cascade/Access.h"
+#include "engine/cascade/Clearing.h"
+#include "engine/cascade/Entry.h"
+#include "engine/cascade/OptionBoxes.h"
+#include "engine/model/FieldAccess.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/FormFrame.h"
+#include "engine/model/FormList.h"
+#include "engine/model/Helpers.h"
+#include "engine/model/Taxpayer.h"
 #include "forms/federal/FormID.h"
 #include "forms/provincial/mj/ProvincialSheets.h"
 
-#include "engine/Entry.h"
-#include "engine/InterviewLink.h"
+#include "engine/cascade/Entry.h"
+#include "engine/model/InterviewLink.h"
 #include "forms/federal/S14SpouseClaim.h"
 
 namespace ledger {

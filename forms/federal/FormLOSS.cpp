@@ -9,11 +9,11 @@
 #include <iterator>
 #include <string>
 
-#include "engine/FieldAccess.h"
-#include "engine/FormBase.h"
-#include "engine/FormData.h"
 #include "engine/field/FieldTypes.h"
 #include "engine/field/Value.h"
+#include "engine/model/FieldAccess.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/FormData.h"
 #include "forms/Registry.h"
 #include "forms/common/EntryCeilings.h"
 #include "forms/common/RowRuns.h"

@@ -9,10 +9,10 @@
 #include <cmath>
 #include <iterator>
 
-#include "engine/FieldAccess.h"
-#include "engine/FormBase.h"
-#include "engine/FormData.h"
 #include "engine/field/FieldTypes.h"
+#include "engine/model/FieldAccess.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/FormData.h"
 #include "forms/Registry.h"
 #include "forms/common/FieldRows.h"
 #include "forms/federal/LineReads.h"

@@ -4,10 +4,10 @@
 // rate of the province of residence (line 10, which T1 line 41800 adds).
 #include <string_view>
 
-#include "engine/FieldAccess.h"
-#include "engine/FormBase.h"
-#include "engine/FormData.h"
-#include "engine/FormFrame.h"
+#include "engine/model/FieldAccess.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/FormData.h"
+#include "engine/model/FormFrame.h"
 #include "forms/Registry.h"
 #include "forms/common/FieldRows.h"
 #include "forms/federal/LineReads.h"

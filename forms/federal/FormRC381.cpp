@@ -15,8 +15,8 @@
 #include <span>
 #include <vector>
 
-#include "engine/FieldAccess.h"
 #include "engine/field/FieldTypes.h"
+#include "engine/model/FieldAccess.h"
 #include "forms/Registry.h"
 #include "forms/common/FieldRows.h"
 #include "forms/federal/LineReads.h"

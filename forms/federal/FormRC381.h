@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/FormBase.h"
-#include "engine/FormData.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/FormData.h"
 
 namespace ledger {
 

@@ -22,10 +22,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/CalcReads.h"
-#include "engine/FormBase.h"
-#include "engine/FormFrame.h"
-#include "engine/SourceRows.h"
+#include "engine/cascade/CalcReads.h"
+#include "engine/cascade/SourceRows.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/FormFrame.h"
 #include "forms/common/FieldRows.h"
 #include "forms/federal/FormRC381.h"
 #include "forms/federal/LineReads.h"

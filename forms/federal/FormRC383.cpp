@@ -2,9 +2,9 @@
 // registered pension plan: the tax-exempt income of the T4 slips (and of the
 // appendix), the earned income and the contributions, each pair totalled. The
 // limits between them are the review's to report; the form refuses nothing.
-#include "engine/FieldAccess.h"
-#include "engine/FormBase.h"
-#include "engine/FormData.h"
+#include "engine/model/FieldAccess.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/FormData.h"
 #include "forms/Registry.h"
 #include "forms/common/FieldRows.h"
 #include "forms/federal/LineReads.h"

@@ -1,9 +1,9 @@
 // Form RRSPHIST: the year-by-year record of the taxpayer's RRSP
 // contributions, 60 rows. It is a record only: nothing is calculated,
 // checked or printed, and no other form reads it.
-#include "engine/FormBase.h"
-#include "engine/FormData.h"
 #include "engine/field/FieldTypes.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/FormData.h"
 #include "forms/Registry.h"
 #include "forms/common/FieldRows.h"
 #include "forms/common/RowRuns.h"

@@ -9,8 +9,8 @@
 #include <initializer_list>
 #include <span>
 
-#include "engine/FormBase.h"
-#include "engine/FormData.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/FormData.h"
 
 namespace ledger {
 

@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 
-#include "engine/FieldAccess.h"
-#include "engine/FormBase.h"
-#include "engine/FormFrame.h"
+#include "engine/model/FieldAccess.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/FormFrame.h"
 #include "forms/common/ResidenceSource.h"
 #include "forms/federal/FormS5A.h"
 #include "forms/federal/LineReads.h"

@@ -8,7 +8,7 @@
 // province's parameters (FormS6_Benefit.cpp). Line 42 is what T1 line 45300
 // reads.
 
-#include "engine/FormData.h"
+#include "engine/model/FormData.h"
 
 namespace ledger {
 

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/FormBase.h"
-#include "engine/FormFrame.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/FormFrame.h"
 #include "forms/federal/FormS6.h"
 #include "forms/federal/LineReads.h"
 

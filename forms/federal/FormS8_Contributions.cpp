@@ -18,10 +18,10 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/CalcReads.h"
-#include "engine/FormBase.h"
-#include "engine/FormFrame.h"
-#include "engine/SourceRows.h"
+#include "engine/cascade/CalcReads.h"
+#include "engine/cascade/SourceRows.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/FormFrame.h"
 #include "forms/federal/FormS8.h"
 #include "forms/federal/LineReads.h"
 

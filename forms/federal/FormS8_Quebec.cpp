@@ -6,11 +6,11 @@
 #include <cmath>
 #include <string>
 
-#include "engine/Access.h"
-#include "engine/FieldAccess.h"
-#include "engine/FormBase.h"
-#include "engine/FormFrame.h"
-#include "engine/Helpers.h"
+#include "engine/cascade/Access.h"
+#include "engine/model/FieldAccess.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/FormFrame.h"
+#include "engine/model/Helpers.h"
 #include "forms/federal/FormS8.h"
 #include "forms/federal/LineReads.h"
 

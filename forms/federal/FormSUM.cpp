@@ -3,7 +3,7 @@
 // while the file holds both returns), column 3 the family, column 4 last
 // year's amounts that carry-forward writes, column 5 the change from last
 // year. Nothing here clamps: losses, a refund and a decrease are negative.
-#include "engine/FieldAccess.h"
+#include "engine/model/FieldAccess.h"
 #include "forms/federal/FormSUM.h"
 
 #include <algorithm>
@@ -12,14 +12,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/Access.h"
-#include "engine/FormBase.h"
-#include "engine/FormData.h"
-#include "engine/FormFrame.h"
-#include "engine/Helpers.h"
-#include "engine/SourceRows.h"
-#include "engine/Taxpayer.h"
+#include "engine/cascade/Access.h"
+#include "engine/cascade/SourceRows.h"
 #include "engine/field/FieldTypes.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/FormData.h"
+#include "engine/model/FormFrame.h"
+#include "engine/model/Helpers.h"
+#include "engine/model/Taxpayer.h"
 #include "forms/Registry.h"
 #include "forms/federal/LineReads.h"
 

@@ -12,15 +12,15 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/Access.h"
-#include "engine/FieldAccess.h"
-#include "engine/FormBase.h"
-#include "engine/FormData.h"
-#include "engine/FormFrame.h"
-#include "engine/SourceRows.h"
-#include "engine/Taxpayer.h"
+#include "engine/cascade/Access.h"
+#include "engine/cascade/SourceRows.h"
 #include "engine/field/FieldTypes.h"
 #include "engine/field/WholeCount.h"
+#include "engine/model/FieldAccess.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/FormData.h"
+#include "engine/model/FormFrame.h"
+#include "engine/model/Taxpayer.h"
 #include "forms/common/BenefitEstimates.h"
 #include "forms/common/FieldRows.h"
 #include "forms/common/ResidenceSource.h"

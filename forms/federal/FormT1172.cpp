@@ -4,9 +4,9 @@
 // whole. For a resident of Quebec the federal part is 60 % of the greater.
 #include <algorithm>
 
-#include "engine/FieldAccess.h"
-#include "engine/FormBase.h"
-#include "engine/FormData.h"
+#include "engine/model/FieldAccess.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/FormData.h"
 #include "forms/Registry.h"
 #include "forms/common/FieldRows.h"
 #include "forms/federal/LineReads.h"

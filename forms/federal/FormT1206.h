@@ -5,8 +5,8 @@
 // province of residence into the return (T1 line 42800), so every return
 // passes through it, with split income or without. One copy per return.
 
-#include "engine/FormBase.h"
-#include "engine/FormData.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/FormData.h"
 
 namespace ledger {
 

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/FieldAccess.h"
-#include "engine/Helpers.h"
 #include "engine/field/FieldTypes.h"
+#include "engine/model/FieldAccess.h"
+#include "engine/model/Helpers.h"
 #include "forms/Registry.h"
 #include "forms/common/FieldRows.h"
 #include "forms/federal/LineReads.h"

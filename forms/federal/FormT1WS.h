@@ -10,8 +10,8 @@
 
 #include <span>
 
-#include "engine/FormBase.h"
-#include "engine/FormData.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/FormData.h"
 
 namespace ledger {
 

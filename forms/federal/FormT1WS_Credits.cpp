@@ -9,9 +9,9 @@
 #include <cmath>
 #include <string>
 
-#include "engine/FormBase.h"
-#include "engine/FormFrame.h"
-#include "engine/Helpers.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/FormFrame.h"
+#include "engine/model/Helpers.h"
 #include "forms/federal/FormT1WS.h"
 #include "forms/federal/LineReads.h"
 

@@ -2,11 +2,11 @@
 // the working totals they feed.
 #include <algorithm>
 
-#include "engine/Access.h"
-#include "engine/FormBase.h"
-#include "engine/FormFrame.h"
-#include "engine/Helpers.h"
-#include "engine/Taxpayer.h"
+#include "engine/cascade/Access.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/FormFrame.h"
+#include "engine/model/Helpers.h"
+#include "engine/model/Taxpayer.h"
 #include "forms/federal/FormT1.h"
 #include "forms/federal/LineReads.h"
 

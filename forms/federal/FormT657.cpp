@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/FieldAccess.h"
-#include "engine/FormBase.h"
-#include "engine/Helpers.h"
-#include "engine/OptionBoxes.h"
+#include "engine/cascade/OptionBoxes.h"
 #include "engine/field/FieldTypes.h"
+#include "engine/model/FieldAccess.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/Helpers.h"
 #include "forms/Registry.h"
 #include "forms/common/FieldRows.h"
 #include "forms/common/RowRuns.h"

@@ -13,9 +13,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/FieldAccess.h"
-#include "engine/Helpers.h"
-#include "engine/OptionBoxes.h"
+#include "engine/cascade/OptionBoxes.h"
+#include "engine/model/FieldAccess.h"
+#include "engine/model/Helpers.h"
 #include "forms/common/FieldRows.h"
 #include "forms/federal/FormT657.h"
 #include "forms/federal/LineReads.h"

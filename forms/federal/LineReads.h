@@ -8,10 +8,10 @@
 #include <string>
 #include <string_view>
 
-#include "engine/CalcReads.h"
-#include "engine/FormBase.h"
-#include "engine/FormData.h"
-#include "engine/FormFrame.h"
+#include "engine/cascade/CalcReads.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/FormData.h"
+#include "engine/model/FormFrame.h"
 #include "forms/common/LineBasics.h"
 
 namespace ledger::lines {

@@ -7,9 +7,9 @@
 
 #include <array>
 
-#include "engine/FormData.h"
 #include "engine/field/FieldShow.h"
 #include "engine/field/FieldTypes.h"
+#include "engine/model/FormData.h"
 #include "forms/common/FieldRows.h"
 
 namespace ledger::s5a {

@@ -2,10 +2,10 @@
 
 #include <iterator>
 
-#include "engine/CalcReads.h"
-#include "engine/FieldAccess.h"
-#include "engine/FormData.h"
-#include "engine/Helpers.h"
+#include "engine/cascade/CalcReads.h"
+#include "engine/model/FieldAccess.h"
+#include "engine/model/FormData.h"
+#include "engine/model/Helpers.h"
 
 namespace ledger::t1135 {
 

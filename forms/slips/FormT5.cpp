@@ -5,8 +5,8 @@
 #include <iterator>
 #include <string>
 
-#include "engine/FieldAccess.h"
-#include "engine/Helpers.h"
+#include "engine/model/FieldAccess.h"
+#include "engine/model/Helpers.h"
 #include "forms/Registry.h"
 #include "forms/common/FieldRows.h"
 #include "forms/federal/LineReads.h"

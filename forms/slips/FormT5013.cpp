@@ -3,7 +3,7 @@
 // copy works out from its boxes: gross income by kind, earned income,
 // positive self-employment income, the statement mark, the address on one
 // line and the parts of boxes 186 and 187.
-#include "engine/FieldAccess.h"
+#include "engine/model/FieldAccess.h"
 #include "forms/slips/FormT5013.h"
 
 #include <algorithm>
@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/FormBase.h"
-#include "engine/FormFrame.h"
-#include "engine/Helpers.h"
-#include "engine/SourceRows.h"
+#include "engine/cascade/SourceRows.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/FormFrame.h"
+#include "engine/model/Helpers.h"
 #include "forms/Registry.h"
 #include "forms/common/ShareSplit.h"
 #include "forms/federal/LineReads.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <utility>
 
-#include "engine/Access.h"
-#include "engine/FieldAccess.h"
-#include "engine/Helpers.h"
+#include "engine/cascade/Access.h"
+#include "engine/model/FieldAccess.h"
+#include "engine/model/Helpers.h"
 #include "forms/common/NamedAccessors.h"
 #include "forms/common/StatementTexts.h"
 #include "forms/slips/FormT5013.h"

@@ -1,7 +1,7 @@
 #include "forms/slips/SharedSlip.h"
 
-#include "engine/FieldAccess.h"
 #include "engine/field/WholeCount.h"
+#include "engine/model/FieldAccess.h"
 #include "forms/federal/LineReads.h"
 
 namespace ledger {

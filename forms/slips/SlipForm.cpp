@@ -9,12 +9,12 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/CalcReads.h"
-#include "engine/FieldAccess.h"
-#include "engine/Helpers.h"
-#include "engine/OptionBoxes.h"
-#include "engine/SourceRows.h"
+#include "engine/cascade/CalcReads.h"
+#include "engine/cascade/OptionBoxes.h"
+#include "engine/cascade/SourceRows.h"
 #include "engine/memory/Bytes.h"
+#include "engine/model/FieldAccess.h"
+#include "engine/model/Helpers.h"
 
 namespace ledger {
 

@@ -19,10 +19,10 @@
 #include <span>
 #include <string>
 
-#include "engine/FormBase.h"
-#include "engine/FormData.h"
 #include "engine/field/FieldTypes.h"
 #include "engine/field/MethodTable.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/FormData.h"
 
 namespace ledger {
 

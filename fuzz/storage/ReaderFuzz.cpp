@@ -8,14 +8,14 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/Engine.h"
+#include "app/core/CoreStartup.h"
 #include "engine/Start.h"
+#include "engine/model/Engine.h"
 #include "platform/Platform.h"
 #include "storage/TaxFileFormat.h"
 #include "storage/TaxFileReader.h"
 #include "storage/TaxFileWriter.h"
 #include "storage/WorkBook.h"
-#include "app/core/CoreStartup.h"
 #include "tests/storage/MarkupRecord.h"
 
 namespace {

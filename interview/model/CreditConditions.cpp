@@ -3,7 +3,7 @@
 
 #include <initializer_list>
 
-#include "engine/Engine.h"
+#include "engine/model/Engine.h"
 #include "interview/model/CallbackBodies.h"
 #include "interview/model/CallbackSupport.h"
 

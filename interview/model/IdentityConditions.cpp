@@ -4,11 +4,11 @@
 // them and tick the copy's child-form markers, whose change handler attaches
 // the reconciliation, capital cost or motor vehicle child copy.
 
-#include "engine/Access.h"
-#include "engine/Engine.h"
-#include "engine/FormData.h"
-#include "engine/FormList.h"
-#include "engine/Taxpayer.h"
+#include "engine/cascade/Access.h"
+#include "engine/model/Engine.h"
+#include "engine/model/FormData.h"
+#include "engine/model/FormList.h"
+#include "engine/model/Taxpayer.h"
 #include "interview/model/CallbackBodies.h"
 #include "interview/model/CallbackSupport.h"
 

@@ -1,9 +1,9 @@
 #include "interview/model/InterviewCallbacks.h"
 
-#include "engine/Engine.h"
-#include "engine/FormBase.h"
-#include "engine/FormData.h"
-#include "engine/Taxpayer.h"
+#include "engine/model/Engine.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/FormData.h"
+#include "engine/model/Taxpayer.h"
 #include "interview/model/CallbackBodies.h"
 #include "interview/model/CallbackSupport.h"
 #include "interview/model/InterviewPages.h"

@@ -1,7 +1,7 @@
 #include "interview/model/InterviewSession.h"
 
-#include "engine/EditorHooks.h"
-#include "engine/Engine.h"
+#include "engine/model/EditorHooks.h"
+#include "engine/model/Engine.h"
 
 namespace ledger::interview {
 

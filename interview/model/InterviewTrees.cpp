@@ -1,13 +1,13 @@
 // A return's interview trees. The engine's Taxpayer holds them by name only
-// (engine/Taxpayer.h); how they are built, read and cleared is the
+// (engine/model/Taxpayer.h); how they are built, read and cleared is the
 // interview's, and reaches the engine and the forms through the interview
 // link installed here.
 
 #include "interview/model/InterviewTrees.h"
 
-#include "engine/Engine.h"
-#include "engine/InterviewLink.h"
-#include "engine/Taxpayer.h"
+#include "engine/model/Engine.h"
+#include "engine/model/InterviewLink.h"
+#include "engine/model/Taxpayer.h"
 #include "interview/model/InterviewFlags.h"
 #include "interview/model/InterviewPages.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // Gives the engine and the forms their view of each return's interview
-// (engine/InterviewLink.h). Called once at start-up; calling it again
+// (engine/model/InterviewLink.h). Called once at start-up; calling it again
 // changes nothing.
 
 namespace ledger::interview {

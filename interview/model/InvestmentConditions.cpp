@@ -1,8 +1,8 @@
 // Conditions and amounts of the investment, rental, RRSP, child care and
 // deduction pages.
 
-#include "engine/Access.h"
-#include "engine/Engine.h"
+#include "engine/cascade/Access.h"
+#include "engine/model/Engine.h"
 #include "interview/model/CallbackBodies.h"
 #include "interview/model/CallbackSupport.h"
 

@@ -5,13 +5,13 @@
 
 #include <string>
 
-#include "engine/Engine.h"
-#include "engine/FormBase.h"
-#include "engine/FormData.h"
-#include "engine/FormList.h"
-#include "engine/Taxpayer.h"
-#include "engine/Access.h"
-#include "engine/Validators.h"
+#include "engine/cascade/Access.h"
+#include "engine/cascade/Validators.h"
+#include "engine/model/Engine.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/FormData.h"
+#include "engine/model/FormList.h"
+#include "engine/model/Taxpayer.h"
 #include "interview/model/InterviewCallbacks.h"
 #include "interview/model/InterviewFlags.h"
 #include "interview/model/InterviewPages.h"

@@ -4,9 +4,9 @@
 #include <array>
 #include <utility>
 
-#include "engine/Access.h"
-#include "engine/Engine.h"
-#include "engine/Taxpayer.h"
+#include "engine/cascade/Access.h"
+#include "engine/model/Engine.h"
+#include "engine/model/Taxpayer.h"
 #include "interview/model/CallbackBodies.h"
 #include "interview/model/CallbackSupport.h"
 #include "interview/model/InterviewPages.h"

@@ -1,8 +1,8 @@
 #include "interview/model/QuickJump.h"
 
-#include "engine/Engine.h"
-#include "engine/Helpers.h"
-#include "engine/Taxpayer.h"
+#include "engine/model/Engine.h"
+#include "engine/model/Helpers.h"
+#include "engine/model/Taxpayer.h"
 #include "interview/model/InterviewPages.h"
 
 namespace ledger {

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Access.h"
-#include "engine/EditorHooks.h"
-#include "engine/Engine.h"
-#include "engine/Helpers.h"
+#include "engine/cascade/Access.h"
+#include "engine/model/EditorHooks.h"
+#include "engine/model/Engine.h"
+#include "engine/model/Helpers.h"
 #include "planner/core/BestValue.h"
 #include "planner/core/RrspPlanner.h"
 #include "review/core/ReviewClock.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Access.h"
-#include "engine/Engine.h"
-#include "engine/Helpers.h"
-#include "engine/Validators.h"
+#include "engine/cascade/Access.h"
+#include "engine/cascade/Validators.h"
+#include "engine/model/Engine.h"
+#include "engine/model/Helpers.h"
 
 namespace ledger::planner {
 

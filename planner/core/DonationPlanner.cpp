@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstdio>
 
-#include "engine/Engine.h"
-#include "engine/Helpers.h"
-#include "engine/Validators.h"
+#include "engine/cascade/Validators.h"
+#include "engine/model/Engine.h"
+#include "engine/model/Helpers.h"
 #include "planner/core/RrspPlanner.h"
 #include "storage/WorkBook.h"
 

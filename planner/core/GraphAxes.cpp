@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/FieldAccess.h"
+#include "engine/model/FieldAccess.h"
 
 namespace ledger::planner {
 

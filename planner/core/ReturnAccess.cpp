@@ -1,12 +1,12 @@
 #include "planner/core/ReturnAccess.h"
 
-#include "engine/Access.h"
-#include "engine/EditorHooks.h"
-#include "engine/Engine.h"
-#include "engine/FieldAccess.h"
-#include "engine/FormList.h"
-#include "engine/Taxpayer.h"
+#include "engine/cascade/Access.h"
 #include "engine/field/NumberText.h"
+#include "engine/model/EditorHooks.h"
+#include "engine/model/Engine.h"
+#include "engine/model/FieldAccess.h"
+#include "engine/model/FormList.h"
+#include "engine/model/Taxpayer.h"
 #include "planner/core/ReturnsKept.h"
 #include "review/core/ReviewClock.h"
 

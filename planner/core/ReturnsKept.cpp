@@ -3,11 +3,11 @@
 #include <bit>
 #include <cstdint>
 
-#include "engine/Engine.h"
-#include "engine/FieldData.h"
-#include "engine/FormBase.h"
-#include "engine/FormData.h"
-#include "engine/Taxpayer.h"
+#include "engine/model/Engine.h"
+#include "engine/model/FieldData.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/FormData.h"
+#include "engine/model/Taxpayer.h"
 #include "storage/WorkBook.h"
 
 namespace ledger::planner {

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/EditorHooks.h"
-#include "engine/Engine.h"
-#include "engine/FieldAccess.h"
-#include "engine/Helpers.h"
-#include "engine/Validators.h"
+#include "engine/cascade/Validators.h"
+#include "engine/model/EditorHooks.h"
+#include "engine/model/Engine.h"
+#include "engine/model/FieldAccess.h"
+#include "engine/model/Helpers.h"
 
 namespace ledger::planner {
 

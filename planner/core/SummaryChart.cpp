@@ -1,13 +1,13 @@
 #include "planner/core/SummaryChart.h"
-#include "engine/Helpers.h"
+#include "engine/model/Helpers.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
-#include "engine/Access.h"
-#include "engine/Engine.h"
-#include "engine/FieldAccess.h"
+#include "engine/cascade/Access.h"
+#include "engine/model/Engine.h"
+#include "engine/model/FieldAccess.h"
 
 namespace ledger::planner {
 

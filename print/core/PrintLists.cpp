@@ -1,15 +1,15 @@
 #include "print/core/PrintLists.h"
 
-#include "print/core/PrintText.h"
-#include "engine/Access.h"
-#include "engine/Engine.h"
-#include "engine/FormBase.h"
-#include "engine/FormData.h"
-#include "engine/Helpers.h"
-#include "engine/Taxpayer.h"
+#include "engine/cascade/Access.h"
+#include "engine/model/Engine.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/FormData.h"
+#include "engine/model/Helpers.h"
+#include "engine/model/Taxpayer.h"
 #include "print/core/Barcode2D.h"
 #include "print/core/Condense.h"
 #include "print/core/PrintNames.h"
+#include "print/core/PrintText.h"
 #include "storage/WorkBook.h"
 
 namespace ledger {

@@ -3,10 +3,10 @@
 #include <array>
 #include <cstdlib>
 
-#include "engine/FieldAccess.h"
-#include "engine/FormBase.h"
-#include "engine/FormData.h"
-#include "engine/Helpers.h"
+#include "engine/model/FieldAccess.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/FormData.h"
+#include "engine/model/Helpers.h"
 #include "print/core/PrintText.h"
 
 namespace ledger {

@@ -6,7 +6,7 @@
 #include <iterator>
 #include <string>
 #include <vector>
-#include "engine/Helpers.h"
+#include "engine/model/Helpers.h"
 
 namespace ledger::printtext {
 

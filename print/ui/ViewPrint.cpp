@@ -34,9 +34,9 @@
 #include <cerrno>
 #include <utility>
 
-#include "engine/Engine.h"
-#include "engine/FormData.h"
-#include "engine/Helpers.h"
+#include "engine/model/Engine.h"
+#include "engine/model/FormData.h"
+#include "engine/model/Helpers.h"
 #include "platform/Files.h"
 #include "print/core/PageFill.h"
 #include "print/ui/PdfJoin.h"

@@ -3,8 +3,8 @@
 // Newfoundland and Labrador and New Brunswick.
 #include <string>
 
-#include "engine/Engine.h"
-#include "engine/Helpers.h"
+#include "engine/model/Engine.h"
+#include "engine/model/Helpers.h"
 #include "review/core/ReviewChecks.h"
 #include "review/core/ReviewClock.h"
 #include "review/core/ReviewList.h"

@@ -3,7 +3,7 @@
 // its revocation.
 #include <string>
 
-#include "engine/Engine.h"
+#include "engine/model/Engine.h"
 #include "review/core/ReviewChecks.h"
 #include "review/core/ReviewClock.h"
 #include "review/core/ReviewList.h"

@@ -2,8 +2,8 @@
 // the limits on the number of children and dependants.
 #include <string>
 
-#include "engine/Engine.h"
-#include "engine/FieldAccess.h"
+#include "engine/model/Engine.h"
+#include "engine/model/FieldAccess.h"
 #include "review/core/ReviewChecks.h"
 #include "review/core/ReviewList.h"
 #include "review/core/ReviewReads.h"

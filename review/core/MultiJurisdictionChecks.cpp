@@ -2,10 +2,10 @@
 // multiple-jurisdiction schedules and tax forms, and S5AMJ.
 #include <string>
 
-#include "engine/Engine.h"
-#include "engine/FormBase.h"
-#include "engine/Helpers.h"
-#include "engine/Taxpayer.h"
+#include "engine/model/Engine.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/Helpers.h"
+#include "engine/model/Taxpayer.h"
 #include "forms/business/IndustryCodes.h"
 #include "forms/provincial/mj/OtherJurisdictions.h"
 #include "review/core/ReviewChecks.h"

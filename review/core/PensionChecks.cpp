@@ -3,9 +3,9 @@
 // foreign retirement plan forms.
 #include <string>
 
-#include "engine/Engine.h"
-#include "engine/FormList.h"
-#include "engine/Taxpayer.h"
+#include "engine/model/Engine.h"
+#include "engine/model/FormList.h"
+#include "engine/model/Taxpayer.h"
 #include "review/core/ReviewChecks.h"
 #include "review/core/ReviewClock.h"
 #include "review/core/ReviewList.h"

@@ -7,14 +7,14 @@
 #include <algorithm>
 #include <cctype>
 
-#include "engine/Access.h"
-#include "engine/Engine.h"
-#include "engine/FieldAccess.h"
-#include "engine/FormBase.h"
-#include "engine/Helpers.h"
-#include "engine/Taxpayer.h"
+#include "engine/cascade/Access.h"
 #include "engine/field/FieldTypes.h"
 #include "engine/field/Value.h"
+#include "engine/model/Engine.h"
+#include "engine/model/FieldAccess.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/Helpers.h"
+#include "engine/model/Taxpayer.h"
 #include "review/core/ReviewChecks.h"
 #include "review/core/ReviewList.h"
 #include "review/core/ReviewReads.h"

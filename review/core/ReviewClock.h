@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "engine/Helpers.h"
+#include "engine/model/Helpers.h"
 
 namespace ledger::review {
 

@@ -3,11 +3,11 @@
 #include <string>
 #include <unordered_map>
 
-#include "engine/Access.h"
-#include "engine/Engine.h"
-#include "engine/Helpers.h"
-#include "engine/Taxpayer.h"
-#include "engine/Validators.h"
+#include "engine/cascade/Access.h"
+#include "engine/cascade/Validators.h"
+#include "engine/model/Engine.h"
+#include "engine/model/Helpers.h"
+#include "engine/model/Taxpayer.h"
 #include "review/core/ReviewChecks.h"
 #include "review/core/ReviewList.h"
 #include "storage/WorkBook.h"

@@ -2,8 +2,8 @@
 // the provincial schedules of the province of residence.
 #include <string>
 
-#include "engine/Access.h"
-#include "engine/Engine.h"
+#include "engine/cascade/Access.h"
+#include "engine/model/Engine.h"
 #include "review/core/ReviewChecks.h"
 #include "review/core/ReviewList.h"
 #include "review/core/ReviewReads.h"

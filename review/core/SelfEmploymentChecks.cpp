@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "engine/Engine.h"
+#include "engine/model/Engine.h"
 #include "forms/business/IndustryCodes.h"
 #include "review/core/ReviewChecks.h"
 #include "review/core/ReviewList.h"

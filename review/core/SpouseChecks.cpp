@@ -2,7 +2,7 @@
 // change section of APPENDIX and the lines that need a spouse.
 #include <string>
 
-#include "engine/Engine.h"
+#include "engine/model/Engine.h"
 #include "review/core/ReviewChecks.h"
 #include "review/core/ReviewList.h"
 #include "review/core/ReviewReads.h"

@@ -25,9 +25,9 @@
 #include <memory>
 
 #include "efile/services/HTTPHandler.h"
-#include "engine/Engine.h"
-#include "engine/FormBase.h"
-#include "engine/Taxpayer.h"
+#include "engine/model/Engine.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/Taxpayer.h"
 #include "review/core/ReviewClock.h"
 #include "storage/WorkBook.h"
 #include "tests/support/EngineFixture.h"

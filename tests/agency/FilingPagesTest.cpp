@@ -9,8 +9,8 @@
 #include "efile/core/FilingRoadCommands.h"
 #include "efile/core/FilingRoadPages.h"
 #include "efile/core/SoapAnswer.h"
-#include "engine/Engine.h"
-#include "engine/Taxpayer.h"
+#include "engine/model/Engine.h"
+#include "engine/model/Taxpayer.h"
 #include "storage/WorkBook.h"
 #include "tests/support/EngineFixture.h"
 

@@ -10,7 +10,7 @@
 #include "efile/core/FilingRoad.h"
 #include "efile/core/FormX12.h"
 #include "efile/services/ClientDesk.h"
-#include "engine/FieldAccess.h"
+#include "engine/model/FieldAccess.h"
 #include "review/core/ReviewList.h"
 #include "review/core/ReviewRun.h"
 #include "tests/agency/AgencyFixture.h"

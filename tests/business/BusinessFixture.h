@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "engine/Access.h"
-#include "engine/FieldAccess.h"
+#include "engine/cascade/Access.h"
+#include "engine/model/FieldAccess.h"
 #include "tests/fedforms/FedFormsFixture.h"
 
 namespace ledger::testing {

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "forms/common/FilingLines.h"
 #include "efile/core/NetfileXml.h"
-#include "engine/FormBase.h"
+#include "engine/model/FormBase.h"
+#include "forms/common/FilingLines.h"
 #include "print/core/Barcode2D.h"
 #include "print/core/PrintLists.h"
 #include "tests/business/StatementFilingFixture.h"

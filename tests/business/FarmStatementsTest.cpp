@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/core/FormExchange.h"
-#include "engine/Clearing.h"
+#include "engine/cascade/Clearing.h"
 #include "tests/business/FarmProgramFixture.h"
 #include "tests/support/ReopenCheck.h"
 

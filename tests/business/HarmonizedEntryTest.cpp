@@ -11,10 +11,10 @@
 #include <fstream>
 #include <string>
 
-#include "engine/Engine.h"
-#include "engine/Entry.h"
-#include "engine/FormBase.h"
 #include "engine/Start.h"
+#include "engine/cascade/Entry.h"
+#include "engine/model/Engine.h"
+#include "engine/model/FormBase.h"
 #include "forms/business/IndustryCodes.h"
 #include "tests/business/FarmProgramFixture.h"
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/model/Engine.h"
 #include "forms/common/FilingLines.h"
-#include "engine/Engine.h"
 #include "storage/TaxFileReader.h"
 #include "storage/TaxFileWriter.h"
 #include "tests/business/FarmProgramFixture.h"

@@ -11,10 +11,10 @@
 #include <utility>
 #include <vector>
 
-#include "engine/CalcReads.h"
-#include "engine/FieldAccess.h"
-#include "engine/FormData.h"
+#include "engine/cascade/CalcReads.h"
 #include "engine/field/SrcFields.h"
+#include "engine/model/FieldAccess.h"
+#include "engine/model/FormData.h"
 #include "forms/business/Harmonized.h"
 #include "tests/business/FarmProgramFixture.h"
 

@@ -10,7 +10,7 @@
 #include <fstream>
 #include <string>
 
-#include "engine/Clearing.h"
+#include "engine/cascade/Clearing.h"
 #include "engine/field/SrcFields.h"
 #include "forms/business/CodeDescriptions.h"
 #include "storage/TaxFileReader.h"

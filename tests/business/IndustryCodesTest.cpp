@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Engine.h"
+#include "engine/model/Engine.h"
 #include "forms/business/IndustryCodes.h"
 
 namespace ledger::testing {

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/model/FormBase.h"
+#include "engine/model/FormData.h"
 #include "forms/common/FilingLines.h"
-#include "engine/FormBase.h"
-#include "engine/FormData.h"
 #include "tests/business/BusinessFixture.h"
 
 namespace ledger::testing {

@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "efile/core/NetfileXml.h"
+#include "engine/model/FormBase.h"
+#include "forms/Registry.h"
 #include "forms/common/FilingLines.h"
 #include "forms/common/NamedAccessors.h"
-#include "efile/core/NetfileXml.h"
 #include "forms/common/StatementTexts.h"
 #include "print/core/Barcode2D.h"
 #include "print/core/PrintLists.h"
-#include "engine/FormBase.h"
-#include "forms/Registry.h"
 #include "tests/business/StatementFilingFixture.h"
 
 namespace ledger::testing {

@@ -7,8 +7,8 @@
 #include <string>
 #include <utility>
 
-#include "engine/Engine.h"
-#include "engine/FormBase.h"
+#include "engine/model/Engine.h"
+#include "engine/model/FormBase.h"
 #include "tests/business/BusinessFixture.h"
 
 namespace ledger::testing {

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/FormBase.h"
-#include "engine/Taxpayer.h"
 #include "engine/field/SrcFields.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/Taxpayer.h"
 
 #include "tests/business/BusinessFixture.h"
 

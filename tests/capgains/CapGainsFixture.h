@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "engine/FormBase.h"
-#include "engine/Taxpayer.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/Taxpayer.h"
 #include "tests/support/EngineFixture.h"
 
 namespace ledger::testing {

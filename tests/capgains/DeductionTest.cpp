@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Access.h"
-#include "engine/FieldAccess.h"
+#include "engine/cascade/Access.h"
+#include "engine/model/FieldAccess.h"
 #include "storage/TaxFileReader.h"
 #include "storage/TaxFileWriter.h"
 #include "tests/capgains/CapGainsFixture.h"

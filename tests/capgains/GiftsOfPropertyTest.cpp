@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "engine/Access.h"
-#include "engine/FieldAccess.h"
-#include "engine/FormList.h"
+#include "engine/cascade/Access.h"
+#include "engine/model/FieldAccess.h"
+#include "engine/model/FormList.h"
 #include "tests/capgains/CapGainsFixture.h"
 
 namespace ledger::testing {

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "engine/Access.h"
-#include "engine/FieldAccess.h"
+#include "engine/cascade/Access.h"
+#include "engine/model/FieldAccess.h"
 #include "tests/capgains/CapGainsFixture.h"
 
 namespace ledger::testing {

@@ -3,10 +3,10 @@
 #include <fstream>
 #include <random>
 
-#include "engine/FieldAccess.h"
-#include "engine/FormBase.h"
-#include "engine/FormData.h"
-#include "engine/FormList.h"
+#include "engine/model/FieldAccess.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/FormData.h"
+#include "engine/model/FormList.h"
 #include "storage/TaxFileFormat.h"
 #include "storage/WorkBook.h"
 

@@ -5,12 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "app/core/SpouseReturn.h"
-#include "engine/Engine.h"
-#include "engine/FieldAccess.h"
-#include "engine/FormBase.h"
-#include "engine/FormData.h"
-#include "engine/Taxpayer.h"
-#include "engine/Helpers.h"
+#include "engine/model/Engine.h"
+#include "engine/model/FieldAccess.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/FormData.h"
+#include "engine/model/Helpers.h"
+#include "engine/model/Taxpayer.h"
 #include "storage/WorkBook.h"
 #include "tests/carryforward/CarryFixture.h"
 

@@ -8,10 +8,10 @@
 #include <iterator>
 #include <map>
 
-#include "engine/FieldAccess.h"
-#include "engine/FormBase.h"
-#include "engine/FormData.h"
 #include "engine/field/SrcFields.h"
+#include "engine/model/FieldAccess.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/FormData.h"
 #include "storage/CarryTemplate.h"
 #include "storage/LastYearFile.h"
 #include "storage/TaxFileFormat.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/FormBase.h"
-#include "engine/FormData.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/FormData.h"
 #include "forms/Registry.h"
 #include "forms/common/FilingLines.h"
 #include "tests/support/EngineFixture.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/model/FormBase.h"
 #include "forms/common/FilingLines.h"
-#include "engine/FormBase.h"
 #include "tests/support/EngineFixture.h"
 
 namespace ledger::testing {

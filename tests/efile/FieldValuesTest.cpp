@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/model/FormBase.h"
 #include "forms/common/FilingLines.h"
-#include "engine/FormBase.h"
 #include "print/core/Condense.h"
 #include "storage/WorkBook.h"
 #include "tests/efile/FilingFixture.h"

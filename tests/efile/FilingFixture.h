@@ -7,9 +7,9 @@
 #include <initializer_list>
 #include <string>
 
+#include "engine/model/FieldAccess.h"
+#include "engine/model/FormBase.h"
 #include "forms/common/FilingLines.h"
-#include "engine/FieldAccess.h"
-#include "engine/FormBase.h"
 #include "print/core/Condense.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/InputsRegistry.h"

@@ -6,11 +6,11 @@
 #include <set>
 
 #include "efile/core/DocumentBuilder.h"
-#include "forms/common/NamedAccessors.h"
 #include "efile/core/NetfileXml.h"
 #include "efile/core/SchemaCheck.h"
-#include "engine/FormBase.h"
 #include "efile/core/TemplateVariables.h"
+#include "engine/model/FormBase.h"
+#include "forms/common/NamedAccessors.h"
 #include "storage/WorkBook.h"
 #include "tests/efile/NetfileFixture.h"
 #include "tests/support/EngineFixture.h"

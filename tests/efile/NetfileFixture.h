@@ -10,8 +10,8 @@
 
 #include <libxml/tree.h>
 
-#include "forms/common/FilingLines.h"
 #include "efile/core/NetfileXml.h"
+#include "forms/common/FilingLines.h"
 
 namespace ledger::testing {
 
@@ -83,7 +83,7 @@ inline std::vector<std::string> childrenOf(const xmlNode* node) {
 #include <fstream>
 
 #include "efile/core/DocumentBuilder.h"
-#include "engine/Engine.h"
+#include "engine/model/Engine.h"
 #include "review/core/ReviewList.h"
 #include "storage/WorkBook.h"
 

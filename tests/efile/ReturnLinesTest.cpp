@@ -4,7 +4,7 @@
 // the right jurisdiction's forms.
 #include "efile/core/ReturnLines.h"
 
-#include "engine/Engine.h"
+#include "engine/model/Engine.h"
 #include "tests/efile/FilingFixture.h"
 #include "tests/efile/NetfileFixture.h"
 

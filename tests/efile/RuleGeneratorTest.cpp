@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "forms/common/FilingLines.h"
 #include "efile/core/FilingRoad.h"
 #include "efile/core/RuleGenerator.h"
 #include "efile/core/RuleTables.h"
 #include "efile/core/StatementWriter.h"
-#include "engine/FormBase.h"
+#include "engine/model/FormBase.h"
+#include "forms/common/FilingLines.h"
 #include "review/core/ReviewList.h"
 #include "storage/WorkBook.h"
 #include "tests/efile/NetfileFixture.h"

@@ -2,7 +2,7 @@
 // return of a couple is the current one when a change reaches them.
 #include <gtest/gtest.h>
 
-#include "engine/Engine.h"
+#include "engine/model/Engine.h"
 #include "tests/efile/FilingFixture.h"
 
 namespace ledger::testing {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/model/FormBase.h"
+#include "engine/model/Helpers.h"
 #include "forms/common/FilingLines.h"
-#include "engine/FormBase.h"
-#include "engine/Helpers.h"
 #include "print/core/Condense.h"
 #include "tests/efile/FilingFixture.h"
 

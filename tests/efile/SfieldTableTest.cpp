@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/model/FormBase.h"
 #include "forms/common/FilingLines.h"
-#include "engine/FormBase.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/InputsRegistry.h"
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "forms/common/FilingLines.h"
 #include "efile/core/SfieldMethods.h"
-#include "engine/FormBase.h"
+#include "engine/model/FormBase.h"
+#include "forms/common/FilingLines.h"
 #include "print/core/Condense.h"
 #include "tests/efile/FilingFixture.h"
 

@@ -8,11 +8,11 @@
 #include <filesystem>
 
 #include "efile/core/SoapAnswer.h"
-#include "engine/Engine.h"
-#include "engine/FieldAccess.h"
-#include "engine/FormBase.h"
-#include "engine/FormData.h"
-#include "engine/Taxpayer.h"
+#include "engine/model/Engine.h"
+#include "engine/model/FieldAccess.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/FormData.h"
+#include "engine/model/Taxpayer.h"
 #include "review/core/ReviewClock.h"
 #include "storage/WorkBook.h"
 #include "tests/support/EngineFixture.h"

@@ -14,7 +14,7 @@
 #include "efile/core/NetfileXml.h"
 #include "efile/core/TaxDataRequests.h"
 #include "efile/core/TaxDataRoad.h"
-#include "engine/Engine.h"
+#include "engine/model/Engine.h"
 #include "storage/WorkBook.h"
 #include "tests/support/EngineFixture.h"
 

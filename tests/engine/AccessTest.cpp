@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "engine/Access.h"
-#include "engine/CalcReads.h"
-#include "engine/FieldAccess.h"
-#include "engine/FormBase.h"
+#include "engine/cascade/Access.h"
+#include "engine/cascade/CalcReads.h"
+#include "engine/model/FieldAccess.h"
+#include "engine/model/FormBase.h"
 #include "tests/engine/TestForms.h"
 #include "tests/support/EngineFixture.h"
 

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/BatchCascade.h"
-#include "engine/CalcReads.h"
-#include "engine/FieldAccess.h"
-#include "engine/FormBase.h"
-#include "engine/FormData.h"
-#include "engine/Taxpayer.h"
+#include "engine/cascade/BatchCascade.h"
+#include "engine/cascade/CalcReads.h"
 #include "engine/field/Calculations.h"
+#include "engine/model/FieldAccess.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/FormData.h"
+#include "engine/model/Taxpayer.h"
 #include "tests/engine/TestForms.h"
 #include "tests/support/EngineFixture.h"
 

@@ -7,11 +7,11 @@
 #include <functional>
 #include <string>
 
-#include "engine/CalcReads.h"
-#include "engine/Clearing.h"
-#include "engine/FieldAccess.h"
-#include "engine/FormBase.h"
-#include "engine/Helpers.h"
+#include "engine/cascade/CalcReads.h"
+#include "engine/cascade/Clearing.h"
+#include "engine/model/FieldAccess.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/Helpers.h"
 #include "tests/engine/TestForms.h"
 #include "tests/support/EngineFixture.h"
 

@@ -12,14 +12,14 @@
 #include <tuple>
 #include <vector>
 
-#include "engine/Clearing.h"
-#include "engine/Engine.h"
-#include "engine/FieldData.h"
-#include "engine/FieldSpecTable.h"
-#include "engine/FormBase.h"
+#include "engine/cascade/Clearing.h"
 #include "engine/field/FieldDecl.h"
 #include "engine/field/FieldDeclTable.h"
 #include "engine/field/SrcFields.h"
+#include "engine/model/Engine.h"
+#include "engine/model/FieldData.h"
+#include "engine/model/FieldSpecTable.h"
+#include "engine/model/FormBase.h"
 #include "tests/engine/TestForms.h"
 #include "tests/support/EngineFixture.h"
 

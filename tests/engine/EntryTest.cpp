@@ -6,11 +6,11 @@
 #include <map>
 #include <string>
 
-#include "engine/Entry.h"
-#include "engine/FieldAccess.h"
-#include "engine/FormBase.h"
-#include "engine/FormData.h"
-#include "engine/Taxpayer.h"
+#include "engine/cascade/Entry.h"
+#include "engine/model/FieldAccess.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/FormData.h"
+#include "engine/model/Taxpayer.h"
 #include "tests/engine/TestForms.h"
 #include "tests/support/EngineFixture.h"
 

@@ -6,11 +6,11 @@
 #include <string>
 #include <tuple>
 
-#include "engine/Access.h"
-#include "engine/FieldAccess.h"
-#include "engine/FieldData.h"
-#include "engine/FormBase.h"
+#include "engine/cascade/Access.h"
 #include "engine/field/SrcFields.h"
+#include "engine/model/FieldAccess.h"
+#include "engine/model/FieldData.h"
+#include "engine/model/FormBase.h"
 #include "tests/engine/TestForms.h"
 #include "tests/support/EngineFixture.h"
 

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/Engine.h"
-#include "engine/FieldData.h"
-#include "engine/FormData.h"
+#include "engine/model/Engine.h"
+#include "engine/model/FieldData.h"
+#include "engine/model/FormData.h"
+#include "engine/model/Taxpayer.h"
 #include "tests/engine/TestForms.h"
-#include "engine/Taxpayer.h"
 #include "tests/support/EngineFixture.h"
 
 namespace ledger::testing {

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/CalcReads.h"
-#include "engine/Engine.h"
-#include "engine/FieldData.h"
-#include "engine/FormBase.h"
-#include "engine/Taxpayer.h"
+#include "engine/cascade/CalcReads.h"
 #include "engine/field/FieldDecl.h"
+#include "engine/model/Engine.h"
+#include "engine/model/FieldData.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/Taxpayer.h"
 #include "tests/engine/TestForms.h"
 #include "tests/support/EngineFixture.h"
 

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/Engine.h"
-#include "engine/FieldData.h"
 #include "engine/field/FieldText.h"
 #include "engine/field/NumberText.h"
+#include "engine/model/Engine.h"
+#include "engine/model/FieldData.h"
 #include "tests/support/AmountText.h"
 #include "tests/support/EngineFixture.h"
 

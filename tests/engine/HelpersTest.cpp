@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "base/MutableOrderedDictionary.h"
-#include "engine/Helpers.h"
 #include "engine/field/WholeCount.h"
+#include "engine/model/Helpers.h"
 #include "forms/provincial/mj/OtherJurisdictions.h"
 #include "tests/engine/TestForms.h"
 #include "tests/support/EngineFixture.h"

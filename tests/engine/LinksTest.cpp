@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Clearing.h"
-#include "engine/FieldData.h"
-#include "engine/FormBase.h"
+#include "engine/cascade/Clearing.h"
+#include "engine/model/FieldData.h"
+#include "engine/model/FormBase.h"
 #include "forms/provincial/common/CalcList.h"
 #include "tests/engine/TestForms.h"
 #include "tests/support/EngineFixture.h"

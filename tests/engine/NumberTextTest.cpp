@@ -15,11 +15,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/Engine.h"
-#include "engine/FieldAccess.h"
-#include "engine/Helpers.h"
 #include "engine/field/NumberText.h"
 #include "engine/field/Value.h"
+#include "engine/model/Engine.h"
+#include "engine/model/FieldAccess.h"
+#include "engine/model/Helpers.h"
 #include "tests/support/AmountText.h"
 
 namespace ledger::testing {

@@ -6,10 +6,10 @@
 #include <cmath>
 #include <string>
 
-#include "engine/FieldData.h"
-#include "engine/Helpers.h"
-#include "engine/Validators.h"
+#include "engine/cascade/Validators.h"
 #include "engine/field/Value.h"
+#include "engine/model/FieldData.h"
+#include "engine/model/Helpers.h"
 #include "tests/support/EngineFixture.h"
 
 namespace ledger::testing {

@@ -7,13 +7,13 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/BatchCascade.h"
-#include "engine/CalcReads.h"
-#include "engine/Clearing.h"
-#include "engine/FieldData.h"
-#include "engine/FormBase.h"
-#include "engine/FormList.h"
-#include "engine/Helpers.h"
+#include "engine/cascade/BatchCascade.h"
+#include "engine/cascade/CalcReads.h"
+#include "engine/cascade/Clearing.h"
+#include "engine/model/FieldData.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/FormList.h"
+#include "engine/model/Helpers.h"
 #include "forms/provincial/mj/OtherJurisdictions.h"
 #include "tests/engine/TestForms.h"
 #include "tests/support/EngineFixture.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/FieldData.h"
 #include "engine/field/SrcFields.h"
+#include "engine/model/FieldData.h"
 
 namespace ledger::testing {
 namespace {

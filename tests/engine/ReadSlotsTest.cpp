@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/CalcReads.h"
-#include "engine/Engine.h"
-#include "engine/FieldData.h"
+#include "engine/cascade/CalcReads.h"
 #include "engine/field/FieldTypes.h"
 #include "engine/field/ReadCursor.h"
 #include "engine/field/SrcFields.h"
 #include "engine/memory/LinkRun.h"
+#include "engine/model/Engine.h"
+#include "engine/model/FieldData.h"
 
 namespace ledger::testing {
 namespace {

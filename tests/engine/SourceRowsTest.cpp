@@ -1,4 +1,4 @@
-// Rows read through lists named once (engine/SourceRows.h) read what the
+// Rows read through lists named once (engine/cascade/SourceRows.h) read what the
 // same reads by name read: in both returns, with copies of the source form
 // added and removed, rows missing, and an order of adding that changes the
 // last bit of a sum.
@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/CalcReads.h"
-#include "engine/Clearing.h"
-#include "engine/FieldAccess.h"
-#include "engine/FormBase.h"
-#include "engine/SourceRows.h"
+#include "engine/cascade/CalcReads.h"
+#include "engine/cascade/Clearing.h"
+#include "engine/cascade/SourceRows.h"
+#include "engine/model/FieldAccess.h"
+#include "engine/model/FormBase.h"
 #include "tests/engine/TestForms.h"
 #include "tests/support/AmountText.h"
 #include "tests/support/EngineFixture.h"

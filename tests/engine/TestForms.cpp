@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/BatchCascade.h"
-#include "engine/CalcReads.h"
-#include "engine/Engine.h"
-#include "engine/FieldAccess.h"
+#include "engine/cascade/BatchCascade.h"
+#include "engine/cascade/CalcReads.h"
+#include "engine/model/Engine.h"
+#include "engine/model/FieldAccess.h"
 
 namespace ledger::testing {
 

@@ -2,8 +2,8 @@
 // Small forms that exercise the engine without the real tax forms.
 #include <string>
 
-#include "engine/FormBase.h"
-#include "engine/Taxpayer.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/Taxpayer.h"
 
 namespace ledger::testing {
 

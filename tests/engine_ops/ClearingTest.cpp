@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "engine/Clearing.h"
-#include "engine/EditorHooks.h"
-#include "engine/FieldAccess.h"
-#include "engine/FormBase.h"
-#include "engine/FormData.h"
-#include "engine/FormList.h"
-#include "engine/Helpers.h"
+#include "engine/cascade/Clearing.h"
+#include "engine/model/EditorHooks.h"
+#include "engine/model/FieldAccess.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/FormData.h"
+#include "engine/model/FormList.h"
+#include "engine/model/Helpers.h"
 #include "interview/model/InterviewFlags.h"
 #include "tests/engine_ops/OpsForms.h"
 

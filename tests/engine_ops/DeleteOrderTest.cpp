@@ -7,10 +7,10 @@
 #include <functional>
 #include <set>
 
-#include "engine/Clearing.h"
-#include "engine/FieldAccess.h"
-#include "engine/FormBase.h"
-#include "engine/FormData.h"
+#include "engine/cascade/Clearing.h"
+#include "engine/model/FieldAccess.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/FormData.h"
 #include "tests/engine_ops/OpsForms.h"
 
 namespace ledger::testing {

@@ -5,15 +5,15 @@
 #include <span>
 #include <vector>
 
-#include "engine/CalcReads.h"
-#include "engine/EditorHooks.h"
-#include "engine/Engine.h"
-#include "engine/FieldAccess.h"
-#include "engine/FormBase.h"
-#include "engine/FormList.h"
-#include "engine/Helpers.h"
-#include "engine/OptionBoxes.h"
+#include "engine/cascade/CalcReads.h"
+#include "engine/cascade/OptionBoxes.h"
 #include "engine/field/SrcFields.h"
+#include "engine/model/EditorHooks.h"
+#include "engine/model/Engine.h"
+#include "engine/model/FieldAccess.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/FormList.h"
+#include "engine/model/Helpers.h"
 
 namespace ledger::testing {
 

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "engine/Clearing.h"
-#include "engine/FieldAccess.h"
-#include "engine/FormBase.h"
-#include "engine/FormData.h"
-#include "engine/FormList.h"
-#include "engine/Helpers.h"
-#include "engine/OptionBoxes.h"
+#include "engine/cascade/Clearing.h"
+#include "engine/cascade/OptionBoxes.h"
+#include "engine/model/FieldAccess.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/FormData.h"
+#include "engine/model/FormList.h"
+#include "engine/model/Helpers.h"
 #include "forms/provincial/mj/ProvincialSheets.h"
 #include "tests/engine_ops/OpsForms.h"
 

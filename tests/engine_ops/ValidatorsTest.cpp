@@ -4,12 +4,12 @@
 #include <functional>
 #include <string>
 
-#include "engine/EditorHooks.h"
-#include "engine/FieldData.h"
-#include "engine/FormBase.h"
-#include "engine/FormData.h"
-#include "engine/Helpers.h"
-#include "engine/Validators.h"
+#include "engine/cascade/Validators.h"
+#include "engine/model/EditorHooks.h"
+#include "engine/model/FieldData.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/FormData.h"
+#include "engine/model/Helpers.h"
 #include "tests/engine_ops/OpsForms.h"
 
 namespace ledger::testing {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "engine/Engine.h"
+#include "engine/model/Engine.h"
 #include "tests/fedforms/FedFormsFixture.h"
 
 namespace ledger::testing {

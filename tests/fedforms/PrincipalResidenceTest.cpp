@@ -7,10 +7,10 @@
 
 #include <string>
 
-#include "engine/Engine.h"
-#include "engine/FormBase.h"
-#include "engine/FormData.h"
 #include "engine/field/Value.h"
+#include "engine/model/Engine.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/FormData.h"
 #include "forms/common/FilingLines.h"
 #include "tests/fedforms/FedFormsFixture.h"
 

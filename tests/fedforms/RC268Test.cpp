@@ -5,9 +5,9 @@
 
 #include <string>
 
+#include "engine/model/FormBase.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/InputsRegistry.h"
-#include "engine/FormBase.h"
 
 namespace ledger::testing {
 namespace {

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "engine/FieldAccess.h"
-#include "engine/FormData.h"
+#include "engine/model/FieldAccess.h"
+#include "engine/model/FormData.h"
 #include "tests/fedforms/FedFormsFixture.h"
 
 namespace ledger::testing {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Access.h"
-#include "engine/Entry.h"
+#include "engine/cascade/Access.h"
+#include "engine/cascade/Entry.h"
 #include "forms/common/BenefitEstimates.h"
 #include "tests/fedforms/SumFixture.h"
 

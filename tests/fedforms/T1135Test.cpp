@@ -12,8 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/cascade/Access.h"
 #include "forms/common/NamedAccessors.h"
-#include "engine/Access.h"
 #include "tests/fedforms/FedFormsFixture.h"
 
 namespace ledger::testing {

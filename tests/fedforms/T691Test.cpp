@@ -12,10 +12,10 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/Engine.h"
-#include "engine/FieldAccess.h"
-#include "engine/FormData.h"
-#include "engine/Validators.h"
+#include "engine/cascade/Validators.h"
+#include "engine/model/Engine.h"
+#include "engine/model/FieldAccess.h"
+#include "engine/model/FormData.h"
 #include "tests/fedforms/FedFormsFixture.h"
 #include "tests/support/InputsRegistry.h"
 

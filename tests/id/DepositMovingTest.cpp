@@ -3,8 +3,8 @@
 
 #include <tuple>
 
-#include "engine/FormBase.h"
-#include "engine/Validators.h"
+#include "engine/cascade/Validators.h"
+#include "engine/model/FormBase.h"
 #include "tests/id/IdFixture.h"
 
 namespace ledger::testing {

@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "engine/FieldAccess.h"
-#include "engine/FormData.h"
-#include "engine/FormList.h"
-#include "engine/Taxpayer.h"
+#include "engine/model/FieldAccess.h"
+#include "engine/model/FormData.h"
+#include "engine/model/FormList.h"
+#include "engine/model/Taxpayer.h"
 #include "tests/support/EngineFixture.h"
 
 namespace ledger::testing {

@@ -3,10 +3,10 @@
 
 #include <algorithm>
 
-#include "engine/FieldAccess.h"
-#include "engine/FormBase.h"
-#include "engine/Helpers.h"
 #include "engine/field/SrcFields.h"
+#include "engine/model/FieldAccess.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/Helpers.h"
 #include "tests/id/IdFixture.h"
 
 namespace ledger::testing {

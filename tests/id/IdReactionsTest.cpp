@@ -3,7 +3,7 @@
 // message boxes.
 #include <gtest/gtest.h>
 
-#include "engine/FieldAccess.h"
+#include "engine/model/FieldAccess.h"
 #include "interview/model/InterviewPages.h"
 #include "tests/id/IdFixture.h"
 

@@ -3,12 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Access.h"
-#include "engine/Clearing.h"
-#include "engine/FieldAccess.h"
-#include "engine/FormBase.h"
-#include "engine/FormList.h"
-#include "engine/Helpers.h"
+#include "engine/cascade/Access.h"
+#include "engine/cascade/Clearing.h"
+#include "engine/model/FieldAccess.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/FormList.h"
+#include "engine/model/Helpers.h"
 #include "tests/interview/InterviewFixture.h"
 
 namespace ledger {

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Helpers.h"
+#include "engine/model/Helpers.h"
 #include "interview/model/InterviewFlags.h"
 #include "interview/model/InterviewPages.h"
 #include "tests/support/EngineFixture.h"

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Engine.h"
-#include "engine/Taxpayer.h"
+#include "engine/model/Engine.h"
+#include "engine/model/Taxpayer.h"
 #include "interview/model/InterviewCallbacks.h"
 #include "interview/model/InterviewFlags.h"
 #include "interview/model/InterviewPages.h"

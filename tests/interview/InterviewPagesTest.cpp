@@ -10,10 +10,10 @@
 #include <set>
 #include <sstream>
 
-#include "engine/FieldAccess.h"
-#include "engine/FormBase.h"
-#include "engine/FormList.h"
 #include "app/core/Navigator.h"
+#include "engine/model/FieldAccess.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/FormList.h"
 #include "interview/model/GeneratedPages.h"
 #include "tests/interview/InterviewFixture.h"
 #include "tests/interview/TreeHelpers.h"

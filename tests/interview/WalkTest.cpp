@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Access.h"
-#include "engine/FieldAccess.h"
-#include "engine/FormBase.h"
-#include "engine/FormData.h"
-#include "engine/FormList.h"
+#include "engine/cascade/Access.h"
+#include "engine/model/FieldAccess.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/FormData.h"
+#include "engine/model/FormList.h"
 #include "tests/interview/InterviewFixture.h"
 
 namespace ledger {

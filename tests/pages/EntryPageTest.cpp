@@ -4,10 +4,10 @@
 #include <set>
 #include <string>
 
-#include "engine/FieldAccess.h"
-#include "engine/FormBase.h"
-#include "engine/Taxpayer.h"
 #include "engine/field/FieldTypes.h"
+#include "engine/model/FieldAccess.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/Taxpayer.h"
 #include "tests/support/EngineFixture.h"
 #include "tools/pagegen/PageLayout.h"
 

@@ -10,13 +10,13 @@
 #include <set>
 #include <sstream>
 
-#include "engine/Entry.h"
-#include "engine/FieldAccess.h"
-#include "engine/FormBase.h"
-#include "engine/Taxpayer.h"
+#include "app/core/PageNames.h"
+#include "engine/cascade/Entry.h"
+#include "engine/model/FieldAccess.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/Taxpayer.h"
 #include "tests/support/EngineFixture.h"
 #include "tools/pagegen/PageLayout.h"
-#include "app/core/PageNames.h"
 
 namespace ledger {
 namespace {

@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/FormBase.h"
-#include "engine/FormData.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/FormData.h"
 #include "print/core/Barcode2D.h"
 #include "print/core/Condense.h"
 #include "print/core/PageFill.h"

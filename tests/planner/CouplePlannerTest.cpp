@@ -10,8 +10,8 @@
 #include <string>
 #include <utility>
 
-#include "engine/Engine.h"
 #include "engine/field/Value.h"
+#include "engine/model/Engine.h"
 #include "planner/core/CouplePlanners.h"
 #include "platform/ScriptedPlatform.h"
 #include "storage/WorkBook.h"

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <string>
 
-#include "engine/Engine.h"
 #include "engine/Start.h"
+#include "engine/model/Engine.h"
 #include "planner/core/CouplePlanners.h"
 #include "review/core/ReviewClock.h"
 #include "storage/WorkBook.h"

@@ -7,8 +7,8 @@
 #include <cmath>
 #include <string>
 
-#include "engine/Engine.h"
 #include "engine/Start.h"
+#include "engine/model/Engine.h"
 #include "planner/core/DonationPlanner.h"
 #include "review/core/ReviewClock.h"
 #include "storage/WorkBook.h"

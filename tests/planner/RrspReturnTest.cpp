@@ -6,9 +6,9 @@
 #include <cmath>
 #include <string>
 
-#include "engine/EditorHooks.h"
-#include "engine/FieldAccess.h"
 #include "engine/Start.h"
+#include "engine/model/EditorHooks.h"
+#include "engine/model/FieldAccess.h"
 #include "planner/core/RrspPlanner.h"
 #include "storage/WorkBook.h"
 #include "tests/support/EngineFixture.h"

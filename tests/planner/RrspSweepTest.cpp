@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Engine.h"
 #include "engine/field/Value.h"
+#include "engine/model/Engine.h"
 #include "planner/core/GraphAxes.h"
 #include "planner/core/RrspPlanner.h"
 #include "platform/ScriptedPlatform.h"

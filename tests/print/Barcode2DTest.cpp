@@ -4,10 +4,10 @@
 #include <fstream>
 #include <map>
 
-#include "engine/Engine.h"
-#include "engine/FormBase.h"
-#include "engine/Helpers.h"
-#include "engine/Taxpayer.h"
+#include "engine/model/Engine.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/Helpers.h"
+#include "engine/model/Taxpayer.h"
 #include "print/core/Barcode2D.h"
 #include "print/core/Condense.h"
 #include "print/core/PrintLists.h"

@@ -3,10 +3,10 @@
 #include <clocale>
 #include <string>
 
-#include "engine/FieldAccess.h"
-#include "engine/FormBase.h"
-#include "engine/FormData.h"
-#include "engine/Helpers.h"
+#include "engine/model/FieldAccess.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/FormData.h"
+#include "engine/model/Helpers.h"
 #include "print/core/PageFill.h"
 #include "print/core/PrintLists.h"
 #include "tests/support/EngineFixture.h"

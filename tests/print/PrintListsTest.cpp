@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/FormBase.h"
-#include "engine/FormData.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/FormData.h"
 #include "print/core/PrintCommands.h"
 #include "print/core/PrintLists.h"
 #include "storage/WorkBook.h"

@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "app/core/PageNames.h"
-#include "engine/FieldAccess.h"
-#include "engine/FormBase.h"
-#include "engine/FormData.h"
 #include "engine/field/FieldTypes.h"
+#include "engine/model/FieldAccess.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/FormData.h"
 #include "forms/Registry.h"
 #include "forms/provincial/mj/MultiJurisdiction.h"
 #include "print/core/PrintCommands.h"

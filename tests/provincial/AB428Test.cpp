@@ -9,7 +9,7 @@
 #include <cmath>
 #include <string>
 
-#include "engine/Engine.h"
+#include "engine/model/Engine.h"
 #include "tests/provincial/ProvincialFixture.h"
 #include "tests/support/AmountText.h"
 

@@ -7,10 +7,10 @@
 #include <memory>
 #include <string>
 
-#include "engine/Engine.h"
-#include "engine/FormBase.h"
-#include "engine/FormList.h"
-#include "engine/Taxpayer.h"
+#include "engine/model/Engine.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/FormList.h"
+#include "engine/model/Taxpayer.h"
 #include "forms/Registry.h"
 #include "tests/provincial/ProvincialFixture.h"
 #include "tests/support/AmountText.h"

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/FormData.h"
 #include "engine/field/FieldShow.h"
+#include "engine/model/FormData.h"
 #include "forms/provincial/common/CreditsAfterTax.h"
 #include "forms/provincial/mj/ProvincialSheets.h"
 #include "tests/provincial/ProvincialFixture.h"

@@ -7,10 +7,10 @@
 #include <cmath>
 #include <string>
 
-#include "engine/BatchLimits.h"
-#include "engine/Engine.h"
-#include "engine/FormBase.h"
-#include "engine/Taxpayer.h"
+#include "engine/model/BatchLimits.h"
+#include "engine/model/Engine.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/Taxpayer.h"
 #include "forms/provincial/common/Schedule11_428.h"
 #include "tests/provincial/ProvincialFixture.h"
 

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/BatchLimits.h"
-#include "engine/Engine.h"
-#include "engine/FormBase.h"
+#include "engine/model/BatchLimits.h"
+#include "engine/model/Engine.h"
+#include "engine/model/FormBase.h"
 #include "storage/TaxFileReader.h"
 #include "storage/TaxFileWriter.h"
 #include "tests/provincial/ProvincialFixture.h"

@@ -16,7 +16,7 @@
 
 #include <string>
 
-#include "engine/FormBase.h"
+#include "engine/model/FormBase.h"
 #include "tests/provincial/ProvincialFixture.h"
 
 namespace ledger::testing {

@@ -47,7 +47,7 @@
 #include <cstddef>
 #include <string>
 
-#include "engine/Engine.h"
+#include "engine/model/Engine.h"
 #include "storage/TaxFileReader.h"
 #include "tests/provincial/ProvincialFixture.h"
 #include "tests/support/ReopenCheck.h"

@@ -13,11 +13,11 @@
 #include <map>
 #include <string>
 
-#include "engine/Engine.h"
-#include "engine/FormBase.h"
-#include "engine/OptionBoxes.h"
-#include "engine/Taxpayer.h"
+#include "engine/cascade/OptionBoxes.h"
 #include "engine/field/Calculations.h"
+#include "engine/model/Engine.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/Taxpayer.h"
 #include "forms/provincial/mj/OtherJurisdictions.h"
 #include "forms/provincial/mj/ProvincialSheets.h"
 #include "tests/provincial/ProvincialFixture.h"

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Clearing.h"
-#include "engine/FormList.h"
-#include "engine/OptionBoxes.h"
+#include "engine/cascade/Clearing.h"
+#include "engine/cascade/OptionBoxes.h"
+#include "engine/model/FormList.h"
 #include "forms/Registry.h"
 #include "forms/provincial/mj/OtherJurisdictions.h"
 #include "forms/provincial/mj/ProvincialSheets.h"

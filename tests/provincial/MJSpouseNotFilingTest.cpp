@@ -16,8 +16,8 @@
 
 #include <string>
 
-#include "engine/Engine.h"
-#include "engine/Helpers.h"
+#include "engine/model/Engine.h"
+#include "engine/model/Helpers.h"
 #include "tests/provincial/ProvincialFixture.h"
 
 namespace ledger::testing {

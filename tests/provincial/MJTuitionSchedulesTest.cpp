@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "engine/BatchLimits.h"
-#include "engine/Engine.h"
+#include "engine/model/BatchLimits.h"
+#include "engine/model/Engine.h"
 #include "tests/provincial/ProvincialFixture.h"
 
 namespace ledger::testing {

@@ -11,9 +11,9 @@
 #include <string>
 
 #include "app/core/SpouseReturn.h"
-#include "engine/Engine.h"
-#include "engine/OptionBoxes.h"
+#include "engine/cascade/OptionBoxes.h"
 #include "engine/field/Value.h"
+#include "engine/model/Engine.h"
 #include "forms/provincial/mj/ProvincialSheets.h"
 #include "storage/WorkBook.h"
 #include "tests/provincial/ProvincialFixture.h"

@@ -8,8 +8,8 @@
 
 #include <string>
 
-#include "engine/Engine.h"
-#include "engine/FormBase.h"
+#include "engine/model/Engine.h"
+#include "engine/model/FormBase.h"
 #include "tests/provincial/ProvincialFixture.h"
 
 namespace ledger::testing {

@@ -9,10 +9,10 @@
 
 #include <string>
 
-#include "engine/Engine.h"
-#include "engine/FieldAccess.h"
-#include "engine/FormData.h"
-#include "engine/OptionBoxes.h"
+#include "engine/cascade/OptionBoxes.h"
+#include "engine/model/Engine.h"
+#include "engine/model/FieldAccess.h"
+#include "engine/model/FormData.h"
 #include "forms/provincial/mj/ProvincialSheets.h"
 #include "tests/provincial/ProvincialFixture.h"
 #include "tests/t1tax/TaxFixture.h"

@@ -9,8 +9,8 @@
 
 #include <string>
 
-#include "engine/Engine.h"
-#include "engine/OptionBoxes.h"
+#include "engine/cascade/OptionBoxes.h"
+#include "engine/model/Engine.h"
 #include "forms/provincial/mj/ProvincialSheets.h"
 #include "tests/provincial/ProvincialFixture.h"
 

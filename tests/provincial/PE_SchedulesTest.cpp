@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "engine/BatchLimits.h"
-#include "engine/Engine.h"
-#include "engine/OptionBoxes.h"
+#include "engine/cascade/OptionBoxes.h"
+#include "engine/model/BatchLimits.h"
+#include "engine/model/Engine.h"
 #include "forms/provincial/mj/ProvincialSheets.h"
 #include "tests/provincial/ProvincialFixture.h"
 

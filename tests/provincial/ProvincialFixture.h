@@ -10,9 +10,9 @@
 #include <string>
 
 #include "app/core/SpouseReturn.h"
-#include "engine/Engine.h"
-#include "engine/FormList.h"
-#include "engine/Taxpayer.h"
+#include "engine/model/Engine.h"
+#include "engine/model/FormList.h"
+#include "engine/model/Taxpayer.h"
 #include "forms/provincial/mj/OtherJurisdictions.h"
 #include "tests/schedules/ScheduleFixture.h"
 #include "tests/support/InputsRegistry.h"

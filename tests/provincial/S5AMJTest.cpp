@@ -9,10 +9,10 @@
 #include <utility>
 #include <vector>
 
-#include "engine/FieldAccess.h"
-#include "engine/Access.h"
-#include "engine/EditorHooks.h"
-#include "engine/Helpers.h"
+#include "engine/cascade/Access.h"
+#include "engine/model/EditorHooks.h"
+#include "engine/model/FieldAccess.h"
+#include "engine/model/Helpers.h"
 #include "tests/provincial/ProvincialFixture.h"
 
 namespace ledger::testing {

@@ -8,11 +8,11 @@
 
 #include <string>
 
-#include "engine/Clearing.h"
-#include "engine/Engine.h"
+#include "engine/cascade/Clearing.h"
+#include "engine/model/Engine.h"
 #include "tests/provincial/ProvincialFixture.h"
-#include "tests/t1tax/TaxFixture.h"
 #include "tests/support/AmountText.h"
+#include "tests/t1tax/TaxFixture.h"
 
 namespace ledger::testing {
 namespace {

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/FieldAccess.h"
-#include "engine/FormBase.h"
-#include "engine/Helpers.h"
 #include "engine/field/SrcFields.h"
+#include "engine/model/FieldAccess.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/Helpers.h"
 #include "tests/provincial/ProvincialFixture.h"
 
 namespace ledger::testing {

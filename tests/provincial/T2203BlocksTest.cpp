@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/FieldAccess.h"
-#include "engine/FormBase.h"
-#include "engine/Helpers.h"
+#include "engine/model/FieldAccess.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/Helpers.h"
 #include "forms/provincial/mj/MultiJurisdiction.h"
 #include "tests/provincial/T2203BlocksFixture.h"
 #include "tests/support/AmountText.h"

@@ -9,8 +9,8 @@
 #include <set>
 #include <string>
 
-#include "engine/Clearing.h"
-#include "engine/FieldAccess.h"
+#include "engine/cascade/Clearing.h"
+#include "engine/model/FieldAccess.h"
 #include "forms/provincial/mj/MultiJurisdiction.h"
 #include "storage/TaxFileReader.h"
 #include "storage/TaxFileWriter.h"

@@ -10,10 +10,10 @@
 
 #include <string>
 
-#include "engine/BatchLimits.h"
-#include "engine/Engine.h"
-#include "engine/FormBase.h"
 #include "engine/field/Value.h"
+#include "engine/model/BatchLimits.h"
+#include "engine/model/Engine.h"
+#include "engine/model/FormBase.h"
 #include "tests/provincial/ProvincialFixture.h"
 
 namespace ledger::testing {

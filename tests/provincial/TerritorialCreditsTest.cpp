@@ -11,7 +11,7 @@
 
 #include <string>
 
-#include "engine/Clearing.h"
+#include "engine/cascade/Clearing.h"
 #include "tests/provincial/ProvincialFixture.h"
 
 namespace ledger::testing {

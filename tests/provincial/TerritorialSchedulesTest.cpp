@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "engine/Clearing.h"
+#include "engine/cascade/Clearing.h"
 #include "tests/provincial/ProvincialFixture.h"
 
 namespace ledger::testing {

@@ -11,9 +11,9 @@
 
 #include <string>
 
-#include "engine/Engine.h"
-#include "engine/FormBase.h"
-#include "engine/Helpers.h"
+#include "engine/model/Engine.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/Helpers.h"
 #include "tests/provincial/ProvincialFixture.h"
 
 namespace ledger::testing {

@@ -15,7 +15,7 @@
 
 #include <string>
 
-#include "engine/Clearing.h"
+#include "engine/cascade/Clearing.h"
 #include "tests/provincial/ProvincialFixture.h"
 #include "tests/support/AmountText.h"
 

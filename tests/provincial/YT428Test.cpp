@@ -9,10 +9,10 @@
 
 #include <string>
 
-#include "engine/Engine.h"
+#include "engine/model/Engine.h"
 #include "tests/provincial/ProvincialFixture.h"
-#include "tests/t1tax/TaxFixture.h"
 #include "tests/support/AmountText.h"
+#include "tests/t1tax/TaxFixture.h"
 
 namespace ledger::testing {
 namespace {

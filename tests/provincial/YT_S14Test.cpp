@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "engine/Engine.h"
+#include "engine/model/Engine.h"
 #include "tests/provincial/ProvincialFixture.h"
 
 namespace ledger::testing {

@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "engine/Clearing.h"
-#include "engine/Engine.h"
+#include "engine/cascade/Clearing.h"
+#include "engine/model/Engine.h"
 #include "tests/provincial/ProvincialFixture.h"
 
 namespace ledger::testing {

@@ -2,8 +2,8 @@
 // children and dependants.
 #include "tests/review/ReviewFixture.h"
 
-#include "engine/FormList.h"
-#include "engine/Taxpayer.h"
+#include "engine/model/FormList.h"
+#include "engine/model/Taxpayer.h"
 
 namespace ledger::testing {
 namespace {

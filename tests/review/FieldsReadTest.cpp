@@ -2,9 +2,9 @@
 // both returns of a couple: a misspelt name would read empty for ever.
 #include "tests/review/ReviewFixture.h"
 
-#include "engine/FormBase.h"
-#include "engine/FormList.h"
-#include "engine/Taxpayer.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/FormList.h"
+#include "engine/model/Taxpayer.h"
 
 namespace ledger::testing {
 namespace {

@@ -1,8 +1,8 @@
 // The fiscal period of every statement that the return uses.
 #include "tests/review/ReviewFixture.h"
 
-#include "engine/FormList.h"
-#include "engine/Taxpayer.h"
+#include "engine/model/FormList.h"
+#include "engine/model/Taxpayer.h"
 
 namespace ledger::testing {
 namespace {

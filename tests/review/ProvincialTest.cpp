@@ -1,9 +1,9 @@
 // The provincial and territorial checks.
 #include "tests/review/ReviewFixture.h"
 
-#include "engine/EditorHooks.h"
-#include "engine/FormList.h"
-#include "engine/Taxpayer.h"
+#include "engine/model/EditorHooks.h"
+#include "engine/model/FormList.h"
+#include "engine/model/Taxpayer.h"
 
 namespace ledger::testing {
 namespace {

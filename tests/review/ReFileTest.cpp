@@ -2,8 +2,8 @@
 // return may not make.
 #include "tests/review/ReviewFixture.h"
 
-#include "engine/FormBase.h"
-#include "engine/Taxpayer.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/Taxpayer.h"
 #include "review/core/ReFile.h"
 
 namespace ledger::testing {

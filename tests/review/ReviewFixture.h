@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/Access.h"
-#include "engine/Entry.h"
-#include "engine/FieldAccess.h"
-#include "engine/FormBase.h"
-#include "engine/FormList.h"
-#include "engine/Helpers.h"
-#include "engine/Taxpayer.h"
+#include "engine/cascade/Access.h"
+#include "engine/cascade/Entry.h"
+#include "engine/model/FieldAccess.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/FormList.h"
+#include "engine/model/Helpers.h"
+#include "engine/model/Taxpayer.h"
 #include "review/core/ReviewClock.h"
 #include "review/core/ReviewList.h"
 #include "review/core/ReviewReads.h"

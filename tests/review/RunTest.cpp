@@ -2,11 +2,11 @@
 // the ticks, Done, Refresh and the jump from a row to its field.
 #include "tests/review/ReviewFixture.h"
 
-#include "engine/Clearing.h"
-#include "engine/EditorHooks.h"
-#include "engine/FormBase.h"
-#include "engine/FormList.h"
-#include "engine/Taxpayer.h"
+#include "engine/cascade/Clearing.h"
+#include "engine/model/EditorHooks.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/FormList.h"
+#include "engine/model/Taxpayer.h"
 #include "review/core/ReviewEditor.h"
 
 namespace ledger::testing {

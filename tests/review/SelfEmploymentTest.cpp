@@ -1,8 +1,8 @@
 // Self-employment income, the statements and the slips of the self-employed.
 #include "tests/review/ReviewFixture.h"
 
-#include "engine/FormList.h"
-#include "engine/Taxpayer.h"
+#include "engine/model/FormList.h"
+#include "engine/model/Taxpayer.h"
 
 namespace ledger::testing {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "engine/FormData.h"
+#include "engine/model/FormData.h"
 #include "tests/schedules/ScheduleFixture.h"
 
 namespace ledger::testing {

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "engine/BatchLimits.h"
+#include "engine/model/BatchLimits.h"
 #include "storage/TaxFileReader.h"
 #include "storage/TaxFileWriter.h"
 #include "tests/schedules/ScheduleFixture.h"

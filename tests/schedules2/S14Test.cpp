@@ -6,10 +6,10 @@
 
 #include <string>
 
-#include "engine/FieldAccess.h"
+#include "engine/model/FieldAccess.h"
+#include "forms/federal/S14SpouseClaim.h"
 #include "storage/WorkBook.h"
 #include "tests/schedules/ScheduleFixture.h"
-#include "forms/federal/S14SpouseClaim.h"
 
 namespace ledger::testing {
 namespace {

@@ -7,11 +7,11 @@
 #include <algorithm>
 
 #include "app/core/FormCommands.h"
-#include "engine/Access.h"
-#include "engine/FieldAccess.h"
-#include "engine/FormBase.h"
-#include "engine/FormList.h"
-#include "engine/Taxpayer.h"
+#include "engine/cascade/Access.h"
+#include "engine/model/FieldAccess.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/FormList.h"
+#include "engine/model/Taxpayer.h"
 #include "tests/support/EngineFixture.h"
 
 namespace ledger::testing {

@@ -5,12 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "app/core/InterviewPane.h"
-#include "engine/Access.h"
-#include "engine/Engine.h"
-#include "engine/FormBase.h"
-#include "engine/FormList.h"
-#include "engine/Helpers.h"
-#include "engine/Taxpayer.h"
+#include "engine/cascade/Access.h"
+#include "engine/model/Engine.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/FormList.h"
+#include "engine/model/Helpers.h"
+#include "engine/model/Taxpayer.h"
 #include "interview/model/InterviewPages.h"
 #include "interview/model/InterviewSession.h"
 #include "storage/WorkBook.h"

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "app/core/QuickJump.h"
-#include "engine/Engine.h"
-#include "engine/Taxpayer.h"
+#include "engine/model/Engine.h"
+#include "engine/model/Taxpayer.h"
 #include "interview/model/InterviewPages.h"
 #include "tests/support/EngineFixture.h"
 

@@ -6,10 +6,10 @@
 #include <clocale>
 
 #include "app/core/ReFile.h"
-#include "engine/Clearing.h"
-#include "engine/FieldAccess.h"
-#include "engine/FormBase.h"
-#include "engine/Taxpayer.h"
+#include "engine/cascade/Clearing.h"
+#include "engine/model/FieldAccess.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/Taxpayer.h"
 #include "tests/support/EngineFixture.h"
 
 namespace ledger::testing {

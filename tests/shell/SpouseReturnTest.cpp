@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "app/core/SpouseReturn.h"
-#include "engine/Engine.h"
-#include "engine/FormBase.h"
-#include "engine/FormList.h"
-#include "engine/Helpers.h"
-#include "engine/Taxpayer.h"
+#include "engine/model/Engine.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/FormList.h"
+#include "engine/model/Helpers.h"
+#include "engine/model/Taxpayer.h"
 #include "storage/WorkBook.h"
 #include "tests/support/EngineFixture.h"
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "engine/FieldAccess.h"
+#include "engine/model/FieldAccess.h"
 #include "tests/slips/SlipsFixture.h"
 
 namespace ledger::testing {

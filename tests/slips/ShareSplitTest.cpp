@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "engine/Engine.h"
-#include "engine/FormData.h"
+#include "engine/model/Engine.h"
+#include "engine/model/FormData.h"
 #include "storage/TaxFileReader.h"
 #include "storage/TaxFileWriter.h"
 #include "tests/slips/SlipsFixture.h"

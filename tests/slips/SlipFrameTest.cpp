@@ -8,9 +8,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/FieldAccess.h"
-#include "engine/FormBase.h"
-#include "engine/Taxpayer.h"
+#include "engine/model/FieldAccess.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/Taxpayer.h"
 #include "forms/Registry.h"
 #include "forms/common/FieldRows.h"
 #include "forms/federal/LineReads.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/FormBase.h"
-#include "engine/Taxpayer.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/Taxpayer.h"
 #include "tests/slips/SlipsFixture.h"
 
 namespace ledger::testing {

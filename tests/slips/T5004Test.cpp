@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "engine/Clearing.h"
+#include "engine/cascade/Clearing.h"
 #include "tests/slips/SlipsFixture.h"
 
 namespace ledger::testing {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/cascade/Clearing.h"
 #include "forms/common/FilingLines.h"
-#include "engine/Clearing.h"
 #include "tests/slips/SlipsFixture.h"
 
 namespace ledger::testing {

@@ -1,9 +1,9 @@
 #include "tests/startup/CatalogueForms.h"
 
-#include "engine/CalcReads.h"
-#include "engine/Engine.h"
-#include "engine/FieldAccess.h"
-#include "engine/FormBase.h"
+#include "engine/cascade/CalcReads.h"
+#include "engine/model/Engine.h"
+#include "engine/model/FieldAccess.h"
+#include "engine/model/FormBase.h"
 
 namespace ledger::testing {
 

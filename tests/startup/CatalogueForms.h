@@ -10,7 +10,7 @@
 //   "KID"   C, child form: no copy at start-up
 #include <string>
 
-#include "engine/Taxpayer.h"
+#include "engine/model/Taxpayer.h"
 
 namespace ledger::testing {
 

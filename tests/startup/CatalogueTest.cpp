@@ -7,11 +7,11 @@
 #include <fstream>
 
 #include "app/core/CoreStartup.h"
-#include "engine/FieldAccess.h"
-#include "engine/FormBase.h"
-#include "engine/FormList.h"
 #include "engine/Start.h"
 #include "engine/field/SrcFields.h"
+#include "engine/model/FieldAccess.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/FormList.h"
 #include "tests/startup/CatalogueForms.h"
 #include "tests/support/EngineFixture.h"
 

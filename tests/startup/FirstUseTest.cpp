@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/Engine.h"
-#include "engine/FieldAccess.h"
-#include "engine/FirstUse.h"
-#include "engine/FormBase.h"
-#include "engine/FormList.h"
-#include "engine/Taxpayer.h"
+#include "engine/cascade/FirstUse.h"
 #include "engine/field/SrcFields.h"
+#include "engine/model/Engine.h"
+#include "engine/model/FieldAccess.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/FormList.h"
+#include "engine/model/Taxpayer.h"
 #include "forms/provincial/mj/OtherJurisdictions.h"
 #include "tests/support/EngineFixture.h"
 

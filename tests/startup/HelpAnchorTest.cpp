@@ -4,9 +4,9 @@
 #include <set>
 #include <string>
 
-#include "engine/FieldAccess.h"
-#include "engine/FormBase.h"
-#include "engine/HelpAnchors.h"
+#include "engine/model/FieldAccess.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/HelpAnchors.h"
 #include "tests/support/EngineFixture.h"
 
 namespace ledger::testing {

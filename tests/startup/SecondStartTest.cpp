@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/FieldAccess.h"
-#include "engine/FormBase.h"
-#include "engine/FormList.h"
 #include "engine/field/SrcFields.h"
+#include "engine/model/FieldAccess.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/FormList.h"
 #include "tests/support/EngineFixture.h"
 
 namespace ledger::testing {

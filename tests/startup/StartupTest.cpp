@@ -8,13 +8,13 @@
 #include <sstream>
 
 #include "app/core/CoreStartup.h"
-#include "engine/FieldAccess.h"
-#include "engine/FirstUse.h"
-#include "engine/FormBase.h"
-#include "engine/FormList.h"
-#include "engine/Helpers.h"
 #include "engine/Start.h"
+#include "engine/cascade/FirstUse.h"
 #include "engine/field/SrcFields.h"
+#include "engine/model/FieldAccess.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/FormList.h"
+#include "engine/model/Helpers.h"
 #include "forms/Registry.h"
 #include "tests/support/EngineFixture.h"
 
@@ -195,7 +195,7 @@ bool writtenByTrigger(FieldData& f) {
 // Every field with declared sources is recalculated by its own method, found
 // by name: "<field>_cal", or for a chart row "<stem>_cal" with the row; only
 // the fields a trigger writes have none, and a waiting form's watch on the
-// amounts sent to it, which the engine answers itself (engine/FirstUse.h).
+// amounts sent to it, which the engine answers itself (engine/cascade/FirstUse.h).
 TEST_F(StartupTest, EveryCalculatedFieldHasItsMethod) {
   std::vector<std::string> missing;
   for (int r = 0; r < 2; ++r) {

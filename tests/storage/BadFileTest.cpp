@@ -6,8 +6,8 @@
 
 #include <filesystem>
 
-#include "engine/Engine.h"
-#include "engine/FieldAccess.h"
+#include "engine/model/Engine.h"
+#include "engine/model/FieldAccess.h"
 #include "storage/TaxFileFormat.h"
 #include "storage/TaxFileReader.h"
 #include "storage/TaxFileWriter.h"

@@ -5,9 +5,9 @@
 
 #include <filesystem>
 
-#include "engine/Engine.h"
-#include "engine/FieldAccess.h"
-#include "engine/FormBase.h"
+#include "engine/model/Engine.h"
+#include "engine/model/FieldAccess.h"
+#include "engine/model/FormBase.h"
 #include "interview/model/InterviewPages.h"
 #include "storage/TaxFileFormat.h"
 #include "storage/TaxFileReader.h"

@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/Engine.h"
-#include "engine/FieldAccess.h"
+#include "engine/model/Engine.h"
+#include "engine/model/FieldAccess.h"
 #include "interview/model/SpouseReturn.h"
 #include "storage/TaxFileReader.h"
 #include "storage/TaxFileWriter.h"

@@ -18,13 +18,13 @@
 #include <utility>
 #include <vector>
 
-#include "engine/CalcReads.h"
-#include "engine/Engine.h"
-#include "engine/FieldData.h"
-#include "engine/FormBase.h"
-#include "engine/FormData.h"
-#include "engine/Taxpayer.h"
+#include "engine/cascade/CalcReads.h"
 #include "engine/field/FieldTypes.h"
+#include "engine/model/Engine.h"
+#include "engine/model/FieldData.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/FormData.h"
+#include "engine/model/Taxpayer.h"
 #include "tests/storage/FillFields.h"
 #include "tests/storage/StorageForms.h"
 

@@ -6,11 +6,11 @@
 
 #include <string>
 
-#include "engine/Engine.h"
-#include "engine/Entry.h"
-#include "engine/FormBase.h"
-#include "engine/Taxpayer.h"
+#include "engine/cascade/Entry.h"
 #include "engine/field/Limits.h"
+#include "engine/model/Engine.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/Taxpayer.h"
 #include "storage/TaxFileReader.h"
 #include "storage/TaxFileWriter.h"
 #include "storage/WorkBook.h"

@@ -9,12 +9,12 @@
 #include <cerrno>
 #include <filesystem>
 
-#include "engine/Engine.h"
-#include "engine/FieldAccess.h"
-#include "engine/FormBase.h"
-#include "engine/Validators.h"
+#include "engine/cascade/Validators.h"
 #include "engine/field/FieldTypes.h"
 #include "engine/field/Limits.h"
+#include "engine/model/Engine.h"
+#include "engine/model/FieldAccess.h"
+#include "engine/model/FormBase.h"
 #include "storage/TaxFileFormat.h"
 #include "storage/TaxFileReader.h"
 #include "storage/TaxFileWriter.h"

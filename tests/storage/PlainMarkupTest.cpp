@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Engine.h"
+#include "engine/model/Engine.h"
 #include "storage/TaxFileFormat.h"
 #include "storage/TaxFileReader.h"
 #include "storage/TaxFileWriter.h"

@@ -9,15 +9,15 @@
 #include <set>
 #include <string>
 
-#include "engine/BatchLimits.h"
-#include "engine/Clearing.h"
-#include "engine/Engine.h"
-#include "engine/FieldAccess.h"
-#include "engine/FormBase.h"
-#include "engine/Helpers.h"
-#include "engine/OptionBoxes.h"
+#include "engine/cascade/Clearing.h"
+#include "engine/cascade/OptionBoxes.h"
 #include "engine/field/Limits.h"
 #include "engine/field/SrcFields.h"
+#include "engine/model/BatchLimits.h"
+#include "engine/model/Engine.h"
+#include "engine/model/FieldAccess.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/Helpers.h"
 #include "forms/provincial/mj/ProvincialSheets.h"
 #include "interview/model/InterviewFlags.h"
 #include "interview/model/SpouseReturn.h"

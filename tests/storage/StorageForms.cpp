@@ -7,11 +7,11 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/CalcReads.h"
-#include "engine/Engine.h"
-#include "engine/FieldAccess.h"
-#include "engine/FormBase.h"
-#include "engine/FormList.h"
+#include "engine/cascade/CalcReads.h"
+#include "engine/model/Engine.h"
+#include "engine/model/FieldAccess.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/FormList.h"
 #include "interview/model/InterviewFlags.h"
 #include "interview/model/InterviewPages.h"
 #include "storage/TaxFileFormat.h"

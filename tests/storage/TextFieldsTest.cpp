@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/Engine.h"
-#include "engine/Entry.h"
-#include "engine/FieldAccess.h"
-#include "engine/FormBase.h"
+#include "engine/cascade/Entry.h"
 #include "engine/field/FieldTypes.h"
+#include "engine/model/Engine.h"
+#include "engine/model/FieldAccess.h"
+#include "engine/model/FormBase.h"
 #include "storage/TaxFileReader.h"
 #include "storage/TaxFileWriter.h"
 #include "tests/storage/FillFields.h"

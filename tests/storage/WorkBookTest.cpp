@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/Engine.h"
+#include "engine/model/Engine.h"
 #include "storage/WorkBook.h"
 #include "tests/storage/StorageForms.h"
 

@@ -3,10 +3,10 @@
 #include <clocale>
 
 #include "app/core/CoreStartup.h"
-#include "engine/Entry.h"
-#include "engine/FieldAccess.h"
-#include "engine/FormBase.h"
+#include "engine/cascade/Entry.h"
 #include "engine/field/SrcFields.h"
+#include "engine/model/FieldAccess.h"
+#include "engine/model/FormBase.h"
 #include "storage/TaxFileFormat.h"
 
 namespace ledger::testing {

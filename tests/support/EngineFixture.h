@@ -6,11 +6,11 @@
 #include <optional>
 #include <string>
 
-#include "engine/Access.h"
-#include "engine/Engine.h"
-#include "engine/Entry.h"
 #include "engine/Start.h"
-#include "engine/Taxpayer.h"
+#include "engine/cascade/Access.h"
+#include "engine/cascade/Entry.h"
+#include "engine/model/Engine.h"
+#include "engine/model/Taxpayer.h"
 #include "platform/ScriptedPlatform.h"
 #include "tests/support/ReopenCheck.h"
 

@@ -2,8 +2,8 @@
 
 #include <set>
 
-#include "engine/FormBase.h"
-#include "engine/Taxpayer.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/Taxpayer.h"
 #include "forms/Registry.h"
 
 namespace ledger::testing {

@@ -7,7 +7,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "engine/Engine.h"
+#include "engine/model/Engine.h"
 
 namespace ledger::testing {
 

@@ -9,14 +9,14 @@
 #include <string>
 #include <unordered_set>
 
-#include "engine/Access.h"
-#include "engine/BatchLimits.h"
-#include "engine/Clearing.h"
-#include "engine/Engine.h"
-#include "engine/FieldAccess.h"
-#include "engine/FormBase.h"
-#include "engine/FormData.h"
-#include "engine/Taxpayer.h"
+#include "engine/cascade/Access.h"
+#include "engine/cascade/Clearing.h"
+#include "engine/model/BatchLimits.h"
+#include "engine/model/Engine.h"
+#include "engine/model/FieldAccess.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/FormData.h"
+#include "engine/model/Taxpayer.h"
 #include "storage/TaxFileReader.h"
 #include "storage/TaxFileWriter.h"
 

@@ -1,11 +1,11 @@
 #include "tests/support/ReturnPicture.h"
 
 #include "app/core/ReFile.h"
-#include "engine/Engine.h"
-#include "engine/FieldAccess.h"
-#include "engine/FormBase.h"
-#include "engine/FormData.h"
-#include "engine/Taxpayer.h"
+#include "engine/model/Engine.h"
+#include "engine/model/FieldAccess.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/FormData.h"
+#include "engine/model/Taxpayer.h"
 
 namespace ledger::testing {
 

@@ -2,9 +2,9 @@
 #include <map>
 #include <set>
 
-#include "engine/FormData.h"
-#include "engine/Helpers.h"
 #include "engine/field/FieldTypes.h"
+#include "engine/model/FormData.h"
+#include "engine/model/Helpers.h"
 #include "forms/federal/FormT1.h"
 #include "tests/t1/T1Fixture.h"
 

@@ -2,7 +2,7 @@
 // "T936" line 68110 (part of line 13000) and "T691" lines 2 and 14 (parts of
 // lines 22100, 22400 and 23200). The T1 lowers them, outside batch work, and
 // gives a lowered entry back once the line allows it again.
-#include "engine/Engine.h"
+#include "engine/model/Engine.h"
 #include "tests/t1/T1Fixture.h"
 
 namespace ledger::testing {

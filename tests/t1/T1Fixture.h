@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "engine/Engine.h"
-#include "engine/FieldAccess.h"
-#include "engine/FormBase.h"
-#include "engine/Taxpayer.h"
+#include "engine/model/Engine.h"
+#include "engine/model/FieldAccess.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/Taxpayer.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/InputsRegistry.h"
 

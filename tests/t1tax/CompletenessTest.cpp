@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "engine/FieldAccess.h"
+#include "engine/model/FieldAccess.h"
 #include "forms/federal/FormT1.h"
 
 namespace ledger::testing {

@@ -2,8 +2,8 @@
 // refund or balance owing, with the lines of residents of Quebec.
 #include "tests/t1tax/TaxFixture.h"
 
-#include "engine/BatchLimits.h"
-#include "engine/FieldAccess.h"
+#include "engine/model/BatchLimits.h"
+#include "engine/model/FieldAccess.h"
 #include "tests/support/AmountText.h"
 
 #include <vector>

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/FormBase.h"
+#include "engine/model/FormBase.h"
 
 namespace ledger::testing {
 namespace {

@@ -8,9 +8,9 @@
 
 #include <string>
 
-#include "engine/Engine.h"
-#include "engine/FormBase.h"
-#include "engine/Taxpayer.h"
+#include "engine/model/Engine.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/Taxpayer.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/InputsRegistry.h"
 

@@ -9,7 +9,7 @@
 // 3 % of net income (at most 2,352); credit rate 15 %.
 #include <gtest/gtest.h>
 
-#include "engine/Helpers.h"
+#include "engine/model/Helpers.h"
 #include "tests/t1ws/WorksheetFixture.h"
 
 namespace ledger::testing {

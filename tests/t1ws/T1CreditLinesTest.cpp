@@ -7,8 +7,8 @@
 
 #include <vector>
 
-#include "engine/Engine.h"
-#include "engine/Helpers.h"
+#include "engine/model/Engine.h"
+#include "engine/model/Helpers.h"
 #include "tests/support/InputsRegistry.h"
 #include "tests/t1ws/WorksheetFixture.h"
 

@@ -5,7 +5,7 @@
 // supplement. Expected figures are worked out by hand beside each value.
 #include <gtest/gtest.h>
 
-#include "engine/Helpers.h"
+#include "engine/model/Helpers.h"
 #include "tests/t1ws/WorksheetFixture.h"
 
 namespace ledger::testing {

@@ -6,9 +6,9 @@
 #include <map>
 #include <set>
 
-#include "engine/FieldAccess.h"
-#include "engine/FormData.h"
 #include "engine/field/SrcFields.h"
+#include "engine/model/FieldAccess.h"
+#include "engine/model/FormData.h"
 #include "tests/t1ws/WorksheetFixture.h"
 
 namespace ledger::testing {

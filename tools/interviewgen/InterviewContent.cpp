@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "app/core/Navigator.h"
-#include "engine/Engine.h"
-#include "engine/FormBase.h"
-#include "engine/FormData.h"
-#include "engine/Taxpayer.h"
+#include "engine/model/Engine.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/FormData.h"
+#include "engine/model/Taxpayer.h"
 #include "forms/Registry.h"
 #include "interview/model/InterviewCallbacks.h"
 #include "interview/model/InterviewPages.h"

@@ -9,11 +9,11 @@
 #include <iterator>
 #include <string>
 
-#include "engine/Engine.h"
+#include "app/core/CoreStartup.h"
 #include "engine/Start.h"
+#include "engine/model/Engine.h"
 #include "forms/Registry.h"
 #include "interview/model/InterviewPages.h"
-#include "app/core/CoreStartup.h"
 #include "tools/GeneratedFile.h"
 #include "tools/interviewgen/InterviewContent.h"
 

@@ -8,28 +8,29 @@ Layers, from the bottom: base and platform; engine; forms; the subsystems
 include its own folder and the layers below it. Two subsystems of one layer
 may not include each other both ways.
 
-The field's full header (engine/FieldData.h, with the field's layout) is
-the engine's own: a source outside engine/ reaches a field through the
-layout-free headers (engine/FormData.h, engine/CalcReads.h, engine/Access.h
-...), so that a change of the layout rebuilds the engine and not the forms.
-The sources outside engine/ that still include it (themselves or through
-another header) to read the field's members are listed in field_layout.txt
-beside this script; a new one fails, and so does a listed one that no
-longer includes it. Tests include it only where they test the field itself.
+The field's full header (engine/model/FieldData.h, with the field's layout)
+is the engine's own: a source outside engine/ reaches a field through the
+layout-free headers (engine/model/FormData.h, engine/cascade/CalcReads.h,
+engine/cascade/Access.h ...), so that a change of the layout rebuilds the
+engine and not the forms. The sources outside engine/ that still include it
+(themselves or through another header) to read the field's members are
+listed in field_layout.txt beside this script; a new one fails, and so does
+a listed one that no longer includes it. Tests include it only where they
+test the field itself.
 
 Inside engine/ the sub-folders have an order of their own (ENGINE_RANK):
 memory/ (kept texts, link runs, start room, words) at the bottom, then
 field/ (a field's types, texts, numbers, value, declaration and links
-record), then the top of engine/ (the returns, form types, copies and fields
-with the cascade that passes changes between them, and the engine's state
-and start-up). An engine file may include its own sub-folder and those below
-it; an include of a higher one fails, and so does a sub-folder with no rank.
-Neither has an allow-list.
+record), model/ (the engine's state, the returns, their catalogues, form
+types, copies and fields), cascade/ (a field's stores and the change they
+pass on, the batch, reads, copy sums, the recalculation filter, first use,
+clearing) and the top of engine/ (the start-up). An engine file may include
+its own sub-folder and those below it; an include of a higher one fails,
+and so does a sub-folder with no rank. Neither has an allow-list.
 
-Counting a header and its source as one unit, the units of engine/ that
-include each other in a circle are listed by --circles. They are not failed
-yet: the top of engine/ still is one circle (a field, its copy, its form
-type, its return and the engine's state call each other).
+Counting a header and its source as one unit, no units of engine/ include
+each other in a circle: --circles lists any, and the check fails on one
+that circles.txt beside this script does not name. That list is empty.
 
 usage: check.py [--list | --circles]   (--list prints what it finds, allowed or not)
 """
@@ -56,7 +57,7 @@ def folder(path):
 
 
 # The order of engine/'s sub-folders, from the bottom; "" is the top of engine/.
-ENGINE_RANK = {"memory": 0, "field": 1, "": 2}
+ENGINE_RANK = {"memory": 0, "field": 1, "model": 2, "cascade": 3, "": 4}
 
 
 def engineFolder(path):
@@ -180,7 +181,7 @@ def engineCircles():
 
 
 # The header that carries the field's layout, for the engine alone.
-FIELD_LAYOUT = "engine/FieldData.h"
+FIELD_LAYOUT = "engine/model/FieldData.h"
 
 
 def quoted(path):
@@ -235,13 +236,13 @@ def allowed(name="allowed.txt"):
     return out
 
 
-# The engine's state object (engine/Engine.h, reached by engine()) is the
+# The engine's state object (engine/model/Engine.h, reached by engine()) is the
 # engine's own: a form reads the work under way (the province of residence,
 # the entry being checked, the line being worked out, a couple, a batch, the
 # return being worked out) through the form frame's calls (`FormFrame`,
-# engine/FormData.h and engine/FormFrame.h), so neither stands in a source
+# engine/model/FormData.h and engine/model/FormFrame.h), so neither stands in a source
 # under forms/. Its allow-list, engine_state.txt beside this script, is empty.
-ENGINE_STATE = "engine/Engine.h"
+ENGINE_STATE = "engine/model/Engine.h"
 ENGINE_CALL = re.compile(r"\bengine\s*\(\s*\)")
 
 
@@ -259,7 +260,7 @@ def engine_state_reads():
     allow = allowed("engine_state.txt")
     for f in sorted(found - allow):
         print(f"a form reaches the engine's state: {f} (read it through the form frame's calls, "
-              "FormFrame in engine/FormData.h)", file=sys.stderr)
+              "FormFrame in engine/model/FormData.h)", file=sys.stderr)
     for f in sorted(allow - found):
         print(f"allowed but no longer there (remove it from engine_state.txt): {f}", file=sys.stderr)
     return bool(found - allow or allow - found)
@@ -317,7 +318,7 @@ def main():
     staleLayout = sorted(listed - set(layout))
     for f in newLayout:
         print(f"includes the field's layout ({FIELD_LAYOUT}) outside the engine: {f} (reach fields "
-              "through engine/FormData.h, CalcReads.h and Access.h; a source that must read a field's "
+              "through engine/model/FormData.h, CalcReads.h and Access.h; a source that must read a field's "
               "members is listed in tools/layers/field_layout.txt)", file=sys.stderr)
     for f in staleLayout:
         print(f"listed but no longer includes {FIELD_LAYOUT} (remove it from field_layout.txt): {f}",

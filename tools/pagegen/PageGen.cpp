@@ -9,15 +9,15 @@
 #include <map>
 #include <string>
 
-#include "engine/Engine.h"
-#include "engine/FormBase.h"
+#include "app/core/CoreStartup.h"
+#include "app/core/PageNames.h"
 #include "engine/Start.h"
-#include "engine/Taxpayer.h"
+#include "engine/model/Engine.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/Taxpayer.h"
 #include "forms/Registry.h"
 #include "tools/GeneratedFile.h"
 #include "tools/pagegen/PageLayout.h"
-#include "app/core/PageNames.h"
-#include "app/core/CoreStartup.h"
 
 namespace fs = std::filesystem;
 using namespace ledger;

@@ -5,12 +5,12 @@
 #include <span>
 
 #include "base/HtmlText.h"
-#include "engine/FieldAccess.h"
-#include "engine/FormBase.h"
-#include "engine/FormData.h"
-#include "engine/FormList.h"
-#include "engine/Taxpayer.h"
 #include "engine/field/FieldTypes.h"
+#include "engine/model/FieldAccess.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/FormData.h"
+#include "engine/model/FormList.h"
+#include "engine/model/Taxpayer.h"
 
 namespace ledger {
 

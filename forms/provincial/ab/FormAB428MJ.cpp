@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/FormBase.h"
+#include "engine/model/FormBase.h"
 #include "forms/Registry.h"
 #include "forms/provincial/ab/Alberta.h"
 #include "forms/provincial/common/CreditsAfterTax.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/CalcReads.h"
+#include "engine/cascade/CalcReads.h"
 #include "engine/field/FieldTypes.h"
 #include "forms/common/LineBasics.h"
 

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "engine/FormData.h"
+#include "engine/model/FormData.h"
 #include "forms/provincial/common/CalcList.h"
 
 namespace ledger::prov {

@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/FieldAccess.h"
-#include "engine/FormBase.h"
+#include "engine/model/FieldAccess.h"
+#include "engine/model/FormBase.h"
 #include "forms/Registry.h"
 #include "forms/provincial/bc/BritishColumbia.h"
 #include "forms/provincial/common/CreditsAfterTax.h"

@@ -3,7 +3,7 @@
 // tax credit that BC428 line 73 takes for contributions up to 1,150, and the
 // British Columbia and federal tax before the overseas employment credit
 // (shown only; no form reads them).
-#include "engine/CalcReads.h"
+#include "engine/cascade/CalcReads.h"
 #include "forms/Registry.h"
 #include "forms/common/LineBasics.h"
 #include "forms/provincial/bc/BritishColumbia.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/CalcReads.h"
-#include "engine/FieldAccess.h"
+#include "engine/cascade/CalcReads.h"
+#include "engine/model/FieldAccess.h"
 #include "forms/Registry.h"
 #include "forms/common/LineBasics.h"
 #include "forms/provincial/common/ProvincialForm.h"

@@ -8,7 +8,7 @@
 // three results exist from the start and read 0 until then.
 #include <string>
 
-#include "engine/CalcReads.h"
+#include "engine/cascade/CalcReads.h"
 #include "engine/field/FieldTypes.h"
 #include "forms/Registry.h"
 #include "forms/provincial/bc/EmployerCredits.h"

@@ -6,7 +6,7 @@
 // assigned on three lines. Its fields exist from the start.
 #include <algorithm>
 
-#include "engine/CalcReads.h"
+#include "engine/cascade/CalcReads.h"
 #include "engine/field/FieldTypes.h"
 #include "forms/Registry.h"
 #include "forms/federal/LineReads.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/CalcReads.h"
+#include "engine/cascade/CalcReads.h"
 #include "forms/Registry.h"
 #include "forms/provincial/bc/ExplorationCredit.h"
 #include "forms/provincial/common/CreditForm.h"

@@ -3,7 +3,7 @@
 #include <cctype>
 #include <cmath>
 
-#include "engine/Helpers.h"
+#include "engine/model/Helpers.h"
 
 namespace ledger::prov {
 

@@ -13,11 +13,11 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/FieldSpecTable.h"
-#include "engine/FormBase.h"
-#include "engine/FormData.h"
 #include "engine/field/FieldTypes.h"
 #include "engine/field/MethodTable.h"
+#include "engine/model/FieldSpecTable.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/FormData.h"
 
 namespace ledger::prov {
 

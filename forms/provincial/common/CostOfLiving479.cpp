@@ -2,7 +2,7 @@
 #include "forms/federal/LineReads.h"
 #include "forms/provincial/common/CostOfLiving479.h"
 
-#include "engine/CalcReads.h"
+#include "engine/cascade/CalcReads.h"
 #include "engine/field/FieldTypes.h"
 
 namespace ledger::prov {

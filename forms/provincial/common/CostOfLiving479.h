@@ -4,7 +4,7 @@
 // and 25000, less the exempt part of foreign pension income and a further
 // amount the user enters (line 62450). The form gives line 1 its rule.
 
-#include "engine/FormData.h"
+#include "engine/model/FormData.h"
 #include "forms/provincial/common/CalcList.h"
 
 namespace ledger::prov {

@@ -4,13 +4,13 @@
 #include <cmath>
 #include <string>
 
-#include "engine/Access.h"
-#include "engine/CalcReads.h"
-#include "engine/FieldAccess.h"
-#include "engine/FormBase.h"
-#include "engine/FormFrame.h"
-#include "engine/Helpers.h"
+#include "engine/cascade/Access.h"
+#include "engine/cascade/CalcReads.h"
 #include "engine/field/FieldTypes.h"
+#include "engine/model/FieldAccess.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/FormFrame.h"
+#include "engine/model/Helpers.h"
 #include "forms/common/EntryCeilings.h"
 #include "forms/federal/LineReads.h"
 #include "forms/provincial/common/AmountWording.h"

@@ -18,7 +18,7 @@
 
 #include <initializer_list>
 
-#include "engine/FormData.h"
+#include "engine/model/FormData.h"
 #include "forms/provincial/common/CalcList.h"
 
 namespace ledger::prov {

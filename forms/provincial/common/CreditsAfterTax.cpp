@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/CalcReads.h"
-#include "engine/FormData.h"
+#include "engine/cascade/CalcReads.h"
 #include "engine/field/FieldTypes.h"
+#include "engine/model/FormData.h"
 #include "forms/common/LineBasics.h"
 
 namespace ledger::prov {

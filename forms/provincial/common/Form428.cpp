@@ -1,6 +1,6 @@
 // The shared 428 frame: fields, rules and sources of the lines every
 // provincial and territorial tax form has.
-#include "engine/FieldAccess.h"
+#include "engine/model/FieldAccess.h"
 #include "forms/common/LineBasics.h"
 #include "forms/common/ResidenceSource.h"
 #include "forms/provincial/common/Form428.h"
@@ -14,11 +14,11 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Access.h"
-#include "engine/CalcReads.h"
-#include "engine/FormBase.h"
-#include "engine/FormFrame.h"
-#include "engine/Helpers.h"
+#include "engine/cascade/Access.h"
+#include "engine/cascade/CalcReads.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/FormFrame.h"
+#include "engine/model/Helpers.h"
 #include "forms/common/ChartCells.h"
 #include "forms/provincial/common/ProvincialForm.h"
 #include "forms/provincial/mj/OtherJurisdictions.h"

@@ -17,8 +17,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/CalcReads.h"
-#include "engine/FormData.h"
+#include "engine/cascade/CalcReads.h"
+#include "engine/model/FormData.h"
 #include "forms/common/Brackets.h"
 #include "forms/provincial/common/AmountWording.h"
 #include "forms/provincial/common/CalcList.h"

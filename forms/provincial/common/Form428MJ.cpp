@@ -4,11 +4,11 @@
 #include <string>
 #include <utility>
 
-#include "engine/Access.h"
-#include "engine/CalcReads.h"
-#include "engine/FormBase.h"
-#include "engine/FormFrame.h"
-#include "engine/Helpers.h"
+#include "engine/cascade/Access.h"
+#include "engine/cascade/CalcReads.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/FormFrame.h"
+#include "engine/model/Helpers.h"
 #include "forms/common/ChartCells.h"
 #include "forms/common/ResidenceSource.h"
 #include "forms/provincial/common/AmountWording.h"

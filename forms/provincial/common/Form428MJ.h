@@ -19,8 +19,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/CalcReads.h"
-#include "engine/FormData.h"
+#include "engine/cascade/CalcReads.h"
+#include "engine/model/FormData.h"
 #include "forms/common/LineBasics.h"
 #include "forms/provincial/common/CalcList.h"
 #include "forms/provincial/common/Form428.h"

@@ -12,7 +12,7 @@
 // `DeferredCopy` or `AtStartCopy` and builds its tables; `DeferredType` and
 // `AtStartType` are the type classes.
 
-#include "engine/FormBase.h"
+#include "engine/model/FormBase.h"
 #include "forms/provincial/common/CalcList.h"
 
 namespace ledger::prov {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/CalcReads.h"
+#include "engine/cascade/CalcReads.h"
 #include "forms/common/LineBasics.h"
 #include "forms/provincial/common/Form428.h"
 

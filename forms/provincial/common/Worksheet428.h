@@ -12,7 +12,7 @@
 
 #include <optional>
 
-#include "engine/FormData.h"
+#include "engine/model/FormData.h"
 #include "forms/provincial/common/CalcList.h"
 #include "forms/provincial/common/ContributionChart.h"
 

@@ -13,8 +13,8 @@
 // the start.
 #include <algorithm>
 
-#include "engine/CalcReads.h"
-#include "engine/FieldAccess.h"
+#include "engine/cascade/CalcReads.h"
+#include "engine/model/FieldAccess.h"
 #include "forms/Registry.h"
 #include "forms/federal/LineReads.h"
 #include "forms/provincial/common/CreditForm.h"

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/CalcReads.h"
+#include "engine/cascade/CalcReads.h"
 #include "engine/field/FieldTypes.h"
 #include "forms/Registry.h"
 #include "forms/provincial/common/CreditForm.h"

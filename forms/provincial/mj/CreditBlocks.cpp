@@ -8,13 +8,13 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/CalcReads.h"
-#include "engine/FieldAccess.h"
-#include "engine/FormBase.h"
-#include "engine/FormFrame.h"
-#include "engine/Helpers.h"
+#include "engine/cascade/CalcReads.h"
 #include "engine/field/FieldDecl.h"
 #include "engine/field/NumberText.h"
+#include "engine/model/FieldAccess.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/FormFrame.h"
+#include "engine/model/Helpers.h"
 #include "forms/common/ResidenceSource.h"
 #include "forms/provincial/common/Form428.h"
 #include "forms/provincial/mj/MultiJurisdiction.h"

@@ -1,5 +1,5 @@
 #include "forms/provincial/mj/MultiJurisdiction.h"
-#include "engine/Helpers.h"
+#include "engine/model/Helpers.h"
 
 #include <cstdio>
 #include <iterator>

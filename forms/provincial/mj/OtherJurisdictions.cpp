@@ -7,16 +7,16 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Access.h"
-#include "engine/FieldData.h"
-#include "engine/FormBase.h"
-#include "engine/FormData.h"
-#include "engine/FormFrame.h"
-#include "engine/FormList.h"
-#include "engine/Helpers.h"
-#include "engine/Taxpayer.h"
+#include "engine/cascade/Access.h"
 #include "engine/field/FastReadCheck.h"
 #include "engine/memory/Bytes.h"
+#include "engine/model/FieldData.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/FormData.h"
+#include "engine/model/FormFrame.h"
+#include "engine/model/FormList.h"
+#include "engine/model/Helpers.h"
+#include "engine/model/Taxpayer.h"
 #include "forms/business/IndustryCodes.h"
 #include "forms/provincial/mj/ProvincialSheets.h"
 

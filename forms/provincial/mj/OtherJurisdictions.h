@@ -13,7 +13,7 @@
 
 // The recalculation filter these rules answer for (recalculationGroup,
 // groupCalculates, takesNoPart), which the engine asks.
-#include "engine/RecalculationFilter.h"
+#include "engine/cascade/RecalculationFilter.h"
 
 namespace ledger {
 

@@ -2,12 +2,12 @@
 // tax forms share.
 #include <algorithm>
 
-#include "engine/CalcReads.h"
-#include "engine/FieldAccess.h"
-#include "engine/FormBase.h"
-#include "engine/FormFrame.h"
-#include "engine/Helpers.h"
+#include "engine/cascade/CalcReads.h"
 #include "engine/field/FieldTypes.h"
+#include "engine/model/FieldAccess.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/FormFrame.h"
+#include "engine/model/Helpers.h"
 #include "forms/provincial/common/CoupleCredit.h"
 #include "forms/provincial/nb/NewBrunswick.h"
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <iterator>
 
-#include "engine/CalcReads.h"
-#include "engine/FormData.h"
+#include "engine/cascade/CalcReads.h"
+#include "engine/model/FormData.h"
 #include "forms/provincial/common/AmountWording.h"
 
 namespace ledger::prov::levy {

@@ -7,12 +7,12 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/Access.h"
-#include "engine/CalcReads.h"
-#include "engine/FieldAccess.h"
-#include "engine/FormBase.h"
-#include "engine/Helpers.h"
-#include "engine/Taxpayer.h"
+#include "engine/cascade/Access.h"
+#include "engine/cascade/CalcReads.h"
+#include "engine/model/FieldAccess.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/Helpers.h"
+#include "engine/model/Taxpayer.h"
 #include "forms/Registry.h"
 #include "forms/provincial/common/CoupleCredit.h"
 #include "forms/provincial/common/CreditsAfterTax.h"

@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/CalcReads.h"
-#include "engine/FormBase.h"
+#include "engine/cascade/CalcReads.h"
+#include "engine/model/FormBase.h"
 #include "forms/Registry.h"
 #include "forms/common/LineBasics.h"
 #include "forms/common/ResidenceSource.h"

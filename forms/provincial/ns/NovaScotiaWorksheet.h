@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/FormData.h"
+#include "engine/model/FormData.h"
 #include "forms/provincial/common/CalcList.h"
 #include "forms/provincial/common/Worksheet428.h"
 

@@ -5,7 +5,7 @@
 // T1206.
 #include <string>
 
-#include "engine/CalcReads.h"
+#include "engine/cascade/CalcReads.h"
 #include "forms/Registry.h"
 #include "forms/common/LineBasics.h"
 #include "forms/provincial/common/Form428.h"

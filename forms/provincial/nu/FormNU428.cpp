@@ -5,11 +5,11 @@
 // limits the political contribution credit of NU479.
 #include <string>
 
-#include "engine/CalcReads.h"
-#include "engine/FormBase.h"
-#include "engine/FormFrame.h"
-#include "engine/Helpers.h"
+#include "engine/cascade/CalcReads.h"
 #include "engine/field/FieldTypes.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/FormFrame.h"
+#include "engine/model/Helpers.h"
 #include "forms/Registry.h"
 #include "forms/common/LineBasics.h"
 #include "forms/provincial/common/Form428.h"

@@ -6,9 +6,9 @@
 // block of T2203 counts for its amount for young children.
 #include <string>
 
-#include "engine/FieldAccess.h"
-#include "engine/FormBase.h"
-#include "engine/Helpers.h"
+#include "engine/model/FieldAccess.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/Helpers.h"
 #include "forms/Registry.h"
 #include "forms/common/ResidenceSource.h"
 #include "forms/provincial/common/Form428MJ.h"

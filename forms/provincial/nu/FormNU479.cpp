@@ -8,10 +8,10 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/CalcReads.h"
-#include "engine/FormBase.h"
-#include "engine/FormFrame.h"
+#include "engine/cascade/CalcReads.h"
 #include "engine/field/FieldTypes.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/FormFrame.h"
 #include "forms/Registry.h"
 #include "forms/common/LineBasics.h"
 #include "forms/common/ResidenceSource.h"

@@ -6,7 +6,7 @@
 // the carry-forward.
 #include <string>
 
-#include "engine/CalcReads.h"
+#include "engine/cascade/CalcReads.h"
 #include "engine/field/FieldTypes.h"
 #include "forms/Registry.h"
 #include "forms/provincial/common/ProvincialForm.h"

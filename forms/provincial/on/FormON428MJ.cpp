@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/CalcReads.h"
-#include "engine/FieldAccess.h"
-#include "engine/Helpers.h"
+#include "engine/cascade/CalcReads.h"
+#include "engine/model/FieldAccess.h"
+#include "engine/model/Helpers.h"
 #include "forms/Registry.h"
 #include "forms/common/ResidenceSource.h"
 #include "forms/provincial/common/Form428MJ.h"

@@ -5,7 +5,7 @@
 // already on ON428.
 #include <string>
 
-#include "engine/CalcReads.h"
+#include "engine/cascade/CalcReads.h"
 #include "forms/Registry.h"
 #include "forms/common/LineBasics.h"
 #include "forms/federal/LineReads.h"

@@ -9,10 +9,10 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/Access.h"
-#include "engine/CalcReads.h"
-#include "engine/FieldAccess.h"
-#include "engine/Helpers.h"
+#include "engine/cascade/Access.h"
+#include "engine/cascade/CalcReads.h"
+#include "engine/model/FieldAccess.h"
+#include "engine/model/Helpers.h"
 #include "forms/Registry.h"
 #include "forms/common/LineBasics.h"
 #include "forms/federal/LineReads.h"

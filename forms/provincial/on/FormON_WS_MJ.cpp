@@ -7,7 +7,7 @@
 // premium chart ON428MJ line 52 picks from. Never printed.
 #include <string>
 
-#include "engine/CalcReads.h"
+#include "engine/cascade/CalcReads.h"
 #include "forms/Registry.h"
 #include "forms/common/LineBasics.h"
 #include "forms/federal/LineReads.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/FormData.h"
+#include "engine/model/FormData.h"
 #include "forms/provincial/common/CalcList.h"
 #include "forms/provincial/common/Form428.h"
 #include "forms/provincial/common/Worksheet428.h"

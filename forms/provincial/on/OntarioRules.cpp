@@ -1,12 +1,12 @@
 // The Ontario rules the resident and the multiple-jurisdiction forms share.
 #include <string>
 
-#include "engine/CalcReads.h"
-#include "engine/FieldAccess.h"
-#include "engine/FormBase.h"
-#include "engine/FormData.h"
-#include "engine/FormFrame.h"
-#include "engine/Helpers.h"
+#include "engine/cascade/CalcReads.h"
+#include "engine/model/FieldAccess.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/FormData.h"
+#include "engine/model/FormFrame.h"
+#include "engine/model/Helpers.h"
 #include "forms/common/LineBasics.h"
 #include "forms/federal/LineReads.h"
 #include "forms/provincial/common/AmountWording.h"

@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/Access.h"
-#include "engine/CalcReads.h"
-#include "engine/FormBase.h"
-#include "engine/FormFrame.h"
+#include "engine/cascade/Access.h"
+#include "engine/cascade/CalcReads.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/FormFrame.h"
 #include "forms/Registry.h"
 #include "forms/federal/FormS2.h"
 #include "forms/provincial/common/ProvincialForm.h"

@@ -6,9 +6,9 @@
 #include <iterator>
 #include <string>
 
-#include "engine/CalcReads.h"
-#include "engine/FieldAccess.h"
+#include "engine/cascade/CalcReads.h"
 #include "engine/field/FieldTypes.h"
+#include "engine/model/FieldAccess.h"
 #include "forms/Registry.h"
 #include "forms/provincial/common/Form428.h"
 #include "forms/provincial/common/ProvincialForm.h"

@@ -10,11 +10,11 @@
 #include <array>
 #include <string>
 
-#include "engine/CalcReads.h"
-#include "engine/FieldAccess.h"
-#include "engine/FormBase.h"
-#include "engine/FormFrame.h"
+#include "engine/cascade/CalcReads.h"
 #include "engine/field/FieldTypes.h"
+#include "engine/model/FieldAccess.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/FormFrame.h"
 #include "forms/Registry.h"
 #include "forms/common/Brackets.h"
 #include "forms/common/ChartCells.h"

@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/CalcReads.h"
-#include "engine/FieldAccess.h"
+#include "engine/cascade/CalcReads.h"
+#include "engine/model/FieldAccess.h"
 #include "forms/Registry.h"
 #include "forms/common/LineBasics.h"
 #include "forms/provincial/common/CreditForm.h"

@@ -5,7 +5,7 @@
 // the start and reads 0 until then.
 #include <string>
 
-#include "engine/CalcReads.h"
+#include "engine/cascade/CalcReads.h"
 #include "engine/field/FieldTypes.h"
 #include "forms/Registry.h"
 #include "forms/provincial/common/CreditForm.h"

@@ -5,9 +5,9 @@
 // through T1206.
 #include <string>
 
-#include "engine/CalcReads.h"
-#include "engine/FormBase.h"
-#include "engine/Helpers.h"
+#include "engine/cascade/CalcReads.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/Helpers.h"
 #include "forms/Registry.h"
 #include "forms/common/LineBasics.h"
 #include "forms/provincial/common/Form428.h"

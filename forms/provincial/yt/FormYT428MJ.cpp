@@ -5,7 +5,7 @@
 // line 31, which T2203 Part 5 adds up.
 #include <string>
 
-#include "engine/FormBase.h"
+#include "engine/model/FormBase.h"
 #include "forms/Registry.h"
 #include "forms/provincial/common/Form428MJ.h"
 #include "forms/provincial/common/ProvincialForm.h"

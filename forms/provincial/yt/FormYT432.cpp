@@ -5,7 +5,7 @@
 // to T1 line 43200). Without a First Nation code on form ID every line is 0.
 #include <string>
 
-#include "engine/CalcReads.h"
+#include "engine/cascade/CalcReads.h"
 #include "forms/Registry.h"
 #include "forms/provincial/common/CreditForm.h"
 #include "forms/provincial/common/ProvincialForm.h"

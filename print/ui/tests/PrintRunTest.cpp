@@ -34,10 +34,10 @@
 
 #include <ZXing/ReadBarcode.h>
 
-#include "engine/Engine.h"
-#include "engine/FormBase.h"
-#include "engine/FormData.h"
-#include "engine/Taxpayer.h"
+#include "engine/model/Engine.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/FormData.h"
+#include "engine/model/Taxpayer.h"
 #include "print/core/Condense.h"
 #include "print/core/PrintLists.h"
 #include "print/ui/ViewPrint.h"

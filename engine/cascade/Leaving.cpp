@@ -1,0 +1,32 @@
+// What a copy or a form type that goes takes with it: its fields' marks and
+// levels in the batch, the sums kept over its type's copies, and the
+// recalculation filter's watch on it. Defined here, above the batch, the
+// sums and the filter, which the copies and form types know nothing of.
+#include <algorithm>
+
+#include "engine/cascade/BatchCascade.h"
+#include "engine/cascade/CopySums.h"
+#include "engine/cascade/RecalculationFilter.h"
+#include "engine/model/FormBase.h"
+#include "engine/model/FormData.h"
+
+namespace ledger {
+
+FormData::~FormData() {
+  filterInputsChanged();
+  forgetCopySums(parent);
+  BatchCascade::forget(*this);
+}
+
+FormBase::~FormBase() {
+  filterTypeGone(this);
+  forgetCopySums(this);
+}
+
+void FormBase::retire(FormData* copy) {
+  if (copy) BatchCascade::forget(*copy);
+  if (copy && std::find(retired_.begin(), retired_.end(), copy) == retired_.end())
+    retired_.push_back(copy);
+}
+
+}  // namespace ledger
