@@ -1,7 +1,9 @@
 #pragma once
 // One field of one form copy: its type, its stored text, its numbers and the
 // text the form page shows. Storing a value parses it by type, formats its
-// display and passes a change on to every declared dependant at once.
+// display and passes a change on to every declared dependant at once: the
+// stores, the passing on and the calculations are the cascade's, defined in
+// engine/cascade/FieldStore.cpp.
 
 #include <cstdint>
 #include <string>

@@ -75,6 +75,8 @@ class RecordTable {
   DeclTable* names_ = nullptr;
 };
 
+// The destructor and `retire` are defined with what a form type or copy that
+// goes takes with it (engine/cascade/Leaving.cpp).
 class FormBase : public FormFrame {
  public:
   FormBase(std::string name, std::string number = {}, bool deferrable = false);

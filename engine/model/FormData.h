@@ -139,6 +139,11 @@ class FormFrame {
   };
 };
 
+// A copy's members that need its form type (the making of its fields, its
+// name, index and return) are defined above the type, in
+// engine/model/CopyOfType.cpp; its stores with the field's, in
+// engine/cascade/FieldStore.cpp; its destructor with what a copy that goes
+// takes with it, in engine/cascade/Leaving.cpp.
 class FormData : public FormFrame {
  public:
   FormData() = default;

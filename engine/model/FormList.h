@@ -40,7 +40,8 @@ class formlist {
   const std::string& getFormTitle(int index) const;
   bool getFormUsed(int index) const;
   // Marks an entry in use; the first use of a deferred form type initialises it.
-  // Defined with the first uses (engine/cascade/FirstUse.cpp), as are the two below.
+  // Defined with the first uses (engine/cascade/FirstUse.cpp), as are
+  // completeDeferred and initialiseDeferred.
   void setFormUsed(int index, bool used);
   // Index of the first entry of that name, or -1: found through an index
   // of the entries by name, made again whenever the entries were read anew.

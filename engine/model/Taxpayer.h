@@ -84,6 +84,8 @@ class Taxpayer {
   // after a start and repeated opens hold the same memory).
   StartRoom* startRoomNow();
 
+  // The return's building, defined with the start-up (engine/Start.cpp),
+  // but for its help anchors (engine/model/HelpAnchors.cpp).
   void init_taxpayer();
   void init_forms();
   // Registers a form type under its name and runs its set-up.
@@ -92,12 +94,16 @@ class Taxpayer {
   void init_field_values();
   void add_help();
   void add_field_help(const std::string& form, const std::string& field, const std::string& anchor);
-  void addForm(const std::string& formName);
-  InterviewFlags* interviewFlags(const std::string& flagName) const;
-  void check_calculation();
-  void reset_netfileResults();
 
+  void reset_netfileResults();
   FormBase* form(const std::string& name) const { return allForms.objectForKey(name); }
+  // An interview flag of the return's trees (interview/model/InterviewTrees.cpp).
+  InterviewFlags* interviewFlags(const std::string& flagName) const;
+
+  // A copy added, the return worked out again and whether it was filed,
+  // defined with the cascade (engine/cascade/TaxpayerForms.cpp).
+  void addForm(const std::string& formName);
+  void check_calculation();
   // A return counts as filed when it has a filing result or a re-file mark.
   bool isFiled() const;
   // On a couple's file, the other return counts as filed.
