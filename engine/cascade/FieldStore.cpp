@@ -14,7 +14,6 @@
 #include <type_traits>
 #include <unordered_map>
 
-#include "engine/cascade/Access.h"
 #include "engine/cascade/BatchCascade.h"
 #include "engine/cascade/CalcReads.h"
 #include "engine/cascade/CopySums.h"

@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "engine/field/FastReadCheck.h"
-#include "engine/field/FieldDeclTable.h"
 #include "engine/model/FieldData.h"
 #include "engine/model/FilterInputs.h"
 
