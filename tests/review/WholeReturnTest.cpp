@@ -76,5 +76,36 @@ TEST_F(WholeReturnReview, ALandlordIsNotAskedAboutALimitedPartnershipLoss) {
   EXPECT_TRUE(reviewFor("You entered line 12200, net partnership income, or line 12600").empty());
 }
 
+// Medical expenses 21 months apart: the claim takes the twelve months that
+// claim the most (2018-02-01 to 2019-01-31, 2,500), and the review names the
+// row it leaves out; the period the filer chooses leaves out the other.
+TEST_F(WholeReturnReview, AMedicalExpenseOutsideTheTwelveMonthsClaimedIsNamed) {
+  single("ON");
+  employed("40000");
+  use("MEDICAL");
+  EXPECT_TRUE(enter("MEDICAL", "date1", "2018-02-01"));
+  EXPECT_TRUE(enter("MEDICAL", "amount1", "2500"));
+  EXPECT_TRUE(enter("MEDICAL", "date2", "2019-11-15"));
+  EXPECT_TRUE(enter("MEDICAL", "amount2", "900"));
+  EXPECT_EQ(num("line33099", "T1"), 2500);
+  const char* outside = "The medical expense of row ";
+  std::vector<Found> rows = reviewFor(outside);
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].kind, "Review");
+  EXPECT_EQ(rows[0].message,
+            "The medical expense of row 2 on form MEDICAL (1), paid on 2019-11-15, is outside the 12-month period "
+            "claimed (2018-02-01 to 2019-01-31) and is not claimed.\nTo claim another period, enter its last day "
+            "on form MEDICAL.");
+  EXPECT_EQ(targets(outside), (Targets{"MEDICAL/date2#0"}));
+
+  EXPECT_TRUE(enter("MEDICAL", "period_end", "2019-12-31"));
+  EXPECT_EQ(num("line33099", "T1"), 900);
+  EXPECT_EQ(targets(outside), (Targets{"MEDICAL/date1#0"}));
+  // Both within the period: nothing is named.
+  EXPECT_TRUE(enter("MEDICAL", "date1", "2019-02-01"));
+  EXPECT_TRUE(reviewFor(outside).empty());
+  EXPECT_EQ(num("line33099", "T1"), 3400);
+}
+
 }  // namespace
 }  // namespace ledger::testing
