@@ -110,5 +110,38 @@ TEST_F(ReviewWindowTest, ACompleteReturnIsDoneAfterItsReviewItemsAreTicked) {
   EXPECT_TRUE(engine().current().barcodeReviewDone);
 }
 
+// A first return, the benefit's questions never answered: earning 60,000 it
+// is past the benefit and not asked them; earning 8,000 it can have it, and
+// the Error's row opens Schedule 6 at the first question.
+TEST_F(ReviewWindowTest, TheBenefitsQuestionsAreAskedOnlyOfAReturnThatCanHaveIt) {
+  setFieldValue("X", "NoPriorYear", "APPENDIX");
+  for (const char* q : {"q1_no", "q2_no", "q3_no"}) setFieldValue("", q, "S6");
+  setFieldValue("", "noIncome", "APPENDIX");
+  setFieldValue("ON", "province", "T4");
+  setFieldValue("60000", "box14", "T4");
+  reviewWindow->reviewCommand->trigger();
+  ASSERT_TRUE(waitFor([&] { return reviewWindow->isVisible(); }));
+  for (int r = 0; r < reviewWindow->table->rowCount(); ++r) ADD_FAILURE() << cell(r, 2).toStdString();
+  reviewWindow->cmdDone->click();
+  EXPECT_TRUE(engine().current().reviewDone);
+
+  setFieldValue("8000", "box14", "T4");
+  reviewWindow->reviewCommand->trigger();
+  ASSERT_TRUE(waitFor([&] { return reviewWindow->isVisible(); }));
+  QTableWidget& table = *reviewWindow->table;
+  ASSERT_EQ(table.rowCount(), 1);
+  EXPECT_EQ(cell(0, 1).trimmed(), "Error");
+  EXPECT_EQ(cell(0, 2), "Please answer the questions on S6 to determine your eligibility of WITB.");
+  const std::size_t loaded = shown.size();
+  edit().loadForm("T1");
+  ASSERT_TRUE(waitFor([&] { return shown.size() > loaded; }));
+  const std::size_t before = shown.size();
+  emit table.cellDoubleClicked(0, 2);
+  ASSERT_TRUE(waitFor([&] { return shown.size() > before; })) << "the form never loaded";
+  EXPECT_EQ(engine().currForm, "S6");
+  reviewWindow->cmdDone->click();
+  EXPECT_FALSE(engine().current().reviewDone);
+}
+
 }  // namespace
 }  // namespace ledger::testing

@@ -756,12 +756,17 @@ void checkPassedCopy(FieldData& f) {
     else
       f.calculate();
   };
+  // Copies of a form that takes several share one record of dependants: a
+  // dependant keyed "FORM+name" in it reads the form as a whole (a sum or
+  // count over its copies), whichever copy the record happens to name, and
+  // is reached in every copy, even when it stands in the changed one.
+  const bool severalCopies = ownType && ownType->formMultiFormData;
   for (std::size_t k = 0; k < count; ++k) {
     FieldData* d = dependants[k].second;
     // The next dependant's copy, which tells whether it is another form's,
     // comes in while this one is worked out.
     if (k + 1 < count) __builtin_prefetch(dependants[k + 1].second->parent);
-    if (d->parent == parent) {
+    if (d->parent == parent && !(severalCopies && dependants[k].first.find('+') != std::string::npos)) {
       passed = 0;
       reach(*d);
       continue;
@@ -826,7 +831,9 @@ void FieldData::propagate() {
   // Most changes reach a single dependant, in the same copy: it is reached at
   // once, as the walk would, without the walk's room for many and its filter.
   if (listed.count == 1)
-    if (FieldData* d = listed.first->second; d->parent == parent) {
+    if (FieldData* d = listed.first->second;
+        d->parent == parent && !(parent->parent && parent->parent->formMultiFormData &&
+                                 listed.first->first.find('+') != std::string::npos)) {
       if (BatchCascade* batch = BatchCascade::active())
         batch->mark(*d);
       else

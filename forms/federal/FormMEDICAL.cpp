@@ -3,17 +3,27 @@
 // adaptation and the moving costs of a person with a disability). It totals
 // them for T1 line 33099, which applies the income threshold, and works out
 // the parts of the three capped amounts that only Ontario allows above the
-// federal caps. Every reader sums over all copies.
+// federal caps. Every reader sums over all copies. The expenses counted are
+// those of one period of twelve months ending in the tax year, the same for
+// every copy: the one the filer names on the first copy, else the one that
+// claims the most (forms/federal/MedicalPeriod.h).
 #include <algorithm>
 #include <iterator>
+#include <string>
+#include <vector>
 
+#include "engine/cascade/CalcReads.h"
 #include "engine/field/FieldTypes.h"
 #include "engine/model/FormBase.h"
+#include "engine/model/FieldAccess.h"
 #include "engine/model/FormData.h"
+#include "engine/model/FormFrame.h"
+#include "engine/model/Helpers.h"
 #include "forms/Registry.h"
 #include "forms/common/FieldRows.h"
 #include "forms/common/RowRuns.h"
 #include "forms/federal/LineReads.h"
+#include "forms/federal/MedicalPeriod.h"
 
 namespace ledger {
 
@@ -25,7 +35,45 @@ class FormMEDICAL : public FormData {
   void add_internal_fields() override;
   const MethodTable& methods() const override;
 
-  void subtotal_cal() { store(rowSum("amount", 1, kRows)); }
+  // The rows of the period: a row whose date cannot be read counts.
+  void subtotal_cal() {
+    const medical::Period period = medical::endingOn(static_cast<medical::Day>(amount("period_last")));
+    double sum = 0;
+    for (int row = 1; row <= kRows; ++row) {
+      const std::optional<medical::Day> day = medical::dayOf(fieldValue("date" + std::to_string(row)).text());
+      if (!day || period.holds(*day)) sum += amount("amount" + std::to_string(row));
+    }
+    store(sum);
+  }
+  // The last day of the period, over every copy's rows.
+  void period_last_cal() {
+    if (const auto chosen = medical::dayOf(fieldValue("period_end", "MEDICAL").text())) {
+      storeWhole(static_cast<double>(*chosen));
+      return;
+    }
+    std::vector<medical::Expense> expenses;
+    for (int c = 0; c < formCopyCount("MEDICAL"); ++c)
+      for (int row = 1; row <= kRows; ++row) {
+        const std::string n = std::to_string(row);
+        const auto day = medical::dayOf(fieldValueOfCopy("date" + n, "MEDICAL", c).text());
+        const double paid = fieldValueOfCopy("amount" + n, "MEDICAL", c).num();
+        if (day && paid != 0) expenses.push_back({*day, paid});
+      }
+    storeWhole(static_cast<double>(medical::best(expenses, currTaxYear).last));
+  }
+  void period_cal() {
+    const medical::Period p = medical::endingOn(static_cast<medical::Day>(amount("period_last")));
+    storeText(medical::textOf(p.first) + " to " + medical::textOf(p.last));
+  }
+  // The period's last day names a day of the tax year.
+  bool form_validate(FieldData& f) override {
+    if (nameOf(f) != "period_end" || checkedEntry().empty()) return true;
+    const auto day = medical::dayOf(checkedEntry());
+    if (day && DateSerial(1970, 1, static_cast<int>(1 + *day)).year == currTaxYear) return true;
+    setMsgBox("Enter the last day of the 12-month period of your medical expenses as yyyy-mm-dd, a day of " +
+              std::to_string(currTaxYear) + ".");
+    return false;
+  }
   void cost_cal() {
     store(ticked("no_disability") ? amount("cost1") : std::min(amount("cost1"), kCostCap));
   }
@@ -60,6 +108,7 @@ class FormMEDICAL : public FormData {
 namespace {
 
 using rows::money;
+using rows::number;
 using rows::text;
 
 constexpr int kRows = FormMEDICAL::kRows;
@@ -83,13 +132,18 @@ const FieldRun kRowFields[] = {
     {money("van1", 1, "Cost of the van")},
     {money("moving", 1, "Moving costs allowed (at most $2,000)")},
     {money("moving1", 1, "Moving costs paid")},
-    {money("subtotal", 1, "Total of the expenses listed")},
+    {money("subtotal", 1, "Total of the expenses listed in the 12-month period")},
+    {text("period_end", 1, "Last day of the 12-month period claimed (yyyy-mm-dd; empty: the period that claims the most)")},
+    {text("period", 1, "12-month period claimed")},
+    {number("period_last", 0, "Last day of the 12-month period (days since 1970-01-01)")},
 };
 
 using F = FormMEDICAL;
 
 const Calc<F> kCalcs[] = {
-    {"subtotal", &F::subtotal_cal, {}},  // the rows, declared by the form type
+    {"subtotal", &F::subtotal_cal, {"period_last"}},  // and the rows, declared by the form type
+    {"period_last", &F::period_last_cal, {"MEDICAL+period_end"}},  // and every copy's rows
+    {"period", &F::period_cal, {"period_last"}},
     {"cost", &F::cost_cal, {"no_disability", "cost1"}},
     {"van", &F::van_cal, {"van1"}},
     {"moving", &F::moving_cal, {"moving1"}},
@@ -126,6 +180,9 @@ class FormMEDICALs : public FormTypeOf<FormMEDICAL> {
   void add_internal_srcs() override {
     declareSources<FormMEDICAL>(*this, kCalcs);
     addRowSources(*this, "subtotal", "amount", 1, kRows);
+    addRowSources(*this, "subtotal", "date", 1, kRows);
+    addRowSources(*this, "period_last", "date", 1, kRows, "", "MEDICAL");
+    addRowSources(*this, "period_last", "amount", 1, kRows, "", "MEDICAL");
   }
 };
 

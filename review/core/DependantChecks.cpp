@@ -128,9 +128,20 @@ void taxExemptIncome() {
                   kError, "line38105_yes", "S6");
 }
 
+// Whether the return's family working income and adjusted net income fall
+// within the benefit's range for its province: only then can it qualify.
+bool withinBenefitRange() {
+  const BenefitLimits& b = benefitLimits(text("ID", "dec31_province"));
+  const bool disabled = s6("line38100_yes");
+  return amount("S6", "line8") > (disabled ? b.minimumDisabled : b.minimum) &&
+         amount("S6", "line15") < (disabled ? b.limitDisabled : b.limit);
+}
+
 bool EPSS6() {
   const bool claimed = s6("line38102_yes");
-  if (claimed || s6("line38103_yes")) {
+  // The claim box starts ticked on every return: the questions are asked
+  // only of a return that can have the benefit, not of every return.
+  if ((claimed || s6("line38103_yes")) && withinBenefitRange()) {
     for (const char* q : {"q1", "q2", "q3"})
       if (!answered("S6", std::string(q) + "_yes", std::string(q) + "_no")) {
         add_review_list("Please answer the questions on S6 to determine your eligibility of WITB.", kError,
@@ -147,10 +158,7 @@ bool EPSS6() {
     const bool newcomer = whole("ID", "entry_month") != 0 && whole("ID", "entry_day") != 0;
     const long long died = whole("ID", "deceased_year");
     if (!newcomer && (died == 0 || (died == currTaxYear && whole("ID", "deceased_month") > 6))) {
-      const BenefitLimits& b = benefitLimits(text("ID", "dec31_province"));
-      const bool disabled = s6("line38100_yes");
-      if (amount("S6", "line8") > (disabled ? b.minimumDisabled : b.minimum) &&
-          amount("S6", "line15") < (disabled ? b.limitDisabled : b.limit) && !claimed)
+      if (withinBenefitRange() && !claimed)
         add_review_list("This return may be eligible for the WITB. Please complete Schedule 6.", kReview,
                         "line38102_yes", "S6");
     }

@@ -36,7 +36,7 @@ constexpr std::string_view kGeneral[] = {
     "EPST2125"sv, "EPST4"sv, "EPST4A"sv, "EPSS11"sv, "EPSS13"sv,
     "EPSS14"sv, "EPSQCCPP"sv, "EPSF113"sv, "EPSF115"sv, "EPSF116"sv,
     "EPSF11900"sv, "EPSF210"sv, "EPSF10102"sv, "EPSF220"sv, "EPSF244"sv,
-    "EPSF253"sv, "EPSF266"sv, "EPSF326"sv, "EPSF352"sv, "EPSF367"sv,
+    "EPSF253"sv, "EPSF266"sv, "EPSF326"sv, "EPSMedicalPeriod"sv, "EPSF352"sv, "EPSF367"sv,
     "EPSF5112"sv, "EPSF457"sv, "EPSF465"sv, "EPST1206"sv, "EPST1272"sv,
     "EPST2017"sv, "EPSNB428"sv, "EPSNL428"sv, "EPSNL428MJ"sv, "EPSLogging"sv,
     "EPST1032"sv, "EPSRC62"sv, "EPSRC267"sv, "EPSRC268"sv, "EPSRC269"sv,

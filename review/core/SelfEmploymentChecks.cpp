@@ -172,10 +172,23 @@ bool EPS6808() {
   return true;
 }
 
+// Whether the partnership or rental income of the return comes from a
+// partnership: line 12200, or rental income beside a partnership's slip or
+// a rental statement of a partnership. A rental the filer owns directly
+// has no limited partnership loss to confirm.
+bool partnershipIncome() {
+  if (amount("T1", "line12200") != 0) return true;
+  if (amount("T1", "line12600") == 0) return false;
+  if (inUse("T5013")) return true;
+  for (int c = 0; c < copies("T776"); ++c)
+    if (!copyText("T776", c, "partnership_id_number").empty()) return true;
+  return false;
+}
+
 bool EPSF5354() {
   const bool income = amount("T1", "line12200") != 0 || amount("T1", "line12600") != 0;
   const double loss = sum("T5013", "box108");
-  if (income && loss == 0 && !ticked("APPENDIX", "limitPartnerLoss"))
+  if (partnershipIncome() && loss == 0 && !ticked("APPENDIX", "limitPartnerLoss"))
     add_review_list("You entered line 12200, net partnership income, or line 12600, net rental income.\nTick box for "
                     "line 53540 on form APPENDIX to confirm that you have no Limited Partnership Loss Available for "
                     "Carryforward (Box 108 of form T5013).",

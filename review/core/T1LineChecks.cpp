@@ -1,6 +1,9 @@
-// Single lines of the T1 return and its worksheet against each other.
+// Single lines of the T1 return and its worksheet against each other, and
+// the medical expenses that line 33099 leaves out.
 #include <algorithm>
 #include <string>
+
+#include "forms/federal/MedicalPeriod.h"
 
 #include "review/core/ReviewChecks.h"
 #include "review/core/ReviewList.h"
@@ -98,11 +101,31 @@ bool EPS324() {
   return true;
 }
 
+// The medical expenses paid outside the twelve-month period the claim
+// takes (the one the filer chose on form MEDICAL, else the one that claims
+// the most): each is named, as the claim leaves it out.
+bool EPSMedicalPeriod() {
+  if (!inUse("MEDICAL")) return true;
+  const medical::Period period = medical::endingOn(static_cast<medical::Day>(copyAmount("MEDICAL", 0, "period_last")));
+  const std::string claimed = medical::textOf(period.first) + " to " + medical::textOf(period.last);
+  for (int c = 0; c < copies("MEDICAL"); ++c)
+    for (int row = 1; row <= 30; ++row) {
+      const std::string n = std::to_string(row);
+      const auto day = medical::dayOf(copyText("MEDICAL", c, "date" + n));
+      if (!day || period.holds(*day) || copyAmount("MEDICAL", c, "amount" + n) == 0) continue;
+      add_review_list("The medical expense of row " + n + " on form MEDICAL (" + std::to_string(c + 1) + "), paid on " +
+                          medical::textOf(*day) + ", is outside the 12-month period claimed (" + claimed +
+                          ") and is not claimed.\nTo claim another period, enter its last day on form MEDICAL.",
+                      kReview, "date" + n, "MEDICAL", c + 1);
+    }
+  return true;
+}
+
 constexpr ReviewCheck kChecks[] = {
     {"EPS121", &EPS121},   {"EPS240", &EPS240},   {"EPS324", &EPS324},
     {"EPSF232", &EPSF232}, {"EPSF11900", &lineLimit<0>}, {"EPSF10102", &lineLimit<1>},
     {"EPSF220", &lineLimit<2>}, {"EPSF244", &lineLimit<3>}, {"EPSF253", &lineLimit<4>},
-    {"EPSF457", &EPSF457}, {"EPSF465", &EPSF465},
+    {"EPSF457", &EPSF457}, {"EPSF465", &EPSF465}, {"EPSMedicalPeriod", &EPSMedicalPeriod},
 };
 
 }  // namespace

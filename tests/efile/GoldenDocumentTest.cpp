@@ -20,6 +20,8 @@
 #include "efile/core/DocumentBuilder.h"
 #include "efile/core/FormX12.h"
 #include "efile/core/SchemaCheck.h"
+#include "storage/TaxFileReader.h"
+#include "storage/TaxFileWriter.h"
 #include "storage/WorkBook.h"
 #include "tests/efile/NetfileFixture.h"
 #include "tests/support/EngineFixture.h"
@@ -119,6 +121,33 @@ TEST_F(GoldenDocumentTest, AForeignPropertyStatementFilesItsRecordsByCategory) {
   EXPECT_NE(doc.find("<firstName>Marie</firstName><lastName>Tremblay</lastName>"), std::string::npos) << doc;
   EXPECT_EQ(netfile::isValidText(doc, "T1135.xml", netfile::schemaOf(13)), 1);
   EXPECT_TRUE(platform.alertTexts().empty());
+}
+
+// The statement's row of a category repeated on the second worksheet copy,
+// after a row of that category was entered on the first: the document filed
+// is the same before the file is saved and after it is reopened.
+TEST_F(GoldenDocumentTest, TheForeignPropertyDocumentIsTheSameBeforeAndAfterReopening) {
+  platform.setSetting(x12::kProductNumT1135, "T9Z8");
+  ASSERT_TRUE(enter("ID", "first_name", "Marie"));
+  ASSERT_TRUE(enter("ID", "last_name", "Tremblay"));
+  ASSERT_TRUE(enter("ID", "SIN", "046454286"));
+  for (const auto& [field, value] : std::vector<std::pair<const char*, const char*>>{
+           {"individual", "X"}, {"detailed", "X"}, {"chart6_description", "Land"}, {"chart6_country_code", "USA"},
+           {"chart6_max_cost", "5000"}, {"chart6_year_end_cost", "4000"}})
+    ASSERT_TRUE(enter("T1135", field, value)) << field;
+  copies("T1135A", 2);
+  ASSERT_TRUE(enter("T1135A", "chart2_country_code1", "FRA", 1));
+  ASSERT_TRUE(enter("T1135A", "chart6_country_code1", "GBR", 0));
+  EXPECT_EQ(disp("chart6_description0", "T1135A", 1), "Land");
+  const std::string before = document(11);
+  EXPECT_EQ(netfile::isValidText(before, "T1135.xml", netfile::schemaOf(13)), 1);
+
+  TaxFile file;
+  std::string message;
+  ASSERT_TRUE(readTaxFileFromMemory(taxFileText(), "reopened.X19", file, message)) << message;
+  openTaxFile(file, "reopened.X19");
+  EXPECT_EQ(document(11), before);
+  EXPECT_EQ(disp("chart6_description0", "T1135A", 1), "Land");
 }
 
 // A business statement filed with the return: its identification, one

@@ -62,6 +62,60 @@ TEST_F(FedFormTest, MedicalCopiesReachLine33099) {
   EXPECT_DOUBLE_EQ(t1("line33099_2"), 300);
 }
 
+// Expenses paid over more than twelve months: only one period of twelve
+// months ending in 2019 is claimed. Rows of 2018-02-01 (2,500) and
+// 2019-11-15 (900), 21 months apart: the period from 2018-02-01 to
+// 2019-01-31 holds 2,500, every period holding the second row (ending from
+// 2019-11-15 on) only 900, so the best claims 2,500. The filer may choose
+// the calendar year instead, which claims 900. With 40,000 of net income
+// the threshold is 1,200 (3 %).
+TEST_F(FedFormTest, MedicalExpensesOverMoreThanTwelveMonthsClaimOnePeriod) {
+  set("T1", "line10100", "40000");  // as the slips make it
+  use("MEDICAL");
+  EXPECT_TRUE(enter("MEDICAL", "date1", "2018-02-01"));
+  EXPECT_TRUE(enter("MEDICAL", "amount1", "2500"));
+  EXPECT_TRUE(enter("MEDICAL", "date2", "2019-11-15"));
+  EXPECT_TRUE(enter("MEDICAL", "amount2", "900"));
+  EXPECT_EQ(disp("period", "MEDICAL"), "2018-02-01 to 2019-01-31");
+  EXPECT_DOUBLE_EQ(num("subtotal", "MEDICAL"), 2500);
+  EXPECT_DOUBLE_EQ(t1("line33099"), 2500);
+  EXPECT_DOUBLE_EQ(t1("line33099_2"), 1300);
+
+  EXPECT_TRUE(enter("MEDICAL", "period_end", "2019-12-31"));
+  EXPECT_EQ(disp("period", "MEDICAL"), "2019-01-01 to 2019-12-31");
+  EXPECT_DOUBLE_EQ(t1("line33099"), 900);
+  // A period must end in 2019, on a day that exists.
+  for (const char* wrong : {"2018-12-31", "2020-01-15", "2019-02-30", "December"})
+    EXPECT_FALSE(enter("MEDICAL", "period_end", wrong)) << wrong;
+  EXPECT_EQ(disp("period_end", "MEDICAL"), "2019-12-31");
+  EXPECT_TRUE(enter("MEDICAL", "period_end", ""));
+  EXPECT_DOUBLE_EQ(t1("line33099"), 2500);
+
+  // Within one calendar year every row counts, and a row whose date cannot
+  // be read is never left out.
+  EXPECT_TRUE(enter("MEDICAL", "date1", "2019/3/1"));
+  EXPECT_TRUE(enter("MEDICAL", "date3", "last spring"));
+  EXPECT_TRUE(enter("MEDICAL", "amount3", "100"));
+  EXPECT_EQ(disp("period", "MEDICAL"), "2019-01-01 to 2019-12-31");
+  EXPECT_DOUBLE_EQ(t1("line33099"), 3500);
+}
+
+// The period is the return's, over every copy: a row of the second copy
+// moves the period of the first.
+TEST_F(FedFormTest, TheMedicalPeriodIsTheSameOverEveryCopy) {
+  copies("MEDICAL", 2);
+  EXPECT_TRUE(enter("MEDICAL", "date1", "2019-06-01", 0));
+  EXPECT_TRUE(enter("MEDICAL", "amount1", "300", 0));
+  EXPECT_TRUE(enter("MEDICAL", "date1", "2018-07-01", 1));
+  EXPECT_TRUE(enter("MEDICAL", "amount1", "1000", 1));
+  // From 2018-07-01 to 2019-06-30: both rows, 1,300.
+  for (int copy : {0, 1}) EXPECT_EQ(disp("period", "MEDICAL", copy), "2018-07-01 to 2019-06-30") << copy;
+  EXPECT_DOUBLE_EQ(t1("line33099"), 1300);
+  EXPECT_TRUE(enter("MEDICAL", "date1", "2017-07-01", 1));
+  for (int copy : {0, 1}) EXPECT_EQ(disp("period", "MEDICAL", copy), "2019-01-01 to 2019-12-31") << copy;
+  EXPECT_DOUBLE_EQ(t1("line33099"), 300);
+}
+
 // Until the form is first used its rows do not exist and it totals nothing.
 TEST_F(FedFormTest, MedicalRowsWaitForTheFirstUse) {
   EXPECT_EQ(copyOf("MEDICAL")->field("amount1"), nullptr);

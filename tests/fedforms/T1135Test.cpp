@@ -166,6 +166,31 @@ TEST_F(T1135, TotalsAddTheWorksheetRowsAndTheFirstLineSaysWorksheetAttached) {
   EXPECT_DOUBLE_EQ(num("chart2_year_end_cost_total", "T1135"), 2000);
 }
 
+// A category's first worksheet row on one copy fills row 0 of that category
+// on every copy, the copies before it and after it alike: row 0 reads the
+// count over every copy, so a change of that count reaches each copy.
+TEST_F(T1135, ACategoryStartedOnTheFirstCopyFillsRowZeroOfTheSecond) {
+  for (const auto& [field, value] : std::vector<std::pair<const char*, const char*>>{
+           {"chart6_description", "Land"},
+           {"chart6_country_code", "USA"},
+           {"chart6_max_cost", "5000"},
+           {"chart6_year_end_cost", "4000"}})
+    EXPECT_TRUE(put(field, value)) << field;
+  copies("T1135A", 2);
+  EXPECT_TRUE(sheet(1, "chart2_country_code1", "FRA"));
+  EXPECT_TRUE(sheet(0, "chart6_country_code1", "GBR"));
+  for (int copy : {0, 1}) {
+    EXPECT_EQ(disp("chart6_description0", "T1135A", copy), "Land") << copy;
+    EXPECT_EQ(disp("chart6_country_code0", "T1135A", copy), "USA") << copy;
+    EXPECT_DOUBLE_EQ(num("chart6_max_cost0", "T1135A", copy), 5000) << copy;
+    EXPECT_DOUBLE_EQ(num("chart6_year_end_cost0", "T1135A", copy), 4000) << copy;
+  }
+  // And the other way: the last row of the category gone from the first
+  // copy empties row 0 on the second.
+  EXPECT_TRUE(sheet(0, "chart6_country_code1", ""));
+  for (int copy : {0, 1}) EXPECT_EQ(disp("chart6_description0", "T1135A", copy), "") << copy;
+}
+
 // The worksheet may be filled before the statement is first opened: its
 // first use works the totals and first lines out from the rows.
 TEST_F(T1135, TheWorksheetFilledBeforeTheStatementIsOpened) {

@@ -83,9 +83,13 @@ class ReviewTest : public EngineTest {
   }
 
   // Every form keeps its fields as inputs: a check's case sets the lines it
-  // reads as the forms would have calculated them.
+  // reads as the forms would have calculated them. A suite of whole returns
+  // sets `programForms`, and its forms work their lines out as the program's do.
   void SetUp() override {
-    boot(registryCalculating({}));
+    if (programForms)
+      boot();
+    else
+      boot(registryCalculating({}));
     // The chains' own findings: the filing-field pass, which lists what the
     // filing document lacks, has its tests with the document.
     review::setFilingFieldPass({});
@@ -100,6 +104,8 @@ class ReviewTest : public EngineTest {
     review::resetReview();
     EngineTest::TearDown();
   }
+
+  bool programForms = false;
 
   void at(std::int64_t seconds) {
     review::setClock([seconds] { return seconds; });

@@ -99,12 +99,29 @@ TEST_F(SelfEmploymentTest, T4SlipsOfTheSelfEmployed) {
 }
 
 TEST_F(SelfEmploymentTest, PartnershipLossesAndInvestmentExpenses) {
-  given({{"T1", "line12600", "900"}});
+  given({{"T1", "line12200", "900"}});
   EXPECT_EQ(targets("You entered line 12200, net partnership income"), (Targets{"APPENDIX/limitPartnerLoss#0"}));
   given({{"T936", "line68080", "30"}});
   EXPECT_EQ(targets("You entered field 68080"), (Targets{"T936/line68080#0"}));
   given({{"T4A", "box048", "100", 1}});
   EXPECT_EQ(targets("You have entered box 048 of T4A"), (Targets{"T4A/box048#1"}));
+}
+
+// Rental income asks for the limited partnership box only where it comes
+// from a partnership: a partnership's slip, or a rental statement naming a
+// partnership. A rental the filer owns alone asks nothing.
+TEST_F(SelfEmploymentTest, TheLimitedPartnershipBoxIsAskedOnlyOfAPartnersRentalIncome) {
+  const char* asked = "You entered line 12200, net partnership income";
+  given({{"T1", "line12600", "900"}});
+  EXPECT_TRUE(targets(asked).empty());
+  given({{"T776", "partnership_id_number", "123456789"}});
+  EXPECT_EQ(targets(asked), (Targets{"APPENDIX/limitPartnerLoss#0"}));
+  EXPECT_TRUE(enter("T776", "partnership_id_number", ""));
+  EXPECT_TRUE(targets(asked).empty());
+  given({{"T5013", "box107", "900"}});
+  EXPECT_EQ(targets(asked), (Targets{"APPENDIX/limitPartnerLoss#0"}));
+  EXPECT_TRUE(enter("APPENDIX", "limitPartnerLoss", "X"));
+  EXPECT_TRUE(targets(asked).empty());
 }
 
 // -------------------------------------------------------------- farm programs

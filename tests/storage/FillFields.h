@@ -2,7 +2,9 @@
 // Puts a value of the right kind into every field a user can enter on a
 // copy, for tests and benchmarks that need a return with everything filled.
 
+#include <limits>
 #include <string>
+#include <vector>
 
 #include "engine/field/FieldTypes.h"
 #include "engine/field/SrcFields.h"
@@ -61,17 +63,6 @@ inline std::string sampleValue(const FieldData& f, int salt) {
   }
 }
 
-// Every field on a page that has no calculation; returns how many.
-inline int fillEntryFields(FormData& copy, int salt) {
-  int filled = 0;
-  for (FieldData* f : copy.fields()) {
-    if (pageNumOf(f) == 0 || !sourcesOf(f).srcField.empty()) continue;
-    setValueOf(f, sampleValue(*f, salt + filled));
-    ++filled;
-  }
-  return filled;
-}
-
 // Puts every form of the catalogue in use in a return, the current one,
 // with `copies` copies of each multi-copy form.
 inline void useEveryForm(Taxpayer& t, std::size_t copies) {
@@ -90,9 +81,30 @@ inline void useEveryForm(Taxpayer& t, std::size_t copies) {
   }
 }
 
+// How the copies of a multi-copy form are filled. A line that reads every
+// copy of its form (a count or a sum over them) must be worked out again in
+// every copy whatever copy changes it. With every copy holding the same
+// entries, filled first to last, no such gap shows: each copy's lines are
+// already right from its own entries. `EarlierCopyLast` fills the copies
+// after the first with a single entry each, before the first copy is filled
+// whole, so the first copy's entries change what the other copies read.
+enum class CopyFill { Alike, EarlierCopyLast };
+
+// Every field on a page that has no calculation, up to `most`; returns how many.
+inline int fillEntryFields(FormData& copy, int salt, int most = std::numeric_limits<int>::max()) {
+  int filled = 0;
+  for (FieldData* f : copy.fields()) {
+    if (filled >= most) break;
+    if (pageNumOf(f) == 0 || !sourcesOf(f).srcField.empty()) continue;
+    setValueOf(f, sampleValue(*f, salt + filled));
+    ++filled;
+  }
+  return filled;
+}
+
 // A couple with every form of the catalogue in use (two copies of each
 // multi-copy form) and every entry field filled; returns how many.
-inline int fillEveryForm() {
+inline int fillEveryForm(CopyFill fill = CopyFill::Alike) {
   Engine& e = engine();
   e.taxpayerNumber = 2;
   int filled = 0;
@@ -100,10 +112,16 @@ inline int fillEveryForm() {
     Taxpayer& t = e.taxpayer(ret);
     e.currTaxpayer = ret;
     useEveryForm(t, 2);
-    for (FormBase* type : t.allForms.values())
-      for (FormData* copy : type->formDatas) filled += fillEntryFields(*copy, ret * 7 + 3);
-  }
-  e.currTaxpayer = 0;
+    for (FormBase* type : t.allForms.values()) {
+      const std::vector<FormData*> copies = type->formDatas;
+      if (fill == CopyFill::Alike || copies.size() < 2) {
+        for (FormData* copy : copies) filled += fillEntryFields(*copy, ret * 7 + 3);
+        continue;
+      }
+      for (std::size_t k = copies.size(); k-- > 1;) filled += fillEntryFields(*copies[k], ret * 7 + 3, 1);
+      filled += fillEntryFields(*copies.front(), ret * 7 + 3);
+    }
+  }  e.currTaxpayer = 0;
   return filled;
 }
 

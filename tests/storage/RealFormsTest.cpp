@@ -334,6 +334,16 @@ TEST_F(RealForms, ACoupleWithEveryFormInUseIsSavedAndReopens) {
                                std::filesystem::copy_options::overwrite_existing);
 }
 
+// The same couple with the copies after the first holding one entry each,
+// entered before the first copy is filled: a line that reads every copy of
+// its form is worked out again in each copy when the first copy changes
+// what it reads, so the file reopens as shown. (With every copy filled
+// alike, each copy's own entries already gave its lines, and the gap stayed
+// hidden.)
+TEST_F(RealForms, ACoupleWhoseFirstCopiesAreFilledLastReopensAsShown) {
+  ASSERT_GT(fillEveryForm(CopyFill::EarlierCopyLast), 1000);
+}
+
 // The fuzzer starts from these files; they must reach the reading of values.
 TEST_F(RealForms, TheFuzzSeedsOpen) {
   int seeds = 0;

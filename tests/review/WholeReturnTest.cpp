@@ -1,0 +1,111 @@
+// The review of whole returns, their lines worked out by the program's own
+// forms as a filer's entries leave them: what a complete return is asked,
+// and where a row leads.
+#include "tests/review/ReviewFixture.h"
+
+#include "review/core/ReviewEditor.h"
+
+namespace ledger::testing {
+namespace {
+
+using Targets = std::vector<std::string>;
+
+class WholeReturnReview : public ReviewTest {
+ protected:
+  WholeReturnReview() { programForms = true; }
+  void single(const char* code) {
+    for (const auto& [field, value] : std::vector<std::pair<const char*, const char*>>{
+             {"first_name", "Anne"}, {"last_name", "Roy"}, {"SIN", "046454286"}, {"DOB_year", "1980"},
+             {"DOB_month", "3"}, {"DOB_day", "4"}, {"single", "X"}})
+      EXPECT_TRUE(enter("ID", field, value)) << field;
+    province(code);
+  }
+  void employed(const char* income) {
+    EXPECT_TRUE(enter("T4", "province", std::string(engine().currProvince)));
+    EXPECT_TRUE(enter("T4", "box14", income));
+  }
+};
+
+constexpr const char* kQuestions = "Please answer the questions on S6 to determine your eligibility of WITB.";
+
+// A single Ontario filer earning 60,000 is far past the benefit (adjusted
+// net income at or above 24,111): the benefit's questions are not asked,
+// though the claim box starts ticked.
+TEST_F(WholeReturnReview, AReturnPastTheWorkingIncomeBenefitIsNotAskedItsQuestions) {
+  single("ON");
+  employed("60000");
+  EXPECT_TRUE(reviewFor(kQuestions).empty());
+}
+
+// Earning 8,000 the return can have it (working income above 3,000, net
+// income below 24,111): the question is an Error whose row opens Schedule 6
+// at the first question.
+TEST_F(WholeReturnReview, AReturnThatCanHaveTheBenefitIsAskedAndItsRowOpensTheQuestion) {
+  single("ON");
+  employed("8000");
+  EXPECT_EQ(num("line8", "S6"), 8000);
+  EXPECT_EQ(targets(kQuestions), (Targets{"S6/q1_yes#0"}));
+  std::vector<std::string> loads, shown;
+  auto& ed = review::reviewEditor();
+  ed.loadForm = [&](const std::string& form, int copy, int page) {
+    loads.push_back(form + "#" + std::to_string(copy) + "p" + std::to_string(page));
+  };
+  ed.showFieldDelay = [&](const std::string& form, const std::string& field, int) { shown.push_back(form + "+" + field); };
+  ed.currPageIndex = [] { return 0; };
+  const std::vector<Found> rows = found();
+  int row = -1;
+  for (std::size_t r = 0; r < rows.size(); ++r)
+    if (rows[r].message == kQuestions) row = static_cast<int>(r);
+  ASSERT_GE(row, 0);
+  ASSERT_TRUE(review::reviewList().gotoSource(row));
+  const int page = pageNumOf(engine().current().form("S6")->copy(0)->field("q1_yes"));
+  EXPECT_GT(page, 0);
+  EXPECT_EQ(loads, (std::vector<std::string>{"S6#0p" + std::to_string(page)}));
+  EXPECT_EQ(shown, (std::vector<std::string>{"S6+q1_yes"}));
+  review::reviewEditor() = {};
+}
+
+// A Nova Scotia employee with a rental she owns herself: nothing asks her
+// to confirm a limited partnership loss, and no Error keeps her from filing
+// for it.
+TEST_F(WholeReturnReview, ALandlordIsNotAskedAboutALimitedPartnershipLoss) {
+  single("NS");
+  employed("50000");
+  EXPECT_TRUE(enter("T776", "property1_gross_rent", "12000"));
+  EXPECT_GT(num("line12600", "T1"), 0);
+  EXPECT_TRUE(reviewFor("You entered line 12200, net partnership income, or line 12600").empty());
+}
+
+// Medical expenses 21 months apart: the claim takes the twelve months that
+// claim the most (2018-02-01 to 2019-01-31, 2,500), and the review names the
+// row it leaves out; the period the filer chooses leaves out the other.
+TEST_F(WholeReturnReview, AMedicalExpenseOutsideTheTwelveMonthsClaimedIsNamed) {
+  single("ON");
+  employed("40000");
+  use("MEDICAL");
+  EXPECT_TRUE(enter("MEDICAL", "date1", "2018-02-01"));
+  EXPECT_TRUE(enter("MEDICAL", "amount1", "2500"));
+  EXPECT_TRUE(enter("MEDICAL", "date2", "2019-11-15"));
+  EXPECT_TRUE(enter("MEDICAL", "amount2", "900"));
+  EXPECT_EQ(num("line33099", "T1"), 2500);
+  const char* outside = "The medical expense of row ";
+  std::vector<Found> rows = reviewFor(outside);
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].kind, "Review");
+  EXPECT_EQ(rows[0].message,
+            "The medical expense of row 2 on form MEDICAL (1), paid on 2019-11-15, is outside the 12-month period "
+            "claimed (2018-02-01 to 2019-01-31) and is not claimed.\nTo claim another period, enter its last day "
+            "on form MEDICAL.");
+  EXPECT_EQ(targets(outside), (Targets{"MEDICAL/date2#0"}));
+
+  EXPECT_TRUE(enter("MEDICAL", "period_end", "2019-12-31"));
+  EXPECT_EQ(num("line33099", "T1"), 900);
+  EXPECT_EQ(targets(outside), (Targets{"MEDICAL/date1#0"}));
+  // Both within the period: nothing is named.
+  EXPECT_TRUE(enter("MEDICAL", "date1", "2019-02-01"));
+  EXPECT_TRUE(reviewFor(outside).empty());
+  EXPECT_EQ(num("line33099", "T1"), 3400);
+}
+
+}  // namespace
+}  // namespace ledger::testing
