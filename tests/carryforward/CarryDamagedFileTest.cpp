@@ -59,7 +59,9 @@ TEST_F(CarryTest, ACarryIntoAReturnHoldingALossClaimKeepsTheClaim) {
 // A claim the carried balances really lower comes down to them, and the
 // closing note says so: 1,500 claimed of non-capital losses that now total
 // 1,000; this year's carry-forward of donations of 300 once the earlier
-// years carried (0 + 0 + 50 + 100 from rows 2 to 5) come to 150.
+// years carried (0 + 0 + 50 + 100 from rows 2 to 5) come to 150; moving
+// expenses of 800 claimed of the 1,000 typed as unused once last year's
+// 450 arrive.
 TEST_F(CarryTest, AClaimAboveWhatIsCarriedIsLoweredToItAndNamed) {
   ASSERT_TRUE(enter("LOSS", "nonCapital_amount1", "5000"));
   ASSERT_TRUE(enter("LOSS", "nonCapital_thisyear", "1500"));
@@ -73,10 +75,14 @@ TEST_F(CarryTest, AClaimAboveWhatIsCarriedIsLoweredToItAndNamed) {
   platform.clear();
   ASSERT_TRUE(enter("DONATION", "chart03_amount2", "300"));
   ASSERT_TRUE(enter("DONATION", "chart04_carry", "300"));
+  ASSERT_TRUE(enter("CARRY", "moving1", "1000"));
+  ASSERT_TRUE(enter("CARRY", "moving2", "800"));
   carry(data("single.X18"));
   EXPECT_EQ(num("chart04_carry", "DONATION"), 150);
-  EXPECT_TRUE(names(closingNote(platform), "Field chart04_carry of form DONATION: lowered from 300.00 to 150.00"))
-      << closingNote(platform);
+  EXPECT_EQ(num("moving2", "CARRY"), 450);
+  const std::string note = closingNote(platform);
+  EXPECT_TRUE(names(note, "Field chart04_carry of form DONATION: lowered from 300.00 to 150.00")) << note;
+  EXPECT_TRUE(names(note, "Field moving2 of form CARRY: lowered from 800.00 to 450.00")) << note;
 }
 
 // A claim of last year is never negative: -500 claimed of a net capital loss
