@@ -6,10 +6,15 @@
 #include <initializer_list>
 #include <string>
 
+#include "engine/field/FieldTypes.h"
+#include "engine/model/FieldAccess.h"
 #include "engine/model/FormBase.h"
+#include "engine/model/FormData.h"
+#include "engine/model/Helpers.h"
 #include "forms/federal/LossRates.h"
 #include "storage/CarryForward.h"
 #include "storage/LastYearFile.h"
+#include "storage/TaxFileFormat.h"
 
 namespace ledger {
 
@@ -106,65 +111,113 @@ const SumRow kSum[] = {
 };
 
 // Net capital losses of the older rows were kept at the inclusion rate of
-// their years; this year's form holds them at their original amounts.
-double capitalRowFactor(int row, double inclusionRate) {
+// their years; this year's form holds them at their original amounts. Row 4
+// is the year 2000's, at the rate (a fraction) this year's form converts it
+// back with.
+double capitalRowFactor(int row, double year2000Rate) {
   switch (row) {
     case 2: return 1 / 0.75;
     case 3: return 1 / 0.6666666666666666;
-    case 4: return inclusionRate != 0 ? inclusionRate * 2 / 100 : 0;
+    case 4: return year2000Rate * 2;
     default: return 1;
   }
 }
 
+std::string amountText(double amount) { return format("%.2f", amount); }
+
 }  // namespace
 
 void CarryForward::setCARRYValues() {
-  for (const CarryPair& p : kCarry) put("CARRY", p.thisYear, text(p.lastYear, "CARRY"));
+  for (const CarryPair& p : kCarry) {
+    const std::string carried = text(p.lastYear, "CARRY");
+    if (std::string(p.thisYear) == "IR") {
+      // The year 2000 rate is a blend of that year's rates, so no rate
+      // outside them stands (0 stands too: nothing of that year converts).
+      const std::optional<double> rate = number(carried, p.lastYear, "CARRY", kPercent);
+      if (!rate) continue;
+      if (*rate != 0 && !year2000RateStands(*rate / 100)) {
+        notes_.push_back("Field IR of last year's form CARRY: " + readableName(carried) +
+                         " is no inclusion rate of the year 2000 (50% to 75%); it was not carried forward.");
+        continue;
+      }
+    }
+    put("CARRY", p.thisYear, carried);
+  }
+}
+
+std::optional<double> CarryForward::claim(const std::string& field) {
+  const std::optional<double> claimed = amount(field, "LOSS", true);
+  if (!claimed || *claimed >= 0) return claimed;
+  notes_.push_back("Field " + field + " of last year's form LOSS: a claim is never negative; " +
+                   amountText(*claimed) + " was taken as 0.");
+  return 0.0;
 }
 
 void CarryForward::setLOSSValues() {
   setLPLvalues();
   for (const LossKind& kind : kLosses) {
-    const double newestCapital = setCommonValues(kind.prefix, kind.rows);
+    const std::optional<double> newestCapital = setCommonValues(kind.prefix, kind.rows);
     const std::string prefix = kind.prefix;
-    if (prefix == "capital") {
-      // The newest row is what remains of last year's newest row plus last
-      // year's new loss, never this year's field plus the loss again: a
-      // second run gives the same row.
-      putAmount("LOSS", "capital_amount5_1", amount(kind.fromT1A, "T1A") + newestCapital);
-    } else {
+    if (prefix != "capital") {
       put("LOSS", prefix + "_amount" + std::to_string(kind.rows), text(kind.fromT1A, "T1A"));
+      continue;
     }
+    // The newest row is what remains of last year's newest row plus last
+    // year's new loss, never this year's field plus the loss again: a
+    // second run gives the same row.
+    const std::optional<double> newLoss = amount(kind.fromT1A, "T1A");
+    if (newestCapital && newLoss) putAmount("LOSS", "capital_amount5_1", *newLoss + *newestCapital);
   }
 }
 
 void CarryForward::setLPLvalues() {
-  double used = amount("limit_thisyear", "LOSS");
-  const double older = amount("limit_amount8687", "LOSS");
-  if (used > older) {
-    used -= older;
-  } else {
-    putAmount("LOSS", "limit_amount8687", older - used);
-    used = 0;
+  std::optional<double> claimed = claim("limit_thisyear");
+  if (!claimed) {
+    notes_.push_back(
+        "The limit_amount rows of form LOSS were not carried forward: last year's claim cannot be read.");
+    return;
   }
-  const double newer = amount("limit_amount1", "LOSS");
-  if (used <= newer) putAmount("LOSS", "limit_amount1", newer - used);
+  double used = *claimed;
+  // A row that cannot be read is not carried and takes nothing of the claim.
+  if (const std::optional<double> older = amount("limit_amount8687", "LOSS")) {
+    if (used > *older) {
+      used -= *older;
+    } else {
+      putAmount("LOSS", "limit_amount8687", *older - used);
+      used = 0;
+    }
+  }
+  const std::optional<double> newer = amount("limit_amount1", "LOSS");
+  if (newer && used <= *newer) putAmount("LOSS", "limit_amount1", *newer - used);
 }
 
-double CarryForward::setCommonValues(const std::string& prefix, int rows) {
-  double used = amount(prefix + "_thisyear", "LOSS");
+std::optional<double> CarryForward::setCommonValues(const std::string& prefix, int rows) {
+  // What remains of each row depends on the claim: without it no row is
+  // carried, rather than rows that may have been claimed already.
+  const std::optional<double> claimed = claim(prefix + "_thisyear");
+  if (!claimed) {
+    notes_.push_back("The " + prefix + "_amount rows of form LOSS were not carried forward: last year's claim "
+                     "cannot be read.");
+    return std::nullopt;
+  }
+  double used = *claimed;
   double newest = 0;
-  double inclusionRate = 0;
+  double year2000Rate = 0;
   if (prefix == "capital") {
-    // Last year's file may hold no year-2000 rate; that row's balance is
-    // then converted at the highest rate of that year, as this year's LOSS
-    // converts it back, rather than dropped. An entered 0 stays 0.
-    std::string rate = text("IR", "CARRY");
-    std::erase(rate, '%');
-    inclusionRate = rate.empty() ? kYear2000HighestRate * 100 : cDbl(rate);
+    // Converted at the rate this year's LOSS converts the row back with
+    // (CARRY's rate, just carried forward; the highest rate of that year
+    // while it holds none), so the row shows last year's balance again.
+    const FormData* carry = copy0("CARRY");
+    const FieldData* rate = carry ? carry->field("IR") : nullptr;
+    year2000Rate = rate ? year2000InclusionRate(dispValueOf(rate), numValueOf(rate)) : kYear2000HighestRate;
   }
   for (int i = 1; i <= rows; ++i) {
-    double a = amount(prefix + "_amount" + std::to_string(i), "LOSS");
+    // A row that cannot be read (or is negative) is not carried and takes
+    // nothing of the claim: the claim is charged to the rows after it, so
+    // no row carries more than it held.
+    const std::optional<double> row = amount(prefix + "_amount" + std::to_string(i), "LOSS");
+    if (!row) continue;
+    double a = *row;
     if (used > a) {
       used -= a;  // the row is used up
       continue;
@@ -176,7 +229,7 @@ double CarryForward::setCommonValues(const std::string& prefix, int rows) {
       if (i > 1) putAmount("LOSS", prefix + "_amount" + std::to_string(i - 1), a);
       continue;
     }
-    const double converted = a * capitalRowFactor(i, inclusionRate);
+    const double converted = a * capitalRowFactor(i, year2000Rate);
     if (i == rows)
       newest = converted;  // written together with last year's new loss
     else
@@ -187,32 +240,48 @@ double CarryForward::setCommonValues(const std::string& prefix, int rows) {
 
 void CarryForward::setDonationValues() {
   // The carry-forward left is shared among the years from the newest back.
-  double rest = cDbl(text("chart04_carry", "DONATION"));
-  double restUS = cDbl(text("chart04_carry_1", "DONATION")) + cDbl(text("US_donation_carry", "DONATION"));
-  double canadian[5], us[5];
-  for (int k = 0; k < 4; ++k) {
-    const std::string row = "chart03_amount" + std::to_string(k + 2);
-    canadian[k] = cDbl(text(row, "DONATION"));
-    us[k] = cDbl(text(row + "_1", "DONATION"));
-  }
-  canadian[4] = cDbl(text("chart01_total", "DONATION"));
-  us[4] = cDbl(text("chart01_total_1", "DONATION"));
-  auto share = [](double& left, double& row) {
-    if (left >= row) {
-      left -= row;
-    } else {
-      row = left;
-      left = 0;
-    }
+  // When it or a row cannot be read, the rows of that column are not
+  // carried: a row read as 0 would pass its share on to the older rows.
+  struct Column {
+    std::initializer_list<const char*> left;  // the carry-forward left, added
+    const char* suffix;
+    const char* newest;  // last year's own donations
+    const char* name;
   };
-  for (int k = 4; k >= 0; --k) {
-    share(rest, canadian[k]);
-    share(restUS, us[k]);
-  }
-  for (int k = 0; k < 5; ++k) {
-    const std::string row = "chart03_amount" + std::to_string(k + 1);
-    putAmount("DONATION", row, canadian[k]);
-    putAmount("DONATION", row + "_1", us[k]);
+  static const Column kColumns[] = {
+      {{"chart04_carry"}, "", "chart01_total", "Canadian"},
+      {{"chart04_carry_1", "US_donation_carry"}, "_1", "chart01_total_1", "U.S."},
+  };
+  for (const Column& c : kColumns) {
+    bool readable = true;
+    double rest = 0;
+    for (const char* f : c.left) {
+      const std::optional<double> a = amount(f, "DONATION");
+      readable = readable && a.has_value();
+      rest += a.value_or(0);
+    }
+    double rows[5];
+    for (int k = 0; k < 5; ++k) {
+      const std::string field = k < 4 ? "chart03_amount" + std::to_string(k + 2) + c.suffix : c.newest;
+      const std::optional<double> a = amount(field, "DONATION");
+      readable = readable && a.has_value();
+      rows[k] = a.value_or(0);
+    }
+    if (!readable) {
+      notes_.push_back(std::string("The ") + c.name + " donations of earlier years of form DONATION were not "
+                       "carried forward.");
+      continue;
+    }
+    for (int k = 4; k >= 0; --k) {
+      if (rest >= rows[k]) {
+        rest -= rows[k];
+      } else {
+        rows[k] = rest;
+        rest = 0;
+      }
+    }
+    for (int k = 0; k < 5; ++k)
+      putAmount("DONATION", "chart03_amount" + std::to_string(k + 1) + c.suffix, rows[k]);
   }
 }
 
@@ -224,9 +293,16 @@ void CarryForward::setSUMValues() {
       if (province.empty() || province == "QC") continue;
       form = province + "428";
     }
+    // Last year's lines may be negative (a loss, a refund); a row with a
+    // line that cannot be read is not written.
+    bool readable = true;
     double total = 0;
-    for (const char* line : row.lines) total += amount(line, form);
-    putAmount("SUM", row.field, total);
+    for (const char* line : row.lines) {
+      const std::optional<double> a = amount(line, form, true);
+      readable = readable && a.has_value();
+      total += a.value_or(0);
+    }
+    if (readable) putAmount("SUM", row.field, total);
   }
 }
 

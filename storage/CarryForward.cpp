@@ -6,9 +6,11 @@
 
 #include <strings.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/cascade/Access.h"
+#include "engine/cascade/BatchCascade.h"
 #include "engine/cascade/Clearing.h"
 #include "engine/cascade/Entry.h"
 #include "engine/model/EditorHooks.h"
@@ -85,6 +87,10 @@ std::string lastComponent(const std::string& path) {
 }
 
 }  // namespace
+
+std::string copyCaption(const std::string& form, std::size_t copy) {
+  return form + " (" + std::to_string(copy) + ")";
+}
 
 std::string shownAs(const FieldData& like, const std::string& text) {
   FieldData probe;
@@ -181,8 +187,17 @@ std::string CarryForward::text(const std::string& field, const std::string& form
   return file_.xmlFieldValue(field, form, copy, n_);
 }
 
-double CarryForward::amount(const std::string& field, const std::string& form) {
-  return file_.xmlFieldAmount(field, form, 1, n_);
+std::optional<double> CarryForward::number(const std::string& text, const std::string& field,
+                                           const std::string& where, int kind, bool mayBeNegative) {
+  FileNumber read = readNumber(text, kind, mayBeNegative);
+  if (read.refusal.empty()) return read.value;
+  notes_.push_back("Field " + field + " of last year's form " + where + ": " + read.refusal);
+  return std::nullopt;
+}
+
+std::optional<double> CarryForward::amount(const std::string& field, const std::string& form,
+                                           bool mayBeNegative) {
+  return number(text(field, form), field, form, kMoney, mayBeNegative);
 }
 
 FormData* CarryForward::copy0(const std::string& form) {
@@ -211,6 +226,7 @@ void CarryForward::put(FormData& copy, const std::string& name, const std::strin
     notes_.push_back("Field " + name + " of form " + copy.formName() + ": " + why);
     return;
   }
+  written_.insert(f);
   enterValue(*f, value);
 }
 
@@ -281,7 +297,8 @@ bool CarryForward::sinRefused() {
 }
 
 void CarryForward::openCarryForward1() {
-  if (sinRefused()) return;
+  if (sinRefused() || otherYearDeclined()) return;
+  const std::vector<Entered> entered = enteredAmounts();
   // A return of last year without its identification form leaves this
   // year's name, SIN and address alone: nothing there is last year's.
   hasID_ = file_.xmlFormDataCount("ID", n_) > 0;
@@ -317,10 +334,42 @@ void CarryForward::openCarryForward1() {
       continue;
     }
     if (!formInUse(b.form)) t_.addForm(b.form);
+    // A form's balances are one change: what the form works out of them
+    // (a total, and the claim held within it) follows once they are all in,
+    // never a total of some rows on the way.
+    BatchCascade balances;
     (this->*b.set)();
   }
   setSelfEmployValues();
+  noteLowered(entered);
   finish();
+}
+
+std::vector<CarryForward::Entered> CarryForward::enteredAmounts() const {
+  std::vector<Entered> out;
+  for (FormBase* type : t_.allForms.values())
+    for (FormData* c : type->formDatas)
+      for (FieldData* f : c->fields())
+        if (f->isNumericType() && f->numValue > 0 && enteredField(*f))
+          out.push_back({f, f->numValue, f->dispValue().str()});
+  return out;
+}
+
+void CarryForward::noteLowered(const std::vector<Entered>& before) {
+  for (const Entered& e : before) {
+    const FieldData& f = *e.field;
+    if (written_.count(&f) || f.numValue >= e.amount || !f.parent) continue;
+    const FormData& c = *f.parent;
+    std::string form = c.formName();
+    if (const FormBase* type = t_.form(form); type && type->formMultiFormData) {
+      const auto& copies = type->formDatas;
+      const auto at = std::find(copies.begin(), copies.end(), &c);
+      if (at != copies.end()) form = copyCaption(form, static_cast<std::size_t>(at - copies.begin()) + 1);
+    }
+    const std::string now = f.dispValue().empty() ? std::string("0") : f.dispValue().str();
+    notes_.push_back("Field " + std::string(f.fieldName) + " of form " + form + ": lowered from " + e.shown +
+                     " to " + now + ", the most that what was carried forward allows.");
+  }
 }
 
 void CarryForward::setIdentification() {

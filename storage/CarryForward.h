@@ -10,7 +10,9 @@
 // last year would bring (the same file carried forward again) takes it
 // again, so a second run adds nothing.
 
+#include <optional>
 #include <string>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -42,8 +44,9 @@ class CarryForward {
   void setLOSSValues();
   void setLPLvalues();
   // Returns the remainder written into the newest row of net capital losses
-  // (row 5), which the capital step adds last year's new loss to.
-  double setCommonValues(const std::string& prefix, int rows);
+  // (row 5), which the capital step adds last year's new loss to; none when
+  // the rows were not carried (last year's claim cannot be read).
+  std::optional<double> setCommonValues(const std::string& prefix, int rows);
   void setDonationValues();
   void setSUMValues();
   void setSelfEmployValues();
@@ -53,13 +56,36 @@ class CarryForward {
 
  private:
   bool sinRefused();
+  // Asks, when the dates of last year's file name another tax year than
+  // last year's, whether to carry it all the same: true when the person
+  // declines (nothing is carried).
+  bool otherYearDeclined();
+  // The amounts the person entered in the return being edited, to name
+  // those the run lowers (a claim held within a balance the carry lowered).
+  struct Entered {
+    FieldData* field;
+    double amount;
+    std::string shown;
+  };
+  std::vector<Entered> enteredAmounts() const;
+  void noteLowered(const std::vector<Entered>& before);
   void setIdentification();
   void setDependants();
   void finish();
 
   // Last year's values, copy `copy` (from 1) of return n.
   std::string text(const std::string& field, const std::string& form, int copy = 1);
-  double amount(const std::string& field, const std::string& form);
+  // Every amount carried is read here: a text of last year's file read
+  // whole by `readNumber` (of `kind`), to the nearest cent for an amount. A
+  // text the entry check of that kind refuses is named in the notes (field
+  // `field` of last year's form `where`) and gives none.
+  std::optional<double> number(const std::string& text, const std::string& field, const std::string& where,
+                               int kind, bool mayBeNegative = false);
+  // The amount of a field of copy 1 of a form of last year.
+  std::optional<double> amount(const std::string& field, const std::string& form, bool mayBeNegative = false);
+  // Last year's claim of a kind of loss: a claim that is not a number gives
+  // none; a negative one is named and counts 0 (a claim is never negative).
+  std::optional<double> claim(const std::string& field);
 
   // Enters a value into a field of a copy of the current return.
   void put(FormData& copy, const std::string& field, const std::string& text);
@@ -73,7 +99,14 @@ class CarryForward {
   Taxpayer& t_;
   bool hasID_ = true;
   std::vector<std::string> notes_;
+  // The fields the run entered a value into (a lowered amount the run did
+  // not enter itself is named).
+  std::unordered_set<const FieldData*> written_;
 };
+
+// A copy's caption in the notes: the form name and the copy number from 1
+// in brackets ("T776 (2)").
+std::string copyCaption(const std::string& form, std::size_t copy);
 
 // The text a field would show once `text` is entered into it.
 std::string shownAs(const FieldData& like, const std::string& text);

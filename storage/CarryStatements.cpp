@@ -19,10 +19,12 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "engine/field/FieldTypes.h"
 #include "engine/model/Engine.h"
 #include "engine/model/FormData.h"
 #include "engine/model/Helpers.h"
@@ -105,9 +107,12 @@ struct ChildPlace {
 constexpr ChildPlace kChildPlaces[] = {{2, "T1175"}, {3, "MOTOR"}};
 
 // What a template's records write, last year's texts given by `read`
-// (last year's field, this year's field whose kind converts it).
-template <class Read>
-std::vector<CarryWrite> carriedWrites(const std::vector<CarryRecord>& records, const Read& read) {
+// (last year's field, this year's field whose kind converts it) and their
+// numbers by `number` (the text, last year's field, the kind of number;
+// none when the text is none, which is then not carried).
+template <class Read, class Number>
+std::vector<CarryWrite> carriedWrites(const std::vector<CarryRecord>& records, const Read& read,
+                                      const Number& number) {
   std::vector<CarryWrite> writes;
   for (const CarryRecord& r : records) {
     switch (r.kind) {
@@ -115,7 +120,8 @@ std::vector<CarryWrite> carriedWrites(const std::vector<CarryRecord>& records, c
         writes.emplace_back(r.first, read(r.first, r.first));
         break;
       case 1: {
-        const double whole = std::trunc(cDbl(read(r.first, r.first)));
+        const std::optional<double> read1 = number(read(r.first, r.first), r.first, kNumber);
+        const double whole = std::trunc(read1.value_or(0));
         if (whole != 0 && std::fabs(whole) < kWholeLimit)
           writes.emplace_back(r.first, std::to_string(static_cast<long long>(whole) + 1));
         break;
@@ -127,14 +133,16 @@ std::vector<CarryWrite> carriedWrites(const std::vector<CarryRecord>& records, c
         writes.emplace_back(r.first, r.third);
         break;
       case 4: {
-        bool any = false;
+        bool any = false, readable = true;
         double sum = 0;
         for (const std::string& part : split(r.third, '+')) {
           const std::string text = read(part, r.first);
           any = any || !text.empty();
-          sum += cDbl(text);
+          const std::optional<double> amount = number(text, part, kMoney);
+          readable = readable && amount.has_value();
+          sum += amount.value_or(0);
         }
-        writes.emplace_back(r.first, any ? format("%.2f", sum) : std::string());
+        if (readable) writes.emplace_back(r.first, any ? format("%.2f", sum) : std::string());
         break;
       }
     }
@@ -154,10 +162,16 @@ void CarryForward::setSelfEmployValues() {
     const std::vector<CarryRecord> records = readCarryTemplate(s.lastYear);
     for (int j = 1; j <= count; ++j) {
       // What this statement brings, before a copy is chosen for it.
-      const std::vector<CarryWrite> writes =
-          carriedWrites(records, [&](const std::string& field, const std::string& thisField) {
+      const std::string where = copyCaption(s.lastYear, static_cast<std::size_t>(j));
+      const auto number = [&](const std::string& text, const std::string& field, int kind) {
+        return this->number(text, field, where, kind, true);
+      };
+      const std::vector<CarryWrite> writes = carriedWrites(
+          records,
+          [&](const std::string& field, const std::string& thisField) {
             return file_.xmlFieldValue(field, s.lastYear, j, n_, s.thisYear, thisField);
-          });
+          },
+          number);
       FormData* target = placeCopy(t_, s.thisYear, writes, taken);
       if (!target) {
         notes_.push_back(std::string("Form ") + s.thisYear + " already holds a statement of its own: " +
@@ -173,7 +187,11 @@ void CarryForward::setSelfEmployValues() {
         const auto read = [&](const std::string& field, const std::string& thisField) {
           return file_.xmlChildFieldValue(field, s.lastYear, j, place.slot, n_, place.form, thisField);
         };
-        for (const auto& [field, value] : carriedWrites(childRecords[c], read)) put(*child, field, value);
+        const auto childNumber = [&](const std::string& text, const std::string& field, int kind) {
+          return this->number(text, field, where + " " + place.form, kind, true);
+        };
+        for (const auto& [field, value] : carriedWrites(childRecords[c], read, childNumber))
+          put(*child, field, value);
       }
     }
   }

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <set>
 
+#include "engine/cascade/Validators.h"
+#include "engine/field/FieldTypes.h"
 #include "engine/field/Value.h"
 #include "engine/model/Engine.h"
 #include "engine/model/FieldAccess.h"
@@ -22,8 +24,6 @@ void removeAll(std::string& text, const std::string& what) {
   for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at))
     text.erase(at, what.size());
 }
-
-double finiteOrZero(double v) { return std::isfinite(v) ? v : 0.0; }
 
 // The type of a field of copy 0 of a form of the return being edited; text
 // when this year has no such form or field.
@@ -176,15 +176,6 @@ bool LastYearFile::xmlHasChild(const std::string& form, int copy, int slot, int 
   return childNode(copyNode(form, copy, ret), slot) != nullptr;
 }
 
-double LastYearFile::xmlFieldAmount(const std::string& field, const std::string& form, int copy,
-                                    int ret) {
-  std::string text = xmlFieldValue(field, form, copy, ret);
-  removeAll(text, std::string(1, engine().groupSep));
-  removeAll(text, "$");
-  if (text.empty()) return 0;
-  return finiteOrZero(std::round(leadingNumber(text) * 100.0) / 100.0);
-}
-
 int LastYearFile::xmlFormDataCount(const std::string& form, int ret) {
   if (!doc_ || ret < 1 || static_cast<std::size_t>(ret) > copies_.size()) return 0;
   const auto& forms = copies_[static_cast<std::size_t>(ret) - 1];
@@ -192,10 +183,23 @@ int LastYearFile::xmlFormDataCount(const std::string& form, int ret) {
   return copies == forms.end() ? 0 : static_cast<int>(copies->second.size());
 }
 
-double cDbl(const std::string& text) {
-  std::string t = text;
-  removeAll(t, std::string(1, engine().groupSep));
-  return finiteOrZero(leadingNumber(t));
+FileNumber readNumber(const std::string& text, int kind, bool mayBeNegative) {
+  const auto first = text.find_first_not_of(" \t\r\n");
+  if (first == std::string::npos) return {};
+  std::string t = text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+  if (kind == kMoney) removeAll(t, "$");
+  if (kind == kPercent) removeAll(t, "%");
+  if (t.empty()) return {};
+  const Engine& e = engine();
+  // The rule of an entry of that kind, which refuses what is no number as a
+  // whole ("1,2O0.00", "1e300", "nan"), a number too large for any return,
+  // and a negative one where the field takes none.
+  std::string why = valueRefusal(t, kind == kMoney ? kMoney : kNumber, mayBeNegative ? kSigned : 0, 0, false,
+                                 e.taxpayerNumber);
+  if (!why.empty()) return {0, std::move(why)};
+  removeAll(t, std::string(1, e.groupSep));
+  const double v = leadingNumber(t);
+  return {kind == kMoney ? std::round(v * 100.0) / 100.0 : v, {}};
 }
 
 bool isLine(const std::string& name) {

@@ -52,8 +52,6 @@ class LastYearFile {
                                  const std::string& thisForm, const std::string& thisField = {});
   // Whether that copy holds a child copy in place `slot`.
   bool xmlHasChild(const std::string& form, int copy, int slot, int ret);
-  // The amount of a field to the nearest cent; 0 when absent or not a number.
-  double xmlFieldAmount(const std::string& field, const std::string& form, int copy, int ret);
   // The number of copies of a form in a return; 0 when it holds none.
   int xmlFormDataCount(const std::string& form, int ret);
 
@@ -79,9 +77,18 @@ class LastYearFile {
   int returns_ = 0;
 };
 
-// The number at the start of a text once the program's group separator is
-// taken out; 0 for an empty or non-numeric text.
-double cDbl(const std::string& text);
+// A number of last year's file (`text` as `xmlFieldValue` gives it), read
+// the way this year's entry of an amount (`kMoney`, to the nearest cent, a
+// "$" left out), a number (`kNumber`) or a percentage (`kPercent`, a "%"
+// left out, the number of per cent) is read: the whole text, never the
+// number at its start. When the entry check of that kind refuses the text
+// (a negative one too, unless `mayBeNegative`), `refusal` holds its message
+// ("Amount must be a number.") and `value` is 0. An empty text is 0.
+struct FileNumber {
+  double value = 0;
+  std::string refusal;
+};
+FileNumber readNumber(const std::string& text, int kind, bool mayBeNegative);
 // A line name of last year's return: "line" followed by a number
 // ("line101", "line484_485").
 bool isLine(const std::string& name);

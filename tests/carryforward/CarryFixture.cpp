@@ -14,14 +14,23 @@ namespace ledger::testing {
 
 void CarryTest::SetUp() {
   EngineTest::SetUp();
+  fresh();
+  std::random_device rd;
+  dir_ = std::filesystem::temp_directory_path() / ("carry-" + std::to_string(rd()) + std::to_string(rd()));
+  std::filesystem::create_directories(dir_);
+}
+
+void CarryTest::fresh() {
   engine().initDone = true;
   resetWorkBook();
   taxFileSeparators() = {};
   thisWorkBook().Workbook_Open();
   platform.clear();
-  std::random_device rd;
-  dir_ = std::filesystem::temp_directory_path() / ("carry-" + std::to_string(rd()) + std::to_string(rd()));
-  std::filesystem::create_directories(dir_);
+}
+
+void CarryTest::restart() {
+  boot();
+  fresh();
 }
 
 void CarryTest::TearDown() {

@@ -16,6 +16,10 @@ class CarryTest : public EngineTest {
   void SetUp() override;
   void TearDown() override;
 
+  // A fresh engine and workbook, as at the start of a test (a table of cases
+  // each carried into a return of its own).
+  void restart();
+
   // A file of the data folder.
   static std::string data(const std::string& name);
   // Writes a file of its own for the test and gives its path.
@@ -29,6 +33,9 @@ class CarryTest : public EngineTest {
   static std::size_t copyCount(const std::string& form, int ret = 0);
 
   std::filesystem::path dir_;
+
+ private:
+  void fresh();
 };
 
 }  // namespace ledger::testing

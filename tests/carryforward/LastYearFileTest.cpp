@@ -8,6 +8,7 @@
 #include <iterator>
 #include <map>
 
+#include "engine/field/FieldTypes.h"
 #include "engine/field/SrcFields.h"
 #include "engine/model/FieldAccess.h"
 #include "engine/model/FormBase.h"
@@ -38,10 +39,40 @@ TEST(LastYearNames, LineNamesAreLinePlusANumber) {
   for (const char* no : {"line", "lineA", "RRSP3", "line12a", ""}) EXPECT_FALSE(isLine(no)) << no;
 }
 
-TEST(LastYearNames, cDblReadsTheLeadingNumber) {
-  const std::pair<const char*, double> cases[] = {
-      {"12.5%", 12.5}, {"", 0}, {"abc", 0}, {"1,234.5", 1234.5}, {"-80", -80}, {"$5", 0}};
-  for (const auto& [text, value] : cases) EXPECT_EQ(cDbl(text), value) << text;
+// A number of last year's file is read whole, as this year's entry of one
+// is: never the number at its start.
+TEST_F(CarryTest, ANumberOfLastYearsFileIsReadWholeOrRefused) {
+  const struct {
+    const char* text;
+    int kind;
+    bool mayBeNegative;
+    double value;
+    const char* refusal;  // "" when read
+  } cases[] = {
+      {"", kMoney, false, 0, ""},
+      {" 1,234.5 ", kMoney, false, 1234.5, ""},
+      {"$1,234.567", kMoney, false, 1234.57, ""},
+      {"-80", kMoney, true, -80, ""},
+      {"12.5%", kPercent, false, 12.5, ""},
+      {"12.5", kNumber, false, 12.5, ""},
+      {"-80", kMoney, false, 0, "Amount in this field can't be negative."},
+      {"abc", kMoney, false, 0, "Amount must be a number."},
+      {"SEVEN HUNDRED", kMoney, false, 0, "Amount must be a number."},
+      {"nan", kMoney, false, 0, "Amount must be a number."},
+      {"inf", kMoney, false, 0, "Amount must be a number."},
+      {"1e300", kMoney, false, 0, "Amount must be a number."},
+      {"12.5%", kMoney, false, 0, "Amount must be a number."},
+      {"99999999999999999999", kMoney, false, 0, "Amount must be a number."},
+      {"10000000000000", kMoney, false, 0, "Amount must be less than 10,000,000,000,000."},
+      {"lots", kPercent, false, 0, "Field must be a number."},
+  };
+  for (const auto& c : cases) {
+    const FileNumber read = readNumber(c.text, c.kind, c.mayBeNegative);
+    EXPECT_EQ(read.value, c.value) << c.text;
+    EXPECT_EQ(read.refusal, c.refusal) << c.text;
+  }
+  // A letter O among the digits is no number, whatever its layout.
+  EXPECT_FALSE(readNumber("1,2O0.00", kMoney, false).refusal.empty());
 }
 
 TEST_F(CarryTest, AmountsAreReadToTheCentAndTextsAsTheyStand) {
@@ -52,10 +83,13 @@ TEST_F(CarryTest, AmountsAreReadToTheCentAndTextsAsTheyStand) {
   LastYearFile f;
   std::string message;
   ASSERT_TRUE(f.createXpathFromFile(path, message)) << message;
-  EXPECT_EQ(f.xmlFieldAmount("line150", "T1", 1, 1), 1234.57);
-  EXPECT_EQ(f.xmlFieldAmount("line101", "T1", 1, 1), 0);
-  EXPECT_EQ(f.xmlFieldAmount("line104", "T1", 1, 1), 0);
-  EXPECT_EQ(f.xmlFieldAmount("line999", "T1", 1, 1), 0);
+  auto amount = [&](const char* line) { return readNumber(f.xmlFieldValue(line, "T1", 1, 1), kMoney, false); };
+  EXPECT_EQ(amount("line150").value, 1234.57);
+  EXPECT_EQ(amount("line101").refusal, "Amount must be a number.");
+  EXPECT_EQ(amount("line104").value, 0);
+  EXPECT_EQ(amount("line104").refusal, "");
+  EXPECT_EQ(amount("line999").value, 0);
+  EXPECT_EQ(amount("line999").refusal, "");
   EXPECT_EQ(f.xmlFieldValue("first_name", "ID", 1, 1), "J.R. 1,5");
   // What the file does not hold reads as nothing, without a message.
   EXPECT_EQ(f.xmlFieldValue("first_name", "ID", 2, 1), "");
@@ -91,7 +125,7 @@ TEST_F(CarryTest, NumbersWrittenWithOtherSeparatorsAreConverted) {
   std::string message;
   ASSERT_TRUE(f.createXpathFromFile(path, message)) << message;
   EXPECT_EQ(f.xmlFieldValue("RRSP3", "CARRY", 1, 1), "1,234.56");
-  EXPECT_EQ(f.xmlFieldAmount("RRSP3", "CARRY", 1, 1), 1234.56);
+  EXPECT_EQ(readNumber(f.xmlFieldValue("RRSP3", "CARRY", 1, 1), kMoney, false).value, 1234.56);
   EXPECT_EQ(f.xmlFieldValue("line150", "T1", 1, 1), "56,515.75") << "a line is money";
   EXPECT_EQ(f.xmlFieldValue("first_name", "ID", 1, 1), "J.R") << "a text is never converted";
   f.cleanupXpath();
@@ -108,7 +142,7 @@ TEST_F(CarryTest, TheProgramsOwnSeparatorsNeedNoConversion) {
   std::string message;
   ASSERT_TRUE(f.createXpathFromFile(path, message)) << message;
   EXPECT_EQ(f.xmlFieldValue("RRSP3", "CARRY", 1, 1), "1,234.56");
-  EXPECT_EQ(f.xmlFieldAmount("RRSP3", "CARRY", 1, 1), 1234.56);
+  EXPECT_EQ(readNumber(f.xmlFieldValue("RRSP3", "CARRY", 1, 1), kMoney, false).value, 1234.56);
 }
 
 TEST_F(CarryTest, ABadFileChangesNothingAndSaysWhy) {
