@@ -39,6 +39,11 @@ namespace {
 
 class ForeignPropertyTax : public ProvincialReturnTest {
  protected:
+  // The Saskatchewan resident with a T4 of 50,000.
+  void employee() {
+    resident("SK");
+    slip("50000", "2371.50", "810.00", "9000");
+  }
   void foreignT5(const char* income, const char* tax) {
     ASSERT_TRUE(enter("T5", "add_box1_num", "15"));
     ASSERT_TRUE(enter("T5", "add_box1_amount", income));
@@ -48,8 +53,7 @@ class ForeignPropertyTax : public ProvincialReturnTest {
 };
 
 TEST_F(ForeignPropertyTax, TaxAboveFifteenPercentOfPropertyIncomeIsDeductedNotCredited) {
-  resident("SK");
-  slip("50000", "2371.50", "810.00", "9000");
+  employee();
   foreignT5("10000", "3000");
 
   EXPECT_DOUBLE_EQ(value("T2209", "foreign_property_income"), 10000);
@@ -90,8 +94,7 @@ TEST_F(ForeignPropertyTax, TaxAboveFifteenPercentOfPropertyIncomeIsDeductedNotCr
 // A second copy of the same country collects the same slips: the deduction
 // is the country's once, as the credit is.
 TEST_F(ForeignPropertyTax, TwoCopiesOfOneCountryDeductItsTaxOnce) {
-  resident("SK");
-  slip("50000", "2371.50", "810.00", "9000");
+  employee();
   foreignT5("10000", "3000");
   copies("T2209", 2);
   EXPECT_DOUBLE_EQ(num("foreign_property_tax_excess", "T2209", 1), 1500);
@@ -117,8 +120,7 @@ TEST_F(ForeignPropertyTax, TheFederalCreditIsHeldToFifteenPercentOfPropertyIncom
 // Tax on foreign employment income is no tax on income from property: it
 // is credited as paid, up to the share of the federal tax.
 TEST_F(ForeignPropertyTax, TaxOnForeignEmploymentIncomeIsNotHeldToFifteenPercent) {
-  resident("SK");
-  slip("50000", "2371.50", "810.00", "9000");
+  employee();
   ASSERT_TRUE(enter("T2209", "foreign_employment_income_not_from_slips", "10000"));
   ASSERT_TRUE(enter("T2209", "foreign_tax_not_from_slips", "3000"));
   EXPECT_DOUBLE_EQ(value("T2209", "line43100"), 3000);
