@@ -39,7 +39,10 @@ using namespace lines;
 class FormT2209 : public FormData {
  public:
   void add_fields() override;
-  int printNum() override { return numValueOf(field("line12")) != 0 ? 0 : -1; }
+  // Printed with a credit, or with tax deducted on line 23200 instead.
+  int printNum() override {
+    return numValueOf(field("line12")) != 0 || numValueOf(field("foreign_property_tax_excess")) != 0 ? 0 : -1;
+  }
   const MethodTable& methods() const override;
 
   // Non-business income

@@ -138,6 +138,8 @@ TEST_P(T2209PropertyTax, ForeignTaxOnPropertyIncomeIsCreditedOnlyUpToFifteenPerc
   for (int k = 1; k < 5; ++k) EXPECT_DOUBLE_EQ(slotField("line23200_country", k), 0) << k;
   // 10,000 / 50,000 x 6,000 = 1,200 is the share of the federal tax.
   EXPECT_DOUBLE_EQ(ftc("line3"), std::min(c.line43100, 1200.0));
+  // The copy is printed with its credit or with the tax it deducts.
+  EXPECT_EQ(printNum("T2209"), 0);
 }
 
 // 15 % of 10,000 is 1,500.

@@ -3,7 +3,8 @@
 // limits (the age amount, with Nova Scotia's age supplement; the pension
 // amount; the disability amount, and for a spouse under 18 the disability
 // amount with the worksheet's supplement), the 428 form's disability amount
-// with that supplement, and Nova Scotia's worksheet caps. The expected
+// with that supplement, and Nova Scotia's worksheet caps; and form ID's cap
+// of the disability amount when the spouse's year makes the spouse an adult. The expected
 // figures are the tables' own amounts, so an amount changed in its table and
 // left stale in a form fails here.
 #include <gtest/gtest.h>
@@ -91,6 +92,10 @@ TEST_P(YearAmounts, SpouseTransferLimitsAreTheJurisdictionsAmounts) {
   heldTo("59070", j.disability);
   EXPECT_TRUE(enter("ID", "spouse_DOB_year", "2005"));
   heldTo("59070", j.disability + ws.supplementMax);
+  // The spouse's year changed to one of 18 or older: the form ID brings the
+  // amount down to the adult's limit.
+  EXPECT_TRUE(enter("ID", "spouse_DOB_year", "1960"));
+  EXPECT_DOUBLE_EQ(value(form("(S2)"), "line59070"), j.disability);
   // The federal schedule's most, 2,000, is at least every jurisdiction's.
   EXPECT_TRUE(enter("S2", "line35500", "2000"));
   EXPECT_DOUBLE_EQ(value(form("(S2)"), "line59050"), j.pensionMax);
