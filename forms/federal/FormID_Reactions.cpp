@@ -16,7 +16,20 @@
 #include "engine/model/Helpers.h"
 #include "engine/model/Taxpayer.h"
 #include "forms/federal/FormID.h"
+#include "forms/provincial/ab/Alberta.h"
+#include "forms/provincial/bc/BritishColumbia.h"
+#include "forms/provincial/common/Form428.h"
+#include "forms/provincial/mb/Manitoba.h"
 #include "forms/provincial/mj/ProvincialSheets.h"
+#include "forms/provincial/nb/NewBrunswick.h"
+#include "forms/provincial/nl/NewfoundlandLabrador.h"
+#include "forms/provincial/ns/NovaScotia.h"
+#include "forms/provincial/nt/NorthwestTerritories.h"
+#include "forms/provincial/nu/Nunavut.h"
+#include "forms/provincial/on/Ontario.h"
+#include "forms/provincial/pe/PrinceEdwardIsland.h"
+#include "forms/provincial/sk/Saskatchewan.h"
+#include "forms/provincial/yt/Yukon.h"
 
 #include "engine/cascade/Entry.h"
 #include "engine/model/InterviewLink.h"
@@ -55,17 +68,27 @@ constexpr std::array<const char*, 13> kS2Forms = {"S2",     "AB(S2)", "BC(S2)", 
 struct Cap {
   const char* form;
   const char* field;
-  double cap;
+  double (*cap)();
 };
 
 // The most that can be transferred from a spouse of 18 or older who has no
-// age amount to transfer.
+// age amount to transfer: the federal disability amount, and each
+// jurisdiction's as its table holds it.
+constexpr double kFederalDisabilityAmount = 8416;
 constexpr Cap kSpouseAmountCaps[] = {
-    {"S2", "line35700", 8416},      {"AB(S2)", "line59070", 14940}, {"BC(S2)", "line59070", 8012},
-    {"MB(S2)", "line59070", 6180},  {"NB(S2)", "line59070", 8310},  {"NL(S2)", "line59070", 6352},
-    {"NT(S2)", "line59070", 12011}, {"NS(S2)", "line59070", 7341},  {"ON(S2)", "line59070", 8549},
-    {"PE(S2)", "line59070", 6890},  {"SK(S2)", "line59070", 9464},  {"YT(S2)", "line59070", 8416},
-    {"NU(S2)", "line59070", 13618},
+    {"S2", "line35700", [] { return kFederalDisabilityAmount; }},
+    {"AB(S2)", "line59070", [] { return prov::alberta428().disability; }},
+    {"BC(S2)", "line59070", [] { return prov::britishColumbia428().disability; }},
+    {"MB(S2)", "line59070", [] { return prov::manitoba428().disability; }},
+    {"NB(S2)", "line59070", [] { return prov::newBrunswick428().disability; }},
+    {"NL(S2)", "line59070", [] { return prov::newfoundland428().disability; }},
+    {"NT(S2)", "line59070", [] { return prov::northwestTerritories428().disability; }},
+    {"NS(S2)", "line59070", [] { return prov::novaScotia428().disability; }},
+    {"ON(S2)", "line59070", [] { return prov::ontario428().disability; }},
+    {"PE(S2)", "line59070", [] { return prov::princeEdwardIsland428().disability; }},
+    {"SK(S2)", "line59070", [] { return prov::saskatchewan428().disability; }},
+    {"YT(S2)", "line59070", [] { return prov::yukon428().disability; }},
+    {"NU(S2)", "line59070", [] { return prov::nunavut428().disability; }},
 };
 
 const char kT1135Note[] =
@@ -272,8 +295,8 @@ void FormID::spouse_DOB(int year) {
   if (year == 0 || year <= currTaxYear - 18) {
     const std::string ret = std::to_string(t ? t->index : returnIndex());
     for (const Cap& c : kSpouseAmountCaps)
-      if (getFieldValue(c.field, c.form, std::string("0"), ret).num() > c.cap)
-        write(c.form, c.field, format("%.0f", c.cap));
+      if (getFieldValue(c.field, c.form, std::string("0"), ret).num() > c.cap())
+        write(c.form, c.field, format("%.0f", c.cap()));
   }
 }
 

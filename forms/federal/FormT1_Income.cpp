@@ -3,6 +3,7 @@
 // 22215) and taxable income (lines 24400 to 26000).
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/cascade/Access.h"
 #include "engine/cascade/CalcReads.h"
@@ -374,11 +375,15 @@ void FormT1::line22900_cal() {
 
 void FormT1::line23100_cal() { store(amount("line23100", "T1223")); }
 
+// With the foreign tax on income from property above what T2209 credits:
+// per country slot the largest over the T2209 copies, as the credit is.
 void FormT1::line23200_cal() {
+  double foreignTax = 0;
+  for (int i = 0; i < 5; ++i) foreignTax += fieldMaxValue("line23200_country" + std::to_string(i), "T2209");
   store(amount("line68360", "T1206") + total("T4RIF", "line23200") + total("T4RSP", "line23200") +
         total("T4E", "box30") + total("T4A(OAS)", "box20") + total("T4A(P)", "exemptIncome") +
         total("T5003", "line23200") + total("T1229", "partV_line1") + total("T1043", "line9") +
-        amount("line13", "T746") + amount("line23200_5", "APPENDIX"));
+        amount("line13", "T746") + amount("line23200_5", "APPENDIX") + foreignTax);
   capT691(true, true);
 }
 
@@ -686,7 +691,8 @@ const Calc<FormT1> kCalcs[] = {
      &T1::line23200_cal,
      {"T1206+line68360", "T4RIF+line23200", "T4RSP+line23200", "T4E+box30", "T4A(OAS)+box20",
       "T4A(P)+exemptIncome", "T5003+line23200", "T1229+partV_line1", "T1043+line9", "T746+line13",
-      "APPENDIX+line23200_5"}},
+      "APPENDIX+line23200_5", "T2209+line23200_country0", "T2209+line23200_country1",
+      "T2209+line23200_country2", "T2209+line23200_country3", "T2209+line23200_country4"}},
     {"line23300",
      &T1::line23300_cal,
      {"line20700", "line20800", "line21000", "line21200", "line21300", "line21400", "line21500",

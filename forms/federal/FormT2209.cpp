@@ -7,6 +7,13 @@
 // twice: with the T1's basic federal tax, and in the "M" series with the tax
 // lowered for Quebec's abatement and a Yukon First Nation's share. Results
 // go to per-slot fields, of which readers take the largest per slot.
+//
+// Foreign tax on income from property other than real property (the T5's
+// foreign income, a T3's foreign non-business income, investment income
+// entered here) is credited only up to 15 % of that income; the tax above
+// it is not a non-business income tax but a deduction from income, which
+// the T1 takes on line 23200. Tax on employment, pension and other income
+// is credited as paid.
 #include <algorithm>
 #include <iterator>
 #include <string>
@@ -32,10 +39,19 @@ using namespace lines;
 class FormT2209 : public FormData {
  public:
   void add_fields() override;
-  int printNum() override { return numValueOf(field("line12")) != 0 ? 0 : -1; }
+  // Printed with a credit, or with tax deducted on line 23200 instead.
+  int printNum() override {
+    return numValueOf(field("line12")) != 0 || numValueOf(field("foreign_property_tax_excess")) != 0 ? 0 : -1;
+  }
   const MethodTable& methods() const override;
 
   // Non-business income
+  void foreign_property_income_cal();
+  void foreign_property_tax_cal();
+  void foreign_property_tax_limit_cal() { store(kPropertyTaxRate * amount("foreign_property_income")); }
+  void foreign_property_tax_excess_cal() {
+    store(atLeastZero(amount("foreign_property_tax") - amount("foreign_property_tax_limit")));
+  }
   void line43100_cal();
   void line43300_cal();
   void line2_2_cal() { store(atLeastZero(amount("line23600", "T1") + amount("line68360", "T1206") - deductions())); }
@@ -80,12 +96,24 @@ class FormT2209 : public FormData {
   void Mline12_cal() { store(amount("Mline3") + amount("Mline11")); }
 
   void trigger_cal();
+  // The tax deducted on T1 line 23200, in the copy's slot and 0 in the
+  // others. It reads only the slips and entries, never the credit, which
+  // reads net income and so line 23200 itself.
+  void line23200_country0_cal() { excessInSlot(0); }
+  void line23200_country1_cal() { excessInSlot(1); }
+  void line23200_country2_cal() { excessInSlot(2); }
+  void line23200_country3_cal() { excessInSlot(3); }
+  void line23200_country4_cal() { excessInSlot(4); }
 
   static constexpr int kSlots = 5;
   static constexpr double kQuebecAbatement = 0.165;
+  // The share of income from property other than real property that its
+  // foreign tax is credited up to; the rest is deducted from income.
+  static constexpr double kPropertyTaxRate = 0.15;
 
  private:
   int slot() const { return wholeCount(amount("foreign_country")); }
+  void excessInSlot(int k) { store(slot() == k ? amount("foreign_property_tax_excess") : 0); }
   // A field of every slip of the copy's slot: "box34_country" + slot.
   double slotTotal(const char* form, const char* family) const {
     const int k = slot();
@@ -142,19 +170,29 @@ const FieldRun kFields[] = {
     {money("line4_country", 0), 0, kSlots - 1},
     {money("line5_1_country", 0), 0, kSlots - 1},
     {money("entitleCountry", 0), 0, kSlots - 1},
+    {money("line23200_country", 0), 0, kSlots - 1},
     {money("Mline2", 0)}, {money("Mline2_3", 0)}, {money("Mline3", 0)}, {money("Mline5", 0)},
     {money("Mline5_3", 0)}, {money("Mline7", 0)}, {money("Mline8", 0)}, {money("Mline9", 0)},
     {money("Mline10", 0)}, {money("Mline10_1", 0)}, {money("Mline11", 0)}, {money("Mline12", 0)},
     {money("line2_2MJ", 0)},
     {text("foreign_country_name", 1, "Name of the foreign country")},
     {{"foreign_country", kNumber, 0, nullptr, 1, nullptr, "Foreign country (0 to 4)"}},
-    {money("foreign_tax_not_from_slips", 1, "Non-business income tax paid, not on slips")},
+    {money("foreign_tax_not_from_slips", 1,
+           "Non-business income tax paid on employment, pension or other income, not on slips")},
     {money("foreign_employment_income_not_from_slips", 1, "Foreign employment income, not on slips")},
     {money("foreign_investment_income_not_from_slips", 1, "Foreign investment income, not on slips")},
+    {money("foreign_investment_tax_not_from_slips", 1, "Tax paid on that investment income, not on slips")},
     {money("foreign_pension_not_from_slips", 1, "Foreign pension income, not on slips")},
     {money("foreign_other_income_not_from_slips", 1, "Other foreign income, not on slips")},
     {money("net_foreign_business_income_not_from_slips", 1, "Net foreign business income, not on slips")},
     {money("foreign_business_tax_not_from_slips", 1, "Business income tax paid, not on slips")},
+    {money("foreign_property_income", 1,
+           "Income from property other than real property (T5 box 15, T3 box 25, investment income not on slips)")},
+    {money("foreign_property_tax", 1,
+           "Tax paid on that income (T5 box 16, T3 box 34, tax on investment income not on slips)")},
+    {money("foreign_property_tax_limit", 1, "15 % of that income: the most of that tax credited")},
+    {money("foreign_property_tax_excess", 1,
+           "Tax above 15 % of that income: deducted on line 23200 of T1, not credited")},
     {money("line43100", 1, "43100 Non-business income tax paid to a foreign country")},
     {money("line2", 1, "Line 43300 / line 2_2 x basic federal tax")},
     {money("line43300", 1, "43300 Net foreign non-business income")},
@@ -181,8 +219,17 @@ using F = FormT2209;
 
 // Sources over the slots are declared by the form type.
 const Calc<F> kCalcs[] = {
+    {"foreign_property_income", &F::foreign_property_income_cal,
+     {"foreign_country", "T3+foreign_country", "T5+foreign_country",
+      "foreign_investment_income_not_from_slips"}},
+    {"foreign_property_tax", &F::foreign_property_tax_cal,
+     {"foreign_country", "T3+foreign_country", "T5+foreign_country",
+      "foreign_investment_tax_not_from_slips"}},
+    {"foreign_property_tax_limit", &F::foreign_property_tax_limit_cal, {"foreign_property_income"}},
+    {"foreign_property_tax_excess", &F::foreign_property_tax_excess_cal,
+     {"foreign_property_tax", "foreign_property_tax_limit"}},
     {"line43100", &F::line43100_cal,
-     {"foreign_country", "T3+foreign_country", "T5+foreign_country", "T4PS+box39",
+     {"foreign_country", "T4PS+box39", "foreign_property_tax", "foreign_property_tax_limit",
       "foreign_tax_not_from_slips"}},
     {"line43300", &F::line43300_cal,
      {"foreign_country", "T3+foreign_country", "T5+foreign_country", "APPENDIX+foreign_country",
@@ -235,6 +282,11 @@ const Calc<F> kCalcs[] = {
      {"foreign_country", "line12", "Mline12", "line43100", "line43300", "line3", "line43400",
       "line43900", "foreignCreditEntitle"}},
     {"foreignCreditEntitle", &F::foreignCreditEntitle_cal, {"line3"}},
+    {"line23200_country0", &F::line23200_country0_cal, {"foreign_country", "foreign_property_tax_excess"}},
+    {"line23200_country1", &F::line23200_country1_cal, {"foreign_country", "foreign_property_tax_excess"}},
+    {"line23200_country2", &F::line23200_country2_cal, {"foreign_country", "foreign_property_tax_excess"}},
+    {"line23200_country3", &F::line23200_country3_cal, {"foreign_country", "foreign_property_tax_excess"}},
+    {"line23200_country4", &F::line23200_country4_cal, {"foreign_country", "foreign_property_tax_excess"}},
 };
 
 // The slips' per-slot fields each line collects.
@@ -244,7 +296,10 @@ struct SlotSource {
   const char* family;
 };
 constexpr SlotSource kSlotSources[] = {
-    {"line43100", "T3", "box34_country"},      {"line43100", "T5", "box16_country"},
+    {"foreign_property_income", "T3", "box25_country"},
+    {"foreign_property_income", "T5", "box15_country"},
+    {"foreign_property_tax", "T3", "box34_country"},
+    {"foreign_property_tax", "T5", "box16_country"},
     {"line43100", "T5013", "nonBusi431_country"}, {"line43300", "T3", "box25_country"},
     {"line43300", "T5", "box15_country"},      {"line43300", "T5013", "nonBusi433_country"},
     {"line43300", "APPENDIX", "line11500_1_country"},
@@ -255,8 +310,20 @@ constexpr SlotSource kSlotSources[] = {
 
 }  // namespace
 
+void FormT2209::foreign_property_income_cal() {
+  store(atLeastZero(slotTotal("T5", "box15_country") + slotTotal("T3", "box25_country") +
+                    amount("foreign_investment_income_not_from_slips")));
+}
+
+void FormT2209::foreign_property_tax_cal() {
+  store(atLeastZero(slotTotal("T5", "box16_country") + slotTotal("T3", "box34_country") +
+                    amount("foreign_investment_tax_not_from_slips")));
+}
+
+// The tax on income from property counts up to its limit; the tax on
+// other non-business income counts as paid.
 void FormT2209::line43100_cal() {
-  double tax = slotTotal("T3", "box34_country") + slotTotal("T5", "box16_country") +
+  double tax = std::min(amount("foreign_property_tax"), amount("foreign_property_tax_limit")) +
                slotTotal("T5013", "nonBusi431_country");
   if (slot() == 0) tax += total("T4PS", "box39");
   store(atLeastZero(tax + amount("foreign_tax_not_from_slips")));

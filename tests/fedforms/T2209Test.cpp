@@ -7,6 +7,7 @@
 // out by hand.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "tests/fedforms/FedFormsFixture.h"
@@ -96,6 +97,80 @@ TEST_F(T2209, BusinessIncomeWithinWhatTheNonBusinessCreditLeaves) {
   EXPECT_DOUBLE_EQ(ftc("line3"), 6000);
   EXPECT_DOUBLE_EQ(ftc("line10"), 0);
   EXPECT_DOUBLE_EQ(ftc("line11"), 0);
+}
+
+// Foreign tax on income from property other than real property is credited
+// only up to 15 % of that income; the tax above it goes to the copy's slot
+// of the line 23200 deduction. Tax on other non-business income is credited
+// as paid.
+struct PropertyTaxCase {
+  const char* name;
+  const char* field;  // a slot-0 cell of a slip, or an entry of the copy
+  const char* income;
+  const char* tax;
+  double line43100, excess;
+};
+
+class T2209PropertyTax : public T2209, public ::testing::WithParamInterface<PropertyTaxCase> {};
+
+TEST_P(T2209PropertyTax, ForeignTaxOnPropertyIncomeIsCreditedOnlyUpToFifteenPercent) {
+  const PropertyTaxCase& c = GetParam();
+  const std::string field = c.field;
+  if (field == "T5") {
+    set("T5", "box15_country0", c.income);
+    set("T5", "box16_country0", c.tax);
+  } else if (field == "T3") {
+    set("T3", "box25_country0", c.income);
+    set("T3", "box34_country0", c.tax);
+  } else if (field == "investment") {
+    EXPECT_TRUE(enter("T2209", "foreign_investment_income_not_from_slips", c.income));
+    EXPECT_TRUE(enter("T2209", "foreign_investment_tax_not_from_slips", c.tax));
+  } else {
+    EXPECT_TRUE(enter("T2209", field == "employment" ? "foreign_employment_income_not_from_slips"
+                                                     : "foreign_other_income_not_from_slips",
+                      c.income));
+    EXPECT_TRUE(enter("T2209", "foreign_tax_not_from_slips", c.tax));
+  }
+  EXPECT_DOUBLE_EQ(ftc("line43100"), c.line43100);
+  EXPECT_DOUBLE_EQ(ftc("foreign_property_tax_excess"), c.excess);
+  EXPECT_DOUBLE_EQ(slotField("line1_country", 0), c.line43100);
+  EXPECT_DOUBLE_EQ(slotField("line23200_country", 0), c.excess);
+  for (int k = 1; k < 5; ++k) EXPECT_DOUBLE_EQ(slotField("line23200_country", k), 0) << k;
+  // 10,000 / 50,000 x 6,000 = 1,200 is the share of the federal tax.
+  EXPECT_DOUBLE_EQ(ftc("line3"), std::min(c.line43100, 1200.0));
+  // The copy is printed with its credit or with the tax it deducts.
+  EXPECT_EQ(printNum("T2209"), 0);
+}
+
+// 15 % of 10,000 is 1,500.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, T2209PropertyTax,
+    ::testing::Values(PropertyTaxCase{"t5_above", "T5", "10000", "3000", 1500, 1500},
+                      PropertyTaxCase{"t5_at_the_limit", "T5", "10000", "1500", 1500, 0},
+                      PropertyTaxCase{"t5_below", "T5", "10000", "1000", 1000, 0},
+                      PropertyTaxCase{"t3_above", "T3", "10000", "2500", 1500, 1000},
+                      PropertyTaxCase{"entered_investment_above", "investment", "10000", "2000", 1500, 500},
+                      PropertyTaxCase{"tax_without_income", "T5", "0", "300", 0, 300},
+                      PropertyTaxCase{"employment_unlimited", "employment", "10000", "3000", 3000, 0},
+                      PropertyTaxCase{"other_income_unlimited", "other", "10000", "3000", 3000, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The limit is the country's: a slip of another slot counts in neither, and
+// a copy with no slot writes no deduction.
+TEST_F(T2209, PropertyTaxLimitIsTheSlotsOwn) {
+  set("T5", "box15_country0", "10000");
+  set("T5", "box16_country0", "3000");
+  set("T5", "box15_country1", "1000");
+  set("T5", "box16_country1", "500");
+  EXPECT_DOUBLE_EQ(ftc("foreign_property_income"), 10000);
+  EXPECT_DOUBLE_EQ(ftc("foreign_property_tax"), 3000);
+  EXPECT_DOUBLE_EQ(ftc("foreign_property_tax_limit"), 1500);
+  EXPECT_TRUE(enter("T2209", "foreign_country", "1"));
+  EXPECT_DOUBLE_EQ(ftc("line43100"), 150);
+  EXPECT_DOUBLE_EQ(slotField("line23200_country", 0), 0);
+  EXPECT_DOUBLE_EQ(slotField("line23200_country", 1), 350);
+  EXPECT_TRUE(enter("T2209", "foreign_country", "7"));
+  for (int k = 0; k < 5; ++k) EXPECT_DOUBLE_EQ(slotField("line23200_country", k), 0) << k;
 }
 
 struct ModifiedTaxCase {

@@ -141,6 +141,13 @@ TEST_F(NavigatorTest, OtherProvincesAndQuebecLinesAreLeftOut) {
   }
 }
 
+// The foreign tax deducted on line 23200 reaches it through per-country
+// cells on no page: the sheet follows them to the T2209 line the user sees.
+TEST_F(NavigatorTest, ForeignTaxDeductedOnLine23200ShowsItsT2209Line) {
+  const auto other = rows("T1", "line23200");
+  EXPECT_NE(std::find(other.begin(), other.end(), "T2209 --> foreign_property_tax_excess"), other.end());
+}
+
 TEST_F(NavigatorTest, AJumpToASourceGoesToItsCopyAndPage) {
   copies("T4", 2);
   EXPECT_TRUE(enter("T4", "box14", "5", 1));

@@ -13,6 +13,7 @@
 #include "forms/provincial/ab/Alberta.h"
 #include "forms/provincial/common/Form428.h"
 #include "forms/provincial/common/ProvincialForm.h"
+#include "forms/provincial/common/Worksheet428.h"
 
 namespace ledger {
 
@@ -31,6 +32,8 @@ const TaxAfterCredits kAfterCredits{.first = 48,
 }  // namespace
 
 const Jurisdiction428& prov::alberta428() {
+  // Line 58440's base amount; with the worksheet's supplement, its most.
+  constexpr double kDisability = 14940;
   static const Jurisdiction428 j{
       .code = "AB",
       .number = "5009-C",
@@ -38,8 +41,8 @@ const Jurisdiction428& prov::alberta428() {
       .spouseBase = 19369,
       .spouseCap = 19369,
       .pensionMax = 1491,
-      .disability = 14940,
-      .disabilityMax = 26152,
+      .disability = kDisability,
+      .disabilityMax = kDisability + albertaWS().supplementMax,
       .medicalMax = 2503,
       .donationLowRate = 0.10,
       .donationHighRate = 0.21,

@@ -5,6 +5,7 @@
 #include "forms/provincial/ab/Alberta.h"
 #include "forms/provincial/common/ProvincialForm.h"
 #include "forms/provincial/common/Schedule2_428.h"
+#include "forms/provincial/common/Worksheet428.h"
 
 namespace ledger {
 
@@ -15,10 +16,10 @@ const Schedule2_428& prov::albertaS2() {
   static const Schedule2_428 s{
       .form = alberta428(),
       .number = "5009-S2",
-      .ageMax = 5397,
-      .pensionMax = 1491,
-      .disability = 14940,
-      .disabilityMinor = 26152,
+      .ageMax = albertaWS().ageMax,
+      .pensionMax = alberta428().pensionMax,
+      .disability = alberta428().disability,
+      .disabilityMinor = alberta428().disabilityMax,
       .tuitionMax = 5000,
       .spouseCredits = {"line58040", "line58240", "line58280", "line58300", "line58305", "line58330",
                         "line58560"},

@@ -15,6 +15,7 @@
 #include "forms/provincial/common/CreditsAfterTax.h"
 #include "forms/provincial/common/Form428.h"
 #include "forms/provincial/common/ProvincialForm.h"
+#include "forms/provincial/common/Worksheet428.h"
 
 namespace ledger {
 
@@ -28,6 +29,8 @@ const TaxAfterCredits kAfterCredits{
 }  // namespace
 
 const Jurisdiction428& prov::britishColumbia428() {
+  // Line 58440's base amount; with the worksheet's supplement, its most.
+  constexpr double kDisability = 8012;
   static const Jurisdiction428 j{
       .code = "BC",
       .number = "5010-C",
@@ -36,8 +39,8 @@ const Jurisdiction428& prov::britishColumbia428() {
       .spouseCap = 9147,
       .dependantCap = 9147,
       .pensionMax = 1000,
-      .disability = 8012,
-      .disabilityMax = 12686,
+      .disability = kDisability,
+      .disabilityMax = kDisability + britishColumbiaWS().supplementMax,
       .medicalMax = 2221,
       .donationLowRate = 0.0506,
       .donationHighRate = 0.168,

@@ -6,6 +6,7 @@
 #include "forms/provincial/bc/BritishColumbia.h"
 #include "forms/provincial/common/ProvincialForm.h"
 #include "forms/provincial/common/Schedule2_428.h"
+#include "forms/provincial/common/Worksheet428.h"
 
 namespace ledger {
 
@@ -16,10 +17,10 @@ const Schedule2_428& prov::britishColumbiaS2() {
   static const Schedule2_428 s{
       .form = britishColumbia428(),
       .number = "5010-S2",
-      .ageMax = 4791,
-      .pensionMax = 1000,
-      .disability = 8012,
-      .disabilityMinor = 12686,
+      .ageMax = britishColumbiaWS().ageMax,
+      .pensionMax = britishColumbia428().pensionMax,
+      .disability = britishColumbia428().disability,
+      .disabilityMinor = britishColumbia428().disabilityMax,
       .tuitionMax = 5000,
       .spouseCredits = {"line58040", "line58240", "line58280", "line58300", "line58305", "line58315",
                         "line58316", "line58330"},

@@ -36,6 +36,8 @@ const TaxAfterCredits kAfterCredits{.first = 53,
 }  // namespace
 
 const Jurisdiction428& prov::manitoba428() {
+  // Line 58440's base amount; with the worksheet's supplement, its most.
+  constexpr double kDisability = 6180;
   static const Jurisdiction428 j{
       .code = "MB",
       .number = "5007-C",
@@ -43,8 +45,8 @@ const Jurisdiction428& prov::manitoba428() {
       .spouseBase = 9134,
       .spouseCap = 0,
       .pensionMax = 1000,
-      .disability = 6180,
-      .disabilityMax = 9785,
+      .disability = kDisability,
+      .disabilityMax = kDisability + manitobaWS().supplementMax,
       .medicalMax = 1728,
       .donationLowRate = 0.108,
       .donationHighRate = 0.174,

@@ -4,6 +4,7 @@
 #include "forms/provincial/common/Form428.h"
 #include "forms/provincial/common/ProvincialForm.h"
 #include "forms/provincial/common/Schedule2_428.h"
+#include "forms/provincial/common/Worksheet428.h"
 #include "forms/provincial/mb/Manitoba.h"
 
 namespace ledger {
@@ -15,10 +16,10 @@ const Schedule2_428& prov::manitobaS2() {
   static const Schedule2_428 s{
       .form = manitoba428(),
       .number = "5007-S2",
-      .ageMax = 3728,
-      .pensionMax = 1000,
-      .disability = 6180,
-      .disabilityMinor = 9785,
+      .ageMax = manitobaWS().ageMax,
+      .pensionMax = manitoba428().pensionMax,
+      .disability = manitoba428().disability,
+      .disabilityMinor = manitoba428().disabilityMax,
       .tuitionMax = 5000,
       .spouseCredits = {"line58040", "line58240", "line58280", "line58300", "line58305", "line58315",
                         "line58316", "line58330", "line58325", "line58326", "line58560"},

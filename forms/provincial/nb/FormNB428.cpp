@@ -17,6 +17,7 @@
 #include "forms/provincial/common/CreditsAfterTax.h"
 #include "forms/provincial/common/Form428.h"
 #include "forms/provincial/common/ProvincialForm.h"
+#include "forms/provincial/common/Worksheet428.h"
 #include "forms/provincial/nb/NewBrunswick.h"
 
 namespace ledger {
@@ -38,6 +39,8 @@ const TaxAfterCredits kAfterCredits{.first = 47,
 }  // namespace
 
 const Jurisdiction428& prov::newBrunswick428() {
+  // Line 58440's base amount; with the worksheet's supplement, its most.
+  constexpr double kDisability = 8310;
   static const Jurisdiction428 j{
       .code = "NB",
       .number = "5004-C",
@@ -46,8 +49,8 @@ const Jurisdiction428& prov::newBrunswick428() {
       .spouseCap = 8716,
       .dependantCap = 8716,
       .pensionMax = 1000,
-      .disability = 8310,
-      .disabilityMax = 13158,
+      .disability = kDisability,
+      .disabilityMax = kDisability + newBrunswickWS().supplementMax,
       .medicalMax = 2323,
       .donationLowRate = 0.0968,
       .donationHighRate = 0.1795,

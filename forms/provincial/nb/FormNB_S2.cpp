@@ -5,6 +5,7 @@
 #include "forms/provincial/common/Form428.h"
 #include "forms/provincial/common/ProvincialForm.h"
 #include "forms/provincial/common/Schedule2_428.h"
+#include "forms/provincial/common/Worksheet428.h"
 #include "forms/provincial/nb/NewBrunswick.h"
 
 namespace ledger {
@@ -16,10 +17,10 @@ const Schedule2_428& prov::newBrunswickS2() {
   static const Schedule2_428 s{
       .form = newBrunswick428(),
       .number = "5004-S2",
-      .ageMax = 5012,
-      .pensionMax = 1000,
-      .disability = 8310,
-      .disabilityMinor = 13158,
+      .ageMax = newBrunswickWS().ageMax,
+      .pensionMax = newBrunswick428().pensionMax,
+      .disability = newBrunswick428().disability,
+      .disabilityMinor = newBrunswick428().disabilityMax,
       .tuitionMax = 5000,
       .taxBeforeCredits = "line47",
   };

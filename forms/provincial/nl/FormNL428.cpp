@@ -22,6 +22,7 @@
 #include "forms/provincial/common/CreditsAfterTax.h"
 #include "forms/provincial/common/Form428.h"
 #include "forms/provincial/common/ProvincialForm.h"
+#include "forms/provincial/common/Worksheet428.h"
 #include "forms/provincial/nl/LevyChart.h"
 #include "forms/provincial/nl/NewfoundlandLabrador.h"
 
@@ -46,6 +47,8 @@ const TaxAfterCredits kAfterCredits{.first = 51,
 }  // namespace
 
 const Jurisdiction428& prov::newfoundland428() {
+  // Line 58440's base amount; with the worksheet's supplement, its most.
+  constexpr double kDisability = 6352;
   static const Jurisdiction428 j{
       .code = "NL",
       .number = "5001-C",
@@ -54,8 +57,8 @@ const Jurisdiction428& prov::newfoundland428() {
       .spouseCap = 7692,
       .dependantCap = 7692,
       .pensionMax = 1000,
-      .disability = 6352,
-      .disabilityMax = 9341,
+      .disability = kDisability,
+      .disabilityMax = kDisability + newfoundlandWS().supplementMax,
       .medicalMax = 2050,
       .donationLowRate = 0.087,
       .donationHighRate = 0.183,

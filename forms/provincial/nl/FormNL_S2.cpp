@@ -5,6 +5,7 @@
 #include "forms/provincial/common/Form428.h"
 #include "forms/provincial/common/ProvincialForm.h"
 #include "forms/provincial/common/Schedule2_428.h"
+#include "forms/provincial/common/Worksheet428.h"
 #include "forms/provincial/nl/NewfoundlandLabrador.h"
 
 namespace ledger {
@@ -16,10 +17,10 @@ const Schedule2_428& prov::newfoundlandS2() {
   static const Schedule2_428 s{
       .form = newfoundland428(),
       .number = "5001-S2",
-      .ageMax = 6009,
-      .pensionMax = 1000,
-      .disability = 6352,
-      .disabilityMinor = 9341,
+      .ageMax = newfoundlandWS().ageMax,
+      .pensionMax = newfoundland428().pensionMax,
+      .disability = newfoundland428().disability,
+      .disabilityMinor = newfoundland428().disabilityMax,
       .tuitionMax = 5000,
       .spouseCredits = {"line58040", "line58240", "line58280", "line58300", "line58305", "line58315",
                         "line58316", "line58320", "line58330", "line58560"},

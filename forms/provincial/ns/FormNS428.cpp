@@ -19,6 +19,7 @@
 #include "forms/provincial/common/Form428.h"
 #include "forms/provincial/common/ProvincialForm.h"
 #include "forms/provincial/ns/NovaScotia.h"
+#include "forms/provincial/ns/NovaScotiaWorksheet.h"
 
 namespace ledger {
 
@@ -35,15 +36,19 @@ const TaxAfterCredits kAfterCredits{.first = 42,
 }  // namespace
 
 const Jurisdiction428& prov::novaScotia428() {
+  // Line 58040's amount, which also caps the spouse and dependant amounts;
+  // line 58440's base amount, with the worksheet's supplement its most.
+  constexpr double kBasic = 8481;
+  constexpr double kDisability = 7341;
   static const Jurisdiction428 j{
       .code = "NS",
       .number = "5003-C",
-      .basic = 8481,
-      .spouseBase = 9329,
-      .spouseCap = 8481,
+      .basic = kBasic,
+      .spouseBase = kBasic + kNSIncomeFloor,
+      .spouseCap = kBasic,
       .pensionMax = 1173,
-      .disability = 7341,
-      .disabilityMax = 10790,
+      .disability = kDisability,
+      .disabilityMax = kDisability + novaScotiaWS().frame.supplementMax,
       .medicalMax = 1637,
       .donationLowRate = 0.0879,
       .donationHighRate = 0.21,

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/cascade/CalcReads.h"
+#include "engine/field/NumberText.h"
 #include "engine/model/FormBase.h"
 #include "forms/Registry.h"
 #include "forms/common/LineBasics.h"
@@ -25,15 +26,17 @@ using namespace prov;
 
 namespace {
 
-// The year's constants of the worksheet (before proration by the residence factor).
-constexpr double kBasic = 8481;
-constexpr double kSupplement = 3000;       // of the basic, spouse and dependant amounts
-constexpr double kBasicCap = 11481;        // basic amount with its supplement, not prorated
-constexpr double kAgeSupplement = 1465;
-constexpr double kAgeCap = 5606;           // not prorated
-constexpr double kSpouseBase = 9329;
-constexpr double kIncomeFloor = 848;       // the spouse's or dependant's income counts at least this
-constexpr double kSpouseCap = 8481;
+// The year's amounts of the worksheet (before proration by the residence
+// factor), from Nova Scotia's tables.
+double basicAmount() { return novaScotia428().basic; }
+double basicCap() { return novaScotiaBasicWithSupplement(); }
+double ageCap() { return novaScotiaAgeWithSupplement(); }
+double spouseBase() { return novaScotia428().spouseBase; }
+double spouseCap() { return novaScotia428().spouseCap; }
+// The base amount of the supplements and their rates, as the page shows
+// them (the list keeps its own copy of a default).
+std::string thresholdText() { return fixedText(kNSSupplementThreshold, 0); }
+std::string percentText(double rate, int decimals) { return fixedText(rate * 100, decimals); }
 
 double amount(const std::string& field, const std::string& form = {}) {
   return fieldValue(field, form).num();
@@ -127,8 +130,8 @@ double FormNovaScotiaWorksheet::dependantAmount(double v) const {
 }
 
 // ---- basic personal amount
-void FormNovaScotiaWorksheet::line58040_line1_cal() { store(kBasic * rate()); }
-void FormNovaScotiaWorksheet::line58040_line2_cal() { store(kSupplement * rate()); }
+void FormNovaScotiaWorksheet::line58040_line1_cal() { store(basicAmount() * rate()); }
+void FormNovaScotiaWorksheet::line58040_line2_cal() { store(kNSSupplement * rate()); }
 // The resident worksheet's basic amount takes the taxable income with the
 // bankruptcy addition as it stands; the multiple-jurisdiction one the same
 // income as its supplements.
@@ -136,37 +139,37 @@ void FormNovaScotiaWorksheet::line58040_line3_cal() {
   if (n_.multiJurisdiction()) return store(taxableLessCapitalGains());
   store(followsIncome() ? amount("line26000", "T1") + bankruptcyAddition() : 0);
 }
-void FormNovaScotiaWorksheet::line58040_line4_cal() { store(25000 * rate()); }
+void FormNovaScotiaWorksheet::line58040_line4_cal() { store(kNSSupplementThreshold * rate()); }
 void FormNovaScotiaWorksheet::line58040_line5_cal() { store(atLeastZero(amount("line58040_line3") - amount("line58040_line4"))); }
 void FormNovaScotiaWorksheet::line58040_line7_1_cal() { store(amount("line58040_line5") * amount("line58040_line6")); }
 void FormNovaScotiaWorksheet::line58040_line7_cal() { store(amount("line58040_line7_1")); }
 void FormNovaScotiaWorksheet::line58040_line8_1_cal() { store(atLeastZero(amount("line58040_line2") - amount("line58040_line7"))); }
 void FormNovaScotiaWorksheet::line58040_line8_cal() { store(amount("line58040_line8_1")); }
-void FormNovaScotiaWorksheet::line58040_line9_cal() { store(std::min(amount("line58040_line1") + amount("line58040_line8"), kBasicCap)); }
+void FormNovaScotiaWorksheet::line58040_line9_cal() { store(std::min(amount("line58040_line1") + amount("line58040_line8"), basicCap())); }
 
 // ---- age supplement (lines 1 to 7 are the frame's)
-void FormNovaScotiaWorksheet::line58080_line8_cal() { overAge65() ? store(kAgeSupplement * rate()) : storeWhole(0); }
+void FormNovaScotiaWorksheet::line58080_line8_cal() { overAge65() ? store(kNSAgeSupplement * rate()) : storeWhole(0); }
 void FormNovaScotiaWorksheet::line58080_line9_cal() { store(taxableLessCapitalGains()); }
-void FormNovaScotiaWorksheet::line58080_line10_cal() { store(25000 * rate()); }
+void FormNovaScotiaWorksheet::line58080_line10_cal() { store(kNSSupplementThreshold * rate()); }
 void FormNovaScotiaWorksheet::line58080_line11_cal() { store(atLeastZero(amount("line58080_line9") - amount("line58080_line10"))); }
 void FormNovaScotiaWorksheet::line58080_line13_1_cal() { store(amount("line58080_line11") * amount("line58080_line12")); }
 void FormNovaScotiaWorksheet::line58080_line13_cal() { store(amount("line58080_line13_1")); }
 void FormNovaScotiaWorksheet::line58080_line14_1_cal() { store(atLeastZero(amount("line58080_line8") - amount("line58080_line13"))); }
 void FormNovaScotiaWorksheet::line58080_line14_cal() { store(amount("line58080_line14_1")); }
 void FormNovaScotiaWorksheet::line58080_line15_cal() {
-  store(std::min(amount("line58080_line7") + amount("line58080_line14"), kAgeCap) * bankruptRate());
+  store(std::min(amount("line58080_line7") + amount("line58080_line14"), ageCap()) * bankruptRate());
 }
 
 // ---- spouse or common-law partner amount
-void FormNovaScotiaWorksheet::line58120_line1_cal() { store(kSpouseBase * rate()); }
-void FormNovaScotiaWorksheet::line58120_line2_cal() { store(std::max(spouseIncome("spouse_net_income_TOSI"), kIncomeFloor * rate())); }
+void FormNovaScotiaWorksheet::line58120_line1_cal() { store(spouseBase() * rate()); }
+void FormNovaScotiaWorksheet::line58120_line2_cal() { store(std::max(spouseIncome("spouse_net_income_TOSI"), kNSIncomeFloor * rate())); }
 void FormNovaScotiaWorksheet::line58120_line3_1_cal() {
-  store(std::min(atLeastZero(amount("line58120_line1") - amount("line58120_line2")), kSpouseCap * rate()));
+  store(std::min(atLeastZero(amount("line58120_line1") - amount("line58120_line2")), spouseCap() * rate()));
 }
 void FormNovaScotiaWorksheet::line58120_line3_cal() { spouseClaim() ? store(amount("line58120_line3_1")) : storeWhole(0); }
-void FormNovaScotiaWorksheet::line58120_line4_cal() { store(kSupplement * rate()); }
+void FormNovaScotiaWorksheet::line58120_line4_cal() { store(kNSSupplement * rate()); }
 void FormNovaScotiaWorksheet::line58120_line5_cal() { store(taxableLessCapitalGains()); }
-void FormNovaScotiaWorksheet::line58120_line6_cal() { store(25000 * rate()); }
+void FormNovaScotiaWorksheet::line58120_line6_cal() { store(kNSSupplementThreshold * rate()); }
 void FormNovaScotiaWorksheet::line58120_line7_cal() { store(atLeastZero(amount("line58120_line5") - amount("line58120_line6"))); }
 void FormNovaScotiaWorksheet::line58120_line9_1_cal() { store(amount("line58120_line7") * amount("line58120_line8")); }
 void FormNovaScotiaWorksheet::line58120_line9_cal() { store(amount("line58120_line9_1")); }
@@ -175,20 +178,20 @@ void FormNovaScotiaWorksheet::line58120_line11_cal() { store(spouseIncome("spous
 void FormNovaScotiaWorksheet::line58120_line12_1_cal() { store(atLeastZero(amount("line58120_line10") - amount("line58120_line11"))); }
 void FormNovaScotiaWorksheet::line58120_line12_cal() { spouseClaim() ? store(amount("line58120_line12_1")) : storeWhole(0); }
 void FormNovaScotiaWorksheet::line58120_line13_cal() {
-  store(std::min(atLeastZero(amount("line58120_line3") + amount("line58120_line12")), kBasicCap * rate()) *
+  store(std::min(atLeastZero(amount("line58120_line3") + amount("line58120_line12")), basicCap() * rate()) *
         bankruptRate());
 }
 
 // ---- amount for an eligible dependant
 void FormNovaScotiaWorksheet::line58160_line1_cal() {
-  fieldCountValue("chart2_claim30400", "S5A") != 0 ? store(kSpouseBase * rate()) : storeWhole(0);
+  fieldCountValue("chart2_claim30400", "S5A") != 0 ? store(spouseBase() * rate()) : storeWhole(0);
 }
-void FormNovaScotiaWorksheet::line58160_line2_cal() { store(std::max(amount("line30400_1", "T1"), kIncomeFloor * rate())); }
-void FormNovaScotiaWorksheet::line58160_line3_1_cal() { store(std::min(atLeastZero(amount("line58160_line1") - amount("line58160_line2")), kSpouseCap)); }
-void FormNovaScotiaWorksheet::line58160_line3_cal() { store(dependantAmount(std::min(amount("line58160_line3_1"), kSpouseCap * rate()))); }
-void FormNovaScotiaWorksheet::line58160_line4_cal() { store(kSupplement * rate()); }
+void FormNovaScotiaWorksheet::line58160_line2_cal() { store(std::max(amount("line30400_1", "T1"), kNSIncomeFloor * rate())); }
+void FormNovaScotiaWorksheet::line58160_line3_1_cal() { store(std::min(atLeastZero(amount("line58160_line1") - amount("line58160_line2")), spouseCap())); }
+void FormNovaScotiaWorksheet::line58160_line3_cal() { store(dependantAmount(std::min(amount("line58160_line3_1"), spouseCap() * rate()))); }
+void FormNovaScotiaWorksheet::line58160_line4_cal() { store(kNSSupplement * rate()); }
 void FormNovaScotiaWorksheet::line58160_line5_cal() { store(taxableLessCapitalGains()); }
-void FormNovaScotiaWorksheet::line58160_line6_cal() { store(25000 * rate()); }
+void FormNovaScotiaWorksheet::line58160_line6_cal() { store(kNSSupplementThreshold * rate()); }
 void FormNovaScotiaWorksheet::line58160_line7_cal() { store(atLeastZero(amount("line58160_line5") - amount("line58160_line6"))); }
 void FormNovaScotiaWorksheet::line58160_line9_1_cal() { store(amount("line58160_line7") * amount("line58160_line8")); }
 void FormNovaScotiaWorksheet::line58160_line9_cal() { store(amount("line58160_line9_1")); }
@@ -197,7 +200,7 @@ void FormNovaScotiaWorksheet::line58160_line11_cal() { store(amount("line30400_1
 void FormNovaScotiaWorksheet::line58160_line12_1_cal() { store(atLeastZero(amount("line58160_line10") - amount("line58160_line11"))); }
 void FormNovaScotiaWorksheet::line58160_line12_cal() { store(dependantAmount(amount("line58160_line12_1"))); }
 void FormNovaScotiaWorksheet::line58160_line13_cal() {
-  store(std::min(atLeastZero(amount("line58160_line3") + amount("line58160_line12")), kBasicCap * rate()) *
+  store(std::min(atLeastZero(amount("line58160_line3") + amount("line58160_line12")), basicCap() * rate()) *
         bankruptRate());
 }
 
@@ -213,10 +216,10 @@ void FormNovaScotiaWorksheet::addResultFields(const NovaScotiaWorksheet& w, Fiel
   const std::string heading = w.multiJurisdiction() ? "Amounts for " + to + " and " + w.dividendForm : "Amounts for " + to;
   const std::string dividend = std::string("line ") + w.dividendTaxLine + " of " + w.dividendForm;
   f.money("line58040_line9", 1, "9 Basic personal amount for line 58040 of " + to + ": line 1 plus line 8 (maximum $" +
-                                    dollars(kBasicCap) + ")")
+                                    dollars(basicCap()) + ")")
       .under(heading);
   f.money("line58080_line15", 1, "15 Age amount for line 58080 of " + to + ": line 7 plus line 14 (maximum $" +
-                                     dollars(kAgeCap) + ")");
+                                     dollars(ageCap()) + ")");
   f.money("line58120_line13", 2, "13 Spouse or common-law partner amount for line 58120 of " + to + ": line 3 plus line 12")
       .under(heading);
   f.money("line58160_line13", 2, "13 Amount for an eligible dependant for line 58160 of " + to + ": line 3 plus line 12");
@@ -238,9 +241,9 @@ void FormNovaScotiaWorksheet::addWorkingFields(const NovaScotiaWorksheet& w, Fie
   f.money("line58040_line3", 1, w.multiJurisdiction()
                                     ? "3 Taxable income (line 26000 of your return, less line 52300 of Schedule 3)"
                                     : "3 Taxable income (line 26000 of your return)");
-  f.money("line58040_line4", 1, "4 Base amount", "25000");
+  f.money("line58040_line4", 1, "4 Base amount", thresholdText().c_str());
   f.money("line58040_line5", 1, "5 Line 3 minus line 4 (if negative, enter 0)");
-  pct("line58040_line6", 1, "6", nullptr, "6 Applicable rate");
+  pct("line58040_line6", 1, percentText(kNSSupplementRate, 0).c_str(), nullptr, "6 Applicable rate");
   f.money("line58040_line7_1", 1, "Line 5 multiplied by the rate on line 6").inner();
   f.money("line58040_line7", 1, "7 Amount from the line above");
   f.money("line58040_line8_1", 1, "Line 2 minus line 7 (if negative, enter 0)").inner();
@@ -248,9 +251,9 @@ void FormNovaScotiaWorksheet::addWorkingFields(const NovaScotiaWorksheet& w, Fie
   FormWorksheet428::addAgeFields(w.frame, f);
   f.money("line58080_line8", 1, "8 Maximum age supplement");
   f.money("line58080_line9", 1, "9 Taxable income (line 26000 of your return, less line 52300 of Schedule 3)");
-  f.money("line58080_line10", 1, "10 Base amount", "25000");
+  f.money("line58080_line10", 1, "10 Base amount", thresholdText().c_str());
   f.money("line58080_line11", 1, "11 Line 9 minus line 10 (if negative, enter 0)");
-  pct("line58080_line12", 1, "2.93", "2", "12 Applicable rate");
+  pct("line58080_line12", 1, percentText(kNSAgeSupplementRate, 2).c_str(), "2", "12 Applicable rate");
   f.money("line58080_line13_1", 1, "Line 11 multiplied by the rate on line 12").inner();
   f.money("line58080_line13", 1, "13 Amount from the line above");
   f.money("line58080_line14", 1, "14 Age supplement: line 8 minus line 13 (if negative, enter 0)");
@@ -261,14 +264,14 @@ void FormNovaScotiaWorksheet::addWorkingFields(const NovaScotiaWorksheet& w, Fie
     const std::string whose = spouse ? "Your spouse's or common-law partner's" : "Your eligible dependant's";
     f.money(p + "1", 2, "1 Base amount")
         .under(spouse ? "Line 58120 - Spouse or common-law partner amount" : "Line 58160 - Amount for an eligible dependant");
-    f.money(p + "2", 2, "2 " + whose + " net income (at least $" + dollars(kIncomeFloor) + ")");
-    f.money(p + "3_1", 2, "Line 1 minus line 2 (if negative, enter 0; maximum $" + dollars(kSpouseCap) + ")").inner();
+    f.money(p + "2", 2, "2 " + whose + " net income (at least $" + dollars(kNSIncomeFloor) + ")");
+    f.money(p + "3_1", 2, "Line 1 minus line 2 (if negative, enter 0; maximum $" + dollars(spouseCap()) + ")").inner();
     f.money(p + "3", 2, "3 Amount from the line above");
     f.money(p + "4", 2, "4 Maximum supplement").within("Supplement");
     f.money(p + "5", 2, "5 Your taxable income (line 26000 of your return, less line 52300 of Schedule 3)");
-    f.money(p + "6", 2, "6 Base amount", "25000");
+    f.money(p + "6", 2, "6 Base amount", thresholdText().c_str());
     f.money(p + "7", 2, "7 Line 5 minus line 6 (if negative, enter 0)");
-    pct(p + "8", 2, "6", nullptr, "8 Applicable rate");
+    pct(p + "8", 2, percentText(kNSSupplementRate, 0).c_str(), nullptr, "8 Applicable rate");
     f.money(p + "9_1", 2, "Line 7 multiplied by the rate on line 8").inner();
     f.money(p + "9", 2, "9 Amount from the line above");
     f.money(p + "10", 2, "10 Line 4 minus line 9 (if negative, enter 0)");

@@ -6,6 +6,7 @@
 #include "forms/provincial/common/ProvincialForm.h"
 #include "forms/provincial/common/Schedule2_428.h"
 #include "forms/provincial/ns/NovaScotia.h"
+#include "forms/provincial/ns/NovaScotiaWorksheet.h"
 
 namespace ledger {
 
@@ -16,10 +17,10 @@ const Schedule2_428& prov::novaScotiaS2() {
   static const Schedule2_428 s{
       .form = novaScotia428(),
       .number = "5003-S2",
-      .ageMax = 5606,
-      .pensionMax = 1173,
-      .disability = 7341,
-      .disabilityMinor = 10790,
+      .ageMax = novaScotiaAgeWithSupplement(),
+      .pensionMax = novaScotia428().pensionMax,
+      .disability = novaScotia428().disability,
+      .disabilityMinor = novaScotia428().disabilityMax,
       .tuitionMax = 5000,
       .taxBeforeCredits = "line42",
   };

@@ -31,11 +31,15 @@ const Schedule2MJ kMJ{
     .tuitionMark = "line17_1",
     .tax = "line11",
     .worksheet = &novaScotiaFrame,
-    // 1,465 less 2.93 % of the taxable income above 25,000, the age amount
-    // with it at most 5,606; 3,000 less 6 % above 25,000, the basic amount
-    // with it at most 11,481.
-    .ageSupplement = {.amount = 1465, .threshold = 25000, .rate = 0.0293, .cap = 5606},
-    .basicSupplement = {.amount = 3000, .threshold = 25000, .rate = 0.06, .cap = 11481},
+    // The worksheet's supplements, each amount with its own at most their sum.
+    .ageSupplement = {.amount = kNSAgeSupplement,
+                      .threshold = kNSSupplementThreshold,
+                      .rate = kNSAgeSupplementRate,
+                      .cap = novaScotiaAgeWithSupplement()},
+    .basicSupplement = {.amount = kNSSupplement,
+                        .threshold = kNSSupplementThreshold,
+                        .rate = kNSSupplementRate,
+                        .cap = novaScotiaBasicWithSupplement()},
     .tuitionAmounts = [] { return novaScotiaS11().amounts(); },
 };
 

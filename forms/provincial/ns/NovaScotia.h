@@ -25,6 +25,19 @@ const Schedule2_428& novaScotiaS2();
 // Its schedule 11's amounts (NS(S11)), shared the same way.
 const Schedule11_428& novaScotiaS11();
 
+// The worksheet's supplements of a low taxable income: 3,000 added to the
+// basic, spouse and dependant amounts less 6 % of the taxable income above
+// 25,000, and 1,465 added to the age amount less 2.93 % of it. The amounts
+// with their supplements are at most the amount plus its supplement.
+inline constexpr double kNSSupplement = 3000;
+inline constexpr double kNSAgeSupplement = 1465;
+inline constexpr double kNSSupplementThreshold = 25000;
+inline constexpr double kNSSupplementRate = 0.06;
+inline constexpr double kNSAgeSupplementRate = 0.0293;
+// The spouse's or dependant's net income counts at least this: the spouse
+// and dependant amounts start from the basic amount plus it.
+inline constexpr double kNSIncomeFloor = 848;
+
 // Line 58230, the amount for young children: this much for each month.
 inline constexpr double kNSYoungChildMonth = 100;
 

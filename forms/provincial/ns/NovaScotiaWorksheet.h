@@ -16,6 +16,7 @@
 #include "engine/model/FormData.h"
 #include "forms/provincial/common/CalcList.h"
 #include "forms/provincial/common/Worksheet428.h"
+#include "forms/provincial/ns/NovaScotia.h"
 
 namespace ledger::prov {
 
@@ -47,6 +48,10 @@ struct NovaScotiaWorksheet {
 
 // The resident worksheet's table.
 const NovaScotiaWorksheet& novaScotiaWS();
+// The basic amount with its supplement, and the age amount with its own, at
+// most their sums (not prorated): the worksheet's caps, and Schedule 2's.
+inline double novaScotiaBasicWithSupplement() { return novaScotia428().basic + kNSSupplement; }
+inline double novaScotiaAgeWithSupplement() { return novaScotiaWS().frame.ageMax + kNSAgeSupplement; }
 
 class FormNovaScotiaWorksheet : public FormWorksheet428 {
  public:

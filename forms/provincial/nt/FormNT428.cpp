@@ -10,6 +10,7 @@
 #include "forms/common/LineBasics.h"
 #include "forms/provincial/common/Form428.h"
 #include "forms/provincial/common/ProvincialForm.h"
+#include "forms/provincial/common/Worksheet428.h"
 #include "forms/provincial/nt/NorthwestTerritories.h"
 
 namespace ledger {
@@ -29,6 +30,8 @@ constexpr double kContributionCreditMax = 500;
 }  // namespace
 
 const Jurisdiction428& prov::northwestTerritories428() {
+  // Line 58440's base amount; with the worksheet's supplement, its most.
+  constexpr double kDisability = 12011;
   static const Jurisdiction428 j{
       .code = "NT",
       .number = "5012-C",
@@ -36,8 +39,8 @@ const Jurisdiction428& prov::northwestTerritories428() {
       .spouseBase = 14811,
       .spouseCap = 0,
       .pensionMax = 1000,
-      .disability = 12011,
-      .disabilityMax = 16920,
+      .disability = kDisability,
+      .disabilityMax = kDisability + northwestTerritoriesWS().supplementMax,
       .medicalMax = 2352,
       .donationLowRate = 0.059,
       .donationHighRate = 0.1405,

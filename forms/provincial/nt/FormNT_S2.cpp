@@ -4,6 +4,7 @@
 #include "forms/Registry.h"
 #include "forms/provincial/common/ProvincialForm.h"
 #include "forms/provincial/common/Schedule2_428.h"
+#include "forms/provincial/common/Worksheet428.h"
 #include "forms/provincial/nt/NorthwestTerritories.h"
 
 namespace ledger {
@@ -15,10 +16,10 @@ const Schedule2_428& prov::northwestTerritoriesS2() {
   static const Schedule2_428 s{
       .form = northwestTerritories428(),
       .number = "5012-S2",
-      .ageMax = 7245,
-      .pensionMax = 1000,
-      .disability = 12011,
-      .disabilityMinor = 16920,
+      .ageMax = northwestTerritoriesWS().ageMax,
+      .pensionMax = northwestTerritories428().pensionMax,
+      .disability = northwestTerritories428().disability,
+      .disabilityMinor = northwestTerritories428().disabilityMax,
       .tuitionMax = 5000,
       .taxBeforeCredits = "line47",
   };

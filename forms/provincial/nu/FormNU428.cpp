@@ -14,6 +14,7 @@
 #include "forms/common/LineBasics.h"
 #include "forms/provincial/common/Form428.h"
 #include "forms/provincial/common/ProvincialForm.h"
+#include "forms/provincial/common/Worksheet428.h"
 #include "forms/provincial/nu/Nunavut.h"
 
 namespace ledger {
@@ -32,6 +33,8 @@ std::string childField(int i, const char* suffix) { return "child" + std::to_str
 }  // namespace
 
 const Jurisdiction428& prov::nunavut428() {
+  // Line 58440's base amount; with the worksheet's supplement, its most.
+  constexpr double kDisability = 13618;
   static const Jurisdiction428 j{
       .code = "NU",
       .number = "5014-C",
@@ -39,8 +42,8 @@ const Jurisdiction428& prov::nunavut428() {
       .spouseBase = 16000,
       .spouseCap = 0,
       .pensionMax = 2000,
-      .disability = 13618,
-      .disabilityMax = 18527,
+      .disability = kDisability,
+      .disabilityMax = kDisability + nunavutWS().supplementMax,
       .medicalMax = 2352,
       .donationLowRate = 0.04,
       .donationHighRate = 0.115,

@@ -13,6 +13,7 @@
 #include "forms/Registry.h"
 #include "forms/provincial/common/ProvincialForm.h"
 #include "forms/provincial/common/Schedule2_428.h"
+#include "forms/provincial/common/Worksheet428.h"
 #include "forms/provincial/nu/Nunavut.h"
 #include "forms/provincial/nu/NunavutS2.h"
 
@@ -31,10 +32,10 @@ const Schedule2_428& prov::nunavutS2() {
   static const Schedule2_428 s{
       .form = nunavut428(),
       .number = "5014-S2",
-      .ageMax = 10214,
+      .ageMax = nunavutWS().ageMax,
       .pensionMax = std::numeric_limits<double>::infinity(),
-      .disability = 13618,
-      .disabilityMinor = 18527,
+      .disability = nunavut428().disability,
+      .disabilityMinor = nunavut428().disabilityMax,
       .tuitionMax = 5000,
       .total = "line6",
       .taxable = "line7",

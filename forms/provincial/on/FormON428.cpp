@@ -16,6 +16,7 @@
 #include "forms/common/LineBasics.h"
 #include "forms/provincial/common/Form428.h"
 #include "forms/provincial/common/ProvincialForm.h"
+#include "forms/provincial/common/Worksheet428.h"
 #include "forms/provincial/on/Ontario.h"
 
 namespace ledger {
@@ -37,6 +38,8 @@ const TaxAfterCredits kAfterCredits{.first = 46,
 }  // namespace
 
 const Jurisdiction428& prov::ontario428() {
+  // Line 58440's base amount; with the worksheet's supplement, its most.
+  constexpr double kDisability = 8549;
   static const Jurisdiction428 j{
       .code = "ON",
       .number = "5006-C",
@@ -45,8 +48,8 @@ const Jurisdiction428& prov::ontario428() {
       .spouseCap = 8985,
       .dependantCap = 8985,
       .pensionMax = 1463,
-      .disability = 8549,
-      .disabilityMax = 13536,
+      .disability = kDisability,
+      .disabilityMax = kDisability + ontarioWorksheet().supplementMax,
       .medicalMax = 2395,
       .donationLowRate = 0.0505,
       .donationHighRate = 0.1116,

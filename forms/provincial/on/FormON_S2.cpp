@@ -4,6 +4,7 @@
 #include "forms/provincial/common/Form428.h"
 #include "forms/provincial/common/ProvincialForm.h"
 #include "forms/provincial/common/Schedule2_428.h"
+#include "forms/provincial/common/Worksheet428.h"
 #include "forms/provincial/on/Ontario.h"
 
 namespace ledger {
@@ -14,10 +15,10 @@ const Schedule2_428& prov::ontarioS2() {
   static const Schedule2_428 s{
       .form = ontario428(),
       .number = "5006-S2",
-      .ageMax = 5166,
-      .pensionMax = 1463,
-      .disability = 8549,
-      .disabilityMinor = 13536,
+      .ageMax = ontarioWorksheet().ageMax,
+      .pensionMax = ontario428().pensionMax,
+      .disability = ontario428().disability,
+      .disabilityMinor = ontario428().disabilityMax,
       .tuitionMax = 0,
       .total = "line4",
       .taxable = "line5",

@@ -23,6 +23,7 @@
 #include "forms/provincial/common/CreditsAfterTax.h"
 #include "forms/provincial/common/Form428.h"
 #include "forms/provincial/common/ProvincialForm.h"
+#include "forms/provincial/common/Worksheet428.h"
 #include "forms/provincial/pe/PrinceEdwardIsland.h"
 
 namespace ledger {
@@ -45,6 +46,8 @@ const TaxAfterCredits kAfterCredits{.first = 49,
 }  // namespace
 
 const Jurisdiction428& prov::princeEdwardIsland428() {
+  // Line 58440's base amount; with the worksheet's supplement, its most.
+  constexpr double kDisability = 6890;
   static const Jurisdiction428 j{
       .code = "PE",
       .number = "5002-C",
@@ -53,8 +56,8 @@ const Jurisdiction428& prov::princeEdwardIsland428() {
       .spouseCap = 7780,
       .dependantCap = 7780,
       .pensionMax = 1000,
-      .disability = 6890,
-      .disabilityMax = 10909,
+      .disability = kDisability,
+      .disabilityMax = kDisability + princeEdwardIslandWS().supplementMax,
       .medicalMax = 1678,
       .donationLowRate = 0.098,
       .donationHighRate = 0.167,

@@ -17,6 +17,7 @@
 #include "forms/provincial/common/Form428.h"
 #include "forms/provincial/common/ProvincialForm.h"
 #include "forms/provincial/common/Schedule2_428.h"
+#include "forms/provincial/common/Worksheet428.h"
 #include "forms/provincial/pe/PrinceEdwardIsland.h"
 #include "forms/provincial/pe/PrinceEdwardIslandS2.h"
 
@@ -34,10 +35,10 @@ const Schedule2_428& prov::princeEdwardIslandS2() {
   static const Schedule2_428 s{
       .form = princeEdwardIsland428(),
       .number = "5002-S2",
-      .ageMax = 3764,
-      .pensionMax = 1000,
-      .disability = 6890,
-      .disabilityMinor = 10909,
+      .ageMax = princeEdwardIslandWS().ageMax,
+      .pensionMax = princeEdwardIsland428().pensionMax,
+      .disability = princeEdwardIsland428().disability,
+      .disabilityMinor = princeEdwardIsland428().disabilityMax,
       .tuitionMax = 5000,
       .taxBeforeCredits = "line49",
       .amountDec = nullptr,

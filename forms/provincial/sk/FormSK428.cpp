@@ -16,6 +16,7 @@
 #include "forms/provincial/common/CreditsAfterTax.h"
 #include "forms/provincial/common/Form428.h"
 #include "forms/provincial/common/ProvincialForm.h"
+#include "forms/provincial/common/Worksheet428.h"
 #include "forms/provincial/sk/Saskatchewan.h"
 
 namespace ledger {
@@ -40,6 +41,8 @@ const TaxAfterCredits kAfterCredits{.first = 51,
 }  // namespace
 
 const Jurisdiction428& prov::saskatchewan428() {
+  // Line 58440's base amount; with the worksheet's supplement, its most.
+  constexpr double kDisability = 9464;
   static const Jurisdiction428 j{
       .code = "SK",
       .number = "5008-C",
@@ -48,8 +51,8 @@ const Jurisdiction428& prov::saskatchewan428() {
       .spouseCap = 16065,
       .dependantCap = 16065,
       .pensionMax = 1000,
-      .disability = 9464,
-      .disabilityMax = 18928,
+      .disability = kDisability,
+      .disabilityMax = kDisability + saskatchewanWS().supplementMax,
       .medicalMax = 2268,
       .donationLowRate = 0.105,
       .donationHighRate = 0.145,

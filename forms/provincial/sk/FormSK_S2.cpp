@@ -17,6 +17,7 @@
 #include "forms/Registry.h"
 #include "forms/provincial/common/ProvincialForm.h"
 #include "forms/provincial/common/Schedule2_428.h"
+#include "forms/provincial/common/Worksheet428.h"
 #include "forms/provincial/sk/Saskatchewan.h"
 
 namespace ledger {
@@ -32,10 +33,10 @@ const Schedule2_428& saskatchewanS2() {
   static const Schedule2_428 s{
       .form = saskatchewan428(),
       .number = "5008-S2",
-      .ageMax = 4894,
-      .pensionMax = 1000,
-      .disability = 9464,
-      .disabilityMinor = 18928,
+      .ageMax = saskatchewanWS().ageMax,
+      .pensionMax = saskatchewan428().pensionMax,
+      .disability = saskatchewan428().disability,
+      .disabilityMinor = saskatchewan428().disabilityMax,
       .tuitionMax = 0,
       .total = "line6",
       .taxable = "line7",

@@ -39,9 +39,9 @@ const Jurisdiction428& prov::yukon428() {
       .donationHighRate = 0.128,
       .credits =
           {
-              {"line58170", "0", "58170 Canada caregiver amount for infirm children under 18 years of age"},
-              {"line58180", "0", "58180 Canada caregiver amount for spouse or common-law partner, or eligible dependant age 18 or older"},
-              {"line58189", "0", "58189 Canada caregiver amount for other infirm dependants age 18 or older"},
+              {"line58170", "0", "58170 Canada caregiver amount for spouse or common-law partner, or eligible dependant age 18 or older"},
+              {"line58180", "0", "58180 Canada caregiver amount for other infirm dependants age 18 or older"},
+              {"line58189", "0", "58189 Canada caregiver amount for infirm children under 18 years of age"},
               {"line58240", nullptr}, {"line58280", nullptr}, {"line58300", nullptr}, {"line58305", nullptr},
               {"line58310", nullptr, "58310 Canada employment amount"},
               {"line58326", "0"},
