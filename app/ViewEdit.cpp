@@ -49,10 +49,18 @@
 #include "print/core/PrintNames.h"
 #include "print/pdf417/PDF417.h"
 #include "storage/WorkBook.h"
+#include "tools/pagegen/PageLayout.h"
 
 namespace ledger {
 
 namespace {
+
+// "T1 line 10400: Other employment income": what the help window is titled
+// by when it opens at a line's section.
+std::string helpTitle(const FieldData& field) {
+  const FormData* copy = parentOf(field);
+  return lineTitle(copy && copy->parent ? copy->parent->formName : std::string(), field);
+}
 
 // One step of the web view's larger-text or smaller-text operation.
 constexpr double kZoomStep = 1.2;
@@ -426,6 +434,8 @@ void ViewEdit::bringToFront() {
 
 void ViewEdit::showFieldInfo(FieldData& field) {
   helpFile_ = helpFileOf(field);
+  shownFieldHelp_ = lineHelpPlace(field);
+  shownFieldTitle_ = shownFieldHelp_ ? helpTitle(field) : std::string();
   sourceSheet().showSources(field);
 }
 
@@ -476,11 +486,25 @@ void ViewEdit::showHelpOfFocusedField() {
     MsgBox("Click in a line of the form first, then press F1 for its help.");
     return;
   }
-  if (helpFileOf(field).empty()) {
+  showLineHelp(*field);
+}
+
+void ViewEdit::showLineHelp(const FieldData& field) {
+  const auto place = lineHelpPlace(field);
+  if (!place) {
     MsgBox("There is no help page for this line.");
     return;
   }
-  showHelpPage(stepDir_ + "ref/" + helpFileOf(field) + ".htm");
+  openLineHelp(*place, helpTitle(field));
+}
+
+void ViewEdit::showLineHelpOfShownField() {
+  if (shownFieldHelp_) openLineHelp(*shownFieldHelp_, shownFieldTitle_);
+}
+
+void ViewEdit::openLineHelp(const LineHelpPlace& place, const std::string& title) {
+  if (!window_.viewHelp().showPage(stepDir_ + "ref/" + place.page, place.section, title))
+    MsgBox("There is no help page for this line.");
 }
 
 // ------------------------------------------------------------ page tabs
