@@ -27,7 +27,7 @@ TEST(GoTable, HoldsItsEntriesWithTheirDetailPages) {
       {"S5A", "I4mn2", "Dependant/Child's Amounts"},
       {"T777", "I3mn2", "Employment Expenses List"},
       {"TL2", "I3mn8", "Meals and Lodging Expenses Detail"},
-      {"T2125", "I3mn022", "Busines/Commission or Professional Activity Type"},
+      {"T2125", "I3mn022", "Business/Commission or Professional Activity Type"},
       {"T1163", "I3mn0421", "AgriStability and AgriInvest Programs Information"},
       {"T1164", "I3mn0423",
        "Additional AgriStability and AgriInvest Programs Farming Activity Detail"},
