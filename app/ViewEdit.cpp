@@ -49,18 +49,10 @@
 #include "print/core/PrintNames.h"
 #include "print/pdf417/PDF417.h"
 #include "storage/WorkBook.h"
-#include "tools/pagegen/PageLayout.h"
 
 namespace ledger {
 
 namespace {
-
-// "T1 line 10400: Other employment income": what the help window is titled
-// by when it opens at a line's section.
-std::string helpTitle(const FieldData& field) {
-  const FormData* copy = parentOf(field);
-  return lineTitle(copy && copy->parent ? copy->parent->formName : std::string(), field);
-}
 
 // One step of the web view's larger-text or smaller-text operation.
 constexpr double kZoomStep = 1.2;
@@ -435,7 +427,7 @@ void ViewEdit::bringToFront() {
 void ViewEdit::showFieldInfo(FieldData& field) {
   helpFile_ = helpFileOf(field);
   shownFieldHelp_ = lineHelpPlace(field);
-  shownFieldTitle_ = shownFieldHelp_ ? helpTitle(field) : std::string();
+  shownFieldTitle_ = shownFieldHelp_ ? lineHelpTitle(field) : std::string();
   sourceSheet().showSources(field);
 }
 
@@ -495,7 +487,7 @@ void ViewEdit::showLineHelp(const FieldData& field) {
     MsgBox("There is no help page for this line.");
     return;
   }
-  openLineHelp(*place, helpTitle(field));
+  openLineHelp(*place, lineHelpTitle(field));
 }
 
 void ViewEdit::showLineHelpOfShownField() {

@@ -169,7 +169,7 @@ std::string lineName(const FieldData& f) {
 // them all, not only the first: "T1 lines 31200, 31217 and 45000".
 std::string pageTitle(const std::string& form, const std::vector<FieldData*>& fields) {
   if (fields.empty()) return form;
-  if (fields.size() == 1) return lineTitle(form, *fields.front());
+  if (fields.size() == 1) return lineHelpTitle(*fields.front());
   std::string title = form + " lines ";
   for (std::size_t i = 0; i < fields.size(); ++i) {
     if (i > 0) title += i + 1 == fields.size() ? " and " : ", ";

@@ -22,4 +22,8 @@ std::string lineHelpSection(const FieldData& field);
 // The page and section of a line's help; none for a line without a page.
 std::optional<LineHelpPlace> lineHelpPlace(const FieldData& field);
 
+// What names a line's help: its form and its own wording, "T1: 10400 Other
+// employment income" (the field's name for a line declared without one).
+std::string lineHelpTitle(const FieldData& field);
+
 }  // namespace ledger

@@ -244,14 +244,14 @@ TEST_F(WindowTest, F1OpensTheHelpPageOfTheLineItIsPressedIn) {
     bool scrolled;      // the line's section lies below the page's first screen
   };
   const Case cases[] = {
-      {"line10100", "T1 line 10100: Employment income", false},  // worked out from the T4 slips
-      {"line12000", "T1 line 12000: Taxable amount of dividends", false},
-      {"line30000", "T1 line 30000: Basic personal amount", false},
+      {"line10100", "T1: 10100 Employment income", false},  // worked out from the T4 slips
+      {"line12000", "T1: 12000 Taxable amount of dividends", false},
+      {"line30000", "T1: 30000 Basic personal amount", false},
       // The third and sixth sections of the employment income page.
-      {"line10400", "T1 line 10400: Other employment income", true},
-      {"line22200", "T1 line 22200: Deduction for CPP or QPP contributions on self-employment", true},
+      {"line10400", "T1: 10400 Other employment income", true},
+      {"line22200", "T1: 22200 Deduction for CPP or QPP contributions on self-employment", true},
       // The last section of the employment insurance page.
-      {"line45000", "T1 line 45000: Employment insurance overpayment", false},
+      {"line45000", "T1: 45000 Employment insurance overpayment", false},
   };
   for (const Case& c : cases) {
     FieldData* f = findField(c.line, "T1");

@@ -8,13 +8,6 @@
 namespace ledger {
 namespace {
 
-// The page a name denotes in a built tree, province lists included.
-const InterviewPages* anyPage(const InterviewPages& root, const std::string& name) {
-  for (const InterviewPages* p : testing::everyPage(root))
-    if (p->pageName == name) return p;
-  return nullptr;
-}
-
 TEST(GoTable, HoldsItsEntriesWithTheirDetailPages) {
   InterviewPages root;
   root.init_pages();
@@ -55,7 +48,7 @@ TEST(GoTable, HoldsItsEntriesWithTheirDetailPages) {
   for (const Entry& e : entries) {
     SCOPED_TRACE(e.form);
     EXPECT_EQ(root.goPageFor(e.form), e.page);
-    const InterviewPages* target = anyPage(root, e.page);
+    const InterviewPages* target = testing::pageNamed(root, e.page);
     ASSERT_NE(target, nullptr);
     EXPECT_EQ(target->title, e.title);
     EXPECT_TRUE(target->fixFormIndex);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "interview/model/InterviewPages.h"
 #include "tests/interview/TreeHelpers.h"
 
@@ -12,22 +14,17 @@ namespace {
 TEST(MisspeltTitles, InterviewPagesAreTitledAsTheFilerShouldReadThem) {
   InterviewPages root;
   root.init_pages();
-  struct Title {
-    const char* page;
-    const char* title;
-  };
-  const Title titles[] = {
+  // Each page by its name, with its title.
+  const std::pair<const char*, const char*> titles[] = {
       {"I3mn022", "Business/Commission or Professional Activity Type"},
       {"I3mn027", "Business/Commission or Professional Activity Summary"},
       {"I3mn23", "Real Estate Rentals Summary"},
       {"I3mn43", "Deduction for Elected Split-Pension Amount"},
   };
-  for (const Title& t : titles) {
-    const InterviewPages* found = nullptr;
-    for (const InterviewPages* p : testing::everyPage(root))
-      if (p->pageName == t.page) found = p;
-    ASSERT_NE(found, nullptr) << t.page;
-    EXPECT_EQ(found->title, t.title) << t.page;
+  for (const auto& [page, title] : titles) {
+    const InterviewPages* found = testing::pageNamed(root, page);
+    ASSERT_NE(found, nullptr) << page;
+    EXPECT_EQ(found->title, title) << page;
   }
 }
 

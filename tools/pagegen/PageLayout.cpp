@@ -121,11 +121,6 @@ LineLabel lineLabel(const FieldData& f) {
   return out;
 }
 
-std::string lineTitle(const std::string& form, const FieldData& f) {
-  const LineLabel l = lineLabel(f);
-  return form + (l.line.empty() ? "" : " line " + l.line) + ": " + l.text;
-}
-
 namespace {
 
 std::string attr(const char* name, const std::string& value) {

@@ -47,9 +47,6 @@ struct LineLabel {
   std::string text;
 };
 LineLabel lineLabel(const FieldData& field);
-// "T1 line 10100: Employment income": a line of a form by its number and
-// wording, as its help names it.
-std::string lineTitle(const std::string& form, const FieldData& field);
 
 std::string formPageHtml(const PageHeading& heading, const FormData& copy, int page, int pages,
                          const RowsShown& shown = {});
