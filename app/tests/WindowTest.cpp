@@ -330,3 +330,32 @@ TEST_F(WindowTest, PageTabsMoveBetweenThePagesOfAForm) {
 
 }  // namespace
 }  // namespace ledger::testing
+
+namespace ledger::testing {
+namespace {
+
+// T2125's fiscal period end stands in one row, year, month and day beside
+// its label, as its start does: a filer sees "Fiscal period to" once, and a
+// month typed there is the statement's month.
+TEST_F(WindowTest, T2125ShowsEachDateOfItsFiscalPeriodInOneRow) {
+  identify();
+  show("T2125");
+  EXPECT_EQ(js("Array.from(document.querySelectorAll('label')).filter(function (l) {"
+               " return l.textContent === 'Fiscal period to'; }).length")
+                .toInt(),
+            1);
+  for (const char* date : {"fiscal_from", "fiscal_to"})
+    EXPECT_EQ(js(QStringLiteral("Array.from(document.getElementsByName('%1_year')[0].closest('tr')"
+                                ".querySelectorAll('input')).map(function (e) { return e.name; }).join(' ')")
+                     .arg(date))
+                  .toString()
+                  .toStdString(),
+              std::string(date) + "_year " + date + "_month " + date + "_day");
+  type("fiscal_to_month", "6");
+  ASSERT_TRUE(waitFor([&] { return getFieldValue("fiscal_to_month", "T2125").num() == 6.0; }));
+  js("document.getElementsByName('fiscal_to_year')[0].scrollIntoView({block: 'center'})");
+  screenshot("T2125-fiscal-period.png");
+}
+
+}  // namespace
+}  // namespace ledger::testing
