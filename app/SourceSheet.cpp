@@ -56,6 +56,8 @@ void SourceSheet::showSources(FieldData& field) {
   sources_.genSrcList(field);
   lblSource->setText(tr("The value of this field is calculated from the fields below. Double-click one to go to it."));
   cmdHelp->setText(tr("Help"));
+  // Only a line with a help page has help to open.
+  cmdHelp->setEnabled(editor_.shownFieldHasHelp());
   fill();
   open();
 }
@@ -69,6 +71,7 @@ void SourceSheet::showChangeList() {
       tr("The following forms and fields have been changed since the last time the tax return is sent to CRA. Double "
          "click a form/field to directly jump to the form/field."));
   cmdHelp->setText(tr("Details"));
+  cmdHelp->setEnabled(true);
   fill();
   open();
 }
@@ -104,7 +107,7 @@ void SourceSheet::cmdHelp_Click() {
     if (!page.empty()) editor_.showHelpPage(page);
     return;
   }
-  if (!editor_.helpFile().empty()) editor_.showHelpPage(editor_.stepDir() + "ref/" + editor_.helpFile() + ".htm");
+  editor_.showLineHelpOfShownField();
 }
 
 void SourceSheet::gotoSource() {

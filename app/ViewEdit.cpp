@@ -426,6 +426,8 @@ void ViewEdit::bringToFront() {
 
 void ViewEdit::showFieldInfo(FieldData& field) {
   helpFile_ = helpFileOf(field);
+  shownFieldHelp_ = lineHelpPlace(field);
+  shownFieldTitle_ = shownFieldHelp_ ? lineHelpTitle(field) : std::string();
   sourceSheet().showSources(field);
 }
 
@@ -476,11 +478,25 @@ void ViewEdit::showHelpOfFocusedField() {
     MsgBox("Click in a line of the form first, then press F1 for its help.");
     return;
   }
-  if (helpFileOf(field).empty()) {
+  showLineHelp(*field);
+}
+
+void ViewEdit::showLineHelp(const FieldData& field) {
+  const auto place = lineHelpPlace(field);
+  if (!place) {
     MsgBox("There is no help page for this line.");
     return;
   }
-  showHelpPage(stepDir_ + "ref/" + helpFileOf(field) + ".htm");
+  openLineHelp(*place, lineHelpTitle(field));
+}
+
+void ViewEdit::showLineHelpOfShownField() {
+  if (shownFieldHelp_) openLineHelp(*shownFieldHelp_, shownFieldTitle_);
+}
+
+void ViewEdit::openLineHelp(const LineHelpPlace& place, const std::string& title) {
+  if (!window_.viewHelp().showPage(stepDir_ + "ref/" + place.page, place.section, title))
+    MsgBox("There is no help page for this line.");
 }
 
 // ------------------------------------------------------------ page tabs

@@ -9,9 +9,11 @@
 #include <QVariantList>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/ZoomTable.h"
+#include "app/core/LineHelp.h"
 
 class QWebChannel;
 class QWebEngineProfile;
@@ -67,6 +69,13 @@ class ViewEdit : public QObject {
   void showFieldInfo(FieldData& field);
   // F1: the help page of the line being filled in, or a message saying it has none.
   void showHelpOfFocusedField();
+  // The help of a line: its help page at the line's own section, the window
+  // titled by the line; a message when the line has no page.
+  void showLineHelp(const FieldData& field);
+  // The help of the field last double-clicked (the source sheet's "Help"),
+  // and whether it has a page.
+  void showLineHelpOfShownField();
+  bool shownFieldHasHelp() const { return shownFieldHelp_.has_value(); }
   // Shows the re-filing change list in the same sheet.
   void showChangeList();
   // Goes to a source or a change-list row: switches returns when it lies in
@@ -129,6 +138,7 @@ class ViewEdit : public QObject {
   void pageShown(const QString& pageName);
 
  private:
+  void openLineHelp(const LineHelpPlace& place, const std::string& title);
   void init_windows();
   void initWindows();
   void loadPageFile(const std::string& path);
@@ -158,6 +168,9 @@ class ViewEdit : public QObject {
 
   std::string installDir_, formDir_, helpDir_, stepDir_, interviewDir_, printDir_;
   std::string helpFile_;
+  // Where the help of the field last double-clicked opens, and its title.
+  std::optional<LineHelpPlace> shownFieldHelp_;
+  std::string shownFieldTitle_;
 
   ZoomTable zoom_;
   int currZoomRate_ = 0;

@@ -45,8 +45,8 @@ ViewHelp::~ViewHelp() {
   page_ = nullptr;
 }
 
-bool ViewHelp::showPage(const std::string& path) {
-  const QUrl url = QUrl::fromLocalFile(QString::fromStdString(path));
+bool ViewHelp::showPage(const std::string& path, const std::string& section, const std::string& title) {
+  QUrl url = QUrl::fromLocalFile(QString::fromStdString(path));
   if (!page_->isOwnPage(url)) {
     logLine("Help window: no such help page " + path);
     return false;
@@ -56,6 +56,8 @@ bool ViewHelp::showPage(const std::string& path) {
     logLine("Help window: not a help page " + path);
     return false;
   }
+  if (!section.empty()) url.setFragment(QString::fromStdString(section));
+  setWindowTitle(title.empty() ? tr("Help") : QString::fromStdString(title) + tr(" - Help"));
   page_->load(url);
   show();
   raise();

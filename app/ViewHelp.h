@@ -30,8 +30,11 @@ class ViewHelp : public QWidget {
   ~ViewHelp() override;
 
   // Shows the page file at `path` (in one of the two folders) and brings
-  // the window up; false, and nothing shown, for any other file.
-  bool showPage(const std::string& path);
+  // the window up; false, and nothing shown, for any other file. Given a
+  // section, the page opens at the element of that id (a line's section of
+  // a help page several lines share), and a title names in the window's
+  // title bar what the page was opened for.
+  bool showPage(const std::string& path, const std::string& section = {}, const std::string& title = {});
   // Prints the page shown through the system print dialog.
   void mnuPrint_Click();
 

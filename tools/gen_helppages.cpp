@@ -3,7 +3,8 @@
 // name it, worded by their own labels, a few sentences of this program's
 // own on what the lines hold, and, for a line the program works out, the
 // lines of the other forms its amount comes from, read from the
-// calculations' declared sources.
+// calculations' declared sources. Each line has a section of its own, where
+// its help opens (app/core/LineHelp.h), marked while it is the one asked for.
 // Usage: gen_helppages <ref folder>
 #include <cstdio>
 #include <filesystem>
@@ -15,6 +16,7 @@
 
 #include "app/core/CoreStartup.h"
 #include "app/core/FieldSources.h"
+#include "app/core/LineHelp.h"
 #include "engine/Start.h"
 #include "engine/cascade/Entry.h"
 #include "engine/model/Engine.h"
@@ -42,14 +44,17 @@ struct Words {
 // hold and where a person finds it.
 constexpr Words kWords[] = {
     {"s3rf3", "Pay from employment: the salary, wages, commissions and taxable benefits your employers report "
-              "on your T4 slips, and employment amounts no slip reports. The deductions and rebate listed with "
-              "them follow from that income."},
+              "on your T4 slips, other employment income no slip reports, and the tax-exempt income of "
+              "emergency services volunteers. With them come the employee and partner GST/HST rebate, and the "
+              "deductions for CPP or QPP contributions on self-employment and other earnings and for the "
+              "enhanced contributions on employment income."},
     {"s3rf5", "Dues you paid in the year to a union or to a professional body to keep a membership your work "
               "requires. Your receipts or your T4 slips show them."},
     {"s3rf6", "The deduction a member of the clergy may claim for a residence, worked out on form T1223."},
     {"s3rf8", "The deductions that go with the employee stock option benefits your T4 slips report."},
-    {"s3rf9", "Expenses you paid to earn your employment income, as your employer certifies them, and "
-              "deductions for amounts included in income that are not taxed in the end."},
+    {"s3rf9", "Expenses you paid to earn your employment income, as your employer certifies them, and the "
+              "other payments deduction for amounts included in income that are not taxed in the end "
+              "(workers' compensation, social assistance and net federal supplements)."},
     {"s3rf13", "The net income (or loss) of a business, a profession or a commission activity you carry on "
                "yourself, worked out on your statements of business or professional activities."},
     {"s3rf14", "The net income (or loss) of your farming or fishing activities, worked out on your farming or "
@@ -65,10 +70,12 @@ constexpr Words kWords[] = {
                "your slips report."},
     {"s3rf21", "Interest and fees you paid to earn investment income, such as interest on money borrowed to "
                "invest."},
-    {"s3rf23", "The taxable part of your capital gains for the year, worked out on Schedule 3, and the losses "
-               "of other years you may set against them."},
+    {"s3rf23", "The taxable part of your capital gains for the year, worked out on Schedule 3, the net capital "
+               "losses of other years you may set against them, and the allowable business investment loss: "
+               "half of a loss on shares or debts of a small business corporation, worked out on form ABIL."},
     {"s3rf24", "The deduction you may claim for capital gains on qualified property, worked out on form T657."},
-    {"s3rf26", "Amounts you took out of a registered retirement savings plan, as your slips report them."},
+    {"s3rf26", "Amounts you took out of a registered retirement savings plan (RRSP), as your slips report "
+               "them."},
     {"s3rf27", "Pension and annuity payments other than the federal old age and Canada or Quebec pension "
                "plan benefits."},
     {"s3rf28", "The old age security pension and the federal supplements you received, and the part of the "
@@ -77,10 +84,10 @@ constexpr Words kWords[] = {
                "them."},
     {"s3rf33", "The pension adjustment your employers report on your slips. It is not income: it lowers the "
                "RRSP room of the next year."},
-    {"s3rf34", "The contributions to your registered retirement savings plans (and your spouse's) that you "
-               "deduct this year, worked out on Schedule 7."},
+    {"s3rf34", "The RRSP deduction: the contributions to your registered retirement savings plans (and your "
+               "spouse's) that you deduct this year, worked out on Schedule 7."},
     {"s3rf35", "The contributions to your employer's registered pension plan that your slips report."},
-    {"s3rf37", "Income that has no line of its own, such as scholarships and grants, and deductions that have "
+    {"s3rf37", "Other income that has no line of its own, such as scholarships and grants, and deductions that have "
                "no line of their own."},
     {"s3rf38", "Expenses of moving at least 40 kilometres closer to a new place of work or study, worked out "
                "on form T1-M."},
@@ -94,9 +101,12 @@ constexpr Words kWords[] = {
     {"s3rf47", "The deductions for living in a northern or intermediate zone, worked out on form T2222."},
     {"s3rf48", "Losses of other years from a business or property that you may deduct this year."},
     {"s3rf49", "The universal child care benefit your RC62 slips report."},
-    {"s3rf53", "Amounts the program carries between lines of the return."},
+    {"s3rf53", "Capital gains from reserves: the part of a gain on property you disposed of in an earlier "
+               "year that you held back then as a reserve and bring into this year's capital gains, worked "
+               "out on form T2017."},
     {"s4rf3", "The basic amount every person may claim."},
-    {"s4rf4", "An amount for a person aged 65 or more at the end of the year, reduced as the net income rises."},
+    {"s4rf4", "The age amount, for a person aged 65 or more at the end of the year (born in 1954 or earlier), "
+              "reduced as the net income rises."},
     {"s4rf5", "An amount for a person whose disability is certified on an approved form T2201."},
     {"s4rf6", "Tuition fees of the year, with any unused amounts of earlier years, worked out on Schedule 11."},
     {"s4rf7", "Interest you paid on a student loan made under a federal or provincial student loan program."},
@@ -115,7 +125,8 @@ constexpr Words kWords[] = {
                "income, and the refundable supplement for working people with high medical costs."},
     {"s4rf16", "Gifts to registered charities and other qualified donees, worked out on Schedule 9."},
     {"s4rf17", "The base contributions to the Canada or Quebec pension plan your T4 slips report, and any "
-               "contributions paid above the year's maximum, which come back as a refund."},
+               "contributions paid above the year's maximum: the CPP overpayment, which comes back as a "
+               "refund."},
     {"s4rf18", "The base contributions you pay on self-employment and other earnings, worked out on "
                "Schedule 8."},
     {"s4rf19", "The employment insurance premiums your slips report or that you pay on self-employment "
@@ -138,7 +149,8 @@ constexpr Words kWords[] = {
 const char* const kStart =
     "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>%s</title>\n"
     "<style>body{font:10pt Arial,sans-serif;margin:12px 18px}h1{font-size:13pt}h2{font-size:11pt;"
-    "margin:14px 0 4px}.line{background:#000;color:#fff;font-weight:bold;padding:0 4px}</style>\n"
+    "margin:14px 0 4px}.line{background:#000;color:#fff;font-weight:bold;padding:0 4px}"
+    "section:target{background:#ffffcc;outline:2px solid #e0c000;padding:1px 6px}</style>\n"
     "</head>\n<body>\n";
 
 std::string replaced(std::string text, const std::string& what, const std::string& by) {
@@ -151,6 +163,20 @@ std::string lineName(const FieldData& f) {
   const LineLabel l = lineLabel(f);
   return l.line.empty() ? htmlEscape(l.text)
                         : "<span class=\"line\">" + htmlEscape(l.line) + "</span> " + htmlEscape(l.text);
+}
+
+// A page of one line is titled by it; a page several lines share names
+// them all, not only the first: "T1 lines 31200, 31217 and 45000".
+std::string pageTitle(const std::string& form, const std::vector<FieldData*>& fields) {
+  if (fields.empty()) return form;
+  if (fields.size() == 1) return lineHelpTitle(*fields.front());
+  std::string title = form + " lines ";
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    if (i > 0) title += i + 1 == fields.size() ? " and " : ", ";
+    const LineLabel l = lineLabel(*fields[i]);
+    title += l.line.empty() ? l.text : l.line;
+  }
+  return title;
 }
 
 // The forms and lines a calculated line's amount comes from, as the source
@@ -214,12 +240,11 @@ int main(int argc, char** argv) {
     std::vector<FieldData*> fields;
     for (const char* name : a.fields)
       if (FieldData* f = copy->field(name)) fields.push_back(f);
-    std::string title = a.form;
-    if (!fields.empty()) title += " line " + lineLabel(*fields.front()).line + ": " + lineLabel(*fields.front()).text;
+    const std::string title = pageTitle(a.form, fields);
     std::string page = replaced(kStart, "%s", htmlEscape(title));
     page += "<h1>" + htmlEscape(title) + "</h1>\n<p>" + htmlEscape(said->second) + "</p>\n";
     for (FieldData* f : fields) {
-      page += "<h2>" + lineName(*f) + "</h2>\n";
+      page += "<section id=\"" + htmlEscape(lineHelpSection(*f)) + "\">\n<h2>" + lineName(*f) + "</h2>\n";
       const std::string sources = sourcesOf(*f);
       if (!sources.empty())
         page += sources;
@@ -227,6 +252,7 @@ int main(int argc, char** argv) {
         page += "<p>You enter this amount on the return itself.</p>\n";
       else
         page += "<p>The program works this line out from other lines of the return.</p>\n";
+      page += "</section>\n";
     }
     page += "</body>\n</html>\n";
     if (!writeIfChanged(out / (std::string(a.anchor) + ".htm"), page)) {

@@ -10,6 +10,7 @@
 #include <QTreeWidgetItemIterator>
 
 #include "app/SourceSheet.h"
+#include "app/ViewHelp.h"
 #include "app/ViewNavigate.h"
 #include "app/ViewQuickJump.h"
 #include "app/tests/WindowFixture.h"
@@ -226,6 +227,49 @@ TEST_F(NavigatorWindowTest, TotalIncomeLeadsBackToBox14OfTheSlip) {
   ASSERT_TRUE(waitFor([&] {
     return js("document.getElementsByName('box14')[0].getAttribute('style') || ''").toString().contains("#FFFF99");
   }));
+}
+
+// A double click on a worked-out line opens its sources; the sheet's Help
+// button is there to press only for a line with a help page, and pressing it
+// opens that page at the line's section. Total income has no page.
+TEST_F(NavigatorWindowTest, TheSourceSheetsHelpButtonIsEnabledOnlyForALineWithAHelpPage) {
+  identify();
+  struct Case {
+    const char* line;
+    bool help;
+  };
+  for (const Case& c : {Case{"line15000", false}, Case{"line10400", true}, Case{"line23600", false}}) {
+    FieldData* f = findField(c.line, "T1");
+    ASSERT_NE(f, nullptr) << c.line;
+    show("T1", pageNumOf(f));
+    ASSERT_TRUE(js(QStringLiteral("(function () { var e = document.getElementsByName('%1')[0]; if (!e) return false;"
+                                  " e.dispatchEvent(new MouseEvent('dblclick', {bubbles: true})); return true; })()")
+                       .arg(c.line))
+                    .toBool())
+        << c.line;
+    SourceSheet& sheet = edit().sourceSheet();
+    ASSERT_TRUE(waitFor([&] { return sheet.isVisible(); })) << c.line << ": no source sheet";
+    EXPECT_EQ(sheet.cmdHelp->text(), "Help");
+    EXPECT_EQ(sheet.cmdHelp->isEnabled(), c.help) << c.line;
+    if (c.help) {
+      ViewHelp& help = window->viewHelp();
+      QTest::mouseClick(sheet.cmdHelp, Qt::LeftButton);
+      ASSERT_TRUE(waitFor([&] { return help.isVisible() && help.wbHelpBrowser->url().fragment() == c.line; }))
+          << help.wbHelpBrowser->url().toString().toStdString();
+      EXPECT_TRUE(help.wbHelpBrowser->url().toLocalFile().endsWith("/Pacewise/ref/s3rf3.htm"));
+      // The sheet stays open over the editor.
+      EXPECT_TRUE(sheet.isVisible());
+      help.hide();
+    }
+    sheet.cmdCancel_Click();
+    ASSERT_TRUE(waitFor([&] { return !sheet.isVisible(); }));
+    window->activateWindow();
+  }
+  // The change list's button opens the change log: always there to press.
+  edit().showChangeList();
+  EXPECT_EQ(edit().sourceSheet().cmdHelp->text(), "Details");
+  EXPECT_TRUE(edit().sourceSheet().cmdHelp->isEnabled());
+  edit().sourceSheet().cmdCancel_Click();
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QWebEnginePage>
+#include <QWebEngineScript>
 #include <QWebEngineView>
 
 #include <unistd.h>
@@ -29,6 +30,7 @@
 #include "app/EditForward.h"
 #include "app/MainWindow.h"
 #include "app/QtPlatform.h"
+#include "app/ViewHelp.h"
 #include "app/ViewEdit.h"
 #include "app/ViewInterview.h"
 #include "engine/cascade/Access.h"
@@ -116,6 +118,19 @@ class WindowTest : public ::testing::Test {
     QVariant result;
     bool done = false;
     edit().view().page()->runJavaScript(code, [&](const QVariant& v) {
+      result = v;
+      done = true;
+    });
+    waitFor([&] { return done; });
+    return result;
+  }
+
+  // Reads the help window's page. Its pages run no script of their own, so
+  // the test reads them from the program's side.
+  QVariant helpPage(ViewHelp& help, const QString& code) {
+    QVariant result;
+    bool done = false;
+    help.wbHelpBrowser->page()->runJavaScript(code, QWebEngineScript::ApplicationWorld, [&](const QVariant& v) {
       result = v;
       done = true;
     });

@@ -233,17 +233,25 @@ TEST_F(WindowTest, F1AnswersForTheLineBeingFilledIn) {
 
 // F1 in a line that has a help page shows that line's page, whether the line
 // is typed in or worked out: one press, one page, and no alert (a calculated
-// line left as it shows is no entry to refuse).
+// line left as it shows is no entry to refuse). A page several lines share
+// opens at the pressed line's own section, marked, and the window names that
+// line, not the first line of the page.
 TEST_F(WindowTest, F1OpensTheHelpPageOfTheLineItIsPressedIn) {
   identify();
   struct Case {
     const char* line;
-    const char* title;  // what the line's page is headed
+    const char* title;  // what the help window is titled by
+    bool scrolled;      // the line's section lies below the page's first screen
   };
   const Case cases[] = {
-      {"line10100", "T1 line 10100"},  // worked out from the T4 slips
-      {"line12000", "T1 line 12000"},
-      {"line30000", "T1 line 30000"},
+      {"line10100", "T1: 10100 Employment income", false},  // worked out from the T4 slips
+      {"line12000", "T1: 12000 Taxable amount of dividends", false},
+      {"line30000", "T1: 30000 Basic personal amount", false},
+      // The third and sixth sections of the employment income page.
+      {"line10400", "T1: 10400 Other employment income", true},
+      {"line22200", "T1: 22200 Deduction for CPP or QPP contributions on self-employment", true},
+      // The last section of the employment insurance page.
+      {"line45000", "T1: 45000 Employment insurance overpayment", false},
   };
   for (const Case& c : cases) {
     FieldData* f = findField(c.line, "T1");
@@ -258,23 +266,33 @@ TEST_F(WindowTest, F1OpensTheHelpPageOfTheLineItIsPressedIn) {
         << c.line << " is not on page " << pageNumOf(f);
     ASSERT_TRUE(waitFor([&] { return edit().editForward().focusedName == c.line; })) << c.line;
     ViewHelp& help = window->viewHelp();
-    bool loaded = false;
-    const auto once = QObject::connect(&help, &ViewHelp::pageLoaded, [&](bool ok) { loaded = ok; });
     const std::size_t asked = alerts.size();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
-    ASSERT_TRUE(waitFor([&] { return loaded; })) << "F1 in " << c.line << " showed no page";
-    QObject::disconnect(once);
+    // The page is loaded and its section for the line is the one marked.
+    ASSERT_TRUE(waitFor([&] {
+      return help.wbHelpBrowser->url().fragment() == c.line && helpPage(help, "document.readyState") == "complete" &&
+             helpPage(help, "(document.querySelector(':target') || {}).id") == c.line;
+    })) << "F1 in " << c.line << " shows " << help.wbHelpBrowser->url().toString().toStdString();
     EXPECT_TRUE(help.isVisible());
     EXPECT_TRUE(help.wbHelpBrowser->url().toLocalFile().endsWith(QString::fromStdString("/Pacewise/ref/" + anchor + ".htm")))
         << help.wbHelpBrowser->url().toString().toStdString();
-    EXPECT_TRUE(help.wbHelpBrowser->title().startsWith(QString::fromUtf8(c.title)))
-        << c.line << " shows " << help.wbHelpBrowser->title().toStdString();
+    EXPECT_TRUE(help.windowTitle().startsWith(QString::fromUtf8(c.title)))
+        << c.line << " shows " << help.windowTitle().toStdString();
+    // The line's section is in view: at the top of the window, or, near the
+    // end of a page, on its last screen.
+    ASSERT_TRUE(waitFor([&] {
+      const double top = helpPage(help, QStringLiteral("document.getElementById('%1').getBoundingClientRect().top").arg(c.line)).toDouble();
+      const double height = helpPage(help, "window.innerHeight").toDouble();
+      const double scrolled = helpPage(help, "window.scrollY").toDouble();
+      return top >= -1 && top < height - 40 && (!c.scrolled || (scrolled > 0 && top < 40));
+    })) << c.line << ": its section is not in view";
     // The focus went to the help window: the line's blur came and said nothing.
     waitFor([] { return false; }, 300);
     EXPECT_EQ(alerts.size(), asked) << c.line << ": " << (alerts.empty() ? "" : alerts.back());
     EXPECT_TRUE(edit().editForward().validation);
     EXPECT_FALSE(engine().validationError);
     if (c.line == cases[0].line) ASSERT_TRUE(saveArtifact(help, "help-line10100.png"));
+    if (std::string(c.line) == "line22200") ASSERT_TRUE(saveArtifact(help, "help-line22200.png"));
     help.hide();
     window->activateWindow();
   }
@@ -308,6 +326,35 @@ TEST_F(WindowTest, PageTabsMoveBetweenThePagesOfAForm) {
   EXPECT_EQ(shown.back(), "T1-2.htm");
   EXPECT_EQ(edit().currPageIndex(), 2);
   EXPECT_TRUE(window->tabPage[1]->isChecked());
+}
+
+}  // namespace
+}  // namespace ledger::testing
+
+namespace ledger::testing {
+namespace {
+
+// T2125's fiscal period end stands in one row, year, month and day beside
+// its label, as its start does: a filer sees "Fiscal period to" once, and a
+// month typed there is the statement's month.
+TEST_F(WindowTest, T2125ShowsEachDateOfItsFiscalPeriodInOneRow) {
+  identify();
+  show("T2125");
+  EXPECT_EQ(js("Array.from(document.querySelectorAll('label')).filter(function (l) {"
+               " return l.textContent === 'Fiscal period to'; }).length")
+                .toInt(),
+            1);
+  for (const char* date : {"fiscal_from", "fiscal_to"})
+    EXPECT_EQ(js(QStringLiteral("Array.from(document.getElementsByName('%1_year')[0].closest('tr')"
+                                ".querySelectorAll('input')).map(function (e) { return e.name; }).join(' ')")
+                     .arg(date))
+                  .toString()
+                  .toStdString(),
+              std::string(date) + "_year " + date + "_month " + date + "_day");
+  type("fiscal_to_month", "6");
+  ASSERT_TRUE(waitFor([&] { return getFieldValue("fiscal_to_month", "T2125").num() == 6.0; }));
+  js("document.getElementsByName('fiscal_to_year')[0].scrollIntoView({block: 'center'})");
+  screenshot("T2125-fiscal-period.png");
 }
 
 }  // namespace

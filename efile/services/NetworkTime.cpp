@@ -84,7 +84,7 @@ void NetworkTime::failed(const std::string& description) {
   TDDStage = 0;
   firstNTPServerDown = true;
   ui().status("");
-  MsgBox("Failed to conect to NTP server for accurate time:\n " + description);
+  MsgBox("Failed to connect to NTP server for accurate time:\n " + description);
   emit queryEnded();
 }
 

@@ -253,7 +253,7 @@ std::optional<InterviewFlagState> readableFlag(const std::string& name) {
     case '1': return flagIn(0, base);
     case '2': return e.taxpayerNumber == 2 ? flagIn(1, base) : std::nullopt;
     default:
-      MsgBox("wrong flage name : " + name);
+      MsgBox("wrong flag name : " + name);
       return std::nullopt;
   }
 }
@@ -282,7 +282,7 @@ void setFlag(const std::string& name, bool value) {
       setFlagChild(0, base, value);
       if (e.taxpayerNumber == 2) setFlagChild(1, base, value);
       break;
-    default: MsgBox("wrong flage name : " + name); break;
+    default: MsgBox("wrong flag name : " + name); break;
   }
 }
 

@@ -134,7 +134,7 @@ const MethodTable& FormS3A::methods() const {
 
 class FormS3As : public FormTypeOf<FormS3A> {
  public:
-  FormS3As() : FormTypeOf("S3A") { formAlias = "Mutual Funds/Stocks Transations"; }
+  FormS3As() : FormTypeOf("S3A") { formAlias = "Mutual Funds/Stocks Transactions"; }
   void add_cal_srcs() override {
     for (int row = 1; row <= kRows; ++row) {
       const std::string gain = rowField("gain", row);

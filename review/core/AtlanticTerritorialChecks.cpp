@@ -145,7 +145,7 @@ bool EPSYT479() {
                     "form T1 to claim Yukon business carbon price rebate at line 63855 on form YT479.",
                     kError, "line63855", "YT479");
   if (!answered("YT(S14)", "line63790_yes", "line63790_no"))
-    add_review_list("Please answer the quesition on YT(S14):\nDid you reside outside of Whitehorse on December 31, "
+    add_review_list("Please answer the question on YT(S14):\nDid you reside outside of Whitehorse on December 31, "
                     "2019?",
                     kError, "line63790_yes", "YT(S14)");
   return true;
@@ -160,7 +160,7 @@ bool EPSYT() {
                     "tax year?",
                     kError, "YT_first_nation_yes", "ID");
   if (!settlement && id)
-    add_review_list("Eneter identification number of Self-Governing First Nation only if you reside on the Settlement "
+    add_review_list("Enter identification number of Self-Governing First Nation only if you reside on the Settlement "
                     "Land of a Self-Governing Yukon First Nation.",
                     kError, "YT_first_nation_yes", "ID");
   if (settlement && !id)

@@ -22,7 +22,7 @@ bool EPSCPP() {
     const double box20 = copyAmount("T4A(P)", c, "box20"), box21 = copyAmount("T4A(P)", c, "box21");
     const double box23 = copyAmount("T4A(P)", c, "box23");
     if (box16 != 0 && box23 != 12 && box21 == 0)
-      add_review_list("Enter the number of months CPP or QPP disbility benefit were received on box 21 of slip " + label,
+      add_review_list("Enter the number of months CPP or QPP disability benefit were received on box 21 of slip " + label,
                       kError, "box21", "T4A(P)", c + 1);
     if (box14 != 0 && box23 == 0)
       add_review_list("Enter the number of months CPP or QPP retirement benefit were received on box 23 of slip " +
@@ -283,11 +283,11 @@ bool EPSCPPRevocation() {
   }
 
   if (yes("CPT30_revoke") && (s8("CPT30_revoke_month") == 0 || s8("CPT30_revoke_year") == 0))
-    add_review_list("You have designate CPT30 revocation of a previous year election on form APPENDIX. Enter the month "
+    add_review_list("You have designated CPT30 revocation of a previous year election on form APPENDIX. Enter the month "
                     "of revocation of a previous year election on S8.",
                     kError, "CPT30_revoke_month", "S8");
   if ((yes("S8_revoke") || yes("S8_revoke_1")) && s8("line50374") == 0)
-    add_review_list("You have designate S8 revoation of a previous year election on form APPENDIX. Enter the starting "
+    add_review_list("You have designated S8 revocation of a previous year election on form APPENDIX. Enter the starting "
                     "month of revocation of a previous year election on line 50374 of S8.",
                     kError, "line50374", "S8");
   if (!answeredQ("CPT30_revoke") && s8("CPT30_revoke_month") != 0 && s8("CPT30_revoke_year") == currTaxYear)

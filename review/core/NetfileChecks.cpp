@@ -184,7 +184,7 @@ bool EPST1135() {
   // form ID can point at it.
   if (!inUse("T1135")) {
     if (listed("T1135") && ticked("ID", "foreign_property_yes"))
-      add_review_list("You have select Yes to line 26600 for specified foreign property on form ID. Please "
+      add_review_list("You have selected Yes to line 26600 for specified foreign property on form ID. Please "
                       "complete form T1135.",
                       kReview, "foreign_property_yes", "ID");
     return true;

@@ -129,7 +129,7 @@ bool EPST1032() {
                         std::to_string(currTaxYear) + ", remove line 68030.",
                     kError, "marriageChange", "APPENDIX");
   if (lineG != 0 && change && amount("T1032", "line68030") == 0)
-    add_review_list("You have designated marital status change on form APPENIX. Please enter line 68030 on form T1032.",
+    add_review_list("You have designated marital status change on form APPENDIX. Please enter line 68030 on form T1032.",
                     kError, "line68030", "T1032");
   if (lineG != 0 && amount("T1032", "line68020") == 0 && amount("T1032", "line68026") != 0 &&
       amount("T1032", "line68026") > amount("T1", "line13000"))

@@ -111,10 +111,10 @@ bool EPSLogging() {
 bool EPSBC() {
   const bool land = ticked("ID", "BC_Nisgaa_land_yes");
   if (!land && ticked("ID", "BC_Nisgaa_citizen_yes"))
-    add_review_list("Select if you are a citizen of the Nigsa'a Nation only if you reside within Nisga'a Lands.", kError,
+    add_review_list("Select if you are a citizen of the Nisga'a Nation only if you reside within Nisga'a Lands.", kError,
                     "BC_Nisgaa_land_yes", "ID");
   if (land && !answered("ID", "BC_Nisgaa_citizen_yes", "BC_Nisgaa_citizen_no"))
-    add_review_list("Please select if you are a citizen of the Nigsa'a Nation.", kError, "BC_Nisgaa_citizen_yes", "ID");
+    add_review_list("Please select if you are a citizen of the Nisga'a Nation.", kError, "BC_Nisgaa_citizen_yes", "ID");
   return true;
 }
 

@@ -99,7 +99,7 @@ void harmonized(const char* form, int c) {
     if (number.empty()) continue;
     for (int j = i + 1; j <= 6; ++j)
       if (copyText(form, c, "contract_number" + std::to_string(j)) == number)
-        add_review_list("Duplicate coontract or identification number is found (form " + name + ").", kError, field,
+        add_review_list("Duplicate contract or identification number is found (form " + name + ").", kError, field,
                         form, n);
   }
   bool supplementary = programLines(form, c) || copyAmount(form, c, "section11_ending_receivable1") != 0;

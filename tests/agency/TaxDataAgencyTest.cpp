@@ -143,7 +143,7 @@ TEST_F(NetworkTimeTest, AfterAFailureTheSecondServerServesTheRestOfTheRun) {
   ASSERT_TRUE(query(1));
   EXPECT_TRUE(got.empty());
   ASSERT_EQ(platform.alertTexts().size(), 1u);
-  EXPECT_EQ(platform.alertTexts()[0].rfind("Failed to conect to NTP server for accurate time:\n ", 0), 0u)
+  EXPECT_EQ(platform.alertTexts()[0].rfind("Failed to connect to NTP server for accurate time:\n ", 0), 0u)
       << platform.alertTexts()[0];
   EXPECT_TRUE(time_.firstNTPServerDown);
   ASSERT_TRUE(query(1));
@@ -168,7 +168,7 @@ TEST_F(NetworkTimeTest, ASilentServerEndsAtTheTimeLimit) {
   EXPECT_GE(clock.elapsed(), 1000) << "the query waited for its limit";
   EXPECT_TRUE(got.empty());
   EXPECT_EQ(platform.alertTexts(),
-            std::vector<std::string>{"Failed to conect to NTP server for accurate time:\n "
+            std::vector<std::string>{"Failed to connect to NTP server for accurate time:\n "
                                      "The time server did not answer within 2 seconds."});
   EXPECT_TRUE(time_.firstNTPServerDown);
   EXPECT_EQ(silent.connections, 1);

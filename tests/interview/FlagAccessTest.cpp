@@ -85,8 +85,8 @@ TEST_F(FlagAccess, UnknownSuffixIsReportedAndChangesNothing) {
   EXPECT_TRUE(flagOf(0, "donation"));
   const auto texts = platform.alertTexts();
   ASSERT_EQ(texts.size(), 2u);
-  EXPECT_EQ(texts[0], "wrong flage name : donation_x");
-  EXPECT_EQ(texts[1], "wrong flage name : donation_x");
+  EXPECT_EQ(texts[0], "wrong flag name : donation_x");
+  EXPECT_EQ(texts[1], "wrong flag name : donation_x");
 }
 
 TEST_F(FlagAccess, NamesWithAnInnerUnderscoreAreWholeNames) {

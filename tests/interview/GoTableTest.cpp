@@ -8,13 +8,6 @@
 namespace ledger {
 namespace {
 
-// The page a name denotes in a built tree, province lists included.
-const InterviewPages* anyPage(const InterviewPages& root, const std::string& name) {
-  for (const InterviewPages* p : testing::everyPage(root))
-    if (p->pageName == name) return p;
-  return nullptr;
-}
-
 TEST(GoTable, HoldsItsEntriesWithTheirDetailPages) {
   InterviewPages root;
   root.init_pages();
@@ -27,7 +20,7 @@ TEST(GoTable, HoldsItsEntriesWithTheirDetailPages) {
       {"S5A", "I4mn2", "Dependant/Child's Amounts"},
       {"T777", "I3mn2", "Employment Expenses List"},
       {"TL2", "I3mn8", "Meals and Lodging Expenses Detail"},
-      {"T2125", "I3mn022", "Busines/Commission or Professional Activity Type"},
+      {"T2125", "I3mn022", "Business/Commission or Professional Activity Type"},
       {"T1163", "I3mn0421", "AgriStability and AgriInvest Programs Information"},
       {"T1164", "I3mn0423",
        "Additional AgriStability and AgriInvest Programs Farming Activity Detail"},
@@ -55,7 +48,7 @@ TEST(GoTable, HoldsItsEntriesWithTheirDetailPages) {
   for (const Entry& e : entries) {
     SCOPED_TRACE(e.form);
     EXPECT_EQ(root.goPageFor(e.form), e.page);
-    const InterviewPages* target = anyPage(root, e.page);
+    const InterviewPages* target = testing::pageNamed(root, e.page);
     ASSERT_NE(target, nullptr);
     EXPECT_EQ(target->title, e.title);
     EXPECT_TRUE(target->fixFormIndex);

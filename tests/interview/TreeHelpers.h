@@ -33,6 +33,13 @@ inline std::vector<const InterviewPages*> everyPage(const InterviewPages& root) 
   return pages;
 }
 
+// The page a name denotes in a built tree, province lists included.
+inline const InterviewPages* pageNamed(const InterviewPages& root, const std::string& name) {
+  for (const InterviewPages* p : everyPage(root))
+    if (p->pageName == name) return p;
+  return nullptr;
+}
+
 // Levels below the root of a flag node.
 inline int flagLevel(const InterviewFlags& f) {
   int level = 0;

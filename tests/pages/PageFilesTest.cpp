@@ -538,6 +538,74 @@ TEST_F(PageFilesTest, NoShownFieldIsWordedByItsOwnName) {
   }
 }
 
+// A date's boxes stand in one row with the date's own label, however the
+// form declares them: T2125's fiscal period end is declared as a month and
+// day among the fields every copy has and a year among the page's others,
+// and once showed "Fiscal period to" twice, month and day far from the year.
+TEST_F(PageFilesTest, EachDateOfAPageStandsInOneRowWithItsOwnLabel) {
+  // A date box's name with its part's word taken out: "fiscal_to_month" and
+  // "fiscal_to_year" are parts of "fiscal_to_#", "from_day1" of "from_#1".
+  static const std::regex part(R"re((^|_)(year|month|day)([0-9]*)(?=_|$))re");
+  static const std::regex dateInput(R"re(<input type="text" id="[^"]*" name="([^"]*)"[^>]*class="date")re");
+  static const std::regex label(R"re(<label for="[^"]*">([^<]*)</label>)re");
+  int pages = 0, dates = 0;
+  for (const auto& entry : fs::directory_iterator(formsDir())) {
+    if (entry.path().extension() != ".htm") continue;
+    const std::string html = pageText(entry.path().stem().string());
+    std::map<std::string, std::set<std::string>> rowsOfDate;  // stem -> the labels of its rows
+    for (auto it = std::sregex_iterator(html.begin(), html.end(), dateInput); it != std::sregex_iterator(); ++it) {
+      const std::string name = (*it)[1];
+      if (!std::regex_search(name, part)) continue;
+      const std::string stem = std::regex_replace(name, part, "$1#$3");
+      const std::string row = rowOf(html, name);
+      std::smatch l;
+      ASSERT_TRUE(std::regex_search(row, l, label)) << entry.path().filename() << " " << name;
+      rowsOfDate[stem].insert(row);
+    }
+    ++pages;
+    for (const auto& [stem, rows] : rowsOfDate) {
+      ++dates;
+      EXPECT_EQ(rows.size(), 1u) << entry.path().filename() << ": the date " << stem << " is split over "
+                                 << rows.size() << " rows";
+    }
+  }
+  EXPECT_GT(pages, 300);
+  EXPECT_GT(dates, 100);
+  struct Case {
+    const char* page;
+    const char* label;
+    std::vector<std::string> boxes;  // in the row's order
+  };
+  const Case cases[] = {
+      {"T2125", "Fiscal period to", {"fiscal_to_year", "fiscal_to_month", "fiscal_to_day"}},
+      {"T2125", "Fiscal period from", {"fiscal_from_year", "fiscal_from_month", "fiscal_from_day"}},
+      {"TL2", "From", {"from_year", "from_month"}},
+      {"T778", "Date of birth (row 3)", {"year_child3", "month_child3", "day_child3"}},
+      {"T2222", "Second place: to", {"to_year2", "to_month2", "to_day2"}},
+      {"T1232", "Date", {"year", "month", "day"}},
+  };
+  for (const Case& c : cases) {
+    const std::string html = pageText(c.page);
+    const std::string row = rowOf(html, c.boxes.front());
+    EXPECT_NE(row.find(">" + std::string(c.label) + "</label>"), std::string::npos) << c.page << ": " << row;
+    std::size_t at = 0;
+    for (const std::string& box : c.boxes) {
+      const std::size_t found = row.find("name=\"" + box + "\"");
+      EXPECT_TRUE(found != std::string::npos && found >= at) << c.page << ": " << box << " out of place in " << row;
+      at = found == std::string::npos ? at : found;
+    }
+    // The label is the date's own, standing once on its page.
+    std::size_t count = 0;
+    for (std::size_t k = html.find(">" + std::string(c.label) + "</label>"); k != std::string::npos;
+         k = html.find(">" + std::string(c.label) + "</label>", k + 1))
+      ++count;
+    EXPECT_EQ(count, 1u) << c.page << " shows \"" << c.label << "\" " << count << " times";
+  }
+  // The fiscal period's end follows its start, in the statement's identification.
+  const std::string t2125 = pageText("T2125");
+  EXPECT_LT(t2125.find("name=\"fiscal_from_year\""), t2125.find("name=\"fiscal_to_year\""));
+}
+
 TEST_F(PageFilesTest, ZoomTableHasARowForEveryForm) {
   std::ifstream in(formsDir().parent_path() / "zoom.lst", std::ios::binary);
   ASSERT_TRUE(in) << "zoom.lst is not installed";

@@ -25,7 +25,7 @@ TEST_F(CppTest, EachBenefitSlipNeedsItsBoxesAndMonths) {
          {"T4A(P)", "box14", "800", 0}});
   EXPECT_TRUE(slipItems().empty());
   EXPECT_TRUE(enter("T4A(P)", "box23", "11", 0));
-  EXPECT_EQ(targets("Enter the number of months CPP or QPP disbility"), (Targets{"T4A(P)/box21#0"}));
+  EXPECT_EQ(targets("Enter the number of months CPP or QPP disability"), (Targets{"T4A(P)/box21#0"}));
 
   // The third slip's items name it and take the user to it.
   given({{"T4A(P)", "box23", "12", 0}, {"T4A(P)", "box21", "3", 2}, {"T4A(P)", "exemptIncome", "50", 2}});

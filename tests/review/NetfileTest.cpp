@@ -245,7 +245,7 @@ class T1135Test : public ReviewTest {
 
 TEST_F(T1135Test, NotInUseOnlyTheQuestionOnIdPointsAtIt) {
   EXPECT_TRUE(enter("ID", "foreign_property_yes", "X"));
-  const auto rows = reviewFor("You have select Yes to line 26600");
+  const auto rows = reviewFor("You have selected Yes to line 26600");
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].kind, "Review");
   EXPECT_TRUE(reviewOn("T1135").empty());

@@ -179,7 +179,7 @@ TEST_F(ProvincialTest, SaskatchewanGraduateTuitionRebate) {
 
 TEST_F(ProvincialTest, YukonAndNorthwestTerritoriesQuestions) {
   province("YT");
-  EXPECT_EQ(targets("Please answer the quesition on YT(S14)"), (Targets{"YT(S14)/line63790_yes#0"}));
+  EXPECT_EQ(targets("Please answer the question on YT(S14)"), (Targets{"YT(S14)/line63790_yes#0"}));
   EXPECT_EQ(targets("Did you reside on the Settlement Land"), (Targets{"ID/YT_first_nation_yes#0"}));
   EXPECT_TRUE(enter("ID", "NT_first_nation_yes", "X"));
   EXPECT_TRUE(enter("ID", "NT_first_nation1_yes", "X"));

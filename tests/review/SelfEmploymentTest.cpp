@@ -51,7 +51,7 @@ TEST_F(SelfEmploymentTest, FarmStatementsSharesAndPins) {
   EXPECT_EQ(targets("Duplicate partner PIN"), (Targets{"T1163/your_PIN#0", "T1163/partner5_PIN#0"}));
 
   given({{"T1274", "contract_number2", "A7", 2}, {"T1274", "contract_number5", "A7", 2}});
-  EXPECT_EQ(targets("Duplicate coontract"), (Targets{"T1274/contract_number2#2"}));
+  EXPECT_EQ(targets("Duplicate contract"), (Targets{"T1274/contract_number2#2"}));
 }
 
 TEST_F(SelfEmploymentTest, T2125IncomeBoxesWalkedByKind) {

@@ -158,6 +158,10 @@ TEST_F(InterviewPaneTest, FormListsCarryGoAndSplitImagesByForm) {
     }
     EXPECT_EQ(list.substr(list.size() - 4), "<br>");
   }
+  // The copies of Schedule 3A are listed under its caption, spelt as it
+  // should read (once "Transations").
+  EXPECT_NE(interview::generateStr("S3A").find(">Mutual Funds/Stocks Transactions (2)</A>"), std::string::npos)
+      << interview::generateStr("S3A");
   engine().taxpayerNumber = 1;
   EXPECT_EQ(interview::generateStr("S3A").find("split_"), std::string::npos);
   EXPECT_EQ(interview::generateStr("NOSUCHFORM"), "<br>");

@@ -1,6 +1,8 @@
 #include "tools/pagegen/PageLayout.h"
 
+#include <algorithm>
 #include <cctype>
+#include <map>
 #include <set>
 #include <span>
 
@@ -130,24 +132,59 @@ bool isDate(const FieldData& f) {
          fieldTypeOf(f) == kDay;
 }
 
-// "DOB_year" -> "DOB": the name a date's year, month and day boxes share;
-// "" for a date field not named that way.
-std::string dateStem(const FieldData& f) {
-  for (const char* part : {"_year", "_month", "_day"}) {
-    const std::string suffix = part;
-    const std::string& n = nameOf(f);
-    if (n.size() > suffix.size() && n.compare(n.size() - suffix.size(), suffix.size(), suffix) == 0)
-      return n.substr(0, n.size() - suffix.size());
+// Which part of a date a date field holds, from its name: the word "year",
+// "month" or "day" standing apart in it ("DOB_year", "fiscal_to_month",
+// "from_day1", "year_child3", "month"); -1 for none.
+struct DatePart {
+  int part = -1;           // 0 year, 1 month, 2 day
+  std::string stem;        // the name with the part's word taken out
+};
+
+DatePart datePart(const FieldData& f) {
+  static const char* const kWords[] = {"year", "month", "day"};
+  const std::string& n = nameOf(f);
+  for (int part = 0; part < 3; ++part) {
+    const std::string word = kWords[part];
+    for (std::size_t at = n.find(word); at != std::string::npos; at = n.find(word, at + 1)) {
+      std::size_t end = at + word.size();
+      while (end < n.size() && std::isdigit(static_cast<unsigned char>(n[end]))) ++end;
+      const bool startsApart = at == 0 || n[at - 1] == '_';
+      const bool endsApart = end == n.size() || n[end] == '_';
+      if (startsApart && endsApart) return {part, n.substr(0, at) + "#" + n.substr(at + word.size())};
+    }
   }
   return {};
 }
 
-// "Date of birth: year" -> "Date of birth".
-std::string dateWording(const std::string& text) {
-  const std::size_t colon = text.rfind(": ");
-  if (colon == std::string::npos) return text;
-  const std::string tail = text.substr(colon + 2);
-  return tail == "year" || tail == "month" || tail == "day" ? text.substr(0, colon) : text;
+// Whether a date field is named as one part of a date by a trailing word:
+// such a field has a date row of its own even when its other parts are not
+// fields ("fiscal_to_year" alone).
+bool endsWithPart(const FieldData& f) {
+  for (const std::string suffix : {"_year", "_month", "_day"}) {
+    const std::string& n = nameOf(f);
+    if (n.size() > suffix.size() && n.compare(n.size() - suffix.size(), suffix.size(), suffix) == 0) return true;
+  }
+  return false;
+}
+
+// "Date of birth: year" -> "Date of birth", "First place: from, year" ->
+// "First place: from"; for a row of several parts, "Year of birth (row 1)"
+// -> "Date of birth (row 1)".
+std::string dateWording(const std::string& text, bool severalParts) {
+  for (const char* part : {"year", "month", "day"}) {
+    for (const char* mark : {": ", ", "}) {
+      const std::string tail = std::string(mark) + part;
+      if (text.size() > tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0)
+        return text.substr(0, text.size() - tail.size());
+    }
+  }
+  if (severalParts) {
+    for (const char* head : {"Year of ", "Month of ", "Day of "}) {
+      const std::string h = head;
+      if (text.rfind(h, 0) == 0) return "Date of " + text.substr(h.size());
+    }
+  }
+  return text;
 }
 
 const char* datePlaceholder(const FieldData& f) {
@@ -198,7 +235,14 @@ std::string wide(const std::string& content) {
 
 class PageWriter {
  public:
-  explicit PageWriter(std::vector<const FieldData*> fields) : fields_(std::move(fields)) {}
+  explicit PageWriter(std::vector<const FieldData*> fields) : fields_(std::move(fields)) {
+    // A date's parts, wherever the form declares them on the page.
+    for (std::size_t i = 0; i < fields_.size(); ++i)
+      if (isDate(*fields_[i])) {
+        const DatePart d = datePart(*fields_[i]);
+        if (d.part >= 0) dates_[d.stem].push_back(i);
+      }
+  }
 
   std::string html() {
     for (std::size_t i = 0; i < fields_.size(); ++i) {
@@ -210,10 +254,15 @@ class PageWriter {
         out_ += "<tr class=\"subhead\"><td colspan=\"4\">" + htmlEscape(show.subheading) +
                 "</td></tr>\n";
       }
+      const DatePart d = isDate(f) ? datePart(f) : DatePart{};
+      const auto parts = d.part >= 0 ? dates_.find(d.stem) : dates_.end();
       if (showOf(f).group) {
         group(f);
-      } else if (isDate(f) && !dateStem(f).empty()) {
-        i = date(i);
+      } else if (parts != dates_.end() && (parts->second.size() > 1 || endsWithPart(f))) {
+        // One row for the whole date, where its last part is declared: a
+        // date whose parts the form declares apart shows once, not a row
+        // for the month and day and another for the year.
+        if (i == parts->second.back()) date(parts->second);
       } else {
         single(f);
       }
@@ -257,26 +306,23 @@ class PageWriter {
     }
   }
 
-  // The year, month and day boxes of one date on one line; returns the
-  // index of the run's last field.
-  std::size_t date(std::size_t first) {
+  // The year, month and day boxes of one date on one line, in that order,
+  // worded by its first part.
+  void date(std::vector<std::size_t> parts) {
     open();
-    const FieldData& f = *fields_[first];
-    const std::string stem = dateStem(f);
-    std::size_t last = first;
+    std::stable_sort(parts.begin(), parts.end(), [&](std::size_t a, std::size_t b) {
+      return datePart(*fields_[a]).part < datePart(*fields_[b]).part;
+    });
+    const FieldData& f = *fields_[parts.front()];
     std::string inputs;
-    for (std::size_t j = first; j < fields_.size(); ++j) {
+    for (std::size_t j : parts) {
       const FieldData& d = *fields_[j];
-      if (j > first && (!isDate(d) || dateStem(d) != stem || showOf(d).heading || showOf(d).group))
-        break;
       if (!inputs.empty()) inputs += " ";
       inputs += textInput(d, attr("placeholder", datePlaceholder(d)) +
                                  attr("aria-label", lineLabel(d).text));
-      last = j;
     }
     const LineLabel l = lineLabel(f);
-    out_ += row("date", nameOf(f), dateWording(l.text), l.line, wide(inputs));
-    return last;
+    out_ += row("date", nameOf(f), dateWording(l.text, parts.size() > 1), l.line, wide(inputs));
   }
 
   // The boxes of one group, wherever they are declared on the page, as one
@@ -306,6 +352,7 @@ class PageWriter {
   std::string out_;
   bool open_ = false;
   std::set<const BoxGroup*> shownGroups_;
+  std::map<std::string, std::vector<std::size_t>> dates_;  // a date's stem -> its parts on the page
 };
 
 }  // namespace

@@ -1,0 +1,51 @@
+// Review messages a filer reads once carried misspelt words ("Eneter",
+// "revoation", "have designate", "APPENIX", "Nigsa'a"): each is raised here
+// by the return that raises it and read whole, as the review list shows it.
+#include "tests/review/ReviewFixture.h"
+
+namespace ledger::testing {
+namespace {
+
+struct Case {
+  const char* province;  // "" for none
+  std::vector<Input> inputs;
+  const char* message;
+};
+
+class MisspeltWordsTest : public ReviewTest, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(MisspeltWordsTest, ReviewMessagesAreSpeltAsTheFilerShouldReadThem) {
+  const Case& c = GetParam();
+  if (*c.province) province(c.province);
+  for (const Input& in : c.inputs) given({in});
+  bool shown = false;
+  for (const Found& f : review()) shown = shown || f.message == c.message;
+  EXPECT_TRUE(shown) << c.message;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Messages, MisspeltWordsTest,
+    ::testing::Values(
+        Case{"YT",
+             {{"ID", "YT_first_nation_ID", "11012"}},
+             "Enter identification number of Self-Governing First Nation only if you reside on the Settlement Land "
+             "of a Self-Governing Yukon First Nation."},
+        Case{"",
+             {{"APPENDIX", "CPT30_revoke_yes", "X"}},
+             "You have designated CPT30 revocation of a previous year election on form APPENDIX. Enter the month of "
+             "revocation of a previous year election on S8."},
+        Case{"",
+             {{"APPENDIX", "S8_revoke_yes", "X"}},
+             "You have designated S8 revocation of a previous year election on form APPENDIX. Enter the starting "
+             "month of revocation of a previous year election on line 50374 of S8."},
+        Case{"",
+             {{"ID", "married", "X"},
+              {"APPENDIX", "marriageChange", "X"},
+              {"T1032", "lineG", "2000", 0, "the entry asks for both years of birth"}},
+             "You have designated marital status change on form APPENDIX. Please enter line 68030 on form T1032."},
+        Case{"BC",
+             {{"ID", "BC_Nisgaa_citizen_yes", "X"}},
+             "Select if you are a citizen of the Nisga'a Nation only if you reside within Nisga'a Lands."}));
+
+}  // namespace
+}  // namespace ledger::testing
