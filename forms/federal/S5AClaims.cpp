@@ -111,8 +111,8 @@ std::vector<ClaimShortfall> claimShortfalls(const FormData& copy) {
   // The provincial caregiver amounts, where the province gives one: an adult
   // parent or grandparent of 65 or older, or an infirm adult.
   const std::string province = c.province();
-  const auto caregiver = [&](const char* line, const char* claim, const char* amount, bool given_here) {
-    if (!given_here || !c.ticked(claim) || c.number(amount) != 0 || y == 0 || y > kAdultBirthYear) return;
+  const auto caregiver = [&](const char* line, const char* claim, const char* amount, bool offered) {
+    if (!offered || !c.ticked(claim) || c.number(amount) != 0 || y == 0 || y > kAdultBirthYear) return;
     const bool senior = (known == "parent" || known == "grandparent") && y <= kSeniorBirthYear;
     std::string relationship = relationshipReason(given, known, {}, "");
     if (relationship.empty() && !senior && !infirm)

@@ -217,6 +217,16 @@ TEST_F(NS428, BasicReductionNeeds14YearsAndOneSpouseOnly) {
 class NovaScotiaReturn : public TaxTest {
  protected:
   void SetUp() override { boot(); }
+  // Born in 1985, living in Nova Scotia, one T4 of 50,000 with CPP, EI and
+  // 7,000 of tax withheld.
+  void employedAt50000() {
+    EXPECT_TRUE(enter("ID", "DOB_year", "1985"));
+    ASSERT_TRUE(enter("ID", "dec31_province", "NS"));
+    EXPECT_TRUE(enter("T4", "box14", "50000"));
+    EXPECT_TRUE(enter("T4", "box16", "2371.50"));
+    EXPECT_TRUE(enter("T4", "box18", "810.00"));
+    EXPECT_TRUE(enter("T4", "box22", "7000"));
+  }
 };
 
 // Employment income of 50,000 with CPP and EI withheld: the federal lines are
@@ -224,12 +234,7 @@ class NovaScotiaReturn : public TaxTest {
 // 5,156.14); the Nova Scotia tax is worked out here. Choosing the province
 // on form ID puts the Nova Scotia worksheet in use.
 TEST_F(NovaScotiaReturn, EmployedAt50000FromTheSlipToTheBalanceOwing) {
-  EXPECT_TRUE(enter("ID", "DOB_year", "1985"));
-  ASSERT_TRUE(enter("ID", "dec31_province", "NS"));
-  EXPECT_TRUE(enter("T4", "box14", "50000"));
-  EXPECT_TRUE(enter("T4", "box16", "2371.50"));
-  EXPECT_TRUE(enter("T4", "box18", "810.00"));
-  EXPECT_TRUE(enter("T4", "box22", "7000"));
+  employedAt50000();
   EXPECT_DOUBLE_EQ(t1("line26000"), 49930.25);
   EXPECT_DOUBLE_EQ(t1("line42000"), 5156.14);
   // 2601 + 20340.25 × 14.95 % = 2601 + 3040.867375
@@ -270,13 +275,8 @@ TEST_F(NovaScotiaReturn, ASingleParentsSonIsAnEligibleDependantWhateverTheRelati
   };
   for (const Case& c : cases) {
     SetUp();
-    EXPECT_TRUE(enter("ID", "DOB_year", "1985"));
+    employedAt50000();
     EXPECT_TRUE(enter("ID", "single", "X"));
-    ASSERT_TRUE(enter("ID", "dec31_province", "NS"));
-    EXPECT_TRUE(enter("T4", "box14", "50000"));
-    EXPECT_TRUE(enter("T4", "box16", "2371.50"));
-    EXPECT_TRUE(enter("T4", "box18", "810.00"));
-    EXPECT_TRUE(enter("T4", "box22", "7000"));
     EXPECT_TRUE(enter("S5A", "chart2_first_name", "Finn"));
     EXPECT_TRUE(enter("S5A", "chart2_last_name", "Hale"));
     if (c.chosen)
