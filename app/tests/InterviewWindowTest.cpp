@@ -357,6 +357,49 @@ TEST_F(InterviewWindowTest, TheSpouseWithTheLowerIncomeIsLedToTheSpousesOwnChild
   EXPECT_DOUBLE_EQ(getFieldValue("line21400", "T1", "0", "0").num(), 0);
 }
 
+// The spouse with the higher net income, by the pane's own boxes and
+// arrows: the spouse is asked about part C on the spouse's return, and the
+// principal claims, the principal's T778 beside the claim's page.
+TEST_F(InterviewWindowTest, TheHigherIncomeSpouseIsAskedAboutPartCAndThePrincipalClaimsChildCare) {
+  identifyPrincipal();
+  show("I2mn2");
+  click("#spouse_togetherYes");
+  forward();
+  ASSERT_EQ(engine().taxpayerNumber, 2);
+  identifyReturn(1, "Ben", "married", "1972", "8", "3");
+  engine().currTaxpayer = 0;
+  show("I3mn31");
+  click("#childCare_3");
+  std::vector<std::pair<std::string, int>> steps;
+  for (int step = 0; step < 12 && (steps.empty() || steps.back().first != "I3mn50"); ++step) {
+    forward();
+    steps.emplace_back(pane().controller().shownPage(), engine().currTaxpayer);
+    if (steps.back().first == "I3mn32")
+      EXPECT_TRUE(waitFor([&] { return engine().currForm == "T778"; })) << "the editor shows " << engine().currForm;
+  }
+  EXPECT_EQ(steps, (std::vector<std::pair<std::string, int>>{
+                       {"I3mn0321", 0}, {"I3mn0322", 1}, {"I3mn32", 0}, {"I3mn50", 0}}));
+}
+
+// A single parent who alone supports the child claims, and is asked about
+// an educational program.
+TEST_F(InterviewWindowTest, TheSingleParentRoadOfChildCare) {
+  identifyReturn(0, "Erin", "single", "1985", "4", "9");
+  engine().currProvince = "ON";
+  show("I3mn31");
+  EXPECT_TRUE(style("second").contains("display:none"));
+  click("#childCare_3");
+  forward();
+  ASSERT_EQ(pane().controller().shownPage(), "I3mn032");
+  click("#only_person");
+  forward();
+  EXPECT_EQ(pane().controller().shownPage(), "I3mn32");
+  EXPECT_EQ(engine().currTaxpayer, 0);
+  EXPECT_TRUE(waitFor([&] { return engine().currForm == "T778"; })) << "the editor shows " << engine().currForm;
+  forward();
+  EXPECT_EQ(pane().controller().shownPage(), "I3mn321");
+}
+
 TEST_F(InterviewWindowTest, FormLinksAddACopyOpenItInTheEditorAndTheBinDeletesOnlyWhatWasDragged) {
   identifyPrincipal();
   // The business statements' page lists the copies of T2125.
