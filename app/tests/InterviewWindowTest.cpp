@@ -270,15 +270,17 @@ TEST_F(InterviewWindowTest, TickingATopicSetsItsFlagAndTheNextStepPutsItsFormInU
   show("I3mn001");
   EXPECT_TRUE(pane().segments[2]->isChecked());
   ASSERT_FALSE(getFlag("Employement"));
-  click("#Employement");
+  click("#Employement_1");
   EXPECT_TRUE(getFlag("Employement"));
-  EXPECT_TRUE(pjs("document.getElementById('Employement').checked").toBool());
+  EXPECT_TRUE(pjs("document.getElementById('Employement_1').checked").toBool());
+  // A single return: the spouse's boxes are hidden.
+  EXPECT_TRUE(style("second").contains("display:none"));
 
   // Unticking asks first; "No" keeps the flag and the tick.
   answerWith = QMessageBox::No;
-  click("#Employement");
+  click("#Employement_1");
   EXPECT_TRUE(getFlag("Employement"));
-  EXPECT_TRUE(pjs("document.getElementById('Employement').checked").toBool());
+  EXPECT_TRUE(pjs("document.getElementById('Employement_1').checked").toBool());
   ASSERT_FALSE(alerts.empty());
   EXPECT_EQ(alerts.back().rfind("Uncheck a flag will NOT clear", 0), 0u);
   answerWith = QMessageBox::NoButton;
@@ -299,6 +301,103 @@ TEST_F(InterviewWindowTest, TickingATopicSetsItsFlagAndTheNextStepPutsItsFormInU
   EXPECT_TRUE(catalogue.getFormUsed(row) || catalogue.getFormType(row) == "D") << form;
   EXPECT_TRUE(waitFor([&] { return engine().currForm == form; })) << "editor shows " << engine().currForm;
   screenshot("interview_topic_form.png");
+}
+
+// An Ontario couple with two children in day care, the principal with the
+// higher net income: ticking child care on the deduction topics page leads,
+// after the question of who earns more, to the spouse's own page of the
+// claim with the spouse's T778 beside it, and the spouse's return carries
+// the deduction. By hand: the limit 8,000 (a child of 4) + 11,000 (a child
+// with the disability amount) = 19,000; two thirds of the spouse's earned
+// income of 38,000 is 25,333.33; the expenses 9,000 are the least of the
+// three, so line 21400 of the spouse's return is 9,000 and the principal's 0.
+TEST_F(InterviewWindowTest, TheSpouseWithTheLowerIncomeIsLedToTheSpousesOwnChildCareClaim) {
+  identifyPrincipal();
+  setFieldValue("62000", "box14", "T4", "0", "0");
+  show("I2mn2");
+  click("#spouse_togetherYes");
+  forward();
+  ASSERT_EQ(engine().taxpayerNumber, 2);
+  identifyReturn(1, "Ben", "married", "1972", "8", "3");
+  setFieldValue("38000", "box14", "T4", "0", "1");
+  engine().currTaxpayer = 0;
+  show("I3mn31");
+
+  // One box for the couple; each spouse's own deductions in rows of their own.
+  EXPECT_FALSE(style("second").contains("display:none"));
+  EXPECT_EQ(pjs("document.querySelectorAll('#childCare_3').length").toInt(), 1);
+  click("#childCare_3");
+  forward();
+  ASSERT_EQ(pane().controller().shownPage(), "I3mn0321");
+  EXPECT_EQ(engine().currTaxpayer, 0);
+  click("#higher_income");
+  forward();
+  ASSERT_EQ(pane().controller().shownPage(), "I3mn0322");
+  forward();
+  ASSERT_EQ(pane().controller().shownPage(), "I3mn32") << "the spouse is never led to the claim";
+  EXPECT_EQ(engine().currTaxpayer, 1);
+  EXPECT_EQ(window->viewNavigate().selectedReturnItem(), 2);
+  EXPECT_TRUE(pjs("document.body.getAttribute('style') || ''").toString().contains("FFFFC0"));
+  ASSERT_TRUE(waitFor([&] { return engine().currForm == "T778" && !shown.empty() && shown.back().rfind("T778", 0) == 0; }))
+      << "the editor shows " << engine().currForm;
+  screenshot("interview_spouse_child_care.png");
+
+  // The spouse's children and expenses, typed on the T778 beside the page.
+  edit().setFocus();
+  ASSERT_TRUE(waitFor([&] { return js("document.hasFocus()").toBool(); }));
+  for (const auto& [name, text] : std::vector<std::pair<const char*, const char*>>{
+           {"name_child1", "Mia Lee"}, {"year_child1", "2015"}, {"expense_child1", "6000"},
+           {"name_child2", "Leo Lee"}, {"year_child2", "2010"}, {"claim_disability_child2", "X"},
+           {"expense_child2", "3000"}}) {
+    type(name, text);
+    ASSERT_TRUE(waitFor([&] { return !getFieldValue(name, "T778", "0", "1").text().empty(); })) << name;
+  }
+  EXPECT_DOUBLE_EQ(getFieldValue("line4", "T778", "0", "1").num(), 19000);
+  EXPECT_DOUBLE_EQ(getFieldValue("line21400", "T1", "0", "1").num(), 9000);
+  EXPECT_DOUBLE_EQ(getFieldValue("line21400", "T1", "0", "0").num(), 0);
+}
+
+// The spouse with the higher net income, by the pane's own boxes and
+// arrows: the spouse is asked about part C on the spouse's return, and the
+// principal claims, the principal's T778 beside the claim's page.
+TEST_F(InterviewWindowTest, TheHigherIncomeSpouseIsAskedAboutPartCAndThePrincipalClaimsChildCare) {
+  identifyPrincipal();
+  show("I2mn2");
+  click("#spouse_togetherYes");
+  forward();
+  ASSERT_EQ(engine().taxpayerNumber, 2);
+  identifyReturn(1, "Ben", "married", "1972", "8", "3");
+  engine().currTaxpayer = 0;
+  show("I3mn31");
+  click("#childCare_3");
+  std::vector<std::pair<std::string, int>> steps;
+  for (int step = 0; step < 12 && (steps.empty() || steps.back().first != "I3mn50"); ++step) {
+    forward();
+    steps.emplace_back(pane().controller().shownPage(), engine().currTaxpayer);
+    if (steps.back().first == "I3mn32")
+      EXPECT_TRUE(waitFor([&] { return engine().currForm == "T778"; })) << "the editor shows " << engine().currForm;
+  }
+  EXPECT_EQ(steps, (std::vector<std::pair<std::string, int>>{
+                       {"I3mn0321", 0}, {"I3mn0322", 1}, {"I3mn32", 0}, {"I3mn50", 0}}));
+}
+
+// A single parent who alone supports the child claims, and is asked about
+// an educational program.
+TEST_F(InterviewWindowTest, TheSingleParentRoadOfChildCare) {
+  identifyReturn(0, "Erin", "single", "1985", "4", "9");
+  engine().currProvince = "ON";
+  show("I3mn31");
+  EXPECT_TRUE(style("second").contains("display:none"));
+  click("#childCare_3");
+  forward();
+  ASSERT_EQ(pane().controller().shownPage(), "I3mn032");
+  click("#only_person");
+  forward();
+  EXPECT_EQ(pane().controller().shownPage(), "I3mn32");
+  EXPECT_EQ(engine().currTaxpayer, 0);
+  EXPECT_TRUE(waitFor([&] { return engine().currForm == "T778"; })) << "the editor shows " << engine().currForm;
+  forward();
+  EXPECT_EQ(pane().controller().shownPage(), "I3mn321");
 }
 
 TEST_F(InterviewWindowTest, FormLinksAddACopyOpenItInTheEditorAndTheBinDeletesOnlyWhatWasDragged) {

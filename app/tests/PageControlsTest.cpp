@@ -101,6 +101,34 @@ TEST_F(PageControlsTest, APairCodeIsChosenFromTheSlipsList) {
   ASSERT_TRUE(waitFor([] { return getFieldValue("box40", "T4").num() == 250; }));
 }
 
+// A single parent's son: "Relationship to you" is a list whose choice
+// stores the word the amounts test, and the ticked line 30400 takes the
+// dependant's 12,069 (born 2012, no income). A relationship an older file
+// holds outside the list is shown as it is.
+TEST_F(PageControlsTest, TheDependantsRelationshipIsChosenFromTheListAndTheClaimFollowsIt) {
+  show("S5A");
+  ASSERT_TRUE(waitFor([&] { return js("document.querySelector('select[name=chart2_relationship]') !== null").toBool(); }))
+      << "the relationship is no list";
+  EXPECT_EQ(js("document.querySelector('select[name=chart2_relationship] option[value=child]').textContent").toString(),
+            "Child (son or daughter)");
+  choose("select[name=chart2_relationship]", "child");
+  ASSERT_TRUE(waitFor([] { return getFieldValue("chart2_relationship", "S5A").text() == "child"; }));
+  type("chart2_year", "2012");
+  type("chart2_net_income", "0");
+  ASSERT_TRUE(waitFor([] { return getFieldValue("chart2_year", "S5A").num() == 2012; }));
+  js("document.getElementsByName('chart2_claim30400')[0].click()");
+  ASSERT_TRUE(waitFor([] { return getFieldValue("line30400", "T1").num() == 12069; }))
+      << getFieldValue("line30400", "T1").num();
+  EXPECT_TRUE(alerts.empty()) << alerts.front();
+
+  setFieldValue("Son", "chart2_relationship", "S5A");
+  edit().restoreValue();
+  ASSERT_TRUE(waitFor([&] {
+    return js("document.getElementsByName('chart2_relationship')[0].value").toString() == "Son";
+  }));
+  EXPECT_DOUBLE_EQ(getFieldValue("line30400", "T1").num(), 0);
+}
+
 // The zoom table the program ships has a row for every form, so the zoom box's
 // choice sticks to the form it was made on for the rest of the run.
 TEST_F(PageControlsTest, TheShippedZoomTableLetsTheZoomBoxHoldPerForm) {

@@ -4,6 +4,7 @@
 #include "forms/federal/FormS5A.h"
 
 #include <algorithm>
+#include <cctype>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "forms/common/FieldRows.h"
 #include "forms/federal/LineReads.h"
 #include "forms/federal/MaritalChangeRows.h"
+#include "forms/federal/S5AClaims.h"
 #include "forms/federal/S5ARows.h"
 
 namespace ledger {
@@ -36,9 +38,23 @@ double limitedBy(double value, const char* limit) {
   const double l = amount(limit);
   return l != 0 && l <= value ? l : value;
 }
+std::string knownRelationship(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  const std::string_view given = text.substr(first, text.find_last_not_of(" \t") - first + 1);
+  const auto sameLetters = [&](std::string_view value) {
+    return value.size() == given.size() &&
+           std::equal(value.begin(), value.end(), given.begin(), [](char a, char b) {
+             return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+           });
+  };
+  for (const Choice& c : kRelationships)
+    if (sameLetters(c.value)) return c.value;
+  return {};
+}
 bool relationshipIs(std::initializer_list<const char*> names) {
-  const std::string r = fieldValue("chart2_relationship").text();
-  return std::any_of(names.begin(), names.end(), [&](const char* n) { return r == n; });
+  const std::string r = knownRelationship(fieldValue("chart2_relationship").text());
+  return !r.empty() && std::any_of(names.begin(), names.end(), [&](const char* n) { return r == n; });
 }
 int ageAtYearEnd() { return currTaxYear - birthYear(); }
 
@@ -489,7 +505,7 @@ bool FormS5A::form_validate(FieldData& f) {
 
   const std::string& name = nameOf(f);
   const int y = static_cast<int>(numValueOf(field("chart2_year")));
-  const std::string relationship = valueOf(field("chart2_relationship"));
+  const std::string relationship = knownRelationship(valueOf(field("chart2_relationship")));
   const bool disabledMinor = !valueOf(field("chart2_claim31800")).empty() && y > kAdultBirthYear;
 
   if (name == "chart2_amount32400" && value > 5000)
@@ -552,6 +568,31 @@ void FormS5A::Form_Change(FieldData& f) {
     MsgBox("Please enter chart for line 33199 on page 2.");
   if (name == "chart2_claim30500" && nowTicked && numValueOf(field("chart2_year")) == 0)
     MsgBox("Please enter in the chart date of birth for the child to claim line 30500.");
+
+  // A relationship typed before the row was a list is read as the list's
+  // own word where it names one but for its case.
+  const int copyIndex = getFormIndex(parent->formDatas, this);
+  if (name == "chart2_relationship") {
+    const std::string known = knownRelationship(valueOf(f));
+    if (!known.empty() && known != valueOf(f))
+      setFieldValue(known, name, "S5A", std::to_string(copyIndex), std::to_string(taxpayer()->index));
+  }
+  // A claim that the choice just made leaves at 0 says why, once the
+  // amounts have followed it (batch work, an import or a carry-forward,
+  // works them out later; the review lists them then). The relationship is
+  // said at once; the return's own rules of line 30400 at its tick.
+  const bool claimTicked = nowTicked && (name == "chart2_claim30400" || name == "chart2_claim30450" ||
+                                         name == "chart2_claim58400" || name == "chart2_claim58175");
+  if (inBatch() || (!claimTicked && name != "chart2_relationship")) return;
+  std::string said;
+  const int number = copyIndex + 1;
+  const std::string dependant = valueOf(field("chart2_first_name")) + " " + valueOf(field("chart2_last_name"));
+  for (const ClaimShortfall& s : claimShortfalls(*this)) {
+    const bool atEntry = s.relationship || std::string(s.form) == "T1" || std::string(s.field) == "line55290";
+    if (!atEntry || (claimTicked && name != std::string("chart2_claim") + s.line)) continue;
+    said += (said.empty() ? "" : "\n") + shortfallMessage(s, dependant, number);
+  }
+  if (!said.empty()) MsgBox(said);
 }
 
 namespace {

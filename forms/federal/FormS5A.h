@@ -8,6 +8,8 @@
 
 #include <initializer_list>
 #include <span>
+#include <string>
+#include <string_view>
 
 #include "engine/model/FormBase.h"
 #include "engine/model/FormData.h"
@@ -131,7 +133,14 @@ double rate();
 // `value` held to an entered limit: the limit when it is not 0 and at most
 // the value; the value otherwise.
 double limitedBy(double value, const char* limit);
+// The relationship of the copy is one of these values of the list
+// (`kRelationships`), read as `knownRelationship` reads it.
 bool relationshipIs(std::initializer_list<const char*> names);
+// The value of the relationship list that `text` names, ignoring case and
+// the blanks around it ("Child", " CHILD " give "child"); "" for a text the
+// list does not hold ("Son", "my son") and for an empty one. Every amount
+// that tests the relationship reads it so.
+std::string knownRelationship(std::string_view text);
 // Whole years of age at the end of the year, from the year of birth alone
 // (an empty year gives the tax year itself).
 int ageAtYearEnd();

@@ -16,6 +16,27 @@ namespace ledger::s5a {
 
 inline constexpr BoxGroup kInfirmity{"Does the dependant have an infirmity?"};
 
+// The relationships of a dependant to the filer, as the relationship row
+// offers them: the values stored are the words the amounts test ("child"
+// for a son or daughter), and the relatives a caregiver amount is also
+// given for. A relationship typed before the row was a list, and matching
+// one of these but for its case or blanks, is read as that one
+// (`knownRelationship`, FormS5A.h).
+inline constexpr Choice kRelationships[] = {
+    {"child", "Child (son or daughter)"},
+    {"grandchild", "Grandchild"},
+    {"parent", "Parent"},
+    {"grandparent", "Grandparent"},
+    {"brother", "Brother"},
+    {"sister", "Sister"},
+    {"spouse", "Spouse"},
+    {"common-law partner", "Common-law partner"},
+    {"aunt", "Aunt"},
+    {"uncle", "Uncle"},
+    {"niece", "Niece"},
+    {"nephew", "Nephew"},
+};
+
 inline constexpr FieldSpec kDependantNameRows[] = {
     rows::name("chart2_last_name", 1, "Last name"),
     rows::name("chart2_first_name", 1, "First name"),
@@ -24,7 +45,7 @@ inline constexpr FieldSpec kDependantNameRows[] = {
 inline constexpr FieldSpec kDependantDetailRows[] = {
     rows::text("chart2_address1", 1, "Address"),
     rows::text("chart2_address2", 1, "Address (second line)"),
-    rows::text("chart2_relationship", 1, "Relationship to you"),
+    rows::text("chart2_relationship", 1, "Relationship to you").among(kRelationships),
     rows::text("chart2_infirmity_yes", 1, "Infirmity: yes").answers(kInfirmity, "Yes"),
     rows::text("chart2_infirmity_no", 1, "Infirmity: no").answers(kInfirmity, "No"),
 };

@@ -12,6 +12,7 @@
 #include "interview/model/InterviewFlags.h"
 #include "interview/model/InterviewPages.h"
 #include "interview/model/InterviewSession.h"
+#include "interview/model/InterviewTables.h"
 
 namespace ledger::interview::cb {
 
@@ -22,7 +23,11 @@ bool flagOf(int ret, std::string_view name) {
   return f && f->flag;
 }
 
-bool flag(std::string_view name) { return flagOf(engine().currTaxpayer, name); }
+bool flag(std::string_view name) {
+  // A couple's one answer stands for both returns, whichever of them holds it.
+  if (couple() && coupleAnswer(name)) return flagOf(0, name) || flagOf(1, name);
+  return flagOf(engine().currTaxpayer, name);
+}
 
 void writeFlag(int ret, std::string_view name, bool value) {
   Engine& e = engine();

@@ -21,7 +21,8 @@ namespace ledger::interview::cb {
 
 // Flag `name` of return `ret` (0 or 1) is set; a name no flag bears is not set.
 bool flagOf(int ret, std::string_view name);
-// Flag `name` of the current return is set.
+// Flag `name` of the current return is set; a couple's one answer
+// (`coupleAnswer`) is set when either return holds it.
 bool flag(std::string_view name);
 // Writes flag `name` of return `ret` (a name no flag bears writes nothing).
 void writeFlag(int ret, std::string_view name, bool value);

@@ -64,7 +64,7 @@ constexpr FlagRow kFlags[] = {
     {2, "HBPWD", "", "I3mn315"},
     {2, "LLPWD", "", "I3mn316"},
     {1, "disability", "", "I3mn34"},
-    {1, "childCare", "", "I3mn032 I3mn0321 I3mn0322 I3mn32 I3mn321 I3mn322"},
+    {1, "childCare", "", "I3mn032 I3mn0321 I3mn0322 I3mn32 I3mn321 I3mn322", true},
     {2, "only_person", "", "I3mn0321 I3mn0322 I3mn32 I3mn321 I3mn322"},
     {2, "higher_income", "", "I3mn0322 I3mn32 I3mn321 I3mn322"},
     {2, "partC_yes", "", "I3mn32 I3mn321 I3mn322"},
@@ -222,5 +222,11 @@ constexpr FlagRow kFlags[] = {
 }  // namespace
 
 std::span<const FlagRow> flagRows() { return kFlags; }
+
+bool coupleAnswer(std::string_view flag) {
+  for (const FlagRow& row : kFlags)
+    if (row.name == flag) return row.couple;
+  return false;
+}
 
 }  // namespace ledger::interview

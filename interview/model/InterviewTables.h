@@ -65,15 +65,23 @@ struct GoRow {
 std::span<const GoRow> goPageRows();
 
 // One interview flag: its level below the root (parent as for pages), its
-// name, the topic page it carries ("" for none) and the callbacks that use
-// it by this name, separated by blanks ("" when only pages use it).
+// name, the topic page it carries ("" for none), the callbacks that use it
+// by this name, separated by blanks ("" when only pages use it), and whose
+// answer it is.
 struct FlagRow {
   int level;
   std::string_view name;
   std::string_view page;
   std::string_view callbacks;
+  // The couple's one answer for both returns (child care, which the spouse
+  // with the lower net income claims whoever of them paid): a topic page
+  // asks it once, and a couple's conditions take it from either return.
+  // Every other flag is each person's own answer, asked of each spouse.
+  bool couple = false;
 };
 // Every flag, federal topics first, then the provincial credit topics.
 std::span<const FlagRow> flagRows();
+// The flag of that name is the couple's one answer (`FlagRow::couple`).
+bool coupleAnswer(std::string_view flag);
 
 }  // namespace ledger::interview

@@ -41,8 +41,10 @@ bool I3mn312(const CallArg&) { return flag("RRSPDeduction") || flag("HBPRepay") 
 
 bool I3mn032(const CallArg&) { return flag("childCare") && !couple(); }
 
+// Child care is the couple's one answer: the principal says which of the
+// two has the higher net income, so the spouse's return is never asked.
 bool I3mn0321(const CallArg&) {
-  if (flagOf(0, "childCare") && currentReturn() == 1) return false;
+  if (flag("childCare") && currentReturn() == 1) return false;
   return flag("childCare") && !flag("only_person");
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/model/Engine.h"
 #include "engine/model/FieldAccess.h"
+#include "forms/federal/S5AClaims.h"
 #include "review/core/ReviewChecks.h"
 #include "review/core/ReviewList.h"
 #include "review/core/ReviewReads.h"
@@ -189,6 +190,34 @@ bool EPSF305() {
 
 bool EPSF306() { return true; }
 
+// The ticked claims of each dependant's S5A copy that give 0, from the
+// schedule's own account of them (forms/federal/S5AClaims.h), each on the
+// field that mends it: `relationship` the rows the relationship causes,
+// otherwise the eligible dependant's other reasons.
+void claimsWithoutAmount(bool relationship) {
+  if (!inUseOrUnlisted("S5A")) return;
+  for (int c = 0; c < copies("S5A"); ++c) {
+    FieldData* box = copyField("S5A", c, "chart2_claim30400");
+    if (!box) continue;
+    const std::string dependant = copyText("S5A", c, "chart2_first_name") + " " + copyText("S5A", c, "chart2_last_name");
+    for (const s5a::ClaimShortfall& s : s5a::claimShortfalls(*parentOf(box))) {
+      if (s.relationship != relationship) continue;
+      const bool onCopy = std::string(s.form) == "S5A";
+      add_review_list(s5a::shortfallMessage(s, dependant, c + 1), kReview, s.field, s.form, onCopy ? c + 1 : 1);
+    }
+  }
+}
+
+bool EPSRelationship() {
+  claimsWithoutAmount(true);
+  return true;
+}
+
+bool EPSF304() {
+  claimsWithoutAmount(false);
+  return true;
+}
+
 // The other return's S5A copies for the same child (same last and first
 // names, exactly), with a claim on `field` that together passes `maximum`.
 template <class Add>
@@ -261,6 +290,7 @@ bool EPSF5112() {
 
 constexpr ReviewCheck kChecks[] = {
     {"EPSS6", &EPSS6},     {"EPSF305", &EPSF305},     {"EPSF306", &EPSF306}, {"EPSF313", &EPSF313},
+    {"EPSRelationship", &EPSRelationship}, {"EPSF304", &EPSF304},
     {"EPSF58330", &EPSF58330}, {"EPSF318", &EPSF318}, {"EPSF352", &EPSF352}, {"EPSF5112", &EPSF5112},
 };
 

@@ -30,7 +30,7 @@ constexpr std::string_view kGeneral[] = {
     "EPSPE_S2"sv, "EPSPE428"sv, "EPSPE428MJ"sv, "EPSSK428"sv, "EPSYT479"sv,
     "EPSRC360"sv, "EPSRC383"sv, "EPSPeriod1"sv, "EPSSelfEmploy"sv, "EPSCAIS"sv,
     "EPSNoIncome"sv, "EPS6808"sv, "EPSF9922"sv, "EPST936"sv, "EPSF5354"sv,
-    "EPSF129"sv, "EPSF305"sv, "EPSF306"sv, "EPSF313"sv, "EPSF58330"sv,
+    "EPSF129"sv, "EPSF305"sv, "EPSRelationship"sv, "EPSF304"sv, "EPSF306"sv, "EPSF313"sv, "EPSF58330"sv,
     "EPSF318"sv, "EPSF232"sv, "EPST691"sv, "EPST1014_1"sv, "EPST1014_2"sv,
     "EPST1212"sv, "EPST1164"sv, "EPST1273"sv, "EPST1274"sv, "EPST224"sv,
     "EPST2125"sv, "EPST4"sv, "EPST4A"sv, "EPSS11"sv, "EPSS13"sv,

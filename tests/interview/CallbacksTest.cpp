@@ -117,6 +117,11 @@ TEST_F(Callbacks, FlagFamilies) {
       {"I3mn322", {{0, "childCare"}, {1, "partC_yes"}}, 2, 0, true},
       {"I3mn322", {{0, "childCare"}}, 2, 0, false},
       {"I3mn322", {{0, "childCare"}}, 1, 0, true},
+      // Child care is the couple's one answer: either return's tick stands for both.
+      {"I3mn32", {{0, "childCare"}}, 2, 1, true},
+      {"I3mn0321", {{1, "childCare"}}, 2, 0, true},
+      {"I3mn0321", {{0, "childCare"}}, 2, 1, false},
+      {"I3mn32", {{1, "childCare"}}, 1, 0, false},
       {"I4mn41MB", {{0, "MBPolitical"}}, 1, 0, true},
       {"I4mn42MB", {{0, "MBPolitical"}}, 1, 0, false},
       {"I4mn42QC", {{0, "QCLogging"}}, 1, 0, true},

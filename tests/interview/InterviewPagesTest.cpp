@@ -70,7 +70,8 @@ TEST_F(InterviewPageFiles, EveryPageHasAFileWhoseElementsNameWhatExists) {
     EXPECT_NE(html.find("<title>" + htmlEscape(p->title)), std::string::npos) << p->pageName;
     EXPECT_NE(html.find("title=\"FORWARD\""), std::string::npos) << p->pageName;
 
-    for (const std::string& id : all(html, "type=\"checkbox\" id=\"([^\"]+)\""))
+    // A box names a flag as setFlag takes it, with or without a return suffix.
+    for (const std::string& id : all(html, "type=\"checkbox\" id=\"([^\"]+?)(?:_[123])?\""))
       EXPECT_NE(flagNode(0, id), nullptr) << p->pageName << ": check box " << id;
     for (const std::string& id : all(html, "type=\"radio\"[^>]* id=\"([^\"]+)(?:Yes|No)\""))
       EXPECT_NE(flagNode(0, id), nullptr) << p->pageName << ": answer " << id;
@@ -120,14 +121,34 @@ TEST_F(InterviewPageFiles, EveryPageHasAFileWhoseElementsNameWhatExists) {
 }
 
 TEST_F(InterviewPageFiles, TopicPagesAskTheirQuestions) {
+  // A topic page shown once for a couple asks each spouse: the principal's
+  // boxes set return 1's flags, the spouse's (in rows hidden on a single
+  // return) return 2's.
   const std::string topics = readFile(interviewDir() / "I3mn001.htm");
-  for (const char* flag : {"Employement", "Self-employement", "Investment", "Rental"})
-    EXPECT_NE(topics.find(std::string("type=\"checkbox\" id=\"") + flag + "\""), std::string::npos) << flag;
+  for (const char* flag : {"Employement", "Self-employement", "Investment", "Rental"}) {
+    EXPECT_NE(topics.find(std::string("<tr><td><label><input type=\"checkbox\" id=\"") + flag + "_1\""),
+              std::string::npos)
+        << flag;
+    EXPECT_NE(topics.find(std::string("<tr id=\"second\"><td><label><input type=\"checkbox\" id=\"") + flag + "_2\""),
+              std::string::npos)
+        << flag;
+  }
   // A sub-topic's question carries the words of the page it opens.
   const std::string credits = readFile(interviewDir() / "I4mn20.htm");
-  EXPECT_NE(credits.find("id=\"donation\"> Donations and Gifts I"), std::string::npos);
+  EXPECT_NE(credits.find("id=\"donation_1\"> Donations and Gifts I"), std::string::npos);
+  EXPECT_NE(credits.find("id=\"donation_2\"> Donations and Gifts I"), std::string::npos);
   const std::string onTopics = readFile(interviewDir() / "I4mn40ON.htm");
-  EXPECT_NE(onTopics.find("id=\"ONPolitical\""), std::string::npos);
+  EXPECT_NE(onTopics.find("id=\"ONPolitical_1\""), std::string::npos);
+  EXPECT_NE(onTopics.find("id=\"ONPolitical_2\""), std::string::npos);
+  // Child care is the couple's one answer, asked once for both returns.
+  const std::string deductions = readFile(interviewDir() / "I3mn31.htm");
+  EXPECT_NE(deductions.find("id=\"childCare_3\""), std::string::npos);
+  EXPECT_EQ(deductions.find("id=\"childCare_1\""), std::string::npos);
+  EXPECT_EQ(deductions.find("id=\"childCare_2\""), std::string::npos);
+  EXPECT_NE(deductions.find("id=\"moving_2\""), std::string::npos);
+  // A page taken for each return asks the return it stands on.
+  const std::string higher = readFile(interviewDir() / "I3mn0321.htm");
+  EXPECT_NE(higher.find("id=\"higher_income\""), std::string::npos);
   const std::string spouse = readFile(interviewDir() / "I2mn2.htm");
   EXPECT_NE(spouse.find("id=\"spouse_togetherYes\""), std::string::npos);
   const std::string medical = readFile(interviewDir() / "I4mn29.htm");

@@ -217,6 +217,16 @@ TEST_F(NS428, BasicReductionNeeds14YearsAndOneSpouseOnly) {
 class NovaScotiaReturn : public TaxTest {
  protected:
   void SetUp() override { boot(); }
+  // Born in 1985, living in Nova Scotia, one T4 of 50,000 with CPP, EI and
+  // 7,000 of tax withheld.
+  void employedAt50000() {
+    EXPECT_TRUE(enter("ID", "DOB_year", "1985"));
+    ASSERT_TRUE(enter("ID", "dec31_province", "NS"));
+    EXPECT_TRUE(enter("T4", "box14", "50000"));
+    EXPECT_TRUE(enter("T4", "box16", "2371.50"));
+    EXPECT_TRUE(enter("T4", "box18", "810.00"));
+    EXPECT_TRUE(enter("T4", "box22", "7000"));
+  }
 };
 
 // Employment income of 50,000 with CPP and EI withheld: the federal lines are
@@ -224,12 +234,7 @@ class NovaScotiaReturn : public TaxTest {
 // 5,156.14); the Nova Scotia tax is worked out here. Choosing the province
 // on form ID puts the Nova Scotia worksheet in use.
 TEST_F(NovaScotiaReturn, EmployedAt50000FromTheSlipToTheBalanceOwing) {
-  EXPECT_TRUE(enter("ID", "DOB_year", "1985"));
-  ASSERT_TRUE(enter("ID", "dec31_province", "NS"));
-  EXPECT_TRUE(enter("T4", "box14", "50000"));
-  EXPECT_TRUE(enter("T4", "box16", "2371.50"));
-  EXPECT_TRUE(enter("T4", "box18", "810.00"));
-  EXPECT_TRUE(enter("T4", "box22", "7000"));
+  employedAt50000();
   EXPECT_DOUBLE_EQ(t1("line26000"), 49930.25);
   EXPECT_DOUBLE_EQ(t1("line42000"), 5156.14);
   // 2601 + 20340.25 × 14.95 % = 2601 + 3040.867375
@@ -245,6 +250,47 @@ TEST_F(NovaScotiaReturn, EmployedAt50000FromTheSlipToTheBalanceOwing) {
   EXPECT_NEAR(t1("line42800"), 4490.65, 1e-9);
   // Owing: 5156.14 + 4490.65 − 7000
   EXPECT_NEAR(t1("line48500"), 2646.79, 1e-9);
+}
+
+// The same filer as a single parent of a son born in 2012 with no income,
+// the relationship chosen from the list as "child" (or held as "Child" by a
+// file written before the row was a list): line 30400 12,069, whose 15 %
+// (1,810.35) leaves a federal tax of 5,156.14 - 1,810.35 = 3,345.79; the Nova
+// Scotia amount for an eligible dependant is 9,329 - 848 = 8,481 plus the
+// supplement 3,000 - 24,930.25 x 6 % (1,495.82) = 1,504.18, 9,985.18; the
+// credits (9,985.18 + 9,985.18 + 2,301.75 + 810) x 8.79 % = 2,028.92 leave
+// 5,641.87 - 2,028.92 = 3,612.95 of Nova Scotia tax (no low-income reduction:
+// 600 - 34,930.25 x 5 % is below 0); the refund 7,000 - 3,345.79 - 3,612.95 =
+// 41.26. A son typed "Son" claims nothing: the balance owing stays 2,646.79.
+TEST_F(NovaScotiaReturn, ASingleParentsSonIsAnEligibleDependantWhateverTheRelationshipsCase) {
+  struct Case {
+    const char* relationship;
+    bool chosen;  // from the list, as the page offers it; else as an older file holds it
+    double line30400, line58160, refund, owing;
+  };
+  const Case cases[] = {
+      {"child", true, 12069, 9985.18, 41.26, 0},
+      {"Child", false, 12069, 9985.18, 41.26, 0},
+      {"Son", false, 0, 0, 0, 2646.79},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    employedAt50000();
+    EXPECT_TRUE(enter("ID", "single", "X"));
+    EXPECT_TRUE(enter("S5A", "chart2_first_name", "Finn"));
+    EXPECT_TRUE(enter("S5A", "chart2_last_name", "Hale"));
+    if (c.chosen)
+      EXPECT_TRUE(enter("S5A", "chart2_relationship", c.relationship));
+    else
+      set("S5A", "chart2_relationship", c.relationship);
+    EXPECT_TRUE(enter("S5A", "chart2_year", "2012"));
+    EXPECT_TRUE(enter("S5A", "chart2_net_income", "0"));
+    EXPECT_TRUE(enter("S5A", "chart2_claim30400", "X"));
+    EXPECT_DOUBLE_EQ(t1("line30400"), c.line30400) << c.relationship;
+    EXPECT_NEAR(num("line58160", "NS428"), c.line58160, 1e-9) << c.relationship;
+    EXPECT_NEAR(t1("line48400"), c.refund, 1e-9) << c.relationship;
+    EXPECT_NEAR(t1("line48500"), c.owing, 1e-9) << c.relationship;
+  }
 }
 
 }  // namespace

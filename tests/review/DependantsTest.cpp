@@ -127,6 +127,60 @@ TEST_F(DependantTest, AnEligibleDependantsNetIncome) {
   EXPECT_TRUE(reviewFor("You claimed line 30400").empty());
 }
 
+// A ticked claim that gives 0 is a Review row on the field that mends it:
+// the relationship first, then line 30400's other reasons in turn.
+TEST_F(DependantTest, ATickedClaimThatGives0SaysWhyOnTheFieldThatMendsIt) {
+  given({{"S5A", "chart2_first_name", "Finn"},
+         {"S5A", "chart2_last_name", "Hale"},
+         {"S5A", "chart2_relationship", "Son"},
+         {"S5A", "chart2_claim30400", "X"}});
+  auto rows = reviewFor("Line 30400 claimed for Finn Hale on form S5A (1) is 0: ");
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].kind, "Review");
+  EXPECT_EQ(rows[0].field, "chart2_relationship");
+  EXPECT_EQ(rows[0].message,
+            "Line 30400 claimed for Finn Hale on form S5A (1) is 0: the relationship to you, \"Son\", is none of the "
+            "relationships of the list; choose it from the list of the relationship row.");
+
+  // A child with no year of birth.
+  given({{"S5A", "chart2_relationship", "child"}});
+  EXPECT_EQ(targets("Line 30400 claimed for Finn Hale"), (Targets{"S5A/chart2_year#0"}));
+  // A child born in 2012 whose own income takes the whole amount.
+  given({{"S5A", "chart2_year", "2012"}, {"S5A", "line30400_line1", "12069"}, {"S5A", "line30400_line3", "12069"},
+         {"S5A", "line51106", "13000"}});
+  EXPECT_EQ(targets("Line 30400 claimed for Finn Hale"), (Targets{"S5A/chart2_net_income#0"}));
+  // The amount of the copy, left at 0 by the spouse amount of the return.
+  given({{"S5A", "chart2_amount30400", "12069"}, {"T1", "line30300", "8069"}});
+  rows = reviewFor("Line 30400 claimed for Finn Hale");
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].form + "/" + rows[0].field, "T1/line30300");
+  EXPECT_NE(rows[0].message.find("line 30300 of form T1 ($8,069.00)"), std::string::npos) << rows[0].message;
+  // Married, with no spouse amount and no separation.
+  given({{"T1", "line30300", "0"}, {"ID", "married", "X"}});
+  EXPECT_EQ(targets("Line 30400 claimed for Finn Hale"), (Targets{"S5A/line55290#0"}));
+  // Claimed on the return: no row.
+  given({{"T1", "line30400", "12069"}});
+  EXPECT_TRUE(reviewFor("Line 30400 claimed").empty());
+}
+
+// The infirm dependant's and the caregiver amounts need the relationship.
+TEST_F(DependantTest, CaregiverClaimsWithoutTheirRelationship) {
+  province("NS");
+  given({{"S5A", "chart2_year", "1940"}, {"S5A", "chart2_claim30450", "X"}, {"S5A", "chart2_claim58400", "X"}});
+  EXPECT_EQ(targets("Line 30450 claimed on form S5A (1) is 0: no relationship to you is given"),
+            (Targets{"S5A/chart2_relationship#0"}));
+  EXPECT_EQ(targets("Line 58400 claimed on form S5A (1) is 0: no relationship to you is given"),
+            (Targets{"S5A/chart2_relationship#0"}));
+  // An aunt gets the infirm dependant's amount, and the caregiver amount
+  // only when infirm.
+  given({{"S5A", "chart2_relationship", "aunt"}, {"S5A", "chart2_amount30450", "5000"}});
+  EXPECT_TRUE(reviewFor("Line 30450 claimed").empty());
+  EXPECT_EQ(targets("Line 58400 claimed on form S5A (1) is 0: the amount is claimed for a parent or grandparent 65"),
+            (Targets{"S5A/chart2_relationship#0"}));
+  given({{"S5A", "chart2_infirmity_yes", "X"}});
+  EXPECT_TRUE(reviewFor("Line 58400 claimed").empty());
+}
+
 TEST_F(DependantTest, AdoptionExpensesOfBothReturnsForOneChild) {
   engine().taxpayerNumber = 2;
   const char* federal = "The combined maximum claim for adoption expenses";

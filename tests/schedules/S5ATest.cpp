@@ -3,7 +3,9 @@
 // jurisdiction. Figures worked out by hand from the schedule's amounts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -437,6 +439,94 @@ TEST_F(S5A, ExclusiveAnswersAndReminders) {
   before = alertCount();
   EXPECT_TRUE(enter("S5A", "chart2_claim30500", "30500"));
   EXPECT_EQ(alertCount(), before);
+}
+
+// The relationship is chosen from the list, whose values are the words the
+// amounts test; a text typed before the row was a list is read as the
+// list's word when it names one but for its case or blanks, and otherwise
+// leaves the claim at 0 and says so when the claim is ticked. A son born
+// in 2012, net income 0: 12,069 on line 30400.
+TEST_F(S5A, AnEligibleDependantIsClaimedWhateverTheCaseOfTheRelationship) {
+  const FieldData* row = findField("chart2_relationship", "S5A");
+  ASSERT_NE(row, nullptr);
+  std::vector<std::string> offered;
+  for (const Choice& c : std::span<const Choice>(showOf(*row).choices)) offered.push_back(c.value);
+  for (const char* tested : {"parent", "grandparent", "child", "grandchild", "brother", "sister", "spouse",
+                             "common-law partner"})
+    EXPECT_NE(std::find(offered.begin(), offered.end(), tested), offered.end()) << tested;
+
+  struct Case {
+    const char* typed;
+    const char* stored;
+    double line30400;
+  };
+  const Case cases[] = {
+      {"child", "child", 12069}, {"Child", "child", 12069}, {"CHILD", "child", 12069}, {" child ", "child", 12069},
+      {"Son", "Son", 0},         {"son", "son", 0},         {"my son", "my son", 0},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    EXPECT_TRUE(enter("S5A", "chart2_first_name", "Finn"));
+    EXPECT_TRUE(enter("S5A", "chart2_last_name", "Hale"));
+    dependant(c.typed, "2012", "0");
+    const std::size_t before = alertCount();
+    tick("chart2_claim30400");
+    EXPECT_EQ(disp("chart2_relationship", "S5A"), c.stored) << c.typed;
+    EXPECT_DOUBLE_EQ(s5a("line30400_line1"), c.line30400) << c.typed;
+    EXPECT_DOUBLE_EQ(num("line30400", "T1"), c.line30400) << c.typed;
+    EXPECT_DOUBLE_EQ(s5a("dependent_child"), c.line30400 != 0 ? 1 : 0) << c.typed;
+    if (c.line30400 != 0) {
+      EXPECT_EQ(alertCount(), before) << c.typed;
+    } else {
+      ASSERT_EQ(alertCount(), before + 1) << c.typed;
+      EXPECT_EQ(lastAlert(), std::string("Line 30400 claimed for Finn Hale on form S5A (1) is 0: the relationship to "
+                                         "you, \"") + c.stored +
+                                 "\", is none of the relationships of the list; choose it from the list of the "
+                                 "relationship row.");
+    }
+  }
+}
+
+// An older file's relationship is read as the file holds it: every amount
+// that tests the relationship takes "Child" and "Parent" as the list's words.
+TEST_F(S5A, EveryAmountReadsAnOlderFilesRelationshipWhateverItsCase) {
+  set("S5A", "chart2_relationship", "Child");  // as a file written before the list holds it
+  EXPECT_TRUE(enter("S5A", "chart2_year", "2012"));
+  tick("chart2_claim30400");
+  tick("chart2_claim31800");
+  EXPECT_DOUBLE_EQ(s5a("line30400_line1"), 12069);
+  EXPECT_DOUBLE_EQ(s5a("disability_child"), 1);
+  EXPECT_DOUBLE_EQ(s5a("dependent_child"), 1);
+
+  // A parent born in 1950 in Alberta: the caregiver amount 58400, 29,038.
+  copies("S5A", 2);
+  set("S5A", "chart2_relationship", "Parent", 1);
+  province("AB");
+  EXPECT_TRUE(enter("S5A", "chart2_year", "1950", 1));
+  EXPECT_TRUE(enter("S5A", "chart2_net_income", "0", 1));
+  tick("chart2_claim58400", 1);
+  EXPECT_DOUBLE_EQ(s5a("chart58400_line1", 1), 29038);
+}
+
+// A ticked line 30400 that the return leaves at 0 for another reason than
+// the relationship says so too: married, the spouse's net income 4,000, so
+// line 30300 is 12,069 - 4,000 = 8,069 and line 30400 is 0.
+TEST_F(S5A, ATickedEligibleDependantThatTheSpouseAmountLeavesAt0SaysSo) {
+  EXPECT_TRUE(enter("ID", "married", "X"));
+  EXPECT_TRUE(enter("ID", "spouse_net_income", "4000"));
+  EXPECT_TRUE(enter("T1", "claim30300", "X"));
+  ASSERT_DOUBLE_EQ(num("line30300", "T1"), 8069);
+  EXPECT_TRUE(enter("S5A", "chart2_first_name", "Finn"));
+  EXPECT_TRUE(enter("S5A", "chart2_last_name", "Hale"));
+  dependant("child", "2012", "0");
+  const std::size_t before = alertCount();
+  tick("chart2_claim30400");
+  EXPECT_DOUBLE_EQ(s5a("chart2_amount30400"), 12069);
+  EXPECT_DOUBLE_EQ(num("line30400", "T1"), 0);
+  ASSERT_EQ(alertCount(), before + 1);
+  EXPECT_EQ(lastAlert(),
+            "Line 30400 claimed for Finn Hale on form S5A (1) is 0: you claim the amount for a spouse or common-law "
+            "partner on line 30300 of form T1 ($8,069.00), and line 30400 is not claimed with it.");
 }
 
 TEST_F(S5A, ReturnAddsTheAmountsOfEveryDependant) {

@@ -17,6 +17,7 @@
 #include "forms/Registry.h"
 #include "interview/model/InterviewCallbacks.h"
 #include "interview/model/InterviewPages.h"
+#include "interview/model/InterviewTables.h"
 #include "tools/pagegen/PageLayout.h"
 
 namespace ledger::interview {
@@ -45,7 +46,7 @@ const std::map<SV, std::vector<Question>>& extraQuestions() {
       {"I3mn111", {{"CNIL", "I have a cumulative net investment loss"}}},
       {"I3mn30", {{"multiCountry", "I paid foreign tax to more than one country"}}},
       {"I3mn311", {{"RRSPDeduction", "I contributed to an RRSP or PRPP"}}},
-      {"I3mn31", {{"childCare", "I paid child care expenses"}}},
+      {"I3mn31", {{"childCare", "I paid child care expenses (for a couple: either of us)"}}},
       {"I3mn032", {{"only_person", "I am the only person who supported the child"}}},
       {"I3mn0321", {{"higher_income", "I have the higher net income of the two of us"}}},
       {"I3mn0322", {{"partC_yes", "The person with the lower net income was in a situation of Part C of form T778"}}},
@@ -306,6 +307,31 @@ void slipRows(std::vector<std::string>& body) {
   body.push_back("</table>");
 }
 
+std::string questionBox(const std::string& id, SV words) {
+  return "<label><input type=\"checkbox\" id=\"" + id + "\"> " + escaped(words) + "</label>";
+}
+
+// A topic page shown once for both returns of a couple asks each person's
+// own topics of each spouse: the principal's boxes name the flag with the
+// return suffix "_1", the spouse's with "_2" in rows the page hides on a
+// single return ("second"), each group under its person's name. A couple's
+// one answer (child care) is asked once, above them: "_3" writes it into
+// both returns.
+void askEachSpouse(std::vector<std::string>& body, const std::vector<Question>& asks) {
+  body.push_back("<table class=\"questions\">");
+  for (const Question& q : asks)
+    if (coupleAnswer(q.flag)) body.push_back("<tr><td>" + questionBox(std::string(q.flag) + "_3", q.words) + "</td></tr>");
+  for (const char* person : {"1", "2"}) {
+    const bool spouse = person[0] == '2';
+    const std::string row = spouse ? "<tr id=\"second\">" : "<tr>";
+    body.push_back(row + "<th><span id=\"couple" + person + "\">Taxpayer " + person + "</span></th></tr>");
+    for (const Question& q : asks)
+      if (!coupleAnswer(q.flag))
+        body.push_back(row + "<td>" + questionBox(std::string(q.flag) + "_" + person, q.words) + "</td></tr>");
+  }
+  body.push_back("</table>");
+}
+
 std::vector<std::string> bodyLines(const InterviewPages& page) {
   std::vector<std::string> body;
   const std::vector<Question> asks = questionsOf(page);
@@ -316,11 +342,11 @@ std::vector<std::string> bodyLines(const InterviewPages& page) {
     body.push_back("<p><label><input type=\"radio\" name=\"together\" id=\"spouse_togetherYes\"> Yes</label>");
     body.push_back("<label><input type=\"radio\" name=\"together\" id=\"spouse_togetherNo\"> No</label></p>");
   }
-  if (!asks.empty()) {
+  if (!asks.empty() && page.bothTaxPayers) {
+    askEachSpouse(body, asks);
+  } else if (!asks.empty()) {
     body.push_back("<ul class=\"questions\">");
-    for (const Question& q : asks)
-      body.push_back("<li><label><input type=\"checkbox\" id=\"" + std::string(q.flag) + "\"> " + escaped(q.words) +
-                     "</label></li>");
+    for (const Question& q : asks) body.push_back("<li>" + questionBox(std::string(q.flag), q.words) + "</li>");
     body.push_back("</ul>");
   }
   // A page whose own words name no link still opens its form from a link.
