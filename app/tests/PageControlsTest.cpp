@@ -121,10 +121,10 @@ TEST_F(PageControlsTest, TheDependantsRelationshipIsChosenFromTheListAndTheClaim
       << getFieldValue("line30400", "T1").num();
   EXPECT_TRUE(alerts.empty()) << alerts.front();
 
-  setFieldValue("Son", "chart2_relationship", "S5A");
+  setFieldValue("Cousin", "chart2_relationship", "S5A");
   edit().restoreValue();
   ASSERT_TRUE(waitFor([&] {
-    return js("document.getElementsByName('chart2_relationship')[0].value").toString() == "Son";
+    return js("document.getElementsByName('chart2_relationship')[0].value").toString() == "Cousin";
   }));
   EXPECT_DOUBLE_EQ(getFieldValue("line30400", "T1").num(), 0);
 }

@@ -41,15 +41,22 @@ double limitedBy(double value, const char* limit) {
 std::string knownRelationship(std::string_view text) {
   const std::size_t first = text.find_first_not_of(" \t");
   if (first == std::string_view::npos) return {};
-  const std::string_view given = text.substr(first, text.find_last_not_of(" \t") - first + 1);
-  const auto sameLetters = [&](std::string_view value) {
-    return value.size() == given.size() &&
-           std::equal(value.begin(), value.end(), given.begin(), [](char a, char b) {
+  std::string_view given = text.substr(first, text.find_last_not_of(" \t") - first + 1);
+  const auto sameLetters = [](std::string_view value, std::string_view typed) {
+    return value.size() == typed.size() &&
+           std::equal(value.begin(), value.end(), typed.begin(), [](char a, char b) {
              return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
            });
   };
+  // "my son" says no more than "son".
+  if (given.size() > 3 && sameLetters("my ", given.substr(0, 3))) {
+    given.remove_prefix(3);
+    given.remove_prefix(std::min(given.find_first_not_of(" \t"), given.size()));
+  }
   for (const Choice& c : kRelationships)
-    if (sameLetters(c.value)) return c.value;
+    if (sameLetters(c.value, given)) return c.value;
+  for (const auto& [word, value] : kRelationshipWords)
+    if (sameLetters(word, given)) return value;
   return {};
 }
 bool relationshipIs(std::initializer_list<const char*> names) {

@@ -136,10 +136,11 @@ double limitedBy(double value, const char* limit);
 // The relationship of the copy is one of these values of the list
 // (`kRelationships`), read as `knownRelationship` reads it.
 bool relationshipIs(std::initializer_list<const char*> names);
-// The value of the relationship list that `text` names, ignoring case and
-// the blanks around it ("Child", " CHILD " give "child"); "" for a text the
-// list does not hold ("Son", "my son") and for an empty one. Every amount
-// that tests the relationship reads it so.
+// The value of the relationship list that `text` names, ignoring case, the
+// blanks around it and a leading "my" ("Child", " CHILD " give "child"), or
+// a word an older file holds for one ("Son", "my son" give "child",
+// `kRelationshipWords`); "" for a text that names none ("cousin") and for an
+// empty one. Every amount that tests the relationship reads it so.
 std::string knownRelationship(std::string_view text);
 // Whole years of age at the end of the year, from the year of birth alone
 // (an empty year gives the tax year itself).

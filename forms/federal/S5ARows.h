@@ -6,6 +6,7 @@
 // social insurance number between the names and the address.
 
 #include <array>
+#include <utility>
 
 #include "engine/field/FieldShow.h"
 #include "engine/field/FieldTypes.h"
@@ -35,6 +36,15 @@ inline constexpr Choice kRelationships[] = {
     {"uncle", "Uncle"},
     {"niece", "Niece"},
     {"nephew", "Nephew"},
+};
+
+// The words an older file or an import may hold for a relationship of the
+// list: a son or daughter is the filer's child, and so on. (A stepchild or
+// a relative by marriage is not read as one: the filer chooses.)
+inline constexpr std::pair<const char*, const char*> kRelationshipWords[] = {
+    {"son", "child"},           {"daughter", "child"},     {"grandson", "grandchild"},
+    {"granddaughter", "grandchild"}, {"mother", "parent"}, {"father", "parent"},
+    {"grandmother", "grandparent"}, {"grandfather", "grandparent"},
 };
 
 inline constexpr FieldSpec kDependantNameRows[] = {

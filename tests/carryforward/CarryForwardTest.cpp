@@ -207,7 +207,7 @@ TEST_F(CarryTest, ACoupleFileAsksWhichReturnAndBringsDependantsAndStatements) {
   EXPECT_EQ(disp("chart2_first_name", "S5A", 0), "ADAM");
   EXPECT_EQ(disp("chart2_first_name", "S5A", 1), "EVA");
   EXPECT_EQ(disp("chart2_first_name", "S5A", 2), "JAN");
-  EXPECT_EQ(disp("chart2_relationship", "S5A", 2), "FATHER");
+  EXPECT_EQ(disp("chart2_relationship", "S5A", 2), "parent");  // "FATHER" in last year's file
   EXPECT_EQ(disp("chart2_infirmity_yes", "S5A", 2), "X");
   EXPECT_EQ(num("chart2_year", "S5A", 1), 2008);
   EXPECT_EQ(disp("chart2_address2", "S5A", 0), "CALGARY AB");

@@ -261,7 +261,9 @@ TEST_F(NovaScotiaReturn, EmployedAt50000FromTheSlipToTheBalanceOwing) {
 // credits (9,985.18 + 9,985.18 + 2,301.75 + 810) x 8.79 % = 2,028.92 leave
 // 5,641.87 - 2,028.92 = 3,612.95 of Nova Scotia tax (no low-income reduction:
 // 600 - 34,930.25 x 5 % is below 0); the refund 7,000 - 3,345.79 - 3,612.95 =
-// 41.26. A son typed "Son" claims nothing: the balance owing stays 2,646.79.
+// 41.26. A son an older file holds as "Son" is the same child; a dependant
+// whose relationship names none of the list ("cousin") claims nothing: the
+// balance owing stays 2,646.79.
 TEST_F(NovaScotiaReturn, ASingleParentsSonIsAnEligibleDependantWhateverTheRelationshipsCase) {
   struct Case {
     const char* relationship;
@@ -271,7 +273,8 @@ TEST_F(NovaScotiaReturn, ASingleParentsSonIsAnEligibleDependantWhateverTheRelati
   const Case cases[] = {
       {"child", true, 12069, 9985.18, 41.26, 0},
       {"Child", false, 12069, 9985.18, 41.26, 0},
-      {"Son", false, 0, 0, 0, 2646.79},
+      {"Son", false, 12069, 9985.18, 41.26, 0},
+      {"cousin", false, 0, 0, 0, 2646.79},
   };
   for (const Case& c : cases) {
     SetUp();

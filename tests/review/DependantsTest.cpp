@@ -132,14 +132,14 @@ TEST_F(DependantTest, AnEligibleDependantsNetIncome) {
 TEST_F(DependantTest, ATickedClaimThatGives0SaysWhyOnTheFieldThatMendsIt) {
   given({{"S5A", "chart2_first_name", "Finn"},
          {"S5A", "chart2_last_name", "Hale"},
-         {"S5A", "chart2_relationship", "Son"},
+         {"S5A", "chart2_relationship", "Cousin"},
          {"S5A", "chart2_claim30400", "X"}});
   auto rows = reviewFor("Line 30400 claimed for Finn Hale on form S5A (1) is 0: ");
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].kind, "Review");
   EXPECT_EQ(rows[0].field, "chart2_relationship");
   EXPECT_EQ(rows[0].message,
-            "Line 30400 claimed for Finn Hale on form S5A (1) is 0: the relationship to you, \"Son\", is none of the "
+            "Line 30400 claimed for Finn Hale on form S5A (1) is 0: the relationship to you, \"Cousin\", is none of the "
             "relationships of the list; choose it from the list of the relationship row.");
 
   // A child with no year of birth.

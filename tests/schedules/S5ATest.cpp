@@ -462,7 +462,9 @@ TEST_F(S5A, AnEligibleDependantIsClaimedWhateverTheCaseOfTheRelationship) {
   };
   const Case cases[] = {
       {"child", "child", 12069}, {"Child", "child", 12069}, {"CHILD", "child", 12069}, {" child ", "child", 12069},
-      {"Son", "Son", 0},         {"son", "son", 0},         {"my son", "my son", 0},
+      // A word an older file holds for a child, with or without "my".
+      {"Son", "child", 12069},   {"my son", "child", 12069}, {"DAUGHTER", "child", 12069},
+      {"cousin", "cousin", 0},   {"stepson", "stepson", 0},
   };
   for (const Case& c : cases) {
     SetUp();
