@@ -21,6 +21,7 @@
 #include "engine/model/FormList.h"
 #include "engine/model/Helpers.h"
 #include "engine/model/Taxpayer.h"
+#include "forms/federal/FormS5A.h"
 #include "storage/CarryCopies.h"
 #include "storage/LastYearFile.h"
 #include "storage/TaxFileFormat.h"
@@ -395,6 +396,11 @@ void CarryForward::setDependants() {
     std::vector<CarryWrite> writes;
     for (const char* name : kDependant)
       writes.emplace_back(name, file_.xmlFieldValue(name, "S5A", i, n_, "S5A"));
+    // The relationship as this year's list holds it ("FATHER" is "parent"),
+    // so that a dependant carried before is found again.
+    for (auto& [name, value] : writes)
+      if (name == std::string("chart2_relationship"))
+        if (std::string known = s5a::knownRelationship(value); !known.empty()) value = std::move(known);
     FormData* c = placeCopy(t_, "S5A", writes, taken);
     if (!c) continue;
     for (const auto& [name, value] : writes) put(*c, name, value);
