@@ -4,12 +4,8 @@
 // written over in this year's format.
 
 #include <QAction>
-#include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
-#include <QSettings>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <deque>
@@ -30,13 +26,9 @@ namespace fs = std::filesystem;
 class OpenDialogTest : public WindowTest {
  protected:
   // The settings, the dialogs' state and the files live in the test's own
-  // folder.
+  // folder (`home`).
   void SetUp() override {
     ASSERT_TRUE(home.isValid());
-    saved = {qgetenv("HOME"), qgetenv("XDG_DATA_HOME")};
-    qputenv("HOME", QFile::encodeName(home.path()));
-    qputenv("XDG_DATA_HOME", QFile::encodeName(home.path() + "/data"));
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home.path() + "/settings");
     WindowTest::SetUp();
     folder = home.path().toStdString() + "/returns";
     fs::create_directory(folder);
@@ -63,16 +55,6 @@ class OpenDialogTest : public WindowTest {
   void TearDown() override {
     dialogAnswerer.stop();
     WindowTest::TearDown();
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                       QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
-    restore("HOME", saved.first);
-    restore("XDG_DATA_HOME", saved.second);
-  }
-  static void restore(const char* name, const QByteArray& value) {
-    if (value.isNull())
-      qunsetenv(name);
-    else
-      qputenv(name, value);
   }
   static std::string bytesOf(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -82,8 +64,7 @@ class OpenDialogTest : public WindowTest {
   }
   QAction& command(const char* title) { return *window->mainMenu().action(title); }
 
-  QTemporaryDir home;
-  std::pair<QByteArray, QByteArray> saved;
+  OwnHome home;
   std::string folder;
   QTimer dialogAnswerer;
   std::deque<std::string> typed;  // "" cancels the dialog

@@ -278,7 +278,11 @@ int datePartNumber(std::string_view text, int fieldType, int word) {
 // whose form has no year box is one of the tax year (the date of entry into
 // Canada, of a change of marital status).
 bool dateValid(const FieldData& field, const std::string& entry) {
-  if (!field.parent) return true;
+  // A road that writes a whole date box by box (carry-forward in batch work,
+  // a form import) passes through dates of a box new and a box old, which
+  // need not exist: such a date is the review's to name.
+  const Engine& e = engine();
+  if (!field.parent || e.inBatch() || e.importing) return true;
   const int ownType = field.fieldType;
   if (ownType != kText && dateWordOfType(ownType) < 0) return true;
   const std::string& name = field.fieldName;
