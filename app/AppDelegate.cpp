@@ -24,8 +24,7 @@ bool AppDelegate::openFile(const std::string& path) {
   if (!thisWorkBook().checkSaved()) return false;
   if (path.empty() || !QFileInfo(QString::fromStdString(path)).isFile()) return false;
   // The file is read and checked whole before the open returns are cleared.
-  thisWorkBook().openPanelDidEnd(path);
-  return thisWorkBook().saved;
+  return thisWorkBook().openPanelDidEnd(path);
 }
 
 void AppDelegate::applicationWillTerminate() {

@@ -45,17 +45,13 @@ int main(int argc, char** argv) {
   });
   window.viewEdit().awakeFromNib(findConfigDir());
   window.show();
-  // A tax file named on the command line (the desktop's "open with").
+  // A file named on the command line (the desktop's "open with") is opened
+  // as every file is: one that is not this year's tax file (last year's
+  // ".X18") is refused with the way to bring it in.
   for (const QString& arg : QCoreApplication::arguments().mid(1)) {
-    if (arg.endsWith(".X19", Qt::CaseInsensitive)) {
-      window.appDelegate().openFile(arg.toStdString());
-      break;
-    }
-    if (arg.endsWith(".X18", Qt::CaseInsensitive)) {
-      MsgBox("Last year's tax file " + arg.toStdString() +
-             " is brought into this year's return with File > Start from Last Year's Return.");
-      break;
-    }
+    if (arg.startsWith('-')) continue;
+    window.appDelegate().openFile(arg.toStdString());
+    break;
   }
   const int result = app.exec();
   window.appDelegate().applicationWillTerminate();

@@ -14,6 +14,7 @@
 #include "interview/model/InterviewPages.h"
 #include "platform/Paths.h"
 #include "storage/TaxFileFormat.h"
+#include "storage/TaxFileName.h"
 #include "storage/TaxFileReader.h"
 #include "storage/TaxFileWriter.h"
 #include "storage/WorkBook.h"
@@ -127,13 +128,13 @@ void WorkBook::openXMLFile() {
   openPanelDidEnd(ui().openPanel(folder, kTaxFileType));
 }
 
-void WorkBook::openPanelDidEnd(const std::optional<std::string>& chosen) {
-  if (!chosen || chosen->empty()) return;
+bool WorkBook::openPanelDidEnd(const std::optional<std::string>& chosen) {
+  if (!chosen || chosen->empty()) return false;
   const std::string path = *chosen;
   rememberFolderOf(ui(), path);
   // The whole file is read and checked before the returns are cleared: a
   // bad file leaves the work in progress as it was.
-  if (!loadXML(path)) return;
+  if (!loadXML(path)) return false;
   tellNewOrOpenListeners();
   Engine& e = engine();
   BatchMode batch;
@@ -143,10 +144,13 @@ void WorkBook::openPanelDidEnd(const std::optional<std::string>& chosen) {
   }
   saved = true;
   addProv(getFieldValue("dec31_province", "ID", "0", "0").text());
+  return true;
 }
 
 void WorkBook::saveTaxFile() {
-  if (taxFileSaved)
+  // A file of the returns that is not this year's is never written over:
+  // Save asks for a name, as for a return never saved.
+  if (taxFileSaved && isThisYearsTaxFile(taxFileName))
     saveTaxFileLocal(taxFileName);
   else
     saveAsTaxFile();
@@ -163,10 +167,23 @@ void WorkBook::saveAsReFile() {
 }
 
 void WorkBook::saveXMLFile() {
-  std::string proposed = lastComponent(taxFileName);
+  std::string proposed = withThisYearsExtension(lastComponent(taxFileName));
   if (ReFile) proposed = reFileName(proposed);
-  const std::optional<std::string> chosen = ui().savePanel(homeFolder(), proposed, kTaxFileType);
-  if (!chosen || chosen->empty()) return;
+  std::string folder = homeFolder();
+  std::optional<std::string> chosen;
+  // A name typed with another extension (last year's "lastyear.X18") passes
+  // the panel's filter: it is refused, and the panel asks again in the same
+  // folder with this year's extension.
+  for (;;) {
+    chosen = ui().savePanel(folder, proposed, kTaxFileType);
+    if (!chosen || chosen->empty()) return;
+    const std::string refusal = saveRefusal(*chosen);
+    if (refusal.empty()) break;
+    MsgBox(refusal);
+    const auto slash = chosen->rfind('/');
+    if (slash != std::string::npos) folder = chosen->substr(0, slash == 0 ? 1 : slash);
+    proposed = withThisYearsExtension(lastComponent(*chosen));
+  }
   const std::string path = *chosen;
   rememberFolderOf(ui(), path);
 
@@ -201,7 +218,14 @@ void WorkBook::saveXMLFile() {
   taxFileSaved = true;
 }
 
-bool WorkBook::saveTaxFileLocal(const std::string& path) { return writeXML(path); }
+bool WorkBook::saveTaxFileLocal(const std::string& path) {
+  // Every save of the returns comes through here.
+  if (const std::string refusal = saveRefusal(path); !refusal.empty()) {
+    MsgBox(refusal);
+    return false;
+  }
+  return writeXML(path);
+}
 
 void WorkBook::saveTDDFile(int method, const std::string& document) {
   const std::optional<std::string> chosen =

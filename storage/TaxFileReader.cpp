@@ -30,6 +30,7 @@
 #include "interview/model/InterviewFlags.h"
 #include "interview/model/InterviewPages.h"
 #include "storage/TaxFileFormat.h"
+#include "storage/TaxFileName.h"
 #include "storage/TaxFileWriter.h"
 #include "storage/WorkBook.h"
 
@@ -1029,6 +1030,13 @@ bool readTaxFile(const std::string& path, TaxFile& file, std::string& message) {
 void applyTaxFile(const TaxFile& file, const std::string& path) { Applier(file).run(path); }
 
 bool loadXML(const std::string& path) {
+  // Every open comes through here: a file that is not this year's (last
+  // year's above all) is never read as this year's return, which the next
+  // save would write over in this year's format.
+  if (const std::string refusal = openRefusal(path); !refusal.empty()) {
+    MsgBox(refusal);
+    return false;
+  }
   // What an interrupted save of this file left beside it goes first.
   removeStaleTemporaries(path);
   TaxFile file;

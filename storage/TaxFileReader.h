@@ -109,7 +109,8 @@ void applyTaxFile(const TaxFile& file, const std::string& path);
 void openTaxFile(const TaxFile& file, const std::string& path);
 
 // Open: checks the whole file, then clears the returns and reads it. A file
-// that fails its check shows why and leaves everything as it was.
+// that fails its check, or is not this year's tax file (`openRefusal`),
+// shows why and leaves everything as it was.
 bool loadXML(const std::string& path);
 
 }  // namespace ledger

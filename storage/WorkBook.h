@@ -99,7 +99,8 @@ class WorkBook {
   void openTaxFile();
   void openXMLFile();
   // The end of the open panel: reads the chosen file (none: cancelled).
-  void openPanelDidEnd(const std::optional<std::string>& path);
+  // True when the file was opened.
+  bool openPanelDidEnd(const std::optional<std::string>& path);
   void saveTaxFile();
   void saveAsTaxFile();
   void saveAsReFile();

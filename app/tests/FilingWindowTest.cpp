@@ -7,9 +7,6 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSettings>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QWebEngineScript>
 
@@ -67,11 +64,7 @@ class FilingWindowTest : public WindowTest {
     ASSERT_NE(StandIns::good, nullptr);
     ASSERT_GT(StandIns::good->port(), 0);
     // The settings, the pages the program fills and the tax file live in the
-    // test's own folder.
-    saved = {qgetenv("HOME"), qgetenv("XDG_DATA_HOME")};
-    qputenv("HOME", QFile::encodeName(home.path()));
-    qputenv("XDG_DATA_HOME", QFile::encodeName(home.path() + "/data"));
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home.path() + "/settings");
+    // test's own folder (`home`).
     WindowTest::SetUp();
     panels.attach(window.get(), &window->viewEdit());
     panels.logObserver = platform.logObserver;
@@ -94,16 +87,6 @@ class FilingWindowTest : public WindowTest {
   void TearDown() override {
     review::setClock({});
     WindowTest::TearDown();
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                       QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
-    restore("HOME", saved.first);
-    restore("XDG_DATA_HOME", saved.second);
-  }
-  static void restore(const char* name, const QByteArray& value) {
-    if (value.isNull())
-      qunsetenv(name);
-    else
-      qputenv(name, value);
   }
 
   void answerModal() {
@@ -229,8 +212,7 @@ class FilingWindowTest : public WindowTest {
     agreeAndAwaitAnswer();  // First Time Filer: No, its default
   }
 
-  QTemporaryDir home;
-  std::pair<QByteArray, QByteArray> saved;
+  OwnHome home;
   std::vector<std::string> browsed;
   PanelPlatform panels;
   std::map<std::string, std::string> buttonFor;

@@ -12,6 +12,9 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <QStatusBar>
 #include <QTimer>
@@ -57,6 +60,38 @@ inline bool waitFor(const std::function<bool()>& done, int ms = 10000) {
   }
   return true;
 }
+
+// For as long as it lives, the home folder, the data folder and the settings
+// are a temporary folder of the test's own, so that the program's settings,
+// its dialogs' state and the files it writes stay there and go with it.
+class OwnHome {
+ public:
+  OwnHome() : home_(qgetenv("HOME")), data_(qgetenv("XDG_DATA_HOME")) {
+    qputenv("HOME", QFile::encodeName(dir_.path()));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dir_.path() + "/data"));
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_.path() + "/settings");
+  }
+  ~OwnHome() {
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    restore("HOME", home_);
+    restore("XDG_DATA_HOME", data_);
+  }
+  OwnHome(const OwnHome&) = delete;
+  OwnHome& operator=(const OwnHome&) = delete;
+  bool isValid() const { return dir_.isValid(); }
+  QString path() const { return dir_.path(); }
+
+ private:
+  static void restore(const char* name, const QByteArray& value) {
+    if (value.isNull())
+      qunsetenv(name);
+    else
+      qputenv(name, value);
+  }
+  QTemporaryDir dir_;
+  QByteArray home_, data_;
+};
 
 class WindowTest : public ::testing::Test {
  protected:

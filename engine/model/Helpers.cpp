@@ -211,6 +211,33 @@ bool isDate(int year, int month, int day) {
   return d.year == year && d.month == month && d.day == day;
 }
 
+namespace {
+
+constexpr const char* kMonthNames[] = {"January", "February", "March",     "April",   "May",      "June",
+                                       "July",    "August",   "September", "October", "November", "December"};
+
+}  // namespace
+
+std::string missingDayReason(int year, int month, int day) {
+  if (month < 1 || day < 1) return {};
+  if (month > 12) return "a year has 12 months";
+  const std::string name = kMonthNames[month - 1];
+  if (month == 2 && year == 0)
+    return day > 29 ? "February has 29 days at most" : std::string();
+  // The last day of the month is the day before the first of the next.
+  const int days = DateSerial(year == 0 ? 2000 : year, month + 1, 0).day;
+  if (day <= days) return {};
+  if (month == 2) return format("February %d has %d days", year, days);
+  return format("%s has %d days", name.c_str(), days);
+}
+
+std::string dateWords(int year, int month, int day) {
+  std::string words = month >= 1 && month <= 12 ? format("%s %d", kMonthNames[month - 1], day)
+                                                : format("day %d of month %d", day, month);
+  if (year != 0) words += format(", %d", year);
+  return words;
+}
+
 Date todayEST() {
   using namespace std::chrono;
   const auto now = system_clock::now() - hours(5);  // "EST": five hours behind UTC all year

@@ -35,6 +35,13 @@ struct Date {
 };
 Date DateSerial(int year, int month, int day);
 bool isDate(int year, int month, int day);
+// Why a day and month (and year, when it is known: not 0) name no day of the
+// calendar, as a person says it: "April has 30 days", "February 2019 has 28
+// days", "a year has 12 months"; "" when they name one. A day or month below
+// 1 is not known, and passes.
+std::string missingDayReason(int year, int month, int day);
+// A date as a person writes it: "April 31, 1980", or "April 31" with no year.
+std::string dateWords(int year, int month, int day);
 // Today in the "EST" zone.
 Date todayEST();
 

@@ -1,12 +1,14 @@
 // The fiscal period of every business, rental, farming, fishing and
 // partnership statement, driven by a table naming each form's date fields.
 #include <string>
+#include <vector>
 
 #include "engine/model/Engine.h"
 #include "engine/model/FormBase.h"
 #include "engine/model/Helpers.h"
 #include "engine/model/Taxpayer.h"
 #include "review/core/ReviewChecks.h"
+#include "review/core/ReviewClock.h"
 #include "review/core/ReviewList.h"
 #include "review/core/ReviewReads.h"
 #include "storage/WorkBook.h"
@@ -20,15 +22,25 @@ EPSPeriodForm InitEPSPeriodForm(const char* sheetName, const char* year1, const 
   return EPSPeriodForm{sheetName, year1, month1, day1, year2, month2, day2};
 }
 
+// Each form with the fields of its period, in the order the check reads them.
+const std::vector<EPSPeriodForm>& periodForms() {
+  static const std::vector<EPSPeriodForm> forms = [] {
+    std::vector<EPSPeriodForm> out;
+    out.push_back(InitEPSPeriodForm("T776", "from_year", "from_month", "from_day", "to_year", "to_month", "to_day"));
+    for (const char* form : {"T2125", "T2121", "T2042", "T1163", "T1164", "T1273", "T1274"})
+      out.push_back(InitEPSPeriodForm(form, "fiscal_from_year", "fiscal_from_month", "fiscal_from_day",
+                                      "fiscal_to_year", "fiscal_to_month", "fiscal_to_day"));
+    out.push_back(InitEPSPeriodForm("T5013", "fiscal_start_year", "fiscal_start_month", "fiscal_start_day",
+                                    "fiscal_end_year", "fiscal_end_month", "fiscal_end_day"));
+    return out;
+  }();
+  return forms;
+}
+
 void fillTable(WorkBook& wb) {
   wb.EPSPeriodFormCount = 0;
-  const auto add = [&](EPSPeriodForm f) { wb.EPSPeriodFormList[static_cast<std::size_t>(wb.EPSPeriodFormCount++)] = f; };
-  add(InitEPSPeriodForm("T776", "from_year", "from_month", "from_day", "to_year", "to_month", "to_day"));
-  for (const char* form : {"T2125", "T2121", "T2042", "T1163", "T1164", "T1273", "T1274"})
-    add(InitEPSPeriodForm(form, "fiscal_from_year", "fiscal_from_month", "fiscal_from_day", "fiscal_to_year",
-                          "fiscal_to_month", "fiscal_to_day"));
-  add(InitEPSPeriodForm("T5013", "fiscal_start_year", "fiscal_start_month", "fiscal_start_day", "fiscal_end_year",
-                        "fiscal_end_month", "fiscal_end_day"));
+  for (const EPSPeriodForm& f : periodForms())
+    wb.EPSPeriodFormList[static_cast<std::size_t>(wb.EPSPeriodFormCount++)] = f;
 }
 
 const EPSPeriodForm* recordOf(const WorkBook& wb, const std::string& form) {
@@ -62,11 +74,15 @@ bool EPSPeriod2() {
         return isDate(static_cast<int>(y), static_cast<int>(m), static_cast<int>(d));
       };
       if (y1 && m1 && d1 && !real(y1, m1, d1)) {
-        add_review_list("The fiscal period start date has a wrong format" + where, kError, r->year1, form, n);
+        add_review_list(noSuchDate("The fiscal period start date" + where, static_cast<int>(y1), static_cast<int>(m1),
+                                   static_cast<int>(d1)),
+                        kError, r->year1, form, n);
         return true;
       }
       if (y2 && m2 && d2 && !real(y2, m2, d2)) {
-        add_review_list("The fiscal period end date has a wrong format" + where, kError, r->year2, form, n);
+        add_review_list(noSuchDate("The fiscal period end date" + where, static_cast<int>(y2), static_cast<int>(m2),
+                                   static_cast<int>(d2)),
+                        kError, r->year2, form, n);
         return true;
       }
       if (y1 && m1 && d1 && y2 && m2 && d2 &&
@@ -98,7 +114,29 @@ bool EPSPeriod1() {
   return answer;
 }
 
-constexpr ReviewCheck kChecks[] = {{"EPSPeriod1", &EPSPeriod1}};
+// A business, rental, farming or fishing statement that holds amounts is
+// filed with its fiscal period: one left out is named, as the province of
+// self-employment is. (A T5013 is the partnership's slip, not a statement.)
+bool EPSPeriodMissing() {
+  for (const EPSPeriodForm& r : periodForms()) {
+    const std::string& form = r.sheetName;
+    if (form == "T5013" || !inUse(form)) continue;
+    for (int c = 0; c < copies(form); ++c) {
+      if (!copyHoldsAmount(form, c)) continue;
+      const std::string* missing = nullptr;
+      for (const std::string* part : {&r.year1, &r.month1, &r.day1, &r.year2, &r.month2, &r.day2})
+        if (!missing && dateField(form, c, *part) == 0) missing = part;
+      if (!missing) continue;
+      const int n = c + 1;
+      add_review_list("You entered amounts on form " + form + " (" + std::to_string(n) +
+                          ") but did not enter its fiscal period: the dates it starts and ends.",
+                      kError, *missing, form, n);
+    }
+  }
+  return true;
+}
+
+constexpr ReviewCheck kChecks[] = {{"EPSPeriod1", &EPSPeriod1}, {"EPSPeriodMissing", &EPSPeriodMissing}};
 
 }  // namespace
 

@@ -28,7 +28,8 @@ bool EPSOAS() {
 bool EPSDOB() {
   const long long y = whole("ID", "DOB_year"), m = whole("ID", "DOB_month"), d = whole("ID", "DOB_day");
   if (y && m && d && !isDate(static_cast<int>(y), static_cast<int>(m), static_cast<int>(d)))
-    add_review_list("Date of birth on form ID has a wrong format.", kError, "DOB_year", "ID");
+    add_review_list(noSuchDate("Date of birth on form ID", static_cast<int>(y), static_cast<int>(m), static_cast<int>(d)),
+                    kError, "DOB_year", "ID");
   return true;
 }
 
@@ -53,7 +54,8 @@ bool EPSMoveDate() {
   const long long y = whole("ID", "move_year"), m = whole("ID", "move_month"), d = whole("ID", "move_day");
   if (!y || !m || !d) return true;
   if (!isDate(static_cast<int>(y), static_cast<int>(m), static_cast<int>(d)))
-    add_review_list("Date of move on form ID has a wrong format.", kError, "move_year", "ID");
+    add_review_list(noSuchDate("Date of move on form ID", static_cast<int>(y), static_cast<int>(m), static_cast<int>(d)),
+                    kError, "move_year", "ID");
   else if (laterThanToday(static_cast<int>(y), static_cast<int>(m), static_cast<int>(d)))
     add_review_list("Date of move on form ID can't be greater than today.", kError, "move_year", "ID");
   return true;
@@ -63,7 +65,8 @@ bool EPSEntryDate() {
   const long long m = whole("ID", "entry_month"), d = whole("ID", "entry_day");
   if (!m || !d) return true;
   if (!isDate(currTaxYear, static_cast<int>(m), static_cast<int>(d)))
-    add_review_list("Date of entry on form ID has a wrong format.", kError, "entry_month", "ID");
+    add_review_list(noSuchDate("Date of entry on form ID", currTaxYear, static_cast<int>(m), static_cast<int>(d)),
+                    kError, "entry_month", "ID");
   else if (laterThanToday(currTaxYear, static_cast<int>(m), static_cast<int>(d)))
     add_review_list("Date of entry on form ID can't be greater than today.", kError, "entry_month", "ID");
 

@@ -42,4 +42,9 @@ bool deadlinePassed(int year, int month, int day) {
   return now() > midnight;
 }
 
+std::string noSuchDate(const std::string& what, int year, int month, int day) {
+  return what + " is " + dateWords(year, month, day) + ", which does not exist: " +
+         missingDayReason(year, month, day) + ".";
+}
+
 }  // namespace ledger::review

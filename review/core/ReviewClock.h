@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "engine/model/Helpers.h"
 
@@ -24,5 +25,9 @@ Date today();
 bool laterThanToday(int year, int month, int day);
 // The current moment is past 00:00:00 EST of that day.
 bool deadlinePassed(int year, int month, int day);
+// The item of a date that names no day of the calendar, saying what is
+// wrong with it: `what` ("Date of birth on form ID") + " is April 31, 1980,
+// which does not exist: April has 30 days."
+std::string noSuchDate(const std::string& what, int year, int month, int day);
 
 }  // namespace ledger::review

@@ -4,6 +4,9 @@
 #include <set>
 
 #include "engine/cascade/Access.h"
+#include "engine/cascade/Entry.h"
+#include "engine/field/FieldDecl.h"
+#include "engine/field/FieldTypes.h"
 #include "engine/model/EditorHooks.h"
 #include "engine/model/Engine.h"
 #include "engine/model/FieldAccess.h"
@@ -119,6 +122,19 @@ double copyAmount(const std::string& form, int index, const std::string& field) 
 
 std::string copyText(const std::string& form, int index, const std::string& field) {
   return copyTextIn(engine().currTaxpayer, form, index, field);
+}
+
+bool copyHoldsAmount(const std::string& form, int index) {
+  FormBase* type = findForm(form, engine().currTaxpayer);
+  if (!type || type->internalField || index < 0 || index >= static_cast<int>(type->formDatas.size())) return false;
+  for (const FieldData* f : type->formDatas[static_cast<std::size_t>(index)]->fields()) {
+    // Entered: a worked-out line holds amounts of the year's tables (the
+    // lease limits) on every copy.
+    if (fieldTypeOf(*f) != kMoney || numValueOf(*f) == 0 || !enteredField(*f)) continue;
+    if (valueTypeOf(*f) == 2 && std::string_view(valueOf(*f)) == declarationOf(*f).defaultValue()) continue;
+    return true;
+  }
+  return false;
 }
 
 const std::set<std::string>& unresolvedReads() { return misses(); }

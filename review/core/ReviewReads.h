@@ -32,6 +32,9 @@ int copies(const std::string& form);
 FieldData* copyField(const std::string& form, int index, const std::string& field);
 double copyAmount(const std::string& form, int index, const std::string& field);
 std::string copyText(const std::string& form, int index, const std::string& field);
+// Some amount entered on copy `index` is not 0 and not the amount its form
+// starts it with: the copy holds amounts of the return.
+bool copyHoldsAmount(const std::string& form, int index);
 
 // ---- a given return (0 the principal, 1 the spouse)
 FieldData* copyFieldIn(int ret, const std::string& form, int index, const std::string& field);

@@ -28,7 +28,7 @@ constexpr std::string_view kGeneral[] = {
     "EPSON428MJ"sv, "EPSON_BEN"sv, "EPSON479"sv, "EPSMB428"sv, "EPSMB479"sv,
     "EPSNS428"sv, "EPSNS428MJ"sv, "EPSNT479"sv, "EPSNU428MJ"sv, "EPSNU479"sv,
     "EPSPE_S2"sv, "EPSPE428"sv, "EPSPE428MJ"sv, "EPSSK428"sv, "EPSYT479"sv,
-    "EPSRC360"sv, "EPSRC383"sv, "EPSPeriod1"sv, "EPSSelfEmploy"sv, "EPSCAIS"sv,
+    "EPSRC360"sv, "EPSRC383"sv, "EPSPeriod1"sv, "EPSPeriodMissing"sv, "EPSSelfEmploy"sv, "EPSCAIS"sv,
     "EPSNoIncome"sv, "EPS6808"sv, "EPSF9922"sv, "EPST936"sv, "EPSF5354"sv,
     "EPSF129"sv, "EPSF305"sv, "EPSRelationship"sv, "EPSF304"sv, "EPSF306"sv, "EPSF313"sv, "EPSF58330"sv,
     "EPSF318"sv, "EPSF232"sv, "EPST691"sv, "EPST1014_1"sv, "EPST1014_2"sv,

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "engine/model/Helpers.h"
 #include "tests/business/BusinessFixture.h"
 
 namespace ledger::testing {
@@ -25,8 +26,15 @@ class T1139 : public BusinessTest, public ::testing::WithParamInterface<Period> 
   void date(const std::string& form, const std::string& stem, const std::string& ymd) {
     const std::string parts[] = {ymd.substr(0, 4), ymd.substr(5, 2), ymd.substr(8, 2)};
     const char* names[] = {"_year", "_month", "_day"};
-    for (int i = 0; i < 3; ++i)
-      if (parts[i] != "00") ASSERT_TRUE(enter(form, stem + names[i], parts[i])) << stem << names[i];
+    for (int i = 0; i < 3; ++i) {
+      if (parts[i] == "00") continue;
+      // A day its month does not have is refused at entry; a file may still
+      // hold one, and the statement must not take it for another day.
+      if (i == 2 && !isDate(std::stoi(parts[0]), std::stoi(parts[1]), std::stoi(parts[2])))
+        set(form, stem + names[i], parts[i]);
+      else
+        ASSERT_TRUE(enter(form, stem + names[i], parts[i])) << stem << names[i];
+    }
   }
 };
 

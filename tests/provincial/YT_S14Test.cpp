@@ -71,7 +71,8 @@ TEST_F(YT_S14, ProratedFromTheStartDate) {
 TEST_F(YT_S14, AStartDateThatDoesNotExistIsRefused) {
   EXPECT_TRUE(enter("YT(S14)", "from_month", "2"));
   EXPECT_FALSE(enter("YT(S14)", "from_day", "30"));
-  EXPECT_NE(lastAlert().find("doesn't exist"), std::string::npos) << lastAlert();
+  // The entry check every date takes: a date of the form's year, 2019.
+  EXPECT_EQ(lastAlert(), "There is no February 30, 2019: February 2019 has 28 days.");
   EXPECT_TRUE(enter("YT(S14)", "from_day", "28"));
   EXPECT_TRUE(enter("YT(S14)", "from_month", "9"));
   EXPECT_FALSE(enter("YT(S14)", "from_day", "31"));  // September has 30 days

@@ -36,31 +36,44 @@ TEST_F(IdentificationTest, OldAgeSecurityByYearOfBirth) {
   EXPECT_TRUE(targets(oas).empty());
 }
 
-TEST_F(IdentificationTest, DatesOfBirthMoveAndEntry) {
+// A date no calendar has comes only from a file (the entry refuses it): the
+// review says what is wrong with it, not that its format is.
+TEST_F(IdentificationTest, ADateThatDoesNotExistIsNamedWithWhatIsWrong) {
   struct Case {
     const char* form;
     const char *year, *month, *day;
     const char* start;
-    bool item;
+    const char* message;  // nullptr: no item
   } cases[] = {
-      {"DOB", "1980", "2", "29", "Date of birth on form ID has a wrong format.", false},
-      {"DOB", "1981", "2", "29", "Date of birth on form ID has a wrong format.", true},
-      {"DOB", "1980", "4", "31", "Date of birth on form ID has a wrong format.", true},
-      {"DOB", "1980", "4", "", "Date of birth on form ID has a wrong format.", false},
+      {"DOB", "1980", "2", "29", "Date of birth on form ID", nullptr},
+      {"DOB", "1981", "2", "29", "Date of birth on form ID",
+       "Date of birth on form ID is February 29, 1981, which does not exist: February 1981 has 28 days."},
+      {"DOB", "1980", "4", "31", "Date of birth on form ID",
+       "Date of birth on form ID is April 31, 1980, which does not exist: April has 30 days."},
+      {"DOB", "1980", "4", "", "Date of birth on form ID", nullptr},
       // The clock says 2020-03-15 (Eastern time).
-      {"move", "2020", "3", "15", "Date of move on form ID can't be greater than today.", false},
-      {"move", "2020", "3", "16", "Date of move on form ID can't be greater than today.", true},
-      {"move", "2020", "2", "30", "Date of move on form ID can't be greater than today.", false},
-      {"move", "2020", "2", "30", "Date of move on form ID has a wrong format.", true},
-      {"move", "2021", "2", "30", "Date of move on form ID has a wrong format.", true},
+      {"move", "2020", "3", "15", "Date of move on form ID", nullptr},
+      {"move", "2020", "3", "16", "Date of move on form ID", "Date of move on form ID can't be greater than today."},
+      {"move", "2020", "2", "30", "Date of move on form ID",
+       "Date of move on form ID is February 30, 2020, which does not exist: February 2020 has 29 days."},
+      {"move", "2021", "2", "30", "Date of move on form ID",
+       "Date of move on form ID is February 30, 2021, which does not exist: February 2021 has 28 days."},
+      {"entry", nullptr, "2", "29", "Date of entry on form ID",
+       "Date of entry on form ID is February 29, 2019, which does not exist: February 2019 has 28 days."},
+      {"entry", nullptr, "6", "31", "Date of entry on form ID",
+       "Date of entry on form ID is June 31, 2019, which does not exist: June has 30 days."},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.form) + " " + c.year + "-" + c.month + "-" + c.day + " " + c.start);
+    SCOPED_TRACE(std::string(c.form) + " " + (c.year ? c.year : "") + "-" + c.month + "-" + c.day);
     const std::string stem = std::string(c.form) + "_";
-    set("ID", stem + "year", c.year);  // as a file may hold it: no page takes a move in 2021
-    EXPECT_TRUE(enter("ID", stem + "month", c.month));
-    EXPECT_TRUE(enter("ID", stem + "day", c.day));
-    EXPECT_EQ(reviewFor(c.start).size(), c.item ? 1u : 0u);
+    // As a file may hold them: no page takes a move in 2021 or a day its
+    // month does not have.
+    if (c.year) set("ID", stem + "year", c.year);
+    set("ID", stem + "month", c.month);
+    set("ID", stem + "day", c.day);
+    std::vector<std::string> messages;
+    for (const Found& f : reviewFor(c.start)) messages.push_back(f.message);
+    EXPECT_EQ(messages, c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{});
   }
 }
 

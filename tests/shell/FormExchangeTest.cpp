@@ -201,6 +201,24 @@ TEST_F(FormExchangeTest, AnExportedCopyImportsIntoAnotherCopyWithTheSameValues) 
   EXPECT_FALSE(thisWorkBook().saved);
 }
 
+// An import writes a date box by box: the month of a new date meets the day
+// of the old one ("April 31") on the way, which must not refuse the file.
+TEST_F(FormExchangeTest, ADateIsImportedWholeWhateverDayItsMonthMetOnTheWay) {
+  EXPECT_TRUE(enter("T2125", "fiscal_to_year", "2019"));
+  EXPECT_TRUE(enter("T2125", "fiscal_to_month", "3"));
+  EXPECT_TRUE(enter("T2125", "fiscal_to_day", "31"));
+  engine().currForm = "T2125";
+  engine().currCopy = 0;
+  EXPECT_EQ(exchange::loadImportFile(write("period.IO9", "[T2125]\r\nfiscal_to_month= 4\r\nfiscal_to_day= 30\r\n")), 1)
+      << (platform.alertTexts().empty() ? "" : platform.alertTexts().back());
+  EXPECT_EQ(num("fiscal_to_month", "T2125"), 4);
+  EXPECT_EQ(num("fiscal_to_day", "T2125"), 30);
+  // Typed by hand, the same month is refused while the day is 31.
+  EXPECT_TRUE(enter("T2125", "fiscal_to_month", "3"));
+  EXPECT_TRUE(enter("T2125", "fiscal_to_day", "31"));
+  EXPECT_FALSE(enter("T2125", "fiscal_to_month", "4"));
+}
+
 TEST_F(FormExchangeTest, AValueHoldingAnEqualsSignReadsBackWhole) {
   // The value is everything after the separator: never cut at a later "=".
   const exchange::Import plan = exchange::readImport("[S3A]\r\nproceed1= 12=5\r\n", "S3A", copy(0));

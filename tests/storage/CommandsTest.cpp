@@ -239,6 +239,87 @@ TEST_F(Commands, OpenReplacesTheWorkInProgressWhole) {
   EXPECT_EQ(num("slips", "TOT"), 0);  // the other work's slip is gone
 }
 
+// A name typed in the open panel passes its filter: last year's file was
+// read as this year's return, and the next Save wrote it over in this
+// year's format. Every open refuses a file that is not this year's.
+TEST_F(Commands, LastYearsFileIsNeverOpenedAsThisYearsReturn) {
+  EXPECT_TRUE(enter("TOT", "line10100", "10"));
+  ASSERT_TRUE(writeXML(path("lastyear.X19")));
+  fs::rename(path("lastyear.X19"), path("lastyear.X18"));
+  fs::copy_file(path("lastyear.X18"), path("lastyear.TD9"));
+  const std::string lastYear = readFile(path("lastyear.X18"));
+  EXPECT_TRUE(enter("TOT", "line10100", "5"));
+  book().saved = true;
+  const std::string before = returnsSnapshot();
+
+  struct Case {
+    std::string file, message;
+  } cases[] = {
+      {path("lastyear.X18"),
+       "Last year's tax file lastyear.X18 is not opened as this year's return: it is brought into this year's "
+       "return with File > Start from Last Year's Return."},
+      {path("lastyear.TD9"),
+       "lastyear.TD9 is not a tax file of this year: this year's returns are kept in files ending in \".X19\"."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    platform.clear();
+    platform.openAnswers.push_back(c.file);
+    book().openTaxFile();
+    EXPECT_EQ(platform.alertTexts(), std::vector<std::string>{c.message});
+    EXPECT_EQ(returnsSnapshot(), before);
+    EXPECT_EQ(book().taxFileName, "newtaxfile.X19");
+    EXPECT_EQ(platform.windowTitle, "Ledgerline 2019 - newtaxfile.X19");
+    EXPECT_FALSE(book().taxFileSaved);
+  }
+  // The name's case is the desktop's: "mine.x19" is this year's file.
+  fs::copy_file(path("lastyear.X18"), path("mine.x19"));
+  EXPECT_TRUE(loadXML(path("mine.x19")));
+
+  // Save of the work in progress goes through the panel, never over the file.
+  book().changeFileName(path("lastyear.X18"));
+  book().taxFileSaved = true;
+  platform.clear();
+  book().saveTaxFile();
+  ASSERT_EQ(platform.savePanels.size(), 1u);
+  EXPECT_EQ(platform.savePanels[0].proposedName, "lastyear.X19");
+  EXPECT_EQ(readFile(path("lastyear.X18")), lastYear);
+}
+
+TEST_F(Commands, SaveAsRefusesANameThatIsNotThisYearsAndAsksAgain) {
+  writeFile(path("lastyear.X18"), "last year's return");
+  change("TOT", "line10100", "5");
+  platform.saveAnswers.push_back(path("lastyear.X18"));
+  platform.saveAnswers.push_back(path("lastyear.X19"));
+  book().saveAsTaxFile();
+  EXPECT_EQ(platform.alertTexts(),
+            std::vector<std::string>{"This year's return is not saved over last year's tax file lastyear.X18: "
+                                     "choose a name ending in \".X19\"."});
+  ASSERT_EQ(platform.savePanels.size(), 2u);
+  EXPECT_EQ(platform.savePanels[1].folder, dir_);
+  EXPECT_EQ(platform.savePanels[1].proposedName, "lastyear.X19");
+  EXPECT_EQ(readFile(path("lastyear.X18")), "last year's return");
+  EXPECT_EQ(book().taxFileName, path("lastyear.X19"));
+  EXPECT_TRUE(book().saved);
+  ASSERT_TRUE(loadXML(path("lastyear.X19")));
+  EXPECT_EQ(disp("line10100", "TOT"), "5.00");
+
+  // Cancelled after a refusal: nothing written, nothing moved.
+  platform.clear();
+  platform.savePanels.clear();
+  change("TOT", "line10100", "6");
+  platform.saveAnswers.push_back(path("notes.txt"));
+  book().saveAsTaxFile();
+  EXPECT_EQ(platform.alertTexts(),
+            std::vector<std::string>{"This year's return is saved in a file ending in \".X19\", not notes.txt: "
+                                     "choose a name ending in \".X19\"."});
+  ASSERT_EQ(platform.savePanels.size(), 2u);
+  EXPECT_EQ(platform.savePanels[1].proposedName, "notes.X19");
+  EXPECT_FALSE(fs::exists(path("notes.txt")));
+  EXPECT_EQ(book().taxFileName, path("lastyear.X19"));
+  EXPECT_FALSE(book().saved);
+}
+
 TEST_F(Commands, TheReturnSelectorShowsTheNamesOfACouple) {
   engine().taxpayerNumber = 2;
   EXPECT_TRUE(enter("ID", "first_name", "Ann", 0, 0));

@@ -51,7 +51,6 @@ class FormYT_S14_ : public FormData {
     declare(TablesOf<FormYT_S14_>::fields().rows());
   }
   const MethodTable& methods() const override { return TablesOf<FormYT_S14_>::methods(); }
-  bool form_validate(FieldData& f) override;
   void Form_Change(FieldData& f) override { optionBox("line63790_yes", "line63790_no", f); }
   int printNum() override { return 0; }
 
@@ -96,26 +95,6 @@ void FormYT_S14_::line26_cal() {
   const double days = (last - dayOf(month, day)).count() + 1;
   const double yearDays = (last - dayOf(1, 1)).count() + 1;
   store(rebate * days / yearDays);
-}
-
-// A start date that no calendar has (30 February) is refused rather than
-// guessed at.
-bool FormYT_S14_::form_validate(FieldData& f) {
-  const std::string& name = nameOf(f);
-  if (name != "from_month" && name != "from_day") return true;
-  const std::string& entry = checkedEntry();
-  if (entry.empty()) return true;
-  const FieldData* other = field(name == "from_month" ? "from_day" : "from_month");
-  const int entered = static_cast<int>(leadingNumber(entry));
-  const int kept = other ? static_cast<int>(numValueOf(other)) : 0;
-  if (entered == 0 || kept == 0) return true;
-  const int month = name == "from_month" ? entered : kept;
-  const int day = name == "from_month" ? kept : entered;
-  if (!dateExists(month, day)) {
-    setMsgBox("The start date doesn't exist in " + std::to_string(currTaxYear) + ": check the month and the day.");
-    return false;
-  }
-  return true;
 }
 
 namespace {

@@ -1,0 +1,123 @@
+// The file dialogs of File > Open and File > Save As, as a user types a name
+// into them: the filter shows only this year's files, but a typed name
+// passes it, and last year's file was read as this year's return and then
+// written over in this year's format.
+
+#include <QAction>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTimer>
+
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/AppDelegate.h"
+#include "app/MainMenu.h"
+#include "app/tests/WindowFixture.h"
+#include "storage/TaxFileWriter.h"
+
+namespace ledger::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+class OpenDialogTest : public WindowTest {
+ protected:
+  // The settings, the dialogs' state and the files live in the test's own
+  // folder (`home`).
+  void SetUp() override {
+    ASSERT_TRUE(home.isValid());
+    WindowTest::SetUp();
+    folder = home.path().toStdString() + "/returns";
+    fs::create_directory(folder);
+    // Each file dialog that opens gets the next name typed into its name
+    // box and is accepted; the name the dialog proposed is kept.
+    QObject::connect(&dialogAnswerer, &QTimer::timeout, [this] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      if (!dialog || !dialog->isVisible() || typed.empty()) return;
+      auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+      if (!name) return;
+      proposed.push_back(name->text().toStdString());
+      const std::string next = typed.front();
+      typed.pop_front();
+      if (next.empty()) {
+        QMetaObject::invokeMethod(dialog, "reject");
+        return;
+      }
+      name->setText(QString::fromStdString(next));
+      // As the dialog's Open or Save button does.
+      QMetaObject::invokeMethod(dialog, "accept");
+    });
+    dialogAnswerer.start(50);
+  }
+  void TearDown() override {
+    dialogAnswerer.stop();
+    WindowTest::TearDown();
+  }
+  static std::string bytesOf(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+  }
+  QAction& command(const char* title) { return *window->mainMenu().action(title); }
+
+  OwnHome home;
+  std::string folder;
+  QTimer dialogAnswerer;
+  std::deque<std::string> typed;  // "" cancels the dialog
+  std::vector<std::string> proposed;
+};
+
+TEST_F(OpenDialogTest, ANameTypedInTheOpenDialogNeverOpensLastYearsFile) {
+  // Last year's return, as last year's program left it.
+  setFieldValue("ANNA", "first_name", "ID", "0", "0");
+  const std::string lastYear = folder + "/lastyear.X18";
+  ASSERT_TRUE(writeXML(folder + "/lastyear.X19"));
+  fs::rename(folder + "/lastyear.X19", lastYear);
+  const std::string lastYearBytes = bytesOf(lastYear);
+  setFieldValue("BOB", "first_name", "ID", "0", "0");
+  thisWorkBook().saved = true;
+  platform.setSetting("StartingDirectory", folder);
+
+  typed = {"lastyear.X18"};
+  command("Open...").trigger();
+  ASSERT_TRUE(typed.empty()) << "the open dialog never showed";
+  ASSERT_FALSE(alerts.empty());
+  EXPECT_EQ(alerts.back(),
+            "Last year's tax file lastyear.X18 is not opened as this year's return: it is brought into this year's "
+            "return with File > Start from Last Year's Return.");
+  EXPECT_EQ(window->windowTitle().toStdString(), "Ledgerline 2019 - newtaxfile.X19");
+  EXPECT_EQ(getFieldValue("first_name", "ID", "0", "0").text(), "BOB");
+
+  // Handed over by the desktop ("open with", the command line): the same.
+  alerts.clear();
+  EXPECT_FALSE(window->appDelegate().openFile(lastYear));
+  ASSERT_EQ(alerts.size(), 1u);
+  EXPECT_NE(alerts[0].find("File > Start from Last Year's Return"), std::string::npos) << alerts[0];
+  EXPECT_EQ(getFieldValue("first_name", "ID", "0", "0").text(), "BOB");
+
+  // Save As with last year's name typed: refused, and asked again with this
+  // year's name in the same folder. The overwrite question is answered Yes,
+  // as a user hurrying through it would.
+  answerWith = QMessageBox::Yes;
+  alerts.clear();
+  typed = {"lastyear.X18", ""};
+  command("Save As...").trigger();
+  answerWith = QMessageBox::NoButton;
+  ASSERT_TRUE(typed.empty()) << "the save dialog never showed again";
+  ASSERT_EQ(proposed.size(), 3u);
+  EXPECT_EQ(proposed[2], "lastyear.X19");
+  EXPECT_NE(std::find(alerts.begin(), alerts.end(),
+                      "This year's return is not saved over last year's tax file lastyear.X18: choose a name ending "
+                      "in \".X19\"."),
+            alerts.end());
+  EXPECT_EQ(bytesOf(lastYear), lastYearBytes);
+  EXPECT_EQ(window->windowTitle().toStdString(), "Ledgerline 2019 - newtaxfile.X19");
+  EXPECT_FALSE(fs::exists(folder + "/lastyear.X19"));
+}
+
+}  // namespace
+}  // namespace ledger::testing

@@ -1,0 +1,26 @@
+#pragma once
+// Which files are this year's tax files. Open reads and Save writes only a
+// file whose name has this year's extension (".X19"): last year's ".X18" is
+// read only by File > Start from Last Year's Return, and a save in this
+// year's format over it would lose last year's return and every carry from
+// it.
+
+#include <string>
+
+namespace ledger {
+
+// The path names a tax file of this year: its extension is ".X19" (in any
+// case of letters).
+bool isThisYearsTaxFile(const std::string& path);
+
+// Why Open does not read the file as this year's return; "" when it does.
+std::string openRefusal(const std::string& path);
+
+// Why Save does not write over the file; "" when it may.
+std::string saveRefusal(const std::string& path);
+
+// The file name with this year's extension in place of its own, or added
+// when it has none: "lastyear.X18" gives "lastyear.X19".
+std::string withThisYearsExtension(const std::string& name);
+
+}  // namespace ledger
