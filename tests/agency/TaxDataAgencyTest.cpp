@@ -304,25 +304,33 @@ TEST_F(ListenerTest, IdleConnectionsAreCappedAndTimedOutAndTheTokenStillGetsThro
   EXPECT_TRUE(listener_.listening());
 }
 
-// Sends `bytes` on a connection of its own to 127.0.0.1:`port` from any
-// thread, the request line first and the rest a moment later, as a slow
-// network brings it, and reads until the listener closes it (or 10 seconds
-// pass).
-std::string askFromThread(int port, const std::string& bytes) {
+// A connection to 127.0.0.1:`port` made from any thread, whose reads give up
+// after `seconds`; -1 when it could not be made.
+int connectFromThread(int port, int seconds) {
   const int s = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  timeval limit{10, 0};
+  timeval limit{seconds, 0};
   ::setsockopt(s, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
   sockaddr_in address{};
   address.sin_family = AF_INET;
   address.sin_port = htons(static_cast<uint16_t>(port));
   address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  if (::connect(s, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) return s;
+  ::close(s);
+  return -1;
+}
+
+// Sends `bytes` on a connection of its own, the request line first and the
+// rest a moment later, as a slow network brings it, and reads until the
+// listener closes it (or 10 seconds pass).
+std::string askFromThread(int port, const std::string& bytes) {
+  const int s = connectFromThread(port, 10);
+  if (s < 0) return {};
   std::string got;
   const std::size_t line = bytes.find("\r\n") + 2;
   const auto sent = [&](std::size_t from, std::size_t to) {
     return ::send(s, bytes.data() + from, to - from, MSG_NOSIGNAL) == static_cast<ssize_t>(to - from);
   };
-  if (::connect(s, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 && sent(0, line) &&
-      (std::this_thread::sleep_for(std::chrono::milliseconds(30)), sent(line, bytes.size()))) {
+  if (sent(0, line) && (std::this_thread::sleep_for(std::chrono::milliseconds(30)), sent(line, bytes.size()))) {
     char buffer[4096];
     for (ssize_t n; (n = ::recv(s, buffer, sizeof buffer, 0)) > 0;) got.append(buffer, static_cast<std::size_t>(n));
   }
@@ -343,17 +351,10 @@ TEST_F(ListenerTest, AConnectionFloodDoesNotKeepTheBrowsersRequestsOut) {
   for (int k = 0; k < 16; ++k)
     flood.emplace_back([&, k] {
       while (flooding) {
-        const int s = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        timeval limit{1, 0};
-        ::setsockopt(s, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(static_cast<uint16_t>(port));
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        const int s = connectFromThread(port, 1);
+        if (s < 0) continue;
         char c = 0;
-        if (::connect(s, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
-            (k % 2 == 0 || ::send(s, "\x16", 1, MSG_NOSIGNAL) == 1))
-          ::recv(s, &c, 1, 0);
+        if (k % 2 == 0 || ::send(s, "\x16", 1, MSG_NOSIGNAL) == 1) ::recv(s, &c, 1, 0);
         ::close(s);
       }
     });

@@ -122,6 +122,16 @@ class SavesUnderWay : public StorageTest {
     ::waitpid(pid, nullptr, 0);
     std::erase(children_, pid);
   }
+  // Makes `write` in a child that is held before its first flush, once it
+  // stands there.
+  pid_t heldInChild(const std::function<bool()>& write) {
+    const pid_t pid = child([&] {
+      holdNextWrite = true;
+      return write();
+    });
+    awaitHeldWrite();
+    return pid;
+  }
   // A child's write held before its flush, once it stands there.
   static void awaitHeldWrite() {
     char c = 0;
@@ -169,11 +179,7 @@ TEST_F(SavesUnderWay, WritesMadeAtOnceByTwelveCopiesKeepEachOthersLines) {
 // temporary alone; the write ends well and takes its line with it.
 TEST_F(SavesUnderWay, AStartLeavesTheSaveAnotherRunningCopyMakes) {
   const std::string file = path("busy.X19");
-  const pid_t saving = child([&] {
-    holdNextWrite = true;
-    return writeFileAtomically(file, "the save being made");
-  });
-  awaitHeldWrite();
+  const pid_t saving = heldInChild([&] { return writeFileAtomically(file, "the save being made"); });
   const std::vector<std::string> temporaries = temporariesOf(file);
   ASSERT_EQ(temporaries.size(), 1u);
 
@@ -196,11 +202,7 @@ TEST_F(SavesUnderWay, AnOpenOrSaveByAnotherCopyDoesNotFailTheSaveUnderWay) {
   EXPECT_TRUE(enter("TOT", "line10100", "10"));
   ASSERT_TRUE(writeXML(file));
   EXPECT_TRUE(enter("TOT", "line10100", "20"));
-  const pid_t copyA = child([&] {
-    holdNextWrite = true;
-    return writeXML(file);
-  });
-  awaitHeldWrite();
+  const pid_t copyA = heldInChild([&] { return writeXML(file); });
   ASSERT_EQ(temporariesOf(file).size(), 1u);
 
   ASSERT_TRUE(loadXML(file));
@@ -222,11 +224,7 @@ TEST_F(SavesUnderWay, AnOpenOrSaveByAnotherCopyDoesNotFailTheSaveUnderWay) {
 // Exports and downloaded files take the same write.
 TEST_F(SavesUnderWay, APrintKilledWhileWritingThePdfLeavesNothingAfterTheNextStart) {
   const std::string pdf = path("return.pdf");
-  const pid_t printing = child([&] {
-    holdNextWrite = true;
-    return writeFileAtomically(pdf, "%PDF-1.4 the printed return, SIN 046 454 286");
-  });
-  awaitHeldWrite();
+  const pid_t printing = heldInChild([&] { return writeFileAtomically(pdf, "%PDF-1.4 the printed return, SIN 046 454 286"); });
   const std::vector<std::string> temporaries = temporariesOf(pdf);
   ASSERT_EQ(temporaries.size(), 1u);
   struct stat st {};
@@ -247,11 +245,7 @@ TEST_F(SavesUnderWay, WhatAKilledSaveLeftIsRemovedAtTheNextStart) {
   writeFile(file + ".notes", "the user's own");
   writeFile(path("ended.X19.Cd4Ef5"), "a file of no save under way");
   EXPECT_TRUE(enter("TOT", "line10100", "10"));
-  const pid_t saving = child([&] {
-    holdNextWrite = true;
-    return writeXML(file);
-  });
-  awaitHeldWrite();
+  const pid_t saving = heldInChild([&] { return writeXML(file); });
   killed(saving);
   ASSERT_EQ(temporariesOf(file).size(), 1u);
   EXPECT_EQ(removeInterruptedSaves(), "");
