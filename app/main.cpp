@@ -13,7 +13,7 @@
 #include "engine/model/Engine.h"
 #include "engine/model/Helpers.h"
 #include "print/ui/ViewPrint.h"
-#include "storage/TaxFileWriter.h"
+#include "platform/SavesRecord.h"
 
 int main(int argc, char** argv) {
   using namespace ledger;
@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
   QGuiApplication::setDesktopFileName("ledgerline");
   QApplication::setWindowIcon(QIcon::fromTheme("ledgerline"));
   // What a killed run left behind holds names, SINs and amounts.
-  removeInterruptedSaves();
+  const std::string unremoved = removeInterruptedSaves();
   removeStaleScratchFolders();
 
   MainWindow window;
@@ -45,6 +45,7 @@ int main(int argc, char** argv) {
   });
   window.viewEdit().awakeFromNib(findConfigDir());
   window.show();
+  if (!unremoved.empty()) MsgBox(unremoved);
   // A file named on the command line (the desktop's "open with") is opened
   // as every file is: one that is not this year's tax file (last year's
   // ".X18") is refused with the way to bring it in.

@@ -6,11 +6,11 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cctype>
 #include <climits>
 #include <cstdint>
-#include <dirent.h>
 #include <string_view>
+
+#include "platform/SavesRecord.h"
 
 namespace ledger {
 
@@ -41,11 +41,6 @@ int openRegular(const std::string& path, std::size_t maxBytes, struct stat& st, 
   return fd;
 }
 
-std::string lastPart(const std::string& path) {
-  const auto slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 bool writeAll(int fd, const std::string& bytes) {
   std::string_view rest(bytes);
   while (!rest.empty()) {
@@ -73,14 +68,6 @@ std::string resolveLinks(std::string path) {
   return path;
 }
 
-bool isTemporaryOf(const std::string& entry, const std::string& base) {
-  if (entry.size() != base.size() + 7 || entry.compare(0, base.size(), base) != 0 || entry[base.size()] != '.')
-    return false;
-  for (std::size_t i = base.size() + 1; i < entry.size(); ++i)
-    if (!std::isalnum(static_cast<unsigned char>(entry[i]))) return false;
-  return true;
-}
-
 
 }  // namespace
 
@@ -90,55 +77,29 @@ std::string folderOf(const std::string& path) {
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-void removeStaleTemporaries(const std::string& path) {
-  const std::string target = resolveLinks(path);
-  const std::string folder = folderOf(target);
-  const std::string base = lastPart(target);
-  if (base.empty()) return;
-  DIR* dir = ::opendir(folder.c_str());
-  if (!dir) return;
-  const uid_t me = ::geteuid();
-  while (const dirent* d = ::readdir(dir)) {
-    const std::string entry = d->d_name;
-    if (!isTemporaryOf(entry, base)) continue;
-    const std::string full = folder + "/" + entry;
-    struct stat st {};
-    // Only what a save of ours left: a regular file of this user.
-    if (::lstat(full.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == me) ::unlink(full.c_str());
-  }
-  ::closedir(dir);
+std::string lastPartOf(const std::string& path) {
+  const auto slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
 }
+
+void removeStaleTemporaries(const std::string& path) { removeUnlistedTemporaries(resolveLinks(path)); }
 
 namespace {
 FolderSync folderSync = nullptr;
+FileSync fileSync = nullptr;
 }  // namespace
 
 void setFolderSyncForTesting(FolderSync sync) { folderSync = sync; }
+void setFileSyncForTesting(FileSync sync) { fileSync = sync; }
 
-bool writeFileAtomically(const std::string& path, const std::string& bytes, std::string* reason,
-                         bool* replaced) {
+bool finishAtomicWrite(int fd, const std::string& temp, const std::string& target, const std::string& bytes,
+                       std::string* reason, bool* replaced, int (*syncFile)(int), int (*syncFolder)(int)) {
   if (replaced) *replaced = false;
   auto fail = [&](const char* why) {
     if (reason) *reason = why;
     return false;
   };
-  if (path.empty() || path.back() == '/') return fail("Choose a file name, not a folder.");
-  const std::string target = resolveLinks(path);
-  struct stat st {};
-  if (::stat(target.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
-    return fail("The name chosen is that of a folder; choose a file name.");
-  // The temporary's name is the file's own with seven characters more.
-  const long nameMax = ::pathconf(folderOf(target).c_str(), _PC_NAME_MAX);
-  if (lastPart(target).size() + 7 > static_cast<std::size_t>(nameMax > 0 ? nameMax : NAME_MAX))
-    return fail("The file name is too long to save under; choose a shorter name.");
-  removeStaleTemporaries(target);
-  std::string temp = target + ".XXXXXX";
-  const int fd = ::mkstemp(temp.data());
-  if (fd < 0) {
-    if (errno == ENAMETOOLONG) return fail("The file name is too long to save under; choose a shorter name.");
-    return fail("The folder cannot be written to.");
-  }
-  bool ok = writeAll(fd, bytes) && ::fsync(fd) == 0;
+  bool ok = writeAll(fd, bytes) && (syncFile ? syncFile(fd) : ::fsync(fd)) == 0;
   ok = ::close(fd) == 0 && ok;
   ok = ok && ::rename(temp.c_str(), target.c_str()) == 0;
   if (!ok) {
@@ -150,10 +111,32 @@ bool writeFileAtomically(const std::string& path, const std::string& bytes, std:
   // not take fsync at all (EINVAL) has nothing to flush.
   const int dir = ::open(folderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir < 0) return fail("The folder could not be written to the disk.");
-  const bool synced = (folderSync ? folderSync(dir) : ::fsync(dir)) == 0 || errno == EINVAL;
+  const bool synced = (syncFolder ? syncFolder(dir) : ::fsync(dir)) == 0 || errno == EINVAL;
   ::close(dir);
   if (!synced) return fail("The folder could not be written to the disk.");
   return true;
+}
+
+bool writeFileAtomically(const std::string& path, const std::string& bytes, std::string* reason,
+                         bool* replaced) {
+  if (replaced) *replaced = false;
+  auto fail = [&](const std::string& why) {
+    if (reason) *reason = why;
+    return false;
+  };
+  if (path.empty() || path.back() == '/') return fail("Choose a file name, not a folder.");
+  const std::string target = resolveLinks(path);
+  struct stat st {};
+  if (::stat(target.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+    return fail("The name chosen is that of a folder; choose a file name.");
+  // The temporary's name is the file's own with seven characters more.
+  const long nameMax = ::pathconf(folderOf(target).c_str(), _PC_NAME_MAX);
+  if (lastPartOf(target).size() + 7 > static_cast<std::size_t>(nameMax > 0 ? nameMax : NAME_MAX))
+    return fail("The file name is too long to save under; choose a shorter name.");
+  std::string why;
+  const TemporaryUnderWay temp(target, why);
+  if (temp.fd() < 0) return fail(why);
+  return finishAtomicWrite(temp.fd(), temp.path(), target, bytes, reason, replaced, fileSync, folderSync);
 }
 
 FileRefusal checkRegularFile(const std::string& path, std::size_t maxBytes) {

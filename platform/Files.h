@@ -27,6 +27,8 @@ FileRefusal checkRegularFile(const std::string& path, std::size_t maxBytes);
 
 // The folder part of a path ("." when it has none).
 std::string folderOf(const std::string& path);
+// The part of a path after its last slash.
+std::string lastPartOf(const std::string& path);
 
 // Writes `bytes` to `path` the way the return itself is saved: a temporary
 // of this user only (mode 0600) in the same folder is flushed to the disk and
@@ -34,19 +36,25 @@ std::string folderOf(const std::string& path);
 // false when any step failed (the temporary file is then removed), with the
 // reason in `reason`. Through a symbolic link the file it names is replaced
 // and the link kept; temporaries an interrupted save of the same file left
-// are removed first.
+// are removed first. The temporary is listed in the record of saves under
+// way while it stands (platform/SavesRecord.h): a write is refused, with the
+// reason, when that record cannot be kept.
 // `replaced` tells whether the new file took the old one's place, which it
 // may have done although a later step (flushing the folder) failed.
 bool writeFileAtomically(const std::string& path, const std::string& bytes,
                          std::string* reason = nullptr, bool* replaced = nullptr);
 
-// Tests stand in for the flush of the folder after the rename, to see what a
-// failing disk does (nullptr: the system's).
+// Tests stand in for the flush of the temporary before the rename and of the
+// folder after it, to see what a failing or slow disk does (nullptr: the
+// system's).
 using FolderSync = int (*)(int fd);
 void setFolderSyncForTesting(FolderSync sync);
+using FileSync = int (*)(int fd);
+void setFileSyncForTesting(FileSync sync);
 
 // Removes what interrupted saves of this file left beside it ("<name>." and
-// six letters or digits, a regular file of this user).
+// six letters or digits, a regular file of this user), leaving the
+// temporaries of the writes that running copies of the program are making.
 void removeStaleTemporaries(const std::string& path);
 
 }  // namespace ledger

@@ -1,13 +1,7 @@
 #include "storage/TaxFileWriter.h"
 
-#include <dirent.h>
-#include <fcntl.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <signal.h>
-#include <unistd.h>
 
 #include <cctype>
 #include <climits>
@@ -36,7 +30,6 @@
 #include "forms/provincial/mj/OtherJurisdictions.h"
 #include "interview/model/InterviewFlags.h"
 #include "interview/model/InterviewPages.h"
-#include "platform/Paths.h"
 #include "storage/ReFileFormat.h"
 #include "storage/TaxFileFormat.h"
 #include "storage/WorkBook.h"
@@ -374,98 +367,6 @@ std::string dump(xmlDoc* doc) {
 
 namespace {
 
-// The tax files whose save is under way, in the program's private folder:
-// one line a save, the number of the process saving and the path. Every
-// copy of the program running reads, changes and writes it back under the
-// lock of its companion file, so that saves made at once keep each other's
-// lines.
-constexpr std::size_t kMaxJournalBytes = 1u << 20;
-
-std::string savesJournal() {
-  const std::string dir = userDataDir();
-  return dir.empty() ? std::string() : dir + "/saves-under-way";
-}
-
-// Holds the journal's lock while it stands. The lock file goes with the
-// journal once no save is listed: a copy that locked the file just before it
-// went takes the lock again on the file that stands in its place.
-class JournalLock {
- public:
-  explicit JournalLock(const std::string& journal) : path_(journal + ".lock") {
-    for (int tries = 0; tries < 100; ++tries) {
-      fd_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-      if (fd_ < 0) return;
-      int r;
-      do r = ::flock(fd_, LOCK_EX); while (r != 0 && errno == EINTR);
-      struct stat held {}, named {};
-      if (r == 0 && ::fstat(fd_, &held) == 0 && ::stat(path_.c_str(), &named) == 0 &&
-          held.st_ino == named.st_ino && held.st_dev == named.st_dev)
-        return;
-      ::close(fd_);
-      fd_ = -1;
-    }
-  }
-  ~JournalLock() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  JournalLock(const JournalLock&) = delete;
-  JournalLock& operator=(const JournalLock&) = delete;
-  bool held() const { return fd_ >= 0; }
-  // Called while the lock is held, when the journal is gone.
-  void removeLockFile() { ::unlink(path_.c_str()); }
-
- private:
-  std::string path_;
-  int fd_ = -1;
-};
-
-struct JournalLine {
-  long pid = 0;  // 0: a line written before saves noted their process
-  std::string path;
-};
-
-std::vector<JournalLine> journalLines(const std::string& text) {
-  std::vector<JournalLine> lines;
-  std::size_t at = 0;
-  while (at < text.size()) {
-    const std::size_t end = std::min(text.find('\n', at), text.size());
-    const std::string line = text.substr(at, end - at);
-    at = end + 1;
-    if (line.empty()) continue;
-    const std::size_t space = line.find(' ');
-    const bool numbered = space != std::string::npos && space > 0 && space < 20 &&
-                          line.find_first_not_of("0123456789") == space;
-    if (numbered)
-      lines.push_back({std::strtol(line.c_str(), nullptr, 10), line.substr(space + 1)});
-    else
-      lines.push_back({0, line});
-  }
-  return lines;
-}
-
-// Writes the lines back, or removes the journal and its lock file when none is left.
-void keepJournal(const std::string& journal, JournalLock& lock, const std::vector<JournalLine>& lines) {
-  std::string text;
-  for (const JournalLine& l : lines) text += (l.pid ? std::to_string(l.pid) + " " : std::string()) + l.path + "\n";
-  if (!text.empty()) {
-    writeFileAtomically(journal, text);
-    return;
-  }
-  ::unlink(journal.c_str());
-  lock.removeLockFile();
-}
-
-// A save whose process is gone, or that a run of this process before the
-// present one left (its number given again).
-bool saveInterrupted(const JournalLine& l) {
-  if (l.pid <= 0 || l.pid == static_cast<long>(::getpid())) return true;
-  return ::kill(static_cast<pid_t>(l.pid), 0) != 0 && errno == ESRCH;
-}
-
-}  // namespace
-
-namespace {
-
 std::string buildTaxFile(std::string& refusal) {
   const std::string& skeleton = returnXmlSkeleton();
   XmlDocPtr doc(xmlReadMemory(skeleton.data(), static_cast<int>(skeleton.size()), nullptr, "UTF-8",
@@ -515,12 +416,8 @@ bool writeXML(const std::string& path) {
     return false;
   }
   std::string why;
-  // Noted while it runs: a save killed midway leaves a temporary holding the
-  // SIN, which the next start removes.
-  noteSaveUnderWay(path, true);
   bool replaced = false;
   const bool written = writeFileAtomically(path, text, &why, &replaced);
-  noteSaveUnderWay(path, false);
   if (!written && replaced) {
     // The file holds the return; only the disk's confirmation is missing.
     MsgBox("The return was written to " + path + ", but it may not be on the disk yet: " +
@@ -534,42 +431,6 @@ bool writeXML(const std::string& path) {
   }
   thisWorkBook().saved = true;
   return true;
-}
-
-void noteSaveUnderWay(const std::string& path, bool underWay) {
-  const std::string journal = savesJournal();
-  if (journal.empty() || path.find('\n') != std::string::npos) return;
-  JournalLock lock(journal);
-  if (!lock.held()) return;
-  std::string text;
-  readRegularFile(journal, kMaxJournalBytes, text);
-  std::vector<JournalLine> lines = journalLines(text);
-  const long me = static_cast<long>(::getpid());
-  std::erase_if(lines, [&](const JournalLine& l) { return l.pid == me && l.path == path; });
-  if (underWay) lines.push_back({me, path});
-  keepJournal(journal, lock, lines);
-}
-
-void removeInterruptedSaves() {
-  const std::string journal = savesJournal();
-  if (journal.empty()) return;
-  JournalLock lock(journal);
-  if (!lock.held()) return;
-  std::string text;
-  if (readRegularFile(journal, kMaxJournalBytes, text) == FileRefusal::Unreadable) {
-    // No save listed: nothing to remove (the lock file made just now goes too).
-    keepJournal(journal, lock, {});
-    return;
-  }
-  std::vector<JournalLine> lines = journalLines(text);
-  // The saves another copy of the program is making now stay listed, their
-  // temporaries where they are.
-  std::erase_if(lines, [](const JournalLine& l) {
-    if (!saveInterrupted(l)) return false;
-    removeStaleTemporaries(l.path);
-    return true;
-  });
-  keepJournal(journal, lock, lines);
 }
 
 std::string xmlByFormData(const FormData& copy) {

@@ -21,18 +21,6 @@ std::string taxFileText();
 // entry checks, too large a file) are not written.
 bool writeXML(const std::string& path);
 
-// Notes that this process's save of `path` is under way (true) or over
-// (false). Every running copy of the program shares the record, changed
-// under a lock, so saves made at once keep each other's notes.
-void noteSaveUnderWay(const std::string& path, bool underWay);
-
-// Removes the temporaries that saves killed midway left beside their tax
-// files (each save is noted in the program's private folder while it runs),
-// leaving alone the saves another running copy of the program is making.
-// Called once at start, before this process saves anything: a note bearing
-// this process's number is a former run's.
-void removeInterruptedSaves();
-
 // The snapshot of one copy: a "formData" document whose fields carry the
 // filed values (from the copy's change list where it records them), as
 // UTF-8 text.

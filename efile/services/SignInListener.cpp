@@ -1,5 +1,11 @@
 #include "efile/services/SignInListener.h"
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+
+#include <string_view>
+
 #include <QHostAddress>
 #include <QTcpSocket>
 #include <QTimer>
@@ -14,6 +20,50 @@ namespace {
 
 // A browser's request header is a few hundred bytes: more is not a sign-in.
 constexpr qsizetype kMaxRequestBytes = 16 * 1024;
+
+// Whether `bytes`, the start of what a connection sent, is the start of an
+// HTTP/1.x request: a method in capitals, a space, a target beginning with
+// "/", a space, the version, and header lines of text.
+bool beginsRequest(std::string_view bytes) {
+  if (bytes.empty()) return false;
+  std::size_t at = 0;
+  std::size_t method = 0;
+  while (at < bytes.size() && bytes[at] >= 'A' && bytes[at] <= 'Z' && method < 16) ++at, ++method;
+  if (at == bytes.size()) return true;
+  if (method == 0 || bytes[at++] != ' ') return false;
+  if (at == bytes.size()) return true;
+  if (bytes[at] != '/') return false;
+  while (at < bytes.size() && bytes[at] > ' ' && bytes[at] < 0x7f) ++at;
+  if (at == bytes.size()) return true;
+  if (bytes[at++] != ' ') return false;
+  constexpr std::string_view kVersion = "HTTP/1.";
+  for (const char c : kVersion) {
+    if (at == bytes.size()) return true;
+    if (bytes[at++] != c) return false;
+  }
+  if (at == bytes.size()) return true;
+  if (bytes[at] < '0' || bytes[at] > '9') return false;
+  ++at;
+  // The header: text, tabs and line ends only.
+  for (; at < bytes.size(); ++at) {
+    const auto c = static_cast<unsigned char>(bytes[at]);
+    if (c < ' ' && c != '\t' && c != '\r' && c != '\n') return false;
+    if (c == 0x7f) return false;
+  }
+  return true;
+}
+
+// What a connection has sent so far, without taking it: what the listener
+// read, what the socket holds unread, and what waits in the system's buffer.
+QByteArray sentSoFar(QTcpSocket* connection, const QByteArray& read) {
+  constexpr int kLook = 256;
+  QByteArray bytes = read + connection->peek(kLook);
+  char waiting[kLook];
+  const ssize_t n = ::recv(static_cast<int>(connection->socketDescriptor()), waiting, sizeof waiting,
+                           MSG_PEEK | MSG_DONTWAIT);
+  if (n > 0) bytes.append(waiting, static_cast<qsizetype>(n));
+  return bytes;
+}
 
 }  // namespace
 
@@ -36,6 +86,12 @@ bool SignInListener::start(int port) {
     MsgBox(format("Could not listen on port %d: %s", port, why.c_str()));
     return false;
   }
+  // The system hands a connection over only once it has sent something (or
+  // after a second): a flood of connections that send nothing then takes no
+  // room from the browser, whose request comes with its connection.
+  const int deferSeconds = 1;
+  ::setsockopt(static_cast<int>(server_->socketDescriptor()), IPPROTO_TCP, TCP_DEFER_ACCEPT, &deferSeconds,
+               sizeof deferSeconds);
   connect(server_, &QTcpServer::newConnection, this, &SignInListener::accept);
   return true;
 }
@@ -58,11 +114,11 @@ void SignInListener::stop() {
 void SignInListener::accept() {
   while (server_ && server_->hasPendingConnections()) {
     QTcpSocket* connection = server_->nextPendingConnection();
-    if (incoming_.size() >= kMaxConnections) {
-      auto oldest = incoming_.begin();
-      for (auto it = incoming_.begin(); it != incoming_.end(); ++it)
-        if (it->second.order < oldest->second.order) oldest = it;
-      close(oldest->first);
+    if (incoming_.size() >= kMaxConnections && !makeRoomFor(connection)) {
+      connection->abort();
+      connection->deleteLater();
+      emit connectionEnded();
+      continue;
     }
     // The answer outlives a listener that stops once it has the token.
     connection->setParent(this);
@@ -75,6 +131,28 @@ void SignInListener::accept() {
     connect(timeOut, &QTimer::timeout, this, [this, connection] { close(connection); });
     timeOut->start(idleMs);
   }
+}
+
+bool SignInListener::makeRoomFor(QTcpSocket* connection) {
+  // The oldest connection that has sent nothing like a request goes first;
+  // one that has begun a request may finish it. When all have, the new
+  // connection goes unless it has begun one too, and then the oldest goes.
+  QTcpSocket* idle = nullptr;
+  QTcpSocket* oldest = nullptr;
+  std::uint64_t idleOrder = 0, oldestOrder = 0;
+  for (const auto& [held, pending] : incoming_) {
+    if (!oldest || pending.order < oldestOrder) oldest = held, oldestOrder = pending.order;
+    const QByteArray sent = sentSoFar(held, pending.bytes);
+    if (beginsRequest(std::string_view(sent.constData(), static_cast<std::size_t>(sent.size())))) continue;
+    if (!idle || pending.order < idleOrder) idle = held, idleOrder = pending.order;
+  }
+  if (!idle) {
+    const QByteArray sent = sentSoFar(connection, {});
+    if (!beginsRequest(std::string_view(sent.constData(), static_cast<std::size_t>(sent.size())))) return false;
+    idle = oldest;
+  }
+  close(idle);
+  return true;
 }
 
 void SignInListener::read(QTcpSocket* connection) {

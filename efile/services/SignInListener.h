@@ -8,9 +8,10 @@
 //
 // Only a few connections are held at once, and each must bring its whole
 // request within a few seconds: a new connection beyond the cap closes the
-// oldest one still waiting (the browser's request comes at once, so idle
-// connections held open cannot keep it out), and a connection still without
-// its request at its time-out is closed.
+// oldest one that has sent nothing like a request (the browser's request
+// comes at once, so idle connections held open cannot keep it out, and a
+// flood of new ones cannot close it before it is read), and a connection
+// still without its request at its time-out is closed.
 
 #include <QObject>
 #include <QPointer>
@@ -58,6 +59,9 @@ class SignInListener : public QObject {
   void accept();
   void read(QTcpSocket* connection);
   void close(QTcpSocket* connection);
+  // Closes a held connection to make room for `connection`; false when
+  // `connection` is the one to go.
+  bool makeRoomFor(QTcpSocket* connection);
 
   // A connection waiting for its request: the bytes so far, and the order
   // it came in (the oldest is the one closed to make room).

@@ -14,8 +14,16 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
 #include <functional>
 #include <sstream>
+#include <thread>
 
 #include "efile/core/TaxDataFiles.h"
 #include "efile/core/TaxDataImport.h"
@@ -294,6 +302,80 @@ TEST_F(ListenerTest, IdleConnectionsAreCappedAndTimedOutAndTheTokenStillGetsThro
   EXPECT_EQ(listener_.heldConnections(), 0u);
   EXPECT_TRUE(tokens.empty());
   EXPECT_TRUE(listener_.listening());
+}
+
+// A connection to 127.0.0.1:`port` made from any thread, whose reads give up
+// after `seconds`; -1 when it could not be made.
+int connectFromThread(int port, int seconds) {
+  const int s = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  timeval limit{seconds, 0};
+  ::setsockopt(s, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(static_cast<uint16_t>(port));
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  if (::connect(s, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) return s;
+  ::close(s);
+  return -1;
+}
+
+// Sends `bytes` on a connection of its own, the request line first and the
+// rest a moment later, as a slow network brings it, and reads until the
+// listener closes it (or 10 seconds pass).
+std::string askFromThread(int port, const std::string& bytes) {
+  const int s = connectFromThread(port, 10);
+  if (s < 0) return {};
+  std::string got;
+  const std::size_t line = bytes.find("\r\n") + 2;
+  const auto sent = [&](std::size_t from, std::size_t to) {
+    return ::send(s, bytes.data() + from, to - from, MSG_NOSIGNAL) == static_cast<ssize_t>(to - from);
+  };
+  if (sent(0, line) && (std::this_thread::sleep_for(std::chrono::milliseconds(30)), sent(line, bytes.size()))) {
+    char buffer[4096];
+    for (ssize_t n; (n = ::recv(s, buffer, sizeof buffer, 0)) > 0;) got.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(s);
+  return got;
+}
+
+// Sixteen threads open connections as fast as the listener closes them,
+// half sending nothing, half a byte that begins no request, while a browser
+// makes thirty requests, the last with the token, each arriving in two
+// parts: a connection that has begun a request may finish it before idle
+// ones are closed, so each request is answered and the token is taken.
+TEST_F(ListenerTest, AConnectionFloodDoesNotKeepTheBrowsersRequestsOut) {
+  ASSERT_TRUE(listener_.start(port_));
+  const int port = port_;
+  std::atomic<bool> flooding{true};
+  std::vector<std::thread> flood;
+  for (int k = 0; k < 16; ++k)
+    flood.emplace_back([&, k] {
+      while (flooding) {
+        const int s = connectFromThread(port, 1);
+        if (s < 0) continue;
+        char c = 0;
+        if (k % 2 == 0 || ::send(s, "\x16", 1, MSG_NOSIGNAL) == 1) ::recv(s, &c, 1, 0);
+        ::close(s);
+      }
+    });
+  const std::string local = "localhost:" + std::to_string(port_);
+  std::atomic<int> answered{0};
+  std::atomic<bool> done{false};
+  std::thread browser([&] {
+    for (int r = 0; r < 30; ++r) {
+      const std::string target = r == 29 ? "/?t=good%2B%2F%3D" : r % 2 ? "/favicon.ico" : "/?t=other";
+      if (askFromThread(port, get(target, local)).find("<h1>Authorized</h1>") != std::string::npos) ++answered;
+    }
+    done = true;
+  });
+  waitFor([&] { return done.load(); }, 120000);
+  flooding = false;
+  browser.join();
+  for (std::thread& t : flood) t.join();
+  EXPECT_EQ(answered.load(), 30);
+  ASSERT_FALSE(tokens.empty());
+  EXPECT_EQ(tokens.back(), "good+/=");
+  EXPECT_FALSE(listener_.listening()) << "the listener stops once it has the token";
 }
 
 TEST_F(ListenerTest, ThePortIsCheckedAndAFailedStartSaysSo) {

@@ -133,26 +133,6 @@ TEST_F(Limits, WhatAKilledSaveLeftIsRemovedByTheNextSaveOrOpen) {
   EXPECT_EQ(disp("line10100", "TOT"), "10.00");
 }
 
-// The program may be killed in the middle of a save and the file never saved
-// again: the next start removes the temporary all the same.
-TEST_F(Limits, WhatAKilledSaveLeftIsRemovedAtTheNextStart) {
-  const char* previous = std::getenv("XDG_DATA_HOME");
-  const std::string kept = previous ? previous : "";
-  fs::create_directory(path("data"));
-  ::setenv("XDG_DATA_HOME", path("data").c_str(), 1);
-  const std::string file = path("mine.X19");
-  noteSaveUnderWay(file, true);  // killed before the save could end
-  writeFile(file + ".aB3xY9", "half a return");
-  writeFile(file + ".notes", "the user's own");
-  noteSaveUnderWay(path("ended.X19"), true);
-  noteSaveUnderWay(path("ended.X19"), false);
-  writeFile(path("ended.X19.Cd4Ef5"), "a file of another save");
-  removeInterruptedSaves();
-  EXPECT_EQ(filesIn(dir_), (std::vector<std::string>{"data", "ended.X19.Cd4Ef5", "mine.X19.notes"}));
-  EXPECT_EQ(filesIn(path("data/ledgerline")), std::vector<std::string>{}) << "the note of the save is gone too";
-  if (previous) ::setenv("XDG_DATA_HOME", kept.c_str(), 1); else ::unsetenv("XDG_DATA_HOME");
-}
-
 TEST_F(Limits, ASaveTheDiskDidNotConfirmSaysTheReturnWasWrittenAndKeepsItSaved) {
   setFolderSyncForTesting([](int) {
     errno = EIO;

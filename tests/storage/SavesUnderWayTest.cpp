@@ -1,18 +1,35 @@
-// The record of saves under way, kept by every copy of the program running:
-// saves made at once keep each other's lines, and a start removes only what
-// saves that ended without finishing left.
+// The record of writes under way, kept by every copy of the program running:
+// each temporary an atomic write makes is listed while it stands, writes made
+// at once keep each other's lines, no copy removes the temporary of a write
+// another running copy is making, and a start removes what killed writes
+// left. A record that cannot be kept stops the write, with a message.
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/file.h>
 #include <sys/wait.h>
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <functional>
+#include <future>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "engine/model/Engine.h"
+#include "platform/Files.h"
+#include "platform/Paths.h"
+#include "platform/SavesRecord.h"
+#include "storage/TaxFileReader.h"
 #include "storage/TaxFileWriter.h"
 #include "tests/storage/StorageForms.h"
 
@@ -20,6 +37,23 @@ namespace ledger::testing {
 namespace {
 
 namespace fs = std::filesystem;
+
+// A write that stops just before its temporary is flushed, as a slow disk
+// holds it: it tells the test it is there and goes on only when told (never,
+// for a write the test kills).
+int ready[2] = {-1, -1};
+int go[2] = {-1, -1};
+bool holdNextWrite = false;
+
+int holdBeforeFlush(int fd) {
+  if (holdNextWrite) {
+    holdNextWrite = false;
+    (void)!::write(ready[1], "r", 1);
+    char c = 0;
+    (void)!::read(go[0], &c, 1);
+  }
+  return ::fsync(fd);
+}
 
 class SavesUnderWay : public StorageTest {
  protected:
@@ -30,96 +64,317 @@ class SavesUnderWay : public StorageTest {
     if (previous) keptData_ = previous;
     fs::create_directory(path("data"));
     ::setenv("XDG_DATA_HOME", path("data").c_str(), 1);
+    ASSERT_EQ(userDataDir(), path("data/ledgerline"));
+    ASSERT_EQ(::pipe(ready), 0);
+    ASSERT_EQ(::pipe(go), 0);
+    setFileSyncForTesting(holdBeforeFlush);
   }
   void TearDown() override {
+    for (pid_t pid : children_) {
+      ::kill(pid, SIGKILL);
+      ::waitpid(pid, nullptr, 0);
+    }
+    setFileSyncForTesting(nullptr);
+    setSavesRecordWaitForTesting(0);
+    for (int* p : {ready, go})
+      for (int k = 0; k < 2; ++k) ::close(p[k]);
     if (hadData_) ::setenv("XDG_DATA_HOME", keptData_.c_str(), 1); else ::unsetenv("XDG_DATA_HOME");
     StorageTest::TearDown();
   }
-  std::string journal() const { return path("data/ledgerline/saves-under-way"); }
-  // The paths the record lists, one per line after the process number.
+  std::string record() const { return path("data/ledgerline/saves-under-way"); }
+  std::string lockFile() const { return record() + ".lock"; }
+  // The temporaries the record lists, each "<file>.<six letters or digits>".
   std::multiset<std::string> listed() const {
     std::multiset<std::string> out;
-    if (!fs::exists(journal())) return out;
-    std::istringstream in(readFile(journal()));
-    for (std::string line; std::getline(in, line);)
-      if (!line.empty()) out.insert(line.substr(line.find(' ') + 1));
+    if (!fs::exists(record())) return out;
+    std::istringstream in(readFile(record()));
+    for (std::string line; std::getline(in, line);) {
+      const std::size_t first = line.find(' ');
+      const std::size_t second = line.find(' ', first + 1);
+      out.insert(line.substr(second + 1) + "." + line.substr(first + 1, second - first - 1));
+    }
     return out;
   }
-  // Runs `work` in a child process; the child's process number.
-  template <class Work>
-  static pid_t child(Work work) {
+  // The temporaries beside `file`.
+  std::vector<std::string> temporariesOf(const std::string& file) const {
+    std::vector<std::string> out;
+    const std::string name = fs::path(file).filename();
+    for (const std::string& entry : filesIn(dir_))
+      if (entry.size() == name.size() + 7 && entry.rfind(name + ".", 0) == 0) out.push_back(path(entry));
+    return out;
+  }
+  // Runs `work` in a child process, which exits 0 when `work` holds.
+  pid_t child(const std::function<bool()>& work) {
     const pid_t pid = ::fork();
-    if (pid == 0) {
-      work();
-      ::_exit(0);
-    }
+    if (pid == 0) ::_exit(work() ? 0 : 1);
+    children_.push_back(pid);
     return pid;
   }
-  static void waitFor(pid_t pid) {
+  // Waits for a child; whether it exited 0.
+  bool ended(pid_t pid) {
     int status = 0;
-    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    const bool waited = ::waitpid(pid, &status, 0) == pid;
+    std::erase(children_, pid);
+    return waited && WIFEXITED(status) && WEXITSTATUS(status) == 0;
   }
+  void killed(pid_t pid) {
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+    std::erase(children_, pid);
+  }
+  // Makes `write` in a child that is held before its first flush, once it
+  // stands there.
+  pid_t heldInChild(const std::function<bool()>& write) {
+    const pid_t pid = child([&] {
+      holdNextWrite = true;
+      return write();
+    });
+    awaitHeldWrite();
+    return pid;
+  }
+  // A child's write held before its flush, once it stands there.
+  static void awaitHeldWrite() {
+    char c = 0;
+    ASSERT_EQ(::read(ready[0], &c, 1), 1);
+  }
+  static void letHeldWriteGoOn() { ASSERT_EQ(::write(go[1], "g", 1), 1); }
 
  private:
   bool hadData_ = false;
   std::string keptData_;
+  std::vector<pid_t> children_;
 };
 
-// Twelve copies of the program each make forty saves at once and leave one
-// under way: the record lists exactly the twelve left, none of the others.
-TEST_F(SavesUnderWay, SavesMadeAtOnceByTwelveCopiesKeepEachOthersLines) {
-  constexpr int kCopies = 12, kSaves = 40;
+// Twelve copies of the program each make twenty writes at once, then one that
+// is killed before it ends: the record lists exactly the twelve temporaries
+// left, and the next start removes them and the record.
+TEST_F(SavesUnderWay, WritesMadeAtOnceByTwelveCopiesKeepEachOthersLines) {
+  constexpr int kCopies = 12, kWrites = 20;
   std::vector<pid_t> copies;
   for (int c = 0; c < kCopies; ++c)
     copies.push_back(child([&, c] {
-      for (int s = 0; s < kSaves; ++s) {
-        const std::string file = path("copy" + std::to_string(c) + "-" + std::to_string(s) + ".X19");
-        noteSaveUnderWay(file, true);
-        noteSaveUnderWay(file, false);
-      }
-      noteSaveUnderWay(path("left" + std::to_string(c) + ".X19"), true);
+      for (int s = 0; s < kWrites; ++s)
+        if (!writeFileAtomically(path("copy" + std::to_string(c) + "-" + std::to_string(s) + ".X19"), "a return"))
+          return false;
+      holdNextWrite = true;
+      return writeFileAtomically(path("left" + std::to_string(c) + ".X19"), "half a return");
     }));
-  for (pid_t pid : copies) waitFor(pid);
-  std::multiset<std::string> expected;
-  for (int c = 0; c < kCopies; ++c) expected.insert(path("left" + std::to_string(c) + ".X19"));
-  EXPECT_EQ(listed(), expected);
+  for (int c = 0; c < kCopies; ++c) awaitHeldWrite();
+  std::multiset<std::string> left;
+  for (int c = 0; c < kCopies; ++c) {
+    const std::vector<std::string> temporaries = temporariesOf(path("left" + std::to_string(c) + ".X19"));
+    ASSERT_EQ(temporaries.size(), 1u);
+    left.insert(temporaries[0]);
+  }
+  EXPECT_EQ(listed(), left);
+  for (pid_t pid : copies) killed(pid);
 
-  // The copies are gone: their saves never ended, and the next start
-  // clears the record with what they left.
-  writeFile(path("left3.X19.aB3xY9"), "half a return");
-  removeInterruptedSaves();
+  EXPECT_EQ(removeInterruptedSaves(), "");
+  for (const std::string& t : left) EXPECT_FALSE(fs::exists(t)) << t;
   EXPECT_EQ(filesIn(path("data/ledgerline")), std::vector<std::string>{});
-  EXPECT_FALSE(fs::exists(path("left3.X19.aB3xY9")));
+  EXPECT_EQ(filesIn(dir_).size(), std::size_t{kCopies * kWrites + 1}) << "every finished write, and the data folder";
 }
 
-// A copy starting while another saves leaves that save's line and its
-// temporary alone; once that copy is gone, they are removed.
+// A copy starting while another writes leaves that write's line and its
+// temporary alone; the write ends well and takes its line with it.
 TEST_F(SavesUnderWay, AStartLeavesTheSaveAnotherRunningCopyMakes) {
-  int ready[2], finish[2];
-  ASSERT_EQ(::pipe(ready), 0);
-  ASSERT_EQ(::pipe(finish), 0);
   const std::string file = path("busy.X19");
-  const pid_t saving = child([&] {
-    noteSaveUnderWay(file, true);
+  const pid_t saving = heldInChild([&] { return writeFileAtomically(file, "the save being made"); });
+  const std::vector<std::string> temporaries = temporariesOf(file);
+  ASSERT_EQ(temporaries.size(), 1u);
+
+  EXPECT_EQ(removeInterruptedSaves(), "");
+  EXPECT_EQ(listed(), std::multiset<std::string>{temporaries[0]});
+  EXPECT_TRUE(fs::exists(temporaries[0]));
+
+  letHeldWriteGoOn();
+  EXPECT_TRUE(ended(saving));
+  EXPECT_EQ(readFile(file), "the save being made");
+  EXPECT_EQ(temporariesOf(file), std::vector<std::string>{});
+  EXPECT_EQ(filesIn(path("data/ledgerline")), std::vector<std::string>{});
+}
+
+// Copy B opens and saves the file copy A is saving: A's temporary is listed
+// for a running process, so neither B's open nor B's save removes it, and
+// A's save ends well.
+TEST_F(SavesUnderWay, AnOpenOrSaveByAnotherCopyDoesNotFailTheSaveUnderWay) {
+  const std::string file = path("shared.X19");
+  EXPECT_TRUE(enter("TOT", "line10100", "10"));
+  ASSERT_TRUE(writeXML(file));
+  EXPECT_TRUE(enter("TOT", "line10100", "20"));
+  const pid_t copyA = heldInChild([&] { return writeXML(file); });
+  ASSERT_EQ(temporariesOf(file).size(), 1u);
+
+  ASSERT_TRUE(loadXML(file));
+  EXPECT_EQ(disp("line10100", "TOT"), "10.00");
+  EXPECT_EQ(temporariesOf(file).size(), 1u) << "the open left the save under way alone";
+  ASSERT_TRUE(writeXML(file));
+  EXPECT_EQ(temporariesOf(file).size(), 1u) << "so did the save";
+
+  letHeldWriteGoOn();
+  EXPECT_TRUE(ended(copyA)) << "copy A's save failed";
+  ASSERT_TRUE(loadXML(file));
+  EXPECT_EQ(disp("line10100", "TOT"), "20.00") << "copy A's save came last";
+  EXPECT_EQ(temporariesOf(file), std::vector<std::string>{});
+  EXPECT_EQ(platform.alertTexts(), std::vector<std::string>{});
+}
+
+// A print killed while it writes the chosen PDF (a slow disk holds the
+// flush) leaves the printed return beside it; the next start removes it.
+// Exports and downloaded files take the same write.
+TEST_F(SavesUnderWay, APrintKilledWhileWritingThePdfLeavesNothingAfterTheNextStart) {
+  const std::string pdf = path("return.pdf");
+  const pid_t printing = heldInChild([&] { return writeFileAtomically(pdf, "%PDF-1.4 the printed return, SIN 046 454 286"); });
+  const std::vector<std::string> temporaries = temporariesOf(pdf);
+  ASSERT_EQ(temporaries.size(), 1u);
+  struct stat st {};
+  ASSERT_EQ(::stat(temporaries[0].c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+  killed(printing);
+
+  EXPECT_EQ(removeInterruptedSaves(), "");
+  EXPECT_EQ(filesIn(dir_), std::vector<std::string>{"data"});
+  EXPECT_EQ(filesIn(path("data/ledgerline")), std::vector<std::string>{});
+}
+
+// The program may be killed in the middle of a save and the file never saved
+// again: the next start removes the temporary all the same, and only what
+// the record lists.
+TEST_F(SavesUnderWay, WhatAKilledSaveLeftIsRemovedAtTheNextStart) {
+  const std::string file = path("mine.X19");
+  writeFile(file + ".notes", "the user's own");
+  writeFile(path("ended.X19.Cd4Ef5"), "a file of no save under way");
+  EXPECT_TRUE(enter("TOT", "line10100", "10"));
+  const pid_t saving = heldInChild([&] { return writeXML(file); });
+  killed(saving);
+  ASSERT_EQ(temporariesOf(file).size(), 1u);
+  EXPECT_EQ(removeInterruptedSaves(), "");
+  EXPECT_EQ(filesIn(dir_), (std::vector<std::string>{"data", "ended.X19.Cd4Ef5", "mine.X19.notes"}));
+  EXPECT_EQ(filesIn(path("data/ledgerline")), std::vector<std::string>{}) << "the note of the save is gone too";
+}
+
+// A record written by a copy that listed the files it saved, not their
+// temporaries: a start removes the temporaries of a file whose saving
+// process is gone, and leaves those of a file a running copy saves.
+TEST_F(SavesUnderWay, ARecordThatListsSavedFilesStillClearsWhatKilledSavesLeft) {
+  const pid_t gone = child([] { return true; });
+  ASSERT_TRUE(ended(gone));
+  const pid_t running = child([] {
     char c = 0;
-    (void)!::write(ready[1], "r", 1);
-    (void)!::read(finish[0], &c, 1);
+    return ::read(go[0], &c, 1) == 1;
   });
-  char c = 0;
-  ASSERT_EQ(::read(ready[0], &c, 1), 1);
-  writeFile(file + ".Qw12Er", "the save being made");
+  writeFile(record(), std::to_string(gone) + " " + path("old.X19") + "\n" + std::to_string(running) + " " +
+                          path("busy.X19") + "\n");
+  writeFile(path("old.X19.aB3xY9"), "half a return");
+  writeFile(path("busy.X19.Qw12Er"), "the save being made");
+  writeFile(path("old.X19"), "the user's file");
 
-  removeInterruptedSaves();
-  EXPECT_EQ(listed(), std::multiset<std::string>{file});
-  EXPECT_TRUE(fs::exists(file + ".Qw12Er"));
+  EXPECT_EQ(removeInterruptedSaves(), "");
+  EXPECT_EQ(filesIn(dir_), (std::vector<std::string>{"busy.X19.Qw12Er", "data", "old.X19"}));
+  EXPECT_EQ(readFile(record()), std::to_string(running) + " " + path("busy.X19") + "\n");
+  letHeldWriteGoOn();
+  EXPECT_TRUE(ended(running));
+}
 
-  ASSERT_EQ(::write(finish[1], "f", 1), 1);
-  waitFor(saving);
-  removeInterruptedSaves();
-  EXPECT_EQ(listed(), std::multiset<std::string>{});
-  EXPECT_FALSE(fs::exists(file + ".Qw12Er"));
-  for (int fd : {ready[0], ready[1], finish[0], finish[1]}) ::close(fd);
+// Another program holds the record's lock: a write waits a bounded time,
+// then is refused and says why; so does a start. Once the lock is let go,
+// writes go through again.
+TEST_F(SavesUnderWay, ALockHeldByAnotherProgramIsWaitedForABoundedTimeThenNamed) {
+  const std::string file = path("kept.X19");
+  writeFile(file, "old");
+  const pid_t holder = child([&] {
+    const int fd = ::open(lockFile().c_str(), O_RDWR | O_CREAT, 0600);
+    if (fd < 0 || ::flock(fd, LOCK_EX) != 0) return false;
+    (void)!::write(ready[1], "r", 1);
+    char c = 0;
+    return ::read(go[0], &c, 1) == 1;
+  });
+  awaitHeldWrite();
+  setSavesRecordWaitForTesting(200);
+  const std::string locked = "The record of saves under way is locked: another program has kept " + lockFile() +
+                             " locked for more than 0.2 seconds. Close the other copy of the program, or try again.";
+
+  // The write runs beside the test, so that a wait without end fails the
+  // test instead of holding it.
+  std::string why;
+  auto write = std::async(std::launch::async, [&] { return writeFileAtomically(file, "new", &why); });
+  if (write.wait_for(std::chrono::seconds(30)) != std::future_status::ready) {
+    letHeldWriteGoOn();
+    write.wait();
+    FAIL() << "the write waited for the lock without limit";
+  }
+  EXPECT_FALSE(write.get());
+  EXPECT_EQ(why, locked + " Nothing was written; the file that was there is unchanged.");
+  EXPECT_EQ(readFile(file), "old");
+  EXPECT_EQ(temporariesOf(file), std::vector<std::string>{});
+  EXPECT_EQ(removeInterruptedSaves(), "What killed saves left beside their files was not removed. " + locked);
+  EXPECT_FALSE(writeXML(file));
+  EXPECT_EQ(platform.alertTexts(), std::vector<std::string>{"Failed to save file.\n" + why});
+
+  letHeldWriteGoOn();
+  EXPECT_TRUE(ended(holder));
+  EXPECT_TRUE(writeFileAtomically(file, "new"));
+  EXPECT_EQ(readFile(file), "new");
+}
+
+// A lock file or record that is not a regular file of this user (a folder,
+// a link, a pipe, a socket that cannot be opened, another user's file) is
+// refused: the write is not made unrecorded, and the message names it.
+TEST_F(SavesUnderWay, AnOddLockFileOrRecordStopsTheWriteAndSaysWhatIsWrong) {
+  const std::string file = path("kept.X19");
+  writeFile(file, "old");
+  writeFile(path("elsewhere"), "");
+  struct Case {
+    const char* what;
+    std::function<std::string(const std::string& lock, const std::string& record)> make;  // the odd file
+    std::string kind;
+  };
+  const auto socketAt = [](const std::string& at) {
+    const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, at.c_str(), sizeof address.sun_path - 1);
+    ::bind(s, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    ::close(s);
+  };
+  std::vector<Case> cases = {
+      {"a folder for the lock", [](auto& lock, auto&) { fs::create_directory(lock); return lock; },
+       "is a folder, not a file. Remove it, then try again."},
+      {"a link to a file of the user", [&](auto& lock, auto&) { fs::create_symlink(path("elsewhere"), lock); return lock; },
+       "is a symbolic link. Remove it, then try again."},
+      {"a link to nothing", [&](auto& lock, auto&) { fs::create_symlink(path("nowhere"), lock); return lock; },
+       "is a symbolic link. Remove it, then try again."},
+      {"a pipe", [](auto& lock, auto&) { ::mkfifo(lock.c_str(), 0600); return lock; },
+       "is not a regular file. Remove it, then try again."},
+      {"a socket, which cannot be opened", [&](auto& lock, auto&) { socketAt(lock); return lock; },
+       "cannot be opened (" + std::string(std::strerror(ENXIO)) + ")."},
+      {"a folder for the record", [](auto&, auto& record) { fs::create_directory(record); return record; },
+       "is a folder, not a file. Remove it, then try again."},
+      {"a link for the record", [&](auto&, auto& record) { fs::create_symlink(path("elsewhere"), record); return record; },
+       "is a symbolic link. Remove it, then try again."},
+  };
+  // Only the superuser can give a file to another user.
+  if (::geteuid() == 0)
+    cases.push_back({"another user's lock file", [&](auto& lock, auto&) {
+                       writeFile(lock, "");
+                       (void)!::chown(lock.c_str(), 65534, 65534);
+                       return lock;
+                     },
+                     "belongs to another user. Remove it, then try again."});
+  for (const Case& c : cases) {
+    const std::string odd = c.make(lockFile(), record());
+    const std::string problem = "The record of saves under way cannot be kept: " + odd + " " + c.kind;
+    std::string why;
+    EXPECT_FALSE(writeFileAtomically(file, "new", &why)) << c.what;
+    EXPECT_EQ(why, problem + " Nothing was written; the file that was there is unchanged.") << c.what;
+    EXPECT_EQ(readFile(file), "old") << c.what;
+    EXPECT_EQ(temporariesOf(file), std::vector<std::string>{}) << c.what;
+    EXPECT_EQ(removeInterruptedSaves(), "What killed saves left beside their files was not removed. " + problem)
+        << c.what;
+    fs::remove_all(odd);
+  }
+  EXPECT_TRUE(writeFileAtomically(file, "new"));
+  EXPECT_EQ(readFile(file), "new");
 }
 
 }  // namespace

@@ -1,0 +1,65 @@
+#pragma once
+// The record of the writes under way, shared by every running copy of the
+// program. Each temporary an atomic write makes beside the file it replaces
+// (a tax file, a printed return, an export, a downloaded file: each holds
+// names, SINs and amounts) is listed with the number of the writing process
+// from the moment it is made until it is renamed over its file or removed.
+// So a start removes what a killed write left, and no copy removes the
+// temporary of a write another running copy is making.
+//
+// The record is "saves-under-way" in the program's private data folder, one
+// line a temporary ("<process> <six letters or digits> <file>"); every copy
+// changes it under the lock of its companion file ("saves-under-way.lock",
+// flock), which it waits for a bounded time. A lock file or record that is
+// not a regular file of this user is refused, with a message, rather than
+// gone on without: a write is not made unrecorded.
+
+#include <string>
+
+namespace ledger {
+
+// At start, before this process writes anything: removes the temporaries
+// listed for processes that no longer run (a line bearing this process's
+// number is a former run's) and forgets them, leaving alone the writes of the
+// copies still running. Empty when done; otherwise the message saying why
+// nothing could be removed (the record is locked too long, or refused).
+std::string removeInterruptedSaves();
+
+// How long a copy waits for the record's lock before it gives up with a
+// message (10 seconds; tests shorten it, 0 puts the default back).
+void setSavesRecordWaitForTesting(int ms);
+
+// A temporary beside `target` (its name with a dot and six letters or
+// digits), listed in the record for as long as this object stands. Making
+// it first removes the temporaries of `target` that no running write
+// lists. On a failure `fd()` is negative and `reason` says why.
+class TemporaryUnderWay {
+ public:
+  TemporaryUnderWay(const std::string& target, std::string& reason);
+  ~TemporaryUnderWay();  // the line goes from the record
+  TemporaryUnderWay(const TemporaryUnderWay&) = delete;
+  TemporaryUnderWay& operator=(const TemporaryUnderWay&) = delete;
+
+  int fd() const { return fd_; }  // open for writing, mode 0600
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string target_;
+  std::string suffix_;
+  std::string path_;
+  int fd_ = -1;
+};
+
+// Removes the temporaries of `target` that no running write lists (none
+// while the record cannot be read: they may be a running write's).
+void removeUnlistedTemporaries(const std::string& target);
+
+// The steps of an atomic write once its temporary `temp` is open as `fd`:
+// the bytes written and flushed (`fileSync`, nullptr for the system's), the
+// temporary closed and renamed over `target`, the folder flushed
+// (`folderSync`). Before the rename, a failure removes the temporary.
+// `replaced` tells whether the rename took place.
+bool finishAtomicWrite(int fd, const std::string& temp, const std::string& target, const std::string& bytes,
+                       std::string* reason, bool* replaced, int (*fileSync)(int), int (*folderSync)(int));
+
+}  // namespace ledger
