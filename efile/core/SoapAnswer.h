@@ -51,6 +51,11 @@ struct SoapAnswer {
 // then saves the tax file. A save that is cancelled or fails says so.
 void applyConfirmation(std::string_view answer, int netfileMethod, bool t1135);
 
+// A confirmation number as the agency gives one: letters and digits only,
+// bounded in length (blanks around it aside). Anything else (empty, or only
+// invisible characters) confirms nothing.
+bool isConfirmationCode(const std::string& code);
+
 // The text of a message block as the result page shows it: the agency's text
 // escaped, its links made only of http and https addresses.
 std::string escapedForPage(std::string_view text);
