@@ -38,8 +38,10 @@ struct SoapAnswer {
   // Reads one answer to the `awaited` request and applies it: the texts
   // above, and for a confirmation of filing method `netfileMethod` the
   // return's records, answer, filing date and the save. An answer that cannot
-  // be read, a fault, an unknown answer, an answer to another request than
-  // the one sent, or a confirmation without its number shows a message,
+  // be read, a fault, an unknown answer, an answer holding more than one
+  // answer, an answer to another request than the one sent, or a
+  // confirmation without its number (or with one that is no confirmation
+  // number, `isConfirmationCode`) shows a message,
   // lowers SoapReceivedOK and changes nothing in the return. The answer
   // itself is never written to the log.
   void processResponse(std::string_view answer, int netfileMethod, Awaited awaited);

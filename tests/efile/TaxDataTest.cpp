@@ -402,46 +402,33 @@ TEST_F(TaxDataRoadTest, TheStageAnswerOpensTheConnectWindowOrEndsTheRoad) {
     std::vector<std::string> alerts;
     std::string token;
   };
+  // The road ended: the wait sheet and the connect window closed.
+  const std::vector<std::string> ended = {"hide wait", "hide wait", "reset", "close"};
+  const std::string noToken =
+      "The agency's answer held no sign-in token, so the sign-in cannot start. The download was stopped; please try "
+      "again later.";
   const Case cases[] = {
       {"code 0", coded("StageTDDNetfileResponse", "0", token("T1")), {"hide wait", "connect window"}, {}, "T1"},
-      {"the notice's stage answer to the tax data's", coded("StageNOAResponse", "0", token("T2")),
-       {"hide wait", "hide wait", "reset", "close"},
+      {"the notice's stage answer to the tax data's", coded("StageNOAResponse", "0", token("T2")), ended,
        {"The agency answered the stage request of the tax data download with StageNOAResponse, which is no answer "
         "to what was sent. Nothing was taken from it and the download was stopped."},
        "old"},
-      {"a get answer to the stage request", coded("GetTDDNetfileResponse", "20", token("T5") + "<t:Data>x</t:Data>"),
-       {"hide wait", "hide wait", "reset", "close"},
+      {"a get answer to the stage request", coded("GetTDDNetfileResponse", "20", token("T5") + "<t:Data>x</t:Data>"), ended,
        {"The agency answered the stage request of the tax data download with GetTDDNetfileResponse, which is no "
         "answer to what was sent. Nothing was taken from it and the download was stopped."},
        "old"},
-      {"a token of no-break spaces", coded("StageTDDNetfileResponse", "0", token("\xC2\xA0\xC2\xA0")),
-       {"hide wait", "hide wait", "reset", "close"},
-       {"The agency's answer held no sign-in token, so the sign-in cannot start. The download was stopped; please "
-        "try again later."},
-       "old"},
+      {"a token of no-break spaces", coded("StageTDDNetfileResponse", "0", token("\xC2\xA0\xC2\xA0")), ended, {noToken}, "old"},
       {"a token of zero-width spaces and a byte-order mark",
-       coded("StageTDDNetfileResponse", "0", token("\xE2\x80\x8B\xEF\xBB\xBF")),
-       {"hide wait", "hide wait", "reset", "close"},
-       {"The agency's answer held no sign-in token, so the sign-in cannot start. The download was stopped; please "
-        "try again later."},
-       "old"},
+       coded("StageTDDNetfileResponse", "0", token("\xE2\x80\x8B\xEF\xBB\xBF")), ended, {noToken}, "old"},
       {"two bodies", std::string(kEnvelope) + "<s:Body><t:StageTDDNetfileResponse><t:ReturnCode>0</t:ReturnCode>" +
            token("T6") + "</t:StageTDDNetfileResponse></s:Body><s:Body><t:Fault/></s:Body></s:Envelope>",
-       {"hide wait", "hide wait", "reset", "close"},
-       {"The agency's answer could not be read: it holds more than one answer."}, "old"},
+       ended, {"The agency's answer could not be read: it holds more than one answer."}, "old"},
       {"code 5", coded("StageTDDNetfileResponse", "5", token("T3")),
        {"hide wait", "hide wait", "reset", "close"}, {"Server failure with return code: 5"}, "old"},
       {"no token", coded("StageTDDNetfileResponse", "0", "<t:Other>x</t:Other>"), {"hide wait"},
        {"Undefined soap response element: Other"}, "old"},
-      {"an empty token", coded("StageTDDNetfileResponse", "0", token("")), {"hide wait", "hide wait", "reset", "close"},
-       {"The agency's answer held no sign-in token, so the sign-in cannot start. The download was stopped; please "
-        "try again later."},
-       "old"},
-      {"a token of blanks", coded("StageTDDNetfileResponse", "0", token(" \t ")),
-       {"hide wait", "hide wait", "reset", "close"},
-       {"The agency's answer held no sign-in token, so the sign-in cannot start. The download was stopped; please "
-        "try again later."},
-       "old"},
+      {"an empty token", coded("StageTDDNetfileResponse", "0", token("")), ended, {noToken}, "old"},
+      {"a token of blanks", coded("StageTDDNetfileResponse", "0", token(" \t ")), ended, {noToken}, "old"},
       {"a token made of an entity",
        [] {
          std::string a = coded("StageTDDNetfileResponse", "0", token("&t;"));
