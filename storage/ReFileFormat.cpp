@@ -89,4 +89,10 @@ std::vector<std::pair<std::string, std::string>> parseDeletedCopies(const std::s
   return entries(list);
 }
 
+XmlDocPtr readSnapshot(const std::string& xml) {
+  OutsideXml read = readOutsideXml(xml, "UTF-8", false);
+  if (read.doc && (read.doc->intSubset || read.doc->extSubset)) read.doc.reset();
+  return std::move(read.doc);
+}
+
 }  // namespace ledger::refile

@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "storage/TaxFileFormat.h"
+
 namespace ledger::refile {
 
 std::string escapeValue(const std::string& text);
@@ -27,5 +29,11 @@ bool recordedText(const std::string& list, const std::string& field, std::string
 std::string deletionEntry(int number, const std::string& snapshotXml);
 // The entries of a deleted-copy list: the copy number's text and the XML.
 std::vector<std::pair<std::string, std::string>> parseDeletedCopies(const std::string& list);
+// The document of a snapshot's XML (a deleted copy's, or the filing's of
+// "ID" and "T1"), read through the door of outside documents: it comes from
+// the tax file, and the program's own snapshot never has a document type,
+// so one that has any (an entity above all) is refused with the rest of what
+// the door refuses. None when refused.
+XmlDocPtr readSnapshot(const std::string& xml);
 
 }  // namespace ledger::refile

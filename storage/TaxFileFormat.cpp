@@ -161,13 +161,16 @@ class ScopedNoOutsideInput {
   xmlExternalEntityLoader previous_;
 };
 
+constexpr const char* kOutsideDocumentType = "The file refers to an outside document type.";
+constexpr const char* kDeclaresEntities = "The file declares entities.";
+
 // Tax files never use entities or an outside document type; a file that
 // declares them is refused before anything reads its content.
 std::string entityTrick(const xmlDoc* doc) {
-  if (doc->extSubset) return "The file refers to an outside document type.";
+  if (doc->extSubset) return kOutsideDocumentType;
   if (const xmlDtd* dtd = doc->intSubset) {
-    if (dtd->ExternalID || dtd->SystemID) return "The file refers to an outside document type.";
-    if (dtd->entities || dtd->pentities) return "The file declares entities.";
+    if (dtd->ExternalID || dtd->SystemID) return kOutsideDocumentType;
+    if (dtd->entities || dtd->pentities) return kDeclaresEntities;
   }
   return {};
 }
@@ -299,6 +302,45 @@ XmlDocPtr createXMLDocumentFromFile(const std::string& path, std::string& messag
   return createXMLDocumentFromMemory(bytes, path, message);
 }
 
+OutsideXml readOutsideXml(std::string_view bytes, const char* encoding, bool dropBlanks) {
+  OutsideXml read;
+  auto refuse = [&read](OutsideXml::Refusal kind, std::string why) {
+    read.doc.reset();
+    read.refusal = kind;
+    read.reason = std::move(why);
+    return std::move(read);
+  };
+  if (bytes.size() > kMaxTaxFileBytes) return refuse(OutsideXml::Refusal::Layout, "The file is larger than a tax file can be.");
+  // The look first, so that no document makes the parser slow or large.
+  Markup markup;
+  bool formFailure = false;
+  if (std::string why = precheckMarkup(bytes, markup, formFailure); !why.empty()) {
+    const bool documentType = why == kOutsideDocumentType || why == kDeclaresEntities;
+    return refuse(formFailure      ? OutsideXml::Refusal::NotXml
+                  : documentType ? OutsideXml::Refusal::DocumentType
+                                 : OutsideXml::Refusal::Layout,
+                  std::move(why));
+  }
+  xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
+  if (!ctxt) return refuse(OutsideXml::Refusal::NotXml, "Failed to allocate parser context");
+  ErrorSink sink;
+  {
+    ScopedErrors route(sink);
+    ScopedNoOutsideInput closed;
+    // No network, no outside document type, entities kept as references.
+    const int options = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | (dropBlanks ? XML_PARSE_NOBLANKS : 0);
+    read.doc.reset(xmlCtxtReadMemory(ctxt, bytes.data(), static_cast<int>(bytes.size()), nullptr, encoding, options));
+  }
+  xmlFreeParserCtxt(ctxt);
+  if (!read.doc || !xmlDocGetRootElement(read.doc.get()))
+    return refuse(OutsideXml::Refusal::NotXml, sink.first.empty() ? "The file is not an XML document." : sink.first);
+  if (std::string trick = entityTrick(read.doc.get()); !trick.empty())
+    return refuse(OutsideXml::Refusal::DocumentType, std::move(trick));
+  if (holdsEntityReference(xmlDocGetRootElement(read.doc.get())))
+    return refuse(OutsideXml::Refusal::DocumentType, "The file uses entities.");
+  return read;
+}
+
 namespace {
 
 // An optional minus, digits with the group separator between them, and
@@ -400,8 +442,8 @@ std::size_t doctypeEnd(std::string_view bytes, std::size_t begin) {
 std::string doctypeRefusal(std::string_view decl) {
   const std::string_view head = decl.substr(0, decl.find('['));
   if (head.find("SYSTEM") != std::string_view::npos || head.find("PUBLIC") != std::string_view::npos)
-    return "The file refers to an outside document type.";
-  if (decl.find("<!ENTITY") != std::string_view::npos) return "The file declares entities.";
+    return kOutsideDocumentType;
+  if (decl.find("<!ENTITY") != std::string_view::npos) return kDeclaresEntities;
   return {};
 }
 

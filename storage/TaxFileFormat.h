@@ -86,6 +86,25 @@ std::string precheckMarkup(std::string_view bytes, Markup& markup, bool& parseFa
 std::size_t doctypeEnd(std::string_view bytes, std::size_t begin);
 std::string doctypeRefusal(std::string_view decl);
 
+// The one door of every XML document read from outside the program other
+// than a tax file or last year's file (which take the reader above): a
+// snapshot a tax file carries, an agency answer, a downloaded file. The same
+// look as a tax file's comes first (no entity declared, no outside document
+// type, at most kMaxAttributesPerElement attributes an element, names and
+// elements bounded), so nothing reaches the parser that could make it slow
+// or large; the parser then never uses the network nor replaces an entity,
+// and a document that refers to an entity anyway is refused. `encoding`
+// nullptr reads the encoding the document gives; `dropBlanks` drops text
+// of white space alone. Refused: no document, the kind and the reason (a
+// sentence).
+struct OutsideXml {
+  enum class Refusal { None, NotXml, DocumentType, Layout };
+  XmlDocPtr doc;
+  Refusal refusal = Refusal::None;
+  std::string reason;
+};
+OutsideXml readOutsideXml(std::string_view bytes, const char* encoding, bool dropBlanks);
+
 // One node of a document as the streaming reader meets it.
 class MarkupVisitor {
  public:

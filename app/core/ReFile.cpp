@@ -1,6 +1,5 @@
 #include "app/core/ReFile.h"
 
-#include <libxml/parser.h>
 #include <libxml/tree.h>
 
 #include <algorithm>
@@ -19,6 +18,7 @@
 #include "engine/model/Helpers.h"
 #include "engine/model/Taxpayer.h"
 #include "platform/Paths.h"
+#include "storage/ReFileFormat.h"
 #include "storage/TaxFileWriter.h"
 
 namespace ledger::refile {
@@ -119,16 +119,14 @@ bool logRows(std::string& page, int ret, bool spouseRecords, std::string* error)
     const std::string& list = spouseRecords ? type.spouse_delFormData4ReFile : type.delFormData4ReFile;
     if (list.empty() || (!spouseRecords && !showsCopyNumber(type.formName))) return;
     for (const auto& [number, xml] : parseDeletedCopies(list)) {
-      xmlDocPtr doc = xmlReadMemory(xml.data(), static_cast<int>(xml.size()), "changeLog.xml", nullptr,
-                                    XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
-      if (!doc || !xmlDocGetRootElement(doc)) {
-        if (doc) xmlFreeDoc(doc);
+      const XmlDocPtr doc = readSnapshot(xml);
+      if (!doc) {
         if (error && error->empty()) *error = "Failed to parse change log data for " + type.formName + "\n";
         ok = false;
         return;
       }
       deleted += nameRow(type.formName);
-      for (xmlNodePtr n = xmlDocGetRootElement(doc)->children; n; n = n->next) {
+      for (xmlNodePtr n = xmlDocGetRootElement(doc.get())->children; n; n = n->next) {
         if (n->type != XML_ELEMENT_NODE) continue;
         xmlChar* name = xmlGetProp(n, reinterpret_cast<const xmlChar*>("name"));
         if (!name) {
@@ -142,7 +140,6 @@ bool logRows(std::string& page, int ret, bool spouseRecords, std::string* error)
         xmlFree(text);
         xmlFree(name);
       }
-      xmlFreeDoc(doc);
       if (!ok) return;
     }
   });

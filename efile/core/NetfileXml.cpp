@@ -4,12 +4,13 @@
 
 #include <libxml/parser.h>
 
+#include <cctype>
 #include <cstdint>
-#include <vector>
 
 #include "engine/model/Engine.h"
 #include "engine/model/Helpers.h"
 #include "platform/Platform.h"
+#include "storage/TaxFileFormat.h"
 
 namespace ledger::netfile {
 
@@ -61,45 +62,17 @@ Doc readText(const std::string& text, const std::string& name) {
   return doc;
 }
 
-namespace {
-
-bool declaresEntity(const xmlDtd* dtd) {
-  for (const xmlNode* n = dtd ? dtd->children : nullptr; n; n = n->next)
-    if (n->type == XML_ENTITY_DECL) return true;
-  return false;
-}
-
-// An entity reference anywhere: in content or inside an attribute's value.
-bool refersToEntity(const xmlNode* root) {
-  std::vector<const xmlNode*> pending{root};
-  while (!pending.empty()) {
-    const xmlNode* n = pending.back();
-    pending.pop_back();
-    for (; n; n = n->next) {
-      if (n->type == XML_ENTITY_REF_NODE) return true;
-      if (n->type != XML_ELEMENT_NODE) continue;
-      for (const xmlAttr* a = n->properties; a; a = a->next)
-        for (const xmlNode* v = a->children; v; v = v->next)
-          if (v->type == XML_ENTITY_REF_NODE) return true;
-      if (n->children) pending.push_back(n->children);
-    }
-  }
-  return false;
-}
-
-}  // namespace
-
-Doc readAgencyXml(std::string_view bytes, const char* encoding, bool& declaresEntities) {
+Doc readAgencyXml(std::string_view bytes, const char* encoding, bool& declaresEntities, std::string& refusal) {
   declaresEntities = false;
-  if (bytes.size() > static_cast<std::size_t>(INT32_MAX)) return nullptr;
-  Quiet quiet;
-  Doc doc(xmlReadMemory(bytes.data(), static_cast<int>(bytes.size()), nullptr, encoding, kQuietOptions));
-  if (doc && (declaresEntity(doc->intSubset) || declaresEntity(doc->extSubset) ||
-              refersToEntity(xmlDocGetRootElement(doc.get())))) {
-    declaresEntities = true;
-    doc.reset();
+  refusal.clear();
+  OutsideXml read = readOutsideXml(bytes, encoding, true);
+  if (read.refusal == OutsideXml::Refusal::DocumentType) declaresEntities = true;
+  if (read.refusal == OutsideXml::Refusal::Layout && !read.reason.empty()) {
+    refusal = read.reason;
+    refusal[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(refusal[0])));
+    if (refusal.back() == '.') refusal.pop_back();
   }
-  return doc;
+  return Doc(read.doc.release());
 }
 
 std::string xmlDocToString(const xmlDoc* doc) {
@@ -180,6 +153,15 @@ std::string trim(const std::string& s) {
   const auto b = s.find_first_not_of(" \t\r\n");
   if (b == std::string::npos) return {};
   return s.substr(b, s.find_last_not_of(" \t\r\n") - b + 1);
+}
+
+bool agencyCode(std::string_view text, std::string_view marks, std::size_t maxLength) {
+  if (text.empty() || text.size() > maxLength) return false;
+  for (const char c : text) {
+    const bool letterOrDigit = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+    if (!letterOrDigit && marks.find(c) == std::string_view::npos) return false;
+  }
+  return true;
 }
 
 std::string replaceQuotation(const std::string& text) {

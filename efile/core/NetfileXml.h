@@ -31,12 +31,16 @@ Doc readTemplate(const std::string& path, bool validate);
 // what the failure message calls it.
 Doc readText(const std::string& text, const std::string& name);
 
-// An answer of the agency or a file downloaded from it, parsed as `encoding`
-// (nullptr: as the document says) with no network, blank text dropped and
-// the parser quiet. The agency never declares entities: a document that
-// declares any, or refers to one, is refused whole (`declaresEntities` set),
-// so no node of what is returned ever leads into a document type.
-Doc readAgencyXml(std::string_view bytes, const char* encoding, bool& declaresEntities);
+// An answer of the agency or a file downloaded from it, read through the
+// door of every outside document (`readOutsideXml`, storage/TaxFileFormat.h)
+// as `encoding` (nullptr: as the document says), blank text dropped. The
+// agency never declares entities: a document that declares any, or refers to
+// one, is refused whole (`declaresEntities` set), so no node of what is
+// returned ever leads into a document type. Any other refusal of the door
+// (an element with more attributes than the agency's documents carry, a name
+// too long) leaves `refusal` saying why, as a phrase to go on a sentence
+// ("an element of the file has more than 16 attributes").
+Doc readAgencyXml(std::string_view bytes, const char* encoding, bool& declaresEntities, std::string& refusal);
 
 // The whole document with its declaration, UTF-8; "(null)" for none.
 std::string xmlDocToString(const xmlDoc* doc);
@@ -70,6 +74,11 @@ std::string localName(const xmlNode* node);
 std::string prefixOf(const xmlNode* node);
 
 std::string trim(const std::string& s);
+// A code the agency gives (a confirmation number, a sign-in token): 1 to
+// `maxLength` ASCII letters and digits and the `marks` given, nothing else,
+// so a code of invisible characters (no-break or zero-width spaces, a
+// byte-order mark, line separators) is no code.
+bool agencyCode(std::string_view text, std::string_view marks, std::size_t maxLength);
 // “ ” ‘ ’ as "'".
 std::string replaceQuotation(const std::string& text);
 // Empty, "0", "-0", "0.00" or "-0.00", the last two also with the file's

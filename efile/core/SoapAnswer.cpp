@@ -155,8 +155,10 @@ void SoapAnswer::processResponse(std::string_view answer, int netfileMethod, Awa
   if (!isUtf8(answer)) return unreadable(*this, "it is not UTF-8 text");
   if (answer.size() > static_cast<std::size_t>(INT32_MAX)) return unreadable(*this, "it is too large");
   bool entities = false;
-  const Doc doc = readAgencyXml(answer, "UTF-8", entities);
+  std::string refusal;
+  const Doc doc = readAgencyXml(answer, "UTF-8", entities, refusal);
   if (entities) return unreadable(*this, "it declares entities, which no answer of the agency does");
+  if (!refusal.empty()) return unreadable(*this, refusal);
   const xmlNode* envelope = doc ? xmlDocGetRootElement(doc.get()) : nullptr;
   if (!envelope) return unreadable(*this, "it is not well-formed XML");
 
@@ -167,9 +169,15 @@ void SoapAnswer::processResponse(std::string_view answer, int netfileMethod, Awa
   if (!body) return unreadable(*this, "it lacks the body");
   if (body->type != XML_ELEMENT_NODE)
     return refused(*this, "Unexpected soap response root element type: " + nameOf(first));
+  // An answer is one answer: one body holding one operation holding one
+  // answer element. A second of any of them could say the opposite of the
+  // first, so neither is taken.
+  const std::size_t parts = elements(envelope).size();
+  if (parts > (body == first ? 1u : 2u)) return unreadable(*this, "it holds more than one answer");
 
   const std::vector<const xmlNode*> ops = elements(body);
   if (ops.empty()) return refused(*this, "Unrecognized response type.");
+  if (ops.size() > 1) return unreadable(*this, "it holds more than one answer");
   const xmlNode* op = ops[0];
   const std::string opName = nameOf(op);
 
@@ -178,6 +186,7 @@ void SoapAnswer::processResponse(std::string_view answer, int netfileMethod, Awa
   if (opName == "TermsAndConditionsResponse" || opName == "FileReturnResponse") {
     const std::vector<const xmlNode*> inner = elements(op);
     if (inner.empty()) return unreadable(*this, "it lacks the answer");
+    if (inner.size() > 1) return unreadable(*this, "it holds more than one answer");
     const xmlNode* a = inner[0];
     const std::string type = nameOf(a);
     const bool terms = opName == "TermsAndConditionsResponse";
@@ -215,7 +224,7 @@ void SoapAnswer::processResponse(std::string_view answer, int netfileMethod, Awa
   }
   if (fault.failed()) return unreadable(*this, fault.what);
   // A filing without its confirmation number is not a filing.
-  if (next.SoapResponseType == "Confirmation" && trim(next.ConfirmationCode).empty()) {
+  if (next.SoapResponseType == "Confirmation" && !isConfirmationCode(next.ConfirmationCode)) {
     clearTexts();
     return refused(*this,
                    "The agency's answer held no confirmation number: the return may not have been received, "
@@ -287,6 +296,10 @@ void applyConfirmation(std::string_view answer, int netfileMethod, bool t1135) {
   book.saveTaxFile();
   ui().status("");
   if (!book.saved) MsgBox("The return was filed; save it to keep the confirmation.");
+}
+
+bool isConfirmationCode(const std::string& code) {
+  return agencyCode(trim(code), "", kMaxConfirmationCodeLength);
 }
 
 bool isWebAddress(std::string_view address) {

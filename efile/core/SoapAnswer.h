@@ -38,8 +38,10 @@ struct SoapAnswer {
   // Reads one answer to the `awaited` request and applies it: the texts
   // above, and for a confirmation of filing method `netfileMethod` the
   // return's records, answer, filing date and the save. An answer that cannot
-  // be read, a fault, an unknown answer, an answer to another request than
-  // the one sent, or a confirmation without its number shows a message,
+  // be read, a fault, an unknown answer, an answer holding more than one
+  // answer, an answer to another request than the one sent, or a
+  // confirmation without its number (or with one that is no confirmation
+  // number, `isConfirmationCode`) shows a message,
   // lowers SoapReceivedOK and changes nothing in the return. The answer
   // itself is never written to the log.
   void processResponse(std::string_view answer, int netfileMethod, Awaited awaited);
@@ -50,6 +52,11 @@ struct SoapAnswer {
 // kind, the answer, the filing date on form "ID" with the review marks kept,
 // then saves the tax file. A save that is cancelled or fails says so.
 void applyConfirmation(std::string_view answer, int netfileMethod, bool t1135);
+
+// A confirmation number as the agency gives one: letters and digits only,
+// bounded in length (blanks around it aside). Anything else (empty, or only
+// invisible characters) confirms nothing.
+bool isConfirmationCode(const std::string& code);
 
 // The text of a message block as the result page shows it: the agency's text
 // escaped, its links made only of http and https addresses.

@@ -90,11 +90,16 @@ netfile::Doc readDownloadedFile(const std::string& path) {
   std::string bytes;
   netfile::Doc doc;
   bool entities = false;
+  std::string refusal;
   if (readRegularFile(path, kMaxAgencyAnswerBytes, bytes) == FileRefusal::None)
-    doc = netfile::readAgencyXml(bytes, nullptr, entities);
+    doc = netfile::readAgencyXml(bytes, nullptr, entities, refusal);
   if (entities) {
     MsgBox(format("The file %s declares entities, which no file from the agency does, so it was not read.",
                   path.c_str()));
+    return doc;
+  }
+  if (!refusal.empty()) {
+    MsgBox(format("The file %s was not read: %s, which no file from the agency has.", path.c_str(), refusal.c_str()));
     return doc;
   }
   if (!doc) {

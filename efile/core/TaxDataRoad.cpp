@@ -104,16 +104,26 @@ bool post(bool stage, const std::string& first, const std::string& second) {
 }
 
 // Takes the token that follows "ReturnCode"; false (with its message) when
-// the element there is not a token.
-bool takeToken(xmlNode* returnCode) {
+// the element there is not a token, and false (the last token kept) when
+// its text is no token.
+bool takeToken(xmlNode* returnCode, bool& named) {
   xmlNode* next = returnCode->next;
   while (next && next->type != XML_ELEMENT_NODE) next = next->next;
-  if (!next || nameOf(next) != "TokenIdentifier") {
+  named = next && nameOf(next) == "TokenIdentifier";
+  if (!named) {
     MsgBox("Undefined soap response element: " + nameOf(next));
     return false;
   }
-  thisWorkBook().tokenFromCRA = contentOf(next);
+  const std::string token = contentOf(next);
+  if (!isSignInToken(token)) return false;
+  thisWorkBook().tokenFromCRA = token;
   return true;
+}
+
+std::string requestName(Awaited a, int method) {
+  const char* service = method == 1 ? "tax data" : "notice of assessment";
+  if (a == Awaited::Nothing) return std::string("no request of the ") + service + " download";
+  return std::string(a == Awaited::Stage ? "stage request" : "get request") + " of the " + service + " download";
 }
 
 void saveDocument(int method, std::string_view answer) {
@@ -169,21 +179,25 @@ void stageOrGet(xmlNode* a, bool stage, std::string_view answer) {
   TaxDataDesk* d = desk();
   if (stage) {
     if (code != "0") return endWith("Server failure with return code: " + code);
-    if (!takeToken(rc)) {
+    bool named = false;
+    const bool taken = takeToken(rc, named);
+    if (!named) {
       r.active = false;
       return;
     }
     // The sign-in carries the token and the listener takes only that token
     // back: without one the connect window could never finish.
-    if (netfile::trim(wb.tokenFromCRA).empty())
+    if (!taken)
       return endWith("The agency's answer held no sign-in token, so the sign-in cannot start. The download was "
                      "stopped; please try again later.");
     if (d) d->showConnectWindow();
     return;
   }
   if (code == "0" || code == "10") {
-    // A missing token keeps the last one; the poll goes on with it.
-    takeToken(rc);
+    // A missing token, or one that is no token, keeps the last one; the
+    // poll goes on with it.
+    bool named = false;
+    takeToken(rc, named);
     if (code == "0" || wb.TDDResend) {
       if (d) d->pollLater();
     }
@@ -217,6 +231,7 @@ void startDownload(int tddMethod) {
   Road& r = road();
   r.TDDMethod = tddMethod == 1 ? 1 : 2;
   r.active = true;
+  r.awaited = Awaited::Nothing;
   signedIn() = false;
   if (desk()) desk()->askTime(1);
 }
@@ -240,6 +255,7 @@ void sendStageTDD() {
   }
   ui().status("Sending StageTDD request to CRA...");
   desk()->showWait("Sending StageTDD request to CRA...");
+  road().awaited = Awaited::Stage;
   if (!post(true, kTaxYear, sin)) {
     road().active = false;
     desk()->hideWait();
@@ -249,6 +265,7 @@ void sendStageTDD() {
 
 void sendGetTDD() {
   ui().status("Sending GetTDD request to CRA...");
+  road().awaited = Awaited::Get;
   if (!post(false, thisWorkBook().tokenFromCRA, kTaxYear)) ui().status("");
 }
 
@@ -281,8 +298,10 @@ void processTddResponse(std::string_view answer) {
   if (!agencyAnswerFits(answer)) return unreadable("it is larger than an answer can be");
   if (!netfile::isUtf8(answer)) return unreadable("it is not UTF-8 text");
   bool entities = false;
-  const netfile::Doc doc = netfile::readAgencyXml(answer, "UTF-8", entities);
+  std::string refusal;
+  const netfile::Doc doc = netfile::readAgencyXml(answer, "UTF-8", entities, refusal);
   if (entities) return unreadable("it declares entities, which no answer of the agency does");
+  if (!refusal.empty()) return unreadable(refusal);
   xmlNode* envelope = doc ? xmlDocGetRootElement(doc.get()) : nullptr;
   if (!envelope) return unreadable("it is not well-formed XML");
   xmlNode* first = firstPart(envelope);
@@ -293,9 +312,24 @@ void processTddResponse(std::string_view answer) {
     return endWith("Unexpected soap response root element type: " + nameOf(first));
   xmlNode* a = firstPart(body);
   if (!a) return unreadable("it lacks the answer");
+  // One answer: one body holding one answer element.
+  if (elements(envelope).size() > (body == first ? 1u : 2u) || elements(body).size() > 1)
+    return unreadable("it holds more than one answer");
   const std::string name = nameOf(a);
-  if (name == service(1).stageAnswer || name == service(2).stageAnswer) return stageOrGet(a, true, answer);
-  if (name == service(1).getAnswer || name == service(2).getAnswer) return stageOrGet(a, false, answer);
+  const Awaited awaited = r.awaited;
+  const Service& s = service(r.TDDMethod);
+  const bool stage = name == service(1).stageAnswer || name == service(2).stageAnswer;
+  const bool get = name == service(1).getAnswer || name == service(2).getAnswer;
+  if (stage || get) {
+    // An answer counts only as the answer to the request sent: a get answer
+    // to the stage request would be saved before any sign-in, a notice
+    // answering the tax data's request saved as tax data.
+    if (name != (awaited == Awaited::Stage ? s.stageAnswer : awaited == Awaited::Get ? s.getAnswer : ""))
+      return endWith("The agency answered the " + requestName(awaited, r.TDDMethod) + " with " + name +
+                     ", which is no answer to what was sent. Nothing was taken from it and the download was "
+                     "stopped.");
+    return stageOrGet(a, stage, answer);
+  }
   if (name == "Fault") {
     const std::vector<xmlNode*> parts = elements(a);
     return endWith("Soap fault: " + (parts.size() > 1 ? contentOf(parts[1]) : std::string()));
@@ -303,9 +337,11 @@ void processTddResponse(std::string_view answer) {
   endWith("Unrecognized response type.");
 }
 
+bool isSignInToken(const std::string& token) { return netfile::agencyCode(token, "+/=-_.", kMaxSignInTokenLength); }
+
 bool tokenArrived(const std::string& token) {
   WorkBook& wb = thisWorkBook();
-  if (!road().active || signedIn() || token.empty() || token != wb.tokenFromCRA) return false;
+  if (!road().active || signedIn() || !isSignInToken(token) || token != wb.tokenFromCRA) return false;
   signedIn() = true;
   wb.TDDResend = true;
   if (desk()) {
@@ -317,6 +353,7 @@ bool tokenArrived(const std::string& token) {
 
 void cancelDownload() {
   road().active = false;
+  road().awaited = Awaited::Nothing;
   thisWorkBook().TDDResend = false;
   if (desk()) {
     desk()->stopPolling();

@@ -53,10 +53,15 @@ class TaxDataDesk {
 void setTaxDataDesk(TaxDataDesk* desk);
 TaxDataDesk* taxDataDesk();
 
+// The request whose answer the road waits for: an answer counts only as the
+// answer to the request sent.
+enum class Awaited { Nothing, Stage, Get };
+
 // Where the road stands between its steps.
 struct Road {
   int TDDMethod = 1;     // 1 tax data, 2 notice of assessment
   bool active = false;   // from Agree until a saved file, a page, a message or Cancel
+  Awaited awaited = Awaited::Nothing;
   std::string SoapResponseType;
   std::string soapMsgTextEn, soapMsgTextFr;
 };
@@ -71,8 +76,14 @@ void timeArrived(int step, std::int64_t secondsSince1970);
 void sendStageTDD();
 void showCRAweb();
 void sendGetTDD();
-// An answer of the agency, its bytes as they came.
+// An answer of the agency, its bytes as they came: one answer, to the
+// request sent (the stage or get request of the road's service), or a fault;
+// anything else ends the road with a message and takes nothing from it.
 void processTddResponse(std::string_view answer);
+// A sign-in token as the agency gives one: letters, digits and the marks of
+// Base64 and URL-safe Base64 ("+", "/", "=", "-", "_", "."), bounded in
+// length. Anything else (empty, or only invisible characters) is no token.
+bool isSignInToken(const std::string& token);
 // The local listener received the browser's request carrying `token`: true
 // (and the get step asked for) only for the token of the download under way,
 // once.

@@ -19,6 +19,10 @@ inline constexpr std::size_t kMaxCopiesPerForm = 5000;
 inline constexpr std::size_t kMaxCopiesPerFile = 20000;
 // Bytes of one stored answer of the agency (NETFILE, ReFILE).
 inline constexpr std::size_t kMaxAgencyAnswerBytes = 1u << 20;
+// Characters of a confirmation number and of a sign-in token the agency
+// gives: longer than any it gives.
+inline constexpr std::size_t kMaxConfirmationCodeLength = 32;
+inline constexpr std::size_t kMaxSignInTokenLength = 1024;
 
 // The tax file itself.
 // A business statement with its vehicle, every field filled, writes up to
@@ -30,6 +34,10 @@ inline constexpr std::size_t kMaxTaxFileBytes = 256u << 20;
 // A page the program shows from a file (help, interview, downloaded pages):
 // larger than any page it ships or writes.
 inline constexpr std::size_t kMaxPageBytes = 8u << 20;
+// Attributes of one element of any document read from outside (a tax file,
+// its snapshots, an agency answer, a downloaded file): more than any of them
+// carries, so the parser's check of each new attribute against those before
+// it stays cheap.
 inline constexpr std::size_t kMaxAttributesPerElement = 16;
 inline constexpr std::size_t kMaxNameLength = 256;
 // Those statements hold up to 460 fields with their vehicles: 4.6 million

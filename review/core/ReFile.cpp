@@ -1,7 +1,6 @@
 // Last filed values, and the two changes a re-filed return may not make.
 #include "review/core/ReFile.h"
 
-#include <libxml/parser.h>
 #include <libxml/tree.h>
 
 #include <algorithm>
@@ -18,6 +17,7 @@
 #include "review/core/ReviewChecks.h"
 #include "review/core/ReviewList.h"
 #include "review/core/ReviewReads.h"
+#include "storage/ReFileFormat.h"
 
 namespace ledger::review {
 
@@ -46,10 +46,6 @@ std::string withoutGroupSeparators(std::string value) {
   return value;
 }
 
-struct DocFree {
-  void operator()(xmlDoc* d) const { xmlFreeDoc(d); }
-};
-
 }  // namespace
 
 std::string getFieldValue4ReFile(const std::string& field, const std::string& form) {
@@ -59,21 +55,9 @@ std::string getFieldValue4ReFile(const std::string& field, const std::string& fo
   const std::size_t eq = snapshot.find('=');
   const std::string xml = eq == std::string::npos ? std::string() : snapshot.substr(eq + 1);
 
-  // The snapshot is the program's own document and never has a DTD: nothing
-  // is fetched, no entity is expanded, and a document that declares one is
-  // not a snapshot.
-  xmlParserCtxt* parser = xmlNewParserCtxt();
-  if (!parser) {
-    MsgBox("Failed to allocate parser context\n");
-    return "";
-  }
-  std::unique_ptr<xmlDoc, DocFree> doc(
-      xml.empty() ? nullptr
-                  : xmlCtxtReadMemory(parser, xml.data(), static_cast<int>(xml.size()), "changeLog.xml",
-                                      "UTF-8", XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
-  xmlFreeParserCtxt(parser);
+  const XmlDocPtr doc = refile::readSnapshot(xml);
   xmlNode* root = doc ? xmlDocGetRootElement(doc.get()) : nullptr;
-  if (!root || doc->intSubset || doc->extSubset) {
+  if (!root) {
     MsgBox("Failed to parse change log data for " + form + "\n");
     return "";
   }

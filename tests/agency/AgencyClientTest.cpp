@@ -76,12 +76,14 @@ TEST_F(AgencyClient, FailingAnswersEndTheFilingWithAMessageAndChangeNothing) {
   struct Case {
     const char* what;
     StandIn* server;
-    const char* scenario;
+    std::string scenario;
     std::string message;  // the alert's beginning
     bool filing = true;   // the request sent: the return, else the terms request
   };
   const std::string unread = "The agency's answer could not be read: ";
   const std::string redirect = "Connection Error: The agency's service answered with a redirect (HTTP status ";
+  std::string longCode = "41";  // 33 letters "A", one more than a confirmation number holds
+  for (int k = 1; k < 33; ++k) longCode += ",41";
   const Case cases[] = {
       {"malformed", good_, "malformed", unread + "it is not well-formed XML"},
       {"not UTF-8", good_, "notutf8", unread + "it is not UTF-8 text"},
@@ -106,6 +108,22 @@ TEST_F(AgencyClient, FailingAnswersEndTheFilingWithAMessageAndChangeNothing) {
        "The agency's answer held no confirmation number: the return may not have been received"},
       {"a confirmation number made of an entity", good_, "entitycode",
        unread + "it declares entities, which no answer of the agency does"},
+      {"a confirmation number of no-break spaces", good_, "fixture answer-nbsp-code.xml",
+       "The agency's answer held no confirmation number: the return may not have been received"},
+      {"a confirmation number of zero-width characters", good_, "fixture answer-zero-width-code.xml",
+       "The agency's answer held no confirmation number: the return may not have been received"},
+      {"a confirmation number of ideographic spaces, line separators and a byte-order mark", good_,
+       "code 3000,2028,2029,FEFF,200D", "The agency's answer held no confirmation number"},
+      {"a confirmation number of blanks around no letters", good_, "code 20,A0,9,20", "The agency's answer held no confirmation number"},
+      {"a confirmation number longer than the agency's", good_, "code " + longCode,
+       "The agency's answer held no confirmation number"},
+      {"a confirmation then a rejection", good_, "fixture answer-confirmation-then-rejection.xml",
+       unread + "it holds more than one answer."},
+      {"a confirmation and a rejection in one answer", good_, "fixture answer-two-answers-in-one.xml",
+       unread + "it holds more than one answer."},
+      {"two bodies", good_, "fixture answer-two-bodies.xml", unread + "it holds more than one answer."},
+      {"an element with 20,000 attributes", good_, "attributes 20000",
+       unread + "an element of the file has more than 16 attributes."},
       {"a 302 whose body is a confirmation", good_, "redirect 302 confirmation",
        redirect + "302) to another address. A redirect is never the agency's answer: nothing was taken from it."},
       {"a 307 whose body is a confirmation", good_, "redirect 307 confirmation", redirect + "307)"},

@@ -672,6 +672,16 @@ TEST_F(DownloadRoad, HostileStageAnswersEndTheRoadAtOnceWithTheirMessage) {
       {"an empty token", "emptytoken",
        "The agency's answer held no sign-in token, so the sign-in cannot start. The download was stopped; please try "
        "again later."},
+      {"a token of no-break spaces", "token A0,A0",
+       "The agency's answer held no sign-in token, so the sign-in cannot start."},
+      {"a token of zero-width characters and a byte-order mark", "token 200B,FEFF,2028",
+       "The agency's answer held no sign-in token, so the sign-in cannot start."},
+      {"tax data answering the stage request", "fixture tdd-get-answer-to-stage.xml",
+       "The agency answered the stage request of the tax data download with GetTDDNetfileResponse, which is no "
+       "answer to what was sent. Nothing was taken from it and the download was stopped."},
+      {"a notice answering the stage request", "fixture tdd-notice-answer-to-stage.xml",
+       "The agency answered the stage request of the tax data download with GetNOAResponse, which is no answer to "
+       "what was sent."},
       {"a 302 whose body is a stage answer", "redirect 302",
        "Connection Error: The agency's service answered with a redirect (HTTP status 302) to another address. A "
        "redirect is never the agency's answer: nothing was taken from it."},
@@ -695,6 +705,7 @@ TEST_F(DownloadRoad, HostileStageAnswersEndTheRoadAtOnceWithTheirMessage) {
     EXPECT_NE(thisWorkBook().tokenFromCRA, "tok-redirected");
     // Nothing follows: no sign-in page, no get request.
     EXPECT_TRUE(platform.openedURLs.empty());
+    EXPECT_TRUE(platform.savePanels.empty()) << "nothing saved";
     EXPECT_EQ(actions(), std::vector<std::string>{"StageTDDNetfile"});
     road().active = false;
   }

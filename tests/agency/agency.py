@@ -93,8 +93,25 @@ def error(n):
             "<ns:Fr><ns:T>Erreur %d, français</ns:T></ns:Fr></ns:Error>" % (n, n, n))
 
 
+# Answers kept as files beside this script ("fixture <name>"), served as
+# they are.
+FIXTURES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "answers")
+
+
+def fixture(name):
+    with open(os.path.join(FIXTURES, os.path.basename(name)), "rb") as f:
+        return 200, f.read()
+
+
+def code_points(text):
+    """"3000,2028,FEFF": the characters of those code points."""
+    return "".join(chr(int(c, 16)) for c in text.split(","))
+
+
 def answer(scenario, code):
     """The status and body of the answer of a scenario."""
+    if scenario.startswith("fixture "):
+        return fixture(scenario.split()[1])
     if scenario == "terms":
         return envelope(
             "<ns:TermsAndConditionsResponse><ns:TermsAndConditions>"
@@ -148,6 +165,15 @@ def answer(scenario, code):
         words = scenario.split()
         status, body = answer(words[2], code)
         return int(words[1]), body
+    # A confirmation whose number is the characters of the code points
+    # given ("code 3000,2028"), and one whose number carries as many
+    # attributes as given ("attributes 20000").
+    if scenario.startswith("code "):
+        return answer("confirmation", code_points(scenario.split()[1]))
+    if scenario.startswith("attributes "):
+        status, body = answer("confirmation", code)
+        many = "".join(' a%d="1"' % n for n in range(int(scenario.split()[1])))
+        return status, body.replace(b"<ns:Code>", ("<ns:Code%s>" % many).encode(), 1)
     if scenario == "large":
         status, body = answer("confirmation", code)
         pad = b"<!--" + b"x" * (2 << 20) + b"-->"
@@ -326,10 +352,17 @@ class Agency(http.server.BaseHTTPRequestHandler):
         if words and words[0] == "dropped":
             status, data = download_answer(service, True, "0", "X", "", 0)
             return self.send_half(data)
-        # Hostile stage answers: a token that is empty, a redirect whose body
-        # is a stage answer.
+        # Hostile stage answers: a token that is empty or of the code points
+        # given, an answer kept as a file, a redirect whose body is a stage
+        # answer.
         if words and words[0] == "emptytoken":
             status, data = download_answer(service, True, "0", "", "", 0)
+            return self.send(status, data)
+        if words and words[0] == "fixture":
+            status, data = fixture(words[1])
+            return self.send(status, data)
+        if words and words[0] == "token":
+            status, data = download_answer(service, True, "0", code_points(words[1]), "", 0)
             return self.send(status, data)
         if words and words[0] == "redirect":
             status, data = download_answer(service, True, "0", "tok-redirected", "", 0)

@@ -301,6 +301,38 @@ TEST_F(TaxDataImport, AFileThatDeclaresEntitiesIsRefusedAndAFileIsReadWithinTheS
   EXPECT_TRUE(platform.alertTexts().front().starts_with("Failed to parse ")) << platform.alertTexts().front();
 }
 
+TEST_F(TaxDataImport, AFileWithAnElementOfManyAttributesIsRefusedBeforeItIsParsed) {
+  // The agency's files carry a few attributes an element: 103,000 on one
+  // took the parser half a minute before the page was built. Refused at once
+  // by the look before the parser; 16 are still read.
+  const std::string plain = td9(kHash, {{"T4Slip", {{"employer_name1", "Acme"}, {"box14", "5.00"}}, "Acme"}}, {});
+  const auto withAttributes = [&plain](int n) {
+    std::string many;
+    // Short names, so that 103,000 fit in a file an answer's size.
+    for (int k = 0; k < n; ++k) {
+      many += " a";
+      for (int rest = k; rest > 0 || many.back() == 'a'; rest /= 36) many += "0123456789abcdefghijklmnopqrstuvwxyz"[rest % 36];
+      many += "=\"\"";
+    }
+    std::string text = plain;
+    return text.insert(text.find("<T4Slip") + 7, many);
+  };
+  for (const int n : {17, 103000}) {
+    platform.clear();
+    const std::string path = file(withAttributes(n));
+    EXPECT_FALSE(taxdata::importPage(path, kHash)) << n;
+    EXPECT_EQ(platform.alertTexts(),
+              std::vector<std::string>{"The file " + path +
+                                       " was not read: an element of the file has more than 16 attributes, which no "
+                                       "file from the agency has."})
+        << n;
+  }
+  platform.clear();
+  const std::optional<std::string> html = taxdata::importPage(file(withAttributes(15)), kHash);
+  ASSERT_TRUE(html) << ::testing::PrintToString(platform.alertTexts());
+  EXPECT_NE(html->find("Acme"), std::string::npos);
+}
+
 TEST_F(TaxDataImport, TheSlipKindsNameTheirForms) {
   struct Case {
     const char* kind;

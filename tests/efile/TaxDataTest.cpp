@@ -271,6 +271,14 @@ class TaxDataRoadTest : public EngineTest {
     processTddResponse(coded(method == 1 ? "StageTDDNetfileResponse" : "StageNOAResponse", "0", token("first+/=")));
     desk.steps.clear();
   }
+  // On from there: the browser brought the token back and the get request
+  // went out.
+  void signedIn(int method) {
+    staged(method);
+    EXPECT_TRUE(tokenArrived("first+/="));
+    timeArrived(3, 1577836805);
+    desk.steps.clear();
+  }
   // Nothing the road showed or logged carries a secret.
   void expectNoLeak() {
     for (const std::vector<std::string>* lines : {&platform.logLines, &platform.statuses}) {
@@ -394,22 +402,33 @@ TEST_F(TaxDataRoadTest, TheStageAnswerOpensTheConnectWindowOrEndsTheRoad) {
     std::vector<std::string> alerts;
     std::string token;
   };
+  // The road ended: the wait sheet and the connect window closed.
+  const std::vector<std::string> ended = {"hide wait", "hide wait", "reset", "close"};
+  const std::string noToken =
+      "The agency's answer held no sign-in token, so the sign-in cannot start. The download was stopped; please try "
+      "again later.";
   const Case cases[] = {
       {"code 0", coded("StageTDDNetfileResponse", "0", token("T1")), {"hide wait", "connect window"}, {}, "T1"},
-      {"the notice's stage answer", coded("StageNOAResponse", "0", token("T2")), {"hide wait", "connect window"}, {}, "T2"},
+      {"the notice's stage answer to the tax data's", coded("StageNOAResponse", "0", token("T2")), ended,
+       {"The agency answered the stage request of the tax data download with StageNOAResponse, which is no answer "
+        "to what was sent. Nothing was taken from it and the download was stopped."},
+       "old"},
+      {"a get answer to the stage request", coded("GetTDDNetfileResponse", "20", token("T5") + "<t:Data>x</t:Data>"), ended,
+       {"The agency answered the stage request of the tax data download with GetTDDNetfileResponse, which is no "
+        "answer to what was sent. Nothing was taken from it and the download was stopped."},
+       "old"},
+      {"a token of no-break spaces", coded("StageTDDNetfileResponse", "0", token("\xC2\xA0\xC2\xA0")), ended, {noToken}, "old"},
+      {"a token of zero-width spaces and a byte-order mark",
+       coded("StageTDDNetfileResponse", "0", token("\xE2\x80\x8B\xEF\xBB\xBF")), ended, {noToken}, "old"},
+      {"two bodies", std::string(kEnvelope) + "<s:Body><t:StageTDDNetfileResponse><t:ReturnCode>0</t:ReturnCode>" +
+           token("T6") + "</t:StageTDDNetfileResponse></s:Body><s:Body><t:Fault/></s:Body></s:Envelope>",
+       ended, {"The agency's answer could not be read: it holds more than one answer."}, "old"},
       {"code 5", coded("StageTDDNetfileResponse", "5", token("T3")),
        {"hide wait", "hide wait", "reset", "close"}, {"Server failure with return code: 5"}, "old"},
       {"no token", coded("StageTDDNetfileResponse", "0", "<t:Other>x</t:Other>"), {"hide wait"},
        {"Undefined soap response element: Other"}, "old"},
-      {"an empty token", coded("StageTDDNetfileResponse", "0", token("")), {"hide wait", "hide wait", "reset", "close"},
-       {"The agency's answer held no sign-in token, so the sign-in cannot start. The download was stopped; please "
-        "try again later."},
-       ""},
-      {"a token of blanks", coded("StageTDDNetfileResponse", "0", token(" \t ")),
-       {"hide wait", "hide wait", "reset", "close"},
-       {"The agency's answer held no sign-in token, so the sign-in cannot start. The download was stopped; please "
-        "try again later."},
-       " \t "},
+      {"an empty token", coded("StageTDDNetfileResponse", "0", token("")), ended, {noToken}, "old"},
+      {"a token of blanks", coded("StageTDDNetfileResponse", "0", token(" \t ")), ended, {noToken}, "old"},
       {"a token made of an entity",
        [] {
          std::string a = coded("StageTDDNetfileResponse", "0", token("&t;"));
@@ -450,9 +469,7 @@ TEST_F(TaxDataRoadTest, TheStageAnswerOpensTheConnectWindowOrEndsTheRoad) {
 }
 
 TEST_F(TaxDataRoadTest, GetAnswersPollSaveOrStop) {
-  staged(1);
-  ASSERT_TRUE(tokenArrived("first+/="));
-  desk.steps.clear();
+  signedIn(1);
   // "0" polls with the new token; "10" polls while signed in; the token
   // missing keeps the last one and polls all the same.
   processTddResponse(coded("GetTDDNetfileResponse", "0", token("second")));
@@ -461,7 +478,10 @@ TEST_F(TaxDataRoadTest, GetAnswersPollSaveOrStop) {
   EXPECT_EQ(thisWorkBook().tokenFromCRA, "third");
   processTddResponse(coded("GetTDDNetfileResponse", "0", ""));
   EXPECT_EQ(thisWorkBook().tokenFromCRA, "third");
-  EXPECT_EQ(desk.steps, (std::vector<std::string>{"poll", "poll", "poll"}));
+  // A token of invisible characters is no token: the last one is kept.
+  processTddResponse(coded("GetTDDNetfileResponse", "0", token("\xE2\x80\x8B\xE2\x80\xA8")));
+  EXPECT_EQ(thisWorkBook().tokenFromCRA, "third");
+  EXPECT_EQ(desk.steps, (std::vector<std::string>{"poll", "poll", "poll", "poll"}));
   EXPECT_EQ(platform.alertTexts(), std::vector<std::string>{"Undefined soap response element: "});
   thisWorkBook().TDDResend = false;
   desk.steps.clear();
@@ -485,9 +505,7 @@ TEST_F(TaxDataRoadTest, GetAnswersPollSaveOrStop) {
   EXPECT_FALSE(road().active);
 
   // Any other code closes the connect window, then says so.
-  staged(1);
-  tokenArrived("first+/=");
-  desk.steps.clear();
+  signedIn(1);
   platform.clear();
   processTddResponse(coded("GetTDDNetfileResponse", "7", ""));
   EXPECT_EQ(desk.steps, (std::vector<std::string>{"hide wait", "reset", "close"}));
@@ -518,6 +536,11 @@ TEST_F(TaxDataRoadTest, OnlyTheTokenOfTheDownloadUnderWayStartsTheGetStepOnce) {
   EXPECT_FALSE(tokenArrived("another"));
   EXPECT_FALSE(tokenArrived(""));
   EXPECT_TRUE(desk.steps.empty());
+  // The listener's token is checked too: invisible characters are no
+  // token, even where the road holds the same.
+  thisWorkBook().tokenFromCRA = "\xC2\xA0\xE3\x80\x80";
+  EXPECT_FALSE(tokenArrived("\xC2\xA0\xE3\x80\x80"));
+  thisWorkBook().tokenFromCRA = "first+/=";
   EXPECT_FALSE(thisWorkBook().TDDResend);
   EXPECT_TRUE(tokenArrived("first+/="));
   EXPECT_FALSE(tokenArrived("first+/=")) << "a second request";
@@ -542,9 +565,7 @@ TEST_F(TaxDataRoadTest, ANoticeShowsItsPageOrIsSaved) {
        {"The agency's answer could not be read: it lacks the notice's result code."}, false},
   };
   for (const Case& c : cases) {
-    staged(2);
-    tokenArrived("first+/=");
-    desk.steps.clear();
+    signedIn(2);
     platform.clear();
     fs::remove(dir_ + "/notice.NA9");
     platform.saveAnswers.push_back(dir_ + "/notice.NA9");

@@ -10,6 +10,7 @@
 #include "engine/model/FieldAccess.h"
 #include "engine/model/FormBase.h"
 #include "engine/model/Taxpayer.h"
+#include "storage/TaxFileReader.h"
 #include "tests/support/EngineFixture.h"
 
 namespace ledger::testing {
@@ -159,6 +160,33 @@ TEST_F(ReFileTest, ASnapshotThatDoesNotParseIsReportedAndThePageStillEnds) {
   engine().current().form("T4")->delFormData4ReFile = "1=<formData><field>1</field></formData>";
   refile::changeLogPage("", &error);
   EXPECT_EQ(error, "Failed to locate field name for T4\n");
+}
+
+TEST_F(ReFileTest, ASnapshotThatDeclaresAnEntityIsRefusedAndItsTextNeverShown) {
+  // A tax file whose T4 holds a deleted copy's snapshot that declares an
+  // entity: the log's reader goes through the door the review's takes.
+  ASSERT_TRUE(loadXML(std::string(LEDGER_TEST_DATA_DIR) + "/refile-log-entity.X19"));
+  std::string& snapshot = engine().current().form("T4")->delFormData4ReFile;
+  ASSERT_NE(snapshot.find("<!ENTITY e \"ENTITY-TEXT\">"), std::string::npos);
+  std::string error;
+  std::string page = refile::changeLogPage("", &error);
+  EXPECT_EQ(page.find("ENTITY-TEXT"), std::string::npos) << page;
+  EXPECT_EQ(error, "Failed to parse change log data for T4\n");
+  // One entity used many times in nested values: refused by the look before
+  // anything is built.
+  std::string nested = "1=<?xml version=\"1.0\"?><!DOCTYPE formData [<!ENTITY a \"aaaaaaaaaa\">";
+  for (char e = 'b'; e <= 'f'; ++e) {
+    nested += std::string("<!ENTITY ") + e + " \"";
+    for (int k = 0; k < 10; ++k) nested += std::string("&") + static_cast<char>(e - 1) + ";";
+    nested += "\">";
+  }
+  nested += "]><formData><field name=\"box14\">&f;</field></formData>";
+  snapshot = nested;
+  error.clear();
+  page = refile::changeLogPage("", &error);
+  EXPECT_LT(page.size(), 10000u);
+  EXPECT_EQ(page.find("aaaaaaaaaa"), std::string::npos);
+  EXPECT_EQ(error, "Failed to parse change log data for T4\n");
 }
 
 TEST_F(ReFileTest, DeletingACopyOfAFiledReturnKeepsASnapshotWhoseBarsReadBack) {
