@@ -485,11 +485,11 @@ void ViewPrint::pageScanned(Worker& w, const QString& json) {
   w.page->runJavaScript("ledgerApply(" + fillJson(fill, whole) + ")", [this, &w, run, whole](const QVariant& v) {
     if (run != run_ || !running_) return;
     if (whole) {
-      printPiece(w);
+      printPiece(w, v.toInt() >= 0);
       return;
     }
     Piece& filled = pieces_[static_cast<std::size_t>(w.index)];
-    filled.sheets = std::max(0, v.toInt());
+    filled.sheets = std::max(-1, v.toInt());
     filled.filled = &w;
     numberParts(filled.first);
   });
@@ -502,21 +502,27 @@ void ViewPrint::numberParts(int first) {
   int total = 0;
   for (int k = first; k < first + parts; ++k) {
     if (k >= static_cast<int>(pieces_.size()) || !pieces_[static_cast<std::size_t>(k)].filled) return;
-    total += pieces_[static_cast<std::size_t>(k)].sheets;
+    total += std::max(0, pieces_[static_cast<std::size_t>(k)].sheets);
   }
   const int run = run_;
   int before = 0;
   for (int k = first; k < first + parts; ++k) {
     Piece& piece = pieces_[static_cast<std::size_t>(k)];
     Worker* w = std::exchange(piece.filled, nullptr);
-    w->page->runJavaScript(QStringLiteral("ledgerNumber(%1, %2)").arg(before).arg(total), [this, w, run](const QVariant&) {
-      if (run == run_ && running_) printPiece(*w);
+    const bool sheets = piece.sheets >= 0;
+    w->page->runJavaScript(QStringLiteral("ledgerNumber(%1, %2)").arg(before).arg(total), [this, w, run, sheets](const QVariant&) {
+      if (run == run_ && running_) printPiece(*w, sheets);
     });
-    before += piece.sheets;
+    before += std::max(0, piece.sheets);
   }
 }
 
-void ViewPrint::printPiece(Worker& w) {
+void ViewPrint::printPiece(Worker& w, bool sheets) {
+  // A page all of whose form pages went prints nothing, not a blank sheet.
+  if (!sheets) {
+    pagePrinted(w, QString(), false);
+    return;
+  }
   const QPageLayout layout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(1, 18, 0, 0),
                            QPageLayout::Point);
   w.printing = true;

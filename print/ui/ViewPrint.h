@@ -89,7 +89,7 @@ class ViewPrint : public QObject {
     int parts = 1;  // how many pieces that page has
     QString html;
     PagePart part;
-    int sheets = -1;           // the sheets it prints, once filled
+    int sheets = -1;           // the sheets it prints once filled; -1: none, it holds no form page
     Worker* filled = nullptr;  // its worker, while waiting for the page's other parts
     std::optional<std::string> printed;
   };
@@ -103,7 +103,8 @@ class ViewPrint : public QObject {
   void makeWorkers();
   bool addPieces(int page, QString& error);
   void numberParts(int first);
-  void printPiece(Worker& w);
+  // Writes out the filled page, or passes on one left with no sheet.
+  void printPiece(Worker& w, bool sheets);
   const PrintPage& pageOf(const Worker& w) const;
   void startNextPage(Worker& w);
   void pageLoaded(Worker& w, bool ok);
