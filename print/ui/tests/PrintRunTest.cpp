@@ -493,6 +493,53 @@ TEST_F(PrintRun, ReturnForMailingCarriesTheAmountsHeadersAndFooters) {
   }
 }
 
+// The condensed T1 of every mailed return: each line number prints whole in
+// its dark box, net income's 23600 (a line the "Condense" table knows, once
+// printed as plain text that the amount box cut to "2360") among them, and
+// its head carries "Page n of m" as the other sheets do.
+TEST_F(PrintRun, TheCondensedReturnsLineNumbersStandWholeInTheirBoxes) {
+  ontarioReturn(0, "Ann", "Lee", "046454286");
+  const QString pdf = out.filePath("mailing.pdf");
+  ASSERT_TRUE(run(&ViewPrint::mnuFilePrint4CRA_Click, pdf));
+  const std::vector<std::vector<Word>> sheets = sheetWords(pdf);
+  int condensed = -1;
+  for (std::size_t i = 0; i < sheets.size() && condensed < 0; ++i)
+    for (const Word& w : sheets[i])
+      if (w.text == "(condensed)") condensed = static_cast<int>(i);
+  ASSERT_GE(condensed, 0);
+  const std::vector<Word>& words = sheets[static_cast<std::size_t>(condensed)];
+  QStringList flat;
+  for (const Word& w : words) flat << w.text;
+  EXPECT_TRUE(flat.join(' ').contains(QRegularExpression("Page \\d+ of \\d+"))) << flat.join(' ').toStdString();
+
+  const QString base = out.filePath("condensed");
+  const QString n = QString::number(condensed + 1);
+  constexpr int kDpi = 200;
+  tool("pdftoppm", {"-gray", "-r", QString::number(kDpi), "-f", n, "-l", n, "-singlefile", pdf, base});
+  const QImage page = QImage(base + ".pgm").convertToFormat(QImage::Format_Grayscale8);
+  ASSERT_FALSE(page.isNull());
+  const double scale = kDpi / 72.0;
+  // A number in its box is white on black: most of the place it takes is dark.
+  auto darkShare = [&](const Word& w) {
+    int dark = 0, all = 0;
+    for (int y = static_cast<int>(w.y0 * scale); y <= static_cast<int>(w.y1 * scale) && y < page.height(); ++y)
+      for (int x = static_cast<int>(w.x0 * scale); x <= static_cast<int>(w.x1 * scale) && x < page.width(); ++x) {
+        ++all;
+        dark += qGray(page.pixel(x, y)) < 100;
+      }
+    return all ? static_cast<double>(dark) / all : 0.0;
+  };
+  const QRegularExpression number("^\\d{5}$");
+  QStringList boxed, plain;
+  for (const Word& w : words) {
+    if (!number.match(w.text).hasMatch() || w.text == "046454286") continue;
+    (darkShare(w) > 0.5 ? boxed : plain) << w.text;
+  }
+  EXPECT_TRUE(boxed.contains("23600")) << "boxed: " << boxed.join(' ').toStdString();
+  EXPECT_TRUE(boxed.contains("10100"));
+  EXPECT_TRUE(plain.isEmpty()) << "line numbers outside their box: " << plain.join(' ').toStdString();
+}
+
 // A sole proprietor who lets a flat: the mailed return carries both
 // statements whole, every line the return holds for them, and their 2D
 // barcodes beside the return's, each reading back as its text.
