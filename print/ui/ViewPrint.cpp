@@ -218,7 +218,17 @@ void removeStaleScratchFolders() {
   }
 }
 
-ViewPrint::ViewPrint(QWidget* window) : QObject(window), window_(window) {}
+ViewPrint::ViewPrint(QWidget* window) : QObject(window), window_(window), sparesIdle_(new QTimer(this)) {
+  sparesIdle_->setSingleShot(true);
+  sparesIdle_->setInterval(spareLifetimeMs_);
+  connect(sparesIdle_, &QTimer::timeout, this, &ViewPrint::releaseSpares);
+}
+
+void ViewPrint::setSpareLifetime(int ms) {
+  spareLifetimeMs_ = std::max(0, ms);
+  sparesIdle_->setInterval(spareLifetimeMs_);
+  if (sparesIdle_->isActive()) sparesIdle_->start();
+}
 
 QWebEnginePage* ViewPrint::newPage() {
   auto* page = new QWebEnginePage(this);
@@ -250,6 +260,20 @@ void ViewPrint::prepareSpares() {
                      QUrl::fromLocalFile(q(configFolder("Print/"))));
     spares_.push_back(std::move(spare));
   }
+  // A print is likely soon after one (a copy for the spouse, the mailing
+  // after a look at all forms); past that the pages only hold memory.
+  sparesIdle_->start();
+}
+
+// Each spare holds a web engine process of its own, about 75 MB resident:
+// they go once no print has come for a while.
+void ViewPrint::releaseSpares() {
+  if (running_) return;
+  for (const auto& s : spares_) {
+    s->page->disconnect(this);
+    s->page->deleteLater();
+  }
+  spares_.clear();
 }
 
 // Each run has pages of its own, so that no late signal of an ended run
@@ -355,6 +379,7 @@ void ViewPrint::start(PrintJob job) {
   pieces_.clear();
   ++run_;
   running_ = true;
+  sparesIdle_->stop();
   document_ = std::make_unique<PdfJoin>();
   makeWorkers();
   styleSheets_ = printStyleSheets(workers_.front()->page->profile()->httpUserAgent().toStdString());

@@ -19,6 +19,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWebEnginePage>
 #include <QWidget>
 
 #include <sys/stat.h>
@@ -30,6 +31,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include <ZXing/ReadBarcode.h>
@@ -947,6 +949,49 @@ TEST_F(PrintRun, CancelStopsEveryPageUnderWayAndTheNextRunPrintsWhole) {
   const QStringList sheets = text(whole).split('\f', Qt::SkipEmptyParts);
   ASSERT_EQ(sheets.size(), pages(whole));
   expectHeadersAndFooters(sheets, "Ann Lee", "046454286");
+}
+
+// The pages made ready after a print are kept only while another print is
+// likely: once no print has come for the spare lifetime (a minute, shortened
+// here), they go with their web engine processes, where before they stayed
+// for as long as the program ran; the next print makes its pages anew and
+// prints the whole return, and a print within the lifetime finds them ready.
+TEST_F(PrintRun, SparePagesGoAfterAWhileWithoutAPrint) {
+  ontarioReturn(0, "Ann", "Lee", "046454286");
+  QWidget window;
+  ViewPrint view(&window);
+  view.setPagesAtOnce(3);
+  view.setSpareLifetime(2000);
+  auto waitFor = [](const std::function<bool()>& done, int ms) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < ms) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return done();
+  };
+  auto pagesHeld = [&] { return view.findChildren<QWebEnginePage*>().size(); };
+  const QString first = out.filePath("first.pdf");
+  ASSERT_TRUE(run(&ViewPrint::mnuFilePrintAll_Click, first, &view));
+  ASSERT_TRUE(waitFor([&] { return view.spareCount() == 3; }, 1000)) << view.spareCount();
+  EXPECT_EQ(pagesHeld(), 3);
+  // A print within the lifetime takes the pages made ready, and leaves
+  // spares ready again for the next.
+  const QString second = out.filePath("second.pdf");
+  ASSERT_TRUE(run(&ViewPrint::mnuFilePrintAll_Click, second, &view));
+  ASSERT_TRUE(waitFor([&] { return view.spareCount() == 3; }, 1000)) << view.spareCount();
+  // No print for the lifetime: every spare page goes.
+  ASSERT_TRUE(waitFor([&] { return view.spareCount() == 0 && pagesHeld() == 0; }, 10000))
+      << view.spareCount() << " spares, " << pagesHeld() << " pages";
+  const QString third = out.filePath("third.pdf");
+  ASSERT_TRUE(run(&ViewPrint::mnuFilePrintAll_Click, third, &view));
+  const QStringList before = text(first).split('\f', Qt::SkipEmptyParts);
+  for (const QString& pdf : {second, third}) {
+    const QStringList after = text(pdf).split('\f', Qt::SkipEmptyParts);
+    ASSERT_EQ(after.size(), before.size()) << pdf.toStdString();
+    for (int i = 0; i < before.size(); ++i) EXPECT_EQ(after[i], before[i]) << pdf.toStdString() << " sheet " << i + 1;
+  }
 }
 
 // A couple's statements in the all-forms print of each return: Ann's
