@@ -130,29 +130,21 @@ void BM_PrintAllForms(benchmark::State& state) {
 }
 BENCHMARK(BM_PrintAllForms)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
-// The print after the spare pages were released: pages side by side, each
-// made anew with its web engine process.
-void BM_PrintReturnForMailingAfterRelease(benchmark::State& state) {
-  printRun(state, &ViewPrint::mnuFilePrint4CRA_Click, "mailing.pdf", Pages::Released);
-}
-BENCHMARK(BM_PrintReturnForMailingAfterRelease)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
-
-void BM_PrintAllFormsAfterRelease(benchmark::State& state) {
-  printRun(state, &ViewPrint::mnuFilePrintAll_Click, "all.pdf", Pages::Released);
-}
-BENCHMARK(BM_PrintAllFormsAfterRelease)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
-
-// One page at a time on a page kept ready: what the print after a release
-// must still beat.
-void BM_PrintReturnForMailingOnePageAtATime(benchmark::State& state) {
-  printRun(state, &ViewPrint::mnuFilePrint4CRA_Click, "mailing.pdf", Pages::Ready, 1);
-}
-BENCHMARK(BM_PrintReturnForMailingOnePageAtATime)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
-
-void BM_PrintAllFormsOnePageAtATime(benchmark::State& state) {
-  printRun(state, &ViewPrint::mnuFilePrintAll_Click, "all.pdf", Pages::Ready, 1);
-}
-BENCHMARK(BM_PrintAllFormsOnePageAtATime)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+// The print after the spare pages were released (pages side by side, each
+// made anew with its web engine process), and one page at a time: on a page
+// kept ready, and after it too was released. The print after a release must
+// still beat one page at a time.
+#define LEDGER_PRINT_BENCH(name, command, file, pages, atOnce)                              \
+  BENCHMARK_CAPTURE(printRun, name, &ViewPrint::command, file, Pages::pages, atOnce)        \
+      ->Unit(benchmark::kMillisecond)                                                       \
+      ->UseRealTime()                                                                       \
+      ->Iterations(5)
+LEDGER_PRINT_BENCH(MailingAfterRelease, mnuFilePrint4CRA_Click, "mailing.pdf", Released, 0);
+LEDGER_PRINT_BENCH(AllFormsAfterRelease, mnuFilePrintAll_Click, "all.pdf", Released, 0);
+LEDGER_PRINT_BENCH(MailingOnePageAtATime, mnuFilePrint4CRA_Click, "mailing.pdf", Ready, 1);
+LEDGER_PRINT_BENCH(AllFormsOnePageAtATime, mnuFilePrintAll_Click, "all.pdf", Ready, 1);
+LEDGER_PRINT_BENCH(MailingOnePageAtATimeAfterRelease, mnuFilePrint4CRA_Click, "mailing.pdf", Released, 1);
+LEDGER_PRINT_BENCH(AllFormsOnePageAtATimeAfterRelease, mnuFilePrintAll_Click, "all.pdf", Released, 1);
 
 }  // namespace
 

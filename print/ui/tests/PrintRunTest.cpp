@@ -646,10 +646,12 @@ TEST_P(PrintedSheets, NoSheetHoldsOnlyItsHeadAndFoot) {
   }
 }
 
-std::string filerName(const ::testing::TestParamInfo<Filer>& info) {
+const char* filerText(Filer filer) {
   static const char* const kNames[] = {"Single", "Couple", "SelfEmployed", "MultipleJurisdictions"};
-  return kNames[static_cast<int>(info.param)];
+  return kNames[static_cast<int>(filer)];
 }
+void PrintTo(Filer filer, std::ostream* os) { *os << filerText(filer); }
+std::string filerName(const ::testing::TestParamInfo<Filer>& info) { return filerText(info.param); }
 
 INSTANTIATE_TEST_SUITE_P(Filers, PrintedSheets,
                          ::testing::Values(Filer::Single, Filer::Couple, Filer::SelfEmployed,
