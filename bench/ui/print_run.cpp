@@ -2,15 +2,18 @@
 // offscreen: the mailing run (condensed T1, barcodes, every page of the
 // return) and the all-forms run of an Ontario resident with one T4 slip.
 // Each iteration is one run from the command to the written document, as a
-// filer waits for it. Run it beside a build of the commit before a change,
+// filer waits for it: with the pages made ready after the run before, after
+// those were released (a minute without a print), and one page at a time. Run it beside a build of the commit before a change,
 // alternately, and compare the medians.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QProcess>
 #include <QTimer>
+#include <QWebEnginePage>
 #include <QWidget>
 
 #include <unistd.h>
@@ -57,12 +60,21 @@ int sheetsOf(const QString& pdf) {
   return -1;
 }
 
-void printRun(benchmark::State& state, void (ViewPrint::*command)(), const char* file) {
+// How the pages of a timed run start out.
+enum class Pages {
+  Ready,     // the pages made ready after the untimed run, as a second print finds them
+  Released,  // released after a while without a print: the run makes its pages anew
+};
+
+void printRun(benchmark::State& state, void (ViewPrint::*command)(), const char* file, Pages pages = Pages::Ready,
+              int atOnce = 0) {
   ontarioReturn();
   const QString pdf = QString::fromStdString(bench::benchFolder("print") + "/" + file);
   QWidget window;
   ViewPrint view(&window);
   view.setOutputFile(pdf);
+  view.setPagesAtOnce(atOnce);
+  if (pages == Pages::Released) view.setSpareLifetime(1);
   auto print = [&] {
     bool done = false;
     QEventLoop loop;
@@ -76,6 +88,17 @@ void printRun(benchmark::State& state, void (ViewPrint::*command)(), const char*
     QObject::disconnect(connection);
     return done;
   };
+  // The spares made after a run released, their pages deleted and their
+  // processes given time to end, as after a minute without a print.
+  auto released = [&] {
+    QElapsedTimer clock;
+    clock.start();
+    while ((view.spareCount() > 0 || !view.findChildren<QWebEnginePage*>().isEmpty() || clock.elapsed() < 500) &&
+           clock.elapsed() < 10000) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+  };
   // The program's window has started the web engine long before a print:
   // one run untimed starts it here.
   if (!print()) {
@@ -83,6 +106,11 @@ void printRun(benchmark::State& state, void (ViewPrint::*command)(), const char*
     return;
   }
   for (auto _ : state) {
+    if (pages == Pages::Released) {
+      state.PauseTiming();
+      released();
+      state.ResumeTiming();
+    }
     if (!print()) {
       state.SkipWithError("the print run did not end with its document");
       break;
@@ -101,6 +129,22 @@ void BM_PrintAllForms(benchmark::State& state) {
   printRun(state, &ViewPrint::mnuFilePrintAll_Click, "all.pdf");
 }
 BENCHMARK(BM_PrintAllForms)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+// The print after the spare pages were released (pages side by side, each
+// made anew with its web engine process), and one page at a time: on a page
+// kept ready, and after it too was released. The print after a release must
+// still beat one page at a time.
+#define LEDGER_PRINT_BENCH(name, command, file, pages, atOnce)                              \
+  BENCHMARK_CAPTURE(printRun, name, &ViewPrint::command, file, Pages::pages, atOnce)        \
+      ->Unit(benchmark::kMillisecond)                                                       \
+      ->UseRealTime()                                                                       \
+      ->Iterations(5)
+LEDGER_PRINT_BENCH(MailingAfterRelease, mnuFilePrint4CRA_Click, "mailing.pdf", Released, 0);
+LEDGER_PRINT_BENCH(AllFormsAfterRelease, mnuFilePrintAll_Click, "all.pdf", Released, 0);
+LEDGER_PRINT_BENCH(MailingOnePageAtATime, mnuFilePrint4CRA_Click, "mailing.pdf", Ready, 1);
+LEDGER_PRINT_BENCH(AllFormsOnePageAtATime, mnuFilePrintAll_Click, "all.pdf", Ready, 1);
+LEDGER_PRINT_BENCH(MailingOnePageAtATimeAfterRelease, mnuFilePrint4CRA_Click, "mailing.pdf", Released, 1);
+LEDGER_PRINT_BENCH(AllFormsOnePageAtATimeAfterRelease, mnuFilePrintAll_Click, "all.pdf", Released, 1);
 
 }  // namespace
 

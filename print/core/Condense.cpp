@@ -163,7 +163,6 @@ std::string describedAmount(const std::string& value) {
 struct Items {
   int count = 0;
   std::string number[2], desc[2], second[2], value[2] = {"0", "0"}, type[2];
-  bool fromTables[2] = {true, true};
   double num(int i) const { return Value(value[i]).num(); }
 };
 
@@ -388,8 +387,10 @@ class Generator {
     std::string r = kRow17;
     r += "\t\t\t<td height='17' class='S0065' colspan='22' style='height:12.75pt'>" + it.desc[0] +
          "</td>\r\n";
-    r += std::string("\t\t\t") + (it.fromTables[0] ? "<td class='S0236'>" : "<td class='S0065'>") +
-         it.number[0] + "</td>\r\n";
+    // The number in its dark box whichever table knows the line: as plain
+    // text (net income's 23600) it ran out of its narrow cell under the
+    // amount box and printed cut.
+    r += "\t\t\t<td class='S0236'>" + it.number[0] + "</td>\r\n";
     r += kAmountOpen + amountInput(describedAmount(it.value[0]), narrowBox ? "S0025" : "S0027") +
          kCellEnd + bulletCell(it.type[0]) + cell("S0009") + kRowEnd;
     return r;
@@ -456,7 +457,6 @@ class Generator {
       if (row < 0) {
         MsgBox("Undefined field number: " + number);
       } else {
-        it.fromTables[i] = table != tables_[0];
         const FilingCodeRow& r = table->rows()[static_cast<std::size_t>(row)];
         it.type[i] = r.type;
         it.value[i] = sourceValue(*table, r, number);

@@ -218,7 +218,17 @@ void removeStaleScratchFolders() {
   }
 }
 
-ViewPrint::ViewPrint(QWidget* window) : QObject(window), window_(window) {}
+ViewPrint::ViewPrint(QWidget* window) : QObject(window), window_(window), sparesIdle_(new QTimer(this)) {
+  sparesIdle_->setSingleShot(true);
+  sparesIdle_->setInterval(spareLifetimeMs_);
+  connect(sparesIdle_, &QTimer::timeout, this, &ViewPrint::releaseSpares);
+}
+
+void ViewPrint::setSpareLifetime(int ms) {
+  spareLifetimeMs_ = std::max(0, ms);
+  sparesIdle_->setInterval(spareLifetimeMs_);
+  if (sparesIdle_->isActive()) sparesIdle_->start();
+}
 
 QWebEnginePage* ViewPrint::newPage() {
   auto* page = new QWebEnginePage(this);
@@ -250,6 +260,20 @@ void ViewPrint::prepareSpares() {
                      QUrl::fromLocalFile(q(configFolder("Print/"))));
     spares_.push_back(std::move(spare));
   }
+  // A print is likely soon after one (a copy for the spouse, the mailing
+  // after a look at all forms); past that the pages only hold memory.
+  sparesIdle_->start();
+}
+
+// Each spare holds a web engine process of its own, about 75 MB resident:
+// they go once no print has come for a while.
+void ViewPrint::releaseSpares() {
+  if (running_) return;
+  for (const auto& s : spares_) {
+    s->page->disconnect(this);
+    s->page->deleteLater();
+  }
+  spares_.clear();
 }
 
 // Each run has pages of its own, so that no late signal of an ended run
@@ -355,6 +379,7 @@ void ViewPrint::start(PrintJob job) {
   pieces_.clear();
   ++run_;
   running_ = true;
+  sparesIdle_->stop();
   document_ = std::make_unique<PdfJoin>();
   makeWorkers();
   styleSheets_ = printStyleSheets(workers_.front()->page->profile()->httpUserAgent().toStdString());
@@ -485,11 +510,11 @@ void ViewPrint::pageScanned(Worker& w, const QString& json) {
   w.page->runJavaScript("ledgerApply(" + fillJson(fill, whole) + ")", [this, &w, run, whole](const QVariant& v) {
     if (run != run_ || !running_) return;
     if (whole) {
-      printPiece(w);
+      printPiece(w, v.toInt() >= 0);
       return;
     }
     Piece& filled = pieces_[static_cast<std::size_t>(w.index)];
-    filled.sheets = std::max(0, v.toInt());
+    filled.sheets = std::max(-1, v.toInt());
     filled.filled = &w;
     numberParts(filled.first);
   });
@@ -502,21 +527,27 @@ void ViewPrint::numberParts(int first) {
   int total = 0;
   for (int k = first; k < first + parts; ++k) {
     if (k >= static_cast<int>(pieces_.size()) || !pieces_[static_cast<std::size_t>(k)].filled) return;
-    total += pieces_[static_cast<std::size_t>(k)].sheets;
+    total += std::max(0, pieces_[static_cast<std::size_t>(k)].sheets);
   }
   const int run = run_;
   int before = 0;
   for (int k = first; k < first + parts; ++k) {
     Piece& piece = pieces_[static_cast<std::size_t>(k)];
     Worker* w = std::exchange(piece.filled, nullptr);
-    w->page->runJavaScript(QStringLiteral("ledgerNumber(%1, %2)").arg(before).arg(total), [this, w, run](const QVariant&) {
-      if (run == run_ && running_) printPiece(*w);
+    const bool sheets = piece.sheets >= 0;
+    w->page->runJavaScript(QStringLiteral("ledgerNumber(%1, %2)").arg(before).arg(total), [this, w, run, sheets](const QVariant&) {
+      if (run == run_ && running_) printPiece(*w, sheets);
     });
-    before += piece.sheets;
+    before += std::max(0, piece.sheets);
   }
 }
 
-void ViewPrint::printPiece(Worker& w) {
+void ViewPrint::printPiece(Worker& w, bool sheets) {
+  // A page all of whose form pages went prints nothing, not a blank sheet.
+  if (!sheets) {
+    pagePrinted(w, QString(), false);
+    return;
+  }
   const QPageLayout layout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(1, 18, 0, 0),
                            QPageLayout::Point);
   w.printing = true;

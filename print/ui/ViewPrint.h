@@ -55,6 +55,12 @@ class ViewPrint : public QObject {
   // How many pages are worked on at once (0, the default: as many as suit
   // the machine's processors, a few at most). The document is the same.
   void setPagesAtOnce(int n) { pagesAtOnce_ = n; }
+  // How long the pages made ahead for the next print are kept without a
+  // print (a minute by default): then they go, and with them their web
+  // engine processes; the next print makes its pages anew.
+  void setSpareLifetime(int ms);
+  // The pages kept ready for the next print.
+  int spareCount() const { return static_cast<int>(spares_.size()); }
 
   bool busy() const { return running_; }
   // A page is being written out as PDF at this moment.
@@ -89,7 +95,7 @@ class ViewPrint : public QObject {
     int parts = 1;  // how many pieces that page has
     QString html;
     PagePart part;
-    int sheets = -1;           // the sheets it prints, once filled
+    int sheets = -1;           // the sheets it prints once filled; -1: none, it holds no form page
     Worker* filled = nullptr;  // its worker, while waiting for the page's other parts
     std::optional<std::string> printed;
   };
@@ -100,10 +106,12 @@ class ViewPrint : public QObject {
   };
   QWebEnginePage* newPage();
   void prepareSpares();
+  void releaseSpares();
   void makeWorkers();
   bool addPieces(int page, QString& error);
   void numberParts(int first);
-  void printPiece(Worker& w);
+  // Writes out the filled page, or passes on one left with no sheet.
+  void printPiece(Worker& w, bool sheets);
   const PrintPage& pageOf(const Worker& w) const;
   void startNextPage(Worker& w);
   void pageLoaded(Worker& w, bool ok);
@@ -124,6 +132,9 @@ class ViewPrint : public QObject {
   // engine's process for a page, its script and fonts are ready before the
   // next run needs them.
   std::vector<std::unique_ptr<Spare>> spares_;
+  // Runs while spares wait for a print; a print stops it.
+  QTimer* sparesIdle_ = nullptr;
+  int spareLifetimeMs_ = 60000;
   QProgressDialog* progress_ = nullptr;
   std::unique_ptr<QTemporaryDir> scratch_;
   std::unique_ptr<PdfJoin> document_;

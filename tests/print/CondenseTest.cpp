@@ -113,6 +113,22 @@ TEST_F(Condensed, ScheduleEightOrRC381SubSection) {
   EXPECT_EQ(page(3).find(">Schedule 8</td>"), std::string::npos);
 }
 
+// A described line printed even when zero shows its number in the dark
+// number box, whichever table knows it: net income (23600), which the
+// "Condense" table knows, printed as plain text that the amount box cut.
+TEST_F(Condensed, NetIncomeLineNumberStandsInItsBoxLikeTheOthers) {
+  auto condense = std::make_shared<FakeTable>();
+  condense->add("23600", "$/C", "49930.25");
+  table->add("15000", "$/C", "50000");
+  condenseTables() = {condense, table, nullptr};
+  generate("1|N|Net income\r\n6|15000|Total income\r\n6|23600|Net income\r\n6.1|23600|Net income again\r\n");
+  const std::string p = page(3);
+  EXPECT_EQ(count(p, "<td class='S0236'>15000</td>"), 1) << p;
+  EXPECT_EQ(count(p, "<td class='S0236'>23600</td>"), 2) << p;
+  EXPECT_EQ(count(p, "<td class='S0065'>2"), 0) << p;
+  EXPECT_NE(p.find("value='49,930&#9474;25'"), std::string::npos) << p;
+}
+
 TEST_F(Condensed, FullPageOverflowsOntoTheNextPageFile) {
   // Height starts at 102; the title takes 34 (136); each line 17.
   // 38 lines reach 782, line 39 reaches 799 and the 40th (816) overflows.

@@ -204,7 +204,8 @@
     paginate();
     var sheets = numberedFooters().length;
     if (fill.numbered) ledgerNumber(0, sheets);
-    return sheets;
+    // -1: every form page went, and the page prints no sheet at all.
+    return frames().length ? sheets : -1;
   };
 
   // A barcode's bars, drawn by the encoder a line each, as one path of each
@@ -226,16 +227,15 @@
     return path(light, 'rgb(255,255,255)') + path(dark, 'rgb(0,0,0)');
   }
 
-  // The rows a copy leaves out go; a form page left with no row goes with
-  // its header and footer, so no sheet prints a page the return has
+  // The rows a copy leaves out go; a form page left with no row, or that
+  // has none on this page (a page of another jurisdiction's lines), goes
+  // with its header and footer, so no sheet prints a page the return has
   // nothing on.
   function dropRows(dropped) {
-    var emptied = [];
     dropped.forEach(function (d) {
       if (d.row.parentNode) d.row.parentNode.removeChild(d.row);
-      if (emptied.indexOf(d.frame) < 0) emptied.push(d.frame);
     });
-    emptied.forEach(function (f) {
+    frames().forEach(function (f) {
       var table = docOf(f) && docOf(f).querySelector('table.lines');
       if (!table || all(table, 'tr').length > 0) return;
       var header = f.previousElementSibling, footer = f.nextElementSibling;
@@ -254,6 +254,17 @@
   }
 
   var kLinesWithTail = 3;
+
+  // Whether a row shows something of the return: a line number's box, a
+  // value in a box, or the form's own words; the wording of a line left
+  // empty, or a heading, does not.
+  function showsSomething(tr) {
+    if (/\b(section|subhead|gridhead)\b/.test(tr.className || '')) return false;
+    if (tr.querySelector('svg')) return true;
+    return Array.prototype.some.call(tr.cells, function (td) {
+      return !td.classList.contains('label') && td.textContent.trim() !== '';
+    });
+  }
 
   function removeAll(nodes) { nodes.forEach(function (n) { n.parentNode.removeChild(n); }); }
 
@@ -315,6 +326,14 @@
       if (cut === rows.length) cut = Math.max(1, rows.length - kLinesWithTail);
       // A single row taller than the sheet cannot be helped by a new frame.
       if (cut === 0) continue;
+      // Lines left empty that do not fit, with nothing after the table to
+      // carry on, stay off the paper rather than fill a sheet of their own
+      // with empty boxes.
+      var rest = rows.slice(cut);
+      if (!tail.some(function (n) { return n.nodeType === 1; }) && !rest.some(showsSomething)) {
+        removeAll(rest);
+        continue;
+      }
 
       // The continuation is written from a copy without the rows that stay
       // here: the new frame parses and lays out only what it prints.

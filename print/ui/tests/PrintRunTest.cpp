@@ -19,6 +19,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWebEnginePage>
 #include <QWidget>
 
 #include <sys/stat.h>
@@ -30,6 +31,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include <ZXing/ReadBarcode.h>
@@ -106,13 +108,18 @@ class PrintRun : public testing::PrintTest {
       if (line.startsWith("Pages:")) return line.mid(6).trimmed().toInt();
     return -1;
   }
-  // The sheets a run prints: one for each frame of its print pages.
+  // The sheets a run prints: one for each frame of its print pages that
+  // holds a line (a form page with none on this print page prints no sheet).
   static int framesOf(const std::vector<std::string>& pageNames) {
+    static const std::string noLines = "&lt;table class=&quot;lines&quot;&gt;&lt;/table&gt;";
     int n = 0;
     for (const std::string& name : pageNames) {
       std::ifstream in(engine().configDir + "Print/" + name + ".htm");
       const std::string html((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-      for (auto at = html.find("<iframe"); at != std::string::npos; at = html.find("<iframe", at + 1)) ++n;
+      for (auto at = html.find("<iframe"); at != std::string::npos; at = html.find("<iframe", at + 1)) {
+        const std::string frame = html.substr(at, html.find("</iframe>", at) - at);
+        if (frame.find(noLines) == std::string::npos) ++n;
+      }
     }
     return n;
   }
@@ -209,6 +216,84 @@ void expectHeadersAndFooters(const QStringList& sheets, const QString& name, con
     EXPECT_TRUE(sheets[i].contains(sin)) << "sheet " << i + 1;
     EXPECT_TRUE(sheets[i].contains(QRegularExpression("Page \\d+/\\d+"))) << "sheet " << i + 1;
   }
+}
+
+// A word of a sheet where pdftotext places it.
+struct Word {
+  double x0, y0, x1, y1;
+  QString text;
+};
+
+// The words of every sheet of a document, in reading order.
+std::vector<std::vector<Word>> sheetWords(const QString& pdf) {
+  QProcess p;
+  p.start("pdftotext", {"-bbox", pdf, "-"});
+  p.waitForFinished(60000);
+  const QString boxes = QString::fromUtf8(p.readAllStandardOutput());
+  static const QRegularExpression page("<page [^>]*>(.*?)</page>", QRegularExpression::DotMatchesEverythingOption);
+  static const QRegularExpression word(
+      "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>");
+  std::vector<std::vector<Word>> sheets;
+  for (auto pm = page.globalMatch(boxes); pm.hasNext();) {
+    std::vector<Word>& words = sheets.emplace_back();
+    const QString body = pm.next().captured(1);
+    for (auto wm = word.globalMatch(body); wm.hasNext();) {
+      const auto w = wm.next();
+      QString t = w.captured(5);
+      t.replace("&amp;", "&").replace("&lt;", "<").replace("&gt;", ">").replace("&quot;", "\"").replace("&apos;", "'");
+      words.push_back({w.captured(1).toDouble(), w.captured(2).toDouble(), w.captured(3).toDouble(),
+                       w.captured(4).toDouble(), t});
+    }
+  }
+  return sheets;
+}
+
+// What a sheet shows between its head (the name and SIN, the form's title
+// and number and its "Page n of m") and its foot (the form number, "Page
+// n/m" and the privacy notice): the lines of the form.
+QString bodyOf(const std::vector<Word>& words) {
+  double top = 0, bottom = 1e9;
+  for (std::size_t k = 0; k + 3 < words.size(); ++k)
+    if (words[k].text == "Page" && words[k + 2].text == "of") {
+      top = words[k].y1;
+      break;
+    }
+  static const QRegularExpression foot("^\\d+/\\d+$");
+  for (const Word& w : words)
+    if (foot.match(w.text).hasMatch()) bottom = std::min(bottom, w.y0);
+  QStringList out;
+  for (const Word& w : words)
+    if (w.y0 > top + 1 && w.y1 < bottom - 1) out << w.text;
+  return out.join(' ');
+}
+
+// Every sheet holds a line of a form below its head, and each print page's
+// sheets are numbered 1 to m with nothing missing: a form page with no line
+// of the return is not printed and not counted.
+void expectNoEmptySheet(const QString& pdf, const std::string& what) {
+  const std::vector<std::vector<Word>> sheets = sheetWords(pdf);
+  ASSERT_FALSE(sheets.empty()) << what;
+  int prevN = 0, prevM = 0;
+  for (std::size_t i = 0; i < sheets.size(); ++i) {
+    EXPECT_FALSE(bodyOf(sheets[i]).trimmed().isEmpty()) << what << ": sheet " << i + 1 << " holds only its head and foot";
+    int n = -1, m = -1;
+    for (const Word& w : sheets[i]) {
+      const auto f = QRegularExpression("^(\\d+)/(\\d+)$").match(w.text);
+      if (f.hasMatch()) {
+        n = f.captured(1).toInt();
+        m = f.captured(2).toInt();
+      }
+    }
+    ASSERT_GT(n, 0) << what << ": sheet " << i + 1 << " has no page number";
+    const bool next = n == prevN + 1 && m == prevM;
+    const bool first = n == 1 && prevN == prevM;
+    EXPECT_TRUE(next || first) << what << ": sheet " << i + 1 << " is page " << n << "/" << m << " after " << prevN
+                               << "/" << prevM;
+    EXPECT_LE(n, m) << what << ": sheet " << i + 1;
+    prevN = n;
+    prevM = m;
+  }
+  EXPECT_EQ(prevN, prevM) << what << ": the last page's sheets end short of its count";
 }
 
 // One page numbering a reader can follow: a sheet whose form head gives a
@@ -410,6 +495,53 @@ TEST_F(PrintRun, ReturnForMailingCarriesTheAmountsHeadersAndFooters) {
   }
 }
 
+// The condensed T1 of every mailed return: each line number prints whole in
+// its dark box, net income's 23600 (a line the "Condense" table knows, once
+// printed as plain text that the amount box cut to "2360") among them, and
+// its head carries "Page n of m" as the other sheets do.
+TEST_F(PrintRun, TheCondensedReturnsLineNumbersStandWholeInTheirBoxes) {
+  ontarioReturn(0, "Ann", "Lee", "046454286");
+  const QString pdf = out.filePath("mailing.pdf");
+  ASSERT_TRUE(run(&ViewPrint::mnuFilePrint4CRA_Click, pdf));
+  const std::vector<std::vector<Word>> sheets = sheetWords(pdf);
+  int condensed = -1;
+  for (std::size_t i = 0; i < sheets.size() && condensed < 0; ++i)
+    for (const Word& w : sheets[i])
+      if (w.text == "(condensed)") condensed = static_cast<int>(i);
+  ASSERT_GE(condensed, 0);
+  const std::vector<Word>& words = sheets[static_cast<std::size_t>(condensed)];
+  QStringList flat;
+  for (const Word& w : words) flat << w.text;
+  EXPECT_TRUE(flat.join(' ').contains(QRegularExpression("Page \\d+ of \\d+"))) << flat.join(' ').toStdString();
+
+  const QString base = out.filePath("condensed");
+  const QString n = QString::number(condensed + 1);
+  constexpr int kDpi = 200;
+  tool("pdftoppm", {"-gray", "-r", QString::number(kDpi), "-f", n, "-l", n, "-singlefile", pdf, base});
+  const QImage page = QImage(base + ".pgm").convertToFormat(QImage::Format_Grayscale8);
+  ASSERT_FALSE(page.isNull());
+  const double scale = kDpi / 72.0;
+  // A number in its box is white on black: most of the place it takes is dark.
+  auto darkShare = [&](const Word& w) {
+    int dark = 0, all = 0;
+    for (int y = static_cast<int>(w.y0 * scale); y <= static_cast<int>(w.y1 * scale) && y < page.height(); ++y)
+      for (int x = static_cast<int>(w.x0 * scale); x <= static_cast<int>(w.x1 * scale) && x < page.width(); ++x) {
+        ++all;
+        dark += qGray(page.pixel(x, y)) < 100;
+      }
+    return all ? static_cast<double>(dark) / all : 0.0;
+  };
+  const QRegularExpression number("^\\d{5}$");
+  QStringList boxed, plain;
+  for (const Word& w : words) {
+    if (!number.match(w.text).hasMatch() || w.text == "046454286") continue;
+    (darkShare(w) > 0.5 ? boxed : plain) << w.text;
+  }
+  EXPECT_TRUE(boxed.contains("23600")) << "boxed: " << boxed.join(' ').toStdString();
+  EXPECT_TRUE(boxed.contains("10100"));
+  EXPECT_TRUE(plain.isEmpty()) << "line numbers outside their box: " << plain.join(' ').toStdString();
+}
+
 // A sole proprietor who lets a flat: the mailed return carries both
 // statements whole, every line the return holds for them, and their 2D
 // barcodes beside the return's, each reading back as its text.
@@ -464,6 +596,133 @@ TEST_F(PrintRun, MultipleJurisdictionReturnPrintsTheCreditBlocksThatTakePart) {
   const QStringList sheets = t.split('\f', Qt::SkipEmptyParts);
   expectOneNumbering(sheets);
   keepSheets(pdf, "mj");
+}
+
+// Print All Forms and the mailed return of a single filer, a couple, a
+// self-employed filer and one with business income in two jurisdictions:
+// no sheet holds only its head and foot (Ontario's Schedule 14 and ON479-A
+// have no line on their first page), and "Page n/m" counts the sheets that
+// are printed.
+enum class Filer { Single, Couple, SelfEmployed, MultipleJurisdictions };
+
+class PrintedSheets : public PrintRun, public ::testing::WithParamInterface<Filer> {
+ protected:
+  // The filer's returns, worked; the returns to print.
+  std::vector<int> make(Filer filer) {
+    ontarioReturn(0, "Ann", "Lee", "046454286");
+    switch (filer) {
+      case Filer::Single:
+        break;
+      case Filer::Couple:
+        ontarioReturn(1, "Bo", "Lee", "130692544");
+        marry();
+        return {0, 1};
+      case Filer::SelfEmployed:
+        statements();
+        break;
+      case Filer::MultipleJurisdictions:
+        EXPECT_TRUE(enter("ID", "self_employ_province", "MJ"));
+        statements();
+        EXPECT_TRUE(enter("T2203", "column2_ON", "30000"));
+        EXPECT_TRUE(enter("T2203", "column2_AB", "28800"));
+        break;
+    }
+    return {0};
+  }
+};
+
+TEST_P(PrintedSheets, NoSheetHoldsOnlyItsHeadAndFoot) {
+  for (int ret : make(GetParam())) {
+    for (const auto& [command, name] : {std::pair{&ViewPrint::mnuFilePrintAll_Click, "all forms"},
+                                        {&ViewPrint::mnuFilePrint4CRA_Click, "mailed"}}) {
+      engine().currTaxpayer = ret;
+      engine().current().returnReviewed = true;
+      engine().current().barcodeReviewDone = true;
+      const std::string what = "return " + std::to_string(ret + 1) + ", " + name;
+      const QString pdf = out.filePath(QString::fromStdString(what) + ".pdf");
+      ASSERT_TRUE(run(command, pdf)) << what;
+      expectNoEmptySheet(pdf, what);
+    }
+  }
+}
+
+const char* filerText(Filer filer) {
+  static const char* const kNames[] = {"Single", "Couple", "SelfEmployed", "MultipleJurisdictions"};
+  return kNames[static_cast<int>(filer)];
+}
+void PrintTo(Filer filer, std::ostream* os) { *os << filerText(filer); }
+std::string filerName(const ::testing::TestParamInfo<Filer>& info) { return filerText(info.param); }
+
+INSTANTIATE_TEST_SUITE_P(Filers, PrintedSheets,
+                         ::testing::Values(Filer::Single, Filer::Couple, Filer::SelfEmployed,
+                                           Filer::MultipleJurisdictions),
+                         filerName);
+
+// A form page longer than its sheet goes on to the next sheet only for
+// lines that show something: lines left empty that do not fit (the T2125's
+// last disposition rows) stay off the paper rather than make a sheet of
+// empty boxes, while a page whose last line holds an entry is continued.
+TEST_F(PrintRun, EmptyLinesThatDoNotFitMakeNoSheetOfTheirOwn) {
+  ontarioReturn(0, "Ann", "Lee", "046454286");
+  // A print folder of this test's own: the page script and style sheets,
+  // and one print page of two long form pages.
+  QTemporaryDir config;
+  ASSERT_TRUE(config.isValid());
+  const QString from = QString::fromStdString(engine().configDir) + "Print/";
+  ASSERT_TRUE(QDir().mkpath(config.filePath("Print/CSS")));
+  ASSERT_TRUE(QFile::copy(from + "print.js", config.filePath("Print/print.js")));
+  for (const QString& css : QDir(from + "CSS").entryList({"*.css"}, QDir::Files))
+    ASSERT_TRUE(QFile::copy(from + "CSS/" + css, config.filePath("Print/CSS/" + css)));
+  auto formPage = [](const QString& title, bool entryLast) {
+    const QString entry = "<td class=\"line\">14</td><td class=\"amount\"><input type=\"text\" name=\"box14\" size=\"12\"></td>";
+    QString rows = "<tr height=\"20\"><td class=\"label\">Employment income</td>" + entry +
+                   "<td class=\"gap\"></td><td class=\"amount\"></td></tr>";
+    for (int k = 1; k <= 50; ++k)
+      rows += QString("<tr height=\"20\"><td class=\"label\">%1 row %2</td>").arg(title).arg(k) +
+              (entryLast && k == 50 ? entry : QString("<td class=\"gap\"></td><td class=\"amount\"></td>")) +
+              "<td class=\"gap\"></td><td class=\"amount\"></td></tr>";
+    const QString doc = "<html><head><meta charset=\"utf-8\"></head><body><div class=\"form-head\"><h1>" + title +
+                        "</h1><span class=\"form-page\">Page 1 of 1</span></div><table class=\"lines\">" + rows +
+                        "</table></body></html>";
+    return "<div id=\"header\"><span></span></div>\n<iframe scrolling=\"no\" srcdoc=\"" + doc.toHtmlEscaped() +
+           "\"></iframe>\n<div id=\"footer1\"><span></span></div>\n";
+  };
+  {
+    QFile page(config.filePath("Print/Lines.htm"));
+    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    page.write(("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+                "<link rel=\"stylesheet\" href=\"CSS/PRINT.css\">\n<link rel=\"stylesheet\" href=\"CSS/STYLE.css\">\n"
+                "<script src=\"print.js\"></script>\n</head>\n<body>\n" +
+                formPage("Dispositions", false) + formPage("Additions", true) + "</body>\n</html>\n")
+                   .toUtf8());
+  }
+  engine().configDir = config.path().toStdString() + "/";
+  PrintJob job;
+  job.outcome = PrintJob::Outcome::Start;
+  job.pages.push_back({engine().current().form("T4")->copy(0), "T4", "Lines"});
+  QWidget window;
+  ViewPrint view(&window);
+  const QString pdf = out.filePath("lines.pdf");
+  view.setOutputFile(pdf);
+  bool done = false;
+  QEventLoop loop;
+  QObject::connect(&view, &ViewPrint::finished, &loop, [&](bool ok, const QString&) {
+    done = ok;
+    loop.quit();
+  });
+  QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+  view.start(job);
+  if (view.busy()) loop.exec();
+  ASSERT_TRUE(done);
+  const QStringList sheets = text(pdf).split('\f', Qt::SkipEmptyParts);
+  ASSERT_EQ(sheets.size(), 3) << text(pdf).toStdString();
+  // The first page ends on its sheet, its empty last rows left out.
+  EXPECT_TRUE(sheets[0].contains("Dispositions row 1"));
+  EXPECT_FALSE(text(pdf).contains("Dispositions row 50"));
+  // The second goes on to a sheet of its own for the entry of its last row.
+  EXPECT_TRUE(sheets[1].contains("Additions row 1"));
+  EXPECT_TRUE(sheets[2].contains(QRegularExpression("Additions row 50\\s+14\\s+50,000.00"))) << sheets[2].toStdString();
+  for (int k = 0; k < 3; ++k) EXPECT_TRUE(sheets[k].contains(QString("Page %1/3").arg(k + 1))) << k;
 }
 
 // Printed without a file given, the document goes to the print dialog, whose
@@ -592,7 +851,7 @@ TEST_F(PrintRun, PagesPrintedSideBySideMakeTheDocumentOfOneAtATime) {
     }
     if (std::string(r.name) == "all") {
       ASSERT_GE(thisWorkBook().printFileCol.size(), 4u) << "a run of a few pages";
-      EXPECT_GE(sheets[0].size(), 30) << "the Ontario T4 return prints its 32 sheets";
+      EXPECT_GE(sheets[0].size(), 27) << "the Ontario T4 return prints its 29 sheets";
     }
     ASSERT_EQ(sheets[1].size(), sheets[0].size()) << r.name;
     for (int i = 0; i < sheets[0].size(); ++i) EXPECT_EQ(sheets[1][i], sheets[0][i]) << r.name << " sheet " << i + 1;
@@ -692,6 +951,49 @@ TEST_F(PrintRun, CancelStopsEveryPageUnderWayAndTheNextRunPrintsWhole) {
   const QStringList sheets = text(whole).split('\f', Qt::SkipEmptyParts);
   ASSERT_EQ(sheets.size(), pages(whole));
   expectHeadersAndFooters(sheets, "Ann Lee", "046454286");
+}
+
+// The pages made ready after a print are kept only while another print is
+// likely: once no print has come for the spare lifetime (a minute, shortened
+// here), they go with their web engine processes, where before they stayed
+// for as long as the program ran; the next print makes its pages anew and
+// prints the whole return, and a print within the lifetime finds them ready.
+TEST_F(PrintRun, SparePagesGoAfterAWhileWithoutAPrint) {
+  ontarioReturn(0, "Ann", "Lee", "046454286");
+  QWidget window;
+  ViewPrint view(&window);
+  view.setPagesAtOnce(3);
+  view.setSpareLifetime(2000);
+  auto waitFor = [](const std::function<bool()>& done, int ms) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < ms) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return done();
+  };
+  auto pagesHeld = [&] { return view.findChildren<QWebEnginePage*>().size(); };
+  const QString first = out.filePath("first.pdf");
+  ASSERT_TRUE(run(&ViewPrint::mnuFilePrintAll_Click, first, &view));
+  ASSERT_TRUE(waitFor([&] { return view.spareCount() == 3; }, 1000)) << view.spareCount();
+  EXPECT_EQ(pagesHeld(), 3);
+  // A print within the lifetime takes the pages made ready, and leaves
+  // spares ready again for the next.
+  const QString second = out.filePath("second.pdf");
+  ASSERT_TRUE(run(&ViewPrint::mnuFilePrintAll_Click, second, &view));
+  ASSERT_TRUE(waitFor([&] { return view.spareCount() == 3; }, 1000)) << view.spareCount();
+  // No print for the lifetime: every spare page goes.
+  ASSERT_TRUE(waitFor([&] { return view.spareCount() == 0 && pagesHeld() == 0; }, 10000))
+      << view.spareCount() << " spares, " << pagesHeld() << " pages";
+  const QString third = out.filePath("third.pdf");
+  ASSERT_TRUE(run(&ViewPrint::mnuFilePrintAll_Click, third, &view));
+  const QStringList before = text(first).split('\f', Qt::SkipEmptyParts);
+  for (const QString& pdf : {second, third}) {
+    const QStringList after = text(pdf).split('\f', Qt::SkipEmptyParts);
+    ASSERT_EQ(after.size(), before.size()) << pdf.toStdString();
+    for (int i = 0; i < before.size(); ++i) EXPECT_EQ(after[i], before[i]) << pdf.toStdString() << " sheet " << i + 1;
+  }
 }
 
 // A couple's statements in the all-forms print of each return: Ann's
