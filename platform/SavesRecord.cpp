@@ -38,10 +38,12 @@ std::string recordPath() {
 
 std::string waitText() {
   char text[32];
+  // Whole numbers only: "%.1f" would write the desktop locale's decimal
+  // comma into an English message.
   if (waitMs % 1000 == 0)
     std::snprintf(text, sizeof text, "%d seconds", waitMs / 1000);
   else
-    std::snprintf(text, sizeof text, "%.1f seconds", waitMs / 1000.0);
+    std::snprintf(text, sizeof text, "%d.%d seconds", waitMs / 1000, waitMs % 1000 / 100);
   return text;
 }
 
