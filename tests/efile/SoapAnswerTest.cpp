@@ -205,6 +205,39 @@ TEST_F(SoapAnswers, AnswersThatEndTheFilingSayWhyAndChangeNothing) {
       {"a confirmation code element closed at once",
        fileAnswer("Confirmation", "<ns:Code/>" + en + fr), noNumber},
       {"a confirmation code of blanks", confirmation(" \n\t "), noNumber},
+      // Codes that show nothing: no-break, ideographic and zero-width
+      // spaces, a byte-order mark, line and paragraph separators.
+      {"a confirmation code of no-break spaces", confirmation("\xC2\xA0\xC2\xA0"), noNumber},
+      {"a confirmation code of ideographic spaces", confirmation("\xE3\x80\x80"), noNumber},
+      {"a confirmation code of zero-width characters", confirmation("\xE2\x80\x8B\xE2\x80\x8D\xEF\xBB\xBF"),
+       noNumber},
+      {"a confirmation code of separators", confirmation("\xE2\x80\xA8\xE2\x80\xA9"), noNumber},
+      {"a confirmation code with a no-break space inside", confirmation("AB\xC2\xA0" "12"), noNumber},
+      {"a confirmation code longer than any", confirmation(std::string(33, 'A')), noNumber},
+      // One answer of the kind awaited, never two.
+      {"two bodies",
+       envelope("<ns:FileReturnResponse><ns:Confirmation><ns:Code>C1</ns:Code>" + en + fr +
+                "</ns:Confirmation></ns:FileReturnResponse></soapenv:Body><soapenv:Body><ns:FileReturnResponse>"
+                "<ns:Rejection>" + en + fr + "</ns:Rejection></ns:FileReturnResponse>"),
+       unread + "it holds more than one answer"},
+      {"two operations in the body",
+       envelope("<ns:FileReturnResponse><ns:Confirmation><ns:Code>C1</ns:Code>" + en + fr +
+                "</ns:Confirmation></ns:FileReturnResponse><ns:FileReturnResponse><ns:Rejection>" + en + fr +
+                "</ns:Rejection></ns:FileReturnResponse>"),
+       unread + "it holds more than one answer"},
+      {"a rejection after a confirmation",
+       fileAnswer("Confirmation", "<ns:Code>C1</ns:Code>" + en + fr + "</ns:Confirmation><ns:Rejection>" + en + fr +
+                                      "</ns:Rejection><ns:Confirmation><ns:Code>C2</ns:Code>" + en + fr),
+       unread + "it holds more than one answer"},
+      {"an element of many attributes",
+       [] {
+         std::string attributes;
+         for (int k = 0; k < 20000; ++k) attributes += " a" + std::to_string(k) + "=\"1\"";
+         std::string answer = confirmation("C1");
+         answer.insert(answer.find("<ns:Code>") + 8, attributes);
+         return answer;
+       }(),
+       unread + "an element of the file has more than 16 attributes"},
       {"a confirmation code made of an entity", withEntity,
        unread + "it declares entities, which no answer of the agency does"},
       {"error of two parts", fileAnswer("Rejection", en + fr + "<ns:Error><ns:C>1</ns:C><ns:E/></ns:Error>"),
