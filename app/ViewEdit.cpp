@@ -425,7 +425,6 @@ void ViewEdit::bringToFront() {
 }
 
 void ViewEdit::showFieldInfo(FieldData& field) {
-  helpFile_ = helpFileOf(field);
   shownFieldHelp_ = lineHelpPlace(field);
   shownFieldTitle_ = shownFieldHelp_ ? lineHelpTitle(field) : std::string();
   sourceSheet().showSources(field);
@@ -463,10 +462,14 @@ void ViewEdit::jumpTo(const JumpTarget& t) {
   loadForm(t.form, t.copy, t.page);
 }
 
+namespace {
+constexpr const char* kNoHelpPage = "There is no help page for this line.";
+}  // namespace
+
 void ViewEdit::showHelpPage(const std::string& path) {
   // Pages of the program's own help and the change log are documents, shown
   // in the help window; a page that is not there says so.
-  if (!window_.viewHelp().showPage(path)) MsgBox("There is no help page for this line.");
+  if (!window_.viewHelp().showPage(path)) MsgBox(kNoHelpPage);
 }
 
 void ViewEdit::showHelpOfFocusedField() {
@@ -484,7 +487,7 @@ void ViewEdit::showHelpOfFocusedField() {
 void ViewEdit::showLineHelp(const FieldData& field) {
   const auto place = lineHelpPlace(field);
   if (!place) {
-    MsgBox("There is no help page for this line.");
+    MsgBox(kNoHelpPage);
     return;
   }
   openLineHelp(*place, lineHelpTitle(field));
@@ -496,7 +499,7 @@ void ViewEdit::showLineHelpOfShownField() {
 
 void ViewEdit::openLineHelp(const LineHelpPlace& place, const std::string& title) {
   if (!window_.viewHelp().showPage(stepDir_ + "ref/" + place.page, place.section, title))
-    MsgBox("There is no help page for this line.");
+    MsgBox(kNoHelpPage);
 }
 
 // ------------------------------------------------------------ page tabs

@@ -120,7 +120,6 @@ class ViewEdit : public QObject {
   QWebEngineView& view();
   const std::string& formDir() const { return formDir_; }
   const std::string& installDir() const { return installDir_; }
-  const std::string& helpFile() const { return helpFile_; }
   const std::string& helpDir() const { return helpDir_; }
   const std::string& stepDir() const { return stepDir_; }
 
@@ -167,7 +166,6 @@ class ViewEdit : public QObject {
   std::string externalAddress_;
 
   std::string installDir_, formDir_, helpDir_, stepDir_, interviewDir_, printDir_;
-  std::string helpFile_;
   // Where the help of the field last double-clicked opens, and its title.
   std::optional<LineHelpPlace> shownFieldHelp_;
   std::string shownFieldTitle_;

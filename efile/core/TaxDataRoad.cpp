@@ -120,10 +120,15 @@ bool takeToken(xmlNode* returnCode, bool& named) {
   return true;
 }
 
-std::string requestName(Awaited a, int method) {
-  const char* service = method == 1 ? "tax data" : "notice of assessment";
-  if (a == Awaited::Nothing) return std::string("no request of the ") + service + " download";
-  return std::string(a == Awaited::Stage ? "stage request" : "get request") + " of the " + service + " download";
+// What an answer that is no answer to what was sent ends the road with.
+std::string notAwaited(Awaited a, int method, const std::string& name) {
+  const std::string service = method == 1 ? "tax data" : "notice of assessment";
+  const std::string answered =
+      a == Awaited::Nothing ? "The agency sent " + name + " while the " + service + " download awaited no answer"
+                            : "The agency answered the " + std::string(a == Awaited::Stage ? "stage" : "get") +
+                                  " request of the " + service + " download with " + name +
+                                  ", which is no answer to what was sent";
+  return answered + ". Nothing was taken from it and the download was stopped.";
 }
 
 void saveDocument(int method, std::string_view answer) {
@@ -325,9 +330,11 @@ void processTddResponse(std::string_view answer) {
     // to the stage request would be saved before any sign-in, a notice
     // answering the tax data's request saved as tax data.
     if (name != (awaited == Awaited::Stage ? s.stageAnswer : awaited == Awaited::Get ? s.getAnswer : ""))
-      return endWith("The agency answered the " + requestName(awaited, r.TDDMethod) + " with " + name +
-                     ", which is no answer to what was sent. Nothing was taken from it and the download was "
-                     "stopped.");
+      return endWith(notAwaited(awaited, r.TDDMethod, name));
+    // The stage request is answered once: the same answer again, while the
+    // sign-in is under way, answers nothing. (A get request is sent again at
+    // every poll.)
+    if (stage) r.awaited = Awaited::Nothing;
     return stageOrGet(a, stage, answer);
   }
   if (name == "Fault") {

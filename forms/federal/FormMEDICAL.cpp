@@ -88,7 +88,7 @@ class FormMEDICAL : public FormData {
   void ONvan_cal() { store(ontarioPart(kVanShare * amount("van1"), kVanCap, kOntarioVanPart)); }
   void ONmoving_cal() { store(ontarioPart(amount("moving1"), kMovingCap, kOntarioMovingPart)); }
 
-  static constexpr int kRows = 30;
+  static constexpr int kRows = medical::kRows;
   // The federal caps of 2019 and the parts Ontario allows above them.
   static constexpr double kCostCap = 10000;
   static constexpr double kVanShare = 0.2;

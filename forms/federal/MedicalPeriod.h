@@ -13,6 +13,9 @@
 
 namespace ledger::medical {
 
+// The rows of expenses of a copy of form MEDICAL.
+inline constexpr int kRows = 30;
+
 // A day as a number of days since 1970-01-01.
 using Day = std::int64_t;
 

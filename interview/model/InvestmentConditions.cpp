@@ -43,10 +43,7 @@ bool I3mn032(const CallArg&) { return flag("childCare") && !couple(); }
 
 // Child care is the couple's one answer: the principal says which of the
 // two has the higher net income, so the spouse's return is never asked.
-bool I3mn0321(const CallArg&) {
-  if (flag("childCare") && currentReturn() == 1) return false;
-  return flag("childCare") && !flag("only_person");
-}
+bool I3mn0321(const CallArg&) { return currentReturn() != 1 && flag("childCare") && !flag("only_person"); }
 
 bool I3mn0322(const CallArg& arg) {
   // The spouse has the higher income exactly when the principal has not.

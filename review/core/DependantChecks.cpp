@@ -138,11 +138,15 @@ bool withinBenefitRange() {
          amount("S6", "line15") < (disabled ? b.limitDisabled : b.limit);
 }
 
+// Whether Schedule 6 works out a benefit for the return (a basic amount or
+// a supplement), by its own rates, thresholds and the family's situation.
+bool benefitWorkedOut() { return amount("S6", "line28") != 0 || amount("S6", "line42") != 0; }
+
 bool EPSS6() {
   const bool claimed = s6("line38102_yes");
   // The claim box starts ticked on every return: the questions are asked
-  // only of a return that can have the benefit, not of every return.
-  if ((claimed || s6("line38103_yes")) && withinBenefitRange()) {
+  // only of a return the schedule gives a benefit, not of every return.
+  if ((claimed || s6("line38103_yes")) && benefitWorkedOut()) {
     for (const char* q : {"q1", "q2", "q3"})
       if (!answered("S6", std::string(q) + "_yes", std::string(q) + "_no")) {
         add_review_list("Please answer the questions on S6 to determine your eligibility of WITB.", kError,
@@ -164,7 +168,7 @@ bool EPSS6() {
                         "line38102_yes", "S6");
     }
   }
-  if (!claimed || (amount("S6", "line28") == 0 && amount("S6", "line42") == 0)) return true;
+  if (!claimed || !benefitWorkedOut()) return true;
   if (amount("S6", "line7_col1") < 910)
     add_review_list("Your working income (line 7 of Schedule 6) is less than $910. You can't claim WITB.\nNote: your "
                     "spouse (if applicable) might be able to claim the WITB if his/her working income is greater than "

@@ -107,9 +107,9 @@ bool EPS324() {
 bool EPSMedicalPeriod() {
   if (!inUse("MEDICAL")) return true;
   const medical::Period period = medical::endingOn(static_cast<medical::Day>(copyAmount("MEDICAL", 0, "period_last")));
-  const std::string claimed = medical::textOf(period.first) + " to " + medical::textOf(period.last);
+  const std::string claimed = copyText("MEDICAL", 0, "period");
   for (int c = 0; c < copies("MEDICAL"); ++c)
-    for (int row = 1; row <= 30; ++row) {
+    for (int row = 1; row <= medical::kRows; ++row) {
       const std::string n = std::to_string(row);
       const auto day = medical::dayOf(copyText("MEDICAL", c, "date" + n));
       if (!day || period.holds(*day) || copyAmount("MEDICAL", c, "amount" + n) == 0) continue;

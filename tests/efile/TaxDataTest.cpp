@@ -394,6 +394,27 @@ TEST_F(TaxDataRoadTest, WhatIsMissingStopsTheStepBeforeAnythingIsPosted) {
   EXPECT_TRUE(platform.openedURLs.empty());
 }
 
+// A request is answered once: the same stage answer sent again, once the
+// connect window is open, is no answer to anything and ends the road; the
+// token of the first stays.
+TEST_F(TaxDataRoadTest, AStageAnswerSentTwiceIsTakenOnce) {
+  startDownload(1);
+  timeArrived(1, 1577836800);
+  platform.clear();
+  desk.steps.clear();
+  desk.hideWait();
+  processTddResponse(coded("StageTDDNetfileResponse", "0", token("T1")));
+  EXPECT_EQ(desk.steps, (std::vector<std::string>{"hide wait", "connect window"}));
+  ASSERT_TRUE(road().active);
+  desk.steps.clear();
+  processTddResponse(coded("StageTDDNetfileResponse", "0", token("T2")));
+  EXPECT_EQ(platform.alertTexts(),
+            std::vector<std::string>{"The agency sent StageTDDNetfileResponse while the tax data download awaited no "
+                                     "answer. Nothing was taken from it and the download was stopped."});
+  EXPECT_EQ(thisWorkBook().tokenFromCRA, "T1");
+  EXPECT_FALSE(road().active);
+}
+
 TEST_F(TaxDataRoadTest, TheStageAnswerOpensTheConnectWindowOrEndsTheRoad) {
   struct Case {
     const char* what;

@@ -20,10 +20,8 @@ class BenefitTest : public ReviewTest {
 
 TEST_F(BenefitTest, TheEligibilityQuestions) {
   EXPECT_TRUE(enter("S6", "line38102_yes", "X"));
-  // Within the benefit's range (elsewhere than the named provinces: working
-  // income above 3,000, adjusted net income below 24,111).
-  EXPECT_TRUE(enter("S6", "line8", "8000"));
-  EXPECT_TRUE(enter("S6", "line15", "8000"));
+  // A benefit the schedule works out (its basic amount).
+  EXPECT_TRUE(enter("S6", "line28", "500"));
   EXPECT_EQ(targets("Please answer the questions on S6"), (Targets{"S6/q1_yes#0"}));
   EXPECT_TRUE(enter("S6", "q1_no", "X"));
   EXPECT_TRUE(enter("S6", "q2_no", "X"));
@@ -35,20 +33,20 @@ TEST_F(BenefitTest, TheEligibilityQuestions) {
 }
 
 // The claim box starts ticked on every return: the questions are asked only
-// where the return can have the benefit, its working income above the
-// minimum and its adjusted net income below the limit, never of a return
-// past the benefit or with no working income.
+// where the schedule works out a benefit (a basic amount or the disability
+// supplement), never of a return past the benefit or with no working income.
+// (The schedule's own figures, by province and family, are worked out with
+// whole returns in WholeReturnTest.)
 TEST_F(BenefitTest, TheQuestionsAreAskedOnlyOfAReturnThatCanQualify) {
   EXPECT_TRUE(enter("S6", "line38102_yes", "X"));
   struct Case {
-    const char *line8, *line15;
+    const char *line28, *line42;
     std::size_t asked;
-  } cases[] = {{"0", "0", 0},           {"3000", "10000", 0},   {"3000.01", "10000", 1},
-               {"60000", "60000", 0},  {"20000", "24110.99", 1}, {"20000", "24111", 0}};
+  } cases[] = {{"0", "0", 0}, {"260", "0", 1}, {"0", "250", 1}};
   for (const Case& c : cases) {
-    EXPECT_TRUE(enter("S6", "line8", c.line8));
-    EXPECT_TRUE(enter("S6", "line15", c.line15));
-    EXPECT_EQ(reviewFor("Please answer the questions on S6").size(), c.asked) << c.line8 << " " << c.line15;
+    EXPECT_TRUE(enter("S6", "line28", c.line28));
+    EXPECT_TRUE(enter("S6", "line42", c.line42));
+    EXPECT_EQ(reviewFor("Please answer the questions on S6").size(), c.asked) << c.line28 << " " << c.line42;
   }
 }
 

@@ -65,6 +65,28 @@ TEST_F(WholeReturnReview, AReturnThatCanHaveTheBenefitIsAskedAndItsRowOpensTheQu
   review::reviewEditor() = {};
 }
 
+// The questions follow the schedule's own arithmetic for the province, not
+// one table of limits: a single British Columbian earning 4,000 has 26 % of
+// what passes 3,000, 260 (the province uses the general amounts), and is
+// asked; one earning 2,500 has nothing (below the 3,000 floor), nor one
+// earning 30,000 (a single filer's basic amount of at most 1,355 is gone
+// once net income passes 12,820 + 1,355 / 12 % = 24,111.67).
+TEST_F(WholeReturnReview, TheBenefitsQuestionsFollowTheSchedulesOwnArithmetic) {
+  struct Case {
+    const char* province;
+    const char* income;
+    bool asked;
+  } cases[] = {{"BC", "4000", true}, {"BC", "2500", false}, {"ON", "30000", false}};
+  for (const Case& c : cases) {
+    SetUp();
+    single(c.province);
+    employed(c.income);
+    EXPECT_EQ(num("line28", "S6") != 0, c.asked) << c.province << " " << c.income << ": " << num("line28", "S6");
+    EXPECT_EQ(reviewFor(kQuestions).size(), c.asked ? 1u : 0u) << c.province << " " << c.income;
+  }
+  EXPECT_DOUBLE_EQ(num("line28", "S6"), 0);
+}
+
 // A Nova Scotia employee with a rental she owns herself: nothing asks her
 // to confirm a limited partnership loss, and no Error keeps her from filing
 // for it.
