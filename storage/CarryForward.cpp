@@ -4,8 +4,6 @@
 
 #include "storage/CarryForward.h"
 
-#include <strings.h>
-
 #include <algorithm>
 #include <cstdlib>
 
@@ -22,9 +20,11 @@
 #include "engine/model/Helpers.h"
 #include "engine/model/Taxpayer.h"
 #include "forms/federal/FormS5A.h"
+#include "platform/Files.h"
 #include "storage/CarryCopies.h"
 #include "storage/LastYearFile.h"
 #include "storage/TaxFileFormat.h"
+#include "storage/TaxFileName.h"
 #include "storage/WorkBook.h"
 
 namespace ledger {
@@ -33,7 +33,6 @@ namespace {
 
 constexpr const char* kStartingDirectory = "StartingDirectory";
 constexpr const char* kThisYearsFile = "It is a tax file of 2019, this year's return, not last year's (2018).";
-constexpr const char* kLastYearType = "X18";
 // Lines of the closing message that name values not taken over.
 constexpr std::size_t kNotesShown = 12;
 
@@ -80,11 +79,6 @@ bool blank(const FormData& c, const std::vector<CarryWrite>& writes) {
         f && !f->dispValue().empty() && shownAs(*f, std::string(f->defaultValue())) != f->dispValue())
       return false;
   return true;
-}
-
-std::string lastComponent(const std::string& path) {
-  const auto slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 }  // namespace
@@ -137,7 +131,7 @@ FormData* placeCopy(Taxpayer& t, const std::string& form, const std::vector<Carr
 void WorkBook::openCarryForward() {
   const char* home = std::getenv("HOME");
   const std::string folder = ui().setting(kStartingDirectory, home && *home ? home : "/");
-  openPanelDidEnd1(ui().openPanel(folder, kLastYearType));
+  openPanelDidEnd1(ui().openPanel(folder, kLastYearsTaxFileType));
 }
 
 void WorkBook::openPanelDidEnd1(const std::optional<std::string>& chosen) {
@@ -148,8 +142,8 @@ void WorkBook::openPanelDidEnd1(const std::optional<std::string>& chosen) {
 }
 
 void WorkBook::getTaxpayer(const std::string& path) {
-  if (path.size() >= 4 && strcasecmp(path.c_str() + path.size() - 4, ".X19") == 0) {
-    MsgBox("Can't load carry forward information from " + lastComponent(path) + ".\n" + kThisYearsFile);
+  if (isThisYearsTaxFile(path)) {
+    MsgBox("Can't load carry forward information from " + lastPartOf(path) + ".\n" + kThisYearsFile);
     return;
   }
   LastYearFile file;
@@ -174,7 +168,7 @@ void WorkBook::getTaxpayer(const std::string& path) {
   }
   CarryForward run(file, n);
   if (std::string why = run.refusal(); !why.empty()) {
-    MsgBox("Can't load carry forward information from " + lastComponent(path) + ".\n" + why);
+    MsgBox("Can't load carry forward information from " + lastPartOf(path) + ".\n" + why);
     return;
   }
   run.openCarryForward1();

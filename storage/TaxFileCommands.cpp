@@ -12,6 +12,7 @@
 #include "engine/model/Helpers.h"
 #include "engine/model/Taxpayer.h"
 #include "interview/model/InterviewPages.h"
+#include "platform/Files.h"
 #include "platform/Paths.h"
 #include "storage/TaxFileFormat.h"
 #include "storage/TaxFileName.h"
@@ -39,11 +40,6 @@ void setNewOrOpenListener(const std::string& name, std::function<void()> listene
 }
 
 namespace {
-
-std::string lastComponent(const std::string& path) {
-  const auto slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
 
 // "Smith.X19" becomes "Smith-R.X19"; the name is cut at its first and last
 // dots, so "a.b.X19" becomes "a-R.X19".
@@ -167,7 +163,7 @@ void WorkBook::saveAsReFile() {
 }
 
 void WorkBook::saveXMLFile() {
-  std::string proposed = withThisYearsExtension(lastComponent(taxFileName));
+  std::string proposed = withThisYearsExtension(lastPartOf(taxFileName));
   if (ReFile) proposed = reFileName(proposed);
   std::string folder = homeFolder();
   std::optional<std::string> chosen;
@@ -180,9 +176,8 @@ void WorkBook::saveXMLFile() {
     const std::string refusal = saveRefusal(*chosen);
     if (refusal.empty()) break;
     MsgBox(refusal);
-    const auto slash = chosen->rfind('/');
-    if (slash != std::string::npos) folder = chosen->substr(0, slash == 0 ? 1 : slash);
-    proposed = withThisYearsExtension(lastComponent(*chosen));
+    if (chosen->find('/') != std::string::npos) folder = folderOf(*chosen);
+    proposed = withThisYearsExtension(lastPartOf(*chosen));
   }
   const std::string path = *chosen;
   rememberFolderOf(ui(), path);

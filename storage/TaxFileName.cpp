@@ -1,22 +1,16 @@
 #include "storage/TaxFileName.h"
 
 #include "engine/model/Helpers.h"
+#include "platform/Files.h"
 #include "storage/TaxFileFormat.h"
 
 namespace ledger {
 
 namespace {
 
-constexpr const char* kLastYearsType = "X18";
-
-std::string lastComponent(const std::string& path) {
-  const auto slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 // The extension after the last dot of the file's own name, in capitals.
 std::string extensionOf(const std::string& path) {
-  const std::string name = lastComponent(path);
+  const std::string name = lastPartOf(path);
   const auto dot = name.rfind('.');
   return dot == std::string::npos || dot == 0 ? std::string() : upperCased(name.substr(dot + 1));
 }
@@ -27,8 +21,8 @@ bool isThisYearsTaxFile(const std::string& path) { return extensionOf(path) == k
 
 std::string openRefusal(const std::string& path) {
   if (isThisYearsTaxFile(path)) return {};
-  const std::string name = lastComponent(path);
-  if (extensionOf(path) == kLastYearsType)
+  const std::string name = lastPartOf(path);
+  if (extensionOf(path) == kLastYearsTaxFileType)
     return "Last year's tax file " + name +
            " is not opened as this year's return: it is brought into this year's return with File > Start from "
            "Last Year's Return.";
@@ -37,8 +31,8 @@ std::string openRefusal(const std::string& path) {
 
 std::string saveRefusal(const std::string& path) {
   if (isThisYearsTaxFile(path)) return {};
-  const std::string name = lastComponent(path);
-  if (extensionOf(path) == kLastYearsType)
+  const std::string name = lastPartOf(path);
+  if (extensionOf(path) == kLastYearsTaxFileType)
     return "This year's return is not saved over last year's tax file " + name +
            ": choose a name ending in \".X19\".";
   return "This year's return is saved in a file ending in \".X19\", not " + name + ": choose a name ending in "

@@ -9,6 +9,9 @@
 
 namespace ledger {
 
+// Last year's tax files, which carry-forward reads.
+inline constexpr const char* kLastYearsTaxFileType = "X18";
+
 // The path names a tax file of this year: its extension is ".X19" (in any
 // case of letters).
 bool isThisYearsTaxFile(const std::string& path);

@@ -66,14 +66,18 @@ inline bool waitFor(const std::function<bool()>& done, int ms = 10000) {
 // its dialogs' state and the files it writes stay there and go with it.
 class OwnHome {
  public:
-  OwnHome() : home_(qgetenv("HOME")), data_(qgetenv("XDG_DATA_HOME")) {
+  // The settings' own folder is taken before HOME moves, to be put back
+  // where it was, not into the folder that goes with this one.
+  OwnHome()
+      : home_(qgetenv("HOME")),
+        data_(qgetenv("XDG_DATA_HOME")),
+        settings_(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)) {
     qputenv("HOME", QFile::encodeName(dir_.path()));
     qputenv("XDG_DATA_HOME", QFile::encodeName(dir_.path() + "/data"));
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_.path() + "/settings");
   }
   ~OwnHome() {
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                       QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_);
     restore("HOME", home_);
     restore("XDG_DATA_HOME", data_);
   }
@@ -91,6 +95,7 @@ class OwnHome {
   }
   QTemporaryDir dir_;
   QByteArray home_, data_;
+  QString settings_;
 };
 
 class WindowTest : public ::testing::Test {

@@ -685,6 +685,16 @@ void checkPassedCopy(FieldData& f) {
                 "copy passed by", f.key());
 }
 
+// Whether a dependant in the changed field's own copy is reached there alone.
+// Copies of a form that takes several share one record of dependants: a
+// dependant keyed "FORM+name" in it reads the form as a whole (a sum or
+// count over its copies), whichever copy the record happens to name, and
+// is reached in every copy, even when it stands in the changed one.
+bool reachedInItsCopyAlone(const FormData* copy, const LinkMap::value_type& dependant) {
+  return dependant.second->parent == copy &&
+         !(copy->parent && copy->parent->formMultiFormData && dependant.first.find('+') != std::string::npos);
+}
+
 // Passes a change of `changed` on to each of its dependants, in the order of
 // its links.
 [[gnu::noinline]] void walkDependants(FieldData& changed) {
@@ -756,17 +766,12 @@ void checkPassedCopy(FieldData& f) {
     else
       f.calculate();
   };
-  // Copies of a form that takes several share one record of dependants: a
-  // dependant keyed "FORM+name" in it reads the form as a whole (a sum or
-  // count over its copies), whichever copy the record happens to name, and
-  // is reached in every copy, even when it stands in the changed one.
-  const bool severalCopies = ownType && ownType->formMultiFormData;
   for (std::size_t k = 0; k < count; ++k) {
     FieldData* d = dependants[k].second;
     // The next dependant's copy, which tells whether it is another form's,
     // comes in while this one is worked out.
     if (k + 1 < count) __builtin_prefetch(dependants[k + 1].second->parent);
-    if (d->parent == parent && !(severalCopies && dependants[k].first.find('+') != std::string::npos)) {
+    if (reachedInItsCopyAlone(parent, dependants[k])) {
       passed = 0;
       reach(*d);
       continue;
@@ -831,9 +836,7 @@ void FieldData::propagate() {
   // Most changes reach a single dependant, in the same copy: it is reached at
   // once, as the walk would, without the walk's room for many and its filter.
   if (listed.count == 1)
-    if (FieldData* d = listed.first->second;
-        d->parent == parent && !(parent->parent && parent->parent->formMultiFormData &&
-                                 listed.first->first.find('+') != std::string::npos)) {
+    if (FieldData* d = listed.first->second; reachedInItsCopyAlone(parent, *listed.first)) {
       if (BatchCascade* batch = BatchCascade::active())
         batch->mark(*d);
       else

@@ -33,6 +33,7 @@
 
 #include "engine/cascade/Entry.h"
 #include "engine/model/InterviewLink.h"
+#include "forms/federal/FederalAmounts.h"
 #include "forms/federal/S14SpouseClaim.h"
 
 namespace ledger {
@@ -74,9 +75,8 @@ struct Cap {
 // The most that can be transferred from a spouse of 18 or older who has no
 // age amount to transfer: the federal disability amount, and each
 // jurisdiction's as its table holds it.
-constexpr double kFederalDisabilityAmount = 8416;
 constexpr Cap kSpouseAmountCaps[] = {
-    {"S2", "line35700", [] { return kFederalDisabilityAmount; }},
+    {"S2", "line35700", [] { return federal::kDisabilityAmount; }},
     {"AB(S2)", "line59070", [] { return prov::alberta428().disability; }},
     {"BC(S2)", "line59070", [] { return prov::britishColumbia428().disability; }},
     {"MB(S2)", "line59070", [] { return prov::manitoba428().disability; }},

@@ -12,10 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/cascade/Access.h"
 #include "engine/cascade/CalcReads.h"
 #include "engine/field/FieldTypes.h"
-#include "engine/model/FormBase.h"
 #include "engine/model/FieldAccess.h"
+#include "engine/model/FormBase.h"
 #include "engine/model/FormData.h"
 #include "engine/model/FormFrame.h"
 #include "engine/model/Helpers.h"
@@ -65,9 +66,14 @@ class FormMEDICAL : public FormData {
     const medical::Period p = medical::endingOn(static_cast<medical::Day>(amount("period_last")));
     storeText(medical::textOf(p.first) + " to " + medical::textOf(p.last));
   }
-  // The period's last day names a day of the tax year.
+  // The period's last day names a day of the tax year, entered on the first
+  // copy, whose period every copy takes.
   bool form_validate(FieldData& f) override {
     if (nameOf(f) != "period_end" || checkedEntry().empty()) return true;
+    if (getFormIndex(parent->formDatas, this) > 0) {
+      setMsgBox("The 12-month period of the medical expenses is chosen on the first copy of form MEDICAL.");
+      return false;
+    }
     const auto day = medical::dayOf(checkedEntry());
     if (day && DateSerial(1970, 1, static_cast<int>(1 + *day)).year == currTaxYear) return true;
     setMsgBox("Enter the last day of the 12-month period of your medical expenses as yyyy-mm-dd, a day of " +

@@ -20,6 +20,7 @@
 #include "engine/model/Helpers.h"
 #include "forms/Registry.h"
 #include "forms/common/FieldRows.h"
+#include "forms/federal/FederalAmounts.h"
 #include "forms/federal/FormS2.h"
 #include "forms/federal/LineReads.h"
 
@@ -76,11 +77,11 @@ const FieldSpec kFields[] = {
 static_assert(std::size(kFields) == 11, "Schedule 2 declares 11 fields");
 
 // The 2019 limits of the transferred amounts.
-constexpr double kAgeAmountMaximum = 7494;
+constexpr double kAgeAmountMaximum = federal::kAgeAmount;
 constexpr double kInfirmChildrenMaximum = 49060;  // 22 children at 2,230
 constexpr double kPensionAmountMaximum = 2000;
-constexpr double kDisabilityAmount = 8416;
-constexpr double kDisabilityWithSupplementMaximum = 13325;  // spouse under 18
+constexpr double kDisabilityAmount = federal::kDisabilityAmount;
+constexpr double kDisabilityWithSupplementMaximum = federal::kDisabilityWithSupplement;  // spouse under 18
 constexpr double kTuitionTransferMaximum = 5000;
 constexpr double kLowestFederalRate = 0.15;
 

@@ -20,6 +20,7 @@
 #include "engine/model/Taxpayer.h"
 #include "forms/Registry.h"
 #include "forms/common/FieldRows.h"
+#include "forms/federal/FederalAmounts.h"
 #include "forms/federal/LineReads.h"
 #include "forms/federal/MaritalChangeRows.h"
 #include "forms/federal/S5AClaims.h"
@@ -83,8 +84,8 @@ constexpr double kCaregiverAddition = 2230;  // also the line 30500 amount
 constexpr double kCaregiverBase = 23906;
 constexpr double kCaregiverMaximum = 7140;
 constexpr double kCaregiverLeastNetIncome = 7159;
-constexpr double kDisabilitySupplement = 4909;
-constexpr double kDisabilityAmount = 8416;
+constexpr double kDisabilitySupplement = federal::kDisabilitySupplement;
+constexpr double kDisabilityAmount = federal::kDisabilityAmount;
 constexpr double kMedicalCostMaximum = 10000;
 constexpr double kMedicalVanRate = 0.2;
 constexpr double kMedicalVanMaximum = 5000;

@@ -12,6 +12,7 @@
 #include "engine/model/FormBase.h"
 #include "engine/model/FormFrame.h"
 #include "engine/model/Helpers.h"
+#include "forms/federal/FederalAmounts.h"
 #include "forms/federal/FormT1WS.h"
 #include "forms/federal/LineReads.h"
 
@@ -22,14 +23,14 @@ using namespace lines;
 namespace {
 
 // The 2019 amounts of the charts.
-constexpr double kAgeAmount = 7494;
+constexpr double kAgeAmount = federal::kAgeAmount;
 constexpr double kAgeThreshold = 37790;
 constexpr double kAgeReductionRate = 0.15;
 constexpr int kAgeFrom = 65;  // age reached by the end of the year
 
 constexpr double kHomeAccessibilityCeiling = 10000;
 
-constexpr double kDisabilitySupplement = 4909;
+constexpr double kDisabilitySupplement = federal::kDisabilitySupplement;
 constexpr double kCareExpenseThreshold = 2875;
 constexpr int kDisabilitySupplementUnder = 18;
 

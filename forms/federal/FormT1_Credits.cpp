@@ -7,6 +7,7 @@
 #include "engine/model/FormFrame.h"
 #include "engine/model/Helpers.h"
 #include "engine/model/Taxpayer.h"
+#include "forms/federal/FederalAmounts.h"
 #include "forms/federal/FormT1.h"
 #include "forms/federal/LineReads.h"
 
@@ -22,8 +23,8 @@ constexpr double kInfirmChildAmount = 2230;  // per child under 18
 constexpr double kCanadaEmploymentAmount = 1222;
 constexpr double kPpipPremiumMaximum = 402.39;
 constexpr double kPensionAmountMaximum = 2000;
-constexpr double kDisabilityAmount = 8416;
-constexpr double kDisabilityWithSupplementMaximum = 13325;
+constexpr double kDisabilityAmount = federal::kDisabilityAmount;
+constexpr double kDisabilityWithSupplementMaximum = federal::kDisabilityWithSupplement;
 constexpr double kMedicalThresholdRate = 0.03;
 constexpr double kMedicalThresholdMaximum = 2352;
 

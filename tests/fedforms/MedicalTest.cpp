@@ -111,6 +111,9 @@ TEST_F(FedFormTest, TheMedicalPeriodIsTheSameOverEveryCopy) {
   // From 2018-07-01 to 2019-06-30: both rows, 1,300.
   for (int copy : {0, 1}) EXPECT_EQ(disp("period", "MEDICAL", copy), "2018-07-01 to 2019-06-30") << copy;
   EXPECT_DOUBLE_EQ(t1("line33099"), 1300);
+  // The period is chosen on the first copy only.
+  EXPECT_FALSE(enter("MEDICAL", "period_end", "2019-12-31", 1));
+  EXPECT_EQ(disp("period_end", "MEDICAL", 1), "");
   EXPECT_TRUE(enter("MEDICAL", "date1", "2017-07-01", 1));
   for (int copy : {0, 1}) EXPECT_EQ(disp("period", "MEDICAL", copy), "2019-01-01 to 2019-12-31") << copy;
   EXPECT_DOUBLE_EQ(t1("line33099"), 300);

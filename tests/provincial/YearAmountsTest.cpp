@@ -129,6 +129,12 @@ class NovaScotiaWorksheetAmounts : public ProvincialTest {
 TEST_F(NovaScotiaWorksheetAmounts, AmountsWithTheirSupplementsAreTheTablesSums) {
   const double age = prov::novaScotiaWS().frame.ageMax + prov::kNSAgeSupplement;
   const double basic = prov::novaScotia428().basic + prov::kNSSupplement;
+  // As the 2019 worksheet prints them: the age amount 4,141 with its
+  // supplement 1,465, the basic amount 8,481 with its supplement 3,000, both
+  // supplements reduced above 25,000.
+  EXPECT_DOUBLE_EQ(age, 5606);
+  EXPECT_DOUBLE_EQ(basic, 11481);
+  EXPECT_DOUBLE_EQ(prov::kNSSupplementThreshold, 25000);
   set("T1WS", "line30100_line1", "7494");
   EXPECT_DOUBLE_EQ(value("NS428WS", "line58080_line15"), age);
   EXPECT_DOUBLE_EQ(value("NS428WS", "line58040_line9"), basic);

@@ -313,11 +313,20 @@ void StorageTest::SetUp() {
   char templ[] = "/tmp/ledger-storage-XXXXXX";
   dir_ = ::mkdtemp(templ);
   ::setenv("HOME", dir_.c_str(), 1);
+  // The program's data folder too (the record of saves under way that
+  // every write keeps): the test's own, whatever the session names.
+  const char* data = std::getenv("XDG_DATA_HOME");
+  dataHome_ = data ? std::optional<std::string>(data) : std::nullopt;
+  ::setenv("XDG_DATA_HOME", (dir_ + "/.local/share").c_str(), 1);
   restart();
 }
 
 void StorageTest::TearDown() {
   EngineTest::TearDown();
+  if (dataHome_)
+    ::setenv("XDG_DATA_HOME", dataHome_->c_str(), 1);
+  else
+    ::unsetenv("XDG_DATA_HOME");
   std::error_code ec;
   std::filesystem::remove_all(dir_, ec);
 }

@@ -4,6 +4,7 @@
 // slip with a share, a child form type, "CARRY", a provincial form, and a
 // small "ID" with the fields the file commands use.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,9 @@ class StorageTest : public EngineTest {
   static std::vector<std::string> filesIn(const std::string& folder);
 
   std::string dir_;
+
+ private:
+  std::optional<std::string> dataHome_;  // the session's, put back after the test
 };
 
 // The same on the program's own forms and catalogue.

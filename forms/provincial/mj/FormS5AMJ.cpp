@@ -22,6 +22,7 @@
 #include "engine/model/Helpers.h"
 #include "forms/Registry.h"
 #include "forms/common/FieldRows.h"
+#include "forms/federal/FederalAmounts.h"
 #include "forms/federal/FormS5A.h"
 #include "forms/federal/LineReads.h"
 #include "forms/federal/S5AJurisdictions.h"
@@ -116,8 +117,8 @@ double adoptionLimit(std::string_view code) {
 // The federal bases the charts start from.
 constexpr double kEligibleDependantAmount = 12069;
 constexpr double kCaregiverBase = 23906;
-constexpr double kDisabilitySupplement = 4909;
-constexpr double kDisabilityAmount = 8416;
+constexpr double kDisabilitySupplement = federal::kDisabilitySupplement;
+constexpr double kDisabilityAmount = federal::kDisabilityAmount;
 constexpr double kMedicalCostMaximum = 10000;
 constexpr double kMedicalVanRate = 0.2;
 constexpr double kMedicalVanMaximum = 5000;

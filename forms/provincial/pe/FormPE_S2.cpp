@@ -14,6 +14,7 @@
 #include "engine/model/FormFrame.h"
 #include "engine/model/Helpers.h"
 #include "forms/Registry.h"
+#include "forms/federal/FederalAmounts.h"
 #include "forms/provincial/common/Form428.h"
 #include "forms/provincial/common/ProvincialForm.h"
 #include "forms/provincial/common/Schedule2_428.h"
@@ -27,7 +28,7 @@ using namespace prov;
 
 namespace {
 
-constexpr double kAgeMaxOutside = 7494;  // the age amount of a spouse living off the island
+constexpr double kAgeMaxOutside = federal::kAgeAmount;  // the age amount of a spouse living off the island
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "forms/Registry.h"
+#include "forms/federal/FederalAmounts.h"
 #include "forms/provincial/common/Form428.h"
 #include "forms/provincial/common/ProvincialForm.h"
 #include "forms/provincial/common/Schedule2_428.h"
@@ -20,10 +21,10 @@ const Schedule2_428& prov::yukonS2() {
   static const Schedule2_428 s{
       .form = yukon428(),
       .number = "5011-S2",
-      .ageMax = 7494,
+      .ageMax = federal::kAgeAmount,
       .pensionMax = std::numeric_limits<double>::infinity(),
-      .disability = 8416,
-      .disabilityMinor = 13325,
+      .disability = yukon428().disability,
+      .disabilityMinor = federal::kDisabilityWithSupplement,
       .tuitionMax = 5000,
       .total = "line6",
       .taxable = "line7",
