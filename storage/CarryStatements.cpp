@@ -33,23 +33,11 @@
 #include "storage/CarryForward.h"
 #include "storage/CarryTemplate.h"
 #include "storage/LastYearFile.h"
+#include "storage/StatementPeriods.h"
 
 namespace ledger {
 
 namespace {
-
-// Last year's statement forms in the order they are carried, each with this
-// year's form; the older business statements go into "T2125" before last
-// year's own.
-struct Statement {
-  const char* lastYear;
-  const char* thisYear;
-};
-const Statement kStatements[] = {
-    {"T776", "T776"},   {"T1163", "T1163"}, {"T1164", "T1164"}, {"T1273", "T1273"},
-    {"T1274", "T1274"}, {"T2032", "T2125"}, {"T2042", "T2042"}, {"T2121", "T2121"},
-    {"T2124", "T2125"}, {"T2125", "T2125"},
-};
 
 std::vector<std::string> split(const std::string& line, char separator = '|') {
   std::vector<std::string> parts;
@@ -156,7 +144,7 @@ void CarryForward::setSelfEmployValues() {
   CopiesTaken taken;
   std::vector<std::vector<CarryRecord>> childRecords;
   for (const ChildPlace& c : kChildPlaces) childRecords.push_back(readCarryTemplate(c.form));
-  for (const Statement& s : kStatements) {
+  for (const CarriedStatement& s : carriedStatements()) {
     const int count = file_.xmlFormDataCount(s.lastYear, n_);
     if (count == 0) continue;
     const std::vector<CarryRecord> records = readCarryTemplate(s.lastYear);

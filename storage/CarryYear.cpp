@@ -12,6 +12,7 @@
 #include "engine/model/Helpers.h"
 #include "storage/CarryForward.h"
 #include "storage/LastYearFile.h"
+#include "storage/StatementPeriods.h"
 #include "storage/TaxFileFormat.h"
 
 namespace ledger {
@@ -21,28 +22,6 @@ namespace {
 constexpr int kLastYear = currTaxYear - 1;
 // Lines of the question that name a date of another year.
 constexpr std::size_t kFindingsShown = 5;
-
-// A statement's or a partnership's fiscal period: of last year when it
-// ends in that year (or in the next, a period begun in that year) and
-// begins in that year or the one before, as the review holds this year's.
-struct Period {
-  const char* form;
-  const char* startYear;
-  const char* endYear;
-};
-constexpr Period kPeriods[] = {
-    {"T776", "from_year", "to_year"},
-    {"T2125", "fiscal_from_year", "fiscal_to_year"},
-    {"T2032", "fiscal_from_year", "fiscal_to_year"},
-    {"T2124", "fiscal_from_year", "fiscal_to_year"},
-    {"T2121", "fiscal_from_year", "fiscal_to_year"},
-    {"T2042", "fiscal_from_year", "fiscal_to_year"},
-    {"T1163", "fiscal_from_year", "fiscal_to_year"},
-    {"T1164", "fiscal_from_year", "fiscal_to_year"},
-    {"T1273", "fiscal_from_year", "fiscal_to_year"},
-    {"T1274", "fiscal_from_year", "fiscal_to_year"},
-    {"T5013", "fiscal_start_year", "fiscal_end_year"},
-};
 
 // A slip's year, and how many years after last year it may name: a
 // contribution receipt covers the first sixty days of the next year too.
@@ -83,18 +62,33 @@ int yearOf(const std::string& text) {
 
 bool CarryForward::otherYearDeclined() {
   std::vector<std::string> findings;
-  const auto note = [&](const char* form, int copy, const std::string& what) {
+  const auto note = [&](const std::string& form, int copy, const std::string& what) {
     findings.push_back("form " + copyCaption(form, static_cast<std::size_t>(copy)) + ": " + what);
   };
-  for (const Period& p : kPeriods)
-    for (int j = 1, count = file_.xmlFormDataCount(p.form, n_); j <= count; ++j) {
-      const int start = yearOf(text(p.startYear, p.form, j));
-      const int end = yearOf(text(p.endYear, p.form, j));
+  // A statement's or a partnership's fiscal period is of last year when it
+  // ends in that year (or in the next, a period begun in that year) and
+  // begins in that year or the one before, as the review holds this year's.
+  // Last year's file names a statement by last year's form (an older
+  // business statement by its own), with the period fields of this year's.
+  const auto period = [&](const std::string& form, const EPSPeriodForm& p) {
+    for (int j = 1, count = file_.xmlFormDataCount(form, n_); j <= count; ++j) {
+      const int start = yearOf(text(p.year1, form, j));
+      const int end = yearOf(text(p.year2, form, j));
       if (end != 0 && end != kLastYear && end != kLastYear + 1)
-        note(p.form, j, "a fiscal period ending in " + std::to_string(end));
+        note(form, j, "a fiscal period ending in " + std::to_string(end));
       else if (start != 0 && start != kLastYear && start != kLastYear - 1)
-        note(p.form, j, "a fiscal period beginning in " + std::to_string(start));
+        note(form, j, "a fiscal period beginning in " + std::to_string(start));
     }
+  };
+  for (const EPSPeriodForm& p : statementPeriods()) {
+    bool carried = false;
+    for (const CarriedStatement& s : carriedStatements())
+      if (p.sheetName == s.thisYear) {
+        period(s.lastYear, p);
+        carried = true;
+      }
+    if (!carried) period(p.sheetName, p);
+  }
   for (const SlipYear& s : kSlipYears)
     for (int j = 1, count = file_.xmlFormDataCount(s.form, n_); j <= count; ++j) {
       const int year = yearOf(text(s.field, s.form, j));

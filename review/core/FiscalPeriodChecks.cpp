@@ -11,35 +11,16 @@
 #include "review/core/ReviewClock.h"
 #include "review/core/ReviewList.h"
 #include "review/core/ReviewReads.h"
+#include "storage/StatementPeriods.h"
 #include "storage/WorkBook.h"
 
 namespace ledger::review {
 
 namespace {
 
-EPSPeriodForm InitEPSPeriodForm(const char* sheetName, const char* year1, const char* month1, const char* day1,
-                                const char* year2, const char* month2, const char* day2) {
-  return EPSPeriodForm{sheetName, year1, month1, day1, year2, month2, day2};
-}
-
-// Each form with the fields of its period, in the order the check reads them.
-const std::vector<EPSPeriodForm>& periodForms() {
-  static const std::vector<EPSPeriodForm> forms = [] {
-    std::vector<EPSPeriodForm> out;
-    out.push_back(InitEPSPeriodForm("T776", "from_year", "from_month", "from_day", "to_year", "to_month", "to_day"));
-    for (const char* form : {"T2125", "T2121", "T2042", "T1163", "T1164", "T1273", "T1274"})
-      out.push_back(InitEPSPeriodForm(form, "fiscal_from_year", "fiscal_from_month", "fiscal_from_day",
-                                      "fiscal_to_year", "fiscal_to_month", "fiscal_to_day"));
-    out.push_back(InitEPSPeriodForm("T5013", "fiscal_start_year", "fiscal_start_month", "fiscal_start_day",
-                                    "fiscal_end_year", "fiscal_end_month", "fiscal_end_day"));
-    return out;
-  }();
-  return forms;
-}
-
 void fillTable(WorkBook& wb) {
   wb.EPSPeriodFormCount = 0;
-  for (const EPSPeriodForm& f : periodForms())
+  for (const EPSPeriodForm& f : statementPeriods())
     wb.EPSPeriodFormList[static_cast<std::size_t>(wb.EPSPeriodFormCount++)] = f;
 }
 
@@ -118,7 +99,7 @@ bool EPSPeriod1() {
 // filed with its fiscal period: one left out is named, as the province of
 // self-employment is. (A T5013 is the partnership's slip, not a statement.)
 bool EPSPeriodMissing() {
-  for (const EPSPeriodForm& r : periodForms()) {
+  for (const EPSPeriodForm& r : statementPeriods()) {
     const std::string& form = r.sheetName;
     if (form == "T5013" || !inUse(form)) continue;
     for (int c = 0; c < copies(form); ++c) {
