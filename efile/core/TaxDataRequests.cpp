@@ -244,6 +244,37 @@ ListenerRequest readListenerRequest(std::string_view bytes, int port) {
   return r;
 }
 
+// A method in capitals, a space, a target beginning with "/", a space, the
+// version, and header lines of text; what has come so far may stop anywhere.
+bool beginsRequest(std::string_view bytes) {
+  if (bytes.empty()) return false;
+  std::size_t at = 0;
+  std::size_t method = 0;
+  while (at < bytes.size() && bytes[at] >= 'A' && bytes[at] <= 'Z' && method < 16) ++at, ++method;
+  if (at == bytes.size()) return true;
+  if (method == 0 || bytes[at++] != ' ') return false;
+  if (at == bytes.size()) return true;
+  if (bytes[at] != '/') return false;
+  while (at < bytes.size() && bytes[at] > ' ' && bytes[at] < 0x7f) ++at;
+  if (at == bytes.size()) return true;
+  if (bytes[at++] != ' ') return false;
+  constexpr std::string_view kVersion = "HTTP/1.";
+  for (const char c : kVersion) {
+    if (at == bytes.size()) return true;
+    if (bytes[at++] != c) return false;
+  }
+  if (at == bytes.size()) return true;
+  if (bytes[at] < '0' || bytes[at] > '9') return false;
+  ++at;
+  // The header: text, tabs and line ends only.
+  for (; at < bytes.size(); ++at) {
+    const auto c = static_cast<unsigned char>(bytes[at]);
+    if (c < ' ' && c != '\t' && c != '\r' && c != '\n') return false;
+    if (c == 0x7f) return false;
+  }
+  return true;
+}
+
 std::string authorizedPage(const std::string& signInHost) {
   return "<html>\n<head>\n<title>Authorized</title>\n"
          "<script language=\"JavaScript1.2\" src=\"https://" +

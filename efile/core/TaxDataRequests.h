@@ -91,6 +91,10 @@ struct ListenerRequest {
   std::optional<std::string> token;  // "GET /?t=<token>" to localhost or 127.0.0.1 at `port`
 };
 ListenerRequest readListenerRequest(std::string_view bytes, int port);
+// Whether `bytes`, the start of what a connection sent, is the start of an
+// HTTP/1.x request: the listener keeps such a connection to finish when a
+// flood makes it close others.
+bool beginsRequest(std::string_view bytes);
 
 // The page the local listener answers the browser with.
 std::string authorizedPage(const std::string& signInHost);

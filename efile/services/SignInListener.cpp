@@ -21,38 +21,6 @@ namespace {
 // A browser's request header is a few hundred bytes: more is not a sign-in.
 constexpr qsizetype kMaxRequestBytes = 16 * 1024;
 
-// Whether `bytes`, the start of what a connection sent, is the start of an
-// HTTP/1.x request: a method in capitals, a space, a target beginning with
-// "/", a space, the version, and header lines of text.
-bool beginsRequest(std::string_view bytes) {
-  if (bytes.empty()) return false;
-  std::size_t at = 0;
-  std::size_t method = 0;
-  while (at < bytes.size() && bytes[at] >= 'A' && bytes[at] <= 'Z' && method < 16) ++at, ++method;
-  if (at == bytes.size()) return true;
-  if (method == 0 || bytes[at++] != ' ') return false;
-  if (at == bytes.size()) return true;
-  if (bytes[at] != '/') return false;
-  while (at < bytes.size() && bytes[at] > ' ' && bytes[at] < 0x7f) ++at;
-  if (at == bytes.size()) return true;
-  if (bytes[at++] != ' ') return false;
-  constexpr std::string_view kVersion = "HTTP/1.";
-  for (const char c : kVersion) {
-    if (at == bytes.size()) return true;
-    if (bytes[at++] != c) return false;
-  }
-  if (at == bytes.size()) return true;
-  if (bytes[at] < '0' || bytes[at] > '9') return false;
-  ++at;
-  // The header: text, tabs and line ends only.
-  for (; at < bytes.size(); ++at) {
-    const auto c = static_cast<unsigned char>(bytes[at]);
-    if (c < ' ' && c != '\t' && c != '\r' && c != '\n') return false;
-    if (c == 0x7f) return false;
-  }
-  return true;
-}
-
 // What a connection has sent so far, without taking it: what the listener
 // read, what the socket holds unread, and what waits in the system's buffer.
 QByteArray sentSoFar(QTcpSocket* connection, const QByteArray& read) {

@@ -141,6 +141,32 @@ TEST(TaxDataTexts, TheListenerTakesATokenOnlyFromACompleteRequestToItsPort) {
   }
 }
 
+// What a connection has sent so far begins a request, or cannot: only such a
+// connection is kept to finish while a flood fills the listener.
+TEST(TaxDataTexts, TheStartOfARequestIsToldFromBytesThatBeginNone) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+    bool begins;
+  };
+  const Case cases[] = {
+      {"a whole request", "GET /?t=tok HTTP/1.1\r\nHost: localhost:8080\r\n\r\n", true},
+      {"its method alone", "GE", true},
+      {"up to the target", "GET /?t=to", true},
+      {"up to the version", "GET /?t=tok HTTP/1", true},
+      {"nothing", "", false},
+      {"a byte that begins no method", "x", false},
+      {"a method in small letters", "get / HTTP/1.1\r\n", false},
+      {"a target without its slash", "GET ?t=tok HTTP/1.1\r\n", false},
+      {"another protocol", "GET / FTP/1.1\r\n", false},
+      {"a version with no digit", "GET / HTTP/1.x\r\n", false},
+      {"a control byte in the header", "GET / HTTP/1.1\r\nHost: a\x01\r\n", false},
+      {"a method longer than any", std::string(40, 'A'), false},
+      {"binary bytes", std::string("\x16\x03\x01\x02\x00", 5), false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(beginsRequest(c.bytes), c.begins) << c.what;
+}
+
 TEST(TaxDataTexts, TheAuthorizedPageIsThePagePromised) {
   const std::string page = authorizedPage("signin.example");
   for (const char* part :
